@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the designer with the given
+# arguments, e.g. ./run.sh  or  ./run.sh -Print examples/sample.qbx
+set -euo pipefail
+top=$(cd "$(dirname "$0")" && pwd)
+"$top/scripts/install-deps.sh"
+"$top/scripts/build.sh" >&2
+# Without a display (a server, a terminal session) printing still works.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+fi
+export QUILBAR_HOME="${QUILBAR_HOME:-$top/build/bin}"
+exec "$top/build/bin/quilbar" "$@"

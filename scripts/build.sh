@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Configures (once) and builds Quilbar into ./build through ccache.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build="${QB_BUILD_DIR:-$top/build}"
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+fi
+cmake --build "$build" -j "$(nproc)"

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs every Debian package Quilbar needs to build, test and run.
+# Idempotent: when everything is already there it only runs dpkg-query.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev clang-format
+  # Qt and the platform libraries
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  zlib1g-dev libpng-dev libjpeg-dev libtiff-dev libsqlite3-dev libmariadb-dev
+  libboost-regex-dev libdmtx-dev libicu-dev unixodbc-dev mdbtools-dev mdbtools
+  libfreexl-dev libzip-dev libexpat1-dev libxlsxwriter-dev libshp-dev
+  # fonts the program relies on
+  fonts-noto-cjk fonts-liberation2 fonts-dejavu-core
+  # tests: frameworks, independent decoders, converters, real engines
+  libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev dmtx-utils
+  emf2svg poppler-utils mariadb-server libsqliteodbc tdsodbc
+  cups printer-driver-cups-pdf python3-xlwt xvfb xauth
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "install-deps: installing ${missing[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

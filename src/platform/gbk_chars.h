@@ -1,0 +1,20 @@
+#pragma once
+// The system's one character rule: walking a GBK text from its first byte, a
+// byte of value 127 or more starts a two-byte character; any other byte is a
+// character by itself. A lone lead byte at the very end counts as no character.
+
+#include <string>
+#include <string_view>
+
+namespace qb::platform {
+
+inline bool isLeadByte(unsigned char byte) { return byte >= 127; }
+
+// Number of characters of a GBK text.
+int countCharacters(std::string_view text);
+
+// The n characters from 1-based character position `start` (n <= 0: to the
+// end), two-byte characters kept whole; empty when start lies past the end.
+std::string midCharacters(std::string_view text, int start, int n);
+
+}  // namespace qb::platform

@@ -1,0 +1,21 @@
+#include "platform/numbers.h"
+
+#include <gtest/gtest.h>
+
+namespace qb::platform {
+namespace {
+
+TEST(PlatformNumbers, RoundsHalvesAwayFromZero) {
+  EXPECT_EQ(formatG(roundHalfAway(0.125, 2), 6), "0.13");
+  EXPECT_EQ(formatG(roundHalfAway(-0.125, 2), 6), "-0.13");
+  EXPECT_EQ(truncToInt(-2.7), -2);
+}
+
+TEST(PlatformNumbers, LeadingNumber) {
+  EXPECT_DOUBLE_EQ(leadingNumber("  12.5abc"), 12.5);
+  EXPECT_DOUBLE_EQ(leadingNumber("abc"), 0.0);
+  EXPECT_DOUBLE_EQ(leadingNumber("\xA3\xB1\xA3\xB2"), 12.0);
+}
+
+}  // namespace
+}  // namespace qb::platform
