@@ -1,0 +1,43 @@
+#pragma once
+// The font of every text-bearing record, and the face details a text object
+// takes from the installed font it is measured with.
+
+#include <cstdint>
+#include <string>
+
+namespace qb::document {
+
+// "宋体" as GBK bytes: the face every fresh font starts with. Kept as bytes so
+// that building a record never needs a code-page conversion.
+inline constexpr const char* kDefaultFontFace = "\xCB\xCE\xCC\xE5";
+inline constexpr std::int32_t kDefaultFontSize = 9;
+
+struct FontSpec {
+  std::int32_t escapement = 0;  // tenths of a degree
+  std::int32_t bold = 0;
+  std::int32_t italic = 0;
+  std::int32_t strikeOut = 0;
+  std::int32_t underline = 0;
+  std::int32_t size = kDefaultFontSize;  // points
+  std::string face = kDefaultFontFace;   // GBK
+
+  bool operator==(const FontSpec&) const = default;
+};
+
+// Length of the zero-padded face-name buffer of a Windows-style font record.
+inline constexpr std::size_t kFaceNameBufferSize = 33;
+
+// What the installed face adds to a text object's font (one byte each, as in
+// a LOGFONT), with the face-name buffer; written by the text layout.
+struct FontFaceDetails {
+  std::uint8_t charSet = 0;
+  std::uint8_t outPrecision = 0;
+  std::uint8_t clipPrecision = 0;
+  std::uint8_t quality = 0;
+  std::uint8_t pitchAndFamily = 0;
+  std::string faceName = std::string(kFaceNameBufferSize, '\0');  // raw bytes
+
+  bool operator==(const FontFaceDetails&) const = default;
+};
+
+}  // namespace qb::document

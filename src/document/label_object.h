@@ -1,0 +1,80 @@
+#pragma once
+// One object of the document: its layer entry and its object record, which
+// carries a property sub-record for every kind of object whatever its type.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "document/barcode_settings.h"
+#include "document/code2d_settings.h"
+#include "document/data_source_def.h"
+#include "document/doc_point.h"
+#include "document/paragraph_settings.h"
+#include "document/picture_settings.h"
+#include "document/shape_styles.h"
+#include "document/text_settings.h"
+
+namespace qb::document {
+
+// Also the drawing-tool codes.
+enum class ObjectType : std::int32_t {
+  Line = 1,
+  Circle = 2,
+  Rectangle = 3,
+  FilledRectangle = 4,
+  Diamond = 5,
+  Paragraph = 6,
+  Picture = 7,
+  Barcode = 8,
+  DataSource = 9,
+  Text = 10,
+  Table = 11,
+  Curve = 12,
+  Polygon = 13,
+  Code2D = 14,
+};
+
+inline constexpr std::int32_t typeCode(ObjectType type) { return static_cast<std::int32_t>(type); }
+
+struct LabelObject {
+  std::string alias;
+  std::array<DocPoint, 2> points{};  // the two corners, 0.01 mm
+  std::int32_t objectType = 0;       // ObjectType
+  LineStyle line;
+  ShapeStyle circle;
+  RectangleStyle rectangle;
+  GradientFill gradient;
+  ShapeStyle diamond;
+  PictureSettings picture;
+  ParagraphSettings paragraph;
+  BarcodeSettings barcode;
+  Code2DSettings code2d;
+  DataSourceDef dataSource;
+  TextSettings text;
+  PolygonShape polygon;
+  CurveShape curve;
+  std::array<std::int32_t, 3> reserved16{};  // in-memory only
+  std::int32_t interfaceVariable = 0;
+  std::array<std::int32_t, 2> reserved18{};  // in-memory only
+  std::int32_t runtimeFlag = 0;
+
+  bool operator==(const LabelObject&) const = default;
+};
+
+// One entry of the object list; the list order is the drawing order.
+struct LayerEntry {
+  std::string name;  // type prefix and running number
+  std::int32_t locked = 0;
+  std::int32_t hidden = 0;
+  std::int32_t nonPrinting = 0;
+  std::int32_t reservedInt1 = 0;  // kept as held
+  std::int32_t reservedInt2 = 0;  // kept as held
+  LabelObject object;
+  std::string lockPassword;
+  std::string runtimeText;  // not held in label files
+
+  bool operator==(const LayerEntry&) const = default;
+};
+
+}  // namespace qb::document

@@ -1,0 +1,35 @@
+#pragma once
+// Object names: a type prefix followed by a running number, unique within
+// the objects of one type. Prefixes are user-interface texts and pass
+// through the UI-language translation the caller hands in.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "document/label_object.h"
+
+namespace qb::document {
+
+using TextTranslator = std::function<std::string(const std::string&)>;
+
+// The prefix of an object type as GBK, untranslated; "" outside 1..14.
+const std::string& objectTypePrefix(std::int32_t objectType);
+
+// Rebuilds a stored name under the current prefix of its type: the prefix,
+// then everything from the name's first digit 1..9 on. "" outside 1..14.
+std::string makeObjectName(std::int32_t objectType, const std::string& name,
+                           const TextTranslator& translate = {});
+
+// A name for an entry about to join the list: the proposal when no object
+// of that type bears it, else the prefix and one above the highest number
+// in use within the type. "" outside 1..14.
+std::string makeUniqueObjectName(const std::vector<LayerEntry>& objects, std::int32_t objectType,
+                                 const std::string& proposed, const TextTranslator& translate = {});
+
+// The name alone, or the name followed by "(alias)" when the alias is
+// neither empty nor equal to the name.
+std::string objectDisplayName(const LayerEntry& entry);
+
+}  // namespace qb::document
