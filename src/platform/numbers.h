@@ -23,4 +23,8 @@ double leadingNumber(std::string_view text);
 // `printf("%.<precision>g")` in the C locale.
 std::string formatG(double value, int precision);
 
+// The same text with an exponent of at least three digits (1e+013), the form
+// that the number texts of label contents show.
+std::string formatGThreeDigitExponent(double value, int precision);
+
 }  // namespace qb::platform

@@ -19,3 +19,16 @@ TEST(PlatformNumbers, LeadingNumber) {
 
 }  // namespace
 }  // namespace qb::platform
+
+namespace qb::platform {
+namespace {
+
+TEST(PlatformNumbers, ThreeDigitExponent) {
+  EXPECT_EQ(formatGThreeDigitExponent(98765432109876.0, 13), "9.876543210988e+013");
+  EXPECT_EQ(formatGThreeDigitExponent(1.5e-7, 13), "1.5e-007");
+  EXPECT_EQ(formatGThreeDigitExponent(1e300, 6), "1e+300");
+  EXPECT_EQ(formatGThreeDigitExponent(2345.5, 13), "2345.5");
+}
+
+}  // namespace
+}  // namespace qb::platform

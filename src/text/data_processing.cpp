@@ -1,0 +1,153 @@
+#include "text/data_processing.h"
+
+#include "platform/gbk_chars.h"
+#include "platform/numbers.h"
+#include "text/chinese_numerals.h"
+#include "text/date_text_reader.h"
+#include "text/date_time_format.h"
+#include "text/half_width.h"
+#include "text/number_format.h"
+
+namespace qb::text {
+
+namespace {
+
+std::string changeCase(std::string_view text, bool upper) {
+  std::string out(text);
+  for (size_t p = 0; p < out.size(); p += characterWidthAt(out, p)) {
+    char& c = out[p];
+    if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (!upper && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+// Byte ranges of the spaces at the start and the end of a text.
+struct SpaceRuns {
+  size_t leadingEnd = 0;     // first byte after the leading spaces
+  size_t trailingStart = 0;  // first byte of the trailing spaces
+};
+
+SpaceRuns findSpaceRuns(std::string_view text) {
+  SpaceRuns runs;
+  bool leading = true;
+  size_t width = 0;
+  for (size_t p = 0; p < text.size(); p += width) {
+    bool space = isSpaceAt(text, p, &width);
+    if (!space) {
+      leading = false;
+      runs.trailingStart = p + width;
+    }
+    if (leading) runs.leadingEnd = p + width;
+  }
+  if (leading) runs.trailingStart = runs.leadingEnd = 0;
+  return runs;
+}
+
+std::string removeSpaces(std::string_view text, int mode) {
+  if (mode == kProcessRemoveSpaces) {
+    std::string out;
+    size_t width = 0;
+    for (size_t p = 0; p < text.size(); p += width)
+      if (!isSpaceAt(text, p, &width)) out.append(text.substr(p, width));
+    return out;
+  }
+  SpaceRuns runs = findSpaceRuns(text);
+  size_t start = mode == kProcessTrimBoth ? runs.leadingEnd : 0;
+  if (runs.trailingStart <= start) return {};
+  return std::string(text.substr(start, runs.trailingStart - start));
+}
+
+std::string replaceAll(std::string_view text, const std::string& find, const std::string& replace) {
+  if (find.empty() || text.empty()) return std::string(text);
+  std::string out;
+  size_t p = 0;
+  while (p < text.size()) {
+    if (text.compare(p, find.size(), find) == 0) {
+      out += replace;
+      p += find.size();
+      continue;
+    }
+    size_t width = characterWidthAt(text, p);
+    out.append(text.substr(p, width));
+    p += width;
+  }
+  return out;
+}
+
+std::string numericMode(std::string_view text, const DataProcessingRule& rule) {
+  double x = platform::leadingNumber(text);
+  switch (rule.mode) {
+    case kProcessNumber:
+      if (rule.roundHalfUp) return formatNumber(x, rule.decimals, rule.thousandsSeparator != 0);
+      return cutNumber(x, rule.decimals, rule.thousandsSeparator != 0, static_cast<int>(text.size()));
+    case kProcessNumeralsFinancial:
+      return chineseNumerals(x, NumeralForms::Financial);
+    case kProcessNumeralsOrdinary:
+      return chineseNumerals(x, NumeralForms::Ordinary);
+    case kProcessMoneyFinancial:
+      return chineseMoney(x, NumeralForms::Financial);
+    default:
+      return chineseMoney(x, NumeralForms::Ordinary);
+  }
+}
+
+bool isNumericMode(int mode) {
+  return mode == kProcessNumber || (mode >= kProcessNumeralsFinancial && mode <= kProcessMoneyOrdinary);
+}
+
+}  // namespace
+
+bool hasDoubleByteCharacter(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  return false;
+}
+
+std::string substringByCharacters(std::string_view text, int start, int count) {
+  if (start >= 1) return platform::midCharacters(text, start, count);
+  if (count == 1) return {};
+  return platform::midCharacters(text, 1, count > 1 ? count - 1 : 0);
+}
+
+std::string rightCharactersOfText(std::string_view text, int count) {
+  if (count <= 0) return std::string(text);
+  size_t begin = text.size();
+  for (int taken = 0; taken < count && begin > 0; ++taken) {
+    bool twoBytes = static_cast<unsigned char>(text[begin - 1]) >= 127 && begin >= 2;
+    begin -= twoBytes ? 2 : 1;
+  }
+  return std::string(text.substr(begin));
+}
+
+std::string applyDataProcessingRule(std::string_view text, const DataProcessingRule& rule) {
+  if (rule.mode == kProcessNone) return std::string(text);
+  if (isNumericMode(rule.mode))
+    return hasDoubleByteCharacter(text) ? std::string(text) : numericMode(text, rule);
+  switch (rule.mode) {
+    case kProcessLeft:
+      return substringByCharacters(text, 1, rule.lengthOrStyle);
+    case kProcessUpper:
+      return changeCase(text, true);
+    case kProcessLower:
+      return changeCase(text, false);
+    case kProcessTrimEnd:
+    case kProcessTrimBoth:
+    case kProcessRemoveSpaces:
+      return removeSpaces(text, rule.mode);
+    case kProcessRight:
+      return rightCharactersOfText(text, rule.lengthOrStyle);
+    case kProcessMiddle:
+      return substringByCharacters(text, rule.lengthOrStyle, rule.middleLength);
+    case kProcessDate:
+      return formatDate(rule.lengthOrStyle, readDateText(text));
+    case kProcessTime:
+      return formatTime(rule.lengthOrStyle, readDateText(text));
+    case kProcessReplace:
+      return replaceAll(text, rule.findText, rule.replaceText);
+    default:
+      return {};
+  }
+}
+
+}  // namespace qb::text
