@@ -9,10 +9,8 @@ namespace qb::platform {
 int32_t truncToInt(double value) {
   if (std::isnan(value)) return 0;
   double t = std::trunc(value);
-  if (t >= static_cast<double>(std::numeric_limits<int32_t>::max()))
-    return std::numeric_limits<int32_t>::max();
-  if (t <= static_cast<double>(std::numeric_limits<int32_t>::min()))
-    return std::numeric_limits<int32_t>::min();
+  if (t >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+  if (t <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(t);
 }
 
@@ -30,16 +28,10 @@ namespace {
 // Reads one digit at text[i], ASCII or full-width (U+FF10..FF19 in GBK: A3 B0..A3 B9).
 int digitAt(std::string_view text, size_t i, size_t* width) {
   unsigned char c = static_cast<unsigned char>(text[i]);
-  if (c >= '0' && c <= '9') {
-    *width = 1;
-    return c - '0';
-  }
+  if (c >= '0' && c <= '9') { *width = 1; return c - '0'; }
   if (c == 0xA3 && i + 1 < text.size()) {
     unsigned char d = static_cast<unsigned char>(text[i + 1]);
-    if (d >= 0xB0 && d <= 0xB9) {
-      *width = 2;
-      return d - 0xB0;
-    }
+    if (d >= 0xB0 && d <= 0xB9) { *width = 2; return d - 0xB0; }
   }
   return -1;
 }
@@ -53,16 +45,10 @@ double leadingNumber(std::string_view text) {
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ascii += text[i++];
   size_t w = 0;
   bool digits = false;
-  for (int d; i < text.size() && (d = digitAt(text, i, &w)) >= 0; i += w) {
-    ascii += char('0' + d);
-    digits = true;
-  }
+  for (int d; i < text.size() && (d = digitAt(text, i, &w)) >= 0; i += w) { ascii += char('0' + d); digits = true; }
   if (i < text.size() && text[i] == '.') {
     ascii += text[i++];
-    for (int d; i < text.size() && (d = digitAt(text, i, &w)) >= 0; i += w) {
-      ascii += char('0' + d);
-      digits = true;
-    }
+    for (int d; i < text.size() && (d = digitAt(text, i, &w)) >= 0; i += w) { ascii += char('0' + d); digits = true; }
   }
   if (!digits) return 0.0;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
@@ -70,10 +56,7 @@ double leadingNumber(std::string_view text) {
     size_t j = i + 1;
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
     bool expDigits = false;
-    for (int d; j < text.size() && (d = digitAt(text, j, &w)) >= 0; j += w) {
-      exponent += char('0' + d);
-      expDigits = true;
-    }
+    for (int d; j < text.size() && (d = digitAt(text, j, &w)) >= 0; j += w) { exponent += char('0' + d); expDigits = true; }
     if (expDigits) ascii += exponent;
   }
   double result = 0.0;
