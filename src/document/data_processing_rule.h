@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "text/data_processing_rule.h"
+
 namespace qb::document {
 
 enum class DataProcessingMode : std::int32_t {
@@ -25,18 +27,8 @@ enum class DataProcessingMode : std::int32_t {
   Replace = 16,
 };
 
-// The special data processing applied to an object's text.
-struct DataProcessingRule {
-  std::int32_t mode = 0;
-  std::int32_t decimals = 0;
-  std::int32_t thousandsSeparator = 0;
-  std::int32_t roundHalfUp = 0;
-  std::int32_t lengthOrStyle = 0;
-  std::int32_t middleLength = 0;
-  std::string findText;
-  std::string replaceText;
-
-  bool operator==(const DataProcessingRule&) const = default;
-};
+// The special data processing applied to an object's text; the record is the
+// text layer's, which carries the transformation itself.
+using DataProcessingRule = text::DataProcessingRule;
 
 }  // namespace qb::document

@@ -1,0 +1,159 @@
+#include "data/batch_list.h"
+
+#include <cstdlib>
+
+#include "data/radix_counter.h"
+#include "data/serial_step.h"
+#include "platform/gbk_chars.h"
+#include "platform/text.h"
+#include "text/data_processing.h"
+
+namespace qb::data {
+
+namespace {
+
+bool isSerialAlphabet(int dataType) { return dataType > kBatchDecimalSerial && dataType <= kBatchLastSerial; }
+
+// The serial alphabets other than decimal carry no check characters.
+std::string prepared(const BatchOptions& options, const std::string& data) {
+  if (!options.prepare || isSerialAlphabet(options.dataType)) return data;
+  return options.prepare(options.dataType, data);
+}
+
+void append(BatchList& list, const std::string& value, int times) {
+  for (int i = 0; i < times; ++i) list.values.push_back(value);
+}
+
+std::string trimSpaces(std::string_view text) {
+  size_t begin = text.find_first_not_of(' ');
+  if (begin == std::string_view::npos) return {};
+  size_t end = text.find_last_not_of(' ');
+  return std::string(text.substr(begin, end - begin + 1));
+}
+
+bool startsWithAToD(std::string_view text) { return !text.empty() && text[0] >= 'A' && text[0] <= 'D'; }
+
+std::string lengthMessage(const char* lengths) {
+  return platform::gbk(std::string("长度不对！应为") + lengths);
+}
+
+}  // namespace
+
+int batchRadixCode(int dataType, int checkMethodIndex) {
+  switch (dataType) {
+    case 1000:
+      return 10;
+    case 1001:
+      return 16;
+    case 1002:
+      return 26;
+    case 1003:
+      return 36;
+    case 1004:
+      return 32;
+    case 1005:
+      return 320;
+    case 1006:
+      return 34;
+    case 13:
+    case 14:
+    case 48:
+      return checkMethodIndex == 0 ? 36 : 10;
+    default:
+      return 10;
+  }
+}
+
+BatchList buildBatchList(std::string_view start, const BatchOptions& options) {
+  BatchList list;
+  const std::string startText(start);
+  const int times = options.copies + 1;
+  append(list, prepared(options, options.head + startText + options.tail), times);
+  if (options.rule == BatchRule::Copy) {
+    for (int i = 1; i < options.count; ++i)
+      append(list, prepared(options, options.head + startText + options.tail), 1);
+    return list;
+  }
+  RadixCounter counter;
+  std::string alphabet;
+  list.counterUnusable =
+      !counterInit(counter, startText, batchRadixCode(options.dataType, options.checkMethodIndex), alphabet);
+  const SerialRhythm rhythm{options.step, options.rule == BatchRule::CountDown, options.thresholdOn,
+                            options.threshold};
+  int32_t base = 0;
+  for (int i = 1; i < options.count; ++i) {
+    std::string v = counterValueAt(counter, serialStepCount(rhythm, i, base));
+    if (v == "-1") {
+      list.ranOut = true;
+      break;
+    }
+    append(list, prepared(options, options.head + v + options.tail), times);
+  }
+  return list;
+}
+
+void padBatchListToUniformLength(std::vector<std::string>& list) {
+  if (list.empty()) return;
+  const int first = platform::countCharacters(list.front());
+  const int last = platform::countCharacters(list.back());
+  if (first == last) return;
+  const int target = std::max(first, last);
+  const std::string zeros(static_cast<size_t>(std::abs(first - last)), '0');
+  for (std::string& entry : list) entry = text::rightCharactersOfText(zeros + entry, target);
+}
+
+void shuffleBatchList(std::vector<std::string>& list, const RandomPick& pick) {
+  const int n = static_cast<int>(list.size());
+  if (n <= 2) return;
+  for (int pass = 0; pass < n; ++pass) {
+    for (int p : {1, 2, n, n - 1}) {
+      std::string entry = std::move(list[p - 1]);
+      list.erase(list.begin() + (p - 1));
+      int r = pick(1, n);
+      list.insert(list.begin() + (r - 1), std::move(entry));
+    }
+  }
+}
+
+std::optional<std::string> batchStartProblem(int dataType, std::string_view head, std::string_view start,
+                                             std::string_view tail) {
+  const std::string joined = trimSpaces(std::string(head) + std::string(start) + std::string(tail));
+  const int length = platform::countCharacters(joined);
+  auto needs = [&](std::initializer_list<int> lengths, const char* message) -> std::optional<std::string> {
+    for (int allowed : lengths)
+      if (length == allowed) return std::nullopt;
+    return lengthMessage(message);
+  };
+  switch (dataType) {
+    case 24:
+      return needs({12}, "12个数字。");
+    case 23:
+      return needs({7}, "7个数字。");
+    case 25:
+      return needs({11}, "11个数字。");
+    case 26:
+    case 27:
+      return needs({6}, "6个数字。");
+    case 22:
+      if (!startsWithAToD(head)) return platform::gbk("起始符号无效，应是A、B、C、D组合");
+      if (!startsWithAToD(tail)) return platform::gbk("终止符号无效，应是A、B、C、D组合");
+      return std::nullopt;
+    case 45:
+      if (platform::countCharacters(head) != 2 || platform::countCharacters(tail) != 2)
+        return platform::gbk("请在附加字符中输入正确的“邮件种类代码”或“省级行政区划分码”");
+      if (platform::countCharacters(trimSpaces(start)) != 8) return lengthMessage("8个数字。");
+      return std::nullopt;
+    case 38:
+    case 40:
+      return needs({13, 15}, "13或15个数字。");
+    case 36:
+    case 39:
+      return needs({13}, "13数字。");
+    case 37:
+      return needs({17, 19}, "17或19个数字。");
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace qb::data
