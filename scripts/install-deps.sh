@@ -14,7 +14,7 @@ packages=(
   # fonts the program relies on
   fonts-noto-cjk fonts-liberation2 fonts-dejavu-core
   # tests: frameworks, independent decoders, converters, real engines
-  libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev dmtx-utils
+  libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev dmtx-utils locales
   emf2svg poppler-utils mariadb-server libsqliteodbc tdsodbc
   cups printer-driver-cups-pdf python3-xlwt xvfb xauth
 )

@@ -35,4 +35,27 @@ std::string midCharacters(std::string_view text, int start, int n) {
   return out;
 }
 
+std::string toHalfWidth(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  size_t p = 0;
+  while (p < text.size()) {
+    unsigned char lead = static_cast<unsigned char>(text[p]);
+    if (!isLeadByte(lead) || p + 1 >= text.size()) {
+      out.push_back(text[p++]);
+      continue;
+    }
+    unsigned char trail = static_cast<unsigned char>(text[p + 1]);
+    if (lead == 0xA3 && trail >= 0xA1 && trail <= 0xFD && trail != 0xA4) {
+      out.push_back(static_cast<char>(trail - 0x80));
+    } else if (lead == 0xA1 && trail == 0xA1) {
+      out.push_back(' ');
+    } else {
+      out.append(text.substr(p, 2));
+    }
+    p += 2;
+  }
+  return out;
+}
+
 }  // namespace qb::platform

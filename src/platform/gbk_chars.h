@@ -17,4 +17,10 @@ int countCharacters(std::string_view text);
 // end), two-byte characters kept whole; empty when start lies past the end.
 std::string midCharacters(std::string_view text, int start, int n);
 
+// The text with GBK full-width forms made half-width: the full-width ASCII row
+// (0xA3 0xA1 … 0xA3 0xFE) becomes the ASCII characters 0x21 … 0x7E and the
+// ideographic blank (0xA1 0xA1) a blank. The full-width yen sign and macron,
+// which stand in that row for "$" and "~", are kept. Other bytes are unchanged.
+std::string toHalfWidth(std::string_view text);
+
 }  // namespace qb::platform

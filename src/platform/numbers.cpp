@@ -1,73 +1,121 @@
 #include "platform/numbers.h"
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
+#include "platform/gbk_chars.h"
+
 namespace qb::platform {
-
-int32_t truncToInt(double value) {
-  if (std::isnan(value)) return 0;
-  double t = std::trunc(value);
-  if (t >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-  if (t <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(t);
-}
-
-double roundHalfAway(double value, int decimals) {
-  double scale = std::pow(10.0, decimals);
-  double scaled = value * scale;
-  double magnitude = std::fabs(scaled) + 1e-12 * std::max(1.0, std::fabs(scaled));
-  double whole = std::floor(magnitude);
-  if (magnitude - whole >= 0.5) whole += 1.0;
-  return std::copysign(whole, value) / scale;
-}
-
 namespace {
 
-// Reads one digit at text[i], ASCII or full-width (U+FF10..FF19 in GBK: A3 B0..A3 B9).
-int digitAt(std::string_view text, size_t i, size_t* width) {
-  unsigned char c = static_cast<unsigned char>(text[i]);
-  if (c >= '0' && c <= '9') { *width = 1; return c - '0'; }
-  if (c == 0xA3 && i + 1 < text.size()) {
-    unsigned char d = static_cast<unsigned char>(text[i + 1]);
-    if (d >= 0xB0 && d <= 0xB9) { *width = 2; return d - 0xB0; }
+constexpr double kRoundingNudge = 1e-12;
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+size_t skipBlanks(std::string_view text, size_t i) {
+  while (i < text.size() && isBlank(text[i])) ++i;
+  return i;
+}
+
+size_t skipDigits(std::string_view text, size_t i) {
+  while (i < text.size() && isDigit(text[i])) ++i;
+  return i;
+}
+
+// The length of the longest decimal number at the start of `text`
+// (sign, digits, point, digits, exponent); 0 when it holds no digit.
+size_t decimalNumberLength(std::string_view text) {
+  size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  size_t integerEnd = skipDigits(text, i);
+  bool digits = integerEnd > i;
+  i = integerEnd;
+  if (i < text.size() && text[i] == '.') {
+    size_t fractionEnd = skipDigits(text, i + 1);
+    digits = digits || fractionEnd > i + 1;
+    i = fractionEnd;
   }
-  return -1;
+  if (!digits) return 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    size_t exponentEnd = skipDigits(text, j);
+    if (exponentEnd > j) i = exponentEnd;
+  }
+  return i;
+}
+
+// strtod in the C locale, whatever setlocale chose for the process.
+double parseCDecimal(const std::string& number) {
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+  return strtod_l(number.c_str(), nullptr, cLocale);
 }
 
 }  // namespace
 
+int32_t truncToInt(double value) {
+  if (std::isnan(value)) return 0;
+  double t = std::trunc(value);
+  if (t >= static_cast<double>(std::numeric_limits<int32_t>::max())) {
+    return std::numeric_limits<int32_t>::max();
+  }
+  if (t <= static_cast<double>(std::numeric_limits<int32_t>::min())) {
+    return std::numeric_limits<int32_t>::min();
+  }
+  return static_cast<int32_t>(t);
+}
+
+double roundHalfAway(double value, int decimals) {
+  if (value == 0.0 || !std::isfinite(value)) return value;
+  double magnitude = std::fabs(value);
+  double scale = std::pow(10.0, std::abs(decimals));
+  double scaled = (decimals >= 0 ? magnitude * scale : magnitude / scale) + kRoundingNudge;
+  double whole = std::floor(scaled);
+  if (scaled - whole >= 0.5) whole += 1.0;
+  double rounded = decimals >= 0 ? whole / scale : whole * scale;
+  return std::copysign(rounded, value);
+}
+
 double leadingNumber(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n')) ++i;
-  std::string ascii;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ascii += text[i++];
-  size_t w = 0;
-  bool digits = false;
-  for (int d; i < text.size() && (d = digitAt(text, i, &w)) >= 0; i += w) { ascii += char('0' + d); digits = true; }
-  if (i < text.size() && text[i] == '.') {
-    ascii += text[i++];
-    for (int d; i < text.size() && (d = digitAt(text, i, &w)) >= 0; i += w) { ascii += char('0' + d); digits = true; }
+  std::string ascii = toHalfWidth(text);
+  std::string_view rest(ascii);
+  rest.remove_prefix(skipBlanks(rest, 0));
+  size_t length = decimalNumberLength(rest);
+  if (length == 0) return 0.0;
+  return parseCDecimal(std::string(rest.substr(0, length)));
+}
+
+int32_t leadingInteger(std::string_view text) {
+  std::string ascii = toHalfWidth(text);
+  size_t i = skipBlanks(ascii, 0);
+  bool negative = false;
+  if (i < ascii.size() && (ascii[i] == '+' || ascii[i] == '-')) negative = ascii[i++] == '-';
+  int64_t magnitude = 0;
+  constexpr int64_t kLimit = int64_t{std::numeric_limits<int32_t>::max()} + 1;
+  for (; i < ascii.size() && isDigit(ascii[i]); ++i) {
+    magnitude = std::min(kLimit, magnitude * 10 + (ascii[i] - '0'));
   }
-  if (!digits) return 0.0;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    std::string exponent = "e";
-    size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
-    bool expDigits = false;
-    for (int d; j < text.size() && (d = digitAt(text, j, &w)) >= 0; j += w) { exponent += char('0' + d); expDigits = true; }
-    if (expDigits) ascii += exponent;
-  }
-  double result = 0.0;
-  std::from_chars(ascii.data() + (ascii[0] == '+' ? 1 : 0), ascii.data() + ascii.size(), result);
-  return result;
+  int64_t value = negative ? -magnitude : magnitude;
+  if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(value);
 }
 
 std::string formatG(double value, int precision) {
   char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
-  return std::string(buffer, result.ptr);
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
+                              std::max(precision, 1));
+  std::string text(buffer, result.ptr);
+  // to_chars writes at least two exponent digits; the stored form has three.
+  size_t e = text.find('e');
+  if (e != std::string::npos) {
+    size_t digits = text.size() - (e + 2);
+    if (digits < 3) text.insert(e + 2, 3 - digits, '0');
+  }
+  return text;
 }
 
 std::string formatGThreeDigitExponent(double value, int precision) {

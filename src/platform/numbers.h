@@ -1,5 +1,6 @@
 #pragma once
-// The run time's number conversions, in the C locale whatever the user's locale.
+// The run time's number conversions. Every one of them works in the C locale
+// (point as decimal separator, no grouping) whatever locale the process runs in.
 
 #include <cstdint>
 #include <string>
@@ -7,20 +8,32 @@
 
 namespace qb::platform {
 
-// A floating-point value becomes an integer by truncation toward zero.
-// Values outside int32 saturate instead of being undefined.
+// A floating-point value becomes an integer by truncation toward zero. Values
+// outside int32 saturate and NaN gives 0, instead of being undefined.
 int32_t truncToInt(double value);
 
-// Rounds to `decimals` decimals with halves away from zero; the value is
-// nudged by 1e-12 before its fraction is compared with one half.
+// Rounds to `decimals` decimals with halves away from zero: zero stays zero;
+// otherwise 1e-12 is added to the scaled magnitude before its fraction is
+// compared with one half, so that 2.675 (held as 2.67499…) still gives 2.68.
+// Negative `decimals` round to tens, hundreds, …
 double roundHalfAway(double value, int decimals);
 
-// The number at the start of a text, like the C library's atof: leading
-// blanks, an optional sign, digits (full-width digits too), a point and an
-// exponent. 0 when the text does not begin with a number.
+// The number at the start of a text (GBK): full-width digits, signs, point,
+// "e" and the ideographic blank count as their ASCII forms; leading blanks are
+// skipped, then the longest leading decimal number is taken (sign, digits,
+// point, digits, exponent with optional sign). 0 when there is none, so
+// "150%" reads 150, "12kg" 12, "1e" 1, "abc" and "" 0.
 double leadingNumber(std::string_view text);
 
-// `printf("%.<precision>g")` in the C locale.
+// The whole number at the start of a text (GBK), full-width forms counted as
+// in leadingNumber: leading blanks, an optional sign, then the digits up to
+// the first other character ("3.5" reads 3, "3x" 3). 0 when there are no
+// digits; values outside int32 saturate.
+int32_t leadingInteger(std::string_view text);
+
+// The text of `printf("%.<precision>g", value)` in this system's form: the
+// exponent, when there is one, has a sign and at least three digits
+// (9.876543210988e+013), as the program's stored texts were always written.
 std::string formatG(double value, int precision);
 
 // The same text with an exponent of at least three digits (1e+013), the form

@@ -15,8 +15,8 @@ using IconvHandle = std::unique_ptr<void, IconvCloser>;
 
 // Converts with iconv, replacing every unconvertible or invalid input unit by
 // `replacement` (already in the target encoding) and going on after it.
-std::string convert(const char* to, const char* from, std::string_view in,
-                    std::string_view replacement, size_t invalidUnit) {
+std::string convert(const char* to, const char* from, std::string_view in, std::string_view replacement,
+                    size_t invalidUnit) {
   iconv_t raw = iconv_open(to, from);
   if (raw == reinterpret_cast<iconv_t>(-1)) return {};
   IconvHandle cd(raw);
@@ -54,9 +54,7 @@ std::string convert(const char* to, const char* from, std::string_view in,
 
 std::string utf8ToGbk(std::string_view utf8) { return convert("GBK", "UTF-8", utf8, "?", 4); }
 
-std::string gbkToUtf8(std::string_view gbk) {
-  return convert("UTF-8", "GBK", gbk, "\xEF\xBF\xBD", 1);
-}
+std::string gbkToUtf8(std::string_view gbk) { return convert("UTF-8", "GBK", gbk, "\xEF\xBF\xBD", 1); }
 
 QString toQString(std::string_view gbk) {
   std::string utf8 = gbkToUtf8(gbk);

@@ -1,0 +1,58 @@
+#include "platform/paths.h"
+
+#include <algorithm>
+
+#include "platform/gbk_chars.h"
+#include "platform/text.h"
+
+namespace qb::platform {
+namespace {
+
+// Byte offset of the last single-byte `separator` of a GBK text, skipping the
+// second bytes of two-byte characters (which may have the same value).
+std::string_view::size_type lastSeparator(std::string_view text, char separator) {
+  std::string_view::size_type found = std::string_view::npos;
+  size_t p = 0;
+  while (p < text.size()) {
+    if (isLeadByte(static_cast<unsigned char>(text[p]))) {
+      p += 2;
+      continue;
+    }
+    if (text[p] == separator) found = p;
+    ++p;
+  }
+  return found;
+}
+
+}  // namespace
+
+std::filesystem::path toNativePath(std::string_view modelPath) {
+  // UTF-8 never uses the byte of "\" inside a character, so after the
+  // conversion every such byte is a separator.
+  std::string utf8 = gbkToUtf8(modelPath);
+  std::replace(utf8.begin(), utf8.end(), '\\', '/');
+  return std::filesystem::path(utf8);
+}
+
+std::string fromNativePath(const std::filesystem::path& path) { return utf8ToGbk(path.string()); }
+
+int isRelativePath(std::string_view path) {
+  if (path.find(':') != std::string_view::npos) return 0;
+  if (path.starts_with("\\\\")) return 0;
+  if (path.starts_with('/')) return 0;
+  return 1;
+}
+
+std::string folderOfPath(std::string_view path, FolderSeparator separator) {
+  auto at = lastSeparator(path, '\\');
+  if (at == std::string_view::npos) at = lastSeparator(path, '/');
+  if (at == std::string_view::npos) return std::string(path);
+  return std::string(path.substr(0, separator == FolderSeparator::Drop ? at : at + 1));
+}
+
+std::string resolveStoredPath(std::string_view storedPath, std::string_view labelFilePath) {
+  if (isRelativePath(storedPath) != 1) return std::string(storedPath);
+  return folderOfPath(labelFilePath) + std::string(storedPath);
+}
+
+}  // namespace qb::platform

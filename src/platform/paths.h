@@ -1,0 +1,36 @@
+#pragma once
+// Paths as the model holds them: GBK texts with Windows separators ("\"), as
+// label files and settings store them, or POSIX paths, as this system's own
+// dialogs give them. The conversion to a path of the file system happens here.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace qb::platform {
+
+// A model path as a path of this file system: GBK becomes UTF-8 and every
+// "\" separator a "/" (a "\" that is the second byte of a GBK character stays).
+std::filesystem::path toNativePath(std::string_view modelPath);
+
+// A path of this file system as a model text (GBK, "/" separators).
+std::string fromNativePath(const std::filesystem::path& path);
+
+// 1 when a stored path is relative to the label file's folder, 0 when it is
+// absolute: it holds a ":" (a drive letter), begins with two backslashes (a
+// network path) or, on this system, begins with "/" (a POSIX absolute path).
+// Everything else, the empty text and "\folder\file" included, is relative.
+int isRelativePath(std::string_view path);
+
+enum class FolderSeparator { Keep, Drop };
+
+// The folder part of a path: up to and including the last "\" or, when there
+// is none, the last "/"; the whole path when it has neither separator.
+std::string folderOfPath(std::string_view path, FolderSeparator separator = FolderSeparator::Keep);
+
+// The path to open for a path stored in a label: a relative one is joined to
+// the folder of the label file (`labelFilePath`, empty for a new label), any
+// other is used unchanged. The stored text itself is never rewritten.
+std::string resolveStoredPath(std::string_view storedPath, std::string_view labelFilePath);
+
+}  // namespace qb::platform

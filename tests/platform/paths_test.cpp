@@ -1,0 +1,74 @@
+#include "platform/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/text.h"
+
+namespace qb::platform {
+namespace {
+
+TEST(PlatformPaths, TellsRelativeFromAbsolutePaths) {
+  const struct {
+    int line;
+    std::string path;
+    int relative;
+  } cases[] = {
+      {__LINE__, "C:\\data\\a.csv", 0},
+      {__LINE__, "d:a.csv", 0},
+      {__LINE__, "x:y", 0},  // any colon
+      {__LINE__, "\\\\server\\share\\a.csv", 0},
+      {__LINE__, "/home/user/a.csv", 0},  // POSIX absolute, as this system's dialogs give
+      {__LINE__, "a.csv", 1},
+      {__LINE__, "data\\a.csv", 1},
+      {__LINE__, "data/a.csv", 1},
+      {__LINE__, "\\data\\a.csv", 1},
+      {__LINE__, "", 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(isRelativePath(c.path), c.relative) << "line " << c.line;
+  }
+}
+
+TEST(PlatformPaths, CutsAPathToItsFolder) {
+  const struct {
+    int line;
+    std::string path;
+    FolderSeparator separator;
+    std::string folder;
+  } cases[] = {
+      {__LINE__, "C:\\labels\\a.qbx", FolderSeparator::Keep, "C:\\labels\\"},
+      {__LINE__, "C:\\labels\\a.qbx", FolderSeparator::Drop, "C:\\labels"},
+      {__LINE__, "/home/u/a.qbx", FolderSeparator::Keep, "/home/u/"},
+      {__LINE__, "/home/u/a.qbx", FolderSeparator::Drop, "/home/u"},
+      {__LINE__, "C:\\x\\y/z.qbx", FolderSeparator::Keep, "C:\\x\\"},  // the last "\" wins over a later "/"
+      {__LINE__, "a.qbx", FolderSeparator::Keep, "a.qbx"},
+      {__LINE__, "", FolderSeparator::Keep, ""},
+      // 0x5C is also the second byte of some GBK characters; that byte is no separator.
+      {__LINE__, "\\d\\x\x95\x5C.csv", FolderSeparator::Keep, "\\d\\"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(folderOfPath(c.path, c.separator), c.folder) << "line " << c.line;
+  }
+}
+
+TEST(PlatformPaths, ResolvesStoredPathsAgainstTheLabelFolder) {
+  EXPECT_EQ(resolveStoredPath("data\\a.csv", "/home/u/labels/x.qbx"), "/home/u/labels/data\\a.csv");
+  EXPECT_EQ(resolveStoredPath("", "/home/u/labels/x.qbx"), "/home/u/labels/");
+  EXPECT_EQ(resolveStoredPath("/srv/a.csv", "/home/u/labels/x.qbx"), "/srv/a.csv");
+  EXPECT_EQ(resolveStoredPath("C:\\a.csv", "/home/u/x.qbx"), "C:\\a.csv");
+  EXPECT_EQ(resolveStoredPath("a.csv", ""), "a.csv");  // a new label: relative to the current folder
+}
+
+TEST(PlatformPaths, ConvertsModelPathsToNativePaths) {
+  EXPECT_EQ(toNativePath("/home/u/labels/data\\a.csv"), std::filesystem::path("/home/u/labels/data/a.csv"));
+  EXPECT_EQ(toNativePath(gbk("\\标签\\条码.qbx")), std::filesystem::path("/标签/条码.qbx"));
+  // A GBK character whose second byte is 0x5C keeps it: it is no separator.
+  std::string tricky = "d\\" + gbk("昞") + ".csv";  // 0x95 0x5C
+  EXPECT_EQ(toNativePath(tricky), std::filesystem::path("d/昞.csv"));
+  EXPECT_EQ(fromNativePath(std::filesystem::path("/标签/a.qbx")), gbk("/标签/a.qbx"));
+}
+
+}  // namespace
+}  // namespace qb::platform
