@@ -118,13 +118,4 @@ std::string formatG(double value, int precision) {
   return text;
 }
 
-std::string formatGThreeDigitExponent(double value, int precision) {
-  std::string text = formatG(value, precision);
-  size_t e = text.find('e');
-  if (e == std::string::npos || e + 1 >= text.size()) return text;
-  size_t digits = e + 2;  // after the sign
-  while (text.size() - digits < 3) text.insert(digits, 1, '0');
-  return text;
-}
-
 }  // namespace qb::platform

@@ -36,8 +36,4 @@ int32_t leadingInteger(std::string_view text);
 // (9.876543210988e+013), as the program's stored texts were always written.
 std::string formatG(double value, int precision);
 
-// The same text with an exponent of at least three digits (1e+013), the form
-// that the number texts of label contents show.
-std::string formatGThreeDigitExponent(double value, int precision);
-
 }  // namespace qb::platform

@@ -60,7 +60,7 @@ double roundUpHalf(double magnitude) {
 }
 
 std::string formatNumber(double value, int places, bool thousands) {
-  std::string text = platform::formatGThreeDigitExponent(roundToPlaces(value, places), 13);
+  std::string text = platform::formatG(roundToPlaces(value, places), 13);
   if (places > 0) fillDecimals(text, places);
   if (thousands) insertThousands(text);
   return text;

@@ -151,6 +151,9 @@ TEST(PlatformNumbers, FormatsLikePrintfGeneralWithThreeDigitExponents) {
       {__LINE__, 98765432109876.0, 13, "9.876543210988e+013"},
       {__LINE__, 1e100, 13, "1e+100"},
       {__LINE__, 1.5e-300, 6, "1.5e-300"},
+      {__LINE__, 1.5e-7, 13, "1.5e-007"},
+      {__LINE__, 1e300, 6, "1e+300"},
+      {__LINE__, 2345.5, 13, "2345.5"},
       {__LINE__, 2.675, 13, "2.675"},
       {__LINE__, 1.0 / 3.0, 13, "0.3333333333333"},
       {__LINE__, 5.0, 0, "5"},
@@ -188,19 +191,6 @@ TEST(PlatformNumbers, IgnoresTheProcessLocale) {
   EXPECT_DOUBLE_EQ(leadingNumber("12,5"), 12.0);
   std::setlocale(LC_ALL, saved.c_str());
   unsetenv("LOCPATH");
-}
-
-}  // namespace
-}  // namespace qb::platform
-
-namespace qb::platform {
-namespace {
-
-TEST(PlatformNumbers, ThreeDigitExponent) {
-  EXPECT_EQ(formatGThreeDigitExponent(98765432109876.0, 13), "9.876543210988e+013");
-  EXPECT_EQ(formatGThreeDigitExponent(1.5e-7, 13), "1.5e-007");
-  EXPECT_EQ(formatGThreeDigitExponent(1e300, 6), "1e+300");
-  EXPECT_EQ(formatGThreeDigitExponent(2345.5, 13), "2345.5");
 }
 
 }  // namespace
