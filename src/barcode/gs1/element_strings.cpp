@@ -1,0 +1,135 @@
+#include "barcode/gs1/element_strings.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "barcode/gs1/ai_table.h"
+#include "platform/numbers.h"
+
+namespace qb::barcode {
+
+namespace {
+
+std::vector<std::string_view> splitAt(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  while (true) {
+    size_t end = text.find(separator, start);
+    parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) return parts;
+    start = end + 1;
+  }
+}
+
+// A layout number; anything that is not a number counts as 0.
+size_t layoutNumber(std::string_view text) {
+  double value = platform::leadingNumber(text);
+  return value > 0 ? static_cast<size_t>(platform::truncToInt(value)) : 0;
+}
+
+std::string_view takeFront(std::string_view& rest, size_t count) {
+  std::string_view front = rest.substr(0, std::min(count, rest.size()));
+  rest.remove_prefix(front.size());
+  return front;
+}
+
+bool inPrefixRange(std::string_view prefix, const char* low, const char* high) {
+  return prefix >= low && prefix <= high;
+}
+
+}  // namespace
+
+int lookupGs1AiLength(std::string_view ai, int& variable, int& row) {
+  const auto& table = gs1AiTable();
+  for (size_t i = 0; i < table.size(); ++i) {
+    if (table[i].code != ai) continue;
+    row = static_cast<int>(i) + 1;
+    const std::string& spec = table[i].length;
+    size_t dash = spec.find('-');
+    if (spec.empty()) return -1;
+    variable = dash == std::string::npos ? 0 : 1;
+    return static_cast<int>(layoutNumber(dash == std::string::npos ? spec : spec.substr(dash + 1)));
+  }
+  return -1;
+}
+
+bool gs1AiNeedsSeparator(std::string_view ai) {
+  int variable = 0, row = 0;
+  if (lookupGs1AiLength(ai, variable, row) < 0) return true;
+  if (ai.size() < 2) return true;
+  std::string_view prefix = ai.substr(0, 2);
+  bool predefined = inPrefixRange(prefix, "00", "04") || inPrefixRange(prefix, "11", "20") ||
+                    inPrefixRange(prefix, "31", "36") || prefix == "41";
+  return !predefined;
+}
+
+std::string cutGs1Segments(std::string& data, std::string_view layout, const Gs1CutOptions& options) {
+  std::string result;
+  std::string_view rest = data;
+  std::vector<std::string_view> elements = splitAt(layout, ',');
+  for (size_t e = 0; e < elements.size(); ++e) {
+    bool isLast = e + 1 == elements.size();
+    std::vector<std::string_view> parts = splitAt(elements[e], '-');
+    std::string_view head = takeFront(rest, layoutNumber(parts[0]));
+    if (parts.size() == 1) {
+      result += head;
+      continue;
+    }
+    std::string_view field = takeFront(rest, isLast ? rest.size() : layoutNumber(parts[1]));
+    if (options.forEncoder) {
+      result.append(head).append(field);
+      if (!isLast && gs1AiNeedsSeparator(head)) result += options.separator;
+    } else if (options.parentheses) {
+      result.append("(").append(head).append(")").append(field);
+    } else {
+      result.append(head).append(field);
+    }
+  }
+  std::string left(rest);
+  data = left;
+  return result.empty() ? left : result;
+}
+
+std::string formatGs1ElementString(std::string_view data, std::string_view layout, bool forEncoder) {
+  std::string rest(data);
+  Gs1CutOptions options;
+  options.forEncoder = forEncoder;
+  return cutGs1Segments(rest, layout, options);
+}
+
+std::string breakBeforeGs1Ai(std::string_view text) {
+  std::string result;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '(' && i > 0) result += "\r\n";
+    result += text[i];
+  }
+  return result;
+}
+
+int aiHasCheckDigit(std::string_view ai) {
+  static const char* const kWithCheckDigit[] = {"00",  "01",  "02",  "402", "410",
+                                                "411", "412", "413", "414", "8018"};
+  return std::any_of(std::begin(kWithCheckDigit), std::end(kWithCheckDigit),
+                     [ai](const char* code) { return ai == code; })
+             ? 1
+             : 0;
+}
+
+int lastSegmentHasCheckDigit(std::string_view data, std::string_view layout) {
+  size_t total = 0, before = 0;
+  for (std::string_view element : splitAt(layout, ',')) {
+    std::vector<std::string_view> parts = splitAt(element, '-');
+    size_t a = layoutNumber(parts[0]);
+    size_t b = parts.size() > 1 ? layoutNumber(parts[1]) : 0;
+    total += a + b;
+    if (total != data.size()) {
+      before = total;
+      continue;
+    }
+    if (parts.size() == 1) return 0;
+    return aiHasCheckDigit(data.substr(std::min(before, data.size()), a));
+  }
+  return 0;
+}
+
+}  // namespace qb::barcode

@@ -1,0 +1,154 @@
+#include "barcode/linear/data_check.h"
+
+#include <algorithm>
+
+#include "barcode/linear/check_digits.h"
+#include "barcode/linear/code128.h"
+#include "barcode/linear/control_symbols.h"
+#include "barcode/linear/data_bytes.h"
+#include "barcode/linear/pattern_tables.h"
+#include "barcode/symbology_table.h"
+#include "platform/text.h"
+
+namespace qb::barcode {
+
+namespace {
+
+std::function<std::string(std::string_view)>& translator() {
+  static std::function<std::string(std::string_view)> translate;
+  return translate;
+}
+
+// A fixed piece of a message, written here in UTF-8, as GBK in the UI language.
+std::string piece(std::string_view utf8) {
+  std::string text = platform::gbk(utf8);
+  return translator() ? translator()(text) : text;
+}
+
+std::string lengthOrFormatQuestion(std::string_view data) {
+  return piece("条码") + piece("“") + std::string(data) + piece("”") +
+         piece("长度或格式不正确，请问是否继续？");
+}
+
+// The check position of the symbologies whose check digit is verified, 0 for the others.
+size_t checkPosition(int code) {
+  switch (code) {
+    case 24:
+      return 13;
+    case 23:
+      return 8;
+    case 25:
+      return 12;
+    case 26:
+    case 27:
+      return 7;
+    case 36:
+    case 39:
+      return 14;
+    default:
+      return 0;
+  }
+}
+
+template <typename Pred>
+bool every(std::string_view text, Pred pred) {
+  return std::all_of(text.begin(), text.end(), pred);
+}
+
+bool asciiByte(char c) {
+  int b = signedByte(c);
+  return b >= 1 && b <= 127;
+}
+
+bool encodableByFamily(const SymbologyInfo& info, std::string_view text) {
+  switch (info.encoder) {
+    case LinearEncoder::Interleaved2of5:
+      // Data of ITF-14 and SCC-14 keeps an odd length unless it is 13 digits long.
+      if (info.code != 10 && text.size() % 2 == 1 && text.size() != 13) return false;
+      return every(text, isDigitByte);
+    case LinearEncoder::Industrial2of5:
+    case LinearEncoder::Matrix2of5:
+    case LinearEncoder::Msi:
+    case LinearEncoder::Postnet:
+      return every(text, isDigitByte);
+    case LinearEncoder::Code39:
+      return every(text, [](char c) { return findCode39Row(c) >= 0; });
+    case LinearEncoder::Code93:
+      // The four shift characters are not data (rows 43 to 46).
+      return every(text, [](char c) { return findCode93Row(c) >= 0 && findCode93Row(c) < 43; });
+    case LinearEncoder::Code128FixedSet:
+      if (info.encodeAs == 17 || info.encodeAs == 32) return every(text, isDigitByte);
+      return every(text, [setA = info.encodeAs == 15 || info.encodeAs == 30](char c) {
+        return code128CharValue(c, setA) >= 0;
+      });
+    case LinearEncoder::Code39FullAscii:
+    case LinearEncoder::Code93FullAscii:
+    case LinearEncoder::Code128Auto:
+    case LinearEncoder::Gs1128Auto:
+    case LinearEncoder::Gs1128Multi:
+    case LinearEncoder::Telepen:
+      return every(text, asciiByte);
+    case LinearEncoder::Codabar:
+      return !text.empty() && every(text, [](char c) { return findCodabarRow(c) >= 0; });
+    case LinearEncoder::Code11:
+      return every(text, [](char c) { return isDigitByte(c) || c == '-'; });
+    case LinearEncoder::AddOn2:
+      return text.size() >= 2 && every(text.substr(0, 2), isDigitByte);
+    case LinearEncoder::AddOn5:
+      return text.size() >= 5 && every(text.substr(0, 5), isDigitByte);
+    case LinearEncoder::Ean8:
+    case LinearEncoder::Ean13:
+    case LinearEncoder::UpcA:
+    case LinearEncoder::UpcE:
+      // Only the characters up to the check position are encoded.
+      return every(text.substr(0, std::min(text.size(), checkPosition(info.code))), isDigitByte);
+    case LinearEncoder::None:
+      return true;
+  }
+  return true;
+}
+
+int fail(int kind, std::string question) {
+  BarcodeCheckResult& result = barcodeCheckResult();
+  result.kind = kind;
+  result.question = std::move(question);
+  return 0;
+}
+
+}  // namespace
+
+BarcodeCheckResult& barcodeCheckResult() {
+  static BarcodeCheckResult result;
+  return result;
+}
+
+void setBarcodeCheckTranslator(std::function<std::string(std::string_view)> translate) {
+  translator() = std::move(translate);
+}
+
+std::string checkDigitQuestion(std::string_view data, std::string_view digit) {
+  return piece("条码") + piece("“") + std::string(data) + piece("”") + piece("校验码不正确，应该等于") +
+         std::string(digit) + piece("，请问是否修正？");
+}
+
+bool linearDataEncodable(int code, std::string_view data) {
+  const SymbologyInfo* info = findSymbology(code);
+  if (!info) return true;
+  std::string text = info->replacesControlSymbols ? replaceControlSymbols(data) : std::string(data);
+  return encodableByFamily(*info, text);
+}
+
+int checkBarcodeData(int code, std::string_view data) {
+  size_t position = checkPosition(code);
+  bool itf = code == 36 || code == 39;
+  if (position > 0 && !itf && data.size() < position) return fail(1, lengthOrFormatQuestion(data));
+  if (!linearDataEncodable(code, data)) return fail(1, lengthOrFormatQuestion(data));
+  if (position == 0 || (itf && data.size() != 14)) return 1;
+  std::string digit = computeCheckDigit(code, data.substr(0, position - 1), 0);
+  if (digit.empty() || digit == data.substr(position - 1, 1)) return 1;
+  BarcodeCheckResult& result = barcodeCheckResult();
+  result.correctedData = std::string(data).replace(position - 1, 1, digit);
+  return fail(0, checkDigitQuestion(data, digit));
+}
+
+}  // namespace qb::barcode

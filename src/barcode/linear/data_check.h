@@ -1,0 +1,38 @@
+#pragma once
+// The check of a linear barcode's data before it is printed or previewed:
+// the length and check digit of EAN/UPC and ITF-14 data, and whether the
+// symbology can represent the data at all. A failing check leaves the
+// question for the user, its kind and, for a wrong check digit, the corrected
+// data in the shared `BarcodeCheckResult`.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace qb::barcode {
+
+struct BarcodeCheckResult {
+  std::string question;       // the whole question, in the UI language (GBK)
+  int kind = 0;               // 0 wrong check digit (can be corrected), 1 wrong length or format
+  std::string correctedData;  // kind 0 only; left as it was for kind 1
+};
+
+// The record of the last failing check.
+BarcodeCheckResult& barcodeCheckResult();
+
+// 1 when the data is acceptable; 0 with `barcodeCheckResult()` filled.
+int checkBarcodeData(int code, std::string_view data);
+
+// Whether the encoder of `code` represents every character of `data` (as the
+// data check receives it, before completion) instead of replacing, dropping or
+// padding it.
+bool linearDataEncodable(int code, std::string_view data);
+
+// The UI-language translation of each fixed message piece; the application
+// frame installs it at start-up. Without one the pieces stay simplified Chinese.
+void setBarcodeCheckTranslator(std::function<std::string(std::string_view)> translate);
+
+// The kind-0 question "条码“…”校验码不正确，应该等于…，请问是否修正？" for data and digit.
+std::string checkDigitQuestion(std::string_view data, std::string_view digit);
+
+}  // namespace qb::barcode

@@ -1,0 +1,40 @@
+#pragma once
+// The steps every linear barcode goes through, at every caller, in this
+// order: `prepareLinearData` completes the data (check digits, the AI of the
+// GS1 container codes, the leading zero of Interleaved 2 of 5);
+// `setGs1Segments` and `setHideAiParentheses` store the object's GS1 layout
+// and parenthesis flag; `encodeLinearSymbol` turns the prepared text into an
+// element string. EAN/UPC symbols with an add-on encode the add-on digits in a
+// second `encodeLinearSymbol` call with code 28 or 29.
+
+#include <string>
+#include <string_view>
+
+#include "barcode/linear/encoder_state.h"
+
+namespace qb::barcode {
+
+struct LinearEncodeOptions {
+  bool addCheck = false;  // `BarcodeOptions` [0]
+  int checkMethod = 0;    // `BarcodeOptions` [8], the index of the symbology's check-method item
+  Code128SetMode code128Mode = Code128SetMode::Automatic;  // `BarcodeOptions` [7]
+};
+
+// The data completed for encoding; data of an unexpected length comes back
+// unchanged. Codes that replace control names compute their check character
+// over the replaced text but return the caller's names with it.
+std::string prepareLinearData(int code, std::string_view data, bool addCheck, int checkMethod);
+
+// True with `out` := the element string of `data` (prepared); false, leaving
+// `out` as it was, when the code has no encoder or the encoder refuses the
+// data (Codabar without a Codabar character). Pass the same options as to
+// `prepareLinearData`: Code 39 Extended encodes its MOD 43 character as one
+// Code 39 character.
+bool encodeLinearSymbol(std::string_view data, int code, const LinearEncodeOptions& options,
+                        ElementString& out);
+
+// Builds what the encoders need before the first encode (the control-symbol
+// pattern, the Telepen and GS1 tables); calling it is optional.
+void buildLinearSymbolTables();
+
+}  // namespace qb::barcode
