@@ -5,14 +5,14 @@
 
 namespace qb::test {
 
-Decoded decodeGrey(const std::vector<uint8_t>& pixels, int width, int height,
-                   const DecodeOptions& options) {
+Decoded decodeGrey(const std::vector<uint8_t>& pixels, int width, int height, const DecodeOptions& options) {
   ZXing::DecodeHints hints;
   hints.setTryHarder(options.tryHarder);
   hints.setIsPure(options.pure);
   hints.setTryCode39ExtendedMode(options.code39Extended);
   hints.setValidateCode39CheckSum(options.validateCode39Check);
   hints.setValidateITFCheckSum(options.validateItfCheck);
+  if (options.readEanAddOn) hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read);
   if (!options.characterSet.empty()) hints.setCharacterSet(options.characterSet);
   if (!options.format.empty()) hints.setFormats(ZXing::BarcodeFormatFromString(options.format));
   ZXing::ImageView view(pixels.data(), width, height, ZXing::ImageFormat::Lum);

@@ -3,7 +3,6 @@
 // proves what the encoders and renderers produce.
 
 #include <QImage>
-
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,21 +11,22 @@ namespace qb::test {
 
 struct Decoded {
   bool ok = false;
-  std::string format;              // zxing-cpp's name, e.g. "QRCode", "Code128"
-  std::string text;                // UTF-8 text as zxing-cpp reports it
-  std::string bytes;               // the raw content bytes
-  std::string symbologyIdentifier; // e.g. "]C1", "]Q3", "]d2"
+  std::string format;               // zxing-cpp's name, e.g. "QRCode", "Code128"
+  std::string text;                 // UTF-8 text as zxing-cpp reports it
+  std::string bytes;                // the raw content bytes
+  std::string symbologyIdentifier;  // e.g. "]C1", "]Q3", "]d2"
   std::string error;
 };
 
 struct DecodeOptions {
-  std::string format;       // restrict to one zxing format name; empty = any
-  bool pure = false;        // the image holds exactly one clean symbol
+  std::string format;  // restrict to one zxing format name; empty = any
+  bool pure = false;   // the image holds exactly one clean symbol
   bool tryHarder = true;
   bool code39Extended = false;
   bool validateCode39Check = false;
   bool validateItfCheck = false;
-  std::string characterSet; // fallback character set, e.g. "GBK", "UTF-8"
+  bool readEanAddOn = false;  // EAN/UPC: read a 2- or 5-digit add-on when there is one
+  std::string characterSet;   // fallback character set, e.g. "GBK", "UTF-8"
 };
 
 // Decodes an 8-bit grey image (0 = black, 255 = white).
