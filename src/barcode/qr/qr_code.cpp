@@ -1,0 +1,42 @@
+#include "barcode/qr/qr_code.h"
+
+#include <memory>
+
+namespace qb::barcode {
+namespace {
+
+std::string_view beforeFirstZero(std::string_view text) { return text.substr(0, text.find('\0')); }
+
+bool acceptable(const QrEncodeRequest& request, std::string_view text) {
+  return request.errorLevel >= 0 && request.errorLevel <= 3 && request.version >= 0 &&
+         request.version <= 40 && request.mask >= -1 && request.mask <= 7 && request.modeHint >= -1 &&
+         request.modeHint <= 3 && !text.empty();
+}
+
+}  // namespace
+
+ModuleMatrix buildQrMatrix(const QrEncodeRequest& request, std::string_view text, int& side) {
+  const std::string_view data = beforeFirstZero(text);
+  if (!acceptable(request, data)) return {};
+  // The encoder's working arrays are large; it lives for this one symbol.
+  auto encoder = std::make_unique<QrEncoder>();
+  if (!encoder->encode(request, data)) return {};
+  const int n = encoder->size();
+  ModuleMatrix matrix(static_cast<size_t>(n) * static_cast<size_t>(n));
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) matrix[static_cast<size_t>(y * n + x)] = encoder->moduleAt(x, y);
+  side = n;
+  return matrix;
+}
+
+ModuleMatrix buildQrMatrixFromText(const QrEncodeRequest& request, std::string_view text, int& side) {
+  QrEncodeRequest extended = request;
+  extended.autoExtend = true;
+  return buildQrMatrix(extended, text, side);
+}
+
+ModuleMatrix buildQrMatrixFromUtf8(const QrEncodeRequest& request, std::string_view utf8, int& side) {
+  return buildQrMatrixFromText(request, beforeFirstZero(utf8), side);
+}
+
+}  // namespace qb::barcode

@@ -1,0 +1,154 @@
+// Layout of a QrEncoder symbol (ISO/IEC 18004 model 2). While the symbol is
+// built a module byte carries flags: 0x20 function module, 0x10 dark function
+// module, 0x02 the placed data bit, 0x01 the masked data bit. Keeping the data
+// bit beside the masked one lets every mask be tried on one placement.
+#include "barcode/qr/qr_encoder.h"
+#include "barcode/qr/qr_tables.h"
+
+namespace qb::barcode {
+namespace {
+
+constexpr uint8_t kFunction = 0x20;
+constexpr uint8_t kFunctionDark = 0x30;
+constexpr uint8_t kDataBit = 0x02;
+constexpr uint8_t kMaskedBit = 0x01;
+
+// The BCH code word of `data` with the given generator: data above the remainder.
+int bchWord(int data, int generator, int dataBits, int checkBits) {
+  int remainder = data << checkBits;
+  for (int s = 0; s < dataBits; ++s)
+    if (remainder & (1 << (dataBits + checkBits - 1 - s))) remainder ^= generator << (dataBits - 1 - s);
+  return remainder + (data << checkBits);
+}
+
+}  // namespace
+
+bool QrEncoder::isFunction(int x, int y) const { return moduleAt(x, y) & kFunction; }
+
+void QrEncoder::setFunctionModule(int x, int y, bool dark) {
+  setModuleAt(x, y, dark ? kFunctionDark : kFunction);
+}
+
+void QrEncoder::placeFinderPattern(int x0, int y0) {
+  for (int r = 0; r < 7; ++r)
+    for (int t = 0; t < 7; ++t)
+      setFunctionModule(x0 + t, y0 + r, (qrFinderPattern[static_cast<size_t>(r)] >> (6 - t)) & 1);
+}
+
+void QrEncoder::placeAlignmentPattern(int cx, int cy) {
+  if (isFunction(cx, cy)) return;  // the centre lies in a finder pattern
+  for (int r = 0; r < 5; ++r)
+    for (int t = 0; t < 5; ++t)
+      setFunctionModule(cx - 2 + t, cy - 2 + r, (qrAlignmentPattern[static_cast<size_t>(r)] >> (4 - t)) & 1);
+}
+
+void QrEncoder::placeFunctionPatterns() {
+  const int n = symbolSize_;
+  placeFinderPattern(0, 0);
+  placeFinderPattern(n - 7, 0);
+  placeFinderPattern(0, n - 7);
+  for (int i = 0; i <= 7; ++i) {
+    for (auto [x, y] : {std::pair{i, 7}, {7, i}, {n - 8, i}, {n - 8 + i, 7}, {i, n - 8}, {7, n - 8 + i}})
+      setFunctionModule(x, y, false);
+  }
+  for (int i = 0; i <= 8; ++i) {
+    setFunctionModule(i, 8, false);
+    setFunctionModule(8, i, false);
+  }
+  for (int i = 0; i <= 7; ++i) {
+    setFunctionModule(n - 8 + i, 8, false);
+    setFunctionModule(8, n - 8 + i, false);
+  }
+  placeVersionInformation();
+  const auto& info = qrVersionTable[static_cast<size_t>(symbolVersion_)];
+  for (int a = 0; a < info.alignmentCount; ++a) {
+    const int pa = info.alignmentPositions[static_cast<size_t>(a)];
+    placeAlignmentPattern(pa, 6);
+    placeAlignmentPattern(6, pa);
+    for (int b = 0; b < info.alignmentCount; ++b)
+      placeAlignmentPattern(pa, info.alignmentPositions[static_cast<size_t>(b)]);
+  }
+  // Last: with the timing patterns in place the centre test would drop the
+  // alignment patterns on row and column 6.
+  for (int i = 8; i <= n - 9; ++i) {
+    setFunctionModule(i, 6, i % 2 == 0);
+    setFunctionModule(6, i, i % 2 == 0);
+  }
+}
+
+void QrEncoder::placeVersionInformation() {
+  if (symbolVersion_ < 7) return;
+  const int n = symbolSize_;
+  const int word = bchWord(symbolVersion_, 0x1F25, 6, 12);
+  for (int i = 0; i <= 5; ++i) {
+    for (int j = 0; j <= 2; ++j) {
+      const bool dark = (word >> (3 * i + j)) & 1;
+      setFunctionModule(n - 11 + j, i, dark);
+      setFunctionModule(i, n - 11 + j, dark);
+    }
+  }
+}
+
+void QrEncoder::placeCodewords() {
+  const int n = symbolSize_;
+  int x = n, y = n - 1, dx = 1, dy = 1;
+  const auto advance = [&] {
+    x += dx;
+    dx = -dx;
+    if (dx != -1) return;
+    y += dy;
+    if (y == -1 || y == n) {
+      y = y == -1 ? 0 : n - 1;
+      dy = -dy;
+      x -= 2;
+      if (x == 6) x = 5;
+    }
+  };
+  for (int k = 0; k < codewordCount_; ++k) {
+    for (int bit = 7; bit >= 0; --bit) {
+      do advance();
+      while (isFunction(x, y));
+      setModuleAt(x, y, (codewordSequence_[static_cast<size_t>(k)] >> bit) & 1 ? kDataBit : 0);
+    }
+  }
+}
+
+void QrEncoder::applyMask(int mask) {
+  const int n = symbolSize_;
+  for (int y = 0; y < n; ++y) {
+    for (int x = 0; x < n; ++x) {
+      const uint8_t byte = moduleAt(x, y);
+      if (byte & kFunction) continue;
+      const bool data = byte & kDataBit;
+      setModuleAt(
+          x, y, static_cast<uint8_t>((byte & 0xFE) | (data != qrMaskCondition(mask, y, x) ? kMaskedBit : 0)));
+    }
+  }
+}
+
+void QrEncoder::placeFormatInformation(int mask) {
+  const int n = symbolSize_;
+  static constexpr int kLevelBits[4] = {1, 0, 3, 2};
+  const int levelBits = errorLevel_ >= 0 && errorLevel_ <= 2 ? kLevelBits[errorLevel_] : 2;
+  const int word = bchWord(levelBits * 8 + mask, 0x537, 5, 10) ^ 0x5412;
+  for (int i = 0; i <= 14; ++i) {
+    const bool dark = (word >> i) & 1;
+    if (i <= 5)
+      setFunctionModule(8, i, dark);
+    else if (i == 6)
+      setFunctionModule(8, 7, dark);
+    else if (i == 7)
+      setFunctionModule(8, 8, dark);
+    else if (i == 8)
+      setFunctionModule(7, 8, dark);
+    else
+      setFunctionModule(14 - i, 8, dark);
+    if (i <= 7)
+      setFunctionModule(n - 1 - i, 8, dark);
+    else
+      setFunctionModule(8, n - 15 + i, dark);
+  }
+  setFunctionModule(8, n - 8, true);
+}
+
+}  // namespace qb::barcode

@@ -1,0 +1,21 @@
+#pragma once
+// The data-mask penalty rules that both QR Code encoders score the same way
+// (ISO/IEC 18004 evaluation of masking results, N1 = 3 and N2 = 3). The grid
+// is side x side bytes, row-major, 1 = dark.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace qb::barcode {
+
+// Every maximal run of k >= 5 modules of one colour in a row or a column adds k - 2.
+int qrRunPenalty(const std::vector<uint8_t>& grid, int side);
+// Every 2 x 2 square of one colour adds 3, overlapping squares counted apart.
+int qrBlockPenalty(const std::vector<uint8_t>& grid, int side);
+
+// The QrEncoder's proportion rule (N4 = 10) on the truncated share of light
+// modules: 10 per full 5 % step of that share away from 50 %.
+int qrLightProportionPenalty(int light, int total);
+
+}  // namespace qb::barcode
