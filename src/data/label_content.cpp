@@ -1,0 +1,172 @@
+#include "data/label_content.h"
+
+#include <chrono>
+#include <ctime>
+#include <optional>
+
+#include "data/combined_data.h"
+#include "data/label_content_passes.h"
+#include "data/object_content.h"
+#include "data/object_serial.h"
+#include "document/content_modes.h"
+#include "document/object_names.h"
+#include "text/data_processing.h"
+#include "text/date_time_format.h"
+
+namespace qb::data {
+
+using document::LabelObject;
+using document::ObjectType;
+
+namespace {
+
+text::Moment systemNow() {
+  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+ContentValue withAffixes(std::string text, bool on, const std::string& prefix, const std::string& suffix) {
+  return ContentValue::of(on ? prefix + text + suffix : std::move(text));
+}
+
+// The serial value of a text or two-dimensional object: a counter that ran
+// out leaves the object out of the label.
+std::optional<std::string> serialValue(document::SerialSettings& serial, LabelRunState& run,
+                                       const LabelContext& context) {
+  std::string r = objectSerialText(serial, run, context.copyNumber);
+  if (ranOut(r)) return std::nullopt;
+  return r;
+}
+
+ContentValue textObjectContent(document::LabelDocument& doc, int i, LabelRunState& run,
+                               const LabelContext& context) {
+  document::TextSettings& t = doc.objectList[i - 1].object.text;
+  using Mode = document::TextContentMode;
+  std::string value;
+  switch (static_cast<Mode>(t.contentMode)) {
+    case Mode::SourceField: {
+      ContentValue v = fieldValue(context, i);
+      if (!v.drawn()) return v;
+      value = v.text;
+      break;
+    }
+    case Mode::Serial: {
+      auto r = serialValue(t.serial, run, context);
+      if (!r) return ContentValue::skip();
+      value = *r;
+      break;
+    }
+    case Mode::Date:
+      value = text::formatDateWithOffset(t.date.style, t.date.dayOffset, contextNow(context));
+      break;
+    case Mode::Time:
+      value = text::formatTimeWithOffset(t.time.style, t.time.minuteOffset, contextNow(context));
+      break;
+    case Mode::InputAtPrint:
+      value = context.device == OutputDevice::Printer ? t.inputPrompt.typedValue : t.text;
+      break;
+    default:
+      value = t.text;
+      break;
+  }
+  return withAffixes(applyObjectDataProcessing(doc, i, value), t.affixOn != 0, t.prefix, t.suffix);
+}
+
+ContentValue code2dContent(document::LabelDocument& doc, int i, LabelRunState& run,
+                           const LabelContext& context) {
+  document::Code2DSettings& c = doc.objectList[i - 1].object.code2d;
+  using Mode = document::Code2DContentMode;
+  std::string value;
+  switch (static_cast<Mode>(c.contentMode)) {
+    case Mode::SourceField: {
+      ContentValue v = fieldValue(context, i);
+      if (!v.drawn()) return v;
+      value = v.text;
+      break;
+    }
+    case Mode::Serial: {
+      auto r = serialValue(c.serial, run, context);
+      if (!r) return ContentValue::skip();
+      value = *r;
+      break;
+    }
+    case Mode::InputAtPrint:
+      value = context.device == OutputDevice::Printer ? c.inputPrompt.typedValue : c.data;
+      break;
+    default:
+      value = c.data;
+      break;
+  }
+  return withAffixes(applyObjectDataProcessing(doc, i, value), c.affixOn == 1, c.prefix, c.suffix);
+}
+
+}  // namespace
+
+text::Moment contextNow(const LabelContext& context) { return context.now ? context.now() : systemNow(); }
+
+ContentValue fieldValue(const LabelContext& context, int index) {
+  ContentValue v = context.row ? context.row->objectValue(index) : ContentValue();
+  if (v.isStop()) return v;
+  if (v.isSkipOrEmpty()) return ContentValue::skip();
+  return v;
+}
+
+ObjectFilter filterObject(const document::LabelDocument& doc, int i, const LabelContext& context) {
+  const document::LabelSettings& settings = doc.labelSettings;
+  const bool headerOn = settings.printHeader == 1;
+  if (headerOn && settings.header.kind == static_cast<std::int32_t>(document::HeaderKind::File) &&
+      i == context.headerObjectStart)
+    return ObjectFilter::EndPass;
+  const document::LayerEntry& entry = doc.objectList[i - 1];
+  if (entry.hidden == 1 || entry.nonPrinting == 1) return ObjectFilter::Skip;
+  if (headerOn && settings.header.kind == static_cast<std::int32_t>(document::HeaderKind::Graphic) &&
+      settings.header.graphicName == document::objectDisplayName(entry))
+    return ObjectFilter::Skip;
+  return ObjectFilter::Take;
+}
+
+std::string applyObjectDataProcessing(const document::LabelDocument& doc, int i, std::string_view value) {
+  if (i < 1 || i > static_cast<int>(doc.objectList.size())) return std::string(value);
+  const LabelObject& o = doc.objectList[i - 1].object;
+  if (isObjectType(o, ObjectType::Paragraph))
+    return text::applyDataProcessingRule(value, o.paragraph.processing);
+  if (isObjectType(o, ObjectType::Text)) return text::applyDataProcessingRule(value, o.text.processing);
+  if (isObjectType(o, ObjectType::Barcode)) return text::applyDataProcessingRule(value, o.barcode.processing);
+  if (isObjectType(o, ObjectType::Code2D)) return text::applyDataProcessingRule(value, o.code2d.processing);
+  return std::string(value);
+}
+
+LabelTexts computeObjectTexts(document::LabelDocument& doc, LabelRunState& run, const LabelContext& context) {
+  const int count = static_cast<int>(doc.objectList.size());
+  LabelTexts texts(count);
+  bool anyCombined = false;
+  for (int i = 1; i <= count; ++i) {
+    ObjectFilter filter = filterObject(doc, i, context);
+    if (filter == ObjectFilter::EndPass) break;
+    if (filter == ObjectFilter::Skip) continue;
+    const LabelObject& o = doc.objectList[i - 1].object;
+    if (isCombinedObject(o)) {
+      anyCombined = true;
+      continue;
+    }
+    if (isObjectType(o, ObjectType::Text)) texts[i - 1] = textObjectContent(doc, i, run, context);
+    if (isObjectType(o, ObjectType::Code2D)) texts[i - 1] = code2dContent(doc, i, run, context);
+    if (isObjectType(o, ObjectType::Barcode)) texts[i - 1] = linearBarcodeContent(doc, i, run, context);
+  }
+  if (!anyCombined) return texts;
+  // Combined objects that refer to no other object first, so that those
+  // that do read finished values.
+  for (bool referring : {false, true}) {
+    for (int i = 1; i <= count; ++i) {
+      ObjectFilter filter = filterObject(doc, i, context);
+      if (filter == ObjectFilter::EndPass) break;
+      if (filter == ObjectFilter::Skip || combinesOtherObjects(doc, i) != referring) continue;
+      if (isCombinedObject(doc.objectList[i - 1].object)) evaluateCombinedObject(doc, i, run, context, texts);
+    }
+  }
+  return texts;
+}
+
+}  // namespace qb::data

@@ -1,0 +1,66 @@
+#pragma once
+// The content of every object for one label: fixed texts, serial numbers,
+// dates and times, data-source values, values typed at print time and
+// combined data, each followed by the object's own data processing and
+// affixes. The print engine calls computeObjectTexts once per label printed,
+// previewed or written to an image.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/barcode_rules.h"
+#include "data/content_value.h"
+#include "data/row_data.h"
+#include "document/label_document.h"
+#include "text/moment.h"
+
+namespace qb::data {
+
+enum class OutputDevice { Preview = 0, Printer = 1, Bitmap = 2 };
+
+// What the print engine keeps from label to label of one run.
+struct LabelRunState {
+  std::int32_t dataRow = 0;  // 1 for the first data row of the run
+  std::string serialText;    // the last serial value computed
+  std::string checkDigit;    // the check digit of the last EAN/UPC serial value
+};
+
+struct LabelContext {
+  OutputDevice device = OutputDevice::Preview;
+  int copyNumber = 1;            // the label's copy within its data row, from 1
+  const RowData* row = nullptr;  // null: every field is empty
+  const BarcodeRules* barcode = nullptr;
+  std::function<text::Moment()> now;  // the clock; null reads the system's local time
+  // The first object appended from a page-header file (1-based); 0 when
+  // there is none.
+  int headerObjectStart = 0;
+};
+
+// One entry per object of the object list: entry i - 1 for object i. An
+// entry left as the empty text was not computed and is not drawn.
+using LabelTexts = std::vector<ContentValue>;
+
+// Computes the texts of one label. The only document state written is the
+// restart base (`wrapBase`) of the serials.
+LabelTexts computeObjectTexts(document::LabelDocument& document, LabelRunState& run,
+                              const LabelContext& context);
+
+enum class ObjectFilter { Take, Skip, EndPass };
+
+// Whether object i (1-based) gets a text on a label: hidden and non-printing
+// objects and the page-header graphic are skipped; the objects of a page-
+// header file end the pass.
+ObjectFilter filterObject(const document::LabelDocument& document, int index, const LabelContext& context);
+
+// The text processed by the object's own data processing (paragraph, text,
+// barcode and two-dimensional code objects); unchanged for other types.
+std::string applyObjectDataProcessing(const document::LabelDocument& document, int index,
+                                      std::string_view text);
+
+// The moment the clock of the context gives.
+text::Moment contextNow(const LabelContext& context);
+
+}  // namespace qb::data

@@ -1,0 +1,116 @@
+#include <optional>
+
+#include "data/label_content_passes.h"
+#include "data/object_serial.h"
+#include "document/content_modes.h"
+
+namespace qb::data {
+
+namespace {
+
+constexpr int kCode128C = 17;
+constexpr int kEan8 = 23;
+constexpr int kEan13 = 24;
+constexpr int kUpcA = 25;
+constexpr int kUpcE = 26;
+constexpr int kUpcE1 = 27;
+constexpr int kSupervisionCode = 35;
+constexpr int kGs1128Multi = 43;
+
+bool isEanUpc(int code) { return code >= kEan8 && code <= kUpcE1; }
+
+std::string checkDigit(const LabelContext& context, int code, const std::string& data) {
+  return context.barcode && context.barcode->checkDigit ? context.barcode->checkDigit(code, data, 0) : "";
+}
+
+// The length of EAN/UPC data that lacks only its check digit.
+size_t lengthWithoutCheckDigit(int code) {
+  switch (code) {
+    case kEan13:
+      return 12;
+    case kEan8:
+      return 7;
+    case kUpcA:
+      return 11;
+    case kUpcE:
+    case kUpcE1:
+      return 6;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+// Data from a data source or combined data is completed to a whole symbol:
+// EAN/UPC data that lacks its check digit gets it, Code 128 C data of odd
+// length a leading "0". GS1-128 C data of odd length is left as it is: its
+// encoder switches code set for the last digit rather than change the data.
+std::string completeLinearData(const LabelContext& context, int code, std::string data) {
+  if (isEanUpc(code) && data.size() == lengthWithoutCheckDigit(code))
+    return data + checkDigit(context, code, data);
+  if (code == kCode128C && data.size() % 2 == 1) return "0" + data;
+  return data;
+}
+
+namespace {
+
+// The add-on digits of the design's data, which every label of a serial
+// EAN/UPC barcode keeps.
+std::string addOnDigits(const document::BarcodeSettings& b) {
+  if (!b.options.eanUpc.addOnOn) return {};
+  const size_t length = b.options.eanUpc.addOnLength == 0 ? 2 : 5;
+  return b.data.size() >= length ? b.data.substr(b.data.size() - length) : std::string(length, '0');
+}
+
+std::optional<std::string> serialBarcodeValue(document::BarcodeSettings& b, LabelRunState& run,
+                                              const LabelContext& context) {
+  std::string r = objectSerialText(b.serial, run, context.copyNumber);
+  if (ranOut(r)) return std::nullopt;
+  if (isEanUpc(b.symbology)) {
+    run.checkDigit = checkDigit(context, b.symbology, r);
+    run.serialText = r + run.checkDigit + addOnDigits(b);
+    return run.serialText;
+  }
+  if (b.symbology == kGs1128Multi && b.serial.rangeCheck == 1) {
+    const BarcodeRules* rules = context.barcode;
+    run.serialText = r + (rules && rules->rangeCheckDigit ? rules->rangeCheckDigit(r, b.gs1Layout) : "");
+    return run.serialText;
+  }
+  return r;
+}
+
+}  // namespace
+
+ContentValue linearBarcodeContent(document::LabelDocument& doc, int i, LabelRunState& run,
+                                  const LabelContext& context) {
+  document::BarcodeSettings& b = doc.objectList[i - 1].object.barcode;
+  using Mode = document::BarcodeContentMode;
+  std::string value;
+  switch (static_cast<Mode>(b.contentMode)) {
+    case Mode::SourceField: {
+      ContentValue v = fieldValue(context, i);
+      if (!v.drawn()) return v;
+      value = completeLinearData(context, b.symbology, v.text);
+      break;
+    }
+    case Mode::Serial: {
+      auto r = serialBarcodeValue(b, run, context);
+      if (!r) return ContentValue::skip();
+      value = *r;
+      break;
+    }
+    case Mode::InputAtPrint:
+      value = context.device == OutputDevice::Printer ? b.inputPrompt.typedValue : b.data;
+      break;
+    default:
+      value = b.data;
+      break;
+  }
+  std::string t = applyObjectDataProcessing(doc, i, value);
+  if (b.affixOn == 1) t = b.prefix + t + b.suffix;
+  if (b.symbology == kSupervisionCode && t.size() == 20) t = "21" + t;
+  return ContentValue::of(std::move(t));
+}
+
+}  // namespace qb::data
