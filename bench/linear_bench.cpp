@@ -1,0 +1,78 @@
+// Encodes 100,000 linear symbols of mixed symbologies, each through the full
+// protocol (completion, GS1 layout, encode), and prints symbols per second.
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "barcode/linear/pipeline.h"
+
+namespace {
+
+struct BenchCase {
+  int code;
+  std::string data;
+  bool addCheck;
+  int method;
+  std::string layout;
+};
+
+// The data of case i, varied by a serial number so no two encodes are alike.
+std::string withSerial(const std::string& data, int serial) {
+  std::string digits = std::to_string(100000 + serial % 100000);
+  return data.substr(0, data.size() - digits.size()) + digits;
+}
+
+}  // namespace
+
+int main() {
+  using namespace qb::barcode;
+  const std::vector<BenchCase> cases = {
+      {24, "690123456789", false, 0, ""},
+      {23, "9638507", false, 0, ""},
+      {25, "03600029145", false, 0, ""},
+      {26, "425261", false, 0, ""},
+      {15, "CODE128A-00001", false, 0, ""},
+      {16, "Code128b-00001", false, 0, ""},
+      {17, "12345678901234", false, 0, ""},
+      {33, "ABC12345678xyz<CR>00001", false, 0, ""},
+      {34, "0109501101530003", false, 0, ""},
+      {43,
+       "0109501101530003"
+       "10BATCH0000117251231",
+       false, 0, "2-14,2-10,2-6"},
+      {37, "09501101530000000", true, 0, ""},
+      {13, "CODE39-000001", true, 0, ""},
+      {14, "code39 ext 000001", true, 0, ""},
+      {18, "CODE93-000001", false, 0, ""},
+      {10, "1234567890123", true, 0, ""},
+      {36, "1540014128876", true, 0, ""},
+      {22, "A1234567890B", true, 0, ""},
+      {46, "123-4567890", true, 0, ""},
+      {20, "1234567890", true, 1, ""},
+      {47, "TELEPEN123456", false, 0, ""},
+  };
+  buildLinearSymbolTables();
+  constexpr int kSymbols = 100000;
+  LinearEncodeOptions options;
+  size_t elements = 0;
+  auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kSymbols; ++i) {
+    const BenchCase& c = cases[static_cast<size_t>(i) % cases.size()];
+    options.addCheck = c.addCheck;
+    options.checkMethod = c.method;
+    std::string data = c.code == 43 ? c.data : withSerial(c.data, i);
+    std::string prepared = prepareLinearData(c.code, data, c.addCheck, c.method);
+    setGs1Segments(c.layout);
+    setHideAiParentheses(false);
+    ElementString out;
+    if (encodeLinearSymbol(prepared, c.code, options, out)) elements += out.size();
+  }
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf(
+      "linear encoders: %d mixed symbols (%zu symbologies) in %.3f s: %.0f symbols per second (%zu "
+      "elements)\n",
+      kSymbols, cases.size(), seconds, kSymbols / seconds, elements);
+  return 0;
+}

@@ -1,0 +1,126 @@
+#include "barcode/linear/data_check.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/text.h"
+
+namespace qb::barcode {
+namespace {
+
+TEST(DataCheck, CheckDigitsOfEanUpcAndItf14) {
+  struct Row {
+    int line;
+    int code;
+    std::string data;
+    int accepted;
+    int kind;
+    std::string corrected;
+  };
+  const Row rows[] = {
+      {__LINE__, 24, "4006381333931", 1, 0, ""},
+      {__LINE__, 24, "4006381333930", 0, 0, "4006381333931"},
+      {__LINE__, 24, "400638133393", 0, 1, ""},
+      {__LINE__, 24, "40063813339318", 1, 0, ""},  // the 14th character is not looked at
+      {__LINE__, 23, "96385075", 0, 0, "96385074"},
+      {__LINE__, 25, "036000291453", 0, 0, "036000291452"},
+      {__LINE__, 26, "4252614", 1, 0, ""},
+      {__LINE__, 27, "4252614", 0, 0, "4252611"},
+      {__LINE__, 26, "425261", 0, 1, ""},
+      {__LINE__, 36, "15400141288760", 0, 0, "15400141288763"},
+      {__LINE__, 39, "15400141288763", 1, 0, ""},
+      {__LINE__, 36, "1540014128876", 1, 0, ""},
+      {__LINE__, 36, "154001412887", 1, 0, ""},
+      {__LINE__, 37, "123", 1, 0, ""},
+      {__LINE__, 38, "1", 1, 0, ""},
+      {__LINE__, 40, "", 1, 0, ""},
+      {__LINE__, 45, "RR123", 1, 0, ""},
+      {__LINE__, 18, "CODE{93", 0, 1, ""},
+      {__LINE__, 18, "CODE 93", 1, 0, ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE("row at line " + std::to_string(r.line));
+    barcodeCheckResult().correctedData = "previous";
+    EXPECT_EQ(checkBarcodeData(r.code, r.data), r.accepted);
+    if (r.accepted) continue;
+    EXPECT_EQ(barcodeCheckResult().kind, r.kind);
+    EXPECT_EQ(barcodeCheckResult().correctedData, r.kind == 0 ? r.corrected : "previous");
+  }
+}
+
+TEST(DataCheck, Questions) {
+  ASSERT_EQ(checkBarcodeData(24, "4006381333930"), 0);
+  EXPECT_EQ(barcodeCheckResult().question,
+            platform::gbk("条码“4006381333930”校验码不正确，应该等于1，请问是否修正？"));
+  ASSERT_EQ(checkBarcodeData(23, "123"), 0);
+  EXPECT_EQ(barcodeCheckResult().question, platform::gbk("条码“123”长度或格式不正确，请问是否继续？"));
+  // Each fixed piece passes through the translator on its own; the data does not.
+  setBarcodeCheckTranslator([](std::string_view piece) { return "[" + std::string(piece) + "]"; });
+  ASSERT_EQ(checkBarcodeData(23, "123"), 0);
+  EXPECT_EQ(barcodeCheckResult().question, "[" + platform::gbk("条码") + "][" + platform::gbk("“") + "]123[" +
+                                               platform::gbk("”") + "][" +
+                                               platform::gbk("长度或格式不正确，请问是否继续？") + "]");
+  setBarcodeCheckTranslator(nullptr);
+}
+
+// Data a symbology cannot represent is reported (kind 1) instead of being
+// dropped, replaced or padded without notice.
+TEST(DataCheck, DataTheEncoderCannotRepresent) {
+  struct Row {
+    int line;
+    int code;
+    std::string data;
+    bool encodable;
+  };
+  const std::string chinese = platform::gbk("条码");
+  const Row rows[] = {
+      {__LINE__, 13, "CODE 39-$", true},
+      {__LINE__, 13, "code39", false},
+      {__LINE__, 48, "A*B", true},
+      {__LINE__, 14, "any ascii<CR>", true},
+      {__LINE__, 14, chinese, false},
+      {__LINE__, 18, "A#", false},
+      {__LINE__, 19, "a#", true},
+      {__LINE__, 15, "ABC<CR>", true},
+      {__LINE__, 15, "abc", false},
+      {__LINE__, 16, "abc", true},
+      {__LINE__, 16, "<CR>", false},
+      {__LINE__, 17, "12345", true},
+      {__LINE__, 17, "12A4", false},
+      {__LINE__, 32, "1234", true},
+      {__LINE__, 44, "1234X", false},
+      {__LINE__, 33, "a<GS>b", true},
+      {__LINE__, 33, chinese, false},
+      {__LINE__, 43, "10" + chinese, false},
+      {__LINE__, 10, "12345", true},
+      {__LINE__, 10, "12A45", false},
+      {__LINE__, 36, "1234567890123", true},
+      {__LINE__, 36, "12345678901", false},
+      {__LINE__, 39, "123456789012", true},
+      {__LINE__, 11, "1-2", false},
+      {__LINE__, 20, "12", true},
+      {__LINE__, 21, "1234A", false},
+      {__LINE__, 22, "A12B", true},
+      {__LINE__, 22, "A1#B", false},
+      {__LINE__, 22, "", false},
+      {__LINE__, 46, "12-3", true},
+      {__LINE__, 46, "12 3", false},
+      {__LINE__, 47, "Any text", true},
+      {__LINE__, 47, chinese, false},
+      {__LINE__, 24, "40063813339A1", false},
+      {__LINE__, 24, "4006381333931AB", true},
+      {__LINE__, 28, "2", false},
+      {__LINE__, 29, "12345", true},
+      {__LINE__, 29, "1234x", false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE("row at line " + std::to_string(r.line));
+    EXPECT_EQ(linearDataEncodable(r.code, r.data), r.encodable);
+    if (!r.encodable) {
+      EXPECT_EQ(checkBarcodeData(r.code, r.data), 0);
+      EXPECT_EQ(barcodeCheckResult().kind, 1);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qb::barcode
