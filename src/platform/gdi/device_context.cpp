@@ -1,0 +1,190 @@
+#include "platform/gdi/device_context.h"
+
+#include <cstdlib>
+
+#include "platform/gdi/dib.h"
+#include "platform/gdi/font_engine.h"
+#include "platform/text.h"
+
+namespace qb::platform::gdi {
+
+GradientVertex gradientVertex(Point point, Rgb color) {
+  return GradientVertex{point, static_cast<uint16_t>(redOf(color) << 8),
+                        static_cast<uint16_t>(greenOf(color) << 8), static_cast<uint16_t>(blueOf(color) << 8),
+                        0};
+}
+
+DeviceContext::DeviceContext(const DeviceCaps& caps) : caps_(caps) { state_.mapping = Mapping(caps); }
+
+DeviceContext::~DeviceContext() = default;
+
+MapMode DeviceContext::setMapMode(MapMode mode) { return state_.mapping.setMode(mode); }
+bool DeviceContext::setWindowExt(Size ext, Size* previous) {
+  return state_.mapping.setWindowExt(ext, previous);
+}
+bool DeviceContext::setViewportExt(Size ext, Size* previous) {
+  return state_.mapping.setViewportExt(ext, previous);
+}
+Point DeviceContext::setWindowOrg(Point org) { return state_.mapping.setWindowOrg(org); }
+Point DeviceContext::setViewportOrg(Point org) { return state_.mapping.setViewportOrg(org); }
+
+Pen DeviceContext::selectPen(const Pen& pen) {
+  Pen previous = state_.pen;
+  state_.pen = pen;
+  return previous;
+}
+
+Brush DeviceContext::selectBrush(const Brush& brush) {
+  Brush previous = state_.brush;
+  state_.brush = brush;
+  return previous;
+}
+
+FontRequest DeviceContext::selectFont(const FontRequest& font) {
+  FontRequest previous = state_.font;
+  state_.font = font;
+  return previous;
+}
+
+Rop2 DeviceContext::setRop2(Rop2 rop) {
+  Rop2 previous = state_.rop2;
+  if (isValidRop2(static_cast<int>(rop))) state_.rop2 = rop;
+  return previous;
+}
+
+BkMode DeviceContext::setBkMode(BkMode mode) {
+  BkMode previous = state_.bkMode;
+  state_.bkMode = mode;
+  return previous;
+}
+
+Rgb DeviceContext::setBkColor(Rgb color) {
+  Rgb previous = state_.bkColor;
+  state_.bkColor = color & 0xFFFFFF;
+  return previous;
+}
+
+Rgb DeviceContext::setTextColor(Rgb color) {
+  Rgb previous = state_.textColor;
+  state_.textColor = color & 0xFFFFFF;
+  return previous;
+}
+
+int32_t DeviceContext::setTextCharacterExtra(int32_t extra) {
+  int32_t previous = state_.characterExtra;
+  state_.characterExtra = extra;
+  return previous;
+}
+
+Point DeviceContext::setBrushOrg(Point origin) {
+  Point previous = state_.brushOrg;
+  state_.brushOrg = origin;
+  return previous;
+}
+
+Point DeviceContext::moveTo(Point p) {
+  Point previous = state_.position;
+  state_.position = p;
+  return previous;
+}
+
+void DeviceContext::setClipRect(std::optional<Rect> clip) { state_.clip = clip; }
+
+int DeviceContext::saveDc() {
+  saved_.push_back(state_);
+  return static_cast<int>(saved_.size());
+}
+
+bool DeviceContext::restoreDc(int level) {
+  if (level < 0) level = static_cast<int>(saved_.size()) + 1 + level;
+  if (level < 1 || level > static_cast<int>(saved_.size())) return false;
+  state_ = saved_[level - 1];
+  saved_.resize(level - 1);
+  return true;
+}
+
+Rect DeviceContext::toDevice(Rect logical) const {
+  Point a = lpToDp({logical.left, logical.top});
+  Point b = lpToDp({logical.right, logical.bottom});
+  return normalized(Rect{a.x, a.y, b.x, b.y});
+}
+
+BlitRect DeviceContext::toDevice(const BlitRect& logical) const {
+  Point a = lpToDp({logical.x, logical.y});
+  Point b = lpToDp({logical.x + logical.width, logical.y + logical.height});
+  return BlitRect{a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+int32_t DeviceContext::devicePenWidth() const {
+  const Pen& pen = state_.pen;
+  if (isStyled(pen.style) || pen.width <= 1) return 1;
+  int32_t w = std::abs(state_.mapping.lengthXToDevice(pen.width));
+  return w < 1 ? 1 : w;
+}
+
+Rect DeviceContext::deviceClip(Rect deviceExtent) const {
+  if (!state_.clip) return deviceExtent;
+  return intersected(deviceExtent, toDevice(*state_.clip));
+}
+
+Size DeviceContext::textExtent(std::string_view gbk) const {
+  QFont font = deviceFont(state_.font, state_.mapping);
+  TextMetrics metrics = deviceMetrics(font, state_.font);
+  int32_t extraDevice = state_.mapping.lengthXToDevice(state_.characterExtra);
+  int32_t width = deviceTextWidth(font, toQString(gbk), extraDevice);
+  return Size{std::abs(state_.mapping.lengthXToLogical(width)),
+              std::abs(state_.mapping.lengthYToLogical(metrics.height))};
+}
+
+TextMetrics DeviceContext::textMetrics() const {
+  QFont font = deviceFont(state_.font, state_.mapping);
+  TextMetrics m = deviceMetrics(font, state_.font);
+  auto ly = [&](int32_t v) { return std::abs(state_.mapping.lengthYToLogical(v)); };
+  auto lx = [&](int32_t v) { return std::abs(state_.mapping.lengthXToLogical(v)); };
+  m.height = ly(m.height);
+  m.ascent = ly(m.ascent);
+  m.descent = ly(m.descent);
+  m.internalLeading = ly(m.internalLeading);
+  m.externalLeading = ly(m.externalLeading);
+  m.aveCharWidth = lx(m.aveCharWidth);
+  m.maxCharWidth = lx(m.maxCharWidth);
+  return m;
+}
+
+bool DeviceContext::bitBlt(Point dst, Size size, const DeviceContext* source, Point src, uint32_t rop) {
+  return stretchBlt({dst.x, dst.y, size.cx, size.cy}, source, {src.x, src.y, size.cx, size.cy}, rop);
+}
+
+namespace {
+
+// The source rectangle of a context in its bitmap's pixels.
+BlitRect sourcePixels(const DeviceContext& source, const BlitRect& src) {
+  Point a = source.lpToDp({src.x, src.y});
+  Point b = source.lpToDp({src.x + src.width, src.y + src.height});
+  return BlitRect{a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+}  // namespace
+
+bool DeviceContext::stretchBlt(const BlitRect& dst, const DeviceContext* source, const BlitRect& src,
+                               uint32_t rop) {
+  if (!source || !source->bitmap()) {
+    // Operations without a source (pattern or destination only).
+    if (rop3UsesSource(rop)) return false;
+    auto none = Dib::create(1, 1);
+    return none && stretchDib(dst, *none, {0, 0, 1, 1}, rop);
+  }
+  return stretchDib(dst, *source->bitmap(), sourcePixels(*source, src), rop);
+}
+
+bool DeviceContext::transparentBlt(const BlitRect& dst, const DeviceContext& source, const BlitRect& src,
+                                   Rgb key) {
+  if (!source.bitmap()) return false;
+  return transparentDib(dst, *source.bitmap(), sourcePixels(source, src), key);
+}
+
+bool DeviceContext::plgBlt(const std::array<Point, 3>&, const DeviceContext&, const BlitRect&) {
+  return false;
+}
+
+}  // namespace qb::platform::gdi

@@ -1,0 +1,183 @@
+#pragma once
+// A device context: drawing state (map mode, pen, brush, font, raster
+// operation, colours, positions) and the drawing operations of the label
+// renderers, in logical coordinates. Backends: RasterDc (a bitmap),
+// PrinterDc (pages of a print job), EmfDc and WmfDc (metafile recording).
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/gdi/brush.h"
+#include "platform/gdi/color.h"
+#include "platform/gdi/font_request.h"
+#include "platform/gdi/geometry.h"
+#include "platform/gdi/mapping.h"
+#include "platform/gdi/pen.h"
+#include "platform/gdi/rop.h"
+
+namespace qb::platform::gdi {
+
+class Dib;
+
+enum class BkMode : int { Transparent = 1, Opaque = 2 };
+
+// A transfer rectangle: origin and size; a negative size mirrors.
+struct BlitRect {
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+};
+
+// A vertex of a gradient: logical position and 16-bit channels (an 8-bit
+// channel shifted left by 8).
+struct GradientVertex {
+  Point point;
+  uint16_t red = 0;
+  uint16_t green = 0;
+  uint16_t blue = 0;
+  uint16_t alpha = 0;
+};
+GradientVertex gradientVertex(Point point, Rgb color);
+
+enum class GradientMode : int { RectH = 0, RectV = 1, Triangle = 2 };
+
+// Rectangles give two vertex indices each (the third is unused); triangles
+// three.
+using GradientMesh = std::array<uint32_t, 3>;
+
+struct TextOutOptions {
+  std::optional<Rect> clip;  // logical; text outside is not drawn
+};
+
+class DeviceContext {
+ public:
+  explicit DeviceContext(const DeviceCaps& caps);
+  virtual ~DeviceContext();
+  DeviceContext(const DeviceContext&) = delete;
+  DeviceContext& operator=(const DeviceContext&) = delete;
+  DeviceContext(DeviceContext&&) = default;
+  DeviceContext& operator=(DeviceContext&&) = default;
+
+  const DeviceCaps& caps() const { return caps_; }
+
+  // Mapping. Setters return the previous value.
+  virtual MapMode setMapMode(MapMode mode);
+  MapMode mapMode() const { return state_.mapping.mode(); }
+  virtual bool setWindowExt(Size ext, Size* previous = nullptr);
+  virtual bool setViewportExt(Size ext, Size* previous = nullptr);
+  virtual Point setWindowOrg(Point org);
+  virtual Point setViewportOrg(Point org);
+  const Mapping& mapping() const { return state_.mapping; }
+  Point lpToDp(Point p) const { return state_.mapping.lpToDp(p); }
+  Point dpToLp(Point p) const { return state_.mapping.dpToLp(p); }
+
+  // Attributes. Setters return the previous value.
+  virtual Pen selectPen(const Pen& pen);
+  virtual Brush selectBrush(const Brush& brush);
+  virtual FontRequest selectFont(const FontRequest& font);
+  const Pen& pen() const { return state_.pen; }
+  const Brush& brush() const { return state_.brush; }
+  const FontRequest& font() const { return state_.font; }
+  virtual Rop2 setRop2(Rop2 rop);
+  Rop2 rop2() const { return state_.rop2; }
+  virtual BkMode setBkMode(BkMode mode);
+  BkMode bkMode() const { return state_.bkMode; }
+  virtual Rgb setBkColor(Rgb color);
+  Rgb bkColor() const { return state_.bkColor; }
+  virtual Rgb setTextColor(Rgb color);
+  Rgb textColor() const { return state_.textColor; }
+  virtual int32_t setTextCharacterExtra(int32_t extra);
+  int32_t textCharacterExtra() const { return state_.characterExtra; }
+  // The brush origin is in device pixels, as the platform keeps it.
+  virtual Point setBrushOrg(Point origin);
+  Point brushOrg() const { return state_.brushOrg; }
+  virtual Point moveTo(Point p);
+  Point currentPosition() const { return state_.position; }
+  // A logical clip rectangle; nullopt removes it.
+  virtual void setClipRect(std::optional<Rect> clip);
+  std::optional<Rect> clipRect() const { return state_.clip; }
+
+  // The whole drawing state, pushed and popped (level -1 = the last saved).
+  virtual int saveDc();
+  virtual bool restoreDc(int level);
+
+  // Shapes, with the selected pen and brush and the raster operation; the
+  // right and bottom edges of filled shapes are left out, a line leaves out
+  // its last pixel.
+  virtual bool lineTo(Point p) = 0;
+  virtual bool polyline(std::span<const Point> points) = 0;
+  virtual bool rectangle(Rect r) = 0;
+  virtual bool ellipse(Rect r) = 0;
+  virtual bool roundRect(Rect r, Size corner) = 0;
+  virtual bool arc(Rect r, Point start, Point end) = 0;
+  virtual bool chord(Rect r, Point start, Point end) = 0;
+  virtual bool pie(Rect r, Point start, Point end) = 0;
+  virtual bool polygon(std::span<const Point> points) = 0;
+  // Fills with the given brush, no outline, whatever is selected.
+  virtual bool fillRect(Rect r, const Brush& brush) = 0;
+  virtual bool invertRect(Rect r) = 0;
+  // The colour set (nearest the device holds), or kInvalidColor outside.
+  virtual Rgb setPixel(Point p, Rgb color) = 0;
+  // kInvalidColor outside the device or on devices that cannot read back.
+  virtual Rgb getPixel(Point p) const = 0;
+  virtual bool gradientFill(std::span<const GradientVertex> vertices, std::span<const GradientMesh> mesh,
+                            GradientMode mode) = 0;
+
+  // Text at the top-left corner of its first cell, turned about that point
+  // by the font's escapement, in the text colour over the background (when
+  // opaque); the character extra follows every character.
+  virtual bool textOut(Point p, std::string_view gbk, const TextOutOptions& options = {}) = 0;
+  // Extent of a text with the selected font and character extra.
+  Size textExtent(std::string_view gbk) const;
+  TextMetrics textMetrics() const;
+
+  // Transfers. The source of stretchBlt/bitBlt/transparentBlt is a context
+  // that holds a bitmap (RasterDc); its rectangle is in its logical units.
+  bool bitBlt(Point dst, Size size, const DeviceContext* source, Point src, uint32_t rop);
+  bool stretchBlt(const BlitRect& dst, const DeviceContext* source, const BlitRect& src, uint32_t rop);
+  bool transparentBlt(const BlitRect& dst, const DeviceContext& source, const BlitRect& src, Rgb key);
+  // A bitmap drawn into the destination rectangle; the source rectangle is
+  // in the bitmap's pixels, y down from its top row.
+  virtual bool stretchDib(const BlitRect& dst, const Dib& bitmap, const BlitRect& src, uint32_t rop) = 0;
+  virtual bool transparentDib(const BlitRect& dst, const Dib& bitmap, const BlitRect& src, Rgb key) = 0;
+  // Parallelogram transfer: dst[0] upper-left, dst[1] upper-right, dst[2]
+  // lower-left of the image of the source rectangle.
+  virtual bool plgBlt(const std::array<Point, 3>& dst, const DeviceContext& source, const BlitRect& src);
+  // The bitmap behind the context, when it has one.
+  virtual const Dib* bitmap() const { return nullptr; }
+
+ protected:
+  struct State {
+    Mapping mapping;
+    Pen pen;
+    Brush brush = Brush::solid(0xFFFFFF);
+    FontRequest font;
+    Rop2 rop2 = Rop2::CopyPen;
+    BkMode bkMode = BkMode::Opaque;
+    Rgb bkColor = 0xFFFFFF;
+    Rgb textColor = 0;
+    int32_t characterExtra = 0;
+    Point brushOrg{};
+    Point position{};
+    std::optional<Rect> clip;
+  };
+  const State& state() const { return state_; }
+  // Device-space rectangle of two logical corners, normalised.
+  Rect toDevice(Rect logical) const;
+  BlitRect toDevice(const BlitRect& logical) const;
+  // The pen's width on the device: 1 for thin and styled pens.
+  int32_t devicePenWidth() const;
+  // The clip in device pixels, intersected with the device's extent.
+  Rect deviceClip(Rect deviceExtent) const;
+
+ private:
+  DeviceCaps caps_;
+  State state_;
+  std::vector<State> saved_;
+};
+
+}  // namespace qb::platform::gdi

@@ -1,0 +1,36 @@
+#include "platform/gdi/font_aliases.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+#include "platform/gdi/font_engine.h"
+#include "platform/text.h"
+
+namespace qb::platform::gdi {
+
+const FontAlias* findFontAlias(std::string_view gbkFace) {
+  for (const FontAlias& alias : fontAliases()) {
+    if (utf8ToGbk(alias.face) == gbkFace) return &alias;
+  }
+  return nullptr;
+}
+
+QString installedFamilyFor(std::string_view gbkFace) {
+  ensureGuiApplication();
+  const QStringList installed = QFontDatabase::families();
+  auto firstInstalled = [&](const FontAlias& alias) -> QString {
+    for (const char* family : alias.families) {
+      if (installed.contains(QString::fromUtf8(family))) return QString::fromUtf8(family);
+    }
+    return {};
+  };
+  if (const FontAlias* alias = findFontAlias(gbkFace)) {
+    QString family = firstInstalled(*alias);
+    if (!family.isEmpty()) return family;
+  }
+  QString face = toQString(gbkFace);
+  if (!face.isEmpty() && installed.contains(face)) return face;
+  return firstInstalled(fontAliases().front());
+}
+
+}  // namespace qb::platform::gdi

@@ -1,0 +1,100 @@
+#include "platform/gdi/font_engine.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/gdi/font_aliases.h"
+
+namespace qb::platform::gdi {
+namespace {
+
+// A request without a height asks for the default cell of 16 pixels.
+constexpr int32_t kDefaultCellPixels = 16;
+constexpr int kReferencePixels = 1000;
+
+QFont baseFont(const FontRequest& request) {
+  QFont font(installedFamilyFor(request.faceName));
+  font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+  font.setKerning(false);
+  int weight = request.weight <= 0 ? 400 : request.weight;
+  font.setWeight(static_cast<QFont::Weight>(weight < 100 ? 100 : (weight > 900 ? 900 : weight)));
+  font.setItalic(request.italic != 0);
+  font.setUnderline(request.underline != 0);
+  font.setStrikeOut(request.strikeOut != 0);
+  return font;
+}
+
+}  // namespace
+
+void ensureGuiApplication() {
+  if (QCoreApplication::instance()) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  static int argc = 1;
+  static char name[] = "quilbar";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication* app = new QGuiApplication(argc, argv);
+  (void)app;
+}
+
+QFont deviceFont(const FontRequest& request, const Mapping& mapping) {
+  ensureGuiApplication();
+  QFont font = baseFont(request);
+  int32_t height =
+      request.height == 0 ? kDefaultCellPixels : std::abs(mapping.lengthYToDevice(request.height));
+  if (height < 1) height = 1;
+  int pixelSize = height;
+  if (request.height >= 0) {
+    // A positive height is the whole cell: find the em that gives it.
+    QFont probe = font;
+    probe.setPixelSize(kReferencePixels);
+    QFontMetricsF metrics(probe);
+    double cell = metrics.ascent() + metrics.descent();
+    if (cell > 0) pixelSize = static_cast<int>(std::lround(height * kReferencePixels / cell));
+  }
+  font.setPixelSize(pixelSize < 1 ? 1 : pixelSize);
+  if (request.width != 0) {
+    int32_t width = std::abs(mapping.lengthXToDevice(request.width));
+    double natural = QFontMetricsF(font).averageCharWidth();
+    if (natural > 0 && width > 0) {
+      int stretch = static_cast<int>(std::lround(100.0 * width / natural));
+      font.setStretch(stretch < 1 ? 1 : (stretch > 4000 ? 4000 : stretch));
+    }
+  }
+  return font;
+}
+
+TextMetrics deviceMetrics(const QFont& font, const FontRequest& request) {
+  QFontMetrics fm(font);
+  TextMetrics m;
+  m.ascent = fm.ascent();
+  m.descent = fm.descent();
+  m.height = m.ascent + m.descent;
+  int em = font.pixelSize();
+  m.internalLeading = m.height > em ? m.height - em : 0;
+  m.externalLeading = fm.leading() > 0 ? fm.leading() : 0;
+  m.aveCharWidth = fm.averageCharWidth();
+  m.maxCharWidth = fm.maxWidth();
+  m.weight = request.weight <= 0 ? 400 : request.weight;
+  m.italic = request.italic;
+  m.underlined = request.underline;
+  m.struckOut = request.strikeOut;
+  m.pitchAndFamily = request.pitchAndFamily;
+  m.charSet = request.charSet;
+  return m;
+}
+
+int32_t deviceTextWidth(const QFont& font, const QString& text, int32_t extraPerCharacter) {
+  if (text.isEmpty()) return 0;
+  QFontMetrics fm(font);
+  int64_t width = fm.horizontalAdvance(text);
+  width += int64_t{extraPerCharacter} * text.size();
+  return static_cast<int32_t>(width);
+}
+
+}  // namespace qb::platform::gdi

@@ -1,0 +1,25 @@
+#pragma once
+// Turns a font request into a Qt font at a device's scale, and measures
+// with it. Glyphs are never antialiased.
+
+#include <QFont>
+#include <QString>
+
+#include "platform/gdi/font_request.h"
+#include "platform/gdi/mapping.h"
+
+namespace qb::platform::gdi {
+
+// Fonts need a GUI application object; this makes one (offscreen when
+// there is no display) when the program has none yet.
+void ensureGuiApplication();
+
+// The Qt font that draws `request` on a device with `mapping`.
+QFont deviceFont(const FontRequest& request, const Mapping& mapping);
+// Metrics in device pixels.
+TextMetrics deviceMetrics(const QFont& font, const FontRequest& request);
+// Advance width in device pixels of the text, plus `extraPerCharacter`
+// after every character.
+int32_t deviceTextWidth(const QFont& font, const QString& text, int32_t extraPerCharacter);
+
+}  // namespace qb::platform::gdi

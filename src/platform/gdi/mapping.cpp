@@ -1,0 +1,137 @@
+#include "platform/gdi/mapping.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace qb::platform::gdi {
+
+int32_t mulDiv(int32_t a, int32_t b, int32_t c) {
+  if (c == 0) return -1;
+  int64_t product = static_cast<int64_t>(a) * b;
+  bool negative = (product < 0) != (c < 0);
+  int64_t num = std::llabs(product);
+  int64_t den = std::llabs(static_cast<int64_t>(c));
+  int64_t q = (num + den / 2) / den;  // half away from zero
+  if (negative) q = -q;
+  if (q > std::numeric_limits<int32_t>::max() || q < std::numeric_limits<int32_t>::min()) return -1;
+  return static_cast<int32_t>(q);
+}
+
+DeviceCaps referenceScreen() {
+  DeviceCaps caps;
+  caps.horzRes = 1920;
+  caps.vertRes = 1080;
+  caps.horzSizeMm = 508;
+  caps.vertSizeMm = 286;
+  caps.logPixelsX = 96;
+  caps.logPixelsY = 96;
+  caps.bitsPixel = 32;
+  return caps;
+}
+
+Mapping::Mapping(const DeviceCaps& caps) : caps_(caps) {}
+
+MapMode Mapping::setMode(MapMode mode) {
+  MapMode previous = mode_;
+  mode_ = mode;
+  if (mode != MapMode::Isotropic && mode != MapMode::Anisotropic) {
+    applyFixedExtents();
+  } else if (previous != MapMode::Isotropic && previous != MapMode::Anisotropic &&
+             mode == MapMode::Isotropic) {
+    // Entering isotropic mode from a fixed mode keeps the old extents but
+    // makes the scales equal.
+    adjustIsotropic();
+  }
+  return previous;
+}
+
+void Mapping::applyFixedExtents() {
+  const int32_t w = caps_.horzSizeMm, h = caps_.vertSizeMm;
+  auto english = [](int32_t mm, int32_t per) { return mulDiv(mm, per, 254); };
+  viewportExt_ = {caps_.horzRes, -caps_.vertRes};
+  switch (mode_) {
+    case MapMode::LoMetric:
+      windowExt_ = {w * 10, h * 10};
+      break;
+    case MapMode::HiMetric:
+      windowExt_ = {w * 100, h * 100};
+      break;
+    case MapMode::LoEnglish:
+      windowExt_ = {english(w, 1000), english(h, 1000)};
+      break;
+    case MapMode::HiEnglish:
+      windowExt_ = {english(w, 10000), english(h, 10000)};
+      break;
+    case MapMode::Twips:
+      windowExt_ = {english(w, 14400), english(h, 14400)};
+      break;
+    default:
+      windowExt_ = {1, 1};
+      viewportExt_ = {1, 1};
+      break;
+  }
+}
+
+void Mapping::adjustIsotropic() {
+  if (mode_ != MapMode::Isotropic) return;
+  double sx = std::fabs(static_cast<double>(viewportExt_.cx) / windowExt_.cx);
+  double sy = std::fabs(static_cast<double>(viewportExt_.cy) / windowExt_.cy);
+  if (sx < sy) {
+    int32_t cy = mulDiv(std::abs(windowExt_.cy), std::abs(viewportExt_.cx), std::abs(windowExt_.cx));
+    viewportExt_.cy = viewportExt_.cy < 0 ? -cy : cy;
+  } else if (sy < sx) {
+    int32_t cx = mulDiv(std::abs(windowExt_.cx), std::abs(viewportExt_.cy), std::abs(windowExt_.cy));
+    viewportExt_.cx = viewportExt_.cx < 0 ? -cx : cx;
+  }
+}
+
+bool Mapping::setWindowExt(Size ext, Size* previous) {
+  if (previous) *previous = windowExt_;
+  if (mode_ != MapMode::Isotropic && mode_ != MapMode::Anisotropic) return true;
+  if (ext.cx == 0 || ext.cy == 0) return false;
+  windowExt_ = ext;
+  adjustIsotropic();
+  return true;
+}
+
+bool Mapping::setViewportExt(Size ext, Size* previous) {
+  if (previous) *previous = viewportExt_;
+  if (mode_ != MapMode::Isotropic && mode_ != MapMode::Anisotropic) return true;
+  if (ext.cx == 0 || ext.cy == 0) return false;
+  viewportExt_ = ext;
+  adjustIsotropic();
+  return true;
+}
+
+Point Mapping::setWindowOrg(Point org) {
+  Point previous = windowOrg_;
+  windowOrg_ = org;
+  return previous;
+}
+
+Point Mapping::setViewportOrg(Point org) {
+  Point previous = viewportOrg_;
+  viewportOrg_ = org;
+  return previous;
+}
+
+Point Mapping::lpToDp(Point p) const {
+  return {mulDiv(p.x - windowOrg_.x, viewportExt_.cx, windowExt_.cx) + viewportOrg_.x,
+          mulDiv(p.y - windowOrg_.y, viewportExt_.cy, windowExt_.cy) + viewportOrg_.y};
+}
+
+Point Mapping::dpToLp(Point p) const {
+  return {mulDiv(p.x - viewportOrg_.x, windowExt_.cx, viewportExt_.cx) + windowOrg_.x,
+          mulDiv(p.y - viewportOrg_.y, windowExt_.cy, viewportExt_.cy) + windowOrg_.y};
+}
+
+int32_t Mapping::lengthXToDevice(int32_t v) const { return lpToDp({v, 0}).x - lpToDp({0, 0}).x; }
+int32_t Mapping::lengthYToDevice(int32_t v) const { return lpToDp({0, v}).y - lpToDp({0, 0}).y; }
+int32_t Mapping::lengthXToLogical(int32_t v) const { return dpToLp({v, 0}).x - dpToLp({0, 0}).x; }
+int32_t Mapping::lengthYToLogical(int32_t v) const { return dpToLp({0, v}).y - dpToLp({0, 0}).y; }
+
+double Mapping::scaleX() const { return static_cast<double>(viewportExt_.cx) / windowExt_.cx; }
+double Mapping::scaleY() const { return static_cast<double>(viewportExt_.cy) / windowExt_.cy; }
+
+}  // namespace qb::platform::gdi

@@ -1,0 +1,142 @@
+// Transfers into the raster device: nearest-pixel stretching (rows and
+// columns dropped or repeated, never blended), ternary raster operations,
+// colour-keyed and parallelogram copies.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <unordered_map>
+
+#include "platform/gdi/raster_dc.h"
+
+namespace qb::platform::gdi {
+namespace {
+
+// Maps source pixels to destination values, once per distinct colour.
+class ValueMapper {
+ public:
+  ValueMapper(const Dib& from, const Dib& to)
+      : from_(from),
+        to_(to),
+        same_(from.bitsPerPixel() == to.bitsPerPixel() && from.palette() == to.palette()) {}
+  uint32_t operator()(int32_t x, int32_t y) {
+    uint32_t v = from_.value(x, y);
+    if (same_) return v;
+    auto it = cache_.find(v);
+    if (it == cache_.end()) it = cache_.emplace(v, to_.valueOf(from_.colorOf(v))).first;
+    return it->second;
+  }
+
+ private:
+  const Dib& from_;
+  const Dib& to_;
+  bool same_;
+  std::unordered_map<uint32_t, uint32_t> cache_;
+};
+
+// The source pixel of destination pixel i of a span from `origin` of
+// `length` (either may run backwards) onto a source span.
+int32_t nearest(int32_t i, int32_t origin, int32_t length, int32_t srcOrigin, int32_t srcLength) {
+  double t = (i + 0.5 - origin) / length;
+  return srcOrigin + static_cast<int32_t>(std::floor(t * srcLength));
+}
+
+struct Span {
+  int32_t from, to;  // [from, to)
+};
+Span spanOf(int32_t origin, int32_t length) {
+  return length >= 0 ? Span{origin, origin + length} : Span{origin + length, origin};
+}
+
+}  // namespace
+
+bool RasterDc::stretchDib(const BlitRect& dstLogical, const Dib& source, const BlitRect& src, uint32_t rop) {
+  const BlitRect d = toDevice(dstLogical);
+  if (d.width == 0 || d.height == 0) return false;
+  const bool usesSource = rop3UsesSource(rop);
+  if (usesSource && (src.width == 0 || src.height == 0)) return false;
+  // A copy when the source is this very bitmap, so overlapping areas read
+  // what was there before the transfer.
+  std::optional<Dib> own;
+  if (&source == &dib_) own = dib_;
+  const Dib& from = own ? *own : source;
+  ValueMapper map(from, dib_);
+  const Span xs = spanOf(d.x, d.width), ys = spanOf(d.y, d.height);
+  const Rect area = intersected(deviceClip(deviceExtent()), Rect{xs.from, ys.from, xs.to, ys.to});
+  const uint8_t index = rop3Index(rop);
+  const bool usesPattern = rop3UsesPattern(rop);
+  const uint32_t bits = dib_.valueMask();
+  const Brush& brush = state().brush;
+  for (int32_t y = area.top; y < area.bottom; ++y) {
+    int32_t sy = usesSource ? nearest(y, d.y, d.height, src.y, src.height) : 0;
+    for (int32_t x = area.left; x < area.right; ++x) {
+      uint32_t s = 0, p = 0;
+      if (usesSource) {
+        int32_t sx = nearest(x, d.x, d.width, src.x, src.width);
+        if (!from.contains(sx, sy)) continue;
+        s = map(sx, sy);
+      }
+      if (usesPattern && !brushValue(brush, x, y, p)) p = 0;
+      dib_.setValue(x, y, applyRop3(index, p, s, dib_.value(x, y), bits));
+    }
+  }
+  return true;
+}
+
+bool RasterDc::transparentDib(const BlitRect& dstLogical, const Dib& source, const BlitRect& src, Rgb key) {
+  const BlitRect d = toDevice(dstLogical);
+  if (d.width <= 0 || d.height <= 0 || src.width <= 0 || src.height <= 0) return false;
+  std::optional<Dib> own;
+  if (&source == &dib_) own = dib_;
+  const Dib& from = own ? *own : source;
+  ValueMapper map(from, dib_);
+  key &= 0xFFFFFF;
+  const Rect area = intersected(deviceClip(deviceExtent()), Rect{d.x, d.y, d.x + d.width, d.y + d.height});
+  for (int32_t y = area.top; y < area.bottom; ++y) {
+    int32_t sy = nearest(y, d.y, d.height, src.y, src.height);
+    for (int32_t x = area.left; x < area.right; ++x) {
+      int32_t sx = nearest(x, d.x, d.width, src.x, src.width);
+      if (!from.contains(sx, sy) || from.colorAt(sx, sy) == key) continue;
+      dib_.setValue(x, y, map(sx, sy));
+    }
+  }
+  return true;
+}
+
+bool RasterDc::plgBlt(const std::array<Point, 3>& dstLogical, const DeviceContext& sourceDc,
+                      const BlitRect& srcLogical) {
+  const Dib* source = sourceDc.bitmap();
+  if (!source) return false;
+  Point a = sourceDc.lpToDp({srcLogical.x, srcLogical.y});
+  Point b = sourceDc.lpToDp({srcLogical.x + srcLogical.width, srcLogical.y + srcLogical.height});
+  const BlitRect src{a.x, a.y, b.x - a.x, b.y - a.y};
+  if (src.width == 0 || src.height == 0) return false;
+  std::optional<Dib> own;
+  if (source == &dib_) own = dib_;
+  const Dib& from = own ? *own : *source;
+  ValueMapper map(from, dib_);
+  const Point p0 = lpToDp(dstLogical[0]), p1 = lpToDp(dstLogical[1]), p2 = lpToDp(dstLogical[2]);
+  // Destination q = p0 + u (p1 - p0) + v (p2 - p0); solve for u and v.
+  const double ux = p1.x - p0.x, uy = p1.y - p0.y, vx = p2.x - p0.x, vy = p2.y - p0.y;
+  const double det = ux * vy - uy * vx;
+  if (std::fabs(det) < 1e-12) return false;
+  const int32_t p3x = p1.x + p2.x - p0.x, p3y = p1.y + p2.y - p0.y;
+  Rect box{std::min({p0.x, p1.x, p2.x, p3x}), std::min({p0.y, p1.y, p2.y, p3y}),
+           std::max({p0.x, p1.x, p2.x, p3x}), std::max({p0.y, p1.y, p2.y, p3y})};
+  const Rect area = intersected(deviceClip(deviceExtent()), box);
+  for (int32_t y = area.top; y < area.bottom; ++y) {
+    for (int32_t x = area.left; x < area.right; ++x) {
+      double qx = x + 0.5 - p0.x, qy = y + 0.5 - p0.y;
+      double u = (qx * vy - qy * vx) / det, v = (ux * qy - uy * qx) / det;
+      if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
+      int32_t sx = src.x + static_cast<int32_t>(std::floor(u * src.width));
+      int32_t sy = src.y + static_cast<int32_t>(std::floor(v * src.height));
+      if (!from.contains(sx, sy)) continue;
+      dib_.setValue(x, y, map(sx, sy));
+    }
+  }
+  return true;
+}
+
+}  // namespace qb::platform::gdi

@@ -1,0 +1,66 @@
+#pragma once
+// The raster device: a context drawing into a Dib with the platform's pixel
+// rules (no antialiasing, right and bottom edges excluded, lines without
+// their last pixel, raster operations on the stored pixel values).
+
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/dib.h"
+
+namespace qb::platform::gdi {
+
+namespace raster {
+class CoverageMask;
+}
+
+class RasterDc : public DeviceContext {
+ public:
+  // A memory context holding `dib`; its capabilities are the device it is
+  // compatible with (the reference screen unless told otherwise).
+  explicit RasterDc(Dib dib, const DeviceCaps& caps = referenceScreen());
+
+  Dib& dib() { return dib_; }
+  const Dib& dib() const { return dib_; }
+  const Dib* bitmap() const override { return &dib_; }
+
+  bool lineTo(Point p) override;
+  bool polyline(std::span<const Point> points) override;
+  bool rectangle(Rect r) override;
+  bool ellipse(Rect r) override;
+  bool roundRect(Rect r, Size corner) override;
+  bool arc(Rect r, Point start, Point end) override;
+  bool chord(Rect r, Point start, Point end) override;
+  bool pie(Rect r, Point start, Point end) override;
+  bool polygon(std::span<const Point> points) override;
+  bool fillRect(Rect r, const Brush& brush) override;
+  bool invertRect(Rect r) override;
+  Rgb setPixel(Point p, Rgb color) override;
+  Rgb getPixel(Point p) const override;
+  bool gradientFill(std::span<const GradientVertex> vertices, std::span<const GradientMesh> mesh,
+                    GradientMode mode) override;
+  bool textOut(Point p, std::string_view gbk, const TextOutOptions& options = {}) override;
+  bool stretchDib(const BlitRect& dst, const Dib& bitmap, const BlitRect& src, uint32_t rop) override;
+  bool transparentDib(const BlitRect& dst, const Dib& bitmap, const BlitRect& src, Rgb key) override;
+  bool plgBlt(const std::array<Point, 3>& dst, const DeviceContext& source, const BlitRect& src) override;
+
+  // Pixels of the bitmap, clipped to the clip rectangle.
+  Rect deviceExtent() const { return Rect{0, 0, dib_.width(), dib_.height()}; }
+
+ private:
+  enum class Shape { Rectangle, Ellipse, RoundRect, Arc, Chord, Pie };
+  struct ShapeSpec {
+    Shape kind = Shape::Rectangle;
+    Size corner{};
+    Point start{};
+    Point end{};
+  };
+  bool drawShape(Rect logical, const ShapeSpec& spec);
+  bool strokeOpen(const std::vector<Point>& devicePoints, bool closed, bool fill);
+  // Applies the raster operation to every covered pixel.
+  void paint(const raster::CoverageMask& mask, const Brush& brush);
+  // The device value a brush gives pixel (x, y); false for a gap left open.
+  bool brushValue(const Brush& brush, int32_t x, int32_t y, uint32_t& value) const;
+
+  Dib dib_;
+};
+
+}  // namespace qb::platform::gdi

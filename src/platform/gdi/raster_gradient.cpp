@@ -1,0 +1,76 @@
+// Gradient fills of the raster device: rectangles shaded along x or y and
+// triangles shaded by barycentric interpolation, copied opaquely.
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gdi/raster_dc.h"
+#include "platform/gdi/raster_mask.h"
+
+namespace qb::platform::gdi {
+namespace {
+
+Rgb mix(const GradientVertex& a, const GradientVertex& b, double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  auto channel = [t](uint16_t p, uint16_t q) { return static_cast<int>((p + (q - p) * t)) >> 8; };
+  return rgb(channel(a.red, b.red), channel(a.green, b.green), channel(a.blue, b.blue));
+}
+
+}  // namespace
+
+bool RasterDc::gradientFill(std::span<const GradientVertex> vertices, std::span<const GradientMesh> mesh,
+                            GradientMode mode) {
+  const Rect clip = deviceClip(deviceExtent());
+  auto vertex = [&](uint32_t i, GradientVertex& out) {
+    if (i >= vertices.size()) return false;
+    out = vertices[i];
+    out.point = lpToDp(out.point);
+    return true;
+  };
+  for (const GradientMesh& m : mesh) {
+    GradientVertex a, b, c;
+    if (!vertex(m[0], a) || !vertex(m[1], b)) return false;
+    if (mode != GradientMode::Triangle) {
+      const Rect area = intersected(clip, normalized(Rect{a.point.x, a.point.y, b.point.x, b.point.y}));
+      const bool horizontal = mode == GradientMode::RectH;
+      const double span = horizontal ? b.point.x - a.point.x : b.point.y - a.point.y;
+      for (int32_t y = area.top; y < area.bottom; ++y) {
+        for (int32_t x = area.left; x < area.right; ++x) {
+          double offset = horizontal ? x - a.point.x : y - a.point.y;
+          if (span < 0) offset += 1;  // mirrored rectangles count from their far edge
+          dib_.setValue(x, y, dib_.valueOf(mix(a, b, span != 0 ? offset / span : 0)));
+        }
+      }
+      continue;
+    }
+    if (!vertex(m[2], c)) return false;
+    std::vector<QPointF> tri = {QPointF(a.point.x, a.point.y), QPointF(b.point.x, b.point.y),
+                                QPointF(c.point.x, c.point.y)};
+    raster::CoverageMask mask(intersected(clip, raster::boundsOf(tri, 1)));
+    raster::fillRings(mask, {tri}, raster::kBrush);
+    const double det =
+        (b.point.y - c.point.y) * (a.point.x - c.point.x) + (c.point.x - b.point.x) * (a.point.y - c.point.y);
+    if (std::fabs(det) < 1e-12) continue;
+    const Rect& area = mask.bounds();
+    for (int32_t y = area.top; y < area.bottom; ++y) {
+      for (int32_t x = area.left; x < area.right; ++x) {
+        if (mask.at(x, y) == raster::kNone) continue;
+        double px = x + 0.5, py = y + 0.5;
+        double wa =
+            ((b.point.y - c.point.y) * (px - c.point.x) + (c.point.x - b.point.x) * (py - c.point.y)) / det;
+        double wb =
+            ((c.point.y - a.point.y) * (px - c.point.x) + (a.point.x - c.point.x) * (py - c.point.y)) / det;
+        double wc = 1 - wa - wb;
+        auto channel = [&](uint16_t p, uint16_t q, uint16_t r) {
+          return std::clamp(static_cast<int>(p * wa + q * wb + r * wc), 0, 0xFFFF) >> 8;
+        };
+        Rgb color = rgb(channel(a.red, b.red, c.red), channel(a.green, b.green, c.green),
+                        channel(a.blue, b.blue, c.blue));
+        dib_.setValue(x, y, dib_.valueOf(color));
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace qb::platform::gdi

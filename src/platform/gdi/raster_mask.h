@@ -1,0 +1,61 @@
+#pragma once
+// Coverage of one drawing call on a raster device: which pixels the pen,
+// the pen's gaps and the brush touch, each pixel once, so that raster
+// operations such as XOR apply exactly once per pixel.
+
+#include <QPointF>
+#include <cstdint>
+#include <vector>
+
+#include "platform/gdi/geometry.h"
+#include "platform/gdi/pen.h"
+
+namespace qb::platform::gdi::raster {
+
+enum Coverage : uint8_t { kNone = 0, kPen = 1, kPenGap = 2, kBrush = 3 };
+
+class CoverageMask {
+ public:
+  explicit CoverageMask(Rect bounds);
+  const Rect& bounds() const { return bounds_; }
+  // The first kind that reaches a pixel keeps it.
+  void mark(int32_t x, int32_t y, Coverage kind) {
+    if (x < bounds_.left || y < bounds_.top || x >= bounds_.right || y >= bounds_.bottom) return;
+    uint8_t& cell = cells_[static_cast<size_t>(y - bounds_.top) * stride_ + (x - bounds_.left)];
+    if (cell == kNone) cell = kind;
+  }
+  void markSpan(int32_t y, int32_t x0, int32_t x1, Coverage kind);
+  Coverage at(int32_t x, int32_t y) const {
+    return static_cast<Coverage>(cells_[static_cast<size_t>(y - bounds_.top) * stride_ + (x - bounds_.left)]);
+  }
+
+ private:
+  Rect bounds_;
+  int32_t stride_;
+  std::vector<uint8_t> cells_;
+};
+
+// Where a styled pen is in its dash pattern; runs on across the segments
+// of one figure.
+struct DashState {
+  DashPattern pattern;
+  int index = 0;      // current entry of the pattern
+  int remaining = 0;  // pixels left in it
+  Coverage next();
+};
+DashState startDash(PenStyle style);
+
+// A one-pixel line from a to b (pixel coordinates), without b unless
+// `withLast`.
+void strokeThinLine(CoverageMask& mask, Point a, Point b, DashState& dash, bool withLast);
+void strokeThinPolyline(CoverageMask& mask, const std::vector<Point>& points, bool closed, DashState& dash);
+// A wide line through pixel centres, round at the ends and joints.
+void strokeWidePolyline(CoverageMask& mask, const std::vector<QPointF>& points, bool closed, int32_t width);
+// Polygons in edge coordinates (pixel (x, y) spans [x, x+1)); a pixel is in
+// when its centre is inside by the even-odd rule over all rings.
+void fillRings(CoverageMask& mask, const std::vector<std::vector<QPointF>>& rings, Coverage kind);
+
+// Bounding box of points, grown by `margin`, in whole pixels.
+Rect boundsOf(const std::vector<QPointF>& points, double margin);
+
+}  // namespace qb::platform::gdi::raster

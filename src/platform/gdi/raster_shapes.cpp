@@ -1,0 +1,245 @@
+// Shapes of the raster device.
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gdi/raster_dc.h"
+#include "platform/gdi/raster_mask.h"
+#include "platform/gdi/shape_paths.h"
+
+namespace qb::platform::gdi {
+
+using raster::CoverageMask;
+
+RasterDc::RasterDc(Dib dib, const DeviceCaps& caps) : DeviceContext(caps), dib_(std::move(dib)) {}
+
+namespace {
+
+std::vector<Point> roundedPoints(const std::vector<QPointF>& points) {
+  std::vector<Point> out;
+  out.reserve(points.size());
+  for (const QPointF& p : points) {
+    Point q{static_cast<int32_t>(std::lround(p.x())), static_cast<int32_t>(std::lround(p.y()))};
+    if (out.empty() || !(out.back() == q)) out.push_back(q);
+  }
+  if (out.size() > 1 && out.front() == out.back()) out.pop_back();
+  return out;
+}
+
+std::vector<QPointF> toPointsF(const std::vector<Point>& points) {
+  std::vector<QPointF> out;
+  out.reserve(points.size());
+  for (const Point& p : points) out.emplace_back(p.x, p.y);
+  return out;
+}
+
+Rect grown(Rect r, int32_t by) { return Rect{r.left - by, r.top - by, r.right + by, r.bottom + by}; }
+
+}  // namespace
+
+bool RasterDc::drawShape(Rect logical, const ShapeSpec& spec) {
+  const Rect d = toDevice(logical);
+  const Pen& pen = state().pen;
+  const bool fill = spec.kind != Shape::Arc && state().brush.style != BrushStyle::Null;
+  const int32_t w = devicePenWidth();
+  CoverageMask mask(intersected(deviceClip(deviceExtent()), grown(d, w + 2)));
+  if (mask.bounds().isEmpty()) return true;
+
+  paths::ShapeSpec path;
+  path.kind = static_cast<paths::Kind>(spec.kind);
+  path.corner = QPointF(std::abs(mapping().lengthXToDevice(spec.corner.cx)),
+                        std::abs(mapping().lengthYToDevice(spec.corner.cy)));
+  Point s = lpToDp(spec.start), e = lpToDp(spec.end);
+  path.start = QPointF(s.x, s.y);
+  path.end = QPointF(e.x, e.y);
+  const bool closed = spec.kind != Shape::Arc;
+  const paths::Box edge{double(d.left), double(d.top), double(d.right), double(d.bottom)};
+  const paths::Box centres{d.left + 0.5, d.top + 0.5, d.right - 0.5, d.bottom - 0.5};
+
+  if (pen.style == PenStyle::Null) {
+    // Without a pen the filled area is one pixel smaller each way.
+    if (fill)
+      raster::fillRings(mask, {paths::shapePath(path, {edge.x0, edge.y0, edge.x1 - 1, edge.y1 - 1}, 0)},
+                        raster::kBrush);
+  } else if (w == 1) {
+    const paths::Box pixels{double(d.left), double(d.top), d.right - 1.0, d.bottom - 1.0};
+    raster::DashState dash = raster::startDash(pen.style);
+    raster::strokeThinPolyline(mask, roundedPoints(paths::shapePath(path, pixels, 0)), closed, dash);
+    if (fill) raster::fillRings(mask, {paths::shapePath(path, centres, 0)}, raster::kBrush);
+  } else if (!closed) {
+    raster::strokeWidePolyline(mask, paths::shapePath(path, {edge.x0, edge.y0, edge.x1 - 1, edge.y1 - 1}, 0),
+                               false, w);
+  } else {
+    // A wide outline is the ring between two paths: inside the box for an
+    // inside-frame pen, centred on the box's edge pixels otherwise.
+    const bool inside = pen.style == PenStyle::InsideFrame;
+    const paths::Box base = inside ? edge : centres;
+    const double outerInset = inside ? 0.0 : -w / 2.0;
+    const double innerInset = inside ? w : w / 2.0;
+    std::vector<QPointF> outer = paths::shapePath(path, base, outerInset);
+    std::vector<QPointF> inner = paths::shapePath(path, base, innerInset);
+    raster::fillRings(mask, {outer, inner}, raster::kPen);
+    if (fill && !inner.empty()) raster::fillRings(mask, {inner}, raster::kBrush);
+  }
+  paint(mask, state().brush);
+  return true;
+}
+
+bool RasterDc::rectangle(Rect r) { return drawShape(r, {Shape::Rectangle, {}, {}, {}}); }
+bool RasterDc::ellipse(Rect r) { return drawShape(r, {Shape::Ellipse, {}, {}, {}}); }
+bool RasterDc::roundRect(Rect r, Size corner) { return drawShape(r, {Shape::RoundRect, corner, {}, {}}); }
+bool RasterDc::arc(Rect r, Point start, Point end) { return drawShape(r, {Shape::Arc, {}, start, end}); }
+bool RasterDc::chord(Rect r, Point start, Point end) { return drawShape(r, {Shape::Chord, {}, start, end}); }
+bool RasterDc::pie(Rect r, Point start, Point end) { return drawShape(r, {Shape::Pie, {}, start, end}); }
+
+bool RasterDc::strokeOpen(const std::vector<Point>& pts, bool closed, bool fill) {
+  const Pen& pen = state().pen;
+  const int32_t w = devicePenWidth();
+  std::vector<QPointF> ptsF = toPointsF(pts);
+  CoverageMask mask(intersected(deviceClip(deviceExtent()), grown(raster::boundsOf(ptsF, 0), w + 2)));
+  if (mask.bounds().isEmpty()) return true;
+  if (pen.style != PenStyle::Null) {
+    if (w == 1) {
+      raster::DashState dash = raster::startDash(pen.style);
+      raster::strokeThinPolyline(mask, pts, closed, dash);
+    } else {
+      raster::strokeWidePolyline(mask, ptsF, closed, w);
+    }
+  }
+  if (fill) raster::fillRings(mask, {ptsF}, raster::kBrush);
+  paint(mask, state().brush);
+  return true;
+}
+
+bool RasterDc::lineTo(Point p) {
+  Point a = lpToDp(currentPosition()), b = lpToDp(p);
+  moveTo(p);
+  return strokeOpen({a, b}, false, false);
+}
+
+bool RasterDc::polyline(std::span<const Point> points) {
+  if (points.size() < 2) return false;
+  std::vector<Point> pts;
+  for (const Point& p : points) pts.push_back(lpToDp(p));
+  return strokeOpen(pts, false, false);
+}
+
+bool RasterDc::polygon(std::span<const Point> points) {
+  if (points.size() < 2) return false;
+  std::vector<Point> pts;
+  for (const Point& p : points) pts.push_back(lpToDp(p));
+  return strokeOpen(pts, true, state().brush.style != BrushStyle::Null);
+}
+
+bool RasterDc::fillRect(Rect r, const Brush& brush) {
+  if (brush.style == BrushStyle::Null) return true;
+  Rect d = toDevice(r);
+  CoverageMask mask(intersected(deviceClip(deviceExtent()), d));
+  for (int32_t y = mask.bounds().top; y < mask.bounds().bottom; ++y)
+    mask.markSpan(y, mask.bounds().left, mask.bounds().right, raster::kBrush);
+  // fillRect copies whatever the raster operation (it is a pattern copy).
+  Rop2 rop = rop2();
+  DeviceContext::setRop2(Rop2::CopyPen);
+  paint(mask, brush);
+  DeviceContext::setRop2(rop);
+  return true;
+}
+
+bool RasterDc::invertRect(Rect r) {
+  Rect d = intersected(deviceClip(deviceExtent()), toDevice(r));
+  const uint32_t bits = dib_.valueMask();
+  for (int32_t y = d.top; y < d.bottom; ++y)
+    for (int32_t x = d.left; x < d.right; ++x) dib_.setValue(x, y, ~dib_.value(x, y) & bits);
+  return true;
+}
+
+Rgb RasterDc::setPixel(Point p, Rgb color) {
+  Point d = lpToDp(p);
+  Rect clip = deviceClip(deviceExtent());
+  if (d.x < clip.left || d.y < clip.top || d.x >= clip.right || d.y >= clip.bottom) return kInvalidColor;
+  uint32_t v = dib_.valueOf(color & 0xFFFFFF);
+  dib_.setValue(d.x, d.y, v);
+  return dib_.colorOf(v);
+}
+
+Rgb RasterDc::getPixel(Point p) const {
+  Point d = lpToDp(p);
+  if (!dib_.contains(d.x, d.y)) return kInvalidColor;
+  return dib_.colorAt(d.x, d.y);
+}
+
+bool RasterDc::brushValue(const Brush& brush, int32_t x, int32_t y, uint32_t& value) const {
+  switch (brush.style) {
+    case BrushStyle::Solid:
+      value = dib_.valueOf(brush.color);
+      return true;
+    case BrushStyle::Hatched: {
+      const HatchRows* rows = hatchRows(brush.hatch);
+      int32_t px = (x - brushOrg().x) & 7, py = (y - brushOrg().y) & 7;
+      if (rows && (((*rows)[py] >> (7 - px)) & 1)) {
+        value = dib_.valueOf(brush.color);
+        return true;
+      }
+      if (bkMode() != BkMode::Opaque) return false;
+      value = dib_.valueOf(bkColor());
+      return true;
+    }
+    case BrushStyle::Pattern: {
+      const Dib& p = *brush.pattern;
+      int32_t px = (x - brushOrg().x) % p.width(), py = (y - brushOrg().y) % p.height();
+      if (px < 0) px += p.width();
+      if (py < 0) py += p.height();
+      value = dib_.valueOf(p.colorAt(px, py));
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void RasterDc::paint(const CoverageMask& mask, const Brush& brush) {
+  const Rect& b = mask.bounds();
+  const uint32_t bits = dib_.valueMask();
+  const uint32_t penValue = dib_.valueOf(pen().color);
+  const uint32_t gapValue = dib_.valueOf(bkColor());
+  const bool gapsPainted = bkMode() == BkMode::Opaque;
+  // Solid and hatched brushes have two values at most: look them up once.
+  const bool simpleBrush = brush.style == BrushStyle::Solid;
+  const uint32_t solidValue = simpleBrush ? dib_.valueOf(brush.color) : 0;
+  const HatchRows* hatch = brush.style == BrushStyle::Hatched ? hatchRows(brush.hatch) : nullptr;
+  const uint32_t hatchValue = hatch ? dib_.valueOf(brush.color) : 0;
+  const Rop2 rop = rop2();
+  for (int32_t y = b.top; y < b.bottom; ++y) {
+    for (int32_t x = b.left; x < b.right; ++x) {
+      uint32_t src = 0;
+      switch (mask.at(x, y)) {
+        case raster::kNone:
+          continue;
+        case raster::kPen:
+          src = penValue;
+          break;
+        case raster::kPenGap:
+          if (!gapsPainted) continue;
+          src = gapValue;
+          break;
+        case raster::kBrush:
+          if (simpleBrush) {
+            src = solidValue;
+          } else if (hatch) {
+            int32_t px = (x - brushOrg().x) & 7, py = (y - brushOrg().y) & 7;
+            if (((*hatch)[py] >> (7 - px)) & 1)
+              src = hatchValue;
+            else if (gapsPainted)
+              src = gapValue;
+            else
+              continue;
+          } else if (!brushValue(brush, x, y, src))
+            continue;
+          break;
+      }
+      dib_.setValue(x, y, applyRop2(rop, src, dib_.value(x, y), bits));
+    }
+  }
+}
+
+}  // namespace qb::platform::gdi

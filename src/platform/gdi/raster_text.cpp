@@ -1,0 +1,89 @@
+// Text output of the raster device: glyphs drawn by Qt without
+// antialiasing into a private mask, then set in the text colour.
+
+#include <QImage>
+#include <QPainter>
+#include <QTransform>
+#include <cmath>
+
+#include "platform/gdi/font_engine.h"
+#include "platform/gdi/raster_dc.h"
+#include "platform/gdi/raster_mask.h"
+#include "platform/text.h"
+
+namespace qb::platform::gdi {
+
+namespace {
+
+// The cell rectangle turned by the escapement about the reference point.
+std::vector<QPointF> turnedCell(const QTransform& turn, double width, double height) {
+  return {turn.map(QPointF(0, 0)), turn.map(QPointF(width, 0)), turn.map(QPointF(width, height)),
+          turn.map(QPointF(0, height))};
+}
+
+void drawGlyphs(QPainter& painter, const QFont& font, const QString& text, int ascent, int extra) {
+  painter.setFont(font);
+  if (extra == 0) {
+    painter.drawText(QPointF(0, ascent), text);
+    return;
+  }
+  QFontMetrics fm(font);
+  int x = 0;
+  for (QChar c : text) {
+    painter.drawText(QPointF(x, ascent), QString(c));
+    x += fm.horizontalAdvance(c) + extra;
+  }
+}
+
+}  // namespace
+
+bool RasterDc::textOut(Point p, std::string_view gbk, const TextOutOptions& options) {
+  if (gbk.empty()) return true;
+  const QString text = toQString(gbk);
+  const QFont font = deviceFont(state().font, mapping());
+  const TextMetrics metrics = deviceMetrics(font, state().font);
+  const int32_t extra = mapping().lengthXToDevice(state().characterExtra);
+  const int32_t width = deviceTextWidth(font, text, extra);
+  const Point origin = lpToDp(p);
+
+  QTransform turn;
+  turn.translate(origin.x, origin.y);
+  turn.rotate(-state().font.escapement / 10.0);  // counter-clockwise as seen
+  const std::vector<QPointF> cell = turnedCell(turn, width, metrics.height);
+
+  Rect clip = deviceClip(deviceExtent());
+  if (options.clip) clip = intersected(clip, toDevice(*options.clip));
+  Rect area = intersected(clip, raster::boundsOf(cell, 2));
+  if (area.isEmpty()) return true;
+
+  // Background box first, copied whatever the raster operation.
+  if (bkMode() == BkMode::Opaque) {
+    raster::CoverageMask box(area);
+    raster::fillRings(box, {cell}, raster::kBrush);
+    const uint32_t bk = dib_.valueOf(bkColor());
+    for (int32_t y = area.top; y < area.bottom; ++y)
+      for (int32_t x = area.left; x < area.right; ++x)
+        if (box.at(x, y) != raster::kNone) dib_.setValue(x, y, bk);
+  }
+
+  QImage glyphs(area.width(), area.height(), QImage::Format_ARGB32_Premultiplied);
+  glyphs.fill(Qt::transparent);
+  {
+    QPainter painter(&glyphs);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setPen(Qt::black);
+    painter.setTransform(turn * QTransform::fromTranslate(-area.left, -area.top));
+    drawGlyphs(painter, font, text, metrics.ascent, extra);
+  }
+  const uint32_t ink = dib_.valueOf(textColor());
+  for (int32_t y = 0; y < area.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(glyphs.constScanLine(y));
+    for (int32_t x = 0; x < area.width(); ++x) {
+      if (qAlpha(line[x]) >= 128) dib_.setValue(area.left + x, area.top + y, ink);
+    }
+  }
+  return true;
+}
+
+}  // namespace qb::platform::gdi
