@@ -1,0 +1,33 @@
+#pragma once
+// The MaxiCode encoder module (ISO/IEC 16023): a plain function interface
+// (encode a request into 33 rows of module values owned by the module, free
+// it, the start-up/shut-down hook) and the designer's wrapper.
+
+#include <string>
+
+#include "barcode/twod/encoder_modules.h"
+#include "barcode/twod/module_run_rows.h"
+
+namespace qb::barcode {
+
+// The seven texts a MaxiCode symbol is encoded from (8-bit, GBK).
+struct MaxiCodeRequest {
+  std::string postalCode;
+  std::string country;
+  std::string serviceClass;
+  std::string mode;
+  std::string primaryText;        // reserved, passed empty
+  std::string message;            // the secondary message, with escape sequences
+  std::string structuredMessage;  // reserved, passed empty
+};
+
+// Null when the request is refused or cannot be encoded.
+const char* enMaxiCode(const MaxiCodeRequest& request);
+void freeMe3();
+void maxiCodeModuleHook(ModuleHookReason reason);
+
+// The data text is not read: the request carries everything. 1 with `out` and
+// lastEncodedRows() replaced by the 33 rows, or 0 with nothing changed.
+int encodeMaxiCode(const std::string& data, const MaxiCodeRequest& request, ModuleRunRows& out);
+
+}  // namespace qb::barcode

@@ -1,0 +1,52 @@
+#include "barcode/twod/module_run_rows.h"
+
+namespace qb::barcode {
+
+ModuleRunRows splitRawRunRows(std::string_view raw) {
+  ModuleRunRows rows;
+  size_t start = 0;
+  while (start < raw.size()) {
+    size_t end = raw.find('#', start);
+    if (end == std::string_view::npos) {
+      rows.emplace_back(raw.substr(start));
+      break;
+    }
+    rows.emplace_back(raw.substr(start, end - start));
+    start = end + 1;
+  }
+  return rows;
+}
+
+ModuleRunRows& lastEncodedRows() {
+  static ModuleRunRows rows;
+  return rows;
+}
+
+void publishEncodedRows(std::string_view raw, ModuleRunRows& out) {
+  lastEncodedRows() = splitRawRunRows(raw);
+  out = lastEncodedRows();
+}
+
+void RunTextWriter::addModules(bool dark, int count) {
+  if (count <= 0) return;
+  if (runLength_ > 0 && dark != runDark_) flushRun();
+  runDark_ = dark;
+  runLength_ += count;
+}
+
+void RunTextWriter::flushRun() {
+  if (runLength_ == 0) return;
+  if (rowHasRuns_) text_ += ',';
+  if (!runDark_) text_ += '-';
+  text_ += std::to_string(runLength_);
+  rowHasRuns_ = true;
+  runLength_ = 0;
+}
+
+void RunTextWriter::endRow() {
+  flushRun();
+  text_ += '#';
+  rowHasRuns_ = false;
+}
+
+}  // namespace qb::barcode

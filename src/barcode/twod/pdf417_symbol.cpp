@@ -1,0 +1,138 @@
+#include "barcode/twod/pdf417_symbol.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "barcode/twod/gf929_reed_solomon.h"
+#include "barcode/twod/module_run_rows.h"
+#include "barcode/twod/pdf417_compaction.h"
+#include "barcode/twod/pdf417_patterns.h"
+#include "barcode/twod/pdf417_segmentation.h"
+
+namespace qb::barcode {
+namespace {
+
+constexpr size_t kMaxTextBytes = 5420;
+
+int checkWordCount(int level) { return 1 << (level + 1); }
+
+int automaticLevel(int dataWords) {
+  if (dataWords <= 40) return 2;
+  if (dataWords <= 160) return 3;
+  if (dataWords <= 320) return 4;
+  return 5;
+}
+
+// Rows from the columns, keeping to 3 .. 90 rows.
+void rowsFromColumns(int total, Pdf417Layout& layout) {
+  int q = (total - 1) / layout.columns;
+  layout.rows = q < 2 ? 3 : q + 1;
+  if (q + 1 > 90) {
+    layout.rows = 90;
+    layout.columns = (total - 1) / 90 + 1;
+  }
+}
+
+// The columns that give the symbol the preferred proportions (aspect 0.5,
+// rows 3 modules high).
+int proportionalColumns(int total) {
+  const double a = 0.5, h = 3.0;
+  const double b = 73.0 * a - 4.0;
+  double columns = (std::sqrt(b * b + 68.0 * a * total * h) - b) / (34.0 * a) + 0.5;
+  return std::clamp(static_cast<int>(columns), 1, 30);
+}
+
+void appendPattern(RunTextWriter& writer, uint32_t pattern, int modules) {
+  for (int bit = modules - 1; bit >= 0; --bit) writer.addModules((pattern >> bit) & 1u);
+}
+
+// Left and right row indicators of row r.
+std::pair<int, int> rowIndicators(int r, const Pdf417Layout& layout) {
+  const int c = 30 * (r / 3);
+  const int rowsPart = (layout.rows - 1) / 3;
+  const int levelPart = 3 * layout.errorLevel + (layout.rows - 1) % 3;
+  const int columnsPart = layout.columns - 1;
+  switch (r % 3) {
+    case 0:
+      return {c + rowsPart, c + columnsPart};
+    case 1:
+      return {c + levelPart, c + rowsPart};
+    default:
+      return {c + columnsPart, c + levelPart};
+  }
+}
+
+}  // namespace
+
+int pdf417MaxLevel(int room) {
+  for (int n = 8; n >= 1; --n)
+    if (checkWordCount(n) <= room) return n;
+  return 0;
+}
+
+Pdf417Layout choosePdf417Layout(int dataWords, const Pdf417Request& request) {
+  Pdf417Layout layout;
+  int level = request.errorLevel >= 0 ? request.errorLevel : automaticLevel(dataWords);
+  level = std::clamp(level, 0, pdf417MaxLevel(928 - dataWords));
+  const int total = dataWords + checkWordCount(level);
+  if (request.rows >= 0) {
+    layout.rows = std::clamp(request.rows, 3, 90);
+    layout.columns = (total - 1) / layout.rows + 1;
+    if (layout.columns > 30) {
+      layout.columns = 30;
+      layout.rows = (total - 1) / 30 + 1;
+    }
+  } else {
+    layout.columns = request.columns >= 0 ? std::clamp(request.columns, 1, 30) : proportionalColumns(total);
+    rowsFromColumns(total, layout);
+  }
+  if (layout.rows * layout.columns > 928) {
+    layout = layout.columns < 22 ? Pdf417Layout{58, 16, 0} : Pdf417Layout{32, 29, 0};
+  }
+  layout.errorLevel = pdf417MaxLevel(layout.rows * layout.columns - dataWords);
+  return layout;
+}
+
+Pdf417Symbol buildPdf417Symbol(std::string_view text, const Pdf417Request& request) {
+  Pdf417Symbol symbol;
+  if (text.size() > kMaxTextBytes) return symbol;
+  Pdf417DataWords data = compactPdf417Text(text);
+  if (data.tooBig) return symbol;
+  // An empty text has no data code words and leaves even the length
+  // descriptor's place to error correction.
+  const int dataWords = text.empty() ? 0 : static_cast<int>(data.codewords.size());
+  symbol.layout = choosePdf417Layout(dataWords, request);
+  const int n = symbol.layout.rows * symbol.layout.columns;
+  const int check = checkWordCount(symbol.layout.errorLevel);
+  if (!text.empty()) symbol.codewords = std::move(data.codewords);
+  symbol.codewords.resize(static_cast<size_t>(n - check), kLatchText);
+  if (!symbol.codewords.empty()) symbol.codewords[0] = n - check;
+  std::vector<int> ec = gf929CheckWords(symbol.codewords, check);
+  symbol.codewords.insert(symbol.codewords.end(), ec.begin(), ec.end());
+  symbol.ok = true;
+  return symbol;
+}
+
+std::string pdf417RunText(const Pdf417Symbol& symbol, bool truncated) {
+  RunTextWriter writer;
+  const Pdf417Layout& layout = symbol.layout;
+  for (int r = 0; r < layout.rows; ++r) {
+    const int cluster = r % 3;
+    auto [left, right] = rowIndicators(r, layout);
+    appendPattern(writer, kPdf417StartPattern, 17);
+    appendPattern(writer, pdf417Pattern(cluster, left), 17);
+    for (int c = 0; c < layout.columns; ++c)
+      appendPattern(
+          writer, pdf417Pattern(cluster, symbol.codewords[static_cast<size_t>(r * layout.columns + c)]), 17);
+    if (truncated) {
+      writer.addModules(true, 1);  // one dark module closes a truncated row
+    } else {
+      appendPattern(writer, pdf417Pattern(cluster, right), 17);
+      appendPattern(writer, kPdf417StopPattern, 18);
+    }
+    writer.endRow();
+  }
+  return writer.text();
+}
+
+}  // namespace qb::barcode
