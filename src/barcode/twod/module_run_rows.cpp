@@ -27,6 +27,18 @@ void publishEncodedRows(std::string_view raw, ModuleRunRows& out) {
   out = lastEncodedRows();
 }
 
+int takeModuleResult(const char* raw, void (*freeResult)(), ModuleRunRows& out) {
+  const std::string copy = raw ? raw : "";
+  freeResult();
+  if (copy.empty()) return 0;
+  publishEncodedRows(copy, out);
+  return 1;
+}
+
+void RunTextWriter::addPattern(uint32_t pattern, int modules) {
+  for (int bit = modules - 1; bit >= 0; --bit) addModules((pattern >> bit) & 1u);
+}
+
 void RunTextWriter::addModules(bool dark, int count) {
   if (count <= 0) return;
   if (runLength_ > 0 && dark != runDark_) flushRun();

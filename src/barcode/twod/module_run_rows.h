@@ -3,6 +3,7 @@
 // run-row two-dimensional encoders (PDF417, MicroPDF417, Data Matrix), and the
 // shared list of the rows last encoded, read by the printer-side drawers.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,11 +26,18 @@ ModuleRunRows& lastEncodedRows();
 // copies the rows to `out`.
 void publishEncodedRows(std::string_view raw, ModuleRunRows& out);
 
+// The end of every encode wrapper: copies the module's text (null = empty),
+// calls the module's free function, and on a non-empty copy publishes the
+// rows. 1 when rows were published, else 0 with nothing changed.
+int takeModuleResult(const char* raw, void (*freeResult)(), ModuleRunRows& out);
+
 // Builds raw run text module by module: consecutive modules of one colour
 // form a run, each row ends with '#'.
 class RunTextWriter {
  public:
   void addModules(bool dark, int count = 1);
+  // The low `modules` bits of a pattern, most significant first, 1 = dark.
+  void addPattern(uint32_t pattern, int modules);
   // Ends the row: writes the open run and '#'.
   void endRow();
   const std::string& text() const { return text_; }

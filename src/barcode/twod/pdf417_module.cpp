@@ -28,11 +28,7 @@ int encodePdf417(const std::string& data, int errorLevel, int rows, int columns,
                  ModuleRunRows& out) {
   const std::string text = replaceControlSymbols(data);
   const char* raw = pdf417Code(text.c_str(), errorLevel, rows, columns, (truncated & 0xFF) != 0);
-  const std::string copy = raw ? raw : "";
-  freeMe2();
-  if (copy.empty()) return 0;
-  publishEncodedRows(copy, out);
-  return 1;
+  return takeModuleResult(raw, freeMe2, out);
 }
 
 }  // namespace qb::barcode

@@ -42,10 +42,6 @@ int proportionalColumns(int total) {
   return std::clamp(static_cast<int>(columns), 1, 30);
 }
 
-void appendPattern(RunTextWriter& writer, uint32_t pattern, int modules) {
-  for (int bit = modules - 1; bit >= 0; --bit) writer.addModules((pattern >> bit) & 1u);
-}
-
 // Left and right row indicators of row r.
 std::pair<int, int> rowIndicators(int r, const Pdf417Layout& layout) {
   const int c = 30 * (r / 3);
@@ -119,16 +115,16 @@ std::string pdf417RunText(const Pdf417Symbol& symbol, bool truncated) {
   for (int r = 0; r < layout.rows; ++r) {
     const int cluster = r % 3;
     auto [left, right] = rowIndicators(r, layout);
-    appendPattern(writer, kPdf417StartPattern, 17);
-    appendPattern(writer, pdf417Pattern(cluster, left), 17);
+    writer.addPattern(kPdf417StartPattern, 17);
+    writer.addPattern(pdf417Pattern(cluster, left), 17);
     for (int c = 0; c < layout.columns; ++c)
-      appendPattern(
-          writer, pdf417Pattern(cluster, symbol.codewords[static_cast<size_t>(r * layout.columns + c)]), 17);
+      writer.addPattern(pdf417Pattern(cluster, symbol.codewords[static_cast<size_t>(r * layout.columns + c)]),
+                        17);
     if (truncated) {
       writer.addModules(true, 1);  // one dark module closes a truncated row
     } else {
-      appendPattern(writer, pdf417Pattern(cluster, right), 17);
-      appendPattern(writer, kPdf417StopPattern, 18);
+      writer.addPattern(pdf417Pattern(cluster, right), 17);
+      writer.addPattern(kPdf417StopPattern, 18);
     }
     writer.endRow();
   }
