@@ -1,17 +1,94 @@
 #include "barcode/twod/data_matrix_module.h"
 
+#include <dmtx.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "barcode/linear/control_symbols.h"
+#include "barcode/utf8_bytes.h"
+
 namespace qb::barcode {
 namespace {
+
+constexpr size_t kMaxDataBytes = 4096;
+constexpr int kMargin = 10;
+constexpr int kModulePixels = 10;
+
+constexpr std::array<const char*, kDataMatrixSizeCount> kSizeNames = {
+    "10x10",   "12x12",   "14x14",   "16x16",   "18x18", "20x20", "22x22", "24x24", "26x26", "32x32",
+    "36x36",   "40x40",   "44x44",   "48x48",   "52x52", "64x64", "72x72", "80x80", "88x88", "96x96",
+    "104x104", "120x120", "132x132", "144x144", "8x18",  "8x32",  "12x26", "12x36", "16x36", "16x48",
+};
 
 ModuleResultBuffer& result() {
   static ModuleResultBuffer buffer;
   return buffer;
 }
 
+struct EncoderDeleter {
+  void operator()(DmtxEncode* encoder) const { dmtxEncodeDestroy(&encoder); }
+};
+using EncoderHandle = std::unique_ptr<DmtxEncode, EncoderDeleter>;
+
+// The program numbers its automatic sizes -1 (square) and -2 (rectangle);
+// libdmtx has its own codes for them.
+int libdmtxSizeRequest(int size) {
+  if (size >= 0 && size < kDataMatrixSizeCount) return size;
+  return size == kDataMatrixAutoRectangle ? DmtxSymbolRectAuto : DmtxSymbolSquareAuto;
+}
+
+int libdmtxScheme(int scheme) { return scheme >= 1 && scheme <= 5 ? scheme : DmtxSchemeAscii; }
+
+// Rows from the top (libdmtx's highest row) down, runs from the left.
+std::string symbolRunText(DmtxEncode& encoder) {
+  const int sizeIdx = encoder.region.sizeIdx;
+  const int rows = dmtxGetSymbolAttribute(DmtxSymAttribSymbolRows, sizeIdx);
+  const int columns = dmtxGetSymbolAttribute(DmtxSymAttribSymbolCols, sizeIdx);
+  RunTextWriter writer;
+  for (int row = rows - 1; row >= 0; --row) {
+    for (int column = 0; column < columns; ++column)
+      writer.addModules((dmtxSymbolModuleStatus(encoder.message, sizeIdx, row, column) & DmtxModuleOnRGB) !=
+                        0);
+    writer.endRow();
+  }
+  return writer.text();
+}
+
 }  // namespace
+
+const char* dataMatrixSizeName(int size) {
+  return size >= 0 && size < kDataMatrixSizeCount ? kSizeNames[static_cast<size_t>(size)] : "";
+}
+
+const char* enDataMatrixCode(const char* text, int size, int scheme) {
+  if (text == nullptr || text[0] == '\0') return nullptr;
+  std::string bytes(text);
+  if (bytes.size() >= kMaxDataBytes) return nullptr;
+  EncoderHandle encoder(dmtxEncodeCreate());
+  if (!encoder) return nullptr;
+  dmtxEncodeSetProp(encoder.get(), DmtxPropMarginSize, kMargin);
+  dmtxEncodeSetProp(encoder.get(), DmtxPropModuleSize, kModulePixels);
+  dmtxEncodeSetProp(encoder.get(), DmtxPropScheme, libdmtxScheme(scheme));
+  dmtxEncodeSetProp(encoder.get(), DmtxPropSizeRequest, libdmtxSizeRequest(size));
+  std::vector<unsigned char> data(bytes.begin(), bytes.end());
+  if (dmtxEncodeDataMatrix(encoder.get(), static_cast<int>(data.size()), data.data()) != DmtxPass)
+    return nullptr;
+  return result().store(symbolRunText(*encoder));
+}
 
 void freeMe5() { result().release(); }
 
 void dataMatrixModuleHook(ModuleHookReason reason) { result().hook(reason); }
+
+int encodeDataMatrix(const std::string& data, int size, int scheme, int utf8, ModuleRunRows& out) {
+  std::string bytes = replaceControlSymbols(data);
+  if (utf8) {
+    bytes = toUtf8Bytes(bytes);
+    if (!bytes.empty()) bytes.pop_back();  // the converted terminator
+  }
+  return takeModuleResult(enDataMatrixCode(bytes.c_str(), size, scheme), freeMe5, out);
+}
 
 }  // namespace qb::barcode
