@@ -4,6 +4,7 @@
 #include <string>
 
 #include "document/combined_element.h"
+#include "document/content_modes.h"
 #include "document/data_processing_rule.h"
 #include "document/font_spec.h"
 #include "document/multi_colour_settings.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "document/combined_element.h"
+#include "document/content_modes.h"
 #include "document/data_processing_rule.h"
 #include "document/doc_point.h"
 #include "document/font_spec.h"

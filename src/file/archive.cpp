@@ -1,0 +1,74 @@
+#include "file/archive.h"
+
+namespace qb::file {
+
+namespace {
+const ReadContext kWriterContext{};
+}
+
+void Archive::int32(std::int32_t& value) {
+  if (reading()) {
+    value = in_->readInt();
+  } else {
+    out_->putInt(value);
+  }
+}
+
+void Archive::float32(float& value) {
+  if (reading()) {
+    value = in_->readFloat();
+  } else {
+    out_->putFloat(value);
+  }
+}
+
+void Archive::boolean(std::int32_t& value) {
+  if (reading()) {
+    value = in_->readBool();
+  } else {
+    value = value != 0 ? 1 : 0;
+    out_->putBool(value);
+  }
+}
+
+void Archive::byte(std::uint8_t& value) {
+  if (reading()) {
+    value = in_->readByte();
+  } else {
+    out_->putByte(value);
+  }
+}
+
+void Archive::text(std::string& value) {
+  if (reading()) {
+    value = in_->readText();
+  } else {
+    value.resize(value.find('\0') == std::string::npos ? value.size() : value.find('\0'));
+    out_->putText(value);
+  }
+}
+
+void Archive::bytes(std::string& value) {
+  if (reading()) {
+    value = in_->readBytes();
+  } else {
+    out_->putBytes(value);
+  }
+}
+
+const ReadContext& Archive::context() const { return context_ ? *context_ : kWriterContext; }
+
+void Archive::rebuildName(std::int32_t objectType, std::string& name) const {
+  if (reading()) name = document::makeObjectName(objectType, name, context_->translate);
+}
+
+std::int32_t Archive::checkedCount(std::int32_t count, std::int64_t minItemBytes) {
+  if (writing() || count <= 0) return count < 0 ? 0 : count;
+  if (static_cast<std::int64_t>(count) * minItemBytes > in_->remaining()) {
+    in_->markDamaged();
+    return 0;
+  }
+  return count;
+}
+
+}  // namespace qb::file

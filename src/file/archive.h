@@ -1,0 +1,88 @@
+#pragma once
+// One archive type with a writing and a reading side, so that every record
+// has a single transfer function that serves the writer and the reader and
+// the two cannot drift. Conditions inside a transfer test values that were
+// transferred before them, which both sides then hold alike.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/design_header.h"
+#include "document/font_spec.h"
+#include "document/object_names.h"
+#include "file/codec_buffer.h"
+
+namespace qb::file {
+
+// What the reading side needs beyond the bytes: the stream's version and
+// build stamp (for the version gates), and the services that rebuild names
+// and font details.
+struct ReadContext {
+  float version = document::kFormatVersion;
+  std::int32_t buildStamp = document::kBuildStamp;
+  document::TextTranslator translate;
+  // Set for the template previews: aliases stay as read.
+  bool noPrompt = false;
+  // The installed font of a face, for text objects whose file holds no face
+  // details; empty when the face is not installed.
+  std::function<std::optional<document::FontFaceDetails>(const std::string& face)> findInstalledFont;
+};
+
+class Archive {
+ public:
+  explicit Archive(WriteBuffer& out) : out_(&out) {}
+  Archive(ReadBuffer& in, const ReadContext& context) : in_(&in), context_(&context) {}
+
+  bool reading() const { return in_ != nullptr; }
+  bool writing() const { return in_ == nullptr; }
+
+  void int32(std::int32_t& value);
+  void float32(float& value);
+  // Written as 1 or 0; the member then holds what the other side will read.
+  void boolean(std::int32_t& value);
+  void byte(std::uint8_t& value);
+  void text(std::string& value);
+  void bytes(std::string& value);
+
+  // A counted array: the count, then each item through `item`. Reading
+  // replaces the list by fresh items filled one by one, so that memory grows
+  // only with what the stream really holds; a count that the remaining bytes
+  // cannot hold (at `minItemBytes` each) marks the stream damaged and reads
+  // no items.
+  template <typename T, typename F>
+  void array(std::vector<T>& items, std::int64_t minItemBytes, F&& item) {
+    std::int32_t count = static_cast<std::int32_t>(items.size());
+    int32(count);
+    if (writing()) {
+      for (T& each : items) item(each);
+      return;
+    }
+    items.clear();
+    const std::int32_t allowed = checkedCount(count, minItemBytes);
+    for (std::int32_t i = 0; i < allowed && !in_->damaged(); ++i) item(items.emplace_back());
+  }
+
+  // True for the writer, and for a reader whose stream carries values
+  // introduced by `version`.
+  bool hasVersion(float version) const { return writing() || context_->version >= version; }
+  bool hasBuildStamp(std::int32_t stamp) const { return writing() || context_->buildStamp >= stamp; }
+  const ReadContext& context() const;
+
+  // The reader's rebuild of a stored object name under its type's prefix
+  // (the writer keeps names as they are).
+  void rebuildName(std::int32_t objectType, std::string& name) const;
+
+  // Number of items a reader may allocate for `count`; 0 for a count of 0 or
+  // less and for one the remaining bytes cannot hold.
+  std::int32_t checkedCount(std::int32_t count, std::int64_t minItemBytes);
+
+ private:
+  WriteBuffer* out_ = nullptr;
+  ReadBuffer* in_ = nullptr;
+  const ReadContext* context_ = nullptr;
+};
+
+}  // namespace qb::file

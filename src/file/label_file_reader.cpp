@@ -1,0 +1,173 @@
+#include "file/label_file_reader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+
+#include "file/file_access.h"
+#include "file/label_password.h"
+#include "file/record_transfers.h"
+#include "platform/text.h"
+
+namespace qb::file {
+
+using namespace qb::document;
+using platform::gbk;
+
+namespace {
+
+constexpr std::size_t kTagLength = 7;
+constexpr std::size_t kTrailerLength = 4;
+constexpr int kPasswordTries = 3;
+
+class Opening {
+ public:
+  Opening(std::string_view image, const OpenOptions& options) : image_(image), options_(options) {}
+
+  OpenResult run(LabelDocument& document);
+
+ private:
+  std::string translate(std::string_view utf8) const {
+    const std::string text = gbk(utf8);
+    return options_.translate ? options_.translate(text) : text;
+  }
+  OpenResult refuse(const std::string& message) const {
+    if (options_.prompts) options_.prompts->showError(message);
+    return {};
+  }
+  OpenResult refuseOpen() const { return refuse(translate("文件打开失败！")); }
+  bool framed() const;
+  std::string versionText(float version) const;
+  bool askForPassword(const std::string& password) const;
+  void settleReferences(LabelDocument& read) const;
+  void checkQuantity(LabelDocument& read) const;
+
+  std::string_view image_;
+  const OpenOptions& options_;
+};
+
+bool Opening::framed() const {
+  if (image_.size() < kTagLength + kTrailerLength || image_.substr(0, kTagLength) != kFileTag) return false;
+  ReadBuffer trailer(image_, static_cast<std::int64_t>(image_.size() - kTrailerLength + 1));
+  return trailer.readInt() == kTrailerMark;
+}
+
+// The version as its shortest decimal text, with one decimal when that text
+// has no point.
+std::string Opening::versionText(float version) const {
+  char text[64];
+  const auto end = std::to_chars(text, text + sizeof text, version).ptr;
+  std::string shortest(text, end);
+  if (shortest.find('.') != std::string::npos) return shortest;
+  std::snprintf(text, sizeof text, "%.1f", static_cast<double>(version));
+  return text;
+}
+
+bool Opening::askForPassword(const std::string& password) const {
+  if (!options_.prompts) return false;
+  const std::string titles[kPasswordTries] = {
+      options_.messageCaption + " " + translate("(请输入密码)"),
+      translate("您还有2次输入机会！"),
+      translate("您还有1次输入机会！"),
+  };
+  for (const std::string& title : titles) {
+    std::string entered;
+    if (!options_.prompts->askPassword(title, entered)) return false;
+    if (entered == password) return true;
+  }
+  return false;
+}
+
+// Indices read from the file are kept only when they name an object.
+void Opening::settleReferences(LabelDocument& read) const {
+  const auto count = static_cast<std::int32_t>(read.objectList.size());
+  if (read.currentObject < 0 || read.currentObject > count) read.currentObject = 0;
+  std::erase_if(read.selection, [count](std::int32_t index) { return index < 1 || index > count; });
+}
+
+void Opening::checkQuantity(LabelDocument& read) const {
+  QuantitySettings& quantity = read.labelSettings.quantity;
+  if (quantity.quantityFromField != 1) return;
+  const auto source =
+      std::find_if(read.objectList.begin(), read.objectList.end(), [&](const LayerEntry& entry) {
+        return entry.object.objectType == typeCode(ObjectType::DataSource) &&
+               entry.name == quantity.sourceName;
+      });
+  if (source == read.objectList.end()) {
+    quantity.quantityFromField = 0;
+    quantity.copiesPerLabel = 1;
+    return;
+  }
+  // A source that cannot be reached now says nothing about the file: the
+  // stored settings stay, so that saving again does not lose them.
+  const QuantityCheck check =
+      options_.checkQuantity ? options_.checkQuantity(read, *source, quantity) : QuantityCheck::Unreachable;
+  if (check == QuantityCheck::NotUsable) quantity.quantityFromField = 0;
+}
+
+OpenResult Opening::run(LabelDocument& document) {
+  if (!framed()) return refuseOpen();
+  const std::size_t bodyEnd = image_.size() - kTrailerLength;
+  ReadBuffer in(image_.substr(0, bodyEnd), kTagLength + 1);
+
+  DesignHeader header;
+  header.fileTag = std::string(image_.substr(0, kTagLength));
+  header.formatVersion = in.readFloat();
+  if (header.formatVersion > kFormatVersion) {
+    return refuse(translate("您打开的标签文件是Quilbar ") + versionText(header.formatVersion) +
+                  translate(" 高版本保存的，请升级程序到最新版本！"));
+  }
+  if (!(header.formatVersion >= kOldestReadableVersion)) return refuseOpen();
+  header.trailerMark = kTrailerMark;
+
+  ReadContext context;
+  context.version = header.formatVersion;
+  context.translate = options_.translate;
+  context.noPrompt = options_.noPrompt;
+  context.findInstalledFont = options_.findInstalledFont;
+  Archive ar(in, context);
+  transferHeaderFields(ar, header);
+  context.buildStamp = header.buildStamp;
+  const std::string stored = in.readText();
+  if (!stored.empty()) {
+    if (options_.noPrompt) return {.opened = true, .protectedLabel = true};
+    const std::optional<std::string> password = decodeLabelPassword(stored);
+    if (!password || !askForPassword(*password)) return refuseOpen();
+    header.password = *password;
+  }
+  header.createdTime = in.readText();
+  header.modifiedTime = in.readText();
+
+  LabelDocument read;
+  read.designHeader = header;
+  transferBody(ar, read);
+  if (in.damaged() || in.position() != static_cast<std::int64_t>(bodyEnd) + 1) return refuseOpen();
+  settleReferences(read);
+  checkQuantity(read);
+  read.documentOpen = document.documentOpen;
+  read.documentModified = document.documentModified;
+  document = std::move(read);
+  return {.opened = true};
+}
+
+bool endsWithLabelExtension(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string tail = path.substr(path.size() - 4);
+  std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return std::tolower(c); });
+  return tail == ".qbx";
+}
+
+}  // namespace
+
+OpenResult readLabelImage(std::string_view image, LabelDocument& document, const OpenOptions& options) {
+  return Opening(image, options).run(document);
+}
+
+OpenResult openLabelFile(std::string& path, LabelDocument& document, const OpenOptions& options) {
+  if (!endsWithLabelExtension(path)) path += ".qbx";
+  const std::string image = readWholeFile(path).value_or(std::string());
+  return readLabelImage(image, document, options);
+}
+
+}  // namespace qb::file

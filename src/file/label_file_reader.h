@@ -1,0 +1,57 @@
+#pragma once
+// Opening label design files (.qbx). The file is checked whole before the
+// caller's document changes: a refusal shows its message and leaves the
+// document as it was.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "document/label_document.h"
+#include "document/object_names.h"
+#include "file/open_prompts.h"
+
+namespace qb::file {
+
+// What the data-source side found for quantities taken from a field.
+enum class QuantityCheck {
+  Usable,       // the field gives a sum of at least 1
+  NotUsable,    // the query ran and gave no usable sum
+  Unreachable,  // the source could not be opened or asked
+};
+
+struct OpenOptions {
+  // Without prompts a protected label cannot be opened.
+  OpenPrompts* prompts = nullptr;
+  // Set by the template previews: a protected label is reported, not read,
+  // and aliases stay as stored.
+  bool noPrompt = false;
+  document::TextTranslator translate;
+  std::string messageCaption = "Quilbar:";
+  std::function<std::optional<document::FontFaceDetails>(const std::string& face)> findInstalledFont;
+  // Sums the quantity field of the named data-source object of the document
+  // just read. Without it the source counts as unreachable.
+  std::function<QuantityCheck(const document::LabelDocument&, const document::LayerEntry& source,
+                              const document::QuantitySettings&)>
+      checkQuantity;
+};
+
+struct OpenResult {
+  bool opened = false;          // the document was read (or a protected preview)
+  bool protectedLabel = false;  // no-prompt open of a label with a password
+};
+
+// Adds ".qbx" to `path` when it does not end so (in any letter case), then
+// reads that file into `document`.
+OpenResult openLabelFile(std::string& path, document::LabelDocument& document, const OpenOptions& options);
+
+// Reads a file image already in memory.
+OpenResult readLabelImage(std::string_view image, document::LabelDocument& document,
+                          const OpenOptions& options);
+
+// The oldest format version this reader takes.
+inline constexpr float kOldestReadableVersion = 9.0f;
+
+}  // namespace qb::file

@@ -1,0 +1,66 @@
+#include "file/label_file_writer.h"
+
+#include <algorithm>
+
+#include "file/file_access.h"
+#include "file/label_password.h"
+#include "file/record_transfers.h"
+
+namespace qb::file {
+
+using namespace qb::document;
+
+namespace {
+
+constexpr std::int32_t kFirstCurrentSymbology = 10;
+
+void stampHeader(DesignHeader& header) {
+  DesignHeaderFields stamp;
+  stamp.fileTag = kFileTag;
+  stamp.formatVersion = kFormatVersion;
+  stamp.trailerMark = kTrailerMark;
+  stamp.buildStamp = kBuildStamp;
+  setDesignHeaderFields(header, stamp);
+}
+
+}  // namespace
+
+bool hasWritableSymbologies(const LabelDocument& document) {
+  return std::none_of(document.objectList.begin(), document.objectList.end(), [](const LayerEntry& entry) {
+    return entry.object.objectType == typeCode(ObjectType::Barcode) &&
+           entry.object.barcode.symbology < kFirstCurrentSymbology;
+  });
+}
+
+std::optional<std::string> writeLabelImage(const LabelDocument& document, const WriteOptions& options) {
+  if (!hasWritableSymbologies(document)) return std::nullopt;
+  // The transfers settle flags and texts in place, so they work on a copy.
+  LabelDocument image = document;
+  stampHeader(image.designHeader);
+  WriteBuffer out;
+  Archive ar(out);
+  out.putRaw(kFileTag);
+  out.putFloat(kFormatVersion);
+  transferHeaderFields(ar, image.designHeader);
+  out.putText(image.designHeader.password.empty() ? std::string()
+                                                  : encodeLabelPassword(image.designHeader.password));
+  out.putText(image.designHeader.createdTime);
+  out.putText(formatSavingTime(options.now ? options.now() : currentLocalTime()));
+  transferBody(ar, image);
+  out.putInt(kTrailerMark);
+  return out.take();
+}
+
+bool saveLabelFile(const std::string& path, LabelDocument& document, const SaveOptions& options) {
+  stampHeader(document.designHeader);
+  const std::optional<std::string> image = writeLabelImage(document, options.write);
+  if (!image) return false;
+  if (fileExists(path)) {
+    const std::string autoBackup = options.readSetting ? options.readSetting("Save", "Auto", "1") : "1";
+    // A failed backup does not stop the save.
+    if (autoBackup == "1") copyFileReplacing(path, path + ".bak");
+  }
+  return writeFileReplacing(path, *image);
+}
+
+}  // namespace qb::file

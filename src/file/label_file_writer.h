@@ -1,0 +1,43 @@
+#pragma once
+// Writing label design files (.qbx) of format 9.0.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "document/label_document.h"
+#include "file/saving_time.h"
+
+namespace qb::file {
+
+// Reads one key of the settings file: (section, key, default) -> value.
+using SettingReader = std::function<std::string(const std::string&, const std::string&, const std::string&)>;
+
+struct WriteOptions {
+  // The clock that stamps the saving time; the local time when empty.
+  std::function<LocalDateTime()> now;
+};
+
+struct SaveOptions {
+  WriteOptions write;
+  // `[Save] Auto`; without a reader the key counts as missing ("1").
+  SettingReader readSetting;
+};
+
+// Why a document cannot be written so that it reads back: a linear barcode
+// whose symbology code is below 10 would be read in an older numbering.
+bool hasWritableSymbologies(const document::LabelDocument& document);
+
+// The whole file image of `document`, its header stamped as saving stamps
+// it, or nothing when the document cannot be written readably.
+std::optional<std::string> writeLabelImage(const document::LabelDocument& document,
+                                           const WriteOptions& options = {});
+
+// Stamps the header (tag, version, trailer mark, build stamp), keeps a
+// ".bak" copy of an existing file when `[Save] Auto` is "1", and writes the
+// file through a temporary file renamed over it. False when nothing was
+// written; the old file is then as it was.
+bool saveLabelFile(const std::string& path, document::LabelDocument& document,
+                   const SaveOptions& options = {});
+
+}  // namespace qb::file

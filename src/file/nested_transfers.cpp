@@ -1,0 +1,171 @@
+// Records nested in object blocks and in the label settings.
+#include "file/record_transfers.h"
+
+namespace qb::file {
+
+using namespace qb::document;
+
+namespace {
+
+void styleFlags(Archive& ar, FontSpec& font) {
+  ar.boolean(font.bold);
+  ar.boolean(font.italic);
+  ar.boolean(font.underline);
+  ar.boolean(font.strikeOut);
+}
+
+void faceFirst(Archive& ar, FontSpec& font) {
+  ar.text(font.face);
+  ar.int32(font.size);
+  styleFlags(ar, font);
+}
+
+void reservedGroup(Archive& ar, std::int32_t& on, std::string& first, std::string& second) {
+  ar.boolean(on);
+  if (on == 1) {
+    ar.text(first);
+    ar.text(second);
+  }
+}
+
+}  // namespace
+
+void transfer(Archive& ar, FontSpec& font, FontForm form) {
+  switch (form) {
+    case FontForm::AngleFirst:
+      ar.int32(font.escapement);
+      styleFlags(ar, font);
+      ar.int32(font.size);
+      ar.text(font.face);
+      break;
+    case FontForm::FaceFirst:
+      faceFirst(ar, font);
+      ar.int32(font.escapement);
+      break;
+    case FontForm::NoAngle:
+      styleFlags(ar, font);
+      ar.int32(font.size);
+      ar.text(font.face);
+      break;
+    case FontForm::FaceFirstNoAngle:
+      faceFirst(ar, font);
+      break;
+  }
+}
+
+void transfer(Archive& ar, SourceBinding& binding, NestedForm form) {
+  ar.text(binding.sourceName);
+  ar.rebuildName(typeCode(ObjectType::DataSource), binding.sourceName);
+  ar.text(binding.fieldName);
+  ar.int32(binding.fieldNumber);
+  if (form == NestedForm::Long)
+    reservedGroup(ar, binding.reservedOn, binding.reservedText1, binding.reservedText2);
+}
+
+void transfer(Archive& ar, InputPromptSettings& prompt) {
+  ar.text(prompt.prompt);
+  ar.int32(prompt.maxLength);
+}
+
+void transfer(Archive& ar, SerialSettings& serial, NestedForm form) {
+  ar.int32(serial.style);
+  ar.int32(serial.decrement);
+  ar.int32(serial.step);
+  if (form == NestedForm::Long)
+    reservedGroup(ar, serial.reservedOn, serial.reservedText1, serial.reservedText2);
+  ar.boolean(serial.thresholdOn);
+  ar.int32(serial.threshold);
+  ar.boolean(serial.updateAfterPrint);
+  ar.text(serial.alphabet);
+}
+
+void transfer(Archive& ar, DateSettings& date) {
+  ar.int32(date.style);
+  ar.int32(date.dayOffset);
+}
+
+void transfer(Archive& ar, TimeSettings& time) {
+  ar.int32(time.style);
+  ar.int32(time.minuteOffset);
+}
+
+void transfer(Archive& ar, DataProcessingRule& rule) {
+  ar.int32(rule.mode);
+  ar.int32(rule.decimals);
+  ar.boolean(rule.thousandsSeparator);
+  ar.boolean(rule.roundHalfUp);
+  ar.int32(rule.lengthOrStyle);
+  ar.int32(rule.middleLength);
+  ar.text(rule.findText);
+  ar.text(rule.replaceText);
+}
+
+void transferSwitchedPair(Archive& ar, std::int32_t& on, std::string& first, std::string& second) {
+  reservedGroup(ar, on, first, second);
+}
+
+void transfer(Archive& ar, MultiColourSettings& colours, const char* offRange) {
+  ar.boolean(colours.enabled);
+  if (colours.enabled != 0) {
+    ar.array(colours.colours, kMinIntBytes, [&](std::int32_t& colour) { ar.int32(colour); });
+    ar.int32(colours.order);
+    ar.text(colours.range);
+  } else if (ar.reading()) {
+    // A record stored off keeps no colours, order or range.
+    colours.colours.clear();
+    colours.order = 0;
+    colours.range = offRange;
+  }
+}
+
+namespace {
+
+void transferSerialElement(Archive& ar, CombinedSerial& serial) {
+  ar.text(serial.startText);
+  ar.int32(serial.style);
+  ar.int32(serial.decrement);
+  ar.int32(serial.step);
+  ar.boolean(serial.thresholdOn);
+  ar.int32(serial.threshold);
+  ar.boolean(serial.updateAfterPrint);
+  ar.text(serial.alphabet);
+  ar.boolean(serial.internalSerial);
+}
+
+void transferSourceElement(Archive& ar, CombinedSourceField& source) {
+  ar.text(source.sourceName);
+  ar.rebuildName(typeCode(ObjectType::DataSource), source.sourceName);
+  ar.text(source.fieldName);
+  ar.int32(source.fieldNumber);
+  ar.boolean(source.asSerialStart);
+  ar.boolean(source.allowEmpty);
+  if (source.asSerialStart != 0) {
+    ar.int32(source.conversion.style);
+    ar.int32(source.conversion.decrement);
+    ar.int32(source.conversion.step);
+    ar.text(source.conversion.alphabet);
+  }
+  transfer(ar, source.processing);
+}
+
+}  // namespace
+
+void transfer(Archive& ar, CombinedElement& element) {
+  ar.int32(element.kind);
+  ar.int32(element.objectIndex);
+  ar.text(element.objectName);
+  ar.text(element.fixedText);
+  transferSerialElement(ar, element.serial);
+  transferSourceElement(ar, element.source);
+  transfer(ar, element.date);
+  transfer(ar, element.time);
+  ar.int32(element.checkMethod);
+  ar.int32(element.controlSymbol);
+  if (ar.hasBuildStamp(kBuildStamp)) ar.text(element.alias);
+}
+
+void transfer(Archive& ar, CombinedElementList& elements) {
+  ar.array(elements, kMinCombinedElementBytes, [&](CombinedElement& element) { transfer(ar, element); });
+}
+
+}  // namespace qb::file

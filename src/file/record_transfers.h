@@ -1,0 +1,76 @@
+#pragma once
+// The transfer function of every record of a label file. Each appends the
+// record's fields to a writing archive, or reads them from a reading one,
+// in the file's order and under the file's conditions.
+
+#include <cstdint>
+#include <string>
+
+#include "document/label_document.h"
+#include "file/archive.h"
+
+namespace qb::file {
+
+// The four field orders in which fonts are stored.
+enum class FontForm {
+  AngleFirst,        // paragraphs and linear barcodes
+  FaceFirst,         // text objects
+  NoAngle,           // page numbers and page headers
+  FaceFirstNoAngle,  // human-readable text of two-dimensional codes
+};
+
+// Data-source bindings and serial settings come short (text objects) or
+// long (barcodes and two-dimensional codes, with a flag and two texts).
+enum class NestedForm { Short, Long };
+
+// Nested records.
+void transfer(Archive& ar, document::FontSpec& font, FontForm form);
+void transfer(Archive& ar, document::SourceBinding& binding, NestedForm form);
+void transfer(Archive& ar, document::InputPromptSettings& prompt);
+void transfer(Archive& ar, document::SerialSettings& serial, NestedForm form);
+void transfer(Archive& ar, document::DateSettings& date);
+void transfer(Archive& ar, document::TimeSettings& time);
+void transfer(Archive& ar, document::DataProcessingRule& rule);
+// A grouping or affix group: the flag, then its two texts when it is 1.
+void transferSwitchedPair(Archive& ar, std::int32_t& on, std::string& first, std::string& second);
+// `offRange` is what a reader puts in the range of a record stored off.
+void transfer(Archive& ar, document::MultiColourSettings& colours, const char* offRange);
+void transfer(Archive& ar, document::CombinedElement& element);
+void transfer(Archive& ar, document::CombinedElementList& elements);
+
+// Object type blocks.
+void transfer(Archive& ar, document::LineStyle& line);
+void transfer(Archive& ar, document::ShapeStyle& shape);
+void transfer(Archive& ar, document::RectangleStyle& rectangle);
+void transfer(Archive& ar, document::GradientFill& gradient);
+void transfer(Archive& ar, document::PolygonShape& polygon);
+void transfer(Archive& ar, document::CurveShape& curve);
+void transfer(Archive& ar, document::PictureSettings& picture);
+void transfer(Archive& ar, document::ParagraphSettings& paragraph);
+void transfer(Archive& ar, document::TextSettings& text);
+void transfer(Archive& ar, document::Code2DSettings& code);
+void transfer(Archive& ar, document::BarcodeSettings& barcode);
+void transfer(Archive& ar, document::DataSourceDef& source);
+// The block of the object's own type; nothing for a type without one.
+void transferTypeBlock(Archive& ar, document::LabelObject& object);
+
+// Document parts.
+void transfer(Archive& ar, document::LabelSettings& settings);
+void transfer(Archive& ar, document::LabelPage& page);
+void transfer(Archive& ar, document::GuideLine& guide);
+void transfer(Archive& ar, document::LayerEntry& entry);
+// The nine label-property texts, the show-tip flag and the build stamp.
+void transferHeaderFields(Archive& ar, document::DesignHeader& header);
+// Everything after the design header up to the trailer: view state, label
+// page, objects, label settings and guide lines.
+void transferBody(Archive& ar, document::LabelDocument& document);
+
+// Smallest number of bytes each list item takes, for the reader's checks.
+inline constexpr std::int64_t kMinPointBytes = 8;
+inline constexpr std::int64_t kMinTextBytes = 4;
+inline constexpr std::int64_t kMinIntBytes = 4;
+inline constexpr std::int64_t kMinGuideLineBytes = 8;
+inline constexpr std::int64_t kMinCombinedElementBytes = 33 * 4;
+inline constexpr std::int64_t kMinObjectEntryBytes = 56;
+
+}  // namespace qb::file
