@@ -4,22 +4,12 @@
 #include <vector>
 
 #include "barcode/gs1/ai_table.h"
+#include "barcode/text_split.h"
 #include "platform/numbers.h"
 
 namespace qb::barcode {
 
 namespace {
-
-std::vector<std::string_view> splitAt(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (true) {
-    size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
-}
 
 // A layout number; anything that is not a number counts as 0.
 size_t layoutNumber(std::string_view text) {
@@ -66,10 +56,10 @@ bool gs1AiNeedsSeparator(std::string_view ai) {
 std::string cutGs1Segments(std::string& data, std::string_view layout, const Gs1CutOptions& options) {
   std::string result;
   std::string_view rest = data;
-  std::vector<std::string_view> elements = splitAt(layout, ',');
+  std::vector<std::string_view> elements = splitText(layout, ',');
   for (size_t e = 0; e < elements.size(); ++e) {
     bool isLast = e + 1 == elements.size();
-    std::vector<std::string_view> parts = splitAt(elements[e], '-');
+    std::vector<std::string_view> parts = splitText(elements[e], '-');
     std::string_view head = takeFront(rest, layoutNumber(parts[0]));
     if (parts.size() == 1) {
       result += head;
@@ -117,8 +107,8 @@ int aiHasCheckDigit(std::string_view ai) {
 
 int lastSegmentHasCheckDigit(std::string_view data, std::string_view layout) {
   size_t total = 0, before = 0;
-  for (std::string_view element : splitAt(layout, ',')) {
-    std::vector<std::string_view> parts = splitAt(element, '-');
+  for (std::string_view element : splitText(layout, ',')) {
+    std::vector<std::string_view> parts = splitText(element, '-');
     size_t a = layoutNumber(parts[0]);
     size_t b = parts.size() > 1 ? layoutNumber(parts[1]) : 0;
     total += a + b;

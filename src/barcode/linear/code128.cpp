@@ -6,6 +6,7 @@
 #include "barcode/linear/code128_table.h"
 #include "barcode/linear/data_bytes.h"
 #include "barcode/linear/gs1_segments.h"
+#include "barcode/text_split.h"
 
 namespace qb::barcode {
 
@@ -136,48 +137,45 @@ bool digitRunToSetC(Code128Writer& writer, std::string_view text, size_t& i) {
   return true;
 }
 
+// One step in set A or B, which mirror each other: a byte of the other set
+// is shifted when the byte after it belongs to the current set again, and
+// otherwise switches the set.
+void stepInSetAOrB(Code128Writer& writer, std::string_view text, size_t& i) {
+  if (isDigitByte(text[i]) && digitRunToSetC(writer, text, i)) return;
+  bool inA = writer.current() == CodeSet::A;
+  int b = signedByte(text[i]), next = byteAt(text, i + 1);
+  if (inA ? inRange(b, 96, 127) : inRange(b, 0, 31)) {
+    if (inA ? isControl(next) : inRange(next, 96, 126)) {
+      writer.emitShifted(text[i++]);
+    } else {
+      writer.switchTo(inA ? CodeSet::B : CodeSet::A);
+    }
+    return;
+  }
+  writer.emitUnit(text.substr(i++, 1));
+}
+
+// The pairs of the digit run at i, then the set for what follows: an odd
+// last digit goes to A or B by the rest, a control byte after an even run to A.
+void stepInSetC(const LinearEncoderState& state, Code128Writer& writer, std::string_view text, size_t& i) {
+  size_t run = digitRun(text, i);
+  for (size_t k = 0; k < run / 2; ++k, i += 2) writer.emitUnit(text.substr(i, 2));
+  if (i >= text.size()) return;
+  std::string_view rest = text.substr(i);
+  bool toA = prefersSetA(state, rest) || (run % 2 == 0 && isControl(signedByte(rest[0])));
+  writer.switchTo(toA ? CodeSet::A : CodeSet::B);
+}
+
 // ISO/IEC 15417 code set changes, chosen left to right from the current set.
 // Each switch consumes at least one byte before the set changes back, so the
 // walk ends; it keeps its place in one loop instead of recursing per switch.
 void optimiseCode128Sets(const LinearEncoderState& state, Code128Writer& writer, std::string_view text) {
   size_t i = 0;
   while (i < text.size()) {
-    int b = signedByte(text[i]);
-    switch (writer.current()) {
-      case CodeSet::A:
-        if (isDigitByte(text[i]) && digitRunToSetC(writer, text, i)) break;
-        if (inRange(b, 96, 127)) {
-          if (isControl(byteAt(text, i + 1))) {
-            writer.emitShifted(text[i++]);
-          } else {
-            writer.switchTo(CodeSet::B);
-          }
-          break;
-        }
-        writer.emitUnit(text.substr(i++, 1));
-        break;
-      case CodeSet::B:
-        if (isDigitByte(text[i]) && digitRunToSetC(writer, text, i)) break;
-        if (inRange(b, 0, 31)) {
-          if (inRange(byteAt(text, i + 1), 96, 126)) {
-            writer.emitShifted(text[i++]);
-          } else {
-            writer.switchTo(CodeSet::A);
-          }
-          break;
-        }
-        writer.emitUnit(text.substr(i++, 1));
-        break;
-      case CodeSet::C: {
-        size_t run = digitRun(text, i);
-        size_t pairs = run / 2;
-        for (size_t k = 0; k < pairs; ++k, i += 2) writer.emitUnit(text.substr(i, 2));
-        if (i >= text.size()) break;
-        std::string_view rest = text.substr(i);
-        bool toA = prefersSetA(state, rest) || (run % 2 == 0 && isControl(signedByte(rest[0])));
-        writer.switchTo(toA ? CodeSet::A : CodeSet::B);
-        break;
-      }
+    if (writer.current() == CodeSet::C) {
+      stepInSetC(state, writer, text, i);
+    } else {
+      stepInSetAOrB(writer, text, i);
     }
   }
 }
@@ -192,15 +190,6 @@ ElementString encodeAutomatic(LinearEncoderState& state, bool gs1, int finalSymb
   ElementString result = writer.finish();
   state.symbology = finalSymbology;
   return result;
-}
-
-std::vector<std::string_view> splitAtSeparator(std::string_view text) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  for (size_t end; (end = text.find(kGs1GroupSeparator, start)) != std::string_view::npos; start = end + 1)
-    parts.push_back(text.substr(start, end - start));
-  parts.push_back(text.substr(start));
-  return parts;
 }
 
 }  // namespace
@@ -236,7 +225,7 @@ ElementString encodeGs1128Auto(LinearEncoderState& state) { return encodeAutomat
 ElementString encodeGs1128Multi(LinearEncoderState& state) {
   std::string data = state.workingText;
   std::string segmented = splitGs1Segments(state, data, true);
-  std::vector<std::string_view> parts = splitAtSeparator(segmented);
+  std::vector<std::string_view> parts = splitText(segmented, kGs1GroupSeparator);
   CodeSet first = chooseSet(state, parts[0]);  // still judged as code 43
   Code128Writer writer(state, true);
   writer.start(first);

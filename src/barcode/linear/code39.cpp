@@ -1,6 +1,5 @@
 #include "barcode/linear/code39.h"
 
-#include "barcode/linear/data_bytes.h"
 #include "barcode/linear/pattern_tables.h"
 
 namespace qb::barcode {
@@ -19,14 +18,7 @@ ElementString encodeCode39(LinearEncoderState& state) {
   return state.pattern;
 }
 
-std::string code39FullAsciiText(std::string_view text) {
-  std::string translated;
-  for (char c : text) {
-    int byte = signedByte(c);
-    if (byte >= 1 && byte <= 127) translated += kCode39AsciiTable[static_cast<size_t>(byte)];
-  }
-  return translated;
-}
+std::string code39FullAsciiText(std::string_view text) { return translateFullAscii(text, kCode39AsciiTable); }
 
 ElementString encodeCode39FullAscii(LinearEncoderState& state) {
   std::string given = state.workingText;

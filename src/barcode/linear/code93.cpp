@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "barcode/linear/data_bytes.h"
 #include "barcode/linear/pattern_tables.h"
 
 namespace qb::barcode {
@@ -42,12 +41,7 @@ ElementString encodeCode93(LinearEncoderState& state) {
 
 ElementString encodeCode93FullAscii(LinearEncoderState& state) {
   std::string given = state.workingText;
-  std::string translated;
-  for (char ch : given) {
-    int byte = signedByte(ch);
-    if (byte >= 1 && byte <= 127) translated += kCode93AsciiTable[static_cast<size_t>(byte)];
-  }
-  state.workingText = translated;
+  state.workingText = translateFullAscii(given, kCode93AsciiTable);
   ElementString result = encodeCode93(state);
   state.workingText = given;
   return result;

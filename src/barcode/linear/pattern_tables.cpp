@@ -100,6 +100,15 @@ int findRow(const std::array<CharPattern, N>& table, char character) {
 
 }  // namespace
 
+std::string translateFullAscii(std::string_view text, const std::array<const char*, 128>& table) {
+  std::string translated;
+  for (char c : text) {
+    int byte = static_cast<signed char>(c);
+    if (byte >= 1) translated += table[static_cast<std::size_t>(byte)];
+  }
+  return translated;
+}
+
 int findCode39Row(char character) { return findRow(kCode39Table, character); }
 int findCode93Row(char character) { return findRow(kCode93Table, character); }
 int findCodabarRow(char character) { return findRow(kCodabarTable, character); }

@@ -4,6 +4,8 @@
 // digit r, value r or byte r); searched tables are scanned from the first row.
 
 #include <array>
+#include <string>
+#include <string_view>
 
 namespace qb::barcode {
 
@@ -39,6 +41,10 @@ extern const std::array<const char*, 10> kUpcEParity0;
 extern const std::array<const char*, 10> kUpcEParity1;
 // Code 11: digits 0–9, then "-", then the start/stop character; width digits.
 extern const std::array<const char*, 12> kCode11Patterns;
+
+// A text in full-ASCII mode: each byte 1–127 replaced by its row of `table`;
+// other bytes (NUL, both bytes of a Chinese character) contribute nothing.
+std::string translateFullAscii(std::string_view text, const std::array<const char*, 128>& table);
 
 // Index of the first row holding `character`, or -1.
 int findCode39Row(char character);
