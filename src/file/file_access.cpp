@@ -1,32 +1,23 @@
 #include "file/file_access.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <system_error>
 
-#include "platform/text.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 
 namespace qb::file {
 
 std::optional<std::string> readWholeFile(const std::string& path) {
-  QFile file(platform::toQString(path));
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
-  return bytes.toStdString();
+  return platform::readWholeFile(platform::toNativePath(path));
 }
 
-bool fileExists(const std::string& path) { return QFileInfo(platform::toQString(path)).isFile(); }
+bool fileExists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(platform::toNativePath(path), error);
+}
 
 bool writeFileReplacing(const std::string& path, const std::string& bytes) {
-  if (path.empty()) return false;
-  QSaveFile file(platform::toQString(path));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return !path.empty() && platform::writeWholeFile(platform::toNativePath(path), bytes);
 }
 
 bool copyFileReplacing(const std::string& source, const std::string& target) {

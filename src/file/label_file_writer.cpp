@@ -5,6 +5,7 @@
 #include "file/file_access.h"
 #include "file/label_password.h"
 #include "file/record_transfers.h"
+#include "platform/ini.h"
 
 namespace qb::file {
 
@@ -56,7 +57,8 @@ bool saveLabelFile(const std::string& path, LabelDocument& document, const SaveO
   const std::optional<std::string> image = writeLabelImage(document, options.write);
   if (!image) return false;
   if (fileExists(path)) {
-    const std::string autoBackup = options.readSetting ? options.readSetting("Save", "Auto", "1") : "1";
+    const std::string autoBackup = options.readSetting ? options.readSetting("Save", "Auto", "1")
+                                                       : platform::readSetting("Save", "Auto", "1");
     // A failed backup does not stop the save.
     if (autoBackup == "1") copyFileReplacing(path, path + ".bak");
   }

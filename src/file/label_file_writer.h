@@ -14,13 +14,13 @@ namespace qb::file {
 using SettingReader = std::function<std::string(const std::string&, const std::string&, const std::string&)>;
 
 struct WriteOptions {
-  // The clock that stamps the saving time; the local time when empty.
+  // The clock that stamps the saving time; the program's clock when empty.
   std::function<LocalDateTime()> now;
 };
 
 struct SaveOptions {
   WriteOptions write;
-  // `[Save] Auto`; without a reader the key counts as missing ("1").
+  // Reads `[Save] Auto`; the program's settings file when empty.
   SettingReader readSetting;
 };
 

@@ -1,16 +1,15 @@
 #include "file/saving_time.h"
 
-#include <ctime>
-
+#include "platform/clock.h"
 #include "platform/text.h"
 
 namespace qb::file {
 
 LocalDateTime currentLocalTime() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+  const QDateTime now = platform::activeClock().now();
+  const QDate date = now.date();
+  const QTime time = now.time();
+  return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
 }
 
 std::string formatSavingTime(const LocalDateTime& when) {

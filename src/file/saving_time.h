@@ -13,6 +13,7 @@ struct LocalDateTime {
   int second = 0;
 };
 
+// The local time of the program's clock.
 LocalDateTime currentLocalTime();
 
 // "2019年3月5日14时7分" as GBK: the date, then as much of the time as is not

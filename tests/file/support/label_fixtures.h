@@ -13,6 +13,16 @@
 #include "file/label_file_writer.h"
 #include "file/open_prompts.h"
 
+namespace qb::document {
+// Test output names the objects instead of dumping the record's bytes.
+inline void PrintTo(const LabelDocument& document, std::ostream* out) {
+  *out << "document of " << document.objectList.size() << " objects";
+}
+inline void PrintTo(const LayerEntry& entry, std::ostream* out) {
+  *out << "object of type " << entry.object.objectType;
+}
+}  // namespace qb::document
+
 namespace qb::file::testing {
 
 // A fixed clock: 5 March 2019, 14:07:00.

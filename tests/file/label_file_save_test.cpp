@@ -1,0 +1,133 @@
+// Saving label files: the backup copy, the replace-by-rename write and what a
+// failed save leaves behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "file/file_access.h"
+#include "file/label_file_reader.h"
+#include "file/label_file_writer.h"
+#include "platform/files.h"
+#include "platform/ini.h"
+#include "platform/paths.h"
+#include "support/label_fixtures.h"
+
+namespace qb::file {
+namespace {
+
+using namespace qb::document;
+namespace fs = std::filesystem;
+
+class LabelFileSave : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::path(::testing::TempDir()) /
+              ("qbx_save_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string path(const std::string& name) const { return platform::fromNativePath(folder_ / name); }
+  static std::string contentOf(const std::string& path) { return readWholeFile(path).value_or("<missing>"); }
+
+  static SaveOptions withAutoBackup(std::optional<std::string> value) {
+    SaveOptions options;
+    options.write = testing::fixedClock();
+    options.readSetting = [value](const std::string& section, const std::string& key,
+                                  const std::string& fallback) {
+      EXPECT_EQ(section, "Save");
+      EXPECT_EQ(key, "Auto");
+      return value.value_or(fallback);
+    };
+    return options;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(LabelFileSave, SavesWhatOpensAgainAndStampsTheHeader) {
+  LabelDocument document = testing::documentWith({testing::objectOf(ObjectType::Line, 1)});
+  document.designHeader.fileTag.clear();
+  document.designHeader.buildStamp = 0;
+  std::string target = path("label.qbx");
+  ASSERT_TRUE(saveLabelFile(target, document, withAutoBackup(std::nullopt)));
+  EXPECT_EQ(document.designHeader.fileTag, "Quilbar");
+  EXPECT_EQ(document.designHeader.buildStamp, 190312);
+  EXPECT_FALSE(fileExists(target + ".bak"));  // nothing to back up yet
+  LabelDocument read;
+  ASSERT_TRUE(openLabelFile(target, read, {}).opened);
+  EXPECT_EQ(read.objectList, document.objectList);
+}
+
+TEST_F(LabelFileSave, KeepsABackupOfTheReplacedFileWhenAsked) {
+  struct Row {
+    const char* name;
+    std::optional<std::string> setting;
+    bool backup;
+  };
+  const Row rows[] = {
+      {"key missing", std::nullopt, true}, {"1", "1", true}, {"0", "0", false}, {"yes", "yes", false}};
+  for (const Row& row : rows) {
+    const std::string target = path(std::string("backup_") + row.name + ".qbx");
+    ASSERT_TRUE(platform::writeWholeFile(platform::toNativePath(target), "old content"));
+    LabelDocument first = testing::documentWith({});
+    ASSERT_TRUE(saveLabelFile(target, first, withAutoBackup(row.setting)));
+    EXPECT_EQ(fileExists(target + ".bak"), row.backup) << row.name;
+    if (row.backup) {
+      EXPECT_EQ(contentOf(target + ".bak"), "old content") << row.name;
+      const std::string firstSave = contentOf(target);
+      LabelDocument second = testing::documentWith({testing::objectOf(ObjectType::Text, 1)});
+      ASSERT_TRUE(saveLabelFile(target, second, withAutoBackup(row.setting)));
+      EXPECT_EQ(contentOf(target + ".bak"), firstSave) << row.name;
+    }
+  }
+}
+
+TEST_F(LabelFileSave, TheSettingsFileDecidesWithoutAReader) {
+  fs::create_directories(platform::programFolderPath());
+  ASSERT_TRUE(platform::writeSetting("Save", "Auto", "0"));
+  const std::string target = path("settings.qbx");
+  ASSERT_TRUE(platform::writeWholeFile(platform::toNativePath(target), "old"));
+  LabelDocument document;
+  SaveOptions options;
+  options.write = testing::fixedClock();
+  ASSERT_TRUE(saveLabelFile(target, document, options));
+  EXPECT_FALSE(fileExists(target + ".bak"));
+  ASSERT_TRUE(platform::writeSetting("Save", "Auto", "1"));
+}
+
+TEST_F(LabelFileSave, AFailedSaveLeavesTheOldFileAndReportsIt) {
+  const std::string target = path("kept.qbx");
+  ASSERT_TRUE(platform::writeWholeFile(platform::toNativePath(target), "old content"));
+  LayerEntry unreadable = testing::objectOf(ObjectType::Barcode, 1);
+  unreadable.object.barcode.symbology = 3;
+  LabelDocument document = testing::documentWith({unreadable});
+  EXPECT_FALSE(saveLabelFile(target, document, withAutoBackup("1")));
+  EXPECT_EQ(contentOf(target), "old content");
+  EXPECT_FALSE(fileExists(target + ".bak"));
+
+  LabelDocument plain;
+  EXPECT_FALSE(saveLabelFile(path("no such folder/a.qbx"), plain, withAutoBackup("1")));
+  EXPECT_FALSE(saveLabelFile("", plain, withAutoBackup("1")));
+}
+
+TEST_F(LabelFileSave, OpeningAddsTheExtensionWhenItIsMissing) {
+  LabelDocument document;
+  const std::string saved = path("named.qbx");
+  ASSERT_TRUE(saveLabelFile(saved, document, withAutoBackup("0")));
+  std::string withoutExtension = path("named");
+  LabelDocument read;
+  EXPECT_TRUE(openLabelFile(withoutExtension, read, {}).opened);
+  EXPECT_EQ(withoutExtension, saved);
+  std::string upper = path("UPPER.QBX");
+  openLabelFile(upper, read, {});
+  EXPECT_EQ(upper, path("UPPER.QBX"));
+  std::string shortExtension = path("short.qb");
+  openLabelFile(shortExtension, read, {});
+  EXPECT_EQ(shortExtension, path("short.qb.qbx"));
+}
+
+}  // namespace
+}  // namespace qb::file
