@@ -141,9 +141,6 @@ void setEntryRule(SymbologyInfo& info) {
     info.entryLengths = std::move(lengths);
   };
   switch (info.code) {
-    case 32:
-      rule(EntryRule::AppendZeroWhenOdd);
-      break;
     case 17:
       rule(EntryRule::PrependZeroWhenOdd);
       break;
@@ -174,6 +171,9 @@ void setEntryRule(SymbologyInfo& info) {
     case 44:
       rule(EntryRule::DataLengths, {20});
       break;
+    // GS1-128 C (32) among them: odd data stays as it is, because its
+    // encoder writes the last digit in code set B and a "0" appended at entry
+    // would change the value of the last element string.
     default:
       rule(EntryRule::MaxLength);
       break;

@@ -44,7 +44,6 @@ enum class LinearEncoder {
 // How the data entry of the barcode panel treats a commit for the symbology.
 enum class EntryRule {
   MaxLength,           // the data box's maximum length, when not 0, is the only length
-  AppendZeroWhenOdd,   // odd-length data box text gets "0" at its end
   PrependZeroWhenOdd,  // odd-length data box text gets "0" in front
   CodabarEnds,         // the full text starts and ends with one of A, B, C, D
   Code11Characters,    // the full text holds only digits and "-"

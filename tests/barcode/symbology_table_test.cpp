@@ -45,7 +45,8 @@ TEST(SymbologyTable, FactsReadByOthers) {
   EXPECT_EQ(findSymbology(21)->fixedInputLength, 0);
   EXPECT_EQ(findSymbology(21)->entryLengths, (std::vector<int>{5, 9, 11}));
   EXPECT_EQ(findSymbology(45)->entryRule, EntryRule::DataLengths);
-  EXPECT_EQ(findSymbology(32)->entryRule, EntryRule::AppendZeroWhenOdd);
+  EXPECT_EQ(findSymbology(17)->entryRule, EntryRule::PrependZeroWhenOdd);
+  EXPECT_EQ(findSymbology(32)->entryRule, EntryRule::MaxLength);  // odd GS1-128 C data is kept
   EXPECT_TRUE(findSymbology(48)->usesRatio);
   EXPECT_FALSE(findSymbology(15)->usesRatio);
 }
