@@ -91,9 +91,11 @@ TextMetrics deviceMetrics(const QFont& font, const FontRequest& request) {
 
 int32_t deviceTextWidth(const QFont& font, const QString& text, int32_t extraPerCharacter) {
   if (text.isEmpty()) return 0;
+  // Whole-pixel advances per character, as the platform lays text out, so
+  // that a text measures the sum of its characters.
   QFontMetrics fm(font);
-  int64_t width = fm.horizontalAdvance(text);
-  width += int64_t{extraPerCharacter} * text.size();
+  int64_t width = 0;
+  for (QChar c : text) width += fm.horizontalAdvance(c) + extraPerCharacter;
   return static_cast<int32_t>(width);
 }
 

@@ -22,11 +22,8 @@ std::vector<QPointF> turnedCell(const QTransform& turn, double width, double hei
 }
 
 void drawGlyphs(QPainter& painter, const QFont& font, const QString& text, int ascent, int extra) {
+  // Character by character at whole-pixel advances, as measured.
   painter.setFont(font);
-  if (extra == 0) {
-    painter.drawText(QPointF(0, ascent), text);
-    return;
-  }
   QFontMetrics fm(font);
   int x = 0;
   for (QChar c : text) {

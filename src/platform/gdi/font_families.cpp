@@ -1,0 +1,56 @@
+#include "platform/gdi/font_families.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+#include "platform/gdi/font_aliases.h"
+#include "platform/gdi/font_engine.h"
+#include "platform/text.h"
+
+namespace qb::platform::gdi {
+
+std::vector<FontFamilyInfo> installedFontFamilies() {
+  ensureGuiApplication();
+  const QStringList installed = QFontDatabase::families();
+  std::vector<FontFamilyInfo> out;
+  for (const FontAlias& alias : fontAliases()) {
+    for (const char* family : alias.families) {
+      if (!installed.contains(QString::fromUtf8(family))) continue;
+      FontFamilyInfo info;
+      info.faceName = utf8ToGbk(alias.face);
+      info.charSet = alias.charSet;
+      info.pitchAndFamily = alias.pitchAndFamily;
+      out.push_back(info);
+      break;
+    }
+  }
+  for (const QString& family : installed) {
+    std::string face = fromQString(family);
+    // Names GBK cannot hold would not survive a label file.
+    if (toQString(face) != family) continue;
+    FontFamilyInfo info;
+    info.faceName = face;
+    info.charSet = QFontDatabase::writingSystems(family).contains(QFontDatabase::SimplifiedChinese) ? 134 : 0;
+    info.pitchAndFamily = QFontDatabase::isFixedPitch(family) ? 0x31 : 0x02;
+    out.push_back(info);
+  }
+  return out;
+}
+
+std::optional<FontFamilyInfo> findInstalledFamily(std::string_view gbkFace) {
+  for (FontFamilyInfo& info : installedFontFamilies()) {
+    if (info.faceName == gbkFace) return info;
+  }
+  return std::nullopt;
+}
+
+FontRequest iconTitleFont() {
+  FontRequest font;
+  font.height = -12;
+  font.weight = 400;
+  font.charSet = 134;
+  font.faceName = utf8ToGbk(fontAliases().front().face);
+  return font;
+}
+
+}  // namespace qb::platform::gdi
