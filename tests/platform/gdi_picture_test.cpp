@@ -75,10 +75,14 @@ TEST(Picture, BmpFromTheOwnWriterAndGifThroughQt) {
   auto mono = Dib::fromImage(sample(), {1, 0, 0});
   Picture one = loadPicture(mono->bmpFile());
   EXPECT_EQ(one.image.pixel(1, 1), qRgb(255, 255, 255));
-  Picture gif = loadPicture(viaQt(sample(), "GIF"));
-  if (!gif.isEmpty()) {
-    EXPECT_EQ(gif.format, PictureFormat::Gif);
-  }
+  // The smallest GIF: one pixel of colour 0 (red) of a two-colour table.
+  const std::vector<uint8_t> gifBytes = {'G', 'I',  'F', '8', '9', 'a', 1, 0,   1, 0, 0x80, 0,
+                                         0,   0xFF, 0,   0,   0,   0,   0, ',', 0, 0, 0,    0,
+                                         1,   0,    1,   0,   0,   2,   2, 'D', 1, 0, ';'};
+  Picture gif = loadPicture(gifBytes);
+  ASSERT_FALSE(gif.isEmpty());
+  EXPECT_EQ(gif.format, PictureFormat::Gif);
+  EXPECT_EQ(gif.image.pixel(0, 0) | 0xFF000000u, qRgb(255, 0, 0));
 }
 
 TEST(Picture, TiffWriterWritesAReadableFile) {
