@@ -51,6 +51,14 @@ struct SymbolRecord {
   std::string errorText;  // out: numbered message of a failed encode
 };
 
+// The outcome of an encoder entry: failures carry the encoder's numbered
+// message so that a caller can show it.
+struct SymbolResult {
+  bool ok = false;
+  std::string errorText;
+  explicit operator bool() const { return ok; }
+};
+
 void setRecordedModule(SymbolRecord& record, int row, int column);
 bool isRecordedModule(const SymbolRecord& record, int row, int column);
 

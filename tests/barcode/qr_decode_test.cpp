@@ -8,6 +8,7 @@
 #include "barcode/utf8_bytes.h"
 #include "platform/text.h"
 #include "support/matrix_decode.h"
+#include "support/qr_format.h"
 
 namespace qb::barcode {
 namespace {
@@ -68,6 +69,11 @@ TEST(QrDecodeSweep, EveryVersionLevelAndContentDecodesToItsBytes) {
       ASSERT_TRUE(decoded.ok) << decoded.error;
       EXPECT_EQ(decoded.bytes, text);
       EXPECT_EQ(decoded.symbologyIdentifier, "]Q1");
+      const auto format = test::readQrFormat(matrix, side);
+      EXPECT_EQ(format.level, level);
+      if (mask >= 0) {
+        EXPECT_EQ(format.mask, mask);
+      }
     }
   }
 }

@@ -187,11 +187,11 @@ TEST(QrPenalty, FinderLikePatterns) {
 }
 
 TEST(QrPenalty, LightProportion) {
-  EXPECT_EQ(qrLightProportionPenalty(199, 441), 10);
-  EXPECT_EQ(qrLightProportionPenalty(242, 441), 0);
-  EXPECT_EQ(qrLightProportionPenalty(243, 441), 10);
-  EXPECT_EQ(qrLightProportionPenalty(177, 441), 20);
-  EXPECT_EQ(qrLightProportionPenalty(264, 441), 10);
+  EXPECT_EQ(qrProportionPenalty(199, 441), 10);
+  EXPECT_EQ(qrProportionPenalty(242, 441), 0);
+  EXPECT_EQ(qrProportionPenalty(243, 441), 10);
+  EXPECT_EQ(qrProportionPenalty(177, 441), 20);
+  EXPECT_EQ(qrProportionPenalty(264, 441), 10);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ int QrEncoder::countPenalty() const {
     score += finderLikePenalty(n, [&](int i) { return grid[static_cast<size_t>(line * n + i)] != 0; });
     score += finderLikePenalty(n, [&](int i) { return grid[static_cast<size_t>(i * n + line)] != 0; });
   }
-  return score + qrLightProportionPenalty(light, n * n);
+  return score + qrProportionPenalty(light, n * n);
 }
 
 }  // namespace qb::barcode

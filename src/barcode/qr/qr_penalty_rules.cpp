@@ -41,8 +41,8 @@ int qrBlockPenalty(const std::vector<uint8_t>& grid, int side) {
   return score;
 }
 
-int qrLightProportionPenalty(int light, int total) {
-  const int k = 100 * light / total;
+int qrProportionPenalty(int count, int total) {
+  const int k = 100 * count / total;
   return 10 * (std::abs(50 - k) / 5);
 }
 

@@ -14,8 +14,9 @@ int qrRunPenalty(const std::vector<uint8_t>& grid, int side);
 // Every 2 x 2 square of one colour adds 3, overlapping squares counted apart.
 int qrBlockPenalty(const std::vector<uint8_t>& grid, int side);
 
-// The QrEncoder's proportion rule (N4 = 10) on the truncated share of light
-// modules: 10 per full 5 % step of that share away from 50 %.
-int qrLightProportionPenalty(int light, int total);
+// The proportion rule (N4 = 10) on a truncated percentage: 10 per full 5 %
+// step of count / total away from 50 %. The QrEncoder counts the light
+// modules, the GS1 QR encoder the dark ones; the truncation makes the two differ.
+int qrProportionPenalty(int count, int total);
 
 }  // namespace qb::barcode
