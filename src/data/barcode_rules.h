@@ -1,8 +1,8 @@
 #pragma once
-// What the content computation needs of the linear barcode encoders and the
-// output renderers: check characters, the GS1 range check digit and control
-// symbols. The print engine hands in the real ones; an empty function means
-// "nothing to add" (no check character, no change, no check digit).
+// What the content computation needs of the linear barcode encoders:
+// check characters, the GS1 range check digit and control symbols. Callers
+// (and tests) may hand in their own; an empty function means "nothing to
+// add" (no check character, no change, no check digit).
 
 #include <functional>
 #include <string>
@@ -21,5 +21,9 @@ struct BarcodeRules {
   // Control-symbol tokens ("<STX>") turned into the control characters.
   std::function<std::string(const std::string& text)> replaceControlSymbols;
 };
+
+// The rules of the linear barcode library (check digits, control symbols,
+// GS1 segments).
+const BarcodeRules& defaultBarcodeRules();
 
 }  // namespace qb::data

@@ -102,14 +102,14 @@ void padBatchListToUniformLength(std::vector<std::string>& list) {
   for (std::string& entry : list) entry = text::rightCharactersOfText(zeros + entry, target);
 }
 
-void shuffleBatchList(std::vector<std::string>& list, const RandomPick& pick) {
+void shuffleBatchList(std::vector<std::string>& list, platform::RandomSource& random) {
   const int n = static_cast<int>(list.size());
   if (n <= 2) return;
   for (int pass = 0; pass < n; ++pass) {
     for (int p : {1, 2, n, n - 1}) {
       std::string entry = std::move(list[p - 1]);
       list.erase(list.begin() + (p - 1));
-      int r = pick(1, n);
+      int r = random.between(1, n);
       list.insert(list.begin() + (r - 1), std::move(entry));
     }
   }

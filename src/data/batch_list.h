@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/random_source.h"
+
 namespace qb::data {
 
 // BatchDataType values 1000..1006 are serial alphabets; every other value
@@ -52,12 +54,10 @@ BatchList buildBatchList(std::string_view start, const BatchOptions& options);
 // with "0" in front to the longer length (and cut to it from the front).
 void padBatchListToUniformLength(std::vector<std::string>& list);
 
-// A uniform draw from lowest to highest, both included.
-using RandomPick = std::function<int(int lowest, int highest)>;
-
 // n passes over a list of n > 2 entries, each moving the entries at the
 // positions 1, 2, n and n - 1 to random positions.
-void shuffleBatchList(std::vector<std::string>& list, const RandomPick& pick);
+void shuffleBatchList(std::vector<std::string>& list,
+                      platform::RandomSource& random = platform::activeRandom());
 
 // The warning that refuses a generation for the type, GBK and untranslated;
 // nothing when the input is acceptable.

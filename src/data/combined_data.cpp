@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "barcode/linear/check_digits.h"
+#include "barcode/linear/control_symbols.h"
 #include "data/combined_tables.h"
 #include "data/object_content.h"
 #include "document/object_names.h"
@@ -127,15 +129,17 @@ std::string combinedElementDisplayText(const LabelDocument& doc, const CombinedE
 }
 
 std::string controlSymbolToken(int row) {
-  return row >= 0 && row < kControlSymbolCount ? kControlSymbols[row].token : "";
+  const std::vector<std::string>& tokens = barcode::controlSymbolPickerList();
+  return row >= 0 && row < static_cast<int>(tokens.size()) ? tokens[row] : "";
 }
 
 std::string controlSymbolListText(int row) {
-  return row >= 0 && row < kControlSymbolCount ? platform::gbk(kControlSymbols[row].listText) : "";
+  return row >= 0 && row < kControlSymbolCount ? platform::gbk(kControlSymbolListTexts[row]) : "";
 }
 
 std::string checkMethodName(int method) {
-  return method >= 0 && method < kCheckMethodCount ? platform::gbk(kCheckMethodNames[method]) : "";
+  const std::vector<std::string>& names = barcode::genericCheckMethodNames();
+  return method >= 0 && method < static_cast<int>(names.size()) ? names[method] : "";
 }
 
 std::optional<std::string> newElementProblem(int kind, const NewElementInput& in) {

@@ -71,9 +71,8 @@ Part elementPart(document::LabelDocument& doc, int i, int j, const std::string& 
       return {text::formatTimeWithOffset(e.time.style, e.time.minuteOffset, contextNow(context)),
               std::nullopt};
     case CombinedElementKind::CheckDigit: {
-      const BarcodeRules* rules = context.barcode;
-      return {rules && rules->checkDigitByMethod ? rules->checkDigitByMethod(result, e.checkMethod) : "",
-              std::nullopt};
+      const BarcodeRules& rules = rulesOf(context);
+      return {rules.checkDigitByMethod ? rules.checkDigitByMethod(result, e.checkMethod) : "", std::nullopt};
     }
     case CombinedElementKind::ControlSymbol:
       return {controlSymbolToken(e.controlSymbol), std::nullopt};

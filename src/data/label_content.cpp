@@ -1,7 +1,5 @@
 #include "data/label_content.h"
 
-#include <chrono>
-#include <ctime>
 #include <optional>
 
 #include "data/combined_data.h"
@@ -10,6 +8,7 @@
 #include "data/object_serial.h"
 #include "document/content_modes.h"
 #include "document/object_names.h"
+#include "platform/clock.h"
 #include "text/data_processing.h"
 #include "text/date_time_format.h"
 
@@ -19,13 +18,6 @@ using document::LabelObject;
 using document::ObjectType;
 
 namespace {
-
-text::Moment systemNow() {
-  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
-}
 
 ContentValue withAffixes(std::string text, bool on, const std::string& prefix, const std::string& suffix) {
   return ContentValue::of(on ? prefix + text + suffix : std::move(text));
@@ -104,7 +96,17 @@ ContentValue code2dContent(document::LabelDocument& doc, int i, LabelRunState& r
 
 }  // namespace
 
-text::Moment contextNow(const LabelContext& context) { return context.now ? context.now() : systemNow(); }
+text::Moment contextNow(const LabelContext& context) {
+  if (context.now) return context.now();
+  const QDateTime now = platform::activeClock().now();
+  const QDate date = now.date();
+  const QTime time = now.time();
+  return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
+}
+
+const BarcodeRules& rulesOf(const LabelContext& context) {
+  return context.barcode ? *context.barcode : defaultBarcodeRules();
+}
 
 ContentValue fieldValue(const LabelContext& context, int index) {
   ContentValue v = context.row ? context.row->objectValue(index) : ContentValue();

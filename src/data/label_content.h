@@ -30,10 +30,10 @@ struct LabelRunState {
 
 struct LabelContext {
   OutputDevice device = OutputDevice::Preview;
-  int copyNumber = 1;            // the label's copy within its data row, from 1
-  const RowData* row = nullptr;  // null: every field is empty
-  const BarcodeRules* barcode = nullptr;
-  std::function<text::Moment()> now;  // the clock; null reads the system's local time
+  int copyNumber = 1;                     // the label's copy within its data row, from 1
+  const RowData* row = nullptr;           // null: every field is empty
+  const BarcodeRules* barcode = nullptr;  // null: defaultBarcodeRules()
+  std::function<text::Moment()> now;      // the clock; null reads the platform clock
   // The first object appended from a page-header file (1-based); 0 when
   // there is none.
   int headerObjectStart = 0;

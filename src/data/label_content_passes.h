@@ -22,6 +22,9 @@ void evaluateCombinedObject(document::LabelDocument& document, int index, LabelR
 // symbology (EAN/UPC check digit, even length of Code 128 C).
 std::string completeLinearData(const LabelContext& context, int symbology, std::string data);
 
+// The barcode rules of the context.
+const BarcodeRules& rulesOf(const LabelContext& context);
+
 // The value of a data-source field: markers passed on, an empty value
 // becomes the skip marker.
 ContentValue fieldValue(const LabelContext& context, int index);

@@ -20,7 +20,8 @@ constexpr int kGs1128Multi = 43;
 bool isEanUpc(int code) { return code >= kEan8 && code <= kUpcE1; }
 
 std::string checkDigit(const LabelContext& context, int code, const std::string& data) {
-  return context.barcode && context.barcode->checkDigit ? context.barcode->checkDigit(code, data, 0) : "";
+  const BarcodeRules& rules = rulesOf(context);
+  return rules.checkDigit ? rules.checkDigit(code, data, 0) : "";
 }
 
 // The length of EAN/UPC data that lacks only its check digit.
@@ -73,8 +74,8 @@ std::optional<std::string> serialBarcodeValue(document::BarcodeSettings& b, Labe
     return run.serialText;
   }
   if (b.symbology == kGs1128Multi && b.serial.rangeCheck == 1) {
-    const BarcodeRules* rules = context.barcode;
-    run.serialText = r + (rules && rules->rangeCheckDigit ? rules->rangeCheckDigit(r, b.gs1Layout) : "");
+    const BarcodeRules& rules = rulesOf(context);
+    run.serialText = r + (rules.rangeCheckDigit ? rules.rangeCheckDigit(r, b.gs1Layout) : "");
     return run.serialText;
   }
   return r;

@@ -109,29 +109,29 @@ TEST(DataBatchList, UniformLength) {
 }
 
 TEST(DataBatchList, ShuffleMovesEntriesByTheRandomSource) {
+  platform::ScriptedRandom none({});
   List two{"a", "b"};
-  shuffleBatchList(two, [](int, int) -> int {
-    ADD_FAILURE() << "no draw for two entries";
-    return 1;
-  });
+  shuffleBatchList(two, none);
   EXPECT_EQ(two, (List{"a", "b"}));
+  EXPECT_EQ(none.draws(), 0u) << "no draw for two entries";
 
   // Draws cycling through 3, 1, 4, 2, 2 over four entries: four passes of
   // the positions 1, 2, 4, 3.
+  platform::ScriptedRandom cycle({3, 1, 4, 2, 2});
   List four{"a", "b", "c", "d"};
-  const int cycle[] = {3, 1, 4, 2, 2};
-  int drawn = 0;
-  shuffleBatchList(four, [&](int lo, int hi) {
-    EXPECT_EQ(lo, 1);
-    EXPECT_EQ(hi, 4);
-    return cycle[drawn++ % 5];
-  });
-  EXPECT_EQ(drawn, 16);
+  shuffleBatchList(four, cycle);
+  EXPECT_EQ(cycle.draws(), 16u);
   EXPECT_EQ(four, (List{"a", "b", "d", "c"}));
 
+  platform::ScriptedRandom first({1});
   List one{"a", "b", "c", "d"};
-  shuffleBatchList(one, [](int, int) { return 1; });
+  shuffleBatchList(one, first);
   EXPECT_EQ(one, (List{"a", "d", "b", "c"}));
+
+  platform::RandomOverride scripted(first);
+  List viaActive{"a", "b", "c", "d"};
+  shuffleBatchList(viaActive);
+  EXPECT_EQ(viaActive, (List{"a", "d", "b", "c"}));
 }
 
 TEST(DataBatchList, StartValidation) {

@@ -22,16 +22,7 @@ ContentValue valueOf(const std::string& text) {
   return ContentValue::of(text);
 }
 
-std::string mod10(const std::string& digits) {
-  int sum = 0;
-  for (size_t i = 0; i < digits.size(); ++i)
-    sum += (digits[digits.size() - 1 - i] - '0') * (i % 2 == 0 ? 3 : 1);
-  return std::to_string((10 - sum % 10) % 10);
-}
-
 }  // namespace
-
-std::string gs1Mod10(const std::string& digits) { return mod10(digits); }
 
 LayerEntry textObject(const std::string& name, int contentMode, const std::string& text) {
   LayerEntry entry = entryOf(name, ObjectType::Text);
@@ -97,29 +88,7 @@ document::SerialSettings decimalSerial(int step) {
   return s;
 }
 
-const BarcodeRules& testRules() {
-  static const BarcodeRules rules = [] {
-    BarcodeRules r;
-    r.checkDigit = [](int, const std::string& data, int) { return mod10(data); };
-    r.checkDigitByMethod = [](const std::string& text, int) {
-      int sum = 0;
-      for (char c : text)
-        if (c >= '0' && c <= '9') sum += c - '0';
-      return std::to_string(sum % 10);
-    };
-    r.rangeCheckDigit = [](const std::string& data, const std::string&) { return mod10(data.substr(2)); };
-    r.lastSegmentHasCheckDigit = [](const std::string& data, const std::string&) {
-      return data.rfind("01", 0) == 0;
-    };
-    r.replaceControlSymbols = [](const std::string& text) {
-      std::string out = text;
-      for (size_t at; (at = out.find("<STX>")) != std::string::npos;) out.replace(at, 5, "\x02");
-      return out;
-    };
-    return r;
-  }();
-  return rules;
-}
+const BarcodeRules& testRules() { return defaultBarcodeRules(); }
 
 text::Moment fixedNow() { return {2009, 2, 7, 14, 5, 9}; }
 

@@ -25,10 +25,8 @@ document::CombinedElement sourceElement(bool allowEmpty = false);
 // Serial settings with a decimal style and the given step.
 document::SerialSettings decimalSerial(int step = 1);
 
-// The rules of EAN/UPC mod 10 (weights 3 and 1 from the right) and a check
-// method that appends the digit sum modulo 10, standing in for the encoders.
+// The barcode library's rules.
 const BarcodeRules& testRules();
-std::string gs1Mod10(const std::string& digits);
 
 // A fixed moment: Saturday 7 February 2009, 14:05:09.
 text::Moment fixedNow();
