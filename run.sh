@@ -3,11 +3,13 @@
 # arguments, e.g. ./run.sh  or  ./run.sh -Print examples/sample.qbx
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
+build="${QB_BUILD_DIR:-$top/build}"
+export QB_BUILD_DIR="$build"
 "$top/scripts/install-deps.sh"
 "$top/scripts/build.sh" >&2
 # Without a display (a server, a terminal session) printing still works.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 fi
-export QUILBAR_HOME="${QUILBAR_HOME:-$top/build/bin}"
-exec "$top/build/bin/quilbar" "$@"
+export QUILBAR_HOME="${QUILBAR_HOME:-$build/bin}"
+exec "$build/bin/quilbar" "$@"

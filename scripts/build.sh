@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Configures (once) and builds Quilbar into ./build through ccache.
+# Configures (once) and builds Quilbar into ./build (or $QB_BUILD_DIR) through
+# ccache; arguments go to the first configuration (e.g. -DQB_SANITIZE=ON).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="${QB_BUILD_DIR:-$top/build}"
-export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+export CCACHE_DIR="${CCACHE_DIR:-${HOME:-/tmp}/.cache/ccache}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"

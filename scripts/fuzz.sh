@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer programs (fuzz/*_fuzz.cpp) with clang into build-fuzz/
+# and runs each for QB_FUZZ_SECONDS seconds (default 20), starting from its
+# seed corpus tests/data/fuzz/<name>/ when there is one. New inputs go to
+# build-fuzz/corpus/<name>/, crashes to build-fuzz/artifacts/.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build="${QB_FUZZ_BUILD_DIR:-$top/build-fuzz}"
+seconds="${QB_FUZZ_SECONDS:-20}"
+export CCACHE_DIR="${CCACHE_DIR:-${HOME:-/tmp}/.cache/ccache}"
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+
+if [ ! -f "$build/build.ninja" ]; then
+  CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQB_FUZZ=ON -DQB_BENCHMARKS=OFF >/dev/null
+fi
+if ! cmake --build "$build" --target qb_fuzzers -j "$(nproc)" >"$build/build.log" 2>&1; then
+  echo "fuzz: the fuzz programs do not build (log: $build/build.log)"
+  grep -E 'error|FAILED' "$build/build.log" | head -n 40
+  exit 1
+fi
+
+mkdir -p "$build/artifacts"
+status=0
+for source in "$top"/fuzz/*_fuzz.cpp; do
+  name=$(basename "$source" _fuzz.cpp)
+  corpus="$build/corpus/$name"
+  mkdir -p "$corpus"
+  seeds=()
+  if [ -d "$top/tests/data/fuzz/$name" ]; then seeds=("$top/tests/data/fuzz/$name"); fi
+  log="$build/fuzz-$name.log"
+  if "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      -artifact_prefix="$build/artifacts/$name-" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
+    echo "fuzz: $name passed ($(grep -o 'Done [0-9]* runs' "$log" | tail -1 || echo 'no run count'))"
+  else
+    echo "fuzz: $name FAILED (log: $log)"
+    tail -n 40 "$log"
+    status=1
+  fi
+done
+exit "$status"
