@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "barcode/linear/control_symbols.h"
+#include "barcode/utf8_bytes.h"
+
 namespace qb::barcode {
 namespace {
 
@@ -37,6 +40,21 @@ ModuleMatrix buildQrMatrixFromText(const QrEncodeRequest& request, std::string_v
 
 ModuleMatrix buildQrMatrixFromUtf8(const QrEncodeRequest& request, std::string_view utf8, int& side) {
   return buildQrMatrixFromText(request, beforeFirstZero(utf8), side);
+}
+
+bool encodeQrCode(std::string_view data, const QrCodeOptions& options, int& side, ModuleMatrix& matrix) {
+  const QrEncodeRequest request{.errorLevel = options.errorLevel,
+                                .version = options.version,
+                                .mask = options.mask,
+                                .modeHint = options.startModeCode - 10};
+  const std::string text = replaceControlSymbols(data);
+  int builtSide = 0;
+  ModuleMatrix built = options.utf8Flag == 0 ? buildQrMatrixFromText(request, text, builtSide)
+                                             : buildQrMatrixFromUtf8(request, toUtf8Bytes(text), builtSide);
+  if (built.empty()) return false;
+  matrix = std::move(built);
+  side = builtSide;
+  return true;
 }
 
 }  // namespace qb::barcode
