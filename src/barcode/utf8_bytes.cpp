@@ -13,4 +13,11 @@ std::string toUtf8Bytes(std::string_view gbkText) {
   return bytes;
 }
 
+std::string encoderTextBytes(std::string_view gbkText, int utf8Flag) {
+  if (utf8Flag == 0) return std::string(gbkText);
+  std::string utf8 = toUtf8Bytes(gbkText);
+  if (!utf8.empty()) utf8.pop_back();
+  return utf8;
+}
+
 }  // namespace qb::barcode

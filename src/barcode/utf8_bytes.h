@@ -10,4 +10,8 @@ namespace qb::barcode {
 // that are not valid GBK become U+FFFD. An empty text gives an empty result.
 std::string toUtf8Bytes(std::string_view gbkText);
 
+// The bytes a two-dimensional encoder reads from a GBK text: flag 0 the GBK
+// bytes as they are, any other flag the UTF-8 characters (no terminating zero).
+std::string encoderTextBytes(std::string_view gbkText, int utf8Flag);
+
 }  // namespace qb::barcode

@@ -71,8 +71,7 @@ TEST(AztecProperty, RandomDataReadsBackExactly) {
 TEST(AztecProperty, Utf8WithEci) {
   test::RandomData gen(7);
   for (int round = 0; round < 20; ++round) {
-    std::string utf8 = toUtf8Bytes(gen.gbk(1 + gen.below(30)));
-    utf8.pop_back();  // the terminating zero
+    const std::string utf8 = encoderTextBytes(gen.gbk(1 + gen.below(30)), 1);
     expectRoundTrip(utf8, {.utf8Flag = 1}, "utf8 #" + std::to_string(round));
   }
 }
