@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/serial_seeding.h"
+#include "platform/clock.h"
 #include "platform/text.h"
 #include "support/label_builder.h"
 
@@ -76,6 +77,22 @@ TEST(DataLabelContent, TextContentModes) {
   EXPECT_EQ(runLabels(doc, {row}, 1, OutputDevice::Preview),
             (Labels{{"abc", "V1", "2009-01-30", "13:55", "stored", "x"}}));
   EXPECT_EQ(runLabels(doc, {row}, 1, OutputDevice::Bitmap)[0][4], "stored");
+}
+
+TEST(DataLabelContent, WithoutAClockOfItsOwnTheRunReadsThePlatformClock) {
+  LabelDocument doc;
+  doc.objectList = {textObject("Date", 3), textObject("Time", 4)};
+  doc.objectList[0].object.text.date = {0, 1};
+  doc.objectList[1].object.text.time = {0, 0};
+  platform::FixedClock clock(QDateTime(QDate(2008, 2, 28), QTime(23, 59, 30)));
+  platform::ClockOverride fixed(clock);
+  LabelRunState run;
+  LabelTexts texts = computeObjectTexts(doc, run, LabelContext());
+  EXPECT_EQ(shown(texts[0]), "2008-02-29");
+  EXPECT_EQ(shown(texts[1]), "23:59:30");
+  clock.advanceMilliseconds(60 * 1000);
+  texts = computeObjectTexts(doc, run, LabelContext());
+  EXPECT_EQ(shown(texts[0]), "2008-03-01") << "every label reads the clock anew";
 }
 
 TEST(DataLabelContent, FieldMarkersAndEmptyValues) {
