@@ -151,6 +151,22 @@ TEST(LabelFileGolden, NestedRecordForms) {
   EXPECT_EQ(blockOf(serial, NestedForm::Long).size(), 8u * 4);
 }
 
+TEST(LabelFileGolden, CaptionsOfCombinedElementsNeedTheCurrentBuildStamp) {
+  CombinedElement element = testing::combinedElement(1, false);
+  element.alias.clear();
+  const std::string bytes = blockOf(element);
+  ReadContext older;
+  older.buildStamp = kBuildStamp - 1;
+  const std::string withoutCaption = bytes.substr(0, bytes.size() - 4);
+  ReadBuffer in(withoutCaption);
+  Archive ar(in, older);
+  CombinedElement read;
+  transfer(ar, read);
+  EXPECT_EQ(in.position(), static_cast<std::int64_t>(withoutCaption.size()) + 1);
+  EXPECT_FALSE(in.damaged());
+  EXPECT_EQ(read, element);
+}
+
 TEST(LabelFileGolden, SavingTimeLeavesOutTrailingZeros) {
   struct Row {
     LocalDateTime when;

@@ -1,0 +1,49 @@
+// Any byte string given to the label-file reader either is refused or opens a
+// document that writes and reads back to the same bytes; nothing crashes,
+// hangs or allocates without bound.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "file/label_file_reader.h"
+#include "file/label_file_writer.h"
+
+namespace {
+
+class FixedAnswers : public qb::file::OpenPrompts {
+ public:
+  bool askPassword(const std::string&, std::string& entered) override {
+    entered = "x";
+    return true;
+  }
+  void showError(const std::string&) override {}
+};
+
+qb::file::WriteOptions fixedClock() {
+  qb::file::WriteOptions options;
+  options.now = [] { return qb::file::LocalDateTime{2019, 3, 5, 14, 7, 0}; };
+  return options;
+}
+
+std::string reopened(std::string_view image, bool& opened) {
+  FixedAnswers answers;
+  qb::file::OpenOptions options;
+  options.prompts = &answers;
+  qb::document::LabelDocument document;
+  opened = qb::file::readLabelImage(image, document, options).opened;
+  if (!opened) return {};
+  return qb::file::writeLabelImage(document, fixedClock()).value_or(std::string());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  bool opened = false;
+  const std::string first = reopened(std::string_view(reinterpret_cast<const char*>(data), size), opened);
+  if (!opened || first.empty()) return 0;
+  bool again = false;
+  const std::string second = reopened(first, again);
+  if (!again || second != first) __builtin_trap();
+  return 0;
+}
