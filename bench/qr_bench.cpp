@@ -1,24 +1,36 @@
-// Times QR Code encoding: version 10, level M, 200 bytes, automatic mask.
+// Times QR Code encoding of 200 bytes at version 10, level M, with the mask
+// chosen by penalty (eight trial layouts) and with a fixed mask.
 #include <chrono>
 #include <cstdio>
 #include <string>
 
 #include "barcode/qr/qr_code.h"
 
-int main() {
-  std::string data;
-  for (int i = 0; i < 200; ++i) data.push_back(static_cast<char>('a' + i % 26));
-  const qb::barcode::QrEncodeRequest request{.errorLevel = 1, .version = 10, .mask = -1};
+namespace {
+
+double microsecondsPerSymbol(const qb::barcode::QrEncodeRequest& request, const std::string& data,
+                             int& side) {
   constexpr int kRounds = 500;
-  int side = 0;
-  size_t dark = 0;
+  size_t sink = 0;
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < kRounds; ++i) {
     const auto matrix = qb::barcode::buildQrMatrixFromText(request, data, side);
-    dark += matrix.empty() ? 0 : matrix[matrix.size() / 2];
+    sink += matrix.empty() ? 0 : matrix[matrix.size() / 2];
   }
   const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
-  std::printf("QR version 10-M, 200 bytes, automatic mask: %.1f us per symbol (side %d, %d rounds, %zu)\n",
-              elapsed.count() / kRounds, side, kRounds, dark);
+  return sink > kRounds ? 0 : elapsed.count() / kRounds;
+}
+
+}  // namespace
+
+int main() {
+  std::string data;
+  for (int i = 0; i < 200; ++i) data.push_back(static_cast<char>('a' + i % 26));
+  int side = 0;
+  const double automatic = microsecondsPerSymbol({.errorLevel = 1, .version = 10, .mask = -1}, data, side);
+  const double fixed = microsecondsPerSymbol({.errorLevel = 1, .version = 10, .mask = 2}, data, side);
+  std::printf(
+      "QR version 10-M, 200 bytes: %.1f us per symbol with the mask chosen, %.1f us with mask 2 (side %d)\n",
+      automatic, fixed, side);
   return side == 57 ? 0 : 1;
 }

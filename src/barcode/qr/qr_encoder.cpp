@@ -23,8 +23,6 @@ QrEncoder::QrEncoder()
   codec_.initField(kQrFieldPolynomial);
 }
 
-size_t QrEncoder::index(int x, int y) { return static_cast<size_t>(x) * kQrMaxSide + static_cast<size_t>(y); }
-
 void QrEncoder::computeCheckCodewords(uint8_t* work, int k, int n) {
   // ISO/IEC 18004 generators have their first root at a^0.
   if (codec_.checkCount() != n) codec_.initCode(n, 0);

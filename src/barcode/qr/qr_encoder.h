@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "barcode/qr/qr_tables.h"
 #include "barcode/reed_solomon.h"
 
 namespace qb::barcode {
@@ -87,7 +88,7 @@ class QrEncoder {
   void setModeHint(int value) { modeHint_ = value; }
 
  private:
-  static size_t index(int x, int y);
+  static size_t index(int x, int y) { return static_cast<size_t>(x) * kQrMaxSide + static_cast<size_t>(y); }
   bool forcedModeAccepts(std::string_view text) const;
   void prepareSegmentTables(size_t length);
   void classifyPositions(std::string_view text);
