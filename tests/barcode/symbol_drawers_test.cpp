@@ -5,9 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QTransform>
+
+#include "barcode/twod/data_matrix_module.h"
 #include "barcode/twod/encoder_modules.h"
 #include "barcode/twod/pdf417_module.h"
+#include "support/decode.h"
+#include "support/painter_canvas.h"
 #include "support/recording_canvas.h"
+#include "support/run_rows_image.h"
 
 namespace qb::barcode {
 namespace {
@@ -148,6 +154,37 @@ TEST(ModuleMatrixDrawer, FractionalModulesDoNotDrift) {
     EXPECT_TRUE(width == 2 || width == 3) << width;
   }
   EXPECT_EQ(canvas.shapes[9].points[0].x, 23);  // 9 x 2.6 = 23.4
+}
+
+// Draws the rows on an image at the rotation, turns it back and decodes it.
+test::Decoded drawAndDecode(const ModuleRunRows& rows, int rowHeight, int rotation,
+                            const std::string& format) {
+  const float d = 4.0f;
+  const float width = d * static_cast<float>(test::runRowWidth(rows[0]));
+  const float height = d * static_cast<float>(rowHeight * static_cast<int>(rows.size()));
+  const bool upright = rotation == 0 || rotation == 180;
+  SymbolPlacement p;
+  p.moduleMils = 1.0f;
+  p.zoom = d / 2.54f;
+  p.rotation = rotation;
+  p.x1 = p.y1 = 20.0f;
+  p.x2 = p.x1 + (upright ? width : height);
+  p.y2 = p.y1 + (upright ? height : width);
+  test::PainterCanvas canvas(static_cast<int>(p.x2) + 20, static_cast<int>(p.y2) + 20);
+  canvas.setFillColor(p.barColor);
+  drawRunRowsSymbol(canvas, rows, rowHeight, p);
+  QImage back = canvas.image().transformed(QTransform().rotate(-rotation));
+  return test::decodeImage(back, {.format = format, .pure = false, .characterSet = ""});
+}
+
+TEST(RunRowsDrawer, DrawnSymbolsDecodeAtEveryRotation) {
+  ModuleRunRows pdf, matrix;
+  ASSERT_EQ(encodePdf417("Drawn PDF417", -1, -1, -1, 0, pdf), 1);
+  ASSERT_EQ(encodeDataMatrix("Drawn Data Matrix", -1, 0, 0, matrix), 1);
+  for (int rotation : {0, 90, 180, 270}) {
+    EXPECT_EQ(drawAndDecode(pdf, 3, rotation, "PDF417").text, "Drawn PDF417") << rotation;
+    EXPECT_EQ(drawAndDecode(matrix, 1, rotation, "DataMatrix").text, "Drawn Data Matrix") << rotation;
+  }
 }
 
 TEST(EncoderModules, StartedOnceAndStoppedInOrder) {

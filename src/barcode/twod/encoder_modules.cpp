@@ -34,6 +34,8 @@ void runHooks(ModuleHookReason reason) {
 
 }  // namespace
 
+// The QR encoder's tables are constant data of its own, so nothing has to be
+// loaded for it before the modules start.
 void attachBarcodeLibraries() {
   if (attached) return;
   runHooks(ModuleHookReason::Attach);
