@@ -166,6 +166,7 @@ class DeviceContext {
     std::optional<Rect> clip;
   };
   const State& state() const { return state_; }
+  int savedDepth() const { return static_cast<int>(saved_.size()); }
   // Device-space rectangle of two logical corners, normalised.
   Rect toDevice(Rect logical) const;
   BlitRect toDevice(const BlitRect& logical) const;
