@@ -8,7 +8,6 @@ using namespace qb::document;
 namespace {
 
 constexpr std::int32_t mode(ParagraphContentMode m) { return static_cast<std::int32_t>(m); }
-constexpr std::int32_t mode(TextContentMode m) { return static_cast<std::int32_t>(m); }
 
 void transferParagraphContent(Archive& ar, ParagraphSettings& paragraph) {
   if (paragraph.contentMode == mode(ParagraphContentMode::SourceField)) {
