@@ -1,0 +1,63 @@
+// Boxes of two-dimensional symbols and the table of two-dimensional codes.
+
+#include "barcode/twod/symbol_boxes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "barcode/twod/two_d_symbologies.h"
+
+namespace qb::barcode {
+namespace {
+
+TEST(SymbolBoxes, RunRowsAndMatrices) {
+  const ModuleRunRows rows{"4,-2,1", "7", "3,-4"};
+  float x2 = 0, y2 = 0;
+  measureRunRowsSymbolBox(10.0f, 3, 0, rows, 100.0f, 200.0f, x2, y2);
+  EXPECT_FLOAT_EQ(x2, 100.0f + 7 * 25.4f);
+  EXPECT_FLOAT_EQ(y2, 200.0f + 3 * 25.4f * 3);
+  measureRunRowsSymbolBox(10.0f, 3, 90, rows, 100.0f, 200.0f, x2, y2);
+  EXPECT_FLOAT_EQ(x2, 100.0f + 3 * 25.4f * 3);
+  EXPECT_FLOAT_EQ(y2, 200.0f + 7 * 25.4f);
+  measureRunRowsMatrixBox(10.0f, 180, rows, 0.0f, 0.0f, x2, y2);
+  EXPECT_FLOAT_EQ(x2, 7 * 25.4f);
+  EXPECT_FLOAT_EQ(y2, 3 * 25.4f);
+  measureSquareMatrixBox(10.0f, 21, 0.0f, 0.0f, x2, y2);
+  EXPECT_FLOAT_EQ(x2, 21 * 25.4f);
+  EXPECT_FLOAT_EQ(y2, 21 * 25.4f);
+  measureRectMatrixBox(10.0f, 270, 36, 16, 0.0f, 0.0f, x2, y2);
+  EXPECT_FLOAT_EQ(x2, 16 * 25.4f);
+  EXPECT_FLOAT_EQ(y2, 36 * 25.4f);
+}
+
+TEST(SymbolBoxes, MaxiCodeBox) {
+  float mils = 10.0f, x2 = 0, y2 = 0;
+  computeMaxiCodeBox(mils, 0, 0.0f, 0.0f, x2, y2, true, false);
+  EXPECT_FLOAT_EQ(mils, 29.742f);
+  const float d = 29.742f * 2.54f;
+  EXPECT_NEAR(x2, 30 * d + 29 * d / 4, 1e-3);
+  EXPECT_NEAR(y2, 33 * (2 * d / std::sqrt(3.0f)) - 32 * d / 12, 1e-3);
+  computeMaxiCodeBox(mils, 90, 0.0f, 0.0f, x2, y2, true, true);
+  EXPECT_FLOAT_EQ(mils, 29.52f);
+  EXPECT_GT(x2, 0.0f);
+  EXPECT_LT(x2, y2);  // turned: the height lies along x
+  mils = 20.0f;
+  computeMaxiCodeBox(mils, 0, 0.0f, 0.0f, x2, y2, false, true);
+  EXPECT_FLOAT_EQ(mils, 20.0f);
+}
+
+TEST(TwoDSymbologies, TypeListAndGs1Codes) {
+  std::vector<int> order;
+  for (const TwoDSymbology* entry : twoDSymbologiesInListOrder()) order.push_back(entry->code);
+  EXPECT_EQ(order, (std::vector<int>{106, 100, 104, 101, 102, 103, 110, 111}));
+  EXPECT_STREQ(findTwoDSymbology(100)->name, "PDF 417");
+  EXPECT_STREQ(findTwoDSymbology(104)->name, "MicroPDF 417");
+  EXPECT_EQ(findTwoDSymbology(112), nullptr);
+  EXPECT_EQ(findTwoDSymbology(105), nullptr);
+  for (int code : {110, 111, 112}) EXPECT_TRUE(isGs1TwoDCode(code));
+  for (int code : {100, 101, 102, 103, 104, 106}) EXPECT_FALSE(isGs1TwoDCode(code));
+}
+
+}  // namespace
+}  // namespace qb::barcode
