@@ -1,0 +1,73 @@
+#pragma once
+// A print job: pages drawn through a raster device context at the
+// printer's resolution, each sent to the printer (or the built-in PDF
+// printer's file) when the next page starts or the job ends.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/gdi/printer.h"
+#include "platform/gdi/raster_dc.h"
+
+class QPrinter;
+class QPainter;
+
+namespace qb::platform::gdi {
+
+struct PrintJobOptions {
+  std::string printerName;   // GBK; empty: the default printer
+  std::string documentName;  // GBK
+  // The built-in printer's output; required for it.
+  std::filesystem::path outputFile;
+  // Portrait paper size in 0.1 mm; 0 takes the printer's default paper.
+  int32_t paperWidthTenthMm = 0;
+  int32_t paperHeightTenthMm = 0;
+  Orientation orientation = Orientation::Portrait;
+  int copies = 1;
+  int dpi = 0;  // 0: the printer's default resolution
+};
+
+enum class PrintJobState { Idle, Printing, Finished, Aborted, Failed };
+
+class PrintJob {
+ public:
+  // Pages larger than this many pixels are refused.
+  static constexpr int64_t kMaxPagePixels = int64_t{200} << 20;
+
+  explicit PrintJob(PrintJobOptions options);
+  ~PrintJob();
+  PrintJob(const PrintJob&) = delete;
+  PrintJob& operator=(const PrintJob&) = delete;
+
+  // Opens the printer and the first page; false (state Failed, error()
+  // says why) when the printer, the paper or the page cannot be had.
+  bool start();
+  // The current page's context (pixels, y down, the page's resolution);
+  // nullptr unless printing. It stays the same object for every page.
+  DeviceContext* dc();
+  RasterDc* rasterDc();
+  bool newPage();
+  bool end();
+  void abort();
+  PrintJobState state() const { return state_; }
+  const std::string& error() const { return error_; }
+  int pagesPrinted() const { return pages_; }
+  const DeviceCaps& pageCaps() const { return caps_; }
+
+ private:
+  bool fail(std::string message);
+  bool flushPage();
+  void clearPage();
+
+  PrintJobOptions options_;
+  PrintJobState state_ = PrintJobState::Idle;
+  std::string error_;
+  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QPainter> painter_;
+  std::unique_ptr<RasterDc> page_;
+  DeviceCaps caps_{};
+  int pages_ = 0;
+};
+
+}  // namespace qb::platform::gdi

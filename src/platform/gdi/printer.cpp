@@ -1,0 +1,80 @@
+#include "platform/gdi/printer.h"
+
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cmath>
+
+#include "platform/gdi/font_engine.h"
+#include "platform/text.h"
+
+namespace qb::platform::gdi {
+namespace {
+
+PaperSize paperOf(const QPageSize& size) {
+  QSizeF mm = size.size(QPageSize::Millimeter);
+  return PaperSize{fromQString(size.name()), static_cast<int32_t>(std::lround(mm.width() * 10)),
+                   static_cast<int32_t>(std::lround(mm.height() * 10))};
+}
+
+PrinterInfo builtInPrinter() {
+  PrinterInfo info;
+  info.name = kBuiltInPdfPrinter;
+  info.builtIn = true;
+  info.defaultDpi = kBuiltInPdfDpi;
+  info.resolutions = {kBuiltInPdfDpi};
+  for (QPageSize::PageSizeId id :
+       {QPageSize::A4, QPageSize::A3, QPageSize::A5, QPageSize::B5, QPageSize::Letter, QPageSize::Legal}) {
+    info.papers.push_back(paperOf(QPageSize(id)));
+  }
+  info.defaultPaper = info.papers.front();
+  return info;
+}
+
+PrinterInfo cupsPrinter(const QPrinterInfo& q) {
+  PrinterInfo info;
+  info.name = fromQString(q.printerName());
+  info.isDefault = q.isDefault();
+  QPrinter printer(q, QPrinter::HighResolution);
+  info.defaultDpi = printer.resolution();
+  info.resolutions = {info.defaultDpi};
+  for (const QPageSize& size : q.supportedPageSizes()) info.papers.push_back(paperOf(size));
+  info.defaultPaper = paperOf(q.defaultPageSize());
+  return info;
+}
+
+}  // namespace
+
+std::vector<PrinterInfo> installedPrinters() {
+  ensureGuiApplication();
+  std::vector<PrinterInfo> out;
+  bool anyDefault = false;
+  for (const QPrinterInfo& q : QPrinterInfo::availablePrinters()) {
+    out.push_back(cupsPrinter(q));
+    anyDefault |= out.back().isDefault;
+  }
+  PrinterInfo pdf = builtInPrinter();
+  pdf.isDefault = !anyDefault;
+  out.push_back(pdf);
+  return out;
+}
+
+std::optional<PrinterInfo> findPrinter(const std::string& gbkName) {
+  for (PrinterInfo& p : installedPrinters())
+    if (p.name == gbkName) return p;
+  return std::nullopt;
+}
+
+std::string defaultPrinterName() {
+  for (const PrinterInfo& p : installedPrinters())
+    if (p.isDefault) return p.name;
+  return kBuiltInPdfPrinter;
+}
+
+int printerPrintQuality(const std::string& gbkName) {
+  auto printer = findPrinter(gbkName);
+  if (!printer || printer->defaultDpi <= 0) return -1;
+  return printer->defaultDpi;
+}
+
+}  // namespace qb::platform::gdi

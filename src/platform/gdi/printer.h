@@ -1,0 +1,43 @@
+#pragma once
+// The printers the program can print to: the CUPS printers Qt sees, and
+// one built-in printer that writes PDF files, always listed and the
+// default when CUPS has none.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qb::platform::gdi {
+
+// The built-in printer's name (ASCII, so the same in GBK).
+inline constexpr char kBuiltInPdfPrinter[] = "Quilbar PDF";
+// Its resolution.
+inline constexpr int kBuiltInPdfDpi = 300;
+
+enum class Orientation : int { Portrait = 1, Landscape = 2 };
+
+struct PaperSize {
+  std::string name;           // as the printer names it
+  int32_t widthTenthMm = 0;   // portrait width, 0.1 mm
+  int32_t heightTenthMm = 0;  // portrait height, 0.1 mm
+};
+
+struct PrinterInfo {
+  std::string name;  // GBK
+  bool builtIn = false;
+  bool isDefault = false;
+  int defaultDpi = 0;
+  std::vector<int> resolutions;
+  std::vector<PaperSize> papers;
+  PaperSize defaultPaper;
+};
+
+std::vector<PrinterInfo> installedPrinters();
+std::optional<PrinterInfo> findPrinter(const std::string& gbkName);
+// The default printer's name: the CUPS default, else the built-in printer.
+std::string defaultPrinterName();
+// The printer's default resolution in dots per inch, or -1 when there is no
+// such printer or it reports none.
+int printerPrintQuality(const std::string& gbkName);
+
+}  // namespace qb::platform::gdi
