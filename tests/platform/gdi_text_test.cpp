@@ -170,5 +170,15 @@ TEST(Text, ClipRectangleCutsTheText) {
   EXPECT_LE(inkBox(dc).right, 12);
 }
 
+TEST(Text, HugeFontsAndPensStayBounded) {
+  auto dc = makeDc(40, 40);
+  dc.selectFont(arial(-2000000000));
+  EXPECT_TRUE(dc.textOut({0, 0}, "W"));
+  EXPECT_GT(dc.textExtent("W").cx, 0);
+  dc.selectPen(Pen{PenStyle::Solid, 2000000000, 0});
+  EXPECT_TRUE(dc.rectangle({5, 5, 10, 10}));
+  EXPECT_EQ(dc.getPixel({39, 39}), 0u);
+}
+
 }  // namespace
 }  // namespace qb::platform::gdi

@@ -1,5 +1,6 @@
 #include "platform/gdi/device_context.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/gdi/dib.h"
@@ -118,8 +119,10 @@ BlitRect DeviceContext::toDevice(const BlitRect& logical) const {
 int32_t DeviceContext::devicePenWidth() const {
   const Pen& pen = state_.pen;
   if (isStyled(pen.style) || pen.width <= 1) return 1;
-  int32_t w = std::abs(state_.mapping.lengthXToDevice(pen.width));
-  return w < 1 ? 1 : w;
+  // Wider than any device is as good as a million pixels, and keeps the
+  // shape arithmetic inside 32 bits.
+  int64_t w = std::llabs(int64_t{state_.mapping.lengthXToDevice(pen.width)});
+  return w < 1 ? 1 : static_cast<int32_t>(std::min<int64_t>(w, 1 << 20));
 }
 
 Rect DeviceContext::deviceClip(Rect deviceExtent) const {

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -14,6 +15,9 @@ namespace {
 // A request without a height asks for the default cell of 16 pixels.
 constexpr int32_t kDefaultCellPixels = 16;
 constexpr int kReferencePixels = 1000;
+// Glyphs beyond this size are drawn at it: nothing larger fits a device,
+// and the font engine would allocate without bound.
+constexpr int kMaxPixelSize = 16384;
 
 QFont baseFont(const FontRequest& request) {
   QFont font(installedFamilyFor(request.faceName));
@@ -57,7 +61,7 @@ QFont deviceFont(const FontRequest& request, const Mapping& mapping) {
     double cell = metrics.ascent() + metrics.descent();
     if (cell > 0) pixelSize = static_cast<int>(std::lround(height * kReferencePixels / cell));
   }
-  font.setPixelSize(pixelSize < 1 ? 1 : pixelSize);
+  font.setPixelSize(std::clamp(pixelSize, 1, kMaxPixelSize));
   if (request.width != 0) {
     int32_t width = std::abs(mapping.lengthXToDevice(request.width));
     double natural = QFontMetricsF(font).averageCharWidth();
