@@ -56,6 +56,12 @@ std::string utf8ToGbk(std::string_view utf8) { return convert("GBK", "UTF-8", ut
 
 std::string gbkToUtf8(std::string_view gbk) { return convert("UTF-8", "GBK", gbk, "\xEF\xBF\xBD", 1); }
 
+std::string utf16ToGbk(std::u16string_view utf16) {
+  return fromQString(QString::fromUtf16(utf16.data(), static_cast<qsizetype>(utf16.size())));
+}
+
+std::u16string gbkToUtf16(std::string_view gbk) { return toQString(gbk).toStdU16String(); }
+
 QString toQString(std::string_view gbk) {
   std::string utf8 = gbkToUtf8(gbk);
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));

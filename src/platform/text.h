@@ -16,6 +16,10 @@ std::string gbkToUtf8(std::string_view gbk);
 // The helper for literals in source files (which are UTF-8): gbk("宋体").
 inline std::string gbk(std::string_view utf8Literal) { return utf8ToGbk(utf8Literal); }
 
+// UTF-16 (host byte order) ↔ GBK, with the same replacements.
+std::string utf16ToGbk(std::u16string_view utf16);
+std::u16string gbkToUtf16(std::string_view gbk);
+
 // The widget/file-system boundary.
 QString toQString(std::string_view gbk);
 std::string fromQString(const QString& text);

@@ -17,6 +17,9 @@ TEST(PlatformText, GbkRoundTrip) {
   EXPECT_EQ(fromQString(toQString(bytes)), bytes);
   EXPECT_EQ(toQString(bytes), QString::fromUtf8(utf8.c_str()));
   EXPECT_EQ(gbk(""), "");
+  EXPECT_EQ(gbkToUtf16(bytes), QString::fromUtf8(utf8.c_str()).toStdU16String());
+  EXPECT_EQ(utf16ToGbk(gbkToUtf16(bytes)), bytes);
+  EXPECT_EQ(utf16ToGbk(u"a\U0001F600"), "a?");  // outside GBK
 }
 
 TEST(PlatformText, ConversionReplacesWhatCannotBeConverted) {
