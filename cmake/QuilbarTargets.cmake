@@ -35,6 +35,9 @@ function(qb_test name)
     QB_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     QB_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   add_test(NAME ${name} COMMAND ${name})
+  # Each test program has a program folder of its own that exists, so that it
+  # can write a settings file there without touching another test's.
+  file(MAKE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/${name}_home")
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUILBAR_HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}_home"
     TIMEOUT 600)
