@@ -1,0 +1,70 @@
+#pragma once
+// The interface every database backend offers the connection and record-set
+// wrappers: one backend per kind of data source, opened read-only from the
+// kind's connection text, answering one statement at a time with a result
+// that can be positioned on any row. A kind joins by implementing DbBackend
+// and adding its row to the backend table (backend_table.cpp).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/db/connection_attributes.h"
+#include "data/db/db_value.h"
+
+namespace qb::data::db {
+
+// A statement's result with a current row.
+class DbCursor {
+ public:
+  virtual ~DbCursor() = default;
+  virtual int fieldCount() const = 0;
+  virtual std::string fieldName(int index) const = 0;  // GBK; "" outside the fields
+  // Rows of the result; the cursor starts on row 0.
+  virtual std::int64_t rowCount() const = 0;
+  // Puts the cursor on row `row` (from 0); false, with the cursor past the
+  // end (or before the start for a negative row), when there is no such row.
+  virtual bool seek(std::int64_t row) = 0;
+  virtual std::int64_t position() const = 0;
+  // A value of the current row; Null outside the fields or the rows.
+  virtual DbValue value(int index) const = 0;
+};
+
+// A result held whole in memory: what the backends of this program build.
+class ResultRows final : public DbCursor {
+ public:
+  explicit ResultRows(std::vector<std::string> fieldNames) : names_(std::move(fieldNames)) {}
+  void addRow(std::vector<DbValue> row) { rows_.push_back(std::move(row)); }
+
+  int fieldCount() const override { return static_cast<int>(names_.size()); }
+  std::string fieldName(int index) const override;
+  std::int64_t rowCount() const override { return static_cast<std::int64_t>(rows_.size()); }
+  bool seek(std::int64_t row) override;
+  std::int64_t position() const override { return position_; }
+  DbValue value(int index) const override;
+
+ private:
+  std::vector<std::string> names_;
+  std::vector<std::vector<DbValue>> rows_;
+  std::int64_t position_ = 0;
+};
+
+class DbBackend {
+ public:
+  virtual ~DbBackend() = default;
+  // Connects read-only; false when the store does not open.
+  virtual bool open(const ConnectionAttributes& attributes) = 0;
+  virtual bool isOpen() const = 0;
+  virtual void close() = 0;
+  // Runs one statement (GBK) that only reads and returns its whole result;
+  // null when the engine refuses or fails it (lastError says why).
+  virtual std::unique_ptr<DbCursor> query(std::string_view statement) = 0;
+  // The store's table names (GBK), views never among them.
+  virtual std::vector<std::string> listTables(bool includeSystemTables) = 0;
+  // The engine's last message; never holds a password.
+  virtual std::string lastError() const = 0;
+};
+
+}  // namespace qb::data::db

@@ -1,0 +1,31 @@
+#include "data/db/db_connection.h"
+
+#include "data/db/backend_table.h"
+
+namespace qb::data::db {
+
+bool DbConnection::open(std::int32_t kind, std::string_view connectionText) {
+  close();
+  std::shared_ptr<DbBackend> backend = makeBackend(kind);
+  if (!backend || !backend->open(ConnectionAttributes(connectionText))) return false;
+  *backend_ = std::move(backend);
+  return true;
+}
+
+bool DbConnection::close() {
+  if (*backend_) (*backend_)->close();
+  backend_->reset();
+  return true;
+}
+
+bool DbConnection::isOpen() const { return *backend_ && (*backend_)->isOpen(); }
+
+std::vector<std::string> DbConnection::listTables(bool includeSystemTables) {
+  return isOpen() ? (*backend_)->listTables(includeSystemTables) : std::vector<std::string>();
+}
+
+std::string DbConnection::lastErrorText() const {
+  return *backend_ ? (*backend_)->lastError() : std::string();
+}
+
+}  // namespace qb::data::db

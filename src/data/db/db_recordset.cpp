@@ -1,0 +1,36 @@
+#include "data/db/db_recordset.h"
+
+namespace qb::data::db {
+
+bool DbRecordset::setConnection(const DbConnection& connection) {
+  backend_ = connection.backend();
+  return backend_ != nullptr;
+}
+
+bool DbRecordset::open(std::string_view statement) {
+  close();
+  if (!backend_ || !backend_->isOpen()) {
+    error_ = "the connection is not open";
+    return false;
+  }
+  cursor_ = backend_->query(statement);
+  error_ = cursor_ ? std::string() : backend_->lastError();
+  return cursor_ != nullptr;
+}
+
+bool DbRecordset::close() {
+  cursor_.reset();
+  return true;
+}
+
+bool DbRecordset::moveNext() { return cursor_ && cursor_->seek(cursor_->position() + 1); }
+
+bool DbRecordset::movePrevious() { return cursor_ && cursor_->seek(cursor_->position() - 1); }
+
+bool DbRecordset::move(std::int64_t count) { return cursor_ && cursor_->seek(count); }
+
+bool DbRecordset::isEof() const { return !cursor_ || cursor_->position() >= cursor_->rowCount(); }
+
+bool DbRecordset::isBof() const { return !cursor_ || cursor_->position() < 0; }
+
+}  // namespace qb::data::db

@@ -1,0 +1,129 @@
+#include "data/db/mysql_backend.h"
+
+#include <cstdlib>
+
+#include "platform/numbers.h"
+
+namespace qb::data::db {
+
+namespace {
+
+struct ResultFreer {
+  void operator()(MYSQL_RES* result) const { mysql_free_result(result); }
+};
+
+const char* absentWhenEmpty(const std::string& text) { return text.empty() ? nullptr : text.c_str(); }
+
+bool isIntegerType(enum_field_types type) {
+  switch (type) {
+    case MYSQL_TYPE_TINY:
+    case MYSQL_TYPE_SHORT:
+    case MYSQL_TYPE_LONG:
+    case MYSQL_TYPE_LONGLONG:
+    case MYSQL_TYPE_INT24:
+    case MYSQL_TYPE_YEAR:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool isNumericType(enum_field_types type) {
+  return isIntegerType(type) || type == MYSQL_TYPE_DECIMAL || type == MYSQL_TYPE_NEWDECIMAL ||
+         type == MYSQL_TYPE_FLOAT || type == MYSQL_TYPE_DOUBLE;
+}
+
+// The text protocol sends every value as text; numbers keep every digit
+// the server wrote.
+DbValue fieldValue(const MYSQL_FIELD& field, const char* data, unsigned long length) {
+  if (!data) return DbValue::null(isNumericType(field.type));
+  std::string text(data, length);
+  if (isIntegerType(field.type)) return DbValue::integer(std::move(text));
+  switch (field.type) {
+    case MYSQL_TYPE_DECIMAL:
+    case MYSQL_TYPE_NEWDECIMAL:
+      return DbValue::decimal(std::move(text));
+    case MYSQL_TYPE_FLOAT:
+      return DbValue::real(std::strtod(text.c_str(), nullptr), DbType::Single);
+    case MYSQL_TYPE_DOUBLE:
+      return DbValue::real(std::strtod(text.c_str(), nullptr));
+    case MYSQL_TYPE_STRING:
+    case MYSQL_TYPE_VAR_STRING:
+    case MYSQL_TYPE_VARCHAR:
+    case MYSQL_TYPE_BLOB:
+    case MYSQL_TYPE_TINY_BLOB:
+    case MYSQL_TYPE_MEDIUM_BLOB:
+    case MYSQL_TYPE_LONG_BLOB:
+    case MYSQL_TYPE_ENUM:
+    case MYSQL_TYPE_SET:
+      return DbValue::ofText(std::move(text));
+    default:
+      return {DbType::Other, std::move(text), 0.0, false};
+  }
+}
+
+}  // namespace
+
+bool MySqlBackend::open(const ConnectionAttributes& attributes) {
+  close();
+  connection_.reset(mysql_init(nullptr));
+  if (!connection_) return false;
+  const unsigned int timeout = 10;
+  mysql_options(connection_.get(), MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
+  mysql_options(connection_.get(), MYSQL_SET_CHARSET_NAME, "gbk");
+  const std::string host = attributes.value("Server");
+  const std::string user = attributes.value("Uid");
+  const std::string password = attributes.value("Pwd");
+  const std::string database = attributes.value("Database");
+  const auto port = static_cast<unsigned int>(platform::leadingInteger(attributes.value("Port")));
+  if (!mysql_real_connect(connection_.get(), absentWhenEmpty(host), absentWhenEmpty(user),
+                          absentWhenEmpty(password), absentWhenEmpty(database), port, nullptr, 0) ||
+      mysql_query(connection_.get(), "SET SESSION TRANSACTION READ ONLY") != 0) {
+    error_ = mysql_error(connection_.get());
+    connection_.reset();
+    return false;
+  }
+  error_.clear();
+  return true;
+}
+
+void MySqlBackend::close() { connection_.reset(); }
+
+std::unique_ptr<DbCursor> MySqlBackend::query(std::string_view statement) {
+  if (!connection_) return nullptr;
+  if (mysql_real_query(connection_.get(), statement.data(), static_cast<unsigned long>(statement.size())) !=
+      0) {
+    error_ = mysql_error(connection_.get());
+    return nullptr;
+  }
+  std::unique_ptr<MYSQL_RES, ResultFreer> result(mysql_store_result(connection_.get()));
+  if (!result) {
+    error_ = mysql_field_count(connection_.get()) == 0 ? "the statement gives no rows"
+                                                       : mysql_error(connection_.get());
+    return nullptr;
+  }
+  const unsigned int columns = mysql_num_fields(result.get());
+  const MYSQL_FIELD* fields = mysql_fetch_fields(result.get());
+  std::vector<std::string> names;
+  for (unsigned int c = 0; c < columns; ++c) names.emplace_back(fields[c].name, fields[c].name_length);
+  auto rows = std::make_unique<ResultRows>(std::move(names));
+  while (MYSQL_ROW row = mysql_fetch_row(result.get())) {
+    const unsigned long* lengths = mysql_fetch_lengths(result.get());
+    std::vector<DbValue> values;
+    values.reserve(columns);
+    for (unsigned int c = 0; c < columns; ++c) values.push_back(fieldValue(fields[c], row[c], lengths[c]));
+    rows->addRow(std::move(values));
+  }
+  rows->seek(0);
+  return rows;
+}
+
+std::vector<std::string> MySqlBackend::listTables(bool) {
+  std::vector<std::string> names;
+  const auto result = query("SHOW FULL TABLES WHERE Table_type = 'BASE TABLE'");
+  if (!result) return names;
+  for (std::int64_t r = 0; result->seek(r); ++r) names.push_back(fieldText(result->value(0)));
+  return names;
+}
+
+}  // namespace qb::data::db

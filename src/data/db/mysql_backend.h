@@ -1,0 +1,32 @@
+#pragma once
+// MySQL and MariaDB servers through libmariadb, with the connection's
+// character set GBK (the model's own) and every transaction read-only.
+
+#include <mysql.h>
+
+#include <memory>
+
+#include "data/db/db_backend.h"
+
+namespace qb::data::db {
+
+class MySqlBackend final : public DbBackend {
+ public:
+  // Attributes: Server, Port, Database, Uid, Pwd; an empty text is passed
+  // to the library as absent.
+  bool open(const ConnectionAttributes& attributes) override;
+  bool isOpen() const override { return connection_ != nullptr; }
+  void close() override;
+  std::unique_ptr<DbCursor> query(std::string_view statement) override;
+  std::vector<std::string> listTables(bool includeSystemTables) override;
+  std::string lastError() const override { return error_; }
+
+ private:
+  struct Closer {
+    void operator()(MYSQL* connection) const { mysql_close(connection); }
+  };
+  std::unique_ptr<MYSQL, Closer> connection_;
+  std::string error_;
+};
+
+}  // namespace qb::data::db

@@ -1,0 +1,123 @@
+#include "data/run/field_fetch.h"
+
+#include <algorithm>
+
+#include "data/run/row_readers.h"
+#include "data/sources/range_rules.h"
+#include "platform/text.h"
+#include "text/translation_hook.h"
+
+namespace qb::data {
+
+using document::DataSourceDef;
+using document::DataSourceKind;
+using document::LabelDocument;
+using document::ObjectType;
+using document::SourceBinding;
+
+SourceBinding objectBinding(const LabelDocument& document, int objectIndex) {
+  if (objectIndex < 1 || objectIndex > static_cast<int>(document.objectList.size())) return {};
+  const document::LabelObject& object = document.objectList[static_cast<std::size_t>(objectIndex - 1)].object;
+  switch (static_cast<ObjectType>(object.objectType)) {
+    case ObjectType::Text:
+      return object.text.source;
+    case ObjectType::Barcode:
+      return object.barcode.source;
+    case ObjectType::Code2D:
+      return object.code2d.source;
+    case ObjectType::Paragraph:
+      return object.paragraph.source;
+    case ObjectType::Picture: {
+      SourceBinding binding;
+      binding.sourceName = object.picture.sourceName;
+      binding.fieldName = object.picture.fieldName;
+      binding.fieldNumber = object.picture.fieldNumber;
+      return binding;
+    }
+    default:
+      return {};
+  }
+}
+
+namespace {
+
+SourceBinding chosenBinding(const LabelDocument& document, int objectIndex, const FieldRequest& request) {
+  if (request.quantityBinding) {
+    const auto& quantity = document.labelSettings.quantity;
+    SourceBinding binding;
+    binding.sourceName = quantity.sourceName;
+    binding.fieldName = quantity.fieldName;
+    binding.fieldNumber = quantity.fieldNumber;
+    return binding;
+  }
+  return request.binding ? *request.binding : objectBinding(document, objectIndex);
+}
+
+const document::LayerEntry* findByName(const LabelDocument& document, const std::string& name) {
+  const auto found = std::find_if(document.objectList.begin(), document.objectList.end(),
+                                  [&](const document::LayerEntry& entry) { return entry.name == name; });
+  return found == document.objectList.end() ? nullptr : &*found;
+}
+
+ContentValue notConnected(SourceCache& cache) {
+  cache.reportOnce(text::translated(platform::gbk("没有正确连接数据库！")) + "\r\n" +
+                   text::translated(platform::gbk("请选择数据源并指定连接字段名！")));
+  return ContentValue::stop();
+}
+
+// The value at a field number in the loaded row: the skip marker when the
+// row is shorter or the number names no position.
+ContentValue valueAt(const std::vector<std::string>& row, const KindTraits& traits,
+                     std::int32_t fieldNumber) {
+  const std::int64_t index = static_cast<std::int64_t>(fieldNumber) - traits.firstFieldNumber;
+  if (index < 0 || index >= static_cast<std::int64_t>(row.size())) return ContentValue::skip();
+  return ContentValue::of(row[static_cast<std::size_t>(index)]);
+}
+
+ContentValue readValue(const DataSourceDef& def, const KindTraits& traits, SourceCacheEntry& entry,
+                       std::int32_t recordNumber, std::int32_t fieldNumber, std::string_view labelFilePath) {
+  if (!entry.rowValues.empty()) return valueAt(entry.rowValues, traits, fieldNumber);
+  const std::int32_t record = recordNumber + rangeStartOffset(sourceRange(def), traits.queryForm);
+  switch (readSourceRow(def, record, entry, labelFilePath)) {
+    case RowAnswer::Stop:
+      return ContentValue::stop();
+    case RowAnswer::Skip:
+      return ContentValue::skip();
+    case RowAnswer::ReadOk:
+      break;
+  }
+  if (entry.rowValues.empty()) return ContentValue::skip();
+  if (traits.kind == DataSourceKind::Excel && fieldNumber == 0) return ContentValue::stop();
+  return valueAt(entry.rowValues, traits, fieldNumber);
+}
+
+}  // namespace
+
+ContentValue fetchFieldValue(const LabelDocument& document, SourceCache& cache, int objectIndex,
+                             std::int32_t recordNumber, const FieldRequest& request) {
+  const SourceBinding binding = chosenBinding(document, objectIndex, request);
+  const document::LayerEntry* source =
+      binding.sourceName.empty() ? nullptr : findByName(document, binding.sourceName);
+  SourceCacheEntry* entry = source ? cache.find(binding.sourceName) : nullptr;
+  if (!entry) return notConnected(cache);
+
+  if (recordNumber != entry->currentRecord) {
+    entry->rowValues.clear();
+    entry->currentRecord = recordNumber;
+  }
+  const DataSourceDef& def = source->object.dataSource;
+  const KindTraits* traits = kindTraits(def.kind);
+  if (!traits || def.recordCount < recordNumber) return ContentValue::skip();
+
+  ContentValue value =
+      readValue(def, *traits, *entry, recordNumber, binding.fieldNumber, document.currentFilePath);
+  if (value.isStop()) {
+    cache.reportOnce(text::translated(platform::gbk(traits->stopMessage)));
+    return value;
+  }
+  // A text file's empty field is a value; a database's empty value is none.
+  if (traits->kind != DataSourceKind::TextFile && value.isSkipOrEmpty()) return ContentValue::skip();
+  return value;
+}
+
+}  // namespace qb::data

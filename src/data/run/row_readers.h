@@ -1,0 +1,36 @@
+#pragma once
+// The row readers of a run: each loads one record of one source into the
+// source's cache entry, opening the store on the run's first read and
+// keeping it open until the run ends.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/run/source_cache.h"
+#include "document/data_source_def.h"
+
+namespace qb::data {
+
+enum class RowAnswer {
+  ReadOk,  // rowValues holds record r (empty when the source has no such line)
+  Skip,    // the source is open but has no record r, or its statement gave nothing
+  Stop,    // the store did not open, or its stored statement was refused
+};
+
+// Reads record r (from 1, the range's offset already added) of the source.
+RowAnswer readSourceRow(const document::DataSourceDef& def, std::int32_t record, SourceCacheEntry& entry,
+                        std::string_view labelFilePath);
+
+// Cuts a GBK text at a separator, stepping over two-byte characters whole:
+// two separators in a row give an empty value between them, an empty
+// remainder after the last separator gives no value, an empty separator
+// gives the whole text, an empty text no values.
+std::vector<std::string> splitAtSeparator(std::string_view text, std::string_view separator);
+
+// A line of a text source cut into its values by the source's separator
+// code (fixed widths for code 5).
+std::vector<std::string> splitTextLine(const document::TextFileSource& source, std::string_view line);
+
+}  // namespace qb::data

@@ -1,0 +1,63 @@
+#include "data/run/source_cache.h"
+
+#include <algorithm>
+
+namespace qb::data {
+
+using document::LabelDocument;
+using document::ObjectType;
+
+SourceCacheEntry* SourceCache::find(std::string_view name) {
+  const auto found = std::find_if(entries_.begin(), entries_.end(),
+                                  [&](const SourceCacheEntry& entry) { return entry.name == name; });
+  return found == entries_.end() ? nullptr : &*found;
+}
+
+void SourceCache::reportOnce(const std::string& text) {
+  if (shown_.insert(text).second && sink_) sink_(text);
+}
+
+void SourceCache::clear() {
+  for (SourceCacheEntry& entry : entries_) {
+    entry.recordset.close();
+    entry.connection.close();
+    entry.textTable.close();
+  }
+  entries_.clear();
+  shown_.clear();
+}
+
+SourceCache& runSourceCache() {
+  static SourceCache cache;
+  return cache;
+}
+
+std::int32_t countDataSourceObjects(const LabelDocument& document) {
+  return static_cast<std::int32_t>(std::count_if(
+      document.objectList.begin(), document.objectList.end(), [](const document::LayerEntry& entry) {
+        return entry.object.objectType == typeCode(ObjectType::DataSource);
+      }));
+}
+
+std::vector<SerialSeedFailure> openSourcesForRun(LabelDocument& document, SourceCache& cache,
+                                                 const BarcodeRules& rules) {
+  cache.clear();
+  std::vector<SerialSeedFailure> failures;
+  for (std::size_t i = 0; i < document.objectList.size(); ++i) {
+    const document::LayerEntry& entry = document.objectList[i];
+    if (entry.object.objectType != typeCode(ObjectType::DataSource)) {
+      auto seeded = seedSerialCounters(document, static_cast<int>(i + 1), rules);
+      failures.insert(failures.end(), seeded.begin(), seeded.end());
+      continue;
+    }
+    SourceCacheEntry& added = cache.entries().emplace_back();
+    added.name = entry.name;
+    const KindTraits* traits = kindTraits(entry.object.dataSource.kind);
+    added.engine = traits ? traits->engine : SourceEngine::Database;
+  }
+  return failures;
+}
+
+void closeSourceCache(SourceCache& cache) { cache.clear(); }
+
+}  // namespace qb::data

@@ -1,0 +1,75 @@
+#pragma once
+// The sources of one run (a print job, a preview, printing to images, a
+// barcode image export): one entry per data-source object, opened by its
+// row reader on the run's first read of it and held open until the run's
+// end, with the values of the record read last.
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/barcode_rules.h"
+#include "data/db/db_connection.h"
+#include "data/db/db_recordset.h"
+#include "data/db/text_file_table.h"
+#include "data/serial_seeding.h"
+#include "data/sources/kind_table.h"
+#include "document/label_document.h"
+
+namespace qb::data {
+
+struct SourceCacheEntry {
+  std::string name;  // the data-source object's name, the key of lookups
+  SourceEngine engine = SourceEngine::Database;
+  std::int32_t fieldCount = 0;
+  db::DbConnection connection;
+  db::DbRecordset recordset;
+  db::TextFileTable textTable;
+  std::vector<std::string> rowValues;  // the values of record currentRecord, in field order
+  std::int32_t currentRecord = 0;      // 0: none
+  std::int32_t lastRowPosition = 0;    // the record the result stands on; 0 after connecting
+};
+
+// Shows a message (GBK, already in the UI language) with the stop icon under
+// the program's caption.
+using StopMessageSink = std::function<void(const std::string& text)>;
+
+class SourceCache {
+ public:
+  std::vector<SourceCacheEntry>& entries() { return entries_; }
+  const std::vector<SourceCacheEntry>& entries() const { return entries_; }
+  // The first entry of that name; null when there is none.
+  SourceCacheEntry* find(std::string_view name);
+
+  // Where the run's messages go; without a sink they are dropped.
+  void setMessageSink(StopMessageSink sink) { sink_ = std::move(sink); }
+  // Shows a message the first time it comes up in a run: a source that
+  // fails fails for every object and label, and one message says so.
+  void reportOnce(const std::string& text);
+
+  void clear();
+
+ private:
+  std::vector<SourceCacheEntry> entries_;
+  std::set<std::string> shown_;
+  StopMessageSink sink_;
+};
+
+// The program's one cache, empty between runs.
+SourceCache& runSourceCache();
+
+// The objects of type 9 in the object list.
+std::int32_t countDataSourceObjects(const document::LabelDocument& document);
+
+// Starts a run: one unopened entry per data-source object, in list order,
+// and the serial counters of every other object seeded. Opens no store.
+std::vector<SerialSeedFailure> openSourcesForRun(document::LabelDocument& document, SourceCache& cache,
+                                                 const BarcodeRules& rules);
+
+// Ends a run: closes every entry's store and empties the cache.
+void closeSourceCache(SourceCache& cache);
+
+}  // namespace qb::data

@@ -1,0 +1,179 @@
+#include "data/sources/kind_table.h"
+
+#include "data/sources/kind_table_data.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+namespace qb::data {
+
+using document::DataSourceDef;
+using document::DataSourceKind;
+
+const KindTraits* kindTraits(std::int32_t kind) {
+  if (kind < 1 || kind > 11) return nullptr;
+  return &kindTraitsTable()[static_cast<std::size_t>(kind - 1)];
+}
+
+std::string kindDisplayName(std::int32_t kind) {
+  const KindTraits* traits = kindTraits(kind);
+  return platform::gbk(traits ? traits->displayName : "无数据库连接！");
+}
+
+const std::string& sourceRange(const DataSourceDef& def) {
+  static const std::string none;
+  switch (static_cast<DataSourceKind>(def.kind)) {
+    case DataSourceKind::TextFile:
+      return def.textFile.range;
+    case DataSourceKind::Excel:
+      return def.excel.range;
+    case DataSourceKind::Access:
+      return def.access.range;
+    case DataSourceKind::MySql:
+      return def.mySql.range;
+    case DataSourceKind::SqlServer:
+      return def.sqlServer.range;
+    case DataSourceKind::Edb:
+      return def.edb.range;
+    case DataSourceKind::Dbf:
+      return def.dbf.range;
+    case DataSourceKind::Oracle:
+      return def.oracle.range;
+    case DataSourceKind::Sqlite:
+      return def.sqlite.range;
+    case DataSourceKind::Db2:
+      return def.db2.range;
+    case DataSourceKind::Custom:
+      return def.custom.range;
+    default:
+      return none;
+  }
+}
+
+const document::IntList* sourceFieldNumbers(const DataSourceDef& def) {
+  switch (static_cast<DataSourceKind>(def.kind)) {
+    case DataSourceKind::Excel:
+      return &def.excel.fieldNumbers;
+    case DataSourceKind::Access:
+      return &def.access.fieldNumbers;
+    case DataSourceKind::MySql:
+      return &def.mySql.fieldNumbers;
+    case DataSourceKind::SqlServer:
+      return &def.sqlServer.fieldNumbers;
+    case DataSourceKind::Edb:
+      return &def.edb.fieldNumbers;
+    case DataSourceKind::Dbf:
+      return &def.dbf.fieldNumbers;
+    case DataSourceKind::Oracle:
+      return &def.oracle.fieldNumbers;
+    case DataSourceKind::Sqlite:
+      return &def.sqlite.fieldNumbers;
+    case DataSourceKind::Db2:
+      return &def.db2.fieldNumbers;
+    case DataSourceKind::Custom:
+      return &def.custom.fieldNumbers;
+    default:
+      return nullptr;
+  }
+}
+
+namespace {
+
+const std::string* storedFilePath(const DataSourceDef& def) {
+  switch (static_cast<DataSourceKind>(def.kind)) {
+    case DataSourceKind::TextFile:
+      return &def.textFile.path;
+    case DataSourceKind::Excel:
+      return &def.excel.path;
+    case DataSourceKind::Access:
+      return &def.access.path;
+    case DataSourceKind::Edb:
+      return &def.edb.path;
+    case DataSourceKind::Dbf:
+      return &def.dbf.path;
+    case DataSourceKind::Sqlite:
+      return &def.sqlite.path;
+    default:
+      return nullptr;
+  }
+}
+
+std::string quotedPart(std::string_view name, char open, char close) {
+  std::string quoted(1, open);
+  for (char c : name) {
+    quoted += c;
+    if (c == close) quoted += c;
+  }
+  quoted += close;
+  return quoted;
+}
+
+std::string quotedParts(std::string_view name, char open, char close) {
+  std::string quoted;
+  for (std::size_t start = 0;;) {
+    const std::size_t dot = name.find('.', start);
+    quoted += quotedPart(name.substr(start, dot - start), open, close);
+    if (dot == std::string_view::npos) return quoted;
+    quoted += '.';
+    start = dot + 1;
+  }
+}
+
+}  // namespace
+
+std::string sourceFilePath(const DataSourceDef& def, std::string_view labelFilePath) {
+  const std::string* stored = storedFilePath(def);
+  return stored ? platform::resolveStoredPath(*stored, labelFilePath) : std::string();
+}
+
+std::string fileNameOfPath(std::string_view path) {
+  std::size_t separator = path.rfind('\\');
+  if (separator == std::string_view::npos) separator = path.rfind('/');
+  return std::string(separator == std::string_view::npos ? path : path.substr(separator + 1));
+}
+
+std::string sourceTableName(const DataSourceDef& def, std::string_view labelFilePath) {
+  switch (static_cast<DataSourceKind>(def.kind)) {
+    case DataSourceKind::TextFile:
+    case DataSourceKind::Dbf:
+      return fileNameOfPath(sourceFilePath(def, labelFilePath));
+    case DataSourceKind::Excel:
+      return def.excel.sheet;
+    case DataSourceKind::Access: {
+      const auto& names = def.access.tableNames;
+      const std::int32_t n = def.access.tableNumber;
+      return n >= 1 && n <= static_cast<std::int32_t>(names.size()) ? names[n - 1] : std::string();
+    }
+    case DataSourceKind::MySql:
+      return def.mySql.table;
+    case DataSourceKind::SqlServer:
+      return def.sqlServer.table;
+    case DataSourceKind::Oracle:
+      return def.oracle.table;
+    case DataSourceKind::Sqlite:
+      return def.sqlite.table;
+    case DataSourceKind::Db2:
+      return def.db2.table;
+    case DataSourceKind::Custom:
+      return def.custom.table;
+    default:
+      return {};
+  }
+}
+
+std::string quoteName(const KindTraits& traits, std::string_view name) {
+  switch (traits.quoting) {
+    case NameQuoting::Brackets:
+      return quotedPart(name, '[', ']');
+    case NameQuoting::QualifiedBrackets:
+      return quotedParts(name, '[', ']');
+    case NameQuoting::Backticks:
+      return quotedParts(name, '`', '`');
+    case NameQuoting::DoubleQuotes:
+      return quotedPart(name, '"', '"');
+    case NameQuoting::QualifiedDoubleQuotes:
+      return quotedParts(name, '"', '"');
+  }
+  return std::string(name);
+}
+
+}  // namespace qb::data

@@ -1,0 +1,85 @@
+#pragma once
+// What differs between the kinds of data source, in one table: names and
+// messages, the access route of a run, how fields are numbered, whether a
+// stored statement may stand in the range, and how the kind's engine
+// quotes names. Everything that dispatches on a kind reads it from here.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "document/data_source_def.h"
+
+namespace qb::data {
+
+// The route by which a run reads a source.
+enum class SourceEngine : std::int32_t {
+  Database = 0,  // through DbConnection/DbRecordset and the kind's backend
+  MySql = 1,
+  Edb = 2,
+  TextFile = 3,
+  Sqlite = 4,
+};
+
+// How the kind's engine quotes a table or field name.
+// The qualified forms quote a dotted name (schema.table) part by part; the
+// others take the whole text as one name (a file name keeps its dot).
+enum class NameQuoting {
+  Brackets,               // [name], "]" doubled
+  QualifiedBrackets,      // [schema].[name]
+  Backticks,              // `db`.`name`, "`" doubled
+  DoubleQuotes,           // "name", '"' doubled
+  QualifiedDoubleQuotes,  // "schema"."name"
+};
+
+// Where the number of values of a row comes from.
+enum class RowWidth {
+  Result,            // the result's own field count
+  ExcelFieldNames,   // the names of allFieldNames, split at "quilbar2008"
+  AccessFieldNames,  // the entries of allFieldNames
+  OracleColumns,     // columnCount
+};
+
+struct KindTraits {
+  document::DataSourceKind kind;
+  const char* displayName;  // UTF-8 source text; the model uses its GBK form
+  const char* stopMessage;  // shown when a run cannot reach the source
+  SourceEngine engine;
+  std::int32_t firstFieldNumber;  // field numbers count from 1 or from 0
+  bool queryForm;                 // a "sql|" range is allowed
+  NameQuoting quoting;
+  bool backslashEscapes;     // string literals of the engine's SQL take "\" escapes
+  bool numericNullIsZero;    // a NULL in a numeric column reads "0"
+  const char* derivedAlias;  // the alias a derived table needs ("" none)
+  RowWidth rowWidth;
+};
+
+// The traits of kinds 1 to 11; null for any other code (0 included).
+const KindTraits* kindTraits(std::int32_t kind);
+
+// The display name of a kind as GBK; "无数据库连接！" for 0 and anything unknown.
+std::string kindDisplayName(std::int32_t kind);
+
+// The kind's `range` member; the empty text for kinds outside 1 to 11.
+const std::string& sourceRange(const document::DataSourceDef& def);
+
+// The kind's field-number list; null for kind 1 (whose fields number
+// themselves) and for kinds outside 1 to 11.
+const document::IntList* sourceFieldNumbers(const document::DataSourceDef& def);
+
+// The file a file-based kind names (kinds 1, 2, 3, 6, 7, 9), resolved
+// against the folder of the label file; "" for the server kinds.
+std::string sourceFilePath(const document::DataSourceDef& def, std::string_view labelFilePath);
+
+// The last part of a path, after its last "\" (or "/" when it has none).
+std::string fileNameOfPath(std::string_view path);
+
+// The table a kind reads, unquoted: the file name (kinds 1, 7), the sheet
+// (2), the chosen entry of tableNames (3, "" when the number is outside the
+// list) or `table`.
+std::string sourceTableName(const document::DataSourceDef& def, std::string_view labelFilePath);
+
+// A name quoted for the kind's engine.
+std::string quoteName(const KindTraits& traits, std::string_view name);
+
+}  // namespace qb::data
