@@ -1,0 +1,159 @@
+// Text and CSV data sources: encodings by byte-order mark, GBK-aware
+// splitting, counts, reads through the run cache, and quantity sums.
+
+#include <gtest/gtest.h>
+
+#include "data/db/text_encoding.h"
+#include "data/db/text_file_table.h"
+#include "data/run/field_fetch.h"
+#include "data/run/field_sums.h"
+#include "data/run/record_count.h"
+#include "data/run/row_readers.h"
+#include "platform/text.h"
+#include "support/label_builder.h"
+#include "support/source_fixtures.h"
+
+namespace qb::data {
+namespace {
+
+using platform::gbk;
+using testing::TempFolder;
+
+std::string utf16(const std::string& utf8, bool bigEndian) {
+  const std::u16string units = QString::fromUtf8(utf8.c_str()).toStdU16String();
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (char16_t unit : units) {
+    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+  }
+  return bytes;
+}
+
+TEST(TextFileTable, EncodingsByByteOrderMark) {
+  TempFolder folder;
+  struct Row {
+    const char* name;
+    std::string bytes;
+    const char* codePage;
+  };
+  const std::string lines = "编号,名称\r\n6901234567890123,条码纸\r\n";
+  const Row rows[] = {
+      {"utf8.csv", "\xEF\xBB\xBF" + lines, "65001"},
+      {"utf16le.csv", utf16(lines, false), "1200"},
+      {"utf16be.csv", utf16(lines, true), "1201"},
+      {"gbk.csv", gbk(lines), "936"},
+  };
+  for (const Row& row : rows) {
+    db::TextFileTable table;
+    ASSERT_TRUE(table.open(folder.write(row.name, row.bytes))) << row.name;
+    EXPECT_EQ(table.codePage(), row.codePage) << row.name;
+    EXPECT_EQ(table.countRows(), 2) << row.name;
+    EXPECT_EQ(table.readRow(1), gbk("编号,名称")) << row.name;  // no mark left on line 1
+    EXPECT_EQ(table.readRow(2), gbk("6901234567890123,条码纸")) << row.name;
+    EXPECT_EQ(table.readRow(3), std::nullopt) << row.name;
+  }
+  EXPECT_EQ(db::detectCodePage(""), "936");
+  db::TextFileTable missing;
+  EXPECT_FALSE(missing.open(folder.modelPath("absent.csv")));
+}
+
+TEST(TextSplitting, SeparatorsAndGbkCharacters) {
+  struct Row {
+    int line;
+    std::string text;
+    std::string separator;
+    std::vector<std::string> values;
+  };
+  const std::string wide = gbk("甲");  // its second byte is no separator
+  const Row rows[] = {
+      {__LINE__, "a,b,c", ",", {"a", "b", "c"}},
+      {__LINE__, "a,,c", ",", {"a", "", "c"}},
+      {__LINE__, "a,b,", ",", {"a", "b"}},
+      {__LINE__, "", ",", {}},
+      {__LINE__, "abc", "", {"abc"}},
+      {__LINE__, "a||b||", "||", {"a", "b"}},
+      {__LINE__, gbk("中|文|"), "|", {gbk("中"), gbk("文")}},
+      {__LINE__, gbk("数据，条码"), gbk("，"), {gbk("数据"), gbk("条码")}},
+      {__LINE__, "x" + wide + "y", std::string(1, wide[1]), {"x" + wide + "y"}},
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(splitAtSeparator(row.text, row.separator), row.values) << "line " << row.line;
+
+  document::TextFileSource fixed;
+  fixed.separatorCode = 5;
+  fixed.separator = "3,2";
+  EXPECT_EQ(splitTextLine(fixed, "ABCDEFGH"), (std::vector<std::string>{"ABC", "DE", "FGH"}));
+}
+
+class TextSourceRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    path = folder.write("goods.csv",
+                        "\xEF\xBB\xBF"
+                        "code,name,qty\n"
+                        "690123456789012345,条码纸,2\n"
+                        "00012,,1.5\n"
+                        "42,碳带,1.5\n");
+  }
+  document::LabelDocument labelWith(const document::DataSourceDef& def) {
+    document::LabelDocument doc;
+    doc.objectList.push_back(testing::sourceObject("S", def));
+    doc.objectList.push_back(testing::boundText("T1", "S", "code", 1));
+    doc.objectList.push_back(testing::boundText("T2", "S", "name", 2));
+    doc.objectList.push_back(testing::boundText("T3", "S", "qty", 3));
+    openSourcesForRun(doc, cache, testing::testRules());
+    return doc;
+  }
+  std::string value(const document::LabelDocument& doc, int object, int record) {
+    return testing::shown(fetchFieldValue(doc, cache, object, record));
+  }
+
+  TempFolder folder;
+  std::string path;
+  SourceCache cache;
+};
+
+TEST_F(TextSourceRun, ReadsValuesKeepingCodesAndEmptyFields) {
+  const auto doc = labelWith(testing::textSource(path, ",", 3));
+  EXPECT_EQ(value(doc, 2, 1), "code");  // the title line is a record
+  EXPECT_EQ(value(doc, 2, 2), "690123456789012345");
+  EXPECT_EQ(value(doc, 3, 2), gbk("条码纸"));
+  EXPECT_EQ(value(doc, 2, 3), "00012");
+  EXPECT_EQ(value(doc, 3, 3), "");  // an empty text field is a value
+  EXPECT_EQ(value(doc, 4, 4), "1.5");
+  EXPECT_EQ(value(doc, 2, 5), "(skip)");  // beyond the file
+}
+
+TEST_F(TextSourceRun, RangeOffsetsRecordsAndBoundsThem) {
+  auto doc = labelWith(testing::textSource(path, ",", 3, "3-4", 2));
+  EXPECT_EQ(value(doc, 2, 1), "00012");
+  EXPECT_EQ(value(doc, 2, 2), "42");
+  EXPECT_EQ(value(doc, 2, 3), "(skip)");  // beyond recordCount: no read
+}
+
+TEST_F(TextSourceRun, CountsAndSums) {
+  EXPECT_EQ(countSourceRecords(testing::textSource(path, ",", 3), ""), 4);
+  EXPECT_EQ(countSourceRecords(testing::textSource(path, ",", 3, "3-7"), ""), 5);  // never cut to the file
+  EXPECT_EQ(countSourceRecords(testing::textSource(folder.modelPath("none.csv"), ",", 3), ""), std::nullopt);
+
+  const auto def = testing::textSource(path, ",", 3);
+  EXPECT_EQ(textFieldColumn(gbk("字段 3")), 3);
+  EXPECT_EQ(textFieldColumn(gbk("字段3")), 3);
+  EXPECT_EQ(textFieldColumn("qty"), 0);
+  EXPECT_EQ(sumSourceField(def, gbk("字段 3"), "").total, 5);  // 2 + 1.5 + 1.5, "qty" reads 0
+  // A range is the first END lines less the first BEFORE lines, each
+  // truncated: record 4 alone gives 5 less 3 (3.5 truncated).
+  EXPECT_EQ(sumSourceField(testing::textSource(path, ",", 3, "3-4"), gbk("字段3"), "").total, 3);
+  EXPECT_EQ(sumSourceField(testing::textSource(path, ",", 3, "4-4"), gbk("字段3"), "").total, 2);
+  const SumResult unreachable = sumSourceField(testing::textSource(folder.modelPath("x"), ",", 3), "F1", "");
+  EXPECT_FALSE(unreachable.reached);
+}
+
+TEST_F(TextSourceRun, RelativePathFollowsTheLabelFile) {
+  auto doc = labelWith(testing::textSource("goods.csv", ",", 3));
+  doc.currentFilePath = folder.modelPath("label.qbx");
+  EXPECT_EQ(value(doc, 2, 2), "690123456789012345");
+}
+
+}  // namespace
+}  // namespace qb::data
