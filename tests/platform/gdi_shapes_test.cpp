@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gdi/gdi_object.h"
 #include "support/gdi_probe.h"
 
 namespace qb::platform::gdi {
@@ -199,6 +200,37 @@ TEST(Shapes, ClipRectangleLimitsDrawing) {
   dc.moveTo({0, 0});
   dc.lineTo({6, 0});
   EXPECT_EQ(ascii(dc), "..##..");
+}
+
+TEST(Shapes, PatternBrushTilesItsBitmapFromTheBrushOrigin) {
+  auto tile = Dib::create(2, 1);
+  tile->setValue(0, 0, tile->valueOf(0x0000FF));
+  tile->setValue(1, 0, tile->valueOf(0xFF0000));
+  auto dc = makeDc(5, 1);
+  dc.fillRect({0, 0, 5, 1}, Brush::patterned(std::make_shared<Dib>(*tile)));
+  EXPECT_EQ(ascii(dc), "rbrbr");
+  dc.setBrushOrg({1, 0});
+  dc.fillRect({0, 0, 5, 1}, Brush::patterned(std::make_shared<Dib>(*tile)));
+  EXPECT_EQ(ascii(dc), "brbrb");
+}
+
+TEST(Shapes, SharedObjectsDieForEveryHolder) {
+  BrushObject a = BrushObject::make(Brush::solid(0x0000FF));
+  BrushObject b = a;
+  EXPECT_TRUE(b.isValid());
+  EXPECT_TRUE(a.sameObject(b));
+  EXPECT_TRUE(b.destroy());
+  EXPECT_FALSE(a.isValid());
+  EXPECT_EQ(a.get(), nullptr);
+  EXPECT_FALSE(a.destroy());
+  EXPECT_FALSE(BrushObject{}.isValid());
+}
+
+TEST(Shapes, ReferenceScreenContextMeasuresLikeTheScreen) {
+  RasterDc screen = referenceScreenDc();
+  EXPECT_EQ(screen.caps().logPixelsY, 96);
+  screen.setMapMode(MapMode::HiMetric);
+  EXPECT_EQ(screen.lpToDp({2540, 0}).x, 96);
 }
 
 }  // namespace

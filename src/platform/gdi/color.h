@@ -13,6 +13,10 @@ inline constexpr Rgb kNoColor = 0xFF000000u;
 // What a pixel read outside the bitmap answers.
 inline constexpr Rgb kInvalidColor = 0xFFFFFFFFu;
 
+// The system's button-face colour, which stands for "no colour" where a
+// surface must be cleared to something.
+inline constexpr Rgb kButtonFaceColor = 0x00F0F0F0u;
+
 constexpr Rgb rgb(int red, int green, int blue) {
   return static_cast<Rgb>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
 }

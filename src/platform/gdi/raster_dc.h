@@ -12,6 +12,12 @@ namespace raster {
 class CoverageMask;
 }
 
+// A context "of the screen" for measuring: the reference screen's
+// capabilities over a one-pixel bitmap, so measures never depend on the
+// display.
+class RasterDc;
+RasterDc referenceScreenDc();
+
 class RasterDc : public DeviceContext {
  public:
   // A memory context holding `dib`; its capabilities are the device it is

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/gdi/raster_dc.h"
 #include "platform/gdi/raster_mask.h"
@@ -21,6 +22,13 @@ Rgb mix(const GradientVertex& a, const GradientVertex& b, double t) {
 bool RasterDc::gradientFill(std::span<const GradientVertex> vertices, std::span<const GradientMesh> mesh,
                             GradientMode mode) {
   const Rect clip = deviceClip(deviceExtent());
+  // Palette bitmaps look each colour up once.
+  std::unordered_map<Rgb, uint32_t> values;
+  auto valueOf = [&](Rgb c) {
+    auto it = values.find(c);
+    if (it == values.end()) it = values.emplace(c, dib_.valueOf(c)).first;
+    return it->second;
+  };
   auto vertex = [&](uint32_t i, GradientVertex& out) {
     if (i >= vertices.size()) return false;
     out = vertices[i];
@@ -38,7 +46,7 @@ bool RasterDc::gradientFill(std::span<const GradientVertex> vertices, std::span<
         for (int32_t x = area.left; x < area.right; ++x) {
           double offset = horizontal ? x - a.point.x : y - a.point.y;
           if (span < 0) offset += 1;  // mirrored rectangles count from their far edge
-          dib_.setValue(x, y, dib_.valueOf(mix(a, b, span != 0 ? offset / span : 0)));
+          dib_.setValue(x, y, valueOf(mix(a, b, span != 0 ? offset / span : 0)));
         }
       }
       continue;
@@ -66,7 +74,7 @@ bool RasterDc::gradientFill(std::span<const GradientVertex> vertices, std::span<
         };
         Rgb color = rgb(channel(a.red, b.red, c.red), channel(a.green, b.green, c.green),
                         channel(a.blue, b.blue, c.blue));
-        dib_.setValue(x, y, dib_.valueOf(color));
+        dib_.setValue(x, y, valueOf(color));
       }
     }
   }

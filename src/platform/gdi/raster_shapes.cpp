@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/gdi/raster_dc.h"
 #include "platform/gdi/raster_mask.h"
@@ -12,6 +13,8 @@ namespace qb::platform::gdi {
 using raster::CoverageMask;
 
 RasterDc::RasterDc(Dib dib, const DeviceCaps& caps) : DeviceContext(caps), dib_(std::move(dib)) {}
+
+RasterDc referenceScreenDc() { return RasterDc(*Dib::create(1, 1, DibOptions{32, 96, 96})); }
 
 namespace {
 
@@ -31,6 +34,17 @@ std::vector<QPointF> toPointsF(const std::vector<Point>& points) {
   out.reserve(points.size());
   for (const Point& p : points) out.emplace_back(p.x, p.y);
   return out;
+}
+
+// Whether pixel (x, y) is on a line of a hatch laid from `origin`.
+bool hatchBitAt(const HatchRows& rows, Point origin, int32_t x, int32_t y) {
+  return (rows[(y - origin.y) & 7] >> (7 - ((x - origin.x) & 7))) & 1;
+}
+
+// The colour a pattern bitmap tiled from `origin` gives pixel (x, y).
+Rgb patternColorAt(const Dib& pattern, Point origin, int32_t x, int32_t y) {
+  int32_t px = (x - origin.x) % pattern.width(), py = (y - origin.y) % pattern.height();
+  return pattern.colorAt(px < 0 ? px + pattern.width() : px, py < 0 ? py + pattern.height() : py);
 }
 
 Rect grown(Rect r, int32_t by) { return Rect{r.left - by, r.top - by, r.right + by, r.bottom + by}; }
@@ -175,8 +189,7 @@ bool RasterDc::brushValue(const Brush& brush, int32_t x, int32_t y, uint32_t& va
       return true;
     case BrushStyle::Hatched: {
       const HatchRows* rows = hatchRows(brush.hatch);
-      int32_t px = (x - brushOrg().x) & 7, py = (y - brushOrg().y) & 7;
-      if (rows && (((*rows)[py] >> (7 - px)) & 1)) {
+      if (rows && hatchBitAt(*rows, brushOrg(), x, y)) {
         value = dib_.valueOf(brush.color);
         return true;
       }
@@ -184,14 +197,9 @@ bool RasterDc::brushValue(const Brush& brush, int32_t x, int32_t y, uint32_t& va
       value = dib_.valueOf(bkColor());
       return true;
     }
-    case BrushStyle::Pattern: {
-      const Dib& p = *brush.pattern;
-      int32_t px = (x - brushOrg().x) % p.width(), py = (y - brushOrg().y) % p.height();
-      if (px < 0) px += p.width();
-      if (py < 0) py += p.height();
-      value = dib_.valueOf(p.colorAt(px, py));
+    case BrushStyle::Pattern:
+      value = dib_.valueOf(patternColorAt(*brush.pattern, brushOrg(), x, y));
       return true;
-    }
     default:
       return false;
   }
@@ -208,6 +216,8 @@ void RasterDc::paint(const CoverageMask& mask, const Brush& brush) {
   const uint32_t solidValue = simpleBrush ? dib_.valueOf(brush.color) : 0;
   const HatchRows* hatch = brush.style == BrushStyle::Hatched ? hatchRows(brush.hatch) : nullptr;
   const uint32_t hatchValue = hatch ? dib_.valueOf(brush.color) : 0;
+  const Dib* pattern = brush.style == BrushStyle::Pattern ? brush.pattern.get() : nullptr;
+  std::unordered_map<Rgb, uint32_t> patternValues;
   const Rop2 rop = rop2();
   for (int32_t y = b.top; y < b.bottom; ++y) {
     for (int32_t x = b.left; x < b.right; ++x) {
@@ -226,15 +236,20 @@ void RasterDc::paint(const CoverageMask& mask, const Brush& brush) {
           if (simpleBrush) {
             src = solidValue;
           } else if (hatch) {
-            int32_t px = (x - brushOrg().x) & 7, py = (y - brushOrg().y) & 7;
-            if (((*hatch)[py] >> (7 - px)) & 1)
+            if (hatchBitAt(*hatch, brushOrg(), x, y))
               src = hatchValue;
             else if (gapsPainted)
               src = gapValue;
             else
               continue;
-          } else if (!brushValue(brush, x, y, src))
+          } else if (pattern) {
+            Rgb c = patternColorAt(*pattern, brushOrg(), x, y);
+            auto it = patternValues.find(c);
+            if (it == patternValues.end()) it = patternValues.emplace(c, dib_.valueOf(c)).first;
+            src = it->second;
+          } else if (!brushValue(brush, x, y, src)) {
             continue;
+          }
           break;
       }
       dib_.setValue(x, y, applyRop2(rop, src, dib_.value(x, y), bits));
