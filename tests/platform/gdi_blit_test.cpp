@@ -70,6 +70,30 @@ TEST(Blit, OverlappingCopyWithinOneBitmapReadsTheOldPixels) {
   EXPECT_EQ(ascii(dc), "##r.");
 }
 
+TEST(Blit, UnscaledCopiesMatchTheGeneralPathAtEveryDepth) {
+  for (int depth : {1, 4, 8, 24, 32}) {
+    SCOPED_TRACE(depth);
+    auto src = makeDc(7, 5, 0xFFFFFF, depth);
+    src.selectBrush(Brush::solid(0x0000FF));
+    src.ellipse({0, 0, 7, 5});
+    auto copied = makeDc(9, 7, 0x00FF00, depth);
+    copied.bitBlt({2, 1}, {7, 5}, &src, {0, 0}, rop3::kSrcCopy);
+    for (int y = 0; y < 5; ++y)
+      for (int x = 0; x < 7; ++x)
+        ASSERT_EQ(copied.getPixel({x + 2, y + 1}), src.getPixel({x, y})) << x << "," << y;
+    EXPECT_EQ(copied.getPixel({1, 1}), copied.getPixel({0, 0}));  // nothing outside the target
+    if (depth >= 24) {
+      // The general path (pattern AND source, the pattern white) agrees.
+      auto general = makeDc(9, 7, 0x00FF00, depth);
+      general.bitBlt({2, 1}, {7, 5}, &src, {0, 0}, rop3::kMergeCopy);
+      EXPECT_EQ(ascii(copied), ascii(general));
+    }
+    // A copy partly outside either bitmap keeps to both.
+    copied.bitBlt({-3, 4}, {7, 5}, &src, {0, 0}, rop3::kSrcCopy);
+    EXPECT_EQ(copied.getPixel({0, 6}), src.getPixel({3, 2}));
+  }
+}
+
 TEST(Blit, ParallelogramShearsTheSource) {
   auto src = makeDc(4, 2);
   src.fillRect({0, 0, 1, 2}, Brush::solid(0));

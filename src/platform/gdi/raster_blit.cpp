@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 
@@ -49,7 +50,30 @@ Span spanOf(int32_t origin, int32_t length) {
   return length >= 0 ? Span{origin, origin + length} : Span{origin + length, origin};
 }
 
+// Whole bytes of rows, for unscaled copies between bitmaps of one byte-sized
+// format; false when the transfer needs the general path.
+bool copyRowsBetween(Dib& to, const Dib& from, const Rect& area, int32_t dx, int32_t dy) {
+  if (to.bitsPerPixel() != from.bitsPerPixel() || to.bitsPerPixel() < 8 || to.palette() != from.palette())
+    return false;
+  const Rect source = intersected(Rect{area.left - dx, area.top - dy, area.right - dx, area.bottom - dy},
+                                  Rect{0, 0, from.width(), from.height()});
+  const size_t bytesPerPixel = static_cast<size_t>(to.bitsPerPixel() / 8);
+  for (int32_t y = source.top; y < source.bottom; ++y) {
+    const uint8_t* in = from.bits() + static_cast<size_t>(from.height() - 1 - y) * from.stride() +
+                        source.left * bytesPerPixel;
+    uint8_t* out = to.bits() + static_cast<size_t>(to.height() - 1 - (y + dy)) * to.stride() +
+                   (source.left + dx) * bytesPerPixel;
+    std::memmove(out, in, static_cast<size_t>(source.width()) * bytesPerPixel);
+  }
+  return true;
+}
+
 }  // namespace
+
+bool RasterDc::copyRows(const Rect& area, const BlitRect& d, const BlitRect& src, const Dib& from) {
+  if (d.width != src.width || d.height != src.height || d.width < 0 || d.height < 0) return false;
+  return copyRowsBetween(dib_, from, area, d.x - src.x, d.y - src.y);
+}
 
 bool RasterDc::stretchDib(const BlitRect& dstLogical, const Dib& source, const BlitRect& src, uint32_t rop) {
   const BlitRect d = toDevice(dstLogical);
@@ -65,6 +89,7 @@ bool RasterDc::stretchDib(const BlitRect& dstLogical, const Dib& source, const B
   const Span xs = spanOf(d.x, d.width), ys = spanOf(d.y, d.height);
   const Rect area = intersected(deviceClip(deviceExtent()), Rect{xs.from, ys.from, xs.to, ys.to});
   const uint8_t index = rop3Index(rop);
+  if (index == 0xCC && copyRows(area, d, src, from)) return true;
   const bool usesPattern = rop3UsesPattern(rop);
   const uint32_t bits = dib_.valueMask();
   const Brush& brush = state().brush;

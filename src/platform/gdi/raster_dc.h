@@ -65,6 +65,8 @@ class RasterDc : public DeviceContext {
   void paint(const raster::CoverageMask& mask, const Brush& brush);
   // The device value a brush gives pixel (x, y); false for a gap left open.
   bool brushValue(const Brush& brush, int32_t x, int32_t y, uint32_t& value) const;
+  // The unscaled copy of whole rows, when formats allow it.
+  bool copyRows(const Rect& area, const BlitRect& d, const BlitRect& src, const Dib& from);
 
   Dib dib_;
 };
