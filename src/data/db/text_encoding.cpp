@@ -1,14 +1,12 @@
 #include "data/db/text_encoding.h"
 
-#include <QString>
-
 #include "platform/text.h"
 
 namespace qb::data::db {
 
 namespace {
 
-std::string utf16ToGbk(std::string_view bytes, bool bigEndian) {
+std::string utf16BytesToGbk(std::string_view bytes, bool bigEndian) {
   std::u16string units;
   units.reserve(bytes.size() / 2);
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
@@ -16,7 +14,7 @@ std::string utf16ToGbk(std::string_view bytes, bool bigEndian) {
     const auto second = static_cast<unsigned char>(bytes[i + 1]);
     units.push_back(static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first));
   }
-  return platform::fromQString(QString::fromUtf16(units.data(), static_cast<qsizetype>(units.size())));
+  return platform::utf16ToGbk(units);
 }
 
 }  // namespace
@@ -30,8 +28,8 @@ std::string detectCodePage(std::string_view bytes) {
 
 std::string decodeToGbk(std::string_view bytes, std::string_view codePage) {
   if (codePage == "65001") return platform::utf8ToGbk(bytes.substr(3));
-  if (codePage == "1200") return utf16ToGbk(bytes.substr(2), false);
-  if (codePage == "1201") return utf16ToGbk(bytes.substr(2), true);
+  if (codePage == "1200") return utf16BytesToGbk(bytes.substr(2), false);
+  if (codePage == "1201") return utf16BytesToGbk(bytes.substr(2), true);
   return std::string(bytes);
 }
 

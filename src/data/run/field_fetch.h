@@ -18,7 +18,7 @@ struct FieldRequest {
   // Use the print settings' quantity field instead of an object's binding.
   bool quantityBinding = false;
   // Use this binding (source name, field name, field number) instead.
-  std::optional<document::SourceBinding> binding;
+  std::optional<document::SourceBinding> binding{};
 };
 
 // The binding object i (1-based) holds for its type; an empty source name

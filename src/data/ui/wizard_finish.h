@@ -30,12 +30,12 @@ void bindObjectsToSource(document::LabelDocument& document, int sourceIndex,
 
 struct WizardFinish {
   bool editMode = false;  // the wizard edited an existing source, which then stays where it is
-  std::vector<BindingChoiceItem> choices;  // empty when the page had no object to bind
-  std::vector<FieldItem> fields;
-  std::function<void()> listsChanged;  // refills the pickers and the tree, redraws
-  std::function<void()> takeSnapshot;  // one undo step for the source and its bindings
-  std::function<void()> closeWizard;
-  std::function<void()> showSelection;  // the property panel of the current object
+  std::vector<BindingChoiceItem> choices{};  // empty when the page had no object to bind
+  std::vector<FieldItem> fields{};
+  std::function<void()> listsChanged{};  // refills the pickers and the tree, redraws
+  std::function<void()> takeSnapshot{};  // one undo step for the source and its bindings
+  std::function<void()> closeWizard{};
+  std::function<void()> showSelection{};  // the property panel of the current object
 };
 
 // Finishes the wizard for the source at currentObject: a new source that
