@@ -1,0 +1,64 @@
+#include "render/clip_art.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace qb::render {
+
+namespace {
+
+ClipArtCursor& sharedCursor() {
+  static ClipArtCursor cursor;
+  return cursor;
+}
+
+}  // namespace
+
+std::string_view ClipArtCursor::take(size_t count) {
+  const size_t left = buffer_.size() - cursor_;
+  if (count > left) count = left;
+  std::string_view out(buffer_.data() + cursor_, count);
+  cursor_ += count;
+  return out;
+}
+
+int32_t ClipArtCursor::readInt() {
+  const std::string_view bytes = take(4);
+  uint32_t value = 0;
+  for (size_t i = 0; i < bytes.size(); ++i)
+    value |= uint32_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+  return static_cast<int32_t>(value);
+}
+
+std::string ClipArtCursor::readBytes() {
+  const int32_t length = readInt();
+  return std::string(take(length < 0 ? 0 : static_cast<size_t>(length)));
+}
+
+std::string ClipArtCursor::readText() {
+  std::string text = readBytes();
+  const size_t zero = text.find('\0');
+  if (zero != std::string::npos) text.resize(zero);
+  return text;
+}
+
+std::string readClipArtFile(const std::string& path) {
+  std::ifstream in(std::filesystem::path(path), std::ios::binary);
+  std::string buffer{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ClipArtCursor& cursor = sharedCursor();
+  cursor = ClipArtCursor(std::move(buffer));
+  cursor.readText();  // leading text
+  cursor.readText();  // the picture object's name
+  cursor.readInt();   // object type
+  cursor.readInt();   // picture source kind
+  std::string picture = cursor.readBytes();
+  cursor.readInt();  // transparent colour
+  return picture;
+}
+
+std::string readClipArtText() { return sharedCursor().readText(); }
+int32_t readClipArtInt() { return sharedCursor().readInt(); }
+std::string readClipArtBytes() { return sharedCursor().readBytes(); }
+
+}  // namespace qb::render

@@ -1,0 +1,33 @@
+#include "render/drawing_state.h"
+
+#include "platform/numbers.h"
+
+namespace qb::render {
+namespace {
+
+int gOutputDpi = 96;
+int gMulticolorObject = 0;
+
+MulticolorPicker& picker() {
+  static MulticolorPicker instance;
+  return instance;
+}
+
+}  // namespace
+
+int outputDpi() { return gOutputDpi; }
+void setOutputDpi(int dpi) { gOutputDpi = dpi; }
+int multicolorObjectIndex() { return gMulticolorObject; }
+void setMulticolorObjectIndex(int index) { gMulticolorObject = index; }
+void setMulticolorPicker(MulticolorPicker p) { picker() = std::move(p); }
+
+Rgb pickMulticolorColor(int objectIndex, int element, Rgb defaultColor) {
+  const MulticolorPicker& p = picker();
+  return p ? p(objectIndex, element, defaultColor) : defaultColor;
+}
+
+int toOutputPixels(double hundredthsMm) {
+  return platform::truncToInt(platform::roundHalfAway(hundredthsMm / 100.0 * gOutputDpi / 25.4, 0));
+}
+
+}  // namespace qb::render

@@ -1,0 +1,206 @@
+#include "render/raster_surface.h"
+
+#include <cmath>
+
+#include "platform/gbk_chars.h"
+#include "platform/numbers.h"
+#include "render/drawing_state.h"
+
+namespace qb::render {
+
+using namespace platform::gdi;
+using platform::countCharacters;
+using platform::midCharacters;
+using platform::truncToInt;
+
+namespace {
+
+constexpr int kDefaultRoughness = 4;
+
+// Width units of the element characters, 0 for the marks of no width and
+// -1 for characters that repeat the element before them.
+int widthUnits(char c) {
+  switch (c) {
+    case '0':
+    case '5':
+    case 'A':
+      return 1;
+    case '1':
+    case '6':
+    case 'B':
+      return 2;
+    case '2':
+    case '7':
+    case 'C':
+      return 3;
+    case '3':
+    case '8':
+    case 'D':
+      return 4;
+    case 'x':
+    case 'y':
+      return 0;
+    default:
+      return -1;
+  }
+}
+
+std::vector<CurvePoint> smoothed(std::span<const CurvePoint> points, int passes) {
+  std::vector<CurvePoint> list;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const bool interior = i > 0 && i + 1 < points.size();
+    list.insert(list.end(), interior ? 4 : 1, points[i]);
+  }
+  for (int pass = 0; pass < passes; ++pass) {
+    std::vector<CurvePoint> next;
+    next.reserve(list.size() + 1);
+    next.push_back(list.front());
+    for (size_t i = 0; i + 1 < list.size(); ++i)
+      next.push_back({(list[i].x + list[i + 1].x) / 2, (list[i].y + list[i + 1].y) / 2});
+    next.push_back(list.back());
+    list = std::move(next);
+  }
+  return list;
+}
+
+}  // namespace
+
+void RasterSurface::drawSpacedText(std::string_view text, int32_t available, int32_t natural, float x,
+                                   float y, int32_t escapement, int32_t offset) {
+  const int n = countCharacters(text);
+  const double gap = n >= 2 ? truncToInt(static_cast<double>(available - natural) / (n - 1)) +
+                                  static_cast<double>(barcodeText_.letterSpacing)
+                            : 0.0;
+  double px = x, py = y;
+  for (int j = 1; j <= n; ++j) {
+    const std::string c = midCharacters(text, j, 1);
+    textColor(pickMulticolorColor(multicolorObjectIndex(), offset + j, barcodeText_.humanReadableColor));
+    textOut(truncToInt(px), truncToInt(py), c);
+    if (j == n) break;
+    const double step = textWidth(c) + gap;
+    if (escapement == 0)
+      px += step;
+    else if (escapement == 1800)
+      px -= step;
+    else if (escapement == 2700)
+      py += step;
+    else
+      py -= step;
+  }
+}
+
+float RasterSurface::elementStringWidth(std::string_view elements) const {
+  float total = 0;
+  float last = 0;
+  for (char c : elements) {
+    const int units = widthUnits(c);
+    if (units > 0) last = barcodeText_.elementWidths[units - 1];
+    if (units != 0) total += last;
+  }
+  return total;
+}
+
+void RasterSurface::setTextFont(const TextFontChange& change) {
+  FontSpec spec = currentFont();
+  if (change.size) spec.size = truncToInt(platform::roundHalfAway(*change.size / 96.0 * outputDpi(), 0));
+  if (change.face) spec.face = *change.face;
+  if (change.escapement) spec.escapement = *change.escapement;
+  if (change.bold) spec.bold = *change.bold;
+  if (change.italic) spec.italic = *change.italic;
+  if (change.underline) spec.underline = *change.underline;
+  if (change.strikeOut) spec.strikeOut = *change.strikeOut;
+  font(&spec);
+}
+
+void RasterSurface::applyDrawStyle(const DrawStyle& style) {
+  penStyle(style.penStyle.value_or(1));
+  drawMode(style.drawMode.value_or(12));
+  penWidth(style.penWidthMm ? toOutputPixels(*style.penWidthMm * 100) : 0);
+  penColor(style.penColor.value_or(0));
+  fillColor(style.fillColor.value_or(0));
+  textColor(style.textColor.value_or(0));
+  textBackColor(style.textBackColor.value_or(kNoColor));
+  FontSpec spec;
+  if (style.font) {
+    spec = *style.font;
+    spec.size = truncToInt(spec.size / 96.0 * outputDpi());
+  } else {
+    spec.size = truncToInt(outputDpi() * 0.09375);
+  }
+  font(&spec);
+}
+
+void RasterSurface::drawCurve(std::span<const CurvePoint> points, std::optional<double> roughness,
+                              int32_t xOffset, int32_t yOffset) {
+  if (points.size() < 2) return;
+  // A roughness of 0 or less would ask for endless passes: it takes the
+  // default.
+  const double r = roughness && *roughness > 0 ? *roughness : kDefaultRoughness;
+  const int passes = points.size() == 2 ? 0 : static_cast<int>(std::floor(200 / r));
+  const std::vector<CurvePoint> list =
+      points.size() == 2 ? std::vector<CurvePoint>(points.begin(), points.end()) : smoothed(points, passes);
+  const std::vector<int32_t> pixels = pointsToPixels(list, xOffset, yOffset);
+  for (size_t i = 0; i + 3 < pixels.size(); i += 2)
+    drawLine(pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]);
+}
+
+std::vector<int32_t> RasterSurface::pointsToPixels(std::span<const CurvePoint> points, int32_t xOffset,
+                                                   int32_t yOffset) {
+  std::vector<int32_t> out;
+  out.reserve(points.size() * 2);
+  for (const CurvePoint& p : points) {
+    out.push_back(toOutputPixels(p.x + xOffset));
+    out.push_back(toOutputPixels(p.y + yOffset));
+  }
+  return out;
+}
+
+std::vector<int32_t> RasterSurface::diamondPoints(float x1, float y1, float x2, float y2) {
+  const int32_t mx = truncToInt(x1 + (x2 - x1) / 2.0);
+  const int32_t my = truncToInt(y1 + (y2 - y1) / 2.0);
+  return {mx, truncToInt(y1), truncToInt(x2), my, mx, truncToInt(y2), truncToInt(x1), my};
+}
+
+void RasterSurface::drawTextLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, std::string_view text,
+                                 float spacing, float extraSpacing, int objectIndex) {
+  RasterDc* context = dc();
+  if (!context) return;
+  const int32_t escapement = currentFont().escapement;
+  Point at{x1, y1};
+  if (unitMode() == 0) {
+    if (escapement == 900)
+      at = {x1, y2};
+    else if (escapement == 1800)
+      at = {x2, y2};
+    else if (escapement == 2700)
+      at = {x2, y1};
+  } else {
+    if (escapement == 0)
+      at = {x1, -y1};
+    else if (escapement == 900)
+      at = {x2, -y1};
+    else if (escapement == 1800)
+      at = {x2, -y2};
+    else if (escapement == 2700)
+      at = {x1, -y2};
+  }
+  context->setBkMode(BkMode::Transparent);
+  const Rgb defaultColor = textColor();
+  const int n = countCharacters(text);
+  for (int i = 1; i <= n; ++i) {
+    const std::string c = midCharacters(text, i, 1);
+    textColor(pickMulticolorColor(objectIndex, i, defaultColor));
+    context->textOut(at, c);
+    const int32_t step = truncToInt(context->textExtent(c).cx + static_cast<double>(spacing) + extraSpacing);
+    if (escapement == 0)
+      at.x += step;
+    else if (escapement == 1800)
+      at.x -= step;
+    else if (escapement == 900)
+      at.y -= step;
+    else
+      at.y += step;
+  }
+}
+
+}  // namespace qb::render

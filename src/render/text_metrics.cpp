@@ -1,0 +1,248 @@
+#include "render/text_metrics.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/gdi/font_families.h"
+#include "platform/numbers.h"
+#include "render/measuring_context.h"
+
+namespace qb::render {
+
+using namespace platform::gdi;
+using platform::roundHalfAway;
+using platform::truncToInt;
+
+namespace {
+
+constexpr double kSpacingLimit = 9999999999999.0;
+
+Point gTextOrigin{};
+
+// A third of the width of "A": the slant an italic text adds.
+int32_t italicOverhang(const MeasuringContext& m) { return truncToInt(m.extentWidth("A") / 3.0); }
+
+// The installed family's description, or an all-zero one (empty face,
+// character set 0) for which the platform substitutes a font.
+LogFontRecord installedOrEmpty(std::string_view face) {
+  if (std::optional<LogFontRecord> found = findInstalledFont(face)) return *found;
+  LogFontRecord empty;
+  empty.charSet = 0;
+  return empty;
+}
+
+LogFontRecord recordFromFace(const FontSpec& font, const FontFaceDetails& face, int32_t width,
+                             int32_t height) {
+  LogFontRecord record;
+  record.width = width;
+  record.height = height;
+  applyFontStyle(font, record);
+  applyFaceDetails(face, record);
+  return record;
+}
+
+}  // namespace
+
+std::optional<LogFontRecord> findInstalledFont(std::string_view face) {
+  std::optional<FontFamilyInfo> family = findInstalledFamily(face);
+  if (!family) return std::nullopt;
+  LogFontRecord record;
+  record.charSet = family->charSet;
+  record.outPrecision = family->outPrecision;
+  record.clipPrecision = family->clipPrecision;
+  record.quality = family->quality;
+  record.pitchAndFamily = family->pitchAndFamily;
+  record.faceName = family->faceName;
+  return record;
+}
+
+FontFaceDetails faceDetailsOf(const LogFontRecord& record) {
+  FontFaceDetails face;
+  face.charSet = record.charSet;
+  face.outPrecision = record.outPrecision;
+  face.clipPrecision = record.clipPrecision;
+  face.quality = record.quality;
+  face.pitchAndFamily = record.pitchAndFamily;
+  face.faceName.assign(document::kFaceNameBufferSize, '\0');
+  face.faceName.replace(0, std::min<size_t>(record.faceName.size(), 32), record.faceName, 0, 32);
+  return face;
+}
+
+void applyFaceDetails(const FontFaceDetails& face, LogFontRecord& record) {
+  record.charSet = face.charSet;
+  record.outPrecision = face.outPrecision;
+  record.clipPrecision = face.clipPrecision;
+  record.quality = face.quality;
+  record.pitchAndFamily = face.pitchAndFamily;
+  const std::string& buffer = face.faceName;
+  const size_t end = std::min(buffer.find('\0'), std::min<size_t>(buffer.size(), 32));
+  record.faceName = buffer.substr(0, end);
+}
+
+void applyFontStyle(const FontSpec& font, LogFontRecord& record) {
+  record.escapement = font.escapement;
+  record.weight = font.bold ? 700 : 400;
+  record.italic = font.italic ? 1 : 0;
+  record.underline = font.underline ? 1 : 0;
+  record.strikeOut = font.strikeOut ? 1 : 0;
+}
+
+FontMetricsResult measureFontMetrics(double sizePoints, const FontSpec& font) {
+  // A face that is not installed leaves the face empty and the character
+  // set 0, and the platform substitutes a font.
+  LogFontRecord record = installedOrEmpty(font.face);
+  applyFontStyle(font, record);
+  FontMetricsResult result;
+  result.face = faceDetailsOf(record);
+  record.width = 0;
+  record.height = -mulDiv(truncToInt(sizePoints), 2540, 72);
+  MeasuringContext m;
+  m.select(record);
+  const TextMetrics metrics = m.dc().textMetrics();
+  result.averageCharWidth = metrics.aveCharWidth;
+  result.lineHeight = metrics.height + metrics.externalLeading;
+  return result;
+}
+
+int32_t measureTextWidth(const FontSpec& font, std::string_view text, int32_t charWidth, int32_t height,
+                         double spacingA, const FontFaceDetails& face, double spacingB) {
+  MeasuringContext m;
+  m.select(recordFromFace(font, face, charWidth, height));
+  return spacedWidthOn(m.dc(), text, spacingA + spacingB, font.italic != 0);
+}
+
+FitResult fitTextToWidth(std::string_view text, FontSpec& font, int32_t target, int32_t height,
+                         double spacing) {
+  LogFontRecord record = installedOrEmpty(font.face);
+  applyFontStyle(font, record);
+  FitResult result;
+  result.face = faceDetailsOf(record);
+  const int n = countCharacters(text);
+  const int gaps = n - 1;
+  const double spacingTotal = spacing * gaps;
+
+  MeasuringContext m;
+  record.width = 0;
+  record.height = -height;
+  m.select(record);
+  const double natural = m.extentWidth(text);
+  const double average = m.dc().textMetrics().aveCharWidth;
+
+  // A text that measures nothing, or a target the spacing alone uses up,
+  // gives no ratio: it takes the fallback width instead of dividing by 0.
+  const double room = target - spacingTotal;
+  int32_t charWidth = 10;
+  if (natural > 0 && room != 0) charWidth = truncToInt(roundHalfAway(average / (natural / room), 3));
+  record.height = height;
+  double width = 0;
+  if (charWidth <= 10 || charWidth >= 10000) {
+    charWidth = 10;
+    record.width = 10;
+    m.select(record);
+    width = m.extentWidth(text);
+    target = truncToInt(spacingTotal + width);
+  } else {
+    record.width = charWidth;
+    m.select(record);
+    width = m.extentWidth(text);
+  }
+  const int32_t overhang = font.italic ? italicOverhang(m) : 0;
+  font.size = heightToPointSize(m.dc(), height);
+  result.extraSpacing =
+      n > 1 ? boundedSpacing(roundHalfAway((target - overhang - width - spacingTotal) / gaps, 2)) : 0.0;
+  result.charWidth = charWidth;
+  result.width = target;
+  return result;
+}
+
+int32_t heightToPointSize(const DeviceContext& dc, int32_t height) {
+  const float pixelsPerMm = static_cast<float>(dc.caps().vertRes) / static_cast<float>(dc.caps().vertSizeMm);
+  const int32_t y = truncToInt(roundHalfAway(std::abs(height) / (pixelsPerMm / 3.5277), 0));
+  const int32_t e = dc.lpToDp(Point{0, y}).y - dc.lpToDp(Point{0, 0}).y;
+  return std::abs(e * 72 / dc.caps().logPixelsY);
+}
+
+double fitCharacterSpacing(std::string_view text, const FontSpec& font, int32_t boxWidth, int32_t charWidth,
+                           int32_t height, double spacing, const FontFaceDetails& face, DeviceContext* dc) {
+  MeasuringContext m(dc);
+  m.select(recordFromFace(font, face, charWidth, height));
+  if (font.italic) boxWidth = truncToInt(boxWidth - m.extentWidth("A") / 3.0);
+  return gapToFill(m.dc(), text, boxWidth, spacing);
+}
+
+int32_t spacedWidthOn(const DeviceContext& dc, std::string_view text, double gap, bool italic) {
+  const int n = countCharacters(text);
+  int32_t total = 0;
+  for (int i = 1; i <= n; ++i) {
+    const int32_t w = dc.textExtent(midCharacters(text, i, 1)).cx;
+    total = truncToInt(total + w + (i < n ? gap : 0.0));
+  }
+  if (italic) total = truncToInt(total + dc.textExtent("A").cx / 3.0);
+  return total;
+}
+
+double gapToFill(const DeviceContext& dc, std::string_view text, double box, double spacing) {
+  const int n = countCharacters(text);
+  if (n <= 1) return 0;
+  const double w = dc.textExtent(text).cx;
+  return boundedSpacing(roundHalfAway((box - w - spacing * (n - 1)) / (n - 1), 0));
+}
+
+std::vector<std::string> splitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (platform::isLeadByte(byte) && i + 1 < text.size()) {
+      line.append(text.substr(i, 2));
+      i += 2;
+    } else if (byte == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      lines.push_back(std::move(line));
+      line.clear();
+      i += 2;
+    } else {
+      line.push_back(text[i++]);
+    }
+  }
+  if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
+std::string reverseCharactersPerLine(std::string_view text) {
+  std::string out;
+  bool first = true;
+  for (const std::string& line : splitLines(text)) {
+    if (!first) out += "\r\n";
+    first = false;
+    for (int i = countCharacters(line); i >= 1; --i) out += midCharacters(line, i, 1);
+  }
+  return out;
+}
+
+Point textOrigin() { return gTextOrigin; }
+
+void setRotatedTextOrigin(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t rotation) {
+  switch (rotation) {
+    case 0:
+      gTextOrigin = {x1, -y1};
+      break;
+    case 900:
+      gTextOrigin = {x2, -y1};
+      break;
+    case 1800:
+      gTextOrigin = {x2, -y2};
+      break;
+    case 2700:
+      gTextOrigin = {x1, -y2};
+      break;
+    default:
+      break;
+  }
+}
+
+double boundedSpacing(double value) {
+  if (std::isnan(value) || value > kSpacingLimit || value < -kSpacingLimit) return 0;
+  return value;
+}
+
+}  // namespace qb::render

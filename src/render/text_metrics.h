@@ -1,0 +1,95 @@
+#pragma once
+// Text measured in the label's model unit (0.01 mm, on the reference
+// screen in the 0.01 mm map mode) and fitted to boxes; the character rule
+// of GBK texts; the reversal of each line's characters; the start point of
+// rotated text.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/font_spec.h"
+#include "platform/gbk_chars.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/font_request.h"
+
+namespace qb::render {
+
+using document::FontFaceDetails;
+using document::FontSpec;
+using platform::countCharacters;
+using platform::midCharacters;
+// A logical font description as the platform keeps it.
+using LogFontRecord = platform::gdi::FontRequest;
+
+// The first installed family whose face equals `face` byte for byte.
+std::optional<LogFontRecord> findInstalledFont(std::string_view face);
+
+// The face part of a description, and a description made from a face part.
+FontFaceDetails faceDetailsOf(const LogFontRecord& record);
+void applyFaceDetails(const FontFaceDetails& face, LogFontRecord& record);
+// Escapement, weight, italic, underline and strike-out of a FontSpec.
+void applyFontStyle(const FontSpec& font, LogFontRecord& record);
+
+struct FontMetricsResult {
+  int32_t averageCharWidth = 0;
+  int32_t lineHeight = 0;  // cell height plus external leading
+  FontFaceDetails face;
+};
+FontMetricsResult measureFontMetrics(double sizePoints, const FontSpec& font);
+
+// Width of the text written character by character with a + b between
+// characters (a third of "A" more when italic).
+int32_t measureTextWidth(const FontSpec& font, std::string_view text, int32_t charWidth, int32_t height,
+                         double spacingA, const FontFaceDetails& face, double spacingB);
+
+struct FitResult {
+  int32_t width = 0;  // the width the text will have (the target, or less)
+  int32_t charWidth = 0;
+  double extraSpacing = 0;
+  FontFaceDetails face;
+};
+// The character width that makes the text fill `target`; `font`'s size is
+// updated to the point size of `height`.
+FitResult fitTextToWidth(std::string_view text, FontSpec& font, int32_t target, int32_t height,
+                         double spacing);
+
+// The point size that belongs to a font height on a context in the 0.01 mm
+// map mode.
+int32_t heightToPointSize(const platform::gdi::DeviceContext& dc, int32_t height);
+
+// The extra spacing per gap that makes the text fill the box; measured on
+// `dc` when given, else on the screen.
+double fitCharacterSpacing(std::string_view text, const FontSpec& font, int32_t boxWidth, int32_t charWidth,
+                           int32_t height, double spacing, const FontFaceDetails& face,
+                           platform::gdi::DeviceContext* dc = nullptr);
+
+std::string reverseCharactersPerLine(std::string_view text);
+
+// The start point of rotated text, in 0.01 mm with y upwards.
+platform::gdi::Point textOrigin();
+void setRotatedTextOrigin(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t rotation);
+
+// Splits a text at CR LF: an empty piece between two is a line, one after
+// the last is not, an empty text has none. A CR LF inside a two-byte
+// character does not split.
+std::vector<std::string> splitLines(std::string_view text);
+
+// Spacings beyond ±9999999999999, or not numbers, count as 0.
+double boundedSpacing(double value);
+
+}  // namespace qb::render
+
+namespace qb::render {
+
+// Width of the text written character by character on `dc` with its
+// selected font and `gap` between characters, a third of "A" more when
+// italic; each step truncated.
+int32_t spacedWidthOn(const platform::gdi::DeviceContext& dc, std::string_view text, double gap, bool italic);
+// The gap, rounded to a whole unit, that spreads the text over `box`
+// (already narrowed for an italic slant); 0 for one character.
+double gapToFill(const platform::gdi::DeviceContext& dc, std::string_view text, double box, double spacing);
+
+}  // namespace qb::render

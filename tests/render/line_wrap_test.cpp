@@ -1,0 +1,45 @@
+// Line wrapping by byte chunks with word breaks.
+
+#include "render/line_wrap.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/text.h"
+
+namespace qb::render {
+namespace {
+
+// One unit per byte.
+double byteWidth(std::string_view text) { return static_cast<double>(text.size()); }
+
+std::vector<std::string> wrapped(std::vector<std::string> lines, double width, double average = 1) {
+  wrapLinesToWidth(lines, width, average, byteWidth);
+  return lines;
+}
+
+TEST(LineWrap, ChunksAndWordBreaks) {
+  EXPECT_EQ(wrapped({"abcd efghijklm nop"}, 10), (std::vector<std::string>{"abcd ", "efghijklm ", "nop"}));
+  EXPECT_EQ(wrapped({"abcdefghij"}, 10), (std::vector<std::string>{"abcdefghij"}));
+  EXPECT_EQ(wrapped({"short", "abcdefghijkl"}, 10), (std::vector<std::string>{"short", "abcdefghij", "kl"}));
+  // A chunk ending just before a space is kept; the next starts with it.
+  EXPECT_EQ(wrapped({"abcdefghij klm"}, 10), (std::vector<std::string>{"abcdefghij", " klm"}));
+  EXPECT_EQ(wrapped({"abcde"}, 0.5), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+}
+
+TEST(LineWrap, TwoByteCharactersStayWhole) {
+  const std::string zh = platform::gbk("中");
+  // A width of one byte still makes progress: each character whole.
+  EXPECT_EQ(wrapped({zh + zh + "a"}, 1), (std::vector<std::string>{zh, zh, "a"}));
+  // A chunk ending on a two-byte character is not shortened to a space.
+  EXPECT_EQ(wrapped({"a b" + zh + zh + zh + "c"}, 5), (std::vector<std::string>{"a b" + zh, zh + zh + "c"}));
+}
+
+TEST(LineWrap, ByteCounts) {
+  EXPECT_EQ(countBytesFittingWidth("abc\ndef", 10), 4u);
+  EXPECT_EQ(countBytesFittingWidth("ab\r\rc", 3), 4u);
+  EXPECT_EQ(countBytesFittingWidth("a" + platform::gbk("中"), 2), 1u);
+  EXPECT_EQ(stripLineBreaks("a\r\nb\n"), "ab");
+}
+
+}  // namespace
+}  // namespace qb::render

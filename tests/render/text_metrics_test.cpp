@@ -1,0 +1,111 @@
+// Characters of GBK texts, line reversal, the rotated text origin and the
+// measuring and fitting of text in 0.01 mm.
+
+#include "render/text_metrics.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/text.h"
+#include "render/measuring_context.h"
+
+namespace qb::render {
+namespace {
+
+const std::string kZhong = platform::gbk("中");
+
+TEST(TextCharacters, CountAndCut) {
+  const std::string mixed = "a" + kZhong + "b";
+  EXPECT_EQ(countCharacters(""), 0);
+  EXPECT_EQ(countCharacters(mixed), 3);
+  EXPECT_EQ(countCharacters("a\xB0"), 1);
+  EXPECT_EQ(midCharacters(mixed, 2, 1), kZhong);
+  EXPECT_EQ(midCharacters(mixed, 2, 0), kZhong + "b");
+  EXPECT_EQ(midCharacters(mixed, 4, 1), "");
+}
+
+TEST(TextCharacters, ReversePerLine) {
+  EXPECT_EQ(reverseCharactersPerLine("a" + kZhong + "\r\nbc"), kZhong + "a\r\ncb");
+  EXPECT_EQ(reverseCharactersPerLine("abc\r\n"), "cba");
+  EXPECT_EQ(reverseCharactersPerLine("ab\r\n\r\ncd"), "ba\r\n\r\ndc");
+  EXPECT_EQ(reverseCharactersPerLine(""), "");
+}
+
+TEST(TextOrigin, FollowsTheRotation) {
+  setRotatedTextOrigin(100, 200, 300, 400, 1800);
+  EXPECT_EQ(textOrigin(), (platform::gdi::Point{300, -400}));
+  setRotatedTextOrigin(1, 2, 3, 4, 450);
+  EXPECT_EQ(textOrigin(), (platform::gdi::Point{300, -400}));
+  setRotatedTextOrigin(1, 2, 3, 4, 900);
+  EXPECT_EQ(textOrigin(), (platform::gdi::Point{3, -2}));
+  setRotatedTextOrigin(1, 2, 3, 4, 2700);
+  EXPECT_EQ(textOrigin(), (platform::gdi::Point{1, -4}));
+}
+
+TEST(TextMeasure, WidthsAddSpacingBetweenCharactersOnly) {
+  FontSpec font;
+  const FontMetricsResult metrics = measureFontMetrics(12, font);
+  EXPECT_GT(metrics.averageCharWidth, 0);
+  EXPECT_GT(metrics.lineHeight, 300);  // 12 pt ≈ 423 in 0.01 mm
+  const int32_t one = measureTextWidth(font, "W", 0, 423, 50, metrics.face, 50);
+  const int32_t two = measureTextWidth(font, "WW", 0, 423, 50, metrics.face, 50);
+  EXPECT_EQ(two, 2 * one + 100);
+  FontSpec italic = font;
+  italic.italic = 1;
+  const int32_t slanted = measureTextWidth(italic, "W", 0, 423, 50, metrics.face, 50);
+  EXPECT_GT(slanted, one);
+}
+
+TEST(TextFit, OneCharacterAndEmptyTexts) {
+  FontSpec font;
+  FitResult one = fitTextToWidth("W", font, 2000, 400, 10);
+  EXPECT_EQ(one.extraSpacing, 0);
+  EXPECT_GT(font.size, 0);
+  // A text that measures nothing takes the fallback instead of dividing
+  // by zero.
+  FitResult empty = fitTextToWidth("", font, 2000, 400, 0);
+  EXPECT_EQ(empty.charWidth, 10);
+  EXPECT_EQ(empty.extraSpacing, 0);
+  // A target the spacing alone uses up.
+  FitResult used = fitTextToWidth("ab", font, 100, 400, 100);
+  EXPECT_EQ(used.charWidth, 10);
+}
+
+TEST(TextFit, FittedWidthFillsTheTarget) {
+  FontSpec font;
+  FitResult r = fitTextToWidth("ABCDEFGH", font, 4000, 400, 0);
+  EXPECT_GT(r.charWidth, 10);
+  EXPECT_EQ(r.width, 4000);
+  // The fitted spacing is whole hundredths and fills the target.
+  EXPECT_EQ(r.extraSpacing * 100, std::round(r.extraSpacing * 100));
+  const int32_t drawn = measureTextWidth(font, "ABCDEFGH", r.charWidth, 400, 0, r.face, r.extraSpacing);
+  EXPECT_NEAR(drawn, 4000, 8);
+}
+
+TEST(TextFit, CharacterSpacingToABox) {
+  FontSpec font;
+  const FontMetricsResult m = measureFontMetrics(12, font);
+  EXPECT_EQ(fitCharacterSpacing("W", font, 5000, 0, 400, 0, m.face), 0);
+  const int32_t natural = measureTextWidth(font, "WWW", 0, 400, 0, m.face, 0);
+  const double spacing = fitCharacterSpacing("WWW", font, natural + 1000, 0, 400, 0, m.face);
+  EXPECT_NEAR(spacing, 500, 30);
+  EXPECT_EQ(spacing, std::round(spacing));
+}
+
+TEST(TextFit, PointSizeOfAHeight) {
+  MeasuringContext m;
+  // 353 (10 pt in 0.01 mm) comes back as about 10 points.
+  const int32_t size = heightToPointSize(m.dc(), 353);
+  EXPECT_GE(size, 9);
+  EXPECT_LE(size, 10);
+  EXPECT_EQ(heightToPointSize(m.dc(), -353), size);
+}
+
+TEST(TextFit, SpacingsBeyondTheLimitAreZero) {
+  EXPECT_EQ(boundedSpacing(1e14), 0);
+  EXPECT_EQ(boundedSpacing(-1e14), 0);
+  EXPECT_EQ(boundedSpacing(std::nan("")), 0);
+  EXPECT_EQ(boundedSpacing(12.5), 12.5);
+}
+
+}  // namespace
+}  // namespace qb::render
