@@ -66,6 +66,18 @@ void drawGradients(RasterDc& dc) {
   dc.gradientFill(t, tris, GradientMode::Triangle);
 }
 
+void drawEllipses(RasterDc& dc) {
+  label(dc, {680, 290}, "ellipses: solid, dot, wide, no pen");
+  dc.selectBrush(Brush::solid(0x00C0FF));
+  const Pen pens[] = {Pen{}, Pen{PenStyle::Dot, 0, 0}, Pen{PenStyle::Solid, 3, 0x800000},
+                      Pen{PenStyle::Null, 0, 0}};
+  for (int i = 0; i < 4; ++i) {
+    dc.selectPen(pens[i]);
+    dc.ellipse({680 + i * 52, 310, 680 + i * 52 + 44, 354});
+    dc.ellipse({680 + i * 52 + 10, 358, 680 + i * 52 + 21, 369});
+  }
+}
+
 void drawTurnedText(RasterDc& dc, Point centre, const char* utf8Face, const char* utf8Text) {
   dc.setBkMode(BkMode::Transparent);
   const int32_t escapements[] = {0, 450, 900, 1800, 2700};
@@ -86,6 +98,7 @@ TEST(SampleSheet, DrawsAndWritesThePng) {
   drawPensAndBrushes(dc);
   drawPatterns(dc);
   drawGradients(dc);
+  drawEllipses(dc);
   label(dc, {20, 390}, "text turned about its top-left corner: 0, 45, 90, 180, 270 degrees");
   drawTurnedText(dc, {220, 510}, "宋体", "宋体条码");
   drawTurnedText(dc, {640, 510}, "Arial", "Arial Label");

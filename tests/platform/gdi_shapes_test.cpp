@@ -80,6 +80,21 @@ TEST(Shapes, EllipseStaysInsideItsBoxWithoutRightAndBottom) {
   EXPECT_EQ(dc.getPixel({9, 9}), 0xFFFFFFu);
 }
 
+TEST(Shapes, CirclesAreSymmetric) {
+  for (int size : {5, 6, 7, 10, 15}) {
+    SCOPED_TRACE(size);
+    auto dc = makeDc(size, size);
+    dc.selectBrush(Brush::solid(0x0000FF));
+    dc.ellipse({0, 0, size, size});
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        ASSERT_EQ(dc.getPixel({x, y}), dc.getPixel({size - 1 - x, y})) << x << "," << y;
+        ASSERT_EQ(dc.getPixel({x, y}), dc.getPixel({x, size - 1 - y})) << x << "," << y;
+        ASSERT_EQ(dc.getPixel({x, y}), dc.getPixel({y, x})) << x << "," << y;
+      }
+  }
+}
+
 TEST(Shapes, StyledPensAreOnePixelWideWithTheCosmeticDashes) {
   auto dc = makeDc(40, 9);
   dc.setBkMode(BkMode::Transparent);

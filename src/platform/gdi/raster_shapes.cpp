@@ -18,11 +18,16 @@ RasterDc referenceScreenDc() { return RasterDc(*Dib::create(1, 1, DibOptions{32,
 
 namespace {
 
-std::vector<Point> roundedPoints(const std::vector<QPointF>& points) {
+// Halves round toward the centre, so that curves come out symmetric.
+int32_t roundTowards(double v, double centre) {
+  return static_cast<int32_t>(v < centre ? std::floor(v + 0.5) : std::ceil(v - 0.5));
+}
+
+std::vector<Point> roundedPoints(const std::vector<QPointF>& points, QPointF centre) {
   std::vector<Point> out;
   out.reserve(points.size());
   for (const QPointF& p : points) {
-    Point q{static_cast<int32_t>(std::lround(p.x())), static_cast<int32_t>(std::lround(p.y()))};
+    Point q{roundTowards(p.x(), centre.x()), roundTowards(p.y(), centre.y())};
     if (out.empty() || !(out.back() == q)) out.push_back(q);
   }
   if (out.size() > 1 && out.front() == out.back()) out.pop_back();
@@ -45,6 +50,44 @@ bool hatchBitAt(const HatchRows& rows, Point origin, int32_t x, int32_t y) {
 Rgb patternColorAt(const Dib& pattern, Point origin, int32_t x, int32_t y) {
   int32_t px = (x - origin.x) % pattern.width(), py = (y - origin.y) % pattern.height();
   return pattern.colorAt(px < 0 ? px + pattern.width() : px, py < 0 ? py + pattern.height() : py);
+}
+
+// Ellipses drawn with a thin pen or none: the pixels whose centres lie in
+// the ellipse inscribed in the box, the outline being those with a
+// neighbour outside. Symmetric in both axes and the diagonal by
+// construction; a styled pen runs its dashes counter-clockwise from the
+// right.
+void thinEllipse(raster::CoverageMask& mask, Rect box, PenStyle style, bool fill) {
+  const double cx = (box.left + box.right - 1) / 2.0, cy = (box.top + box.bottom - 1) / 2.0;
+  const double ra = std::max(box.width() / 2.0, 0.5), rb = std::max(box.height() / 2.0, 0.5);
+  auto inside = [&](int32_t x, int32_t y) {
+    double u = (x - cx) / ra, v = (y - cy) / rb;
+    return u * u + v * v <= 1.0 + 1e-9;
+  };
+  const Rect area = intersected(mask.bounds(), box);
+  std::vector<Point> outline;
+  for (int32_t y = area.top; y < area.bottom; ++y) {
+    for (int32_t x = area.left; x < area.right; ++x) {
+      if (!inside(x, y)) continue;
+      const bool edge = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+      if (edge && style != PenStyle::Null)
+        outline.push_back({x, y});
+      else if (fill && !edge)
+        mask.mark(x, y, raster::kBrush);
+      else if (fill && style == PenStyle::Null)
+        mask.mark(x, y, raster::kBrush);
+    }
+  }
+  if (isStyled(style)) {
+    auto angle = [&](const Point& p) {
+      double a = std::atan2(-(p.y - cy) / rb, (p.x - cx) / ra);
+      return a < 0 ? a + 2 * 3.14159265358979323846 : a;
+    };
+    std::sort(outline.begin(), outline.end(),
+              [&](const Point& p, const Point& q) { return angle(p) < angle(q); });
+  }
+  raster::DashState dash = raster::startDash(style);
+  for (const Point& p : outline) mask.mark(p.x, p.y, dash.next());
 }
 
 Rect grown(Rect r, int32_t by) { return Rect{r.left - by, r.top - by, r.right + by, r.bottom + by}; }
@@ -70,7 +113,11 @@ bool RasterDc::drawShape(Rect logical, const ShapeSpec& spec) {
   const paths::Box edge{double(d.left), double(d.top), double(d.right), double(d.bottom)};
   const paths::Box centres{d.left + 0.5, d.top + 0.5, d.right - 0.5, d.bottom - 0.5};
 
-  if (pen.style == PenStyle::Null) {
+  if (spec.kind == Shape::Ellipse && (w == 1 || pen.style == PenStyle::Null)) {
+    // Without a pen the filled area is one pixel smaller each way.
+    const bool noPen = pen.style == PenStyle::Null;
+    thinEllipse(mask, noPen ? Rect{d.left, d.top, d.right - 1, d.bottom - 1} : d, pen.style, fill);
+  } else if (pen.style == PenStyle::Null) {
     // Without a pen the filled area is one pixel smaller each way.
     if (fill)
       raster::fillRings(mask, {paths::shapePath(path, {edge.x0, edge.y0, edge.x1 - 1, edge.y1 - 1}, 0)},
@@ -78,7 +125,8 @@ bool RasterDc::drawShape(Rect logical, const ShapeSpec& spec) {
   } else if (w == 1) {
     const paths::Box pixels{double(d.left), double(d.top), d.right - 1.0, d.bottom - 1.0};
     raster::DashState dash = raster::startDash(pen.style);
-    raster::strokeThinPolyline(mask, roundedPoints(paths::shapePath(path, pixels, 0)), closed, dash);
+    const QPointF centre((pixels.x0 + pixels.x1) / 2, (pixels.y0 + pixels.y1) / 2);
+    raster::strokeThinPolyline(mask, roundedPoints(paths::shapePath(path, pixels, 0), centre), closed, dash);
     if (fill) raster::fillRings(mask, {paths::shapePath(path, centres, 0)}, raster::kBrush);
   } else if (!closed) {
     raster::strokeWidePolyline(mask, paths::shapePath(path, {edge.x0, edge.y0, edge.x1 - 1, edge.y1 - 1}, 0),
