@@ -4,8 +4,22 @@
 # _PASSWORD). The server stops and its directory goes when test.sh ends.
 # When it cannot start, nothing is exported and the MySQL tests skip.
 
+# A port nothing listens on: the kernel's choice when python3 is there,
+# else a random high port that refuses a connection.
 qb_mariadb_free_port() {
-  python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1]); s.close()' 2>/dev/null
+  if python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1]); s.close()' \
+      2>/dev/null; then
+    return 0
+  fi
+  local port i
+  for i in $(seq 1 20); do
+    port=$((20000 + RANDOM % 40000))
+    if ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
+      echo "$port"
+      return 0
+    fi
+  done
+  return 1
 }
 
 qb_mariadb_stop() {
@@ -30,7 +44,7 @@ qb_mariadb_start() {
     echo "mariadb: server programs not installed; the MySQL tests will skip"
     return 1
   fi
-  port=$(qb_mariadb_free_port)
+  port=$(qb_mariadb_free_port || true)
   if [ -z "$port" ]; then
     echo "mariadb: no free port found; the MySQL tests will skip"
     return 1

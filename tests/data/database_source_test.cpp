@@ -175,6 +175,9 @@ TEST_P(DatabaseSource, SumsAllRangesAndStatements) {
   EXPECT_EQ(sumSourceField(def("4-4"), "qty", "").total, 0);  // NULL reads 0
   EXPECT_EQ(sumSourceField(def("sql|select qty from goods where code > 100"), "qty", "").total, 3);
   EXPECT_EQ(sumSourceField(def(), "price", "").total, 16);  // 16.6 loses its fraction
+  // A field name is quoted, so it cannot end the statement and add its own.
+  EXPECT_EQ(sumSourceField(def(), "qty`) from goods; delete from goods; -- \"", "").total, 0);
+  EXPECT_EQ(countSourceRecords(def(), ""), 4);
   const SumResult missing = sumSourceField(def(), "no such field", "");
   EXPECT_TRUE(missing.reached);
   EXPECT_EQ(missing.total, 0);

@@ -149,6 +149,23 @@ TEST_F(TextSourceRun, CountsAndSums) {
   EXPECT_FALSE(unreachable.reached);
 }
 
+TEST_F(TextSourceRun, EveryEncodingReadsAndSums) {
+  const std::string lines = "690123456789012345\t条码纸\t2\r\n42\t碳带\t5\r\n";
+  const std::pair<const char*, std::string> files[] = {{"utf8.txt", "\xEF\xBB\xBF" + lines},
+                                                       {"utf16le.txt", utf16(lines, false)},
+                                                       {"utf16be.txt", utf16(lines, true)},
+                                                       {"gbk.txt", gbk(lines)}};
+  for (const auto& [name, bytes] : files) {
+    const auto def = testing::textSource(folder.write(name, bytes), "\t", 6);
+    auto doc = labelWith(def);
+    EXPECT_EQ(value(doc, 2, 1), "690123456789012345") << name;
+    EXPECT_EQ(value(doc, 3, 1), gbk("条码纸")) << name;
+    EXPECT_EQ(value(doc, 3, 2), gbk("碳带")) << name;
+    EXPECT_EQ(sumSourceField(def, gbk("字段3"), "").total, 7) << name;
+    closeSourceCache(cache);
+  }
+}
+
 TEST_F(TextSourceRun, RelativePathFollowsTheLabelFile) {
   auto doc = labelWith(testing::textSource("goods.csv", ",", 3));
   doc.currentFilePath = folder.modelPath("label.qbx");
