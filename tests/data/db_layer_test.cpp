@@ -1,0 +1,91 @@
+// The database layer's own rules: value texts and numbers, cursor moves, and
+// a kind without a backend opening nothing.
+
+#include <gtest/gtest.h>
+
+#include "data/db/db_connection.h"
+#include "data/db/db_recordset.h"
+#include "data/db/db_value.h"
+#include "platform/text.h"
+#include "support/source_fixtures.h"
+
+namespace qb::data::db {
+namespace {
+
+TEST(DbValue, FieldTexts) {
+  struct Row {
+    int line;
+    DbValue value;
+    std::string text;
+  };
+  const Row rows[] = {
+      {__LINE__, DbValue::null(), ""},
+      {__LINE__, DbValue::real(0.1, DbType::Single), "0.1"},
+      {__LINE__, DbValue::real(0.1), "0.1"},
+      {__LINE__, DbValue::real(1.0 / 3.0), "0.3333333333333"},
+      {__LINE__, DbValue::real(12345678901234.0), "12345678901234"},  // no exponent for a code
+      {__LINE__, DbValue::real(690123456789012352.0), "690123456789012352"},
+      {__LINE__, DbValue::real(1e20), "1e+020"},
+      {__LINE__, DbValue::real(-2.5), "-2.5"},
+      {__LINE__, DbValue::integer("690123456789012345"), "690123456789012345"},
+      {__LINE__, DbValue::decimal("12.75"), "12.75"},
+      {__LINE__, DbValue{DbType::Boolean, {}, 1.0, false}, platform::gbk("真")},
+      {__LINE__, DbValue{DbType::Boolean, {}, 0.0, false}, platform::gbk("假")},
+      {__LINE__, DbValue::ofText("12"), "12"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(fieldText(row.value), row.text) << "line " << row.line;
+}
+
+TEST(DbValue, Numbers) {
+  EXPECT_EQ(fieldWholeNumber(DbValue::real(2.9)), 2);
+  EXPECT_EQ(fieldWholeNumber(DbValue::real(-2.9)), -2);
+  EXPECT_EQ(fieldWholeNumber(DbValue::decimal("12.50")), 12);
+  EXPECT_EQ(fieldWholeNumber(DbValue::integer("4294967297")), 1);  // the low 32 bits
+  EXPECT_EQ(fieldWholeNumber(DbValue::real(3000000000.0)), static_cast<std::int32_t>(3000000000u));
+  EXPECT_EQ(fieldWholeNumber(DbValue::ofText("7 boxes")), 7);
+  EXPECT_EQ(fieldWholeNumber(DbValue::null()), 0);
+  EXPECT_DOUBLE_EQ(fieldDouble(DbValue::decimal("12.75")), 12.75);
+  EXPECT_DOUBLE_EQ(fieldDouble(DbValue::ofText("no number")), 0.0);
+}
+
+TEST(DbRecordset, CursorMoves) {
+  testing::TempFolder folder;
+  testing::makeSqliteDatabase(folder.path() / "m.db",
+                              "create table t(n integer);"
+                              "insert into t values(1); insert into t values(2);"
+                              "insert into t values(3);");
+  DbConnection connection;
+  ASSERT_TRUE(connection.open(9, "Database=" + folder.modelPath("m.db") + ";"));
+  DbConnection copy = connection;
+  DbRecordset recordset;
+  ASSERT_TRUE(recordset.setConnection(copy));
+  ASSERT_TRUE(recordset.open("select n from t order by n"));
+  EXPECT_EQ(recordset.fieldName(0), "n");
+  EXPECT_EQ(recordset.fieldText(0), "1");
+  EXPECT_TRUE(recordset.move(2));
+  EXPECT_EQ(recordset.fieldText(0), "3");
+  EXPECT_TRUE(recordset.movePrevious());
+  EXPECT_EQ(recordset.fieldText(0), "2");
+  EXPECT_TRUE(recordset.move(0));
+  EXPECT_EQ(recordset.fieldText(0), "1");
+  EXPECT_FALSE(recordset.move(3));
+  EXPECT_TRUE(recordset.isEof());
+  EXPECT_EQ(recordset.fieldText(0), "");
+  EXPECT_EQ(recordset.recordCount(), 3);
+  EXPECT_TRUE(copy.close());  // one connection for both copies
+  EXPECT_FALSE(connection.isOpen());
+  EXPECT_FALSE(recordset.open("select n from t"));
+}
+
+TEST(DbConnection, KindsWithoutABackendOpenNothing) {
+  DbConnection connection;
+  EXPECT_FALSE(connection.open(2, "Provider=Microsoft.ACE.OLEDB.12.0;Data Source=x.xlsx"));
+  EXPECT_FALSE(connection.open(0, ""));
+  EXPECT_FALSE(connection.isOpen());
+  EXPECT_TRUE(connection.close());  // never opened
+  EXPECT_TRUE(connection.listTables().empty());
+  EXPECT_FALSE(connection.open(9, "Database=/nonexistent/folder/x.db;"));
+}
+
+}  // namespace
+}  // namespace qb::data::db
