@@ -95,6 +95,43 @@ TEST(Shapes, CirclesAreSymmetric) {
   }
 }
 
+TEST(Shapes, ArcsRunCounterClockwiseFromStartToEnd) {
+  // From the right ray (3 o'clock) to the top ray (12 o'clock): the upper
+  // right quarter only.
+  auto dc = makeDc(21, 21);
+  dc.arc({0, 0, 21, 21}, {20, 10}, {10, 0});
+  EXPECT_EQ(dc.getPixel({17, 3}), 0u);
+  EXPECT_EQ(dc.getPixel({3, 17}), 0xFFFFFFu);
+  EXPECT_EQ(dc.getPixel({3, 3}), 0xFFFFFFu);
+  // A pie of the same rays fills that quarter and nothing else.
+  auto pie = makeDc(21, 21);
+  pie.selectPen(Pen{PenStyle::Null, 0, 0});
+  pie.selectBrush(Brush::solid(0x0000FF));
+  pie.pie({0, 0, 21, 21}, {20, 10}, {10, 0});
+  EXPECT_EQ(pie.getPixel({14, 6}), 0x0000FFu);
+  EXPECT_EQ(pie.getPixel({6, 6}), 0xFFFFFFu);
+  EXPECT_EQ(pie.getPixel({14, 14}), 0xFFFFFFu);
+  // A chord from the top ray to the bottom ray keeps the left half.
+  auto chord = makeDc(21, 21);
+  chord.selectPen(Pen{PenStyle::Null, 0, 0});
+  chord.selectBrush(Brush::solid(0x0000FF));
+  chord.chord({0, 0, 21, 21}, {10, 0}, {10, 20});
+  EXPECT_EQ(chord.getPixel({4, 10}), 0x0000FFu);
+  EXPECT_EQ(chord.getPixel({16, 10}), 0xFFFFFFu);
+}
+
+TEST(Shapes, RoundRectKeepsItsCornersOpenAndItsEdgesInTheBox) {
+  auto dc = makeDc(22, 16);
+  dc.selectBrush(Brush::solid(0x0000FF));
+  dc.roundRect({1, 1, 21, 15}, {8, 8});
+  EXPECT_EQ(dc.getPixel({1, 1}), 0xFFFFFFu);  // the corner is cut
+  EXPECT_EQ(dc.getPixel({10, 1}), 0u);        // top edge
+  EXPECT_EQ(dc.getPixel({20, 8}), 0u);        // right edge pixel, right - 1
+  EXPECT_EQ(dc.getPixel({21, 8}), 0xFFFFFFu);
+  EXPECT_EQ(dc.getPixel({10, 14}), 0u);  // bottom edge pixel, bottom - 1
+  EXPECT_EQ(dc.getPixel({10, 8}), 0x0000FFu);
+}
+
 TEST(Shapes, StyledPensAreOnePixelWideWithTheCosmeticDashes) {
   auto dc = makeDc(40, 9);
   dc.setBkMode(BkMode::Transparent);

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -33,6 +34,16 @@ QFont baseFont(const FontRequest& request) {
 
 }  // namespace
 
+QPaintDevice* referenceDevice() {
+  static QImage device = [] {
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    image.setDotsPerMeterX(3780);  // 96 dpi
+    image.setDotsPerMeterY(3780);
+    return image;
+  }();
+  return &device;
+}
+
 void ensureGuiApplication() {
   if (QCoreApplication::instance()) return;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
@@ -57,14 +68,14 @@ QFont deviceFont(const FontRequest& request, const Mapping& mapping) {
     // A positive height is the whole cell: find the em that gives it.
     QFont probe = font;
     probe.setPixelSize(kReferencePixels);
-    QFontMetricsF metrics(probe);
+    QFontMetricsF metrics(probe, referenceDevice());
     double cell = metrics.ascent() + metrics.descent();
     if (cell > 0) pixelSize = static_cast<int>(std::lround(height * kReferencePixels / cell));
   }
   font.setPixelSize(std::clamp(pixelSize, 1, kMaxPixelSize));
   if (request.width != 0) {
     int32_t width = std::abs(mapping.lengthXToDevice(request.width));
-    double natural = QFontMetricsF(font).averageCharWidth();
+    double natural = QFontMetricsF(font, referenceDevice()).averageCharWidth();
     if (natural > 0 && width > 0) {
       int stretch = static_cast<int>(std::lround(100.0 * width / natural));
       font.setStretch(stretch < 1 ? 1 : (stretch > 4000 ? 4000 : stretch));
@@ -74,7 +85,7 @@ QFont deviceFont(const FontRequest& request, const Mapping& mapping) {
 }
 
 TextMetrics deviceMetrics(const QFont& font, const FontRequest& request) {
-  QFontMetrics fm(font);
+  QFontMetrics fm(font, referenceDevice());
   TextMetrics m;
   m.ascent = fm.ascent();
   m.descent = fm.descent();
@@ -97,7 +108,7 @@ int32_t deviceTextWidth(const QFont& font, const QString& text, int32_t extraPer
   if (text.isEmpty()) return 0;
   // Whole-pixel advances per character, as the platform lays text out, so
   // that a text measures the sum of its characters.
-  QFontMetrics fm(font);
+  QFontMetrics fm(font, referenceDevice());
   int64_t width = 0;
   for (QChar c : text) width += fm.horizontalAdvance(c) + extraPerCharacter;
   return static_cast<int32_t>(width);

@@ -3,6 +3,7 @@
 // with it. Glyphs are never antialiased.
 
 #include <QFont>
+#include <QPaintDevice>
 #include <QString>
 
 #include "platform/gdi/font_request.h"
@@ -13,6 +14,10 @@ namespace qb::platform::gdi {
 // Fonts need a GUI application object; this makes one (offscreen when
 // there is no display) when the program has none yet.
 void ensureGuiApplication();
+
+// The device fonts are measured on: the reference screen's 96 dpi, never
+// the display's.
+QPaintDevice* referenceDevice();
 
 // The Qt font that draws `request` on a device with `mapping`.
 QFont deviceFont(const FontRequest& request, const Mapping& mapping);

@@ -24,7 +24,7 @@ std::vector<QPointF> turnedCell(const QTransform& turn, double width, double hei
 void drawGlyphs(QPainter& painter, const QFont& font, const QString& text, int ascent, int extra) {
   // Character by character at whole-pixel advances, as measured.
   painter.setFont(font);
-  QFontMetrics fm(font);
+  QFontMetrics fm(font, referenceDevice());
   int x = 0;
   for (QChar c : text) {
     painter.drawText(QPointF(x, ascent), QString(c));
@@ -65,6 +65,8 @@ bool RasterDc::textOut(Point p, std::string_view gbk, const TextOutOptions& opti
 
   QImage glyphs(area.width(), area.height(), QImage::Format_ARGB32_Premultiplied);
   glyphs.fill(Qt::transparent);
+  glyphs.setDotsPerMeterX(3780);  // the reference screen, as the measures
+  glyphs.setDotsPerMeterY(3780);
   {
     QPainter painter(&glyphs);
     painter.setRenderHint(QPainter::Antialiasing, false);
