@@ -2,6 +2,8 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <map>
+#include <string>
 
 #include "platform/gdi/font_engine.h"
 #include "platform/text.h"
@@ -15,7 +17,9 @@ const FontAlias* findFontAlias(std::string_view gbkFace) {
   return nullptr;
 }
 
-QString installedFamilyFor(std::string_view gbkFace) {
+namespace {
+
+QString resolveFamily(std::string_view gbkFace) {
   ensureGuiApplication();
   const QStringList installed = QFontDatabase::families();
   auto firstInstalled = [&](const FontAlias& alias) -> QString {
@@ -31,6 +35,16 @@ QString installedFamilyFor(std::string_view gbkFace) {
   QString face = toQString(gbkFace);
   if (!face.isEmpty() && installed.contains(face)) return face;
   return firstInstalled(fontAliases().front());
+}
+
+}  // namespace
+
+QString installedFamilyFor(std::string_view gbkFace) {
+  // Every measure asks; the installed fonts do not change while running.
+  static std::map<std::string, QString, std::less<>> resolved;
+  auto it = resolved.find(gbkFace);
+  if (it == resolved.end()) it = resolved.emplace(std::string(gbkFace), resolveFamily(gbkFace)).first;
+  return it->second;
 }
 
 }  // namespace qb::platform::gdi

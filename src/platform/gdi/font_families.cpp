@@ -9,7 +9,9 @@
 
 namespace qb::platform::gdi {
 
-std::vector<FontFamilyInfo> installedFontFamilies() {
+namespace {
+
+std::vector<FontFamilyInfo> enumerateFamilies() {
   ensureGuiApplication();
   const QStringList installed = QFontDatabase::families();
   std::vector<FontFamilyInfo> out;
@@ -35,6 +37,14 @@ std::vector<FontFamilyInfo> installedFontFamilies() {
     out.push_back(info);
   }
   return out;
+}
+
+}  // namespace
+
+std::vector<FontFamilyInfo> installedFontFamilies() {
+  // Listed once: fonts installed while the program runs appear after a restart.
+  static const std::vector<FontFamilyInfo> families = enumerateFamilies();
+  return families;
 }
 
 std::optional<FontFamilyInfo> findInstalledFamily(std::string_view gbkFace) {
