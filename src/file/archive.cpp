@@ -59,7 +59,7 @@ void Archive::bytes(std::string& value) {
 const ReadContext& Archive::context() const { return context_ ? *context_ : kWriterContext; }
 
 void Archive::rebuildName(std::int32_t objectType, std::string& name) const {
-  if (reading()) name = document::makeObjectName(objectType, name, context_->translate);
+  if (repairing()) name = document::makeObjectName(objectType, name, context_->translate);
 }
 
 std::int32_t Archive::checkedCount(std::int32_t count, std::int64_t minItemBytes) {

@@ -29,6 +29,10 @@ struct ReadContext {
   // The installed font of a face, for text objects whose file holds no face
   // details; empty when the face is not installed.
   std::function<std::optional<document::FontFaceDetails>(const std::string& face)> findInstalledFont;
+  // Set for undo snapshots, which the program wrote itself moments ago:
+  // every value comes back exactly as stored, with no repairs and no names
+  // rebuilt.
+  bool asStored = false;
 };
 
 class Archive {
@@ -67,6 +71,9 @@ class Archive {
 
   // True for the writer, and for a reader whose stream carries values
   // introduced by `version`.
+  // True for a reader that mends values older files may hold.
+  bool repairing() const { return reading() && !context_->asStored; }
+
   bool hasVersion(float version) const { return writing() || context_->version >= version; }
   bool hasBuildStamp(std::int32_t stamp) const { return writing() || context_->buildStamp >= stamp; }
   const ReadContext& context() const;

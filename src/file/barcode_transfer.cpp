@@ -42,13 +42,13 @@ void transferEanUpc(Archive& ar, EanUpcOptions& ean) {
   ar.int32(ean.addOnStyle);
   ar.float32(ean.addOnGap);
   // Truncated guard bars carry no quiet-zone marks.
-  if (ar.reading() && ean.hideGuardExtension != 0) ean.quietZoneMarks = 0;
+  if (ar.repairing() && ean.hideGuardExtension != 0) ean.quietZoneMarks = 0;
 }
 
 void transferOptions(Archive& ar, BarcodeOptions& options) {
   ar.boolean(options.addCheckDigit);
   ar.float32(options.ratio);
-  if (ar.reading() && nearZero(options.ratio)) options.ratio = kDefaultRatio;
+  if (ar.repairing() && nearZero(options.ratio)) options.ratio = kDefaultRatio;
   ar.boolean(options.showStartStop);
   ar.float32(options.moduleWidth);
   ar.float32(options.reserved);

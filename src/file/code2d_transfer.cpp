@@ -1,4 +1,6 @@
 // Block of the two-dimensional code object.
+#include <initializer_list>
+
 #include "file/record_transfers.h"
 
 namespace qb::file {
@@ -10,54 +12,77 @@ namespace {
 // QR start modes below "Auto" are not valid: readers take them as automatic.
 constexpr std::int32_t kQrStartModeAuto = 9;
 
-void transferOptions(Archive& ar, Code2DSettings& code) {
-  switch (code.symbology) {
+// Encoder results follow the options they came from: the module matrix,
+// then its size.
+void transferResults(Archive& ar, EncoderResults results, std::string& matrix,
+                     std::initializer_list<std::int32_t*> sizes) {
+  if (results == EncoderResults::Omitted) return;
+  ar.bytes(matrix);
+  for (std::int32_t* size : sizes) ar.int32(*size);
+}
+
+}  // namespace
+
+SymbolOptionRecords currentOptions(Code2DSettings& code) {
+  return {code.pdf417, code.qr, code.dataMatrix, code.maxiCode, code.microPdf417, code.aztec};
+}
+
+void transferSymbolOptions(Archive& ar, std::int32_t symbology, const SymbolOptionRecords& records,
+                           EncoderResults results) {
+  switch (symbology) {
     case 100:
-      ar.int32(code.pdf417.errorLevel);
-      ar.int32(code.pdf417.rows);
-      ar.int32(code.pdf417.columns);
-      ar.int32(code.pdf417.aspect);
-      ar.boolean(code.pdf417.truncated);
+      ar.int32(records.pdf417.errorLevel);
+      ar.int32(records.pdf417.rows);
+      ar.int32(records.pdf417.columns);
+      ar.int32(records.pdf417.aspect);
+      ar.boolean(records.pdf417.truncated);
       break;
     case 101:
     case 110:
-      ar.int32(code.qr.errorLevel);
-      ar.int32(code.qr.version);
-      ar.int32(code.qr.startMode);
-      if (ar.reading() && code.qr.startMode <= 1) code.qr.startMode = kQrStartModeAuto;
-      ar.int32(code.qr.mask);
-      ar.int32(code.qr.utf8);
-      ar.int32(code.qr.contentFormat);
+      ar.int32(records.qr.errorLevel);
+      ar.int32(records.qr.version);
+      ar.int32(records.qr.startMode);
+      if (ar.repairing() && records.qr.startMode <= 1) records.qr.startMode = kQrStartModeAuto;
+      ar.int32(records.qr.mask);
+      ar.int32(records.qr.utf8);
+      ar.int32(records.qr.contentFormat);
+      transferResults(ar, results, records.qr.matrix, {&records.qr.matrixSize});
       break;
     case 102:
     case 111:
-      ar.int32(code.dataMatrix.size);
-      ar.int32(code.dataMatrix.charset);
-      ar.int32(code.dataMatrix.utf8);
+      ar.int32(records.dataMatrix.size);
+      ar.int32(records.dataMatrix.charset);
+      ar.int32(records.dataMatrix.utf8);
+      transferResults(ar, results, records.dataMatrix.matrix,
+                      {&records.dataMatrix.matrixWidth, &records.dataMatrix.matrixRows});
       break;
     case 103:
       for (std::string* text :
-           {&code.maxiCode.postalCode, &code.maxiCode.country, &code.maxiCode.serviceClass,
-            &code.maxiCode.mode, &code.maxiCode.message1, &code.maxiCode.message2, &code.maxiCode.message3}) {
+           {&records.maxiCode.postalCode, &records.maxiCode.country, &records.maxiCode.serviceClass,
+            &records.maxiCode.mode, &records.maxiCode.message1, &records.maxiCode.message2,
+            &records.maxiCode.message3}) {
         ar.text(*text);
       }
-      ar.boolean(code.maxiCode.fixedSize);
+      ar.boolean(records.maxiCode.fixedSize);
       break;
     case 104:
-      ar.int32(code.microPdf417.request.columns);
-      ar.int32(code.microPdf417.request.rows);
-      ar.int32(code.microPdf417.aspect);
+      ar.int32(records.microPdf417.request.columns);
+      ar.int32(records.microPdf417.request.rows);
+      ar.int32(records.microPdf417.aspect);
       break;
     case 106:
-      ar.int32(code.aztec.gs1);
-      ar.int32(code.aztec.size);
-      ar.int32(code.aztec.errorLevel);
-      ar.int32(code.aztec.utf8);
+      ar.int32(records.aztec.gs1);
+      ar.int32(records.aztec.size);
+      ar.int32(records.aztec.errorLevel);
+      ar.int32(records.aztec.utf8);
+      transferResults(ar, results, records.aztec.matrix, {&records.aztec.matrixSize});
       break;
     default:
       break;
   }
 }
+
+namespace {
 
 void transferContent(Archive& ar, Code2DSettings& code) {
   switch (static_cast<Code2DContentMode>(code.contentMode)) {
@@ -95,24 +120,37 @@ void transferHumanReadable(Archive& ar, Code2DTextSettings& text) {
 
 }  // namespace
 
-void transfer(Archive& ar, Code2DSettings& code) {
+void transferCode2DHead(Archive& ar, Code2DSettings& code) {
   ar.int32(code.symbology);
   ar.text(code.data);
   ar.int32(code.rotation);
   ar.int32(code.moduleColour);
   ar.int32(code.backgroundColour);
   ar.float32(code.moduleSize);
-  transferOptions(ar, code);
+}
+
+void transferCode2DContent(Archive& ar, Code2DSettings& code) {
   ar.int32(code.contentMode);
   // Only combined content keeps a combined list.
   if (ar.reading()) code.combinedElements.clear();
   transferContent(ar, code);
+}
+
+void transferCode2DTail(Archive& ar, Code2DSettings& code) {
   transferSwitchedPair(ar, code.affixOn, code.prefix, code.suffix);
   ar.int32(code.extraOption);
   transfer(ar, code.multiColour, kDefaultCodePatternStyle);
   transferHumanReadable(ar, code.textSettings);
   transfer(ar, code.processing);
   ar.text(code.gs1Layout);
+}
+
+// A label file keeps no encoder results and nothing of the last drawing.
+void transfer(Archive& ar, Code2DSettings& code) {
+  transferCode2DHead(ar, code);
+  transferSymbolOptions(ar, code.symbology, currentOptions(code), EncoderResults::Omitted);
+  transferCode2DContent(ar, code);
+  transferCode2DTail(ar, code);
 }
 
 }  // namespace qb::file

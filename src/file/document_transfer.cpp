@@ -80,7 +80,7 @@ void transferTypeBlock(Archive& ar, LabelObject& object) {
   }
 }
 
-void transfer(Archive& ar, LayerEntry& entry) {
+void transferEntryHead(Archive& ar, LayerEntry& entry) {
   ar.text(entry.name);
   ar.boolean(entry.locked);
   ar.boolean(entry.hidden);
@@ -95,6 +95,11 @@ void transfer(Archive& ar, LayerEntry& entry) {
     ar.float32(point.y);
   }
   ar.int32(object.objectType);
+}
+
+void transfer(Archive& ar, LayerEntry& entry) {
+  transferEntryHead(ar, entry);
+  LabelObject& object = entry.object;
   ar.rebuildName(object.objectType, entry.name);
   // An alias that says no more than the name is dropped, as the object list
   // shows the name alone then.

@@ -56,7 +56,7 @@ void transfer(Archive& ar, QuantitySettings& quantity) {
   ar.rebuildName(typeCode(ObjectType::DataSource), quantity.sourceName);
   ar.text(quantity.fieldName);
   ar.int32(quantity.fieldNumber);
-  if (ar.reading() && quantity.copiesPerLabel == 0) quantity.copiesPerLabel = 1;
+  if (ar.repairing() && quantity.copiesPerLabel == 0) quantity.copiesPerLabel = 1;
   ar.boolean(quantity.internalSerial);
   ar.text(quantity.serialObjectName);
 }
@@ -71,7 +71,7 @@ void transfer(Archive& ar, LabelSettings& s) {
     ar.float32(*length);
   }
   ar.int32(s.startPosition);
-  if (ar.reading() && s.startPosition == 0) s.startPosition = 1;
+  if (ar.repairing() && s.startPosition == 0) s.startPosition = 1;
   ar.int32(s.arrangement);
   ar.int32(s.autoFit);
   ar.int32(s.printPageNumbers);

@@ -4,6 +4,7 @@
 // in the file's order and under the file's conditions.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "document/label_document.h"
@@ -64,6 +65,46 @@ void transferHeaderFields(Archive& ar, document::DesignHeader& header);
 // Everything after the design header up to the trailer: view state, label
 // page, objects, label settings and guide lines.
 void transferBody(Archive& ar, document::LabelDocument& document);
+
+// Parts of the transfers above that undo snapshots share with label files
+// where the two layouts differ in a few values.
+
+// Name, flags, lock password, alias, corners and type of an object entry.
+void transferEntryHead(Archive& ar, document::LayerEntry& entry);
+
+// The picture block around its reference to the picture bytes, which
+// `pictureBytes` transfers for linked and embedded pictures.
+using PictureBytesTransfer = std::function<void(Archive&, document::PictureSettings&)>;
+void transferPicture(Archive& ar, document::PictureSettings& picture,
+                     const PictureBytesTransfer& pictureBytes);
+
+// The text block around its face-name buffer, which `faceBuffer` transfers.
+using FaceBufferTransfer = void (*)(Archive&, document::TextSettings&);
+void transferText(Archive& ar, document::TextSettings& text, FaceBufferTransfer faceBuffer);
+
+// The option records of the two-dimensional symbologies, one set of them:
+// the current options or those of the last drawing.
+struct SymbolOptionRecords {
+  document::Pdf417Options& pdf417;
+  document::QrCodeOptions& qr;
+  document::DataMatrixOptions& dataMatrix;
+  document::MaxiCodeOptions& maxiCode;
+  document::MicroPdf417Options& microPdf417;
+  document::AztecOptions& aztec;
+};
+SymbolOptionRecords currentOptions(document::Code2DSettings& code);
+// Whether the module matrices and sizes the encoders left in the option
+// records are carried after their options.
+enum class EncoderResults { Omitted, Carried };
+// The option record of `symbology` alone; nothing for a code without one.
+void transferSymbolOptions(Archive& ar, std::int32_t symbology, const SymbolOptionRecords& records,
+                           EncoderResults results);
+// Symbology, data, rotation, colours and module size.
+void transferCode2DHead(Archive& ar, document::Code2DSettings& code);
+// The content mode and the content settings of that mode.
+void transferCode2DContent(Archive& ar, document::Code2DSettings& code);
+// Affixes, the spare value, colours, human-readable text, processing, GS1 layout.
+void transferCode2DTail(Archive& ar, document::Code2DSettings& code);
 
 // Smallest number of bytes each list item takes, for the reader's checks.
 inline constexpr std::int64_t kMinPointBytes = 8;

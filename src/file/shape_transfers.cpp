@@ -65,11 +65,12 @@ void transfer(Archive& ar, CurveShape& curve) {
   ar.int32(curve.roughness);
 }
 
-void transfer(Archive& ar, PictureSettings& picture) {
+void transferPicture(Archive& ar, PictureSettings& picture, const PictureBytesTransfer& pictureBytes) {
   ar.int32(picture.sourceKind);
   ar.text(picture.path);
-  if (picture.sourceKind == static_cast<std::int32_t>(PictureSourceKind::Embedded)) {
-    ar.bytes(picture.pictureData);
+  if (picture.sourceKind == static_cast<std::int32_t>(PictureSourceKind::LinkedFile) ||
+      picture.sourceKind == static_cast<std::int32_t>(PictureSourceKind::Embedded)) {
+    pictureBytes(ar, picture);
   } else if (picture.sourceKind == static_cast<std::int32_t>(PictureSourceKind::SourceField)) {
     ar.text(picture.sourceName);
     ar.rebuildName(typeCode(ObjectType::DataSource), picture.sourceName);
@@ -84,6 +85,14 @@ void transfer(Archive& ar, PictureSettings& picture) {
   ar.int32(picture.dpi);
   ar.int32(picture.colourEffect);
   ar.int32(picture.threshold);
+}
+
+// A label file embeds the bytes of an embedded picture; a linked one is
+// loaded again from its path after opening.
+void transfer(Archive& ar, PictureSettings& picture) {
+  transferPicture(ar, picture, [](Archive& a, PictureSettings& p) {
+    if (p.sourceKind == static_cast<std::int32_t>(PictureSourceKind::Embedded)) a.bytes(p.pictureData);
+  });
 }
 
 }  // namespace qb::file

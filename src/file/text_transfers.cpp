@@ -42,15 +42,18 @@ void transferTextContent(Archive& ar, TextSettings& text) {
   }
 }
 
-// The face-name buffer is stored with its 33 bytes or not at all; a reader
-// takes any other count as "no buffer" and reads no bytes.
-void transferFaceDetails(Archive& ar, TextSettings& text) {
-  FontFaceDetails& details = text.faceDetails;
+void transferFaceStyle(Archive& ar, FontFaceDetails& details) {
   ar.byte(details.charSet);
   ar.byte(details.outPrecision);
   ar.byte(details.clipPrecision);
   ar.byte(details.quality);
   ar.byte(details.pitchAndFamily);
+}
+
+// The face-name buffer is stored with its 33 bytes or not at all; a reader
+// takes any other count as "no buffer" and reads no bytes.
+void transferFaceBuffer(Archive& ar, TextSettings& text) {
+  FontFaceDetails& details = text.faceDetails;
   std::int32_t length = details.faceName.empty() ? 0 : static_cast<std::int32_t>(kFaceNameBufferSize);
   if (ar.writing() && length != 0) details.faceName.resize(kFaceNameBufferSize, '\0');
   ar.int32(length);
@@ -81,7 +84,7 @@ void transfer(Archive& ar, ParagraphSettings& paragraph) {
   transferSwitchedPair(ar, paragraph.groupingOn, paragraph.groupSeparator, paragraph.groupRule);
 }
 
-void transfer(Archive& ar, TextSettings& text) {
+void transferText(Archive& ar, TextSettings& text, FaceBufferTransfer faceBuffer) {
   ar.text(text.text);
   transferSwitchedPair(ar, text.affixOn, text.prefix, text.suffix);
   ar.float32(text.letterSpacing);
@@ -99,7 +102,8 @@ void transfer(Archive& ar, TextSettings& text) {
   transferTextContent(ar, text);
   transfer(ar, text.processing);
   ar.boolean(text.rightToLeft);
-  transferFaceDetails(ar, text);
+  transferFaceStyle(ar, text.faceDetails);
+  faceBuffer(ar, text);
   ar.boolean(text.printAsPicture);
   ar.int32(text.printAlignment);
   ar.float32(text.areaWidth);
@@ -108,5 +112,7 @@ void transfer(Archive& ar, TextSettings& text) {
   transferSwitchedPair(ar, text.groupingOn, text.groupSeparator, text.groupRule);
   transfer(ar, text.multiColour, kAllCharactersRange);
 }
+
+void transfer(Archive& ar, TextSettings& text) { transferText(ar, text, transferFaceBuffer); }
 
 }  // namespace qb::file
