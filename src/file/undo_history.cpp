@@ -85,6 +85,16 @@ void UndoHistory::stepTo(std::int32_t position) {
   settleModified();
 }
 
+// The control writes of the refresh record no step.
+void UndoHistory::refreshViews() {
+  {
+    BusyScope refreshing(*this);
+    view_.refreshAfterRestore();
+  }
+  view_.enableObjectCombo();
+  view_.setObjectComboRedraw(true);
+}
+
 void UndoHistory::undo() {
   if (position_ == 0) return;
   if (position_ < 2) {
@@ -95,12 +105,7 @@ void UndoHistory::undo() {
   stepTo(position_ - 1);
   view_.showUndoEnabled();
   view_.showRedoEnabled();
-  {
-    BusyScope refreshing(*this);
-    view_.refreshAfterRestore();
-  }
-  view_.enableObjectCombo();
-  view_.setObjectComboRedraw(true);
+  refreshViews();
   if (position_ == 1) {
     view_.showUndoDisabled();
     view_.showRedoEnabled();
@@ -123,12 +128,7 @@ void UndoHistory::redo() {
   } else {
     view_.showRedoDisabled();
   }
-  {
-    BusyScope refreshing(*this);
-    view_.refreshAfterRestore();
-  }
-  view_.enableObjectCombo();
-  view_.setObjectComboRedraw(true);
+  refreshViews();
 }
 
 void UndoHistory::setHistoryCapacity(std::int32_t count) {

@@ -81,6 +81,7 @@ class UndoHistory {
   void dropNewest();
   void clear();
   void stepTo(std::int32_t position);
+  void refreshViews();
   void settleModified();
 
   document::LabelDocument& document_;
