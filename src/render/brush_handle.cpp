@@ -28,7 +28,8 @@ std::optional<Brush> BrushHandle::make(std::optional<Rgb> color, const std::stri
     brush = *color == platform::gdi::kNoColor ? Brush::null() : Brush::solid(*color & 0xFFFFFF);
     color_ = *color;
   }
-  object_ = std::make_shared<std::optional<Brush>>(brush);
+  object_ = BrushObject::make(brush);
+  held_ = true;
   return brush;
 }
 
@@ -43,13 +44,13 @@ bool BrushHandle::hasPicture() {
 
 std::optional<Brush> BrushHandle::handle() const {
   if (!isValid()) return std::nullopt;
-  return **object_;
+  return *object_.get();
 }
 
 bool BrushHandle::release() {
-  if (!isValid()) return !object_;
-  object_->reset();
-  object_.reset();
+  if (!object_.destroy()) return !held_;
+  object_.clear();
+  held_ = false;
   color_ = kNone;
   picture_.clear();
   pictureBitmap_.reset();

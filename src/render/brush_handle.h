@@ -11,14 +11,12 @@
 
 #include "platform/gdi/brush.h"
 #include "platform/gdi/dib.h"
+#include "platform/gdi/gdi_object.h"
 
 namespace qb::render {
 
 using platform::gdi::Brush;
 using platform::gdi::Rgb;
-
-// The brush object behind a handle; empty once deleted.
-using BrushObject = std::shared_ptr<std::optional<Brush>>;
 
 class BrushHandle {
  public:
@@ -30,7 +28,7 @@ class BrushHandle {
   bool hasPicture();
   // The brush when it is valid.
   std::optional<Brush> handle() const;
-  bool isValid() const { return object_ && object_->has_value(); }
+  bool isValid() const { return object_.isValid(); }
   // True when the brush was deleted or there was none.
   bool release();
   int64_t color() const { return color_; }
@@ -39,12 +37,13 @@ class BrushHandle {
   // otherwise).
   std::shared_ptr<const platform::gdi::Dib> pictureHandle();
   // Whether two wrappers hold the same brush object.
-  bool sharesBrushWith(const BrushHandle& other) const { return object_ && object_ == other.object_; }
+  bool sharesBrushWith(const BrushHandle& other) const { return object_.sameObject(other.object_); }
 
  private:
   std::string picture_;
   std::shared_ptr<const platform::gdi::Dib> pictureBitmap_;
-  BrushObject object_;
+  platform::gdi::BrushObject object_;
+  bool held_ = false;  // a brush was made and not deleted through this wrapper
   int64_t color_ = kNone;
 };
 

@@ -6,7 +6,7 @@ using namespace platform::gdi;
 
 MeasuringContext::MeasuringContext(DeviceContext* given) {
   if (!given) {
-    screen_ = std::make_unique<RasterDc>(*Dib::create(1, 1));
+    screen_ = std::make_unique<RasterDc>(referenceScreenDc());
     given = screen_.get();
   }
   dc_ = given;

@@ -48,9 +48,9 @@ struct BmpRequest {
   std::optional<int> dpiY;
 };
 
-// The colour a surface made without a background is cleared to: a fixed
-// light grey, whatever the desktop's theme.
-inline constexpr Rgb kButtonFaceColor = 0xF0F0F0;
+// A surface made without a background is cleared to the platform's fixed
+// button-face colour, whatever the desktop's theme.
+using platform::gdi::kButtonFaceColor;
 
 class RasterSurfaceBase {
  public:
