@@ -35,9 +35,12 @@ PrinterInfo cupsPrinter(const QPrinterInfo& q) {
   PrinterInfo info;
   info.name = fromQString(q.printerName());
   info.isDefault = q.isDefault();
-  QPrinter printer(q, QPrinter::HighResolution);
+  // The printer's own resolution, not Qt's high-resolution mode (which
+  // would make every page a 1200-dpi bitmap).
+  QPrinter printer(q, QPrinter::PrinterResolution);
   info.defaultDpi = printer.resolution();
-  info.resolutions = {info.defaultDpi};
+  for (int dpi : q.supportedResolutions()) info.resolutions.push_back(dpi);
+  if (info.resolutions.empty()) info.resolutions = {info.defaultDpi};
   for (const QPageSize& size : q.supportedPageSizes()) info.papers.push_back(paperOf(size));
   info.defaultPaper = paperOf(q.defaultPageSize());
   return info;
