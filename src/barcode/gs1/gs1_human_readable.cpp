@@ -1,0 +1,60 @@
+#include "barcode/gs1/gs1_human_readable.h"
+
+#include <algorithm>
+
+#include "barcode/gs1/element_strings.h"
+#include "barcode/linear/encoder_state.h"
+
+namespace qb::barcode {
+
+namespace {
+
+// Appends the elements found at the front of the text, one after another.
+void appendGs1Elements(std::string_view text, std::string& out) {
+  while (true) {
+    size_t aiLength = 0;
+    int dataLength = -1;
+    for (size_t candidate = 2; candidate <= 4 && candidate <= text.size(); ++candidate) {
+      int variable = 0, row = 0;
+      const int n = lookupGs1AiLength(text.substr(0, candidate), variable, row);
+      if (n >= 0) {
+        aiLength = candidate;
+        dataLength = n;
+        break;
+      }
+    }
+    if (aiLength == 0) {
+      out.append(text);
+      return;
+    }
+    const std::string_view ai = text.substr(0, aiLength);
+    const std::string_view rest = text.substr(aiLength);
+    out += "(";
+    out.append(ai);
+    out += ")";
+    if (rest.size() <= static_cast<size_t>(dataLength)) {
+      out.append(rest);
+      return;
+    }
+    out.append(rest.substr(0, static_cast<size_t>(dataLength)));
+    text = rest.substr(static_cast<size_t>(dataLength));
+  }
+}
+
+}  // namespace
+
+std::string formatGs1HumanReadable(std::string_view data) {
+  std::string out;
+  appendGs1Elements(data, out);
+  if (!out.empty() && out.back() == ')') {
+    out.pop_back();
+    const size_t open = out.rfind('(');
+    if (open != std::string::npos) out.erase(open, 1);
+  }
+  if (linearEncoderState().hideAiParentheses) {
+    out.erase(std::remove_if(out.begin(), out.end(), [](char c) { return c == '(' || c == ')'; }), out.end());
+  }
+  return out;
+}
+
+}  // namespace qb::barcode

@@ -1,0 +1,15 @@
+#pragma once
+// GS1 data under the bars of the GS1-128 family: every AI found at the front
+// of the data, by the AI table, is put in parentheses before its data.
+
+#include <string>
+#include <string_view>
+
+namespace qb::barcode {
+
+// (01)04912608300219(10)ABC for 010491260830021910ABC. A trailing AI without
+// data loses its parentheses; with the encoder's hide-parentheses flag set
+// no parentheses are left at all.
+std::string formatGs1HumanReadable(std::string_view data);
+
+}  // namespace qb::barcode

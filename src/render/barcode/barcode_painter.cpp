@@ -1,0 +1,310 @@
+#include "render/barcode/barcode_painter.h"
+
+#include "barcode/linear/pipeline.h"
+#include "document/label_document.h"
+#include "platform/numbers.h"
+#include "render/barcode/output_units.h"
+#include "render/barcode/screen_canvas.h"
+
+namespace qb::render {
+
+namespace {
+
+constexpr double kTolerance = 1e-7;
+bool horizontal(int rotation) { return rotation == 0 || rotation == 180; }
+
+// The extent across the bars and the near/far edge across, by rotation.
+float acrossExtent(const document::LabelObject& o, int rotation) {
+  return horizontal(rotation) ? o.points[1].y - o.points[0].y : o.points[1].x - o.points[0].x;
+}
+void setFarAcross(document::LabelObject& o, int rotation, double extent) {
+  if (horizontal(rotation))
+    o.points[1].y = static_cast<float>(o.points[0].y + extent);
+  else
+    o.points[1].x = static_cast<float>(o.points[0].x + extent);
+}
+void setFarAlong(document::LabelObject& o, int rotation, double extent) {
+  if (horizontal(rotation))
+    o.points[1].x = static_cast<float>(o.points[0].x + extent);
+  else
+    o.points[1].y = static_cast<float>(o.points[0].y + extent);
+}
+
+int standardSymbolHeight(int step, int symbology) {
+  static const int ean8[] = {0,    1705, 1811, 1918, 2131, 2344, 2557, 2770,
+                             2983, 3197, 3410, 3623, 3836, 4049, 4262};
+  static const int other[] = {0,    2074, 2204, 2334, 2593, 2852, 3112, 3371,
+                              3630, 3890, 4149, 4408, 4667, 4927, 5186};
+  if (step < 0 || step > 14) return 0;
+  return symbology == 23 ? ean8[step] : other[step];
+}
+
+}  // namespace
+
+LinearOutputRules canvasRules(float zoom) {
+  LinearOutputRules rules;
+  rules.fontScale = zoom;
+  rules.length = [zoom](double v) { return static_cast<float>(v * zoom); };
+  rules.module = [zoom](float mils) { return static_cast<float>(static_cast<float>(mils * zoom) * 2.54); };
+  return rules;
+}
+
+PainterSetup painterSetupFrom(const document::BarcodeSettings& b, std::string dataText) {
+  PainterSetup s;
+  s.symbology = b.symbology;
+  s.dataText = std::move(dataText);
+  s.rotation = b.rotation;
+  s.barColor = static_cast<WinColor>(b.barColour);
+  s.backgroundColor = static_cast<WinColor>(b.backgroundColour);
+  s.showText = b.showText;
+  s.font = b.font;
+  s.groupingOn = b.groupingOn;
+  s.groupSeparator = b.groupSeparator;
+  s.groupRule = b.groupRule;
+  s.textAbove = b.options.textAbove;
+  s.textGapMm = b.textGap;
+  s.letterSpacingMm = b.letterSpacing;
+  s.barWidening = b.barAdjustment;
+  s.barHeight = b.barHeight;
+  s.textColor = static_cast<WinColor>(b.textColour);
+  s.hideControlSymbols = b.hideControlTokens;
+  return s;
+}
+
+LinearSymbolOptions symbolOptionsFrom(const document::BarcodeSettings& b, int objectIndex) {
+  LinearSymbolOptions o;
+  o.ratio = b.options.ratio;
+  o.addCheck = b.options.addCheckDigit;
+  o.checkMethod = b.options.checkMethod;
+  o.moduleMils = b.options.moduleWidth;
+  o.showStartStop = b.options.showStartStop;
+  o.alignment = b.textAlignment;
+  o.bearerBars = b.bearerBars;
+  o.eanUpc = b.options.eanUpc;
+  o.gs1Layout = b.gs1Layout;
+  o.hideAiParentheses = b.hideAiParentheses;
+  o.code128Mode = b.options.code128SetChoice;
+  o.objectIndex = objectIndex;
+  return o;
+}
+
+BarcodePainter::BarcodePainter() : canvas_(canvasRules(1.0f)), units_(LinearOutputRules{}) {}
+
+BarcodePainter& barcodePainter() {
+  static BarcodePainter painter;
+  return painter;
+}
+
+float BarcodePainter::zoom() const { return document::labelDocument().zoomFactor; }
+
+void BarcodePainter::swapBoxAxes(float& x1, float& y1, float& x2, float& y2) const {
+  const float d = static_cast<float>(((static_cast<double>(y2) - y1) - (static_cast<double>(x2) - x1)) / 2);
+  x1 = static_cast<float>(x1 - static_cast<double>(d));
+  y1 = static_cast<float>(y1 + static_cast<double>(d));
+  x2 = static_cast<float>(x2 + static_cast<double>(d));
+  y2 = static_cast<float>(y2 - static_cast<double>(d));
+}
+
+void BarcodePainter::setup(LinearTarget* canvas, const PainterSetup& s) {
+  const double z = zoom();
+  canvas_.setRules(canvasRules(static_cast<float>(z)));
+  canvas_.setTarget(canvas);
+  LinearStyle style;
+  style.symbology = s.symbology;
+  style.dataText = s.dataText;
+  style.rotation = s.rotation;
+  style.barColor = s.barColor;
+  style.backgroundColor = s.backgroundColor;
+  style.showText = s.showText;
+  style.font = s.font;
+  style.groupingOn = s.groupingOn;
+  style.groupSeparator = s.groupSeparator;
+  style.groupRule = s.groupRule;
+  style.textAbove = s.textAbove;
+  style.textGap = static_cast<float>(s.textGapMm * z * 100);
+  style.letterSpacing = static_cast<float>(s.letterSpacingMm * z * 100);
+  style.barHeight = static_cast<float>(s.barHeight * z);
+  style.barWidening = static_cast<float>(platform::truncToInt(s.barWidening * fromPixelDriverDots(1.0f) * z));
+  style.textColor = s.textColor;
+  style.hideControlSymbols = s.hideControlSymbols;
+  canvas_.setStyle(std::move(style));
+  canvas_.setAddOnSource({});
+}
+
+float BarcodePainter::draw(SymbolBox box, const LinearSymbolOptions& options) {
+  canvas_.setAddOnSource({});
+  return canvas_.draw(box, options);
+}
+
+float BarcodePainter::measureTextLine(std::string_view text, const document::FontSpec& font) {
+  if (design_ == nullptr) {
+    ownDesign_ = std::make_unique<ScreenCanvas>(1, 1);
+    design_ = ownDesign_.get();
+  }
+  document::FontSpec f = font;
+  f.escapement = 0;
+  design_->setFont(f);
+  return static_cast<float>(design_->textHeight(text.empty() ? std::string_view(kSampleDigits) : text));
+}
+
+float BarcodePainter::halfTextHeight(std::string_view text, const document::FontSpec& font) {
+  return static_cast<float>(measureTextLine(text, font) / 2.0);
+}
+
+float BarcodePainter::computeBarHeight(const document::LabelObject& o) {
+  const document::BarcodeSettings& b = o.barcode;
+  const float h = acrossExtent(o, b.rotation);
+  if (b.showText == 0) return h;
+  const float g = static_cast<float>(b.textGap * 100.0);
+  const float t = measureTextLine(b.data, b.font);
+  double e = static_cast<double>(h) - g - t;
+  if (isEanUpc(b.symbology)) {
+    if (b.options.eanUpc.guardExtension - (static_cast<double>(t) + g) > kTolerance)
+      e = static_cast<double>(h) - b.options.eanUpc.guardExtension;
+  } else if (isItfFamily(b.symbology) && b.bearerBars.show == 1) {
+    e -= b.bearerBars.thickness * static_cast<double>(b.options.moduleWidth) * 5.08;
+  }
+  return e >= -kTolerance ? static_cast<float>(e) : 0.0f;
+}
+
+document::LabelObject BarcodePainter::fitBoxToGuardBars(document::LabelObject& o) {
+  const document::BarcodeSettings& b = o.barcode;
+  const float s = acrossExtent(o, b.rotation);
+  const float z = static_cast<float>(static_cast<double>(b.barHeight) + b.options.eanUpc.guardExtension);
+  if (z > s) {
+    setFarAcross(o, b.rotation, z);
+  } else {
+    const double t = measureTextLine(b.data, b.font);
+    setFarAcross(o, b.rotation, static_cast<double>(b.barHeight) + b.textGap * 100.0 + t);
+  }
+  return o;
+}
+
+document::LabelObject BarcodePainter::fitBoxToText(document::LabelObject& o) {
+  const document::BarcodeSettings& b = o.barcode;
+  if (b.showText == 0) return o;
+  const double t = measureTextLine(b.data, b.font);
+  const double gap = b.textGap * 100.0;
+  const double bar = b.barHeight;
+  double h = bar + gap + t;
+  if (isEanUpc(b.symbology)) {
+    const double g = b.options.eanUpc.guardExtension;
+    if (g - (t + gap) > kTolerance) h = bar + g;
+  } else if (isItfFamily(b.symbology) && b.bearerBars.show == 1) {
+    h = bar + gap + t + b.bearerBars.thickness * static_cast<double>(b.options.moduleWidth) * 5.08;
+  }
+  setFarAcross(o, b.rotation, static_cast<float>(h));
+  return o;
+}
+
+document::LabelObject BarcodePainter::setBarHeight(document::LabelObject& o, float barHeight) {
+  document::BarcodeSettings& b = o.barcode;
+  const int old = platform::truncToInt(acrossExtent(o, b.rotation));
+  const double gap = b.textGap * 100.0;
+  const float band = static_cast<float>(old - static_cast<double>(b.barHeight) - gap);
+  const int s = b.showText == 0 ? platform::truncToInt(barHeight)
+                                : platform::truncToInt(static_cast<double>(barHeight) + gap + band);
+  setFarAcross(o, b.rotation, s);
+  b.barHeight = barHeight;
+  return o;
+}
+
+void BarcodePainter::setElementWidths(int symbology, float ratio, float moduleMils) {
+  canvas_.setElementWidths(symbology, ratio, static_cast<float>(moduleMils * 2.54));
+}
+
+float BarcodePainter::symbolWidth(const ElementString& elements, int symbology) const {
+  return canvas_.symbolWidth(elements, symbology);
+}
+
+float BarcodePainter::addOnWidth(bool withGaps) const { return canvas_.addOnWidth(withGaps); }
+
+float BarcodePainter::symbolWidthInModules(const ElementString& elements, int symbology, float ratio) {
+  // Counted with the widths the symbol is drawn with, so that a stored ratio
+  // changes nothing for symbologies whose wide elements are always two modules.
+  units_.loadRecords(symbology, canvas_.bearerBars(), canvas_.eanUpc());
+  units_.setStyle(canvas_.style());
+  units_.setElementWidths(symbology, ratio, 1.0f);
+  return units_.symbolWidth(elements, symbology);
+}
+
+float BarcodePainter::moduleWidthFromBox(const ElementString& elements, const SymbolBox& box, int symbology,
+                                         float ratio, int rotation) {
+  if (std::abs(box.x2) <= kTolerance) return 10.0f;
+  const float e = horizontal(rotation) ? box.x2 - box.x1 : box.y2 - box.y1;
+  const float m = symbolWidthInModules(elements, symbology, ratio);
+  if (m <= 0) return 10.0f;
+  const double mils = static_cast<double>(e) / m / 2.54;
+  // The floor of 5 mils, compared in mils.
+  if (mils - 5.0 <= kTolerance && !outputResolution().pixelDriver) return 5.0f;
+  return static_cast<float>(platform::roundHalfAway(mils, 3));
+}
+
+void BarcodePainter::computeNaturalBox(NaturalBox& n) {
+  std::string text = barcode::prepareLinearData(n.symbology, n.dataText, n.addCheck != 0, n.checkMethod);
+  canvas_.loadRecords(n.symbology, n.bearerBars, n.eanUpc);
+  canvas_.setAddOnSource(n.dataText);
+  if (isEanUpc(n.symbology)) text = n.dataText.substr(0, static_cast<size_t>(eanMainLength(n.symbology)));
+  barcode::setGs1Segments(n.gs1Layout);
+  barcode::setHideAiParentheses(n.hideAiParentheses != 0);
+  barcode::LinearEncodeOptions encode;
+  encode.addCheck = n.addCheck != 0;
+  encode.checkMethod = n.checkMethod;
+  encode.code128Mode = static_cast<barcode::Code128SetMode>(n.code128Mode);
+  ElementString elements;
+  if (!barcode::encodeLinearSymbol(text, n.symbology, encode, elements)) elements.clear();
+  if (n.fit == 1) {
+    const float w = moduleWidthFromBox(elements, {n.x1, n.y1, n.x2, n.y2}, n.symbology, n.ratio, n.rotation);
+    n.moduleMils = snapModuleWidthToPrinterDots(w);
+  }
+  setElementWidths(n.symbology, n.ratio, n.moduleMils);
+  const float w = symbolWidth(elements, n.symbology);
+  const bool farCorner = !(std::abs(n.x2) <= kTolerance || std::abs(n.y2) <= kTolerance);
+  if (!farCorner) {
+    float h = isEanUpc(n.symbology) ? static_cast<float>(standardSymbolHeight(
+                                          platform::truncToInt(n.eanUpc.magnification), n.symbology))
+                                    : 0.0f;
+    if (h == 0) h = 1607;
+    if (horizontal(n.rotation)) {
+      n.x2 = static_cast<float>(static_cast<double>(n.x1) + w);
+      n.y2 = static_cast<float>(static_cast<double>(n.y1) + h);
+    } else {
+      n.x2 = static_cast<float>(static_cast<double>(n.x1) + h);
+      n.y2 = static_cast<float>(static_cast<double>(n.y1) + w);
+    }
+  } else if (horizontal(n.rotation)) {
+    n.x2 = static_cast<float>(static_cast<double>(n.x1) + w);
+  } else {
+    n.y2 = static_cast<float>(static_cast<double>(n.y1) + w);
+  }
+}
+
+void BarcodePainter::fitModuleToWidth(float width, document::LabelObject& object) {
+  const auto& doc = document::labelDocument();
+  std::string text;
+  if (doc.currentObject >= 1 && doc.currentObject <= static_cast<int>(doc.objectList.size()))
+    text = doc.objectList[static_cast<size_t>(doc.currentObject - 1)].runtimeText;
+  fitModuleToWidthOfText(width, object, text);
+}
+
+void BarcodePainter::fitModuleToWidthOfText(float width, document::LabelObject& object,
+                                            std::string_view text) {
+  document::BarcodeSettings& b = object.barcode;
+  barcode::setGs1Segments(b.gs1Layout);
+  barcode::setHideAiParentheses(b.hideAiParentheses != 0);
+  barcode::LinearEncodeOptions encode;
+  encode.addCheck = b.options.addCheckDigit != 0;
+  encode.checkMethod = b.options.checkMethod;
+  encode.code128Mode = static_cast<barcode::Code128SetMode>(b.options.code128SetChoice);
+  ElementString elements;
+  if (!barcode::encodeLinearSymbol(text, b.symbology, encode, elements)) elements.clear();
+  const float m = symbolWidthInModules(elements, b.symbology, b.options.ratio);
+  // A symbol without modules keeps its module width.
+  if (m <= 0) return;
+  const float w = static_cast<float>(platform::roundHalfAway(static_cast<double>(width) / m / 2.54, 3));
+  b.options.moduleWidth = snapModuleWidthToPrinterDots(w);
+  setElementWidths(b.symbology, b.options.ratio, b.options.moduleWidth);
+  setFarAlong(object, b.rotation, symbolWidth(elements, b.symbology));
+}
+
+}  // namespace qb::render

@@ -1,0 +1,117 @@
+#pragma once
+// The barcode painter: the one object that measures, fits and draws linear
+// barcode objects on the design canvas. `setup` loads one object's drawing
+// parameters scaled by the document's zoom, `draw` follows at once; the
+// measuring operations work in document units (0.01 mm) on the object they
+// are given and measure text on the design canvas (one pixel = 0.01 mm at
+// zoom 1).
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "document/label_object.h"
+#include "render/barcode/linear_symbol.h"
+
+namespace qb::render {
+
+// What `setup` loads, as the object's `BarcodeSettings` hold it.
+struct PainterSetup {
+  int symbology = 0;
+  std::string dataText;
+  int rotation = 0;
+  WinColor barColor = 0;
+  WinColor backgroundColor = kTransparent;
+  int showText = 0;
+  document::FontSpec font;
+  int groupingOn = 0;
+  std::string groupSeparator;
+  std::string groupRule;
+  int textAbove = 0;
+  float textGapMm = 0.0f;
+  float letterSpacingMm = 0.0f;
+  int barWidening = 0;     // 0.01 mm, or printer dots with the pixel driver
+  float barHeight = 0.0f;  // 0.01 mm
+  WinColor textColor = 0;
+  int hideControlSymbols = 0;
+};
+
+// The setup fields of a barcode object with the data text to draw.
+PainterSetup painterSetupFrom(const document::BarcodeSettings& settings, std::string dataText);
+// The symbol options of a barcode object.
+LinearSymbolOptions symbolOptionsFrom(const document::BarcodeSettings& settings, int objectIndex);
+
+// In and out of `computeNaturalBox`: the near corner, the far corner (in and
+// out), the ratio and module width (in and out) and the symbol's data.
+struct NaturalBox {
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  float ratio = 2.0f;
+  int addCheck = 0;
+  int checkMethod = 0;
+  float moduleMils = 10.0f;
+  std::string dataText;
+  int symbology = 0;
+  int rotation = 0;
+  int fit = 0;  // 1 = derive the module width from the box
+  document::BearerBarSettings bearerBars;
+  document::EanUpcOptions eanUpc;
+  std::string gs1Layout;
+  int hideAiParentheses = 0;
+  int code128Mode = 0;
+};
+
+// The text measured in place of an empty data text.
+inline constexpr const char* kSampleDigits = "12345678";
+
+class BarcodePainter {
+ public:
+  BarcodePainter();
+
+  void swapBoxAxes(float& x1, float& y1, float& x2, float& y2) const;
+  // Loads the drawing parameters of one barcode for `canvas`.
+  void setup(LinearTarget* canvas, const PainterSetup& setup);
+
+  document::LabelObject fitBoxToGuardBars(document::LabelObject& object);
+  float computeBarHeight(const document::LabelObject& object);
+  document::LabelObject fitBoxToText(document::LabelObject& object);
+  document::LabelObject setBarHeight(document::LabelObject& object, float barHeight);
+  // Half the text line height of the font (escapement 0); the caller's text
+  // stays as it is, an empty one being measured as the sample digits.
+  float halfTextHeight(std::string_view text, const document::FontSpec& font);
+
+  // Draws the loaded barcode in the canvas box; returns the total symbol
+  // width in canvas units (quiet zones and add-on included).
+  float draw(SymbolBox box, const LinearSymbolOptions& options);
+  void computeNaturalBox(NaturalBox& box);
+
+  void setElementWidths(int symbology, float ratio, float moduleMils);
+  float symbolWidth(const ElementString& elements, int symbology) const;
+  float addOnWidth(bool withGaps) const;
+  float moduleWidthFromBox(const ElementString& elements, const SymbolBox& box, int symbology, float ratio,
+                           int rotation);
+  void fitModuleToWidth(float width, document::LabelObject& object);
+  void fitModuleToWidthOfText(float width, document::LabelObject& object, std::string_view text);
+  float symbolWidthInModules(const ElementString& elements, int symbology, float ratio);
+
+  // The design canvas the measuring operations use (a 96-dpi canvas by default).
+  void setDesignCanvas(LinearTarget* canvas) { design_ = canvas; }
+  LinearSymbolRenderer& renderer() { return canvas_; }
+  const LinearSymbolRenderer& renderer() const { return canvas_; }
+
+ private:
+  float measureTextLine(std::string_view text, const document::FontSpec& font);
+  float zoom() const;
+
+  LinearSymbolRenderer canvas_;  // the loaded barcode, in canvas units
+  LinearSymbolRenderer units_;   // module counting (a module of 1)
+  std::unique_ptr<LinearTarget> ownDesign_;
+  LinearTarget* design_ = nullptr;
+};
+
+// The program's one painter.
+BarcodePainter& barcodePainter();
+
+// Rules of the design canvas at a zoom (canvas units per 0.01 mm).
+LinearOutputRules canvasRules(float zoom);
+
+}  // namespace qb::render

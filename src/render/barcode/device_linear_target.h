@@ -1,0 +1,31 @@
+#pragma once
+// The linear barcode target bound to a device context of the platform layer
+// (raster bitmap, printer page or metafile), in the context's logical units.
+
+#include "platform/gdi/device_context.h"
+#include "render/barcode/linear_target.h"
+
+namespace qb::render {
+
+class DeviceLinearTarget : public LinearTarget {
+ public:
+  // `unitsPerPoint`: logical units of one typographic point, which sizes the
+  // font (96 / 72 on the screen canvas, dpi / 72 on a raster or printer page
+  // in pixels, 2540 / 72 in 0.01 mm).
+  DeviceLinearTarget(platform::gdi::DeviceContext& dc, double unitsPerPoint);
+
+  void setFillColor(WinColor color) override { fill_ = color; }
+  void fillRect(int x1, int y1, int x2, int y2) override;
+  void setTextColor(WinColor color) override;
+  void setFont(const document::FontSpec& font) override;
+  int textWidth(std::string_view gbk) override;
+  int textHeight(std::string_view gbk) override;
+  void writeText(int x, int y, std::string_view gbk) override;
+
+ private:
+  platform::gdi::DeviceContext& dc_;
+  double unitsPerPoint_;
+  WinColor fill_ = 0xFFFFFF;
+};
+
+}  // namespace qb::render

@@ -1,0 +1,182 @@
+// Human-readable characters written one at a time: spread text, and the
+// EAN/UPC line in its parts (leading digit or "<", the digit groups between
+// the guard bars, trailing digit or ">") at fixed module offsets.
+
+#include <vector>
+
+#include "platform/numbers.h"
+#include "render/barcode/linear_symbol.h"
+#include "render/barcode/multicolour.h"
+#include "render/barcode/symbol_frame.h"
+
+namespace qb::render {
+
+namespace {
+
+using platform::truncToInt;
+
+// GBK characters: a byte of 0x80 or above starts a two-byte character.
+std::vector<std::string_view> splitCharacters(std::string_view text) {
+  std::vector<std::string_view> out;
+  for (size_t i = 0; i < text.size();) {
+    const size_t n = (static_cast<unsigned char>(text[i]) >= 0x80 && i + 1 < text.size()) ? 2 : 1;
+    out.push_back(text.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+// Characters `first`..`last` (1-based, bytes) of a text, as far as it goes.
+std::string_view piece(std::string_view text, size_t first, size_t last) {
+  if (first > text.size()) return {};
+  return text.substr(first - 1, last - first + 1);
+}
+
+}  // namespace
+
+WinColor LinearSymbolRenderer::characterColor(int element) const {
+  return pickMulticolorColor(multicolorObjectIndex(), element, style_.textColor);
+}
+
+void LinearSymbolRenderer::writeSpacedText(std::string_view text, int target, int natural, float x, float y,
+                                           int escapement, int firstElement) {
+  const std::vector<std::string_view> chars = splitCharacters(text);
+  const int n = static_cast<int>(chars.size());
+  double gap = 0;
+  if (n >= 2) {
+    const int q = (target - natural) / (n - 1);
+    gap = q + static_cast<double>(style_.letterSpacing);
+    if (rules_.integerGap) gap = truncToInt(gap);
+  }
+  int px = truncToInt(x);
+  int py = truncToInt(y);
+  for (int j = 1; j <= n; ++j) {
+    const std::string_view c = chars[static_cast<size_t>(j - 1)];
+    target_->setTextColor(characterColor(firstElement + j));
+    target_->writeText(px, py, c);
+    if (j == n) break;
+    const double step = target_->textWidth(c) + gap;
+    switch (escapement) {
+      case 1800:
+        px = truncToInt(px - step);
+        break;
+      case 0:
+        px = truncToInt(px + step);
+        break;
+      case 2700:
+        py = truncToInt(py + step);
+        break;
+      default:
+        py = truncToInt(py - step);
+        break;
+    }
+  }
+}
+
+void LinearSymbolRenderer::writeItem(std::string_view item, float x, float y, int element) {
+  target_->setTextColor(characterColor(element));
+  target_->writeText(truncToInt(x), truncToInt(y), item);
+}
+
+void LinearSymbolRenderer::writeGroup(std::string_view text, float x, float y, int escapement, int offset,
+                                      int areaModules, int firstElement, int alignment) {
+  if (text.empty()) return;
+  const double m = widths_[0];
+  const float natural = static_cast<float>(target_->textWidth(text) +
+                                           static_cast<double>(style_.letterSpacing) * (text.size() - 1.0));
+  const float area = static_cast<float>(areaModules * m);
+  double px = x, py = y;
+  moveAlong(escapement, offset * m, px, py);
+  const double d = static_cast<double>(area) - natural;
+  float target = natural;
+  if (area >= natural) {
+    switch (alignment) {
+      case 0:
+        moveAlong(escapement, d / 2, px, py);
+        break;
+      case 1:
+        break;
+      case 2:
+        moveAlong(escapement, d, px, py);
+        break;
+      default:
+        target = area;
+        break;
+    }
+  } else {
+    target = area;
+  }
+  writeSpacedText(text, truncToInt(target), truncToInt(natural), static_cast<float>(px),
+                  static_cast<float>(py), escapement, firstElement);
+}
+
+void LinearSymbolRenderer::drawEanUpcDigits(float x, float y, int escapement, std::string_view text,
+                                            int marks, int alignment) {
+  const double m = widths_[0];
+  const int size = font_.size;
+  // An item that ends `endModules` after the origin.
+  auto endingAt = [&](std::string_view item, double endModules, double lowered, int element) {
+    double px = x, py = y;
+    moveAlong(escapement, endModules * m - target_->textWidth(item), px, py);
+    moveUp(escapement, -lowered, px, py);
+    writeItem(item, static_cast<float>(px), static_cast<float>(py), element);
+  };
+  // UPC outer digits: smaller unless one digit size is asked for.
+  auto outer = [&](std::string_view digit, bool atEnd, double endModules, int element) {
+    const int hFull = target_->textHeight(text);
+    const int small = marks != 0 ? size : truncToInt(size - 3.0 * rules_.fontScale);
+    applyFont(small, escapement);
+    const int dh = hFull - target_->textHeight(text);
+    if (atEnd) {
+      endingAt(digit, endModules, dh, element);
+    } else {
+      double px = x, py = y;
+      moveUp(escapement, -dh, px, py);
+      writeItem(digit, static_cast<float>(px), static_cast<float>(py), element);
+    }
+    applyFont(size, escapement);
+  };
+  auto closingMark = [&](double endModules, int element) {
+    double px = x, py = y;
+    double s = endModules * m - target_->textWidth(">");
+    if (eanUpc_.addOnOn == 1) {
+      s += addOnWidth(true);
+      if (eanUpc_.addOnStyle != 2) moveUp(escapement, barHeight_ + style_.textGap, px, py);
+    }
+    moveAlong(escapement, s, px, py);
+    writeItem(">", static_cast<float>(px), static_cast<float>(py), element);
+  };
+  switch (symbology_) {
+    case 24:
+      writeItem(piece(text, 1, 1), x, y, 1);
+      writeGroup(piece(text, 2, 7), x, y, escapement, 14, 43, 1, alignment);
+      writeGroup(piece(text, 8, 13), x, y, escapement, 60, 43, 7, alignment);
+      if (marks == 1) closingMark(113, 14);
+      break;
+    case 23: {
+      const bool on = marks == 1;
+      if (on) writeItem("<", x, y, 1);
+      writeGroup(piece(text, 1, 4), x, y, escapement, 10, 29, on ? 1 : 0, alignment);
+      const size_t last = text.size() >= 4 ? text.size() - 3 : 1;
+      writeGroup(piece(text, last, text.size()), x, y, escapement, 42, 29, on ? 5 : 4, alignment);
+      if (on) closingMark(81, 10);
+      break;
+    }
+    case 25:
+      outer(piece(text, 1, 1), false, 0, 1);
+      writeGroup(piece(text, 2, 6), x, y, escapement, 19, 36, 1, alignment);
+      writeGroup(piece(text, 7, 11), x, y, escapement, 58, 36, 6, alignment);
+      if (!text.empty()) outer(text.substr(text.size() - 1), true, 113, 12);
+      break;
+    case 26:
+    case 27:
+      outer(symbology_ == 26 ? "0" : "1", false, 0, 1);
+      writeGroup(piece(text, 1, 6), x, y, escapement, 12, 43, 1, alignment);
+      if (!text.empty()) outer(text.substr(text.size() - 1), true, 67, 8);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace qb::render

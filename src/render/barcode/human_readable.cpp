@@ -1,0 +1,37 @@
+#include "render/barcode/human_readable.h"
+
+#include "barcode/gs1/gs1_human_readable.h"
+#include "barcode/linear/encoder_state.h"
+#include "barcode/linear/gs1_segments.h"
+#include "text/character_grouping.h"
+
+namespace qb::render {
+
+namespace {
+std::string dropFirst(const std::string& text, size_t n) {
+  return text.size() > n ? text.substr(n) : std::string();
+}
+}  // namespace
+
+std::string humanReadableText(std::string text, const HumanReadableOptions& o) {
+  const int s = o.symbology;
+  if ((s == 13 || s == 14) && o.showStartStop != 0) text = "*" + text + "*";
+  if (s == 22 && o.showStartStop == 0)
+    text = text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string();
+  if (s == 35) text = dropFirst(text, 2);
+  const bool container = s == 37 || s == 38 || s == 40;
+  if (container && o.showStartStop != 0) {
+    text = dropFirst(text, 2);
+  } else if (container || s == 30 || s == 31 || s == 32 || s == 34) {
+    text = barcode::formatGs1HumanReadable(text);
+  }
+  if (s == 43) text = barcode::splitGs1Segments(barcode::linearEncoderState(), text, false);
+  if (o.groupingOn != 0) {
+    std::string separator = o.groupSeparator != nullptr ? *o.groupSeparator : std::string();
+    text = text::applyCharacterGrouping(text, o.groupRule, separator);
+    if (o.groupSeparator != nullptr) *o.groupSeparator = separator;
+  }
+  return text;
+}
+
+}  // namespace qb::render

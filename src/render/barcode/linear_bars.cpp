@@ -1,0 +1,132 @@
+// The bar phase of a linear symbol: bearer bars of the ITF family, then one
+// rectangle per bar with the EAN/UPC guard-bar extension, the one-thirteenth
+// marks, the short bars of POSTNET and the bar widening.
+
+#include "platform/numbers.h"
+#include "render/barcode/linear_symbol.h"
+#include "render/barcode/symbol_frame.h"
+
+namespace qb::render {
+
+namespace {
+
+constexpr double kTolerance = 1e-7;
+
+struct ElementKind {
+  int units = 0;  // 1..4, 0 outside the alphabet
+  bool bar = false;
+  bool shortBar = false;
+};
+
+ElementKind kindOf(char c) {
+  if (c >= '0' && c <= '3') return {c - '0' + 1, false, false};
+  if (c >= '5' && c <= '8') return {c - '5' + 1, true, false};
+  if (c >= 'A' && c <= 'D') return {c - 'A' + 1, true, true};
+  return {};
+}
+
+bool isMark(char c) { return c == 'x' || c == 'y'; }
+
+// Whether element i (1-based; p counts it without the marks seen so far) is
+// a guard element whose bar reaches into the text line.
+bool isGuardElement(int symbology, int i, int p) {
+  switch (symbology) {
+    case 24:
+      return i <= 3 || (p >= 28 && p <= 31) || (p >= 57 && p <= 59);
+    case 23:
+      return i <= 3 || (p >= 20 && p <= 23) || (p >= 41 && p <= 43);
+    case 25:
+      return p <= 7 || (p >= 28 && p <= 31) || (p >= 52 && p <= 59);
+    case 26:
+    case 27:
+      return i <= 3 || (p >= 28 && p <= 33);
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+float LinearSymbolRenderer::textBand() const {
+  if (style_.showText != 1) return 0;
+  float band = textHeight_ + style_.textGap;
+  if (rules_.truncTextBand) band = static_cast<float>(platform::truncToInt(band));
+  if (band - barAreaExtent_ >= -kTolerance) band = barAreaExtent_;
+  if (rules_.truncTextBand) band = static_cast<float>(platform::truncToInt(band));
+  return band;
+}
+
+void LinearSymbolRenderer::drawBars(const SymbolBox& box, const ElementString& elements, float band) {
+  using platform::truncToInt;
+  const int rotation = style_.rotation;
+  const double m = widths_[0];
+  const bool horizontal = rotation == 0 || rotation == 180;
+  const double depth = horizontal ? box.y2 - box.y1 : box.x2 - box.x1;
+  const double length = horizontal ? box.x2 - box.x1 : box.y2 - box.y1;
+  const bool bearer = isItfFamily(symbology_) && bearerBars_.show == 1;
+  const bool textInside = bearerBars_.kind == 1 || bearerBars_.kind == 3;
+  const double tk = bearerBars_.thickness * m;
+  const bool below = textAbove_ == 0;
+
+  double s0 = 0;
+  double t0 = below ? 0 : band;
+  auto fill = [&](double sa, double ta, double sb, double tb) {
+    const FramePoint a = framePoint(box, rotation, sa, ta);
+    const FramePoint b = framePoint(box, rotation, sb, tb);
+    target_->fillRect(truncToInt(a.x), truncToInt(a.y), truncToInt(b.x), truncToInt(b.y));
+  };
+  target_->setFillColor(style_.barColor);
+  if (bearer) {
+    double top = 0, bottom = depth;
+    if (!textInside) {
+      if (below)
+        bottom = depth - band;
+      else
+        top = band;
+    }
+    s0 = (bearerBars_.quietZone + bearerBars_.thickness) * m;
+    if (!below) t0 = band + (textInside ? tk : 0.0);
+    fill(0, top, length, top + tk);
+    fill(length, bottom, 0, bottom - tk);
+    if (bearerBars_.kind == 0 || bearerBars_.kind == 1) {
+      fill(0, top, tk, bottom);
+      fill(length, top, length - tk, bottom);
+    }
+  } else if (isEanUpc(symbology_)) {
+    s0 = leftQuietModules(symbology_) * m;
+  }
+
+  const bool marks = symbology_ >= 23 && symbology_ <= 29;
+  const bool guards = below && style_.showText == 1 && eanUpc_.hideGuardExtension == 0;
+  const double guard = rules_.length(eanUpc_.guardExtension);
+  double u = s0;
+  int markCount = 0;
+  ElementKind last{};
+  const int n = static_cast<int>(elements.size());
+  for (int i = 1; i <= n; ++i) {
+    const char e = elements[static_cast<size_t>(i - 1)];
+    double adjust = 0;
+    if (marks) {
+      const char next = i < n ? elements[static_cast<size_t>(i)] : '\0';
+      if (next == 'x') adjust = m / 13;
+      if (next == 'y') adjust = -m / 13;
+      if (isMark(next)) ++markCount;
+      if (isMark(e)) continue;
+    }
+    ElementKind kind = kindOf(e);
+    if (kind.units == 0) kind = last;  // outside the alphabet: the element before again
+    last = kind;
+    const double w = (kind.units > 0 ? widths_[static_cast<size_t>(kind.units - 1)] : 0.0) + adjust;
+    if (kind.bar) {
+      double across = kind.shortBar ? barHeight_ * 2.0 / 5.0 : barHeight_;
+      if (!kind.shortBar && guards && isGuardElement(symbology_, i, i - markCount)) across += guard;
+      if (across < -kTolerance) across = 0;
+      if (bearer) across += (bearerBars_.kind == 0 || bearerBars_.kind == 2) ? tk * 1.5 : tk;
+      const double start = (kind.shortBar && rules_.shortBarsAtBase) ? t0 + barHeight_ - across : t0;
+      fill(u, start, u + w + style_.barWidening, start + across);
+    }
+    u += w;
+  }
+}
+
+}  // namespace qb::render

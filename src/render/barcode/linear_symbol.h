@@ -1,0 +1,180 @@
+#pragma once
+// One linear barcode laid out and drawn on a LinearTarget: element widths and
+// symbol width with quiet zones, add-on and bearer allowance; the bars with
+// their bearer bars, guard-bar extension and one-thirteenth marks; the
+// human-readable line with its EAN/UPC digit groups. The design canvas, the
+// printer page, the raster surface and the metafile export all draw through
+// this one layout; `LinearOutputRules` carries what differs between them
+// (units, rounding of element widths and gaps).
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "barcode/linear/element_string.h"
+#include "document/barcode_settings.h"
+#include "document/font_spec.h"
+#include "render/barcode/linear_target.h"
+
+namespace qb::render {
+
+using barcode::ElementString;
+
+// What differs between the outputs of one layout.
+struct LinearOutputRules {
+  // Scale of the font against its stored point size (the canvas zoom); the
+  // text is measured at the stored size and the height scaled by it.
+  float fontScale = 1.0f;
+  // 0.01 mm to output units (bar heights, gaps, guard-bar extension).
+  std::function<float(double hundredths)> length = [](double v) { return static_cast<float>(v); };
+  // One narrow module of `mils` in output units.
+  std::function<float(float mils)> module = [](float mils) { return static_cast<float>(mils * 2.54); };
+  // Wide elements rounded to whole output units (pixels, printer dots).
+  bool roundElements = false;
+  // The gap between spread characters cut to a whole unit once.
+  bool integerGap = false;
+  // The text band cut to whole units.
+  bool truncTextBand = false;
+  // Short bars end where the full bars end (on the base line) instead of
+  // starting where they start.
+  bool shortBarsAtBase = false;
+  // EAN/UPC main and add-on digits taken from the prepared text rather than
+  // the data as given.
+  bool eanFromPrepared = false;
+};
+
+// The appearance of one barcode, in output units (what `setup` loads).
+struct LinearStyle {
+  int symbology = 0;
+  std::string dataText;
+  int rotation = 0;
+  WinColor barColor = 0;
+  WinColor backgroundColor = kTransparent;
+  int showText = 0;
+  document::FontSpec font;  // stored point size; the escapement is not used
+  int groupingOn = 0;
+  std::string groupSeparator;
+  std::string groupRule;
+  int textAbove = 0;
+  float textGap = 0.0f;
+  float letterSpacing = 0.0f;
+  float barWidening = 0.0f;
+  float barHeight = 0.0f;
+  WinColor textColor = 0;
+  int hideControlSymbols = 0;
+};
+
+// The symbol options of one drawing (what `draw` is given).
+struct LinearSymbolOptions {
+  float ratio = 2.0f;
+  int addCheck = 0;
+  int checkMethod = 0;
+  float moduleMils = 10.0f;
+  int showStartStop = 0;
+  int alignment = 0;  // 0 centre, 1 left, 2 right, 3 justified
+  document::BearerBarSettings bearerBars;
+  document::EanUpcOptions eanUpc;
+  std::string gs1Layout;
+  int hideAiParentheses = 0;
+  int code128Mode = 0;
+  int objectIndex = 0;  // 1-based, for the multicolour text
+};
+
+struct SymbolBox {
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// Widths of elements of one to four units (entry 0 = one unit).
+using ElementWidths = std::array<float, 4>;
+
+// Whether the wide elements of a symbology follow the object's ratio.
+bool usesWideRatio(int symbology);
+// The ratio as drawn: clamped to 2..3 for the ratio symbologies, 2 for the others.
+float effectiveRatio(int symbology, float ratio);
+// The four widths from the narrow module `module` (output units).
+ElementWidths elementWidthsFor(int symbology, float ratio, float module, bool round);
+// Sum of the element widths of a string; the marks add nothing.
+float elementsWidth(const ElementString& elements, const ElementWidths& widths);
+// EAN/UPC quiet zones before and after the bars, in modules (0 for others).
+int leftQuietModules(int symbology);
+int rightQuietModules(int symbology);
+bool isEanUpc(int symbology);     // 23..27
+bool isItfFamily(int symbology);  // 10, 36, 39
+// Number of main digits of an EAN/UPC symbol (8, 13, 12, 7), 0 otherwise.
+int eanMainLength(int symbology);
+
+class LinearSymbolRenderer {
+ public:
+  explicit LinearSymbolRenderer(LinearOutputRules rules = {});
+
+  void setTarget(LinearTarget* target) { target_ = target; }
+  LinearTarget* target() const { return target_; }
+  void setStyle(LinearStyle style) { style_ = std::move(style); }
+  const LinearStyle& style() const { return style_; }
+  const LinearOutputRules& rules() const { return rules_; }
+  void setRules(LinearOutputRules rules) { rules_ = std::move(rules); }
+
+  // Widths. The records read are the ones the last draw (or `loadRecords`) loaded.
+  void setElementWidths(int symbology, float ratio, float module);
+  const ElementWidths& widths() const { return widths_; }
+  float symbolWidth(const ElementString& elements, int symbology) const;
+  float addOnWidth(bool withGaps) const;
+  void loadRecords(int symbology, const document::BearerBarSettings& bearer,
+                   const document::EanUpcOptions& ean);
+  // The text whose last digits the add-on width encodes (the data text when empty).
+  void setAddOnSource(std::string text) { addOnSource_ = std::move(text); }
+
+  // Draws the barcode with its near corner at (x1, y1); the extent along the
+  // symbol is replaced by the symbol width, which is returned.
+  float draw(SymbolBox box, const LinearSymbolOptions& options);
+  // Measures as `draw` does and returns the adjusted box without drawing.
+  SymbolBox measure(SymbolBox box, const LinearSymbolOptions& options);
+
+  // The phases of a drawing, public for the geometry tests.
+  void drawBarsAndText(SymbolBox box, const ElementString& elements, std::string& text, int showStartStop,
+                       int alignment);
+  void writeSpacedText(std::string_view text, int target, int natural, float x, float y, int escapement,
+                       int firstElement);
+  void drawEanUpcDigits(float x, float y, int escapement, std::string_view text, int marks, int alignment);
+
+  // State the last drawing left (in output units).
+  int currentSymbology() const { return symbology_; }
+  float totalWidth() const { return totalWidth_; }
+  float barAreaExtent() const { return barAreaExtent_; }
+  float textHeight() const { return textHeight_; }
+  float barHeight() const { return barHeight_; }
+  int textAbove() const { return textAbove_; }
+  const document::EanUpcOptions& eanUpc() const { return eanUpc_; }
+  const document::BearerBarSettings& bearerBars() const { return bearerBars_; }
+
+ private:
+  struct Prepared;
+  Prepared prepare(SymbolBox& box, const LinearSymbolOptions& options);
+  void drawWithAddOn(SymbolBox box, Prepared& prepared, const LinearSymbolOptions& options);
+  void fillBackground(const SymbolBox& box);
+  float textBand() const;
+  void drawBars(const SymbolBox& box, const ElementString& elements, float band);
+  void drawText(const SymbolBox& box, std::string& text, int alignment, float band);
+  void applyFont(int size, int escapement);
+  WinColor characterColor(int element) const;
+  void writeItem(std::string_view item, float x, float y, int element);
+  void writeGroup(std::string_view piece, float x, float y, int escapement, int offset, int areaModules,
+                  int firstElement, int alignment);
+
+  LinearOutputRules rules_;
+  LinearTarget* target_ = nullptr;
+  LinearStyle style_;
+  ElementWidths widths_{};
+  document::FontSpec font_;  // the font as last set on the target
+  std::string addOnSource_;  // the text whose last digits make the add-on
+  int symbology_ = 0;
+  float totalWidth_ = 0;
+  float barAreaExtent_ = 0;
+  float textHeight_ = 0;
+  float barHeight_ = 0;
+  int textAbove_ = 0;
+  document::BearerBarSettings bearerBars_;
+  document::EanUpcOptions eanUpc_;
+};
+
+}  // namespace qb::render

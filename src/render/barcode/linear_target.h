@@ -1,0 +1,33 @@
+#pragma once
+// What a linear barcode needs of the output it is drawn on: a fill colour and
+// rectangle fills, a font (whole points, escapement in tenths of a degree), a
+// text colour, whole-unit text extents and text written by the top-left
+// corner of its cell. The design canvas, the printer page, the raster surface
+// and the metafile recording each provide one; tests record what is drawn.
+
+#include <cstdint>
+#include <string_view>
+
+#include "document/font_spec.h"
+
+namespace qb::render {
+
+// Windows RGB (0x00BBGGRR); kTransparent means "no colour".
+using WinColor = std::uint32_t;
+inline constexpr WinColor kTransparent = 0xFF000000u;
+
+class LinearTarget {
+ public:
+  virtual ~LinearTarget() = default;
+  virtual void setFillColor(WinColor color) = 0;
+  // Fills the rectangle between two corners given in either order.
+  virtual void fillRect(int x1, int y1, int x2, int y2) = 0;
+  virtual void setTextColor(WinColor color) = 0;
+  // The font of later text: face, size in points, styles and escapement.
+  virtual void setFont(const document::FontSpec& font) = 0;
+  virtual int textWidth(std::string_view gbk) = 0;
+  virtual int textHeight(std::string_view gbk) = 0;
+  virtual void writeText(int x, int y, std::string_view gbk) = 0;
+};
+
+}  // namespace qb::render

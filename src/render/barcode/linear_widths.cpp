@@ -1,0 +1,153 @@
+// Element widths, symbol width and add-on width of the linear layout.
+
+#include "barcode/linear/pipeline.h"
+#include "barcode/symbology_table.h"
+#include "platform/numbers.h"
+#include "render/barcode/linear_symbol.h"
+
+namespace qb::render {
+
+namespace {
+constexpr double kTolerance = 1e-7;
+
+// The unit count of an element character (1..4), 0 for the marks and for
+// characters outside the alphabet.
+int elementUnits(char c) {
+  if (c >= '0' && c <= '3') return c - '0' + 1;
+  if (c >= '5' && c <= '8') return c - '5' + 1;
+  if (c >= 'A' && c <= 'D') return c - 'A' + 1;
+  return 0;
+}
+}  // namespace
+
+bool usesWideRatio(int symbology) {
+  const barcode::SymbologyInfo* info = barcode::findSymbology(symbology);
+  return info != nullptr && info->usesRatio;
+}
+
+float effectiveRatio(int symbology, float ratio) {
+  if (!usesWideRatio(symbology)) return 2.0f;
+  if (ratio - 2.0 < -kTolerance) return 2.0f;
+  if (ratio - 3.0 > kTolerance) return 3.0f;
+  return ratio;
+}
+
+ElementWidths elementWidthsFor(int symbology, float ratio, float module, bool round) {
+  const float r = effectiveRatio(symbology, ratio);
+  ElementWidths w{};
+  w[0] = module;
+  if (round) {
+    using platform::roundHalfAway;
+    w[1] = static_cast<float>(roundHalfAway(static_cast<double>(w[0]) * r, 0));
+    w[2] = static_cast<float>(roundHalfAway(static_cast<double>(w[1]) * 3 / 2, 0));
+    w[3] = static_cast<float>(roundHalfAway(static_cast<double>(w[1]) * 2, 0));
+  } else {
+    w[1] = static_cast<float>(static_cast<double>(w[0]) * r);
+    w[2] = static_cast<float>(static_cast<double>(w[1]) * 3 / 2);
+    w[3] = static_cast<float>(static_cast<double>(w[1]) * 2);
+  }
+  return w;
+}
+
+float elementsWidth(const ElementString& elements, const ElementWidths& widths) {
+  float sum = 0;
+  for (char c : elements) {
+    const int units = elementUnits(c);
+    if (units > 0) sum = static_cast<float>(static_cast<double>(sum) + widths[units - 1]);
+  }
+  return sum;
+}
+
+int leftQuietModules(int symbology) {
+  switch (symbology) {
+    case 23:
+      return 7;
+    case 24:
+      return 11;
+    case 25:
+    case 26:
+    case 27:
+      return 9;
+    default:
+      return 0;
+  }
+}
+
+int rightQuietModules(int symbology) {
+  switch (symbology) {
+    case 23:
+    case 24:
+    case 26:
+    case 27:
+      return 7;
+    case 25:
+      return 9;
+    default:
+      return 0;
+  }
+}
+
+bool isEanUpc(int symbology) { return symbology >= 23 && symbology <= 27; }
+bool isItfFamily(int symbology) { return symbology == 10 || symbology == 36 || symbology == 39; }
+
+int eanMainLength(int symbology) {
+  switch (symbology) {
+    case 23:
+      return 8;
+    case 24:
+      return 13;
+    case 25:
+      return 12;
+    case 26:
+    case 27:
+      return 7;
+    default:
+      return 0;
+  }
+}
+
+LinearSymbolRenderer::LinearSymbolRenderer(LinearOutputRules rules) : rules_(std::move(rules)) {}
+
+void LinearSymbolRenderer::setElementWidths(int symbology, float ratio, float module) {
+  widths_ = elementWidthsFor(symbology, ratio, module, rules_.roundElements);
+}
+
+void LinearSymbolRenderer::loadRecords(int symbology, const document::BearerBarSettings& bearer,
+                                       const document::EanUpcOptions& ean) {
+  bearerBars_ = bearer;
+  if (!isItfFamily(symbology)) bearerBars_.show = 0;
+  eanUpc_ = ean;
+  if (!isEanUpc(symbology)) eanUpc_.addOnOn = 0;
+}
+
+float LinearSymbolRenderer::symbolWidth(const ElementString& elements, int symbology) const {
+  double w = elementsWidth(elements, widths_);
+  if (isItfFamily(symbology)) {
+    if (bearerBars_.show == 1)
+      w += static_cast<double>(bearerBars_.quietZone + bearerBars_.thickness) * widths_[0] * 2;
+    return static_cast<float>(w);
+  }
+  if (isEanUpc(symbology)) {
+    w = static_cast<float>(w + (leftQuietModules(symbology) + rightQuietModules(symbology)) * widths_[0]);
+    w += addOnWidth(true);
+  }
+  return static_cast<float>(w);
+}
+
+float LinearSymbolRenderer::addOnWidth(bool withGaps) const {
+  if (eanUpc_.addOnOn != 1) return 0;
+  const bool five = eanUpc_.addOnLength != 0;
+  const size_t n = five ? 5 : 2;
+  const std::string& source = addOnSource_.empty() ? style_.dataText : addOnSource_;
+  const std::string digits = source.size() > n ? source.substr(source.size() - n) : source;
+  ElementString elements;
+  barcode::encodeLinearSymbol(digits, five ? 29 : 28, {}, elements);
+  double a = elementsWidth(elements, widths_);
+  if (withGaps) {
+    a += static_cast<double>(eanUpc_.addOnGap) * widths_[0];
+    if (eanUpc_.quietZoneMarks == 1) a += widths_[0] * 7.0;
+  }
+  return static_cast<float>(a);
+}
+
+}  // namespace qb::render

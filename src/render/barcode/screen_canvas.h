@@ -1,0 +1,30 @@
+#pragma once
+// An off-screen canvas at the reference screen resolution (96 dpi): a raster
+// device with its linear-barcode target, one canvas pixel per unit.
+
+#include <memory>
+
+#include "platform/gdi/raster_dc.h"
+#include "render/barcode/device_linear_target.h"
+
+namespace qb::render {
+
+class ScreenCanvas : public LinearTarget {
+ public:
+  ScreenCanvas(int width, int height);
+
+  platform::gdi::RasterDc& dc() { return dc_; }
+  void setFillColor(WinColor color) override { target_.setFillColor(color); }
+  void fillRect(int x1, int y1, int x2, int y2) override { target_.fillRect(x1, y1, x2, y2); }
+  void setTextColor(WinColor color) override { target_.setTextColor(color); }
+  void setFont(const document::FontSpec& font) override { target_.setFont(font); }
+  int textWidth(std::string_view gbk) override { return target_.textWidth(gbk); }
+  int textHeight(std::string_view gbk) override { return target_.textHeight(gbk); }
+  void writeText(int x, int y, std::string_view gbk) override { target_.writeText(x, y, gbk); }
+
+ private:
+  platform::gdi::RasterDc dc_;
+  DeviceLinearTarget target_;
+};
+
+}  // namespace qb::render
