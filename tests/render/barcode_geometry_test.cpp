@@ -63,12 +63,12 @@ TEST(ElementWidths, ByOutputAndResolution) {
 TEST(ElementWidths, RasterModuleAtPrinterResolutions) {
   const LinearOutputRules raster = rasterRules();
   for (auto [dpi, module] : {std::pair{203, 3.0f}, std::pair{300, 4.0f}, std::pair{600, 8.0f}}) {
-    outputResolution().imageOutputDpi = dpi;
+    setOutputDpi(dpi);
     EXPECT_EQ(raster.module(13.0f), module) << dpi;  // 13 mils = 0.33 mm
     const ElementWidths w = elementWidthsFor(24, 2.0f, raster.module(13.0f), true);
     EXPECT_EQ(w[3], 4 * module) << dpi;
   }
-  outputResolution() = {};
+  setOutputDpi(96);
 }
 
 TEST(OutputUnits, PixelDriverAndImageConversions) {
@@ -76,20 +76,17 @@ TEST(OutputUnits, PixelDriverAndImageConversions) {
   EXPECT_EQ(fromPixelDriverDots(12.5f), 13);
   EXPECT_EQ(toPixelDriverDots(12.49f), 12);
   EXPECT_EQ(toPixelDriverDots(-12.5f), -13);
-  outputResolution() = {true, 300, 0};
+  outputResolution() = {true, 300};
   EXPECT_EQ(toPixelDriverDots(1000), 118);
   EXPECT_EQ(fromPixelDriverDots(118), 999);
   EXPECT_EQ(fromPixelDriverDots(1), 8);
   EXPECT_NEAR(snapModuleWidthToPrinterDots(11.811f), 13.333f, 1e-3);
   EXPECT_NEAR(snapModuleWidthToPrinterDots(9.843f), 10.0f, 1e-3);
-  outputResolution() = {true, 203, 0};
+  outputResolution() = {true, 203};
   EXPECT_EQ(toPixelDriverDots(2540), 203);
   EXPECT_EQ(fromPixelDriverDots(203), 2540);
   EXPECT_EQ(fromPixelDriverDots(1), 13);
-  outputResolution() = {false, 0, 300};
-  EXPECT_EQ(toOutputPixels(2540), 300);
   outputResolution() = {};
-  EXPECT_EQ(toOutputPixels(2540), 0);
 }
 
 // Bars whose length exceeds the bar height: the guard bars.
@@ -375,9 +372,9 @@ TEST(Bars, WideningAndShortBars) {
   EXPECT_EQ(bars.front().right() - bars.front().left(), 52);
   Drawing postnet(rasterRules());
   postnet.renderer.setStyle(style(21, "0"));
-  outputResolution().imageOutputDpi = 300;
+  setOutputDpi(300);
   postnet.renderer.draw({0, 0, 9000, 1700}, {});
-  outputResolution() = {};
+  setOutputDpi(96);
   const auto p = postnet.target.bars(kBar);
   ASSERT_GE(p.size(), 3u);
   // Short and tall bars share their far end on the raster surface.

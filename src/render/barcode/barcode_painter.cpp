@@ -3,6 +3,7 @@
 #include "barcode/linear/pipeline.h"
 #include "document/label_document.h"
 #include "platform/numbers.h"
+#include "render/barcode/multicolour.h"
 #include "render/barcode/output_units.h"
 #include "render/barcode/screen_canvas.h"
 
@@ -88,7 +89,11 @@ LinearSymbolOptions symbolOptionsFrom(const document::BarcodeSettings& b, int ob
   return o;
 }
 
-BarcodePainter::BarcodePainter() : canvas_(canvasRules(1.0f)), units_(LinearOutputRules{}) {}
+BarcodePainter::BarcodePainter() : canvas_(canvasRules(1.0f)), units_(LinearOutputRules{}) {
+  // The painter is built at start-up with the other global objects: from then
+  // on every renderer colours characters by the objects' multicolour settings.
+  installDocumentMulticolorPicker();
+}
 
 BarcodePainter& barcodePainter() {
   static BarcodePainter painter;

@@ -6,8 +6,8 @@
 
 #include "platform/numbers.h"
 #include "render/barcode/linear_symbol.h"
-#include "render/barcode/multicolour.h"
 #include "render/barcode/symbol_frame.h"
+#include "render/drawing_state.h"
 
 namespace qb::render {
 

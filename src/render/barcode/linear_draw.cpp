@@ -4,7 +4,7 @@
 #include "barcode/linear/pipeline.h"
 #include "platform/numbers.h"
 #include "render/barcode/linear_symbol.h"
-#include "render/barcode/multicolour.h"
+#include "render/drawing_state.h"
 
 namespace qb::render {
 
@@ -73,7 +73,7 @@ SymbolBox LinearSymbolRenderer::measure(SymbolBox box, const LinearSymbolOptions
 }
 
 float LinearSymbolRenderer::draw(SymbolBox box, const LinearSymbolOptions& options) {
-  multicolorObjectIndex() = options.objectIndex;
+  setMulticolorObjectIndex(options.objectIndex);
   Prepared p = prepare(box, options);
   const float width = totalWidth_;
   fillBackground(box);

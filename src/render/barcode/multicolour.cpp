@@ -5,6 +5,7 @@
 #include "document/label_document.h"
 #include "platform/numbers.h"
 #include "platform/random_source.h"
+#include "render/drawing_state.h"
 
 namespace qb::render {
 
@@ -37,11 +38,6 @@ WinColor listColor(const document::MultiColourSettings& s, int i) {
 
 }  // namespace
 
-int& multicolorObjectIndex() {
-  static int index = 0;
-  return index;
-}
-
 WinColor pickCharacterColor(const document::MultiColourSettings& s, int n, WinColor fallback) {
   if (s.enabled != 1 || s.colours.empty()) return fallback;
   const int k = static_cast<int>(s.colours.size());
@@ -61,7 +57,7 @@ WinColor pickCharacterColor(const document::MultiColourSettings& s, int n, WinCo
   }
 }
 
-WinColor pickMulticolorColor(int objectIndex, int n, WinColor fallback) {
+WinColor documentMulticolorColor(int objectIndex, int n, WinColor fallback) {
   const auto& objects = document::labelDocument().objectList;
   if (objectIndex < 1 || objectIndex > static_cast<int>(objects.size())) return fallback;
   const document::LabelObject& object = objects[static_cast<size_t>(objectIndex - 1)].object;
@@ -71,6 +67,8 @@ WinColor pickMulticolorColor(int objectIndex, int n, WinColor fallback) {
     return pickCharacterColor(object.barcode.multiColour, n, fallback);
   return fallback;
 }
+
+void installDocumentMulticolorPicker() { setMulticolorPicker(documentMulticolorColor); }
 
 std::vector<int> shuffleIndices(int n) {
   std::vector<int> left;

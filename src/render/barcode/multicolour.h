@@ -11,14 +11,12 @@
 
 namespace qb::render {
 
-// The 1-based index of the object whose multicolour settings colour the
-// characters being drawn (0 = none).
-int& multicolorObjectIndex();
-
 // Colour of character `n` (from 1) under the settings; the default when off.
 WinColor pickCharacterColor(const document::MultiColourSettings& settings, int n, WinColor fallback);
-// The same for the object `objectIndex` of the document (text or linear barcode).
-WinColor pickMulticolorColor(int objectIndex, int n, WinColor fallback);
+// The same for the object `objectIndex` of the document (text or linear
+// barcode); installed as the drawing state's multicolour picker.
+WinColor documentMulticolorColor(int objectIndex, int n, WinColor fallback);
+void installDocumentMulticolorPicker();
 
 // A colour region of a module grid, 1-based inclusive module coordinates.
 inline constexpr int kNoRegionColor = -1;

@@ -26,10 +26,6 @@ std::int32_t toPixelDriverDots(float length) {
   return truncToInt(roundHalfAway(length / 100.0 * dotsPerMm, 0));
 }
 
-std::int32_t toOutputPixels(double length) {
-  return truncToInt(roundHalfAway(length / 100.0 * outputResolution().imageOutputDpi / 25.4, 0));
-}
-
 namespace {
 float dotMils() { return static_cast<float>(1.0 / (outputResolution().pixelDriverDpi / 25.4) / 0.0254); }
 }  // namespace

@@ -30,8 +30,8 @@ document::BarcodeSettings testBarcode(int symbology, std::string data, int rotat
 }
 
 QImage rasterBarcodeImage(const document::BarcodeSettings& b, int dpi, int margin) {
-  const OutputResolution saved = outputResolution();
-  outputResolution().imageOutputDpi = dpi;
+  const int saved = outputDpi();
+  setOutputDpi(dpi);
   LinearSymbolRenderer renderer(rasterRules());
   const LinearSymbolOptions options = symbolOptionsFrom(b, 0);
   const bool horizontal = b.rotation == 0 || b.rotation == 180;
@@ -57,7 +57,7 @@ QImage rasterBarcodeImage(const document::BarcodeSettings& b, int dpi, int margi
   DeviceLinearTarget target(dc, dpi / 72.0);
   renderer.setTarget(&target);
   renderer.draw(box, options);
-  outputResolution() = saved;
+  setOutputDpi(saved);
   return dc.dib().toImage();
 }
 
