@@ -1,5 +1,7 @@
 #include "file/archive.h"
 
+#include <string_view>
+
 namespace qb::file {
 
 namespace {
@@ -58,8 +60,16 @@ void Archive::bytes(std::string& value) {
 
 const ReadContext& Archive::context() const { return context_ ? *context_ : kWriterContext; }
 
+// The stored name loses its own prefix when that is the current one, so
+// that digits inside a translated prefix never count as the object's
+// number (which would make the name grow on every open and save).
 void Archive::rebuildName(std::int32_t objectType, std::string& name) const {
-  if (repairing()) name = document::makeObjectName(objectType, name, context_->translate);
+  if (!repairing()) return;
+  const std::string& prefix = document::objectTypePrefix(objectType);
+  const std::string current = context_->translate ? context_->translate(prefix) : prefix;
+  std::string_view tail = name;
+  if (!current.empty() && tail.starts_with(current)) tail.remove_prefix(current.size());
+  name = document::makeObjectName(objectType, std::string(tail), context_->translate);
 }
 
 std::int32_t Archive::checkedCount(std::int32_t count, std::int64_t minItemBytes) {

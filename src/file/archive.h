@@ -33,6 +33,14 @@ struct ReadContext {
   // every value comes back exactly as stored, with no repairs and no names
   // rebuilt.
   bool asStored = false;
+  // Measures that the forms of early files need (see legacy_measures.h);
+  // the fixed reference screen answers where these are empty.
+  std::function<float(const std::string& text, const document::FontSpec& font)> textHeight;
+  // The narrow module width the barcode panel shows, for early EAN/UPC
+  // barcodes stored without a magnification.
+  std::function<float()> panelModuleWidth;
+  // Nominal resolution of the current printer, 0 when unknown.
+  std::int32_t printerNominalDpi = 0;
 };
 
 class Archive {
@@ -76,6 +84,15 @@ class Archive {
 
   bool hasVersion(float version) const { return writing() || context_->version >= version; }
   bool hasBuildStamp(std::int32_t stamp) const { return writing() || context_->buildStamp >= stamp; }
+  // True for the writer, and for a reader whose stream is newer than
+  // `version` (values introduced just after it).
+  bool newerThan(float version) const { return writing() || context_->version > version; }
+  // True only for a reader of a stream older than `version`: the place of
+  // forms that the current layout no longer has.
+  bool olderThan(float version) const { return reading() && context_->version < version; }
+  // True only for a reader of a stream from `from` up to (not including)
+  // `before`.
+  bool inVersions(float from, float before) const { return olderThan(before) && context_->version >= from; }
   const ReadContext& context() const;
 
   // The reader's rebuild of a stored object name under its type's prefix

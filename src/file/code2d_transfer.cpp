@@ -11,6 +11,12 @@ namespace {
 
 // QR start modes below "Auto" are not valid: readers take them as automatic.
 constexpr std::int32_t kQrStartModeAuto = 9;
+// Files before 8.9 numbered the symbologies from 50.
+constexpr std::int32_t kEarlySymbologyShift = 50;
+
+void transferEarlyModuleSize(Archive& ar, float* moduleSize) {
+  if (moduleSize && ar.olderThan(3.5f)) ar.float32(*moduleSize);
+}
 
 // Encoder results follow the options they came from: the module matrix,
 // then its size.
@@ -28,14 +34,15 @@ SymbolOptionRecords currentOptions(Code2DSettings& code) {
 }
 
 void transferSymbolOptions(Archive& ar, std::int32_t symbology, const SymbolOptionRecords& records,
-                           EncoderResults results) {
+                           EncoderResults results, float* earlyModuleSize) {
   switch (symbology) {
     case 100:
       ar.int32(records.pdf417.errorLevel);
       ar.int32(records.pdf417.rows);
       ar.int32(records.pdf417.columns);
+      transferEarlyModuleSize(ar, earlyModuleSize);
       ar.int32(records.pdf417.aspect);
-      ar.boolean(records.pdf417.truncated);
+      if (ar.hasVersion(3.5f)) ar.boolean(records.pdf417.truncated);
       break;
     case 101:
     case 110:
@@ -44,15 +51,18 @@ void transferSymbolOptions(Archive& ar, std::int32_t symbology, const SymbolOpti
       ar.int32(records.qr.startMode);
       if (ar.repairing() && records.qr.startMode <= 1) records.qr.startMode = kQrStartModeAuto;
       ar.int32(records.qr.mask);
-      ar.int32(records.qr.utf8);
-      ar.int32(records.qr.contentFormat);
+      transferEarlyModuleSize(ar, earlyModuleSize);
+      if (ar.hasVersion(6.9f)) {
+        ar.int32(records.qr.utf8);
+        ar.int32(records.qr.contentFormat);
+      }
       transferResults(ar, results, records.qr.matrix, {&records.qr.matrixSize});
       break;
     case 102:
     case 111:
       ar.int32(records.dataMatrix.size);
       ar.int32(records.dataMatrix.charset);
-      ar.int32(records.dataMatrix.utf8);
+      if (ar.hasVersion(9.0f)) ar.int32(records.dataMatrix.utf8);
       transferResults(ar, results, records.dataMatrix.matrix,
                       {&records.dataMatrix.matrixWidth, &records.dataMatrix.matrixRows});
       break;
@@ -104,6 +114,7 @@ void transferContent(Archive& ar, Code2DSettings& code) {
 }
 
 void transferHumanReadable(Archive& ar, Code2DTextSettings& text) {
+  if (!ar.hasVersion(8.38f)) return;
   ar.boolean(text.show);
   if (text.show == 0) return;
   ar.int32(text.colour);
@@ -122,11 +133,12 @@ void transferHumanReadable(Archive& ar, Code2DTextSettings& text) {
 
 void transferCode2DHead(Archive& ar, Code2DSettings& code) {
   ar.int32(code.symbology);
+  if (ar.olderThan(8.9f)) code.symbology += kEarlySymbologyShift;
   ar.text(code.data);
   ar.int32(code.rotation);
   ar.int32(code.moduleColour);
   ar.int32(code.backgroundColour);
-  ar.float32(code.moduleSize);
+  if (ar.hasVersion(3.5f)) ar.float32(code.moduleSize);
 }
 
 void transferCode2DContent(Archive& ar, Code2DSettings& code) {
@@ -137,18 +149,18 @@ void transferCode2DContent(Archive& ar, Code2DSettings& code) {
 }
 
 void transferCode2DTail(Archive& ar, Code2DSettings& code) {
-  transferSwitchedPair(ar, code.affixOn, code.prefix, code.suffix);
-  ar.int32(code.extraOption);
+  if (ar.hasVersion(3.5f)) transferSwitchedPair(ar, code.affixOn, code.prefix, code.suffix);
+  if (ar.hasVersion(6.5f)) ar.int32(code.extraOption);
   transfer(ar, code.multiColour, kDefaultCodePatternStyle);
   transferHumanReadable(ar, code.textSettings);
-  transfer(ar, code.processing);
-  ar.text(code.gs1Layout);
+  if (ar.hasVersion(8.5f)) transfer(ar, code.processing);
+  if (ar.hasVersion(9.0f)) ar.text(code.gs1Layout);
 }
 
 // A label file keeps no encoder results and nothing of the last drawing.
 void transfer(Archive& ar, Code2DSettings& code) {
   transferCode2DHead(ar, code);
-  transferSymbolOptions(ar, code.symbology, currentOptions(code), EncoderResults::Omitted);
+  transferSymbolOptions(ar, code.symbology, currentOptions(code), EncoderResults::Omitted, &code.moduleSize);
   transferCode2DContent(ar, code);
   transferCode2DTail(ar, code);
 }

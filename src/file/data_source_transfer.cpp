@@ -20,8 +20,8 @@ void transfer(Archive& ar, TextFileSource& s) {
   ar.text(s.path);
   ar.text(s.separator);
   ar.text(s.range);
-  ar.int32(s.separatorCode);
-  ar.boolean(s.spare);
+  if (ar.hasVersion(2.6f)) ar.int32(s.separatorCode);
+  if (ar.hasVersion(3.9f)) ar.boolean(s.spare);
 }
 
 void transfer(Archive& ar, ExcelSource& s) {
@@ -30,8 +30,10 @@ void transfer(Archive& ar, ExcelSource& s) {
   ar.text(s.sheet);
   ints(ar, s.fieldNumbers);
   ar.text(s.allFieldNames);
-  ar.text(s.range);
-  ar.int32(s.totalRecords);
+  if (ar.hasVersion(1.2f)) {
+    ar.text(s.range);
+    ar.int32(s.totalRecords);
+  }
 }
 
 void transfer(Archive& ar, AccessSource& s) {
@@ -79,7 +81,7 @@ void transfer(Archive& ar, DbfSource& s) {
   texts(ar, s.allFieldNames);
   ints(ar, s.fieldNumbers);
   ar.text(s.range);
-  ar.int32(s.driver);
+  if (ar.hasVersion(3.8f)) ar.int32(s.driver);
 }
 
 void transfer(Archive& ar, OracleSource& s) {
@@ -157,7 +159,11 @@ void transfer(Archive& ar, DataSourceDef& source) {
   transferKindRecord(ar, source);
   texts(ar, source.fieldNames);
   ar.int32(source.recordCount);
-  texts(ar, source.sampleValues);
+  if (ar.hasVersion(6.9f)) {
+    texts(ar, source.sampleValues);
+  } else {
+    source.sampleValues.clear();
+  }
 }
 
 }  // namespace qb::file

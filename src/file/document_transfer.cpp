@@ -1,11 +1,53 @@
 // The label page, the object entries and the guide lines.
+#include <algorithm>
 #include <cmath>
 
+#include "file/legacy_measures.h"
 #include "file/record_transfers.h"
+#include "platform/text.h"
 
 namespace qb::file {
 
 using namespace qb::document;
+
+namespace {
+
+void transferEntry(Archive& ar, LayerEntry& entry, std::string& storedName);
+
+// Files before paragraphs had their own name called them texts.
+void renameEarlyParagraphs(Archive& ar, std::string& text) {
+  if (!ar.olderThan(1.15f)) return;
+  const ReadContext& context = ar.context();
+  auto translated = [&](const char* utf8) {
+    const std::string word = platform::gbk(utf8);
+    return context.translate ? context.translate(word) : word;
+  };
+  const std::string from = translated("文字");
+  const std::string to = translated("段落");
+  if (from.empty()) return;
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+}
+
+// Two objects of one type whose stored names differ only before their
+// numbers (or carry none) would come back under one name: the later one
+// gets a fresh number, so that no two objects answer to the same name.
+void keepNameDistinct(std::vector<LayerEntry>& objects, const std::vector<std::string>& storedNames,
+                      const ReadContext& context) {
+  LayerEntry& entry = objects.back();
+  const std::size_t last = objects.size() - 1;
+  bool collides = false;
+  for (std::size_t i = 0; i < last && !collides; ++i) {
+    collides = objects[i].object.objectType == entry.object.objectType && objects[i].name == entry.name &&
+               storedNames[i] != storedNames[last];
+  }
+  if (!collides) return;
+  const std::vector<LayerEntry> earlier(objects.begin(), objects.begin() + static_cast<std::ptrdiff_t>(last));
+  entry.name = makeUniqueObjectName(earlier, entry.object.objectType, {}, context.translate);
+}
+
+}  // namespace
 
 void transferHeaderFields(Archive& ar, DesignHeader& header) {
   for (std::string* text : {&header.workName, &header.workDescription, &header.author, &header.postcode,
@@ -24,9 +66,17 @@ void transferBody(Archive& ar, LabelDocument& document) {
   if (ar.reading() && std::fabs(static_cast<double>(document.zoomFactor)) <= 1e-7) document.zoomFactor = 1.0f;
   ar.text(document.currentFilePath);
   transfer(ar, document.labelPage);
-  ar.array(document.objectList, kMinObjectEntryBytes, [&](LayerEntry& entry) { transfer(ar, entry); });
+  std::vector<std::string> storedNames;
+  ar.array(document.objectList, kMinObjectEntryBytes, [&](LayerEntry& entry) {
+    transferEntry(ar, entry, storedNames.emplace_back());
+    if (ar.repairing()) keepNameDistinct(document.objectList, storedNames, ar.context());
+  });
   transfer(ar, document.labelSettings);
-  ar.array(document.guideLines, kMinGuideLineBytes, [&](GuideLine& guide) { transfer(ar, guide); });
+  if (ar.hasVersion(1.92f)) {
+    ar.array(document.guideLines, kMinGuideLineBytes, [&](GuideLine& guide) { transfer(ar, guide); });
+  } else {
+    document.guideLines.clear();
+  }
 }
 
 void transfer(Archive& ar, LabelPage& page) {
@@ -37,7 +87,13 @@ void transfer(Archive& ar, LabelPage& page) {
   ar.int32(page.texture);
   ar.int32(page.textureColour);
   ar.bytes(page.reservedBytes);
-  ar.float32(page.cornerSize);
+  if (ar.hasVersion(9.0f)) {
+    ar.float32(page.cornerSize);
+  } else {
+    std::int32_t pixels = 0;
+    ar.int32(pixels);
+    page.cornerSize = pixelsToMillimetres(pixels);
+  }
   ar.int32(page.reservedInt);
   ar.text(page.reservedText);
 }
@@ -66,13 +122,14 @@ void transferTypeBlock(Archive& ar, LabelObject& object) {
     case ObjectType::Paragraph:
       return transfer(ar, object.paragraph);
     case ObjectType::Text:
-      return transfer(ar, object.text);
+      transfer(ar, object.text);
+      return completeEarlyTextMeasures(ar, object);
     case ObjectType::Picture:
       return transfer(ar, object.picture);
     case ObjectType::Code2D:
       return transfer(ar, object.code2d);
     case ObjectType::Barcode:
-      return transfer(ar, object.barcode);
+      return transferBarcodeBlock(ar, object);
     case ObjectType::DataSource:
       return transfer(ar, object.dataSource);
     default:
@@ -87,7 +144,8 @@ void transferEntryHead(Archive& ar, LayerEntry& entry) {
   ar.boolean(entry.nonPrinting);
   ar.int32(entry.reservedInt1);
   ar.int32(entry.reservedInt2);
-  ar.text(entry.lockPassword);
+  renameEarlyParagraphs(ar, entry.name);
+  if (ar.hasVersion(4.5f)) ar.text(entry.lockPassword);
   LabelObject& object = entry.object;
   ar.text(object.alias);
   for (DocPoint& point : object.points) {
@@ -98,14 +156,25 @@ void transferEntryHead(Archive& ar, LayerEntry& entry) {
 }
 
 void transfer(Archive& ar, LayerEntry& entry) {
+  std::string storedName;
+  transferEntry(ar, entry, storedName);
+}
+
+namespace {
+
+void transferEntry(Archive& ar, LayerEntry& entry, std::string& storedName) {
   transferEntryHead(ar, entry);
+  storedName = entry.name;
   LabelObject& object = entry.object;
   ar.rebuildName(object.objectType, entry.name);
+  renameEarlyParagraphs(ar, object.alias);
   // An alias that says no more than the name is dropped, as the object list
   // shows the name alone then.
   if (ar.reading() && !ar.context().noPrompt && object.alias == entry.name) object.alias.clear();
   transferTypeBlock(ar, object);
-  ar.boolean(object.interfaceVariable);
+  if (ar.hasVersion(1.5f)) ar.boolean(object.interfaceVariable);
 }
+
+}  // namespace
 
 }  // namespace qb::file

@@ -118,7 +118,6 @@ OpenResult Opening::run(LabelDocument& document) {
     return refuse(translate("您打开的标签文件是Quilbar ") + versionText(header.formatVersion) +
                   translate(" 高版本保存的，请升级程序到最新版本！"));
   }
-  if (!(header.formatVersion >= kOldestReadableVersion)) return refuseOpen();
   header.trailerMark = kTrailerMark;
 
   ReadContext context;
@@ -126,6 +125,9 @@ OpenResult Opening::run(LabelDocument& document) {
   context.translate = options_.translate;
   context.noPrompt = options_.noPrompt;
   context.findInstalledFont = options_.findInstalledFont;
+  context.textHeight = options_.textHeight;
+  context.panelModuleWidth = options_.panelModuleWidth;
+  context.printerNominalDpi = options_.printerNominalDpi;
   Archive ar(in, context);
   transferHeaderFields(ar, header);
   context.buildStamp = header.buildStamp;
@@ -136,8 +138,10 @@ OpenResult Opening::run(LabelDocument& document) {
     if (!password || !askForPassword(*password)) return refuseOpen();
     header.password = *password;
   }
-  header.createdTime = in.readText();
-  header.modifiedTime = in.readText();
+  if (ar.hasVersion(3.5f)) {
+    ar.text(header.createdTime);
+    ar.text(header.modifiedTime);
+  }
 
   LabelDocument read;
   read.designHeader = header;

@@ -31,6 +31,11 @@ struct OpenOptions {
   document::TextTranslator translate;
   std::string messageCaption = "Quilbar:";
   std::function<std::optional<document::FontFaceDetails>(const std::string& face)> findInstalledFont;
+  // Measures for files of early versions (see ReadContext); the reference
+  // screen answers the text heights when none is given.
+  std::function<float(const std::string& text, const document::FontSpec& font)> textHeight;
+  std::function<float()> panelModuleWidth;
+  std::int32_t printerNominalDpi = 0;
   // Sums the quantity field of the named data-source object of the document
   // just read. Without it the source counts as unreachable.
   std::function<QuantityCheck(const document::LabelDocument&, const document::LayerEntry& source,
@@ -50,8 +55,5 @@ OpenResult openLabelFile(std::string& path, document::LabelDocument& document, c
 // Reads a file image already in memory.
 OpenResult readLabelImage(std::string_view image, document::LabelDocument& document,
                           const OpenOptions& options);
-
-// The oldest format version this reader takes.
-inline constexpr float kOldestReadableVersion = 9.0f;
 
 }  // namespace qb::file

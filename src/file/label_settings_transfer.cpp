@@ -1,4 +1,8 @@
 // The label settings block with its page-number, header and quantity parts.
+#include <cmath>
+#include <utility>
+
+#include "file/design_resolutions.h"
 #include "file/record_transfers.h"
 
 namespace qb::file {
@@ -6,6 +10,10 @@ namespace qb::file {
 using namespace qb::document;
 
 namespace {
+
+constexpr float kEarlyCutLineLength = 5.0f;
+constexpr float kEarlyCutLineWidth = 0.1f;
+constexpr float kEarlyBleed = 3.0f;
 
 void transfer(Archive& ar, PageNumberSettings& numbers) {
   ar.int32(numbers.position);
@@ -16,8 +24,15 @@ void transfer(Archive& ar, PageNumberSettings& numbers) {
   ar.int32(numbers.colour);
   ar.text(numbers.headText);
   ar.text(numbers.tailText);
-  ar.float32(numbers.edgeMargin);
-  ar.float32(numbers.alignOffset);
+  if (ar.hasVersion(3.0f)) {
+    ar.float32(numbers.edgeMargin);
+    ar.float32(numbers.alignOffset);
+  } else {
+    std::int32_t margin = 0;
+    ar.int32(margin);
+    numbers.edgeMargin = static_cast<float>(margin);
+  }
+  if (!ar.hasVersion(2.7f)) return;
   ar.boolean(numbers.productionMark);
   ar.int32(numbers.markObjectIndex);
   ar.text(numbers.connector);
@@ -57,8 +72,50 @@ void transfer(Archive& ar, QuantitySettings& quantity) {
   ar.text(quantity.fieldName);
   ar.int32(quantity.fieldNumber);
   if (ar.repairing() && quantity.copiesPerLabel == 0) quantity.copiesPerLabel = 1;
+  if (!ar.hasVersion(8.0f)) return;
   ar.boolean(quantity.internalSerial);
   ar.text(quantity.serialObjectName);
+}
+
+// Files before 8.6 marked their cut lines with four flags; the first one
+// set names the style.
+void settleEarlyCutLines(LabelSettings& s) {
+  const std::pair<std::int32_t, CutLineStyle> flags[] = {
+      {s.legacyFrame, CutLineStyle::Frame},
+      {s.legacyCutLine1, CutLineStyle::CutLine1},
+      {s.legacyRegistrationMarks, CutLineStyle::RegistrationMarks},
+      {s.legacyCutLine2, CutLineStyle::CutLine2},
+  };
+  s.cutLineStyle = static_cast<std::int32_t>(CutLineStyle::None);
+  for (const auto& [flag, style] : flags) {
+    if (flag != 0) {
+      s.cutLineStyle = static_cast<std::int32_t>(style);
+      break;
+    }
+  }
+  s.cutLineLength = kEarlyCutLineLength;
+  s.cutLineWidth = kEarlyCutLineWidth;
+  if (std::fabs(static_cast<double>(s.bleed)) <= 1e-7) s.bleed = kEarlyBleed;
+}
+
+void transferCutLines(Archive& ar, LabelSettings& s) {
+  if (ar.inVersions(6.6f, 8.6f)) ar.boolean(s.legacyCutLine2);
+  if (ar.hasVersion(6.6f)) ar.int32(s.cutLineColour);
+  if (ar.hasVersion(7.0f)) ar.float32(s.bleed);
+  if (ar.olderThan(8.6f)) return settleEarlyCutLines(s);
+  ar.int32(s.cutLineStyle);
+  ar.float32(s.cutLineLength);
+  ar.float32(s.cutLineWidth);
+}
+
+// Files of 3.5 stored the position in the resolution list.
+void transferDesignDpi(Archive& ar, LabelSettings& s) {
+  if (!ar.hasVersion(3.5f)) return;
+  ar.int32(s.designDpi);
+  if (!ar.inVersions(3.5f, 3.6f)) return;
+  const auto& list = designResolutions();
+  const bool listed = s.designDpi >= 1 && s.designDpi <= static_cast<std::int32_t>(list.size());
+  s.designDpi = listed ? list[static_cast<std::size_t>(s.designDpi - 1)] : ar.context().printerNominalDpi;
 }
 
 }  // namespace
@@ -74,28 +131,35 @@ void transfer(Archive& ar, LabelSettings& s) {
   if (ar.repairing() && s.startPosition == 0) s.startPosition = 1;
   ar.int32(s.arrangement);
   ar.int32(s.autoFit);
+  // Before 3.5 the flag was stored the other way round.
+  if (ar.olderThan(3.5f)) s.autoFit = s.autoFit == 0 ? 1 : 0;
   ar.int32(s.printPageNumbers);
+  if (ar.olderThan(8.6f)) ar.boolean(s.legacyFrame);
   ar.int32(s.labelQuantity);
+  if (ar.olderThan(8.6f)) ar.boolean(s.legacyCutLine1);
+  if (ar.inVersions(1.35f, 8.6f)) ar.boolean(s.legacyRegistrationMarks);
   ar.int32(s.orientation);
-  ar.boolean(s.mirror);
-  ar.int32(s.rollColumns);
+  if (ar.hasVersion(1.1f)) ar.boolean(s.mirror);
+  if (ar.hasVersion(1.2f)) ar.int32(s.rollColumns);
   if (s.printPageNumbers == 1) transfer(ar, s.pageNumbers);
-  ar.int32(s.columns);
-  ar.int32(s.rows);
-  ar.int32(s.printHeader);
-  if (s.printHeader == 1) transfer(ar, s.header);
-  ar.float32(s.skewCorrectionX);
-  ar.float32(s.skewCorrectionY);
-  ar.float32(s.gapCorrectionX);
-  ar.float32(s.gapCorrectionY);
-  ar.int32(s.cutLineColour);
-  ar.float32(s.bleed);
-  ar.int32(s.cutLineStyle);
-  ar.float32(s.cutLineLength);
-  ar.float32(s.cutLineWidth);
-  ar.int32(s.designDpi);
-  ar.boolean(s.pixelDriver);
-  transfer(ar, s.quantity);
+  if (ar.hasVersion(1.35f)) {
+    ar.int32(s.columns);
+    ar.int32(s.rows);
+    ar.int32(s.printHeader);
+    if (s.printHeader == 1) transfer(ar, s.header);
+  }
+  if (ar.hasVersion(3.0f)) {
+    ar.float32(s.skewCorrectionX);
+    ar.float32(s.skewCorrectionY);
+  }
+  if (ar.hasVersion(6.5f)) {
+    ar.float32(s.gapCorrectionX);
+    ar.float32(s.gapCorrectionY);
+  }
+  transferCutLines(ar, s);
+  transferDesignDpi(ar, s);
+  if (ar.hasVersion(3.5f)) ar.boolean(s.pixelDriver);
+  if (ar.hasVersion(3.9f)) transfer(ar, s.quantity);
 }
 
 }  // namespace qb::file

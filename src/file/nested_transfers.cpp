@@ -14,6 +14,14 @@ void styleFlags(Archive& ar, FontSpec& font) {
   ar.boolean(font.strikeOut);
 }
 
+// Paragraph and barcode fonts gained the strike-out flag after 8.3.
+void angleFirstStyleFlags(Archive& ar, FontSpec& font) {
+  ar.boolean(font.bold);
+  ar.boolean(font.italic);
+  ar.boolean(font.underline);
+  if (ar.newerThan(8.3f)) ar.boolean(font.strikeOut);
+}
+
 void faceFirst(Archive& ar, FontSpec& font) {
   ar.text(font.face);
   ar.int32(font.size);
@@ -34,7 +42,7 @@ void transfer(Archive& ar, FontSpec& font, FontForm form) {
   switch (form) {
     case FontForm::AngleFirst:
       ar.int32(font.escapement);
-      styleFlags(ar, font);
+      angleFirstStyleFlags(ar, font);
       ar.int32(font.size);
       ar.text(font.face);
       break;
@@ -58,7 +66,7 @@ void transfer(Archive& ar, SourceBinding& binding, NestedForm form) {
   ar.rebuildName(typeCode(ObjectType::DataSource), binding.sourceName);
   ar.text(binding.fieldName);
   ar.int32(binding.fieldNumber);
-  if (form == NestedForm::Long)
+  if (form == NestedForm::Long && ar.hasVersion(1.5f))
     reservedGroup(ar, binding.reservedOn, binding.reservedText1, binding.reservedText2);
 }
 
@@ -67,16 +75,19 @@ void transfer(Archive& ar, InputPromptSettings& prompt) {
   ar.int32(prompt.maxLength);
 }
 
-void transfer(Archive& ar, SerialSettings& serial, NestedForm form) {
+void transfer(Archive& ar, SerialSettings& serial, NestedForm form, const std::function<void()>& afterStep) {
   ar.int32(serial.style);
   ar.int32(serial.decrement);
   ar.int32(serial.step);
   if (form == NestedForm::Long)
     reservedGroup(ar, serial.reservedOn, serial.reservedText1, serial.reservedText2);
-  ar.boolean(serial.thresholdOn);
-  ar.int32(serial.threshold);
-  ar.boolean(serial.updateAfterPrint);
-  ar.text(serial.alphabet);
+  if (afterStep) afterStep();
+  if (ar.hasVersion(5.0f)) {
+    ar.boolean(serial.thresholdOn);
+    ar.int32(serial.threshold);
+  }
+  if (ar.hasVersion(6.9f)) ar.boolean(serial.updateAfterPrint);
+  if (ar.hasVersion(7.0f)) ar.text(serial.alphabet);
 }
 
 void transfer(Archive& ar, DateSettings& date) {
@@ -90,11 +101,13 @@ void transfer(Archive& ar, TimeSettings& time) {
 }
 
 void transfer(Archive& ar, DataProcessingRule& rule) {
+  if (!ar.hasVersion(2.5f)) return;
   ar.int32(rule.mode);
   ar.int32(rule.decimals);
   ar.boolean(rule.thousandsSeparator);
   ar.boolean(rule.roundHalfUp);
   ar.int32(rule.lengthOrStyle);
+  if (!ar.hasVersion(8.5f)) return;
   ar.int32(rule.middleLength);
   ar.text(rule.findText);
   ar.text(rule.replaceText);
@@ -105,7 +118,8 @@ void transferSwitchedPair(Archive& ar, std::int32_t& on, std::string& first, std
 }
 
 void transfer(Archive& ar, MultiColourSettings& colours, const char* offRange) {
-  ar.boolean(colours.enabled);
+  // Files before 8 knew no multicolour: such a record reads as one stored off.
+  if (ar.hasVersion(8.0f)) ar.boolean(colours.enabled);
   if (colours.enabled != 0) {
     ar.array(colours.colours, kMinIntBytes, [&](std::int32_t& colour) { ar.int32(colour); });
     ar.int32(colours.order);
@@ -129,7 +143,7 @@ void transferSerialElement(Archive& ar, CombinedSerial& serial) {
   ar.int32(serial.threshold);
   ar.boolean(serial.updateAfterPrint);
   ar.text(serial.alphabet);
-  ar.boolean(serial.internalSerial);
+  if (ar.hasVersion(8.9f)) ar.boolean(serial.internalSerial);
 }
 
 void transferSourceElement(Archive& ar, CombinedSourceField& source) {
@@ -137,15 +151,16 @@ void transferSourceElement(Archive& ar, CombinedSourceField& source) {
   ar.rebuildName(typeCode(ObjectType::DataSource), source.sourceName);
   ar.text(source.fieldName);
   ar.int32(source.fieldNumber);
+  if (!ar.hasVersion(8.9f)) return;
   ar.boolean(source.asSerialStart);
-  ar.boolean(source.allowEmpty);
+  if (ar.hasVersion(9.0f)) ar.boolean(source.allowEmpty);
   if (source.asSerialStart != 0) {
     ar.int32(source.conversion.style);
     ar.int32(source.conversion.decrement);
     ar.int32(source.conversion.step);
     ar.text(source.conversion.alphabet);
   }
-  transfer(ar, source.processing);
+  if (ar.hasVersion(9.0f)) transfer(ar, source.processing);
 }
 
 }  // namespace
@@ -161,7 +176,7 @@ void transfer(Archive& ar, CombinedElement& element) {
   transfer(ar, element.time);
   ar.int32(element.checkMethod);
   ar.int32(element.controlSymbol);
-  if (ar.hasBuildStamp(kBuildStamp)) ar.text(element.alias);
+  if (ar.hasVersion(9.0f) && ar.hasBuildStamp(kBuildStamp)) ar.text(element.alias);
 }
 
 void transfer(Archive& ar, CombinedElementList& elements) {

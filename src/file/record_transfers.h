@@ -28,7 +28,10 @@ enum class NestedForm { Short, Long };
 void transfer(Archive& ar, document::FontSpec& font, FontForm form);
 void transfer(Archive& ar, document::SourceBinding& binding, NestedForm form);
 void transfer(Archive& ar, document::InputPromptSettings& prompt);
-void transfer(Archive& ar, document::SerialSettings& serial, NestedForm form);
+// `afterStep` runs after the step (and the long form's reserved group):
+// the place where text objects of early files kept their grouping.
+void transfer(Archive& ar, document::SerialSettings& serial, NestedForm form,
+              const std::function<void()>& afterStep = {});
 void transfer(Archive& ar, document::DateSettings& date);
 void transfer(Archive& ar, document::TimeSettings& time);
 void transfer(Archive& ar, document::DataProcessingRule& rule);
@@ -52,6 +55,12 @@ void transfer(Archive& ar, document::TextSettings& text);
 void transfer(Archive& ar, document::Code2DSettings& code);
 void transfer(Archive& ar, document::BarcodeSettings& barcode);
 void transfer(Archive& ar, document::DataSourceDef& source);
+// Text objects of files before 3.6: the fitted size, character width and
+// line height that such files measured in pixels or did not keep.
+void completeEarlyTextMeasures(Archive& ar, document::LabelObject& object);
+// The barcode block with the object around it, whose box early files need
+// for the bar height they did not keep.
+void transferBarcodeBlock(Archive& ar, document::LabelObject& object);
 // The block of the object's own type; nothing for a type without one.
 void transferTypeBlock(Archive& ar, document::LabelObject& object);
 
@@ -97,8 +106,10 @@ SymbolOptionRecords currentOptions(document::Code2DSettings& code);
 // records are carried after their options.
 enum class EncoderResults { Omitted, Carried };
 // The option record of `symbology` alone; nothing for a code without one.
+// Files before 3.5 kept the module size among the PDF417 and QR options:
+// `earlyModuleSize` receives it there.
 void transferSymbolOptions(Archive& ar, std::int32_t symbology, const SymbolOptionRecords& records,
-                           EncoderResults results);
+                           EncoderResults results, float* earlyModuleSize = nullptr);
 // Symbology, data, rotation, colours and module size.
 void transferCode2DHead(Archive& ar, document::Code2DSettings& code);
 // The content mode and the content settings of that mode.
@@ -111,7 +122,9 @@ inline constexpr std::int64_t kMinPointBytes = 8;
 inline constexpr std::int64_t kMinTextBytes = 4;
 inline constexpr std::int64_t kMinIntBytes = 4;
 inline constexpr std::int64_t kMinGuideLineBytes = 8;
-inline constexpr std::int64_t kMinCombinedElementBytes = 33 * 4;
-inline constexpr std::int64_t kMinObjectEntryBytes = 56;
+// An element of the oldest form: 21 four-byte values and empty texts.
+inline constexpr std::int64_t kMinCombinedElementBytes = 21 * 4;
+// An entry of the oldest form, without lock password and interface flag.
+inline constexpr std::int64_t kMinObjectEntryBytes = 48;
 
 }  // namespace qb::file

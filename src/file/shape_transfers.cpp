@@ -14,10 +14,21 @@ void transferPoints(Archive& ar, std::vector<DocPoint>& points) {
   });
 }
 
+// Files before 8.5 held stroke widths as whole steps of 0.3 mm and corner
+// sizes in 0.01 mm, both as integers.
+void transferLength(Archive& ar, float& value, double perStoredUnit) {
+  if (ar.hasVersion(8.5f)) return ar.float32(value);
+  std::int32_t stored = 0;
+  ar.int32(stored);
+  value = static_cast<float>(stored * perStoredUnit);
+}
+
+void transferStrokeWidth(Archive& ar, float& width) { transferLength(ar, width, 0.3); }
+
 template <typename Style>
 void transferOutlineAndFill(Archive& ar, Style& style) {
   ar.int32(style.penStyle);
-  ar.float32(style.borderWidth);
+  transferStrokeWidth(ar, style.borderWidth);
   ar.int32(style.borderColour);
   ar.int32(style.fillColour);
   ar.int32(style.hatchStyle);
@@ -28,11 +39,11 @@ void transferOutlineAndFill(Archive& ar, Style& style) {
 
 void transfer(Archive& ar, LineStyle& line) {
   ar.int32(line.penStyle);
-  ar.float32(line.width);
+  transferStrokeWidth(ar, line.width);
   ar.int32(line.colour);
   ar.boolean(line.startArrow);
   ar.boolean(line.endArrow);
-  ar.int32(line.arrowSize);
+  if (ar.hasVersion(1.3f)) ar.int32(line.arrowSize);
 }
 
 void transfer(Archive& ar, ShapeStyle& shape) { transferOutlineAndFill(ar, shape); }
@@ -40,8 +51,8 @@ void transfer(Archive& ar, ShapeStyle& shape) { transferOutlineAndFill(ar, shape
 void transfer(Archive& ar, RectangleStyle& rectangle) {
   transferOutlineAndFill(ar, rectangle);
   ar.boolean(rectangle.rounded);
-  ar.float32(rectangle.cornerWidth);
-  ar.float32(rectangle.cornerHeight);
+  transferLength(ar, rectangle.cornerWidth, 0.01);
+  transferLength(ar, rectangle.cornerHeight, 0.01);
 }
 
 void transfer(Archive& ar, GradientFill& gradient) {
@@ -59,7 +70,7 @@ void transfer(Archive& ar, PolygonShape& polygon) {
 
 void transfer(Archive& ar, CurveShape& curve) {
   ar.int32(curve.penStyle);
-  ar.float32(curve.width);
+  transferStrokeWidth(ar, curve.width);
   ar.int32(curve.colour);
   transferPoints(ar, curve.points);
   ar.int32(curve.roughness);
@@ -81,10 +92,12 @@ void transferPicture(Archive& ar, PictureSettings& picture, const PictureBytesTr
   ar.boolean(picture.mirrorHorizontal);
   ar.boolean(picture.mirrorVertical);
   ar.int32(picture.rotation);
-  ar.boolean(picture.lockAspect);
-  ar.int32(picture.dpi);
-  ar.int32(picture.colourEffect);
-  ar.int32(picture.threshold);
+  if (ar.hasVersion(6.6f)) ar.boolean(picture.lockAspect);
+  if (ar.hasVersion(8.7f)) ar.int32(picture.dpi);
+  if (ar.hasVersion(8.8f)) {
+    ar.int32(picture.colourEffect);
+    ar.int32(picture.threshold);
+  }
 }
 
 // A label file embeds the bytes of an embedded picture; a linked one is

@@ -57,6 +57,7 @@ TEST(LabelFileGolden, ObjectsAreFramedByTheirEntryAndFlag) {
 
 TEST(LabelFileGolden, BlockSizesOfThePlainestObjects) {
   BarcodeSettings barcode;
+  barcode.symbology = 15;  // codes below 10 are the early numbering
   barcode.font.face.clear();
   EXPECT_EQ(blockOf(barcode).size(), 228u);
   barcode.data = "123";

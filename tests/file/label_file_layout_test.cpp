@@ -61,6 +61,7 @@ TEST(LabelFileLayout, TextBlockPutsSpacingBeforeAndSizesAfterTheFont) {
 
 TEST(LabelFileLayout, BarcodeBlockPutsTheGuardExtensionBeforeTheAddOn) {
   BarcodeSettings barcode;
+  barcode.symbology = 24;
   barcode.font.face.clear();
   barcode.options.eanUpc = {.magnification = 4.0f,
                             .quietZoneMarks = 1,

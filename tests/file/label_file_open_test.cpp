@@ -68,7 +68,6 @@ TEST(LabelFileOpen, RefusalsShowTheirMessageAndLeaveTheDocument) {
       {"an object count larger than the file", hugeCount, kOpenFailed},
       {"version 9.5", withVersion(good, 9.5f), tooNew + "9.5" + upgrade},
       {"version 10", withVersion(good, 10.0f), tooNew + "10.0" + upgrade},
-      {"an older layout", withVersion(good, 8.9f), kOpenFailed},
   };
   for (const Refusal& row : rows) {
     LabelDocument document = sentinel();
