@@ -157,13 +157,16 @@ void transferOptions(Archive& ar, BarcodeSettings& barcode) {
   if (ar.newerThan(8.3f)) ar.int32(options.checkMethod);
 }
 
-// The options of the symbology as stored: early codes have their own.
+// The options of the symbology as stored: early codes have their own, and
+// codes that early files did not know have none. Streams of the current
+// layout (and undo snapshots) carry the current options for every code, as
+// no code below 10 is ever drawn from the panel and saved.
 void transferSymbologyOptions(Archive& ar, BarcodeSettings& barcode) {
   const std::int32_t stored = barcode.symbology;
+  if (!ar.olderThan(kFormatVersion) || stored >= kFirstCurrentSymbology) return transferOptions(ar, barcode);
   if (stored >= 0 && stored <= 3) return transferEarlyEanUpc(ar, barcode);
   if (stored == 4) return transferEarlyCodabar(ar, barcode);
-  if (stored == 5) return transferEarlyCode39(ar, barcode);
-  if (stored >= kFirstCurrentSymbology) transferOptions(ar, barcode);
+  if (stored == 5) transferEarlyCode39(ar, barcode);
 }
 
 void transferTextAlignment(Archive& ar, BarcodeSettings& barcode) {
