@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -35,9 +34,9 @@ TEST(PlatformProcess, ALockLeftByAnEndedProgramIsTakenOver) {
   // A process that has ended: its id is in the lock file but runs no more.
   QProcess ended;
   ended.start("true", {});
-  ASSERT_TRUE(ended.waitForFinished());
+  ASSERT_TRUE(ended.waitForStarted());
   qint64 pid = ended.processId();
-  if (pid == 0) pid = 999999;
+  ASSERT_TRUE(ended.waitForFinished());
   {
     std::ofstream lock(folder / "Quilbar7911082005.lock");
     lock << pid << "\nquilbar\n" << QSysInfo::machineHostName().toStdString() << "\n";
