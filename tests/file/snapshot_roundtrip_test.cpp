@@ -347,6 +347,14 @@ const std::vector<EntryCase>& entryCases() {
          e.object.dataSource.textFile = fresh.textFile;
          e.object.dataSource.excel = fresh.excel;
        }},
+      {"data source of an unknown kind keeps its kind and no connection",
+       [](LayerEntry& e) {
+         e = objectOf(ObjectType::DataSource, 1);
+         e.object.dataSource.kind = 15;
+         e.object.dataSource.textFile.path = "a.csv";
+         e.object.dataSource.recordCount = 4;
+       },
+       [](LayerEntry& e) { e.object.dataSource.textFile = DataSourceDef{}.textFile; }},
       {"picture keeps no processed picture",
        [](LayerEntry& e) {
          e = objectOf(ObjectType::Picture, 1);

@@ -255,6 +255,13 @@ TEST(Restore, ListsTheObjectsTopmostFirstAboveTheLabelPage) {
   const std::string page = "----------" + platform::gbk("标签页面") + "----------";
   EXPECT_EQ(d.view.comboItems, (std::vector<std::string>{"C", "B(b2)", "A", page}));
   EXPECT_EQ(d.history.restoredObjects().size(), 3u);
+  // The same snapshot restored again gives the same document and list.
+  const LabelDocument once = d.document;
+  const std::vector<LayerEntry> objects = d.history.restoredObjects();
+  d.history.restoreSnapshot(2);
+  EXPECT_EQ(d.document, once);
+  EXPECT_EQ(d.history.restoredObjects(), objects);
+  EXPECT_EQ(d.view.comboItems.size(), 4u);
   // The restore leaves the object list to its callers.
   d.document.objectList.clear();
   EXPECT_EQ(d.history.restoreSnapshot(1), 1);
