@@ -1,0 +1,40 @@
+#pragma once
+// One barcode or two-dimensional code of the document written alone, at its
+// true size in 0.01 mm, as an enhanced metafile or a placeable Windows
+// metafile recorded on a vector surface.
+
+#include <string>
+
+#include "document/label_object.h"
+#include "render/barcode/linear_symbol.h"
+#include "render/vector_surface.h"
+
+namespace qb::render {
+
+// What one export loads from its object and draws from (0.01 mm).
+struct BarcodeExportState {
+  SymbolBox symbolBox;
+  float outerWidth = 0;  // picture width of a code, total symbol width of a barcode
+  float outerHeight = 0;
+  int symbology = 0;
+  std::string text;
+  int rotation = 0;
+  WinColor barColour = 0;
+  WinColor backgroundColour = 0xFFFFFF;
+  int objectIndex = 0;
+};
+
+// The state of the last export.
+BarcodeExportState& barcodeExportState();
+
+// Exports `object` (a linear barcode or a two-dimensional code) to `path`.
+// `dataText`, when not empty, replaces the object's data (the caller has
+// applied the object's data processing to it); an empty one exports the
+// object's data with its affixes. For a two-dimensional code the symbol is
+// the encoding stored in the object and the text only changes its caption.
+// True when the recording was closed and written.
+bool renderBarcodeToPictureFile(VectorSurface& surface, const document::LabelObject& object, int objectIndex,
+                                const std::string& path, bool windowsMetafile,
+                                const std::string& dataText = {});
+
+}  // namespace qb::render
