@@ -1,0 +1,35 @@
+#pragma once
+// The commands of the main window's menus and toolbars, by the operation's
+// name ("runUndoCommand", "openBatchCompileWindow", ...). The frame registers
+// the commands it owns; every other subsystem registers its own when it is
+// built. An entry whose command is not registered is shown disabled.
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <map>
+
+namespace qb::app {
+
+class CommandRegistry : public QObject {
+  Q_OBJECT
+
+ public:
+  using Handler = std::function<void(int argument)>;
+
+  void registerCommand(const QString& name, Handler handler);
+  void unregisterCommand(const QString& name);
+  bool has(const QString& name) const;
+  // Runs the command with its argument (a code, a kind, a list position); false when none is registered under
+  // the name.
+  bool run(const QString& name, int argument = 0) const;
+
+ signals:
+  void commandsChanged();
+
+ private:
+  std::map<QString, Handler> handlers_;
+};
+
+CommandRegistry& commands();
+
+}  // namespace qb::app

@@ -1,0 +1,44 @@
+#include "app/frame.h"
+
+#include "app/translation.h"
+#include "document/label_document.h"
+
+namespace qb::app {
+namespace {
+
+MainWindow* theMainWindow = nullptr;
+bool suppressed = false;
+
+}  // namespace
+
+FrameState& frameState() {
+  static FrameState state;
+  return state;
+}
+
+document::LabelDocument& labelDocument() { return document::labelDocument(); }
+
+MainWindow* mainWindow() { return theMainWindow; }
+void setMainWindow(MainWindow* window) { theMainWindow = window; }
+
+platform::MessageAnswer showMessage(std::string_view utf8Text, platform::MessageIcon icon,
+                                    platform::MessageButtons buttons) {
+  platform::MessageRequest request;
+  request.text = translateText(QString::fromUtf8(utf8Text.data(), qsizetype(utf8Text.size())));
+  request.title = QString::fromUtf8(kMessageTitle);
+  request.icon = icon;
+  request.buttons = buttons;
+  return platform::dialogs().message(request);
+}
+
+SuppressControlEvents::SuppressControlEvents() : previous_(suppressed) { suppressed = true; }
+SuppressControlEvents::~SuppressControlEvents() { suppressed = previous_; }
+bool controlEventsSuppressed() { return suppressed; }
+
+void translateNewWindow(QWidget* window) {
+  if (uiLanguage() == 0) return;
+  SuppressControlEvents guard;
+  translateWindow(window);
+}
+
+}  // namespace qb::app

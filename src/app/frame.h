@@ -1,0 +1,62 @@
+#pragma once
+// The application frame's global objects: the start-up state, the one main
+// window, the messages every window shows, and the services that later
+// subsystems provide to the frame.
+#include <QString>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/dialogs.h"
+
+class QWidget;
+
+namespace qb::document {
+struct LabelDocument;
+}
+
+namespace qb::app {
+
+class MainWindow;
+
+// The title of every message box.
+inline constexpr const char* kMessageTitle = "Quilbar:";
+inline constexpr const char* kVersionText = "9.0";
+inline constexpr const char* kBuildStamp = ".V190312";
+
+struct FrameState {
+  std::vector<std::string> commandLineArgs;
+  bool startingUp = false;
+  bool mainWindowClosing = false;
+  std::string batchFilePath;
+};
+
+FrameState& frameState();
+document::LabelDocument& labelDocument();
+
+MainWindow* mainWindow();
+void setMainWindow(MainWindow* window);
+
+// A message box of the system: the text (UTF-8 source text, simplified
+// Chinese) goes through translateText, the title is kMessageTitle.
+platform::MessageAnswer showMessage(std::string_view utf8Text, platform::MessageIcon icon,
+                                    platform::MessageButtons buttons = platform::MessageButtons::Ok);
+
+// Raises suppressControlEvents for one scope and puts back the value found.
+class SuppressControlEvents {
+ public:
+  SuppressControlEvents();
+  ~SuppressControlEvents();
+  SuppressControlEvents(const SuppressControlEvents&) = delete;
+  SuppressControlEvents& operator=(const SuppressControlEvents&) = delete;
+
+ private:
+  bool previous_;
+};
+bool controlEventsSuppressed();
+
+// The window convention: translate the window on creation when the UI
+// language is not simplified Chinese.
+void translateNewWindow(QWidget* window);
+
+}  // namespace qb::app

@@ -1,0 +1,98 @@
+#pragma once
+// The main window: menus, the two toolbars across the top, the draw-tool
+// toolbar down the left, the panel tab control down the right, the design
+// canvas with its rulers and scroll bars, and the status bar. Every control
+// carries its name as objectName; the canvases are created here and drawn by
+// the canvas view.
+#include <QMainWindow>
+#include <QRect>
+#include <cstdint>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QScrollBar;
+class QTabWidget;
+class QToolBar;
+
+namespace qb::app {
+
+class CanvasWidget;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // A control of the window by its name; nullptr when there is none.
+  QWidget* control(const QString& name) const;
+  template <typename T>
+  T* control(const QString& name) const {
+    return qobject_cast<T*>(control(name));
+  }
+  QAction* menuAction(const QString& caption) const;
+  QWidget* client() const { return client_; }
+  CanvasWidget* canvas() const { return canvas_; }
+
+  // Zoom (View menu, toolbar codes 14 and 15).
+  void zoomIn();
+  void zoomOut();
+  float zoomFactor() const;
+  void updateZoomStatus(float zoom);
+  void updatePrinterStatus(const QString& printerName);
+
+  // Showing and hiding the bars (View menu).
+  void toggleDrawToolbar();
+  void toggleAlignToolbar();
+  void togglePropertyPanel();
+  void toggleStatusBar();
+  void relayoutMainWindow();
+  void hideCursorMarks();
+
+  // Operator mode and normal mode.
+  void lockDesigner();
+  void unlockDesigner();
+
+  bool canvasEnabled() const;
+  bool inPlaceEditorVisible() const;
+  void focusCanvas();
+  // Caption: the program's name, then " - " and the label's path when it has one.
+  void showDocumentCaption();
+  void setRulerCursorColour(std::uint32_t rgb);
+  // Applies the colours of the view settings to the canvases and rulers.
+  void applyViewColours();
+  void refreshCommandStates();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildControls();
+  void buildPanel();
+  void buildStatusBar();
+  void buildCanvasArea();
+  void setZoom(float zoom);
+  void setBarCheck(const char* caption, bool shown);
+
+  QWidget* client_ = nullptr;
+  CanvasWidget* canvas_ = nullptr;
+  // Remembered sizes of the collapsible bars; 0 while the bar is shown.
+  int drawToolbarWidth_ = 0;
+  int alignToolbarHeight_ = 0;
+  int panelWidth_ = 0;
+  int statusBarHeight_ = 0;
+  bool cursorMarksShown_ = false;
+};
+
+// Places the controls of the main window for its client size.
+void layoutMainWindowControls(MainWindow& window);
+
+// Zoom steps: the next zoom in, and the next zoom out (nothing below 0.1).
+float zoomInStep(float zoom);
+std::optional<float> zoomOutStep(float zoom);
+
+}  // namespace qb::app

@@ -1,0 +1,44 @@
+#pragma once
+// What the frame needs of subsystems built after it. Each owner installs its
+// implementation when it is built; until then the frame shows the commands
+// that need it disabled and skips the calls that only refresh a view.
+#include <functional>
+#include <string>
+
+namespace qb::document {
+struct LabelDocument;
+}
+
+namespace qb::app {
+
+// A print run as the print button, the print menu and print mode ask for it.
+struct PrintRequest {
+  bool print = true;          // false: preview
+  int quantity = 0;           // 0: none given
+  bool askPageRange = false;  // the print menu asks, the button does not
+};
+
+class PrintService {
+ public:
+  virtual ~PrintService() = default;
+  // Prints (or previews) the open label; false when nothing was printed.
+  virtual bool runPrintOrPreview(document::LabelDocument& document, const PrintRequest& request) = 0;
+};
+
+struct FrameServices {
+  PrintService* print = nullptr;  // the print engine
+  // The undo history: how many snapshots it keeps, and a fresh start.
+  std::function<void(int capacity)> setHistoryCapacity;
+  std::function<void()> resetHistory;
+  // The canvas view: full redraw after a settings change.
+  std::function<void()> redrawCanvas;
+  // Refreshing views after a label was read (canvas, panels, rulers).
+  std::function<void()> refreshAfterLoad;
+  // Reads a clip-art file of the picture library: the picture bytes, or
+  // empty when the file is not a clip-art file.
+  std::function<std::string(const std::string& path)> readClipArtFile;
+};
+
+FrameServices& services();
+
+}  // namespace qb::app

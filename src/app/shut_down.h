@@ -1,0 +1,31 @@
+#pragma once
+// Ending the designer: the close refusal, the question about unsaved
+// changes, the Exit command and the fatal-error handler.
+#include <filesystem>
+#include <string>
+
+namespace qb::app {
+
+// Asks "当前标签已经被修改，请问是否保存？" for a modified label; false when
+// the user cancels or the save fails.
+bool askSaveChanges();
+// Refused while the main window is being created; otherwise askSaveChanges.
+bool mainWindowCanClose();
+// 退出(&Q): askSaveChanges, then the program ends with exit code 0.
+void exitCommand();
+// Saves the label to its path, asking for one first when it has none;
+// reports "文件保存失败！" when the save fails.
+bool saveLabelToItsPath();
+
+// The file beside the label (or in the program folder for a new label) to
+// which the fatal-error handler saves: never the label file itself.
+std::string recoveryFilePath(const std::string& labelPath);
+// The fatal-error handler: offers to save the work to the recovery file,
+// then cleans up. Answers true.
+bool fatalErrorHandler(int errorNumber, const std::string& errorText);
+// Installs fatalErrorHandler for exceptions that reach the event loop and for
+// std::terminate.
+void installFatalErrorHandler();
+void beforeExit();
+
+}  // namespace qb::app

@@ -1,0 +1,264 @@
+#include "app/startup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPrinterInfo>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/canvas_widget.h"
+#include "app/command_registry.h"
+#include "app/editor_settings.h"
+#include "app/frame.h"
+#include "app/login.h"
+#include "app/main_window.h"
+#include "app/menu_commands.h"
+#include "app/picture_library_panel.h"
+#include "app/services.h"
+#include "app/shut_down.h"
+#include "app/small_dialogs.h"
+#include "app/start_window.h"
+#include "app/tooltip_window.h"
+#include "app/translation.h"
+#include "document/label_document.h"
+#include "file/label_file_reader.h"
+#include "platform/ini.h"
+#include "platform/process.h"
+#include "platform/text.h"
+
+namespace qb::app {
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The codec's prompts shown through the program's dialogs.
+class FramePrompts : public file::OpenPrompts {
+ public:
+  bool askPassword(const std::string& title, std::string& entered) override {
+    auto text = showInputBox({}, platform::toQString(title), {}, platform::InputMode::Password);
+    if (!text) return false;
+    entered = platform::fromQString(*text);
+    return true;
+  }
+  void showError(const std::string& message) override {
+    platform::dialogs().message({platform::toQString(message), u(kMessageTitle), platform::MessageIcon::Stop,
+                                 platform::MessageButtons::Ok});
+  }
+};
+
+bool openWithCodec(std::string& path) {
+  FramePrompts prompts;
+  file::OpenOptions options;
+  options.prompts = &prompts;
+  options.translate = [](const std::string& text) { return translateText(text); };
+  return file::openLabelFile(path, labelDocument(), options).opened;
+}
+
+void initEditorState(MainWindow& window) {
+  installFatalErrorHandler();
+  document::LabelDocument& document = labelDocument();
+  document.objectList.clear();
+  document.selection.clear();
+  document.guideLines.clear();
+  document.currentObject = 0;
+  document.documentOpen = 0;
+  readEditingSettings(editorSettings());
+  if (auto* step = window.control<QLineEdit>(u("微调框")))
+    step->setText(nudgeStepText(editorSettings().nudgeStep));
+  if (!paletteTooltip().windowHandle()) paletteTooltip().create({});
+  if (!hintTooltip().windowHandle()) hintTooltip().create({.wideText = true, .balloon = true});
+  commands().run("buildEncoderTables");
+}
+
+bool startLoginWanted() { return platform::readSetting("Password", "P", "0") == "1"; }
+
+void startWithoutLabel() {
+  if (startLoginWanted()) {
+    loginCommand();
+  } else if (platform::readSetting("Open", "newfiles", "0") == "1") {
+    commands().run("newLabelFromDefaults");
+  } else if (MainWindow* w = mainWindow(); !w || w->canvasEnabled()) {
+    commands().run("newLabelCommand");
+  }
+}
+
+void interactivePreparation(MainWindow& window) {
+  loadViewSettings(window);
+  commands().run("loadRecentFiles");
+  commands().run("installKeyboardHook");
+  window.resize(1024, 768);
+  window.show();
+  window.setWindowState(window.windowState() | Qt::WindowMaximized);
+}
+
+}  // namespace
+
+std::string fileExtensionLower(const std::string& path) {
+  size_t dot = path.rfind('.');
+  if (dot == std::string::npos) return {};
+  std::string ext = path.substr(dot + 1);
+  for (char& ch : ext) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+  return ext;
+}
+
+StartAction classifyCommandLine(const std::vector<std::string>& args) {
+  if (args.size() == 2 && args[0] == "-Print") return StartAction::Print;
+  if (args.size() == 1) {
+    std::string ext = fileExtensionLower(args[0]);
+    if (ext == "xdb") return StartAction::Batch;
+    if (ext == "qbx") return StartAction::OpenLabel;
+  }
+  return StartAction::Plain;
+}
+
+StartupHooks& startupHooks() {
+  static StartupHooks hooks{openWithCodec};
+  return hooks;
+}
+
+void applyMainWindowLanguage(MainWindow& window) {
+  if (uiLanguage() == 0) return;
+  SuppressControlEvents guard;
+  translateWindow(&window);
+  static const char* const kKept[] = {"到指定层上", "选择打印机(&R)...", " 数据库(&B) ", "创建或修改数据库",
+                                      "记录管理器", "设置数据库密码",    "语言设置",     "English",
+                                      "简体中文",   "繁体中文"};
+  for (QAction* action : window.menuBar()->findChildren<QAction*>()) {
+    QString caption = action->objectName();
+    if (action->isSeparator() || caption.startsWith("Recent")) continue;
+    bool kept = false;
+    for (const char* k : kKept) kept = kept || caption == u(k);
+    if (kept) continue;
+    if (caption == u("新建(&N)")) caption = u("新建标签");
+    if (caption == u("打开(&O)")) caption = u("打开标签");
+    action->setText(translateText(caption));
+  }
+  for (const char* combo :
+       {"段落字号组合框", "条码字号组合框", "高级文字字号组合框", "二维码字号组合框", "全局字号组合框"})
+    if (auto* c = window.control<QComboBox>(u(combo)))
+      for (int i = 0; i < 15 && c->count() > 0; ++i) c->removeItem(c->count() - 1);
+  if (auto* kinds = window.control<QComboBox>(u("条码类型组合框")))
+    for (int i = 0; i < 3 && kinds->count() > 0; ++i) kinds->removeItem(kinds->count() - 1);
+}
+
+void loadViewSettings(MainWindow& window) {
+  window.setWindowTitle(translateText(u("Quilbar 通用条码标签设计系统")));
+  if (auto* zoom = window.control<QComboBox>(u("缩放组合框"))) zoom->setCurrentIndex(2);
+  readViewSettings(editorSettings());
+  labelDocument().zoomFactor = editorSettings().zoomFactor;
+  window.updateZoomStatus(editorSettings().zoomFactor);
+  window.applyViewColours();
+  if (services().setHistoryCapacity) services().setHistoryCapacity(editorSettings().undoDepth + 1);
+  window.updatePrinterStatus(QPrinterInfo::defaultPrinterName());
+}
+
+bool openLabelFromCommandLine(MainWindow& window, std::string path) {
+  if (!startupHooks().openLabel(path)) return false;
+  document::LabelDocument& document = labelDocument();
+  commands().run("addRecentFile");
+  document.documentOpen = 1;
+  document.currentFilePath = path;
+  window.setUpdatesEnabled(false);
+  if (services().refreshAfterLoad) services().refreshAfterLoad();
+  window.setUpdatesEnabled(true);
+  if (services().resetHistory) services().resetHistory();
+  window.showDocumentCaption();
+  window.focusCanvas();
+  if (document.designHeader.showTipOnOpen) showLabelTip(document);
+  if (startLoginWanted()) loginCommand();
+  return true;
+}
+
+int runPrintMode(const std::string& fileArgument) {
+  std::string path = fileArgument;
+  if (!startupHooks().openLabel(path)) {
+    beforeExit();
+    return 0;
+  }
+  document::LabelDocument& document = labelDocument();
+  document.documentOpen = 1;
+  document.currentFilePath = path;
+  commands().run("loadHeaderFileIfNeeded");
+  if (!services().print) {
+    std::fprintf(stderr, "quilbar: %s was read, but printing is not built into this program yet.\n",
+                 fileArgument.c_str());
+    beforeExit();
+    return 2;
+  }
+  bool printed = services().print->runPrintOrPreview(document, PrintRequest{});
+  beforeExit();
+  return printed ? 0 : 1;
+}
+
+std::optional<int> mainWindowCreated(MainWindow& window, const std::vector<std::string>& args) {
+  setMainWindow(&window);
+  applyMainWindowLanguage(window);
+  frameState().startingUp = true;
+  frameState().commandLineArgs = args;
+  initEditorState(window);
+  applyStartupLogin();
+  std::optional<int> exitCode;
+  switch (classifyCommandLine(args)) {
+    case StartAction::Print:
+      exitCode = runPrintMode(args[1]);
+      break;
+    case StartAction::Batch:
+      interactivePreparation(window);
+      commands().run("newLabelFromDefaults");
+      frameState().batchFilePath = args[0];
+      commands().run("openBatchCompileWindow");
+      break;
+    case StartAction::OpenLabel:
+      interactivePreparation(window);
+      openLabelFromCommandLine(window, args[0]);
+      break;
+    case StartAction::Plain:
+      interactivePreparation(window);
+      commands().run("moveRulerCursorMarks");
+      startWithoutLabel();
+      break;
+  }
+  if (!exitCode) fillPictureLibraryFolders(window);
+  frameState().startingUp = false;
+  return exitCode;
+}
+
+int runDesigner(int argc, char** argv) {
+  QApplication app(argc, argv);
+  FrameDialogs frameDialogs;
+  platform::installDialogs(&frameDialogs);
+  const char* language = std::getenv("QUILBAR_UI_LANGUAGE");
+  setUpUiLanguage(language ? std::atoi(language) : 0);
+  platform::SingleInstanceLock instance;
+  if (!instance.tryAcquire()) {
+    showMessage("Quilbar 已经启动，请不要重复运行！", platform::MessageIcon::Exclamation);
+    return 0;
+  }
+  std::vector<std::string> args(argv + 1, argv + argc);
+  registerFrameCommands();
+  QPointer<MainWindow> window;
+  std::optional<int> exitCode;
+  StartWindow start([&] {
+    window = new MainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    start.hide();
+    exitCode = mainWindowCreated(*window, args);
+    if (exitCode) app.exit(*exitCode);
+  });
+  start.show();
+  start.begin();
+  int code = exitCode ? *exitCode : app.exec();
+  if (exitCode) code = *exitCode;
+  paletteTooltip().destroy();
+  hintTooltip().destroy();
+  delete window.data();
+  platform::installDialogs(nullptr);
+  return code;
+}
+
+}  // namespace qb::app

@@ -1,0 +1,44 @@
+#pragma once
+// From the process start to the first moment the user can work: the command
+// line, the main window's creation in its order, and print mode.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qb::app {
+
+class MainWindow;
+
+enum class StartAction { Print, Batch, OpenLabel, Plain };
+
+// The text after the last "." of a path, in small letters ("" without a dot).
+std::string fileExtensionLower(const std::string& path);
+// What the arguments after the program name ask for.
+StartAction classifyCommandLine(const std::vector<std::string>& args);
+
+struct StartupHooks {
+  // Opens a label file into the program's document (asking for its password
+  // when it has one); false when it did not open. The label codec by default.
+  std::function<bool(std::string& path)> openLabel;
+};
+StartupHooks& startupHooks();
+
+// The main window's creation: language, editor state, login check, command
+// line, picture library. Answers the exit code when print mode ran (the
+// window is then never shown), nothing for an interactive start.
+std::optional<int> mainWindowCreated(MainWindow& window, const std::vector<std::string>& args);
+
+// Print mode: opens the file and prints it without showing the designer.
+int runPrintMode(const std::string& file);
+
+// The steps of an interactive start before the window is shown.
+void loadViewSettings(MainWindow& window);
+void applyMainWindowLanguage(MainWindow& window);
+// Opens a label given on the command line, with what follows a good open.
+bool openLabelFromCommandLine(MainWindow& window, std::string path);
+
+// The whole program: start window, single-instance guard, main window.
+int runDesigner(int argc, char** argv);
+
+}  // namespace qb::app

@@ -1,0 +1,80 @@
+#pragma once
+// Message boxes, input boxes and file dialogs of the program. Every window
+// asks through the one installed `Dialogs`, so that the real program shows
+// Qt windows while tests answer them from a script (ScriptedDialogs). Texts
+// are Unicode here: callers convert their GBK texts at this boundary.
+#include <QString>
+#include <optional>
+
+namespace qb::platform {
+
+// Icon codes of the message boxes, numbered as the program's messages name them.
+enum class MessageIcon { None = 0, Stop = 16, Question = 32, Exclamation = 48, Information = 64 };
+
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+struct MessageRequest {
+  QString text;
+  QString title;
+  MessageIcon icon = MessageIcon::None;
+  MessageButtons buttons = MessageButtons::Ok;
+};
+
+// Input modes of the input box.
+enum class InputMode { Text = 0, WholeNumber = 2, DecimalNumber = 3, Password = 4 };
+
+struct InputRequest {
+  QString prompt;
+  QString title;
+  QString defaultText;
+  InputMode mode = InputMode::Text;
+};
+
+struct FileRequest {
+  QString title;
+  QString filter;  // Qt filter text, e.g. "标签文件 (*.qbx)"
+  QString folder;
+  QString fileName;
+  bool save = false;
+};
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  virtual MessageAnswer message(const MessageRequest& request) = 0;
+  // The confirmed text; nothing when the box was cancelled or closed.
+  virtual std::optional<QString> input(const InputRequest& request) = 0;
+  // The chosen path; nothing when the dialog was cancelled.
+  virtual std::optional<QString> chooseFile(const FileRequest& request) = 0;
+};
+
+// The installed dialogs: the Qt dialogs until another set is installed.
+Dialogs& dialogs();
+
+// Installs `replacement` (not owned; nullptr puts the Qt dialogs back) and
+// returns the one it replaces.
+Dialogs* installDialogs(Dialogs* replacement);
+
+// Installs a set of dialogs for one scope and puts the previous set back.
+class DialogsScope {
+ public:
+  explicit DialogsScope(Dialogs& replacement) : previous_(installDialogs(&replacement)) {}
+  ~DialogsScope() { installDialogs(previous_); }
+  DialogsScope(const DialogsScope&) = delete;
+  DialogsScope& operator=(const DialogsScope&) = delete;
+
+ private:
+  Dialogs* previous_;
+};
+
+// The dialogs shown as Qt windows.
+class QtDialogs : public Dialogs {
+ public:
+  MessageAnswer message(const MessageRequest& request) override;
+  std::optional<QString> input(const InputRequest& request) override;
+  std::optional<QString> chooseFile(const FileRequest& request) override;
+};
+
+}  // namespace qb::platform

@@ -1,0 +1,49 @@
+#include "platform/ui/scripted_dialogs.h"
+
+namespace qb::platform {
+namespace {
+
+std::optional<QString> takeFirst(std::deque<std::pair<bool, QString>>& queue) {
+  if (queue.empty()) return std::nullopt;
+  auto [given, text] = queue.front();
+  queue.pop_front();
+  if (!given) return std::nullopt;
+  return text;
+}
+
+}  // namespace
+
+MessageAnswer ScriptedDialogs::message(const MessageRequest& request) {
+  messages_.push_back(request);
+  if (!messageAnswers_.empty()) {
+    MessageAnswer answer = messageAnswers_.front();
+    messageAnswers_.pop_front();
+    return answer;
+  }
+  switch (request.buttons) {
+    case MessageButtons::Ok:
+      return MessageAnswer::Ok;
+    case MessageButtons::YesNo:
+      return MessageAnswer::No;
+    default:
+      return MessageAnswer::Cancel;
+  }
+}
+
+std::optional<QString> ScriptedDialogs::input(const InputRequest& request) {
+  inputs_.push_back(request);
+  return takeFirst(inputAnswers_);
+}
+
+std::optional<QString> ScriptedDialogs::chooseFile(const FileRequest& request) {
+  files_.push_back(request);
+  return takeFirst(fileAnswers_);
+}
+
+std::vector<QString> ScriptedDialogs::messageTexts() const {
+  std::vector<QString> texts;
+  for (const auto& m : messages_) texts.push_back(m.text);
+  return texts;
+}
+
+}  // namespace qb::platform

@@ -1,0 +1,42 @@
+#pragma once
+// Dialogs answered from a script, for tests: every request is recorded, and
+// answered by the next scripted answer of its kind (a message box with no
+// answer left gets its cautious answer, an input box or a file dialog counts
+// as cancelled).
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "platform/ui/dialogs.h"
+
+namespace qb::platform {
+
+class ScriptedDialogs : public Dialogs {
+ public:
+  void answerMessage(MessageAnswer answer) { messageAnswers_.push_back(answer); }
+  void answerInput(const QString& text) { inputAnswers_.push_back({true, text}); }
+  void cancelInput() { inputAnswers_.push_back({false, {}}); }
+  void answerFile(const QString& path) { fileAnswers_.push_back({true, path}); }
+  void cancelFile() { fileAnswers_.push_back({false, {}}); }
+
+  MessageAnswer message(const MessageRequest& request) override;
+  std::optional<QString> input(const InputRequest& request) override;
+  std::optional<QString> chooseFile(const FileRequest& request) override;
+
+  const std::vector<MessageRequest>& messages() const { return messages_; }
+  const std::vector<InputRequest>& inputs() const { return inputs_; }
+  const std::vector<FileRequest>& files() const { return files_; }
+  // The texts of the messages shown, in order.
+  std::vector<QString> messageTexts() const;
+
+ private:
+  std::deque<MessageAnswer> messageAnswers_;
+  // (given, text): an answer that is not given cancels.
+  std::deque<std::pair<bool, QString>> inputAnswers_;
+  std::deque<std::pair<bool, QString>> fileAnswers_;
+  std::vector<MessageRequest> messages_;
+  std::vector<InputRequest> inputs_;
+  std::vector<FileRequest> files_;
+};
+
+}  // namespace qb::platform

@@ -1,0 +1,116 @@
+#include "app/settings_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/editor_settings.h"
+#include "app/services.h"
+#include "platform/ini.h"
+#include "support/app_fixture.h"
+
+namespace app = qb::app;
+using qb::platform::readSetting;
+using qb::platform::writeSetting;
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+class SettingsWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qb::apptest::ensureApplication();
+    folder = qb::apptest::freshProgramFolder();
+    app::services().setHistoryCapacity = [this](int c) { capacity = c; };
+  }
+  void TearDown() override { app::services().setHistoryCapacity = nullptr; }
+  template <typename T>
+  T* find(app::SettingsWindow& w, const char* name) {
+    T* control = w.findChild<T*>(u(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+  std::filesystem::path folder;
+  int capacity = -1;
+};
+
+}  // namespace
+
+TEST_F(SettingsWindowTest, OpeningAndCancellingWritesNothing) {
+  writeSetting("Open", "Start screen", "1");
+  std::string before = qb::apptest::readFile(folder / "Qsystem.ini");
+  {
+    app::SettingsWindow window;
+    EXPECT_TRUE(find<QCheckBox>(window, "启动时不显示启动画面")->isChecked());
+    find<QPushButton>(window, "取消")->click();
+  }
+  EXPECT_EQ(qb::apptest::readFile(folder / "Qsystem.ini"), before);
+  EXPECT_EQ(readSetting("Open", "Start screen", "0"), "1");
+}
+
+TEST_F(SettingsWindowTest, ControlsFollowTheFile) {
+  writeSetting("Ssistance", "yangshi", "7");
+  writeSetting("dbshow", "Default", "5");
+  writeSetting("Undo", "once", "12.7");
+  writeSetting("Pic", "read", "2");
+  app::SettingsWindow window;
+  EXPECT_TRUE(find<QRadioButton>(window, "辅助线单选框4")->isChecked());
+  EXPECT_TRUE(find<QRadioButton>(window, "连接后单选框3")->isChecked());
+  EXPECT_EQ(app::editorSettings().boundFieldDisplay, 5);
+  EXPECT_TRUE(find<QRadioButton>(window, "图链接单选框")->isChecked());
+  EXPECT_EQ(find<QComboBox>(window, "辅助线类型组合框")->currentText(), u("点线"));
+  find<QPushButton>(window, "确认")->click();
+  EXPECT_EQ(readSetting("Ssistance", "yangshi", ""), "0");
+  EXPECT_EQ(readSetting("dbshow", "Default", ""), "2");
+  EXPECT_EQ(readSetting("Undo", "once", ""), "12");
+  EXPECT_EQ(capacity, 13);
+  EXPECT_EQ(readSetting("Pic", "read", ""), "1");
+  EXPECT_EQ(readSetting("Open", "Start screen", ""), "0");
+  EXPECT_EQ(readSetting("verchk", "new", ""), "0");
+  EXPECT_EQ(readSetting("f_xx", "Default", ""), "3");
+  EXPECT_EQ(readSetting("Clipboard", "Default", ""), "0");
+}
+
+TEST_F(SettingsWindowTest, ConfirmWritesTheTickedBoxes) {
+  app::SettingsWindow window;
+  find<QCheckBox>(window, "启动时不显示启动画面")->setChecked(true);
+  find<QCheckBox>(window, "启动时新版检查")->setChecked(false);
+  find<QRadioButton>(window, "假编辑单选框")->setChecked(true);
+  find<QRadioButton>(window, "厘米单选框")->setChecked(true);
+  find<QComboBox>(window, "辅助线类型组合框")->setCurrentIndex(5);
+  find<QPushButton>(window, "确认")->click();
+  EXPECT_EQ(readSetting("Open", "Start screen", ""), "1");
+  EXPECT_EQ(readSetting("verchk", "new", ""), "1");
+  EXPECT_EQ(readSetting("Edit", "Always", ""), "2");
+  EXPECT_EQ(readSetting("unit", "show", ""), "2");
+  EXPECT_EQ(readSetting("f_xx", "Default", ""), "6");
+  EXPECT_FALSE(app::editorSettings().editAfterDrawing);
+  EXPECT_EQ(app::editorSettings().guidePen.style, 6);
+}
+
+TEST_F(SettingsWindowTest, DefaultsAreWrittenWithoutClosing) {
+  writeSetting("Open", "newfiles", "1");
+  writeSetting("Color", "ruler", "255");
+  app::SettingsWindow window;
+  window.show();
+  find<QPushButton>(window, "置默认值")->click();
+  EXPECT_TRUE(window.isVisible());
+  const std::tuple<const char*, const char*, const char*> expected[] = {
+      {"Open", "newfiles", "0"},      {"Open", "Start screen", "0"},  {"Pic", "read", "0"},
+      {"Edit", "PageLine", "0"},      {"Save", "Auto", "1"},          {"verchk", "new", "0"},
+      {"dbshow", "Default", "2"},     {"Clipboard", "Default", "1"},  {"f_xx", "Default", "3"},
+      {"f_xs", "Default", "8388736"}, {"Color", "ruler", "15133397"}, {"Color", "background", "11505518"},
+      {"Ssistance", "yangshi", "1"},  {"Undo", "once", "10"},         {"Edit", "Always", "1"},
+  };
+  for (auto [section, key, value] : expected)
+    EXPECT_EQ(readSetting(section, key, "?"), value) << section << key;
+  EXPECT_EQ(capacity, 11);
+  EXPECT_EQ(find<QLineEdit>(window, "撤消次数编辑框")->text(), "10");
+  find<QPushButton>(window, "取消")->click();
+  EXPECT_EQ(readSetting("Color", "ruler", "?"), "15133397");
+}

@@ -1,0 +1,33 @@
+#include "support/app_fixture.h"
+
+#include <QApplication>
+#include <fstream>
+#include <sstream>
+
+#include "platform/files.h"
+
+namespace qb::apptest {
+
+void ensureApplication() {
+  if (QApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "quilbar-test";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);
+}
+
+std::filesystem::path freshProgramFolder() {
+  std::filesystem::path folder = platform::programFolderPath();
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+}  // namespace qb::apptest
