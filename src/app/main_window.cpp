@@ -197,8 +197,8 @@ void MainWindow::buildPanel() {
 void MainWindow::buildCanvasArea() {
   canvas_ = new CanvasWidget(u("主画板组件"), client_);
   canvas_->installEventFilter(this);
-  new CanvasWidget(u("横尺子画板"), client_);
-  new CanvasWidget(u("纵尺子画板"), client_);
+  (new CanvasWidget(u("横尺子画板"), client_))->resize(100, 23);
+  (new CanvasWidget(u("纵尺子画板"), client_))->resize(23, 100);
   for (const char* hidden : {"临时画板组件1", "临时画板组件2", "图片临时画板组件", "段落临时画板组件",
                              "临时尺子画板1", "临时尺子画板2"})
     (new CanvasWidget(u(hidden), client_))->hide();

@@ -1,0 +1,179 @@
+#include "app/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/command_registry.h"
+#include "app/editor_settings.h"
+#include "app/frame.h"
+#include "app/menu_commands.h"
+#include "app/shut_down.h"
+#include "document/label_document.h"
+#include "support/app_fixture.h"
+
+namespace app = qb::app;
+using qb::platform::MessageAnswer;
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qb::apptest::ensureApplication();
+    qb::apptest::freshProgramFolder();
+    app::registerFrameCommands();
+    window = std::make_unique<app::MainWindow>();
+    app::setMainWindow(window.get());
+    app::editorSettings().zoomFactor = 1.0f;
+    qb::document::labelDocument() = qb::document::LabelDocument{};
+  }
+  void TearDown() override {
+    app::setMainWindow(nullptr);
+    window.reset();
+    app::frameState() = app::FrameState{};
+  }
+  // Lays the window out for a client area of the given size.
+  void layOut(int width, int height) {
+    window->client()->resize(width, height);
+    app::layoutMainWindowControls(*window);
+  }
+  QRect rect(const char* name) { return window->control(u(name))->geometry(); }
+  std::unique_ptr<app::MainWindow> window;
+};
+
+}  // namespace
+
+TEST_F(MainWindowTest, ControlsAndMenusCarryTheirNames) {
+  for (const char* name :
+       {"主画板组件", "临时画板组件1", "临时画板组件2", "图片临时画板组件", "段落临时画板组件", "横尺子画板",
+        "纵尺子画板", "临时尺子画板1", "临时尺子画板2", "标准工具条组件", "对齐工具条组件", "画图工具条组件",
+        "总选择夹", "状态条组件", "缩放组合框"})
+    EXPECT_NE(window->control(u(name)), nullptr) << name;
+  QStringList menus;
+  for (QAction* a : window->menuBar()->actions()) menus << a->text();
+  EXPECT_EQ(menus.size(), 8);
+  EXPECT_EQ(menus.first(), u(" 标签(&F) "));
+  EXPECT_NE(window->menuAction(u("工具条_拼版再制")), nullptr);
+}
+
+TEST_F(MainWindowTest, CommandsWithoutOwnerAreDisabled) {
+  EXPECT_FALSE(window->menuAction(u("撤消(&U)"))->isEnabled());
+  EXPECT_FALSE(window->menuAction(u("工具条_新建"))->isEnabled());
+  EXPECT_TRUE(window->menuAction(u("系统设置..."))->isEnabled());
+  EXPECT_TRUE(window->menuAction(u("放大"))->isEnabled());
+  int runs = 0;
+  app::commands().registerCommand(u("runUndoCommand"), [&runs](int) { ++runs; });
+  EXPECT_TRUE(window->menuAction(u("撤消(&U)"))->isEnabled());
+  window->menuAction(u("工具条_撤消"))->trigger();
+  EXPECT_EQ(runs, 1);
+  app::commands().unregisterCommand(u("runUndoCommand"));
+  EXPECT_FALSE(window->menuAction(u("撤消(&U)"))->isEnabled());
+}
+
+TEST_F(MainWindowTest, LayoutAtTwoSizes) {
+  for (QSize size : {QSize(1024, 768), QSize(1600, 1000)}) {
+    layOut(size.width(), size.height());
+    const int W = size.width(), H = size.height();
+    QRect standard = rect("标准工具条组件"), align = rect("对齐工具条组件"), status = rect("状态条组件");
+    QRect panel = rect("总选择夹"), draw = rect("画图工具条组件"), canvas = rect("主画板组件");
+    int middle = H - standard.height() - align.height() - status.height();
+    EXPECT_EQ(standard, QRect(0, 0, W, standard.height()));
+    EXPECT_EQ(align, QRect(0, standard.bottom() + 1, W, align.height()));
+    EXPECT_EQ(rect("容器框1"), QRect(0, align.y() + align.height() + 1, W - panel.width() - 1, middle + 2));
+    EXPECT_EQ(panel, QRect(W - panel.width() - 1, standard.height() + align.height() - 1, panel.width(),
+                           middle + 2));
+    EXPECT_EQ(status, QRect(0, H - status.height(), W, status.height()));
+    EXPECT_EQ(draw, QRect(2, align.y() + align.height() + 18, draw.width(), panel.height() - 20));
+    EXPECT_EQ(canvas.x(), draw.x() + draw.width() + 23 + 1);
+    EXPECT_EQ(canvas.y(), rect("容器框1").y() + 24);
+    EXPECT_EQ(canvas.width(), W - panel.width() - draw.width() - 23 - 17 - 4);
+    EXPECT_EQ(canvas.height(), middle - 17 - 23);
+    EXPECT_EQ(rect("横尺子画板"), QRect(canvas.x(), canvas.y() - 23, canvas.width(), 23));
+    EXPECT_EQ(rect("纵尺子画板"), QRect(canvas.x() - 23, canvas.y(), 23, canvas.height()));
+    EXPECT_EQ(rect("纵向滚动条1"),
+              QRect(canvas.x() + canvas.width(), rect("容器框1").y() + 1, 17, canvas.height() + 23));
+    EXPECT_EQ(rect("横向滚动条1"),
+              QRect(canvas.x() - 23, canvas.y() + canvas.height(), canvas.width() + 23, 17));
+    bool tall = panel.height() - 64 >= 710;
+    EXPECT_EQ(window->control(u("页面滚动条"))->isHidden(), tall);
+    EXPECT_EQ(rect("选择夹2").height(), tall ? panel.height() - 64 : 710);
+  }
+}
+
+TEST_F(MainWindowTest, HidingThePanelKeepsAStripAndRestoresTheWidth) {
+  layOut(1024, 768);
+  int width = rect("总选择夹").width();
+  window->togglePropertyPanel();
+  EXPECT_EQ(rect("总选择夹").width(), rect("属性栏显隐按钮").width() + 1);
+  EXPECT_FALSE(window->menuAction(u("属性栏"))->isChecked());
+  window->togglePropertyPanel();
+  EXPECT_EQ(rect("总选择夹").width(), width);
+  EXPECT_TRUE(window->menuAction(u("属性栏"))->isChecked());
+  window->toggleStatusBar();
+  EXPECT_EQ(rect("主画板组件").height(),
+            768 - rect("标准工具条组件").height() - rect("对齐工具条组件").height() - 40);
+}
+
+TEST_F(MainWindowTest, ZoomSteps) {
+  EXPECT_FLOAT_EQ(*app::zoomOutStep(0.35f), 0.1f);
+  EXPECT_FALSE(app::zoomOutStep(0.3f).has_value());
+  for (int i = 0; i < 40; ++i) window->zoomIn();
+  EXPECT_FLOAT_EQ(window->zoomFactor(), 11.0f);
+  EXPECT_EQ(window->findChild<QLabel*>(u("状缩放框"))->text(), u("1100%"));
+}
+
+TEST_F(MainWindowTest, LockingHidesTheEditingEntries) {
+  window->lockDesigner();
+  EXPECT_FALSE(window->canvasEnabled());
+  EXPECT_FALSE(window->menuAction(u("保存(&S)"))->isVisible());
+  EXPECT_FALSE(window->findChild<QMenu*>(u(" 编辑(&E) "))->menuAction()->isVisible());
+  window->unlockDesigner();
+  EXPECT_TRUE(window->canvasEnabled());
+  EXPECT_TRUE(window->menuAction(u("保存(&S)"))->isVisible());
+}
+
+TEST_F(MainWindowTest, CloseRefusals) {
+  qb::platform::ScriptedDialogs dialogs;
+  qb::platform::DialogsScope scope(dialogs);
+  app::frameState().startingUp = true;
+  EXPECT_FALSE(window->close());
+  app::frameState().startingUp = false;
+  auto& document = qb::document::labelDocument();
+  document.documentOpen = 1;
+  document.documentModified = 1;
+  dialogs.answerMessage(MessageAnswer::Cancel);
+  EXPECT_FALSE(app::mainWindowCanClose());
+  EXPECT_FALSE(app::frameState().mainWindowClosing);
+  // Yes on a label without a path, then the save dialog is cancelled.
+  dialogs.answerMessage(MessageAnswer::Yes);
+  dialogs.cancelFile();
+  EXPECT_FALSE(app::mainWindowCanClose());
+  dialogs.answerMessage(MessageAnswer::No);
+  EXPECT_TRUE(app::mainWindowCanClose());
+  ASSERT_EQ(dialogs.messages().size(), 3u);
+  EXPECT_EQ(dialogs.messages()[0].text, u("当前标签已经被修改，请问是否保存？"));
+}
+
+TEST_F(MainWindowTest, SaveAsKeepsTheOldPathWhenTheSaveFails) {
+  qb::platform::ScriptedDialogs dialogs;
+  qb::platform::DialogsScope scope(dialogs);
+  auto& document = qb::document::labelDocument();
+  document.documentOpen = 1;
+  document.currentFilePath = "/old/label.qbx";
+  dialogs.answerFile("/no/such/folder/new.qbx");
+  EXPECT_FALSE(app::saveAsCommand());
+  EXPECT_EQ(document.currentFilePath, "/old/label.qbx");
+  EXPECT_EQ(dialogs.messageTexts().back(), u("文件保存失败！"));
+}
+
+TEST(RecoveryFile, NeverTheLabelItself) {
+  EXPECT_EQ(app::recoveryFilePath("/labels/a.QBX"), "/labels/a.recovery.qbx");
+  EXPECT_EQ(app::recoveryFilePath("/labels/a"), "/labels/a.recovery.qbx");
+}

@@ -1,0 +1,133 @@
+#include "app/startup.h"
+
+#include <gtest/gtest.h>
+
+#include "app/frame.h"
+#include "app/main_window.h"
+#include "app/menu_commands.h"
+#include "app/services.h"
+#include "document/label_document.h"
+#include "platform/process.h"
+#include "support/app_fixture.h"
+
+namespace app = qb::app;
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+class FakePrinter : public app::PrintService {
+ public:
+  bool runPrintOrPreview(qb::document::LabelDocument& document, const app::PrintRequest& request) override {
+    printedPath = document.currentFilePath;
+    lastRequest = request;
+    ++runs;
+    return true;
+  }
+  std::string printedPath;
+  app::PrintRequest lastRequest;
+  int runs = 0;
+};
+
+}  // namespace
+
+TEST(CommandLine, Table) {
+  using A = app::StartAction;
+  const struct {
+    std::vector<std::string> args;
+    A action;
+    int line;
+  } rows[] = {
+      {{"-Print", "a.qbx"}, A::Print, __LINE__},
+      {{"-print", "a.qbx"}, A::Plain, __LINE__},
+      {{"-Other", "a.qbx"}, A::Plain, __LINE__},
+      {{"a.qbx"}, A::OpenLabel, __LINE__},
+      {{"/x/My Labels/A.QBX"}, A::OpenLabel, __LINE__},
+      {{"list.xdb"}, A::Batch, __LINE__},
+      {{"notes.txt"}, A::Plain, __LINE__},
+      {{"nodot"}, A::Plain, __LINE__},
+      {{}, A::Plain, __LINE__},
+      {{"-Print"}, A::Plain, __LINE__},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(app::classifyCommandLine(row.args), row.action) << "line " << row.line;
+  EXPECT_EQ(app::fileExtensionLower("/a.b/C.QbX"), "qbx");
+  EXPECT_EQ(app::fileExtensionLower("none"), "");
+}
+
+class StartupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qb::apptest::ensureApplication();
+    qb::apptest::freshProgramFolder();
+    app::registerFrameCommands();
+    qb::document::labelDocument() = qb::document::LabelDocument{};
+    saved = app::startupHooks();
+    app::startupHooks().openLabel = [this](std::string& path) {
+      opened.push_back(path);
+      return path.find("bad") == std::string::npos;
+    };
+  }
+  void TearDown() override {
+    app::startupHooks() = saved;
+    app::installPrintService(nullptr);
+    app::setMainWindow(nullptr);
+  }
+  app::StartupHooks saved;
+  std::vector<std::string> opened;
+};
+
+TEST_F(StartupTest, PrintModeWithoutPrintEngineFails) {
+  app::MainWindow window;
+  auto code = app::mainWindowCreated(window, {"-Print", "/labels/a.qbx"});
+  ASSERT_TRUE(code.has_value());
+  EXPECT_NE(*code, 0);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(opened, std::vector<std::string>{"/labels/a.qbx"});
+  EXPECT_FALSE(app::frameState().startingUp);
+}
+
+TEST_F(StartupTest, PrintModePrintsWithoutShowing) {
+  FakePrinter printer;
+  app::installPrintService(&printer);
+  app::MainWindow window;
+  EXPECT_EQ(app::mainWindowCreated(window, {"-Print", "/labels/a.qbx"}), 0);
+  EXPECT_EQ(printer.runs, 1);
+  EXPECT_EQ(printer.printedPath, "/labels/a.qbx");
+  EXPECT_FALSE(printer.lastRequest.askPageRange);
+  EXPECT_FALSE(window.isVisible());
+  // A file that does not open prints nothing and still ends with 0.
+  app::MainWindow second;
+  EXPECT_EQ(app::mainWindowCreated(second, {"-Print", "/labels/bad.qbx"}), 0);
+  EXPECT_EQ(printer.runs, 1);
+}
+
+TEST_F(StartupTest, LabelArgumentOpensAndShows) {
+  app::MainWindow window;
+  EXPECT_FALSE(app::mainWindowCreated(window, {"/labels/A.QBX"}).has_value());
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(opened, std::vector<std::string>{"/labels/A.QBX"});
+  EXPECT_EQ(qb::document::labelDocument().documentOpen, 1);
+  EXPECT_EQ(qb::document::labelDocument().currentFilePath, "/labels/A.QBX");
+  EXPECT_TRUE(window.windowTitle().endsWith(u(" - /labels/A.QBX")));
+  window.hide();
+}
+
+TEST_F(StartupTest, OtherArgumentsOpenNothing) {
+  app::MainWindow window;
+  EXPECT_FALSE(app::mainWindowCreated(window, {"notes.txt"}).has_value());
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(qb::document::labelDocument().documentOpen, 0);
+  window.hide();
+}
+
+TEST(SingleInstance, SecondCopyIsRefused) {
+  auto folder = std::filesystem::temp_directory_path() / "quilbar-frame-lock";
+  std::filesystem::create_directories(folder);
+  qb::platform::SingleInstanceLock first(folder);
+  qb::platform::SingleInstanceLock second(folder);
+  ASSERT_TRUE(first.tryAcquire());
+  EXPECT_FALSE(second.tryAcquire());
+  first.release();
+  EXPECT_TRUE(second.tryAcquire());
+}
