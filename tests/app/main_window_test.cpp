@@ -23,21 +23,12 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public qb::apptest::FrameTest {
  protected:
   void SetUp() override {
-    qb::apptest::ensureApplication();
-    qb::apptest::freshProgramFolder();
-    app::registerFrameCommands();
+    FrameTest::SetUp();
     window = std::make_unique<app::MainWindow>();
     app::setMainWindow(window.get());
-    app::editorSettings().zoomFactor = 1.0f;
-    qb::document::labelDocument() = qb::document::LabelDocument{};
-  }
-  void TearDown() override {
-    app::setMainWindow(nullptr);
-    window.reset();
-    app::frameState() = app::FrameState{};
   }
   // Lays the window out for a client area of the given size.
   void layOut(int width, int height) {

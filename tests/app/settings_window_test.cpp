@@ -10,6 +10,7 @@
 
 #include "app/editor_settings.h"
 #include "app/services.h"
+#include "platform/files.h"
 #include "platform/ini.h"
 #include "support/app_fixture.h"
 
@@ -21,14 +22,17 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-class SettingsWindowTest : public ::testing::Test {
+class SettingsWindowTest : public qb::apptest::FrameTest {
  protected:
   void SetUp() override {
-    qb::apptest::ensureApplication();
-    folder = qb::apptest::freshProgramFolder();
+    FrameTest::SetUp();
+    folder = qb::platform::programFolderPath();
     app::services().setHistoryCapacity = [this](int c) { capacity = c; };
   }
-  void TearDown() override { app::services().setHistoryCapacity = nullptr; }
+  void TearDown() override {
+    app::services().setHistoryCapacity = nullptr;
+    FrameTest::TearDown();
+  }
   template <typename T>
   T* find(app::SettingsWindow& w, const char* name) {
     T* control = w.findChild<T*>(u(name));

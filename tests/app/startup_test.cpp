@@ -55,13 +55,10 @@ TEST(CommandLine, Table) {
   EXPECT_EQ(app::fileExtensionLower("none"), "");
 }
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public qb::apptest::FrameTest {
  protected:
   void SetUp() override {
-    qb::apptest::ensureApplication();
-    qb::apptest::freshProgramFolder();
-    app::registerFrameCommands();
-    qb::document::labelDocument() = qb::document::LabelDocument{};
+    FrameTest::SetUp();
     saved = app::startupHooks();
     app::startupHooks().openLabel = [this](std::string& path) {
       opened.push_back(path);
@@ -71,7 +68,7 @@ class StartupTest : public ::testing::Test {
   void TearDown() override {
     app::startupHooks() = saved;
     app::installPrintService(nullptr);
-    app::setMainWindow(nullptr);
+    FrameTest::TearDown();
   }
   app::StartupHooks saved;
   std::vector<std::string> opened;

@@ -4,6 +4,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/editor_settings.h"
+#include "app/frame.h"
+#include "app/menu_commands.h"
+#include "document/label_document.h"
 #include "platform/files.h"
 
 namespace qb::apptest {
@@ -29,5 +33,17 @@ std::string readFile(const std::filesystem::path& path) {
   out << in.rdbuf();
   return out.str();
 }
+
+void resetFrame() {
+  ensureApplication();
+  freshProgramFolder();
+  app::registerFrameCommands();
+  document::labelDocument() = document::LabelDocument{};
+  app::editorSettings() = app::EditorSettings{};
+  app::frameState() = app::FrameState{};
+  app::setMainWindow(nullptr);
+}
+
+void FrameTest::TearDown() { app::setMainWindow(nullptr); }
 
 }  // namespace qb::apptest

@@ -1,6 +1,8 @@
 #pragma once
 // Shared set-up of the frame's tests: one offscreen application, an empty
 // program folder, and scripted dialogs.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 
@@ -13,5 +15,16 @@ void ensureApplication();
 // The program folder ($QUILBAR_HOME), created and emptied.
 std::filesystem::path freshProgramFolder();
 std::string readFile(const std::filesystem::path& path);
+
+// A frame as it is before the main window's creation: the application, an
+// empty program folder, the frame's commands, a fresh document, editor
+// settings and start-up state, and no main window.
+void resetFrame();
+
+class FrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override { resetFrame(); }
+  void TearDown() override;
+};
 
 }  // namespace qb::apptest
