@@ -1,0 +1,166 @@
+#include "print/driver_resolution.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "document/label_object.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+
+namespace qb::print {
+namespace {
+
+int& designDpiInForce() {
+  static int dpi = 0;
+  return dpi;
+}
+
+constexpr std::array<int, 11> kTwoWidthCodes{10, 11, 12, 13, 14, 20, 22, 36, 39, 46, 48};
+
+float roundTo3(double value) { return static_cast<float>(platform::roundHalfAway(value, 3)); }
+
+float twoDecimals(float value) { return static_cast<float>(platform::roundHalfAway(value, 2)); }
+
+bool hasCodes(const document::LabelDocument& document) {
+  for (const auto& entry : document.objectList) {
+    int type = entry.object.objectType;
+    if (type == document::typeCode(document::ObjectType::Barcode) ||
+        type == document::typeCode(document::ObjectType::Code2D))
+      return true;
+  }
+  return false;
+}
+
+bool applyPixelDriver(document::LabelDocument& document, DriverCheckMode mode, int printerDpi,
+                      const DriverHooks& hooks) {
+  if (hooks.magnificationEnabled) hooks.magnificationEnabled(false);
+  const int designDpi = document.labelSettings.designDpi;
+  switch (mode) {
+    case DriverCheckMode::BeforePrinting: {
+      if (printerDpi <= 0 || printerDpi == designDpi) {
+        setRunDesignDpi(designDpi);
+        return false;
+      }
+      std::string question = platform::gbk("您选择打印机的分辨率与设计的分辨率不相符，请问是否继续打印？！");
+      if (hooks.askContinue && !hooks.askContinue(question)) return true;
+      setRunDesignDpi(printerDpi);
+      return false;
+    }
+    case DriverCheckMode::SettingsChanged:
+      if (designDpi == runDesignDpi() || hooks.newLabelWindowOpen || hooks.labelBeingOpened) return false;
+      setRunDesignDpi(designDpi);
+      if (hasCodes(document)) {
+        if (hooks.notice) hooks.notice(platform::gbk("您改变了标签的驱动属性，条码图形做自动调整！"));
+        snapBarcodesToPrinterDots(document);
+        if (hooks.barcodesSnapped) hooks.barcodesSnapped();
+      }
+      return false;
+    case DriverCheckMode::LabelOpened:
+      setRunDesignDpi(designDpi);
+      return false;
+  }
+  return false;
+}
+
+void applyStandardDriver(document::LabelDocument& document, const DriverHooks& hooks) {
+  setRunDesignDpi(0);
+  if (hooks.magnificationEnabled) hooks.magnificationEnabled(true);
+  for (auto& entry : document.objectList) {
+    if (entry.object.objectType != document::typeCode(document::ObjectType::Barcode)) continue;
+    auto& barcode = entry.object.barcode;
+    matchBarcodeRatioItem(barcode.options.moduleWidth, barcode.symbology, barcode.options.ratio);
+  }
+}
+
+}  // namespace
+
+int runDesignDpi() { return designDpiInForce(); }
+void setRunDesignDpi(int dpi) { designDpiInForce() = dpi; }
+
+bool checkPrinterDriverResolution(document::LabelDocument& document, DriverCheckMode mode, int printerDpi,
+                                  const DriverHooks& hooks) {
+  auto& settings = document.labelSettings;
+  if (settings.designDpi <= 0) settings.pixelDriver = 0;
+  if (settings.pixelDriver == 1) return applyPixelDriver(document, mode, printerDpi, hooks);
+  applyStandardDriver(document, hooks);
+  return false;
+}
+
+float getPrinterDotSizeInMils() {
+  int dpi = runDesignDpi();
+  if (dpi <= 0) return 1.0f;
+  float dotsPerMm = static_cast<float>(dpi / 25.4);
+  return static_cast<float>(1.0 / dotsPerMm / 0.0254);
+}
+
+float snapModuleWidthToPrinterDots(float mils) {
+  if (runDesignDpi() <= 0) return mils;
+  double dot = getPrinterDotSizeInMils();
+  float snapped = roundTo3(dot * platform::roundHalfAway(mils / dot, 0));
+  if (snapped < dot) return roundTo3(dot);
+  return snapped;
+}
+
+void snapBarcodesToPrinterDots(document::LabelDocument& document) {
+  for (auto& entry : document.objectList) {
+    auto& object = entry.object;
+    if (object.objectType == document::typeCode(document::ObjectType::Barcode)) {
+      auto& options = object.barcode.options;
+      options.moduleWidth = snapModuleWidthToPrinterDots(options.moduleWidth);
+      matchBarcodeRatioItem(options.moduleWidth, object.barcode.symbology, options.ratio);
+    } else if (object.objectType == document::typeCode(document::ObjectType::Code2D)) {
+      object.code2d.moduleSize = snapModuleWidthToPrinterDots(object.code2d.moduleSize);
+    }
+  }
+}
+
+bool twoWidthSymbology(int symbologyCode) {
+  for (int code : kTwoWidthCodes)
+    if (code == symbologyCode) return true;
+  return false;
+}
+
+std::vector<float> barcodeRatioItems(float narrowMils, int symbologyCode) {
+  std::vector<float> items;
+  if (!twoWidthSymbology(symbologyCode)) {
+    for (int i = 0; i <= 10; ++i) items.push_back(twoDecimals(2.0f + i / 10.0f));
+    return items;
+  }
+  // A snapped width is rounded to three decimals and so may lie a hair
+  // below its whole number of dots; that hair is not a dot less.
+  int n = static_cast<int>(std::floor(narrowMils / getPrinterDotSizeInMils() + 1e-3));
+  items.push_back(2.0f);
+  for (int i = 1; i < n; ++i)
+    items.push_back(twoDecimals(static_cast<float>(2 * n + i) / static_cast<float>(n)));
+  items.push_back(3.0f);
+  return items;
+}
+
+std::vector<std::string> barcodeRatioTexts(float narrowMils, int symbologyCode) {
+  std::vector<std::string> texts;
+  for (float item : barcodeRatioItems(narrowMils, symbologyCode)) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", item);
+    texts.emplace_back(text);
+  }
+  return texts;
+}
+
+int matchBarcodeRatioItem(float narrowMils, int symbologyCode, float& ratio) {
+  if (!twoWidthSymbology(symbologyCode)) return 0;
+  std::vector<float> items = barcodeRatioItems(narrowMils, symbologyCode);
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i] == ratio) return static_cast<int>(i);
+  for (size_t i = 0; i + 1 < items.size(); ++i) {
+    float lower = items[i], upper = items[i + 1];
+    if (lower < ratio && ratio < upper) {
+      bool takeLower = upper - ratio > ratio - lower;
+      ratio = takeLower ? lower : upper;
+      return static_cast<int>(takeLower ? i : i + 1);
+    }
+  }
+  return -1;
+}
+
+}  // namespace qb::print

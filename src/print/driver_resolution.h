@@ -1,0 +1,58 @@
+#pragma once
+// The printer driver a label is designed for: the standard driver works in
+// 0.01 mm; the pixel driver snaps module widths to whole printer dots at the
+// design resolution. The panel combos and messages are reached through
+// DriverHooks, which the frame fills.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "document/label_document.h"
+
+namespace qb::print {
+
+enum class DriverCheckMode { SettingsChanged = 1, BeforePrinting = 2, LabelOpened = 3 };
+
+// What the driver decisions do to the windows; every hook may be empty.
+struct DriverHooks {
+  // The Yes/No question before printing on a printer of another
+  // resolution; true means print.
+  std::function<bool(const std::string& gbkQuestion)> askContinue;
+  std::function<void(const std::string& gbkNotice)> notice;
+  // The design's barcodes snapped to the new dots (drawn again, snapshot).
+  std::function<void()> barcodesSnapped;
+  // The barcode panel's magnification combo is usable (standard driver).
+  std::function<void(bool enabled)> magnificationEnabled;
+  bool newLabelWindowOpen = false;
+  bool labelBeingOpened = false;
+};
+
+// The resolution the pixel-driver conversions use; 0 with the standard
+// driver.
+int runDesignDpi();
+void setRunDesignDpi(int dpi);
+
+// Applies the driver the settings ask for. `printerDpi` is the nominal
+// resolution of the job's printer (mode 2 only). Returns true when the user
+// declined to print. A printer of unknown resolution (0 or less) never
+// becomes the run's resolution: lengths would all collapse to zero.
+bool checkPrinterDriverResolution(document::LabelDocument& document, DriverCheckMode mode, int printerDpi,
+                                  const DriverHooks& hooks);
+
+// One printer dot in mils at runDesignDpi (1 with the standard driver).
+float getPrinterDotSizeInMils();
+float snapModuleWidthToPrinterDots(float mils);
+// Snaps every linear barcode's narrow module and every 2D module size.
+void snapBarcodesToPrinterDots(document::LabelDocument& document);
+
+// Whether the symbology draws two widths of bar.
+bool twoWidthSymbology(int symbologyCode);
+// The wide-to-narrow ratios offered for a module width (two decimals).
+std::vector<float> barcodeRatioItems(float narrowMils, int symbologyCode);
+std::vector<std::string> barcodeRatioTexts(float narrowMils, int symbologyCode);
+// The item that matches `ratio`, moving it to the nearer item; -1 when the
+// ratio is outside the list.
+int matchBarcodeRatioItem(float narrowMils, int symbologyCode, float& ratio);
+
+}  // namespace qb::print

@@ -1,0 +1,102 @@
+#include "print/driver_resolution.h"
+
+#include <gtest/gtest.h>
+
+#include "print/printer_access.h"
+
+namespace qb::print {
+namespace {
+
+TEST(PrintDriver, NominalResolutions) {
+  const std::pair<int, int> rows[] = {{203, 203}, {202, 200},   {204, 200}, {209, 200}, {210, 0},
+                                      {191, 200}, {190, 0},     {150, 150}, {154, 150}, {155, 0},
+                                      {146, 150}, {145, 0},     {-4, 0},    {-1, 0},    {0, 0},
+                                      {300, 300}, {1440, 1440}, {720, 720}};
+  for (auto [dpi, nominal] : rows) EXPECT_EQ(normalizePrinterResolution(dpi), nominal) << dpi;
+}
+
+TEST(PrintDriver, DotSizesAndSnapping) {
+  setRunDesignDpi(200);
+  EXPECT_FLOAT_EQ(getPrinterDotSizeInMils(), 5.0f);
+  setRunDesignDpi(300);
+  EXPECT_NEAR(getPrinterDotSizeInMils(), 3.3333333f, 1e-5);
+  setRunDesignDpi(203);
+  EXPECT_NEAR(getPrinterDotSizeInMils(), 4.926108f, 1e-5);
+  EXPECT_FLOAT_EQ(snapModuleWidthToPrinterDots(10.0f), 9.852f);
+  EXPECT_FLOAT_EQ(snapModuleWidthToPrinterDots(3.0f), 4.926f);
+  EXPECT_FLOAT_EQ(snapModuleWidthToPrinterDots(2.0f), 4.926f);
+  EXPECT_FLOAT_EQ(snapModuleWidthToPrinterDots(15.0f), 14.778f);
+  setRunDesignDpi(0);
+  EXPECT_FLOAT_EQ(getPrinterDotSizeInMils(), 1.0f);
+  EXPECT_FLOAT_EQ(snapModuleWidthToPrinterDots(7.3f), 7.3f);
+}
+
+TEST(PrintDriver, RatioLists) {
+  setRunDesignDpi(203);
+  EXPECT_EQ(barcodeRatioTexts(9.852f, 13), (std::vector<std::string>{"2.00", "2.50", "3.00"}));
+  struct Row {
+    float ratio;
+    int index;
+    float after;
+  };
+  for (Row row : {Row{2.2f, 0, 2.0f}, Row{2.3f, 1, 2.5f}, Row{2.25f, 1, 2.5f}, Row{3.2f, -1, 3.2f},
+                  Row{2.5f, 1, 2.5f}}) {
+    float ratio = row.ratio;
+    EXPECT_EQ(matchBarcodeRatioItem(9.852f, 13, ratio), row.index) << row.ratio;
+    EXPECT_FLOAT_EQ(ratio, row.after) << row.ratio;
+  }
+  setRunDesignDpi(0);
+  EXPECT_EQ(barcodeRatioTexts(7.5f, 13),
+            (std::vector<std::string>{"2.00", "2.14", "2.29", "2.43", "2.57", "2.71", "2.86", "3.00"}));
+  EXPECT_EQ(barcodeRatioTexts(7.5f, 1).size(), 11u);
+  float ratio = 2.77f;
+  EXPECT_EQ(matchBarcodeRatioItem(7.5f, 1, ratio), 0);
+  EXPECT_FLOAT_EQ(ratio, 2.77f);
+}
+
+TEST(PrintDriver, ChecksByMode) {
+  document::LabelDocument doc;
+  doc.labelSettings.pixelDriver = 1;
+  doc.labelSettings.designDpi = 0;
+  EXPECT_FALSE(checkPrinterDriverResolution(doc, DriverCheckMode::LabelOpened, 0, {}));
+  EXPECT_EQ(doc.labelSettings.pixelDriver, 0);
+  EXPECT_EQ(runDesignDpi(), 0);
+
+  doc.labelSettings.pixelDriver = 1;
+  doc.labelSettings.designDpi = 203;
+  checkPrinterDriverResolution(doc, DriverCheckMode::LabelOpened, 0, {});
+  EXPECT_EQ(runDesignDpi(), 203);
+
+  DriverHooks decline;
+  decline.askContinue = [](const std::string&) { return false; };
+  EXPECT_TRUE(checkPrinterDriverResolution(doc, DriverCheckMode::BeforePrinting, 300, decline));
+  DriverHooks accept;
+  accept.askContinue = [](const std::string&) { return true; };
+  EXPECT_FALSE(checkPrinterDriverResolution(doc, DriverCheckMode::BeforePrinting, 300, accept));
+  EXPECT_EQ(runDesignDpi(), 300);
+  // A printer of unknown resolution asks nothing and keeps the design's.
+  EXPECT_FALSE(checkPrinterDriverResolution(doc, DriverCheckMode::BeforePrinting, 0, decline));
+  EXPECT_EQ(runDesignDpi(), 203);
+
+  document::LayerEntry barcode;
+  barcode.object.objectType = document::typeCode(document::ObjectType::Barcode);
+  barcode.object.barcode.symbology = 13;
+  barcode.object.barcode.options.moduleWidth = 10.0f;
+  barcode.object.barcode.options.ratio = 2.2f;
+  doc.objectList.push_back(barcode);
+  doc.labelSettings.designDpi = 200;
+  int notices = 0;
+  DriverHooks hooks;
+  hooks.notice = [&](const std::string&) { ++notices; };
+  checkPrinterDriverResolution(doc, DriverCheckMode::SettingsChanged, 0, hooks);
+  EXPECT_EQ(notices, 1);
+  EXPECT_FLOAT_EQ(doc.objectList[0].object.barcode.options.moduleWidth, 10.0f);
+  EXPECT_FLOAT_EQ(doc.objectList[0].object.barcode.options.ratio, 2.0f);
+  // Unchanged resolution: no message.
+  checkPrinterDriverResolution(doc, DriverCheckMode::SettingsChanged, 0, hooks);
+  EXPECT_EQ(notices, 1);
+  setRunDesignDpi(0);
+}
+
+}  // namespace
+}  // namespace qb::print
