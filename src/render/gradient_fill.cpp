@@ -47,16 +47,19 @@ int geometryOf(int direction) {
 
 }  // namespace
 
-Rgb stripColor(std::span<const Rgb> stops, double length, double s) {
-  const size_t n = stops.size();
+GradientStrip::GradientStrip(std::span<const Rgb> stops, double length) : stops_(stops.begin(), stops.end()) {
+  const size_t n = stops_.size();
+  for (size_t k = 0; k < n; ++k) bounds_.push_back(n > 1 ? std::trunc(length * k / (n - 1)) : 0);
+}
+
+Rgb GradientStrip::colorAt(double s) const {
+  const size_t n = stops_.size();
   if (n == 0) return 0;
-  if (n == 1) return stops[0];
-  for (size_t k = 0; k + 1 < n; ++k) {
-    const double from = std::trunc(length * k / (n - 1));
-    const double to = std::trunc(length * (k + 1) / (n - 1));
-    if (s < to || k + 2 == n) return mix(stops[k], stops[k + 1], to > from ? (s - from) / (to - from) : 0);
-  }
-  return stops[n - 1];
+  if (n == 1) return stops_[0];
+  size_t k = 0;
+  while (k + 2 < n && s >= bounds_[k + 1]) ++k;
+  const double from = bounds_[k], to = bounds_[k + 1];
+  return mix(stops_[k], stops_[k + 1], to > from ? (s - from) / (to - from) : 0);
 }
 
 void RasterSurfaceBase::gradientFill(int32_t x, int32_t y, int32_t width, int32_t height,
@@ -94,6 +97,7 @@ void RasterSurfaceBase::gradientFill(int32_t x, int32_t y, int32_t width, int32_
   const double w = area.width(), h = area.height();
   if (w <= 0 || h <= 0) return;
   const double length = (w * w + h * h) / w;
+  const GradientStrip strip(stops, length);
   Dib& dib = context->dib();
   const Rect visible = intersected(area, Rect{0, 0, dib.width(), dib.height()});
   for (int32_t py = visible.top; py < visible.bottom; ++py) {
@@ -101,7 +105,7 @@ void RasterSurfaceBase::gradientFill(int32_t x, int32_t y, int32_t width, int32_
     const double shift = (code == 3 ? v : h - v) * h / w;
     for (int32_t px = visible.left; px < visible.right; ++px) {
       const double s = (px - area.left) + shift;
-      dib.setValue(px, py, dib.valueOf(stripColor(stops, length, s)));
+      dib.setValue(px, py, dib.valueOf(strip.colorAt(s)));
     }
   }
 }

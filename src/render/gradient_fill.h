@@ -4,14 +4,23 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "platform/gdi/color.h"
 
 namespace qb::render {
 
-// The colour at position `s` of a strip of length `length` whose stops lie
-// at trunc(length × (k − 1) / (n − 1)), each band shaded from its first
-// stop to its last in 16-bit channels.
-platform::gdi::Rgb stripColor(std::span<const platform::gdi::Rgb> stops, double length, double s);
+// A horizontal gradient strip of length `length` whose stops lie at
+// trunc(length × (k − 1) / (n − 1)); colorAt(s) is the colour at position
+// s, each band shaded from its first stop to its last in 16-bit channels.
+class GradientStrip {
+ public:
+  GradientStrip(std::span<const platform::gdi::Rgb> stops, double length);
+  platform::gdi::Rgb colorAt(double s) const;
+
+ private:
+  std::vector<platform::gdi::Rgb> stops_;
+  std::vector<double> bounds_;
+};
 
 }  // namespace qb::render

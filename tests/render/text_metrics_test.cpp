@@ -109,3 +109,28 @@ TEST(TextFit, SpacingsBeyondTheLimitAreZero) {
 
 }  // namespace
 }  // namespace qb::render
+
+#include "render/canvas_draw_style.h"
+
+namespace qb::render {
+namespace {
+
+TEST(CanvasStyle, OnlyAPenColourResetsTheRest) {
+  CanvasDrawStyleChange change;
+  change.penColor = 0x0000FF;
+  const CanvasDrawStyle style = canvasDrawStyle(change);
+  EXPECT_EQ(style.penColor, 0x0000FFu);
+  EXPECT_EQ(style.penStyle, 1);
+  EXPECT_EQ(style.drawMode, 12);
+  EXPECT_EQ(style.penWidth, 0);
+  EXPECT_EQ(style.brushStyle, 1);
+  EXPECT_EQ(style.brushColor, 0xFFFFFFu);
+  EXPECT_EQ(style.textBackColor, platform::gdi::kNoColor);
+  EXPECT_EQ(style.font.size, 11);
+  EXPECT_EQ(style.font.face, document::kDefaultFontFace);
+  change.penWidth = 0.257;
+  EXPECT_EQ(canvasDrawStyle(change).penWidth, 25);
+}
+
+}  // namespace
+}  // namespace qb::render
