@@ -1,14 +1,12 @@
 #include "support/raster_barcode_image.h"
 
-#include "platform/gdi/raster_dc.h"
+#include "platform/gdi/dib.h"
 #include "render/barcode/barcode_painter.h"
-#include "render/barcode/device_linear_target.h"
-#include "render/barcode/output_rules.h"
-#include "render/barcode/output_units.h"
+#include "render/barcode/raster_surface_barcode.h"
+#include "render/drawing_state.h"
 
 namespace qb::test {
 
-namespace gdi = platform::gdi;
 using namespace render;
 
 document::BarcodeSettings testBarcode(int symbology, std::string data, int rotation) {
@@ -32,33 +30,31 @@ document::BarcodeSettings testBarcode(int symbology, std::string data, int rotat
 QImage rasterBarcodeImage(const document::BarcodeSettings& b, int dpi, int margin) {
   const int saved = outputDpi();
   setOutputDpi(dpi);
-  LinearSymbolRenderer renderer(rasterRules());
+  // The depth across the bars as the box refit makes it: bars, gap, text
+  // line and both bearer bars; measured on a scratch surface.
+  RasterSurface scratch;
+  scratch.create(8, 8, {.background = 0xFFFFFF});
+  RasterSurfaceBarcode measuring(scratch);
+  measuring.setBarcodeParameters(b, b.data);
+  RasterSurfaceLinearTarget(scratch).setFont(b.font);
+  const LinearStyle& style = measuring.renderer().style();
+  float depth = style.barHeight + style.textGap + (b.showText ? scratch.textHeight(b.data) : 0);
+  if (b.bearerBars.show == 1) depth += 2.0f * b.bearerBars.thickness * measuring.renderer().rules().module(b.options.moduleWidth);
   const LinearSymbolOptions options = symbolOptionsFrom(b, 0);
   const bool horizontal = b.rotation == 0 || b.rotation == 180;
-  // The depth across the bars, as the box refit makes it: bars, gap, text
-  // line and both bearer bars.
-  gdi::RasterDc scratch(*gdi::Dib::create(1, 1));
-  DeviceLinearTarget measuring(scratch, dpi / 72.0);
-  document::FontSpec font = b.font;
-  measuring.setFont(font);
-  const LinearStyle style = outputStyle(b, b.data, OutputKind::Raster);
-  float depth = style.barHeight + style.textGap + (b.showText ? measuring.textHeight(b.data) : 0);
-  if (b.bearerBars.show == 1)
-    depth += 2.0f * b.bearerBars.thickness * rasterRules().module(b.options.moduleWidth);
-  renderer.setStyle(style);
-  SymbolBox box{static_cast<float>(margin), static_cast<float>(margin), static_cast<float>(margin),
-                static_cast<float>(margin)};
+  const float m = static_cast<float>(margin);
+  SymbolBox box{m, m, m, m};
   (horizontal ? box.y2 : box.x2) += depth;
-  const SymbolBox measured = renderer.measure(box, options);
-  const int width = static_cast<int>(measured.x2) + margin;
-  const int height = static_cast<int>(measured.y2) + margin;
-  gdi::RasterDc dc(*gdi::Dib::create(width, height));
-  dc.fillRect({0, 0, width, height}, gdi::Brush::solid(0xFFFFFF));
-  DeviceLinearTarget target(dc, dpi / 72.0);
-  renderer.setTarget(&target);
-  renderer.draw(box, options);
+  int width = 0, height = 0;
+  measuring.measureLinearBarcode(box, options, width, height);
+
+  RasterSurface surface;
+  surface.create(width + 2 * margin, height + 2 * margin, {.background = 0xFFFFFF});
+  RasterSurfaceBarcode barcode(surface);
+  barcode.setBarcodeParameters(b, b.data);
+  barcode.drawLinearBarcode(box, options);
   setOutputDpi(saved);
-  return dc.dib().toImage();
+  return surface.bitmapHandle()->toImage();
 }
 
 }  // namespace qb::test

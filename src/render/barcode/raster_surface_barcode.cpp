@@ -1,0 +1,53 @@
+#include "render/barcode/raster_surface_barcode.h"
+
+#include <algorithm>
+
+#include "platform/numbers.h"
+#include "render/barcode/output_rules.h"
+
+namespace qb::render {
+
+void RasterSurfaceLinearTarget::fillRect(int x1, int y1, int x2, int y2) {
+  surface_.fillRect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+}
+
+void RasterSurfaceLinearTarget::setFont(const document::FontSpec& font) {
+  TextFontChange change;
+  change.size = font.size;
+  change.face = font.face;
+  change.escapement = font.escapement;
+  change.bold = font.bold;
+  change.italic = font.italic;
+  change.underline = font.underline;
+  change.strikeOut = font.strikeOut;
+  surface_.setTextFont(change);
+}
+
+RasterSurfaceBarcode::RasterSurfaceBarcode(RasterSurface& surface)
+    : surface_(surface), target_(surface), renderer_(rasterRules()) {
+  renderer_.setTarget(&target_);
+}
+
+void RasterSurfaceBarcode::setBarcodeParameters(const document::BarcodeSettings& settings, std::string dataText) {
+  renderer_.setRules(rasterRules());  // the output resolution of this job
+  renderer_.setStyle(outputStyle(settings, std::move(dataText), OutputKind::Raster));
+}
+
+float RasterSurfaceBarcode::drawLinearBarcode(SymbolBox box, const LinearSymbolOptions& options) {
+  const float width = renderer_.draw(box, options);
+  // What the surface's own spaced-text writer reads for this barcode.
+  BarcodeTextParameters& text = surface_.barcodeText();
+  text.elementWidths = renderer_.widths();
+  text.letterSpacing = renderer_.style().letterSpacing;
+  text.humanReadableColor = renderer_.style().textColor;
+  return width;
+}
+
+void RasterSurfaceBarcode::measureLinearBarcode(SymbolBox box, const LinearSymbolOptions& options, int& width,
+                                                int& height) {
+  const SymbolBox measured = renderer_.measure(box, options);
+  width = platform::truncToInt(measured.x2 - measured.x1);
+  height = platform::truncToInt(measured.y2 - measured.y1);
+}
+
+}  // namespace qb::render

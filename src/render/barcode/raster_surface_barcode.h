@@ -1,0 +1,49 @@
+#pragma once
+// Linear barcodes on the raster surface, in output pixels: the parameters of
+// one barcode object, then its drawing in a box or the box it needs. The
+// layout is the one of every output, with the raster rules (whole-pixel
+// lengths and element widths).
+
+#include "document/barcode_settings.h"
+#include "render/barcode/linear_symbol.h"
+#include "render/raster_surface.h"
+
+namespace qb::render {
+
+// The raster surface as a linear-barcode target; font sizes are points.
+class RasterSurfaceLinearTarget : public LinearTarget {
+ public:
+  explicit RasterSurfaceLinearTarget(RasterSurface& surface) : surface_(surface) {}
+  void setFillColor(WinColor color) override { surface_.fillColor(color); }
+  void fillRect(int x1, int y1, int x2, int y2) override;
+  void setTextColor(WinColor color) override { surface_.textColor(color); }
+  void setFont(const document::FontSpec& font) override;
+  int textWidth(std::string_view gbk) override { return surface_.textWidth(gbk); }
+  int textHeight(std::string_view gbk) override { return surface_.textHeight(gbk); }
+  void writeText(int x, int y, std::string_view gbk) override { surface_.textOut(x, y, gbk); }
+
+ private:
+  RasterSurface& surface_;
+};
+
+class RasterSurfaceBarcode {
+ public:
+  explicit RasterSurfaceBarcode(RasterSurface& surface);
+
+  // The appearance of the object, with `dataText` the data of this label.
+  void setBarcodeParameters(const document::BarcodeSettings& settings, std::string dataText);
+  // Draws the symbol from (x1, y1) of the box (output pixels); returns its
+  // length along the reading direction.
+  float drawLinearBarcode(SymbolBox box, const LinearSymbolOptions& options);
+  // The width and height of the box the symbol takes, drawing nothing.
+  void measureLinearBarcode(SymbolBox box, const LinearSymbolOptions& options, int& width, int& height);
+
+  LinearSymbolRenderer& renderer() { return renderer_; }
+
+ private:
+  RasterSurface& surface_;
+  RasterSurfaceLinearTarget target_;
+  LinearSymbolRenderer renderer_;
+};
+
+}  // namespace qb::render
