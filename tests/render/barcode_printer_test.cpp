@@ -1,13 +1,12 @@
 // Linear barcodes on a printer page, with the pixel driver (printer dots)
 // and with the standard driver (0.01 mm), decode with zxing-cpp.
 
-#include "render/barcode/printer_barcode.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/gdi/raster_dc.h"
 #include "render/barcode/barcode_painter.h"
 #include "render/barcode/output_units.h"
+#include "render/barcode/printer_barcode.h"
 #include "support/decode.h"
 #include "support/raster_barcode_image.h"
 
@@ -42,7 +41,8 @@ TEST(PrinterBarcode, DecodesWithEitherDriver) {
                                        : SymbolBox{start, start, start + depth, start};
       const float length = printer.drawLinearBarcode(box, symbolOptionsFrom(b, 0));
       EXPECT_NEAR(length, (95 + 18) * 13 * 2.54 * scale, pixelDriver ? 113 : 1);
-      const test::Decoded decoded = test::decodeImage(page.dib().toImage(), {.format = "EAN13", .characterSet = {}});
+      const test::Decoded decoded =
+          test::decodeImage(page.dib().toImage(), {.format = "EAN13", .characterSet = {}});
       ASSERT_TRUE(decoded.ok) << decoded.error;
       EXPECT_EQ(decoded.text, "9780201379624");
     }

@@ -28,7 +28,8 @@ RasterSurfaceBarcode::RasterSurfaceBarcode(RasterSurface& surface)
   renderer_.setTarget(&target_);
 }
 
-void RasterSurfaceBarcode::setBarcodeParameters(const document::BarcodeSettings& settings, std::string dataText) {
+void RasterSurfaceBarcode::setBarcodeParameters(const document::BarcodeSettings& settings,
+                                                std::string dataText) {
   renderer_.setRules(rasterRules());  // the output resolution of this job
   renderer_.setStyle(outputStyle(settings, std::move(dataText), OutputKind::Raster));
 }

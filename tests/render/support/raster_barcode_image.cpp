@@ -39,7 +39,8 @@ QImage rasterBarcodeImage(const document::BarcodeSettings& b, int dpi, int margi
   RasterSurfaceLinearTarget(scratch).setFont(b.font);
   const LinearStyle& style = measuring.renderer().style();
   float depth = style.barHeight + style.textGap + (b.showText ? scratch.textHeight(b.data) : 0);
-  if (b.bearerBars.show == 1) depth += 2.0f * b.bearerBars.thickness * measuring.renderer().rules().module(b.options.moduleWidth);
+  if (b.bearerBars.show == 1)
+    depth += 2.0f * b.bearerBars.thickness * measuring.renderer().rules().module(b.options.moduleWidth);
   const LinearSymbolOptions options = symbolOptionsFrom(b, 0);
   const bool horizontal = b.rotation == 0 || b.rotation == 180;
   const float m = static_cast<float>(margin);
