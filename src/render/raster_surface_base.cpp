@@ -71,6 +71,7 @@ bool RasterSurfaceBase::create(int32_t width, int32_t height, const SurfaceOptio
   device_ = std::make_shared<std::unique_ptr<RasterDc>>(std::make_unique<RasterDc>(std::move(*dib)));
   savedBrush_ = dc()->brush();
   unitMode(0);
+  if (characterExtra_ != 0) dc()->setTextCharacterExtra(characterExtra_);
   const Rgb background = options.background.value_or(kNoColor);
   backgroundColor(background == kNoColor ? kButtonFaceColor : background);
   penStyle(1);

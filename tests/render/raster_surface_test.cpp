@@ -187,6 +187,22 @@ TEST(RasterSurfaceText, SpacedWidthAndFittedSpacing) {
   EXPECT_EQ(s.spacedTextWidth("a", 0, 0), s.textWidth("a") + s.textWidth("A") / 3);
 }
 
+TEST(RasterSurfaceText, RecreatedSurfaceKeepsItsSettings) {
+  RasterSurface s = test::whiteSurface(50, 20);
+  s.characterExtra(3);
+  s.penWidth(4);
+  FontSpec big;
+  big.size = 20;
+  s.font(&big);
+  s.textColor(0x0000FF);
+  s.create(60, 30);
+  EXPECT_EQ(s.characterExtra(), 3);
+  EXPECT_EQ(s.penWidth(), 4);
+  EXPECT_EQ(s.font().size, 20);
+  EXPECT_EQ(s.textColor(), 0u);
+  EXPECT_EQ(s.textPosition(), (Point{0, 0}));
+}
+
 TEST(RasterSurfaceText, BackgroundModes) {
   RasterSurface s = test::whiteSurface(100, 40);
   s.textBackColor(0x00FF00);

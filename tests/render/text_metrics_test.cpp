@@ -41,6 +41,14 @@ TEST(TextOrigin, FollowsTheRotation) {
   EXPECT_EQ(textOrigin(), (platform::gdi::Point{1, -4}));
 }
 
+TEST(TextMeasure, DefaultFaceIsInstalled) {
+  // The setup script installs the fonts that stand in for the default face.
+  const std::optional<LogFontRecord> face = findInstalledFont(document::kDefaultFontFace);
+  ASSERT_TRUE(face);
+  EXPECT_EQ(face->faceName, document::kDefaultFontFace);
+  EXPECT_FALSE(findInstalledFont("No Such Face 123"));
+}
+
 TEST(TextMeasure, WidthsAddSpacingBetweenCharactersOnly) {
   FontSpec font;
   const FontMetricsResult metrics = measureFontMetrics(12, font);
