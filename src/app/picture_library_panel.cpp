@@ -28,9 +28,10 @@ void fillPictureLibraryFolders(MainWindow& window) {
   QDir library(pictureLibraryFolder());
   for (const QString& name : library.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name))
     if (!name.startsWith('.')) combo->addItem(name);
-  QObject::connect(
-      combo, &QComboBox::activated, &window, [&window] { onPictureFolderSelected(window); },
-      Qt::UniqueConnection);
+  if (!combo->property("qbConnected").toBool()) {
+    combo->setProperty("qbConnected", true);
+    QObject::connect(combo, &QComboBox::activated, &window, [&window] { onPictureFolderSelected(window); });
+  }
   combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
   onPictureFolderSelected(window);
 }

@@ -1,0 +1,141 @@
+// The picture library page, the tooltip windows, the start window and the
+// editor's start settings.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QListWidget>
+#include <fstream>
+
+#include "app/editor_settings.h"
+#include "app/main_window.h"
+#include "app/picture_library_panel.h"
+#include "app/services.h"
+#include "app/start_window.h"
+#include "app/tooltip_window.h"
+#include "platform/ini.h"
+#include "support/app_fixture.h"
+
+namespace app = qb::app;
+namespace fs = std::filesystem;
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+void touch(const fs::path& path) { std::ofstream(path) << "not a clip-art file"; }
+
+}  // namespace
+
+class PanelsTest : public qb::apptest::FrameTest {};
+
+TEST_F(PanelsTest, PictureLibraryCategoriesAndThumbnails) {
+  fs::path library = fs::path(app::pictureLibraryFolder().toStdString());
+  for (const char* folder : {"动物", "标志", ".hidden"}) fs::create_directories(library / folder);
+  touch(library / "动物" / "cat.qbm");
+  touch(library / "动物" / "dog.qbm");
+  touch(library / "标志" / "sign.qbm");
+  int reads = 0;
+  app::services().readClipArtFile = [&reads](const std::string&) {
+    ++reads;
+    return std::string();
+  };
+  app::MainWindow window;
+  app::fillPictureLibraryFolders(window);
+  auto* combo = window.control<QComboBox>(u("图片库目录组合框"));
+  auto* list = window.control<QListWidget>(u("缩略图列表框"));
+  ASSERT_EQ(combo->count(), 2);
+  EXPECT_EQ(combo->itemText(0), u("动物"));
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->item(0)->text(), u("cat.qbm"));
+  EXPECT_EQ(reads, 2);
+  combo->setCurrentIndex(1);
+  app::onPictureFolderSelected(window);
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_EQ(list->item(0)->text(), u("sign.qbm"));
+  app::services().readClipArtFile = nullptr;
+}
+
+TEST_F(PanelsTest, MissingLibraryLeavesThePageEmpty) {
+  app::MainWindow window;
+  app::fillPictureLibraryFolders(window);
+  EXPECT_EQ(window.control<QComboBox>(u("图片库目录组合框"))->count(), 0);
+  EXPECT_EQ(window.control<QListWidget>(u("缩略图列表框"))->count(), 0);
+}
+
+TEST_F(PanelsTest, TooltipWindowLifecycle) {
+  app::TooltipWindow tip;
+  QWidget control;
+  EXPECT_EQ(tip.addTool(&control, u("x"), false), 0);
+  EXPECT_EQ(tip.setDelays(100, 100), 0);
+  ASSERT_NE(tip.create({.wideText = true, .balloon = true}), nullptr);
+  QWidget* first = tip.windowHandle();
+  EXPECT_EQ(tip.create({}), nullptr);
+  EXPECT_EQ(tip.windowHandle(), first);
+  EXPECT_EQ(tip.addTool(&control, u("提示"), false), 1);
+  EXPECT_EQ(tip.toolCount(), 1);
+  tip.updateToolText(&control, u("新提示"));
+  EXPECT_EQ(tip.getToolText(&control), u("新提示"));
+  EXPECT_EQ(tip.setDelays(0, 5000), 1);
+  EXPECT_EQ(tip.autoPopDelay(), 5000);
+  EXPECT_EQ(tip.setDelays(0, 0), 0);
+  tip.setBackColour(0x123456);
+  EXPECT_EQ(tip.getBackColour(), 0x123456u);
+  EXPECT_TRUE(tip.destroy());
+  EXPECT_EQ(tip.toolCount(), 0);
+  EXPECT_EQ(tip.getBackColour(), 0u);
+  EXPECT_FALSE(tip.destroy());
+  EXPECT_NE(tip.create({}), nullptr);
+  tip.destroy();
+}
+
+TEST_F(PanelsTest, StartWindowWaitsUnlessAskedNotTo) {
+  int loads = 0;
+  {
+    app::StartWindow start([&loads] { ++loads; });
+    start.begin();
+    EXPECT_EQ(loads, 0);
+    EXPECT_TRUE(start.timer().isActive());
+    EXPECT_EQ(start.timer().interval(), 400);
+  }
+  qb::platform::writeSetting("Open", "Start screen", "1");
+  app::StartWindow start([&loads] { ++loads; });
+  start.begin();
+  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(app::StartWindow::versionText(), u("版本: 9.0.V190312"));
+}
+
+TEST_F(PanelsTest, EditorSettingsFromAnEmptyFile) {
+  app::EditorSettings s;
+  app::readEditingSettings(s);
+  app::readViewSettings(s);
+  EXPECT_EQ(s.nudgeStep, 100.0f);
+  EXPECT_EQ(app::nudgeStepText(s.nudgeStep), u("1.00 mm"));
+  EXPECT_EQ(s.guidePen, (app::GuidePen{3, 8388736}));
+  EXPECT_EQ(s.boundFieldDisplay, 2);
+  EXPECT_EQ(s.canvasBackground, 11505518u);
+  EXPECT_EQ(s.undoDepth, 10);
+  EXPECT_FALSE(s.picturesLinked);
+  EXPECT_TRUE(s.editAfterDrawing);
+  EXPECT_EQ(s.assistLineStyle, 1);
+}
+
+TEST_F(PanelsTest, EditorSettingsReadAsNumbers) {
+  const struct {
+    const char* always;
+    bool edit;
+    int line;
+  } rows[] = {{"2", false, __LINE__}, {"1.0", true, __LINE__}, {"abc", false, __LINE__}};
+  for (const auto& row : rows) {
+    qb::platform::writeSetting("Edit", "Always", row.always);
+    app::EditorSettings s;
+    app::readViewSettings(s);
+    EXPECT_EQ(s.editAfterDrawing, row.edit) << "line " << row.line;
+  }
+  qb::platform::writeSetting("Move_mm", "Default", "50");
+  qb::platform::writeSetting("Pic", "read", "2");
+  app::EditorSettings s;
+  app::readEditingSettings(s);
+  app::readViewSettings(s);
+  EXPECT_EQ(app::nudgeStepText(s.nudgeStep), u("0.50 mm"));
+  EXPECT_TRUE(s.picturesLinked);
+}

@@ -1,0 +1,99 @@
+#include "app/small_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <fstream>
+
+#include "document/content_modes.h"
+#include "document/label_document.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "support/app_fixture.h"
+
+namespace app = qb::app;
+namespace doc = qb::document;
+using qb::platform::gbk;
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+doc::LayerEntry entry(doc::ObjectType type, const char* name, std::int32_t contentMode = 0) {
+  doc::LayerEntry e;
+  e.name = gbk(name);
+  e.object.objectType = doc::typeCode(type);
+  e.object.text.contentMode = contentMode;
+  e.object.barcode.contentMode = contentMode;
+  return e;
+}
+
+doc::CombinedElement referenceTo(std::int32_t index, const char* stored) {
+  doc::CombinedElement element;
+  element.kind = std::int32_t(doc::CombinedElementKind::ObjectValue);
+  element.objectIndex = index;
+  element.objectName = gbk(stored);
+  return element;
+}
+
+}  // namespace
+
+class SmallDialogsTest : public qb::apptest::FrameTest {};
+
+TEST_F(SmallDialogsTest, InputBoxWithoutPromptShrinks) {
+  app::InputBoxWindow blank({u("   "), u(""), u("abc"), qb::platform::InputMode::Password});
+  EXPECT_TRUE(blank.findChild<QLabel*>(u("说明标签"))->isHidden());
+  EXPECT_EQ(blank.height(), 132);
+  EXPECT_EQ(blank.findChild<QLineEdit*>(u("编辑框1"))->y(), 19);
+  EXPECT_EQ(blank.findChild<QPushButton*>(u("确认"))->y(), 55);
+  EXPECT_EQ(blank.windowTitle(), u("请输入："));
+  EXPECT_EQ(blank.findChild<QLineEdit*>(u("编辑框1"))->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(blank.findChild<QLineEdit*>(u("编辑框1"))->cursorPosition(), 3);
+  app::InputBoxWindow prompted({u("数量:"), u("标题"), u(""), qb::platform::InputMode::Text});
+  EXPECT_FALSE(prompted.findChild<QLabel*>(u("说明标签"))->isHidden());
+  EXPECT_EQ(prompted.windowTitle(), u("标题"));
+}
+
+TEST_F(SmallDialogsTest, AliasAndCombinedReferences) {
+  doc::LabelDocument document;
+  document.objectList.push_back(entry(doc::ObjectType::Text, "文字1"));
+  doc::LayerEntry combinedText =
+      entry(doc::ObjectType::Text, "文字2", std::int32_t(doc::TextContentMode::Combined));
+  combinedText.object.text.combinedElements = {referenceTo(1, "文字1"), referenceTo(2, "x")};
+  document.objectList.push_back(combinedText);
+  doc::LayerEntry plainText = entry(doc::ObjectType::Text, "文字3");
+  plainText.object.text.combinedElements = {referenceTo(1, "文字1")};
+  document.objectList.push_back(plainText);
+  document.currentObject = 1;
+
+  EXPECT_TRUE(app::applyLayerAlias(document, gbk("品名")));
+  EXPECT_EQ(document.objectList[0].object.alias, gbk("品名"));
+  EXPECT_EQ(document.objectList[1].object.text.combinedElements[0].objectName, gbk("文字1(品名)"));
+  EXPECT_EQ(document.objectList[1].object.text.combinedElements[1].objectName, gbk("x"));
+  EXPECT_EQ(document.objectList[2].object.text.combinedElements[0].objectName, gbk("文字1"));
+  // The name itself leaves the alias; an empty text clears it.
+  EXPECT_TRUE(app::applyLayerAlias(document, gbk("文字1")));
+  EXPECT_EQ(document.objectList[0].object.alias, gbk("品名"));
+  EXPECT_TRUE(app::applyLayerAlias(document, ""));
+  EXPECT_EQ(document.objectList[1].object.text.combinedElements[0].objectName, gbk("文字1"));
+  document.currentObject = 0;
+  EXPECT_FALSE(app::applyLayerAlias(document, "x"));
+}
+
+TEST_F(SmallDialogsTest, ComboSelectionAndFileExists) {
+  QComboBox combo;
+  combo.addItems({u("甲"), u("乙"), u("乙")});
+  combo.setCurrentIndex(0);
+  app::selectComboItemByText(&combo, u("丙"));
+  EXPECT_EQ(combo.currentIndex(), 0);
+  app::selectComboItemByText(&combo, u("乙"));
+  EXPECT_EQ(combo.currentIndex(), 1);
+  auto folder = qb::platform::programFolderPath();
+  EXPECT_FALSE(app::fileExists(folder.string()));
+  std::ofstream(folder / "a.txt") << "x";
+  EXPECT_TRUE(app::fileExists((folder / "a.txt").string()));
+  EXPECT_FALSE(app::fileExists((folder / "b.txt").string()));
+}
