@@ -38,9 +38,14 @@ function(qb_test name)
   # Each test program has a program folder of its own that exists, so that it
   # can write a settings file there without touching another test's.
   file(MAKE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/${name}_home")
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUILBAR_HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}_home"
-    TIMEOUT 600)
+  set(environment "QT_QPA_PLATFORM=offscreen;QUILBAR_HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}_home")
+  if(QB_SANITIZE)
+    # Leaks inside system libraries (fontconfig's caches) are not ours.
+    list(APPEND environment
+      "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
+      "UBSAN_OPTIONS=print_stacktrace=1")
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
