@@ -107,6 +107,8 @@ void MainWindow::buildControls() {
   auto* standard = named<QToolBar>("标准工具条组件", client_);
   standard->setFixedHeight(30);
   standard->setMovable(false);
+  standard->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  standard->setIconSize(QSize(22, 22));
   auto* background = named<QLabel>("图片框标准工具条", standard);
   background->setGeometry(600, 0, 100, 30);
   background->lower();
@@ -127,6 +129,8 @@ void MainWindow::buildControls() {
   auto* align = named<QToolBar>("对齐工具条组件", client_);
   align->setFixedHeight(28);
   align->setMovable(false);
+  align->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  align->setIconSize(QSize(20, 20));
   buildAlignToolbar(align);
 
   frame("容器框1", client_)->lower();

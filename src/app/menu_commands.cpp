@@ -16,6 +16,7 @@
 #include "app/settings_window.h"
 #include "app/shut_down.h"
 #include "app/small_dialogs.h"
+#include "app/toolbar_icons.h"
 #include "app/translation.h"
 #include "app/version_check.h"
 #include "document/label_document.h"
@@ -113,6 +114,7 @@ void addToolbarButtons(QToolBar* toolbar, std::span<const ToolbarButton> buttons
     QAction* action = commandAction(u(button.caption), command, button.code, toolbar);
     action->setObjectName(u(button.name));
     action->setToolTip(u(button.caption));
+    action->setIcon(toolbarIcon(u(button.name), u(button.caption)));
     if (!align && button.code != 0) {
       // Every standard button runs through runToolbarCommand for its common ending.
       action->disconnect();

@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPrinterInfo>
+#include <QTabBar>
+#include <QTabWidget>
 #include <cstdio>
 #include <cstdlib>
 
@@ -147,6 +149,10 @@ void applyMainWindowLanguage(MainWindow& window) {
 }
 
 void loadViewSettings(MainWindow& window) {
+  // The property pages are switched by the panel itself, never by the user:
+  // their tabs are not shown.
+  if (auto* pages = window.control<QTabWidget>(u("选择夹2")))
+    if (auto* tabs = pages->findChild<QTabBar*>()) tabs->hide();
   window.setWindowTitle(translateText(u("Quilbar 通用条码标签设计系统")));
   if (auto* zoom = window.control<QComboBox>(u("缩放组合框"))) zoom->setCurrentIndex(2);
   readViewSettings(editorSettings());
