@@ -146,6 +146,10 @@ void PasswordWindow::savePasswordCommand() {
 }
 
 void openPasswordWindow() {
+  // The store is made on first use, so that a password can be set at all; a
+  // store that exists but does not open still keeps the window shut.
+  std::error_code ec;
+  if (!std::filesystem::exists(loginStorePath(), ec)) createLoginStore();
   PasswordWindow window(mainWindow());
   if (window.storeOpened()) window.exec();
 }

@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 #include <cmath>
 
+#include "app/about_help.h"
 #include "app/canvas_widget.h"
 #include "app/colour_picker.h"
 #include "app/command_registry.h"
@@ -80,6 +81,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   buildMenus(menuBar(), this);
   buildControls();
   connect(&commands(), &CommandRegistry::commandsChanged, this, &MainWindow::refreshCommandStates);
+  showCalculatorEntry();
   refreshCommandStates();
   for (const char* caption : {"画图工具条", "对齐工具条", "属性栏", "状态条"}) {
     if (QAction* a = menuAction(u(caption))) {
@@ -374,6 +376,7 @@ void MainWindow::unlockDesigner() {
   control<QTabWidget>(u("选择夹2"))->setCurrentIndex(labelDocument().documentOpen ? 1 : 0);
   for (const char* caption : kLockedEntries)
     if (QAction* a = menuAction(u(caption))) a->setVisible(true);
+  showCalculatorEntry();
   for (const char* caption : kLockedMenus)
     if (auto* menu = findChild<QMenu*>(u(caption))) menu->menuAction()->setVisible(true);
 }
@@ -407,6 +410,11 @@ void MainWindow::applyViewColours() {
   for (const char* ruler : {"横尺子画板", "纵尺子画板"})
     if (auto* r = control<CanvasWidget>(u(ruler))) r->setBackground(s.rulerColour);
   setRulerCursorColour(s.rulerCursorColour);
+}
+
+void MainWindow::showCalculatorEntry() {
+  // Without a desktop calculator the entry is not offered at all.
+  if (QAction* a = menuAction(u("计算器"))) a->setVisible(calculatorAvailable());
 }
 
 void MainWindow::refreshCommandStates() { qb::app::refreshCommandStates(this); }

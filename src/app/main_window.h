@@ -76,6 +76,7 @@ class MainWindow : public QMainWindow {
   void buildStatusBar();
   void buildCanvasArea();
   void setZoom(float zoom);
+  void showCalculatorEntry();
   void setBarCheck(const char* caption, bool shown);
 
   QWidget* client_ = nullptr;

@@ -149,4 +149,7 @@ TEST_F(LoginTest, PasswordWindowWithoutStoreDoesNotOpen) {
   app::PasswordWindow w;
   EXPECT_FALSE(w.storeOpened());
   EXPECT_TRUE(dialogs.messages().empty());
+  std::ofstream(app::loginStorePath()) << "not a database";
+  app::PasswordWindow unreadable;
+  EXPECT_FALSE(unreadable.storeOpened());
 }

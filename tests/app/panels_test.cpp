@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <fstream>
 
+#include "app/about_help.h"
 #include "app/editor_settings.h"
 #include "app/main_window.h"
 #include "app/picture_library_panel.h"
@@ -13,6 +14,7 @@
 #include "app/start_window.h"
 #include "app/tooltip_window.h"
 #include "platform/ini.h"
+#include "platform/ui/desktop.h"
 #include "support/app_fixture.h"
 
 namespace app = qb::app;
@@ -138,4 +140,36 @@ TEST_F(PanelsTest, EditorSettingsReadAsNumbers) {
   app::readViewSettings(s);
   EXPECT_EQ(app::nudgeStepText(s.nudgeStep), u("0.50 mm"));
   EXPECT_TRUE(s.picturesLinked);
+}
+
+namespace {
+
+class RecordingDesktop : public qb::platform::Desktop {
+ public:
+  bool openUrl(const QString& url) override {
+    opened << url;
+    return true;
+  }
+  bool startDetached(const QString& program, const QStringList&) override {
+    started << program;
+    return true;
+  }
+  QString findProgram(const QString& name) override { return name == "kcalc" ? "/usr/bin/kcalc" : QString(); }
+  QStringList opened, started;
+};
+
+}  // namespace
+
+TEST_F(PanelsTest, HelpTopicsAndCalculatorGoToTheDesktop) {
+  RecordingDesktop desktop;
+  qb::platform::installDesktop(&desktop);
+  app::openHelpTopic("/jqcz/6.htm");
+  app::openHelp();
+  EXPECT_TRUE(app::calculatorAvailable());
+  app::runCalculator();
+  qb::platform::installDesktop(nullptr);
+  ASSERT_EQ(desktop.opened.size(), 2);
+  EXPECT_TRUE(desktop.opened[0].endsWith("/help/jqcz/6.htm"));
+  EXPECT_TRUE(desktop.opened[1].endsWith("/help/index.htm"));
+  EXPECT_EQ(desktop.started, QStringList{"/usr/bin/kcalc"});
 }
