@@ -129,7 +129,8 @@ std::vector<ColorRegion> buildColorRegions(const document::MultiColourSettings& 
     if (s.order == 0)
       r.color = listColor(s, ((number - 1) % k) + 1);
     else if (s.order == 1)
-      r.color = number <= k ? listColor(s, shuffled[i]) : kNoRegionColor;
+      r.color =
+          number <= k ? static_cast<std::int64_t>(listColor(s, shuffled[i])) : std::int64_t{kNoRegionColor};
     else
       r.color = randomRgb();
   }
