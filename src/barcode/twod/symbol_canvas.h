@@ -48,7 +48,11 @@ struct SymbolPlacement {
   WinColor barColor = 0;
   WinColor background = kNoColor;
 
-  float moduleUnits() const { return moduleMils * 2.54f * zoom; }
+  // Outputs of whole-pixel modules (a raster page) give the module's size
+  // in canvas units directly; 0 derives it from the mils and the zoom.
+  float moduleOverride = 0.0f;
+
+  float moduleUnits() const { return moduleOverride > 0 ? moduleOverride : moduleMils * 2.54f * zoom; }
 };
 
 // Fills the box with the background (when there is one) and sets the fill

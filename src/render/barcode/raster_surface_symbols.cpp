@@ -1,0 +1,172 @@
+#include "render/barcode/raster_surface_symbols.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "barcode/twod/maxicode_drawer.h"
+#include "barcode/twod/symbol_drawers.h"
+#include "platform/numbers.h"
+#include "render/barcode/multicolour.h"
+#include "render/barcode/raster_symbol_encoders.h"
+#include "render/drawing_state.h"
+
+namespace qb::render {
+
+namespace {
+
+using Kind = EncodedSymbol::Kind;
+using platform::truncToInt;
+
+class RasterSurfaceSymbolCanvas : public barcode::SymbolCanvas {
+ public:
+  explicit RasterSurfaceSymbolCanvas(RasterSurface& s) : s_(s) {}
+  void setFillColor(barcode::WinColor color) override {
+    fill_ = color;
+    s_.fillColor(color);
+  }
+  void setBrushStyle(barcode::BrushStyle style) override {
+    s_.fillColor(style == barcode::BrushStyle::Solid ? fill_ : kTransparent);
+  }
+  void setPenColor(barcode::WinColor color) override { s_.penColor(color); }
+  void setPenWidth(int width) override { s_.penWidth(width); }
+  void setPenStyle(barcode::PenStyle style) override {
+    s_.penStyle(style == barcode::PenStyle::Solid ? 1 : 0);
+  }
+  void fillRectangle(int x1, int y1, int x2, int y2) override {
+    s_.fillRect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+  }
+  void drawEllipse(int x1, int y1, int x2, int y2) override { s_.drawEllipse(x1, y1, x2, y2); }
+  void fillPolygon(const std::vector<barcode::CanvasPoint>& points) override {
+    std::vector<int32_t> flat;
+    for (const auto& p : points) flat.insert(flat.end(), {p.x, p.y});
+    s_.drawPolygon(flat);
+  }
+
+ private:
+  RasterSurface& s_;
+  barcode::WinColor fill_ = 0;
+};
+
+bool sameWidthRows(const barcode::ModuleRunRows& rows) {
+  auto width = [](const std::string& row) {
+    long sum = 0;
+    size_t start = 0;
+    while (start <= row.size()) {
+      const size_t comma = row.find(',', start);
+      const std::string part =
+          row.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+      sum += std::labs(std::atol(part.c_str()));
+      if (comma == std::string::npos) break;
+      start = comma + 1;
+    }
+    return sum;
+  };
+  if (rows.empty()) return false;
+  const long first = width(rows.front());
+  return first > 0 &&
+         std::all_of(rows.begin(), rows.end(), [&](const std::string& r) { return width(r) == first; });
+}
+
+}  // namespace
+
+std::optional<EncodedSymbol> encodeCode2D(const document::Code2DSettings& settings, std::string_view text) {
+  const std::string data(text);
+  if (std::optional<EncodedSymbol> rows = encodeRunRowSymbol(settings, data)) return rows;
+  return encodeMatrixSymbol(settings, data);
+}
+
+int rasterModulePixels(float mils) { return toOutputPixels(mils * 2.54); }
+
+void measureRasterSymbol(const EncodedSymbol& s, float mils, int rotation, int& width, int& height) {
+  const double w = rasterModulePixels(mils);
+  const bool turned = !(rotation == 0 || rotation == 180);
+  width = height = 0;
+  switch (s.kind) {
+    case Kind::RunRows:
+    case Kind::RunRowsMatrix: {
+      if (!sameWidthRows(s.rows)) return;
+      const int rowHeight = s.kind == Kind::RunRows ? s.rowHeight : 1;
+      double along = 0;
+      size_t start = 0;
+      const std::string& row = s.rows.front();
+      while (start <= row.size()) {
+        const size_t comma = row.find(',', start);
+        along = truncToInt(along + w * std::labs(std::atol(row.substr(start, comma - start).c_str())));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+      }
+      double across = 0;
+      for (size_t i = 0; i < s.rows.size(); ++i) across = truncToInt(across + w * rowHeight);
+      width = static_cast<int>(along);
+      height = static_cast<int>(across);
+      break;
+    }
+    case Kind::SquareMatrix:
+      width = height = truncToInt(platform::roundHalfAway(w * s.width, 0));
+      return;
+    case Kind::RectMatrix:
+      width = truncToInt(platform::roundHalfAway(w * s.width, 0));
+      height = truncToInt(platform::roundHalfAway(w * s.height, 0));
+      break;
+    case Kind::MaxiCode: {
+      const double g = w / 4, r = barcode::maxiCodeRowPitch(static_cast<float>(w)), v = w / 12;
+      double x = 0;
+      for (int i = 0; i < 30; ++i) x = truncToInt(x + w + g);
+      width = truncToInt(x + 2 * w - g);
+      height = truncToInt(truncToInt(33 * r - 33 * v) + r / 2);
+      break;
+    }
+  }
+  if (turned) std::swap(width, height);
+}
+
+void drawRasterSymbol(RasterSurface& surface, const EncodedSymbol& s, const SymbolBox& box,
+                      const RasterSymbolStyle& style) {
+  RasterSurfaceSymbolCanvas canvas(surface);
+  barcode::SymbolPlacement p;
+  p.moduleMils = style.moduleMils;
+  p.moduleOverride = static_cast<float>(rasterModulePixels(style.moduleMils));
+  p.rotation = style.rotation;
+  p.x1 = box.x1;
+  p.y1 = box.y1;
+  p.x2 = box.x2;
+  p.y2 = box.y2;
+  p.barColor = style.barColor;
+  p.background = style.background;
+  canvas.setFillColor(style.barColor);
+  barcode::paintSymbolBackground(canvas, p);
+  const std::span<const uint8_t> bytes(s.matrix);
+  switch (s.kind) {
+    case Kind::RunRows:
+      if (sameWidthRows(s.rows)) barcode::drawRunRowsSymbol(canvas, s.rows, s.rowHeight, p);
+      break;
+    case Kind::RunRowsMatrix:
+      if (sameWidthRows(s.rows)) barcode::drawRunRowsMatrix(canvas, s.rows, p);
+      break;
+    case Kind::RectMatrix:
+      barcode::drawModuleMatrixRect(canvas, bytes, s.width, s.height, p);
+      break;
+    case Kind::MaxiCode:
+      canvas.setPenStyle(barcode::PenStyle::None);
+      barcode::drawMaxiCode(canvas, s.rows, p);
+      break;
+    case Kind::SquareMatrix: {
+      barcode::MulticolorPicker picker;
+      // Finder rings and colour regions belong to QR symbols only.
+      if ((s.symbology == 101 || s.symbology == 110) && style.multiColour &&
+          style.multiColour->enabled == 1) {
+        const document::MultiColourSettings settings = *style.multiColour;
+        const auto regions = buildColorRegions(settings, s.width);
+        picker = [settings, regions](int column, int row, WinColor fallback, int side, int& flag) {
+          const ModuleColor m = pickModuleColor(settings, regions, column, row, side, fallback);
+          flag = static_cast<int>(m.finder);
+          return m.color;
+        };
+      }
+      barcode::drawModuleMatrix(canvas, bytes, s.width, p, picker);
+      break;
+    }
+  }
+}
+
+}  // namespace qb::render

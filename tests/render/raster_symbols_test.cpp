@@ -1,0 +1,131 @@
+// Two-dimensional codes encoded and drawn on the raster surface at 300 dpi,
+// in all four rotations, decode with zxing-cpp to their data.
+
+#include <gtest/gtest.h>
+
+#include <QTransform>
+
+#include "platform/gdi/dib.h"
+#include "render/barcode/raster_surface_symbols.h"
+#include "render/drawing_state.h"
+#include "support/decode.h"
+
+namespace qb::render {
+namespace {
+
+document::Code2DSettings code(int symbology, std::string data) {
+  document::Code2DSettings c;
+  c.symbology = symbology;
+  c.data = std::move(data);
+  c.moduleSize = 15;
+  c.pdf417 = {2, -1, -1, 3, 0};
+  c.microPdf417.aspect = 2;
+  c.qr.errorLevel = 1;
+  c.qr.startMode = 9;
+  c.qr.mask = -1;
+  c.dataMatrix.size = -1;
+  c.aztec.errorLevel = 2;
+  return c;
+}
+
+QImage drawn(const document::Code2DSettings& c, const EncodedSymbol& symbol, int rotation) {
+  int w = 0, h = 0;
+  measureRasterSymbol(symbol, c.moduleSize, rotation, w, h);
+  RasterSurface surface;
+  surface.create(w + 120, h + 120, {.background = 0xFFFFFF, .depth = {}, .dpiX = {}, .dpiY = {}});
+  RasterSymbolStyle style;
+  style.moduleMils = c.moduleSize;
+  style.rotation = rotation;
+  style.background = 0xFFFFFF;
+  drawRasterSymbol(surface, symbol, {60, 60, 60.0f + w, 60.0f + h}, style);
+  QImage image = surface.bitmapHandle()->toImage();
+  return rotation == 0 ? image : image.transformed(QTransform().rotate(-rotation));
+}
+
+TEST(RasterSymbols, EveryRotationDecodesAt300Dpi) {
+  setOutputDpi(300);
+  struct Row {
+    int line;
+    int symbology;
+    std::string data;
+    const char* format;
+    std::string expected;
+    bool pure = false;
+    std::string layout = {};
+  } rows[] = {
+      {__LINE__, 101, "Quilbar QR", "QRCode", "Quilbar QR"},
+      {__LINE__, 110, "0109501101530003", "QRCode", "0109501101530003", false, "2-14"},
+      {__LINE__, 102, "Quilbar Data Matrix", "DataMatrix", "Quilbar Data Matrix"},
+      {__LINE__, 111, "0109501101530003", "DataMatrix", "0109501101530003", false, "2-14"},
+      {__LINE__, 106, "Quilbar Aztec", "Aztec", "Quilbar Aztec"},
+      {__LINE__, 100, "Quilbar PDF417", "PDF417", "Quilbar PDF417"},
+  };
+  for (const Row& r : rows) {
+    document::Code2DSettings c = code(r.symbology, r.data);
+    c.gs1Layout = r.layout;
+    const std::optional<EncodedSymbol> symbol = encodeCode2D(c, c.data);
+    ASSERT_TRUE(symbol.has_value()) << r.line << " " << r.symbology;
+    for (int rotation : {0, 90, 180, 270}) {
+      SCOPED_TRACE("row at line " + std::to_string(r.line) + ", rotation " + std::to_string(rotation));
+      const test::Decoded decoded = test::decodeImage(
+          drawn(c, *symbol, rotation), {.format = r.format, .pure = r.pure, .characterSet = {}});
+      ASSERT_TRUE(decoded.ok) << decoded.error;
+      EXPECT_EQ(decoded.text, r.expected);
+    }
+  }
+  setOutputDpi(96);
+}
+
+TEST(RasterSymbols, MaxiCodeHexagonsDecode) {
+  setOutputDpi(300);
+  document::Code2DSettings c = code(103, "Hexagons on the surface");
+  c.moduleSize = 29.742f;
+  c.maxiCode.postalCode = "450000";
+  c.maxiCode.country = "China";
+  c.maxiCode.serviceClass = "012";
+  c.maxiCode.mode = "2";
+  const std::optional<EncodedSymbol> symbol = encodeCode2D(c, c.data);
+  ASSERT_TRUE(symbol.has_value());
+  for (int rotation : {0, 90, 180, 270}) {
+    SCOPED_TRACE(rotation);
+    const test::Decoded decoded = test::decodeImage(drawn(c, *symbol, rotation),
+                                                    {.format = "MaxiCode", .pure = true, .characterSet = {}});
+    ASSERT_TRUE(decoded.ok) << decoded.error;
+    EXPECT_NE(decoded.text.find("Hexagons on the surface"), std::string::npos);
+  }
+  setOutputDpi(96);
+}
+
+TEST(RasterSymbols, SizesInWholePixelModules) {
+  setOutputDpi(300);
+  document::Code2DSettings c = code(101, "Size");
+  const std::optional<EncodedSymbol> qr = encodeCode2D(c, c.data);
+  ASSERT_TRUE(qr);
+  int w = 0, h = 0;
+  measureRasterSymbol(*qr, 15, 90, w, h);
+  EXPECT_EQ(rasterModulePixels(15), 5);  // 0.381 mm at 300 dpi: 4.5 pixels
+  EXPECT_EQ(w, 5 * qr->width);
+  EXPECT_EQ(h, w);
+  document::Code2DSettings dm = code(111, "0109501101530003");
+  dm.gs1Layout = "2-14";
+  dm.dataMatrix.size = -2;  // a rectangle
+  const std::optional<EncodedSymbol> rect = encodeCode2D(dm, dm.data);
+  ASSERT_TRUE(rect);
+  measureRasterSymbol(*rect, 15, 90, w, h);
+  EXPECT_EQ(w, 5 * rect->height);
+  EXPECT_EQ(h, 5 * rect->width);
+  setOutputDpi(96);
+}
+
+TEST(RasterSymbols, RefusedDataGivesNoSymbol) {
+  document::Code2DSettings small = code(102, std::string(200, 'A'));
+  small.dataMatrix.size = 0;  // 10 x 10 modules cannot hold it
+  EXPECT_FALSE(encodeCode2D(small, small.data).has_value());
+  document::Code2DSettings maxi = code(103, "x");
+  maxi.maxiCode.mode = "2";
+  maxi.maxiCode.postalCode = "not a postal code";
+  EXPECT_FALSE(encodeCode2D(maxi, maxi.data).has_value());
+}
+
+}  // namespace
+}  // namespace qb::render
