@@ -495,5 +495,16 @@ TEST(LabelFileEarlyVersions, EachVersionDecodesToTheCurrentRecordsAndSurvivesASa
                      v3_01(), v3_2(), v3_5(), v3_6(), v3_8(), v3_9(), v4_5()});
 }
 
+TEST(LabelFileEarlyVersions, WithoutACanvasTextIsMeasuredOnTheReferenceScreen) {
+  OpenOptions options = openOptions();
+  options.textHeight = nullptr;
+  LabelDocument read;
+  ASSERT_TRUE(readLabelImage(oldLabelImage(v3_2().label), read, options).opened);
+  const BarcodeSettings& ean = objectAt(read, 0).barcode;
+  EXPECT_EQ(ean.data, "");
+  EXPECT_EQ(ean.options.eanUpc.guardExtension, referenceTextHeight("", FontSpec{}) / 2);
+  EXPECT_EQ(ean.barHeight, 1500.0f - 50.0f - referenceTextHeight("", FontSpec{}));
+}
+
 }  // namespace
 }  // namespace qb::file
