@@ -8,6 +8,7 @@
 
 #include "app/about_help.h"
 #include "app/command_registry.h"
+#include "app/editor_commands.h"
 #include "app/editor_settings.h"
 #include "app/frame.h"
 #include "app/login.h"
@@ -203,15 +204,16 @@ bool saveAsCommand() {
 }
 
 void clearClipboardCommand() {
+  const EditorHooks& hooks = editorHooks();
   EditorSettings& settings = editorSettings();
+  // The clipboard empties itself only while the setting allows it.
   bool remembered = settings.clearClipboardOnNew;
   settings.clearClipboardOnNew = true;
-  commands().run("clearClipboard");
+  if (hooks.clearClipboard) hooks.clearClipboard();
   settings.clearClipboardOnNew = remembered;
-  commands().run("showUndoDisabled");
-  commands().run("showRedoDisabled");
+  if (hooks.showUndoRedoDisabled) hooks.showUndoRedoDisabled();
   int modified = labelDocument().documentModified;
-  if (services().resetHistory) services().resetHistory();
+  if (hooks.restartHistory) hooks.restartHistory();
   labelDocument().documentModified = modified;
   showMessage("清空剪贴板完毕！", platform::MessageIcon::Information);
 }
