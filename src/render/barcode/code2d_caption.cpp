@@ -5,6 +5,7 @@
 #include "barcode/gs1/element_strings.h"
 #include "barcode/linear/control_symbols.h"
 #include "platform/numbers.h"
+#include "render/barcode/output_units.h"
 #include "render/barcode/symbol_frame.h"
 
 namespace qb::render {
@@ -57,6 +58,19 @@ std::vector<std::string> splitCaptionLines(std::string_view text, const document
     default:
       return {};
   }
+}
+
+CaptionUnits canvasCaptionUnits(float zoom) {
+  return {[zoom](double mm) { return mm * zoom * 100.0; }, zoom};
+}
+
+CaptionUnits printerCaptionUnits() {
+  return {[](double mm) { return static_cast<double>(toPixelDriverDots(static_cast<float>(mm * 100.0))); },
+          1.0f};
+}
+
+CaptionUnits rasterCaptionUnits() {
+  return {[](double mm) { return static_cast<double>(toOutputPixels(mm * 100.0)); }, 1.0f};
 }
 
 void layoutExportCaption(const document::Code2DTextSettings& s, int rotation, int n, int lineHeight,

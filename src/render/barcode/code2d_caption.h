@@ -28,6 +28,13 @@ struct CaptionUnits {
   float fontScale = 1.0f;
 };
 
+// The caption units of the outputs: the design canvas at a zoom (0.01 mm ×
+// zoom, font × zoom), the printer (printer units), the raster surface
+// (output pixels) and the vector surface of the export (0.01 mm).
+CaptionUnits canvasCaptionUnits(float zoom);
+CaptionUnits printerCaptionUnits();
+CaptionUnits rasterCaptionUnits();
+
 // Writes the caption beside the symbol box on the target.
 void drawCode2DCaption(LinearTarget& target, std::string_view text,
                        const document::Code2DTextSettings& settings, const SymbolBox& box, int rotation,

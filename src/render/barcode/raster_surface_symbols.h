@@ -23,7 +23,7 @@ struct EncodedSymbol {
   barcode::ModuleRunRows rows;
   int rowHeight = 1;  // modules per row of PDF417 and MicroPDF417
   barcode::ModuleMatrix matrix;
-  int width = 0;  // modules per side, or columns
+  int width = 0;   // modules per side, or columns
   int height = 0;  // rows of a rectangular matrix
 };
 
