@@ -238,8 +238,10 @@ int runDesigner(int argc, char** argv) {
   QApplication app(argc, argv);
   FrameDialogs frameDialogs;
   platform::installDialogs(&frameDialogs);
+  // QUILBAR_UI_LANGUAGE=1 shows traditional Chinese; no English texts exist,
+  // so any other value keeps the stored simplified texts.
   const char* language = std::getenv("QUILBAR_UI_LANGUAGE");
-  setUpUiLanguage(language ? std::atoi(language) : 0);
+  setUpUiLanguage(language && std::string_view(language) == "1" ? 1 : 0);
   platform::SingleInstanceLock instance;
   if (!instance.tryAcquire()) {
     showMessage("Quilbar 已经启动，请不要重复运行！", platform::MessageIcon::Exclamation);
