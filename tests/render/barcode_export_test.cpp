@@ -125,6 +125,21 @@ TEST(BarcodeExport, CaptionGrowsThePictureAndMovesTheSymbol) {
   EXPECT_NEAR(s.outerWidth - s.symbolBox.x1, side, 1e-2);
 }
 
+TEST(BarcodeExport, WindowsMetafileWithPlaceableHeader) {
+  VectorSurface surface;
+  QTemporaryDir dir;
+  const document::LabelObject o = linearObject(24, "9780201379624", 0);
+  ASSERT_TRUE(renderBarcodeToPictureFile(surface, o, 0, dir.filePath("b.wmf").toStdString(), true));
+  QFile file(dir.filePath("b.wmf"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  ASSERT_GT(bytes.size(), 22);
+  EXPECT_EQ(static_cast<uint8_t>(bytes[0]), 0xD7);  // the placeable key 9AC6CDD7
+  EXPECT_EQ(static_cast<uint8_t>(bytes[3]), 0x9A);
+  // The picture is the symbol: EAN-13 with its quiet zones, 113 modules of 13 mils.
+  EXPECT_NEAR(barcodeExportState().symbolBox.x2, 113 * 13 * 2.54, 0.5);
+}
+
 TEST(Code2DCaption, LinesByBreakMode) {
   document::Code2DTextSettings t;
   t.lineBreakMode = 0;
