@@ -122,15 +122,23 @@ void transferFaceDetails(Archive& ar, TextSettings& text, FaceBufferTransfer fac
   faceBuffer(ar, text);
 }
 
-// A length stored as a float from `floatSince`, as an integer taken as it
-// is before that (from `intSince`), and absent in still older files.
-void transferWidenedLength(Archive& ar, float& value, float intSince, float floatSince,
-                           bool intAfter = false) {
-  if (ar.hasVersion(floatSince)) return ar.float32(value);
-  if (intAfter ? !ar.newerThan(intSince) : !ar.hasVersion(intSince)) return;
+// Lengths that files before 8.39 stored as whole numbers, taken as they are.
+constexpr float kFloatLengthsSince = 8.39f;
+
+void transferWholeLength(Archive& ar, float& value) {
   std::int32_t stored = 0;
   ar.int32(stored);
   value = static_cast<float>(stored);
+}
+
+void transferExtraSpacing(Archive& ar, float& spacing) {
+  if (ar.hasVersion(kFloatLengthsSince)) return ar.float32(spacing);
+  if (ar.newerThan(1.2f)) transferWholeLength(ar, spacing);
+}
+
+void transferAreaWidth(Archive& ar, float& width) {
+  if (ar.hasVersion(kFloatLengthsSince)) return ar.float32(width);
+  if (ar.hasVersion(7.0f)) transferWholeLength(ar, width);
 }
 
 void transferAffixes(Archive& ar, TextSettings& text) {
@@ -142,7 +150,7 @@ void transferAffixes(Archive& ar, TextSettings& text) {
 }
 
 void transferLetterSpacing(Archive& ar, TextSettings& text) {
-  if (ar.hasVersion(8.39f)) return ar.float32(text.letterSpacing);
+  if (ar.hasVersion(kFloatLengthsSince)) return ar.float32(text.letterSpacing);
   std::int32_t pixels = 0;
   ar.int32(pixels);
   text.letterSpacing = pixelsToMillimetres(pixels);
@@ -154,8 +162,8 @@ void transferTextOptions(Archive& ar, TextSettings& text, FaceBufferTransfer fac
   transferFaceDetails(ar, text, faceBuffer);
   if (ar.hasVersion(3.01f)) ar.boolean(text.printAsPicture);
   if (ar.hasVersion(7.0f)) ar.int32(text.printAlignment);
-  transferWidenedLength(ar, text.areaWidth, 7.0f, 8.39f);
-  if (ar.hasVersion(8.39f)) {
+  transferAreaWidth(ar, text.areaWidth);
+  if (ar.hasVersion(kFloatLengthsSince)) {
     ar.int32(text.widthLock);
     ar.int32(text.areaWidthSet);
   }
@@ -198,7 +206,7 @@ void transferText(Archive& ar, TextSettings& text, FaceBufferTransfer faceBuffer
   transferAffixes(ar, text);
   transferLetterSpacing(ar, text);
   ar.int32(text.characterWidth);
-  transferWidenedLength(ar, text.extraSpacing, 1.2f, 8.39f, true);
+  transferExtraSpacing(ar, text.extraSpacing);
   transfer(ar, text.font, FontForm::FaceFirst);
   if (ar.hasVersion(3.6f)) ar.float32(text.fontSize);
   if (ar.hasVersion(3.6f)) ar.int32(text.lineHeight);
