@@ -10,7 +10,6 @@ using namespace qb::document;
 namespace {
 
 constexpr std::int32_t mode(ParagraphContentMode m) { return static_cast<std::int32_t>(m); }
-constexpr std::int32_t mode(TextContentMode m) { return static_cast<std::int32_t>(m); }
 
 // Date styles from 36 on were renumbered by three in version 8.
 constexpr std::int32_t kFirstShiftedDateStyle = 36;
