@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/about_help.h"
+#include "app/canvas_units.h"
 #include "app/editor_settings.h"
 #include "app/main_window.h"
 #include "app/picture_library_panel.h"
@@ -172,4 +173,12 @@ TEST_F(PanelsTest, HelpTopicsAndCalculatorGoToTheDesktop) {
   EXPECT_TRUE(desktop.opened[0].endsWith("/help/jqcz/6.htm"));
   EXPECT_TRUE(desktop.opened[1].endsWith("/help/index.htm"));
   EXPECT_EQ(desktop.started, QStringList{"/usr/bin/kcalc"});
+}
+
+TEST(CanvasUnits, MetricUnitsOnTheReferenceScreen) {
+  using C = app::CanvasConversion;
+  EXPECT_EQ(app::convertCanvasUnits(2540, C::LogicalToPixelsX), 96);
+  EXPECT_EQ(app::convertCanvasUnits(2540, C::LogicalToPixelsY), 96);
+  EXPECT_EQ(app::convertCanvasUnits(96, C::PixelsToLogicalX), 2540);
+  EXPECT_GT(app::convertCanvasUnits(70000, C::LogicalToPixelsX), 2600);
 }
