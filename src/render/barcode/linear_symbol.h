@@ -154,7 +154,7 @@ class LinearSymbolRenderer {
   void fillBackground(const SymbolBox& box);
   float textBand() const;
   void drawBars(const SymbolBox& box, const ElementString& elements, float band);
-  void drawText(const SymbolBox& box, std::string& text, int alignment, float band);
+  void drawText(const SymbolBox& box, std::string& text, int alignment);
   void applyFont(int size, int escapement);
   WinColor characterColor(int element) const;
   void writeItem(std::string_view item, float x, float y, int element);

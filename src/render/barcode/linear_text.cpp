@@ -23,10 +23,10 @@ void LinearSymbolRenderer::drawBarsAndText(SymbolBox box, const ElementString& e
   shown.groupRule = style_.groupRule;
   shown.groupSeparator = &style_.groupSeparator;
   text = humanReadableText(text, shown);
-  drawText(box, text, alignment, band);
+  drawText(box, text, alignment);
 }
 
-void LinearSymbolRenderer::drawText(const SymbolBox& box, std::string& text, int alignment, float /*band*/) {
+void LinearSymbolRenderer::drawText(const SymbolBox& box, std::string& text, int alignment) {
   using platform::truncToInt;
   const int rotation = style_.rotation;
   const int escapement = escapementFor(rotation);
