@@ -1,11 +1,15 @@
 # qb_library(<folder> [DEPS <targets...>])
 #   One static library per folder of src/, named qb_<folder>, built from every
 #   .cpp file of that folder (subfolders included).
+#   Subfolders named in EXCLUDE are left to targets of their own.
 function(qb_library folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  foreach(sub IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${sub}/")
+  endforeach()
   if(NOT sources)
     return()  # a folder joins the build when it has code
   endif()
