@@ -112,8 +112,9 @@ Rect DeviceContext::toDevice(Rect logical) const {
 
 BlitRect DeviceContext::toDevice(const BlitRect& logical) const {
   Point a = lpToDp({logical.x, logical.y});
-  Point b = lpToDp({logical.x + logical.width, logical.y + logical.height});
-  return BlitRect{a.x, a.y, b.x - a.x, b.y - a.y};
+  Point b =
+      lpToDp({saturate(int64_t{logical.x} + logical.width), saturate(int64_t{logical.y} + logical.height)});
+  return BlitRect{a.x, a.y, saturate(int64_t{b.x} - a.x), saturate(int64_t{b.y} - a.y)};
 }
 
 int32_t DeviceContext::devicePenWidth() const {
@@ -135,15 +136,15 @@ Size DeviceContext::textExtent(std::string_view gbk) const {
   TextMetrics metrics = deviceMetrics(font, state_.font);
   int32_t extraDevice = state_.mapping.lengthXToDevice(state_.characterExtra);
   int32_t width = deviceTextWidth(font, toQString(gbk), extraDevice);
-  return Size{std::abs(state_.mapping.lengthXToLogical(width)),
-              std::abs(state_.mapping.lengthYToLogical(metrics.height))};
+  return Size{magnitude(state_.mapping.lengthXToLogical(width)),
+              magnitude(state_.mapping.lengthYToLogical(metrics.height))};
 }
 
 TextMetrics DeviceContext::textMetrics() const {
   QFont font = deviceFont(state_.font, state_.mapping);
   TextMetrics m = deviceMetrics(font, state_.font);
-  auto ly = [&](int32_t v) { return std::abs(state_.mapping.lengthYToLogical(v)); };
-  auto lx = [&](int32_t v) { return std::abs(state_.mapping.lengthXToLogical(v)); };
+  auto ly = [&](int32_t v) { return magnitude(state_.mapping.lengthYToLogical(v)); };
+  auto lx = [&](int32_t v) { return magnitude(state_.mapping.lengthXToLogical(v)); };
   m.height = ly(m.height);
   m.ascent = ly(m.ascent);
   m.descent = ly(m.descent);
@@ -163,8 +164,8 @@ namespace {
 // The source rectangle of a context in its bitmap's pixels.
 BlitRect sourcePixels(const DeviceContext& source, const BlitRect& src) {
   Point a = source.lpToDp({src.x, src.y});
-  Point b = source.lpToDp({src.x + src.width, src.y + src.height});
-  return BlitRect{a.x, a.y, b.x - a.x, b.y - a.y};
+  Point b = source.lpToDp({saturate(int64_t{src.x} + src.width), saturate(int64_t{src.y} + src.height)});
+  return BlitRect{a.x, a.y, saturate(int64_t{b.x} - a.x), saturate(int64_t{b.y} - a.y)};
 }
 
 }  // namespace

@@ -224,11 +224,11 @@ class EmfEncoder : public MetafileEncoder {
   void stretchDib(const BlitRect& d, const Dib& bitmap, const BlitRect& s, uint32_t rop) override {
     const std::vector<uint8_t> info = bitmap.infoHeader();
     begin(kStretchDiBits);
-    out_.rect(Rect{d.x, d.y, d.x + d.width - 1, d.y + d.height - 1});
+    out_.rect(Rect{d.x, d.y, saturate(int64_t{d.x} + d.width - 1), saturate(int64_t{d.y} + d.height - 1)});
     out_.i32(d.x);
     out_.i32(d.y);
     out_.i32(s.x);
-    out_.i32(bitmap.height() - s.y - s.height);  // from the bottom row
+    out_.i32(saturate(int64_t{bitmap.height()} - s.y - s.height));  // from the bottom row
     out_.i32(s.width);
     out_.i32(s.height);
     out_.u32(80);
@@ -245,7 +245,7 @@ class EmfEncoder : public MetafileEncoder {
   bool transparentDib(const BlitRect& d, const Dib& bitmap, const BlitRect& s, Rgb key) override {
     const std::vector<uint8_t> info = bitmap.infoHeader();
     begin(kTransparentBlt);
-    out_.rect(Rect{d.x, d.y, d.x + d.width - 1, d.y + d.height - 1});
+    out_.rect(Rect{d.x, d.y, saturate(int64_t{d.x} + d.width - 1), saturate(int64_t{d.y} + d.height - 1)});
     out_.i32(d.x);
     out_.i32(d.y);
     out_.i32(d.width);
@@ -342,10 +342,10 @@ class EmfEncoder : public MetafileEncoder {
     h.u32(0);
     h.rect(bounds);
     // Frame in 0.01 mm: given, or the bounds at the reference device's size.
-    Rect frame = options_.frame.value_or(Rect{bounds.left * caps_.horzSizeMm * 100 / caps_.horzRes,
-                                              bounds.top * caps_.vertSizeMm * 100 / caps_.vertRes,
-                                              bounds.right * caps_.horzSizeMm * 100 / caps_.horzRes,
-                                              bounds.bottom * caps_.vertSizeMm * 100 / caps_.vertRes});
+    auto himetricX = [&](int32_t v) { return saturate(int64_t{v} * caps_.horzSizeMm * 100 / caps_.horzRes); };
+    auto himetricY = [&](int32_t v) { return saturate(int64_t{v} * caps_.vertSizeMm * 100 / caps_.vertRes); };
+    Rect frame = options_.frame.value_or(Rect{himetricX(bounds.left), himetricY(bounds.top),
+                                              himetricX(bounds.right), himetricY(bounds.bottom)});
     h.rect(frame);
     h.u32(0x464D4520);  // " EMF"
     h.u32(0x10000);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/gdi/font_aliases.h"
+#include "platform/gdi/geometry.h"
 
 namespace qb::platform::gdi {
 namespace {
@@ -61,7 +62,7 @@ QFont deviceFont(const FontRequest& request, const Mapping& mapping) {
   ensureGuiApplication();
   QFont font = baseFont(request);
   int32_t height =
-      request.height == 0 ? kDefaultCellPixels : std::abs(mapping.lengthYToDevice(request.height));
+      request.height == 0 ? kDefaultCellPixels : magnitude(mapping.lengthYToDevice(request.height));
   if (height < 1) height = 1;
   int pixelSize = height;
   if (request.height >= 0) {
@@ -74,7 +75,7 @@ QFont deviceFont(const FontRequest& request, const Mapping& mapping) {
   }
   font.setPixelSize(std::clamp(pixelSize, 1, kMaxPixelSize));
   if (request.width != 0) {
-    int32_t width = std::abs(mapping.lengthXToDevice(request.width));
+    int32_t width = magnitude(mapping.lengthXToDevice(request.width));
     double natural = QFontMetricsF(font, referenceDevice()).averageCharWidth();
     if (natural > 0 && width > 0) {
       int stretch = static_cast<int>(std::lround(100.0 * width / natural));
@@ -111,7 +112,7 @@ int32_t deviceTextWidth(const QFont& font, const QString& text, int32_t extraPer
   QFontMetrics fm(font, referenceDevice());
   int64_t width = 0;
   for (QChar c : text) width += fm.horizontalAdvance(c) + extraPerCharacter;
-  return static_cast<int32_t>(width);
+  return saturate(width);
 }
 
 }  // namespace qb::platform::gdi

@@ -1,9 +1,17 @@
 #pragma once
 // Integer points, sizes and rectangles of device and logical space.
 
+#include <climits>
 #include <cstdint>
 
 namespace qb::platform::gdi {
+
+inline int32_t saturate(int64_t v) {
+  return v > INT32_MAX ? INT32_MAX : (v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v));
+}
+
+// |v|, with the most negative value answering the most positive one.
+inline int32_t magnitude(int32_t v) { return v == INT32_MIN ? INT32_MAX : (v < 0 ? -v : v); }
 
 struct Point {
   int32_t x = 0;
@@ -23,8 +31,9 @@ struct Rect {
   int32_t top = 0;
   int32_t right = 0;
   int32_t bottom = 0;
-  int32_t width() const { return right - left; }
-  int32_t height() const { return bottom - top; }
+  // Saturated, so that rectangles spanning the whole range stay defined.
+  int32_t width() const { return saturate(int64_t{right} - left); }
+  int32_t height() const { return saturate(int64_t{bottom} - top); }
   bool isEmpty() const { return right <= left || bottom <= top; }
   friend bool operator==(const Rect&, const Rect&) = default;
 };

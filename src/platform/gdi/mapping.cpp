@@ -1,5 +1,6 @@
 #include "platform/gdi/mapping.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -78,10 +79,10 @@ void Mapping::adjustIsotropic() {
   double sx = std::fabs(static_cast<double>(viewportExt_.cx) / windowExt_.cx);
   double sy = std::fabs(static_cast<double>(viewportExt_.cy) / windowExt_.cy);
   if (sx < sy) {
-    int32_t cy = mulDiv(std::abs(windowExt_.cy), std::abs(viewportExt_.cx), std::abs(windowExt_.cx));
+    int32_t cy = mulDiv(magnitude(windowExt_.cy), magnitude(viewportExt_.cx), magnitude(windowExt_.cx));
     viewportExt_.cy = viewportExt_.cy < 0 ? -cy : cy;
   } else if (sy < sx) {
-    int32_t cx = mulDiv(std::abs(windowExt_.cx), std::abs(viewportExt_.cy), std::abs(windowExt_.cy));
+    int32_t cx = mulDiv(magnitude(windowExt_.cx), magnitude(viewportExt_.cy), magnitude(windowExt_.cy));
     viewportExt_.cx = viewportExt_.cx < 0 ? -cx : cx;
   }
 }
@@ -116,20 +117,43 @@ Point Mapping::setViewportOrg(Point org) {
   return previous;
 }
 
+namespace {
+
+// (v - from) × num / den + to in 64 bits, halves away from zero, saturated
+// to 32 bits so that coordinates at the ends of the range stay defined.
+int32_t mapCoordinate(int32_t v, int32_t from, int32_t num, int32_t den, int32_t to) {
+  if (den == 0) return to;
+  const long double scaled = static_cast<long double>(int64_t{v} - from) * num / den;
+  const long double rounded = scaled < 0 ? -std::floor(-scaled + 0.5L) : std::floor(scaled + 0.5L);
+  const long double result = rounded + to;
+  if (result > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (result < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(result);
+}
+
+}  // namespace
+
 Point Mapping::lpToDp(Point p) const {
-  return {mulDiv(p.x - windowOrg_.x, viewportExt_.cx, windowExt_.cx) + viewportOrg_.x,
-          mulDiv(p.y - windowOrg_.y, viewportExt_.cy, windowExt_.cy) + viewportOrg_.y};
+  return {mapCoordinate(p.x, windowOrg_.x, viewportExt_.cx, windowExt_.cx, viewportOrg_.x),
+          mapCoordinate(p.y, windowOrg_.y, viewportExt_.cy, windowExt_.cy, viewportOrg_.y)};
 }
 
 Point Mapping::dpToLp(Point p) const {
-  return {mulDiv(p.x - viewportOrg_.x, windowExt_.cx, viewportExt_.cx) + windowOrg_.x,
-          mulDiv(p.y - viewportOrg_.y, windowExt_.cy, viewportExt_.cy) + windowOrg_.y};
+  return {mapCoordinate(p.x, viewportOrg_.x, windowExt_.cx, viewportExt_.cx, windowOrg_.x),
+          mapCoordinate(p.y, viewportOrg_.y, windowExt_.cy, viewportExt_.cy, windowOrg_.y)};
 }
 
-int32_t Mapping::lengthXToDevice(int32_t v) const { return lpToDp({v, 0}).x - lpToDp({0, 0}).x; }
-int32_t Mapping::lengthYToDevice(int32_t v) const { return lpToDp({0, v}).y - lpToDp({0, 0}).y; }
-int32_t Mapping::lengthXToLogical(int32_t v) const { return dpToLp({v, 0}).x - dpToLp({0, 0}).x; }
-int32_t Mapping::lengthYToLogical(int32_t v) const { return dpToLp({0, v}).y - dpToLp({0, 0}).y; }
+namespace {
+int32_t difference(int32_t a, int32_t b) {
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} - b, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+}  // namespace
+
+int32_t Mapping::lengthXToDevice(int32_t v) const { return difference(lpToDp({v, 0}).x, lpToDp({0, 0}).x); }
+int32_t Mapping::lengthYToDevice(int32_t v) const { return difference(lpToDp({0, v}).y, lpToDp({0, 0}).y); }
+int32_t Mapping::lengthXToLogical(int32_t v) const { return difference(dpToLp({v, 0}).x, dpToLp({0, 0}).x); }
+int32_t Mapping::lengthYToLogical(int32_t v) const { return difference(dpToLp({0, v}).y, dpToLp({0, 0}).y); }
 
 double Mapping::scaleX() const { return static_cast<double>(viewportExt_.cx) / windowExt_.cx; }
 double Mapping::scaleY() const { return static_cast<double>(viewportExt_.cy) / windowExt_.cy; }

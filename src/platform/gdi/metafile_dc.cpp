@@ -192,6 +192,9 @@ bool MetafileDc::polygon(std::span<const Point> points) {
 }
 
 namespace {
+Point farCorner(const BlitRect& r) {
+  return {saturate(int64_t{r.x} + r.width), saturate(int64_t{r.y} + r.height)};
+}
 std::array<Point, 2> cornersOf(Rect r) { return {Point{r.left, r.top}, Point{r.right, r.bottom}}; }
 }  // namespace
 
@@ -300,19 +303,21 @@ bool MetafileDc::textOut(Point p, std::string_view gbk, const TextOutOptions& op
   int32_t total = 0;
   for (QChar c : toQString(gbk)) {
     int32_t w = deviceTextWidth(qfont, QString(c), extra);
-    int32_t logical = std::abs(mapping().lengthXToLogical(w));
+    int32_t logical = magnitude(mapping().lengthXToLogical(w));
     dx.push_back(logical);
-    total += logical;
+    total = saturate(int64_t{total} + logical);
   }
   encoder_->text(p, gbk, dx, options.clip);
   Size extent = textExtent(gbk);
-  const Point box[] = {p, {p.x + total, p.y + extent.cy}, {p.x - extent.cy, p.y - total}};
+  const Point box[] = {p,
+                       {saturate(int64_t{p.x} + total), saturate(int64_t{p.y} + extent.cy)},
+                       {saturate(int64_t{p.x} - extent.cy), saturate(int64_t{p.y} - total)}};
   touch(box);
   return true;
 }
 
 bool MetafileDc::stretchDib(const BlitRect& dst, const Dib& bitmap, const BlitRect& src, uint32_t rop) {
-  const Point pts[] = {{dst.x, dst.y}, {dst.x + dst.width, dst.y + dst.height}};
+  const Point pts[] = {{dst.x, dst.y}, farCorner(dst)};
   if (!fits(pts) || !ready(false, rop3UsesPattern(rop), false)) return false;
   encoder_->stretchDib(dst, bitmap, src, rop);
   touch(pts);
@@ -320,7 +325,7 @@ bool MetafileDc::stretchDib(const BlitRect& dst, const Dib& bitmap, const BlitRe
 }
 
 bool MetafileDc::transparentDib(const BlitRect& dst, const Dib& bitmap, const BlitRect& src, Rgb key) {
-  const Point pts[] = {{dst.x, dst.y}, {dst.x + dst.width, dst.y + dst.height}};
+  const Point pts[] = {{dst.x, dst.y}, farCorner(dst)};
   if (!fits(pts) || !ready(false, false, false)) return false;
   if (!encoder_->transparentDib(dst, bitmap, src, key & 0xFFFFFF)) return false;
   touch(pts);

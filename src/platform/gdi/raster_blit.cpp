@@ -3,6 +3,7 @@
 // colour-keyed and parallelogram copies.
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -39,15 +40,17 @@ class ValueMapper {
 // The source pixel of destination pixel i of a span from `origin` of
 // `length` (either may run backwards) onto a source span.
 int32_t nearest(int32_t i, int32_t origin, int32_t length, int32_t srcOrigin, int32_t srcLength) {
-  double t = (i + 0.5 - origin) / length;
-  return srcOrigin + static_cast<int32_t>(std::floor(t * srcLength));
+  const double t = (i + 0.5 - double(origin)) / length;
+  const double at = srcOrigin + std::floor(t * srcLength);
+  return at < INT32_MIN ? INT32_MIN : (at > INT32_MAX ? INT32_MAX : static_cast<int32_t>(at));
 }
 
 struct Span {
   int32_t from, to;  // [from, to)
 };
 Span spanOf(int32_t origin, int32_t length) {
-  return length >= 0 ? Span{origin, origin + length} : Span{origin + length, origin};
+  const int32_t end = saturate(int64_t{origin} + length);
+  return length >= 0 ? Span{origin, end} : Span{end, origin};
 }
 
 // Whole bytes of rows, for unscaled copies between bitmaps of one byte-sized
@@ -117,7 +120,8 @@ bool RasterDc::transparentDib(const BlitRect& dstLogical, const Dib& source, con
   const Dib& from = own ? *own : source;
   ValueMapper map(from, dib_);
   key &= 0xFFFFFF;
-  const Rect area = intersected(deviceClip(deviceExtent()), Rect{d.x, d.y, d.x + d.width, d.y + d.height});
+  const Rect area = intersected(deviceClip(deviceExtent()), Rect{d.x, d.y, saturate(int64_t{d.x} + d.width),
+                                                                 saturate(int64_t{d.y} + d.height)});
   for (int32_t y = area.top; y < area.bottom; ++y) {
     int32_t sy = nearest(y, d.y, d.height, src.y, src.height);
     for (int32_t x = area.left; x < area.right; ++x) {
@@ -134,8 +138,9 @@ bool RasterDc::plgBlt(const std::array<Point, 3>& dstLogical, const DeviceContex
   const Dib* source = sourceDc.bitmap();
   if (!source) return false;
   Point a = sourceDc.lpToDp({srcLogical.x, srcLogical.y});
-  Point b = sourceDc.lpToDp({srcLogical.x + srcLogical.width, srcLogical.y + srcLogical.height});
-  const BlitRect src{a.x, a.y, b.x - a.x, b.y - a.y};
+  Point b = sourceDc.lpToDp({saturate(int64_t{srcLogical.x} + srcLogical.width),
+                             saturate(int64_t{srcLogical.y} + srcLogical.height)});
+  const BlitRect src{a.x, a.y, saturate(int64_t{b.x} - a.x), saturate(int64_t{b.y} - a.y)};
   if (src.width == 0 || src.height == 0) return false;
   std::optional<Dib> own;
   if (source == &dib_) own = dib_;
@@ -143,20 +148,21 @@ bool RasterDc::plgBlt(const std::array<Point, 3>& dstLogical, const DeviceContex
   ValueMapper map(from, dib_);
   const Point p0 = lpToDp(dstLogical[0]), p1 = lpToDp(dstLogical[1]), p2 = lpToDp(dstLogical[2]);
   // Destination q = p0 + u (p1 - p0) + v (p2 - p0); solve for u and v.
-  const double ux = p1.x - p0.x, uy = p1.y - p0.y, vx = p2.x - p0.x, vy = p2.y - p0.y;
+  const double ux = double(p1.x) - p0.x, uy = double(p1.y) - p0.y, vx = double(p2.x) - p0.x,
+               vy = double(p2.y) - p0.y;
   const double det = ux * vy - uy * vx;
   if (std::fabs(det) < 1e-12) return false;
-  const int32_t p3x = p1.x + p2.x - p0.x, p3y = p1.y + p2.y - p0.y;
+  const int32_t p3x = saturate(int64_t{p1.x} + p2.x - p0.x), p3y = saturate(int64_t{p1.y} + p2.y - p0.y);
   Rect box{std::min({p0.x, p1.x, p2.x, p3x}), std::min({p0.y, p1.y, p2.y, p3y}),
            std::max({p0.x, p1.x, p2.x, p3x}), std::max({p0.y, p1.y, p2.y, p3y})};
   const Rect area = intersected(deviceClip(deviceExtent()), box);
   for (int32_t y = area.top; y < area.bottom; ++y) {
     for (int32_t x = area.left; x < area.right; ++x) {
-      double qx = x + 0.5 - p0.x, qy = y + 0.5 - p0.y;
+      double qx = x + 0.5 - double(p0.x), qy = y + 0.5 - double(p0.y);
       double u = (qx * vy - qy * vx) / det, v = (ux * qy - uy * qx) / det;
       if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
-      int32_t sx = src.x + static_cast<int32_t>(std::floor(u * src.width));
-      int32_t sy = src.y + static_cast<int32_t>(std::floor(v * src.height));
+      int32_t sx = saturate(int64_t{src.x} + static_cast<int64_t>(std::floor(u * src.width)));
+      int32_t sy = saturate(int64_t{src.y} + static_cast<int64_t>(std::floor(v * src.height)));
       if (!from.contains(sx, sy)) continue;
       dib_.setValue(x, y, map(sx, sy));
     }

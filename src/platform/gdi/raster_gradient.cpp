@@ -41,10 +41,10 @@ bool RasterDc::gradientFill(std::span<const GradientVertex> vertices, std::span<
     if (mode != GradientMode::Triangle) {
       const Rect area = intersected(clip, normalized(Rect{a.point.x, a.point.y, b.point.x, b.point.y}));
       const bool horizontal = mode == GradientMode::RectH;
-      const double span = horizontal ? b.point.x - a.point.x : b.point.y - a.point.y;
+      const double span = horizontal ? double(b.point.x) - a.point.x : double(b.point.y) - a.point.y;
       for (int32_t y = area.top; y < area.bottom; ++y) {
         for (int32_t x = area.left; x < area.right; ++x) {
-          double offset = horizontal ? x - a.point.x : y - a.point.y;
+          double offset = horizontal ? double(x) - a.point.x : double(y) - a.point.y;
           if (span < 0) offset += 1;  // mirrored rectangles count from their far edge
           dib_.setValue(x, y, valueOf(mix(a, b, span != 0 ? offset / span : 0)));
         }
@@ -56,18 +56,18 @@ bool RasterDc::gradientFill(std::span<const GradientVertex> vertices, std::span<
                                 QPointF(c.point.x, c.point.y)};
     raster::CoverageMask mask(intersected(clip, raster::boundsOf(tri, 1)));
     raster::fillRings(mask, {tri}, raster::kBrush);
-    const double det =
-        (b.point.y - c.point.y) * (a.point.x - c.point.x) + (c.point.x - b.point.x) * (a.point.y - c.point.y);
+    // In doubles: the differences of far coordinates do not fit 32 bits.
+    const double ax = a.point.x, ay = a.point.y, bx = b.point.x, by = b.point.y, cx = c.point.x,
+                 cy = c.point.y;
+    const double det = (by - cy) * (ax - cx) + (cx - bx) * (ay - cy);
     if (std::fabs(det) < 1e-12) continue;
     const Rect& area = mask.bounds();
     for (int32_t y = area.top; y < area.bottom; ++y) {
       for (int32_t x = area.left; x < area.right; ++x) {
         if (mask.at(x, y) == raster::kNone) continue;
         double px = x + 0.5, py = y + 0.5;
-        double wa =
-            ((b.point.y - c.point.y) * (px - c.point.x) + (c.point.x - b.point.x) * (py - c.point.y)) / det;
-        double wb =
-            ((c.point.y - a.point.y) * (px - c.point.x) + (a.point.x - c.point.x) * (py - c.point.y)) / det;
+        double wa = ((by - cy) * (px - cx) + (cx - bx) * (py - cy)) / det;
+        double wb = ((cy - ay) * (px - cx) + (ax - cx) * (py - cy)) / det;
         double wc = 1 - wa - wb;
         auto channel = [&](uint16_t p, uint16_t q, uint16_t r) {
           return std::clamp(static_cast<int>(p * wa + q * wb + r * wc), 0, 0xFFFF) >> 8;

@@ -43,12 +43,13 @@ std::vector<QPointF> toPointsF(const std::vector<Point>& points) {
 
 // Whether pixel (x, y) is on a line of a hatch laid from `origin`.
 bool hatchBitAt(const HatchRows& rows, Point origin, int32_t x, int32_t y) {
-  return (rows[(y - origin.y) & 7] >> (7 - ((x - origin.x) & 7))) & 1;
+  return (rows[(int64_t{y} - origin.y) & 7] >> (7 - ((int64_t{x} - origin.x) & 7))) & 1;
 }
 
 // The colour a pattern bitmap tiled from `origin` gives pixel (x, y).
 Rgb patternColorAt(const Dib& pattern, Point origin, int32_t x, int32_t y) {
-  int32_t px = (x - origin.x) % pattern.width(), py = (y - origin.y) % pattern.height();
+  int32_t px = static_cast<int32_t>((int64_t{x} - origin.x) % pattern.width());
+  int32_t py = static_cast<int32_t>((int64_t{y} - origin.y) % pattern.height());
   return pattern.colorAt(px < 0 ? px + pattern.width() : px, py < 0 ? py + pattern.height() : py);
 }
 
@@ -58,7 +59,7 @@ Rgb patternColorAt(const Dib& pattern, Point origin, int32_t x, int32_t y) {
 // construction; a styled pen runs its dashes counter-clockwise from the
 // right.
 void thinEllipse(raster::CoverageMask& mask, Rect box, PenStyle style, bool fill) {
-  const double cx = (box.left + box.right - 1) / 2.0, cy = (box.top + box.bottom - 1) / 2.0;
+  const double cx = (double(box.left) + box.right - 1) / 2.0, cy = (double(box.top) + box.bottom - 1) / 2.0;
   const double ra = std::max(box.width() / 2.0, 0.5), rb = std::max(box.height() / 2.0, 0.5);
   auto inside = [&](int32_t x, int32_t y) {
     double u = (x - cx) / ra, v = (y - cy) / rb;
@@ -90,7 +91,10 @@ void thinEllipse(raster::CoverageMask& mask, Rect box, PenStyle style, bool fill
   for (const Point& p : outline) mask.mark(p.x, p.y, dash.next());
 }
 
-Rect grown(Rect r, int32_t by) { return Rect{r.left - by, r.top - by, r.right + by, r.bottom + by}; }
+Rect grown(Rect r, int32_t by) {
+  return Rect{saturate(int64_t{r.left} - by), saturate(int64_t{r.top} - by), saturate(int64_t{r.right} + by),
+              saturate(int64_t{r.bottom} + by)};
+}
 
 }  // namespace
 
@@ -104,8 +108,8 @@ bool RasterDc::drawShape(Rect logical, const ShapeSpec& spec) {
 
   paths::ShapeSpec path;
   path.kind = static_cast<paths::Kind>(spec.kind);
-  path.corner = QPointF(std::abs(mapping().lengthXToDevice(spec.corner.cx)),
-                        std::abs(mapping().lengthYToDevice(spec.corner.cy)));
+  path.corner = QPointF(magnitude(mapping().lengthXToDevice(spec.corner.cx)),
+                        magnitude(mapping().lengthYToDevice(spec.corner.cy)));
   Point s = lpToDp(spec.start), e = lpToDp(spec.end);
   path.start = QPointF(s.x, s.y);
   path.end = QPointF(e.x, e.y);

@@ -45,7 +45,7 @@ bool RasterDc::textOut(Point p, std::string_view gbk, const TextOutOptions& opti
 
   QTransform turn;
   turn.translate(origin.x, origin.y);
-  turn.rotate(-state().font.escapement / 10.0);  // counter-clockwise as seen
+  turn.rotate(-double(state().font.escapement) / 10.0);  // counter-clockwise as seen
   const std::vector<QPointF> cell = turnedCell(turn, width, metrics.height);
 
   Rect clip = deviceClip(deviceExtent());

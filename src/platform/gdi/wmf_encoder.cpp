@@ -177,7 +177,7 @@ class WmfEncoder : public MetafileEncoder {
     out_.u16(0);
     out_.i16(s.height);
     out_.i16(s.width);
-    out_.i16(bitmap.height() - s.y - s.height);
+    out_.i16(saturate(int64_t{bitmap.height()} - s.y - s.height));
     out_.i16(s.x);
     out_.i16(d.height);
     out_.i16(d.width);
@@ -312,8 +312,9 @@ void WmfEncoder::gradient(std::span<const GradientVertex> v, std::span<const Gra
       continue;
     }
     const bool horizontal = mode == GradientMode::RectH;
-    const int32_t span = horizontal ? b.point.x - a.point.x : b.point.y - a.point.y;
-    const int bands = std::clamp(std::abs(span), 1, 64);
+    const int32_t span =
+        saturate(horizontal ? int64_t{b.point.x} - a.point.x : int64_t{b.point.y} - a.point.y);
+    const int bands = std::clamp(magnitude(span), 1, 64);
     for (int i = 0; i < bands; ++i) {
       double t = (i + 0.5) / bands;
       auto mix = [t](uint16_t p, uint16_t q) { return static_cast<int>(p + (q - p) * t) >> 8; };
