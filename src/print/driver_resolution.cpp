@@ -7,18 +7,12 @@
 #include "document/label_object.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "render/barcode/output_units.h"
 
 namespace qb::print {
 namespace {
 
-int& designDpiInForce() {
-  static int dpi = 0;
-  return dpi;
-}
-
 constexpr std::array<int, 11> kTwoWidthCodes{10, 11, 12, 13, 14, 20, 22, 36, 39, 46, 48};
-
-float roundTo3(double value) { return static_cast<float>(platform::roundHalfAway(value, 3)); }
 
 float twoDecimals(float value) { return static_cast<float>(platform::roundHalfAway(value, 2)); }
 
@@ -75,8 +69,17 @@ void applyStandardDriver(document::LabelDocument& document, const DriverHooks& h
 
 }  // namespace
 
-int runDesignDpi() { return designDpiInForce(); }
-void setRunDesignDpi(int dpi) { designDpiInForce() = dpi; }
+// The renderers' conversions read the same resolution.
+int runDesignDpi() {
+  const render::OutputResolution& r = render::outputResolution();
+  return r.pixelDriver ? r.pixelDriverDpi : 0;
+}
+
+void setRunDesignDpi(int dpi) {
+  render::OutputResolution& r = render::outputResolution();
+  r.pixelDriver = dpi > 0;
+  r.pixelDriverDpi = dpi > 0 ? dpi : 0;
+}
 
 bool checkPrinterDriverResolution(document::LabelDocument& document, DriverCheckMode mode, int printerDpi,
                                   const DriverHooks& hooks) {
@@ -94,23 +97,15 @@ float getPrinterDotSizeInMils() {
   return static_cast<float>(1.0 / dotsPerMm / 0.0254);
 }
 
-float snapModuleWidthToPrinterDots(float mils) {
-  if (runDesignDpi() <= 0) return mils;
-  double dot = getPrinterDotSizeInMils();
-  float snapped = roundTo3(dot * platform::roundHalfAway(mils / dot, 0));
-  if (snapped < dot) return roundTo3(dot);
-  return snapped;
-}
-
 void snapBarcodesToPrinterDots(document::LabelDocument& document) {
   for (auto& entry : document.objectList) {
     auto& object = entry.object;
     if (object.objectType == document::typeCode(document::ObjectType::Barcode)) {
       auto& options = object.barcode.options;
-      options.moduleWidth = snapModuleWidthToPrinterDots(options.moduleWidth);
+      options.moduleWidth = render::snapModuleWidthToPrinterDots(options.moduleWidth);
       matchBarcodeRatioItem(options.moduleWidth, object.barcode.symbology, options.ratio);
     } else if (object.objectType == document::typeCode(document::ObjectType::Code2D)) {
-      object.code2d.moduleSize = snapModuleWidthToPrinterDots(object.code2d.moduleSize);
+      object.code2d.moduleSize = render::snapModuleWidthToPrinterDots(object.code2d.moduleSize);
     }
   }
 }

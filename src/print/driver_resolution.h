@@ -40,9 +40,9 @@ void setRunDesignDpi(int dpi);
 bool checkPrinterDriverResolution(document::LabelDocument& document, DriverCheckMode mode, int printerDpi,
                                   const DriverHooks& hooks);
 
-// One printer dot in mils at runDesignDpi (1 with the standard driver).
+// One printer dot in mils at runDesignDpi (1 with the standard driver);
+// render::snapModuleWidthToPrinterDots snaps a width to whole dots.
 float getPrinterDotSizeInMils();
-float snapModuleWidthToPrinterDots(float mils);
 // Snaps every linear barcode's narrow module and every 2D module size.
 void snapBarcodesToPrinterDots(document::LabelDocument& document);
 
