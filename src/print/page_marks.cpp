@@ -1,0 +1,136 @@
+#include "print/page_marks.h"
+
+#include "platform/gdi/pen.h"
+#include "print/page_numbers.h"
+#include "render/barcode/device_linear_target.h"
+#include "render/barcode/output_units.h"
+#include "render/barcode/printer_barcode.h"
+
+namespace qb::print {
+namespace {
+
+namespace gdi = platform::gdi;
+using render::toPixelDriverDots;
+
+// The areas that carry a number or header: the roll's labels on a label
+// printer, else the page; lengths in printer units.
+struct PageAreas {
+  int count = 1;
+  int width = 0;
+  int height = 0;
+  int gap = 0;
+};
+
+PageAreas areasOf(const document::LabelDocument& document, const PageLayout& layout) {
+  const auto& settings = document.labelSettings;
+  PageAreas areas;
+  if (settings.printerKind == 1) {
+    areas.count = settings.rollColumns;
+    areas.width = toPixelDriverDots(document.labelPage.width * 100.0f);
+    areas.height = toPixelDriverDots(document.labelPage.height * 100.0f);
+  } else {
+    areas.width = toPixelDriverDots(layout.pageWidth * 10.0f);
+    areas.height = toPixelDriverDots(layout.pageHeight * 10.0f);
+  }
+  if (layout.orientation == 1) std::swap(areas.width, areas.height);
+  areas.gap = toPixelDriverDots(settings.horizontalGap * 100.0f);
+  return areas;
+}
+
+// The area origin of column i (1-based) of N.
+gdi::Point areaOrigin(const document::LabelDocument& document, const PageLayout& layout,
+                      const PageAreas& areas, int i) {
+  const int slot = document.labelSettings.mirror ? areas.count - i : i - 1;
+  const double x = double(areas.width + areas.gap) * slot + toPixelDriverDots(layout.skewCorrectionX) +
+                   i * (i - 1) / 2.0 * toPixelDriverDots(layout.gapCorrectionX);
+  const double y = double(i) * toPixelDriverDots(layout.skewCorrectionY);
+  return {static_cast<int>(x), static_cast<int>(y)};
+}
+
+}  // namespace
+
+void drawPageNumberOnPrinter(gdi::DeviceContext& dc, const document::LabelDocument& document,
+                             const PageLayout& layout, int page, const std::string& firstText,
+                             std::string& lastText) {
+  const auto& settings = document.labelSettings;
+  if (settings.printPageNumbers != 1) return;
+  const PageAreas areas = areasOf(document, layout);
+  PageNumberFrame frame;
+  frame.columns = areas.count;
+  frame.columnWidth = areas.width;
+  frame.columnHeight = areas.height;
+  frame.gap = areas.gap;
+  frame.edgeMargin = toPixelDriverDots(settings.pageNumbers.edgeMargin * 100.0f);
+  frame.alignOffset = toPixelDriverDots(settings.pageNumbers.alignOffset * 100.0f);
+  frame.skewX = toPixelDriverDots(layout.skewCorrectionX);
+  frame.skewY = toPixelDriverDots(layout.skewCorrectionY);
+  frame.gapCorrectionX = toPixelDriverDots(layout.gapCorrectionX);
+  frame.mirror = settings.mirror != 0;
+  frame.labelPrinter = settings.printerKind == 1;
+  frame.startSlot = layout.startSlot;
+  render::DeviceLinearTarget target(dc, render::printerUnitsPerPoint());
+  document::FontSpec font = settings.pageNumbers.font;
+  font.escapement = 0;
+  target.setFont(font);
+  target.setTextColor(static_cast<render::WinColor>(settings.pageNumbers.colour));
+  const MeasureText measure = [&](const std::string& text) {
+    return TextExtent{target.textWidth(text), target.textHeight(text)};
+  };
+  for (const PageNumberMark& mark : placePageNumbers(settings, frame, page, firstText, lastText, measure)) {
+    font.escapement = mark.escapement;
+    target.setFont(font);
+    target.writeText(mark.x, mark.y, mark.text);
+  }
+}
+
+void drawPageHeaderOnPrinter(gdi::DeviceContext& dc, const document::LabelDocument& document,
+                             const PageLayout& layout, int page) {
+  const auto& settings = document.labelSettings;
+  const auto& header = settings.header;
+  if (settings.printHeader != 1 || header.kind != 0) return;
+  const PageAreas areas = areasOf(document, layout);
+  const int ml = toPixelDriverDots(header.leftMargin * 100.0f);
+  const int mt = toPixelDriverDots(header.topMargin * 100.0f);
+  render::DeviceLinearTarget target(dc, render::printerUnitsPerPoint());
+  target.setFont(header.font);
+  target.setTextColor(static_cast<render::WinColor>(header.colour));
+  const int w = target.textWidth(header.text), h = target.textHeight(header.text);
+  for (int i = 1; i <= areas.count; ++i) {
+    int s = areas.count * (page - 1) + i;
+    if (settings.printerKind == 1) s -= layout.startSlot - 1;
+    if (s <= 0) continue;
+    const gdi::Point o = areaOrigin(document, layout, areas, i);
+    int x = 0;
+    switch (header.alignment) {
+      case 0:
+      case 3:
+        x = o.x + ml;
+        break;
+      case 1:
+        x = o.x + (areas.width - w) / 2;
+        break;
+      case 2:
+        x = o.x + areas.width - ml - w;
+        break;
+      default:
+        continue;
+    }
+    const int y = header.position == 1 ? o.y + areas.height - mt - h : o.y + mt;
+    target.writeText(x, y, header.text);
+  }
+}
+
+void drawCutLinesOnPrinter(gdi::DeviceContext& dc, const PageLayout& layout,
+                           const std::vector<CutSegment>& segments) {
+  if (layout.cutLineStyle != 3 && layout.cutLineStyle != 4) return;
+  const int width = toPixelDriverDots(layout.cutLineWidth * 100.0f);
+  const auto colour = static_cast<gdi::Rgb>(layout.cutLineColour);
+  for (const CutSegment& segment : segments) {
+    const bool dotted = segment.penStyle == kPenDotted;
+    dc.selectPen(gdi::Pen{dotted ? gdi::PenStyle::Dot : gdi::PenStyle::Solid, dotted ? 0 : width, colour});
+    dc.moveTo({toPixelDriverDots(segment.points[0].x), toPixelDriverDots(segment.points[0].y)});
+    dc.lineTo({toPixelDriverDots(segment.points[1].x), toPixelDriverDots(segment.points[1].y)});
+  }
+}
+
+}  // namespace qb::print

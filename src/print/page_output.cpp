@@ -1,0 +1,89 @@
+#include "print/page_output.h"
+
+#include <cmath>
+
+#include "print/printer_access.h"
+#include "render/barcode/output_units.h"
+
+namespace qb::print {
+
+namespace gdi = platform::gdi;
+
+int paperCodeOf(float pageWidth, float pageHeight) {
+  auto is = [&](double w, double h) {
+    return std::fabs(pageWidth - w) <= 1e-7 && std::fabs(pageHeight - h) <= 1e-7;
+  };
+  if (is(2100, 2970)) return 2;
+  if (is(2970, 4200)) return 1;
+  if (is(1480, 2100)) return 3;
+  return -1;
+}
+
+PrinterOutput::PrinterOutput(PrinterOutputOptions options) : options_(std::move(options)) {}
+PrinterOutput::~PrinterOutput() = default;
+
+bool PrinterOutput::startDocument(const PageLayout& layout) {
+  gdi::PrintJobOptions job;
+  job.printerName = options_.printerName;
+  job.documentName = options_.documentName;
+  job.outputFile = options_.pdfFile;
+  // The page size as printed, truncated to whole 0.1 mm; a landscape page
+  // is the portrait paper turned.
+  job.paperWidthTenthMm = static_cast<int32_t>(std::trunc(layout.pageWidth));
+  job.paperHeightTenthMm = static_cast<int32_t>(std::trunc(layout.pageHeight));
+  job.orientation = layout.orientation == 1 ? gdi::Orientation::Landscape : gdi::Orientation::Portrait;
+  job.copies = options_.copies;
+  job_ = std::make_unique<gdi::PrintJob>(job);
+  if (!job_->start()) {
+    error_ = job_->error();
+    return false;
+  }
+  mapToPrinterUnits();
+  return true;
+}
+
+// One logical unit is one printer unit: 0.01 mm, or a dot at the pixel
+// driver's resolution, whatever the page's own resolution.
+void PrinterOutput::mapToPrinterUnits() {
+  gdi::DeviceContext* dc = job_->dc();
+  if (dc == nullptr) return;
+  const render::OutputResolution& r = render::outputResolution();
+  const int unitsPerInch = r.pixelDriver && r.pixelDriverDpi > 0 ? r.pixelDriverDpi : 2540;
+  const int dpi = job_->pageCaps().logPixelsX;
+  dc->setMapMode(gdi::MapMode::Anisotropic);
+  dc->setWindowExt({unitsPerInch, unitsPerInch});
+  dc->setViewportExt({dpi, dpi});
+}
+
+gdi::DeviceContext* PrinterOutput::page() { return job_ ? job_->dc() : nullptr; }
+
+bool PrinterOutput::newPage() {
+  if (!job_ || !job_->newPage()) {
+    if (job_) error_ = job_->error();
+    return false;
+  }
+  return true;
+}
+
+bool PrinterOutput::endDocument() {
+  if (!job_ || !job_->end()) {
+    if (job_) error_ = job_->error();
+    return false;
+  }
+  return true;
+}
+
+void PrinterOutput::cancelDocument() {
+  if (job_) job_->abort();
+}
+
+int PrinterOutput::nominalDpi() const {
+  std::string name = options_.printerName.empty() ? getDefaultPrinterName() : options_.printerName;
+  return normalizePrinterResolution(getPrinterPrintQuality(name));
+}
+
+std::string PrinterOutput::error() const { return error_; }
+
+int PrinterOutput::pagesPrinted() const { return job_ ? job_->pagesPrinted() : 0; }
+
+}  // namespace qb::print

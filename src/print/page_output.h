@@ -1,0 +1,62 @@
+#pragma once
+// Where a print job's pages go: a printer (a CUPS queue or the built-in PDF
+// printer) or, in tests, anything that offers a page to draw on.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/print_job.h"
+#include "print/page_layout.h"
+
+namespace qb::print {
+
+class PageOutput {
+ public:
+  virtual ~PageOutput() = default;
+  // Starts the document with its first page; false when it cannot start.
+  virtual bool startDocument(const PageLayout& layout) = 0;
+  // The current page, in printer units; null unless started.
+  virtual platform::gdi::DeviceContext* page() = 0;
+  virtual bool newPage() = 0;
+  virtual bool endDocument() = 0;
+  virtual void cancelDocument() = 0;
+  // The printer's nominal resolution, 0 when unknown.
+  virtual int nominalDpi() const = 0;
+  virtual std::string error() const { return {}; }
+};
+
+struct PrinterOutputOptions {
+  std::string printerName;  // GBK; empty: the default printer
+  std::string documentName;
+  std::filesystem::path pdfFile;  // the built-in printer's output
+  int copies = 1;
+};
+
+// The paper code of a page size in 0.1 mm: 2 A4, 1 A3, 3 A5, -1 custom.
+int paperCodeOf(float pageWidth, float pageHeight);
+
+class PrinterOutput : public PageOutput {
+ public:
+  explicit PrinterOutput(PrinterOutputOptions options);
+  ~PrinterOutput() override;
+
+  bool startDocument(const PageLayout& layout) override;
+  platform::gdi::DeviceContext* page() override;
+  bool newPage() override;
+  bool endDocument() override;
+  void cancelDocument() override;
+  int nominalDpi() const override;
+  std::string error() const override;
+  int pagesPrinted() const;
+
+ private:
+  void mapToPrinterUnits();
+
+  PrinterOutputOptions options_;
+  std::unique_ptr<platform::gdi::PrintJob> job_;
+  std::string error_;
+};
+
+}  // namespace qb::print

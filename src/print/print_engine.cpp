@@ -1,0 +1,199 @@
+#include "print/print_engine.h"
+
+#include <algorithm>
+
+#include "data/run/source_cache.h"
+#include "data/serial_seeding.h"
+#include "print/label_row.h"
+#include "print/page_marks.h"
+#include "print/serial_advance.h"
+#include "render/label_renderer.h"
+
+namespace qb::print {
+
+PrintEngine& printEngine() {
+  static PrintEngine engine;
+  return engine;
+}
+
+bool takePageFromList(std::vector<int>& pageList, int page) {
+  auto found = std::find(pageList.begin(), pageList.end(), page);
+  if (found == pageList.end()) return false;
+  pageList.erase(found);
+  return true;
+}
+
+int PrintEngine::computePageCount(document::LabelSettings& settings, const QuantityFromSource& quantity) {
+  count_ = print::computePageCount(layout_, settings, quantity);
+  return count_.pages;
+}
+
+void PrintEngine::resetPrintRun(document::LabelDocument& document) {
+  firstPageText_.clear();
+  lastPageText_.clear();
+  data::closeSourceCache(data::runSourceCache());
+  data::resetSerialRunState(document);
+  runState_ = {};
+  const auto& settings = document.labelSettings;
+  setRunDesignDpi(settings.pixelDriver == 1 ? settings.designDpi : 0);
+}
+
+// The state of one job between its slots.
+struct PrintEngine::Job {
+  document::LabelDocument& document;
+  PageOutput& output;
+  const PrintHooks& hooks;
+  int page = 0;               // the page being passed, from 1
+  bool printing = true;       // the page being passed is printed
+  bool sheetClaimed = false;  // the open printer page holds a printed page
+  bool firstOnPage = false;
+  JobReport report;
+};
+
+bool PrintEngine::startDocument(document::LabelDocument& document, PageOutput& output,
+                                const PrintHooks& hooks, JobReport& report) {
+  const auto& settings = document.labelSettings;
+  // The resolution is settled before the document starts, so that the page
+  // is mapped to the units the labels are drawn in.
+  if (settings.pixelDriver == 1) {
+    const int printerDpi = output.nominalDpi();
+    if (printerDpi != settings.designDpi &&
+        checkPrinterDriverResolution(document, DriverCheckMode::BeforePrinting, printerDpi, hooks.driver)) {
+      report.end = JobEnd::Cancelled;
+      return false;
+    }
+  }
+  if (!output.startDocument(layout_)) {
+    report.error = output.error();
+    return false;
+  }
+  return true;
+}
+
+// A printed page begins on the open sheet, or on a new one when the open
+// sheet already holds a page; so no sheet is begun that nothing is drawn on.
+bool PrintEngine::ensurePage(Job& job) {
+  if (job.sheetClaimed && !job.output.newPage()) {
+    job.report.error = job.output.error();
+    return false;
+  }
+  job.sheetClaimed = true;
+  ++job.report.pagesStarted;
+  return true;
+}
+
+void PrintEngine::finishPage(Job& job, bool withCutLines) {
+  platform::gdi::DeviceContext* dc = job.output.page();
+  if (dc == nullptr) return;
+  drawPageNumberOnPrinter(*dc, job.document, layout_, job.page, firstPageText_, lastPageText_);
+  drawPageHeaderOnPrinter(*dc, job.document, layout_, job.page);
+  if (withCutLines) drawCutLinesOnPrinter(*dc, layout_, cutSegments_);
+}
+
+JobReport PrintEngine::printLabels(document::LabelDocument& document, PageOutput& output,
+                                   std::vector<int> pageList, bool filterPages, const PrintHooks& hooks) {
+  const std::vector<int> pagesAsPassed = pageList;
+  JobReport report;
+  if (computePageCount(document.labelSettings) <= 0) return report;
+  if (!startDocument(document, output, hooks, report)) return report;
+  Job job{document, output, hooks, 0, true, false, false, {}};
+  auto stopped = [&] { return hooks.stopRequested && hooks.stopRequested(); };
+  auto endAs = [&](JobEnd end) {
+    job.report.end = end;
+    return job.report;
+  };
+
+  labelNumber_ = 0;
+  row_ = col_ = 0;
+  int lastTextSlot = 0;
+  data::RowValues rowValues;
+  data::SourceCache& cache = data::runSourceCache();
+  const std::int64_t perPage = std::int64_t{count_.labelsAcross} * count_.labelsDown;
+  const std::int64_t totalSlots = std::int64_t{layout_.labelCount} + layout_.startSlot - 1;
+  std::int64_t slotsUsed = 0;
+
+  for (std::int64_t i = 1; i <= totalSlots; ++i) {
+    if (stopped()) {
+      output.endDocument();
+      return endAs(JobEnd::Stopped);
+    }
+    int copies = 1;
+    if (i >= layout_.startSlot) copies = copiesForLabel(document, cache, ++labelNumber_);
+    if (copies == 0) {
+      if (i == totalSlots && job.printing) finishPage(job, false);
+      continue;
+    }
+    for (int j = 1; j <= copies; ++j) {
+      if (stopped()) {
+        output.endDocument();
+        return endAs(JobEnd::Stopped);
+      }
+      ++slotsUsed;
+      if (row_ == 0 && col_ == 0) {
+        ++job.page;
+        job.printing = filterPages ? takePageFromList(pageList, job.page) : true;
+        if (job.printing) {
+          if (!ensurePage(job)) {
+            output.cancelDocument();
+            return endAs(JobEnd::Cancelled);
+          }
+          if (hooks.pageStarted) hooks.pageStarted(job.page);
+          job.firstOnPage = true;
+          firstPageText_.clear();
+          lastPageText_.clear();
+        }
+      } else if (i == layout_.startSlot && j == copies) {
+        job.firstOnPage = true;
+        firstPageText_.clear();
+        lastPageText_.clear();
+      } else {
+        job.firstOnPage = false;
+      }
+      if ((labelNumber_ != 0 || (i == layout_.startSlot && i != 1)) && job.printing && i != lastTextSlot) {
+        lastTextSlot = static_cast<int>(i);
+        readLabelRow(document, cache, labelNumber_, rowValues);
+      }
+      const SlotPosition position = slotPosition(layout_, row_, col_);
+      advanceSlot(layout_, count_, row_, col_);
+      if (i >= layout_.startSlot && job.printing) {
+        data::LabelContext context;
+        context.device = data::OutputDevice::Printer;
+        context.copyNumber = j;
+        context.row = &rowValues;
+        context.now = hooks.now;
+        runState_.dataRow = labelNumber_;
+        const data::LabelTexts texts = data::computeObjectTexts(document, runState_, context);
+        render::LabelSlot slot;
+        slot.labelX = position.x;
+        slot.labelY = position.y;
+        slot.cutLineStyle = layout_.cutLineStyle;
+        slot.cutLineWidth = layout_.cutLineWidth;
+        slot.cutLineColour = layout_.cutLineColour;
+        slot.firstOnPage = job.firstOnPage;
+        slot.firstMarkText = &firstPageText_;
+        slot.lastMarkText = &lastPageText_;
+        if (render::renderLabelToPrinter(*output.page(), document, texts, context, slot) ==
+            render::LabelOutcome::Stopped) {
+          output.cancelDocument();
+          return endAs(JobEnd::Cancelled);
+        }
+        ++job.report.labelsDrawn;
+      }
+      const bool pageFull = slotsUsed % perPage == 0;
+      const bool lastCopy = i == totalSlots && j == copies;
+      if ((pageFull || lastCopy) && job.printing) finishPage(job, true);
+      if (pageFull) {
+        row_ = col_ = 0;
+        if (job.printing && filterPages && pageList.empty()) break;
+      }
+    }
+  }
+  if (!output.endDocument()) {
+    job.report.error = output.error();
+    return endAs(JobEnd::Cancelled);
+  }
+  advanceSerialsAfterPrint(document, labelNumber_, pagesAsPassed);
+  return endAs(JobEnd::Finished);
+}
+
+}  // namespace qb::print

@@ -1,0 +1,91 @@
+#pragma once
+// The one print engine: the layout of a run, its page count, its cut lines,
+// and the print job that walks the label slots of every page in fill order,
+// reads each label's data row once, draws every copy through the label
+// renderer and finishes each page with its number, header and cut lines.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/label_content.h"
+#include "data/row_data.h"
+#include "document/label_document.h"
+#include "print/cut_lines.h"
+#include "print/driver_resolution.h"
+#include "print/page_layout.h"
+#include "print/page_output.h"
+
+namespace qb::print {
+
+struct PrintHooks {
+  // Polled before every slot and every copy (the progress window's stop).
+  std::function<bool()> stopRequested;
+  // A page starts printing (the progress window's page caption).
+  std::function<void(int page)> pageStarted;
+  DriverHooks driver;
+  std::function<text::Moment()> now;  // null: the platform clock
+};
+
+enum class JobEnd {
+  NotStarted,  // nothing to print, or the printer did not start
+  Finished,    // every slot passed; the serials were advanced
+  Stopped,     // the stop button: what was drawn is printed
+  Cancelled,   // a stop marker, or a printer resolution declined
+};
+
+struct JobReport {
+  JobEnd end = JobEnd::NotStarted;
+  int labelsDrawn = 0;   // copies drawn on printed pages
+  int pagesStarted = 0;  // printer pages begun
+  std::string error;
+};
+
+class PrintEngine {
+ public:
+  void setPageLayout(const PageLayout& layout) { layout_ = layout; }
+  // The page count (at least 1) or one of the refusal codes.
+  int computePageCount(document::LabelSettings& settings, const QuantityFromSource& quantity = {});
+  // Clears what a run leaves behind: the data sources, the serial counters'
+  // run state, the stop request; the pixel-driver resolution back to the
+  // design's.
+  void resetPrintRun(document::LabelDocument& document);
+  void computeCutLines() { cutSegments_ = print::computeCutLines(layout_, count_); }
+
+  // Prints the run. With `filterPages` only the listed pages print.
+  JobReport printLabels(document::LabelDocument& document, PageOutput& output, std::vector<int> pageList,
+                        bool filterPages, const PrintHooks& hooks = {});
+
+  const PageLayout& layout() const { return layout_; }
+  const PageCount& pageCount() const { return count_; }
+  int getLabelsAcross() const { return count_.labelsAcross; }
+  int getLabelsDown() const { return count_.labelsDown; }
+  int getLabelCount() const { return layout_.labelCount; }
+  const std::vector<CutSegment>& cutSegments() const { return cutSegments_; }
+  int labelNumber() const { return labelNumber_; }
+
+ private:
+  struct Job;
+  bool startDocument(document::LabelDocument& document, PageOutput& output, const PrintHooks& hooks,
+                     JobReport& report);
+  void finishPage(Job& job, bool withCutLines);
+  bool ensurePage(Job& job);
+
+  PageLayout layout_;
+  PageCount count_;
+  std::vector<CutSegment> cutSegments_;
+  int labelNumber_ = 0;
+  int row_ = 0;
+  int col_ = 0;
+  std::string firstPageText_;
+  std::string lastPageText_;
+  data::LabelRunState runState_;
+};
+
+// The program's one engine.
+PrintEngine& printEngine();
+
+// Whether `page` is in the list; removes its first entry when it is.
+bool takePageFromList(std::vector<int>& pageList, int page);
+
+}  // namespace qb::print

@@ -1,0 +1,167 @@
+#include "render/label_renderer.h"
+
+#include <array>
+
+#include "platform/gdi/brush.h"
+#include "platform/gdi/pen.h"
+#include "render/barcode/output_units.h"
+#include "render/renderer_codes.h"
+#include "render/renderer_shapes.h"
+
+namespace qb::render {
+
+namespace gdi = platform::gdi;
+using document::ObjectType;
+
+namespace {
+
+constexpr gdi::Rgb kWhite = 0xFFFFFF;
+
+struct LabelFrame {
+  gdi::Rect box;  // the label's box in printer units
+  int shape = 0;
+  int corner = 0;
+};
+
+LabelFrame frameOf(const document::LabelDocument& document, const LabelSlot& slot) {
+  const auto& page = document.labelPage;
+  float w = page.width * 100.0f, h = page.height * 100.0f;
+  const auto& settings = document.labelSettings;
+  // A landscape label printer draws the label upright across the roll.
+  if (settings.printerKind == 1 && settings.orientation == 1) std::swap(w, h);
+  LabelFrame frame;
+  frame.box = {toPixelDriverDots(slot.labelX), toPixelDriverDots(slot.labelY),
+               toPixelDriverDots(slot.labelX + w), toPixelDriverDots(slot.labelY + h)};
+  frame.shape = page.shape;
+  frame.corner = toPixelDriverDots(page.cornerSize * 100.0f);
+  return frame;
+}
+
+void drawOutline(gdi::DeviceContext& dc, const LabelFrame& frame) {
+  const gdi::Rect& r = frame.box;
+  switch (frame.shape) {
+    case 0:
+      dc.rectangle(r);
+      break;
+    case 1:
+      dc.ellipse(r);
+      break;
+    case 2:
+      dc.roundRect(r, {frame.corner, frame.corner});
+      break;
+    case 3: {
+      const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+      const std::array<gdi::Point, 4> points{{{cx, r.top}, {r.right, cy}, {cx, r.bottom}, {r.left, cy}}};
+      dc.polygon(points);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void drawBackground(gdi::DeviceContext& dc, const document::LabelDocument& document,
+                    const LabelFrame& frame) {
+  const auto& page = document.labelPage;
+  if (static_cast<gdi::Rgb>(page.backgroundColour) == kWhite && page.texture == 1) return;
+  dc.selectPen(gdi::Pen{gdi::PenStyle::Null, 0, 0});
+  dc.selectBrush(gdi::Brush::solid(static_cast<gdi::Rgb>(page.backgroundColour)));
+  drawOutline(dc, frame);
+}
+
+void drawCutMarks(gdi::DeviceContext& dc, const LabelFrame& frame, const LabelSlot& slot) {
+  const gdi::Rgb colour = static_cast<gdi::Rgb>(slot.cutLineColour);
+  if (slot.cutLineStyle == 1) {
+    const int r = toPixelDriverDots(20.0f);
+    dc.selectPen(gdi::Pen{gdi::PenStyle::Solid, 0, colour});
+    dc.selectBrush(gdi::Brush::solid(colour));
+    const gdi::Rect& b = frame.box;
+    for (gdi::Point c : {gdi::Point{b.left, b.top}, gdi::Point{b.left, b.bottom}, gdi::Point{b.right, b.top},
+                         gdi::Point{b.right, b.bottom}})
+      dc.ellipse({c.x - r, c.y - r, c.x + r, c.y + r});
+  } else if (slot.cutLineStyle == 2) {
+    dc.selectPen(gdi::Pen{gdi::PenStyle::Solid, toPixelDriverDots(slot.cutLineWidth * 100.0f), colour});
+    dc.selectBrush(gdi::Brush::null());
+    drawOutline(dc, frame);
+  }
+}
+
+DeviceBox boxOf(const document::LabelObject& object, const LabelSlot& slot) {
+  return {toPixelDriverDots(object.points[0].x + slot.labelX),
+          toPixelDriverDots(object.points[0].y + slot.labelY),
+          toPixelDriverDots(object.points[1].x + slot.labelX),
+          toPixelDriverDots(object.points[1].y + slot.labelY)};
+}
+
+bool hasContent(int type) {
+  return type == document::typeCode(ObjectType::Text) || type == document::typeCode(ObjectType::Barcode) ||
+         type == document::typeCode(ObjectType::Code2D);
+}
+
+void drawObject(gdi::DeviceContext& dc, const document::LabelObject& object, const DeviceBox& box,
+                const std::string& text, int index) {
+  switch (static_cast<ObjectType>(object.objectType)) {
+    case ObjectType::Line:
+      drawLineStep(dc, object, box);
+      break;
+    case ObjectType::Circle:
+    case ObjectType::Rectangle:
+    case ObjectType::Diamond:
+      drawShapeStep(dc, object, box);
+      break;
+    case ObjectType::Text:
+      drawTextStep(dc, object, box, text);
+      break;
+    case ObjectType::Barcode:
+      drawBarcodeStep(dc, object, box, text, index);
+      break;
+    case ObjectType::Code2D:
+      drawCode2DStep(dc, object, box, text);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+LabelOutcome renderLabelToPrinter(gdi::DeviceContext& page, const document::LabelDocument& document,
+                                  const data::LabelTexts& texts, const data::LabelContext& context,
+                                  const LabelSlot& slot) {
+  const LabelFrame frame = frameOf(document, slot);
+  const int saved = page.saveDc();
+  drawBackground(page, document, frame);
+  // Objects are cut at the label's box.
+  page.setClipRect(frame.box);
+  const int markIndex = document.labelSettings.pageNumbers.markObjectIndex;
+  const int count = static_cast<int>(document.objectList.size());
+  for (int i = 1; i <= count; ++i) {
+    const data::ObjectFilter filter = data::filterObject(document, i, context);
+    if (filter == data::ObjectFilter::EndPass) break;
+    if (filter == data::ObjectFilter::Skip) continue;
+    const document::LabelObject& object = document.objectList[static_cast<size_t>(i - 1)].object;
+    std::string text;
+    if (hasContent(object.objectType)) {
+      const data::ContentValue none;
+      const data::ContentValue& value =
+          static_cast<size_t>(i) <= texts.size() ? texts[static_cast<size_t>(i - 1)] : none;
+      if (value.isStop()) {
+        page.restoreDc(saved);
+        return LabelOutcome::Stopped;
+      }
+      if (!value.drawn()) continue;
+      text = value.text;
+      if (i == markIndex) {
+        std::string* mark = slot.firstOnPage ? slot.firstMarkText : slot.lastMarkText;
+        if (mark) *mark = text;
+      }
+    }
+    drawObject(page, object, boxOf(object, slot), text, i);
+  }
+  page.setClipRect(std::nullopt);
+  drawCutMarks(page, frame, slot);
+  page.restoreDc(saved);
+  return LabelOutcome::Drawn;
+}
+
+}  // namespace qb::render

@@ -1,0 +1,41 @@
+#pragma once
+// Draws one label of a print job at the place of its slot on the printer
+// page: the label's background, every printable object in drawing order with
+// the label's computed texts, then the label's own cut marks. The page works
+// in printer units: printer dots with the pixel driver, else 0.01 mm (the
+// caller sets the page's mapping to match).
+
+#include <string>
+
+#include "data/label_content.h"
+#include "document/label_document.h"
+#include "platform/gdi/device_context.h"
+
+namespace qb::render {
+
+struct LabelSlot {
+  float labelX = 0.0f;  // top-left corner of the slot, 0.01 mm
+  float labelY = 0.0f;
+  int cutLineStyle = 0;       // 1 registration marks and 2 frames are drawn here
+  float cutLineWidth = 0.0f;  // mm
+  int cutLineColour = 0;
+  // The production mark of the page number: the text of the object at
+  // markObjectIndex goes to firstMarkText on the page's first label, else to
+  // lastMarkText.
+  bool firstOnPage = false;
+  std::string* firstMarkText = nullptr;
+  std::string* lastMarkText = nullptr;
+};
+
+enum class LabelOutcome { Drawn = 1, Stopped = 0 };
+
+// `texts` are the label's computed texts (one per object). A stop marker
+// ends the label (and the job) at once; a skip marker or an empty text
+// leaves the object out.
+// Hidden, non-printing and page-header objects are left out as
+// data::filterObject says for `context`.
+LabelOutcome renderLabelToPrinter(platform::gdi::DeviceContext& page, const document::LabelDocument& document,
+                                  const data::LabelTexts& texts, const data::LabelContext& context,
+                                  const LabelSlot& slot);
+
+}  // namespace qb::render

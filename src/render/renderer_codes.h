@@ -1,0 +1,22 @@
+#pragma once
+// The printer steps of texts, linear barcodes and two-dimensional codes,
+// each drawn from the label's computed text of the object.
+
+#include <string>
+
+#include "document/label_object.h"
+#include "platform/gdi/device_context.h"
+#include "render/renderer_shapes.h"
+
+namespace qb::render {
+
+void drawTextStep(platform::gdi::DeviceContext& dc, const document::LabelObject& object, const DeviceBox& box,
+                  const std::string& text);
+void drawBarcodeStep(platform::gdi::DeviceContext& dc, const document::LabelObject& object,
+                     const DeviceBox& box, const std::string& text, int objectIndex);
+// QR Code and GS1 QR Code; other two-dimensional symbologies are left out
+// until their printer drawers exist. False when nothing was drawn.
+bool drawCode2DStep(platform::gdi::DeviceContext& dc, const document::LabelObject& object,
+                    const DeviceBox& box, const std::string& text);
+
+}  // namespace qb::render

@@ -1,0 +1,117 @@
+// Labels printed to the built-in PDF printer, read back with pdfinfo,
+// rasterised with pdftoppm at 300 dpi and decoded with zxing-cpp.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "barcode/linear/check_digits.h"
+#include "platform/gdi/printer.h"
+#include "print/print_command.h"
+#include "support/decode.h"
+#include "support/pdf_pages.h"
+#include "support/sample_labels.h"
+
+namespace qb::print {
+namespace {
+
+struct Printed {
+  PrintCommandResult result;
+  std::string pdf;
+  test::PdfInfo info;
+};
+
+Printed printToPdf(document::LabelDocument& doc, const QTemporaryDir& dir,
+                   const std::string& name = "out.pdf") {
+  Printed printed;
+  printed.pdf = dir.filePath(QString::fromStdString(name)).toStdString();
+  PrintCommandOptions options;
+  options.printerName = platform::gdi::kBuiltInPdfPrinter;
+  options.pdfFile = printed.pdf;
+  printed.result = runPrintCommand(doc, options);
+  printed.info = test::pdfInfo(printed.pdf);
+  return printed;
+}
+
+std::string eanOf(long long twelve) {
+  std::string digits = std::to_string(twelve);
+  return digits + barcode::computeCheckDigit(24, digits, 0);
+}
+
+TEST(PrintEndToEnd, SheetOfSamplesDecodesLabelByLabel) {
+  QTemporaryDir dir;
+  document::LabelDocument doc = test::sampleSheetLabel(10);
+  Printed printed = printToPdf(doc, dir);
+  ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
+  EXPECT_EQ(printed.result.job.labelsDrawn, 10);
+  if (!printed.info.ran) GTEST_SKIP() << "pdfinfo is not installed";
+  EXPECT_EQ(printed.info.pages, 1);
+  EXPECT_NEAR(printed.info.width, 595.3, 1.0);
+  EXPECT_NEAR(printed.info.height, 841.9, 1.0);
+
+  const QImage page = test::rasterPage(printed.pdf, 1);
+  ASSERT_FALSE(page.isNull()) << "pdftoppm failed";
+  const PageLayout& layout = printEngine().layout();
+  for (int label = 0; label < 10; ++label) {
+    SCOPED_TRACE("label " + std::to_string(label + 1));
+    const SlotPosition p = slotPosition(layout, label / 3, label % 3);
+    const QImage ean = test::cropMm100(page, p.x + test::kEanX1 - 250, p.y + test::kEanY1 - 200,
+                                       p.x + test::kQrX1 - 50, p.y + 3700);
+    const ::qb::test::Decoded code = ::qb::test::decodeImage(ean, {.format = "EAN13", .characterSet = {}});
+    ASSERT_TRUE(code.ok) << code.error;
+    EXPECT_EQ(code.text, eanOf(690123456789LL + label));
+    const QImage qr =
+        test::cropMm100(page, p.x + test::kQrX1 - 200, p.y + test::kQrY1 - 200, p.x + 6000, p.y + 3900);
+    const ::qb::test::Decoded q = ::qb::test::decodeImage(qr, {.format = "QRCode", .characterSet = {}});
+    ASSERT_TRUE(q.ok) << q.error;
+    EXPECT_EQ(q.text, "https://quilbar.example/label");
+  }
+  // The serial goes on after the job.
+  EXPECT_EQ(doc.objectList[2].object.barcode.data, eanOf(690123456799LL));
+  // The page number sits centred above the bottom edge, and nowhere else.
+  EXPECT_GT(test::darkShare(page, 9700, 28600, 11300, 29200), 0.005);
+  EXPECT_EQ(test::darkShare(page, 2000, 28600, 9000, 29200), 0.0);
+  // Registration marks of cut line style 1 at the first label's corners.
+  EXPECT_GT(test::darkShare(page, 480, 380, 520, 420), 0.5);
+}
+
+TEST(PrintEndToEnd, PagesFromStartSlotWithoutTrailingBlankPage) {
+  struct Row {
+    int line;
+    int labels, startSlot, pages;
+  };
+  const Row rows[] = {
+      {__LINE__, 21, 1, 1}, {__LINE__, 22, 1, 2}, {__LINE__, 25, 20, 3}, {__LINE__, 2, 21, 2}};
+  QTemporaryDir dir;
+  for (const Row& row : rows) {
+    SCOPED_TRACE("line " + std::to_string(row.line));
+    document::LabelDocument doc = test::sampleSheetLabel(row.labels);
+    doc.labelSettings.startPosition = row.startSlot;
+    Printed printed = printToPdf(doc, dir, std::to_string(row.line) + ".pdf");
+    ASSERT_TRUE(printed.result.printed);
+    EXPECT_EQ(printed.result.job.pagesStarted, row.pages);
+    if (printed.info.ran) {
+      EXPECT_EQ(printed.info.pages, row.pages);
+    }
+  }
+}
+
+TEST(PrintEndToEnd, RefusalsPrintNothing) {
+  QTemporaryDir dir;
+  document::LabelDocument doc = test::sampleSheetLabel(3);
+  doc.labelPage.width = 300;  // wider than A4
+  Printed printed = printToPdf(doc, dir);
+  EXPECT_FALSE(printed.result.printed);
+  EXPECT_EQ(printed.result.refusal, pageCountRefusal(kNothingFits));
+  EXPECT_FALSE(std::filesystem::exists(printed.pdf));
+
+  doc = test::sampleSheetLabel(3);
+  doc.labelSettings.printerKind = 1;
+  doc.labelSettings.orientation = 1;
+  printed = printToPdf(doc, dir);
+  EXPECT_FALSE(printed.result.printed);
+  EXPECT_FALSE(printed.result.refusal.empty());
+}
+
+}  // namespace
+}  // namespace qb::print

@@ -1,0 +1,61 @@
+#include "support/pdf_pages.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <algorithm>
+
+namespace qb::print::test {
+
+PdfInfo pdfInfo(const std::string& path) {
+  QProcess p;
+  p.start("pdfinfo", {QString::fromStdString(path)});
+  PdfInfo info;
+  if (!p.waitForStarted() || !p.waitForFinished()) return info;
+  info.ran = true;
+  const QString out = QString::fromUtf8(p.readAllStandardOutput());
+  auto pages = QRegularExpression("Pages:\\s+(\\d+)").match(out);
+  if (pages.hasMatch()) info.pages = pages.captured(1).toInt();
+  auto size = QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+) pts").match(out);
+  if (size.hasMatch()) {
+    info.width = size.captured(1).toDouble();
+    info.height = size.captured(2).toDouble();
+  }
+  return info;
+}
+
+QImage rasterPage(const std::string& path, int page, int dpi) {
+  QTemporaryDir dir;
+  const QString stem = dir.filePath("page");
+  QProcess p;
+  p.start("pdftoppm", {"-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page),
+                       "-gray", "-png", "-singlefile", QString::fromStdString(path), stem});
+  if (!p.waitForStarted() || !p.waitForFinished(60000) || p.exitCode() != 0) return {};
+  QImage image(stem + ".png");
+  return image.convertToFormat(QImage::Format_Grayscale8);
+}
+
+namespace {
+QRect pixelRect(const QImage& image, double x1, double y1, double x2, double y2, int dpi) {
+  auto px = [&](double v) { return static_cast<int>(v / 2540.0 * dpi); };
+  QRect r(QPoint(px(x1), px(y1)), QPoint(px(x2) - 1, px(y2) - 1));
+  return r.intersected(image.rect());
+}
+}  // namespace
+
+double darkShare(const QImage& image, double x1, double y1, double x2, double y2, int dpi) {
+  const QRect r = pixelRect(image, x1, y1, x2, y2, dpi);
+  if (r.isEmpty()) return 0.0;
+  long dark = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    const uchar* line = image.constScanLine(y);
+    for (int x = r.left(); x <= r.right(); ++x) dark += line[x] < 128;
+  }
+  return double(dark) / (double(r.width()) * r.height());
+}
+
+QImage cropMm100(const QImage& image, double x1, double y1, double x2, double y2, int dpi) {
+  return image.copy(pixelRect(image, x1, y1, x2, y2, dpi));
+}
+
+}  // namespace qb::print::test

@@ -1,0 +1,29 @@
+#pragma once
+// Reading printed PDF files back: page count and size with pdfinfo, pages
+// rasterised with pdftoppm.
+
+#include <QImage>
+#include <string>
+
+namespace qb::print::test {
+
+struct PdfInfo {
+  bool ran = false;  // pdfinfo could be run
+  int pages = 0;
+  double width = 0, height = 0;  // points
+};
+
+PdfInfo pdfInfo(const std::string& path);
+
+// Page `page` (from 1) as an 8-bit grey image at `dpi`; a null image when
+// pdftoppm fails.
+QImage rasterPage(const std::string& path, int page, int dpi = 300);
+
+// The share of dark pixels (below 128) in a rectangle of the image, given
+// in 0.01 mm at `dpi`.
+double darkShare(const QImage& image, double x1, double y1, double x2, double y2, int dpi = 300);
+
+// The part of the image inside a rectangle given in 0.01 mm.
+QImage cropMm100(const QImage& image, double x1, double y1, double x2, double y2, int dpi = 300);
+
+}  // namespace qb::print::test

@@ -1,0 +1,121 @@
+#include "support/sample_labels.h"
+
+#include "barcode/twod/two_d_symbologies.h"
+#include "document/content_modes.h"
+#include "platform/text.h"
+
+namespace qb::print::test {
+
+using document::ObjectType;
+
+namespace {
+
+document::LayerEntry objectOf(ObjectType type, const std::string& name, float x1, float y1, float x2,
+                              float y2) {
+  document::LayerEntry entry;
+  entry.name = name;
+  entry.object.objectType = document::typeCode(type);
+  entry.object.points[0] = {x1, y1};
+  entry.object.points[1] = {x2, y2};
+  return entry;
+}
+
+}  // namespace
+
+document::LayerEntry textObject(const std::string& gbkText, float x1, float y1, float x2, float y2) {
+  document::LayerEntry entry = objectOf(ObjectType::Text, "文字1", x1, y1, x2, y2);
+  auto& text = entry.object.text;
+  text.text = gbkText;
+  text.font.face = platform::gbk("宋体");
+  text.font.size = 10;
+  text.fontSize = 10;
+  text.textColour = 0;
+  text.backgroundColour = static_cast<std::int32_t>(0xFF000000u);
+  return entry;
+}
+
+document::LayerEntry eanSerialObject(const std::string& start, float x1, float y1, float x2, float y2) {
+  document::LayerEntry entry = objectOf(ObjectType::Barcode, "条码1", x1, y1, x2, y2);
+  auto& b = entry.object.barcode;
+  b.symbology = 24;
+  b.data = start;
+  b.contentMode = static_cast<int>(document::BarcodeContentMode::Serial);
+  b.serial.step = 1;
+  b.serial.updateAfterPrint = 1;
+  b.barColour = 0;
+  b.backgroundColour = 0xFFFFFF;
+  b.textColour = 0;
+  b.showText = 1;
+  b.font.face = "Arial";
+  b.font.size = 8;
+  b.options.moduleWidth = 13;
+  b.options.ratio = 2.5f;
+  b.textGap = 0.5f;
+  b.barHeight = 1200;
+  return entry;
+}
+
+document::LayerEntry qrObject(const std::string& text, float x1, float y1, float x2, float y2) {
+  document::LayerEntry entry = objectOf(ObjectType::Code2D, "二维码1", x1, y1, x2, y2);
+  auto& c = entry.object.code2d;
+  c.symbology = barcode::kQrCode;
+  c.data = text;
+  c.moduleColour = 0;
+  c.backgroundColour = 0xFFFFFF;
+  c.moduleSize = 20;
+  c.qr.errorLevel = 1;
+  c.qr.startMode = 9;
+  c.qr.mask = -1;
+  return entry;
+}
+
+document::LayerEntry rectangleObject(float x1, float y1, float x2, float y2) {
+  document::LayerEntry entry = objectOf(ObjectType::Rectangle, "矩形1", x1, y1, x2, y2);
+  auto& r = entry.object.rectangle;
+  r.penStyle = 1;
+  r.borderWidth = 0.3f;
+  r.borderColour = 0;
+  r.fillColour = static_cast<std::int32_t>(0xFF000000u);
+  return entry;
+}
+
+document::LabelDocument sampleSheetLabel(int labels, const std::string& qrText) {
+  document::LabelDocument doc;
+  doc.labelPage.width = 60;
+  doc.labelPage.height = 40;
+  doc.labelPage.backgroundColour = 0xFFFFFF;
+  doc.labelPage.texture = 1;
+  auto& s = doc.labelSettings;
+  s.paperIndex = 4;
+  s.paperWidth = 210;
+  s.paperHeight = 297;
+  s.horizontalGap = 2;
+  s.verticalGap = 2;
+  s.topMargin = 4;
+  s.leftMargin = 5;
+  s.startPosition = 1;
+  s.autoFit = 1;
+  s.labelQuantity = labels;
+  s.columns = s.rows = 1;
+  s.rollColumns = 1;
+  s.quantity.copiesPerLabel = 1;
+  s.printPageNumbers = 1;
+  s.pageNumbers.position = 0;
+  s.pageNumbers.alignment = 1;
+  s.pageNumbers.startNumber = 1;
+  s.pageNumbers.edgeMargin = 5;
+  s.pageNumbers.font.face = "Arial";
+  s.pageNumbers.font.size = 12;
+  s.cutLineStyle = 1;
+  s.cutLineLength = 5;
+  s.cutLineWidth = 0.1f;
+  s.bleed = 3;
+  doc.objectList.push_back(rectangleObject(100, 100, 5900, 3900));
+  doc.objectList.push_back(textObject(platform::gbk("Quilbar 样品标签"), 300, 250, 5600, 800));
+  doc.objectList.push_back(eanSerialObject("6901234567892", kEanX1, kEanY1, kEanX2, kEanY2));
+  doc.objectList.push_back(qrObject(qrText, kQrX1, kQrY1, kQrX2, kQrY2));
+  doc.documentOpen = 1;
+  return doc;
+}
+
+}  // namespace qb::print::test

@@ -1,0 +1,25 @@
+#pragma once
+// Labels the printing tests print, built with the document records.
+
+#include <string>
+
+#include "document/label_document.h"
+
+namespace qb::print::test {
+
+// 60 x 40 mm labels on A4 (3 across, 7 down with the default gaps and
+// margins): a frame, a fixed text, an EAN-13 serial from 6901234567892, and
+// a QR Code of `qrText`; page numbers at the bottom and cut line style 1.
+document::LabelDocument sampleSheetLabel(int labels,
+                                         const std::string& qrText = "https://quilbar.example/label");
+
+// Object boxes of the sample, 0.01 mm inside the label.
+inline constexpr float kEanX1 = 300, kEanY1 = 1000, kEanX2 = 3500, kEanY2 = 2700;
+inline constexpr float kQrX1 = 3900, kQrY1 = 900, kQrX2 = 5700, kQrY2 = 2700;
+
+document::LayerEntry textObject(const std::string& gbkText, float x1, float y1, float x2, float y2);
+document::LayerEntry eanSerialObject(const std::string& start, float x1, float y1, float x2, float y2);
+document::LayerEntry qrObject(const std::string& text, float x1, float y1, float x2, float y2);
+document::LayerEntry rectangleObject(float x1, float y1, float x2, float y2);
+
+}  // namespace qb::print::test
