@@ -26,8 +26,10 @@ Rgb pickMulticolorColor(int objectIndex, int element, Rgb defaultColor) {
   return p ? p(objectIndex, element, defaultColor) : defaultColor;
 }
 
-int toOutputPixels(double hundredthsMm) {
-  return platform::truncToInt(platform::roundHalfAway(hundredthsMm / 100.0 * gOutputDpi / 25.4, 0));
+int toOutputPixels(double hundredthsMm) { return toPixelsAtDpi(hundredthsMm, gOutputDpi); }
+
+int toPixelsAtDpi(double hundredthsMm, int dpi) {
+  return platform::truncToInt(platform::roundHalfAway(hundredthsMm / 100.0 * dpi / 25.4, 0));
 }
 
 }  // namespace qb::render

@@ -29,5 +29,7 @@ Rgb pickMulticolorColor(int objectIndex, int element, Rgb defaultColor);
 // A length in 0.01 mm as pixels of the output: round(length / 100 ×
 // outputDpi / 25.4), halves away from zero.
 int toOutputPixels(double hundredthsMm);
+// The same at an explicit resolution.
+int toPixelsAtDpi(double hundredthsMm, int dpi);
 
 }  // namespace qb::render

@@ -95,7 +95,7 @@ bool jpegDecode(std::span<const uint8_t> bytes, QImage& image, int& unit, int& d
   return true;
 }
 
-bool jpegEncode(const QImage& rgb, int quality, int dpi, unsigned char*& out, unsigned long& size) {
+bool jpegEncode(const QImage& rgb, const EncodeOptions& options, unsigned char*& out, unsigned long& size) {
   jpeg_compress_struct info;
   JpegError error;
   info.err = jpeg_std_error(&error.manager);
@@ -111,11 +111,12 @@ bool jpegEncode(const QImage& rgb, int quality, int dpi, unsigned char*& out, un
   info.input_components = 3;
   info.in_color_space = JCS_RGB;
   jpeg_set_defaults(&info);
+  const int quality = options.quality;
   jpeg_set_quality(&info, quality < 1 ? 1 : (quality > 100 ? 100 : quality), TRUE);
-  if (dpi > 0) {
+  if (options.dpi > 0) {
     info.density_unit = 1;
-    info.X_density = static_cast<UINT16>(dpi);
-    info.Y_density = static_cast<UINT16>(dpi);
+    info.X_density = static_cast<UINT16>(options.dpi);
+    info.Y_density = static_cast<UINT16>(options.verticalDpi());
   }
   jpeg_start_compress(&info, TRUE);
   while (info.next_scanline < info.image_height) {
@@ -192,7 +193,7 @@ std::optional<std::vector<uint8_t>> encodeJpeg(const QImage& image, const Encode
   QImage rgb = image.convertToFormat(QImage::Format_RGB888);
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
-  bool ok = jpegEncode(rgb, options.quality, options.dpi, buffer, size);
+  bool ok = jpegEncode(rgb, options, buffer, size);
   std::unique_ptr<unsigned char, decltype(&free)> owned(buffer, &free);
   if (!ok || !buffer) return std::nullopt;
   return std::vector<uint8_t>(buffer, buffer + size);
@@ -215,7 +216,7 @@ bool writeTiff(const std::filesystem::path& path, const QImage& image, const Enc
   if (options.dpi > 0) {
     TIFFSetField(t, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
     TIFFSetField(t, TIFFTAG_XRESOLUTION, static_cast<float>(options.dpi));
-    TIFFSetField(t, TIFFTAG_YRESOLUTION, static_cast<float>(options.dpi));
+    TIFFSetField(t, TIFFTAG_YRESOLUTION, static_cast<float>(options.verticalDpi()));
   }
   for (int y = 0; y < rgb.height(); ++y) {
     if (TIFFWriteScanline(t, const_cast<uint8_t*>(rgb.constScanLine(y)), static_cast<uint32_t>(y), 0) < 0)

@@ -16,7 +16,10 @@ Picture decodePng(std::span<const uint8_t> bytes);
 Picture decodeJpeg(std::span<const uint8_t> bytes);
 
 struct EncodeOptions {
+  int verticalDpi() const { return dpiY > 0 ? dpiY : dpi; }
+
   int dpi = 0;       // 0 writes no resolution
+  int dpiY = 0;      // vertical resolution when it differs; 0: `dpi`
   int quality = 90;  // JPEG only, 1-100
 };
 

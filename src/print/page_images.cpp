@@ -1,0 +1,93 @@
+#include "print/page_images.h"
+
+#include <QImage>
+#include <algorithm>
+#include <string_view>
+
+#include "platform/files.h"
+#include "platform/gdi/picture_codecs.h"
+#include "platform/paths.h"
+#include "render/drawing_state.h"
+
+namespace qb::print {
+
+namespace {
+
+std::int64_t bitmapBytes(std::int32_t width, std::int32_t height, int depth) {
+  const std::int64_t stride = (std::int64_t{width} * depth + 31) / 32 * 4;
+  return stride * height;
+}
+
+std::optional<QImage> pageAsImage(const render::RasterSurfaceBase& page, const PageImageWrite& write) {
+  render::Bytes bmp;
+  const render::BmpRequest request{write.sizes.imageWidth, write.sizes.imageHeight, write.dpiX, write.dpiY};
+  if (page.encodeBmp(bmp, request) <= 0) return std::nullopt;
+  QImage image = QImage::fromData(bmp.data(), static_cast<int>(bmp.size()), "BMP");
+  if (image.isNull()) return std::nullopt;
+  return image;
+}
+
+bool writeConverted(const render::RasterSurfaceBase& page, const PageImageWrite& write) {
+  const std::optional<QImage> image = pageAsImage(page, write);
+  if (!image) return false;
+  const platform::gdi::EncodeOptions options{.dpi = write.dpiX, .dpiY = write.dpiY, .quality = 100};
+  const std::filesystem::path path = platform::toNativePath(write.path);
+  if (write.formatCode == kImageFormatTiff) return platform::gdi::writeTiff(path, *image, options);
+  const auto jpeg = platform::gdi::encodeJpeg(*image, options);
+  if (!jpeg) return false;
+  return platform::writeWholeFile(
+      path, std::string_view(reinterpret_cast<const char*>(jpeg->data()), jpeg->size()));
+}
+
+}  // namespace
+
+std::string imageExtension(int formatCode) {
+  if (formatCode == kImageFormatJpeg) return ".jpg";
+  if (formatCode == kImageFormatTiff) return ".tif";
+  return ".bmp";
+}
+
+int surfaceDepth(int formatCode) { return formatCode <= 32 ? formatCode : 24; }
+
+int decimalDigits(std::int64_t value) {
+  int digits = 1;
+  for (; value >= 10; value /= 10) ++digits;
+  return digits;
+}
+
+std::string imageFileName(const ImageNaming& naming, std::int64_t counter) {
+  std::string number = std::to_string(counter);
+  if (naming.zeroPad && static_cast<int>(number.size()) < naming.digits)
+    number.insert(0, static_cast<size_t>(naming.digits) - number.size(), '0');
+  return naming.folder + naming.prefix + number + imageExtension(naming.formatCode);
+}
+
+int outputDpiOf(const PageImageRequest& request) { return std::max(request.dpiX, request.dpiY); }
+
+PageImageSizes pageImageSizes(const PageImageRequest& request) {
+  const int dpi = outputDpiOf(request);
+  const double w = request.widthMm * 100.0;
+  const double h = request.heightMm * 100.0;
+  return {render::toPixelsAtDpi(w, dpi), render::toPixelsAtDpi(h, dpi),
+          render::toPixelsAtDpi(w, request.dpiX), render::toPixelsAtDpi(h, request.dpiY)};
+}
+
+bool pageImageFits(const PageImageSizes& sizes, int depth) {
+  if (sizes.surfaceWidth < 1 || sizes.surfaceHeight < 1 || sizes.imageWidth < 1 || sizes.imageHeight < 1)
+    return false;
+  const int bits = std::max(depth, 1);
+  return bitmapBytes(sizes.surfaceWidth, sizes.surfaceHeight, bits) <= kMaxPageImageBytes &&
+         bitmapBytes(sizes.imageWidth, sizes.imageHeight, bits) <= kMaxPageImageBytes;
+}
+
+bool writePageImage(const render::RasterSurfaceBase& page, const PageImageWrite& write) {
+  if (write.formatCode == kImageFormatJpeg || write.formatCode == kImageFormatTiff)
+    return writeConverted(page, write);
+  render::Bytes bmp;
+  const render::BmpRequest request{write.sizes.imageWidth, write.sizes.imageHeight, write.dpiX, write.dpiY};
+  if (page.encodeBmp(bmp, request) <= 0) return false;
+  return platform::writeWholeFile(platform::toNativePath(write.path),
+                                  std::string_view(reinterpret_cast<const char*>(bmp.data()), bmp.size()));
+}
+
+}  // namespace qb::print
