@@ -1,0 +1,77 @@
+#pragma once
+// The print-to-images window's logic without its widgets: the checks of the
+// OK button, the run of one job at a time, the cancel that closes the window
+// only once the job has returned, and what is reported afterwards.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/ui/dialogs.h"
+#include "print/image_job.h"
+
+namespace qb::print {
+
+// What the window's controls hold when OK is pressed (texts GBK).
+struct ImagesWindowFields {
+  std::string folder;
+  std::string prefix;
+  std::string dpiXText;
+  std::string dpiYText;
+  bool zeroPad = false;
+  int formatCode = 1;
+};
+
+// The window: status texts, messages (GBK, translated by the window) and
+// closing.
+class ImagesWindowHost {
+ public:
+  virtual ~ImagesWindowHost() = default;
+  virtual void showStatus(const std::string& gbkText) = 0;
+  virtual void showCount(const std::string& text) = 0;
+  virtual void message(const std::string& gbkText, platform::MessageIcon icon) = 0;
+  virtual void processEvents() = 0;
+  virtual void closeWindow() = 0;
+};
+
+// The print engine's side: the label's refusals, the run's preparation
+// (layout, page count, header file, data sources, cut lines) and its reset.
+class ImagesRunSource {
+ public:
+  virtual ~ImagesRunSource() = default;
+  virtual bool pageHasTexture() const = 0;
+  virtual bool headerIsGraphicOrFile() const = 0;
+  // Lays the run out; false with a page count of 0 or less.
+  virtual bool prepareRun(PageLayout& layout, PageCount& count) = 0;
+  virtual void resetRun() = 0;
+  virtual ImageJobRun& labels() = 0;
+};
+
+class ImagesController : public ImageJobProgress {
+ public:
+  ImagesController(ImagesWindowHost& host, ImagesRunSource& source) : host_(host), source_(source) {}
+
+  // The OK button; does nothing while a job runs.
+  void confirm(const ImagesWindowFields& fields);
+  // The cancel button: stops a running job; the window closes now when idle,
+  // else as soon as the job has returned.
+  void cancel();
+  bool running() const { return running_; }
+  const std::string& lastImageFolder() const { return lastImageFolder_; }
+
+  void processEvents() override { host_.processEvents(); }
+  bool cancelled() const override { return cancelled_; }
+  void pageWritten(std::int64_t counter) override;
+
+ private:
+  bool refused(const ImagesWindowFields& fields, ImageJobOptions& options);
+  void report(const ImageJobResult& result);
+
+  ImagesWindowHost& host_;
+  ImagesRunSource& source_;
+  std::string lastImageFolder_;
+  bool running_ = false;
+  bool cancelled_ = false;
+  bool closeWhenDone_ = false;
+};
+
+}  // namespace qb::print

@@ -1,0 +1,171 @@
+#include "print/images_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "platform/paths.h"
+#include "platform/text.h"
+
+namespace qb::print {
+namespace {
+
+using platform::gbk;
+using platform::MessageIcon;
+
+class LabelsRun : public ImageJobRun {
+ public:
+  std::function<void()> duringLabel;
+  int copiesForLabel(std::int64_t) override { return 1; }
+  void readLabelRow(std::int64_t) override {}
+  bool renderLabel(render::RasterSurface&, const SlotPosition&, int, int, bool) override {
+    if (duringLabel) duringLabel();
+    return true;
+  }
+  void drawPageMarks(render::RasterSurface&, int) override {}
+  void drawCutLines(render::RasterSurface&) override {}
+};
+
+class Window : public ImagesWindowHost, public ImagesRunSource {
+ public:
+  std::vector<std::pair<std::string, MessageIcon>> messages;
+  std::vector<std::string> statuses;
+  std::string count;
+  bool closed = false;
+  bool closedWhileRunning = false;
+  int prepared = 0;
+  int resets = 0;
+  bool texture = false;
+  bool header = false;
+  int labelCount = 8;
+  ImagesController* controller = nullptr;
+  std::function<void()> onEvents;
+  LabelsRun run;
+
+  void showStatus(const std::string& text) override { statuses.push_back(text); }
+  void showCount(const std::string& text) override { count = text; }
+  void message(const std::string& text, MessageIcon icon) override { messages.emplace_back(text, icon); }
+  void processEvents() override {
+    if (onEvents) onEvents();
+  }
+  void closeWindow() override {
+    closed = true;
+    closedWhileRunning = controller->running();
+  }
+  bool pageHasTexture() const override { return texture; }
+  bool headerIsGraphicOrFile() const override { return header; }
+  bool prepareRun(PageLayout& layout, PageCount& pages) override {
+    ++prepared;
+    layout.pageWidth = 1000;
+    layout.pageHeight = 600;
+    layout.labelWidth = 50;
+    layout.labelHeight = 30;
+    layout.labelCount = labelCount;
+    pages = {labelCount > 0 ? 2 : 0, 2, 2, labelCount};
+    return labelCount > 0;
+  }
+  void resetRun() override { ++resets; }
+  ImageJobRun& labels() override { return run; }
+};
+
+class ImagesControllerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ =
+        std::filesystem::temp_directory_path() /
+        ("qb_images_ctl_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    window_.controller = &controller_;
+    fields_ = {" " + platform::fromNativePath(folder_) + "/ ", " lbl ", "96", "96", false, 1};
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  size_t fileCount() const {
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder_), {}));
+  }
+
+  std::filesystem::path folder_;
+  Window window_;
+  ImagesController controller_{window_, window_};
+  ImagesWindowFields fields_;
+};
+
+TEST_F(ImagesControllerTest, RefusalsBeforeAnythingIsDrawn) {
+  struct Row {
+    int line;
+    std::function<void(ImagesWindowFields&, Window&)> change;
+    const char* message;
+  } rows[] = {
+      {__LINE__, [](auto& f, auto&) { f.dpiXText = "0"; }, "分辨率无效！"},
+      {__LINE__, [](auto& f, auto&) { f.dpiYText = "-5"; }, "分辨率无效！"},
+      {__LINE__, [](auto& f, auto&) { f.dpiXText = "abc"; }, "分辨率无效！"},
+      {__LINE__, [](auto& f, auto&) { f.folder = "   "; }, "请选择要保存的目录！"},
+      {__LINE__, [](auto&, auto& w) { w.texture = true; }, "您好，本功能不支持页面底纹！"},
+      {__LINE__, [](auto&, auto& w) { w.header = true; }, "您好，本功能不支持页眉图形和页眉文件！"},
+      {__LINE__, [](auto&, auto& w) { w.labelCount = 0; }, "您好，页面尺寸或标签数量无效！"},
+  };
+  for (const Row& row : rows) {
+    Window window;
+    ImagesController controller(window, window);
+    window.controller = &controller;
+    ImagesWindowFields fields = fields_;
+    row.change(fields, window);
+    controller.confirm(fields);
+    ASSERT_EQ(window.messages.size(), 1u) << row.line;
+    EXPECT_EQ(window.messages[0].first, gbk(row.message)) << row.line;
+    EXPECT_EQ(window.messages[0].second, MessageIcon::Exclamation) << row.line;
+    EXPECT_EQ(window.resets, 0) << row.line;
+  }
+  EXPECT_EQ(fileCount(), 0u);
+}
+
+TEST_F(ImagesControllerTest, CompletionAfterEveryImageAndSecondConfirmIgnored) {
+  window_.onEvents = [&] { controller_.confirm(fields_); };  // a second OK during the job
+  controller_.confirm(fields_);
+  EXPECT_EQ(window_.prepared, 1);
+  EXPECT_EQ(fileCount(), 2u);
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "lbl1.bmp"));
+  EXPECT_EQ(controller_.lastImageFolder(), platform::fromNativePath(folder_) + "/");
+  ASSERT_EQ(window_.messages.size(), 1u);
+  EXPECT_EQ(window_.messages[0].first, gbk("图片保存完成！"));
+  EXPECT_EQ(window_.messages[0].second, MessageIcon::Information);
+  EXPECT_EQ(window_.resets, 1);
+  EXPECT_FALSE(window_.closed);
+}
+
+TEST_F(ImagesControllerTest, CancelClosesOnlyAfterTheJobReturned) {
+  int labels = 0;
+  window_.run.duringLabel = [&] {
+    if (++labels == 5) controller_.cancel();
+  };
+  controller_.confirm(fields_);
+  EXPECT_TRUE(window_.closed);
+  EXPECT_FALSE(window_.closedWhileRunning);
+  EXPECT_EQ(window_.resets, 1);
+  EXPECT_EQ(fileCount(), 1u);  // the page in progress is not written
+  EXPECT_TRUE(window_.messages.empty());
+  EXPECT_FALSE(controller_.running());
+}
+
+TEST_F(ImagesControllerTest, FailedWritesAndOversizedPagesAreReported) {
+  fields_.folder = platform::fromNativePath(folder_) + "/missing/";
+  controller_.confirm(fields_);
+  ASSERT_EQ(window_.messages.size(), 1u);
+  EXPECT_EQ(window_.messages[0].second, MessageIcon::Stop);
+  EXPECT_EQ(window_.messages[0].first.rfind(gbk("图片保存失败："), 0), 0u);
+
+  window_.messages.clear();
+  fields_.dpiXText = fields_.dpiYText = "90000";
+  controller_.confirm(fields_);
+  ASSERT_EQ(window_.messages.size(), 1u);
+  EXPECT_EQ(window_.messages[0].first, gbk("分辨率过高，页面图片无法生成！"));
+}
+
+TEST_F(ImagesControllerTest, CancelWhenIdleClosesAtOnce) {
+  controller_.cancel();
+  EXPECT_TRUE(window_.closed);
+}
+
+}  // namespace
+}  // namespace qb::print
