@@ -1,14 +1,18 @@
 // Two-dimensional codes encoded and drawn on the raster surface at 300 dpi,
-// in all four rotations, decode with zxing-cpp to their data.
+// in all four rotations, decode with zxing-cpp to their data; MicroPDF417,
+// which zxing-cpp cannot read, is sampled back and read structurally.
 
 #include <gtest/gtest.h>
 
 #include <QTransform>
 
 #include "platform/gdi/dib.h"
+#include "platform/text.h"
 #include "render/barcode/raster_surface_symbols.h"
 #include "render/drawing_state.h"
 #include "support/decode.h"
+#include "support/module_sampler.h"
+#include "support/run_rows_image.h"
 
 namespace qb::render {
 namespace {
@@ -72,6 +76,56 @@ TEST(RasterSymbols, EveryRotationDecodesAt300Dpi) {
       ASSERT_TRUE(decoded.ok) << decoded.error;
       EXPECT_EQ(decoded.text, r.expected);
     }
+  }
+  setOutputDpi(96);
+}
+
+// zxing-cpp cannot read MicroPDF417: the drawn modules are sampled back into
+// run rows and read by the structural reader.
+TEST(RasterSymbols, MicroPdf417SamplesBackInEveryRotation) {
+  setOutputDpi(300);
+  struct Row {
+    int line;
+    std::string data;
+    int columns = 0;  // 0 automatic
+    int rows = 0;
+    int aspect = 2;
+  } rows[] = {
+      {__LINE__, "MicroPDF417 text"},
+      {__LINE__, "12345678901234567890123456789012", 2},
+      {__LINE__,
+       std::string("ctl\x01\xFF"
+                   "byte",
+                   9),
+       3},
+      {__LINE__, platform::gbk("条码标签"), 4},
+      {__LINE__, "Tall rows", 1, 0, 4},
+      {__LINE__, "One column, many rows", 1, 24, 1},
+  };
+  for (const Row& r : rows) {
+    document::Code2DSettings c = code(104, r.data);
+    c.microPdf417.request.columns = r.columns;
+    c.microPdf417.request.rows = r.rows;
+    c.microPdf417.aspect = r.aspect;
+    const std::optional<EncodedSymbol> symbol = encodeCode2D(c, c.data);
+    ASSERT_TRUE(symbol.has_value()) << r.line;
+    const test::ModuleGrid grid{test::runRowWidth(symbol->rows.at(0)), static_cast<int>(symbol->rows.size())};
+    for (int rotation : {0, 90, 180, 270}) {
+      SCOPED_TRACE("row at line " + std::to_string(r.line) + ", rotation " + std::to_string(rotation));
+      const test::MicroPdf417Reading reading =
+          test::readRenderedMicroPdf417(drawn(c, *symbol, rotation), grid);
+      ASSERT_TRUE(reading.ok) << reading.error;
+      EXPECT_EQ(reading.data, r.data);
+      if (r.columns != 0) {
+        EXPECT_EQ(reading.columns, r.columns);
+      }
+      if (r.rows != 0) {
+        EXPECT_EQ(reading.rows, r.rows);
+      }
+    }
+    // a mirrored symbol has its row patterns backwards
+    EXPECT_FALSE(test::readRenderedMicroPdf417(drawn(c, *symbol, 0).mirrored(true, false), grid).ok)
+        << r.line;
   }
   setOutputDpi(96);
 }
