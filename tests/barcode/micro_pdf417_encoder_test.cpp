@@ -124,12 +124,6 @@ TEST(MicroPdf417Module, RequestChecksAndFailures) {
   EXPECT_EQ(out, lastEncodedRows());
 }
 
-int checkWordsOf(int columns, int rows) {
-  for (const MicroPdf417Size& size : microPdf417Sizes())
-    if (size.columns == columns && size.rows == rows) return size.checkWords;
-  return -1;
-}
-
 TEST(MicroPdf417Read, EverySizeReadsBack) {
   // capacities of the standard's 34 sizes (columns x rows - check words)
   const int capacity[34] = {4,  7,  10, 12, 16, 20, 8, 13, 19, 24, 29, 33, 37, 6,  10, 14,  18,
@@ -167,10 +161,7 @@ TEST(MicroPdf417Read, DataOfEveryKindReadsBack) {
   for (const std::string& text : texts) {
     ModuleRunRows rows;
     ASSERT_EQ(encodeMicroPdf417(text, 0, 0, rows), 1) << text;
-    int width = test::runRowWidth(rows[0]);
-    int columns = width == 38 ? 1 : width == 55 ? 2 : width == 82 ? 3 : 4;
-    test::MicroPdf417Reading reading =
-        test::readMicroPdf417(rows, checkWordsOf(columns, static_cast<int>(rows.size())));
+    test::MicroPdf417Reading reading = test::readMicroPdf417(rows);
     ASSERT_TRUE(reading.ok) << text << ": " << reading.error;
     // padding 900 may follow the data
     EXPECT_EQ(reading.data, text) << text;

@@ -275,4 +275,24 @@ std::string decodePdf417DataWords(const std::vector<int>& words) {
   return out;
 }
 
+int microPdf417CheckWords(int columns, int rows) {
+  for (const barcode::MicroPdf417Size& size : barcode::microPdf417Sizes())
+    if (size.columns == columns && size.rows == rows) return size.checkWords;
+  return -1;
+}
+
+int microPdf417DataColumns(int modules) {
+  for (int columns = 1; columns <= 4; ++columns)
+    if (modules == 38 + 17 * (columns - 1) + (columns >= 3 ? 10 : 0)) return columns;
+  return 0;
+}
+
+MicroPdf417Reading readMicroPdf417(const barcode::ModuleRunRows& rows) {
+  if (rows.empty()) return {.ok = false, .error = "no rows"};
+  const int checkWords =
+      microPdf417CheckWords(microPdf417DataColumns(runRowWidth(rows[0])), static_cast<int>(rows.size()));
+  if (checkWords < 0) return {.ok = false, .error = "no MicroPDF417 size of that width and height"};
+  return readMicroPdf417(rows, checkWords);
+}
+
 }  // namespace qb::test

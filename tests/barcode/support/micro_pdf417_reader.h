@@ -20,6 +20,17 @@ struct MicroPdf417Reading {
   std::string data;            // the decoded data words
 };
 
+// Check words of the size with that many data columns and rows; -1 when no
+// size has them.
+int microPdf417CheckWords(int columns, int rows);
+
+// Data columns (1 .. 4) of a symbol `modules` wide; 0 for any other width.
+int microPdf417DataColumns(int modules);
+
+// Reads the symbol with the check word count of its size, found from the
+// width and the row count.
+MicroPdf417Reading readMicroPdf417(const barcode::ModuleRunRows& rows);
+
 MicroPdf417Reading readMicroPdf417(const barcode::ModuleRunRows& rows, int checkWords);
 
 // Decodes PDF417-family data code words (text, byte and numeric compaction).

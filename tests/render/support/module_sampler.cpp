@@ -1,33 +1,9 @@
 #include "support/module_sampler.h"
 
-#include "barcode/twod/micro_pdf417_tables.h"
-
 namespace qb::test {
 namespace {
 
 bool isDark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
-
-// Columns of modules: 1 .. 4 data columns give 38, 55, 82 and 99 modules.
-int dataColumns(int moduleColumns) {
-  switch (moduleColumns) {
-    case 38:
-      return 1;
-    case 55:
-      return 2;
-    case 82:
-      return 3;
-    case 99:
-      return 4;
-    default:
-      return 0;
-  }
-}
-
-int checkWordsOf(int columns, int rows) {
-  for (const barcode::MicroPdf417Size& size : barcode::microPdf417Sizes())
-    if (size.columns == columns && size.rows == rows) return size.checkWords;
-  return -1;
-}
 
 }  // namespace
 
@@ -56,11 +32,9 @@ barcode::ModuleRunRows sampleRunRows(const QImage& image, const ModuleGrid& grid
 }
 
 MicroPdf417Reading readRenderedMicroPdf417(const QImage& image, const ModuleGrid& grid) {
-  const int checkWords = checkWordsOf(dataColumns(grid.columns), grid.rows);
-  if (checkWords < 0) return {.ok = false, .error = "no MicroPDF417 size of that grid"};
   const barcode::ModuleRunRows rows = sampleRunRows(image, grid);
   if (rows.empty()) return {.ok = false, .error = "no symbol in the image"};
-  return readMicroPdf417(rows, checkWords);
+  return readMicroPdf417(rows);
 }
 
 }  // namespace qb::test

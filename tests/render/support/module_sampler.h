@@ -24,8 +24,7 @@ std::optional<QRect> darkBoundingBox(const QImage& image);
 // empty when the image holds no dark pixel.
 barcode::ModuleRunRows sampleRunRows(const QImage& image, const ModuleGrid& grid);
 
-// Samples a rendered upright MicroPDF417 symbol of that grid and reads it
-// with the check word count of its size.
+// Samples a rendered upright MicroPDF417 symbol of that grid and reads it.
 MicroPdf417Reading readRenderedMicroPdf417(const QImage& image, const ModuleGrid& grid);
 
 }  // namespace qb::test
