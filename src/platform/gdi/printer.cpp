@@ -3,6 +3,8 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <cmath>
 
 #include "platform/gdi/font_engine.h"
@@ -31,14 +33,30 @@ PrinterInfo builtInPrinter() {
   return info;
 }
 
+// The resolution CUPS gives the queue by default (its PPD's Resolution
+// choice), as the standard client lists it: "Resolution/...: 150dpi
+// *300dpi". Qt reports its own 72 dpi for many queues instead. 0 when
+// the client cannot tell.
+int cupsDefaultResolution(const QString& queue) {
+  QProcess lpoptions;
+  lpoptions.start("lpoptions", {"-p", queue, "-l"});
+  if (!lpoptions.waitForStarted(3000) || !lpoptions.waitForFinished(5000) || lpoptions.exitCode() != 0)
+    return 0;
+  const QString out = QString::fromLocal8Bit(lpoptions.readAllStandardOutput());
+  static const QRegularExpression choice(R"(^(?:Resolution|PrinterResolution)/[^:]*:.*\*(\d+)(?:x\d+)?dpi)",
+                                         QRegularExpression::MultilineOption);
+  const QRegularExpressionMatch match = choice.match(out);
+  return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
 PrinterInfo cupsPrinter(const QPrinterInfo& q) {
   PrinterInfo info;
   info.name = fromQString(q.printerName());
   info.isDefault = q.isDefault();
   // The printer's own resolution, not Qt's high-resolution mode (which
   // would make every page a 1200-dpi bitmap).
-  QPrinter printer(q, QPrinter::PrinterResolution);
-  info.defaultDpi = printer.resolution();
+  const int cupsDpi = cupsDefaultResolution(q.printerName());
+  info.defaultDpi = cupsDpi > 0 ? cupsDpi : QPrinter(q, QPrinter::PrinterResolution).resolution();
   for (int dpi : q.supportedResolutions()) info.resolutions.push_back(dpi);
   if (info.resolutions.empty()) info.resolutions = {info.defaultDpi};
   for (const QPageSize& size : q.supportedPageSizes()) info.papers.push_back(paperOf(size));

@@ -1,0 +1,90 @@
+// Printing through a real CUPS queue: the private cupsd and cups-pdf queue
+// that scripts/test-services/cups.sh starts for the test run. The PDF that
+// cups-pdf writes is read back, rasterised and decoded.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QThread>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "barcode/linear/check_digits.h"
+#include "platform/gdi/printer.h"
+#include "print/print_command.h"
+#include "print/printer_access.h"
+#include "support/decode.h"
+#include "support/pdf_pages.h"
+#include "support/sample_labels.h"
+
+namespace qb::print {
+namespace {
+
+struct CupsQueue {
+  std::string printer;
+  std::string out;
+};
+
+std::optional<CupsQueue> testQueue() {
+  const char* printer = std::getenv("QB_TEST_CUPS_PRINTER");
+  const char* out = std::getenv("QB_TEST_CUPS_OUT");
+  if (printer == nullptr || out == nullptr) return std::nullopt;
+  return CupsQueue{printer, out};
+}
+
+// The first PDF of the folder once pdfinfo can read it whole.
+std::string waitForPdf(const std::string& folder) {
+  for (int i = 0; i < 120; ++i) {
+    const QStringList files = QDir(QString::fromStdString(folder)).entryList({"*.pdf"}, QDir::Files);
+    for (const QString& name : files) {
+      const std::string path = folder + "/" + name.toStdString();
+      if (test::pdfInfo(path).pages > 0) return path;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  }
+  return {};
+}
+
+#define SKIP_WITHOUT_CUPS(queue)                                       \
+  if (!(queue))                                                        \
+  GTEST_SKIP() << "no test CUPS queue: cupsd could not be started by " \
+                  "scripts/test-services/cups.sh (run the tests through ./test.sh)"
+
+TEST(PrintCups, QueueIsListedWithItsResolution) {
+  const auto queue = testQueue();
+  SKIP_WITHOUT_CUPS(queue);
+  const auto info = platform::gdi::findPrinter(queue->printer);
+  ASSERT_TRUE(info.has_value());
+  EXPECT_FALSE(info->builtIn);
+  const int dpi = getPrinterPrintQuality(queue->printer);
+  EXPECT_GT(dpi, 0);
+  EXPECT_GT(normalizePrinterResolution(dpi), 0) << dpi;
+}
+
+TEST(PrintCups, LabelsPrintedThroughCupsPdfDecode) {
+  const auto queue = testQueue();
+  SKIP_WITHOUT_CUPS(queue);
+  document::LabelDocument doc = test::sampleSheetLabel(4);
+  PrintCommandOptions options;
+  options.printerName = queue->printer;
+  const PrintCommandResult result = runPrintCommand(doc, options);
+  ASSERT_TRUE(result.printed) << result.job.error;
+  EXPECT_TRUE(result.pdfFile.empty());
+  const std::string pdf = waitForPdf(queue->out);
+  ASSERT_FALSE(pdf.empty()) << "cups-pdf wrote no PDF into " << queue->out;
+  const test::PdfInfo info = test::pdfInfo(pdf);
+  EXPECT_EQ(info.pages, 1);
+  EXPECT_NEAR(info.width, 595.3, 2.0);
+  const QImage page = test::rasterPage(pdf, 1);
+  ASSERT_FALSE(page.isNull());
+  const SlotPosition p = slotPosition(printEngine().layout(), 1, 0);  // the fourth label
+  const QImage ean = test::cropMm100(page, p.x + test::kEanX1 - 250, p.y + test::kEanY1 - 200,
+                                     p.x + test::kQrX1 - 50, p.y + 3700);
+  const ::qb::test::Decoded code = ::qb::test::decodeImage(ean, {.format = "EAN13", .characterSet = {}});
+  ASSERT_TRUE(code.ok) << code.error;
+  EXPECT_EQ(code.text, "690123456792" + barcode::computeCheckDigit(24, "690123456792", 0));
+}
+
+}  // namespace
+}  // namespace qb::print
