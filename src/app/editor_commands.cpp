@@ -1,6 +1,7 @@
 #include "app/editor_commands.h"
 
 #include "app/command_registry.h"
+#include "app/label_history.h"
 #include "app/menu_commands.h"
 
 namespace qb::app {
@@ -76,6 +77,7 @@ void layerOrderCommand(int which) {
 
 void installEditorHooks(const EditorHooks& hooks) {
   editorHooks() = hooks;
+  fillHistoryHooks(editorHooks());
   registerIf(hooks.selectAll, "selectAllCommand", [](int) { selectAllCommand(); });
   registerIf(hooks.invertSelection, "invertSelectionCommand", [](int) { invertSelectionCommand(); });
   registerIf(hooks.selectByKind, "selectByKind", [](int kind) { selectByKindCommand(kind); });

@@ -24,6 +24,7 @@
 #include "app/canvas_widget.h"
 #include "app/colour_picker.h"
 #include "app/command_registry.h"
+#include "app/document_views.h"
 #include "app/editor_settings.h"
 #include "app/frame.h"
 #include "app/menu_commands.h"
@@ -71,7 +72,8 @@ std::optional<float> zoomOutStep(float zoom) {
   return next;
 }
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), views_(std::make_unique<DocumentViews>(*this)) {
   setObjectName(u("Quilbar 通用条码标签设计系统"));
   setWindowTitle(u("Quilbar 通用条码标签设计系统"));
   client_ = new QWidget(this);

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QRect>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class QComboBox;
@@ -18,6 +19,7 @@ class QToolBar;
 namespace qb::app {
 
 class CanvasWidget;
+class DocumentViews;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -35,6 +37,8 @@ class MainWindow : public QMainWindow {
   QAction* menuAction(const QString& caption) const;
   QWidget* client() const { return client_; }
   CanvasWidget* canvas() const { return canvas_; }
+  // What the refresh after loading and the undo history ask of this window.
+  DocumentViews& documentViews() { return *views_; }
 
   // Zoom (View menu, toolbar codes 14 and 15).
   void zoomIn();
@@ -81,6 +85,7 @@ class MainWindow : public QMainWindow {
 
   QWidget* client_ = nullptr;
   CanvasWidget* canvas_ = nullptr;
+  std::unique_ptr<DocumentViews> views_;
   // Remembered sizes of the collapsible bars; 0 while the bar is shown.
   int drawToolbarWidth_ = 0;
   int alignToolbarHeight_ = 0;

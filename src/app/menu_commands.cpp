@@ -10,7 +10,9 @@
 #include "app/command_registry.h"
 #include "app/editor_commands.h"
 #include "app/editor_settings.h"
+#include "app/file_commands.h"
 #include "app/frame.h"
+#include "app/label_history.h"
 #include "app/login.h"
 #include "app/main_window.h"
 #include "app/services.h"
@@ -194,7 +196,7 @@ bool saveAsCommand() {
     }
     // The label takes the new path only once it is stored there.
     document.currentFilePath = path;
-    document.documentModified = 0;
+    markHistorySaved();
     if (w) w->showDocumentCaption();
     commands().run("addRecentFile");
     saved = true;
@@ -234,7 +236,13 @@ void registerFrameCommands() {
   auto on = [&r](const char* name, std::function<void()> f) {
     r.registerCommand(u(name), [f](int) { f(); });
   };
+  installUndoHistory();
+  fillHistoryHooks(editorHooks());
+  registerFileCommands();
   on("saveAsCommand", [] { saveAsCommand(); });
+  on("runUndoCommand", runUndoCommand);
+  on("runRedoCommand", runRedoCommand);
+  on("takeSnapshot", takeFrameSnapshot);
   on("openSettingsWindow", [] { openSettingsWindow(); });
   on("openHelp", [] { openHelp(); });
   on("openAboutWindow", [] { openAboutWindow(); });

@@ -5,6 +5,7 @@
 
 #include "app/command_registry.h"
 #include "app/frame.h"
+#include "app/label_history.h"
 #include "app/menu_commands.h"
 #include "document/label_document.h"
 #include "file/label_file_writer.h"
@@ -27,7 +28,7 @@ bool saveLabelToItsPath() {
     showMessage("文件保存失败！", MessageIcon::Stop);
     return false;
   }
-  document.documentModified = 0;
+  markHistorySaved();
   return true;
 }
 

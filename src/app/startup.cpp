@@ -16,6 +16,7 @@
 #include "app/canvas_widget.h"
 #include "app/command_registry.h"
 #include "app/editor_settings.h"
+#include "app/file_commands.h"
 #include "app/frame.h"
 #include "app/login.h"
 #include "app/main_window.h"
@@ -28,7 +29,7 @@
 #include "app/tooltip_window.h"
 #include "app/translation.h"
 #include "document/label_document.h"
-#include "file/label_file_reader.h"
+#include "file/undo_capacity.h"
 #include "platform/ini.h"
 #include "platform/process.h"
 #include "platform/text.h"
@@ -37,29 +38,6 @@ namespace qb::app {
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
-// The codec's prompts shown through the program's dialogs.
-class FramePrompts : public file::OpenPrompts {
- public:
-  bool askPassword(const std::string& title, std::string& entered) override {
-    auto text = showInputBox({}, platform::toQString(title), {}, platform::InputMode::Password);
-    if (!text) return false;
-    entered = platform::fromQString(*text);
-    return true;
-  }
-  void showError(const std::string& message) override {
-    platform::dialogs().message({platform::toQString(message), u(kMessageTitle), platform::MessageIcon::Stop,
-                                 platform::MessageButtons::Ok});
-  }
-};
-
-bool openWithCodec(std::string& path) {
-  FramePrompts prompts;
-  file::OpenOptions options;
-  options.prompts = &prompts;
-  options.translate = [](const std::string& text) { return translateText(text); };
-  return file::openLabelFile(path, labelDocument(), options).opened;
-}
 
 void initEditorState(MainWindow& window) {
   installFatalErrorHandler();
@@ -119,7 +97,7 @@ StartAction classifyCommandLine(const std::vector<std::string>& args) {
 }
 
 StartupHooks& startupHooks() {
-  static StartupHooks hooks{openWithCodec};
+  static StartupHooks hooks{openLabelWithCodec};
   return hooks;
 }
 
@@ -159,23 +137,12 @@ void loadViewSettings(MainWindow& window) {
   labelDocument().zoomFactor = editorSettings().zoomFactor;
   window.updateZoomStatus(editorSettings().zoomFactor);
   window.applyViewColours();
-  if (services().setHistoryCapacity) services().setHistoryCapacity(editorSettings().undoDepth + 1);
+  if (services().setHistoryCapacity) services().setHistoryCapacity(file::configuredHistoryCapacity());
   window.updatePrinterStatus(QPrinterInfo::defaultPrinterName());
 }
 
 bool openLabelFromCommandLine(MainWindow& window, std::string path) {
-  if (!startupHooks().openLabel(path)) return false;
-  document::LabelDocument& document = labelDocument();
-  commands().run("addRecentFile");
-  document.documentOpen = 1;
-  document.currentFilePath = path;
-  window.setUpdatesEnabled(false);
-  if (services().refreshAfterLoad) services().refreshAfterLoad();
-  window.setUpdatesEnabled(true);
-  if (services().resetHistory) services().resetHistory();
-  window.showDocumentCaption();
-  window.focusCanvas();
-  if (document.designHeader.showTipOnOpen) showLabelTip(document);
+  if (!openLabelAndShow(window, std::move(path))) return false;
   if (startLoginWanted()) loginCommand();
   return true;
 }

@@ -55,17 +55,17 @@ TEST_F(MainWindowTest, ControlsAndMenusCarryTheirNames) {
 }
 
 TEST_F(MainWindowTest, CommandsWithoutOwnerAreDisabled) {
-  EXPECT_FALSE(window->menuAction(u("撤消(&U)"))->isEnabled());
+  EXPECT_FALSE(window->menuAction(u("剪切(&X)"))->isEnabled());
   EXPECT_FALSE(window->menuAction(u("工具条_新建"))->isEnabled());
   EXPECT_TRUE(window->menuAction(u("系统设置..."))->isEnabled());
   EXPECT_TRUE(window->menuAction(u("放大"))->isEnabled());
   int runs = 0;
-  app::commands().registerCommand(u("runUndoCommand"), [&runs](int) { ++runs; });
-  EXPECT_TRUE(window->menuAction(u("撤消(&U)"))->isEnabled());
-  window->menuAction(u("工具条_撤消"))->trigger();
+  app::commands().registerCommand(u("runCutCommand"), [&runs](int) { ++runs; });
+  EXPECT_TRUE(window->menuAction(u("剪切(&X)"))->isEnabled());
+  window->menuAction(u("工具条_剪切"))->trigger();
   EXPECT_EQ(runs, 1);
-  app::commands().unregisterCommand(u("runUndoCommand"));
-  EXPECT_FALSE(window->menuAction(u("撤消(&U)"))->isEnabled());
+  app::commands().unregisterCommand(u("runCutCommand"));
+  EXPECT_FALSE(window->menuAction(u("剪切(&X)"))->isEnabled());
 }
 
 TEST_F(MainWindowTest, LayoutAtTwoSizes) {

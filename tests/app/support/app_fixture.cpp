@@ -6,6 +6,7 @@
 
 #include "app/editor_settings.h"
 #include "app/frame.h"
+#include "app/label_history.h"
 #include "app/menu_commands.h"
 #include "document/label_document.h"
 #include "platform/files.h"
@@ -38,10 +39,12 @@ void resetFrame() {
   ensureApplication();
   freshProgramFolder();
   app::registerFrameCommands();
+  app::setMainWindow(nullptr);
   document::labelDocument() = document::LabelDocument{};
+  // No step of an earlier test can be undone into this one.
+  app::undoHistory().resetHistory();
   app::editorSettings() = app::EditorSettings{};
   app::frameState() = app::FrameState{};
-  app::setMainWindow(nullptr);
 }
 
 void FrameTest::TearDown() { app::setMainWindow(nullptr); }

@@ -1,0 +1,73 @@
+#include "app/document_views.h"
+
+#include <QAction>
+#include <QToolBar>
+
+#include "app/canvas_widget.h"
+#include "app/label_history.h"
+#include "app/main_window.h"
+#include "app/small_dialogs.h"
+#include "app/toolbar_icons.h"
+#include "app/translation.h"
+#include "platform/text.h"
+
+namespace qb::app {
+namespace {
+
+const char* const kEnabledLookProperty = "qbEnabledLook";
+
+QAction* toolbarAction(const MainWindow& window, const char* buttonName) {
+  auto* toolbar = window.control<QToolBar>(QString::fromUtf8("标准工具条组件"));
+  if (!toolbar) return nullptr;
+  return toolbar->findChild<QAction*>(QString::fromUtf8(buttonName));
+}
+
+}  // namespace
+
+void DocumentViews::scrollToBars() { redrawCanvas(); }
+
+void DocumentViews::redrawCanvas() {
+  if (CanvasWidget* canvas = window_.canvas()) canvas->update();
+}
+
+void DocumentViews::setCaption(const std::string& caption) {
+  window_.setWindowTitle(platform::toQString(caption));
+}
+
+void DocumentViews::focusCanvas() { window_.focusCanvas(); }
+
+void DocumentViews::suppressControlEvents(bool on) {
+  if (on)
+    suppressed_.emplace();
+  else
+    suppressed_.reset();
+}
+
+void DocumentViews::showLabelTip(const std::string& /*workName*/, const std::string& /*description*/) {
+  // The tip window reads both texts from the label itself.
+  qb::app::showLabelTip(labelDocument());
+}
+
+void DocumentViews::refreshAfterRestore() {
+  file::RefreshOptions options;
+  options.rescroll = false;
+  options.history = &undoHistory();
+  options.translate = [](const std::string& text) { return translateText(text); };
+  file::refreshAfterLoad(labelDocument(), *this, options);
+}
+
+void DocumentViews::showButtonPicture(const char* buttonName, bool enabledLook) {
+  QAction* action = toolbarAction(window_, buttonName);
+  if (!action) return;
+  QIcon picture = toolbarIcon(action->objectName(), action->toolTip());
+  if (!enabledLook) picture = QIcon(picture.pixmap(QSize(22, 22), QIcon::Disabled));
+  action->setIcon(picture);
+  action->setProperty(kEnabledLookProperty, enabledLook);
+}
+
+bool buttonShowsEnabled(const MainWindow& window, const char* buttonName) {
+  QAction* action = toolbarAction(window, buttonName);
+  return action && action->property(kEnabledLookProperty).toBool();
+}
+
+}  // namespace qb::app

@@ -1,0 +1,155 @@
+#include "app/file_commands.h"
+
+#include "app/command_registry.h"
+#include "app/document_views.h"
+#include "app/frame.h"
+#include "app/label_history.h"
+#include "app/main_window.h"
+#include "app/services.h"
+#include "app/shut_down.h"
+#include "app/small_dialogs.h"
+#include "app/startup.h"
+#include "app/translation.h"
+#include "data/run/print_quantity.h"
+#include "document/label_document.h"
+#include "file/label_file_reader.h"
+#include "platform/text.h"
+#include "render/text_metrics.h"
+
+namespace qb::app {
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+const char* const kNewLabelFromDefaults = "newLabelFromDefaults";
+
+// The codec's prompts shown through the program's dialogs.
+class FramePrompts : public file::OpenPrompts {
+ public:
+  bool askPassword(const std::string& title, std::string& entered) override {
+    auto text = showInputBox({}, platform::toQString(title), {}, platform::InputMode::Password);
+    if (!text) return false;
+    entered = platform::fromQString(*text);
+    return true;
+  }
+  void showError(const std::string& message) override {
+    platform::dialogs().message({platform::toQString(message), u(kMessageTitle), platform::MessageIcon::Stop,
+                                 platform::MessageButtons::Ok});
+  }
+};
+
+std::optional<document::FontFaceDetails> installedFace(const std::string& face) {
+  auto record = render::findInstalledFont(face);
+  if (!record) return std::nullopt;
+  return render::faceDetailsOf(*record);
+}
+
+bool canvasUsable() {
+  MainWindow* w = mainWindow();
+  return w && w->canvasEnabled();
+}
+
+void resetHistory() {
+  if (services().resetHistory) services().resetHistory();
+}
+
+void focusCanvas() {
+  if (MainWindow* w = mainWindow()) w->focusCanvas();
+}
+
+// 新建 follows the new-label defaults: offered while they are, unless
+// another owner registered its own 新建.
+void offerNewLabelWithDefaults() {
+  static bool ours = false;
+  CommandRegistry& r = commands();
+  bool wanted = r.has(u(kNewLabelFromDefaults));
+  if (wanted && !r.has(u("newLabelCommand"))) {
+    ours = true;
+    r.registerCommand(u("newLabelCommand"), [](int) { newLabelCommand(); });
+  } else if (!wanted && ours) {
+    ours = false;
+    r.unregisterCommand(u("newLabelCommand"));
+  }
+}
+
+}  // namespace
+
+bool openLabelWithCodec(std::string& path) {
+  FramePrompts prompts;
+  file::OpenOptions options;
+  options.prompts = &prompts;
+  options.translate = [](const std::string& text) { return translateText(text); };
+  options.findInstalledFont = installedFace;
+  options.checkQuantity = data::checkQuantityField;
+  return file::openLabelFile(path, labelDocument(), options).opened;
+}
+
+bool openLabelAndShow(MainWindow& window, std::string path) {
+  if (!startupHooks().openLabel(path)) return false;
+  document::LabelDocument& document = labelDocument();
+  commands().run("addRecentFile");
+  document.documentOpen = 1;
+  document.currentFilePath = path;
+  window.setUpdatesEnabled(false);
+  if (services().refreshAfterLoad) services().refreshAfterLoad();
+  window.setUpdatesEnabled(true);
+  resetHistory();
+  window.showDocumentCaption();
+  window.focusCanvas();
+  if (document.designHeader.showTipOnOpen) showLabelTip(document);
+  return true;
+}
+
+void newLabelCommand() {
+  if (!canvasUsable() || !askSaveChanges()) return;
+  commands().run(u(kNewLabelFromDefaults));
+  resetHistory();
+  focusCanvas();
+}
+
+void openLabelCommand() {
+  MainWindow* w = mainWindow();
+  if (!w || !askSaveChanges()) return;
+  platform::FileRequest request;
+  request.title = translateText(u("打开"));
+  request.filter = translateText(u("标签文件 (*.qbx)"));
+  std::optional<QString> chosen = platform::dialogs().chooseFile(request);
+  if (chosen) openLabelAndShow(*w, platform::fromQString(*chosen));
+  w->focusCanvas();
+}
+
+void saveLabelCommand() {
+  if (!canvasUsable() || labelDocument().documentOpen == 0) return;
+  if (!saveLabelToItsPath()) return;
+  resetHistory();
+  focusCanvas();
+}
+
+void closeLabelCommand() {
+  document::LabelDocument& document = labelDocument();
+  if (document.documentOpen == 0 || !askSaveChanges()) return;
+  float zoom = document.zoomFactor;
+  document = document::LabelDocument{};
+  document.zoomFactor = zoom;
+  // Nothing the closed label did can be undone into the empty designer.
+  resetHistory();
+  if (MainWindow* w = mainWindow()) {
+    w->showDocumentCaption();
+    w->documentViews().redrawCanvas();
+  }
+}
+
+void registerFileCommands() {
+  CommandRegistry& r = commands();
+  r.registerCommand(u("openLabelCommand"), [](int) { openLabelCommand(); });
+  r.registerCommand(u("saveLabelCommand"), [](int) { saveLabelCommand(); });
+  r.registerCommand(u("closeLabelCommand"), [](int) { closeLabelCommand(); });
+  static bool following = false;
+  if (!following) {
+    QObject::connect(&r, &CommandRegistry::commandsChanged, &r, offerNewLabelWithDefaults);
+    following = true;
+  }
+  offerNewLabelWithDefaults();
+}
+
+}  // namespace qb::app

@@ -1,0 +1,266 @@
+// The label menu's file commands and the undo history as the main window
+// runs them: open, save, close and undo/redo through the registry, with the
+// dialogs answered from a script.
+#include "app/file_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <fstream>
+
+#include "app/command_registry.h"
+#include "app/document_views.h"
+#include "app/frame.h"
+#include "app/label_history.h"
+#include "app/main_window.h"
+#include "document/label_document.h"
+#include "file/label_file_reader.h"
+#include "file/label_file_writer.h"
+#include "platform/text.h"
+#include "support/app_fixture.h"
+
+namespace app = qb::app;
+namespace document = qb::document;
+using qb::platform::MessageAnswer;
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+class FileCommandsTest : public qb::apptest::FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    folder = qb::apptest::freshProgramFolder();
+    window = std::make_unique<app::MainWindow>();
+    app::setMainWindow(window.get());
+  }
+
+  // A label of the given width written by the codec, as a user would find it on disk.
+  std::string writeLabel(const char* name, float width) {
+    document::LabelDocument stored;
+    stored.labelPage.width = width;
+    stored.labelPage.height = 30.0f;
+    stored.documentOpen = 1;
+    std::string path = (folder / name).string();
+    EXPECT_TRUE(qb::file::saveLabelFile(path, stored));
+    return path;
+  }
+  // The width stored in the file, read back by the codec.
+  float widthOnDisk(std::string path) {
+    document::LabelDocument read;
+    EXPECT_TRUE(qb::file::openLabelFile(path, read, {}).opened);
+    return read.labelPage.width;
+  }
+  void openThroughCommand(const std::string& path) {
+    dialogs.answerFile(qb::platform::toQString(path));
+    app::commands().run(u("openLabelCommand"));
+  }
+  // One edit the way the frame records it: the change, then its snapshot.
+  void editWidth(float width) {
+    document().labelPage.width = width;
+    app::commands().run(u("takeSnapshot"));
+  }
+  document::LabelDocument& document() { return document::labelDocument(); }
+  bool undoLooksEnabled() { return app::buttonShowsEnabled(*window, "工具条_撤消"); }
+  bool redoLooksEnabled() { return app::buttonShowsEnabled(*window, "工具条_重做"); }
+
+  std::filesystem::path folder;
+  qb::platform::ScriptedDialogs dialogs;
+  qb::platform::DialogsScope scope{dialogs};
+  std::unique_ptr<app::MainWindow> window;
+};
+
+}  // namespace
+
+TEST_F(FileCommandsTest, FileCommandsWithOwnersAreEnabled) {
+  for (const char* entry : {"打开(&O)", "保存(&S)", "关闭(&C)", "撤消(&U)", "重做(&R)", "工具条_撤消"})
+    EXPECT_TRUE(window->menuAction(u(entry))->isEnabled()) << entry;
+  // New follows the new-label defaults, which belong to the new-label window.
+  EXPECT_FALSE(window->menuAction(u("新建(&N)"))->isEnabled());
+  int defaultsRun = 0;
+  app::commands().registerCommand(u("newLabelFromDefaults"), [&](int) { ++defaultsRun; });
+  EXPECT_TRUE(window->menuAction(u("新建(&N)"))->isEnabled());
+  window->menuAction(u("工具条_新建"))->trigger();
+  EXPECT_EQ(defaultsRun, 1);
+  app::commands().unregisterCommand(u("newLabelFromDefaults"));
+  EXPECT_FALSE(window->menuAction(u("新建(&N)"))->isEnabled());
+}
+
+TEST_F(FileCommandsTest, OpenReadsTheLabelAndShowsItsPath) {
+  std::string path = writeLabel("shelf.qbx", 62.5f);
+  openThroughCommand(path);
+  ASSERT_EQ(dialogs.files().size(), 1u);
+  EXPECT_FALSE(dialogs.files()[0].save);
+  EXPECT_EQ(document().labelPage.width, 62.5f);
+  EXPECT_EQ(document().documentOpen, 1);
+  EXPECT_EQ(document().documentModified, 0);
+  EXPECT_EQ(document().currentFilePath, path);
+  EXPECT_EQ(window->windowTitle(), u("Quilbar 通用条码标签设计系统 - ") + qb::platform::toQString(path));
+  // A fresh history: one state, nothing to undo or redo.
+  EXPECT_EQ(app::undoHistory().count(), 1);
+  EXPECT_FALSE(undoLooksEnabled());
+  EXPECT_FALSE(redoLooksEnabled());
+}
+
+TEST_F(FileCommandsTest, OpenAsksToSaveAModifiedLabelFirst) {
+  std::string path = writeLabel("next.qbx", 40.0f);
+  document().documentOpen = 1;
+  document().documentModified = 1;
+  document().labelPage.width = 99.0f;
+  dialogs.answerMessage(MessageAnswer::Cancel);
+  openThroughCommand(path);
+  EXPECT_EQ(dialogs.messageTexts(), std::vector<QString>{u("当前标签已经被修改，请问是否保存？")});
+  EXPECT_TRUE(dialogs.files().empty());
+  EXPECT_EQ(document().labelPage.width, 99.0f);
+}
+
+TEST_F(FileCommandsTest, OpenOfABrokenFileLeavesTheLabel) {
+  std::string path = (folder / "broken.qbx").string();
+  std::ofstream(path) << "not a label";
+  document().labelPage.width = 12.0f;
+  openThroughCommand(path);
+  EXPECT_EQ(document().labelPage.width, 12.0f);
+  EXPECT_EQ(document().documentOpen, 0);
+  EXPECT_FALSE(dialogs.messages().empty());
+}
+
+TEST_F(FileCommandsTest, SaveWritesTheLabelThatReopens) {
+  std::string path = writeLabel("saved.qbx", 50.0f);
+  openThroughCommand(path);
+  editWidth(75.0f);
+  EXPECT_EQ(document().documentModified, 1);
+  app::commands().run(u("saveLabelCommand"));
+  EXPECT_EQ(document().documentModified, 0);
+  EXPECT_EQ(widthOnDisk(path), 75.0f);
+  // After a save the history starts again from the saved label.
+  EXPECT_EQ(app::undoHistory().count(), 1);
+  EXPECT_FALSE(undoLooksEnabled());
+  document().labelPage.width = 1.0f;
+  openThroughCommand(path);
+  EXPECT_EQ(document().labelPage.width, 75.0f);
+}
+
+TEST_F(FileCommandsTest, SaveWithoutPathAsksOneAndTakesIt) {
+  document().documentOpen = 1;
+  document().labelPage.width = 33.0f;
+  std::string path = (folder / "fresh.qbx").string();
+  dialogs.answerFile(qb::platform::toQString(path));
+  app::commands().run(u("saveLabelCommand"));
+  ASSERT_EQ(dialogs.files().size(), 1u);
+  EXPECT_TRUE(dialogs.files()[0].save);
+  EXPECT_EQ(document().currentFilePath, path);
+  EXPECT_EQ(widthOnDisk(path), 33.0f);
+}
+
+TEST_F(FileCommandsTest, SaveFailureIsReported) {
+  document().documentOpen = 1;
+  document().documentModified = 1;
+  document().currentFilePath = (folder / "no" / "such" / "label.qbx").string();
+  app::commands().run(u("saveLabelCommand"));
+  EXPECT_EQ(dialogs.messageTexts(), std::vector<QString>{u("文件保存失败！")});
+  EXPECT_EQ(document().documentModified, 1);
+}
+
+TEST_F(FileCommandsTest, SaveDoesNothingWithoutALabelOrCanvas) {
+  document().currentFilePath = (folder / "none.qbx").string();
+  app::commands().run(u("saveLabelCommand"));
+  document().documentOpen = 1;
+  window->lockDesigner();
+  app::commands().run(u("saveLabelCommand"));
+  EXPECT_FALSE(std::filesystem::exists(document().currentFilePath));
+  EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST_F(FileCommandsTest, CloseAsksToSaveAModifiedLabel) {
+  struct Row {
+    int line;
+    MessageAnswer answer;
+    bool closed;
+    float widthOnDisk;
+  };
+  const Row rows[] = {
+      {__LINE__, MessageAnswer::Cancel, false, 20.0f},
+      {__LINE__, MessageAnswer::No, true, 20.0f},
+      {__LINE__, MessageAnswer::Yes, true, 80.0f},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.line);
+    std::string path = writeLabel("close.qbx", 20.0f);
+    openThroughCommand(path);
+    editWidth(80.0f);
+    dialogs.answerMessage(row.answer);
+    app::commands().run(u("closeLabelCommand"));
+    EXPECT_EQ(dialogs.messageTexts().back(), u("当前标签已经被修改，请问是否保存？"));
+    EXPECT_EQ(document().documentOpen, row.closed ? 0 : 1);
+    EXPECT_EQ(document().currentFilePath.empty(), row.closed);
+    EXPECT_EQ(widthOnDisk(path), row.widthOnDisk);
+    if (row.closed) {
+      EXPECT_EQ(window->windowTitle(), u("Quilbar 通用条码标签设计系统"));
+    }
+  }
+}
+
+TEST_F(FileCommandsTest, CloseOfAnUnmodifiedLabelDoesNotAsk) {
+  openThroughCommand(writeLabel("plain.qbx", 20.0f));
+  app::commands().run(u("closeLabelCommand"));
+  EXPECT_TRUE(dialogs.messages().empty());
+  EXPECT_EQ(document().documentOpen, 0);
+}
+
+TEST_F(FileCommandsTest, UndoAndRedoStepThroughTwoEdits) {
+  openThroughCommand(writeLabel("steps.qbx", 10.0f));
+  editWidth(20.0f);
+  editWidth(30.0f);
+  EXPECT_TRUE(undoLooksEnabled());
+  EXPECT_FALSE(redoLooksEnabled());
+
+  window->menuAction(u("工具条_撤消"))->trigger();
+  EXPECT_EQ(document().labelPage.width, 20.0f);
+  EXPECT_TRUE(undoLooksEnabled());
+  EXPECT_TRUE(redoLooksEnabled());
+  app::commands().run(u("runUndoCommand"));
+  EXPECT_EQ(document().labelPage.width, 10.0f);
+  // Back at the label as opened: unmodified, nothing more to undo.
+  EXPECT_EQ(document().documentModified, 0);
+  EXPECT_FALSE(undoLooksEnabled());
+  EXPECT_TRUE(redoLooksEnabled());
+
+  app::commands().run(u("runRedoCommand"));
+  app::commands().run(u("runRedoCommand"));
+  EXPECT_EQ(document().labelPage.width, 30.0f);
+  EXPECT_EQ(document().documentModified, 1);
+  EXPECT_TRUE(undoLooksEnabled());
+  EXPECT_FALSE(redoLooksEnabled());
+  // The restore keeps the caption of the open label.
+  EXPECT_TRUE(window->windowTitle().endsWith(u("steps.qbx")));
+}
+
+TEST_F(FileCommandsTest, UndoNeedsAnOpenLabelAndAnEnabledCanvas) {
+  openThroughCommand(writeLabel("guarded.qbx", 10.0f));
+  editWidth(20.0f);
+  window->lockDesigner();
+  app::commands().run(u("runUndoCommand"));
+  EXPECT_EQ(document().labelPage.width, 20.0f);
+  window->unlockDesigner();
+  document().documentOpen = 0;
+  app::commands().run(u("runUndoCommand"));
+  EXPECT_EQ(document().labelPage.width, 20.0f);
+  document().documentOpen = 1;
+  app::commands().run(u("runUndoCommand"));
+  EXPECT_EQ(document().labelPage.width, 10.0f);
+}
+
+TEST_F(FileCommandsTest, SaveAsMarksTheCurrentStepSaved) {
+  openThroughCommand(writeLabel("first.qbx", 10.0f));
+  editWidth(20.0f);
+  std::string copy = (folder / "copy.qbx").string();
+  dialogs.answerFile(qb::platform::toQString(copy));
+  app::commands().run(u("saveAsCommand"));
+  EXPECT_EQ(document().documentModified, 0);
+  // The steps before the save stay; undoing one modifies the label again.
+  app::commands().run(u("runUndoCommand"));
+  EXPECT_EQ(document().documentModified, 1);
+  app::commands().run(u("runRedoCommand"));
+  EXPECT_EQ(document().documentModified, 0);
+}
