@@ -119,3 +119,53 @@ document::LabelDocument sampleSheetLabel(int labels, const std::string& qrText) 
 }
 
 }  // namespace qb::print::test
+
+namespace qb::print::test {
+
+document::LayerEntry csvSourceObject(const std::string& name, const std::string& path, int records) {
+  document::LayerEntry entry;
+  entry.name = name;
+  entry.object.objectType = document::typeCode(ObjectType::DataSource);
+  auto& def = entry.object.dataSource;
+  def.kind = static_cast<int>(document::DataSourceKind::TextFile);
+  def.textFile.path = path;
+  def.textFile.separator = ",";
+  def.textFile.separatorCode = 3;
+  def.recordCount = records;
+  return entry;
+}
+
+document::LayerEntry sqliteSourceObject(const std::string& name, const std::string& path,
+                                        const std::string& table, int records) {
+  document::LayerEntry entry = csvSourceObject(name, "", records);
+  auto& def = entry.object.dataSource;
+  def.kind = static_cast<int>(document::DataSourceKind::Sqlite);
+  def.sqlite.path = path;
+  def.sqlite.table = table;
+  return entry;
+}
+
+void bindToField(document::LayerEntry& entry, const std::string& source, int field) {
+  auto& object = entry.object;
+  document::SourceBinding* binding = nullptr;
+  switch (static_cast<ObjectType>(object.objectType)) {
+    case ObjectType::Text:
+      object.text.contentMode = static_cast<int>(document::TextContentMode::SourceField);
+      binding = &object.text.source;
+      break;
+    case ObjectType::Barcode:
+      object.barcode.contentMode = static_cast<int>(document::BarcodeContentMode::SourceField);
+      binding = &object.barcode.source;
+      break;
+    case ObjectType::Code2D:
+      object.code2d.contentMode = static_cast<int>(document::Code2DContentMode::SourceField);
+      binding = &object.code2d.source;
+      break;
+    default:
+      return;
+  }
+  binding->sourceName = source;
+  binding->fieldNumber = field;
+}
+
+}  // namespace qb::print::test

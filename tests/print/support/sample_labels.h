@@ -23,3 +23,15 @@ document::LayerEntry qrObject(const std::string& text, float x1, float y1, float
 document::LayerEntry rectangleObject(float x1, float y1, float x2, float y2);
 
 }  // namespace qb::print::test
+
+namespace qb::print::test {
+
+// A data-source object over a CSV file (no header line, fields 1-based)
+// and over an SQLite table.
+document::LayerEntry csvSourceObject(const std::string& name, const std::string& path, int records);
+document::LayerEntry sqliteSourceObject(const std::string& name, const std::string& path,
+                                        const std::string& table, int records);
+// Binds a text, barcode or code object to field `field` of `source`.
+void bindToField(document::LayerEntry& entry, const std::string& source, int field);
+
+}  // namespace qb::print::test
