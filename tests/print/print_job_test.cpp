@@ -1,0 +1,166 @@
+// The print job's walk over slots and pages, against a page output that
+// counts what it is asked for.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "platform/gdi/dib.h"
+#include "platform/gdi/printer.h"
+#include "platform/gdi/raster_dc.h"
+#include "print/print_command.h"
+#include "print/print_engine.h"
+#include "support/decode.h"
+#include "support/pdf_pages.h"
+#include "support/sample_labels.h"
+
+namespace qb::print {
+namespace {
+
+namespace gdi = platform::gdi;
+
+class CountingOutput : public PageOutput {
+ public:
+  bool startDocument(const PageLayout&) override {
+    started = true;
+    sheets = 1;
+    return true;
+  }
+  gdi::DeviceContext* page() override { return &dc_; }
+  bool newPage() override {
+    ++sheets;
+    return true;
+  }
+  bool endDocument() override {
+    ended = true;
+    return true;
+  }
+  void cancelDocument() override { cancelled = true; }
+  int nominalDpi() const override { return 300; }
+
+  bool started = false, ended = false, cancelled = false;
+  int sheets = 0;
+
+ private:
+  gdi::RasterDc dc_{*gdi::Dib::create(64, 64)};
+};
+
+struct Run {
+  JobReport report;
+  CountingOutput output;
+};
+
+// 2 x 2 labels a sheet: A4 with 100 x 140 mm labels.
+document::LabelDocument twoByTwo(int labels) {
+  document::LabelDocument doc = test::sampleSheetLabel(labels);
+  doc.labelPage.width = 100;
+  doc.labelPage.height = 140;
+  doc.labelSettings.printPageNumbers = 0;
+  doc.labelSettings.cutLineStyle = 0;
+  return doc;
+}
+
+JobReport runJob(document::LabelDocument& doc, CountingOutput& output, std::vector<int> pages = {},
+                 const PrintHooks& hooks = {}) {
+  PrintEngine engine;
+  engine.setPageLayout(deriveRunLayout(doc.labelSettings, doc.labelPage, doc.labelSettings.labelQuantity));
+  EXPECT_GT(engine.computePageCount(doc.labelSettings), 0);
+  engine.resetPrintRun(doc);
+  return engine.printLabels(doc, output, pages, !pages.empty(), hooks);
+}
+
+TEST(PrintJob, PageFilterBeginsSheetsOnlyForListedPages) {
+  struct Row {
+    int line;
+    std::vector<int> pages;
+    int sheets, labels;
+  };
+  const Row rows[] = {
+      {__LINE__, {}, 3, 10},    {__LINE__, {1, 3}, 2, 6}, {__LINE__, {2}, 1, 4},
+      {__LINE__, {2, 2}, 1, 4}, {__LINE__, {3}, 1, 2},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE("line " + std::to_string(row.line));
+    document::LabelDocument doc = twoByTwo(10);
+    CountingOutput output;
+    const JobReport report = runJob(doc, output, row.pages);
+    EXPECT_EQ(report.end, JobEnd::Finished);
+    EXPECT_EQ(output.sheets, row.sheets);
+    EXPECT_EQ(report.pagesStarted, row.sheets);
+    EXPECT_EQ(report.labelsDrawn, row.labels);
+    // Chosen pages never move the serials on.
+    EXPECT_EQ(doc.objectList[2].object.barcode.data == "6901234567892", !row.pages.empty());
+  }
+}
+
+TEST(PrintJob, StartSlotCopiesAndStop) {
+  document::LabelDocument doc = twoByTwo(3);
+  doc.labelSettings.startPosition = 3;
+  CountingOutput output;
+  JobReport report = runJob(doc, output);
+  EXPECT_EQ(report.labelsDrawn, 3);
+  EXPECT_EQ(output.sheets, 2);
+
+  doc = twoByTwo(1);
+  doc.labelSettings.quantity.copiesPerLabel = 3;
+  CountingOutput copies;
+  report = runJob(doc, copies);
+  EXPECT_EQ(report.labelsDrawn, 3);
+  EXPECT_EQ(copies.sheets, 1);
+
+  doc = twoByTwo(10);
+  int polls = 0;
+  PrintHooks hooks;
+  hooks.stopRequested = [&] { return ++polls > 6; };
+  CountingOutput stopped;
+  report = runJob(doc, stopped, {}, hooks);
+  EXPECT_EQ(report.end, JobEnd::Stopped);
+  EXPECT_TRUE(stopped.ended);
+  EXPECT_FALSE(stopped.cancelled);
+  EXPECT_EQ(doc.objectList[2].object.barcode.data, "6901234567892");
+}
+
+TEST(PrintJob, DeclinedPrinterResolutionCancels) {
+  document::LabelDocument doc = twoByTwo(2);
+  doc.labelSettings.pixelDriver = 1;
+  doc.labelSettings.designDpi = 203;
+  PrintHooks hooks;
+  hooks.driver.askContinue = [](const std::string&) { return false; };
+  CountingOutput output;
+  const JobReport report = runJob(doc, output, {}, hooks);
+  EXPECT_EQ(report.end, JobEnd::Cancelled);
+  EXPECT_FALSE(output.started);
+  setRunDesignDpi(0);
+}
+
+TEST(PrintJob, LabelPrinterRollToPdf) {
+  QTemporaryDir dir;
+  document::LabelDocument doc = test::sampleSheetLabel(5);
+  auto& s = doc.labelSettings;
+  s.printerKind = 1;
+  s.rollColumns = 2;
+  s.autoFit = 0;
+  s.horizontalGap = 3;
+  s.topMargin = s.leftMargin = 0;
+  s.printPageNumbers = 0;
+  PrintCommandOptions options;
+  options.printerName = gdi::kBuiltInPdfPrinter;
+  options.pdfFile = dir.filePath("roll.pdf").toStdString();
+  const PrintCommandResult result = runPrintCommand(doc, options);
+  ASSERT_TRUE(result.printed) << result.refusal;
+  const test::PdfInfo info = test::pdfInfo(options.pdfFile.string());
+  if (!info.ran) GTEST_SKIP() << "pdfinfo is not installed";
+  EXPECT_EQ(info.pages, 3);
+  EXPECT_NEAR(info.width, 123 / 25.4 * 72, 1.5);
+  EXPECT_NEAR(info.height, 40 / 25.4 * 72, 1.5);
+  // The fifth label stands in the first column of the third page.
+  const QImage page = test::rasterPage(options.pdfFile.string(), 3);
+  ASSERT_FALSE(page.isNull());
+  const QImage ean = test::cropMm100(page, test::kEanX1 - 250, test::kEanY1 - 200, test::kQrX1 - 50, 3700);
+  const ::qb::test::Decoded code = ::qb::test::decodeImage(ean, {.format = "EAN13", .characterSet = {}});
+  ASSERT_TRUE(code.ok) << code.error;
+  EXPECT_EQ(code.text.substr(0, 12), "690123456793");
+}
+
+}  // namespace
+}  // namespace qb::print
