@@ -1,6 +1,8 @@
 #include "app/document_views.h"
 
 #include <QAction>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QToolBar>
 
 #include "app/canvas_widget.h"
@@ -24,10 +26,22 @@ QAction* toolbarAction(const MainWindow& window, const char* buttonName) {
 
 }  // namespace
 
-void DocumentViews::scrollToBars() { redrawCanvas(); }
+void DocumentViews::scrollToBars() {
+  for (const char* name : {"横向滚动条1", "纵向滚动条1"})
+    if (auto* bar = window_.control<QScrollBar>(QString::fromUtf8(name)))
+      bar->setValue(bar->minimum() + (bar->maximum() - bar->minimum()) / 2);
+  for (const char* ruler : {"横尺子画板", "纵尺子画板"})
+    if (QWidget* r = window_.control(QString::fromUtf8(ruler))) r->update();
+  redrawCanvas();
+}
 
 void DocumentViews::redrawCanvas() {
   if (CanvasWidget* canvas = window_.canvas()) canvas->update();
+}
+
+void DocumentViews::selectLabelPageItem() {
+  // Page 1 of the property pages is the label-page group.
+  if (auto* pages = window_.control<QTabWidget>(QString::fromUtf8("选择夹2"))) pages->setCurrentIndex(1);
 }
 
 void DocumentViews::setCaption(const std::string& caption) {

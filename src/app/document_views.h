@@ -20,6 +20,7 @@ class DocumentViews : public file::LoadRefreshTargets, public file::UndoView {
   // LoadRefreshTargets
   void scrollToBars() override;
   void redrawCanvas() override;
+  void selectLabelPageItem() override;
   void setCaption(const std::string& caption) override;
   void focusCanvas() override;
   void suppressControlEvents(bool on) override;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <fstream>
 
 #include "app/command_registry.h"
@@ -97,6 +99,7 @@ TEST_F(FileCommandsTest, OpenReadsTheLabelAndShowsItsPath) {
   EXPECT_EQ(document().documentModified, 0);
   EXPECT_EQ(document().currentFilePath, path);
   EXPECT_EQ(window->windowTitle(), u("Quilbar 通用条码标签设计系统 - ") + qb::platform::toQString(path));
+  EXPECT_EQ(window->control<QTabWidget>(u("选择夹2"))->currentIndex(), 1);
   // A fresh history: one state, nothing to undo or redo.
   EXPECT_EQ(app::undoHistory().count(), 1);
   EXPECT_FALSE(undoLooksEnabled());
@@ -234,6 +237,21 @@ TEST_F(FileCommandsTest, UndoAndRedoStepThroughTwoEdits) {
   EXPECT_FALSE(redoLooksEnabled());
   // The restore keeps the caption of the open label.
   EXPECT_TRUE(window->windowTitle().endsWith(u("steps.qbx")));
+}
+
+TEST_F(FileCommandsTest, OpenCentresTheViewAndUndoKeepsIt) {
+  auto* across = window->control<QScrollBar>(u("横向滚动条1"));
+  auto* down = window->control<QScrollBar>(u("纵向滚动条1"));
+  across->setRange(0, 400);
+  down->setRange(100, 300);
+  across->setValue(7);
+  openThroughCommand(writeLabel("centred.qbx", 10.0f));
+  EXPECT_EQ(across->value(), 200);
+  EXPECT_EQ(down->value(), 200);
+  editWidth(20.0f);
+  across->setValue(30);
+  app::commands().run(u("runUndoCommand"));
+  EXPECT_EQ(across->value(), 30);
 }
 
 TEST_F(FileCommandsTest, UndoNeedsAnOpenLabelAndAnEnabledCanvas) {
