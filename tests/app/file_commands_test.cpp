@@ -39,8 +39,9 @@ class FileCommandsTest : public qb::apptest::FrameTest {
   }
 
   // A label of the given width written by the codec, as a user would find it on disk.
-  std::string writeLabel(const char* name, float width) {
+  std::string writeLabel(const char* name, float width, const std::string& password = {}) {
     document::LabelDocument stored;
+    stored.designHeader.password = password;
     stored.labelPage.width = width;
     stored.labelPage.height = 30.0f;
     stored.documentOpen = 1;
@@ -116,6 +117,24 @@ TEST_F(FileCommandsTest, OpenAsksToSaveAModifiedLabelFirst) {
   EXPECT_EQ(dialogs.messageTexts(), std::vector<QString>{u("当前标签已经被修改，请问是否保存？")});
   EXPECT_TRUE(dialogs.files().empty());
   EXPECT_EQ(document().labelPage.width, 99.0f);
+}
+
+TEST_F(FileCommandsTest, OpenOfAProtectedLabelAsksItsPassword) {
+  std::string path = writeLabel("locked.qbx", 44.0f, "pw");
+  dialogs.answerInput("wrong");
+  dialogs.answerInput("pw");
+  openThroughCommand(path);
+  ASSERT_EQ(dialogs.inputs().size(), 2u);
+  EXPECT_EQ(dialogs.inputs()[0].mode, qb::platform::InputMode::Password);
+  EXPECT_EQ(dialogs.inputs()[1].title, u("您还有2次输入机会！"));
+  EXPECT_EQ(document().labelPage.width, 44.0f);
+  EXPECT_EQ(document().currentFilePath, path);
+
+  document() = document::LabelDocument{};
+  dialogs.cancelInput();
+  openThroughCommand(path);
+  EXPECT_EQ(document().documentOpen, 0);
+  EXPECT_TRUE(document().currentFilePath.empty());
 }
 
 TEST_F(FileCommandsTest, OpenOfABrokenFileLeavesTheLabel) {
