@@ -6,6 +6,7 @@
 #include "platform/gdi/pen.h"
 #include "render/barcode/output_units.h"
 #include "render/renderer_codes.h"
+#include "render/renderer_picture.h"
 #include "render/renderer_shapes.h"
 
 namespace qb::render {
@@ -98,9 +99,13 @@ bool hasContent(int type) {
          type == document::typeCode(ObjectType::Code2D);
 }
 
-void drawObject(gdi::DeviceContext& dc, const document::LabelObject& object, const DeviceBox& box,
-                const std::string& text, int index) {
+void drawObject(gdi::DeviceContext& dc, const document::LabelDocument& document,
+                const document::LabelObject& object, const DeviceBox& box, const std::string& text,
+                int index) {
   switch (static_cast<ObjectType>(object.objectType)) {
+    case ObjectType::Picture:
+      drawPictureStep(dc, object, box, document.currentFilePath, text);
+      break;
     case ObjectType::Line:
       drawLineStep(dc, object, box);
       break;
@@ -155,8 +160,18 @@ LabelOutcome renderLabelToPrinter(gdi::DeviceContext& page, const document::Labe
         std::string* mark = slot.firstOnPage ? slot.firstMarkText : slot.lastMarkText;
         if (mark) *mark = text;
       }
+    } else if (object.objectType == document::typeCode(ObjectType::Picture) &&
+               object.picture.sourceKind == static_cast<int>(document::PictureSourceKind::SourceField)) {
+      // The picture's path is the data row's value; its markers act as a text's.
+      const data::ContentValue value = context.row ? context.row->objectValue(i) : data::ContentValue();
+      if (value.isStop()) {
+        page.restoreDc(saved);
+        return LabelOutcome::Stopped;
+      }
+      if (!value.drawn()) continue;
+      text = value.text;
     }
-    drawObject(page, object, boxOf(object, slot), text, i);
+    drawObject(page, document, object, boxOf(object, slot), text, i);
   }
   page.setClipRect(std::nullopt);
   drawCutMarks(page, frame, slot);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "barcode/linear/check_digits.h"
@@ -111,6 +112,50 @@ TEST(PrintEndToEnd, RefusalsPrintNothing) {
   printed = printToPdf(doc, dir);
   EXPECT_FALSE(printed.result.printed);
   EXPECT_FALSE(printed.result.refusal.empty());
+}
+
+}  // namespace
+}  // namespace qb::print
+
+namespace qb::print {
+namespace {
+
+TEST(PrintEndToEnd, PicturesFromAFileAndFromTheLabel) {
+  QTemporaryDir dir;
+  // A black square picture of 10 x 10 mm at 254 dpi.
+  QImage square(100, 100, QImage::Format_RGB32);
+  square.fill(Qt::black);
+  const QString png = dir.filePath("square.png");
+  ASSERT_TRUE(square.save(png));
+  document::LabelDocument doc = test::sampleSheetLabel(1);
+  doc.labelSettings.printPageNumbers = 0;
+  doc.labelSettings.cutLineStyle = 0;
+  doc.objectList.resize(1);
+  document::LayerEntry linked;
+  linked.name = "图片1";
+  linked.object.objectType = document::typeCode(document::ObjectType::Picture);
+  linked.object.points = {document::DocPoint{1000, 1000}, document::DocPoint{2000, 2000}};
+  linked.object.picture.sourceKind = static_cast<int>(document::PictureSourceKind::LinkedFile);
+  linked.object.picture.path = png.toStdString();
+  doc.objectList.push_back(linked);
+  document::LayerEntry embedded = linked;
+  embedded.object.points = {document::DocPoint{3000, 1000}, document::DocPoint{5000, 3000}};
+  embedded.object.picture.sourceKind = static_cast<int>(document::PictureSourceKind::Embedded);
+  {
+    QFile file(png);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    embedded.object.picture.pictureData = file.readAll().toStdString();
+  }
+  embedded.object.picture.path.clear();
+  doc.objectList.push_back(embedded);
+  Printed printed = printToPdf(doc, dir);
+  ASSERT_TRUE(printed.result.printed);
+  const QImage page = test::rasterPage(printed.pdf, 1);
+  if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+  const SlotPosition p = slotPosition(printEngine().layout(), 0, 0);
+  EXPECT_GT(test::darkShare(page, p.x + 1050, p.y + 1050, p.x + 1950, p.y + 1950), 0.98);
+  EXPECT_GT(test::darkShare(page, p.x + 3050, p.y + 1050, p.x + 4950, p.y + 2950), 0.98);
+  EXPECT_LT(test::darkShare(page, p.x + 2100, p.y + 1050, p.x + 2900, p.y + 2950), 0.02);
 }
 
 }  // namespace
