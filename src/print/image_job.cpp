@@ -2,19 +2,12 @@
 
 #include <algorithm>
 
+#include "print/print_engine.h"
 #include "render/drawing_state.h"
 
 namespace qb::print {
 
 namespace {
-
-// Removes the page from the list when it holds it.
-bool takePage(std::vector<int>& pages, int page) {
-  auto found = std::find(pages.begin(), pages.end(), page);
-  if (found == pages.end()) return false;
-  pages.erase(found);
-  return true;
-}
 
 class ImageJob {
  public:
@@ -60,7 +53,7 @@ class ImageJob {
       bool firstOnPage = false;
       if (row_ == 0 && col_ == 0) {
         ++pageNumber_;
-        include_ = !options_.filterPages || takePage(pages_, pageNumber_);
+        include_ = !options_.filterPages || takePageFromList(pages_, pageNumber_);
         firstOnPage = include_;
       } else {
         firstOnPage = g == layout_.startSlot && copy == copies;

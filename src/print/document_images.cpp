@@ -1,0 +1,110 @@
+#include "print/document_images.h"
+
+#include "data/barcode_rules.h"
+#include "data/run/print_quantity.h"
+#include "data/run/record_count.h"
+#include "data/run/source_cache.h"
+#include "print/label_row.h"
+#include "print/page_marks.h"
+#include "print/print_engine.h"
+#include "render/barcode/output_units.h"
+
+namespace qb::print {
+
+namespace {
+
+// The printer's page marks work in printer dots with the pixel driver: at
+// the output resolution these are the page bitmap's pixels.
+class PixelUnits {
+ public:
+  PixelUnits() : saved_(render::outputResolution()) {
+    render::outputResolution() = {true, render::outputDpi()};
+  }
+  ~PixelUnits() { render::outputResolution() = saved_; }
+  PixelUnits(const PixelUnits&) = delete;
+  PixelUnits& operator=(const PixelUnits&) = delete;
+
+ private:
+  render::OutputResolution saved_;
+};
+
+}  // namespace
+
+bool DocumentImages::pageHasTexture() const { return document_.labelPage.texture > 1; }
+
+bool DocumentImages::headerIsGraphicOrFile() const {
+  const int kind = document_.labelSettings.header.kind;
+  return kind == 1 || kind == 2;
+}
+
+bool DocumentImages::prepareRun(PageLayout& layout, PageCount& count) {
+  auto& settings = document_.labelSettings;
+  data::countBoundSourceRecords(document_);
+  PrintEngine& engine = printEngine();
+  engine.setPageLayout(deriveRunLayout(settings, document_.labelPage, settings.labelQuantity));
+  const int pages = engine.computePageCount(
+      settings, [&] { return std::int64_t{data::computeQuantityFromSource(document_)}; });
+  if (pages <= 0) return false;
+  engine.resetPrintRun(document_);
+  data::openSourcesForRun(document_, data::runSourceCache(), data::defaultBarcodeRules());
+  engine.computeCutLines();
+  layout = engine.layout();
+  count = engine.pageCount();
+  runState_ = {};
+  labelNumber_ = 0;
+  return true;
+}
+
+void DocumentImages::resetRun() { printEngine().resetPrintRun(document_); }
+
+int DocumentImages::copiesForLabel(std::int64_t labelNumber) {
+  return print::copiesForLabel(document_, data::runSourceCache(), static_cast<int>(labelNumber));
+}
+
+void DocumentImages::readLabelRow(std::int64_t labelNumber) {
+  labelNumber_ = labelNumber;
+  print::readLabelRow(document_, data::runSourceCache(), static_cast<int>(labelNumber), row_);
+}
+
+bool DocumentImages::renderLabel(render::RasterSurface& page, const SlotPosition& slot, int, int copy,
+                                 bool firstOnPage) {
+  if (firstOnPage) {
+    firstPageText_.clear();
+    lastPageText_.clear();
+  }
+  data::LabelContext context;
+  context.device = data::OutputDevice::Bitmap;
+  context.copyNumber = copy;
+  context.row = &row_;
+  context.now = now;
+  runState_.dataRow = static_cast<std::int32_t>(labelNumber_);
+  const data::LabelTexts texts = data::computeObjectTexts(document_, runState_, context);
+  const PageLayout& layout = printEngine().layout();
+  render::BitmapLabelSlot at;
+  at.labelX = slot.x;
+  at.labelY = slot.y;
+  at.cutLineStyle = layout.cutLineStyle;
+  at.cutLineWidth = layout.cutLineWidth;
+  at.cutLineColour = layout.cutLineColour;
+  at.pageWidth = layout.pageWidth;
+  at.pageHeight = layout.pageHeight;
+  at.orientation = layout.orientation;
+  return render::renderLabelToBitmap(page, document_, texts, context, at, events) ==
+         render::LabelOutcome::Drawn;
+}
+
+void DocumentImages::drawPageMarks(render::RasterSurface& page, int pageNumber) {
+  if (!page.dc()) return;
+  PixelUnits pixels;
+  const PageLayout& layout = printEngine().layout();
+  drawPageNumberOnPrinter(*page.dc(), document_, layout, pageNumber, firstPageText_, lastPageText_);
+  drawPageHeaderOnPrinter(*page.dc(), document_, layout, pageNumber);
+}
+
+void DocumentImages::drawCutLines(render::RasterSurface& page) {
+  if (!page.dc()) return;
+  PixelUnits pixels;
+  drawCutLinesOnPrinter(*page.dc(), printEngine().layout(), printEngine().cutSegments());
+}
+
+}  // namespace qb::print

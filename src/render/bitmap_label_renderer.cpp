@@ -1,0 +1,196 @@
+#include "render/bitmap_label_renderer.h"
+
+#include <algorithm>
+
+#include "platform/numbers.h"
+#include "render/bitmap_renderer_steps.h"
+#include "render/drawing_state.h"
+
+namespace qb::render {
+
+namespace {
+
+namespace gdi = platform::gdi;
+using document::ObjectType;
+
+struct LabelBox {
+  PixelBox box;
+  int shape = 0;
+  int corner = 0;  // pixels, rounded-rectangle labels
+};
+
+LabelBox labelBoxOf(const document::LabelDocument& document, const BitmapLabelSlot& slot) {
+  const auto& page = document.labelPage;
+  LabelBox label;
+  label.box = {static_cast<float>(toOutputPixels(slot.labelX)),
+               static_cast<float>(toOutputPixels(slot.labelY)),
+               static_cast<float>(toOutputPixels(slot.labelX + 100.0 * page.width)),
+               static_cast<float>(toOutputPixels(slot.labelY + 100.0 * page.height))};
+  label.shape = page.shape;
+  label.corner = page.shape == 2 ? toOutputPixels(100.0 * page.cornerSize) : 0;
+  return label;
+}
+
+gdi::Rect rectOf(const PixelBox& b) {
+  const int x1 = platform::truncToInt(b.x1), y1 = platform::truncToInt(b.y1);
+  const int x2 = platform::truncToInt(b.x2), y2 = platform::truncToInt(b.y2);
+  return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+// The label's outline shape, filled or as a frame with the current style.
+void drawOutline(RasterSurface& page, const LabelBox& label, bool filled) {
+  const gdi::Rect r = rectOf(label.box);
+  switch (label.shape) {
+    case 0:
+      if (filled)
+        page.fillRect(r.left, r.top, r.right, r.bottom);
+      else
+        page.drawRectangle(r.left, r.top, r.right, r.bottom, false);
+      break;
+    case 1:
+      page.drawEllipse(r.left, r.top, r.right, r.bottom, filled);
+      break;
+    case 2:
+      page.drawRoundRect(r.left, r.top, r.right, r.bottom, label.corner, label.corner, filled);
+      break;
+    case 3: {
+      const auto points =
+          RasterSurface::diamondPoints(label.box.x1, label.box.y1, label.box.x2, label.box.y2);
+      page.drawPolygon(points, 4);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+bool knownShape(int shape) { return shape >= 0 && shape <= 3; }
+
+// The background in the outline, then the outline's box as the clip.
+void drawBackground(RasterSurface& page, const document::LabelDocument& document, const LabelBox& label) {
+  if (!knownShape(label.shape)) return;
+  if (page.dc()) page.dc()->setClipRect(rectOf(label.box));
+  const auto& lp = document.labelPage;
+  if (static_cast<Rgb>(lp.backgroundColour) == 0xFFFFFF && lp.texture == 1) return;
+  DrawStyle style;
+  style.penStyle = 0;
+  style.filled = true;
+  // Fill patterns are not drawn on bitmaps: a texture paints its colour.
+  style.fillColor = static_cast<Rgb>(lp.texture == 1 ? lp.backgroundColour : lp.textureColour);
+  style.textBackColor = static_cast<Rgb>(lp.backgroundColour);
+  if (*style.fillColor == gdi::kNoColor) return;
+  page.applyDrawStyle(style);
+  drawOutline(page, label, true);
+}
+
+void drawCutMarks(RasterSurface& page, const LabelBox& label, const BitmapLabelSlot& slot) {
+  const Rgb colour = static_cast<Rgb>(slot.cutLineColour);
+  DrawStyle style;
+  style.penWidthMm = slot.cutLineWidth;
+  style.penColor = colour;
+  if (slot.cutLineStyle == 1) {
+    style.penStyle = 0;
+    style.filled = true;
+    style.fillColor = colour;
+    page.applyDrawStyle(style);
+    const int r = toOutputPixels(30);
+    const gdi::Rect b = rectOf(label.box);
+    for (gdi::Point c : {gdi::Point{b.left, b.top}, gdi::Point{b.left, b.bottom}, gdi::Point{b.right, b.top},
+                         gdi::Point{b.right, b.bottom}})
+      page.drawEllipse(c.x - r, c.y - r, c.x + r, c.y + r, true);
+  } else if (slot.cutLineStyle == 2) {
+    style.penStyle = 1;
+    style.filled = false;
+    style.fillColor = gdi::kNoColor;
+    style.textBackColor = gdi::kNoColor;
+    page.applyDrawStyle(style);
+    drawOutline(page, label, false);
+  }
+}
+
+void clipToPage(RasterSurface& page, const BitmapLabelSlot& slot) {
+  float w = slot.pageWidth, h = slot.pageHeight;
+  if (slot.orientation == 1) std::swap(w, h);
+  if (page.dc()) page.dc()->setClipRect(gdi::Rect{0, 0, toOutputPixels(10.0 * w), toOutputPixels(10.0 * h)});
+}
+
+PixelBox pixelBoxOf(const document::LabelObject& object, const BitmapLabelSlot& slot) {
+  return {static_cast<float>(toOutputPixels(object.points[0].x + double{slot.labelX})),
+          static_cast<float>(toOutputPixels(object.points[0].y + double{slot.labelY})),
+          static_cast<float>(toOutputPixels(object.points[1].x + double{slot.labelX})),
+          static_cast<float>(toOutputPixels(object.points[1].y + double{slot.labelY}))};
+}
+
+bool takesText(int type) {
+  return type == document::typeCode(ObjectType::Text) || type == document::typeCode(ObjectType::Barcode) ||
+         type == document::typeCode(ObjectType::Code2D);
+}
+
+void drawObject(RasterSurface& page, const document::LabelObject& object, const PixelBox& box,
+                const std::string& text, int index) {
+  switch (static_cast<ObjectType>(object.objectType)) {
+    case ObjectType::Line:
+      drawLineBitmap(page, object, box);
+      break;
+    case ObjectType::Circle:
+    case ObjectType::Rectangle:
+    case ObjectType::Diamond:
+      drawShapeBitmap(page, object, box);
+      break;
+    case ObjectType::Text:
+      drawTextBitmap(page, object, box, text);
+      break;
+    case ObjectType::Barcode:
+      drawBarcodeBitmap(page, object, box, text, index);
+      break;
+    case ObjectType::Code2D:
+      drawCode2DBitmap(page, object, box, text);
+      break;
+    default:
+      break;
+  }
+}
+
+enum class PassEnd { Done, Stop };
+
+PassEnd drawObjects(RasterSurface& page, const document::LabelDocument& document,
+                    const data::LabelTexts& texts, const data::LabelContext& context,
+                    const BitmapLabelSlot& slot, const BitmapLabelEvents& events) {
+  const int count = static_cast<int>(document.objectList.size());
+  for (int i = 1; i <= count; ++i) {
+    if (events.cancelled && events.cancelled()) return PassEnd::Stop;
+    if (events.processEvents) events.processEvents();
+    const data::ObjectFilter filter = data::filterObject(document, i, context);
+    if (filter == data::ObjectFilter::EndPass) break;
+    if (filter == data::ObjectFilter::Skip) continue;
+    // A private copy: drawing never writes to the design.
+    const document::LabelObject object = document.objectList[static_cast<size_t>(i - 1)].object;
+    std::string text;
+    if (takesText(object.objectType)) {
+      const data::ContentValue none;
+      const data::ContentValue& value =
+          static_cast<size_t>(i) <= texts.size() ? texts[static_cast<size_t>(i - 1)] : none;
+      if (value.isStop()) return PassEnd::Stop;
+      if (!value.drawn()) continue;
+      text = value.text;
+    }
+    drawObject(page, object, pixelBoxOf(object, slot), text, i);
+  }
+  return PassEnd::Done;
+}
+
+}  // namespace
+
+LabelOutcome renderLabelToBitmap(RasterSurface& page, const document::LabelDocument& document,
+                                 const data::LabelTexts& texts, const data::LabelContext& context,
+                                 const BitmapLabelSlot& slot, const BitmapLabelEvents& events) {
+  const LabelBox label = labelBoxOf(document, slot);
+  drawBackground(page, document, label);
+  if (drawObjects(page, document, texts, context, slot, events) == PassEnd::Stop)
+    return LabelOutcome::Stopped;
+  clipToPage(page, slot);
+  drawCutMarks(page, labelBoxOf(document, slot), slot);
+  return LabelOutcome::Drawn;
+}
+
+}  // namespace qb::render

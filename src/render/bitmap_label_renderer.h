@@ -1,0 +1,40 @@
+#pragma once
+// Draws one label of a print-to-images job on the page bitmap: the label's
+// background in its outline shape, every printable object in drawing order
+// with the label's computed texts, then the label's own cut marks. The page
+// works in pixels at the output resolution.
+
+#include <functional>
+
+#include "data/label_content.h"
+#include "document/label_document.h"
+#include "render/label_renderer.h"
+#include "render/raster_surface.h"
+
+namespace qb::render {
+
+struct BitmapLabelSlot {
+  float labelX = 0.0f;  // top-left corner of the slot, 0.01 mm
+  float labelY = 0.0f;
+  int cutLineStyle = 0;       // 1 registration marks and 2 frames are drawn here
+  float cutLineWidth = 0.0f;  // mm
+  int cutLineColour = 0;
+  // Page size in 0.1 mm, turned when landscape: the clip after the objects.
+  float pageWidth = 0.0f;
+  float pageHeight = 0.0f;
+  int orientation = 0;
+};
+
+// Polled once per object: pending window events, then the job's cancel.
+struct BitmapLabelEvents {
+  std::function<void()> processEvents;
+  std::function<bool()> cancelled;
+};
+
+// Stopped on a cancel or a stop marker; the label then stays partly drawn
+// without cut marks.
+LabelOutcome renderLabelToBitmap(RasterSurface& page, const document::LabelDocument& document,
+                                 const data::LabelTexts& texts, const data::LabelContext& context,
+                                 const BitmapLabelSlot& slot, const BitmapLabelEvents& events = {});
+
+}  // namespace qb::render

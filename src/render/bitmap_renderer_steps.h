@@ -1,0 +1,29 @@
+#pragma once
+// The bitmap steps of each object type: shapes, texts, linear barcodes and
+// two-dimensional codes drawn on the page bitmap in output pixels through
+// the raster surface and the barcode painter.
+
+#include <string>
+
+#include "document/label_object.h"
+#include "render/raster_surface.h"
+
+namespace qb::render {
+
+// An object's first and second point in page pixels, in stored order.
+struct PixelBox {
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// The label-model pen style on the surface: 0 none, 1 solid, 2-5 patterns.
+void drawLineBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box);
+void drawShapeBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box);
+void drawTextBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box,
+                    const std::string& text);
+void drawBarcodeBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box,
+                       const std::string& text, int objectIndex);
+// False when the symbology refuses the text (nothing is drawn).
+bool drawCode2DBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box,
+                      const std::string& text);
+
+}  // namespace qb::render
