@@ -2,7 +2,12 @@
 
 #include <array>
 
+#include "data/db/access_backend.h"
+#include "data/db/custom_backend.h"
+#include "data/db/dbf_backend.h"
+#include "data/db/excel_backend.h"
 #include "data/db/mysql_backend.h"
+#include "data/db/odbc_backend.h"
 #include "data/db/sqlite_backend.h"
 #include "document/data_source_def.h"
 
@@ -22,12 +27,22 @@ std::unique_ptr<DbBackend> make() {
   return std::make_unique<Backend>();
 }
 
-// Excel, Access, EDB, DBF and the ODBC kinds (SQL Server, Oracle, DB2,
-// custom) join here with their backends; text files have a table of their
-// own (TextFileTable).
-constexpr std::array<BackendRow, 2> kBackends = {{
+template <DataSourceKind kind>
+std::unique_ptr<DbBackend> makeOdbc() {
+  return std::make_unique<OdbcBackend>(static_cast<std::int32_t>(kind));
+}
+
+// Text files have a table of their own (TextFileTable).
+constexpr std::array<BackendRow, 9> kBackends = {{
+    {DataSourceKind::Excel, make<ExcelBackend>},
+    {DataSourceKind::Access, make<AccessBackend>},
     {DataSourceKind::MySql, make<MySqlBackend>},
+    {DataSourceKind::SqlServer, makeOdbc<DataSourceKind::SqlServer>},
+    {DataSourceKind::Dbf, make<DbfBackend>},
+    {DataSourceKind::Oracle, makeOdbc<DataSourceKind::Oracle>},
     {DataSourceKind::Sqlite, make<SqliteBackend>},
+    {DataSourceKind::Db2, makeOdbc<DataSourceKind::Db2>},
+    {DataSourceKind::Custom, make<CustomBackend>},
 }};
 
 }  // namespace

@@ -40,7 +40,7 @@ std::string enclosed(std::string_view text, std::size_t& pos, char close) {
 
 }  // namespace
 
-ConnectionAttributes::ConnectionAttributes(std::string_view text) {
+ConnectionAttributes::ConnectionAttributes(std::string_view text) : text_(text) {
   std::size_t pos = 0;
   while (pos < text.size()) {
     const std::size_t equals = text.find('=', pos);

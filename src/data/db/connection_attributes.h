@@ -20,10 +20,13 @@ class ConnectionAttributes {
   // The value of a key; "" when the text does not name it.
   std::string value(const std::string& key) const;
   bool has(const std::string& key) const { return values_.count(key) != 0; }
+  // The text the attributes were read from.
+  const std::string& text() const { return text_; }
 
  private:
   // The first occurrence of a key holds.
   std::map<std::string, std::string, CaseInsensitiveLess> values_;
+  std::string text_;
 };
 
 }  // namespace qb::data::db

@@ -1,55 +1,9 @@
 #include "data/db/sqlite_backend.h"
 
-#include <cctype>
-
+#include "data/db/sqlite_query.h"
 #include "platform/paths.h"
-#include "platform/text.h"
 
 namespace qb::data::db {
-
-namespace {
-
-struct StatementFinaliser {
-  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinaliser>;
-
-// What follows the first statement: blanks, ";" and comments only.
-bool onlyTrailingNothing(const char* tail) {
-  for (const char* p = tail; p && *p; ++p) {
-    if (*p == ';' || std::isspace(static_cast<unsigned char>(*p))) continue;
-    if (p[0] == '-' && p[1] == '-') {
-      while (*p && *p != '\n') ++p;
-      if (!*p) break;
-      continue;
-    }
-    return false;
-  }
-  return true;
-}
-
-DbValue columnValue(sqlite3_stmt* statement, int column) {
-  switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_NULL:
-      return DbValue::null();
-    case SQLITE_INTEGER:
-      return DbValue::integer(std::to_string(sqlite3_column_int64(statement, column)));
-    case SQLITE_FLOAT:
-      return DbValue::real(sqlite3_column_double(statement, column));
-    case SQLITE_TEXT: {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-      return DbValue::ofText(
-          platform::utf8ToGbk(std::string_view(text, sqlite3_column_bytes(statement, column))));
-    }
-    default: {
-      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
-      return {DbType::Other, std::string(bytes ? bytes : "", sqlite3_column_bytes(statement, column)), 0.0,
-              false};
-    }
-  }
-}
-
-}  // namespace
 
 bool SqliteBackend::open(const ConnectionAttributes& attributes) {
   close();
@@ -70,52 +24,12 @@ bool SqliteBackend::open(const ConnectionAttributes& attributes) {
 void SqliteBackend::close() { database_.reset(); }
 
 std::unique_ptr<DbCursor> SqliteBackend::query(std::string_view statement) {
-  if (!database_) return nullptr;
-  const std::string utf8 = platform::gbkToUtf8(statement);
-  sqlite3_stmt* raw = nullptr;
-  const char* tail = nullptr;
-  const int status =
-      sqlite3_prepare_v2(database_.get(), utf8.c_str(), static_cast<int>(utf8.size()), &raw, &tail);
-  Statement prepared(raw);
-  if (status != SQLITE_OK || !prepared) {
-    error_ = sqlite3_errmsg(database_.get());
-    return nullptr;
-  }
-  if (!onlyTrailingNothing(tail) || !sqlite3_stmt_readonly(prepared.get())) {
-    error_ = "only one statement that reads is run";
-    return nullptr;
-  }
-  const int columns = sqlite3_column_count(prepared.get());
-  std::vector<std::string> names;
-  for (int c = 0; c < columns; ++c) {
-    const char* name = sqlite3_column_name(prepared.get(), c);
-    names.push_back(platform::utf8ToGbk(name ? name : ""));
-  }
-  auto rows = std::make_unique<ResultRows>(std::move(names));
-  int step;
-  while ((step = sqlite3_step(prepared.get())) == SQLITE_ROW) {
-    std::vector<DbValue> row;
-    row.reserve(static_cast<std::size_t>(columns));
-    for (int c = 0; c < columns; ++c) row.push_back(columnValue(prepared.get(), c));
-    rows->addRow(std::move(row));
-  }
-  if (step != SQLITE_DONE) {
-    error_ = sqlite3_errmsg(database_.get());
-    return nullptr;
-  }
-  rows->seek(0);
-  return rows;
+  return database_ ? runSqliteQuery(database_.get(), statement, error_) : nullptr;
 }
 
 std::vector<std::string> SqliteBackend::listTables(bool includeSystemTables) {
-  std::vector<std::string> names;
-  const auto result = query(
-      includeSystemTables
-          ? "select name from sqlite_master where type='table'"
-          : "select name from sqlite_master where type='table' and name not like 'sqlite\\_%' escape '\\'");
-  if (!result) return names;
-  for (std::int64_t r = 0; result->seek(r); ++r) names.push_back(fieldText(result->value(0)));
-  return names;
+  return database_ ? sqliteTableNames(database_.get(), includeSystemTables, error_)
+                   : std::vector<std::string>();
 }
 
 }  // namespace qb::data::db

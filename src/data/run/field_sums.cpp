@@ -5,6 +5,7 @@
 
 #include "data/db/db_recordset.h"
 #include "data/db/text_file_table.h"
+#include "data/run/edb_source.h"
 #include "data/run/row_readers.h"
 #include "data/sources/connection_texts.h"
 #include "data/sources/source_statements.h"
@@ -91,6 +92,7 @@ SumResult sumSourceField(const DataSourceDef& def, std::string_view fieldName,
   const KindTraits* traits = kindTraits(def.kind);
   if (!traits) return {};
   if (traits->engine == SourceEngine::TextFile) return sumTextFile(def, fieldName, labelFilePath);
+  if (traits->engine == SourceEngine::Edb) return sumEdbField(def, fieldName, labelFilePath);
   return sumDatabase(def, fieldName, labelFilePath);
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/db/db_recordset.h"
 #include "data/db/text_file_table.h"
+#include "data/run/edb_source.h"
 #include "data/sources/connection_texts.h"
 #include "data/sources/source_statements.h"
 
@@ -89,6 +90,7 @@ std::optional<std::int32_t> countSourceRecords(const document::DataSourceDef& de
   const SourceRange range = readSourceRange(def);
   if (range.form == RangeForm::Records) return rangeCount(range.bounds);
   if (traits->engine == SourceEngine::TextFile) return countTextFile(def, labelFilePath);
+  if (traits->engine == SourceEngine::Edb) return countEdbRecords(def, labelFilePath);
   return countDatabase(def, labelFilePath);
 }
 

@@ -1,5 +1,6 @@
 #include "data/run/row_readers.h"
 
+#include "data/run/edb_source.h"
 #include "data/sources/connection_texts.h"
 #include "data/sources/source_statements.h"
 #include "platform/gbk_chars.h"
@@ -94,6 +95,7 @@ RowAnswer readSourceRow(const DataSourceDef& def, std::int32_t record, SourceCac
   const KindTraits* traits = kindTraits(def.kind);
   if (!traits) return RowAnswer::Skip;
   if (traits->engine == SourceEngine::TextFile) return readTextFileRow(def, record, entry, labelFilePath);
+  if (traits->engine == SourceEngine::Edb) return readEdbRow(def, record, entry, labelFilePath);
   return readDatabaseRow(def, *traits, record, entry, labelFilePath);
 }
 

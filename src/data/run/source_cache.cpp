@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/edb/edb_engine.h"
+
 namespace qb::data {
 
 using document::LabelDocument;
@@ -22,6 +24,8 @@ void SourceCache::clear() {
     entry.recordset.close();
     entry.connection.close();
     entry.textTable.close();
+    // The EDB engine holds the files of EDB sources itself.
+    if (entry.engine == SourceEngine::Edb) edb::edbEngine().closeAll();
   }
   entries_.clear();
   shown_.clear();

@@ -1,0 +1,98 @@
+#include "data/db/access_backend.h"
+
+#include <mdbtools.h>
+
+#include "platform/paths.h"
+#include "platform/text.h"
+
+namespace qb::data::db {
+
+namespace {
+
+struct MdbCloser {
+  void operator()(MdbHandle* handle) const { mdb_close(handle); }
+};
+struct TableFreer {
+  void operator()(MdbTableDef* table) const { mdb_free_tabledef(table); }
+};
+
+bool isNumeric(int type) {
+  return type == MDB_BYTE || type == MDB_INT || type == MDB_LONGINT || type == MDB_MONEY ||
+         type == MDB_FLOAT || type == MDB_DOUBLE || type == MDB_NUMERIC || type == MDB_BOOL;
+}
+
+DbValue cellValue(int type, const char* bytes, int length) {
+  if (length <= 0) return DbValue::null(isNumeric(type));
+  const std::string text(bytes, static_cast<std::size_t>(length));
+  switch (type) {
+    case MDB_BYTE:
+    case MDB_INT:
+    case MDB_LONGINT:
+      return DbValue::integer(text);
+    case MDB_MONEY:
+    case MDB_NUMERIC:
+      return DbValue::decimal(text);
+    case MDB_FLOAT:
+      return DbValue::real(std::strtod(text.c_str(), nullptr), DbType::Single);
+    case MDB_DOUBLE:
+      return DbValue::real(std::strtod(text.c_str(), nullptr));
+    case MDB_BOOL:
+      return {DbType::Boolean, {}, text == "0" ? 0.0 : 1.0, true};
+    case MDB_TEXT:
+    case MDB_MEMO:
+      return DbValue::ofText(platform::utf8ToGbk(text));
+    default:
+      return {DbType::Other, platform::utf8ToGbk(text), 0.0, false};
+  }
+}
+
+bool copyTable(MdbCatalogEntry* entry, MemoryTables& tables) {
+  std::unique_ptr<MdbTableDef, TableFreer> table(mdb_read_table(entry));
+  if (!table) return false;
+  mdb_read_columns(table.get());
+  mdb_rewind_table(table.get());
+  const unsigned int columns = table->num_cols;
+  std::vector<std::string> names;
+  std::vector<int> types;
+  std::vector<std::vector<char>> buffers(columns, std::vector<char>(MDB_BIND_SIZE));
+  std::vector<int> lengths(columns);
+  for (unsigned int c = 0; c < columns; ++c) {
+    auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, c));
+    names.push_back(platform::utf8ToGbk(column->name));
+    types.push_back(column->col_type);
+    // Pictures and other objects stay unbound and read as Null.
+    if (column->col_type != MDB_OLE)
+      mdb_bind_column(table.get(), static_cast<int>(c + 1), buffers[c].data(), &lengths[c]);
+  }
+  if (!tables.addTable(platform::utf8ToGbk(entry->object_name), names)) return false;
+  while (mdb_fetch_row(table.get())) {
+    std::vector<DbValue> row;
+    for (unsigned int c = 0; c < columns; ++c)
+      row.push_back(types[c] == MDB_OLE ? DbValue::null()
+                                        : cellValue(types[c], buffers[c].data(), lengths[c]));
+    if (!tables.addRow(row)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool AccessBackend::load(const ConnectionAttributes& attributes, MemoryTables& tables, std::string& error) {
+  const std::string file = attributes.has("DBQ") ? attributes.value("DBQ") : attributes.value("Data Source");
+  std::unique_ptr<MdbHandle, MdbCloser> mdb(mdb_open(platform::toNativePath(file).c_str(), MDB_NOFLAGS));
+  if (!mdb || !mdb_read_catalog(mdb.get(), MDB_TABLE)) {
+    error = "the Access database does not open";
+    return false;
+  }
+  for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
+    auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
+    if (entry->object_type != MDB_TABLE || mdb_is_system_table(entry)) continue;
+    if (!copyTable(entry, tables)) {
+      if (tables.error().empty()) error = "a table of the Access database does not read";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace qb::data::db

@@ -1,0 +1,25 @@
+#include "data/db/excel_backend.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "data/db/sheet_table.h"
+#include "data/db/xls_workbook.h"
+#include "data/db/xlsx_workbook.h"
+#include "platform/paths.h"
+
+namespace qb::data::db {
+
+bool ExcelBackend::load(const ConnectionAttributes& attributes, MemoryTables& tables, std::string& error) {
+  const std::filesystem::path path = platform::toNativePath(attributes.value("Data Source"));
+  std::string extension = path.extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const bool header = sheetHeaderRow(attributes);
+  if (extension == ".xls") return loadXlsWorkbook(path, header, tables, error);
+  if (extension == ".xlsx" || extension == ".xlsm") return loadXlsxWorkbook(path, header, tables, error);
+  error = "this kind of workbook is not read";
+  return false;
+}
+
+}  // namespace qb::data::db

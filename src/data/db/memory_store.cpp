@@ -1,0 +1,105 @@
+#include "data/db/memory_store.h"
+
+#include "data/db/sqlite_query.h"
+#include "data/db/top_rewrite.h"
+#include "platform/text.h"
+
+namespace qb::data::db {
+
+namespace {
+
+std::string quoted(const std::string& gbkName) {
+  std::string name = "\"";
+  for (char c : platform::gbkToUtf8(gbkName)) {
+    name += c;
+    if (c == '"') name += '"';
+  }
+  return name + "\"";
+}
+
+}  // namespace
+
+MemoryTables::MemoryTables() {
+  sqlite3* handle = nullptr;
+  sqlite3_open_v2(":memory:", &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  database_.reset(handle);
+}
+
+bool MemoryTables::fail() {
+  error_ = database_ ? sqlite3_errmsg(database_.get()) : "sqlite: out of memory";
+  return false;
+}
+
+bool MemoryTables::addTable(const std::string& name, const std::vector<std::string>& columns) {
+  insert_.reset();
+  columns_ = columns.size();
+  if (!database_ || columns.empty()) return fail();
+  // Columns without a declared type keep each value as the store typed it.
+  std::string create = "create table " + quoted(name) + "(";
+  std::string insert = "insert into " + quoted(name) + " values(";
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    create += (c ? "," : "") + quoted(columns[c]);
+    insert += c ? ",?" : "?";
+  }
+  if (sqlite3_exec(database_.get(), (create + ")").c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+    return fail();
+  sqlite3_stmt* statement = nullptr;
+  insert += ")";
+  if (sqlite3_prepare_v2(database_.get(), insert.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+    return fail();
+  insert_.reset(statement);
+  return true;
+}
+
+bool MemoryTables::addRow(const std::vector<DbValue>& row) {
+  sqlite3_stmt* statement = insert_.get();
+  if (!statement) return false;
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  for (std::size_t c = 0; c < row.size() && c < columns_; ++c) {
+    const DbValue& value = row[c];
+    const int at = static_cast<int>(c + 1);
+    switch (value.type) {
+      case DbType::Null:
+        break;
+      case DbType::Integer:
+        sqlite3_bind_int64(statement, at, std::stoll(value.text));
+        break;
+      case DbType::Single:
+      case DbType::Double:
+      case DbType::Boolean:
+        sqlite3_bind_double(statement, at, value.number);
+        break;
+      default: {
+        const std::string utf8 = platform::gbkToUtf8(value.text);
+        sqlite3_bind_text(statement, at, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+      }
+    }
+  }
+  return sqlite3_step(statement) == SQLITE_DONE || fail();
+}
+
+bool MemoryStoreBackend::open(const ConnectionAttributes& attributes) {
+  close();
+  auto tables = std::make_unique<MemoryTables>();
+  error_.clear();
+  if (!tables->handle() || !load(attributes, *tables, error_)) {
+    if (error_.empty()) error_ = tables->error();
+    return false;
+  }
+  // From here on the copy only answers reads.
+  sqlite3_exec(tables->handle(), "pragma query_only=1", nullptr, nullptr, nullptr);
+  tables_ = std::move(tables);
+  return true;
+}
+
+std::unique_ptr<DbCursor> MemoryStoreBackend::query(std::string_view statement) {
+  return tables_ ? runSqliteQuery(tables_->handle(), rewriteTopToLimit(statement), error_) : nullptr;
+}
+
+std::vector<std::string> MemoryStoreBackend::listTables(bool includeSystemTables) {
+  return tables_ ? sqliteTableNames(tables_->handle(), includeSystemTables, error_)
+                 : std::vector<std::string>();
+}
+
+}  // namespace qb::data::db

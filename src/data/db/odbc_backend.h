@@ -1,0 +1,36 @@
+#pragma once
+// SQL Server, Oracle, DB2 and custom sources through unixODBC: the kind's
+// connection text is mapped to an ODBC text for an installed driver
+// (odbc_texts.h), the connection is made read-only, and texts travel as
+// UTF-16 and come back as GBK. A warning that comes with a success (an
+// informational message) is no failure.
+
+#include <cstdint>
+
+#include "data/db/db_backend.h"
+
+namespace qb::data::db {
+
+class OdbcBackend final : public DbBackend {
+ public:
+  explicit OdbcBackend(std::int32_t kind) : kind_(kind) {}
+  ~OdbcBackend() override { close(); }
+  OdbcBackend(const OdbcBackend&) = delete;
+  OdbcBackend& operator=(const OdbcBackend&) = delete;
+
+  bool open(const ConnectionAttributes& attributes) override;
+  bool isOpen() const override { return connection_ != nullptr; }
+  void close() override;
+  std::unique_ptr<DbCursor> query(std::string_view statement) override;
+  std::vector<std::string> listTables(bool includeSystemTables) override;
+  std::string lastError() const override { return error_; }
+
+ private:
+  bool fail(short handleType, void* handle);
+  std::int32_t kind_;
+  void* environment_ = nullptr;
+  void* connection_ = nullptr;
+  std::string error_;
+};
+
+}  // namespace qb::data::db

@@ -1,0 +1,27 @@
+#pragma once
+// A worksheet read cell by cell, and its copy into a memory table the way a
+// spreadsheet provider shows it: named "<sheet>$", the first row as the
+// column names when the connection says HDR=yes (F1, F2, … otherwise), a
+// column holding both numbers and texts read as texts throughout.
+
+#include <string>
+#include <vector>
+
+#include "data/db/connection_attributes.h"
+#include "data/db/memory_store.h"
+
+namespace qb::data::db {
+
+struct SheetGrid {
+  std::string name;                        // GBK, without the "$"
+  std::vector<std::vector<DbValue>> rows;  // ragged; absent cells are Null
+  void set(std::size_t row, std::size_t column, DbValue value);
+};
+
+// Whether the workbook's first rows are names: HDR in Extended Properties,
+// yes unless it says no.
+bool sheetHeaderRow(const ConnectionAttributes& attributes);
+
+bool addSheet(const SheetGrid& sheet, bool headerRow, MemoryTables& tables);
+
+}  // namespace qb::data::db

@@ -1,0 +1,16 @@
+#pragma once
+// Excel 97–2003 workbooks (".xls") read through FreeXL.
+
+#include <filesystem>
+#include <string>
+
+#include "data/db/memory_store.h"
+
+namespace qb::data::db {
+
+// Copies every sheet of the workbook into `tables` (sheet_table.h); false,
+// with `error` set, when it is no readable workbook.
+bool loadXlsWorkbook(const std::filesystem::path& path, bool headerRow, MemoryTables& tables,
+                     std::string& error);
+
+}  // namespace qb::data::db

@@ -1,0 +1,77 @@
+#include "data/run/edb_source.h"
+
+#include <cmath>
+
+#include "data/edb/edb_engine.h"
+#include "data/sources/kind_table.h"
+#include "data/sources/range_rules.h"
+#include "platform/numbers.h"
+
+namespace qb::data {
+
+using document::DataSourceDef;
+
+namespace {
+
+constexpr std::string_view kCountAlias = "qbx";
+
+// Runs `work` on the file opened under "qbx" as the current database.
+template <class Work>
+auto withCountAlias(const DataSourceDef& def, std::string_view labelFilePath, Work work)
+    -> std::optional<decltype(work(std::declval<edb::EdbDatabase&>()))> {
+  edb::EdbEngine& engine = edb::edbEngine();
+  if (!engine.open(sourceFilePath(def, labelFilePath), def.edb.password, kCountAlias)) return std::nullopt;
+  engine.select(kCountAlias);
+  auto result = work(*engine.current());
+  engine.close(kCountAlias);
+  return result;
+}
+
+std::int32_t low32(double total) {
+  if (!std::isfinite(total) || std::fabs(total) >= 9.2e18) return 0;
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(total)));
+}
+
+}  // namespace
+
+std::optional<std::int32_t> countEdbRecords(const DataSourceDef& def, std::string_view labelFilePath) {
+  return withCountAlias(def, labelFilePath, [](edb::EdbDatabase& db) { return db.recordCount(); });
+}
+
+RowAnswer readEdbRow(const DataSourceDef& def, std::int32_t record, SourceCacheEntry& entry,
+                     std::string_view labelFilePath) {
+  edb::EdbEngine& engine = edb::edbEngine();
+  const std::string path = sourceFilePath(def, labelFilePath);
+  if (!engine.isOpen(path)) {
+    if (!engine.open(path, def.edb.password)) return RowAnswer::Stop;
+    engine.select(path);
+    entry.fieldCount = engine.current()->fieldCount();
+  }
+  if (!engine.select(path) || !engine.current()->goTo(record)) return RowAnswer::Skip;
+  entry.rowValues.clear();
+  for (std::int32_t field = 1; field <= entry.fieldCount; ++field)
+    entry.rowValues.push_back(engine.current()->fieldText(field));
+  return RowAnswer::ReadOk;
+}
+
+SumResult sumEdbField(const DataSourceDef& def, std::string_view fieldName, std::string_view labelFilePath) {
+  const std::string& range = def.edb.range;
+  if (isQueryRange(range))
+    return withCountAlias(def, labelFilePath, [](auto&) { return 0; }) ? SumResult{true, 0} : SumResult{};
+  const std::size_t dash = range.find('-');
+  const double start = range.empty() ? 0.0 : platform::leadingNumber(std::string_view(range).substr(0, dash));
+  const double end =
+      dash == std::string::npos ? 0.0 : platform::leadingNumber(std::string_view(range).substr(dash + 1));
+  const auto total = withCountAlias(def, labelFilePath, [&](edb::EdbDatabase& db) {
+    const std::int32_t field = db.fieldNumber(fieldName);
+    return db.sum([field](const edb::EdbDatabase& d) { return db::fieldDouble(d.value(field)); },
+                  [&](const edb::EdbDatabase& d) {
+                    if (range.empty()) return true;
+                    const double r = d.currentRecord();
+                    return r - start >= -0.0000001 && r - end <= 0.0000001;
+                  });
+  });
+  return total ? SumResult{true, low32(*total)} : SumResult{};
+}
+
+}  // namespace qb::data
