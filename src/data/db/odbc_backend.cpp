@@ -2,17 +2,18 @@
 
 #include <sql.h>
 #include <sqlext.h>
-#include <sqlucode.h>
 
 #include "data/db/odbc_texts.h"
+#include "data/sources/statement_check.h"
 #include "platform/text.h"
 
 namespace qb::data::db {
 
 namespace {
 
-std::u16string wide(std::string_view gbk) { return platform::gbkToUtf16(gbk); }
-SQLWCHAR* wideData(std::u16string& text) { return reinterpret_cast<SQLWCHAR*>(text.data()); }
+// Texts travel as UTF-8: the drivers here take it on their narrow calls.
+std::string narrow(std::string_view gbk) { return platform::gbkToUtf8(gbk); }
+SQLCHAR* narrowData(std::string& text) { return reinterpret_cast<SQLCHAR*>(text.data()); }
 
 struct StatementHandle {
   SQLHSTMT handle = SQL_NULL_HSTMT;
@@ -21,34 +22,34 @@ struct StatementHandle {
   }
 };
 
-// The whole of a column of the current row as UTF-16, read piece by piece;
+// The whole of a column of the current row as GBK, read piece by piece;
 // nothing for NULL.
-std::optional<std::u16string> wideColumn(SQLHSTMT statement, SQLUSMALLINT column) {
-  std::u16string text;
-  char16_t buffer[512];
+std::optional<std::string> textColumn(SQLHSTMT statement, SQLUSMALLINT column) {
+  std::string text;
+  char buffer[512];
   for (;;) {
     SQLLEN indicator = 0;
-    const SQLRETURN status = SQLGetData(statement, column, SQL_C_WCHAR, buffer, sizeof buffer, &indicator);
+    const SQLRETURN status = SQLGetData(statement, column, SQL_C_CHAR, buffer, sizeof buffer, &indicator);
     if (status == SQL_NO_DATA) break;
-    if (!SQL_SUCCEEDED(status) || indicator == SQL_NULL_DATA)
-      return indicator == SQL_NULL_DATA ? std::nullopt : std::optional(text);
-    const std::size_t room = sizeof buffer / sizeof buffer[0] - 1;
-    const std::size_t got = indicator == SQL_NO_TOTAL || static_cast<std::size_t>(indicator) / 2 > room
+    if (indicator == SQL_NULL_DATA) return std::nullopt;
+    if (!SQL_SUCCEEDED(status)) break;
+    const std::size_t room = sizeof buffer - 1;
+    const std::size_t got = indicator == SQL_NO_TOTAL || static_cast<std::size_t>(indicator) > room
                                 ? room
-                                : static_cast<std::size_t>(indicator) / 2;
+                                : static_cast<std::size_t>(indicator);
     text.append(buffer, got);
     if (status == SQL_SUCCESS) break;
   }
-  return text;
+  return platform::utf8ToGbk(text);
 }
 
 DbValue columnValue(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT type) {
   const bool numeric = type == SQL_INTEGER || type == SQL_SMALLINT || type == SQL_TINYINT ||
                        type == SQL_BIGINT || type == SQL_DECIMAL || type == SQL_NUMERIC || type == SQL_REAL ||
                        type == SQL_FLOAT || type == SQL_DOUBLE || type == SQL_BIT;
-  const std::optional<std::u16string> wideText = wideColumn(statement, column);
-  if (!wideText) return DbValue::null(numeric);
-  std::string text = platform::utf16ToGbk(*wideText);
+  std::optional<std::string> read = textColumn(statement, column);
+  if (!read) return DbValue::null(numeric);
+  std::string text = std::move(*read);
   switch (type) {
     case SQL_INTEGER:
     case SQL_SMALLINT:
@@ -80,15 +81,14 @@ DbValue columnValue(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT type) {
 }  // namespace
 
 bool OdbcBackend::fail(short handleType, void* handle) {
-  SQLWCHAR state[6];
-  SQLWCHAR message[1024];
+  SQLCHAR state[6];
+  SQLCHAR message[1024] = {};
   SQLINTEGER native = 0;
   SQLSMALLINT length = 0;
   error_ = "ODBC error";
-  if (handle && SQL_SUCCEEDED(SQLGetDiagRecW(handleType, handle, 1, state, &native, message,
-                                             sizeof message / sizeof message[0], &length)))
-    error_ = platform::utf16ToGbk(
-        std::u16string_view(reinterpret_cast<char16_t*>(message), static_cast<std::size_t>(length)));
+  if (handle &&
+      SQL_SUCCEEDED(SQLGetDiagRec(handleType, handle, 1, state, &native, message, sizeof message, &length)))
+    error_ = platform::utf8ToGbk(reinterpret_cast<const char*>(message));
   return false;
 }
 
@@ -107,10 +107,10 @@ bool OdbcBackend::open(const ConnectionAttributes& attributes) {
     return fail(0, nullptr);
   }
   SQLSetConnectAttr(connection_, SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
-  std::u16string connect = wide(*text);
+  std::string connect = narrow(*text);
   const SQLRETURN status =
-      SQLDriverConnectW(connection_, nullptr, wideData(connect), static_cast<SQLSMALLINT>(connect.size()),
-                        nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+      SQLDriverConnect(connection_, nullptr, narrowData(connect), static_cast<SQLSMALLINT>(connect.size()),
+                       nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
   if (!SQL_SUCCEEDED(status)) {
     fail(SQL_HANDLE_DBC, connection_);
     SQLFreeHandle(SQL_HANDLE_DBC, connection_);
@@ -134,13 +134,19 @@ void OdbcBackend::close() {
 
 std::unique_ptr<DbCursor> OdbcBackend::query(std::string_view statement) {
   if (!connection_) return nullptr;
+  // Not every driver keeps to the read-only mode asked for (the SQLite
+  // driver does not), so only one statement that reads is sent at all.
+  if (!isSingleSelect(statement)) {
+    error_ = "only one statement that reads is run";
+    return nullptr;
+  }
   StatementHandle s;
   if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection_, &s.handle))) {
     fail(SQL_HANDLE_DBC, connection_);
     return nullptr;
   }
-  std::u16string text = wide(statement);
-  if (!SQL_SUCCEEDED(SQLExecDirectW(s.handle, wideData(text), static_cast<SQLINTEGER>(text.size())))) {
+  std::string text = narrow(statement);
+  if (!SQL_SUCCEEDED(SQLExecDirect(s.handle, narrowData(text), static_cast<SQLINTEGER>(text.size())))) {
     fail(SQL_HANDLE_STMT, s.handle);
     return nullptr;
   }
@@ -149,12 +155,11 @@ std::unique_ptr<DbCursor> OdbcBackend::query(std::string_view statement) {
   std::vector<std::string> names;
   std::vector<SQLSMALLINT> types;
   for (SQLUSMALLINT c = 1; c <= columns; ++c) {
-    SQLWCHAR name[256];
+    SQLCHAR name[512] = {};
     SQLSMALLINT length = 0, type = 0, digits = 0, nullable = 0;
     SQLULEN size = 0;
-    SQLDescribeColW(s.handle, c, name, 256, &length, &type, &size, &digits, &nullable);
-    names.push_back(platform::utf16ToGbk(std::u16string_view(
-        reinterpret_cast<char16_t*>(name), static_cast<std::size_t>(std::min<int>(length, 255)))));
+    SQLDescribeCol(s.handle, c, name, sizeof name, &length, &type, &size, &digits, &nullable);
+    names.push_back(platform::utf8ToGbk(reinterpret_cast<const char*>(name)));
     types.push_back(type);
   }
   auto rows = std::make_unique<ResultRows>(std::move(names));
@@ -177,18 +182,17 @@ std::vector<std::string> OdbcBackend::listTables(bool includeSystemTables) {
   if (!connection_) return names;
   StatementHandle s;
   if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection_, &s.handle))) return names;
-  std::u16string types = wide(includeSystemTables ? "TABLE,SYSTEM TABLE" : "TABLE");
-  if (!SQL_SUCCEEDED(SQLTablesW(s.handle, nullptr, 0, nullptr, 0, nullptr, 0, wideData(types),
-                                static_cast<SQLSMALLINT>(types.size())))) {
+  std::string types = includeSystemTables ? "TABLE,SYSTEM TABLE" : "TABLE";
+  if (!SQL_SUCCEEDED(SQLTables(s.handle, nullptr, 0, nullptr, 0, nullptr, 0, narrowData(types),
+                               static_cast<SQLSMALLINT>(types.size())))) {
     fail(SQL_HANDLE_STMT, s.handle);
     return names;
   }
   while (SQL_SUCCEEDED(SQLFetch(s.handle))) {
-    const std::optional<std::u16string> schema = wideColumn(s.handle, 2);
-    const std::optional<std::u16string> table = wideColumn(s.handle, 3);
+    const std::optional<std::string> schema = textColumn(s.handle, 2);
+    const std::optional<std::string> table = textColumn(s.handle, 3);
     if (!table) continue;
-    const std::string name = platform::utf16ToGbk(*table);
-    names.push_back(schema && !schema->empty() ? platform::utf16ToGbk(*schema) + "." + name : name);
+    names.push_back(schema && !schema->empty() ? *schema + "." + *table : *table);
   }
   return names;
 }

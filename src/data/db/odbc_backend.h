@@ -2,7 +2,7 @@
 // SQL Server, Oracle, DB2 and custom sources through unixODBC: the kind's
 // connection text is mapped to an ODBC text for an installed driver
 // (odbc_texts.h), the connection is made read-only, and texts travel as
-// UTF-16 and come back as GBK. A warning that comes with a success (an
+// UTF-8 and come back as GBK. A warning that comes with a success (an
 // informational message) is no failure.
 
 #include <cstdint>

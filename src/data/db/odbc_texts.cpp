@@ -7,6 +7,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "data/sources/connection_texts.h"
 #include "document/data_source_def.h"
 #include "platform/ini.h"
 
@@ -22,18 +23,8 @@ std::string lower(std::string text) {
   return text;
 }
 
-// A value as it may stand in an ODBC text: in braces, "}" doubled.
-std::string braced(const std::string& value) {
-  std::string out = "{";
-  for (char c : value) {
-    out += c;
-    if (c == '}') out += '}';
-  }
-  return out + "}";
-}
-
 std::string pair(const char* key, const std::string& value) {
-  return std::string(key) + "=" + braced(value) + ";";
+  return std::string(key) + "=" + escapeAttribute(value) + ";";
 }
 
 bool installed(const std::string& driver, const std::vector<std::string>& drivers) {
@@ -92,7 +83,7 @@ std::optional<std::string> odbcConnectionText(std::int32_t kind, const std::stri
   const std::string driver = odbcDriverName(kind);
   if (driver.empty() || driver.find('/') != std::string::npos || !installed(driver, drivers))
     return std::nullopt;
-  const std::string head = "DRIVER=" + braced(driver) + ";";
+  const std::string head = "DRIVER={" + driver + "};";
   switch (static_cast<DataSourceKind>(kind)) {
     case DataSourceKind::SqlServer:
       return head + pair("SERVER", a.value("server")) + pair("DATABASE", a.value("database")) +
