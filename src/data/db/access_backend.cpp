@@ -2,6 +2,8 @@
 
 #include <mdbtools.h>
 
+#include <filesystem>
+
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -79,7 +81,11 @@ bool copyTable(MdbCatalogEntry* entry, MemoryTables& tables) {
 
 bool AccessBackend::load(const ConnectionAttributes& attributes, MemoryTables& tables, std::string& error) {
   const std::string file = attributes.has("DBQ") ? attributes.value("DBQ") : attributes.value("Data Source");
-  std::unique_ptr<MdbHandle, MdbCloser> mdb(mdb_open(platform::toNativePath(file).c_str(), MDB_NOFLAGS));
+  const std::filesystem::path native = platform::toNativePath(file);
+  std::error_code absent;
+  // mdbtools reports a missing file on the standard error; it is checked here first.
+  std::unique_ptr<MdbHandle, MdbCloser> mdb(
+      std::filesystem::is_regular_file(native, absent) ? mdb_open(native.c_str(), MDB_NOFLAGS) : nullptr);
   if (!mdb || !mdb_read_catalog(mdb.get(), MDB_TABLE)) {
     error = "the Access database does not open";
     return false;
