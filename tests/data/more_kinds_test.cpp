@@ -15,6 +15,7 @@
 #include "data/run/record_count.h"
 #include "data/run/row_readers.h"
 #include "data/sources/connection_texts.h"
+#include "data/sources/source_browse.h"
 #include "data/sources/source_statements.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -212,9 +213,42 @@ TEST_P(EveryKind, SumsAllRecordsRangesAndStatements) {
     EXPECT_EQ(sumSourceField(def("2-4"), "qty", "").total, 4);
     EXPECT_EQ(sumSourceField(def("20-25"), "qty", "").total, 135);
   }
-  if (store().queryForm)
+  if (store().queryForm) {
     EXPECT_EQ(sumSourceField(def("sql|select qty from " + table() + " where qty > 20"), "qty", "").total,
               115);
+  }
+}
+
+// What the data-source windows read: counts, field names, a preview of at
+// most 20 rows and the sample row at the start of a range.
+TEST_P(EveryKind, AnswersTheWindowsOperations) {
+  if (store().kind == DataSourceKind::Edb) GTEST_SKIP() << "the EDB window reads through the EDB engine";
+  db::DbConnection connection = connect();
+  db::DbRecordset recordset;
+  ASSERT_TRUE(recordset.setConnection(connection));
+  CountQuery all;
+  all.table = table();
+  EXPECT_EQ(countRecords(recordset, all), 25);
+  CountQuery statement;
+  statement.useStatement = true;
+  statement.closing = store().topPaging ? ")" : ") TARVO";
+  statement.statement = "select * from " + table() + " where qty > 20";
+  EXPECT_EQ(countRecords(recordset, statement), 5);
+  statement.statement = "select 1; delete from " + table();
+  EXPECT_EQ(countRecords(recordset, statement), 0);
+  EXPECT_EQ(listFieldNames(connection, "select * from " + table() + " where 1=0"),
+            (std::vector<std::string>{"code", gbk("名称"), "qty", "price"}));
+  const RowPreview preview = previewRows(connection, "select * from " + table(), 20);
+  ASSERT_TRUE(preview.opened);
+  EXPECT_EQ(preview.rows.size(), 20u);
+  EXPECT_TRUE(preview.more);
+  EXPECT_EQ(preview.rows[3][2], "");
+  EXPECT_EQ(loadSampleRow(connection, "3-5", table()),
+            (std::vector<std::string>{"42", gbk("标签"), "3", "1.5"}));
+  EXPECT_EQ(loadSampleRow(connection, "", table())[0], "690123456789");
+  EXPECT_EQ(loadSampleRow(connection, "sql|select qty from " + table() + " where qty > 24", table()),
+            std::vector<std::string>{"25"});
+  EXPECT_TRUE(loadSampleRow(connection, "sql|select nothing from nowhere", table()).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, EveryKind, ::testing::ValuesIn(kStores),
