@@ -3,8 +3,10 @@
 // server kinds, custom texts, foreign and locked EDB files, CSV fields.
 
 #include <gtest/gtest.h>
+#include <shapefil.h>
 
 #include "data/db/backend_table.h"
+#include "data/db/db_recordset.h"
 #include "data/db/dbf_backend.h"
 #include "data/db/odbc_texts.h"
 #include "data/db/top_rewrite.h"
@@ -14,6 +16,7 @@
 #include "data/edb/edb_writer.h"
 #include "data/run/record_count.h"
 #include "document/data_source_def.h"
+#include "platform/ini.h"
 #include "platform/text.h"
 #include "support/source_fixtures.h"
 
@@ -82,6 +85,22 @@ TEST(OdbcTexts, ServerKindsMapToInstalledDriversOnly) {
         << refused;
 }
 
+// The vendor drivers' names are settings; a name that is not installed opens nothing.
+TEST(OdbcTexts, VendorDriverNamesComeFromSettings) {
+  EXPECT_EQ(db::odbcDriverName(kind(DataSourceKind::Oracle)), "Oracle");
+  ASSERT_TRUE(platform::writeSetting("DataSource", "OracleDriver", "Oracle 21 ODBC driver"));
+  ASSERT_TRUE(platform::writeSetting("DataSource", "Db2Driver", "/opt/ibm/libdb2o.so"));
+  const std::vector<std::string> drivers = {"Oracle 21 ODBC driver", "/opt/ibm/libdb2o.so"};
+  EXPECT_EQ(
+      db::odbcConnectionText(kind(DataSourceKind::Oracle),
+                             "Provider=OraOLEDB.Oracle;Data Source=orcl;User Id=u;Password=p;", drivers),
+      "DRIVER={Oracle 21 ODBC driver};DBQ=orcl;DATABASE=orcl;UID=u;PWD=p;");
+  // A library path is never a driver name, even when a setting holds one.
+  EXPECT_EQ(db::odbcConnectionText(kind(DataSourceKind::Db2), "Database=d;", drivers), std::nullopt);
+  platform::writeSetting("DataSource", "OracleDriver", "Oracle");
+  platform::writeSetting("DataSource", "Db2Driver", "IBM DB2 ODBC DRIVER");
+}
+
 TEST(OdbcTexts, CustomOleDbTextsGoToTheirFileKinds) {
   auto kindOf = [](const char* text) { return db::customFileKind(db::ConnectionAttributes(text)); };
   EXPECT_EQ(kindOf("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=a.xls;Extended Properties='Excel 8.0'"),
@@ -125,6 +144,23 @@ TEST(FileKinds, AccessWithoutAChosenTableCountsNothing) {
   def.access.tableNames = {"goods", "old"};
   def.access.tableNumber = 0;
   EXPECT_EQ(countSourceRecords(def, ""), std::nullopt);
+}
+
+// A DBF file whose .cpg names UTF-8 is read in UTF-8; its texts arrive as GBK.
+TEST(FileKinds, DbfTextsFollowTheCodePageFile) {
+  testing::TempFolder folder;
+  DBFHandle dbf = DBFCreateEx((folder.path() / "u.dbf").c_str(), "UTF-8");
+  ASSERT_NE(dbf, nullptr);
+  DBFAddField(dbf, "name", FTString, 20, 0);
+  DBFWriteStringAttribute(dbf, 0, 0, "条码");
+  DBFClose(dbf);
+  db::DbConnection connection;
+  ASSERT_TRUE(connection.open(kind(DataSourceKind::Dbf), "Dbq=" + folder.modelPath("") + ";"));
+  EXPECT_EQ(connection.listTables(), std::vector<std::string>{"u.dbf"});
+  db::DbRecordset rows;
+  rows.setConnection(connection);
+  ASSERT_TRUE(rows.open("select name from [u.dbf]"));
+  EXPECT_EQ(rows.fieldText(0), platform::gbk("条码"));
 }
 
 class EdbFiles : public ::testing::Test {
