@@ -154,6 +154,7 @@ TEST(FileKinds, DbfTextsFollowTheCodePageFile) {
   DBFAddField(dbf, "name", FTString, 20, 0);
   DBFWriteStringAttribute(dbf, 0, 0, "条码");
   DBFClose(dbf);
+  folder.write("broken.dbf", "not a table");
   db::DbConnection connection;
   ASSERT_TRUE(connection.open(kind(DataSourceKind::Dbf), "Dbq=" + folder.modelPath("") + ";"));
   EXPECT_EQ(connection.listTables(), std::vector<std::string>{"u.dbf"});

@@ -118,7 +118,9 @@ bool DbfBackend::load(const ConnectionAttributes& attributes, MemoryTables& tabl
   }
   for (const auto& entry : entries) {
     if (!entry.is_regular_file() || upper(entry.path().extension().string()) != ".DBF") continue;
-    if (!loadFile(entry.path(), tables, error)) return false;
+    // A file that does not read leaves its table out; the others still serve.
+    std::string skipped;
+    loadFile(entry.path(), tables, skipped);
   }
   return true;
 }

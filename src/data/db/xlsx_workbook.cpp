@@ -157,7 +157,10 @@ std::vector<SheetEntry> workbookSheets(const std::string& xml) {
   h.start = [&](std::string_view name, const XML_Char** attributes) {
     if (name != "sheet") return;
     const char* sheetName = attribute(attributes, "name");
-    const char* relation = attribute(attributes, "r:id");
+    // The relation's namespace prefix is the writer's choice ("r" as a rule).
+    const char* relation = nullptr;
+    for (int i = 0; attributes[i]; i += 2)
+      if (local(attributes[i]) == "id" && std::strchr(attributes[i], ':')) relation = attributes[i + 1];
     if (sheetName && relation) sheets.push_back({sheetName, relation});
   };
   parseXml(xml, h);
