@@ -6,6 +6,7 @@
 #include "platform/gdi/pen.h"
 #include "render/barcode/output_units.h"
 #include "render/renderer_codes.h"
+#include "render/renderer_paragraph.h"
 #include "render/renderer_picture.h"
 #include "render/renderer_shapes.h"
 
@@ -99,10 +100,23 @@ bool hasContent(int type) {
          type == document::typeCode(ObjectType::Code2D);
 }
 
+// A picture from a data-source field and a paragraph bound to one take the
+// data row's value.
+bool takesRowText(const document::LabelObject& object) {
+  if (object.objectType == document::typeCode(ObjectType::Picture))
+    return object.picture.sourceKind == static_cast<int>(document::PictureSourceKind::SourceField);
+  if (object.objectType == document::typeCode(ObjectType::Paragraph))
+    return object.paragraph.contentMode == static_cast<int>(document::ParagraphContentMode::SourceField);
+  return false;
+}
+
 void drawObject(gdi::DeviceContext& dc, const document::LabelDocument& document,
                 const document::LabelObject& object, const DeviceBox& box, const std::string& text,
                 int index) {
   switch (static_cast<ObjectType>(object.objectType)) {
+    case ObjectType::Paragraph:
+      drawParagraphStep(dc, document, index, box, paragraphSourceLines(object.paragraph, text));
+      break;
     case ObjectType::Picture:
       drawPictureStep(dc, object, box, document.currentFilePath, text);
       break;
@@ -160,9 +174,8 @@ LabelOutcome renderLabelToPrinter(gdi::DeviceContext& page, const document::Labe
         std::string* mark = slot.firstOnPage ? slot.firstMarkText : slot.lastMarkText;
         if (mark) *mark = text;
       }
-    } else if (object.objectType == document::typeCode(ObjectType::Picture) &&
-               object.picture.sourceKind == static_cast<int>(document::PictureSourceKind::SourceField)) {
-      // The picture's path is the data row's value; its markers act as a text's.
+    } else if (takesRowText(object)) {
+      // The data row's value; its markers act as a text's.
       const data::ContentValue value = context.row ? context.row->objectValue(i) : data::ContentValue();
       if (value.isStop()) {
         page.restoreDc(saved);

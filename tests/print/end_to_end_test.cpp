@@ -160,3 +160,37 @@ TEST(PrintEndToEnd, PicturesFromAFileAndFromTheLabel) {
 
 }  // namespace
 }  // namespace qb::print
+
+namespace qb::print {
+namespace {
+
+TEST(PrintEndToEnd, ParagraphLinesStackFromTheTopOfTheBox) {
+  QTemporaryDir dir;
+  document::LabelDocument doc = test::sampleSheetLabel(1);
+  doc.labelSettings.printPageNumbers = 0;
+  doc.labelSettings.cutLineStyle = 0;
+  doc.objectList.clear();
+  document::LayerEntry paragraph;
+  paragraph.name = "段落1";
+  paragraph.object.objectType = document::typeCode(document::ObjectType::Paragraph);
+  paragraph.object.points = {document::DocPoint{500, 500}, document::DocPoint{5500, 3500}};
+  auto& p = paragraph.object.paragraph;
+  p.lines = {"WWWWWWWW", "WWWWWWWW"};
+  p.font.face = "Arial";
+  p.font.size = 20;
+  p.textColour = 0;
+  p.backgroundColour = static_cast<std::int32_t>(0xFF000000u);
+  doc.objectList.push_back(paragraph);
+  Printed printed = printToPdf(doc, dir);
+  ASSERT_TRUE(printed.result.printed);
+  const QImage page = test::rasterPage(printed.pdf, 1);
+  if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+  const SlotPosition s = slotPosition(printEngine().layout(), 0, 0);
+  // 20 points is a line of about 8 mm: two bands of ink, then none.
+  EXPECT_GT(test::darkShare(page, s.x + 500, s.y + 600, s.x + 3000, s.y + 1200), 0.1);
+  EXPECT_GT(test::darkShare(page, s.x + 500, s.y + 1400, s.x + 3000, s.y + 2000), 0.1);
+  EXPECT_EQ(test::darkShare(page, s.x + 500, s.y + 2300, s.x + 3000, s.y + 3400), 0.0);
+}
+
+}  // namespace
+}  // namespace qb::print
