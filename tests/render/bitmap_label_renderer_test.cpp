@@ -1,0 +1,136 @@
+#include "render/bitmap_label_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "render/drawing_state.h"
+
+namespace qb::render {
+namespace {
+
+using document::ObjectType;
+
+constexpr Rgb kWhite = 0xFFFFFF;
+constexpr int kDpi = 254;  // 0.1 mm per pixel
+
+document::LayerEntry filledRectangle(float x1, float y1, float x2, float y2, int colour) {
+  document::LayerEntry entry;
+  entry.name = "rect";
+  entry.object.objectType = document::typeCode(ObjectType::Rectangle);
+  entry.object.points[0] = {x1, y1};
+  entry.object.points[1] = {x2, y2};
+  entry.object.rectangle.penStyle = 0;
+  entry.object.rectangle.fillColour = colour;
+  return entry;
+}
+
+class BitmapLabelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setOutputDpi(kDpi);
+    context_.device = data::OutputDevice::Bitmap;
+    ASSERT_TRUE(page_.create(600, 400, {.background = kWhite, .depth = 24, .dpiX = kDpi, .dpiY = kDpi}));
+    doc_.labelPage.width = 40;
+    doc_.labelPage.height = 20;
+    doc_.labelPage.shape = 0;
+    doc_.labelPage.backgroundColour = static_cast<std::int32_t>(kWhite);
+    doc_.labelPage.texture = 1;
+    slot_.labelX = 1000;  // the label spans pixels 100..500 across, 100..300 down
+    slot_.labelY = 1000;
+    slot_.pageWidth = 600;
+    slot_.pageHeight = 400;
+  }
+  LabelOutcome render(const BitmapLabelEvents& events = {}) {
+    texts_.resize(doc_.objectList.size());
+    return renderLabelToBitmap(page_, doc_, texts_, context_, slot_, events);
+  }
+
+  RasterSurface page_;
+  document::LabelDocument doc_;
+  data::LabelTexts texts_;
+  data::LabelContext context_;
+  BitmapLabelSlot slot_;
+};
+
+TEST_F(BitmapLabelTest, BackgroundColourAndTextureColourFillTheLabelOnly) {
+  struct Row {
+    int line;
+    int background;
+    int texture;
+    int textureColour;
+    Rgb inside;
+  } rows[] = {
+      {__LINE__, 0xFFFFFF, 1, 0x0000FF, kWhite},
+      {__LINE__, 0x00FF00, 1, 0x0000FF, 0x00FF00},
+      {__LINE__, 0x00FF00, 4, 0x0000FF, 0x0000FF},
+      {__LINE__, 0x00FF00, 4, static_cast<int>(0xFF000000u), kWhite},
+  };
+  for (const Row& row : rows) {
+    page_.clearArea(0, 0);
+    doc_.labelPage.backgroundColour = row.background;
+    doc_.labelPage.texture = row.texture;
+    doc_.labelPage.textureColour = row.textureColour;
+    EXPECT_EQ(render(), LabelOutcome::Drawn) << row.line;
+    EXPECT_EQ(page_.getPixel(300, 200), row.inside) << row.line;
+    EXPECT_EQ(page_.getPixel(50, 50), kWhite) << row.line;
+    EXPECT_EQ(page_.getPixel(550, 350), kWhite) << row.line;
+  }
+}
+
+TEST_F(BitmapLabelTest, ObjectsAreCutAtTheLabelBoxButMarksAreNot) {
+  doc_.objectList.push_back(filledRectangle(-500, 500, 5000, 1500, 0));  // past both side edges
+  slot_.cutLineStyle = 1;
+  slot_.cutLineColour = 0x0000FF;
+  EXPECT_EQ(render(), LabelOutcome::Drawn);
+  EXPECT_EQ(page_.getPixel(110, 200), 0u);
+  EXPECT_EQ(page_.getPixel(490, 200), 0u);
+  EXPECT_EQ(page_.getPixel(95, 200), kWhite);
+  EXPECT_EQ(page_.getPixel(510, 200), kWhite);
+  // Registration dots of radius toOutputPixels(30) = 3 on the box corners,
+  // outside the label as well.
+  for (auto [x, y] : {std::pair{100, 100}, {100, 300}, {500, 100}, {500, 300}}) {
+    EXPECT_EQ(page_.getPixel(x - 2, y), 0x0000FFu) << x << "," << y;
+    EXPECT_EQ(page_.getPixel(x, y - 2), 0x0000FFu) << x << "," << y;
+    EXPECT_EQ(page_.getPixel(x - 5, y), kWhite) << x << "," << y;
+  }
+}
+
+TEST_F(BitmapLabelTest, FrameMarksTheOutline) {
+  slot_.cutLineStyle = 2;
+  slot_.cutLineWidth = 0.1f;
+  slot_.cutLineColour = 0;
+  EXPECT_EQ(render(), LabelOutcome::Drawn);
+  EXPECT_EQ(page_.getPixel(100, 200), 0u);
+  EXPECT_EQ(page_.getPixel(300, 100), 0u);
+  EXPECT_EQ(page_.getPixel(300, 200), kWhite);
+}
+
+TEST_F(BitmapLabelTest, CancelStopMarkersAndLeftOutObjects) {
+  doc_.objectList.push_back(filledRectangle(0, 0, 1000, 1000, 0x0000FF));
+  document::LayerEntry hidden = filledRectangle(1000, 0, 2000, 1000, 0x0000FF);
+  hidden.hidden = 1;
+  doc_.objectList.push_back(hidden);
+  document::LayerEntry stopper;
+  stopper.object.objectType = document::typeCode(ObjectType::Text);
+  doc_.objectList.push_back(stopper);
+  doc_.objectList.push_back(filledRectangle(3000, 0, 4000, 1000, 0x0000FF));
+  slot_.cutLineStyle = 2;
+  texts_.assign(4, {});
+  texts_[2] = data::ContentValue::stop();
+  EXPECT_EQ(renderLabelToBitmap(page_, doc_, texts_, context_, slot_), LabelOutcome::Stopped);
+  EXPECT_EQ(page_.getPixel(150, 150), 0x0000FFu);  // before the stop marker
+  EXPECT_EQ(page_.getPixel(250, 150), kWhite);     // hidden
+  EXPECT_EQ(page_.getPixel(450, 150), kWhite);     // after the stop marker
+  EXPECT_EQ(page_.getPixel(100, 250), kWhite);     // no frame after a stop
+
+  page_.clearArea(0, 0);
+  int events = 0;
+  const BitmapLabelEvents cancelAfterOne{[&] { ++events; }, [&] { return events >= 1; }};
+  texts_[2] = data::ContentValue::of("x");
+  EXPECT_EQ(renderLabelToBitmap(page_, doc_, texts_, context_, slot_, cancelAfterOne), LabelOutcome::Stopped);
+  EXPECT_EQ(events, 1);
+  EXPECT_EQ(page_.getPixel(150, 150), 0x0000FFu);
+  EXPECT_EQ(page_.getPixel(450, 150), kWhite);
+}
+
+}  // namespace
+}  // namespace qb::render
