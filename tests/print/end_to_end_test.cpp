@@ -194,3 +194,44 @@ TEST(PrintEndToEnd, ParagraphLinesStackFromTheTopOfTheBox) {
 
 }  // namespace
 }  // namespace qb::print
+
+namespace qb::print {
+namespace {
+
+// 3 x 8 labels of 60 x 34 mm on A4, the first label in slot 5 (row 2,
+// column 2), with cut line style 1 around the grid.
+TEST(PrintEndToEnd, ThreeByEightFromAStartSlotWithCutLines) {
+  QTemporaryDir dir;
+  document::LabelDocument doc = test::sampleSheetLabel(2);
+  doc.labelPage.height = 34;
+  doc.objectList[0].object.points[1].y = 3300;
+  doc.labelSettings.startPosition = 5;
+  doc.labelSettings.printPageNumbers = 0;
+  doc.labelSettings.cutLineStyle = 3;
+  doc.labelSettings.cutLineLength = 3;
+  doc.labelSettings.bleed = 0;
+  doc.labelSettings.cutLineWidth = 0.3f;
+  Printed printed = printToPdf(doc, dir);
+  ASSERT_TRUE(printed.result.printed);
+  EXPECT_EQ(printEngine().getLabelsAcross(), 3);
+  EXPECT_EQ(printEngine().getLabelsDown(), 8);
+  const QImage page = test::rasterPage(printed.pdf, 1);
+  if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+  const PageLayout& layout = printEngine().layout();
+  // Slots 1 to 4 stay empty; slot 5 holds the first label.
+  const SlotPosition empty = slotPosition(layout, 0, 0);
+  EXPECT_EQ(test::darkShare(page, empty.x + 300, empty.y + 300, empty.x + 5700, empty.y + 3000), 0.0);
+  const SlotPosition first = slotPosition(layout, 1, 1);
+  const QImage ean = test::cropMm100(page, first.x + test::kEanX1 - 250, first.y + test::kEanY1 - 200,
+                                     first.x + test::kQrX1 - 50, first.y + 3300);
+  const ::qb::test::Decoded code = ::qb::test::decodeImage(ean, {.format = "EAN13", .characterSet = {}});
+  ASSERT_TRUE(code.ok) << code.error;
+  EXPECT_EQ(code.text, "6901234567892");
+  // The corner mark left of the grid's top edge: (X0 - L, Y0) to (X0, Y0).
+  const double x0 = layout.leftMargin * 100.0, y0 = layout.topMargin * 100.0;
+  EXPECT_GT(test::darkShare(page, x0 - 250, y0 - 10, x0 - 50, y0 + 20), 0.5);
+  EXPECT_EQ(test::darkShare(page, x0 - 250, y0 + 200, x0 - 50, y0 + 400), 0.0);
+}
+
+}  // namespace
+}  // namespace qb::print
