@@ -1,0 +1,63 @@
+#pragma once
+// The print-to-images window ("打印标签图片设置"): folder, name prefix,
+// image type, resolution and zero-padded numbering, and the buttons that
+// start and cancel the job. Its logic is ImagesController's.
+
+#include <QDialog>
+#include <functional>
+
+#include "print/images_controller.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QCheckBox;
+
+namespace qb::app {
+
+using print::ImagesController;
+using print::ImagesRunSource;
+using print::ImagesWindowFields;
+using print::ImagesWindowHost;
+
+class ImagesWindow : public QDialog, private ImagesWindowHost {
+ public:
+  // (initial folder, caption) -> the chosen folder, empty when cancelled.
+  using FolderChooser = std::function<QString(const QString& initial, const QString& caption)>;
+
+  ImagesWindow(ImagesRunSource& source, QWidget* parent = nullptr);
+
+  void setFolderChooser(FolderChooser chooser) { chooseFolder_ = std::move(chooser); }
+  // The help page (/jqcz1/DPI.htm of the help), opened by the program's help.
+  void setHelp(std::function<void()> help) { help_ = std::move(help); }
+  ImagesController& controller() { return controller_; }
+
+ private:
+  void buildControls();
+  void resolutionChosen(int index);
+  void depthChosen(int index);
+  void folderClicked();
+  ImagesWindowFields fields() const;
+
+  void showStatus(const std::string& gbkText) override;
+  void showCount(const std::string& text) override;
+  void message(const std::string& gbkText, platform::MessageIcon icon) override;
+  void processEvents() override;
+  void closeWindow() override;
+
+  ImagesController controller_;
+  FolderChooser chooseFolder_;
+  std::function<void()> help_;
+  QLineEdit* folder_ = nullptr;
+  QLineEdit* prefix_ = nullptr;
+  QCheckBox* zeroPad_ = nullptr;
+  QComboBox* depth_ = nullptr;
+  QLabel* extension_ = nullptr;
+  QComboBox* resolution_ = nullptr;
+  QLineEdit* dpiX_ = nullptr;
+  QLineEdit* dpiY_ = nullptr;
+  QLabel* count_ = nullptr;
+  QLabel* status_ = nullptr;
+};
+
+}  // namespace qb::app

@@ -1,0 +1,115 @@
+#include "app/images_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/text.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "support/app_fixture.h"
+
+namespace qb::app {
+namespace {
+
+using namespace print;
+
+class NoLabels : public ImagesRunSource, public ImageJobRun {
+ public:
+  int prepared = 0;
+  bool pageHasTexture() const override { return false; }
+  bool headerIsGraphicOrFile() const override { return false; }
+  bool prepareRun(PageLayout&, PageCount&) override {
+    ++prepared;
+    return false;
+  }
+  void resetRun() override {}
+  ImageJobRun& labels() override { return *this; }
+  int copiesForLabel(std::int64_t) override { return 1; }
+  void readLabelRow(std::int64_t) override {}
+  bool renderLabel(render::RasterSurface&, const SlotPosition&, int, int, bool) override { return true; }
+  void drawPageMarks(render::RasterSurface&, int) override {}
+  void drawCutLines(render::RasterSurface&) override {}
+};
+
+class ImagesWindowTest : public ::testing::Test {
+ protected:
+  template <typename W>
+  W* child(const char* name) {
+    W* widget = window_.findChild<W*>(QString::fromUtf8(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+
+  // The application comes before the window.
+  bool application_ = (apptest::ensureApplication(), true);
+  platform::ScriptedDialogs dialogs_;
+  platform::DialogsScope scope_{dialogs_};
+  NoLabels source_;
+  ImagesWindow window_{source_};
+};
+
+TEST_F(ImagesWindowTest, PresetsFillAndLockTheResolutionBoxes) {
+  EXPECT_EQ(window_.windowTitle(), QStringLiteral("打印标签图片设置"));
+  auto* presets = child<QComboBox>("分辨率组合框");
+  auto* x = child<QLineEdit>("分辨率编辑框1");
+  auto* y = child<QLineEdit>("分辨率编辑框2");
+  EXPECT_EQ(x->text(), "300");
+  const int index = presets->findText(QStringLiteral("300 × 360"));
+  ASSERT_GT(index, 0);
+  emit presets->activated(index);
+  EXPECT_EQ(x->text(), "300");
+  EXPECT_EQ(y->text(), "360");
+  EXPECT_FALSE(x->isEnabled());
+  EXPECT_FALSE(y->isEnabled());
+  emit presets->activated(0);
+  EXPECT_TRUE(x->isEnabled());
+  EXPECT_EQ(y->text(), "360");
+}
+
+TEST_F(ImagesWindowTest, TypesShowTheirExtension) {
+  auto* types = child<QComboBox>("位深度组合框");
+  auto* extension = child<QLabel>("标签9");
+  const int expected[] = {1, 4, 8, 24, 32, kImageFormatJpeg, kImageFormatTiff};
+  ASSERT_EQ(types->count(), 7);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(types->itemData(i).toInt(), expected[i]) << i;
+  emit types->activated(5);
+  EXPECT_EQ(extension->text(), ".jpg");
+  emit types->activated(6);
+  EXPECT_EQ(extension->text(), ".tif");
+  emit types->activated(2);
+  EXPECT_EQ(extension->text(), ".bmp");
+}
+
+TEST_F(ImagesWindowTest, FolderChooserAndRefusals) {
+  QString caption;
+  window_.setFolderChooser([&](const QString&, const QString& c) {
+    caption = c;
+    return QStringLiteral("/tmp/out");
+  });
+  child<QPushButton>("选择目录")->click();
+  EXPECT_EQ(caption, QStringLiteral("请选择要保存的目录："));
+  EXPECT_EQ(child<QLineEdit>("目录编辑框")->text(), "/tmp/out/");
+  window_.setFolderChooser([](const QString&, const QString&) { return QString(); });
+  child<QPushButton>("选择目录")->click();
+  EXPECT_EQ(child<QLineEdit>("目录编辑框")->text(), "/tmp/out/");
+
+  child<QLineEdit>("分辨率编辑框1")->setText("abc");
+  child<QPushButton>("确认")->click();
+  ASSERT_EQ(dialogs_.messages().size(), 1u);
+  EXPECT_EQ(dialogs_.messages()[0].text, QStringLiteral("分辨率无效！"));
+  EXPECT_EQ(dialogs_.messages()[0].title, QStringLiteral("Quilbar:"));
+  EXPECT_EQ(source_.prepared, 0);
+
+  child<QLineEdit>("分辨率编辑框1")->setText("300");
+  child<QPushButton>("确认")->click();
+  ASSERT_EQ(dialogs_.messages().size(), 2u);
+  EXPECT_EQ(dialogs_.messages()[1].text, QStringLiteral("您好，页面尺寸或标签数量无效！"));
+  EXPECT_EQ(source_.prepared, 1);
+}
+
+}  // namespace
+}  // namespace qb::app
