@@ -10,8 +10,14 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "app/about_help.h"
+#include "app/frame.h"
+#include "app/main_window.h"
+#include "app/translation.h"
+#include "document/label_document.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
+#include "print/document_images.h"
 
 namespace qb::app {
 
@@ -157,5 +163,17 @@ void ImagesWindow::message(const std::string& gbkText, platform::MessageIcon ico
 void ImagesWindow::processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); }
 
 void ImagesWindow::closeWindow() { reject(); }
+
+void openPrintToImageWindow() {
+  document::LabelDocument& document = document::labelDocument();
+  if (document.documentOpen != 1) return;
+  print::DocumentImages source(document);
+  ImagesWindow window(source, mainWindow());
+  source.events.processEvents = [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); };
+  source.events.cancelled = [&window] { return window.controller().cancelled(); };
+  window.setHelp([] { openHelpTopic("/jqcz1/DPI.htm"); });
+  translateWindow(&window);
+  window.exec();
+}
 
 }  // namespace qb::app

@@ -60,4 +60,7 @@ class ImagesWindow : public QDialog, private ImagesWindowHost {
   QLabel* status_ = nullptr;
 };
 
+// The 打印到图片 command: the window over the open label, modal.
+void openPrintToImageWindow();
+
 }  // namespace qb::app

@@ -12,6 +12,7 @@
 #include "app/editor_settings.h"
 #include "app/file_commands.h"
 #include "app/frame.h"
+#include "app/images_window.h"
 #include "app/label_history.h"
 #include "app/login.h"
 #include "app/main_window.h"
@@ -250,6 +251,7 @@ void registerFrameCommands() {
   on("loginCommand", [] { loginCommand(); });
   on("openPasswordWindow", [] { openPasswordWindow(); });
   on("openLayerAliasWindow", [] { openLayerAliasWindow(); });
+  on("openPrintToImageWindow", [] { openPrintToImageWindow(); });
   on("exitCommand", [] { exitCommand(); });
   if (calculatorAvailable()) on("runCalculator", [] { runCalculator(); });
   on("zoomIn", [] {
