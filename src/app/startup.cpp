@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +23,7 @@
 #include "app/main_window.h"
 #include "app/menu_commands.h"
 #include "app/picture_library_panel.h"
+#include "app/print_service.h"
 #include "app/services.h"
 #include "app/shut_down.h"
 #include "app/small_dialogs.h"
@@ -33,6 +35,7 @@
 #include "platform/ini.h"
 #include "platform/process.h"
 #include "platform/text.h"
+#include "print/print_mode.h"
 
 namespace qb::app {
 namespace {
@@ -151,7 +154,7 @@ int runPrintMode(const std::string& fileArgument) {
   std::string path = fileArgument;
   if (!startupHooks().openLabel(path)) {
     beforeExit();
-    return 0;
+    return print::kNotOpenedExit;
   }
   document::LabelDocument& document = labelDocument();
   document.documentOpen = 1;
@@ -161,11 +164,11 @@ int runPrintMode(const std::string& fileArgument) {
     std::fprintf(stderr, "quilbar: %s was read, but printing is not built into this program yet.\n",
                  fileArgument.c_str());
     beforeExit();
-    return 2;
+    return print::kNothingPrintedExit;
   }
   bool printed = services().print->runPrintOrPreview(document, PrintRequest{});
   beforeExit();
-  return printed ? 0 : 1;
+  return printed ? print::kPrintedExit : print::kNothingPrintedExit;
 }
 
 std::optional<int> mainWindowCreated(MainWindow& window, const std::vector<std::string>& args) {
@@ -202,6 +205,13 @@ std::optional<int> mainWindowCreated(MainWindow& window, const std::vector<std::
 }
 
 int runDesigner(int argc, char** argv) {
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  // Print mode shows no window: the print engine opens, prints and ends with
+  // an exit code scripts can read, and refuses a second instance itself.
+  if (classifyCommandLine(args) == StartAction::Print) {
+    QGuiApplication app(argc, argv);
+    return print::runPrintMode(args[1]);
+  }
   QApplication app(argc, argv);
   FrameDialogs frameDialogs;
   platform::installDialogs(&frameDialogs);
@@ -214,8 +224,8 @@ int runDesigner(int argc, char** argv) {
     showMessage("Quilbar 已经启动，请不要重复运行！", platform::MessageIcon::Exclamation);
     return 0;
   }
-  std::vector<std::string> args(argv + 1, argv + argc);
   registerFrameCommands();
+  installPrinting();
   QPointer<MainWindow> window;
   std::optional<int> exitCode;
   StartWindow start([&] {

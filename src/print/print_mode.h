@@ -1,7 +1,7 @@
 #pragma once
 // The command line's print mode: `quilbar -Print <file>` prints one label
-// file at once, without a window, and ends. Until the application frame
-// takes the command line over, main() calls this directly.
+// file at once, without a window, and ends. The frame's start-up hands the
+// command line here before any window exists.
 
 #include <filesystem>
 #include <functional>

@@ -8,6 +8,7 @@
 #include "app/services.h"
 #include "document/label_document.h"
 #include "platform/process.h"
+#include "print/print_mode.h"
 #include "support/app_fixture.h"
 
 namespace app = qb::app;
@@ -93,9 +94,9 @@ TEST_F(StartupTest, PrintModePrintsWithoutShowing) {
   EXPECT_EQ(printer.printedPath, "/labels/a.qbx");
   EXPECT_FALSE(printer.lastRequest.askPageRange);
   EXPECT_FALSE(window.isVisible());
-  // A file that does not open prints nothing and still ends with 0.
+  // A file that does not open prints nothing, and scripts can tell.
   app::MainWindow second;
-  EXPECT_EQ(app::mainWindowCreated(second, {"-Print", "/labels/bad.qbx"}), 0);
+  EXPECT_EQ(app::mainWindowCreated(second, {"-Print", "/labels/bad.qbx"}), qb::print::kNotOpenedExit);
   EXPECT_EQ(printer.runs, 1);
 }
 

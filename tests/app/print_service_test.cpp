@@ -1,0 +1,65 @@
+// The frame's print commands and new-label defaults served by the print engine.
+#include "app/print_service.h"
+
+#include <gtest/gtest.h>
+
+#include "app/command_registry.h"
+#include "app/menu_commands.h"
+#include "app/services.h"
+#include "document/label_document.h"
+#include "platform/ini.h"
+#include "support/app_fixture.h"
+
+namespace app = qb::app;
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+class PrintServiceTest : public qb::apptest::FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    app::installPrinting();
+  }
+  void TearDown() override {
+    app::installPrintService(nullptr);
+    app::commands().unregisterCommand(u("newLabelFromDefaults"));
+    FrameTest::TearDown();
+  }
+  qb::platform::ScriptedDialogs dialogs;
+  qb::platform::DialogsScope scope{dialogs};
+};
+
+}  // namespace
+
+TEST_F(PrintServiceTest, InstallsPrintCommandsAndNewLabelDefaults) {
+  ASSERT_NE(app::services().print, nullptr);
+  for (const char* name : {"printCommand", "runPrintButton", "newLabelFromDefaults", "newLabelCommand"})
+    EXPECT_TRUE(app::commands().has(u(name))) << name;
+  ASSERT_TRUE(qb::platform::writeSetting("Newsice", "lieshu", "3"));
+  ASSERT_TRUE(qb::platform::writeSetting("Newsice", "hangshu", "8"));
+  auto& settings = qb::document::labelDocument().labelSettings;
+  settings.cutLineStyle = 4;
+  EXPECT_TRUE(app::commands().run(u("newLabelFromDefaults")));
+  EXPECT_EQ(settings.columns, 3);
+  EXPECT_EQ(settings.rows, 8);
+  EXPECT_FLOAT_EQ(settings.paperWidth, 210.0f);
+  EXPECT_EQ(settings.cutLineStyle, 0);
+  EXPECT_EQ(settings.labelQuantity, 1);
+}
+
+TEST_F(PrintServiceTest, RefusalIsShownAndNothingPrinted) {
+  auto& document = qb::document::labelDocument();
+  document.labelSettings.printerKind = 1;
+  document.labelSettings.orientation = 1;
+  document.labelSettings.printPageNumbers = 1;
+  EXPECT_FALSE(app::services().print->runPrintOrPreview(document, app::PrintRequest{}));
+  ASSERT_EQ(dialogs.messageTexts().size(), 1u);
+  EXPECT_EQ(dialogs.messageTexts()[0], u("不支持标签横向的<页眉、页码>打印！"));
+  // No preview exists yet: asking for one prints nothing.
+  app::PrintRequest preview;
+  preview.print = false;
+  EXPECT_FALSE(app::services().print->runPrintOrPreview(document, preview));
+  EXPECT_EQ(dialogs.messageTexts().size(), 1u);
+}
