@@ -126,14 +126,21 @@ bool takesText(int type) {
          type == document::typeCode(ObjectType::Code2D);
 }
 
-void drawObject(RasterSurface& page, const document::LabelObject& object, const PixelBox& box,
+void drawObject(RasterSurface& page, const document::LabelObject& object, const BitmapLabelSlot& slot,
                 const std::string& text, int index) {
+  const PixelBox box = pixelBoxOf(object, slot);
   switch (static_cast<ObjectType>(object.objectType)) {
     case ObjectType::Line:
       drawLineBitmap(page, object, box);
       break;
+    case ObjectType::Curve:
+    case ObjectType::Polygon:
+      drawPointShapeBitmap(page, object, platform::truncToInt(slot.labelX),
+                           platform::truncToInt(slot.labelY));
+      break;
     case ObjectType::Circle:
     case ObjectType::Rectangle:
+    case ObjectType::FilledRectangle:
     case ObjectType::Diamond:
       drawShapeBitmap(page, object, box);
       break;
@@ -174,7 +181,7 @@ PassEnd drawObjects(RasterSurface& page, const document::LabelDocument& document
       if (!value.drawn()) continue;
       text = value.text;
     }
-    drawObject(page, object, pixelBoxOf(object, slot), text, i);
+    drawObject(page, object, slot, text, i);
   }
   return PassEnd::Done;
 }

@@ -15,9 +15,12 @@ struct PixelBox {
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
-// The label-model pen style on the surface: 0 none, 1 solid, 2-5 patterns.
 void drawLineBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box);
+// Ellipses, rectangles, filled (gradient) rectangles and diamonds.
 void drawShapeBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box);
+// Curves and polygons, their points moved by the label's whole 0.01 mm.
+void drawPointShapeBitmap(RasterSurface& page, const document::LabelObject& object, int32_t xOffset,
+                          int32_t yOffset);
 void drawTextBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box,
                     const std::string& text);
 void drawBarcodeBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box,

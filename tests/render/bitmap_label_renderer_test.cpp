@@ -132,5 +132,51 @@ TEST_F(BitmapLabelTest, CancelStopMarkersAndLeftOutObjects) {
   EXPECT_EQ(page_.getPixel(450, 150), kWhite);
 }
 
+document::LayerEntry objectOf(ObjectType type, float x1, float y1, float x2, float y2) {
+  document::LayerEntry entry;
+  entry.object.objectType = document::typeCode(type);
+  entry.object.points[0] = {x1, y1};
+  entry.object.points[1] = {x2, y2};
+  return entry;
+}
+
+TEST_F(BitmapLabelTest, ShapesTakeTheirPenAndFillRules) {
+  // A solid line of 0.3 mm is toOutputPixels(30) = 3 pixels wide at 254 dpi;
+  // a dashed line of 2 mm is one pixel wide.
+  document::LayerEntry solid = objectOf(ObjectType::Line, 0, 200, 1000, 200);
+  solid.object.line.penStyle = 1;
+  solid.object.line.width = 0.3f;
+  document::LayerEntry dashed = objectOf(ObjectType::Line, 0, 600, 1000, 600);
+  dashed.object.line.penStyle = 2;
+  dashed.object.line.width = 2.0f;
+  // An ellipse with a pattern is solid in the pattern colour.
+  document::LayerEntry hatched = objectOf(ObjectType::Circle, 1500, 100, 2500, 1100);
+  hatched.object.circle.penStyle = 0;
+  hatched.object.circle.fillColour = 0xFFFFFF;
+  hatched.object.circle.hatchStyle = 2;
+  hatched.object.circle.hatchColour = 0x0000FF;
+  // A filled rectangle of two equal colours is one flat fill.
+  document::LayerEntry flat = objectOf(ObjectType::FilledRectangle, 2800, 100, 3800, 1100);
+  flat.object.gradient.colours = {0x00FF00, 0x00FF00};
+  // A polygon moved by the label position.
+  document::LayerEntry polygon = objectOf(ObjectType::Polygon, 0, 0, 0, 0);
+  polygon.object.polygon.vertices = {{0, 1200}, {1000, 1200}, {1000, 1900}, {0, 1900}};
+  polygon.object.polygon.penStyle = 0;
+  polygon.object.polygon.fillColour = 0xFF0000;
+  polygon.object.polygon.hatchStyle = 1;
+  doc_.objectList = {solid, dashed, hatched, flat, polygon};
+  texts_.clear();
+  EXPECT_EQ(render(), LabelOutcome::Drawn);
+  int solidRows = 0, dashedRows = 0;
+  for (int y = 110; y < 130; ++y) solidRows += page_.getPixel(150, y) == 0;
+  for (int y = 150; y < 170; ++y) dashedRows += page_.getPixel(101, y) == 0 || page_.getPixel(102, y) == 0;
+  EXPECT_EQ(solidRows, 3);
+  EXPECT_EQ(dashedRows, 1);
+  EXPECT_EQ(page_.getPixel(300, 160), 0x0000FFu);
+  EXPECT_EQ(page_.getPixel(430, 160), 0x00FF00u);
+  EXPECT_EQ(page_.getPixel(150, 250), 0xFF0000u);
+  EXPECT_EQ(page_.getPixel(150, 295), kWhite);
+}
+
 }  // namespace
 }  // namespace qb::render
