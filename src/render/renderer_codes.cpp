@@ -1,29 +1,20 @@
 #include "render/renderer_codes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "barcode/qr/qr_code.h"
 #include "barcode/twod/device_symbol_canvas.h"
-#include "barcode/twod/symbol_drawers.h"
-#include "barcode/twod/two_d_symbologies.h"
 #include "platform/gdi/color.h"
 #include "render/barcode/barcode_painter.h"
 #include "render/barcode/output_units.h"
 #include "render/barcode/printer_barcode.h"
+#include "render/barcode/raster_surface_symbols.h"
 
 namespace qb::render {
 
 namespace gdi = platform::gdi;
-
-namespace {
-
-// Printer units of one 0.01 mm.
-float unitsPerHundredthMm() {
-  const OutputResolution& r = outputResolution();
-  return r.pixelDriver && r.pixelDriverDpi > 0 ? static_cast<float>(r.pixelDriverDpi / 2540.0) : 1.0f;
-}
-
-}  // namespace
 
 void drawTextStep(gdi::DeviceContext& dc, const document::LabelObject& object, const DeviceBox& box,
                   const std::string& text) {
@@ -54,20 +45,16 @@ void drawBarcodeStep(gdi::DeviceContext& dc, const document::LabelObject& object
 
 bool drawCode2DStep(gdi::DeviceContext& dc, const document::LabelObject& object, const DeviceBox& box,
                     const std::string& text) {
-  const auto& settings = object.code2d;
-  if (settings.symbology != barcode::kQrCode && settings.symbology != barcode::kGs1QrCode) return false;
-  barcode::QrCodeOptions options;
-  options.errorLevel = settings.qr.errorLevel;
-  options.version = settings.qr.version;
-  options.startModeCode = settings.qr.startMode == 0 ? barcode::kQrStartAuto : settings.qr.startMode;
-  options.mask = settings.qr.mask;
-  options.utf8Flag = settings.qr.utf8;
-  int side = 0;
-  barcode::ModuleMatrix matrix;
-  if (!barcode::encodeQrCode(text, options, side, matrix)) return false;
+  document::Code2DSettings settings = object.code2d;
+  // A stored start mode of 0 lets the QR encoder choose.
+  if (settings.qr.startMode == 0) settings.qr.startMode = barcode::kQrStartAuto;
+  const std::optional<EncodedSymbol> symbol = encodeCode2D(settings, text);
+  if (!symbol) return false;
   barcode::SymbolPlacement placement;
   placement.moduleMils = settings.moduleSize > 0.0f ? settings.moduleSize : 10.0f;
-  placement.zoom = unitsPerHundredthMm();
+  // With the pixel driver a module is a whole number of printer dots.
+  if (outputResolution().pixelDriver && outputResolution().pixelDriverDpi > 0)
+    placement.moduleOverride = static_cast<float>(std::max(1, milsToPrinterDots(placement.moduleMils)));
   placement.rotation = settings.rotation;
   const gdi::Rect r = box.normalised();
   placement.x1 = static_cast<float>(r.left);
@@ -77,7 +64,7 @@ bool drawCode2DStep(gdi::DeviceContext& dc, const document::LabelObject& object,
   placement.barColor = static_cast<barcode::WinColor>(settings.moduleColour);
   placement.background = static_cast<barcode::WinColor>(settings.backgroundColour);
   barcode::DeviceSymbolCanvas canvas(dc);
-  barcode::drawModuleMatrix(canvas, matrix, side, placement);
+  drawEncodedSymbol(canvas, *symbol, placement, &settings.multiColour);
   return true;
 }
 

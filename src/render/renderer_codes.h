@@ -14,8 +14,9 @@ void drawTextStep(platform::gdi::DeviceContext& dc, const document::LabelObject&
                   const std::string& text);
 void drawBarcodeStep(platform::gdi::DeviceContext& dc, const document::LabelObject& object,
                      const DeviceBox& box, const std::string& text, int objectIndex);
-// QR Code and GS1 QR Code; other two-dimensional symbologies are left out
-// until their printer drawers exist. False when nothing was drawn.
+// Every two-dimensional symbology (QR Code, GS1 QR Code, Data Matrix, GS1
+// Data Matrix, Aztec Code, PDF417, MicroPDF417, MaxiCode), in printer units.
+// False when the encoder refuses the text and nothing was drawn.
 bool drawCode2DStep(platform::gdi::DeviceContext& dc, const document::LabelObject& object,
                     const DeviceBox& box, const std::string& text);
 

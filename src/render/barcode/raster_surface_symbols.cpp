@@ -120,20 +120,9 @@ void measureRasterSymbol(const EncodedSymbol& s, float mils, int rotation, int& 
   if (turned) std::swap(width, height);
 }
 
-void drawRasterSymbol(RasterSurface& surface, const EncodedSymbol& s, const SymbolBox& box,
-                      const RasterSymbolStyle& style) {
-  RasterSurfaceSymbolCanvas canvas(surface);
-  barcode::SymbolPlacement p;
-  p.moduleMils = style.moduleMils;
-  p.moduleOverride = static_cast<float>(rasterModulePixels(style.moduleMils));
-  p.rotation = style.rotation;
-  p.x1 = box.x1;
-  p.y1 = box.y1;
-  p.x2 = box.x2;
-  p.y2 = box.y2;
-  p.barColor = style.barColor;
-  p.background = style.background;
-  canvas.setFillColor(style.barColor);
+void drawEncodedSymbol(barcode::SymbolCanvas& canvas, const EncodedSymbol& s,
+                       const barcode::SymbolPlacement& p, const document::MultiColourSettings* multiColour) {
+  canvas.setFillColor(p.barColor);
   barcode::paintSymbolBackground(canvas, p);
   const std::span<const uint8_t> bytes(s.matrix);
   switch (s.kind) {
@@ -153,9 +142,8 @@ void drawRasterSymbol(RasterSurface& surface, const EncodedSymbol& s, const Symb
     case Kind::SquareMatrix: {
       barcode::MulticolorPicker picker;
       // Finder rings and colour regions belong to QR symbols only.
-      if ((s.symbology == 101 || s.symbology == 110) && style.multiColour &&
-          style.multiColour->enabled == 1) {
-        const document::MultiColourSettings settings = *style.multiColour;
+      if ((s.symbology == 101 || s.symbology == 110) && multiColour && multiColour->enabled == 1) {
+        const document::MultiColourSettings settings = *multiColour;
         const auto regions = buildColorRegions(settings, s.width);
         picker = [settings, regions](int column, int row, WinColor fallback, int side, int& flag) {
           const ModuleColor m = pickModuleColor(settings, regions, column, row, side, fallback);
@@ -167,6 +155,22 @@ void drawRasterSymbol(RasterSurface& surface, const EncodedSymbol& s, const Symb
       break;
     }
   }
+}
+
+void drawRasterSymbol(RasterSurface& surface, const EncodedSymbol& s, const SymbolBox& box,
+                      const RasterSymbolStyle& style) {
+  RasterSurfaceSymbolCanvas canvas(surface);
+  barcode::SymbolPlacement p;
+  p.moduleMils = style.moduleMils;
+  p.moduleOverride = static_cast<float>(rasterModulePixels(style.moduleMils));
+  p.rotation = style.rotation;
+  p.x1 = box.x1;
+  p.y1 = box.y1;
+  p.x2 = box.x2;
+  p.y2 = box.y2;
+  p.barColor = style.barColor;
+  p.background = style.background;
+  drawEncodedSymbol(canvas, s, p, style.multiColour);
 }
 
 }  // namespace qb::render

@@ -9,6 +9,7 @@
 
 #include "barcode/module_matrix.h"
 #include "barcode/twod/module_run_rows.h"
+#include "barcode/twod/symbol_canvas.h"
 #include "document/code2d_settings.h"
 #include "render/barcode/linear_symbol.h"
 #include "render/raster_surface.h"
@@ -45,6 +46,13 @@ struct RasterSymbolStyle {
   // Multicolour settings of a QR symbol (the only one with colour regions).
   const document::MultiColourSettings* multiColour = nullptr;
 };
+
+// Draws the symbol on any symbol canvas (a raster surface, a printer page):
+// background, then its modules by the form of the encoder's result. The
+// multicolour settings apply to QR symbols only; null draws one colour.
+void drawEncodedSymbol(barcode::SymbolCanvas& canvas, const EncodedSymbol& symbol,
+                       const barcode::SymbolPlacement& placement,
+                       const document::MultiColourSettings* multiColour = nullptr);
 
 // Draws the symbol in the box (output pixels) on the surface.
 void drawRasterSymbol(RasterSurface& surface, const EncodedSymbol& symbol, const SymbolBox& box,

@@ -1,0 +1,112 @@
+// Every two-dimensional symbology printed to the built-in PDF printer,
+// rasterised at 300 dpi and decoded back to its data.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "barcode/twod/two_d_symbologies.h"
+#include "platform/gdi/printer.h"
+#include "print/print_command.h"
+#include "support/decode.h"
+#include "support/pdf_pages.h"
+#include "support/sample_labels.h"
+
+namespace qb::print {
+namespace {
+
+struct Row {
+  int line;
+  int symbology;
+  std::string data;
+  const char* format;
+  std::string expected;  // contained in the decoded text
+  std::string layout = {};
+  float moduleMils = 20;
+  // Far corner of the read-back crop in 0.01 mm inside the label: the
+  // Aztec, Data Matrix and MaxiCode readers look for the symbol around the
+  // middle of the image.
+  float cropTo = 2200;
+  // The MaxiCode bullseye is placed from the middle of the box: its box is
+  // the symbol's, 30 E + 29 G wide and 33 P - 32 D high.
+  float boxWidth = 5200, boxHeight = 3200;
+};
+
+document::LabelDocument labelOf(const Row& r) {
+  document::LabelDocument doc = test::sampleSheetLabel(1);
+  document::LayerEntry entry = test::qrObject(r.data, 400, 400, 400 + r.boxWidth, 400 + r.boxHeight);
+  auto& c = entry.object.code2d;
+  c.symbology = r.symbology;
+  c.moduleSize = r.moduleMils;
+  c.gs1Layout = r.layout;
+  c.pdf417 = {2, -1, -1, 3, 0};
+  c.microPdf417.aspect = 2;
+  c.dataMatrix.size = -1;
+  c.aztec.errorLevel = 2;
+  c.maxiCode.postalCode = "450000";
+  c.maxiCode.country = "China";
+  c.maxiCode.serviceClass = "012";
+  c.maxiCode.mode = "2";
+  doc.objectList = {entry};
+  return doc;
+}
+
+TEST(PrintTwoDCodes, EverySymbologyDecodesFromThePrintedPage) {
+  const Row rows[] = {
+      {__LINE__, barcode::kQrCode, "Quilbar QR", "QRCode", "Quilbar QR"},
+      {__LINE__, barcode::kDataMatrixCode, "Quilbar Data Matrix", "DataMatrix", "Quilbar Data Matrix"},
+      {__LINE__, barcode::kGs1DataMatrixCode, "0109501101530003", "DataMatrix", "0109501101530003", "2-14"},
+      {__LINE__, barcode::kAztecCode, "Quilbar Aztec", "Aztec", "Quilbar Aztec"},
+      {__LINE__, barcode::kPdf417Code, "Quilbar PDF417", "PDF417", "Quilbar PDF417", {}, 20, 5900},
+      {__LINE__,
+       barcode::kMaxiCode,
+       "Hexagons on the page",
+       "MaxiCode",
+       "Hexagons on the page",
+       {},
+       29.742f,
+       3500,
+       2813,
+       2676},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE("row at line " + std::to_string(r.line));
+    QTemporaryDir dir;
+    document::LabelDocument doc = labelOf(r);
+    const std::string pdf = dir.filePath("code.pdf").toStdString();
+    PrintCommandOptions options;
+    options.printerName = platform::gdi::kBuiltInPdfPrinter;
+    options.pdfFile = pdf;
+    const PrintCommandResult result = runPrintCommand(doc, options);
+    ASSERT_TRUE(result.printed) << result.refusal << result.job.error;
+    if (!test::pdfInfo(pdf).ran) GTEST_SKIP() << "pdfinfo is not installed";
+    const QImage page = test::rasterPage(pdf, 1);
+    ASSERT_FALSE(page.isNull()) << "pdftoppm failed";
+    const SlotPosition p = slotPosition(printEngine().layout(), 0, 0);
+    const QImage label = test::cropMm100(page, p.x + 200, p.y + 200, p.x + r.cropTo, p.y + r.cropTo);
+    const ::qb::test::Decoded decoded = ::qb::test::decodeImage(
+        label, {.format = r.format, .pure = r.symbology == barcode::kMaxiCode, .characterSet = {}});
+    EXPECT_TRUE(decoded.ok) << decoded.error;
+    EXPECT_NE(decoded.text.find(r.expected), std::string::npos) << decoded.text;
+  }
+}
+
+// MicroPDF417 cannot be read back by the decoder: its modules must at least
+// be on the page, inside the object's box.
+TEST(PrintTwoDCodes, MicroPdf417PrintsItsModules) {
+  QTemporaryDir dir;
+  document::LabelDocument doc = labelOf({__LINE__, barcode::kMicroPdf417Code, "MicroPDF417 text", "", ""});
+  const std::string pdf = dir.filePath("micro.pdf").toStdString();
+  PrintCommandOptions options;
+  options.printerName = platform::gdi::kBuiltInPdfPrinter;
+  options.pdfFile = pdf;
+  ASSERT_TRUE(runPrintCommand(doc, options).printed);
+  const QImage page = test::rasterPage(pdf, 1);
+  if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+  const SlotPosition p = slotPosition(printEngine().layout(), 0, 0);
+  EXPECT_GT(test::darkShare(page, p.x + 400, p.y + 400, p.x + 1400, p.y + 1000), 0.2);
+  EXPECT_EQ(test::darkShare(page, p.x + 100, p.y + 100, p.x + 350, p.y + 350), 0.0);
+}
+
+}  // namespace
+}  // namespace qb::print
