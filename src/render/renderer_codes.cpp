@@ -8,6 +8,7 @@
 #include "barcode/twod/device_symbol_canvas.h"
 #include "platform/gdi/color.h"
 #include "render/barcode/barcode_painter.h"
+#include "render/barcode/barcode_width_lock.h"
 #include "render/barcode/output_units.h"
 #include "render/barcode/printer_barcode.h"
 #include "render/barcode/raster_surface_symbols.h"
@@ -40,7 +41,9 @@ void drawBarcodeStep(gdi::DeviceContext& dc, const document::LabelObject& object
   printer.setBarcodeParameters(settings, text);
   SymbolBox symbol{static_cast<float>(box.x1), static_cast<float>(box.y1), static_cast<float>(box.x2),
                    static_cast<float>(box.y2)};
-  printer.drawLinearBarcode(symbol, symbolOptionsFrom(settings, objectIndex));
+  LinearSymbolOptions options = symbolOptionsFrom(settings, objectIndex);
+  lockBarcodeWidthAndPosition(printer.renderer(), LockDevice::Printer, settings, options, symbol);
+  printer.drawLinearBarcode(symbol, options);
 }
 
 bool drawCode2DStep(gdi::DeviceContext& dc, const document::LabelObject& object, const DeviceBox& box,

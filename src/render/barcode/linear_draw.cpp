@@ -56,6 +56,7 @@ LinearSymbolRenderer::Prepared LinearSymbolRenderer::prepare(SymbolBox& box, con
   // A refused text draws no bars: the string starts empty, so nothing of an
   // earlier symbol can show.
   if (!barcode::encodeLinearSymbol(p.text, symbology_, encode, p.elements)) p.elements.clear();
+  elements_ = p.elements;
   totalWidth_ = symbolWidth(p.elements, symbology_);
   if (horizontal(style_.rotation)) {
     barAreaExtent_ = box.y2 - box.y1;

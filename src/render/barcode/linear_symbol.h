@@ -119,6 +119,9 @@ class LinearSymbolRenderer {
   const ElementWidths& widths() const { return widths_; }
   float symbolWidth(const ElementString& elements, int symbology) const;
   float addOnWidth(bool withGaps) const;
+  // The same sums over another width table (the width lock counts modules).
+  float symbolWidth(const ElementString& elements, int symbology, const ElementWidths& widths) const;
+  float addOnWidth(bool withGaps, const ElementWidths& widths) const;
   void loadRecords(int symbology, const document::BearerBarSettings& bearer,
                    const document::EanUpcOptions& ean);
   // The text whose last digits the add-on width encodes (the data text when empty).
@@ -139,6 +142,7 @@ class LinearSymbolRenderer {
 
   // State the last drawing left (in output units).
   int currentSymbology() const { return symbology_; }
+  const ElementString& elements() const { return elements_; }
   float totalWidth() const { return totalWidth_; }
   float barAreaExtent() const { return barAreaExtent_; }
   float textHeight() const { return textHeight_; }
@@ -165,6 +169,7 @@ class LinearSymbolRenderer {
   LinearTarget* target_ = nullptr;
   LinearStyle style_;
   ElementWidths widths_{};
+  ElementString elements_;   // what the last measurement encoded
   document::FontSpec font_;  // the font as last set on the target
   std::string addOnSource_;  // the text whose last digits make the add-on
   int symbology_ = 0;

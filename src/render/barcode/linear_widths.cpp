@@ -121,20 +121,27 @@ void LinearSymbolRenderer::loadRecords(int symbology, const document::BearerBarS
 }
 
 float LinearSymbolRenderer::symbolWidth(const ElementString& elements, int symbology) const {
-  double w = elementsWidth(elements, widths_);
+  return symbolWidth(elements, symbology, widths_);
+}
+
+float LinearSymbolRenderer::addOnWidth(bool withGaps) const { return addOnWidth(withGaps, widths_); }
+
+float LinearSymbolRenderer::symbolWidth(const ElementString& elements, int symbology,
+                                        const ElementWidths& table) const {
+  double w = elementsWidth(elements, table);
   if (isItfFamily(symbology)) {
     if (bearerBars_.show == 1)
-      w += static_cast<double>(bearerBars_.quietZone + bearerBars_.thickness) * widths_[0] * 2;
+      w += static_cast<double>(bearerBars_.quietZone + bearerBars_.thickness) * table[0] * 2;
     return static_cast<float>(w);
   }
   if (isEanUpc(symbology)) {
-    w = static_cast<float>(w + (leftQuietModules(symbology) + rightQuietModules(symbology)) * widths_[0]);
-    w += addOnWidth(true);
+    w = static_cast<float>(w + (leftQuietModules(symbology) + rightQuietModules(symbology)) * table[0]);
+    w += addOnWidth(true, table);
   }
   return static_cast<float>(w);
 }
 
-float LinearSymbolRenderer::addOnWidth(bool withGaps) const {
+float LinearSymbolRenderer::addOnWidth(bool withGaps, const ElementWidths& table) const {
   if (eanUpc_.addOnOn != 1) return 0;
   const bool five = eanUpc_.addOnLength != 0;
   const size_t n = five ? 5 : 2;
@@ -142,10 +149,10 @@ float LinearSymbolRenderer::addOnWidth(bool withGaps) const {
   const std::string digits = source.size() > n ? source.substr(source.size() - n) : source;
   ElementString elements;
   barcode::encodeLinearSymbol(digits, five ? 29 : 28, {}, elements);
-  double a = elementsWidth(elements, widths_);
+  double a = elementsWidth(elements, table);
   if (withGaps) {
-    a += static_cast<double>(eanUpc_.addOnGap) * widths_[0];
-    if (eanUpc_.quietZoneMarks == 1) a += widths_[0] * 7.0;
+    a += static_cast<double>(eanUpc_.addOnGap) * table[0];
+    if (eanUpc_.quietZoneMarks == 1) a += table[0] * 7.0;
   }
   return static_cast<float>(a);
 }

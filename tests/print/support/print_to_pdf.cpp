@@ -1,0 +1,18 @@
+#include "support/print_to_pdf.h"
+
+#include "platform/gdi/printer.h"
+
+namespace qb::print::test {
+
+PrintedPdf printLabelToPdf(document::LabelDocument& doc, const QTemporaryDir& dir, const std::string& name) {
+  PrintedPdf printed;
+  printed.pdf = dir.filePath(QString::fromStdString(name)).toStdString();
+  PrintCommandOptions options;
+  options.printerName = platform::gdi::kBuiltInPdfPrinter;
+  options.pdfFile = printed.pdf;
+  printed.result = runPrintCommand(doc, options);
+  printed.info = pdfInfo(printed.pdf);
+  return printed;
+}
+
+}  // namespace qb::print::test
