@@ -7,28 +7,9 @@
 #include "print/label_row.h"
 #include "print/page_marks.h"
 #include "print/print_engine.h"
-#include "render/barcode/output_units.h"
+#include "render/pixel_driver_units.h"
 
 namespace qb::print {
-
-namespace {
-
-// The printer's page marks work in printer dots with the pixel driver: at
-// the output resolution these are the page bitmap's pixels.
-class PixelUnits {
- public:
-  PixelUnits() : saved_(render::outputResolution()) {
-    render::outputResolution() = {true, render::outputDpi()};
-  }
-  ~PixelUnits() { render::outputResolution() = saved_; }
-  PixelUnits(const PixelUnits&) = delete;
-  PixelUnits& operator=(const PixelUnits&) = delete;
-
- private:
-  render::OutputResolution saved_;
-};
-
-}  // namespace
 
 bool DocumentImages::pageHasTexture() const { return document_.labelPage.texture > 1; }
 
@@ -93,9 +74,10 @@ bool DocumentImages::renderLabel(render::RasterSurface& page, const SlotPosition
          render::LabelOutcome::Drawn;
 }
 
+// The printer's page marks in page pixels.
 void DocumentImages::drawPageMarks(render::RasterSurface& page, int pageNumber) {
   if (!page.dc()) return;
-  PixelUnits pixels;
+  render::PixelDriverUnits pixels;
   const PageLayout& layout = printEngine().layout();
   drawPageNumberOnPrinter(*page.dc(), document_, layout, pageNumber, firstPageText_, lastPageText_);
   drawPageHeaderOnPrinter(*page.dc(), document_, layout, pageNumber);
@@ -103,7 +85,7 @@ void DocumentImages::drawPageMarks(render::RasterSurface& page, int pageNumber) 
 
 void DocumentImages::drawCutLines(render::RasterSurface& page) {
   if (!page.dc()) return;
-  PixelUnits pixels;
+  render::PixelDriverUnits pixels;
   drawCutLinesOnPrinter(*page.dc(), printEngine().layout(), printEngine().cutSegments());
 }
 

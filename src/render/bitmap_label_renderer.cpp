@@ -5,6 +5,9 @@
 #include "platform/numbers.h"
 #include "render/bitmap_renderer_steps.h"
 #include "render/drawing_state.h"
+#include "render/pixel_driver_units.h"
+#include "render/renderer_paragraph.h"
+#include "render/renderer_picture.h"
 
 namespace qb::render {
 
@@ -126,10 +129,39 @@ bool takesText(int type) {
          type == document::typeCode(ObjectType::Code2D);
 }
 
-void drawObject(RasterSurface& page, const document::LabelObject& object, const BitmapLabelSlot& slot,
-                const std::string& text, int index) {
+// A picture from a data-source field and a paragraph bound to one take the
+// data row's value.
+bool takesRowText(const document::LabelObject& object) {
+  if (object.objectType == document::typeCode(ObjectType::Picture))
+    return object.picture.sourceKind == static_cast<int>(document::PictureSourceKind::SourceField);
+  if (object.objectType == document::typeCode(ObjectType::Paragraph))
+    return object.paragraph.contentMode == static_cast<int>(document::ParagraphContentMode::SourceField);
+  return false;
+}
+
+// Paragraphs and pictures are the printer's steps, drawn in page pixels.
+void drawPrinterStep(RasterSurface& page, const document::LabelDocument& document,
+                     const document::LabelObject& object, const PixelBox& box, const std::string& text,
+                     int index) {
+  if (!page.dc()) return;
+  PixelDriverUnits pixels;
+  const DeviceBox device{platform::truncToInt(box.x1), platform::truncToInt(box.y1),
+                         platform::truncToInt(box.x2), platform::truncToInt(box.y2)};
+  if (object.objectType == document::typeCode(ObjectType::Paragraph))
+    drawParagraphStep(*page.dc(), document, index, device, paragraphSourceLines(object.paragraph, text));
+  else
+    drawPictureStep(*page.dc(), object, device, document.currentFilePath, text);
+}
+
+void drawObject(RasterSurface& page, const document::LabelDocument& document,
+                const document::LabelObject& object, const BitmapLabelSlot& slot, const std::string& text,
+                int index) {
   const PixelBox box = pixelBoxOf(object, slot);
   switch (static_cast<ObjectType>(object.objectType)) {
+    case ObjectType::Paragraph:
+    case ObjectType::Picture:
+      drawPrinterStep(page, document, object, box, text, index);
+      break;
     case ObjectType::Line:
       drawLineBitmap(page, object, box);
       break;
@@ -180,8 +212,14 @@ PassEnd drawObjects(RasterSurface& page, const document::LabelDocument& document
       if (value.isStop()) return PassEnd::Stop;
       if (!value.drawn()) continue;
       text = value.text;
+    } else if (takesRowText(object)) {
+      // The data row's value; its markers act as a text's.
+      const data::ContentValue value = context.row ? context.row->objectValue(i) : data::ContentValue();
+      if (value.isStop()) return PassEnd::Stop;
+      if (!value.drawn()) continue;
+      text = value.text;
     }
-    drawObject(page, object, slot, text, i);
+    drawObject(page, document, object, slot, text, i);
   }
   return PassEnd::Done;
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+
 #include "render/drawing_state.h"
 
 namespace qb::render {
@@ -176,6 +180,40 @@ TEST_F(BitmapLabelTest, ShapesTakeTheirPenAndFillRules) {
   EXPECT_EQ(page_.getPixel(430, 160), 0x00FF00u);
   EXPECT_EQ(page_.getPixel(150, 250), 0xFF0000u);
   EXPECT_EQ(page_.getPixel(150, 295), kWhite);
+}
+
+TEST_F(BitmapLabelTest, ParagraphsAndPicturesAreThePrinterStepsInPagePixels) {
+  int argc = 1;
+  char name[] = "render_bitmap_label_renderer";
+  char* argv[] = {name, nullptr};
+  std::unique_ptr<QGuiApplication> app;
+  if (!QGuiApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
+  document::LayerEntry paragraph = objectOf(ObjectType::Paragraph, 0, 0, 2000, 1000);
+  paragraph.object.paragraph.lines = {"HHHH"};
+  paragraph.object.paragraph.font.face = "Arial";
+  paragraph.object.paragraph.font.size = 20;
+  paragraph.object.paragraph.backgroundColour = static_cast<std::int32_t>(0xFF000000u);
+  QImage red(8, 8, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  red.save(&buffer, "PNG");
+  document::LayerEntry picture = objectOf(ObjectType::Picture, 2500, 500, 3500, 1500);
+  picture.object.picture.sourceKind = static_cast<int>(document::PictureSourceKind::Embedded);
+  picture.object.picture.pictureData = png.toStdString();
+  doc_.objectList = {paragraph, picture};
+  texts_.clear();
+  EXPECT_EQ(render(), LabelOutcome::Drawn);
+  int dark = 0;
+  for (int y = 100; y < 200; ++y)
+    for (int x = 100; x < 300; ++x) dark += page_.getPixel(x, y) == 0;
+  EXPECT_GT(dark, 50);
+  // The picture stretched over its box, pixels 350..450 across, 150..250 down.
+  EXPECT_EQ(page_.getPixel(400, 200), 0x0000FFu);
+  EXPECT_EQ(page_.getPixel(355, 155), 0x0000FFu);
+  EXPECT_EQ(page_.getPixel(340, 140), kWhite);
+  EXPECT_EQ(page_.getPixel(360, 260), kWhite);
 }
 
 }  // namespace
