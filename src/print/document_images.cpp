@@ -70,6 +70,9 @@ bool DocumentImages::renderLabel(render::RasterSurface& page, const SlotPosition
   at.pageWidth = layout.pageWidth;
   at.pageHeight = layout.pageHeight;
   at.orientation = layout.orientation;
+  at.firstOnPage = firstOnPage;
+  at.firstMarkText = &firstPageText_;
+  at.lastMarkText = &lastPageText_;
   return render::renderLabelToBitmap(page, document_, texts, context, at, events) ==
          render::LabelOutcome::Drawn;
 }

@@ -212,6 +212,10 @@ PassEnd drawObjects(RasterSurface& page, const document::LabelDocument& document
       if (value.isStop()) return PassEnd::Stop;
       if (!value.drawn()) continue;
       text = value.text;
+      if (i == document.labelSettings.pageNumbers.markObjectIndex) {
+        std::string* mark = slot.firstOnPage ? slot.firstMarkText : slot.lastMarkText;
+        if (mark) *mark = text;
+      }
     } else if (takesRowText(object)) {
       // The data row's value; its markers act as a text's.
       const data::ContentValue value = context.row ? context.row->objectValue(i) : data::ContentValue();

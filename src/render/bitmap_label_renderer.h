@@ -5,6 +5,7 @@
 // works in pixels at the output resolution.
 
 #include <functional>
+#include <string>
 
 #include "data/label_content.h"
 #include "document/label_document.h"
@@ -23,6 +24,12 @@ struct BitmapLabelSlot {
   float pageWidth = 0.0f;
   float pageHeight = 0.0f;
   int orientation = 0;
+  // The production mark of the page number: the text of the object at
+  // markObjectIndex goes to firstMarkText on the page's first label, else
+  // to lastMarkText.
+  bool firstOnPage = false;
+  std::string* firstMarkText = nullptr;
+  std::string* lastMarkText = nullptr;
 };
 
 // Polled once per object: pending window events, then the job's cancel.

@@ -126,6 +126,20 @@ TEST_F(BitmapLabelTest, CancelStopMarkersAndLeftOutObjects) {
   EXPECT_EQ(page_.getPixel(450, 150), kWhite);     // after the stop marker
   EXPECT_EQ(page_.getPixel(100, 250), kWhite);     // no frame after a stop
 
+  // The production mark takes the text of the marked object.
+  texts_[2] = data::ContentValue::of("mark");
+  std::string first, last;
+  doc_.labelSettings.pageNumbers.markObjectIndex = 3;
+  slot_.firstMarkText = &first;
+  slot_.lastMarkText = &last;
+  slot_.firstOnPage = true;
+  EXPECT_EQ(renderLabelToBitmap(page_, doc_, texts_, context_, slot_), LabelOutcome::Drawn);
+  slot_.firstOnPage = false;
+  texts_[2] = data::ContentValue::of("later");
+  EXPECT_EQ(renderLabelToBitmap(page_, doc_, texts_, context_, slot_), LabelOutcome::Drawn);
+  EXPECT_EQ(first, "mark");
+  EXPECT_EQ(last, "later");
+
   page_.clearArea(0, 0);
   int events = 0;
   const BitmapLabelEvents cancelAfterOne{[&] { ++events; }, [&] { return events >= 1; }};
