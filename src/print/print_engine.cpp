@@ -8,6 +8,7 @@
 #include "print/page_marks.h"
 #include "print/serial_advance.h"
 #include "render/label_renderer.h"
+#include "render/text_fit_cache.h"
 
 namespace qb::print {
 
@@ -34,6 +35,7 @@ void PrintEngine::resetPrintRun(document::LabelDocument& document) {
   data::closeSourceCache(data::runSourceCache());
   data::resetSerialRunState(document);
   runState_ = {};
+  render::textFitCache().clear();
   const auto& settings = document.labelSettings;
   setRunDesignDpi(settings.pixelDriver == 1 ? settings.designDpi : 0);
 }

@@ -31,6 +31,8 @@ LogFontRecord installedOrEmpty(std::string_view face) {
   return empty;
 }
 
+}  // namespace
+
 LogFontRecord recordFromFace(const FontSpec& font, const FontFaceDetails& face, int32_t width,
                              int32_t height) {
   LogFontRecord record;
@@ -40,8 +42,6 @@ LogFontRecord recordFromFace(const FontSpec& font, const FontFaceDetails& face, 
   applyFaceDetails(face, record);
   return record;
 }
-
-}  // namespace
 
 std::optional<LogFontRecord> findInstalledFont(std::string_view face) {
   std::optional<FontFamilyInfo> family = findInstalledFamily(face);

@@ -32,6 +32,9 @@ FontFaceDetails faceDetailsOf(const LogFontRecord& record);
 void applyFaceDetails(const FontFaceDetails& face, LogFontRecord& record);
 // Escapement, weight, italic, underline and strike-out of a FontSpec.
 void applyFontStyle(const FontSpec& font, LogFontRecord& record);
+// A description from the style of `font`, a face part and two lengths.
+LogFontRecord recordFromFace(const FontSpec& font, const FontFaceDetails& face, int32_t width,
+                             int32_t height);
 
 struct FontMetricsResult {
   int32_t averageCharWidth = 0;

@@ -1,0 +1,58 @@
+#pragma once
+// The fits of one print run: a text printed on every label is fitted to its
+// box once. The key holds everything a fit depends on (the whole font with
+// its style and angle, the installed face record, the incoming line height
+// and extra spacing), so two objects that differ in any of them never share
+// a result.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "document/font_spec.h"
+
+namespace qb::render {
+
+struct TextFitKey {
+  document::FontSpec font;
+  document::FontFaceDetails face;
+  std::string text;             // GBK
+  float boxWidth = 0;           // 0.01 mm
+  float letterSpacing = 0;      // 0.01 mm
+  float extraSpacing = 0;       // incoming, 0.01 mm
+  std::int32_t lineHeight = 0;  // incoming, 0.01 mm
+  int mode = 1;                 // 1 shrink the size, 2 narrow and spread
+
+  bool operator==(const TextFitKey&) const = default;
+};
+
+struct TextFitResult {
+  std::int32_t charWidth = 0;   // 0.01 mm
+  std::int32_t lineHeight = 0;  // 0.01 mm
+  std::int32_t offset = 0;      // 0.01 mm
+  float extraSpacing = 0;       // 0.01 mm
+
+  bool operator==(const TextFitResult&) const = default;
+};
+
+class TextFitCache {
+ public:
+  // The stored result of an equal key, searched from the first entry.
+  const TextFitResult* find(const TextFitKey& key) const;
+  void store(TextFitKey key, const TextFitResult& result);
+  void clear() { entries_.clear(); }
+  size_t size() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    TextFitKey key;
+    TextFitResult result;
+  };
+  std::vector<Entry> entries_;
+};
+
+// The cache of the run in progress (UI thread only); the print engine empties
+// it before and after every run.
+TextFitCache& textFitCache();
+
+}  // namespace qb::render
