@@ -123,7 +123,8 @@ ObjectFilter filterObject(const document::LabelDocument& doc, int i, const Label
     return ObjectFilter::EndPass;
   const document::LayerEntry& entry = doc.objectList[i - 1];
   if (entry.hidden == 1 || entry.nonPrinting == 1) return ObjectFilter::Skip;
-  if (headerOn && settings.header.kind == static_cast<std::int32_t>(document::HeaderKind::Graphic) &&
+  if (headerOn && !context.headerPass &&
+      settings.header.kind == static_cast<std::int32_t>(document::HeaderKind::Graphic) &&
       settings.header.graphicName == document::objectDisplayName(entry))
     return ObjectFilter::Skip;
   return ObjectFilter::Take;

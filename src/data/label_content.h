@@ -37,6 +37,9 @@ struct LabelContext {
   // The first object appended from a page-header file (1-based); 0 when
   // there is none.
   int headerObjectStart = 0;
+  // The page header's own pass: its graphic object gets a text like a
+  // label's objects instead of being left out.
+  bool headerPass = false;
 };
 
 // One entry per object of the object list: entry i - 1 for object i. An

@@ -1,10 +1,12 @@
 #include "print/page_marks.h"
 
+#include "data/ui/wizard_finish.h"
 #include "platform/gdi/pen.h"
 #include "print/page_numbers.h"
 #include "render/barcode/device_linear_target.h"
 #include "render/barcode/output_units.h"
 #include "render/barcode/printer_barcode.h"
+#include "render/label_renderer.h"
 
 namespace qb::print {
 namespace {
@@ -83,18 +85,30 @@ void drawPageNumberOnPrinter(gdi::DeviceContext& dc, const document::LabelDocume
   }
 }
 
-void drawPageHeaderOnPrinter(gdi::DeviceContext& dc, const document::LabelDocument& document,
-                             const PageLayout& layout, int page) {
+bool drawPageHeaderOnPrinter(gdi::DeviceContext& dc, const document::LabelDocument& document,
+                             const PageLayout& layout, int page, const DrawHeaderGraphic& drawGraphic) {
   const auto& settings = document.labelSettings;
   const auto& header = settings.header;
-  if (settings.printHeader != 1 || header.kind != 0) return;
+  if (settings.printHeader != 1) return true;
+  const auto kind = static_cast<document::HeaderKind>(header.kind);
+  if (kind != document::HeaderKind::Text && kind != document::HeaderKind::Graphic) return true;
   const PageAreas areas = areasOf(document, layout);
   const int ml = toPixelDriverDots(header.leftMargin * 100.0f);
   const int mt = toPixelDriverDots(header.topMargin * 100.0f);
   render::DeviceLinearTarget target(dc, render::printerUnitsPerPoint());
-  target.setFont(header.font);
-  target.setTextColor(static_cast<render::WinColor>(header.colour));
-  const int w = target.textWidth(header.text), h = target.textHeight(header.text);
+  int w = 0, h = 0, graphic = 0;
+  if (kind == document::HeaderKind::Text) {
+    target.setFont(header.font);
+    target.setTextColor(static_cast<render::WinColor>(header.colour));
+    w = target.textWidth(header.text);
+    h = target.textHeight(header.text);
+  } else {
+    graphic = data::findObjectIndexByName(document, header.graphicName);
+    if (graphic == 0 || !drawGraphic) return false;
+    const auto& object = document.objectList[static_cast<size_t>(graphic - 1)].object;
+    w = toPixelDriverDots(render::headerObjectWidth(object));
+    h = toPixelDriverDots(render::headerObjectHeight(object));
+  }
   for (int i = 1; i <= areas.count; ++i) {
     int s = areas.count * (page - 1) + i;
     if (settings.printerKind == 1) s -= layout.startSlot - 1;
@@ -116,8 +130,13 @@ void drawPageHeaderOnPrinter(gdi::DeviceContext& dc, const document::LabelDocume
         continue;
     }
     const int y = header.position == 1 ? o.y + areas.height - mt - h : o.y + mt;
-    target.writeText(x, y, header.text);
+    if (kind == document::HeaderKind::Text) {
+      target.writeText(x, y, header.text);
+    } else if (!drawGraphic(graphic, s, {x, y})) {
+      return false;
+    }
   }
+  return true;
 }
 
 void drawCutLinesOnPrinter(gdi::DeviceContext& dc, const PageLayout& layout,

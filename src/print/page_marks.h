@@ -3,6 +3,7 @@
 // the page number, the page header and the page-wide cut lines, on a page in
 // printer units.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,16 @@ namespace qb::print {
 void drawPageNumberOnPrinter(platform::gdi::DeviceContext& dc, const document::LabelDocument& document,
                              const PageLayout& layout, int page, const std::string& firstText,
                              std::string& lastText);
-// Page p's header of the text kind; graphic and file headers come with the
-// header renderers.
-void drawPageHeaderOnPrinter(platform::gdi::DeviceContext& dc, const document::LabelDocument& document,
-                             const PageLayout& layout, int page);
+// Draws the object of a graphic header (1-based index) for label
+// `labelNumber` with its top-left corner at `at`; false stops the header.
+using DrawHeaderGraphic = std::function<bool(int objectIndex, int labelNumber, platform::gdi::Point at)>;
+
+// Page p's header: a text, or the design's header object through
+// `drawGraphic` (none: graphic headers are not drawn). False when the header
+// stopped: its object is gone or could not be drawn. Headers from a header
+// file come with the header-file loader.
+bool drawPageHeaderOnPrinter(platform::gdi::DeviceContext& dc, const document::LabelDocument& document,
+                             const PageLayout& layout, int page, const DrawHeaderGraphic& drawGraphic = {});
 // Cut line styles 3 and 4.
 void drawCutLinesOnPrinter(platform::gdi::DeviceContext& dc, const PageLayout& layout,
                            const std::vector<CutSegment>& segments);

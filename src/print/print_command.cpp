@@ -13,6 +13,7 @@
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "print/header_source_check.h"
 
 namespace qb::print {
 namespace {
@@ -76,6 +77,16 @@ PrintCommandResult runPrintCommand(document::LabelDocument& document, const Prin
   if ((settings.printHeader == 1 || settings.printPageNumbers == 1) && settings.printerKind == 1 &&
       settings.orientation == 1)
     return refuse("不支持标签横向的<页眉、页码>打印！");
+  // The header's object is checked whether or not the header is on: the
+  // object stays the header's, left out of the labels, either way.
+  if (settings.header.kind == static_cast<std::int32_t>(document::HeaderKind::Graphic) &&
+      !checkHeaderSourceNotShared(document, settings.header.graphicName))
+    result.refusal = platform::gbk("页眉图形“") + settings.header.graphicName +
+                     platform::gbk("”连接的数据源不能被其他图形连接，请设置为独享！");
+  if (!result.refusal.empty()) {
+    if (options.message) options.message(result.refusal);
+    return result;
+  }
   data::countBoundSourceRecords(document);
   std::int32_t labelCount = settings.labelQuantity;
   if (data::hasDataBoundObjects(document) != 0) {

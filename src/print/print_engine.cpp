@@ -5,6 +5,7 @@
 #include "data/run/source_cache.h"
 #include "data/serial_seeding.h"
 #include "print/label_row.h"
+#include "print/page_header_graphic.h"
 #include "print/page_marks.h"
 #include "print/serial_advance.h"
 #include "render/label_renderer.h"
@@ -88,7 +89,10 @@ void PrintEngine::finishPage(Job& job, bool withCutLines) {
   platform::gdi::DeviceContext* dc = job.output.page();
   if (dc == nullptr) return;
   drawPageNumberOnPrinter(*dc, job.document, layout_, job.page, firstPageText_, lastPageText_);
-  drawPageHeaderOnPrinter(*dc, job.document, layout_, job.page);
+  drawPageHeaderOnPrinter(
+      *dc, job.document, layout_, job.page, [&](int object, int label, platform::gdi::Point at) {
+        return drawHeaderGraphicOnPrinter(*dc, job.document, object, label, at, job.hooks.now);
+      });
   if (withCutLines) drawCutLinesOnPrinter(*dc, layout_, cutSegments_);
 }
 

@@ -1,6 +1,7 @@
 #include "render/label_renderer.h"
 
 #include <array>
+#include <cmath>
 
 #include "platform/gdi/brush.h"
 #include "platform/gdi/pen.h"
@@ -144,6 +145,31 @@ void drawObject(gdi::DeviceContext& dc, const document::LabelDocument& document,
 
 }  // namespace
 
+namespace {
+
+enum class ObjectStep { Draw, Leave, Stop };
+
+// The text object i draws with: its computed text for texts, codes and
+// barcodes, the data row's value for the objects that take one.
+ObjectStep objectText(const document::LabelDocument& document, const data::LabelTexts& texts,
+                      const data::LabelContext& context, int i, std::string& text) {
+  const document::LabelObject& object = document.objectList[static_cast<size_t>(i - 1)].object;
+  if (!hasContent(object.objectType) && !takesRowText(object)) return ObjectStep::Draw;
+  data::ContentValue value;
+  if (hasContent(object.objectType)) {
+    if (static_cast<size_t>(i) <= texts.size()) value = texts[static_cast<size_t>(i - 1)];
+  } else if (context.row) {
+    // The data row's value; its markers act as a text's.
+    value = context.row->objectValue(i);
+  }
+  if (value.isStop()) return ObjectStep::Stop;
+  if (!value.drawn()) return ObjectStep::Leave;
+  text = value.text;
+  return ObjectStep::Draw;
+}
+
+}  // namespace
+
 LabelOutcome renderLabelToPrinter(gdi::DeviceContext& page, const document::LabelDocument& document,
                                   const data::LabelTexts& texts, const data::LabelContext& context,
                                   const LabelSlot& slot) {
@@ -160,29 +186,15 @@ LabelOutcome renderLabelToPrinter(gdi::DeviceContext& page, const document::Labe
     if (filter == data::ObjectFilter::Skip) continue;
     const document::LabelObject& object = document.objectList[static_cast<size_t>(i - 1)].object;
     std::string text;
-    if (hasContent(object.objectType)) {
-      const data::ContentValue none;
-      const data::ContentValue& value =
-          static_cast<size_t>(i) <= texts.size() ? texts[static_cast<size_t>(i - 1)] : none;
-      if (value.isStop()) {
-        page.restoreDc(saved);
-        return LabelOutcome::Stopped;
-      }
-      if (!value.drawn()) continue;
-      text = value.text;
-      if (i == markIndex) {
-        std::string* mark = slot.firstOnPage ? slot.firstMarkText : slot.lastMarkText;
-        if (mark) *mark = text;
-      }
-    } else if (takesRowText(object)) {
-      // The data row's value; its markers act as a text's.
-      const data::ContentValue value = context.row ? context.row->objectValue(i) : data::ContentValue();
-      if (value.isStop()) {
-        page.restoreDc(saved);
-        return LabelOutcome::Stopped;
-      }
-      if (!value.drawn()) continue;
-      text = value.text;
+    const ObjectStep step = objectText(document, texts, context, i, text);
+    if (step == ObjectStep::Stop) {
+      page.restoreDc(saved);
+      return LabelOutcome::Stopped;
+    }
+    if (step == ObjectStep::Leave) continue;
+    if (i == markIndex && hasContent(object.objectType)) {
+      std::string* mark = slot.firstOnPage ? slot.firstMarkText : slot.lastMarkText;
+      if (mark) *mark = text;
     }
     drawObject(page, document, object, boxOf(object, slot), text, i);
   }
@@ -190,6 +202,31 @@ LabelOutcome renderLabelToPrinter(gdi::DeviceContext& page, const document::Labe
   drawCutMarks(page, frame, slot);
   page.restoreDc(saved);
   return LabelOutcome::Drawn;
+}
+
+bool renderHeaderGraphicToPrinter(gdi::DeviceContext& page, const document::LabelDocument& document,
+                                  const data::LabelTexts& texts, const data::LabelContext& context, int index,
+                                  gdi::Point topLeft) {
+  if (index < 1 || index > static_cast<int>(document.objectList.size())) return false;
+  const document::LabelObject& object = document.objectList[static_cast<size_t>(index - 1)].object;
+  std::string text;
+  const ObjectStep step = objectText(document, texts, context, index, text);
+  if (step == ObjectStep::Stop) return false;
+  if (step == ObjectStep::Leave) return true;
+  const DeviceBox box{topLeft.x, topLeft.y, topLeft.x + toPixelDriverDots(headerObjectWidth(object)),
+                      topLeft.y + toPixelDriverDots(headerObjectHeight(object))};
+  const int saved = page.saveDc();
+  drawObject(page, document, object, box, text, index);
+  page.restoreDc(saved);
+  return true;
+}
+
+float headerObjectWidth(const document::LabelObject& object) {
+  return std::trunc(object.points[1].x - object.points[0].x);
+}
+
+float headerObjectHeight(const document::LabelObject& object) {
+  return std::trunc(object.points[1].y - object.points[0].y);
 }
 
 }  // namespace qb::render

@@ -38,4 +38,17 @@ LabelOutcome renderLabelToPrinter(platform::gdi::DeviceContext& page, const docu
                                   const data::LabelTexts& texts, const data::LabelContext& context,
                                   const LabelSlot& slot);
 
+// Draws object `index` (1-based) alone as the page header, its top-left
+// corner at `topLeft` in printer units, with `texts` computed for the label
+// the header shows. False when the object does not exist or its content
+// stops the label.
+bool renderHeaderGraphicToPrinter(platform::gdi::DeviceContext& page, const document::LabelDocument& document,
+                                  const data::LabelTexts& texts, const data::LabelContext& context, int index,
+                                  platform::gdi::Point topLeft);
+
+// The object's extent across and down in whole 0.01 mm (second point minus
+// first).
+float headerObjectWidth(const document::LabelObject& object);
+float headerObjectHeight(const document::LabelObject& object);
+
 }  // namespace qb::render

@@ -8,6 +8,7 @@
 
 #include "barcode/linear/check_digits.h"
 #include "platform/gdi/printer.h"
+#include "platform/text.h"
 #include "print/print_command.h"
 #include "support/decode.h"
 #include "support/pdf_pages.h"
@@ -95,6 +96,80 @@ TEST(PrintEndToEnd, PagesFromStartSlotWithoutTrailingBlankPage) {
       EXPECT_EQ(printed.info.pages, row.pages);
     }
   }
+}
+
+// A sample label whose header is an EAN-13 serial of its own, centred 5 mm
+// above the bottom edge; the page numbers that would sit there are off.
+document::LabelDocument sampleWithGraphicHeader(int labels) {
+  document::LabelDocument doc = test::sampleSheetLabel(labels);
+  document::LayerEntry header = test::eanSerialObject("4006381333931", 0, 0, 3200, 1700);
+  header.name = "HeaderCode";
+  doc.objectList.push_back(header);
+  auto& settings = doc.labelSettings;
+  settings.printPageNumbers = 0;
+  settings.printHeader = 1;
+  settings.header.kind = static_cast<std::int32_t>(document::HeaderKind::Graphic);
+  settings.header.graphicName = "HeaderCode";
+  settings.header.alignment = 1;
+  settings.header.position = 1;
+  settings.header.topMargin = 5.0f;
+  return doc;
+}
+
+// The header's box on A4: centred, 5 mm above the bottom edge.
+constexpr double kHeaderX1 = (21000 - 3200) / 2, kHeaderY1 = 29700 - 500 - 1700;
+
+TEST(PrintEndToEnd, GraphicHeaderShowsTheLabelOfItsPageNumber) {
+  QTemporaryDir dir;
+  // One label at the last slot of page 1, one at the first of page 2.
+  document::LabelDocument doc = sampleWithGraphicHeader(2);
+  doc.labelSettings.startPosition = 21;
+  Printed printed = printToPdf(doc, dir);
+  ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
+  ASSERT_EQ(printed.result.job.pagesStarted, 2);
+  const QImage first = test::rasterPage(printed.pdf, 1);
+  if (first.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+  const QImage second = test::rasterPage(printed.pdf, 2);
+  const long long headerStart = 400638133393LL;
+  for (int page = 1; page <= 2; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    const QImage area = test::cropMm100(page == 1 ? first : second, kHeaderX1 - 500, kHeaderY1 - 300,
+                                        kHeaderX1 + 3700, kHeaderY1 + 2000);
+    const ::qb::test::Decoded code = ::qb::test::decodeImage(area, {.format = "EAN13", .characterSet = {}});
+    ASSERT_TRUE(code.ok) << code.error;
+    // On a sheet the header shows the label numbered as its page.
+    EXPECT_EQ(code.text, eanOf(headerStart + page - 1));
+  }
+  // The header object is not drawn in the label itself.
+  const PageLayout& layout = printEngine().layout();
+  const SlotPosition p = slotPosition(layout, 0, 0);
+  EXPECT_EQ(test::darkShare(second, p.x + 300, p.y + 870, p.x + 3100, p.y + 970), 0.0);
+}
+
+TEST(PrintEndToEnd, GraphicHeaderWithoutItsObjectPrintsTheLabelsOnly) {
+  QTemporaryDir dir;
+  document::LabelDocument doc = sampleWithGraphicHeader(3);
+  doc.labelSettings.header.graphicName = "Renamed";
+  Printed printed = printToPdf(doc, dir);
+  ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
+  EXPECT_EQ(printed.result.job.labelsDrawn, 3);
+  const QImage page = test::rasterPage(printed.pdf, 1);
+  if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+  EXPECT_EQ(test::darkShare(page, kHeaderX1 - 500, kHeaderY1 - 300, kHeaderX1 + 3700, kHeaderY1 + 2000), 0.0);
+}
+
+TEST(PrintEndToEnd, HeaderObjectSharingItsSourceIsRefused) {
+  QTemporaryDir dir;
+  document::LabelDocument doc = sampleWithGraphicHeader(3);
+  doc.objectList.push_back(test::csvSourceObject("Items", "", 3));
+  test::bindToField(doc.objectList[4], "Items", 1);  // the header object
+  test::bindToField(doc.objectList[1], "Items", 2);  // a label's text
+  doc.labelSettings.printHeader = 0;                 // refused with the header off too
+  Printed printed = printToPdf(doc, dir);
+  EXPECT_FALSE(printed.result.printed);
+  EXPECT_EQ(printed.result.refusal,
+            platform::gbk("页眉图形“HeaderCode”连接的数据源不能被其他图形连接，请设置为独享！"));
+  EXPECT_FALSE(std::filesystem::exists(printed.pdf));
 }
 
 TEST(PrintEndToEnd, RefusalsPrintNothing) {

@@ -1,0 +1,28 @@
+#include "print/page_header_graphic.h"
+
+#include "data/label_content.h"
+#include "data/run/source_cache.h"
+#include "print/label_row.h"
+#include "render/label_renderer.h"
+
+namespace qb::print {
+
+bool drawHeaderGraphicOnPrinter(platform::gdi::DeviceContext& dc, document::LabelDocument& document,
+                                int objectIndex, int labelNumber, platform::gdi::Point at,
+                                const std::function<text::Moment()>& now) {
+  data::RowValues row;
+  readLabelRow(document, data::runSourceCache(), labelNumber, row);
+  data::LabelContext context;
+  context.device = data::OutputDevice::Printer;
+  context.row = &row;
+  context.now = now;
+  context.headerPass = true;
+  // A run state of its own: the header's serials are those of its label
+  // and leave the run's last serial to the labels.
+  data::LabelRunState run;
+  run.dataRow = labelNumber;
+  const data::LabelTexts texts = data::computeObjectTexts(document, run, context);
+  return render::renderHeaderGraphicToPrinter(dc, document, texts, context, objectIndex, at);
+}
+
+}  // namespace qb::print
