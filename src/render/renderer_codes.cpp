@@ -17,23 +17,6 @@ namespace qb::render {
 
 namespace gdi = platform::gdi;
 
-void drawTextStep(gdi::DeviceContext& dc, const document::LabelObject& object, const DeviceBox& box,
-                  const std::string& text) {
-  const auto& settings = object.text;
-  document::FontSpec font = settings.font;
-  if (settings.fontSize > 0.0f) font.size = static_cast<std::int32_t>(std::lround(settings.fontSize));
-  font.escapement = settings.rotation * 10;
-  DeviceLinearTarget target(dc, printerUnitsPerPoint());
-  target.setFont(font);
-  target.setTextColor(static_cast<WinColor>(settings.textColour));
-  if (static_cast<gdi::Rgb>(settings.backgroundColour) != gdi::kNoColor) {
-    dc.setBkMode(gdi::BkMode::Opaque);
-    dc.setBkColor(static_cast<gdi::Rgb>(settings.backgroundColour));
-  }
-  const gdi::Rect r = box.normalised();
-  target.writeText(r.left, r.top, text);
-}
-
 void drawBarcodeStep(gdi::DeviceContext& dc, const document::LabelObject& object, const DeviceBox& box,
                      const std::string& text, int objectIndex) {
   const auto& settings = object.barcode;

@@ -1,5 +1,5 @@
 #pragma once
-// The printer steps of texts, linear barcodes and two-dimensional codes,
+// The printer steps of linear barcodes and two-dimensional codes,
 // each drawn from the label's computed text of the object.
 
 #include <string>
@@ -7,11 +7,10 @@
 #include "document/label_object.h"
 #include "platform/gdi/device_context.h"
 #include "render/renderer_shapes.h"
+#include "render/renderer_text.h"
 
 namespace qb::render {
 
-void drawTextStep(platform::gdi::DeviceContext& dc, const document::LabelObject& object, const DeviceBox& box,
-                  const std::string& text);
 void drawBarcodeStep(platform::gdi::DeviceContext& dc, const document::LabelObject& object,
                      const DeviceBox& box, const std::string& text, int objectIndex);
 // Every two-dimensional symbology (QR Code, GS1 QR Code, Data Matrix, GS1
