@@ -72,12 +72,8 @@ TEST(ImagesEndToEnd, SampleSheetDecodesAtEveryResolutionAndDepth) {
       const QImage ean = test::cropMm100(page, p.x + test::kEanX1 - 250, p.y + test::kEanY1 - 200,
                                          p.x + test::kQrX1 - 50, p.y + 3700, row.dpi);
       const ::qb::test::Decoded code = ::qb::test::decodeImage(ean, {.format = "EAN13", .characterSet = {}});
-      // At 203 dpi the raster painter's EAN elements come out a pixel uneven
-      // and zxing-cpp does not read them yet.
-      if (row.dpi != 203) {
-        EXPECT_TRUE(code.ok) << code.error;
-        EXPECT_EQ(code.text, eanOf(690123456789LL + label));
-      }
+      EXPECT_TRUE(code.ok) << code.error;
+      EXPECT_EQ(code.text, eanOf(690123456789LL + label));
       const QImage qr = test::cropMm100(page, p.x + test::kQrX1 - 200, p.y + test::kQrY1 - 200, p.x + 6000,
                                         p.y + 3900, row.dpi);
       const ::qb::test::Decoded q = ::qb::test::decodeImage(qr, {.format = "QRCode", .characterSet = {}});

@@ -97,6 +97,11 @@ void LinearSymbolRenderer::drawBars(const SymbolBox& box, const ElementString& e
   }
 
   const bool marks = symbology_ >= 23 && symbology_ <= 29;
+  // A thirteenth of a whole-unit module is a fraction of a pixel or dot:
+  // with both edges cut to whole units it would leave the bars and spaces
+  // unevenly one unit off, which readers refuse. Whole-unit outputs keep
+  // every element at its module count times the module.
+  const double markShift = rules_.roundElements ? 0.0 : m / 13;
   const bool guards = below && style_.showText == 1 && eanUpc_.hideGuardExtension == 0;
   const double guard = rules_.length(eanUpc_.guardExtension);
   double u = s0;
@@ -108,8 +113,8 @@ void LinearSymbolRenderer::drawBars(const SymbolBox& box, const ElementString& e
     double adjust = 0;
     if (marks) {
       const char next = i < n ? elements[static_cast<size_t>(i)] : '\0';
-      if (next == 'x') adjust = m / 13;
-      if (next == 'y') adjust = -m / 13;
+      if (next == 'x') adjust = markShift;
+      if (next == 'y') adjust = -markShift;
       if (isMark(next)) ++markCount;
       if (isMark(e)) continue;
     }

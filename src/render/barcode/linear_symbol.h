@@ -29,7 +29,8 @@ struct LinearOutputRules {
   std::function<float(double hundredths)> length = [](double v) { return static_cast<float>(v); };
   // One narrow module of `mils` in output units.
   std::function<float(float mils)> module = [](float mils) { return static_cast<float>(mils * 2.54); };
-  // Wide elements rounded to whole output units (pixels, printer dots).
+  // Wide elements rounded to whole output units (pixels, printer dots), and
+  // no one-thirteenth-module marks, which would make them uneven.
   bool roundElements = false;
   // The gap between spread characters cut to a whole unit once.
   bool integerGap = false;
