@@ -7,6 +7,7 @@
 #include "platform/gdi/pen.h"
 #include "render/barcode/output_units.h"
 #include "render/renderer_codes.h"
+#include "render/renderer_curves.h"
 #include "render/renderer_paragraph.h"
 #include "render/renderer_picture.h"
 #include "render/renderer_shapes.h"
@@ -112,8 +113,9 @@ bool takesRowText(const document::LabelObject& object) {
 }
 
 void drawObject(gdi::DeviceContext& dc, const document::LabelDocument& document,
-                const document::LabelObject& object, const DeviceBox& box, const std::string& text,
+                const document::LabelObject& object, const LabelSlot& slot, const std::string& text,
                 int index) {
+  const DeviceBox box = boxOf(object, slot);
   switch (static_cast<ObjectType>(object.objectType)) {
     case ObjectType::Paragraph:
       drawParagraphStep(dc, document, index, box, paragraphSourceLines(object.paragraph, text));
@@ -124,8 +126,15 @@ void drawObject(gdi::DeviceContext& dc, const document::LabelDocument& document,
     case ObjectType::Line:
       drawLineStep(dc, object, box);
       break;
+    case ObjectType::Curve:
+      drawCurveStep(dc, object, {slot.labelX, slot.labelY});
+      break;
+    case ObjectType::Polygon:
+      drawPolygonStep(dc, object, {slot.labelX, slot.labelY});
+      break;
     case ObjectType::Circle:
     case ObjectType::Rectangle:
+    case ObjectType::FilledRectangle:
     case ObjectType::Diamond:
       drawShapeStep(dc, object, box);
       break;
@@ -196,7 +205,7 @@ LabelOutcome renderLabelToPrinter(gdi::DeviceContext& page, const document::Labe
       std::string* mark = slot.firstOnPage ? slot.firstMarkText : slot.lastMarkText;
       if (mark) *mark = text;
     }
-    drawObject(page, document, object, boxOf(object, slot), text, i);
+    drawObject(page, document, object, slot, text, i);
   }
   page.setClipRect(std::nullopt);
   drawCutMarks(page, frame, slot);

@@ -45,24 +45,6 @@ int widthUnits(char c) {
   }
 }
 
-std::vector<CurvePoint> smoothed(std::span<const CurvePoint> points, int passes) {
-  std::vector<CurvePoint> list;
-  for (size_t i = 0; i < points.size(); ++i) {
-    const bool interior = i > 0 && i + 1 < points.size();
-    list.insert(list.end(), interior ? 4 : 1, points[i]);
-  }
-  for (int pass = 0; pass < passes; ++pass) {
-    std::vector<CurvePoint> next;
-    next.reserve(list.size() + 1);
-    next.push_back(list.front());
-    for (size_t i = 0; i + 1 < list.size(); ++i)
-      next.push_back({(list[i].x + list[i + 1].x) / 2, (list[i].y + list[i + 1].y) / 2});
-    next.push_back(list.back());
-    list = std::move(next);
-  }
-  return list;
-}
-
 }  // namespace
 
 void RasterSurface::drawSpacedText(std::string_view text, int32_t available, int32_t natural, float x,
@@ -132,13 +114,10 @@ void RasterSurface::applyDrawStyle(const DrawStyle& style) {
 
 void RasterSurface::drawCurve(std::span<const CurvePoint> points, std::optional<double> roughness,
                               int32_t xOffset, int32_t yOffset) {
-  if (points.size() < 2) return;
   // A roughness of 0 or less would ask for endless passes: it takes the
   // default.
   const double r = roughness && *roughness > 0 ? *roughness : kDefaultRoughness;
-  const int passes = points.size() == 2 ? 0 : static_cast<int>(std::floor(200 / r));
-  const std::vector<CurvePoint> list =
-      points.size() == 2 ? std::vector<CurvePoint>(points.begin(), points.end()) : smoothed(points, passes);
+  const std::vector<CurvePoint> list = smoothedCurve(points, r);
   const std::vector<int32_t> pixels = pointsToPixels(list, xOffset, yOffset);
   for (size_t i = 0; i + 3 < pixels.size(); i += 2)
     drawLine(pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "render/curve_smoothing.h"
 #include "render/raster_surface_base.h"
 
 namespace qb::render {
@@ -43,11 +44,6 @@ struct DrawStyle {
   std::optional<Rgb> textColor;
   std::optional<Rgb> textBackColor;
   std::optional<FontSpec> font;
-};
-
-struct CurvePoint {
-  double x = 0;
-  double y = 0;
 };
 
 class RasterSurface : public RasterSurfaceBase {

@@ -2,16 +2,65 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "platform/gdi/brush.h"
 #include "platform/gdi/color.h"
 #include "platform/gdi/pen.h"
 #include "render/barcode/output_units.h"
+#include "render/directional_gradient.h"
 
 namespace qb::render {
 
 namespace gdi = platform::gdi;
 using document::ObjectType;
+
+namespace {
+
+// Brush codes 2-7 name the six line hatches in their own order; the
+// patterns from code 8 on follow the hatches in the platform's table.
+int hatchIndexOf(int brushCode) {
+  switch (brushCode) {
+    case 2:
+      return gdi::kHatchBackwardDiagonal;
+    case 3:
+      return gdi::kHatchCross;
+    case 4:
+      return gdi::kHatchDiagonalCross;
+    case 5:
+      return gdi::kHatchForwardDiagonal;
+    case 6:
+      return gdi::kHatchHorizontal;
+    case 7:
+      return gdi::kHatchVertical;
+    default:
+      return brushCode - 2;
+  }
+}
+
+template <typename Style>
+ShapeFill fillOf(const Style& s) {
+  return {s.fillColour, s.hatchStyle, s.hatchColour};
+}
+
+void drawGradientBox(gdi::DeviceContext& dc, const document::GradientFill& g, const DeviceBox& box) {
+  const gdi::Rgb first = static_cast<gdi::Rgb>(g.colours.empty() ? 0 : g.colours[0]);
+  const gdi::Rgb second = g.colours.size() > 1 ? static_cast<gdi::Rgb>(g.colours[1]) : first;
+  dc.selectPen(gdi::Pen{gdi::PenStyle::Solid, 0, 0});
+  dc.setBkMode(gdi::BkMode::Transparent);
+  if (first == second) {
+    dc.fillRect(box.normalised(), gdi::Brush::solid(first));
+    return;
+  }
+  dc.selectBrush(gdi::Brush::solid(0xFFFFFF));
+  // The box from its first corner: a second corner left of or above it
+  // leaves no area to shade.
+  const int width = box.x2 - box.x1, height = box.y2 - box.y1;
+  if (width <= 0 || height <= 0) return;
+  fillDirectionalGradient(dc, box.x1, box.y1, width, height, std::clamp(g.direction, 1, 8), first, second);
+}
+
+}  // namespace
 
 gdi::Rect DeviceBox::normalised() const {
   return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
@@ -48,18 +97,23 @@ gdi::Pen penOf(int penType, float widthMm, int colour) {
   return pen;
 }
 
-gdi::Brush brushOf(int fillColour, int hatchStyle, int hatchColour) {
-  (void)hatchStyle;
-  (void)hatchColour;
-  if (static_cast<gdi::Rgb>(fillColour) == gdi::kNoColor) return gdi::Brush::null();
-  return gdi::Brush::solid(static_cast<gdi::Rgb>(fillColour));
+gdi::Brush brushOf(const ShapeFill& fill) {
+  if (fill.brushCode == 1) {
+    if (static_cast<gdi::Rgb>(fill.fillColour) == gdi::kNoColor) return gdi::Brush::null();
+    return gdi::Brush::solid(static_cast<gdi::Rgb>(fill.fillColour));
+  }
+  const int index = hatchIndexOf(fill.brushCode);
+  if (fill.brushCode < 2 || !gdi::isValidHatch(index)) return gdi::Brush::null();
+  return gdi::Brush::hatched(index, static_cast<gdi::Rgb>(fill.hatchColour));
 }
 
-void drawLineStep(gdi::DeviceContext& dc, const document::LabelObject& object, const DeviceBox& box) {
-  const auto& style = object.line;
-  dc.selectPen(penOf(style.penStyle, style.width, style.colour));
-  dc.moveTo({box.x1, box.y1});
-  dc.lineTo({box.x2, box.y2});
+void applyShapeStyle(gdi::DeviceContext& dc, int penType, float widthMm, int borderColour,
+                     const ShapeFill& fill) {
+  dc.selectPen(penOf(penType, widthMm, borderColour));
+  dc.selectBrush(brushOf(fill));
+  const bool gapsPainted = fill.brushCode != 1 && static_cast<gdi::Rgb>(fill.fillColour) != gdi::kNoColor;
+  dc.setBkMode(gapsPainted ? gdi::BkMode::Opaque : gdi::BkMode::Transparent);
+  if (gapsPainted) dc.setBkColor(static_cast<gdi::Rgb>(fill.fillColour));
 }
 
 void drawShapeStep(gdi::DeviceContext& dc, const document::LabelObject& object, const DeviceBox& box) {
@@ -67,27 +121,27 @@ void drawShapeStep(gdi::DeviceContext& dc, const document::LabelObject& object, 
   switch (static_cast<ObjectType>(object.objectType)) {
     case ObjectType::Circle: {
       const auto& s = object.circle;
-      dc.selectPen(penOf(s.penStyle, s.borderWidth, s.borderColour));
-      dc.selectBrush(brushOf(s.fillColour, s.hatchStyle, s.hatchColour));
+      applyShapeStyle(dc, s.penStyle, s.borderWidth, s.borderColour, fillOf(s));
       dc.ellipse(r);
       break;
     }
     case ObjectType::Rectangle: {
       const auto& s = object.rectangle;
-      dc.selectPen(penOf(s.penStyle, s.borderWidth, s.borderColour));
-      dc.selectBrush(brushOf(s.fillColour, s.hatchStyle, s.hatchColour));
+      applyShapeStyle(dc, s.penStyle, s.borderWidth, s.borderColour, fillOf(s));
       if (s.rounded != 0) {
-        dc.roundRect(r,
-                     {toPixelDriverDots(s.cornerWidth * 100.0f), toPixelDriverDots(s.cornerHeight * 100.0f)});
+        const int corner = toPixelDriverDots(s.cornerWidth * 100.0f);
+        dc.roundRect(r, {corner, corner});
       } else {
         dc.rectangle(r);
       }
       break;
     }
+    case ObjectType::FilledRectangle:
+      drawGradientBox(dc, object.gradient, box);
+      break;
     case ObjectType::Diamond: {
       const auto& s = object.diamond;
-      dc.selectPen(penOf(s.penStyle, s.borderWidth, s.borderColour));
-      dc.selectBrush(brushOf(s.fillColour, s.hatchStyle, s.hatchColour));
+      applyShapeStyle(dc, s.penStyle, s.borderWidth, s.borderColour, fillOf(s));
       const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
       const std::array<gdi::Point, 4> points{{{cx, r.top}, {r.right, cy}, {cx, r.bottom}, {r.left, cy}}};
       dc.polygon(points);
@@ -96,6 +150,16 @@ void drawShapeStep(gdi::DeviceContext& dc, const document::LabelObject& object, 
     default:
       break;
   }
+}
+
+void drawPolygonStep(gdi::DeviceContext& dc, const document::LabelObject& object, LabelOrigin origin) {
+  const auto& s = object.polygon;
+  applyShapeStyle(dc, s.penStyle, s.borderWidth, s.borderColour, fillOf(s));
+  std::vector<gdi::Point> points;
+  points.reserve(s.vertices.size());
+  for (const document::DocPoint& p : s.vertices)
+    points.push_back({toPixelDriverDots(p.x + origin.x), toPixelDriverDots(p.y + origin.y)});
+  if (points.size() >= 2) dc.polygon(points);
 }
 
 }  // namespace qb::render

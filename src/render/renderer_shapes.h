@@ -1,5 +1,6 @@
 #pragma once
-// The printer steps of lines, rectangles, ellipses and diamonds.
+// The printer steps of the closed shapes: ellipses, rectangles, gradient
+// boxes, diamonds and polygons.
 
 #include "document/label_object.h"
 #include "platform/gdi/device_context.h"
@@ -16,12 +17,33 @@ struct DeviceBox {
 // The device pen of a stored pen type (0 none, 1 solid, 2 dash, 3 dot,
 // 4 dash-dot, 5 dash-dot-dot, 6 inside frame) and width in mm.
 platform::gdi::Pen penOf(int penType, float widthMm, int colour);
-// The device brush of a fill colour and hatch code (0xFF000000: none).
-platform::gdi::Brush brushOf(int fillColour, int hatchStyle, int hatchColour);
 
-void drawLineStep(platform::gdi::DeviceContext& dc, const document::LabelObject& object,
-                  const DeviceBox& box);
+// A shape's fill: a fill colour (0xFF000000 none), a brush code (0 no
+// brush, 1 plain fill, 2-7 the line hatches, 8-55 the 8 x 8 patterns) and
+// the colour of a hatch's lines.
+struct ShapeFill {
+  int fillColour = 0;
+  int brushCode = 1;
+  int hatchColour = 0;
+};
+
+// The device brush of a fill; the gaps of a hatch take the fill colour.
+platform::gdi::Brush brushOf(const ShapeFill& fill);
+// Selects the shape's pen and brush, and the background a hatch's gaps are
+// painted in (none when the fill colour is none).
+void applyShapeStyle(platform::gdi::DeviceContext& dc, int penType, float widthMm, int borderColour,
+                     const ShapeFill& fill);
+
+// Ellipses, rectangles, gradient boxes and diamonds in their box.
 void drawShapeStep(platform::gdi::DeviceContext& dc, const document::LabelObject& object,
                    const DeviceBox& box);
+// The label's top-left corner on the page, 0.01 mm.
+struct LabelOrigin {
+  float x = 0.0f, y = 0.0f;
+};
+
+// A polygon through its vertices.
+void drawPolygonStep(platform::gdi::DeviceContext& dc, const document::LabelObject& object,
+                     LabelOrigin origin);
 
 }  // namespace qb::render
