@@ -113,9 +113,8 @@ bool takesRowText(const document::LabelObject& object) {
 }
 
 void drawObject(gdi::DeviceContext& dc, const document::LabelDocument& document,
-                const document::LabelObject& object, const LabelSlot& slot, const std::string& text,
-                int index) {
-  const DeviceBox box = boxOf(object, slot);
+                const document::LabelObject& object, const DeviceBox& box, LabelOrigin origin,
+                const std::string& text, int index) {
   switch (static_cast<ObjectType>(object.objectType)) {
     case ObjectType::Paragraph:
       drawParagraphStep(dc, document, index, box, paragraphSourceLines(object.paragraph, text));
@@ -127,10 +126,10 @@ void drawObject(gdi::DeviceContext& dc, const document::LabelDocument& document,
       drawLineStep(dc, object, box);
       break;
     case ObjectType::Curve:
-      drawCurveStep(dc, object, {slot.labelX, slot.labelY});
+      drawCurveStep(dc, object, origin);
       break;
     case ObjectType::Polygon:
-      drawPolygonStep(dc, object, {slot.labelX, slot.labelY});
+      drawPolygonStep(dc, object, origin);
       break;
     case ObjectType::Circle:
     case ObjectType::Rectangle:
@@ -205,7 +204,7 @@ LabelOutcome renderLabelToPrinter(gdi::DeviceContext& page, const document::Labe
       std::string* mark = slot.firstOnPage ? slot.firstMarkText : slot.lastMarkText;
       if (mark) *mark = text;
     }
-    drawObject(page, document, object, slot, text, i);
+    drawObject(page, document, object, boxOf(object, slot), {slot.labelX, slot.labelY, 0, 0}, text, i);
   }
   page.setClipRect(std::nullopt);
   drawCutMarks(page, frame, slot);
@@ -225,7 +224,11 @@ bool renderHeaderGraphicToPrinter(gdi::DeviceContext& page, const document::Labe
   const DeviceBox box{topLeft.x, topLeft.y, topLeft.x + toPixelDriverDots(headerObjectWidth(object)),
                       topLeft.y + toPixelDriverDots(headerObjectHeight(object))};
   const int saved = page.saveDc();
-  drawObject(page, document, object, box, text, index);
+  // Points of curves and polygons keep their place relative to the
+  // object's first corner.
+  const LabelOrigin origin{0.0f, 0.0f, topLeft.x - toPixelDriverDots(object.points[0].x),
+                           topLeft.y - toPixelDriverDots(object.points[0].y)};
+  drawObject(page, document, object, box, origin, text, index);
   page.restoreDc(saved);
   return true;
 }

@@ -54,9 +54,10 @@ void drawCurveStep(gdi::DeviceContext& dc, const document::LabelObject& object, 
   applyLineStyle(dc, curve.penStyle, curve.width, curve.colour);
   std::vector<CurvePoint> points;
   points.reserve(curve.points.size());
-  for (const document::DocPoint& p : curve.points)
-    points.push_back({static_cast<double>(toPixelDriverDots(p.x + origin.x)),
-                      static_cast<double>(toPixelDriverDots(p.y + origin.y))});
+  for (const document::DocPoint& p : curve.points) {
+    const gdi::Point at = origin.map(p);
+    points.push_back({static_cast<double>(at.x), static_cast<double>(at.y)});
+  }
   const double roughness = curve.roughness > 0 ? curve.roughness : kDefaultRoughness;
   const std::vector<CurvePoint> line = smoothedCurve(points, roughness);
   for (size_t i = 0; i + 1 < line.size(); ++i) {

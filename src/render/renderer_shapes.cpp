@@ -66,6 +66,10 @@ gdi::Rect DeviceBox::normalised() const {
   return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
+gdi::Point LabelOrigin::map(const document::DocPoint& p) const {
+  return {toPixelDriverDots(p.x + x) + dx, toPixelDriverDots(p.y + y) + dy};
+}
+
 gdi::Pen penOf(int penType, float widthMm, int colour) {
   gdi::Pen pen;
   pen.color = static_cast<gdi::Rgb>(colour);
@@ -157,8 +161,7 @@ void drawPolygonStep(gdi::DeviceContext& dc, const document::LabelObject& object
   applyShapeStyle(dc, s.penStyle, s.borderWidth, s.borderColour, fillOf(s));
   std::vector<gdi::Point> points;
   points.reserve(s.vertices.size());
-  for (const document::DocPoint& p : s.vertices)
-    points.push_back({toPixelDriverDots(p.x + origin.x), toPixelDriverDots(p.y + origin.y)});
+  for (const document::DocPoint& p : s.vertices) points.push_back(origin.map(p));
   if (points.size() >= 2) dc.polygon(points);
 }
 

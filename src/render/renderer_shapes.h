@@ -37,9 +37,13 @@ void applyShapeStyle(platform::gdi::DeviceContext& dc, int penType, float widthM
 // Ellipses, rectangles, gradient boxes and diamonds in their box.
 void drawShapeStep(platform::gdi::DeviceContext& dc, const document::LabelObject& object,
                    const DeviceBox& box);
-// The label's top-left corner on the page, 0.01 mm.
+// Where an object's points go on the page: the label's top-left corner
+// (0.01 mm) is added before the conversion to printer units, a header's
+// offset (printer units) after it.
 struct LabelOrigin {
   float x = 0.0f, y = 0.0f;
+  int dx = 0, dy = 0;
+  platform::gdi::Point map(const document::DocPoint& p) const;
 };
 
 // A polygon through its vertices.
