@@ -37,5 +37,29 @@ TEST(PrintTextArea, TextSitsAtTheStartOrTheEndOfItsArea) {
   }
 }
 
+TEST(PrintTextArea, WidthLockShrinksTheTextIntoItsArea) {
+  struct Row {
+    int line, lock;
+  };
+  for (const Row& r : {Row{__LINE__, 1}, Row{__LINE__, 2}}) {
+    SCOPED_TRACE(r.line);
+    QTemporaryDir dir;
+    document::LabelDocument doc = test::sampleSheetLabel(1);
+    doc.labelSettings.printPageNumbers = 0;
+    doc.labelSettings.cutLineStyle = 0;
+    doc.objectList.resize(2);
+    // A 10 mm area, far shorter than the text at its size.
+    doc.objectList[1].object.text.areaWidth = 1000;
+    doc.objectList[1].object.text.widthLock = r.lock;
+    const test::PrintedPdf printed = test::printLabelToPdf(doc, dir);
+    ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
+    const QImage page = test::rasterPage(printed.pdf, 1);
+    if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+    const SlotPosition p = slotPosition(printEngine().layout(), 0, 0);
+    EXPECT_GT(test::darkShare(page, p.x + 300, p.y + 200, p.x + 1300, p.y + 1000), 0.02);
+    EXPECT_EQ(test::darkShare(page, p.x + 1450, p.y + 200, p.x + 5600, p.y + 1000), 0.0);
+  }
+}
+
 }  // namespace
 }  // namespace qb::print
