@@ -1,40 +1,11 @@
 #include "data/field_choice.h"
 
-namespace qb::data {
+#include "data/sources/kind_table.h"
 
-namespace {
+namespace qb::data {
 
 using document::DataSourceDef;
 using document::DataSourceKind;
-
-const document::IntList* fieldNumbersOf(const DataSourceDef& def) {
-  switch (static_cast<DataSourceKind>(def.kind)) {
-    case DataSourceKind::Excel:
-      return &def.excel.fieldNumbers;
-    case DataSourceKind::Access:
-      return &def.access.fieldNumbers;
-    case DataSourceKind::MySql:
-      return &def.mySql.fieldNumbers;
-    case DataSourceKind::SqlServer:
-      return &def.sqlServer.fieldNumbers;
-    case DataSourceKind::Edb:
-      return &def.edb.fieldNumbers;
-    case DataSourceKind::Dbf:
-      return &def.dbf.fieldNumbers;
-    case DataSourceKind::Oracle:
-      return &def.oracle.fieldNumbers;
-    case DataSourceKind::Sqlite:
-      return &def.sqlite.fieldNumbers;
-    case DataSourceKind::Db2:
-      return &def.db2.fieldNumbers;
-    case DataSourceKind::Custom:
-      return &def.custom.fieldNumbers;
-    default:
-      return nullptr;
-  }
-}
-
-}  // namespace
 
 int findDataSourceObject(const document::LabelDocument& doc, const std::string& name) {
   for (size_t i = 0; i < doc.objectList.size(); ++i)
@@ -48,7 +19,7 @@ int fieldNumberForChoice(const document::LabelDocument& doc, const std::string& 
   if (index < 0 || choice < 0) return 0;
   const DataSourceDef& def = doc.objectList[index - 1].object.dataSource;
   if (def.kind == static_cast<std::int32_t>(DataSourceKind::TextFile)) return choice + 1;
-  const document::IntList* numbers = fieldNumbersOf(def);
+  const document::IntList* numbers = sourceFieldNumbers(def);
   if (!numbers || choice >= static_cast<int>(numbers->size())) return 0;
   return (*numbers)[choice];
 }
