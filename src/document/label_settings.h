@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "document/font_spec.h"
+#include "document/font_records.h"
 
 namespace qb::document {
 

@@ -6,7 +6,7 @@
 
 #include "document/content_modes.h"
 #include "document/data_processing_rule.h"
-#include "document/font_spec.h"
+#include "document/font_records.h"
 #include "document/source_binding.h"
 
 namespace qb::document {

@@ -7,7 +7,7 @@
 #include "document/content_modes.h"
 #include "document/data_processing_rule.h"
 #include "document/date_time_settings.h"
-#include "document/font_spec.h"
+#include "document/font_records.h"
 #include "document/multi_colour_settings.h"
 #include "document/serial_settings.h"
 #include "document/source_binding.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "document/design_header.h"
-#include "document/font_spec.h"
+#include "document/font_records.h"
 #include "document/object_names.h"
 #include "file/codec_buffer.h"
 

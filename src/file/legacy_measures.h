@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "document/font_spec.h"
+#include "document/font_records.h"
 #include "document/label_object.h"
 #include "file/archive.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "document/font_spec.h"
+#include "document/font_records.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/dib.h"
 

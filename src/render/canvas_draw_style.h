@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "document/font_spec.h"
+#include "document/font_records.h"
 #include "platform/gdi/color.h"
 
 namespace qb::render {

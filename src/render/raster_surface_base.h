@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "document/font_spec.h"
+#include "document/font_records.h"
 #include "platform/gdi/raster_dc.h"
 #include "render/brush_handle.h"
 

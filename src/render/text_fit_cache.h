@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "document/font_spec.h"
+#include "document/font_records.h"
 
 namespace qb::render {
 

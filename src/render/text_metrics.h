@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "document/font_spec.h"
+#include "document/font_records.h"
 #include "platform/gbk_chars.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/font_request.h"

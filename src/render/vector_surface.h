@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "document/font_spec.h"
+#include "document/font_records.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/metafile_dc.h"
 

@@ -13,7 +13,7 @@
 
 #include "barcode/linear/element_string.h"
 #include "document/barcode_settings.h"
-#include "document/font_spec.h"
+#include "document/font_records.h"
 #include "render/barcode/linear_target.h"
 
 namespace qb::render {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "document/font_spec.h"
+#include "document/font_records.h"
 
 namespace qb::render {
 
