@@ -4,6 +4,7 @@
 #include "data/run/print_quantity.h"
 #include "data/run/record_count.h"
 #include "data/run/source_cache.h"
+#include "print/data_stop.h"
 #include "print/label_row.h"
 #include "print/page_marks.h"
 #include "print/print_engine.h"
@@ -38,7 +39,7 @@ bool DocumentImages::prepareRun(PageLayout& layout, PageCount& count) {
 
 void DocumentImages::resetRun() { printEngine().resetPrintRun(document_); }
 
-int DocumentImages::copiesForLabel(std::int64_t labelNumber) {
+std::optional<int> DocumentImages::copiesForLabel(std::int64_t labelNumber) {
   return print::copiesForLabel(document_, data::runSourceCache(), static_cast<int>(labelNumber));
 }
 
@@ -91,5 +92,7 @@ void DocumentImages::drawCutLines(render::RasterSurface& page) {
   render::PixelDriverUnits pixels;
   drawCutLinesOnPrinter(*page.dc(), printEngine().layout(), printEngine().cutSegments());
 }
+
+std::string DocumentImages::dataMessages() const { return runDataMessages(data::runSourceCache()); }
 
 }  // namespace qb::print

@@ -27,12 +27,13 @@ class DocumentImages : public ImagesRunSource, public ImageJobRun {
   void resetRun() override;
   ImageJobRun& labels() override { return *this; }
 
-  int copiesForLabel(std::int64_t labelNumber) override;
+  std::optional<int> copiesForLabel(std::int64_t labelNumber) override;
   void readLabelRow(std::int64_t labelNumber) override;
   bool renderLabel(render::RasterSurface& page, const SlotPosition& slot, int depth, int copy,
                    bool firstOnPage) override;
   void drawPageMarks(render::RasterSurface& page, int pageNumber) override;
   void drawCutLines(render::RasterSurface& page) override;
+  std::string dataMessages() const override;
 
  private:
   document::LabelDocument& document_;

@@ -46,7 +46,11 @@ class ImageJob {
   // One leading empty slot or one data row; an end when the job stops.
   std::optional<ImageJobEnd> step(std::int64_t g, std::int64_t slotTotal, int depth) {
     int copies = 1;
-    if (g >= layout_.startSlot) copies = run_.copiesForLabel(++labelNumber_);
+    if (g >= layout_.startSlot) {
+      const std::optional<int> counted = run_.copiesForLabel(++labelNumber_);
+      if (!counted) return ImageJobEnd::Stopped;
+      copies = *counted;
+    }
     if (copies <= 0 && g == slotTotal && include_) run_.drawPageMarks(page_, pageNumber_);
     for (int copy = 1; copy <= copies; ++copy) {
       ++slotCounter_;
@@ -64,8 +68,9 @@ class ImageJob {
       }
       const SlotPosition slot = slotPosition(slotLayout_, row_, col_);
       advanceSlot(layout_, count_, row_, col_);
+      // The renderer stops on the window's cancel as on a stop marker.
       if (g >= layout_.startSlot && include_ && !run_.renderLabel(page_, slot, depth, copy, firstOnPage))
-        return ImageJobEnd::Stopped;
+        return progress_.cancelled() ? ImageJobEnd::Cancelled : ImageJobEnd::Stopped;
       const bool pageFull = slotCounter_ % perPage_ == 0;
       if ((pageFull || (g == slotTotal && copy == copies)) && include_) {
         run_.drawPageMarks(page_, pageNumber_);
@@ -100,7 +105,7 @@ class ImageJob {
 
   ImageJobResult finish(ImageJobEnd end) {
     page_.release();
-    return {end, pagesDone_, failed_};
+    return {end, pagesDone_, failed_, run_.dataMessages()};
   }
 
   const PageLayout& layout_;

@@ -4,6 +4,7 @@
 // writes every finished page as an image file.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,8 @@ struct ImageJobOptions {
 class ImageJobRun {
  public:
   virtual ~ImageJobRun() = default;
-  virtual int copiesForLabel(std::int64_t labelNumber) = 0;
+  // Nothing when the quantity field's source failed: the job stops.
+  virtual std::optional<int> copiesForLabel(std::int64_t labelNumber) = 0;
   virtual void readLabelRow(std::int64_t labelNumber) = 0;
   // Draws one copy at the slot; false when the job must stop (stop marker
   // in the data, or the job cancelled during the label).
@@ -37,6 +39,8 @@ class ImageJobRun {
                            bool firstOnPage) = 0;
   virtual void drawPageMarks(render::RasterSurface& page, int pageNumber) = 0;  // number and header
   virtual void drawCutLines(render::RasterSurface& page) = 0;
+  // What the data sources reported during the job (GBK, one a line).
+  virtual std::string dataMessages() const { return {}; }
 };
 
 // The window's side of a running job.
@@ -48,12 +52,19 @@ class ImageJobProgress {
   virtual void pageWritten(std::int64_t counter) = 0;
 };
 
-enum class ImageJobEnd { Finished, Stopped, Cancelled, NoPages, PageTooLarge };
+enum class ImageJobEnd {
+  Finished,
+  Stopped,  // a data source failed (a stop marker): the page in progress is not written
+  Cancelled,
+  NoPages,
+  PageTooLarge,
+};
 
 struct ImageJobResult {
   ImageJobEnd end = ImageJobEnd::NoPages;
   std::int64_t pages = 0;                // page images rendered
   std::vector<std::string> failedFiles;  // pages whose file could not be written
+  std::string dataMessages;              // the run's dataMessages() at the job's end
 };
 
 // The page size in mm that the images have: one label on a label printer,

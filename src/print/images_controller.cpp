@@ -4,6 +4,7 @@
 
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "print/data_stop.h"
 
 namespace qb::print {
 
@@ -90,6 +91,15 @@ void ImagesController::report(const ImageJobResult& result) {
     host_.message(gbk("分辨率过高，页面图片无法生成！"), MessageIcon::Stop);
     return;
   }
+  if (result.end == ImageJobEnd::Stopped) {
+    // The images written before the failure stay; the rest never came.
+    host_.showStatus({});
+    host_.message(dataStopText(result.dataMessages) + "\r\n" + gbk("图片保存未完成！"), MessageIcon::Stop);
+    return;
+  }
+  // A source that failed for an object that tolerates empty data: the
+  // images were written, and the user still learns of the failure.
+  if (!result.dataMessages.empty()) host_.message(result.dataMessages, MessageIcon::Exclamation);
   if (!result.failedFiles.empty()) {
     host_.showStatus({});
     host_.message(gbk("图片保存失败：") + result.failedFiles.front(), MessageIcon::Stop);

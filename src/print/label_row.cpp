@@ -77,7 +77,8 @@ void readLabelRow(document::LabelDocument& document, data::SourceCache& cache, i
   data::restartConversionCounters(document, row);
 }
 
-int copiesForLabel(const document::LabelDocument& document, data::SourceCache& cache, int labelNumber) {
+std::optional<int> copiesForLabel(const document::LabelDocument& document, data::SourceCache& cache,
+                                  int labelNumber) {
   const auto& quantity = document.labelSettings.quantity;
   if (quantity.quantityFromField == 0) return quantity.copiesPerLabel;
   int source = 0;
@@ -92,6 +93,7 @@ int copiesForLabel(const document::LabelDocument& document, data::SourceCache& c
   data::FieldRequest request;
   request.quantityBinding = true;
   const data::ContentValue value = data::fetchFieldValue(document, cache, source, labelNumber, request);
+  if (value.isStop()) return std::nullopt;
   if (!value.drawn()) return 0;
   const int copies = platform::leadingInteger(value.text);
   return copies > 0 ? copies : 0;

@@ -3,6 +3,8 @@
 // data source and of every data-source element of combined data, fetched
 // once per label slot.
 
+#include <optional>
+
 #include "data/row_data.h"
 #include "data/run/source_cache.h"
 #include "document/label_document.h"
@@ -14,7 +16,9 @@ void readLabelRow(document::LabelDocument& document, data::SourceCache& cache, i
                   data::RowValues& row);
 
 // The copies of label `labelNumber`: the copies per label, or the value of
-// the quantity field (0 for values that are no positive number).
-int copiesForLabel(const document::LabelDocument& document, data::SourceCache& cache, int labelNumber);
+// the quantity field (0 for values that are no positive number); nothing when
+// the quantity field's source failed (its stop marker), which ends the job.
+std::optional<int> copiesForLabel(const document::LabelDocument& document, data::SourceCache& cache,
+                                  int labelNumber);
 
 }  // namespace qb::print

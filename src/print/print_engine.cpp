@@ -4,6 +4,7 @@
 
 #include "data/run/source_cache.h"
 #include "data/serial_seeding.h"
+#include "print/data_stop.h"
 #include "print/label_row.h"
 #include "print/page_header_graphic.h"
 #include "print/page_marks.h"
@@ -96,6 +97,15 @@ void PrintEngine::finishPage(Job& job, bool withCutLines) {
   if (withCutLines) drawCutLinesOnPrinter(*dc, layout_, cutSegments_);
 }
 
+// A source that failed ends the job like the renderer's stop: the document
+// is cancelled, the serials stay, and the readers' messages say why.
+JobReport PrintEngine::dataStopped(Job& job, const data::SourceCache& cache) {
+  job.output.cancelDocument();
+  job.report.end = JobEnd::DataStopped;
+  job.report.error = dataStopText(cache);
+  return job.report;
+}
+
 JobReport PrintEngine::printLabels(document::LabelDocument& document, PageOutput& output,
                                    std::vector<int> pageList, bool filterPages, const PrintHooks& hooks) {
   const std::vector<int> pagesAsPassed = pageList;
@@ -124,7 +134,11 @@ JobReport PrintEngine::printLabels(document::LabelDocument& document, PageOutput
       return endAs(JobEnd::Stopped);
     }
     int copies = 1;
-    if (i >= layout_.startSlot) copies = copiesForLabel(document, cache, ++labelNumber_);
+    if (i >= layout_.startSlot) {
+      const std::optional<int> counted = copiesForLabel(document, cache, ++labelNumber_);
+      if (!counted) return dataStopped(job, cache);
+      copies = *counted;
+    }
     if (copies == 0) {
       if (i == totalSlots && job.printing) finishPage(job, false);
       continue;
@@ -179,10 +193,8 @@ JobReport PrintEngine::printLabels(document::LabelDocument& document, PageOutput
         slot.firstMarkText = &firstPageText_;
         slot.lastMarkText = &lastPageText_;
         if (render::renderLabelToPrinter(*output.page(), document, texts, context, slot) ==
-            render::LabelOutcome::Stopped) {
-          output.cancelDocument();
-          return endAs(JobEnd::Cancelled);
-        }
+            render::LabelOutcome::Stopped)
+          return dataStopped(job, cache);
         ++job.report.labelsDrawn;
       }
       const bool pageFull = slotsUsed % perPage == 0;
@@ -199,6 +211,9 @@ JobReport PrintEngine::printLabels(document::LabelDocument& document, PageOutput
     return endAs(JobEnd::Cancelled);
   }
   advanceSerialsAfterPrint(document, labelNumber_, pagesAsPassed);
+  // A source that failed for an object that tolerates empty data still
+  // printed; its message is not lost.
+  job.report.error = runDataMessages(cache);
   return endAs(JobEnd::Finished);
 }
 

@@ -10,6 +10,7 @@
 
 #include "data/label_content.h"
 #include "data/row_data.h"
+#include "data/run/source_cache.h"
 #include "document/label_document.h"
 #include "print/cut_lines.h"
 #include "print/driver_resolution.h"
@@ -28,16 +29,19 @@ struct PrintHooks {
 };
 
 enum class JobEnd {
-  NotStarted,  // nothing to print, or the printer did not start
-  Finished,    // every slot passed; the serials were advanced
-  Stopped,     // the stop button: what was drawn is printed
-  Cancelled,   // a stop marker, or a printer resolution declined
+  NotStarted,   // nothing to print, or the printer did not start
+  Finished,     // every slot passed; the serials were advanced
+  Stopped,      // the stop button: what was drawn is printed
+  Cancelled,    // a printer resolution declined, or the printer failed
+  DataStopped,  // a data source failed (a stop marker): nothing is printed
 };
 
 struct JobReport {
   JobEnd end = JobEnd::NotStarted;
   int labelsDrawn = 0;   // copies drawn on printed pages
   int pagesStarted = 0;  // printer pages begun
+  // What the user must be told (GBK): why the printer failed, or the
+  // messages the data sources gave during the job (also when it finished).
   std::string error;
 };
 
@@ -69,6 +73,7 @@ class PrintEngine {
   bool startDocument(document::LabelDocument& document, PageOutput& output, const PrintHooks& hooks,
                      JobReport& report);
   void finishPage(Job& job, bool withCutLines);
+  JobReport dataStopped(Job& job, const data::SourceCache& cache);
   bool ensurePage(Job& job);
 
   PageLayout layout_;

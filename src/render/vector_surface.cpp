@@ -127,6 +127,9 @@ Pen VectorSurface::createPen() const {
 std::optional<Brush> VectorSurface::createBrush() const {
   if (brushStyle_ == 0) return Brush::null();
   if (brushStyle_ == 1) return Brush::solid(brushColor_);
+  // Codes 2-7 are the platform's six hatches in the platform's own order
+  // (horizontal, vertical, falling, rising, cross, diagonal cross); the
+  // printer's shapes read the same codes in the hatch combos' order instead.
   if (brushStyle_ <= 55 && isValidHatch(brushStyle_ - 2)) return Brush::hatched(brushStyle_ - 2, brushColor_);
   return std::nullopt;
 }

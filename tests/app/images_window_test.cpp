@@ -28,7 +28,7 @@ class NoLabels : public ImagesRunSource, public ImageJobRun {
   }
   void resetRun() override {}
   ImageJobRun& labels() override { return *this; }
-  int copiesForLabel(std::int64_t) override { return 1; }
+  std::optional<int> copiesForLabel(std::int64_t) override { return 1; }
   void readLabelRow(std::int64_t) override {}
   bool renderLabel(render::RasterSurface&, const SlotPosition&, int, int, bool) override { return true; }
   void drawPageMarks(render::RasterSurface&, int) override {}

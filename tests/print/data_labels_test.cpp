@@ -2,8 +2,9 @@
 // Code 128 from a CSV field, a QR Code from an SQLite table, copies from a
 // quantity field.
 
+#include "support/data_labels.h"
+
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QTemporaryDir>
 #include <fstream>
@@ -18,40 +19,8 @@
 namespace qb::print {
 namespace {
 
-const float kCodeX1 = 300, kCodeY1 = 1000, kCodeX2 = 3500, kCodeY2 = 2700;
-
-document::LayerEntry code128Object() {
-  document::LayerEntry entry = test::eanSerialObject("", kCodeX1, kCodeY1, kCodeX2, kCodeY2);
-  entry.object.barcode.symbology = 16;  // Code 128 B
-  entry.object.barcode.options.moduleWidth = 12;
-  return entry;
-}
-
-document::LabelDocument dataLabel(const std::string& csv, const std::string& db, int records) {
-  document::LabelDocument doc = test::sampleSheetLabel(records);
-  doc.labelSettings.printPageNumbers = 0;
-  doc.objectList.resize(2);  // the frame and the text
-  doc.objectList.push_back(test::csvSourceObject(platform::gbk("数据源1"), csv, records));
-  doc.objectList.push_back(test::sqliteSourceObject(platform::gbk("数据源2"), db, "items", records));
-  document::LayerEntry code = code128Object();
-  test::bindToField(code, platform::gbk("数据源1"), 2);
-  doc.objectList.push_back(code);
-  document::LayerEntry qr = test::qrObject("", test::kQrX1, test::kQrY1, test::kQrX2, test::kQrY2);
-  test::bindToField(qr, platform::gbk("数据源2"), 1);  // SQLite fields count from 0
-  doc.objectList.push_back(qr);
-  return doc;
-}
-
-void makeDatabase(const std::string& path, int rows) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  std::string sql = "CREATE TABLE items(id INTEGER, url TEXT);";
-  for (int n = 1; n <= rows; ++n)
-    sql += "INSERT INTO items VALUES(" + std::to_string(n) + ", 'https://quilbar.example/item/" +
-           std::to_string(n) + "');";
-  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(db);
-}
+using test::kCodeX1;
+using test::kCodeY1;
 
 TEST(PrintDataLabels, CsvAndSqliteFieldsDecodeOnEveryLabel) {
   QTemporaryDir dir;
@@ -61,8 +30,8 @@ TEST(PrintDataLabels, CsvAndSqliteFieldsDecodeOnEveryLabel) {
     std::ofstream out(csv);
     for (int n = 1; n <= 5; ++n) out << n << ",QB-" << 1000 + n << "\n";
   }
-  makeDatabase(db, 5);
-  document::LabelDocument doc = dataLabel(csv, db, 5);
+  test::writeItemsDatabase(db, 5);
+  document::LabelDocument doc = test::csvAndSqliteLabel(csv, db, 5);
   PrintCommandOptions options;
   options.printerName = platform::gdi::kBuiltInPdfPrinter;
   options.pdfFile = dir.filePath("data.pdf").toStdString();
@@ -96,8 +65,8 @@ TEST(PrintDataLabels, CopiesFromAQuantityField) {
     std::ofstream out(csv);
     out << "2,QB-1\n0,QB-2\n3,QB-3\n";
   }
-  makeDatabase(db, 3);
-  document::LabelDocument doc = dataLabel(csv, db, 3);
+  test::writeItemsDatabase(db, 3);
+  document::LabelDocument doc = test::csvAndSqliteLabel(csv, db, 3);
   auto& quantity = doc.labelSettings.quantity;
   quantity.quantityFromField = 1;
   quantity.sourceName = platform::gbk("数据源1");

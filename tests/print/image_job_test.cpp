@@ -24,7 +24,7 @@ class FakeRun : public ImageJobRun {
   float labelWidth = 50;
   float labelHeight = 30;
 
-  int copiesForLabel(std::int64_t) override { return copies; }
+  std::optional<int> copiesForLabel(std::int64_t) override { return copies; }
   void readLabelRow(std::int64_t labelNumber) override { currentLabel = labelNumber; }
   bool renderLabel(render::RasterSurface& page, const SlotPosition& slot, int, int, bool) override {
     if (currentLabel == stopAtLabel) return false;
@@ -159,6 +159,16 @@ TEST_F(ImageJobTest, StopsCancelsAndFailures) {
   result = runJob();
   EXPECT_EQ(result.end, ImageJobEnd::Cancelled);
   EXPECT_EQ(files(), (std::vector<std::string>{"p1.bmp"}));
+
+  // A label that stops while the window has cancelled is the cancel, not a
+  // data failure.
+  std::filesystem::remove_all(folder_);
+  std::filesystem::create_directories(folder_);
+  progress_ = {};
+  progress_.cancelAfterPage = 1;
+  run_.stopAtLabel = 6;
+  EXPECT_EQ(runJob().end, ImageJobEnd::Cancelled);
+  run_.stopAtLabel = 0;
 
   progress_ = {};
   options_.folder += "missing/";

@@ -17,7 +17,7 @@ using platform::MessageIcon;
 class LabelsRun : public ImageJobRun {
  public:
   std::function<void()> duringLabel;
-  int copiesForLabel(std::int64_t) override { return 1; }
+  std::optional<int> copiesForLabel(std::int64_t) override { return 1; }
   void readLabelRow(std::int64_t) override {}
   bool renderLabel(render::RasterSurface&, const SlotPosition&, int, int, bool) override {
     if (duringLabel) duringLabel();

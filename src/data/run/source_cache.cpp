@@ -16,7 +16,9 @@ SourceCacheEntry* SourceCache::find(std::string_view name) {
 }
 
 void SourceCache::reportOnce(const std::string& text) {
-  if (shown_.insert(text).second && sink_) sink_(text);
+  if (!shown_.insert(text).second) return;
+  reported_.push_back(text);
+  if (sink_) sink_(text);
 }
 
 void SourceCache::clear() {
@@ -29,6 +31,7 @@ void SourceCache::clear() {
   }
   entries_.clear();
   shown_.clear();
+  reported_.clear();
 }
 
 SourceCache& runSourceCache() {

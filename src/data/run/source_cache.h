@@ -49,12 +49,16 @@ class SourceCache {
   // Shows a message the first time it comes up in a run: a source that
   // fails fails for every object and label, and one message says so.
   void reportOnce(const std::string& text);
+  // What the run has reported so far, in the order it came up: the job that
+  // ends on a stop marker tells the user why.
+  const std::vector<std::string>& reported() const { return reported_; }
 
   void clear();
 
  private:
   std::vector<SourceCacheEntry> entries_;
   std::set<std::string> shown_;
+  std::vector<std::string> reported_;
   StopMessageSink sink_;
 };
 

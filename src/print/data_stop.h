@@ -1,0 +1,24 @@
+#pragma once
+// Why a run ended on its data: a source that did not open or could not be
+// read, or a binding that names no source. The readers' own messages say
+// which; the jobs hand them on to the user, so that such an end is told apart
+// from data that simply ran out and is never taken for success.
+
+#include <string>
+
+#include "data/run/source_cache.h"
+
+namespace qb::print {
+
+// The messages the run's sources gave, one a line (GBK, in the UI language);
+// empty when there were none.
+std::string runDataMessages(const data::SourceCache& cache);
+
+// Why a job that a stop marker ended stopped: the messages, or a line of
+// our own when the stop came without one.
+std::string dataStopText(std::string messages);
+inline std::string dataStopText(const data::SourceCache& cache) {
+  return dataStopText(runDataMessages(cache));
+}
+
+}  // namespace qb::print

@@ -1,0 +1,44 @@
+#include "support/data_labels.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "platform/text.h"
+#include "support/sample_labels.h"
+
+namespace qb::print::test {
+
+document::LayerEntry code128Object() {
+  document::LayerEntry entry = eanSerialObject("", kCodeX1, kCodeY1, kCodeX2, kCodeY2);
+  entry.object.barcode.symbology = 16;  // Code 128 B
+  entry.object.barcode.options.moduleWidth = 12;
+  return entry;
+}
+
+document::LabelDocument csvAndSqliteLabel(const std::string& csv, const std::string& db, int records) {
+  document::LabelDocument doc = sampleSheetLabel(records);
+  doc.labelSettings.printPageNumbers = 0;
+  doc.objectList.resize(2);  // the frame and the text
+  doc.objectList.push_back(csvSourceObject(platform::gbk("数据源1"), csv, records));
+  doc.objectList.push_back(sqliteSourceObject(platform::gbk("数据源2"), db, "items", records));
+  document::LayerEntry code = code128Object();
+  bindToField(code, platform::gbk("数据源1"), 2);
+  doc.objectList.push_back(code);
+  document::LayerEntry qr = qrObject("", kQrX1, kQrY1, kQrX2, kQrY2);
+  bindToField(qr, platform::gbk("数据源2"), 1);  // SQLite fields count from 0
+  doc.objectList.push_back(qr);
+  return doc;
+}
+
+void writeItemsDatabase(const std::string& path, int rows) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  std::string sql = "CREATE TABLE items(id INTEGER, url TEXT);";
+  for (int n = 1; n <= rows; ++n)
+    sql += "INSERT INTO items VALUES(" + std::to_string(n) + ", 'https://quilbar.example/item/" +
+           std::to_string(n) + "');";
+  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+}
+
+}  // namespace qb::print::test
