@@ -12,6 +12,8 @@
 #include <fstream>
 
 #include "data/run/source_cache.h"
+#include "document/combined_element.h"
+#include "document/content_modes.h"
 #include "file/label_file_writer.h"
 #include "platform/gdi/printer.h"
 #include "platform/paths.h"
@@ -63,7 +65,29 @@ const std::string& serialOf(const document::LabelDocument& doc) {
   return doc.objectList.back().object.barcode.data;
 }
 
-enum class Failure { SqliteMissing, NoSuchSource, CsvGoneAfterThree, QuantityGoneAfterThree };
+// The QR Code's content made of a fixed text and a field of a source that
+// does not exist.
+void combineQrWithMissingSource(document::LabelDocument& doc, bool allowEmpty) {
+  auto& code = doc.objectList[5].object.code2d;
+  code.contentMode = static_cast<int>(document::Code2DContentMode::Combined);
+  document::CombinedElement fixed;
+  fixed.kind = static_cast<int>(document::CombinedElementKind::FixedText);
+  fixed.fixedText = "https://quilbar.example/fixed";
+  document::CombinedElement field;
+  field.kind = static_cast<int>(document::CombinedElementKind::SourceField);
+  field.source.sourceName = "Gone";
+  field.source.fieldNumber = 1;
+  field.source.allowEmpty = allowEmpty ? 1 : 0;
+  code.combinedElements = {fixed, field};
+}
+
+enum class Failure {
+  SqliteMissing,
+  NoSuchSource,
+  CombinedNoSource,
+  CsvGoneAfterThree,
+  QuantityGoneAfterThree
+};
 
 struct FailureCase {
   int line;
@@ -75,6 +99,8 @@ struct FailureCase {
 const FailureCase kFailures[] = {
     {__LINE__, "an SQLite file that does not open", Failure::SqliteMissing, "连接Sqlite数据库失败！"},
     {__LINE__, "a binding that names no source", Failure::NoSuchSource,
+     "没有正确连接数据库！\r\n请选择数据源并指定连接字段名！"},
+    {__LINE__, "a combined element that names no source", Failure::CombinedNoSource,
      "没有正确连接数据库！\r\n请选择数据源并指定连接字段名！"},
     {__LINE__, "a CSV file gone after label 3", Failure::CsvGoneAfterThree, "连接TXT文件失败！"},
     {__LINE__, "a quantity field whose file is gone after label 3", Failure::QuantityGoneAfterThree,
@@ -94,6 +120,9 @@ document::LabelDocument failingLabel(const DataFiles& files, Failure failure, in
       break;
     case Failure::NoSuchSource:
       test::bindToField(doc.objectList[5], "Gone", 1);
+      break;
+    case Failure::CombinedNoSource:
+      combineQrWithMissingSource(doc, false);
       break;
     case Failure::QuantityGoneAfterThree: {
       auto& quantity = doc.labelSettings.quantity;
@@ -170,6 +199,30 @@ TEST(DataStop, DataRunningOutEndsThePrintNormally) {
   EXPECT_EQ(printedCode(page, 3, "Code128"), "");
   EXPECT_EQ(printedCode(page, 4, "Code128"), "");
   EXPECT_EQ(printedCode(page, 4, "QRCode"), "https://quilbar.example/item/5");
+}
+
+// A source that fails for an element that takes empty data in its stride:
+// the labels print without it, and the user still learns of the failure.
+TEST(DataStop, AFailureThatEmptyDataToleratesIsToldAfterAPrintedJob) {
+  DataFiles files;
+  writeCsv(files.csv, 3);
+  test::writeItemsDatabase(files.db, 3);
+  document::LabelDocument doc = stopLabel(files, 3);
+  combineQrWithMissingSource(doc, true);
+  std::vector<std::string> shown;
+  PrintCommandOptions options;
+  options.printerName = platform::gdi::kBuiltInPdfPrinter;
+  options.pdfFile = files.dir.filePath("out.pdf").toStdString();
+  options.message = [&](const std::string& text) { shown.push_back(text); };
+  const PrintCommandResult result = runPrintCommand(doc, options);
+  EXPECT_EQ(result.job.end, JobEnd::Finished);
+  ASSERT_TRUE(result.printed);
+  EXPECT_EQ(result.job.labelsDrawn, 3);
+  const std::string notConnected = gbk("没有正确连接数据库！\r\n请选择数据源并指定连接字段名！");
+  EXPECT_EQ(shown, std::vector<std::string>{notConnected});
+  const QImage page = test::rasterPage(options.pdfFile.string(), 1);
+  if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+  EXPECT_EQ(printedCode(page, 2, "QRCode"), "https://quilbar.example/fixed");
 }
 
 // The print-to-images window around the real run: it records what the
