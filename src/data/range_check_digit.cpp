@@ -1,28 +1,44 @@
 #include "data/range_check_digit.h"
 
+#include <algorithm>
+
 #include "barcode/linear/check_digits.h"
 #include "platform/numbers.h"
 
 namespace qb::data {
 
+namespace {
+
+struct RangeItem {
+  int identifier = 0;  // length of the application identifier
+  int data = 0;        // length of the data, check digit included
+};
+
+RangeItem rangeItemOf(std::string_view item) {
+  const size_t dash = item.find('-');
+  if (dash == std::string_view::npos) return {0, std::max(platform::leadingInteger(item), 0)};
+  const std::string_view second = item.substr(dash + 1);
+  return {std::max(platform::leadingInteger(item.substr(0, dash)), 0),
+          std::max(platform::leadingInteger(second.substr(0, second.find('-'))), 0)};
+}
+
+}  // namespace
+
 std::string computeRangeCheckDigit(std::string_view data, std::string_view layout) {
-  const size_t full = data.size() + 1;
-  size_t sum = 0;
-  while (!layout.empty()) {
-    size_t comma = layout.find(',');
-    std::string_view item = layout.substr(0, comma);
-    layout = comma == std::string_view::npos ? std::string_view() : layout.substr(comma + 1);
-    size_t dash = item.find('-');
-    int a = platform::leadingInteger(item.substr(0, dash));
-    int b = dash == std::string_view::npos ? 0 : platform::leadingInteger(item.substr(dash + 1));
-    sum += static_cast<size_t>(std::max(a, 0) + std::max(b, 0));
-    if (sum == full) {
-      if (b < 1 || static_cast<size_t>(b - 1) > data.size()) return {};
-      return barcode::computeMod10CheckDigit(data.substr(data.size() - (b - 1)));
-    }
-    if (sum > full) return {};
+  const long long full = static_cast<long long>(data.size()) + 1;
+  long long sum = 0;
+  int segment = 0;
+  // Every piece between commas is an item, an empty one too.
+  for (size_t start = 0;;) {
+    const size_t comma = layout.find(',', start);
+    const RangeItem item = rangeItemOf(layout.substr(start, comma - start));
+    segment = item.data;
+    sum += item.identifier + item.data;
+    if (sum == full || comma == std::string_view::npos) break;
+    start = comma + 1;
   }
-  return {};
+  const size_t digits = std::min(static_cast<size_t>(std::max(segment - 1, 0)), data.size());
+  return barcode::computeMod10CheckDigit(data.substr(data.size() - digits));
 }
 
 }  // namespace qb::data

@@ -14,6 +14,14 @@ struct RangeCase {
   const char* digit;
 };
 
+template <size_t N>
+void expectDigits(const RangeCase (&cases)[N]) {
+  for (const RangeCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(computeRangeCheckDigit(c.text, c.layout), c.digit);
+  }
+}
+
 TEST(DataRangeCheckDigit, DigitOfTheSegmentTheTextCompletes) {
   const RangeCase cases[] = {
       // One segment: identifier 01 and 13 of its 14 digits.
@@ -32,11 +40,41 @@ TEST(DataRangeCheckDigit, DigitOfTheSegmentTheTextCompletes) {
        "AB123457"
        "010950600013435",
        "2"},
+      // A part that is not a number counts as 0.
+      {__LINE__, "x-14", "0400638133393", "1"},
+      // A one-number item is plain text of that length without identifier.
+      {__LINE__, "5,2-14",
+       "ABCDE"
+       "010400638133393",
+       "1"},
+      {__LINE__, "2-6,4",
+       "01123457"
+       "123",
+       "6"},
+      // A segment of one character has no digits before its check digit.
+      {__LINE__, "2-1", "01", "0"},
   };
-  for (const RangeCase& c : cases) {
-    SCOPED_TRACE(c.line);
-    EXPECT_EQ(computeRangeCheckDigit(c.text, c.layout), c.digit);
-  }
+  expectDigits(cases);
+}
+
+// No item closes the text: the last item's data length still says how many
+// characters the digit covers, and the caller appends it.
+TEST(DataRangeCheckDigit, WithoutAClosingItemTheLastItemCounts) {
+  const RangeCase cases[] = {
+      // 16 characters, check digit already there: 16 is not 17, the digit
+      // covers the last 13 characters all the same.
+      {__LINE__, "2-14", "0104006381333931", "4"},
+      // Past every item: the last one (6 data characters) gives 5 of them.
+      {__LINE__, "2-14,2-6",
+       "0109506000134352"
+       "10123456789017",
+       "5"},
+      // Shorter than the segment: the whole text counts.
+      {__LINE__, "2-14", "0104006", "7"},
+      // An empty layout stands for a segment without data: nothing counts.
+      {__LINE__, "", "7", "0"},
+  };
+  expectDigits(cases);
 }
 
 }  // namespace
