@@ -4,6 +4,7 @@
 
 #include "platform/numbers.h"
 #include "render/barcode/barcode_painter.h"
+#include "render/barcode/code2d_caption.h"
 #include "render/barcode/raster_surface_barcode.h"
 #include "render/barcode/raster_surface_symbols.h"
 #include "render/drawing_state.h"
@@ -151,16 +152,28 @@ void drawBarcodeBitmap(RasterSurface& page, const document::LabelObject& object,
 bool drawCode2DBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box,
                       const std::string& text) {
   const auto& settings = object.code2d;
+  SymbolBox around{box.x1, box.y1, box.x2, box.y2};
   const std::optional<EncodedSymbol> symbol = encodeCode2D(settings, text);
-  if (!symbol) return false;
-  RasterSymbolStyle style;
-  style.moduleMils = settings.moduleSize > 0.0f ? settings.moduleSize : 10.0f;
-  style.rotation = settings.rotation;
-  style.barColor = static_cast<WinColor>(settings.moduleColour);
-  style.background = static_cast<WinColor>(settings.backgroundColour);
-  style.multiColour = &settings.multiColour;
-  drawRasterSymbol(page, *symbol, {box.x1, box.y1, box.x2, box.y2}, style);
-  return true;
+  if (symbol) {
+    RasterSymbolStyle style;
+    style.moduleMils = settings.moduleSize > 0.0f ? settings.moduleSize : 10.0f;
+    style.rotation = settings.rotation;
+    style.barColor = static_cast<WinColor>(settings.moduleColour);
+    style.background = static_cast<WinColor>(settings.backgroundColour);
+    style.multiColour = &settings.multiColour;
+    // A shown caption sits against the symbol at its natural size.
+    if (settings.textSettings.show == 1 && symbol->kind != EncodedSymbol::Kind::MaxiCode) {
+      int width = 0, height = 0;
+      measureRasterSymbol(*symbol, style.moduleMils, style.rotation, width, height);
+      around.x2 = around.x1 + static_cast<float>(width);
+      around.y2 = around.y1 + static_cast<float>(height);
+    }
+    drawRasterSymbol(page, *symbol, around, style);
+  }
+  // The caption is written whether or not the data made a symbol.
+  RasterSurfaceLinearTarget caption(page);
+  drawCode2DObjectCaption(caption, settings, text, around, rasterCaptionUnits());
+  return symbol.has_value();
 }
 
 }  // namespace qb::render

@@ -25,7 +25,8 @@ void drawTextBitmap(RasterSurface& page, const document::LabelObject& object, co
                     const std::string& text);
 void drawBarcodeBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box,
                        const std::string& text, int objectIndex);
-// False when the symbology refuses the text (nothing is drawn).
+// Then its caption (every code but MaxiCode, also when the symbology refused
+// the text). False when the symbology refused the text and no symbol was drawn.
 bool drawCode2DBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box,
                       const std::string& text);
 

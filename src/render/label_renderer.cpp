@@ -114,7 +114,7 @@ bool takesRowText(const document::LabelObject& object) {
 
 void drawObject(gdi::DeviceContext& dc, const document::LabelDocument& document,
                 const document::LabelObject& object, const DeviceBox& box, LabelOrigin origin,
-                const std::string& text, int index) {
+                const std::string& text, int index, CaptionBox captionBox) {
   switch (static_cast<ObjectType>(object.objectType)) {
     case ObjectType::Paragraph:
       drawParagraphStep(dc, document, index, box, paragraphSourceLines(object.paragraph, text));
@@ -144,7 +144,7 @@ void drawObject(gdi::DeviceContext& dc, const document::LabelDocument& document,
       drawBarcodeStep(dc, object, box, text, index);
       break;
     case ObjectType::Code2D:
-      drawCode2DStep(dc, object, box, text);
+      drawCode2DStep(dc, object, box, text, captionBox);
       break;
     default:
       break;
@@ -204,7 +204,8 @@ LabelOutcome renderLabelToPrinter(gdi::DeviceContext& page, const document::Labe
       std::string* mark = slot.firstOnPage ? slot.firstMarkText : slot.lastMarkText;
       if (mark) *mark = text;
     }
-    drawObject(page, document, object, boxOf(object, slot), {slot.labelX, slot.labelY, 0, 0}, text, i);
+    drawObject(page, document, object, boxOf(object, slot), {slot.labelX, slot.labelY, 0, 0}, text, i,
+               CaptionBox::Measured);
   }
   page.setClipRect(std::nullopt);
   drawCutMarks(page, frame, slot);
@@ -228,7 +229,7 @@ bool renderHeaderGraphicToPrinter(gdi::DeviceContext& page, const document::Labe
   // object's first corner.
   const LabelOrigin origin{0.0f, 0.0f, topLeft.x - toPixelDriverDots(object.points[0].x),
                            topLeft.y - toPixelDriverDots(object.points[0].y)};
-  drawObject(page, document, object, box, origin, text, index);
+  drawObject(page, document, object, box, origin, text, index, CaptionBox::Stored);
   page.restoreDc(saved);
   return true;
 }

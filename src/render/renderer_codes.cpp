@@ -9,6 +9,7 @@
 #include "platform/gdi/color.h"
 #include "render/barcode/barcode_painter.h"
 #include "render/barcode/barcode_width_lock.h"
+#include "render/barcode/code2d_caption.h"
 #include "render/barcode/output_units.h"
 #include "render/barcode/printer_barcode.h"
 #include "render/barcode/raster_surface_symbols.h"
@@ -30,28 +31,41 @@ void drawBarcodeStep(gdi::DeviceContext& dc, const document::LabelObject& object
 }
 
 bool drawCode2DStep(gdi::DeviceContext& dc, const document::LabelObject& object, const DeviceBox& box,
-                    const std::string& text) {
+                    const std::string& text, CaptionBox captionBox) {
   document::Code2DSettings settings = object.code2d;
   // A stored start mode of 0 lets the QR encoder choose.
   if (settings.qr.startMode == 0) settings.qr.startMode = barcode::kQrStartAuto;
-  const std::optional<EncodedSymbol> symbol = encodeCode2D(settings, text);
-  if (!symbol) return false;
-  barcode::SymbolPlacement placement;
-  placement.moduleMils = settings.moduleSize > 0.0f ? settings.moduleSize : 10.0f;
-  // With the pixel driver a module is a whole number of printer dots.
-  if (outputResolution().pixelDriver && outputResolution().pixelDriverDpi > 0)
-    placement.moduleOverride = static_cast<float>(std::max(1, milsToPrinterDots(placement.moduleMils)));
-  placement.rotation = settings.rotation;
   const gdi::Rect r = box.normalised();
-  placement.x1 = static_cast<float>(r.left);
-  placement.y1 = static_cast<float>(r.top);
-  placement.x2 = static_cast<float>(r.right);
-  placement.y2 = static_cast<float>(r.bottom);
-  placement.barColor = static_cast<barcode::WinColor>(settings.moduleColour);
-  placement.background = static_cast<barcode::WinColor>(settings.backgroundColour);
-  barcode::DeviceSymbolCanvas canvas(dc);
-  drawEncodedSymbol(canvas, *symbol, placement, &settings.multiColour);
-  return true;
+  SymbolBox around{static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.right),
+                   static_cast<float>(r.bottom)};
+  const std::optional<EncodedSymbol> symbol = encodeCode2D(settings, text);
+  if (symbol) {
+    barcode::SymbolPlacement placement;
+    placement.moduleMils = settings.moduleSize > 0.0f ? settings.moduleSize : 10.0f;
+    // With the pixel driver a module is a whole number of printer dots.
+    if (outputResolution().pixelDriver && outputResolution().pixelDriverDpi > 0)
+      placement.moduleOverride = static_cast<float>(std::max(1, milsToPrinterDots(placement.moduleMils)));
+    placement.rotation = settings.rotation;
+    // A shown caption sits against the symbol itself, not the larger box.
+    float width = 0, height = 0;
+    if (captionBox == CaptionBox::Measured && settings.textSettings.show == 1 &&
+        measureSymbolExtent(*symbol, placement.moduleUnits(), settings.rotation, width, height)) {
+      around.x2 = around.x1 + width;
+      around.y2 = around.y1 + height;
+    }
+    placement.x1 = around.x1;
+    placement.y1 = around.y1;
+    placement.x2 = around.x2;
+    placement.y2 = around.y2;
+    placement.barColor = static_cast<barcode::WinColor>(settings.moduleColour);
+    placement.background = static_cast<barcode::WinColor>(settings.backgroundColour);
+    barcode::DeviceSymbolCanvas canvas(dc);
+    drawEncodedSymbol(canvas, *symbol, placement, &settings.multiColour);
+  }
+  // The caption is written whether or not the data made a symbol.
+  DeviceLinearTarget target(dc, printerUnitsPerPoint());
+  drawCode2DObjectCaption(target, settings, text, around, printerCaptionUnits());
+  return symbol.has_value();
 }
 
 }  // namespace qb::render

@@ -13,10 +13,16 @@ namespace qb::render {
 
 void drawBarcodeStep(platform::gdi::DeviceContext& dc, const document::LabelObject& object,
                      const DeviceBox& box, const std::string& text, int objectIndex);
+// Where a two-dimensional code's caption is placed: against the measured
+// symbol (the label body) or against the object's stored box (the header
+// graphic).
+enum class CaptionBox { Measured, Stored };
+
 // Every two-dimensional symbology (QR Code, GS1 QR Code, Data Matrix, GS1
-// Data Matrix, Aztec Code, PDF417, MicroPDF417, MaxiCode), in printer units.
-// False when the encoder refuses the text and nothing was drawn.
+// Data Matrix, Aztec Code, PDF417, MicroPDF417, MaxiCode), in printer units,
+// then its caption (every code but MaxiCode, also when the encoder refused
+// the text). False when the encoder refused the text and no symbol was drawn.
 bool drawCode2DStep(platform::gdi::DeviceContext& dc, const document::LabelObject& object,
-                    const DeviceBox& box, const std::string& text);
+                    const DeviceBox& box, const std::string& text, CaptionBox captionBox);
 
 }  // namespace qb::render

@@ -10,6 +10,7 @@
 #include "print/print_command.h"
 #include "support/decode.h"
 #include "support/pdf_pages.h"
+#include "support/print_to_pdf.h"
 #include "support/sample_labels.h"
 
 namespace qb::print {
@@ -88,6 +89,61 @@ TEST(PrintTwoDCodes, EverySymbologyDecodesFromThePrintedPage) {
         label, {.format = r.format, .pure = r.symbology == barcode::kMaxiCode, .characterSet = {}});
     EXPECT_TRUE(decoded.ok) << decoded.error;
     EXPECT_NE(decoded.text.find(r.expected), std::string::npos) << decoded.text;
+  }
+}
+
+// A shown caption is printed against the symbol, not against the larger box
+// the object was given, and turns with the symbol; the code still decodes.
+TEST(PrintTwoDCodes, CaptionsPrintBesideTheSymbol) {
+  const std::string text = "QB caption";
+  struct Row {
+    int line;
+    int symbology;
+    int rotation;
+    const char* format;
+    // Where the caption must be and where nothing is, 0.01 mm in the label.
+    float ink[4];
+    float blank[4];
+  } rows[] = {
+      // 21 modules of 20 mils: the symbol spans 400..1467.
+      {__LINE__, barcode::kQrCode, 0, "QRCode", {400, 1470, 1467, 1900}, {300, 1950, 5800, 3900}},
+      // Turned a quarter clockwise, "below" is left of the symbol.
+      {__LINE__, barcode::kQrCode, 90, "QRCode", {20, 400, 395, 1467}, {300, 1500, 5800, 3900}},
+      // A quarter anticlockwise, "below" is right of the symbol (16 or fewer
+      // modules: 400..1213 at most), not right of the box (3400).
+      {__LINE__,
+       barcode::kDataMatrixCode,
+       270,
+       "DataMatrix",
+       {1230, 400, 1700, 1213},
+       {2000, 300, 5800, 3900}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE("row at line " + std::to_string(r.line));
+    QTemporaryDir dir;
+    document::LabelDocument doc =
+        labelOf({r.line, r.symbology, text, r.format, text, {}, 20, 2200, 3000, 3000});
+    auto& c = doc.objectList[0].object.code2d;
+    c.rotation = r.rotation;
+    c.textSettings.show = 1;
+    c.textSettings.background = static_cast<std::int32_t>(0xFF000000u);
+    c.textSettings.font.face = "Arial";
+    c.textSettings.font.size = 10;
+    c.textSettings.verticalOffset = 0.3f;
+    const test::PrintedPdf printed = test::printLabelToPdf(doc, dir);
+    ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
+    if (!printed.info.ran) GTEST_SKIP() << "pdfinfo is not installed";
+    const QImage page = test::rasterPage(printed.pdf, 1);
+    ASSERT_FALSE(page.isNull()) << "pdftoppm failed";
+    const SlotPosition p = slotPosition(printEngine().layout(), 0, 0);
+    EXPECT_GT(test::darkShare(page, p.x + r.ink[0], p.y + r.ink[1], p.x + r.ink[2], p.y + r.ink[3]), 0.02);
+    EXPECT_EQ(test::darkShare(page, p.x + r.blank[0], p.y + r.blank[1], p.x + r.blank[2], p.y + r.blank[3]),
+              0.0);
+    const QImage label = test::cropMm100(page, p.x + 200, p.y + 200, p.x + 2200, p.y + 2200);
+    const ::qb::test::Decoded decoded =
+        ::qb::test::decodeImage(label, {.format = r.format, .characterSet = {}});
+    EXPECT_TRUE(decoded.ok) << decoded.error;
+    EXPECT_EQ(decoded.text, text);
   }
 }
 

@@ -1,6 +1,21 @@
 #include "barcode/twod/module_run_rows.h"
 
+#include <cstdlib>
+
 namespace qb::barcode {
+
+long runRowModules(std::string_view row) {
+  long modules = 0;
+  size_t start = 0;
+  while (true) {
+    const size_t comma = row.find(',', start);
+    const std::string run(
+        row.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+    modules += std::labs(std::strtol(run.c_str(), nullptr, 10));
+    if (comma == std::string_view::npos) return modules;
+    start = comma + 1;
+  }
+}
 
 ModuleRunRows splitRawRunRows(std::string_view raw) {
   ModuleRunRows rows;

@@ -14,6 +14,10 @@ namespace qb::barcode {
 // the first run dark, all rows of the same total width.
 using ModuleRunRows = std::vector<std::string>;
 
+// The modules a row spans: the sum of its runs' magnitudes (a run that does
+// not read as a number counts as 0).
+long runRowModules(std::string_view row);
+
 // Splits a module's raw result (every row followed by '#') into rows; the
 // empty piece after the final '#' is not a row.
 ModuleRunRows splitRawRunRows(std::string_view raw);

@@ -1,8 +1,5 @@
 #include "barcode/twod/symbol_boxes.h"
 
-#include <cstdlib>
-#include <sstream>
-
 #include "barcode/twod/maxicode_drawer.h"
 
 namespace qb::barcode {
@@ -10,13 +7,7 @@ namespace {
 
 float unitsOf(float moduleMils) { return moduleMils * 2.54f; }
 
-float firstRowModules(const ModuleRunRows& rows) {
-  long modules = 0;
-  std::stringstream items(rows.front());
-  std::string item;
-  while (std::getline(items, item, ',')) modules += std::labs(std::strtol(item.c_str(), nullptr, 10));
-  return static_cast<float>(modules);
-}
+float firstRowModules(const ModuleRunRows& rows) { return static_cast<float>(runRowModules(rows.front())); }
 
 void placeBox(int rotation, float width, float height, float x1, float y1, float& x2, float& y2) {
   const bool upright = rotation == 0 || rotation == 180;

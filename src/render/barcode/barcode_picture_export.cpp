@@ -1,6 +1,5 @@
 #include "render/barcode/barcode_picture_export.h"
 
-#include "barcode/gs1/element_strings.h"
 #include "barcode/twod/maxicode_drawer.h"
 #include "barcode/twod/symbol_boxes.h"
 #include "barcode/twod/symbol_drawers.h"
@@ -135,14 +134,8 @@ void measureCode2D(BarcodeExportState& s, const document::LabelObject& o, const 
   s.outerHeight = y2;
 }
 
-std::string captionText(const BarcodeExportState& s, const document::Code2DSettings& c) {
-  if (s.symbology == 110 || s.symbology == 111 || s.symbology == 112)
-    return barcode::formatGs1ElementString(s.text, c.gs1Layout, false);
-  return s.text;
-}
-
 void layoutCaption(BarcodeExportState& s, const document::Code2DSettings& c) {
-  const std::vector<std::string> lines = splitCaptionLines(captionText(s, c), c.textSettings);
+  const std::vector<std::string> lines = splitCaptionLines(code2DCaptionText(c, s.text), c.textSettings);
   if (c.textSettings.show == 0 || lines.empty()) return;
   VectorSurface scratch;
   scratch.beginMetafile(
@@ -207,10 +200,8 @@ void drawCode2D(VectorSurface& surface, const BarcodeExportState& s, const docum
     case Code2DDrawing::None:
       break;
   }
-  if (s.symbology != 103) {
-    VectorLinearTarget text(surface);
-    drawCode2DCaption(text, captionText(s, o.code2d), o.code2d.textSettings, s.symbolBox, s.rotation);
-  }
+  VectorLinearTarget text(surface);
+  drawCode2DObjectCaption(text, o.code2d, s.text, s.symbolBox);
 }
 
 void drawLinear(VectorSurface& surface, const BarcodeExportState& s, const document::LabelObject& o) {
@@ -244,7 +235,7 @@ bool renderBarcodeToPictureFile(VectorSurface& surface, const document::LabelObj
   } else if (s.symbology >= 100) {
     code = storedSymbol(object.code2d);
     measureCode2D(s, object, code);
-    if (s.symbology != 103) layoutCaption(s, object.code2d);
+    if (code2DHasCaption(s.symbology)) layoutCaption(s, object.code2d);
   }
   const platform::gdi::Rect bounds =
       isLinear(s.symbology)

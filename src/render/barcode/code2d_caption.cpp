@@ -111,6 +111,7 @@ void drawCode2DCaption(LinearTarget& target, std::string_view text, const docume
   const double along = horizontal ? b.x2 - b.x1 : b.y2 - b.y1;
   const double across = horizontal ? b.y2 - b.y1 : b.x2 - b.x1;
   target.setTextColor(static_cast<WinColor>(s.colour));
+  target.setTextBackground(static_cast<WinColor>(s.background));
   document::FontSpec font = s.font;
   font.size = truncToInt(font.size * static_cast<double>(units.fontScale));
   font.escapement = escapementFor(rotation);
@@ -170,6 +171,22 @@ void drawCode2DCaption(LinearTarget& target, std::string_view text, const docume
     const double step = truncToInt(lineHeight + spacing);
     moveUp(escapement, -step, px, py);
   }
+}
+
+bool code2DHasCaption(int symbology) { return symbology != 103; }
+
+std::string code2DCaptionText(const document::Code2DSettings& settings, std::string_view data) {
+  const int code = settings.symbology;
+  if (code == 110 || code == 111 || code == 112)
+    return barcode::formatGs1ElementString(data, settings.gs1Layout, false);
+  return std::string(data);
+}
+
+void drawCode2DObjectCaption(LinearTarget& target, const document::Code2DSettings& settings,
+                             std::string_view data, const SymbolBox& box, const CaptionUnits& units) {
+  if (!code2DHasCaption(settings.symbology) || settings.textSettings.show == 0) return;
+  drawCode2DCaption(target, code2DCaptionText(settings, data), settings.textSettings, box, settings.rotation,
+                    units);
 }
 
 }  // namespace qb::render

@@ -40,4 +40,15 @@ void drawCode2DCaption(LinearTarget& target, std::string_view text,
                        const document::Code2DTextSettings& settings, const SymbolBox& box, int rotation,
                        const CaptionUnits& units = {});
 
+// Every code has a caption but MaxiCode, whose symbol is not its data.
+bool code2DHasCaption(int symbology);
+// The caption of a code's data: the GS1 display form (each application
+// identifier in parentheses) for GS1 QR Code, GS1 Data Matrix and the GS1
+// text code, else the data itself.
+std::string code2DCaptionText(const document::Code2DSettings& settings, std::string_view data);
+// The caption of a code object beside its symbol box, by the code's caption
+// settings and rotation; nothing for MaxiCode or with the caption hidden.
+void drawCode2DObjectCaption(LinearTarget& target, const document::Code2DSettings& settings,
+                             std::string_view data, const SymbolBox& box, const CaptionUnits& units = {});
+
 }  // namespace qb::render

@@ -22,6 +22,12 @@ void DeviceLinearTarget::fillRect(int x1, int y1, int x2, int y2) {
 
 void DeviceLinearTarget::setTextColor(WinColor color) { dc_.setTextColor(color); }
 
+void DeviceLinearTarget::setTextBackground(WinColor color) {
+  const bool none = color == kTransparent;
+  dc_.setBkMode(none ? gdi::BkMode::Transparent : gdi::BkMode::Opaque);
+  if (!none) dc_.setBkColor(color);
+}
+
 void DeviceLinearTarget::setFont(const document::FontSpec& font) {
   gdi::FontRequest request;
   // The em of the font, as the run time's font size asks for it.

@@ -17,6 +17,7 @@ class DeviceLinearTarget : public LinearTarget {
   void setFillColor(WinColor color) override { fill_ = color; }
   void fillRect(int x1, int y1, int x2, int y2) override;
   void setTextColor(WinColor color) override;
+  void setTextBackground(WinColor color) override;
   void setFont(const document::FontSpec& font) override;
   int textWidth(std::string_view gbk) override;
   int textHeight(std::string_view gbk) override;

@@ -23,6 +23,8 @@ class LinearTarget {
   // Fills the rectangle between two corners given in either order.
   virtual void fillRect(int x1, int y1, int x2, int y2) = 0;
   virtual void setTextColor(WinColor color) = 0;
+  // The colour behind later text; kTransparent leaves what is there.
+  virtual void setTextBackground(WinColor /*color*/) {}
   // The font of later text: face, size in points, styles and escapement.
   virtual void setFont(const document::FontSpec& font) = 0;
   virtual int textWidth(std::string_view gbk) = 0;

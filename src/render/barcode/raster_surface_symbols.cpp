@@ -48,23 +48,10 @@ class RasterSurfaceSymbolCanvas : public barcode::SymbolCanvas {
 };
 
 bool sameWidthRows(const barcode::ModuleRunRows& rows) {
-  auto width = [](const std::string& row) {
-    long sum = 0;
-    size_t start = 0;
-    while (start <= row.size()) {
-      const size_t comma = row.find(',', start);
-      const std::string part =
-          row.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-      sum += std::labs(std::atol(part.c_str()));
-      if (comma == std::string::npos) break;
-      start = comma + 1;
-    }
-    return sum;
-  };
   if (rows.empty()) return false;
-  const long first = width(rows.front());
-  return first > 0 &&
-         std::all_of(rows.begin(), rows.end(), [&](const std::string& r) { return width(r) == first; });
+  const long first = barcode::runRowModules(rows.front());
+  return first > 0 && std::all_of(rows.begin(), rows.end(),
+                                  [&](const std::string& r) { return barcode::runRowModules(r) == first; });
 }
 
 }  // namespace
@@ -118,6 +105,30 @@ void measureRasterSymbol(const EncodedSymbol& s, float mils, int rotation, int& 
     }
   }
   if (turned) std::swap(width, height);
+}
+
+bool measureSymbolExtent(const EncodedSymbol& s, float module, int rotation, float& width, float& height) {
+  switch (s.kind) {
+    case Kind::RunRows:
+    case Kind::RunRowsMatrix: {
+      if (s.rows.empty()) return false;
+      const int rowHeight = s.kind == Kind::RunRows ? s.rowHeight : 1;
+      width = module * static_cast<float>(barcode::runRowModules(s.rows.front()));
+      height = module * static_cast<float>(rowHeight) * static_cast<float>(s.rows.size());
+      break;
+    }
+    case Kind::SquareMatrix:
+      width = height = static_cast<float>(s.width) * module;
+      return true;
+    case Kind::RectMatrix:
+      width = static_cast<float>(s.width) * module;
+      height = static_cast<float>(s.height) * module;
+      break;
+    case Kind::MaxiCode:
+      return false;
+  }
+  if (!(rotation == 0 || rotation == 180)) std::swap(width, height);
+  return true;
 }
 
 void drawEncodedSymbol(barcode::SymbolCanvas& canvas, const EncodedSymbol& s,

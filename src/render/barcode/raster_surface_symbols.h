@@ -38,6 +38,13 @@ int rasterModulePixels(float mils);
 // Width and height of the symbol in output pixels at the rotation.
 void measureRasterSymbol(const EncodedSymbol& symbol, float mils, int rotation, int& width, int& height);
 
+// The printer's measure of the symbol with modules `module` units long
+// (printer dots or 0.01 mm, not rounded): width and height exchanged at 90
+// and 270 degrees. False for MaxiCode, which is never measured, and for
+// symbols without rows.
+bool measureSymbolExtent(const EncodedSymbol& symbol, float module, int rotation, float& width,
+                         float& height);
+
 struct RasterSymbolStyle {
   float moduleMils = 10.0f;
   int rotation = 0;

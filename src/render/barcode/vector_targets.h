@@ -14,6 +14,7 @@ class VectorLinearTarget : public LinearTarget {
   void setFillColor(WinColor color) override { surface_.brushColor(color); }
   void fillRect(int x1, int y1, int x2, int y2) override;
   void setTextColor(WinColor color) override { surface_.textColor(color); }
+  void setTextBackground(WinColor color) override { surface_.textBackColor(color); }
   void setFont(const document::FontSpec& font) override { surface_.font(&font); }
   int textWidth(std::string_view gbk) override { return surface_.textWidth(gbk); }
   int textHeight(std::string_view gbk) override { return surface_.textHeight(gbk); }
