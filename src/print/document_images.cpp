@@ -84,7 +84,7 @@ void DocumentImages::drawPageMarks(render::RasterSurface& page, int pageNumber) 
   render::PixelDriverUnits pixels;
   const PageLayout& layout = printEngine().layout();
   drawPageNumberOnPrinter(*page.dc(), document_, layout, pageNumber, firstPageText_, lastPageText_);
-  drawPageHeaderOnPrinter(*page.dc(), document_, layout, pageNumber);
+  drawPageHeaderOnPrinter(*page.dc(), document_, layout, pageNumber, {}, HeaderDevice::Bitmap);
 }
 
 void DocumentImages::drawCutLines(render::RasterSurface& page) {

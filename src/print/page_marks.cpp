@@ -7,6 +7,7 @@
 #include "render/barcode/output_units.h"
 #include "render/barcode/printer_barcode.h"
 #include "render/label_renderer.h"
+#include "render/text_metrics.h"
 
 namespace qb::print {
 namespace {
@@ -23,18 +24,22 @@ struct PageAreas {
   int gap = 0;
 };
 
-PageAreas areasOf(const document::LabelDocument& document, const PageLayout& layout) {
+// A landscape page always trades the page's sides; a roll label's sides trade
+// only where the device turns the label with the page (headers on the
+// printer), not for page numbers nor in page images.
+PageAreas areasOf(const document::LabelDocument& document, const PageLayout& layout, bool turnLabelArea) {
   const auto& settings = document.labelSettings;
   PageAreas areas;
   if (settings.printerKind == 1) {
     areas.count = settings.rollColumns;
     areas.width = toPixelDriverDots(document.labelPage.width * 100.0f);
     areas.height = toPixelDriverDots(document.labelPage.height * 100.0f);
+    if (turnLabelArea && layout.orientation == 1) std::swap(areas.width, areas.height);
   } else {
     areas.width = toPixelDriverDots(layout.pageWidth * 10.0f);
     areas.height = toPixelDriverDots(layout.pageHeight * 10.0f);
+    if (layout.orientation == 1) std::swap(areas.width, areas.height);
   }
-  if (layout.orientation == 1) std::swap(areas.width, areas.height);
   areas.gap = toPixelDriverDots(settings.horizontalGap * 100.0f);
   return areas;
 }
@@ -56,7 +61,7 @@ void drawPageNumberOnPrinter(gdi::DeviceContext& dc, const document::LabelDocume
                              std::string& lastText) {
   const auto& settings = document.labelSettings;
   if (settings.printPageNumbers != 1) return;
-  const PageAreas areas = areasOf(document, layout);
+  const PageAreas areas = areasOf(document, layout, false);
   PageNumberFrame frame;
   frame.columns = areas.count;
   frame.columnWidth = areas.width;
@@ -85,14 +90,34 @@ void drawPageNumberOnPrinter(gdi::DeviceContext& dc, const document::LabelDocume
   }
 }
 
+namespace {
+
+// Page images write a header text's CR LF lines one below the other; the
+// printer writes the text as it stands.
+void writeHeaderText(render::DeviceLinearTarget& target, gdi::Point at, const std::string& text,
+                     HeaderDevice device) {
+  if (device == HeaderDevice::Printer) {
+    target.writeText(at.x, at.y, text);
+    return;
+  }
+  for (const std::string& line : render::splitLines(text)) {
+    target.writeText(at.x, at.y, line);
+    at.y += target.textHeight(line.empty() ? std::string(" ") : line);
+  }
+}
+
+}  // namespace
+
 bool drawPageHeaderOnPrinter(gdi::DeviceContext& dc, const document::LabelDocument& document,
-                             const PageLayout& layout, int page, const DrawHeaderGraphic& drawGraphic) {
+                             const PageLayout& layout, int page, const DrawHeaderGraphic& drawGraphic,
+                             HeaderDevice device) {
   const auto& settings = document.labelSettings;
   const auto& header = settings.header;
   if (settings.printHeader != 1) return true;
   const auto kind = static_cast<document::HeaderKind>(header.kind);
   if (kind != document::HeaderKind::Text && kind != document::HeaderKind::Graphic) return true;
-  const PageAreas areas = areasOf(document, layout);
+  if (kind == document::HeaderKind::Graphic && device == HeaderDevice::Bitmap) return false;
+  const PageAreas areas = areasOf(document, layout, device == HeaderDevice::Printer);
   const int ml = toPixelDriverDots(header.leftMargin * 100.0f);
   const int mt = toPixelDriverDots(header.topMargin * 100.0f);
   render::DeviceLinearTarget target(dc, render::printerUnitsPerPoint());
@@ -131,7 +156,7 @@ bool drawPageHeaderOnPrinter(gdi::DeviceContext& dc, const document::LabelDocume
     }
     const int y = header.position == 1 ? o.y + areas.height - mt - h : o.y + mt;
     if (kind == document::HeaderKind::Text) {
-      target.writeText(x, y, header.text);
+      writeHeaderText(target, {x, y}, header.text, device);
     } else if (!drawGraphic(graphic, s, {x, y})) {
       return false;
     }
@@ -146,7 +171,8 @@ void drawCutLinesOnPrinter(gdi::DeviceContext& dc, const PageLayout& layout,
   const auto colour = static_cast<gdi::Rgb>(layout.cutLineColour);
   for (const CutSegment& segment : segments) {
     const bool dotted = segment.penStyle == kPenDotted;
-    dc.selectPen(gdi::Pen{dotted ? gdi::PenStyle::Dot : gdi::PenStyle::Solid, dotted ? 0 : width, colour});
+    // Unlike object lines, dotted cut lines keep the cut-line width too.
+    dc.selectPen(gdi::Pen{dotted ? gdi::PenStyle::Dot : gdi::PenStyle::Solid, width, colour});
     dc.moveTo({toPixelDriverDots(segment.points[0].x), toPixelDriverDots(segment.points[0].y)});
     dc.lineTo({toPixelDriverDots(segment.points[1].x), toPixelDriverDots(segment.points[1].y)});
   }

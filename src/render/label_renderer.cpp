@@ -29,10 +29,9 @@ struct LabelFrame {
 
 LabelFrame frameOf(const document::LabelDocument& document, const LabelSlot& slot) {
   const auto& page = document.labelPage;
-  float w = page.width * 100.0f, h = page.height * 100.0f;
-  const auto& settings = document.labelSettings;
-  // A landscape label printer draws the label upright across the roll.
-  if (settings.printerKind == 1 && settings.orientation == 1) std::swap(w, h);
+  const float w = page.width * 100.0f, h = page.height * 100.0f;
+  // The label keeps its own sides on a landscape roll: the landscape page
+  // already turns the device.
   LabelFrame frame;
   frame.box = {toPixelDriverDots(slot.labelX), toPixelDriverDots(slot.labelY),
                toPixelDriverDots(slot.labelX + w), toPixelDriverDots(slot.labelY + h)};
@@ -68,8 +67,14 @@ void drawBackground(gdi::DeviceContext& dc, const document::LabelDocument& docum
                     const LabelFrame& frame) {
   const auto& page = document.labelPage;
   if (static_cast<gdi::Rgb>(page.backgroundColour) == kWhite && page.texture == 1) return;
-  dc.selectPen(gdi::Pen{gdi::PenStyle::Null, 0, 0});
-  dc.selectBrush(gdi::Brush::solid(static_cast<gdi::Rgb>(page.backgroundColour)));
+  // The texture is the brush, its lines in the texture colour over the
+  // background colour; a rectangle is filled without an outline, the other
+  // shapes take an outline in the background colour.
+  ShapeFill fill;
+  fill.fillColour = page.backgroundColour;
+  fill.brushCode = page.texture;
+  fill.hatchColour = page.textureColour;
+  applyShapeStyle(dc, frame.shape == 0 ? 0 : 1, 0.0f, page.backgroundColour, fill);
   drawOutline(dc, frame);
 }
 
