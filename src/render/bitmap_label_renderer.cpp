@@ -183,7 +183,9 @@ void drawObject(RasterSurface& page, const document::LabelDocument& document,
       drawBarcodeBitmap(page, object, box, text, index);
       break;
     case ObjectType::Code2D:
-      drawCode2DBitmap(page, object, box, text);
+      drawCode2DBitmap(
+          page, object, box, text,
+          document.labelSettings.pixelDriver == 1 ? Code2DBitmapWay::Direct : Code2DBitmapWay::Stretched);
       break;
     default:
       break;

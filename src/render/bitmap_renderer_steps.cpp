@@ -150,7 +150,7 @@ void drawBarcodeBitmap(RasterSurface& page, const document::LabelObject& object,
 }
 
 bool drawCode2DBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box,
-                      const std::string& text) {
+                      const std::string& text, Code2DBitmapWay way) {
   const auto& settings = object.code2d;
   SymbolBox around{box.x1, box.y1, box.x2, box.y2};
   const std::optional<EncodedSymbol> symbol = encodeCode2D(settings, text);
@@ -168,7 +168,10 @@ bool drawCode2DBitmap(RasterSurface& page, const document::LabelObject& object, 
       around.x2 = around.x1 + static_cast<float>(width);
       around.y2 = around.y1 + static_cast<float>(height);
     }
-    drawRasterSymbol(page, *symbol, around, style);
+    if (way == Code2DBitmapWay::Direct)
+      drawRasterSymbol(page, *symbol, around, style);
+    else
+      drawRasterSymbolStretched(page, *symbol, around, style);
   }
   // The caption is written whether or not the data made a symbol.
   RasterSurfaceLinearTarget caption(page);

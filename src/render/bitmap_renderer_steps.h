@@ -27,7 +27,10 @@ void drawBarcodeBitmap(RasterSurface& page, const document::LabelObject& object,
                        const std::string& text, int objectIndex);
 // Then its caption (every code but MaxiCode, also when the symbology refused
 // the text). False when the symbology refused the text and no symbol was drawn.
+// How a code lands on the page bitmap: at its natural size from the box's
+// corner (the pixel driver), or stretched to the box (the standard driver).
+enum class Code2DBitmapWay { Direct, Stretched };
 bool drawCode2DBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box,
-                      const std::string& text);
+                      const std::string& text, Code2DBitmapWay way);
 
 }  // namespace qb::render

@@ -295,34 +295,91 @@ TEST(Code2DCaptions, CaptionTextBySymbology) {
   }
 }
 
-// The page bitmap: the caption beside the symbol at its natural pixel size,
-// also when the data is refused; none for MaxiCode.
-TEST(Code2DCaptions, BitmapCaptionBesideTheNaturalSymbol) {
+// The code drawn on a 300 dpi page bitmap; `under` fills the box first.
+QImage bitmapCode(const document::LabelObject& o, Code2DBitmapWay way, Rgb under = 0xFFFFFF) {
   setOutputDpi(300);
-  for (const PlaceRow& r : kPlaces) {
-    SCOPED_TRACE("row at line " + std::to_string(r.line));
-    document::LabelObject o = codeObject(101, "QB1");
-    setPlace(o, r);
-    RasterSurface page;
-    page.create(kPage, kPage, {.background = 0xFFFFFF, .depth = {}, .dpiX = 300, .dpiY = 300});
-    drawCode2DBitmap(page, o, {kBoxX1, kBoxY1, kBoxX2, kBoxY2}, o.code2d.data);
-    const QImage image = page.bitmapHandle()->toImage();
-    // 20 mils are toOutputPixels(50.8) = 6 pixels.
-    const QRect symbol = symbolRect(o, 6);
-    expectBeside(inkOutside(image, symbol), symbol, r.side, static_cast<int>(r.offsetMm * 12));
-    const test::Decoded decoded = test::decodeImage(image, {.format = "QRCode", .characterSet = {}});
-    EXPECT_EQ(decoded.text, "QB1") << decoded.error;
+  RasterSurface page;
+  page.create(kPage, kPage, {.background = 0xFFFFFF, .depth = {}, .dpiX = 300, .dpiY = 300});
+  page.fillColor(under);
+  page.fillRect(kBoxX1, kBoxY1, kBoxX2, kBoxY2);
+  drawCode2DBitmap(page, o, {kBoxX1, kBoxY1, kBoxX2, kBoxY2}, o.code2d.data, way);
+  return page.bitmapHandle()->toImage();
+}
+
+// The page bitmap: the caption beside the symbol at its natural pixel size
+// on either way of drawing, also when the data is refused; none for
+// MaxiCode.
+TEST(Code2DCaptions, BitmapCaptionBesideTheNaturalSymbol) {
+  for (Code2DBitmapWay way : {Code2DBitmapWay::Direct, Code2DBitmapWay::Stretched}) {
+    for (const PlaceRow& r : kPlaces) {
+      SCOPED_TRACE("row at line " + std::to_string(r.line) +
+                   (way == Code2DBitmapWay::Direct ? " direct" : " stretched"));
+      document::LabelObject o = codeObject(101, "QB1");
+      setPlace(o, r);
+      const QImage image = bitmapCode(o, way);
+      // 20 mils are toOutputPixels(50.8) = 6 pixels.
+      const QRect symbol = symbolRect(o, 6);
+      expectBeside(inkOutside(image, symbol), symbol, r.side, static_cast<int>(r.offsetMm * 12));
+      const test::Decoded decoded = test::decodeImage(image, {.format = "QRCode", .characterSet = {}});
+      EXPECT_EQ(decoded.text, "QB1") << decoded.error;
+    }
   }
   const QRect stored(QPoint(kBoxX1, kBoxY1), QPoint(kBoxX2, kBoxY2));
   for (int symbology : {102, 103}) {
     SCOPED_TRACE(symbology);
     document::LabelObject o = codeObject(symbology, std::string(80, 'A'));
     o.code2d.dataMatrix.size = 0;
-    RasterSurface page;
-    page.create(kPage, kPage, {.background = 0xFFFFFF, .depth = {}, .dpiX = 300, .dpiY = 300});
-    drawCode2DBitmap(page, o, {kBoxX1, kBoxY1, kBoxX2, kBoxY2}, o.code2d.data);
-    const Ink ink = inkOutside(page.bitmapHandle()->toImage(), stored);
+    const Ink ink = inkOutside(bitmapCode(o, Code2DBitmapWay::Direct), stored);
     EXPECT_EQ(ink.any(), symbology == 102);
+  }
+}
+
+// The dark modules' extent inside the box.
+QRect inkInside(const QImage& image, const QRect& box) {
+  int left = box.right(), top = box.bottom(), right = box.left(), bottom = box.top();
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x)
+      if (qGray(image.pixel(x, y)) < 64)
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+        bottom = std::max(bottom, y);
+  return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Without a caption the standard driver's code fills the box it was
+// designed in, over what the page holds there; the pixel driver's keeps its
+// natural size in the corner the rotation gives.
+TEST(Code2DCaptions, BitmapCodeWithoutCaptionByTheWayOfDrawing) {
+  const QRect stored(QPoint(kBoxX1, kBoxY1), QPoint(kBoxX2 - 1, kBoxY2 - 1));
+  struct Row {
+    int line;
+    Code2DBitmapWay way;
+    int rotation;
+    QRect expected;
+  } rows[] = {
+      {__LINE__, Code2DBitmapWay::Stretched, 0, stored},
+      {__LINE__, Code2DBitmapWay::Stretched, 90, stored},
+      {__LINE__, Code2DBitmapWay::Direct, 0, QRect(kBoxX1, kBoxY1, 126, 126)},
+      {__LINE__, Code2DBitmapWay::Direct, 180, QRect(kBoxX2 - 126, kBoxY2 - 126, 126, 126)},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.line);
+    document::LabelObject o = codeObject(101, "QB1");
+    o.code2d.textSettings.show = 0;
+    o.code2d.rotation = r.rotation;
+    const QImage image = bitmapCode(o, r.way, 0xC0C0C0);
+    const QRect ink = inkInside(image, stored);
+    EXPECT_NEAR(ink.left(), r.expected.left(), 2);
+    EXPECT_NEAR(ink.top(), r.expected.top(), 2);
+    EXPECT_NEAR(ink.right(), r.expected.right(), 2);
+    EXPECT_NEAR(ink.bottom(), r.expected.bottom(), 2);
+    const test::Decoded decoded = test::decodeImage(image, {.format = "QRCode", .characterSet = {}});
+    EXPECT_EQ(decoded.text, "QB1") << decoded.error;
+    // The light modules show the grey under the code: nothing turned white.
+    int white = 0;
+    for (int y = ink.top(); y <= ink.bottom(); ++y)
+      for (int x = ink.left(); x <= ink.right(); ++x)
+        white += image.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
+    EXPECT_EQ(white, 0);
   }
 }
 
