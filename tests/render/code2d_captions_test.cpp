@@ -1,7 +1,7 @@
-// The human-readable caption of two-dimensional codes on the printer page
-// and on the page bitmap: placed beside the measured symbol by position,
-// rotation, alignment and offsets, in the output's units, and the code still
-// decodes with it.
+// Two-dimensional codes on the printer page and on the page bitmap: the
+// symbol's corner in a larger box by rotation, and the human-readable caption
+// placed beside the measured symbol by position, rotation, alignment and
+// offsets, in the output's units; the code still decodes with it.
 
 #include <gtest/gtest.h>
 
@@ -52,6 +52,17 @@ document::LabelObject codeObject(int symbology, const std::string& data) {
   t.font.face = "Arial";
   t.font.size = 8;
   return o;
+}
+
+// The dark modules' extent inside the box.
+QRect inkInside(const QImage& image, const QRect& box) {
+  int left = box.right(), top = box.bottom(), right = box.left(), bottom = box.top();
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x)
+      if (qGray(image.pixel(x, y)) < 64)
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+        bottom = std::max(bottom, y);
+  return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 // The dark pixels of the image outside `symbol` (grown by a pixel).
@@ -143,6 +154,37 @@ QRect symbolRect(const document::LabelObject& o, int module) {
   float w = 0, h = 0;
   measureSymbolExtent(*symbol, static_cast<float>(module), o.code2d.rotation, w, h);
   return QRect(kBoxX1, kBoxY1, static_cast<int>(w), static_cast<int>(h));
+}
+
+// Without a caption a symbol smaller than its box is laid out from the corner
+// where its first row and column meet: top-left at 0, top-right at 90,
+// bottom-right at 180, bottom-left at 270; in printer dots and in 0.01 mm.
+TEST(Code2DCaptions, PrinterSymbolInTheCornerOfItsRotation) {
+  const QRect stored(QPoint(kBoxX1, kBoxY1), QPoint(kBoxX2 - 1, kBoxY2 - 1));
+  struct Row {
+    int line;
+    int symbology;
+    int rotation;
+    bool right, bottom;  // the corner the symbol sits in
+  } rows[] = {
+      {__LINE__, 101, 0, false, false},  {__LINE__, 101, 90, true, false}, {__LINE__, 101, 180, true, true},
+      {__LINE__, 101, 270, false, true}, {__LINE__, 100, 180, true, true}, {__LINE__, 111, 90, true, false},
+  };
+  for (bool pixelDriver : {true, false}) {
+    for (const Row& r : rows) {
+      SCOPED_TRACE("row at line " + std::to_string(r.line) + (pixelDriver ? " pixel driver" : " 0.01 mm"));
+      document::LabelObject o = codeObject(r.symbology, "0109501101530003");
+      o.code2d.pdf417 = {2, -1, 2, 3, 0};
+      o.code2d.moduleSize = 10;
+      o.code2d.textSettings.show = 0;
+      o.code2d.rotation = r.rotation;
+      const QRect ink = inkInside(printCode(o, pixelDriver, CaptionBox::Measured), stored);
+      ASSERT_LT(ink.width(), stored.width() - 20);
+      ASSERT_LT(ink.height(), stored.height() - 20);
+      EXPECT_NEAR(r.right ? ink.right() : ink.left(), r.right ? stored.right() : stored.left(), 2);
+      EXPECT_NEAR(r.bottom ? ink.bottom() : ink.top(), r.bottom ? stored.bottom() : stored.top(), 2);
+    }
+  }
 }
 
 struct PlaceRow {
@@ -332,17 +374,6 @@ TEST(Code2DCaptions, BitmapCaptionBesideTheNaturalSymbol) {
     const Ink ink = inkOutside(bitmapCode(o, Code2DBitmapWay::Direct), stored);
     EXPECT_EQ(ink.any(), symbology == 102);
   }
-}
-
-// The dark modules' extent inside the box.
-QRect inkInside(const QImage& image, const QRect& box) {
-  int left = box.right(), top = box.bottom(), right = box.left(), bottom = box.top();
-  for (int y = box.top(); y <= box.bottom(); ++y)
-    for (int x = box.left(); x <= box.right(); ++x)
-      if (qGray(image.pixel(x, y)) < 64)
-        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
-        bottom = std::max(bottom, y);
-  return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 // Without a caption the standard driver's code fills the box it was
