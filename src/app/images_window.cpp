@@ -11,6 +11,7 @@
 #include <QTabWidget>
 
 #include "app/about_help.h"
+#include "app/control_names.h"
 #include "app/frame.h"
 #include "app/main_window.h"
 #include "app/translation.h"
@@ -41,12 +42,6 @@ constexpr const char* kResolutions[] = {"自定义...", "96 × 96",   "200 × 20
 
 QString defaultFolderChooser(const QString& initial, const QString& caption) {
   return QFileDialog::getExistingDirectory(nullptr, caption, initial).trimmed();
-}
-
-template <typename W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromUtf8(name));
-  return widget;
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 #include "app/print_service.h"
 
+#include "app/barcode_check_prompt.h"
 #include "app/command_registry.h"
 #include "app/frame.h"
+#include "app/input_print_window.h"
+#include "app/main_window.h"
 #include "app/menu_commands.h"
+#include "app/page_range_window.h"
+#include "app/print_progress_window.h"
 #include "app/services.h"
+#include "app/translation.h"
 #include "document/label_document.h"
 #include "platform/text.h"
 #include "print/new_label_defaults.h"
@@ -12,19 +18,60 @@
 namespace qb::app {
 namespace {
 
-// Prints the open label at once on the default printer; the refusals and
-// job errors come up as message boxes.
+// The prepared run as the page-range window prints it.
+class PreparedRun : public print::PageRangeRun {
+ public:
+  PreparedRun(document::LabelDocument& document, const print::PagePrinter& print)
+      : document_(document), print_(print) {}
+  int pageCount() override { return print::printEngine().computePageCount(document_.labelSettings); }
+  // The preview window is not part of this program yet.
+  int previewPage() const override { return 0; }
+  void print(std::vector<int> pages, bool filterPages) override { print_(std::move(pages), filterPages); }
+
+ private:
+  document::LabelDocument& document_;
+  const print::PagePrinter& print_;
+};
+
+// Prints the open label on the default printer: the page-range window when
+// the print menu asks for it, the progress window or the input-and-print
+// window while the job runs, the barcode-check prompt for failed barcode
+// data; the refusals and job errors come up as message boxes.
 class EnginePrintService : public PrintService {
  public:
   bool runPrintOrPreview(document::LabelDocument& document, const PrintRequest& request) override {
     // The preview window is not part of this program yet.
     if (!request.print) return false;
+    // The progress window lets events through: a second print waits for
+    // the first to end.
+    if (running_) return false;
+    running_ = true;
+    QWidget* owner = mainWindow();
+    PrintProgressWindows progress(owner);
+    InputPrintWindows input(owner);
     print::PrintCommandOptions options;
     options.message = [](const std::string& gbk) {
       showMessage(platform::gbkToUtf8(gbk), platform::MessageIcon::Exclamation);
     };
-    return print::runPrintCommand(document, options).printed;
+    progress.progress().attach(options.hooks);
+    options.hooks.input = &input;
+    options.hooks.barcodeCheck = print::barcodeCheckThrough(
+        [owner](const barcode::BarcodeCheckResult& result) { return askBarcodeCheck(result, owner); });
+    if (request.askPageRange) {
+      options.choosePages = [&document, owner](const print::PagePrinter& print) {
+        PreparedRun run(document, print);
+        PageRangeWindow window(run, owner);
+        translateWindow(&window);
+        window.exec();
+      };
+    }
+    const bool printed = print::runPrintCommand(document, options).printed;
+    running_ = false;
+    return printed;
   }
+
+ private:
+  bool running_ = false;
 };
 
 }  // namespace

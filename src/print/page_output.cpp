@@ -27,6 +27,13 @@ bool PrinterOutput::startDocument(const PageLayout& layout) {
   job.printerName = options_.printerName;
   job.documentName = options_.documentName;
   job.outputFile = options_.pdfFile;
+  // A further document (the next input-and-print cycle) keeps the first file.
+  if (!job.outputFile.empty() && !outputFiles_.empty()) {
+    const std::filesystem::path& first = options_.pdfFile;
+    job.outputFile =
+        first.parent_path() /
+        (first.stem().string() + "-" + std::to_string(outputFiles_.size() + 1) + first.extension().string());
+  }
   // The page size as printed, truncated to whole 0.1 mm; a landscape page
   // is the portrait paper turned.
   job.paperWidthTenthMm = static_cast<int32_t>(std::trunc(layout.pageWidth));
@@ -38,6 +45,7 @@ bool PrinterOutput::startDocument(const PageLayout& layout) {
     error_ = job_->error();
     return false;
   }
+  if (!job.outputFile.empty()) outputFiles_.push_back(job.outputFile);
   mapToPrinterUnits();
   return true;
 }

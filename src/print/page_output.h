@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/print_job.h"
@@ -50,6 +51,9 @@ class PrinterOutput : public PageOutput {
   int nominalDpi() const override;
   std::string error() const override;
   int pagesPrinted() const;
+  // The built-in printer's files: `pdfFile` for the first document, then
+  // "<name>-2.pdf", "<name>-3.pdf", ... for each further one.
+  const std::vector<std::filesystem::path>& outputFiles() const { return outputFiles_; }
 
  private:
   void mapToPrinterUnits();
@@ -57,6 +61,7 @@ class PrinterOutput : public PageOutput {
   PrinterOutputOptions options_;
   std::unique_ptr<platform::gdi::PrintJob> job_;
   std::string error_;
+  std::vector<std::filesystem::path> outputFiles_;
 };
 
 }  // namespace qb::print

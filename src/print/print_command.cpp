@@ -94,6 +94,7 @@ PrintCommandResult runPrintCommand(document::LabelDocument& document, const Prin
     if (labelCount == 0) return refuse("打印数量无效！");
     if (labelCount == -1) return refuse("连接的数据源可打印记录数为0，请检查数据源是否连接正常！");
   }
+  const document::LabelSettings before = settings;
   PrintEngine& engine = printEngine();
   engine.setPageLayout(deriveRunLayout(settings, document.labelPage, labelCount));
   const int pages = engine.computePageCount(
@@ -113,11 +114,20 @@ PrintCommandResult runPrintCommand(document::LabelDocument& document, const Prin
   if (usesBuiltInPrinter(options.printerName))
     output.pdfFile = options.pdfFile.empty() ? newPdfFile(document) : options.pdfFile;
   result.pdfFile = output.pdfFile;
-  PrinterOutput printer(output);
-  result.job = engine.printLabels(document, printer, {}, false, options.hooks);
-  result.printed = result.job.end == JobEnd::Finished && result.job.labelsDrawn > 0;
-  if (!result.job.error.empty() && options.message) options.message(result.job.error);
+  const PagePrinter printPages = [&](std::vector<int> pages, bool filterPages) {
+    PrinterOutput printer(output);
+    result.job = engine.printLabels(document, printer, std::move(pages), filterPages, options.hooks);
+    result.printed = result.job.end == JobEnd::Finished && result.job.labelsDrawn > 0;
+    result.pdfFiles = printer.outputFiles();
+    if (!result.job.error.empty() && options.message) options.message(result.job.error);
+  };
+  if (options.choosePages) {
+    options.choosePages(printPages);
+  } else {
+    printPages({}, false);
+  }
   engine.resetPrintRun(document);
+  if (settings != before) document.documentModified = 1;
   return result;
 }
 

@@ -6,11 +6,15 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "document/label_document.h"
 #include "print/print_engine.h"
 
 namespace qb::print {
+
+// Prints the prepared run: every page, or with `filterPages` the listed ones.
+using PagePrinter = std::function<void(std::vector<int> pages, bool filterPages)>;
 
 struct PrintCommandOptions {
   std::string printerName;  // GBK; empty: the default printer
@@ -19,6 +23,10 @@ struct PrintCommandOptions {
   PrintHooks hooks;
   // Where refusals and errors go (GBK, the message box's text).
   std::function<void(const std::string& text)> message;
+  // Asks which pages to print (the page-range window) and prints them
+  // through the printer it is given, or prints nothing; null prints every
+  // page at once.
+  std::function<void(const PagePrinter& print)> choosePages;
 };
 
 struct PrintCommandResult {
@@ -26,6 +34,8 @@ struct PrintCommandResult {
   JobReport job;
   std::string refusal;            // GBK, the message shown when the command refused
   std::filesystem::path pdfFile;  // the built-in printer's file, when used
+  // Every file the built-in printer wrote, one per printer document.
+  std::vector<std::filesystem::path> pdfFiles;
 };
 
 // The built-in PDF printer's folder: `[Print] PdfFolder` of the settings,
@@ -36,7 +46,9 @@ std::filesystem::path pdfFolder();
 // source object, -1 when the largest count is 0, else that count.
 int countPrintableRecords(const document::LabelDocument& document);
 
-// Prints the label at once, without asking for a page range.
+// Prints the label: the refusals, the run's preparation, the pages chosen
+// (all at once without a chooser), the run reset. Print settings that the
+// run changes (the layout's fitted columns) mark the document modified.
 PrintCommandResult runPrintCommand(document::LabelDocument& document,
                                    const PrintCommandOptions& options = {});
 

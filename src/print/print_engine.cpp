@@ -4,6 +4,7 @@
 
 #include "data/run/source_cache.h"
 #include "data/serial_seeding.h"
+#include "print/barcode_check_answers.h"
 #include "print/data_stop.h"
 #include "print/label_row.h"
 #include "print/page_header_graphic.h"
@@ -38,6 +39,8 @@ void PrintEngine::resetPrintRun(document::LabelDocument& document) {
   data::resetSerialRunState(document);
   runState_ = {};
   render::textFitCache().clear();
+  barcode::barcodeCheckResult() = {};
+  barcodeCheckAnswers().reset();
   const auto& settings = document.labelSettings;
   setRunDesignDpi(settings.pixelDriver == 1 ? settings.designDpi : 0);
 }
@@ -51,7 +54,7 @@ struct PrintEngine::Job {
   bool printing = true;       // the page being passed is printed
   bool sheetClaimed = false;  // the open printer page holds a printed page
   bool firstOnPage = false;
-  JobReport report;
+  JobReport& report;
 };
 
 bool PrintEngine::startDocument(document::LabelDocument& document, PageOutput& output,
@@ -99,39 +102,135 @@ void PrintEngine::finishPage(Job& job, bool withCutLines) {
 
 // A source that failed ends the job like the renderer's stop: the document
 // is cancelled, the serials stay, and the readers' messages say why.
-JobReport PrintEngine::dataStopped(Job& job, const data::SourceCache& cache) {
+JobEnd PrintEngine::dataStopped(Job& job, const data::SourceCache& cache) {
   job.output.cancelDocument();
-  job.report.end = JobEnd::DataStopped;
   job.report.error = dataStopText(cache);
-  return job.report;
+  return JobEnd::DataStopped;
 }
 
 JobReport PrintEngine::printLabels(document::LabelDocument& document, PageOutput& output,
                                    std::vector<int> pageList, bool filterPages, const PrintHooks& hooks) {
+  JobReport total;
+  while (true) {
+    const JobReport cycle = printCycle(document, output, pageList, filterPages, hooks);
+    // A later cycle the window ends leaves the documents already printed.
+    if (!(cycle.inputEnded && total.end == JobEnd::Finished)) total.end = cycle.end;
+    total.labelsDrawn += cycle.labelsDrawn;
+    total.pagesStarted += cycle.pagesStarted;
+    total.cycles += cycle.cycles;
+    total.inputEnded = cycle.inputEnded;
+    if (!cycle.error.empty()) total.error = cycle.error;
+    if (cycle.end != JobEnd::Finished || !hooks.input || !hooks.input->state().repeat) return total;
+    pageList.clear();
+    filterPages = false;
+  }
+}
+
+// Starts the document, and before or after it (first cycle: after, so that
+// ending the window cancels a started document) asks for the input values.
+bool PrintEngine::startCycle(document::LabelDocument& document, PageOutput& output, const PrintHooks& hooks,
+                             JobReport& report) {
+  const std::vector<InputPrompt> prompts =
+      hooks.input ? collectInputObjects(document) : std::vector<InputPrompt>{};
+  if (prompts.empty()) {
+    if (!startDocument(document, output, hooks, report)) return false;
+    if (hooks.progressOpened) hooks.progressOpened();
+    return true;
+  }
+  InputPrintState& state = hooks.input->state();
+  auto ended = [&] {
+    state.cancelled = false;
+    state.repeat = false;
+    report.inputEnded = true;
+  };
+  const bool laterCycle = state.repeat;
+  if (laterCycle && !hooks.input->askForInput(document, prompts)) {
+    ended();
+    return false;
+  }
+  if (!startDocument(document, output, hooks, report)) {
+    if (report.end == JobEnd::Cancelled) state.repeat = false;
+    return false;
+  }
+  if (!laterCycle && !hooks.input->askForInput(document, prompts)) {
+    ended();
+    output.cancelDocument();
+    report.end = JobEnd::Cancelled;
+    return false;
+  }
+  return true;
+}
+
+JobReport PrintEngine::printCycle(document::LabelDocument& document, PageOutput& output,
+                                  std::vector<int> pageList, bool filterPages, const PrintHooks& hooks) {
   const std::vector<int> pagesAsPassed = pageList;
   JobReport report;
   if (computePageCount(document.labelSettings) <= 0) return report;
-  if (!startDocument(document, output, hooks, report)) return report;
-  Job job{document, output, hooks, 0, true, false, false, {}};
-  auto stopped = [&] { return hooks.stopRequested && hooks.stopRequested(); };
-  auto endAs = [&](JobEnd end) {
-    job.report.end = end;
-    return job.report;
-  };
+  // A later cycle of the input-and-print loop goes on from the slot, label
+  // and page position the last one reached.
+  const bool carryOn = hooks.input && hooks.input->state().repeat;
+  if (!carryOn) {
+    labelNumber_ = 0;
+    row_ = col_ = 0;
+    slotsUsed_ = 0;
+  }
+  if (!startCycle(document, output, hooks, report)) return report;
+  report.cycles = 1;
+  struct CloseProgress {
+    const PrintHooks& hooks;
+    ~CloseProgress() {
+      if (hooks.progressClosed) hooks.progressClosed();
+    }
+  } closeProgress{hooks};
+  Job job{document, output, hooks, 0, true, false, false, report};
+  // A cycle that goes on inside a page prints on the new document's first
+  // sheet, as the page the last cycle left.
+  if (row_ != 0 || col_ != 0) {
+    job.page = 1;
+    job.sheetClaimed = true;
+    ++job.report.pagesStarted;
+  }
+  job.report.end = runSlots(job, pageList, filterPages);
+  if (job.report.end == JobEnd::Finished) {
+    if (!output.endDocument()) {
+      job.report.error = output.error();
+      job.report.end = JobEnd::Cancelled;
+      return job.report;
+    }
+    advanceSerialsAfterPrint(document, labelNumber_, pagesAsPassed);
+    // A source that failed for an object that tolerates empty data still
+    // printed; its message is not lost.
+    job.report.error = runDataMessages(data::runSourceCache());
+  }
+  return job.report;
+}
 
-  labelNumber_ = 0;
-  row_ = col_ = 0;
+// The slot loop of one document; ends, cancels or leaves it open (Finished).
+JobEnd PrintEngine::runSlots(Job& job, std::vector<int>& pageList, bool filterPages) {
+  document::LabelDocument& document = job.document;
+  PageOutput& output = job.output;
+  const PrintHooks& hooks = job.hooks;
+  auto stopped = [&] { return hooks.stopRequested && hooks.stopRequested(); };
   int lastTextSlot = 0;
   data::RowValues rowValues;
   data::SourceCache& cache = data::runSourceCache();
   const std::int64_t perPage = std::int64_t{count_.labelsAcross} * count_.labelsDown;
   const std::int64_t totalSlots = std::int64_t{layout_.labelCount} + layout_.startSlot - 1;
-  std::int64_t slotsUsed = 0;
+  // Ending the job in the barcode-check prompt is the user's choice, not a
+  // failed data source.
+  bool endedByPrompt = false;
+  render::BarcodeCheck barcodeCheck;
+  if (hooks.barcodeCheck)
+    barcodeCheck = [&](const barcode::BarcodeCheckResult& result) {
+      const render::BarcodeCheckAction action = hooks.barcodeCheck(result);
+      endedByPrompt = action == render::BarcodeCheckAction::End;
+      return action;
+    };
 
   for (std::int64_t i = 1; i <= totalSlots; ++i) {
     if (stopped()) {
       output.endDocument();
-      return endAs(JobEnd::Stopped);
+      return JobEnd::Stopped;
     }
     int copies = 1;
     if (i >= layout_.startSlot) {
@@ -146,16 +245,16 @@ JobReport PrintEngine::printLabels(document::LabelDocument& document, PageOutput
     for (int j = 1; j <= copies; ++j) {
       if (stopped()) {
         output.endDocument();
-        return endAs(JobEnd::Stopped);
+        return JobEnd::Stopped;
       }
-      ++slotsUsed;
+      ++slotsUsed_;
       if (row_ == 0 && col_ == 0) {
         ++job.page;
         job.printing = filterPages ? takePageFromList(pageList, job.page) : true;
         if (job.printing) {
           if (!ensurePage(job)) {
             output.cancelDocument();
-            return endAs(JobEnd::Cancelled);
+            return JobEnd::Cancelled;
           }
           if (hooks.pageStarted) hooks.pageStarted(job.page);
           job.firstOnPage = true;
@@ -192,12 +291,16 @@ JobReport PrintEngine::printLabels(document::LabelDocument& document, PageOutput
         slot.firstOnPage = job.firstOnPage;
         slot.firstMarkText = &firstPageText_;
         slot.lastMarkText = &lastPageText_;
+        slot.barcodeCheck = &barcodeCheck;
         if (render::renderLabelToPrinter(*output.page(), document, texts, context, slot) ==
-            render::LabelOutcome::Stopped)
-          return dataStopped(job, cache);
+            render::LabelOutcome::Stopped) {
+          if (!endedByPrompt) return dataStopped(job, cache);
+          output.cancelDocument();
+          return JobEnd::Cancelled;
+        }
         ++job.report.labelsDrawn;
       }
-      const bool pageFull = slotsUsed % perPage == 0;
+      const bool pageFull = slotsUsed_ % perPage == 0;
       const bool lastCopy = i == totalSlots && j == copies;
       if ((pageFull || lastCopy) && job.printing) finishPage(job, true);
       if (pageFull) {
@@ -206,15 +309,7 @@ JobReport PrintEngine::printLabels(document::LabelDocument& document, PageOutput
       }
     }
   }
-  if (!output.endDocument()) {
-    job.report.error = output.error();
-    return endAs(JobEnd::Cancelled);
-  }
-  advanceSerialsAfterPrint(document, labelNumber_, pagesAsPassed);
-  // A source that failed for an object that tolerates empty data still
-  // printed; its message is not lost.
-  job.report.error = runDataMessages(cache);
-  return endAs(JobEnd::Finished);
+  return JobEnd::Finished;
 }
 
 }  // namespace qb::print

@@ -14,8 +14,10 @@
 #include "document/label_document.h"
 #include "print/cut_lines.h"
 #include "print/driver_resolution.h"
+#include "print/input_print.h"
 #include "print/page_layout.h"
 #include "print/page_output.h"
+#include "render/label_renderer.h"
 
 namespace qb::print {
 
@@ -24,6 +26,15 @@ struct PrintHooks {
   std::function<bool()> stopRequested;
   // A page starts printing (the progress window's page caption).
   std::function<void(int page)> pageStarted;
+  // The progress window of a job without input at print time: opened once
+  // the document has started, closed whichever way the job ends.
+  std::function<void()> progressOpened;
+  std::function<void()> progressClosed;
+  // The input-and-print window; null prints the values the objects hold.
+  InputAtPrint* input = nullptr;
+  // Asked for linear barcodes whose data fails its check; null prints the
+  // data unchecked.
+  render::BarcodeCheck barcodeCheck;
   DriverHooks driver;
   std::function<text::Moment()> now;  // null: the platform clock
 };
@@ -32,14 +43,17 @@ enum class JobEnd {
   NotStarted,   // nothing to print, or the printer did not start
   Finished,     // every slot passed; the serials were advanced
   Stopped,      // the stop button: what was drawn is printed
-  Cancelled,    // a printer resolution declined, or the printer failed
+  Cancelled,    // a printer resolution declined, the printer failed, the
+                // input-and-print window or the barcode-check prompt ended it
   DataStopped,  // a data source failed (a stop marker): nothing is printed
 };
 
 struct JobReport {
   JobEnd end = JobEnd::NotStarted;
-  int labelsDrawn = 0;   // copies drawn on printed pages
-  int pagesStarted = 0;  // printer pages begun
+  int labelsDrawn = 0;      // copies drawn on printed pages
+  int pagesStarted = 0;     // printer pages begun
+  int cycles = 0;           // printer documents of the input-and-print loop that ran
+  bool inputEnded = false;  // the input-and-print window was ended without printing
   // What the user must be told (GBK): why the printer failed, or the
   // messages the data sources gave during the job (also when it finished).
   std::string error;
@@ -56,7 +70,11 @@ class PrintEngine {
   void resetPrintRun(document::LabelDocument& document);
   void computeCutLines() { cutSegments_ = print::computeCutLines(layout_, count_); }
 
-  // Prints the run. With `filterPages` only the listed pages print.
+  // Prints the run. With `filterPages` only the listed pages print. With
+  // objects that take input at print time every document is preceded by the
+  // input-and-print window, and the job runs again (a new document, every
+  // page, the slots going on where the last one stopped) while that window
+  // asks to keep showing.
   JobReport printLabels(document::LabelDocument& document, PageOutput& output, std::vector<int> pageList,
                         bool filterPages, const PrintHooks& hooks = {});
 
@@ -70,10 +88,15 @@ class PrintEngine {
 
  private:
   struct Job;
+  JobReport printCycle(document::LabelDocument& document, PageOutput& output, std::vector<int> pageList,
+                       bool filterPages, const PrintHooks& hooks);
+  bool startCycle(document::LabelDocument& document, PageOutput& output, const PrintHooks& hooks,
+                  JobReport& report);
+  JobEnd runSlots(Job& job, std::vector<int>& pageList, bool filterPages);
   bool startDocument(document::LabelDocument& document, PageOutput& output, const PrintHooks& hooks,
                      JobReport& report);
   void finishPage(Job& job, bool withCutLines);
-  JobReport dataStopped(Job& job, const data::SourceCache& cache);
+  JobEnd dataStopped(Job& job, const data::SourceCache& cache);
   bool ensurePage(Job& job);
 
   PageLayout layout_;
@@ -82,6 +105,7 @@ class PrintEngine {
   int labelNumber_ = 0;
   int row_ = 0;
   int col_ = 0;
+  std::int64_t slotsUsed_ = 0;  // every copy placed, skipped slots included
   std::string firstPageText_;
   std::string lastPageText_;
   data::LabelRunState runState_;

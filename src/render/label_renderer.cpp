@@ -181,6 +181,26 @@ ObjectStep objectText(const document::LabelDocument& document, const data::Label
   return ObjectStep::Draw;
 }
 
+// A linear barcode's data that fails its check is fixed, skipped or ends the
+// job as the slot's check says; the fixed data replaces `text`.
+ObjectStep checkedBarcodeData(const document::LabelObject& object, const LabelSlot& slot, std::string& text) {
+  if (object.objectType != document::typeCode(ObjectType::Barcode) || !slot.barcodeCheck ||
+      !*slot.barcodeCheck)
+    return ObjectStep::Draw;
+  if (barcode::checkBarcodeData(object.barcode.symbology, text) == 1) return ObjectStep::Draw;
+  const barcode::BarcodeCheckResult& result = barcode::barcodeCheckResult();
+  switch ((*slot.barcodeCheck)(result)) {
+    case BarcodeCheckAction::Fix:
+      text = result.correctedData;
+      return ObjectStep::Draw;
+    case BarcodeCheckAction::Skip:
+      return ObjectStep::Leave;
+    case BarcodeCheckAction::End:
+      break;
+  }
+  return ObjectStep::Stop;
+}
+
 }  // namespace
 
 LabelOutcome renderLabelToPrinter(gdi::DeviceContext& page, const document::LabelDocument& document,
@@ -209,6 +229,12 @@ LabelOutcome renderLabelToPrinter(gdi::DeviceContext& page, const document::Labe
       std::string* mark = slot.firstOnPage ? slot.firstMarkText : slot.lastMarkText;
       if (mark) *mark = text;
     }
+    const ObjectStep check = checkedBarcodeData(object, slot, text);
+    if (check == ObjectStep::Stop) {
+      page.restoreDc(saved);
+      return LabelOutcome::Stopped;
+    }
+    if (check == ObjectStep::Leave) continue;
     drawObject(page, document, object, boxOf(object, slot), {slot.labelX, slot.labelY, 0, 0}, text, i,
                CaptionBox::Measured);
   }

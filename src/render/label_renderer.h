@@ -5,13 +5,19 @@
 // in printer units: printer dots with the pixel driver, else 0.01 mm (the
 // caller sets the page's mapping to match).
 
+#include <functional>
 #include <string>
 
+#include "barcode/linear/data_check.h"
 #include "data/label_content.h"
 #include "document/label_document.h"
 #include "platform/gdi/device_context.h"
 
 namespace qb::render {
+
+// What the printer does with a linear barcode whose data fails its check.
+enum class BarcodeCheckAction { Fix, Skip, End };
+using BarcodeCheck = std::function<BarcodeCheckAction(const barcode::BarcodeCheckResult&)>;
 
 struct LabelSlot {
   float labelX = 0.0f;  // top-left corner of the slot, 0.01 mm
@@ -25,6 +31,9 @@ struct LabelSlot {
   bool firstOnPage = false;
   std::string* firstMarkText = nullptr;
   std::string* lastMarkText = nullptr;
+  // Asked for each linear barcode whose data fails its check; null prints
+  // the data unchecked.
+  const BarcodeCheck* barcodeCheck = nullptr;
 };
 
 enum class LabelOutcome { Drawn = 1, Stopped = 0 };

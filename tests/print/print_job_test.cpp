@@ -10,6 +10,7 @@
 #include "platform/gdi/raster_dc.h"
 #include "print/print_command.h"
 #include "print/print_engine.h"
+#include "support/counting_output.h"
 #include "support/decode.h"
 #include "support/pdf_pages.h"
 #include "support/sample_labels.h"
@@ -19,31 +20,7 @@ namespace {
 
 namespace gdi = platform::gdi;
 
-class CountingOutput : public PageOutput {
- public:
-  bool startDocument(const PageLayout&) override {
-    started = true;
-    sheets = 1;
-    return true;
-  }
-  gdi::DeviceContext* page() override { return &dc_; }
-  bool newPage() override {
-    ++sheets;
-    return true;
-  }
-  bool endDocument() override {
-    ended = true;
-    return true;
-  }
-  void cancelDocument() override { cancelled = true; }
-  int nominalDpi() const override { return 300; }
-
-  bool started = false, ended = false, cancelled = false;
-  int sheets = 0;
-
- private:
-  gdi::RasterDc dc_{*gdi::Dib::create(64, 64)};
-};
+using test::CountingOutput;
 
 struct Run {
   JobReport report;

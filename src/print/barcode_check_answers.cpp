@@ -1,0 +1,38 @@
+#include "print/barcode_check_answers.h"
+
+namespace qb::print {
+
+render::BarcodeCheckAction BarcodeCheckAnswers::decide(const barcode::BarcodeCheckResult& result,
+                                                       const BarcodeCheckAsker& ask) {
+  const bool badFormat = result.kind == 1;
+  if (!silent_) {
+    const BarcodeCheckReply reply = ask ? ask(result) : BarcodeCheckReply{BarcodeCheckAnswer::End, false};
+    answer_ = reply.answer;
+    if (answer_ != BarcodeCheckAnswer::End) silent_ = reply.silent;
+  } else if (badFormat) {
+    return render::BarcodeCheckAction::Skip;
+  }
+  switch (answer_) {
+    case BarcodeCheckAnswer::Fix:
+      // Data of a bad length or format has nothing to be fixed to.
+      return badFormat ? render::BarcodeCheckAction::Skip : render::BarcodeCheckAction::Fix;
+    case BarcodeCheckAnswer::Skip:
+      return render::BarcodeCheckAction::Skip;
+    case BarcodeCheckAnswer::End:
+      break;
+  }
+  return render::BarcodeCheckAction::End;
+}
+
+BarcodeCheckAnswers& barcodeCheckAnswers() {
+  static BarcodeCheckAnswers answers;
+  return answers;
+}
+
+render::BarcodeCheck barcodeCheckThrough(BarcodeCheckAsker ask) {
+  return [ask = std::move(ask)](const barcode::BarcodeCheckResult& result) {
+    return barcodeCheckAnswers().decide(result, ask);
+  };
+}
+
+}  // namespace qb::print

@@ -1,0 +1,44 @@
+#pragma once
+// The answers of the barcode-check prompt during one print run: fix, skip or
+// end when a linear barcode's data fails its check, and 不再提示, which keeps
+// the answer for the rest of the run.
+
+#include <functional>
+
+#include "barcode/linear/data_check.h"
+#include "render/label_renderer.h"
+
+namespace qb::print {
+
+enum class BarcodeCheckAnswer { Fix = 0, Skip = 1, End = 2 };
+
+struct BarcodeCheckReply {
+  BarcodeCheckAnswer answer = BarcodeCheckAnswer::Fix;
+  bool silent = false;  // 静默选择框; taken with fix and skip only
+};
+
+// Shows the prompt for the failed check and waits for a button.
+using BarcodeCheckAsker = std::function<BarcodeCheckReply(const barcode::BarcodeCheckResult&)>;
+
+class BarcodeCheckAnswers {
+ public:
+  // What the printer does with the barcode: asks unless silenced; silenced,
+  // a bad length or format is skipped and a wrong check digit gets the
+  // stored answer again.
+  render::BarcodeCheckAction decide(const barcode::BarcodeCheckResult& result, const BarcodeCheckAsker& ask);
+  void reset() { *this = {}; }
+  BarcodeCheckAnswer answer() const { return answer_; }
+  bool silent() const { return silent_; }
+
+ private:
+  BarcodeCheckAnswer answer_ = BarcodeCheckAnswer::Fix;
+  bool silent_ = false;
+};
+
+// The run's answers; cleared by every run reset.
+BarcodeCheckAnswers& barcodeCheckAnswers();
+
+// The renderer's check over the run's answers and `ask`.
+render::BarcodeCheck barcodeCheckThrough(BarcodeCheckAsker ask);
+
+}  // namespace qb::print

@@ -1,0 +1,307 @@
+// The print-time windows offscreen: their controls and texts, what their
+// buttons and keys do, and the print menu that opens the page-range window.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "app/barcode_check_prompt.h"
+#include "app/frame.h"
+#include "app/input_print_window.h"
+#include "app/main_window.h"
+#include "app/menu_commands.h"
+#include "app/page_range_window.h"
+#include "app/print_progress_window.h"
+#include "app/print_service.h"
+#include "app/services.h"
+#include "document/content_modes.h"
+#include "platform/text.h"
+#include "support/app_fixture.h"
+
+namespace qb::app {
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+template <typename W>
+W* child(QWidget& window, const char* name) {
+  W* widget = window.findChild<W*>(u(name));
+  EXPECT_NE(widget, nullptr) << name;
+  return widget;
+}
+
+// Saves what the window looks like when QB_SCREENSHOTS names a folder.
+void screenshot(QWidget& window, const char* name) {
+  const char* folder = std::getenv("QB_SCREENSHOTS");
+  if (folder == nullptr) return;
+  window.show();
+  QApplication::processEvents();
+  window.grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+}
+
+void pressEnter(QWidget* widget) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(widget, &press);
+}
+
+class PrintWindowsTest : public apptest::FrameTest {
+ protected:
+  platform::ScriptedDialogs dialogs;
+  platform::DialogsScope scope{dialogs};
+};
+
+class RecordedRun : public print::PageRangeRun {
+ public:
+  int pageCount() override { return 4; }
+  int previewPage() const override { return 0; }
+  void print(std::vector<int> list, bool filterPages) override {
+    ++prints;
+    pages = list;
+    filtered = filterPages;
+  }
+  int prints = 0;
+  std::vector<int> pages;
+  bool filtered = false;
+};
+
+TEST_F(PrintWindowsTest, PageRangeWindowTypesPagesOnlyForItsRangeChoice) {
+  RecordedRun run;
+  PageRangeWindow window(run);
+  EXPECT_EQ(window.windowTitle(), u("打印页码设置"));
+  struct Caption {
+    const char* name;
+    const char* text;
+  };
+  for (const Caption& c : {Caption{"单选框1", "全部(&A)"}, Caption{"单选框2", "当前页(&U)"},
+                           Caption{"单选框3", "页码范围(&G):"}})
+    EXPECT_EQ(child<QRadioButton>(window, c.name)->text(), u(c.text));
+  EXPECT_EQ(child<QPushButton>(window, "确认")->text(), u("确定(&O)"));
+  EXPECT_EQ(child<QPushButton>(window, "取消")->text(), u("取消(&C)"));
+  EXPECT_EQ(window.findChild<QGroupBox*>()->title(), u("页码范围:"));
+  auto* pages = child<QLineEdit>(window, "编辑框1");
+  EXPECT_FALSE(pages->isEnabled());
+  EXPECT_EQ(pages->palette().color(QPalette::Base), QColor(0xEC, 0xEC, 0xEC));
+  screenshot(window, "page_range_window");
+
+  child<QRadioButton>(window, "单选框3")->click();
+  EXPECT_TRUE(pages->isEnabled());
+  EXPECT_EQ(pages->palette().color(QPalette::Base), QColor(Qt::white));
+  pages->setText(u("1，3-4"));
+  child<QPushButton>(window, "确认")->click();
+  EXPECT_EQ(run.prints, 1);
+  EXPECT_EQ(run.pages, (std::vector<int>{1, 3, 4}));
+  EXPECT_TRUE(run.filtered);
+  EXPECT_EQ(window.result(), QDialog::Accepted);
+
+  PageRangeWindow refused(run);
+  child<QRadioButton>(refused, "单选框3")->click();
+  child<QLineEdit>(refused, "编辑框1")->setText(u("2-9"));
+  child<QPushButton>(refused, "确认")->click();
+  EXPECT_EQ(run.prints, 1);
+  ASSERT_EQ(dialogs.messageTexts().size(), 1u);
+  EXPECT_EQ(dialogs.messageTexts()[0], u("页码范围无效！"));
+}
+
+TEST_F(PrintWindowsTest, ProgressWindowStopsTheJobCoversTheDesignAndRefusesToClose) {
+  MainWindow main;
+  setMainWindow(&main);
+  auto* cover = main.control<QLabel>(u("禁止编辑透明标签"));
+  ASSERT_NE(cover, nullptr);
+  PrintProgressWindows windows(&main);
+  windows.progress().open();
+  PrintProgressWindow* window = windows.window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(cover->isHidden());
+  EXPECT_EQ(window->windowTitle(), u("正在进行打印,请稍后......"));
+  EXPECT_EQ(child<QPushButton>(*window, "终止打印按钮")->text(), u("终止打印(&P)"));
+  windows.progress().showPage(7);
+  EXPECT_EQ(child<QLabel>(*window, "页号标签")->text(), u("7"));
+  EXPECT_EQ(child<QLabel>(*window, "份数标签")->text(), u("1"));
+  screenshot(*window, "print_progress_window");
+
+  window->close();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(windows.progress().stopRequested());
+  child<QPushButton>(*window, "终止打印按钮")->click();
+  EXPECT_TRUE(windows.progress().stopRequested());
+  windows.progress().close();
+  EXPECT_EQ(windows.window(), nullptr);
+  EXPECT_TRUE(cover->isHidden());
+  setMainWindow(nullptr);
+}
+
+document::LabelDocument threeTypedObjects() {
+  document::LabelDocument doc;
+  const char* prompts[] = {"品名:", "条码:", "网址:"};
+  for (int i = 0; i < 3; ++i) {
+    document::LayerEntry entry;
+    auto& object = entry.object;
+    object.objectType =
+        document::typeCode(i == 1 ? document::ObjectType::Barcode : document::ObjectType::Text);
+    object.text.contentMode = static_cast<int>(document::TextContentMode::InputAtPrint);
+    object.barcode.contentMode = static_cast<int>(document::BarcodeContentMode::InputAtPrint);
+    object.text.inputPrompt = object.barcode.inputPrompt = {platform::gbk(prompts[i]), i == 0 ? 4 : 0, "v"};
+    doc.objectList.push_back(entry);
+  }
+  return doc;
+}
+
+TEST_F(PrintWindowsTest, InputWindowStacksOnePromptPerObjectAndPrintsFromTheLastBox) {
+  document::LabelDocument doc = threeTypedObjects();
+  print::InputPrintState state;
+  InputPrintWindow window(doc, print::collectInputObjects(doc), state);
+  EXPECT_EQ(window.windowTitle(), u("输入打印"));
+  struct Caption {
+    const char* name;
+    const char* text;
+  };
+  for (const Caption& c :
+       {Caption{"打印按钮1", "打印(&P)"}, Caption{"结束按钮1", "结束(&C)"}, Caption{"帮助按钮1", "帮助(&H)"}})
+    EXPECT_EQ(child<QPushButton>(window, c.name)->text(), u(c.text));
+  for (const char* name : {"打印按钮", "取消按钮", "帮助按钮"}) child<QPushButton>(window, name);
+  for (const Caption& c :
+       {Caption{"输入后回车打印", "输入内容回车打印"}, Caption{"打印后继续显示选择框", "打印后继续显示"},
+        Caption{"打印后清除变量选择框", "打印后清除输入"}})
+    EXPECT_EQ(child<QCheckBox>(window, c.name)->text(), u(c.text));
+  EXPECT_EQ(child<QLabel>(window, "数量标签")->text(), u("复制次数:"));
+  EXPECT_EQ(child<QGroupBox>(window, "分组框1")->title(), u("打印数据:"));
+
+  const QList<QLabel*> labels = window.findChildren<QLabel*>(u("提示说明标签"));
+  const std::vector<QLineEdit*>& boxes = window.inputBoxes();
+  ASSERT_EQ(labels.size(), 3);
+  ASSERT_EQ(boxes.size(), 3u);
+  const char* prompts[] = {"品名:", "条码:", "网址:"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(labels[i]->text(), u(prompts[i]));
+    EXPECT_EQ(labels[i]->y() - labels[0]->y(), i * (labels[0]->height() + 10));
+    EXPECT_EQ(boxes[static_cast<size_t>(i)]->y() - boxes[0]->y(), i * (boxes[0]->height() + 10));
+    EXPECT_EQ(boxes[static_cast<size_t>(i)]->text(), u("v"));
+  }
+  // Everything below the prompts moved down by the two further rows.
+  const int d = 2 * (labels[0]->height() + 10);
+  EXPECT_GT(child<QPushButton>(window, "打印按钮1")->y(), boxes[2]->geometry().bottom());
+  EXPECT_EQ(child<QGroupBox>(window, "分组框1")->height(), 62 + d);
+  EXPECT_EQ(window.height(), 180 + d);
+  screenshot(window, "input_print_window");
+
+  // The first object takes at most 4 bytes: two Chinese characters.
+  boxes[0]->setText(u("品名"));
+  boxes[0]->insert(u("多"));
+  EXPECT_EQ(boxes[0]->text(), u("品名"));
+
+  child<QCheckBox>(window, "输入后回车打印")->setChecked(true);
+  child<QCheckBox>(window, "打印后继续显示选择框")->setChecked(true);
+  pressEnter(boxes[0]);
+  EXPECT_EQ(window.focusWidget(), boxes[1]);
+  EXPECT_FALSE(window.printed());
+  boxes[1]->setText(u("6901234567892"));
+  pressEnter(boxes[2]);
+  EXPECT_TRUE(window.printed());
+  EXPECT_EQ(doc.objectList[0].object.text.inputPrompt.typedValue, platform::gbk("品名"));
+  EXPECT_EQ(doc.objectList[1].object.barcode.inputPrompt.typedValue, "6901234567892");
+  EXPECT_TRUE(state.repeat);
+}
+
+TEST_F(PrintWindowsTest, InputWindowEndsByItsButtonOrCloseBox) {
+  for (bool closeBox : {false, true}) {
+    SCOPED_TRACE(closeBox);
+    document::LabelDocument doc = threeTypedObjects();
+    print::InputPrintState state;
+    InputPrintWindow window(doc, print::collectInputObjects(doc), state);
+    window.show();
+    if (closeBox) {
+      window.close();
+    } else {
+      child<QPushButton>(window, "结束按钮1")->click();
+    }
+    EXPECT_FALSE(window.printed());
+    EXPECT_TRUE(state.cancelled);
+    EXPECT_EQ(doc.objectList[0].object.text.inputPrompt.typedValue, "");
+  }
+}
+
+TEST_F(PrintWindowsTest, BarcodeCheckPromptOffersFixOnlyForAWrongCheckDigit) {
+  struct Row {
+    int kind;
+    std::vector<const char*> shown, hidden;
+    int silentLeft;
+  };
+  const Row rows[] = {{0, {"修正按钮", "跳过按钮", "结束打印按钮"}, {"跳过按钮1", "结束打印按钮1"}, 16},
+                      {1, {"跳过按钮1", "结束打印按钮1"}, {"修正按钮", "跳过按钮", "结束打印按钮"}, 353}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.kind);
+    barcode::BarcodeCheckResult result;
+    result.kind = row.kind;
+    result.question = platform::gbk("条码“6901234567890”校验码不正确，应该等于2，请问是否修正？");
+    BarcodeCheckPrompt prompt(result);
+    prompt.show();
+    EXPECT_EQ(prompt.windowTitle(), u("Quilbar"));
+    EXPECT_EQ(child<QLabel>(prompt, "标签1")->text(), platform::toQString(result.question));
+    for (const char* name : row.shown) EXPECT_TRUE(child<QPushButton>(prompt, name)->isVisible()) << name;
+    for (const char* name : row.hidden) EXPECT_FALSE(child<QPushButton>(prompt, name)->isVisible()) << name;
+    auto* silent = child<QCheckBox>(prompt, "静默选择框");
+    EXPECT_EQ(silent->text(), u("不再提示"));
+    EXPECT_EQ(silent->x(), row.silentLeft);
+    screenshot(prompt, row.kind == 0 ? "barcode_check_fix" : "barcode_check_format");
+    prompt.close();
+    EXPECT_TRUE(prompt.isVisible());
+    silent->setChecked(true);
+    child<QPushButton>(prompt, row.kind == 0 ? "跳过按钮" : "跳过按钮1")->click();
+    EXPECT_FALSE(prompt.isVisible());
+    EXPECT_EQ(prompt.reply().answer, print::BarcodeCheckAnswer::Skip);
+    EXPECT_TRUE(prompt.reply().silent);
+  }
+}
+
+// The print menu asks for the pages; the window's 取消 prints nothing and
+// an invalid list is refused.
+TEST_F(PrintWindowsTest, PrintMenuOpensThePageRangeWindow) {
+  installPrinting();
+  document::LabelDocument& doc = labelDocument();
+  doc.documentOpen = 1;
+  doc.labelPage.width = 60;
+  doc.labelPage.height = 40;
+  auto& settings = doc.labelSettings;
+  settings.paperWidth = 210;
+  settings.paperHeight = 297;
+  settings.autoFit = 1;
+  settings.labelQuantity = 1;
+  settings.quantity.copiesPerLabel = 1;
+  struct Row {
+    const char* typed;  // null: 取消
+    int messages;
+  };
+  for (const Row& row : {Row{nullptr, 0}, Row{"0", 1}}) {
+    QString title;
+    QTimer::singleShot(0, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      ASSERT_NE(modal, nullptr);
+      title = modal->windowTitle();
+      if (row.typed == nullptr) {
+        child<QPushButton>(*modal, "取消")->click();
+        return;
+      }
+      child<QRadioButton>(*modal, "单选框3")->click();
+      child<QLineEdit>(*modal, "编辑框1")->setText(u(row.typed));
+      child<QPushButton>(*modal, "确认")->click();
+    });
+    PrintRequest request;
+    request.askPageRange = true;
+    EXPECT_FALSE(services().print->runPrintOrPreview(doc, request));
+    EXPECT_EQ(title, u("打印页码设置"));
+    EXPECT_EQ(static_cast<int>(dialogs.messageTexts().size()), row.messages);
+  }
+  installPrintService(nullptr);
+}
+
+}  // namespace
+}  // namespace qb::app

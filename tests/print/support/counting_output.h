@@ -1,0 +1,27 @@
+#pragma once
+// A page output that counts what the print job asks of it, drawing on a
+// small bitmap nobody reads.
+
+#include "platform/gdi/raster_dc.h"
+#include "print/page_output.h"
+
+namespace qb::print::test {
+
+class CountingOutput : public PageOutput {
+ public:
+  CountingOutput();
+  bool startDocument(const PageLayout&) override;
+  platform::gdi::DeviceContext* page() override { return &dc_; }
+  bool newPage() override;
+  bool endDocument() override;
+  void cancelDocument() override { ++cancelled; }
+  int nominalDpi() const override { return 300; }
+
+  int started = 0, ended = 0, cancelled = 0;  // documents
+  int sheets = 0;                             // sheets of the last document
+
+ private:
+  platform::gdi::RasterDc dc_;
+};
+
+}  // namespace qb::print::test
