@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/numbers.h"
+#include "render/bitmap_code_steps.h"
 #include "render/bitmap_renderer_steps.h"
 #include "render/drawing_state.h"
 #include "render/pixel_driver_units.h"
@@ -156,7 +157,8 @@ void drawPrinterStep(RasterSurface& page, const document::LabelDocument& documen
 void drawObject(RasterSurface& page, const document::LabelDocument& document,
                 const document::LabelObject& object, const BitmapLabelSlot& slot, const std::string& text,
                 int index) {
-  const PixelBox box = pixelBoxOf(object, slot);
+  PixelBox box = pixelBoxOf(object, slot);
+  const CodeWay way = document.labelSettings.pixelDriver == 1 ? CodeWay::Direct : CodeWay::Scratch;
   switch (static_cast<ObjectType>(object.objectType)) {
     case ObjectType::Paragraph:
     case ObjectType::Picture:
@@ -180,12 +182,10 @@ void drawObject(RasterSurface& page, const document::LabelDocument& document,
       drawTextBitmap(page, object, box, text);
       break;
     case ObjectType::Barcode:
-      drawBarcodeBitmap(page, object, box, text, index);
+      drawBarcodeBitmap(page, object, box, text, index, way);
       break;
     case ObjectType::Code2D:
-      drawCode2DBitmap(
-          page, object, box, text,
-          document.labelSettings.pixelDriver == 1 ? Code2DBitmapWay::Direct : Code2DBitmapWay::Stretched);
+      drawCode2DBitmap(page, object, box, text, way);
       break;
     default:
       break;

@@ -3,11 +3,8 @@
 #include <cmath>
 
 #include "platform/numbers.h"
-#include "render/barcode/barcode_painter.h"
-#include "render/barcode/code2d_caption.h"
-#include "render/barcode/raster_surface_barcode.h"
-#include "render/barcode/raster_surface_symbols.h"
 #include "render/drawing_state.h"
+#include "render/renderer_curves.h"
 
 namespace qb::render {
 
@@ -57,7 +54,11 @@ std::vector<CurvePoint> curvePointsOf(const std::vector<document::DocPoint>& poi
 void drawLineBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box) {
   const auto& line = object.line;
   page.applyDrawStyle(penStyleOf(line.penStyle, line.width, line.colour));
-  page.drawLine(whole(box.x1), whole(box.y1), whole(box.x2), whole(box.y2));
+  const DeviceBox ends{whole(box.x1), whole(box.y1), whole(box.x2), whole(box.y2)};
+  page.drawLine(ends.x1, ends.y1, ends.x2, ends.y2);
+  // The heads of the printer, in output pixels.
+  if (page.dc())
+    drawLineArrowHeads(*page.dc(), line, ends, toOutputPixels(arrowLengthHundredths(line.arrowSize)));
 }
 
 void drawShapeBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box) {
@@ -136,47 +137,6 @@ void drawTextBitmap(RasterSurface& page, const document::LabelObject& object, co
   style.textBackColor = static_cast<Rgb>(settings.backgroundColour);
   page.applyDrawStyle(style);
   page.textOut(whole(std::min(box.x1, box.x2)), whole(std::min(box.y1, box.y2)), text);
-}
-
-void drawBarcodeBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box,
-                       const std::string& text, int objectIndex) {
-  // The bars are filled without an outline, whatever the object before set.
-  DrawStyle bars;
-  bars.penStyle = 0;
-  page.applyDrawStyle(bars);
-  RasterSurfaceBarcode barcode(page);
-  barcode.setBarcodeParameters(object.barcode, text);
-  barcode.drawLinearBarcode({box.x1, box.y1, box.x2, box.y2}, symbolOptionsFrom(object.barcode, objectIndex));
-}
-
-bool drawCode2DBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box,
-                      const std::string& text, Code2DBitmapWay way) {
-  const auto& settings = object.code2d;
-  SymbolBox around{box.x1, box.y1, box.x2, box.y2};
-  const std::optional<EncodedSymbol> symbol = encodeCode2D(settings, text);
-  if (symbol) {
-    RasterSymbolStyle style;
-    style.moduleMils = settings.moduleSize > 0.0f ? settings.moduleSize : 10.0f;
-    style.rotation = settings.rotation;
-    style.barColor = static_cast<WinColor>(settings.moduleColour);
-    style.background = static_cast<WinColor>(settings.backgroundColour);
-    style.multiColour = &settings.multiColour;
-    // A shown caption sits against the symbol at its natural size.
-    if (settings.textSettings.show == 1 && symbol->kind != EncodedSymbol::Kind::MaxiCode) {
-      int width = 0, height = 0;
-      measureRasterSymbol(*symbol, style.moduleMils, style.rotation, width, height);
-      around.x2 = around.x1 + static_cast<float>(width);
-      around.y2 = around.y1 + static_cast<float>(height);
-    }
-    if (way == Code2DBitmapWay::Direct)
-      drawRasterSymbol(page, *symbol, around, style);
-    else
-      drawRasterSymbolStretched(page, *symbol, around, style);
-  }
-  // The caption is written whether or not the data made a symbol.
-  RasterSurfaceLinearTarget caption(page);
-  drawCode2DObjectCaption(caption, settings, text, around, rasterCaptionUnits());
-  return symbol.has_value();
 }
 
 }  // namespace qb::render

@@ -1,7 +1,6 @@
 #pragma once
-// The bitmap steps of each object type: shapes, texts, linear barcodes and
-// two-dimensional codes drawn on the page bitmap in output pixels through
-// the raster surface and the barcode painter.
+// The bitmap steps of shapes and texts, drawn on the page bitmap in output
+// pixels through the raster surface (codes: bitmap_code_steps.h).
 
 #include <string>
 
@@ -23,14 +22,5 @@ void drawPointShapeBitmap(RasterSurface& page, const document::LabelObject& obje
                           int32_t yOffset);
 void drawTextBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box,
                     const std::string& text);
-void drawBarcodeBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box,
-                       const std::string& text, int objectIndex);
-// Then its caption (every code but MaxiCode, also when the symbology refused
-// the text). False when the symbology refused the text and no symbol was drawn.
-// How a code lands on the page bitmap: at its natural size from the box's
-// corner (the pixel driver), or stretched to the box (the standard driver).
-enum class Code2DBitmapWay { Direct, Stretched };
-bool drawCode2DBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box,
-                      const std::string& text, Code2DBitmapWay way);
 
 }  // namespace qb::render

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <optional>
 
-#include "barcode/qr/qr_code.h"
 #include "barcode/twod/device_symbol_canvas.h"
 #include "platform/gdi/color.h"
 #include "render/barcode/barcode_painter.h"
@@ -32,9 +31,7 @@ void drawBarcodeStep(gdi::DeviceContext& dc, const document::LabelObject& object
 
 bool drawCode2DStep(gdi::DeviceContext& dc, const document::LabelObject& object, const DeviceBox& box,
                     const std::string& text, CaptionBox captionBox) {
-  document::Code2DSettings settings = object.code2d;
-  // A stored start mode of 0 lets the QR encoder choose.
-  if (settings.qr.startMode == 0) settings.qr.startMode = barcode::kQrStartAuto;
+  const document::Code2DSettings& settings = object.code2d;
   const gdi::Rect r = box.normalised();
   SymbolBox around{static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.right),
                    static_cast<float>(r.bottom)};

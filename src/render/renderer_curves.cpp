@@ -27,7 +27,7 @@ void applyLineStyle(gdi::DeviceContext& dc, int penType, float widthMm, int colo
 
 }  // namespace
 
-int arrowLengthOnPrinter(int arrowSize) {
+double arrowLengthHundredths(int arrowSize) {
   // The design canvas measures its pixels on the reference screen in
   // 0.01 mm per logical unit.
   const gdi::DeviceCaps screen = gdi::referenceScreen();
@@ -35,7 +35,17 @@ int arrowLengthOnPrinter(int arrowSize) {
   canvas.setMode(gdi::MapMode::Anisotropic);
   canvas.setWindowExt({screen.horzSizeMm * 100, screen.vertSizeMm * 100});
   canvas.setViewportExt({screen.horzRes, screen.vertRes});
-  return toPixelDriverDots(static_cast<float>(canvas.lengthXToLogical(arrowSize * 10)));
+  return canvas.lengthXToLogical(arrowSize * 10);
+}
+
+int arrowLengthOnPrinter(int arrowSize) {
+  return toPixelDriverDots(static_cast<float>(arrowLengthHundredths(arrowSize)));
+}
+
+void drawLineArrowHeads(gdi::DeviceContext& dc, const document::LineStyle& style, const DeviceBox& box,
+                        int length) {
+  if (style.startArrow != 0) drawArrowHead(dc, box.x1, box.y1, box.x2, box.y2, length);
+  if (style.endArrow != 0) drawArrowHead(dc, box.x2, box.y2, box.x1, box.y1, length);
 }
 
 void drawLineStep(gdi::DeviceContext& dc, const document::LabelObject& object, const DeviceBox& box) {
@@ -43,10 +53,7 @@ void drawLineStep(gdi::DeviceContext& dc, const document::LabelObject& object, c
   applyLineStyle(dc, style.penStyle, style.width, style.colour);
   dc.moveTo({box.x1, box.y1});
   dc.lineTo({box.x2, box.y2});
-  if (style.startArrow != 0)
-    drawArrowHead(dc, box.x1, box.y1, box.x2, box.y2, arrowLengthOnPrinter(style.arrowSize));
-  if (style.endArrow != 0)
-    drawArrowHead(dc, box.x2, box.y2, box.x1, box.y1, arrowLengthOnPrinter(style.arrowSize));
+  drawLineArrowHeads(dc, style, box, arrowLengthOnPrinter(style.arrowSize));
 }
 
 void drawCurveStep(gdi::DeviceContext& dc, const document::LabelObject& object, LabelOrigin origin) {

@@ -13,7 +13,7 @@
 #include "render/barcode/code2d_caption.h"
 #include "render/barcode/output_units.h"
 #include "render/barcode/raster_surface_symbols.h"
-#include "render/bitmap_renderer_steps.h"
+#include "render/bitmap_code_steps.h"
 #include "render/drawing_state.h"
 #include "render/renderer_codes.h"
 #include "support/decode.h"
@@ -338,13 +338,14 @@ TEST(Code2DCaptions, CaptionTextBySymbology) {
 }
 
 // The code drawn on a 300 dpi page bitmap; `under` fills the box first.
-QImage bitmapCode(const document::LabelObject& o, Code2DBitmapWay way, Rgb under = 0xFFFFFF) {
+QImage bitmapCode(const document::LabelObject& o, CodeWay way, Rgb under = 0xFFFFFF) {
   setOutputDpi(300);
   RasterSurface page;
   page.create(kPage, kPage, {.background = 0xFFFFFF, .depth = {}, .dpiX = 300, .dpiY = 300});
   page.fillColor(under);
   page.fillRect(kBoxX1, kBoxY1, kBoxX2, kBoxY2);
-  drawCode2DBitmap(page, o, {kBoxX1, kBoxY1, kBoxX2, kBoxY2}, o.code2d.data, way);
+  PixelBox box{kBoxX1, kBoxY1, kBoxX2, kBoxY2};
+  drawCode2DBitmap(page, o, box, o.code2d.data, way);
   return page.bitmapHandle()->toImage();
 }
 
@@ -352,10 +353,10 @@ QImage bitmapCode(const document::LabelObject& o, Code2DBitmapWay way, Rgb under
 // on either way of drawing, also when the data is refused; none for
 // MaxiCode.
 TEST(Code2DCaptions, BitmapCaptionBesideTheNaturalSymbol) {
-  for (Code2DBitmapWay way : {Code2DBitmapWay::Direct, Code2DBitmapWay::Stretched}) {
+  for (CodeWay way : {CodeWay::Direct, CodeWay::Scratch}) {
     for (const PlaceRow& r : kPlaces) {
       SCOPED_TRACE("row at line " + std::to_string(r.line) +
-                   (way == Code2DBitmapWay::Direct ? " direct" : " stretched"));
+                   (way == CodeWay::Direct ? " direct" : " stretched"));
       document::LabelObject o = codeObject(101, "QB1");
       setPlace(o, r);
       const QImage image = bitmapCode(o, way);
@@ -371,7 +372,7 @@ TEST(Code2DCaptions, BitmapCaptionBesideTheNaturalSymbol) {
     SCOPED_TRACE(symbology);
     document::LabelObject o = codeObject(symbology, std::string(80, 'A'));
     o.code2d.dataMatrix.size = 0;
-    const Ink ink = inkOutside(bitmapCode(o, Code2DBitmapWay::Direct), stored);
+    const Ink ink = inkOutside(bitmapCode(o, CodeWay::Direct), stored);
     EXPECT_EQ(ink.any(), symbology == 102);
   }
 }
@@ -383,14 +384,14 @@ TEST(Code2DCaptions, BitmapCodeWithoutCaptionByTheWayOfDrawing) {
   const QRect stored(QPoint(kBoxX1, kBoxY1), QPoint(kBoxX2 - 1, kBoxY2 - 1));
   struct Row {
     int line;
-    Code2DBitmapWay way;
+    CodeWay way;
     int rotation;
     QRect expected;
   } rows[] = {
-      {__LINE__, Code2DBitmapWay::Stretched, 0, stored},
-      {__LINE__, Code2DBitmapWay::Stretched, 90, stored},
-      {__LINE__, Code2DBitmapWay::Direct, 0, QRect(kBoxX1, kBoxY1, 126, 126)},
-      {__LINE__, Code2DBitmapWay::Direct, 180, QRect(kBoxX2 - 126, kBoxY2 - 126, 126, 126)},
+      {__LINE__, CodeWay::Scratch, 0, stored},
+      {__LINE__, CodeWay::Scratch, 90, stored},
+      {__LINE__, CodeWay::Direct, 0, QRect(kBoxX1, kBoxY1, 126, 126)},
+      {__LINE__, CodeWay::Direct, 180, QRect(kBoxX2 - 126, kBoxY2 - 126, 126, 126)},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.line);

@@ -184,20 +184,4 @@ void drawRasterSymbol(RasterSurface& surface, const EncodedSymbol& s, const Symb
   drawEncodedSymbol(canvas, s, p, style.multiColour);
 }
 
-void drawRasterSymbolStretched(RasterSurface& page, const EncodedSymbol& s, const SymbolBox& box,
-                               const RasterSymbolStyle& style) {
-  int w = 0, h = 0;
-  measureRasterSymbol(s, style.moduleMils, style.rotation, w, h);
-  const int x = truncToInt(std::min(box.x1, box.x2)), y = truncToInt(std::min(box.y1, box.y2));
-  const int width = truncToInt(std::fabs(box.x2 - box.x1)), height = truncToInt(std::fabs(box.y2 - box.y1));
-  if (w <= 0 || h <= 0 || width <= 0 || height <= 0) return;
-  RasterSurface scratch;
-  if (!scratch.create(w, h, {.background = 0xFFFFFF, .depth = {}, .dpiX = outputDpi(), .dpiY = outputDpi()}))
-    return;
-  // A symbol without background keeps what the page holds under it.
-  page.blitSurface({0, 0, w, h}, &scratch, {x, y, width, height});
-  drawRasterSymbol(scratch, s, {0, 0, static_cast<float>(w), static_cast<float>(h)}, style);
-  page.drawBitmap(*scratch.bitmapHandle(), x, y, width, height);
-}
-
 }  // namespace qb::render

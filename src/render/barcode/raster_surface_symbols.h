@@ -64,10 +64,5 @@ void drawEncodedSymbol(barcode::SymbolCanvas& canvas, const EncodedSymbol& symbo
 // Draws the symbol in the box (output pixels) on the surface.
 void drawRasterSymbol(RasterSurface& surface, const EncodedSymbol& symbol, const SymbolBox& box,
                       const RasterSymbolStyle& style);
-// Draws the symbol at its natural size on a scratch bitmap that starts as
-// the page's content under the box, then places that bitmap stretched to
-// the box, so that the code fills the box it was designed in.
-void drawRasterSymbolStretched(RasterSurface& page, const EncodedSymbol& symbol, const SymbolBox& box,
-                               const RasterSymbolStyle& style);
 
 }  // namespace qb::render

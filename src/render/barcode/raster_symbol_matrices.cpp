@@ -19,7 +19,8 @@ std::optional<EncodedSymbol> encodeMatrixSymbol(const document::Code2DSettings& 
       barcode::QrCodeOptions o;
       o.errorLevel = c.qr.errorLevel;
       o.version = c.qr.version;
-      o.startModeCode = c.qr.startMode;
+      // A stored start mode of 0 lets the encoder choose, on every output.
+      o.startModeCode = c.qr.startMode == 0 ? barcode::kQrStartAuto : c.qr.startMode;
       o.mask = c.qr.mask;
       o.utf8Flag = c.qr.utf8;
       if (!barcode::encodeQrCode(data, o, s.width, s.matrix)) return std::nullopt;

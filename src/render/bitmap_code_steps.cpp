@@ -1,0 +1,103 @@
+#include "render/bitmap_code_steps.h"
+
+#include <optional>
+
+#include "platform/numbers.h"
+#include "render/barcode/barcode_painter.h"
+#include "render/barcode/barcode_width_lock.h"
+#include "render/barcode/code2d_caption.h"
+#include "render/barcode/raster_surface_barcode.h"
+#include "render/barcode/raster_surface_symbols.h"
+#include "render/scratch_bitmap.h"
+
+namespace qb::render {
+
+namespace {
+
+using platform::truncToInt;
+
+// The page rectangle of a box, its sides cut toward zero.
+ScratchPlacement placementOf(const PixelBox& box, int naturalWidth, int naturalHeight) {
+  const int32_t x1 = truncToInt(box.x1), y1 = truncToInt(box.y1);
+  return {x1, y1, truncToInt(box.x2) - x1, truncToInt(box.y2) - y1, naturalWidth, naturalHeight};
+}
+
+// The bars are filled without an outline, whatever the object before set.
+void applyBarStyle(RasterSurface& surface) {
+  DrawStyle bars;
+  bars.penStyle = 0;
+  surface.applyDrawStyle(bars);
+}
+
+}  // namespace
+
+void drawBarcodeBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box,
+                       const std::string& text, int objectIndex, CodeWay way) {
+  const auto& settings = object.barcode;
+  applyBarStyle(page);
+  RasterSurfaceBarcode barcode(page);
+  barcode.setBarcodeParameters(settings, text);
+  LinearSymbolOptions options = symbolOptionsFrom(settings, objectIndex);
+  SymbolBox symbol{box.x1, box.y1, box.x2, box.y2};
+  lockBarcodeWidthAndPosition(barcode.renderer(), LockDevice::Bitmap, settings, options, symbol);
+  if (way == CodeWay::Direct) {
+    barcode.drawLinearBarcode(symbol, options);
+    return;
+  }
+  int width = 0, height = 0;
+  barcode.measureLinearBarcode(symbol, options, width, height);
+  const PixelBox locked{symbol.x1, symbol.y1, symbol.x2, symbol.y2};
+  drawThroughScratch(page, placementOf(locked, width, height), [&](RasterSurface& scratch) {
+    applyBarStyle(scratch);
+    RasterSurfaceBarcode drawn(scratch);
+    drawn.setBarcodeParameters(settings, text);
+    drawn.drawLinearBarcode({0, 0, static_cast<float>(width), static_cast<float>(height)}, options);
+  });
+}
+
+bool drawCode2DBitmap(RasterSurface& page, const document::LabelObject& object, PixelBox& box,
+                      const std::string& text, CodeWay way) {
+  const auto& settings = object.code2d;
+  // The caption is written whether or not the data made a symbol.
+  const auto writeCaption = [&] {
+    RasterSurfaceLinearTarget caption(page);
+    drawCode2DObjectCaption(caption, settings, text, {box.x1, box.y1, box.x2, box.y2}, rasterCaptionUnits());
+  };
+  DrawStyle modules;
+  modules.fillColor = static_cast<Rgb>(settings.moduleColour);
+  if (way == CodeWay::Direct) page.applyDrawStyle(modules);
+  const std::optional<EncodedSymbol> symbol = encodeCode2D(settings, text);
+  if (!symbol) {
+    writeCaption();
+    return false;
+  }
+  RasterSymbolStyle style;
+  style.moduleMils = settings.moduleSize > 0.0f ? settings.moduleSize : 10.0f;
+  style.rotation = settings.rotation;
+  style.barColor = static_cast<WinColor>(settings.moduleColour);
+  style.background = static_cast<WinColor>(settings.backgroundColour);
+  style.multiColour = &settings.multiColour;
+  int width = 0, height = 0;
+  measureRasterSymbol(*symbol, style.moduleMils, style.rotation, width, height);
+  // With its caption a code keeps its natural size, and the caption goes
+  // beside it; MaxiCode has no caption and keeps the designed box.
+  if (settings.textSettings.show == 1 && symbol->kind != EncodedSymbol::Kind::MaxiCode) {
+    box.x2 = box.x1 + static_cast<float>(width);
+    box.y2 = box.y1 + static_cast<float>(height);
+  }
+  if (way == CodeWay::Direct) {
+    drawRasterSymbol(page, *symbol, {box.x1, box.y1, box.x2, box.y2}, style);
+    writeCaption();
+    return true;
+  }
+  // The caption goes on the page before the scratch is placed over the box.
+  const bool drawn = drawThroughScratch(page, placementOf(box, width, height), [&](RasterSurface& scratch) {
+    scratch.applyDrawStyle(modules);
+    drawRasterSymbol(scratch, *symbol, {0, 0, static_cast<float>(width), static_cast<float>(height)}, style);
+    writeCaption();
+  });
+  if (!drawn) writeCaption();
+  return drawn;
+}
+
+}  // namespace qb::render
