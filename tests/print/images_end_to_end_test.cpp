@@ -8,43 +8,21 @@
 #include <QTemporaryDir>
 
 #include "barcode/linear/check_digits.h"
-#include "platform/paths.h"
-#include "print/document_images.h"
 #include "print/print_engine.h"
 #include "support/decode.h"
+#include "support/label_images.h"
 #include "support/pdf_pages.h"
 #include "support/sample_labels.h"
 
 namespace qb::print {
 namespace {
 
-class QuietProgress : public ImageJobProgress {
- public:
-  void processEvents() override {}
-  bool cancelled() const override { return false; }
-  void pageWritten(std::int64_t) override {}
-};
-
 std::string eanOf(long long twelve) {
   std::string digits = std::to_string(twelve);
   return digits + barcode::computeCheckDigit(24, digits, 0);
 }
 
-ImageJobResult writeImages(document::LabelDocument& doc, const QTemporaryDir& dir, int format, int dpi) {
-  DocumentImages images(doc);
-  PageLayout layout;
-  PageCount count;
-  EXPECT_TRUE(images.prepareRun(layout, count));
-  ImageJobOptions options;
-  options.folder = platform::fromNativePath(dir.path().toStdString()) + "/";
-  options.prefix = "page";
-  options.formatCode = format;
-  options.dpiX = options.dpiY = dpi;
-  QuietProgress progress;
-  const ImageJobResult result = printPagesToImages(layout, count, options, images, progress);
-  images.resetRun();
-  return result;
-}
+using test::writeLabelImages;
 
 TEST(ImagesEndToEnd, SampleSheetDecodesAtEveryResolutionAndDepth) {
   QImageReader::setAllocationLimit(0);  // an A4 page at 600 dpi
@@ -59,7 +37,7 @@ TEST(ImagesEndToEnd, SampleSheetDecodesAtEveryResolutionAndDepth) {
     // Whole-pixel modules of 13 mils grow to 3 pixels at 203 dpi, and the
     // symbol would run under the QR Code; 10 mils fits at every resolution.
     doc.objectList[2].object.barcode.options.moduleWidth = 10;
-    const ImageJobResult result = writeImages(doc, dir, row.format, row.dpi);
+    const ImageJobResult result = writeLabelImages(doc, dir, row.format, row.dpi);
     ASSERT_EQ(result.end, ImageJobEnd::Finished);
     ASSERT_EQ(result.pages, 1);
     const QImage page = QImage(dir.filePath("page1.bmp")).convertToFormat(QImage::Format_Grayscale8);
@@ -97,7 +75,7 @@ TEST(ImagesEndToEnd, ObjectsAreCutAtTheLabelAndStopMarkersEndTheJob) {
   document::LayerEntry wide = test::rectangleObject(4000, 3000, 8000, 3800);
   wide.object.rectangle.fillColour = 0;
   doc.objectList.push_back(wide);
-  ASSERT_EQ(writeImages(doc, dir, 24, 300).end, ImageJobEnd::Finished);
+  ASSERT_EQ(writeLabelImages(doc, dir, 24, 300).end, ImageJobEnd::Finished);
   const QImage page = QImage(dir.filePath("page1.bmp")).convertToFormat(QImage::Format_Grayscale8);
   const SlotPosition p = slotPosition(printEngine().layout(), 0, 0);
   const float right = p.x + doc.labelPage.width * 100;

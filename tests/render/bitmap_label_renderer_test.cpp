@@ -230,5 +230,41 @@ TEST_F(BitmapLabelTest, ParagraphsAndPicturesAreThePrinterStepsInPagePixels) {
   EXPECT_EQ(page_.getPixel(360, 260), kWhite);
 }
 
+TEST_F(BitmapLabelTest, LinesTakeTheArrowHeadsTheirStyleAsksFor) {
+  // Arrow size 1 is 10 design-canvas pixels, 2.64 mm: 26 pixels at 254 dpi.
+  // The head flag puts the tip on the second point, the tail flag on the first.
+  struct Row {
+    int line;
+    int head, tail;
+    bool atSecond, atFirst;
+  } rows[] = {
+      {__LINE__, 0, 0, false, false},
+      {__LINE__, 1, 0, true, false},
+      {__LINE__, 0, 1, false, true},
+      {__LINE__, 1, 1, true, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.line);
+    page_.clearArea(0, 0);
+    document::LayerEntry line = objectOf(ObjectType::Line, 0, 1000, 3000, 1000);  // pixels 100..400 at y 200
+    line.object.line.penStyle = 1;
+    line.object.line.width = 0.1f;
+    line.object.line.colour = 0x0000FF;
+    line.object.line.startArrow = row.head;
+    line.object.line.endArrow = row.tail;
+    line.object.line.arrowSize = 1;
+    doc_.objectList = {line};
+    texts_.clear();
+    EXPECT_EQ(render(), LabelOutcome::Drawn);
+    EXPECT_EQ(page_.getPixel(250, 200), 0x0000FFu);  // the line itself
+    // 15 pixels back from each tip and 5 beside the line: inside a head.
+    EXPECT_EQ(page_.getPixel(385, 195) == 0x0000FFu, row.atSecond);
+    EXPECT_EQ(page_.getPixel(385, 205) == 0x0000FFu, row.atSecond);
+    EXPECT_EQ(page_.getPixel(115, 195) == 0x0000FFu, row.atFirst);
+    // Beyond the head's length nothing but the line.
+    EXPECT_EQ(page_.getPixel(365, 195), kWhite);
+  }
+}
+
 }  // namespace
 }  // namespace qb::render
