@@ -234,6 +234,9 @@ TEST_F(BitmapCodeTest, TwoDimensionalCodesByWayAndCaption) {
   c.moduleSize = 10;
   c.qr.startMode = 9;
   c.qr.mask = -1;
+  c.textSettings.background = kNoColour;
+  c.textSettings.font.face = "Arial";
+  c.textSettings.font.size = 8;
   struct Row {
     int line;
     CodeWay way;
@@ -268,6 +271,9 @@ TEST_F(BitmapCodeTest, TwoDimensionalCodesByWayAndCaption) {
     EXPECT_EQ(page_.getPixel(100 + 7 * module + 1, 100 + 20 * module + 1), background);
     EXPECT_EQ(page_.getPixel(static_cast<int>(row.after.x2) - 1, 120), row.boxEdge);
     EXPECT_EQ(page_.getPixel(static_cast<int>(row.after.x2) + 1, 120), kWhite);
+    // The caption under the box it ends in, on both ways.
+    const int under = static_cast<int>(row.after.y2);
+    EXPECT_EQ(countColour(page_, 0, 100, under, 250, under + 60) > 0, row.shown == 1);
     const test::Decoded code = decodePage(page_, "QRCode");
     ASSERT_TRUE(code.ok) << code.error;
     EXPECT_EQ(code.text, "QB");
