@@ -6,6 +6,7 @@
 #include "render/bitmap_code_steps.h"
 #include "render/bitmap_renderer_steps.h"
 #include "render/drawing_state.h"
+#include "render/page_mark_text.h"
 #include "render/pixel_driver_units.h"
 #include "render/renderer_paragraph.h"
 #include "render/renderer_picture.h"
@@ -214,16 +215,16 @@ PassEnd drawObjects(RasterSurface& page, const document::LabelDocument& document
       if (value.isStop()) return PassEnd::Stop;
       if (!value.drawn()) continue;
       text = value.text;
-      if (i == document.labelSettings.pageNumbers.markObjectIndex) {
-        std::string* mark = slot.firstOnPage ? slot.firstMarkText : slot.lastMarkText;
-        if (mark) *mark = text;
-      }
     } else if (takesRowText(object)) {
       // The data row's value; its markers act as a text's.
       const data::ContentValue value = context.row ? context.row->objectValue(i) : data::ContentValue();
       if (value.isStop()) return PassEnd::Stop;
       if (!value.drawn()) continue;
       text = value.text;
+    }
+    std::string* mark = slot.firstOnPage ? slot.firstMarkText : slot.lastMarkText;
+    if (i == document.labelSettings.pageNumbers.markObjectIndex && mark) {
+      if (auto markText = pageMarkText(object, text, document.currentFilePath)) *mark = std::move(*markText);
     }
     drawObject(page, document, object, slot, text, i);
   }

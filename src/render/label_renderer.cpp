@@ -6,6 +6,7 @@
 #include "platform/gdi/brush.h"
 #include "platform/gdi/pen.h"
 #include "render/barcode/output_units.h"
+#include "render/page_mark_text.h"
 #include "render/renderer_codes.h"
 #include "render/renderer_curves.h"
 #include "render/renderer_paragraph.h"
@@ -225,9 +226,9 @@ LabelOutcome renderLabelToPrinter(gdi::DeviceContext& page, const document::Labe
       return LabelOutcome::Stopped;
     }
     if (step == ObjectStep::Leave) continue;
-    if (i == markIndex && hasContent(object.objectType)) {
-      std::string* mark = slot.firstOnPage ? slot.firstMarkText : slot.lastMarkText;
-      if (mark) *mark = text;
+    std::string* mark = slot.firstOnPage ? slot.firstMarkText : slot.lastMarkText;
+    if (i == markIndex && mark) {
+      if (auto markText = pageMarkText(object, text, document.currentFilePath)) *mark = std::move(*markText);
     }
     const ObjectStep check = checkedBarcodeData(object, slot, text);
     if (check == ObjectStep::Stop) {

@@ -5,6 +5,8 @@
 #include "render/barcode/device_linear_target.h"
 #include "render/barcode/printer_barcode.h"
 #include "render/line_wrap.h"
+#include "render/text_metrics.h"
+#include "text/character_grouping.h"
 
 namespace qb::render {
 
@@ -45,6 +47,10 @@ void drawParagraphStep(gdi::DeviceContext& dc, const document::LabelDocument& do
     dc.setBkColor(static_cast<gdi::Rgb>(settings.backgroundColour));
   }
   const int lineHeight = target.textHeight("b");
+  if (!lines.empty() && settings.groupingOn != 0) {
+    std::string separator = settings.groupSeparator;
+    lines.front() = text::applyCharacterGrouping(lines.front(), settings.groupRule, separator);
+  }
   std::vector<std::string> processed;
   for (const std::string& line : lines)
     appendPieces(processed, data::applyObjectDataProcessing(document, index, line));
@@ -59,7 +65,10 @@ void drawParagraphStep(gdi::DeviceContext& dc, const document::LabelDocument& do
     int x = r.left;
     if (settings.alignment == 1) x = r.left + (r.width() - w) / 2;
     if (settings.alignment == 2) x = r.right - w;
-    target.writeText(x, r.top + static_cast<int>(i) * lineHeight, processed[i]);
+    // A reversed line has the width of the line it came from.
+    const std::string& line =
+        settings.rightToLeft != 0 ? reverseCharactersPerLine(processed[i]) : processed[i];
+    target.writeText(x, r.top + static_cast<int>(i) * lineHeight, line);
   }
 }
 
