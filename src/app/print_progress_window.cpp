@@ -15,7 +15,9 @@ namespace qb::app {
 
 PrintProgressWindow::PrintProgressWindow(print::PrintProgress& progress, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("正在进行打印,请稍后......"));
-  setModal(false);
+  // The job does not wait in the window, but while it runs only the window
+  // takes input: nothing can change the design under the job.
+  setWindowModality(Qt::ApplicationModal);
   setWindowFlag(Qt::WindowCloseButtonHint, false);
   auto* stop = named(new QPushButton(QStringLiteral("终止打印(&P)"), this), "终止打印按钮");
   page_ = named(new QLabel(QStringLiteral("1"), this), "页号标签");

@@ -111,6 +111,9 @@ JobEnd PrintEngine::dataStopped(Job& job, const data::SourceCache& cache) {
 JobReport PrintEngine::printLabels(document::LabelDocument& document, PageOutput& output,
                                    std::vector<int> pageList, bool filterPages, const PrintHooks& hooks) {
   JobReport total;
+  // Every print command starts a new input-and-print loop, whatever way the
+  // last one ended.
+  if (hooks.input) hooks.input->state().repeat = hooks.input->state().cancelled = false;
   while (true) {
     const JobReport cycle = printCycle(document, output, pageList, filterPages, hooks);
     // A later cycle the window ends leaves the documents already printed.

@@ -198,17 +198,32 @@ TEST_F(PrintWindowsTest, InputWindowStacksOnePromptPerObjectAndPrintsFromTheLast
   boxes[0]->insert(u("多"));
   EXPECT_EQ(boxes[0]->text(), u("品名"));
 
-  child<QCheckBox>(window, "输入后回车打印")->setChecked(true);
   child<QCheckBox>(window, "打印后继续显示选择框")->setChecked(true);
   pressEnter(boxes[0]);
   EXPECT_EQ(window.focusWidget(), boxes[1]);
+  // Unticked, Enter in the last box leads to the print button.
+  child<QCheckBox>(window, "输入后回车打印")->setChecked(false);
+  pressEnter(boxes[2]);
+  EXPECT_EQ(window.focusWidget(), child<QPushButton>(window, "打印按钮1"));
   EXPECT_FALSE(window.printed());
+  child<QCheckBox>(window, "输入后回车打印")->setChecked(true);
   boxes[1]->setText(u("6901234567892"));
   pressEnter(boxes[2]);
   EXPECT_TRUE(window.printed());
   EXPECT_EQ(doc.objectList[0].object.text.inputPrompt.typedValue, platform::gbk("品名"));
   EXPECT_EQ(doc.objectList[1].object.barcode.inputPrompt.typedValue, "6901234567892");
   EXPECT_TRUE(state.repeat);
+}
+
+TEST_F(PrintWindowsTest, EnterOnThePrintButtonPrints) {
+  document::LabelDocument doc = threeTypedObjects();
+  print::InputPrintState state;
+  InputPrintWindow window(doc, print::collectInputObjects(doc), state);
+  window.inputBoxes()[2]->setText(u("https://quilbar.example"));
+  pressEnter(child<QPushButton>(window, "打印按钮1"));
+  EXPECT_TRUE(window.printed());
+  EXPECT_EQ(doc.objectList[2].object.text.inputPrompt.typedValue, "https://quilbar.example");
+  EXPECT_FALSE(state.repeat);
 }
 
 TEST_F(PrintWindowsTest, InputWindowEndsByItsButtonOrCloseBox) {

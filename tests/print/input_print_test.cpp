@@ -263,6 +263,9 @@ TEST(InputPrint, EndingTheWindowCancelsTheFirstDocumentAndKeepsEarlierCycles) {
   document::LabelDocument doc = typedSample();
   {
     ScriptedInput input({{{}, false, true}});
+    // A loop left behind by an earlier command (a job the barcode-check
+    // prompt ended) does not make this one a later cycle.
+    input.state().repeat = true;
     test::CountingOutput output;
     const JobReport report = runTyped(doc, output, input);
     EXPECT_EQ(report.end, JobEnd::Cancelled);
