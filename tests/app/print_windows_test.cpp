@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -23,6 +25,8 @@
 #include "app/print_service.h"
 #include "app/services.h"
 #include "document/content_modes.h"
+#include "platform/gdi/printer.h"
+#include "platform/ini.h"
 #include "platform/text.h"
 #include "support/app_fixture.h"
 
@@ -275,6 +279,60 @@ TEST_F(PrintWindowsTest, BarcodeCheckPromptOffersFixOnlyForAWrongCheckDigit) {
     EXPECT_EQ(prompt.reply().answer, print::BarcodeCheckAnswer::Skip);
     EXPECT_TRUE(prompt.reply().silent);
   }
+}
+
+// An A4 sheet of 60 x 40 mm labels, 21 a page.
+void sheetOfLabels(document::LabelDocument& doc, int labels) {
+  doc.documentOpen = 1;
+  doc.labelPage.width = 60;
+  doc.labelPage.height = 40;
+  auto& settings = doc.labelSettings;
+  settings.paperWidth = 210;
+  settings.paperHeight = 297;
+  settings.autoFit = 1;
+  settings.labelQuantity = labels;
+  settings.quantity.copiesPerLabel = 1;
+}
+
+int pdfPages(const QString& file) {
+  QProcess info;
+  info.start(u("pdfinfo"), {file});
+  if (!info.waitForFinished()) return -1;
+  const QString out = QString::fromUtf8(info.readAllStandardOutput());
+  const qsizetype at = out.indexOf(u("Pages:"));
+  return at < 0 ? -1 : out.mid(at + 6).section(u("\n"), 0, 0).trimmed().toInt();
+}
+
+// The toolbar's print through the frame's service: the progress window
+// runs with the job, and its stop button ends the job with what was drawn.
+TEST_F(PrintWindowsTest, ProgressWindowRunsWithTheFramesJobAndStopsIt) {
+  if (platform::gdi::defaultPrinterName() != platform::gdi::kBuiltInPdfPrinter)
+    GTEST_SKIP() << "a CUPS printer is the default; the test prints to the built-in PDF printer";
+  installPrinting();
+  const QString folder = QString::fromStdString((apptest::freshProgramFolder() / "pdf").string());
+  ASSERT_TRUE(platform::writeSetting("Print", "PdfFolder", folder.toStdString()));
+  document::LabelDocument& doc = labelDocument();
+  sheetOfLabels(doc, 210);
+  for (bool stop : {false, true}) {
+    SCOPED_TRACE(stop);
+    QDir(folder).removeRecursively();
+    QString title;
+    QTimer::singleShot(0, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      ASSERT_NE(modal, nullptr);
+      title = modal->windowTitle();
+      if (stop) child<QPushButton>(*modal, "终止打印按钮")->click();
+    });
+    EXPECT_EQ(services().print->runPrintOrPreview(doc, PrintRequest{}), !stop);
+    EXPECT_EQ(title, u("正在进行打印,请稍后......"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const QStringList files = QDir(folder).entryList({u("*.pdf")});
+    ASSERT_EQ(files.size(), 1);
+    const int pages = pdfPages(QDir(folder).filePath(files[0]));
+    if (pages < 0) GTEST_SKIP() << "pdfinfo is not installed";
+    EXPECT_EQ(pages, stop ? 1 : 10);
+  }
+  installPrintService(nullptr);
 }
 
 // The print menu asks for the pages; the window's 取消 prints nothing and
