@@ -11,6 +11,7 @@
 #include "render/barcode/barcode_painter.h"
 #include "render/barcode/output_units.h"
 #include "render/barcode/raster_surface_barcode.h"
+#include "render/barcode/raster_surface_symbols.h"
 #include "render/drawing_state.h"
 #include "support/decode.h"
 #include "support/raster_barcode_image.h"
@@ -316,6 +317,60 @@ TEST_F(BitmapCodeTest, TwoDimensionalScratchKeepsThePageAndMaxiCodeItsBox) {
   PixelBox textBox{100, 100, 250, 250};
   EXPECT_FALSE(drawCode2DBitmap(page_, gs1Text, textBox, "(01)09501101530008", CodeWay::Scratch));
   EXPECT_EQ(countColour(page_, 0, 0, 0, 400, 400), 0);
+}
+
+TEST_F(BitmapCodeTest, TurnedRectangularMatrixExchangesItsSides) {
+  // A rectangular GS1 Data Matrix (6-pixel modules) with its caption: the box
+  // becomes the symbol, its sides exchanged when turned by 90 or 270 degrees.
+  document::LabelObject object;
+  object.objectType = document::typeCode(ObjectType::Code2D);
+  auto& c = object.code2d;
+  c.symbology = 111;
+  c.moduleSize = 20;
+  c.backgroundColour = static_cast<int>(kWhite);
+  c.dataMatrix.size = -2;  // the smallest rectangle
+  c.gs1Layout = "2-14";
+  c.textSettings.show = 1;
+  c.textSettings.background = kNoColour;
+  c.textSettings.font.face = "Arial";
+  c.textSettings.font.size = 8;
+  c.textSettings.verticalOffset = 3;  // mm, clear of the symbol's quiet zone
+  const std::string data = "0109501101530003";
+  const std::optional<EncodedSymbol> symbol = encodeCode2D(c, data);
+  ASSERT_TRUE(symbol);
+  ASSERT_NE(symbol->width, symbol->height);
+  const float columns = 6.0f * symbol->width, rows = 6.0f * symbol->height;
+  struct Row {
+    int line;
+    CodeWay way;
+    int rotation;
+    float width, height;
+  } cases[] = {
+      {__LINE__, CodeWay::Scratch, 0, columns, rows},
+      {__LINE__, CodeWay::Scratch, 90, rows, columns},
+      {__LINE__, CodeWay::Direct, 270, rows, columns},
+  };
+  for (const Row& row : cases) {
+    SCOPED_TRACE(row.line);
+    page_.clearArea(0, 0);
+    c.rotation = row.rotation;
+    PixelBox box{200, 200, 500, 500};
+    ASSERT_TRUE(drawCode2DBitmap(page_, object, box, data, row.way));
+    EXPECT_EQ(box.x2 - box.x1, row.width);
+    EXPECT_EQ(box.y2 - box.y1, row.height);
+    // Nothing of the symbol beyond the box it ends in (the caption keeps
+    // its 3 mm further off).
+    const int x2 = static_cast<int>(box.x2), y2 = static_cast<int>(box.y2);
+    EXPECT_GT(countColour(page_, 0, 200, 200, x2, y2), 0);
+    EXPECT_EQ(countColour(page_, 0, x2, 200, x2 + 10, y2), 0);
+    EXPECT_EQ(countColour(page_, 0, 200, y2, x2, y2 + 10), 0);
+    // The symbol with a quiet zone of four modules, without its caption.
+    const QImage symbolArea = page_.bitmapHandle()->toImage().copy(
+        QRect(176, 176, static_cast<int>(row.width) + 48, static_cast<int>(row.height) + 48));
+    const test::Decoded code = test::decodeImage(symbolArea, {.format = "DataMatrix", .characterSet = {}});
+    ASSERT_TRUE(code.ok) << code.error;
+    EXPECT_NE(code.text.find("09501101530003"), std::string::npos) << code.text;
+  }
 }
 
 }  // namespace
