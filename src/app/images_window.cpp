@@ -126,9 +126,11 @@ void ImagesWindow::depthChosen(int index) {
 }
 
 void ImagesWindow::folderClicked() {
-  QString chosen = chooseFolder_(folder_->text().trimmed(), QStringLiteral("请选择要保存的目录："));
+  QString chosen = chooseFolder_(platform::toQString(ImagesController::lastImageFolder()),
+                                 QStringLiteral("请选择要保存的目录："));
   if (chosen.isEmpty()) return;
   if (!chosen.endsWith(QLatin1Char('/'))) chosen += QLatin1Char('/');
+  ImagesController::folderChosen(platform::fromQString(chosen));
   folder_->setText(chosen);
 }
 
@@ -157,7 +159,11 @@ void ImagesWindow::message(const std::string& gbkText, platform::MessageIcon ico
 
 void ImagesWindow::processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); }
 
-void ImagesWindow::closeWindow() { reject(); }
+void ImagesWindow::closeWindow() { QDialog::reject(); }
+
+// Esc and the title bar's close act as 取消: a running job is stopped and the
+// window goes only once the job has returned.
+void ImagesWindow::reject() { controller_.cancel(); }
 
 void openPrintToImageWindow() {
   document::LabelDocument& document = document::labelDocument();

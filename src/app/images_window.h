@@ -31,6 +31,7 @@ class ImagesWindow : public QDialog, private ImagesWindowHost {
   // The help page (/jqcz1/DPI.htm of the help), opened by the program's help.
   void setHelp(std::function<void()> help) { help_ = std::move(help); }
   ImagesController& controller() { return controller_; }
+  void reject() override;
 
  private:
   void buildControls();

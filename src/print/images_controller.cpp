@@ -36,11 +36,20 @@ class RunningGuard {
   bool& cancelled_;
 };
 
+std::string& lastFolder() {
+  static std::string folder;
+  return folder;
+}
+
 }  // namespace
 
+const std::string& ImagesController::lastImageFolder() { return lastFolder(); }
+
+void ImagesController::folderChosen(const std::string& folder) { lastFolder() = folder; }
+
 bool ImagesController::refused(const ImagesWindowFields& fields, ImageJobOptions& options) {
-  lastImageFolder_ = trimmed(fields.folder);
-  options.folder = lastImageFolder_;
+  lastFolder() = trimmed(fields.folder);
+  options.folder = lastFolder();
   options.prefix = trimmed(fields.prefix);
   options.zeroPad = fields.zeroPad;
   options.formatCode = fields.formatCode;
@@ -49,7 +58,7 @@ bool ImagesController::refused(const ImagesWindowFields& fields, ImageJobOptions
   std::string refusal;
   if (options.dpiX < 1 || options.dpiY < 1)
     refusal = "分辨率无效！";
-  else if (lastImageFolder_.empty())
+  else if (options.folder.empty())
     refusal = "请选择要保存的目录！";
   else if (source_.pageHasTexture())
     refusal = "您好，本功能不支持页面底纹！";

@@ -56,7 +56,11 @@ class ImagesController : public ImageJobProgress {
   // else as soon as the job has returned.
   void cancel();
   bool running() const { return running_; }
-  const std::string& lastImageFolder() const { return lastImageFolder_; }
+  // The folder of the last job or the last folder chosen, kept while the
+  // program runs: the folder chooser starts there at every opening.
+  static const std::string& lastImageFolder();
+  // A folder the chooser returned.
+  static void folderChosen(const std::string& folder);
 
   void processEvents() override { host_.processEvents(); }
   bool cancelled() const override { return cancelled_; }
@@ -68,7 +72,6 @@ class ImagesController : public ImageJobProgress {
 
   ImagesWindowHost& host_;
   ImagesRunSource& source_;
-  std::string lastImageFolder_;
   bool running_ = false;
   bool cancelled_ = false;
   bool closeWhenDone_ = false;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "platform/text.h"
 #include "platform/ui/scripted_dialogs.h"
@@ -33,6 +34,26 @@ class NoLabels : public ImagesRunSource, public ImageJobRun {
   bool renderLabel(render::RasterSurface&, const SlotPosition&, int, int, bool) override { return true; }
   void drawPageMarks(render::RasterSurface&, int) override {}
   void drawCutLines(render::RasterSurface&) override {}
+};
+
+// One page of two labels; `duringLabel` runs while each label is drawn.
+class TwoLabels : public NoLabels {
+ public:
+  std::function<void()> duringLabel;
+  bool prepareRun(PageLayout& layout, PageCount& pages) override {
+    ++prepared;
+    layout.pageWidth = 200;
+    layout.pageHeight = 100;
+    layout.labelWidth = 10;
+    layout.labelHeight = 10;
+    layout.labelCount = 2;
+    pages = {1, 2, 1, 2};
+    return true;
+  }
+  bool renderLabel(render::RasterSurface&, const SlotPosition&, int, int, bool) override {
+    if (duringLabel) duringLabel();
+    return true;
+  }
 };
 
 class ImagesWindowTest : public ::testing::Test {
@@ -109,6 +130,44 @@ TEST_F(ImagesWindowTest, FolderChooserAndRefusals) {
   ASSERT_EQ(dialogs_.messages().size(), 2u);
   EXPECT_EQ(dialogs_.messages()[1].text, QStringLiteral("您好，页面尺寸或标签数量无效！"));
   EXPECT_EQ(source_.prepared, 1);
+}
+
+TEST_F(ImagesWindowTest, TheChooserStartsAtTheLastFolderOfTheProgram) {
+  QString initial = QStringLiteral("unset");
+  window_.setFolderChooser([&](const QString& from, const QString&) {
+    initial = from;
+    return QStringLiteral("/tmp/labels");
+  });
+  child<QPushButton>("选择目录")->click();
+  // A second opening: the edit box starts empty, the chooser at the folder.
+  ImagesWindow again(source_);
+  again.setFolderChooser([&](const QString& from, const QString&) {
+    initial = from;
+    return QString();
+  });
+  EXPECT_TRUE(again.findChild<QLineEdit*>(QStringLiteral("目录编辑框"))->text().isEmpty());
+  again.findChild<QPushButton*>(QStringLiteral("选择目录"))->click();
+  EXPECT_EQ(initial, QStringLiteral("/tmp/labels/"));
+}
+
+TEST_F(ImagesWindowTest, EscapeDuringAJobStopsItAndClosesAfterwards) {
+  QTemporaryDir dir;
+  TwoLabels labels;
+  ImagesWindow window(labels);
+  window.findChild<QLineEdit*>(QStringLiteral("目录编辑框"))->setText(dir.path() + "/");
+  window.show();
+  bool visibleAfterEscape = false;
+  int drawn = 0;
+  labels.duringLabel = [&] {
+    if (++drawn > 1) return;
+    window.reject();  // what Esc and the title bar's close do
+    visibleAfterEscape = window.isVisible();
+  };
+  window.findChild<QPushButton*>(QStringLiteral("确认"))->click();
+  EXPECT_TRUE(visibleAfterEscape);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_FALSE(window.controller().running());
+  for (const auto& shown : dialogs_.messages()) EXPECT_NE(shown.text, QStringLiteral("图片保存完成！"));
 }
 
 }  // namespace
