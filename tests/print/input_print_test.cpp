@@ -245,6 +245,34 @@ TEST(InputPrint, EveryCyclePrintsItsTypedValuesOnTheNextSlot) {
   EXPECT_LT(test::darkShare(second, first.x, first.y, first.x + 6000, first.y + 4000), 0.001);
 }
 
+// The serials go on from cycle to cycle: each cycle starts where the last
+// one advanced them.
+TEST(InputPrint, SerialsCountOnAcrossCycles) {
+  QTemporaryDir dir;
+  document::LabelDocument doc = typedSample();
+  auto& ean = doc.objectList[2].object.barcode;
+  ean.contentMode = static_cast<int>(document::BarcodeContentMode::Serial);
+  ScriptedInput input({{{"one"}, true}, {{"two"}, true}, {{"three"}, false}});
+  PrintCommandOptions options;
+  options.printerName = platform::gdi::kBuiltInPdfPrinter;
+  options.pdfFile = dir.filePath("serials.pdf").toStdString();
+  options.hooks.input = &input;
+  const PrintCommandResult result = runPrintCommand(doc, options);
+  ASSERT_TRUE(result.printed) << result.refusal;
+  ASSERT_EQ(result.pdfFiles.size(), 3u);
+  EXPECT_EQ(ean.data.substr(0, 12), "690123456792");
+  if (!test::pdfInfo(result.pdfFiles[0].string()).ran) GTEST_SKIP() << "poppler-utils is not installed";
+  const char* expected[] = {"6901234567892", "6901234567908", "6901234567915"};
+  for (int cycle = 0; cycle < 3; ++cycle) {
+    SCOPED_TRACE(cycle);
+    const SlotPosition slot = slotPosition(printEngine().layout(), 0, cycle);
+    const auto code = decodeAt(result.pdfFiles[static_cast<size_t>(cycle)].string(), slot, test::kEanX1 - 250,
+                               test::kEanY1 - 200, test::kQrX1 - 50, 3700, "EAN13");
+    ASSERT_TRUE(code.ok) << code.error;
+    EXPECT_EQ(code.text, expected[cycle]);
+  }
+}
+
 JobReport runTyped(document::LabelDocument& doc, test::CountingOutput& output, ScriptedInput& input) {
   PrintEngine engine;
   engine.setPageLayout(deriveRunLayout(doc.labelSettings, doc.labelPage, 1));
