@@ -14,6 +14,7 @@
 #include "platform/text.h"
 #include "print/new_label_defaults.h"
 #include "print/print_command.h"
+#include "render/picture_run.h"
 
 namespace qb::app {
 namespace {
@@ -74,11 +75,21 @@ class EnginePrintService : public PrintService {
   bool running_ = false;
 };
 
+// The missing linked picture of a print, preview or print-to-images run, as
+// a stop message box over the window that runs it.
+void showMissingPicture(const std::string& gbkPath) {
+  const std::string text =
+      render::missingPictureText(gbkPath, [](std::string_view piece) { return translateText(piece); });
+  platform::dialogs().message(
+      {platform::toQString(text), QString::fromUtf8(kMessageTitle), platform::MessageIcon::Stop});
+}
+
 }  // namespace
 
 void installPrinting() {
   static EnginePrintService service;
   installPrintService(&service);
+  render::installMissingPictureSink(showMissingPicture);
   commands().registerCommand(QString::fromUtf8("newLabelFromDefaults"),
                              [](int) { print::newLabelFromDefaults(document::labelDocument()); });
 }

@@ -11,6 +11,7 @@
 #include "print/page_marks.h"
 #include "print/serial_advance.h"
 #include "render/label_renderer.h"
+#include "render/picture_run.h"
 #include "render/text_fit_cache.h"
 
 namespace qb::print {
@@ -41,6 +42,7 @@ void PrintEngine::resetPrintRun(document::LabelDocument& document) {
   render::textFitCache().clear();
   barcode::barcodeCheckResult() = {};
   barcodeCheckAnswers().reset();
+  render::resetPictureRun();
   const auto& settings = document.labelSettings;
   setRunDesignDpi(settings.pixelDriver == 1 ? settings.designDpi : 0);
 }

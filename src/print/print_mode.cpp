@@ -10,6 +10,7 @@
 #include "print/driver_resolution.h"
 #include "print/print_command.h"
 #include "print/printer_access.h"
+#include "render/picture_run.h"
 
 namespace qb::print {
 
@@ -64,6 +65,12 @@ int runPrintMode(const std::string& file, const PrintModeOptions& options) {
   document.currentFilePath = path;
   checkPrinterDriverResolution(document, DriverCheckMode::LabelOpened, 0, {});
 
+  // Printing from the command line blocks on no window: the message of a
+  // missing linked picture goes where the other messages go.
+  render::MissingPictureSinkScope pictures([&](const std::string& gbkPath) {
+    say(platform::gbkToUtf8(
+        render::missingPictureText(gbkPath, [](std::string_view t) { return std::string(t); })));
+  });
   PrintCommandOptions print;
   print.printerName = options.printerName;
   print.pdfFile = options.pdfFile;

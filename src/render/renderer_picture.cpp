@@ -1,50 +1,85 @@
 #include "render/renderer_picture.h"
 
-#include <span>
-
-#include "platform/gdi/dib.h"
-#include "platform/gdi/picture.h"
-#include "platform/gdi/raster_dc.h"
+#include "file/file_access.h"
 #include "platform/gdi/rop.h"
 #include "platform/paths.h"
+#include "render/picture_files.h"
+#include "render/picture_placement.h"
+#include "render/picture_run.h"
+#include "render/picture_transforms.h"
 
 namespace qb::render {
 
 namespace gdi = platform::gdi;
+using document::PictureSourceKind;
 
 namespace {
 
-gdi::Picture pictureOf(const document::PictureSettings& settings, const std::string& labelFilePath,
-                       const std::string& fieldPath) {
-  using Kind = document::PictureSourceKind;
-  if (settings.sourceKind == static_cast<int>(Kind::SourceField)) {
-    if (fieldPath.empty()) return {};
-    return gdi::loadPictureFile(
-        platform::toNativePath(platform::resolveStoredPath(fieldPath, labelFilePath)));
-  }
-  if (settings.sourceKind == static_cast<int>(Kind::Embedded) && !settings.pictureData.empty()) {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(settings.pictureData.data());
-    return gdi::loadPicture(std::span<const uint8_t>(bytes, settings.pictureData.size()));
-  }
-  if (settings.path.empty()) return {};
-  const std::string path = platform::resolveStoredPath(settings.path, labelFilePath);
-  return gdi::loadPictureFile(platform::toNativePath(path));
+constexpr uint32_t kNoTransparentColour = 0xFF000000u;
+
+// The picture of a file named by a model path (GBK, either separator), as
+// BMP bytes; a clip-art (.qbm) file's picture redrawn.
+std::string bitmapOfFile(const std::string& modelPath) {
+  return loadPictureAsBitmap(platform::toNativePath(modelPath).string()).bytes;
+}
+
+std::optional<gdi::Dib> readNow(const std::string& bmpBytes, const document::PictureSettings& settings) {
+  std::optional<gdi::Dib> bitmap = pictureBitmap(bmpBytes);
+  if (!bitmap) return std::nullopt;
+  return transformedPicture(std::move(*bitmap), settings);
+}
+
+void drawIntoBox(gdi::DeviceContext& dc, const gdi::Dib& picture, const DeviceBox& box,
+                 const document::PictureSettings& settings) {
+  const gdi::Rect r = box.normalised();
+  const gdi::BlitRect to = placePicture({double(r.left), double(r.top), double(r.right), double(r.bottom)},
+                                        picture.width(), picture.height(), settings.lockAspect != 0);
+  const gdi::BlitRect from{0, 0, picture.width(), picture.height()};
+  const auto transparent = static_cast<uint32_t>(settings.transparentColour);
+  if (transparent == kNoTransparentColour)
+    dc.stretchDib(to, picture, from, gdi::rop3::kSrcCopy);
+  else
+    dc.transparentDib(to, picture, from, static_cast<gdi::Rgb>(transparent & 0xFFFFFF));
 }
 
 }  // namespace
 
-bool drawPictureStep(gdi::DeviceContext& dc, const document::LabelObject& object, const DeviceBox& box,
-                     const std::string& labelFilePath, const std::string& fieldPath) {
-  const auto& settings = object.picture;
-  gdi::Picture picture = pictureOf(settings, labelFilePath, fieldPath);
-  if (picture.isEmpty()) return false;
-  QImage image = picture.image.mirrored(settings.mirrorHorizontal != 0, settings.mirrorVertical != 0);
-  std::optional<gdi::Dib> dib = gdi::Dib::fromImage(image);
-  if (!dib) return false;
-  const gdi::RasterDc source(std::move(*dib));
-  const gdi::Rect r = box.normalised();
-  return dc.stretchBlt({r.left, r.top, r.width(), r.height()}, &source, {0, 0, image.width(), image.height()},
-                       gdi::rop3::kSrcCopy);
+std::string pictureSourcePath(const std::string& fieldPath, const std::string& labelFilePath) {
+  return platform::resolveStoredPath(fieldPath, labelFilePath);
+}
+
+PictureOutcome drawPictureStep(gdi::DeviceContext& dc, const document::LabelObject& object,
+                               const DeviceBox& box, const std::string& labelFilePath,
+                               const std::string& fieldPath) {
+  const document::PictureSettings& settings = object.picture;
+  std::optional<gdi::Dib> picture;
+  switch (static_cast<PictureSourceKind>(settings.sourceKind)) {
+    case PictureSourceKind::LinkedFile:
+      // The linked path is used as stored.
+      if (!file::fileExists(settings.path)) {
+        reportMissingPicture(settings.path);
+        return PictureOutcome::MissingFile;
+      }
+      // Bytes the label holds already are drawn as held; the file is read
+      // (and its effects applied) only when it holds none.
+      if (settings.pictureData.empty())
+        picture = readNow(bitmapOfFile(settings.path), settings);
+      else
+        picture = pictureBitmap(settings.pictureData);
+      break;
+    case PictureSourceKind::Embedded:
+      picture = pictureBitmap(settings.pictureData);
+      break;
+    case PictureSourceKind::SourceField:
+      if (!fieldPath.empty())
+        picture = readNow(bitmapOfFile(pictureSourcePath(fieldPath, labelFilePath)), settings);
+      break;
+    default:
+      break;
+  }
+  if (!picture) return PictureOutcome::Nothing;
+  drawIntoBox(dc, *picture, box, settings);
+  return PictureOutcome::Drawn;
 }
 
 }  // namespace qb::render

@@ -1,7 +1,8 @@
 #pragma once
-// The printer step of pictures: a linked file (a full path, or one relative
-// to the label file's folder) or the bytes stored in the label, stretched
-// into the object's box.
+// The picture step that the printer and the bitmap renderer share: a
+// picture from its linked file, from the label, or from the file a data-
+// source field names, drawn into the object's box, stretched or with its
+// aspect ratio kept, optionally with one colour left undrawn.
 
 #include <string>
 
@@ -11,10 +12,20 @@
 
 namespace qb::render {
 
-// False when the picture cannot be read (nothing is drawn). `fieldPath` is
-// the data row's value for a picture taken from a data-source field.
-bool drawPictureStep(platform::gdi::DeviceContext& dc, const document::LabelObject& object,
-                     const DeviceBox& box, const std::string& labelFilePath,
-                     const std::string& fieldPath = {});
+enum class PictureOutcome {
+  Drawn,
+  Nothing,      // no picture could be had (an empty or unreadable one)
+  MissingFile,  // the linked file is missing: reported once per run, left out
+};
+
+// The file a data-source picture is read from: a relative path completed
+// with the folder of the label file (`labelFilePath`, empty for a new label).
+std::string pictureSourcePath(const std::string& fieldPath, const std::string& labelFilePath);
+
+// `fieldPath` is the data row's value for a picture taken from a data-source
+// field; `labelFilePath` the open label's path (empty for a new label).
+PictureOutcome drawPictureStep(platform::gdi::DeviceContext& dc, const document::LabelObject& object,
+                               const DeviceBox& box, const std::string& labelFilePath,
+                               const std::string& fieldPath = {});
 
 }  // namespace qb::render

@@ -6,8 +6,11 @@
 #include "app/command_registry.h"
 #include "app/menu_commands.h"
 #include "app/services.h"
+#include "app/translation.h"
 #include "document/label_document.h"
 #include "platform/ini.h"
+#include "platform/text.h"
+#include "render/picture_run.h"
 #include "support/app_fixture.h"
 
 namespace app = qb::app;
@@ -25,6 +28,7 @@ class PrintServiceTest : public qb::apptest::FrameTest {
   void TearDown() override {
     app::installPrintService(nullptr);
     app::commands().unregisterCommand(u("newLabelFromDefaults"));
+    qb::render::installMissingPictureSink({});
     FrameTest::TearDown();
   }
   qb::platform::ScriptedDialogs dialogs;
@@ -62,4 +66,24 @@ TEST_F(PrintServiceTest, RefusalIsShownAndNothingPrinted) {
   preview.print = false;
   EXPECT_FALSE(app::services().print->runPrintOrPreview(document, preview));
   EXPECT_EQ(dialogs.messageTexts().size(), 1u);
+}
+
+TEST_F(PrintServiceTest, MissingPictureIsAStopMessageWithThePathUnchanged) {
+  const std::string path = qb::platform::gbk("/标签/图片/a.png");
+  qb::render::resetPictureRun();
+  qb::render::reportMissingPicture(path);
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].icon, qb::platform::MessageIcon::Stop);
+  EXPECT_EQ(dialogs.messages()[0].title, u("Quilbar:"));
+  EXPECT_EQ(dialogs.messages()[0].text,
+            u("读取“/标签/图片/a.png”图片失败！\r\n请检查图片连接文件是否存在！"));
+  // In traditional Chinese the fixed pieces turn, the path stays as stored.
+  app::setUpUiLanguage(1);
+  qb::render::resetPictureRun();
+  qb::render::reportMissingPicture(path);
+  app::setUpUiLanguage(0);
+  qb::render::resetPictureRun();
+  ASSERT_EQ(dialogs.messages().size(), 2u);
+  EXPECT_TRUE(dialogs.messages()[1].text.startsWith(u("讀取“/标签/图片/a.png”圖片")))
+      << dialogs.messages()[1].text.toStdString();
 }

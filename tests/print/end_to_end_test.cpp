@@ -212,6 +212,8 @@ TEST(PrintEndToEnd, PicturesFromAFileAndFromTheLabel) {
   linked.object.points = {document::DocPoint{1000, 1000}, document::DocPoint{2000, 2000}};
   linked.object.picture.sourceKind = static_cast<int>(document::PictureSourceKind::LinkedFile);
   linked.object.picture.path = png.toStdString();
+  // No transparent colour: black is a colour like any other.
+  linked.object.picture.transparentColour = static_cast<std::int32_t>(0xFF000000u);
   doc.objectList.push_back(linked);
   document::LayerEntry embedded = linked;
   embedded.object.points = {document::DocPoint{3000, 1000}, document::DocPoint{5000, 3000}};

@@ -1,0 +1,25 @@
+#pragma once
+// What a picture read during a drawing goes through before it is drawn:
+// its colour effect, then its mirroring, then its rotation. Pictures held
+// in the label already carry these and are drawn as held.
+
+#include <optional>
+#include <string>
+
+#include "document/picture_settings.h"
+#include "platform/gdi/dib.h"
+
+namespace qb::render {
+
+// The picture bytes (BMP or any picture file) as a 24-bit bitmap; nothing
+// when they are empty or hold no picture.
+std::optional<platform::gdi::Dib> pictureBitmap(const std::string& pictureBytes);
+
+// The bitmap with the colour effect (1 grey, 2 black and white with the
+// settings' mode; others none), the mirroring (left-right and top-bottom in
+// one) and the rotation (90 a quarter turn clockwise, -90 one counter-
+// clockwise, 180 a half turn; others none) of `settings`, in this order.
+std::optional<platform::gdi::Dib> transformedPicture(platform::gdi::Dib bitmap,
+                                                     const document::PictureSettings& settings);
+
+}  // namespace qb::render
