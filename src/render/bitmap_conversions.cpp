@@ -5,6 +5,7 @@
 #include "platform/gdi/picture.h"
 #include "platform/gdi/raster_dc.h"
 #include "platform/numbers.h"
+#include "render/device_text.h"
 #include "render/drawing_state.h"
 #include "render/text_metrics.h"
 
@@ -129,6 +130,7 @@ std::optional<Dib> renderMulticolourTextBitmap(int32_t width, int32_t height, co
   std::optional<Dib> dib = Dib::create(width, height, {24, 0, 0});
   if (!dib) return std::nullopt;
   RasterDc dc(std::move(*dib));
+  if (r.backgroundColor) dc.fillRect({0, 0, width, height}, Brush::solid(*r.backgroundColor));
   const Picture background = loadPicture(
       std::span(reinterpret_cast<const uint8_t*>(r.backgroundPicture.data()), r.backgroundPicture.size()));
   if (!background.isEmpty()) {
@@ -136,29 +138,17 @@ std::optional<Dib> renderMulticolourTextBitmap(int32_t width, int32_t height, co
       dc.fillRect({0, 0, width, height}, Brush::patterned(std::make_shared<const Dib>(std::move(*pattern))));
   }
   dc.setMapMode(MapMode::HiMetric);
-  LogFontRecord font;
-  font.height = r.height;
-  font.width = r.charWidth;
-  applyFontStyle(r.font, font);
-  applyFaceDetails(r.face, font);
-  dc.selectFont(font);
-  dc.setBkMode(BkMode::Transparent);
-  double x = textOrigin().x, y = textOrigin().y;
-  const int n = countCharacters(r.text);
-  for (int i = 1; i <= n; ++i) {
-    dc.setTextColor(pickMulticolorColor(r.objectIndex, i, r.defaultColor));
-    const std::string c = midCharacters(r.text, i, 1);
-    const double step = dc.textExtent(c).cx + r.spacing + r.extraSpacing;
-    dc.textOut({truncToInt(x), truncToInt(y)}, c);
-    if (r.font.escapement == 0)
-      x = truncToInt(x + step);
-    else if (r.font.escapement == 1800)
-      x = truncToInt(x - step);
-    else if (r.font.escapement == 900)
-      y = truncToInt(y - step);
-    else
-      y = truncToInt(y + step);
-  }
+  DeviceTextRequest text;
+  text.font = r.font;
+  text.face = r.face;
+  text.text = r.text;
+  text.defaultColor = r.defaultColor;
+  text.charWidth = r.charWidth;
+  text.lineHeight = r.height;
+  text.letterSpacing = r.spacing;
+  text.extraSpacing = r.extraSpacing;
+  text.objectIndex = r.objectIndex;
+  drawTextOnDc(dc, text, textOrigin());
   return dc.dib();
 }
 

@@ -30,7 +30,8 @@ std::optional<platform::gdi::Dib> convertBitmapToMonochrome(const platform::gdi:
 std::optional<platform::gdi::Dib> ditherBitmapBurkes(const platform::gdi::Dib& bitmap);
 
 struct MulticolourText {
-  std::string backgroundPicture;  // picture bytes tiled as background
+  std::optional<platform::gdi::Rgb> backgroundColor;  // fills the bitmap first
+  std::string backgroundPicture;                      // picture bytes tiled as background
   document::FontSpec font;
   std::string text;  // GBK
   platform::gdi::Rgb defaultColor = 0;

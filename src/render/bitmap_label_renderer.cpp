@@ -5,6 +5,7 @@
 #include "platform/numbers.h"
 #include "render/bitmap_code_steps.h"
 #include "render/bitmap_renderer_steps.h"
+#include "render/bitmap_text_step.h"
 #include "render/drawing_state.h"
 #include "render/page_mark_text.h"
 #include "render/pixel_driver_units.h"
@@ -180,7 +181,7 @@ void drawObject(RasterSurface& page, const document::LabelDocument& document,
       drawShapeBitmap(page, object, box);
       break;
     case ObjectType::Text:
-      drawTextBitmap(page, object, box, text);
+      drawTextBitmap(page, object, slot.labelX, slot.labelY, text, index);
       break;
     case ObjectType::Barcode:
       drawBarcodeBitmap(page, object, box, text, index, way);

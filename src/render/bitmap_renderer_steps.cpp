@@ -126,17 +126,4 @@ void drawPointShapeBitmap(RasterSurface& page, const document::LabelObject& obje
   }
 }
 
-void drawTextBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box,
-                    const std::string& text) {
-  const auto& settings = object.text;
-  DrawStyle style;
-  style.font = settings.font;
-  if (settings.fontSize > 0.0f) style.font->size = static_cast<std::int32_t>(std::lround(settings.fontSize));
-  style.font->escapement = settings.rotation * 10;
-  style.textColor = static_cast<Rgb>(settings.textColour);
-  style.textBackColor = static_cast<Rgb>(settings.backgroundColour);
-  page.applyDrawStyle(style);
-  page.textOut(whole(std::min(box.x1, box.x2)), whole(std::min(box.y1, box.y2)), text);
-}
-
 }  // namespace qb::render

@@ -20,7 +20,5 @@ void drawShapeBitmap(RasterSurface& page, const document::LabelObject& object, c
 // Curves and polygons, their points moved by the label's whole 0.01 mm.
 void drawPointShapeBitmap(RasterSurface& page, const document::LabelObject& object, int32_t xOffset,
                           int32_t yOffset);
-void drawTextBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box,
-                    const std::string& text);
 
 }  // namespace qb::render

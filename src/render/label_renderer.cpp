@@ -144,7 +144,7 @@ void drawObject(gdi::DeviceContext& dc, const document::LabelDocument& document,
       drawShapeStep(dc, object, box);
       break;
     case ObjectType::Text:
-      drawTextStep(dc, object, box, text);
+      drawTextStep(dc, object, origin, text, index);
       break;
     case ObjectType::Barcode:
       drawBarcodeStep(dc, object, box, text, index);

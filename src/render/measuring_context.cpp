@@ -10,13 +10,10 @@ MeasuringContext::MeasuringContext(DeviceContext* given) {
     given = screen_.get();
   }
   dc_ = given;
-  savedMode_ = dc_->setMapMode(MapMode::HiMetric);
-  savedFont_ = dc_->font();
+  savedState_ = dc_->saveDc();
+  dc_->setMapMode(MapMode::HiMetric);
 }
 
-MeasuringContext::~MeasuringContext() {
-  dc_->selectFont(savedFont_);
-  dc_->setMapMode(savedMode_);
-}
+MeasuringContext::~MeasuringContext() { dc_->restoreDc(savedState_); }
 
 }  // namespace qb::render

@@ -1,7 +1,8 @@
 #pragma once
 // A context switched to the 0.01 mm map mode for one measurement: the
-// given one, or a memory context of the reference screen. The map mode and
-// the font that the context had are put back when the scope ends.
+// given one, or a memory context of the reference screen. The whole state
+// the context had (its mapping with extents and origins, its font) is put
+// back when the scope ends, so a page mapped in printer units keeps it.
 
 #include <memory>
 #include <string_view>
@@ -24,8 +25,7 @@ class MeasuringContext {
  private:
   std::unique_ptr<platform::gdi::RasterDc> screen_;
   platform::gdi::DeviceContext* dc_ = nullptr;
-  platform::gdi::MapMode savedMode_{};
-  platform::gdi::FontRequest savedFont_;
+  int savedState_ = 0;
 };
 
 }  // namespace qb::render

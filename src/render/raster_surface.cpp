@@ -4,6 +4,7 @@
 
 #include "platform/gbk_chars.h"
 #include "platform/numbers.h"
+#include "render/device_text.h"
 #include "render/drawing_state.h"
 
 namespace qb::render {
@@ -154,32 +155,19 @@ void RasterSurface::drawTextLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
     else if (escapement == 2700)
       at = {x2, y1};
   } else {
+    // The same corners with y negated on the y-up units.
     if (escapement == 0)
       at = {x1, -y1};
     else if (escapement == 900)
-      at = {x2, -y1};
+      at = {x1, -y2};
     else if (escapement == 1800)
       at = {x2, -y2};
     else if (escapement == 2700)
-      at = {x1, -y2};
+      at = {x2, -y1};
   }
-  context->setBkMode(BkMode::Transparent);
-  const Rgb defaultColor = textColor();
-  const int n = countCharacters(text);
-  for (int i = 1; i <= n; ++i) {
-    const std::string c = midCharacters(text, i, 1);
-    textColor(pickMulticolorColor(objectIndex, i, defaultColor));
-    context->textOut(at, c);
-    const int32_t step = truncToInt(context->textExtent(c).cx + static_cast<double>(spacing) + extraSpacing);
-    if (escapement == 0)
-      at.x += step;
-    else if (escapement == 1800)
-      at.x -= step;
-    else if (escapement == 900)
-      at.y -= step;
-    else
-      at.y += step;
-  }
+  writeCharacters(*context, {text, textColor(), spacing, extraSpacing, objectIndex, escapement}, at);
+  // The surface keeps the colour of the last character, as the context does.
+  textColor(context->textColor());
 }
 
 }  // namespace qb::render

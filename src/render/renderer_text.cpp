@@ -1,15 +1,16 @@
 #include "render/renderer_text.h"
 
 #include <cmath>
+#include <optional>
 
+#include "platform/gdi/brush.h"
 #include "platform/gdi/color.h"
-#include "platform/gdi/mapping.h"
-#include "render/barcode/device_linear_target.h"
+#include "platform/numbers.h"
 #include "render/barcode/output_units.h"
-#include "render/barcode/printer_barcode.h"
-#include "render/text_area.h"
-#include "render/text_fit.h"
+#include "render/device_text.h"
+#include "render/renderer_text_picture.h"
 #include "render/text_metrics.h"
+#include "render/text_object_line.h"
 
 namespace qb::render {
 
@@ -17,70 +18,76 @@ namespace gdi = platform::gdi;
 
 namespace {
 
-// Where and how the text is written: its shift inside the area, and when a
-// width lock fitted it, the fitted font and the inward offset (0.01 mm).
-struct TextPlacement {
-  std::int32_t shift = 0;
-  bool fitted = false;
-  std::int32_t offset = 0;
-  TextFitState fit;
-};
+TextLinePlacement printerPlacement(const document::LabelObject& object, LabelOrigin origin) {
+  TextLinePlacement p;
+  p.x1 = object.points[0].x;
+  p.y1 = object.points[0].y;
+  p.x2 = object.points[1].x;
+  p.y2 = object.points[1].y;
+  p.place = [origin](double v, bool vertical) {
+    return vertical ? toPixelDriverDots(static_cast<float>(v + origin.y)) + origin.dy
+                    : toPixelDriverDots(static_cast<float>(v + origin.x)) + origin.dx;
+  };
+  p.length = [](double v) { return toPixelDriverDots(static_cast<float>(v)); };
+  return p;
+}
 
-TextPlacement placeText(const document::TextSettings& settings, const FontSpec& font,
-                        const std::string& text) {
-  TextPlacement placement;
-  if (settings.areaWidth <= 0.0f || text.empty()) return placement;
-  const float spacing = settings.printAlignment == kAreaDistributed ? 0.0f : settings.letterSpacing * 100;
-  const std::int32_t height =
-      settings.lineHeight != 0 ? settings.lineHeight : measureFontMetrics(font.size, font).lineHeight;
-  double width = measureTextWidth(font, text, settings.characterWidth, height, spacing, settings.faceDetails,
-                                  settings.extraSpacing);
-  const double area = std::trunc(settings.areaWidth);
-  if ((settings.widthLock == kFitShrinkSize || settings.widthLock == kFitNarrow) &&
-      width > settings.areaWidth + 1e-7) {
-    TextFitRequest request{text,    static_cast<float>(area), font, settings.faceDetails,
-                           spacing, settings.widthLock};
-    placement.fit = {settings.extraSpacing, settings.characterWidth, height};
-    placement.offset = fitTextToBox(request, placement.fit);
-    placement.fitted = true;
-    width = area;
-  }
-  placement.shift = placeTextInArea(settings.printAlignment, settings.areaWidth, width, countCharacters(text),
-                                    toPixelDriverDots)
-                        .shift;
-  return placement;
+// The text written straight on the printer, its glyph widths spread to the
+// measured width.
+void writeOnPrinter(gdi::DeviceContext& dc, const document::TextSettings& settings,
+                    const PrintedTextLine& line, int objectIndex) {
+  const gdi::Rect& b = line.layout.box;
+  const auto background = static_cast<gdi::Rgb>(settings.backgroundColour);
+  if (background != gdi::kNoColor) dc.fillRect(b, gdi::Brush::solid(background));
+  // The page runs y down: the origin is given with y negated and comes back
+  // as the box corner the text starts from.
+  setRotatedTextOrigin(b.left, -b.top, b.right, -b.bottom, settings.rotation * 10);
+  document::FontSpec font = line.font.font;
+  font.escapement = escapementForRotation(settings.rotation, settings.font.escapement);
+  const double extra =
+      fitCharacterSpacing(line.text, line.font.font, platform::truncToInt(line.width), line.font.charWidth,
+                          line.font.lineHeight, line.spacing, line.font.face, &dc) +
+      line.layout.gap;
+  DeviceTextRequest request;
+  request.font = font;
+  request.face = line.font.face;
+  request.text = line.text;
+  request.defaultColor = static_cast<gdi::Rgb>(settings.textColour);
+  request.charWidth = toPixelDriverDots(static_cast<float>(line.font.charWidth));
+  request.lineHeight = toPixelDriverDots(static_cast<float>(line.font.lineHeight));
+  request.letterSpacing = toPixelDriverDots(line.spacing);
+  request.extraSpacing = toPixelDriverDots(static_cast<float>(extra));
+  request.objectIndex = objectIndex;
+  drawTextOnDc(dc, request, textOrigin());
 }
 
 }  // namespace
 
-void drawTextStep(gdi::DeviceContext& dc, const document::LabelObject& object, const DeviceBox& box,
-                  const std::string& text) {
-  const auto& settings = object.text;
-  document::FontSpec font = settings.font;
-  if (settings.fontSize > 0.0f) font.size = static_cast<std::int32_t>(std::lround(settings.fontSize));
-  font.escapement = 0;
-  const TextPlacement placement = placeText(settings, font, text);
-  font.escapement = settings.rotation * 10;
-  DeviceLinearTarget target(dc, printerUnitsPerPoint());
-  target.setFont(font);
-  if (placement.fitted)
-    dc.selectFont(recordFromFace(font, settings.faceDetails, toPixelDriverDots(placement.fit.charWidth),
-                                 toPixelDriverDots(placement.fit.lineHeight)));
-  target.setTextColor(static_cast<WinColor>(settings.textColour));
-  if (static_cast<gdi::Rgb>(settings.backgroundColour) != gdi::kNoColor) {
-    dc.setBkMode(gdi::BkMode::Opaque);
-    dc.setBkColor(static_cast<gdi::Rgb>(settings.backgroundColour));
+void drawTextStep(gdi::DeviceContext& dc, const document::LabelObject& object, LabelOrigin origin,
+                  const std::string& text, int objectIndex) {
+  const document::TextSettings& settings = object.text;
+  PrintedTextLine line;
+  line.text = displayedText(settings, text);
+  line.font = textObjectFont(settings);
+  line.spacing = letterSpacingOf(settings);
+  float extra = settings.extraSpacing;
+  line.width = measureTextWidth(line.font.font, line.text, line.font.charWidth, line.font.lineHeight,
+                                line.spacing, line.font.face, extra);
+  std::optional<double> offset;
+  if (textNeedsFit(settings.widthLock, line.width, settings.areaWidth)) {
+    offset = fitTextObjectFont(settings, line.text, line.font, extra);
+    line.width = std::trunc(settings.areaWidth);
   }
-  gdi::Rect r = box.normalised();
-  const std::int32_t offset = toPixelDriverDots(static_cast<float>(placement.offset));
-  if (settings.rotation == 90 || settings.rotation == 270) {
-    r.top += placement.shift;
-    r.left += offset;
-  } else {
-    r.left += placement.shift;
-    r.top += offset;
-  }
-  target.writeText(r.left, r.top, text);
+  const double boxLength = settings.rotation == 0 || settings.rotation == 180
+                               ? object.points[1].x - object.points[0].x
+                               : object.points[1].y - object.points[0].y;
+  TextLineRequest request = textLineRequest(settings, line.text, line.width, settings.areaWidth, boxLength);
+  request.fitOffset = offset;
+  line.layout = layoutTextLine(request, printerPlacement(object, origin));
+  if (settings.printAsPicture == 1)
+    printTextAsPicture(dc, settings, line, objectIndex);
+  else
+    writeOnPrinter(dc, settings, line, objectIndex);
 }
 
 }  // namespace qb::render

@@ -1,6 +1,8 @@
 #pragma once
-// The printer step of text objects, drawn from the label's computed text of
-// the object and placed inside its area by the print alignment.
+// The printer step of text objects: the label's computed text of the
+// object, grouped and turned right to left as the object asks, measured,
+// fitted by its width lock, placed in its area, and written character by
+// character in its colours, or printed as a picture of itself.
 
 #include <string>
 
@@ -10,7 +12,9 @@
 
 namespace qb::render {
 
-void drawTextStep(platform::gdi::DeviceContext& dc, const document::LabelObject& object, const DeviceBox& box,
-                  const std::string& text);
+// `origin` places the object's corners on the page; `objectIndex` is the
+// object's place in the list, whose multicolour settings colour it.
+void drawTextStep(platform::gdi::DeviceContext& dc, const document::LabelObject& object, LabelOrigin origin,
+                  const std::string& text, int objectIndex);
 
 }  // namespace qb::render

@@ -7,7 +7,7 @@
 namespace qb::render {
 
 TextAreaPlacement placeTextInArea(int alignment, double area, double width, int characters,
-                                  std::int32_t (*toDevice)(float)) {
+                                  const std::function<std::int32_t(float)>& toDevice) {
   TextAreaPlacement p;
   const std::int32_t spare = toDevice(static_cast<float>(area - width));
   if (alignment == kAreaDistributed) {

@@ -3,6 +3,7 @@
 // of the area, or spread over it with a gap between characters.
 
 #include <cstdint>
+#include <functional>
 
 namespace qb::render {
 
@@ -16,6 +17,6 @@ struct TextAreaPlacement {
 // `area` and `width` in 0.01 mm, `characters` as counted in the text;
 // `toDevice` turns a 0.01 mm length into device units.
 TextAreaPlacement placeTextInArea(int alignment, double area, double width, int characters,
-                                  std::int32_t (*toDevice)(float));
+                                  const std::function<std::int32_t(float)>& toDevice);
 
 }  // namespace qb::render

@@ -1,0 +1,19 @@
+#pragma once
+// The page-bitmap step of text objects: the same one-line layout as the
+// printer's (grouping, right to left, width lock, area alignment, spread),
+// measured with the object's font at the output resolution and written
+// character by character in its colours.
+
+#include <string>
+
+#include "document/label_object.h"
+#include "render/raster_surface.h"
+
+namespace qb::render {
+
+// `labelX`, `labelY`: the label's corner on the page (0.01 mm);
+// `objectIndex`: the object's place in the list (its multicolour settings).
+void drawTextBitmap(RasterSurface& page, const document::LabelObject& object, float labelX, float labelY,
+                    const std::string& text, int objectIndex);
+
+}  // namespace qb::render

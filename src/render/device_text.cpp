@@ -1,0 +1,73 @@
+#include "render/device_text.h"
+
+#include "platform/gbk_chars.h"
+#include "platform/numbers.h"
+#include "render/drawing_state.h"
+#include "render/text_metrics.h"
+
+namespace qb::render {
+
+namespace gdi = platform::gdi;
+using platform::truncToInt;
+
+namespace {
+
+// True when logical y grows upward on the device (the metric map modes).
+bool yUp(const gdi::DeviceContext& dc) { return dc.lpToDp({0, 1000}).y < dc.lpToDp({0, 0}).y; }
+
+}  // namespace
+
+void writeCharacters(gdi::DeviceContext& dc, const CharacterRun& run, gdi::Point origin) {
+  dc.setBkMode(gdi::BkMode::Transparent);
+  // An escapement counts counter-clockwise as seen, so "up the page" is
+  // +y on a y-up context and -y on a y-down one.
+  const double up = yUp(dc) ? 1.0 : -1.0;
+  double x = origin.x, y = origin.y;
+  const int n = countCharacters(run.text);
+  for (int i = 1; i <= n; ++i) {
+    const std::string c = platform::midCharacters(run.text, i, 1);
+    dc.setTextColor(pickMulticolorColor(run.objectIndex, i, run.defaultColor));
+    dc.textOut({truncToInt(x), truncToInt(y)}, c);
+    const double d = dc.textExtent(c).cx + run.letterSpacing + run.extraSpacing;
+    switch (run.escapement) {
+      case 0:
+        x = truncToInt(x + d);
+        break;
+      case 1800:
+        x = truncToInt(x - d);
+        break;
+      case 900:
+        y = truncToInt(y + up * d);
+        break;
+      default:
+        y = truncToInt(y - up * d);
+        break;
+    }
+  }
+}
+
+void drawTextOnDc(gdi::DeviceContext& dc, const DeviceTextRequest& r, gdi::Point origin) {
+  if (r.text.empty()) return;
+  const gdi::FontRequest previous = dc.selectFont(recordFromFace(r.font, r.face, r.charWidth, r.lineHeight));
+  writeCharacters(dc,
+                  {r.text, r.defaultColor, r.letterSpacing, r.extraSpacing, r.objectIndex, r.font.escapement},
+                  origin);
+  dc.selectFont(previous);
+}
+
+std::int32_t escapementForRotation(int rotation, std::int32_t stored) {
+  switch (rotation) {
+    case 0:
+      return 0;
+    case 90:
+      return 2700;
+    case 180:
+      return 1800;
+    case 270:
+      return 900;
+    default:
+      return stored;
+  }
+}
+
+}  // namespace qb::render

@@ -1,0 +1,52 @@
+#pragma once
+// One line of text written on a device context character by character:
+// each character in the colour its object's multicolour settings give it,
+// advanced by its own width plus the letter spacing and the extra spacing
+// along the font's escapement, from a given start point.
+
+#include <cstdint>
+#include <string_view>
+
+#include "document/font_records.h"
+#include "platform/gdi/device_context.h"
+
+namespace qb::render {
+
+struct DeviceTextRequest {
+  document::FontSpec font;  // its escapement gives the direction
+  document::FontFaceDetails face;
+  std::string_view text;  // GBK
+  platform::gdi::Rgb defaultColor = 0;
+  std::int32_t charWidth = 0;   // device units, 0 = natural width
+  std::int32_t lineHeight = 0;  // device units, cell height
+  double letterSpacing = 0;     // device units
+  double extraSpacing = 0;      // device units
+  int objectIndex = 0;          // whose multicolour settings colour the characters
+};
+
+// Writes the text from `origin` (logical units) with a transparent
+// background. The advance follows the context's own y direction, so that
+// the characters run the way the escapement turns them on a y-down page and
+// on a y-up metric context alike. The previous font is put back; the text
+// colour and the transparent background mode stay set.
+void drawTextOnDc(platform::gdi::DeviceContext& dc, const DeviceTextRequest& request,
+                  platform::gdi::Point origin);
+
+// The characters in the context's selected font, whose escapement
+// `escapement` gives the direction; otherwise as drawTextOnDc.
+struct CharacterRun {
+  std::string_view text;  // GBK
+  platform::gdi::Rgb defaultColor = 0;
+  double letterSpacing = 0;
+  double extraSpacing = 0;
+  int objectIndex = 0;
+  std::int32_t escapement = 0;
+};
+void writeCharacters(platform::gdi::DeviceContext& dc, const CharacterRun& run, platform::gdi::Point origin);
+
+// The escapement that makes a text of the given rotation (degrees,
+// clockwise on the label) read the way the label shows it: 90 downward, 270
+// upward, 180 upside down. Any other rotation keeps `stored`.
+std::int32_t escapementForRotation(int rotation, std::int32_t stored);
+
+}  // namespace qb::render

@@ -1,0 +1,68 @@
+#include "render/renderer_text_picture.h"
+
+#include <cstdlib>
+
+#include "platform/gdi/mapping.h"
+#include "platform/gdi/rop.h"
+#include "platform/numbers.h"
+#include "render/barcode/output_units.h"
+#include "render/bitmap_conversions.h"
+#include "render/device_text.h"
+#include "render/text_metrics.h"
+
+namespace qb::render {
+
+namespace gdi = platform::gdi;
+
+namespace {
+
+constexpr gdi::Rgb kWhite = 0xFFFFFF;
+
+// Screen pixels of a length in 0.01 mm.
+gdi::Size screenPixels(std::int32_t widthMm100, std::int32_t heightMm100) {
+  gdi::Mapping metric(gdi::referenceScreen());
+  metric.setMode(gdi::MapMode::HiMetric);
+  return {std::abs(metric.lengthXToDevice(widthMm100)), std::abs(metric.lengthYToDevice(heightMm100))};
+}
+
+}  // namespace
+
+gdi::Rgb textPictureKey(gdi::Rgb textColour) { return textColour == kWhite ? 0x000000 : kWhite; }
+
+void printTextAsPicture(gdi::DeviceContext& dc, const document::TextSettings& settings,
+                        const PrintedTextLine& line, int objectIndex) {
+  const gdi::Rect& b = line.layout.box;
+  const std::int32_t wm = fromPixelDriverDots(static_cast<float>(b.width()));
+  const std::int32_t hm = fromPixelDriverDots(static_cast<float>(b.height()));
+  const gdi::Size pixels = screenPixels(wm, hm);
+  if (pixels.cx <= 0 || pixels.cy <= 0) return;
+  const auto background = static_cast<gdi::Rgb>(settings.backgroundColour);
+  const bool transparent = background == gdi::kNoColor;
+  const gdi::Rgb key = textPictureKey(static_cast<gdi::Rgb>(settings.textColour));
+  setRotatedTextOrigin(0, 0, wm, hm, settings.rotation * 10);
+  MulticolourText request;
+  request.backgroundColor = transparent ? key : background;
+  request.font = line.font.font;
+  request.font.escapement = escapementForRotation(settings.rotation, settings.font.escapement);
+  request.text = line.text;
+  request.defaultColor = static_cast<gdi::Rgb>(settings.textColour);
+  request.charWidth = line.font.charWidth;
+  request.height = line.font.lineHeight;
+  request.spacing = line.spacing;
+  request.face = line.font.face;
+  request.extraSpacing =
+      fitCharacterSpacing(line.text, line.font.font, platform::truncToInt(line.width), line.font.charWidth,
+                          line.font.lineHeight, line.spacing, line.font.face) +
+      line.layout.gap;
+  request.objectIndex = objectIndex;
+  const std::optional<gdi::Dib> picture = renderMulticolourTextBitmap(pixels.cx, pixels.cy, request);
+  if (!picture) return;
+  const gdi::BlitRect to{b.left, b.top, b.width(), b.height()};
+  const gdi::BlitRect from{0, 0, pixels.cx, pixels.cy};
+  if (transparent)
+    dc.transparentDib(to, *picture, from, key);
+  else
+    dc.stretchDib(to, *picture, from, gdi::rop3::kSrcCopy);
+}
+
+}  // namespace qb::render

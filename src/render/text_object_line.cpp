@@ -1,0 +1,70 @@
+#include "render/text_object_line.h"
+
+#include <cmath>
+
+#include "render/text_area.h"
+#include "render/text_fit.h"
+#include "render/text_metrics.h"
+#include "text/character_grouping.h"
+
+namespace qb::render {
+
+TextObjectFont textObjectFont(const document::TextSettings& settings) {
+  TextObjectFont f;
+  f.font = settings.font;
+  if (settings.fontSize > 0.0f) f.font.size = static_cast<std::int32_t>(std::lround(settings.fontSize));
+  f.font.escapement = 0;
+  f.face = settings.faceDetails;
+  f.charWidth = settings.characterWidth;
+  f.lineHeight = settings.lineHeight;
+  const bool noFace = f.face.faceName.empty() || f.face.faceName[0] == '\0';
+  if (f.lineHeight == 0 || noFace) {
+    const FontMetricsResult natural = measureFontMetrics(f.font.size, f.font);
+    if (f.lineHeight == 0) f.lineHeight = natural.lineHeight;
+    if (noFace) f.face = natural.face;
+  }
+  return f;
+}
+
+std::string groupedText(const document::TextSettings& settings, const std::string& text) {
+  if (settings.groupingOn == 0) return text;
+  std::string separator = settings.groupSeparator;
+  return text::applyCharacterGrouping(text, settings.groupRule, separator);
+}
+
+std::string displayedText(const document::TextSettings& settings, const std::string& text) {
+  const std::string grouped = groupedText(settings, text);
+  return settings.rightToLeft != 0 ? reverseCharactersPerLine(grouped) : grouped;
+}
+
+float letterSpacingOf(const document::TextSettings& settings) {
+  return settings.printAlignment == kAreaDistributed ? 0.0f : settings.letterSpacing * 100;
+}
+
+std::int32_t fitTextObjectFont(const document::TextSettings& settings, std::string_view text,
+                               TextObjectFont& font, float& extraSpacing) {
+  const TextFitRequest request{text,      std::trunc(settings.areaWidth), font.font,
+                               font.face, letterSpacingOf(settings),      settings.widthLock};
+  TextFitState state{extraSpacing, font.charWidth, font.lineHeight};
+  const std::int32_t offset = fitTextToBox(request, state);
+  font.charWidth = state.charWidth;
+  font.lineHeight = state.lineHeight;
+  extraSpacing = state.extraSpacing;
+  return offset;
+}
+
+TextLineRequest textLineRequest(const document::TextSettings& settings, std::string_view text, double width,
+                                double area, double boxLength) {
+  TextLineRequest r;
+  r.rotation = settings.rotation;
+  r.alignment = settings.printAlignment;
+  r.widthLock = settings.widthLock;
+  r.width = width;
+  r.area = area;
+  r.characters = countCharacters(text);
+  r.bytes = text.size();
+  r.boxLength = boxLength;
+  return r;
+}
+
+}  // namespace qb::render

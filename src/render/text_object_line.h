@@ -1,0 +1,48 @@
+#pragma once
+// What a text object's one line is made of on an output: the text as shown,
+// the font it is measured and drawn with (its FontSpec at the size the
+// layout measured, the installed face's record, and the character width and
+// line height the layout wrote), the width-lock fit of that font and the
+// request for the line's box. An object the layout has not yet
+// measured (no line height, no face record) takes the natural metrics of
+// its face at its point size, so that it still prints at its size.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "document/text_settings.h"
+#include "render/text_line_layout.h"
+
+namespace qb::render {
+
+struct TextObjectFont {
+  document::FontSpec font;  // escapement 0: the angle never changes a measure
+  document::FontFaceDetails face;
+  std::int32_t charWidth = 0;   // 0.01 mm, 0 = natural
+  std::int32_t lineHeight = 0;  // 0.01 mm, cell height
+};
+
+TextObjectFont textObjectFont(const document::TextSettings& settings);
+
+// The text as the object shows it: grouped when grouping is on, then each
+// line's characters reversed for a right-to-left object.
+std::string displayedText(const document::TextSettings& settings, const std::string& text);
+// The grouped text (before any reversal): what the page number marks.
+std::string groupedText(const document::TextSettings& settings, const std::string& text);
+
+// The letter spacing in 0.01 mm: none for a spread text, whose gaps come
+// from the area.
+float letterSpacingOf(const document::TextSettings& settings);
+
+// Fits the font to the area with the object's width lock (all in 0.01 mm)
+// and returns the inward offset; the fitted character width, line height
+// and extra spacing are written back.
+std::int32_t fitTextObjectFont(const document::TextSettings& settings, std::string_view text,
+                               TextObjectFont& font, float& extraSpacing);
+
+// The box request of the line; `width` and `area` in the layout's units.
+TextLineRequest textLineRequest(const document::TextSettings& settings, std::string_view text, double width,
+                                double area, double boxLength);
+
+}  // namespace qb::render
