@@ -3,6 +3,7 @@
 #include "document/content_modes.h"
 #include "platform/paths.h"
 #include "render/renderer_paragraph.h"
+#include "render/text_object_line.h"
 
 namespace qb::render {
 
@@ -20,6 +21,7 @@ std::optional<std::string> pageMarkText(const document::LabelObject& object, con
                                         const std::string& labelFilePath) {
   switch (static_cast<ObjectType>(object.objectType)) {
     case ObjectType::Text:
+      return groupedText(object.text, dataText);
     case ObjectType::Code2D:
       return dataText;
     case ObjectType::Barcode:

@@ -6,15 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-#include <memory>
 #include <vector>
 
 #include "platform/gdi/brush.h"
 #include "platform/gdi/raster_dc.h"
 #include "platform/text.h"
 #include "render/drawing_state.h"
-#include "support/ink_bounds.h"
+#include "support/text_line_probe.h"
 
 namespace qb::render {
 namespace {
@@ -24,12 +22,7 @@ using test::InkBounds;
 
 class DeviceTextTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "render_device_text";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) app_ = std::make_unique<QGuiApplication>(argc, argv);
-  }
+  static void SetUpTestSuite() { app_ = test::guiApplicationIfNone(); }
   static void TearDownTestSuite() { app_.reset(); }
   void TearDown() override { setMulticolorPicker(nullptr); }
 

@@ -24,15 +24,25 @@ PdfInfo pdfInfo(const std::string& path) {
   return info;
 }
 
-QImage rasterPage(const std::string& path, int page, int dpi) {
+namespace {
+QImage runPdftoppm(const std::string& path, int page, int dpi, const QStringList& colour) {
   QTemporaryDir dir;
   const QString stem = dir.filePath("page");
   QProcess p;
-  p.start("pdftoppm", {"-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page),
-                       "-gray", "-png", "-singlefile", QString::fromStdString(path), stem});
+  p.start("pdftoppm",
+          QStringList{"-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page)} +
+              colour + QStringList{"-png", "-singlefile", QString::fromStdString(path), stem});
   if (!p.waitForStarted() || !p.waitForFinished(60000) || p.exitCode() != 0) return {};
-  QImage image(stem + ".png");
-  return image.convertToFormat(QImage::Format_Grayscale8);
+  return QImage(stem + ".png");
+}
+}  // namespace
+
+QImage rasterPage(const std::string& path, int page, int dpi) {
+  return runPdftoppm(path, page, dpi, {"-gray"}).convertToFormat(QImage::Format_Grayscale8);
+}
+
+QImage rasterPageInColour(const std::string& path, int page, int dpi) {
+  return runPdftoppm(path, page, dpi, {}).convertToFormat(QImage::Format_RGB32);
 }
 
 namespace {

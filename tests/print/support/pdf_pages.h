@@ -18,6 +18,8 @@ PdfInfo pdfInfo(const std::string& path);
 // Page `page` (from 1) as an 8-bit grey image at `dpi`; a null image when
 // pdftoppm fails.
 QImage rasterPage(const std::string& path, int page, int dpi = 300);
+// The same page in colour (32-bit RGB).
+QImage rasterPageInColour(const std::string& path, int page, int dpi = 300);
 
 // The share of dark pixels (below 128) in a rectangle of the image, given
 // in 0.01 mm at `dpi`.

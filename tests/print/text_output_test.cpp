@@ -1,0 +1,100 @@
+// Texts printed to PDF and read back in colour: a rotated multicolour text
+// starts at its corner and reads along its box, its first character in the
+// colour of its multicolour settings.
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <algorithm>
+#include <climits>
+#include <functional>
+
+#include "document/label_document.h"
+#include "render/barcode/multicolour.h"
+#include "support/print_to_pdf.h"
+#include "support/sample_labels.h"
+
+namespace qb::print {
+namespace {
+
+struct PixelBounds {
+  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+  bool empty() const { return right < left; }
+};
+
+// The bounds of the matching pixels inside a rectangle of the page.
+PixelBounds boundsWhere(const QImage& page, QRect area, const std::function<bool(QColor)>& match) {
+  PixelBounds b;
+  area = area.intersected(page.rect());
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (!match(page.pixelColor(x, y))) continue;
+      b.left = std::min(b.left, x);
+      b.right = std::max(b.right, x);
+      b.top = std::min(b.top, y);
+      b.bottom = std::max(b.bottom, y);
+    }
+  return b;
+}
+
+bool isRed(QColor c) { return c.red() > 160 && c.green() < 100 && c.blue() < 100; }
+bool isInk(QColor c) { return c.red() < 200 || c.green() < 200 || c.blue() < 200; }
+
+int px(double hundredthsMm) { return static_cast<int>(hundredthsMm / 2540.0 * 300); }
+
+TEST(PrintTextOutput, RotatedMulticolourTextStartsAtItsCorner) {
+  struct Row {
+    int line, rotation;
+  };
+  for (const Row& r : {Row{__LINE__, 90}, Row{__LINE__, 270}}) {
+    SCOPED_TRACE(r.line);
+    QTemporaryDir dir;
+    document::LabelDocument& doc = document::labelDocument();
+    doc = test::sampleSheetLabel(1);
+    doc.labelSettings.printPageNumbers = 0;
+    doc.labelSettings.cutLineStyle = 0;
+    doc.objectList.resize(1);  // the frame only
+    // A text down the label from (5, 3) mm, 5 mm wide, its first character red.
+    document::LayerEntry entry = test::textObject("HHHH", 500, 300, 1000, 3500);
+    auto& t = entry.object.text;
+    t.font.face = "Arial";
+    t.font.size = 14;
+    t.fontSize = 14;
+    t.lineHeight = 500;
+    t.rotation = r.rotation;
+    t.multiColour.enabled = 1;
+    t.multiColour.colours = {0x0000FF};
+    t.multiColour.range = "1-1";
+    doc.objectList.push_back(entry);
+    render::installDocumentMulticolorPicker();
+    const test::PrintedPdf printed = test::printLabelToPdf(doc, dir);
+    ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
+    const QImage page = test::rasterPageInColour(printed.pdf, 1);
+    if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+    const SlotPosition p = slotPosition(printEngine().layout(), 0, 0);
+    // Inside the frame, clear of its outline.
+    const QRect inside(QPoint(px(p.x + 200), px(p.y + 150)), QPoint(px(p.x + 5800), px(p.y + 3850)));
+    const PixelBounds ink = boundsWhere(page, inside, isInk);
+    const PixelBounds red = boundsWhere(page, inside, isRed);
+    ASSERT_FALSE(ink.empty());
+    ASSERT_FALSE(red.empty());
+    // The whole text stays in its 5 mm column and runs down it.
+    EXPECT_GE(ink.left, px(p.x + 500) - 2);
+    EXPECT_LE(ink.right, px(p.x + 1000) + 2);
+    EXPECT_GE(ink.top, px(p.y + 300) - 2);
+    EXPECT_GT(ink.bottom - ink.top, 3 * (ink.right - ink.left) / 2);
+    // 90 reads down from the top, 270 up from the bottom.
+    if (r.rotation == 90) {
+      EXPECT_LT(red.top - ink.top, 6);
+      EXPECT_GT(ink.bottom - red.bottom, (ink.bottom - ink.top) / 2);
+    } else {
+      EXPECT_LT(ink.bottom - red.bottom, 6);
+      EXPECT_GT(red.top - ink.top, (ink.bottom - ink.top) / 2);
+    }
+  }
+  document::labelDocument() = document::LabelDocument();
+}
+
+}  // namespace
+}  // namespace qb::print
