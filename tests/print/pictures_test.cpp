@@ -18,6 +18,7 @@
 #include "print/print_command.h"
 #include "print/print_mode.h"
 #include "render/picture_run.h"
+#include "support/label_images.h"
 #include "support/pdf_pages.h"
 #include "support/print_to_pdf.h"
 #include "support/sample_labels.h"
@@ -234,6 +235,53 @@ TEST(PrintPictures, CommandLinePrintSaysSoWithoutAWindow) {
   const std::string expected =
       "读取“" + dir.filePath("gone.png").toStdString() + "”图片失败！\r\n请检查图片连接文件是否存在！";
   EXPECT_EQ(std::count(said.begin(), said.end(), expected), 1) << (said.empty() ? "" : said.front());
+}
+
+TEST(PrintPictures, PageImagesTurnKeepAspectAndLeaveTheTransparentColour) {
+  QTemporaryDir dir;
+  document::LabelDocument doc = emptyLabels(1);
+  // A half turn of the marker read now: it lies at the bottom right.
+  document::LayerEntry turned = pictureEntry(PictureSourceKind::LinkedFile, 500, 500, 1500, 1500);
+  turned.object.picture.path = savedPicture(dir, "marker.png", markerImage());
+  turned.object.picture.rotation = 180;
+  turned.object.picture.lockAspect = 1;
+  // White and red halves with white transparent, over a black rectangle.
+  document::LayerEntry under = test::rectangleObject(2000, 500, 3000, 1500);
+  under.object.rectangle.fillColour = 0;
+  QImage halves(20, 20, QImage::Format_RGB32);
+  halves.fill(Qt::white);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 10; x < 20; ++x) halves.setPixelColor(x, y, Qt::red);
+  document::LayerEntry over = pictureEntry(PictureSourceKind::Embedded, 2000, 500, 3000, 1500);
+  over.object.picture.pictureData = fileBytes(savedPicture(dir, "halves.png", halves));
+  over.object.picture.transparentColour = 0xFFFFFF;
+  doc.objectList.push_back(turned);
+  doc.objectList.push_back(under);
+  doc.objectList.push_back(over);
+  const ImageJobResult result = test::writeLabelImages(doc, dir, 24, 300);
+  ASSERT_EQ(result.end, ImageJobEnd::Finished);
+  const QImage page(dir.filePath("page1.bmp"));
+  ASSERT_FALSE(page.isNull());
+  const SlotPosition p = slotPosition(printEngine().layout(), 0, 0);
+  auto colourAt = [&](double x, double y) {
+    return page.pixelColor(int((p.x + x) / 2540.0 * 300), int((p.y + y) / 2540.0 * 300));
+  };
+  EXPECT_EQ(colourAt(1370, 1120), QColor(Qt::black));
+  EXPECT_EQ(colourAt(630, 880), QColor(Qt::white));
+  EXPECT_EQ(colourAt(1000, 600), QColor(Qt::white));  // the bar above
+  EXPECT_EQ(colourAt(2250, 1000), QColor(Qt::black));
+  EXPECT_EQ(colourAt(2750, 1000), QColor(Qt::red));
+}
+
+TEST(PrintPictures, PageImagesReportAMissingFileOncePerRun) {
+  QTemporaryDir dir;
+  document::LabelDocument doc = missingPictureLabels(dir, 4);
+  std::vector<std::string> shown;
+  render::MissingPictureSinkScope sink([&](const std::string& path) { shown.push_back(path); });
+  ASSERT_EQ(test::writeLabelImages(doc, dir, 1, 203).end, ImageJobEnd::Finished);
+  EXPECT_EQ(shown, std::vector<std::string>{doc.objectList[1].object.picture.path});
+  ASSERT_EQ(test::writeLabelImages(doc, dir, 1, 203).end, ImageJobEnd::Finished);
+  EXPECT_EQ(shown.size(), 2u);
 }
 
 }  // namespace
