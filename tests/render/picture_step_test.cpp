@@ -201,6 +201,25 @@ TEST_F(PictureStepTest, PicturesReadNowAreMirroredThenTurned) {
   }
 }
 
+TEST_F(PictureStepTest, BlackAndWhiteBeforeTheTurn) {
+  // Red (luminance 76) turns black and green (149) white, then the quarter
+  // turn clockwise takes the marker to the top right.
+  const std::string file = writeFile("marker.png", pngOf(markerImage()));
+  for (int effect : {1, 2}) {
+    SCOPED_TRACE(effect);
+    document::LabelObject object = pictureObject(PictureSourceKind::SourceField);
+    object.picture.colourEffect = effect;
+    object.picture.rotation = 90;
+    object.picture.lockAspect = 1;
+    clearPage(kBlue);
+    EXPECT_EQ(draw(object, file), PictureOutcome::Drawn);
+    // Grey is the mean of the three: 85 for either colour.
+    EXPECT_EQ(at(62, 12), effect == 2 ? kBlack : 0x555555u);
+    EXPECT_EQ(at(37, 87), effect == 2 ? kWhite : 0x555555u);
+    EXPECT_EQ(at(10, 50), kBlue);
+  }
+}
+
 TEST_F(PictureStepTest, HeldPicturesAreDrawnAsHeld) {
   const std::string marker = pngOf(markerImage());
   // A linked file whose picture the label holds already: the held bytes are
