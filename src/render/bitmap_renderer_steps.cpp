@@ -75,11 +75,14 @@ void drawShapeBitmap(RasterSurface& page, const document::LabelObject& object, c
       const auto& s = object.rectangle;
       page.applyDrawStyle(closedStyleOf(s.penStyle, s.borderWidth, s.borderColour, s.fillColour, s.hatchStyle,
                                         s.hatchColour));
-      if (s.rounded != 0)
-        page.drawRoundRect(x1, y1, x2, y2, toOutputPixels(s.cornerWidth * 100.0),
-                           toOutputPixels(s.cornerHeight * 100.0), true);
-      else
+      // The corner size gives the corner ellipse both ways, as on the
+      // printer; the record's second corner value is not read.
+      if (s.rounded != 0) {
+        const int corner = toOutputPixels(s.cornerWidth * 100.0);
+        page.drawRoundRect(x1, y1, x2, y2, corner, corner, true);
+      } else {
         page.drawRectangle(x1, y1, x2, y2, true);
+      }
       break;
     }
     case ObjectType::Diamond: {

@@ -266,5 +266,23 @@ TEST_F(BitmapLabelTest, LinesTakeTheArrowHeadsTheirStyleAsksFor) {
   }
 }
 
+TEST_F(BitmapLabelTest, RoundedCornersTakeTheCornerSizeBothWays) {
+  // 3 mm corners are 30 x 30 pixel ellipses at 254 dpi, whatever the
+  // record's second corner value holds.
+  document::LayerEntry rounded = filledRectangle(0, 0, 2000, 1000, 0);  // pixels 100..300, 100..200
+  rounded.object.rectangle.rounded = 1;
+  rounded.object.rectangle.cornerWidth = 3.0f;
+  rounded.object.rectangle.cornerHeight = 0.0f;
+  doc_.objectList = {rounded};
+  texts_.clear();
+  EXPECT_EQ(render(), LabelOutcome::Drawn);
+  EXPECT_EQ(page_.getPixel(150, 150), 0u);
+  for (auto [x, y] : {std::pair{101, 101}, {103, 103}, {298, 101}, {101, 198}, {296, 196}})
+    EXPECT_EQ(page_.getPixel(x, y), kWhite) << x << "," << y;
+  // Where the corner's arcs end on the sides.
+  for (auto [x, y] : {std::pair{116, 101}, {101, 116}, {280, 197}})
+    EXPECT_EQ(page_.getPixel(x, y), 0u) << x << "," << y;
+}
+
 }  // namespace
 }  // namespace qb::render
