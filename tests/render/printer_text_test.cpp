@@ -78,6 +78,18 @@ TEST_P(PrinterTextTest, EveryRotationStartsAtItsCornerAndReadsAwayFromIt) {
   }
 }
 
+TEST_P(PrinterTextTest, APictureOfTheTextRunsFromTheSameCorner) {
+  test::colourFirstCharacter(3);
+  for (int rotation : {0, 90, 180, 270}) {
+    SCOPED_TRACE(rotation);
+    gdi::RasterDc dc = page();
+    document::LabelObject o = textObject(rotation);
+    o.text.printAsPicture = 1;
+    print(dc, o, "HHHH");
+    test::expectTextRunsFromItsCorner(dc.dib(), rotation);
+  }
+}
+
 TEST_P(PrinterTextTest, LetterSpacingLengthensTheTextByEveryGap) {
   gdi::RasterDc plain = page(), spaced = page();
   print(plain, textObject(0), "HHHH");
