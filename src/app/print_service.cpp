@@ -24,7 +24,7 @@ class PreparedRun : public print::PageRangeRun {
  public:
   PreparedRun(document::LabelDocument& document, const print::PagePrinter& print)
       : document_(document), print_(print) {}
-  int pageCount() override { return print::printEngine().computePageCount(document_.labelSettings); }
+  int pageCount() override { return print::printEngine().computePageCount(document_); }
   // The preview window is not part of this program yet.
   int previewPage() const override { return 0; }
   void print(std::vector<int> pages, bool filterPages) override { print_(std::move(pages), filterPages); }
@@ -53,6 +53,9 @@ class EnginePrintService : public PrintService {
     print::PrintCommandOptions options;
     options.message = [](const std::string& gbk) {
       showMessage(platform::gbkToUtf8(gbk), platform::MessageIcon::Exclamation);
+    };
+    options.error = [](const std::string& gbk) {
+      showMessage(platform::gbkToUtf8(gbk), platform::MessageIcon::Stop);
     };
     progress.progress().attach(options.hooks);
     options.hooks.input = &input;

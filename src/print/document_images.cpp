@@ -1,7 +1,6 @@
 #include "print/document_images.h"
 
 #include "data/barcode_rules.h"
-#include "data/run/print_quantity.h"
 #include "data/run/record_count.h"
 #include "data/run/source_cache.h"
 #include "print/data_stop.h"
@@ -24,8 +23,7 @@ bool DocumentImages::prepareRun(PageLayout& layout, PageCount& count) {
   data::countBoundSourceRecords(document_);
   PrintEngine& engine = printEngine();
   engine.setPageLayout(deriveRunLayout(settings, document_.labelPage, settings.labelQuantity));
-  const int pages = engine.computePageCount(
-      settings, [&] { return std::int64_t{data::computeQuantityFromSource(document_)}; });
+  const int pages = engine.computePageCount(document_);
   if (pages <= 0) return false;
   engine.resetPrintRun(document_);
   data::openSourcesForRun(document_, data::runSourceCache(), data::defaultBarcodeRules());

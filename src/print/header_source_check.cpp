@@ -30,13 +30,23 @@ std::string sourceOf(const document::LabelDocument& document, int index) {
   return data::objectBinding(document, index).sourceName;
 }
 
+int firstObjectNamed(const document::LabelDocument& document, const std::string& name) {
+  const int count = static_cast<int>(document.objectList.size());
+  for (int i = 1; i <= count; ++i)
+    if (document.objectList[static_cast<size_t>(i - 1)].name == name) return i;
+  return 0;
+}
+
 }  // namespace
+
+std::string headerSourceName(const document::LabelDocument& document, const std::string& name) {
+  const int header = firstObjectNamed(document, name);
+  return header == 0 ? std::string() : sourceOf(document, header);
+}
 
 bool checkHeaderSourceNotShared(const document::LabelDocument& document, const std::string& name) {
   const int count = static_cast<int>(document.objectList.size());
-  int header = 0;
-  for (int i = 1; i <= count && header == 0; ++i)
-    if (document.objectList[static_cast<size_t>(i - 1)].name == name) header = i;
+  const int header = firstObjectNamed(document, name);
   // An object that reads no source shares none.
   const std::string source = header == 0 ? std::string() : sourceOf(document, header);
   if (source.empty()) return true;

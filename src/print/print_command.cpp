@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "data/barcode_rules.h"
-#include "data/run/print_quantity.h"
+#include "data/field_choice.h"
 #include "data/run/record_count.h"
 #include "data/run/source_cache.h"
 #include "document/label_object.h"
@@ -37,13 +37,20 @@ bool usesBuiltInPrinter(const std::string& name) {
   return printer == platform::gdi::kBuiltInPdfPrinter;
 }
 
+enum class MessageSeverity { Warning, Error };
+
+void show(const PrintCommandOptions& options, const std::string& text, MessageSeverity severity) {
+  const auto& to = severity == MessageSeverity::Error && options.error ? options.error : options.message;
+  if (to) to(text);
+}
+
 // Every refusal is shown and ends the command.
 struct Refuser {
   const PrintCommandOptions& options;
   PrintCommandResult& result;
-  PrintCommandResult& operator()(const std::string& utf8) {
-    result.refusal = platform::gbk(utf8);
-    if (options.message) options.message(result.refusal);
+  PrintCommandResult& operator()(std::string gbkText, MessageSeverity severity) {
+    result.refusal = std::move(gbkText);
+    show(options, result.refusal, severity);
     return result;
   }
 };
@@ -56,57 +63,74 @@ std::filesystem::path pdfFolder() {
   return std::filesystem::path(QDir::homePath().toStdString()) / "Quilbar" / "PDF";
 }
 
-int countPrintableRecords(const document::LabelDocument& document) {
+int countPrintableRecords(const document::LabelDocument& document, int headerObjectStart) {
   const auto& settings = document.labelSettings;
+  const bool headerOn = settings.printHeader == 1;
+  // A graphic header reads its own source for the page's label number; that
+  // source's records set no label count.
+  const std::string headerSource =
+      headerOn && settings.header.kind == static_cast<std::int32_t>(document::HeaderKind::Graphic)
+          ? headerSourceName(document, settings.header.graphicName)
+          : std::string();
   std::vector<int> counts;
-  for (const auto& entry : document.objectList) {
+  for (std::size_t i = 0; i < document.objectList.size(); ++i) {
+    if (headerOn && settings.header.kind == static_cast<std::int32_t>(document::HeaderKind::File) &&
+        static_cast<int>(i + 1) == headerObjectStart)
+      break;
+    const auto& entry = document.objectList[i];
     if (entry.object.objectType != document::typeCode(document::ObjectType::DataSource)) continue;
+    if (!headerSource.empty() && entry.name == headerSource) continue;
     counts.push_back(entry.object.dataSource.recordCount);
-    if (settings.quantity.quantityFromField == 1 && entry.name == settings.quantity.sourceName)
-      counts.push_back(entry.object.dataSource.recordCount);
+  }
+  if (settings.quantity.quantityFromField == 1) {
+    const int source = data::findDataSourceObject(document, settings.quantity.sourceName);
+    if (source > 0)
+      counts.push_back(
+          document.objectList[static_cast<std::size_t>(source - 1)].object.dataSource.recordCount);
   }
   if (counts.empty()) return 0;
   const int largest = *std::max_element(counts.begin(), counts.end());
   return largest == 0 ? -1 : largest;
 }
 
+int countInstalledPrinters() { return static_cast<int>(platform::gdi::installedPrinters().size()); }
+
 PrintCommandResult runPrintCommand(document::LabelDocument& document, const PrintCommandOptions& options) {
+  using enum MessageSeverity;
   PrintCommandResult result;
   Refuser refuse{options, result};
   auto& settings = document.labelSettings;
   if ((settings.printHeader == 1 || settings.printPageNumbers == 1) && settings.printerKind == 1 &&
       settings.orientation == 1)
-    return refuse("不支持标签横向的<页眉、页码>打印！");
+    return refuse(platform::gbk("不支持标签横向的<页眉、页码>打印！"), Warning);
   // The header's object is checked whether or not the header is on: the
   // object stays the header's, left out of the labels, either way.
   if (settings.header.kind == static_cast<std::int32_t>(document::HeaderKind::Graphic) &&
       !checkHeaderSourceNotShared(document, settings.header.graphicName))
-    result.refusal = platform::gbk("页眉图形“") + settings.header.graphicName +
-                     platform::gbk("”连接的数据源不能被其他图形连接，请设置为独享！");
-  if (!result.refusal.empty()) {
-    if (options.message) options.message(result.refusal);
-    return result;
-  }
+    return refuse(platform::gbk("页眉图形“") + settings.header.graphicName +
+                      platform::gbk("”连接的数据源不能被其他图形连接，请设置为独享！"),
+                  Warning);
   data::countBoundSourceRecords(document);
   std::int32_t labelCount = settings.labelQuantity;
   if (data::hasDataBoundObjects(document) != 0) {
     labelCount = countPrintableRecords(document);
-    if (labelCount == 0) return refuse("打印数量无效！");
-    if (labelCount == -1) return refuse("连接的数据源可打印记录数为0，请检查数据源是否连接正常！");
+    if (labelCount == 0) return refuse(platform::gbk("打印数量无效！"), Error);
+    if (labelCount == -1)
+      return refuse(platform::gbk("连接的数据源可打印记录数为0，请检查数据源是否连接正常！"), Warning);
   }
   const document::LabelSettings before = settings;
   PrintEngine& engine = printEngine();
   engine.setPageLayout(deriveRunLayout(settings, document.labelPage, labelCount));
-  const int pages = engine.computePageCount(
-      settings, [&] { return std::int64_t{data::computeQuantityFromSource(document)}; });
-  if (pages <= 0) {
-    result.refusal = pageCountRefusal(pages);
-    if (options.message) options.message(result.refusal);
-    return result;
-  }
+  const int pages = engine.computePageCount(document);
+  if (pages <= 0) return refuse(pageCountRefusal(pages), Error);
   engine.resetPrintRun(document);
   data::openSourcesForRun(document, data::runSourceCache(), data::defaultBarcodeRules());
   engine.computeCutLines();
+  if (countInstalledPrinters() < 1) {
+    refuse(platform::gbk("没有发现安装打印机，无法打印！"), Error);
+    engine.resetPrintRun(document);
+    return result;
+  }
 
   PrinterOutputOptions output;
   output.printerName = options.printerName;
@@ -119,7 +143,7 @@ PrintCommandResult runPrintCommand(document::LabelDocument& document, const Prin
     result.job = engine.printLabels(document, printer, std::move(pages), filterPages, options.hooks);
     result.printed = result.job.end == JobEnd::Finished && result.job.labelsDrawn > 0;
     result.pdfFiles = printer.outputFiles();
-    if (!result.job.error.empty() && options.message) options.message(result.job.error);
+    if (!result.job.error.empty()) show(options, result.job.error, Error);
   };
   if (options.choosePages) {
     options.choosePages(printPages);

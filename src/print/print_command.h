@@ -21,12 +21,16 @@ struct PrintCommandOptions {
   // The built-in PDF printer's file; empty: a new file in pdfFolder().
   std::filesystem::path pdfFile;
   PrintHooks hooks;
-  // Where refusals and errors go (GBK, the message box's text).
+  // Where refusals go (GBK, the message box's text): shown with the
+  // warning icon.
   std::function<void(const std::string& text)> message;
   // Asks which pages to print (the page-range window) and prints them
   // through the printer it is given, or prints nothing; null prints every
   // page at once.
   std::function<void(const PagePrinter& print)> choosePages;
+  // Where what cannot be printed at all goes (the error icon); empty: to
+  // `message`.
+  std::function<void(const std::string& text)> error;
 };
 
 struct PrintCommandResult {
@@ -43,8 +47,13 @@ struct PrintCommandResult {
 std::filesystem::path pdfFolder();
 
 // The record count the data sources offer: 0 when the design has no data-
-// source object, -1 when the largest count is 0, else that count.
-int countPrintableRecords(const document::LabelDocument& document);
+// source object, -1 when the largest count is 0, else that count. The source
+// a graphic page header reads, and the objects of a header file (from the
+// 1-based `headerObjectStart` on), count for nothing.
+int countPrintableRecords(const document::LabelDocument& document, int headerObjectStart = 0);
+
+// The printers the program can print to (the built-in PDF printer included).
+int countInstalledPrinters();
 
 // Prints the label: the refusals, the run's preparation, the pages chosen
 // (all at once without a chooser), the run reset. Print settings that the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/run/print_quantity.h"
 #include "data/run/source_cache.h"
 #include "data/serial_seeding.h"
 #include "print/barcode_check_answers.h"
@@ -31,6 +32,11 @@ bool takePageFromList(std::vector<int>& pageList, int page) {
 int PrintEngine::computePageCount(document::LabelSettings& settings, const QuantityFromSource& quantity) {
   count_ = print::computePageCount(layout_, settings, quantity);
   return count_.pages;
+}
+
+int PrintEngine::computePageCount(document::LabelDocument& document) {
+  return computePageCount(document.labelSettings,
+                          [&] { return std::int64_t{data::computeQuantityFromSource(document)}; });
 }
 
 void PrintEngine::resetPrintRun(document::LabelDocument& document) {
@@ -170,7 +176,7 @@ JobReport PrintEngine::printCycle(document::LabelDocument& document, PageOutput&
                                   std::vector<int> pageList, bool filterPages, const PrintHooks& hooks) {
   const std::vector<int> pagesAsPassed = pageList;
   JobReport report;
-  if (computePageCount(document.labelSettings) <= 0) return report;
+  if (computePageCount(document) <= 0) return report;
   // A later cycle of the input-and-print loop goes on from the slot, label
   // and page position the last one reached.
   const bool carryOn = hooks.input && hooks.input->state().repeat;

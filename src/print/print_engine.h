@@ -64,6 +64,9 @@ class PrintEngine {
   void setPageLayout(const PageLayout& layout) { layout_ = layout; }
   // The page count (at least 1) or one of the refusal codes.
   int computePageCount(document::LabelSettings& settings, const QuantityFromSource& quantity = {});
+  // The same for the document's run: a quantity taken from a data-source
+  // field is summed from the document's source.
+  int computePageCount(document::LabelDocument& document);
   // Clears what a run leaves behind: the data sources, the serial counters'
   // run state, the stop request; the pixel-driver resolution back to the
   // design's.

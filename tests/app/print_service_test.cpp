@@ -61,6 +61,7 @@ TEST_F(PrintServiceTest, RefusalIsShownAndNothingPrinted) {
   EXPECT_FALSE(app::services().print->runPrintOrPreview(document, app::PrintRequest{}));
   ASSERT_EQ(dialogs.messageTexts().size(), 1u);
   EXPECT_EQ(dialogs.messageTexts()[0], u("不支持标签横向的<页眉、页码>打印！"));
+  EXPECT_EQ(dialogs.messages()[0].icon, qb::platform::MessageIcon::Exclamation);
   // No preview exists yet: asking for one prints nothing.
   app::PrintRequest preview;
   preview.print = false;
@@ -86,4 +87,13 @@ TEST_F(PrintServiceTest, MissingPictureIsAStopMessageWithThePathUnchanged) {
   ASSERT_EQ(dialogs.messages().size(), 2u);
   EXPECT_TRUE(dialogs.messages()[1].text.startsWith(u("讀取“/标签/图片/a.png”圖片")))
       << dialogs.messages()[1].text.toStdString();
+}
+
+TEST_F(PrintServiceTest, WhatCannotBePrintedShowsTheErrorIcon) {
+  auto& document = qb::document::labelDocument();
+  document.labelSettings.labelQuantity = -2;
+  EXPECT_FALSE(app::services().print->runPrintOrPreview(document, app::PrintRequest{}));
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messageTexts()[0], u("打印数量无效！"));
+  EXPECT_EQ(dialogs.messages()[0].icon, qb::platform::MessageIcon::Stop);
 }

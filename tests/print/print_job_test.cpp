@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
 
+#include "data/barcode_rules.h"
+#include "data/run/source_cache.h"
 #include "platform/gdi/dib.h"
 #include "platform/gdi/printer.h"
 #include "platform/gdi/raster_dc.h"
@@ -95,6 +99,47 @@ TEST(PrintJob, StartSlotCopiesAndStop) {
   EXPECT_TRUE(stopped.ended);
   EXPECT_FALSE(stopped.cancelled);
   EXPECT_EQ(doc.objectList[2].object.barcode.data, "6901234567892");
+}
+
+// The job counts its pages the way the command did: a quantity field's
+// total, read from the source again when the job starts.
+TEST(PrintJob, QuantityFieldTotalHoldsForTheJob) {
+  QTemporaryDir dir;
+  const std::string csv = dir.filePath("copies.csv").toStdString();
+  {
+    std::ofstream out(csv);
+    out << "10,a\n10,b\n5,c\n";
+  }
+  document::LabelDocument doc = twoByTwo(3);
+  doc.objectList.push_back(test::csvSourceObject("Q", csv, 3));
+  auto& quantity = doc.labelSettings.quantity;
+  quantity.quantityFromField = 1;
+  quantity.sourceName = "Q";
+  quantity.fieldNumber = 1;
+  quantity.fieldName = "F1";
+  PrintEngine engine;
+  engine.setPageLayout(deriveRunLayout(doc.labelSettings, doc.labelPage, 3));
+  ASSERT_EQ(engine.computePageCount(doc), 7);  // 25 labels, 4 a sheet
+  engine.resetPrintRun(doc);
+  data::openSourcesForRun(doc, data::runSourceCache(), data::defaultBarcodeRules());
+  CountingOutput output;
+  JobReport report = engine.printLabels(doc, output, {}, false);
+  EXPECT_EQ(report.end, JobEnd::Finished);
+  EXPECT_EQ(report.labelsDrawn, 25);
+  EXPECT_EQ(output.sheets, 7);
+  EXPECT_EQ(engine.pageCount().pages, 7);
+  EXPECT_EQ(engine.pageCount().totalLabels, 25);
+  engine.resetPrintRun(doc);
+
+  // A source that fails by the time the job starts prints nothing.
+  std::filesystem::remove(csv);
+  data::openSourcesForRun(doc, data::runSourceCache(), data::defaultBarcodeRules());
+  CountingOutput failed;
+  report = engine.printLabels(doc, failed, {}, false);
+  EXPECT_EQ(report.end, JobEnd::NotStarted);
+  EXPECT_FALSE(failed.started);
+  EXPECT_EQ(engine.pageCount().pages, kNegativeTotal);
+  engine.resetPrintRun(doc);
 }
 
 TEST(PrintJob, DeclinedPrinterResolutionCancels) {
