@@ -72,6 +72,7 @@ class BitmapCodeTest : public ::testing::Test {
     ASSERT_TRUE(page_.create(1400, 700, {.background = kWhite, .depth = 24, .dpiX = kDpi, .dpiY = kDpi}));
   }
   void TearDown() override {
+    setMulticolorPicker({});
     setOutputDpi(savedDpi_);
     outputResolution() = savedResolution_;
   }
@@ -370,6 +371,27 @@ TEST_F(BitmapCodeTest, TurnedRectangularMatrixExchangesItsSides) {
     const test::Decoded code = test::decodeImage(symbolArea, {.format = "DataMatrix", .characterSet = {}});
     ASSERT_TRUE(code.ok) << code.error;
     EXPECT_NE(code.text.find("09501101530003"), std::string::npos) << code.text;
+  }
+}
+
+TEST_F(BitmapCodeTest, HumanReadableCharactersTakeTheObjectsColoursOnBothWays) {
+  // The picker answers for object 7 only: its characters are red.
+  constexpr Rgb kRed = 0x0000FF;
+  setMulticolorPicker([](int objectIndex, int, Rgb fallback) { return objectIndex == 7 ? kRed : fallback; });
+  const std::string data = "QB2026";
+  document::LabelObject object = code128(data);
+  object.barcode.showText = 1;
+  const int natural = naturalWidth(object, data);
+  for (const CodeWay way : {CodeWay::Direct, CodeWay::Scratch}) {
+    for (const int index : {7, 3}) {
+      SCOPED_TRACE(std::to_string(index) + (way == CodeWay::Direct ? " direct" : " scratch"));
+      page_.clearArea(0, 0);
+      drawBarcodeBitmap(page_, object, {100, 100, static_cast<float>(100 + natural), 400}, data, index, way);
+      // Below the 118-pixel bars and their gap.
+      const int red = countColour(page_, kRed, 100, 218, 100 + natural, 400);
+      EXPECT_EQ(red > 0, index == 7);
+      EXPECT_EQ(countColour(page_, 0, 100, 240, 100 + natural, 400) > 0, index != 7);
+    }
   }
 }
 
