@@ -7,6 +7,7 @@
 #include "render/bitmap_renderer_steps.h"
 #include "render/bitmap_text_step.h"
 #include "render/drawing_state.h"
+#include "render/label_clip.h"
 #include "render/page_mark_text.h"
 #include "render/pixel_driver_units.h"
 #include "render/renderer_paragraph.h"
@@ -72,10 +73,11 @@ void drawOutline(RasterSurface& page, const LabelBox& label, bool filled) {
 
 bool knownShape(int shape) { return shape >= 0 && shape <= 3; }
 
-// The background in the outline, then the outline's box as the clip.
+// The outline as the clip, then the background in it.
 void drawBackground(RasterSurface& page, const document::LabelDocument& document, const LabelBox& label) {
   if (!knownShape(label.shape)) return;
-  if (page.dc()) page.dc()->setClipRect(rectOf(label.box));
+  if (page.dc())
+    clipToLabelOutline(*page.dc(), {rectOf(label.box), label.shape, label.corner}, {.deviceUnits = true});
   const auto& lp = document.labelPage;
   if (static_cast<Rgb>(lp.backgroundColour) == 0xFFFFFF && lp.texture == 1) return;
   DrawStyle style;
@@ -117,7 +119,10 @@ void drawCutMarks(RasterSurface& page, const LabelBox& label, const BitmapLabelS
 void clipToPage(RasterSurface& page, const BitmapLabelSlot& slot) {
   float w = slot.pageWidth, h = slot.pageHeight;
   if (slot.orientation == 1) std::swap(w, h);
-  if (page.dc()) page.dc()->setClipRect(gdi::Rect{0, 0, toOutputPixels(10.0 * w), toOutputPixels(10.0 * h)});
+  // The page's rectangle replaces the label's outline.
+  if (page.dc())
+    page.dc()->setClipRegion(
+        gdi::ClipRegion::rectangle(gdi::Rect{0, 0, toOutputPixels(10.0 * w), toOutputPixels(10.0 * h)}));
 }
 
 PixelBox pixelBoxOf(const document::LabelObject& object, const BitmapLabelSlot& slot) {

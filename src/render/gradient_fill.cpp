@@ -99,15 +99,15 @@ void RasterSurfaceBase::gradientFill(int32_t x, int32_t y, int32_t width, int32_
   const double length = (w * w + h * h) / w;
   const GradientStrip strip(stops, length);
   Dib& dib = context->dib();
-  const Rect visible = intersected(area, Rect{0, 0, dib.width(), dib.height()});
-  for (int32_t py = visible.top; py < visible.bottom; ++py) {
+  // Only the pixels the clip leaves open, as for every other drawing.
+  context->forEachDrawableSpan(area, [&](int32_t py, int32_t x0, int32_t x1) {
     const double v = py - area.top;
     const double shift = (code == 3 ? v : h - v) * h / w;
-    for (int32_t px = visible.left; px < visible.right; ++px) {
+    for (int32_t px = x0; px < x1; ++px) {
       const double s = (px - area.left) + shift;
       dib.setValue(px, py, dib.valueOf(strip.colorAt(s)));
     }
-  }
+  });
 }
 
 }  // namespace qb::render

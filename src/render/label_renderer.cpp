@@ -6,6 +6,7 @@
 #include "platform/gdi/brush.h"
 #include "platform/gdi/pen.h"
 #include "render/barcode/output_units.h"
+#include "render/label_clip.h"
 #include "render/page_mark_text.h"
 #include "render/renderer_codes.h"
 #include "render/renderer_curves.h"
@@ -209,9 +210,9 @@ LabelOutcome renderLabelToPrinter(gdi::DeviceContext& page, const document::Labe
                                   const LabelSlot& slot) {
   const LabelFrame frame = frameOf(document, slot);
   const int saved = page.saveDc();
+  // The background and every object are cut at the label's shape.
+  clipToLabelOutline(page, {frame.box, frame.shape, frame.corner});
   drawBackground(page, document, frame);
-  // Objects are cut at the label's box.
-  page.setClipRect(frame.box);
   const int markIndex = document.labelSettings.pageNumbers.markObjectIndex;
   const int count = static_cast<int>(document.objectList.size());
   for (int i = 1; i <= count; ++i) {
@@ -239,7 +240,8 @@ LabelOutcome renderLabelToPrinter(gdi::DeviceContext& page, const document::Labe
     drawObject(page, document, object, boxOf(object, slot), {slot.labelX, slot.labelY, 0, 0}, text, i,
                CaptionBox::Measured);
   }
-  page.setClipRect(std::nullopt);
+  // The marks sit on the label's box, outside a shaped label's outline.
+  page.setClipRegion(std::nullopt);
   drawCutMarks(page, frame, slot);
   page.restoreDc(saved);
   return LabelOutcome::Drawn;

@@ -158,6 +158,93 @@ document::LayerEntry objectOf(ObjectType type, float x1, float y1, float x2, flo
   return entry;
 }
 
+TEST_F(BitmapLabelTest, ObjectsAreCutAtTheLabelsOutlineAndMarksAreNot) {
+  // The label's box spans pixels 100..500 across and 100..300 down.
+  document::LayerEntry gradient = objectOf(ObjectType::FilledRectangle, -500, -500, 5000, 2500);
+  gradient.object.gradient.colours = {0, 0x404040};
+  gradient.object.gradient.direction = 3;  // diagonal
+  const std::vector<document::LayerEntry> objectSets[] = {{filledRectangle(-500, -500, 5000, 2500, 0)},
+                                                          {gradient}};
+  struct Probe {
+    int x, y;
+    bool painted;
+  };
+  struct Row {
+    int line;
+    int shape;
+    float cornerMm;
+    std::vector<Probe> probes;
+  } rows[] = {
+      {__LINE__, 0, 0, {{300, 200, true}, {101, 101, true}, {499, 299, true}, {95, 200, false}}},
+      {__LINE__,
+       1,
+       0,
+       {{300, 200, true},
+        {300, 102, true},
+        {102, 200, true},
+        {105, 105, false},
+        {130, 130, false},
+        {495, 295, false},
+        {300, 299, false},
+        {95, 200, false}}},
+      {__LINE__,
+       2,
+       10,  // 100 pixels: corners of radius 50
+       {{300, 200, true},
+        {105, 105, false},
+        {140, 140, true},
+        {490, 290, false},
+        {300, 101, true},
+        {101, 200, true},
+        {95, 200, false}}},
+      {__LINE__, 2, 0, {{101, 101, true}, {300, 200, true}, {95, 200, false}}},  // square corners
+      {__LINE__,
+       3,
+       0,
+       {{300, 200, true},
+        {300, 102, true},
+        {200, 200, true},
+        {105, 105, false},
+        {150, 130, false},
+        {450, 270, false},
+        {95, 200, false}}},
+      // An unknown shape sets no clip: only the page cuts the object.
+      {__LINE__, 7, 0, {{300, 200, true}, {105, 105, true}, {95, 200, true}}},
+  };
+  slot_.cutLineStyle = 1;
+  slot_.cutLineColour = 0x0000FF;
+  for (const Row& row : rows) {
+    for (const auto& objects : objectSets) {
+      page_.release();
+      ASSERT_TRUE(page_.create(600, 400, {.background = kWhite, .depth = 24, .dpiX = kDpi, .dpiY = kDpi}));
+      doc_.labelPage.shape = row.shape;
+      doc_.labelPage.cornerSize = row.cornerMm;
+      doc_.objectList = objects;
+      EXPECT_EQ(render(), LabelOutcome::Drawn) << row.line;
+      for (const Probe& p : row.probes)
+        EXPECT_EQ(page_.getPixel(p.x, p.y) != kWhite, p.painted) << row.line << " at " << p.x << "," << p.y;
+      if (row.shape > 3) continue;
+      // The registration dots sit on the box's corners, outside a shaped
+      // outline, and are drawn whole.
+      EXPECT_EQ(page_.getPixel(98, 100), 0x0000FFu) << row.line;
+      EXPECT_EQ(page_.getPixel(100, 98), 0x0000FFu) << row.line;
+      EXPECT_EQ(page_.getPixel(501, 299), 0x0000FFu) << row.line;
+    }
+  }
+}
+
+TEST_F(BitmapLabelTest, ShapedBackgroundsFillTheOutlineOnly) {
+  doc_.labelPage.backgroundColour = 0x00FF00;
+  for (int shape : {1, 2, 3}) {
+    page_.clearArea(0, 0);
+    doc_.labelPage.shape = shape;
+    doc_.labelPage.cornerSize = 10;
+    EXPECT_EQ(render(), LabelOutcome::Drawn) << shape;
+    EXPECT_EQ(page_.getPixel(300, 200), 0x00FF00u) << shape;
+    EXPECT_EQ(page_.getPixel(103, 103), kWhite) << shape;
+  }
+}
+
 TEST_F(BitmapLabelTest, ShapesTakeTheirPenAndFillRules) {
   // A solid line of 0.3 mm is toOutputPixels(30) = 3 pixels wide at 254 dpi;
   // a dashed line of 2 mm is one pixel wide.

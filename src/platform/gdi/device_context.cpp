@@ -91,6 +91,10 @@ Point DeviceContext::moveTo(Point p) {
 
 void DeviceContext::setClipRect(std::optional<Rect> clip) { state_.clip = clip; }
 
+void DeviceContext::setClipRegion(std::optional<ClipRegion> region) {
+  state_.region = region ? std::make_shared<const ClipRegion>(std::move(*region)) : nullptr;
+}
+
 int DeviceContext::saveDc() {
   saved_.push_back(state_);
   return static_cast<int>(saved_.size());
@@ -127,8 +131,10 @@ int32_t DeviceContext::devicePenWidth() const {
 }
 
 Rect DeviceContext::deviceClip(Rect deviceExtent) const {
-  if (!state_.clip) return deviceExtent;
-  return intersected(deviceExtent, toDevice(*state_.clip));
+  Rect clip = deviceExtent;
+  if (state_.clip) clip = intersected(clip, toDevice(*state_.clip));
+  if (state_.region) clip = intersected(clip, state_.region->bounds());
+  return clip;
 }
 
 Size DeviceContext::textExtent(std::string_view gbk) const {

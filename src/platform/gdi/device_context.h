@@ -5,12 +5,14 @@
 // PrinterDc (pages of a print job), EmfDc and WmfDc (metafile recording).
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "platform/gdi/brush.h"
+#include "platform/gdi/clip_region.h"
 #include "platform/gdi/color.h"
 #include "platform/gdi/font_request.h"
 #include "platform/gdi/geometry.h"
@@ -100,6 +102,11 @@ class DeviceContext {
   // A logical clip rectangle; nullopt removes it.
   virtual void setClipRect(std::optional<Rect> clip);
   std::optional<Rect> clipRect() const { return state_.clip; }
+  // A clip region in device pixels, kept apart from the clip rectangle: a
+  // pixel is drawn only when it is inside both. nullopt removes the region;
+  // saveDc and restoreDc keep and bring it back with the rest of the state.
+  virtual void setClipRegion(std::optional<ClipRegion> region);
+  const ClipRegion* clipRegion() const { return state_.region.get(); }
 
   // The whole drawing state, pushed and popped (level -1 = the last saved).
   virtual int saveDc();
@@ -164,6 +171,7 @@ class DeviceContext {
     Point brushOrg{};
     Point position{};
     std::optional<Rect> clip;
+    std::shared_ptr<const ClipRegion> region;
   };
   const State& state() const { return state_; }
   int savedDepth() const { return static_cast<int>(saved_.size()); }
@@ -172,7 +180,8 @@ class DeviceContext {
   BlitRect toDevice(const BlitRect& logical) const;
   // The pen's width on the device: 1 for thin and styled pens.
   int32_t devicePenWidth() const;
-  // The clip in device pixels, intersected with the device's extent.
+  // The clip rectangle and the clip region's bounds in device pixels,
+  // intersected with the device's extent.
   Rect deviceClip(Rect deviceExtent) const;
 
  private:

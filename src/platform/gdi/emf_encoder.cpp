@@ -43,7 +43,7 @@ enum EmrType : uint32_t {
   kChord = 46,
   kPie = 47,
   kLineTo = 54,
-  kSelectClipRgn = 67,
+  kExtSelectClipRgn = 75,
   kStretchDiBits = 81,
   kExtCreateFontIndirectW = 82,
   kExtTextOutW = 84,
@@ -52,6 +52,7 @@ enum EmrType : uint32_t {
   kGradientFill = 118,
 };
 
+constexpr uint32_t kRgnCopy = 5;
 constexpr uint32_t kStockNullPen = 0x80000008;
 constexpr uint32_t kStockNullBrush = 0x80000005;
 
@@ -84,9 +85,25 @@ class EmfEncoder : public MetafileEncoder {
     out_.rect(r);
   }
   void resetClip() override {
-    begin(kSelectClipRgn);
+    begin(kExtSelectClipRgn);
     out_.u32(0);
-    out_.u32(5);  // RGN_COPY without a region: no clipping
+    out_.u32(kRgnCopy);  // without a region: no clipping
+  }
+  // The region as its rectangles (RGNDATA), in the recording device's
+  // pixels as the platform keeps regions; an empty region clips
+  // everything.
+  void selectClipRegion(const ClipRegion& region, Rect) override {
+    const std::vector<Rect> rects = region.rectangles();
+    const uint32_t count = static_cast<uint32_t>(rects.size());
+    begin(kExtSelectClipRgn);
+    out_.u32(32 + 16 * count);
+    out_.u32(kRgnCopy);
+    out_.u32(32);  // the header's size
+    out_.u32(1);   // RDH_RECTANGLES
+    out_.u32(count);
+    out_.u32(16 * count);
+    out_.rect(region.bounds());
+    for (const Rect& r : rects) out_.rect(r);
   }
 
   void usePen(const Pen& pen) override {

@@ -114,6 +114,22 @@ void MetafileDc::setClipRect(std::optional<Rect> clip) {
   DeviceContext::setClipRect(clip);
 }
 
+void MetafileDc::setClipRegion(std::optional<ClipRegion> region) {
+  if (!finished_) {
+    if (region) {
+      const Rect& b = region->bounds();
+      const Point a = dpToLp({b.left, b.top}), c = dpToLp({b.right, b.bottom});
+      encoder_->selectClipRegion(*region, normalized(Rect{a.x, a.y, c.x, c.y}));
+    } else {
+      encoder_->resetClip();
+    }
+    // Selecting a region replaces the recorded clip: the clip rectangle,
+    // which stays in force on its own, is recorded again.
+    if (clipRect()) encoder_->intersectClip(*clipRect());
+  }
+  DeviceContext::setClipRegion(std::move(region));
+}
+
 int MetafileDc::saveDc() {
   if (!finished_) encoder_->saveDc();
   return DeviceContext::saveDc();

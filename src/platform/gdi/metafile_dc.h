@@ -55,6 +55,7 @@ class MetafileDc : public DeviceContext {
   Point setBrushOrg(Point origin) override;
   Point moveTo(Point p) override;
   void setClipRect(std::optional<Rect> clip) override;
+  void setClipRegion(std::optional<ClipRegion> region) override;
   int saveDc() override;
   bool restoreDc(int level) override;
 

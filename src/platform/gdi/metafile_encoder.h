@@ -37,6 +37,10 @@ class MetafileEncoder {
   virtual void restoreDc(int relative) = 0;
   virtual void intersectClip(Rect r) = 0;
   virtual void resetClip() = 0;
+  // Replaces the clip with a region of device pixels; `logicalBounds` is
+  // its bounding box in logical units, for formats that hold rectangles
+  // only.
+  virtual void selectClipRegion(const ClipRegion& region, Rect logicalBounds) = 0;
 
   // Object selection: the writer creates, selects and deletes objects.
   virtual void usePen(const Pen& pen) = 0;

@@ -53,11 +53,14 @@ Span spanOf(int32_t origin, int32_t length) {
   return length >= 0 ? Span{origin, end} : Span{end, origin};
 }
 
-// Whole bytes of rows, for unscaled copies between bitmaps of one byte-sized
-// format; false when the transfer needs the general path.
-bool copyRowsBetween(Dib& to, const Dib& from, const Rect& area, int32_t dx, int32_t dy) {
-  if (to.bitsPerPixel() != from.bitsPerPixel() || to.bitsPerPixel() < 8 || to.palette() != from.palette())
-    return false;
+// Whether rows copy as whole bytes: one byte-sized format on both sides.
+bool rowsCopyable(const Dib& to, const Dib& from) {
+  return to.bitsPerPixel() == from.bitsPerPixel() && to.bitsPerPixel() >= 8 && to.palette() == from.palette();
+}
+
+// Whole bytes of rows, for unscaled copies between bitmaps of one
+// byte-sized format.
+void copyRowsBetween(Dib& to, const Dib& from, const Rect& area, int32_t dx, int32_t dy) {
   const Rect source = intersected(Rect{area.left - dx, area.top - dy, area.right - dx, area.bottom - dy},
                                   Rect{0, 0, from.width(), from.height()});
   const size_t bytesPerPixel = static_cast<size_t>(to.bitsPerPixel() / 8);
@@ -68,14 +71,17 @@ bool copyRowsBetween(Dib& to, const Dib& from, const Rect& area, int32_t dx, int
                    (source.left + dx) * bytesPerPixel;
     std::memmove(out, in, static_cast<size_t>(source.width()) * bytesPerPixel);
   }
-  return true;
 }
 
 }  // namespace
 
 bool RasterDc::copyRows(const Rect& area, const BlitRect& d, const BlitRect& src, const Dib& from) {
   if (d.width != src.width || d.height != src.height || d.width < 0 || d.height < 0) return false;
-  return copyRowsBetween(dib_, from, area, d.x - src.x, d.y - src.y);
+  if (!rowsCopyable(dib_, from)) return false;
+  forEachDrawableSpan(area, [&](int32_t y, int32_t x0, int32_t x1) {
+    copyRowsBetween(dib_, from, Rect{x0, y, x1, y + 1}, d.x - src.x, d.y - src.y);
+  });
+  return true;
 }
 
 bool RasterDc::stretchDib(const BlitRect& dstLogical, const Dib& source, const BlitRect& src, uint32_t rop) {
@@ -96,9 +102,9 @@ bool RasterDc::stretchDib(const BlitRect& dstLogical, const Dib& source, const B
   const bool usesPattern = rop3UsesPattern(rop);
   const uint32_t bits = dib_.valueMask();
   const Brush& brush = state().brush;
-  for (int32_t y = area.top; y < area.bottom; ++y) {
+  forEachDrawableSpan(area, [&](int32_t y, int32_t x0, int32_t x1) {
     int32_t sy = usesSource ? nearest(y, d.y, d.height, src.y, src.height) : 0;
-    for (int32_t x = area.left; x < area.right; ++x) {
+    for (int32_t x = x0; x < x1; ++x) {
       uint32_t s = 0, p = 0;
       if (usesSource) {
         int32_t sx = nearest(x, d.x, d.width, src.x, src.width);
@@ -108,7 +114,7 @@ bool RasterDc::stretchDib(const BlitRect& dstLogical, const Dib& source, const B
       if (usesPattern && !brushValue(brush, x, y, p)) p = 0;
       dib_.setValue(x, y, applyRop3(index, p, s, dib_.value(x, y), bits));
     }
-  }
+  });
   return true;
 }
 
@@ -122,14 +128,14 @@ bool RasterDc::transparentDib(const BlitRect& dstLogical, const Dib& source, con
   key &= 0xFFFFFF;
   const Rect area = intersected(deviceClip(deviceExtent()), Rect{d.x, d.y, saturate(int64_t{d.x} + d.width),
                                                                  saturate(int64_t{d.y} + d.height)});
-  for (int32_t y = area.top; y < area.bottom; ++y) {
+  forEachDrawableSpan(area, [&](int32_t y, int32_t x0, int32_t x1) {
     int32_t sy = nearest(y, d.y, d.height, src.y, src.height);
-    for (int32_t x = area.left; x < area.right; ++x) {
+    for (int32_t x = x0; x < x1; ++x) {
       int32_t sx = nearest(x, d.x, d.width, src.x, src.width);
       if (!from.contains(sx, sy) || from.colorAt(sx, sy) == key) continue;
       dib_.setValue(x, y, map(sx, sy));
     }
-  }
+  });
   return true;
 }
 
@@ -156,8 +162,8 @@ bool RasterDc::plgBlt(const std::array<Point, 3>& dstLogical, const DeviceContex
   Rect box{std::min({p0.x, p1.x, p2.x, p3x}), std::min({p0.y, p1.y, p2.y, p3y}),
            std::max({p0.x, p1.x, p2.x, p3x}), std::max({p0.y, p1.y, p2.y, p3y})};
   const Rect area = intersected(deviceClip(deviceExtent()), box);
-  for (int32_t y = area.top; y < area.bottom; ++y) {
-    for (int32_t x = area.left; x < area.right; ++x) {
+  forEachDrawableSpan(area, [&](int32_t y, int32_t x0, int32_t x1) {
+    for (int32_t x = x0; x < x1; ++x) {
       double qx = x + 0.5 - double(p0.x), qy = y + 0.5 - double(p0.y);
       double u = (qx * vy - qy * vx) / det, v = (ux * qy - uy * qx) / det;
       if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
@@ -166,7 +172,7 @@ bool RasterDc::plgBlt(const std::array<Point, 3>& dstLogical, const DeviceContex
       if (!from.contains(sx, sy)) continue;
       dib_.setValue(x, y, map(sx, sy));
     }
-  }
+  });
   return true;
 }
 

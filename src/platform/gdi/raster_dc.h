@@ -50,6 +50,10 @@ class RasterDc : public DeviceContext {
 
   // Pixels of the bitmap, clipped to the clip rectangle.
   Rect deviceExtent() const { return Rect{0, 0, dib_.width(), dib_.height()}; }
+  // Calls f, row by row, for the runs of `area` (device pixels) that the
+  // bitmap's extent, the clip rectangle and the clip region let drawing
+  // change: writers of the bitmap's pixels go through it.
+  void forEachDrawableSpan(Rect area, const ClipRegion::SpanFn& f) const;
 
  private:
   enum class Shape { Rectangle, Ellipse, RoundRect, Arc, Chord, Pie };
@@ -67,6 +71,8 @@ class RasterDc : public DeviceContext {
   bool brushValue(const Brush& brush, int32_t x, int32_t y, uint32_t& value) const;
   // The unscaled copy of whole rows, when formats allow it.
   bool copyRows(const Rect& area, const BlitRect& d, const BlitRect& src, const Dib& from);
+  // A pixel that the clip lets drawing change.
+  bool drawable(int32_t x, int32_t y) const;
 
   Dib dib_;
 };

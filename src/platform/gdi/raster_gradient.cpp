@@ -42,13 +42,13 @@ bool RasterDc::gradientFill(std::span<const GradientVertex> vertices, std::span<
       const Rect area = intersected(clip, normalized(Rect{a.point.x, a.point.y, b.point.x, b.point.y}));
       const bool horizontal = mode == GradientMode::RectH;
       const double span = horizontal ? double(b.point.x) - a.point.x : double(b.point.y) - a.point.y;
-      for (int32_t y = area.top; y < area.bottom; ++y) {
-        for (int32_t x = area.left; x < area.right; ++x) {
+      forEachDrawableSpan(area, [&](int32_t y, int32_t x0, int32_t x1) {
+        for (int32_t x = x0; x < x1; ++x) {
           double offset = horizontal ? double(x) - a.point.x : double(y) - a.point.y;
           if (span < 0) offset += 1;  // mirrored rectangles count from their far edge
           dib_.setValue(x, y, valueOf(mix(a, b, span != 0 ? offset / span : 0)));
         }
-      }
+      });
       continue;
     }
     if (!vertex(m[2], c)) return false;
@@ -61,9 +61,8 @@ bool RasterDc::gradientFill(std::span<const GradientVertex> vertices, std::span<
                  cy = c.point.y;
     const double det = (by - cy) * (ax - cx) + (cx - bx) * (ay - cy);
     if (std::fabs(det) < 1e-12) continue;
-    const Rect& area = mask.bounds();
-    for (int32_t y = area.top; y < area.bottom; ++y) {
-      for (int32_t x = area.left; x < area.right; ++x) {
+    forEachDrawableSpan(mask.bounds(), [&](int32_t y, int32_t x0, int32_t x1) {
+      for (int32_t x = x0; x < x1; ++x) {
         if (mask.at(x, y) == raster::kNone) continue;
         double px = x + 0.5, py = y + 0.5;
         double wa = ((by - cy) * (px - cx) + (cx - bx) * (py - cy)) / det;
@@ -76,7 +75,7 @@ bool RasterDc::gradientFill(std::span<const GradientVertex> vertices, std::span<
                         channel(a.blue, b.blue, c.blue));
         dib_.setValue(x, y, valueOf(color));
       }
-    }
+    });
   }
   return true;
 }

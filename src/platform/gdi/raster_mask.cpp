@@ -153,10 +153,10 @@ void strokeWidePolyline(CoverageMask& mask, const std::vector<QPointF>& points, 
   }
 }
 
-void fillRings(CoverageMask& mask, const std::vector<std::vector<QPointF>>& rings, Coverage kind) {
-  const Rect& clip = mask.bounds();
+void ringSpans(const std::vector<std::vector<QPointF>>& rings, int32_t top, int32_t bottom,
+               const SpanSink& sink) {
   std::vector<double> crossings;
-  for (int32_t y = clip.top; y < clip.bottom; ++y) {
+  for (int32_t y = top; y < bottom; ++y) {
     const double yc = y + 0.5;
     crossings.clear();
     for (const auto& ring : rings) {
@@ -175,9 +175,40 @@ void fillRings(CoverageMask& mask, const std::vector<std::vector<QPointF>>& ring
       double a = std::clamp(crossings[i], -1e9, 1e9), b = std::clamp(crossings[i + 1], -1e9, 1e9);
       int32_t x0 = static_cast<int32_t>(std::ceil(a - 0.5));
       int32_t x1 = static_cast<int32_t>(std::ceil(b - 0.5));
-      mask.markSpan(y, x0, x1, kind);
+      if (x0 < x1) sink(y, x0, x1);
     }
   }
+}
+
+void fillRings(CoverageMask& mask, const std::vector<std::vector<QPointF>>& rings, Coverage kind) {
+  const Rect& clip = mask.bounds();
+  ringSpans(rings, clip.top, clip.bottom,
+            [&](int32_t y, int32_t x0, int32_t x1) { mask.markSpan(y, x0, x1, kind); });
+}
+
+EllipseCells::EllipseCells(Rect box)
+    : cx_((double(box.left) + box.right - 1) / 2.0),
+      cy_((double(box.top) + box.bottom - 1) / 2.0),
+      ra_(std::max(box.width() / 2.0, 0.5)),
+      rb_(std::max(box.height() / 2.0, 0.5)) {}
+
+std::pair<int32_t, int32_t> EllipseCells::row(int32_t y, int32_t lo, int32_t hi) const {
+  const double v = (y - cy_) / rb_;
+  const double rest = 1.0 + 1e-9 - v * v;
+  if (rest < 0 || lo >= hi) return {0, 0};
+  // A first guess from the equation, then settled by the exact test so that
+  // rows agree with inside() pixel for pixel; the steps stay few, and
+  // within [lo, hi) whatever the ellipse's size.
+  const double half = ra_ * std::sqrt(rest);
+  auto within = [&](double x) { return static_cast<int32_t>(std::clamp(x, double(lo), double(hi))); };
+  int32_t from = within(std::ceil(cx_ - half)), to = within(std::floor(cx_ + half) + 1);
+  while (from < hi && !inside(from, y)) ++from;
+  while (from > lo && inside(from - 1, y)) --from;
+  to = std::max(to, from);
+  while (to > from && !inside(to - 1, y)) --to;
+  while (to < hi && to > from && inside(to, y)) ++to;
+  if (from >= to) return {0, 0};
+  return {from, to};
 }
 
 }  // namespace qb::platform::gdi::raster

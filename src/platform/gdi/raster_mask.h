@@ -5,6 +5,8 @@
 
 #include <QPointF>
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi/geometry.h"
@@ -54,6 +56,32 @@ void strokeWidePolyline(CoverageMask& mask, const std::vector<QPointF>& points, 
 // Polygons in edge coordinates (pixel (x, y) spans [x, x+1)); a pixel is in
 // when its centre is inside by the even-odd rule over all rings.
 void fillRings(CoverageMask& mask, const std::vector<std::vector<QPointF>>& rings, Coverage kind);
+// The same pixels as runs [x0, x1) of the rows top to bottom - 1, each row
+// left to right.
+using SpanSink = std::function<void(int32_t y, int32_t x0, int32_t x1)>;
+void ringSpans(const std::vector<std::vector<QPointF>>& rings, int32_t top, int32_t bottom,
+               const SpanSink& sink);
+
+// The pixels whose centres lie in the ellipse inscribed in a box of pixels,
+// the box's right column and bottom row being pixels of the box too.
+class EllipseCells {
+ public:
+  explicit EllipseCells(Rect box);
+  bool inside(int32_t x, int32_t y) const {
+    const double u = (x - cx_) / ra_, v = (y - cy_) / rb_;
+    return u * u + v * v <= 1.0 + 1e-9;
+  }
+  // The inside pixels of row y within [lo, hi) as [first, second); empty
+  // when none.
+  std::pair<int32_t, int32_t> row(int32_t y, int32_t lo, int32_t hi) const;
+  double centreX() const { return cx_; }
+  double centreY() const { return cy_; }
+  double radiusX() const { return ra_; }
+  double radiusY() const { return rb_; }
+
+ private:
+  double cx_, cy_, ra_, rb_;
+};
 
 // Bounding box of points, grown by `margin`, in whole pixels.
 Rect boundsOf(const std::vector<QPointF>& points, double margin);

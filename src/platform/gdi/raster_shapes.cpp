@@ -59,12 +59,10 @@ Rgb patternColorAt(const Dib& pattern, Point origin, int32_t x, int32_t y) {
 // construction; a styled pen runs its dashes counter-clockwise from the
 // right.
 void thinEllipse(raster::CoverageMask& mask, Rect box, PenStyle style, bool fill) {
-  const double cx = (double(box.left) + box.right - 1) / 2.0, cy = (double(box.top) + box.bottom - 1) / 2.0;
-  const double ra = std::max(box.width() / 2.0, 0.5), rb = std::max(box.height() / 2.0, 0.5);
-  auto inside = [&](int32_t x, int32_t y) {
-    double u = (x - cx) / ra, v = (y - cy) / rb;
-    return u * u + v * v <= 1.0 + 1e-9;
-  };
+  const raster::EllipseCells cells(box);
+  const double cx = cells.centreX(), cy = cells.centreY();
+  const double ra = cells.radiusX(), rb = cells.radiusY();
+  auto inside = [&](int32_t x, int32_t y) { return cells.inside(x, y); };
   const Rect area = intersected(mask.bounds(), box);
   std::vector<Point> outline;
   for (int32_t y = area.top; y < area.bottom; ++y) {
@@ -212,17 +210,16 @@ bool RasterDc::fillRect(Rect r, const Brush& brush) {
 }
 
 bool RasterDc::invertRect(Rect r) {
-  Rect d = intersected(deviceClip(deviceExtent()), toDevice(r));
   const uint32_t bits = dib_.valueMask();
-  for (int32_t y = d.top; y < d.bottom; ++y)
-    for (int32_t x = d.left; x < d.right; ++x) dib_.setValue(x, y, ~dib_.value(x, y) & bits);
+  forEachDrawableSpan(toDevice(r), [&](int32_t y, int32_t x0, int32_t x1) {
+    for (int32_t x = x0; x < x1; ++x) dib_.setValue(x, y, ~dib_.value(x, y) & bits);
+  });
   return true;
 }
 
 Rgb RasterDc::setPixel(Point p, Rgb color) {
   Point d = lpToDp(p);
-  Rect clip = deviceClip(deviceExtent());
-  if (d.x < clip.left || d.y < clip.top || d.x >= clip.right || d.y >= clip.bottom) return kInvalidColor;
+  if (!drawable(d.x, d.y)) return kInvalidColor;
   uint32_t v = dib_.valueOf(color & 0xFFFFFF);
   dib_.setValue(d.x, d.y, v);
   return dib_.colorOf(v);
@@ -271,8 +268,8 @@ void RasterDc::paint(const CoverageMask& mask, const Brush& brush) {
   const Dib* pattern = brush.style == BrushStyle::Pattern ? brush.pattern.get() : nullptr;
   std::unordered_map<Rgb, uint32_t> patternValues;
   const Rop2 rop = rop2();
-  for (int32_t y = b.top; y < b.bottom; ++y) {
-    for (int32_t x = b.left; x < b.right; ++x) {
+  forEachDrawableSpan(b, [&](int32_t y, int32_t x0, int32_t x1) {
+    for (int32_t x = x0; x < x1; ++x) {
       uint32_t src = 0;
       switch (mask.at(x, y)) {
         case raster::kNone:
@@ -306,7 +303,7 @@ void RasterDc::paint(const CoverageMask& mask, const Brush& brush) {
       }
       dib_.setValue(x, y, applyRop2(rop, src, dib_.value(x, y), bits));
     }
-  }
+  });
 }
 
 }  // namespace qb::platform::gdi

@@ -58,9 +58,10 @@ bool RasterDc::textOut(Point p, std::string_view gbk, const TextOutOptions& opti
     raster::CoverageMask box(area);
     raster::fillRings(box, {cell}, raster::kBrush);
     const uint32_t bk = dib_.valueOf(bkColor());
-    for (int32_t y = area.top; y < area.bottom; ++y)
-      for (int32_t x = area.left; x < area.right; ++x)
+    forEachDrawableSpan(area, [&](int32_t y, int32_t x0, int32_t x1) {
+      for (int32_t x = x0; x < x1; ++x)
         if (box.at(x, y) != raster::kNone) dib_.setValue(x, y, bk);
+    });
   }
 
   QImage glyphs(area.width(), area.height(), QImage::Format_ARGB32_Premultiplied);
@@ -76,12 +77,12 @@ bool RasterDc::textOut(Point p, std::string_view gbk, const TextOutOptions& opti
     drawGlyphs(painter, font, text, metrics.ascent, extra);
   }
   const uint32_t ink = dib_.valueOf(textColor());
-  for (int32_t y = 0; y < area.height(); ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(glyphs.constScanLine(y));
-    for (int32_t x = 0; x < area.width(); ++x) {
-      if (qAlpha(line[x]) >= 128) dib_.setValue(area.left + x, area.top + y, ink);
+  forEachDrawableSpan(area, [&](int32_t y, int32_t x0, int32_t x1) {
+    const auto* line = reinterpret_cast<const QRgb*>(glyphs.constScanLine(y - area.top));
+    for (int32_t x = x0; x < x1; ++x) {
+      if (qAlpha(line[x - area.left]) >= 128) dib_.setValue(x, y, ink);
     }
-  }
+  });
   return true;
 }
 

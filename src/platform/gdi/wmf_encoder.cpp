@@ -68,6 +68,11 @@ class WmfEncoder : public MetafileEncoder {
   void restoreDc(int relative) override { one(kRestoreDc, relative); }
   void intersectClip(Rect r) override { rect(kIntersectClipRect, r); }
   void resetClip() override {}  // a restore of the saved state undoes a clip
+  // Region objects of this format are not written: the region's bounding
+  // box clips instead, and a restore of the saved state undoes it.
+  void selectClipRegion(const ClipRegion&, Rect logicalBounds) override {
+    rect(kIntersectClipRect, logicalBounds);
+  }
 
   void usePen(const Pen& pen) override {
     begin(kCreatePenIndirect);
