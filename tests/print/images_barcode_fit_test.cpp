@@ -79,5 +79,20 @@ TEST(ImagesBarcodeFit, SerialBarcodeKeepsItsBoxOrItsAreaAtEveryResolution) {
   }
 }
 
+TEST(ImagesBarcodeFit, WrongCheckDigitIsDrawnWithoutAsking) {
+  QTemporaryDir dir;
+  document::LabelDocument doc = test::sampleSheetLabel(1);
+  doc.objectList.resize(3);
+  auto& barcode = doc.objectList[2].object.barcode;
+  barcode.contentMode = 0;         // fixed
+  barcode.data = "6901234567890";  // the check digit is 2
+  ASSERT_EQ(test::writeLabelImages(doc, dir, 24, 300).end, ImageJobEnd::Finished);
+  const QImage page = QImage(dir.filePath("page1.bmp")).convertToFormat(QImage::Format_Grayscale8);
+  ASSERT_FALSE(page.isNull());
+  const SlotPosition p = slotPosition(printEngine().layout(), 0, 0);
+  EXPECT_GT(test::darkShare(page, p.x + 800, p.y + test::kEanY1 + 100, p.x + 3200, p.y + test::kEanY1 + 1000),
+            0.2);
+}
+
 }  // namespace
 }  // namespace qb::print

@@ -34,8 +34,8 @@ TEST(ImagesEndToEnd, SampleSheetDecodesAtEveryResolutionAndDepth) {
     SCOPED_TRACE("format " + std::to_string(row.format) + " at " + std::to_string(row.dpi) + " dpi");
     QTemporaryDir dir;
     document::LabelDocument doc = test::sampleSheetLabel(10);
-    // Whole-pixel modules of 13 mils grow to 3 pixels at 203 dpi, and the
-    // symbol would run under the QR Code; 10 mils fits at every resolution.
+    // With 10-mil modules the natural symbol is narrower than its box at
+    // every resolution, and is stretched into it.
     doc.objectList[2].object.barcode.options.moduleWidth = 10;
     const ImageJobResult result = writeLabelImages(doc, dir, row.format, row.dpi);
     ASSERT_EQ(result.end, ImageJobEnd::Finished);
