@@ -29,6 +29,17 @@ void applyBarStyle(RasterSurface& surface) {
   surface.applyDrawStyle(bars);
 }
 
+// A stored module size of 0 draws 10-mil modules.
+RasterSymbolStyle symbolStyleOf(const document::Code2DSettings& settings) {
+  RasterSymbolStyle style;
+  style.moduleMils = settings.moduleSize > 0.0f ? settings.moduleSize : 10.0f;
+  style.rotation = settings.rotation;
+  style.barColor = static_cast<WinColor>(settings.moduleColour);
+  style.background = static_cast<WinColor>(settings.backgroundColour);
+  style.multiColour = &settings.multiColour;
+  return style;
+}
+
 }  // namespace
 
 void drawBarcodeBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box,
@@ -71,12 +82,7 @@ bool drawCode2DBitmap(RasterSurface& page, const document::LabelObject& object, 
     writeCaption();
     return false;
   }
-  RasterSymbolStyle style;
-  style.moduleMils = settings.moduleSize > 0.0f ? settings.moduleSize : 10.0f;
-  style.rotation = settings.rotation;
-  style.barColor = static_cast<WinColor>(settings.moduleColour);
-  style.background = static_cast<WinColor>(settings.backgroundColour);
-  style.multiColour = &settings.multiColour;
+  const RasterSymbolStyle style = symbolStyleOf(settings);
   int width = 0, height = 0;
   measureRasterSymbol(*symbol, style.moduleMils, style.rotation, width, height);
   // With its caption a code keeps its natural size, and the caption goes
