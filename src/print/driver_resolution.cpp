@@ -7,6 +7,7 @@
 #include "document/label_object.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "render/barcode/barcode_painter.h"
 #include "render/barcode/output_units.h"
 
 namespace qb::print {
@@ -46,8 +47,7 @@ bool applyPixelDriver(document::LabelDocument& document, DriverCheckMode mode, i
       setRunDesignDpi(designDpi);
       if (hasCodes(document)) {
         if (hooks.notice) hooks.notice(platform::gbk("您改变了标签的驱动属性，条码图形做自动调整！"));
-        snapBarcodesToPrinterDots(document);
-        if (hooks.barcodesSnapped) hooks.barcodesSnapped();
+        snapBarcodesToPrinterDots(document, hooks);
       }
       return false;
     case DriverCheckMode::LabelOpened:
@@ -57,13 +57,30 @@ bool applyPixelDriver(document::LabelDocument& document, DriverCheckMode mode, i
   return false;
 }
 
-void applyStandardDriver(document::LabelDocument& document, const DriverHooks& hooks) {
+bool isObject(const document::LabelObject& object, document::ObjectType type) {
+  return object.objectType == document::typeCode(type);
+}
+
+// The ratio list of one barcode, and the item its (maybe moved) ratio takes.
+void offerRatios(const document::LabelDocument& document, int index, int item, const DriverHooks& hooks) {
+  if (!hooks.ratioList) return;
+  const auto& barcode = document.objectList[static_cast<size_t>(index - 1)].object.barcode;
+  hooks.ratioList(barcodeRatioTexts(barcode.options.moduleWidth, barcode.symbology),
+                  index == document.currentObject ? item : -1);
+}
+
+void applyStandardDriver(document::LabelDocument& document, DriverCheckMode mode, const DriverHooks& hooks) {
   setRunDesignDpi(0);
   if (hooks.magnificationEnabled) hooks.magnificationEnabled(true);
-  for (auto& entry : document.objectList) {
-    if (entry.object.objectType != document::typeCode(document::ObjectType::Barcode)) continue;
-    auto& barcode = entry.object.barcode;
-    matchBarcodeRatioItem(barcode.options.moduleWidth, barcode.symbology, barcode.options.ratio);
+  for (size_t i = 0; i < document.objectList.size(); ++i) {
+    auto& object = document.objectList[i].object;
+    if (!isObject(object, document::ObjectType::Barcode)) continue;
+    auto& barcode = object.barcode;
+    const int item =
+        matchBarcodeRatioItem(barcode.options.moduleWidth, barcode.symbology, barcode.options.ratio);
+    offerRatios(document, static_cast<int>(i + 1), item, hooks);
+    // A ratio moved by an opened label is no change the user made.
+    if (mode != DriverCheckMode::LabelOpened && hooks.designChanged) hooks.designChanged();
   }
 }
 
@@ -86,7 +103,7 @@ bool checkPrinterDriverResolution(document::LabelDocument& document, DriverCheck
   auto& settings = document.labelSettings;
   if (settings.designDpi <= 0) settings.pixelDriver = 0;
   if (settings.pixelDriver == 1) return applyPixelDriver(document, mode, printerDpi, hooks);
-  applyStandardDriver(document, hooks);
+  applyStandardDriver(document, mode, hooks);
   return false;
 }
 
@@ -97,17 +114,29 @@ float getPrinterDotSizeInMils() {
   return static_cast<float>(1.0 / dotsPerMm / 0.0254);
 }
 
-void snapBarcodesToPrinterDots(document::LabelDocument& document) {
-  for (auto& entry : document.objectList) {
-    auto& object = entry.object;
-    if (object.objectType == document::typeCode(document::ObjectType::Barcode)) {
+void snapBarcodesToPrinterDots(document::LabelDocument& document, const DriverHooks& hooks) {
+  for (size_t i = 0; i < document.objectList.size(); ++i) {
+    auto& object = document.objectList[i].object;
+    const int index = static_cast<int>(i + 1);
+    if (isObject(object, document::ObjectType::Barcode)) {
       auto& options = object.barcode.options;
       options.moduleWidth = render::snapModuleWidthToPrinterDots(options.moduleWidth);
-      matchBarcodeRatioItem(options.moduleWidth, object.barcode.symbology, options.ratio);
-    } else if (object.objectType == document::typeCode(document::ObjectType::Code2D)) {
+      const int item = matchBarcodeRatioItem(options.moduleWidth, object.barcode.symbology, options.ratio);
+      offerRatios(document, index, item, hooks);
+      render::barcodePainter().encodeObject(document, index);
+    } else if (isObject(object, document::ObjectType::Code2D)) {
       object.code2d.moduleSize = render::snapModuleWidthToPrinterDots(object.code2d.moduleSize);
     }
   }
+  if (hooks.designChanged) hooks.designChanged();
+  const int current = document.currentObject;
+  if (current < 1 || current > static_cast<int>(document.objectList.size()) || !hooks.currentModuleWidth)
+    return;
+  const auto& object = document.objectList[static_cast<size_t>(current - 1)].object;
+  if (isObject(object, document::ObjectType::Barcode))
+    hooks.currentModuleWidth(false, object.barcode.options.moduleWidth);
+  else if (isObject(object, document::ObjectType::Code2D))
+    hooks.currentModuleWidth(true, object.code2d.moduleSize);
 }
 
 bool twoWidthSymbology(int symbologyCode) {

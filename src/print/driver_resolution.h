@@ -20,10 +20,20 @@ struct DriverHooks {
   // resolution; true means print.
   std::function<bool(const std::string& gbkQuestion)> askContinue;
   std::function<void(const std::string& gbkNotice)> notice;
-  // The design's barcodes snapped to the new dots (drawn again, snapshot).
-  std::function<void()> barcodesSnapped;
-  // The barcode panel's magnification combo is usable (standard driver).
+  // The design changed under the driver: the canvas drawn again, an undo
+  // snapshot taken, the size readout refreshed.
+  std::function<void()> designChanged;
+  // The barcode panel's magnification combo is usable (standard driver);
+  // made unusable it shows its first item.
   std::function<void(bool enabled)> magnificationEnabled;
+  // The barcode panel's ratio combo filled with the ratios of one linear
+  // barcode (texts with two decimals), walked in object order; `selected`
+  // is the item to select when the barcode is the current object, else
+  // nothing is selected (-1).
+  std::function<void(const std::vector<std::string>& items, int selected)> ratioList;
+  // The current object's module width (mils) written into its panel box:
+  // the narrow module of a linear barcode, the module size of a 2D code.
+  std::function<void(bool twoD, float mils)> currentModuleWidth;
   bool newLabelWindowOpen = false;
   bool labelBeingOpened = false;
 };
@@ -43,8 +53,9 @@ bool checkPrinterDriverResolution(document::LabelDocument& document, DriverCheck
 // One printer dot in mils at runDesignDpi (1 with the standard driver);
 // render::snapModuleWidthToPrinterDots snaps a width to whole dots.
 float getPrinterDotSizeInMils();
-// Snaps every linear barcode's narrow module and every 2D module size.
-void snapBarcodesToPrinterDots(document::LabelDocument& document);
+// Snaps every linear barcode's narrow module (then encodes it again, so its
+// box fits the new symbol) and every 2D module size.
+void snapBarcodesToPrinterDots(document::LabelDocument& document, const DriverHooks& hooks = {});
 
 // Whether the symbology draws two widths of bar.
 bool twoWidthSymbology(int symbologyCode);

@@ -99,5 +99,89 @@ TEST(PrintDriver, ChecksByMode) {
   setRunDesignDpi(0);
 }
 
+document::LayerEntry linearBarcode(int symbology, float mils, float ratio) {
+  document::LayerEntry entry;
+  auto& o = entry.object;
+  o.objectType = document::typeCode(document::ObjectType::Barcode);
+  o.points[0] = {100, 200};
+  o.points[1] = {900, 1700};
+  o.barcode.symbology = symbology;
+  o.barcode.data = symbology == 24 ? "6901234567892" : "CODE39";
+  o.barcode.options.moduleWidth = mils;
+  o.barcode.options.ratio = ratio;
+  return entry;
+}
+
+struct HookCalls {
+  int designChanged = 0;
+  std::vector<std::pair<std::vector<std::string>, int>> ratioLists;
+  std::vector<std::pair<bool, float>> moduleWidths;
+  std::vector<std::string> notices;
+  DriverHooks hooks() {
+    DriverHooks h;
+    h.designChanged = [this] { ++designChanged; };
+    h.ratioList = [this](const std::vector<std::string>& items, int selected) {
+      ratioLists.emplace_back(items, selected);
+    };
+    h.currentModuleWidth = [this](bool twoD, float mils) { moduleWidths.emplace_back(twoD, mils); };
+    h.notice = [this](const std::string& text) { notices.push_back(text); };
+    return h;
+  }
+};
+
+TEST(PrintDriver, StandardDriverOffersRatiosAndRedrawsOnlyForChanges) {
+  const struct {
+    int line;
+    DriverCheckMode mode;
+    int redraws;
+  } rows[] = {
+      {__LINE__, DriverCheckMode::SettingsChanged, 2},
+      {__LINE__, DriverCheckMode::BeforePrinting, 2},
+      {__LINE__, DriverCheckMode::LabelOpened, 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE("line " + std::to_string(row.line));
+    document::LabelDocument doc;
+    doc.objectList.push_back(linearBarcode(13, 7.5f, 2.2f));
+    doc.objectList.push_back(linearBarcode(24, 13, 2.0f));
+    doc.currentObject = 1;
+    HookCalls calls;
+    EXPECT_FALSE(checkPrinterDriverResolution(doc, row.mode, 0, calls.hooks()));
+    EXPECT_EQ(calls.designChanged, row.redraws);
+    ASSERT_EQ(calls.ratioLists.size(), 2u);
+    EXPECT_EQ(calls.ratioLists[0].first,
+              (std::vector<std::string>{"2.00", "2.14", "2.29", "2.43", "2.57", "2.71", "2.86", "3.00"}));
+    EXPECT_EQ(calls.ratioLists[0].second, 1);  // 2.2 moves to 2.14, the current object's
+    EXPECT_EQ(calls.ratioLists[1].second, -1);
+    EXPECT_FLOAT_EQ(doc.objectList[0].object.barcode.options.ratio, 2.14f);
+  }
+}
+
+TEST(PrintDriver, SnappingEncodesEveryBarcodeAgain) {
+  setRunDesignDpi(0);
+  document::LabelDocument doc;
+  doc.labelSettings.pixelDriver = 1;
+  doc.labelSettings.designDpi = 203;
+  doc.objectList.push_back(linearBarcode(24, 13, 2.0f));
+  document::LayerEntry code;
+  code.object.objectType = document::typeCode(document::ObjectType::Code2D);
+  code.object.code2d.moduleSize = 10;
+  doc.objectList.push_back(code);
+  doc.currentObject = 2;
+  HookCalls calls;
+  checkPrinterDriverResolution(doc, DriverCheckMode::SettingsChanged, 0, calls.hooks());
+  EXPECT_EQ(calls.notices.size(), 1u);
+  EXPECT_EQ(calls.designChanged, 1);
+  const auto& ean = doc.objectList[0].object;
+  EXPECT_NEAR(ean.barcode.options.moduleWidth, 14.778f, 1e-3);  // three dots
+  // The box follows the snapped module: 113 modules of three dots.
+  EXPECT_NEAR(ean.points[1].x - ean.points[0].x, 113 * 3 * 2540.0f / 203, 2.0f);
+  EXPECT_EQ(ean.points[1].y, 1700);
+  ASSERT_EQ(calls.moduleWidths.size(), 1u);
+  EXPECT_TRUE(calls.moduleWidths[0].first);
+  EXPECT_NEAR(calls.moduleWidths[0].second, 9.852f, 1e-3);
+  setRunDesignDpi(0);
+}
+
 }  // namespace
 }  // namespace qb::print

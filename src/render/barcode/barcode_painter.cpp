@@ -284,6 +284,30 @@ void BarcodePainter::computeNaturalBox(NaturalBox& n) {
   }
 }
 
+void BarcodePainter::encodeObject(document::LabelDocument& document, int objectIndex) {
+  if (objectIndex < 1 || objectIndex > static_cast<int>(document.objectList.size())) return;
+  document::LabelObject object = document.objectList[static_cast<size_t>(objectIndex - 1)].object;
+  const document::BarcodeSettings& b = object.barcode;
+  canvas_.loadRecords(b.symbology, b.bearerBars, b.options.eanUpc);
+  barcode::setGs1Segments(b.gs1Layout);
+  barcode::setHideAiParentheses(b.hideAiParentheses != 0);
+  const std::string content = b.affixOn == 1 ? b.prefix + b.data + b.suffix : b.data;
+  // The add-on's digits are the last ones of this object's own content.
+  canvas_.setAddOnSource(content);
+  std::string text =
+      barcode::prepareLinearData(b.symbology, content, b.options.addCheckDigit != 0, b.options.checkMethod);
+  if (isEanUpc(b.symbology)) text = content.substr(0, static_cast<size_t>(eanMainLength(b.symbology)));
+  barcode::LinearEncodeOptions encode;
+  encode.addCheck = b.options.addCheckDigit != 0;
+  encode.checkMethod = b.options.checkMethod;
+  encode.code128Mode = static_cast<barcode::Code128SetMode>(b.options.code128SetChoice);
+  ElementString elements;
+  if (!barcode::encodeLinearSymbol(text, b.symbology, encode, elements)) elements.clear();
+  setElementWidths(b.symbology, b.options.ratio, b.options.moduleWidth);
+  setFarAlong(object, b.rotation, symbolWidth(elements, b.symbology));
+  document.objectList[static_cast<size_t>(objectIndex - 1)].object = object;
+}
+
 void BarcodePainter::fitModuleToWidth(float width, document::LabelObject& object) {
   const auto& doc = document::labelDocument();
   std::string text;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "document/label_document.h"
 #include "document/label_object.h"
 #include "render/barcode/linear_symbol.h"
 
@@ -83,6 +84,10 @@ class BarcodePainter {
   // width in canvas units (quiet zones and add-on included).
   float draw(SymbolBox box, const LinearSymbolOptions& options);
   void computeNaturalBox(NaturalBox& box);
+  // Encodes the linear barcode at the 1-based `objectIndex` again with its
+  // options and sets the box's length along the bars to the symbol's width;
+  // nothing else of the object changes. Shows, redraws and records nothing.
+  void encodeObject(document::LabelDocument& document, int objectIndex);
 
   void setElementWidths(int symbology, float ratio, float moduleMils);
   float symbolWidth(const ElementString& elements, int symbology) const;
