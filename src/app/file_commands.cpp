@@ -2,6 +2,7 @@
 
 #include "app/command_registry.h"
 #include "app/document_views.h"
+#include "app/driver_hooks.h"
 #include "app/frame.h"
 #include "app/label_history.h"
 #include "app/main_window.h"
@@ -14,6 +15,7 @@
 #include "document/label_document.h"
 #include "file/label_file_reader.h"
 #include "platform/text.h"
+#include "print/printer_access.h"
 #include "render/text_metrics.h"
 
 namespace qb::app {
@@ -81,7 +83,15 @@ bool openLabelWithCodec(std::string& path) {
   options.translate = [](const std::string& text) { return translateText(text); };
   options.findInstalledFont = installedFace;
   options.checkQuantity = data::checkQuantityField;
+  // Labels that name no design resolution take the default printer's.
+  options.printerNominalDpi = print::printerNominalDpi();
   return file::openLabelFile(path, labelDocument(), options).opened;
+}
+
+void checkDriverOfOpenedLabel(document::LabelDocument& document) {
+  print::DriverHooks hooks = frameDriverHooks();
+  hooks.labelBeingOpened = true;
+  print::checkPrinterDriverResolution(document, print::DriverCheckMode::LabelOpened, 0, hooks);
 }
 
 bool openLabelAndShow(MainWindow& window, std::string path) {
@@ -91,6 +101,7 @@ bool openLabelAndShow(MainWindow& window, std::string path) {
   document.documentOpen = 1;
   document.currentFilePath = path;
   window.setUpdatesEnabled(false);
+  checkDriverOfOpenedLabel(document);
   if (services().refreshAfterLoad) services().refreshAfterLoad();
   window.setUpdatesEnabled(true);
   resetHistory();

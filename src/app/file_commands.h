@@ -3,6 +3,8 @@
 // and the steps every open of a label shares.
 #include <string>
 
+#include "document/label_document.h"
+
 namespace qb::app {
 
 class MainWindow;
@@ -11,6 +13,10 @@ class MainWindow;
 // prompts, fonts and quantity check; false when it did not open (the codec
 // has shown why). `path` gets ".qbx" when it lacks it.
 bool openLabelWithCodec(std::string& path);
+
+// What follows the reading of a label file: the driver its settings ask
+// for (recorded, nothing asked, no module width changed).
+void checkDriverOfOpenedLabel(document::LabelDocument& document);
 
 // Opens a label through the start-up's open hook, then what follows a good
 // open: recent list, path, refresh of the views, fresh history, caption,

@@ -1,7 +1,10 @@
 #include "app/print_service.h"
 
+#include <iostream>
+
 #include "app/barcode_check_prompt.h"
 #include "app/command_registry.h"
+#include "app/driver_hooks.h"
 #include "app/frame.h"
 #include "app/input_print_window.h"
 #include "app/main_window.h"
@@ -57,6 +60,8 @@ class EnginePrintService : public PrintService {
     options.error = [](const std::string& gbk) {
       showMessage(platform::gbkToUtf8(gbk), platform::MessageIcon::Stop);
     };
+    options.printerName = framePrinter();
+    options.hooks.driver = frameDriverHooks();
     progress.progress().attach(options.hooks);
     options.hooks.input = &input;
     options.hooks.barcodeCheck = print::barcodeCheckThrough(
@@ -69,9 +74,13 @@ class EnginePrintService : public PrintService {
         window.exec();
       };
     }
-    const bool printed = print::runPrintCommand(document, options).printed;
+    const print::PrintCommandResult result = print::runPrintCommand(document, options);
     running_ = false;
-    return printed;
+    // Where the built-in printer put the pages, for whoever started us
+    // from a terminal or a script.
+    for (const auto& file : result.pdfFiles)
+      std::cerr << "Quilbar: printed to " << file.string() << std::endl;
+    return result.printed;
   }
 
  private:
@@ -87,7 +96,15 @@ void showMissingPicture(const std::string& gbkPath) {
       {platform::toQString(text), QString::fromUtf8(kMessageTitle), platform::MessageIcon::Stop});
 }
 
+std::string& chosenPrinter() {
+  static std::string name;
+  return name;
+}
+
 }  // namespace
+
+void setFramePrinter(const std::string& gbkName) { chosenPrinter() = gbkName; }
+const std::string& framePrinter() { return chosenPrinter(); }
 
 void installPrinting() {
   static EnginePrintService service;

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,9 +12,11 @@
 #include <QTabWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 #include "app/canvas_widget.h"
 #include "app/command_registry.h"
+#include "app/driver_hooks.h"
 #include "app/editor_settings.h"
 #include "app/file_commands.h"
 #include "app/frame.h"
@@ -35,7 +36,9 @@
 #include "platform/ini.h"
 #include "platform/process.h"
 #include "platform/text.h"
+#include "platform/ui/echo_dialogs.h"
 #include "print/print_mode.h"
+#include "print/printer_access.h"
 
 namespace qb::app {
 namespace {
@@ -55,6 +58,8 @@ void initEditorState(MainWindow& window) {
     step->setText(nudgeStepText(editorSettings().nudgeStep));
   if (!paletteTooltip().windowHandle()) paletteTooltip().create({});
   if (!hintTooltip().windowHandle()) hintTooltip().create({.wideText = true, .balloon = true});
+  // The design resolution new labels and labels without one take.
+  print::refreshPrinterNominalDpi();
   commands().run("buildEncoderTables");
 }
 
@@ -160,6 +165,7 @@ int runPrintMode(const std::string& fileArgument) {
   document.documentOpen = 1;
   document.currentFilePath = path;
   commands().run("loadHeaderFileIfNeeded");
+  checkDriverOfOpenedLabel(document);
   if (!services().print) {
     std::fprintf(stderr, "quilbar: %s was read, but printing is not built into this program yet.\n",
                  fileArgument.c_str());
@@ -169,6 +175,12 @@ int runPrintMode(const std::string& fileArgument) {
   bool printed = services().print->runPrintOrPreview(document, PrintRequest{});
   beforeExit();
   return printed ? print::kPrintedExit : print::kNothingPrintedExit;
+}
+
+std::optional<int> refuseSecondInstance(platform::SingleInstanceLock& instance, StartAction action) {
+  if (instance.tryAcquire()) return std::nullopt;
+  showMessage("Quilbar 已经启动，请不要重复运行！", platform::MessageIcon::Exclamation);
+  return action == StartAction::Print ? print::kAlreadyRunningExit : 0;
 }
 
 std::optional<int> mainWindowCreated(MainWindow& window, const std::vector<std::string>& args) {
@@ -206,37 +218,48 @@ std::optional<int> mainWindowCreated(MainWindow& window, const std::vector<std::
 
 int runDesigner(int argc, char** argv) {
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  // Print mode shows no window: the print engine opens, prints and ends with
-  // an exit code scripts can read, and refuses a second instance itself.
-  if (classifyCommandLine(args) == StartAction::Print) {
-    QGuiApplication app(argc, argv);
-    return print::runPrintMode(args[1]);
-  }
+  const StartAction action = classifyCommandLine(args);
+  // Print mode shows no window of its own: it runs on a machine without a
+  // display as well.
+  if (action == StartAction::Print && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   FrameDialogs frameDialogs;
-  platform::installDialogs(&frameDialogs);
+  // Scripts read print mode's messages from standard error; the boxes show
+  // only where someone can answer them.
+  platform::EchoDialogs printModeDialogs(platform::displayAvailable() ? &frameDialogs : nullptr, std::cerr);
+  platform::installDialogs(action == StartAction::Print ? static_cast<platform::Dialogs*>(&printModeDialogs)
+                                                        : &frameDialogs);
   // QUILBAR_UI_LANGUAGE=1 shows traditional Chinese; no English texts exist,
   // so any other value keeps the stored simplified texts.
   const char* language = std::getenv("QUILBAR_UI_LANGUAGE");
   setUpUiLanguage(language && std::string_view(language) == "1" ? 1 : 0);
   platform::SingleInstanceLock instance;
-  if (!instance.tryAcquire()) {
-    showMessage("Quilbar 已经启动，请不要重复运行！", platform::MessageIcon::Exclamation);
-    return 0;
+  if (std::optional<int> refused = refuseSecondInstance(instance, action)) {
+    platform::installDialogs(nullptr);
+    return *refused;
   }
   registerFrameCommands();
   installPrinting();
   QPointer<MainWindow> window;
   std::optional<int> exitCode;
-  StartWindow start([&] {
+  std::optional<StartWindow> start;
+  auto createMainWindow = [&] {
     window = new MainWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
-    start.hide();
+    if (start) start->hide();
     exitCode = mainWindowCreated(*window, args);
     if (exitCode) app.exit(*exitCode);
-  });
-  start.show();
-  start.begin();
+  };
+  // Print mode goes to the main window's creation at once; it ends inside.
+  if (action == StartAction::Print) {
+    createMainWindow();
+  } else {
+    start.emplace(createMainWindow);
+    start->show();
+    start->begin();
+  }
   int code = exitCode ? *exitCode : app.exec();
   if (exitCode) code = *exitCode;
   paletteTooltip().destroy();

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace qb::platform {
+class SingleInstanceLock;
+}
+
 namespace qb::app {
 
 class MainWindow;
@@ -29,8 +33,14 @@ StartupHooks& startupHooks();
 // window is then never shown), nothing for an interactive start.
 std::optional<int> mainWindowCreated(MainWindow& window, const std::vector<std::string>& args);
 
-// Print mode: opens the file and prints it without showing the designer.
+// Print mode: opens the file the way the designer does (passwords asked,
+// fonts found, the quantity field checked), applies its driver and prints
+// it at once without showing the designer; answers print mode's exit code.
 int runPrintMode(const std::string& file);
+
+// Shows the refusal and answers the exit code when another copy of the
+// program holds `instance`: 0, or print mode's "already running".
+std::optional<int> refuseSecondInstance(platform::SingleInstanceLock& instance, StartAction action);
 
 // The steps of an interactive start before the window is shown.
 void loadViewSettings(MainWindow& window);

@@ -19,6 +19,7 @@
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
 #include "platform/text.h"
+#include "print/driver_resolution.h"
 #include "support/app_fixture.h"
 
 namespace app = qb::app;
@@ -105,6 +106,40 @@ TEST_F(FileCommandsTest, OpenReadsTheLabelAndShowsItsPath) {
   EXPECT_EQ(app::undoHistory().count(), 1);
   EXPECT_FALSE(undoLooksEnabled());
   EXPECT_FALSE(redoLooksEnabled());
+}
+
+// Opening applies the label's driver: the pixel driver's resolution is
+// recorded, the standard driver moves a ratio to its list; nothing is asked
+// and no module width or undo step changes.
+TEST_F(FileCommandsTest, OpenAppliesTheLabelsDriverQuietly) {
+  document::LabelDocument stored;
+  stored.labelPage.width = 50.0f;
+  stored.labelPage.height = 30.0f;
+  stored.documentOpen = 1;
+  stored.labelSettings.pixelDriver = 1;
+  stored.labelSettings.designDpi = 203;
+  document::LayerEntry code;
+  code.object.objectType = document::typeCode(document::ObjectType::Barcode);
+  code.object.barcode.symbology = 13;  // Code 39
+  code.object.barcode.data = "A1";
+  code.object.barcode.options.moduleWidth = 7.5f;
+  code.object.barcode.options.ratio = 2.2f;
+  stored.objectList.push_back(code);
+  const std::string dots = (folder / "dots.qbx").string();
+  ASSERT_TRUE(qb::file::saveLabelFile(dots, stored));
+  stored.labelSettings.pixelDriver = 0;
+  const std::string standard = (folder / "standard.qbx").string();
+  ASSERT_TRUE(qb::file::saveLabelFile(standard, stored));
+
+  openThroughCommand(dots);
+  EXPECT_EQ(qb::print::runDesignDpi(), 203);
+  EXPECT_FLOAT_EQ(document().objectList[0].object.barcode.options.ratio, 2.2f);
+  openThroughCommand(standard);
+  EXPECT_EQ(qb::print::runDesignDpi(), 0);
+  EXPECT_FLOAT_EQ(document().objectList[0].object.barcode.options.ratio, 2.14f);
+  EXPECT_FLOAT_EQ(document().objectList[0].object.barcode.options.moduleWidth, 7.5f);
+  EXPECT_TRUE(dialogs.messages().empty());
+  EXPECT_EQ(app::undoHistory().count(), 1);
 }
 
 TEST_F(FileCommandsTest, OpenAsksToSaveAModifiedLabelFirst) {

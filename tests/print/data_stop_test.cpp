@@ -14,13 +14,11 @@
 #include "data/run/source_cache.h"
 #include "document/combined_element.h"
 #include "document/content_modes.h"
-#include "file/label_file_writer.h"
 #include "platform/gdi/printer.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "print/document_images.h"
 #include "print/print_command.h"
-#include "print/print_mode.h"
 #include "support/data_labels.h"
 #include "support/decode.h"
 #include "support/pdf_pages.h"
@@ -327,36 +325,6 @@ TEST(DataStop, DataRunningOutWritesEveryImage) {
   EXPECT_EQ(code(image(3), "Code128"), "QB-1003");
   EXPECT_EQ(code(image(5), "Code128"), "");
   EXPECT_EQ(code(image(5), "QRCode"), "https://quilbar.example/item/5");
-}
-
-TEST(DataStop, PrintModeExitCodes) {
-  struct Row {
-    int line;
-    int csvRows, dbRows;  // 0: the file is missing
-    int exit;
-    const char* said;  // a message that must come up, UTF-8
-  };
-  const Row rows[] = {
-      {__LINE__, 3, 5, kPrintedExit, "printed to "},
-      {__LINE__, 3, 0, kNothingPrintedExit, "连接Sqlite数据库失败！"},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE("line " + std::to_string(row.line));
-    DataFiles files;
-    writeCsv(files.csv, row.csvRows);
-    if (row.dbRows > 0) test::writeItemsDatabase(files.db, row.dbRows);
-    document::LabelDocument doc = stopLabel(files, 5);
-    const std::string label = files.dir.filePath("data.qbx").toStdString();
-    ASSERT_TRUE(file::saveLabelFile(label, doc));
-    std::string said;
-    PrintModeOptions options;
-    options.printerName = platform::gdi::kBuiltInPdfPrinter;
-    options.pdfFile = files.dir.filePath("out.pdf").toStdString();
-    options.lockFolder = files.dir.path().toStdString();
-    options.message = [&](const std::string& utf8) { said += utf8 + "\n"; };
-    EXPECT_EQ(runPrintMode(label, options), row.exit);
-    EXPECT_NE(said.find(row.said), std::string::npos) << said;
-  }
 }
 
 }  // namespace

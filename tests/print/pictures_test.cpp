@@ -12,11 +12,9 @@
 #include <fstream>
 #include <vector>
 
-#include "file/label_file_writer.h"
 #include "platform/gdi/printer.h"
 #include "platform/paths.h"
 #include "print/print_command.h"
-#include "print/print_mode.h"
 #include "render/picture_run.h"
 #include "support/label_images.h"
 #include "support/pdf_pages.h"
@@ -218,23 +216,6 @@ TEST(PrintPictures, MissingLinkedFileIsReportedOncePerRun) {
   // The objects after the missing pictures are drawn; the pictures are not.
   EXPECT_GT(darkAt(page, 2000, 1000), 0.1);  // the frame's left edge
   EXPECT_EQ(darkAt(page, 1000, 1000), 0.0);
-}
-
-TEST(PrintPictures, CommandLinePrintSaysSoWithoutAWindow) {
-  QTemporaryDir dir;
-  document::LabelDocument doc = missingPictureLabels(dir, 3);
-  const std::string label = dir.filePath("missing.qbx").toStdString();
-  ASSERT_TRUE(file::saveLabelFile(platform::fromNativePath(label), doc));
-  std::vector<std::string> said;
-  PrintModeOptions options;
-  options.printerName = platform::gdi::kBuiltInPdfPrinter;
-  options.pdfFile = dir.filePath("cli.pdf").toStdString();
-  options.lockFolder = dir.path().toStdString();
-  options.message = [&](const std::string& utf8) { said.push_back(utf8); };
-  EXPECT_EQ(runPrintMode(label, options), kPrintedExit);
-  const std::string expected =
-      "读取“" + dir.filePath("gone.png").toStdString() + "”图片失败！\r\n请检查图片连接文件是否存在！";
-  EXPECT_EQ(std::count(said.begin(), said.end(), expected), 1) << (said.empty() ? "" : said.front());
 }
 
 TEST(PrintPictures, PageImagesTurnKeepAspectAndLeaveTheTransparentColour) {

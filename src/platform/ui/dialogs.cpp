@@ -99,4 +99,15 @@ std::optional<QString> QtDialogs::chooseFile(const FileRequest& request) {
   return path;
 }
 
+MessageAnswer cautiousAnswer(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::Ok:
+      return MessageAnswer::Ok;
+    case MessageButtons::YesNo:
+      return MessageAnswer::No;
+    default:
+      return MessageAnswer::Cancel;
+  }
+}
+
 }  // namespace qb::platform

@@ -40,6 +40,9 @@ struct FileRequest {
   bool save = false;
 };
 
+// The answer of a message box closed without a choice: OK, No or Cancel.
+MessageAnswer cautiousAnswer(MessageButtons buttons);
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;

@@ -20,14 +20,7 @@ MessageAnswer ScriptedDialogs::message(const MessageRequest& request) {
     messageAnswers_.pop_front();
     return answer;
   }
-  switch (request.buttons) {
-    case MessageButtons::Ok:
-      return MessageAnswer::Ok;
-    case MessageButtons::YesNo:
-      return MessageAnswer::No;
-    default:
-      return MessageAnswer::Cancel;
-  }
+  return cautiousAnswer(request.buttons);
 }
 
 std::optional<QString> ScriptedDialogs::input(const InputRequest& request) {

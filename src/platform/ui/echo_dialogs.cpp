@@ -1,0 +1,39 @@
+#include "platform/ui/echo_dialogs.h"
+
+#include <QGuiApplication>
+
+namespace qb::platform {
+
+bool displayAvailable() {
+  const QString platform = QGuiApplication::platformName();
+  return !platform.isEmpty() && platform != "offscreen" && platform != "minimal";
+}
+
+void EchoDialogs::echo(const QString& title, const QString& text) {
+  // One line a message: the line breaks of a box's text become blanks.
+  QString line = text;
+  line.replace("\r\n", " ").replace('\n', ' ').replace('\r', ' ');
+  out_ << (title.isEmpty() ? QString("Quilbar:") : title).toStdString() << ' ' << line.toStdString()
+       << std::endl;
+}
+
+MessageAnswer EchoDialogs::message(const MessageRequest& request) {
+  echo(request.title, request.text);
+  if (shown_) return shown_->message(request);
+  return cautiousAnswer(request.buttons);
+}
+
+// The prompt only: a default text may be a password.
+std::optional<QString> EchoDialogs::input(const InputRequest& request) {
+  echo(request.title, request.prompt);
+  if (shown_) return shown_->input(request);
+  return std::nullopt;
+}
+
+std::optional<QString> EchoDialogs::chooseFile(const FileRequest& request) {
+  echo(request.title, request.folder);
+  if (shown_) return shown_->chooseFile(request);
+  return std::nullopt;
+}
+
+}  // namespace qb::platform

@@ -1,0 +1,223 @@
+// `quilbar -Print <file>` through the main window's creation: the label
+// opened the way the designer opens it, its driver applied, printed to the
+// built-in PDF printer, the exit code telling scripts what happened and the
+// messages shown through the program's dialogs.
+#include "print/print_mode.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+#include "app/command_registry.h"
+#include "app/frame.h"
+#include "app/main_window.h"
+#include "app/menu_commands.h"
+#include "app/print_service.h"
+#include "app/services.h"
+#include "app/startup.h"
+#include "document/label_document.h"
+#include "file/label_file_writer.h"
+#include "platform/gdi/printer.h"
+#include "platform/ini.h"
+#include "platform/paths.h"
+#include "platform/process.h"
+#include "platform/text.h"
+#include "print/printer_access.h"
+#include "support/app_fixture.h"
+#include "support/data_labels.h"
+#include "support/pdf_pages.h"
+#include "support/sample_labels.h"
+
+namespace app = qb::app;
+namespace document = qb::document;
+namespace ptest = qb::print::test;
+using qb::platform::MessageAnswer;
+using qb::platform::MessageIcon;
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+const std::string kExample = std::string(QB_SOURCE_DIR) + "/examples/sample-labels.qbx";
+
+class PrintModeTest : public qb::apptest::FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    preparePrinting();
+  }
+  // A fresh frame for the next run, printing where this test looks.
+  void restart() {
+    qb::apptest::resetFrame();
+    preparePrinting();
+  }
+  void preparePrinting() {
+    app::installPrinting();
+    app::setFramePrinter(qb::platform::gdi::kBuiltInPdfPrinter);
+    ASSERT_TRUE(qb::platform::writeSetting("Print", "PdfFolder", pdfFolder.path().toStdString()));
+  }
+  void TearDown() override {
+    app::setFramePrinter({});
+    app::installPrintService(nullptr);
+    app::commands().unregisterCommand(u("newLabelFromDefaults"));
+    FrameTest::TearDown();
+  }
+  // The exit code of `quilbar -Print path`; the designer is never shown.
+  int printMode(const std::string& path) {
+    app::MainWindow window;
+    const std::optional<int> code = app::mainWindowCreated(window, {"-Print", path});
+    EXPECT_FALSE(window.isVisible());
+    app::setMainWindow(nullptr);
+    return code.value_or(-1);
+  }
+  std::string saved(document::LabelDocument doc, const char* name) {
+    const std::string path = labels.filePath(name).toStdString();
+    EXPECT_TRUE(qb::file::saveLabelFile(qb::platform::fromNativePath(path), doc));
+    return path;
+  }
+  QStringList pdfs() const { return QDir(pdfFolder.path()).entryList({"*.pdf"}, QDir::Files); }
+  bool shown(const char* text, MessageIcon icon) const {
+    for (const auto& m : dialogs.messages())
+      if (m.text == u(text) && m.icon == icon) return true;
+    return false;
+  }
+  QString allShown() const {
+    const std::vector<QString> texts = dialogs.messageTexts();
+    return QStringList(texts.begin(), texts.end()).join(" | ");
+  }
+
+  qb::platform::ScriptedDialogs dialogs;
+  qb::platform::DialogsScope scope{dialogs};
+  QTemporaryDir labels;
+  QTemporaryDir pdfFolder;
+};
+
+}  // namespace
+
+// With QB_WRITE_EXAMPLES set, writes the shipped sample again.
+TEST_F(PrintModeTest, ShippedSamplePrints) {
+  if (std::getenv("QB_WRITE_EXAMPLES") != nullptr) {
+    document::LabelDocument doc = ptest::sampleSheetLabel(24);
+    ASSERT_TRUE(qb::file::saveLabelFile(kExample, doc));
+  }
+  ASSERT_EQ(printMode(kExample), qb::print::kPrintedExit) << allShown().toStdString();
+  ASSERT_EQ(pdfs().size(), 1);
+  const ptest::PdfInfo info = ptest::pdfInfo(pdfFolder.filePath(pdfs()[0]).toStdString());
+  if (!info.ran) GTEST_SKIP() << "pdfinfo is not installed";
+  EXPECT_EQ(info.pages, 2);  // 24 labels, 21 to an A4 sheet
+  EXPECT_NEAR(info.width, 595.3, 1.0);
+  EXPECT_TRUE(dialogs.messages().empty()) << allShown().toStdString();
+}
+
+TEST_F(PrintModeTest, ExitCodesTellWhatHappened) {
+  EXPECT_EQ(printMode(labels.filePath("missing.qbx").toStdString()), qb::print::kNotOpenedExit);
+  EXPECT_TRUE(shown("文件打开失败！", MessageIcon::Stop)) << allShown().toStdString();
+
+  document::LabelDocument doc = ptest::sampleSheetLabel(3);
+  doc.labelPage.width = 400;  // fits no sheet
+  EXPECT_EQ(printMode(saved(doc, "wide.qbx")), qb::print::kNothingPrintedExit);
+  EXPECT_TRUE(shown("纸张页面尺寸小于标签尺寸！", MessageIcon::Stop)) << allShown().toStdString();
+  EXPECT_TRUE(pdfs().empty());
+}
+
+TEST_F(PrintModeTest, ProtectedLabelAsksItsPasswordFirst) {
+  document::LabelDocument doc = ptest::sampleSheetLabel(2);
+  doc.designHeader.password = "pw";
+  const std::string path = saved(doc, "locked.qbx");
+  dialogs.cancelInput();
+  EXPECT_EQ(printMode(path), qb::print::kNotOpenedExit);
+  ASSERT_EQ(dialogs.inputs().size(), 1u);
+  EXPECT_EQ(dialogs.inputs()[0].mode, qb::platform::InputMode::Password);
+  EXPECT_TRUE(pdfs().empty());
+
+  restart();
+  dialogs.answerInput("pw");
+  EXPECT_EQ(printMode(path), qb::print::kPrintedExit) << allShown().toStdString();
+  EXPECT_EQ(pdfs().size(), 1);
+}
+
+// The built-in printer prints at 300 dpi: a label made for 203 dpi asks
+// before it prints there.
+TEST_F(PrintModeTest, OtherPrinterResolutionIsAskedAbout) {
+  document::LabelDocument doc = ptest::sampleSheetLabel(2);
+  doc.labelSettings.pixelDriver = 1;
+  doc.labelSettings.designDpi = 203;
+  const std::string path = saved(doc, "dots.qbx");
+  const char* question = "您选择打印机的分辨率与设计的分辨率不相符，请问是否继续打印？！";
+  const struct {
+    int line;
+    MessageAnswer answer;
+    int exit;
+    int files;
+  } rows[] = {
+      {__LINE__, MessageAnswer::No, qb::print::kNothingPrintedExit, 0},
+      {__LINE__, MessageAnswer::Yes, qb::print::kPrintedExit, 1},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE("line " + std::to_string(row.line));
+    restart();
+    dialogs.answerMessage(row.answer);
+    EXPECT_EQ(printMode(path), row.exit);
+    ASSERT_FALSE(dialogs.messages().empty());
+    EXPECT_EQ(dialogs.messages().back().text, u(question));
+    EXPECT_EQ(dialogs.messages().back().icon, MessageIcon::Question);
+    EXPECT_EQ(dialogs.messages().back().buttons, qb::platform::MessageButtons::YesNo);
+    EXPECT_EQ(pdfs().size(), row.files);
+  }
+}
+
+TEST_F(PrintModeTest, FailingDataSourcePrintsNothing) {
+  QTemporaryDir data;
+  const std::string csv = data.filePath("rows.csv").toStdString();
+  {
+    std::ofstream out(csv);
+    for (int n = 1; n <= 3; ++n) out << n << ",QB-" << 1000 + n << "\n";
+  }
+  // The SQLite file of the second source does not exist.
+  document::LabelDocument doc = ptest::csvAndSqliteLabel(csv, data.filePath("items.db").toStdString(), 3);
+  EXPECT_EQ(printMode(saved(doc, "data.qbx")), qb::print::kNothingPrintedExit);
+  EXPECT_TRUE(allShown().contains(u("连接Sqlite数据库失败！"))) << "[" << allShown().toStdString() << "]";
+  EXPECT_TRUE(pdfs().empty());
+
+  restart();
+  ptest::writeItemsDatabase(data.filePath("items.db").toStdString(), 3);
+  EXPECT_EQ(printMode(saved(doc, "data.qbx")), qb::print::kPrintedExit) << allShown().toStdString();
+}
+
+TEST_F(PrintModeTest, MissingPictureIsToldOnceAndTheLabelsPrint) {
+  document::LabelDocument doc = ptest::sampleSheetLabel(3);
+  document::LayerEntry picture;
+  picture.object.objectType = document::typeCode(document::ObjectType::Picture);
+  picture.object.points = {document::DocPoint{500, 500}, document::DocPoint{1500, 1500}};
+  picture.object.picture.sourceKind = static_cast<std::int32_t>(document::PictureSourceKind::LinkedFile);
+  picture.object.picture.path = qb::platform::fromNativePath(labels.filePath("gone.png").toStdString());
+  doc.objectList.push_back(picture);
+  EXPECT_EQ(printMode(saved(doc, "picture.qbx")), qb::print::kPrintedExit);
+  const QString expected =
+      u("读取“") + labels.filePath("gone.png") + u("”图片失败！\r\n请检查图片连接文件是否存在！");
+  const auto texts = dialogs.messageTexts();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), expected), 1) << allShown().toStdString();
+  EXPECT_EQ(pdfs().size(), 1);
+}
+
+TEST(SecondInstance, PrintModeSaysSoWithItsExitCode) {
+  qb::apptest::resetFrame();
+  qb::platform::ScriptedDialogs dialogs;
+  qb::platform::DialogsScope scope{dialogs};
+  QTemporaryDir folder;
+  qb::platform::SingleInstanceLock running(folder.path().toStdString());
+  qb::platform::SingleInstanceLock second(folder.path().toStdString());
+  ASSERT_TRUE(running.tryAcquire());
+  EXPECT_EQ(app::refuseSecondInstance(second, app::StartAction::Print), qb::print::kAlreadyRunningExit);
+  EXPECT_EQ(app::refuseSecondInstance(second, app::StartAction::Plain), 0);
+  ASSERT_EQ(dialogs.messages().size(), 2u);
+  EXPECT_EQ(dialogs.messageTexts()[0], u("Quilbar 已经启动，请不要重复运行！"));
+  EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Exclamation);
+  running.release();
+  qb::platform::SingleInstanceLock free(folder.path().toStdString());
+  EXPECT_FALSE(app::refuseSecondInstance(free, app::StartAction::Print).has_value());
+}
