@@ -63,9 +63,11 @@ class EnginePrintService : public PrintService {
     options.printerName = framePrinter();
     options.hooks.driver = frameDriverHooks();
     progress.progress().attach(options.hooks);
-    options.hooks.input = &input;
-    options.hooks.barcodeCheck = print::barcodeCheckThrough(
-        [owner](const barcode::BarcodeCheckResult& result) { return askBarcodeCheck(result, owner); });
+    if (!request.unattended) {
+      options.hooks.input = &input;
+      options.hooks.barcodeCheck = print::barcodeCheckThrough(
+          [owner](const barcode::BarcodeCheckResult& result) { return askBarcodeCheck(result, owner); });
+    }
     if (request.askPageRange) {
       options.choosePages = [&document, owner](const print::PagePrinter& print) {
         PreparedRun run(document, print);

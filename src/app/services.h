@@ -16,6 +16,10 @@ struct PrintRequest {
   bool print = true;          // false: preview
   int quantity = 0;           // 0: none given
   bool askPageRange = false;  // the print menu asks, the button does not
+  // Nobody can answer a window (print mode without a display): the
+  // input-and-print window and the barcode-check prompt are left out, the
+  // values typed at print time stay empty and barcode data prints as it is.
+  bool unattended = false;
 };
 
 class PrintService {

@@ -172,7 +172,9 @@ int runPrintMode(const std::string& fileArgument) {
     beforeExit();
     return print::kNothingPrintedExit;
   }
-  bool printed = services().print->runPrintOrPreview(document, PrintRequest{});
+  PrintRequest request;
+  request.unattended = !platform::displayAvailable();
+  bool printed = services().print->runPrintOrPreview(document, request);
   beforeExit();
   return printed ? print::kPrintedExit : print::kNothingPrintedExit;
 }

@@ -204,6 +204,17 @@ TEST_F(PrintModeTest, MissingPictureIsToldOnceAndTheLabelsPrint) {
   EXPECT_EQ(pdfs().size(), 1);
 }
 
+// Without a display nobody could type a value in: the label prints with
+// the value empty instead of waiting for ever.
+TEST_F(PrintModeTest, InputAtPrintWaitsForNobodyWithoutADisplay) {
+  document::LabelDocument doc = ptest::sampleSheetLabel(2);
+  document::LayerEntry typed = ptest::textObject("", 300, 2900, 3500, 3600);
+  typed.object.text.contentMode = static_cast<std::int32_t>(document::TextContentMode::InputAtPrint);
+  doc.objectList.push_back(typed);
+  EXPECT_EQ(printMode(saved(doc, "typed.qbx")), qb::print::kPrintedExit) << allShown().toStdString();
+  EXPECT_EQ(pdfs().size(), 1);
+}
+
 TEST(SecondInstance, PrintModeSaysSoWithItsExitCode) {
   qb::apptest::resetFrame();
   qb::platform::ScriptedDialogs dialogs;
