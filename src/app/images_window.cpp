@@ -143,6 +143,8 @@ ImagesWindowFields ImagesWindow::fields() const {
           depth_->currentData().toInt()};
 }
 
+std::string ImagesWindow::translate(const std::string& gbkText) { return translateText(gbkText); }
+
 void ImagesWindow::showStatus(const std::string& gbkText) {
   status_->setText(platform::toQString(gbkText));
   status_->repaint();

@@ -40,6 +40,7 @@ class ImagesWindow : public QDialog, private ImagesWindowHost {
   void folderClicked();
   ImagesWindowFields fields() const;
 
+  std::string translate(const std::string& gbkText) override;
   void showStatus(const std::string& gbkText) override;
   void showCount(const std::string& text) override;
   void message(const std::string& gbkText, platform::MessageIcon icon) override;

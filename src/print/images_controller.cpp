@@ -10,7 +10,6 @@ namespace qb::print {
 
 namespace {
 
-using platform::gbk;
 using platform::MessageIcon;
 
 std::string trimmed(std::string_view text) {
@@ -65,7 +64,7 @@ bool ImagesController::refused(const ImagesWindowFields& fields, ImageJobOptions
   else if (source_.headerIsGraphicOrFile())
     refusal = "您好，本功能不支持页眉图形和页眉文件！";
   if (refusal.empty()) return false;
-  host_.message(gbk(refusal), MessageIcon::Exclamation);
+  host_.message(text(refusal), MessageIcon::Exclamation);
   return true;
 }
 
@@ -73,12 +72,12 @@ void ImagesController::confirm(const ImagesWindowFields& fields) {
   if (running_) return;
   ImageJobOptions options;
   if (refused(fields, options)) return;
-  host_.showStatus(gbk("正在处理，请稍后 ……"));
+  host_.showStatus(text("正在处理，请稍后 ……"));
   PageLayout layout;
   PageCount count;
   if (!source_.prepareRun(layout, count) || count.pages <= 0) {
     host_.showStatus({});
-    host_.message(gbk("您好，页面尺寸或标签数量无效！"), MessageIcon::Exclamation);
+    host_.message(text("您好，页面尺寸或标签数量无效！"), MessageIcon::Exclamation);
     return;
   }
   ImageJobResult result;
@@ -97,13 +96,14 @@ void ImagesController::confirm(const ImagesWindowFields& fields) {
 void ImagesController::report(const ImageJobResult& result) {
   if (result.end == ImageJobEnd::PageTooLarge) {
     host_.showStatus({});
-    host_.message(gbk("分辨率过高，页面图片无法生成！"), MessageIcon::Stop);
+    host_.message(text("分辨率过高，页面图片无法生成！"), MessageIcon::Stop);
     return;
   }
   if (result.end == ImageJobEnd::Stopped) {
     // The images written before the failure stay; the rest never came.
     host_.showStatus({});
-    host_.message(dataStopText(result.dataMessages) + "\r\n" + gbk("图片保存未完成！"), MessageIcon::Stop);
+    host_.showCount({});
+    host_.message(dataStopText(result.dataMessages) + "\r\n" + text("图片保存未完成！"), MessageIcon::Stop);
     return;
   }
   // A source that failed for an object that tolerates empty data: the
@@ -111,11 +111,12 @@ void ImagesController::report(const ImageJobResult& result) {
   if (!result.dataMessages.empty()) host_.message(result.dataMessages, MessageIcon::Exclamation);
   if (!result.failedFiles.empty()) {
     host_.showStatus({});
-    host_.message(gbk("图片保存失败：") + result.failedFiles.front(), MessageIcon::Stop);
+    host_.showCount({});
+    host_.message(text("图片保存失败：") + result.failedFiles.front(), MessageIcon::Stop);
     return;
   }
-  host_.showStatus(gbk("图片保存完成！"));
-  host_.message(gbk("图片保存完成！"), MessageIcon::Information);
+  host_.showStatus(text("图片保存完成！"));
+  host_.message(text("图片保存完成！"), MessageIcon::Information);
   host_.showStatus({});
   host_.showCount({});
 }

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "platform/text.h"
 #include "platform/ui/dialogs.h"
 #include "print/image_job.h"
 
@@ -21,11 +23,13 @@ struct ImagesWindowFields {
   int formatCode = 1;
 };
 
-// The window: status texts, messages (GBK, translated by the window) and
-// closing.
+// The window: status texts, messages (GBK) and closing.
 class ImagesWindowHost {
  public:
   virtual ~ImagesWindowHost() = default;
+  // The window's own texts in the interface language; file names and what
+  // the data sources report are shown as they are.
+  virtual std::string translate(const std::string& gbkText) { return gbkText; }
   virtual void showStatus(const std::string& gbkText) = 0;
   virtual void showCount(const std::string& text) = 0;
   virtual void message(const std::string& gbkText, platform::MessageIcon icon) = 0;
@@ -68,6 +72,8 @@ class ImagesController : public ImageJobProgress {
 
  private:
   bool refused(const ImagesWindowFields& fields, ImageJobOptions& options);
+  // A fixed text of the window (UTF-8 source) in the interface language.
+  std::string text(std::string_view utf8) { return host_.translate(platform::gbk(utf8)); }
   void report(const ImageJobResult& result);
 
   ImagesWindowHost& host_;

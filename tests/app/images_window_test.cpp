@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "app/translation.h"
 #include "platform/text.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "support/app_fixture.h"
@@ -168,6 +169,18 @@ TEST_F(ImagesWindowTest, EscapeDuringAJobStopsItAndClosesAfterwards) {
   EXPECT_FALSE(window.isVisible());
   EXPECT_FALSE(window.controller().running());
   for (const auto& shown : dialogs_.messages()) EXPECT_NE(shown.text, QStringLiteral("图片保存完成！"));
+}
+
+TEST_F(ImagesWindowTest, ItsMessagesFollowTheInterfaceLanguage) {
+  setUpUiLanguage(1);
+  child<QPushButton>("确认")->click();  // no folder
+  setUpUiLanguage(0);
+  ASSERT_EQ(dialogs_.messages().size(), 1u);
+  const QString simplified = QStringLiteral("请选择要保存的目录！");
+  EXPECT_NE(dialogs_.messages()[0].text, simplified);
+  setUpUiLanguage(1);
+  EXPECT_EQ(dialogs_.messages()[0].text, translateText(simplified));
+  setUpUiLanguage(0);
 }
 
 }  // namespace

@@ -154,6 +154,7 @@ TEST_F(ImagesControllerTest, FailedWritesAndOversizedPagesAreReported) {
   ASSERT_EQ(window_.messages.size(), 1u);
   EXPECT_EQ(window_.messages[0].second, MessageIcon::Stop);
   EXPECT_EQ(window_.messages[0].first.rfind(gbk("图片保存失败："), 0), 0u);
+  EXPECT_TRUE(window_.count.empty()) << "the counter is emptied";
 
   window_.messages.clear();
   fields_.dpiXText = fields_.dpiYText = "90000";
