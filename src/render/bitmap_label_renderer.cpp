@@ -225,7 +225,10 @@ PassEnd drawObjects(RasterSurface& page, const document::LabelDocument& document
       // The data row's value; its markers act as a text's.
       const data::ContentValue value = context.row ? context.row->objectValue(i) : data::ContentValue();
       if (value.isStop()) return PassEnd::Stop;
-      if (!value.drawn()) continue;
+      // An empty picture path is not left out: it reads no picture, and
+      // still marks the page.
+      const bool picture = object.objectType == document::typeCode(ObjectType::Picture);
+      if (picture ? value.isSkip() : !value.drawn()) continue;
       text = value.text;
     }
     std::string* mark = slot.firstOnPage ? slot.firstMarkText : slot.lastMarkText;

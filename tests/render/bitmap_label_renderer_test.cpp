@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include "data/row_data.h"
 #include "render/drawing_state.h"
 
 namespace qb::render {
@@ -369,6 +370,30 @@ TEST_F(BitmapLabelTest, RoundedCornersTakeTheCornerSizeBothWays) {
   // Where the corner's arcs end on the sides.
   for (auto [x, y] : {std::pair{116, 101}, {101, 116}, {280, 197}})
     EXPECT_EQ(page_.getPixel(x, y), 0u) << x << "," << y;
+}
+
+TEST_F(BitmapLabelTest, AnEmptyPicturePathDrawsNothingButMarksThePage) {
+  document::LayerEntry picture = objectOf(ObjectType::Picture, 100, 100, 3900, 1900);
+  picture.object.picture.sourceKind = static_cast<int>(document::PictureSourceKind::SourceField);
+  doc_.objectList = {picture};
+  doc_.currentFilePath = "/labels/sheet.qbx";
+  doc_.labelSettings.pageNumbers.markObjectIndex = 1;
+  data::RowValues row;
+  context_.row = &row;
+  std::string first = "before", last;
+  slot_.firstMarkText = &first;
+  slot_.lastMarkText = &last;
+  slot_.firstOnPage = true;
+  row.setObjectValue(1, data::ContentValue::of(""));
+  EXPECT_EQ(render(), LabelOutcome::Drawn);
+  EXPECT_NE(first, "before");
+  EXPECT_EQ(page_.getPixel(300, 200), kWhite);
+  // The skip marker still leaves the picture out, mark and all.
+  first = "before";
+  row.setObjectValue(1, data::ContentValue::skip());
+  EXPECT_EQ(render(), LabelOutcome::Drawn);
+  EXPECT_EQ(first, "before");
+  context_.row = nullptr;
 }
 
 }  // namespace
