@@ -1,6 +1,9 @@
 // Any byte string given to the label-file reader either is refused or opens a
-// document that writes and reads back to the same bytes; nothing crashes,
-// hangs or allocates without bound.
+// document whose written form settles: the repairs that reading makes of a
+// current file (a data-source name rebuilt even from an empty one, which an
+// early file never stored) happen at most once, after which writing and
+// reading give the same bytes. Nothing crashes, hangs or allocates without
+// bound.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -44,6 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!opened || first.empty()) return 0;
   bool again = false;
   const std::string second = reopened(first, again);
-  if (!again || second != first) __builtin_trap();
+  if (!again || second.empty()) __builtin_trap();
+  bool settled = false;
+  const std::string third = reopened(second, settled);
+  if (!settled || third != second) __builtin_trap();
   return 0;
 }

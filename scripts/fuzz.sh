@@ -29,7 +29,9 @@ for source in "$top"/fuzz/*_fuzz.cpp; do
   seeds=()
   if [ -d "$top/tests/data/fuzz/$name" ]; then seeds=("$top/tests/data/fuzz/$name"); fi
   log="$build/fuzz-$name.log"
-  if "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  # fontconfig keeps its caches for the life of the process.
+  if LSAN_OPTIONS="suppressions=$top/cmake/lsan.supp:print_suppressions=0" \
+      "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -artifact_prefix="$build/artifacts/$name-" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
     echo "fuzz: $name passed ($(grep -o 'Done [0-9]* runs' "$log" | tail -1 || echo 'no run count'))"
   else

@@ -7,6 +7,7 @@
 #include <climits>
 #include <random>
 
+#include "platform/gdi/font_engine.h"
 #include "platform/gdi/metafile_dc.h"
 #include "support/gdi_probe.h"
 
@@ -108,6 +109,20 @@ TEST(Robustness, MetafileDevicesSurviveExtremeValues) {
     MetafileDc dc(options);
     exercise(dc, w, 100);
     EXPECT_FALSE(dc.finish().empty());
+  }
+}
+
+}  // namespace
+}  // namespace qb::platform::gdi
+
+namespace qb::platform::gdi {
+namespace {
+
+TEST(Robustness, HugeFontHeightsGiveTheLargestFontNotTheSmallest) {
+  for (const int32_t height : {7794563, 1000000000, INT32_MAX}) {
+    FontRequest request;
+    request.height = height;
+    EXPECT_GT(deviceFont(request, Mapping()).pixelSize(), 1000) << height;
   }
 }
 

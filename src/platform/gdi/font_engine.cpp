@@ -71,15 +71,19 @@ QFont deviceFont(const FontRequest& request, const Mapping& mapping) {
     probe.setPixelSize(kReferencePixels);
     QFontMetricsF metrics(probe, referenceDevice());
     double cell = metrics.ascent() + metrics.descent();
-    if (cell > 0) pixelSize = static_cast<int>(std::lround(height * kReferencePixels / cell));
+    // In floating point: a wild height from a file would overflow the
+    // product; the em is bounded below anyway.
+    if (cell > 0)
+      pixelSize = static_cast<int>(
+          std::min(std::round(double(height) * kReferencePixels / cell), double(kMaxPixelSize)));
   }
   font.setPixelSize(std::clamp(pixelSize, 1, kMaxPixelSize));
   if (request.width != 0) {
     int32_t width = magnitude(mapping.lengthXToDevice(request.width));
     double natural = QFontMetricsF(font, referenceDevice()).averageCharWidth();
     if (natural > 0 && width > 0) {
-      int stretch = static_cast<int>(std::lround(100.0 * width / natural));
-      font.setStretch(stretch < 1 ? 1 : (stretch > 4000 ? 4000 : stretch));
+      const double stretch = std::clamp(std::round(100.0 * width / natural), 1.0, 4000.0);
+      font.setStretch(static_cast<int>(stretch));
     }
   }
   return font;
