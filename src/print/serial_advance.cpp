@@ -7,6 +7,7 @@
 #include "data/radix_counter.h"
 #include "document/content_modes.h"
 #include "document/label_object.h"
+#include "render/barcode/linear_symbol.h"
 
 namespace qb::print {
 namespace {
@@ -23,23 +24,6 @@ struct SerialView {
   const document::RadixCounter& counter;
 };
 
-// The EAN/UPC symbologies and the length of their all-zero value.
-int eanZeroLength(int symbology) {
-  switch (symbology) {
-    case 23:
-      return 8;
-    case 24:
-      return 13;
-    case 25:
-      return 12;
-    case 26:
-    case 27:
-      return 7;
-    default:
-      return 0;
-  }
-}
-
 std::string nextValue(SerialView serial, int labelsPrinted, const document::BarcodeSettings* ean) {
   std::int64_t n = static_cast<std::int64_t>(std::trunc(double(serial.step) * labelsPrinted));
   if (serial.threshold < 2 || serial.thresholdOn == 0) {
@@ -51,7 +35,7 @@ std::string nextValue(SerialView serial, int labelsPrinted, const document::Barc
                                             : data::counterValueAt(serial.counter, serial.wrapBase - n);
   bool below = serial.decrement != 0 && value == "-1";
   if (ean == nullptr) return below ? "0" : value;
-  if (below) value = std::string(static_cast<size_t>(eanZeroLength(ean->symbology)), '0');
+  if (below) value = std::string(static_cast<size_t>(render::eanMainLength(ean->symbology)), '0');
   // The add-on digits stay those of the start text it replaces.
   std::string addOn;
   const auto& options = ean->options.eanUpc;
@@ -102,7 +86,7 @@ bool advanceObject(document::LabelObject& object, int labelsPrinted) {
     }
     case ObjectType::Barcode: {
       auto& code = object.barcode;
-      const document::BarcodeSettings* ean = eanZeroLength(code.symbology) > 0 ? &code : nullptr;
+      const document::BarcodeSettings* ean = render::isEanUpc(code.symbology) ? &code : nullptr;
       if (code.contentMode == static_cast<int>(document::BarcodeContentMode::Serial))
         return advanceOwn(code.serial, code.data, labelsPrinted, ean);
       if (code.contentMode == static_cast<int>(document::BarcodeContentMode::Combined))

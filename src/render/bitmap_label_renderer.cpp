@@ -8,6 +8,7 @@
 #include "render/bitmap_text_step.h"
 #include "render/drawing_state.h"
 #include "render/label_clip.h"
+#include "render/object_text_source.h"
 #include "render/page_mark_text.h"
 #include "render/pixel_driver_units.h"
 #include "render/renderer_paragraph.h"
@@ -132,21 +133,6 @@ PixelBox pixelBoxOf(const document::LabelObject& object, const BitmapLabelSlot& 
           static_cast<float>(toOutputPixels(object.points[1].y + double{slot.labelY}))};
 }
 
-bool takesText(int type) {
-  return type == document::typeCode(ObjectType::Text) || type == document::typeCode(ObjectType::Barcode) ||
-         type == document::typeCode(ObjectType::Code2D);
-}
-
-// A picture from a data-source field and a paragraph bound to one take the
-// data row's value.
-bool takesRowText(const document::LabelObject& object) {
-  if (object.objectType == document::typeCode(ObjectType::Picture))
-    return object.picture.sourceKind == static_cast<int>(document::PictureSourceKind::SourceField);
-  if (object.objectType == document::typeCode(ObjectType::Paragraph))
-    return object.paragraph.contentMode == static_cast<int>(document::ParagraphContentMode::SourceField);
-  return false;
-}
-
 // Paragraphs and pictures are the printer's steps, drawn in page pixels.
 void drawPrinterStep(RasterSurface& page, const document::LabelDocument& document,
                      const document::LabelObject& object, const PixelBox& box, const std::string& text,
@@ -214,7 +200,7 @@ PassEnd drawObjects(RasterSurface& page, const document::LabelDocument& document
     // A private copy: drawing never writes to the design.
     const document::LabelObject object = document.objectList[static_cast<size_t>(i - 1)].object;
     std::string text;
-    if (takesText(object.objectType)) {
+    if (takesLabelText(object.objectType)) {
       const data::ContentValue none;
       const data::ContentValue& value =
           static_cast<size_t>(i) <= texts.size() ? texts[static_cast<size_t>(i - 1)] : none;

@@ -7,6 +7,7 @@
 #include "platform/gdi/pen.h"
 #include "render/barcode/output_units.h"
 #include "render/label_clip.h"
+#include "render/object_text_source.h"
 #include "render/page_mark_text.h"
 #include "render/renderer_codes.h"
 #include "render/renderer_curves.h"
@@ -104,21 +105,6 @@ DeviceBox boxOf(const document::LabelObject& object, const LabelSlot& slot) {
           toPixelDriverDots(object.points[1].y + slot.labelY)};
 }
 
-bool hasContent(int type) {
-  return type == document::typeCode(ObjectType::Text) || type == document::typeCode(ObjectType::Barcode) ||
-         type == document::typeCode(ObjectType::Code2D);
-}
-
-// A picture from a data-source field and a paragraph bound to one take the
-// data row's value.
-bool takesRowText(const document::LabelObject& object) {
-  if (object.objectType == document::typeCode(ObjectType::Picture))
-    return object.picture.sourceKind == static_cast<int>(document::PictureSourceKind::SourceField);
-  if (object.objectType == document::typeCode(ObjectType::Paragraph))
-    return object.paragraph.contentMode == static_cast<int>(document::ParagraphContentMode::SourceField);
-  return false;
-}
-
 void drawObject(gdi::DeviceContext& dc, const document::LabelDocument& document,
                 const document::LabelObject& object, const DeviceBox& box, LabelOrigin origin,
                 const std::string& text, int index, CaptionBox captionBox) {
@@ -169,9 +155,9 @@ enum class ObjectStep { Draw, Leave, Stop };
 ObjectStep objectText(const document::LabelDocument& document, const data::LabelTexts& texts,
                       const data::LabelContext& context, int i, std::string& text) {
   const document::LabelObject& object = document.objectList[static_cast<size_t>(i - 1)].object;
-  if (!hasContent(object.objectType) && !takesRowText(object)) return ObjectStep::Draw;
+  if (!takesLabelText(object.objectType) && !takesRowText(object)) return ObjectStep::Draw;
   data::ContentValue value;
-  if (hasContent(object.objectType)) {
+  if (takesLabelText(object.objectType)) {
     if (static_cast<size_t>(i) <= texts.size()) value = texts[static_cast<size_t>(i - 1)];
   } else if (context.row) {
     // The data row's value; its markers act as a text's.
