@@ -2,6 +2,7 @@
 
 #include "platform/gbk_chars.h"
 #include "platform/numbers.h"
+#include "render/barcode/symbol_frame.h"
 #include "render/drawing_state.h"
 #include "render/text_metrics.h"
 
@@ -56,18 +57,8 @@ void drawTextOnDc(gdi::DeviceContext& dc, const DeviceTextRequest& r, gdi::Point
 }
 
 std::int32_t escapementForRotation(int rotation, std::int32_t stored) {
-  switch (rotation) {
-    case 0:
-      return 0;
-    case 90:
-      return 2700;
-    case 180:
-      return 1800;
-    case 270:
-      return 900;
-    default:
-      return stored;
-  }
+  const bool quarterTurn = rotation == 0 || rotation == 90 || rotation == 180 || rotation == 270;
+  return quarterTurn ? escapementFor(rotation) : stored;
 }
 
 }  // namespace qb::render

@@ -11,6 +11,15 @@ namespace qb::render {
 
 namespace {
 
+// How the object's own options encode its text.
+barcode::LinearEncodeOptions encodeOptionsOf(const document::BarcodeSettings& b) {
+  barcode::LinearEncodeOptions encode;
+  encode.addCheck = b.options.addCheckDigit != 0;
+  encode.checkMethod = b.options.checkMethod;
+  encode.code128Mode = static_cast<barcode::Code128SetMode>(b.options.code128SetChoice);
+  return encode;
+}
+
 constexpr double kTolerance = 1e-7;
 bool horizontal(int rotation) { return rotation == 0 || rotation == 180; }
 
@@ -297,12 +306,8 @@ void BarcodePainter::encodeObject(document::LabelDocument& document, int objectI
   std::string text =
       barcode::prepareLinearData(b.symbology, content, b.options.addCheckDigit != 0, b.options.checkMethod);
   if (isEanUpc(b.symbology)) text = content.substr(0, static_cast<size_t>(eanMainLength(b.symbology)));
-  barcode::LinearEncodeOptions encode;
-  encode.addCheck = b.options.addCheckDigit != 0;
-  encode.checkMethod = b.options.checkMethod;
-  encode.code128Mode = static_cast<barcode::Code128SetMode>(b.options.code128SetChoice);
   ElementString elements;
-  if (!barcode::encodeLinearSymbol(text, b.symbology, encode, elements)) elements.clear();
+  if (!barcode::encodeLinearSymbol(text, b.symbology, encodeOptionsOf(b), elements)) elements.clear();
   setElementWidths(b.symbology, b.options.ratio, b.options.moduleWidth);
   setFarAlong(object, b.rotation, symbolWidth(elements, b.symbology));
   document.objectList[static_cast<size_t>(objectIndex - 1)].object = object;
@@ -321,12 +326,8 @@ void BarcodePainter::fitModuleToWidthOfText(float width, document::LabelObject& 
   document::BarcodeSettings& b = object.barcode;
   barcode::setGs1Segments(b.gs1Layout);
   barcode::setHideAiParentheses(b.hideAiParentheses != 0);
-  barcode::LinearEncodeOptions encode;
-  encode.addCheck = b.options.addCheckDigit != 0;
-  encode.checkMethod = b.options.checkMethod;
-  encode.code128Mode = static_cast<barcode::Code128SetMode>(b.options.code128SetChoice);
   ElementString elements;
-  if (!barcode::encodeLinearSymbol(text, b.symbology, encode, elements)) elements.clear();
+  if (!barcode::encodeLinearSymbol(text, b.symbology, encodeOptionsOf(b), elements)) elements.clear();
   const float m = symbolWidthInModules(elements, b.symbology, b.options.ratio);
   // A symbol without modules keeps its module width.
   if (m <= 0) return;
