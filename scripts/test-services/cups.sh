@@ -5,7 +5,8 @@
 # The daemon stops and its folders go when test.sh ends. When cupsd cannot
 # start, nothing is exported and the CUPS tests skip.
 
-qb_cups_queue=QuilbarTestPdf
+# One queue per run, so that runs in several clones at once keep their own settings.
+qb_cups_queue=QuilbarTestPdf$$
 
 qb_cups_stop() {
   if [ -n "${QB_CUPS_PID:-}" ]; then
