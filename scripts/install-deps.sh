@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev clang-format
   # Qt and the platform libraries
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  # Qt's own dialogs and buttons in Chinese
+  qt6-translations-l10n
   zlib1g-dev libpng-dev libjpeg-dev libtiff-dev libsqlite3-dev libmariadb-dev
   libboost-regex-dev libdmtx-dev libicu-dev unixodbc-dev mdbtools-dev mdbtools
   libfreexl-dev libzip-dev libexpat1-dev libxlsxwriter-dev libshp-dev

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/frame.h"
+#include "app/help_window.h"
 #include "app/translation.h"
 #include "platform/files.h"
 #include "platform/ui/desktop.h"
@@ -44,9 +45,9 @@ QString helpTopicPath(std::string_view topic) {
   return folder + QString::fromUtf8(topic.data(), qsizetype(topic.size()));
 }
 
-void openHelp() { platform::desktop().openUrl(helpTopicPath("")); }
+void openHelp() { helpWindow().showTopic(""); }
 
-void openHelpTopic(std::string_view topic) { platform::desktop().openUrl(helpTopicPath(topic)); }
+void openHelpTopic(std::string_view topic) { helpWindow().showTopic(topic); }
 
 bool calculatorAvailable() { return !findCalculator().isEmpty(); }
 

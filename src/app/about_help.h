@@ -1,7 +1,7 @@
 #pragma once
 // The help pages, the about window and the calculator. Help topics are local
-// HTML pages under the program folder's "help" folder, opened with the
-// desktop's handler.
+// HTML pages under the program folder's "help" folder, shown in the
+// program's own help window.
 #include <QDialog>
 #include <string_view>
 

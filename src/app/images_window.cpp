@@ -68,20 +68,27 @@ void ImagesWindow::buildControls() {
   for (const char* text : kResolutions) resolution_->addItem(QString::fromUtf8(text));
   dpiX_ = named(new QLineEdit(QStringLiteral("300"), page), "分辨率编辑框1");
   dpiY_ = named(new QLineEdit(QStringLiteral("300"), page), "分辨率编辑框2");
-  grid->addWidget(folder_, 0, 0, 1, 3);
+  // Each caption is the label of the box beside it, so its mnemonic reaches the box.
+  auto caption = [page](const char* text, const char* name, QWidget* buddy) {
+    auto* label = named(new QLabel(QString::fromUtf8(text), page), name);
+    label->setBuddy(buddy);
+    return label;
+  };
+  grid->addWidget(caption("保存目录(&D):", "目录标签", folder_), 0, 0);
+  grid->addWidget(folder_, 0, 1, 1, 2);
   grid->addWidget(choose, 0, 3);
-  grid->addWidget(named(new QLabel(QStringLiteral("起始名(&N):"), page), "标签4"), 1, 0);
+  grid->addWidget(caption("起始名(&N):", "标签4", prefix_), 1, 0);
   grid->addWidget(prefix_, 1, 1);
   grid->addWidget(zeroPad_, 1, 2, 1, 2);
-  grid->addWidget(named(new QLabel(QStringLiteral("位图类型(&T):"), page), "标签3"), 2, 0);
+  grid->addWidget(caption("位图类型(&T):", "标签3", depth_), 2, 0);
   grid->addWidget(depth_, 2, 1, 1, 2);
   grid->addWidget(extension_, 2, 3);
-  grid->addWidget(named(new QLabel(QStringLiteral("分辨率(DPI):"), page), "标签8"), 3, 0);
+  grid->addWidget(caption("分辨率(DPI):", "标签8", resolution_), 3, 0);
   grid->addWidget(resolution_, 3, 1, 1, 3);
-  grid->addWidget(named(new QLabel(QStringLiteral("横向:"), page), "标签6"), 4, 0);
+  grid->addWidget(caption("横向:", "标签6", dpiX_), 4, 0);
   grid->addWidget(dpiX_, 4, 1);
   grid->addWidget(named(new QLabel(QStringLiteral("像素/英寸"), page), "标签7"), 4, 2);
-  grid->addWidget(named(new QLabel(QStringLiteral("纵向:"), page), "标签1"), 5, 0);
+  grid->addWidget(caption("纵向:", "标签1", dpiY_), 5, 0);
   grid->addWidget(dpiY_, 5, 1);
   grid->addWidget(named(new QLabel(QStringLiteral("像素/英寸"), page), "标签2"), 5, 2);
 

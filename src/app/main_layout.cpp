@@ -50,6 +50,9 @@ void placePanelPages(const Placer& c, int panelHeight) {
            P::Ht(pictures) - P::T(thumbnails) - 10);
   QWidget* import = c("打开图形文件按钮");
   P::place(import, P::L(import), P::T(thumbnails) + P::Ht(thumbnails) + 6, P::Wd(import), P::Ht(import));
+  // The save button stands beside the import button, below the list.
+  QWidget* save = c("保存当前选中图形按钮");
+  P::place(save, P::L(save), P::T(import), P::Wd(save), P::Ht(save));
   QWidget* shape = c("外形框t");
   P::place(shape, P::L(container), P::T(container) + P::Ht(container), P::Wd(shape), P::Ht(shape));
   auto* scroll = qobject_cast<QScrollBar*>(c("页面滚动条"));
@@ -57,8 +60,8 @@ void placePanelPages(const Placer& c, int panelHeight) {
     scroll->hide();
   } else {
     P::place(pages, P::L(pages), P::T(pages), P::Wd(pages), 710);
-    P::place(scroll, P::Wd(container) - P::Wd(scroll), P::Ht(container) - P::Ht(scroll), P::Wd(scroll),
-             P::Ht(scroll));
+    // The bar runs the container's whole height, beside the pages it moves.
+    P::place(scroll, P::Wd(container) - P::Wd(scroll), 0, P::Wd(scroll), P::Ht(container));
     scroll->show();
     scroll->setMaximum(710 - P::Ht(container));
   }

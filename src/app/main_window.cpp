@@ -30,6 +30,7 @@
 #include "app/menu_commands.h"
 #include "app/shut_down.h"
 #include "app/translation.h"
+#include "app/ui_language.h"
 #include "document/label_document.h"
 #include "platform/text.h"
 
@@ -81,6 +82,7 @@ MainWindow::MainWindow(QWidget* parent)
   client_->installEventFilter(this);
   setCentralWidget(client_);
   buildMenus(menuBar(), this);
+  prepareLanguageMenu(menuBar());
   buildControls();
   connect(&commands(), &CommandRegistry::commandsChanged, this, &MainWindow::refreshCommandStates);
   showCalculatorEntry();
@@ -122,6 +124,8 @@ void MainWindow::buildControls() {
     zoom->addItem(u(kZoomEntries[i]),
                   i < 7 ? QVariant(QString(kZoomEntries[i]).chopped(1).toInt()) : QVariant());
   zoom->setEditable(true);
+  // "100%", as the status bar's zoom cell starts.
+  zoom->setCurrentIndex(2);
   standard->addWidget(zoom);
   auto* position = frame("坐标外形框", client_);
   position->setGeometry(781, 6, 180, 22);
@@ -184,9 +188,14 @@ void MainWindow::buildPanel() {
   named<QLabel>("图片路径", properties)->setGeometry(0, 500, 226, 20);
 
   QWidget* data = page("数据库", "容器选择夹1", "属性栏显隐按钮1");
-  named<QTreeWidget>("数据源树型框", data)->setGeometry(4, 8, 232, 500);
+  // The trees have one unnamed column: no header above it.
+  auto* sources = named<QTreeWidget>("数据源树型框", data);
+  sources->setGeometry(4, 8, 232, 500);
+  sources->setHeaderHidden(true);
   QWidget* templates = page("模板", "容器选择夹2", "属性栏显隐按钮2");
-  named<QTreeWidget>("模板树型框", templates)->setGeometry(4, 8, 232, 300);
+  auto* templateTree = named<QTreeWidget>("模板树型框", templates);
+  templateTree->setGeometry(4, 8, 232, 300);
+  templateTree->setHeaderHidden(true);
   named<QGroupBox>("模板预览分组框", templates)->setGeometry(4, 320, 232, 180);
   QWidget* pictures = page("图片库", "容器选择夹3", "属性栏显隐按钮3");
   named<QComboBox>("图片库目录组合框", pictures)->setGeometry(4, 8, 232, 24);
@@ -249,9 +258,15 @@ void MainWindow::buildStatusBar() {
 float MainWindow::zoomFactor() const { return editorSettings().zoomFactor; }
 
 void MainWindow::updateZoomStatus(float zoom) {
+  shownZoom_ = zoom;
   QString text = QString::number(std::lround(double(zoom) * 100)) + "%";
   if (auto* combo = control<QComboBox>(u("缩放组合框"))) combo->setEditText(text);
   if (auto* cell = control<QLabel>(u("状缩放框"))) cell->setText(text);
+}
+
+void MainWindow::followZoomChange() {
+  const float zoom = labelDocument().zoomFactor;
+  if (zoom != shownZoom_) updateZoomStatus(zoom);
 }
 
 void MainWindow::updatePrinterStatus(const QString& printerName) {

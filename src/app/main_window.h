@@ -45,6 +45,9 @@ class MainWindow : public QMainWindow {
   void zoomOut();
   float zoomFactor() const;
   void updateZoomStatus(float zoom);
+  // After a command: both zoom readouts show the document's zoom when a
+  // command changed it without writing them.
+  void followZoomChange();
   void updatePrinterStatus(const QString& printerName);
 
   // Showing and hiding the bars (View menu).
@@ -92,6 +95,7 @@ class MainWindow : public QMainWindow {
   int panelWidth_ = 0;
   int statusBarHeight_ = 0;
   bool cursorMarksShown_ = false;
+  float shownZoom_ = -1;
 };
 
 // Places the controls of the main window for its client size.

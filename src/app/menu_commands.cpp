@@ -16,12 +16,14 @@
 #include "app/label_history.h"
 #include "app/login.h"
 #include "app/main_window.h"
+#include "app/printer_entries.h"
 #include "app/services.h"
 #include "app/settings_window.h"
 #include "app/shut_down.h"
 #include "app/small_dialogs.h"
 #include "app/toolbar_icons.h"
 #include "app/translation.h"
+#include "app/ui_language.h"
 #include "app/version_check.h"
 #include "document/label_document.h"
 #include "file/label_file_writer.h"
@@ -33,6 +35,13 @@ namespace {
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 const char* const kCommandProperty = "qbCommand";
+
+// A command of a menu entry or a toolbar button; the zoom readouts follow
+// whatever zoom the command left.
+void runEntryCommand(const QString& name, int argument) {
+  commands().run(name, argument);
+  if (MainWindow* w = mainWindow()) w->followZoomChange();
+}
 const char* const kArgumentProperty = "qbArgument";
 
 QAction* commandAction(const QString& caption, const char* command, int argument, QObject* parent) {
@@ -43,7 +52,7 @@ QAction* commandAction(const QString& caption, const char* command, int argument
     action->setProperty(kArgumentProperty, argument);
     QString name = u(command);
     QObject::connect(action, &QAction::triggered, action,
-                     [name, argument] { commands().run(name, argument); });
+                     [name, argument] { runEntryCommand(name, argument); });
   }
   return action;
 }
@@ -143,6 +152,9 @@ void buildMenus(QMenuBar* bar, QWidget* owner) {
     menu->menuAction()->setObjectName(u(definition.caption));
     fillMenu(menu, definition.entries);
   }
+  for (const MenuShortcut& shortcut : menuShortcuts())
+    for (QAction* action : bar->findChildren<QAction*>(u(shortcut.caption)))
+      action->setShortcut(QKeySequence(QString::fromLatin1(shortcut.keys), QKeySequence::PortableText));
   for (const MenuDefinition& definition : popupMenus()) {
     auto* menu = new QMenu(u(definition.caption), owner);
     menu->setObjectName(u(definition.caption) + u("_弹出"));
@@ -168,7 +180,7 @@ void runToolbarCommand(int code) {
   } else {
     auto it = toolbarCommands().find(code);
     if (it == toolbarCommands().end()) return;
-    commands().run(u(it->second));
+    runEntryCommand(u(it->second), 0);
   }
   focusCanvasUnlessEditing();
 }
@@ -253,6 +265,9 @@ void registerFrameCommands() {
   on("openLayerAliasWindow", [] { openLayerAliasWindow(); });
   on("openPrintToImageWindow", [] { openPrintToImageWindow(); });
   on("exitCommand", [] { exitCommand(); });
+  on("choosePrinterCommand", [] { choosePrinterCommand(platform::gdi::installedPrinters()); });
+  on("feedLabelCommand", [] { feedLabelCommand(platform::gdi::installedPrinters()); });
+  r.registerCommand(u("switchUiLanguage"), [](int language) { switchUiLanguage(language); });
   if (calculatorAvailable()) on("runCalculator", [] { runCalculator(); });
   on("zoomIn", [] {
     if (MainWindow* w = mainWindow()) w->zoomIn();

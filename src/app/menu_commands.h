@@ -27,6 +27,14 @@ struct MenuDefinition {
 std::span<const MenuDefinition> mainMenus();
 std::span<const MenuDefinition> popupMenus();
 
+// The keyboard shortcuts of the main window's menu entries, by caption; the
+// pop-up menus repeat captions but carry no shortcuts of their own.
+struct MenuShortcut {
+  const char* caption;
+  const char* keys;  // QKeySequence text, portable form ("Ctrl+O")
+};
+std::span<const MenuShortcut> menuShortcuts();
+
 struct ToolbarButton {
   const char* name;     // objectName
   const char* caption;  // text and tip

@@ -89,8 +89,8 @@ constexpr MenuEntry kLayerMenu[] = {
 };
 
 constexpr MenuEntry kPrintMenu[] = {
-    {"选择打印机(&R)...", nullptr},
-    {"标签走纸", nullptr},
+    {"选择打印机(&R)...", "choosePrinterCommand"},
+    {"标签走纸", "feedLabelCommand"},
     {"-", kSep},
     {"打印设置(&U)", "onPrintSettingsMenu"},
     {"打印预览(&V)", "onPrintPreviewMenu"},
@@ -119,9 +119,9 @@ constexpr MenuEntry kToolsMenu[] = {
     {"图片文件名整理工具", "openPictureFileNameTool"},
     {"-", kSep},
     {"语言设置", nullptr},
-    {"English", nullptr, 0, "语言设置"},
-    {"简体中文", nullptr, 0, "语言设置"},
-    {"繁体中文", nullptr, 0, "语言设置"},
+    {"English", "switchUiLanguage", 2, "语言设置"},
+    {"简体中文", "switchUiLanguage", 0, "语言设置"},
+    {"繁体中文", "switchUiLanguage", 1, "语言设置"},
     {"系统设置...", "openSettingsWindow"},
     {"-", kSep},
     {"登录密码设置", "openPasswordWindow"},
@@ -256,8 +256,19 @@ constexpr ToolbarButton kAlignButtons[] = {
     {"工具条_区域居中对齐", "区域居中对齐", 0},
 };
 
+// The desktop's usual keys for the entries whose captions name the
+// familiar commands.
+constexpr MenuShortcut kShortcuts[] = {
+    {"新建(&N)", "Ctrl+N"}, {"打开(&O)", "Ctrl+O"}, {"保存(&S)", "Ctrl+S"}, {"另存为...", "Ctrl+Shift+S"},
+    {"退出(&Q)", "Ctrl+Q"}, {"撤消(&U)", "Ctrl+Z"}, {"重做(&R)", "Ctrl+Y"}, {"剪切(&X)", "Ctrl+X"},
+    {"复制(&C)", "Ctrl+C"}, {"粘贴(&V)", "Ctrl+V"}, {"再制(&D)", "Ctrl+D"}, {"删除...", "Del"},
+    {"全选(&A)", "Ctrl+A"}, {"放大", "Ctrl++"},     {"缩小", "Ctrl+-"},     {"打印", "Ctrl+P"},
+    {"帮助教程", "F1"},
+};
+
 }  // namespace
 
+std::span<const MenuShortcut> menuShortcuts() { return kShortcuts; }
 std::span<const MenuDefinition> mainMenus() { return kMenus; }
 std::span<const MenuDefinition> popupMenus() { return kPopups; }
 std::span<const ToolbarButton> standardToolbarButtons() { return kStandardButtons; }

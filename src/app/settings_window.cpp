@@ -8,8 +8,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/about_help.h"
 #include "app/colour_picker.h"
@@ -40,6 +43,10 @@ constexpr std::uint32_t kShadow = 7954485;
 constexpr std::uint32_t kAssistLine = 16776960;
 constexpr std::uint32_t kRulerCursor = 16711680;
 constexpr std::uint32_t kGuideColour = 8388736;
+
+// Tall enough for most of the page, short enough for a 1024 x 768 screen
+// with its panel and the window's title bar.
+constexpr int kMostHeight = 660;
 
 const char* const kLineTypes[] = {"直线", "划线", "点线", "点划线", "双点划线", "内直线"};
 
@@ -81,8 +88,15 @@ QCheckBox* SettingsWindow::check(const char* name, const char* text) {
 void SettingsWindow::buildControls() {
   auto* tabs = new QTabWidget(this);
   tabs->setObjectName(u("高级选择夹1"));
+  // The settings are longer than a small screen is high: the page scrolls
+  // and the buttons below it stay in view.
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName(u("设置滚动区"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
   auto* page = new QWidget;
-  tabs->addTab(page, u("环境设置 "));
+  scroll->setWidget(page);
+  tabs->addTab(scroll, u("环境设置 "));
   auto* grid = new QGridLayout(page);
 
   noNewWindow_ = check("启动时不再显示", "启动时不显示新建窗口");
@@ -163,6 +177,9 @@ void SettingsWindow::buildControls() {
   auto* outer = new QVBoxLayout(this);
   outer->addWidget(tabs);
   outer->addLayout(buttons);
+  const QSize content = page->sizeHint();
+  const int width = content.width() + scroll->verticalScrollBar()->sizeHint().width() + 48;
+  resize(width, std::min(content.height() + 120, kMostHeight));
 }
 
 void SettingsWindow::fillFromSettings() {

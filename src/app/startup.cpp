@@ -31,6 +31,7 @@
 #include "app/start_window.h"
 #include "app/tooltip_window.h"
 #include "app/translation.h"
+#include "app/ui_language.h"
 #include "document/label_document.h"
 #include "file/undo_capacity.h"
 #include "platform/ini.h"
@@ -111,27 +112,7 @@ StartupHooks& startupHooks() {
 
 void applyMainWindowLanguage(MainWindow& window) {
   if (uiLanguage() == 0) return;
-  SuppressControlEvents guard;
-  translateWindow(&window);
-  static const char* const kKept[] = {"到指定层上", "选择打印机(&R)...", " 数据库(&B) ", "创建或修改数据库",
-                                      "记录管理器", "设置数据库密码",    "语言设置",     "English",
-                                      "简体中文",   "繁体中文"};
-  for (QAction* action : window.menuBar()->findChildren<QAction*>()) {
-    QString caption = action->objectName();
-    if (action->isSeparator() || caption.startsWith("Recent")) continue;
-    bool kept = false;
-    for (const char* k : kKept) kept = kept || caption == u(k);
-    if (kept) continue;
-    if (caption == u("新建(&N)")) caption = u("新建标签");
-    if (caption == u("打开(&O)")) caption = u("打开标签");
-    action->setText(translateText(caption));
-  }
-  for (const char* combo :
-       {"段落字号组合框", "条码字号组合框", "高级文字字号组合框", "二维码字号组合框", "全局字号组合框"})
-    if (auto* c = window.control<QComboBox>(u(combo)))
-      for (int i = 0; i < 15 && c->count() > 0; ++i) c->removeItem(c->count() - 1);
-  if (auto* kinds = window.control<QComboBox>(u("条码类型组合框")))
-    for (int i = 0; i < 3 && kinds->count() > 0; ++i) kinds->removeItem(kinds->count() - 1);
+  translateMainWindow(window);
 }
 
 void loadViewSettings(MainWindow& window) {
@@ -233,10 +214,9 @@ int runDesigner(int argc, char** argv) {
   platform::EchoDialogs printModeDialogs(platform::displayAvailable() ? &frameDialogs : nullptr, std::cerr);
   platform::installDialogs(action == StartAction::Print ? static_cast<platform::Dialogs*>(&printModeDialogs)
                                                         : &frameDialogs);
-  // QUILBAR_UI_LANGUAGE=1 shows traditional Chinese; no English texts exist,
-  // so any other value keeps the stored simplified texts.
-  const char* language = std::getenv("QUILBAR_UI_LANGUAGE");
-  setUpUiLanguage(language && std::string_view(language) == "1" ? 1 : 0);
+  // The language the user last chose in 工具 → 语言设置.
+  setUpUiLanguage(storedUiLanguage());
+  loadQtTranslations(uiLanguage());
   platform::SingleInstanceLock instance;
   if (std::optional<int> refused = refuseSecondInstance(instance, action)) {
     platform::installDialogs(nullptr);

@@ -250,14 +250,15 @@ std::string toTraditionalBig5(std::string_view gbkText) {
 }
 
 std::string translateText(std::string_view gbkText) {
-  if (currentLanguage == 0) return std::string(gbkText);
+  // No English texts exist: the English interface shows the stored texts.
+  if (currentLanguage == 0 || currentLanguage == 2) return std::string(gbkText);
   if (currentLanguage != 1) return {};
   std::string substituted = substituteTerms(gbkText);
   return codePageIsGbk ? toTraditionalGbk(substituted) : toTraditionalBig5(substituted);
 }
 
 QString translateText(const QString& text) {
-  if (currentLanguage == 0) return text;
+  if (currentLanguage == 0 || currentLanguage == 2) return text;
   return platform::toQString(translateText(platform::fromQString(text)));
 }
 
@@ -268,33 +269,67 @@ QString translateTabText(const QString& text) {
 
 namespace {
 
+// The stored text behind what a control shows. It is kept the first time the
+// control is translated, so that a later change of language starts again from
+// it; a text the program wrote since then is taken as it stands.
+QString storedText(QObject* owner, const char* slot, const QString& shown) {
+  const QByteArray source = QByteArray("qbSource.") + slot;
+  const QByteArray written = QByteArray("qbShown.") + slot;
+  const QVariant kept = owner->property(source.constData());
+  if (kept.isValid() && owner->property(written.constData()).toString() == shown) return kept.toString();
+  return shown;
+}
+
+// Translates one text slot of a control from its stored text and remembers both.
+template <typename Write>
+void retranslate(QObject* owner, const char* slot, const QString& shown, Write write,
+                 QString (*translate)(const QString&) = translateText) {
+  const QString source = storedText(owner, slot, shown);
+  const QString result = translate(source);
+  owner->setProperty((QByteArray("qbSource.") + slot).constData(), source);
+  owner->setProperty((QByteArray("qbShown.") + slot).constData(), result);
+  if (result != shown) write(result);
+}
+
+QString tabText(const QString& text) { return translateTabText(text); }
+
 void translateActions(QWidget* owner) {
   for (QAction* action : owner->actions()) {
-    action->setText(translateText(action->text()));
-    action->setToolTip(translateText(action->toolTip()));
+    retranslate(action, "text", action->text(), [action](const QString& t) { action->setText(t); });
+    retranslate(action, "tip", action->toolTip(), [action](const QString& t) { action->setToolTip(t); });
   }
 }
 
 void translateControl(QWidget* control) {
   if (auto* combo = qobject_cast<QComboBox*>(control)) {
-    for (int i = 0; i < combo->count(); ++i) combo->setItemText(i, translateText(combo->itemText(i)));
+    for (int i = 0; i < combo->count(); ++i) {
+      const QByteArray slot = "item" + QByteArray::number(i);
+      retranslate(combo, slot.constData(), combo->itemText(i),
+                  [combo, i](const QString& t) { combo->setItemText(i, t); });
+    }
   } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-    if (!qobject_cast<QComboBox*>(edit->parentWidget())) edit->setText(translateText(edit->text()));
+    if (!qobject_cast<QComboBox*>(edit->parentWidget()))
+      retranslate(edit, "text", edit->text(), [edit](const QString& t) { edit->setText(t); });
   } else if (auto* text = qobject_cast<QTextEdit*>(control)) {
-    text->setPlainText(translateText(text->toPlainText()));
+    retranslate(text, "text", text->toPlainText(), [text](const QString& t) { text->setPlainText(t); });
   } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
-    plain->setPlainText(translateText(plain->toPlainText()));
+    retranslate(plain, "text", plain->toPlainText(), [plain](const QString& t) { plain->setPlainText(t); });
   } else if (auto* label = qobject_cast<QLabel*>(control)) {
-    label->setText(translateText(label->text()));
+    retranslate(label, "text", label->text(), [label](const QString& t) { label->setText(t); });
   } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
-    group->setTitle(translateText(group->title()));
+    retranslate(group, "text", group->title(), [group](const QString& t) { group->setTitle(t); });
   } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-    button->setText(translateText(button->text()));
-    button->setToolTip(translateText(button->toolTip()));
+    retranslate(button, "text", button->text(), [button](const QString& t) { button->setText(t); });
+    retranslate(button, "tip", button->toolTip(), [button](const QString& t) { button->setToolTip(t); });
   } else if (auto* tabs = qobject_cast<QTabWidget*>(control)) {
     for (int i = 0; i < tabs->count(); ++i) {
-      tabs->setTabText(i, translateTabText(tabs->tabText(i)));
-      tabs->setTabToolTip(i, translateTabText(tabs->tabToolTip(i)));
+      const QByteArray index = QByteArray::number(i);
+      retranslate(
+          tabs, ("tab" + index).constData(), tabs->tabText(i),
+          [tabs, i](const QString& t) { tabs->setTabText(i, t); }, tabText);
+      retranslate(
+          tabs, ("tabtip" + index).constData(), tabs->tabToolTip(i),
+          [tabs, i](const QString& t) { tabs->setTabToolTip(i, t); }, tabText);
     }
   } else if (auto* toolbar = qobject_cast<QToolBar*>(control)) {
     translateActions(toolbar);
@@ -304,7 +339,8 @@ void translateControl(QWidget* control) {
 }  // namespace
 
 void translateWindow(QWidget* window) {
-  window->setWindowTitle(translateText(window->windowTitle()));
+  retranslate(window, "title", window->windowTitle(),
+              [window](const QString& t) { window->setWindowTitle(t); });
   for (QWidget* control : window->findChildren<QWidget*>()) {
     if (control->isWindow()) continue;  // a window of its own translates itself
     translateControl(control);

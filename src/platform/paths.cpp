@@ -50,6 +50,20 @@ std::string folderOfPath(std::string_view path, FolderSeparator separator) {
   return std::string(path.substr(0, separator == FolderSeparator::Drop ? at : at + 1));
 }
 
+std::string joinPath(std::string_view folder, std::string_view name) {
+  std::string joined(folder);
+  if (!folder.empty()) {
+    const auto back = lastSeparator(folder, '\\');
+    const auto slash = lastSeparator(folder, '/');
+    const bool endsWithSeparator = (back != std::string_view::npos && back + 1 == folder.size()) ||
+                                   (slash != std::string_view::npos && slash + 1 == folder.size());
+    if (!endsWithSeparator)
+      joined += (back != std::string_view::npos && slash == std::string_view::npos) ? '\\' : '/';
+  }
+  joined.append(name);
+  return joined;
+}
+
 std::string resolveStoredPath(std::string_view storedPath, std::string_view labelFilePath) {
   if (isRelativePath(storedPath) != 1) return std::string(storedPath);
   return folderOfPath(labelFilePath) + std::string(storedPath);

@@ -28,6 +28,11 @@ enum class FolderSeparator { Keep, Drop };
 // is none, the last "/"; the whole path when it has neither separator.
 std::string folderOfPath(std::string_view path, FolderSeparator separator = FolderSeparator::Keep);
 
+// A folder and a file name joined as one path. A separator goes between them
+// unless the folder already ends with one; it is "\" for a folder written
+// with "\" separators only, "/" otherwise. An empty folder leaves the name.
+std::string joinPath(std::string_view folder, std::string_view name);
+
 // The path to open for a path stored in a label: a relative one is joined to
 // the folder of the label file (`labelFilePath`, empty for a new label), any
 // other is used unchanged. The stored text itself is never rewritten.

@@ -59,7 +59,7 @@ std::string imageFileName(const ImageNaming& naming, std::int64_t counter) {
   std::string number = std::to_string(counter);
   if (naming.zeroPad && static_cast<int>(number.size()) < naming.digits)
     number.insert(0, static_cast<size_t>(naming.digits) - number.size(), '0');
-  return naming.folder + naming.prefix + number + imageExtension(naming.formatCode);
+  return platform::joinPath(naming.folder, naming.prefix + number + imageExtension(naming.formatCode));
 }
 
 int outputDpiOf(const PageImageRequest& request) { return std::max(request.dpiX, request.dpiY); }

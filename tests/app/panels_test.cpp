@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/about_help.h"
+#include "app/help_window.h"
 #include "app/canvas_units.h"
 #include "app/editor_settings.h"
 #include "app/main_window.h"
@@ -161,7 +162,7 @@ class RecordingDesktop : public qb::platform::Desktop {
 
 }  // namespace
 
-TEST_F(PanelsTest, HelpTopicsAndCalculatorGoToTheDesktop) {
+TEST_F(PanelsTest, HelpStaysInTheProgramAndTheCalculatorGoesToTheDesktop) {
   RecordingDesktop desktop;
   qb::platform::installDesktop(&desktop);
   app::openHelpTopic("/jqcz/6.htm");
@@ -169,9 +170,8 @@ TEST_F(PanelsTest, HelpTopicsAndCalculatorGoToTheDesktop) {
   EXPECT_TRUE(app::calculatorAvailable());
   app::runCalculator();
   qb::platform::installDesktop(nullptr);
-  ASSERT_EQ(desktop.opened.size(), 2);
-  EXPECT_TRUE(desktop.opened[0].endsWith("/help/jqcz/6.htm"));
-  EXPECT_TRUE(desktop.opened[1].endsWith("/help/index.htm"));
+  app::closeHelpWindow();
+  EXPECT_TRUE(desktop.opened.isEmpty());
   EXPECT_EQ(desktop.started, QStringList{"/usr/bin/kcalc"});
 }
 

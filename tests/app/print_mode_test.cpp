@@ -101,14 +101,14 @@ class PrintModeTest : public qb::apptest::FrameTest {
 // With QB_WRITE_EXAMPLES set, writes the shipped sample again.
 TEST_F(PrintModeTest, ShippedSamplePrints) {
   if (std::getenv("QB_WRITE_EXAMPLES") != nullptr) {
-    document::LabelDocument doc = ptest::sampleSheetLabel(24);
+    document::LabelDocument doc = ptest::shippedSampleLabel();
     ASSERT_TRUE(qb::file::saveLabelFile(kExample, doc));
   }
   ASSERT_EQ(printMode(kExample), qb::print::kPrintedExit) << allShown().toStdString();
   ASSERT_EQ(pdfs().size(), 1);
   const ptest::PdfInfo info = ptest::pdfInfo(pdfFolder.filePath(pdfs()[0]).toStdString());
   if (!info.ran) GTEST_SKIP() << "pdfinfo is not installed";
-  EXPECT_EQ(info.pages, 2);  // 24 labels, 21 to an A4 sheet
+  EXPECT_EQ(info.pages, 2);  // 24 labels, 18 to an A4 sheet
   EXPECT_NEAR(info.width, 595.3, 1.0);
   EXPECT_TRUE(dialogs.messages().empty()) << allShown().toStdString();
 }

@@ -42,14 +42,7 @@ W* child(QWidget& window, const char* name) {
   return widget;
 }
 
-// Saves what the window looks like when QB_SCREENSHOTS names a folder.
-void screenshot(QWidget& window, const char* name) {
-  const char* folder = std::getenv("QB_SCREENSHOTS");
-  if (folder == nullptr) return;
-  window.show();
-  QApplication::processEvents();
-  window.grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
-}
+using qb::apptest::screenshot;
 
 void pressEnter(QWidget* widget) {
   QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);

@@ -38,8 +38,10 @@ TEST(Translation, SimplifiedLanguageKeepsEveryByte) {
   EXPECT_EQ(app::translateText(std::string()), "");
 }
 
-TEST(Translation, OtherLanguagesGiveEmptyText) {
+TEST(Translation, EnglishShowsTheStoredTextsAndUnknownLanguagesNothing) {
   app::setUpUiLanguage(2);
+  EXPECT_EQ(app::translateText(gbk("打印")), gbk("打印"));
+  app::setUpUiLanguage(3);
   EXPECT_EQ(app::translateText(gbk("打印")), "");
   app::setUpUiLanguage(0);
 }

@@ -53,6 +53,26 @@ TEST(PlatformPaths, CutsAPathToItsFolder) {
   }
 }
 
+TEST(PlatformPaths, JoinsAFolderAndANameWithOneSeparator) {
+  const struct {
+    int line;
+    std::string folder;
+    std::string name;
+    std::string joined;
+  } cases[] = {
+      {__LINE__, "/tmp/out", "p1.bmp", "/tmp/out/p1.bmp"},
+      {__LINE__, "/tmp/out/", "p1.bmp", "/tmp/out/p1.bmp"},
+      {__LINE__, "C:\\out", "p1.bmp", "C:\\out\\p1.bmp"},
+      {__LINE__, "C:\\out\\", "p1.bmp", "C:\\out\\p1.bmp"},
+      {__LINE__, "out", "p1.bmp", "out/p1.bmp"},
+      {__LINE__, "", "p1.bmp", "p1.bmp"},
+      // A folder whose last character has 0x5C as its second byte still needs a separator.
+      {__LINE__, "/d/x\x95\x5C", "a.bmp", "/d/x\x95\x5C/a.bmp"},
+      {__LINE__, "\\d\\x\x95\x5C", "a.bmp", "\\d\\x\x95\x5C\\a.bmp"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(joinPath(c.folder, c.name), c.joined) << "line " << c.line;
+}
+
 TEST(PlatformPaths, ResolvesStoredPathsAgainstTheLabelFolder) {
   EXPECT_EQ(resolveStoredPath("data\\a.csv", "/home/u/labels/x.qbx"), "/home/u/labels/data\\a.csv");
   EXPECT_EQ(resolveStoredPath("", "/home/u/labels/x.qbx"), "/home/u/labels/");

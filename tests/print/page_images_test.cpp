@@ -64,7 +64,9 @@ TEST(PageImageNames, PrefixCounterAndPadding) {
     int64_t counter;
     const char* expected;
   } rows[] = {
-      {__LINE__, {"C:\\out", "lbl", 1, false, 3}, 1, "C:\\outlbl1.bmp"},
+      // A folder typed without its last separator still holds the images.
+      {__LINE__, {"C:\\out", "lbl", 1, false, 3}, 1, "C:\\out\\lbl1.bmp"},
+      {__LINE__, {"/tmp/out", "p", 24, false, 3}, 2, "/tmp/out/p2.bmp"},
       {__LINE__, {"/tmp/", "p", 24, true, decimalDigits(120)}, 1, "/tmp/p001.bmp"},
       {__LINE__, {"/tmp/", "p", 24, true, decimalDigits(120)}, 12, "/tmp/p012.bmp"},
       // Two labels of sixty copies: the width comes from the slot total.

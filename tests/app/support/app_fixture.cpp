@@ -1,6 +1,8 @@
 #include "support/app_fixture.h"
 
 #include <QApplication>
+#include <QWidget>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -45,6 +47,14 @@ void resetFrame() {
   app::undoHistory().resetHistory();
   app::editorSettings() = app::EditorSettings{};
   app::frameState() = app::FrameState{};
+}
+
+void screenshot(QWidget& window, const char* name) {
+  const char* folder = std::getenv("QB_SCREENSHOTS");
+  if (folder == nullptr) return;
+  window.show();
+  QApplication::processEvents();
+  window.grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
 }
 
 void FrameTest::TearDown() { app::setMainWindow(nullptr); }

@@ -8,6 +8,8 @@
 
 #include "platform/ui/scripted_dialogs.h"
 
+class QWidget;
+
 namespace qb::apptest {
 
 // The one QApplication of the test program.
@@ -20,6 +22,9 @@ std::string readFile(const std::filesystem::path& path);
 // empty program folder, the frame's commands, a fresh document, editor
 // settings and start-up state, and no main window.
 void resetFrame();
+
+// Saves what the window looks like when QB_SCREENSHOTS names a folder.
+void screenshot(QWidget& window, const char* name);
 
 class FrameTest : public ::testing::Test {
  protected:

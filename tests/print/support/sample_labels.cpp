@@ -2,6 +2,7 @@
 
 #include "barcode/twod/two_d_symbologies.h"
 #include "document/content_modes.h"
+#include "document/object_names.h"
 #include "platform/text.h"
 
 namespace qb::print::test {
@@ -10,10 +11,10 @@ using document::ObjectType;
 
 namespace {
 
-document::LayerEntry objectOf(ObjectType type, const std::string& name, float x1, float y1, float x2,
-                              float y2) {
+// Named as the program names the first object of its type.
+document::LayerEntry objectOf(ObjectType type, float x1, float y1, float x2, float y2) {
   document::LayerEntry entry;
-  entry.name = name;
+  entry.name = document::objectTypePrefix(document::typeCode(type)) + "1";
   entry.object.objectType = document::typeCode(type);
   entry.object.points[0] = {x1, y1};
   entry.object.points[1] = {x2, y2};
@@ -23,7 +24,7 @@ document::LayerEntry objectOf(ObjectType type, const std::string& name, float x1
 }  // namespace
 
 document::LayerEntry textObject(const std::string& gbkText, float x1, float y1, float x2, float y2) {
-  document::LayerEntry entry = objectOf(ObjectType::Text, "文字1", x1, y1, x2, y2);
+  document::LayerEntry entry = objectOf(ObjectType::Text, x1, y1, x2, y2);
   auto& text = entry.object.text;
   text.text = gbkText;
   text.font.face = platform::gbk("宋体");
@@ -35,7 +36,7 @@ document::LayerEntry textObject(const std::string& gbkText, float x1, float y1, 
 }
 
 document::LayerEntry eanSerialObject(const std::string& start, float x1, float y1, float x2, float y2) {
-  document::LayerEntry entry = objectOf(ObjectType::Barcode, "条码1", x1, y1, x2, y2);
+  document::LayerEntry entry = objectOf(ObjectType::Barcode, x1, y1, x2, y2);
   auto& b = entry.object.barcode;
   b.symbology = 24;
   b.data = start;
@@ -56,7 +57,7 @@ document::LayerEntry eanSerialObject(const std::string& start, float x1, float y
 }
 
 document::LayerEntry qrObject(const std::string& text, float x1, float y1, float x2, float y2) {
-  document::LayerEntry entry = objectOf(ObjectType::Code2D, "二维码1", x1, y1, x2, y2);
+  document::LayerEntry entry = objectOf(ObjectType::Code2D, x1, y1, x2, y2);
   auto& c = entry.object.code2d;
   c.symbology = barcode::kQrCode;
   c.data = text;
@@ -70,7 +71,7 @@ document::LayerEntry qrObject(const std::string& text, float x1, float y1, float
 }
 
 document::LayerEntry rectangleObject(float x1, float y1, float x2, float y2) {
-  document::LayerEntry entry = objectOf(ObjectType::Rectangle, "矩形1", x1, y1, x2, y2);
+  document::LayerEntry entry = objectOf(ObjectType::Rectangle, x1, y1, x2, y2);
   auto& r = entry.object.rectangle;
   r.penStyle = 1;
   r.borderWidth = 0.3f;
@@ -166,6 +167,19 @@ void bindToField(document::LayerEntry& entry, const std::string& source, int fie
   }
   binding->sourceName = source;
   binding->fieldNumber = field;
+}
+
+document::LabelDocument shippedSampleLabel() {
+  document::LabelDocument doc = sampleSheetLabel(24);
+  // Six rows end 37 mm above the sheet's bottom edge; the page number stands
+  // 5 mm above it.
+  doc.labelSettings.topMargin = 10;
+  for (document::LayerEntry& entry : doc.objectList)
+    if (entry.object.objectType == document::typeCode(ObjectType::Barcode)) {
+      entry.object.barcode.options.moduleWidth = 10.393f;
+      entry.object.barcode.options.eanUpc.magnification = 1;  // "0.80"
+    }
+  return doc;
 }
 
 }  // namespace qb::print::test

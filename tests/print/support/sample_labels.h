@@ -13,6 +13,11 @@ namespace qb::print::test {
 document::LabelDocument sampleSheetLabel(int labels,
                                          const std::string& qrText = "https://quilbar.example/label");
 
+// The sample shipped in examples/: 24 such labels, with the bottom of each
+// sheet left free for its page number and the EAN-13 at 80 % so that its
+// quiet zone stays clear of the QR Code.
+document::LabelDocument shippedSampleLabel();
+
 // Object boxes of the sample, 0.01 mm inside the label.
 inline constexpr float kEanX1 = 300, kEanY1 = 1000, kEanX2 = 3500, kEanY2 = 2700;
 inline constexpr float kQrX1 = 3900, kQrY1 = 900, kQrX2 = 5700, kQrY2 = 2700;
