@@ -1,5 +1,6 @@
 #include "app/input_print_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -9,7 +10,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QValidator>
+#include <algorithm>
 
 #include "app/control_names.h"
 #include "app/translation.h"
@@ -20,6 +24,8 @@ namespace qb::app {
 namespace {
 
 constexpr int kRowHeight = 22;
+// The tallest the window grows: it stays on a 1024 x 768 screen.
+constexpr int kMostHeight = 700;
 constexpr int kRowStep = kRowHeight + 10;
 
 // A typed value stays within its object's limit, counted in the bytes the
@@ -123,10 +129,30 @@ void InputPrintWindow::addFurtherPrompts() {
   if (prompts.size() < 2) return;
   const int d = kRowStep * static_cast<int>(prompts.size() - 1);
   group_->resize(group_->width(), group_->height() + d);
-  for (QWidget* widget : belowGroup_) widget->move(widget->x(), widget->y() + d);
-  setFixedSize(width(), height() + d);
+  // Past what a small screen holds, the prompts scroll inside the window.
+  const int shown = std::min(d, kMostHeight - height());
+  const int wider = shown < d ? scrollPrompts(group_->height() - (d - shown)) : 0;
+  for (QWidget* widget : belowGroup_) widget->move(widget->x(), widget->y() + shown);
+  setFixedSize(width() + wider, height() + shown);
   if (QScreen* screen = QGuiApplication::primaryScreen())
     move(x(), (screen->geometry().height() - height()) / 2);
+}
+
+int InputPrintWindow::scrollPrompts(int height) {
+  auto* scroll = named(new QScrollArea(this), "分组框滚动区");
+  const QRect place = group_->geometry();
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  scroll->setWidget(group_);
+  const int bar = scroll->verticalScrollBar()->sizeHint().width();
+  scroll->setGeometry(place.x(), place.y(), place.width() + bar, height);
+  // The box with the focus is scrolled into view.
+  for (QLineEdit* box : boxes_)
+    connect(qApp, &QApplication::focusChanged, box, [scroll, box](QWidget*, QWidget* now) {
+      if (now == box) scroll->ensureWidgetVisible(box);
+    });
+  return bar;
 }
 
 void InputPrintWindow::fillBoxes() {

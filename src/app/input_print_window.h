@@ -35,6 +35,9 @@ class InputPrintWindow : public QDialog {
  private:
   void buildControls();
   void addFurtherPrompts();
+  // Puts the prompts in a scrolling area of `height`; returns how much wider
+  // the window gets for its scroll bar.
+  int scrollPrompts(int height);
   void fillBoxes();
   void enterIn(int box);
   void printClicked();

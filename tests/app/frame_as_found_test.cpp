@@ -8,8 +8,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -22,6 +25,7 @@
 #include "app/frame.h"
 #include "app/help_window.h"
 #include "app/images_window.h"
+#include "app/input_print_window.h"
 #include "app/login.h"
 #include "app/main_window.h"
 #include "app/menu_commands.h"
@@ -31,6 +35,7 @@
 #include "app/start_window.h"
 #include "app/translation.h"
 #include "app/ui_language.h"
+#include "document/content_modes.h"
 #include "document/label_document.h"
 #include "platform/files.h"
 #include "platform/ini.h"
@@ -287,6 +292,29 @@ TEST_F(FrameAsFound, EveryWindowFitsASmallScreen) {
     app::StartWindow w([] {});
     expectFitsAndMnemonicsReachTheirBoxes(w, "启动");
   }
+  {
+    // Forty objects typed in at print time: the prompts scroll, the buttons stay.
+    qb::document::LabelDocument doc;
+    for (int i = 0; i < 40; ++i) {
+      qb::document::LayerEntry entry;
+      entry.object.objectType = qb::document::typeCode(qb::document::ObjectType::Text);
+      entry.object.text.contentMode = static_cast<int>(qb::document::TextContentMode::InputAtPrint);
+      entry.object.text.inputPrompt = {qb::platform::gbk("内容:"), 0, ""};
+      doc.objectList.push_back(entry);
+    }
+    qb::print::InputPrintState state;
+    app::InputPrintWindow w(doc, qb::print::collectInputObjects(doc), state);
+    expectFitsAndMnemonicsReachTheirBoxes(w, "输入打印");
+    ASSERT_EQ(w.inputBoxes().size(), 40u);
+    w.show();
+    QWidget* print = w.findChild<QWidget*>(u("打印按钮1"));
+    EXPECT_LE(print->geometry().bottom(), w.height());
+    auto* scroll = w.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    w.inputBoxes().back()->setFocus();
+    QApplication::processEvents();
+    EXPECT_GT(scroll->verticalScrollBar()->value(), 0);
+  }
   EXPECT_LE(window->minimumSizeHint().width(), kScreenWidth);
   EXPECT_LE(window->minimumSizeHint().height(), 768);
 }
@@ -297,7 +325,8 @@ TEST_F(FrameAsFound, TheMainWindowOnALargeScreen) {
   app::layoutMainWindowControls(*window);
   QApplication::processEvents();
   qb::apptest::screenshot(*window, "main_window");
-  EXPECT_EQ(window->control<QComboBox>(u("缩放组合框"))->currentText(), window->control<QLabel>(u("状缩放框"))->text());
+  EXPECT_EQ(window->control<QComboBox>(u("缩放组合框"))->currentText(),
+            window->control<QLabel>(u("状缩放框"))->text());
   // The status bar and the panel end inside the client area.
   const QRect client = window->client()->rect();
   for (const char* name : {"状态条组件", "总选择夹", "主画板组件"})
