@@ -1,15 +1,118 @@
 #include "platform/files.h"
 
-#include <QSaveFile>
-#include <QString>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <system_error>
+#include <utility>
 
 #include "platform/paths.h"
 
 namespace qb::platform {
+
+namespace {
+
+// A file descriptor closed when it goes out of scope, unless taken.
+class FileHandle {
+ public:
+  explicit FileHandle(int fd) : fd_(fd) {}
+  FileHandle(FileHandle&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  FileHandle& operator=(FileHandle&&) = delete;
+  ~FileHandle() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  // Closes now; false when the close reports an error (a write that failed late).
+  bool close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+// Opens a regular file for reading. The open does not wait on a named pipe
+// or a device, and anything but a regular file is refused; `size` is the
+// file's size at the time of opening.
+FileHandle openRegularFile(const std::filesystem::path& path, std::uintmax_t& size) {
+  FileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  struct stat status {};
+  if (!file.valid() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return FileHandle(-1);
+  size = static_cast<std::uintmax_t>(status.st_size);
+  return file;
+}
+
+// Up to `limit` bytes from the file's current position; nothing on a read
+// error. Reading one byte beyond `limit` tells a file that grew past it.
+std::optional<std::string> readUpTo(int fd, std::uintmax_t expected, std::uintmax_t limit, bool refuseLonger) {
+  std::string bytes;
+  bytes.reserve(static_cast<size_t>(std::min(expected, limit)));
+  char chunk[65536];
+  while (bytes.size() <= limit) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    if (got == 0) return bytes;
+    bytes.append(chunk, static_cast<size_t>(got));
+  }
+  if (refuseLonger) return std::nullopt;
+  bytes.resize(static_cast<size_t>(limit));
+  return bytes;
+}
+
+// Writes every byte; false at the first failed write (a full disk among them).
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(put));
+  }
+  return true;
+}
+
+// A new, empty file beside `target` whose name no other file has, created
+// with the permissions a new file gets; `name` receives its path.
+FileHandle createSibling(const std::filesystem::path& target, std::filesystem::path& name) {
+  static std::atomic<unsigned> counter{0};
+  const auto stamp = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = target;
+    name += "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+            std::to_string(stamp % 1000000007ULL) + ".part";
+    FileHandle file(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
+    if (file.valid() || errno != EEXIST) return file;
+  }
+  return FileHandle(-1);
+}
+
+// The file a write to `path` replaces: a link is followed to its target.
+std::filesystem::path replacedFile(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_symlink(path, error)) return path;
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
+  return error ? path : resolved;
+}
+
+// Makes the rename itself durable; a folder that cannot be synced (some file
+// systems refuse it) leaves the file replaced all the same.
+void syncFolder(const std::filesystem::path& folder) {
+  FileHandle dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.valid()) ::fsync(dir.get());
+}
+
+}  // namespace
 
 std::filesystem::path programFolderPath() {
   if (const char* home = std::getenv("QUILBAR_HOME"); home != nullptr && *home != '\0') {
@@ -25,25 +128,43 @@ std::filesystem::path programFolderPath() {
 
 std::string programFolder() { return fromNativePath(programFolderPath()); }
 
-std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
+std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::uintmax_t limit) {
+  std::uintmax_t size = 0;
+  FileHandle file = openRegularFile(path, size);
+  if (!file.valid() || size > limit) return std::nullopt;
+  return readUpTo(file.get(), size, limit, true);
+}
+
+std::optional<std::string> readFileStart(const std::filesystem::path& path, std::size_t count) {
+  std::uintmax_t size = 0;
+  FileHandle file = openRegularFile(path, size);
+  if (!file.valid()) return std::nullopt;
+  return readUpTo(file.get(), size, count, false);
+}
+
+bool isRegularFile(const std::filesystem::path& path) {
   std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  return std::filesystem::is_regular_file(path, error);
 }
 
 bool writeWholeFile(const std::filesystem::path& path, std::string_view bytes) {
-  QSaveFile file(QString::fromStdString(path.string()));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  qint64 size = static_cast<qint64>(bytes.size());
-  if (file.write(bytes.data(), size) != size) {
-    file.cancelWriting();
+  const std::filesystem::path target = replacedFile(path);
+  std::filesystem::path temporary;
+  FileHandle file = createSibling(target, temporary);
+  if (!file.valid()) return false;
+  struct stat old {};
+  bool ok = true;
+  if (::stat(target.c_str(), &old) == 0) ok = ::fchmod(file.get(), old.st_mode & 07777) == 0;
+  // Every step is checked: a full disk may show only at the sync or the close.
+  ok = ok && writeAll(file.get(), bytes) && ::fsync(file.get()) == 0;
+  ok = file.close() && ok;
+  ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temporary.c_str());
     return false;
   }
-  return file.commit();
+  syncFolder(target.parent_path());
+  return true;
 }
 
 }  // namespace qb::platform

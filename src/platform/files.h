@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file input and output and the program folder.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,12 +17,29 @@ std::filesystem::path programFolderPath();
 // The same folder as a model path (GBK).
 std::string programFolder();
 
-// The whole content of a file; nothing when it cannot be read.
-std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+// The largest file a whole-file read takes.
+inline constexpr std::uintmax_t kWholeFileLimit = std::uintmax_t{512} << 20;
+
+// The whole content of a regular file of at most `limit` bytes; nothing when
+// it cannot be read. Devices, named pipes, sockets and folders are refused
+// without waiting on them, so a path taken from a label cannot block the
+// program or feed it without end.
+std::optional<std::string> readWholeFile(const std::filesystem::path& path,
+                                         std::uintmax_t limit = kWholeFileLimit);
+
+// The first `count` bytes of a regular file (fewer when it is shorter);
+// nothing when it is no regular file or does not read.
+std::optional<std::string> readFileStart(const std::filesystem::path& path, std::size_t count);
+
+// True when the path names a regular file (following links).
+bool isRegularFile(const std::filesystem::path& path);
 
 // Replaces a file's content with `bytes`. The bytes go to a temporary file in
-// the same folder that is then renamed over the target, so a failure leaves
-// the old content whole. False when anything failed; the folder is not made.
+// the same folder, are written, flushed and synced to the disk, and only then
+// is the temporary file renamed over the target; a target that is a link is
+// followed, and the target keeps its permissions. A full disk or any other
+// failure leaves the old content whole, removes the temporary file and gives
+// false. The folder is not made.
 bool writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace qb::platform

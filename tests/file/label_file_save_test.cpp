@@ -12,6 +12,7 @@
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "support/label_fixtures.h"
+#include "support/small_file_system.h"
 
 namespace qb::file {
 namespace {
@@ -111,6 +112,38 @@ TEST_F(LabelFileSave, AFailedSaveLeavesTheOldFileAndReportsIt) {
   LabelDocument plain;
   EXPECT_FALSE(saveLabelFile(path("no such folder/a.qbx"), plain, withAutoBackup("1")));
   EXPECT_FALSE(saveLabelFile("", plain, withAutoBackup("1")));
+}
+
+// On a full disk the save fails and says so; the label and its backup are
+// each either as they were or a whole copy, never cut short.
+TEST_F(LabelFileSave, AFullDiskKeepsTheLabelAndItsBackupWhole) {
+  struct Row {
+    const char* name;
+    std::uintmax_t free;
+    bool backupRenewed;  // the backup became a whole copy of the old label
+  };
+  const Row rows[] = {
+      {"completely full", 0, false},
+      {"room for the backup but not for the new label", 8192, true},
+  };
+  for (const Row& row : rows) {
+    qb::test::SmallFileSystem disk(256 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << disk.refusal();
+    const std::string target = platform::fromNativePath(disk.root() / "label.qbx");
+    LabelDocument first = testing::documentWith({testing::objectOf(ObjectType::Line, 1)});
+    ASSERT_TRUE(saveLabelFile(target, first, withAutoBackup("0")));
+    const std::string oldLabel = contentOf(target);
+    const std::string oldBackup(5000, 'b');
+    ASSERT_TRUE(writeFileReplacing(target + ".bak", oldBackup));
+    ASSERT_TRUE(disk.fillLeaving(row.free)) << row.name;
+
+    LayerEntry big = testing::objectOf(ObjectType::Text, 1);
+    big.object.alias.assign(60000, 'x');
+    LabelDocument second = testing::documentWith({big});
+    EXPECT_FALSE(saveLabelFile(target, second, withAutoBackup("1"))) << row.name;
+    EXPECT_EQ(contentOf(target), oldLabel) << row.name;
+    EXPECT_EQ(contentOf(target + ".bak"), row.backupRenewed ? oldLabel : oldBackup) << row.name;
+  }
 }
 
 TEST_F(LabelFileSave, OpeningAddsTheExtensionWhenItIsMissing) {

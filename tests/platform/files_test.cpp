@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
+
+#include "support/small_file_system.h"
 
 namespace qb::platform {
 namespace {
@@ -87,6 +93,92 @@ TEST(PlatformFiles, FailedWritesLeaveTheOldContent) {
   fs::permissions(root, fs::perms::owner_all);
   if (written) GTEST_SKIP() << "running with rights that ignore folder permissions";
   EXPECT_EQ(readWholeFile(file), "old");
+}
+
+std::string patterned(size_t size, char seed) {
+  std::string bytes(size, '\0');
+  for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(seed + i * 7 % 251);
+  return bytes;
+}
+
+TEST(PlatformFiles, AFullDiskLeavesTheOldContentWholeAndReportsTheFailure) {
+  struct Row {
+    const char* name;
+    std::uintmax_t free;  // room left before the write
+    size_t newSize;
+    bool written;
+  };
+  const Row rows[] = {
+      {"completely full", 0, 10, false},
+      {"nearly full, the new content is larger than the room", 8192, 96 * 1024, false},
+      {"nearly full, one byte too many", 16384, 16384 + 1, false},
+      {"room enough", 64 * 1024, 16 * 1024, true},
+  };
+  for (const Row& row : rows) {
+    qb::test::SmallFileSystem disk(256 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << disk.refusal();
+    const fs::path file = disk.root() / "label.qbx";
+    const std::string old = patterned(20000, 'o');
+    ASSERT_TRUE(writeWholeFile(file, old)) << row.name;
+    ASSERT_TRUE(disk.fillLeaving(row.free)) << row.name;
+    const std::string replacement = patterned(row.newSize, 'n');
+    EXPECT_EQ(writeWholeFile(file, replacement), row.written) << row.name;
+    EXPECT_EQ(readWholeFile(file), row.written ? replacement : old) << row.name;
+    // No half-written temporary file is left behind.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(disk.root())) ++entries;
+    EXPECT_EQ(entries, 2) << row.name;  // the file and the filler
+  }
+}
+
+TEST(PlatformFiles, WritesKeepTheTargetsPermissionsAndFollowLinks) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const fs::path root(dir.path().toStdString());
+  const fs::path file = root / "shared.ini";
+  ASSERT_TRUE(writeWholeFile(file, "old"));
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink(file, root / "link.ini");
+  ASSERT_TRUE(writeWholeFile(root / "link.ini", "new"));
+  EXPECT_TRUE(fs::is_symlink(root / "link.ini"));
+  EXPECT_EQ(readWholeFile(file), "new");
+  EXPECT_EQ(fs::status(file).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// Files that are not regular files are refused at once instead of blocking
+// the program (a named pipe) or feeding it without end (a device).
+TEST(PlatformFiles, WholeFileReadsTakeOnlyRegularFilesOfBoundedSize) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const fs::path root(dir.path().toStdString());
+  const fs::path pipe = root / "label.qbx";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const fs::path huge = root / "huge.csv";
+  std::ofstream(huge).close();
+  fs::resize_file(huge, kWholeFileLimit + 1);  // sparse: costs no room
+  const fs::path small = root / "small.csv";
+  ASSERT_TRUE(writeWholeFile(small, "a,b\r\n"));
+  ASSERT_TRUE(fs::exists("/dev/zero"));
+
+  struct Row {
+    fs::path path;
+    std::optional<std::string> whole;
+    std::optional<std::string> start;  // the first 4 bytes
+  };
+  const Row rows[] = {
+      {pipe, std::nullopt, std::nullopt},
+      {"/dev/zero", std::nullopt, std::nullopt},
+      {root, std::nullopt, std::nullopt},
+      {huge, std::nullopt, std::string(4, '\0')},
+      {small, "a,b\r\n", "a,b\r"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(readWholeFile(row.path), row.whole) << row.path;
+    EXPECT_EQ(readFileStart(row.path, 4), row.start) << row.path;
+  }
+  EXPECT_EQ(readWholeFile(small, 5), "a,b\r\n");
+  EXPECT_EQ(readWholeFile(small, 4), std::nullopt);
 }
 
 }  // namespace
