@@ -1,8 +1,8 @@
 #include "render/clip_art.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+
+#include "platform/files.h"
 
 namespace qb::render {
 
@@ -44,8 +44,7 @@ std::string ClipArtCursor::readText() {
 }
 
 std::string readClipArtFile(const std::string& path) {
-  std::ifstream in(std::filesystem::path(path), std::ios::binary);
-  std::string buffer{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string buffer = platform::readWholeFile(std::filesystem::path(path)).value_or(std::string());
   ClipArtCursor& cursor = sharedCursor();
   cursor = ClipArtCursor(std::move(buffer));
   cursor.readText();  // leading text

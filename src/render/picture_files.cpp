@@ -3,10 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <string_view>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/gdi/dib.h"
 #include "platform/gdi/picture.h"
 #include "platform/numbers.h"
@@ -19,18 +20,16 @@ using namespace platform::gdi;
 namespace {
 
 constexpr int32_t kDefaultDpi = 72;
+// Enough of a picture file's start for every header the resolution is read from.
+constexpr size_t kHeaderBytes = 64;
 
 std::filesystem::path pathOf(const std::string& path) { return std::filesystem::path(path); }
 
-// Up to `count` bytes at `offset` of the file, as far as it has them.
-std::vector<uint8_t> bytesAt(std::ifstream& file, std::streamoff offset, size_t count) {
-  std::vector<uint8_t> out(count);
-  file.clear();
-  file.seekg(offset);
-  if (!file) return {};
-  file.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(count));
-  out.resize(static_cast<size_t>(file.gcount()));
-  return out;
+// Up to `count` bytes at `offset` of the file's start, as far as it has them.
+std::vector<uint8_t> bytesAt(std::string_view start, size_t offset, size_t count) {
+  if (offset >= start.size()) return {};
+  const std::string_view part = start.substr(offset, count);
+  return {part.begin(), part.end()};
 }
 
 // The bytes as hexadecimal digits, most significant first.
@@ -50,7 +49,7 @@ int32_t perMetreToDpi(int32_t perMetre) {
   return platform::truncToInt(platform::roundHalfAway(perMetre / 39.37, 0));
 }
 
-int32_t headerDpi(std::ifstream& file, const std::string& extension) {
+int32_t headerDpi(std::string_view file, const std::string& extension) {
   if (extension == "bmp") return perMetreToDpi(hexTextToInt(hexOf(reversed(bytesAt(file, 38, 4)))));
   if (extension == "jpg" || extension == "jpeg") {
     const std::vector<uint8_t> tag = bytesAt(file, 6, 4);
@@ -77,10 +76,7 @@ std::string redrawn(const Picture& picture) {
   return {file.begin(), file.end()};
 }
 
-std::string fileBytes(const std::string& path) {
-  std::ifstream in(pathOf(path), std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::string fileBytes(const std::string& path) { return platform::readWholeFile(pathOf(path)).value_or(std::string()); }
 
 int32_t himetricAt96(int32_t pixels) {
   return platform::truncToInt(platform::roundHalfAway(pixels / 96.0 * 25.4, 1) * 100);
@@ -114,10 +110,11 @@ int32_t hexTextToInt(std::string_view text) {
 }
 
 int32_t detectPictureDpi(const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::exists(pathOf(path), error)) return -1;
-  std::ifstream file(pathOf(path), std::ios::binary);
-  const int32_t dpi = file ? headerDpi(file, fileExtensionLower(path)) : kDefaultDpi;
+  // Only a regular file is probed: a named pipe or a device named by a field
+  // counts as missing rather than blocking the drawing.
+  const std::optional<std::string> start = platform::readFileStart(pathOf(path), kHeaderBytes);
+  if (!start) return -1;
+  const int32_t dpi = headerDpi(*start, fileExtensionLower(path));
   return dpi < kDefaultDpi ? kDefaultDpi : dpi;
 }
 

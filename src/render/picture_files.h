@@ -14,7 +14,7 @@ namespace qb::render {
 // whole path when it has no ".").
 std::string fileExtensionLower(std::string_view path);
 // Dots per inch from the file's header, at least 72; −1 when the file does
-// not exist.
+// not exist or is no regular file (a named pipe, a device, a folder).
 int32_t detectPictureDpi(const std::string& path);
 // A text of hexadecimal digits as a signed 32-bit value; 0 when it does not
 // parse.

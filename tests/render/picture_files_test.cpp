@@ -3,6 +3,9 @@
 #include "render/picture_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "document/picture_pool.h"
 #include "platform/gdi/dib.h"
@@ -80,6 +83,25 @@ TEST(PictureFiles, DpiFromTheHeaders) {
   const LoadedPicture missing = loadPictureAsBitmap("/nonexistent/file.png");
   EXPECT_EQ(missing.dpi, -1);
   EXPECT_TRUE(missing.bytes.empty());
+}
+
+// A picture path read from a field may name a named pipe or a device: it
+// counts as a missing picture at once instead of blocking or reading on.
+TEST(PictureFiles, OnlyRegularFilesAreProbedOrRead) {
+  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "picture_specials";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string pipe = (folder / "field.png").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string clipArt = (folder / "clip.qbm").string();
+  ASSERT_EQ(::mkfifo(clipArt.c_str(), 0600), 0);
+  for (const std::string& path : {pipe, clipArt, std::string("/dev/zero"), folder.string()}) {
+    EXPECT_EQ(detectPictureDpi(path), -1) << path;
+    EXPECT_TRUE(loadPictureAsBitmap(path).bytes.empty()) << path;
+    EXPECT_TRUE(readPictureFile(path).bytes.empty()) << path;
+    EXPECT_TRUE(loadPictureFile(path).isEmpty()) << path;
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(PictureFiles, BitmapsOfPictureBytes) {

@@ -1,10 +1,10 @@
 #include "data/edb/csv_import.h"
 
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 #include "data/db/text_encoding.h"
 #include "data/edb/edb_writer.h"
+#include "platform/files.h"
 
 namespace qb::data::edb {
 
@@ -35,12 +35,12 @@ std::vector<std::string> splitCsvLine(std::string_view line) {
 
 bool convertCsvToEdb(const std::string& csvPath, const std::string& edbPath, std::string_view password,
                      std::string& error) {
-  std::ifstream in(csvPath, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> read = platform::readWholeFile(csvPath);
+  if (!read) {
     error = "the CSV file does not open";
     return false;
   }
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string& bytes = *read;
   const std::string text = db::decodeToGbk(bytes, db::detectCodePage(bytes));
   std::vector<std::vector<std::string>> lines;
   std::size_t start = 0;

@@ -3,8 +3,10 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <cmath>
-#include <fstream>
+#include <optional>
+#include <string>
 
+#include "platform/files.h"
 #include "platform/gdi/picture_codecs.h"
 
 namespace qb::platform::gdi {
@@ -77,13 +79,9 @@ Picture loadPicture(std::span<const uint8_t> bytes) {
 }
 
 Picture loadPictureFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  auto size = std::filesystem::file_size(path, ec);
-  if (ec || size > (uint64_t{512} << 20)) return {};
-  std::ifstream in(path, std::ios::binary);
-  std::vector<uint8_t> bytes(size);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) return {};
-  return loadPicture(bytes);
+  const std::optional<std::string> bytes = readWholeFile(path);
+  if (!bytes) return {};
+  return loadPicture({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()});
 }
 
 }  // namespace qb::platform::gdi
