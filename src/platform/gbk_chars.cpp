@@ -17,6 +17,18 @@ int countCharacters(std::string_view text) {
   return count;
 }
 
+std::vector<std::string_view> splitCharacters(std::string_view text) {
+  std::vector<std::string_view> characters;
+  size_t p = 0;
+  while (p < text.size()) {
+    const size_t width = isLeadByte(static_cast<unsigned char>(text[p])) ? 2 : 1;
+    if (p + width > text.size()) break;  // lone lead byte at the end
+    characters.push_back(text.substr(p, width));
+    p += width;
+  }
+  return characters;
+}
+
 std::string midCharacters(std::string_view text, int start, int n) {
   std::string out;
   int number = 0;

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qb::platform {
 
@@ -16,6 +17,11 @@ int countCharacters(std::string_view text);
 // The n characters from 1-based character position `start` (n <= 0: to the
 // end), two-byte characters kept whole; empty when start lies past the end.
 std::string midCharacters(std::string_view text, int start, int n);
+
+// The characters of a GBK text in order, each one or two bytes of `text`
+// (views into it): the same as midCharacters(text, i, 1) for i = 1 to
+// countCharacters(text), in one pass.
+std::vector<std::string_view> splitCharacters(std::string_view text);
 
 // The text with GBK full-width forms made half-width: the full-width ASCII row
 // (0xA3 0xA1 … 0xA3 0xFE) becomes the ASCII characters 0x21 … 0x7E and the

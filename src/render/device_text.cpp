@@ -24,10 +24,9 @@ void writeCharacters(gdi::DeviceContext& dc, const CharacterRun& run, gdi::Point
   // +y on a y-up context and -y on a y-down one.
   const double up = yUp(dc) ? 1.0 : -1.0;
   double x = origin.x, y = origin.y;
-  const int n = countCharacters(run.text);
-  for (int i = 1; i <= n; ++i) {
-    const std::string c = platform::midCharacters(run.text, i, 1);
-    dc.setTextColor(pickMulticolorColor(run.objectIndex, i, run.defaultColor));
+  int i = 0;
+  for (const std::string_view c : platform::splitCharacters(run.text)) {
+    dc.setTextColor(pickMulticolorColor(run.objectIndex, ++i, run.defaultColor));
     dc.textOut({truncToInt(x), truncToInt(y)}, c);
     const double d = dc.textExtent(c).cx + run.letterSpacing + run.extraSpacing;
     switch (run.escapement) {

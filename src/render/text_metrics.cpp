@@ -171,11 +171,11 @@ double fitCharacterSpacing(std::string_view text, const FontSpec& font, int32_t 
 }
 
 int32_t spacedWidthOn(const DeviceContext& dc, std::string_view text, double gap, bool italic) {
-  const int n = countCharacters(text);
+  const std::vector<std::string_view> characters = platform::splitCharacters(text);
   int32_t total = 0;
-  for (int i = 1; i <= n; ++i) {
-    const int32_t w = dc.textExtent(midCharacters(text, i, 1)).cx;
-    total = truncToInt(total + w + (i < n ? gap : 0.0));
+  for (size_t i = 0; i < characters.size(); ++i) {
+    const int32_t w = dc.textExtent(characters[i]).cx;
+    total = truncToInt(total + w + (i + 1 < characters.size() ? gap : 0.0));
   }
   if (italic) total = truncToInt(total + dc.textExtent("A").cx / 3.0);
   return total;
@@ -214,7 +214,8 @@ std::string reverseCharactersPerLine(std::string_view text) {
   for (const std::string& line : splitLines(text)) {
     if (!first) out += "\r\n";
     first = false;
-    for (int i = countCharacters(line); i >= 1; --i) out += midCharacters(line, i, 1);
+    const std::vector<std::string_view> characters = platform::splitCharacters(line);
+    for (auto c = characters.rbegin(); c != characters.rend(); ++c) out += *c;
   }
   return out;
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gbk_chars.h"
 #include "platform/text.h"
 #include "render/measuring_context.h"
 
@@ -21,6 +22,16 @@ TEST(TextCharacters, CountAndCut) {
   EXPECT_EQ(midCharacters(mixed, 2, 1), kZhong);
   EXPECT_EQ(midCharacters(mixed, 2, 0), kZhong + "b");
   EXPECT_EQ(midCharacters(mixed, 4, 1), "");
+}
+
+TEST(TextCharacters, SplitGivesEachCharacterInOnePass) {
+  for (const std::string& text : {std::string(), "a" + kZhong + "b", kZhong + kZhong, std::string("a\xB0"),
+                                  std::string("\x7F\x41z"), std::string("\xB0")}) {
+    const std::vector<std::string_view> split = platform::splitCharacters(text);
+    ASSERT_EQ(static_cast<int>(split.size()), countCharacters(text)) << text;
+    for (size_t i = 0; i < split.size(); ++i)
+      EXPECT_EQ(split[i], midCharacters(text, static_cast<int>(i) + 1, 1)) << text << " at " << i;
+  }
 }
 
 TEST(TextCharacters, ReversePerLine) {
@@ -61,6 +72,22 @@ TEST(TextMeasure, WidthsAddSpacingBetweenCharactersOnly) {
   italic.italic = 1;
   const int32_t slanted = measureTextWidth(italic, "W", 0, 423, 50, metrics.face, 50);
   EXPECT_GT(slanted, one);
+}
+
+// A field of 40,000 characters measures as the sum of its parts: each
+// repetition of a piece adds the piece's width and one more gap.
+TEST(TextMeasure, ALongFieldMeasuresAsItsPieces) {
+  FontSpec font;
+  const FontMetricsResult metrics = measureFontMetrics(12, font);
+  const std::string piece = "a" + kZhong + "W ";
+  std::string field;
+  for (int i = 0; i < 10000; ++i) field += piece;
+  const int gap = 3;
+  const int32_t one = measureTextWidth(font, piece, 0, 423, gap, metrics.face, 0);
+  EXPECT_EQ(measureTextWidth(font, field, 0, 423, gap, metrics.face, 0), 10000 * one + 9999 * gap);
+  // A lone lead byte at the very end is no character.
+  EXPECT_EQ(measureTextWidth(font, field + "\xB0", 0, 423, gap, metrics.face, 0), 10000 * one + 9999 * gap);
+  EXPECT_EQ(reverseCharactersPerLine(field).size(), field.size());
 }
 
 TEST(TextFit, OneCharacterAndEmptyTexts) {
