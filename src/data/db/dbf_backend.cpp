@@ -55,6 +55,20 @@ DbValue cellValue(DBFHandle handle, int record, int field, DBFFieldType type, co
   }
 }
 
+// The header's record count, bounded by the records the file's size can
+// hold: a count is outside input and may claim far more.
+int recordsTheFileHolds(DBFHandle handle, const std::filesystem::path& file) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  const int claimed = DBFGetRecordCount(handle);
+  if (error || handle->nRecordLength <= 0 || size <= static_cast<std::uintmax_t>(handle->nHeaderLength) ||
+      claimed <= 0)
+    return 0;
+  const std::uintmax_t room = (size - static_cast<std::uintmax_t>(handle->nHeaderLength)) /
+                              static_cast<std::uintmax_t>(handle->nRecordLength);
+  return static_cast<int>(std::min<std::uintmax_t>(room, static_cast<std::uintmax_t>(claimed)));
+}
+
 bool loadFile(const std::filesystem::path& file, MemoryTables& tables, std::string& error) {
   std::unique_ptr<DBFInfo, DbfCloser> handle(DBFOpen(file.c_str(), "rb"));
   if (!handle) {
@@ -71,8 +85,10 @@ bool loadFile(const std::filesystem::path& file, MemoryTables& tables, std::stri
     names.push_back(charsetToGbk(name, charset));
   }
   if (!tables.addTable(platform::fromNativePath(file.filename()), names)) return false;
-  const int records = DBFGetRecordCount(handle.get());
+  const int records = recordsTheFileHolds(handle.get(), file);
   for (int r = 0; r < records; ++r) {
+    // The first record that does not read ends the table.
+    if (DBFReadTuple(handle.get(), r) == nullptr) break;
     if (DBFIsRecordDeleted(handle.get(), r)) continue;
     std::vector<DbValue> row;
     for (int f = 0; f < fields; ++f) row.push_back(cellValue(handle.get(), r, f, types[f], charset));
