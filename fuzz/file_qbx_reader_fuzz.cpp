@@ -11,17 +11,11 @@
 
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
+#include "fixed_answers.h"
 
 namespace {
 
-class FixedAnswers : public qb::file::OpenPrompts {
- public:
-  bool askPassword(const std::string&, std::string& entered) override {
-    entered = "x";
-    return true;
-  }
-  void showError(const std::string&) override {}
-};
+using qb::fuzz::FixedAnswers;
 
 qb::file::WriteOptions fixedClock() {
   qb::file::WriteOptions options;

@@ -1,11 +1,18 @@
 #include "file/archive.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace qb::file {
 
 namespace {
 const ReadContext kWriterContext{};
+}
+
+float boundedFileFloat(float value) {
+  if (std::isnan(value)) return 0.0f;
+  return std::clamp(value, -kLargestFileNumber, kLargestFileNumber);
 }
 
 void Archive::int32(std::int32_t& value) {
@@ -16,9 +23,16 @@ void Archive::int32(std::int32_t& value) {
   }
 }
 
+void Archive::measure(std::int32_t& value) {
+  int32(value);
+  constexpr auto bound = static_cast<std::int32_t>(kLargestFileNumber);
+  if (reading() && !context_->asStored) value = std::clamp(value, -bound, bound);
+}
+
 void Archive::float32(float& value) {
   if (reading()) {
     value = in_->readFloat();
+    if (!context_->asStored) value = boundedFileFloat(value);
   } else {
     out_->putFloat(value);
   }

@@ -43,6 +43,15 @@ struct ReadContext {
   std::int32_t printerNominalDpi = 0;
 };
 
+// The largest magnitude a number of a label file keeps, whatever it
+// measures (lengths, sizes, widths, spacings, ratios, angles): beyond it a
+// float or a measure read takes the bound, and a float that is not a number
+// reads as 0. No label measures near this, and so no number of a file can
+// overflow the integer arithmetic of drawing or reach a conversion that has
+// no result.
+inline constexpr float kLargestFileNumber = 1.0e6f;
+float boundedFileFloat(float value);
+
 class Archive {
  public:
   explicit Archive(WriteBuffer& out) : out_(&out) {}
@@ -52,6 +61,10 @@ class Archive {
   bool writing() const { return in_ == nullptr; }
 
   void int32(std::int32_t& value);
+  // An integer that drawing computes with (an angle, a size): read within
+  // ±kLargestFileNumber, so that turning it into tenths or any other unit
+  // drawing works in cannot overflow.
+  void measure(std::int32_t& value);
   void float32(float& value);
   // Written as 1 or 0; the member then holds what the other side will read.
   void boolean(std::int32_t& value);

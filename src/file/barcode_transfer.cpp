@@ -213,7 +213,7 @@ void transferBarcodeBlock(Archive& ar, LabelObject& object) {
   BarcodeSettings& barcode = object.barcode;
   ar.int32(barcode.symbology);
   ar.text(barcode.data);
-  ar.int32(barcode.rotation);
+  ar.measure(barcode.rotation);
   ar.int32(barcode.barColour);
   ar.int32(barcode.backgroundColour);
   if (ar.hasVersion(8.2f)) {

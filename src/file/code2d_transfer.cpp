@@ -135,7 +135,7 @@ void transferCode2DHead(Archive& ar, Code2DSettings& code) {
   ar.int32(code.symbology);
   if (ar.olderThan(8.9f)) code.symbology += kEarlySymbologyShift;
   ar.text(code.data);
-  ar.int32(code.rotation);
+  ar.measure(code.rotation);
   ar.int32(code.moduleColour);
   ar.int32(code.backgroundColour);
   if (ar.hasVersion(3.5f)) ar.float32(code.moduleSize);

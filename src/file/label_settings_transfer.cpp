@@ -111,7 +111,7 @@ void transferCutLines(Archive& ar, LabelSettings& s) {
 // Files of 3.5 stored the position in the resolution list.
 void transferDesignDpi(Archive& ar, LabelSettings& s) {
   if (!ar.hasVersion(3.5f)) return;
-  ar.int32(s.designDpi);
+  ar.measure(s.designDpi);
   if (!ar.inVersions(3.5f, 3.6f)) return;
   const auto& list = designResolutions();
   const bool listed = s.designDpi >= 1 && s.designDpi <= static_cast<std::int32_t>(list.size());

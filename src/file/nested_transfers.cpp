@@ -24,7 +24,7 @@ void angleFirstStyleFlags(Archive& ar, FontSpec& font) {
 
 void faceFirst(Archive& ar, FontSpec& font) {
   ar.text(font.face);
-  ar.int32(font.size);
+  ar.measure(font.size);
   styleFlags(ar, font);
 }
 
@@ -41,18 +41,18 @@ void reservedGroup(Archive& ar, std::int32_t& on, std::string& first, std::strin
 void transfer(Archive& ar, FontSpec& font, FontForm form) {
   switch (form) {
     case FontForm::AngleFirst:
-      ar.int32(font.escapement);
+      ar.measure(font.escapement);
       angleFirstStyleFlags(ar, font);
-      ar.int32(font.size);
+      ar.measure(font.size);
       ar.text(font.face);
       break;
     case FontForm::FaceFirst:
       faceFirst(ar, font);
-      ar.int32(font.escapement);
+      ar.measure(font.escapement);
       break;
     case FontForm::NoAngle:
       styleFlags(ar, font);
-      ar.int32(font.size);
+      ar.measure(font.size);
       ar.text(font.face);
       break;
     case FontForm::FaceFirstNoAngle:

@@ -43,7 +43,7 @@ void transfer(Archive& ar, LineStyle& line) {
   ar.int32(line.colour);
   ar.boolean(line.startArrow);
   ar.boolean(line.endArrow);
-  if (ar.hasVersion(1.3f)) ar.int32(line.arrowSize);
+  if (ar.hasVersion(1.3f)) ar.measure(line.arrowSize);
 }
 
 void transfer(Archive& ar, ShapeStyle& shape) { transferOutlineAndFill(ar, shape); }
@@ -91,7 +91,7 @@ void transferPicture(Archive& ar, PictureSettings& picture, const PictureBytesTr
   ar.int32(picture.transparentColour);
   ar.boolean(picture.mirrorHorizontal);
   ar.boolean(picture.mirrorVertical);
-  ar.int32(picture.rotation);
+  ar.measure(picture.rotation);
   if (ar.hasVersion(6.6f)) ar.boolean(picture.lockAspect);
   if (ar.hasVersion(8.7f)) ar.int32(picture.dpi);
   if (ar.hasVersion(8.8f)) {

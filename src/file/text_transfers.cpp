@@ -211,7 +211,7 @@ void transferText(Archive& ar, TextSettings& text, FaceBufferTransfer faceBuffer
   if (ar.hasVersion(3.6f)) ar.int32(text.lineHeight);
   ar.int32(text.textColour);
   ar.int32(text.backgroundColour);
-  ar.int32(text.rotation);
+  ar.measure(text.rotation);
   ar.int32(text.contentMode);
   // Only combined content keeps a combined list.
   if (ar.reading()) text.combinedElements.clear();

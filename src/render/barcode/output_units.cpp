@@ -1,5 +1,8 @@
 #include "render/barcode/output_units.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/numbers.h"
 
 namespace qb::render {
@@ -12,18 +15,33 @@ OutputResolution& outputResolution() {
   return resolution;
 }
 
+namespace {
+
+// The largest magnitude of a length these conversions give: a sum or a
+// difference of a few such lengths (a box's corners, a mark around a
+// corner) still fits the devices' integers, whatever the label holds.
+constexpr double kLargestDrawnLength = 268435456.0;  // 2^28
+
+// Whole units within ±kLargestDrawnLength, what is not a number as 0.
+std::int32_t drawnLength(double length) {
+  const double whole = roundHalfAway(length, 0);
+  return truncToInt(std::isnan(whole) ? 0.0 : std::clamp(whole, -kLargestDrawnLength, kLargestDrawnLength));
+}
+
+}  // namespace
+
 std::int32_t fromPixelDriverDots(float length) {
   const OutputResolution& r = outputResolution();
-  if (!r.pixelDriver) return truncToInt(roundHalfAway(length, 0));
+  if (!r.pixelDriver) return drawnLength(length);
   const double dotsPerMm = r.pixelDriverDpi / 25.4;
-  return truncToInt(roundHalfAway(length / dotsPerMm * 100.0, 0));
+  return drawnLength(length / dotsPerMm * 100.0);
 }
 
 std::int32_t toPixelDriverDots(float length) {
   const OutputResolution& r = outputResolution();
-  if (!r.pixelDriver) return truncToInt(roundHalfAway(length, 0));
+  if (!r.pixelDriver) return drawnLength(length);
   const double dotsPerMm = r.pixelDriverDpi / 25.4;
-  return truncToInt(roundHalfAway(length / 100.0 * dotsPerMm, 0));
+  return drawnLength(length / 100.0 * dotsPerMm);
 }
 
 namespace {
