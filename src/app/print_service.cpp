@@ -80,8 +80,7 @@ class EnginePrintService : public PrintService {
     running_ = false;
     // Where the built-in printer put the pages, for whoever started us
     // from a terminal or a script.
-    for (const auto& file : result.pdfFiles)
-      std::cerr << "Quilbar: printed to " << file.string() << std::endl;
+    for (const std::string& line : print::printOutcomeLines(result)) std::cerr << line << std::endl;
     return result.printed;
   }
 

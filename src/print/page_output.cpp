@@ -19,8 +19,23 @@ int paperCodeOf(float pageWidth, float pageHeight) {
   return -1;
 }
 
+namespace {
+
+// The built-in printer writes a document beside its file and renames it
+// into place once it is whole: a job that is cancelled, fails or is cut off
+// leaves no empty or partial PDF under the name it would have had.
+std::filesystem::path partialFile(const std::filesystem::path& file) {
+  return file.parent_path() / ("." + file.filename().string() + ".part");
+}
+
+}  // namespace
+
 PrinterOutput::PrinterOutput(PrinterOutputOptions options) : options_(std::move(options)) {}
-PrinterOutput::~PrinterOutput() = default;
+
+PrinterOutput::~PrinterOutput() {
+  // A document neither ended nor cancelled is given up.
+  cancelDocument();
+}
 
 bool PrinterOutput::startDocument(const PageLayout& layout) {
   gdi::PrintJobOptions job;
@@ -28,12 +43,14 @@ bool PrinterOutput::startDocument(const PageLayout& layout) {
   job.documentName = options_.documentName;
   job.outputFile = options_.pdfFile;
   // A further document (the next input-and-print cycle) keeps the first file.
-  if (!job.outputFile.empty() && !outputFiles_.empty()) {
+  if (!job.outputFile.empty() && documentsStarted_ > 0) {
     const std::filesystem::path& first = options_.pdfFile;
     job.outputFile =
         first.parent_path() /
-        (first.stem().string() + "-" + std::to_string(outputFiles_.size() + 1) + first.extension().string());
+        (first.stem().string() + "-" + std::to_string(documentsStarted_ + 1) + first.extension().string());
   }
+  pendingFile_ = job.outputFile;
+  if (!job.outputFile.empty()) job.outputFile = partialFile(job.outputFile);
   // The page size as printed, truncated to whole 0.1 mm; a landscape page
   // is the portrait paper turned.
   job.paperWidthTenthMm = static_cast<int32_t>(std::trunc(layout.pageWidth));
@@ -45,7 +62,7 @@ bool PrinterOutput::startDocument(const PageLayout& layout) {
     error_ = job_->error();
     return false;
   }
-  if (!job.outputFile.empty()) outputFiles_.push_back(job.outputFile);
+  ++documentsStarted_;
   mapToPrinterUnits();
   return true;
 }
@@ -76,13 +93,32 @@ bool PrinterOutput::newPage() {
 bool PrinterOutput::endDocument() {
   if (!job_ || !job_->end()) {
     if (job_) error_ = job_->error();
+    removePartialFile();
     return false;
   }
+  if (pendingFile_.empty()) return true;
+  std::error_code error;
+  std::filesystem::rename(partialFile(pendingFile_), pendingFile_, error);
+  if (error) {
+    error_ = "the PDF file could not be written: " + error.message();
+    removePartialFile();
+    return false;
+  }
+  outputFiles_.push_back(pendingFile_);
+  pendingFile_.clear();
   return true;
 }
 
 void PrinterOutput::cancelDocument() {
   if (job_) job_->abort();
+  removePartialFile();
+}
+
+void PrinterOutput::removePartialFile() {
+  if (pendingFile_.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove(partialFile(pendingFile_), ignored);
+  pendingFile_.clear();
 }
 
 int PrinterOutput::nominalDpi() const {

@@ -52,16 +52,21 @@ class PrinterOutput : public PageOutput {
   std::string error() const override;
   int pagesPrinted() const;
   // The built-in printer's files: `pdfFile` for the first document, then
-  // "<name>-2.pdf", "<name>-3.pdf", ... for each further one.
+  // "<name>-2.pdf", "<name>-3.pdf", ... for each further one. A document
+  // is written under a hidden partial name and appears under its own name,
+  // and in this list, only once it has ended whole.
   const std::vector<std::filesystem::path>& outputFiles() const { return outputFiles_; }
 
  private:
   void mapToPrinterUnits();
+  void removePartialFile();
 
   PrinterOutputOptions options_;
   std::unique_ptr<platform::gdi::PrintJob> job_;
   std::string error_;
   std::vector<std::filesystem::path> outputFiles_;
+  std::filesystem::path pendingFile_;  // the open document's file, until it has ended
+  int documentsStarted_ = 0;
 };
 
 }  // namespace qb::print

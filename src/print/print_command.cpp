@@ -155,4 +155,28 @@ PrintCommandResult runPrintCommand(document::LabelDocument& document, const Prin
   return result;
 }
 
+std::vector<std::string> printOutcomeLines(const PrintCommandResult& result) {
+  std::vector<std::string> lines;
+  const bool drawn = result.job.end == JobEnd::Finished || result.job.end == JobEnd::Stopped;
+  if (drawn && !result.pdfFiles.empty()) {
+    const std::string done = result.job.end == JobEnd::Stopped ? "stopped; the labels drawn were printed to "
+                                                               : "printed to ";
+    for (const auto& file : result.pdfFiles) lines.push_back("Quilbar: " + done + file.string());
+    return lines;
+  }
+  if (result.printed) return lines;
+  switch (result.job.end) {
+    case JobEnd::Cancelled:
+      lines.push_back("Quilbar: nothing was printed: the job was cancelled");
+      break;
+    case JobEnd::DataStopped:
+      lines.push_back("Quilbar: nothing was printed: a data source failed");
+      break;
+    default:
+      lines.push_back("Quilbar: nothing was printed");
+      break;
+  }
+  return lines;
+}
+
 }  // namespace qb::print

@@ -61,4 +61,9 @@ int countInstalledPrinters();
 PrintCommandResult runPrintCommand(document::LabelDocument& document,
                                    const PrintCommandOptions& options = {});
 
+// What a print run tells whoever started it from a terminal or a script,
+// one line each: the files the built-in printer wrote, or that nothing was
+// printed and why. Empty for a finished job on a printer queue.
+std::vector<std::string> printOutcomeLines(const PrintCommandResult& result);
+
 }  // namespace qb::print

@@ -160,6 +160,11 @@ TEST(DataStop, PrintingReportsTheSourceAndPrintsNothing) {
     EXPECT_EQ(result.job.error, gbk(row.message));
     EXPECT_EQ(shown, std::vector<std::string>{gbk(row.message)});
     EXPECT_FALSE(std::filesystem::exists(options.pdfFile));  // the cancelled job leaves no file
+    EXPECT_TRUE(result.pdfFiles.empty());
+    EXPECT_EQ(printOutcomeLines(result),
+              std::vector<std::string>{"Quilbar: nothing was printed: a data source failed"});
+    for (const auto& entry : std::filesystem::directory_iterator(files.dir.path().toStdString()))
+      EXPECT_EQ(entry.path().filename().string().find(".pdf"), std::string::npos) << entry.path();
     EXPECT_EQ(serialOf(doc), kSerialStart);
   }
 }
@@ -189,6 +194,7 @@ TEST(DataStop, DataRunningOutEndsThePrintNormally) {
   EXPECT_EQ(result.job.labelsDrawn, 5);
   EXPECT_TRUE(result.job.error.empty());
   EXPECT_FALSE(told);
+  EXPECT_EQ(printOutcomeLines(result), std::vector<std::string>{"Quilbar: printed to " + options.pdfFile.string()});
   EXPECT_NE(serialOf(doc), kSerialStart);
   const QImage page = test::rasterPage(options.pdfFile.string(), 1);
   if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
