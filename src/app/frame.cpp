@@ -7,7 +7,6 @@ namespace qb::app {
 namespace {
 
 MainWindow* theMainWindow = nullptr;
-bool suppressed = false;
 
 }  // namespace
 
@@ -30,10 +29,6 @@ platform::MessageAnswer showMessage(std::string_view utf8Text, platform::Message
   request.buttons = buttons;
   return platform::dialogs().message(request);
 }
-
-SuppressControlEvents::SuppressControlEvents() : previous_(suppressed) { suppressed = true; }
-SuppressControlEvents::~SuppressControlEvents() { suppressed = previous_; }
-bool controlEventsSuppressed() { return suppressed; }
 
 void translateNewWindow(QWidget* window) {
   if (uiLanguage() == 0) return;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/control_events.h"
 #include "platform/ui/dialogs.h"
 
 class QWidget;
@@ -43,17 +44,8 @@ platform::MessageAnswer showMessage(std::string_view utf8Text, platform::Message
                                     platform::MessageButtons buttons = platform::MessageButtons::Ok);
 
 // Raises suppressControlEvents for one scope and puts back the value found.
-class SuppressControlEvents {
- public:
-  SuppressControlEvents();
-  ~SuppressControlEvents();
-  SuppressControlEvents(const SuppressControlEvents&) = delete;
-  SuppressControlEvents& operator=(const SuppressControlEvents&) = delete;
-
- private:
-  bool previous_;
-};
-bool controlEventsSuppressed();
+using platform::SuppressControlEvents;
+using platform::controlEventsSuppressed;
 
 // The window convention: translate the window on creation when the UI
 // language is not simplified Chinese.

@@ -28,6 +28,7 @@
 #include "app/editor_settings.h"
 #include "app/frame.h"
 #include "app/menu_commands.h"
+#include "app/property_panel.h"
 #include "app/shut_down.h"
 #include "app/translation.h"
 #include "app/ui_language.h"
@@ -84,6 +85,7 @@ MainWindow::MainWindow(QWidget* parent)
   buildMenus(menuBar(), this);
   prepareLanguageMenu(menuBar());
   buildControls();
+  panel_ = std::make_unique<PropertyPanel>(*this);
   connect(&commands(), &CommandRegistry::commandsChanged, this, &MainWindow::refreshCommandStates);
   showCalculatorEntry();
   refreshCommandStates();
@@ -96,6 +98,7 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+  panel_.reset();
   if (mainWindow() == this) setMainWindow(nullptr);
 }
 
@@ -181,6 +184,8 @@ void MainWindow::buildPanel() {
   base->setGeometry(0, 7, 226, 40);
   auto* step = named<QLineEdit>("微调框", base);
   step->setGeometry(4, 8, 80, 22);
+  named<QLineEdit>("属性_总宽框", base)->setGeometry(88, 8, 64, 22);
+  named<QLineEdit>("属性_总高框", base)->setGeometry(156, 8, 64, 22);
   frame("外形框t", properties)->resize(226, 20);
   auto* pageScroll = named<QScrollBar>("页面滚动条", properties);
   pageScroll->setOrientation(Qt::Vertical);

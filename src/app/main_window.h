@@ -20,6 +20,7 @@ namespace qb::app {
 
 class CanvasWidget;
 class DocumentViews;
+class PropertyPanel;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -39,6 +40,7 @@ class MainWindow : public QMainWindow {
   CanvasWidget* canvas() const { return canvas_; }
   // What the refresh after loading and the undo history ask of this window.
   DocumentViews& documentViews() { return *views_; }
+  PropertyPanel& propertyPanel() { return *panel_; }
 
   // Zoom (View menu, toolbar codes 14 and 15).
   void zoomIn();
@@ -89,6 +91,7 @@ class MainWindow : public QMainWindow {
   QWidget* client_ = nullptr;
   CanvasWidget* canvas_ = nullptr;
   std::unique_ptr<DocumentViews> views_;
+  std::unique_ptr<PropertyPanel> panel_;
   // Remembered sizes of the collapsible bars; 0 while the bar is shown.
   int drawToolbarWidth_ = 0;
   int alignToolbarHeight_ = 0;

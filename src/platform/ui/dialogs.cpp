@@ -1,6 +1,7 @@
 #include "platform/ui/dialogs.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -97,6 +98,38 @@ std::optional<QString> QtDialogs::chooseFile(const FileRequest& request) {
           : QFileDialog::getOpenFileName(QApplication::activeWindow(), request.title, start, request.filter);
   if (path.isEmpty()) return std::nullopt;
   return path;
+}
+
+namespace {
+
+QColor qtColour(std::uint32_t rgb) {
+  return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
+}
+
+std::uint32_t rgbOf(const QColor& c) {
+  return std::uint32_t(c.red()) | std::uint32_t(c.green()) << 8 | std::uint32_t(c.blue()) << 16;
+}
+
+}  // namespace
+
+ColourAnswer cancelledColour(const ColourRequest& request) {
+  ColourAnswer answer;
+  answer.colour = request.colour.value_or(0);
+  answer.customColours = request.customColours;
+  return answer;
+}
+
+ColourAnswer QtDialogs::chooseColour(const ColourRequest& request) {
+  QColorDialog dialog(qtColour(request.colour.value_or(0)), QApplication::activeWindow());
+  for (int i = 0; i < 16; ++i) QColorDialog::setCustomColor(i, qtColour(request.customColours[size_t(i)]));
+  if (request.position) dialog.move(*request.position);
+  ColourAnswer answer = cancelledColour(request);
+  if (dialog.exec() == QDialog::Accepted) {
+    answer.ok = true;
+    answer.colour = rgbOf(dialog.selectedColor());
+  }
+  for (int i = 0; i < 16; ++i) answer.customColours[size_t(i)] = rgbOf(QColorDialog::customColor(i));
+  return answer;
 }
 
 MessageAnswer cautiousAnswer(MessageButtons buttons) {

@@ -3,7 +3,10 @@
 // asks through the one installed `Dialogs`, so that the real program shows
 // Qt windows while tests answer them from a script (ScriptedDialogs). Texts
 // are Unicode here: callers convert their GBK texts at this boundary.
+#include <QPoint>
 #include <QString>
+#include <array>
+#include <cstdint>
 #include <optional>
 
 namespace qb::platform {
@@ -40,6 +43,25 @@ struct FileRequest {
   bool save = false;
 };
 
+// The colour dialog. Colours are Windows RGB integers (red + 256 green +
+// 65536 blue).
+struct ColourRequest {
+  std::optional<std::uint32_t> colour;  // the colour the dialog starts with
+  std::optional<QPoint> position;       // where the dialog opens, screen pixels
+  std::array<std::uint32_t, 16> customColours{};
+  bool fullOpen = false;
+  bool preventFullOpen = false;
+  bool showHelp = false;
+  bool solidColour = false;
+};
+
+struct ColourAnswer {
+  bool ok = false;
+  // The chosen colour; on cancel the colour the dialog started with (0 when none).
+  std::uint32_t colour = 0;
+  std::array<std::uint32_t, 16> customColours{};
+};
+
 // The answer of a message box closed without a choice: OK, No or Cancel.
 MessageAnswer cautiousAnswer(MessageButtons buttons);
 
@@ -51,7 +73,12 @@ class Dialogs {
   virtual std::optional<QString> input(const InputRequest& request) = 0;
   // The chosen path; nothing when the dialog was cancelled.
   virtual std::optional<QString> chooseFile(const FileRequest& request) = 0;
+  virtual ColourAnswer chooseColour(const ColourRequest& request) = 0;
 };
+
+// What a dialog closed by cancel answers: the start colour and the custom
+// colours unchanged.
+ColourAnswer cancelledColour(const ColourRequest& request);
 
 // The installed dialogs: the Qt dialogs until another set is installed.
 Dialogs& dialogs();
@@ -78,6 +105,7 @@ class QtDialogs : public Dialogs {
   MessageAnswer message(const MessageRequest& request) override;
   std::optional<QString> input(const InputRequest& request) override;
   std::optional<QString> chooseFile(const FileRequest& request) override;
+  ColourAnswer chooseColour(const ColourRequest& request) override;
 };
 
 }  // namespace qb::platform

@@ -36,4 +36,9 @@ std::optional<QString> EchoDialogs::chooseFile(const FileRequest& request) {
   return std::nullopt;
 }
 
+ColourAnswer EchoDialogs::chooseColour(const ColourRequest& request) {
+  if (shown_) return shown_->chooseColour(request);
+  return cancelledColour(request);
+}
+
 }  // namespace qb::platform

@@ -22,6 +22,7 @@ class EchoDialogs : public Dialogs {
   MessageAnswer message(const MessageRequest& request) override;
   std::optional<QString> input(const InputRequest& request) override;
   std::optional<QString> chooseFile(const FileRequest& request) override;
+  ColourAnswer chooseColour(const ColourRequest& request) override;
 
  private:
   void echo(const QString& title, const QString& text);

@@ -33,6 +33,20 @@ std::optional<QString> ScriptedDialogs::chooseFile(const FileRequest& request) {
   return takeFirst(fileAnswers_);
 }
 
+// A colour dialog with no answer left counts as cancelled.
+ColourAnswer ScriptedDialogs::chooseColour(const ColourRequest& request) {
+  colours_.push_back(request);
+  ColourAnswer answer = cancelledColour(request);
+  if (colourAnswers_.empty()) return answer;
+  std::optional<std::uint32_t> scripted = colourAnswers_.front();
+  colourAnswers_.pop_front();
+  if (scripted) {
+    answer.ok = true;
+    answer.colour = *scripted;
+  }
+  return answer;
+}
+
 std::vector<QString> ScriptedDialogs::messageTexts() const {
   std::vector<QString> texts;
   for (const auto& m : messages_) texts.push_back(m.text);

@@ -18,14 +18,18 @@ class ScriptedDialogs : public Dialogs {
   void cancelInput() { inputAnswers_.push_back({false, {}}); }
   void answerFile(const QString& path) { fileAnswers_.push_back({true, path}); }
   void cancelFile() { fileAnswers_.push_back({false, {}}); }
+  void answerColour(std::uint32_t rgb) { colourAnswers_.push_back(rgb); }
+  void cancelColour() { colourAnswers_.push_back(std::nullopt); }
 
   MessageAnswer message(const MessageRequest& request) override;
   std::optional<QString> input(const InputRequest& request) override;
   std::optional<QString> chooseFile(const FileRequest& request) override;
+  ColourAnswer chooseColour(const ColourRequest& request) override;
 
   const std::vector<MessageRequest>& messages() const { return messages_; }
   const std::vector<InputRequest>& inputs() const { return inputs_; }
   const std::vector<FileRequest>& files() const { return files_; }
+  const std::vector<ColourRequest>& colours() const { return colours_; }
   // The texts of the messages shown, in order.
   std::vector<QString> messageTexts() const;
 
@@ -37,6 +41,8 @@ class ScriptedDialogs : public Dialogs {
   std::vector<MessageRequest> messages_;
   std::vector<InputRequest> inputs_;
   std::vector<FileRequest> files_;
+  std::deque<std::optional<std::uint32_t>> colourAnswers_;
+  std::vector<ColourRequest> colours_;
 };
 
 }  // namespace qb::platform

@@ -1,0 +1,76 @@
+#pragma once
+// CanvasEditor: the one object that carries the design canvas's editing
+// state and the editing operations of the designer. Its operations belong to
+// several subsystems and arrive with them; the class keeps their order.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "document/label_document.h"
+
+namespace qb::editor {
+
+class EditorViews;
+class InPlaceEditor;
+class PanelControls;
+
+// A temporary outline drawn on the canvas in the inverting mode.
+struct OutlineRecord {
+  std::array<double, 5> values{};
+  std::vector<std::array<double, 2>> points;
+  double extra = 0;
+};
+
+class CanvasEditor {
+ public:
+  explicit CanvasEditor(document::LabelDocument& document);
+  CanvasEditor(const CanvasEditor&) = default;
+  ~CanvasEditor();
+
+  // The windows the operations write to; not owned.
+  void attach(PanelControls* controls, EditorViews* views, InPlaceEditor* textEditor);
+  document::LabelDocument& document() { return document_; }
+  PanelControls& controls() { return *controls_; }
+  EditorViews& views() { return *views_; }
+  InPlaceEditor* textEditor() { return textEditor_; }
+  bool attached() const { return controls_ != nullptr; }
+  bool attachedTo(const PanelControls* controls) const { return controls_ == controls; }
+
+  // Panel filling: the page of `type` (an ObjectType, 0 the label page)
+  // written from the current object, with control events suppressed.
+  void fillPropertyPanel(int type);
+  // The content box of the text page for the current text object.
+  void showContentPreview();
+
+  // Data members, in their order.
+  float dragX1 = 0, dragY1 = 0, dragX2 = 0, dragY2 = 0;
+  std::vector<OutlineRecord> outlines;
+  std::vector<OutlineRecord> startGeometry;
+  std::vector<double> aspectRatios;
+  std::vector<OutlineRecord> snapLines;
+  document::LayerEntry clipboardObject;
+  std::vector<document::LayerEntry> clipboardObjects;
+  std::int32_t duplicateOffsetX = 0, duplicateOffsetY = 0;
+  OutlineRecord previousOutline;
+  double dragStartX = 0, dragStartY = 0;
+  float markFactor = 1.0f;
+  // The signed extents of the last line shown, millimetres with 2 decimals.
+  float lineExtentX = 0, lineExtentY = 0;
+
+ private:
+  void fillSizeFrame(int type, const document::LayerEntry& shown);
+  void bringPropertyTabForward(int type);
+  void showPage(int page);
+  void fillPage(int type, const document::LayerEntry& shown);
+  void fillDataSourcePage(const document::LabelObject& object);
+
+  document::LabelDocument& document_;
+  PanelControls* controls_ = nullptr;
+  EditorViews* views_ = nullptr;
+  InPlaceEditor* textEditor_ = nullptr;
+};
+
+// The program's one canvas editor, over the program's document.
+CanvasEditor& canvasEditor();
+
+}  // namespace qb::editor

@@ -1,0 +1,32 @@
+#pragma once
+// What the editing operations ask of the windows around them: the master
+// redraw, the undo history, the focus and the readouts. The main window
+// installs its own; tests install a recording one. Every default does
+// nothing.
+#include <string>
+
+#include "document/font_records.h"
+
+namespace qb::editor {
+
+class EditorViews {
+ public:
+  virtual ~EditorViews() = default;
+  virtual void redrawCanvas() {}
+  virtual void takeSnapshot() {}
+  virtual void focusCanvas() {}
+  virtual void showPositionReadout() {}
+  virtual void showSizeReadout() {}
+  virtual void syncGlobalFontCombos() {}
+  virtual void refreshDataSourceTree() {}
+  // While a label picked in the template tree is being opened.
+  virtual bool openingTemplate() const { return false; }
+  // The width of `gbkText` on the hidden paragraph canvas 段落临时画板组件,
+  // in `font` at `size` points, in 0.01 mm (a canvas pixel at zoom 1).
+  virtual double measureTextWidth(const document::FontSpec& font, int size, const std::string& gbkText);
+  // The canvas origin plus the view's scroll offset, in millimetres.
+  virtual double originX() const { return 0; }
+  virtual double originY() const { return 0; }
+};
+
+}  // namespace qb::editor

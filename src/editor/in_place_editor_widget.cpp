@@ -1,0 +1,75 @@
+#include "editor/in_place_editor_widget.h"
+
+#include <cmath>
+
+#include "editor/colour_dialog.h"
+#include "platform/gdi/font_aliases.h"
+
+namespace qb::editor {
+
+QFont screenFont(const std::string& gbkFace, double points, bool bold, bool italic) {
+  QFont font(platform::gdi::installedFamilyFor(gbkFace));
+  font.setPixelSize(std::max(1, int(std::lround(points * 96.0 / 72.0))));
+  font.setBold(bold);
+  font.setItalic(italic);
+  return font;
+}
+
+QString TextEditorWidget::text() const {
+  // The paragraph keeps CR LF line breaks.
+  return edit_ ? edit_->toPlainText().replace('\n', "\r\n") : QString();
+}
+
+void TextEditorWidget::setText(const QString& text) {
+  if (!edit_) return;
+  QString plain = text;
+  plain.replace("\r\n", "\n");
+  if (edit_->toPlainText() != plain) edit_->setPlainText(plain);
+}
+
+bool TextEditorWidget::isShown() const { return edit_ && !edit_->isHidden(); }
+
+void TextEditorWidget::showEditor() {
+  if (edit_) edit_->show();
+}
+
+void TextEditorWidget::focusEditor() {
+  if (edit_) edit_->setFocus();
+}
+
+void TextEditorWidget::moveCaretToEnd() {
+  if (edit_) edit_->moveCursor(QTextCursor::End);
+}
+
+QRect TextEditorWidget::place() const { return edit_ ? edit_->geometry() : QRect(); }
+
+void TextEditorWidget::setPlace(const QRect& rect) {
+  if (edit_) edit_->setGeometry(rect);
+}
+
+void TextEditorWidget::setFont(const EditorFont& font) {
+  font_ = font;
+  if (!edit_) return;
+  QFont f = screenFont(font.face, font.size, font.bold, font.italic);
+  f.setUnderline(font.underline);
+  f.setStrikeOut(font.strikeOut);
+  edit_->setFont(f);
+}
+
+void TextEditorWidget::setTextColour(std::int32_t rgb) {
+  if (!edit_) return;
+  QPalette palette = edit_->palette();
+  palette.setColor(QPalette::Text, windowsColour(rgb));
+  edit_->setPalette(palette);
+}
+
+void TextEditorWidget::setAlignment(int alignment) {
+  if (!edit_) return;
+  Qt::Alignment a = alignment == 0 ? Qt::AlignLeft : alignment == 1 ? Qt::AlignHCenter : Qt::AlignRight;
+  QTextCursor cursor = edit_->textCursor();
+  edit_->selectAll();
+  edit_->setAlignment(a);
+  edit_->setTextCursor(cursor);
+}
+
+}  // namespace qb::editor

@@ -1,0 +1,65 @@
+#pragma once
+// ObjectPropertyEditor: the way back from the property panel to the object.
+// One operation per panel group reads every control of the group, replaces
+// the current object's sub-record, redraws and takes one undo snapshot.
+// A hidden current object is left alone; a locked one refuses the change
+// and the panel shows the object's values again.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "document/label_object.h"
+
+namespace qb::editor {
+
+class CanvasEditor;
+
+// The changes a picture-page control names; each is given or not.
+struct PictureChange {
+  std::optional<int> rotate;       // 1 clockwise, 2 counter-clockwise
+  std::optional<int> mirror;       // 1 left to right, 2 top to bottom
+  std::optional<std::string> path; // GBK: a new picture file
+  std::optional<int> transparentColour;
+  bool naturalSize = false;
+  std::optional<bool> lockAspect;
+  std::optional<int> colourEffect;
+};
+
+class ObjectPropertyEditor {
+ public:
+  explicit ObjectPropertyEditor(CanvasEditor& editor) : editor_(editor) {}
+
+  void applyLinePanel();
+  void applyEllipsePanel();
+  void applyDiamondPanel();
+  void applyPolygonPanel();
+  void applyCurvePanel();
+  void applyRectanglePanel();
+  void applyGradientRectanglePanel();
+  void applyParagraphPanel();
+  void applyPicturePanel(const PictureChange& change = {});
+  static void turnBoxAboutCentre(float& x1, float& y1, float& x2, float& y2);
+  int commitTextEditor();
+  void placeTextEditor(float x1, float y1, float x2, float y2, bool addOrigin);
+  void openEmptyTextEditor();
+  void loadTextEditor();
+  int repositionTextEditor();
+
+ private:
+  // The entry an apply may change: nullptr (and nothing happens) for no or
+  // a hidden current object; a locked one refills the panel instead.
+  document::LayerEntry* editableEntry();
+  void finishApply();
+
+  CanvasEditor& editor_;
+};
+
+class PanelControls;
+// readFontSizeCombo: the size in points a font-size combo shows (empty: 11,
+// written back; an item's text: its value; else the number typed).
+int readFontSizeCombo(PanelControls& c, std::string_view combo);
+
+// The program's one instance, over the program's canvas editor.
+ObjectPropertyEditor& objectPropertyEditor();
+
+}  // namespace qb::editor

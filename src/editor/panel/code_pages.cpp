@@ -1,0 +1,240 @@
+// The linear barcode page, the data-source page and the two-dimensional code page.
+#include "barcode/symbology_table.h"
+#include "barcode/twod/two_d_symbologies.h"
+#include "editor/panel/serial_alphabet.h"
+#include "platform/text.h"
+
+namespace qb::editor {
+namespace {
+
+using K = ControlKind;
+
+std::vector<ComboItem> linearSymbologyItems() {
+  std::vector<ComboItem> items;
+  for (const barcode::SymbologyInfo* info : barcode::symbologiesInListOrder())
+    items.push_back({platform::gbkToUtf8(info->name), info->code});
+  return items;
+}
+
+std::vector<ComboItem> twoDSymbologyItems() {
+  std::vector<ComboItem> items;
+  for (const barcode::TwoDSymbology* info : barcode::twoDSymbologiesInListOrder())
+    items.push_back({info->name, info->code});
+  return items;
+}
+
+std::vector<ComboItem> numbered(const char* first, int from, int to, const char* suffix = "") {
+  std::vector<ComboItem> items;
+  if (first) items.push_back({first, -1});
+  for (int n = from; n <= to; ++n) items.push_back({std::to_string(n) + suffix, n});
+  return items;
+}
+
+std::vector<ComboItem> magnificationItems() {
+  std::vector<ComboItem> items = {{"Auto", 0}};
+  const char* const steps[] = {"0.80", "0.85", "0.90", "1.00", "1.10", "1.20", "1.30",
+                               "1.40", "1.50", "1.60", "1.70", "1.80", "1.90", "2.00"};
+  for (int i = 0; i < 14; ++i) items.push_back({steps[i], i + 1});
+  return items;
+}
+
+void addContentRadios(PageWriter& w, const std::string& prefix, const char* comboButton) {
+  w.radioGroup(2);
+  w.add(K::Radio, prefix + "_固定单选框", "固定", 60);
+  w.next(K::Radio, prefix + "_流水号单选框", "流水号", 70);
+  w.next(K::Radio, prefix + "_数据库单选框", "数据库");
+  w.add(K::Radio, prefix + "_打印输入单选框", "打印输入", 90);
+  w.next(K::Radio, prefix + "_组合数据单选框", "组合数据");
+  w.radioGroup(0);
+  w.add(K::Button, comboButton, "组合设置", 80);
+}
+
+// The content tabs of the barcode and code pages: 0 data source, 1 input at print, 2 serial.
+void addContentTabs(PageWriter& w, const std::string& tabs, const SourcePromptNames& names,
+                    const SerialNames& serial, int serialGroup) {
+  w.add(K::Tabs, tabs, "数据库|打印时输入|流水条码").rows = 7;
+  addSourceAndPrompt(w, tabs, 0, 1, names);
+  w.into(tabs + "|2");
+  addSerialControls(w, serial, serialGroup);
+  w.into("");
+}
+
+void addRotationRadios(PageWriter& w, const std::string& prefix) {
+  w.radioGroup(1);
+  w.add(K::Radio, prefix + "0单选框", "0°", 48);
+  w.next(K::Radio, prefix + "90单选框", "90°", 48);
+  w.next(K::Radio, prefix + "180单选框", "180°", 52);
+  w.next(K::Radio, prefix + "270单选框", "270°", 52);
+  w.radioGroup(0);
+}
+
+}  // namespace
+
+PageSpec barcodePage() {
+  PageWriter w("条码");
+  w.combo("条码类型组合框", "类型", linearSymbologyItems());
+  w.add(K::Edit, "条码数字编辑框", "数据");
+  w.add(K::Button, "一维码控制符号按钮", "控制符", 70);
+  addRotationRadios(w, "条码");
+  w.add(K::Colour, "条码前景颜色器", "条", 50);
+  w.next(K::Colour, "条码背景颜色器", "底", 50);
+  w.next(K::Colour, "条码字符颜色器", "字", 50);
+  w.add(K::Spin, "条码窄单元值", "窄单元(mil)", 70);
+  w.add(K::Edit, "条码条净高值", "条高(mm)", 60);
+  w.add(K::Check, "条码显示字符选择框", "显示字符", 90);
+  w.next(K::Check, "条码字符位于上方", "字符在上");
+  w.combo("条码字体组合框", "字体", fontFaceItems());
+  w.add(K::EditCombo, "条码字号组合框", "字号", 80).items = fontSizeItems();
+  w.add(K::Toolbar, "条码字型工具条", "加粗|斜体|下划线|删除线");
+  w.radioGroup(3);
+  w.add(K::Radio, "条码中间对齐", "中", 44);
+  w.next(K::Radio, "条码左对齐", "左", 44);
+  w.next(K::Radio, "条码右对齐", "右", 44);
+  w.next(K::Radio, "条码等宽对齐", "等宽", 56);
+  w.radioGroup(0);
+  w.add(K::Edit, "条码字符间距", "字符间距", 50);
+  w.next(K::Edit, "条码字字间距", "字间距", 50);
+  w.add(K::Check, "条码自校验选择框", "校验位", 80);
+  w.next(K::Check, "条码显示起终符选择框", "首尾符“*”");
+  w.add(K::Tabs, "条码选择夹", "EAN-13|无用|其他类型").rows = 5;
+  w.into("条码选择夹|0");
+  w.combo("条码缩放组合框", "放大", magnificationItems());
+  w.add(K::Check, "条码静区标记选择框", "静区符号 >", 110);
+  w.next(K::Check, "条码截断条选择框", "截短");
+  w.add(K::Edit, "符号条值", "符号条", 50);
+  w.next(K::Edit, "警戒拦高度", "护栏(mm)", 50);
+  w.add(K::Check, "条码附加码选择框", "附加码", 110);
+  w.next(K::Button, "条码附加码设置按钮", "设置", 50);
+  w.into("条码选择夹|2");
+  w.combo("条码比率组合框", "比率", {});
+  w.add(K::Caption, "MOD标签", "校验方式", 60);
+  w.next(K::Combo, "MOD组合框", "");
+  w.add(K::Check, "条码_不显示字符括号选择框", "不显示括号");
+  w.add(K::Frame, "支承条外形框", "", 0).rows = 1;
+  w.add(K::Frame, "AutoAB外形框", "", 0).rows = 1;
+  w.into("支承条外形框");
+  w.add(K::Check, "条码_显示支承条选择框", "显示支承条", 110);
+  w.next(K::Button, "条码_支承条设置按钮", "设置", 50);
+  w.into("AutoAB外形框");
+  w.combo("AUTOab组合框", "子集", {{"自动", 0}, {"Auto A", 1}, {"Auto B", 2}});
+  w.into("");
+  addContentRadios(w, "条码", "组合设置按钮_条码");
+  addContentTabs(w, "一维_设置选择夹",
+                 {"条码数据源组合框", "条码字段组合框", "条码_提示说明文字框", "条码_限制长度文字框"},
+                 kBarcodeSerialNames, 4);
+  w.add(K::Check, "条码_是否附加字符选择框", "附加字符", 120);
+  w.next(K::Button, "条码_是否附加字符按钮", "设置", 50);
+  w.add(K::Check, "条码_是否分段效果选择框", "字符分段", 120);
+  w.next(K::Button, "条码_是否分段效果按钮", "设置", 50);
+  w.add(K::Check, "一维_彩码选择框", "彩码", 120);
+  w.next(K::Button, "一维_彩码设置按钮", "设置", 50);
+  return w.take();
+}
+
+PageSpec dataSourcePage() {
+  PageWriter w("数据源");
+  w.radioGroup(1);
+  const char* const kinds[][2] = {{"数据源1_文本单选框", "文本文件"},      {"数据源2_Excel表格选框", "Excel表格"},
+                                  {"数据源3_Access单选框", "Access"},      {"数据源4_MySQL单选框", "MySQL"},
+                                  {"数据源5_SQLServer单选框", "SQL Server"}, {"数据源6_edb单选框", "EDB"},
+                                  {"数据源7_dbf单选框", "DBF"},            {"数据源8_oracle单选框", "Oracle"},
+                                  {"数据源9_Sqlite单选框", "SQLite"},      {"数据源10_DB2单选框", "DB2"},
+                                  {"数据源11_自定义单选框", "自定义"}};
+  for (const auto& kind : kinds) w.add(K::Radio, kind[0], kind[1]);
+  return w.take();
+}
+
+PageSpec code2DPage() {
+  PageWriter w("二维");
+  w.combo("二维_条码类型组合框", "类型", twoDSymbologyItems());
+  w.add(K::TextBox, "二维_条码数字编辑框", "").rows = 2;
+  w.add(K::Button, "二维码辅助输入按钮", "二维码辅助输入", 120);
+  w.next(K::Button, "二维码控制符号按钮", "控制符", 70);
+  addRotationRadios(w, "二维_条码");
+  w.add(K::Colour, "二维_条码颜色器1", "码色", 60);
+  w.next(K::Colour, "二维_条码颜色器2", "底色", 60);
+  w.add(K::Spin, "二维条码窄单元值", "单元(mil)", 70);
+  w.add(K::Tabs, "二维_高级选择夹1", "PDF417|QR|Data Matrix|MaxiCode|microPDF417|Aztec").rows = 5;
+  w.into("二维_高级选择夹1|0");
+  w.combo("PDF_纠错组合框", "纠错", numbered("Auto", 0, 8));
+  w.combo("PDF_行组合框", "行数", numbered("Auto", 3, 90));
+  w.combo("PDF_列组合框", "列数", numbered("Auto", 1, 30));
+  w.combo("PDF_高宽比组合框", "高宽比", numbered(nullptr, 1, 10, " X"));
+  w.add(K::Check, "PDF_截短选择框", "截短");
+  w.into("二维_高级选择夹1|1");
+  w.combo("QR_纠错组合框", "纠错", {{"L 7%", 0}, {"M 15%", 1}, {"Q 25%", 2}, {"H 30%", 3}});
+  w.combo("QR_型号组合框", "版本", numbered("Auto", 1, 40));
+  w.combo("QR_掩码组合框", "掩码", numbered("Auto", 0, 7));
+  w.combo("QR_开始模式组合框", "开始模式",
+          {{"Auto", 9}, {"数字", 10}, {"字母数字", 11}, {"二进制", 12}, {"日本汉字", 13}});
+  w.radioGroup(5);
+  w.add(K::Radio, "QR编码_ANSI", "ANSI", 70);
+  w.next(K::Radio, "QR编码_UTF8", "UTF-8");
+  w.into("二维_高级选择夹1|2");
+  w.combo("DataMatrix_大小", "大小", {});
+  w.combo("DataMatrix_字符集", "字符集",
+          {{"Ascii (默认)", 0}, {"C40 (大写字母 + 数字)", 1}, {"Text (小写字母 + 数字)", 2}, {"X12", 3},
+           {"Edifact", 4}, {"Base 256(0~255 Ascii)", 5}});
+  w.radioGroup(6);
+  w.add(K::Radio, "DM编码_ANSI", "ANSI", 70);
+  w.next(K::Radio, "DM编码_UTF8", "UTF-8");
+  w.radioGroup(0);
+  w.into("二维_高级选择夹1|3");
+  w.add(K::Check, "Maxicode固定尺寸选择框", "固定尺寸");
+  w.into("二维_高级选择夹1|4");
+  w.combo("mPDF_列组合框", "列数", numbered(nullptr, 0, 4));
+  w.combo("mPDF_行组合框", "行数", {});
+  w.combo("mPDF_高宽比组合框", "高宽比", numbered(nullptr, 1, 10, " X"));
+  w.into("二维_高级选择夹1|5");
+  w.combo("Aztex_大小", "大小", {});
+  w.combo("Aztex_纠错", "纠错", {});
+  w.radioGroup(7);
+  w.add(K::Radio, "Az编码_ANSI", "ANSI", 70);
+  w.next(K::Radio, "Az编码_UTF8", "UTF-8");
+  w.radioGroup(0);
+  w.into("");
+  addContentRadios(w, "二维码", "组合设置按钮_二维码");
+  addContentTabs(w, "二维_设置选择夹",
+                 {"二维_条码数据源组合框", "二维_条码字段组合框", "二维_条码_提示说明文字框",
+                  "二维_条码_限制长度文字框"},
+                 kCode2DSerialNames, 8);
+  w.add(K::Check, "二维条码_是否附加字符选择框", "附加字符", 120);
+  w.next(K::Button, "二维条码_是否附加字符按钮", "设置", 50);
+  w.add(K::Check, "QR_彩码选择框", "彩码", 120);
+  w.next(K::Button, "QR_彩码设置按钮", "设置", 50);
+  w.add(K::Check, "二维条码_显示字符选择框", "显示字符", 120);
+  w.next(K::Button, "二维码字体属性按钮", "字体", 50);
+  w.combo("二维码字体组合框", "字体", fontFaceItems());
+  w.add(K::EditCombo, "二维码字号组合框", "字号", 80).items = fontSizeItems();
+  w.add(K::Toolbar, "二维码字型工具条", "加粗|斜体|下划线|删除线");
+  return w.take();
+}
+
+const std::vector<PageSpec>& propertyPages() {
+  static const std::vector<PageSpec> pages = [] {
+    std::vector<PageSpec> list;
+    list.push_back(PageSpec{"无", {}});
+    list.push_back(labelPagePage());
+    for (int type : {1, 2, 3, 4, 5}) list.push_back(lineAndShapePage(type));
+    list.push_back(paragraphPage());
+    list.push_back(picturePage());
+    list.push_back(barcodePage());
+    list.push_back(dataSourcePage());
+    list.push_back(textPage());
+    list.push_back(PageSpec{"表格", {}});
+    list.push_back(lineAndShapePage(12));
+    list.push_back(lineAndShapePage(13));
+    list.push_back(code2DPage());
+    return list;
+  }();
+  return pages;
+}
+
+const ControlSpec* findControlSpec(const std::string& name) {
+  for (const PageSpec& page : propertyPages())
+    for (const ControlSpec& spec : page.controls)
+      if (spec.name == name) return &spec;
+  return nullptr;
+}
+
+}  // namespace qb::editor

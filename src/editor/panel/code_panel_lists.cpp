@@ -1,0 +1,168 @@
+#include "editor/panel/code_panel_lists.h"
+
+#include <QStringList>
+#include <cmath>
+#include <set>
+
+#include "barcode/aztec/size_tables.h"
+#include "barcode/datamatrix/size_table.h"
+#include "barcode/symbology_table.h"
+#include "barcode/twod/micro_pdf417_tables.h"
+#include "barcode/twod/two_d_symbologies.h"
+#include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_text.h"
+#include "file/magnification_widths.h"
+#include "platform/text.h"
+
+namespace qb::editor {
+namespace {
+
+// How the data box of the barcode page takes what is typed, per symbology.
+struct DataBoxRule {
+  std::initializer_list<int> codes;
+  int inputMode;  // 3 digits
+  int caseConversion;
+  int maxLength;
+  int page;  // 条码选择夹: 0 EAN/UPC options, 2 the others
+  const char* quietZoneCaption;
+  const char* startStopCaption;  // enables 条码显示起终符选择框 when set
+  bool checkDigit;               // enables 条码自校验选择框
+  bool aiBrackets;               // shows 条码_不显示字符括号选择框
+};
+
+const DataBoxRule kDataBoxRules[] = {
+    {{24}, 3, 0, 13, 0, "静区符号 >", nullptr, false, false},
+    {{23}, 3, 0, 8, 0, "静区符号 >", nullptr, false, false},
+    {{25}, 3, 0, 12, 0, "字号统一", nullptr, false, false},
+    {{26, 27}, 3, 0, 7, 0, "字号统一", nullptr, false, false},
+    {{22}, 3, 0, 0, 2, nullptr, "显示首尾符", true, false},
+    {{13, 14}, 0, 2, 0, 2, nullptr, "", true, false},
+    {{48}, 0, 2, 0, 2, nullptr, nullptr, true, false},
+    {{10, 11, 12}, 3, 0, 0, 2, nullptr, nullptr, true, false},
+    {{36, 39}, 3, 0, 14, 2, nullptr, nullptr, false, false},
+    {{15}, 0, 2, 0, 2, nullptr, nullptr, false, false},
+    {{16, 33}, 0, 0, 0, 2, nullptr, nullptr, false, false},
+    {{17}, 3, 0, 0, 2, nullptr, nullptr, false, false},
+    {{45}, 0, 0, 8, 2, nullptr, nullptr, false, false},
+    {{46}, 0, 0, 0, 2, nullptr, nullptr, true, false},
+    {{47}, 3, 0, 0, 2, nullptr, nullptr, false, false},
+    {{18, 19}, 0, 2, 0, 2, nullptr, nullptr, false, false},
+    {{28}, 3, 0, 2, 2, nullptr, nullptr, false, false},
+    {{29}, 3, 0, 5, 2, nullptr, nullptr, false, false},
+    {{38, 40}, 3, 0, 13, 2, nullptr, "不显示AI符", false, true},
+    {{37}, 3, 0, 17, 2, nullptr, "不显示AI符", false, true},
+    {{32}, 3, 0, 0, 2, nullptr, nullptr, false, true},
+    {{30}, 0, 2, 0, 2, nullptr, nullptr, false, true},
+    {{31, 34, 43}, 0, 0, 0, 2, nullptr, nullptr, false, true},
+    {{20}, 3, 0, 0, 2, nullptr, nullptr, true, false},
+    {{21}, 3, 0, 0, 2, nullptr, nullptr, false, false},
+    {{35, 44}, 3, 0, 20, 2, nullptr, nullptr, false, false},
+};
+
+const DataBoxRule* dataBoxRule(int code) {
+  for (const DataBoxRule& rule : kDataBoxRules)
+    if (isOneOf(code, rule.codes)) return &rule;
+  return nullptr;
+}
+
+}  // namespace
+
+int magnificationIndexOfModuleWidth(float mils) {
+  const auto& widths = file::magnificationWidths();
+  for (size_t i = 0; i < widths.size(); ++i)
+    if (widths[i] == mils) return int(i) + 1;
+  return 0;
+}
+
+bool usesRatioCombo(int code) { return isOneOf(code, {10, 11, 12, 13, 14, 20, 22, 36, 39, 46, 48}); }
+
+void fillBarcodeRatioCombo(const document::LabelDocument& document, PanelControls& c, const char* combo, float mils,
+                           int code) {
+  c.clearItems(combo);
+  if (usesRatioCombo(code)) {
+    int dpi = document.labelSettings.designDpi;
+    double dot = document.labelSettings.pixelDriver != 0 && dpi > 0 ? 1000.0 / dpi : 1.0;
+    int n = int(std::floor(mils / dot));
+    c.addItem(combo, QStringLiteral("2.00"), 0);
+    for (int i = 1; i < n; ++i) c.addItem(combo, fixedText(double(2 * n + i) / n, 2), i);
+    c.addItem(combo, QStringLiteral("3.00"), n > 1 ? n : 1);
+  } else {
+    for (int i = 0; i <= 10; ++i) c.addItem(combo, fixedText(2.0 + i / 10.0, 2), i);
+  }
+}
+
+void fillCheckMethodCombo(PanelControls& c, const char* combo, int code) {
+  c.clearItems(combo);
+  if (const barcode::SymbologyInfo* info = barcode::findSymbology(code))
+    for (size_t i = 0; i < info->checkMethods.size(); ++i) c.addItem(combo, fromGbk(info->checkMethods[i]), int(i));
+  c.setCurrentIndex(combo, 0);
+  c.setEnabled(combo, false);
+}
+
+void fillLinearBarcodePanel(PanelControls& c) {
+  int index = c.currentIndex("条码类型组合框");
+  if (index < 0) return;
+  int code = c.itemValue("条码类型组合框", index);
+  c.setEnabled("一维码控制符号按钮", isOneOf(code, {14, 15, 16, 30, 31, 33, 34, 47}));
+  c.setEditRules("条码数字编辑框", {});
+  c.setEnabled("条码显示起终符选择框", false);
+  c.setText("条码显示起终符选择框", QStringLiteral("首尾符“*”"));
+  c.setEnabled("条码自校验选择框", false);
+  c.setEnabled("条码窄单元值", true);
+  c.setCurrentIndex("条码选择夹", 2);
+  c.setVisible("条码_不显示字符括号选择框", false);
+  const DataBoxRule* rule = dataBoxRule(code);
+  if (!rule) return;
+  c.setEditRules("条码数字编辑框", {rule->inputMode, rule->caseConversion, rule->maxLength});
+  c.setCurrentIndex("条码选择夹", rule->page);
+  if (rule->quietZoneCaption) c.setText("条码静区标记选择框", QString::fromUtf8(rule->quietZoneCaption));
+  if (rule->startStopCaption) {
+    if (*rule->startStopCaption) c.setText("条码显示起终符选择框", QString::fromUtf8(rule->startStopCaption));
+    c.setEnabled("条码显示起终符选择框", true);
+  }
+  if (rule->checkDigit) c.setEnabled("条码自校验选择框", true);
+  if (rule->aiBrackets) c.setVisible("条码_不显示字符括号选择框", true);
+}
+
+void fillCode2DSizeCombos(PanelControls& c, int code) {
+  if (code == barcode::kDataMatrixCode || code == barcode::kGs1DataMatrixCode) {
+    c.clearItems("DataMatrix_大小");
+    c.addItem("DataMatrix_大小", QStringLiteral("自动_长方形"), -2);
+    c.addItem("DataMatrix_大小", QStringLiteral("自动_正方形"), -1);
+    for (int index = 0; index < 30; ++index) {
+      int order = barcode::dataMatrixOrderOfSizeIndex(index);
+      if (order < 0) continue;
+      const barcode::DataMatrixSize& size = barcode::dataMatrixSizes()[size_t(order)];
+      c.addItem("DataMatrix_大小", QString("%1×%2").arg(size.rows).arg(size.columns), index);
+    }
+    c.setCurrentIndex("DataMatrix_大小", 1);
+  } else if (code == barcode::kAztecCode) {
+    c.clearItems("Aztex_大小");
+    c.addItem("Aztex_大小", QStringLiteral("自动"), 0);
+    for (int layers = 1; layers <= barcode::kAztecCompactLayers; ++layers) {
+      int side = barcode::aztecSide({true, layers});
+      c.addItem("Aztex_大小", QString("%1×%1").arg(side), layers);
+    }
+    for (int layers = 1; layers <= barcode::kAztecFullRangeLayers; ++layers) {
+      int side = barcode::aztecSide({false, layers});
+      c.addItem("Aztex_大小", QString("%1×%1").arg(side), layers + barcode::kAztecCompactLayers);
+    }
+    c.clearItems("Aztex_纠错");
+    const char* const levels[] = {"自动", "10% + 3 words", "23% + 3 words", "36% + 3 words", "50% + 3 words"};
+    for (int i = 0; i < 5; ++i) c.addItem("Aztex_纠错", QString::fromUtf8(levels[i]), i);
+    c.setCurrentIndex("Aztex_大小", 0);
+    c.setCurrentIndex("Aztex_纠错", 0);
+  }
+}
+
+void fillMicroPdfRowCombo(PanelControls& c) {
+  int columns = c.currentIndex("mPDF_列组合框");
+  std::set<int> rows;
+  for (const barcode::MicroPdf417Size& size : barcode::microPdf417Sizes())
+    if (columns <= 0 || size.columns == columns) rows.insert(size.rows);
+  c.clearItems("mPDF_行组合框");
+  c.addItem("mPDF_行组合框", QStringLiteral("Auto"), 0);
+  for (int r : rows) c.addItem("mPDF_行组合框", QString::number(r), r);
+}
+
+}  // namespace qb::editor

@@ -1,0 +1,82 @@
+#pragma once
+// A small writer for the page tables: controls are added in reading order,
+// inside the container set by `into`.
+#include <utility>
+
+#include "editor/panel/page_specs.h"
+
+namespace qb::editor {
+
+class PageWriter {
+ public:
+  explicit PageWriter(std::string caption) { page_.caption = std::move(caption); }
+
+  ControlSpec& add(ControlKind kind, std::string name, std::string caption = {}, int width = 0) {
+    ControlSpec spec;
+    spec.kind = kind;
+    spec.name = std::move(name);
+    spec.caption = std::move(caption);
+    spec.width = width;
+    spec.parent = parent_;
+    spec.group = group_;
+    page_.controls.push_back(std::move(spec));
+    return page_.controls.back();
+  }
+  // The same on the row of the control before.
+  ControlSpec& next(ControlKind kind, std::string name, std::string caption = {}, int width = 0) {
+    ControlSpec& spec = add(kind, std::move(name), std::move(caption), width);
+    spec.sameRow = true;
+    return spec;
+  }
+  ControlSpec& combo(std::string name, std::string caption, const std::vector<ComboItem>& items, int width = 0) {
+    ControlSpec& spec = add(ControlKind::Combo, std::move(name), std::move(caption), width);
+    spec.items = items;
+    return spec;
+  }
+  // Controls added next go into this container ("" the page itself).
+  void into(std::string parent) { parent_ = std::move(parent); }
+  // Radios added next belong to this group (0 none).
+  void radioGroup(int group) { group_ = group; }
+
+  PageSpec take() { return std::move(page_); }
+
+ private:
+  PageSpec page_;
+  std::string parent_;
+  int group_ = 0;
+};
+
+// The serial controls of the text, barcode and code pages differ only in their names.
+struct SerialNames {
+  const char* style;
+  const char* up;
+  const char* down;
+  const char* step;
+  const char* thresholdOn;
+  const char* threshold;
+  const char* updateAfterPrint;
+  const char* alphabet;
+};
+void addSerialControls(PageWriter& w, const SerialNames& names, int radioGroup);
+
+// The data-source and print-time input controls of a content tab control.
+struct SourcePromptNames {
+  const char* sourceCombo;
+  const char* fieldCombo;
+  const char* prompt;
+  const char* maxLength;
+};
+void addSourceAndPrompt(PageWriter& w, const std::string& tabs, int sourcePage, int promptPage,
+                        const SourcePromptNames& names);
+
+// Pages built by their own files.
+PageSpec lineAndShapePage(int type);
+PageSpec picturePage();
+PageSpec paragraphPage();
+PageSpec textPage();
+PageSpec barcodePage();
+PageSpec dataSourcePage();
+PageSpec code2DPage();
+PageSpec labelPagePage();
+
+}  // namespace qb::editor

@@ -1,0 +1,30 @@
+#pragma once
+// The page branches of the panel fill: each writes the controls of its page
+// from one object (already a working copy), inside the fill's suppression.
+#include "document/label_object.h"
+#include "document/label_page.h"
+
+namespace qb::editor {
+
+class CanvasEditor;
+class PanelControls;
+
+// Lines (1), ellipses (2), rectangles (3), filled rectangles (4), diamonds
+// (5), curves (12) and polygons (13).
+void fillShapePage(PanelControls& c, const document::LabelObject& object);
+void fillPicturePage(CanvasEditor& editor, const document::LabelObject& object);
+// The label page's background controls.
+void fillLabelPageColours(PanelControls& c, const document::LabelPage& page);
+void fillParagraphPage(CanvasEditor& editor, const document::LabelObject& object);
+void fillTextPage(CanvasEditor& editor, const document::LabelObject& object);
+// Linear barcodes; `stored` is the object of the document, whose EAN/UPC
+// magnification the fill may reset.
+void fillBarcodePage(CanvasEditor& editor, const document::LabelObject& object);
+void fillCode2DPage(CanvasEditor& editor, const document::LabelObject& object);
+
+// The content radios' data-source combos: the source selected by name, its
+// fields listed, the field selected.
+void fillSourceCombos(CanvasEditor& editor, const char* sourceCombo, const char* fieldCombo,
+                      const std::string& sourceName, const std::string& fieldName);
+
+}  // namespace qb::editor

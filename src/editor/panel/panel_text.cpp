@@ -1,0 +1,28 @@
+#include "editor/panel/panel_text.h"
+
+#include <cstdio>
+
+#include "platform/numbers.h"
+#include "platform/text.h"
+
+namespace qb::editor {
+
+QString fixedText(double value, int decimals) {
+  return QString::number(platform::roundHalfAway(value, decimals), 'f', decimals);
+}
+
+QString plainNumber(double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.7g", value);
+  return QString::fromLatin1(buffer);
+}
+
+QString intText(long long value) { return QString::number(value); }
+
+QString fromGbk(const std::string& gbk) { return platform::toQString(gbk); }
+
+std::string toGbk(const QString& text) { return platform::fromQString(text); }
+
+double numberOf(const QString& text) { return platform::leadingNumber(toGbk(text)); }
+
+}  // namespace qb::editor

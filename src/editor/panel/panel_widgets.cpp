@@ -1,0 +1,442 @@
+#include "editor/panel/panel_widgets.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QValidator>
+#include <map>
+
+#include "editor/colour_dialog.h"
+#include "editor/panel/colour_well.h"
+#include "editor/panel/page_specs.h"
+
+namespace qb::editor {
+namespace {
+
+QString u(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+constexpr int kRowHeight = 26;
+constexpr int kBoxHeight = 22;
+constexpr int kMargin = 4;
+const char* const kRulesProperty = "qbEditRules";
+
+// The run time's input rules of an edit box: digits only, typed letters as capitals.
+class EditRulesValidator : public QValidator {
+ public:
+  EditRulesValidator(const EditRules& rules, QObject* parent) : QValidator(parent), rules_(rules) {}
+  State validate(QString& input, int& /*pos*/) const override {
+    if (rules_.caseConversion == 2) input = input.toUpper();
+    if (rules_.inputMode == 3)
+      for (QChar ch : input)
+        if (!ch.isDigit()) return Invalid;
+    return Acceptable;
+  }
+
+ private:
+  EditRules rules_;
+};
+
+// Where the next control of a container goes.
+struct Cursor {
+  QWidget* widget = nullptr;
+  int x = kMargin;
+  int y = kMargin + 2;
+  int rowHeight = 0;
+};
+
+class PageBuilder {
+ public:
+  explicit PageBuilder(QWidget* page) { cursors_[""] = Cursor{page}; }
+
+  void add(const ControlSpec& spec) {
+    Cursor& c = cursors_[spec.parent];
+    if (!c.widget) return;
+    if (!spec.sameRow && c.rowHeight > 0) {
+      c.y += c.rowHeight;
+      c.x = kMargin;
+      c.rowHeight = 0;
+    }
+    int right = c.widget->width() - kMargin;
+    if (hasCaptionBefore(spec) && !spec.caption.empty()) {
+      auto* label = new QLabel(u(spec.caption), c.widget);
+      int w = label->fontMetrics().horizontalAdvance(label->text()) + 4;
+      label->setGeometry(c.x, c.y + 2, w, kBoxHeight - 2);
+      c.x += w + 2;
+    }
+    QWidget* w = create(spec, c.widget);
+    int width = spec.width > 0 ? spec.width : naturalWidth(spec, w, right - c.x);
+    width = std::min(width, std::max(20, right - c.x));
+    int height = heightOf(spec);
+    w->setGeometry(c.x, c.y, width, height);
+    c.x += width + 4;
+    c.rowHeight = std::max(c.rowHeight, height + (kRowHeight - kBoxHeight));
+    if (spec.kind == ControlKind::Frame) cursors_[spec.name] = Cursor{w, kMargin, 2};
+  }
+
+ private:
+  static bool hasCaptionBefore(const ControlSpec& s) {
+    switch (s.kind) {
+      case ControlKind::Edit:
+      case ControlKind::Spin:
+      case ControlKind::Combo:
+      case ControlKind::EditCombo:
+      case ControlKind::Colour:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  static int heightOf(const ControlSpec& s) {
+    switch (s.kind) {
+      case ControlKind::Tabs:
+        return s.rows * kRowHeight + 30;
+      case ControlKind::Frame:
+        return s.rows * kRowHeight;
+      case ControlKind::TextBox:
+        return s.rows * kBoxHeight + 8;
+      default:
+        return kBoxHeight;
+    }
+  }
+
+  static int naturalWidth(const ControlSpec& s, QWidget* w, int rest) {
+    switch (s.kind) {
+      case ControlKind::Colour:
+        return 48;
+      case ControlKind::Check:
+      case ControlKind::Radio:
+      case ControlKind::Button:
+      case ControlKind::Caption:
+        return std::min(rest, w->fontMetrics().horizontalAdvance(u(s.caption)) + 28);
+      default:
+        return rest;
+    }
+  }
+
+  QWidget* create(const ControlSpec& s, QWidget* parent) {
+    QString name = u(s.name);
+    QString caption = u(s.caption);
+    QWidget* w = nullptr;
+    switch (s.kind) {
+      case ControlKind::Caption:
+        w = new QLabel(caption, parent);
+        break;
+      case ControlKind::Edit:
+        w = new QLineEdit(parent);
+        break;
+      case ControlKind::Spin: {
+        auto* spin = new SpinEdit(name, parent);
+        spin->edit()->setAccessibleName(caption);
+        return spin;
+      }
+      case ControlKind::Combo:
+      case ControlKind::EditCombo: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(s.kind == ControlKind::EditCombo);
+        for (const ComboItem& item : s.items) combo->addItem(u(item.text), item.value);
+        combo->setCurrentIndex(-1);
+        w = combo;
+        break;
+      }
+      case ControlKind::Check:
+        w = new QCheckBox(caption, parent);
+        break;
+      case ControlKind::Radio: {
+        auto* radio = new QRadioButton(caption, parent);
+        radio->setAutoExclusive(false);
+        if (s.group != 0) groupOf(s, parent)->addButton(radio);
+        w = radio;
+        break;
+      }
+      case ControlKind::Button:
+        w = new QPushButton(caption, parent);
+        break;
+      case ControlKind::Colour:
+        w = new ColourWell(parent);
+        break;
+      case ControlKind::Toolbar: {
+        auto* bar = new QToolBar(parent);
+        bar->setIconSize(QSize(16, 16));
+        bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        for (const QString& button : caption.split('|')) {
+          QAction* action = bar->addAction(button);
+          action->setCheckable(true);
+          action->setToolTip(button);
+        }
+        w = bar;
+        break;
+      }
+      case ControlKind::Tabs: {
+        auto* tabs = new QTabWidget(parent);
+        tabs->resize(parent->width() - 2 * kMargin, heightOf(s));
+        const QStringList pages = caption.split('|');
+        for (int i = 0; i < pages.size(); ++i) {
+          auto* page = new QWidget;
+          page->resize(tabs->width() - 6, heightOf(s) - 28);
+          tabs->addTab(page, pages[i]);
+          cursors_[s.name + "|" + std::to_string(i)] = Cursor{page};
+        }
+        tabs->setUsesScrollButtons(true);
+        w = tabs;
+        break;
+      }
+      case ControlKind::Frame: {
+        auto* frame = new QFrame(parent);
+        frame->resize(parent->width() - 2 * kMargin, heightOf(s));
+        w = frame;
+        break;
+      }
+      case ControlKind::TextBox: {
+        auto* box = new QTextEdit(parent);
+        box->setAcceptRichText(false);
+        w = box;
+        break;
+      }
+    }
+    if (!name.isEmpty()) w->setObjectName(name);
+    w->setAccessibleName(caption.isEmpty() ? name : caption);
+    return w;
+  }
+
+  QButtonGroup* groupOf(const ControlSpec& s, QWidget* parent) {
+    QButtonGroup*& group = groups_[{s.parent, s.group}];
+    if (!group) {
+      group = new QButtonGroup(parent);
+      group->setExclusive(true);
+    }
+    return group;
+  }
+
+  std::map<std::string, Cursor> cursors_;
+  std::map<std::pair<std::string, int>, QButtonGroup*> groups_;
+};
+
+template <typename T>
+T* as(QWidget* w) {
+  return qobject_cast<T*>(w);
+}
+
+QList<QAction*> buttonsOf(QToolBar* bar) {
+  QList<QAction*> buttons;
+  for (QAction* a : bar->actions())
+    if (!a->isSeparator()) buttons.push_back(a);
+  return buttons;
+}
+
+}  // namespace
+
+SpinEdit::SpinEdit(const QString& name, QWidget* parent) : QWidget(parent), edit_(new QLineEdit(this)) {
+  edit_->setObjectName(name);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(edit_);
+  for (int direction : {+1, -1}) {
+    auto* b = new QToolButton(this);
+    b->setArrowType(direction > 0 ? Qt::UpArrow : Qt::DownArrow);
+    b->setObjectName(name + (direction > 0 ? "_上" : "_下"));
+    b->setAccessibleName(direction > 0 ? "+" : "-");
+    b->setFixedWidth(14);
+    layout->addWidget(b);
+    connect(b, &QToolButton::clicked, this, [this, direction] { emit stepped(direction); });
+  }
+}
+
+void buildPropertyPages(QTabWidget* pages) {
+  while (pages->count() > 0) {
+    QWidget* old = pages->widget(0);
+    pages->removeTab(0);
+    delete old;
+  }
+  for (const PageSpec& spec : propertyPages()) {
+    auto* page = new QWidget;
+    page->resize(pages->width() - 8, 700);
+    PageBuilder builder(page);
+    for (const ControlSpec& control : spec.controls) builder.add(control);
+    pages->addTab(page, u(spec.caption));
+  }
+}
+
+QWidget* WidgetControls::widget(std::string_view name) const {
+  if (!root_) return nullptr;
+  QString key = u(name);
+  auto it = cache_.find(key);
+  if (it != cache_.end() && it.value()) return it.value();
+  QWidget* w = root_->objectName() == key ? root_.data() : root_->findChild<QWidget*>(key);
+  if (w) cache_.insert(key, w);
+  return w;
+}
+
+QString WidgetControls::text(std::string_view name) const {
+  QWidget* w = widget(name);
+  if (auto* e = as<QLineEdit>(w)) return e->text();
+  if (auto* c = as<QComboBox>(w)) return c->currentText();
+  if (auto* t = as<QTextEdit>(w)) return t->toPlainText();
+  if (auto* b = as<QAbstractButton>(w)) return b->text();
+  if (auto* l = as<QLabel>(w)) return l->text();
+  return {};
+}
+
+void WidgetControls::setText(std::string_view name, const QString& text) {
+  QWidget* w = widget(name);
+  if (auto* e = as<QLineEdit>(w)) {
+    e->setText(text);
+  } else if (auto* c = as<QComboBox>(w)) {
+    if (c->isEditable()) c->setEditText(text);
+  } else if (auto* t = as<QTextEdit>(w)) {
+    if (t->toPlainText() != text) t->setPlainText(text);
+  } else if (auto* b = as<QAbstractButton>(w)) {
+    b->setText(text);
+  } else if (auto* l = as<QLabel>(w)) {
+    l->setText(text);
+  }
+}
+
+bool WidgetControls::checked(std::string_view name) const {
+  auto* b = as<QAbstractButton>(widget(name));
+  return b && b->isChecked();
+}
+
+void WidgetControls::setChecked(std::string_view name, bool on) {
+  auto* b = as<QAbstractButton>(widget(name));
+  if (!b) return;
+  // Radios may all be unchecked: the group lets go for the one write.
+  QButtonGroup* group = b->group();
+  bool exclusive = group && group->exclusive();
+  if (exclusive && !on) group->setExclusive(false);
+  b->setChecked(on);
+  if (exclusive && !on) group->setExclusive(true);
+}
+
+bool WidgetControls::enabled(std::string_view name) const {
+  QWidget* w = widget(name);
+  return w && w->isEnabled();
+}
+
+void WidgetControls::setEnabled(std::string_view name, bool on) {
+  QWidget* w = widget(name);
+  if (!w) return;
+  if (auto* spin = as<SpinEdit>(w->parentWidget())) w = spin;
+  w->setEnabled(on);
+}
+
+bool WidgetControls::visible(std::string_view name) const {
+  QWidget* w = widget(name);
+  return w && !w->isHidden();
+}
+
+void WidgetControls::setVisible(std::string_view name, bool on) {
+  if (QWidget* w = widget(name)) w->setVisible(on);
+}
+
+int WidgetControls::currentIndex(std::string_view name) const {
+  QWidget* w = widget(name);
+  if (auto* c = as<QComboBox>(w)) return c->currentIndex();
+  if (auto* t = as<QTabWidget>(w)) return t->currentIndex();
+  return -1;
+}
+
+void WidgetControls::setCurrentIndex(std::string_view name, int index) {
+  QWidget* w = widget(name);
+  if (auto* c = as<QComboBox>(w)) c->setCurrentIndex(index < c->count() ? index : -1);
+  if (auto* t = as<QTabWidget>(w)) t->setCurrentIndex(index);
+}
+
+int WidgetControls::count(std::string_view name) const {
+  QWidget* w = widget(name);
+  if (auto* c = as<QComboBox>(w)) return c->count();
+  if (auto* t = as<QTabWidget>(w)) return t->count();
+  return 0;
+}
+
+QString WidgetControls::itemText(std::string_view name, int index) const {
+  auto* c = as<QComboBox>(widget(name));
+  return c ? c->itemText(index) : QString();
+}
+
+int WidgetControls::itemValue(std::string_view name, int index) const {
+  auto* c = as<QComboBox>(widget(name));
+  return c ? c->itemData(index).toInt() : 0;
+}
+
+void WidgetControls::clearItems(std::string_view name) {
+  if (auto* c = as<QComboBox>(widget(name))) c->clear();
+}
+
+void WidgetControls::addItem(std::string_view name, const QString& text, int value) {
+  if (auto* c = as<QComboBox>(widget(name))) c->addItem(text, value);
+}
+
+void WidgetControls::removeItem(std::string_view name, int index) {
+  if (auto* c = as<QComboBox>(widget(name))) c->removeItem(index);
+}
+
+std::int32_t WidgetControls::colour(std::string_view name) const {
+  auto* well = as<ColourWell>(widget(name));
+  return well ? well->colour() : 0;
+}
+
+void WidgetControls::setColour(std::string_view name, std::int32_t rgb) {
+  if (auto* well = as<ColourWell>(widget(name))) well->setColour(rgb);
+}
+
+void WidgetControls::setTextColour(std::string_view name, std::int32_t rgb) {
+  QWidget* w = widget(name);
+  if (!w) return;
+  QPalette palette = w->palette();
+  palette.setColor(QPalette::WindowText, windowsColour(rgb));
+  w->setPalette(palette);
+}
+
+std::int32_t WidgetControls::textColour(std::string_view name) const {
+  QWidget* w = widget(name);
+  return w ? fromWindowsColour(w->palette().color(QPalette::WindowText)) : 0;
+}
+
+bool WidgetControls::buttonChecked(std::string_view name, int button) const {
+  auto* bar = as<QToolBar>(widget(name));
+  if (!bar) return false;
+  QList<QAction*> buttons = buttonsOf(bar);
+  return button >= 0 && button < buttons.size() && buttons[button]->isChecked();
+}
+
+void WidgetControls::setButtonChecked(std::string_view name, int button, bool on) {
+  auto* bar = as<QToolBar>(widget(name));
+  if (!bar) return;
+  QList<QAction*> buttons = buttonsOf(bar);
+  if (button >= 0 && button < buttons.size()) buttons[button]->setChecked(on);
+}
+
+EditRules WidgetControls::editRules(std::string_view name) const {
+  QWidget* w = widget(name);
+  if (!w) return {};
+  QVariant v = w->property(kRulesProperty);
+  if (!v.isValid()) return {};
+  QList<QVariant> r = v.toList();
+  return EditRules{r[0].toInt(), r[1].toInt(), r[2].toInt()};
+}
+
+void WidgetControls::setEditRules(std::string_view name, const EditRules& rules) {
+  auto* e = as<QLineEdit>(widget(name));
+  if (!e) return;
+  e->setProperty(kRulesProperty, QList<QVariant>{rules.inputMode, rules.caseConversion, rules.maxLength});
+  e->setMaxLength(rules.maxLength > 0 ? rules.maxLength : 32767);
+  delete e->validator();
+  if (rules.inputMode != 0 || rules.caseConversion != 0) e->setValidator(new EditRulesValidator(rules, e));
+}
+
+void WidgetControls::setFocus(std::string_view name) {
+  if (QWidget* w = widget(name)) w->setFocus();
+}
+
+}  // namespace qb::editor

@@ -1,0 +1,105 @@
+#include "editor/panel/panel_wiring.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <functional>
+#include <QLineEdit>
+#include <QToolBar>
+
+#include "editor/panel/colour_well.h"
+#include "editor/panel/page_specs.h"
+#include "editor/panel/panel_widgets.h"
+#include "editor/panel_events.h"
+
+namespace qb::editor {
+namespace {
+
+// Enter in a combo's edit box is the control's own key event; the combo's
+// own handling (choosing or adding an item) is left out.
+class EnterKeyFilter : public QObject {
+ public:
+  EnterKeyFilter(QObject* parent, std::function<void()> onEnter) : QObject(parent), onEnter_(std::move(onEnter)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        onEnter_();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> onEnter_;
+};
+
+void connectControl(QWidget* w, const ControlSpec& spec, PanelEvents& events) {
+  const std::string name = spec.name;
+  PanelEvents* e = &events;
+  switch (spec.kind) {
+    case ControlKind::Combo:
+    case ControlKind::EditCombo: {
+      auto* combo = qobject_cast<QComboBox*>(w);
+      QObject::connect(combo, &QComboBox::activated, combo, [e, name](int) { e->itemSelected(name); });
+      if (QLineEdit* edit = combo->lineEdit()) {
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        edit->installEventFilter(new EnterKeyFilter(edit, [e, name] { e->enterKey(name); }));
+      }
+      break;
+    }
+    case ControlKind::Spin: {
+      auto* edit = qobject_cast<QLineEdit*>(w);
+      if (auto* spin = qobject_cast<SpinEdit*>(w->parentWidget()))
+        QObject::connect(spin, &SpinEdit::stepped, spin, [e, name](int d) { e->spinner(name, d); });
+      QObject::connect(edit, &QLineEdit::returnPressed, edit, [e, name] { e->enterKey(name); });
+      break;
+    }
+    case ControlKind::Edit: {
+      auto* edit = qobject_cast<QLineEdit*>(w);
+      QObject::connect(edit, &QLineEdit::returnPressed, edit, [e, name] { e->enterKey(name); });
+      QObject::connect(edit, &QLineEdit::textChanged, edit, [e, name] { e->textChanged(name); });
+      break;
+    }
+    case ControlKind::Check:
+    case ControlKind::Radio:
+    case ControlKind::Button: {
+      auto* button = qobject_cast<QAbstractButton*>(w);
+      QObject::connect(button, &QAbstractButton::clicked, button, [e, name] { e->clicked(name); });
+      break;
+    }
+    case ControlKind::Colour: {
+      auto* well = qobject_cast<ColourWell*>(w);
+      QObject::connect(well, &ColourWell::colourChosen, well, [e, name] { e->colourChanged(name); });
+      break;
+    }
+    case ControlKind::Toolbar: {
+      auto* bar = qobject_cast<QToolBar*>(w);
+      QObject::connect(bar, &QToolBar::actionTriggered, bar, [e, name, bar](QAction* action) {
+        int index = 0;
+        for (QAction* a : bar->actions()) {
+          if (a == action) break;
+          if (!a->isSeparator()) ++index;
+        }
+        e->toolbarButton(name, index);
+      });
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void connectPanelEvents(QWidget* root, PanelEvents& events) {
+  for (const PageSpec& page : propertyPages())
+    for (const ControlSpec& spec : page.controls) {
+      if (spec.name.empty()) continue;
+      if (QWidget* w = root->findChild<QWidget*>(QString::fromStdString(spec.name))) connectControl(w, spec, events);
+    }
+}
+
+}  // namespace qb::editor

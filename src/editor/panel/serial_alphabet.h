@@ -1,0 +1,27 @@
+#pragma once
+// The serial controls of the text, barcode and code pages.
+#include "document/serial_settings.h"
+#include "editor/panel/page_spec_builder.h"
+
+namespace qb::editor {
+
+class PanelControls;
+
+inline constexpr SerialNames kTextSerialNames = {
+    "高级文字_流水样式组合框", "高级文字_递增单选框", "高级文字_递减单选框", "高级文字_增减量框",
+    "高级文字_阈值选择框",     "高级阈值框",           "打印后更新选择框_高级文字", "文字码表编辑框"};
+inline constexpr SerialNames kBarcodeSerialNames = {
+    "条码_流水样式组合框", "条码_递增单选框", "条码_递减单选框",       "条码_增减量框",
+    "条码_阈值选择框",     "条码阈值框",     "打印后更新选择框_条码", "条码码表编辑框"};
+inline constexpr SerialNames kCode2DSerialNames = {
+    "二维_条码_流水样式组合框", "二维_条码_递增单选框", "二维_条码_递减单选框",       "二维_条码_增减量框",
+    "二维条码_阈值选择框",     "二维条码阈值框",       "打印后更新选择框_二维条码", "二维条码码表编辑框"};
+
+// showSerialAlphabet: the style's alphabet into the box, which only the
+// custom style enables; the suppression flag is raised for the writes and
+// put back.
+void showSerialAlphabet(PanelControls& c, const char* box, int style);
+// The style, direction, step, threshold and alphabet of a serial content.
+void fillSerialControls(PanelControls& c, const SerialNames& names, const document::SerialSettings& serial);
+
+}  // namespace qb::editor

@@ -1,0 +1,112 @@
+// The label page, the line, shape and curve pages, and the picture page.
+#include "editor/panel/page_spec_builder.h"
+
+namespace qb::editor {
+namespace {
+
+using K = ControlKind;
+
+// Pen and fill controls of a shape page, by the prefix of its names.
+void addPen(PageWriter& w, const std::string& prefix, const std::string& colourName) {
+  w.combo(prefix + "笔类型组合框", "线型", penTypeItems());
+  w.add(K::Spin, prefix + "边框粗细", "粗细(mm)", 70);
+  w.add(K::Colour, colourName, "颜色");
+}
+
+void addFill(PageWriter& w, const std::string& prefix) {
+  w.add(K::Colour, prefix + "底色选择器", "底色");
+  w.combo(prefix + "底纹组合框", "底纹", hatchItems());
+  w.add(K::Colour, prefix + "底纹颜色选择器", "底纹颜色");
+}
+
+}  // namespace
+
+PageSpec labelPagePage() {
+  PageWriter w("页面");
+  w.add(K::Colour, "底色选择器", "底色");
+  w.combo("底纹组合框", "底纹", hatchItems());
+  w.add(K::Colour, "底纹颜色选择器", "底纹颜色");
+  w.add(K::Spin, "标签圆角角度", "圆角(mm)", 70);
+  return w.take();
+}
+
+// Pages of ObjectType 1 (line), 2 (circle), 3 (rectangle), 4 (filled
+// rectangle), 5 (diamond), 12 (curve) and 13 (polygon).
+PageSpec lineAndShapePage(int type) {
+  switch (type) {
+    case 1: {
+      PageWriter w("直线");
+      addPen(w, "直线", "直线颜色");
+      w.add(K::Check, "直线首箭头", "首箭头");
+      w.next(K::Check, "直线尾箭头", "尾箭头");
+      w.add(K::Edit, "直线箭头大小", "箭头大小", 60);
+      return w.take();
+    }
+    case 2: {
+      PageWriter w("圆");
+      addPen(w, "圆形", "圆形边框颜色");
+      addFill(w, "圆形");
+      return w.take();
+    }
+    case 3: {
+      PageWriter w("矩形");
+      addPen(w, "矩形", "矩形边框颜色");
+      addFill(w, "矩形");
+      w.add(K::Check, "矩形圆角选择框", "圆角");
+      w.next(K::Spin, "矩形圆角角度", "", 70);
+      return w.take();
+    }
+    case 4: {
+      PageWriter w("渐变矩形");
+      w.add(K::Colour, "渐变矩形颜色1", "颜色1");
+      w.add(K::Colour, "渐变矩形颜色2", "颜色2");
+      w.combo("渐变方向组合框", "渐变方向", gradientDirectionItems());
+      return w.take();
+    }
+    case 5: {
+      PageWriter w("菱形");
+      addPen(w, "菱形", "菱形边框颜色");
+      addFill(w, "菱形");
+      return w.take();
+    }
+    case 12: {
+      PageWriter w("曲线");
+      addPen(w, "曲线", "曲线颜色");
+      w.add(K::Spin, "曲线粗糙值", "粗糙度", 70);
+      return w.take();
+    }
+    default: {
+      PageWriter w("多边形");
+      addPen(w, "多边形", "多边形边框颜色");
+      addFill(w, "多边形");
+      return w.take();
+    }
+  }
+}
+
+PageSpec picturePage() {
+  PageWriter w("图片");
+  w.radioGroup(1);
+  w.add(K::Radio, "图片嵌入单选框", "嵌入方式");
+  w.next(K::Radio, "图片链接单选框", "链接方式");
+  w.add(K::Radio, "图片数据库单选框", "数据库方式:");
+  w.radioGroup(0);
+  w.next(K::Button, "数据源向导按钮_图片", "向导", 50);
+  w.combo("图片_数据源组合框", "数据源", {});
+  w.combo("图片_字段组合框", "字段", {});
+  w.add(K::Button, "图片更换按钮", "更换图片", 90);
+  w.add(K::Toolbar, "图片工具条", "水平镜像|垂直镜像|顺时针90度旋转|逆时针90度旋转");
+  w.add(K::Check, "图片透明色选择框", "透明色:");
+  w.next(K::Colour, "图片透明色器", "");
+  w.add(K::Check, "图片锁定比例选择框", "锁定长宽比");
+  w.add(K::Button, "图片恢复实际尺寸按钮", "恢复实际尺寸", 110);
+  w.radioGroup(2);
+  w.add(K::Radio, "颜色效果单选框1", "无", 50);
+  w.next(K::Radio, "颜色效果单选框2", "灰度化", 70);
+  w.add(K::Radio, "颜色效果单选框3", "二值化:", 80);
+  w.radioGroup(0);
+  w.next(K::Spin, "二值化编辑框", "", 60);
+  return w.take();
+}
+
+}  // namespace qb::editor

@@ -1,0 +1,221 @@
+#include "editor/panel_events.h"
+
+#include <algorithm>
+
+#include "document/colours.h"
+#include "editor/canvas_editor.h"
+#include "editor/object_property_editor.h"
+#include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_text.h"
+#include "platform/numbers.h"
+#include "platform/ui/control_events.h"
+
+namespace qb::editor {
+namespace {
+
+const char* const kShapePrefixes[] = {"直线", "圆形", "菱形", "多边形", "曲线", "矩形"};
+
+bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+// The shape page a control belongs to, by the prefix of its name.
+std::string shapePrefix(const std::string& control) {
+  for (const char* prefix : kShapePrefixes)
+    if (startsWith(control, prefix)) return prefix;
+  return {};
+}
+
+bool endsWith(const std::string& text, const std::string& suffix) {
+  return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+constexpr double kTolerance = 1e-7;
+
+PictureChange colourEffect(int effect) {
+  PictureChange change;
+  change.colourEffect = effect;
+  return change;
+}
+
+PictureChange transparentColour(int colour) {
+  PictureChange change;
+  change.transparentColour = colour;
+  return change;
+}
+
+}  // namespace
+
+void PanelEvents::applyPage(const std::string& prefix) {
+  if (prefix == "直线") properties_.applyLinePanel();
+  if (prefix == "圆形") properties_.applyEllipsePanel();
+  if (prefix == "菱形") properties_.applyDiamondPanel();
+  if (prefix == "多边形") properties_.applyPolygonPanel();
+  if (prefix == "曲线") properties_.applyCurvePanel();
+  if (prefix == "矩形") properties_.applyRectanglePanel();
+}
+
+void PanelEvents::penRule(const std::string& prefix) {
+  PanelControls& c = editor_.controls();
+  c.setEnabled(prefix + "边框粗细", c.currentIndex(prefix + "笔类型组合框") == 0);
+}
+
+void PanelEvents::hatchRule(const std::string& prefix) {
+  PanelControls& c = editor_.controls();
+  int index = c.currentIndex(prefix + "底纹组合框");
+  const std::string hatchColour = prefix + "底纹颜色选择器";
+  const std::string fill = prefix + "底色选择器";
+  if (index == 0) {
+    c.setEnabled(hatchColour, false);
+    return;
+  }
+  c.setEnabled(hatchColour, true);
+  // Pattern brushes need a background to draw on.
+  if (c.colour(fill) == document::kNoColour && index > 6) c.setColour(fill, 0xFFFFFF);
+}
+
+bool PanelEvents::widthBox(const std::string& control, int direction, bool spun) {
+  if (!endsWith(control, "边框粗细")) return false;
+  PanelControls& c = editor_.controls();
+  double value = numberOf(c.text(control)) + (spun ? direction * 0.1 : 0.0);
+  c.setText(control, fixedText(value, 1));
+  if (numberOf(c.text(control)) < 0.1 - kTolerance) c.setText(control, QStringLiteral("0.1"));
+  applyPage(shapePrefix(control));
+  return true;
+}
+
+void PanelEvents::itemSelected(const std::string& control) {
+  PanelControls& c = editor_.controls();
+  std::string prefix = shapePrefix(control);
+  if (!prefix.empty() && endsWith(control, "笔类型组合框")) {
+    penRule(prefix);
+    applyPage(prefix);
+  } else if (!prefix.empty() && endsWith(control, "底纹组合框")) {
+    hatchRule(prefix);
+    applyPage(prefix);
+  } else if (control == "渐变方向组合框") {
+    c.setEnabled("渐变矩形颜色2", selectedItemValue(c, control) != 0);
+    properties_.applyGradientRectanglePanel();
+  } else if (control == "段落字体组合框" || control == "段落字号组合框") {
+    properties_.applyParagraphPanel();
+  }
+}
+
+void PanelEvents::spinner(const std::string& control, int direction) {
+  if (widthBox(control, direction, true)) return;
+  PanelControls& c = editor_.controls();
+  double value = numberOf(c.text(control));
+  if (control == "矩形圆角角度") {
+    value += direction;
+    c.setText(control, value > kTolerance ? fixedText(value, 1) : QStringLiteral("0.0"));
+    properties_.applyRectanglePanel();
+  } else if (control == "曲线粗糙值") {
+    if (direction > 0)
+      c.setText(control, plainNumber(value + 1));
+    else
+      c.setText(control, value - 1 > 1 + kTolerance ? plainNumber(value - 1) : QStringLiteral("1"));
+    properties_.applyCurvePanel();
+  } else if (control == "二值化编辑框") {
+    int threshold = platform::leadingInteger(toGbk(c.text(control))) + direction;
+    c.setText(control, intText(std::clamp(threshold, 0, 6)));
+    properties_.applyPicturePanel(colourEffect(2));
+  }
+}
+
+void PanelEvents::enterKey(const std::string& control) {
+  if (widthBox(control, 0, false)) return;
+  PanelControls& c = editor_.controls();
+  double value = numberOf(c.text(control));
+  if (control == "矩形圆角角度") {
+    c.setText(control, value > kTolerance ? fixedText(value, 1) : QStringLiteral("0.0"));
+    properties_.applyRectanglePanel();
+  } else if (control == "曲线粗糙值") {
+    if (value <= 1 + kTolerance) c.setText(control, QStringLiteral("1"));
+    properties_.applyCurvePanel();
+  } else if (control == "段落字号组合框") {
+    properties_.applyParagraphPanel();
+  } else if (control == "二值化编辑框") {
+    int threshold = platform::leadingInteger(toGbk(c.text(control)));
+    c.setText(control, intText(std::clamp(threshold, 0, 6)));
+    properties_.applyPicturePanel(colourEffect(2));
+  }
+}
+
+void PanelEvents::clicked(const std::string& control) {
+  PanelControls& c = editor_.controls();
+  if (control == "直线首箭头" || control == "直线尾箭头") {
+    properties_.applyLinePanel();
+  } else if (control == "矩形圆角选择框") {
+    c.setEnabled("矩形圆角角度", !c.enabled("矩形圆角角度"));
+    properties_.applyRectanglePanel();
+  } else if (control == "图片锁定比例选择框") {
+    PictureChange change;
+    change.lockAspect = c.checked(control);
+    properties_.applyPicturePanel(change);
+  } else if (control == "图片恢复实际尺寸按钮") {
+    PictureChange change;
+    change.naturalSize = true;
+    properties_.applyPicturePanel(change);
+  } else if (control == "图片透明色选择框") {
+    bool nowEnabled = !c.enabled("图片透明色器");
+    c.setEnabled("图片透明色器", nowEnabled);
+    if (!nowEnabled) {
+      properties_.applyPicturePanel(transparentColour(document::kNoColour));
+      return;
+    }
+    // Black is kept apart from "no colour".
+    if (c.colour("图片透明色器") == 0) c.setColour("图片透明色器", 0x01000000);
+    properties_.applyPicturePanel(transparentColour(c.colour("图片透明色器")));
+  } else if (control == "颜色效果单选框1") {
+    properties_.applyPicturePanel(colourEffect(0));
+  } else if (control == "颜色效果单选框2" || control == "颜色效果单选框3") {
+    if (editor_.document().currentObject != 0)
+      properties_.applyPicturePanel(colourEffect(control == "颜色效果单选框2" ? 1 : 2));
+  } else if (control == "图片嵌入单选框" || control == "图片链接单选框") {
+    c.setCurrentIndex("图片_数据源组合框", 0);
+    c.setCurrentIndex("图片_字段组合框", -1);
+    if (editor_.document().currentObject != 0) properties_.applyPicturePanel();
+    c.setEnabled("图片更换按钮", true);
+    c.setEnabled("图片_数据源组合框", false);
+    c.setEnabled("图片_字段组合框", false);
+    c.setEnabled("数据源向导按钮_图片", false);
+  }
+}
+
+void PanelEvents::colourChanged(const std::string& control) {
+  std::string prefix = shapePrefix(control);
+  if (!prefix.empty()) {
+    applyPage(prefix);
+  } else if (control == "渐变矩形颜色1" || control == "渐变矩形颜色2") {
+    properties_.applyGradientRectanglePanel();
+  } else if (control == "字颜色" || control == "字背景色") {
+    properties_.applyParagraphPanel();
+  } else if (control == "图片透明色器") {
+    PanelControls& c = editor_.controls();
+    if (c.colour(control) == 0) c.setColour(control, 0x01000000);
+    properties_.applyPicturePanel(transparentColour(c.colour(control)));
+  }
+}
+
+void PanelEvents::textChanged(const std::string& control) {
+  if (control != "直线箭头大小" || platform::controlEventsSuppressed()) return;
+  if (numberOf(editor_.controls().text(control)) > kTolerance) properties_.applyLinePanel();
+}
+
+void PanelEvents::toolbarButton(const std::string& toolbar, int button) {
+  if (toolbar == "字对齐工具条") {
+    // The alignment buttons act as one choice.
+    PanelControls& c = editor_.controls();
+    for (int i = 0; i < 3; ++i) c.setButtonChecked(toolbar, i, i == button);
+    properties_.applyParagraphPanel();
+  } else if (toolbar == "字型工具条") {
+    properties_.applyParagraphPanel();
+  } else if (toolbar == "图片工具条") {
+    PictureChange change;
+    if (button == 0 || button == 1) change.mirror = button + 1;
+    if (button == 2 || button == 3) change.rotate = button - 1;
+    if (button >= 0 && button <= 3) properties_.applyPicturePanel(change);
+    // The toolbar's buttons are commands, not states.
+    editor_.controls().setButtonChecked(toolbar, button, false);
+  }
+}
+
+}  // namespace qb::editor

@@ -1,0 +1,117 @@
+#include "support/panel_model.h"
+
+#include <stdexcept>
+
+#include "editor/panel/page_specs.h"
+
+namespace qb::editortest {
+namespace {
+
+QString u(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+}  // namespace
+
+PanelModel::PanelModel() {
+  for (const editor::PageSpec& page : editor::propertyPages())
+    for (const editor::ControlSpec& spec : page.controls) {
+      if (spec.name.empty()) continue;
+      ControlState& s = controls_[spec.name];
+      for (const editor::ComboItem& item : spec.items) s.items.emplace_back(u(item.text), item.value);
+      s.tabs = spec.kind == editor::ControlKind::Tabs;
+      s.editable = spec.kind == editor::ControlKind::EditCombo;
+      if (s.tabs) s.index = 0;
+      if (!s.tabs) s.text = spec.kind == editor::ControlKind::Check || spec.kind == editor::ControlKind::Radio ||
+                                    spec.kind == editor::ControlKind::Button
+                                ? u(spec.caption)
+                                : QString();
+    }
+  for (const char* frame : {"选择夹2", "总选择夹", "属性_总底", "属性_总宽框", "属性_总高框", "图片路径"})
+    controls_[frame];
+  controls_["选择夹2"].tabs = true;
+  controls_["选择夹2"].index = 1;
+  controls_["总选择夹"].tabs = true;
+  controls_["总选择夹"].index = 0;
+}
+
+ControlState& PanelModel::state(std::string_view name) {
+  auto it = controls_.find(name);
+  if (it == controls_.end()) throw std::out_of_range("no control " + std::string(name));
+  return it->second;
+}
+
+const ControlState& PanelModel::state(std::string_view name) const {
+  auto it = controls_.find(name);
+  if (it == controls_.end()) throw std::out_of_range("no control " + std::string(name));
+  return it->second;
+}
+
+bool PanelModel::has(std::string_view name) const { return controls_.find(name) != controls_.end(); }
+
+QString PanelModel::text(std::string_view name) const {
+  const ControlState& s = state(name);
+  if (!s.items.empty() && !s.editable && !s.tabs) return s.index >= 0 ? s.items[size_t(s.index)].first : QString();
+  return s.text;
+}
+
+void PanelModel::setText(std::string_view name, const QString& text) {
+  state(name).text = text;
+  if (onTextChanged) onTextChanged(std::string(name));
+}
+
+void PanelModel::setCurrentIndex(std::string_view name, int index) {
+  ControlState& s = state(name);
+  if (!s.tabs && index >= int(s.items.size())) index = -1;
+  s.index = index;
+  if (s.editable) s.text = index >= 0 ? s.items[size_t(index)].first : QString();
+}
+
+QString PanelModel::itemText(std::string_view name, int index) const {
+  const ControlState& s = state(name);
+  return index >= 0 && index < int(s.items.size()) ? s.items[size_t(index)].first : QString();
+}
+
+int PanelModel::itemValue(std::string_view name, int index) const {
+  const ControlState& s = state(name);
+  return index >= 0 && index < int(s.items.size()) ? s.items[size_t(index)].second : 0;
+}
+
+void PanelModel::clearItems(std::string_view name) {
+  state(name).items.clear();
+  state(name).index = -1;
+}
+
+void PanelModel::addItem(std::string_view name, const QString& text, int value) {
+  state(name).items.emplace_back(text, value);
+}
+
+void PanelModel::removeItem(std::string_view name, int index) {
+  ControlState& s = state(name);
+  if (index < 0 || index >= int(s.items.size())) return;
+  s.items.erase(s.items.begin() + index);
+  if (s.index >= int(s.items.size())) s.index = -1;
+}
+
+bool PanelModel::buttonChecked(std::string_view name, int button) const {
+  const auto& buttons = state(name).buttons;
+  auto it = buttons.find(button);
+  return it != buttons.end() && it->second;
+}
+
+QString PanelModel::property(const std::string& name, const std::string& p) const {
+  const ControlState& s = state(name);
+  auto yes = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+  if (p == "text") return text(name);
+  if (p == "checked") return yes(s.checked);
+  if (p == "enabled") return yes(s.enabled);
+  if (p == "visible") return yes(s.visible);
+  if (p == "index") return QString::number(s.index);
+  if (p == "item") return itemText(name, s.index);
+  if (p == "value") return QString::number(itemValue(name, s.index));
+  if (p == "colour") return QString::number(std::uint32_t(s.colour), 16);
+  if (p.size() == 2 && p[0] == 'b') return yes(buttonChecked(name, p[1] - '0'));
+  if (p == "max") return QString::number(s.rules.maxLength);
+  if (p == "count") return QString::number(s.items.size());
+  throw std::invalid_argument("no property " + p);
+}
+
+}  // namespace qb::editortest

@@ -1,0 +1,123 @@
+#pragma once
+// A headless property panel for the logic tests: every control of the page
+// tables (and the frame controls the fill writes) as plain state, plus
+// recording views and an in-place editor without a window.
+#include <QRect>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "editor/editor_views.h"
+#include "editor/in_place_editor.h"
+#include "editor/panel/panel_controls.h"
+
+namespace qb::editortest {
+
+struct ControlState {
+  QString text;
+  bool checked = false;
+  bool enabled = true;
+  bool visible = true;
+  int index = -1;
+  std::vector<std::pair<QString, int>> items;
+  std::int32_t colour = 0;
+  std::int32_t textColour = 0;
+  std::map<int, bool> buttons;
+  editor::EditRules rules;
+  bool tabs = false;
+  bool editable = false;
+};
+
+class PanelModel : public editor::PanelControls {
+ public:
+  PanelModel();
+
+  ControlState& state(std::string_view name);
+  const ControlState& state(std::string_view name) const;
+  // Called for every text written, as the run time raises text-changed.
+  std::function<void(const std::string&)> onTextChanged;
+  // The control that last got the focus.
+  std::string focused;
+
+  bool has(std::string_view name) const override;
+  QString text(std::string_view name) const override;
+  void setText(std::string_view name, const QString& text) override;
+  bool checked(std::string_view name) const override { return state(name).checked; }
+  void setChecked(std::string_view name, bool on) override { state(name).checked = on; }
+  bool enabled(std::string_view name) const override { return state(name).enabled; }
+  void setEnabled(std::string_view name, bool on) override { state(name).enabled = on; }
+  bool visible(std::string_view name) const override { return state(name).visible; }
+  void setVisible(std::string_view name, bool on) override { state(name).visible = on; }
+  int currentIndex(std::string_view name) const override { return state(name).index; }
+  void setCurrentIndex(std::string_view name, int index) override;
+  int count(std::string_view name) const override { return int(state(name).items.size()); }
+  QString itemText(std::string_view name, int index) const override;
+  int itemValue(std::string_view name, int index) const override;
+  void clearItems(std::string_view name) override;
+  void addItem(std::string_view name, const QString& text, int value) override;
+  void removeItem(std::string_view name, int index) override;
+  std::int32_t colour(std::string_view name) const override { return state(name).colour; }
+  void setColour(std::string_view name, std::int32_t rgb) override { state(name).colour = rgb; }
+  void setTextColour(std::string_view name, std::int32_t rgb) override { state(name).textColour = rgb; }
+  std::int32_t textColour(std::string_view name) const override { return state(name).textColour; }
+  bool buttonChecked(std::string_view name, int button) const override;
+  void setButtonChecked(std::string_view name, int button, bool on) override { state(name).buttons[button] = on; }
+  editor::EditRules editRules(std::string_view name) const override { return state(name).rules; }
+  void setEditRules(std::string_view name, const editor::EditRules& rules) override { state(name).rules = rules; }
+  void setFocus(std::string_view name) override { focused = std::string(name); }
+
+  // One property of a control as text, for the state tables: "text",
+  // "checked", "enabled", "visible", "index", "item" (the selected item's
+  // text), "value" (its item value), "colour" (hex), "b0".."b3" (toolbar
+  // buttons), "max" (maximum length), "count".
+  QString property(const std::string& name, const std::string& property) const;
+
+ private:
+  std::map<std::string, ControlState, std::less<>> controls_;
+};
+
+class RecordingViews : public editor::EditorViews {
+ public:
+  int redraws = 0;
+  int snapshots = 0;
+  int focusToCanvas = 0;
+  std::vector<std::string> calls;
+  void redrawCanvas() override {
+    ++redraws;
+    calls.push_back("redraw");
+  }
+  void takeSnapshot() override {
+    ++snapshots;
+    calls.push_back("snapshot");
+  }
+  void focusCanvas() override { ++focusToCanvas; }
+  // Every half-width character is 20 wide, so a box 20·n wide holds n bytes.
+  double measureTextWidth(const document::FontSpec&, int size, const std::string& text) override {
+    return size > 0 ? 20.0 * double(text.size()) : 0;
+  }
+};
+
+class FakeTextEditor : public editor::InPlaceEditor {
+ public:
+  QString value;
+  bool shown = false;
+  QRect rect;
+  editor::EditorFont editorFont;
+  std::int32_t colour = 0;
+  int alignment = 0;
+  QString text() const override { return value; }
+  void setText(const QString& text) override { value = text; }
+  bool isShown() const override { return shown; }
+  void showEditor() override { shown = true; }
+  void focusEditor() override {}
+  void moveCaretToEnd() override {}
+  QRect place() const override { return rect; }
+  void setPlace(const QRect& r) override { rect = r; }
+  editor::EditorFont font() const override { return editorFont; }
+  void setFont(const editor::EditorFont& f) override { editorFont = f; }
+  void setTextColour(std::int32_t rgb) override { colour = rgb; }
+  void setAlignment(int a) override { alignment = a; }
+};
+
+}  // namespace qb::editortest

@@ -1,0 +1,34 @@
+#pragma once
+// The logic tests' set-up: the fixture document, a headless panel, recording
+// views and a fake in-place editor, wired to a fresh canvas editor.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <memory>
+
+#include "editor/canvas_editor.h"
+#include "editor/object_property_editor.h"
+#include "editor/panel_events.h"
+#include "support/fixture_objects.h"
+#include "support/panel_model.h"
+
+namespace qb::editortest {
+
+class PanelLogicTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite();
+  void SetUp() override;
+
+  // Makes the first object of the type current and fills its page.
+  int select(int type);
+
+  document::LabelDocument doc = fixtureDocument();
+  PanelModel panel;
+  RecordingViews views;
+  FakeTextEditor textEditor;
+  editor::CanvasEditor editor{doc};
+  editor::ObjectPropertyEditor properties{editor};
+  editor::PanelEvents events{editor, properties};
+};
+
+}  // namespace qb::editortest
