@@ -19,6 +19,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev dmtx-utils locales
   emf2svg poppler-utils mariadb-server libsqliteodbc tdsodbc
   cups printer-driver-cups-pdf python3-xlwt xvfb xauth
+  # benchmarks only: the encoder comparison
+  libzint-dev
 )
 
 missing=()

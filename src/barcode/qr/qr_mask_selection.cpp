@@ -3,31 +3,10 @@
 #include <algorithm>
 
 #include "barcode/qr/qr_encoder.h"
-#include "barcode/qr/qr_penalty_rules.h"
+#include "barcode/qr/qr_packed_penalty.h"
 #include "barcode/qr/qr_tables.h"
 
 namespace qb::barcode {
-namespace {
-
-// One module per element of 1:1:3:1:1, both direct neighbours light and four
-// light modules on at least one side; outside the symbol counts as light.
-template <typename At>
-int finderLikePenalty(int side, At dark) {
-  const auto light = [&](int i) { return i < 0 || i >= side || !dark(i); };
-  static constexpr bool kPattern[7] = {true, false, true, true, true, false, true};
-  int score = 0;
-  for (int b = 0; b <= side - 7; ++b) {
-    bool match = true;
-    for (int t = 0; t < 7 && match; ++t) match = dark(b + t) == kPattern[t];
-    if (!match || !light(b - 1) || !light(b + 7)) continue;
-    const bool before = light(b - 2) && light(b - 3) && light(b - 4);
-    const bool after = light(b + 8) && light(b + 9) && light(b + 10);
-    if (before || after) score += 40;
-  }
-  return score;
-}
-
-}  // namespace
 
 void QrEncoder::buildMatrix() {
   std::fill(modules_.begin(), modules_.end(), uint8_t{0});
@@ -56,20 +35,11 @@ void QrEncoder::buildMatrix() {
 
 int QrEncoder::countPenalty() const {
   const int n = symbolSize_;
-  std::vector<uint8_t> grid(static_cast<size_t>(n * n));
-  int light = 0;
-  for (int y = 0; y < n; ++y)
-    for (int x = 0; x < n; ++x) {
-      const bool dark = moduleAt(x, y) & 0x11;
-      grid[static_cast<size_t>(y * n + x)] = dark;
-      light += !dark;
-    }
-  int score = qrRunPenalty(grid, n) + qrBlockPenalty(grid, n);
-  for (int line = 0; line < n; ++line) {
-    score += finderLikePenalty(n, [&](int i) { return grid[static_cast<size_t>(line * n + i)] != 0; });
-    score += finderLikePenalty(n, [&](int i) { return grid[static_cast<size_t>(i * n + line)] != 0; });
-  }
-  return score + qrProportionPenalty(light, n * n);
+  QrPackedSymbol symbol(n);
+  for (int x = 0; x < n; ++x)
+    for (int y = 0; y < n; ++y)
+      if (moduleAt(x, y) & 0x11) symbol.setDark(x, y);
+  return qrPackedPenalty(symbol);
 }
 
 }  // namespace qb::barcode

@@ -18,6 +18,22 @@ int linePenalty(int side, At at) {
   return score;
 }
 
+template <typename At>
+int finderLikeLinePenalty(int side, At dark) {
+  const auto light = [&](int i) { return i < 0 || i >= side || !dark(i); };
+  static constexpr bool kPattern[7] = {true, false, true, true, true, false, true};
+  int score = 0;
+  for (int b = 0; b <= side - 7; ++b) {
+    bool match = true;
+    for (int t = 0; t < 7 && match; ++t) match = dark(b + t) == kPattern[t];
+    if (!match || !light(b - 1) || !light(b + 7)) continue;
+    const bool before = light(b - 2) && light(b - 3) && light(b - 4);
+    const bool after = light(b + 8) && light(b + 9) && light(b + 10);
+    if (before || after) score += 40;
+  }
+  return score;
+}
+
 }  // namespace
 
 int qrRunPenalty(const std::vector<uint8_t>& grid, int side) {
@@ -38,6 +54,15 @@ int qrBlockPenalty(const std::vector<uint8_t>& grid, int side) {
       const uint8_t v = cell(r, c);
       if (cell(r, c + 1) == v && cell(r + 1, c) == v && cell(r + 1, c + 1) == v) score += 3;
     }
+  return score;
+}
+
+int qrFinderLikePenalty(const std::vector<uint8_t>& grid, int side) {
+  int score = 0;
+  for (int line = 0; line < side; ++line) {
+    score += finderLikeLinePenalty(side, [&](int i) { return grid[static_cast<size_t>(line * side + i)] != 0; });
+    score += finderLikeLinePenalty(side, [&](int i) { return grid[static_cast<size_t>(i * side + line)] != 0; });
+  }
   return score;
 }
 

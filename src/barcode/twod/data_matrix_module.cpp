@@ -13,8 +13,10 @@ namespace qb::barcode {
 namespace {
 
 constexpr size_t kMaxDataBytes = 4096;
-constexpr int kMargin = 10;
-constexpr int kModulePixels = 10;
+// libdmtx always paints the symbol into an image; the modules are read from
+// its message, so the image is kept as small as the library allows.
+constexpr int kMargin = 0;
+constexpr int kModulePixels = 1;
 
 constexpr std::array<const char*, kDataMatrixSizeCount> kSizeNames = {
     "10x10",   "12x12",   "14x14",   "16x16",   "18x18", "20x20", "22x22", "24x24", "26x26", "32x32",

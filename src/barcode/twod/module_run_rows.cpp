@@ -1,5 +1,6 @@
 #include "barcode/twod/module_run_rows.h"
 
+#include <charconv>
 #include <cstdlib>
 
 namespace qb::barcode {
@@ -51,7 +52,14 @@ int takeModuleResult(const char* raw, void (*freeResult)(), ModuleRunRows& out) 
 }
 
 void RunTextWriter::addPattern(uint32_t pattern, int modules) {
-  for (int bit = modules - 1; bit >= 0; --bit) addModules((pattern >> bit) & 1u);
+  // A run of equal modules at a time rather than a call per module.
+  int bit = modules - 1;
+  while (bit >= 0) {
+    const uint32_t dark = (pattern >> bit) & 1u;
+    int count = 0;
+    for (; bit >= 0 && ((pattern >> bit) & 1u) == dark; --bit) ++count;
+    addModules(dark != 0, count);
+  }
 }
 
 void RunTextWriter::addModules(bool dark, int count) {
@@ -63,9 +71,14 @@ void RunTextWriter::addModules(bool dark, int count) {
 
 void RunTextWriter::flushRun() {
   if (runLength_ == 0) return;
-  if (rowHasRuns_) text_ += ',';
-  if (!runDark_) text_ += '-';
-  text_ += std::to_string(runLength_);
+  if (rowHasRuns_) text_.push_back(',');
+  if (!runDark_) text_.push_back('-');
+  if (runLength_ < 10) {
+    text_.push_back(static_cast<char>('0' + runLength_));
+  } else {
+    char digits[16];
+    text_.append(digits, std::to_chars(digits, digits + sizeof digits, runLength_).ptr);
+  }
   rowHasRuns_ = true;
   runLength_ = 0;
 }

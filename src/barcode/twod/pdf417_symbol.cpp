@@ -58,6 +58,34 @@ std::pair<int, int> rowIndicators(int r, const Pdf417Layout& layout) {
   }
 }
 
+// The run text of one pattern, as a row holding only it would read.
+std::string runsOf(uint32_t pattern, int modules) {
+  RunTextWriter writer;
+  writer.addPattern(pattern, modules);
+  writer.endRow();
+  std::string runs = writer.text();
+  runs.pop_back();
+  return runs;
+}
+
+enum Guard { kStart, kStop };
+const std::string& patternRuns(Guard guard) {
+  static const std::string start = runsOf(kPdf417StartPattern, 17), stop = runsOf(kPdf417StopPattern, 18);
+  return guard == kStart ? start : stop;
+}
+
+// The run texts of every symbol character of the three clusters, made once.
+const std::string& characterRuns(int cluster, int codeword) {
+  static const std::vector<std::string> table = [] {
+    std::vector<std::string> runs;
+    runs.reserve(3 * kPdf417Modulus);
+    for (int c = 0; c < 3; ++c)
+      for (int word = 0; word < kPdf417Modulus; ++word) runs.push_back(runsOf(pdf417Pattern(c, word), 17));
+    return runs;
+  }();
+  return table[static_cast<size_t>(cluster * kPdf417Modulus + codeword)];
+}
+
 }  // namespace
 
 int pdf417MaxLevel(int room) {
@@ -110,25 +138,32 @@ Pdf417Symbol buildPdf417Symbol(std::string_view text, const Pdf417Request& reque
 }
 
 std::string pdf417RunText(const Pdf417Symbol& symbol, bool truncated) {
-  RunTextWriter writer;
+  // Every symbol character starts with a bar and ends with a space, so runs
+  // never join across characters: a row is the characters' own run texts
+  // joined by commas.
   const Pdf417Layout& layout = symbol.layout;
+  std::string text;
+  text.reserve(static_cast<size_t>(layout.rows) * static_cast<size_t>(layout.columns + 4) * 18);
+  const auto add = [&](const std::string& runs) {
+    if (!text.empty() && text.back() != '#') text.push_back(',');
+    text.append(runs);
+  };
   for (int r = 0; r < layout.rows; ++r) {
     const int cluster = r % 3;
     auto [left, right] = rowIndicators(r, layout);
-    writer.addPattern(kPdf417StartPattern, 17);
-    writer.addPattern(pdf417Pattern(cluster, left), 17);
+    add(patternRuns(kStart));
+    add(characterRuns(cluster, left));
     for (int c = 0; c < layout.columns; ++c)
-      writer.addPattern(pdf417Pattern(cluster, symbol.codewords[static_cast<size_t>(r * layout.columns + c)]),
-                        17);
+      add(characterRuns(cluster, symbol.codewords[static_cast<size_t>(r * layout.columns + c)]));
     if (truncated) {
-      writer.addModules(true, 1);  // one dark module closes a truncated row
+      add("1");  // one dark module closes a truncated row
     } else {
-      writer.addPattern(pdf417Pattern(cluster, right), 17);
-      writer.addPattern(kPdf417StopPattern, 18);
+      add(characterRuns(cluster, right));
+      add(patternRuns(kStop));
     }
-    writer.endRow();
+    text.push_back('#');
   }
-  return writer.text();
+  return text;
 }
 
 }  // namespace qb::barcode

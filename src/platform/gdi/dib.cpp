@@ -4,6 +4,8 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "platform/gdi/dib_spans.h"
+
 namespace qb::platform::gdi {
 namespace {
 
@@ -157,13 +159,15 @@ std::vector<uint8_t> Dib::bmpFile() const {
 
 std::vector<uint8_t> Dib::rows32() const {
   std::vector<uint8_t> out(static_cast<size_t>(width_) * height_ * 4, 0);
-  size_t at = 0;
+  std::vector<uint32_t> line(static_cast<size_t>(width_));
+  uint8_t* at = out.data();
   for (int32_t y = height_ - 1; y >= 0; --y) {
-    for (int32_t x = 0; x < width_; ++x, at += 4) {
-      Rgb c = colorAt(x, y);
-      out[at] = static_cast<uint8_t>(blueOf(c));
-      out[at + 1] = static_cast<uint8_t>(greenOf(c));
-      out[at + 2] = static_cast<uint8_t>(redOf(c));
+    rowToQRgb(*this, y, line.data());
+    for (uint32_t q : line) {
+      at[0] = static_cast<uint8_t>(q);
+      at[1] = static_cast<uint8_t>(q >> 8);
+      at[2] = static_cast<uint8_t>(q >> 16);
+      at += 4;
     }
   }
   return out;
@@ -171,10 +175,7 @@ std::vector<uint8_t> Dib::rows32() const {
 
 QImage Dib::toImage() const {
   QImage image(width_, height_, QImage::Format_RGB32);
-  for (int32_t y = 0; y < height_; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int32_t x = 0; x < width_; ++x) line[x] = toQRgb(colorAt(x, y));
-  }
+  for (int32_t y = 0; y < height_; ++y) rowToQRgb(*this, y, reinterpret_cast<uint32_t*>(image.scanLine(y)));
   if (xPelsPerMeter_ > 0) image.setDotsPerMeterX(xPelsPerMeter_);
   if (yPelsPerMeter_ > 0) image.setDotsPerMeterY(yPelsPerMeter_);
   return image;

@@ -123,6 +123,18 @@ namespace {
 // to 32 bits so that coordinates at the ends of the range stay defined.
 int32_t mapCoordinate(int32_t v, int32_t from, int32_t num, int32_t den, int32_t to) {
   if (den == 0) return to;
+  // Coordinates of a page or a label: whole numbers give the same result
+  // as the long double path below, where both are exact, without its cost.
+  constexpr int64_t kExact = int64_t{1} << 31;
+  const int64_t difference = int64_t{v} - from;
+  const int64_t q = difference > -kExact && difference < kExact ? difference * num : kExact;
+  if (q > -kExact && q < kExact) {
+    const int64_t a = q < 0 ? -q : q, b = den < 0 ? -int64_t{den} : den;
+    const int64_t r = (2 * a + b) / (2 * b);
+    const int64_t result = ((q < 0) != (den < 0) ? -r : r) + to;
+    return static_cast<int32_t>(std::clamp<int64_t>(result, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+  }
   const long double scaled = static_cast<long double>(int64_t{v} - from) * num / den;
   const long double rounded = scaled < 0 ? -std::floor(-scaled + 0.5L) : std::floor(scaled + 0.5L);
   const long double result = rounded + to;

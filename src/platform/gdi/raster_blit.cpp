@@ -3,6 +3,7 @@
 // colour-keyed and parallelogram copies.
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "platform/gdi/dib_spans.h"
 #include "platform/gdi/raster_dc.h"
 
 namespace qb::platform::gdi {
@@ -22,9 +24,16 @@ class ValueMapper {
       : from_(from),
         to_(to),
         same_(from.bitsPerPixel() == to.bitsPerPixel() && from.palette() == to.palette()) {}
-  uint32_t operator()(int32_t x, int32_t y) {
-    uint32_t v = from_.value(x, y);
+  uint32_t operator()(int32_t x, int32_t y) { return (*this)(from_.value(x, y)); }
+  uint32_t operator()(uint32_t v) {
     if (same_) return v;
+    if (v < kTableSize) {
+      if (!known_[v]) {
+        table_[v] = to_.valueOf(from_.colorOf(v));
+        known_[v] = true;
+      }
+      return table_[v];
+    }
     auto it = cache_.find(v);
     if (it == cache_.end()) it = cache_.emplace(v, to_.valueOf(from_.colorOf(v))).first;
     return it->second;
@@ -34,6 +43,10 @@ class ValueMapper {
   const Dib& from_;
   const Dib& to_;
   bool same_;
+  // Table indexes (and the darkest colours) without a hash look-up.
+  static constexpr uint32_t kTableSize = 256;
+  std::array<uint32_t, kTableSize> table_{};
+  std::array<bool, kTableSize> known_{};
   std::unordered_map<uint32_t, uint32_t> cache_;
 };
 
@@ -102,18 +115,57 @@ bool RasterDc::stretchDib(const BlitRect& dstLogical, const Dib& source, const B
   const bool usesPattern = rop3UsesPattern(rop);
   const uint32_t bits = dib_.valueMask();
   const Brush& brush = state().brush;
-  forEachDrawableSpan(area, [&](int32_t y, int32_t x0, int32_t x1) {
-    int32_t sy = usesSource ? nearest(y, d.y, d.height, src.y, src.height) : 0;
-    for (int32_t x = x0; x < x1; ++x) {
-      uint32_t s = 0, p = 0;
-      if (usesSource) {
-        int32_t sx = nearest(x, d.x, d.width, src.x, src.width);
-        if (!from.contains(sx, sy)) continue;
-        s = map(sx, sy);
-      }
-      if (usesPattern && !brushValue(brush, x, y, p)) p = 0;
-      dib_.setValue(x, y, applyRop3(index, p, s, dib_.value(x, y), bits));
+  // The source column of every destination column (-1 outside the source),
+  // and the mapped values of one source row at a time over the columns read.
+  const int32_t width = area.width();
+  if (width <= 0) return true;
+  std::vector<int32_t> columns(static_cast<size_t>(width), 0);
+  int32_t firstColumn = INT32_MAX, lastColumn = INT32_MIN;
+  if (usesSource) {
+    for (int32_t i = 0; i < width; ++i) {
+      const int32_t sx = nearest(area.left + i, d.x, d.width, src.x, src.width);
+      const bool inside = sx >= 0 && sx < from.width();
+      columns[static_cast<size_t>(i)] = inside ? sx : -1;
+      if (inside) firstColumn = std::min(firstColumn, sx), lastColumn = std::max(lastColumn, sx);
     }
+    if (firstColumn > lastColumn) return true;
+  }
+  const bool wholeSource = usesSource && std::none_of(columns.begin(), columns.end(), [](int32_t c) { return c < 0; });
+  std::vector<uint32_t> sourceRow(usesSource ? static_cast<size_t>(lastColumn - firstColumn + 1) : 0);
+  std::vector<uint32_t> s(static_cast<size_t>(width), 0), p(usesPattern ? static_cast<size_t>(width) : 0, 0),
+      dst(static_cast<size_t>(width)), before(static_cast<size_t>(width));
+  int32_t loadedRow = INT32_MIN;
+  forEachDrawableSpan(area, [&](int32_t y, int32_t x0, int32_t x1) {
+    const int32_t n = x1 - x0, at = x0 - area.left;
+    if (usesSource) {
+      const int32_t sy = nearest(y, d.y, d.height, src.y, src.height);
+      if (sy < 0 || sy >= from.height()) return;
+      if (sy != loadedRow) {
+        readValues(from, sy, firstColumn, lastColumn + 1, sourceRow.data());
+        for (uint32_t& v : sourceRow) v = map(v);
+        loadedRow = sy;
+      }
+      for (int32_t i = 0; i < n; ++i) {
+        const int32_t sx = columns[static_cast<size_t>(at + i)];
+        s[static_cast<size_t>(i)] = sx < 0 ? 0 : sourceRow[static_cast<size_t>(sx - firstColumn)];
+      }
+    }
+    if (usesPattern)
+      for (int32_t i = 0; i < n; ++i)
+        if (!brushValue(brush, x0 + i, y, p[static_cast<size_t>(i)])) p[static_cast<size_t>(i)] = 0;
+    if (index == 0xCC && wholeSource) {
+      // A plain copy from inside the source never reads what was there.
+      writeValues(dib_, y, x0, x1, s.data());
+      return;
+    }
+    readValues(dib_, y, x0, x1, dst.data());
+    std::copy(dst.begin(), dst.begin() + n, before.begin());
+    applyRop3Run(index, usesPattern ? p.data() : nullptr, s.data(), dst.data(), n, bits);
+    // Columns outside the source keep their pixels.
+    if (usesSource)
+      for (int32_t i = 0; i < n; ++i)
+        if (columns[static_cast<size_t>(at + i)] < 0) dst[static_cast<size_t>(i)] = before[static_cast<size_t>(i)];
+    writeValues(dib_, y, x0, x1, dst.data());
   });
   return true;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "platform/gdi/dib_spans.h"
 #include "platform/gdi/raster_dc.h"
 #include "platform/gdi/raster_mask.h"
 #include "platform/gdi/shape_paths.h"
@@ -198,6 +199,12 @@ bool RasterDc::polygon(std::span<const Point> points) {
 bool RasterDc::fillRect(Rect r, const Brush& brush) {
   if (brush.style == BrushStyle::Null) return true;
   Rect d = toDevice(r);
+  if (brush.style == BrushStyle::Solid) {
+    // One colour copied over every drawable pixel: no coverage to work out.
+    const SpanOp fill = copySpan(dib_.valueOf(brush.color));
+    forEachDrawableSpan(d, [&](int32_t y, int32_t x0, int32_t x1) { applySpan(dib_, y, x0, x1, fill); });
+    return true;
+  }
   CoverageMask mask(intersected(deviceClip(deviceExtent()), d));
   for (int32_t y = mask.bounds().top; y < mask.bounds().bottom; ++y)
     mask.markSpan(y, mask.bounds().left, mask.bounds().right, raster::kBrush);
@@ -210,10 +217,8 @@ bool RasterDc::fillRect(Rect r, const Brush& brush) {
 }
 
 bool RasterDc::invertRect(Rect r) {
-  const uint32_t bits = dib_.valueMask();
-  forEachDrawableSpan(toDevice(r), [&](int32_t y, int32_t x0, int32_t x1) {
-    for (int32_t x = x0; x < x1; ++x) dib_.setValue(x, y, ~dib_.value(x, y) & bits);
-  });
+  const SpanOp invert{~0u, dib_.valueMask()};
+  forEachDrawableSpan(toDevice(r), [&](int32_t y, int32_t x0, int32_t x1) { applySpan(dib_, y, x0, x1, invert); });
   return true;
 }
 
@@ -257,51 +262,55 @@ bool RasterDc::brushValue(const Brush& brush, int32_t x, int32_t y, uint32_t& va
 void RasterDc::paint(const CoverageMask& mask, const Brush& brush) {
   const Rect& b = mask.bounds();
   const uint32_t bits = dib_.valueMask();
-  const uint32_t penValue = dib_.valueOf(pen().color);
-  const uint32_t gapValue = dib_.valueOf(bkColor());
-  const bool gapsPainted = bkMode() == BkMode::Opaque;
-  // Solid and hatched brushes have two values at most: look them up once.
-  const bool simpleBrush = brush.style == BrushStyle::Solid;
-  const uint32_t solidValue = simpleBrush ? dib_.valueOf(brush.color) : 0;
-  const HatchRows* hatch = brush.style == BrushStyle::Hatched ? hatchRows(brush.hatch) : nullptr;
-  const uint32_t hatchValue = hatch ? dib_.valueOf(brush.color) : 0;
-  const Dib* pattern = brush.style == BrushStyle::Pattern ? brush.pattern.get() : nullptr;
-  std::unordered_map<Rgb, uint32_t> patternValues;
   const Rop2 rop = rop2();
-  forEachDrawableSpan(b, [&](int32_t y, int32_t x0, int32_t x1) {
-    for (int32_t x = x0; x < x1; ++x) {
-      uint32_t src = 0;
-      switch (mask.at(x, y)) {
-        case raster::kNone:
-          continue;
-        case raster::kPen:
-          src = penValue;
-          break;
-        case raster::kPenGap:
-          if (!gapsPainted) continue;
-          src = gapValue;
-          break;
-        case raster::kBrush:
-          if (simpleBrush) {
-            src = solidValue;
-          } else if (hatch) {
-            if (hatchBitAt(*hatch, brushOrg(), x, y))
-              src = hatchValue;
-            else if (gapsPainted)
-              src = gapValue;
-            else
-              continue;
-          } else if (pattern) {
-            Rgb c = patternColorAt(*pattern, brushOrg(), x, y);
-            auto it = patternValues.find(c);
-            if (it == patternValues.end()) it = patternValues.emplace(c, dib_.valueOf(c)).first;
-            src = it->second;
-          } else if (!brushValue(brush, x, y, src)) {
-            continue;
-          }
-          break;
+  const auto opOf = [&](Rgb color) { return spanOp(rop, dib_.valueOf(color), bits); };
+  const bool gapsPainted = bkMode() == BkMode::Opaque;
+  const SpanOp penOp = opOf(pen().color);
+  const SpanOp gapOp = opOf(bkColor());
+  const SpanOp brushOp = brush.style == BrushStyle::Solid || brush.style == BrushStyle::Hatched
+                             ? opOf(brush.color)
+                             : SpanOp{~0u, 0};
+  const HatchRows* hatch = brush.style == BrushStyle::Hatched ? hatchRows(brush.hatch) : nullptr;
+  const Dib* pattern = brush.style == BrushStyle::Pattern ? brush.pattern.get() : nullptr;
+  std::unordered_map<Rgb, SpanOp> patternOps;
+  const auto brushRun = [&](int32_t y, int32_t x0, int32_t x1) {
+    if (brush.style == BrushStyle::Solid) return applySpan(dib_, y, x0, x1, brushOp);
+    if (hatch) {
+      // Runs of equal hatch bits: the line colour, or the gaps when opaque.
+      for (int32_t x = x0; x < x1;) {
+        const bool on = hatchBitAt(*hatch, brushOrg(), x, y);
+        int32_t end = x + 1;
+        while (end < x1 && hatchBitAt(*hatch, brushOrg(), end, y) == on) ++end;
+        if (on || gapsPainted) applySpan(dib_, y, x, end, on ? brushOp : gapOp);
+        x = end;
       }
-      dib_.setValue(x, y, applyRop2(rop, src, dib_.value(x, y), bits));
+      return;
+    }
+    for (int32_t x = x0; x < x1; ++x) {
+      uint32_t value = 0;
+      if (pattern) {
+        const Rgb c = patternColorAt(*pattern, brushOrg(), x, y);
+        auto it = patternOps.find(c);
+        if (it == patternOps.end()) it = patternOps.emplace(c, opOf(c)).first;
+        applySpan(dib_, y, x, x + 1, it->second);
+      } else if (brushValue(brush, x, y, value)) {
+        applySpan(dib_, y, x, x + 1, spanOp(rop, value, bits));
+      }
+    }
+  };
+  forEachDrawableSpan(b, [&](int32_t y, int32_t x0, int32_t x1) {
+    const uint8_t* cells = mask.row(y);
+    for (int32_t x = x0; x < x1;) {
+      const uint8_t kind = cells[x - b.left];
+      int32_t end = x + 1;
+      while (end < x1 && cells[end - b.left] == kind) ++end;
+      if (kind == raster::kPen)
+        applySpan(dib_, y, x, end, penOp);
+      else if (kind == raster::kPenGap && gapsPainted)
+        applySpan(dib_, y, x, end, gapOp);
+      else if (kind == raster::kBrush)
+        brushRun(y, x, end);
+      x = end;
     }
   });
 }

@@ -6,6 +6,7 @@
 #include <QTransform>
 #include <cmath>
 
+#include "platform/gdi/dib_spans.h"
 #include "platform/gdi/font_engine.h"
 #include "platform/gdi/raster_dc.h"
 #include "platform/gdi/raster_mask.h"
@@ -57,10 +58,11 @@ bool RasterDc::textOut(Point p, std::string_view gbk, const TextOutOptions& opti
   if (bkMode() == BkMode::Opaque) {
     raster::CoverageMask box(area);
     raster::fillRings(box, {cell}, raster::kBrush);
-    const uint32_t bk = dib_.valueOf(bkColor());
+    const SpanOp bk = copySpan(dib_.valueOf(bkColor()));
     forEachDrawableSpan(area, [&](int32_t y, int32_t x0, int32_t x1) {
-      for (int32_t x = x0; x < x1; ++x)
-        if (box.at(x, y) != raster::kNone) dib_.setValue(x, y, bk);
+      const uint8_t* cells = box.row(y);
+      forEachRun(x0, x1, [&](int32_t x) { return cells[x - area.left] != raster::kNone; },
+                 [&](int32_t from, int32_t to) { applySpan(dib_, y, from, to, bk); });
     });
   }
 
@@ -76,12 +78,11 @@ bool RasterDc::textOut(Point p, std::string_view gbk, const TextOutOptions& opti
     painter.setTransform(turn * QTransform::fromTranslate(-area.left, -area.top));
     drawGlyphs(painter, font, text, metrics.ascent, extra);
   }
-  const uint32_t ink = dib_.valueOf(textColor());
+  const SpanOp ink = copySpan(dib_.valueOf(textColor()));
   forEachDrawableSpan(area, [&](int32_t y, int32_t x0, int32_t x1) {
     const auto* line = reinterpret_cast<const QRgb*>(glyphs.constScanLine(y - area.top));
-    for (int32_t x = x0; x < x1; ++x) {
-      if (qAlpha(line[x - area.left]) >= 128) dib_.setValue(x, y, ink);
-    }
+    forEachRun(x0, x1, [&](int32_t x) { return qAlpha(line[x - area.left]) >= 128; },
+               [&](int32_t from, int32_t to) { applySpan(dib_, y, from, to, ink); });
   });
   return true;
 }

@@ -57,4 +57,25 @@ uint32_t applyRop3(uint8_t index, uint32_t pattern, uint32_t source, uint32_t ds
   return result & mask;
 }
 
+void applyRop3Run(uint8_t index, const uint32_t* pattern, const uint32_t* source, uint32_t* dst, int32_t n,
+                  uint32_t mask) {
+  const auto each = [&](auto op) {
+    for (int32_t i = 0; i < n; ++i) dst[i] = op(source[i], dst[i]) & mask;
+  };
+  switch (index) {  // the transfers pictures and surfaces use, without a call per pixel
+    case 0xCC:
+      return each([](uint32_t s, uint32_t) { return s; });
+    case 0x33:
+      return each([](uint32_t s, uint32_t) { return ~s; });
+    case 0xEE:
+      return each([](uint32_t s, uint32_t d) { return s | d; });
+    case 0x88:
+      return each([](uint32_t s, uint32_t d) { return s & d; });
+    case 0x66:
+      return each([](uint32_t s, uint32_t d) { return s ^ d; });
+    default:
+      for (int32_t i = 0; i < n; ++i) dst[i] = applyRop3(index, pattern ? pattern[i] : 0, source[i], dst[i], mask);
+  }
+}
+
 }  // namespace qb::platform::gdi

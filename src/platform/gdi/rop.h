@@ -59,5 +59,9 @@ bool rop3UsesPattern(uint32_t code);
 // Applies the ternary operation: bit k of the index is the result for
 // pattern, source and destination bits (P << 2 | S << 1 | D) = k.
 uint32_t applyRop3(uint8_t index, uint32_t pattern, uint32_t source, uint32_t dst, uint32_t mask);
+// The same over a run of n pixels, the operation chosen once: dst[i] :=
+// op(pattern[i], source[i], dst[i]); a null pattern reads as zeros.
+void applyRop3Run(uint8_t index, const uint32_t* pattern, const uint32_t* source, uint32_t* dst, int32_t n,
+                  uint32_t mask);
 
 }  // namespace qb::platform::gdi
