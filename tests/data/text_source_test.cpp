@@ -29,7 +29,7 @@ std::string utf16(const std::string& utf8, bool bigEndian) {
   return bytes;
 }
 
-TEST(TextFileTable, EncodingsByByteOrderMark) {
+TEST(TextFileTable, EncodingsByByteOrderMarkOrContent) {
   TempFolder folder;
   struct Row {
     const char* name;
@@ -42,6 +42,8 @@ TEST(TextFileTable, EncodingsByByteOrderMark) {
       {"utf16le.csv", utf16(lines, false), "1200"},
       {"utf16be.csv", utf16(lines, true), "1201"},
       {"gbk.csv", gbk(lines), "936"},
+      // Without a mark: UTF-8 when it is valid UTF-8 with multi-byte characters.
+      {"utf8-unmarked.csv", lines, "65001"},
   };
   for (const Row& row : rows) {
     db::TextFileTable table;
@@ -52,7 +54,20 @@ TEST(TextFileTable, EncodingsByByteOrderMark) {
     EXPECT_EQ(table.readRow(2), gbk("6901234567890123,条码纸")) << row.name;
     EXPECT_EQ(table.readRow(3), std::nullopt) << row.name;
   }
-  EXPECT_EQ(db::detectCodePage(""), "936");
+  struct Unmarked {
+    const char* name;
+    std::string bytes;
+    const char* codePage;
+  };
+  const Unmarked unmarked[] = {
+      {"empty", "", "936"},
+      {"ascii only", "code,name\r\n42,x\r\n", "936"},
+      {"gbk", gbk("中文,条码"), "936"},
+      {"utf-8", "中文,条码", "65001"},
+      {"utf-8 with one stray byte", "中文,条码\xB5", "936"},
+      {"utf-8 cut inside a character", std::string("中文").substr(0, 5), "936"},
+  };
+  for (const Unmarked& row : unmarked) EXPECT_EQ(db::detectCodePage(row.bytes), row.codePage) << row.name;
   db::TextFileTable missing;
   EXPECT_FALSE(missing.open(folder.modelPath("absent.csv")));
 }

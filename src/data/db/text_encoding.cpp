@@ -1,5 +1,8 @@
 #include "data/db/text_encoding.h"
 
+#include <QByteArrayView>
+#include <algorithm>
+
 #include "platform/text.h"
 
 namespace qb::data::db {
@@ -17,17 +20,27 @@ std::string utf16BytesToGbk(std::string_view bytes, bool bigEndian) {
   return platform::utf16ToGbk(units);
 }
 
+// Text written on Linux carries no mark: it is UTF-8 when every byte fits
+// that form and some character takes more than one byte (plain ASCII reads
+// the same either way, and GBK text is almost never valid UTF-8).
+bool unmarkedUtf8(std::string_view bytes) {
+  const bool multiByte = std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
+  return multiByte && QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())).isValidUtf8();
+}
+
 }  // namespace
 
 std::string detectCodePage(std::string_view bytes) {
   if (bytes.starts_with("\xEF\xBB\xBF")) return "65001";
   if (bytes.starts_with("\xFF\xFE")) return "1200";
   if (bytes.starts_with("\xFE\xFF")) return "1201";
+  if (unmarkedUtf8(bytes)) return "65001";
   return "936";
 }
 
 std::string decodeToGbk(std::string_view bytes, std::string_view codePage) {
-  if (codePage == "65001") return platform::utf8ToGbk(bytes.substr(3));
+  if (codePage == "65001")
+    return platform::utf8ToGbk(bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : bytes);
   if (codePage == "1200") return utf16BytesToGbk(bytes.substr(2), false);
   if (codePage == "1201") return utf16BytesToGbk(bytes.substr(2), true);
   return std::string(bytes);
