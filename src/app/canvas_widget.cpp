@@ -3,33 +3,38 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-#include "app/colour_picker.h"
-
 namespace qb::app {
 
 CanvasWidget::CanvasWidget(const QString& name, QWidget* parent) : QWidget(parent) {
   setObjectName(name);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  showSurface();
 }
 
-void CanvasWidget::setBackground(std::uint32_t rgb) {
-  background_ = rgb;
-  image_.fill(toQColor(rgb));
+void CanvasWidget::showSurface() {
+  shown_ = surface_.image();
   update();
 }
 
-void CanvasWidget::resizeEvent(QResizeEvent* event) {
-  QImage grown(event->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-  grown.fill(toQColor(background_));
-  QPainter painter(&grown);
-  painter.drawImage(0, 0, image_);
-  image_ = grown;
+void CanvasWidget::setBackground(std::uint32_t rgb) {
+  surface_.setBackground(rgb);
+  surface_.clear();
+  showSurface();
 }
+
+void CanvasWidget::syncSurfaceSize() {
+  const QSize s = size().expandedTo(QSize(1, 1));
+  if (s.width() == surface_.widthPixels() && s.height() == surface_.heightPixels()) return;
+  surface_.resize(s.width(), s.height());
+  showSurface();
+}
+
+void CanvasWidget::resizeEvent(QResizeEvent*) { syncSurfaceSize(); }
 
 void CanvasWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(0, 0, image_);
+  painter.drawImage(0, 0, shown_);
 }
 
 }  // namespace qb::app

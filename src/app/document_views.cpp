@@ -1,11 +1,10 @@
 #include "app/document_views.h"
 
 #include <QAction>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolBar>
 
-#include "app/canvas_widget.h"
+#include "app/design_canvas.h"
 #include "app/label_history.h"
 #include "app/main_window.h"
 #include "app/small_dialogs.h"
@@ -26,18 +25,17 @@ QAction* toolbarAction(const MainWindow& window, const char* buttonName) {
 
 }  // namespace
 
-void DocumentViews::scrollToBars() {
-  for (const char* name : {"横向滚动条1", "纵向滚动条1"})
-    if (auto* bar = window_.control<QScrollBar>(QString::fromUtf8(name)))
-      bar->setValue(bar->minimum() + (bar->maximum() - bar->minimum()) / 2);
-  for (const char* ruler : {"横尺子画板", "纵尺子画板"})
-    if (QWidget* r = window_.control(QString::fromUtf8(ruler))) r->update();
-  redrawCanvas();
+void DocumentViews::setPaperSize(float width, float height) {
+  window_.designCanvas().view().setPaperSize(width, height);
 }
 
-void DocumentViews::redrawCanvas() {
-  if (CanvasWidget* canvas = window_.canvas()) canvas->update();
-}
+void DocumentViews::centreLabelOnCanvas() { window_.designCanvas().view().centreLabelOnCanvas(); }
+
+void DocumentViews::updateScrollFactors() { window_.designCanvas().view().updateScrollFactors(); }
+
+void DocumentViews::scrollToBars() { window_.designCanvas().view().scrollToBars(); }
+
+void DocumentViews::redrawCanvas() { window_.designCanvas().redrawCanvas(); }
 
 void DocumentViews::selectLabelPageItem() {
   // Page 1 of the property pages is the label-page group.

@@ -2,7 +2,7 @@
 // The main window's side of a label read from a file or restored from an
 // undo step: what the refresh after loading and the undo history ask of the
 // views. Views that do not exist yet (the object combo, the property
-// groups, the canvas view's page) are left to their owners and do nothing.
+// groups) are left to their owners and do nothing.
 #include <optional>
 
 #include "app/frame.h"
@@ -18,6 +18,9 @@ class DocumentViews : public file::LoadRefreshTargets, public file::UndoView {
   explicit DocumentViews(MainWindow& window) : window_(window) {}
 
   // LoadRefreshTargets
+  void setPaperSize(float width, float height) override;
+  void centreLabelOnCanvas() override;
+  void updateScrollFactors() override;
   void scrollToBars() override;
   void redrawCanvas() override;
   void selectLabelPageItem() override;

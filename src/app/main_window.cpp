@@ -24,6 +24,7 @@
 #include "app/canvas_widget.h"
 #include "app/colour_picker.h"
 #include "app/command_registry.h"
+#include "app/design_canvas.h"
 #include "app/document_views.h"
 #include "app/editor_settings.h"
 #include "app/frame.h"
@@ -86,6 +87,7 @@ MainWindow::MainWindow(QWidget* parent)
   prepareLanguageMenu(menuBar());
   buildControls();
   panel_ = std::make_unique<PropertyPanel>(*this);
+  designCanvas_ = new DesignCanvas(*this);
   connect(&commands(), &CommandRegistry::commandsChanged, this, &MainWindow::refreshCommandStates);
   showCalculatorEntry();
   refreshCommandStates();
@@ -280,10 +282,7 @@ void MainWindow::updatePrinterStatus(const QString& printerName) {
 }
 
 void MainWindow::setZoom(float zoom) {
-  editorSettings().zoomFactor = zoom;
-  labelDocument().zoomFactor = zoom;
-  commands().run("setCanvasZoom");
-  updateZoomStatus(zoom);
+  designCanvas_->view().setZoom(zoom);
   if (!inPlaceEditorVisible()) focusCanvas();
 }
 

@@ -19,6 +19,7 @@ class QToolBar;
 namespace qb::app {
 
 class CanvasWidget;
+class DesignCanvas;
 class DocumentViews;
 class PropertyPanel;
 
@@ -41,6 +42,8 @@ class MainWindow : public QMainWindow {
   // What the refresh after loading and the undo history ask of this window.
   DocumentViews& documentViews() { return *views_; }
   PropertyPanel& propertyPanel() { return *panel_; }
+  // The design canvas: its view (scroll, zoom) and its master redraw.
+  DesignCanvas& designCanvas() { return *designCanvas_; }
 
   // Zoom (View menu, toolbar codes 14 and 15).
   void zoomIn();
@@ -92,6 +95,7 @@ class MainWindow : public QMainWindow {
   CanvasWidget* canvas_ = nullptr;
   std::unique_ptr<DocumentViews> views_;
   std::unique_ptr<PropertyPanel> panel_;
+  DesignCanvas* designCanvas_ = nullptr;
   // Remembered sizes of the collapsible bars; 0 while the bar is shown.
   int drawToolbarWidth_ = 0;
   int alignToolbarHeight_ = 0;

@@ -8,11 +8,8 @@
 #include "render/barcode/output_units.h"
 #include "render/label_clip.h"
 #include "render/object_text_source.h"
+#include "render/object_step.h"
 #include "render/page_mark_text.h"
-#include "render/renderer_codes.h"
-#include "render/renderer_curves.h"
-#include "render/renderer_paragraph.h"
-#include "render/renderer_picture.h"
 #include "render/renderer_shapes.h"
 
 namespace qb::render {
@@ -105,45 +102,6 @@ DeviceBox boxOf(const document::LabelObject& object, const LabelSlot& slot) {
           toPixelDriverDots(object.points[1].y + slot.labelY)};
 }
 
-void drawObject(gdi::DeviceContext& dc, const document::LabelDocument& document,
-                const document::LabelObject& object, const DeviceBox& box, LabelOrigin origin,
-                const std::string& text, int index, CaptionBox captionBox) {
-  switch (static_cast<ObjectType>(object.objectType)) {
-    case ObjectType::Paragraph:
-      drawParagraphStep(dc, document, index, box, paragraphSourceLines(object.paragraph, text));
-      break;
-    case ObjectType::Picture:
-      drawPictureStep(dc, object, box, document.currentFilePath, text);
-      break;
-    case ObjectType::Line:
-      drawLineStep(dc, object, box);
-      break;
-    case ObjectType::Curve:
-      drawCurveStep(dc, object, origin);
-      break;
-    case ObjectType::Polygon:
-      drawPolygonStep(dc, object, origin);
-      break;
-    case ObjectType::Circle:
-    case ObjectType::Rectangle:
-    case ObjectType::FilledRectangle:
-    case ObjectType::Diamond:
-      drawShapeStep(dc, object, box);
-      break;
-    case ObjectType::Text:
-      drawTextStep(dc, object, origin, text, index);
-      break;
-    case ObjectType::Barcode:
-      drawBarcodeStep(dc, object, box, text, index);
-      break;
-    case ObjectType::Code2D:
-      drawCode2DStep(dc, object, box, text, captionBox);
-      break;
-    default:
-      break;
-  }
-}
-
 }  // namespace
 
 namespace {
@@ -223,7 +181,7 @@ LabelOutcome renderLabelToPrinter(gdi::DeviceContext& page, const document::Labe
       return LabelOutcome::Stopped;
     }
     if (check == ObjectStep::Leave) continue;
-    drawObject(page, document, object, boxOf(object, slot), {slot.labelX, slot.labelY, 0, 0}, text, i,
+    drawObjectStep(page, document, object, boxOf(object, slot), {slot.labelX, slot.labelY, 0, 0}, text, i,
                CaptionBox::Measured);
   }
   // The marks sit on the label's box, outside a shaped label's outline.
@@ -249,7 +207,7 @@ bool renderHeaderGraphicToPrinter(gdi::DeviceContext& page, const document::Labe
   // object's first corner.
   const LabelOrigin origin{0.0f, 0.0f, topLeft.x - toPixelDriverDots(object.points[0].x),
                            topLeft.y - toPixelDriverDots(object.points[0].y)};
-  drawObject(page, document, object, box, origin, text, index, CaptionBox::Stored);
+  drawObjectStep(page, document, object, box, origin, text, index, CaptionBox::Stored);
   page.restoreDc(saved);
   return true;
 }

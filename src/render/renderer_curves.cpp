@@ -6,6 +6,7 @@
 #include "platform/numbers.h"
 #include "render/barcode/output_units.h"
 #include "render/bitmap_conversions.h"
+#include "render/canvas/canvas_units.h"
 #include "render/curve_smoothing.h"
 
 namespace qb::render {
@@ -28,14 +29,8 @@ void applyLineStyle(gdi::DeviceContext& dc, int penType, float widthMm, int colo
 }  // namespace
 
 double arrowLengthHundredths(int arrowSize) {
-  // The design canvas measures its pixels on the reference screen in
-  // 0.01 mm per logical unit.
-  const gdi::DeviceCaps screen = gdi::referenceScreen();
-  gdi::Mapping canvas(screen);
-  canvas.setMode(gdi::MapMode::Anisotropic);
-  canvas.setWindowExt({screen.horzSizeMm * 100, screen.vertSizeMm * 100});
-  canvas.setViewportExt({screen.horzRes, screen.vertRes});
-  return canvas.lengthXToLogical(arrowSize * 10);
+  // Ten screen pixels of the design canvas per unit of arrow size.
+  return canvasMapping().lengthXToLogical(arrowSize * 10);
 }
 
 int arrowLengthOnPrinter(int arrowSize) {

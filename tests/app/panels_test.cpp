@@ -8,7 +8,7 @@
 
 #include "app/about_help.h"
 #include "app/help_window.h"
-#include "app/canvas_units.h"
+#include "render/canvas/canvas_units.h"
 #include "app/editor_settings.h"
 #include "app/main_window.h"
 #include "app/picture_library_panel.h"
@@ -176,9 +176,9 @@ TEST_F(PanelsTest, HelpStaysInTheProgramAndTheCalculatorGoesToTheDesktop) {
 }
 
 TEST(CanvasUnits, MetricUnitsOnTheReferenceScreen) {
-  using C = app::CanvasConversion;
-  EXPECT_EQ(app::convertCanvasUnits(2540, C::LogicalToPixelsX), 96);
-  EXPECT_EQ(app::convertCanvasUnits(2540, C::LogicalToPixelsY), 96);
-  EXPECT_EQ(app::convertCanvasUnits(96, C::PixelsToLogicalX), 2540);
-  EXPECT_GT(app::convertCanvasUnits(70000, C::LogicalToPixelsX), 2600);
+  using C = render::CanvasConversion;
+  EXPECT_EQ(render::convertCanvasUnits(2540, C::LogicalToPixelsX), 96);
+  EXPECT_EQ(render::convertCanvasUnits(2540, C::LogicalToPixelsY), 96);
+  EXPECT_EQ(render::convertCanvasUnits(96, C::PixelsToLogicalX), 2540);
+  EXPECT_GT(render::convertCanvasUnits(70000, C::LogicalToPixelsX), 2600);
 }

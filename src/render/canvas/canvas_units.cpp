@@ -1,14 +1,11 @@
-#include "app/canvas_units.h"
+#include "render/canvas/canvas_units.h"
 
-#include "platform/gdi/mapping.h"
-
-namespace qb::app {
-namespace {
+namespace qb::render {
 
 namespace gdi = platform::gdi;
 
-// The canvas's metric mode: 0.01 mm per logical unit on both axes, with the
-// y axis pointing down like the pixels.
+// 0.01 mm per logical unit on both axes, with the y axis pointing down like
+// the pixels.
 const gdi::Mapping& canvasMapping() {
   static const gdi::Mapping mapping = [] {
     gdi::DeviceCaps caps = gdi::referenceScreen();
@@ -21,7 +18,7 @@ const gdi::Mapping& canvasMapping() {
   return mapping;
 }
 
-}  // namespace
+double canvasPixelsPerUnit() { return canvasMapping().scaleX(); }
 
 std::int32_t convertCanvasUnits(std::int32_t value, CanvasConversion code) {
   const gdi::Mapping& m = canvasMapping();
@@ -38,4 +35,4 @@ std::int32_t convertCanvasUnits(std::int32_t value, CanvasConversion code) {
   return 0;
 }
 
-}  // namespace qb::app
+}  // namespace qb::render

@@ -1,0 +1,62 @@
+#pragma once
+// The design canvas of the main window: its three canvas controls, the
+// rulers, the scroll bars and the cursor marks, bound to the canvas view
+// and the master redraw. It registers the canvas's commands (redraw, zoom,
+// rulers, cursor marks) and follows the view settings of the settings file.
+#include <QObject>
+#include <memory>
+
+#include "render/canvas/canvas_redraw.h"
+#include "render/canvas/canvas_view.h"
+
+namespace qb::app {
+
+class CanvasWidget;
+class MainWindow;
+
+class DesignCanvas : public QObject, public render::CanvasViewHost {
+  Q_OBJECT
+
+ public:
+  explicit DesignCanvas(MainWindow& window);
+  ~DesignCanvas() override;
+
+  render::CanvasView& view() { return *view_; }
+  render::CanvasEditor& editor() { return *editor_; }
+  render::CanvasSettings& settings() { return settings_; }
+  // Reads the canvas's settings again (after the settings window).
+  void readSettings();
+
+  // CanvasViewHost
+  int canvasWidthPixels() const override;
+  int canvasHeightPixels() const override;
+  int scrollPosition(bool vertical) const override;
+  void setScrollPosition(bool vertical, int position) override;
+  void redrawCanvas() override;
+  void drawRulers() override;
+  void resizeWorkCanvases() override;
+
+  // The cursor marks on the rulers follow the mouse over the canvas
+  // (pixels of the visible canvas).
+  void moveRulerCursorMarks(int x, int y);
+  // Double click on a ruler or their corner: millimetres or centimetres.
+  void setRulerUnitDisplay(bool millimetres);
+  int rulerUnitDisplay() const { return rulerUnitDisplay_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  CanvasWidget* widget(const char* name) const;
+  void registerCommands();
+  void connectScrollBars();
+
+  MainWindow& window_;
+  render::CanvasSettings settings_;
+  std::unique_ptr<render::CanvasView> view_;
+  std::unique_ptr<render::CanvasEditor> editor_;
+  int rulerUnitDisplay_ = 1;
+  bool settingBars_ = false;
+};
+
+}  // namespace qb::app

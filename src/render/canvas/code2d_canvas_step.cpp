@@ -1,0 +1,118 @@
+#include "render/canvas/code2d_canvas_step.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "barcode/twod/device_symbol_canvas.h"
+#include "render/barcode/code2d_caption.h"
+#include "render/barcode/device_linear_target.h"
+#include "render/canvas/canvas_units.h"
+
+namespace qb::render {
+
+namespace gdi = platform::gdi;
+
+namespace {
+
+constexpr float kFrameMargin = 50.0f;
+constexpr double kCanvasUnitsPerPoint = 2540.0 / 72.0;
+
+// What the encoding depends on: the data and the symbology's options, not
+// the rotation, colours, caption or the working members of the last draw.
+document::Code2DSettings encodingKey(const document::Code2DSettings& s) {
+  document::Code2DSettings key;
+  key.symbology = s.symbology;
+  key.pdf417 = s.pdf417;
+  key.qr = s.qr;
+  key.dataMatrix = s.dataMatrix;
+  key.maxiCode = s.maxiCode;
+  key.microPdf417 = s.microPdf417;
+  key.aztec = s.aztec;
+  key.gs1Layout = s.gs1Layout;
+  return key;
+}
+
+bool symbolDrawn(int symbology) { return (symbology >= 100 && symbology <= 104) || symbology == 106 ||
+                                         symbology == 110 || symbology == 111; }
+
+void drawSymbol(const CanvasStepContext& context, const EncodedSymbol& symbol,
+                const document::Code2DSettings& s, const CanvasBox& box) {
+  const double perPixel = canvasPixelsPerUnit();
+  barcode::SymbolPlacement placement;
+  placement.moduleMils = s.moduleSize > 0.0f ? s.moduleSize : 10.0f;
+  placement.rotation = s.rotation;
+  placement.moduleOverride = static_cast<float>(
+      std::max(1L, std::lround(placement.moduleMils * 2.54 * context.zoom * perPixel)));
+  placement.x1 = static_cast<float>(std::lround(box.x1 * perPixel));
+  placement.y1 = static_cast<float>(std::lround(box.y1 * perPixel));
+  placement.x2 = static_cast<float>(std::lround(box.x2 * perPixel));
+  placement.y2 = static_cast<float>(std::lround(box.y2 * perPixel));
+  placement.barColor = static_cast<barcode::WinColor>(s.moduleColour);
+  placement.background = static_cast<barcode::WinColor>(s.backgroundColour);
+  gdi::DeviceContext& dc = context.canvas.dc();
+  const int saved = dc.saveDc();
+  dc.setMapMode(gdi::MapMode::Text);
+  dc.setWindowOrg({0, 0});
+  dc.setViewportOrg({0, 0});
+  barcode::DeviceSymbolCanvas target(dc);
+  drawEncodedSymbol(target, symbol, placement, &s.multiColour);
+  dc.restoreDc(saved);
+}
+
+}  // namespace
+
+CanvasBox CanvasStepContext::boxOf(const document::LabelObject& object) const {
+  const auto map = [this](double v, double origin) { return static_cast<float>(v * zoom + origin); };
+  return {map(object.points[0].x, originX), map(object.points[0].y, originY), map(object.points[1].x, originX),
+          map(object.points[1].y, originY)};
+}
+
+void drawCode2DOnCanvas(const CanvasStepContext& context, int i, document::LabelObject& copy) {
+  document::LabelObject& stored = context.document.objectList[static_cast<size_t>(i - 1)].object;
+  const document::Code2DSettings& s = copy.code2d;
+  CanvasBox box = context.boxOf(stored);
+  Code2DSymbolCache local;
+  Code2DSymbolCache& cache = context.codes ? *context.codes : local;
+  Code2DSymbolCache::Entry& entry = cache.entry(i);
+  if (symbolDrawn(s.symbology)) {
+    const document::Code2DSettings key = encodingKey(s);
+    // A failed encoding is tried again at every redraw, so that corrected
+    // data shows its symbol at once.
+    if (!(entry.options == key) || entry.data != s.data || stored.runtimeFlag == 0 || !entry.symbol) {
+      entry.options = key;
+      entry.data = s.data;
+      entry.symbol = encodeCode2D(s, s.data);
+      entry.measured = false;
+      ++cache.encodings;
+      stored.runtimeFlag = entry.symbol ? 1 : 0;
+    }
+    if (stored.runtimeFlag != 0 && entry.symbol) {
+      if (!entry.measured || entry.moduleSize != s.moduleSize) {
+        float w = 0, h = 0;
+        const float mils = s.moduleSize > 0.0f ? s.moduleSize : 10.0f;
+        if (measureSymbolExtent(*entry.symbol, mils * 2.54f, s.rotation, w, h)) {
+          stored.points[1].x = stored.points[0].x + w;
+          stored.points[1].y = stored.points[0].y + h;
+          box = context.boxOf(stored);
+        }
+        entry.measured = true;
+        entry.moduleSize = s.moduleSize;
+      }
+      drawSymbol(context, *entry.symbol, s, box);
+    }
+  }
+  context.canvas.useCanvasUnits();
+  if (s.symbology != 103) {
+    DeviceLinearTarget caption(context.canvas.dc(), kCanvasUnitsPerPoint);
+    drawCode2DObjectCaption(caption, s, s.data, {box.x1, box.y1, box.x2, box.y2},
+                            canvasCaptionUnits(static_cast<float>(context.zoom)));
+  }
+  if (s.contentMode > 0) {
+    drawVariableFrame(context.canvas, box, kFrameMargin);
+    if (s.contentMode == 1 && context.settings.dataSourceDisplay == 1)
+      writeCentredName(context.canvas, box, s.source.fieldName);
+  }
+  if (symbolDrawn(s.symbology) && stored.runtimeFlag == 0) drawFailurePicture(context.canvas, box);
+}
+
+}  // namespace qb::render

@@ -1,0 +1,195 @@
+// The design canvas of the real main window: an opened label is drawn on
+// it (the page, its objects, a barcode that reads back), the zoom commands
+// change the picture and keep the readouts in step, the scroll bars move
+// the view, and an undo step redraws what it restores.
+#include "app/design_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include "app/canvas_widget.h"
+#include "app/command_registry.h"
+#include "app/frame.h"
+#include "app/label_history.h"
+#include "app/main_window.h"
+#include "document/label_document.h"
+#include "platform/text.h"
+#include "file/label_file_writer.h"
+#include "support/app_fixture.h"
+#include "support/canvas_rig.h"
+#include "support/decode.h"
+
+namespace app = qb::app;
+namespace document = qb::document;
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+const std::string kExample = std::string(QB_SOURCE_DIR) + "/examples/sample-labels.qbx";
+
+class DesignCanvasTest : public qb::apptest::FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    qb::apptest::freshProgramFolder();
+    window = std::make_unique<app::MainWindow>();
+    app::setMainWindow(window.get());
+    window->resize(1280, 900);
+    window->show();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    window.reset();
+    FrameTest::TearDown();
+  }
+  void open(const std::string& path) {
+    dialogs.answerFile(qb::platform::toQString(path));
+    app::commands().run(u("openLabelCommand"));
+    QApplication::processEvents();
+  }
+  QImage picture() { return window->canvas()->image(); }
+  document::LabelDocument& doc() { return document::labelDocument(); }
+  // An object's box in pixels of the visible canvas.
+  QRect pixelBox(const document::LabelObject& o) {
+    const qb::render::MmPoint origin = window->designCanvas().view().canvasOrigin();
+    const double z = doc().zoomFactor, ppu = 96.0 / 2540.0;
+    return QRect(QPoint(int((o.points[0].x * z + origin.x) * ppu), int((o.points[0].y * z + origin.y) * ppu)),
+                 QPoint(int((o.points[1].x * z + origin.x) * ppu), int((o.points[1].y * z + origin.y) * ppu)))
+        .normalized();
+  }
+  const document::LabelObject* firstOf(document::ObjectType type) {
+    for (const auto& e : doc().objectList)
+      if (e.object.objectType == document::typeCode(type) && e.hidden == 0) return &e.object;
+    return nullptr;
+  }
+
+  qb::platform::ScriptedDialogs dialogs;
+  qb::platform::DialogsScope scope{dialogs};
+  std::unique_ptr<app::MainWindow> window;
+};
+
+TEST_F(DesignCanvasTest, OpenedLabelIsDrawnAndItsBarcodeReads) {
+  open(kExample);
+  ASSERT_EQ(doc().documentOpen, 1);
+  const QImage image = picture();
+  ASSERT_EQ(image.size(), window->canvas()->size());
+  // The page sits in the middle of the canvas on the canvas's background.
+  const qb::render::MmPoint origin = window->designCanvas().view().canvasOrigin();
+  const double ppu = 96.0 / 2540.0, z = doc().zoomFactor;
+  const QPoint topLeft(int(origin.x * ppu), int(origin.y * ppu));
+  const QPoint bottomRight(int((origin.x + doc().labelPage.width * 100 * z) * ppu),
+                           int((origin.y + doc().labelPage.height * 100 * z) * ppu));
+  EXPECT_TRUE(image.rect().contains(topLeft));
+  EXPECT_TRUE(image.rect().contains(bottomRight));
+  EXPECT_EQ(image.pixel(2, 2) & 0xFFFFFF, 0x6E8FAFu);  // the default canvas colour, RGB 110, 143, 175
+  int ink = 0;
+  for (int y = topLeft.y() + 2; y < bottomRight.y() - 2; ++y)
+    for (int x = topLeft.x() + 2; x < bottomRight.x() - 2; ++x) ink += (image.pixel(x, y) & 0xFFFFFF) == 0;
+  EXPECT_GT(ink, 200);
+  const document::LabelObject* barcode = firstOf(document::ObjectType::Barcode);
+  const document::LabelObject* code = firstOf(document::ObjectType::Code2D);
+  ASSERT_TRUE(barcode || code) << "the sample holds no code";
+  const document::LabelObject* read = barcode ? barcode : code;
+  const QImage crop = image.copy(pixelBox(*read).adjusted(-15, -15, 15, 15));
+  const qb::test::Decoded decoded = qb::test::decodeImage(crop);
+  EXPECT_TRUE(decoded.ok) << decoded.error;
+  EXPECT_FALSE(decoded.text.empty());
+}
+
+TEST_F(DesignCanvasTest, ZoomChangesThePictureAndTheReadouts) {
+  open(kExample);
+  const QImage atStart = picture();
+  const float start = doc().zoomFactor;
+  window->zoomIn();
+  QApplication::processEvents();
+  EXPECT_FLOAT_EQ(doc().zoomFactor, start + 0.25f);
+  const QImage zoomedIn = picture();
+  EXPECT_NE(zoomedIn, atStart);
+  const QString readout = QString::number(std::lround((start + 0.25) * 100)) + "%";
+  EXPECT_EQ(window->control<QLabel>(u("状缩放框"))->text(), readout);
+  EXPECT_EQ(window->control<QComboBox>(u("缩放组合框"))->currentText(), readout);
+  window->zoomOut();
+  QApplication::processEvents();
+  EXPECT_FLOAT_EQ(doc().zoomFactor, start);
+  EXPECT_EQ(picture(), atStart);
+  app::commands().run(u("zoomToFitCommand"));
+  EXPECT_NE(doc().zoomFactor, start);
+  app::commands().run(u("zoomActualSizeCommand"));
+  EXPECT_FLOAT_EQ(doc().zoomFactor, 1.0f);
+}
+
+TEST_F(DesignCanvasTest, ScrollBarsMoveTheView) {
+  open(kExample);
+  const QImage before = picture();
+  auto* bar = window->control<QScrollBar>(u("横向滚动条1"));
+  bar->setValue(bar->value() + 2000);
+  QApplication::processEvents();
+  EXPECT_NE(picture(), before);
+  EXPECT_LT(window->designCanvas().view().getScrollOffset().x, 0.0f);
+}
+
+TEST_F(DesignCanvasTest, UndoRedrawsTheRestoredLabel) {
+  open(kExample);
+  const QImage original = picture();
+  ASSERT_FALSE(doc().objectList.empty());
+  doc().objectList[0].hidden = doc().objectList[0].hidden ? 0 : 1;
+  app::commands().run(u("takeSnapshot"));
+  app::commands().run(u("redrawCanvas"));
+  const QImage edited = picture();
+  EXPECT_NE(edited, original);
+  app::commands().run(u("runUndoCommand"));
+  QApplication::processEvents();
+  EXPECT_EQ(picture(), original);
+}
+
+TEST_F(DesignCanvasTest, CursorMarksFollowTheMouseOverTheCanvas) {
+  open(kExample);
+  app::CanvasWidget* canvas = window->canvas();
+  QMouseEvent move(QEvent::MouseMove, QPointF(120, 80), canvas->mapToGlobal(QPointF(120, 80)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(canvas, &move);
+  QWidget* top = window->control(u("光标上"));
+  QWidget* left = window->control(u("光标左"));
+  QWidget* ruler = window->control(u("横尺子画板"));
+  EXPECT_FALSE(top->isHidden());
+  EXPECT_EQ(top->x(), ruler->x() + 120);
+  EXPECT_EQ(left->y(), window->control(u("纵尺子画板"))->y() + 80);
+}
+
+// Saves what the window shows when QB_SCREENSHOTS names a folder.
+void screenshot(QWidget& window, const std::string& name) {
+  const char* folder = std::getenv("QB_SCREENSHOTS");
+  if (folder == nullptr) return;
+  QApplication::processEvents();
+  window.grab().save(QString::fromUtf8(folder) + "/" + QString::fromStdString(name) + ".png");
+}
+
+TEST_F(DesignCanvasTest, LabelWithEveryObjectTypeAtActualSizeAndZoomed) {
+  const std::filesystem::path folder = qb::apptest::freshProgramFolder();
+  document::LabelDocument stored = qb::render::test::everyObjectLabel();
+  stored.documentOpen = 1;
+  const std::string path = (folder / "every-object.qbx").string();
+  ASSERT_TRUE(qb::file::saveLabelFile(path, stored));
+  open(path);
+  ASSERT_EQ(doc().objectList.size(), stored.objectList.size());
+  doc().currentObject = 14;  // the QR Code, marked in green
+  app::commands().run(u("redrawCanvas"));
+  screenshot(*window, "canvas_every_object_100");
+  const QImage actual = picture();
+  window->designCanvas().view().setZoom(2.5f);
+  screenshot(*window, "canvas_every_object_250");
+  EXPECT_NE(picture(), actual);
+  // The QR Code reads back from the zoomed canvas.
+  const QImage crop = picture().copy(pixelBox(doc().objectList[13].object).adjusted(-20, -20, 20, 20));
+  const qb::test::Decoded decoded = qb::test::decodeImage(crop, {.format = "QRCode", .characterSet = {}});
+  EXPECT_TRUE(decoded.ok) << decoded.error;
+  EXPECT_EQ(decoded.text, "Quilbar canvas");
+}
+
+}  // namespace
