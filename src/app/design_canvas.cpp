@@ -9,6 +9,7 @@
 #include "app/canvas_widget.h"
 #include "app/command_registry.h"
 #include "app/editor_settings.h"
+#include "app/frame.h"
 #include "app/main_window.h"
 #include "app/services.h"
 #include "document/label_document.h"
@@ -46,11 +47,14 @@ DesignCanvas::DesignCanvas(MainWindow& window) : QObject(&window), window_(windo
     editorSettings().zoomFactor = zoom;
     window_.updateZoomStatus(zoom);
   };
-  CanvasWidget* canvas = widget("主画板组件");
-  canvas->setMouseTracking(true);
-  canvas->installEventFilter(this);
-  for (const char* ruler : {"横尺子画板", "纵尺子画板"}) widget(ruler)->installEventFilter(this);
-  if (QWidget* corner = window_.control(u("尺子图片框1"))) corner->installEventFilter(this);
+  canvas_ = widget("主画板组件");
+  canvas_->setMouseTracking(true);
+  canvas_->installEventFilter(this);
+  rulers_[0] = widget("横尺子画板");
+  rulers_[1] = widget("纵尺子画板");
+  rulerCorner_ = window_.control(u("尺子图片框1"));
+  for (QWidget* w : {static_cast<QWidget*>(rulers_[0]), static_cast<QWidget*>(rulers_[1]), rulerCorner_})
+    if (w) w->installEventFilter(this);
   connectScrollBars();
   registerCommands();
 }
@@ -185,14 +189,16 @@ void DesignCanvas::moveRulerCursorMarks(int x, int y) {
 }
 
 bool DesignCanvas::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == widget("主画板组件")) {
+  if (frameState().mainWindowClosing) return QObject::eventFilter(watched, event);
+  if (watched == canvas_) {
     if (event->type() == QEvent::MouseMove) {
       const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
       moveRulerCursorMarks(p.x(), p.y());
     } else if (event->type() == QEvent::Leave) {
       window_.hideCursorMarks();
     }
-  } else if (event->type() == QEvent::MouseButtonDblClick) {
+  } else if (event->type() == QEvent::MouseButtonDblClick &&
+             (watched == rulers_[0] || watched == rulers_[1] || watched == rulerCorner_)) {
     setRulerUnitDisplay(rulerUnitDisplay_ != 1);
   }
   return QObject::eventFilter(watched, event);

@@ -52,6 +52,10 @@ class DesignCanvas : public QObject, public render::CanvasViewHost {
   void connectScrollBars();
 
   MainWindow& window_;
+  // The controls the canvas's events come from, found once.
+  CanvasWidget* canvas_ = nullptr;
+  QWidget* rulerCorner_ = nullptr;
+  CanvasWidget* rulers_[2] = {nullptr, nullptr};
   render::CanvasSettings settings_;
   std::unique_ptr<render::CanvasView> view_;
   std::unique_ptr<render::CanvasEditor> editor_;

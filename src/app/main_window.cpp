@@ -100,6 +100,9 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+  // The canvas goes before the controls it watches.
+  delete designCanvas_;
+  designCanvas_ = nullptr;
   panel_.reset();
   if (mainWindow() == this) setMainWindow(nullptr);
 }

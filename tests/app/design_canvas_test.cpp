@@ -92,14 +92,21 @@ TEST_F(DesignCanvasTest, OpenedLabelIsDrawnAndItsBarcodeReads) {
   for (int y = topLeft.y() + 2; y < bottomRight.y() - 2; ++y)
     for (int x = topLeft.x() + 2; x < bottomRight.x() - 2; ++x) ink += (image.pixel(x, y) & 0xFFFFFF) == 0;
   EXPECT_GT(ink, 200);
-  const document::LabelObject* barcode = firstOf(document::ObjectType::Barcode);
+  if (const char* folder = std::getenv("QB_SCREENSHOTS")) image.save(QString::fromUtf8(folder) + "/sample_labels_canvas.png");
+  // The QR Code reads at actual size; the EAN-13's 13-mil modules (1.2
+  // pixels on the screen) read once zoomed.
   const document::LabelObject* code = firstOf(document::ObjectType::Code2D);
-  ASSERT_TRUE(barcode || code) << "the sample holds no code";
-  const document::LabelObject* read = barcode ? barcode : code;
-  const QImage crop = image.copy(pixelBox(*read).adjusted(-15, -15, 15, 15));
-  const qb::test::Decoded decoded = qb::test::decodeImage(crop);
+  ASSERT_TRUE(code);
+  qb::test::Decoded decoded = qb::test::decodeImage(image.copy(pixelBox(*code).adjusted(-15, -15, 15, 15)));
   EXPECT_TRUE(decoded.ok) << decoded.error;
   EXPECT_FALSE(decoded.text.empty());
+  const document::LabelObject* barcode = firstOf(document::ObjectType::Barcode);
+  ASSERT_TRUE(barcode);
+  window->designCanvas().view().setZoom(2.5f);
+  decoded = qb::test::decodeImage(picture().copy(pixelBox(*barcode).adjusted(-15, -15, 15, 15)),
+                                  {.format = "EAN13", .characterSet = {}});
+  EXPECT_TRUE(decoded.ok) << decoded.error;
+  EXPECT_EQ(decoded.text.size(), 13u);
 }
 
 TEST_F(DesignCanvasTest, ZoomChangesThePictureAndTheReadouts) {
