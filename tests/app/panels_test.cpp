@@ -176,9 +176,9 @@ TEST_F(PanelsTest, HelpStaysInTheProgramAndTheCalculatorGoesToTheDesktop) {
 }
 
 TEST(CanvasUnits, MetricUnitsOnTheReferenceScreen) {
-  using C = render::CanvasConversion;
-  EXPECT_EQ(render::convertCanvasUnits(2540, C::LogicalToPixelsX), 96);
-  EXPECT_EQ(render::convertCanvasUnits(2540, C::LogicalToPixelsY), 96);
-  EXPECT_EQ(render::convertCanvasUnits(96, C::PixelsToLogicalX), 2540);
-  EXPECT_GT(render::convertCanvasUnits(70000, C::LogicalToPixelsX), 2600);
+  using C = qb::render::CanvasConversion;
+  EXPECT_EQ(qb::render::convertCanvasUnits(2540, C::LogicalToPixelsX), 96);
+  EXPECT_EQ(qb::render::convertCanvasUnits(2540, C::LogicalToPixelsY), 96);
+  EXPECT_EQ(qb::render::convertCanvasUnits(96, C::PixelsToLogicalX), 2540);
+  EXPECT_GT(qb::render::convertCanvasUnits(70000, C::LogicalToPixelsX), 2600);
 }
