@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "render/canvas/canvas_units.h"
+#include "render/canvas/label_page_change.h"
 #include "support/canvas_rig.h"
 
 namespace qb::render {
@@ -167,6 +168,69 @@ TEST(CanvasView, NormaliseRectangle) {
   float x1 = 5, y1 = 1, x2 = 2, y2 = 4;
   CanvasView::normaliseRectangle(x1, y1, x2, y2);
   EXPECT_EQ((std::array<float, 4>{x1, y1, x2, y2}), (std::array<float, 4>{2, 1, 5, 4}));
+}
+
+}  // namespace
+}  // namespace qb::render
+
+namespace qb::render {
+namespace {
+
+TEST(CanvasLabelPage, ChangesApplyOnlyWhatDiffers) {
+  struct Row {
+    const char* what;
+    LabelPageChange change;
+    bool applied;
+    float width;
+    int shape;
+    float corner;
+  };
+  LabelPageChange sameWidth;
+  sameWidth.width = 100.0f;
+  LabelPageChange wider;
+  wider.width = 120.0f;
+  LabelPageChange rounded;
+  rounded.shape = 2;
+  rounded.cornerSize = 4.5f;
+  LabelPageChange rectangle;
+  rectangle.shape = 0;
+  LabelPageChange textureColour;
+  textureColour.textureColour = 0;
+  LabelPageChange textureWithColour;
+  textureWithColour.texture = 3;
+  textureWithColour.textureColour = 0;
+  const Row rows[] = {
+      {"the same width", sameWidth, false, 100, 0, 0},
+      {"a new width", wider, true, 120, 0, 0},
+      {"the rounded shape, always applied", rounded, true, 100, 2, 4.5f},
+      {"the same shape", rectangle, false, 100, 0, 0},
+      {"the same texture colour", textureColour, false, 100, 0, 0},
+      {"a texture with its colour", textureWithColour, true, 100, 0, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    document::LabelDocument doc;
+    doc.labelPage.width = 100;
+    doc.labelPage.height = 50;
+    doc.labelPage.shape = r.change.shape == 2 ? 2 : 0;
+    doc.labelPage.texture = 1;
+    test::CanvasRig rig(doc);
+    int redraws = 0, snapshots = 0;
+    const bool applied = applyLabelPageChange(rig.document(), *rig.view, r.change,
+                                              {[&] { ++redraws; }, [&] { ++snapshots; }, nullptr, false});
+    EXPECT_EQ(applied, r.applied);
+    EXPECT_EQ(redraws, r.applied ? 1 : 0);
+    EXPECT_EQ(snapshots, r.applied ? 1 : 0);
+    EXPECT_FLOAT_EQ(rig.document().labelPage.width, r.width);
+    EXPECT_EQ(rig.document().labelPage.shape, r.shape);
+    EXPECT_FLOAT_EQ(rig.document().labelPage.cornerSize, r.corner);
+  }
+  // While the panel is filled, or without a label, nothing changes.
+  test::CanvasRig rig(labelOf(100, 50));
+  EXPECT_FALSE(applyLabelPageChange(rig.document(), *rig.view, wider, {nullptr, nullptr, nullptr, true}));
+  rig.document().documentOpen = 0;
+  EXPECT_FALSE(applyLabelPageChange(rig.document(), *rig.view, wider, {}));
+  EXPECT_FLOAT_EQ(rig.document().labelPage.width, 100.0f);
 }
 
 }  // namespace

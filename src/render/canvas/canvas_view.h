@@ -48,6 +48,7 @@ class CanvasView {
   float getScrollFactorY() const { return scrollFactor_.y; }
   void setPaperSize(float width, float height);
   void resizeWorkCanvases() { host_.resizeWorkCanvases(); }
+  void drawRulers() { host_.drawRulers(); }
   void centreLabelOnCanvas();
   void scrollToBars();
   void zoomActualSize();

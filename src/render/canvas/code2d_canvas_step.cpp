@@ -102,6 +102,12 @@ void drawCode2DOnCanvas(const CanvasStepContext& context, int i, document::Label
     }
   }
   context.canvas.useCanvasUnits();
+  // The marks and the handles' hit test surround a captioned code by this
+  // box, kept in document units from the canvas's corner.
+  if (s.textSettings.show == 1 && context.zoom > 0.0) {
+    const auto unzoomed = [&](float v) { return static_cast<float>(v / context.zoom); };
+    stored.code2d.outerBox = {{unzoomed(box.x1), unzoomed(box.y1)}, {unzoomed(box.x2), unzoomed(box.y2)}, {}};
+  }
   if (s.symbology != 103) {
     DeviceLinearTarget caption(context.canvas.dc(), kCanvasUnitsPerPoint);
     drawCode2DObjectCaption(caption, s, s.data, {box.x1, box.y1, box.x2, box.y2},
