@@ -296,12 +296,12 @@ TEST_F(FileCommandsTest, UndoAndRedoStepThroughTwoEdits) {
 TEST_F(FileCommandsTest, OpenCentresTheViewAndUndoKeepsIt) {
   auto* across = window->control<QScrollBar>(u("横向滚动条1"));
   auto* down = window->control<QScrollBar>(u("纵向滚动条1"));
-  across->setRange(0, 400);
-  down->setRange(100, 300);
+  // The bars run from 0 to 32767; an open puts both in the middle.
+  EXPECT_EQ(across->maximum(), 32767);
   across->setValue(7);
   openThroughCommand(writeLabel("centred.qbx", 10.0f));
-  EXPECT_EQ(across->value(), 200);
-  EXPECT_EQ(down->value(), 200);
+  EXPECT_EQ(across->value(), 16384);
+  EXPECT_EQ(down->value(), 16384);
   editWidth(20.0f);
   across->setValue(30);
   app::commands().run(u("runUndoCommand"));
