@@ -1,13 +1,22 @@
 #include "print/page_output.h"
 
+#include <QString>
 #include <cmath>
 
+#include "platform/ini.h"
 #include "print/printer_access.h"
 #include "render/barcode/output_units.h"
 
 namespace qb::print {
 
 namespace gdi = platform::gdi;
+
+gdi::PageDrawing configuredPageDrawing() {
+  const std::string value = platform::readSetting("Print", "Pages", "vector");
+  return QString::fromStdString(value).trimmed().compare("raster", Qt::CaseInsensitive) == 0
+             ? gdi::PageDrawing::Raster
+             : gdi::PageDrawing::Vector;
+}
 
 int paperCodeOf(float pageWidth, float pageHeight) {
   auto is = [&](double w, double h) {
@@ -57,6 +66,7 @@ bool PrinterOutput::startDocument(const PageLayout& layout) {
   job.paperHeightTenthMm = static_cast<int32_t>(std::trunc(layout.pageHeight));
   job.orientation = layout.orientation == 1 ? gdi::Orientation::Landscape : gdi::Orientation::Portrait;
   job.copies = options_.copies;
+  job.drawing = configuredPageDrawing();
   job_ = std::make_unique<gdi::PrintJob>(job);
   if (!job_->start()) {
     error_ = job_->error();

@@ -35,6 +35,10 @@ struct PrinterOutputOptions {
   int copies = 1;
 };
 
+// How printed pages are drawn: `[Print] Pages` of the settings, "raster"
+// for one picture per page, vectors otherwise (the default).
+platform::gdi::PageDrawing configuredPageDrawing();
+
 // The paper code of a page size in 0.1 mm: 2 A4, 1 A3, 3 A5, -1 custom.
 int paperCodeOf(float pageWidth, float pageHeight);
 

@@ -59,6 +59,8 @@ TEST(Printer, PdfJobHasTheRequestedPageSizeAndPages) {
   options.paperWidthTenthMm = 1000;
   options.paperHeightTenthMm = 500;
   options.dpi = 203;
+  // Reading pixels back needs the page as pixels.
+  options.drawing = PageDrawing::Raster;
   PrintJob job(options);
   ASSERT_TRUE(job.start()) << job.error();
   EXPECT_EQ(job.state(), PrintJobState::Printing);

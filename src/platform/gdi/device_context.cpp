@@ -19,79 +19,104 @@ DeviceContext::DeviceContext(const DeviceCaps& caps) : caps_(caps) { state_.mapp
 
 DeviceContext::~DeviceContext() = default;
 
-MapMode DeviceContext::setMapMode(MapMode mode) { return state_.mapping.setMode(mode); }
+MapMode DeviceContext::setMapMode(MapMode mode) {
+  ++stateVersion_;
+  return state_.mapping.setMode(mode);
+}
 bool DeviceContext::setWindowExt(Size ext, Size* previous) {
+  ++stateVersion_;
   return state_.mapping.setWindowExt(ext, previous);
 }
 bool DeviceContext::setViewportExt(Size ext, Size* previous) {
+  ++stateVersion_;
   return state_.mapping.setViewportExt(ext, previous);
 }
-Point DeviceContext::setWindowOrg(Point org) { return state_.mapping.setWindowOrg(org); }
-Point DeviceContext::setViewportOrg(Point org) { return state_.mapping.setViewportOrg(org); }
+Point DeviceContext::setWindowOrg(Point org) {
+  ++stateVersion_;
+  return state_.mapping.setWindowOrg(org);
+}
+Point DeviceContext::setViewportOrg(Point org) {
+  ++stateVersion_;
+  return state_.mapping.setViewportOrg(org);
+}
 
 Pen DeviceContext::selectPen(const Pen& pen) {
+  ++stateVersion_;
   Pen previous = state_.pen;
   state_.pen = pen;
   return previous;
 }
 
 Brush DeviceContext::selectBrush(const Brush& brush) {
+  ++stateVersion_;
   Brush previous = state_.brush;
   state_.brush = brush;
   return previous;
 }
 
 FontRequest DeviceContext::selectFont(const FontRequest& font) {
+  ++stateVersion_;
   FontRequest previous = state_.font;
   state_.font = font;
   return previous;
 }
 
 Rop2 DeviceContext::setRop2(Rop2 rop) {
+  ++stateVersion_;
   Rop2 previous = state_.rop2;
   if (isValidRop2(static_cast<int>(rop))) state_.rop2 = rop;
   return previous;
 }
 
 BkMode DeviceContext::setBkMode(BkMode mode) {
+  ++stateVersion_;
   BkMode previous = state_.bkMode;
   state_.bkMode = mode;
   return previous;
 }
 
 Rgb DeviceContext::setBkColor(Rgb color) {
+  ++stateVersion_;
   Rgb previous = state_.bkColor;
   state_.bkColor = color & 0xFFFFFF;
   return previous;
 }
 
 Rgb DeviceContext::setTextColor(Rgb color) {
+  ++stateVersion_;
   Rgb previous = state_.textColor;
   state_.textColor = color & 0xFFFFFF;
   return previous;
 }
 
 int32_t DeviceContext::setTextCharacterExtra(int32_t extra) {
+  ++stateVersion_;
   int32_t previous = state_.characterExtra;
   state_.characterExtra = extra;
   return previous;
 }
 
 Point DeviceContext::setBrushOrg(Point origin) {
+  ++stateVersion_;
   Point previous = state_.brushOrg;
   state_.brushOrg = origin;
   return previous;
 }
 
 Point DeviceContext::moveTo(Point p) {
+  ++stateVersion_;
   Point previous = state_.position;
   state_.position = p;
   return previous;
 }
 
-void DeviceContext::setClipRect(std::optional<Rect> clip) { state_.clip = clip; }
+void DeviceContext::setClipRect(std::optional<Rect> clip) {
+  ++stateVersion_;
+  state_.clip = clip;
+}
 
 void DeviceContext::setClipRegion(std::optional<ClipRegion> region) {
+  ++stateVersion_;
   state_.region = region ? std::make_shared<const ClipRegion>(std::move(*region)) : nullptr;
 }
 
@@ -105,7 +130,13 @@ bool DeviceContext::restoreDc(int level) {
   if (level < 1 || level > static_cast<int>(saved_.size())) return false;
   state_ = saved_[level - 1];
   saved_.resize(level - 1);
+  ++stateVersion_;
   return true;
+}
+
+void DeviceContext::adoptState(const State& state) {
+  state_ = state;
+  ++stateVersion_;
 }
 
 Rect DeviceContext::toDevice(Rect logical) const {

@@ -157,7 +157,8 @@ class DeviceContext {
   // The bitmap behind the context, when it has one.
   virtual const Dib* bitmap() const { return nullptr; }
 
- protected:
+  // The whole drawing state as a value, so that drawing recorded on one
+  // context can be replayed on another of the same device.
   struct State {
     Mapping mapping;
     Pen pen;
@@ -174,6 +175,13 @@ class DeviceContext {
     std::shared_ptr<const ClipRegion> region;
   };
   const State& state() const { return state_; }
+  // Counts the changes of the state, so that a recording takes a copy only
+  // when something changed.
+  uint64_t stateVersion() const { return stateVersion_; }
+  // Takes over a state taken from a context with the same capabilities.
+  void adoptState(const State& state);
+
+ protected:
   int savedDepth() const { return static_cast<int>(saved_.size()); }
   // Device-space rectangle of two logical corners, normalised.
   Rect toDevice(Rect logical) const;
@@ -188,6 +196,7 @@ class DeviceContext {
   DeviceCaps caps_;
   State state_;
   std::vector<State> saved_;
+  uint64_t stateVersion_ = 0;
 };
 
 }  // namespace qb::platform::gdi

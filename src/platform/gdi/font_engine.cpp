@@ -119,4 +119,14 @@ int32_t deviceTextWidth(const QFont& font, const QString& text, int32_t extraPer
   return saturate(width);
 }
 
+void drawDeviceGlyphs(QPainter& painter, const QFont& font, const QString& text, int ascent, int extraPerCharacter) {
+  painter.setFont(font);
+  QFontMetrics fm(font, referenceDevice());
+  int x = 0;
+  for (QChar c : text) {
+    painter.drawText(QPointF(x, ascent), QString(c));
+    x += fm.horizontalAdvance(c) + extraPerCharacter;
+  }
+}
+
 }  // namespace qb::platform::gdi

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QString>
 
 #include "platform/gdi/font_request.h"
@@ -26,5 +27,8 @@ TextMetrics deviceMetrics(const QFont& font, const FontRequest& request);
 // Advance width in device pixels of the text, plus `extraPerCharacter`
 // after every character.
 int32_t deviceTextWidth(const QFont& font, const QString& text, int32_t extraPerCharacter);
+// Draws the text character by character at the whole-pixel advances
+// deviceTextWidth adds up, the baseline `ascent` below the painter's origin.
+void drawDeviceGlyphs(QPainter& painter, const QFont& font, const QString& text, int ascent, int extraPerCharacter);
 
 }  // namespace qb::platform::gdi

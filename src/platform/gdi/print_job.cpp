@@ -22,6 +22,7 @@ PrintJob::~PrintJob() {
 bool PrintJob::fail(std::string message) {
   error_ = std::move(message);
   state_ = PrintJobState::Failed;
+  vectorPage_.reset();
   painter_.reset();
   printer_.reset();
   page_.reset();
@@ -67,32 +68,47 @@ bool PrintJob::start() {
   if (orientation == QPageLayout::Landscape) std::swap(w, h);
   const int64_t pw = std::llround(w / 254.0 * dpi), ph = std::llround(h / 254.0 * dpi);
   if (pw <= 0 || ph <= 0 || pw * ph > kMaxPagePixels) return fail("page too large");
-  auto dib = Dib::create(static_cast<int32_t>(pw), static_cast<int32_t>(ph), DibOptions{24, dpi, dpi});
-  if (!dib) return fail("page too large");
   caps_.horzRes = static_cast<int32_t>(pw);
   caps_.vertRes = static_cast<int32_t>(ph);
   caps_.horzSizeMm = static_cast<int32_t>(std::lround(w / 10.0));
   caps_.vertSizeMm = static_cast<int32_t>(std::lround(h / 10.0));
   caps_.logPixelsX = caps_.logPixelsY = dpi;
   caps_.bitsPixel = 24;
-  page_ = std::make_unique<RasterDc>(std::move(*dib), caps_);
-  clearPage();
+  if (options_.drawing == PageDrawing::Raster) {
+    auto dib = Dib::create(static_cast<int32_t>(pw), static_cast<int32_t>(ph), DibOptions{24, dpi, dpi});
+    if (!dib) return fail("page too large");
+    page_ = std::make_unique<RasterDc>(std::move(*dib), caps_);
+    clearPage();
+  }
   painter_ = std::make_unique<QPainter>();
   if (!painter_->begin(printer_.get())) return fail("the printer cannot be opened");
+  if (options_.drawing == PageDrawing::Vector) vectorPage_ = std::make_unique<VectorDc>(*painter_, caps_);
   state_ = PrintJobState::Printing;
   return true;
 }
 
-DeviceContext* PrintJob::dc() { return rasterDc(); }
+DeviceContext* PrintJob::dc() {
+  if (state_ != PrintJobState::Printing) return nullptr;
+  return vectorPage_ ? static_cast<DeviceContext*>(vectorPage_.get()) : page_.get();
+}
 
 RasterDc* PrintJob::rasterDc() { return state_ == PrintJobState::Printing ? page_.get() : nullptr; }
 
 void PrintJob::clearPage() {
+  if (vectorPage_) {
+    vectorPage_->startPage();
+    return;
+  }
   Dib& dib = page_->dib();
   std::memset(dib.bits(), 0xFF, dib.imageByteSize());
 }
 
 bool PrintJob::flushPage() {
+  if (vectorPage_) {
+    vectorPage_->finishPage();
+    ++pages_;
+    return true;
+  }
   QImage image = page_->dib().toImage();
   // The page image covers the whole sheet, whatever rounding Qt gave it.
   painter_->drawImage(QRect(0, 0, printer_->width(), printer_->height()), image);
@@ -118,6 +134,7 @@ bool PrintJob::end() {
 
 void PrintJob::abort() {
   if (state_ != PrintJobState::Printing) return;
+  vectorPage_.reset();
   printer_->abort();
   painter_->end();
   if (!options_.outputFile.empty() && printer_->outputFormat() == QPrinter::PdfFormat) {

@@ -1,7 +1,8 @@
 #pragma once
-// A print job: pages drawn through a raster device context at the
-// printer's resolution, each sent to the printer (or the built-in PDF
-// printer's file) when the next page starts or the job ends.
+// A print job: pages drawn at the printer's resolution, each sent to the
+// printer (or the built-in PDF printer's file) as the page's own paths,
+// text and images, or as one picture of the page drawn by the raster
+// device, sent when the next page starts or the job ends.
 
 #include <filesystem>
 #include <memory>
@@ -9,11 +10,17 @@
 
 #include "platform/gdi/printer.h"
 #include "platform/gdi/raster_dc.h"
+#include "platform/gdi/vector_dc.h"
 
 class QPrinter;
 class QPainter;
 
 namespace qb::platform::gdi {
+
+// How pages reach the printer: drawn as vectors (small files, text a
+// reader finds, sharp at any resolution), or as one raster picture per page
+// (the pixels of the page images exactly, large files).
+enum class PageDrawing { Vector, Raster };
 
 struct PrintJobOptions {
   std::string printerName;   // GBK; empty: the default printer
@@ -26,6 +33,7 @@ struct PrintJobOptions {
   Orientation orientation = Orientation::Portrait;
   int copies = 1;
   int dpi = 0;  // 0: the printer's default resolution
+  PageDrawing drawing = PageDrawing::Vector;
 };
 
 enum class PrintJobState { Idle, Printing, Finished, Aborted, Failed };
@@ -46,6 +54,7 @@ class PrintJob {
   // The current page's context (pixels, y down, the page's resolution);
   // nullptr unless printing. It stays the same object for every page.
   DeviceContext* dc();
+  // The page as pixels: only when pages are drawn as raster pictures.
   RasterDc* rasterDc();
   bool newPage();
   bool end();
@@ -66,6 +75,7 @@ class PrintJob {
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<RasterDc> page_;
+  std::unique_ptr<VectorDc> vectorPage_;
   DeviceCaps caps_{};
   int pages_ = 0;
 };

@@ -1,0 +1,213 @@
+// The vector device's page: the painter's clip, fills held back to be sent
+// as one path, and the raster bands with the copy of the page they need.
+
+#include "platform/gdi/vector_dc.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+#include <cstring>
+
+#include "platform/gdi/dib.h"
+#include "platform/gdi/raster_dc.h"
+
+namespace qb::platform::gdi {
+
+VectorDc::VectorDc(QPainter& painter, const DeviceCaps& caps) : DeviceContext(caps), painter_(painter) {
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setRenderHint(QPainter::LosslessImageRendering, true);
+}
+
+VectorDc::~VectorDc() = default;
+
+void VectorDc::finishPage() { flushFills(); }
+
+void VectorDc::startPage() {
+  flushFills();
+  recorded_.clear();
+  recordedBytes_ = 0;
+  lastState_.reset();
+  rasterCopy_.reset();
+  bands_ = 0;
+  // A new page starts with the painter's whole state again.
+  clipApplied_ = false;
+}
+
+namespace {
+// Pictures kept for a band beyond this make the raster copy of the page at
+// once, which then draws along instead of keeping them.
+constexpr size_t kMaxRecordedBytes = size_t{64} << 20;
+}  // namespace
+
+void VectorDc::keep(Call call, size_t bytes) {
+  recordedBytes_ += bytes;
+  if (!rasterCopy_ && recordedBytes_ > kMaxRecordedBytes) ensureRasterCopy();
+  if (rasterCopy_) {
+    rasterCopy_->adoptState(state());
+    call(*rasterCopy_);
+    return;
+  }
+  if (!lastState_ || lastStateVersion_ != stateVersion()) {
+    lastState_ = std::make_shared<const State>(state());
+    lastStateVersion_ = stateVersion();
+  }
+  recorded_.push_back({lastState_, std::move(call)});
+}
+
+void VectorDc::ensureRasterCopy() {
+  if (rasterCopy_) return;
+  auto dib = Dib::create(caps().horzRes, caps().vertRes, DibOptions{24, caps().logPixelsX, caps().logPixelsY});
+  if (!dib) return;
+  std::memset(dib->bits(), 0xFF, dib->imageByteSize());
+  rasterCopy_ = std::make_unique<RasterDc>(std::move(*dib), caps());
+  for (const Recorded& r : recorded_) {
+    rasterCopy_->adoptState(*r.state);
+    r.call(*rasterCopy_);
+  }
+  recorded_.clear();
+  recordedBytes_ = 0;
+  lastState_.reset();
+}
+
+namespace {
+
+// The rows of `area` of a 24-bit bitmap (bottom-up, blue first) as an image.
+QImage imageOfArea(const Dib& dib, const Rect& area) {
+  QImage image(area.width(), area.height(), QImage::Format_BGR888);
+  for (int32_t y = area.top; y < area.bottom; ++y) {
+    const uint8_t* row = dib.bits() + static_cast<size_t>(dib.height() - 1 - y) * dib.stride();
+    std::memcpy(image.scanLine(y - area.top), row + static_cast<size_t>(area.left) * 3,
+                static_cast<size_t>(area.width()) * 3);
+  }
+  return image;
+}
+
+}  // namespace
+
+bool VectorDc::band(const Call& call, Rect area) {
+  ensureRasterCopy();
+  if (!rasterCopy_) return false;
+  rasterCopy_->adoptState(state());
+  const bool done = call(*rasterCopy_);
+  area = intersected(area, deviceClip(pageExtent()));
+  if (area.isEmpty()) return done;
+  ++bands_;
+  drawImage(QRectF(area.left, area.top, area.width(), area.height()), imageOfArea(rasterCopy_->dib(), area));
+  return done;
+}
+
+bool VectorDc::shapesAreVectors() const {
+  const BrushStyle b = state().brush.style;
+  if (b != BrushStyle::Solid && b != BrushStyle::Null) return false;
+  switch (rop2()) {
+    case Rop2::CopyPen:
+    case Rop2::NotCopyPen:
+    case Rop2::Black:
+    case Rop2::White:
+    case Rop2::Nop:
+      return true;
+    default:
+      return false;
+  }
+}
+
+QColor VectorDc::inkOf(Rgb color) const {
+  switch (rop2()) {
+    case Rop2::Black:
+      color = 0;
+      break;
+    case Rop2::White:
+      color = 0xFFFFFF;
+      break;
+    case Rop2::NotCopyPen:
+      color = ~color & 0xFFFFFF;
+      break;
+    default:
+      break;
+  }
+  return QColor(redOf(color), greenOf(color), blueOf(color));
+}
+
+void VectorDc::applyClip() {
+  std::optional<Rect> clip;
+  if (state().clip) clip = toDevice(*state().clip);
+  if (clipApplied_ && clip == appliedClip_ && state().region == appliedRegion_) return;
+  flushFills();
+  clipApplied_ = true;
+  appliedClip_ = clip;
+  appliedRegion_ = state().region;
+  if (!clip && !appliedRegion_) {
+    painter_.setClipping(false);
+    return;
+  }
+  const Rect page = pageExtent();
+  QRegion region(page.left, page.top, page.width(), page.height());
+  if (clip) region &= QRegion(clip->left, clip->top, clip->width(), clip->height());
+  if (appliedRegion_) {
+    QRegion cut;
+    for (const Rect& r : appliedRegion_->rectangles()) cut += QRect(r.left, r.top, r.width(), r.height());
+    region &= cut;
+  }
+  painter_.setClipRegion(region);
+}
+
+void VectorDc::flushFills() {
+  if (pendingFills_.empty()) return;
+  painter_.setPen(Qt::NoPen);
+  painter_.setBrush(pendingColor_);
+  painter_.drawRects(pendingFills_.data(), static_cast<int>(pendingFills_.size()));
+  pendingFills_.clear();
+}
+
+void VectorDc::fillRectF(const QRectF& r, const QColor& ink) {
+  if (r.isEmpty()) return;
+  applyClip();
+  if (!pendingFills_.empty() && ink != pendingColor_) flushFills();
+  pendingColor_ = ink;
+  if (!pendingFills_.empty()) {
+    QRectF& last = pendingFills_.back();
+    if (last.top() == r.top() && last.bottom() == r.bottom() && last.right() == r.left()) {
+      last.setRight(r.right());
+      return;
+    }
+    if (last.left() == r.left() && last.right() == r.right() && last.bottom() == r.top()) {
+      last.setBottom(r.bottom());
+      return;
+    }
+  }
+  pendingFills_.push_back(r);
+}
+
+void VectorDc::fillPath(const QPainterPath& path, const QColor& ink) {
+  if (path.isEmpty()) return;
+  applyClip();
+  flushFills();
+  painter_.fillPath(path, ink);
+}
+
+void VectorDc::strokePath(const QPainterPath& path, const QColor& ink, double width, bool roundEnds) {
+  if (path.isEmpty()) return;
+  applyClip();
+  flushFills();
+  QPen pen(ink, width, Qt::SolidLine, roundEnds ? Qt::RoundCap : Qt::FlatCap,
+           roundEnds ? Qt::RoundJoin : Qt::MiterJoin);
+  const DashPattern dashes = dashPattern(state().pen.style);
+  if (dashes.count > 0) {
+    QList<qreal> lengths;
+    for (int i = 0; i < dashes.count; ++i) lengths.append(dashes.lengths[i]);
+    pen.setDashPattern(lengths);
+  }
+  painter_.strokePath(path, pen);
+}
+
+void VectorDc::drawImage(const QRectF& target, const QImage& image) {
+  applyClip();
+  flushFills();
+  // A hundredth of a pixel inside its edges, so that a reader that rounds
+  // an image's box outwards after its own arithmetic does not stretch it by
+  // a pixel.
+  constexpr double kInside = 0.01;
+  painter_.drawImage(target.adjusted(kInside, kInside, -kInside, -kInside), image);
+}
+
+}  // namespace qb::platform::gdi

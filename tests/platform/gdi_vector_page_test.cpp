@@ -1,0 +1,263 @@
+// Vector pages of print jobs: each drawing call printed as paths, text and
+// images covers the pixels the raster device fills, read back with pdftoppm
+// at the page's resolution, a pixel being what covers more than half of it; what paths cannot say is
+// placed as a raster band of the page; text stays text.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstring>
+#include <algorithm>
+#include <functional>
+
+#include "platform/gdi/dib.h"
+#include "platform/gdi/print_job.h"
+#include "platform/gdi/printer.h"
+#include "platform/gdi/raster_dc.h"
+
+namespace qb::platform::gdi {
+namespace {
+
+constexpr int kDpi = 300;
+// A 40 x 30 mm page: 472 x 354 dots.
+constexpr int32_t kPaperWidth = 400, kPaperHeight = 300;
+
+struct Drawing {
+  const char* name;
+  std::function<void(DeviceContext&)> draw;
+  // Pixels that may differ (curves and glyph outlines are rounded by the
+  // PDF reader, not by the raster rules).
+  double tolerance;
+  bool rasterBand;  // drawn as an image of the page
+};
+
+void blackBackground(DeviceContext& dc) { dc.fillRect({100, 100, 300, 250}, Brush::solid(0)); }
+
+std::shared_ptr<const Dib> checkerboard() {
+  auto dib = Dib::create(8, 6, DibOptions{24, 0, 0});
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 8; ++x) dib->setValue(x, y, (x + y) % 2 ? 0x0000FF : 0x00FF00);
+  return std::make_shared<const Dib>(std::move(*dib));
+}
+
+const std::vector<Drawing>& drawings() {
+  static const std::vector<Drawing> all = {
+      {"bars without a pen",
+       [](DeviceContext& dc) {
+         dc.selectPen(Pen{PenStyle::Null, 0, 0});
+         dc.selectBrush(Brush::solid(0));
+         for (int x = 40; x < 400; x += 13) dc.rectangle({x, 50, x + 1 + (x % 3) * 3, 300});
+       },
+       0.0, false},
+      {"modules by fillRect",
+       [](DeviceContext& dc) {
+         for (int y = 0; y < 10; ++y)
+           for (int x = 0; x < 10; ++x)
+             if ((x * 7 + y * 3) % 5 < 2) dc.fillRect({60 + x * 9, 60 + y * 9, 69 + x * 9, 69 + y * 9}, Brush::solid(0));
+       },
+       0.0, false},
+      {"thin and wide outlines",
+       [](DeviceContext& dc) {
+         dc.selectBrush(Brush::solid(0x00FFFF));
+         dc.rectangle({20, 20, 200, 150});
+         dc.selectPen(Pen{PenStyle::Solid, 7, 0xFF0000});
+         dc.rectangle({240, 30, 440, 300});
+         dc.selectPen(Pen{PenStyle::InsideFrame, 6, 0x0000FF});
+         dc.rectangle({40, 180, 200, 330});
+       },
+       0.0, false},
+      {"polygon and wide line",
+       [](DeviceContext& dc) {
+         dc.selectBrush(Brush::solid(0x808080));
+         const Point star[] = {{50, 300}, {150, 30}, {250, 300}, {20, 120}, {280, 120}};
+         dc.polygon(star);
+         dc.selectPen(Pen{PenStyle::Solid, 5, 0});
+         dc.moveTo({300, 40});
+         dc.lineTo({450, 320});
+       },
+       0.01, false},
+      {"ellipses",
+       [](DeviceContext& dc) {
+         dc.selectBrush(Brush::solid(0xFF00FF));
+         dc.ellipse({30, 30, 230, 200});
+         dc.selectPen(Pen{PenStyle::Solid, 9, 0});
+         dc.ellipse({250, 60, 450, 330});
+       },
+       0.01, false},
+      {"picture stretched and colour-keyed",
+       [](DeviceContext& dc) {
+         auto picture = checkerboard();
+         dc.stretchDib({20, 20, 160, 120}, *picture, {0, 0, 8, 6}, rop3::kSrcCopy);
+         dc.fillRect({200, 20, 420, 200}, Brush::solid(0));
+         dc.transparentDib({220, 40, 160, 120}, *picture, {0, 0, 8, 6}, 0x0000FF);
+       },
+       0.0, false},
+      {"exclusive-or pen over a black box",
+       [](DeviceContext& dc) {
+         blackBackground(dc);
+         dc.setRop2(Rop2::XorPen);
+         dc.selectPen(Pen{PenStyle::Null, 0, 0});
+         dc.selectBrush(Brush::solid(0xFFFFFF));
+         dc.rectangle({50, 50, 250, 200});
+       },
+       0.0, true},
+      {"inverted area",
+       [](DeviceContext& dc) {
+         blackBackground(dc);
+         dc.invertRect({200, 200, 420, 320});
+       },
+       0.0, true},
+      {"hatched brush",
+       [](DeviceContext& dc) {
+         dc.selectBrush(Brush::hatched(kHatchDiagonalCross, 0xFF0000));
+         dc.rectangle({30, 30, 300, 300});
+       },
+       0.0, true},
+  };
+  return all;
+}
+
+// The drawing as the raster device makes it.
+QImage rasterPage(const Drawing& d, int32_t width, int32_t height) {
+  auto dib = Dib::create(width, height, DibOptions{24, kDpi, kDpi});
+  std::memset(dib->bits(), 0xFF, dib->imageByteSize());
+  DeviceCaps caps = referenceScreen();
+  caps.horzRes = width;
+  caps.vertRes = height;
+  caps.logPixelsX = caps.logPixelsY = kDpi;
+  RasterDc dc(std::move(*dib), caps);
+  d.draw(dc);
+  return dc.dib().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage readBack(const QString& pdf, int dpi) {
+  QTemporaryDir dir;
+  QProcess p;
+  p.start("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile", pdf, dir.filePath("page")});
+  if (!p.waitForStarted() || !p.waitForFinished(60000) || p.exitCode() != 0) return {};
+  return QImage(dir.filePath("page.png")).convertToFormat(QImage::Format_RGB32);
+}
+
+double differingShare(const QImage& a, const QImage& b) {
+  const int w = std::min(a.width(), b.width()), h = std::min(a.height(), b.height());
+  long differ = 0;
+  for (int y = 0; y < h; ++y) {
+    const auto* la = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const auto* lb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    for (int x = 0; x < w; ++x) {
+      const QRgb p = la[x], q = lb[x];
+      // The reader smooths edges a little (most where two edges meet): a
+      // third of a pixel is no difference.
+      differ += std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))}) > 96;
+    }
+  }
+  return double(differ) / (double(w) * h);
+}
+
+PrintJobOptions pdfJob(const QString& file, PageDrawing drawing = PageDrawing::Vector) {
+  PrintJobOptions options;
+  options.printerName = kBuiltInPdfPrinter;
+  options.outputFile = file.toStdString();
+  options.paperWidthTenthMm = kPaperWidth;
+  options.paperHeightTenthMm = kPaperHeight;
+  options.dpi = kDpi;
+  options.drawing = drawing;
+  return options;
+}
+
+TEST(VectorPage, EachDrawingCoversTheRasterDevicesPixels) {
+  for (const Drawing& d : drawings()) {
+    SCOPED_TRACE(d.name);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("page.pdf");
+    PrintJob job(pdfJob(pdf));
+    ASSERT_TRUE(job.start()) << job.error();
+    d.draw(*job.dc());
+    const int bands = static_cast<VectorDc*>(job.dc())->rasterBands();
+    EXPECT_EQ(bands > 0, d.rasterBand);
+    ASSERT_TRUE(job.end());
+    const QImage printed = readBack(pdf, kDpi);
+    if (printed.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+    const QImage expected = rasterPage(d, job.pageCaps().horzRes, job.pageCaps().vertRes);
+    EXPECT_LE(differingShare(printed, expected), d.tolerance);
+  }
+}
+
+TEST(VectorPage, ClipRegionCutsVectorsAndBands) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("clip.pdf");
+  Drawing clipped{"clipped", [](DeviceContext& dc) {
+                    dc.setClipRegion(ClipRegion::ellipse({40, 40, 400, 320}));
+                    dc.fillRect({0, 0, 472, 354}, Brush::solid(0x00FF00));
+                    dc.invertRect({0, 0, 236, 354});
+                    dc.setClipRegion(std::nullopt);
+                    dc.setClipRect(Rect{300, 0, 472, 100});
+                    dc.fillRect({0, 0, 472, 354}, Brush::solid(0xFF0000));
+                  },
+                  0.01, true};
+  PrintJob job(pdfJob(pdf));
+  ASSERT_TRUE(job.start()) << job.error();
+  clipped.draw(*job.dc());
+  ASSERT_TRUE(job.end());
+  const QImage printed = readBack(pdf, kDpi);
+  if (printed.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+  EXPECT_LE(differingShare(printed, rasterPage(clipped, job.pageCaps().horzRes, job.pageCaps().vertRes)),
+            clipped.tolerance);
+}
+
+TEST(VectorPage, TextIsTextAndPagesStartBlank) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("text.pdf");
+  PrintJob job(pdfJob(pdf));
+  ASSERT_TRUE(job.start()) << job.error();
+  DeviceContext* dc = job.dc();
+  FontRequest font;
+  font.height = 60;
+  font.faceName = "Arial";
+  dc->selectFont(font);
+  dc->setBkMode(BkMode::Transparent);
+  dc->textOut({30, 40}, "Vector page 42");
+  font.escapement = 900;
+  dc->selectFont(font);
+  dc->textOut({420, 330}, "turned");
+  dc->setRop2(Rop2::XorPen);
+  dc->selectBrush(Brush::solid(0xFFFFFF));
+  dc->rectangle({0, 200, 50, 250});  // a band on the first page only
+  ASSERT_TRUE(job.newPage());
+  font.escapement = 0;
+  dc->selectFont(font);
+  dc->textOut({30, 40}, "second");
+  ASSERT_TRUE(job.end());
+  QProcess text;
+  text.start("pdftotext", {pdf, "-"});
+  if (!text.waitForStarted() || !text.waitForFinished()) GTEST_SKIP() << "pdftotext is not installed";
+  const QString words = QString::fromUtf8(text.readAllStandardOutput());
+  EXPECT_TRUE(words.contains("Vector page 42")) << words.toStdString();
+  EXPECT_TRUE(words.contains("turned")) << words.toStdString();
+  EXPECT_TRUE(words.contains("second")) << words.toStdString();
+  // The first page's band stays on its page.
+  QTemporaryDir out;
+  QProcess second;
+  second.start("pdftoppm", {"-r", "300", "-f", "2", "-l", "2", "-png", "-singlefile", pdf, out.filePath("p2")});
+  ASSERT_TRUE(second.waitForFinished());
+  const QImage page2 = QImage(out.filePath("p2.png")).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(page2.isNull());
+  EXPECT_EQ(page2.pixel(20, 220), qRgb(255, 255, 255));
+}
+
+TEST(VectorPage, BarsAndCurvesTakeFewBytes) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("size.pdf");
+  PrintJob job(pdfJob(pdf));
+  ASSERT_TRUE(job.start()) << job.error();
+  drawings()[0].draw(*job.dc());
+  drawings()[4].draw(*job.dc());
+  ASSERT_TRUE(job.end());
+  EXPECT_LT(QFile(pdf).size(), 4000);
+}
+
+}  // namespace
+}  // namespace qb::platform::gdi
