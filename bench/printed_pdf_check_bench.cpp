@@ -1,7 +1,8 @@
-// Checks a PDF of the user's job (bench_user_job's labels, 21 to a page):
-// every EAN-13 and QR Code of the first, middle and last page decodes with
-// zxing-cpp to its label's data, and pdftotext finds every label's text.
-// Usage: bench_printed_pdf_check FILE.pdf COUNT; exit code 0 when all holds.
+// Checks a PDF of the user's job (bench_user_job's labels): every EAN-13
+// and QR Code of the first, middle and last page decodes with zxing-cpp to
+// its label's data, label by label, and pdftotext finds every label's text.
+// Usage: bench_printed_pdf_check FILE.pdf COUNT LAYOUT.txt (bench_user_job's
+// layout file); exit code 0 when all holds.
 
 #define ZX_USE_UTF8 1
 #include <ZXing/ReadBarcode.h>
@@ -13,10 +14,15 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <fstream>
 
 namespace {
 
-constexpr int kPerPage = 21;
+struct Layout {
+  double left = 0, top = 0, width = 0, height = 0, gapX = 0, gapY = 0;
+  int columns = 1, rows = 1;
+  int perPage() const { return columns * rows; }
+};
 
 QString eanOf(int n) {
   const QString digits = QString::number(690123400000LL + n);
@@ -32,44 +38,61 @@ QString run(const QString& program, const QStringList& arguments) {
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-QSet<QString> symbolsOnPage(const QString& pdf, int page) {
-  QTemporaryDir dir;
-  run("pdftoppm", {"-r", "300", "-gray", "-f", QString::number(page), "-l", QString::number(page), "-png",
-                   "-singlefile", pdf, dir.filePath("page")});
-  const QImage image = QImage(dir.filePath("page.png")).convertToFormat(QImage::Format_Grayscale8);
-  QSet<QString> found;
-  if (image.isNull()) return found;
+QString decode(const QImage& image, ZXing::BarcodeFormat format) {
   ZXing::DecodeHints hints;
-  hints.setFormats(ZXing::BarcodeFormat::EAN13 | ZXing::BarcodeFormat::QRCode);
+  hints.setFormats(format);
   hints.setTryHarder(true);
   const ZXing::ImageView view(image.constBits(), image.width(), image.height(), ZXing::ImageFormat::Lum,
                               static_cast<int>(image.bytesPerLine()));
-  for (const ZXing::Result& r : ZXing::ReadBarcodes(view, hints))
-    if (r.isValid()) found.insert(QString::fromStdString(r.text()));
-  return found;
+  const ZXing::Result r = ZXing::ReadBarcode(view, hints);
+  return r.isValid() ? QString::fromStdString(r.text()) : QString();
+}
+
+// The labels of one page read one by one: how many of their symbols do not
+// read as their data.
+int missingOnPage(const QString& pdf, int page, int count, const Layout& layout) {
+  constexpr int kDpi = 300;
+  QTemporaryDir dir;
+  run("pdftoppm", {"-r", QString::number(kDpi), "-gray", "-f", QString::number(page), "-l",
+                   QString::number(page), "-png", "-singlefile", pdf, dir.filePath("page")});
+  const QImage image = QImage(dir.filePath("page.png")).convertToFormat(QImage::Format_Grayscale8);
+  auto px = [](double mm) { return static_cast<int>(mm / 25.4 * kDpi); };
+  int missing = 0;
+  for (int slot = 0; slot < layout.perPage(); ++slot) {
+    const int n = (page - 1) * layout.perPage() + slot + 1;
+    if (n > count) break;
+    const double x = layout.left + (slot % layout.columns) * (layout.width + layout.gapX);
+    const double y = layout.top + (slot / layout.columns) * (layout.height + layout.gapY);
+    const QImage label = image.isNull() ? QImage() : image.copy(px(x), px(y), px(layout.width), px(layout.height));
+    missing += label.isNull() || decode(label, ZXing::BarcodeFormat::EAN13) != eanOf(n);
+    missing += label.isNull() ||
+               decode(label, ZXing::BarcodeFormat::QRCode) != "https://quilbar.example/item/" + QString::number(n);
+  }
+  return missing;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: bench_printed_pdf_check FILE.pdf COUNT\n");
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: bench_printed_pdf_check FILE.pdf COUNT LAYOUT.txt\n");
     return 2;
   }
   const QString pdf = QString::fromLocal8Bit(argv[1]);
   const int count = std::atoi(argv[2]);
-  const int pages = (count + kPerPage - 1) / kPerPage;
+  Layout layout;
+  std::ifstream(argv[3]) >> layout.left >> layout.top >> layout.width >> layout.height >> layout.gapX >>
+      layout.gapY >> layout.columns >> layout.rows;
+  if (layout.columns < 1 || layout.rows < 1 || count < 1) {
+    std::fprintf(stderr, "no labels or no layout in %s\n", argv[3]);
+    return 2;
+  }
+  const int pages = (count + layout.perPage() - 1) / layout.perPage();
   int missing = 0;
   for (int page : QSet<int>{1, (pages + 1) / 2, pages}) {
-    const QSet<QString> found = symbolsOnPage(pdf, page);
-    int pageMissing = 0;
-    for (int n = (page - 1) * kPerPage + 1; n <= std::min(count, page * kPerPage); ++n) {
-      pageMissing += !found.contains(eanOf(n));
-      pageMissing += !found.contains("https://quilbar.example/item/" + QString::number(n));
-    }
-    std::printf("page %d: %lld symbols read, %d missing\n", page, static_cast<long long>(found.size()),
-                pageMissing);
+    const int pageMissing = missingOnPage(pdf, page, count, layout);
+    std::printf("page %d: %d symbols missing\n", page, pageMissing);
     missing += pageMissing;
   }
   const QString text = run("pdftotext", {"-layout", pdf, "-"});

@@ -3,8 +3,9 @@
 // QR Code from one line of a CSV file. Usage:
 //   bench_user_job DIR COUNT [sample.qbx]
 // writes DIR/items.csv, DIR/labels.qbx (the sample's text, barcode and code
-// bound to the CSV's fields 1, 2 and 3) and DIR/labels.glabels (the same
-// label as a gLabels 3 document merging the same CSV).
+// bound to the CSV's fields 1, 2 and 3), DIR/labels.glabels (the same
+// label as a gLabels 3 document merging the same CSV) and DIR/layout.txt
+// (margins, label size and gaps in mm, columns and rows).
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -175,5 +176,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   writeGlabels(dir + "/labels.glabels", doc, csv);
+  // Where the labels lie, for the check of the printed pages.
+  const auto& s = doc.labelSettings;
+  std::ofstream(dir + "/layout.txt") << s.leftMargin << " " << s.topMargin << " " << doc.labelPage.width << " "
+                                     << doc.labelPage.height << " " << s.horizontalGap << " " << s.verticalGap
+                                     << " " << fit(s.paperWidth, s.leftMargin, doc.labelPage.width, s.horizontalGap)
+                                     << " " << fit(s.paperHeight, s.topMargin, doc.labelPage.height, s.verticalGap)
+                                     << "\n";
   return 0;
 }

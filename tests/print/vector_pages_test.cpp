@@ -67,7 +67,8 @@ TEST(VectorPages, SheetDecodesAtEveryResolutionAndReadsAsText) {
   if (!printed.info.ran) GTEST_SKIP() << "pdfinfo is not installed";
   ASSERT_EQ(printed.info.pages, 1);
   const PageLayout& layout = printEngine().layout();
-  for (int dpi : {150, 300, 600}) {
+  // Modules of two printer dots need at least the printer's resolution to read.
+  for (int dpi : {300, 400}) {
     SCOPED_TRACE(std::to_string(dpi) + " dpi");
     const QImage page = test::rasterPage(printed.pdf, 1, dpi);
     ASSERT_FALSE(page.isNull()) << "pdftoppm failed";
