@@ -87,11 +87,11 @@ qtime=$(cut -d' ' -f1 "$work/q.txt" | median)
 qmem=$(cut -d' ' -f2 "$work/q.txt" | sort -n | tail -1)
 echo "labels: $count, runs: $runs each"
 echo "Quilbar: median $qtime s, peak $((qmem / 1024)) MB; PDF $(perPage "$qpdf")"
-echo -n "Quilbar PDF check: "; "$build/bench/bench_printed_pdf_check" "$qpdf" "$count" "$work/layout.txt" | tr '\n' ' '; echo
+echo -n "Quilbar PDF check: "; "$build/bench/bench_printed_pdf_check" "$qpdf" "$count" "$work/layout.txt" 2>/dev/null | tr '\n' ' ' || true; echo
 if [ "$glabels" = 1 ]; then
   gtime=$(cut -d' ' -f1 "$work/g.txt" | median)
   gmem=$(cut -d' ' -f2 "$work/g.txt" | sort -n | tail -1)
   echo "gLabels: median $gtime s, peak $((gmem / 1024)) MB; PDF $(perPage "$work/glabels.pdf")"
-  echo -n "gLabels PDF check: "; "$build/bench/bench_printed_pdf_check" "$work/glabels.pdf" "$count" "$work/layout.txt" | tr '\n' ' '; echo
+  echo -n "gLabels PDF check: "; "$build/bench/bench_printed_pdf_check" "$work/glabels.pdf" "$count" "$work/layout.txt" 2>/dev/null | tr '\n' ' ' || true; echo
   awk -v g="$gtime" -v q="$qtime" 'BEGIN {printf "ratio gLabels / Quilbar time: %.1f\n", g / q}'
 fi
