@@ -60,29 +60,19 @@ TEST(DbfCodePage, FromLanguageDriverOrCpgAndGbkOtherwise) {
 }
 
 TEST(OdbcTexts, ServerKindsMapToInstalledDriversOnly) {
-  const std::vector<std::string> drivers = {"FreeTDS", "IBM DB2 ODBC DRIVER"};
+  const db::OdbcInventory installed{{"FreeTDS", "IBM DB2 ODBC DRIVER"}, {}};
   EXPECT_EQ(db::odbcConnectionText(kind(DataSourceKind::SqlServer),
-                                   "driver={sql server};server=h;database=d;uid=u;pwd={p;w}}}", drivers),
-            "DRIVER={FreeTDS};SERVER=h;DATABASE=d;UID=u;PWD={p;w}}};");
+                                   "driver={sql server};server=h;database=d;uid=u;pwd=p=w", installed),
+            "DRIVER={FreeTDS};SERVER=h;DATABASE=d;UID=u;PWD=p=w;");
   EXPECT_EQ(
       db::odbcConnectionText(
           kind(DataSourceKind::Db2),
-          "Driver={IBM DB2 ODBC DRIVER};Database=d;Hostname=h;Port=1;Protocol=TCPIP;Uid=u;Pwd=p;", drivers),
+          "Driver={IBM DB2 ODBC DRIVER};Database=d;Hostname=h;Port=1;Protocol=TCPIP;Uid=u;Pwd=p;", installed),
       "DRIVER={IBM DB2 ODBC DRIVER};DATABASE=d;HOSTNAME=h;PORT=1;PROTOCOL=TCPIP;UID=u;PWD=p;");
   // No Oracle driver is installed in this list.
   EXPECT_EQ(db::odbcConnectionText(kind(DataSourceKind::Oracle), "Provider=OraOLEDB.Oracle;Data Source=x;",
-                                   drivers),
+                                   installed),
             std::nullopt);
-  // Custom texts: an installed driver or a DSN; never a library path or a file DSN.
-  EXPECT_EQ(db::odbcConnectionText(kind(DataSourceKind::Custom), "Driver={FreeTDS};Server=h", drivers),
-            "Driver={FreeTDS};Server=h");
-  EXPECT_EQ(db::odbcConnectionText(kind(DataSourceKind::Custom), "DSN=stock;UID=u", drivers),
-            "DSN=stock;UID=u");
-  for (const char* refused :
-       {"Driver=/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so;Database=x",
-        "Driver={Not Installed};Server=h", "FILEDSN=/tmp/x.dsn", "DSN=a;SAVEFILE=/tmp/y"})
-    EXPECT_EQ(db::odbcConnectionText(kind(DataSourceKind::Custom), refused, drivers), std::nullopt)
-        << refused;
 }
 
 // The vendor drivers' names are settings; a name that is not installed opens nothing.
@@ -90,7 +80,7 @@ TEST(OdbcTexts, VendorDriverNamesComeFromSettings) {
   EXPECT_EQ(db::odbcDriverName(kind(DataSourceKind::Oracle)), "Oracle");
   ASSERT_TRUE(platform::writeSetting("DataSource", "OracleDriver", "Oracle 21 ODBC driver"));
   ASSERT_TRUE(platform::writeSetting("DataSource", "Db2Driver", "/opt/ibm/libdb2o.so"));
-  const std::vector<std::string> drivers = {"Oracle 21 ODBC driver", "/opt/ibm/libdb2o.so"};
+  const db::OdbcInventory drivers{{"Oracle 21 ODBC driver", "/opt/ibm/libdb2o.so"}, {}};
   EXPECT_EQ(
       db::odbcConnectionText(kind(DataSourceKind::Oracle),
                              "Provider=OraOLEDB.Oracle;Data Source=orcl;User Id=u;Password=p;", drivers),

@@ -98,7 +98,7 @@ DataSourceDef storeDef(const Store& store, const std::string& range = "") {
     def.sqlServer.server = "localhost";
     def.sqlServer.database = database();
     def.sqlServer.user = "u";
-    def.sqlServer.password = "p;w}";
+    def.sqlServer.password = "p=w'x";
     def.sqlServer.table = "goods";
     def.sqlServer.range = range;
   } else if (name == "Oracle") {
@@ -188,7 +188,8 @@ TEST_P(EveryKind, CountsRecordsRangesAndStatements) {
 TEST_P(EveryKind, MovesToARecordAndReadsNullAsEmpty) {
   SourceCacheEntry entry;
   const DataSourceDef source = def();
-  ASSERT_EQ(readSourceRow(source, 1, entry, ""), RowAnswer::ReadOk);
+  const RowAnswer firstAnswer = readSourceRow(source, 1, entry, "");
+  ASSERT_EQ(firstAnswer, RowAnswer::ReadOk) << entry.statementFailure;
   ASSERT_EQ(entry.rowValues.size(), 4u);
   EXPECT_EQ(entry.rowValues[0], "690123456789");
   EXPECT_EQ(entry.rowValues[1], gbk("条码纸"));

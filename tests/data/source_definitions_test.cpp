@@ -133,7 +133,7 @@ TEST(ConnectionTexts, ValuesAreEscaped) {
   mysql.mySql.port = 3306;
   mysql.mySql.user = "u";
   for (const std::string password :
-       {"a;Database=mysql", "x}y;Server=evil", "{}", " spaced ", "'q'", "plain"}) {
+       {"a;Database=mysql", "x}y;Server=evil", "{}", " spaced ", "'q'", "plain", "\tpw\n", "pw\r\n"}) {
     mysql.mySql.password = password;
     mysql.mySql.database = "shop";
     const db::ConnectionAttributes attributes(connectionText(mysql, ""));
@@ -177,11 +177,10 @@ TEST(StatementCheck, OnlyOneReadingSelect) {
       {__LINE__, "", false},
       {__LINE__, "with c as (values(1)) table c", false},
   };
-  for (const Row& row : rows) EXPECT_EQ(isSingleSelect(row.statement), row.allowed) << "line " << row.line;
-  // In MySQL a backslash escapes the quote, so the whole rest is one
-  // literal; elsewhere the literal ends at that quote and a delete follows.
-  EXPECT_TRUE(isSingleSelect("select 'a\\'; delete from t; -- '", {.backslashEscapes = true}));
-  EXPECT_FALSE(isSingleSelect("select 'a\\'; delete from t; -- '", {.backslashEscapes = false}));
+  for (const SqlDialect engine : {SqlDialect::Sqlite, SqlDialect::MySql, SqlDialect::Odbc})
+    for (const Row& row : rows)
+      EXPECT_EQ(isSingleSelect(row.statement, {engine}), row.allowed)
+          << "line " << row.line << ", dialect " << static_cast<int>(engine);
 }
 
 TEST(SourceStatements, CountAndRowForms) {

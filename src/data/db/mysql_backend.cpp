@@ -1,7 +1,11 @@
 #include "data/db/mysql_backend.h"
 
+#include <errmsg.h>
+
+#include <algorithm>
 #include <cstdlib>
 
+#include "data/db/query_limits.h"
 #include "platform/numbers.h"
 
 namespace qb::data::db {
@@ -70,6 +74,13 @@ bool MySqlBackend::open(const ConnectionAttributes& attributes) {
   if (!connection_) return false;
   const unsigned int timeout = 10;
   mysql_options(connection_.get(), MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
+  // A statement's deadline holds for each wait on the server, and no row
+  // may be larger than the whole result may be.
+  const QueryLimits limits = queryLimits();
+  const auto readTimeout = static_cast<unsigned int>(limits.timeout.count());
+  mysql_options(connection_.get(), MYSQL_OPT_READ_TIMEOUT, &readTimeout);
+  const auto packet = static_cast<unsigned long>(std::min<std::int64_t>(limits.resultBytes, 1LL << 30));
+  mysql_options(connection_.get(), MYSQL_OPT_MAX_ALLOWED_PACKET, &packet);
   mysql_options(connection_.get(), MYSQL_SET_CHARSET_NAME, "gbk");
   const std::string host = attributes.value("Server");
   const std::string user = attributes.value("Uid");
@@ -84,6 +95,11 @@ bool MySqlBackend::open(const ConnectionAttributes& attributes) {
     return false;
   }
   error_.clear();
+  // Two of the session's modes change where a literal ends.
+  const auto mode = run("SELECT @@SESSION.sql_mode");
+  const std::string modes = mode && mode->rowCount() > 0 ? fieldText(mode->value(0)) : std::string();
+  dialect_.backslashEscapes = modes.find("NO_BACKSLASH_ESCAPES") == std::string::npos;
+  dialect_.doubleQuotedNames = modes.find("ANSI_QUOTES") != std::string::npos;
   return true;
 }
 
@@ -91,15 +107,27 @@ void MySqlBackend::close() { connection_.reset(); }
 
 std::unique_ptr<DbCursor> MySqlBackend::query(std::string_view statement) {
   if (!connection_) return nullptr;
-  if (mysql_real_query(connection_.get(), statement.data(), static_cast<unsigned long>(statement.size())) !=
-      0) {
-    error_ = mysql_error(connection_.get());
+  if (!isSingleSelect(statement, dialect_)) {
+    error_ = "only one statement that reads is run";
     return nullptr;
   }
-  std::unique_ptr<MYSQL_RES, ResultFreer> result(mysql_store_result(connection_.get()));
+  return run(statement);
+}
+
+std::unique_ptr<DbCursor> MySqlBackend::run(std::string_view statement) {
+  if (!connection_) return nullptr;
+  QueryBudget budget(queryLimits());
+  MYSQL* connection = connection_.get();
+  if (mysql_real_query(connection, statement.data(), static_cast<unsigned long>(statement.size())) != 0) {
+    error_ = budget.expired() ? budget.refusal() : std::string(mysql_error(connection));
+    if (budget.expired()) connection_.reset();
+    return nullptr;
+  }
+  // Rows are read as they come, so that a result over its limits is
+  // stopped before it is held whole.
+  std::unique_ptr<MYSQL_RES, ResultFreer> result(mysql_use_result(connection));
   if (!result) {
-    error_ = mysql_field_count(connection_.get()) == 0 ? "the statement gives no rows"
-                                                       : mysql_error(connection_.get());
+    error_ = mysql_field_count(connection) == 0 ? "the statement gives no rows" : mysql_error(connection);
     return nullptr;
   }
   const unsigned int columns = mysql_num_fields(result.get());
@@ -109,10 +137,27 @@ std::unique_ptr<DbCursor> MySqlBackend::query(std::string_view statement) {
   auto rows = std::make_unique<ResultRows>(std::move(names));
   while (MYSQL_ROW row = mysql_fetch_row(result.get())) {
     const unsigned long* lengths = mysql_fetch_lengths(result.get());
+    std::int64_t bytes = 0;
+    for (unsigned int c = 0; c < columns; ++c) bytes += 16 + static_cast<std::int64_t>(lengths[c]);
+    if (!budget.take(bytes) || budget.expired()) {
+      error_ = budget.refusal();
+      // The rest of the result is not read: the connection goes with it.
+      mariadb_cancel(connection);
+      result.reset();
+      connection_.reset();
+      return nullptr;
+    }
     std::vector<DbValue> values;
     values.reserve(columns);
     for (unsigned int c = 0; c < columns; ++c) values.push_back(fieldValue(fields[c], row[c], lengths[c]));
     rows->addRow(std::move(values));
+  }
+  if (mysql_errno(connection) != 0) {
+    if (mysql_errno(connection) == CR_NET_PACKET_TOO_LARGE) budget.take(budget.limits().resultBytes + 1);
+    error_ = budget.expired() || budget.overSize() ? budget.refusal() : std::string(mysql_error(connection));
+    result.reset();
+    connection_.reset();
+    return nullptr;
   }
   rows->seek(0);
   return rows;
@@ -120,7 +165,7 @@ std::unique_ptr<DbCursor> MySqlBackend::query(std::string_view statement) {
 
 std::vector<std::string> MySqlBackend::listTables(bool) {
   std::vector<std::string> names;
-  const auto result = query("SHOW FULL TABLES WHERE Table_type = 'BASE TABLE'");
+  const auto result = run("SHOW FULL TABLES WHERE Table_type = 'BASE TABLE'");
   if (!result) return names;
   for (std::int64_t r = 0; result->seek(r); ++r) names.push_back(fieldText(result->value(0)));
   return names;

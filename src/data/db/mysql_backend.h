@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "data/db/db_backend.h"
+#include "data/sources/statement_check.h"
 
 namespace qb::data::db {
 
@@ -25,7 +26,11 @@ class MySqlBackend final : public DbBackend {
   struct Closer {
     void operator()(MYSQL* connection) const { mysql_close(connection); }
   };
+  // Runs a statement of the program's own, unchecked.
+  std::unique_ptr<DbCursor> run(std::string_view statement);
   std::unique_ptr<MYSQL, Closer> connection_;
+  // How the session's modes make the server read a statement.
+  StatementDialect dialect_{SqlDialect::MySql};
   std::string error_;
 };
 

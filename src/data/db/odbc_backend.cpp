@@ -3,7 +3,12 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "data/db/odbc_texts.h"
+#include "data/db/query_limits.h"
 #include "data/sources/statement_check.h"
 #include "platform/text.h"
 
@@ -15,16 +20,39 @@ namespace {
 std::string narrow(std::string_view gbk) { return platform::gbkToUtf8(gbk); }
 SQLCHAR* narrowData(std::string& text) { return reinterpret_cast<SQLCHAR*>(text.data()); }
 
-struct StatementHandle {
-  SQLHSTMT handle = SQL_NULL_HSTMT;
-  ~StatementHandle() {
-    if (handle) SQLFreeHandle(SQL_HANDLE_STMT, handle);
+// Cancels a statement at its deadline from a thread of its own: not every
+// driver keeps to the statement timeout (the SQLite driver does not), but
+// they all stop at SQLCancel.
+class StatementWatchdog {
+ public:
+  StatementWatchdog(SQLHSTMT statement, std::chrono::steady_clock::time_point deadline)
+      : thread_([this, statement, deadline] {
+          std::unique_lock lock(mutex_);
+          if (!done_.wait_until(lock, deadline, [this] { return finished_; })) SQLCancel(statement);
+        }) {}
+  ~StatementWatchdog() {
+    {
+      const std::lock_guard lock(mutex_);
+      finished_ = true;
+    }
+    done_.notify_one();
+    thread_.join();
   }
+  StatementWatchdog(const StatementWatchdog&) = delete;
+  StatementWatchdog& operator=(const StatementWatchdog&) = delete;
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool finished_ = false;
+  std::thread thread_;
 };
 
-// The whole of a column of the current row as GBK, read piece by piece;
-// nothing for NULL.
-std::optional<std::string> textColumn(SQLHSTMT statement, SQLUSMALLINT column) {
+// The whole of a column of the current row as GBK, read piece by piece and
+// counted against the budget (reading stops once it is spent); nothing for
+// NULL.
+std::optional<std::string> textColumn(SQLHSTMT statement, SQLUSMALLINT column,
+                                      QueryBudget* budget = nullptr) {
   std::string text;
   char buffer[512];
   for (;;) {
@@ -38,16 +66,17 @@ std::optional<std::string> textColumn(SQLHSTMT statement, SQLUSMALLINT column) {
                                 ? room
                                 : static_cast<std::size_t>(indicator);
     text.append(buffer, got);
+    if (budget && !budget->take(static_cast<std::int64_t>(got))) break;
     if (status == SQL_SUCCESS) break;
   }
   return platform::utf8ToGbk(text);
 }
 
-DbValue columnValue(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT type) {
+DbValue columnValue(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT type, QueryBudget& budget) {
   const bool numeric = type == SQL_INTEGER || type == SQL_SMALLINT || type == SQL_TINYINT ||
                        type == SQL_BIGINT || type == SQL_DECIMAL || type == SQL_NUMERIC || type == SQL_REAL ||
                        type == SQL_FLOAT || type == SQL_DOUBLE || type == SQL_BIT;
-  std::optional<std::string> read = textColumn(statement, column);
+  std::optional<std::string> read = textColumn(statement, column, &budget);
   if (!read) return DbValue::null(numeric);
   std::string text = std::move(*read);
   switch (type) {
@@ -95,82 +124,81 @@ bool OdbcBackend::fail(short handleType, void* handle) {
 bool OdbcBackend::open(const ConnectionAttributes& attributes) {
   close();
   const std::optional<std::string> text =
-      odbcConnectionText(kind_, attributes.text(), installedOdbcDrivers());
+      odbcConnectionText(kind_, attributes.text(), installedOdbcInventory());
   if (!text) {
     error_ = "no installed ODBC driver serves this connection";
     return false;
   }
-  if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &environment_))) return fail(0, nullptr);
-  SQLSetEnvAttr(environment_, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-  if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, environment_, &connection_))) {
-    close();
-    return fail(0, nullptr);
-  }
-  SQLSetConnectAttr(connection_, SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
+  environment_ = makeOdbcEnvironment();
+  if (!environment_) return fail(0, nullptr);
+  OdbcConnection connection(environment_.get());
+  if (!connection) return fail(0, nullptr);
+  SQLSetConnectAttr(connection.get(), SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY),
+                    0);
   std::string connect = narrow(*text);
   const SQLRETURN status =
-      SQLDriverConnect(connection_, nullptr, narrowData(connect), static_cast<SQLSMALLINT>(connect.size()),
-                       nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
-  if (!SQL_SUCCEEDED(status)) {
-    fail(SQL_HANDLE_DBC, connection_);
-    SQLFreeHandle(SQL_HANDLE_DBC, connection_);
-    connection_ = nullptr;
-    close();
-    return false;
-  }
+      SQLDriverConnect(connection.get(), nullptr, narrowData(connect),
+                       static_cast<SQLSMALLINT>(connect.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+  if (!SQL_SUCCEEDED(status)) return fail(SQL_HANDLE_DBC, connection.get());
+  connection_ = std::move(connection);
   error_.clear();
   return true;
 }
 
 void OdbcBackend::close() {
-  if (connection_) {
-    SQLDisconnect(connection_);
-    SQLFreeHandle(SQL_HANDLE_DBC, connection_);
-    connection_ = nullptr;
-  }
-  if (environment_) SQLFreeHandle(SQL_HANDLE_ENV, environment_);
-  environment_ = nullptr;
+  connection_.reset();
+  environment_.reset();
 }
 
 std::unique_ptr<DbCursor> OdbcBackend::query(std::string_view statement) {
   if (!connection_) return nullptr;
   // Not every driver keeps to the read-only mode asked for (the SQLite
   // driver does not), so only one statement that reads is sent at all.
-  if (!isSingleSelect(statement)) {
+  std::string text = narrow(statement);
+  if (!isSingleSelect(text, {SqlDialect::Odbc})) {
     error_ = "only one statement that reads is run";
     return nullptr;
   }
-  StatementHandle s;
-  if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection_, &s.handle))) {
-    fail(SQL_HANDLE_DBC, connection_);
+  OdbcStatement s(connection_.get());
+  if (!s) {
+    fail(SQL_HANDLE_DBC, connection_.get());
     return nullptr;
   }
-  std::string text = narrow(statement);
-  if (!SQL_SUCCEEDED(SQLExecDirect(s.handle, narrowData(text), static_cast<SQLINTEGER>(text.size())))) {
-    fail(SQL_HANDLE_STMT, s.handle);
+  QueryBudget budget(queryLimits());
+  SQLSetStmtAttr(s.get(), SQL_ATTR_QUERY_TIMEOUT,
+                 reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(budget.limits().timeout.count())), 0);
+  const StatementWatchdog watchdog(s.get(), budget.deadline());
+  if (!SQL_SUCCEEDED(SQLExecDirect(s.get(), narrowData(text), static_cast<SQLINTEGER>(text.size())))) {
+    fail(SQL_HANDLE_STMT, s.get());
+    if (budget.expired()) error_ = budget.refusal();
     return nullptr;
   }
   SQLSMALLINT columns = 0;
-  SQLNumResultCols(s.handle, &columns);
+  SQLNumResultCols(s.get(), &columns);
   std::vector<std::string> names;
   std::vector<SQLSMALLINT> types;
   for (SQLUSMALLINT c = 1; c <= columns; ++c) {
     SQLCHAR name[512] = {};
     SQLSMALLINT length = 0, type = 0, digits = 0, nullable = 0;
     SQLULEN size = 0;
-    SQLDescribeCol(s.handle, c, name, sizeof name, &length, &type, &size, &digits, &nullable);
+    SQLDescribeCol(s.get(), c, name, sizeof name, &length, &type, &size, &digits, &nullable);
     names.push_back(platform::utf8ToGbk(reinterpret_cast<const char*>(name)));
     types.push_back(type);
   }
   auto rows = std::make_unique<ResultRows>(std::move(names));
   SQLRETURN status;
-  while (SQL_SUCCEEDED(status = SQLFetch(s.handle))) {
+  while (SQL_SUCCEEDED(status = SQLFetch(s.get()))) {
     std::vector<DbValue> row;
-    for (SQLUSMALLINT c = 1; c <= columns; ++c) row.push_back(columnValue(s.handle, c, types[c - 1]));
+    for (SQLUSMALLINT c = 1; c <= columns; ++c) row.push_back(columnValue(s.get(), c, types[c - 1], budget));
+    if (!budget.take(16 * columns) || budget.expired()) {
+      error_ = budget.refusal();
+      return nullptr;
+    }
     rows->addRow(std::move(row));
   }
   if (status != SQL_NO_DATA) {
-    fail(SQL_HANDLE_STMT, s.handle);
+    fail(SQL_HANDLE_STMT, s.get());
+    if (budget.expired()) error_ = budget.refusal();
     return nullptr;
   }
   rows->seek(0);
@@ -180,17 +208,17 @@ std::unique_ptr<DbCursor> OdbcBackend::query(std::string_view statement) {
 std::vector<std::string> OdbcBackend::listTables(bool includeSystemTables) {
   std::vector<std::string> names;
   if (!connection_) return names;
-  StatementHandle s;
-  if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection_, &s.handle))) return names;
+  OdbcStatement s(connection_.get());
+  if (!s) return names;
   std::string types = includeSystemTables ? "TABLE,SYSTEM TABLE" : "TABLE";
-  if (!SQL_SUCCEEDED(SQLTables(s.handle, nullptr, 0, nullptr, 0, nullptr, 0, narrowData(types),
+  if (!SQL_SUCCEEDED(SQLTables(s.get(), nullptr, 0, nullptr, 0, nullptr, 0, narrowData(types),
                                static_cast<SQLSMALLINT>(types.size())))) {
-    fail(SQL_HANDLE_STMT, s.handle);
+    fail(SQL_HANDLE_STMT, s.get());
     return names;
   }
-  while (SQL_SUCCEEDED(SQLFetch(s.handle))) {
-    const std::optional<std::string> schema = textColumn(s.handle, 2);
-    const std::optional<std::string> table = textColumn(s.handle, 3);
+  while (SQL_SUCCEEDED(SQLFetch(s.get()))) {
+    const std::optional<std::string> schema = textColumn(s.get(), 2);
+    const std::optional<std::string> table = textColumn(s.get(), 3);
     if (!table) continue;
     names.push_back(schema && !schema->empty() ? *schema + "." + *table : *table);
   }

@@ -8,18 +8,16 @@
 #include <cstdint>
 
 #include "data/db/db_backend.h"
+#include "data/db/odbc_handle.h"
 
 namespace qb::data::db {
 
 class OdbcBackend final : public DbBackend {
  public:
   explicit OdbcBackend(std::int32_t kind) : kind_(kind) {}
-  ~OdbcBackend() override { close(); }
-  OdbcBackend(const OdbcBackend&) = delete;
-  OdbcBackend& operator=(const OdbcBackend&) = delete;
 
   bool open(const ConnectionAttributes& attributes) override;
-  bool isOpen() const override { return connection_ != nullptr; }
+  bool isOpen() const override { return static_cast<bool>(connection_); }
   void close() override;
   std::unique_ptr<DbCursor> query(std::string_view statement) override;
   std::vector<std::string> listTables(bool includeSystemTables) override;
@@ -28,8 +26,9 @@ class OdbcBackend final : public DbBackend {
  private:
   bool fail(short handleType, void* handle);
   std::int32_t kind_;
-  void* environment_ = nullptr;
-  void* connection_ = nullptr;
+  // The connection goes before its environment.
+  OdbcEnvironment environment_;
+  OdbcConnection connection_;
   std::string error_;
 };
 

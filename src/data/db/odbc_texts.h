@@ -1,9 +1,13 @@
 #pragma once
 // The connection texts of the server kinds (SQL Server, Oracle, DB2) and of
 // custom sources mapped to ODBC connection texts for the drivers installed
-// here. Driver names come from settings and must be among the installed
-// drivers; a text naming a driver library by its path, a file DSN or a
-// driver not installed is refused.
+// here. The text sent is always built here, pair by pair, from attributes
+// of a short list per kind: a driver among the installed drivers (its name
+// from settings for the server kinds) or a configured DSN, the server, its
+// port, the database, the user, the password and the like. Anything else a
+// text names (a driver library by its path, a file DSN, a file to save,
+// driver options that load libraries or write trace files) and any value
+// that a driver could read differently (odbc_attribute_list.h) is refused.
 
 #include <cstdint>
 #include <optional>
@@ -19,13 +23,18 @@ namespace qb::data::db {
 // "IBM DB2 ODBC DRIVER" when they are not set.
 std::string odbcDriverName(std::int32_t kind);
 
-// The names odbcinst lists as installed drivers.
-std::vector<std::string> installedOdbcDrivers();
+// What unixODBC knows here: the installed drivers and the configured DSNs.
+struct OdbcInventory {
+  std::vector<std::string> drivers;
+  std::vector<std::string> dataSources;
+};
+OdbcInventory installedOdbcInventory();
 
-// The ODBC text for `attributes` of a server kind; nothing when it cannot
-// be mapped or its driver is not installed.
+// The ODBC text for the connection text of a server or custom kind; nothing
+// when it cannot be mapped, names an attribute outside the kind's list or a
+// driver or DSN not installed, or holds a value no driver takes safely.
 std::optional<std::string> odbcConnectionText(std::int32_t kind, const std::string& connectionText,
-                                              const std::vector<std::string>& installedDrivers);
+                                              const OdbcInventory& installed);
 
 // Where a custom text in OLE DB form ("Provider=…") goes: the kind of the
 // file it names (Excel, Access, DBF), or nothing when it names none.

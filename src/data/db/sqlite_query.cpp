@@ -1,7 +1,11 @@
 #include "data/db/sqlite_query.h"
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
 
+#include "data/db/query_limits.h"
+#include "data/sources/statement_check.h"
 #include "platform/text.h"
 
 namespace qb::data::db {
@@ -25,6 +29,37 @@ bool onlyTrailingNothing(const char* tail) {
     return false;
   }
   return true;
+}
+
+// The statement's budget set on the handle for as long as it runs: the
+// progress handler interrupts it at the deadline, and no text or blob may
+// grow past the result's ceiling.
+class BudgetGuard {
+ public:
+  BudgetGuard(sqlite3* database, QueryBudget& budget)
+      : database_(database),
+        length_(
+            sqlite3_limit(database, SQLITE_LIMIT_LENGTH,
+                          static_cast<int>(std::min<std::int64_t>(budget.limits().resultBytes, INT_MAX)))) {
+    sqlite3_progress_handler(
+        database, 1000, [](void* b) { return static_cast<QueryBudget*>(b)->expired() ? 1 : 0; }, &budget);
+  }
+  ~BudgetGuard() {
+    sqlite3_progress_handler(database_, 0, nullptr, nullptr);
+    sqlite3_limit(database_, SQLITE_LIMIT_LENGTH, length_);
+  }
+  BudgetGuard(const BudgetGuard&) = delete;
+  BudgetGuard& operator=(const BudgetGuard&) = delete;
+
+ private:
+  sqlite3* database_;
+  int length_;
+};
+
+std::int64_t rowBytes(sqlite3_stmt* statement, int columns) {
+  std::int64_t bytes = 0;
+  for (int c = 0; c < columns; ++c) bytes += 16 + sqlite3_column_bytes(statement, c);
+  return bytes;
 }
 
 DbValue columnValue(sqlite3_stmt* statement, int column) {
@@ -52,6 +87,12 @@ DbValue columnValue(sqlite3_stmt* statement, int column) {
 
 std::unique_ptr<DbCursor> runSqliteQuery(sqlite3* database, std::string_view statement, std::string& error) {
   const std::string utf8 = platform::gbkToUtf8(statement);
+  if (!isSingleSelect(utf8, {SqlDialect::Sqlite})) {
+    error = "only one statement that reads is run";
+    return nullptr;
+  }
+  QueryBudget budget(queryLimits());
+  const BudgetGuard guard(database, budget);
   sqlite3_stmt* raw = nullptr;
   const char* tail = nullptr;
   const int status = sqlite3_prepare_v2(database, utf8.c_str(), static_cast<int>(utf8.size()), &raw, &tail);
@@ -73,10 +114,19 @@ std::unique_ptr<DbCursor> runSqliteQuery(sqlite3* database, std::string_view sta
   auto rows = std::make_unique<ResultRows>(std::move(names));
   int step;
   while ((step = sqlite3_step(prepared.get())) == SQLITE_ROW) {
+    if (!budget.take(rowBytes(prepared.get(), columns))) {
+      error = budget.refusal();
+      return nullptr;
+    }
     std::vector<DbValue> row;
     row.reserve(static_cast<std::size_t>(columns));
     for (int c = 0; c < columns; ++c) row.push_back(columnValue(prepared.get(), c));
     rows->addRow(std::move(row));
+  }
+  if (step == SQLITE_TOOBIG) budget.take(budget.limits().resultBytes + 1);
+  if (step == SQLITE_TOOBIG || (step == SQLITE_INTERRUPT && budget.expired())) {
+    error = budget.refusal();
+    return nullptr;
   }
   if (step != SQLITE_DONE) {
     error = sqlite3_errmsg(database);

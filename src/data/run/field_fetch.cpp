@@ -115,6 +115,9 @@ ContentValue fetchFieldValue(const LabelDocument& document, SourceCache& cache, 
     cache.reportOnce(text::translated(platform::gbk(traits->stopMessage)));
     return value;
   }
+  if (!entry->statementFailure.empty())
+    cache.reportOnce(text::translated(platform::gbk("数据源查询失败：")) + entry->name + "\r\n" +
+                     entry->statementFailure);
   // A text file's empty field is a value; a database's empty value is none.
   if (traits->kind != DataSourceKind::TextFile && value.isSkipOrEmpty()) return ContentValue::skip();
   return value;

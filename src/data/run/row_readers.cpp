@@ -72,8 +72,13 @@ RowAnswer readDatabaseRow(const DataSourceDef& def, const KindTraits& traits, st
   if (!entry.recordset.isOpen()) {
     const std::optional<std::string> statement = rowStatement(def, labelFilePath);
     if (!statement) return RowAnswer::Stop;
-    // A statement that fails is run again on the next read.
-    if (!entry.recordset.open(*statement)) return RowAnswer::Skip;
+    // A statement the engine failed fails again: it is sent once a run.
+    if (!entry.statementFailure.empty()) return RowAnswer::Skip;
+    if (!entry.recordset.open(*statement)) {
+      const std::string why = entry.recordset.lastErrorText();
+      entry.statementFailure = why.empty() ? std::string("?") : why;
+      return RowAnswer::Skip;
+    }
     entry.fieldCount = entry.recordset.fieldCount();
   }
   if (record < 1 || !entry.recordset.move(record - 1)) return RowAnswer::Skip;

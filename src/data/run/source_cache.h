@@ -31,6 +31,9 @@ struct SourceCacheEntry {
   std::vector<std::string> rowValues;  // the values of record currentRecord, in field order
   std::int32_t currentRecord = 0;      // 0: none
   std::int32_t lastRowPosition = 0;    // the record the result stands on; 0 after connecting
+  // Why the source's statement failed at the engine, for the run's one
+  // message about it; a statement that failed is not sent again in the run.
+  std::string statementFailure;
 };
 
 // Shows a message (GBK, already in the UI language) with the stop icon under

@@ -145,8 +145,9 @@ constexpr std::array<TextBuilder, 11> kBuilders = {textFileText,  excelText, acc
 }  // namespace
 
 std::string escapeAttribute(std::string_view value) {
+  auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
   const bool plain = value.find_first_of(";{}") == std::string_view::npos &&
-                     (value.empty() || (value.front() != ' ' && value.back() != ' ' &&
+                     (value.empty() || (!blank(value.front()) && !blank(value.back()) &&
                                         value.front() != '\'' && value.front() != '"'));
   if (plain) return std::string(value);
   std::string braced = "{";

@@ -24,8 +24,10 @@ struct ConnectionOptions {
 std::string connectionText(const document::DataSourceDef& def, std::string_view labelFilePath,
                            const ConnectionOptions& options = {});
 
-// An attribute value as it may stand in a connection text: unchanged when it
-// holds nothing special, otherwise in braces with every "}" doubled.
+// An attribute value as it may stand in a connection text that this program
+// reads back itself: unchanged when it holds nothing special, otherwise in
+// braces with every "}" doubled (a blank, tab or line break at either end
+// kept). The texts handed to ODBC drivers are built anew (odbc_texts.h).
 std::string escapeAttribute(std::string_view value);
 
 // The Oracle data-source name: database + "_" + server when the server,

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/sources/statement_check.h"
 #include "document/data_source_def.h"
 
 namespace qb::data {
@@ -48,7 +49,7 @@ struct KindTraits {
   std::int32_t firstFieldNumber;  // field numbers count from 1 or from 0
   bool queryForm;                 // a "sql|" range is allowed
   NameQuoting quoting;
-  bool backslashEscapes;     // string literals of the engine's SQL take "\" escapes
+  SqlDialect dialect;        // the lexical rules of the engine a stored statement reaches
   bool numericNullIsZero;    // a NULL in a numeric column reads "0"
   const char* derivedAlias;  // the alias a derived table needs ("" none)
   RowWidth rowWidth;

@@ -8,15 +8,18 @@ namespace qb::data {
 
 namespace {
 
-// Opens a typed statement only when it is one SELECT.
+// Opens a typed statement only when it is one SELECT by the strictest
+// rules; the backend checks it once more by its engine's own.
+bool isTypedSelect(std::string_view statement) { return isStoredSelect(statement, SqlDialect::Odbc); }
+
 bool openChecked(db::DbRecordset& recordset, std::string_view statement) {
-  return isSingleSelect(statement) && recordset.open(statement);
+  return isTypedSelect(statement) && recordset.open(statement);
 }
 
 }  // namespace
 
 std::int32_t countRecords(db::DbRecordset& recordset, const CountQuery& query) {
-  if (query.useStatement && !isSingleSelect(query.statement)) return 0;
+  if (query.useStatement && !isTypedSelect(query.statement)) return 0;
   const std::string text = query.useStatement ? "select count(*) from (" + query.statement + query.closing
                                               : "select count(*) from " + query.table;
   const std::int32_t count = recordset.open(text) && !recordset.isEof() ? recordset.fieldNumber(0) : 0;

@@ -17,8 +17,7 @@ SourceRange readSourceRange(const DataSourceDef& def) {
   if (traits->queryForm && isQueryRange(range)) {
     read.form = RangeForm::Query;
     read.statement = rangeStatement(range);
-    read.statementAllowed =
-        isSingleSelect(read.statement, {traits->backslashEscapes, traits->backslashEscapes});
+    read.statementAllowed = isStoredSelect(read.statement, traits->dialect);
     return read;
   }
   read.form = RangeForm::Records;
