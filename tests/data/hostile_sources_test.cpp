@@ -17,6 +17,7 @@
 #include "data/db/backend_table.h"
 #include "data/db/db_connection.h"
 #include "data/db/db_recordset.h"
+#include "data/db/odbc_attribute_list.h"
 #include "data/db/odbc_texts.h"
 #include "data/run/field_fetch.h"
 #include "data/sources/connection_texts.h"
@@ -84,9 +85,9 @@ std::string replaced(std::string text, std::string_view from, const std::string&
   return text;
 }
 
-// Hands a text to the driver manager as it stands: what the program did
-// before, to show that the attack is real.
-void connectRaw(const std::string& text) {
+// Hands a text to the driver manager as it stands, as the program did
+// before, to show that an attack is real; its first message, if any.
+std::string connectRaw(const std::string& text) {
   SQLHENV environment = SQL_NULL_HENV;
   SQLHDBC connection = SQL_NULL_HDBC;
   SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &environment);
@@ -97,8 +98,14 @@ void connectRaw(const std::string& text) {
                                      static_cast<SQLSMALLINT>(copy.size()), nullptr, 0, nullptr,
                                      SQL_DRIVER_NOPROMPT)))
     SQLDisconnect(connection);
+  SQLCHAR state[6];
+  SQLCHAR message[1024] = {};
+  SQLINTEGER native = 0;
+  SQLSMALLINT length = 0;
+  SQLGetDiagRec(SQL_HANDLE_DBC, connection, 1, state, &native, message, sizeof message, &length);
   SQLFreeHandle(SQL_HANDLE_DBC, connection);
   SQLFreeHandle(SQL_HANDLE_ENV, environment);
+  return reinterpret_cast<char*>(message);
 }
 
 TEST(HostileConnections, NoTextMakesADriverLoadALibrary) {
@@ -131,6 +138,29 @@ TEST(HostileConnections, NoTextMakesADriverLoadALibrary) {
     EXPECT_FALSE(marker.left()) << "line " << attack.line;
     connectRaw(fill(attack.sent.empty() ? attack.text : attack.sent));
     EXPECT_TRUE(marker.left()) << "line " << attack.line << ": the attack itself no longer works";
+  }
+}
+
+// The driver manager's message for a driver it cannot find names the
+// DRIVER value as it read it: the oracle for the parser.
+std::string driverTheManagerRead(const std::string& text) {
+  const std::string said = connectRaw(text);
+  const std::size_t open = said.find("open lib '");
+  const std::size_t close = said.rfind("' :");
+  if (open == std::string::npos || close == std::string::npos || close < open + 10) return "(" + said + ")";
+  return said.substr(open + 10, close - open - 10);
+}
+
+TEST(HostileConnections, TextsAreReadAsTheDriverManagerReadsThem) {
+  for (const std::string text :
+       {"DRIVER={a}}b};X=1", "DRIVER={ab}c=1;", "X='y;DRIVER=q';", " ;; DRIVER=z ;", "DRIVER={un;closed",
+        "A=1;DRIVER=first;DRIVER=second", "X=\"y;DRIVER=d\";Z=1"}) {
+    const auto attributes = db::parseOdbcAttributes(text);
+    ASSERT_TRUE(attributes) << text;
+    std::string driver = "(none)";
+    for (const db::OdbcAttribute& a : *attributes)
+      if (a.keyword == "DRIVER") driver = a.value;  // a later one replaces an earlier one
+    EXPECT_EQ(driverTheManagerRead(text), driver) << text;
   }
 }
 
@@ -352,10 +382,8 @@ TEST_F(QueryLimits, MariaDbStopsAtTheDeadlineAndTheCeiling) {
   const std::optional<std::string> text = mySqlItems();
   if (!text) GTEST_SKIP() << "no test MariaDB server (test.sh starts one)";
   expectCutOff(kind(DataSourceKind::MySql), *text,
-               "with recursive c(x) as (select 1 union all select x + 1 from c where x < 2000000000) "
-               "select count(*) from c",
-               "with recursive c(x) as (select 1 union all select x + 1 from c where x < 100000) "
-               "select x, 'padding' from c");
+               "select count(*) from seq_1_to_100000 a, seq_1_to_100000 b",
+               "select seq, 'padding' from seq_1_to_100000");
   EXPECT_EQ(refusal(kind(DataSourceKind::MySql), *text, "select repeat('x', 10000000)"),
             platform::gbk("查询结果超过 0 MB"));
 }

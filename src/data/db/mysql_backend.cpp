@@ -153,7 +153,11 @@ std::unique_ptr<DbCursor> MySqlBackend::run(std::string_view statement) {
     rows->addRow(std::move(values));
   }
   if (mysql_errno(connection) != 0) {
-    if (mysql_errno(connection) == CR_NET_PACKET_TOO_LARGE) budget.take(budget.limits().resultBytes + 1);
+    // The client takes no packet over the result's ceiling, and reports
+    // one as a lost connection.
+    const unsigned int code = mysql_errno(connection);
+    if (code == CR_NET_PACKET_TOO_LARGE || code == CR_SERVER_LOST)
+      budget.take(budget.limits().resultBytes + 1);
     error_ = budget.expired() || budget.overSize() ? budget.refusal() : std::string(mysql_error(connection));
     result.reset();
     connection_.reset();
