@@ -333,19 +333,20 @@ TEST(HostileStatements, RefusedByMariaDb) {
   expectRefusedAt(kind(DataSourceKind::MySql), *text, &StatementCase::mySql);
 }
 
-// Small limits for the tests, the settings' own again afterwards.
+// Small limits for the tests, the settings' own again afterwards. A
+// statement that must hit the ceiling gets a deadline it cannot reach on
+// the slowest machine, so that the two limits are told apart.
 class QueryLimits : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(platform::writeSetting("Database", "QueryTimeout", "1"));
-    ASSERT_TRUE(platform::writeSetting("Database", "QueryResultLimit", "0.05"));
-  }
+  void SetUp() override { ASSERT_TRUE(platform::writeSetting("Database", "QueryResultLimit", "0.05")); }
   void TearDown() override {
     platform::writeSetting("Database", "QueryTimeout", "");
     platform::writeSetting("Database", "QueryResultLimit", "");
   }
-  // The refusal a statement gets, "" when it runs.
-  static std::string refusal(std::int32_t sourceKind, const std::string& text, const std::string& statement) {
+  // The refusal a statement gets under a deadline of `seconds`, "" when it runs.
+  static std::string refusal(std::int32_t sourceKind, const std::string& text, const std::string& statement,
+                             int seconds = 3600) {
+    EXPECT_TRUE(platform::writeSetting("Database", "QueryTimeout", std::to_string(seconds)));
     db::DbConnection connection;
     EXPECT_TRUE(connection.open(sourceKind, text)) << connection.lastErrorText();
     db::DbRecordset rows;
@@ -354,7 +355,7 @@ class QueryLimits : public ::testing::Test {
   }
   static void expectCutOff(std::int32_t sourceKind, const std::string& text, const std::string& endless,
                            const std::string& large) {
-    EXPECT_EQ(refusal(sourceKind, text, endless), platform::gbk("查询超过 1 秒"));
+    EXPECT_EQ(refusal(sourceKind, text, endless, 1), platform::gbk("查询超过 1 秒"));
     EXPECT_EQ(refusal(sourceKind, text, large), platform::gbk("查询结果超过 0 MB"));
     EXPECT_EQ(refusal(sourceKind, text, "select n from items"), "");
   }
