@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "app/editor_settings.h"
 #include "app/frame.h"
@@ -24,6 +27,14 @@ void ensureApplication() {
 }
 
 std::filesystem::path freshProgramFolder() {
+  // Without a home of its own the program folder is the executable's folder,
+  // which must never be emptied: a test program run by hand gets a scratch home.
+  const char* home = std::getenv("QUILBAR_HOME");
+  if (home == nullptr || *home == '\0') {
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() /
+                                          ("quilbar-test-home-" + std::to_string(::getpid()));
+    ::setenv("QUILBAR_HOME", scratch.c_str(), 1);
+  }
   std::filesystem::path folder = platform::programFolderPath();
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
