@@ -4,7 +4,7 @@
 
 #include "data/ui/source_lists.h"
 #include "editor/editor_views.h"
-#include "editor/panel/page_specs.h"
+#include "editor/panel/page_tables.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_fill.h"
 #include "editor/panel/panel_text.h"

@@ -70,7 +70,7 @@ void addRotationRadios(PageWriter& w, const std::string& prefix) {
 
 }  // namespace
 
-PageSpec barcodePage() {
+PageTable barcodePage() {
   PageWriter w("条码");
   w.combo("条码类型组合框", "类型", linearSymbologyItems());
   w.add(K::Edit, "条码数字编辑框", "数据");
@@ -131,7 +131,7 @@ PageSpec barcodePage() {
   return w.take();
 }
 
-PageSpec dataSourcePage() {
+PageTable dataSourcePage() {
   PageWriter w("数据源");
   w.radioGroup(1);
   const char* const kinds[][2] = {{"数据源1_文本单选框", "文本文件"},      {"数据源2_Excel表格选框", "Excel表格"},
@@ -144,7 +144,7 @@ PageSpec dataSourcePage() {
   return w.take();
 }
 
-PageSpec code2DPage() {
+PageTable code2DPage() {
   PageWriter w("二维");
   w.combo("二维_条码类型组合框", "类型", twoDSymbologyItems());
   w.add(K::TextBox, "二维_条码数字编辑框", "").rows = 2;
@@ -210,10 +210,10 @@ PageSpec code2DPage() {
   return w.take();
 }
 
-const std::vector<PageSpec>& propertyPages() {
-  static const std::vector<PageSpec> pages = [] {
-    std::vector<PageSpec> list;
-    list.push_back(PageSpec{"无", {}});
+const std::vector<PageTable>& propertyPages() {
+  static const std::vector<PageTable> pages = [] {
+    std::vector<PageTable> list;
+    list.push_back(PageTable{"无", {}});
     list.push_back(labelPagePage());
     for (int type : {1, 2, 3, 4, 5}) list.push_back(lineAndShapePage(type));
     list.push_back(paragraphPage());
@@ -221,7 +221,7 @@ const std::vector<PageSpec>& propertyPages() {
     list.push_back(barcodePage());
     list.push_back(dataSourcePage());
     list.push_back(textPage());
-    list.push_back(PageSpec{"表格", {}});
+    list.push_back(PageTable{"表格", {}});
     list.push_back(lineAndShapePage(12));
     list.push_back(lineAndShapePage(13));
     list.push_back(code2DPage());
@@ -230,10 +230,10 @@ const std::vector<PageSpec>& propertyPages() {
   return pages;
 }
 
-const ControlSpec* findControlSpec(const std::string& name) {
-  for (const PageSpec& page : propertyPages())
-    for (const ControlSpec& spec : page.controls)
-      if (spec.name == name) return &spec;
+const ControlEntry* findControlEntry(const std::string& name) {
+  for (const PageTable& page : propertyPages())
+    for (const ControlEntry& entry : page.controls)
+      if (entry.name == name) return &entry;
   return nullptr;
 }
 

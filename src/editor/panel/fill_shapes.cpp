@@ -2,7 +2,7 @@
 // the line's arrows, the rectangle's corners, the gradient and the picture.
 #include "document/colours.h"
 #include "editor/canvas_editor.h"
-#include "editor/panel/page_specs.h"
+#include "editor/panel/page_tables.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_fill.h"
 #include "editor/panel/panel_text.h"

@@ -1,5 +1,5 @@
 // Item lists of the panel's combos: the values are what the records store.
-#include "editor/panel/page_specs.h"
+#include "editor/panel/page_tables.h"
 #include "platform/gdi/font_aliases.h"
 
 namespace qb::editor {

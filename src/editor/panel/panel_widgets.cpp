@@ -17,7 +17,7 @@
 
 #include "editor/colour_dialog.h"
 #include "editor/panel/colour_well.h"
-#include "editor/panel/page_specs.h"
+#include "editor/panel/page_tables.h"
 
 namespace qb::editor {
 namespace {
@@ -57,33 +57,33 @@ class PageBuilder {
  public:
   explicit PageBuilder(QWidget* page) { cursors_[""] = Cursor{page}; }
 
-  void add(const ControlSpec& spec) {
-    Cursor& c = cursors_[spec.parent];
+  void add(const ControlEntry& entry) {
+    Cursor& c = cursors_[entry.parent];
     if (!c.widget) return;
-    if (!spec.sameRow && c.rowHeight > 0) {
+    if (!entry.sameRow && c.rowHeight > 0) {
       c.y += c.rowHeight;
       c.x = kMargin;
       c.rowHeight = 0;
     }
     int right = c.widget->width() - kMargin;
-    if (hasCaptionBefore(spec) && !spec.caption.empty()) {
-      auto* label = new QLabel(u(spec.caption), c.widget);
+    if (hasCaptionBefore(entry) && !entry.caption.empty()) {
+      auto* label = new QLabel(u(entry.caption), c.widget);
       int w = label->fontMetrics().horizontalAdvance(label->text()) + 4;
       label->setGeometry(c.x, c.y + 2, w, kBoxHeight - 2);
       c.x += w + 2;
     }
-    QWidget* w = create(spec, c.widget);
-    int width = spec.width > 0 ? spec.width : naturalWidth(spec, w, right - c.x);
+    QWidget* w = create(entry, c.widget);
+    int width = entry.width > 0 ? entry.width : naturalWidth(entry, w, right - c.x);
     width = std::min(width, std::max(20, right - c.x));
-    int height = heightOf(spec);
+    int height = heightOf(entry);
     w->setGeometry(c.x, c.y, width, height);
     c.x += width + 4;
     c.rowHeight = std::max(c.rowHeight, height + (kRowHeight - kBoxHeight));
-    if (spec.kind == ControlKind::Frame) cursors_[spec.name] = Cursor{w, kMargin, 2};
+    if (entry.kind == ControlKind::Frame) cursors_[entry.name] = Cursor{w, kMargin, 2};
   }
 
  private:
-  static bool hasCaptionBefore(const ControlSpec& s) {
+  static bool hasCaptionBefore(const ControlEntry& s) {
     switch (s.kind) {
       case ControlKind::Edit:
       case ControlKind::Spin:
@@ -96,7 +96,7 @@ class PageBuilder {
     }
   }
 
-  static int heightOf(const ControlSpec& s) {
+  static int heightOf(const ControlEntry& s) {
     switch (s.kind) {
       case ControlKind::Tabs:
         return s.rows * kRowHeight + 30;
@@ -109,7 +109,7 @@ class PageBuilder {
     }
   }
 
-  static int naturalWidth(const ControlSpec& s, QWidget* w, int rest) {
+  static int naturalWidth(const ControlEntry& s, QWidget* w, int rest) {
     switch (s.kind) {
       case ControlKind::Colour:
         return 48;
@@ -123,7 +123,7 @@ class PageBuilder {
     }
   }
 
-  QWidget* create(const ControlSpec& s, QWidget* parent) {
+  QWidget* create(const ControlEntry& s, QWidget* parent) {
     QString name = u(s.name);
     QString caption = u(s.caption);
     QWidget* w = nullptr;
@@ -208,7 +208,7 @@ class PageBuilder {
     return w;
   }
 
-  QButtonGroup* groupOf(const ControlSpec& s, QWidget* parent) {
+  QButtonGroup* groupOf(const ControlEntry& s, QWidget* parent) {
     QButtonGroup*& group = groups_[{s.parent, s.group}];
     if (!group) {
       group = new QButtonGroup(parent);
@@ -258,12 +258,12 @@ void buildPropertyPages(QTabWidget* pages) {
     pages->removeTab(0);
     delete old;
   }
-  for (const PageSpec& spec : propertyPages()) {
+  for (const PageTable& entry : propertyPages()) {
     auto* page = new QWidget;
     page->resize(pages->width() - 8, 700);
     PageBuilder builder(page);
-    for (const ControlSpec& control : spec.controls) builder.add(control);
-    pages->addTab(page, u(spec.caption));
+    for (const ControlEntry& control : entry.controls) builder.add(control);
+    pages->addTab(page, u(entry.caption));
   }
 }
 

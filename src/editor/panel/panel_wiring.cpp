@@ -9,7 +9,7 @@
 #include <QToolBar>
 
 #include "editor/panel/colour_well.h"
-#include "editor/panel/page_specs.h"
+#include "editor/panel/page_tables.h"
 #include "editor/panel/panel_widgets.h"
 #include "editor/panel_events.h"
 
@@ -36,10 +36,10 @@ class EnterKeyFilter : public QObject {
   std::function<void()> onEnter_;
 };
 
-void connectControl(QWidget* w, const ControlSpec& spec, PanelEvents& events) {
-  const std::string name = spec.name;
+void connectControl(QWidget* w, const ControlEntry& entry, PanelEvents& events) {
+  const std::string name = entry.name;
   PanelEvents* e = &events;
-  switch (spec.kind) {
+  switch (entry.kind) {
     case ControlKind::Combo:
     case ControlKind::EditCombo: {
       auto* combo = qobject_cast<QComboBox*>(w);
@@ -95,10 +95,10 @@ void connectControl(QWidget* w, const ControlSpec& spec, PanelEvents& events) {
 }  // namespace
 
 void connectPanelEvents(QWidget* root, PanelEvents& events) {
-  for (const PageSpec& page : propertyPages())
-    for (const ControlSpec& spec : page.controls) {
-      if (spec.name.empty()) continue;
-      if (QWidget* w = root->findChild<QWidget*>(QString::fromStdString(spec.name))) connectControl(w, spec, events);
+  for (const PageTable& page : propertyPages())
+    for (const ControlEntry& entry : page.controls) {
+      if (entry.name.empty()) continue;
+      if (QWidget* w = root->findChild<QWidget*>(QString::fromStdString(entry.name))) connectControl(w, entry, events);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The serial controls of the text, barcode and code pages.
 #include "document/serial_settings.h"
-#include "editor/panel/page_spec_builder.h"
+#include "editor/panel/page_table_builder.h"
 
 namespace qb::editor {
 

@@ -1,5 +1,5 @@
 // The label page, the line, shape and curve pages, and the picture page.
-#include "editor/panel/page_spec_builder.h"
+#include "editor/panel/page_table_builder.h"
 
 namespace qb::editor {
 namespace {
@@ -21,7 +21,7 @@ void addFill(PageWriter& w, const std::string& prefix) {
 
 }  // namespace
 
-PageSpec labelPagePage() {
+PageTable labelPagePage() {
   PageWriter w("页面");
   w.add(K::Colour, "底色选择器", "底色");
   w.combo("底纹组合框", "底纹", hatchItems());
@@ -32,7 +32,7 @@ PageSpec labelPagePage() {
 
 // Pages of ObjectType 1 (line), 2 (circle), 3 (rectangle), 4 (filled
 // rectangle), 5 (diamond), 12 (curve) and 13 (polygon).
-PageSpec lineAndShapePage(int type) {
+PageTable lineAndShapePage(int type) {
   switch (type) {
     case 1: {
       PageWriter w("直线");
@@ -84,7 +84,7 @@ PageSpec lineAndShapePage(int type) {
   }
 }
 
-PageSpec picturePage() {
+PageTable picturePage() {
   PageWriter w("图片");
   w.radioGroup(1);
   w.add(K::Radio, "图片嵌入单选框", "嵌入方式");

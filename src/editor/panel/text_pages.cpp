@@ -34,7 +34,7 @@ void addSourceAndPrompt(PageWriter& w, const std::string& tabs, int sourcePage, 
   w.into("");
 }
 
-PageSpec paragraphPage() {
+PageTable paragraphPage() {
   PageWriter w("段落");
   w.combo("段落字体组合框", "字体", fontFaceItems());
   w.add(K::EditCombo, "段落字号组合框", "字号", 80).items = fontSizeItems();
@@ -56,7 +56,7 @@ PageSpec paragraphPage() {
   return w.take();
 }
 
-PageSpec textPage() {
+PageTable textPage() {
   PageWriter w("高级文字");
   w.radioGroup(1);
   w.add(K::Radio, "高级文字0单选框", "0°", 48);

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "editor/panel/page_specs.h"
+#include "editor/panel/page_tables.h"
 
 namespace qb::editortest {
 namespace {
@@ -12,17 +12,17 @@ QString u(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.s
 }  // namespace
 
 PanelModel::PanelModel() {
-  for (const editor::PageSpec& page : editor::propertyPages())
-    for (const editor::ControlSpec& spec : page.controls) {
-      if (spec.name.empty()) continue;
-      ControlState& s = controls_[spec.name];
-      for (const editor::ComboItem& item : spec.items) s.items.emplace_back(u(item.text), item.value);
-      s.tabs = spec.kind == editor::ControlKind::Tabs;
-      s.editable = spec.kind == editor::ControlKind::EditCombo;
+  for (const editor::PageTable& page : editor::propertyPages())
+    for (const editor::ControlEntry& entry : page.controls) {
+      if (entry.name.empty()) continue;
+      ControlState& s = controls_[entry.name];
+      for (const editor::ComboItem& item : entry.items) s.items.emplace_back(u(item.text), item.value);
+      s.tabs = entry.kind == editor::ControlKind::Tabs;
+      s.editable = entry.kind == editor::ControlKind::EditCombo;
       if (s.tabs) s.index = 0;
-      if (!s.tabs) s.text = spec.kind == editor::ControlKind::Check || spec.kind == editor::ControlKind::Radio ||
-                                    spec.kind == editor::ControlKind::Button
-                                ? u(spec.caption)
+      if (!s.tabs) s.text = entry.kind == editor::ControlKind::Check || entry.kind == editor::ControlKind::Radio ||
+                                    entry.kind == editor::ControlKind::Button
+                                ? u(entry.caption)
                                 : QString();
     }
   for (const char* frame : {"选择夹2", "总选择夹", "属性_总底", "属性_总宽框", "属性_总高框", "图片路径"})

@@ -28,7 +28,7 @@ struct ComboItem {
   int value = 0;
 };
 
-struct ControlSpec {
+struct ControlEntry {
   ControlKind kind = ControlKind::Caption;
   std::string name;     // objectName, UTF-8
   std::string caption;  // the control's text, or the caption before a box
@@ -40,15 +40,15 @@ struct ControlSpec {
   int group = 0;  // radios of one group on a page uncheck each other when clicked
 };
 
-struct PageSpec {
+struct PageTable {
   std::string caption;
-  std::vector<ControlSpec> controls;
+  std::vector<ControlEntry> controls;
 };
 
 // The 16 pages of 选择夹2: 0 "无", 1 "页面", then ObjectType + 1.
-const std::vector<PageSpec>& propertyPages();
+const std::vector<PageTable>& propertyPages();
 // The control of that name on any page; nullptr when there is none.
-const ControlSpec* findControlSpec(const std::string& name);
+const ControlEntry* findControlEntry(const std::string& name);
 
 // Page numbers of 选择夹2.
 inline constexpr int kLockedPage = 0;

@@ -3,7 +3,7 @@
 // inside the container set by `into`.
 #include <utility>
 
-#include "editor/panel/page_specs.h"
+#include "editor/panel/page_tables.h"
 
 namespace qb::editor {
 
@@ -11,37 +11,37 @@ class PageWriter {
  public:
   explicit PageWriter(std::string caption) { page_.caption = std::move(caption); }
 
-  ControlSpec& add(ControlKind kind, std::string name, std::string caption = {}, int width = 0) {
-    ControlSpec spec;
-    spec.kind = kind;
-    spec.name = std::move(name);
-    spec.caption = std::move(caption);
-    spec.width = width;
-    spec.parent = parent_;
-    spec.group = group_;
-    page_.controls.push_back(std::move(spec));
+  ControlEntry& add(ControlKind kind, std::string name, std::string caption = {}, int width = 0) {
+    ControlEntry entry;
+    entry.kind = kind;
+    entry.name = std::move(name);
+    entry.caption = std::move(caption);
+    entry.width = width;
+    entry.parent = parent_;
+    entry.group = group_;
+    page_.controls.push_back(std::move(entry));
     return page_.controls.back();
   }
   // The same on the row of the control before.
-  ControlSpec& next(ControlKind kind, std::string name, std::string caption = {}, int width = 0) {
-    ControlSpec& spec = add(kind, std::move(name), std::move(caption), width);
-    spec.sameRow = true;
-    return spec;
+  ControlEntry& next(ControlKind kind, std::string name, std::string caption = {}, int width = 0) {
+    ControlEntry& entry = add(kind, std::move(name), std::move(caption), width);
+    entry.sameRow = true;
+    return entry;
   }
-  ControlSpec& combo(std::string name, std::string caption, const std::vector<ComboItem>& items, int width = 0) {
-    ControlSpec& spec = add(ControlKind::Combo, std::move(name), std::move(caption), width);
-    spec.items = items;
-    return spec;
+  ControlEntry& combo(std::string name, std::string caption, const std::vector<ComboItem>& items, int width = 0) {
+    ControlEntry& entry = add(ControlKind::Combo, std::move(name), std::move(caption), width);
+    entry.items = items;
+    return entry;
   }
   // Controls added next go into this container ("" the page itself).
   void into(std::string parent) { parent_ = std::move(parent); }
   // Radios added next belong to this group (0 none).
   void radioGroup(int group) { group_ = group; }
 
-  PageSpec take() { return std::move(page_); }
+  PageTable take() { return std::move(page_); }
 
  private:
-  PageSpec page_;
+  PageTable page_;
   std::string parent_;
   int group_ = 0;
 };
@@ -70,13 +70,13 @@ void addSourceAndPrompt(PageWriter& w, const std::string& tabs, int sourcePage, 
                         const SourcePromptNames& names);
 
 // Pages built by their own files.
-PageSpec lineAndShapePage(int type);
-PageSpec picturePage();
-PageSpec paragraphPage();
-PageSpec textPage();
-PageSpec barcodePage();
-PageSpec dataSourcePage();
-PageSpec code2DPage();
-PageSpec labelPagePage();
+PageTable lineAndShapePage(int type);
+PageTable picturePage();
+PageTable paragraphPage();
+PageTable textPage();
+PageTable barcodePage();
+PageTable dataSourcePage();
+PageTable code2DPage();
+PageTable labelPagePage();
 
 }  // namespace qb::editor
