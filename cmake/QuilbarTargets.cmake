@@ -28,11 +28,14 @@ function(qb_library folder)
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
 endfunction()
 
-# qb_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
+# qb_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [COMMA_LOCALE])
 #   One GoogleTest program registered as one ctest test of the same name.
+#   Every program starts in the locale of its environment, as the designer does.
+#   COMMA_LOCALE registers the program a second time, as <name>_comma_locale,
+#   under the decimal-comma locale de_DE.UTF-8 (skipped when it is missing).
 function(qb_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "COMMA_LOCALE" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES} $<TARGET_OBJECTS:qb_test_process_locale>)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
@@ -53,14 +56,38 @@ function(qb_test name)
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
+  if(ARG_COMMA_LOCALE)
+    qb_comma_locale_copy(${name} "${environment}")
+  endif()
 endfunction()
 
-# qb_test_folder(<folder> [LIBS <targets...>])
+# qb_comma_locale_copy(<name> <environment>)
+#   The test <name> once more as <name>_comma_locale, with a program folder of
+#   its own and LC_ALL and LANG set to de_DE.UTF-8; its other properties are
+#   those of <name>.
+function(qb_comma_locale_copy name environment)
+  set(copy ${name}_comma_locale)
+  add_test(NAME ${copy} COMMAND ${name})
+  file(MAKE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/${copy}_home")
+  list(FILTER environment EXCLUDE REGEX "^QUILBAR_HOME=")
+  list(APPEND environment "QUILBAR_HOME=${CMAKE_CURRENT_BINARY_DIR}/${copy}_home"
+       "LC_ALL=de_DE.UTF-8" "LANG=de_DE.UTF-8" "QB_TEST_DECIMAL_COMMA=1")
+  set_tests_properties(${copy} PROPERTIES ENVIRONMENT "${environment}")
+  foreach(property IN ITEMS TIMEOUT LABELS SKIP_RETURN_CODE SKIP_REGULAR_EXPRESSION RESOURCE_LOCK)
+    get_test_property(${name} ${property} value)
+    if(value)
+      set_tests_properties(${copy} PROPERTIES ${property} "${value}")
+    endif()
+  endforeach()
+endfunction()
+
+# qb_test_folder(<folder> [LIBS <targets...>] [COMMA_LOCALE <subjects...>])
 #   Every tests/<folder>/<subject>_test.cpp becomes the test <folder>_<subject>,
 #   linked with qb_<folder> (when it exists), LIBS and the shared test support.
 #   Extra .cpp files in tests/<folder>/support/ are linked into every one of them.
+#   The subjects named in COMMA_LOCALE also run under a decimal-comma locale.
 function(qb_test_folder folder)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;COMMA_LOCALE" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp")
   file(GLOB_RECURSE support CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp")
   set(libs ${ARG_LIBS} qb_test_support)
@@ -76,6 +103,14 @@ function(qb_test_folder folder)
   foreach(file IN LISTS tests)
     get_filename_component(stem "${file}" NAME_WE)
     string(REGEX REPLACE "_test$" "" subject "${stem}")
-    qb_test(${folder}_${subject} SOURCES "${file}" LIBS ${libs} LABELS ${folder})
+    set(comma "")
+    if(subject IN_LIST ARG_COMMA_LOCALE)
+      set(comma COMMA_LOCALE)
+      list(REMOVE_ITEM ARG_COMMA_LOCALE ${subject})
+    endif()
+    qb_test(${folder}_${subject} SOURCES "${file}" LIBS ${libs} LABELS ${folder} ${comma})
   endforeach()
+  if(ARG_COMMA_LOCALE)
+    message(FATAL_ERROR "tests/${folder}: no test for the comma-locale subjects ${ARG_COMMA_LOCALE}")
+  endif()
 endfunction()

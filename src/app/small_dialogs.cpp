@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -78,8 +79,14 @@ InputBoxWindow::InputBoxWindow(const platform::InputRequest& request, QWidget* p
     prompt_->setText(request.prompt);
   }
   if (request.mode == platform::InputMode::Password) edit_->setEchoMode(QLineEdit::Password);
-  if (request.mode == platform::InputMode::WholeNumber) edit_->setValidator(new QIntValidator(edit_));
-  if (request.mode == platform::InputMode::DecimalNumber) edit_->setValidator(new QDoubleValidator(edit_));
+  // The answer is read as a number with a point whatever the user's locale.
+  QValidator* numbers = nullptr;
+  if (request.mode == platform::InputMode::WholeNumber) numbers = new QIntValidator(edit_);
+  if (request.mode == platform::InputMode::DecimalNumber) numbers = new QDoubleValidator(edit_);
+  if (numbers) {
+    numbers->setLocale(QLocale::c());
+    edit_->setValidator(numbers);
+  }
   edit_->setText(request.defaultText);
   edit_->setCursorPosition(int(request.defaultText.size()));
   setWindowTitle(request.title.isEmpty() ? translateText(u("请输入：")) : request.title);

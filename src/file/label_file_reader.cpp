@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 
 #include "file/file_access.h"
 #include "file/label_password.h"
 #include "file/record_transfers.h"
+#include "platform/numbers.h"
 #include "platform/text.h"
 
 namespace qb::file {
@@ -60,8 +60,7 @@ std::string Opening::versionText(float version) const {
   const auto end = std::to_chars(text, text + sizeof text, version).ptr;
   std::string shortest(text, end);
   if (shortest.find('.') != std::string::npos) return shortest;
-  std::snprintf(text, sizeof text, "%.1f", static_cast<double>(version));
-  return text;
+  return platform::formatFixed(version, 1);
 }
 
 bool Opening::askForPassword(const std::string& password) const {

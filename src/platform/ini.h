@@ -23,7 +23,7 @@ class ProfileFile {
   // sections or keys counts.
   std::string readString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
 
-  // readString converted like atof (leadingNumber): 0 when it does not begin
+  // readString read as a leading number (leadingNumber): 0 when it does not begin
   // with a number.
   double readNumber(std::string_view section, std::string_view key, std::string_view defaultValue) const;
 

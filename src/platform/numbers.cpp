@@ -1,5 +1,7 @@
 #include "platform/numbers.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -49,10 +51,14 @@ size_t decimalNumberLength(std::string_view text) {
   return i;
 }
 
-// strtod in the C locale, whatever setlocale chose for the process.
-double parseCDecimal(const std::string& number) {
+// strtod in the C locale, whatever setlocale chose for the process; `end`
+// receives the first character after the number.
+double parseCDecimal(const std::string& number, const char** end = nullptr) {
   static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-  return strtod_l(number.c_str(), nullptr, cLocale);
+  char* stop = nullptr;
+  const double value = strtod_l(number.c_str(), &stop, cLocale);
+  if (end) *end = stop;
+  return value;
 }
 
 }  // namespace
@@ -102,6 +108,26 @@ int32_t leadingInteger(std::string_view text) {
   int64_t value = negative ? -magnitude : magnitude;
   if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
   return static_cast<int32_t>(value);
+}
+
+double decimalValue(std::string_view text) { return parseCDecimal(std::string(text)); }
+
+std::optional<double> wholeDecimalValue(std::string_view text) {
+  if (text.empty() || isBlank(text[0])) return std::nullopt;
+  const std::string number(text);
+  const char* end = nullptr;
+  errno = 0;
+  const double value = parseCDecimal(number, &end);
+  if (errno != 0 || end != number.c_str() + number.size()) return std::nullopt;
+  return value;
+}
+
+std::string formatFixed(double value, int decimals) {
+  // Wide enough for the largest double written with every decimal asked for.
+  char buffer[std::numeric_limits<double>::max_exponent10 + 2 + 64];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+                              std::clamp(decimals, 0, 60));
+  return std::string(buffer, result.ptr);
 }
 
 std::string formatG(double value, int precision) {

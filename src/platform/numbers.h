@@ -3,6 +3,7 @@
 // (point as decimal separator, no grouping) whatever locale the process runs in.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,20 @@ double leadingNumber(std::string_view text);
 // the first other character ("3.5" reads 3, "3x" 3). 0 when there are no
 // digits; values outside int32 saturate.
 int32_t leadingInteger(std::string_view text);
+
+// The number at the start of a text as the C library's strtod reads it in the
+// C locale (blanks skipped; decimal, exponent, hexadecimal, "inf" and "nan"
+// forms), the rest of the text ignored; 0 when there is none. For the texts of
+// libraries and databases, which write numbers in the C locale.
+double decimalValue(std::string_view text);
+
+// The whole text as one number read as decimalValue reads it; nothing when the
+// text is empty, begins with a blank, holds anything after the number or the
+// number is out of the range of a double.
+std::optional<double> wholeDecimalValue(std::string_view text);
+
+// The text of `printf("%.<decimals>f", value)` in the C locale.
+std::string formatFixed(double value, int decimals);
 
 // The text of `printf("%.<precision>g", value)` in this system's form: the
 // exponent, when there is one, has a sign and at least three digits

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 #include "document/label_object.h"
 #include "platform/numbers.h"
@@ -163,11 +162,7 @@ std::vector<float> barcodeRatioItems(float narrowMils, int symbologyCode) {
 
 std::vector<std::string> barcodeRatioTexts(float narrowMils, int symbologyCode) {
   std::vector<std::string> texts;
-  for (float item : barcodeRatioItems(narrowMils, symbologyCode)) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", item);
-    texts.emplace_back(text);
-  }
+  for (float item : barcodeRatioItems(narrowMils, symbologyCode)) texts.push_back(platform::formatFixed(item, 2));
   return texts;
 }
 

@@ -5,7 +5,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <QValidator>
 #include <fstream>
 
 #include "document/content_modes.h"
@@ -55,6 +57,31 @@ TEST_F(SmallDialogsTest, InputBoxWithoutPromptShrinks) {
   app::InputBoxWindow prompted({u("数量:"), u("标题"), u(""), qb::platform::InputMode::Text});
   EXPECT_FALSE(prompted.findChild<QLabel*>(u("说明标签"))->isHidden());
   EXPECT_EQ(prompted.windowTitle(), u("标题"));
+}
+
+TEST_F(SmallDialogsTest, NumberInputTakesAPointUnderAnyLocale) {
+  const QLocale saved;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  struct Case {
+    qb::platform::InputMode mode;
+    const char* text;
+    bool acceptable;
+  };
+  const Case cases[] = {
+      {qb::platform::InputMode::DecimalNumber, "12.75", true},
+      {qb::platform::InputMode::DecimalNumber, "12,75", false},
+      {qb::platform::InputMode::WholeNumber, "1200", true},
+      {qb::platform::InputMode::WholeNumber, "1.200", false},
+  };
+  for (const Case& c : cases) {
+    app::InputBoxWindow box({u("数量:"), u("标题"), u(""), c.mode});
+    const QValidator* validator = box.findChild<QLineEdit*>(u("编辑框1"))->validator();
+    ASSERT_NE(validator, nullptr) << c.text;
+    QString text = u(c.text);
+    int at = 0;
+    EXPECT_EQ(validator->validate(text, at) == QValidator::Acceptable, c.acceptable) << c.text;
+  }
+  QLocale::setDefault(saved);
 }
 
 TEST_F(SmallDialogsTest, AliasAndCombinedReferences) {

@@ -8,8 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "platform/c_locale_scope.h"
 #include "platform/text.h"
 
 namespace qb::platform {
@@ -163,6 +166,60 @@ TEST(PlatformNumbers, FormatsLikePrintfGeneralWithThreeDigitExponents) {
   }
 }
 
+TEST(PlatformNumbers, DecimalValueReadsAsStrtodInTheCLocale) {
+  const ReadCase cases[] = {
+      {__LINE__, "12.75", 12.75},     {__LINE__, " -0.5e2xyz", -50.0}, {__LINE__, "1e308", 1e308},
+      {__LINE__, "0x10", 16.0},       {__LINE__, ".5", 0.5},           {__LINE__, "5.", 5.0},
+      {__LINE__, "12,75", 12.0},      {__LINE__, "abc", 0.0},          {__LINE__, "", 0.0},
+      {__LINE__, "-1.5E-3", -0.0015}, {__LINE__, "7 8", 7.0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(decimalValue(c.text), c.expected) << "line " << c.line;
+  }
+  EXPECT_TRUE(std::isinf(decimalValue("inf")));
+  EXPECT_TRUE(std::isnan(decimalValue("nan")));
+  // A view that ends inside a longer text reads only its own characters.
+  EXPECT_DOUBLE_EQ(decimalValue(std::string_view("1.25,3.5").substr(0, 4)), 1.25);
+}
+
+TEST(PlatformNumbers, WholeDecimalValueTakesOnlyATextThatIsOneNumber) {
+  struct Case {
+    int line;
+    std::string text;
+    std::optional<double> expected;
+  };
+  const Case cases[] = {
+      {__LINE__, "12.75", 12.75},        {__LINE__, "-3", -3.0},
+      {__LINE__, "1e3", 1000.0},         {__LINE__, "", std::nullopt},
+      {__LINE__, " 1", std::nullopt},    {__LINE__, "1 ", std::nullopt},
+      {__LINE__, "12,75", std::nullopt}, {__LINE__, "1e999", std::nullopt},
+      {__LINE__, "x", std::nullopt},     {__LINE__, "1.5kg", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(wholeDecimalValue(c.text), c.expected) << "line " << c.line;
+  }
+}
+
+TEST(PlatformNumbers, FormatsFixedDecimalsLikePrintf) {
+  struct Case {
+    int line;
+    double value;
+    int decimals;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {__LINE__, 10.0, 1, "10.0"},  {__LINE__, 2.675, 2, "2.67"},  // the double below 2.675, as printf
+      {__LINE__, 2.5, 0, "2"},      {__LINE__, 3.5, 0, "4"},       // halves to even on the exact value
+      {__LINE__, -0.25, 1, "-0.2"}, {__LINE__, 9.2e18, 0, "9200000000000000000"},
+      {__LINE__, 2.0, 2, "2.00"},   {__LINE__, 1e-7, 3, "0.000"},
+      {__LINE__, -1.0, 0, "-1"},    {__LINE__, 0.1, 20, "0.10000000000000000555"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(formatFixed(c.value, c.decimals), c.expected) << "line " << c.line;
+  }
+  EXPECT_EQ(formatFixed(-1.7976931348623157e308, 0).size(), 310u);
+}
+
 // A locale that writes and reads a decimal comma: an installed one, or one
 // compiled from the system's locale sources into `folder` (found via LOCPATH).
 const char* chooseCommaLocale(const std::string& folder) {
@@ -185,10 +242,23 @@ TEST(PlatformNumbers, IgnoresTheProcessLocale) {
   char probe[32];
   std::snprintf(probe, sizeof probe, "%.1f", 12.5);
   EXPECT_STREQ(probe, "12,5");  // the locale is really in force
+  {
+    // What a C library writes with printf inside a scope has a point.
+    const CLocaleScope cNumbers;
+    std::snprintf(probe, sizeof probe, "%.1f", 12.5);
+    EXPECT_STREQ(probe, "12.5");
+  }
+  std::snprintf(probe, sizeof probe, "%.1f", 12.5);
+  EXPECT_STREQ(probe, "12,5");  // and the scope gives the thread its locale back
   EXPECT_EQ(formatG(12.5, 6), "12.5");
   EXPECT_EQ(formatG(1234567.0, 6), "1.23457e+006");
   EXPECT_DOUBLE_EQ(leadingNumber("12.5"), 12.5);
   EXPECT_DOUBLE_EQ(leadingNumber("12,5"), 12.0);
+  EXPECT_DOUBLE_EQ(decimalValue("12.75"), 12.75);
+  EXPECT_EQ(wholeDecimalValue("12.75"), 12.75);
+  EXPECT_EQ(wholeDecimalValue("12,75"), std::nullopt);
+  EXPECT_EQ(formatFixed(10.0, 1), "10.0");
+  EXPECT_EQ(formatFixed(1234.5, 1), "1234.5");
   std::setlocale(LC_ALL, saved.c_str());
   unsetenv("LOCPATH");
 }

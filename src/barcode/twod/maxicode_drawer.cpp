@@ -1,7 +1,6 @@
 #include "barcode/twod/maxicode_drawer.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "platform/numbers.h"
 
@@ -30,7 +29,7 @@ std::vector<float> rowValues(const std::string& row) {
   while (start <= row.size()) {
     size_t end = row.find(',', start);
     if (end == std::string::npos) end = row.size();
-    values.push_back(std::strtof(row.substr(start, end - start).c_str(), nullptr));
+    values.push_back(static_cast<float>(platform::decimalValue(std::string_view(row).substr(start, end - start))));
     start = end + 1;
   }
   return values;

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "platform/c_locale_scope.h"
+#include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -35,9 +37,9 @@ DbValue cellValue(int type, const char* bytes, int length) {
     case MDB_NUMERIC:
       return DbValue::decimal(text);
     case MDB_FLOAT:
-      return DbValue::real(std::strtod(text.c_str(), nullptr), DbType::Single);
+      return DbValue::real(platform::decimalValue(text), DbType::Single);
     case MDB_DOUBLE:
-      return DbValue::real(std::strtod(text.c_str(), nullptr));
+      return DbValue::real(platform::decimalValue(text));
     case MDB_BOOL:
       return {DbType::Boolean, {}, text == "0" ? 0.0 : 1.0, true};
     case MDB_TEXT:
@@ -49,6 +51,8 @@ DbValue cellValue(int type, const char* bytes, int length) {
 }
 
 bool copyTable(MdbCatalogEntry* entry, MemoryTables& tables) {
+  // mdbtools writes the numbers of the bound columns with printf.
+  const platform::CLocaleScope cNumbers;
   std::unique_ptr<MdbTableDef, TableFreer> table(mdb_read_table(entry));
   if (!table) return false;
   mdb_read_columns(table.get());

@@ -1,7 +1,6 @@
 #include "data/db/db_value.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -15,11 +14,7 @@ bool printsAsDigits(double value) {
   return std::isfinite(value) && std::floor(value) == value && std::fabs(value) < 9.2e18;
 }
 
-std::string wholeDigits(double value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.0f", value);
-  return buffer;
-}
+std::string wholeDigits(double value) { return platform::formatFixed(value, 0); }
 
 std::int32_t low32(std::int64_t value) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "data/db/charset_to_gbk.h"
+#include "platform/numbers.h"
 #include "platform/paths.h"
 
 namespace qb::data::db {
@@ -45,7 +46,8 @@ DbValue cellValue(DBFHandle handle, int record, int field, DBFFieldType type, co
     case FTInteger:
       return text.size() <= 18 ? DbValue::integer(text) : DbValue::decimal(text);
     case FTDouble:
-      return DbValue::real(DBFReadDoubleAttribute(handle, record, field));
+      // Shapelib's own reading (atof) would follow the process locale.
+      return DbValue::real(platform::decimalValue(text));
     case FTLogical: {
       const bool yes = !text.empty() && std::string_view("TtYy").find(text[0]) != std::string_view::npos;
       return {DbType::Boolean, {}, yes ? 1.0 : 0.0, false};

@@ -3,7 +3,6 @@
 #include <errmsg.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "data/db/query_limits.h"
 #include "platform/numbers.h"
@@ -48,9 +47,9 @@ DbValue fieldValue(const MYSQL_FIELD& field, const char* data, unsigned long len
     case MYSQL_TYPE_NEWDECIMAL:
       return DbValue::decimal(std::move(text));
     case MYSQL_TYPE_FLOAT:
-      return DbValue::real(std::strtod(text.c_str(), nullptr), DbType::Single);
+      return DbValue::real(platform::decimalValue(text), DbType::Single);
     case MYSQL_TYPE_DOUBLE:
-      return DbValue::real(std::strtod(text.c_str(), nullptr));
+      return DbValue::real(platform::decimalValue(text));
     case MYSQL_TYPE_STRING:
     case MYSQL_TYPE_VAR_STRING:
     case MYSQL_TYPE_VARCHAR:

@@ -10,6 +10,8 @@
 #include "data/db/odbc_texts.h"
 #include "data/db/query_limits.h"
 #include "data/sources/statement_check.h"
+#include "platform/c_locale_scope.h"
+#include "platform/numbers.h"
 #include "platform/text.h"
 
 namespace qb::data::db {
@@ -53,6 +55,8 @@ class StatementWatchdog {
 // NULL.
 std::optional<std::string> textColumn(SQLHSTMT statement, SQLUSMALLINT column,
                                       QueryBudget* budget = nullptr) {
+  // A driver that turns a number into text does it with printf.
+  const platform::CLocaleScope cNumbers;
   std::string text;
   char buffer[512];
   for (;;) {
@@ -89,10 +93,10 @@ DbValue columnValue(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT type, Q
     case SQL_NUMERIC:
       return DbValue::decimal(text);
     case SQL_REAL:
-      return DbValue::real(std::strtod(text.c_str(), nullptr), DbType::Single);
+      return DbValue::real(platform::decimalValue(text), DbType::Single);
     case SQL_FLOAT:
     case SQL_DOUBLE:
-      return DbValue::real(std::strtod(text.c_str(), nullptr));
+      return DbValue::real(platform::decimalValue(text));
     case SQL_BIT:
       return {DbType::Boolean, {}, text == "1" ? 1.0 : 0.0, true};
     case SQL_CHAR:

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "data/db/sheet_table.h"
+#include "platform/numbers.h"
 #include "platform/text.h"
 
 namespace qb::data::db {
@@ -111,7 +112,7 @@ DbValue cellValue(const std::string& type, const std::string& text, const std::v
   if (type == "inlineStr" || type == "str") return DbValue::ofText(platform::utf8ToGbk(text));
   if (type == "b") return {DbType::Boolean, {}, text == "1" ? 1.0 : 0.0, false};
   if (type == "e" || text.empty()) return DbValue::null();
-  return DbValue::real(std::strtod(text.c_str(), nullptr));
+  return DbValue::real(platform::decimalValue(text));
 }
 
 bool readSheet(const std::string& xml, const std::vector<std::string>& strings, SheetGrid& sheet) {

@@ -3,11 +3,11 @@
 #include <sqlite3.h>
 
 #include <QRandomGenerator>
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
 #include "data/edb/edb_database.h"
+#include "platform/numbers.h"
 #include "platform/text.h"
 
 namespace qb::data::edb {
@@ -39,13 +39,7 @@ bool isInteger(const std::string& text) {
   return true;
 }
 
-bool isReal(const std::string& text) {
-  if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
-  char* end = nullptr;
-  errno = 0;
-  std::strtod(text.c_str(), &end);
-  return errno == 0 && end && *end == '\0';
-}
+bool isReal(const std::string& text) { return platform::wholeDecimalValue(text).has_value(); }
 
 std::string randomSalt() {
   QByteArray bytes(16, '\0');
@@ -70,7 +64,7 @@ void bindValue(sqlite3_stmt* statement, int at, EdbColumnType type, const std::s
   if (type == EdbColumnType::Integer) {
     sqlite3_bind_int64(statement, at, std::strtoll(text.c_str(), nullptr, 10));
   } else if (type == EdbColumnType::Real) {
-    sqlite3_bind_double(statement, at, std::strtod(text.c_str(), nullptr));
+    sqlite3_bind_double(statement, at, platform::decimalValue(text));
   } else {
     const std::string utf8 = platform::gbkToUtf8(text);
     sqlite3_bind_text(statement, at, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);

@@ -1,7 +1,5 @@
 #include "editor/panel/panel_text.h"
 
-#include <cstdio>
-
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -11,11 +9,7 @@ QString fixedText(double value, int decimals) {
   return QString::number(platform::roundHalfAway(value, decimals), 'f', decimals);
 }
 
-QString plainNumber(double value) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.7g", value);
-  return QString::fromLatin1(buffer);
-}
+QString plainNumber(double value) { return QString::number(value, 'g', 7); }
 
 QString intText(long long value) { return QString::number(value); }
 

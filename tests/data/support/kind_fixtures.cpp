@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/c_locale_scope.h"
+#include "platform/numbers.h"
 #include "platform/text.h"
 #include "support/source_fixtures.h"
 
@@ -25,17 +27,21 @@ const std::vector<GoodsRow>& goodsRows() {
   return rows;
 }
 
+// libxlsxwriter and shapelib write numbers with printf: the fixtures are
+// written in the C locale, as Excel and dBASE files hold them, whatever locale
+// the test runs in.
 void makeGoodsXlsx(const std::filesystem::path& file) {
+  const platform::CLocaleScope cNumbers;
   lxw_workbook* book = workbook_new(file.c_str());
   lxw_worksheet* sheet = workbook_add_worksheet(book, "goods");
   const char* names[] = {"code", "名称", "qty", "price"};
   for (int c = 0; c < 4; ++c) worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), names[c], nullptr);
   lxw_row_t r = 1;
   for (const GoodsRow& row : goodsRows()) {
-    worksheet_write_number(sheet, r, 0, std::stod(row.code), nullptr);
+    worksheet_write_number(sheet, r, 0, platform::decimalValue(row.code), nullptr);
     worksheet_write_string(sheet, r, 1, row.name.c_str(), nullptr);
-    if (!row.qty.empty()) worksheet_write_number(sheet, r, 2, std::stod(row.qty), nullptr);
-    worksheet_write_number(sheet, r, 3, std::stod(row.price), nullptr);
+    if (!row.qty.empty()) worksheet_write_number(sheet, r, 2, platform::decimalValue(row.qty), nullptr);
+    worksheet_write_number(sheet, r, 3, platform::decimalValue(row.price), nullptr);
     ++r;
   }
   // A second sheet whose name begins like the first: chosen by name, it is never taken for it.
@@ -44,6 +50,7 @@ void makeGoodsXlsx(const std::filesystem::path& file) {
 }
 
 void makeGoodsDbf(const std::filesystem::path& file) {
+  const platform::CLocaleScope cNumbers;
   DBFHandle dbf = DBFCreateEx(file.c_str(), "LDID/77");
   ASSERT_NE(dbf, nullptr);
   DBFAddField(dbf, "code", FTDouble, 16, 0);
@@ -52,13 +59,13 @@ void makeGoodsDbf(const std::filesystem::path& file) {
   DBFAddField(dbf, "price", FTDouble, 12, 2);
   int r = 0;
   for (const GoodsRow& row : goodsRows()) {
-    DBFWriteDoubleAttribute(dbf, r, 0, std::stod(row.code));
+    DBFWriteDoubleAttribute(dbf, r, 0, platform::decimalValue(row.code));
     DBFWriteStringAttribute(dbf, r, 1, platform::gbk(row.name).c_str());
     if (row.qty.empty())
       DBFWriteNULLAttribute(dbf, r, 2);
     else
       DBFWriteIntegerAttribute(dbf, r, 2, std::stoi(row.qty));
-    DBFWriteDoubleAttribute(dbf, r, 3, std::stod(row.price));
+    DBFWriteDoubleAttribute(dbf, r, 3, platform::decimalValue(row.price));
     ++r;
   }
   // A deleted record at the end, which no reader may see.
