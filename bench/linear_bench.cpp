@@ -64,8 +64,7 @@ int main() {
     options.checkMethod = c.method;
     std::string data = c.code == 43 ? c.data : withSerial(c.data, i);
     std::string prepared = prepareLinearData(c.code, data, c.addCheck, c.method);
-    setGs1Segments(c.layout);
-    setHideAiParentheses(false);
+    options.gs1Layout = c.layout;
     ElementString out;
     if (encodeLinearSymbol(prepared, c.code, options, out)) elements += out.size();
   }

@@ -67,22 +67,37 @@ const Row kRows[] = {
     {kGenericDataCode, "", 0, false, E::None, 0},
 };
 
-// The data box's maximum length per code (0 for every code not listed).
+// The EAN/UPC main symbols and their add-ons: the symbol's digits with its
+// check digit, and the quiet zones in modules before and after the bars.
+struct EanUpcRow {
+  int code;
+  bool main;
+  int length;
+  int leftQuiet;
+  int rightQuiet;
+};
+
+constexpr EanUpcRow kEanUpcRows[] = {
+    {23, true, 8, 7, 7},    // EAN-8
+    {24, true, 13, 11, 7},  // EAN-13
+    {25, true, 12, 9, 9},   // UPC-A
+    {26, true, 7, 9, 7},    // UPC-E
+    {27, true, 7, 9, 7},    // UPC-E number system 1
+    {28, false, 2, 0, 0},   // two-digit add-on
+    {29, false, 5, 0, 0},   // five-digit add-on
+};
+
+const EanUpcRow* eanUpcRow(int code) {
+  for (const EanUpcRow& row : kEanUpcRows)
+    if (row.code == code) return &row;
+  return nullptr;
+}
+
+// The data box's maximum length per code (0 for every code not listed); the
+// EAN/UPC codes take their symbol's length.
 int dataBoxMaxLength(int code) {
+  if (const EanUpcRow* row = eanUpcRow(code)) return row->length;
   switch (code) {
-    case 23:
-      return 8;
-    case 24:
-      return 13;
-    case 25:
-      return 12;
-    case 26:
-    case 27:
-      return 7;
-    case 28:
-      return 2;
-    case 29:
-      return 5;
     case 36:
     case 39:
       return 14;
@@ -101,25 +116,14 @@ int dataBoxMaxLength(int code) {
   }
 }
 
-// The print-time input length of the fixed-length symbologies.
+// The print-time input length of the fixed-length symbologies; the EAN/UPC
+// codes take their symbol's length.
 int fixedInputLength(int code) {
+  if (const EanUpcRow* row = eanUpcRow(code)) return row->length;
   switch (code) {
-    case 23:
-      return 8;
-    case 24:
-      return 13;
-    case 25:
-      return 12;
-    case 26:
-    case 27:
-      return 7;
     case 36:
     case 39:
       return 14;
-    case 28:
-      return 2;
-    case 29:
-      return 5;
     case 35:
     case 44:
       return 20;
@@ -221,7 +225,13 @@ std::vector<SymbologyInfo> buildTable() {
     info.fixedInputLength = fixedInputLength(row.code);
     setEntryRule(info);
     info.usesRatio = usesRatio(row.code);
-    info.eanUpc = row.code >= 23 && row.code <= 29;
+    if (const EanUpcRow* ean = eanUpcRow(row.code)) {
+      info.eanUpc = ean->main;
+      info.thirteenthMarks = true;
+      info.eanUpcLength = ean->length;
+      info.leftQuietModules = ean->leftQuiet;
+      info.rightQuietModules = ean->rightQuiet;
+    }
     table.push_back(std::move(info));
   }
   return table;
@@ -249,5 +259,23 @@ std::vector<const SymbologyInfo*> symbologiesInListOrder() {
             [](const SymbologyInfo* a, const SymbologyInfo* b) { return a->listPosition < b->listPosition; });
   return listed;
 }
+
+namespace {
+
+// The row of a code, or a row of nothing for a code that is not linear.
+const SymbologyInfo& factsOf(int code) {
+  static const SymbologyInfo none;
+  const SymbologyInfo* info = findSymbology(code);
+  return info ? *info : none;
+}
+
+}  // namespace
+
+bool isEanUpc(int code) { return factsOf(code).eanUpc; }
+bool hasThirteenthMarks(int code) { return factsOf(code).thirteenthMarks; }
+int eanUpcLength(int code) { return factsOf(code).eanUpcLength; }
+int eanUpcLeftQuietModules(int code) { return factsOf(code).leftQuietModules; }
+int eanUpcRightQuietModules(int code) { return factsOf(code).rightQuietModules; }
+int addOnSymbology(int addOnLength) { return addOnLength == 0 ? 28 : 29; }
 
 }  // namespace qb::barcode

@@ -64,7 +64,15 @@ struct SymbologyInfo {
   EntryRule entryRule = EntryRule::MaxLength;
   std::vector<int> entryLengths;  // the lengths of FullTextLengths / DataLengths, in message order
   bool usesRatio = false;         // wide elements follow the wide-to-narrow ratio
-  bool eanUpc = false;            // EAN/UPC family (guard bars, digit groups, add-ons)
+  // EAN/UPC. The main symbols 23 to 27 carry the EAN/UPC options: their quiet
+  // zones, guard bars, digit groups under the bars, an add-on after them. The
+  // element strings of these and of the add-ons 28 and 29 hold the marks "x"
+  // and "y" that widen or narrow the element before them by 1/13 module.
+  bool eanUpc = false;           // a main EAN/UPC symbol (23 to 27)
+  bool thirteenthMarks = false;  // "x" and "y" are width marks (23 to 29)
+  int eanUpcLength = 0;          // digits of the symbol, check digit included (23 to 29), else 0
+  int leftQuietModules = 0;      // quiet zone before the bars of a main EAN/UPC symbol, in modules
+  int rightQuietModules = 0;     // and after them
 };
 
 // Every row: the 37 listed linear symbologies in code order, then the
@@ -74,5 +82,15 @@ const std::vector<SymbologyInfo>& linearSymbologies();
 const SymbologyInfo* findSymbology(int code);
 // The listed symbologies in the order of the symbology combo.
 std::vector<const SymbologyInfo*> symbologiesInListOrder();
+
+// The table's EAN/UPC facts for any code, 0 or false for a code that is not linear.
+bool isEanUpc(int code);                // a main EAN/UPC symbol (23 to 27)
+bool hasThirteenthMarks(int code);      // EAN/UPC and their add-ons (23 to 29)
+int eanUpcLength(int code);             // 8, 13, 12, 7, 7 for 23 to 27; 2, 5 for 28, 29
+int eanUpcLeftQuietModules(int code);   // 7, 11, 9, 9, 9 for 23 to 27
+int eanUpcRightQuietModules(int code);  // 7, 7, 9, 7, 7 for 23 to 27
+// The add-on of the EAN/UPC option "add-on length": 28 (two digits) for 0, 29
+// (five digits) for any other value.
+int addOnSymbology(int addOnLength);
 
 }  // namespace qb::barcode

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "barcode/symbology_table.h"
 #include "data/radix_counter.h"
 #include "data/serial_step.h"
 #include "platform/gbk_chars.h"
@@ -124,16 +125,12 @@ std::optional<std::string> batchStartProblem(int dataType, std::string_view head
       if (length == allowed) return std::nullopt;
     return lengthMessage(message);
   };
+  if (barcode::isEanUpc(dataType)) {
+    // Each entry gets its check digit: the start has the other digits.
+    const int digits = barcode::eanUpcLength(dataType) - 1;
+    return needs({digits}, (std::to_string(digits) + "个数字。").c_str());
+  }
   switch (dataType) {
-    case 24:
-      return needs({12}, "12个数字。");
-    case 23:
-      return needs({7}, "7个数字。");
-    case 25:
-      return needs({11}, "11个数字。");
-    case 26:
-    case 27:
-      return needs({6}, "6个数字。");
     case 22:
       if (!startsWithAToD(head)) return platform::gbk("起始符号无效，应是A、B、C、D组合");
       if (!startsWithAToD(tail)) return platform::gbk("终止符号无效，应是A、B、C、D组合");

@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "barcode/symbology_table.h"
 #include "data/label_content_passes.h"
 #include "data/object_serial.h"
 #include "document/content_modes.h"
@@ -9,15 +10,10 @@ namespace qb::data {
 namespace {
 
 constexpr int kCode128C = 17;
-constexpr int kEan8 = 23;
-constexpr int kEan13 = 24;
-constexpr int kUpcA = 25;
-constexpr int kUpcE = 26;
-constexpr int kUpcE1 = 27;
 constexpr int kSupervisionCode = 35;
 constexpr int kGs1128Multi = 43;
 
-bool isEanUpc(int code) { return code >= kEan8 && code <= kUpcE1; }
+using barcode::isEanUpc;
 
 std::string checkDigit(const LabelContext& context, int code, const std::string& data) {
   const BarcodeRules& rules = rulesOf(context);
@@ -25,21 +21,7 @@ std::string checkDigit(const LabelContext& context, int code, const std::string&
 }
 
 // The length of EAN/UPC data that lacks only its check digit.
-size_t lengthWithoutCheckDigit(int code) {
-  switch (code) {
-    case kEan13:
-      return 12;
-    case kEan8:
-      return 7;
-    case kUpcA:
-      return 11;
-    case kUpcE:
-    case kUpcE1:
-      return 6;
-    default:
-      return 0;
-  }
-}
+size_t lengthWithoutCheckDigit(int code) { return static_cast<size_t>(barcode::eanUpcLength(code) - 1); }
 
 }  // namespace
 
@@ -60,7 +42,8 @@ namespace {
 // EAN/UPC barcode keeps.
 std::string addOnDigits(const document::BarcodeSettings& b) {
   if (!b.options.eanUpc.addOnOn) return {};
-  const size_t length = b.options.eanUpc.addOnLength == 0 ? 2 : 5;
+  const auto length =
+      static_cast<size_t>(barcode::eanUpcLength(barcode::addOnSymbology(b.options.eanUpc.addOnLength)));
   return b.data.size() >= length ? b.data.substr(b.data.size() - length) : std::string(length, '0');
 }
 

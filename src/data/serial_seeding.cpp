@@ -1,5 +1,6 @@
 #include "data/serial_seeding.h"
 
+#include "barcode/symbology_table.h"
 #include "data/object_content.h"
 #include "data/radix_counter.h"
 #include "data/serial_style.h"
@@ -51,9 +52,11 @@ std::string normaliseBarcodeStartText(std::string t, const document::BarcodeSett
   const int code = b.symbology;
   if (hidesControlTokens(code)) {
     if (b.hideControlTokens != 0 && rules.replaceControlSymbols) t = rules.replaceControlSymbols(t);
-  } else if (code >= 23 && code <= 27) {
+  } else if (barcode::isEanUpc(code)) {
     size_t cut = 1;
-    if (b.options.eanUpc.addOnOn != 0) cut += b.options.eanUpc.addOnLength == 0 ? 2 : 5;
+    if (b.options.eanUpc.addOnOn != 0)
+      cut +=
+          static_cast<size_t>(barcode::eanUpcLength(barcode::addOnSymbology(b.options.eanUpc.addOnLength)));
     t = t.size() > cut ? t.substr(0, t.size() - cut) : std::string();
   } else if (code == 43) {
     const bool hasCheck = rules.lastSegmentHasCheckDigit && rules.lastSegmentHasCheckDigit(t, b.gs1Layout);

@@ -3,6 +3,7 @@
 // to be computed.
 #include <cmath>
 
+#include "barcode/symbology_table.h"
 #include "file/legacy_measures.h"
 #include "file/record_transfers.h"
 #include "platform/numbers.h"
@@ -25,7 +26,6 @@ constexpr std::int32_t kEarlyEanUpcCodes[] = {24, 23, 25, 26};
 constexpr std::int32_t kFirstCurrentSymbology = 10;
 
 bool nearZero(float value) { return std::fabs(static_cast<double>(value)) <= 1e-7; }
-bool isEanUpc(std::int32_t symbology) { return symbology >= 23 && symbology <= 27; }
 // SSCC-18, EAN-14 and SCC-14 (EAN-128) kept their identifier and check
 // digit in the data before version 7.
 bool isEarlyGs1(std::int32_t symbology) { return symbology == 37 || symbology == 38 || symbology == 40; }
@@ -173,7 +173,7 @@ void transferTextAlignment(Archive& ar, BarcodeSettings& barcode) {
   if (!ar.hasVersion(1.92f)) return;
   ar.int32(barcode.textAlignment);
   // EAN/UPC text of files up to 8.1 was always spread over the symbol.
-  if (ar.reading() && ar.context().version <= 8.1f && isEanUpc(barcode.symbology)) {
+  if (ar.reading() && ar.context().version <= 8.1f && qb::barcode::isEanUpc(barcode.symbology)) {
     barcode.textAlignment = kJustifiedText;
   }
 }

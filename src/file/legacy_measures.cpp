@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "barcode/symbology_table.h"
 #include "file/magnification_widths.h"
 #include "platform/gdi/mapping.h"
 #include "platform/gdi/raster_dc.h"
@@ -26,7 +27,6 @@ gdi::Mapping canvasMapping() {
   return mapping;
 }
 
-bool isEanUpc(std::int32_t symbology) { return symbology >= 23 && symbology <= 27; }
 bool carriesBearerBars(std::int32_t symbology) {
   return symbology == 10 || symbology == 36 || symbology == 39;
 }
@@ -72,7 +72,7 @@ float legacyBarHeight(const ReadContext& context, const LabelObject& object) {
   const double textBand = static_cast<double>(barcode.textGap) * 100.0 + text;
   double height = box - textBand;
   const double guard = barcode.options.eanUpc.guardExtension;
-  if (isEanUpc(barcode.symbology) && guard - textBand > kNearZero) height = box - guard;
+  if (qb::barcode::isEanUpc(barcode.symbology) && guard - textBand > kNearZero) height = box - guard;
   if (carriesBearerBars(barcode.symbology) && barcode.bearerBars.show != 0) {
     height -=
         barcode.bearerBars.thickness * static_cast<double>(barcode.options.moduleWidth) * kMilsToHundredthsMm;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "barcode/linear/check_digits.h"
+#include "barcode/symbology_table.h"
 #include "data/radix_counter.h"
 #include "document/content_modes.h"
 #include "document/label_object.h"
@@ -35,12 +36,13 @@ std::string nextValue(SerialView serial, int labelsPrinted, const document::Barc
                                             : data::counterValueAt(serial.counter, serial.wrapBase - n);
   bool below = serial.decrement != 0 && value == "-1";
   if (ean == nullptr) return below ? "0" : value;
-  if (below) value = std::string(static_cast<size_t>(render::eanMainLength(ean->symbology)), '0');
+  if (below) value = std::string(static_cast<size_t>(barcode::eanUpcLength(ean->symbology)), '0');
   // The add-on digits stay those of the start text it replaces.
   std::string addOn;
   const auto& options = ean->options.eanUpc;
   if (options.addOnOn != 0) {
-    size_t length = options.addOnLength == 0 ? 2 : 5;
+    const auto length =
+        static_cast<size_t>(barcode::eanUpcLength(barcode::addOnSymbology(options.addOnLength)));
     if (ean->data.size() >= length) addOn = ean->data.substr(ean->data.size() - length);
   }
   return value + barcode::computeCheckDigit(ean->symbology, value, 0) + addOn;
@@ -86,7 +88,7 @@ bool advanceObject(document::LabelObject& object, int labelsPrinted) {
     }
     case ObjectType::Barcode: {
       auto& code = object.barcode;
-      const document::BarcodeSettings* ean = render::isEanUpc(code.symbology) ? &code : nullptr;
+      const document::BarcodeSettings* ean = barcode::isEanUpc(code.symbology) ? &code : nullptr;
       if (code.contentMode == static_cast<int>(document::BarcodeContentMode::Serial))
         return advanceOwn(code.serial, code.data, labelsPrinted, ean);
       if (code.contentMode == static_cast<int>(document::BarcodeContentMode::Combined))

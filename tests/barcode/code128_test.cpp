@@ -18,10 +18,10 @@ namespace {
 // character (recovered from the element string for the fixed sets).
 std::vector<int> valuesOf(int code, const std::string& data, Code128SetMode mode = Code128SetMode::Automatic,
                           const std::string& layout = "") {
-  setGs1Segments(layout);
   ElementString out;
   LinearEncodeOptions options;
   options.code128Mode = mode;
+  options.gs1Layout = layout;
   EXPECT_TRUE(encodeLinearSymbol(data, code, options, out));
   return linearEncoderState().symbolValues;
 }

@@ -30,10 +30,8 @@ TEST(Gs1HumanReadable, ElementsFoundByTheAiTable) {
       {__LINE__, "", false, ""},
   };
   for (const Row& r : rows) {
-    setHideAiParentheses(r.hide);
-    EXPECT_EQ(formatGs1HumanReadable(r.data), r.shown) << r.line;
+    EXPECT_EQ(formatGs1HumanReadable(r.data, r.hide), r.shown) << r.line;
   }
-  setHideAiParentheses(false);
 }
 
 }  // namespace

@@ -109,38 +109,33 @@ TEST(Gs1ElementString, SeparatorRule) {
     EXPECT_TRUE(gs1AiNeedsSeparator(variable)) << variable;
 }
 
-TEST(Gs1Segments, LinearFormsFollowTheStoredLayout) {
-  LinearEncoderState state;
-  state.gs1Layout = "2-6,2-14";
+TEST(Gs1Segments, LinearFormsFollowTheGivenLayout) {
   std::string data =
       "10ABC123"
       "0109501101530003";
-  EXPECT_EQ(splitGs1Segments(state, data, true),
+  EXPECT_EQ(splitGs1Segments(data, "2-6,2-14", true),
             "10ABC123\x1d"
             "0109501101530003");
   EXPECT_EQ(data, "");
-  state.gs1Layout = "2-14,2-6";
   data =
       "0109501101530003"
       "10ABC123";
-  EXPECT_EQ(splitGs1Segments(state, data, true),
+  EXPECT_EQ(splitGs1Segments(data, "2-14,2-6", true),
             "0109501101530003"
             "10ABC123");
   data =
       "0109501101530003"
       "10ABC123";
-  EXPECT_EQ(splitGs1Segments(state, data, false), "(01)09501101530003(10)ABC123");
-  state.hideAiParentheses = true;
+  EXPECT_EQ(splitGs1Segments(data, "2-14,2-6", false), "(01)09501101530003(10)ABC123");
   data =
       "0109501101530003"
       "10ABC123";
-  EXPECT_EQ(splitGs1Segments(state, data, false),
+  EXPECT_EQ(splitGs1Segments(data, "2-14,2-6", false, true),
             "0109501101530003"
             "10ABC123");
   // A plain last element drops what lies beyond it and leaves it in the data.
-  state.gs1Layout = "2-2,3";
   data = "1012ABCDEF";
-  EXPECT_EQ(splitGs1Segments(state, data, true),
+  EXPECT_EQ(splitGs1Segments(data, "2-2,3", true),
             "1012\x1d"
             "ABC");
   EXPECT_EQ(data, "DEF");

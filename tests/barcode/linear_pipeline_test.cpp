@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "barcode/linear/check_digits.h"
 #include "barcode/linear/element_string.h"
 #include "barcode/linear/pipeline.h"
@@ -87,6 +89,26 @@ TEST(LinearPipeline, EncodeFailsWithoutEncoderAndKeepsOutput) {
   EXPECT_FALSE(encodeLinearSymbol("", 22, {}, out));
   EXPECT_EQ(out, "kept");
   EXPECT_TRUE(linearEncoderState().workingText.empty());
+}
+
+// The GS1 layout is an option of each encode: what one object's encode was
+// given never reaches the next one.
+TEST(LinearPipeline, Gs1LayoutTravelsWithEachEncode) {
+  buildLinearSymbolTables();
+  const std::string data =
+      "10ABC123"
+      "0109501101530003";
+  LinearEncodeOptions split, none;
+  split.gs1Layout = "2-6,2-14";
+  ElementString before, withLayout, after;
+  const bool plain = encodeLinearSymbol(data, 43, none, before);
+  ASSERT_TRUE(encodeLinearSymbol(data, 43, split, withLayout));
+  EXPECT_EQ(encodeLinearSymbol(data, 43, none, after), plain);
+  EXPECT_EQ(after, before);
+  EXPECT_NE(withLayout, before);
+  ElementString again;
+  ASSERT_TRUE(encodeLinearSymbol(data, 43, split, again));
+  EXPECT_EQ(again, withLayout);
 }
 
 TEST(LinearPipeline, SupervisionCodesEncodeAsTheirCode128Sets) {

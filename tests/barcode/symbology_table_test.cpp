@@ -51,5 +51,40 @@ TEST(SymbologyTable, FactsReadByOthers) {
   EXPECT_FALSE(findSymbology(15)->usesRatio);
 }
 
+// The main EAN/UPC symbols 23 to 27 carry the family's layout; the add-ons
+// 28 and 29 only share its width marks and have lengths of their own.
+TEST(SymbologyTable, EanUpcFactsByCode) {
+  struct Row {
+    int line;
+    int code;
+    bool eanUpc;
+    bool marks;
+    int length;
+    int leftQuiet;
+    int rightQuiet;
+  } rows[] = {
+      {__LINE__, 22, false, false, 0, 0, 0}, {__LINE__, 23, true, true, 8, 7, 7},
+      {__LINE__, 24, true, true, 13, 11, 7}, {__LINE__, 25, true, true, 12, 9, 9},
+      {__LINE__, 26, true, true, 7, 9, 7},   {__LINE__, 27, true, true, 7, 9, 7},
+      {__LINE__, 28, false, true, 2, 0, 0},  {__LINE__, 29, false, true, 5, 0, 0},
+      {__LINE__, 30, false, false, 0, 0, 0}, {__LINE__, 36, false, false, 0, 0, 0},
+      {__LINE__, 41, false, false, 0, 0, 0}, {__LINE__, kGenericDataCode, false, false, 0, 0, 0},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(isEanUpc(r.code), r.eanUpc) << "line " << r.line;
+    EXPECT_EQ(hasThirteenthMarks(r.code), r.marks) << "line " << r.line;
+    EXPECT_EQ(eanUpcLength(r.code), r.length) << "line " << r.line;
+    EXPECT_EQ(eanUpcLeftQuietModules(r.code), r.leftQuiet) << "line " << r.line;
+    EXPECT_EQ(eanUpcRightQuietModules(r.code), r.rightQuiet) << "line " << r.line;
+    if (r.length > 0) {
+      EXPECT_EQ(findSymbology(r.code)->dataBoxMaxLength, r.length) << "line " << r.line;
+      EXPECT_EQ(findSymbology(r.code)->fixedInputLength, r.length) << "line " << r.line;
+    }
+  }
+  EXPECT_EQ(addOnSymbology(0), 28);
+  EXPECT_EQ(addOnSymbology(1), 29);
+  EXPECT_EQ(addOnSymbology(5), 29);
+}
+
 }  // namespace
 }  // namespace qb::barcode

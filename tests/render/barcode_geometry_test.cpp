@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "render/barcode/linear_symbol.h"
 #include "render/barcode/output_rules.h"
 #include "render/barcode/output_units.h"
@@ -127,6 +129,34 @@ TEST(GuardBars, ExtendedBarsOfEachFamily) {
     if (r.symbology != 26) {
       EXPECT_EQ(guards.back().left(), bars.back().left()) << r.line;
     }
+  }
+}
+
+// The add-ons 28 and 29 share the family's marks "x" and "y" (an element a
+// thirteenth of a module wider or narrower) but none of the main symbols'
+// layout: drawn alone they start at the box, without a quiet zone.
+TEST(GuardBars, AddOnsAloneTakeTheMarksButNoQuietZone) {
+  struct Row {
+    int line;
+    int symbology;
+    const char* data;
+  } rows[] = {{__LINE__, 28, "12"}, {__LINE__, 29, "12345"}, {__LINE__, 24, "6901234567892"}};
+  for (const Row& r : rows) {
+    Drawing d;
+    d.renderer.setStyle(style(r.symbology, r.data));
+    LinearSymbolOptions o;
+    o.moduleMils = 130.0f;  // a module of 330.2, a thirteenth of 25.4
+    d.renderer.draw({0, 0, 50000, 1600}, o);
+    const auto bars = d.target.bars(kBar);
+    ASSERT_FALSE(bars.empty()) << r.line;
+    const int quiet = r.symbology == 24 ? static_cast<int>(11 * 330.2) : 0;
+    EXPECT_EQ(bars.front().left(), quiet) << r.line;
+    int marked = 0;
+    for (const auto& bar : bars) {
+      const double modules = (bar.right() - bar.left()) / 330.2;
+      if (std::fabs(modules - std::round(modules)) > 0.05) ++marked;
+    }
+    EXPECT_GT(marked, 0) << r.line;
   }
 }
 

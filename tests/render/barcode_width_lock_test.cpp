@@ -152,6 +152,34 @@ TEST(RenderBarcodeWidthLock, UnitCountUsesTheStoredRatio) {
               std::round(5000 / count / 2.54 * 1000) / 1000, 0.0005);
 }
 
+// Every refit of a module width (the lock's, the painter's) rounds to 3
+// decimals by one rule: halves away from zero, a hair under a half counted as
+// a half. One step below 1.0005 mils per module gives 1.001, where rounding
+// the scaled value with std::round gave 1.000.
+TEST(RenderBarcodeWidthLock, ModuleWidthRoundsByThePaintersRule) {
+  struct Row {
+    int line;
+    double length, modules, mils;
+  };
+  const Row rows[] = {
+      {__LINE__, std::nextafter(287.16351, 0.0), 113, 1.001},
+      {__LINE__, 287.16351, 113, 1.001},
+      {__LINE__, 5000, 113, 17.42},
+      {__LINE__, 254, 100, 1.0},
+      {__LINE__, 3302, 100, 13.0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.line);
+    EXPECT_DOUBLE_EQ(moduleMilsForLength(r.length, r.modules), r.mils);
+  }
+  Lock lock;
+  lock.renderer.measure(lock.box, lock.options);
+  const ElementWidths units{1.0f, 2.0f, 3.0f, 4.0f};
+  const double count = lock.renderer.symbolWidth(lock.renderer.elements(), 24, units);
+  EXPECT_FLOAT_EQ(fitModuleToAreaWidth(lock.renderer, 5000, 2.0f, kModule),
+                  static_cast<float>(moduleMilsForLength(5000, count)));
+}
+
 TEST(RenderBarcodeWidthLock, PixelDriverSnapsAndRemeasures) {
   OutputResolution& resolution = outputResolution();
   const OutputResolution saved = resolution;

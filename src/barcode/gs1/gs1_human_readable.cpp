@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "barcode/gs1/element_strings.h"
-#include "barcode/linear/encoder_state.h"
 
 namespace qb::barcode {
 
@@ -43,7 +42,7 @@ void appendGs1Elements(std::string_view text, std::string& out) {
 
 }  // namespace
 
-std::string formatGs1HumanReadable(std::string_view data) {
+std::string formatGs1HumanReadable(std::string_view data, bool hideAiParentheses) {
   std::string out;
   appendGs1Elements(data, out);
   if (!out.empty() && out.back() == ')') {
@@ -51,7 +50,7 @@ std::string formatGs1HumanReadable(std::string_view data) {
     const size_t open = out.rfind('(');
     if (open != std::string::npos) out.erase(open, 1);
   }
-  if (linearEncoderState().hideAiParentheses) {
+  if (hideAiParentheses) {
     out.erase(std::remove_if(out.begin(), out.end(), [](char c) { return c == '(' || c == ')'; }), out.end());
   }
   return out;

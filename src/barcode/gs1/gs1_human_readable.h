@@ -8,8 +8,8 @@
 namespace qb::barcode {
 
 // (01)04912608300219(10)ABC for 010491260830021910ABC. A trailing AI without
-// data loses its parentheses; with the encoder's hide-parentheses flag set
-// no parentheses are left at all.
-std::string formatGs1HumanReadable(std::string_view data);
+// data loses its parentheses; with `hideAiParentheses` (the object's flag) no
+// parentheses are left at all.
+std::string formatGs1HumanReadable(std::string_view data, bool hideAiParentheses);
 
 }  // namespace qb::barcode

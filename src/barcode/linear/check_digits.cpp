@@ -265,12 +265,12 @@ std::string computeCheckDigit(int code, std::string_view data, int method) {
   switch (code) {
     case 1000:
       return computeCheckDigitByMethod(work, method);
-    case 24:
-      return computeMod10CheckDigit(work);
+    // The sum is weighted from the right, so the zeros that fill EAN-8 and
+    // UPC-A data to the thirteen digits of EAN-13 add nothing to it.
     case 23:
-      return computeMod10CheckDigit("00000" + work);
+    case 24:
     case 25:
-      return computeMod10CheckDigit("0" + work);
+      return computeMod10CheckDigit(work);
     case 26:
       return computeMod10CheckDigit("00" + expandUpcEToUpcABody(work));
     case 27:

@@ -224,7 +224,7 @@ ElementString encodeGs1128Auto(LinearEncoderState& state) { return encodeAutomat
 
 ElementString encodeGs1128Multi(LinearEncoderState& state) {
   std::string data = state.workingText;
-  std::string segmented = splitGs1Segments(state, data, true);
+  std::string segmented = splitGs1Segments(data, state.gs1Layout, true);
   std::vector<std::string_view> parts = splitText(segmented, kGs1GroupSeparator);
   CodeSet first = chooseSet(state, parts[0]);  // still judged as code 43
   Code128Writer writer(state, true);

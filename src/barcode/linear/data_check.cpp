@@ -32,22 +32,8 @@ std::string lengthOrFormatQuestion(std::string_view data) {
 
 // The check position of the symbologies whose check digit is verified, 0 for the others.
 size_t checkPosition(int code) {
-  switch (code) {
-    case 24:
-      return 13;
-    case 23:
-      return 8;
-    case 25:
-      return 12;
-    case 26:
-    case 27:
-      return 7;
-    case 36:
-    case 39:
-      return 14;
-    default:
-      return 0;
-  }
+  if (isEanUpc(code)) return static_cast<size_t>(eanUpcLength(code));
+  return code == 36 || code == 39 ? 14 : 0;
 }
 
 template <typename Pred>

@@ -7,8 +7,4 @@ LinearEncoderState& linearEncoderState() {
   return state;
 }
 
-void setGs1Segments(const std::string& layout) { linearEncoderState().gs1Layout = layout; }
-
-void setHideAiParentheses(bool hide) { linearEncoderState().hideAiParentheses = hide; }
-
 }  // namespace qb::barcode

@@ -1,9 +1,7 @@
 #pragma once
-// The one working record that the linear encoders share. The painter, the
-// export and the renderers set the GS1 layout and the parenthesis flag just
-// before an encode, and the GS1 human-readable text of the same drawing reads
-// the flag again afterwards. Everything runs on the UI thread; encodes never
-// overlap.
+// The one working record that the linear encoders share during an encode:
+// `encodeLinearSymbol` fills it from its arguments. Everything runs on the UI
+// thread; encodes never overlap.
 
 #include <string>
 #include <vector>
@@ -18,13 +16,11 @@ enum class Code128SetMode { Automatic = 0, AutoA = 1, AutoB = 2 };
 struct LinearEncoderState {
   ElementString exportElements;  // output of the last picture-export encode
   std::string gs1Layout;         // `Gs1SegmentLayout` of the object being encoded
-  bool hideAiParentheses = false;
   std::string workingText;  // the data during an encode, empty between encodes
   int symbology = 0;        // effective code; the Code 128 encoders keep the set in use here
   Code128SetMode code128Mode = Code128SetMode::Automatic;
   std::string pattern;            // the pattern being built
   std::vector<int> symbolValues;  // Code 128 symbol values, start character first
-  std::string segmentedText;      // the last result of splitGs1Segments
   // Code 39 Extended: the last byte of the working text is a MOD 43 check
   // character, encoded as one Code 39 character rather than as a full-ASCII pair.
   bool rawCheckCharacter = false;
@@ -37,8 +33,5 @@ struct LinearEncoderState {
 
 // The program's one encoder record.
 LinearEncoderState& linearEncoderState();
-
-void setGs1Segments(const std::string& layout);
-void setHideAiParentheses(bool hide);
 
 }  // namespace qb::barcode

@@ -4,13 +4,13 @@
 
 namespace qb::barcode {
 
-std::string splitGs1Segments(LinearEncoderState& state, std::string& data, bool forEncoder) {
+std::string splitGs1Segments(std::string& data, const std::string& layout, bool forEncoder,
+                             bool hideAiParentheses) {
   Gs1CutOptions options;
   options.forEncoder = forEncoder;
   options.separator = kGs1GroupSeparator;
-  options.parentheses = !state.hideAiParentheses;
-  state.segmentedText = cutGs1Segments(data, state.gs1Layout, options);
-  return state.segmentedText;
+  options.parentheses = !hideAiParentheses;
+  return cutGs1Segments(data, layout, options);
 }
 
 }  // namespace qb::barcode

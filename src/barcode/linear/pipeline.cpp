@@ -72,19 +72,12 @@ std::string completeWhole(int code, std::string_view work, bool addCheck, int me
 // The check characters appended to the caller's data.
 std::string completeSuffix(int code, std::string_view work, bool addCheck, int method) {
   size_t n = work.size();
+  // EAN/UPC data that lacks only its check digit gets it, whatever the flag.
+  if (isEanUpc(code))
+    return n + 1 == static_cast<size_t>(eanUpcLength(code)) ? computeCheckDigit(code, work, 0) : "";
   switch (code) {
     case kGenericDataCode:
       return addCheck ? computeCheckDigitByMethod(work, method) : std::string();
-    case 24:
-      return n == 12 ? computeMod10CheckDigit(work) : std::string();
-    case 23:
-      return n == 7 ? computeMod10CheckDigit(concat({"00000", work})) : std::string();
-    case 25:
-      return n == 11 ? computeMod10CheckDigit(concat({"0", work})) : std::string();
-    case 26:
-    case 27:
-      return n == 6 ? computeMod10CheckDigit(concat({code == 26 ? "00" : "01", expandUpcEToUpcABody(work)}))
-                    : std::string();
     case 13:
     case 14:
     case 48:
@@ -171,6 +164,7 @@ bool encodeLinearSymbol(std::string_view data, int code, const LinearEncodeOptio
   state.workingText = info->replacesControlSymbols ? replaceControlSymbols(data) : std::string(data);
   state.symbology = info->encodeAs;
   state.code128Mode = options.code128Mode;
+  state.gs1Layout = options.gs1Layout;
   state.rawCheckCharacter = code == 14 && options.addCheck && options.checkMethod == 0;
   ElementString result = runEncoder(*info, state);
   state.workingText.clear();

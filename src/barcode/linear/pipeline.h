@@ -2,10 +2,10 @@
 // The steps every linear barcode goes through, at every caller, in this
 // order: `prepareLinearData` completes the data (check digits, the AI of the
 // GS1 container codes, the leading zero of Interleaved 2 of 5);
-// `setGs1Segments` and `setHideAiParentheses` store the object's GS1 layout
-// and parenthesis flag; `encodeLinearSymbol` turns the prepared text into an
-// element string. EAN/UPC symbols with an add-on encode the add-on digits in a
-// second `encodeLinearSymbol` call with code 28 or 29.
+// `encodeLinearSymbol` turns the prepared text into an element string with
+// the object's options, its GS1 layout among them. EAN/UPC symbols with an
+// add-on encode the add-on digits in a second `encodeLinearSymbol` call with
+// code 28 or 29.
 
 #include <string>
 #include <string_view>
@@ -18,6 +18,10 @@ struct LinearEncodeOptions {
   bool addCheck = false;  // `BarcodeOptions` [0]
   int checkMethod = 0;    // `BarcodeOptions` [8], the index of the symbology's check-method item
   Code128SetMode code128Mode = Code128SetMode::Automatic;  // `BarcodeOptions` [7]
+  // The object's `Gs1SegmentLayout`, read by GS1-128 Multi (43). The
+  // parenthesis flag is no encoder option: only the text under the bars
+  // reads it (HumanReadableOptions).
+  std::string gs1Layout;
 };
 
 // The data completed for encoding; data of an unexpected length comes back

@@ -122,7 +122,7 @@ void fillEanUpcOptions(CanvasEditor& editor, const document::BarcodeSettings& b)
   checkWithButton(c, "条码附加码选择框", "条码附加码设置按钮", e.addOnOn != 0);
   if (e.addOnOn != 0) {
     EditRules rules = c.editRules("条码数字编辑框");
-    rules.maxLength += e.addOnLength == 0 ? 2 : 5;
+    rules.maxLength += barcode::eanUpcLength(barcode::addOnSymbology(e.addOnLength));
     c.setEditRules("条码数字编辑框", rules);
   }
 }
@@ -130,7 +130,7 @@ void fillEanUpcOptions(CanvasEditor& editor, const document::BarcodeSettings& b)
 void fillBarcodeOptions(CanvasEditor& editor, const document::BarcodeSettings& b) {
   PanelControls& c = editor.controls();
   const int code = b.symbology;
-  if (code >= 23 && code <= 27) {
+  if (barcode::isEanUpc(code)) {
     fillEanUpcOptions(editor, b);
   } else {
     if (code == 13 || code == 14) c.setEnabled("条码显示起终符选择框", true);

@@ -17,6 +17,7 @@ barcode::LinearEncodeOptions encodeOptionsOf(const document::BarcodeSettings& b)
   encode.addCheck = b.options.addCheckDigit != 0;
   encode.checkMethod = b.options.checkMethod;
   encode.code128Mode = static_cast<barcode::Code128SetMode>(b.options.code128SetChoice);
+  encode.gs1Layout = b.gs1Layout;
   return encode;
 }
 
@@ -172,7 +173,7 @@ float BarcodePainter::computeBarHeight(const document::LabelObject& o) {
   const float g = static_cast<float>(b.textGap * 100.0);
   const float t = measureTextLine(b.data, b.font);
   double e = static_cast<double>(h) - g - t;
-  if (isEanUpc(b.symbology)) {
+  if (barcode::isEanUpc(b.symbology)) {
     if (b.options.eanUpc.guardExtension - (static_cast<double>(t) + g) > kTolerance)
       e = static_cast<double>(h) - b.options.eanUpc.guardExtension;
   } else if (isItfFamily(b.symbology) && b.bearerBars.show == 1) {
@@ -201,7 +202,7 @@ document::LabelObject BarcodePainter::fitBoxToText(document::LabelObject& o) {
   const double gap = b.textGap * 100.0;
   const double bar = b.barHeight;
   double h = bar + gap + t;
-  if (isEanUpc(b.symbology)) {
+  if (barcode::isEanUpc(b.symbology)) {
     const double g = b.options.eanUpc.guardExtension;
     if (g - (t + gap) > kTolerance) h = bar + g;
   } else if (isItfFamily(b.symbology) && b.bearerBars.show == 1) {
@@ -251,20 +252,20 @@ float BarcodePainter::moduleWidthFromBox(const ElementString& elements, const Sy
   const double mils = static_cast<double>(e) / m / 2.54;
   // The floor of 5 mils, compared in mils.
   if (mils - 5.0 <= kTolerance && !outputResolution().pixelDriver) return 5.0f;
-  return static_cast<float>(platform::roundHalfAway(mils, 3));
+  return static_cast<float>(moduleMilsForLength(e, m));
 }
 
 void BarcodePainter::computeNaturalBox(NaturalBox& n) {
   std::string text = barcode::prepareLinearData(n.symbology, n.dataText, n.addCheck != 0, n.checkMethod);
   canvas_.loadRecords(n.symbology, n.bearerBars, n.eanUpc);
   canvas_.setAddOnSource(n.dataText);
-  if (isEanUpc(n.symbology)) text = n.dataText.substr(0, static_cast<size_t>(eanMainLength(n.symbology)));
-  barcode::setGs1Segments(n.gs1Layout);
-  barcode::setHideAiParentheses(n.hideAiParentheses != 0);
+  if (barcode::isEanUpc(n.symbology))
+    text = n.dataText.substr(0, static_cast<size_t>(barcode::eanUpcLength(n.symbology)));
   barcode::LinearEncodeOptions encode;
   encode.addCheck = n.addCheck != 0;
   encode.checkMethod = n.checkMethod;
   encode.code128Mode = static_cast<barcode::Code128SetMode>(n.code128Mode);
+  encode.gs1Layout = n.gs1Layout;
   ElementString elements;
   if (!barcode::encodeLinearSymbol(text, n.symbology, encode, elements)) elements.clear();
   if (n.fit == 1) {
@@ -275,9 +276,9 @@ void BarcodePainter::computeNaturalBox(NaturalBox& n) {
   const float w = symbolWidth(elements, n.symbology);
   const bool farCorner = !(std::abs(n.x2) <= kTolerance || std::abs(n.y2) <= kTolerance);
   if (!farCorner) {
-    float h = isEanUpc(n.symbology) ? static_cast<float>(standardSymbolHeight(
-                                          platform::truncToInt(n.eanUpc.magnification), n.symbology))
-                                    : 0.0f;
+    float h = barcode::isEanUpc(n.symbology) ? static_cast<float>(standardSymbolHeight(
+                                                   platform::truncToInt(n.eanUpc.magnification), n.symbology))
+                                             : 0.0f;
     if (h == 0) h = 1607;
     if (horizontal(n.rotation)) {
       n.x2 = static_cast<float>(static_cast<double>(n.x1) + w);
@@ -298,14 +299,13 @@ void BarcodePainter::encodeObject(document::LabelDocument& document, int objectI
   document::LabelObject object = document.objectList[static_cast<size_t>(objectIndex - 1)].object;
   const document::BarcodeSettings& b = object.barcode;
   canvas_.loadRecords(b.symbology, b.bearerBars, b.options.eanUpc);
-  barcode::setGs1Segments(b.gs1Layout);
-  barcode::setHideAiParentheses(b.hideAiParentheses != 0);
   const std::string content = b.affixOn == 1 ? b.prefix + b.data + b.suffix : b.data;
   // The add-on's digits are the last ones of this object's own content.
   canvas_.setAddOnSource(content);
   std::string text =
       barcode::prepareLinearData(b.symbology, content, b.options.addCheckDigit != 0, b.options.checkMethod);
-  if (isEanUpc(b.symbology)) text = content.substr(0, static_cast<size_t>(eanMainLength(b.symbology)));
+  if (barcode::isEanUpc(b.symbology))
+    text = content.substr(0, static_cast<size_t>(barcode::eanUpcLength(b.symbology)));
   ElementString elements;
   if (!barcode::encodeLinearSymbol(text, b.symbology, encodeOptionsOf(b), elements)) elements.clear();
   setElementWidths(b.symbology, b.options.ratio, b.options.moduleWidth);
@@ -324,14 +324,12 @@ void BarcodePainter::fitModuleToWidth(float width, document::LabelObject& object
 void BarcodePainter::fitModuleToWidthOfText(float width, document::LabelObject& object,
                                             std::string_view text) {
   document::BarcodeSettings& b = object.barcode;
-  barcode::setGs1Segments(b.gs1Layout);
-  barcode::setHideAiParentheses(b.hideAiParentheses != 0);
   ElementString elements;
   if (!barcode::encodeLinearSymbol(text, b.symbology, encodeOptionsOf(b), elements)) elements.clear();
   const float m = symbolWidthInModules(elements, b.symbology, b.options.ratio);
   // A symbol without modules keeps its module width.
   if (m <= 0) return;
-  const float w = static_cast<float>(platform::roundHalfAway(static_cast<double>(width) / m / 2.54, 3));
+  const float w = static_cast<float>(moduleMilsForLength(width, m));
   b.options.moduleWidth = snapModuleWidthToPrinterDots(w);
   setElementWidths(b.symbology, b.options.ratio, b.options.moduleWidth);
   setFarAlong(object, b.rotation, symbolWidth(elements, b.symbology));

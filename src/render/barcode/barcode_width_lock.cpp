@@ -73,8 +73,7 @@ float fitModuleToAreaWidth(const LinearSymbolRenderer& renderer, float areaWidth
   const double count = renderer.symbolWidth(renderer.elements(), renderer.currentSymbology(), units);
   // A symbol of no modules at all (refused data) keeps its module width.
   if (count <= 0.0) return moduleMils;
-  const double mils = std::round(areaWidth / count / 2.54 * 1000.0) / 1000.0;
-  return snapModuleWidthToPrinterDots(static_cast<float>(mils));
+  return snapModuleWidthToPrinterDots(static_cast<float>(moduleMilsForLength(areaWidth, count)));
 }
 
 float lockBarcodeWidthAndPosition(LinearSymbolRenderer& renderer, LockDevice device,

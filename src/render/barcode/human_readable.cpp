@@ -1,7 +1,6 @@
 #include "render/barcode/human_readable.h"
 
 #include "barcode/gs1/gs1_human_readable.h"
-#include "barcode/linear/encoder_state.h"
 #include "barcode/linear/gs1_segments.h"
 #include "text/character_grouping.h"
 
@@ -23,9 +22,9 @@ std::string humanReadableText(std::string text, const HumanReadableOptions& o) {
   if (container && o.showStartStop != 0) {
     text = dropFirst(text, 2);
   } else if (container || s == 30 || s == 31 || s == 32 || s == 34) {
-    text = barcode::formatGs1HumanReadable(text);
+    text = barcode::formatGs1HumanReadable(text, o.hideAiParentheses);
   }
-  if (s == 43) text = barcode::splitGs1Segments(barcode::linearEncoderState(), text, false);
+  if (s == 43) text = barcode::splitGs1Segments(text, std::string(o.gs1Layout), false, o.hideAiParentheses);
   if (o.groupingOn != 0) {
     std::string separator = o.groupSeparator != nullptr ? *o.groupSeparator : std::string();
     text = text::applyCharacterGrouping(text, o.groupRule, separator);

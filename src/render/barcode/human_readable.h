@@ -13,6 +13,8 @@ struct HumanReadableOptions {
   int groupingOn = 0;
   std::string_view groupRule;
   std::string* groupSeparator = nullptr;  // written back with the separator used
+  std::string_view gs1Layout;             // the object's segment layout (code 43)
+  bool hideAiParentheses = false;         // the object's flag for the GS1 forms
 };
 
 // Start/stop characters of Code 39 and Codabar, the AI of the GS1 container

@@ -92,11 +92,11 @@ void LinearSymbolRenderer::drawBars(const SymbolBox& box, const ElementString& e
       fill(0, top, tk, bottom);
       fill(length, top, length - tk, bottom);
     }
-  } else if (isEanUpc(symbology_)) {
-    s0 = leftQuietModules(symbology_) * m;
+  } else if (barcode::isEanUpc(symbology_)) {
+    s0 = barcode::eanUpcLeftQuietModules(symbology_) * m;
   }
 
-  const bool marks = symbology_ >= 23 && symbology_ <= 29;
+  const bool marks = barcode::hasThirteenthMarks(symbology_);
   // A thirteenth of a whole-unit module is a fraction of a pixel or dot:
   // with both edges cut to whole units it would leave the bars and spaces
   // unevenly one unit off, which readers refuse. Whole-unit outputs keep

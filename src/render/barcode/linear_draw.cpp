@@ -44,15 +44,14 @@ LinearSymbolRenderer::Prepared LinearSymbolRenderer::prepare(SymbolBox& box, con
   // EAN/UPC data holds the main digits first and the add-on digits after them.
   const std::string& eanSource = rules_.eanFromPrepared ? p.prepared : style_.dataText;
   addOnSource_ = eanSource;
-  if (isEanUpc(symbology_) && (!rules_.eanFromPrepared || eanUpc_.addOnOn == 1))
-    p.text = eanSource.substr(0, static_cast<size_t>(eanMainLength(symbology_)));
-  barcode::setGs1Segments(o.gs1Layout);
-  barcode::setHideAiParentheses(o.hideAiParentheses != 0);
+  if (barcode::isEanUpc(symbology_) && (!rules_.eanFromPrepared || eanUpc_.addOnOn == 1))
+    p.text = eanSource.substr(0, static_cast<size_t>(barcode::eanUpcLength(symbology_)));
   setElementWidths(symbology_, o.ratio, rules_.module(o.moduleMils));
   barcode::LinearEncodeOptions encode;
   encode.addCheck = o.addCheck != 0;
   encode.checkMethod = o.checkMethod;
   encode.code128Mode = static_cast<barcode::Code128SetMode>(o.code128Mode);
+  encode.gs1Layout = o.gs1Layout;
   // A refused text draws no bars: the string starts empty, so nothing of an
   // earlier symbol can show.
   if (!barcode::encodeLinearSymbol(p.text, symbology_, encode, p.elements)) p.elements.clear();
@@ -79,7 +78,7 @@ float LinearSymbolRenderer::draw(SymbolBox box, const LinearSymbolOptions& optio
   const float width = totalWidth_;
   fillBackground(box);
   if (eanUpc_.addOnOn != 1) {
-    drawBarsAndText(box, p.elements, p.text, options.showStartStop, options.alignment);
+    drawBarsAndText(box, p.elements, p.text, options);
   } else {
     drawWithAddOn(box, p, options);
   }
@@ -123,13 +122,12 @@ void LinearSymbolRenderer::drawWithAddOn(SymbolBox box, Prepared& p, const Linea
       add.y2 = add.y1 + s;
       break;
   }
-  drawBarsAndText(main, p.elements, p.text, o.showStartStop, o.alignment);
+  drawBarsAndText(main, p.elements, p.text, o);
 
   totalWidth_ = a;
-  const bool five = eanUpc_.addOnLength != 0;
-  const size_t n = five ? 5 : 2;
-  symbology_ = five ? 29 : 28;
-  const size_t k = static_cast<size_t>(eanMainLength(style_.symbology));
+  symbology_ = barcode::addOnSymbology(eanUpc_.addOnLength);
+  const auto n = static_cast<size_t>(barcode::eanUpcLength(symbology_));
+  const size_t k = static_cast<size_t>(barcode::eanUpcLength(style_.symbology));
   std::string digits = addOnSource_.size() > k ? addOnSource_.substr(k, n) : std::string();
   digits = (digits + std::string(n, '0')).substr(0, n);
   ElementString elements;
@@ -161,7 +159,7 @@ void LinearSymbolRenderer::drawWithAddOn(SymbolBox box, Prepared& p, const Linea
         break;
     }
   }
-  drawBarsAndText(add, elements, digits, o.showStartStop, o.alignment);
+  drawBarsAndText(add, elements, digits, o);
 }
 
 }  // namespace qb::render

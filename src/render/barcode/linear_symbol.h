@@ -12,6 +12,7 @@
 #include <string>
 
 #include "barcode/linear/element_string.h"
+#include "barcode/symbology_table.h"
 #include "document/barcode_settings.h"
 #include "document/font_records.h"
 #include "render/barcode/linear_target.h"
@@ -96,13 +97,9 @@ float effectiveRatio(int symbology, float ratio);
 ElementWidths elementWidthsFor(int symbology, float ratio, float module, bool round);
 // Sum of the element widths of a string; the marks add nothing.
 float elementsWidth(const ElementString& elements, const ElementWidths& widths);
-// EAN/UPC quiet zones before and after the bars, in modules (0 for others).
-int leftQuietModules(int symbology);
-int rightQuietModules(int symbology);
-bool isEanUpc(int symbology);     // 23..27
+// The EAN/UPC facts (which codes, their lengths and quiet zones) are the
+// symbology table's (barcode/symbology_table.h).
 bool isItfFamily(int symbology);  // 10, 36, 39
-// Number of main digits of an EAN/UPC symbol (8, 13, 12, 7), 0 otherwise.
-int eanMainLength(int symbology);
 
 class LinearSymbolRenderer {
  public:
@@ -135,8 +132,8 @@ class LinearSymbolRenderer {
   SymbolBox measure(SymbolBox box, const LinearSymbolOptions& options);
 
   // The phases of a drawing, public for the geometry tests.
-  void drawBarsAndText(SymbolBox box, const ElementString& elements, std::string& text, int showStartStop,
-                       int alignment);
+  void drawBarsAndText(SymbolBox box, const ElementString& elements, std::string& text,
+                       const LinearSymbolOptions& options);
   void writeSpacedText(std::string_view text, int target, int natural, float x, float y, int escapement,
                        int firstElement);
   void drawEanUpcDigits(float x, float y, int escapement, std::string_view text, int marks, int alignment);

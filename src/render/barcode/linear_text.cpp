@@ -10,7 +10,7 @@
 namespace qb::render {
 
 void LinearSymbolRenderer::drawBarsAndText(SymbolBox box, const ElementString& elements, std::string& text,
-                                           int showStartStop, int alignment) {
+                                           const LinearSymbolOptions& options) {
   if (target_ == nullptr) return;
   if (style_.showText == 1 && style_.hideControlSymbols != 0) text = barcode::removeControlSymbols(text);
   const float band = textBand();
@@ -18,12 +18,14 @@ void LinearSymbolRenderer::drawBarsAndText(SymbolBox box, const ElementString& e
   if (style_.showText != 1) return;
   HumanReadableOptions shown;
   shown.symbology = symbology_;
-  shown.showStartStop = showStartStop;
+  shown.showStartStop = options.showStartStop;
+  shown.gs1Layout = options.gs1Layout;
+  shown.hideAiParentheses = options.hideAiParentheses != 0;
   shown.groupingOn = style_.groupingOn;
   shown.groupRule = style_.groupRule;
   shown.groupSeparator = &style_.groupSeparator;
   text = humanReadableText(text, shown);
-  drawText(box, text, alignment);
+  drawText(box, text, options.alignment);
 }
 
 void LinearSymbolRenderer::drawText(const SymbolBox& box, std::string& text, int alignment) {
@@ -44,15 +46,15 @@ void LinearSymbolRenderer::drawText(const SymbolBox& box, std::string& text, int
   if (textAbove_ == 0) {
     t = barHeight_ + style_.textGap;
     if (bearer) t += (bearerBars_.kind == 0 || bearerBars_.kind == 2) ? tk * 2 : tk;
-    if (isEanUpc(symbology_) && eanUpc_.hideGuardExtension == 0) {
+    if (barcode::isEanUpc(symbology_) && eanUpc_.hideGuardExtension == 0) {
       const FramePoint origin = framePoint(box, rotation, 0, t);
       drawEanUpcDigits(static_cast<float>(origin.x), static_cast<float>(origin.y), escapement, text,
                        eanUpc_.quietZoneMarks, alignment);
       return;
     }
-    const double ql = leftQuietModules(symbology_) * m;
-    const double qr = rightQuietModules(symbology_) * m;
-    const double aw = (isEanUpc(symbology_) && eanUpc_.addOnOn == 1) ? addOnWidth(false) : 0.0;
+    const double ql = barcode::eanUpcLeftQuietModules(symbology_) * m;
+    const double qr = barcode::eanUpcRightQuietModules(symbology_) * m;
+    const double aw = (barcode::isEanUpc(symbology_) && eanUpc_.addOnOn == 1) ? addOnWidth(false) : 0.0;
     switch (alignment) {
       case 0:
         a = ql + (w - natural - ql - qr - aw) / 2;

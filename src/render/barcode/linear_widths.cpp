@@ -58,53 +58,7 @@ float elementsWidth(const ElementString& elements, const ElementWidths& widths) 
   return sum;
 }
 
-int leftQuietModules(int symbology) {
-  switch (symbology) {
-    case 23:
-      return 7;
-    case 24:
-      return 11;
-    case 25:
-    case 26:
-    case 27:
-      return 9;
-    default:
-      return 0;
-  }
-}
-
-int rightQuietModules(int symbology) {
-  switch (symbology) {
-    case 23:
-    case 24:
-    case 26:
-    case 27:
-      return 7;
-    case 25:
-      return 9;
-    default:
-      return 0;
-  }
-}
-
-bool isEanUpc(int symbology) { return symbology >= 23 && symbology <= 27; }
 bool isItfFamily(int symbology) { return symbology == 10 || symbology == 36 || symbology == 39; }
-
-int eanMainLength(int symbology) {
-  switch (symbology) {
-    case 23:
-      return 8;
-    case 24:
-      return 13;
-    case 25:
-      return 12;
-    case 26:
-    case 27:
-      return 7;
-    default:
-      return 0;
-  }
-}
 
 LinearSymbolRenderer::LinearSymbolRenderer(LinearOutputRules rules) : rules_(std::move(rules)) {}
 
@@ -117,7 +71,7 @@ void LinearSymbolRenderer::loadRecords(int symbology, const document::BearerBarS
   bearerBars_ = bearer;
   if (!isItfFamily(symbology)) bearerBars_.show = 0;
   eanUpc_ = ean;
-  if (!isEanUpc(symbology)) eanUpc_.addOnOn = 0;
+  if (!barcode::isEanUpc(symbology)) eanUpc_.addOnOn = 0;
 }
 
 float LinearSymbolRenderer::symbolWidth(const ElementString& elements, int symbology) const {
@@ -134,8 +88,10 @@ float LinearSymbolRenderer::symbolWidth(const ElementString& elements, int symbo
       w += static_cast<double>(bearerBars_.quietZone + bearerBars_.thickness) * table[0] * 2;
     return static_cast<float>(w);
   }
-  if (isEanUpc(symbology)) {
-    w = static_cast<float>(w + (leftQuietModules(symbology) + rightQuietModules(symbology)) * table[0]);
+  if (barcode::isEanUpc(symbology)) {
+    w = static_cast<float>(
+        w + (barcode::eanUpcLeftQuietModules(symbology) + barcode::eanUpcRightQuietModules(symbology)) *
+                table[0]);
     w += addOnWidth(true, table);
   }
   return static_cast<float>(w);
@@ -143,12 +99,12 @@ float LinearSymbolRenderer::symbolWidth(const ElementString& elements, int symbo
 
 float LinearSymbolRenderer::addOnWidth(bool withGaps, const ElementWidths& table) const {
   if (eanUpc_.addOnOn != 1) return 0;
-  const bool five = eanUpc_.addOnLength != 0;
-  const size_t n = five ? 5 : 2;
+  const int addOn = barcode::addOnSymbology(eanUpc_.addOnLength);
+  const auto n = static_cast<size_t>(barcode::eanUpcLength(addOn));
   const std::string& source = addOnSource_.empty() ? style_.dataText : addOnSource_;
   const std::string digits = source.size() > n ? source.substr(source.size() - n) : source;
   ElementString elements;
-  barcode::encodeLinearSymbol(digits, five ? 29 : 28, {}, elements);
+  barcode::encodeLinearSymbol(digits, addOn, {}, elements);
   double a = elementsWidth(elements, table);
   if (withGaps) {
     a += static_cast<double>(eanUpc_.addOnGap) * table[0];

@@ -57,6 +57,10 @@ float snapModuleWidthToPrinterDots(float mils) {
   return static_cast<float>(snapped);
 }
 
+double moduleMilsForLength(double length, double modules) {
+  return roundHalfAway(length / modules / 2.54, 3);
+}
+
 std::int32_t milsToPrinterDots(float mils) {
   const OutputResolution& r = outputResolution();
   return truncToInt(roundHalfAway(mils * r.pixelDriverDpi / 1000.0, 0));

@@ -24,6 +24,10 @@ std::int32_t toPixelDriverDots(float length);
 // A module width in mils snapped to whole printer dots (at least one) with
 // the pixel driver on; unchanged with it off.
 float snapModuleWidthToPrinterDots(float mils);
+// The module width in mils that spreads `modules` narrow modules over
+// `length` (0.01 mm), to 3 decimals with halves away from zero: the one
+// rounding of every refit of a module width (painter and width lock alike).
+double moduleMilsForLength(double length, double modules);
 // Whole printer dots of a module width in mils at the pixel-driver resolution.
 std::int32_t milsToPrinterDots(float mils);
 

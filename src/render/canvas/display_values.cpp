@@ -3,6 +3,8 @@
 #include <QDateTime>
 
 #include "barcode/linear/check_digits.h"
+#include "barcode/linear/pipeline.h"
+#include "barcode/symbology_table.h"
 #include "data/combined_data.h"
 #include "data/label_content.h"
 #include "data/object_content.h"
@@ -17,7 +19,7 @@ using document::ObjectType;
 
 namespace {
 
-constexpr int kEan8 = 23, kEan13 = 24, kUpcA = 25, kUpcE0 = 26, kUpcE1 = 27, kCode128C = 17, kGs1128C = 32;
+constexpr int kCode128C = 17, kGs1128C = 32;
 
 text::Moment nowOf(const DisplayValueContext& context) {
   if (context.now) return context.now();
@@ -202,19 +204,9 @@ std::string dataSourcePreviewValue(const document::LabelDocument& document, cons
 }
 
 std::string completeDisplayedBarcodeData(int symbology, std::string data) {
-  const auto withCheck = [&](size_t shortLength) {
-    return data.size() == shortLength ? data + barcode::computeCheckDigit(symbology, data, 0) : data;
-  };
+  // EAN/UPC data that lacks only its check digit is shown with it.
+  if (barcode::isEanUpc(symbology)) return barcode::prepareLinearData(symbology, data, false, 0);
   switch (symbology) {
-    case kEan13:
-      return withCheck(12);
-    case kEan8:
-      return withCheck(7);
-    case kUpcA:
-      return withCheck(11);
-    case kUpcE0:
-    case kUpcE1:
-      return withCheck(6);
     case kCode128C:
       return data.size() % 2 == 1 ? "0" + data : data;
     case kGs1128C:

@@ -24,10 +24,10 @@ struct LinearCase {
 inline barcode::ElementString encodeLinear(const LinearCase& c) {
   std::string prepared =
       barcode::prepareLinearData(c.code, c.data, c.options.addCheck, c.options.checkMethod);
-  barcode::setGs1Segments(c.gs1Layout);
-  barcode::setHideAiParentheses(false);
+  barcode::LinearEncodeOptions options = c.options;
+  options.gs1Layout = c.gs1Layout;
   barcode::ElementString out;
-  if (!barcode::encodeLinearSymbol(prepared, c.code, c.options, out)) return {};
+  if (!barcode::encodeLinearSymbol(prepared, c.code, options, out)) return {};
   return out;
 }
 
