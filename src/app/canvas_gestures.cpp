@@ -484,7 +484,8 @@ bool CanvasGestures::rulerEvent(QObject* ruler, QEvent* event) {
       handleRulerPress(ruler == rulers_[1]);
       return false;
     case QEvent::MouseMove:
-      if ((mouse->buttons() & Qt::LeftButton) && overCanvas) handleCanvasMouseMove(onCanvas.x(), onCanvas.y(), keys);
+      if (overCanvas && editing().gestureTool == kGuideTool && editing().drawingActive == 1)
+        handleCanvasMouseMove(onCanvas.x(), onCanvas.y(), keys);
       return false;
     case QEvent::MouseButtonRelease:
       if (overCanvas && editing().gestureTool == kGuideTool && editing().drawingActive == 1)

@@ -20,8 +20,6 @@ class DesignCanvas;
 class MainWindow;
 
 class CanvasGestures : public QObject, public editor::SelectionViews {
-  Q_OBJECT
-
  public:
   CanvasGestures(MainWindow& window, DesignCanvas& canvas);
   ~CanvasGestures() override;

@@ -134,15 +134,15 @@ class CanvasSelectionTest : public qb::apptest::FrameTest {
 
 TEST_F(CanvasSelectionTest, ClickSelectsTheTopmostAndShiftBuildsTheListInOrder) {
   const int before = snapshots();
+  // The handle square off the upper box's top-left corner, in its navy.
+  const QPoint corner = at(2000, 2000) - QPoint(6, 6);
+  constexpr QRgb kNavy = 0x000080;
+  EXPECT_NE(window->canvas()->image().pixel(corner) & 0xFFFFFF, kNavy);
   click(at(3000, 2500));  // where the two boxes overlap
   EXPECT_EQ(doc().currentObject, 2);
   EXPECT_TRUE(doc().selection.empty());
   save("selection_handles.png");
-  // The marks are drawn on the visible canvas: the handle square off the
-  // box's top-left corner is not the page's white.
-  const QImage image = window->canvas()->image();
-  const QPoint corner = at(2000, 2000) - QPoint(6, 6);
-  EXPECT_NE(image.pixel(corner) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(window->canvas()->image().pixel(corner) & 0xFFFFFF, kNavy);
   click(at(7000, 1750), Qt::ShiftModifier);  // the circle
   EXPECT_EQ(selection(), (std::vector<std::int32_t>{2, 3}));
   EXPECT_EQ(doc().currentObject, 0);

@@ -173,7 +173,7 @@ TEST(HitTests, ShapesAndTheirDegenerateBoxes) {
       {__LINE__, ObjectType::Circle, {0, 0}, {200, 100}, 201, 50, false},
       {__LINE__, ObjectType::Circle, {0, 0}, {200, 100}, 0, 0, false},
       {__LINE__, ObjectType::Circle, {0, 0}, {200, 1}, 100, 0, true},   // half height 0: its axis
-      {__LINE__, ObjectType::Circle, {0, 0}, {200, 1}, 100, 1, false},
+      {__LINE__, ObjectType::Circle, {0, 0}, {200, 1}, 100, 3, false},
       {__LINE__, ObjectType::Circle, {5, 5}, {5, 5}, 5, 5, true},      // a point
       {__LINE__, ObjectType::Rectangle, {100, 100}, {0, 0}, 0, 0, true},
       {__LINE__, ObjectType::Rectangle, {100, 100}, {0, 0}, 100, 100, true},
@@ -307,10 +307,11 @@ TEST_F(HandleGrid, LineBodyIsMeasuredOnTheLabel) {
   EXPECT_EQ(at(3000, 1100), 12);  // 1 mm beside the middle
   EXPECT_EQ(at(1000, 1000), 12);  // an end point itself
   EXPECT_EQ(at(3000, 1175), 0);   // 1.75 mm at zoom 1
-  // At zoom 2 the same canvas distance is half as far on the label; the
-  // document box doubles on the canvas, so the marks are taken from there.
+  // The body's reach is the label's: at zoom 2 it is twice as far on the
+  // canvas, where the marks lie twice as far out too.
   marked = DragBox{2000, 2000, 10000, 2000};
-  EXPECT_EQ(at(6000, 2350, 2.0f), 12);  // 175 canvas units: 0.875 mm of the label
+  EXPECT_EQ(at(6000, 2250, 2.0f), 12);  // 250 canvas units: 1.25 mm of the label
+  EXPECT_EQ(at(6000, 2350, 2.0f), 0);   // 1.75 mm of the label
 }
 
 TEST_F(HandleGrid, CircleInsideIsTheEllipseAndCodesIncludeTheirText) {

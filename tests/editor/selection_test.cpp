@@ -337,6 +337,7 @@ TEST_F(SelectionTest, GuideDragOutOfARuler) {
   EXPECT_EQ(editing.selectedGuide, 1);
   // A release on the ruler itself restores the gesture and creates nothing.
   editing.drawingActive = 0;
+  editing.gestureMode = render::kPointerMode;
   editing.gestureTool = 3;
   beginGuideDrag(context, false);
   cancelGuideDrag(context);
