@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTextEdit>
 
+#include "app/canvas_gestures.h"
 #include "app/canvas_widget.h"
 #include "app/command_registry.h"
 #include "app/editor_settings.h"
@@ -57,6 +58,7 @@ DesignCanvas::DesignCanvas(MainWindow& window) : QObject(&window), window_(windo
     if (w) w->installEventFilter(this);
   connectScrollBars();
   registerCommands();
+  gestures_ = new CanvasGestures(window_, *this);
 }
 
 DesignCanvas::~DesignCanvas() = default;

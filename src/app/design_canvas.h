@@ -11,6 +11,7 @@
 
 namespace qb::app {
 
+class CanvasGestures;
 class CanvasWidget;
 class MainWindow;
 
@@ -24,6 +25,7 @@ class DesignCanvas : public QObject, public render::CanvasViewHost {
   render::CanvasView& view() { return *view_; }
   render::CanvasEditor& editor() { return *editor_; }
   render::CanvasSettings& settings() { return settings_; }
+  CanvasGestures& gestures() { return *gestures_; }
   // Reads the canvas's settings again (after the settings window).
   void readSettings();
 
@@ -59,6 +61,7 @@ class DesignCanvas : public QObject, public render::CanvasViewHost {
   render::CanvasSettings settings_;
   std::unique_ptr<render::CanvasView> view_;
   std::unique_ptr<render::CanvasEditor> editor_;
+  CanvasGestures* gestures_ = nullptr;  // a child of this object
   int rulerUnitDisplay_ = 1;
   bool settingBars_ = false;
 };

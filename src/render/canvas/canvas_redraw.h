@@ -17,15 +17,10 @@
 #include "render/canvas/canvas_view.h"
 #include "render/canvas/code2d_canvas_step.h"
 #include "render/canvas/display_values.h"
+#include "render/canvas/editing_state.h"
 #include "render/canvas/selection_marks.h"
 
 namespace qb::render {
-
-// The canvas-editing state the redraw reads and leaves.
-struct EditingState {
-  int toolMode = 2;       // 1 a drawing tool, 2 the pointer, 3 the area-centre pick armed
-  int selectedGuide = 0;  // 1-based into guideLines, 0 none
-};
 
 // The steps of one redraw, as an observer sees them (tests).
 enum class RedrawStep {

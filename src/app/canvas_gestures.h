@@ -1,0 +1,84 @@
+#pragma once
+// The design canvas's mouse and key events wired to the selection
+// operations: the press, move and release of the pointer (click and Shift
+// selection, the rubber band, picking and moving a guide line), guide lines
+// dragged out of the rulers, the arrow keys, and the Edit menu's selection
+// commands. The gesture state is the canvas editor's; drawing, moving and
+// resizing objects join the same press, move and release handlers.
+#include <QObject>
+#include <QPoint>
+
+#include "editor/rubber_band.h"
+#include "editor/selection_views.h"
+
+class QMouseEvent;
+
+namespace qb::app {
+
+class CanvasWidget;
+class DesignCanvas;
+class MainWindow;
+
+class CanvasGestures : public QObject, public editor::SelectionViews {
+ public:
+  CanvasGestures(MainWindow& window, DesignCanvas& canvas);
+  ~CanvasGestures() override;
+
+  editor::SelectionContext context() { return {document(), editing(), *this}; }
+  render::EditingState& editing();
+  document::LabelDocument& document();
+
+  // The canvas handlers, in pixels of 主画板组件 with the KeyState bits.
+  void handleCanvasLeftPress(int x, int y, int keyState);
+  void handleCanvasMouseMove(int x, int y, int keyState);
+  void handleCanvasLeftRelease(int x, int y, int keyState);
+  // The rulers: a press starts a guide drag (vertical from 纵尺子画板).
+  void handleRulerPress(bool vertical);
+  void handleRulerRelease();
+  // An arrow key (37 to 40) on the canvas; true when it was taken.
+  bool handleArrowKey(int key, int keyState);
+  // The panel after a selection change: the one object's page, else the label page.
+  void showSelectionInPanel();
+
+  // SelectionViews
+  editor::ViewTransform view() const override;
+  void redrawCanvas() override;
+  void drawSelectionMarks(int index) override;
+  std::optional<editor::DragBox> markedBox() const override;
+  bool textEditorVisible() const override;
+  void hideTextEditor() override;
+  void selectObjectComboItem(const std::string& gbkText) override;
+  void selectLabelPageItem() override;
+  bool labelPageShown() const override;
+  void showLabelPage() override;
+  void setCanvasCursor(int code) override;
+  void showPositionReadout() override;
+  render::CanvasSurface* visibleCanvas() override;
+  render::CanvasSurface* workCanvas() override;
+  render::CanvasSurface* backingCanvas() override;
+  void presentWorkCanvas() override;
+  int guidePenStyle() const override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool rulerEvent(QObject* ruler, QEvent* event);
+  void installSelectionCommands();
+  void pointerPress(int x, int y, int keyState);
+  void pointerRelease(int x, int y, bool& changed);
+  void hover(int x, int y);
+  void takeSnapshot();
+
+  MainWindow& window_;
+  DesignCanvas& canvas_;
+  CanvasWidget* visible_ = nullptr;
+  QObject* rulers_[2] = {nullptr, nullptr};
+  editor::RubberBand band_;
+  editor::DragBox guideBox_;
+};
+
+// The KeyState bits of a Qt mouse or key event.
+int keyStateOf(Qt::KeyboardModifiers modifiers);
+
+}  // namespace qb::app

@@ -1,0 +1,269 @@
+// Selection on the real design canvas, driven with QTest mouse and key
+// events: a click selects the topmost object, Shift builds a
+// multi-selection in order, a band selects the unlocked objects wholly
+// inside it, the Edit menu's selection commands, the arrow keys nudge, and
+// a guide dragged out of a ruler stays with the label through save and
+// reopen.
+#include "app/canvas_gestures.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+
+#include "app/canvas_widget.h"
+#include "app/command_registry.h"
+#include "app/design_canvas.h"
+#include "app/frame.h"
+#include "app/label_history.h"
+#include "app/main_window.h"
+#include "document/colours.h"
+#include "document/label_document.h"
+#include "editor/canvas_coordinates.h"
+#include "file/label_file_writer.h"
+#include "platform/text.h"
+#include "render/canvas/canvas_units.h"
+#include "support/app_fixture.h"
+
+namespace app = qb::app;
+namespace document = qb::document;
+using document::ObjectType;
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+document::LayerEntry shape(ObjectType type, document::DocPoint a, document::DocPoint b, const char* name,
+                           int locked = 0) {
+  document::LayerEntry e;
+  e.name = name;
+  e.locked = locked;
+  e.object.objectType = document::typeCode(type);
+  e.object.points = {a, b};
+  e.object.rectangle = {1, 0.3f, 0x000000, document::kNoColour, document::kHatchNone, 0, 0, 0, 0};
+  e.object.circle = {1, 0.3f, 0x800000, document::kNoColour, document::kHatchNone, 0};
+  e.object.line = {1, 0.3f, 0x000080, 0, 0, 0};
+  return e;
+}
+
+// A label of 100 x 60 mm: two overlapping boxes, a circle, a locked box, a line.
+document::LabelDocument sampleLabel() {
+  document::LabelDocument d;
+  d.labelPage.width = 100;
+  d.labelPage.height = 60;
+  d.labelPage.backgroundColour = 0xFFFFFF;
+  d.zoomFactor = 1;
+  d.objectList = {shape(ObjectType::Rectangle, {1000, 1000}, {4000, 3000}, "矩形1"),
+                  shape(ObjectType::Rectangle, {2000, 2000}, {5000, 4000}, "矩形2"),
+                  shape(ObjectType::Circle, {6000, 1000}, {8000, 2500}, "圆形1"),
+                  shape(ObjectType::Rectangle, {6000, 3000}, {7000, 4000}, "矩形3", 1),
+                  shape(ObjectType::Line, {1000, 5000}, {4000, 5000}, "直线1")};
+  for (document::LayerEntry& e : d.objectList) e.name = qb::platform::gbk(e.name);
+  return d;
+}
+
+class CanvasSelectionTest : public qb::apptest::FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    folder = qb::apptest::freshProgramFolder();
+    window = std::make_unique<app::MainWindow>();
+    app::setMainWindow(window.get());
+    window->resize(1600, 1000);
+    window->show();
+    QApplication::processEvents();
+    path = (folder / "selection.qbx").string();
+    document::LabelDocument label = sampleLabel();
+    ASSERT_TRUE(qb::file::saveLabelFile(path, label));
+    open();
+  }
+  void TearDown() override {
+    window.reset();
+    FrameTest::TearDown();
+  }
+  void open() {
+    dialogs.answerFile(qb::platform::toQString(path));
+    app::commands().run(u("openLabelCommand"));
+    QApplication::processEvents();
+    ASSERT_EQ(doc().documentOpen, 1);
+  }
+  document::LabelDocument& doc() { return document::labelDocument(); }
+  QWidget* canvas() { return window->canvas(); }
+  // The pixel of the canvas that shows a document point.
+  QPoint at(double x, double y) {
+    const qb::render::MmPoint origin = window->designCanvas().view().canvasOrigin();
+    const double z = doc().zoomFactor, ppu = qb::render::canvasPixelsPerUnit();
+    return QPoint(int(std::lround((x * z + origin.x) * ppu)), int(std::lround((y * z + origin.y) * ppu)));
+  }
+  void click(QPoint p, Qt::KeyboardModifiers keys = {}) {
+    QTest::mouseMove(canvas(), p);
+    QTest::mouseClick(canvas(), Qt::LeftButton, keys, p);
+    QApplication::processEvents();
+  }
+  void drag(QPoint from, QPoint to, const char* screenshot = nullptr) {
+    QTest::mouseMove(canvas(), from);
+    QTest::mousePress(canvas(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(canvas(), (from + to) / 2);
+    QTest::mouseMove(canvas(), to);
+    QApplication::processEvents();
+    if (screenshot) save(screenshot);
+    QTest::mouseRelease(canvas(), Qt::LeftButton, {}, to);
+    QApplication::processEvents();
+  }
+  void menu(const char* caption) {
+    QAction* action = window->menuAction(u(caption));
+    ASSERT_TRUE(action) << caption;
+    ASSERT_TRUE(action->isEnabled()) << caption;
+    action->trigger();
+    QApplication::processEvents();
+  }
+  void save(const char* name) {
+    if (const char* shots = std::getenv("QB_SCREENSHOTS"))
+      window->canvas()->image().save(QString::fromUtf8(shots) + "/" + name);
+  }
+  int snapshots() { return app::undoHistory().count(); }
+  std::vector<std::int32_t> selection() { return doc().selection; }
+
+  qb::platform::ScriptedDialogs dialogs;
+  qb::platform::DialogsScope scope{dialogs};
+  std::unique_ptr<app::MainWindow> window;
+  std::filesystem::path folder;
+  std::string path;
+};
+
+TEST_F(CanvasSelectionTest, ClickSelectsTheTopmostAndShiftBuildsTheListInOrder) {
+  const int before = snapshots();
+  // The handle square off the upper box's top-left corner, in its navy.
+  const QPoint corner = at(2000, 2000) - QPoint(6, 6);
+  constexpr QRgb kNavy = 0x000080;
+  EXPECT_NE(window->canvas()->image().pixel(corner) & 0xFFFFFF, kNavy);
+  click(at(3000, 2500));  // where the two boxes overlap
+  EXPECT_EQ(doc().currentObject, 2);
+  EXPECT_TRUE(doc().selection.empty());
+  save("selection_handles.png");
+  EXPECT_EQ(window->canvas()->image().pixel(corner) & 0xFFFFFF, kNavy);
+  click(at(7000, 1750), Qt::ShiftModifier);  // the circle
+  EXPECT_EQ(selection(), (std::vector<std::int32_t>{2, 3}));
+  EXPECT_EQ(doc().currentObject, 0);
+  click(at(1500, 1500), Qt::ShiftModifier);  // the lower box where it shows alone
+  EXPECT_EQ(selection(), (std::vector<std::int32_t>{2, 3, 1}));
+  click(at(7000, 1750), Qt::ShiftModifier);  // out again
+  EXPECT_EQ(selection(), (std::vector<std::int32_t>{2, 1}));
+  click(at(9000, 5500));  // empty label: nothing selected
+  EXPECT_EQ(doc().currentObject, 0);
+  EXPECT_TRUE(doc().selection.empty());
+  EXPECT_EQ(snapshots(), before);  // plain clicks change nothing to undo
+}
+
+TEST_F(CanvasSelectionTest, BandSelectsTheUnlockedObjectsWhollyInside) {
+  const int before = snapshots();
+  drag(at(500, 500), at(7500, 4500), "rubber_band.png");
+  // The locked box lies inside too; the circle and the line stick out.
+  EXPECT_EQ(selection(), (std::vector<std::int32_t>{2, 1}));
+  EXPECT_EQ(doc().currentObject, 0);
+  EXPECT_EQ(snapshots(), before + 1);
+  // Dragged the other way round, around the circle alone.
+  drag(at(8500, 2800), at(5800, 800));
+  EXPECT_EQ(doc().currentObject, 3);
+  EXPECT_TRUE(doc().selection.empty());
+  // A band around nothing selects nothing and takes no undo step.
+  const int afterTwo = snapshots();
+  drag(at(9000, 4500), at(9800, 5800));
+  EXPECT_EQ(doc().currentObject, 0);
+  EXPECT_TRUE(doc().selection.empty());
+  EXPECT_EQ(snapshots(), afterTwo);
+}
+
+TEST_F(CanvasSelectionTest, MenuCommandsSelectAllInvertByKindAndClear) {
+  menu("全选(&A)");
+  EXPECT_EQ(selection(), (std::vector<std::int32_t>{5, 3, 2, 1}));  // the locked box is skipped
+  menu("反选(&E)");
+  EXPECT_EQ(selection(), (std::vector<std::int32_t>{4}));
+  EXPECT_EQ(doc().currentObject, 0);
+  menu("直线");
+  EXPECT_EQ(doc().currentObject, 5);
+  EXPECT_TRUE(doc().selection.empty());
+  menu("矩形");
+  EXPECT_EQ(selection(), (std::vector<std::int32_t>{1, 2, 4}));
+  menu("所有锁定图形");
+  EXPECT_EQ(doc().currentObject, 4);
+  // A kind the label does not hold clears the selection.
+  menu("二维条码");
+  EXPECT_EQ(doc().currentObject, 0);
+  EXPECT_TRUE(doc().selection.empty());
+}
+
+TEST_F(CanvasSelectionTest, ArrowsAndShiftArrowsNudgeOneUndoStepEach) {
+  click(at(1500, 1500));
+  ASSERT_EQ(doc().currentObject, 1);
+  const int before = snapshots();
+  QTest::keyClick(canvas(), Qt::Key_Right);
+  EXPECT_FLOAT_EQ(doc().objectList[0].object.points[0].x, 1100);
+  QTest::keyClick(canvas(), Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_FLOAT_EQ(doc().objectList[0].object.points[0].y, 1500);
+  EXPECT_FLOAT_EQ(doc().objectList[0].object.points[1].y, 3500);
+  EXPECT_EQ(snapshots(), before + 2);
+  // The locked box does not move and takes no step.
+  click(at(6500, 3500));
+  ASSERT_EQ(doc().currentObject, 4);
+  QTest::keyClick(canvas(), Qt::Key_Left);
+  EXPECT_FLOAT_EQ(doc().objectList[3].object.points[0].x, 6000);
+  EXPECT_EQ(snapshots(), before + 2);
+}
+
+TEST_F(CanvasSelectionTest, GuideDraggedOutOfARulerSurvivesSaveAndReopen) {
+  QWidget* ruler = window->control(u("纵尺子画板"));
+  ASSERT_TRUE(ruler);
+  const QPoint onRuler(ruler->width() / 2, ruler->height() / 2);
+  const QPoint target = at(3000, 2000);
+  QTest::mousePress(ruler, Qt::LeftButton, {}, onRuler);
+  EXPECT_EQ(window->designCanvas().editor().editing().gestureTool, 15);
+  // The mouse stays with the ruler while the button is down; moves and the
+  // release are sent where the canvas lies.
+  const QPoint overCanvas = ruler->mapFromGlobal(canvas()->mapToGlobal(target));
+  QTest::mouseMove(ruler, ruler->mapFromGlobal(canvas()->mapToGlobal(target - QPoint(20, 0))));
+  QTest::mouseMove(ruler, overCanvas);
+  QTest::mouseRelease(ruler, Qt::LeftButton, {}, overCanvas);
+  QApplication::processEvents();
+  ASSERT_EQ(doc().guideLines.size(), 1u);
+  const document::GuideLine guide = doc().guideLines[0];
+  EXPECT_EQ(guide.orientation, 1);
+  const app::CanvasGestures& gestures = window->designCanvas().gestures();
+  const qb::editor::ViewTransform view = gestures.view();
+  const float expected = qb::editor::pixelToDocument(view, target.x(), target.y()).x;
+  EXPECT_FLOAT_EQ(guide.position, expected);
+  EXPECT_NEAR(guide.position, 3000, 30);  // within a pixel of where it was dropped
+  EXPECT_EQ(window->designCanvas().editor().editing().selectedGuide, 1);
+  EXPECT_EQ(doc().documentModified, 1);
+  // The selected guide takes the arrow keys, and the label is changed by them.
+  app::commands().run(u("saveLabelCommand"));
+  ASSERT_EQ(doc().documentModified, 0);
+  const int before = snapshots();
+  canvas()->setFocus();
+  QTest::keyClick(canvas(), Qt::Key_Right);
+  EXPECT_FLOAT_EQ(doc().guideLines[0].position, expected + 100);
+  EXPECT_EQ(doc().documentModified, 1);
+  EXPECT_GT(snapshots(), before);
+  app::commands().run(u("saveLabelCommand"));
+  // Reopened, the label still has its guide.
+  doc() = {};
+  open();
+  ASSERT_EQ(doc().guideLines.size(), 1u);
+  EXPECT_EQ(doc().guideLines[0].orientation, 1);
+  EXPECT_FLOAT_EQ(doc().guideLines[0].position, expected + 100);
+}
+
+TEST_F(CanvasSelectionTest, ARulerPressReleasedOnTheRulerCreatesNothing) {
+  QWidget* ruler = window->control(u("横尺子画板"));
+  ASSERT_TRUE(ruler);
+  const QPoint p(ruler->width() / 3, ruler->height() / 2);
+  QTest::mousePress(ruler, Qt::LeftButton, {}, p);
+  QTest::mouseRelease(ruler, Qt::LeftButton, {}, p);
+  QApplication::processEvents();
+  EXPECT_TRUE(doc().guideLines.empty());
+  EXPECT_EQ(window->designCanvas().editor().editing().drawingActive, 0);
+  EXPECT_NE(window->designCanvas().editor().editing().gestureTool, 15);
+}
+
+}  // namespace
