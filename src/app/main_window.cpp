@@ -199,7 +199,7 @@ void MainWindow::buildPanel() {
   pageScroll->setOrientation(Qt::Vertical);
   pageScroll->resize(14, 200);
   auto* path = named<QLabel>("图片路径", properties);
-  path->setGeometry(4, 400, 214, 20);
+  path->setGeometry(4, 450, 214, 20);
   path->setWordWrap(true);
   path->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 

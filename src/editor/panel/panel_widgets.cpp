@@ -25,7 +25,7 @@ namespace {
 
 QString u(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 
-constexpr int kRowHeight = 26;
+constexpr int kRowHeight = 24;
 constexpr int kBoxHeight = 22;
 constexpr int kMargin = 4;
 const char* const kRulesProperty = "qbEditRules";
@@ -153,7 +153,10 @@ class PageBuilder {
   static int heightOf(const ControlEntry& s) {
     switch (s.kind) {
       case ControlKind::Tabs:
-        return s.rows * kRowHeight + 30;
+        return s.rows * kRowHeight + 34;
+      case ControlKind::Toolbar:
+        // A button of a column takes a row and its toolbar's spacing.
+        return s.rows > 1 ? s.rows * (kRowHeight + 4) + 8 : kBoxHeight;
       case ControlKind::Frame:
         return s.rows * kRowHeight;
       case ControlKind::TextBox:
@@ -222,6 +225,10 @@ class PageBuilder {
         auto* bar = new QToolBar(parent);
         bar->setIconSize(QSize(16, 16));
         bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        // Buttons whose captions do not fit in one row stand one above the other.
+        if (s.rows > 1) bar->setOrientation(Qt::Vertical);
+        // Narrow padding, so that a row of captions fits the page's width.
+        bar->setStyleSheet(QStringLiteral("QToolButton { padding: 1px 2px; }"));
         for (const QString& button : caption.split('|')) {
           QAction* action = bar->addAction(button);
           action->setCheckable(true);
