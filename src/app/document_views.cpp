@@ -7,9 +7,12 @@
 #include "app/design_canvas.h"
 #include "app/label_history.h"
 #include "app/main_window.h"
+#include "app/property_panel.h"
 #include "app/small_dialogs.h"
 #include "app/toolbar_icons.h"
 #include "app/translation.h"
+#include "editor/panel/panel_fill.h"
+#include "editor/panel/panel_widgets.h"
 #include "platform/text.h"
 
 namespace qb::app {
@@ -40,6 +43,10 @@ void DocumentViews::redrawCanvas() { window_.designCanvas().redrawCanvas(); }
 void DocumentViews::selectLabelPageItem() {
   // Page 1 of the property pages is the label-page group.
   if (auto* pages = window_.control<QTabWidget>(QString::fromUtf8("选择夹2"))) pages->setCurrentIndex(1);
+}
+
+void DocumentViews::showLabelPageInPanel() {
+  editor::showLabelPageInPanel(window_.propertyPanel().controls(), labelDocument().labelPage);
 }
 
 void DocumentViews::setCaption(const std::string& caption) {

@@ -24,6 +24,7 @@ class DocumentViews : public file::LoadRefreshTargets, public file::UndoView {
   void scrollToBars() override;
   void redrawCanvas() override;
   void selectLabelPageItem() override;
+  void showLabelPageInPanel() override;
   void setCaption(const std::string& caption) override;
   void focusCanvas() override;
   void suppressControlEvents(bool on) override;

@@ -31,6 +31,7 @@
 #include "app/menu_commands.h"
 #include "app/property_panel.h"
 #include "app/shut_down.h"
+#include "app/status_palette.h"
 #include "app/translation.h"
 #include "app/ui_language.h"
 #include "document/label_document.h"
@@ -88,6 +89,7 @@ MainWindow::MainWindow(QWidget* parent)
   buildControls();
   panel_ = std::make_unique<PropertyPanel>(*this);
   designCanvas_ = new DesignCanvas(*this);
+  palette_ = std::make_unique<StatusPalette>(*this);
   connect(&commands(), &CommandRegistry::commandsChanged, this, &MainWindow::refreshCommandStates);
   showCalculatorEntry();
   refreshCommandStates();
@@ -103,6 +105,7 @@ MainWindow::~MainWindow() {
   // The canvas goes before the controls it watches.
   delete designCanvas_;
   designCanvas_ = nullptr;
+  palette_.reset();
   panel_.reset();
   if (mainWindow() == this) setMainWindow(nullptr);
 }
@@ -195,7 +198,10 @@ void MainWindow::buildPanel() {
   auto* pageScroll = named<QScrollBar>("页面滚动条", properties);
   pageScroll->setOrientation(Qt::Vertical);
   pageScroll->resize(14, 200);
-  named<QLabel>("图片路径", properties)->setGeometry(0, 500, 226, 20);
+  auto* path = named<QLabel>("图片路径", properties);
+  path->setGeometry(4, 450, 214, 20);
+  path->setWordWrap(true);
+  path->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   QWidget* data = page("数据库", "容器选择夹1", "属性栏显隐按钮1");
   // The trees have one unnamed column: no header above it.
@@ -223,6 +229,8 @@ void MainWindow::buildPanel() {
 
 void MainWindow::buildCanvasArea() {
   canvas_ = new CanvasWidget(u("主画板组件"), client_);
+  // Screen readers and desktop automation find the canvas by this name.
+  canvas_->setAccessibleName(u("标签设计画板"));
   canvas_->installEventFilter(this);
   (new CanvasWidget(u("横尺子画板"), client_))->resize(100, 23);
   (new CanvasWidget(u("纵尺子画板"), client_))->resize(23, 100);
@@ -245,6 +253,7 @@ void MainWindow::buildCanvasArea() {
   }
   control("光标左")->resize(23, 1);
   auto* editor = named<QTextEdit>("文字编辑框", canvas_);
+  editor->setAccessibleName(u("文字编辑框"));
   editor->hide();
 }
 
@@ -262,6 +271,7 @@ void MainWindow::buildStatusBar() {
   };
   cell("状缩放框", 60)->setText(u("100%"));
   cell("状打印机框", 260);
+  x = buildStatusPalette(bar, x);
   cell("状版权框", 300)->setText(u("Quilbar 9.0"));
 }
 

@@ -22,6 +22,7 @@ class CanvasWidget;
 class DesignCanvas;
 class DocumentViews;
 class PropertyPanel;
+class StatusPalette;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -42,6 +43,7 @@ class MainWindow : public QMainWindow {
   // What the refresh after loading and the undo history ask of this window.
   DocumentViews& documentViews() { return *views_; }
   PropertyPanel& propertyPanel() { return *panel_; }
+  StatusPalette& statusPalette() { return *palette_; }
   // The design canvas: its view (scroll, zoom) and its master redraw.
   DesignCanvas& designCanvas() { return *designCanvas_; }
 
@@ -95,6 +97,7 @@ class MainWindow : public QMainWindow {
   CanvasWidget* canvas_ = nullptr;
   std::unique_ptr<DocumentViews> views_;
   std::unique_ptr<PropertyPanel> panel_;
+  std::unique_ptr<StatusPalette> palette_;
   DesignCanvas* designCanvas_ = nullptr;
   // Remembered sizes of the collapsible bars; 0 while the bar is shown.
   int drawToolbarWidth_ = 0;

@@ -2,13 +2,24 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPainter>
 
+#include "app/document_views.h"
+#include "app/frame.h"
+#include "app/label_history.h"
 #include "app/main_window.h"
 #include "app/services.h"
 #include "app/small_dialogs.h"
+#include "app/translation.h"
+#include "document/colours.h"
+#include "document/object_names.h"
+#include "document/picture_pool.h"
+#include "editor/canvas_editor.h"
 #include "platform/files.h"
+#include "render/clip_art.h"
+#include "render/picture_files.h"
 
 namespace qb::app {
 namespace {
@@ -67,6 +78,42 @@ void fillThumbnailList(const QString& folder, QListWidget* list) {
     auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(thumbnailOf(bytes))), name, list);
     (void)item;
   }
+}
+
+void insertLibraryPicture(MainWindow& window) {
+  auto* list = window.control<QListWidget>(u("缩略图列表框"));
+  auto* folders = window.control<QComboBox>(u("图片库目录组合框"));
+  document::LabelDocument& doc = labelDocument();
+  if (!list || !list->currentItem() || !window.canvasEnabled() || doc.documentOpen == 0) return;
+  const QString folder = folders && folders->currentIndex() >= 0 ? folders->currentText() : QString();
+  const QString path = pictureLibraryFolder() + "/" + folder + "/" + list->currentItem()->text();
+  if (!QFileInfo(path).isFile()) return;
+  const std::string file = path.toStdString();
+  const std::string clipArt =
+      services().readClipArtFile ? services().readClipArtFile(file) : render::readClipArtFile(file);
+  const render::SizedBitmap bitmap = render::pictureBytesToBitmapSized(clipArt);
+  // A new embedded picture of the clip art's own size, at the label's origin.
+  document::LayerEntry entry;
+  document::LabelObject& o = entry.object;
+  o.objectType = 7;
+  o.points[0] = {0, 0};
+  o.points[1] = {float(bitmap.width), float(bitmap.height)};
+  document::PictureSettings& p = o.picture;
+  p.sourceKind = 2;
+  p.pictureData = bitmap.bmp;
+  p.dpi = 72;
+  p.transparentColour = document::kNoColour;
+  document::picturePool().append(p.pictureData);
+  const auto translate = [](const std::string& text) { return translateText(text); };
+  const std::string& prefix = document::objectTypePrefix(7);
+  entry.name = document::makeUniqueObjectName(doc.objectList, 7, prefix + "1", translate);
+  doc.objectList.push_back(std::move(entry));
+  doc.selection.clear();
+  doc.currentObject = int(doc.objectList.size());
+  editor::canvasEditor().fillPropertyPanel(7);
+  window.documentViews().redrawCanvas();
+  takeFrameSnapshot();
+  window.focusCanvas();
 }
 
 }  // namespace qb::app

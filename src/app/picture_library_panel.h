@@ -23,5 +23,9 @@ void onPictureFolderSelected(MainWindow& window);
 void fillThumbnailList(const QString& folder, QListWidget* list);
 // The thumbnail of a clip-art file: the picture stretched to 58 x 58.
 QImage thumbnailOf(const std::string& pictureBytes);
+// insertLibraryPicture (the import button 打开图形文件按钮, a double click
+// in the list): the selected clip art becomes a new embedded picture at the
+// label's origin, current and shown in the panel.
+void insertLibraryPicture(MainWindow& window);
 
 }  // namespace qb::app

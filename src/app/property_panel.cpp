@@ -1,13 +1,19 @@
 #include "app/property_panel.h"
 
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 
 #include "app/canvas_widget.h"
 #include "app/command_registry.h"
+#include "app/design_canvas.h"
 #include "app/document_views.h"
 #include "app/label_history.h"
 #include "app/main_window.h"
+#include "app/picture_library_panel.h"
 #include "app/services.h"
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
@@ -16,8 +22,32 @@
 #include "editor/panel/panel_widgets.h"
 #include "editor/panel/panel_wiring.h"
 #include "editor/panel_events.h"
+#include "platform/ui/control_events.h"
+#include "render/canvas/label_page_change.h"
 
 namespace qb::app {
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The page of 选择夹2 that shows pictures (ObjectType 7 + 1).
+constexpr int kPicturePage = 8;
+// The height the tallest page needs.
+constexpr int kPagesHeight = 710;
+
+// The page scroll bar: every change flips the pages (with the size frame
+// over them) between their resting place and the place where a full page
+// ends at the container's bottom.
+void togglePanelPages(MainWindow& window) {
+  QWidget* pages = window.control(u("选择夹2"));
+  QWidget* base = window.control(u("属性_总底"));
+  const int d = kPagesHeight - window.control(u("容器选择夹"))->height();
+  const bool raise = pages->y() != 1 - d;
+  pages->move(pages->x(), raise ? 1 - d : 0);
+  base->move(base->x(), raise ? 8 - d : 7);
+}
+
+}  // namespace
 
 // The frame's side of the editing operations.
 class FrameEditorViews : public editor::EditorViews {
@@ -34,6 +64,14 @@ class FrameEditorViews : public editor::EditorViews {
   }
   void takeSnapshot() override { takeFrameSnapshot(); }
   void focusCanvas() override { window_.focusCanvas(); }
+  bool applyLabelPageChange(const render::LabelPageChange& change) override {
+    render::LabelPageHooks hooks;
+    hooks.redrawCanvas = [this] { redrawCanvas(); };
+    hooks.takeSnapshot = [] { takeFrameSnapshot(); };
+    hooks.focusCanvas = [this] { window_.focusCanvas(); };
+    hooks.controlEventsSuppressed = platform::controlEventsSuppressed();
+    return render::applyLabelPageChange(labelDocument(), window_.designCanvas().view(), change, hooks);
+  }
 
  private:
   MainWindow& window_;
@@ -41,7 +79,24 @@ class FrameEditorViews : public editor::EditorViews {
 
 PropertyPanel::PropertyPanel(MainWindow& window) : window_(window) {
   auto* pages = window.control<QTabWidget>(QStringLiteral("选择夹2"));
-  editor::buildPropertyPages(pages);
+  // The pages follow the object, never a click: their tabs stay hidden, and
+  // the size frame lies over the top of every page.
+  pages->tabBar()->hide();
+  QWidget* base = window.control(u("属性_总底"));
+  editor::buildPropertyPages(pages, base->y() + base->height());
+  // The picture's path is shown on the picture page only.
+  QWidget* path = window.control(u("图片路径"));
+  path->setParent(pages->widget(kPicturePage));
+  path->show();
+  auto* scroll = window.control<QScrollBar>(u("页面滚动条"));
+  // A drag of the bar counts once, when it ends.
+  scroll->setTracking(false);
+  QObject::connect(scroll, &QScrollBar::valueChanged, pages, [&window] { togglePanelPages(window); });
+  auto* import = window.control<QPushButton>(u("打开图形文件按钮"));
+  QObject::connect(import, &QPushButton::clicked, pages, [&window] { insertLibraryPicture(window); });
+  auto* thumbnails = window.control<QListWidget>(u("缩略图列表框"));
+  QObject::connect(thumbnails, &QListWidget::itemDoubleClicked, pages,
+                   [&window] { insertLibraryPicture(window); });
   controls_ = std::make_unique<editor::WidgetControls>(&window);
   textEditor_ = std::make_unique<editor::TextEditorWidget>(window.control<QTextEdit>(QStringLiteral("文字编辑框")));
   views_ = std::make_unique<FrameEditorViews>(window);
@@ -50,6 +105,8 @@ PropertyPanel::PropertyPanel(MainWindow& window) : window_(window) {
   events_ = std::make_unique<editor::PanelEvents>(canvas, editor::objectPropertyEditor());
   editor::connectPanelEvents(pages, *events_);
 }
+
+editor::EditorViews& PropertyPanel::views() { return *views_; }
 
 PropertyPanel::~PropertyPanel() {
   editor::CanvasEditor& canvas = editor::canvasEditor();

@@ -5,6 +5,7 @@
 #include <memory>
 
 namespace qb::editor {
+class EditorViews;
 class PanelEvents;
 class TextEditorWidget;
 class WidgetControls;
@@ -23,6 +24,9 @@ class PropertyPanel {
   PropertyPanel& operator=(const PropertyPanel&) = delete;
 
   editor::WidgetControls& controls() { return *controls_; }
+  // The frame's side of the editing operations (redraw, undo, label page).
+  editor::EditorViews& views();
+  editor::PanelEvents& events() { return *events_; }
 
  private:
   MainWindow& window_;

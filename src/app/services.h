@@ -2,7 +2,9 @@
 // What the frame needs of subsystems built after it. Each owner installs its
 // implementation when it is built; until then the frame shows the commands
 // that need it disabled and skips the calls that only refresh a view.
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace qb::document {
@@ -41,6 +43,10 @@ struct FrameServices {
   // Reads a clip-art file of the picture library: the picture bytes, or
   // empty when the file is not a clip-art file.
   std::function<std::string(const std::string& path)> readClipArtFile;
+  // The colour tools: the palette's first or second colour applied to the
+  // current object or the selection, which refreshes and records itself.
+  std::function<void(std::optional<std::int32_t> first, std::optional<std::int32_t> second)>
+      applyPaletteColour;
 };
 
 FrameServices& services();

@@ -73,4 +73,43 @@ int PaletteHover::mouseMoved(QImage& strip, int x) {
   return n;
 }
 
+QImage drawColourWell(QSize size, std::int32_t colour) {
+  QImage well(size.expandedTo(QSize(2, 2)), QImage::Format_RGB32);
+  if (colour != document::kNoColour) {
+    well.fill(windowsColour(colour));
+    return well;
+  }
+  well.fill(Qt::white);
+  QPainter p(&well);
+  p.setPen(Qt::black);
+  const int w = well.width(), h = well.height();
+  p.drawLine(0, 0, w - 2, h - 2);
+  p.drawLine(0, h - 2, w - 2, 0);
+  return well;
+}
+
+void chooseFirstColour(const document::LabelDocument& document, std::int32_t colour,
+                       const PaletteTargets& targets) {
+  const bool nothingSelected = document.currentObject == 0 && document.selection.empty();
+  if (colour != document::kNoColour && nothingSelected) {
+    if (targets.setLabelBackground) targets.setLabelBackground(colour);
+    return;
+  }
+  if (targets.applyPaletteColour) targets.applyPaletteColour(colour, std::nullopt);
+}
+
+void chooseSecondColour(std::int32_t colour, const PaletteTargets& targets) {
+  if (targets.applyPaletteColour) targets.applyPaletteColour(std::nullopt, colour);
+}
+
+std::vector<std::uint32_t> randomCustomColours(std::mt19937& random) {
+  std::uniform_int_distribution<int> component(0, 255);
+  std::vector<std::uint32_t> colours(16);
+  for (std::uint32_t& c : colours) {
+    int r = component(random), g = component(random), b = component(random);
+    c = std::uint32_t(r + 256 * g + 65536 * b);
+  }
+  return colours;
+}
+
 }  // namespace qb::editor

@@ -7,6 +7,10 @@
 
 #include "document/font_records.h"
 
+namespace qb::render {
+struct LabelPageChange;
+}
+
 namespace qb::editor {
 
 class EditorViews {
@@ -19,6 +23,12 @@ class EditorViews {
   virtual void showSizeReadout() {}
   virtual void syncGlobalFontCombos() {}
   virtual void refreshDataSourceTree() {}
+  // The label page's group: the canvas view's change of the page; true when
+  // the page changed.
+  virtual bool applyLabelPageChange(const render::LabelPageChange&) { return false; }
+  // The text object at the 1-based index measured again from its font size
+  // (the text layout's work).
+  virtual void relayoutTextObject(int /*objectIndex*/) {}
   // While a label picked in the template tree is being opened.
   virtual bool openingTemplate() const { return false; }
   // The width of `gbkText` on the hidden paragraph canvas 段落临时画板组件,

@@ -45,10 +45,11 @@ class ObjectPropertyEditor {
   void loadTextEditor();
   int repositionTextEditor();
 
- private:
   // The entry an apply may change: nullptr (and nothing happens) for no or
   // a hidden current object; a locked one refills the panel instead.
   document::LayerEntry* editableEntry();
+
+ private:
   void finishApply();
 
   CanvasEditor& editor_;

@@ -4,11 +4,15 @@
 
 #include "document/colours.h"
 #include "editor/canvas_editor.h"
+#include "editor/editor_views.h"
 #include "editor/object_property_editor.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_text.h"
 #include "platform/numbers.h"
 #include "platform/ui/control_events.h"
+#include "platform/ui/dialogs.h"
+#include "render/barcode/barcode_painter.h"
+#include "render/canvas/label_page_change.h"
 
 namespace qb::editor {
 namespace {
@@ -40,6 +44,28 @@ PictureChange transparentColour(int colour) {
   PictureChange change;
   change.transparentColour = colour;
   return change;
+}
+
+// The picture file dialog 图片对话框: its filter as the user reads it, each
+// description with the patterns it stands for.
+const char* const kPictureFilter =
+    "所有图片文件(*.bmp;*.jpg;*.gif;*.png;*.qbm) (*.bmp *.jpg *.jpeg *.gif *.png *.qbm);;"
+    "BMP位图 (*.bmp);;JPG图片 (*.jpg *.jpeg);;GIF图片 (*.gif);;PNG图片 (*.png);;Quilbar图片 (*.qbm)";
+
+constexpr int kPictureType = 7;
+constexpr int kBarcodeType = 8;
+constexpr int kTextType = 10;
+
+// The object made current, or nullptr.
+document::LayerEntry* currentEntry(document::LabelDocument& doc) {
+  int n = doc.currentObject;
+  if (n < 1 || n > int(doc.objectList.size())) return nullptr;
+  return &doc.objectList[size_t(n - 1)];
+}
+
+// The global size combo follows a size chosen on a page.
+void showGlobalFontSize(PanelControls& c, int size) {
+  if (c.has("全局字号组合框")) selectComboItemByValue(c, "全局字号组合框", size);
 }
 
 }  // namespace
@@ -96,7 +122,31 @@ void PanelEvents::itemSelected(const std::string& control) {
     properties_.applyGradientRectanglePanel();
   } else if (control == "段落字体组合框" || control == "段落字号组合框") {
     properties_.applyParagraphPanel();
+  } else {
+    labelPageEvent(control);
   }
+}
+
+// The label page's background controls: only the values of the control
+// that changed are given.
+bool PanelEvents::labelPageEvent(const std::string& control) {
+  PanelControls& c = editor_.controls();
+  render::LabelPageChange change;
+  if (control == "底色选择器") {
+    change.backgroundColour = c.colour(control);
+    editor_.views().applyLabelPageChange(change);
+  } else if (control == "底纹组合框") {
+    change.texture = selectedItemValue(c, control);
+    change.textureColour = c.colour("底纹颜色选择器");
+    editor_.views().applyLabelPageChange(change);
+    c.setEnabled("底纹颜色选择器", c.currentIndex(control) != 0);
+  } else if (control == "底纹颜色选择器") {
+    change.textureColour = c.colour(control);
+    editor_.views().applyLabelPageChange(change);
+  } else {
+    return false;
+  }
+  return true;
 }
 
 void PanelEvents::spinner(const std::string& control, int direction) {
@@ -132,6 +182,9 @@ void PanelEvents::enterKey(const std::string& control) {
     properties_.applyCurvePanel();
   } else if (control == "段落字号组合框") {
     properties_.applyParagraphPanel();
+    showGlobalFontSize(c, readFontSizeCombo(c, control));
+  } else if (control == "高级文字字号组合框") {
+    textFontSizeEntered();
   } else if (control == "二值化编辑框") {
     int threshold = platform::leadingInteger(toGbk(c.text(control)));
     c.setText(control, intText(std::clamp(threshold, 0, 6)));
@@ -169,6 +222,10 @@ void PanelEvents::clicked(const std::string& control) {
   } else if (control == "颜色效果单选框2" || control == "颜色效果单选框3") {
     if (editor_.document().currentObject != 0)
       properties_.applyPicturePanel(colourEffect(control == "颜色效果单选框2" ? 1 : 2));
+  } else if (control == "图片更换按钮") {
+    replacePicture();
+  } else if (control == "条码_显示支承条选择框") {
+    bearerBarsClicked();
   } else if (control == "图片嵌入单选框" || control == "图片链接单选框") {
     c.setCurrentIndex("图片_数据源组合框", 0);
     c.setCurrentIndex("图片_字段组合框", -1);
@@ -192,6 +249,8 @@ void PanelEvents::colourChanged(const std::string& control) {
     PanelControls& c = editor_.controls();
     if (c.colour(control) == 0) c.setColour(control, 0x01000000);
     properties_.applyPicturePanel(transparentColour(c.colour(control)));
+  } else {
+    labelPageEvent(control);
   }
 }
 
@@ -212,10 +271,71 @@ void PanelEvents::toolbarButton(const std::string& toolbar, int button) {
     PictureChange change;
     if (button == 0 || button == 1) change.mirror = button + 1;
     if (button == 2 || button == 3) change.rotate = button - 1;
+    suppressSizeBoxApply = true;
     if (button >= 0 && button <= 3) properties_.applyPicturePanel(change);
+    suppressSizeBoxApply = false;
     // The toolbar's buttons are commands, not states.
     editor_.controls().setButtonChecked(toolbar, button, false);
   }
+}
+
+void PanelEvents::replacePicture() {
+  document::LayerEntry* entry = currentEntry(editor_.document());
+  if (!entry || entry->object.objectType != kPictureType) return;
+  platform::FileRequest request;
+  request.filter = QString::fromUtf8(kPictureFilter);
+  std::optional<QString> path = platform::dialogs().chooseFile(request);
+  if (!path) {
+    editor_.views().focusCanvas();
+    return;
+  }
+  PictureChange change;
+  change.path = toGbk(*path);
+  properties_.applyPicturePanel(change);
+}
+
+void PanelEvents::textFontSizeEntered() {
+  PanelControls& c = editor_.controls();
+  document::LayerEntry* entry = currentEntry(editor_.document());
+  if (!entry || entry->object.objectType != kTextType || !properties_.editableEntry()) return;
+  int size = readFontSizeCombo(c, "高级文字字号组合框");
+  document::TextSettings& text = entry->object.text;
+  if (size == text.font.size) return;
+  text.font.size = size;
+  text.fontSize = float(size);
+  EditorViews& views = editor_.views();
+  views.relayoutTextObject(editor_.document().currentObject);
+  views.redrawCanvas();
+  views.takeSnapshot();
+  views.showSizeReadout();
+  showGlobalFontSize(c, size);
+}
+
+void PanelEvents::bearerBarsClicked() {
+  PanelControls& c = editor_.controls();
+  const bool on = c.checked("条码_显示支承条选择框");
+  c.setEnabled("条码_支承条设置按钮", on);
+  document::LabelDocument& doc = editor_.document();
+  document::LayerEntry* entry = currentEntry(doc);
+  if (!entry || entry->object.objectType != kBarcodeType) return;
+  document::BarcodeSettings& barcode = entry->object.barcode;
+  // Only these symbologies carry bearer bars.
+  if (barcode.symbology != 10 && barcode.symbology != 36 && barcode.symbology != 39) return;
+  if (!properties_.editableEntry()) return;
+  document::BearerBarSettings& bars = barcode.bearerBars;
+  bars.show = on ? 1 : 0;
+  if (on && bars.kind == 0 && bars.quietZone == 0 && bars.thickness == 0) {
+    bars.quietZone = 9;
+    bars.thickness = 4;
+  }
+  render::BarcodePainter& painter = render::barcodePainter();
+  painter.encodeObject(doc, doc.currentObject);
+  entry->object.barcode.barHeight = painter.computeBarHeight(entry->object);
+  c.setText("条码条净高值", fixedText(entry->object.barcode.barHeight / 100.0, 2));
+  EditorViews& views = editor_.views();
+  views.redrawCanvas();
+  views.takeSnapshot();
+  views.showSizeReadout();
 }
 
 }  // namespace qb::editor

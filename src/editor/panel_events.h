@@ -25,11 +25,19 @@ class PanelEvents {
   // A toolbar's button, by position from 0.
   void toolbarButton(const std::string& toolbar, int button);
 
+  // Raised while the picture toolbar works, so that the lost-focus handlers
+  // of the total-size boxes do not apply a size a second time.
+  bool suppressSizeBoxApply = false;
+
  private:
   bool widthBox(const std::string& control, int direction, bool spun);
   void applyPage(const std::string& prefix);
   void penRule(const std::string& prefix);
   void hatchRule(const std::string& prefix);
+  bool labelPageEvent(const std::string& control);
+  void replacePicture();
+  void textFontSizeEntered();
+  void bearerBarsClicked();
 
   CanvasEditor& editor_;
   ObjectPropertyEditor& properties_;

@@ -9,6 +9,7 @@
 #include "editor/panel/panel_text.h"
 #include "editor/picture_sizes.h"
 #include "platform/numbers.h"
+#include "platform/paths.h"
 #include "render/clip_art.h"
 #include "render/picture_files.h"
 
@@ -25,8 +26,12 @@ struct ReadPicture {
   int width = 0, height = 0;
 };
 
-ReadPicture readPicture(const std::string& path, Form form) {
+// The picture files are read by the file system's name of the model's (GBK) path.
+std::string nativePath(const std::string& modelPath) { return platform::toNativePath(modelPath).string(); }
+
+ReadPicture readPicture(const std::string& modelPath, Form form) {
   ReadPicture r;
+  const std::string path = nativePath(modelPath);
   if (render::fileExtensionLower(path) == "qbm") {
     render::SizedBitmap bitmap = render::pictureBytesToBitmapSized(render::readClipArtFile(path));
     r = {bitmap.bmp, 72, true, true, bitmap.width, bitmap.height};
@@ -49,11 +54,12 @@ void placeAtNaturalSize(document::LabelObject& o, const std::string& path, const
 
 }  // namespace
 
-int computePictureNaturalSize(const std::string& path, int& width, int& height) {
+int computePictureNaturalSize(const std::string& modelPath, int& width, int& height) {
+  const std::string path = nativePath(modelPath);
   int dpi = render::detectPictureDpi(path);
   if (dpi == -1) return -1;
   QImage image;
-  if (!image.load(fromGbk(path))) return -1;
+  if (!image.load(QString::fromStdString(path))) return -1;
   width = platform::truncToInt(platform::roundHalfAway(image.width() / double(dpi) * 25.4, 1) * 100);
   height = platform::truncToInt(platform::roundHalfAway(image.height() / double(dpi) * 25.4, 1) * 100);
   return dpi;

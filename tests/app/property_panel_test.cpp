@@ -4,18 +4,33 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QInputMethodEvent>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
+#include <filesystem>
+#include <fstream>
 
+#include "app/canvas_widget.h"
+#include "app/design_canvas.h"
+#include "app/document_views.h"
+#include "file/load_refresh.h"
+#include "render/picture_files.h"
 #include "app/frame.h"
 #include "app/label_history.h"
 #include "app/main_window.h"
+#include "app/picture_library_panel.h"
+#include "app/services.h"
+#include "app/status_palette.h"
+#include "document/colours.h"
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"
 #include "editor/object_property_editor.h"
@@ -43,10 +58,17 @@ class PropertyPanelTest : public qb::apptest::FrameTest {
   void SetUp() override {
     FrameTest::SetUp();
     app::labelDocument() = qb::editortest::fixtureDocument();
+    // The paper the label sits on, as a label read from a file has it.
+    app::labelDocument().labelSettings.paperWidth = 100;
+    app::labelDocument().labelSettings.paperHeight = 70;
     window = std::make_unique<app::MainWindow>();
     app::setMainWindow(window.get());
     window->resize(1024, 768);
     window->show();
+    // The fixture's zoom is a logic tests' unit; the window keeps its own.
+    app::labelDocument().zoomFactor = window->designCanvas().view().zoom();
+    // The view as opening the label leaves it: centred and scrolled to it.
+    qb::file::refreshAfterLoad(app::labelDocument(), window->documentViews(), {});
     app::undoHistory().resetHistory();
   }
   void TearDown() override {
@@ -59,9 +81,19 @@ class PropertyPanelTest : public qb::apptest::FrameTest {
     doc::LabelDocument& d = app::labelDocument();
     d.currentObject = n;
     qb::editor::canvasEditor().fillPropertyPanel(d.objectList[size_t(n - 1)].object.objectType);
+    // The pick shows the object's selection marks.
+    window->designCanvas().redrawCanvas();
     return d.objectList[size_t(n - 1)].object;
   }
   doc::LabelObject& object(int n) { return app::labelDocument().objectList[size_t(n - 1)].object; }
+  // Only object n is drawn, current, and in the history's first step, so
+  // that its change shows on the canvas and its undo can be compared.
+  void isolate(int n) {
+    doc::LabelDocument& d = app::labelDocument();
+    for (size_t i = 0; i < d.objectList.size(); ++i) d.objectList[i].hidden = int(i) == n - 1 ? 0 : 1;
+    d.currentObject = n;
+    app::undoHistory().resetHistory();
+  }
   template <typename T>
   T* control(const char* name) {
     T* w = window->control<T>(u(name));
@@ -75,6 +107,11 @@ class PropertyPanelTest : public qb::apptest::FrameTest {
     QTest::keyClick(edit, Qt::Key_Return);
   }
   int snapshots() const { return app::undoHistory().count(); }
+  // What the design canvas shows now.
+  QImage canvasImage() {
+    QApplication::processEvents();
+    return window->canvas()->image();
+  }
 
   std::unique_ptr<app::MainWindow> window;
 };
@@ -91,23 +128,31 @@ TEST_F(PropertyPanelTest, PagesSwitchWithTheObjectType) {
 }
 
 TEST_F(PropertyPanelTest, PenWidthTypedIntoTheCircleBox) {
+  isolate(2);
   select(2);
+  const QImage before = canvasImage();
   auto* width = control<QLineEdit>("圆形边框粗细");
   EXPECT_EQ(width->text(), "0.5");
   typeInto(width, "1.46");
   EXPECT_EQ(width->text(), "1.5");
   EXPECT_FLOAT_EQ(object(2).circle.borderWidth, 1.5f);
+  EXPECT_NE(canvasImage(), before) << "the wider border shows on the canvas";
   EXPECT_EQ(snapshots(), 2);
   app::runUndoCommand();
   EXPECT_FLOAT_EQ(object(2).circle.borderWidth, 0.5f);
+  EXPECT_EQ(canvasImage(), before);
 }
 
 TEST_F(PropertyPanelTest, FillColourFromTheColourDialog) {
   qb::platform::ScriptedDialogs dialogs;
   qb::platform::DialogsScope scope(dialogs);
   dialogs.answerColour(0x00FFFF);
+  isolate(3);
   select(3);
+  const QImage before = canvasImage();
   QTest::mouseClick(control<QWidget>("矩形底色选择器"), Qt::LeftButton);
+  const QImage yellow = canvasImage();
+  EXPECT_NE(yellow, before);
   ASSERT_EQ(dialogs.colours().size(), 1u);
   EXPECT_EQ(dialogs.colours()[0].colour, 0xFFFFFFu);
   EXPECT_EQ(object(3).rectangle.fillColour, 0x00FFFF);
@@ -115,23 +160,42 @@ TEST_F(PropertyPanelTest, FillColourFromTheColourDialog) {
   dialogs.cancelColour();
   QTest::mouseClick(control<QWidget>("矩形底色选择器"), Qt::LeftButton);
   EXPECT_EQ(object(3).rectangle.fillColour, 0x00FFFF);
+  EXPECT_EQ(canvasImage(), yellow);
   EXPECT_EQ(snapshots(), 2);
   app::runUndoCommand();
   EXPECT_EQ(object(3).rectangle.fillColour, 0xFFFFFF);
+  EXPECT_EQ(canvasImage(), before);
 }
 
 TEST_F(PropertyPanelTest, ParagraphFontSizeTypedIntoTheCombo) {
+  isolate(6);
   select(6);
+  const QImage before = canvasImage();
   auto* size = control<QComboBox>("段落字号组合框");
   typeInto(size->lineEdit(), "20");
   EXPECT_EQ(object(6).paragraph.font.size, 20);
+  EXPECT_NE(canvasImage(), before);
   EXPECT_EQ(snapshots(), 2);
   app::runUndoCommand();
   EXPECT_EQ(object(6).paragraph.font.size, 12);
+  EXPECT_EQ(canvasImage(), before);
 }
 
 TEST_F(PropertyPanelTest, PictureMirroredByItsToolbarButton) {
+  // An embedded picture whose halves differ, so that a mirror shows.
+  QImage halves(40, 20, QImage::Format_RGB32);
+  halves.fill(Qt::red);
+  QPainter(&halves).fillRect(20, 0, 20, 20, Qt::blue);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  halves.save(&buffer, "PNG");
+  object(7).picture.sourceKind = 2;
+  object(7).picture.pictureData = qb::render::pictureBytesToBitmap(png.toStdString());
+  object(7).picture.dpi = 96;
+  isolate(7);
   select(7);
+  const QImage before = canvasImage();
   auto* bar = control<QToolBar>("图片工具条");
   QAction* mirror = bar->actions().at(0);
   EXPECT_EQ(mirror->text(), "水平镜像");
@@ -141,6 +205,105 @@ TEST_F(PropertyPanelTest, PictureMirroredByItsToolbarButton) {
   EXPECT_EQ(snapshots(), 2);
   app::runUndoCommand();
   EXPECT_EQ(object(7).picture.mirrorHorizontal, 0);
+  EXPECT_EQ(canvasImage(), before);
+}
+
+TEST_F(PropertyPanelTest, LabelBackgroundFromThePagePicker) {
+  qb::platform::ScriptedDialogs dialogs;
+  qb::platform::DialogsScope scope(dialogs);
+  dialogs.answerColour(0x00FFFF);
+  app::labelDocument().currentObject = 0;
+  control<QTabWidget>("选择夹2")->setCurrentIndex(1);
+  qb::editor::canvasEditor().fillPropertyPanel(0);
+  window->designCanvas().redrawCanvas();
+  const QImage before = canvasImage();
+  QTest::mouseClick(control<QWidget>("底色选择器"), Qt::LeftButton);
+  EXPECT_EQ(app::labelDocument().labelPage.backgroundColour, 0x00FFFF);
+  EXPECT_NE(canvasImage(), before);
+  EXPECT_EQ(snapshots(), 2);
+  app::runUndoCommand();
+  EXPECT_EQ(app::labelDocument().labelPage.backgroundColour, 0xFFFFFF);
+  EXPECT_EQ(canvasImage(), before);
+}
+
+TEST_F(PropertyPanelTest, PageScrollBarFlipsThePages) {
+  auto* scroll = control<QScrollBar>("页面滚动条");
+  auto* pages = control<QWidget>("选择夹2");
+  auto* base = control<QWidget>("属性_总底");
+  QWidget* container = control<QWidget>("容器选择夹");
+  ASSERT_LT(container->height(), 710) << "at 1024 x 768 the pages need the bar";
+  ASSERT_TRUE(scroll->isVisible());
+  const int d = 710 - container->height();
+  scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(pages->y(), 1 - d);
+  EXPECT_EQ(base->y(), 8 - d);
+  scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(pages->y(), 0);
+  EXPECT_EQ(base->y(), 7);
+}
+
+TEST_F(PropertyPanelTest, PicturePathShowsOnThePicturePageOnly) {
+  auto* path = control<QWidget>("图片路径");
+  select(2);
+  EXPECT_FALSE(path->isVisible());
+  select(7);
+  EXPECT_TRUE(path->isVisible());
+}
+
+TEST_F(PropertyPanelTest, CanvasAndEditorHaveAccessibleNames) {
+  EXPECT_FALSE(window->canvas()->accessibleName().isEmpty());
+  EXPECT_FALSE(control<QWidget>("文字编辑框")->accessibleName().isEmpty());
+  EXPECT_FALSE(control<QWidget>("颜色画板2")->accessibleName().isEmpty());
+}
+
+// A clip-art file as the library holds them: two texts, the object type,
+// the source kind and the picture's bytes, each block length-first.
+std::string clipArtFile(const QImage& picture) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  auto le32 = [](std::uint32_t v) {
+    return std::string{char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
+  };
+  auto block = [&](const std::string& b) { return le32(std::uint32_t(b.size())) + b; };
+  return block("") + block("") + le32(7) + le32(2) + block(png.toStdString());
+}
+
+TEST_F(PropertyPanelTest, LibraryPictureImportedAtTheOrigin) {
+  namespace fs = std::filesystem;
+  fs::path folder = fs::path(app::pictureLibraryFolder().toStdString()) / "标志";
+  fs::create_directories(folder);
+  QImage picture(96, 48, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  std::ofstream(folder / "sign.qbm", std::ios::binary) << clipArtFile(picture);
+  app::fillPictureLibraryFolders(*window);
+  auto* list = control<QListWidget>("缩略图列表框");
+  ASSERT_EQ(list->count(), 1);
+  const size_t objects = app::labelDocument().objectList.size();
+  // Nothing is chosen in the list yet: nothing happens.
+  list->setCurrentRow(-1);
+  QTest::mouseClick(control<QWidget>("打开图形文件按钮"), Qt::LeftButton);
+  ASSERT_EQ(app::labelDocument().objectList.size(), objects);
+  select(3);
+  const QImage before = canvasImage();
+  list->setCurrentRow(0);
+  QTest::mouseClick(control<QWidget>("打开图形文件按钮"), Qt::LeftButton);
+  doc::LabelDocument& d = app::labelDocument();
+  ASSERT_EQ(d.objectList.size(), objects + 1);
+  EXPECT_EQ(d.currentObject, int(objects + 1));
+  const doc::LabelObject& o = d.objectList.back().object;
+  EXPECT_EQ(o.objectType, 7);
+  EXPECT_EQ(o.picture.sourceKind, 2);
+  EXPECT_EQ(o.picture.dpi, 72);
+  EXPECT_EQ(o.picture.transparentColour, doc::kNoColour);
+  EXPECT_FLOAT_EQ(o.points[0].x, 0.0f);
+  EXPECT_FLOAT_EQ(o.points[0].y, 0.0f);
+  EXPECT_GT(o.points[1].x, o.points[1].y) << "the clip art's own proportions";
+  EXPECT_FALSE(d.objectList.back().name.empty());
+  EXPECT_EQ(control<QTabWidget>("选择夹2")->currentIndex(), 8);
+  EXPECT_NE(canvasImage(), before);
+  EXPECT_EQ(snapshots(), 2);
 }
 
 TEST_F(PropertyPanelTest, LockedObjectRefusesTheChange) {
@@ -171,6 +334,90 @@ TEST_F(PropertyPanelTest, InPlaceEditorTakesChineseAndAsciiText) {
   EXPECT_EQ(p.lines, (std::vector<std::string>{qb::platform::gbk("品名 Tea"), qb::platform::gbk("绿茶")}));
 }
 
+// The status bar's palette: a click on a swatch, a right click, a double
+// click on a well; the colour tools are stood in for by a recorder.
+class StatusPaletteTest : public PropertyPanelTest {
+ protected:
+  struct Call {
+    std::optional<std::int32_t> first, second;
+  };
+  void SetUp() override {
+    PropertyPanelTest::SetUp();
+    app::services().applyPaletteColour = [this](std::optional<std::int32_t> a,
+                                                std::optional<std::int32_t> b) {
+      calls.push_back({a, b});
+    };
+  }
+  void TearDown() override {
+    app::services().applyPaletteColour = nullptr;
+    PropertyPanelTest::TearDown();
+  }
+  // The middle of swatch n on the strip.
+  static QPoint swatch(int n) { return QPoint(15 * (n - 1) + 6, 6); }
+  QWidget* strip() { return control<QWidget>("颜色画板2"); }
+  QImage well(const char* name) { return control<app::PictureCanvas>(name)->image(); }
+
+  std::vector<Call> calls;
+};
+
+TEST_F(StatusPaletteTest, LeftClickWithNothingSelectedColoursTheLabel) {
+  app::labelDocument().currentObject = 0;
+  const QImage before = canvasImage();
+  QTest::mouseClick(strip(), Qt::LeftButton, {}, swatch(14));
+  EXPECT_EQ(app::labelDocument().labelPage.backgroundColour, 0x0000FF) << "红色";
+  EXPECT_EQ(control<qb::editor::ColourWell>("底色选择器")->colour(), 0x0000FF);
+  EXPECT_EQ(QColor(well("颜色画板3").pixel(5, 5)), QColor(255, 0, 0));
+  EXPECT_NE(canvasImage(), before);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(snapshots(), 2);
+  // "透明" goes to the objects even with nothing selected; the page keeps its colour.
+  QTest::mouseClick(strip(), Qt::LeftButton, {}, QPoint(14, 6));
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].first, qb::document::kNoColour);
+  EXPECT_FALSE(calls[0].second);
+  EXPECT_EQ(app::labelDocument().labelPage.backgroundColour, 0x0000FF);
+  EXPECT_EQ(QColor(well("颜色画板3").pixel(0, 0)), QColor(Qt::black)) << "a white well with a cross";
+}
+
+TEST_F(StatusPaletteTest, RightClickGivesTheSecondColour) {
+  select(3);
+  QTest::mouseClick(strip(), Qt::RightButton, {}, swatch(2));
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_FALSE(calls[0].first);
+  EXPECT_EQ(calls[0].second, 0);
+  EXPECT_EQ(QColor(well("颜色画板4").pixel(5, 5)), QColor(Qt::black));
+  // With an object current a first colour goes to it, not to the page.
+  QTest::mouseClick(strip(), Qt::LeftButton, {}, swatch(11));
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[1].first, 0xFF0000) << "蓝色";
+  EXPECT_EQ(app::labelDocument().labelPage.backgroundColour, 0xFFFFFF);
+}
+
+TEST_F(StatusPaletteTest, HoverNamesTheSwatch) {
+  QTest::mouseMove(strip(), swatch(3));
+  EXPECT_EQ(strip()->toolTip(), u("藏青"));
+}
+
+TEST_F(StatusPaletteTest, DoubleClickOnAWellOpensTheColourDialog) {
+  qb::platform::ScriptedDialogs dialogs;
+  qb::platform::DialogsScope scope(dialogs);
+  select(2);
+  dialogs.answerColour(0x123456);
+  QTest::mouseDClick(control<QWidget>("颜色画板4"), Qt::LeftButton);
+  ASSERT_EQ(dialogs.colours().size(), 1u);
+  const auto& request = dialogs.colours()[0];
+  EXPECT_EQ(request.colour, 0xFFFFFFu) << "the well's colour";
+  EXPECT_FALSE(request.fullOpen);
+  EXPECT_TRUE(request.position.has_value());
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].second, 0x123456);
+  EXPECT_EQ(window->statusPalette().wellColour(4), 0x123456);
+  // A cancelled dialog changes nothing.
+  dialogs.cancelColour();
+  QTest::mouseDClick(control<QWidget>("颜色画板3"), Qt::LeftButton);
+  EXPECT_EQ(calls.size(), 1u);
+}
+
 }  // namespace
 
 namespace {
@@ -183,17 +430,31 @@ TEST_F(PropertyPanelTest, ScreenshotsOfEveryPage) {
   QDir().mkpath(folder);
   window->resize(1600, 1000);
   QApplication::processEvents();
+  window->grab().save(folder + "/main_window_1600.png");
+  window->resize(1024, 768);
+  QApplication::processEvents();
   window->grab().save(folder + "/main_window.png");
   auto* panel = control<QWidget>("总选择夹");
+  auto* scroll = control<QScrollBar>("页面滚动条");
+  auto shoot = [&](const QString& name) {
+    QApplication::processEvents();
+    panel->grab().save(folder + "/" + name + ".png");
+    if (!scroll->isVisible()) return;
+    // The lower part of a page, as the page scroll bar shows it.
+    scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QApplication::processEvents();
+    panel->grab().save(folder + "/" + name + "_raised.png");
+    scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  };
   for (int n = 1; n <= 13; ++n) {
     doc::LabelObject& o = select(n);
-    QApplication::processEvents();
-    panel->grab().save(folder + QString("/panel_page_%1.png").arg(o.objectType + 1, 2, 10, QChar('0')));
+    shoot(QString("panel_page_%1").arg(o.objectType + 1, 2, 10, QChar('0')));
   }
   app::labelDocument().currentObject = 0;
   control<QTabWidget>("选择夹2")->setCurrentIndex(1);
   qb::editor::canvasEditor().fillPropertyPanel(0);
-  panel->grab().save(folder + "/panel_page_01.png");
+  shoot("panel_page_01");
+  control<QWidget>("状态条组件")->grab().save(folder + "/status_bar.png");
 }
 
 }  // namespace

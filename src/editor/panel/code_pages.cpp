@@ -79,7 +79,7 @@ PageTable barcodePage() {
   w.add(K::Colour, "条码前景颜色器", "条", 50);
   w.next(K::Colour, "条码背景颜色器", "底", 50);
   w.next(K::Colour, "条码字符颜色器", "字", 50);
-  w.add(K::Spin, "条码窄单元值", "窄单元(mil)", 70);
+  w.add(K::Spin, "条码窄单元值", "窄单元(mil)", 90);
   w.add(K::Edit, "条码条净高值", "条高(mm)", 60);
   w.add(K::Check, "条码显示字符选择框", "显示字符", 90);
   w.next(K::Check, "条码字符位于上方", "字符在上");
@@ -153,7 +153,7 @@ PageTable code2DPage() {
   addRotationRadios(w, "二维_条码");
   w.add(K::Colour, "二维_条码颜色器1", "码色", 60);
   w.next(K::Colour, "二维_条码颜色器2", "底色", 60);
-  w.add(K::Spin, "二维条码窄单元值", "单元(mil)", 70);
+  w.add(K::Spin, "二维条码窄单元值", "单元(mil)", 90);
   w.add(K::Tabs, "二维_高级选择夹1", "PDF417|QR|Data Matrix|MaxiCode|microPDF417|Aztec").rows = 5;
   w.into("二维_高级选择夹1|0");
   w.combo("PDF_纠错组合框", "纠错", numbered("Auto", 0, 8));

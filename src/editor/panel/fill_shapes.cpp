@@ -6,6 +6,7 @@
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_fill.h"
 #include "editor/panel/panel_text.h"
+#include "platform/ui/control_events.h"
 
 namespace qb::editor {
 namespace {
@@ -120,6 +121,16 @@ void fillLabelPageColours(PanelControls& c, const document::LabelPage& page) {
   c.setEnabled("底纹颜色选择器", page.texture != document::kHatchNone);
   c.setEnabled("标签圆角角度", page.shape == 2);
   c.setText("标签圆角角度", fixedText(page.cornerSize, 1));
+}
+
+void showLabelPageInPanel(PanelControls& c, const document::LabelPage& page) {
+  platform::SuppressControlEvents suppressed;
+  c.setVisible("属性_总底", true);
+  c.setEnabled("属性_总宽框", true);
+  c.setEnabled("属性_总高框", true);
+  c.setText("属性_总宽框", fixedText(page.width, 2));
+  c.setText("属性_总高框", fixedText(page.height, 2));
+  fillLabelPageColours(c, page);
 }
 
 void fillPicturePage(CanvasEditor& editor, const document::LabelObject& o) {

@@ -15,6 +15,10 @@ void fillShapePage(PanelControls& c, const document::LabelObject& object);
 void fillPicturePage(CanvasEditor& editor, const document::LabelObject& object);
 // The label page's background controls.
 void fillLabelPageColours(PanelControls& c, const document::LabelPage& page);
+// The label page in the panel once a label is read: the size frame with the
+// label's size and the page's background controls, with control events
+// suppressed.
+void showLabelPageInPanel(PanelControls& c, const document::LabelPage& page);
 void fillParagraphPage(CanvasEditor& editor, const document::LabelObject& object);
 void fillTextPage(CanvasEditor& editor, const document::LabelObject& object);
 // Linear barcodes; `stored` is the object of the document, whose EAN/UPC

@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -24,7 +25,7 @@ namespace {
 
 QString u(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 
-constexpr int kRowHeight = 26;
+constexpr int kRowHeight = 24;
 constexpr int kBoxHeight = 22;
 constexpr int kMargin = 4;
 const char* const kRulesProperty = "qbEditRules";
@@ -53,24 +54,76 @@ struct Cursor {
   int rowHeight = 0;
 };
 
+// The rows of a page. A row whose every control is hidden gives its height
+// to the rows below it: the tab controls and frames that a fill hides would
+// otherwise leave holes that push the page's last rows out of sight.
+class PageRows : public QObject {
+ public:
+  explicit PageRows(QWidget* page) : QObject(page) {}
+
+  void startRow(int top) { rows_.push_back(Row{top, 0, {}}); }
+  void addToRow(QWidget* w, int height) {
+    Row& row = rows_.back();
+    row.widgets.push_back(w);
+    row.height = std::max(row.height, height);
+    w->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) reflow();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  struct Row {
+    int top;
+    int height;
+    std::vector<QPointer<QWidget>> widgets;
+  };
+
+  void reflow() {
+    if (rows_.empty()) return;
+    int y = rows_.front().top;
+    for (Row& row : rows_) {
+      bool shown = false;
+      for (const QPointer<QWidget>& w : row.widgets) shown = shown || (w && !w->isHidden());
+      if (!shown) continue;
+      // Each control keeps its place within the row.
+      for (const QPointer<QWidget>& w : row.widgets)
+        if (w) w->move(w->x(), w->y() - row.top + y);
+      row.top = y;
+      y += row.height;
+    }
+  }
+
+  std::vector<Row> rows_;
+};
+
 class PageBuilder {
  public:
-  explicit PageBuilder(QWidget* page) { cursors_[""] = Cursor{page}; }
+  PageBuilder(QWidget* page, int top) : rows_(new PageRows(page)) {
+    cursors_[""] = Cursor{page, kMargin, kMargin + 2 + top};
+  }
 
   void add(const ControlEntry& entry) {
     Cursor& c = cursors_[entry.parent];
     if (!c.widget) return;
+    const bool newRow = !entry.sameRow || c.rowHeight == 0;
     if (!entry.sameRow && c.rowHeight > 0) {
       c.y += c.rowHeight;
       c.x = kMargin;
       c.rowHeight = 0;
     }
+    // Only the page's own rows move up; a frame or tab page keeps its places.
+    const bool pageRow = entry.parent.empty();
+    if (pageRow && newRow) rows_->startRow(c.y);
     int right = c.widget->width() - kMargin;
     if (hasCaptionBefore(entry) && !entry.caption.empty()) {
       auto* label = new QLabel(u(entry.caption), c.widget);
       int w = label->fontMetrics().horizontalAdvance(label->text()) + 4;
       label->setGeometry(c.x, c.y + 2, w, kBoxHeight - 2);
       c.x += w + 2;
+      if (pageRow) rows_->addToRow(label, kRowHeight);
     }
     QWidget* w = create(entry, c.widget);
     int width = entry.width > 0 ? entry.width : naturalWidth(entry, w, right - c.x);
@@ -79,6 +132,7 @@ class PageBuilder {
     w->setGeometry(c.x, c.y, width, height);
     c.x += width + 4;
     c.rowHeight = std::max(c.rowHeight, height + (kRowHeight - kBoxHeight));
+    if (pageRow) rows_->addToRow(w, c.rowHeight);
     if (entry.kind == ControlKind::Frame) cursors_[entry.name] = Cursor{w, kMargin, 2};
   }
 
@@ -99,7 +153,10 @@ class PageBuilder {
   static int heightOf(const ControlEntry& s) {
     switch (s.kind) {
       case ControlKind::Tabs:
-        return s.rows * kRowHeight + 30;
+        return s.rows * kRowHeight + 34;
+      case ControlKind::Toolbar:
+        // A button of a column takes a row and its toolbar's spacing.
+        return s.rows > 1 ? s.rows * (kRowHeight + 4) + 8 : kBoxHeight;
       case ControlKind::Frame:
         return s.rows * kRowHeight;
       case ControlKind::TextBox:
@@ -168,6 +225,10 @@ class PageBuilder {
         auto* bar = new QToolBar(parent);
         bar->setIconSize(QSize(16, 16));
         bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        // Buttons whose captions do not fit in one row stand one above the other.
+        if (s.rows > 1) bar->setOrientation(Qt::Vertical);
+        // Narrow padding, so that a row of captions fits the page's width.
+        bar->setStyleSheet(QStringLiteral("QToolButton { padding: 1px 2px; }"));
         for (const QString& button : caption.split('|')) {
           QAction* action = bar->addAction(button);
           action->setCheckable(true);
@@ -219,6 +280,7 @@ class PageBuilder {
 
   std::map<std::string, Cursor> cursors_;
   std::map<std::pair<std::string, int>, QButtonGroup*> groups_;
+  PageRows* rows_;
 };
 
 template <typename T>
@@ -252,7 +314,7 @@ SpinEdit::SpinEdit(const QString& name, QWidget* parent) : QWidget(parent), edit
   }
 }
 
-void buildPropertyPages(QTabWidget* pages) {
+void buildPropertyPages(QTabWidget* pages, int contentTop) {
   while (pages->count() > 0) {
     QWidget* old = pages->widget(0);
     pages->removeTab(0);
@@ -261,7 +323,7 @@ void buildPropertyPages(QTabWidget* pages) {
   for (const PageTable& entry : propertyPages()) {
     auto* page = new QWidget;
     page->resize(pages->width() - 8, 700);
-    PageBuilder builder(page);
+    PageBuilder builder(page, contentTop);
     for (const ControlEntry& control : entry.controls) builder.add(control);
     pages->addTab(page, u(entry.caption));
   }

@@ -29,8 +29,9 @@ class SpinEdit : public QWidget {
   QLineEdit* edit_;
 };
 
-// Replaces the pages of `pages` by the 16 property pages.
-void buildPropertyPages(QTabWidget* pages);
+// Replaces the pages of `pages` by the 16 property pages, their controls
+// starting `contentTop` pixels down (below what the panel lays over them).
+void buildPropertyPages(QTabWidget* pages, int contentTop = 0);
 
 class WidgetControls : public PanelControls {
  public:

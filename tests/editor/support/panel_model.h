@@ -11,6 +11,7 @@
 #include "editor/editor_views.h"
 #include "editor/in_place_editor.h"
 #include "editor/panel/panel_controls.h"
+#include "render/canvas/label_page_change.h"
 
 namespace qb::editortest {
 
@@ -83,15 +84,30 @@ class RecordingViews : public editor::EditorViews {
   int snapshots = 0;
   int focusToCanvas = 0;
   std::vector<std::string> calls;
+  // Runs at every redraw, to look at the state an operation redraws in.
+  std::function<void()> onRedraw;
   void redrawCanvas() override {
     ++redraws;
     calls.push_back("redraw");
+    if (onRedraw) onRedraw();
   }
   void takeSnapshot() override {
     ++snapshots;
     calls.push_back("snapshot");
   }
   void focusCanvas() override { ++focusToCanvas; }
+  // The label page's changes, as the canvas view would get them.
+  std::vector<render::LabelPageChange> pageChanges;
+  bool applyLabelPageChange(const render::LabelPageChange& change) override {
+    pageChanges.push_back(change);
+    calls.push_back("page");
+    return true;
+  }
+  void relayoutTextObject(int objectIndex) override {
+    calls.push_back("relayout " + std::to_string(objectIndex));
+  }
+  int sizeReadouts = 0;
+  void showSizeReadout() override { ++sizeReadouts; }
   // Every half-width character is 20 wide, so a box 20·n wide holds n bytes.
   double measureTextWidth(const document::FontSpec&, int size, const std::string& text) override {
     return size > 0 ? 20.0 * double(text.size()) : 0;
