@@ -20,6 +20,7 @@
 #include "document/picture_pool.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "print/driver_resolution.h"
 #include "render/picture_files.h"

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "document/label_document.h"
+#include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
@@ -20,7 +21,7 @@ namespace document = qb::document;
 
 namespace {
 
-struct Run {
+struct ProgramRun {
   int exitCode = -1;
   QString standardError;
 };
@@ -34,12 +35,11 @@ class PrintCommandLine : public ::testing::Test {
     ASSERT_TRUE(settings.writeString("Print", "PdfFolder", pdfFolder.path().toStdString()));
   }
 
-  // The two-label sample with its EAN-13 holding `data` and named "EAN短码".
+  // The two-label sample with its EAN-13 (object 3) holding `data`.
   std::string labelWithEan(const std::string& data, const char* name) {
     document::LabelDocument doc = qb::print::test::sampleSheetLabel(2);
     document::LayerEntry& ean = doc.objectList[2];
     EXPECT_EQ(ean.object.barcode.symbology, 24);
-    ean.name = qb::platform::gbk("EAN短码");
     ean.object.barcode.contentMode = static_cast<int>(document::BarcodeContentMode::Fixed);
     ean.object.barcode.data = data;
     const std::string path = labels.filePath(name).toStdString();
@@ -47,9 +47,16 @@ class PrintCommandLine : public ::testing::Test {
     return path;
   }
 
+  // The name the opened label gives its object `index` (from 1).
+  static std::string objectName(std::string path, int index) {
+    document::LabelDocument read;
+    EXPECT_TRUE(qb::file::openLabelFile(path, read, {}).opened);
+    return index <= static_cast<int>(read.objectList.size()) ? read.objectList[index - 1].name : "";
+  }
+
   // The program on its own: its own program folder and instance lock, no
   // display, and no printer but the built-in PDF printer.
-  Run printMode(const std::string& path) {
+  ProgramRun printMode(const std::string& path) {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QUILBAR_HOME", home.path());
@@ -60,7 +67,7 @@ class PrintCommandLine : public ::testing::Test {
     environment.remove("WAYLAND_DISPLAY");
     program.setProcessEnvironment(environment);
     program.start(QString::fromUtf8(QB_QUILBAR_PROGRAM), {"-Print", QString::fromStdString(path)});
-    Run run;
+    ProgramRun run;
     if (!program.waitForFinished(120000)) {
       program.kill();
       program.waitForFinished();
@@ -82,19 +89,21 @@ class PrintCommandLine : public ::testing::Test {
 
 TEST_F(PrintCommandLine, FailedBarcodeCheckEndsTheJobWithNothingPrinted) {
   const std::string path = labelWithEan("123456", "short-ean.qbx");
-  const Run run = printMode(path);
+  const ProgramRun run = printMode(path);
   EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit) << run.standardError.toStdString();
   EXPECT_TRUE(run.standardError.contains(QString::fromStdString(path))) << run.standardError.toStdString();
-  EXPECT_TRUE(run.standardError.contains(QString::fromUtf8("\"EAN短码\"")))
-      << run.standardError.toStdString();
+  const QString object =
+      QString::fromStdString("barcode object 3 \"" + qb::platform::gbkToUtf8(objectName(path, 3)) + "\"");
+  EXPECT_TRUE(run.standardError.contains(object))
+      << object.toStdString() << " in " << run.standardError.toStdString();
   EXPECT_TRUE(pdfFolderEntries().isEmpty()) << pdfFolderEntries().join(", ").toStdString();
 }
 
 // The same label with data that passes prints: the check alone stopped it.
 TEST_F(PrintCommandLine, SoundBarcodePrints) {
-  const Run run = printMode(labelWithEan("6901234567892", "sound-ean.qbx"));
+  const ProgramRun run = printMode(labelWithEan("6901234567892", "sound-ean.qbx"));
   EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << run.standardError.toStdString();
-  EXPECT_FALSE(run.standardError.contains(QString::fromUtf8("EAN短码"))) << run.standardError.toStdString();
+  EXPECT_FALSE(run.standardError.contains("barcode object")) << run.standardError.toStdString();
   EXPECT_EQ(QDir(pdfFolder.path()).entryList({"*.pdf"}, QDir::Files).size(), 1);
 }
 
