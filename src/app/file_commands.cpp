@@ -16,6 +16,7 @@
 #include "file/label_file_reader.h"
 #include "platform/text.h"
 #include "print/printer_access.h"
+#include "render/picture_collection.h"
 #include "render/text_metrics.h"
 
 namespace qb::app {
@@ -97,14 +98,23 @@ void checkDriverOfOpenedLabel(document::LabelDocument& document) {
 bool openLabelAndShow(MainWindow& window, std::string path) {
   if (!startupHooks().openLabel(path)) return false;
   document::LabelDocument& document = labelDocument();
-  commands().run("addRecentFile");
   document.documentOpen = 1;
+  // The label was saved with an object chosen; the opened label starts
+  // with none.
+  if (document.currentObject > 0) {
+    document.currentObject = 0;
+    document.selection.clear();
+  }
   document.currentFilePath = path;
   window.setUpdatesEnabled(false);
   checkDriverOfOpenedLabel(document);
   if (services().refreshAfterLoad) services().refreshAfterLoad();
+  // The undo snapshots refer to the label's pictures by their place in the
+  // picture pool.
+  render::collectPictureData(document);
   window.setUpdatesEnabled(true);
   resetHistory();
+  commands().run("addRecentFile");
   window.showDocumentCaption();
   window.focusCanvas();
   if (document.designHeader.showTipOnOpen) showLabelTip(document);

@@ -67,6 +67,9 @@ class EnginePrintService : public PrintService {
       options.hooks.input = &input;
       options.hooks.barcodeCheck = print::barcodeCheckThrough(
           [owner](const barcode::BarcodeCheckResult& result) { return askBarcodeCheck(result, owner); });
+    } else {
+      options.hooks.barcodeCheck = print::endAtFailedCheck(
+          document, [](const std::string& gbk) { std::cerr << platform::gbkToUtf8(gbk) << std::endl; });
     }
     if (request.askPageRange) {
       options.choosePages = [&document, owner](const print::PagePrinter& print) {

@@ -70,4 +70,16 @@ std::string toHalfWidth(std::string_view text) {
   return out;
 }
 
+std::string toUpperAscii(std::string_view text) {
+  std::string upper(text);
+  for (std::size_t i = 0; i < upper.size(); ++i) {
+    const unsigned char byte = static_cast<unsigned char>(upper[i]);
+    if (isLeadByte(byte))
+      ++i;
+    else if (byte >= 'a' && byte <= 'z')
+      upper[i] = static_cast<char>(byte - 'a' + 'A');
+  }
+  return upper;
+}
+
 }  // namespace qb::platform

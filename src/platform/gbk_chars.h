@@ -29,4 +29,8 @@ std::vector<std::string_view> splitCharacters(std::string_view text);
 // which stand in that row for "$" and "~", are kept. Other bytes are unchanged.
 std::string toHalfWidth(std::string_view text);
 
+// The text with its ASCII letters a-z made capitals, whatever the process
+// locale; two-byte characters are kept whole, so that no trail byte changes.
+std::string toUpperAscii(std::string_view text);
+
 }  // namespace qb::platform

@@ -30,8 +30,25 @@ BarcodeCheckAnswers& barcodeCheckAnswers() {
 }
 
 render::BarcodeCheck barcodeCheckThrough(BarcodeCheckAsker ask) {
-  return [ask = std::move(ask)](const barcode::BarcodeCheckResult& result) {
+  return [ask = std::move(ask)](const barcode::BarcodeCheckResult& result, int) {
     return barcodeCheckAnswers().decide(result, ask);
+  };
+}
+
+std::string failedCheckLine(const document::LabelDocument& document, int objectIndex,
+                            const barcode::BarcodeCheckResult& result) {
+  std::string object = "object " + std::to_string(objectIndex);
+  if (objectIndex >= 1 && objectIndex <= static_cast<int>(document.objectList.size()))
+    object += " \"" + document.objectList[static_cast<std::size_t>(objectIndex - 1)].name + "\"";
+  return "Quilbar: " + document.currentFilePath + ": the data of barcode " + object +
+         " fails its check: " + result.question + " The job was ended; nothing was printed.";
+}
+
+render::BarcodeCheck endAtFailedCheck(const document::LabelDocument& document,
+                                      std::function<void(const std::string&)> tell) {
+  return [&document, tell = std::move(tell)](const barcode::BarcodeCheckResult& result, int objectIndex) {
+    if (tell) tell(failedCheckLine(document, objectIndex, result));
+    return render::BarcodeCheckAction::End;
   };
 }
 

@@ -4,8 +4,10 @@
 // the answer for the rest of the run.
 
 #include <functional>
+#include <string>
 
 #include "barcode/linear/data_check.h"
+#include "document/label_document.h"
 #include "render/label_renderer.h"
 
 namespace qb::print {
@@ -40,5 +42,17 @@ BarcodeCheckAnswers& barcodeCheckAnswers();
 
 // The renderer's check over the run's answers and `ask`.
 render::BarcodeCheck barcodeCheckThrough(BarcodeCheckAsker ask);
+
+// The line (GBK) that names the label file, the barcode object and its
+// failed check.
+std::string failedCheckLine(const document::LabelDocument& document, int objectIndex,
+                            const barcode::BarcodeCheckResult& result);
+
+// The check of a run that nobody can answer (print mode without a display):
+// printing bars that no reader decodes, or data other than the label's, is
+// worse than printing nothing, so the first failed check ends the job and
+// `tell` gets the line that says which label and object failed.
+render::BarcodeCheck endAtFailedCheck(const document::LabelDocument& document,
+                                      std::function<void(const std::string&)> tell);
 
 }  // namespace qb::print

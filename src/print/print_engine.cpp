@@ -232,8 +232,8 @@ JobEnd PrintEngine::runSlots(Job& job, std::vector<int>& pageList, bool filterPa
   bool endedByPrompt = false;
   render::BarcodeCheck barcodeCheck;
   if (hooks.barcodeCheck)
-    barcodeCheck = [&](const barcode::BarcodeCheckResult& result) {
-      const render::BarcodeCheckAction action = hooks.barcodeCheck(result);
+    barcodeCheck = [&](const barcode::BarcodeCheckResult& result, int objectIndex) {
+      const render::BarcodeCheckAction action = hooks.barcodeCheck(result, objectIndex);
       endedByPrompt = action == render::BarcodeCheckAction::End;
       return action;
     };

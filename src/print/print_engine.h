@@ -17,7 +17,9 @@
 #include "print/input_print.h"
 #include "print/page_layout.h"
 #include "print/page_output.h"
+#include "render/canvas_draw_style.h"
 #include "render/label_renderer.h"
+#include "render/vector_surface.h"
 
 namespace qb::print {
 
@@ -59,19 +61,25 @@ struct JobReport {
   std::string error;
 };
 
+// A canvas control of a window, by their names.
+struct CanvasTarget {
+  std::string window;
+  std::string control;
+  bool operator==(const CanvasTarget&) const = default;
+};
+
 class PrintEngine {
  public:
   void setPageLayout(const PageLayout& layout) { layout_ = layout; }
-  // The page count (at least 1) or one of the refusal codes.
-  int computePageCount(document::LabelSettings& settings, const QuantityFromSource& quantity = {});
-  // The same for the document's run: a quantity taken from a data-source
-  // field is summed from the document's source.
-  int computePageCount(document::LabelDocument& document);
-  // Clears what a run leaves behind: the data sources, the serial counters'
-  // run state, the stop request; the pixel-driver resolution back to the
-  // design's.
-  void resetPrintRun(document::LabelDocument& document);
-  void computeCutLines() { cutSegments_ = print::computeCutLines(layout_, count_); }
+  // The canvas the preview pages are drawn on.
+  void setPreviewCanvas(CanvasTarget canvas) { previewCanvas_ = std::move(canvas); }
+  // Writes the nine drawing properties of the engine's printer (of `target`
+  // when one is given) before the renderers draw on it: each given value,
+  // else its default (solid pen 0 wide in black, copy mode, a white solid
+  // brush, black text on no background, 9 points of the default face). A
+  // pen width is given in mm and follows the pixel driver.
+  void setPrinterTextStyle(const render::CanvasDrawStyleChange& style,
+                           render::VectorSurface* target = nullptr);
 
   // Prints the run. With `filterPages` only the listed pages print. With
   // objects that take input at print time every document is preceded by the
@@ -81,11 +89,24 @@ class PrintEngine {
   JobReport printLabels(document::LabelDocument& document, PageOutput& output, std::vector<int> pageList,
                         bool filterPages, const PrintHooks& hooks = {});
 
-  const PageLayout& layout() const { return layout_; }
-  const PageCount& pageCount() const { return count_; }
+  // The page count (at least 1) or one of the refusal codes.
+  int computePageCount(document::LabelSettings& settings, const QuantityFromSource& quantity = {});
+  // The same for the document's run: a quantity taken from a data-source
+  // field is summed from the document's source.
+  int computePageCount(document::LabelDocument& document);
   int getLabelsAcross() const { return count_.labelsAcross; }
   int getLabelsDown() const { return count_.labelsDown; }
   int getLabelCount() const { return layout_.labelCount; }
+  // Clears what a run leaves behind: the data sources, the serial counters'
+  // run state, the stop request; the pixel-driver resolution back to the
+  // design's.
+  void resetPrintRun(document::LabelDocument& document);
+  void computeCutLines() { cutSegments_ = print::computeCutLines(layout_, count_); }
+
+  const PageLayout& layout() const { return layout_; }
+  const PageCount& pageCount() const { return count_; }
+  const CanvasTarget& previewCanvas() const { return previewCanvas_; }
+  render::VectorSurface& printer() { return printer_; }
   const std::vector<CutSegment>& cutSegments() const { return cutSegments_; }
   int labelNumber() const { return labelNumber_; }
 
@@ -103,6 +124,8 @@ class PrintEngine {
   bool ensurePage(Job& job);
 
   PageLayout layout_;
+  CanvasTarget previewCanvas_;
+  render::VectorSurface printer_;
   PageCount count_;
   std::vector<CutSegment> cutSegments_;
   int labelNumber_ = 0;

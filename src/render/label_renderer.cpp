@@ -7,8 +7,8 @@
 #include "platform/gdi/pen.h"
 #include "render/barcode/output_units.h"
 #include "render/label_clip.h"
-#include "render/object_text_source.h"
 #include "render/object_step.h"
+#include "render/object_text_source.h"
 #include "render/page_mark_text.h"
 #include "render/renderer_shapes.h"
 
@@ -129,13 +129,14 @@ ObjectStep objectText(const document::LabelDocument& document, const data::Label
 
 // A linear barcode's data that fails its check is fixed, skipped or ends the
 // job as the slot's check says; the fixed data replaces `text`.
-ObjectStep checkedBarcodeData(const document::LabelObject& object, const LabelSlot& slot, std::string& text) {
+ObjectStep checkedBarcodeData(const document::LabelObject& object, int index, const LabelSlot& slot,
+                              std::string& text) {
   if (object.objectType != document::typeCode(ObjectType::Barcode) || !slot.barcodeCheck ||
       !*slot.barcodeCheck)
     return ObjectStep::Draw;
   if (barcode::checkBarcodeData(object.barcode.symbology, text) == 1) return ObjectStep::Draw;
   const barcode::BarcodeCheckResult& result = barcode::barcodeCheckResult();
-  switch ((*slot.barcodeCheck)(result)) {
+  switch ((*slot.barcodeCheck)(result, index)) {
     case BarcodeCheckAction::Fix:
       text = result.correctedData;
       return ObjectStep::Draw;
@@ -175,14 +176,14 @@ LabelOutcome renderLabelToPrinter(gdi::DeviceContext& page, const document::Labe
     if (i == markIndex && mark) {
       if (auto markText = pageMarkText(object, text, document.currentFilePath)) *mark = std::move(*markText);
     }
-    const ObjectStep check = checkedBarcodeData(object, slot, text);
+    const ObjectStep check = checkedBarcodeData(object, i, slot, text);
     if (check == ObjectStep::Stop) {
       page.restoreDc(saved);
       return LabelOutcome::Stopped;
     }
     if (check == ObjectStep::Leave) continue;
     drawObjectStep(page, document, object, boxOf(object, slot), {slot.labelX, slot.labelY, 0, 0}, text, i,
-               CaptionBox::Measured);
+                   CaptionBox::Measured);
   }
   // The marks sit on the label's box, outside a shaped label's outline.
   page.setClipRegion(std::nullopt);

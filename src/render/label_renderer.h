@@ -17,7 +17,8 @@ namespace qb::render {
 
 // What the printer does with a linear barcode whose data fails its check.
 enum class BarcodeCheckAction { Fix, Skip, End };
-using BarcodeCheck = std::function<BarcodeCheckAction(const barcode::BarcodeCheckResult&)>;
+// Asked with the failed check and the 1-based index of the barcode object.
+using BarcodeCheck = std::function<BarcodeCheckAction(const barcode::BarcodeCheckResult&, int objectIndex)>;
 
 struct LabelSlot {
   float labelX = 0.0f;  // top-left corner of the slot, 0.01 mm

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <fstream>
@@ -16,10 +17,13 @@
 #include "app/label_history.h"
 #include "app/main_window.h"
 #include "document/label_document.h"
+#include "document/picture_pool.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "print/driver_resolution.h"
+#include "render/picture_files.h"
 #include "support/app_fixture.h"
 
 namespace app = qb::app;
@@ -140,6 +144,64 @@ TEST_F(FileCommandsTest, OpenAppliesTheLabelsDriverQuietly) {
   EXPECT_FLOAT_EQ(document().objectList[0].object.barcode.options.moduleWidth, 7.5f);
   EXPECT_TRUE(dialogs.messages().empty());
   EXPECT_EQ(app::undoHistory().count(), 1);
+}
+
+// The label opens with nothing chosen when it was saved with an object
+// chosen; a multi-selection saved without one stays.
+TEST_F(FileCommandsTest, OpenStartsWithoutTheSavedChoice) {
+  const struct {
+    int line;
+    std::int32_t currentObject;
+    std::vector<std::int32_t> selection;
+    std::vector<std::int32_t> selectionAfter;
+  } rows[] = {
+      {__LINE__, 2, {1, 2}, {}},
+      {__LINE__, 1, {}, {}},
+      {__LINE__, 0, {2}, {2}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE("line " + std::to_string(row.line));
+    document::LabelDocument stored;
+    stored.labelPage.width = 50.0f;
+    stored.labelPage.height = 30.0f;
+    stored.objectList.resize(2);
+    for (document::LayerEntry& entry : stored.objectList)
+      entry.object.objectType = document::typeCode(document::ObjectType::Rectangle);
+    stored.currentObject = row.currentObject;
+    stored.selection = row.selection;
+    const std::string path = (folder / "chosen.qbx").string();
+    ASSERT_TRUE(qb::file::saveLabelFile(path, stored));
+    openThroughCommand(path);
+    EXPECT_EQ(document().currentFilePath, path);
+    EXPECT_EQ(document().currentObject, 0);
+    EXPECT_EQ(document().selection, row.selectionAfter);
+  }
+}
+
+// The pictures of an opened label are in the picture pool: a linked file
+// as its bitmap.
+TEST_F(FileCommandsTest, OpenGathersTheLabelsPictures) {
+  QImage image(7, 5, QImage::Format_RGB32);
+  image.fill(QColor(12, 150, 90));
+  const std::string picturePath = (folder / "linked.png").string();
+  ASSERT_TRUE(image.save(QString::fromStdString(picturePath)));
+  document::LabelDocument stored;
+  stored.labelPage.width = 50.0f;
+  stored.labelPage.height = 30.0f;
+  document::LayerEntry picture;
+  picture.object.objectType = document::typeCode(document::ObjectType::Picture);
+  picture.object.points = {document::DocPoint{100, 100}, document::DocPoint{900, 700}};
+  picture.object.picture.sourceKind = static_cast<std::int32_t>(document::PictureSourceKind::LinkedFile);
+  picture.object.picture.path = qb::platform::fromNativePath(picturePath);
+  stored.objectList.push_back(picture);
+  const std::string path = (folder / "picture.qbx").string();
+  ASSERT_TRUE(qb::file::saveLabelFile(path, stored));
+  const std::string bitmap = qb::render::loadPictureAsBitmap(picture.object.picture.path).bytes;
+  ASSERT_FALSE(bitmap.empty());
+  ASSERT_EQ(document::picturePool().find(bitmap), 0);
+  openThroughCommand(path);
+  ASSERT_EQ(document().objectList.size(), 1u);
+  EXPECT_GT(document::picturePool().find(bitmap), 0);
 }
 
 TEST_F(FileCommandsTest, OpenAsksToSaveAModifiedLabelFirst) {

@@ -101,7 +101,9 @@ TEST(PrintProgress, ClosedWhenTheRendererEndsTheJob) {
   PrintProgress progress(window);
   PrintHooks hooks;
   progress.attach(hooks);
-  hooks.barcodeCheck = [](const barcode::BarcodeCheckResult&) { return render::BarcodeCheckAction::End; };
+  hooks.barcodeCheck = [](const barcode::BarcodeCheckResult&, int) {
+    return render::BarcodeCheckAction::End;
+  };
   test::CountingOutput output;
   const JobReport report = runWith(doc, output, hooks);
   EXPECT_EQ(report.end, JobEnd::Cancelled);

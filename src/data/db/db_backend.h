@@ -28,6 +28,10 @@ class DbCursor {
   // end (or before the start for a negative row), when there is no such row.
   virtual bool seek(std::int64_t row) = 0;
   virtual std::int64_t position() const = 0;
+  // One row on or back. A result that fetches its rows one at a time has a
+  // cheaper step than a seek; one held whole seeks.
+  virtual bool next() { return seek(position() + 1); }
+  virtual bool previous() { return seek(position() - 1); }
   // A value of the current row; Null outside the fields or the rows.
   virtual DbValue value(int index) const = 0;
 };

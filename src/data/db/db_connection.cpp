@@ -12,6 +12,13 @@ bool DbConnection::open(std::int32_t kind, std::string_view connectionText) {
   return true;
 }
 
+bool DbConnection::adopt(std::shared_ptr<DbBackend> backend) {
+  close();
+  if (!backend || !backend->isOpen()) return false;
+  *backend_ = std::move(backend);
+  return true;
+}
+
 bool DbConnection::close() {
   if (*backend_) (*backend_)->close();
   backend_->reset();

@@ -20,6 +20,9 @@ class DbConnection {
   // text; true when the connection is open afterwards. A connection still
   // open is closed first. A kind without a backend opens nothing.
   bool open(std::int32_t kind, std::string_view connectionText);
+  // Takes a backend the caller has connected already, as the tests stand a
+  // recording store in for a real one; true when it is open.
+  bool adopt(std::shared_ptr<DbBackend> backend);
   // True when the connection is closed afterwards (also when never opened).
   bool close();
   bool isOpen() const;

@@ -23,9 +23,9 @@ bool DbRecordset::close() {
   return true;
 }
 
-bool DbRecordset::moveNext() { return cursor_ && cursor_->seek(cursor_->position() + 1); }
+bool DbRecordset::moveNext() { return cursor_ && cursor_->next(); }
 
-bool DbRecordset::movePrevious() { return cursor_ && cursor_->seek(cursor_->position() - 1); }
+bool DbRecordset::movePrevious() { return cursor_ && cursor_->previous(); }
 
 bool DbRecordset::move(std::int64_t count) { return cursor_ && cursor_->seek(count); }
 

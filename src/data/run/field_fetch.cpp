@@ -65,20 +65,32 @@ ContentValue notConnected(SourceCache& cache) {
   return ContentValue::stop();
 }
 
-// The value at a field number in the loaded row: the skip marker when the
-// row is shorter or the number names no position.
-ContentValue valueAt(const std::vector<std::string>& row, const KindTraits& traits,
+bool holdsWholeResult(const KindTraits& traits) { return traits.engine == SourceEngine::Sqlite; }
+
+// The value at a field number of record r in the loaded values: the skip
+// marker when they are shorter or the number names no position. An SQLite
+// source holds its whole result, `fieldCount` values to a record; a number
+// beyond them names no field, not one of the next record.
+ContentValue valueAt(const SourceCacheEntry& entry, const KindTraits& traits, std::int32_t record,
                      std::int32_t fieldNumber) {
-  const std::int64_t index = static_cast<std::int64_t>(fieldNumber) - traits.firstFieldNumber;
-  if (index < 0 || index >= static_cast<std::int64_t>(row.size())) return ContentValue::skip();
+  const std::int64_t field = static_cast<std::int64_t>(fieldNumber) - traits.firstFieldNumber;
+  std::int64_t index = field;
+  if (holdsWholeResult(traits)) {
+    if (field >= entry.fieldCount || record < 1) return ContentValue::skip();
+    index += static_cast<std::int64_t>(record - 1) * entry.fieldCount;
+  }
+  const std::vector<std::string>& row = entry.rowValues;
+  if (field < 0 || index >= static_cast<std::int64_t>(row.size())) return ContentValue::skip();
   return ContentValue::of(row[static_cast<std::size_t>(index)]);
 }
 
-ContentValue readValue(const DataSourceDef& def, const KindTraits& traits, SourceCacheEntry& entry,
-                       std::int32_t recordNumber, std::int32_t fieldNumber, std::string_view labelFilePath) {
-  if (!entry.rowValues.empty()) return valueAt(entry.rowValues, traits, fieldNumber);
+ContentValue readValue(const DataSourceDef& def, const KindTraits& traits, SourceCache& cache,
+                       SourceCacheEntry& entry, std::int32_t recordNumber, std::int32_t fieldNumber,
+                       std::string_view labelFilePath) {
   const std::int32_t record = recordNumber + rangeStartOffset(sourceRange(def), traits.queryForm);
-  switch (readSourceRow(def, record, entry, labelFilePath)) {
+  if (!entry.rowValues.empty()) return valueAt(entry, traits, record, fieldNumber);
+  const auto report = [&cache](const std::string& text) { cache.reportOnce(text); };
+  switch (readSourceRow(def, record, entry, labelFilePath, report)) {
     case RowAnswer::Stop:
       return ContentValue::stop();
     case RowAnswer::Skip:
@@ -88,7 +100,7 @@ ContentValue readValue(const DataSourceDef& def, const KindTraits& traits, Sourc
   }
   if (entry.rowValues.empty()) return ContentValue::skip();
   if (traits.kind == DataSourceKind::Excel && fieldNumber == 0) return ContentValue::stop();
-  return valueAt(entry.rowValues, traits, fieldNumber);
+  return valueAt(entry, traits, record, fieldNumber);
 }
 
 }  // namespace
@@ -101,16 +113,17 @@ ContentValue fetchFieldValue(const LabelDocument& document, SourceCache& cache, 
   SourceCacheEntry* entry = source ? cache.find(binding.sourceName) : nullptr;
   if (!entry) return notConnected(cache);
 
-  if (recordNumber != entry->currentRecord) {
-    entry->rowValues.clear();
-    entry->currentRecord = recordNumber;
-  }
   const DataSourceDef& def = source->object.dataSource;
   const KindTraits* traits = kindTraits(def.kind);
+  if (recordNumber != entry->currentRecord) {
+    // An SQLite source keeps its whole result for the run.
+    if (!traits || !holdsWholeResult(*traits)) entry->rowValues.clear();
+    entry->currentRecord = recordNumber;
+  }
   if (!traits || def.recordCount < recordNumber) return ContentValue::skip();
 
   ContentValue value =
-      readValue(def, *traits, *entry, recordNumber, binding.fieldNumber, document.currentFilePath);
+      readValue(def, *traits, cache, *entry, recordNumber, binding.fieldNumber, document.currentFilePath);
   if (value.isStop()) {
     cache.reportOnce(text::translated(platform::gbk(traits->stopMessage)));
     return value;

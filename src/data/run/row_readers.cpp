@@ -4,7 +4,9 @@
 #include "data/sources/connection_texts.h"
 #include "data/sources/source_statements.h"
 #include "platform/gbk_chars.h"
+#include "platform/text.h"
 #include "text/character_grouping.h"
+#include "text/translation_hook.h"
 
 namespace qb::data {
 
@@ -62,46 +64,138 @@ int rowWidth(const DataSourceDef& def, const KindTraits& traits, const SourceCac
   return entry.fieldCount;
 }
 
+// A value of the current row as the row's text.
+std::string valueText(const KindTraits& traits, const db::DbRecordset& recordset, int column) {
+  const db::DbValue value = recordset.value(column);
+  const bool zero = traits.numericNullIsZero && value.type == db::DbType::Null && value.numericColumn;
+  return zero ? std::string("0") : db::fieldText(value);
+}
+
+bool isDb2Source(const DataSourceDef& def) {
+  if (def.kind == static_cast<std::int32_t>(document::DataSourceKind::Db2)) return true;
+  if (def.kind != static_cast<std::int32_t>(document::DataSourceKind::Custom)) return false;
+  return platform::toUpperAscii(def.custom.connectionString).find("{IBM DB2 ODBC DRIVER}") !=
+         std::string::npos;
+}
+
+// Connects the entry on its first read (and again after a failed connect);
+// a fresh connection stands before the first record.
+bool connectEntry(const DataSourceDef& def, SourceCacheEntry& entry, std::string_view labelFilePath) {
+  if (entry.connection.isOpen()) return true;
+  if (!entry.connection.open(def.kind, connectionText(def, labelFilePath))) return false;
+  entry.recordset.setConnection(entry.connection);
+  entry.lastRowPosition = 0;
+  return true;
+}
+
+enum class QueryStep { Open, Refused, Failed };
+
+// Opens the source's statement on the entry's record set once a run. A
+// statement the engine failed fails again: it is not sent a second time.
+QueryStep openEntryQuery(const DataSourceDef& def, SourceCacheEntry& entry, std::string_view labelFilePath) {
+  if (entry.recordset.isOpen()) return QueryStep::Open;
+  const std::optional<std::string> statement = rowStatement(def, labelFilePath);
+  if (!statement) return QueryStep::Refused;
+  if (!entry.statementFailure.empty()) return QueryStep::Failed;
+  // A DB2 source reads its table catalogue once before its first query;
+  // the answer is not used, and a refusal changes nothing.
+  if (isDb2Source(def)) {
+    entry.recordset.open("select tabname,tabschema,type from syscat.tables");
+    entry.recordset.close();
+  }
+  if (!entry.recordset.open(*statement)) {
+    const std::string why = entry.recordset.lastErrorText();
+    entry.statementFailure = why.empty() ? std::string("?") : why;
+    return QueryStep::Failed;
+  }
+  entry.fieldCount = entry.recordset.fieldCount();
+  return QueryStep::Open;
+}
+
+// What a reader answers when its query is not open: a refused statement
+// stops the run; a failed one leaves the record out, unless it stops.
+std::optional<RowAnswer> unopenedAnswer(QueryStep step, bool failureStops) {
+  if (step == QueryStep::Open) return std::nullopt;
+  return step == QueryStep::Refused || failureStops ? RowAnswer::Stop : RowAnswer::Skip;
+}
+
+}  // namespace
+
+bool positionOnRecord(db::DbRecordset& recordset, std::int32_t record, std::int32_t lastPosition,
+                      bool stepsBack) {
+  if (record < 1) return false;
+  if (record == lastPosition + 1 && record >= 2) return recordset.moveNext();
+  if (stepsBack && record == lastPosition - 1) return recordset.movePrevious();
+  return recordset.move(record - 1);
+}
+
+namespace {
+
 RowAnswer readDatabaseRow(const DataSourceDef& def, const KindTraits& traits, std::int32_t record,
-                          SourceCacheEntry& entry, std::string_view labelFilePath) {
-  if (!entry.connection.isOpen()) {
-    if (!entry.connection.open(def.kind, connectionText(def, labelFilePath))) return RowAnswer::Stop;
-    entry.recordset.setConnection(entry.connection);
+                          SourceCacheEntry& entry, std::string_view labelFilePath,
+                          const StopMessageSink& report) {
+  const bool dbf = traits.kind == document::DataSourceKind::Dbf;
+  if (!connectEntry(def, entry, labelFilePath)) {
+    if (dbf && report) report(text::translated(platform::gbk("DBF数据库打开失败！请联系我们获取技术支持！")));
+    return RowAnswer::Stop;
+  }
+  if (const std::optional<RowAnswer> answer = unopenedAnswer(openEntryQuery(def, entry, labelFilePath), dbf))
+    return *answer;
+  // A MySQL result has no step back.
+  const bool stepsBack = traits.engine != SourceEngine::MySql;
+  if (!positionOnRecord(entry.recordset, record, entry.lastRowPosition, stepsBack)) {
+    // The record set now stands off its rows: a step from there would land
+    // on another record than the one asked for, so the next read moves
+    // straight to its record.
     entry.lastRowPosition = 0;
+    return RowAnswer::Skip;
   }
-  if (!entry.recordset.isOpen()) {
-    const std::optional<std::string> statement = rowStatement(def, labelFilePath);
-    if (!statement) return RowAnswer::Stop;
-    // A statement the engine failed fails again: it is sent once a run.
-    if (!entry.statementFailure.empty()) return RowAnswer::Skip;
-    if (!entry.recordset.open(*statement)) {
-      const std::string why = entry.recordset.lastErrorText();
-      entry.statementFailure = why.empty() ? std::string("?") : why;
-      return RowAnswer::Skip;
-    }
-    entry.fieldCount = entry.recordset.fieldCount();
-  }
-  if (record < 1 || !entry.recordset.move(record - 1)) return RowAnswer::Skip;
   entry.lastRowPosition = record;
   entry.rowValues.clear();
   const int width = rowWidth(def, traits, entry);
-  for (int column = 0; column < width; ++column) {
-    const db::DbValue value = entry.recordset.value(column);
-    const bool zero = traits.numericNullIsZero && value.type == db::DbType::Null && value.numericColumn;
-    entry.rowValues.push_back(zero ? std::string("0") : db::fieldText(value));
-  }
+  for (int column = 0; column < width; ++column)
+    entry.rowValues.push_back(valueText(traits, entry.recordset, column));
   return RowAnswer::ReadOk;
+}
+
+// The whole result of an SQLite source goes into rowValues on the run's
+// first read, row after row; the field fetch indexes it by record.
+RowAnswer readSqliteResult(const DataSourceDef& def, const KindTraits& traits, SourceCacheEntry& entry,
+                           std::string_view labelFilePath) {
+  if (!entry.connection.isOpen()) {
+    if (!connectEntry(def, entry, labelFilePath)) return RowAnswer::Stop;
+    entry.rowValues.clear();
+  }
+  if (entry.recordset.isOpen()) return RowAnswer::ReadOk;
+  if (const std::optional<RowAnswer> answer =
+          unopenedAnswer(openEntryQuery(def, entry, labelFilePath), false))
+    return *answer;
+  const std::int64_t rows = entry.recordset.recordCount();
+  entry.rowValues.reserve(static_cast<std::size_t>(rows * entry.fieldCount));
+  for (std::int64_t row = 0; row < rows && entry.recordset.move(row); ++row)
+    for (int column = 0; column < entry.fieldCount; ++column)
+      entry.rowValues.push_back(valueText(traits, entry.recordset, column));
+  return entry.rowValues.empty() ? RowAnswer::Skip : RowAnswer::ReadOk;
 }
 
 }  // namespace
 
 RowAnswer readSourceRow(const DataSourceDef& def, std::int32_t record, SourceCacheEntry& entry,
-                        std::string_view labelFilePath) {
+                        std::string_view labelFilePath, const StopMessageSink& report) {
   const KindTraits* traits = kindTraits(def.kind);
   if (!traits) return RowAnswer::Skip;
-  if (traits->engine == SourceEngine::TextFile) return readTextFileRow(def, record, entry, labelFilePath);
-  if (traits->engine == SourceEngine::Edb) return readEdbRow(def, record, entry, labelFilePath);
-  return readDatabaseRow(def, *traits, record, entry, labelFilePath);
+  switch (traits->engine) {
+    case SourceEngine::TextFile:
+      return readTextFileRow(def, record, entry, labelFilePath);
+    case SourceEngine::Edb:
+      return readEdbRow(def, record, entry, labelFilePath);
+    case SourceEngine::Sqlite:
+      return readSqliteResult(def, *traits, entry, labelFilePath);
+    case SourceEngine::Database:
+    case SourceEngine::MySql:
+      break;
+  }
+  return readDatabaseRow(def, *traits, record, entry, labelFilePath, report);
 }
 
 }  // namespace qb::data

@@ -14,14 +14,25 @@
 namespace qb::data {
 
 enum class RowAnswer {
-  ReadOk,  // rowValues holds record r (empty when the source has no such line)
+  ReadOk,  // rowValues holds record r (empty when the source has no such line);
+           // for SQLite the whole result, row after row
   Skip,    // the source is open but has no record r, or its statement gave nothing
-  Stop,    // the store did not open, or its stored statement was refused
+  Stop,    // the store did not open, its stored statement was refused, or
+           // (DBF) its statement failed
 };
 
 // Reads record r (from 1, the range's offset already added) of the source.
+// A database result is moved one step when r follows or (except MySQL)
+// precedes the record it stands on, else to r directly; `report` shows the
+// DBF reader's own message when the file does not open.
 RowAnswer readSourceRow(const document::DataSourceDef& def, std::int32_t record, SourceCacheEntry& entry,
-                        std::string_view labelFilePath);
+                        std::string_view labelFilePath, const StopMessageSink& report = {});
+
+// Puts the record set on record r (from 1) from the record it stands on:
+// the next row when r follows it (from the second record on), the row
+// before when r precedes it and the result can step back, else r itself.
+bool positionOnRecord(db::DbRecordset& recordset, std::int32_t record, std::int32_t lastPosition,
+                      bool stepsBack);
 
 // Cuts a GBK text at a separator, stepping over two-byte characters whole:
 // two separators in a row give an empty value between them, an empty

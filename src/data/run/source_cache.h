@@ -28,9 +28,11 @@ struct SourceCacheEntry {
   db::DbConnection connection;
   db::DbRecordset recordset;
   db::TextFileTable textTable;
-  std::vector<std::string> rowValues;  // the values of record currentRecord, in field order
-  std::int32_t currentRecord = 0;      // 0: none
-  std::int32_t lastRowPosition = 0;    // the record the result stands on; 0 after connecting
+  // The values of record currentRecord, in field order; an SQLite source's
+  // whole result, fieldCount values to a record, for the whole run.
+  std::vector<std::string> rowValues;
+  std::int32_t currentRecord = 0;    // 0: none
+  std::int32_t lastRowPosition = 0;  // the record the result stands on; 0 after connecting
   // Why the source's statement failed at the engine, for the run's one
   // message about it; a statement that failed is not sent again in the run.
   std::string statementFailure;

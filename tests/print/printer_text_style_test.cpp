@@ -1,0 +1,92 @@
+// The print engine's drawing style for its printer (or another surface):
+// every property not given takes its default, every given one is written,
+// and the preview canvas is remembered by its window and control.
+#include <gtest/gtest.h>
+
+#include "platform/gdi/color.h"
+#include "platform/text.h"
+#include "print/print_engine.h"
+
+namespace qb::print {
+namespace {
+
+// A surface whose every property differs from the defaults.
+void scramble(render::VectorSurface& surface) {
+  surface.penStyle(4);
+  surface.drawMode(6);
+  surface.penWidth(77);
+  surface.penColor(0x123456);
+  surface.brushStyle(0);
+  surface.brushColor(0x654321);
+  surface.textColor(0x00FF00);
+  surface.textBackColor(0x0000FF);
+  document::FontSpec odd;
+  odd.bold = 1;
+  odd.size = 30;
+  odd.face = "Arial";
+  surface.font(&odd);
+}
+
+TEST(PrinterTextStyle, PropertiesNotGivenTakeTheirDefaults) {
+  PrintEngine engine;
+  render::VectorSurface other;
+  for (render::VectorSurface* target : {static_cast<render::VectorSurface*>(nullptr), &other}) {
+    render::VectorSurface& surface = target ? *target : engine.printer();
+    scramble(surface);
+    engine.setPrinterTextStyle({}, target);
+    EXPECT_EQ(surface.penStyle(), 1);
+    EXPECT_EQ(surface.drawMode(), 12);
+    EXPECT_EQ(surface.penWidth(), 0);
+    EXPECT_EQ(surface.penColor(), 0u);
+    EXPECT_EQ(surface.brushStyle(), 1);
+    EXPECT_EQ(surface.brushColor(), 0xFFFFFFu);
+    EXPECT_EQ(surface.textColor(), 0u);
+    EXPECT_EQ(surface.textBackColor(), platform::gdi::kNoColor);
+    const document::FontSpec font = surface.font();
+    EXPECT_EQ(font.size, 9);
+    EXPECT_EQ(font.face, platform::gbk("宋体"));
+    EXPECT_EQ(font.bold + font.italic + font.underline + font.strikeOut + font.escapement, 0);
+  }
+}
+
+TEST(PrinterTextStyle, GivenPropertiesAreWritten) {
+  PrintEngine engine;
+  render::VectorSurface untouched;
+  scramble(untouched);
+  document::FontSpec font;
+  font.size = 14;
+  font.italic = 1;
+  font.face = "Arial";
+  engine.setPrinterTextStyle({.penStyle = 2,
+                              .drawMode = 7,
+                              .penWidth = 0.5,  // mm, written in 0.01 mm without the pixel driver
+                              .penColor = 0x0000FF,
+                              .brushStyle = 3,
+                              .brushColor = 0x00FF00,
+                              .textColor = 0xFF0000,
+                              .textBackColor = 0xFFFFFF,
+                              .font = font});
+  render::VectorSurface& printer = engine.printer();
+  EXPECT_EQ(printer.penStyle(), 2);
+  EXPECT_EQ(printer.drawMode(), 7);
+  EXPECT_EQ(printer.penWidth(), 50);
+  EXPECT_EQ(printer.penColor(), 0x0000FFu);
+  EXPECT_EQ(printer.brushStyle(), 3);
+  EXPECT_EQ(printer.brushColor(), 0x00FF00u);
+  EXPECT_EQ(printer.textColor(), 0xFF0000u);
+  EXPECT_EQ(printer.textBackColor(), 0xFFFFFFu);
+  EXPECT_EQ(printer.font(), font);
+  // Another surface is not the printer.
+  EXPECT_EQ(untouched.penStyle(), 4);
+}
+
+TEST(PrinterTextStyle, PreviewCanvasIsRemembered) {
+  PrintEngine engine;
+  EXPECT_EQ(engine.previewCanvas(), CanvasTarget{});
+  engine.setPreviewCanvas({platform::gbk("打印预览窗口"), platform::gbk("预览画板")});
+  EXPECT_EQ(engine.previewCanvas().window, platform::gbk("打印预览窗口"));
+  EXPECT_EQ(engine.previewCanvas().control, platform::gbk("预览画板"));
+}
+
+}  // namespace
+}  // namespace qb::print
