@@ -16,6 +16,7 @@
 #include "app/label_history.h"
 #include "app/login.h"
 #include "app/main_window.h"
+#include "app/object_commands.h"
 #include "app/printer_entries.h"
 #include "app/services.h"
 #include "app/settings_window.h"
@@ -252,6 +253,7 @@ void registerFrameCommands() {
   installUndoHistory();
   fillHistoryHooks(editorHooks());
   registerFileCommands();
+  registerObjectCommands();
   on("saveAsCommand", [] { saveAsCommand(); });
   on("runUndoCommand", runUndoCommand);
   on("runRedoCommand", runRedoCommand);

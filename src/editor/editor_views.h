@@ -29,6 +29,11 @@ class EditorViews {
   // The text object at the 1-based index measured again from its font size
   // (the text layout's work).
   virtual void relayoutTextObject(int /*objectIndex*/) {}
+  // The canvas cursor by its code (1 the arrow, 15 the drawing cross).
+  virtual void setCanvasCursor(int /*code*/) {}
+  // Objects joined or left the list: 图层组合框 is filled again and shows
+  // the current object, or the label page.
+  virtual void objectListChanged() {}
   // While a label picked in the template tree is being opened.
   virtual bool openingTemplate() const { return false; }
   // The width of `gbkText` on the hidden paragraph canvas 段落临时画板组件,

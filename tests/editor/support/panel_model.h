@@ -126,6 +126,7 @@ class FakeTextEditor : public editor::InPlaceEditor {
   void setText(const QString& text) override { value = text; }
   bool isShown() const override { return shown; }
   void showEditor() override { shown = true; }
+  void hideEditor() override { shown = false; }
   void focusEditor() override {}
   void moveCaretToEnd() override {}
   QRect place() const override { return rect; }
