@@ -8,6 +8,7 @@
 
 #include "app/about_help.h"
 #include "app/command_registry.h"
+#include "app/draw_tool_strip.h"
 #include "app/editor_commands.h"
 #include "app/editor_settings.h"
 #include "app/file_commands.h"
@@ -254,6 +255,7 @@ void registerFrameCommands() {
   fillHistoryHooks(editorHooks());
   registerFileCommands();
   registerObjectCommands();
+  registerDrawToolCommands();
   on("saveAsCommand", [] { saveAsCommand(); });
   on("runUndoCommand", runUndoCommand);
   on("runRedoCommand", runRedoCommand);

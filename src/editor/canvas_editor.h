@@ -49,6 +49,12 @@ class CanvasEditor {
   // The content box of the text page for the current text object.
   void showContentPreview();
 
+  // The end of a drawing gesture: one new object of `gestureTool` from the
+  // drag box (canvas units) and the tool's defaults, or with `atOrigin` at
+  // (0, 0) with `size` (0.01 mm); a guide line for tool 15. The caller
+  // takes the undo snapshot.
+  void createObjectFromTool(int keyState, const document::DocPoint& size, int atOrigin);
+
   // Deleting: an empty paragraph just drawn (1 when removed), and the
   // Delete command (1 when objects were removed; a guide line answers 0).
   int finishParagraphEditing();
@@ -86,6 +92,8 @@ class CanvasEditor {
                   const std::function<bool(const document::LayerEntry&)>& refusedMember,
                   const std::function<void(document::LayerEntry&)>& change);
   void dropSelection();
+  void orderDragCorners();
+  std::string takeOverEmptyParagraph();
   void showToolStateAfterDelete();
   void fillSizeFrame(int type, const document::LayerEntry& shown);
   void bringPropertyTabForward(int type);

@@ -34,6 +34,10 @@ class EditorViews {
   // Objects joined or left the list: 图层组合框 is filled again and shows
   // the current object, or the label page.
   virtual void objectListChanged() {}
+  // [Edit] Always: after drawing, the tool goes back to the pointer.
+  virtual bool editAfterDrawing() const { return true; }
+  // The draw-tool strip back on its pointer button (tool mode 2, tool 0).
+  virtual void resetToolToPointer() {}
   // While a label picked in the template tree is being opened.
   virtual bool openingTemplate() const { return false; }
   // The width of `gbkText` on the hidden paragraph canvas 段落临时画板组件,
