@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   # Qt's own dialogs and buttons in Chinese
   qt6-translations-l10n
+  # toolbar icons: the freedesktop theme, and the SVG plugins for our own icons
+  adwaita-icon-theme libqt6svg6
   zlib1g-dev libpng-dev libjpeg-dev libtiff-dev libsqlite3-dev libmariadb-dev
   libboost-regex-dev libdmtx-dev libicu-dev unixodbc-dev mdbtools-dev mdbtools
   libfreexl-dev libzip-dev libexpat1-dev libxlsxwriter-dev libshp-dev

@@ -14,6 +14,7 @@
 #include "app/main_window.h"
 #include "app/services.h"
 #include "document/label_document.h"
+#include "editor/canvas_editor.h"
 #include "platform/ini.h"
 #include "render/canvas/rulers.h"
 
@@ -59,9 +60,14 @@ DesignCanvas::DesignCanvas(MainWindow& window) : QObject(&window), window_(windo
   connectScrollBars();
   registerCommands();
   gestures_ = new CanvasGestures(window_, *this);
+  // The editing operations read and leave the gesture state this redraw reads.
+  editor::canvasEditor().attachEditingState(&editor_->editing());
 }
 
-DesignCanvas::~DesignCanvas() = default;
+DesignCanvas::~DesignCanvas() {
+  editor::CanvasEditor& editing = editor::canvasEditor();
+  if (&editing.editing() == &editor_->editing()) editing.attachEditingState(nullptr);
+}
 
 void DesignCanvas::readSettings() {
   const EditorSettings& s = editorSettings();

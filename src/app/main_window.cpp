@@ -26,6 +26,7 @@
 #include "app/command_registry.h"
 #include "app/design_canvas.h"
 #include "app/document_views.h"
+#include "app/draw_tool_strip.h"
 #include "app/editor_settings.h"
 #include "app/frame.h"
 #include "app/menu_commands.h"
@@ -33,6 +34,7 @@
 #include "app/shut_down.h"
 #include "app/status_palette.h"
 #include "app/translation.h"
+#include "app/toolbar_icons.h"
 #include "app/ui_language.h"
 #include "document/label_document.h"
 #include "platform/text.h"
@@ -84,6 +86,7 @@ MainWindow::MainWindow(QWidget* parent)
   client_->setObjectName(u("主窗口客户区"));
   client_->installEventFilter(this);
   setCentralWidget(client_);
+  ensureIconTheme();
   buildMenus(menuBar(), this);
   prepareLanguageMenu(menuBar());
   buildControls();
@@ -158,6 +161,7 @@ void MainWindow::buildControls() {
   drawTools->setMovable(false);
   drawTools->resize(30, 400);
   drawTools->installEventFilter(this);
+  buildDrawToolStrip(drawTools);
   frame("画图工具顶分隔条1", client_)->resize(20, 2);
   frame("画图工具顶分隔条2", client_)->resize(10, 2);
   frame("装饰分隔条1", client_)->resize(2, 100);

@@ -8,6 +8,7 @@
 
 #include "app/about_help.h"
 #include "app/command_registry.h"
+#include "app/draw_tool_strip.h"
 #include "app/editor_commands.h"
 #include "app/editor_settings.h"
 #include "app/file_commands.h"
@@ -16,6 +17,7 @@
 #include "app/label_history.h"
 #include "app/login.h"
 #include "app/main_window.h"
+#include "app/object_commands.h"
 #include "app/printer_entries.h"
 #include "app/services.h"
 #include "app/settings_window.h"
@@ -252,6 +254,8 @@ void registerFrameCommands() {
   installUndoHistory();
   fillHistoryHooks(editorHooks());
   registerFileCommands();
+  registerObjectCommands();
+  registerDrawToolCommands();
   on("saveAsCommand", [] { saveAsCommand(); });
   on("runUndoCommand", runUndoCommand);
   on("runRedoCommand", runRedoCommand);

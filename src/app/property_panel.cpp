@@ -11,6 +11,7 @@
 #include "app/command_registry.h"
 #include "app/design_canvas.h"
 #include "app/document_views.h"
+#include "app/editor_settings.h"
 #include "app/label_history.h"
 #include "app/main_window.h"
 #include "app/picture_library_panel.h"
@@ -72,6 +73,12 @@ class FrameEditorViews : public editor::EditorViews {
     hooks.controlEventsSuppressed = platform::controlEventsSuppressed();
     return render::applyLabelPageChange(labelDocument(), window_.designCanvas().view(), change, hooks);
   }
+  void objectListChanged() override { commands().run(QStringLiteral("refillObjectCombo")); }
+  bool editAfterDrawing() const override { return editorSettings().editAfterDrawing; }
+  void resetToolToPointer() override { commands().run(QStringLiteral("resetToolToPointer")); }
+  // The design canvas's view: the label's place in the design area plus the scroll offset.
+  double originX() const override { return window_.designCanvas().view().viewOffset().x; }
+  double originY() const override { return window_.designCanvas().view().viewOffset().y; }
 
  private:
   MainWindow& window_;

@@ -1,10 +1,16 @@
 #pragma once
-// Pictures of the toolbar buttons: the style's standard picture where it has
-// one for the command, else the first characters of the caption drawn small.
+// Pictures of the toolbar buttons: the desktop's icon theme by the
+// freedesktop name of the command where one exists, else the program's own
+// small pictures (barcodes, codes, shapes, alignments). The caption stays
+// the button's tooltip and accessible name.
 #include <QIcon>
 #include <QString>
 
 namespace qb::app {
+
+// Picks the freedesktop theme the program ships with when the desktop has
+// set none (an offscreen or bare X session); a desktop's own theme stays.
+void ensureIconTheme();
 
 QIcon toolbarIcon(const QString& buttonName, const QString& caption);
 

@@ -110,11 +110,14 @@ void rebindCombinedReferences(LabelDocument& doc) {
     names.push_back(document::objectDisplayName(entry));
   for (document::LayerEntry& entry : doc.objectList) {
     if (!isCombinedObject(entry.object)) continue;
-    for (CombinedElement& e : *combinedList(entry.object)) {
+    document::CombinedElementList& list = *combinedList(entry.object);
+    for (CombinedElement& e : list) {
       if (!isObjectValue(e)) continue;
       for (size_t k = 0; k < names.size(); ++k)
         if (names[k] == e.objectName) e.objectIndex = static_cast<std::int32_t>(k + 1);
     }
+    // An element left pointing past the list refers to nothing any more.
+    std::erase_if(list, [&doc](const CombinedElement& e) { return isObjectValue(e) && !validIndex(doc, e.objectIndex); });
   }
 }
 

@@ -35,7 +35,8 @@ void detachCombinedObjects(document::LabelDocument& document, const std::vector<
 
 // After objects were deleted, cut, pasted or reordered: every ObjectValue
 // element points at the last object whose display name equals its stored
-// name; an element whose name matches nothing keeps its index.
+// name; an element whose name matches nothing keeps its index while that
+// index is within the list, and is dropped when it is not.
 void rebindCombinedReferences(document::LabelDocument& document);
 
 // The text an element is listed by (GBK): its alias or its kind's caption,

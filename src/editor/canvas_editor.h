@@ -4,9 +4,12 @@
 // several subsystems and arrive with them; the class keeps their order.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "document/label_document.h"
+#include "render/canvas/canvas_redraw.h"
 
 namespace qb::editor {
 
@@ -35,12 +38,35 @@ class CanvasEditor {
   InPlaceEditor* textEditor() { return textEditor_; }
   bool attached() const { return controls_ != nullptr; }
   bool attachedTo(const PanelControls* controls) const { return controls_ == controls; }
+  // The canvas's gesture state (tool, gesture mode, selected guide); the
+  // editor's own until the design canvas hands in the one its redraw reads.
+  void attachEditingState(render::EditingState* editing) { editing_ = editing; }
+  render::EditingState& editing() { return editing_ ? *editing_ : ownEditing_; }
 
   // Panel filling: the page of `type` (an ObjectType, 0 the label page)
   // written from the current object, with control events suppressed.
   void fillPropertyPanel(int type);
   // The content box of the text page for the current text object.
   void showContentPreview();
+
+  // The end of a drawing gesture: one new object of `gestureTool` from the
+  // drag box (canvas units) and the tool's defaults, or with `atOrigin` at
+  // (0, 0) with `size` (0.01 mm); a guide line for tool 15. The caller
+  // takes the undo snapshot.
+  void createObjectFromTool(int keyState, const document::DocPoint& size, int atOrigin);
+
+  // Deleting: an empty paragraph just drawn (1 when removed), and the
+  // Delete command (1 when objects were removed; a guide line answers 0).
+  int finishParagraphEditing();
+  int deleteSelection();
+  // The state flags of the current object or of every selected object:
+  // 1 changed and redrawn, 0 refused and nothing changed.
+  int lockSelection();
+  int lockSelectionWithPassword();
+  int unlockSelection();
+  int setNonPrinting(int on);
+  int hideSelection();
+  int showSelection();
 
   // Data members, in their order.
   float dragX1 = 0, dragY1 = 0, dragX2 = 0, dragY2 = 0;
@@ -58,6 +84,17 @@ class CanvasEditor {
   float lineExtentX = 0, lineExtentY = 0;
 
  private:
+  document::LayerEntry* objectAt(int index);
+  bool editedInPlace(const document::LayerEntry& entry) const;
+  bool hasSelection() const;
+  std::vector<document::LayerEntry*> selectedMembers();
+  int changeFlags(const std::function<bool(const document::LayerEntry&)>& refusedSingle,
+                  const std::function<bool(const document::LayerEntry&)>& refusedMember,
+                  const std::function<void(document::LayerEntry&)>& change);
+  void dropSelection();
+  void orderDragCorners();
+  std::string takeOverEmptyParagraph();
+  void showToolStateAfterDelete();
   void fillSizeFrame(int type, const document::LayerEntry& shown);
   void bringPropertyTabForward(int type);
   void showPage(int page);
@@ -68,7 +105,14 @@ class CanvasEditor {
   PanelControls* controls_ = nullptr;
   EditorViews* views_ = nullptr;
   InPlaceEditor* textEditor_ = nullptr;
+  render::EditingState ownEditing_;
+  render::EditingState* editing_ = nullptr;
 };
+
+// Before objects are removed (delete, cut): 1 to go on, after detaching the
+// objects whose combined data names one of them when the user agrees; 0
+// when the user declines, nothing changed.
+int confirmReferencedObjectsChange(document::LabelDocument& document);
 
 // The program's one canvas editor, over the program's document.
 CanvasEditor& canvasEditor();

@@ -29,6 +29,15 @@ class EditorViews {
   // The text object at the 1-based index measured again from its font size
   // (the text layout's work).
   virtual void relayoutTextObject(int /*objectIndex*/) {}
+  // The canvas cursor by its code (1 the arrow, 15 the drawing cross).
+  virtual void setCanvasCursor(int /*code*/) {}
+  // Objects joined or left the list: 图层组合框 is filled again and shows
+  // the current object, or the label page.
+  virtual void objectListChanged() {}
+  // [Edit] Always: after drawing, the tool goes back to the pointer.
+  virtual bool editAfterDrawing() const { return true; }
+  // The draw-tool strip back on its pointer button (tool mode 2, tool 0).
+  virtual void resetToolToPointer() {}
   // While a label picked in the template tree is being opened.
   virtual bool openingTemplate() const { return false; }
   // The width of `gbkText` on the hidden paragraph canvas 段落临时画板组件,

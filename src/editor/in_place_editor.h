@@ -21,6 +21,7 @@ class InPlaceEditor {
   virtual void setText(const QString& text) = 0;
   virtual bool isShown() const = 0;
   virtual void showEditor() = 0;
+  virtual void hideEditor() {}
   virtual void focusEditor() = 0;
   virtual void moveCaretToEnd() = 0;
   virtual QRect place() const = 0;

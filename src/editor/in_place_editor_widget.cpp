@@ -33,6 +33,10 @@ void TextEditorWidget::showEditor() {
   if (edit_) edit_->show();
 }
 
+void TextEditorWidget::hideEditor() {
+  if (edit_) edit_->hide();
+}
+
 void TextEditorWidget::focusEditor() {
   if (edit_) edit_->setFocus();
 }

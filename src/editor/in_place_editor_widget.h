@@ -15,6 +15,7 @@ class TextEditorWidget : public InPlaceEditor {
   void setText(const QString& text) override;
   bool isShown() const override;
   void showEditor() override;
+  void hideEditor() override;
   void focusEditor() override;
   void moveCaretToEnd() override;
   QRect place() const override;

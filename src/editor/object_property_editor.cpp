@@ -5,42 +5,14 @@
 #include <cmath>
 
 #include "editor/canvas_editor.h"
+#include "editor/curve_bounds.h"
 #include "editor/editor_views.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_text.h"
+#include "editor/panel_reads.h"
 #include "platform/numbers.h"
-#include "render/curve_smoothing.h"
 
 namespace qb::editor {
-namespace {
-
-// The pen and fill members of a closed shape, read from the page of `prefix`.
-template <typename S>
-void readClosedShape(const PanelControls& c, const std::string& prefix, S& s) {
-  s.penStyle = selectedItemValue(c, prefix + "笔类型组合框");
-  s.borderWidth = float(numberOf(c.text(prefix + "边框粗细")));
-  s.borderColour = c.colour(prefix + "边框颜色");
-  s.fillColour = c.colour(prefix + "底色选择器");
-  s.hatchStyle = selectedItemValue(c, prefix + "底纹组合框");
-  s.hatchColour = c.colour(prefix + "底纹颜色选择器");
-}
-
-// computeCurveBounds: the bounding box of the smoothed curve.
-void setCurveBounds(document::LabelObject& o, int roughness) {
-  const auto& points = o.curve.points;
-  if (points.size() <= 2 || roughness <= 0) return;
-  std::vector<render::CurvePoint> control;
-  for (const document::DocPoint& p : points) control.push_back({p.x, p.y});
-  std::vector<render::CurvePoint> curve = render::smoothedCurve(control, roughness);
-  if (curve.empty()) return;
-  auto [minX, maxX] = std::minmax_element(curve.begin(), curve.end(), [](auto& a, auto& b) { return a.x < b.x; });
-  auto [minY, maxY] = std::minmax_element(curve.begin(), curve.end(), [](auto& a, auto& b) { return a.y < b.y; });
-  o.points[0] = {float(minX->x), float(minY->y)};
-  o.points[1] = {float(maxX->x), float(maxY->y)};
-}
-
-}  // namespace
-
 document::LayerEntry* ObjectPropertyEditor::editableEntry() {
   document::LabelDocument& doc = editor_.document();
   int n = doc.currentObject;
@@ -65,15 +37,7 @@ void ObjectPropertyEditor::finishApply() {
 void ObjectPropertyEditor::applyLinePanel() {
   document::LayerEntry* entry = editableEntry();
   if (!entry) return;
-  const PanelControls& c = editor_.controls();
-  document::LineStyle line = entry->object.line;
-  line.penStyle = selectedItemValue(c, "直线笔类型组合框");
-  line.width = float(numberOf(c.text("直线边框粗细")));
-  line.colour = c.colour("直线颜色");
-  line.startArrow = c.checked("直线首箭头") ? 1 : 0;
-  line.endArrow = c.checked("直线尾箭头") ? 1 : 0;
-  line.arrowSize = platform::truncToInt(numberOf(c.text("直线箭头大小")));
-  entry->object.line = line;
+  entry->object.line = readLineStyle(editor_.controls());
   finishApply();
 }
 
@@ -109,9 +73,7 @@ void ObjectPropertyEditor::applyCurvePanel() {
   if (!entry) return;
   const PanelControls& c = editor_.controls();
   document::CurveShape curve = entry->object.curve;
-  curve.penStyle = selectedItemValue(c, "曲线笔类型组合框");
-  curve.width = float(numberOf(c.text("曲线边框粗细")));
-  curve.colour = c.colour("曲线颜色");
+  readCurvePen(c, curve);
   double typed = numberOf(c.text("曲线粗糙值"));
   if (std::fabs(typed - entry->object.curve.roughness) > 1e-7) {
     setCurveBounds(entry->object, platform::truncToInt(typed));
@@ -124,13 +86,8 @@ void ObjectPropertyEditor::applyCurvePanel() {
 void ObjectPropertyEditor::applyRectanglePanel() {
   document::LayerEntry* entry = editableEntry();
   if (!entry) return;
-  const PanelControls& c = editor_.controls();
   document::RectangleStyle style = entry->object.rectangle;
-  readClosedShape(c, "矩形", style);
-  style.rounded = c.checked("矩形圆角选择框") ? 1 : 0;
-  float corner = style.rounded ? float(numberOf(c.text("矩形圆角角度"))) : 0.0f;
-  style.cornerWidth = corner;
-  style.cornerHeight = corner;
+  readRectangleStyle(editor_.controls(), style);
   entry->object.rectangle = style;
   finishApply();
 }
@@ -138,13 +95,7 @@ void ObjectPropertyEditor::applyRectanglePanel() {
 void ObjectPropertyEditor::applyGradientRectanglePanel() {
   document::LayerEntry* entry = editableEntry();
   if (!entry) return;
-  const PanelControls& c = editor_.controls();
-  document::GradientFill fill = entry->object.gradient;
-  std::int32_t first = c.colour("渐变矩形颜色1");
-  fill.direction = selectedItemValue(c, "渐变方向组合框");
-  // Without a gradient the second colour is the first one.
-  fill.colours = {first, fill.direction == 0 ? first : c.colour("渐变矩形颜色2")};
-  entry->object.gradient = fill;
+  entry->object.gradient = readGradientFill(editor_.controls());
   finishApply();
 }
 

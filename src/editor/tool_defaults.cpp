@@ -1,10 +1,135 @@
+// captureToolDefaults for the line, shape, picture, curve and polygon tools,
+// and the dispatch to the text and code branches.
 #include "editor/tool_defaults.h"
 
+#include "editor/canvas_editor.h"
+#include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_text.h"
+#include "editor/panel_reads.h"
+#include "platform/numbers.h"
+#include "render/picture_files.h"
+
 namespace qb::editor {
+namespace {
+
+using render::CanvasDrawStyleChange;
+
+double zoomOf(CanvasEditor& editor) {
+  float zoom = editor.document().zoomFactor;
+  return zoom > 0 ? zoom : 1.0;
+}
+
+// The rubber band of a line or curve: its pen; the width only for a solid
+// pen, since the surfaces draw wide pens solid whatever their style.
+CanvasDrawStyleChange penFeedback(int penStyle, float width, std::int32_t colour, double zoom) {
+  CanvasDrawStyleChange change;
+  change.penStyle = penStyle;
+  if (penStyle == int(document::PenStyle::Solid)) change.penWidth = width * zoom;
+  change.penColor = platform::gdi::Rgb(colour);
+  return change;
+}
+
+// A closed shape adds its brush: the fill alone, or the hatch in its colour
+// over the fill as text background.
+template <typename S>
+CanvasDrawStyleChange shapeFeedback(const S& s, double zoom) {
+  CanvasDrawStyleChange change = penFeedback(s.penStyle, s.borderWidth, s.borderColour, zoom);
+  if (s.hatchStyle == document::kHatchNone) {
+    change.brushStyle = s.fillColour == document::kNoColour ? 0 : 1;
+    change.brushColor = platform::gdi::Rgb(s.fillColour);
+  } else {
+    change.brushStyle = s.hatchStyle;
+    change.brushColor = platform::gdi::Rgb(s.hatchColour);
+    change.textBackColor = platform::gdi::Rgb(s.fillColour);
+  }
+  return change;
+}
+
+void capturePicture(PanelControls& c, document::PictureSettings& p) {
+  p = {};
+  p.path = toGbk(c.text("图片路径"));
+  p.transparentColour = document::kNoColour;
+  render::LoadedPicture loaded = render::readPictureFile(p.path);
+  p.pictureData = loaded.bytes;
+  p.dpi = loaded.dpi;
+  p.mirrorHorizontal = 0;
+  p.rotation = 0;
+  if (c.checked("图片嵌入单选框")) {
+    // The path stays in the record; only the box is emptied.
+    p.sourceKind = int(document::PictureSourceKind::Embedded);
+    c.setText("图片路径", QString());
+  } else if (c.checked("图片链接单选框")) {
+    p.sourceKind = int(document::PictureSourceKind::LinkedFile);
+  } else {
+    c.setText("图片路径", QString());
+    p.sourceKind = int(document::PictureSourceKind::SourceField);
+    int source = c.currentIndex("图片_数据源组合框");
+    int field = c.currentIndex("图片_字段组合框");
+    if (source > 0 && field != -1) {
+      p.sourceName = toGbk(c.itemText("图片_数据源组合框", source));
+      p.fieldName = toGbk(c.itemText("图片_字段组合框", field));
+    }
+  }
+}
+
+}  // namespace
 
 ToolDefaults& toolDefaults() {
   static ToolDefaults defaults;
   return defaults;
+}
+
+int captureToolDefaults(CanvasEditor& editor, ToolDefaults& d, int type) {
+  if (type == 11 || type < 1 || type > 14) return 1;
+  if (captureCodeDefaults(editor, d, type)) {
+    d.feedbackStyle = render::canvasDrawStyle({});
+    return 1;
+  }
+  PanelControls& c = editor.controls();
+  const double zoom = zoomOf(editor);
+  CanvasDrawStyleChange feedback;
+  switch (type) {
+    case 1:
+      d.line = readLineStyle(c);
+      feedback = penFeedback(d.line.penStyle, d.line.width, d.line.colour, zoom);
+      break;
+    case 12:
+      d.curve = {};
+      readCurvePen(c, d.curve);
+      d.curve.roughness = platform::truncToInt(numberOf(c.text("曲线粗糙值")));
+      feedback = penFeedback(d.curve.penStyle, d.curve.width, d.curve.colour, zoom);
+      break;
+    case 2:
+      d.circle = {};
+      readClosedShape(c, "圆形", d.circle);
+      feedback = shapeFeedback(d.circle, zoom);
+      break;
+    case 5:
+      d.diamond = {};
+      readClosedShape(c, "菱形", d.diamond);
+      feedback = shapeFeedback(d.diamond, zoom);
+      break;
+    case 13:
+      d.polygon = {};
+      readClosedShape(c, "多边形", d.polygon);
+      feedback = shapeFeedback(d.polygon, zoom);
+      break;
+    case 3:
+      d.rectangle = {};
+      readRectangleStyle(c, d.rectangle);
+      feedback = shapeFeedback(d.rectangle, zoom);
+      break;
+    case 4:
+      d.gradient = readGradientFill(c);
+      break;
+    case 7:
+      capturePicture(c, d.picture);
+      break;
+    default:
+      break;
+  }
+  d.feedbackStyle = render::canvasDrawStyle(feedback);
+  return 1;
 }
 
 }  // namespace qb::editor

@@ -108,6 +108,10 @@ class RecordingViews : public editor::EditorViews {
   }
   int sizeReadouts = 0;
   void showSizeReadout() override { ++sizeReadouts; }
+  bool editAfter = true;
+  int toolResets = 0;
+  bool editAfterDrawing() const override { return editAfter; }
+  void resetToolToPointer() override { ++toolResets; }
   // Every half-width character is 20 wide, so a box 20·n wide holds n bytes.
   double measureTextWidth(const document::FontSpec&, int size, const std::string& text) override {
     return size > 0 ? 20.0 * double(text.size()) : 0;
@@ -126,6 +130,7 @@ class FakeTextEditor : public editor::InPlaceEditor {
   void setText(const QString& text) override { value = text; }
   bool isShown() const override { return shown; }
   void showEditor() override { shown = true; }
+  void hideEditor() override { shown = false; }
   void focusEditor() override {}
   void moveCaretToEnd() override {}
   QRect place() const override { return rect; }

@@ -1,0 +1,17 @@
+#pragma once
+// The commands of the objects' state and deletion: 删除... of the Edit menu
+// and the right-click menus (also the Delete key), and 隐藏, 可见, 锁定,
+// 密码锁定, 解除锁定, 不打印 and 可打印 of the Layer menu and the pop-ups.
+namespace qb::app {
+
+// 删除...: deletes the selection; after a deletion the data-source lists
+// and bindings follow, the canvas is redrawn, one undo snapshot is taken
+// and the panel shows the label page.
+void runDeleteCommand();
+// A state-flag operation of the canvas editor; a change is recorded as one
+// undo snapshot.
+void runFlagCommand(int (*operation)());
+
+void registerObjectCommands();
+
+}  // namespace qb::app

@@ -1,0 +1,155 @@
+// The factory's steps for codes and data sources. A two-dimensional code is
+// encoded at once, its module size fitted to the dragged extent and its box
+// sized from the symbol; a linear barcode is fitted by the barcode painter
+// and its bar height follows from the box. Data that does not encode still
+// makes the object: it keeps the defaults' module size and shows the
+// painter's refusal, never a size derived from a module count of zero.
+#include <cmath>
+
+#include "barcode/linear/data_check.h"
+#include "barcode/twod/module_run_rows.h"
+#include "barcode/twod/symbol_boxes.h"
+#include "editor/canvas_editor.h"
+#include "editor/editor_views.h"
+#include "editor/object_factory_steps.h"
+#include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_text.h"
+#include "platform/numbers.h"
+#include "platform/ui/control_events.h"
+#include "render/barcode/barcode_painter.h"
+#include "render/barcode/output_units.h"
+#include "render/barcode/raster_surface_symbols.h"
+
+namespace qb::editor {
+namespace {
+
+constexpr int kMaxiCode = 103;
+constexpr float kMaxiCodeModules = 37.25f;
+
+bool alongX(int rotation) { return rotation == 0 || rotation == 180; }
+
+// The symbol's width in modules along its rows; 0 when it has none.
+float modulesAcross(const render::EncodedSymbol& symbol) {
+  using Kind = render::EncodedSymbol::Kind;
+  if (symbol.kind == Kind::SquareMatrix || symbol.kind == Kind::RectMatrix) return float(symbol.width);
+  if (symbol.kind == Kind::MaxiCode) return kMaxiCodeModules;
+  if (symbol.rows.empty()) return 0;
+  return float(barcode::runRowModules(symbol.rows.front()));
+}
+
+// computeModuleSizeFromExtent: the module that makes the symbol as wide as
+// the drag along its rows; a symbol without modules keeps the size it has.
+void fitModuleToExtent(document::Code2DSettings& s, const document::LabelObject& o, float modules) {
+  if (modules <= 0) return;
+  const double extent = alongX(s.rotation) ? std::fabs(o.points[1].x - o.points[0].x)
+                                           : std::fabs(o.points[1].y - o.points[0].y);
+  const double mils = platform::roundHalfAway(extent / modules / 2.54, 3);
+  s.moduleSize = render::snapModuleWidthToPrinterDots(float(mils));
+}
+
+void recordEncodedOptions(document::Code2DSettings& s) {
+  switch (s.symbology) {
+    case 100:
+      s.lastPdf417 = s.pdf417;
+      return;
+    case 101:
+    case 110:
+      s.lastQr = s.qr;
+      return;
+    case 102:
+    case 111:
+      s.lastDataMatrix = s.dataMatrix;
+      return;
+    case 103:
+      s.lastMaxiCode = s.maxiCode;
+      return;
+    case 104:
+      s.lastMicroPdf417 = s.microPdf417;
+      return;
+    case 106:
+      s.lastAztec = s.aztec;
+      return;
+    default:
+      return;
+  }
+}
+
+void sizeMaxiCode(FactoryStep& step, document::Code2DSettings& s) {
+  document::LabelObject& o = step.object;
+  const bool fixed = s.maxiCode.fixedSize != 0;
+  barcode::computeMaxiCodeBox(s.moduleSize, s.rotation, o.points[0].x, o.points[0].y, o.points[1].x, o.points[1].y,
+                              fixed, step.editor.document().labelSettings.pixelDriver != 0);
+  if (fixed && step.editor.attached()) {
+    platform::SuppressControlEvents suppressed;
+    step.editor.controls().setText("二维条码窄单元值", plainNumber(s.moduleSize));
+  }
+}
+
+}  // namespace
+
+void makeCode2DObject(FactoryStep& step) {
+  document::LabelObject& o = step.object;
+  document::Code2DSettings& s = step.defaults.code2d;
+  const std::optional<render::EncodedSymbol> symbol = render::encodeCode2D(s, s.data);
+  o.runtimeFlag = symbol ? 1 : 0;
+  const bool maxiCode = s.symbology == kMaxiCode;
+  const bool dragged = o.points[0].x != o.points[1].x && o.points[0].y != o.points[1].y;
+  // MaxiCode has a fixed shape: it is sized whatever its encoder said.
+  if (dragged && (symbol || maxiCode)) fitModuleToExtent(s, o, symbol ? modulesAcross(*symbol) : kMaxiCodeModules);
+  s.lastData = s.data;
+  s.lastModuleSize = s.moduleSize;
+  if (maxiCode) {
+    sizeMaxiCode(step, s);
+  } else if (symbol) {
+    float w = 0, h = 0;
+    if (render::measureSymbolExtent(*symbol, s.moduleSize * 2.54f, s.rotation, w, h)) {
+      o.points[1].x = o.points[0].x + w;
+      o.points[1].y = o.points[0].y + h;
+    }
+  }
+  recordEncodedOptions(s);
+  o.objectType = 14;
+  o.code2d = s;
+}
+
+void makeBarcodeObject(FactoryStep& step) {
+  document::LabelObject& o = step.object;
+  document::BarcodeSettings& b = step.defaults.barcode;
+  if (step.click) o.points[1] = {0, 0};
+  render::NaturalBox n;
+  n.x1 = o.points[0].x;
+  n.y1 = o.points[0].y;
+  n.x2 = o.points[1].x;
+  n.y2 = o.points[1].y;
+  n.ratio = b.options.ratio;
+  n.addCheck = b.options.addCheckDigit;
+  n.checkMethod = b.options.checkMethod;
+  n.moduleMils = b.options.moduleWidth;
+  n.dataText = b.affixOn != 0 ? b.prefix + b.data + b.suffix : b.data;
+  n.symbology = b.symbology;
+  n.rotation = b.rotation;
+  n.fit = std::fabs(o.points[1].x) > 1e-7 ? 1 : 0;
+  n.bearerBars = b.bearerBars;
+  n.eanUpc = b.options.eanUpc;
+  n.gs1Layout = b.gs1Layout;
+  n.hideAiParentheses = b.hideAiParentheses;
+  n.code128Mode = b.options.code128SetChoice;
+  // Data the symbology cannot hold has no modules to fit a width to.
+  if (!barcode::linearDataEncodable(b.symbology, n.dataText)) n.fit = 0;
+  render::BarcodePainter& painter = render::barcodePainter();
+  painter.computeNaturalBox(n);
+  o.points[1] = {n.x2, n.y2};
+  b.options.ratio = n.ratio;
+  b.options.moduleWidth = n.moduleMils;
+  o.objectType = 8;
+  o.barcode = b;
+  const bool eanUpc = b.symbology >= 23 && b.symbology <= 27;
+  if (!(step.click && eanUpc)) o.barcode.barHeight = painter.computeBarHeight(o);
+}
+
+void makeDataSourceObject(FactoryStep& step) {
+  step.object.objectType = 9;
+  step.object.dataSource = step.defaults.dataSource;
+}
+
+}  // namespace qb::editor

@@ -1,0 +1,144 @@
+// CanvasEditor::createObjectFromTool: the end of every drawing gesture. It
+// orders the drag box into document units, takes over an empty paragraph
+// left by the last gesture, names the new object, runs the step of its
+// kind, appends it on top of the drawing order and shows it.
+#include <algorithm>
+
+#include "document/object_names.h"
+#include "editor/canvas_editor.h"
+#include "editor/editor_views.h"
+#include "editor/in_place_editor.h"
+#include "editor/object_property_editor.h"
+#include "editor/object_factory_steps.h"
+#include "editor/tool_defaults.h"
+#include "text/translation_hook.h"
+
+namespace qb::editor {
+namespace {
+
+constexpr int kLineTool = 1;
+constexpr int kParagraphTool = 6;
+constexpr int kTextTool = 10;
+constexpr int kTableTool = 11;
+constexpr int kGuideTool = 15;
+
+std::string translatedGbk(const std::string& gbk) { return text::translated(gbk); }
+
+}  // namespace
+
+void CanvasEditor::orderDragCorners() {
+  float x1 = dragX1, y1 = dragY1, x2 = dragX2, y2 = dragY2;
+  if (editing().gestureTool == kLineTool) {
+    // A line keeps its two ends as a pair: the upper end first, the left
+    // end of a level line.
+    if ((x2 <= x1 && y2 <= y1) || (x2 >= x1 && y2 < y1)) {
+      std::swap(x1, x2);
+      std::swap(y1, y2);
+    }
+  } else {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+  }
+  const double zoom = document_.zoomFactor > 0 ? document_.zoomFactor : 1.0;
+  const double ox = views_->originX() * 100.0, oy = views_->originY() * 100.0;
+  dragX1 = float(x1 / zoom - ox);
+  dragY1 = float(y1 / zoom - oy);
+  dragX2 = float(x2 / zoom - ox);
+  dragY2 = float(y2 / zoom - oy);
+}
+
+std::string CanvasEditor::takeOverEmptyParagraph() {
+  if (document_.objectList.empty()) return {};
+  const document::LayerEntry& last = document_.objectList.back();
+  if (last.object.objectType != kParagraphTool || !last.object.paragraph.lines.empty()) return {};
+  std::string name = last.name;
+  document_.objectList.pop_back();
+  if (document_.currentObject > int(document_.objectList.size())) document_.currentObject = 0;
+  if (textEditor_) textEditor_->hideEditor();
+  return name;
+}
+
+void CanvasEditor::createObjectFromTool(int keyState, const document::DocPoint& size, int atOrigin) {
+  render::EditingState& state = editing();
+  const int tool = state.gestureTool;
+  // Tables are not drawn by this designer (the strip refuses the tool), and
+  // a gesture without a tool makes nothing.
+  if (tool == kTableTool || tool < 1 || tool > kGuideTool) return;
+  ToolDefaults& defaults = toolDefaults();
+  document::LayerEntry entry;
+  const std::string leftOver = takeOverEmptyParagraph();
+  const bool tookOver = !leftOver.empty();
+  // A new paragraph takes the name of the empty one it replaces; any other
+  // kind is named for its own tool, so that no two objects share a name.
+  std::string name;
+  if (tool == kParagraphTool && tookOver &&
+      std::none_of(document_.objectList.begin(), document_.objectList.end(),
+                   [&leftOver](const document::LayerEntry& e) { return e.name == leftOver; }))
+    name = leftOver;
+  else if (tool != kGuideTool)
+    name = document::makeUniqueObjectName(document_.objectList, tool, std::string(), translatedGbk);
+  entry.name = name;
+
+  if (atOrigin) {
+    dragX1 = dragY1 = 0;
+    dragX2 = size.x;
+    dragY2 = size.y;
+  } else {
+    orderDragCorners();
+  }
+  if (tool == kGuideTool) {
+    state.draggedGuide.position = state.draggedGuide.orientation != 0 ? dragX2 : dragY2;
+    document_.guideLines.push_back(state.draggedGuide);
+    state.selectedGuide = int(document_.guideLines.size());
+    if (tookOver) views_->objectListChanged();
+    views_->redrawCanvas();
+    return;
+  }
+
+  document::LabelObject object;
+  object.points = {document::DocPoint{dragX1, dragY1}, document::DocPoint{dragX2, dragY2}};
+  FactoryStep step{*this, defaults, object, dragX1 == dragX2 && dragY1 == dragY2};
+  switch (tool) {
+    case 6:
+      makeParagraphObject(step);
+      break;
+    case 7:
+      makePictureObject(step);
+      break;
+    case 8:
+      makeBarcodeObject(step);
+      break;
+    case 9:
+      makeDataSourceObject(step);
+      break;
+    case 10:
+      makeTextObject(step);
+      break;
+    case 14:
+      makeCode2DObject(step);
+      break;
+    default:
+      makeShapeObject(step, tool);
+      break;
+  }
+  entry.object = object;
+  document_.objectList.push_back(entry);
+  document_.currentObject = int(document_.objectList.size());
+  document_.selection.clear();
+  views_->objectListChanged();
+  // A new text is laid out to fill the width of its box.
+  if (tool == kTextTool) views_->relayoutTextObject(document_.currentObject);
+  if (tool == kParagraphTool) {
+    ObjectPropertyEditor paragraphs(*this);
+    paragraphs.placeTextEditor(object.points[0].x, object.points[0].y, object.points[1].x, object.points[1].y, true);
+    paragraphs.openEmptyTextEditor();
+  }
+  views_->redrawCanvas();
+
+  if (views_->editAfterDrawing() && (keyState & 1) == 0) {
+    views_->resetToolToPointer();
+    if (tool == kParagraphTool && textEditor_ && textEditor_->isShown()) textEditor_->focusEditor();
+  }
+}
+
+}  // namespace qb::editor
