@@ -3,7 +3,8 @@
 # the fuzz programs for a short time (when there are any) and then every test
 # with widgets offscreen. Arguments go to ctest (e.g. ./test.sh -R platform_).
 # QB_BUILD_DIR chooses the build folder (default build/); QB_FUZZ_SECONDS=0
-# leaves the fuzzing out.
+# leaves the fuzzing out. The skipped tests are listed at the end; under
+# CI=true one that tests/skips-allowed.txt does not list fails the run.
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
 build="${QB_BUILD_DIR:-$top/build}"
@@ -22,8 +23,9 @@ if [ -e "${fuzzers[0]}" ] && [ "${QB_FUZZ_SECONDS:-20}" != "0" ]; then
   "$top/scripts/fuzz.sh" || fuzz_status=$?
 fi
 
-export QT_QPA_PLATFORM=offscreen
-cd "$build"
-# ctest's summary stays the last thing printed; a failed fuzz run still fails.
-ctest --output-on-failure --no-tests=error -j "$(nproc)" "$@"
+# A failed fuzz run still fails; so does, under CI=true, a skipped test that
+# tests/skips-allowed.txt does not list (scripts/run-ctest.sh).
+test_status=0
+"$top/scripts/run-ctest.sh" "$build" tests "$@" || test_status=$?
+if [ "$test_status" -ne 0 ]; then exit "$test_status"; fi
 exit "$fuzz_status"

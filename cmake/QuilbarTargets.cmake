@@ -28,6 +28,22 @@ function(qb_library folder)
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
 endfunction()
 
+# The exit code of a test program all of whose cases passed or skipped, with
+# at least one skipped (tests/support/main/test_main.cpp): ctest reports it
+# as a skip, and scripts/check-skips.sh finds it.
+set(QB_TEST_SKIPPED_EXIT_CODE 77)
+
+# What the sanitizers of a QB_SANITIZE build are told when a test runs: stop
+# at the first fault of any kind; leaks inside system libraries
+# (fontconfig's caches) are not ours.
+set(QB_SANITIZER_ENVIRONMENT "")
+if(QB_SANITIZE)
+  set(QB_SANITIZER_ENVIRONMENT
+    "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1"
+    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0")
+endif()
+
 # qb_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [COMMA_LOCALE])
 #   One GoogleTest program registered as one ctest test of the same name.
 #   Every program starts in the locale of its environment, as the designer does.
@@ -37,21 +53,17 @@ function(qb_test name)
   cmake_parse_arguments(ARG "COMMA_LOCALE" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES} $<TARGET_OBJECTS:qb_test_process_locale>)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest qb_test_main)
   target_compile_definitions(${name} PRIVATE
     QB_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     QB_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   add_test(NAME ${name} COMMAND ${name})
+  qb_mark_skips()
   # Each test program has a program folder of its own that exists, so that it
   # can write a settings file there without touching another test's.
   file(MAKE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/${name}_home")
   set(environment "QT_QPA_PLATFORM=offscreen;QUILBAR_HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}_home")
-  if(QB_SANITIZE)
-    # Leaks inside system libraries (fontconfig's caches) are not ours.
-    list(APPEND environment
-      "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
-      "UBSAN_OPTIONS=print_stacktrace=1")
-  endif()
+  list(APPEND environment ${QB_SANITIZER_ENVIRONMENT})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
@@ -112,5 +124,24 @@ function(qb_test_folder folder)
   endforeach()
   if(ARG_COMMA_LOCALE)
     message(FATAL_ERROR "tests/${folder}: no test for the comma-locale subjects ${ARG_COMMA_LOCALE}")
+  endif()
+endfunction()
+
+# qb_mark_skips()
+#   Every ctest test of the current folder, however it was added, reports the
+#   skip exit code as skipped: the marking runs once the folder's
+#   CMakeLists.txt has been read whole.
+function(qb_mark_skips)
+  get_property(armed DIRECTORY PROPERTY QB_SKIPS_MARKED)
+  if(NOT armed)
+    set_property(DIRECTORY PROPERTY QB_SKIPS_MARKED TRUE)
+    cmake_language(DEFER CALL qb_mark_skips_now)
+  endif()
+endfunction()
+
+function(qb_mark_skips_now)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  if(tests)
+    set_tests_properties(${tests} PROPERTIES SKIP_RETURN_CODE ${QB_TEST_SKIPPED_EXIT_CODE})
   endif()
 endfunction()

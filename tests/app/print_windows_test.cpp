@@ -51,6 +51,10 @@ void pressEnter(QWidget* widget) {
 
 class PrintWindowsTest : public apptest::FrameTest {
  protected:
+  void TearDown() override {
+    setFramePrinter({});
+    FrameTest::TearDown();
+  }
   platform::ScriptedDialogs dialogs;
   platform::DialogsScope scope{dialogs};
 };
@@ -298,10 +302,11 @@ int pdfPages(const QString& file) {
 
 // The toolbar's print through the frame's service: the progress window
 // runs with the job, and its stop button ends the job with what was drawn.
+// The frame prints to the built-in PDF printer whatever the machine's
+// default printer is.
 TEST_F(PrintWindowsTest, ProgressWindowRunsWithTheFramesJobAndStopsIt) {
-  if (platform::gdi::defaultPrinterName() != platform::gdi::kBuiltInPdfPrinter)
-    GTEST_SKIP() << "a CUPS printer is the default; the test prints to the built-in PDF printer";
   installPrinting();
+  setFramePrinter(platform::gdi::kBuiltInPdfPrinter);
   const QString folder = QString::fromStdString((apptest::freshProgramFolder() / "pdf").string());
   ASSERT_TRUE(platform::writeSetting("Print", "PdfFolder", folder.toStdString()));
   document::LabelDocument& doc = labelDocument();

@@ -11,8 +11,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
@@ -423,27 +425,34 @@ TEST_F(StatusPaletteTest, DoubleClickOnAWellOpensTheColourDialog) {
 namespace {
 
 // Pictures of the panel for a person to look at: one per page, with the
-// page's fixture object current. Written only when asked for.
+// page's fixture object current, into QB_SCREENSHOT_DIR when it names a
+// folder (else a temporary one). Every page draws a picture of its size.
 TEST_F(PropertyPanelTest, ScreenshotsOfEveryPage) {
+  QTemporaryDir scratch;
   QString folder = qEnvironmentVariable("QB_SCREENSHOT_DIR");
-  if (folder.isEmpty()) GTEST_SKIP() << "QB_SCREENSHOT_DIR names no folder for the pictures";
-  QDir().mkpath(folder);
+  if (folder.isEmpty()) folder = scratch.path();
+  ASSERT_TRUE(QDir().mkpath(folder));
+  auto save = [&folder](QWidget& widget, const QString& name) {
+    const QPixmap picture = widget.grab();
+    EXPECT_EQ(picture.deviceIndependentSize().toSize(), widget.size()) << name.toStdString();
+    EXPECT_TRUE(picture.save(folder + "/" + name)) << name.toStdString();
+  };
   window->resize(1600, 1000);
   QApplication::processEvents();
-  window->grab().save(folder + "/main_window_1600.png");
+  save(*window, "main_window_1600.png");
   window->resize(1024, 768);
   QApplication::processEvents();
-  window->grab().save(folder + "/main_window.png");
+  save(*window, "main_window.png");
   auto* panel = control<QWidget>("总选择夹");
   auto* scroll = control<QScrollBar>("页面滚动条");
   auto shoot = [&](const QString& name) {
     QApplication::processEvents();
-    panel->grab().save(folder + "/" + name + ".png");
+    save(*panel, name + ".png");
     if (!scroll->isVisible()) return;
     // The lower part of a page, as the page scroll bar shows it.
     scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QApplication::processEvents();
-    panel->grab().save(folder + "/" + name + "_raised.png");
+    save(*panel, name + "_raised.png");
     scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
   };
   for (int n = 1; n <= 13; ++n) {
@@ -454,7 +463,7 @@ TEST_F(PropertyPanelTest, ScreenshotsOfEveryPage) {
   control<QTabWidget>("选择夹2")->setCurrentIndex(1);
   qb::editor::canvasEditor().fillPropertyPanel(0);
   shoot("panel_page_01");
-  control<QWidget>("状态条组件")->grab().save(folder + "/status_bar.png");
+  save(*control<QWidget>("状态条组件"), "status_bar.png");
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "data/db/db_recordset.h"
 #include "data/edb/csv_import.h"
 #include "data/edb/edb_engine.h"
@@ -145,8 +148,11 @@ class EveryKind : public ::testing::TestWithParam<Store> {
   void TearDown() override { edb::edbEngine().closeAll(); }
 };
 
-TEST_P(EveryKind, ListsItsTablesAndPagesWithTop) {
-  if (store().kind == DataSourceKind::Edb) GTEST_SKIP() << "EDB files have one table and no SQL";
+// The kinds read through SQL: EDB files have one table and no SQL, and the
+// EDB window reads through the EDB engine.
+class EverySqlKind : public EveryKind {};
+
+TEST_P(EverySqlKind, ListsItsTablesAndPagesWithTop) {
   db::DbConnection connection = connect();
   const std::vector<std::string> tables = connection.listTables();
   EXPECT_NE(std::find(tables.begin(), tables.end(), store().table), tables.end());
@@ -222,8 +228,7 @@ TEST_P(EveryKind, SumsAllRecordsRangesAndStatements) {
 
 // What the data-source windows read: counts, field names, a preview of at
 // most 20 rows and the sample row at the start of a range.
-TEST_P(EveryKind, AnswersTheWindowsOperations) {
-  if (store().kind == DataSourceKind::Edb) GTEST_SKIP() << "the EDB window reads through the EDB engine";
+TEST_P(EverySqlKind, AnswersTheWindowsOperations) {
   db::DbConnection connection = connect();
   db::DbRecordset recordset;
   ASSERT_TRUE(recordset.setConnection(connection));
@@ -252,8 +257,17 @@ TEST_P(EveryKind, AnswersTheWindowsOperations) {
   EXPECT_TRUE(loadSampleRow(connection, "sql|select nothing from nowhere", table()).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, EveryKind, ::testing::ValuesIn(kStores),
-                         [](const auto& info) { return std::string(info.param.name); });
+std::string storeName(const ::testing::TestParamInfo<Store>& info) { return info.param.name; }
+
+std::vector<Store> sqlStores() {
+  std::vector<Store> stores;
+  for (const Store& store : kStores)
+    if (store.kind != DataSourceKind::Edb) stores.push_back(store);
+  return stores;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, EveryKind, ::testing::ValuesIn(kStores), storeName);
+INSTANTIATE_TEST_SUITE_P(Stores, EverySqlKind, ::testing::ValuesIn(sqlStores()), storeName);
 
 }  // namespace
 }  // namespace qb::data

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -78,21 +79,44 @@ TEST(PlatformFiles, ReadsAndWritesWholeFiles) {
   EXPECT_EQ(entries, 1);
 }
 
-TEST(PlatformFiles, FailedWritesLeaveTheOldContent) {
+TEST(PlatformFiles, AWriteIntoAMissingFolderFailsAndAFolderReadsAsNoFile) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   fs::path root(dir.path().toStdString());
   EXPECT_FALSE(writeWholeFile(root / "missing" / "a.txt", "x"));  // the folder is not made
   EXPECT_FALSE(fs::exists(root / "missing"));
   EXPECT_FALSE(readWholeFile(root).has_value());  // a folder is no file
+}
 
-  fs::path file = root / "keep.txt";
-  ASSERT_TRUE(writeWholeFile(file, "old"));
-  fs::permissions(root, fs::perms::owner_read | fs::perms::owner_exec);
-  bool written = writeWholeFile(file, "new");
-  fs::permissions(root, fs::perms::owner_all);
-  if (written) GTEST_SKIP() << "running with rights that ignore folder permissions";
-  EXPECT_EQ(readWholeFile(file), "old");
+// A folder in which the new content's file cannot be made: the write fails
+// and the old content stays. A read-only file system refuses it whatever
+// the process's rights; mounting one needs root, whose rights ignore the
+// other refusal, a folder without write permission.
+TEST(PlatformFiles, AFolderThatRefusesTheNewFileKeepsTheOldContent) {
+  bool tried = false;
+  qb::test::SmallFileSystem disk(64 * 1024);
+  if (disk.mounted()) {
+    const fs::path file = disk.root() / "keep.txt";
+    ASSERT_TRUE(writeWholeFile(file, "old"));
+    ASSERT_TRUE(disk.makeReadOnly());
+    EXPECT_FALSE(writeWholeFile(file, "new")) << "read-only file system";
+    EXPECT_EQ(readWholeFile(file), "old") << "read-only file system";
+    tried = true;
+  }
+  if (::geteuid() != 0) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const fs::path root(dir.path().toStdString());
+    const fs::path file = root / "keep.txt";
+    ASSERT_TRUE(writeWholeFile(file, "old"));
+    fs::permissions(root, fs::perms::owner_read | fs::perms::owner_exec);
+    const bool written = writeWholeFile(file, "new");
+    fs::permissions(root, fs::perms::owner_all);
+    EXPECT_FALSE(written) << "folder without write permission";
+    EXPECT_EQ(readWholeFile(file), "old") << "folder without write permission";
+    tried = true;
+  }
+  if (!tried) GTEST_SKIP() << "root, and " << disk.refusal();
 }
 
 std::string patterned(size_t size, char seed) {

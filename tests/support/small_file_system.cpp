@@ -56,6 +56,11 @@ bool SmallFileSystem::fillLeaving(std::uintmax_t free) {
   return ::close(fd) == 0 && cut;
 }
 
+bool SmallFileSystem::makeReadOnly() {
+  return mounted_ &&
+         ::mount("tmpfs", root_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
+}
+
 std::uintmax_t SmallFileSystem::freeBytes() const {
   struct statvfs status {};
   if (::statvfs(root_.c_str(), &status) != 0) return 0;

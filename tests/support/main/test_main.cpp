@@ -1,0 +1,16 @@
+// The main of every test program. It runs the tests as gtest's own main
+// does, and exits with QB_TEST_SKIPPED_EXIT_CODE (set by CMake, which gives
+// ctest the same number as SKIP_RETURN_CODE) when nothing failed but a test
+// was skipped: ctest then reports the program as skipped instead of
+// counting a case that could not run as passed.
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  const int result = RUN_ALL_TESTS();
+  if (result != 0) return result;
+  const ::testing::UnitTest& run = *::testing::UnitTest::GetInstance();
+  // A skip in a global environment's set-up runs no test at all.
+  const bool skipped = run.skipped_test_count() > 0 || run.ad_hoc_test_result().Skipped();
+  return skipped ? QB_TEST_SKIPPED_EXIT_CODE : 0;
+}
