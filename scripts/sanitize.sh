@@ -21,8 +21,12 @@ for source in "$top"/fuzz/*_fuzz.cpp; do
 done
 
 echo "sanitize: building ${#targets[@]} programs into $build"
+# -O1 with line tables only: the reports keep file and line, and a cold build
+# costs far less than the optimised build with full debug information.
 QB_BUILD_DIR="$build" QB_BUILD_TARGETS="${targets[*]}" "$top/scripts/build.sh" \
-  -DQB_SANITIZE=ON -DQB_BENCHMARKS=OFF
+  -DQB_SANITIZE=ON -DQB_BENCHMARKS=OFF \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 
 label_pattern="^($(IFS='|'; echo "${labels[*]}")|fuzz_seeds)\$"
 exec "$top/scripts/run-ctest.sh" "$build" sanitized -L "$label_pattern" "$@"
