@@ -1,5 +1,5 @@
 #pragma once
-// computeCurveBounds: an object's two points around its smoothed curve.
+// setCurveBounds: an object's two points around its smoothed curve.
 #include "document/label_object.h"
 
 namespace qb::editor {
