@@ -11,6 +11,7 @@
 #include "app/command_registry.h"
 #include "app/editor_settings.h"
 #include "app/frame.h"
+#include "app/keyboard_filter.h"
 #include "app/main_window.h"
 #include "app/services.h"
 #include "document/label_document.h"
@@ -60,6 +61,7 @@ DesignCanvas::DesignCanvas(MainWindow& window) : QObject(&window), window_(windo
   connectScrollBars();
   registerCommands();
   gestures_ = new CanvasGestures(window_, *this);
+  new KeyboardFilter(window_, *this);
   // The editing operations read and leave the gesture state this redraw reads.
   editor::canvasEditor().attachEditingState(&editor_->editing());
 }

@@ -1,0 +1,205 @@
+#include "app/keyboard_filter.h"
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolBar>
+
+#include "app/blocking_windows.h"
+#include "app/canvas_gestures.h"
+#include "app/canvas_widget.h"
+#include "app/command_registry.h"
+#include "app/design_canvas.h"
+#include "app/draw_tool_strip.h"
+#include "app/editor_commands.h"
+#include "app/frame.h"
+#include "app/main_window.h"
+#include "document/label_document.h"
+#include "editor/canvas_editor.h"
+#include "editor/tool_defaults.h"
+
+namespace qb::app {
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The drop-down lists whose arrows choose an item and nudge nothing.
+const char* const kFontCombos[] = {"条码字体组合框", "二维码字体组合框", "条码类型组合框",
+                                   "二维_条码类型组合框", "段落字体组合框", "全局字体组合框"};
+
+constexpr int kPictureLibraryPage = 3;
+constexpr int kArrowCursor = 1;
+constexpr int kDrawingCross = 15;
+
+bool isFontCombo(const QWidget* w) {
+  for (; w; w = w->parentWidget()) {
+    if (!qobject_cast<const QComboBox*>(w)) continue;
+    for (const char* name : kFontCombos)
+      if (w->objectName() == u(name)) return true;
+  }
+  return false;
+}
+
+// Temporary outlines on the canvas and the open polygon and curve go; the
+// next gesture starts from nothing.
+void cancelPointLists() {
+  editor::ToolDefaults& d = editor::toolDefaults();
+  d.polygon.vertices = {document::DocPoint{}};
+  d.curve.points = {document::DocPoint{}};
+  editor::canvasEditor().outlines.clear();
+}
+
+}  // namespace
+
+KeyboardFilter::KeyboardFilter(MainWindow& window, DesignCanvas& canvas)
+    : QObject(&canvas), window_(window), canvas_(canvas) {
+  qApp->installEventFilter(this);
+}
+
+KeyboardFilter::~KeyboardFilter() {
+  if (qApp) qApp->removeEventFilter(this);
+}
+
+FocusKind KeyboardFilter::focusKindOf(const QWidget* focus) {
+  if (!focus) return FocusKind::None;
+  if (qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QTextEdit*>(focus) ||
+      qobject_cast<const QPlainTextEdit*>(focus) || qobject_cast<const QAbstractSpinBox*>(focus))
+    return FocusKind::TextBox;
+  if (auto* combo = qobject_cast<const QComboBox*>(focus); combo && combo->isEditable()) return FocusKind::TextBox;
+  if (isFontCombo(focus)) return FocusKind::FontCombo;
+  return FocusKind::Other;
+}
+
+bool KeyboardFilter::firstReceiver(QObject* watched, const QEvent* event) {
+  auto* widget = static_cast<QWidget*>(watched);
+  auto* last = qobject_cast<QWidget*>(lastReceiver_.data());
+  if (event == lastEvent_ && last && last != widget && widget->isAncestorOf(last)) return false;
+  lastEvent_ = event;
+  lastReceiver_ = watched;
+  return true;
+}
+
+bool KeyboardFilter::keyBlocked() const {
+  if (keysBlockedByWindow()) return true;
+  auto* panel = window_.control<QTabWidget>(u("总选择夹"));
+  auto* folders = window_.control<QComboBox>(u("图片库目录组合框"));
+  return panel && folders && panel->currentIndex() == kPictureLibraryPage && folders->currentIndex() >= 0;
+}
+
+bool KeyboardFilter::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !watched->isWidgetType())
+    return QObject::eventFilter(watched, event);
+  if (frameState().mainWindowClosing || !firstReceiver(watched, event)) return QObject::eventFilter(watched, event);
+  if (handleKey(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event))) return true;
+  return QObject::eventFilter(watched, event);
+}
+
+bool KeyboardFilter::handleKey(QWidget* receiver, QKeyEvent& key) {
+  const bool release = key.type() == QEvent::KeyRelease;
+  // A held key repeats press and release; only the last release is one.
+  if (release && key.isAutoRepeat()) return false;
+  KeyInput in;
+  in.key = virtualKeyOf(key.key(), key.modifiers() & Qt::KeypadModifier);
+  in.release = release;
+  in.shift = key.modifiers() & Qt::ShiftModifier;
+  in.ctrl = key.modifiers() & Qt::ControlModifier;
+  in.focus = focusKindOf(receiver);
+  // Only read when a press of a key with an action comes that far.
+  in.blocked = !release && in.key != kVkEscape && in.focus != FocusKind::TextBox && keyBlocked();
+  const KeyAction action = decideKey(in, lastKey_);
+  if (action == KeyAction::Escape) return escape();
+  act(action, in.key);
+  const bool onCanvas = receiver == window_.canvas();
+  if (onCanvas && !release) canvasKeyPressed(in.key);
+  // The canvas does nothing more with the arrows: they were this filter's.
+  return onCanvas && in.key >= kVkLeft && in.key <= kVkDown;
+}
+
+bool KeyboardFilter::escape() {
+  render::EditingState& e = canvas_.editor().editing();
+  const EscapeResult r = escapeKey(
+      {e.resizeActive, e.drawingActive, e.curveInProgress, e.polygonInProgress, e.moveActive, e.skipNextSnapshot});
+  if (r.cancelled) {
+    canvas_.redrawCanvas();
+    cancelPointLists();
+  }
+  if (r.swallowed) return true;
+  canvas_.editor().leaveAreaCentreMode();
+  return false;
+}
+
+void KeyboardFilter::act(KeyAction action, int key) {
+  switch (action) {
+    case KeyAction::BringForward:
+      layerOrderCommand(0);
+      break;
+    case KeyAction::SendBackward:
+      layerOrderCommand(1);
+      break;
+    case KeyAction::BringToFront:
+      layerOrderCommand(2);
+      break;
+    case KeyAction::SendToBack:
+      layerOrderCommand(3);
+      break;
+    case KeyAction::Nudge:
+    case KeyAction::NudgeFar:
+      canvas_.gestures().handleArrowKey(key, action == KeyAction::NudgeFar ? render::kShiftHeld : 0);
+      break;
+    case KeyAction::PassOn:
+    case KeyAction::Escape:
+      break;
+  }
+}
+
+void KeyboardFilter::canvasKeyPressed(int key) {
+  if (key == kVkSpace)
+    toggleSpaceTool();
+  else if (key == kVkAdd)
+    duplicateSelection();
+}
+
+void KeyboardFilter::toggleSpaceTool() {
+  auto* strip = window_.control<QToolBar>(u("画图工具条组件"));
+  if (!strip) return;
+  const QList<QAction*> buttons = strip->actions();
+  const auto tools = drawToolButtons();
+  if (buttons.isEmpty()) return;
+  render::EditingState& e = canvas_.editor().editing();
+  if (buttons.at(0)->isChecked() && rememberedToolButton_ != 0 && rememberedToolButton_ < buttons.size()) {
+    buttons.at(rememberedToolButton_)->setChecked(true);
+    e.toolMode = render::kDrawingMode;
+    e.chosenTool = tools[size_t(rememberedToolButton_)].tool;
+    rememberedToolButton_ = 0;
+  } else {
+    rememberedToolButton_ = 0;
+    for (int i = 0; i < buttons.size(); ++i)
+      if (buttons.at(i)->isChecked()) {
+        rememberedToolButton_ = i;
+        break;
+      }
+    buttons.at(0)->setChecked(true);
+    e.toolMode = render::kPointerMode;
+    e.chosenTool = render::kPointerTool;
+  }
+  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+  canvas_.gestures().setCanvasCursor(buttons.at(0)->isChecked() ? kArrowCursor : kDrawingCross);
+}
+
+void KeyboardFilter::duplicateSelection() {
+  const document::LabelDocument& d = document::labelDocument();
+  if (d.currentObject == 0 && d.selection.empty()) return;
+  // The clipboard's own commands copy, paste and take their undo step.
+  commands().run(u("runCopyCommand"));
+  commands().run(u("runPasteCommand"));
+  resetToolToPointer();
+}
+
+}  // namespace qb::app

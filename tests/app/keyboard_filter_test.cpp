@@ -1,0 +1,314 @@
+// The designer's keyboard filter: the decision table (key x modifiers x
+// focus x blocking window -> action, with the held-key memory), Esc's
+// cancelling, and the real main window driven with key events: the arrows
+// nudge once per press, text boxes and the font lists keep their keys, a
+// blocking window holds everything but Esc back, a cancelled resize
+// swallows its Esc, the brackets reorder, Space toggles the pointer.
+#include "app/keyboard_filter.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+
+#include "app/blocking_windows.h"
+#include "app/design_canvas.h"
+#include "app/editor_commands.h"
+#include "editor/tool_defaults.h"
+#include "support/open_label_fixture.h"
+
+namespace app = qb::app;
+using app::FocusKind;
+using app::KeyAction;
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+struct DecisionRow {
+  const char* name;
+  int key;
+  bool shift, ctrl;
+  FocusKind focus;
+  bool blocked;
+  KeyAction action;
+};
+
+constexpr bool kShift = true, kCtrl = true, kBlocked = true;
+
+const DecisionRow kDecisions[] = {
+    {"[ alone one step down", app::kVkOpenBracket, false, false, FocusKind::Other, false, KeyAction::SendBackward},
+    {"Ctrl+[ one step down", app::kVkOpenBracket, false, kCtrl, FocusKind::None, false, KeyAction::SendBackward},
+    {"Shift+[ one step down", app::kVkOpenBracket, kShift, false, FocusKind::None, false, KeyAction::SendBackward},
+    {"Shift+Ctrl+[ to the bottom", app::kVkOpenBracket, kShift, kCtrl, FocusKind::None, false,
+     KeyAction::SendToBack},
+    {"] one step up", app::kVkCloseBracket, false, kCtrl, FocusKind::Other, false, KeyAction::BringForward},
+    {"Shift+Ctrl+] to the top", app::kVkCloseBracket, kShift, kCtrl, FocusKind::Other, false,
+     KeyAction::BringToFront},
+    {"Left nudges", app::kVkLeft, false, false, FocusKind::None, false, KeyAction::Nudge},
+    {"Ctrl+Down nudges", app::kVkDown, false, kCtrl, FocusKind::Other, false, KeyAction::Nudge},
+    {"Shift+Up nudges far", app::kVkUp, kShift, false, FocusKind::None, false, KeyAction::NudgeFar},
+    {"an arrow in a font list", app::kVkRight, false, false, FocusKind::FontCombo, false, KeyAction::PassOn},
+    {"a bracket in a font list", app::kVkOpenBracket, false, false, FocusKind::FontCombo, false,
+     KeyAction::SendBackward},
+    {"an arrow in a text box", app::kVkRight, false, false, FocusKind::TextBox, false, KeyAction::PassOn},
+    {"a bracket in a text box", app::kVkCloseBracket, kShift, kCtrl, FocusKind::TextBox, false,
+     KeyAction::PassOn},
+    {"an arrow under a blocking window", app::kVkLeft, false, false, FocusKind::None, kBlocked, KeyAction::PassOn},
+    {"a bracket under a blocking window", app::kVkOpenBracket, false, false, FocusKind::Other, kBlocked,
+     KeyAction::PassOn},
+    {"Esc under a blocking window", app::kVkEscape, false, false, FocusKind::Other, kBlocked, KeyAction::Escape},
+    {"Esc in a text box", app::kVkEscape, false, false, FocusKind::TextBox, false, KeyAction::PassOn},
+    {"a letter", 'A', false, kCtrl, FocusKind::None, false, KeyAction::PassOn},
+    {"Shift itself", app::kVkShift, kShift, false, FocusKind::None, false, KeyAction::PassOn},
+};
+
+TEST(KeyboardDecisions, KeyModifiersFocusAndBlockingWindowGiveTheAction) {
+  for (const DecisionRow& row : kDecisions) {
+    int last = 0;
+    app::KeyInput in{row.key, false, row.shift, row.ctrl, row.focus, row.blocked};
+    EXPECT_EQ(app::decideKey(in, last), row.action) << row.name;
+  }
+}
+
+TEST(KeyboardDecisions, AHeldKeyActsOnceUntilAnotherKeyIsReleased) {
+  int last = 0;
+  const auto press = [&](int key) { return app::decideKey({key, false}, last); };
+  const auto release = [&](int key) { return app::decideKey({key, true}, last); };
+  EXPECT_EQ(press(app::kVkLeft), KeyAction::Nudge);
+  EXPECT_EQ(press(app::kVkLeft), KeyAction::PassOn);  // auto-repeat
+  EXPECT_EQ(press(app::kVkLeft), KeyAction::PassOn);
+  // Up pressed and released while Left is held: Left's next repeat acts once more.
+  EXPECT_EQ(press(app::kVkUp), KeyAction::Nudge);
+  EXPECT_EQ(release(app::kVkUp), KeyAction::PassOn);
+  EXPECT_EQ(press(app::kVkLeft), KeyAction::Nudge);
+  EXPECT_EQ(press(app::kVkLeft), KeyAction::PassOn);
+  // Modifiers and Esc leave the memory alone.
+  EXPECT_EQ(release(app::kVkShift), KeyAction::PassOn);
+  EXPECT_EQ(release(app::kVkEscape), KeyAction::Escape);
+  EXPECT_EQ(press(app::kVkLeft), KeyAction::PassOn);
+  // A blocked press is remembered too: it does not act when the window goes.
+  EXPECT_EQ(release(app::kVkLeft), KeyAction::PassOn);
+  EXPECT_EQ(app::decideKey({app::kVkRight, false, false, false, FocusKind::None, kBlocked}, last),
+            KeyAction::PassOn);
+  EXPECT_EQ(press(app::kVkRight), KeyAction::PassOn);
+}
+
+TEST(KeyboardDecisions, BracesAndTheKeypadPlusHaveTheirCodes) {
+  EXPECT_EQ(app::virtualKeyOf(Qt::Key_BraceLeft, false), app::kVkOpenBracket);
+  EXPECT_EQ(app::virtualKeyOf(Qt::Key_BracketLeft, false), app::kVkOpenBracket);
+  EXPECT_EQ(app::virtualKeyOf(Qt::Key_BraceRight, false), app::kVkCloseBracket);
+  EXPECT_EQ(app::virtualKeyOf(Qt::Key_Plus, true), app::kVkAdd);
+  EXPECT_NE(app::virtualKeyOf(Qt::Key_Plus, false), app::kVkAdd);
+  EXPECT_EQ(app::virtualKeyOf(Qt::Key_Escape, false), app::kVkEscape);
+}
+
+struct EscapeRow {
+  const char* name;
+  int resize, drawing, move;
+  bool cancelled, swallowed;
+};
+
+TEST(KeyboardDecisions, EscCancelsAResizeSwallowedOrADrawingAndAMove) {
+  const EscapeRow rows[] = {
+      {"resize", 1, 1, 1, true, true},
+      {"drawing", 0, 1, 0, true, false},
+      {"move", 0, 0, 1, true, false},
+      {"drawing and move", 0, 1, 1, true, false},
+      {"nothing", 0, 0, 0, false, false},
+  };
+  for (const EscapeRow& row : rows) {
+    int resize = row.resize, drawing = row.drawing, curve = row.drawing, polygon = row.drawing, move = row.move;
+    int skip = 0;
+    const app::EscapeResult r = app::escapeKey({resize, drawing, curve, polygon, move, skip});
+    EXPECT_EQ(r.cancelled, row.cancelled) << row.name;
+    EXPECT_EQ(r.swallowed, row.swallowed) << row.name;
+    EXPECT_EQ(skip, row.cancelled ? 1 : 0) << row.name;
+    EXPECT_EQ(resize, 0) << row.name;
+    // A cancelled resize leaves the other gestures' flags to their releases.
+    EXPECT_EQ(drawing + curve + polygon, row.resize ? 3 * row.drawing : 0) << row.name;
+    EXPECT_EQ(move, row.resize ? row.move : 0) << row.name;
+  }
+}
+
+// A control that records the keys it is given.
+class KeyRecorder : public QWidget {
+ public:
+  using QWidget::QWidget;
+  std::vector<int> keys;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override { keys.push_back(e->key()); }
+};
+
+class KeyboardFilterWindowTest : public qb::apptest::OpenLabelTest {
+ protected:
+  void SetUp() override {
+    OpenLabelTest::SetUp();
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    canvas()->setFocus();
+    QApplication::processEvents();
+  }
+  void select(int index) {
+    doc().currentObject = index;
+    doc().selection.clear();
+  }
+  float left(int index) { return doc().objectList[size_t(index - 1)].object.points[0].x; }
+  float top(int index) { return doc().objectList[size_t(index - 1)].object.points[0].y; }
+  qb::render::EditingState& editing() { return window->designCanvas().editor().editing(); }
+  void send(QWidget* to, QEvent::Type type, int key, Qt::KeyboardModifiers mods = {}, bool repeat = false) {
+    QKeyEvent e(type, key, mods, QString(), repeat);
+    QApplication::sendEvent(to, &e);
+  }
+};
+
+TEST_F(KeyboardFilterWindowTest, ArrowsNudgeOncePerPressAndHeldKeysDoNotRepeat) {
+  select(1);
+  const int before = snapshots();
+  QTest::keyPress(canvas(), Qt::Key_Right);
+  EXPECT_FLOAT_EQ(left(1), 1100);
+  // The auto-repeats of the held key and their releases change nothing.
+  for (int i = 0; i < 3; ++i) {
+    send(canvas(), QEvent::KeyRelease, Qt::Key_Right, {}, true);
+    send(canvas(), QEvent::KeyPress, Qt::Key_Right, {}, true);
+  }
+  EXPECT_FLOAT_EQ(left(1), 1100);
+  QTest::keyRelease(canvas(), Qt::Key_Right);
+  QTest::keyClick(canvas(), Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_FLOAT_EQ(top(1), 1500);
+  EXPECT_EQ(snapshots(), before + 2);
+}
+
+TEST_F(KeyboardFilterWindowTest, TextBoxesAndFontListsKeepTheirArrows) {
+  select(1);
+  const int before = snapshots();
+  auto* box = window->control<QLineEdit>(u("状左边框"));
+  ASSERT_TRUE(box);
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_Left);
+  auto* list = new QComboBox(window.get());
+  list->setObjectName(u("条码类型组合框"));
+  list->addItems({u("a"), u("b")});
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(list->currentIndex(), 1);  // the list took its arrow
+  EXPECT_FLOAT_EQ(left(1), 1000);
+  EXPECT_FLOAT_EQ(top(1), 1000);
+  EXPECT_EQ(snapshots(), before);
+  // Any other list both nudges and takes the arrow.
+  auto* other = new QComboBox(window.get());
+  other->addItems({u("a"), u("b")});
+  QTest::keyClick(other, Qt::Key_Down);
+  EXPECT_EQ(other->currentIndex(), 1);
+  EXPECT_FLOAT_EQ(top(1), 1100);
+}
+
+TEST_F(KeyboardFilterWindowTest, ABlockingWindowHoldsKeysBackButNotEsc) {
+  select(1);
+  const int before = snapshots();
+  for (const app::BlockingWindow& w : app::blockingWindows()) {
+    auto blocker = std::make_unique<QWidget>();
+    blocker->setObjectName(u(w.caption));
+    blocker->hide();  // a hidden window blocks as well
+    QTest::keyClick(canvas(), Qt::Key_Right);
+    EXPECT_FLOAT_EQ(left(1), 1000) << w.caption;
+    editing().moveActive = 1;
+    QTest::keyClick(canvas(), Qt::Key_Escape);
+    EXPECT_EQ(editing().moveActive, 0) << w.caption;
+    EXPECT_EQ(editing().skipNextSnapshot, 1) << w.caption;
+    editing().skipNextSnapshot = 0;
+  }
+  EXPECT_EQ(snapshots(), before);
+  // Once the windows are gone the keys act again.
+  QTest::keyClick(canvas(), Qt::Key_Right);
+  EXPECT_FLOAT_EQ(left(1), 1100);
+}
+
+TEST_F(KeyboardFilterWindowTest, ThePictureLibraryWithAFolderChosenHoldsKeysBack) {
+  select(1);
+  auto* panel = window->control<QTabWidget>(u("总选择夹"));
+  auto* folders = window->control<QComboBox>(u("图片库目录组合框"));
+  folders->addItem(u("clip-art"));
+  folders->setCurrentIndex(0);
+  panel->setCurrentIndex(3);
+  QTest::keyClick(canvas(), Qt::Key_Right);
+  EXPECT_FLOAT_EQ(left(1), 1000);
+  panel->setCurrentIndex(0);
+  QTest::keyClick(canvas(), Qt::Key_Right);
+  EXPECT_FLOAT_EQ(left(1), 1100);
+}
+
+TEST_F(KeyboardFilterWindowTest, EscSwallowedOnlyWhenItCancelsAResize) {
+  KeyRecorder recorder(window.get());
+  recorder.setFocusPolicy(Qt::StrongFocus);
+  auto& d = qb::editor::toolDefaults();
+  d.polygon.vertices = {{10, 10}, {20, 20}};
+  editing().resizeActive = 1;
+  QTest::keyClick(&recorder, Qt::Key_Escape);
+  EXPECT_EQ(editing().resizeActive, 0);
+  EXPECT_EQ(editing().skipNextSnapshot, 1);
+  EXPECT_EQ(d.polygon.vertices.size(), 1u);  // the open point lists are emptied
+  EXPECT_TRUE(recorder.keys.empty());
+  editing().skipNextSnapshot = 0;
+  editing().drawingActive = editing().polygonInProgress = 1;
+  QTest::keyClick(&recorder, Qt::Key_Escape);
+  EXPECT_EQ(editing().drawingActive, 0);
+  EXPECT_EQ(editing().polygonInProgress, 0);
+  EXPECT_EQ(editing().skipNextSnapshot, 1);
+  EXPECT_EQ(recorder.keys, std::vector<int>{Qt::Key_Escape});
+  // Esc with nothing running leaves area-centre mode.
+  editing().toolMode = qb::render::kAreaCentreMode;
+  QTest::keyClick(canvas(), Qt::Key_Escape);
+  EXPECT_EQ(editing().toolMode, qb::render::kPointerMode);
+}
+
+TEST_F(KeyboardFilterWindowTest, BracketsChangeTheDrawingOrderWithOneUndoStep) {
+  std::vector<const char*> calls;
+  app::EditorHooks& hooks = app::editorHooks();
+  const auto hook = [&](const char* name, int result) {
+    return [&calls, name, result] {
+      calls.push_back(name);
+      return result;
+    };
+  };
+  hooks.bringForward = hook("forward", 1);
+  hooks.sendBackward = hook("backward", 1);
+  hooks.bringToFront = hook("front", 1);
+  hooks.sendToBack = hook("back", 0);  // refused: no undo step
+  select(1);
+  const int before = snapshots();
+  QTest::keyClick(canvas(), Qt::Key_BracketRight);
+  QTest::keyClick(canvas(), Qt::Key_BracketLeft, Qt::ControlModifier);
+  QTest::keyClick(canvas(), Qt::Key_BraceLeft, Qt::ShiftModifier);
+  QTest::keyClick(canvas(), Qt::Key_BraceRight, Qt::ShiftModifier | Qt::ControlModifier);
+  QTest::keyClick(canvas(), Qt::Key_BraceLeft, Qt::ShiftModifier | Qt::ControlModifier);
+  EXPECT_EQ(calls, (std::vector<const char*>{"forward", "backward", "backward", "front", "back"}));
+  EXPECT_EQ(snapshots(), before + 4);
+  hooks = app::EditorHooks{};
+}
+
+TEST_F(KeyboardFilterWindowTest, SpaceTogglesBetweenThePointerAndTheLastTool) {
+  auto* strip = window->control<QToolBar>(u("画图工具条组件"));
+  const QList<QAction*> buttons = strip->actions();
+  QTest::keyClick(canvas(), Qt::Key_Space);  // nothing remembered: the pointer stays
+  EXPECT_TRUE(buttons.at(0)->isChecked());
+  buttons.at(3)->trigger();  // the line tool
+  ASSERT_EQ(editing().chosenTool, 1);
+  canvas()->setFocus();
+  QTest::keyClick(canvas(), Qt::Key_Space);
+  EXPECT_TRUE(buttons.at(0)->isChecked());
+  EXPECT_EQ(editing().toolMode, qb::render::kPointerMode);
+  EXPECT_EQ(editing().chosenTool, 0);
+  QTest::keyClick(canvas(), Qt::Key_Space);
+  EXPECT_TRUE(buttons.at(3)->isChecked());
+  EXPECT_EQ(editing().toolMode, qb::render::kDrawingMode);
+  EXPECT_EQ(editing().chosenTool, 1);
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include "support/open_label_fixture.h"
+
+#include <QApplication>
+#include <cmath>
+
+#include "app/canvas_widget.h"
+#include "app/command_registry.h"
+#include "app/design_canvas.h"
+#include "app/frame.h"
+#include "app/label_history.h"
+#include "file/label_file_writer.h"
+#include "platform/text.h"
+#include "render/canvas/canvas_units.h"
+
+namespace qb::apptest {
+namespace {
+
+using document::ObjectType;
+
+document::LayerEntry entry(ObjectType type, document::DocPoint a, document::DocPoint b, const char* name) {
+  document::LayerEntry e;
+  e.name = platform::gbk(name);
+  e.object.objectType = document::typeCode(type);
+  e.object.points = {a, b};
+  e.object.rectangle = {1, 0.3f, 0x000000, document::kNoColour, document::kHatchNone, 0, 0, 0, 0};
+  e.object.line = {1, 0.3f, 0x000080, 0, 0, 0};
+  return e;
+}
+
+}  // namespace
+
+document::LabelDocument smallLabel() {
+  document::LabelDocument d;
+  d.labelPage.width = 100;
+  d.labelPage.height = 60;
+  d.labelPage.backgroundColour = 0xFFFFFF;
+  d.zoomFactor = 1;
+  d.objectList = {entry(ObjectType::Rectangle, {1000, 1000}, {4000, 3000}, "矩形1"),
+                  entry(ObjectType::Rectangle, {5000, 1000}, {8000, 3000}, "矩形2"),
+                  entry(ObjectType::Paragraph, {1000, 3500}, {5000, 4500}, "段落1"),
+                  entry(ObjectType::Line, {6000, 5000}, {9000, 5000}, "直线1")};
+  d.objectList[1].locked = 1;
+  d.objectList[2].object.paragraph.text = platform::gbk("段落");
+  d.objectList[2].object.paragraph.lines = {platform::gbk("段落")};
+  return d;
+}
+
+void OpenLabelTest::SetUp() {
+  FrameTest::SetUp();
+  folder = freshProgramFolder();
+  window = std::make_unique<app::MainWindow>();
+  app::setMainWindow(window.get());
+  window->resize(1600, 1000);
+  window->show();
+  QApplication::processEvents();
+  openLabel(smallLabel(), "keys.qbx");
+}
+
+void OpenLabelTest::TearDown() {
+  window.reset();
+  FrameTest::TearDown();
+}
+
+std::string OpenLabelTest::openLabel(const document::LabelDocument& label, const char* name) {
+  path = (folder / name).string();
+  document::LabelDocument copy = label;
+  EXPECT_TRUE(file::saveLabelFile(path, copy));
+  dialogs.answerFile(platform::toQString(path));
+  app::commands().run(QStringLiteral("openLabelCommand"));
+  QApplication::processEvents();
+  EXPECT_EQ(doc().documentOpen, 1);
+  return path;
+}
+
+QPoint OpenLabelTest::at(double x, double y) {
+  const render::MmPoint origin = window->designCanvas().view().canvasOrigin();
+  const double z = doc().zoomFactor, ppu = render::canvasPixelsPerUnit();
+  return QPoint(int(std::lround((x * z + origin.x) * ppu)), int(std::lround((y * z + origin.y) * ppu)));
+}
+
+int OpenLabelTest::snapshots() { return app::undoHistory().count(); }
+
+void OpenLabelTest::saveCanvas(const char* name) {
+  if (const char* shots = std::getenv("QB_SCREENSHOTS"))
+    window->canvas()->image().save(QString::fromUtf8(shots) + "/" + name + ".png");
+}
+
+}  // namespace qb::apptest
