@@ -10,6 +10,7 @@
 #include "document/label_document.h"
 #include "file/label_file_writer.h"
 #include "platform/files.h"
+#include "platform/gbk_chars.h"
 
 namespace qb::app {
 namespace {
@@ -56,9 +57,7 @@ void exitCommand() {
 std::string recoveryFilePath(const std::string& labelPath) {
   if (labelPath.empty()) return platform::programFolder() + "/recovery.qbx";
   std::string stem = labelPath;
-  std::string lower = stem;
-  for (char& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-  if (lower.size() > 4 && lower.ends_with(".qbx")) stem.resize(stem.size() - 4);
+  if (stem.size() > 4 && platform::toLowerAscii(stem).ends_with(".qbx")) stem.resize(stem.size() - 4);
   return stem + ".recovery.qbx";
 }
 

@@ -34,6 +34,7 @@
 #include "app/ui_language.h"
 #include "document/label_document.h"
 #include "file/undo_capacity.h"
+#include "platform/gbk_chars.h"
 #include "platform/ini.h"
 #include "platform/process.h"
 #include "platform/text.h"
@@ -90,9 +91,7 @@ void interactivePreparation(MainWindow& window) {
 std::string fileExtensionLower(const std::string& path) {
   size_t dot = path.rfind('.');
   if (dot == std::string::npos) return {};
-  std::string ext = path.substr(dot + 1);
-  for (char& ch : ext) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-  return ext;
+  return platform::toLowerAscii(std::string_view(path).substr(dot + 1));
 }
 
 StartAction classifyCommandLine(const std::vector<std::string>& args) {

@@ -2,10 +2,11 @@
 
 #include <QString>
 #include <QXmlStreamWriter>
-#include <cctype>
 #include <system_error>
 
+#include "platform/ascii_chars.h"
 #include "platform/files.h"
+#include "platform/gbk_chars.h"
 
 namespace qb::file {
 
@@ -69,10 +70,10 @@ bool writeInto(const std::filesystem::path& folder, const std::string& name, con
 std::string mimeTypeOfClass(const std::string& className) {
   std::string subtype;
   for (const char c : className) {
-    const bool kept = std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-';
-    subtype += kept ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : '-';
+    const bool kept = platform::isAsciiAlnum(c) || c == '+' || c == '-';
+    subtype += kept ? c : '-';
   }
-  return "application/x-" + subtype;
+  return "application/x-" + platform::toLowerAscii(subtype);
 }
 
 std::string mimePackageXml(const FileTypeDefinition& type) {

@@ -7,6 +7,7 @@
 #include "file/file_access.h"
 #include "file/label_password.h"
 #include "file/record_transfers.h"
+#include "platform/gbk_chars.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -156,9 +157,7 @@ OpenResult Opening::run(LabelDocument& document) {
 
 bool endsWithLabelExtension(const std::string& path) {
   if (path.size() < 4) return false;
-  std::string tail = path.substr(path.size() - 4);
-  std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return std::tolower(c); });
-  return tail == ".qbx";
+  return platform::toLowerAscii(std::string_view(path).substr(path.size() - 4)) == ".qbx";
 }
 
 }  // namespace

@@ -70,16 +70,27 @@ std::string toHalfWidth(std::string_view text) {
   return out;
 }
 
-std::string toUpperAscii(std::string_view text) {
-  std::string upper(text);
-  for (std::size_t i = 0; i < upper.size(); ++i) {
-    const unsigned char byte = static_cast<unsigned char>(upper[i]);
+namespace {
+
+// The text with the ASCII letters first … first+25 moved to the other case;
+// the trail byte of a two-byte character is skipped, since GBK trail bytes
+// include the ASCII letters.
+std::string shiftAsciiLetters(std::string_view text, char first, char other) {
+  std::string shifted(text);
+  for (std::size_t i = 0; i < shifted.size(); ++i) {
+    const unsigned char byte = static_cast<unsigned char>(shifted[i]);
     if (isLeadByte(byte))
       ++i;
-    else if (byte >= 'a' && byte <= 'z')
-      upper[i] = static_cast<char>(byte - 'a' + 'A');
+    else if (byte >= first && byte <= first + 25)
+      shifted[i] = static_cast<char>(byte - first + other);
   }
-  return upper;
+  return shifted;
 }
+
+}  // namespace
+
+std::string toUpperAscii(std::string_view text) { return shiftAsciiLetters(text, 'a', 'A'); }
+
+std::string toLowerAscii(std::string_view text) { return shiftAsciiLetters(text, 'A', 'a'); }
 
 }  // namespace qb::platform

@@ -33,4 +33,7 @@ std::string toHalfWidth(std::string_view text);
 // locale; two-byte characters are kept whole, so that no trail byte changes.
 std::string toUpperAscii(std::string_view text);
 
+// The same for small letters: A-Z made a-z, whatever the process locale.
+std::string toLowerAscii(std::string_view text);
+
 }  // namespace qb::platform

@@ -108,5 +108,25 @@ TEST(PlatformText, MakesFullWidthFormsHalfWidth) {
   EXPECT_EQ(toHalfWidth("x\xA3"), "x\xA3");                // a lone lead byte at the end stays
 }
 
+// GBK trail bytes run from 0x40 to 0xFE and so include the ASCII letters: a
+// case change byte by byte would turn 0x81 0x61 into 0x81 0x41, another
+// character.
+TEST(PlatformText, ChangesTheCaseOfAsciiLettersOnly) {
+  struct Case {
+    std::string text, upper, lower;
+  };
+  const Case cases[] = {
+      {"Select * From t", "SELECT * FROM T", "select * from t"},
+      {"\x81\x61" "a\x81\x41" "A", "\x81\x61" "A\x81\x41" "A", "\x81\x61" "a\x81\x41" "a"},
+      {gbk("表Ab.QBX"), gbk("表AB.QBX"), gbk("表ab.qbx")},
+      {"\xE9\xC9", "\xE9\xC9", "\xE9\xC9"},  // single-byte-locale letters stay
+      {"z\x81", "Z\x81", "z\x81"},              // a lone lead byte at the end stays
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(toUpperAscii(c.text), c.upper) << c.text;
+    EXPECT_EQ(toLowerAscii(c.text), c.lower) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace qb::platform

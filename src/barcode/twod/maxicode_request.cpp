@@ -1,10 +1,10 @@
 #include "barcode/twod/maxicode_request.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "barcode/twod/maxicode_code_sets.h"
 #include "barcode/twod/maxicode_countries.h"
+#include "platform/ascii_chars.h"
 
 namespace qb::barcode {
 namespace {
@@ -36,7 +36,7 @@ bool checkPostalCode(std::string_view code, int mode, MaxiCodeFields& fields) {
 
 bool checkCountry(const std::string& country, MaxiCodeFields& fields) {
   if (country.empty()) return false;
-  if (std::isalpha(static_cast<unsigned char>(country[0]))) {
+  if (platform::isAsciiLetter(country[0])) {
     for (const MaxiCodeCountry& entry : maxiCodeCountries())
       if (country == entry.name) return fields.country = entry.code, true;
     return false;

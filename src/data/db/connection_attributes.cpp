@@ -1,21 +1,19 @@
 #include "data/db/connection_attributes.h"
 
-#include <algorithm>
-#include <cctype>
+#include "platform/ascii_chars.h"
+#include "platform/gbk_chars.h"
 
 namespace qb::data::db {
 
 bool CaseInsensitiveLess::operator()(const std::string& a, const std::string& b) const {
-  return std::lexicographical_compare(
-      a.begin(), a.end(), b.begin(), b.end(),
-      [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
+  return platform::toLowerAscii(a) < platform::toLowerAscii(b);
 }
 
 namespace {
 
 std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  while (!text.empty() && platform::isAsciiSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && platform::isAsciiSpace(text.back())) text.remove_suffix(1);
   return text;
 }
 

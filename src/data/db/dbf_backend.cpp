@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <filesystem>
 
 #include "data/db/charset_to_gbk.h"
+#include "platform/ascii_chars.h"
+#include "platform/gbk_chars.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
 
@@ -27,12 +28,6 @@ constexpr std::array<LanguageDriver, 20> kLanguageDrivers = {{
     {0x4F, "BIG5"},   {0x78, "BIG5"},   {0x64, "CP852"},  {0x65, "CP866"},  {0x26, "CP866"},
     {0xC8, "CP1250"}, {0xC9, "CP1251"}, {0xCA, "CP1254"}, {0xCB, "CP1253"}, {0x7C, "CP874"},
 }};
-
-std::string upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 
 struct DbfCloser {
   void operator()(DBFInfo* handle) const { DBFClose(handle); }
@@ -118,10 +113,10 @@ std::string dbfCharset(const std::string& codePage) {
       if (driver.id == id) return driver.charset;
     return "GBK";
   }
-  const std::string name = upper(codePage);
+  const std::string name = platform::toUpperAscii(codePage);
   if (name.empty() || name == "936" || name == "CP936" || name == "GBK" || name == "GB2312") return "GBK";
   if (name == "UTF8" || name == "UTF-8" || name == "65001") return "UTF-8";
-  if (std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); }))
+  if (std::all_of(name.begin(), name.end(), platform::isAsciiDigit))
     return "CP" + name;
   return name;
 }
@@ -135,7 +130,7 @@ bool DbfBackend::load(const ConnectionAttributes& attributes, MemoryTables& tabl
     return false;
   }
   for (const auto& entry : entries) {
-    if (!entry.is_regular_file() || upper(entry.path().extension().string()) != ".DBF") continue;
+    if (!entry.is_regular_file() || platform::toUpperAscii(entry.path().extension().string()) != ".DBF") continue;
     // A file that does not read leaves its table out; the others still serve.
     std::string skipped;
     loadFile(entry.path(), tables, skipped);

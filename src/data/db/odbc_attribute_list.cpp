@@ -1,12 +1,12 @@
 #include "data/db/odbc_attribute_list.h"
 
-#include <cctype>
+#include "platform/ascii_chars.h"
 
 namespace qb::data::db {
 
 namespace {
 
-bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool isBlank(char c) { return platform::isAsciiSpace(c); }
 
 // A braced value from just after its "{": up to the first "}" that is not
 // doubled, or to the end of the text.

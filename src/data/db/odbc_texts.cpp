@@ -5,13 +5,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <filesystem>
 #include <set>
 
 #include "data/db/odbc_attribute_list.h"
 #include "data/db/odbc_handle.h"
 #include "document/data_source_def.h"
+#include "platform/gbk_chars.h"
 #include "platform/ini.h"
 
 namespace qb::data::db {
@@ -20,11 +20,7 @@ namespace {
 
 using document::DataSourceKind;
 
-std::string lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
+std::string lower(std::string_view text) { return platform::toLowerAscii(text); }
 
 // The attributes a custom text may name besides its driver or DSN, spelled
 // as they are sent: where the server is, which database, who connects.

@@ -1,7 +1,7 @@
 #include "data/db/sheet_table.h"
 
 #include <algorithm>
-#include <cctype>
+#include "platform/gbk_chars.h"
 
 namespace qb::data::db {
 
@@ -35,9 +35,7 @@ void SheetGrid::set(std::size_t row, std::size_t column, DbValue value) {
 }
 
 bool sheetHeaderRow(const ConnectionAttributes& attributes) {
-  std::string properties = attributes.value("Extended Properties");
-  std::transform(properties.begin(), properties.end(), properties.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::string properties = platform::toLowerAscii(attributes.value("Extended Properties"));
   properties.erase(std::remove(properties.begin(), properties.end(), ' '), properties.end());
   return properties.find("hdr=no") == std::string::npos;
 }

@@ -1,11 +1,11 @@
 #include "data/db/sqlite_query.h"
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 
 #include "data/db/query_limits.h"
 #include "data/sources/statement_check.h"
+#include "platform/ascii_chars.h"
 #include "platform/text.h"
 
 namespace qb::data::db {
@@ -20,7 +20,7 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementFinaliser>;
 // What follows the first statement: blanks, ";" and comments only.
 bool onlyTrailingNothing(const char* tail) {
   for (const char* p = tail; p && *p; ++p) {
-    if (*p == ';' || std::isspace(static_cast<unsigned char>(*p))) continue;
+    if (*p == ';' || platform::isAsciiSpace(*p)) continue;
     if (p[0] == '-' && p[1] == '-') {
       while (*p && *p != '\n') ++p;
       if (!*p) break;

@@ -1,26 +1,26 @@
 #include "data/db/top_rewrite.h"
 
-#include <cctype>
 #include <optional>
 #include <vector>
+#include "platform/ascii_chars.h"
+#include "platform/gbk_chars.h"
 
 namespace qb::data::db {
 
 namespace {
 
-bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool isWordChar(char c) { return platform::isAsciiAlnum(c) || c == '_'; }
 
 bool wordAt(std::string_view text, std::size_t at, std::string_view word) {
   if (at + word.size() > text.size()) return false;
-  for (std::size_t i = 0; i < word.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(text[at + i])) != word[i]) return false;
+  if (platform::toLowerAscii(text.substr(at, word.size())) != word) return false;
   const bool startsWord = at == 0 || !isWordChar(text[at - 1]);
   const bool endsWord = at + word.size() == text.size() || !isWordChar(text[at + word.size()]);
   return startsWord && endsWord;
 }
 
 std::size_t skipBlanks(std::string_view text, std::size_t at) {
-  while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+  while (at < text.size() && platform::isAsciiSpace(text[at])) ++at;
   return at;
 }
 
@@ -44,7 +44,7 @@ std::optional<std::pair<std::size_t, std::string>> topClause(std::string_view te
   if (!wordAt(text, i, "top")) return std::nullopt;
   const std::size_t digits = skipBlanks(text, i + 3);
   std::size_t end = digits;
-  while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+  while (end < text.size() && platform::isAsciiDigit(text[end])) ++end;
   if (end == digits || (end < text.size() && isWordChar(text[end]))) return std::nullopt;
   return std::make_pair(end, std::string(text.substr(digits, end - digits)));
 }
@@ -89,7 +89,7 @@ std::string rewriteTopToLimit(std::string_view text) {
   while (limits.size() > 1) limits.pop_back();
   // The limit goes before a closing ";" and the blanks around it.
   std::size_t tail = out.size();
-  while (tail > 0 && (out[tail - 1] == ';' || std::isspace(static_cast<unsigned char>(out[tail - 1]))))
+  while (tail > 0 && (out[tail - 1] == ';' || platform::isAsciiSpace(out[tail - 1])))
     --tail;
   const std::string ending = out.substr(tail);
   out.resize(tail);

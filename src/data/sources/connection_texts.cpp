@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "data/sources/kind_table.h"
+#include "platform/ascii_chars.h"
+#include "platform/gbk_chars.h"
 #include "platform/paths.h"
 
 namespace qb::data {
@@ -15,10 +16,7 @@ namespace {
 
 std::string lowerExtension(std::string_view path) {
   const std::size_t dot = path.rfind('.');
-  std::string extension(dot == std::string_view::npos ? path : path.substr(dot + 1));
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension;
+  return platform::toLowerAscii(dot == std::string_view::npos ? path : path.substr(dot + 1));
 }
 
 std::string e(std::string_view value) { return escapeAttribute(value); }
@@ -145,7 +143,7 @@ constexpr std::array<TextBuilder, 11> kBuilders = {textFileText,  excelText, acc
 }  // namespace
 
 std::string escapeAttribute(std::string_view value) {
-  auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  auto blank = [](char c) { return platform::isAsciiSpace(c); };
   const bool plain = value.find_first_of(";{}") == std::string_view::npos &&
                      (value.empty() || (!blank(value.front()) && !blank(value.back()) &&
                                         value.front() != '\'' && value.front() != '"'));

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
 #include <vector>
 
+#include "platform/ascii_chars.h"
+#include "platform/gbk_chars.h"
 #include "platform/text.h"
 
 namespace qb::data {
@@ -61,14 +62,7 @@ bool among(const std::array<std::string_view, N>& list, const std::string& word)
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool isWordByte(unsigned char c) { return std::isalnum(c) || c == '_' || c == '$'; }
-
-std::string upper(std::string_view text) {
-  std::string word(text);
-  std::transform(word.begin(), word.end(), word.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return word;
-}
+bool isWordByte(unsigned char c) { return platform::isAsciiAlnum(c) || c == '_' || c == '$'; }
 
 // What a "\" inside a literal does.
 enum class Backslash { Plain, Escapes, Refused };
@@ -248,7 +242,7 @@ class Lexer {
           pos_ += 2;
           continue;
         }
-        if (name) names_.push_back(upper(text_.substr(start, pos_ - start)));
+        if (name) names_.push_back(platform::toUpperAscii(text_.substr(start, pos_ - start)));
         ++pos_;
         return true;
       }
@@ -267,7 +261,7 @@ class Lexer {
       if (length == 1 && !isWordByte(static_cast<unsigned char>(text_[pos_]))) break;
       pos_ += length;
     }
-    words_.push_back(upper(text_.substr(start, pos_ - start)));
+    words_.push_back(platform::toUpperAscii(text_.substr(start, pos_ - start)));
     if (odbc() && (words_.back() == "Q" || words_.back() == "NQ") && pos_ < text_.size() &&
         text_[pos_] == '\'')
       return false;
