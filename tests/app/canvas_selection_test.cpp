@@ -119,8 +119,7 @@ class CanvasSelectionTest : public qb::apptest::FrameTest {
     QApplication::processEvents();
   }
   void save(const char* name) {
-    if (const char* shots = std::getenv("QB_SCREENSHOTS"))
-      window->canvas()->image().save(QString::fromUtf8(shots) + "/" + name);
+    qb::apptest::saveScreenshot(window->canvas()->image(), name);
   }
   int snapshots() { return app::undoHistory().count(); }
   std::vector<std::int32_t> selection() { return doc().selection; }
@@ -141,7 +140,7 @@ TEST_F(CanvasSelectionTest, ClickSelectsTheTopmostAndShiftBuildsTheListInOrder) 
   click(at(3000, 2500));  // where the two boxes overlap
   EXPECT_EQ(doc().currentObject, 2);
   EXPECT_TRUE(doc().selection.empty());
-  save("selection_handles.png");
+  save("selection_handles");
   EXPECT_EQ(window->canvas()->image().pixel(corner) & 0xFFFFFF, kNavy);
   click(at(7000, 1750), Qt::ShiftModifier);  // the circle
   EXPECT_EQ(selection(), (std::vector<std::int32_t>{2, 3}));
@@ -158,7 +157,7 @@ TEST_F(CanvasSelectionTest, ClickSelectsTheTopmostAndShiftBuildsTheListInOrder) 
 
 TEST_F(CanvasSelectionTest, BandSelectsTheUnlockedObjectsWhollyInside) {
   const int before = snapshots();
-  drag(at(500, 500), at(7500, 4500), "rubber_band.png");
+  drag(at(500, 500), at(7500, 4500), "rubber_band");
   // The locked box lies inside too; the circle and the line stick out.
   EXPECT_EQ(selection(), (std::vector<std::int32_t>{2, 1}));
   EXPECT_EQ(doc().currentObject, 0);

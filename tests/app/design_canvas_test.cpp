@@ -92,7 +92,7 @@ TEST_F(DesignCanvasTest, OpenedLabelIsDrawnAndItsBarcodeReads) {
   for (int y = topLeft.y() + 2; y < bottomRight.y() - 2; ++y)
     for (int x = topLeft.x() + 2; x < bottomRight.x() - 2; ++x) ink += (image.pixel(x, y) & 0xFFFFFF) == 0;
   EXPECT_GT(ink, 200);
-  if (const char* folder = std::getenv("QB_SCREENSHOTS")) image.save(QString::fromUtf8(folder) + "/sample_labels_canvas.png");
+  qb::apptest::saveScreenshot(image, "sample_labels_canvas");
   // The QR Code reads at actual size; the EAN-13's 13-mil modules (1.2
   // pixels on the screen) read once zoomed.
   const document::LabelObject* code = firstOf(document::ObjectType::Code2D);
@@ -169,14 +169,6 @@ TEST_F(DesignCanvasTest, CursorMarksFollowTheMouseOverTheCanvas) {
   EXPECT_EQ(left->y(), window->control(u("纵尺子画板"))->y() + 80);
 }
 
-// Saves what the window shows when QB_SCREENSHOTS names a folder.
-void screenshot(QWidget& window, const std::string& name) {
-  const char* folder = std::getenv("QB_SCREENSHOTS");
-  if (folder == nullptr) return;
-  QApplication::processEvents();
-  window.grab().save(QString::fromUtf8(folder) + "/" + QString::fromStdString(name) + ".png");
-}
-
 TEST_F(DesignCanvasTest, LabelWithEveryObjectTypeAtActualSizeAndZoomed) {
   const std::filesystem::path folder = qb::apptest::freshProgramFolder();
   document::LabelDocument stored = qb::render::test::everyObjectLabel();
@@ -187,10 +179,10 @@ TEST_F(DesignCanvasTest, LabelWithEveryObjectTypeAtActualSizeAndZoomed) {
   ASSERT_EQ(doc().objectList.size(), stored.objectList.size());
   doc().currentObject = 14;  // the QR Code, marked in green
   app::commands().run(u("redrawCanvas"));
-  screenshot(*window, "canvas_every_object_100");
+  qb::apptest::screenshot(*window, "canvas_every_object_100");
   const QImage actual = picture();
   window->designCanvas().view().setZoom(2.5f);
-  screenshot(*window, "canvas_every_object_250");
+  qb::apptest::screenshot(*window, "canvas_every_object_250");
   EXPECT_NE(picture(), actual);
   // The QR Code reads back from the zoomed canvas.
   const QImage crop = picture().copy(pixelBox(doc().objectList[13].object).adjusted(-20, -20, 20, 20));

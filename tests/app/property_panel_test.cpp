@@ -425,11 +425,11 @@ TEST_F(StatusPaletteTest, DoubleClickOnAWellOpensTheColourDialog) {
 namespace {
 
 // Pictures of the panel for a person to look at: one per page, with the
-// page's fixture object current, into QB_SCREENSHOT_DIR when it names a
+// page's fixture object current, into QB_SCREENSHOTS when it names a
 // folder (else a temporary one). Every page draws a picture of its size.
 TEST_F(PropertyPanelTest, ScreenshotsOfEveryPage) {
   QTemporaryDir scratch;
-  QString folder = qEnvironmentVariable("QB_SCREENSHOT_DIR");
+  QString folder = qEnvironmentVariable("QB_SCREENSHOTS");
   if (folder.isEmpty()) folder = scratch.path();
   ASSERT_TRUE(QDir().mkpath(folder));
   auto save = [&folder](QWidget& widget, const QString& name) {

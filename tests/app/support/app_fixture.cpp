@@ -1,6 +1,7 @@
 #include "support/app_fixture.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QWidget>
 #include <cstdlib>
 #include <fstream>
@@ -60,12 +61,17 @@ void resetFrame() {
   app::frameState() = app::FrameState{};
 }
 
-void screenshot(QWidget& window, const char* name) {
+void saveScreenshot(const QImage& image, const std::string& name) {
   const char* folder = std::getenv("QB_SCREENSHOTS");
   if (folder == nullptr) return;
+  image.save(QString::fromUtf8(folder) + "/" + QString::fromStdString(name) + ".png");
+}
+
+void screenshot(QWidget& window, const std::string& name) {
+  if (std::getenv("QB_SCREENSHOTS") == nullptr) return;
   window.show();
   QApplication::processEvents();
-  window.grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+  saveScreenshot(window.grab().toImage(), name);
 }
 
 void FrameTest::TearDown() { app::setMainWindow(nullptr); }

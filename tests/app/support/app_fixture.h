@@ -8,6 +8,7 @@
 
 #include "platform/ui/scripted_dialogs.h"
 
+class QImage;
 class QWidget;
 
 namespace qb::apptest {
@@ -23,8 +24,10 @@ std::string readFile(const std::filesystem::path& path);
 // settings and start-up state, and no main window.
 void resetFrame();
 
-// Saves what the window looks like when QB_SCREENSHOTS names a folder.
-void screenshot(QWidget& window, const char* name);
+// Saves what the window looks like, or an image, as <name>.png when
+// QB_SCREENSHOTS names a folder.
+void screenshot(QWidget& window, const std::string& name);
+void saveScreenshot(const QImage& image, const std::string& name);
 
 class FrameTest : public ::testing::Test {
  protected:
