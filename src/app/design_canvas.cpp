@@ -11,6 +11,7 @@
 #include "app/command_registry.h"
 #include "app/editor_settings.h"
 #include "app/frame.h"
+#include "app/dropped_files.h"
 #include "app/keyboard_filter.h"
 #include "app/view_controls.h"
 #include "app/main_window.h"
@@ -63,6 +64,7 @@ DesignCanvas::DesignCanvas(MainWindow& window) : QObject(&window), window_(windo
   gestures_ = new CanvasGestures(window_, *this);
   new KeyboardFilter(window_, *this);
   new ViewControls(window_, *this);
+  new DroppedFiles(window_);
   // The editing operations read and leave the gesture state this redraw reads.
   editor::canvasEditor().attachEditingState(&editor_->editing());
 }
