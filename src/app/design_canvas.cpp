@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTextEdit>
 
+#include "app/canvas_button_events.h"
 #include "app/canvas_gestures.h"
 #include "app/canvas_widget.h"
 #include "app/command_registry.h"
@@ -65,6 +66,7 @@ DesignCanvas::DesignCanvas(MainWindow& window) : QObject(&window), window_(windo
   new KeyboardFilter(window_, *this);
   new ViewControls(window_, *this);
   new DroppedFiles(window_);
+  new CanvasButtonEvents(window_, *this);
   // The editing operations read and leave the gesture state this redraw reads.
   editor::canvasEditor().attachEditingState(&editor_->editing());
 }

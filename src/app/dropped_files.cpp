@@ -39,14 +39,6 @@ void closeNewLabelWindow() {
     w->close();
 }
 
-// What opening a label puts back of the editing state.
-void leaveEditingOfOldLabel() {
-  render::EditingState& e = editor::canvasEditor().editing();
-  e.selectedGuide = 0;
-  e.toolMode = render::kPointerMode;
-  e.gestureMode = render::kPointerMode;
-}
-
 }  // namespace
 
 bool isOneLabelFile(const std::string& text) {
@@ -69,7 +61,7 @@ void DroppedFiles::handleFileDrop(const std::string& text) {
   if (text != document::labelDocument().currentFilePath && askSaveChanges()) {
     // The file is read whole before the label changes: a file that does
     // not open leaves the current label, its objects and guides untouched.
-    if (openLabelAndShow(window_, text)) leaveEditingOfOldLabel();
+    openLabelAndShow(window_, text);
   }
   e.openingLabelFile = 0;
 }
