@@ -6,12 +6,15 @@
 #include <QScrollBar>
 #include <QTextEdit>
 
+#include "app/canvas_button_events.h"
 #include "app/canvas_gestures.h"
 #include "app/canvas_widget.h"
 #include "app/command_registry.h"
 #include "app/editor_settings.h"
 #include "app/frame.h"
+#include "app/dropped_files.h"
 #include "app/keyboard_filter.h"
+#include "app/view_controls.h"
 #include "app/main_window.h"
 #include "app/services.h"
 #include "document/label_document.h"
@@ -58,10 +61,12 @@ DesignCanvas::DesignCanvas(MainWindow& window) : QObject(&window), window_(windo
   rulerCorner_ = window_.control(u("尺子图片框1"));
   for (QWidget* w : {static_cast<QWidget*>(rulers_[0]), static_cast<QWidget*>(rulers_[1]), rulerCorner_})
     if (w) w->installEventFilter(this);
-  connectScrollBars();
   registerCommands();
   gestures_ = new CanvasGestures(window_, *this);
   new KeyboardFilter(window_, *this);
+  new ViewControls(window_, *this);
+  new DroppedFiles(window_);
+  new CanvasButtonEvents(window_, *this);
   // The editing operations read and leave the gesture state this redraw reads.
   editor::canvasEditor().attachEditingState(&editor_->editing());
 }
@@ -105,17 +110,6 @@ void DesignCanvas::registerCommands() {
   services().redrawCanvas = [self] {
     if (self) self->redrawCanvas();
   };
-}
-
-void DesignCanvas::connectScrollBars() {
-  for (const char* name : {"横向滚动条1", "纵向滚动条1"}) {
-    auto* bar = window_.control<QScrollBar>(u(name));
-    if (!bar) continue;
-    bar->setRange(0, render::kScrollRange);
-    connect(bar, &QScrollBar::valueChanged, this, [this] {
-      if (!settingBars_) view_->scrollBarsMoved();
-    });
-  }
 }
 
 int DesignCanvas::canvasWidthPixels() const { return widget("主画板组件")->width(); }

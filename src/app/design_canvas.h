@@ -44,6 +44,8 @@ class DesignCanvas : public QObject, public render::CanvasViewHost {
   // Double click on a ruler or their corner: millimetres or centimetres.
   void setRulerUnitDisplay(bool millimetres);
   int rulerUnitDisplay() const { return rulerUnitDisplay_; }
+  // While the view itself places the scroll bars.
+  bool settingScrollBars() const { return settingBars_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,7 +53,6 @@ class DesignCanvas : public QObject, public render::CanvasViewHost {
  private:
   CanvasWidget* widget(const char* name) const;
   void registerCommands();
-  void connectScrollBars();
 
   MainWindow& window_;
   // The controls the canvas's events come from, found once.

@@ -13,6 +13,7 @@
 #include "app/translation.h"
 #include "data/run/print_quantity.h"
 #include "document/label_document.h"
+#include "editor/canvas_editor.h"
 #include "file/label_file_reader.h"
 #include "platform/text.h"
 #include "print/printer_access.h"
@@ -106,6 +107,10 @@ bool openLabelAndShow(MainWindow& window, std::string path) {
     document.selection.clear();
   }
   document.currentFilePath = path;
+  // The gestures of the old label end with it: the pointer, no guide chosen.
+  render::EditingState& editing = editor::canvasEditor().editing();
+  editing.selectedGuide = 0;
+  editing.toolMode = editing.gestureMode = render::kPointerMode;
   window.setUpdatesEnabled(false);
   checkDriverOfOpenedLabel(document);
   if (services().refreshAfterLoad) services().refreshAfterLoad();

@@ -4,6 +4,7 @@
 
 #include "editor/colour_dialog.h"
 #include "platform/gdi/font_aliases.h"
+#include "render/canvas/canvas_units.h"
 
 namespace qb::editor {
 
@@ -45,10 +46,25 @@ void TextEditorWidget::moveCaretToEnd() {
   if (edit_) edit_->moveCursor(QTextCursor::End);
 }
 
-QRect TextEditorWidget::place() const { return edit_ ? edit_->geometry() : QRect(); }
+// The place is in the canvas's logical units (0.01 mm), the widget's
+// geometry in its pixels.
+QRect TextEditorWidget::place() const {
+  if (!edit_) return {};
+  const QRect g = edit_->geometry();
+  const auto logical = [](int v, render::CanvasConversion c) { return render::convertCanvasUnits(v, c); };
+  const int left = logical(g.left(), render::CanvasConversion::PixelsToLogicalX);
+  const int top = logical(g.top(), render::CanvasConversion::PixelsToLogicalY);
+  return QRect(left, top, logical(g.x() + g.width(), render::CanvasConversion::PixelsToLogicalX) - left,
+               logical(g.y() + g.height(), render::CanvasConversion::PixelsToLogicalY) - top);
+}
 
 void TextEditorWidget::setPlace(const QRect& rect) {
-  if (edit_) edit_->setGeometry(rect);
+  if (!edit_) return;
+  const auto pixels = [](int v, render::CanvasConversion c) { return render::convertCanvasUnits(v, c); };
+  const int left = pixels(rect.x(), render::CanvasConversion::LogicalToPixelsX);
+  const int top = pixels(rect.y(), render::CanvasConversion::LogicalToPixelsY);
+  edit_->setGeometry(left, top, pixels(rect.x() + rect.width(), render::CanvasConversion::LogicalToPixelsX) - left,
+                     pixels(rect.y() + rect.height(), render::CanvasConversion::LogicalToPixelsY) - top);
 }
 
 void TextEditorWidget::setFont(const EditorFont& font) {

@@ -312,3 +312,24 @@ TEST_F(KeyboardFilterWindowTest, SpaceTogglesBetweenThePointerAndTheLastTool) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KeyboardFilterWindowTest, EditShortcutsReachAFocusedTextBoxAndTheMenuStillSelectsObjects) {
+  auto* box = window->control<QLineEdit>(u("状左边框"));
+  box->setText(u("12.00 mm"));
+  box->setFocus();
+  box->setCursorPosition(0);
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(box->selectedText(), u("12.00 mm"));
+  EXPECT_TRUE(doc().selection.empty());
+  EXPECT_EQ(doc().currentObject, 0);
+  QTest::keyClick(box, Qt::Key_Delete);
+  EXPECT_TRUE(box->text().isEmpty());
+  EXPECT_EQ(doc().objectList.size(), 4u);  // Delete went to the box, not to the label
+  // Chosen from the menu, 全选 selects the label's objects.
+  window->menuAction(u("全选(&A)"))->trigger();
+  EXPECT_EQ(doc().selection.size(), 3u);  // the locked box is left out
+}
+
+}  // namespace

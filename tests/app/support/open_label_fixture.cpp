@@ -42,6 +42,8 @@ document::LabelDocument smallLabel() {
   d.objectList[1].locked = 1;
   d.objectList[2].object.paragraph.text = platform::gbk("段落");
   d.objectList[2].object.paragraph.lines = {platform::gbk("段落")};
+  d.objectList[2].object.paragraph.backgroundColour = document::kNoColour;
+  d.objectList[2].object.paragraph.font.size = 12;
   return d;
 }
 

@@ -1,0 +1,297 @@
+// The right button and the double click on the design canvas: which menu
+// fits what lies under the mouse and which items show, which editor a
+// double click opens, then the real canvas driven with QTest: the page
+// menu, the shape menu of a plain and of a locked box, the paragraph menu
+// with its check marks, no menu during a drawing gesture, the in-place
+// editor on a paragraph's double click, a window's command for a text, and
+// nothing on a resize handle; no undo step is taken by any of them.
+#include "app/canvas_button_events.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QTest>
+#include <QTextEdit>
+
+#include "app/canvas_context_menus.h"
+#include "app/command_registry.h"
+#include "app/design_canvas.h"
+#include "app/double_click_editors.h"
+#include "platform/text.h"
+#include "support/open_label_fixture.h"
+
+namespace app = qb::app;
+namespace document = qb::document;
+using app::DoubleClickEditor;
+using document::ObjectType;
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+document::LayerEntry object(ObjectType type) {
+  document::LayerEntry e;
+  e.object.objectType = document::typeCode(type);
+  e.object.points = {document::DocPoint{1000, 1000}, document::DocPoint{3000, 3000}};
+  return e;
+}
+
+// The shown state the plan gives an item; nullopt when it leaves it alone.
+std::optional<bool> shown(const app::MenuPlan& plan, const char* caption) {
+  for (const auto& [c, v] : plan.items)
+    if (QString(c) == u(caption)) return v;
+  return std::nullopt;
+}
+
+struct MenuRow {
+  const char* name;
+  document::LayerEntry entry;
+  bool onObject, clipboard, multi;
+  const char* menu;
+  std::vector<std::pair<const char*, std::optional<bool>>> items;
+};
+
+TEST(CanvasContextMenus, TheMenuFitsWhatLiesUnderTheMouse) {
+  document::LayerEntry lockedParagraph = object(ObjectType::Paragraph);
+  lockedParagraph.locked = 1;
+  document::LayerEntry lockedBox = object(ObjectType::Rectangle);
+  lockedBox.locked = 1;
+  document::LayerEntry hidden = object(ObjectType::Rectangle);
+  hidden.hidden = 1;
+  document::LayerEntry combined = object(ObjectType::Barcode);
+  combined.object.barcode.contentMode = 4;
+  document::LayerEntry combinedCode = object(ObjectType::Code2D);
+  combinedCode.object.code2d.contentMode = 4;
+  const MenuRow rows[] = {
+      {"page, empty clipboard", object(ObjectType::Rectangle), false, false, false, "右键页面",
+       {{"粘贴(&V)", false}}},
+      {"page with clipboard", object(ObjectType::Rectangle), false, true, false, "右键页面", {{"粘贴(&V)", true}}},
+      {"hidden object", hidden, true, true, false, "可见", {}},
+      {"paragraph", object(ObjectType::Paragraph), true, false, false, "文字2",
+       {{"锁定", true}, {"解除锁定", false}, {"剪切(&X)", true}, {"删除...", true}, {"复制(&C)", true},
+        {"区域居中对齐", true}, {"粘贴(&V)", false}}},
+      {"locked paragraph", lockedParagraph, true, true, false, "文字2",
+       {{"锁定", false}, {"解除锁定", true}, {"剪切(&X)", false}, {"删除...", false}, {"复制(&C)", false},
+        {"区域居中对齐", false}, {"粘贴(&V)", true}}},
+      {"box", object(ObjectType::Rectangle), true, false, false, "右键图形",
+       {{"锁定", true}, {"解除锁定", false}, {"导出选中条码图片", false}, {"剪切(&X)", std::nullopt}}},
+      {"locked box keeps cut, copy, delete", lockedBox, true, false, false, "右键图形",
+       {{"锁定", false}, {"解除锁定", true}, {"区域居中对齐", false}, {"剪切(&X)", std::nullopt},
+        {"删除...", std::nullopt}}},
+      {"barcode", object(ObjectType::Barcode), true, false, false, "右键图形",
+       {{"导出选中条码图片", true}, {"批量导出条码图片", true}}},
+      {"barcode of combined data", combined, true, false, false, "右键图形",
+       {{"导出选中条码图片", false}, {"批量导出条码图片", false}}},
+      {"2D code of combined data", combinedCode, true, false, false, "右键图形", {{"导出选中条码图片", false}}},
+      {"2D code", object(ObjectType::Code2D), true, false, false, "右键图形", {{"批量导出条码图片", true}}},
+      {"multi-selection", object(ObjectType::Rectangle), false, true, true, "右键图形",
+       {{"设置图层别名", false}, {"锁定", true}, {"解除锁定", false}, {"粘贴(&V)", true},
+        {"导出选中条码图片", false}}},
+  };
+  for (const MenuRow& row : rows) {
+    document::LabelDocument doc;
+    doc.objectList = {row.entry, object(ObjectType::Line)};
+    if (row.multi)
+      doc.selection = {1, 2};
+    else
+      doc.currentObject = 1;
+    const app::MenuPlan plan = app::planContextMenu(doc, {}, {row.onObject, row.clipboard});
+    ASSERT_TRUE(plan.menu) << row.name;
+    EXPECT_EQ(u(plan.menu), u(row.menu)) << row.name;
+    for (const auto& [caption, visible] : row.items) EXPECT_EQ(shown(plan, caption), visible) << row.name << caption;
+  }
+}
+
+TEST(CanvasContextMenus, NoMenuWhileAResizeOrADrawingRuns) {
+  document::LabelDocument doc;
+  doc.objectList = {object(ObjectType::Rectangle)};
+  doc.currentObject = 1;
+  for (int which = 0; which < 2; ++which) {
+    qb::render::EditingState e;
+    (which == 0 ? e.resizeActive : e.drawingActive) = 1;
+    EXPECT_EQ(app::planContextMenu(doc, e, {true, true}).menu, nullptr) << which;
+  }
+}
+
+struct EditorRow {
+  const char* name;
+  document::LayerEntry entry;
+  int handle;
+  int memberPressed;
+  DoubleClickEditor editor;
+  const char* window;
+};
+
+TEST(DoubleClickEditors, TheObjectsKindAndWhereTheClickLandsChooseTheEditor) {
+  const auto with = [](ObjectType type, auto change) {
+    document::LayerEntry e = object(type);
+    change(e);
+    return e;
+  };
+  const auto nothing = [](document::LayerEntry&) {};
+  const int inside = qb::render::kInsideObject, centre = qb::render::kCentreHandle;
+  const EditorRow rows[] = {
+      {"paragraph", object(ObjectType::Paragraph), inside, 0, DoubleClickEditor::InPlaceText, nullptr},
+      {"paragraph from a data source",
+       with(ObjectType::Paragraph, [](document::LayerEntry& e) { e.object.paragraph.contentMode = 1; }), inside,
+       0, DoubleClickEditor::None, nullptr},
+      {"paragraph on a resize handle", object(ObjectType::Paragraph), qb::render::kTopLeftHandle, 0,
+       DoubleClickEditor::None, nullptr},
+      {"paragraph missed", object(ObjectType::Paragraph), 0, 0, DoubleClickEditor::None, nullptr},
+      {"member of a selection", object(ObjectType::Paragraph), 0, 1, DoubleClickEditor::InPlaceText, nullptr},
+      {"text", object(ObjectType::Text), centre, 0, DoubleClickEditor::Window, "字体属性设置"},
+      {"locked text", with(ObjectType::Text, [](document::LayerEntry& e) { e.locked = 1; }), centre, 0,
+       DoubleClickEditor::Window, "字体属性设置"},
+      {"password-locked text", with(ObjectType::Text, [](document::LayerEntry& e) {
+         e.locked = 1;
+         e.lockPassword = "x";
+       }),
+       centre, 0, DoubleClickEditor::None, nullptr},
+      {"hidden barcode", with(ObjectType::Barcode, [](document::LayerEntry& e) { e.hidden = 1; }), inside, 0,
+       DoubleClickEditor::Window, "条码字符辅助输入"},
+      {"locked box", with(ObjectType::Rectangle, [](document::LayerEntry& e) { e.locked = 1; }), inside, 0,
+       DoubleClickEditor::None, nullptr},
+      {"box", object(ObjectType::Rectangle), inside, 0, DoubleClickEditor::None, nullptr},
+      {"line body", object(ObjectType::Line), qb::render::kLineBody, 0, DoubleClickEditor::None, nullptr},
+      {"MaxiCode", with(ObjectType::Code2D, [](document::LayerEntry& e) { e.object.code2d.symbology = 103; }),
+       inside, 0, DoubleClickEditor::Window, "MaxiCode属性设置"},
+      {"GS1 QR", with(ObjectType::Code2D, [](document::LayerEntry& e) { e.object.code2d.symbology = 110; }),
+       inside, 0, DoubleClickEditor::Window, "GS1应用标识符设置"},
+      {"GS1 Data Matrix",
+       with(ObjectType::Code2D, [](document::LayerEntry& e) { e.object.code2d.symbology = 111; }), inside, 0,
+       DoubleClickEditor::Window, "GS1应用标识符设置"},
+      {"QR", with(ObjectType::Code2D, [](document::LayerEntry& e) { e.object.code2d.symbology = 100; }), inside,
+       0, DoubleClickEditor::Window, "二维码辅助输入"},
+      {"MySQL source", with(ObjectType::DataSource, [](document::LayerEntry& e) { e.object.dataSource.kind = 4; }),
+       inside, 0, DoubleClickEditor::Window, "数据源窗口_MySQL 数据库"},
+      {"custom source",
+       with(ObjectType::DataSource, [](document::LayerEntry& e) { e.object.dataSource.kind = 11; }), inside, 0,
+       DoubleClickEditor::Window, "自定义数据源窗口"},
+      {"unknown source kind", with(ObjectType::DataSource, nothing), inside, 0, DoubleClickEditor::Window,
+       "数据源窗口_文本文件(*.txt;*.csv)"},
+  };
+  for (const EditorRow& row : rows) {
+    document::LabelDocument doc;
+    doc.objectList = {row.entry};
+    doc.currentObject = 1;
+    const app::DoubleClickChoice c = app::chooseDoubleClickEditor(doc, row.handle, row.memberPressed);
+    EXPECT_EQ(c.editor, row.editor) << row.name;
+    EXPECT_EQ(c.window ? u(c.window) : QString(), row.window ? u(row.window) : QString()) << row.name;
+  }
+  document::LabelDocument none;
+  none.objectList = {object(ObjectType::Paragraph)};
+  none.currentObject = 2;  // outside the list
+  EXPECT_EQ(app::chooseDoubleClickEditor(none, inside, 0).editor, DoubleClickEditor::None);
+}
+
+class CanvasButtonsTest : public qb::apptest::OpenLabelTest {
+ protected:
+  void TearDown() override {
+    for (QMenu* m : window->findChildren<QMenu*>()) m->hide();
+    OpenLabelTest::TearDown();
+  }
+  QMenu* popup(const char* caption) { return app::popupMenu(*window, caption); }
+  QAction* item(const char* menu, const char* caption) { return app::menuItem(*popup(menu), caption); }
+  void rightClick(QPoint p) {
+    QTest::mouseMove(canvas(), p);
+    QTest::mouseClick(canvas(), Qt::RightButton, {}, p);
+    QApplication::processEvents();
+  }
+  // The window with the open menu drawn where it pops up.
+  void saveWithMenu(QMenu* menu, const char* name) {
+    const char* shots = std::getenv("QB_SCREENSHOTS");
+    if (!shots) return;
+    QImage picture = window->grab().toImage();
+    QPainter painter(&picture);
+    painter.drawPixmap(window->mapFromGlobal(menu->pos()), menu->grab());
+    painter.end();
+    picture.save(QString::fromUtf8(shots) + "/" + name + ".png");
+  }
+  // A double click as the desktop delivers it: press, release, double click, release.
+  void doubleClick(QPoint p) {
+    QTest::mouseMove(canvas(), p);
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(canvas(), Qt::LeftButton, {}, p);
+    QTest::mouseRelease(canvas(), Qt::LeftButton, {}, p);
+    QApplication::processEvents();
+  }
+  qb::render::EditingState& editing() { return window->designCanvas().editor().editing(); }
+};
+
+TEST_F(CanvasButtonsTest, RightClicksPopUpTheMenuOfWhatLiesUnderTheMouse) {
+  const int before = snapshots();
+  rightClick(at(9000, 500));  // the empty page
+  ASSERT_TRUE(popup("右键页面")->isVisible());
+  EXPECT_FALSE(item("右键页面", "粘贴(&V)")->isVisible());
+  popup("右键页面")->hide();
+  rightClick(at(2000, 2000));  // the first box: selected, its menu
+  EXPECT_EQ(doc().currentObject, 1);
+  ASSERT_TRUE(popup("右键图形")->isVisible());
+  saveWithMenu(popup("右键图形"), "context_menu");
+  EXPECT_TRUE(item("右键图形", "锁定")->isVisible());
+  EXPECT_FALSE(item("右键图形", "解除锁定")->isVisible());
+  EXPECT_FALSE(item("右键图形", "导出选中条码图片")->isVisible());
+  popup("右键图形")->hide();
+  rightClick(at(6000, 2000));  // the locked box
+  EXPECT_EQ(doc().currentObject, 2);
+  EXPECT_FALSE(item("右键图形", "锁定")->isVisible());
+  EXPECT_TRUE(item("右键图形", "解除锁定")->isVisible());
+  EXPECT_TRUE(item("右键图形", "剪切(&X)")->isVisible());
+  popup("右键图形")->hide();
+  rightClick(at(3000, 4000));  // the paragraph
+  EXPECT_EQ(doc().currentObject, 3);
+  ASSERT_TRUE(popup("文字2")->isVisible());
+  int alignments = 0;
+  for (const char* a : {"左对齐", "中间对齐", "右对齐"}) alignments += item("文字2", a)->isChecked();
+  EXPECT_EQ(alignments, 1);
+  EXPECT_EQ(snapshots(), before);  // choosing by the right button changes nothing to undo
+}
+
+TEST_F(CanvasButtonsTest, AMultiSelectionsMenuHidesTheAliasUntilItCloses) {
+  doc().selection = {1, 3};
+  rightClick(at(2000, 2000));  // on a member: the selection stays
+  ASSERT_TRUE(popup("右键图形")->isVisible());
+  EXPECT_FALSE(item("右键图形", "设置图层别名")->isVisible());
+  EXPECT_EQ(doc().selection, (std::vector<std::int32_t>{1, 3}));
+  popup("右键图形")->hide();
+  EXPECT_TRUE(item("右键图形", "设置图层别名")->isVisible());
+}
+
+TEST_F(CanvasButtonsTest, NoMenuWhileADrawingGestureRuns) {
+  editing().drawingActive = 1;
+  rightClick(at(9000, 500));
+  for (const char* m : {"右键页面", "右键图形", "文字2", "可见"}) EXPECT_FALSE(popup(m)->isVisible()) << m;
+  editing().drawingActive = 0;
+}
+
+TEST_F(CanvasButtonsTest, DoubleClickOnAParagraphOpensTheInPlaceEditor) {
+  const int before = snapshots();
+  doubleClick(at(3000, 4000));
+  auto* editor = window->control<QTextEdit>(u("文字编辑框"));
+  EXPECT_EQ(doc().currentObject, 3);
+  ASSERT_TRUE(editor->isVisible());
+  EXPECT_EQ(editor->toPlainText(), u("段落"));
+  EXPECT_TRUE(editor->hasFocus());
+  EXPECT_EQ(editor->textCursor().position(), 2);  // the caret at the end
+  // It lies over the paragraph's box.
+  EXPECT_NEAR(editor->x(), at(1000, 3500).x(), 2);
+  EXPECT_NEAR(editor->y(), at(1000, 3500).y(), 2);
+  EXPECT_EQ(snapshots(), before);
+}
+
+TEST_F(CanvasButtonsTest, DoubleClickOnATextRunsItsWindowsCommandAndOnAHandleNothing) {
+  std::vector<int> opened;
+  app::commands().registerCommand(u("openFontPropertiesWindow"), [&](int) { opened.push_back(1); });
+  doc().objectList[0].object.objectType = document::typeCode(ObjectType::Text);
+  doubleClick(at(2500, 2000));
+  EXPECT_EQ(opened.size(), 1u);
+  // The top-left handle of the selected object opens nothing.
+  doubleClick(at(1000, 1000) - QPoint(3, 3));
+  EXPECT_EQ(opened.size(), 1u);
+  app::commands().unregisterCommand(u("openFontPropertiesWindow"));
+}
+
+}  // namespace
