@@ -180,19 +180,37 @@ const TurnRow kTurns[] = {
     {__LINE__, 29, 0, 0, {12, 37}, {87, 62}, {50, 90}},
 };
 
-TEST_F(PictureStepTest, PicturesReadNowAreMirroredThenTurned) {
-  const std::string file = writeFile("marker.png", pngOf(markerImage()));
+// Where the picture comes from: read from its file now, from a data-source
+// field, or held in the label (embedded, or a linked file's bytes kept,
+// the file itself then differing). Held bytes are the picture as read, so
+// every source is mirrored, then turned alike.
+struct SourceRow {
+  PictureSourceKind kind;
+  bool held;
+};
+
+const SourceRow kSources[] = {{PictureSourceKind::LinkedFile, false},
+                              {PictureSourceKind::SourceField, false},
+                              {PictureSourceKind::Embedded, true},
+                              {PictureSourceKind::LinkedFile, true}};
+
+TEST_F(PictureStepTest, PicturesAreMirroredThenTurned) {
+  const std::string marker = pngOf(markerImage());
+  const std::string file = writeFile("marker.png", marker);
+  const std::string other = writeFile("other.png", pngOf(plainImage(40, 20, kBlue)));
   for (const TurnRow& row : kTurns) {
     SCOPED_TRACE(row.line);
-    for (PictureSourceKind kind : {PictureSourceKind::LinkedFile, PictureSourceKind::SourceField}) {
-      document::LabelObject object = pictureObject(kind);
-      object.picture.path = file;
+    for (const SourceRow& source : kSources) {
+      SCOPED_TRACE(static_cast<int>(source.kind) * 10 + source.held);
+      document::LabelObject object = pictureObject(source.kind);
+      object.picture.path = source.held ? other : file;
+      if (source.held) object.picture.pictureData = marker;
       object.picture.rotation = row.rotation;
       object.picture.mirrorHorizontal = row.mirrorLeftRight;
       object.picture.mirrorVertical = row.mirrorTopBottom;
       object.picture.lockAspect = 1;
       clearPage(kWhite);
-      EXPECT_EQ(draw(object, kind == PictureSourceKind::SourceField ? file : std::string()),
+      EXPECT_EQ(draw(object, source.kind == PictureSourceKind::SourceField ? file : std::string()),
                 PictureOutcome::Drawn);
       EXPECT_EQ(at(row.marker.x, row.marker.y), kRed);
       EXPECT_EQ(at(row.opposite.x, row.opposite.y), kGreen);
@@ -217,32 +235,6 @@ TEST_F(PictureStepTest, BlackAndWhiteBeforeTheTurn) {
     EXPECT_EQ(at(62, 12), effect == 2 ? kBlack : 0x555555u);
     EXPECT_EQ(at(37, 87), effect == 2 ? kWhite : 0x555555u);
     EXPECT_EQ(at(10, 50), kBlue);
-  }
-}
-
-TEST_F(PictureStepTest, HeldPicturesAreMirroredAndTurnedLikeReadOnes) {
-  const std::string marker = pngOf(markerImage());
-  // A linked file whose picture the label holds already: the held bytes are
-  // drawn, not the file (which differs). Held bytes are the picture as read,
-  // so the settings' mirror and turn still apply: the table's rows hold.
-  const std::string file = writeFile("other.png", pngOf(plainImage(40, 20, kBlue)));
-  for (const TurnRow& row : kTurns) {
-    SCOPED_TRACE(row.line);
-    for (PictureSourceKind kind : {PictureSourceKind::Embedded, PictureSourceKind::LinkedFile}) {
-      SCOPED_TRACE(static_cast<int>(kind));
-      document::LabelObject object = pictureObject(kind);
-      object.picture.path = file;
-      object.picture.pictureData = marker;
-      object.picture.rotation = row.rotation;
-      object.picture.mirrorHorizontal = row.mirrorLeftRight;
-      object.picture.mirrorVertical = row.mirrorTopBottom;
-      object.picture.lockAspect = 1;
-      clearPage(kWhite);
-      EXPECT_EQ(draw(object), PictureOutcome::Drawn);
-      EXPECT_EQ(at(row.marker.x, row.marker.y), kRed);
-      EXPECT_EQ(at(row.opposite.x, row.opposite.y), kGreen);
-      EXPECT_EQ(at(row.bar.x, row.bar.y), kWhite);
-    }
   }
 }
 
