@@ -5,6 +5,7 @@
 #include <QTabWidget>
 
 #include "app/main_window.h"
+#include "editor/panel/panel_widgets.h"
 
 namespace qb::app {
 namespace {
@@ -56,14 +57,14 @@ void placePanelPages(const Placer& c, int panelHeight) {
   QWidget* shape = c("外形框t");
   P::place(shape, P::L(container), P::T(container) + P::Ht(container), P::Wd(shape), P::Ht(shape));
   auto* scroll = qobject_cast<QScrollBar*>(c("页面滚动条"));
-  if (P::Ht(pages) >= 710) {
+  if (P::Ht(pages) >= editor::kTallestPageHeight) {
     scroll->hide();
   } else {
-    P::place(pages, P::L(pages), P::T(pages), P::Wd(pages), 710);
+    P::place(pages, P::L(pages), P::T(pages), P::Wd(pages), editor::kTallestPageHeight);
     // The bar runs the container's whole height, beside the pages it moves.
     P::place(scroll, P::Wd(container) - P::Wd(scroll), 0, P::Wd(scroll), P::Ht(container));
     scroll->show();
-    scroll->setMaximum(710 - P::Ht(container));
+    scroll->setMaximum(editor::kTallestPageHeight - P::Ht(container));
   }
   QWidget* path = c("图片路径");
   P::place(path, P::L(path), P::T(path), P::Wd(path), panelHeight - 70 - P::T(path));

@@ -33,8 +33,7 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The page of 选择夹2 that shows pictures (ObjectType 7 + 1).
 constexpr int kPicturePage = 8;
-// The height the tallest page needs.
-constexpr int kPagesHeight = 710;
+constexpr int kPagesHeight = editor::kTallestPageHeight;
 
 // The page scroll bar: every change flips the pages (with the size frame
 // over them) between their resting place and the place where a full page
@@ -105,7 +104,8 @@ PropertyPanel::PropertyPanel(MainWindow& window) : window_(window) {
   QObject::connect(thumbnails, &QListWidget::itemDoubleClicked, pages,
                    [&window] { insertLibraryPicture(window); });
   controls_ = std::make_unique<editor::WidgetControls>(&window);
-  textEditor_ = std::make_unique<editor::TextEditorWidget>(window.control<QTextEdit>(QStringLiteral("文字编辑框")));
+  textEditor_ =
+      std::make_unique<editor::TextEditorWidget>(window.control<QTextEdit>(QStringLiteral("文字编辑框")));
   views_ = std::make_unique<FrameEditorViews>(window);
   editor::CanvasEditor& canvas = editor::canvasEditor();
   canvas.attach(controls_.get(), views_.get(), textEditor_.get());

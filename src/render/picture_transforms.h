@@ -1,7 +1,7 @@
 #pragma once
-// What a picture read during a drawing goes through before it is drawn:
-// its colour effect, then its mirroring, then its rotation. Pictures held
-// in the label already carry these and are drawn as held.
+// What a picture goes through before it is drawn: its colour effect, then
+// its mirroring, then its rotation. Held bytes are the picture as read, so
+// a held picture goes through them as one read from its file does.
 
 #include <optional>
 #include <string>

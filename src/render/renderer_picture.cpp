@@ -60,15 +60,14 @@ PictureOutcome drawPictureStep(gdi::DeviceContext& dc, const document::LabelObje
         reportMissingPicture(settings.path);
         return PictureOutcome::MissingFile;
       }
-      // Bytes the label holds already are drawn as held; the file is read
-      // (and its effects applied) only when it holds none.
-      if (settings.pictureData.empty())
-        picture = readNow(bitmapOfFile(settings.path), settings);
-      else
-        picture = pictureBitmap(settings.pictureData);
+      // The file is read only when the label holds none of its bytes.
+      picture = readNow(settings.pictureData.empty() ? bitmapOfFile(settings.path) : settings.pictureData,
+                        settings);
       break;
     case PictureSourceKind::Embedded:
-      picture = pictureBitmap(settings.pictureData);
+      // The bytes are held as the file gave them; the mirror and turn buttons
+      // change only the settings, so they are applied at every drawing.
+      picture = readNow(settings.pictureData, settings);
       break;
     case PictureSourceKind::SourceField:
       if (!fieldPath.empty())

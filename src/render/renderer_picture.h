@@ -1,8 +1,10 @@
 #pragma once
-// The picture step that the printer and the bitmap renderer share: a
+// The picture step that the canvas, the printer and the bitmap renderer
+// share, so that a label prints as it shows: a
 // picture from its linked file, from the label, or from the file a data-
 // source field names, drawn into the object's box, stretched or with its
-// aspect ratio kept, optionally with one colour left undrawn.
+// aspect ratio kept, optionally with one colour left undrawn. Every source
+// takes the colour effect, mirroring and rotation of its settings.
 
 #include <string>
 

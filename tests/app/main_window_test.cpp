@@ -14,6 +14,7 @@
 #include "app/menu_commands.h"
 #include "app/shut_down.h"
 #include "document/label_document.h"
+#include "editor/panel/panel_widgets.h"
 #include "support/app_fixture.h"
 
 namespace app = qb::app;
@@ -55,17 +56,19 @@ TEST_F(MainWindowTest, ControlsAndMenusCarryTheirNames) {
 }
 
 TEST_F(MainWindowTest, CommandsWithoutOwnerAreDisabled) {
-  EXPECT_FALSE(window->menuAction(u("剪切(&X)"))->isEnabled());
+  const QString entry = u("导出选中条码图片"), command = u("exportSelectedBarcodeImage");
+  ASSERT_FALSE(app::commands().has(command)) << "pick an entry whose command nobody registers yet";
+  EXPECT_FALSE(window->menuAction(entry)->isEnabled());
   EXPECT_FALSE(window->menuAction(u("工具条_新建"))->isEnabled());
   EXPECT_TRUE(window->menuAction(u("系统设置..."))->isEnabled());
   EXPECT_TRUE(window->menuAction(u("放大"))->isEnabled());
   int runs = 0;
-  app::commands().registerCommand(u("runCutCommand"), [&runs](int) { ++runs; });
-  EXPECT_TRUE(window->menuAction(u("剪切(&X)"))->isEnabled());
-  window->menuAction(u("工具条_剪切"))->trigger();
+  app::commands().registerCommand(command, [&runs](int) { ++runs; });
+  EXPECT_TRUE(window->menuAction(entry)->isEnabled());
+  window->menuAction(entry)->trigger();
   EXPECT_EQ(runs, 1);
-  app::commands().unregisterCommand(u("runCutCommand"));
-  EXPECT_FALSE(window->menuAction(u("剪切(&X)"))->isEnabled());
+  app::commands().unregisterCommand(command);
+  EXPECT_FALSE(window->menuAction(entry)->isEnabled());
 }
 
 TEST_F(MainWindowTest, LayoutAtTwoSizes) {
@@ -92,9 +95,9 @@ TEST_F(MainWindowTest, LayoutAtTwoSizes) {
               QRect(canvas.x() + canvas.width(), rect("容器框1").y() + 1, 17, canvas.height() + 23));
     EXPECT_EQ(rect("横向滚动条1"),
               QRect(canvas.x() - 23, canvas.y() + canvas.height(), canvas.width() + 23, 17));
-    bool tall = panel.height() - 64 >= 710;
+    bool tall = panel.height() - 64 >= qb::editor::kTallestPageHeight;
     EXPECT_EQ(window->control(u("页面滚动条"))->isHidden(), tall);
-    EXPECT_EQ(rect("选择夹2").height(), tall ? panel.height() - 64 : 710);
+    EXPECT_EQ(rect("选择夹2").height(), tall ? panel.height() - 64 : qb::editor::kTallestPageHeight);
   }
 }
 

@@ -20,12 +20,11 @@
 #include <QToolBar>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "app/canvas_widget.h"
 #include "app/design_canvas.h"
 #include "app/document_views.h"
-#include "file/load_refresh.h"
-#include "render/picture_files.h"
 #include "app/frame.h"
 #include "app/label_history.h"
 #include "app/main_window.h"
@@ -37,7 +36,10 @@
 #include "editor/canvas_editor.h"
 #include "editor/object_property_editor.h"
 #include "editor/panel/colour_well.h"
+#include "editor/panel/panel_widgets.h"
+#include "file/load_refresh.h"
 #include "platform/text.h"
+#include "render/picture_files.h"
 #include "support/app_fixture.h"
 #include "support/fixture_objects.h"
 
@@ -129,6 +131,50 @@ TEST_F(PropertyPanelTest, PagesSwitchWithTheObjectType) {
   EXPECT_EQ(snapshots(), 1) << "a fill takes no snapshot";
 }
 
+// At 1024 x 768 every control of a page is whole inside the panel, either
+// where the page rests or where the page scroll bar raises it, and every
+// toolbar button stands on the page, none in an overflow menu.
+TEST_F(PropertyPanelTest, EveryControlOfThePagesIsReachableAt1024By768) {
+  auto* container = control<QWidget>("容器选择夹");
+  auto* pages = control<QTabWidget>("选择夹2");
+  auto* scroll = control<QScrollBar>("页面滚动条");
+  for (int n = 1; n <= 13; ++n) {
+    select(n);
+    QApplication::processEvents();
+    QWidget* page = pages->currentWidget();
+    SCOPED_TRACE(pages->tabText(pages->currentIndex()).toStdString());
+    const auto inside = [&](QWidget* w) {
+      const QRect r(w->mapTo(container, QPoint(0, 0)), w->size());
+      return container->rect().contains(r);
+    };
+    std::map<QWidget*, bool> seen;
+    for (int raised = 0; raised < 2; ++raised) {
+      for (QWidget* w : page->findChildren<QWidget*>())
+        if (w->isVisibleTo(page) && w->parentWidget() &&
+            qobject_cast<QTabWidget*>(w->parentWidget()) == nullptr)
+          seen[w] = seen[w] || inside(w);
+      if (!scroll->isVisible()) break;
+      scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+      QApplication::processEvents();
+    }
+    // Every step of the bar flips the pages: a second step puts them back.
+    if (scroll->isVisible()) scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    for (const auto& [w, whole] : seen)
+      EXPECT_TRUE(whole) << w->metaObject()->className() << " " << w->objectName().toStdString() << " "
+                         << w->mapTo(container, QPoint(0, 0)).x() << ","
+                         << w->mapTo(container, QPoint(0, 0)).y() << " " << w->width() << "x" << w->height();
+    for (QToolBar* bar : page->findChildren<QToolBar*>()) {
+      if (!bar->isVisibleTo(page)) continue;
+      for (QAction* action : bar->actions()) {
+        QWidget* button = bar->widgetForAction(action);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisibleTo(bar))
+            << bar->objectName().toStdString() << " " << action->text().toStdString() << " in the overflow";
+      }
+    }
+  }
+}
+
 TEST_F(PropertyPanelTest, PenWidthTypedIntoTheCircleBox) {
   isolate(2);
   select(2);
@@ -195,6 +241,9 @@ TEST_F(PropertyPanelTest, PictureMirroredByItsToolbarButton) {
   object(7).picture.sourceKind = 2;
   object(7).picture.pictureData = qb::render::pictureBytesToBitmap(png.toStdString());
   object(7).picture.dpi = 96;
+  // Drawn in its own colours: no black-and-white effect, no see-through colour.
+  object(7).picture.colourEffect = 0;
+  object(7).picture.transparentColour = static_cast<std::int32_t>(0xFF000000u);
   isolate(7);
   select(7);
   const QImage before = canvasImage();
@@ -205,6 +254,18 @@ TEST_F(PropertyPanelTest, PictureMirroredByItsToolbarButton) {
   EXPECT_EQ(object(7).picture.mirrorHorizontal, 1);
   EXPECT_FALSE(mirror->isChecked());
   EXPECT_EQ(snapshots(), 2);
+  const QImage mirrored = canvasImage();
+  EXPECT_NE(mirrored, before) << "the mirrored picture shows on the canvas";
+  // The halves change sides: where red showed, blue shows now, and the other way.
+  int redToBlue = 0, blueToRed = 0;
+  for (int y = 0; y < before.height(); ++y)
+    for (int x = 0; x < before.width(); ++x) {
+      const QColor was = before.pixelColor(x, y), now = mirrored.pixelColor(x, y);
+      redToBlue += was == QColor(Qt::red) && now == QColor(Qt::blue);
+      blueToRed += was == QColor(Qt::blue) && now == QColor(Qt::red);
+    }
+  EXPECT_GT(redToBlue, 0);
+  EXPECT_GT(blueToRed, 0);
   app::runUndoCommand();
   EXPECT_EQ(object(7).picture.mirrorHorizontal, 0);
   EXPECT_EQ(canvasImage(), before);
@@ -233,9 +294,9 @@ TEST_F(PropertyPanelTest, PageScrollBarFlipsThePages) {
   auto* pages = control<QWidget>("选择夹2");
   auto* base = control<QWidget>("属性_总底");
   QWidget* container = control<QWidget>("容器选择夹");
-  ASSERT_LT(container->height(), 710) << "at 1024 x 768 the pages need the bar";
+  ASSERT_LT(container->height(), qb::editor::kTallestPageHeight) << "at 1024 x 768 the pages need the bar";
   ASSERT_TRUE(scroll->isVisible());
-  const int d = 710 - container->height();
+  const int d = qb::editor::kTallestPageHeight - container->height();
   scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
   EXPECT_EQ(pages->y(), 1 - d);
   EXPECT_EQ(base->y(), 8 - d);

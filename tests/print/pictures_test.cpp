@@ -1,6 +1,6 @@
 // Picture objects printed to the built-in PDF printer and read back at 300
 // dpi: the aspect ratio kept, turns and colour effects of pictures read
-// during the print, held pictures drawn as held, data-source pictures per
+// during the print, held pictures turned alike, data-source pictures per
 // record, and the missing-file message once per run (also from the command
 // line, where it blocks on nothing).
 
@@ -94,7 +94,7 @@ TEST(PrintPictures, AspectTurnsAndEffectsOnThePage) {
   // Each box 10 x 10 mm. 1: the marker with its aspect kept (10 x 5 mm,
   // centred down); 2: the same file turned a quarter clockwise (5 x 10 mm,
   // centred across, the marker top right); 3: the marker held in the label
-  // with the same turn, drawn as held; 4 and 5: green read now, grey and
+  // with the same turn, turned as it shows on the canvas; 4 and 5: green read now, grey and
   // black and white.
   document::LayerEntry kept = pictureEntry(PictureSourceKind::LinkedFile, 500, 500, 1500, 1500);
   kept.object.picture.path = marker;
@@ -133,9 +133,9 @@ TEST(PrintPictures, AspectTurnsAndEffectsOnThePage) {
   EXPECT_EQ(darkAt(page, 2900, 1000), 0.0);
   EXPECT_GT(darkAt(page, 2620, 630), 0.95);
   EXPECT_EQ(darkAt(page, 2380, 630), 0.0);
-  // 3: held, so lying as stored.
-  EXPECT_GT(darkAt(page, 3630, 880), 0.95);
-  EXPECT_EQ(darkAt(page, 4120, 630), 0.0);
+  // 3: held, turned as 2 is: the marker at the top right.
+  EXPECT_GT(darkAt(page, 4120, 630), 0.95);
+  EXPECT_EQ(darkAt(page, 3880, 630), 0.0);
   // 4-6: the mean of (0, 255, 0) is 85; green itself shows lighter; black.
   EXPECT_NEAR(greyAt(page, 1000, 2500), 85, 6);
   EXPECT_GT(greyAt(page, 2500, 2500), 130);

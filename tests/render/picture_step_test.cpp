@@ -1,8 +1,8 @@
-// The picture step shared by the printer and the bitmap renderer, drawn on a
-// bitmap in pixel units: where a picture goes in its box, what a picture
-// read now goes through (colour effect, mirror, rotation) and what a held
-// one does not, the transparent colour, and the missing-file message of a
-// run.
+// The picture step shared by the canvas, the printer and the bitmap
+// renderer, drawn on a bitmap in pixel units: where a picture goes in its
+// box, what every picture goes through (colour effect, mirror, rotation),
+// whether read now or held, the transparent colour, and the missing-file
+// message of a run.
 
 #include <gtest/gtest.h>
 
@@ -180,19 +180,37 @@ const TurnRow kTurns[] = {
     {__LINE__, 29, 0, 0, {12, 37}, {87, 62}, {50, 90}},
 };
 
-TEST_F(PictureStepTest, PicturesReadNowAreMirroredThenTurned) {
-  const std::string file = writeFile("marker.png", pngOf(markerImage()));
+// Where the picture comes from: read from its file now, from a data-source
+// field, or held in the label (embedded, or a linked file's bytes kept,
+// the file itself then differing). Held bytes are the picture as read, so
+// every source is mirrored, then turned alike.
+struct SourceRow {
+  PictureSourceKind kind;
+  bool held;
+};
+
+const SourceRow kSources[] = {{PictureSourceKind::LinkedFile, false},
+                              {PictureSourceKind::SourceField, false},
+                              {PictureSourceKind::Embedded, true},
+                              {PictureSourceKind::LinkedFile, true}};
+
+TEST_F(PictureStepTest, PicturesAreMirroredThenTurned) {
+  const std::string marker = pngOf(markerImage());
+  const std::string file = writeFile("marker.png", marker);
+  const std::string other = writeFile("other.png", pngOf(plainImage(40, 20, kBlue)));
   for (const TurnRow& row : kTurns) {
     SCOPED_TRACE(row.line);
-    for (PictureSourceKind kind : {PictureSourceKind::LinkedFile, PictureSourceKind::SourceField}) {
-      document::LabelObject object = pictureObject(kind);
-      object.picture.path = file;
+    for (const SourceRow& source : kSources) {
+      SCOPED_TRACE(static_cast<int>(source.kind) * 10 + source.held);
+      document::LabelObject object = pictureObject(source.kind);
+      object.picture.path = source.held ? other : file;
+      if (source.held) object.picture.pictureData = marker;
       object.picture.rotation = row.rotation;
       object.picture.mirrorHorizontal = row.mirrorLeftRight;
       object.picture.mirrorVertical = row.mirrorTopBottom;
       object.picture.lockAspect = 1;
       clearPage(kWhite);
-      EXPECT_EQ(draw(object, kind == PictureSourceKind::SourceField ? file : std::string()),
+      EXPECT_EQ(draw(object, source.kind == PictureSourceKind::SourceField ? file : std::string()),
                 PictureOutcome::Drawn);
       EXPECT_EQ(at(row.marker.x, row.marker.y), kRed);
       EXPECT_EQ(at(row.opposite.x, row.opposite.y), kGreen);
@@ -220,29 +238,7 @@ TEST_F(PictureStepTest, BlackAndWhiteBeforeTheTurn) {
   }
 }
 
-TEST_F(PictureStepTest, HeldPicturesAreDrawnAsHeld) {
-  const std::string marker = pngOf(markerImage());
-  // A linked file whose picture the label holds already: the held bytes are
-  // drawn, not the file (which differs), and without the turn or mirror.
-  const std::string file = writeFile("other.png", pngOf(plainImage(40, 20, kBlue)));
-  for (PictureSourceKind kind : {PictureSourceKind::Embedded, PictureSourceKind::LinkedFile}) {
-    SCOPED_TRACE(static_cast<int>(kind));
-    document::LabelObject object = pictureObject(kind);
-    object.picture.path = file;
-    object.picture.pictureData = marker;
-    object.picture.rotation = 90;
-    object.picture.mirrorHorizontal = 1;
-    object.picture.colourEffect = 1;
-    object.picture.lockAspect = 1;
-    clearPage(kWhite);
-    EXPECT_EQ(draw(object), PictureOutcome::Drawn);
-    EXPECT_EQ(at(12, 37), kRed);
-    EXPECT_EQ(at(87, 62), kGreen);
-    EXPECT_EQ(at(50, 10), kWhite);
-  }
-}
-
-TEST_F(PictureStepTest, ColourEffectsOfPicturesReadNow) {
+TEST_F(PictureStepTest, ColourEffectsOfReadAndHeldPictures) {
   // Red 200, green 100, blue 30: the mean is 110, the luminance 121.
   const gdi::Rgb colour = 200 | (100 << 8) | (30 << 16);
   const std::string file = writeFile("colour.png", pngOf(plainImage(8, 8, colour)));
@@ -264,12 +260,12 @@ TEST_F(PictureStepTest, ColourEffectsOfPicturesReadNow) {
     clearPage(kWhite);
     draw(object);
     EXPECT_EQ(at(50, 50), row.expected);
-    // The same effect on an embedded picture is not applied.
+    // An embedded picture takes the same effect.
     object.picture.sourceKind = static_cast<std::int32_t>(PictureSourceKind::Embedded);
     object.picture.pictureData = pngOf(plainImage(8, 8, colour));
     clearPage(kWhite);
     draw(object);
-    EXPECT_EQ(at(50, 50), colour);
+    EXPECT_EQ(at(50, 50), row.expected);
   }
 }
 

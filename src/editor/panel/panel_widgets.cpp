@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -227,12 +228,23 @@ class PageBuilder {
         bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
         // Buttons whose captions do not fit in one row stand one above the other.
         if (s.rows > 1) bar->setOrientation(Qt::Vertical);
-        // Narrow padding, so that a row of captions fits the page's width.
-        bar->setStyleSheet(QStringLiteral("QToolButton { padding: 1px 2px; }"));
+        // No handle, no spacing and narrow padding, so that a row of
+        // captions fits the page's width without an overflow menu.
+        bar->setMovable(false);
+        bar->setFloatable(false);
+        bar->layout()->setContentsMargins(0, 0, 0, 0);
+        bar->layout()->setSpacing(0);
+        bar->setStyleSheet(
+            QStringLiteral("QToolBar { border: 0; padding: 0; spacing: 0; }"
+                           "QToolButton { padding: 1px 1px; margin: 0; }"));
         for (const QString& button : caption.split('|')) {
           QAction* action = bar->addAction(button);
           action->setCheckable(true);
           action->setToolTip(button);
+          // As wide as its caption and a thin frame: the style's own margins
+          // would push a row's last button into the overflow menu.
+          if (QWidget* b = bar->widgetForAction(action))
+            b->setFixedWidth(b->fontMetrics().horizontalAdvance(button) + 8);
         }
         w = bar;
         break;
@@ -322,7 +334,7 @@ void buildPropertyPages(QTabWidget* pages, int contentTop) {
   }
   for (const PageTable& entry : propertyPages()) {
     auto* page = new QWidget;
-    page->resize(pages->width() - 8, 700);
+    page->resize(pages->width() - 8, kTallestPageHeight - 10);
     PageBuilder builder(page, contentTop);
     for (const ControlEntry& control : entry.controls) builder.add(control);
     pages->addTab(page, u(entry.caption));

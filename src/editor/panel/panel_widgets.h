@@ -29,6 +29,11 @@ class SpinEdit : public QWidget {
   QLineEdit* edit_;
 };
 
+// The height of the page area that the tallest page (the two-dimensional
+// code's, with its caption controls) needs; a shorter panel raises the
+// pages by the difference through the page scroll bar.
+inline constexpr int kTallestPageHeight = 820;
+
 // Replaces the pages of `pages` by the 16 property pages, their controls
 // starting `contentTop` pixels down (below what the panel lays over them).
 void buildPropertyPages(QTabWidget* pages, int contentTop = 0);

@@ -68,8 +68,9 @@ PageTable textPage() {
   w.add(K::EditCombo, "高级文字字号组合框", "字号", 80).items = fontSizeItems();
   w.add(K::Toolbar, "高级字型工具条", kStyleButtons);
   w.add(K::Toolbar, "高级文字对齐工具条", "左对齐|中间对齐|右对齐|分散对齐");
+  // Both colours share a row, so that the page's last row fits when raised.
   w.add(K::Colour, "高级字颜色", "文字颜色");
-  w.add(K::Colour, "高级字背景色", "背景颜色");
+  w.next(K::Colour, "高级字背景色", "背景颜色");
   w.add(K::Edit, "高级字间距框", "字间距", 60);
   w.combo("高级文字锁定宽度组合框", "锁定宽度", {{"默认", 0}, {"缩小字号", 1}, {"缩小字宽", 2}});
   w.add(K::Edit, "区域总宽度编辑框", "区域宽度", 60);
@@ -95,9 +96,9 @@ PageTable textPage() {
   w.into("高级文字_设置选择夹|2");
   w.combo("时间样式组合框", "样式", {});
   w.add(K::Edit, "高级文字_时间增减", "增减分钟", 60);
-  addSourceAndPrompt(w, "高级文字_设置选择夹", 3, 4,
-                     {"高级文字_数据源组合框", "高级文字_字段组合框", "高级文字_提示说明文字框",
-                      "高级文字_限制长度文字框"});
+  addSourceAndPrompt(
+      w, "高级文字_设置选择夹", 3, 4,
+      {"高级文字_数据源组合框", "高级文字_字段组合框", "高级文字_提示说明文字框", "高级文字_限制长度文字框"});
   w.add(K::Check, "高级文字_是否附加字符选择框", "附加字符", 120);
   w.next(K::Button, "高级文字_是否附加字符按钮", "设置", 50);
   w.add(K::Check, "高级文字_是否分段效果选择框", "字符分段", 120);
