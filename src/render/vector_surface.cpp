@@ -282,9 +282,7 @@ void VectorSurface::writeTextByCharacters(std::optional<int32_t> x, std::optiona
   const Point current = context_->currentPosition();
   const int32_t x0 = x.value_or(current.x), y0 = y.value_or(current.y);
   int32_t dx = 0, dy = 0;
-  const int n = platform::countCharacters(text);
-  for (int i = 1; i <= n; ++i) {
-    const std::string c = platform::midCharacters(text, i, 1);
+  for (const std::string_view c : platform::splitCharacters(text)) {
     context_->textOut({x0 + dx, y0 + dy}, c);
     const int32_t w = context_->textExtent(c).cx;
     if (font_.escapement == 0)

@@ -113,15 +113,38 @@ void QrEncoder::placeCodewords() {
   }
 }
 
+namespace {
+
+// Every mask condition repeats every 12 rows and every 6 columns; bit m of
+// an entry is mask m's condition there.
+constexpr int kMaskRowPeriod = 12, kMaskColumnPeriod = 6;
+struct MaskPeriod {
+  uint8_t bits[kMaskRowPeriod][kMaskColumnPeriod] = {};
+  MaskPeriod() {
+    for (int i = 0; i < kMaskRowPeriod; ++i)
+      for (int j = 0; j < kMaskColumnPeriod; ++j)
+        for (int m = 0; m < 8; ++m) bits[i][j] |= static_cast<uint8_t>(qrMaskCondition(m, i, j) << m);
+  }
+};
+
+const MaskPeriod& maskPeriod() {
+  static const MaskPeriod period;
+  return period;
+}
+
+}  // namespace
+
 void QrEncoder::applyMask(int mask) {
   const int n = symbolSize_;
+  const MaskPeriod& period = maskPeriod();
   for (int y = 0; y < n; ++y) {
-    for (int x = 0; x < n; ++x) {
+    const uint8_t* conditions = period.bits[y % kMaskRowPeriod];
+    for (int x = 0, column = 0; x < n; ++x, column = column + 1 == kMaskColumnPeriod ? 0 : column + 1) {
       const uint8_t byte = moduleAt(x, y);
       if (byte & kFunction) continue;
       const bool data = byte & kDataBit;
-      setModuleAt(
-          x, y, static_cast<uint8_t>((byte & 0xFE) | (data != qrMaskCondition(mask, y, x) ? kMaskedBit : 0)));
+      const bool masked = (conditions[column] >> mask) & 1;
+      setModuleAt(x, y, static_cast<uint8_t>((byte & 0xFE) | (data != masked ? kMaskedBit : 0)));
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "barcode/qr/qr_packed_penalty.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "barcode/qr/qr_penalty_rules.h"
@@ -21,21 +22,44 @@ Words shiftedDown(const Words& w, int k) {
   return out;
 }
 
-// Bits [from, to) set.
+// Bits [from, to) set, a word at a time.
 Words range(int from, int to) {
   Words out{};
-  for (int b = from; b < to; ++b) out[static_cast<size_t>(b >> 6)] |= uint64_t{1} << (b & 63);
+  for (size_t i = 0; i < 3; ++i) {
+    const int lo = std::max(from - static_cast<int>(i * 64), 0);
+    const int hi = std::min(to - static_cast<int>(i * 64), 64);
+    if (lo >= hi) continue;
+    const uint64_t upTo = hi == 64 ? ~uint64_t{0} : (uint64_t{1} << hi) - 1;
+    out[i] = upTo & ~((uint64_t{1} << lo) - 1);
+  }
   return out;
 }
 
-int popcount(const Words& w) { return std::popcount(w[0]) + std::popcount(w[1]) + std::popcount(w[2]); }
+// The modules each rule looks at on a line of `side` modules.
+struct LineMasks {
+  Words inside;  // modules 1 .. side - 1, where a run can change colour
+  Words cells;   // upper-left modules of 2 x 2 blocks
+  Words starts;  // first modules of a finder-like pattern
+  explicit LineMasks(int side)
+      : inside(range(1, side)), cells(range(0, side - 1)), starts(range(0, std::max(side - 6, 0))) {}
+};
+
+// Set bits of a word in a few inline operations: a build for any x86-64
+// has no population-count instruction, and std::popcount becomes a call.
+int bits(uint64_t v) {
+  v -= (v >> 1) & 0x5555555555555555ULL;
+  v = (v & 0x3333333333333333ULL) + ((v >> 2) & 0x3333333333333333ULL);
+  v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+  return static_cast<int>((v * 0x0101010101010101ULL) >> 56);
+}
+
+int popcount(const Words& w) { return bits(w[0]) + bits(w[1]) + bits(w[2]); }
 
 // Runs of five or more modules of one colour: 3 plus the length past five.
-int runPenalty(const Words& line, int side) {
+int runPenalty(const Words& line, int side, const Words& inside) {
   // Bit i of `changes` is set where module i differs from module i - 1.
   const Words prev = shiftedDown(line, QrPackedLine::kMargin - 1);
   const Words self = shiftedDown(line, QrPackedLine::kMargin);
-  const Words inside = range(1, side);
   int score = 0, start = 0;
   for (size_t i = 0; i < 3; ++i) {
     uint64_t changes = (prev[i] ^ self[i]) & inside[i];
@@ -51,10 +75,9 @@ int runPenalty(const Words& line, int side) {
 }
 
 // 2 x 2 squares of one colour between two neighbouring rows.
-int blockPenalty(const Words& upper, const Words& lower, int side) {
+int blockPenalty(const Words& upper, const Words& lower, const Words& cells) {
   const Words a = shiftedDown(upper, QrPackedLine::kMargin), b = shiftedDown(lower, QrPackedLine::kMargin);
   const Words a1 = shiftedDown(a, 1), b1 = shiftedDown(b, 1);
-  const Words cells = range(0, side - 1);
   Words same{};
   for (size_t i = 0; i < 3; ++i) same[i] = ~(a[i] ^ b[i]) & ~(a1[i] ^ b1[i]) & ~(a[i] ^ a1[i]) & cells[i];
   return 3 * popcount(same);
@@ -62,12 +85,11 @@ int blockPenalty(const Words& upper, const Words& lower, int side) {
 
 // 1:1:3:1:1 dark-light pattern with light neighbours and four light
 // modules on at least one side; outside the symbol is light.
-int finderPenalty(const Words& line, int side) {
+int finderPenalty(const Words& line, int side, const Words& starts) {
   if (side < 7) return 0;
   // d[k] bit b: module b + k - 4 is dark (the margin reads light).
   Words d[15];
   for (int k = 0; k < 15; ++k) d[k] = shiftedDown(line, k);
-  const Words starts = range(0, side - 6);
   int count = 0;
   for (size_t i = 0; i < 3; ++i) {
     const auto dark = [&](int offset) { return d[offset + 4][i]; };
@@ -75,7 +97,7 @@ int finderPenalty(const Words& line, int side) {
                              ~dark(-1) & ~dark(7);
     const uint64_t before = ~dark(-2) & ~dark(-3) & ~dark(-4);
     const uint64_t after = ~dark(8) & ~dark(9) & ~dark(10);
-    count += std::popcount(pattern & (before | after) & starts[i]);
+    count += bits(pattern & (before | after) & starts[i]);
   }
   return 40 * count;
 }
@@ -84,13 +106,15 @@ int finderPenalty(const Words& line, int side) {
 
 int qrPackedPenalty(const QrPackedSymbol& symbol) {
   const int n = symbol.side;
+  const LineMasks masks(n);
   int score = 0, dark = 0;
   for (int line = 0; line < n; ++line) {
     const Words& row = symbol.rows[static_cast<size_t>(line)].words;
     const Words& column = symbol.columns[static_cast<size_t>(line)].words;
-    score += runPenalty(row, n) + runPenalty(column, n);
-    score += finderPenalty(row, n) + finderPenalty(column, n);
-    if (line + 1 < n) score += blockPenalty(row, symbol.rows[static_cast<size_t>(line + 1)].words, n);
+    score += runPenalty(row, n, masks.inside) + runPenalty(column, n, masks.inside);
+    score += finderPenalty(row, n, masks.starts) + finderPenalty(column, n, masks.starts);
+    if (line + 1 < n)
+      score += blockPenalty(row, symbol.rows[static_cast<size_t>(line + 1)].words, masks.cells);
     dark += popcount(row);
   }
   return score + qrProportionPenalty(n * n - dark, n * n);

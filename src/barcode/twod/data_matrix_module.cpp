@@ -43,16 +43,40 @@ int libdmtxSizeRequest(int size) {
 
 int libdmtxScheme(int scheme) { return scheme >= 1 && scheme <= 5 ? scheme : DmtxSchemeAscii; }
 
+// Where a symbol's modules come from: the finder and timing patterns of its
+// data regions, or the message's mapping matrix. libdmtx answers this per
+// module, looking its size attributes up each time; read once, the symbol
+// is read in a few operations a module.
+struct SymbolLayout {
+  int rows = 0, columns = 0;
+  int regionRows = 0, regionColumns = 0;  // a data region with its two pattern lines
+  int mappingColumns = 0;
+  explicit SymbolLayout(int sizeIdx)
+      : rows(dmtxGetSymbolAttribute(DmtxSymAttribSymbolRows, sizeIdx)),
+        columns(dmtxGetSymbolAttribute(DmtxSymAttribSymbolCols, sizeIdx)),
+        regionRows(dmtxGetSymbolAttribute(DmtxSymAttribDataRegionRows, sizeIdx) + 2),
+        regionColumns(dmtxGetSymbolAttribute(DmtxSymAttribDataRegionCols, sizeIdx) + 2),
+        mappingColumns(dmtxGetSymbolAttribute(DmtxSymAttribMappingMatrixCols, sizeIdx)) {}
+
+  // Row 0 is the bottom row, as libdmtx counts.
+  bool dark(const DmtxMessage& message, int row, int column) const {
+    if (row % regionRows == 0 || column % regionColumns == 0) return true;  // solid edges
+    if ((row + 1) % regionRows == 0) return column % 2 == 0;              // dotted top edges
+    if ((column + 1) % regionColumns == 0) return row % 2 == 0;           // dotted right edges
+    const int fromTop = rows - row - 1;
+    const int mappingRow = fromTop - 1 - 2 * (fromTop / regionRows);
+    const int mappingColumn = column - 1 - 2 * (column / regionColumns);
+    return (message.array[mappingRow * mappingColumns + mappingColumn] & DmtxModuleOnRGB) != 0;
+  }
+};
+
 // Rows from the top (libdmtx's highest row) down, runs from the left.
 std::string symbolRunText(DmtxEncode& encoder) {
-  const int sizeIdx = encoder.region.sizeIdx;
-  const int rows = dmtxGetSymbolAttribute(DmtxSymAttribSymbolRows, sizeIdx);
-  const int columns = dmtxGetSymbolAttribute(DmtxSymAttribSymbolCols, sizeIdx);
+  const SymbolLayout layout(encoder.region.sizeIdx);
   RunTextWriter writer;
-  for (int row = rows - 1; row >= 0; --row) {
-    for (int column = 0; column < columns; ++column)
-      writer.addModules((dmtxSymbolModuleStatus(encoder.message, sizeIdx, row, column) & DmtxModuleOnRGB) !=
-                        0);
+  for (int row = layout.rows - 1; row >= 0; --row) {
+    for (int column = 0; column < layout.columns; ++column)
+      writer.addModules(layout.dark(*encoder.message, row, column));
     writer.endRow();
   }
   return writer.text();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/gdi/font_aliases.h"
 #include "platform/gdi/geometry.h"
@@ -58,12 +59,56 @@ void ensureGuiApplication() {
   (void)app;
 }
 
+namespace {
+
+// The device font of a request at a device height and width: the result
+// depends on nothing else.
+QFont makeDeviceFont(const FontRequest& request, int32_t height, int32_t width);
+
+// The last device fonts made. Text is drawn and measured a character at a
+// time in a few fonts, and a font made anew looks its glyphs up again each
+// time; a kept one reuses what it found.
+struct DeviceFontMemo {
+  struct Entry {
+    FontRequest request;
+    int32_t height = 0;
+    int32_t width = 0;
+    QFont font;
+  };
+  static constexpr size_t kEntries = 8;
+  std::vector<Entry> entries;
+  size_t next = 0;
+
+  const QFont& find(const FontRequest& request, int32_t height, int32_t width) {
+    for (const Entry& e : entries)
+      if (e.height == height && e.width == width && e.request == request) return e.font;
+    Entry made{request, height, width, makeDeviceFont(request, height, width)};
+    if (entries.size() < kEntries) return entries.emplace_back(std::move(made)).font;
+    Entry& slot = entries[next];
+    next = (next + 1) % kEntries;
+    slot = std::move(made);
+    return slot.font;
+  }
+};
+
+}  // namespace
+
 QFont deviceFont(const FontRequest& request, const Mapping& mapping) {
   ensureGuiApplication();
-  QFont font = baseFont(request);
   int32_t height =
       request.height == 0 ? kDefaultCellPixels : magnitude(mapping.lengthYToDevice(request.height));
   if (height < 1) height = 1;
+  const int32_t width = request.width == 0 ? 0 : magnitude(mapping.lengthXToDevice(request.width));
+  // Drawing runs on the UI thread only. Never destroyed: a font must not
+  // outlive the application object, and the process ends with it.
+  static DeviceFontMemo* memo = new DeviceFontMemo;
+  return memo->find(request, height, width);
+}
+
+namespace {
+
+QFont makeDeviceFont(const FontRequest& request, int32_t height, int32_t width) {
+  QFont font = baseFont(request);
   int pixelSize = height;
   if (request.height >= 0) {
     // A positive height is the whole cell: find the em that gives it.
@@ -79,7 +124,6 @@ QFont deviceFont(const FontRequest& request, const Mapping& mapping) {
   }
   font.setPixelSize(std::clamp(pixelSize, 1, kMaxPixelSize));
   if (request.width != 0) {
-    int32_t width = magnitude(mapping.lengthXToDevice(request.width));
     double natural = QFontMetricsF(font, referenceDevice()).averageCharWidth();
     if (natural > 0 && width > 0) {
       const double stretch = std::clamp(std::round(100.0 * width / natural), 1.0, 4000.0);
@@ -88,6 +132,8 @@ QFont deviceFont(const FontRequest& request, const Mapping& mapping) {
   }
   return font;
 }
+
+}  // namespace
 
 TextMetrics deviceMetrics(const QFont& font, const FontRequest& request) {
   QFontMetrics fm(font, referenceDevice());

@@ -22,17 +22,6 @@ std::vector<QPointF> turnedCell(const QTransform& turn, double width, double hei
           turn.map(QPointF(0, height))};
 }
 
-void drawGlyphs(QPainter& painter, const QFont& font, const QString& text, int ascent, int extra) {
-  // Character by character at whole-pixel advances, as measured.
-  painter.setFont(font);
-  QFontMetrics fm(font, referenceDevice());
-  int x = 0;
-  for (QChar c : text) {
-    painter.drawText(QPointF(x, ascent), QString(c));
-    x += fm.horizontalAdvance(c) + extra;
-  }
-}
-
 }  // namespace
 
 bool RasterDc::textOut(Point p, std::string_view gbk, const TextOutOptions& options) {
@@ -76,7 +65,7 @@ bool RasterDc::textOut(Point p, std::string_view gbk, const TextOutOptions& opti
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setPen(Qt::black);
     painter.setTransform(turn * QTransform::fromTranslate(-area.left, -area.top));
-    drawGlyphs(painter, font, text, metrics.ascent, extra);
+    drawDeviceGlyphs(painter, font, text, metrics.ascent, extra);
   }
   const SpanOp ink = copySpan(dib_.valueOf(textColor()));
   forEachDrawableSpan(area, [&](int32_t y, int32_t x0, int32_t x1) {

@@ -152,6 +152,11 @@ void VectorDc::applyClip() {
 }
 
 void VectorDc::flushFills() {
+  flushGlyphs();
+  flushRects();
+}
+
+void VectorDc::flushRects() {
   if (pendingFills_.empty()) return;
   painter_.setPen(Qt::NoPen);
   painter_.setBrush(pendingColor_);
@@ -162,7 +167,8 @@ void VectorDc::flushFills() {
 void VectorDc::fillRectF(const QRectF& r, const QColor& ink) {
   if (r.isEmpty()) return;
   applyClip();
-  if (!pendingFills_.empty() && ink != pendingColor_) flushFills();
+  flushGlyphs();
+  if (!pendingFills_.empty() && ink != pendingColor_) flushRects();
   pendingColor_ = ink;
   if (!pendingFills_.empty()) {
     QRectF& last = pendingFills_.back();

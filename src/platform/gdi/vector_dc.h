@@ -11,9 +11,11 @@
 #include <QFont>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QList>
 #include <QRectF>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/gdi/device_context.h"
@@ -100,6 +102,18 @@ class VectorDc : public DeviceContext {
   bool drawPoints(const std::vector<Point>& devicePoints, bool closed, bool fill, Call call);
   void drawImage(const QRectF& target, const QImage& image);
   bool drawGlyphRun(QPointF origin, const QFont& font, const QString& text, int ascent, int extra);
+  // Glyphs of upright, undecorated text: added to the held-back run of the
+  // same font and colour, so that characters written one at a time reach
+  // the page as one run; false when the font cannot say the text as glyphs.
+  bool holdGlyphs(QPointF origin, const QFont& font, const QString& text, int ascent, int extra,
+                  const QColor& ink);
+  // The glyph positions of `text` from `origin`: its baseline `ascent`
+  // below, each character at the whole-pixel advance the raster device
+  // gives it; none when the font cannot say the text as one glyph each.
+  std::optional<QList<quint32>> glyphsOf(const QFont& font, const QString& text, QPointF origin, int ascent,
+                                         int extra, QList<QPointF>& positions);
+  void flushGlyphs();
+  void flushRects();
   const QRawFont& rawFontOf(const QFont& font);
 
   QPainter& painter_;
@@ -113,6 +127,11 @@ class VectorDc : public DeviceContext {
   // that continues the last one's row or column joins it.
   std::vector<QRectF> pendingFills_;
   QColor pendingColor_;
+  // Glyphs held back, at page positions, in one font and colour.
+  QList<quint32> pendingGlyphs_;
+  QList<QPointF> pendingPositions_;
+  QColor pendingInk_;
+  QFont pendingFont_;
   QFont rawFontKey_;
   QRawFont rawFont_;
   bool rawFontValid_ = false;

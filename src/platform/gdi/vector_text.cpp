@@ -22,31 +22,64 @@ const QRawFont& VectorDc::rawFontOf(const QFont& font) {
   return rawFont_;
 }
 
+std::optional<QList<quint32>> VectorDc::glyphsOf(const QFont& font, const QString& text, QPointF origin,
+                                                 int ascent, int extra, QList<QPointF>& positions) {
+  if (font.stretch() != QFont::AnyStretch && font.stretch() != QFont::Unstretched) return std::nullopt;
+  const QRawFont& raw = rawFontOf(font);
+  if (!raw.isValid()) return std::nullopt;
+  QList<quint32> glyphs = raw.glyphIndexesForString(text);
+  if (glyphs.size() != text.size()) return std::nullopt;
+  QFontMetrics fm(font, referenceDevice());
+  int x = 0;
+  for (QChar c : text) {
+    positions.append(origin + QPointF(x, ascent));
+    x += fm.horizontalAdvance(c) + extra;
+  }
+  return glyphs;
+}
+
 // One run of glyphs at the advances of the characters, so that the page
 // holds the text as one piece; false when the font cannot say it so (a
 // stretched font, characters that are not one glyph each).
 bool VectorDc::drawGlyphRun(QPointF origin, const QFont& font, const QString& text, int ascent, int extra) {
-  if (font.stretch() != QFont::AnyStretch && font.stretch() != QFont::Unstretched) return false;
-  const QRawFont& raw = rawFontOf(font);
-  if (!raw.isValid()) return false;
-  const QList<quint32> glyphs = raw.glyphIndexesForString(text);
-  if (glyphs.size() != text.size()) return false;
-  QFontMetrics fm(font, referenceDevice());
   QList<QPointF> positions;
-  positions.reserve(text.size());
-  int x = 0;
-  for (QChar c : text) {
-    positions.append(QPointF(x, ascent));
-    x += fm.horizontalAdvance(c) + extra;
-  }
+  const std::optional<QList<quint32>> glyphs = glyphsOf(font, text, QPointF(0, 0), ascent, extra, positions);
+  if (!glyphs) return false;
   QGlyphRun run;
-  run.setRawFont(raw);
-  run.setGlyphIndexes(glyphs);
+  run.setRawFont(rawFontOf(font));
+  run.setGlyphIndexes(*glyphs);
   run.setPositions(positions);
   run.setUnderline(font.underline());
   run.setStrikeOut(font.strikeOut());
   painter_.drawGlyphRun(origin, run);
   return true;
+}
+
+bool VectorDc::holdGlyphs(QPointF origin, const QFont& font, const QString& text, int ascent, int extra,
+                          const QColor& ink) {
+  if (!pendingGlyphs_.empty() && (font != pendingFont_ || ink != pendingInk_)) flushGlyphs();
+  const qsizetype held = pendingPositions_.size();
+  const std::optional<QList<quint32>> glyphs = glyphsOf(font, text, origin, ascent, extra, pendingPositions_);
+  if (!glyphs) {
+    pendingPositions_.resize(held);
+    return false;
+  }
+  pendingGlyphs_.append(*glyphs);
+  pendingFont_ = font;
+  pendingInk_ = ink;
+  return true;
+}
+
+void VectorDc::flushGlyphs() {
+  if (pendingGlyphs_.empty()) return;
+  QGlyphRun run;
+  run.setRawFont(rawFontOf(pendingFont_));
+  run.setGlyphIndexes(pendingGlyphs_);
+  run.setPositions(pendingPositions_);
+  painter_.setPen(pendingInk_);
+  painter_.drawGlyphRun(QPointF(0, 0), run);
+  pendingGlyphs_.clear();
+  pendingPositions_.clear();
 }
 
 bool VectorDc::textOut(Point p, std::string_view gbk, const TextOutOptions& options) {
@@ -64,12 +97,19 @@ bool VectorDc::textOut(Point p, std::string_view gbk, const TextOutOptions& opti
   turn.rotate(-double(state().font.escapement) / 10.0);  // counter-clockwise as seen
 
   applyClip();
-  flushFills();
   const QColor bk = toQColor(bkColor()), ink = toQColor(textColor());
   const bool opaque = bkMode() == BkMode::Opaque;
+  const bool upright = state().font.escapement % 3600 == 0 && !options.clip;
+  // Upright text without a box, a clip or lines of its own joins the text
+  // before it: characters written one by one make one run on the page.
+  if (upright && !opaque && !font.underline() && !font.strikeOut()) {
+    flushRects();
+    if (holdGlyphs(QPointF(origin.x, origin.y), font, text, metrics.ascent, extra, ink)) return true;
+  }
+  flushFills();
   // Upright text without a clip of its own needs no state of its own: the
   // page stays one stream of glyphs.
-  if (state().font.escapement % 3600 == 0 && !options.clip) {
+  if (upright) {
     if (opaque) painter_.fillRect(QRectF(origin.x, origin.y, width, metrics.height), bk);
     painter_.setPen(ink);
     if (drawGlyphRun(QPointF(origin.x, origin.y), font, text, metrics.ascent, extra)) return true;
