@@ -29,7 +29,7 @@ int virtualKeyOf(int qtKey, bool keypad);
 // Where the keyboard focus is.
 enum class FocusKind {
   None,       // no focused control
-  TextBox,    // a text box: keeps its keys
+  TextBox,    // a text box or an open menu: keeps its keys
   FontCombo,  // a font or symbology drop-down list: keeps the arrows
   Other,
 };

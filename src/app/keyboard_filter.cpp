@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -72,6 +74,8 @@ FocusKind KeyboardFilter::focusKindOf(const QWidget* focus) {
       qobject_cast<const QPlainTextEdit*>(focus) || qobject_cast<const QAbstractSpinBox*>(focus))
     return FocusKind::TextBox;
   if (auto* combo = qobject_cast<const QComboBox*>(focus); combo && combo->isEditable()) return FocusKind::TextBox;
+  // An open menu's arrows choose its items; they must not move the label's objects.
+  if (qobject_cast<const QMenu*>(focus) || qobject_cast<const QMenuBar*>(focus)) return FocusKind::TextBox;
   if (isFontCombo(focus)) return FocusKind::FontCombo;
   return FocusKind::Other;
 }

@@ -202,13 +202,11 @@ class CanvasButtonsTest : public qb::apptest::OpenLabelTest {
   }
   // The window with the open menu drawn where it pops up.
   void saveWithMenu(QMenu* menu, const char* name) {
-    const char* shots = std::getenv("QB_SCREENSHOTS");
-    if (!shots) return;
     QImage picture = window->grab().toImage();
     QPainter painter(&picture);
     painter.drawPixmap(window->mapFromGlobal(menu->pos()), menu->grab());
     painter.end();
-    picture.save(QString::fromUtf8(shots) + "/" + name + ".png");
+    qb::apptest::saveScreenshot(picture, name);
   }
   // A double click as the desktop delivers it: press, release, double click, release.
   void doubleClick(QPoint p) {

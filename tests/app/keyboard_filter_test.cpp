@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -201,6 +202,12 @@ TEST_F(KeyboardFilterWindowTest, TextBoxesAndFontListsKeepTheirArrows) {
   EXPECT_FLOAT_EQ(left(1), 1000);
   EXPECT_FLOAT_EQ(top(1), 1000);
   EXPECT_EQ(snapshots(), before);
+  // An open menu's arrows choose its items only.
+  QMenu menu;
+  menu.addAction(u("a"));
+  menu.addAction(u("b"));
+  QTest::keyClick(&menu, Qt::Key_Down);
+  EXPECT_FLOAT_EQ(top(1), 1000);
   // Any other list both nudges and takes the arrow.
   auto* other = new QComboBox(window.get());
   other->addItems({u("a"), u("b")});

@@ -82,9 +82,6 @@ QPoint OpenLabelTest::at(double x, double y) {
 
 int OpenLabelTest::snapshots() { return app::undoHistory().count(); }
 
-void OpenLabelTest::saveCanvas(const char* name) {
-  if (const char* shots = std::getenv("QB_SCREENSHOTS"))
-    window->canvas()->image().save(QString::fromUtf8(shots) + "/" + name + ".png");
-}
+void OpenLabelTest::saveCanvas(const char* name) { saveScreenshot(window->canvas()->image(), name); }
 
 }  // namespace qb::apptest
