@@ -25,8 +25,6 @@ namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
-const char* const kNewLabelFromDefaults = "newLabelFromDefaults";
-
 // The codec's prompts shown through the program's dialogs.
 class FramePrompts : public file::OpenPrompts {
  public:
@@ -61,24 +59,11 @@ void focusCanvas() {
   if (MainWindow* w = mainWindow()) w->focusCanvas();
 }
 
-// 新建 follows the new-label defaults: offered while they are, unless
-// another owner registered its own 新建.
-void offerNewLabelWithDefaults() {
-  static bool ours = false;
-  CommandRegistry& r = commands();
-  bool wanted = r.has(u(kNewLabelFromDefaults));
-  if (wanted && !r.has(u("newLabelCommand"))) {
-    ours = true;
-    r.registerCommand(u("newLabelCommand"), [](int) { newLabelCommand(); });
-  } else if (!wanted && ours) {
-    ours = false;
-    r.unregisterCommand(u("newLabelCommand"));
-  }
-}
-
 }  // namespace
 
-bool openLabelWithCodec(std::string& path) {
+bool openLabelWithCodec(std::string& path) { return openLabelWithCodecInto(path, labelDocument()); }
+
+bool openLabelWithCodecInto(std::string& path, document::LabelDocument& into) {
   FramePrompts prompts;
   file::OpenOptions options;
   options.prompts = &prompts;
@@ -87,7 +72,7 @@ bool openLabelWithCodec(std::string& path) {
   options.checkQuantity = data::checkQuantityField;
   // Labels that name no design resolution take the default printer's.
   options.printerNominalDpi = print::printerNominalDpi();
-  return file::openLabelFile(path, labelDocument(), options).opened;
+  return file::openLabelFile(path, into, options).opened;
 }
 
 void checkDriverOfOpenedLabel(document::LabelDocument& document) {
@@ -126,21 +111,20 @@ bool openLabelAndShow(MainWindow& window, std::string path) {
   return true;
 }
 
-void newLabelCommand() {
-  if (!canvasUsable() || !askSaveChanges()) return;
-  commands().run(u(kNewLabelFromDefaults));
-  resetHistory();
-  focusCanvas();
-}
-
-void openLabelCommand() {
-  MainWindow* w = mainWindow();
-  if (!w || !askSaveChanges()) return;
+std::optional<std::string> chooseLabelToOpen() {
+  if (!askSaveChanges()) return std::nullopt;
   platform::FileRequest request;
   request.title = translateText(u("打开"));
   request.filter = translateText(u("标签文件 (*.qbx)"));
   std::optional<QString> chosen = platform::dialogs().chooseFile(request);
-  if (chosen) openLabelAndShow(*w, platform::fromQString(*chosen));
+  if (!chosen) return std::nullopt;
+  return platform::fromQString(*chosen);
+}
+
+void openLabelCommand() {
+  MainWindow* w = mainWindow();
+  if (!w) return;
+  if (std::optional<std::string> chosen = chooseLabelToOpen()) openLabelAndShow(*w, *chosen);
   w->focusCanvas();
 }
 
@@ -170,12 +154,6 @@ void registerFileCommands() {
   r.registerCommand(u("openLabelCommand"), [](int) { openLabelCommand(); });
   r.registerCommand(u("saveLabelCommand"), [](int) { saveLabelCommand(); });
   r.registerCommand(u("closeLabelCommand"), [](int) { closeLabelCommand(); });
-  static bool following = false;
-  if (!following) {
-    QObject::connect(&r, &CommandRegistry::commandsChanged, &r, offerNewLabelWithDefaults);
-    following = true;
-  }
-  offerNewLabelWithDefaults();
 }
 
 }  // namespace qb::app

@@ -1,6 +1,7 @@
 #pragma once
 // The commands of the 标签 menu that read, start, store and close labels,
 // and the steps every open of a label shares.
+#include <optional>
 #include <string>
 
 #include "document/label_document.h"
@@ -13,6 +14,9 @@ class MainWindow;
 // prompts, fonts and quantity check; false when it did not open (the codec
 // has shown why). `path` gets ".qbx" when it lacks it.
 bool openLabelWithCodec(std::string& path);
+// The same into another document (a template read before it replaces the
+// open label).
+bool openLabelWithCodecInto(std::string& path, document::LabelDocument& into);
 
 // What follows the reading of a label file: the driver its settings ask
 // for (recorded, nothing asked, no module width changed).
@@ -23,8 +27,9 @@ void checkDriverOfOpenedLabel(document::LabelDocument& document);
 // focus and the label tip. False when the label did not open.
 bool openLabelAndShow(MainWindow& window, std::string path);
 
-// 新建: the new label of the new-label defaults, after asking to save.
-void newLabelCommand();
+// Asks to save a modified label, then lets the user choose a label file;
+// nothing when either was cancelled.
+std::optional<std::string> chooseLabelToOpen();
 // 打开: asks to save, lets the user choose a label file and opens it.
 void openLabelCommand();
 // 保存: stores the label at its path (asking one when it has none).
@@ -32,7 +37,7 @@ void saveLabelCommand();
 // 关闭: asks to save, then the designer holds no label.
 void closeLabelCommand();
 
-// Registers the file commands; 新建 is offered while the new-label defaults are.
+// Registers the file commands (新建 is the new-label window's: new_label_commands.h).
 void registerFileCommands();
 
 }  // namespace qb::app

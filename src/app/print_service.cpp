@@ -15,7 +15,6 @@
 #include "app/translation.h"
 #include "document/label_document.h"
 #include "platform/text.h"
-#include "print/new_label_defaults.h"
 #include "print/print_command.h"
 #include "render/picture_run.h"
 
@@ -114,8 +113,6 @@ void installPrinting() {
   static EnginePrintService service;
   installPrintService(&service);
   render::installMissingPictureSink(showMissingPicture);
-  commands().registerCommand(QString::fromUtf8("newLabelFromDefaults"),
-                             [](int) { print::newLabelFromDefaults(document::labelDocument()); });
 }
 
 }  // namespace qb::app

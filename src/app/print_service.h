@@ -11,8 +11,8 @@ namespace qb::app {
 void setFramePrinter(const std::string& gbkName);
 const std::string& framePrinter();
 
-// Installs the print engine as the frame's print service and registers
-// "newLabelFromDefaults". Called once the frame's commands exist.
+// Installs the print engine as the frame's print service. Called once the
+// frame's commands exist.
 void installPrinting();
 
 }  // namespace qb::app

@@ -23,6 +23,7 @@
 #include "app/login.h"
 #include "app/main_window.h"
 #include "app/menu_commands.h"
+#include "app/new_label_commands.h"
 #include "app/picture_library_panel.h"
 #include "app/print_service.h"
 #include "app/services.h"
@@ -223,6 +224,7 @@ int runDesigner(int argc, char** argv) {
   }
   registerFrameCommands();
   installPrinting();
+  installNewLabelCommands();
   QPointer<MainWindow> window;
   std::optional<int> exitCode;
   std::optional<StartWindow> start;

@@ -9,14 +9,10 @@ namespace qb::file {
 
 using namespace qb::document;
 
-namespace {
-
-std::string labelPageItem() {
+std::string labelPageComboItem() {
   const std::string rule = "----------";
   return rule + text::translated(platform::gbk("标签页面")) + rule;
 }
-
-}  // namespace
 
 UndoHistory::UndoHistory(LabelDocument& document, UndoView& view, PicturePool& pool)
     : document_(document), view_(view), pool_(pool) {}
@@ -65,7 +61,7 @@ std::int32_t UndoHistory::restoreSnapshot(std::int32_t n) {
   if (n < 1 || n > count()) return 0;
   readSnapshot(snapshots_[static_cast<std::size_t>(n - 1)], document_, restored_, pool_);
   view_.clearObjectCombo();
-  view_.addObjectComboItem(labelPageItem());
+  view_.addObjectComboItem(labelPageComboItem());
   view_.enableObjectCombo();
   // The object drawn on top stands first.
   for (const LayerEntry& entry : restored_) view_.insertObjectComboItemFirst(objectDisplayName(entry));

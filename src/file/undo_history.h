@@ -97,4 +97,8 @@ class UndoHistory {
   std::int32_t savedPosition_ = 0;
 };
 
+// 图层组合框's item for the label page (GBK): the translated "标签页面"
+// between two runs of ten hyphens.
+std::string labelPageComboItem();
+
 }  // namespace qb::file

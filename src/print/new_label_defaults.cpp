@@ -60,10 +60,10 @@ void resetRun(document::LabelSettings& s) {
 
 }  // namespace
 
-void newLabelFromDefaults(document::LabelDocument& document) {
+void newLabelFromDefaults(document::LabelDocument& document, const DriverHooks& hooks) {
   readLayout(document.labelSettings);
   resetRun(document.labelSettings);
-  checkPrinterDriverResolution(document, DriverCheckMode::LabelOpened, 0, {});
+  checkPrinterDriverResolution(document, DriverCheckMode::LabelOpened, 0, hooks);
 }
 
 }  // namespace qb::print

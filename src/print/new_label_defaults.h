@@ -4,12 +4,13 @@
 // the run members reset.
 
 #include "document/label_document.h"
+#include "print/driver_resolution.h"
 
 namespace qb::print {
 
 // Writes the settings the new-label keys hold and the fresh-run values of a
 // new label; page numbers, the header and the other members keep theirs.
-// Then applies the driver as for an opened label.
-void newLabelFromDefaults(document::LabelDocument& document);
+// Then applies the driver as for an opened label, through `hooks`.
+void newLabelFromDefaults(document::LabelDocument& document, const DriverHooks& hooks = {});
 
 }  // namespace qb::print

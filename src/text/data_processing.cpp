@@ -22,40 +22,9 @@ std::string changeCase(std::string_view text, bool upper) {
   return out;
 }
 
-// Byte ranges of the spaces at the start and the end of a text.
-struct SpaceRuns {
-  size_t leadingEnd = 0;     // first byte after the leading spaces
-  size_t trailingStart = 0;  // first byte of the trailing spaces
-};
-
-SpaceRuns findSpaceRuns(std::string_view text) {
-  SpaceRuns runs;
-  bool leading = true;
-  size_t width = 0;
-  for (size_t p = 0; p < text.size(); p += width) {
-    bool space = isSpaceAt(text, p, &width);
-    if (!space) {
-      leading = false;
-      runs.trailingStart = p + width;
-    }
-    if (leading) runs.leadingEnd = p + width;
-  }
-  if (leading) runs.trailingStart = runs.leadingEnd = 0;
-  return runs;
-}
-
 std::string removeSpaces(std::string_view text, int mode) {
-  if (mode == kProcessRemoveSpaces) {
-    std::string out;
-    size_t width = 0;
-    for (size_t p = 0; p < text.size(); p += width)
-      if (!isSpaceAt(text, p, &width)) out.append(text.substr(p, width));
-    return out;
-  }
-  SpaceRuns runs = findSpaceRuns(text);
-  size_t start = mode == kProcessTrimBoth ? runs.leadingEnd : 0;
-  if (runs.trailingStart <= start) return {};
-  return std::string(text.substr(start, runs.trailingStart - start));
+  if (mode == kProcessRemoveSpaces) return removeAllSpaces(text);
+  return mode == kProcessTrimBoth ? trimSpaces(text) : trimTrailingSpaces(text);
 }
 
 std::string replaceAll(std::string_view text, const std::string& find, const std::string& replace) {

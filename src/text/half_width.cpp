@@ -31,4 +31,52 @@ bool isSpaceAt(std::string_view gbk, size_t pos, size_t* width) {
   return static_cast<unsigned char>(gbk[pos]) == 0xA1 && static_cast<unsigned char>(gbk[pos + 1]) == 0xA1;
 }
 
+namespace {
+
+// Byte ranges of the spaces at the start and the end of a text.
+struct SpaceRuns {
+  size_t leadingEnd = 0;     // first byte after the leading spaces
+  size_t trailingStart = 0;  // first byte of the trailing spaces
+};
+
+SpaceRuns findSpaceRuns(std::string_view text) {
+  SpaceRuns runs;
+  bool leading = true;
+  size_t width = 0;
+  for (size_t p = 0; p < text.size(); p += width) {
+    bool space = isSpaceAt(text, p, &width);
+    if (!space) {
+      leading = false;
+      runs.trailingStart = p + width;
+    }
+    if (leading) runs.leadingEnd = p + width;
+  }
+  if (leading) runs.trailingStart = runs.leadingEnd = 0;
+  return runs;
+}
+
+std::string keepBetween(std::string_view text, size_t start, size_t end) {
+  if (end <= start) return {};
+  return std::string(text.substr(start, end - start));
+}
+
+}  // namespace
+
+std::string trimSpaces(std::string_view gbk) {
+  SpaceRuns runs = findSpaceRuns(gbk);
+  return keepBetween(gbk, runs.leadingEnd, runs.trailingStart);
+}
+
+std::string trimTrailingSpaces(std::string_view gbk) {
+  return keepBetween(gbk, 0, findSpaceRuns(gbk).trailingStart);
+}
+
+std::string removeAllSpaces(std::string_view gbk) {
+  std::string out;
+  size_t width = 0;
+  for (size_t p = 0; p < gbk.size(); p += width)
+    if (!isSpaceAt(gbk, p, &width)) out.append(gbk.substr(p, width));
+  return out;
+}
+
 }  // namespace qb::text

@@ -16,6 +16,14 @@ std::string toHalfWidth(std::string_view gbk);
 // space A1 A1. `width` receives the byte width of that character.
 bool isSpaceAt(std::string_view gbk, size_t pos, size_t* width);
 
+// The text without the spaces (ASCII or ideographic) at its start and its
+// end; nothing else counts as a space.
+std::string trimSpaces(std::string_view gbk);
+// The text without the spaces at its end.
+std::string trimTrailingSpaces(std::string_view gbk);
+// The text without any space.
+std::string removeAllSpaces(std::string_view gbk);
+
 // The width of the character starting at `pos` when a byte of 0x80 or more
 // starts a two-byte character (the last byte of a text stands alone).
 inline size_t characterWidthAt(std::string_view gbk, size_t pos) {

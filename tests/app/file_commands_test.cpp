@@ -84,14 +84,7 @@ class FileCommandsTest : public qb::apptest::FrameTest {
 TEST_F(FileCommandsTest, FileCommandsWithOwnersAreEnabled) {
   for (const char* entry : {"打开(&O)", "保存(&S)", "关闭(&C)", "撤消(&U)", "重做(&R)", "工具条_撤消"})
     EXPECT_TRUE(window->menuAction(u(entry))->isEnabled()) << entry;
-  // New follows the new-label defaults, which belong to the new-label window.
-  EXPECT_FALSE(window->menuAction(u("新建(&N)"))->isEnabled());
-  int defaultsRun = 0;
-  app::commands().registerCommand(u("newLabelFromDefaults"), [&](int) { ++defaultsRun; });
-  EXPECT_TRUE(window->menuAction(u("新建(&N)"))->isEnabled());
-  window->menuAction(u("工具条_新建"))->trigger();
-  EXPECT_EQ(defaultsRun, 1);
-  app::commands().unregisterCommand(u("newLabelFromDefaults"));
+  // New belongs to the new-label commands (tests/app/new_label_test.cpp).
   EXPECT_FALSE(window->menuAction(u("新建(&N)"))->isEnabled());
 }
 

@@ -27,7 +27,6 @@ class PrintServiceTest : public qb::apptest::FrameTest {
   }
   void TearDown() override {
     app::installPrintService(nullptr);
-    app::commands().unregisterCommand(u("newLabelFromDefaults"));
     qb::render::installMissingPictureSink({});
     FrameTest::TearDown();
   }
@@ -37,20 +36,9 @@ class PrintServiceTest : public qb::apptest::FrameTest {
 
 }  // namespace
 
-TEST_F(PrintServiceTest, InstallsPrintCommandsAndNewLabelDefaults) {
+TEST_F(PrintServiceTest, InstallsPrintCommands) {
   ASSERT_NE(app::services().print, nullptr);
-  for (const char* name : {"printCommand", "runPrintButton", "newLabelFromDefaults", "newLabelCommand"})
-    EXPECT_TRUE(app::commands().has(u(name))) << name;
-  ASSERT_TRUE(qb::platform::writeSetting("Newsice", "lieshu", "3"));
-  ASSERT_TRUE(qb::platform::writeSetting("Newsice", "hangshu", "8"));
-  auto& settings = qb::document::labelDocument().labelSettings;
-  settings.cutLineStyle = 4;
-  EXPECT_TRUE(app::commands().run(u("newLabelFromDefaults")));
-  EXPECT_EQ(settings.columns, 3);
-  EXPECT_EQ(settings.rows, 8);
-  EXPECT_FLOAT_EQ(settings.paperWidth, 210.0f);
-  EXPECT_EQ(settings.cutLineStyle, 0);
-  EXPECT_EQ(settings.labelQuantity, 1);
+  for (const char* name : {"printCommand", "runPrintButton"}) EXPECT_TRUE(app::commands().has(u(name))) << name;
 }
 
 TEST_F(PrintServiceTest, RefusalIsShownAndNothingPrinted) {

@@ -16,16 +16,11 @@
 #include "app/menu_commands.h"
 #include "document/label_document.h"
 #include "platform/files.h"
+#include "support/widget_tests.h"
 
 namespace qb::apptest {
 
-void ensureApplication() {
-  if (QApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "quilbar-test";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-}
+void ensureApplication() { test::ensureApplication(); }
 
 std::filesystem::path freshProgramFolder() {
   // Without a home of its own the program folder is the executable's folder,
@@ -61,18 +56,9 @@ void resetFrame() {
   app::frameState() = app::FrameState{};
 }
 
-void saveScreenshot(const QImage& image, const std::string& name) {
-  const char* folder = std::getenv("QB_SCREENSHOTS");
-  if (folder == nullptr) return;
-  image.save(QString::fromUtf8(folder) + "/" + QString::fromStdString(name) + ".png");
-}
+void saveScreenshot(const QImage& image, const std::string& name) { test::saveScreenshot(image, name); }
 
-void screenshot(QWidget& window, const std::string& name) {
-  if (std::getenv("QB_SCREENSHOTS") == nullptr) return;
-  window.show();
-  QApplication::processEvents();
-  saveScreenshot(window.grab().toImage(), name);
-}
+void screenshot(QWidget& window, const std::string& name) { test::screenshot(window, name); }
 
 void FrameTest::TearDown() { app::setMainWindow(nullptr); }
 

@@ -1,0 +1,28 @@
+#pragma once
+// The label menu's 新建 and 标签属性 and the start-up's first label, over
+// the main window: the new-label logic and windows live in newlabel/, this
+// file gives them the main window's views and registers the commands.
+#include <memory>
+
+#include "newlabel/new_label_views.h"
+
+namespace qb::app {
+
+class MainWindow;
+
+// The new-label views of the main window.
+std::unique_ptr<newlabel::NewLabelViews> mainWindowNewLabelViews(MainWindow& window);
+
+// The first label of a run from the new-label defaults (start-up, batch file).
+void newLabelFromDefaultsCommand();
+// 新建: asks to save a modified label, then shows the new-label window.
+void newLabelCommand();
+
+// 标签属性: the label-properties window, while a label is open.
+void openLabelPropertiesWindow();
+
+// Registers "newLabelFromDefaults", "newLabelCommand" and
+// "openLabelPropertiesWindow".
+void installNewLabelCommands();
+
+}  // namespace qb::app

@@ -1,0 +1,113 @@
+#include "newlabel/label_creation.h"
+
+#include "document/colours.h"
+#include "editor/canvas_editor.h"
+#include "newlabel/field_texts.h"
+#include "newlabel/label_header.h"
+#include "newlabel/label_layout.h"
+#include "platform/text.h"
+#include "print/page_layout.h"
+#include "text/half_width.h"
+#include "text/translation_hook.h"
+
+namespace qb::newlabel {
+namespace {
+
+std::string translated(const char* utf8) { return text::translated(platform::gbk(utf8)); }
+
+constexpr int kNoTexture = 1;
+
+// The counts the paper gives the label when they are fitted, whatever the
+// fields ask for.
+print::PageCount fittedCount(const NewLabelFields& fields, const document::LabelPage& page) {
+  document::LabelSettings settings = labelSettingsFromFields(fields);
+  settings.autoFit = 1;
+  settings.rollColumns = std::max(1, settings.rollColumns);
+  const print::PageLayout layout = print::deriveRunLayout(settings, page, settings.labelQuantity);
+  return print::computePageCount(layout, settings);
+}
+
+void emptyDocument(document::LabelDocument& document) {
+  const float zoom = document.zoomFactor;
+  const document::DesignHeader header = document.designHeader;
+  document = document::LabelDocument{};
+  document.zoomFactor = zoom;
+  // The file format's members of the header stay as they were.
+  document.designHeader.fileTag = header.fileTag;
+  document.designHeader.formatVersion = header.formatVersion;
+  document.designHeader.trailerMark = header.trailerMark;
+  editor::canvasEditor().editing().selectedGuide = 0;
+}
+
+}  // namespace
+
+std::string fieldsRefusal(const NewLabelFields& f) {
+  const std::string tooSmall = translated("纸张尺寸小于标签尺寸！");
+  if (boxLength(f.labelWidth) <= 0.0f || boxLength(f.labelHeight) <= 0.0f) return tooSmall;
+  if (f.ordinaryPrinter && (boxLength(f.paperWidth) <= 0.0f || boxLength(f.paperHeight) <= 0.0f))
+    return tooSmall;
+  if (boxCount(f.columns) < 1 || (f.ordinaryPrinter && boxCount(f.rows) < 1))
+    return translated("打印数量无效！");
+  const print::PageCount fit = fittedCount(f, labelPageFromFields(f));
+  if (fit.pages < 0) return translated("打印数量无效！");
+  if (fit.pages == 0) return tooSmall;
+  return {};
+}
+
+document::LabelPage labelPageFromFields(const NewLabelFields& f) {
+  document::LabelPage page;
+  page.width = boxLength(f.labelWidth);
+  page.height = boxLength(f.labelHeight);
+  page.shape = f.shape >= 0 && f.shape <= 3 ? f.shape : 0;
+  page.backgroundColour = 0xFFFFFF;
+  page.texture = kNoTexture;
+  page.textureColour = document::kNoColour;
+  page.cornerSize = page.shape == 2 ? boxLength(text::removeAllSpaces(f.cornerSize)) : 0.0f;
+  return page;
+}
+
+void makeLabelFromFields(document::LabelDocument& document, const NewLabelFields& fields,
+                         NewLabelViews& views) {
+  emptyDocument(document);
+  views.clearClipboard();
+  document.labelSettings = labelSettingsFromFields(fields);
+  views.applyLabelDriver(document);
+  // The canvas view draws nothing while no label is open.
+  document.documentOpen = 1;
+  document::setDesignHeaderFields(
+      document.designHeader, newLabelHeaderFields(fields.description, fields.showTipOnOpen, fields.password));
+  views.setPaperSize(boxLength(fields.paperWidth), boxLength(fields.paperHeight));
+  document.labelPage = labelPageFromFields(fields);
+  views.centreLabelOnCanvas();
+  views.updateScrollFactors();
+  views.refillDataSourceCombos();
+  views.scrollToBars();
+  views.showOnlyLabelPageItem();
+  views.showLabelPagePage();
+  views.showLabelPageInPanel();
+  views.syncGlobalFontCombos();
+  views.setCaption(translated("Quilbar 通用条码标签设计系统"));
+  document.currentFilePath.clear();
+  views.resetHistory();
+  views.resetGestureToolPanel();
+  views.showUndoRedoDisabled();
+}
+
+bool makeLabelFromTemplate(document::LabelDocument& document, const std::string& path, NewLabelViews& views) {
+  std::string opened = path;
+  document::LabelDocument read;
+  if (!views.openLabelFile(opened, read)) return false;
+  views.clearClipboard();
+  document = std::move(read);
+  editor::canvasEditor().editing().selectedGuide = 0;
+  document.documentOpen = 1;
+  // Saving the label writes into the library.
+  document.currentFilePath = opened;
+  views.addRecentFile(opened);
+  views.applyLabelDriver(document);
+  views.showOpenedLabel();
+  views.showLabelTipIfAsked();
+  return true;
+}
+
+}  // namespace qb::newlabel

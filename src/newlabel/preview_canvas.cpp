@@ -1,0 +1,27 @@
+#include "newlabel/preview_canvas.h"
+
+#include <QPainter>
+
+namespace qb::newlabel {
+
+PreviewCanvas::PreviewCanvas(QWidget* parent) : QWidget(parent) {
+  setObjectName(QString::fromUtf8("画板3"));
+  setAccessibleName(QString::fromUtf8("预览"));
+}
+
+void PreviewCanvas::setPicture(QImage picture) {
+  picture_ = std::move(picture);
+  update();
+}
+
+void PreviewCanvas::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(QPalette::Window));
+  if (picture_.isNull()) return;
+  QSize shown = picture_.size();
+  if (shown.width() > width() || shown.height() > height()) shown.scale(size(), Qt::KeepAspectRatio);
+  const QRect target(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown);
+  painter.drawImage(target, picture_);
+}
+
+}  // namespace qb::newlabel

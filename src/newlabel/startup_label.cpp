@@ -1,0 +1,69 @@
+#include "newlabel/startup_label.h"
+
+#include "document/colours.h"
+#include "editor/panel/page_tables.h"
+#include "newlabel/label_header.h"
+#include "platform/ini.h"
+#include "platform/numbers.h"
+#include "print/new_label_defaults.h"
+
+namespace qb::newlabel {
+namespace {
+
+constexpr const char* kSection = "Newsice";
+constexpr int kNoTexture = 1;
+
+double number(const char* key, const char* defaultValue) {
+  return platform::readSettingNumber(kSection, key, defaultValue);
+}
+
+int integer(const char* key, const char* defaultValue) {
+  return platform::truncToInt(number(key, defaultValue));
+}
+
+// The texture stored as the item index of the panel's texture combo; an
+// index the combo does not hold counts as its first item, no texture.
+int textureOfItem(int item) {
+  const auto& items = editor::hatchItems();
+  if (item < 0 || item >= static_cast<int>(items.size())) return kNoTexture;
+  return items[static_cast<size_t>(item)].value;
+}
+
+}  // namespace
+
+document::LabelPage labelPageFromDefaults() {
+  document::LabelPage page;
+  page.width = static_cast<float>(number("width", "90.00"));
+  page.height = static_cast<float>(number("high", "55.00"));
+  page.shape = integer("shape", "0");
+  page.cornerSize = static_cast<float>(number("shapejd", "5.5"));
+  page.backgroundColour = integer("color", "16777215");
+  page.texture = textureOfItem(integer("diwen", "0"));
+  const int textureColour = integer("dwcolor", "12632256");
+  page.textureColour = page.texture == kNoTexture ? document::kNoColour : textureColour;
+  return page;
+}
+
+void newLabelFromDefaults(document::LabelDocument& document, NewLabelViews& views,
+                          const print::DriverHooks& driver) {
+  document::LabelPage page = labelPageFromDefaults();
+  views.setWindowUpdates(false);
+  print::newLabelFromDefaults(document, driver);
+  // The canvas view draws nothing while no label is open.
+  document.documentOpen = 1;
+  document.labelPage = page;
+  views.setPaperSize(document.labelSettings.paperWidth, document.labelSettings.paperHeight);
+  views.centreLabelOnCanvas();
+  // Without scroll factors of the new design area the bars would scroll
+  // the view off the page.
+  views.updateScrollFactors();
+  views.scrollToBars();
+  views.showLabelPageInPanel();
+  views.syncGlobalFontCombos();
+  views.showLabelPagePage();
+  views.showOnlyLabelPageItem();
+  views.setWindowUpdates(true);
+  document::setDesignHeaderFields(document.designHeader, newLabelHeaderFields({}, false, {}));
+}
+
+}  // namespace qb::newlabel

@@ -1,0 +1,22 @@
+#pragma once
+// The first, empty label of a run, made straight from the new-label
+// defaults of the settings file without showing the new-label window: its
+// print settings, its page, its design header, and the main window showing
+// the empty page.
+
+#include "document/label_document.h"
+#include "newlabel/new_label_views.h"
+#include "print/driver_resolution.h"
+
+namespace qb::newlabel {
+
+// The label page the [Newsice] keys describe, with the start-up's defaults
+// (a white 90 × 55 mm rectangle with a 5.5 mm corner and no texture).
+document::LabelPage labelPageFromDefaults();
+
+// Leaves the objects, the file path, the history and the modified flag as
+// they are: the document of a fresh start has none of them.
+void newLabelFromDefaults(document::LabelDocument& document, NewLabelViews& views,
+                          const print::DriverHooks& driver = {});
+
+}  // namespace qb::newlabel

@@ -1,0 +1,163 @@
+// 新建 and the first label of a run, through the main window: the menu
+// entry, the start-up without a file argument and the save question.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <functional>
+
+#include "app/command_registry.h"
+#include "app/frame.h"
+#include "app/label_history.h"
+#include "app/main_window.h"
+#include "app/new_label_commands.h"
+#include "app/startup.h"
+#include "document/label_document.h"
+#include "platform/ini.h"
+#include "support/app_fixture.h"
+
+namespace app = qb::app;
+namespace document = qb::document;
+using qb::platform::MessageAnswer;
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+class NewLabelTest : public qb::apptest::FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    app::installNewLabelCommands();
+  }
+  void TearDown() override {
+    for (const char* name : {"newLabelFromDefaults", "newLabelCommand", "openLabelPropertiesWindow"})
+      app::commands().unregisterCommand(u(name));
+    FrameTest::TearDown();
+  }
+  document::LabelDocument& doc() { return document::labelDocument(); }
+  // An open label with one change, as the user leaves it.
+  void modifiedLabel() {
+    doc().documentOpen = 1;
+    doc().labelPage.width = 33.0f;
+    doc().currentFilePath = "/labels/shelf.qbx";
+    doc().objectList.emplace_back();
+    doc().documentModified = 1;
+  }
+  // Runs `drive` on the modal window that the next command opens; its
+  // caption is recorded.
+  void whenModalOpens(std::function<void(QWidget&)> drive) {
+    QTimer::singleShot(0, [this, drive] {
+      QWidget* modal = QApplication::activeModalWidget();
+      ASSERT_NE(modal, nullptr);
+      modalTitles.push_back(modal->windowTitle());
+      drive(*modal);
+    });
+  }
+  static void setBox(QWidget& w, const char* name, const char* text) {
+    auto* box = w.findChild<QLineEdit*>(u(name));
+    ASSERT_NE(box, nullptr) << name;
+    box->setText(u(text));
+  }
+  static void press(QWidget& w, const char* name) {
+    auto* button = w.findChild<QPushButton*>(u(name));
+    ASSERT_NE(button, nullptr) << name;
+    button->click();
+  }
+  qb::platform::ScriptedDialogs dialogs;
+  qb::platform::DialogsScope scope{dialogs};
+  std::vector<QString> modalTitles;
+};
+
+}  // namespace
+
+TEST_F(NewLabelTest, StartUpMakesTheLabelFromTheDefaultsWhenAsked) {
+  ASSERT_TRUE(qb::platform::writeSetting("Open", "newfiles", "1"));
+  ASSERT_TRUE(qb::platform::writeSetting("Newsice", "width", "62.50"));
+  app::MainWindow window;
+  EXPECT_FALSE(app::mainWindowCreated(window, {}).has_value());
+  EXPECT_EQ(doc().documentOpen, 1);
+  EXPECT_FLOAT_EQ(doc().labelPage.width, 62.5f);
+  EXPECT_FLOAT_EQ(doc().labelPage.height, 55.0f);
+  EXPECT_FLOAT_EQ(doc().labelSettings.paperWidth, 210.0f);
+  EXPECT_EQ(doc().currentFilePath, "");
+  EXPECT_EQ(doc().documentModified, 0);
+  EXPECT_EQ(window.control<QTabWidget>(u("选择夹2"))->currentIndex(), 1);
+  EXPECT_TRUE(window.menuAction(u("新建(&N)"))->isEnabled());
+  qb::apptest::screenshot(window, "new-label-from-defaults");
+  window.hide();
+}
+
+TEST_F(NewLabelTest, ModifiedLabelIsOfferedForSavingFirst) {
+  app::MainWindow window;
+  app::setMainWindow(&window);
+  modifiedLabel();
+  const document::LabelDocument before = doc();
+  dialogs.answerMessage(MessageAnswer::Cancel);
+  window.menuAction(u("工具条_新建"))->trigger();
+  ASSERT_EQ(dialogs.messageTexts().size(), 1u);
+  EXPECT_EQ(dialogs.messageTexts()[0], u("当前标签已经被修改，请问是否保存？"));
+  EXPECT_EQ(doc(), before);
+}
+
+TEST_F(NewLabelTest, MenuNewMakesTheLabelOfTheWindow) {
+  app::MainWindow window;
+  app::setMainWindow(&window);
+  modifiedLabel();
+  doc().documentModified = 0;
+  whenModalOpens([](QWidget& w) {
+    setBox(w, "标签宽度框", "40");
+    setBox(w, "标签高度框", "25");
+    press(w, "确认");
+  });
+  window.menuAction(u("新建(&N)"))->trigger();
+  ASSERT_EQ(modalTitles, std::vector<QString>{u("新建标签")});
+  EXPECT_FLOAT_EQ(doc().labelPage.width, 40.0f);
+  EXPECT_FLOAT_EQ(doc().labelPage.height, 25.0f);
+  EXPECT_TRUE(doc().objectList.empty());
+  EXPECT_EQ(doc().currentFilePath, "");
+  EXPECT_EQ(doc().documentModified, 0);
+  EXPECT_EQ(app::undoHistory().count(), 1);
+  EXPECT_EQ(window.windowTitle(), u("Quilbar 通用条码标签设计系统"));
+  EXPECT_EQ(window.control<QTabWidget>(u("选择夹2"))->currentIndex(), 1);
+  // One change of the new label, then undo: the empty page again.
+  doc().labelPage.width = 50.0f;
+  app::commands().run(u("takeSnapshot"));
+  app::commands().run(u("runUndoCommand"));
+  EXPECT_FLOAT_EQ(doc().labelPage.width, 40.0f);
+  EXPECT_EQ(doc().currentFilePath, "");
+  qb::apptest::screenshot(window, "new-label-40x25");
+}
+
+TEST_F(NewLabelTest, StartUpShowsTheWindowAndCancelLeavesNoLabel) {
+  app::MainWindow window;
+  whenModalOpens([](QWidget& w) { press(w, "取消"); });
+  EXPECT_FALSE(app::mainWindowCreated(window, {}).has_value());
+  EXPECT_EQ(modalTitles, std::vector<QString>{u("新建标签")});
+  EXPECT_EQ(doc().documentOpen, 0);
+  window.hide();
+}
+
+TEST_F(NewLabelTest, LabelPropertiesEditTheOpenLabel) {
+  app::MainWindow window;
+  app::setMainWindow(&window);
+  // No label: the entry does nothing.
+  app::commands().run(u("openLabelPropertiesWindow"));
+  EXPECT_TRUE(modalTitles.empty());
+  modifiedLabel();
+  doc().documentModified = 0;
+  app::undoHistory().resetHistory();
+  whenModalOpens([](QWidget& w) {
+    setBox(w, "作者编辑框", "Wang");
+    press(w, "确认");
+  });
+  window.menuAction(u("标签属性"))->trigger();
+  EXPECT_EQ(modalTitles, std::vector<QString>{u("标签属性")});
+  EXPECT_EQ(doc().designHeader.author, "Wang");
+  EXPECT_EQ(doc().documentModified, 1);
+  EXPECT_EQ(app::undoHistory().count(), 2);
+}

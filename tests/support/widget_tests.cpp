@@ -1,0 +1,31 @@
+#include "support/widget_tests.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+#include <cstdlib>
+
+namespace qb::test {
+
+void ensureApplication() {
+  if (QApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "quilbar-test";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);
+}
+
+void saveScreenshot(const QImage& image, const std::string& name) {
+  const char* folder = std::getenv("QB_SCREENSHOTS");
+  if (folder == nullptr) return;
+  image.save(QString::fromUtf8(folder) + "/" + QString::fromStdString(name) + ".png");
+}
+
+void screenshot(QWidget& window, const std::string& name) {
+  if (std::getenv("QB_SCREENSHOTS") == nullptr) return;
+  window.show();
+  QApplication::processEvents();
+  saveScreenshot(window.grab().toImage(), name);
+}
+
+}  // namespace qb::test
