@@ -7,7 +7,9 @@
 // resizing objects join the same press, move and release handlers.
 #include <QObject>
 #include <QPoint>
+#include <functional>
 
+#include "editor/gesture_context.h"
 #include "editor/rubber_band.h"
 #include "editor/selection_views.h"
 
@@ -25,13 +27,19 @@ class CanvasGestures : public QObject, public editor::SelectionViews {
   ~CanvasGestures() override;
 
   editor::SelectionContext context() { return {document(), editing(), *this}; }
-  render::EditingState& editing();
+  // The feedback's context: the selection's, the canvas editor, the tool defaults.
+  editor::GestureContext gesture();
+  render::EditingState& editing() const;
   document::LabelDocument& document();
 
   // The canvas handlers, in pixels of 主画板组件 with the KeyState bits.
   void handleCanvasLeftPress(int x, int y, int keyState);
   void handleCanvasMouseMove(int x, int y, int keyState);
   void handleCanvasLeftRelease(int x, int y, int keyState);
+  // The double click (built with the right button's handlers): the press
+  // that closes a polygon on its first vertex runs it.
+  void setDoubleClickHandler(std::function<void(int x, int y, int keyState)> handler);
+  void handleCanvasDoubleClick(int x, int y, int keyState);
   // The rulers: a press starts a guide drag (vertical from 纵尺子画板).
   void handleRulerPress(bool vertical);
   void handleRulerRelease();
@@ -53,6 +61,8 @@ class CanvasGestures : public QObject, public editor::SelectionViews {
   void showLabelPage() override;
   void setCanvasCursor(int code) override;
   void showPositionReadout() override;
+  void showDrawnSize(int type) override;
+  void takeSnapshot() override;
   render::CanvasSurface* visibleCanvas() override;
   render::CanvasSurface* workCanvas() override;
   render::CanvasSurface* backingCanvas() override;
@@ -65,10 +75,21 @@ class CanvasGestures : public QObject, public editor::SelectionViews {
  private:
   bool rulerEvent(QObject* ruler, QEvent* event);
   void installSelectionCommands();
+  void takeToolOver();
+  void turnPanelToTool(int tool);
+  void drawingPress(int x, int y, int keyState);
   void pointerPress(int x, int y, int keyState);
+  void drawingMove(int x, int y, int keyState);
+  void snapOntoFirstVertex(int x, int y, int keyState);
+  void pointerMove(int x, int y, int keyState);
+  void drawingRelease(int x, int y, int keyState, bool& changed);
+  bool choosePicture();
   void pointerRelease(int x, int y, bool& changed);
   void hover(int x, int y);
-  void takeSnapshot();
+  void showVisible();
+  int toolCursor() const;
+  void resetDuplicateOffset();
+  bool editorShowsText() const;
 
   MainWindow& window_;
   DesignCanvas& canvas_;
@@ -76,6 +97,7 @@ class CanvasGestures : public QObject, public editor::SelectionViews {
   QObject* rulers_[2] = {nullptr, nullptr};
   editor::RubberBand band_;
   editor::DragBox guideBox_;
+  std::function<void(int, int, int)> doubleClick_;
 };
 
 // The KeyState bits of a Qt mouse or key event.
