@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -331,6 +332,7 @@ void CanvasGestures::handleCanvasLeftPress(int x, int y, int keyState) {
     editor::ObjectPropertyEditor(canvasEditor).commitTextEditor();
     e.editorTextCommitted = 1;
   }
+  dragRequested_ = false;
   if (e.gestureMode == kDrawingMode) {
     drawingPress(x, y, keyState);
   } else if (e.gestureMode == kPointerMode) {
@@ -340,6 +342,7 @@ void CanvasGestures::handleCanvasLeftPress(int x, int y, int keyState) {
       hideTextEditor();
     }
     pointerPress(x, y, keyState);
+    dragRequested_ = e.moveActive == 1 || e.resizeActive == 1 || dragRequested_;
   }
   visible_->showSurface();
 }
@@ -462,6 +465,7 @@ void CanvasGestures::pointerPress(int x, int y, int keyState) {
       e.hoverHandle == render::kInsideObject || e.selectionMemberPressed != 0) {
     setCanvasCursor(kMoveCursor);
     e.moveActive = 1;
+    dragRequested_ = true;
     editor::GestureContext g = gesture();
     editor::beginMoveOrResize(g, x, y);
   }
@@ -631,6 +635,8 @@ void CanvasGestures::handleCanvasLeftRelease(int x, int y, int keyState) {
   e.hoverHandle = 0;
   const bool differsAtAll = differs(e.pressPoint.x, float(x)) || differs(e.pressPoint.y, float(y));
   if (differsAtAll) resetDuplicateOffset();
+  const bool refusedDrag = dragRequested_ && e.moveActive == 0 && e.resizeActive == 0 && e.skipNextSnapshot == 0;
+  dragRequested_ = false;
   bool changed = false;
   if (e.gestureMode == kDrawingMode) {
     drawingRelease(x, y, keyState, changed);
@@ -638,7 +644,8 @@ void CanvasGestures::handleCanvasLeftRelease(int x, int y, int keyState) {
     pointerRelease(x, y, changed);
   }
   setCanvasCursor(toolCursor());
-  const bool both = differs(e.pressPoint.x, float(x)) && differs(e.pressPoint.y, float(y));
+  // A drag of a locked object was refused: moving the mouse changed nothing.
+  const bool both = differs(e.pressPoint.x, float(x)) && differs(e.pressPoint.y, float(y)) && !refusedDrag;
   if (e.openingLabelFile == 0 &&
       (e.editorTextCommitted == 1 || (!textEditorVisible() && (changed || both)))) {
     if (e.skipNextSnapshot != 1) takeSnapshot();
@@ -659,6 +666,12 @@ void CanvasGestures::drawingRelease(int x, int y, int keyState, bool& changed) {
   const bool active = e.drawingActive == 1;
   const bool differsX = differs(e.pressPoint.x, float(x)), differsY = differs(e.pressPoint.y, float(y));
   const auto create = [&] { canvasEditor.createObjectFromTool(keyState, document::DocPoint{}, 0); };
+  // What the label holds, to tell whether the gesture made anything.
+  const auto contents = [&doc] {
+    return std::tuple(doc.objectList.size(), doc.objectList.empty() ? std::string() : doc.objectList.back().name,
+                      doc.guideLines.size());
+  };
+  const auto before = contents();
   const auto capture = [&](int type) { return editor::captureToolDefaults(canvasEditor, editor::toolDefaults(), type); };
   switch (tool) {
     case 1:
@@ -737,7 +750,8 @@ void CanvasGestures::drawingRelease(int x, int y, int keyState, bool& changed) {
   }
   if (tool != kPolygonTool && tool != kCurveTool) {
     e.drawingActive = 0;
-    changed = true;
+    // A click that made nothing leaves no empty step in the history.
+    changed = contents() != before;
   }
 }
 

@@ -98,6 +98,8 @@ class CanvasGestures : public QObject, public editor::SelectionViews {
   editor::RubberBand band_;
   editor::DragBox guideBox_;
   std::function<void(int, int, int)> doubleClick_;
+  // The press asked for a move or resize (refused when its flag is clear at the release).
+  bool dragRequested_ = false;
 };
 
 // The KeyState bits of a Qt mouse or key event.

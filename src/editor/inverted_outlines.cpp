@@ -63,7 +63,10 @@ void replaceOutline(GestureContext& c, FeedbackShape shape, bool asFrames, bool 
   }
   c.editor.feedbackShapes.clear();
   if (readout) c.views().showDrawnSize(readoutType != 0 ? readoutType : c.editing().gestureTool);
-  if (canvas) asFrames ? frame(canvas->dc(), shape) : segment(canvas->dc(), shape);
+  if (canvas) {
+    asFrames ? frame(canvas->dc(), shape) : segment(canvas->dc(), shape);
+    endInvertedOutlines(*canvas);
+  }
   c.editor.feedbackShapes.push_back(std::move(shape));
 }
 
@@ -72,6 +75,7 @@ void eraseAs(GestureContext& c, bool asFrames) {
     // The style the last outline left may have been replaced by a redraw.
     setInvertedOutlineStyle(*canvas);
     for (const FeedbackShape& old : c.editor.feedbackShapes) asFrames ? frame(canvas->dc(), old) : segment(canvas->dc(), old);
+    endInvertedOutlines(*canvas);
   }
   c.editor.feedbackShapes.clear();
 }
@@ -96,6 +100,8 @@ void setInvertedOutlineStyle(render::CanvasSurface& canvas) {
   dc.selectBrush(gdi::Brush::null());
   dc.setBkMode(gdi::BkMode::Transparent);
 }
+
+void endInvertedOutlines(render::CanvasSurface& canvas) { canvas.dc().setRop2(gdi::Rop2::CopyPen); }
 
 void drawFeedbackShape(render::CanvasSurface& canvas, const FeedbackShape& s) {
   gdi::DeviceContext& dc = canvas.dc();
@@ -131,6 +137,7 @@ void eraseFeedbackShapes(GestureContext& c) {
   if (render::CanvasSurface* canvas = c.views().visibleCanvas()) {
     setInvertedOutlineStyle(*canvas);
     for (const FeedbackShape& s : c.editor.feedbackShapes) drawFeedbackShape(*canvas, s);
+    endInvertedOutlines(*canvas);
   }
   c.editor.feedbackShapes.clear();
 }

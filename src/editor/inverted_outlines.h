@@ -11,6 +11,8 @@ namespace qb::editor {
 
 // Dotted one-pixel pen, inverting (R2_NOT), hollow brush, in canvas units.
 void setInvertedOutlineStyle(render::CanvasSurface& canvas);
+// Back to the copying mode, so that the marks drawn next show in their colours.
+void endInvertedOutlines(render::CanvasSurface& canvas);
 // One outline by its kind: a line, an ellipse, a diamond, a smoothed
 // curve, a polygon, otherwise the rectangle of its corners.
 void drawFeedbackShape(render::CanvasSurface& canvas, const FeedbackShape& shape);

@@ -138,6 +138,7 @@ void drawMoveFeedback(GestureContext& c, int x, int y, int keyState) {
     if (canvas) drawFeedbackShape(*canvas, s);
     c.editor.feedbackShapes.push_back(std::move(s));
   }
+  if (canvas) endInvertedOutlines(*canvas);
 }
 
 }  // namespace qb::editor

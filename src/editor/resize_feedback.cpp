@@ -185,6 +185,7 @@ void drawResizeFeedback(GestureContext& c, int handle, int x, int y, int keyStat
   if (render::CanvasSurface* canvas = c.views().visibleCanvas()) {
     setInvertedOutlineStyle(*canvas);
     drawFeedbackShape(*canvas, s);
+    endInvertedOutlines(*canvas);
   }
   c.editor.feedbackShapes.push_back(std::move(s));
 }

@@ -32,6 +32,7 @@ void drawRubberBand(SelectionContext& c, RubberBand& band, FloatPoint start, Flo
     setBandStyle(*canvas);
     outline(*canvas, band.drawnStart, band.drawnEnd);
     outline(*canvas, {band.dragBox.x1, band.dragBox.y1}, {band.dragBox.x2, band.dragBox.y2});
+    endInvertedOutlines(*canvas);
   }
   band.drawnStart = {band.dragBox.x1, band.dragBox.y1};
   band.drawnEnd = {band.dragBox.x2, band.dragBox.y2};
@@ -42,7 +43,7 @@ void eraseRubberBand(SelectionContext& c, RubberBand& band) {
     setBandStyle(*canvas);
     outline(*canvas, band.drawnStart, band.drawnEnd);
     // Whatever draws next expects the canvas's ordinary mode.
-    canvas->dc().setRop2(gdi::Rop2::CopyPen);
+    endInvertedOutlines(*canvas);
   }
   band.drawnStart = band.drawnEnd = {};
 }
