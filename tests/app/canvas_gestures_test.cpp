@@ -31,7 +31,7 @@
 #include "file/label_file_writer.h"
 #include "platform/text.h"
 #include "render/canvas/canvas_units.h"
-#include "support/app_fixture.h"
+#include "support/canvas_window.h"
 
 namespace app = qb::app;
 namespace document = qb::document;
@@ -72,86 +72,25 @@ struct ToolCase {
   bool keepsDraggedBox;  // codes and click-sized objects take their own size
 };
 
-class CanvasGesturesTest : public qb::apptest::FrameTest {
+class CanvasGesturesTest : public qb::apptest::CanvasWindowTest {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
-    folder = qb::apptest::freshProgramFolder();
-    window = std::make_unique<app::MainWindow>();
-    app::setMainWindow(window.get());
-    window->resize(1600, 1000);
-    window->show();
-    QApplication::processEvents();
-    path = (folder / "gestures.qbx").string();
-    document::LabelDocument label = sampleLabel();
-    ASSERT_TRUE(qb::file::saveLabelFile(path, label));
-    open();
+    CanvasWindowTest::SetUp();
+    openLabel(sampleLabel(), "gestures.qbx");
     qb::editor::toolDefaults() = {};
     // A QR Code with the options the fresh code page leaves unchosen.
     qb::editor::PanelControls& c = qb::editor::canvasEditor().controls();
     qb::editor::selectFirstItemByValue(c, "二维_条码类型组合框", 101);
     for (const char* combo : {"QR_纠错组合框", "QR_型号组合框", "QR_开始模式组合框", "QR_掩码组合框"}) c.setCurrentIndex(combo, 0);
   }
-  void TearDown() override {
-    window.reset();
-    FrameTest::TearDown();
-  }
-  void open() {
-    dialogs.answerFile(qb::platform::toQString(path));
-    app::commands().run(u("openLabelCommand"));
-    QApplication::processEvents();
-    ASSERT_EQ(doc().documentOpen, 1);
-    app::undoHistory().resetHistory();
-  }
-  document::LabelDocument& doc() { return document::labelDocument(); }
-  qb::render::EditingState& state() { return qb::editor::canvasEditor().editing(); }
-  app::CanvasWidget* canvas() { return window->canvas(); }
-  QPoint atCanvas(double cx, double cy) {
-    const double ppu = qb::render::canvasPixelsPerUnit();
-    return QPoint(int(std::lround(cx * ppu)), int(std::lround(cy * ppu)));
-  }
-  QPoint at(double x, double y) {
-    const qb::render::MmPoint origin = window->designCanvas().view().canvasOrigin();
-    const double z = doc().zoomFactor;
-    return atCanvas(x * z + origin.x, y * z + origin.y);
-  }
-  // Document units per pixel of mouse travel at this zoom.
-  double unitsPerPixel() { return 1.0 / qb::render::canvasPixelsPerUnit() / doc().zoomFactor; }
-  void moveTo(QPoint p, Qt::KeyboardModifiers keys = {}, Qt::MouseButtons buttons = {}) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(p), QPointF(canvas()->mapToGlobal(p)), Qt::NoButton, buttons, keys);
-    QApplication::sendEvent(canvas(), &move);
-  }
-  void press(QPoint p, Qt::KeyboardModifiers keys = {}) { QTest::mousePress(canvas(), Qt::LeftButton, keys, p); }
-  void release(QPoint p, Qt::KeyboardModifiers keys = {}) {
-    QTest::mouseRelease(canvas(), Qt::LeftButton, keys, p);
-    QApplication::processEvents();
-  }
-  void drag(QPoint from, QPoint to, Qt::KeyboardModifiers keys = {}) {
-    moveTo(from, keys);
-    press(from, keys);
-    moveTo((from + to) / 2, keys, Qt::LeftButton);
-    moveTo(to, keys, Qt::LeftButton);
-    release(to, keys);
-  }
-  void chooseTool(int tool) {
-    const auto buttons = app::drawToolButtons();
-    for (size_t i = 0; i < buttons.size(); ++i)
-      if (buttons[i].tool == tool) app::commands().run(u("selectDrawTool"), int(i));
-    ASSERT_EQ(state().chosenTool, tool);
-  }
   void select(int index) {
-    const document::LabelObject& o = doc().objectList[size_t(index - 1)].object;
+    const document::LabelObject& o = object(index);
     const QPoint inside = at((o.points[0].x + o.points[1].x) / 2 + 300, (o.points[0].y + o.points[1].y) / 2);
     moveTo(inside);
     press(inside);
     release(inside);
     ASSERT_EQ(doc().currentObject, index);
   }
-  QImage shown() { return canvas()->surface().image(); }
-  int snapshots() { return app::undoHistory().count(); }
-  int objects() { return int(doc().objectList.size()); }
-  const document::LabelObject& object(int index) { return doc().objectList[size_t(index - 1)].object; }
-  const document::LabelObject& last() { return doc().objectList.back().object; }
   void expectGestureOver() {
     EXPECT_EQ(state().drawingActive, 0);
     EXPECT_EQ(state().moveActive, 0);
@@ -159,12 +98,6 @@ class CanvasGesturesTest : public qb::apptest::FrameTest {
     EXPECT_EQ(state().buttonDown, 0);
     EXPECT_TRUE(qb::editor::canvasEditor().feedbackShapes.empty()) << "no outline left listed";
   }
-
-  qb::platform::ScriptedDialogs dialogs;
-  qb::platform::DialogsScope scope{dialogs};
-  std::unique_ptr<app::MainWindow> window;
-  std::filesystem::path folder;
-  std::string path;
 };
 
 TEST_F(CanvasGesturesTest, EveryDrawingToolMakesItsObjectFromTheDrag) {
@@ -401,6 +334,17 @@ TEST_F(CanvasGesturesTest, PolygonsCollectVerticesAndCloseOnTheFirst) {
   }
   const qb::editor::PointList& vertices = qb::editor::toolDefaults().polygon.vertices;
   ASSERT_EQ(vertices.size(), 3u);
+  // A double click arrives as press, release, double click, release: one vertex, not two.
+  const QPoint d = a + QPoint(-20, 60);
+  moveTo(d);
+  press(d);
+  release(d);
+  QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(d), QPointF(canvas()->mapToGlobal(d)), Qt::LeftButton,
+                    Qt::LeftButton, {});
+  QApplication::sendEvent(canvas(), &twice);
+  release(d);
+  ASSERT_EQ(vertices.size(), 4u);
+  EXPECT_EQ(vertices[3], (document::DocPoint{float(d.x()), float(d.y())}));
   EXPECT_EQ(vertices[0], (document::DocPoint{float(a.x()), float(a.y())}));
   EXPECT_EQ(state().polygonInProgress, 1);
   EXPECT_EQ(state().gestureMode, qb::render::kDrawingMode) << "the figure stays open across releases";
@@ -420,7 +364,7 @@ TEST_F(CanvasGesturesTest, PolygonsCollectVerticesAndCloseOnTheFirst) {
   EXPECT_EQ(state().gestureTool, 13);
   ASSERT_EQ(closes.size(), 1u);
   EXPECT_EQ(closes[0], a) << "closed on vertex 1";
-  EXPECT_EQ(vertices.size(), 3u) << "no vertex added by the closing press";
+  EXPECT_EQ(vertices.size(), 4u) << "no vertex added by the closing press";
   release(a + QPoint(-9, 9));
 }
 
