@@ -24,6 +24,7 @@
 #include "editor/click_selection.h"
 #include "editor/drawing_feedback.h"
 #include "editor/editor_views.h"
+#include "editor/figure_finishes.h"
 #include "editor/guide_lines.h"
 #include "editor/handle_finding.h"
 #include "editor/inverted_outlines.h"
@@ -251,12 +252,38 @@ bool CanvasGestures::editorShowsText() const {
   return editor && editor->isVisible() && !editor->toPlainText().isEmpty();
 }
 
-void CanvasGestures::setDoubleClickHandler(std::function<void(int, int, int)> handler) {
-  doubleClick_ = std::move(handler);
+void CanvasGestures::handleCanvasDoubleClick(int x, int y, int keyState) {
+  render::EditingState& e = editing();
+  if (e.drawingActive == 0 || (e.gestureTool != kPolygonTool && e.gestureTool != kCurveTool)) return;
+  editor::GestureContext g = gesture();
+  const bool made = e.gestureTool == kPolygonTool ? editor::finishPolygonByDoubleClick(g, x, y, keyState)
+                                                  : editor::finishCurveByDoubleClick(g, x, y, keyState);
+  if (made) applySnapshotRule();
+  showVisible();
 }
 
-void CanvasGestures::handleCanvasDoubleClick(int x, int y, int keyState) {
-  if (doubleClick_) doubleClick_(x, y, keyState);
+void CanvasGestures::handleCanvasRightRelease(int x, int y, int keyState) {
+  render::EditingState& e = editing();
+  editor::GestureContext g = gesture();
+  if (e.curveInProgress == 1 && e.drawingActive == 1) {
+    editor::finishCurveByRightRelease(g, x, y, keyState);
+    // The curve's end is always a step of its own.
+    takeSnapshot();
+    showPositionReadout();
+  } else if (e.drawingActive != 0 && e.gestureTool == kPolygonTool) {
+    if (editor::finishPolygon(g, keyState)) applySnapshotRule();
+  }
+  showVisible();
+}
+
+void CanvasGestures::applySnapshotRule() {
+  render::EditingState& e = editing();
+  if (e.openingLabelFile == 1) return;
+  if (!textEditorVisible() || e.editorTextCommitted == 1) {
+    if (e.skipNextSnapshot != 1) takeSnapshot();
+    e.skipNextSnapshot = 0;
+    e.editorTextCommitted = 0;
+  }
 }
 
 render::CanvasSurface* CanvasGestures::visibleCanvas() { return visible_ ? &visible_->surface() : nullptr; }
@@ -616,8 +643,7 @@ void CanvasGestures::handleCanvasLeftRelease(int x, int y, int keyState) {
     e.zoomFrameMode = 0;
     e.buttonDown = 0;
     editor::eraseRubberFrames(g);
-    const editor::FloatPoint a = editor::pixelToCanvas(e.pressPoint), b = editor::pixelToCanvas(e.mousePoint);
-    canvas_.view().zoomToRectangle({a.x, a.y}, {b.x, b.y});
+    canvas_.view().zoomToRectangle({e.pressPoint.x, e.pressPoint.y}, {e.mousePoint.x, e.mousePoint.y});
     setCanvasCursor(toolCursor());
     showVisible();
     return;
@@ -638,14 +664,16 @@ void CanvasGestures::handleCanvasLeftRelease(int x, int y, int keyState) {
   const bool refusedDrag = dragRequested_ && e.moveActive == 0 && e.resizeActive == 0 && e.skipNextSnapshot == 0;
   dragRequested_ = false;
   bool changed = false;
-  if (e.gestureMode == kDrawingMode) {
+  const bool drawing = e.gestureMode == kDrawingMode;
+  if (drawing) {
     drawingRelease(x, y, keyState, changed);
   } else if (e.gestureMode == kPointerMode) {
     pointerRelease(x, y, changed);
   }
   setCanvasCursor(toolCursor());
-  // A drag of a locked object was refused: moving the mouse changed nothing.
-  const bool both = differs(e.pressPoint.x, float(x)) && differs(e.pressPoint.y, float(y)) && !refusedDrag;
+  // A drawing release changes the label only by what it made, and a refused
+  // drag of a locked object not at all, however far the mouse went.
+  const bool both = differs(e.pressPoint.x, float(x)) && differs(e.pressPoint.y, float(y)) && !refusedDrag && !drawing;
   if (e.openingLabelFile == 0 &&
       (e.editorTextCommitted == 1 || (!textEditorVisible() && (changed || both)))) {
     if (e.skipNextSnapshot != 1) takeSnapshot();
@@ -867,7 +895,7 @@ bool CanvasGestures::rulerEvent(QObject* ruler, QEvent* event) {
 bool CanvasGestures::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease &&
-      type != QEvent::KeyPress)
+      type != QEvent::MouseButtonDblClick && type != QEvent::KeyPress)
     return QObject::eventFilter(watched, event);
   if (!visible_) return QObject::eventFilter(watched, event);
   if (watched == rulers_[0] || watched == rulers_[1]) {
@@ -896,11 +924,16 @@ bool CanvasGestures::eventFilter(QObject* watched, QEvent* event) {
   const int keys = keyStateOf(mouse->modifiers());
   if (type == QEvent::MouseMove) {
     handleCanvasMouseMove(x, y, keys);
+  } else if (type == QEvent::MouseButtonDblClick) {
+    // The press of a double click came before it: it never runs twice.
+    if (mouse->button() == Qt::LeftButton) handleCanvasDoubleClick(x, y, keys);
   } else if (mouse->button() == Qt::LeftButton) {
     if (type == QEvent::MouseButtonPress)
       handleCanvasLeftPress(x, y, keys);
     else
       handleCanvasLeftRelease(x, y, keys);
+  } else if (mouse->button() == Qt::RightButton && type == QEvent::MouseButtonRelease) {
+    handleCanvasRightRelease(x, y, keys);
   }
   return QObject::eventFilter(watched, event);
 }

@@ -36,10 +36,12 @@ class CanvasGestures : public QObject, public editor::SelectionViews {
   void handleCanvasLeftPress(int x, int y, int keyState);
   void handleCanvasMouseMove(int x, int y, int keyState);
   void handleCanvasLeftRelease(int x, int y, int keyState);
-  // The double click (built with the right button's handlers): the press
-  // that closes a polygon on its first vertex runs it.
-  void setDoubleClickHandler(std::function<void(int x, int y, int keyState)> handler);
+  // The double click and the right release finish an open polygon or curve
+  // (the double click's editors and the right press's menus are the
+  // canvas's button events); the press that closes a polygon on its first
+  // vertex runs the double click.
   void handleCanvasDoubleClick(int x, int y, int keyState);
+  void handleCanvasRightRelease(int x, int y, int keyState);
   // The rulers: a press starts a guide drag (vertical from 纵尺子画板).
   void handleRulerPress(bool vertical);
   void handleRulerRelease();
@@ -90,6 +92,7 @@ class CanvasGestures : public QObject, public editor::SelectionViews {
   int toolCursor() const;
   void resetDuplicateOffset();
   bool editorShowsText() const;
+  void applySnapshotRule();
 
   MainWindow& window_;
   DesignCanvas& canvas_;
@@ -97,7 +100,6 @@ class CanvasGestures : public QObject, public editor::SelectionViews {
   QObject* rulers_[2] = {nullptr, nullptr};
   editor::RubberBand band_;
   editor::DragBox guideBox_;
-  std::function<void(int, int, int)> doubleClick_;
   // The press asked for a move or resize (refused when its flag is clear at the release).
   bool dragRequested_ = false;
 };

@@ -208,6 +208,21 @@ TEST_F(CanvasGesturesTest, FramesAndBandsLeaveTheScreenAsItWas) {
   EXPECT_EQ(snapshots(), steps);
 }
 
+TEST_F(CanvasGesturesTest, ZoomAndAreaCentreFramesEndTheirModeAtTheRelease) {
+  const int steps = snapshots();
+  const float zoom = doc().zoomFactor;
+  state().zoomFrameMode = 1;
+  drag(at(1000, 1000), at(3000, 2000));
+  EXPECT_EQ(state().zoomFrameMode, 0);
+  EXPECT_GT(doc().zoomFactor, zoom) << "zoomed onto the frame";
+  state().toolMode = qb::render::kAreaCentreMode;
+  drag(at(1000, 1000), at(3000, 2000));
+  EXPECT_EQ(state().toolMode, qb::render::kPointerMode);
+  EXPECT_EQ(objects(), 3);
+  EXPECT_EQ(snapshots(), steps) << "neither frame is a change";
+  expectGestureOver();
+}
+
 TEST_F(CanvasGesturesTest, AnEscapedGestureCannotSwallowTheNextOnesUndoStep) {
   state().skipNextSnapshot = 1;  // left by an Esc that closed an open figure
   chooseTool(3);
@@ -322,19 +337,25 @@ TEST_F(CanvasGesturesTest, ResizingStopsAtTheMinimumAndZeroHeightStaysFinite) {
 }
 
 TEST_F(CanvasGesturesTest, PolygonsCollectVerticesAndCloseOnTheFirst) {
-  std::vector<QPoint> closes;
-  window->designCanvas().gestures().setDoubleClickHandler(
-      [&closes](int x, int y, int) { closes.push_back(QPoint(x, y)); });
   chooseTool(13);
+  const int steps = snapshots();
   const QPoint a = at(1000, 3000), b = a + QPoint(100, 0), c = a + QPoint(50, 80);
-  for (QPoint p : {a, b, c}) {
-    moveTo(p, {}, {});
-    press(p);
-    release(p);
-  }
   const qb::editor::PointList& vertices = qb::editor::toolDefaults().polygon.vertices;
+  const auto clickIn = [&](std::initializer_list<QPoint> points) {
+    for (QPoint p : points) {
+      moveTo(p);
+      press(p);
+      release(p);
+    }
+  };
+  clickIn({a, b, c});
   ASSERT_EQ(vertices.size(), 3u);
-  // A double click arrives as press, release, double click, release: one vertex, not two.
+  EXPECT_EQ(vertices[0], (document::DocPoint{float(a.x()), float(a.y())}));
+  EXPECT_EQ(state().polygonInProgress, 1);
+  EXPECT_EQ(state().gestureMode, qb::render::kDrawingMode) << "the figure stays open across releases";
+  EXPECT_EQ(snapshots(), steps) << "collecting vertices is no step";
+  // A double click arrives as press, release, double click, release: its
+  // press adds one vertex, not two, and the double click ends the polygon.
   const QPoint d = a + QPoint(-20, 60);
   moveTo(d);
   press(d);
@@ -343,11 +364,17 @@ TEST_F(CanvasGesturesTest, PolygonsCollectVerticesAndCloseOnTheFirst) {
                     Qt::LeftButton, {});
   QApplication::sendEvent(canvas(), &twice);
   release(d);
-  ASSERT_EQ(vertices.size(), 4u);
-  EXPECT_EQ(vertices[3], (document::DocPoint{float(d.x()), float(d.y())}));
-  EXPECT_EQ(vertices[0], (document::DocPoint{float(a.x()), float(a.y())}));
-  EXPECT_EQ(state().polygonInProgress, 1);
-  EXPECT_EQ(state().gestureMode, qb::render::kDrawingMode) << "the figure stays open across releases";
+  ASSERT_EQ(objects(), 4);
+  EXPECT_EQ(last().objectType, 13);
+  EXPECT_EQ(last().polygon.vertices.size(), 4u);
+  const double slack = unitsPerPixel();
+  EXPECT_NEAR(last().polygon.vertices[0].x, 1000, slack) << "vertices in document units";
+  EXPECT_NEAR(last().polygon.vertices[0].y, 3000, slack);
+  EXPECT_EQ(vertices, (qb::editor::PointList{document::DocPoint{}})) << "the list is empty again";
+  EXPECT_EQ(snapshots(), steps + 1);
+
+  chooseTool(13);
+  clickIn({a, b, c});
   struct Snap {
     QPoint offset;
     Qt::KeyboardModifiers keys;
@@ -358,29 +385,75 @@ TEST_F(CanvasGesturesTest, PolygonsCollectVerticesAndCloseOnTheFirst) {
     moveTo(a + s.offset, s.keys);
     EXPECT_EQ(state().polygonCloseArmed, s.armed) << s.offset.x() << "," << s.offset.y();
   }
-  // Another tool chosen meanwhile: the press still belongs to the polygon.
+  // Another tool chosen meanwhile: the press still belongs to the polygon,
+  // and on the snapped first vertex it closes it without adding a vertex.
   chooseTool(3);
   press(a + QPoint(-9, 9));
-  EXPECT_EQ(state().gestureTool, 13);
-  ASSERT_EQ(closes.size(), 1u);
-  EXPECT_EQ(closes[0], a) << "closed on vertex 1";
-  EXPECT_EQ(vertices.size(), 4u) << "no vertex added by the closing press";
   release(a + QPoint(-9, 9));
+  ASSERT_EQ(objects(), 5);
+  EXPECT_EQ(last().objectType, 13);
+  EXPECT_EQ(last().polygon.vertices.size(), 3u) << "no vertex added by the closing press";
+  EXPECT_EQ(state().polygonInProgress, 0);
+  EXPECT_EQ(state().gestureMode, qb::render::kPointerMode);
+  EXPECT_EQ(snapshots(), steps + 2);
+  expectGestureOver();
 }
 
-TEST_F(CanvasGesturesTest, CurvesTakeThePressAndEveryReleaseAsPoints) {
-  chooseTool(12);
+TEST_F(CanvasGesturesTest, APolygonEndsByTheRightReleaseOnceItHasThreeVertices) {
+  chooseTool(13);
   const QPoint a = at(1000, 3000);
-  moveTo(a);
-  press(a);
-  moveTo(a + QPoint(60, 40), {}, Qt::LeftButton);
-  const qb::editor::PointList& points = qb::editor::toolDefaults().curve.points;
-  EXPECT_EQ(points.size(), 1u) << "the feedback gives back the point it borrowed";
-  release(a + QPoint(60, 40));
-  EXPECT_EQ(state().curveInProgress, 1);
-  ASSERT_EQ(points.size(), 2u);
-  EXPECT_EQ(points[1], (document::DocPoint{float(a.x() + 60), float(a.y() + 40)}));
-  EXPECT_EQ(objects(), 3);
+  const int steps = snapshots();
+  const QPoint points[] = {a, a + QPoint(80, 0), a + QPoint(40, 60)};
+  for (int i = 0; i < 3; ++i) {
+    moveTo(points[i]);
+    press(points[i]);
+    release(points[i]);
+    QTest::mouseRelease(canvas(), Qt::RightButton, {}, points[i]);
+    QApplication::processEvents();
+    EXPECT_EQ(objects(), i < 2 ? 3 : 4) << "with fewer than 3 vertices the polygon stays open";
+  }
+  EXPECT_EQ(last().objectType, 13);
+  EXPECT_EQ(last().polygon.vertices.size(), 3u);
+  EXPECT_EQ(snapshots(), steps + 1);
+}
+
+TEST_F(CanvasGesturesTest, CurvesTakeThePressAndEveryReleaseAsPointsAndEndByBothWays) {
+  for (bool byDoubleClick : {false, true}) {
+    SCOPED_TRACE(byDoubleClick);
+    chooseTool(12);
+    const int before = objects(), steps = snapshots();
+    const QPoint a = at(1000, 3000);
+    moveTo(a);
+    press(a);
+    moveTo(a + QPoint(60, 40), {}, Qt::LeftButton);
+    const qb::editor::PointList& points = qb::editor::toolDefaults().curve.points;
+    EXPECT_EQ(points.size(), 1u) << "the feedback gives back the point it borrowed";
+    release(a + QPoint(60, 40));
+    EXPECT_EQ(state().curveInProgress, 1);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[1], (document::DocPoint{float(a.x() + 60), float(a.y() + 40)}));
+    EXPECT_EQ(objects(), before);
+    const QPoint end = a + QPoint(120, 0);
+    moveTo(end);
+    if (byDoubleClick) {
+      press(end);
+      release(end);
+      QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(end), QPointF(canvas()->mapToGlobal(end)),
+                        Qt::LeftButton, Qt::LeftButton, {});
+      QApplication::sendEvent(canvas(), &twice);
+      release(end);
+    } else {
+      QTest::mouseRelease(canvas(), Qt::RightButton, {}, end);
+    }
+    ASSERT_EQ(objects(), before + 1);
+    EXPECT_EQ(last().objectType, 12);
+    EXPECT_EQ(last().curve.points.size(), 3u) << "press, release and end";
+    EXPECT_NEAR(last().curve.points[0].x, 1000, unitsPerPixel());
+    EXPECT_EQ(state().curveInProgress, 0);
+    EXPECT_EQ(state().gestureMode, qb::render::kPointerMode);
+    EXPECT_EQ(snapshots(), steps + 1);
+    app::commands().run(u("resetToolToPointer"));
+  }
 }
 
 TEST_F(CanvasGesturesTest, AParagraphOpensItsEditorAndTakesItsStepAtTheCommit) {
