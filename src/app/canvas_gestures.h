@@ -7,7 +7,9 @@
 // resizing objects join the same press, move and release handlers.
 #include <QObject>
 #include <QPoint>
+#include <functional>
 
+#include "editor/gesture_context.h"
 #include "editor/rubber_band.h"
 #include "editor/selection_views.h"
 
@@ -25,13 +27,21 @@ class CanvasGestures : public QObject, public editor::SelectionViews {
   ~CanvasGestures() override;
 
   editor::SelectionContext context() { return {document(), editing(), *this}; }
-  render::EditingState& editing();
+  // The feedback's context: the selection's, the canvas editor, the tool defaults.
+  editor::GestureContext gesture();
+  render::EditingState& editing() const;
   document::LabelDocument& document();
 
   // The canvas handlers, in pixels of 主画板组件 with the KeyState bits.
   void handleCanvasLeftPress(int x, int y, int keyState);
   void handleCanvasMouseMove(int x, int y, int keyState);
   void handleCanvasLeftRelease(int x, int y, int keyState);
+  // The double click and the right release finish an open polygon or curve
+  // (the double click's editors and the right press's menus are the
+  // canvas's button events); the press that closes a polygon on its first
+  // vertex runs the double click.
+  void handleCanvasDoubleClick(int x, int y, int keyState);
+  void handleCanvasRightRelease(int x, int y, int keyState);
   // The rulers: a press starts a guide drag (vertical from 纵尺子画板).
   void handleRulerPress(bool vertical);
   void handleRulerRelease();
@@ -53,6 +63,8 @@ class CanvasGestures : public QObject, public editor::SelectionViews {
   void showLabelPage() override;
   void setCanvasCursor(int code) override;
   void showPositionReadout() override;
+  void showDrawnSize(int type) override;
+  void takeSnapshot() override;
   render::CanvasSurface* visibleCanvas() override;
   render::CanvasSurface* workCanvas() override;
   render::CanvasSurface* backingCanvas() override;
@@ -65,10 +77,22 @@ class CanvasGestures : public QObject, public editor::SelectionViews {
  private:
   bool rulerEvent(QObject* ruler, QEvent* event);
   void installSelectionCommands();
+  void takeToolOver();
+  void turnPanelToTool(int tool);
+  void drawingPress(int x, int y, int keyState);
   void pointerPress(int x, int y, int keyState);
+  void drawingMove(int x, int y, int keyState);
+  void snapOntoFirstVertex(int x, int y, int keyState);
+  void pointerMove(int x, int y, int keyState);
+  void drawingRelease(int x, int y, int keyState, bool& changed);
+  bool choosePicture();
   void pointerRelease(int x, int y, bool& changed);
   void hover(int x, int y);
-  void takeSnapshot();
+  void showVisible();
+  int toolCursor() const;
+  void resetDuplicateOffset();
+  bool editorShowsText() const;
+  void applySnapshotRule();
 
   MainWindow& window_;
   DesignCanvas& canvas_;
@@ -76,6 +100,8 @@ class CanvasGestures : public QObject, public editor::SelectionViews {
   QObject* rulers_[2] = {nullptr, nullptr};
   editor::RubberBand band_;
   editor::DragBox guideBox_;
+  // The press asked for a move or resize (refused when its flag is clear at the release).
+  bool dragRequested_ = false;
 };
 
 // The KeyState bits of a Qt mouse or key event.

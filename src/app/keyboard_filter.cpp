@@ -24,6 +24,7 @@
 #include "app/main_window.h"
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"
+#include "editor/inverted_outlines.h"
 #include "editor/tool_defaults.h"
 
 namespace qb::app {
@@ -46,15 +47,6 @@ bool isFontCombo(const QWidget* w) {
       if (w->objectName() == u(name)) return true;
   }
   return false;
-}
-
-// Temporary outlines on the canvas and the open polygon and curve go; the
-// next gesture starts from nothing.
-void cancelPointLists() {
-  editor::ToolDefaults& d = editor::toolDefaults();
-  d.polygon.vertices = {document::DocPoint{}};
-  d.curve.points = {document::DocPoint{}};
-  editor::canvasEditor().outlines.clear();
 }
 
 }  // namespace
@@ -132,7 +124,9 @@ bool KeyboardFilter::escape() {
       {e.resizeActive, e.drawingActive, e.curveInProgress, e.polygonInProgress, e.moveActive, e.skipNextSnapshot});
   if (r.cancelled) {
     canvas_.redrawCanvas();
-    cancelPointLists();
+    // The redraw took the outlines off the screen: forget them, and the open figures.
+    editor::GestureContext g = canvas_.gestures().gesture();
+    editor::cancelPointLists(g);
   }
   if (r.swallowed) return true;
   canvas_.editor().leaveAreaCentreMode();

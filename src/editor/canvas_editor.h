@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/label_document.h"
+#include "editor/feedback_shape.h"
 #include "render/canvas/canvas_redraw.h"
 
 namespace qb::editor {
@@ -16,13 +17,6 @@ namespace qb::editor {
 class EditorViews;
 class InPlaceEditor;
 class PanelControls;
-
-// A temporary outline drawn on the canvas in the inverting mode.
-struct OutlineRecord {
-  std::array<double, 5> values{};
-  std::vector<std::array<double, 2>> points;
-  double extra = 0;
-};
 
 class CanvasEditor {
  public:
@@ -69,16 +63,21 @@ class CanvasEditor {
   int showSelection();
 
   // Data members, in their order.
+  // The gesture's drag box: canvas units while a gesture runs.
   float dragX1 = 0, dragY1 = 0, dragX2 = 0, dragY2 = 0;
-  std::vector<OutlineRecord> outlines;
-  std::vector<OutlineRecord> startGeometry;
+  // The inverted outlines now on the visible canvas; drawing them again erases them.
+  std::vector<FeedbackShape> feedbackShapes;
+  // Per object being moved: the press position minus its corners or points.
+  std::vector<FeedbackShape> startList;
   std::vector<double> aspectRatios;
-  std::vector<OutlineRecord> snapLines;
+  std::vector<FeedbackShape> snapLines;
   document::LayerEntry clipboardObject;
   std::vector<document::LayerEntry> clipboardObjects;
   std::int32_t duplicateOffsetX = 0, duplicateOffsetY = 0;
-  OutlineRecord previousOutline;
-  double dragStartX = 0, dragStartY = 0;
+  // The box the last partial-restore feedback drew (canvas units, ordered).
+  DragBox previousBox;
+  // The press of a move, in pixels as the event gave it.
+  float pressX = 0, pressY = 0;
   float markFactor = 1.0f;
   // The signed extents of the last line shown, millimetres with 2 decimals.
   float lineExtentX = 0, lineExtentY = 0;

@@ -74,32 +74,32 @@ void recordEncodedOptions(document::Code2DSettings& s) {
   }
 }
 
-void sizeMaxiCode(FactoryStep& step, document::Code2DSettings& s) {
-  document::LabelObject& o = step.object;
+void sizeMaxiCode(CanvasEditor& editor, document::LabelObject& o, document::Code2DSettings& s) {
   const bool fixed = s.maxiCode.fixedSize != 0;
   barcode::computeMaxiCodeBox(s.moduleSize, s.rotation, o.points[0].x, o.points[0].y, o.points[1].x, o.points[1].y,
-                              fixed, step.editor.document().labelSettings.pixelDriver != 0);
-  if (fixed && step.editor.attached()) {
+                              fixed, editor.document().labelSettings.pixelDriver != 0);
+  if (fixed && editor.attached()) {
     platform::SuppressControlEvents suppressed;
-    step.editor.controls().setText("二维条码窄单元值", plainNumber(s.moduleSize));
+    editor.controls().setText("二维条码窄单元值", plainNumber(s.moduleSize));
   }
 }
 
 }  // namespace
 
-void makeCode2DObject(FactoryStep& step) {
-  document::LabelObject& o = step.object;
-  document::Code2DSettings& s = step.defaults.code2d;
-  const std::optional<render::EncodedSymbol> symbol = render::encodeCode2D(s, s.data);
+std::optional<render::EncodedSymbol> fitCode2DModule(document::LabelObject& o, document::Code2DSettings& s) {
+  std::optional<render::EncodedSymbol> symbol = render::encodeCode2D(s, s.data);
   o.runtimeFlag = symbol ? 1 : 0;
   const bool maxiCode = s.symbology == kMaxiCode;
   const bool dragged = o.points[0].x != o.points[1].x && o.points[0].y != o.points[1].y;
   // MaxiCode has a fixed shape: it is sized whatever its encoder said.
   if (dragged && (symbol || maxiCode)) fitModuleToExtent(s, o, symbol ? modulesAcross(*symbol) : kMaxiCodeModules);
-  s.lastData = s.data;
-  s.lastModuleSize = s.moduleSize;
-  if (maxiCode) {
-    sizeMaxiCode(step, s);
+  return symbol;
+}
+
+void sizeCode2DBox(CanvasEditor& editor, document::LabelObject& o, document::Code2DSettings& s,
+                   const std::optional<render::EncodedSymbol>& symbol) {
+  if (s.symbology == kMaxiCode) {
+    sizeMaxiCode(editor, o, s);
   } else if (symbol) {
     float w = 0, h = 0;
     if (render::measureSymbolExtent(*symbol, s.moduleSize * 2.54f, s.rotation, w, h)) {
@@ -107,6 +107,15 @@ void makeCode2DObject(FactoryStep& step) {
       o.points[1].y = o.points[0].y + h;
     }
   }
+}
+
+void makeCode2DObject(FactoryStep& step) {
+  document::LabelObject& o = step.object;
+  document::Code2DSettings& s = step.defaults.code2d;
+  const std::optional<render::EncodedSymbol> symbol = fitCode2DModule(o, s);
+  s.lastData = s.data;
+  s.lastModuleSize = s.moduleSize;
+  sizeCode2DBox(step.editor, o, s, symbol);
   recordEncodedOptions(s);
   o.objectType = 14;
   o.code2d = s;

@@ -2,8 +2,11 @@
 // The per-type steps of CanvasEditor::createObjectFromTool: each makes the
 // working object an object of its kind from the tool's default record (and
 // may change its two points); the spine names, appends and shows it.
+#include <optional>
+
 #include "document/label_object.h"
 #include "editor/tool_defaults.h"
+#include "render/barcode/raster_surface_symbols.h"
 
 namespace qb::editor {
 
@@ -26,5 +29,12 @@ void makePictureObject(FactoryStep& step);
 void makeCode2DObject(FactoryStep& step);
 void makeBarcodeObject(FactoryStep& step);
 void makeDataSourceObject(FactoryStep& step);
+
+// A two-dimensional code's box from its symbol: the module size fitted to
+// the box's extent along the rows (the symbol, or nothing when the data
+// does not encode), then the second corner from the first at that size.
+std::optional<render::EncodedSymbol> fitCode2DModule(document::LabelObject& object, document::Code2DSettings& settings);
+void sizeCode2DBox(CanvasEditor& editor, document::LabelObject& object, document::Code2DSettings& settings,
+                   const std::optional<render::EncodedSymbol>& symbol);
 
 }  // namespace qb::editor

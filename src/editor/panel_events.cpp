@@ -70,6 +70,8 @@ void showGlobalFontSize(PanelControls& c, int size) {
 
 }  // namespace
 
+QString pictureFileFilter() { return QString::fromUtf8(kPictureFilter); }
+
 void PanelEvents::applyPage(const std::string& prefix) {
   if (prefix == "直线") properties_.applyLinePanel();
   if (prefix == "圆形") properties_.applyEllipsePanel();

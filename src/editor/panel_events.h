@@ -2,6 +2,7 @@
 // The property panel's control events: each normalises what was typed,
 // enables or disables the controls that depend on it and hands the change
 // to the apply operation of its group.
+#include <QString>
 #include <string>
 
 namespace qb::editor {
@@ -42,5 +43,8 @@ class PanelEvents {
   CanvasEditor& editor_;
   ObjectPropertyEditor& properties_;
 };
+
+// The filter of the picture file dialog 图片对话框.
+QString pictureFileFilter();
 
 }  // namespace qb::editor

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
+#include "editor/inverted_outlines.h"
 #include "editor/selection_commands.h"
-#include "platform/gdi/brush.h"
 #include "platform/numbers.h"
-#include "render/renderer_shapes.h"
 
 namespace qb::editor {
 namespace {
@@ -13,17 +12,8 @@ namespace {
 using platform::truncToInt;
 namespace gdi = platform::gdi;
 
-constexpr int kDottedPen = 3;
-
 // Dotted pen, inverting, hollow: drawing the same outline twice takes it away.
-void setBandStyle(render::CanvasSurface& canvas) {
-  canvas.useCanvasUnits();
-  gdi::DeviceContext& dc = canvas.dc();
-  dc.selectPen(render::penOf(kDottedPen, 0.0f, 0));
-  dc.setRop2(gdi::Rop2::Not);
-  dc.selectBrush(gdi::Brush::null());
-  dc.setBkMode(gdi::BkMode::Transparent);
-}
+void setBandStyle(render::CanvasSurface& canvas) { setInvertedOutlineStyle(canvas); }
 
 void outline(render::CanvasSurface& canvas, FloatPoint a, FloatPoint b) {
   const int x1 = truncToInt(a.x), y1 = truncToInt(a.y), x2 = truncToInt(b.x), y2 = truncToInt(b.y);
@@ -42,20 +32,25 @@ void drawRubberBand(SelectionContext& c, RubberBand& band, FloatPoint start, Flo
     setBandStyle(*canvas);
     outline(*canvas, band.drawnStart, band.drawnEnd);
     outline(*canvas, {band.dragBox.x1, band.dragBox.y1}, {band.dragBox.x2, band.dragBox.y2});
+    endInvertedOutlines(*canvas);
   }
   band.drawnStart = {band.dragBox.x1, band.dragBox.y1};
   band.drawnEnd = {band.dragBox.x2, band.dragBox.y2};
 }
 
-int selectInRubberBand(SelectionContext& c, RubberBand& band) {
-  document::LabelDocument& doc = c.document;
+void eraseRubberBand(SelectionContext& c, RubberBand& band) {
   if (render::CanvasSurface* canvas = c.views.visibleCanvas()) {
     setBandStyle(*canvas);
     outline(*canvas, band.drawnStart, band.drawnEnd);
     // Whatever draws next expects the canvas's ordinary mode.
-    canvas->dc().setRop2(gdi::Rop2::CopyPen);
+    endInvertedOutlines(*canvas);
   }
   band.drawnStart = band.drawnEnd = {};
+}
+
+int selectInRubberBand(SelectionContext& c, RubberBand& band) {
+  document::LabelDocument& doc = c.document;
+  eraseRubberBand(c, band);
   DragBox& b = band.dragBox;
   if (b.x1 > b.x2) std::swap(b.x1, b.x2);
   if (b.y1 > b.y2) std::swap(b.y1, b.y2);

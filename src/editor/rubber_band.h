@@ -15,6 +15,8 @@ struct RubberBand {
 
 // Replaces the drawn band by the one from `start` to `current` (pixels).
 void drawRubberBand(SelectionContext& context, RubberBand& band, FloatPoint start, FloatPoint current);
+// Takes the drawn band off the canvas; nothing when none is drawn.
+void eraseRubberBand(SelectionContext& context, RubberBand& band);
 // Erases the band and selects what it encloses: 1 when exactly one object
 // (then the current object), otherwise the number selected.
 int selectInRubberBand(SelectionContext& context, RubberBand& band);

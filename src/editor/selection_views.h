@@ -36,12 +36,22 @@ class SelectionViews {
   virtual void setCanvasCursor(int /*code*/) {}
   virtual void syncGlobalFontCombos() {}
   virtual void showPositionReadout() {}
+  // The drag box's width and height in the panel's size boxes, for an object of `type`.
+  virtual void showDrawnSize(int /*type*/) {}
   // The canvases: visible 主画板组件, work 临时画板组件1, backing 临时画板组件2.
   virtual render::CanvasSurface* visibleCanvas() { return nullptr; }
   virtual render::CanvasSurface* workCanvas() { return nullptr; }
   virtual render::CanvasSurface* backingCanvas() { return nullptr; }
   // After the work canvas changed: the visible canvas shows it.
   virtual void presentWorkCanvas() {}
+  // Copies dropped by the right button during a drag: the current object
+  // with its corners at `box` (document units, whole 0.01 mm), or every
+  // member of the selection moved by the canvas editor's duplicate offset.
+  // 0 when no copy was made.
+  virtual int duplicateSelectedObject(const DragBox& /*box*/) { return 0; }
+  virtual int duplicateSelection() { return 0; }
+  virtual void refillDataSourceCombos() {}
+  virtual void takeSnapshot() {}
   // The pen style of the guide lines ([f_xx] Default).
   virtual int guidePenStyle() const { return 3; }
 };

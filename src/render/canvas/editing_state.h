@@ -74,6 +74,12 @@ struct EditingState {
   int openingLabelFile = 0;
   // 1 when the grabbed end of a line is its first corner point, 0 the second.
   int grabbedLineEnd = 0;
+  // The axis the last Shift-constrained move took: 1 vertical, 0 horizontal.
+  int shiftMoveAxis = 0;
+  // The mouse of an open polygon of 3 or more vertices lies on its first vertex.
+  int polygonCloseArmed = 0;
+  // The handlers are placing or loading the in-place editor: it must not grow.
+  int suppressEditorResize = 0;
 };
 
 }  // namespace qb::render

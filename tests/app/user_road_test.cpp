@@ -1,0 +1,207 @@
+// The user's road through the designer on the real main window: a new
+// label, a text, a rectangle, an EAN-13 and a QR Code drawn with the mouse,
+// moved and resized, undone and redone, saved, opened again, printed to the
+// built-in PDF printer, and every symbol of the PDF decoded with zxing-cpp.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+
+#include "app/command_registry.h"
+#include "app/design_canvas.h"
+#include "app/frame.h"
+#include "app/label_history.h"
+#include "app/print_service.h"
+#include "app/services.h"
+#include "editor/canvas_editor.h"
+#include "editor/panel/panel_controls.h"
+#include "platform/gdi/printer.h"
+#include "platform/ini.h"
+#include "platform/text.h"
+#include "print/page_layout.h"
+#include "print/print_engine.h"
+#include "support/canvas_window.h"
+#include "support/decode.h"
+#include "support/pdf_pages.h"
+
+namespace app = qb::app;
+namespace document = qb::document;
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+constexpr int kEan13 = 24;
+constexpr int kQrCode = 101;
+
+// A new label of 100 x 60 mm, one to an A4 page.
+document::LabelDocument newLabel() {
+  document::LabelDocument d;
+  d.labelPage.width = 100;
+  d.labelPage.height = 60;
+  d.labelPage.backgroundColour = 0xFFFFFF;
+  d.zoomFactor = 1;
+  auto& s = d.labelSettings;
+  s.paperWidth = 210;
+  s.paperHeight = 297;
+  s.autoFit = 1;
+  s.labelQuantity = 1;
+  s.quantity.copiesPerLabel = 1;
+  return d;
+}
+
+struct Shape {
+  int type;
+  std::array<document::DocPoint, 2> points;
+  bool operator==(const Shape&) const = default;
+};
+
+std::vector<Shape> shapesOf(const document::LabelDocument& d) {
+  std::vector<Shape> shapes;
+  for (const document::LayerEntry& e : d.objectList) shapes.push_back({e.object.objectType, e.object.points});
+  return shapes;
+}
+
+class UserRoadTest : public qb::apptest::CanvasWindowTest {
+ protected:
+  void SetUp() override {
+    CanvasWindowTest::SetUp();
+    openLabel(newLabel(), "road.qbx");
+    qb::editor::PanelControls& c = qb::editor::canvasEditor().controls();
+    qb::editor::selectFirstItemByValue(c, "条码类型组合框", kEan13);
+    qb::editor::selectFirstItemByValue(c, "二维_条码类型组合框", kQrCode);
+    for (const char* combo : {"QR_纠错组合框", "QR_型号组合框", "QR_开始模式组合框", "QR_掩码组合框"}) c.setCurrentIndex(combo, 0);
+  }
+  void TearDown() override {
+    app::setFramePrinter({});
+    CanvasWindowTest::TearDown();
+  }
+  void saveShots(const char* name) {
+    qb::apptest::screenshot(*window, (std::string(name) + "_window.png").c_str());
+    if (const char* shots = std::getenv("QB_SCREENSHOTS"))
+      shown().save(QString::fromUtf8(shots) + "/" + name + "_canvas.png");
+  }
+  // Selects object `index` by a click inside it, away from its centre mark.
+  void select(int index) {
+    const document::LabelObject& o = object(index);
+    const QPoint inside = at(o.points[0].x + 200, o.points[0].y + 200);
+    moveTo(inside);
+    press(inside);
+    release(inside);
+    ASSERT_EQ(doc().currentObject, index);
+  }
+  // The bottom-right handle, 240 canvas units off the marked box's corner.
+  QPoint bottomRightHandle(const document::LabelObject& o) {
+    const qb::render::MmPoint origin = window->designCanvas().view().canvasOrigin();
+    const double z = doc().zoomFactor;
+    return atCanvas(o.points[1].x * z + origin.x + 240, o.points[1].y * z + origin.y + 240);
+  }
+};
+
+TEST_F(UserRoadTest, DrawMoveResizeUndoSaveReopenPrintAndDecode) {
+  // Four objects drawn with the mouse, one undo step each.
+  chooseTool(10);
+  drag(at(500, 400), at(4000, 1200));
+  chooseTool(3);
+  drag(at(500, 1500), at(3000, 2600));
+  chooseTool(8);
+  drag(at(500, 3000), at(4500, 5300));
+  chooseTool(14);
+  const QPoint qrFrom = at(6000, 600), qrTo = at(8500, 3000);
+  moveTo(qrFrom);
+  press(qrFrom);
+  moveTo(qrTo, {}, Qt::LeftButton);
+  QApplication::processEvents();
+  saveShots("road_drawing_qr");
+  release(qrTo);
+  saveShots("road_drawn");
+  ASSERT_EQ(objects(), 4);
+  EXPECT_EQ(object(1).objectType, 10);
+  EXPECT_EQ(object(2).objectType, 3);
+  ASSERT_EQ(object(3).objectType, 8);
+  EXPECT_EQ(object(3).barcode.symbology, kEan13);
+  ASSERT_EQ(object(4).objectType, 14);
+  EXPECT_EQ(object(4).code2d.symbology, kQrCode);
+  EXPECT_EQ(snapshots(), 5);
+
+  // The rectangle moved 30 pixels right and 10 down.
+  select(2);
+  const auto box = object(2).points;
+  const QPoint grip = at(box[0].x + 600, box[0].y + 400);
+  drag(grip, grip + QPoint(30, 10));
+  EXPECT_NEAR(object(2).points[0].x - box[0].x, 30 * unitsPerPixel(), unitsPerPixel());
+  EXPECT_NEAR(object(2).points[1].y - box[1].y, 10 * unitsPerPixel(), unitsPerPixel());
+  EXPECT_EQ(snapshots(), 6);
+
+  // The QR Code made bigger by its corner: whole modules, still square.
+  select(4);
+  const auto before = object(4).points;
+  const float moduleBefore = object(4).code2d.moduleSize;
+  const QPoint handle = bottomRightHandle(object(4));
+  moveTo(handle);
+  ASSERT_EQ(state().hoverHandle, qb::render::kBottomRightHandle);
+  press(handle);
+  moveTo(handle + QPoint(40, 40), {}, Qt::LeftButton);
+  saveShots("road_resizing_qr");
+  release(handle + QPoint(40, 40));
+  const auto after = object(4).points;
+  EXPECT_GT(object(4).code2d.moduleSize, moduleBefore);
+  EXPECT_GT(after[1].x - after[0].x, before[1].x - before[0].x);
+  EXPECT_NEAR(after[1].x - after[0].x, after[1].y - after[0].y, 1.0);
+  EXPECT_EQ(snapshots(), 7);
+
+  // Undo takes the resize back, redo brings it again.
+  const std::vector<Shape> resized = shapesOf(doc());
+  app::runUndoCommand();
+  EXPECT_EQ(object(4).points, before);
+  app::runRedoCommand();
+  EXPECT_EQ(shapesOf(doc()), resized);
+
+  // Saved and opened again: the same objects in the same places.
+  app::commands().run(u("saveLabelCommand"));
+  dialogs.answerFile(qb::platform::toQString(path));
+  app::commands().run(u("openLabelCommand"));
+  QApplication::processEvents();
+  EXPECT_EQ(shapesOf(doc()), resized);
+  const std::string eanData = qb::platform::gbkToUtf8(object(3).barcode.data);
+  const std::string qrData = qb::platform::gbkToUtf8(object(4).code2d.data);
+  saveShots("road_reopened");
+
+  // Printed to the built-in PDF printer, every code decodes from the page.
+  app::installPrinting();
+  app::setFramePrinter(qb::platform::gdi::kBuiltInPdfPrinter);
+  const QString pdfFolder = QString::fromStdString((folder / "pdf").string());
+  ASSERT_TRUE(qb::platform::writeSetting("Print", "PdfFolder", pdfFolder.toStdString()));
+  ASSERT_TRUE(app::services().print->runPrintOrPreview(doc(), app::PrintRequest{}));
+  const QStringList files = QDir(pdfFolder).entryList({u("*.pdf")});
+  ASSERT_EQ(files.size(), 1);
+  const std::string pdf = QDir(pdfFolder).filePath(files[0]).toStdString();
+  const QImage page = qb::print::test::rasterPage(pdf, 1);
+  if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+  const qb::print::SlotPosition slot = qb::print::slotPosition(qb::print::printEngine().layout(), 0, 0);
+  struct Symbol {
+    int index;
+    const char* format;
+    std::string text;
+  } symbols[] = {{3, "EAN13", eanData}, {4, "QRCode", qrData}};
+  for (const Symbol& s : symbols) {
+    SCOPED_TRACE(s.format);
+    const document::LabelObject& o = object(s.index);
+    const QImage code = qb::print::test::cropMm100(page, slot.x + o.points[0].x - 500, slot.y + o.points[0].y - 500,
+                                                   slot.x + o.points[1].x + 500, slot.y + o.points[1].y + 500);
+    const qb::test::Decoded d = qb::test::decodeImage(code, {.format = s.format});
+    ASSERT_TRUE(d.ok) << d.error;
+    EXPECT_EQ(d.text.substr(0, s.text.size()), s.text);
+    EXPECT_FALSE(d.text.empty());
+  }
+  // The text and the rectangle left ink where they stand.
+  for (int index : {1, 2}) {
+    const document::LabelObject& o = object(index);
+    EXPECT_GT(qb::print::test::darkShare(page, slot.x + o.points[0].x - 30, slot.y + o.points[0].y - 30,
+                                         slot.x + o.points[1].x + 30, slot.y + o.points[1].y + 30),
+              0.0)
+        << index;
+  }
+}
+
+}  // namespace
