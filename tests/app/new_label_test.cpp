@@ -107,6 +107,8 @@ TEST_F(NewLabelTest, ModifiedLabelIsOfferedForSavingFirst) {
 TEST_F(NewLabelTest, MenuNewMakesTheLabelOfTheWindow) {
   app::MainWindow window;
   app::setMainWindow(&window);
+  window.resize(1024, 768);
+  window.show();
   modifiedLabel();
   doc().documentModified = 0;
   whenModalOpens([](QWidget& w) {
@@ -121,6 +123,7 @@ TEST_F(NewLabelTest, MenuNewMakesTheLabelOfTheWindow) {
   EXPECT_TRUE(doc().objectList.empty());
   EXPECT_EQ(doc().currentFilePath, "");
   EXPECT_EQ(doc().documentModified, 0);
+  EXPECT_FLOAT_EQ(doc().zoomFactor, 1.0f);  // a designer that showed no label yet shows 100 %
   EXPECT_EQ(app::undoHistory().count(), 1);
   EXPECT_EQ(window.windowTitle(), u("Quilbar 通用条码标签设计系统"));
   EXPECT_EQ(window.control<QTabWidget>(u("选择夹2"))->currentIndex(), 1);
@@ -131,6 +134,7 @@ TEST_F(NewLabelTest, MenuNewMakesTheLabelOfTheWindow) {
   EXPECT_FLOAT_EQ(doc().labelPage.width, 40.0f);
   EXPECT_EQ(doc().currentFilePath, "");
   qb::apptest::screenshot(window, "new-label-40x25");
+  window.hide();
 }
 
 TEST_F(NewLabelTest, StartUpShowsTheWindowAndCancelLeavesNoLabel) {
