@@ -22,6 +22,7 @@
 
 #include "app/term_table.h"
 #include "platform/text.h"
+#include "text/translation_hook.h"
 
 namespace qb::app {
 namespace {
@@ -216,6 +217,9 @@ void setUpUiLanguage(int language) {
     compiledTerms();
     codePageIsGbk = systemLanguageIndex(systemCodePage()) == 1;
   }
+  // The model's texts (messages, captions made below the frame) follow the
+  // same language.
+  text::setTranslator([](std::string_view gbkText) { return translateText(gbkText); });
 }
 
 int uiLanguage() { return currentLanguage; }

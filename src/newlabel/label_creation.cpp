@@ -28,7 +28,8 @@ print::PageCount fittedCount(const NewLabelFields& fields, const document::Label
 }
 
 void emptyDocument(document::LabelDocument& document) {
-  const float zoom = document.zoomFactor;
+  // The view's zoom stays; a document that never had one is shown at 100 %.
+  const float zoom = document.zoomFactor > 0.0f ? document.zoomFactor : 1.0f;
   const document::DesignHeader header = document.designHeader;
   document = document::LabelDocument{};
   document.zoomFactor = zoom;

@@ -16,6 +16,7 @@
 #include "app/main_window.h"
 #include "app/new_label_commands.h"
 #include "app/startup.h"
+#include "app/translation.h"
 #include "document/label_document.h"
 #include "platform/ini.h"
 #include "support/app_fixture.h"
@@ -107,6 +108,8 @@ TEST_F(NewLabelTest, ModifiedLabelIsOfferedForSavingFirst) {
 TEST_F(NewLabelTest, MenuNewMakesTheLabelOfTheWindow) {
   app::MainWindow window;
   app::setMainWindow(&window);
+  window.resize(1024, 768);
+  window.show();
   modifiedLabel();
   doc().documentModified = 0;
   whenModalOpens([](QWidget& w) {
@@ -121,6 +124,7 @@ TEST_F(NewLabelTest, MenuNewMakesTheLabelOfTheWindow) {
   EXPECT_TRUE(doc().objectList.empty());
   EXPECT_EQ(doc().currentFilePath, "");
   EXPECT_EQ(doc().documentModified, 0);
+  EXPECT_FLOAT_EQ(doc().zoomFactor, 1.0f);  // a designer that showed no label yet shows 100 %
   EXPECT_EQ(app::undoHistory().count(), 1);
   EXPECT_EQ(window.windowTitle(), u("Quilbar 通用条码标签设计系统"));
   EXPECT_EQ(window.control<QTabWidget>(u("选择夹2"))->currentIndex(), 1);
@@ -131,6 +135,7 @@ TEST_F(NewLabelTest, MenuNewMakesTheLabelOfTheWindow) {
   EXPECT_FLOAT_EQ(doc().labelPage.width, 40.0f);
   EXPECT_EQ(doc().currentFilePath, "");
   qb::apptest::screenshot(window, "new-label-40x25");
+  window.hide();
 }
 
 TEST_F(NewLabelTest, StartUpShowsTheWindowAndCancelLeavesNoLabel) {
@@ -160,4 +165,25 @@ TEST_F(NewLabelTest, LabelPropertiesEditTheOpenLabel) {
   EXPECT_EQ(doc().designHeader.author, "Wang");
   EXPECT_EQ(doc().documentModified, 1);
   EXPECT_EQ(app::undoHistory().count(), 2);
+}
+
+// The window's own messages follow the UI language, as the frame's do.
+TEST_F(NewLabelTest, MessagesFollowTheUiLanguage) {
+  app::MainWindow window;
+  app::setMainWindow(&window);
+  app::setUpUiLanguage(1);
+  whenModalOpens([](QWidget& w) {
+    setBox(w, "标签宽度框", "300");
+    press(w, "确认");
+    press(w, "取消");
+  });
+  window.menuAction(u("新建(&N)"))->trigger();
+  app::setUpUiLanguage(0);
+  ASSERT_EQ(dialogs.messageTexts().size(), 1u);
+  const QString simplified = u("纸张尺寸小于标签尺寸！");
+  EXPECT_NE(dialogs.messageTexts()[0], simplified);
+  app::setUpUiLanguage(1);
+  EXPECT_EQ(dialogs.messageTexts()[0], app::translateText(simplified));
+  app::setUpUiLanguage(0);
+  EXPECT_EQ(doc().documentOpen, 0);
 }

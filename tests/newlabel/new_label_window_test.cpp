@@ -308,7 +308,7 @@ TEST_F(NewLabelWindowTest, OkMakesTheLabelOfTheFields) {
   EXPECT_TRUE(doc.objectList.empty());
   EXPECT_EQ(doc.currentFilePath, "");
   EXPECT_EQ(doc.documentOpen, 1);
-  EXPECT_FLOAT_EQ(doc.zoomFactor, 2.0f);
+  EXPECT_FLOAT_EQ(doc.zoomFactor, 2.0f);  // the view's zoom stays
   EXPECT_EQ(doc.designHeader.workDescription, platform::gbk("货架"));
   EXPECT_EQ(doc.designHeader.showTipOnOpen, 1);
   EXPECT_EQ(doc.designHeader.password, "abc");
