@@ -271,6 +271,7 @@ TEST_F(CanvasButtonsTest, DoubleClickOnAParagraphOpensTheInPlaceEditor) {
   auto* editor = window->control<QTextEdit>(u("文字编辑框"));
   EXPECT_EQ(doc().currentObject, 3);
   ASSERT_TRUE(editor->isVisible());
+  qb::apptest::screenshot(*window, "paragraph_editor");
   EXPECT_EQ(editor->toPlainText(), u("段落"));
   EXPECT_TRUE(editor->hasFocus());
   EXPECT_EQ(editor->textCursor().position(), 2);  // the caret at the end
