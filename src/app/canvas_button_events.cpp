@@ -19,6 +19,7 @@
 #include "editor/handle_finding.h"
 #include "editor/hit_tests.h"
 #include "editor/in_place_editor.h"
+#include "editor/move_apply.h"
 #include "editor/object_property_editor.h"
 #include "editor/panel/panel_controls.h"
 
@@ -31,6 +32,10 @@ bool clipboardHasObjects() {
   const editor::CanvasEditor& e = editor::canvasEditor();
   return !e.clipboardObjects.empty() || e.clipboardObject.object.objectType != 0;
 }
+
+constexpr int kArrowCursor = 1;
+constexpr int kDrawingCross = 15;
+constexpr int kDataSourceType = 9;
 
 const char* const kStyleItems[] = {"加粗", "斜体", "下划线", "删除线"};
 const char* const kAlignmentItems[] = {"左对齐", "中间对齐", "右对齐"};
@@ -78,22 +83,51 @@ CanvasButtonEvents::CanvasButtonEvents(MainWindow& window, DesignCanvas& canvas)
   }
 }
 
+bool CanvasButtonEvents::textEditorVisible() const {
+  auto* editor = window_.control<QTextEdit>(u("文字编辑框"));
+  return editor && editor->isVisible();
+}
+
+// A right press during a move or resize drag leaves the dragged objects and
+// makes the copies at the outlines; the left release that follows does nothing.
+bool CanvasButtonEvents::dropCopy() {
+  CanvasGestures& g = canvas_.gestures();
+  render::EditingState& e = g.editing();
+  document::LabelDocument& doc = g.document();
+  const bool moving = e.moveActive == 1;
+  const bool resizing = !moving && e.gestureMode == render::kPointerMode && e.resizeActive == 1;
+  if (!moving && !resizing) return false;
+  const document::LayerEntry* current = editor::entryAt(doc, doc.currentObject);
+  // A data source is not copied by a resize: the resize goes on.
+  if (resizing && current && current->object.objectType == kDataSourceType) return true;
+  e.duplicateDrop = moving ? 1 : 2;
+  editor::GestureContext gc = g.gesture();
+  editor::applyMoveOrResize(gc);
+  e.moveActive = e.buttonDown = 0;
+  if (resizing) e.resizeActive = 0;
+  current = editor::entryAt(doc, doc.currentObject);
+  if (current && doc.selection.empty()) editor::canvasEditor().fillPropertyPanel(current->object.objectType);
+  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+  g.setCanvasCursor(e.chosenTool == render::kPointerTool ? kArrowCursor : kDrawingCross);
+  return true;
+}
+
 void CanvasButtonEvents::selectUnderRightPress(int x, int y, int keyState) {
   CanvasGestures& g = canvas_.gestures();
   render::EditingState& e = g.editing();
   if (e.gestureMode != render::kPointerMode || e.selectedGuide != 0) return;
   editor::SelectionContext c = g.context();
   if (editor::selectAtPoint(c, x, y, keyState) != 1) return;
+  e.suppressEditorResize = 1;
   if (g.labelPageShown())
     for (const char* box : {"状左边框", "状顶边框"})
       if (auto* edit = window_.control<QLineEdit>(u(box))) edit->setText(u("0.00 mm"));
   g.showSelectionInPanel();
+  e.suppressEditorResize = 0;
 }
 
 void CanvasButtonEvents::handleCanvasRightPress(int x, int y, int keyState) {
-  render::EditingState& e = canvas_.gestures().editing();
-  // A drag in progress is the left button's; the right press drops no menu on it.
-  if (e.moveActive != 0 || (e.gestureMode == render::kPointerMode && e.resizeActive != 0)) return;
+  if (dropCopy()) return;
   selectUnderRightPress(x, y, keyState);
   popUpMenu(x, y);
 }
@@ -125,7 +159,7 @@ void CanvasButtonEvents::handleCanvasDoubleClick(int x, int y, int /*keyState*/)
     const editor::HandleQuery q{doc, g.view(), g.markedBox()};
     e.hoverHandle = editor::findHandleAt(q, x, y, e.grabbedLineEnd);
   }
-  // An open polygon or curve belongs to the drawing gesture.
+  // An open polygon or curve is the drawing gesture's to finish.
   if (e.drawingActive != 0) return;
   const DoubleClickChoice choice = chooseDoubleClickEditor(doc, e.hoverHandle, e.selectionMemberPressed);
   if (choice.editor == DoubleClickEditor::InPlaceText)
@@ -140,6 +174,8 @@ void CanvasButtonEvents::openInPlaceEditor() {
   const document::LabelDocument& doc = canvas_.gestures().document();
   if (!box) return;
   const document::LabelObject& o = doc.objectList[size_t(doc.currentObject - 1)].object;
+  render::EditingState& e = canvas_.gestures().editing();
+  e.suppressEditorResize = 1;
   editor::ObjectPropertyEditor& panel = editor::objectPropertyEditor();
   panel.placeTextEditor(o.points[0].x, o.points[0].y, o.points[1].x, o.points[1].y, true);
   canvas_.redrawCanvas();
@@ -147,12 +183,12 @@ void CanvasButtonEvents::openInPlaceEditor() {
   panel.loadTextEditor();
   box->focusEditor();
   box->moveCaretToEnd();
+  e.suppressEditorResize = 0;
 }
 
 bool CanvasButtonEvents::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (watched != window_.canvas() ||
-      (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick))
+  if (watched != window_.canvas() || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick))
     return QObject::eventFilter(watched, event);
   auto* mouse = static_cast<QMouseEvent*>(event);
   const QPoint p = mouse->position().toPoint();

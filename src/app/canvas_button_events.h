@@ -1,7 +1,10 @@
 #pragma once
 // The right button and the double click on the design canvas 主画板组件:
-// the right press selects what lies under the mouse and pops up the menu
-// that fits it; the double click opens the editor of the current object.
+// during a move or resize drag the right press drops a copy at the dragged
+// place; otherwise it selects what lies under the mouse and pops up the
+// menu that fits it. The double click opens the editor of the current
+// object; the right release and a double click on an open curve or polygon
+// are the drawing gesture's, which finishes the figure.
 // A double click arrives as press, release, double click, release: the
 // press and the releases are the left button's, this object takes the
 // double click alone, so the press never runs twice.
@@ -23,7 +26,9 @@ class CanvasButtonEvents : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool dropCopy();
   void selectUnderRightPress(int x, int y, int keyState);
+  bool textEditorVisible() const;
   void popUpMenu(int x, int y);
   void openInPlaceEditor();
 

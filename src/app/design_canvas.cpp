@@ -14,6 +14,7 @@
 #include "app/frame.h"
 #include "app/dropped_files.h"
 #include "app/keyboard_filter.h"
+#include "app/text_editor_growth.h"
 #include "app/view_controls.h"
 #include "app/main_window.h"
 #include "app/services.h"
@@ -67,6 +68,7 @@ DesignCanvas::DesignCanvas(MainWindow& window) : QObject(&window), window_(windo
   new ViewControls(window_, *this);
   new DroppedFiles(window_);
   new CanvasButtonEvents(window_, *this);
+  new TextEditorGrowth(window_, *this);
   // The editing operations read and leave the gesture state this redraw reads.
   editor::canvasEditor().attachEditingState(&editor_->editing());
 }

@@ -25,7 +25,6 @@
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"
 #include "editor/inverted_outlines.h"
-#include "editor/tool_defaults.h"
 
 namespace qb::app {
 namespace {

@@ -12,14 +12,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolBar>
 
 #include "app/canvas_context_menus.h"
 #include "app/command_registry.h"
 #include "app/design_canvas.h"
 #include "app/double_click_editors.h"
+#include "editor/tool_defaults.h"
 #include "platform/text.h"
 #include "support/open_label_fixture.h"
 
@@ -271,6 +274,7 @@ TEST_F(CanvasButtonsTest, DoubleClickOnAParagraphOpensTheInPlaceEditor) {
   auto* editor = window->control<QTextEdit>(u("文字编辑框"));
   EXPECT_EQ(doc().currentObject, 3);
   ASSERT_TRUE(editor->isVisible());
+  qb::apptest::screenshot(*window, "paragraph_editor");
   EXPECT_EQ(editor->toPlainText(), u("段落"));
   EXPECT_TRUE(editor->hasFocus());
   EXPECT_EQ(editor->textCursor().position(), 2);  // the caret at the end
@@ -290,6 +294,110 @@ TEST_F(CanvasButtonsTest, DoubleClickOnATextRunsItsWindowsCommandAndOnAHandleNot
   doubleClick(at(1000, 1000) - QPoint(3, 3));
   EXPECT_EQ(opened.size(), 1u);
   app::commands().unregisterCommand(u("openFontPropertiesWindow"));
+}
+
+class CanvasFiguresTest : public CanvasButtonsTest {
+ protected:
+  void leftClick(QPoint p) {
+    QTest::mouseMove(canvas(), p);
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, p);
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(CanvasFiguresTest, ARightReleaseFinishesAPolygonOfThreeVerticesOrMore) {
+  chooseTool(13);  // the polygon
+  const size_t before = doc().objectList.size();
+  const int steps = snapshots();
+  leftClick(at(6000, 3500));
+  leftClick(at(9000, 3500));
+  rightClick(at(9000, 3500));  // two vertices: the polygon stays open, no menu
+  EXPECT_EQ(doc().objectList.size(), before);
+  EXPECT_EQ(editing().polygonInProgress, 1);
+  for (const char* m : {"右键页面", "右键图形"}) EXPECT_FALSE(popup(m)->isVisible()) << m;
+  leftClick(at(9000, 5500));
+  rightClick(at(9000, 5500));
+  ASSERT_EQ(doc().objectList.size(), before + 1);
+  EXPECT_EQ(last().objectType, document::typeCode(ObjectType::Polygon));
+  EXPECT_EQ(last().polygon.vertices.size(), 3u);
+  EXPECT_NEAR(last().polygon.vertices[1].x, 9000, 30);  // in document units
+  EXPECT_NEAR(last().polygon.vertices[1].y, 3500, 30);
+  EXPECT_EQ(editing().polygonInProgress, 0);
+  EXPECT_EQ(editing().drawingActive, 0);
+  EXPECT_EQ(snapshots(), steps + 1);
+}
+
+TEST_F(CanvasFiguresTest, ADoubleClickFinishesAPolygonAndACurve) {
+  chooseTool(13);
+  const size_t before = doc().objectList.size();
+  const int steps = snapshots();
+  leftClick(at(6000, 3500));
+  leftClick(at(9000, 3500));
+  leftClick(at(9000, 5500));
+  doubleClick(at(7000, 5500));  // the first click's vertex at the same place stays
+  ASSERT_EQ(doc().objectList.size(), before + 1);
+  EXPECT_EQ(last().polygon.vertices.size(), 4u);
+  EXPECT_EQ(snapshots(), steps + 1);
+  EXPECT_EQ(qb::editor::toolDefaults().polygon.vertices.size(), 1u);  // emptied
+  chooseTool(12);  // the curve
+  leftClick(at(6000, 3600));
+  leftClick(at(8000, 4500));
+  doubleClick(at(9000, 5800));
+  ASSERT_EQ(doc().objectList.size(), before + 2);
+  EXPECT_EQ(last().objectType, document::typeCode(ObjectType::Curve));
+  EXPECT_EQ(editing().curveInProgress, 0);
+  EXPECT_EQ(snapshots(), steps + 2);
+}
+
+TEST_F(CanvasFiguresTest, ARightReleaseFinishesACurveWithItsPointAndEscCancelsAPolygon) {
+  chooseTool(12);
+  const size_t before = doc().objectList.size();
+  const int steps = snapshots();
+  leftClick(at(6000, 3600));
+  rightClick(at(9000, 5800));
+  ASSERT_EQ(doc().objectList.size(), before + 1);
+  EXPECT_EQ(last().objectType, document::typeCode(ObjectType::Curve));
+  EXPECT_EQ(snapshots(), steps + 1);
+  chooseTool(13);
+  leftClick(at(6000, 3500));
+  leftClick(at(9000, 3500));
+  leftClick(at(9000, 5500));
+  QTest::keyClick(canvas(), Qt::Key_Escape);
+  rightClick(at(9000, 5500));
+  EXPECT_EQ(doc().objectList.size(), before + 1);
+  EXPECT_EQ(snapshots(), steps + 1);
+}
+
+TEST_F(CanvasFiguresTest, ARightPressDuringAMoveDropsACopyAndTheReleaseChangesNothing) {
+  const QPoint first = at(2200, 2000);
+  moveTo(first);
+  press(first);
+  release(first);
+  ASSERT_EQ(doc().currentObject, 1);
+  const int steps = snapshots();
+  // Not on the selecting click's pixel: the mouse passes over the box first.
+  const QPoint grip = at(1700, 1400), to = grip + QPoint(0, 100);
+  moveTo(grip);
+  press(grip);
+  moveTo(grip + QPoint(0, 50), {}, Qt::LeftButton);
+  moveTo(to, {}, Qt::LeftButton);
+  ASSERT_EQ(editing().moveActive, 1);
+  QTest::mousePress(canvas(), Qt::RightButton, {}, to);
+  QTest::mouseRelease(canvas(), Qt::RightButton, {}, to);
+  EXPECT_EQ(editing().moveActive, 0);
+  EXPECT_EQ(editing().buttonDown, 0);
+  EXPECT_EQ(editing().duplicateDrop, 1);
+  // The copy is the duplicate operation's (the clipboard's); the drag's own
+  // objects stay where they were, and the left release changes nothing.
+  const qb::document::LabelDocument afterDrop = doc();
+  const int stepsAfterDrop = snapshots();
+  release(to);
+  EXPECT_FLOAT_EQ(doc().objectList[0].object.points[0].y, 1000);
+  EXPECT_EQ(doc().objectList, afterDrop.objectList);
+  EXPECT_EQ(snapshots(), stepsAfterDrop);
+  EXPECT_LE(stepsAfterDrop, steps + 1);
+  EXPECT_EQ(editing().duplicateDrop, 0);  // the left release used it up
+  for (const char* m : {"右键页面", "右键图形"}) EXPECT_FALSE(popup(m)->isVisible()) << m;
 }
 
 }  // namespace

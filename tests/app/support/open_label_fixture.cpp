@@ -1,16 +1,6 @@
 #include "support/open_label_fixture.h"
 
-#include <QApplication>
-#include <cmath>
-
-#include "app/canvas_widget.h"
-#include "app/command_registry.h"
-#include "app/design_canvas.h"
-#include "app/frame.h"
-#include "app/label_history.h"
-#include "file/label_file_writer.h"
 #include "platform/text.h"
-#include "render/canvas/canvas_units.h"
 
 namespace qb::apptest {
 namespace {
@@ -48,39 +38,9 @@ document::LabelDocument smallLabel() {
 }
 
 void OpenLabelTest::SetUp() {
-  FrameTest::SetUp();
-  folder = freshProgramFolder();
-  window = std::make_unique<app::MainWindow>();
-  app::setMainWindow(window.get());
-  window->resize(1600, 1000);
-  window->show();
-  QApplication::processEvents();
+  CanvasWindowTest::SetUp();
   openLabel(smallLabel(), "keys.qbx");
 }
-
-void OpenLabelTest::TearDown() {
-  window.reset();
-  FrameTest::TearDown();
-}
-
-std::string OpenLabelTest::openLabel(const document::LabelDocument& label, const char* name) {
-  path = (folder / name).string();
-  document::LabelDocument copy = label;
-  EXPECT_TRUE(file::saveLabelFile(path, copy));
-  dialogs.answerFile(platform::toQString(path));
-  app::commands().run(QStringLiteral("openLabelCommand"));
-  QApplication::processEvents();
-  EXPECT_EQ(doc().documentOpen, 1);
-  return path;
-}
-
-QPoint OpenLabelTest::at(double x, double y) {
-  const render::MmPoint origin = window->designCanvas().view().canvasOrigin();
-  const double z = doc().zoomFactor, ppu = render::canvasPixelsPerUnit();
-  return QPoint(int(std::lround((x * z + origin.x) * ppu)), int(std::lround((y * z + origin.y) * ppu)));
-}
-
-int OpenLabelTest::snapshots() { return app::undoHistory().count(); }
 
 void OpenLabelTest::saveCanvas(const char* name) { saveScreenshot(window->canvas()->image(), name); }
 
