@@ -78,7 +78,7 @@ std::optional<float> zoomOutStep(float zoom) {
   return next;
 }
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent, Contents contents)
     : QMainWindow(parent), views_(std::make_unique<DocumentViews>(*this)) {
   setObjectName(u("Quilbar 通用条码标签设计系统"));
   setWindowTitle(u("Quilbar 通用条码标签设计系统"));
@@ -89,10 +89,7 @@ MainWindow::MainWindow(QWidget* parent)
   ensureIconTheme();
   buildMenus(menuBar(), this);
   prepareLanguageMenu(menuBar());
-  buildControls();
-  panel_ = std::make_unique<PropertyPanel>(*this);
-  designCanvas_ = new DesignCanvas(*this);
-  palette_ = std::make_unique<StatusPalette>(*this);
+  if (contents == Contents::Whole) buildInterior();
   connect(&commands(), &CommandRegistry::commandsChanged, this, &MainWindow::refreshCommandStates);
   showCalculatorEntry();
   refreshCommandStates();
@@ -102,6 +99,21 @@ MainWindow::MainWindow(QWidget* parent)
       a->setChecked(true);
     }
   }
+}
+
+void MainWindow::buildInterior() {
+  if (panel_) return;
+  buildControls();
+  panel_ = std::make_unique<PropertyPanel>(*this);
+  designCanvas_ = new DesignCanvas(*this);
+  palette_ = std::make_unique<StatusPalette>(*this);
+  // The toolbars' actions follow the commands as the menus' do.
+  refreshCommandStates();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  buildInterior();
+  QMainWindow::showEvent(event);
 }
 
 MainWindow::~MainWindow() {
@@ -282,6 +294,7 @@ void MainWindow::buildStatusBar() {
 float MainWindow::zoomFactor() const { return editorSettings().zoomFactor; }
 
 void MainWindow::updateZoomStatus(float zoom) {
+  buildInterior();
   shownZoom_ = zoom;
   QString text = QString::number(std::lround(double(zoom) * 100)) + "%";
   if (auto* combo = control<QComboBox>(u("缩放组合框"))) combo->setEditText(text);
@@ -294,11 +307,13 @@ void MainWindow::followZoomChange() {
 }
 
 void MainWindow::updatePrinterStatus(const QString& printerName) {
+  buildInterior();
   if (auto* cell = control<QLabel>(u("状打印机框")))
     cell->setText(printerName.isEmpty() ? translateText(u("未安装打印机")) : printerName);
 }
 
 void MainWindow::setZoom(float zoom) {
+  buildInterior();
   designCanvas_->view().setZoom(zoom);
   if (!inPlaceEditorVisible()) focusCanvas();
 }
@@ -314,6 +329,7 @@ void MainWindow::setBarCheck(const char* caption, bool shown) {
 }
 
 void MainWindow::toggleDrawToolbar() {
+  buildInterior();
   QWidget* bar = control(u("画图工具条组件"));
   bool shown = drawToolbarWidth_ == 0;
   if (shown) {
@@ -331,6 +347,7 @@ void MainWindow::toggleDrawToolbar() {
 }
 
 void MainWindow::toggleAlignToolbar() {
+  buildInterior();
   auto* bar = control<QToolBar>(u("对齐工具条组件"));
   bool shown = alignToolbarHeight_ == 0;
   if (shown) {
@@ -346,6 +363,7 @@ void MainWindow::toggleAlignToolbar() {
 }
 
 void MainWindow::toggleStatusBar() {
+  buildInterior();
   QWidget* bar = control(u("状态条组件"));
   bool shown = statusBarHeight_ == 0;
   if (shown) {
@@ -362,6 +380,7 @@ void MainWindow::toggleStatusBar() {
 }
 
 void MainWindow::togglePropertyPanel() {
+  buildInterior();
   QWidget* panel = control(u("总选择夹"));
   bool shown = panelWidth_ == 0;
   if (shown) {
@@ -381,6 +400,8 @@ void MainWindow::togglePropertyPanel() {
 }
 
 void MainWindow::relayoutMainWindow() {
+  // Nothing to place before the controls are made.
+  if (!panel_) return;
   if (frameState().mainWindowClosing) return;
   hideCursorMarks();
   layoutMainWindowControls(*this);
@@ -390,12 +411,14 @@ void MainWindow::relayoutMainWindow() {
 }
 
 void MainWindow::hideCursorMarks() {
+  buildInterior();
   cursorMarksShown_ = false;
   control(u("光标上"))->hide();
   control(u("光标左"))->hide();
 }
 
 void MainWindow::lockDesigner() {
+  buildInterior();
   hideCursorMarks();
   for (const char* name :
        {"主画板组件", "横尺子画板", "纵尺子画板", "选择夹2", "属性_总底", "状左边框", "状顶边框"})
@@ -408,6 +431,7 @@ void MainWindow::lockDesigner() {
 }
 
 void MainWindow::unlockDesigner() {
+  buildInterior();
   for (const char* name :
        {"主画板组件", "横尺子画板", "纵尺子画板", "选择夹2", "属性_总底", "状左边框", "状顶边框"})
     control(u(name))->setEnabled(true);
@@ -419,11 +443,20 @@ void MainWindow::unlockDesigner() {
     if (auto* menu = findChild<QMenu*>(u(caption))) menu->menuAction()->setVisible(true);
 }
 
-bool MainWindow::canvasEnabled() const { return canvas_->isEnabled(); }
+bool MainWindow::canvasEnabled() const {
+  const_cast<MainWindow*>(this)->buildInterior();
+  return canvas_->isEnabled();
+}
 
-bool MainWindow::inPlaceEditorVisible() const { return control(u("文字编辑框"))->isVisible(); }
+bool MainWindow::inPlaceEditorVisible() const {
+  const_cast<MainWindow*>(this)->buildInterior();
+  return control(u("文字编辑框"))->isVisible();
+}
 
-void MainWindow::focusCanvas() { canvas_->setFocus(); }
+void MainWindow::focusCanvas() {
+  buildInterior();
+  canvas_->setFocus();
+}
 
 void MainWindow::showDocumentCaption() {
   QString caption = translateText(u("Quilbar 通用条码标签设计系统"));
@@ -433,6 +466,7 @@ void MainWindow::showDocumentCaption() {
 }
 
 void MainWindow::setRulerCursorColour(std::uint32_t rgb) {
+  buildInterior();
   for (const char* mark : {"光标上", "光标左"}) {
     QWidget* m = control(u(mark));
     QPalette palette = m->palette();
@@ -442,6 +476,7 @@ void MainWindow::setRulerCursorColour(std::uint32_t rgb) {
 }
 
 void MainWindow::applyViewColours() {
+  buildInterior();
   const EditorSettings& s = editorSettings();
   canvas_->setBackground(s.canvasBackground);
   if (auto* work = control<CanvasWidget>(u("临时画板组件1"))) work->setBackground(s.canvasBackground);

@@ -28,7 +28,11 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit MainWindow(QWidget* parent = nullptr);
+  // What the window makes at once. Print mode never shows it and starts
+  // with the menus alone: the toolbars, the panel, the canvas and the status
+  // bar are made the first time anything that needs them is called.
+  enum class Contents { Whole, MenusFirst };
+  explicit MainWindow(QWidget* parent = nullptr, Contents contents = Contents::Whole);
   ~MainWindow() override;
 
   // A control of the window by its name; nullptr when there is none.
@@ -42,10 +46,19 @@ class MainWindow : public QMainWindow {
   CanvasWidget* canvas() const { return canvas_; }
   // What the refresh after loading and the undo history ask of this window.
   DocumentViews& documentViews() { return *views_; }
-  PropertyPanel& propertyPanel() { return *panel_; }
-  StatusPalette& statusPalette() { return *palette_; }
+  PropertyPanel& propertyPanel() {
+    buildInterior();
+    return *panel_;
+  }
+  StatusPalette& statusPalette() {
+    buildInterior();
+    return *palette_;
+  }
   // The design canvas: its view (scroll, zoom) and its master redraw.
-  DesignCanvas& designCanvas() { return *designCanvas_; }
+  DesignCanvas& designCanvas() {
+    buildInterior();
+    return *designCanvas_;
+  }
 
   // Zoom (View menu, toolbar codes 14 and 15).
   void zoomIn();
@@ -80,11 +93,14 @@ class MainWindow : public QMainWindow {
   void refreshCommandStates();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The controls below the menus, made once.
+  void buildInterior();
   void buildControls();
   void buildPanel();
   void buildStatusBar();

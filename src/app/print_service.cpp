@@ -61,8 +61,9 @@ class EnginePrintService : public PrintService {
     };
     options.printerName = framePrinter();
     options.hooks.driver = frameDriverHooks();
-    progress.progress().attach(options.hooks);
+    // Nobody sees the progress window of an unattended run either.
     if (!request.unattended) {
+      progress.progress().attach(options.hooks);
       options.hooks.input = &input;
       options.hooks.barcodeCheck = print::barcodeCheckThrough(
           [owner](const barcode::BarcodeCheckResult& result) { return askBarcodeCheck(result, owner); });

@@ -229,7 +229,10 @@ int runDesigner(int argc, char** argv) {
   std::optional<int> exitCode;
   std::optional<StartWindow> start;
   auto createMainWindow = [&] {
-    window = new MainWindow;
+    // Print mode never shows the designer: its controls are made only if
+    // the run asks for them.
+    window = new MainWindow(nullptr, action == StartAction::Print ? MainWindow::Contents::MenusFirst
+                                                                  : MainWindow::Contents::Whole);
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (start) start->hide();
     exitCode = mainWindowCreated(*window, args);

@@ -21,6 +21,7 @@
 #include "app/startup.h"
 #include "document/label_document.h"
 #include "file/label_file_writer.h"
+#include "platform/files.h"
 #include "platform/gdi/printer.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
@@ -67,10 +68,15 @@ class PrintModeTest : public qb::apptest::FrameTest {
     FrameTest::TearDown();
   }
   // The exit code of `quilbar -Print path`; the designer is never shown.
+  // The window starts as the program makes it for print mode, with its
+  // menus alone; whether the run made its other controls, and whether the
+  // canvas was then enabled, are kept.
   int printMode(const std::string& path) {
-    app::MainWindow window;
+    app::MainWindow window(nullptr, app::MainWindow::Contents::MenusFirst);
     const std::optional<int> code = app::mainWindowCreated(window, {"-Print", path});
     EXPECT_FALSE(window.isVisible());
+    controlsMade = window.control(u("选择夹2")) != nullptr;
+    canvasEnabled = controlsMade && window.control(u("主画板组件"))->isEnabled();
     app::setMainWindow(nullptr);
     return code.value_or(-1);
   }
@@ -90,6 +96,8 @@ class PrintModeTest : public qb::apptest::FrameTest {
     return QStringList(texts.begin(), texts.end()).join(" | ");
   }
 
+  bool controlsMade = false;
+  bool canvasEnabled = false;
   qb::platform::ScriptedDialogs dialogs;
   qb::platform::DialogsScope scope{dialogs};
   QTemporaryDir labels;
@@ -213,6 +221,21 @@ TEST_F(PrintModeTest, InputAtPrintWaitsForNobodyWithoutADisplay) {
   doc.objectList.push_back(typed);
   EXPECT_EQ(printMode(saved(doc, "typed.qbx")), qb::print::kPrintedExit) << allShown().toStdString();
   EXPECT_EQ(pdfs().size(), 1);
+}
+
+// A print needs none of the designer's controls; a stored operator login
+// locks them as in any start, so they are made for it, and the label still
+// prints.
+TEST_F(PrintModeTest, ControlsAreMadeOnlyWhenTheRunNeedsThem) {
+  const std::string path = saved(ptest::sampleSheetLabel(2), "plain.qbx");
+  ASSERT_EQ(printMode(path), qb::print::kPrintedExit) << allShown().toStdString();
+  EXPECT_FALSE(controlsMade);
+
+  // A login store that does not open locks the designer.
+  std::ofstream(qb::platform::programFolderPath() / "systemqbx.fno") << "not a database";
+  ASSERT_EQ(printMode(path), qb::print::kPrintedExit) << allShown().toStdString();
+  EXPECT_TRUE(controlsMade);
+  EXPECT_FALSE(canvasEnabled);
 }
 
 TEST(SecondInstance, PrintModeSaysSoWithItsExitCode) {

@@ -87,12 +87,17 @@ int blockPenalty(const Words& upper, const Words& lower, const Words& cells) {
 // modules on at least one side; outside the symbol is light.
 int finderPenalty(const Words& line, int side, const Words& starts) {
   if (side < 7) return 0;
-  // d[k] bit b: module b + k - 4 is dark (the margin reads light).
-  Words d[15];
-  for (int k = 0; k < 15; ++k) d[k] = shiftedDown(line, k);
   int count = 0;
   for (size_t i = 0; i < 3; ++i) {
-    const auto dark = [&](int offset) { return d[offset + 4][i]; };
+    // Only the words where a pattern can start: one for the smaller symbols.
+    if (starts[i] == 0) continue;
+    // Bit b of dark(offset): module 64 i + b + offset is dark (the margin
+    // reads light).
+    const auto dark = [&](int offset) {
+      const int k = offset + QrPackedLine::kMargin;
+      const uint64_t next = i + 1 < 3 && k > 0 ? line[i + 1] << (64 - k) : 0;
+      return (line[i] >> k) | next;
+    };
     const uint64_t pattern = dark(0) & ~dark(1) & dark(2) & dark(3) & dark(4) & ~dark(5) & dark(6) &
                              ~dark(-1) & ~dark(7);
     const uint64_t before = ~dark(-2) & ~dark(-3) & ~dark(-4);

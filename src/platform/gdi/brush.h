@@ -45,6 +45,8 @@ struct Brush {
   // then "no brush"): check with isValidHatch first when that matters.
   static Brush hatched(int index, Rgb color);
   static Brush patterned(std::shared_ptr<const Dib> bitmap);
+
+  friend bool operator==(const Brush&, const Brush&) = default;
 };
 
 inline bool isValidHatch(int index) { return index >= 0 && index < kHatchCount; }

@@ -41,72 +41,72 @@ Point DeviceContext::setViewportOrg(Point org) {
 }
 
 Pen DeviceContext::selectPen(const Pen& pen) {
-  ++stateVersion_;
   Pen previous = state_.pen;
   state_.pen = pen;
+  if (!(state_.pen == previous)) ++stateVersion_;
   return previous;
 }
 
 Brush DeviceContext::selectBrush(const Brush& brush) {
-  ++stateVersion_;
   Brush previous = state_.brush;
   state_.brush = brush;
+  if (!(state_.brush == previous)) ++stateVersion_;
   return previous;
 }
 
 FontRequest DeviceContext::selectFont(const FontRequest& font) {
-  ++stateVersion_;
   FontRequest previous = state_.font;
   state_.font = font;
+  if (!(state_.font == previous)) ++stateVersion_;
   return previous;
 }
 
 Rop2 DeviceContext::setRop2(Rop2 rop) {
-  ++stateVersion_;
   Rop2 previous = state_.rop2;
   if (isValidRop2(static_cast<int>(rop))) state_.rop2 = rop;
+  if (!(state_.rop2 == previous)) ++stateVersion_;
   return previous;
 }
 
 BkMode DeviceContext::setBkMode(BkMode mode) {
-  ++stateVersion_;
   BkMode previous = state_.bkMode;
   state_.bkMode = mode;
+  if (!(state_.bkMode == previous)) ++stateVersion_;
   return previous;
 }
 
 Rgb DeviceContext::setBkColor(Rgb color) {
-  ++stateVersion_;
   Rgb previous = state_.bkColor;
   state_.bkColor = color & 0xFFFFFF;
+  if (!(state_.bkColor == previous)) ++stateVersion_;
   return previous;
 }
 
 Rgb DeviceContext::setTextColor(Rgb color) {
-  ++stateVersion_;
   Rgb previous = state_.textColor;
   state_.textColor = color & 0xFFFFFF;
+  if (!(state_.textColor == previous)) ++stateVersion_;
   return previous;
 }
 
 int32_t DeviceContext::setTextCharacterExtra(int32_t extra) {
-  ++stateVersion_;
   int32_t previous = state_.characterExtra;
   state_.characterExtra = extra;
+  if (!(state_.characterExtra == previous)) ++stateVersion_;
   return previous;
 }
 
 Point DeviceContext::setBrushOrg(Point origin) {
-  ++stateVersion_;
   Point previous = state_.brushOrg;
   state_.brushOrg = origin;
+  if (!(state_.brushOrg == previous)) ++stateVersion_;
   return previous;
 }
 
 Point DeviceContext::moveTo(Point p) {
-  ++stateVersion_;
   Point previous = state_.position;
   state_.position = p;
+  if (!(state_.position == previous)) ++stateVersion_;
   return previous;
 }
 

@@ -176,7 +176,8 @@ class DeviceContext {
   };
   const State& state() const { return state_; }
   // Counts the changes of the state, so that a recording takes a copy only
-  // when something changed.
+  // when something changed; selecting what is already selected changes
+  // nothing.
   uint64_t stateVersion() const { return stateVersion_; }
   // Takes over a state taken from a context with the same capabilities.
   void adoptState(const State& state);
