@@ -13,6 +13,17 @@ void CommandRegistry::unregisterCommand(const QString& name) {
 
 bool CommandRegistry::has(const QString& name) const { return handlers_.count(name) != 0; }
 
+void CommandRegistry::setAvailability(const QString& name, std::function<bool()> available) {
+  availability_[name] = std::move(available);
+  emit commandsChanged();
+}
+
+bool CommandRegistry::available(const QString& name) const {
+  if (!has(name)) return false;
+  auto it = availability_.find(name);
+  return it == availability_.end() || !it->second || it->second();
+}
+
 bool CommandRegistry::run(const QString& name, int argument) const {
   auto it = handlers_.find(name);
   if (it == handlers_.end()) return false;

@@ -19,6 +19,12 @@ class CommandRegistry : public QObject {
   void registerCommand(const QString& name, Handler handler);
   void unregisterCommand(const QString& name);
   bool has(const QString& name) const;
+  // A registered command whose entries are offered only while `available`
+  // answers true (paste, while the clipboard holds something); a change of
+  // that answer is announced with availabilityChanged().
+  void setAvailability(const QString& name, std::function<bool()> available);
+  bool available(const QString& name) const;
+  void availabilityChanged() { emit commandsChanged(); }
   // Runs the command with its argument (a code, a kind, a list position); false when none is registered under
   // the name.
   bool run(const QString& name, int argument = 0) const;
@@ -28,6 +34,7 @@ class CommandRegistry : public QObject {
 
  private:
   std::map<QString, Handler> handlers_;
+  std::map<QString, std::function<bool()>> availability_;
 };
 
 CommandRegistry& commands();

@@ -3,6 +3,7 @@
 #include "app/command_registry.h"
 #include "app/document_views.h"
 #include "app/driver_hooks.h"
+#include "app/editor_commands.h"
 #include "app/frame.h"
 #include "app/label_history.h"
 #include "app/main_window.h"
@@ -143,6 +144,8 @@ void closeLabelCommand() {
   document.zoomFactor = zoom;
   // Nothing the closed label did can be undone into the empty designer.
   resetHistory();
+  // The clipboard goes with the label only while the settings ask for it.
+  if (editorHooks().clearClipboard) editorHooks().clearClipboard();
   if (MainWindow* w = mainWindow()) {
     w->showDocumentCaption();
     w->documentViews().redrawCanvas();

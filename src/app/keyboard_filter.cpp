@@ -16,6 +16,7 @@
 #include "app/blocking_windows.h"
 #include "app/canvas_gestures.h"
 #include "app/canvas_widget.h"
+#include "app/clipboard_commands.h"
 #include "app/command_registry.h"
 #include "app/design_canvas.h"
 #include "app/draw_tool_strip.h"
@@ -191,12 +192,8 @@ void KeyboardFilter::toggleSpaceTool() {
 }
 
 void KeyboardFilter::duplicateSelection() {
-  const document::LabelDocument& d = document::labelDocument();
-  if (d.currentObject == 0 && d.selection.empty()) return;
-  // The clipboard's own commands copy, paste and take their undo step.
-  commands().run(u("runCopyCommand"));
-  commands().run(u("runPasteCommand"));
-  resetToolToPointer();
+  // The clipboard's copy, then its paste only when the copy worked, one undo step.
+  copyAndPasteSelection();
 }
 
 }  // namespace qb::app

@@ -7,6 +7,8 @@
 #include <map>
 
 #include "app/about_help.h"
+#include "app/arrange_commands.h"
+#include "app/clipboard_commands.h"
 #include "app/command_registry.h"
 #include "app/draw_tool_strip.h"
 #include "app/editor_commands.h"
@@ -171,7 +173,7 @@ void buildAlignToolbar(QToolBar* toolbar) { addToolbarButtons(toolbar, alignTool
 void refreshCommandStates(QWidget* owner) {
   for (QAction* action : owner->findChildren<QAction*>()) {
     QVariant command = action->property(kCommandProperty);
-    if (command.isValid()) action->setEnabled(commands().has(command.toString()));
+    if (command.isValid()) action->setEnabled(commands().available(command.toString()));
   }
 }
 
@@ -255,6 +257,8 @@ void registerFrameCommands() {
   fillHistoryHooks(editorHooks());
   registerFileCommands();
   registerObjectCommands();
+  registerArrangeCommands();
+  registerClipboardCommands();
   registerDrawToolCommands();
   on("saveAsCommand", [] { saveAsCommand(); });
   on("runUndoCommand", runUndoCommand);

@@ -19,14 +19,6 @@ void redraw() {
     if (MainWindow* w = mainWindow()) w->update();
 }
 
-void showLabelPageReadouts() {
-  MainWindow* w = mainWindow();
-  if (!w) return;
-  editor::canvasEditor().fillPropertyPanel(0);
-  for (const char* box : {"状左边框", "状顶边框"})
-    if (auto* edit = w->control<QLineEdit>(u(box))) edit->setText(u("0.00 mm"));
-}
-
 int lock() { return editor::canvasEditor().lockSelection(); }
 int lockWithPassword() { return editor::canvasEditor().lockSelectionWithPassword(); }
 int unlock() { return editor::canvasEditor().unlockSelection(); }
@@ -34,6 +26,14 @@ int hide() { return editor::canvasEditor().hideSelection(); }
 int show() { return editor::canvasEditor().showSelection(); }
 
 }  // namespace
+
+void showLabelPageReadouts() {
+  MainWindow* w = mainWindow();
+  if (!w) return;
+  editor::canvasEditor().fillPropertyPanel(0);
+  for (const char* box : {"状左边框", "状顶边框"})
+    if (auto* edit = w->control<QLineEdit>(u(box))) edit->setText(u("0.00 mm"));
+}
 
 void runDeleteCommand() {
   if (editor::canvasEditor().deleteSelection() != 1) return;

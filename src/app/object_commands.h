@@ -8,6 +8,9 @@ namespace qb::app {
 // and bindings follow, the canvas is redrawn, one undo snapshot is taken
 // and the panel shows the label page.
 void runDeleteCommand();
+// After objects left the label: the panel on the label page and the
+// position readouts at "0.00 mm".
+void showLabelPageReadouts();
 // A state-flag operation of the canvas editor; a change is recorded as one
 // undo snapshot.
 void runFlagCommand(int (*operation)());

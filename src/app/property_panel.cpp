@@ -73,6 +73,12 @@ class FrameEditorViews : public editor::EditorViews {
     return render::applyLabelPageChange(labelDocument(), window_.designCanvas().view(), change, hooks);
   }
   void objectListChanged() override { commands().run(QStringLiteral("refillObjectCombo")); }
+  void refillDataSourceCombos() override { commands().run(QStringLiteral("refillDataSourceCombos")); }
+  // The drawing cross (15) or the arrow.
+  void setCanvasCursor(int code) override {
+    if (QWidget* canvas = window_.control(u("主画板组件")))
+      canvas->setCursor(code == 15 ? Qt::CrossCursor : Qt::ArrowCursor);
+  }
   bool editAfterDrawing() const override { return editorSettings().editAfterDrawing; }
   void resetToolToPointer() override { commands().run(QStringLiteral("resetToolToPointer")); }
   // The design canvas's view: the label's place in the design area plus the scroll offset.

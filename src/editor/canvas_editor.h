@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,55 @@ class CanvasEditor {
   int hideSelection();
   int showSelection();
 
+  // Arranging: 1 when the objects (or the selected guide line) moved and the
+  // canvas was redrawn, 0 when refused with nothing changed. The caller
+  // takes the undo snapshot, except for the centring in a dragged area and
+  // the palette colouring, which record their own.
+  int alignLeft();
+  int alignRight();
+  int alignTop();
+  int alignBottom();
+  // The corners of the drag in canvas pixels, in any order.
+  int centreInDraggedArea(float px1, float py1, float px2, float py2);
+  int centreOnPageHorizontally();
+  int centreOnPageVertically();
+  int centreHorizontallyOnReference();
+  int centreVerticallyOnReference();
+  int alignToPageLeft();
+  int alignToPageRight();
+  int alignToPageTop();
+  int alignToPageBottom();
+  int distributeHorizontally();
+  int distributeVertically();
+  int makeSameWidth();
+  int makeSameHeight();
+  int makeSameSize();
+  // The palette's first colour (fill, bars, text) and second colour (line,
+  // border, background, see-through colour); only the given ones apply.
+  void applyPaletteColour(std::optional<std::int32_t> colourA, std::optional<std::int32_t> colourB);
+
+  // The drawing order: one step, or to the top or bottom of the list.
+  int bringForward();
+  int sendBackward();
+  int bringToFront();
+  int sendToBack();
+
+  // The internal clipboard (clipboardObject, clipboardObjects): cut and
+  // paste change the document (1), copy only fills the clipboard (1).
+  int cutSelection();
+  int copySelection();
+  int hasClipboardContent() const;
+  int pasteClipboard();
+  // Empties the clipboard while `allowed` (the clear-on-new-label setting).
+  void clearClipboard(bool allowed);
+  // A copy of the current object, shifted by the duplicate offset, or at
+  // the dropped corners when all four are given; after a resize drop a
+  // polygon or curve copy takes `droppedPoints` (document units) when given.
+  int duplicateSelectedObject(std::optional<std::array<std::int32_t, 4>> dropped = std::nullopt,
+                              const std::vector<document::DocPoint>* droppedPoints = nullptr);
+  int duplicateSelection();
+  void resetDuplicateOffset();
+
   // Data members, in their order.
   // The gesture's drag box: canvas units while a gesture runs.
   float dragX1 = 0, dragY1 = 0, dragX2 = 0, dragY2 = 0;
@@ -99,6 +149,16 @@ class CanvasEditor {
   void showPage(int page);
   void fillPage(int type, const document::LayerEntry& shown);
   void fillDataSourcePage(const document::LabelObject& object);
+  // The arranging tools' common frame.
+  int alignToReference(int operation);
+  int alignToPage(int operation);
+  int distribute(bool vertical);
+  int makeSame(bool width, bool height);
+  void resizeToReference(int index, bool width, bool height, const document::LabelObject& reference);
+  bool recolour(document::LabelObject& object, std::optional<std::int32_t> colourA,
+                std::optional<std::int32_t> colourB);
+  int moveOneStep(bool forward);
+  void afterOrderChange();
 
   document::LabelDocument& document_;
   PanelControls* controls_ = nullptr;
@@ -112,6 +172,11 @@ class CanvasEditor {
 // objects whose combined data names one of them when the user agrees; 0
 // when the user declines, nothing changed.
 int confirmReferencedObjectsChange(document::LabelDocument& document);
+
+// A name no object of the type bears: the proposal when free, else the
+// type's translated prefix and the next number.
+std::string uniqueObjectName(const document::LabelDocument& document, std::int32_t objectType,
+                             const std::string& proposed);
 
 // The program's one canvas editor, over the program's document.
 CanvasEditor& canvasEditor();

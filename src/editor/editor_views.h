@@ -23,6 +23,8 @@ class EditorViews {
   virtual void showSizeReadout() {}
   virtual void syncGlobalFontCombos() {}
   virtual void refreshDataSourceTree() {}
+  // The panel's data-source choices from the object list, without a redraw.
+  virtual void refillDataSourceCombos() {}
   // The label page's group: the canvas view's change of the page; true when
   // the page changed.
   virtual bool applyLabelPageChange(const render::LabelPageChange&) { return false; }

@@ -37,6 +37,7 @@
 #include "app/ui_language.h"
 #include "document/content_modes.h"
 #include "document/label_document.h"
+#include "editor/canvas_editor.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "platform/text.h"
@@ -197,6 +198,9 @@ TEST_F(FrameAsFound, MenuShortcutsRunTheirCommandsFromTheMainWindow) {
       {"Ctrl+Shift+S", "saveAsCommand"},
   };
   for (const auto& row : rows) record(u(row.command));
+  // Paste is offered only while the clipboard holds an object.
+  qb::editor::canvasEditor().clipboardObject.object.objectType = 3;
+  app::commands().availabilityChanged();
   showActive();
   if (IsSkipped()) return;
   for (const auto& row : rows) {
@@ -204,6 +208,7 @@ TEST_F(FrameAsFound, MenuShortcutsRunTheirCommandsFromTheMainWindow) {
     QTest::keySequence(window.get(), QKeySequence(QString::fromLatin1(row.keys)));
     EXPECT_EQ(ran, QStringList{u(row.command)}) << row.keys;
   }
+  qb::editor::canvasEditor().clearClipboard(true);
   // The zoom keys go to the frame's own zoom.
   const float zoom = window->zoomFactor();
   QTest::keySequence(window.get(), QKeySequence(u("Ctrl++")));

@@ -14,6 +14,15 @@ void PanelLogicTest::SetUpTestSuite() {
 
 void PanelLogicTest::SetUp() { editor.attach(&panel, &views, &textEditor); }
 
+void PanelLogicTest::emptyDocument() {
+  views = RecordingViews{};
+  doc.objectList.clear();
+  doc.guideLines.clear();
+  doc.currentObject = 0;
+  doc.selection.clear();
+  doc.documentOpen = 1;
+}
+
 int PanelLogicTest::select(int type) {
   for (size_t i = 0; i < doc.objectList.size(); ++i)
     if (doc.objectList[i].object.objectType == type) {

@@ -21,6 +21,9 @@ class PanelLogicTest : public ::testing::Test {
 
   // Makes the first object of the type current and fills its page.
   int select(int type);
+  // An open label without objects, guide lines or selection, and fresh
+  // recording views.
+  void emptyDocument();
 
   document::LabelDocument doc = fixtureDocument();
   PanelModel panel;

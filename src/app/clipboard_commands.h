@@ -1,0 +1,19 @@
+#pragma once
+// The Edit menu's and the standard toolbar's cut, copy, paste and
+// duplicate (剪切, 复制, 粘贴, 再制), the numeric keypad's copy-and-paste,
+// and the clipboard's side of clearing, as the frame runs them on the
+// program's canvas editor. Paste is offered only while the clipboard holds
+// something to paste.
+namespace qb::app {
+
+void runCutCommand();
+void runCopyCommand();
+void runPasteCommand();
+void runDuplicateCommand();
+// The keypad's + on the canvas: the selection copied, then pasted on top;
+// nothing is pasted when the copy was refused.
+void copyAndPasteSelection();
+
+void registerClipboardCommands();
+
+}  // namespace qb::app
