@@ -1,0 +1,112 @@
+#include "app/geometry_boxes.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "app/command_registry.h"
+#include "app/editor_settings.h"
+#include "app/main_window.h"
+#include "editor/canvas_editor.h"
+#include "editor/panel/panel_text.h"
+#include "editor/panel/panel_widgets.h"
+#include "editor/panel_events.h"
+#include "editor/typed_lengths.h"
+#include "platform/ini.h"
+
+namespace qb::app {
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The events of one box that Qt does not offer as signals.
+class BoxEvents : public QObject {
+ public:
+  struct Handlers {
+    std::function<void()> focusOut, focusIn, wheel;
+  };
+  BoxEvents(QLineEdit* box, Handlers handlers) : QObject(box), handlers_(std::move(handlers)) {
+    box->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::FocusOut:
+        if (handlers_.focusOut) handlers_.focusOut();
+        break;
+      case QEvent::FocusIn:
+        if (handlers_.focusIn) handlers_.focusIn();
+        break;
+      case QEvent::Wheel:
+        if (handlers_.wheel) {
+          handlers_.wheel();
+          return true;
+        }
+        break;
+      default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  Handlers handlers_;
+};
+
+void connectSizeBox(MainWindow& window, editor::PanelEvents& events, const char* name, bool wheelToCanvas) {
+  auto* box = window.control<QLineEdit>(u(name));
+  if (!box) return;
+  const std::string control = name;
+  editor::PanelEvents* e = &events;
+  QObject::connect(box, &QLineEdit::returnPressed, box, [e, control] { e->sizeBoxEnter(control); });
+  if (auto* spin = qobject_cast<editor::SpinEdit*>(box->parentWidget()))
+    QObject::connect(spin, &editor::SpinEdit::stepped, box, [e, control](int d) { e->sizeBoxStep(control, d); });
+  BoxEvents::Handlers handlers;
+  handlers.focusOut = [e, control] { e->sizeBoxFocusLost(control); };
+  // The width box's wheel only hands the focus to the canvas.
+  if (wheelToCanvas) handlers.wheel = [&window] { window.focusCanvas(); };
+  new BoxEvents(box, handlers);
+}
+
+void connectPositionBox(MainWindow& window, editor::PanelEvents& events, const char* name) {
+  auto* box = window.control<QLineEdit>(u(name));
+  if (!box) return;
+  editor::PanelEvents* e = &events;
+  QObject::connect(box, &QLineEdit::returnPressed, box, [e] { e->positionBoxEnter(); });
+  BoxEvents::Handlers handlers;
+  // After the click that gave the focus has placed the caret.
+  handlers.focusIn = [box] { QTimer::singleShot(0, box, [box] { box->selectAll(); }); };
+  new BoxEvents(box, handlers);
+}
+
+}  // namespace
+
+void applyNudgeStepText(MainWindow& window, const QString& text) {
+  const float step = float(editor::readTypedMillimetres(text) * 100.0);
+  editorSettings().nudgeStep = step;
+  platform::writeSetting("Move_mm", "Default", editor::plainNumber(step).toStdString());
+  if (auto* box = window.control<QLineEdit>(u("微调框"))) box->setText(nudgeStepText(step));
+  window.focusCanvas();
+}
+
+void connectGeometryBoxes(MainWindow& window, editor::PanelEvents& events) {
+  connectSizeBox(window, events, "属性_总宽框", true);
+  connectSizeBox(window, events, "属性_总高框", false);
+  connectPositionBox(window, events, "状左边框");
+  connectPositionBox(window, events, "状顶边框");
+  if (auto* step = window.control<QLineEdit>(u("微调框"))) {
+    QObject::connect(step, &QLineEdit::returnPressed, step, [&window, step] { applyNudgeStepText(window, step->text()); });
+    BoxEvents::Handlers handlers;
+    // Left without Enter, the box shows the step in force again.
+    handlers.focusOut = [step] { step->setText(nudgeStepText(editorSettings().nudgeStep)); };
+    new BoxEvents(step, handlers);
+  }
+}
+
+void registerGeometryCommands() {
+  commands().registerCommand(u("showPositionReadout"), [](int) { editor::canvasEditor().showPositionReadout(); });
+  commands().registerCommand(u("showSizeReadout"), [](int) { editor::canvasEditor().showSizeReadout(); });
+  // The size of the box being drawn or dragged (the drag box in screen pixels).
+  commands().registerCommand(u("showDrawnSize"), [](int type) { editor::canvasEditor().showDrawnSize(type); });
+}
+
+}  // namespace qb::app
