@@ -46,11 +46,14 @@ void DocumentViews::redrawCanvas() { window_.designCanvas().redrawCanvas(); }
 void DocumentViews::selectLabelPageItem() {
   // Page 1 of the property pages is the label-page group.
   if (auto* pages = window_.control<QTabWidget>(QString::fromUtf8("选择夹2"))) pages->setCurrentIndex(1);
-  if (QComboBox* combo = objectListCombo(window_); combo && combo->count() > 0)
-    combo->setCurrentIndex(combo->count() - 1);
+  // A label just read gets its lines; the label page's line is chosen.
+  fillObjectComboLines(window_);
 }
 
-void DocumentViews::selectObjectComboItem(const std::string& text) { selectObjectComboLine(window_, text); }
+void DocumentViews::selectObjectComboItem(const std::string& text) {
+  fillObjectComboLines(window_);
+  selectObjectComboLine(window_, text);
+}
 
 void DocumentViews::clearObjectCombo() {
   if (QComboBox* combo = objectListCombo(window_)) combo->clear();

@@ -49,7 +49,7 @@ void selectObjectComboLine(MainWindow& window, const std::string& gbkText) {
   if (line >= 0) combo->setCurrentIndex(line);
 }
 
-void refillObjectCombo(MainWindow& window) {
+void fillObjectComboLines(MainWindow& window) {
   QComboBox* combo = objectListCombo(window);
   if (!combo) return;
   const document::LabelDocument& doc = labelDocument();
@@ -60,6 +60,11 @@ void refillObjectCombo(MainWindow& window) {
   combo->addItem(platform::toQString(file::labelPageComboItem()));
   combo->setCurrentIndex(combo->count() - 1);
   combo->setUpdatesEnabled(true);
+}
+
+void refillObjectCombo(MainWindow& window) {
+  if (!objectListCombo(window)) return;
+  fillObjectComboLines(window);
   editor::SelectionContext context = window.designCanvas().gestures().context();
   editor::syncObjectComboToSelection(context);
 }

@@ -15,6 +15,8 @@ class MainWindow;
 QComboBox* buildObjectListCombo(QToolBar* toolbar);
 QComboBox* objectListCombo(MainWindow& window);
 
+// The lines from the object list, the label page's line chosen.
+void fillObjectComboLines(MainWindow& window);
 // Rebuilds the lines from the object list, then shows the selection's line.
 void refillObjectCombo(MainWindow& window);
 // selectObjectFromCombo: line `line` (from 0 at the top) chosen by the user.

@@ -35,13 +35,9 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
+// The label is read in as a file is: the object list gets its lines then.
 class EditToolCommandsTest : public qb::apptest::FixtureWindowTest {
  protected:
-  void SetUp() override {
-    FixtureWindowTest::SetUp();
-    app::commands().run(u("refillObjectCombo"));
-  }
-
   QComboBox* combo() { return window->control<QComboBox>(u("图层组合框")); }
   // The user's choice of a line, as the combo reports it.
   void choose(int line) {
