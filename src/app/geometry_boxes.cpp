@@ -5,14 +5,10 @@
 #include <QTimer>
 
 #include "app/command_registry.h"
-#include "app/editor_settings.h"
 #include "app/main_window.h"
 #include "editor/canvas_editor.h"
-#include "editor/panel/panel_text.h"
 #include "editor/panel/panel_widgets.h"
 #include "editor/panel_events.h"
-#include "editor/typed_lengths.h"
-#include "platform/ini.h"
 
 namespace qb::app {
 namespace {
@@ -80,26 +76,11 @@ void connectPositionBox(MainWindow& window, editor::PanelEvents& events, const c
 
 }  // namespace
 
-void applyNudgeStepText(MainWindow& window, const QString& text) {
-  const float step = float(editor::readTypedMillimetres(text) * 100.0);
-  editorSettings().nudgeStep = step;
-  platform::writeSetting("Move_mm", "Default", editor::plainNumber(step).toStdString());
-  if (auto* box = window.control<QLineEdit>(u("微调框"))) box->setText(nudgeStepText(step));
-  window.focusCanvas();
-}
-
 void connectGeometryBoxes(MainWindow& window, editor::PanelEvents& events) {
   connectSizeBox(window, events, "属性_总宽框", true);
   connectSizeBox(window, events, "属性_总高框", false);
   connectPositionBox(window, events, "状左边框");
   connectPositionBox(window, events, "状顶边框");
-  if (auto* step = window.control<QLineEdit>(u("微调框"))) {
-    QObject::connect(step, &QLineEdit::returnPressed, step, [&window, step] { applyNudgeStepText(window, step->text()); });
-    BoxEvents::Handlers handlers;
-    // Left without Enter, the box shows the step in force again.
-    handlers.focusOut = [step] { step->setText(nudgeStepText(editorSettings().nudgeStep)); };
-    new BoxEvents(step, handlers);
-  }
 }
 
 void registerGeometryCommands() {

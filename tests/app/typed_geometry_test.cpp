@@ -1,7 +1,7 @@
 // Typed geometry on the real main window: typing into the size and
 // position boxes (Enter and leaving the box are separate events), clicking
-// the size spinners, the wheel over the width box, the nudge-step box and
-// the label outline controls. The object, the canvas and the undo history
+// the size spinners, the wheel over the width box and the label outline
+// controls. The object, the canvas and the undo history
 // follow, one snapshot per change.
 #include <gtest/gtest.h>
 
@@ -17,14 +17,12 @@
 #include "app/canvas_widget.h"
 #include "app/design_canvas.h"
 #include "app/document_views.h"
-#include "app/editor_settings.h"
 #include "app/frame.h"
 #include "app/label_history.h"
 #include "app/main_window.h"
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"
 #include "file/load_refresh.h"
-#include "platform/ini.h"
 #include "support/fixture_window.h"
 #include "support/fixture_objects.h"
 
@@ -163,23 +161,6 @@ TEST_F(TypedGeometryWindowTest, PositionTypedIntoTheStatusBoxes) {
   QTest::keyClick(y, Qt::Key_Return);
   EXPECT_EQ(rectangle().points[0].y, 200);
   EXPECT_EQ(snapshots(), start + 1);
-}
-
-TEST_F(TypedGeometryWindowTest, NudgeStepIsKeptInTheSettings) {
-  QLineEdit* step = edit("微调框");
-  typeInto(step, "0.5");
-  QTest::keyClick(step, Qt::Key_Return);
-  EXPECT_FLOAT_EQ(app::editorSettings().nudgeStep, 50);
-  EXPECT_EQ(step->text(), "0.50 mm");
-  EXPECT_EQ(qb::platform::readSetting("Move_mm", "Default", ""), "50");
-  // The arrow keys take the new step.
-  window->focusCanvas();
-  QTest::keyClick(window->canvas(), Qt::Key_Right);
-  EXPECT_EQ(rectangle().points[0].x, 150);
-  typeInto(step, "abc");
-  QTest::keyClick(step, Qt::Key_Return);
-  EXPECT_FLOAT_EQ(app::editorSettings().nudgeStep, 0);
-  EXPECT_EQ(qb::platform::readSetting("Move_mm", "Default", ""), "0");
 }
 
 TEST_F(TypedGeometryWindowTest, LabelOutlineFromTheRadiosAndPictures) {
