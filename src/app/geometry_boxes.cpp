@@ -21,7 +21,7 @@ class BoxEvents : public QObject {
   struct Handlers {
     std::function<void()> focusOut, focusIn, wheel;
   };
-  BoxEvents(QLineEdit* box, Handlers handlers) : QObject(box), handlers_(std::move(handlers)) {
+  BoxEvents(QLineEdit* box, Handlers handlers, QObject* owner) : QObject(owner), handlers_(std::move(handlers)) {
     box->installEventFilter(this);
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -48,39 +48,44 @@ class BoxEvents : public QObject {
   Handlers handlers_;
 };
 
-void connectSizeBox(MainWindow& window, editor::PanelEvents& events, const char* name, bool wheelToCanvas) {
+void connectSizeBox(MainWindow& window, editor::PanelEvents& events, const char* name, bool wheelToCanvas,
+                    QObject* owner) {
   auto* box = window.control<QLineEdit>(u(name));
   if (!box) return;
   const std::string control = name;
   editor::PanelEvents* e = &events;
-  QObject::connect(box, &QLineEdit::returnPressed, box, [e, control] { e->sizeBoxEnter(control); });
+  QObject::connect(box, &QLineEdit::returnPressed, owner, [e, control] { e->sizeBoxEnter(control); });
   if (auto* spin = qobject_cast<editor::SpinEdit*>(box->parentWidget()))
-    QObject::connect(spin, &editor::SpinEdit::stepped, box, [e, control](int d) { e->sizeBoxStep(control, d); });
+    QObject::connect(spin, &editor::SpinEdit::stepped, owner, [e, control](int d) { e->sizeBoxStep(control, d); });
   BoxEvents::Handlers handlers;
   handlers.focusOut = [e, control] { e->sizeBoxFocusLost(control); };
   // The width box's wheel only hands the focus to the canvas.
   if (wheelToCanvas) handlers.wheel = [&window] { window.focusCanvas(); };
-  new BoxEvents(box, handlers);
+  new BoxEvents(box, handlers, owner);
 }
 
-void connectPositionBox(MainWindow& window, editor::PanelEvents& events, const char* name) {
+void connectPositionBox(MainWindow& window, editor::PanelEvents& events, const char* name, QObject* owner) {
   auto* box = window.control<QLineEdit>(u(name));
   if (!box) return;
   editor::PanelEvents* e = &events;
-  QObject::connect(box, &QLineEdit::returnPressed, box, [e] { e->positionBoxEnter(); });
+  QObject::connect(box, &QLineEdit::returnPressed, owner, [e] { e->positionBoxEnter(); });
   BoxEvents::Handlers handlers;
   // After the click that gave the focus has placed the caret.
   handlers.focusIn = [box] { QTimer::singleShot(0, box, [box] { box->selectAll(); }); };
-  new BoxEvents(box, handlers);
+  new BoxEvents(box, handlers, owner);
 }
 
 }  // namespace
 
-void connectGeometryBoxes(MainWindow& window, editor::PanelEvents& events) {
-  connectSizeBox(window, events, "属性_总宽框", true);
-  connectSizeBox(window, events, "属性_总高框", false);
-  connectPositionBox(window, events, "状左边框");
-  connectPositionBox(window, events, "状顶边框");
+std::unique_ptr<QObject> connectGeometryBoxes(MainWindow& window, editor::PanelEvents& events) {
+  // The boxes outlive the handlers: a box that loses the focus while the
+  // window is taken down must not reach them.
+  auto owner = std::make_unique<QObject>();
+  connectSizeBox(window, events, "属性_总宽框", true, owner.get());
+  connectSizeBox(window, events, "属性_总高框", false, owner.get());
+  connectPositionBox(window, events, "状左边框", owner.get());
+  connectPositionBox(window, events, "状顶边框", owner.get());
+  return owner;
 }
 
 void registerGeometryCommands() {

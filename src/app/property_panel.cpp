@@ -119,12 +119,13 @@ PropertyPanel::PropertyPanel(MainWindow& window) : window_(window) {
   events_ = std::make_unique<editor::PanelEvents>(canvas, editor::objectPropertyEditor());
   editor::connectPanelEvents(pages, *events_);
   editor::paintLabelOutlinePictures(pages);
-  connectGeometryBoxes(window, *events_);
+  geometryBoxes_ = connectGeometryBoxes(window, *events_);
 }
 
 editor::EditorViews& PropertyPanel::views() { return *views_; }
 
 PropertyPanel::~PropertyPanel() {
+  geometryBoxes_.reset();
   editor::CanvasEditor& canvas = editor::canvasEditor();
   if (canvas.attachedTo(controls_.get())) canvas.attach(nullptr, nullptr, nullptr);
 }

@@ -21,9 +21,11 @@
 #include "app/label_history.h"
 #include "app/main_window.h"
 #include "document/label_document.h"
+#include "document/shape_styles.h"
 #include "editor/canvas_editor.h"
 #include "file/load_refresh.h"
 #include "support/fixture_window.h"
+#include "support/decode.h"
 #include "support/fixture_objects.h"
 
 namespace app = qb::app;
@@ -161,6 +163,35 @@ TEST_F(TypedGeometryWindowTest, PositionTypedIntoTheStatusBoxes) {
   QTest::keyClick(y, Qt::Key_Return);
   EXPECT_EQ(rectangle().points[0].y, 200);
   EXPECT_EQ(snapshots(), start + 1);
+}
+
+TEST_F(TypedGeometryWindowTest, QrCodeTypedWidthIsAWholeSymbolThatStillReads) {
+  doc::LabelDocument& d = app::labelDocument();
+  constexpr int kCode = 13;  // qr1, the last fixture object
+  for (size_t i = 0; i < d.objectList.size(); ++i) d.objectList[i].hidden = int(i) == kCode - 1 ? 0 : 1;
+  d.labelPage.texture = doc::kHatchNone;
+  doc::LabelObject& code = d.objectList[kCode - 1].object;
+  code.code2d.data = "Quilbar";
+  code.code2d.rotation = 0;
+  code.code2d.qr = {1, 0, 9, -1, 0, 0, 0, {}};
+  select(kCode);
+  const int start = snapshots();
+  EXPECT_FALSE(edit("属性_总高框")->isEnabled()) << "the width governs the module at 0 degrees";
+  QLineEdit* width = edit("属性_总宽框");
+  typeInto(width, "30");
+  QTest::keyClick(width, Qt::Key_Return);
+  // 21 modules across 30 mm.
+  EXPECT_FLOAT_EQ(code.code2d.moduleSize, 56.243f);
+  EXPECT_EQ(width->text(), "30.00");
+  EXPECT_EQ(edit("属性_总高框")->text(), "30.00");
+  EXPECT_EQ(snapshots(), start + 1);
+  const qb::render::MmPoint origin = window->designCanvas().view().canvasOrigin();
+  const double z = d.zoomFactor, ppu = 96.0 / 2540.0;
+  const QRect box(QPoint(int((code.points[0].x * z + origin.x) * ppu), int((code.points[0].y * z + origin.y) * ppu)),
+                  QPoint(int((code.points[1].x * z + origin.x) * ppu), int((code.points[1].y * z + origin.y) * ppu)));
+  const qb::test::Decoded read = qb::test::decodeImage(canvasImage().copy(box.normalized().adjusted(-15, -15, 15, 15)));
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(read.text, "Quilbar");
 }
 
 TEST_F(TypedGeometryWindowTest, LabelOutlineFromTheRadiosAndPictures) {
