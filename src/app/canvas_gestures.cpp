@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include "app/canvas_cursors.h"
 #include "app/canvas_widget.h"
 #include "app/command_registry.h"
 #include "app/design_canvas.h"
@@ -101,27 +102,6 @@ int hoverCursorOf(int handle) {
       return 12;
     default:
       return kMoveCursor;
-  }
-}
-
-Qt::CursorShape cursorShapeOf(int code, bool verticalGuide) {
-  switch (code) {
-    case kMoveCursor:
-      return Qt::SizeAllCursor;
-    case 9:
-      return Qt::SizeBDiagCursor;
-    case 10:
-      return Qt::SizeVerCursor;
-    case 11:
-      return Qt::SizeFDiagCursor;
-    case 12:
-      return Qt::SizeHorCursor;
-    case kDrawingCross:
-      return Qt::CrossCursor;
-    case kGuideCursor:
-      return verticalGuide ? Qt::SplitHCursor : Qt::SplitVCursor;
-    default:
-      return Qt::ArrowCursor;
   }
 }
 
@@ -231,7 +211,8 @@ void CanvasGestures::showLabelPage() {
 }
 
 void CanvasGestures::setCanvasCursor(int code) {
-  if (visible_) visible_->setCursor(cursorShapeOf(code, editing().draggedGuide.orientation == 1));
+  static GuideCursorState guideCursor;
+  if (visible_) app::setCanvasCursor(*visible_, code, editing().draggedGuide.orientation, guideCursor);
 }
 
 void CanvasGestures::showPositionReadout() { commands().run(u("showPositionReadout")); }

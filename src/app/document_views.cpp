@@ -1,12 +1,15 @@
 #include "app/document_views.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QTabWidget>
 #include <QToolBar>
 
+#include "app/command_registry.h"
 #include "app/design_canvas.h"
 #include "app/label_history.h"
 #include "app/main_window.h"
+#include "app/object_list_combo.h"
 #include "app/property_panel.h"
 #include "app/small_dialogs.h"
 #include "app/toolbar_icons.h"
@@ -43,7 +46,36 @@ void DocumentViews::redrawCanvas() { window_.designCanvas().redrawCanvas(); }
 void DocumentViews::selectLabelPageItem() {
   // Page 1 of the property pages is the label-page group.
   if (auto* pages = window_.control<QTabWidget>(QString::fromUtf8("选择夹2"))) pages->setCurrentIndex(1);
+  // A label just read gets its lines; the label page's line is chosen.
+  fillObjectComboLines(window_);
 }
+
+void DocumentViews::selectObjectComboItem(const std::string& text) {
+  fillObjectComboLines(window_);
+  selectObjectComboLine(window_, text);
+}
+
+void DocumentViews::clearObjectCombo() {
+  if (QComboBox* combo = objectListCombo(window_)) combo->clear();
+}
+
+void DocumentViews::addObjectComboItem(const std::string& text) {
+  if (QComboBox* combo = objectListCombo(window_)) combo->addItem(platform::toQString(text));
+}
+
+void DocumentViews::insertObjectComboItemFirst(const std::string& text) {
+  if (QComboBox* combo = objectListCombo(window_)) combo->insertItem(0, platform::toQString(text));
+}
+
+void DocumentViews::enableObjectCombo() {
+  if (QComboBox* combo = objectListCombo(window_)) combo->setEnabled(true);
+}
+
+void DocumentViews::setObjectComboRedraw(bool allowed) {
+  if (QComboBox* combo = objectListCombo(window_)) combo->setUpdatesEnabled(allowed);
+}
+
+void DocumentViews::showPositionReadout() { commands().run(QStringLiteral("showPositionReadout")); }
 
 void DocumentViews::showLabelPageInPanel() {
   editor::showLabelPageInPanel(window_.propertyPanel().controls(), labelDocument().labelPage);

@@ -29,6 +29,7 @@ class DocumentViews : public file::LoadRefreshTargets, public file::UndoView {
   void focusCanvas() override;
   void suppressControlEvents(bool on) override;
   void showLabelTip(const std::string& workName, const std::string& description) override;
+  void showPositionReadout() override;
 
   // UndoView
   void showUndoEnabled() override { showButtonPicture("工具条_撤消", true); }
@@ -36,6 +37,15 @@ class DocumentViews : public file::LoadRefreshTargets, public file::UndoView {
   void showRedoEnabled() override { showButtonPicture("工具条_重做", true); }
   void showRedoDisabled() override { showButtonPicture("工具条_重做", false); }
   void refreshAfterRestore() override;
+  // 工具条_粘贴: the enabled look after a cut or copy, the disabled look
+  // once the clipboard is emptied.
+  void showPasteButtonLook(bool enabledLook) { showButtonPicture("工具条_粘贴", enabledLook); }
+  void clearObjectCombo() override;
+  void addObjectComboItem(const std::string& text) override;
+  void insertObjectComboItemFirst(const std::string& text) override;
+  void enableObjectCombo() override;
+  void setObjectComboRedraw(bool allowed) override;
+  void selectObjectComboItem(const std::string& text) override;
 
  private:
   // The button stays enabled; only its picture shows whether a step can be taken.

@@ -4,7 +4,10 @@
 #include <QActionGroup>
 #include <QToolBar>
 
+#include "app/canvas_cursors.h"
+#include "app/canvas_gestures.h"
 #include "app/command_registry.h"
+#include "app/design_canvas.h"
 #include "app/frame.h"
 #include "app/main_window.h"
 #include "app/toolbar_icons.h"
@@ -75,6 +78,9 @@ void selectDrawTool(int index) {
   editor::CanvasEditor& editing = editor::canvasEditor();
   render::EditingState& state = editing.editing();
   MainWindow* w = mainWindow();
+  // The frame of an area-centre pick in progress goes with the new tool.
+  if (w && state.toolMode == render::kAreaCentreMode && w->designCanvas().editor().eraseRubberFrames)
+    w->designCanvas().editor().eraseRubberFrames();
   if (!w || !w->canvasEnabled() || labelDocument().documentOpen == 0) {
     checkButton(0);
     return;
@@ -88,6 +94,7 @@ void selectDrawTool(int index) {
   }
   state.toolMode = tool == 0 ? 2 : 1;
   state.chosenTool = tool;
+  w->designCanvas().gestures().setCanvasCursor(tool == 0 ? 1 : kDrawingCursor);
   if (editing.attached()) {
     editor::PanelControls& c = editing.controls();
     if (index == kPictureButton) preparePicturePage(c);

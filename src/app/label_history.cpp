@@ -44,7 +44,8 @@ class CurrentWindowUndoView : public file::UndoView {
 
 bool stepAllowed() {
   MainWindow* w = mainWindow();
-  return labelDocument().documentOpen != 0 && w && w->canvasEnabled();
+  // Not while a paragraph is being edited in place.
+  return labelDocument().documentOpen != 0 && w && w->canvasEnabled() && !w->inPlaceEditorVisible();
 }
 
 void refreshOpenedLabel() {

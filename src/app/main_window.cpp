@@ -30,6 +30,7 @@
 #include "app/editor_settings.h"
 #include "app/frame.h"
 #include "app/menu_commands.h"
+#include "app/object_list_combo.h"
 #include "app/property_panel.h"
 #include "app/shut_down.h"
 #include "app/status_palette.h"
@@ -37,6 +38,7 @@
 #include "app/toolbar_icons.h"
 #include "app/ui_language.h"
 #include "document/label_document.h"
+#include "editor/panel/panel_widgets.h"
 #include "platform/text.h"
 
 namespace qb::app {
@@ -166,6 +168,7 @@ void MainWindow::buildControls() {
   align->setToolButtonStyle(Qt::ToolButtonIconOnly);
   align->setIconSize(QSize(20, 20));
   buildAlignToolbar(align);
+  buildObjectListCombo(align);
 
   frame("容器框1", client_)->lower();
   auto* drawTools = named<QToolBar>("画图工具条组件", client_);
@@ -207,9 +210,10 @@ void MainWindow::buildPanel() {
   auto* base = frame("属性_总底", properties);
   base->setGeometry(0, 7, 226, 40);
   auto* step = named<QLineEdit>("微调框", base);
-  step->setGeometry(4, 8, 80, 22);
-  named<QLineEdit>("属性_总宽框", base)->setGeometry(88, 8, 64, 22);
-  named<QLineEdit>("属性_总高框", base)->setGeometry(156, 8, 64, 22);
+  step->setGeometry(4, 8, 70, 22);
+  // The size boxes have spinners: ±1 mm a click.
+  (new editor::SpinEdit(u("属性_总宽框"), base))->setGeometry(78, 8, 72, 22);
+  (new editor::SpinEdit(u("属性_总高框"), base))->setGeometry(152, 8, 72, 22);
   frame("外形框t", properties)->resize(226, 20);
   auto* pageScroll = named<QScrollBar>("页面滚动条", properties);
   pageScroll->setOrientation(Qt::Vertical);

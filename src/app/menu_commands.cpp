@@ -15,11 +15,14 @@
 #include "app/editor_settings.h"
 #include "app/file_commands.h"
 #include "app/frame.h"
+#include "app/geometry_boxes.h"
 #include "app/images_window.h"
 #include "app/label_history.h"
 #include "app/login.h"
 #include "app/main_window.h"
 #include "app/object_commands.h"
+#include "app/object_list_combo.h"
+#include "app/paste_button_look.h"
 #include "app/printer_entries.h"
 #include "app/services.h"
 #include "app/settings_window.h"
@@ -260,6 +263,9 @@ void registerFrameCommands() {
   registerArrangeCommands();
   registerClipboardCommands();
   registerDrawToolCommands();
+  registerGeometryCommands();
+  registerObjectListCommands();
+  registerPasteButtonLooks();
   on("saveAsCommand", [] { saveAsCommand(); });
   on("runUndoCommand", runUndoCommand);
   on("runRedoCommand", runRedoCommand);

@@ -12,6 +12,7 @@
 #include "app/design_canvas.h"
 #include "app/document_views.h"
 #include "app/editor_settings.h"
+#include "app/geometry_boxes.h"
 #include "app/label_history.h"
 #include "app/main_window.h"
 #include "app/picture_library_panel.h"
@@ -72,6 +73,12 @@ class FrameEditorViews : public editor::EditorViews {
     hooks.controlEventsSuppressed = platform::controlEventsSuppressed();
     return render::applyLabelPageChange(labelDocument(), window_.designCanvas().view(), change, hooks);
   }
+  void showPositionReadout() override { editor::canvasEditor().showPositionReadout(); }
+  void showSizeReadout() override { editor::canvasEditor().showSizeReadout(); }
+  bool stepModuleSize(int objectType, int direction) override {
+    return commands().run(objectType == 8 ? QStringLiteral("stepBarcodeModuleWidth") : QStringLiteral("stepCode2DModuleSize"),
+                          direction);
+  }
   void objectListChanged() override { commands().run(QStringLiteral("refillObjectCombo")); }
   void refillDataSourceCombos() override { commands().run(QStringLiteral("refillDataSourceCombos")); }
   // The drawing cross (15) or the arrow.
@@ -117,11 +124,14 @@ PropertyPanel::PropertyPanel(MainWindow& window) : window_(window) {
   canvas.attach(controls_.get(), views_.get(), textEditor_.get());
   events_ = std::make_unique<editor::PanelEvents>(canvas, editor::objectPropertyEditor());
   editor::connectPanelEvents(pages, *events_);
+  editor::paintLabelOutlinePictures(pages);
+  geometryBoxes_ = connectGeometryBoxes(window, *events_);
 }
 
 editor::EditorViews& PropertyPanel::views() { return *views_; }
 
 PropertyPanel::~PropertyPanel() {
+  geometryBoxes_.reset();
   editor::CanvasEditor& canvas = editor::canvasEditor();
   if (canvas.attachedTo(controls_.get())) canvas.attach(nullptr, nullptr, nullptr);
 }

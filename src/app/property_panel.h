@@ -2,6 +2,7 @@
 // The main window's property panel: the pages of 选择夹2 built and wired to
 // the canvas editor, whose fill and apply operations reach the window's
 // controls, its canvas and the undo history through here.
+#include <QObject>
 #include <memory>
 
 namespace qb::editor {
@@ -34,6 +35,8 @@ class PropertyPanel {
   std::unique_ptr<editor::TextEditorWidget> textEditor_;
   std::unique_ptr<FrameEditorViews> views_;
   std::unique_ptr<editor::PanelEvents> events_;
+  // The typed-geometry boxes' connections, which reach events_.
+  std::unique_ptr<QObject> geometryBoxes_;
 };
 
 }  // namespace qb::app

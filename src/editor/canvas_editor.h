@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <QString>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -38,11 +40,41 @@ class CanvasEditor {
   void attachEditingState(render::EditingState* editing) { editing_ = editing; }
   render::EditingState& editing() { return editing_ ? *editing_ : ownEditing_; }
 
+  // The readouts: the position of the selected guide, the current object
+  // or the selection in the two status boxes ("12.50 mm"), and the current
+  // object's size in the size boxes. Neither changes the document.
+  void showPositionReadout(std::string_view xBox = "状左边框", std::string_view yBox = "状顶边框");
+  // An object's effective corners (a code with its text shown: the box it
+  // was last drawn in); false, nothing written, for an index outside the list.
+  bool getObjectBounds(int index, float& left, float& top, float& right, float& bottom) const;
+  // The multi-selection's edges, each gathered on its own; nothing is
+  // written for an empty selection.
+  void getSelectionBounds(float& left, float& top, float& right, float& bottom) const;
+  // Moves the selected guide, the current object or the selection to the
+  // typed position (mm); on success both texts come back normalised.
+  bool moveSelectionToTypedPosition(QString& xText, QString& yText);
+  void showSizeReadout();
+
   // Panel filling: the page of `type` (an ObjectType, 0 the label page)
   // written from the current object, with control events suppressed.
   void fillPropertyPanel(int type);
   // The content box of the text page for the current text object.
   void showContentPreview();
+
+  // The typed total width and height (mm) given to the current object by
+  // the rules of its type; 1 applied (or no object), 0 refused, the boxes
+  // then showing the current size again.
+  int applyTypedSize(std::string_view widthBox = "属性_总宽框", std::string_view heightBox = "属性_总高框");
+
+  // The drag box: the size of the box being drawn in the size boxes
+  // (screen pixels in, millimetres shown); the corners put in order (a line
+  // keeps its direction) and, unless told otherwise, into document units;
+  // a moved outline into document units, a captioned code without its text
+  // band. Both record the signed extents of a line being drawn.
+  void showDrawnSize(int type);
+  void orderDragCorners(float x1, float y1, float x2, float y2, bool stayInScreenUnits = false,
+                        bool line = false);
+  void dragBoxToDocument(float x1, float y1, float x2, float y2, bool line, int objectIndex);
 
   // The end of a drawing gesture: one new object of `gestureTool` from the
   // drag box (canvas units) and the tool's defaults, or with `atOrigin` at
@@ -141,7 +173,6 @@ class CanvasEditor {
                   const std::function<bool(const document::LayerEntry&)>& refusedMember,
                   const std::function<void(document::LayerEntry&)>& change);
   void dropSelection();
-  void orderDragCorners();
   std::string takeOverEmptyParagraph();
   void showToolStateAfterDelete();
   void fillSizeFrame(int type, const document::LayerEntry& shown);

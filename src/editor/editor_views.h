@@ -40,6 +40,10 @@ class EditorViews {
   virtual bool editAfterDrawing() const { return true; }
   // The draw-tool strip back on its pointer button (tool mode 2, tool 0).
   virtual void resetToolToPointer() {}
+  // With the pixel driver, a size spinner steps the module size of a linear
+  // barcode (type 8) or a two-dimensional code (14) instead (the barcode
+  // panels' work); false when nobody took the step.
+  virtual bool stepModuleSize(int /*objectType*/, int /*direction*/) { return false; }
   // While a label picked in the template tree is being opened.
   virtual bool openingTemplate() const { return false; }
   // The width of `gbkText` on the hidden paragraph canvas 段落临时画板组件,

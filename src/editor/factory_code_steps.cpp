@@ -10,6 +10,7 @@
 #include "barcode/twod/module_run_rows.h"
 #include "barcode/twod/symbol_boxes.h"
 #include "editor/canvas_editor.h"
+#include "editor/code_module_size.h"
 #include "editor/editor_views.h"
 #include "editor/object_factory_steps.h"
 #include "editor/panel/panel_controls.h"
@@ -24,28 +25,6 @@ namespace qb::editor {
 namespace {
 
 constexpr int kMaxiCode = 103;
-constexpr float kMaxiCodeModules = 37.25f;
-
-bool alongX(int rotation) { return rotation == 0 || rotation == 180; }
-
-// The symbol's width in modules along its rows; 0 when it has none.
-float modulesAcross(const render::EncodedSymbol& symbol) {
-  using Kind = render::EncodedSymbol::Kind;
-  if (symbol.kind == Kind::SquareMatrix || symbol.kind == Kind::RectMatrix) return float(symbol.width);
-  if (symbol.kind == Kind::MaxiCode) return kMaxiCodeModules;
-  if (symbol.rows.empty()) return 0;
-  return float(barcode::runRowModules(symbol.rows.front()));
-}
-
-// computeModuleSizeFromExtent: the module that makes the symbol as wide as
-// the drag along its rows; a symbol without modules keeps the size it has.
-void fitModuleToExtent(document::Code2DSettings& s, const document::LabelObject& o, float modules) {
-  if (modules <= 0) return;
-  const double extent = alongX(s.rotation) ? std::fabs(o.points[1].x - o.points[0].x)
-                                           : std::fabs(o.points[1].y - o.points[0].y);
-  const double mils = platform::roundHalfAway(extent / modules / 2.54, 3);
-  s.moduleSize = render::snapModuleWidthToPrinterDots(float(mils));
-}
 
 void recordEncodedOptions(document::Code2DSettings& s) {
   switch (s.symbology) {
@@ -74,32 +53,23 @@ void recordEncodedOptions(document::Code2DSettings& s) {
   }
 }
 
-void sizeMaxiCode(CanvasEditor& editor, document::LabelObject& o, document::Code2DSettings& s) {
-  const bool fixed = s.maxiCode.fixedSize != 0;
-  barcode::computeMaxiCodeBox(s.moduleSize, s.rotation, o.points[0].x, o.points[0].y, o.points[1].x, o.points[1].y,
-                              fixed, editor.document().labelSettings.pixelDriver != 0);
-  if (fixed && editor.attached()) {
-    platform::SuppressControlEvents suppressed;
-    editor.controls().setText("二维条码窄单元值", plainNumber(s.moduleSize));
-  }
-}
-
 }  // namespace
 
 std::optional<render::EncodedSymbol> fitCode2DModule(document::LabelObject& o, document::Code2DSettings& s) {
   std::optional<render::EncodedSymbol> symbol = render::encodeCode2D(s, s.data);
   o.runtimeFlag = symbol ? 1 : 0;
-  const bool maxiCode = s.symbology == kMaxiCode;
   const bool dragged = o.points[0].x != o.points[1].x && o.points[0].y != o.points[1].y;
   // MaxiCode has a fixed shape: it is sized whatever its encoder said.
-  if (dragged && (symbol || maxiCode)) fitModuleToExtent(s, o, symbol ? modulesAcross(*symbol) : kMaxiCodeModules);
+  if (dragged)
+    computeModuleSizeFromExtent(s.moduleSize, s.rotation, modulesAcross(s.symbology, symbol), o.points[0].x,
+                                o.points[0].y, o.points[1].x, o.points[1].y);
   return symbol;
 }
 
 void sizeCode2DBox(CanvasEditor& editor, document::LabelObject& o, document::Code2DSettings& s,
                    const std::optional<render::EncodedSymbol>& symbol) {
   if (s.symbology == kMaxiCode) {
-    sizeMaxiCode(editor, o, s);
+    sizeMaxiCodeBox(editor, s, o.points[0].x, o.points[0].y, o.points[1].x, o.points[1].y);
   } else if (symbol) {
     float w = 0, h = 0;
     if (render::measureSymbolExtent(*symbol, s.moduleSize * 2.54f, s.rotation, w, h)) {

@@ -26,16 +26,7 @@ Direction directionOf(int key) {
 }
 
 void moveObject(document::LabelDocument& doc, int index, Direction d, int step) {
-  document::LabelObject& o = doc.objectList[size_t(index - 1)].object;
-  const float dx = float(d.dx * step), dy = float(d.dy * step);
-  const DragBox box{o.points[0].x + dx, o.points[0].y + dy, o.points[1].x + dx, o.points[1].y + dy};
-  if (o.objectType == document::typeCode(ObjectType::Polygon)) {
-    movePolygonPoints(doc, index, box);
-  } else if (o.objectType == document::typeCode(ObjectType::Curve)) {
-    moveCurvePoints(doc, index, box);
-  } else {
-    o.points = {FloatPoint{box.x1, box.y1}, FloatPoint{box.x2, box.y2}};
-  }
+  shiftObject(doc, index, float(d.dx * step), float(d.dy * step));
 }
 
 NudgeResult nudgeGuide(SelectionContext& c, int key, int step) {

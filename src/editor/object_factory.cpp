@@ -16,7 +16,6 @@
 namespace qb::editor {
 namespace {
 
-constexpr int kLineTool = 1;
 constexpr int kParagraphTool = 6;
 constexpr int kTextTool = 10;
 constexpr int kTableTool = 11;
@@ -25,27 +24,6 @@ constexpr int kGuideTool = 15;
 std::string translatedGbk(const std::string& gbk) { return text::translated(gbk); }
 
 }  // namespace
-
-void CanvasEditor::orderDragCorners() {
-  float x1 = dragX1, y1 = dragY1, x2 = dragX2, y2 = dragY2;
-  if (editing().gestureTool == kLineTool) {
-    // A line keeps its two ends as a pair: the upper end first, the left
-    // end of a level line.
-    if ((x2 <= x1 && y2 <= y1) || (x2 >= x1 && y2 < y1)) {
-      std::swap(x1, x2);
-      std::swap(y1, y2);
-    }
-  } else {
-    if (x2 < x1) std::swap(x1, x2);
-    if (y2 < y1) std::swap(y1, y2);
-  }
-  const double zoom = document_.zoomFactor > 0 ? document_.zoomFactor : 1.0;
-  const double ox = views_->originX() * 100.0, oy = views_->originY() * 100.0;
-  dragX1 = float(x1 / zoom - ox);
-  dragY1 = float(y1 / zoom - oy);
-  dragX2 = float(x2 / zoom - ox);
-  dragY2 = float(y2 / zoom - oy);
-}
 
 std::string CanvasEditor::takeOverEmptyParagraph() {
   if (document_.objectList.empty()) return {};
@@ -84,7 +62,7 @@ void CanvasEditor::createObjectFromTool(int keyState, const document::DocPoint& 
     dragX2 = size.x;
     dragY2 = size.y;
   } else {
-    orderDragCorners();
+    orderDragCorners(dragX1, dragY1, dragX2, dragY2);
   }
   if (tool == kGuideTool) {
     state.draggedGuide.position = state.draggedGuide.orientation != 0 ? dragX2 : dragY2;

@@ -165,6 +165,7 @@ void PanelEvents::spinner(const std::string& control, int direction) {
     else
       c.setText(control, value - 1 > 1 + kTolerance ? plainNumber(value - 1) : QStringLiteral("1"));
     properties_.applyCurvePanel();
+  } else if (labelOutlineEvent(control, direction, true)) {
   } else if (control == "二值化编辑框") {
     int threshold = platform::leadingInteger(toGbk(c.text(control))) + direction;
     c.setText(control, intText(std::clamp(threshold, 0, 6)));
@@ -187,6 +188,7 @@ void PanelEvents::enterKey(const std::string& control) {
     showGlobalFontSize(c, readFontSizeCombo(c, control));
   } else if (control == "高级文字字号组合框") {
     textFontSizeEntered();
+  } else if (labelOutlineEvent(control, 0, false)) {
   } else if (control == "二值化编辑框") {
     int threshold = platform::leadingInteger(toGbk(c.text(control)));
     c.setText(control, intText(std::clamp(threshold, 0, 6)));
@@ -236,6 +238,8 @@ void PanelEvents::clicked(const std::string& control) {
     c.setEnabled("图片_数据源组合框", false);
     c.setEnabled("图片_字段组合框", false);
     c.setEnabled("数据源向导按钮_图片", false);
+  } else {
+    labelOutlineEvent(control, 0, false);
   }
 }
 

@@ -25,6 +25,17 @@ class PanelEvents {
   void textChanged(const std::string& control);
   // A toolbar's button, by position from 0.
   void toolbarButton(const std::string& toolbar, int button);
+  // A picture used as a click target (the label outline's 图片框4 ...).
+  void picturePressed(const std::string& control);
+
+  // The typed geometry: the total-size boxes (属性_总宽框, 属性_总高框) on
+  // Enter, on losing the focus and by their spinners, resizing the current
+  // object or, with nothing selected, the label; Enter in the X/Y status
+  // boxes moving the selection.
+  void sizeBoxEnter(const std::string& box);
+  void sizeBoxFocusLost(const std::string& box);
+  void sizeBoxStep(const std::string& box, int direction);
+  void positionBoxEnter(const std::string& xBox = "状左边框", const std::string& yBox = "状顶边框");
 
   // Raised while the picture toolbar works, so that the lost-focus handlers
   // of the total-size boxes do not apply a size a second time.
@@ -39,6 +50,9 @@ class PanelEvents {
   void replacePicture();
   void textFontSizeEntered();
   void bearerBarsClicked();
+  void applySizeBox(const std::string& box);
+  bool labelOutlineEvent(const std::string& control, int direction, bool spun);
+  void applyLabelShape(int shape);
 
   CanvasEditor& editor_;
   ObjectPropertyEditor& properties_;

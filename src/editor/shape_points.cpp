@@ -102,6 +102,18 @@ bool moveCurvePoints(document::LabelDocument& doc, int index, const DragBox& box
   return true;
 }
 
+void shiftObject(document::LabelDocument& doc, int index, float dx, float dy) {
+  document::LabelObject& o = doc.objectList[size_t(index - 1)].object;
+  const DragBox box{o.points[0].x + dx, o.points[0].y + dy, o.points[1].x + dx, o.points[1].y + dy};
+  if (o.objectType == document::typeCode(ObjectType::Polygon)) {
+    movePolygonPoints(doc, index, box);
+  } else if (o.objectType == document::typeCode(ObjectType::Curve)) {
+    moveCurvePoints(doc, index, box);
+  } else {
+    o.points = {FloatPoint{box.x1, box.y1}, FloatPoint{box.x2, box.y2}};
+  }
+}
+
 void storePolygonPointsFromScreen(document::LabelDocument& doc, PointList& points, int index,
                                   const ViewTransform& view) {
   canvasPointsToDocument(points, view);

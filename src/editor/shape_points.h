@@ -40,6 +40,9 @@ bool scaleCurvePoints(document::LabelDocument& doc, int index, const DragBox& bo
 // the new ones.
 bool movePolygonPoints(document::LabelDocument& doc, int index, const DragBox& box);
 bool moveCurvePoints(document::LabelDocument& doc, int index, const DragBox& box);
+// Object `index` shifted by (dx, dy) by the rule of its type: a polygon or a
+// curve with all its points, any other object by its two corners.
+void shiftObject(document::LabelDocument& doc, int index, float dx, float dy);
 // The canvas list converted to document units; with an index not 0, that
 // polygon's vertices become a copy of it.
 void storePolygonPointsFromScreen(document::LabelDocument& doc, PointList& points, int index,

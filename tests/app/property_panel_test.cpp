@@ -41,6 +41,7 @@
 #include "platform/text.h"
 #include "render/picture_files.h"
 #include "support/app_fixture.h"
+#include "support/fixture_window.h"
 #include "support/fixture_objects.h"
 
 namespace app = qb::app;
@@ -57,29 +58,8 @@ void commitText(QWidget* widget, const QString& text) {
   QApplication::sendEvent(widget, &event);
 }
 
-class PropertyPanelTest : public qb::apptest::FrameTest {
+class PropertyPanelTest : public qb::apptest::FixtureWindowTest {
  protected:
-  void SetUp() override {
-    FrameTest::SetUp();
-    app::labelDocument() = qb::editortest::fixtureDocument();
-    // The paper the label sits on, as a label read from a file has it.
-    app::labelDocument().labelSettings.paperWidth = 100;
-    app::labelDocument().labelSettings.paperHeight = 70;
-    window = std::make_unique<app::MainWindow>();
-    app::setMainWindow(window.get());
-    window->resize(1024, 768);
-    window->show();
-    // The fixture's zoom is a logic tests' unit; the window keeps its own.
-    app::labelDocument().zoomFactor = window->designCanvas().view().zoom();
-    // The view as opening the label leaves it: centred and scrolled to it.
-    qb::file::refreshAfterLoad(app::labelDocument(), window->documentViews(), {});
-    app::undoHistory().resetHistory();
-  }
-  void TearDown() override {
-    window.reset();
-    FrameTest::TearDown();
-  }
-
   // Makes object n (1-based) current and shows its page, as a pick on the canvas does.
   doc::LabelObject& select(int n) {
     doc::LabelDocument& d = app::labelDocument();
@@ -117,7 +97,6 @@ class PropertyPanelTest : public qb::apptest::FrameTest {
     return window->canvas()->image();
   }
 
-  std::unique_ptr<app::MainWindow> window;
 };
 
 TEST_F(PropertyPanelTest, PagesSwitchWithTheObjectType) {

@@ -121,6 +121,9 @@ void fillLabelPageColours(PanelControls& c, const document::LabelPage& page) {
   c.setEnabled("底纹颜色选择器", page.texture != document::kHatchNone);
   c.setEnabled("标签圆角角度", page.shape == 2);
   c.setText("标签圆角角度", fixedText(page.cornerSize, 1));
+  // The outline's radio by the stored shape: 0 rectangle, 1 ellipse, 2 rounded, 3 diamond.
+  const char* const shapes[] = {"标签矩形单选框", "标签圆形单选框", "标签圆角矩形单选框", "标签菱形单选框"};
+  for (int shape = 0; shape < 4; ++shape) c.setChecked(shapes[shape], page.shape == shape);
 }
 
 void showLabelPageInPanel(PanelControls& c, const document::LabelPage& page) {

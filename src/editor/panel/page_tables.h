@@ -21,6 +21,7 @@ enum class ControlKind {
   Tabs,      // tab control; caption lists the pages separated by '|'
   Frame,     // a box holding further controls
   TextBox,   // multi-line edit box
+  Picture,   // a small picture that answers a left-button press
 };
 
 struct ComboItem {

@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -269,6 +271,10 @@ class PageBuilder {
         w = frame;
         break;
       }
+      case ControlKind::Picture:
+        w = new ClickPicture(parent);
+        w->setToolTip(caption);
+        break;
       case ControlKind::TextBox: {
         auto* box = new QTextEdit(parent);
         box->setAcceptRichText(false);
@@ -323,6 +329,37 @@ SpinEdit::SpinEdit(const QString& name, QWidget* parent) : QWidget(parent), edit
     b->setFixedWidth(14);
     layout->addWidget(b);
     connect(b, &QToolButton::clicked, this, [this, direction] { emit stepped(direction); });
+  }
+}
+
+void ClickPicture::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit pressed();
+  QLabel::mousePressEvent(event);
+}
+
+void paintLabelOutlinePictures(QWidget* root) {
+  const char* const names[] = {"图片框4", "图片框5", "图片框6", "图片框8"};
+  for (int shape = 0; shape < 4; ++shape) {
+    auto* picture = root->findChild<QLabel*>(QString::fromUtf8(names[shape]));
+    if (!picture) continue;
+    QPixmap pixmap(18, 14);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(QColor(0xF0, 0xF0, 0xF0));
+    const QRectF box(1.5, 1.5, 15, 11);
+    switch (shape) {
+      case 0: painter.drawRect(box); break;
+      case 1: painter.drawEllipse(box); break;
+      case 2: painter.drawRoundedRect(box, 4, 4); break;
+      default:
+        painter.drawPolygon(QPolygonF({QPointF(9, 1.5), QPointF(16.5, 7), QPointF(9, 12.5), QPointF(1.5, 7)}));
+        break;
+    }
+    painter.end();
+    picture->setPixmap(pixmap);
+    picture->setAlignment(Qt::AlignCenter);
   }
 }
 

@@ -3,6 +3,7 @@
 // the page control 选择夹2, and the panel's controls reached through the
 // widgets (PanelControls).
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
@@ -33,6 +34,25 @@ class SpinEdit : public QWidget {
 // code's, with its caption controls) needs; a shorter panel raises the
 // pages by the difference through the page scroll bar.
 inline constexpr int kTallestPageHeight = 820;
+
+// A picture that raises pressed() on a left-button press, as a larger
+// click target beside a radio button.
+class ClickPicture : public QLabel {
+  Q_OBJECT
+
+ public:
+  using QLabel::QLabel;
+
+ signals:
+  void pressed();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+};
+
+// The label outline's pictures (图片框4, 5, 6 and 8) drawn: rectangle,
+// ellipse, rounded rectangle and diamond.
+void paintLabelOutlinePictures(QWidget* root);
 
 // Replaces the pages of `pages` by the 16 property pages, their controls
 // starting `contentTop` pixels down (below what the panel lays over them).

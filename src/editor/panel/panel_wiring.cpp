@@ -75,6 +75,11 @@ void connectControl(QWidget* w, const ControlEntry& entry, PanelEvents& events) 
       QObject::connect(well, &ColourWell::colourChosen, well, [e, name] { e->colourChanged(name); });
       break;
     }
+    case ControlKind::Picture: {
+      auto* picture = qobject_cast<ClickPicture*>(w);
+      QObject::connect(picture, &ClickPicture::pressed, picture, [e, name] { e->picturePressed(name); });
+      break;
+    }
     case ControlKind::Toolbar: {
       auto* bar = qobject_cast<QToolBar*>(w);
       QObject::connect(bar, &QToolBar::actionTriggered, bar, [e, name, bar](QAction* action) {

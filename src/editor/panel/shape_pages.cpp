@@ -26,7 +26,22 @@ PageTable labelPagePage() {
   w.add(K::Colour, "底色选择器", "底色");
   w.combo("底纹组合框", "底纹", hatchItems());
   w.add(K::Colour, "底纹颜色选择器", "底纹颜色");
-  w.add(K::Spin, "标签圆角角度", "圆角(mm)", 70);
+  // The label's outline: a picture beside each radio is a larger click target.
+  w.add(K::Frame, "外形框1").rows = 3;
+  w.into("外形框1");
+  w.radioGroup(1);
+  w.add(K::Picture, "图片框4", "矩形", 20);
+  w.next(K::Radio, "标签矩形单选框", "   矩形", 80);
+  w.next(K::Picture, "图片框5", "圆形", 20);
+  w.next(K::Radio, "标签圆形单选框", "   圆形", 80);
+  w.add(K::Picture, "图片框6", "圆角矩形", 20);
+  w.next(K::Radio, "标签圆角矩形单选框", "   圆角矩形", 80);
+  w.next(K::Picture, "图片框8", "菱形", 20);
+  w.next(K::Radio, "标签菱形单选框", "   菱形", 80);
+  w.radioGroup(0);
+  w.add(K::Caption, "标签圆角", "圆角大小:");
+  w.next(K::Spin, "标签圆角角度", "", 70);
+  w.into("");
   return w.take();
 }
 

@@ -25,7 +25,7 @@ PanelModel::PanelModel() {
                                 ? u(entry.caption)
                                 : QString();
     }
-  for (const char* frame : {"选择夹2", "总选择夹", "属性_总底", "属性_总宽框", "属性_总高框", "图片路径"})
+  for (const char* frame : {"选择夹2", "总选择夹", "属性_总底", "属性_总宽框", "属性_总高框", "图片路径", "状左边框", "状顶边框"})
     controls_[frame];
   controls_["选择夹2"].tabs = true;
   controls_["选择夹2"].index = 1;
