@@ -1,6 +1,7 @@
 #include "app/canvas_gestures.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <tuple>
 
@@ -218,6 +219,16 @@ void CanvasGestures::setCanvasCursor(int code) {
 void CanvasGestures::showPositionReadout() { commands().run(u("showPositionReadout")); }
 
 void CanvasGestures::showDrawnSize(int type) { commands().run(u("showDrawnSize"), type); }
+
+// A copy dropped with the right button during a move or resize: the
+// clipboard's duplicate operations make it, at the dropped corners.
+int CanvasGestures::duplicateSelectedObject(const editor::DragBox& box) {
+  using platform::truncToInt;
+  return editor::canvasEditor().duplicateSelectedObject(
+      std::array{truncToInt(box.x1), truncToInt(box.y1), truncToInt(box.x2), truncToInt(box.y2)});
+}
+
+int CanvasGestures::duplicateSelection() { return editor::canvasEditor().duplicateSelection(); }
 
 int CanvasGestures::toolCursor() const {
   return editing().chosenTool == render::kPointerTool ? kArrowCursor : kDrawingCross;

@@ -64,6 +64,8 @@ class CanvasGestures : public QObject, public editor::SelectionViews {
   void setCanvasCursor(int code) override;
   void showPositionReadout() override;
   void showDrawnSize(int type) override;
+  int duplicateSelectedObject(const editor::DragBox& box) override;
+  int duplicateSelection() override;
   void takeSnapshot() override;
   render::CanvasSurface* visibleCanvas() override;
   render::CanvasSurface* workCanvas() override;

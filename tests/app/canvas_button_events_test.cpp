@@ -375,6 +375,7 @@ TEST_F(CanvasFiguresTest, ARightPressDuringAMoveDropsACopyAndTheReleaseChangesNo
   release(first);
   ASSERT_EQ(doc().currentObject, 1);
   const int steps = snapshots();
+  const size_t objects = doc().objectList.size();
   // Not on the selecting click's pixel: the mouse passes over the box first.
   const QPoint grip = at(1700, 1400), to = grip + QPoint(0, 100);
   moveTo(grip);
@@ -387,15 +388,23 @@ TEST_F(CanvasFiguresTest, ARightPressDuringAMoveDropsACopyAndTheReleaseChangesNo
   EXPECT_EQ(editing().moveActive, 0);
   EXPECT_EQ(editing().buttonDown, 0);
   EXPECT_EQ(editing().duplicateDrop, 1);
-  // The copy is the duplicate operation's (the clipboard's); the drag's own
-  // objects stay where they were, and the left release changes nothing.
+  // The copy is the duplicate operation's (the clipboard's), made where the
+  // outline was dropped, in one undo step; the dragged object stays where it
+  // was, and the left release changes nothing.
+  ASSERT_EQ(doc().objectList.size(), objects + 1);
+  const qb::document::LabelObject& dragged = doc().objectList[0].object;
+  const qb::document::LabelObject& copy = doc().objectList.back().object;
+  EXPECT_EQ(copy.objectType, dragged.objectType);
+  EXPECT_FLOAT_EQ(copy.points[0].x, dragged.points[0].x);
+  EXPECT_GT(copy.points[0].y, dragged.points[0].y);
+  EXPECT_FLOAT_EQ(copy.points[1].y - copy.points[0].y, dragged.points[1].y - dragged.points[0].y);
   const qb::document::LabelDocument afterDrop = doc();
   const int stepsAfterDrop = snapshots();
   release(to);
   EXPECT_FLOAT_EQ(doc().objectList[0].object.points[0].y, 1000);
   EXPECT_EQ(doc().objectList, afterDrop.objectList);
   EXPECT_EQ(snapshots(), stepsAfterDrop);
-  EXPECT_LE(stepsAfterDrop, steps + 1);
+  EXPECT_EQ(stepsAfterDrop, steps + 1);
   EXPECT_EQ(editing().duplicateDrop, 0);  // the left release used it up
   for (const char* m : {"右键页面", "右键图形"}) EXPECT_FALSE(popup(m)->isVisible()) << m;
 }
