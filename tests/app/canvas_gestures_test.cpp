@@ -41,17 +41,6 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-document::LayerEntry shape(ObjectType type, document::DocPoint a, document::DocPoint b, const char* name,
-                           int locked = 0) {
-  document::LayerEntry e;
-  e.name = qb::platform::gbk(name);
-  e.locked = locked;
-  e.object.objectType = document::typeCode(type);
-  e.object.points = {a, b};
-  e.object.rectangle = {1, 0.3f, 0x000000, document::kNoColour, document::kHatchNone, 0, 0, 0, 0};
-  return e;
-}
-
 // 100 x 60 mm: a box, a locked box and a polygon flat as a line.
 document::LabelDocument sampleLabel() {
   document::LabelDocument d;
@@ -59,9 +48,9 @@ document::LabelDocument sampleLabel() {
   d.labelPage.height = 60;
   d.labelPage.backgroundColour = 0xFFFFFF;
   d.zoomFactor = 1;
-  d.objectList = {shape(ObjectType::Rectangle, {1000, 1000}, {3000, 2000}, "矩形1"),
-                  shape(ObjectType::Rectangle, {6000, 3000}, {7000, 4000}, "矩形2", 1),
-                  shape(ObjectType::Polygon, {1000, 5000}, {4000, 5000}, "多边形1")};
+  d.objectList = {qb::apptest::outlinedObject(ObjectType::Rectangle, {1000, 1000}, {3000, 2000}, "矩形1"),
+                  qb::apptest::outlinedObject(ObjectType::Rectangle, {6000, 3000}, {7000, 4000}, "矩形2", 1),
+                  qb::apptest::outlinedObject(ObjectType::Polygon, {1000, 5000}, {4000, 5000}, "多边形1")};
   d.objectList[2].object.polygon.vertices = {{1000, 5000}, {2500, 5000}, {4000, 5000}};
   d.objectList[2].object.polygon.penStyle = 1;
   return d;

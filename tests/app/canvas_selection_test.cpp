@@ -34,19 +34,6 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-document::LayerEntry shape(ObjectType type, document::DocPoint a, document::DocPoint b, const char* name,
-                           int locked = 0) {
-  document::LayerEntry e;
-  e.name = name;
-  e.locked = locked;
-  e.object.objectType = document::typeCode(type);
-  e.object.points = {a, b};
-  e.object.rectangle = {1, 0.3f, 0x000000, document::kNoColour, document::kHatchNone, 0, 0, 0, 0};
-  e.object.circle = {1, 0.3f, 0x800000, document::kNoColour, document::kHatchNone, 0};
-  e.object.line = {1, 0.3f, 0x000080, 0, 0, 0};
-  return e;
-}
-
 // A label of 100 x 60 mm: two overlapping boxes, a circle, a locked box, a line.
 document::LabelDocument sampleLabel() {
   document::LabelDocument d;
@@ -54,12 +41,11 @@ document::LabelDocument sampleLabel() {
   d.labelPage.height = 60;
   d.labelPage.backgroundColour = 0xFFFFFF;
   d.zoomFactor = 1;
-  d.objectList = {shape(ObjectType::Rectangle, {1000, 1000}, {4000, 3000}, "矩形1"),
-                  shape(ObjectType::Rectangle, {2000, 2000}, {5000, 4000}, "矩形2"),
-                  shape(ObjectType::Circle, {6000, 1000}, {8000, 2500}, "圆形1"),
-                  shape(ObjectType::Rectangle, {6000, 3000}, {7000, 4000}, "矩形3", 1),
-                  shape(ObjectType::Line, {1000, 5000}, {4000, 5000}, "直线1")};
-  for (document::LayerEntry& e : d.objectList) e.name = qb::platform::gbk(e.name);
+  d.objectList = {qb::apptest::outlinedObject(ObjectType::Rectangle, {1000, 1000}, {4000, 3000}, "矩形1"),
+                  qb::apptest::outlinedObject(ObjectType::Rectangle, {2000, 2000}, {5000, 4000}, "矩形2"),
+                  qb::apptest::outlinedObject(ObjectType::Circle, {6000, 1000}, {8000, 2500}, "圆形1"),
+                  qb::apptest::outlinedObject(ObjectType::Rectangle, {6000, 3000}, {7000, 4000}, "矩形3", 1),
+                  qb::apptest::outlinedObject(ObjectType::Line, {1000, 5000}, {4000, 5000}, "直线1")};
   return d;
 }
 

@@ -14,8 +14,10 @@
 #include "app/frame.h"
 #include "app/label_history.h"
 #include "app/menu_commands.h"
+#include "document/colours.h"
 #include "document/label_document.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "support/widget_tests.h"
 
 namespace qb::apptest {
@@ -59,6 +61,19 @@ void resetFrame() {
 void saveScreenshot(const QImage& image, const std::string& name) { test::saveScreenshot(image, name); }
 
 void screenshot(QWidget& window, const std::string& name) { test::screenshot(window, name); }
+
+document::LayerEntry outlinedObject(document::ObjectType type, document::DocPoint a, document::DocPoint b,
+                                    const char* name, int locked) {
+  document::LayerEntry e;
+  e.name = platform::gbk(name);
+  e.locked = locked;
+  e.object.objectType = document::typeCode(type);
+  e.object.points = {a, b};
+  e.object.rectangle = {1, 0.3f, 0x000000, document::kNoColour, document::kHatchNone, 0, 0, 0, 0};
+  e.object.circle = {1, 0.3f, 0x800000, document::kNoColour, document::kHatchNone, 0};
+  e.object.line = {1, 0.3f, 0x000080, 0, 0, 0};
+  return e;
+}
 
 void FrameTest::TearDown() { app::setMainWindow(nullptr); }
 

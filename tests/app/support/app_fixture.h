@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "document/label_document.h"
 #include "platform/ui/scripted_dialogs.h"
 
 class QImage;
@@ -28,6 +29,12 @@ void resetFrame();
 // QB_SCREENSHOTS names a folder.
 void screenshot(QWidget& window, const std::string& name);
 void saveScreenshot(const QImage& image, const std::string& name);
+
+// An object of the canvas tests' labels, named in UTF-8 (stored as GBK):
+// drawn with a 0.3 mm solid pen (black box, maroon circle, navy line) and no
+// fill, so its outline is what the canvas shows.
+document::LayerEntry outlinedObject(document::ObjectType type, document::DocPoint a, document::DocPoint b,
+                                    const char* name, int locked = 0);
 
 class FrameTest : public ::testing::Test {
  protected:
