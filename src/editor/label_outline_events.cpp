@@ -65,6 +65,9 @@ bool PanelEvents::labelOutlineEvent(const std::string& control, int direction, b
   return false;
 }
 
-void PanelEvents::picturePressed(const std::string& control) { labelOutlineEvent(control, 0, false); }
+void PanelEvents::picturePressed(const std::string& control) {
+  if (routed(PanelEventKind::PicturePressed, control)) return;
+  labelOutlineEvent(control, 0, false);
+}
 
 }  // namespace qb::editor

@@ -100,6 +100,13 @@ void PanelEvents::hatchRule(const std::string& prefix) {
   if (c.colour(fill) == document::kNoColour && index > 6) c.setColour(fill, 0xFFFFFF);
 }
 
+bool PanelEvents::routed(PanelEventKind kind, const std::string& control, int value) const {
+  const PanelEvent event{kind, control, value};
+  for (const PanelRoute& route : routes_)
+    if (route(event)) return true;
+  return false;
+}
+
 bool PanelEvents::widthBox(const std::string& control, int direction, bool spun) {
   if (!endsWith(control, "边框粗细")) return false;
   PanelControls& c = editor_.controls();
@@ -111,6 +118,7 @@ bool PanelEvents::widthBox(const std::string& control, int direction, bool spun)
 }
 
 void PanelEvents::itemSelected(const std::string& control) {
+  if (routed(PanelEventKind::ItemSelected, control)) return;
   PanelControls& c = editor_.controls();
   std::string prefix = shapePrefix(control);
   if (!prefix.empty() && endsWith(control, "笔类型组合框")) {
@@ -152,6 +160,7 @@ bool PanelEvents::labelPageEvent(const std::string& control) {
 }
 
 void PanelEvents::spinner(const std::string& control, int direction) {
+  if (routed(PanelEventKind::Spinner, control, direction)) return;
   if (widthBox(control, direction, true)) return;
   PanelControls& c = editor_.controls();
   double value = numberOf(c.text(control));
@@ -174,6 +183,7 @@ void PanelEvents::spinner(const std::string& control, int direction) {
 }
 
 void PanelEvents::enterKey(const std::string& control) {
+  if (routed(PanelEventKind::EnterKey, control)) return;
   if (widthBox(control, 0, false)) return;
   PanelControls& c = editor_.controls();
   double value = numberOf(c.text(control));
@@ -197,6 +207,7 @@ void PanelEvents::enterKey(const std::string& control) {
 }
 
 void PanelEvents::clicked(const std::string& control) {
+  if (routed(PanelEventKind::Clicked, control)) return;
   PanelControls& c = editor_.controls();
   if (control == "直线首箭头" || control == "直线尾箭头") {
     properties_.applyLinePanel();
@@ -244,6 +255,7 @@ void PanelEvents::clicked(const std::string& control) {
 }
 
 void PanelEvents::colourChanged(const std::string& control) {
+  if (routed(PanelEventKind::ColourChanged, control)) return;
   std::string prefix = shapePrefix(control);
   if (!prefix.empty()) {
     applyPage(prefix);
@@ -261,11 +273,13 @@ void PanelEvents::colourChanged(const std::string& control) {
 }
 
 void PanelEvents::textChanged(const std::string& control) {
+  if (routed(PanelEventKind::TextChanged, control)) return;
   if (control != "直线箭头大小" || platform::controlEventsSuppressed()) return;
   if (numberOf(editor_.controls().text(control)) > kTolerance) properties_.applyLinePanel();
 }
 
 void PanelEvents::toolbarButton(const std::string& toolbar, int button) {
+  if (routed(PanelEventKind::ToolbarButton, toolbar, button)) return;
   if (toolbar == "字对齐工具条") {
     // The alignment buttons act as one choice.
     PanelControls& c = editor_.controls();

@@ -3,12 +3,29 @@
 // enables or disables the controls that depend on it and hands the change
 // to the apply operation of its group.
 #include <QString>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace qb::editor {
 
 class CanvasEditor;
 class ObjectPropertyEditor;
+
+// One user event of a panel control, as the routes see it.
+enum class PanelEventKind { ItemSelected, Spinner, EnterKey, Clicked, ColourChanged, TextChanged, ToolbarButton, PicturePressed };
+
+struct PanelEvent {
+  PanelEventKind kind = PanelEventKind::Clicked;
+  std::string control;
+  // The spinner's direction or the toolbar button's position; 0 otherwise.
+  int value = 0;
+};
+
+// A route answers the events of the controls it owns and returns true; the
+// pages whose handlers live above this library (the barcode panels, the
+// content modes, the data sources) reach their controls through one.
+using PanelRoute = std::function<bool(const PanelEvent&)>;
 
 class PanelEvents {
  public:
@@ -37,6 +54,10 @@ class PanelEvents {
   void sizeBoxStep(const std::string& box, int direction);
   void positionBoxEnter(const std::string& xBox = "状左边框", const std::string& yBox = "状顶边框");
 
+  // Routes are asked in the order they were added, before the panel's own
+  // handlers; the first that answers ends the event.
+  void addRoute(PanelRoute route) { routes_.push_back(std::move(route)); }
+
   // Raised while the picture toolbar works, so that the lost-focus handlers
   // of the total-size boxes do not apply a size a second time.
   bool suppressSizeBoxApply = false;
@@ -54,8 +75,11 @@ class PanelEvents {
   bool labelOutlineEvent(const std::string& control, int direction, bool spun);
   void applyLabelShape(int shape);
 
+  bool routed(PanelEventKind kind, const std::string& control, int value = 0) const;
+
   CanvasEditor& editor_;
   ObjectPropertyEditor& properties_;
+  std::vector<PanelRoute> routes_;
 };
 
 // The filter of the picture file dialog 图片对话框.

@@ -49,6 +49,28 @@ TEST_F(PanelEventsTest, LabelPageControlsGiveOnlyTheirOwnValues) {
   EXPECT_TRUE(panel.enabled("底纹颜色选择器"));
 }
 
+TEST_F(PanelEventsTest, RoutesAnswerBeforeThePanelsOwnHandlers) {
+  std::vector<std::string> seen;
+  // The first route owns the label page's colour; the second declines all.
+  events.addRoute([&](const editor::PanelEvent& e) {
+    seen.push_back("first " + e.control + " " + std::to_string(e.value));
+    return e.kind == editor::PanelEventKind::ColourChanged && e.control == "底色选择器";
+  });
+  events.addRoute([&](const editor::PanelEvent& e) {
+    seen.push_back("second " + e.control);
+    return false;
+  });
+  panel.setColour("底色选择器", 0x00FFFF);
+  events.colourChanged("底色选择器");
+  EXPECT_TRUE(views.pageChanges.empty()) << "an answered event does not reach the panel";
+  panel.setColour("底纹颜色选择器", 0x0000FF);
+  events.colourChanged("底纹颜色选择器");
+  EXPECT_EQ(views.pageChanges.size(), 1u) << "a declined event does";
+  events.toolbarButton("字对齐工具条", 2);
+  EXPECT_EQ(seen, (std::vector<std::string>{"first 底色选择器 0", "first 底纹颜色选择器 0", "second 底纹颜色选择器",
+                                            "first 字对齐工具条 2", "second 字对齐工具条"}));
+}
+
 TEST_F(PanelEventsTest, LabelPageShownInThePanelAfterReading) {
   doc.labelPage.width = 60.5f;
   doc.labelPage.texture = 10;
