@@ -2,7 +2,9 @@
 # Builds the libFuzzer programs (fuzz/*_fuzz.cpp) with clang into build-fuzz/
 # and runs each for QB_FUZZ_SECONDS seconds (default 20), starting from its
 # seed corpus tests/data/fuzz/<name>/ when there is one. New inputs go to
-# build-fuzz/corpus/<name>/, crashes to build-fuzz/artifacts/.
+# build-fuzz/corpus/<name>/, crashes to build-fuzz/artifacts/. QB_FUZZ_SEED
+# fixes the random seed; under CI=true it is 1 unless given, so that a run
+# that passed here passes there (long random runs belong outside CI).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="${QB_FUZZ_BUILD_DIR:-$top/build-fuzz}"
@@ -20,6 +22,11 @@ if ! cmake --build "$build" --target qb_fuzzers -j "$(nproc)" >"$build/build.log
   exit 1
 fi
 
+seed="${QB_FUZZ_SEED:-}"
+if [ -z "$seed" ] && [ "${CI:-}" = "true" ]; then seed=1; fi
+seed_flag=()
+if [ -n "$seed" ]; then seed_flag=(-seed="$seed"); fi
+
 mkdir -p "$build/artifacts"
 status=0
 for source in "$top"/fuzz/*_fuzz.cpp; do
@@ -31,12 +38,18 @@ for source in "$top"/fuzz/*_fuzz.cpp; do
   log="$build/fuzz-$name.log"
   # fontconfig keeps its caches for the life of the process.
   if LSAN_OPTIONS="suppressions=$top/cmake/lsan.supp:print_suppressions=0" \
-      "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      "$build/fuzz/fuzz_$name" -max_total_time="$seconds" "${seed_flag[@]}" -timeout=10 -rss_limit_mb=2048 \
       -artifact_prefix="$build/artifacts/$name-" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
     echo "fuzz: $name passed ($(grep -o 'Done [0-9]* runs' "$log" | tail -1 || echo 'no run count'))"
   else
     echo "fuzz: $name FAILED (log: $log)"
     tail -n 40 "$log"
+    # A small input that failed is printed whole, so that a run whose
+    # folder is gone can still be replayed.
+    for artifact in "$build/artifacts/$name-"*; do
+      [ -f "$artifact" ] && [ "$(stat -c %s "$artifact")" -le 4096 ] || continue
+      echo "fuzz: $(basename "$artifact") as base64: $(base64 -w0 "$artifact")"
+    done
     status=1
   fi
 done

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "app/frame.h"
 #include "app/main_window.h"
@@ -120,7 +121,7 @@ TEST_F(StartupTest, OtherArgumentsOpenNothing) {
 }
 
 TEST(SingleInstance, SecondCopyIsRefused) {
-  auto folder = std::filesystem::temp_directory_path() / "quilbar-frame-lock";
+  auto folder = std::filesystem::temp_directory_path() / ("quilbar-frame-lock-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   qb::platform::SingleInstanceLock first(folder);
   qb::platform::SingleInstanceLock second(folder);

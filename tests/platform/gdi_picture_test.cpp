@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <filesystem>
+#include <unistd.h>
 
 #include "platform/gdi/dib.h"
 #include "platform/gdi/picture.h"
@@ -86,7 +87,7 @@ TEST(Picture, BmpFromTheOwnWriterAndGifThroughQt) {
 }
 
 TEST(Picture, TiffWriterWritesAReadableFile) {
-  auto path = std::filesystem::temp_directory_path() / "qb_gdi_picture_test.tif";
+  auto path = std::filesystem::temp_directory_path() / ("qb_gdi_picture_test_" + std::to_string(::getpid()) + ".tif");
   ASSERT_TRUE(writeTiff(path, sample(), {300, 0}));
   TIFF* t = TIFFOpen(path.string().c_str(), "r");
   ASSERT_TRUE(t);

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace qb::render::test {
 
@@ -37,7 +38,7 @@ std::string pngBytes(int width, int height, Rgb color) {
 }
 
 std::string writeTempFile(const std::string& name, const std::string& bytes) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qb_render_tests";
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("qb_render_tests_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::filesystem::path path = dir / name;
   std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
