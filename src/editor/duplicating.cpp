@@ -8,6 +8,7 @@
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
 #include "editor/object_factory_steps.h"
+#include "editor/shape_points.h"
 #include "editor/tool_defaults.h"
 #include "platform/numbers.h"
 
@@ -70,14 +71,25 @@ int CanvasEditor::duplicateSelectedObject(std::optional<std::array<std::int32_t,
                                             : o.objectType == typeCode(ObjectType::Polygon)
                                                 ? &o.polygon.vertices
                                                 : nullptr;
+  // Without the dragged outline's points a resized copy scales its points
+  // from the source's box, as the resize itself would have.
+  const bool scaled = points && resized && !droppedPoints;
   if (points && resized && droppedPoints) {
     *points = *droppedPoints;
+  } else if (scaled) {
+    o.points = source->object.points;
   } else if (points) {
     shiftPoints(*points, duplicateOffsetX, duplicateOffsetY);
   }
   copy.name = uniqueObjectName(document_, o.objectType, std::string());
   document_.objectList.push_back(std::move(copy));
   document_.currentObject = std::int32_t(document_.objectList.size());
+  if (scaled) {
+    const auto& [x1, y1, x2, y2] = *dropped;
+    const DragBox box{float(x1), float(y1), float(x2), float(y2)};
+    if (!scalePolygonPoints(document_, document_.currentObject, box))
+      scaleCurvePoints(document_, document_.currentObject, box);
+  }
   if (resized) {
     LabelObject& appended = document_.objectList.back().object;
     if (appended.objectType == typeCode(ObjectType::Text))

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/text.h"
 #include "platform/ui/scripted_dialogs.h"
@@ -241,6 +242,30 @@ TEST_F(ClipboardTest, DuplicatedPolygonsMoveEveryVertex) {
   editor.duplicateOffsetY = -150;
   EXPECT_EQ(editor.duplicateSelectedObject(), 1);
   EXPECT_EQ(doc.objectList[1].object.polygon.vertices[1], (DocPoint{100, -100}));
+}
+
+TEST_F(ClipboardTest, AResizeDropScalesAPolygonsOrACurvesPoints) {
+  // A polygon and a curve on the box (0,0)-(100,100), each copied by a
+  // resize drop onto (0,0)-(200,50): the copy's points are where resizing
+  // the source to that box puts them, and the source keeps its own.
+  for (int type : {13, 12}) {
+    doc.objectList.clear();
+    LayerEntry shape;
+    shape.object.objectType = type;
+    shape.object.points = {DocPoint{0, 0}, DocPoint{100, 100}};
+    const std::vector<DocPoint> points = {{0, 0}, {100, 50}, {50, 100}};
+    (type == 13 ? shape.object.polygon.vertices : shape.object.curve.points) = points;
+    doc.objectList.push_back(shape);
+    doc.currentObject = 1;
+    editor.editing().duplicateDrop = 2;
+    ASSERT_EQ(editor.duplicateSelectedObject(std::array<std::int32_t, 4>{0, 0, 200, 50}), 1) << type;
+    const document::LabelObject& copy = doc.objectList[1].object;
+    const std::vector<DocPoint>& scaled = type == 13 ? copy.polygon.vertices : copy.curve.points;
+    EXPECT_EQ(scaled, (std::vector<DocPoint>{{0, 0}, {200, 25}, {100, 50}})) << type;
+    EXPECT_EQ(copy.points, (std::array<DocPoint, 2>{DocPoint{0, 0}, DocPoint{200, 50}})) << type;
+    const document::LabelObject& source = doc.objectList[0].object;
+    EXPECT_EQ(type == 13 ? source.polygon.vertices : source.curve.points, points) << type;
+  }
 }
 
 }  // namespace
