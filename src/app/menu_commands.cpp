@@ -10,6 +10,7 @@
 #include "app/arrange_commands.h"
 #include "app/clipboard_commands.h"
 #include "app/command_registry.h"
+#include "app/data_sources/data_source_windows.h"
 #include "app/draw_tool_strip.h"
 #include "app/editor_commands.h"
 #include "app/editor_settings.h"
@@ -266,6 +267,7 @@ void registerFrameCommands() {
   registerGeometryCommands();
   registerObjectListCommands();
   registerPasteButtonLooks();
+  registerDataSourceWindowCommands();
   on("saveAsCommand", [] { saveAsCommand(); });
   on("runUndoCommand", runUndoCommand);
   on("runRedoCommand", runRedoCommand);

@@ -1,0 +1,36 @@
+#include "app/data_sources/data_source_windows.h"
+
+#include <QString>
+
+#include "app/command_registry.h"
+#include "app/data_sources/window_table.h"
+#include "app/frame.h"
+#include "app/main_window.h"
+#include "document/label_document.h"
+#include "document/label_object.h"
+
+namespace qb::app {
+
+bool& sourceWizardRunning() {
+  static bool running = false;
+  return running;
+}
+
+bool openDataSourceWindow(int kind, QWidget* owner) {
+  document::LabelDocument& doc = labelDocument();
+  const int current = doc.currentObject;
+  if (current <= 0 || current > int(doc.objectList.size())) return false;
+  if (doc.objectList[size_t(current - 1)].object.objectType != document::typeCode(document::ObjectType::DataSource))
+    return false;
+  const DataSourceWindowOpener opener = dataSourceWindowOpener(kind);
+  if (!opener) return false;
+  if (!owner) owner = mainWindow();
+  opener(owner);
+  return true;
+}
+
+void registerDataSourceWindowCommands() {
+  commands().registerCommand(QStringLiteral("openDataSourceWindow"), [](int kind) { openDataSourceWindow(kind); });
+}
+
+}  // namespace qb::app

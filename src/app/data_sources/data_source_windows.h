@@ -1,0 +1,25 @@
+#pragma once
+// The data-source windows, one modal window per kind of source. A window
+// always edits the definition of the current data-source object and never
+// adds one; the wizard prepares the object and then opens the window of the
+// kind the user chose.
+
+class QWidget;
+
+namespace qb::app {
+
+// Set by the wizard's finish step while it has a data-source window open:
+// OK then stores the definition but leaves the pickers, the bindings and the
+// undo step to the wizard.
+bool& sourceWizardRunning();
+
+// Opens the window of `kind` (a DataSourceKind code; a code outside 1 to 11
+// opens the text-file window) for the current object, owned by `owner` or
+// the main window. False when the current object is no data-source object
+// or the kind has no window.
+bool openDataSourceWindow(int kind, QWidget* owner = nullptr);
+
+// "openDataSourceWindow", the argument being the kind.
+void registerDataSourceWindowCommands();
+
+}  // namespace qb::app

@@ -1,0 +1,19 @@
+#include "app/data_sources/window_table.h"
+
+#include <array>
+#include <cstddef>
+
+namespace qb::app {
+namespace {
+
+// By kind code, from 1 (text file) to 11 (custom connection text).
+constexpr std::array<DataSourceWindowOpener, 11> kOpeners = {};
+
+}  // namespace
+
+DataSourceWindowOpener dataSourceWindowOpener(int kind) {
+  if (kind < 1 || kind > int(kOpeners.size())) kind = 1;
+  return kOpeners[static_cast<std::size_t>(kind - 1)];
+}
+
+}  // namespace qb::app
