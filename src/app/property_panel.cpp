@@ -18,6 +18,7 @@
 #include "app/picture_library_panel.h"
 #include "app/services.h"
 #include "editor/canvas_editor.h"
+#include "editor/content/content_route.h"
 #include "editor/editor_views.h"
 #include "editor/in_place_editor_widget.h"
 #include "editor/object_property_editor.h"
@@ -123,6 +124,7 @@ PropertyPanel::PropertyPanel(MainWindow& window) : window_(window) {
   editor::CanvasEditor& canvas = editor::canvasEditor();
   canvas.attach(controls_.get(), views_.get(), textEditor_.get());
   events_ = std::make_unique<editor::PanelEvents>(canvas, editor::objectPropertyEditor());
+  events_->addRoute(editor::contentModeRoute(canvas));
   editor::connectPanelEvents(pages, *events_);
   editor::paintLabelOutlinePictures(pages);
   geometryBoxes_ = connectGeometryBoxes(window, *events_);

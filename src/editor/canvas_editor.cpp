@@ -163,6 +163,22 @@ void CanvasEditor::fillPropertyPanel(int type) {
   }
 }
 
+bool fillFieldCombo(CanvasEditor& editor, const std::string& sourceName, const char* fieldCombo) {
+  PanelControls& c = editor.controls();
+  c.clearItems(fieldCombo);
+  c.setEnabled(fieldCombo, true);
+  const document::LayerEntry* source = nullptr;
+  for (const document::LayerEntry& entry : editor.document().objectList)
+    if (entry.name == sourceName) {
+      source = &entry;
+      break;
+    }
+  if (!source) return false;
+  const auto& names = source->object.dataSource.fieldNames;
+  for (size_t i = 1; i < names.size(); ++i) c.addItem(fieldCombo, fromGbk(names[i]), int(i));
+  return true;
+}
+
 void fillSourceCombos(CanvasEditor& editor, const char* sourceCombo, const char* fieldCombo,
                       const std::string& sourceName, const std::string& fieldName) {
   PanelControls& c = editor.controls();
@@ -170,19 +186,7 @@ void fillSourceCombos(CanvasEditor& editor, const char* sourceCombo, const char*
   if (c.count(sourceCombo) == 0)
     for (const data::PickerItem& item : data::sourcePickerItems(doc)) c.addItem(sourceCombo, fromGbk(item.text), item.value);
   selectComboItemByText(c, sourceCombo, fromGbk(sourceName));
-  // fillFieldCombo: the fields chosen in the source of that name.
-  c.clearItems(fieldCombo);
-  c.setEnabled(fieldCombo, true);
-  const document::LayerEntry* source = nullptr;
-  for (const document::LayerEntry& entry : doc.objectList)
-    if (entry.name == sourceName) {
-      source = &entry;
-      break;
-    }
-  if (!source) return;
-  const auto& names = source->object.dataSource.fieldNames;
-  for (size_t i = 1; i < names.size(); ++i) c.addItem(fieldCombo, fromGbk(names[i]), int(i));
-  selectComboItemByText(c, fieldCombo, fromGbk(fieldName));
+  if (fillFieldCombo(editor, sourceName, fieldCombo)) selectComboItemByText(c, fieldCombo, fromGbk(fieldName));
 }
 
 CanvasEditor& canvasEditor() {

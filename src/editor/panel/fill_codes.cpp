@@ -6,6 +6,7 @@
 #include "barcode/twod/two_d_symbologies.h"
 #include "editor/canvas_editor.h"
 #include "editor/panel/code_panel_lists.h"
+#include "editor/panel/content_names.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_fill.h"
 #include "editor/panel/panel_text.h"
@@ -28,30 +29,6 @@ void selectCodeFace(PanelControls& c, const char* combo, const std::string& face
   if (index < 0) index = findItemByPrefix(c, combo, QStringLiteral("Arial"));
   c.setCurrentIndex(combo, index);
 }
-
-struct ContentNames {
-  const char* fixed;
-  const char* serial;
-  const char* source;
-  const char* input;
-  const char* combined;
-  const char* combinedButton;
-  const char* tabs;
-  const char* sourceCombo;
-  const char* fieldCombo;
-  const char* prompt;
-  const char* maxLength;
-  const SerialNames* serialNames;
-};
-
-const ContentNames kBarcodeContent = {"条码_固定单选框",      "条码_流水号单选框",  "条码_数据库单选框",
-                                      "条码_打印输入单选框",  "条码_组合数据单选框", "组合设置按钮_条码",
-                                      "一维_设置选择夹",      "条码数据源组合框",   "条码字段组合框",
-                                      "条码_提示说明文字框",  "条码_限制长度文字框", &kBarcodeSerialNames};
-const ContentNames kCode2DContent = {"二维码_固定单选框",       "二维码_流水号单选框",      "二维码_数据库单选框",
-                                     "二维码_打印输入单选框",   "二维码_组合数据单选框",    "组合设置按钮_二维码",
-                                     "二维_设置选择夹",         "二维_条码数据源组合框",    "二维_条码字段组合框",
-                                     "二维_条码_提示说明文字框", "二维_条码_限制长度文字框", &kCode2DSerialNames};
 
 // Barcodes and codes number their contents alike: 1 source, 2 serial, 3 input, 4 combined.
 template <typename S>

@@ -87,7 +87,6 @@ void fillTextContent(CanvasEditor& editor, const document::TextSettings& t) {
     c.setVisible("高级文字_设置选择夹", true);
     c.setCurrentIndex("高级文字_设置选择夹", page);
   };
-  text::Moment now = currentMoment();
   switch (M(t.contentMode)) {
     case M::SourceField:
       settingsPage(3);
@@ -103,13 +102,13 @@ void fillTextContent(CanvasEditor& editor, const document::TextSettings& t) {
     case M::Date:
       settingsPage(1);
       c.setChecked("高级_日期文本单选框3", true);
-      fillStyleCombo(c, "日期样式组合框", text::dateStyleChoices(now, false), t.date.style);
+      fillDateStyleCombo(c, "日期样式组合框", t.date.style);
       c.setText("高级文字_日期增减", intText(t.date.dayOffset));
       break;
     case M::Time:
       settingsPage(2);
       c.setChecked("高级_时间文本单选框4", true);
-      fillStyleCombo(c, "时间样式组合框", text::timeStyleChoices(now, false), t.time.style);
+      fillTimeStyleCombo(c, "时间样式组合框", t.time.style);
       c.setText("高级文字_时间增减", intText(t.time.minuteOffset));
       break;
     case M::InputAtPrint:
@@ -180,6 +179,14 @@ void fillTextPage(CanvasEditor& editor, const document::LabelObject& o) {
   showFontStyles(c, "高级字型工具条", t.font.bold, t.font.italic, t.font.underline, t.font.strikeOut);
   c.setColour("高级字颜色", t.textColour);
   c.setColour("高级字背景色", t.backgroundColour);
+}
+
+void fillDateStyleCombo(PanelControls& c, const char* combo, int index) {
+  fillStyleCombo(c, combo, text::dateStyleChoices(currentMoment(), false), index);
+}
+
+void fillTimeStyleCombo(PanelControls& c, const char* combo, int index) {
+  fillStyleCombo(c, combo, text::timeStyleChoices(currentMoment(), false), index);
 }
 
 void CanvasEditor::showContentPreview() {

@@ -30,5 +30,13 @@ void fillCode2DPage(CanvasEditor& editor, const document::LabelObject& object);
 // fields listed, the field selected.
 void fillSourceCombos(CanvasEditor& editor, const char* sourceCombo, const char* fieldCombo,
                       const std::string& sourceName, const std::string& fieldName);
+// fillFieldCombo: the combo emptied, enabled and given the fields chosen in
+// the data-source object of that name; false when no object has the name.
+bool fillFieldCombo(CanvasEditor& editor, const std::string& sourceName, const char* fieldCombo);
+
+// fillDateStyleCombo, fillTimeStyleCombo: every style as it shows the
+// clock's moment, with item `index` current.
+void fillDateStyleCombo(PanelControls& c, const char* combo, int index);
+void fillTimeStyleCombo(PanelControls& c, const char* combo, int index);
 
 }  // namespace qb::editor

@@ -55,6 +55,7 @@ void connectControl(QWidget* w, const ControlEntry& entry, PanelEvents& events) 
       if (auto* spin = qobject_cast<SpinEdit*>(w->parentWidget()))
         QObject::connect(spin, &SpinEdit::stepped, spin, [e, name](int d) { e->spinner(name, d); });
       QObject::connect(edit, &QLineEdit::returnPressed, edit, [e, name] { e->enterKey(name); });
+      QObject::connect(edit, &QLineEdit::textChanged, edit, [e, name] { e->textChanged(name); });
       break;
     }
     case ControlKind::Edit: {

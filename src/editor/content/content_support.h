@@ -1,0 +1,37 @@
+#pragma once
+// What the content-mode handlers of every page share: the object they work
+// on, how they read a number box, how they empty a combined-data list and
+// the refresh that follows a stored change.
+#include <QString>
+#include <string_view>
+
+#include "document/label_document.h"
+
+namespace qb::editor {
+
+class CanvasEditor;
+class PanelControls;
+
+// The current object when it may be changed: nullptr for none or a hidden
+// one; a locked one shows its values again and gives nullptr.
+document::LayerEntry* changeableEntry(CanvasEditor& editor);
+// The current object, whatever its state; nullptr for none.
+document::LayerEntry* currentEntry(CanvasEditor& editor);
+
+// The number a box holds, read as a decimal and truncated toward zero; 0
+// when it holds none.
+int boxNumber(const PanelControls& c, std::string_view box);
+
+// True when the text is empty once its blanks are removed.
+bool blankText(const QString& text);
+
+// Empties the list; true when it held an element (a fresh record's blank
+// placeholder does not count).
+bool emptyCombinedList(document::CombinedElementList& list);
+// The elements a user made, without the blank placeholder.
+document::CombinedElementList madeCombinedElements(const document::CombinedElementList& list);
+
+// The redraw, the undo snapshot and the size readout, in that order.
+void refreshAfterChange(CanvasEditor& editor);
+
+}  // namespace qb::editor
