@@ -3,11 +3,13 @@
 #include <array>
 #include <cstddef>
 
+#include "app/data_sources/data_source_window_text.h"
+
 namespace qb::app {
 namespace {
 
 // By kind code, from 1 (text file) to 11 (custom connection text).
-constexpr std::array<DataSourceWindowOpener, 11> kOpeners = {};
+constexpr std::array<DataSourceWindowOpener, 11> kOpeners = {openTextFileSourceWindow};
 
 }  // namespace
 

@@ -1,0 +1,306 @@
+#include "app/data_sources/data_source_window_text.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/control_names.h"
+#include "app/data_sources/record_range_controls.h"
+#include "app/data_sources/source_definition_store.h"
+#include "app/data_sources/source_window_frame.h"
+#include "app/data_sources/source_window_lists.h"
+#include "app/data_sources/text_file_preview.h"
+#include "app/frame.h"
+#include "app/translation.h"
+#include "platform/text.h"
+#include "platform/ui/dialogs.h"
+
+namespace qb::app {
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+struct SeparatorRadio {
+  const char* name;
+  const char* caption;
+};
+
+// By separator code.
+constexpr SeparatorRadio kSeparatorRadios[] = {
+    {"行单选框0", "一行一个记录"}, {"空格单选框1", "以空格分割"}, {"斜杠单选框2", "以斜杠“/”分割"},
+    {"逗号单选框3", "以逗号分割"}, {"其他单选框4", "其他分割符"}, {"特殊单选框5", "特殊分段"},
+    {"TAB单选框", "Tab键制表符分割"},
+};
+constexpr std::int32_t kOtherCode = 4;
+constexpr std::int32_t kGroupCode = 5;
+
+QString fileTooltip(const char* example) {
+  const QString name = u(example);
+  return translateText(u("可以给相对路径，表示与标签文件同一目录。")) + u("\r\n") + translateText(u("如：")) +
+         u("\"") + name + u("\"") + translateText(u("表示标签文件目录下的") + name + u("文件。")) + u("\r\n") +
+         translateText(u("如：")) + u("\"aaa\\") + name + u("\"") +
+         translateText(u("表示标签文件目录下aaa文件夹下的") + name + u("文件。"));
+}
+
+// The name without its folder and extension holds a dot (data.2024.txt).
+bool baseNameHasDot(const QString& path) { return QFileInfo(path).completeBaseName().contains(u(".")); }
+
+}  // namespace
+
+TextFileWindowState& textFileWindowState() {
+  static TextFileWindowState state;
+  return state;
+}
+
+TextFileSourceWindow::TextFileSourceWindow(QWidget* parent) : QDialog(parent) {
+  setObjectName(u("数据源窗口_文本文件(*.txt;*.csv)"));
+  setWindowTitle(objectName());
+  setModal(true);
+  build();
+  translateNewWindow(this);
+  if (editedSourceDefinition()) {
+    restore();
+    fileName_->setToolTip(fileTooltip("data.txt"));
+  }
+}
+
+void TextFileSourceWindow::build() {
+  auto* fileGroup = named(new QGroupBox(u("选择文本文件: "), this), "分组框3");
+  fileName_ = named(new QLineEdit(fileGroup), "文件名编辑框");
+  fileName_->installEventFilter(this);
+  auto* browseButton = named(new QPushButton(u("浏览..."), fileGroup), "txt按钮1");
+  auto* fileRow = new QHBoxLayout(fileGroup);
+  fileRow->addWidget(named(new QLabel(u("文件名:"), fileGroup), "标签1"));
+  fileRow->addWidget(fileName_, 1);
+  fileRow->addWidget(browseButton);
+
+  auto* cutGroup = named(new QGroupBox(u("分割选项:"), this), "分组框1");
+  for (const SeparatorRadio& radio : kSeparatorRadios)
+    separators_.push_back(named(new QRadioButton(u(radio.caption), cutGroup), radio.name));
+  separators_[0]->setChecked(true);
+  otherSeparator_ = named(new QLineEdit(cutGroup), "分割符编辑框");
+  groupRule_ = named(new QLineEdit(cutGroup), "分段符编辑框");
+  readGroup_ = named(new QPushButton(u("读入(&R)"), cutGroup), "读入按钮1");
+  readOther_ = named(new QPushButton(u("读入(&R)"), this), "读入按钮2");
+  otherSeparator_->setEnabled(false);
+  groupRule_->setEnabled(false);
+  readGroup_->setEnabled(false);
+  readOther_->setEnabled(false);
+  auto* cutGrid = new QGridLayout(cutGroup);
+  cutGrid->addWidget(separators_[0], 0, 0);
+  cutGrid->addWidget(separators_[1], 0, 1);
+  cutGrid->addWidget(separators_[2], 0, 2);
+  cutGrid->addWidget(separators_[3], 1, 0);
+  cutGrid->addWidget(separators_[6], 1, 1);
+  cutGrid->addWidget(separators_[4], 2, 0);
+  cutGrid->addWidget(otherSeparator_, 2, 1);
+  cutGrid->addWidget(readOther_, 2, 2);
+  cutGrid->addWidget(separators_[5], 3, 0);
+  cutGrid->addWidget(groupRule_, 3, 1);
+  cutGrid->addWidget(readGroup_, 3, 2);
+  cutGrid->addWidget(named(new QLabel(u("(逗号分割,如: 1,2,3,4)"), cutGroup), "标签209"), 4, 1, 1, 2);
+
+  preview_ = previewGrid("超级列表框1", this);
+  RecordRangeHooks hooks;
+  hooks.recordCount = &textFileWindowState().recordCount;
+  range_ = new RecordRangeControls({"开始txt", "结束txt", "全部单选框txt", "范围单选框txt", "序号从"}, hooks, this);
+  range_->setObjectName(u("分组框2"));
+
+  WindowButtons buttons = windowButtons(this, "/code/4.htm");
+  ok_ = buttons.ok;
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(fileGroup);
+  layout->addWidget(cutGroup);
+  layout->addWidget(preview_, 1);
+  layout->addWidget(range_);
+  layout->addLayout(buttons.row);
+  resize(560, 600);
+
+  connect(browseButton, &QPushButton::clicked, this, [this] { browse(); });
+  for (std::int32_t code : {0, 1, 2, 3, 6})
+    connect(separators_[code], &QRadioButton::clicked, this, [this] { selectFixedSeparator(); });
+  connect(separators_[kOtherCode], &QRadioButton::clicked, this, [this] { selectOtherSeparator(); });
+  connect(separators_[kGroupCode], &QRadioButton::clicked, this, [this] { selectGroupRule(); });
+  connect(readGroup_, &QPushButton::clicked, this, [this] { readFromEdit(); });
+  connect(readOther_, &QPushButton::clicked, this, [this] { readFromEdit(); });
+  connect(buttons.ok, &QPushButton::clicked, this, [this] { confirm(); });
+  connect(buttons.cancel, &QPushButton::clicked, this, [this] { cancel(); });
+}
+
+bool TextFileSourceWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == fileName_ && event->type() == QEvent::MouseButtonDblClick) {
+    browse();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TextFileSourceWindow::restore() {
+  const document::DataSourceDef& def = *editedSourceDefinition();
+  if (def.kind != std::int32_t(document::DataSourceKind::TextFile)) return;
+  const document::TextFileSource& stored = def.textFile;
+  fileName_->setText(platform::toQString(stored.path));
+  textFileWindowState().separator = stored.separator;
+  for (QRadioButton* radio : separators_) radio->setAutoExclusive(false), radio->setChecked(false);
+  for (QRadioButton* radio : separators_) radio->setAutoExclusive(true);
+  otherSeparator_->setEnabled(false);
+  groupRule_->setEnabled(false);
+  checkCode(stored.separatorCode);
+  if (stored.separatorCode == kOtherCode) {
+    otherSeparator_->setText(platform::toQString(stored.separator));
+    selectOtherSeparator();
+  } else if (stored.separatorCode == kGroupCode) {
+    groupRule_->setText(platform::toQString(stored.separator));
+    selectGroupRule();
+  }
+  readFromEdit();
+  range_->restore(stored.range);
+}
+
+std::int32_t TextFileSourceWindow::checkedCode() const {
+  for (std::size_t code = 0; code < separators_.size(); ++code)
+    if (separators_[code]->isChecked()) return std::int32_t(code);
+  return -1;
+}
+
+void TextFileSourceWindow::checkCode(std::int32_t code) {
+  if (code >= 0 && code < std::int32_t(separators_.size())) separators_[std::size_t(code)]->setChecked(true);
+}
+
+std::string TextFileSourceWindow::typedName() const { return trimmedName(platform::fromQString(fileName_->text())); }
+
+void TextFileSourceWindow::browse() {
+  platform::FileRequest request;
+  request.title = translateText(u("请选择"));
+  request.filter = translateText(u("文本文件")) + u("(*.txt *.csv)");
+  const std::optional<QString> chosen = platform::dialogs().chooseFile(request);
+  if (!chosen) return;
+  fileName_->setText(*chosen);
+  const QString base = QFileInfo(*chosen).completeBaseName();
+  if (!baseNameHasDot(*chosen)) {
+    readFromEdit();
+    return;
+  }
+  const QString text = translateText(u("文件名")) + translateText(u("“")) + base + translateText(u("”")) +
+                       translateText(u("含有符号字符，请更改名称后再连接！"));
+  platform::dialogs().message({text, u(kMessageTitle), platform::MessageIcon::Exclamation});
+}
+
+void TextFileSourceWindow::selectFixedSeparator() {
+  otherSeparator_->setEnabled(false);
+  groupRule_->setEnabled(false);
+  readGroup_->setEnabled(false);
+  readOther_->setEnabled(false);
+  readFromEdit();
+}
+
+void TextFileSourceWindow::selectOtherSeparator() {
+  otherSeparator_->setEnabled(true);
+  groupRule_->setEnabled(false);
+  otherSeparator_->setFocus();
+  readOther_->setEnabled(true);
+  readGroup_->setEnabled(false);
+}
+
+void TextFileSourceWindow::selectGroupRule() {
+  otherSeparator_->setEnabled(false);
+  groupRule_->setEnabled(true);
+  readGroup_->setEnabled(true);
+  readOther_->setEnabled(false);
+  groupRule_->setFocus();
+}
+
+void TextFileSourceWindow::readFromEdit() {
+  const std::string name = typedName();
+  if (name.empty()) return;
+  if (!sourceFileExists(openedPath(name))) {
+    showMessage("文件打开失败！请检查文件路径是否正确。", platform::MessageIcon::Stop);
+    return;
+  }
+  loadPreview(name);
+}
+
+void TextFileSourceWindow::loadPreview(const std::string& gbkName) {
+  TextFileWindowState& state = textFileWindowState();
+  range_->resetToAll();
+  state.readingFile = true;
+  const std::int32_t code = checkedCode();
+  if (code >= 0)
+    state.separator = separatorOfCode(code, platform::fromQString(otherSeparator_->text()),
+                                      platform::fromQString(groupRule_->text()));
+  const std::string path = openedPath(gbkName);
+  const TextFilePreview read = readTextFilePreview(path, {code, state.separator});
+  state.recordCount = read.recordCount;
+  state.fieldNames = read.fieldNames;
+  state.readPath = path;
+  state.readCode = code;
+  range_->setCountLabel(read.recordCount);
+  {
+    PreviewUpdates quiet(preview_);
+    clearPreview(preview_);
+    addPreviewColumn(preview_, translateText(u("序号")), 40);
+    for (const std::string& field : read.fieldNames) {
+      const std::string number = field.substr(field.find(' '));
+      addPreviewColumn(preview_, translateText(u("字段")) + platform::toQString(number), 80);
+    }
+    for (std::size_t i = 0; i < read.rows.size(); ++i) {
+      QStringList cells{QString::number(i + 1)};
+      for (const std::string& field : read.rows[i]) cells << platform::toQString(field);
+      appendPreviewRow(preview_, cells);
+    }
+    if (read.more) appendPreviewRow(preview_, {u("..."), u(kMoreRowsMarker)});
+    fitPreviewColumns(preview_, 1);
+  }
+  state.readingFile = false;
+}
+
+void TextFileSourceWindow::confirm() {
+  TextFileWindowState& state = textFileWindowState();
+  if (state.readingFile) return;
+  const std::string name = typedName();
+  const std::string path = openedPath(name);
+  if (baseNameHasDot(platform::toQString(path))) return;
+  if (name.empty() || !sourceFileExists(path)) {
+    withdrawSourceKind();
+    accept();
+    return;
+  }
+  // A preview of another file or another cut is not this file's: read it.
+  if (state.fieldNames.empty() || state.readPath != path || state.readCode != checkedCode()) loadPreview(name);
+  document::DataSourceDef& def = workingSourceDefinition();
+  def.kind = std::int32_t(document::DataSourceKind::TextFile);
+  def.textFile.path = name;
+  def.textFile.separator = state.separator;
+  if (checkedCode() >= 0) def.textFile.separatorCode = checkedCode();
+  def.textFile.range = range_->rangeText();
+  def.fieldNames = state.fieldNames;
+  if (auto sample = textFileSampleRow(path, {def.textFile.separatorCode, def.textFile.separator}, def.textFile.range))
+    def.sampleValues = *sample;
+  def.recordCount = range_->chosenCount();
+  storeWorkingDefinition();
+  accept();
+}
+
+void TextFileSourceWindow::cancel() {
+  if (!textFileWindowState().readingFile) reject();
+}
+
+void TextFileSourceWindow::closeEvent(QCloseEvent* event) {
+  if (textFileWindowState().readingFile) event->ignore();
+  else QDialog::closeEvent(event);
+}
+
+void openTextFileSourceWindow(QWidget* owner) {
+  TextFileSourceWindow window(owner);
+  window.exec();
+}
+
+}  // namespace qb::app

@@ -1,0 +1,72 @@
+#pragma once
+// 数据源窗口_文本文件(*.txt;*.csv): a text file whose lines are the records,
+// how a line is cut into fields, a preview of its first lines and the
+// record range; OK stores it as the current object's definition (kind 1).
+
+#include <QDialog>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace qb::app {
+
+class RecordRangeControls;
+
+// What the window keeps from one opening to the next: the last read.
+struct TextFileWindowState {
+  bool readingFile = false;
+  std::string separator;                // GBK
+  std::vector<std::string> fieldNames;  // GBK
+  std::int32_t recordCount = 0;
+  // What the last read read: OK reads again when the file or the cut changed since.
+  std::string readPath;
+  std::int32_t readCode = -1;
+};
+TextFileWindowState& textFileWindowState();
+
+class TextFileSourceWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TextFileSourceWindow(QWidget* parent = nullptr);
+
+  // The window's handlers, also run by the tests.
+  void browse();
+  void readFromEdit();
+  void confirm();
+  void cancel();
+  void selectFixedSeparator();
+  void selectOtherSeparator();
+  void selectGroupRule();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void build();
+  void restore();
+  void loadPreview(const std::string& gbkName);
+  std::int32_t checkedCode() const;
+  void checkCode(std::int32_t code);
+  std::string typedName() const;
+
+  QLineEdit* fileName_ = nullptr;
+  std::vector<QRadioButton*> separators_;  // by code 0 to 6
+  QLineEdit* otherSeparator_ = nullptr;
+  QLineEdit* groupRule_ = nullptr;
+  QPushButton* readGroup_ = nullptr;  // 读入按钮1
+  QPushButton* readOther_ = nullptr;  // 读入按钮2
+  QPushButton* ok_ = nullptr;
+  QTableWidget* preview_ = nullptr;
+  RecordRangeControls* range_ = nullptr;
+};
+
+void openTextFileSourceWindow(QWidget* owner);
+
+}  // namespace qb::app

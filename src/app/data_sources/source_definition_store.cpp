@@ -1,0 +1,67 @@
+#include "app/data_sources/source_definition_store.h"
+
+#include <QString>
+#include <filesystem>
+
+#include "app/command_registry.h"
+#include "app/data_sources/data_source_windows.h"
+#include "app/frame.h"
+#include "app/label_history.h"
+#include "data/ui/source_lists.h"
+#include "document/label_document.h"
+#include "editor/tool_defaults.h"
+#include "platform/paths.h"
+
+namespace qb::app {
+namespace {
+
+void afterChange(bool refillPickers) {
+  if (sourceWizardRunning()) return;
+  if (refillPickers) commands().run(QStringLiteral("refillDataSourceCombos"));
+  data::repairSourceBindings(labelDocument());
+  commands().run(QStringLiteral("redrawCanvas"));
+  takeFrameSnapshot();
+}
+
+}  // namespace
+
+document::DataSourceDef& workingSourceDefinition() { return editor::toolDefaults().dataSource; }
+
+document::DataSourceDef* editedSourceDefinition() {
+  document::LabelDocument& doc = labelDocument();
+  const int current = doc.currentObject;
+  if (current <= 0 || current > int(doc.objectList.size())) return nullptr;
+  document::LabelObject& object = doc.objectList[std::size_t(current - 1)].object;
+  if (object.objectType != document::typeCode(document::ObjectType::DataSource)) return nullptr;
+  return &object.dataSource;
+}
+
+std::string trimmedName(std::string_view gbkText) {
+  const std::size_t first = gbkText.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = gbkText.find_last_not_of(' ');
+  return std::string(gbkText.substr(first, last - first + 1));
+}
+
+std::string openedPath(std::string_view gbkName) {
+  return platform::resolveStoredPath(trimmedName(gbkName), labelDocument().currentFilePath);
+}
+
+bool sourceFileExists(const std::string& path) {
+  if (path.empty()) return false;
+  std::error_code ec;
+  const auto status = std::filesystem::status(platform::toNativePath(path), ec);
+  return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
+void storeWorkingDefinition() {
+  if (document::DataSourceDef* def = editedSourceDefinition()) *def = workingSourceDefinition();
+  afterChange(true);
+}
+
+void withdrawSourceKind() {
+  if (document::DataSourceDef* def = editedSourceDefinition()) def->kind = 0;
+  afterChange(false);
+}
+
+}  // namespace qb::app

@@ -1,0 +1,130 @@
+#include "app/data_sources/source_window_lists.h"
+
+#include <QAbstractItemView>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "app/control_names.h"
+
+namespace qb::app {
+namespace {
+
+void setEveryCheck(QListWidget* list, Qt::CheckState (*state)(Qt::CheckState)) {
+  for (int i = 0; i < list->count(); ++i) list->item(i)->setCheckState(state(list->item(i)->checkState()));
+}
+
+}  // namespace
+
+QListWidget* fieldCheckList(const char* name, QWidget* parent) {
+  auto* list = named(new QListWidget(parent), name);
+  list->setAccessibleName(QString::fromUtf8(name));
+  return list;
+}
+
+void fillFieldList(QListWidget* list, const QStringList& names, int firstValue) {
+  list->clear();
+  for (int i = 0; i < names.size(); ++i) {
+    auto* item = new QListWidgetItem(names[i], list);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+    item->setData(Qt::UserRole, firstValue + i);
+  }
+}
+
+QHBoxLayout* fieldListButtons(QListWidget* list, QWidget* parent) {
+  auto* all = named(new QPushButton(QStringLiteral("全选(&A)"), parent), "全选按钮");
+  auto* invert = named(new QPushButton(QStringLiteral("反选(&I)"), parent), "反选按钮");
+  auto* none = named(new QPushButton(QStringLiteral("取消(&D)"), parent), "取消选按钮");
+  QObject::connect(all, &QPushButton::clicked, list, [list] { checkAllFields(list); });
+  QObject::connect(invert, &QPushButton::clicked, list, [list] { invertFieldChecks(list); });
+  QObject::connect(none, &QPushButton::clicked, list, [list] { clearFieldChecks(list); });
+  auto* row = new QHBoxLayout;
+  row->addWidget(all);
+  row->addWidget(invert);
+  row->addWidget(none);
+  return row;
+}
+
+void checkAllFields(QListWidget* list) {
+  setEveryCheck(list, [](Qt::CheckState) { return Qt::Checked; });
+}
+
+void invertFieldChecks(QListWidget* list) {
+  setEveryCheck(list, [](Qt::CheckState s) { return s == Qt::Checked ? Qt::Unchecked : Qt::Checked; });
+}
+
+void clearFieldChecks(QListWidget* list) {
+  setEveryCheck(list, [](Qt::CheckState) { return Qt::Unchecked; });
+}
+
+void checkField(QListWidget* list, int row) {
+  if (row >= 0 && row < list->count()) list->item(row)->setCheckState(Qt::Checked);
+}
+
+std::vector<int> checkedFieldRows(const QListWidget* list) {
+  std::vector<int> rows;
+  for (int i = 0; i < list->count(); ++i)
+    if (list->item(i)->checkState() == Qt::Checked) rows.push_back(i);
+  return rows;
+}
+
+QStringList fieldTexts(const QListWidget* list) {
+  QStringList texts;
+  for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+  return texts;
+}
+
+QTableWidget* previewGrid(const char* name, QWidget* parent) {
+  auto* grid = named(new QTableWidget(parent), name);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid->verticalHeader()->hide();
+  grid->verticalHeader()->setDefaultSectionSize(20);
+  return grid;
+}
+
+void clearPreview(QTableWidget* grid) {
+  grid->clear();
+  grid->setRowCount(0);
+  grid->setColumnCount(0);
+}
+
+void addPreviewColumn(QTableWidget* grid, const QString& title, int width) {
+  const int column = grid->columnCount();
+  grid->setColumnCount(column + 1);
+  grid->setHorizontalHeaderItem(column, new QTableWidgetItem(title));
+  grid->setColumnWidth(column, width);
+}
+
+void appendPreviewRow(QTableWidget* grid, const QStringList& cells, int firstColumn) {
+  const int row = grid->rowCount();
+  grid->setRowCount(row + 1);
+  for (int i = 0; i < cells.size() && firstColumn + i < grid->columnCount(); ++i)
+    grid->setItem(row, firstColumn + i, new QTableWidgetItem(cells[i]));
+}
+
+void fitPreviewColumns(QTableWidget* grid, int firstColumn) {
+  for (int column = firstColumn; column < grid->columnCount(); ++column) grid->resizeColumnToContents(column);
+}
+
+QStringList previewColumnTitles(const QTableWidget* grid) {
+  QStringList titles;
+  for (int column = 0; column < grid->columnCount(); ++column) {
+    const QTableWidgetItem* header = grid->horizontalHeaderItem(column);
+    titles << (header ? header->text() : QString());
+  }
+  return titles;
+}
+
+QString previewCell(const QTableWidget* grid, int row, int column) {
+  const QTableWidgetItem* item = grid->item(row, column);
+  return item ? item->text() : QString();
+}
+
+PreviewUpdates::PreviewUpdates(QTableWidget* grid) : grid_(grid) { grid_->setUpdatesEnabled(false); }
+PreviewUpdates::~PreviewUpdates() { grid_->setUpdatesEnabled(true); }
+
+}  // namespace qb::app

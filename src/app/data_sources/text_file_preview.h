@@ -1,0 +1,44 @@
+#pragma once
+// Reading a text file for the text-file window: its line count, the field
+// names made from its first line, its first lines cut into fields, and the
+// fields of the first line of a range (the sample a definition stores).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/data_source_def.h"
+
+namespace qb::app {
+
+inline constexpr std::int32_t kPreviewRows = 20;
+
+// How a line is cut: the checked radio's code and the separator text
+// (empty for code 0; the group rule for code 5).
+struct TextCut {
+  std::int32_t code = 0;
+  std::string separator;  // GBK
+};
+
+// The separator a code stands for: "", " ", "/", ",", the other separator
+// as typed, the group rule lower-cased and made half-width, the TAB.
+std::string separatorOfCode(std::int32_t code, const std::string& otherSeparator, const std::string& groupRule);
+
+struct TextFilePreview {
+  bool opened = false;
+  std::int32_t recordCount = 0;
+  std::vector<std::string> fieldNames;            // "字段 1", "字段 2", ... (GBK), from line 1
+  std::vector<std::vector<std::string>> rows;     // the first lines' fields, at most kPreviewRows
+  bool more = false;                              // the file has further lines
+};
+
+// `path` is the path to open (already resolved).
+TextFilePreview readTextFilePreview(const std::string& path, const TextCut& cut);
+
+// The fields of the range's first line (line 1 for all records); nothing
+// when the file does not open.
+std::optional<std::vector<std::string>> textFileSampleRow(const std::string& path, const TextCut& cut,
+                                                          const std::string& range);
+
+}  // namespace qb::app

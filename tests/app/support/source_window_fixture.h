@@ -1,0 +1,41 @@
+#pragma once
+// The data-source windows' tests: a label whose current object is a
+// data-source object holding a given definition, a folder of fixture files,
+// and scripted dialogs.
+#include <filesystem>
+#include <string>
+
+#include "data/support/source_fixtures.h"
+#include "document/data_source_def.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "support/app_fixture.h"
+
+namespace qb::apptest {
+
+class SourceWindowTest : public FrameTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The label's objects: a text bound to nothing, then the data-source
+  // object "数据库1" (current) holding `def`.
+  void useSource(const document::DataSourceDef& def);
+  const document::DataSourceDef& storedDefinition() const;
+  // A file of the fixture folder; its model path.
+  std::string writeFile(const std::string& name, const std::string& bytes) const;
+  std::string fixturePath(const std::string& name) const;
+  std::size_t historySteps() const;
+
+  data::testing::TempFolder folder_;
+  platform::ScriptedDialogs dialogs_;
+
+ private:
+  platform::Dialogs* previousDialogs_ = nullptr;
+};
+
+// Bytes of a text in three encodings: GBK, UTF-8 with its mark, UTF-16LE with its mark.
+std::string gbkBytes(const std::string& utf8);
+std::string utf8Bytes(const std::string& utf8);
+std::string utf16Bytes(const std::string& utf8);
+
+}  // namespace qb::apptest

@@ -1,0 +1,221 @@
+#include "app/data_sources/data_source_window_text.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QtTest/QTest>
+
+#include "app/data_sources/data_source_windows.h"
+#include "app/data_sources/source_definition_store.h"
+#include "app/frame.h"
+#include "document/label_document.h"
+#include "platform/text.h"
+#include "support/source_window_fixture.h"
+
+namespace app = qb::app;
+namespace doc = qb::document;
+using qb::platform::gbk;
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+const char* const kGoods = "code,名称,qty\r\nA01,苹果,3\r\nA02,香蕉,\r\nA03,橙子,12\r\n";
+
+doc::DataSourceDef storedText(const std::string& path, std::int32_t code, const std::string& separator,
+                              const std::string& range = "") {
+  doc::DataSourceDef def;
+  def.kind = 1;
+  def.textFile.path = path;
+  def.textFile.separatorCode = code;
+  def.textFile.separator = separator;
+  def.textFile.range = range;
+  return def;
+}
+
+class TextFileSourceWindowTest : public qb::apptest::SourceWindowTest {
+ protected:
+  void SetUp() override {
+    SourceWindowTest::SetUp();
+    app::textFileWindowState() = {};
+    app::workingSourceDefinition() = {};
+  }
+  template <typename W>
+  W* child(QWidget& window, const char* name) {
+    W* found = window.findChild<W*>(u(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  QStringList row(QWidget& window, int r) {
+    auto* grid = child<QTableWidget>(window, "超级列表框1");
+    QStringList cells;
+    for (int c = 0; c < grid->columnCount(); ++c) cells << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+    return cells;
+  }
+  QStringList titles(QWidget& window) {
+    auto* grid = child<QTableWidget>(window, "超级列表框1");
+    QStringList t;
+    for (int c = 0; c < grid->columnCount(); ++c) t << grid->horizontalHeaderItem(c)->text();
+    return t;
+  }
+};
+
+TEST_F(TextFileSourceWindowTest, EveryEncodingRestoresAndListsTheChineseRows) {
+  struct EncodingCase {
+    const char* file;
+    std::string bytes;
+  };
+  const EncodingCase cases[] = {
+      {"goods_gbk.csv", qb::apptest::gbkBytes(kGoods)},
+      {"goods_utf8.csv", qb::apptest::utf8Bytes(kGoods)},
+      {"goods_utf16.csv", qb::apptest::utf16Bytes(kGoods)},
+  };
+  for (const EncodingCase& c : cases) {
+    useSource(storedText(writeFile(c.file, c.bytes), 3, ","));
+    app::TextFileSourceWindow window;
+    EXPECT_TRUE(child<QRadioButton>(window, "逗号单选框3")->isChecked()) << c.file;
+    EXPECT_EQ(titles(window), (QStringList{u("序号"), u("字段 1"), u("字段 2"), u("字段 3")})) << c.file;
+    EXPECT_EQ(row(window, 1), (QStringList{u("2"), u("A01"), u("苹果"), u("3")})) << c.file;
+    EXPECT_EQ(row(window, 2), (QStringList{u("3"), u("A02"), u("香蕉"), u("")})) << c.file;
+    EXPECT_EQ(child<QLabel>(window, "数量标签")->text(), u("共: 4 条记录")) << c.file;
+    qb::apptest::screenshot(window, std::string("text_source_window_") + c.file);
+  }
+}
+
+TEST_F(TextFileSourceWindowTest, OkStoresTheChangedFileCutAndRange) {
+  const std::string first = writeFile("first.txt", qb::apptest::gbkBytes("甲 乙\r\n丙 丁\r\n"));
+  const std::string second = writeFile("second.csv", qb::apptest::gbkBytes(kGoods));
+  useSource(storedText(first, 1, " ", "2-2"));
+  const std::size_t stepsBefore = historySteps();
+  app::TextFileSourceWindow window;
+  EXPECT_TRUE(child<QRadioButton>(window, "范围单选框txt")->isChecked());
+  EXPECT_EQ(child<QLineEdit>(window, "开始txt")->text(), u("2"));
+  EXPECT_EQ(child<QLabel>(window, "数量标签")->text(), u("共: 1 条记录"));
+  EXPECT_EQ(row(window, 0), (QStringList{u("1"), u("甲"), u("乙")}));
+
+  child<QLineEdit>(window, "文件名编辑框")->setText(qb::platform::toQString(second));
+  QTest::mouseClick(child<QRadioButton>(window, "逗号单选框3"), Qt::LeftButton);
+  EXPECT_TRUE(child<QRadioButton>(window, "全部单选框txt")->isChecked());
+  QTest::mouseClick(child<QRadioButton>(window, "范围单选框txt"), Qt::LeftButton);
+  child<QLineEdit>(window, "开始txt")->setText(u("3"));
+  QTest::mouseClick(child<QPushButton>(window, "确认"), Qt::LeftButton);
+
+  const doc::DataSourceDef& def = storedDefinition();
+  EXPECT_EQ(def.kind, 1);
+  EXPECT_EQ(def.textFile.path, second);
+  EXPECT_EQ(def.textFile.separator, ",");
+  EXPECT_EQ(def.textFile.separatorCode, 3);
+  EXPECT_EQ(def.textFile.range, "3-4");
+  EXPECT_EQ(def.fieldNames, (std::vector<std::string>{gbk("字段 1"), gbk("字段 2"), gbk("字段 3")}));
+  EXPECT_EQ(def.recordCount, 2);
+  EXPECT_EQ(def.sampleValues, (std::vector<std::string>{"A02", gbk("香蕉")}));
+  EXPECT_EQ(historySteps(), stepsBefore + 1);
+}
+
+TEST_F(TextFileSourceWindowTest, OkReadsAFileTypedAfterTheLastRead) {
+  const std::string first = writeFile("first.txt", qb::apptest::gbkBytes("一\r\n二\r\n三\r\n"));
+  const std::string second = writeFile("second.csv", qb::apptest::gbkBytes("a,b\r\nc,d\r\n"));
+  useSource(storedText(first, 3, ","));
+  app::TextFileSourceWindow window;
+  EXPECT_EQ(app::textFileWindowState().recordCount, 3);
+  child<QLineEdit>(window, "文件名编辑框")->setText(qb::platform::toQString(second));
+  window.confirm();
+  EXPECT_EQ(storedDefinition().textFile.path, second);
+  EXPECT_EQ(storedDefinition().fieldNames, (std::vector<std::string>{gbk("字段 1"), gbk("字段 2")}));
+  EXPECT_EQ(storedDefinition().recordCount, 2);
+  EXPECT_EQ(storedDefinition().sampleValues, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(TextFileSourceWindowTest, LongFilesShowTwentyRowsAndAMarker) {
+  std::string lines;
+  for (int i = 1; i <= 25; ++i) lines += "L" + std::to_string(i) + "\r\n";
+  useSource(storedText(writeFile("long.txt", lines), 0, ""));
+  app::TextFileSourceWindow window;
+  auto* grid = child<QTableWidget>(window, "超级列表框1");
+  ASSERT_EQ(grid->rowCount(), 21);
+  EXPECT_EQ(row(window, 19), (QStringList{u("20"), u("L20")}));
+  EXPECT_EQ(row(window, 20), (QStringList{u("..."), u("......")}));
+  EXPECT_EQ(child<QLabel>(window, "数量标签")->text(), u("共: 25 条记录"));
+}
+
+TEST_F(TextFileSourceWindowTest, GroupRulesAndOtherSeparatorsComeBackWithTheirControls) {
+  const std::string file = writeFile("fixed.txt", "abcdefghijk\r\n");
+  useSource(storedText(file, 5, "1,2,3,4"));
+  {
+    app::TextFileSourceWindow window;
+    EXPECT_TRUE(child<QLineEdit>(window, "分段符编辑框")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(window, "读入按钮1")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(window, "读入按钮2")->isEnabled());
+    EXPECT_EQ(row(window, 0), (QStringList{u("1"), u("a"), u("bc"), u("def"), u("ghij"), u("k")}));
+  }
+  useSource(storedText(writeFile("semi.txt", "x;y\r\n"), 4, ";"));
+  app::TextFileSourceWindow window;
+  EXPECT_TRUE(child<QRadioButton>(window, "其他单选框4")->isChecked());
+  EXPECT_EQ(child<QLineEdit>(window, "分割符编辑框")->text(), u(";"));
+  EXPECT_TRUE(child<QPushButton>(window, "读入按钮2")->isEnabled());
+  EXPECT_FALSE(child<QPushButton>(window, "读入按钮1")->isEnabled());
+  EXPECT_EQ(row(window, 0), (QStringList{u("1"), u("x"), u("y")}));
+}
+
+TEST_F(TextFileSourceWindowTest, BrowsingReadsAtOnceUnlessTheNameHoldsADot) {
+  useSource({});
+  const std::string dotted = writeFile("a.b.txt", "1\r\n");
+  const std::string plain = writeFile("ab.txt", "1\r\n2\r\n");
+  app::TextFileSourceWindow window;
+  dialogs_.answerFile(qb::platform::toQString(dotted));
+  QTest::mouseClick(child<QPushButton>(window, "txt按钮1"), Qt::LeftButton);
+  ASSERT_EQ(dialogs_.messages().size(), 1u);
+  EXPECT_EQ(dialogs_.messages()[0].text, u("文件名“a.b”含有符号字符，请更改名称后再连接！"));
+  EXPECT_EQ(child<QTableWidget>(window, "超级列表框1")->rowCount(), 0);
+  dialogs_.answerFile(qb::platform::toQString(plain));
+  QTest::mouseDClick(child<QLineEdit>(window, "文件名编辑框"), Qt::LeftButton);
+  EXPECT_EQ(child<QTableWidget>(window, "超级列表框1")->rowCount(), 2);
+  EXPECT_EQ(dialogs_.files().size(), 2u);
+  EXPECT_EQ(dialogs_.files()[1].title, u("请选择"));
+}
+
+TEST_F(TextFileSourceWindowTest, AMissingFileIsReportedAndOkWithdrawsTheKind) {
+  useSource(storedText(fixturePath("gone.txt"), 0, ""));
+  const std::size_t stepsBefore = historySteps();
+  app::TextFileSourceWindow window;
+  ASSERT_EQ(dialogs_.messages().size(), 1u);
+  EXPECT_EQ(dialogs_.messages()[0].text, u("文件打开失败！请检查文件路径是否正确。"));
+  window.confirm();
+  EXPECT_EQ(storedDefinition().kind, 0);
+  EXPECT_EQ(storedDefinition().textFile.path, fixturePath("gone.txt"));
+  EXPECT_EQ(historySteps(), stepsBefore + 1);
+}
+
+TEST_F(TextFileSourceWindowTest, ADottedNameLeavesEverythingAsItWas) {
+  const std::string dotted = writeFile("data.2024.txt", "1\r\n");
+  useSource(storedText(dotted, 0, ""));
+  app::TextFileSourceWindow window;
+  window.confirm();
+  EXPECT_EQ(storedDefinition(), storedText(dotted, 0, ""));
+  EXPECT_FALSE(window.result() == QDialog::Accepted);
+}
+
+TEST_F(TextFileSourceWindowTest, TheWizardKeepsThePickersTheBindingsAndTheHistory) {
+  useSource(storedText(writeFile("w.txt", "v\r\n"), 0, ""));
+  app::sourceWizardRunning() = true;
+  const std::size_t stepsBefore = historySteps();
+  app::TextFileSourceWindow window;
+  window.confirm();
+  EXPECT_EQ(storedDefinition().kind, 1);
+  EXPECT_EQ(storedDefinition().sampleValues, (std::vector<std::string>{"v"}));
+  EXPECT_EQ(historySteps(), stepsBefore);
+}
+
+TEST_F(TextFileSourceWindowTest, TheCommandOpensOnlyForADataSourceObject) {
+  useSource({});
+  qb::app::labelDocument().currentObject = 1;
+  EXPECT_FALSE(app::openDataSourceWindow(1));
+  qb::app::labelDocument().currentObject = 0;
+  EXPECT_FALSE(app::openDataSourceWindow(1));
+}
+
+}  // namespace
