@@ -44,24 +44,6 @@ class TextFileSourceWindowTest : public qb::apptest::SourceWindowTest {
     app::textFileWindowState() = {};
     app::workingSourceDefinition() = {};
   }
-  template <typename W>
-  W* child(QWidget& window, const char* name) {
-    W* found = window.findChild<W*>(u(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-  }
-  QStringList row(QWidget& window, int r) {
-    auto* grid = child<QTableWidget>(window, "超级列表框1");
-    QStringList cells;
-    for (int c = 0; c < grid->columnCount(); ++c) cells << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
-    return cells;
-  }
-  QStringList titles(QWidget& window) {
-    auto* grid = child<QTableWidget>(window, "超级列表框1");
-    QStringList t;
-    for (int c = 0; c < grid->columnCount(); ++c) t << grid->horizontalHeaderItem(c)->text();
-    return t;
-  }
 };
 
 TEST_F(TextFileSourceWindowTest, EveryEncodingRestoresAndListsTheChineseRows) {
@@ -78,9 +60,9 @@ TEST_F(TextFileSourceWindowTest, EveryEncodingRestoresAndListsTheChineseRows) {
     useSource(storedText(writeFile(c.file, c.bytes), 3, ","));
     app::TextFileSourceWindow window;
     EXPECT_TRUE(child<QRadioButton>(window, "逗号单选框3")->isChecked()) << c.file;
-    EXPECT_EQ(titles(window), (QStringList{u("序号"), u("字段 1"), u("字段 2"), u("字段 3")})) << c.file;
-    EXPECT_EQ(row(window, 1), (QStringList{u("2"), u("A01"), u("苹果"), u("3")})) << c.file;
-    EXPECT_EQ(row(window, 2), (QStringList{u("3"), u("A02"), u("香蕉"), u("")})) << c.file;
+    EXPECT_EQ(gridTitles(window, "超级列表框1"), (QStringList{u("序号"), u("字段 1"), u("字段 2"), u("字段 3")})) << c.file;
+    EXPECT_EQ(gridRow(window, "超级列表框1", 1), (QStringList{u("2"), u("A01"), u("苹果"), u("3")})) << c.file;
+    EXPECT_EQ(gridRow(window, "超级列表框1", 2), (QStringList{u("3"), u("A02"), u("香蕉"), u("")})) << c.file;
     EXPECT_EQ(child<QLabel>(window, "数量标签")->text(), u("共: 4 条记录")) << c.file;
     qb::apptest::screenshot(window, std::string("text_source_window_") + c.file);
   }
@@ -95,7 +77,7 @@ TEST_F(TextFileSourceWindowTest, OkStoresTheChangedFileCutAndRange) {
   EXPECT_TRUE(child<QRadioButton>(window, "范围单选框txt")->isChecked());
   EXPECT_EQ(child<QLineEdit>(window, "开始txt")->text(), u("2"));
   EXPECT_EQ(child<QLabel>(window, "数量标签")->text(), u("共: 1 条记录"));
-  EXPECT_EQ(row(window, 0), (QStringList{u("1"), u("甲"), u("乙")}));
+  EXPECT_EQ(gridRow(window, "超级列表框1", 0), (QStringList{u("1"), u("甲"), u("乙")}));
 
   child<QLineEdit>(window, "文件名编辑框")->setText(qb::platform::toQString(second));
   QTest::mouseClick(child<QRadioButton>(window, "逗号单选框3"), Qt::LeftButton);
@@ -137,8 +119,8 @@ TEST_F(TextFileSourceWindowTest, LongFilesShowTwentyRowsAndAMarker) {
   app::TextFileSourceWindow window;
   auto* grid = child<QTableWidget>(window, "超级列表框1");
   ASSERT_EQ(grid->rowCount(), 21);
-  EXPECT_EQ(row(window, 19), (QStringList{u("20"), u("L20")}));
-  EXPECT_EQ(row(window, 20), (QStringList{u("..."), u("......")}));
+  EXPECT_EQ(gridRow(window, "超级列表框1", 19), (QStringList{u("20"), u("L20")}));
+  EXPECT_EQ(gridRow(window, "超级列表框1", 20), (QStringList{u("..."), u("......")}));
   EXPECT_EQ(child<QLabel>(window, "数量标签")->text(), u("共: 25 条记录"));
 }
 
@@ -150,7 +132,7 @@ TEST_F(TextFileSourceWindowTest, GroupRulesAndOtherSeparatorsComeBackWithTheirCo
     EXPECT_TRUE(child<QLineEdit>(window, "分段符编辑框")->isEnabled());
     EXPECT_TRUE(child<QPushButton>(window, "读入按钮1")->isEnabled());
     EXPECT_FALSE(child<QPushButton>(window, "读入按钮2")->isEnabled());
-    EXPECT_EQ(row(window, 0), (QStringList{u("1"), u("a"), u("bc"), u("def"), u("ghij"), u("k")}));
+    EXPECT_EQ(gridRow(window, "超级列表框1", 0), (QStringList{u("1"), u("a"), u("bc"), u("def"), u("ghij"), u("k")}));
   }
   useSource(storedText(writeFile("semi.txt", "x;y\r\n"), 4, ";"));
   app::TextFileSourceWindow window;
@@ -158,7 +140,7 @@ TEST_F(TextFileSourceWindowTest, GroupRulesAndOtherSeparatorsComeBackWithTheirCo
   EXPECT_EQ(child<QLineEdit>(window, "分割符编辑框")->text(), u(";"));
   EXPECT_TRUE(child<QPushButton>(window, "读入按钮2")->isEnabled());
   EXPECT_FALSE(child<QPushButton>(window, "读入按钮1")->isEnabled());
-  EXPECT_EQ(row(window, 0), (QStringList{u("1"), u("x"), u("y")}));
+  EXPECT_EQ(gridRow(window, "超级列表框1", 0), (QStringList{u("1"), u("x"), u("y")}));
 }
 
 TEST_F(TextFileSourceWindowTest, BrowsingReadsAtOnceUnlessTheNameHoldsADot) {

@@ -42,14 +42,6 @@ constexpr SeparatorRadio kSeparatorRadios[] = {
 constexpr std::int32_t kOtherCode = 4;
 constexpr std::int32_t kGroupCode = 5;
 
-QString fileTooltip(const char* example) {
-  const QString name = u(example);
-  return translateText(u("可以给相对路径，表示与标签文件同一目录。")) + u("\r\n") + translateText(u("如：")) +
-         u("\"") + name + u("\"") + translateText(u("表示标签文件目录下的") + name + u("文件。")) + u("\r\n") +
-         translateText(u("如：")) + u("\"aaa\\") + name + u("\"") +
-         translateText(u("表示标签文件目录下aaa文件夹下的") + name + u("文件。"));
-}
-
 // The name without its folder and extension holds a dot (data.2024.txt).
 bool baseNameHasDot(const QString& path) { return QFileInfo(path).completeBaseName().contains(u(".")); }
 
@@ -68,14 +60,14 @@ TextFileSourceWindow::TextFileSourceWindow(QWidget* parent) : QDialog(parent) {
   translateNewWindow(this);
   if (editedSourceDefinition()) {
     restore();
-    fileName_->setToolTip(fileTooltip("data.txt"));
+    fileName_->setToolTip(relativePathTooltip("data.txt"));
   }
 }
 
 void TextFileSourceWindow::build() {
   auto* fileGroup = named(new QGroupBox(u("选择文本文件: "), this), "分组框3");
   fileName_ = named(new QLineEdit(fileGroup), "文件名编辑框");
-  fileName_->installEventFilter(this);
+  browseOnDoubleClick(fileName_, [this] { browse(); });
   auto* browseButton = named(new QPushButton(u("浏览..."), fileGroup), "txt按钮1");
   auto* fileRow = new QHBoxLayout(fileGroup);
   fileRow->addWidget(named(new QLabel(u("文件名:"), fileGroup), "标签1"));
@@ -133,14 +125,6 @@ void TextFileSourceWindow::build() {
   connect(readOther_, &QPushButton::clicked, this, [this] { readFromEdit(); });
   connect(buttons.ok, &QPushButton::clicked, this, [this] { confirm(); });
   connect(buttons.cancel, &QPushButton::clicked, this, [this] { cancel(); });
-}
-
-bool TextFileSourceWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == fileName_ && event->type() == QEvent::MouseButtonDblClick) {
-    browse();
-    return true;
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void TextFileSourceWindow::restore() {

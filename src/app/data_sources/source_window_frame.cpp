@@ -1,6 +1,7 @@
 #include "app/data_sources/source_window_frame.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -28,6 +29,14 @@ WindowButtons windowButtons(QDialog* window, std::string_view helpTopic) {
   return b;
 }
 
+QString relativePathTooltip(const char* example) {
+  const QString name = QString::fromUtf8(example);
+  return translateText(QString::fromUtf8("可以给相对路径，表示与标签文件同一目录。")) + QString::fromUtf8("\r\n") + translateText(QString::fromUtf8("如：")) +
+         QString::fromUtf8("\"") + name + QString::fromUtf8("\"") + translateText(QString::fromUtf8("表示标签文件目录下的") + name + QString::fromUtf8("文件。")) + QString::fromUtf8("\r\n") +
+         translateText(QString::fromUtf8("如：")) + QString::fromUtf8("\"aaa\\") + name + QString::fromUtf8("\"") +
+         translateText(QString::fromUtf8("表示标签文件目录下aaa文件夹下的") + name + QString::fromUtf8("文件。"));
+}
+
 SourceStatusBar::SourceStatusBar(const char* name, QWidget* parent) : QWidget(parent) {
   setObjectName(QString::fromUtf8(name));
   auto* first = new QLabel(translateText(QStringLiteral("  状态:")), this);
@@ -52,6 +61,29 @@ BusyButtons::BusyButtons(std::initializer_list<QWidget*> buttons) {
 
 BusyButtons::~BusyButtons() {
   for (auto& [button, enabled] : buttons_) button->setEnabled(enabled);
+}
+
+namespace {
+
+class DoubleClickBrowse : public QObject {
+ public:
+  DoubleClickBrowse(QWidget* edit, std::function<void()> browse) : QObject(edit), browse_(std::move(browse)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonDblClick) return QObject::eventFilter(watched, event);
+    browse_();
+    return true;
+  }
+
+ private:
+  std::function<void()> browse_;
+};
+
+}  // namespace
+
+void browseOnDoubleClick(QWidget* edit, std::function<void()> browse) {
+  edit->installEventFilter(new DoubleClickBrowse(edit, std::move(browse)));
 }
 
 }  // namespace qb::app

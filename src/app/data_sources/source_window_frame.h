@@ -27,6 +27,13 @@ struct WindowButtons {
 // 确认, 取消 and 帮助 (opening `helpTopic`) in one row, right-aligned.
 WindowButtons windowButtons(QDialog* window, std::string_view helpTopic);
 
+// The tooltip of a window's file box: how a name relative to the label
+// file's folder is read, with `example` ("data.txt") as the example.
+QString relativePathTooltip(const char* example);
+
+// A double click on `edit` runs `browse` (the file boxes of the windows).
+void browseOnDoubleClick(QWidget* edit, std::function<void()> browse);
+
 // The two-part status bar; setMessage translates the message first.
 class SourceStatusBar : public QWidget {
  public:

@@ -3,13 +3,14 @@
 #include <array>
 #include <cstddef>
 
+#include "app/data_sources/data_source_window_excel.h"
 #include "app/data_sources/data_source_window_text.h"
 
 namespace qb::app {
 namespace {
 
 // By kind code, from 1 (text file) to 11 (custom connection text).
-constexpr std::array<DataSourceWindowOpener, 11> kOpeners = {openTextFileSourceWindow};
+constexpr std::array<DataSourceWindowOpener, 11> kOpeners = {openTextFileSourceWindow, openExcelSourceWindow};
 
 }  // namespace
 

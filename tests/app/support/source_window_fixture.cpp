@@ -1,5 +1,8 @@
 #include "support/source_window_fixture.h"
 
+#include <QLabel>
+#include <QTableWidget>
+
 #include "app/data_sources/data_source_windows.h"
 #include "app/frame.h"
 #include "app/label_history.h"
@@ -40,6 +43,41 @@ std::string SourceWindowTest::writeFile(const std::string& name, const std::stri
 std::string SourceWindowTest::fixturePath(const std::string& name) const { return folder_.modelPath(name); }
 
 std::size_t SourceWindowTest::historySteps() const { return std::size_t(app::undoHistory().count()); }
+
+namespace {
+
+QString cell(const QTableWidget* grid, int row, int column) {
+  const QTableWidgetItem* item = grid->item(row, column);
+  return item ? item->text() : QString();
+}
+
+}  // namespace
+
+QStringList SourceWindowTest::gridRow(QWidget& window, const char* grid, int row) {
+  QStringList cells;
+  if (auto* g = child<QTableWidget>(window, grid))
+    for (int c = 0; c < g->columnCount(); ++c) cells << cell(g, row, c);
+  return cells;
+}
+
+QStringList SourceWindowTest::gridColumn(QWidget& window, const char* grid, int column) {
+  QStringList cells;
+  if (auto* g = child<QTableWidget>(window, grid))
+    for (int r = 0; r < g->rowCount(); ++r) cells << cell(g, r, column);
+  return cells;
+}
+
+QStringList SourceWindowTest::gridTitles(QWidget& window, const char* grid) {
+  QStringList titles;
+  if (auto* g = child<QTableWidget>(window, grid))
+    for (int c = 0; c < g->columnCount(); ++c) titles << g->horizontalHeaderItem(c)->text();
+  return titles;
+}
+
+QString SourceWindowTest::statusText(QWidget& window, const char* bar) {
+  QWidget* found = child<QWidget>(window, bar);
+  return found ? found->findChildren<QLabel*>().at(1)->text() : QString();
+}
 
 std::string gbkBytes(const std::string& utf8) { return platform::utf8ToGbk(utf8); }
 

@@ -2,6 +2,9 @@
 // The data-source windows' tests: a label whose current object is a
 // data-source object holding a given definition, a folder of fixture files,
 // and scripted dialogs.
+#include <QString>
+#include <QStringList>
+#include <QWidget>
 #include <filesystem>
 #include <string>
 
@@ -25,6 +28,20 @@ class SourceWindowTest : public FrameTest {
   std::string writeFile(const std::string& name, const std::string& bytes) const;
   std::string fixturePath(const std::string& name) const;
   std::size_t historySteps() const;
+
+  // A named control of a window; a failure when there is none.
+  template <typename W>
+  W* child(QWidget& window, const char* name) {
+    W* found = window.findChild<W*>(QString::fromUtf8(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  // The cells of a row or a column of a window's preview grid.
+  QStringList gridRow(QWidget& window, const char* grid, int row);
+  QStringList gridColumn(QWidget& window, const char* grid, int column);
+  QStringList gridTitles(QWidget& window, const char* grid);
+  // The message part of a window's status bar.
+  QString statusText(QWidget& window, const char* bar);
 
   data::testing::TempFolder folder_;
   platform::ScriptedDialogs dialogs_;

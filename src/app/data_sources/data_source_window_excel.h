@@ -1,0 +1,72 @@
+#pragma once
+// 数据源窗口_Excel 文件(*.xls;*.xlsx): one sheet of a workbook whose first row
+// names the fields, the fields ticked, and all rows, a range of rows or a
+// statement over the workbook; OK stores it as the current object's
+// definition (kind 2).
+
+#include <QDialog>
+#include <cstdint>
+#include <string>
+
+#include "data/db/db_connection.h"
+#include "data/db/db_recordset.h"
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace qb::app {
+
+class RecordRangeControls;
+class SourceStatusBar;
+
+// What the window keeps from one opening to the next.
+struct ExcelWindowState {
+  data::db::DbConnection connection;
+  data::db::DbRecordset recordset;
+  bool connected = false;
+  std::string sheet;  // GBK, as the workbook lists it ("Sheet1$")
+  std::int32_t columnCount = 0;
+  std::int32_t rowCount = 0;
+  std::int32_t recordCount = 0;
+  std::int32_t rangeLimit = 0;  // the stored sheet's rows; set anew at every opening
+};
+ExcelWindowState& excelWindowState();
+
+class ExcelSourceWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit ExcelSourceWindow(QWidget* parent = nullptr);
+  ~ExcelSourceWindow() override;
+
+  void browse();
+  void refresh();
+  void selectField();
+  void runStatement();
+  void confirm();
+
+ private:
+  void build();
+  void restore();
+  bool analyse(const std::string& path);
+  bool showFieldValues(const std::string& path);
+  void showAnalysis(const std::string& path);
+  std::int32_t sheetNumber() const;
+  std::string typedName() const;
+  void enableLists(bool enabled);
+
+  QLineEdit* fileName_ = nullptr;
+  QLineEdit* sheetNumber_ = nullptr;
+  QListWidget* fields_ = nullptr;
+  QPushButton* browse_ = nullptr;
+  QPushButton* refresh_ = nullptr;
+  QTableWidget* preview_ = nullptr;
+  RecordRangeControls* range_ = nullptr;
+  SourceStatusBar* status_ = nullptr;
+};
+
+void openExcelSourceWindow(QWidget* owner);
+
+}  // namespace qb::app
