@@ -57,9 +57,7 @@ ExcelWindowState& excelWindowState() {
 }
 
 ExcelSourceWindow::ExcelSourceWindow(QWidget* parent) : QDialog(parent) {
-  setObjectName(u("数据源窗口_Excel 文件(*.xls;*.xlsx)"));
-  setWindowTitle(objectName());
-  setModal(true);
+  prepareSourceWindow(this, "数据源窗口_Excel 文件(*.xls;*.xlsx)");
   // The bound of the end box belongs to the definition this opening shows,
   // never to a sheet of an earlier one.
   excelWindowState().rangeLimit = 0;
@@ -88,14 +86,10 @@ void ExcelSourceWindow::build() {
   fileRow->addWidget(named(new QLabel(u("表格序号:"), fileGroup), "标签1"));
   fileRow->addWidget(sheetNumber_);
 
-  auto* fieldGroup = named(new QGroupBox(u("选择启用的列名:"), this), "分组框2");
-  fields_ = fieldCheckList("字段名列表框", fieldGroup);
-  refresh_ = named(new QPushButton(u("刷新(&E)"), fieldGroup), "刷新按钮");
-  QHBoxLayout* fieldButtons = fieldListButtons(fields_, fieldGroup);
-  fieldButtons->addWidget(refresh_);
-  auto* fieldColumn = new QVBoxLayout(fieldGroup);
-  fieldColumn->addWidget(fields_, 1);
-  fieldColumn->addLayout(fieldButtons);
+  const FieldGroup fieldBox = fieldGroup("分组框2", "字段名列表框", this);
+  fields_ = fieldBox.list;
+  refresh_ = named(new QPushButton(u("刷新(&E)"), fieldBox.group), "刷新按钮");
+  fieldBox.buttons->addWidget(refresh_);
 
   preview_ = previewGrid("excel超级框", this);
   RecordRangeHooks hooks;
@@ -110,18 +104,16 @@ void ExcelSourceWindow::build() {
   status_ = new SourceStatusBar("excel状态条", this);
   WindowButtons buttons = windowButtons(this, "/code/5.htm");
 
-  auto* lists = new QHBoxLayout;
-  lists->addWidget(fieldGroup, 2);
-  lists->addWidget(preview_, 3);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(named(new QLabel(u("< 注意：连接的 Execl 文件不能处于打开状态 >"), this), "标签3"));
-  layout->addWidget(fileGroup);
-  layout->addLayout(lists, 1);
-  layout->addWidget(range_);
-  layout->addWidget(named(new QLabel(u("微软兼容驱动包下载(*.xlsx打不开时安装)"), this), "超级链接框1"));
-  layout->addLayout(buttons.row);
-  layout->addWidget(status_);
-  resize(640, 560);
+  SourceWindowParts parts;
+  parts.note = named(new QLabel(u("< 注意：连接的 Execl 文件不能处于打开状态 >"), this), "标签3");
+  parts.fileGroup = fileGroup;
+  parts.fieldGroup = fieldBox.group;
+  parts.preview = preview_;
+  parts.range = range_;
+  parts.footNote = named(new QLabel(u("微软兼容驱动包下载(*.xlsx打不开时安装)"), this), "超级链接框1");
+  parts.buttons = buttons.row;
+  parts.status = status_;
+  layOutSourceWindow(this, parts);
 
   connect(browse_, &QPushButton::clicked, this, [this] { browse(); });
   connect(refresh_, &QPushButton::clicked, this, [this] { refresh(); });
@@ -199,10 +191,7 @@ void ExcelSourceWindow::showAnalysis(const std::string& path) {
 }
 
 void ExcelSourceWindow::browse() {
-  platform::FileRequest request;
-  request.title = translateText(u("请选择"));
-  request.filter = translateText(u("Excel文件")) + u("(*.xls *.xlsx)");
-  const std::optional<QString> chosen = platform::dialogs().chooseFile(request);
+  const std::optional<QString> chosen = chooseSourceFile("Excel文件", "*.xls *.xlsx");
   if (!chosen) return;
   ExcelWindowState& state = excelWindowState();
   fileName_->setText(*chosen);
@@ -293,22 +282,13 @@ void ExcelSourceWindow::confirm() {
   def.excel.path = name;
   def.excel.sheetNumber = platform::fromQString(sheetNumber_->text());
   def.excel.sheet = state.sheet;
+  const ChosenFields fields = chosenFields(fields_, preview_, range_->mode() == RangeMode::Statement);
   def.excel.fieldNumbers.clear();
+  for (int position : fields.positions) def.excel.fieldNumbers.push_back(position + 1);
+  def.fieldNames = fields.names;
   def.excel.allFieldNames.clear();
-  def.fieldNames.clear();
-  const bool statement = range_->mode() == RangeMode::Statement;
-  const QStringList names = statement ? previewColumnTitles(preview_) : fieldTexts(fields_);
-  const std::vector<int> checked = checkedFieldRows(fields_);
-  for (int i = 0; i < names.size(); ++i) {
-    const std::string gbkName = platform::fromQString(names[i]);
-    def.excel.allFieldNames += gbkName + kNameSeparator;
-    if (statement || std::find(checked.begin(), checked.end(), i) != checked.end()) {
-      def.excel.fieldNumbers.push_back(i + 1);
-      def.fieldNames.push_back(gbkName);
-    }
-  }
-  if (!def.excel.allFieldNames.empty())
-    def.excel.allFieldNames.resize(def.excel.allFieldNames.size() - std::string(kNameSeparator).size());
+  for (const std::string& name : fields.all)
+    def.excel.allFieldNames += (def.excel.allFieldNames.empty() ? "" : kNameSeparator) + name;
   def.excel.range = range_->rangeText();
   def.recordCount = range_->chosenCount();
   def.excel.totalRecords = state.recordCount;

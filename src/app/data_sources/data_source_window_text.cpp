@@ -53,9 +53,7 @@ TextFileWindowState& textFileWindowState() {
 }
 
 TextFileSourceWindow::TextFileSourceWindow(QWidget* parent) : QDialog(parent) {
-  setObjectName(u("数据源窗口_文本文件(*.txt;*.csv)"));
-  setWindowTitle(objectName());
-  setModal(true);
+  prepareSourceWindow(this, "数据源窗口_文本文件(*.txt;*.csv)");
   build();
   translateNewWindow(this);
   if (editedSourceDefinition()) {
@@ -162,10 +160,7 @@ void TextFileSourceWindow::checkCode(std::int32_t code) {
 std::string TextFileSourceWindow::typedName() const { return trimmedName(platform::fromQString(fileName_->text())); }
 
 void TextFileSourceWindow::browse() {
-  platform::FileRequest request;
-  request.title = translateText(u("请选择"));
-  request.filter = translateText(u("文本文件")) + u("(*.txt *.csv)");
-  const std::optional<QString> chosen = platform::dialogs().chooseFile(request);
+  const std::optional<QString> chosen = chooseSourceFile("文本文件", "*.txt *.csv");
   if (!chosen) return;
   fileName_->setText(*chosen);
   const QString base = QFileInfo(*chosen).completeBaseName();

@@ -3,6 +3,9 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFrame>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QVBoxLayout>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
@@ -10,7 +13,9 @@
 
 #include "app/about_help.h"
 #include "app/control_names.h"
+#include "app/data_sources/source_window_lists.h"
 #include "app/translation.h"
+#include "platform/ui/dialogs.h"
 
 namespace qb::app {
 
@@ -27,6 +32,46 @@ WindowButtons windowButtons(QDialog* window, std::string_view helpTopic) {
   const std::string topic(helpTopic);
   QObject::connect(b.help, &QPushButton::clicked, window, [topic] { openHelpTopic(topic); });
   return b;
+}
+
+void prepareSourceWindow(QDialog* window, const char* title) {
+  window->setObjectName(QString::fromUtf8(title));
+  window->setWindowTitle(window->objectName());
+  window->setModal(true);
+}
+
+FieldGroup fieldGroup(const char* groupName, const char* listName, QWidget* parent) {
+  FieldGroup g;
+  g.group = named(new QGroupBox(QStringLiteral("选择启用的列名:"), parent), groupName);
+  g.list = fieldCheckList(listName, g.group);
+  g.buttons = fieldListButtons(g.list, g.group);
+  auto* column = new QVBoxLayout(g.group);
+  column->addWidget(g.list, 1);
+  column->addLayout(g.buttons);
+  return g;
+}
+
+void layOutSourceWindow(QDialog* window, const SourceWindowParts& parts) {
+  auto* lists = new QHBoxLayout;
+  lists->addWidget(parts.fieldGroup, 2);
+  lists->addWidget(parts.preview, 3);
+  auto* layout = new QVBoxLayout(window);
+  if (parts.note) layout->addWidget(parts.note);
+  layout->addWidget(parts.fileGroup);
+  layout->addLayout(lists, 1);
+  layout->addWidget(parts.range);
+  if (parts.footNote) layout->addWidget(parts.footNote);
+  layout->addLayout(parts.buttons);
+  layout->addWidget(parts.status);
+  window->resize(640, 560);
+}
+
+std::optional<QString> chooseSourceFile(const char* description, const char* patterns) {
+  platform::FileRequest request;
+  request.title = translateText(QStringLiteral("请选择"));
+  request.filter = translateText(QString::fromUtf8(description)) + QStringLiteral("(") + QString::fromUtf8(patterns) +
+                   QStringLiteral(")");
+  return platform::dialogs().chooseFile(request);
 }
 
 QString relativePathTooltip(const char* example) {

@@ -6,13 +6,17 @@
 #include <QLabel>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 class QDialog;
+class QGroupBox;
 class QHBoxLayout;
+class QLayout;
+class QListWidget;
 class QPushButton;
 
 namespace qb::app {
@@ -26,6 +30,35 @@ struct WindowButtons {
 
 // 确认, 取消 and 帮助 (opening `helpTopic`) in one row, right-aligned.
 WindowButtons windowButtons(QDialog* window, std::string_view helpTopic);
+
+// A modal window named and titled `title`.
+void prepareSourceWindow(QDialog* window, const char* title);
+
+// The group "选择启用的列名:": the field check list over its three buttons.
+struct FieldGroup {
+  QGroupBox* group = nullptr;
+  QListWidget* list = nullptr;
+  QHBoxLayout* buttons = nullptr;  // a window may add its own button here
+};
+FieldGroup fieldGroup(const char* groupName, const char* listName, QWidget* parent);
+
+// The parts of a database window, laid out top to bottom, the field group
+// beside the preview.
+struct SourceWindowParts {
+  QWidget* note = nullptr;  // above the file group, when there is one
+  QWidget* fileGroup = nullptr;
+  QWidget* fieldGroup = nullptr;
+  QWidget* preview = nullptr;
+  QWidget* range = nullptr;
+  QWidget* footNote = nullptr;  // above the buttons, when there is one
+  QLayout* buttons = nullptr;
+  QWidget* status = nullptr;
+};
+void layOutSourceWindow(QDialog* window, const SourceWindowParts& parts);
+
+// The open-file dialog "请选择" for one kind of file ("Excel文件",
+// "*.xls *.xlsx"); nothing when it is cancelled.
+std::optional<QString> chooseSourceFile(const char* description, const char* patterns);
 
 // The tooltip of a window's file box: how a name relative to the label
 // file's folder is read, with `example` ("data.txt") as the example.

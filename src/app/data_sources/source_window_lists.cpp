@@ -1,6 +1,7 @@
 #include "app/data_sources/source_window_lists.h"
 
 #include <QAbstractItemView>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QListWidget>
@@ -8,6 +9,7 @@
 #include <QTableWidget>
 
 #include "app/control_names.h"
+#include "platform/text.h"
 
 namespace qb::app {
 namespace {
@@ -75,6 +77,20 @@ QStringList fieldTexts(const QListWidget* list) {
   QStringList texts;
   for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
   return texts;
+}
+
+ChosenFields chosenFields(const QListWidget* list, const QTableWidget* grid, bool statementMode) {
+  ChosenFields fields;
+  const QStringList names = statementMode ? previewColumnTitles(grid) : fieldTexts(list);
+  const std::vector<int> checked = checkedFieldRows(list);
+  for (int i = 0; i < names.size(); ++i) {
+    fields.all.push_back(platform::fromQString(names[i]));
+    if (statementMode || std::find(checked.begin(), checked.end(), i) != checked.end()) {
+      fields.positions.push_back(i);
+      fields.names.push_back(fields.all.back());
+    }
+  }
+  return fields;
 }
 
 QTableWidget* previewGrid(const char* name, QWidget* parent) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class QHBoxLayout;
@@ -27,6 +28,16 @@ void checkField(QListWidget* list, int row);
 // The 0-based rows of the checked items, in list order.
 std::vector<int> checkedFieldRows(const QListWidget* list);
 QStringList fieldTexts(const QListWidget* list);
+
+// The fields OK stores: in statement mode every column of the preview,
+// all of them chosen; otherwise every item of the list, the checked ones
+// chosen. Positions from 0; names GBK.
+struct ChosenFields {
+  std::vector<std::string> all;
+  std::vector<int> positions;
+  std::vector<std::string> names;
+};
+ChosenFields chosenFields(const QListWidget* list, const QTableWidget* grid, bool statementMode);
 
 // A report-style preview list, read only.
 QTableWidget* previewGrid(const char* name, QWidget* parent);

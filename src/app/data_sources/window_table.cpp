@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "app/data_sources/data_source_window_dbf.h"
 #include "app/data_sources/data_source_window_excel.h"
 #include "app/data_sources/data_source_window_text.h"
 
@@ -10,7 +11,9 @@ namespace qb::app {
 namespace {
 
 // By kind code, from 1 (text file) to 11 (custom connection text).
-constexpr std::array<DataSourceWindowOpener, 11> kOpeners = {openTextFileSourceWindow, openExcelSourceWindow};
+constexpr std::array<DataSourceWindowOpener, 11> kOpeners = {
+    openTextFileSourceWindow, openExcelSourceWindow, nullptr, nullptr, nullptr, nullptr, openDbfSourceWindow,
+};
 
 }  // namespace
 

@@ -1,0 +1,78 @@
+#pragma once
+// 数据源窗口_DBF数据库(*.dbf): one dBASE or FoxPro table file reached through
+// the driver chosen in the list, its fields ticked, and all records, a
+// range or a statement; OK stores it as the current object's definition
+// (kind 7).
+
+#include <QDialog>
+#include <cstdint>
+#include <string>
+
+#include "data/db/db_connection.h"
+#include "data/db/db_recordset.h"
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace qb::app {
+
+class RecordRangeControls;
+class SourceStatusBar;
+
+struct DbfWindowState {
+  data::db::DbConnection connection;
+  data::db::DbRecordset recordset;
+  std::string filePath;  // GBK, as typed or chosen; may be relative
+  std::string password;
+  std::int32_t recordCount = 0;
+};
+DbfWindowState& dbfWindowState();
+
+// The drivers the list offers, by index.
+inline constexpr const char* kDbfDrivers[] = {
+    "Microsoft.Jet.OLEDB.4.0",
+    "Microsoft Visual FoxPro Driver",
+    "Microsoft dBase (*.dbf);DriverId=533",
+    "Microsoft dBASE Driver (*.dbf);DriverID=277",
+    "Microsoft Visual FoxPro Driver ;Exclusive=No;Collate=Machine;NULL=NO;DELETED=NO;BACKGROUNDFETCH=NO",
+    "Microsoft ACE OLEDB 12.0",
+};
+
+class DbfSourceWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit DbfSourceWindow(QWidget* parent = nullptr);
+  ~DbfSourceWindow() override;
+
+  void browse();
+  void connectSource();
+  void selectField();
+  void runStatement();
+  void confirm();
+
+ private:
+  void build();
+  void restore();
+  bool ensureConnection();
+  bool loadFieldList();
+  bool recount();
+  std::string table() const;
+
+  QLineEdit* fileName_ = nullptr;
+  QLineEdit* password_ = nullptr;
+  QComboBox* driver_ = nullptr;
+  QPushButton* browse_ = nullptr;
+  QPushButton* connect_ = nullptr;
+  QListWidget* fields_ = nullptr;
+  QTableWidget* preview_ = nullptr;
+  RecordRangeControls* range_ = nullptr;
+  SourceStatusBar* status_ = nullptr;
+};
+
+void openDbfSourceWindow(QWidget* owner);
+
+}  // namespace qb::app
