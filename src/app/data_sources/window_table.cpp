@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "app/data_sources/data_source_window_dbf.h"
+#include "app/data_sources/data_source_window_edb.h"
 #include "app/data_sources/data_source_window_excel.h"
 #include "app/data_sources/data_source_window_text.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 // By kind code, from 1 (text file) to 11 (custom connection text).
 constexpr std::array<DataSourceWindowOpener, 11> kOpeners = {
-    openTextFileSourceWindow, openExcelSourceWindow, nullptr, nullptr, nullptr, nullptr, openDbfSourceWindow,
+    openTextFileSourceWindow, openExcelSourceWindow, nullptr, nullptr, nullptr, openEdbSourceWindow, openDbfSourceWindow,
 };
 
 }  // namespace

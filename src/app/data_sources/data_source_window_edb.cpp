@@ -1,0 +1,234 @@
+#include "app/data_sources/data_source_window_edb.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "app/control_names.h"
+#include "app/data_sources/record_range_controls.h"
+#include "app/data_sources/source_definition_store.h"
+#include "app/data_sources/source_window_frame.h"
+#include "app/data_sources/source_window_lists.h"
+#include "app/frame.h"
+#include "app/small_dialogs.h"
+#include "data/sources/range_rules.h"
+#include "platform/text.h"
+
+namespace qb::app {
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+constexpr int kEdb = int(document::DataSourceKind::Edb);
+constexpr std::int32_t kPreviewRows = 20;
+
+std::string typed(const QLineEdit* edit) { return platform::fromQString(edit->text()); }
+
+}  // namespace
+
+EdbWindowState& edbWindowState() {
+  static EdbWindowState state;
+  return state;
+}
+
+EdbSourceWindow::EdbSourceWindow(QWidget* parent) : QDialog(parent) {
+  prepareSourceWindow(this, "数据源窗口_EDB数据库(*.edb)");
+  build();
+  translateNewWindow(this);
+  if (editedSourceDefinition()) {
+    restore();
+    fileName_->setToolTip(relativePathTooltip("data.edb"));
+  }
+}
+
+EdbSourceWindow::~EdbSourceWindow() {
+  EdbWindowState& state = edbWindowState();
+  state.database.close();
+  state.openPath.clear();
+}
+
+void EdbSourceWindow::build() {
+  EdbWindowState& state = edbWindowState();
+  auto* fileGroup = named(new QGroupBox(u("选择数据库(*.edb)文件:"), this), "分组框1");
+  fileName_ = named(new QLineEdit(fileGroup), "文件名编辑框");
+  browseOnDoubleClick(fileName_, [this] { browse(); });
+  browse_ = named(new QPushButton(u("浏览..."), fileGroup), "edb按钮1");
+  password_ = named(new QLineEdit(fileGroup), "密码编辑框");
+  password_->setEchoMode(QLineEdit::Password);
+  connect_ = named(new QPushButton(u("连接(&E)"), fileGroup), "连接按钮");
+  auto* fileGrid = new QGridLayout(fileGroup);
+  fileGrid->addWidget(named(new QLabel(u("文件名:"), fileGroup), "标签4"), 0, 0);
+  fileGrid->addWidget(fileName_, 0, 1);
+  fileGrid->addWidget(browse_, 0, 2);
+  fileGrid->addWidget(named(new QLabel(u("密码:"), fileGroup), "标签2"), 1, 0);
+  fileGrid->addWidget(password_, 1, 1);
+  fileGrid->addWidget(connect_, 1, 2);
+
+  const FieldGroup fieldBox = fieldGroup("分组框2", "字段列表框", this);
+  fields_ = fieldBox.list;
+  preview_ = previewGrid("edb超级框", this);
+  RecordRangeHooks hooks;
+  hooks.recordCount = &state.recordCount;
+  hooks.recount = [this] { return recount(); };
+  range_ = new RecordRangeControls({"开始edb", "结束edb", "全部单选框edb", "范围单选框edb", "记录号从"}, hooks, this);
+  range_->setObjectName(u("分组框3"));
+  status_ = new SourceStatusBar("edb状态条", this);
+  WindowButtons buttons = windowButtons(this, "/code/6-1.htm");
+  ok_ = buttons.ok;
+
+  SourceWindowParts parts;
+  parts.fileGroup = fileGroup;
+  parts.fieldGroup = fieldBox.group;
+  parts.preview = preview_;
+  parts.range = range_;
+  parts.buttons = buttons.row;
+  parts.status = status_;
+  layOutSourceWindow(this, parts);
+
+  connect(browse_, &QPushButton::clicked, this, [this] { browse(); });
+  connect(connect_, &QPushButton::clicked, this, [this] { connectSource(); });
+  connect(fields_, &QListWidget::currentRowChanged, this, [this] { selectField(); });
+  connect(buttons.ok, &QPushButton::clicked, this, [this] { confirm(); });
+  connect(buttons.cancel, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void EdbSourceWindow::restore() {
+  const document::DataSourceDef stored = *editedSourceDefinition();
+  if (stored.kind != kEdb) return;
+  EdbWindowState& state = edbWindowState();
+  fileName_->setText(platform::toQString(stored.edb.path));
+  password_->setText(platform::toQString(stored.edb.password));
+  state.filePath = stored.edb.path;
+  state.password = stored.edb.password;
+  state.recordCount = stored.recordCount;
+  QStringList names;
+  for (const std::string& name : stored.edb.allFieldNames) names << platform::toQString(name);
+  fillFieldList(fields_, names, 0);
+  for (std::int32_t position : stored.edb.fieldNumbers) checkField(fields_, position);
+  SuppressControlEvents quiet;
+  range_->restore(stored.edb.range);
+  if (range_->mode() == RangeMode::All) range_->setCountLabel(state.recordCount);
+}
+
+bool EdbSourceWindow::openDatabase(const std::string& path, const std::string& password) {
+  EdbWindowState& state = edbWindowState();
+  fields_->clear();
+  state.openPath.clear();
+  if (!state.database.open(path, password)) {
+    showMessage("数据库打开失败！", platform::MessageIcon::Stop);
+    status_->setMessage(u(" 数据库连接失败！"));
+    return false;
+  }
+  state.openPath = path;
+  QStringList names;
+  for (std::int32_t field = 1; field <= state.database.fieldCount(); ++field)
+    names << platform::toQString(state.database.fieldName(field));
+  fillFieldList(fields_, names, 0);
+  state.recordCount = state.database.recordCount();
+  range_->setCountLabel(state.recordCount);
+  return true;
+}
+
+bool EdbSourceWindow::recount() {
+  EdbWindowState& state = edbWindowState();
+  if (state.filePath.empty()) return true;
+  const std::string path = openedPath(state.filePath);
+  if (state.openPath != path && state.database.open(path, state.password)) state.openPath = path;
+  state.recordCount = state.openPath == path ? state.database.recordCount() : 0;
+  range_->setCountLabel(state.recordCount);
+  return true;
+}
+
+void EdbSourceWindow::browse() {
+  const std::optional<QString> chosen = chooseSourceFile("EDB数据库", "*.edb");
+  if (!chosen) return;
+  fileName_->setText(*chosen);
+  edbWindowState().filePath = typed(fileName_);
+  connectSource();
+}
+
+void EdbSourceWindow::connectSource() {
+  EdbWindowState& state = edbWindowState();
+  // A path typed into the box counts as chosen: a first connect needs no browse.
+  if (state.filePath.empty() && trimmedName(typed(fileName_)).empty()) {
+    showMessage("请选择要打开edb数据库文件！", platform::MessageIcon::Exclamation);
+    return;
+  }
+  state.password = typed(password_);
+  state.filePath = typed(fileName_);
+  state.database.close();
+  // The same resolved path as the value list and OK test, so that OK finds
+  // the database it connected.
+  if (!openDatabase(openedPath(state.filePath), state.password)) return;
+  status_->setMessage(u(" 数据库连接成功！"));
+  range_->resetToAll();
+}
+
+void EdbSourceWindow::selectField() {
+  EdbWindowState& state = edbWindowState();
+  const int k = fields_->currentRow();
+  if (k < 0 || state.filePath.empty()) return;
+  const std::string path = openedPath(state.filePath);
+  if (state.openPath != path && state.database.open(path, state.password)) state.openPath = path;
+  PreviewUpdates quiet(preview_);
+  clearPreview(preview_);
+  addPreviewColumn(preview_, QString());
+  if (state.openPath != path) return;
+  // Pending events run between the records; the controls that would start
+  // another listing or close the window wait for this one.
+  BusyButtons busy{browse_, connect_, ok_, fields_};
+  for (std::int32_t record = 1; record <= state.recordCount; ++record) {
+    pumpPendingMessages();
+    if (record > kPreviewRows) {
+      appendPreviewRow(preview_, {u(kMoreRowsMarker)});
+      break;
+    }
+    if (!state.database.goTo(record)) break;
+    appendPreviewRow(preview_, {platform::toQString(state.database.fieldText(k + 1))});
+  }
+  fitPreviewColumns(preview_);
+}
+
+void EdbSourceWindow::confirm() {
+  EdbWindowState& state = edbWindowState();
+  const std::string name = trimmedName(typed(fileName_));
+  const std::string path = openedPath(name);
+  const bool exists = !name.empty() && sourceFileExists(path);
+  if (exists && state.openPath != path) {
+    reject();
+    return;
+  }
+  if (!exists) {
+    withdrawSourceKind();
+    accept();
+    return;
+  }
+  document::DataSourceDef& def = workingSourceDefinition();
+  def.kind = kEdb;
+  def.edb.path = name;
+  def.edb.password = state.password;
+  const ChosenFields fields = chosenFields(fields_, preview_, false);
+  def.edb.allFieldNames = fields.all;
+  def.edb.fieldNumbers.assign(fields.positions.begin(), fields.positions.end());
+  def.fieldNames = fields.names;
+  def.edb.range = range_->rangeText();
+  def.recordCount = range_->chosenCount();
+  def.sampleValues.clear();
+  const std::int32_t first = def.edb.range.empty() ? 1 : data::rangeBounds(def.edb.range).first;
+  if (state.database.goTo(first))
+    for (std::int32_t field = 1; field <= state.database.fieldCount(); ++field)
+      def.sampleValues.push_back(state.database.fieldText(field));
+  storeWorkingDefinition();
+  accept();
+}
+
+void openEdbSourceWindow(QWidget* owner) {
+  EdbSourceWindow window(owner);
+  window.exec();
+}
+
+}  // namespace qb::app

@@ -1,0 +1,62 @@
+#pragma once
+// 数据源窗口_EDB数据库(*.edb): one of the program's own database files, opened
+// with its password, its fields ticked, and all records or a range; OK
+// stores it as the current object's definition (kind 6).
+
+#include <QDialog>
+#include <cstdint>
+#include <string>
+
+#include "data/edb/edb_database.h"
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace qb::app {
+
+class RecordRangeControls;
+class SourceStatusBar;
+
+struct EdbWindowState {
+  data::edb::EdbDatabase database;
+  std::string openPath;  // the resolved path the database is open under
+  std::string filePath;  // GBK, as typed or chosen; may be relative
+  std::string password;  // of the last connect: what OK stores
+  std::int32_t recordCount = 0;
+};
+EdbWindowState& edbWindowState();
+
+class EdbSourceWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit EdbSourceWindow(QWidget* parent = nullptr);
+  ~EdbSourceWindow() override;
+
+  void browse();
+  void connectSource();
+  void selectField();
+  void confirm();
+
+ private:
+  void build();
+  void restore();
+  bool openDatabase(const std::string& path, const std::string& password);
+  bool recount();
+
+  QLineEdit* fileName_ = nullptr;
+  QLineEdit* password_ = nullptr;
+  QPushButton* browse_ = nullptr;
+  QPushButton* connect_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  QListWidget* fields_ = nullptr;
+  QTableWidget* preview_ = nullptr;
+  RecordRangeControls* range_ = nullptr;
+  SourceStatusBar* status_ = nullptr;
+};
+
+void openEdbSourceWindow(QWidget* owner);
+
+}  // namespace qb::app
