@@ -58,28 +58,21 @@ DbfSourceWindow::~DbfSourceWindow() {
 
 void DbfSourceWindow::build() {
   DbfWindowState& state = dbfWindowState();
-  auto* fileGroup = named(new QGroupBox(u("选择数据库(*.dbf)文件:"), this), "分组框1");
-  fileName_ = named(new QLineEdit(fileGroup), "文件名编辑框");
-  browseOnDoubleClick(fileName_, [this] { browse(); });
-  browse_ = named(new QPushButton(u("浏览..."), fileGroup), "dbf按钮1");
-  driver_ = named(new QComboBox(fileGroup), "连接驱动组合框");
+  const FileBox file = fileBox({"选择数据库(*.dbf)文件:", "标签4", "dbf按钮1"}, this, [this] { browse(); });
+  fileName_ = file.fileName;
+  browse_ = file.browse;
+  password_ = file.password;
+  connect_ = file.connect;
+  // The password lies under the driver list: read and stored, never shown.
+  password_->hide();
+  file.passwordLabel->hide();
+  driver_ = named(new QComboBox(file.group), "连接驱动组合框");
   for (const char* driver : kDbfDrivers) driver_->addItem(u(driver));
   // The longest driver text would widen the window past the screen.
   driver_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   driver_->setMinimumContentsLength(32);
-  password_ = named(new QLineEdit(fileGroup), "密码编辑框");
-  auto* passwordLabel = named(new QLabel(u("密码:"), fileGroup), "标签2");
-  // The password lies under the driver list: read and stored, never shown.
-  password_->hide();
-  passwordLabel->hide();
-  connect_ = named(new QPushButton(u("连接(&E)"), fileGroup), "连接按钮");
-  auto* fileGrid = new QGridLayout(fileGroup);
-  fileGrid->addWidget(named(new QLabel(u("文件名:"), fileGroup), "标签4"), 0, 0);
-  fileGrid->addWidget(fileName_, 0, 1);
-  fileGrid->addWidget(browse_, 0, 2);
-  fileGrid->addWidget(named(new QLabel(u("驱动:"), fileGroup), "标签3"), 1, 0);
-  fileGrid->addWidget(driver_, 1, 1);
-  fileGrid->addWidget(connect_, 1, 2);
+  file.grid->addWidget(named(new QLabel(u("驱动:"), file.group), "标签3"), 1, 0);
+  file.grid->addWidget(driver_, 1, 1);
 
   const FieldGroup fieldBox = fieldGroup("分组框2", "字段列表框", this);
   fields_ = fieldBox.list;
@@ -97,16 +90,8 @@ void DbfSourceWindow::build() {
   status_ = new SourceStatusBar("dbf状态条", this);
   WindowButtons buttons = windowButtons(this, "/code/6-2.htm");
 
-  SourceWindowParts parts;
-  parts.fileGroup = fileGroup;
-  parts.fieldGroup = fieldBox.group;
-  parts.preview = preview_;
-  parts.range = range_;
-  parts.buttons = buttons.row;
-  parts.status = status_;
-  layOutSourceWindow(this, parts);
+  layOutSourceWindow(this, {nullptr, file.group, fieldBox.group, preview_, range_, nullptr, buttons.row, status_});
 
-  connect(browse_, &QPushButton::clicked, this, [this] { browse(); });
   connect(connect_, &QPushButton::clicked, this, [this] { connectSource(); });
   connect(fields_, &QListWidget::currentRowChanged, this, [this] { selectField(); });
   connect(buttons.ok, &QPushButton::clicked, this, [this] { confirm(); });

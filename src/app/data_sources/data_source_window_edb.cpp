@@ -53,20 +53,11 @@ EdbSourceWindow::~EdbSourceWindow() {
 
 void EdbSourceWindow::build() {
   EdbWindowState& state = edbWindowState();
-  auto* fileGroup = named(new QGroupBox(u("选择数据库(*.edb)文件:"), this), "分组框1");
-  fileName_ = named(new QLineEdit(fileGroup), "文件名编辑框");
-  browseOnDoubleClick(fileName_, [this] { browse(); });
-  browse_ = named(new QPushButton(u("浏览..."), fileGroup), "edb按钮1");
-  password_ = named(new QLineEdit(fileGroup), "密码编辑框");
-  password_->setEchoMode(QLineEdit::Password);
-  connect_ = named(new QPushButton(u("连接(&E)"), fileGroup), "连接按钮");
-  auto* fileGrid = new QGridLayout(fileGroup);
-  fileGrid->addWidget(named(new QLabel(u("文件名:"), fileGroup), "标签4"), 0, 0);
-  fileGrid->addWidget(fileName_, 0, 1);
-  fileGrid->addWidget(browse_, 0, 2);
-  fileGrid->addWidget(named(new QLabel(u("密码:"), fileGroup), "标签2"), 1, 0);
-  fileGrid->addWidget(password_, 1, 1);
-  fileGrid->addWidget(connect_, 1, 2);
+  const FileBox file = fileBox({"选择数据库(*.edb)文件:", "标签4", "edb按钮1"}, this, [this] { browse(); });
+  fileName_ = file.fileName;
+  browse_ = file.browse;
+  password_ = file.password;
+  connect_ = file.connect;
 
   const FieldGroup fieldBox = fieldGroup("分组框2", "字段列表框", this);
   fields_ = fieldBox.list;
@@ -80,16 +71,8 @@ void EdbSourceWindow::build() {
   WindowButtons buttons = windowButtons(this, "/code/6-1.htm");
   ok_ = buttons.ok;
 
-  SourceWindowParts parts;
-  parts.fileGroup = fileGroup;
-  parts.fieldGroup = fieldBox.group;
-  parts.preview = preview_;
-  parts.range = range_;
-  parts.buttons = buttons.row;
-  parts.status = status_;
-  layOutSourceWindow(this, parts);
+  layOutSourceWindow(this, {nullptr, file.group, fieldBox.group, preview_, range_, nullptr, buttons.row, status_});
 
-  connect(browse_, &QPushButton::clicked, this, [this] { browse(); });
   connect(connect_, &QPushButton::clicked, this, [this] { connectSource(); });
   connect(fields_, &QListWidget::currentRowChanged, this, [this] { selectField(); });
   connect(buttons.ok, &QPushButton::clicked, this, [this] { confirm(); });

@@ -3,7 +3,9 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
 #include <QHBoxLayout>
@@ -38,6 +40,27 @@ void prepareSourceWindow(QDialog* window, const char* title) {
   window->setObjectName(QString::fromUtf8(title));
   window->setWindowTitle(window->objectName());
   window->setModal(true);
+}
+
+FileBox fileBox(const FileBoxNames& names, QWidget* parent, std::function<void()> browse) {
+  FileBox b;
+  b.group = named(new QGroupBox(QString::fromUtf8(names.caption), parent), "分组框1");
+  b.fileName = named(new QLineEdit(b.group), "文件名编辑框");
+  browseOnDoubleClick(b.fileName, browse);
+  b.browse = named(new QPushButton(QStringLiteral("浏览..."), b.group), names.browse);
+  QObject::connect(b.browse, &QPushButton::clicked, b.group, std::move(browse));
+  b.passwordLabel = named(new QLabel(QStringLiteral("密码:"), b.group), "标签2");
+  b.password = named(new QLineEdit(b.group), "密码编辑框");
+  b.password->setEchoMode(QLineEdit::Password);
+  b.connect = named(new QPushButton(QStringLiteral("连接(&E)"), b.group), "连接按钮");
+  b.grid = new QGridLayout(b.group);
+  b.grid->addWidget(named(new QLabel(QStringLiteral("文件名:"), b.group), names.fileLabel), 0, 0);
+  b.grid->addWidget(b.fileName, 0, 1);
+  b.grid->addWidget(b.browse, 0, 2);
+  b.grid->addWidget(b.passwordLabel, 1, 0);
+  b.grid->addWidget(b.password, 1, 1);
+  b.grid->addWidget(b.connect, 1, 2);
+  return b;
 }
 
 FieldGroup fieldGroup(const char* groupName, const char* listName, QWidget* parent) {

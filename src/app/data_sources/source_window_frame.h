@@ -13,9 +13,11 @@
 #include <vector>
 
 class QDialog;
+class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QLayout;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 
@@ -33,6 +35,24 @@ WindowButtons windowButtons(QDialog* window, std::string_view helpTopic);
 
 // A modal window named and titled `title`.
 void prepareSourceWindow(QDialog* window, const char* title);
+
+// The group of a database file: 文件名编辑框 with its browse button (a double
+// click on the box browses too), 密码编辑框 (masked) and 连接按钮 below.
+struct FileBox {
+  QGroupBox* group = nullptr;
+  QGridLayout* grid = nullptr;  // row 0 the file, row 1 the password and the connect button
+  QLineEdit* fileName = nullptr;
+  QPushButton* browse = nullptr;
+  QLabel* passwordLabel = nullptr;
+  QLineEdit* password = nullptr;
+  QPushButton* connect = nullptr;
+};
+struct FileBoxNames {
+  const char* caption;
+  const char* fileLabel;  // the label "文件名:"
+  const char* browse;
+};
+FileBox fileBox(const FileBoxNames& names, QWidget* parent, std::function<void()> browse);
 
 // The group "选择启用的列名:": the field check list over its three buttons.
 struct FieldGroup {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "app/data_sources/data_source_window_access.h"
 #include "app/data_sources/data_source_window_dbf.h"
 #include "app/data_sources/data_source_window_edb.h"
 #include "app/data_sources/data_source_window_excel.h"
@@ -13,7 +14,7 @@ namespace {
 
 // By kind code, from 1 (text file) to 11 (custom connection text).
 constexpr std::array<DataSourceWindowOpener, 11> kOpeners = {
-    openTextFileSourceWindow, openExcelSourceWindow, nullptr, nullptr, nullptr, openEdbSourceWindow, openDbfSourceWindow,
+    openTextFileSourceWindow, openExcelSourceWindow, openAccessSourceWindow, nullptr, nullptr, openEdbSourceWindow, openDbfSourceWindow,
 };
 
 }  // namespace

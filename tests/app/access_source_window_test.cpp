@@ -1,0 +1,124 @@
+#include "app/data_sources/data_source_window_access.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest/QTest>
+
+#include "app/data_sources/source_definition_store.h"
+#include "platform/text.h"
+#include "support/source_window_fixture.h"
+
+namespace app = qb::app;
+namespace doc = qb::document;
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+// No program here writes Access files: these tests drive the window over a
+// missing file and over a file that is no Access database, the two ways a
+// connection fails.
+class AccessSourceWindowTest : public qb::apptest::SourceWindowTest {
+ protected:
+  void SetUp() override {
+    SourceWindowTest::SetUp();
+    app::accessWindowState().connection.close();
+    app::accessWindowState() = {};
+    app::workingSourceDefinition() = {};
+    writeFile("broken.mdb", "Standard Jet DB, but not really");
+  }
+  doc::DataSourceDef stored(const std::string& file, const std::string& range) {
+    doc::DataSourceDef def;
+    def.kind = 3;
+    def.access.path = file;
+    def.access.password = "secret";
+    def.access.tableNames = {"goods", "stock"};
+    def.access.tableNumber = 1;
+    def.access.allFieldNames = {"code", "name"};
+    def.access.fieldNumbers = {1};
+    def.access.range = range;
+    def.recordCount = 6;
+    return def;
+  }
+};
+
+TEST_F(AccessSourceWindowTest, ConnectReportsAMissingFileAndAFileThatDoesNotOpen) {
+  struct ConnectCase {
+    const char* file;
+    const char* status;
+  };
+  const ConnectCase cases[] = {
+      {"gone.mdb", "Access 库文件不存在！"},
+      {"broken.mdb", " 数据库连接失败！"},
+  };
+  for (const ConnectCase& c : cases) {
+    useSource({});
+    app::AccessSourceWindow window;
+    child<QLineEdit>(window, "文件名编辑框")->setText(qb::platform::toQString(fixturePath(c.file)));
+    QTest::mouseClick(child<QRadioButton>(window, "sql单选框1"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(window, "连接按钮"), Qt::LeftButton);
+    EXPECT_EQ(statusText(window, "ACCESS状态条"), u(c.status)) << c.file;
+    EXPECT_EQ(child<QListWidget>(window, "表名列表框")->count(), 0) << c.file;
+    EXPECT_TRUE(child<QRadioButton>(window, "全部单选框Access")->isChecked()) << c.file;
+    EXPECT_TRUE(dialogs_.messages().empty()) << c.file;
+    EXPECT_FALSE(app::accessWindowState().connection.isOpen()) << c.file;
+  }
+}
+
+TEST_F(AccessSourceWindowTest, AStoredDefinitionComesBackWhenItsFileIsMissing) {
+  useSource(stored(fixturePath("gone.mdb"), "5-10"));
+  app::AccessSourceWindow window;
+  ASSERT_EQ(dialogs_.messages().size(), 1u);
+  EXPECT_EQ(dialogs_.messages()[0].text, u("Access 库文件不存在！"));
+  EXPECT_EQ(dialogs_.messages()[0].icon, qb::platform::MessageIcon::Stop);
+  auto* tables = child<QListWidget>(window, "表名列表框");
+  ASSERT_EQ(tables->count(), 2);
+  EXPECT_EQ(tables->item(0)->checkState(), Qt::Checked);
+  EXPECT_EQ(child<QLineEdit>(window, "密码编辑框")->text(), u("secret"));
+  EXPECT_TRUE(child<QRadioButton>(window, "范围单选框Access")->isChecked());
+  EXPECT_EQ(child<QLineEdit>(window, "开始Access")->text(), u("5"));
+  EXPECT_EQ(child<QLabel>(window, "数量标签")->text(), u("共: 6 条记录"));
+  qb::apptest::screenshot(window, "access_source_window");
+  window.confirm();
+  EXPECT_EQ(storedDefinition().kind, 0);
+  EXPECT_EQ(storedDefinition().access.path, fixturePath("gone.mdb"));
+}
+
+TEST_F(AccessSourceWindowTest, OkStoresWhatTheListsHoldWhenTheFileExists) {
+  useSource(stored(fixturePath("broken.mdb"), "5-10"));
+  app::AccessSourceWindow window;
+  EXPECT_EQ(statusText(window, "ACCESS状态条"), u(" 取字段列表失败！"));
+  auto* tables = child<QListWidget>(window, "表名列表框");
+  tables->item(1)->setCheckState(Qt::Checked);
+  child<QLineEdit>(window, "密码编辑框")->setText(u("  other "));
+  window.confirm();
+  const doc::DataSourceDef& def = storedDefinition();
+  EXPECT_EQ(def.kind, 3);
+  EXPECT_EQ(def.access.password, "other");
+  EXPECT_EQ(def.access.tableNames, (std::vector<std::string>{"goods", "stock"}));
+  EXPECT_EQ(def.access.tableNumber, 2);
+  EXPECT_TRUE(def.access.allFieldNames.empty());
+  EXPECT_TRUE(def.access.fieldNumbers.empty());
+  EXPECT_EQ(def.access.range, "5-10");
+  EXPECT_EQ(def.recordCount, 6);
+  EXPECT_TRUE(def.sampleValues.empty());
+}
+
+TEST_F(AccessSourceWindowTest, TheEndBoundIsNeverCarriedFromAnEarlierOpening) {
+  app::accessWindowState().rangeLimit = 100;
+  app::accessWindowState().recordCount = 7;
+  useSource({});
+  app::AccessSourceWindow window;
+  EXPECT_EQ(app::accessWindowState().rangeLimit, 0);
+  QTest::mouseClick(child<QRadioButton>(window, "范围单选框Access"), Qt::LeftButton);
+  child<QLineEdit>(window, "结束Access")->setText(u("50"));
+  QTest::keyClick(child<QLineEdit>(window, "结束Access"), Qt::Key_Return);
+  EXPECT_EQ(child<QLineEdit>(window, "结束Access")->text(), u("7"));
+}
+
+}  // namespace
