@@ -1,5 +1,3 @@
-#include "app/data_sources/data_source_window_access.h"
-
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -9,6 +7,7 @@
 #include <QRadioButton>
 #include <QtTest/QTest>
 
+#include "app/data_sources/data_source_window_access.h"
 #include "app/data_sources/source_definition_store.h"
 #include "platform/text.h"
 #include "support/source_window_fixture.h"

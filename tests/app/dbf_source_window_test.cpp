@@ -1,5 +1,3 @@
-#include "app/data_sources/data_source_window_dbf.h"
-
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -12,6 +10,7 @@
 #include <QtTest/QTest>
 #include <filesystem>
 
+#include "app/data_sources/data_source_window_dbf.h"
 #include "app/data_sources/source_definition_store.h"
 #include "data/support/kind_fixtures.h"
 #include "platform/paths.h"
@@ -124,7 +123,8 @@ TEST_F(DbfSourceWindowTest, FileNamesLongerThanSixteenBytesAreRefused) {
   };
   for (const NameCase& c : cases) {
     const std::filesystem::path file = qb::platform::toNativePath(fixturePath(c.name));
-    std::filesystem::copy_file(folder_.path() / "goods.dbf", file, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(folder_.path() / "goods.dbf", file,
+                               std::filesystem::copy_options::overwrite_existing);
     useSource({});
     app::dbfWindowState().connection.close();
     dialogs_ = {};

@@ -1,5 +1,3 @@
-#include "app/data_sources/data_source_window_edb.h"
-
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -10,11 +8,12 @@
 #include <QTableWidget>
 #include <QtTest/QTest>
 
+#include "app/data_sources/data_source_window_edb.h"
 #include "app/data_sources/source_definition_store.h"
 #include "app/frame.h"
-#include "document/label_document.h"
 #include "data/edb/csv_import.h"
 #include "data/support/kind_fixtures.h"
+#include "document/label_document.h"
 #include "platform/text.h"
 #include "support/source_window_fixture.h"
 

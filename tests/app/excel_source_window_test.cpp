@@ -1,5 +1,3 @@
-#include "app/data_sources/data_source_window_excel.h"
-
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -10,6 +8,7 @@
 #include <QTableWidget>
 #include <QtTest/QTest>
 
+#include "app/data_sources/data_source_window_excel.h"
 #include "app/data_sources/source_definition_store.h"
 #include "data/support/kind_fixtures.h"
 #include "platform/paths.h"
@@ -99,7 +98,8 @@ TEST_F(ExcelSourceWindowTest, TheFieldPreviewShowsTwentyValuesAndAMarker) {
 }
 
 TEST_F(ExcelSourceWindowTest, AStoredStatementRunsAtOnceAndOkTakesItsColumns) {
-  useSource(stored(fixturePath("goods.xlsx"), gbk("sql|select code, 名称 from [goods$] where qty >= 20"), {1}));
+  useSource(
+      stored(fixturePath("goods.xlsx"), gbk("sql|select code, 名称 from [goods$] where qty >= 20"), {1}));
   app::ExcelSourceWindow window;
   EXPECT_TRUE(child<QRadioButton>(window, "excel_sql单选框")->isChecked());
   EXPECT_FALSE(child<QListWidget>(window, "字段名列表框")->isEnabled());
@@ -107,7 +107,8 @@ TEST_F(ExcelSourceWindowTest, AStoredStatementRunsAtOnceAndOkTakesItsColumns) {
   auto* grid = child<QTableWidget>(window, "excel超级框");
   ASSERT_EQ(grid->columnCount(), 2);
   EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), u("名称"));
-  EXPECT_EQ(gridColumn(window, "excel超级框", 1), (QStringList{u("行20"), u("行21"), u("行22"), u("行23"), u("行24"), u("行25")}));
+  EXPECT_EQ(gridColumn(window, "excel超级框", 1),
+            (QStringList{u("行20"), u("行21"), u("行22"), u("行23"), u("行24"), u("行25")}));
   EXPECT_EQ(child<QLabel>(window, "数量标签")->text(), u("共: 6 条记录"));
   window.confirm();
   const doc::DataSourceDef& def = storedDefinition();
@@ -139,7 +140,8 @@ TEST_F(ExcelSourceWindowTest, WorkbooksThatDoNotOpenLeaveNothingToStore) {
     def.excel.sheetNumber = c.sheetNumber;
     useSource(def);
     app::ExcelSourceWindow window;
-    EXPECT_EQ(statusText(window, "excel状态条"), u("该文件没有指定表格序号！")) << c.file << " " << c.sheetNumber;
+    EXPECT_EQ(statusText(window, "excel状态条"), u("该文件没有指定表格序号！"))
+        << c.file << " " << c.sheetNumber;
     EXPECT_EQ(child<QListWidget>(window, "字段名列表框")->count(), 0) << c.file;
     window.confirm();
     EXPECT_EQ(storedDefinition().kind, 0) << c.file;

@@ -26,8 +26,13 @@ struct BoxCase {
 
 TEST(RecordRangeRules, LeavingTheStartBoxWritesOneForAnythingBelowIt) {
   const BoxCase cases[] = {
-      {"", "1", __LINE__},   {"0", "1", __LINE__},   {"-4", "1", __LINE__},        {"0.5", "1", __LINE__},
-      {"abc", "1", __LINE__}, {"1", std::nullopt, __LINE__}, {"1.5", std::nullopt, __LINE__},
+      {"", "1", __LINE__},
+      {"0", "1", __LINE__},
+      {"-4", "1", __LINE__},
+      {"0.5", "1", __LINE__},
+      {"abc", "1", __LINE__},
+      {"1", std::nullopt, __LINE__},
+      {"1.5", std::nullopt, __LINE__},
       {"30", std::nullopt, __LINE__},
   };
   for (const BoxCase& c : cases) EXPECT_EQ(app::startAfterLeaving(c.typed), c.written) << "line " << c.line;
@@ -35,11 +40,12 @@ TEST(RecordRangeRules, LeavingTheStartBoxWritesOneForAnythingBelowIt) {
 
 TEST(RecordRangeRules, LeavingTheEndBoxWritesTheBoundForAnythingOutside) {
   const BoxCase cases[] = {
-      {"121", "120", __LINE__}, {"0", "120", __LINE__},           {"-3", "120", __LINE__},
-      {"", "120", __LINE__},    {"word", "120", __LINE__},        {"120", std::nullopt, __LINE__},
+      {"121", "120", __LINE__},      {"0", "120", __LINE__},           {"-3", "120", __LINE__},
+      {"", "120", __LINE__},         {"word", "120", __LINE__},        {"120", std::nullopt, __LINE__},
       {"1", std::nullopt, __LINE__}, {"57.5", std::nullopt, __LINE__},
   };
-  for (const BoxCase& c : cases) EXPECT_EQ(app::endAfterLeaving(c.typed, 120), c.written) << "line " << c.line;
+  for (const BoxCase& c : cases)
+    EXPECT_EQ(app::endAfterLeaving(c.typed, 120), c.written) << "line " << c.line;
 }
 
 TEST(RecordRangeRules, SpinnersStepByOneAndWrapTheEndToTheBound) {
@@ -58,7 +64,8 @@ TEST(RecordRangeRules, SpinnersStepByOneAndWrapTheEndToTheBound) {
       {true, "-1", true, "120", __LINE__},
   };
   for (const StepCase& c : cases) {
-    const std::string after = c.endBox ? app::endAfterStep(c.before, c.up, 120) : app::startAfterStep(c.before, c.up);
+    const std::string after =
+        c.endBox ? app::endAfterStep(c.before, c.up, 120) : app::startAfterStep(c.before, c.up);
     EXPECT_EQ(after, c.after) << "line " << c.line;
   }
 }
@@ -72,8 +79,9 @@ TEST(RecordRangeRules, TheCountIsEndLessStartPlusOneAndNothingWhenTheEndComesFir
     int line;
   };
   const CountCase cases[] = {
-      {"5", "5", 10, 1.0, __LINE__},   {"1", "100", 100, 100.0, __LINE__}, {"20", "300", 300, 281.0, __LINE__},
-      {"8", "5", 10, std::nullopt, __LINE__}, {"8", "5", 0, 0.0, __LINE__}, {"abc", "3", 5, 4.0, __LINE__},
+      {"5", "5", 10, 1.0, __LINE__},       {"1", "100", 100, 100.0, __LINE__},
+      {"20", "300", 300, 281.0, __LINE__}, {"8", "5", 10, std::nullopt, __LINE__},
+      {"8", "5", 0, 0.0, __LINE__},        {"abc", "3", 5, 4.0, __LINE__},
   };
   for (const CountCase& c : cases) {
     const app::RangeCheck check = app::checkRange(c.start, c.end, c.recordCount);

@@ -1,5 +1,3 @@
-#include "app/data_sources/data_source_window_text.h"
-
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -9,6 +7,7 @@
 #include <QTableWidget>
 #include <QtTest/QTest>
 
+#include "app/data_sources/data_source_window_text.h"
 #include "app/data_sources/data_source_windows.h"
 #include "app/data_sources/source_definition_store.h"
 #include "app/frame.h"
@@ -60,8 +59,11 @@ TEST_F(TextFileSourceWindowTest, EveryEncodingRestoresAndListsTheChineseRows) {
     useSource(storedText(writeFile(c.file, c.bytes), 3, ","));
     app::TextFileSourceWindow window;
     EXPECT_TRUE(child<QRadioButton>(window, "逗号单选框3")->isChecked()) << c.file;
-    EXPECT_EQ(gridTitles(window, "超级列表框1"), (QStringList{u("序号"), u("字段 1"), u("字段 2"), u("字段 3")})) << c.file;
-    EXPECT_EQ(gridRow(window, "超级列表框1", 1), (QStringList{u("2"), u("A01"), u("苹果"), u("3")})) << c.file;
+    EXPECT_EQ(gridTitles(window, "超级列表框1"),
+              (QStringList{u("序号"), u("字段 1"), u("字段 2"), u("字段 3")}))
+        << c.file;
+    EXPECT_EQ(gridRow(window, "超级列表框1", 1), (QStringList{u("2"), u("A01"), u("苹果"), u("3")}))
+        << c.file;
     EXPECT_EQ(gridRow(window, "超级列表框1", 2), (QStringList{u("3"), u("A02"), u("香蕉"), u("")})) << c.file;
     EXPECT_EQ(child<QLabel>(window, "数量标签")->text(), u("共: 4 条记录")) << c.file;
     qb::apptest::screenshot(window, std::string("text_source_window_") + c.file);
@@ -132,7 +134,8 @@ TEST_F(TextFileSourceWindowTest, GroupRulesAndOtherSeparatorsComeBackWithTheirCo
     EXPECT_TRUE(child<QLineEdit>(window, "分段符编辑框")->isEnabled());
     EXPECT_TRUE(child<QPushButton>(window, "读入按钮1")->isEnabled());
     EXPECT_FALSE(child<QPushButton>(window, "读入按钮2")->isEnabled());
-    EXPECT_EQ(gridRow(window, "超级列表框1", 0), (QStringList{u("1"), u("a"), u("bc"), u("def"), u("ghij"), u("k")}));
+    EXPECT_EQ(gridRow(window, "超级列表框1", 0),
+              (QStringList{u("1"), u("a"), u("bc"), u("def"), u("ghij"), u("k")}));
   }
   useSource(storedText(writeFile("semi.txt", "x;y\r\n"), 4, ";"));
   app::TextFileSourceWindow window;

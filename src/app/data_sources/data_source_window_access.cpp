@@ -66,7 +66,8 @@ AccessSourceWindow::~AccessSourceWindow() {
 
 void AccessSourceWindow::build() {
   AccessWindowState& state = accessWindowState();
-  const FileBox file = fileBox({"选择 Access 数据库文件:", "标签1", "access按钮1"}, this, [this] { browse(); });
+  const FileBox file =
+      fileBox({"选择 Access 数据库文件:", "标签1", "access按钮1"}, this, [this] { browse(); });
   fileName_ = file.fileName;
   browse_ = file.browse;
   password_ = file.password;
@@ -90,15 +91,17 @@ void AccessSourceWindow::build() {
   hooks.enableLists = [this](bool on) { enableLists(on); };
   hooks.recount = [this] { return recount(); };
   hooks.execute = [this] { runStatement(); };
-  range_ = new RecordRangeControls({"开始Access", "结束Access", "全部单选框Access", "范围单选框Access", "序号从",
-                                    "sql单选框1", "sql编辑框", "access按钮"},
+  range_ = new RecordRangeControls({"开始Access", "结束Access", "全部单选框Access", "范围单选框Access",
+                                    "序号从", "sql单选框1", "sql编辑框", "access按钮"},
                                    hooks, this);
   range_->setObjectName(u("分组框4"));
   status_ = new SourceStatusBar("ACCESS状态条", this);
   WindowButtons buttons = windowButtons(this, "/code/6.htm");
-  auto* note = named(new QLabel(u("    本连接采用ADO方式，因此请确保您的系统装有ADO 2.10.3711.9或以上版本。一般系统会自带。"),
-                                this),
-                     "说明标签");
+  auto* note =
+      named(new QLabel(
+                u("    本连接采用ADO方式，因此请确保您的系统装有ADO 2.10.3711.9或以上版本。一般系统会自带。"),
+                this),
+            "说明标签");
   note->setWordWrap(true);
   layOutSourceWindow(this, {nullptr, file.group, lists, preview_, range_, note, buttons.row, status_});
   resize(660, 640);
@@ -152,8 +155,10 @@ void AccessSourceWindow::restore() {
   state.rangeLimit = countTable(state.connection, state.recordset, tableText(currentTable()));
   const QString wholeTable = range_->countText();
   range_->restore(stored.access.range);
-  if (range_->mode() == RangeMode::Statement) runStatement();
-  else if (range_->mode() == RangeMode::All) range_->setCountText(wholeTable);
+  if (range_->mode() == RangeMode::Statement)
+    runStatement();
+  else if (range_->mode() == RangeMode::All)
+    range_->setCountText(wholeTable);
 }
 
 void AccessSourceWindow::browse() {
@@ -209,7 +214,8 @@ void AccessSourceWindow::listFields(const std::string& table) {
   state.recordCount = countTable(state.connection, state.recordset, tableText(table));
   range_->setCountLabel(state.recordCount);
   const std::vector<std::string> names =
-      table.empty() ? std::vector<std::string>() : data::listFieldNames(state.connection, "select * from " + tableText(table));
+      table.empty() ? std::vector<std::string>()
+                    : data::listFieldNames(state.connection, "select * from " + tableText(table));
   if (names.empty()) {
     status_->setMessage(u(" 取字段列表失败！"));
     return;
@@ -248,7 +254,8 @@ void AccessSourceWindow::runStatement() {
     return;
   }
   status_->setMessage(u(" 连接表共有") + QString::number(preview_->columnCount()) + u("个字段！"));
-  range_->setCountText(translateText(u("共有")) + QString::number(state.recordCount) + translateText(u("条数据！")));
+  range_->setCountText(translateText(u("共有")) + QString::number(state.recordCount) +
+                       translateText(u("条数据！")));
 }
 
 bool AccessSourceWindow::recount() {

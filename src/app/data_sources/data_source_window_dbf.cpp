@@ -90,7 +90,8 @@ void DbfSourceWindow::build() {
   status_ = new SourceStatusBar("dbf状态条", this);
   WindowButtons buttons = windowButtons(this, "/code/6-2.htm");
 
-  layOutSourceWindow(this, {nullptr, file.group, fieldBox.group, preview_, range_, nullptr, buttons.row, status_});
+  layOutSourceWindow(this,
+                     {nullptr, file.group, fieldBox.group, preview_, range_, nullptr, buttons.row, status_});
 
   connect(connect_, &QPushButton::clicked, this, [this] { connectSource(); });
   connect(fields_, &QListWidget::currentRowChanged, this, [this] { selectField(); });
@@ -114,8 +115,10 @@ void DbfSourceWindow::restore() {
   for (std::int32_t position : stored.dbf.fieldNumbers) checkField(fields_, position);
   SuppressControlEvents quiet;
   range_->restore(stored.dbf.range);
-  if (range_->mode() == RangeMode::Statement) runStatement();
-  else if (range_->mode() == RangeMode::All) range_->setCountLabel(state.recordCount);
+  if (range_->mode() == RangeMode::Statement)
+    runStatement();
+  else if (range_->mode() == RangeMode::All)
+    range_->setCountLabel(state.recordCount);
 }
 
 std::string DbfSourceWindow::table() const {
@@ -127,7 +130,8 @@ bool DbfSourceWindow::ensureConnection() {
   if (state.connection.isOpen()) return true;
   if (state.filePath.empty()) return false;
   const std::string path = openedPath(state.filePath);
-  if (platform::fromQString(QFileInfo(platform::toQString(path)).completeBaseName()).size() > kLongestBaseName) {
+  if (platform::fromQString(QFileInfo(platform::toQString(path)).completeBaseName()).size() >
+      kLongestBaseName) {
     showMessage("DBF文件名的长度不能大于16！", platform::MessageIcon::Stop);
     return false;
   }
@@ -137,7 +141,8 @@ bool DbfSourceWindow::ensureConnection() {
   def.dbf.driver = driver_->currentIndex();
   const std::string text = data::connectionText(def, "");
   if (text.empty() || !state.connection.open(kDbf, text)) {
-    showMessage("打开库失败！请选择其他 驱动方式 连接，如果还不成功，请联系我们！", platform::MessageIcon::Stop);
+    showMessage("打开库失败！请选择其他 驱动方式 连接，如果还不成功，请联系我们！",
+                platform::MessageIcon::Stop);
     return false;
   }
   return true;
@@ -220,7 +225,8 @@ void DbfSourceWindow::runStatement() {
     return;
   }
   status_->setMessage(u(" 连接表共有") + QString::number(preview_->columnCount()) + u("个字段！"));
-  range_->setCountText(translateText(u("共有")) + QString::number(state.recordCount) + translateText(u("条数据！")));
+  range_->setCountText(translateText(u("共有")) + QString::number(state.recordCount) +
+                       translateText(u("条数据！")));
 }
 
 void DbfSourceWindow::confirm() {

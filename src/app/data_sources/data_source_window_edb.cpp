@@ -65,13 +65,15 @@ void EdbSourceWindow::build() {
   RecordRangeHooks hooks;
   hooks.recordCount = &state.recordCount;
   hooks.recount = [this] { return recount(); };
-  range_ = new RecordRangeControls({"开始edb", "结束edb", "全部单选框edb", "范围单选框edb", "记录号从"}, hooks, this);
+  range_ = new RecordRangeControls({"开始edb", "结束edb", "全部单选框edb", "范围单选框edb", "记录号从"},
+                                   hooks, this);
   range_->setObjectName(u("分组框3"));
   status_ = new SourceStatusBar("edb状态条", this);
   WindowButtons buttons = windowButtons(this, "/code/6-1.htm");
   ok_ = buttons.ok;
 
-  layOutSourceWindow(this, {nullptr, file.group, fieldBox.group, preview_, range_, nullptr, buttons.row, status_});
+  layOutSourceWindow(this,
+                     {nullptr, file.group, fieldBox.group, preview_, range_, nullptr, buttons.row, status_});
 
   connect(connect_, &QPushButton::clicked, this, [this] { connectSource(); });
   connect(fields_, &QListWidget::currentRowChanged, this, [this] { selectField(); });

@@ -131,7 +131,9 @@ std::int32_t ExcelSourceWindow::sheetNumber() const {
   return platform::truncToInt(platform::leadingNumber(platform::fromQString(sheetNumber_->text())));
 }
 
-std::string ExcelSourceWindow::typedName() const { return trimmedName(platform::fromQString(fileName_->text())); }
+std::string ExcelSourceWindow::typedName() const {
+  return trimmedName(platform::fromQString(fileName_->text()));
+}
 
 void ExcelSourceWindow::restore() {
   const document::DataSourceDef stored = *editedSourceDefinition();
@@ -151,8 +153,10 @@ void ExcelSourceWindow::restore() {
   state.rangeLimit = countTable(state.connection, state.recordset, sheetTable(state.sheet));
   for (std::int32_t position : stored.excel.fieldNumbers) checkField(fields_, position - 1);
   range_->restore(stored.excel.range);
-  if (range_->mode() == RangeMode::Statement) runStatement();
-  else if (range_->mode() == RangeMode::All) range_->setCountLabel(state.rangeLimit);
+  if (range_->mode() == RangeMode::Statement)
+    runStatement();
+  else if (range_->mode() == RangeMode::All)
+    range_->setCountLabel(state.rangeLimit);
   fileName_->setToolTip(relativePathTooltip("data.xls"));
 }
 
@@ -222,8 +226,10 @@ void ExcelSourceWindow::refresh() {
   }
   const std::string path = openedPath(platform::fromQString(fileName_->text()));
   state.connected = false;
-  if (analyse(path)) showAnalysis(path);
-  else status_->setMessage(u("该文件没有指定表格序号！"));
+  if (analyse(path))
+    showAnalysis(path);
+  else
+    status_->setMessage(u("该文件没有指定表格序号！"));
 }
 
 bool ExcelSourceWindow::showFieldValues(const std::string& path) {

@@ -35,8 +35,8 @@ struct SeparatorRadio {
 
 // By separator code.
 constexpr SeparatorRadio kSeparatorRadios[] = {
-    {"行单选框0", "一行一个记录"}, {"空格单选框1", "以空格分割"}, {"斜杠单选框2", "以斜杠“/”分割"},
-    {"逗号单选框3", "以逗号分割"}, {"其他单选框4", "其他分割符"}, {"特殊单选框5", "特殊分段"},
+    {"行单选框0", "一行一个记录"},    {"空格单选框1", "以空格分割"}, {"斜杠单选框2", "以斜杠“/”分割"},
+    {"逗号单选框3", "以逗号分割"},    {"其他单选框4", "其他分割符"}, {"特殊单选框5", "特殊分段"},
     {"TAB单选框", "Tab键制表符分割"},
 };
 constexpr std::int32_t kOtherCode = 4;
@@ -101,7 +101,8 @@ void TextFileSourceWindow::build() {
   preview_ = previewGrid("超级列表框1", this);
   RecordRangeHooks hooks;
   hooks.recordCount = &textFileWindowState().recordCount;
-  range_ = new RecordRangeControls({"开始txt", "结束txt", "全部单选框txt", "范围单选框txt", "序号从"}, hooks, this);
+  range_ = new RecordRangeControls({"开始txt", "结束txt", "全部单选框txt", "范围单选框txt", "序号从"}, hooks,
+                                   this);
   range_->setObjectName(u("分组框2"));
 
   WindowButtons buttons = windowButtons(this, "/code/4.htm");
@@ -157,7 +158,9 @@ void TextFileSourceWindow::checkCode(std::int32_t code) {
   if (code >= 0 && code < std::int32_t(separators_.size())) separators_[std::size_t(code)]->setChecked(true);
 }
 
-std::string TextFileSourceWindow::typedName() const { return trimmedName(platform::fromQString(fileName_->text())); }
+std::string TextFileSourceWindow::typedName() const {
+  return trimmedName(platform::fromQString(fileName_->text()));
+}
 
 void TextFileSourceWindow::browse() {
   const std::optional<QString> chosen = chooseSourceFile("文本文件", "*.txt *.csv");
@@ -253,7 +256,8 @@ void TextFileSourceWindow::confirm() {
     return;
   }
   // A preview of another file or another cut is not this file's: read it.
-  if (state.fieldNames.empty() || state.readPath != path || state.readCode != checkedCode()) loadPreview(name);
+  if (state.fieldNames.empty() || state.readPath != path || state.readCode != checkedCode())
+    loadPreview(name);
   document::DataSourceDef& def = workingSourceDefinition();
   def.kind = std::int32_t(document::DataSourceKind::TextFile);
   def.textFile.path = name;
@@ -261,7 +265,8 @@ void TextFileSourceWindow::confirm() {
   if (checkedCode() >= 0) def.textFile.separatorCode = checkedCode();
   def.textFile.range = range_->rangeText();
   def.fieldNames = state.fieldNames;
-  if (auto sample = textFileSampleRow(path, {def.textFile.separatorCode, def.textFile.separator}, def.textFile.range))
+  if (auto sample =
+          textFileSampleRow(path, {def.textFile.separatorCode, def.textFile.separator}, def.textFile.range))
     def.sampleValues = *sample;
   def.recordCount = range_->chosenCount();
   storeWorkingDefinition();
@@ -273,8 +278,10 @@ void TextFileSourceWindow::cancel() {
 }
 
 void TextFileSourceWindow::closeEvent(QCloseEvent* event) {
-  if (textFileWindowState().readingFile) event->ignore();
-  else QDialog::closeEvent(event);
+  if (textFileWindowState().readingFile)
+    event->ignore();
+  else
+    QDialog::closeEvent(event);
 }
 
 void openTextFileSourceWindow(QWidget* owner) {

@@ -20,7 +20,8 @@ bool openDataSourceWindow(int kind, QWidget* owner) {
   document::LabelDocument& doc = labelDocument();
   const int current = doc.currentObject;
   if (current <= 0 || current > int(doc.objectList.size())) return false;
-  if (doc.objectList[size_t(current - 1)].object.objectType != document::typeCode(document::ObjectType::DataSource))
+  if (doc.objectList[size_t(current - 1)].object.objectType !=
+      document::typeCode(document::ObjectType::DataSource))
     return false;
   const DataSourceWindowOpener opener = dataSourceWindowOpener(kind);
   if (!opener) return false;
@@ -30,7 +31,8 @@ bool openDataSourceWindow(int kind, QWidget* owner) {
 }
 
 void registerDataSourceWindowCommands() {
-  commands().registerCommand(QStringLiteral("openDataSourceWindow"), [](int kind) { openDataSourceWindow(kind); });
+  commands().registerCommand(QStringLiteral("openDataSourceWindow"),
+                             [](int kind) { openDataSourceWindow(kind); });
 }
 
 }  // namespace qb::app

@@ -17,7 +17,6 @@ double recordNumber(std::string_view text) { return platform::leadingNumber(text
 
 std::string recordNumberText(double value) { return platform::formatG(value, 15); }
 
-
 RangeCheck checkRange(std::string_view start, std::string_view end, std::int32_t recordCount) {
   if (recordCount == 0) return {0.0, false};
   const double first = recordNumber(start);

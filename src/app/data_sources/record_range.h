@@ -21,7 +21,7 @@ std::string recordNumberText(double value);
 // What showing the range count does.
 struct RangeCheck {
   std::optional<double> count;  // the records the label shows; nothing keeps the old label
-  bool endBeforeStart = false;       // the start box takes the end's text, gets the focus, and the warning shows
+  bool endBeforeStart = false;  // the start box takes the end's text, gets the focus, and the warning shows
 };
 RangeCheck checkRange(std::string_view start, std::string_view end, std::int32_t recordCount);
 

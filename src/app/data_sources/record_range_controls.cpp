@@ -41,7 +41,8 @@ QString recordCountLabel(double n) {
   return translateText(u("共: ")) + u(recordNumberText(n)) + translateText(u(" 条记录"));
 }
 
-RecordRangeControls::RecordRangeControls(const RecordRangeNames& names, RecordRangeHooks hooks, QWidget* parent)
+RecordRangeControls::RecordRangeControls(const RecordRangeNames& names, RecordRangeHooks hooks,
+                                         QWidget* parent)
     : QGroupBox(u("启用条件:"), parent), hooks_(std::move(hooks)) {
   build(names);
   resetToAll();
@@ -104,9 +105,9 @@ void RecordRangeControls::build(const RecordRangeNames& names) {
 }
 
 bool RecordRangeControls::eventFilter(QObject* watched, QEvent* event) {
-  const bool enter = event->type() == QEvent::KeyPress &&
-                     (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
-                      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+  const bool enter =
+      event->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                                            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
   if (event->type() == QEvent::FocusOut || enter) {
     if (watched == start_) leaveStart();
     if (watched == end_) leaveEnd();
@@ -172,7 +173,9 @@ void RecordRangeControls::resetToAll() {
 void RecordRangeControls::setCountText(const QString& text) { count_->setText(text); }
 void RecordRangeControls::setCountLabel(double n) { count_->setText(recordCountLabel(n)); }
 QString RecordRangeControls::countText() const { return count_->text(); }
-QString RecordRangeControls::statementText() const { return statementBox_ ? statementBox_->text() : QString(); }
+QString RecordRangeControls::statementText() const {
+  return statementBox_ ? statementBox_->text() : QString();
+}
 
 void RecordRangeControls::setStatementControls(bool enabled) {
   if (!statementBox_) return;

@@ -24,16 +24,16 @@ struct RecordRangeNames {
   const char* end;
   const char* all;
   const char* range;
-  const char* rangeCaption;           // "序号从" or "记录号从"
-  const char* statement = nullptr;    // no statement radio when null
+  const char* rangeCaption;         // "序号从" or "记录号从"
+  const char* statement = nullptr;  // no statement radio when null
   const char* statementBox = nullptr;
   const char* execute = nullptr;
   const char* countLabel = "数量标签";
 };
 
 struct RecordRangeHooks {
-  std::int32_t* recordCount = nullptr;  // the window state's count; never null
-  std::int32_t* recordTotal = nullptr;  // the stored table's total (Excel, Access); null elsewhere
+  std::int32_t* recordCount = nullptr;    // the window state's count; never null
+  std::int32_t* recordTotal = nullptr;    // the stored table's total (Excel, Access); null elsewhere
   std::function<void(bool)> enableLists;  // the lists the all and range radios enable
   // The all radio's recount; answers whether it wrote the label itself (then
   // the radio leaves the label alone).

@@ -32,8 +32,9 @@ std::int32_t countStatement(const data::db::DbConnection& connection, data::db::
   return data::countRecords(recordset, query);
 }
 
-bool listFieldValues(QTableWidget* grid, const data::db::DbConnection& connection, const std::string& quotedTable,
-                     int field, const QString& title, int maxRows, int columnWidth) {
+bool listFieldValues(QTableWidget* grid, const data::db::DbConnection& connection,
+                     const std::string& quotedTable, int field, const QString& title, int maxRows,
+                     int columnWidth) {
   const data::RowPreview preview =
       data::previewRows(connection, "select * from " + quotedTable, static_cast<std::size_t>(maxRows));
   PreviewUpdates quiet(grid);
@@ -41,16 +42,18 @@ bool listFieldValues(QTableWidget* grid, const data::db::DbConnection& connectio
   addPreviewColumn(grid, title, columnWidth);
   if (!preview.opened) return false;
   for (const std::vector<std::string>& row : preview.rows)
-    appendPreviewRow(grid, {field >= 0 && field < int(row.size()) ? platform::toQString(row[std::size_t(field)])
-                                                                    : QString()});
+    appendPreviewRow(
+        grid,
+        {field >= 0 && field < int(row.size()) ? platform::toQString(row[std::size_t(field)]) : QString()});
   if (preview.more) appendPreviewRow(grid, {QString::fromUtf8(kMoreRowsMarker)});
   fitPreviewColumns(grid);
   return true;
 }
 
-bool listStatementRows(QTableWidget* grid, const data::db::DbConnection& connection, const std::string& statement,
-                       int maxRows) {
-  const data::RowPreview preview = data::previewRows(connection, statement, static_cast<std::size_t>(maxRows));
+bool listStatementRows(QTableWidget* grid, const data::db::DbConnection& connection,
+                       const std::string& statement, int maxRows) {
+  const data::RowPreview preview =
+      data::previewRows(connection, statement, static_cast<std::size_t>(maxRows));
   if (!preview.opened) return false;
   PreviewUpdates quiet(grid);
   clearPreview(grid);

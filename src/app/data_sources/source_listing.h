@@ -30,13 +30,14 @@ std::int32_t countStatement(const data::db::DbConnection& connection, data::db::
 // Lists column `field` of "select * from " + quotedTable: one column titled
 // `title`, at most `maxRows` values, then "......" when more follow.
 // Answers whether the table opened.
-bool listFieldValues(QTableWidget* grid, const data::db::DbConnection& connection, const std::string& quotedTable,
-                     int field, const QString& title, int maxRows, int columnWidth = 50);
+bool listFieldValues(QTableWidget* grid, const data::db::DbConnection& connection,
+                     const std::string& quotedTable, int field, const QString& title, int maxRows,
+                     int columnWidth = 50);
 
 // Lists every column of a statement's result, at most `maxRows` rows, then a
 // row "......" when more follow. Nothing changes and false is answered when
 // the statement does not open.
-bool listStatementRows(QTableWidget* grid, const data::db::DbConnection& connection, const std::string& statement,
-                       int maxRows);
+bool listStatementRows(QTableWidget* grid, const data::db::DbConnection& connection,
+                       const std::string& statement, int maxRows);
 
 }  // namespace qb::app

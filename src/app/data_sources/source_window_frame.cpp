@@ -5,12 +5,12 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QVBoxLayout>
-#include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <string>
 
 #include "app/about_help.h"
@@ -92,17 +92,21 @@ void layOutSourceWindow(QDialog* window, const SourceWindowParts& parts) {
 std::optional<QString> chooseSourceFile(const char* description, const char* patterns) {
   platform::FileRequest request;
   request.title = translateText(QStringLiteral("请选择"));
-  request.filter = translateText(QString::fromUtf8(description)) + QStringLiteral("(") + QString::fromUtf8(patterns) +
-                   QStringLiteral(")");
+  request.filter = translateText(QString::fromUtf8(description)) + QStringLiteral("(") +
+                   QString::fromUtf8(patterns) + QStringLiteral(")");
   return platform::dialogs().chooseFile(request);
 }
 
 QString relativePathTooltip(const char* example) {
   const QString name = QString::fromUtf8(example);
-  return translateText(QString::fromUtf8("可以给相对路径，表示与标签文件同一目录。")) + QString::fromUtf8("\r\n") + translateText(QString::fromUtf8("如：")) +
-         QString::fromUtf8("\"") + name + QString::fromUtf8("\"") + translateText(QString::fromUtf8("表示标签文件目录下的") + name + QString::fromUtf8("文件。")) + QString::fromUtf8("\r\n") +
-         translateText(QString::fromUtf8("如：")) + QString::fromUtf8("\"aaa\\") + name + QString::fromUtf8("\"") +
-         translateText(QString::fromUtf8("表示标签文件目录下aaa文件夹下的") + name + QString::fromUtf8("文件。"));
+  return translateText(QString::fromUtf8("可以给相对路径，表示与标签文件同一目录。")) +
+         QString::fromUtf8("\r\n") + translateText(QString::fromUtf8("如：")) + QString::fromUtf8("\"") +
+         name + QString::fromUtf8("\"") +
+         translateText(QString::fromUtf8("表示标签文件目录下的") + name + QString::fromUtf8("文件。")) +
+         QString::fromUtf8("\r\n") + translateText(QString::fromUtf8("如：")) + QString::fromUtf8("\"aaa\\") +
+         name + QString::fromUtf8("\"") +
+         translateText(QString::fromUtf8("表示标签文件目录下aaa文件夹下的") + name +
+                       QString::fromUtf8("文件。"));
 }
 
 SourceStatusBar::SourceStatusBar(const char* name, QWidget* parent) : QWidget(parent) {
@@ -117,7 +121,9 @@ SourceStatusBar::SourceStatusBar(const char* name, QWidget* parent) : QWidget(pa
   row->addWidget(message_, 1);
 }
 
-void SourceStatusBar::setMessage(const QString& untranslated) { message_->setText(translateText(untranslated)); }
+void SourceStatusBar::setMessage(const QString& untranslated) {
+  message_->setText(translateText(untranslated));
+}
 
 BusyButtons::BusyButtons(std::initializer_list<QWidget*> buttons) {
   for (QWidget* button : buttons) {
@@ -135,7 +141,8 @@ namespace {
 
 class DoubleClickBrowse : public QObject {
  public:
-  DoubleClickBrowse(QWidget* edit, std::function<void()> browse) : QObject(edit), browse_(std::move(browse)) {}
+  DoubleClickBrowse(QWidget* edit, std::function<void()> browse)
+      : QObject(edit), browse_(std::move(browse)) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {

@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QString>
 #include <functional>
-#include <optional>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>

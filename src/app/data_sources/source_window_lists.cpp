@@ -1,12 +1,12 @@
 #include "app/data_sources/source_window_lists.h"
 
 #include <QAbstractItemView>
-#include <algorithm>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "app/control_names.h"
 #include "platform/text.h"

@@ -22,7 +22,8 @@ std::string fieldName(std::size_t n) { return platform::gbk("字段") + " " + st
 
 }  // namespace
 
-std::string separatorOfCode(std::int32_t code, const std::string& otherSeparator, const std::string& groupRule) {
+std::string separatorOfCode(std::int32_t code, const std::string& otherSeparator,
+                            const std::string& groupRule) {
   switch (code) {
     case 1:
       return " ";
@@ -50,7 +51,8 @@ TextFilePreview readTextFilePreview(const std::string& path, const TextCut& cut)
   const std::int32_t shown = std::min(preview.recordCount, kPreviewRows);
   for (std::int32_t i = 1; i <= shown; ++i) {
     const std::string line = table.readRow(i).value_or(std::string());
-    std::vector<std::string> fields = cut.separator.empty() ? std::vector<std::string>{line} : cutLine(cut, line);
+    std::vector<std::string> fields =
+        cut.separator.empty() ? std::vector<std::string>{line} : cutLine(cut, line);
     if (i == 1)
       for (std::size_t j = 1; j <= fields.size(); ++j) preview.fieldNames.push_back(fieldName(j));
     fields.resize(preview.fieldNames.size());

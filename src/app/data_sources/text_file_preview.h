@@ -23,14 +23,15 @@ struct TextCut {
 
 // The separator a code stands for: "", " ", "/", ",", the other separator
 // as typed, the group rule lower-cased and made half-width, the TAB.
-std::string separatorOfCode(std::int32_t code, const std::string& otherSeparator, const std::string& groupRule);
+std::string separatorOfCode(std::int32_t code, const std::string& otherSeparator,
+                            const std::string& groupRule);
 
 struct TextFilePreview {
   bool opened = false;
   std::int32_t recordCount = 0;
-  std::vector<std::string> fieldNames;            // "字段 1", "字段 2", ... (GBK), from line 1
-  std::vector<std::vector<std::string>> rows;     // the first lines' fields, at most kPreviewRows
-  bool more = false;                              // the file has further lines
+  std::vector<std::string> fieldNames;         // "字段 1", "字段 2", ... (GBK), from line 1
+  std::vector<std::vector<std::string>> rows;  // the first lines' fields, at most kPreviewRows
+  bool more = false;                           // the file has further lines
 };
 
 // `path` is the path to open (already resolved).

@@ -14,7 +14,8 @@ namespace {
 
 // By kind code, from 1 (text file) to 11 (custom connection text).
 constexpr std::array<DataSourceWindowOpener, 11> kOpeners = {
-    openTextFileSourceWindow, openExcelSourceWindow, openAccessSourceWindow, nullptr, nullptr, openEdbSourceWindow, openDbfSourceWindow,
+    openTextFileSourceWindow, openExcelSourceWindow, openAccessSourceWindow, nullptr, nullptr,
+    openEdbSourceWindow,      openDbfSourceWindow,
 };
 
 }  // namespace

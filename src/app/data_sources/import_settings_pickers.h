@@ -1,0 +1,65 @@
+#pragma once
+// The two small windows the batch list asks before it imports or exports a
+// file: "导入文本设置:" for the field separator of a text file (its caption
+// "导出文本设置:" when it exports) and "导入Access设置:" for the table of an
+// Access database. Neither closes but through 确定(&O). The opener sets the
+// inputs of ImportSettings, runs the window modally and reads the answer.
+
+#include <QDialog>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+
+namespace qb::app {
+
+struct ImportSettings {
+  std::string caption;                  // the text window's caption, translated by the opener (GBK)
+  std::string separator = "\r\n";       // the answer (GBK)
+  std::int32_t separatorCode = 0;       // the codes of the text-file source window, 5 never
+  std::vector<std::string> tableNames;  // the Access window's tables (GBK)
+  std::string chosenTable;              // its answer
+};
+ImportSettings& importSettings();
+
+// The separator of a choice: the first checked radio of the order
+// line, space, slash, comma, TAB wins; with none of them, the other
+// separator, lower-cased and made half-width (an empty one too).
+struct SeparatorChoice {
+  std::string separator;
+  std::int32_t code;
+};
+enum class SeparatorRadio { Line, Space, Slash, Comma, Tab, Other };
+SeparatorChoice separatorChoice(SeparatorRadio checked, const std::string& otherText);
+
+class TextSeparatorDialog : public QDialog {
+ public:
+  explicit TextSeparatorDialog(QWidget* parent = nullptr);
+  void confirm();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  std::vector<QRadioButton*> radios_;  // in SeparatorRadio order
+  QLineEdit* other_ = nullptr;
+};
+
+class AccessImportDialog : public QDialog {
+ public:
+  explicit AccessImportDialog(QWidget* parent = nullptr);
+  void confirm();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QListWidget* tables_ = nullptr;
+};
+
+}  // namespace qb::app
