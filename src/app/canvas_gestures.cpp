@@ -22,6 +22,7 @@
 #include "app/editor_settings.h"
 #include "app/label_history.h"
 #include "app/main_window.h"
+#include "app/text_editor_growth.h"
 #include "editor/canvas_editor.h"
 #include "editor/click_selection.h"
 #include "editor/drawing_feedback.h"
@@ -817,11 +818,10 @@ void CanvasGestures::pointerRelease(int x, int y, bool& changed) {
   }
   e.rubberBandActive = e.moveActive = e.resizeActive = e.buttonDown = 0;
   if (!(moved && doc.currentObject == e.currentObjectAtPress)) showSelectionInPanel();
-  if (textEditorVisible()) {
-    if (auto* editor = window_.control<QTextEdit>(u("文字编辑框"))) editor->setFocus();
-  } else {
+  if (textEditorVisible())
+    focusTextEditorAfterRelease(window_, canvas_);
+  else
     window_.focusCanvas();
-  }
   e.suppressEditorResize = 0;
 }
 

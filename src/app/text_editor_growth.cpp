@@ -1,5 +1,7 @@
 #include "app/text_editor_growth.h"
 
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "app/design_canvas.h"
@@ -13,7 +15,28 @@ namespace {
 
 constexpr double kEpsilon = 1e-7;
 
+// The line height the canvas measured for the paragraph, in pixels at the
+// document's zoom.
+int editorLineHeight(DesignCanvas& canvas) {
+  const document::LabelDocument& doc = document::labelDocument();
+  const double zoom = doc.zoomFactor > 0 ? doc.zoomFactor : 1.0;
+  return platform::truncToInt(canvas.editor().paragraphLineHeight() * render::canvasPixelsPerUnit() * zoom);
+}
+
 }  // namespace
+
+void focusTextEditorAfterRelease(MainWindow& window, DesignCanvas& canvas) {
+  auto* editor = window.control<QTextEdit>(QStringLiteral("文字编辑框"));
+  if (document::labelDocument().currentObject == 0 || !editor || !editor->isVisible() ||
+      editor->toPlainText().isEmpty())
+    return;
+  const int lines = editor->document()->lineCount();
+  editor->setFocus();
+  QTextCursor caret = editor->textCursor();
+  const bool taller = double(editorLineHeight(canvas)) * lines - editor->height() > kEpsilon;
+  caret.movePosition(taller ? QTextCursor::Start : QTextCursor::End);
+  editor->setTextCursor(caret);
+}
 
 std::optional<int> grownEditorHeight(int h, int n, int height) {
   if (h <= 0 || double(h) * n - height <= kEpsilon) return std::nullopt;
@@ -33,9 +56,8 @@ void TextEditorGrowth::handleTextEditorTextChanged() {
       !editor->isVisible() || editor->toPlainText().isEmpty() || canvas_.editor().editing().suppressEditorResize == 1)
     return;
   const double zoom = doc.zoomFactor > 0 ? doc.zoomFactor : 1.0;
-  // The line height the canvas measured for the paragraph, in pixels at this zoom.
-  const int h = platform::truncToInt(canvas_.editor().paragraphLineHeight() * render::canvasPixelsPerUnit() * zoom);
-  const std::optional<int> grown = grownEditorHeight(h, editor->document()->lineCount(), editor->height());
+  const std::optional<int> grown =
+      grownEditorHeight(editorLineHeight(canvas_), editor->document()->lineCount(), editor->height());
   if (!grown) return;
   editor->resize(editor->width(), *grown);
   document::LabelObject& o = doc.objectList[size_t(doc.currentObject - 1)].object;

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "platform/text.h"
 #include "support/open_label_fixture.h"
 
 namespace app = qb::app;
@@ -29,16 +30,23 @@ TEST(TextEditorGrowthRule, TheEditorBecomesAsHighAsItsLinesNeed) {
         << r.lineHeight << " " << r.lines << " " << r.height;
 }
 
-class TextEditorGrowthTest : public qb::apptest::OpenLabelTest {};
+class TextEditorGrowthTest : public qb::apptest::OpenLabelTest {
+ protected:
+  // The paragraph selected, then opened by a double click whose release
+  // ends on the canvas.
+  QTextEdit* openParagraph() {
+    const QPoint p = at(3000, 4000);
+    moveTo(p);
+    press(p);
+    release(p);
+    QTest::mouseDClick(canvas(), Qt::LeftButton, {}, p);
+    release(p);
+    return window->control<QTextEdit>(QStringLiteral("文字编辑框"));
+  }
+};
 
 TEST_F(TextEditorGrowthTest, TypedLinesGrowTheEditorAndTheParagraphNeverShrinkIt) {
-  const QPoint p = at(3000, 4000);
-  moveTo(p);
-  press(p);
-  release(p);
-  QTest::mouseDClick(canvas(), Qt::LeftButton, {}, p);
-  release(p);
-  auto* editor = window->control<QTextEdit>(QStringLiteral("文字编辑框"));
+  QTextEdit* editor = openParagraph();
   ASSERT_TRUE(editor->isVisible());
   const int steps = snapshots();
   const int height = editor->height();
@@ -54,6 +62,34 @@ TEST_F(TextEditorGrowthTest, TypedLinesGrowTheEditorAndTheParagraphNeverShrinkIt
   editor->setPlainText(QString());
   EXPECT_EQ(editor->height(), grown);
   EXPECT_EQ(snapshots(), steps);
+}
+
+// The paragraph opened by a double click: the release that ends the double
+// click gives the editor the focus, the caret at the end of a text that
+// fits and at the start of one taller than the editor.
+class CaretAfterReleaseTest : public TextEditorGrowthTest {
+ protected:
+  // The caret's position and the text's length after opening the paragraph
+  // with `lineCount` lines of text.
+  std::pair<int, int> caretAfterOpening(int lineCount) {
+    qb::document::ParagraphSettings& paragraph = doc().objectList[2].object.paragraph;
+    paragraph.lines.assign(size_t(lineCount), qb::platform::gbk("段落"));
+    paragraph.text = paragraph.lines[0];
+    for (size_t k = 1; k < paragraph.lines.size(); ++k) paragraph.text += "\r\n" + paragraph.lines[k];
+    QTextEdit* editor = openParagraph();
+    EXPECT_TRUE(editor->isVisible() && editor->hasFocus());
+    return {editor->textCursor().position(), int(editor->toPlainText().size())};
+  }
+};
+
+TEST_F(CaretAfterReleaseTest, AtTheEndOfATextThatFits) {
+  const auto [caret, end] = caretAfterOpening(1);
+  EXPECT_EQ(caret, end);
+  EXPECT_GT(end, 0);
+}
+
+TEST_F(CaretAfterReleaseTest, AtTheStartOfATextTallerThanTheEditor) {
+  EXPECT_EQ(caretAfterOpening(12).first, 0);
 }
 
 }  // namespace
