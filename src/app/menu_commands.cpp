@@ -24,6 +24,7 @@
 #include "app/object_commands.h"
 #include "app/object_list_combo.h"
 #include "app/paste_button_look.h"
+#include "app/print_window_commands.h"
 #include "app/printer_entries.h"
 #include "app/services.h"
 #include "app/settings_window.h"
@@ -268,6 +269,7 @@ void registerFrameCommands() {
   registerObjectListCommands();
   registerPasteButtonLooks();
   registerDataSourceWindowCommands();
+  registerPrintWindowCommands();
   on("saveAsCommand", [] { saveAsCommand(); });
   on("runUndoCommand", runUndoCommand);
   on("runRedoCommand", runRedoCommand);

@@ -8,22 +8,16 @@
 #include "platform/gdi/brush.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "render/canvas/canvas_units.h"
+#include "print/layout_thumbnail.h"
 
 namespace qb::newlabel {
 namespace {
 
 namespace gdi = platform::gdi;
 using platform::truncToInt;
-using render::CanvasConversion;
 
-// Millimetres to preview pixels of the reference screen.
-int pixelsX(float mm) {
-  return render::convertCanvasUnits(truncToInt(mm * 100.0), CanvasConversion::LogicalToPixelsX);
-}
-int pixelsY(float mm) {
-  return render::convertCanvasUnits(truncToInt(mm * 100.0), CanvasConversion::LogicalToPixelsY);
-}
+using print::thumbnailPixelsX;
+using print::thumbnailPixelsY;
 
 struct Extents {
   int pageWidth = 0, pageHeight = 0;  // PW, PH
@@ -38,9 +32,9 @@ int scaled(double pixels, float scale) { return truncToInt(pixels / scale); }
 std::optional<Extents> scaleExtents(int previewWidth, int previewHeight, const document::LabelSettings& s,
                                     const document::LabelPage& label, const PreviewChoices& c) {
   Extents e;
-  int pw = pixelsX(s.paperWidth), ph = pixelsY(s.paperHeight);
-  int lw = pixelsX(label.width), lh = pixelsY(label.height);
-  const int gh = pixelsX(s.horizontalGap);
+  int pw = thumbnailPixelsX(s.paperWidth), ph = thumbnailPixelsY(s.paperHeight);
+  int lw = thumbnailPixelsX(label.width), lh = thumbnailPixelsY(label.height);
+  const int gh = thumbnailPixelsX(s.horizontalGap);
   float scale = 0.0f;
   if (c.ordinaryPrinter) {
     scale = c.portrait ? float(pw) / float(previewWidth) : float(ph) / float(previewHeight);
@@ -62,21 +56,15 @@ std::optional<Extents> scaleExtents(int previewWidth, int previewHeight, const d
     }
   }
   e.pageWidth = pw, e.pageHeight = ph, e.labelWidth = lw, e.labelHeight = lh;
-  e.corner = scaled(pixelsY(label.cornerSize), scale);
-  e.left = scaled(pixelsX(s.leftMargin), scale);
-  e.top = scaled(pixelsY(s.topMargin), scale);
+  e.corner = scaled(thumbnailPixelsY(label.cornerSize), scale);
+  e.left = scaled(thumbnailPixelsX(s.leftMargin), scale);
+  e.top = scaled(thumbnailPixelsY(s.topMargin), scale);
   e.gapX = scaled(gh, scale);
-  e.gapY = scaled(pixelsY(s.verticalGap), scale);
+  e.gapY = scaled(thumbnailPixelsY(s.verticalGap), scale);
   return e;
 }
 
-// How many of `count` slots of `step` pixels after `start` begin inside
-// `extent`: the others cannot be seen, and a step of nothing shows one.
-int visibleSlots(int count, int start, int step, int extent) {
-  if (count <= 0 || start >= extent) return 0;
-  if (step <= 0) return 1;
-  return std::min(count, (extent - start - 1) / step + 1);
-}
+using print::visibleSlots;
 
 void drawLabel(gdi::RasterDc& dc, int shape, const gdi::Rect& box, int corner) {
   switch (shape) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text.h"
+#include "support/sample_labels.h"
 
 namespace qb::print {
 namespace {
@@ -21,12 +22,7 @@ document::LabelSettings a4Sheet() {
   return s;
 }
 
-document::LabelPage labelOf(float w, float h) {
-  document::LabelPage page;
-  page.width = w;
-  page.height = h;
-  return page;
-}
+using test::labelOf;
 
 TEST(PrintLayout, AutoFitOnA4WritesColumnsAndRows) {
   auto s = a4Sheet();

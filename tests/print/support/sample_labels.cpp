@@ -182,4 +182,11 @@ document::LabelDocument shippedSampleLabel() {
   return doc;
 }
 
+document::LabelPage labelOf(float w, float h) {
+  document::LabelPage page;
+  page.width = w;
+  page.height = h;
+  return page;
+}
+
 }  // namespace qb::print::test

@@ -22,6 +22,9 @@ document::LabelDocument shippedSampleLabel();
 inline constexpr float kEanX1 = 300, kEanY1 = 1000, kEanX2 = 3500, kEanY2 = 2700;
 inline constexpr float kQrX1 = 3900, kQrY1 = 900, kQrX2 = 5700, kQrY2 = 2700;
 
+// A plain rectangular label of w x h mm.
+document::LabelPage labelOf(float w, float h);
+
 document::LayerEntry textObject(const std::string& gbkText, float x1, float y1, float x2, float y2);
 document::LayerEntry eanSerialObject(const std::string& start, float x1, float y1, float x2, float y2);
 document::LayerEntry qrObject(const std::string& text, float x1, float y1, float x2, float y2);
