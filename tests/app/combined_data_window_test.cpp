@@ -112,6 +112,30 @@ TEST_F(CombinedWindowTest, AFixedSerialFixedListOnATextObjectIsOneUndoStep) {
   EXPECT_EQ(object(kText).text.contentMode, 2);
 }
 
+// The radio's return to fixed content and the window's list are two undo
+// steps: undo goes back through fixed content to the serial it was.
+TEST_F(CombinedWindowTest, SwitchingToCombinedIsUndoneStepByStep) {
+  select(kText);
+  QTest::mouseClick(window->findChild<QAbstractButton*>(u("高级文字_组合数据单选框")), Qt::LeftButton);
+  EXPECT_EQ(object(kText).text.contentMode, 0);
+  EXPECT_EQ(snapshots(), 2);
+  auto w = open();
+  addFixed(*w, "A");
+  click(*w, "确认");
+  EXPECT_EQ(object(kText).text.contentMode, 6);
+  EXPECT_EQ(snapshots(), 3);
+  app::runUndoCommand();
+  EXPECT_EQ(object(kText).text.contentMode, 0);
+  EXPECT_TRUE(object(kText).text.combinedElements.empty());
+  app::runUndoCommand();
+  EXPECT_EQ(object(kText).text.contentMode, 2);
+  app::runRedoCommand();
+  app::runRedoCommand();
+  EXPECT_EQ(object(kText).text.contentMode, 6);
+  ASSERT_EQ(object(kText).text.combinedElements.size(), 1u);
+  EXPECT_EQ(object(kText).text.combinedElements[0].fixedText, "A");
+}
+
 TEST_F(CombinedWindowTest, ListCommandsAndKeys) {
   qb::platform::ScriptedDialogs dialogs;
   qb::platform::DialogsScope scope(dialogs);
