@@ -33,6 +33,7 @@
 #include "app/toolbar_icons.h"
 #include "app/translation.h"
 #include "app/ui_language.h"
+#include "app/variable_data_commands.h"
 #include "app/version_check.h"
 #include "document/label_document.h"
 #include "file/label_file_writer.h"
@@ -270,6 +271,7 @@ void registerFrameCommands() {
   registerPasteButtonLooks();
   registerDataSourceWindowCommands();
   registerPrintWindowCommands();
+  registerVariableDataCommands();
   on("saveAsCommand", [] { saveAsCommand(); });
   on("runUndoCommand", runUndoCommand);
   on("runRedoCommand", runRedoCommand);

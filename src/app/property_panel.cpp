@@ -17,8 +17,8 @@
 #include "app/main_window.h"
 #include "app/picture_library_panel.h"
 #include "app/services.h"
+#include "app/variable_data_commands.h"
 #include "editor/canvas_editor.h"
-#include "editor/content/content_route.h"
 #include "editor/editor_views.h"
 #include "editor/in_place_editor_widget.h"
 #include "editor/object_property_editor.h"
@@ -124,7 +124,7 @@ PropertyPanel::PropertyPanel(MainWindow& window) : window_(window) {
   editor::CanvasEditor& canvas = editor::canvasEditor();
   canvas.attach(controls_.get(), views_.get(), textEditor_.get());
   events_ = std::make_unique<editor::PanelEvents>(canvas, editor::objectPropertyEditor());
-  events_->addRoute(editor::contentModeRoute(canvas));
+  events_->addRoute(editor::contentModeRoute(canvas, contentRouteHooks()));
   editor::connectPanelEvents(pages, *events_);
   editor::paintLabelOutlinePictures(pages);
   geometryBoxes_ = connectGeometryBoxes(window, *events_);

@@ -241,14 +241,6 @@ void PanelEvents::clicked(const std::string& control) {
     replacePicture();
   } else if (control == "条码_显示支承条选择框") {
     bearerBarsClicked();
-  } else if (control == "图片嵌入单选框" || control == "图片链接单选框") {
-    c.setCurrentIndex("图片_数据源组合框", 0);
-    c.setCurrentIndex("图片_字段组合框", -1);
-    if (editor_.document().currentObject != 0) properties_.applyPicturePanel();
-    c.setEnabled("图片更换按钮", true);
-    c.setEnabled("图片_数据源组合框", false);
-    c.setEnabled("图片_字段组合框", false);
-    c.setEnabled("数据源向导按钮_图片", false);
   } else {
     labelOutlineEvent(control, 0, false);
   }

@@ -4,8 +4,12 @@
 // built-in PDF printer, and every symbol of the PDF decoded with zxing-cpp.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QTest>
+#include <fstream>
 
 #include "app/command_registry.h"
 #include "app/design_canvas.h"
@@ -13,6 +17,8 @@
 #include "app/label_history.h"
 #include "app/print_service.h"
 #include "app/services.h"
+#include "barcode/linear/check_digits.h"
+#include "data/ui/source_lists.h"
 #include "editor/canvas_editor.h"
 #include "editor/panel/panel_controls.h"
 #include "platform/gdi/printer.h"
@@ -23,6 +29,7 @@
 #include "support/canvas_window.h"
 #include "support/decode.h"
 #include "support/pdf_pages.h"
+#include "support/sample_labels.h"
 
 namespace app = qb::app;
 namespace document = qb::document;
@@ -201,6 +208,87 @@ TEST_F(UserRoadTest, DrawMoveResizeUndoSaveReopenPrintAndDecode) {
                                          slot.x + o.points[1].x + 30, slot.y + o.points[1].y + 30),
               0.0)
         << index;
+  }
+}
+
+// Variable data through the panels: the EAN-13 counts as a serial, the QR
+// Code reads a CSV field, and six printed labels decode one by one.
+TEST_F(UserRoadTest, SerialAndCsvFieldBoundThroughThePanelsPrintSixLabels) {
+  const std::string csv = (folder / "items.csv").string();
+  {
+    std::ofstream out(csv);
+    for (int n = 1; n <= 6; ++n) out << n << ",https://quilbar.example/item/" << n << "\n";
+  }
+  document::LabelDocument label = newLabel();
+  label.labelSettings.labelQuantity = 6;
+  document::LayerEntry source = qb::print::test::csvSourceObject(qb::platform::gbk("数据源1"), csv, 6);
+  source.object.dataSource.fieldNames = {"", "id", "url"};
+  source.object.points = {document::DocPoint{-3000, -3000}, document::DocPoint{-2000, -2000}};
+  label.objectList.push_back(source);
+  openLabel(label, "variable.qbx");
+  chooseTool(8);
+  drag(at(500, 500), at(4500, 2800));
+  chooseTool(14);
+  drag(at(6000, 500), at(8500, 3000));
+  ASSERT_EQ(objects(), 3);
+  const auto click = [this](const char* name) {
+    QTest::mouseClick(window->findChild<QAbstractButton*>(u(name)), Qt::LeftButton);
+  };
+  const auto choose = [this](const char* name, int item) {
+    auto* combo = window->findChild<QComboBox*>(u(name));
+    ASSERT_LT(item, combo->count()) << name;
+    combo->setCurrentIndex(item);
+    emit combo->activated(item);
+  };
+  const int before = snapshots();
+  select(2);
+  click("条码_流水号单选框");
+  EXPECT_EQ(object(2).barcode.contentMode, 2);
+  EXPECT_EQ(object(2).barcode.serial.step, 1);
+  select(3);
+  click("二维码_数据库单选框");
+  auto* sources = window->findChild<QComboBox*>(u("二维_条码数据源组合框"));
+  if (sources->count() < 2) {
+    // The data-source panel's refill, as it lists the label's sources.
+    sources->clear();
+    for (const qb::data::PickerItem& item : qb::data::sourcePickerItems(doc()))
+      sources->addItem(QString::fromStdString(qb::platform::gbkToUtf8(item.text)), item.value);
+  }
+  choose("二维_条码数据源组合框", 1);
+  choose("二维_条码字段组合框", 1);
+  EXPECT_EQ(object(3).code2d.contentMode, 1);
+  EXPECT_EQ(object(3).code2d.source.fieldNumber, 2);
+  EXPECT_EQ(snapshots(), before + 2);
+  saveShots("road_variable_data");
+
+  app::installPrinting();
+  app::setFramePrinter(qb::platform::gdi::kBuiltInPdfPrinter);
+  const QString pdfFolder = QString::fromStdString((folder / "pdf").string());
+  ASSERT_TRUE(qb::platform::writeSetting("Print", "PdfFolder", pdfFolder.toStdString()));
+  const std::string start = object(2).barcode.data.substr(0, 12);
+  ASSERT_TRUE(app::services().print->runPrintOrPreview(doc(), app::PrintRequest{}));
+  const QStringList files = QDir(pdfFolder).entryList({u("*.pdf")});
+  ASSERT_EQ(files.size(), 1);
+  const std::string pdf = QDir(pdfFolder).filePath(files[0]).toStdString();
+  const QImage page = qb::print::test::rasterPage(pdf, 1);
+  if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+  const int columns = std::max(1, int(doc().labelSettings.columns));
+  for (int n = 0; n < 6; ++n) {
+    SCOPED_TRACE("label " + std::to_string(n + 1));
+    const qb::print::SlotPosition slot =
+        qb::print::slotPosition(qb::print::printEngine().layout(), n / columns, n % columns);
+    const auto crop = [&](const document::LabelObject& o) {
+      return qb::print::test::cropMm100(page, slot.x + o.points[0].x - 500, slot.y + o.points[0].y - 500,
+                                        slot.x + o.points[1].x + 500, slot.y + o.points[1].y + 500);
+    };
+    std::string digits = std::to_string(std::stoll(start) + n);
+    digits.insert(0, 12 - digits.size(), '0');
+    const qb::test::Decoded ean = qb::test::decodeImage(crop(object(2)), {.format = "EAN13", .characterSet = {}});
+    ASSERT_TRUE(ean.ok) << ean.error;
+    EXPECT_EQ(ean.text, digits + qb::barcode::computeCheckDigit(kEan13, digits, 0));
+    const qb::test::Decoded qr = qb::test::decodeImage(crop(object(3)), {.format = "QRCode", .characterSet = {}});
+    ASSERT_TRUE(qr.ok) << qr.error;
+    EXPECT_EQ(qr.text, "https://quilbar.example/item/" + std::to_string(n + 1));
   }
 }
 

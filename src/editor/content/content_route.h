@@ -13,6 +13,8 @@ struct ContentRouteHooks {
   // The combined-data window over the current object (its type decides
   // which list it edits); null: the window built into the editor.
   std::function<void()> openCombinedWindow;
+  // The picture file-name tool window, run modally.
+  std::function<void()> runPictureFileNameTool;
 };
 
 PanelRoute contentModeRoute(CanvasEditor& editor, ContentRouteHooks hooks = {});

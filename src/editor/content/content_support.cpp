@@ -6,6 +6,7 @@
 #include "editor/editor_views.h"
 #include "editor/object_property_editor.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_fill.h"
 #include "editor/panel/panel_text.h"
 #include "platform/numbers.h"
 
@@ -37,6 +38,29 @@ document::CombinedElementList madeCombinedElements(const document::CombinedEleme
   for (const document::CombinedElement& e : list)
     if (!(e == document::CombinedElement{})) made.push_back(e);
   return made;
+}
+
+void ensureSourceChoices(CanvasEditor& editor, std::string_view sourceCombo) {
+  if (editor.controls().count(sourceCombo) == 0) editor.views().refillDataSourceCombos();
+}
+
+bool showFieldsOfChosenSource(CanvasEditor& editor, std::string_view sourceCombo, const char* fieldCombo) {
+  PanelControls& c = editor.controls();
+  const int i = c.currentIndex(sourceCombo);
+  if (i != 0) {
+    fillFieldCombo(editor, toGbk(c.itemText(sourceCombo, i)), fieldCombo);
+    return false;
+  }
+  c.clearItems(fieldCombo);
+  c.setEnabled(fieldCombo, true);
+  return true;
+}
+
+std::optional<FieldChoice> chosenField(const PanelControls& c, std::string_view sourceCombo,
+                                       std::string_view fieldCombo) {
+  const int k = c.currentIndex(fieldCombo);
+  if (k < 0) return std::nullopt;
+  return FieldChoice{toGbk(c.itemText(sourceCombo, c.currentIndex(sourceCombo))), toGbk(c.itemText(fieldCombo, k)), k};
 }
 
 void refreshAfterChange(CanvasEditor& editor) {

@@ -3,6 +3,8 @@
 // on, how they read a number box, how they empty a combined-data list and
 // the refresh that follows a stored change.
 #include <QString>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "document/label_document.h"
@@ -30,6 +32,24 @@ bool blankText(const QString& text);
 bool emptyCombinedList(document::CombinedElementList& list);
 // The elements a user made, without the blank placeholder.
 document::CombinedElementList madeCombinedElements(const document::CombinedElementList& list);
+
+// The data-source choices asked for when the combo has none yet.
+void ensureSourceChoices(CanvasEditor& editor, std::string_view sourceCombo);
+
+// A data-source combo's choice: the chosen source's fields listed in the
+// field combo, or, for "＠不连接" (item 0), the field combo emptied and
+// enabled; true for "＠不连接".
+bool showFieldsOfChosenSource(CanvasEditor& editor, std::string_view sourceCombo, const char* fieldCombo);
+
+// The source and field a field combo's choice names (GBK); nothing when no
+// field is chosen.
+struct FieldChoice {
+  std::string sourceName;
+  std::string fieldName;
+  int position = 0;  // 0-based in the field combo
+};
+std::optional<FieldChoice> chosenField(const PanelControls& c, std::string_view sourceCombo,
+                                       std::string_view fieldCombo);
 
 // The redraw, the undo snapshot and the size readout, in that order.
 void refreshAfterChange(CanvasEditor& editor);

@@ -187,6 +187,11 @@ void TextContentEvents::serialRadio() {
   if (document::TextSettings* t = changeableText(editor_)) {
     bool changed = false;
     if (t->contentMode != modeOf(Mode::Serial)) {
+      {
+        // The page shows the object's own serial settings.
+        platform::SuppressControlEvents guard;
+        fillSerialControls(c, kSerial, t->serial);
+      }
       t->contentMode = modeOf(Mode::Serial);
       c.setChecked(kSerial.thresholdOn, t->serial.thresholdOn != 0);
       {
@@ -224,6 +229,11 @@ void TextContentEvents::dateOrTimeRadio(bool date) {
     bool changed = t->contentMode != modeOf(mode) || style != c.currentIndex(combo);
     t->contentMode = modeOf(mode);
     style = c.currentIndex(combo);
+    {
+      // The offset box shows the offset the object keeps.
+      platform::SuppressControlEvents guard;
+      c.setText(date ? kDateOffset : kTimeOffset, intText(date ? t->date.dayOffset : t->time.minuteOffset));
+    }
     changed |= emptyCombinedList(t->combinedElements);
     if (changed) {
       editor_.views().redrawCanvas();
@@ -238,6 +248,7 @@ void TextContentEvents::dateOrTimeRadio(bool date) {
 // The object keeps its mode (and a combined object its list) until a field
 // is chosen: only then does it become a data-source object.
 void TextContentEvents::sourceRadio() {
+  ensureSourceChoices(editor_, kSourceCombo);
   showSettingsPage(kSourcePage);
   editor_.controls().setEnabled(kContentBox, false);
   if (editor_.document().currentObject != 0) editor_.showContentPreview();
@@ -314,40 +325,31 @@ void TextContentEvents::alphabetTyped() {
 void TextContentEvents::sourceChosen() {
   document::LayerEntry* entry = currentEntry(editor_);
   if (!entry) return;
-  PanelControls& c = editor_.controls();
-  const int i = c.currentIndex(kSourceCombo);
   bool changed = false;
-  if (i != 0) {
-    fillFieldCombo(editor_, toGbk(c.itemText(kSourceCombo, i)), kFieldCombo);
-  } else {
-    c.clearItems(kFieldCombo);
-    c.setEnabled(kFieldCombo, true);
-    document::TextSettings& t = entry->object.text;
-    if (entry->object.objectType == kTextType && !t.source.sourceName.empty()) {
-      t.contentMode = modeOf(Mode::Fixed);
-      t.source.sourceName.clear();
-      t.source.fieldName.clear();
-      t.source.fieldNumber = 0;
-      editor_.views().redrawCanvas();
-      changed = true;
-    }
+  document::TextSettings& t = entry->object.text;
+  if (showFieldsOfChosenSource(editor_, kSourceCombo, kFieldCombo) && entry->object.objectType == kTextType &&
+      !t.source.sourceName.empty()) {
+    t.contentMode = modeOf(Mode::Fixed);
+    t.source.sourceName.clear();
+    t.source.fieldName.clear();
+    t.source.fieldNumber = 0;
+    editor_.views().redrawCanvas();
+    changed = true;
   }
   if (changed) editor_.views().takeSnapshot();
   editor_.views().showSizeReadout();
 }
 
 void TextContentEvents::fieldChosen() {
-  PanelControls& c = editor_.controls();
-  const int k = c.currentIndex(kFieldCombo);
+  const std::optional<FieldChoice> field = chosenField(editor_.controls(), kSourceCombo, kFieldCombo);
   document::TextSettings* t = changeableText(editor_);
-  if (!t || k < 0) return;
-  const std::string sourceName = toGbk(c.itemText(kSourceCombo, c.currentIndex(kSourceCombo)));
+  if (!t || !field) return;
   t->contentMode = modeOf(Mode::SourceField);
-  t->source.sourceName = sourceName;
-  t->source.fieldName = toGbk(c.itemText(kFieldCombo, k));
+  t->source.sourceName = field->sourceName;
+  t->source.fieldName = field->fieldName;
   // A source that cannot be found keeps the number the object had.
-  if (data::findDataSourceObject(editor_.document(), sourceName) >= 1)
-    t->source.fieldNumber = data::fieldNumberForChoice(editor_.document(), sourceName, k);
+  if (data::findDataSourceObject(editor_.document(), field->sourceName) >= 1)
+    t->source.fieldNumber = data::fieldNumberForChoice(editor_.document(), field->sourceName, field->position);
   emptyCombinedList(t->combinedElements);
   refreshAfterChange(editor_);
   editor_.showContentPreview();

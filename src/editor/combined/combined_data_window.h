@@ -1,0 +1,68 @@
+#pragma once
+// The combined-data window 组合数据设置: the user composes the combined-data
+// list of the current text, barcode or two-dimensional code on a copy, and
+// OK stores it with the object's content mode in one undo step.
+#include <QDialog>
+#include <functional>
+
+#include "document/combined_element.h"
+#include "document/data_processing_rule.h"
+
+class QTreeWidget;
+
+namespace qb::editor {
+
+class CanvasEditor;
+
+class CombinedDataWindow : public QDialog {
+ public:
+  explicit CombinedDataWindow(CanvasEditor& editor, QWidget* parent = nullptr);
+
+  const document::CombinedElementList& editedElements() const { return edited_; }
+  // The special-data-processing window over a rule handed to it; true when
+  // it was confirmed. Without it the window's processing button does nothing.
+  static std::function<bool(document::DataProcessingRule&)>& processingEditor();
+  // What 帮助 opens (the help page of combined data).
+  void setHelp(std::function<void()> help) { help_ = std::move(help); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void build();
+  QWidget* buildPage(int kind);
+  void fillSources();
+  void fillObjectCombo();
+  void fillTree();
+  void showElement();
+  void kindChosen(int kind);
+  int checkedKind() const;
+  bool validateInput();
+  document::CombinedElement buildElement() const;
+  void selectRow(int row, bool quietly);
+  void add();
+  void edit();
+  void runListCommand(int button);
+  void confirm();
+  void conversionChosen();
+  void checkMethodChosen();
+
+  template <typename T>
+  T* find(const char* name) const;
+
+  CanvasEditor& editor_;
+  document::CombinedElementList edited_;
+  bool treeFilling_ = false;
+  QTreeWidget* tree_ = nullptr;
+  std::function<void()> help_;
+};
+
+// The window over the current object, modal; nothing without one.
+void openCombinedDataWindow(CanvasEditor& editor, QWidget* parent, std::function<void()> help = {});
+
+// OK of the window: the list into the current object's own record, combined
+// mode when it holds elements (else fixed content with the fixed radio
+// checked), the redraw and one undo snapshot.
+void storeCombinedList(CanvasEditor& editor, const document::CombinedElementList& list);
+
+}  // namespace qb::editor

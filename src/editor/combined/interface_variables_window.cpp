@@ -1,0 +1,123 @@
+#include "editor/combined/interface_variables_window.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "document/object_names.h"
+#include "editor/canvas_editor.h"
+#include "editor/editor_views.h"
+#include "platform/text.h"
+
+namespace qb::editor {
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+QString fromModel(const std::string& gbk) { return QString::fromStdString(platform::gbkToUtf8(gbk)); }
+
+bool markable(int type) { return type == 6 || type == 7 || type == 8 || type == 10 || type == 14; }
+
+// The stored design content an object is shown by.
+const std::string& storedContent(const document::LabelObject& o) {
+  switch (o.objectType) {
+    case 6:
+      return o.paragraph.text;
+    case 7:
+      return o.picture.path;
+    case 8:
+      return o.barcode.data;
+    case 14:
+      return o.code2d.data;
+    default:
+      return o.text.text;
+  }
+}
+
+}  // namespace
+
+std::vector<int> markableObjects(const document::LabelDocument& document) {
+  std::vector<int> indices;
+  const auto& objects = document.objectList;
+  for (size_t i = 0; i < objects.size(); ++i)
+    if (markable(objects[i].object.objectType)) indices.push_back(int(i) + 1);
+  return indices;
+}
+
+InterfaceVariablesWindow::InterfaceVariablesWindow(CanvasEditor& editor, QWidget* parent)
+    : QDialog(parent), editor_(editor) {
+  setObjectName(u("设置接口变量"));
+  setWindowTitle(u("设置接口变量"));
+  setModal(true);
+  auto* layout = new QVBoxLayout(this);
+  auto* caption = new QLabel(u(" 请选择设为接口变量的图形："), this);
+  caption->setObjectName(u("说明标签"));
+  layout->addWidget(caption);
+  list_ = new QListWidget(this);
+  list_->setObjectName(u("选择列表框1"));
+  layout->addWidget(list_, 1);
+  content_ = new QLineEdit(u("*"), this);
+  content_->setObjectName(u("编辑框1"));
+  content_->setReadOnly(true);
+  layout->addWidget(content_);
+  auto* buttons = new QHBoxLayout;
+  auto button = [this, buttons](const char* name, const char* caption) {
+    auto* b = new QPushButton(u(caption), this);
+    b->setObjectName(u(name));
+    buttons->addWidget(b);
+    return b;
+  };
+  buttons->addStretch();
+  connect(button("超级按钮4", "确定(&O)"), &QPushButton::clicked, this, [this] { confirm(); });
+  connect(button("超级按钮1", "取消(&C)"), &QPushButton::clicked, this, &QDialog::reject);
+  connect(button("超级按钮2", "帮助(&H)"), &QPushButton::clicked, this, [this] {
+    if (help_) help_();
+  });
+  layout->addLayout(buttons);
+  connect(list_, &QListWidget::currentItemChanged, this, [this] { showContent(); });
+  fill();
+  resize(420, 460);
+}
+
+void InterfaceVariablesWindow::fill() {
+  list_->clear();
+  const auto& objects = editor_.document().objectList;
+  for (int index : markableObjects(editor_.document())) {
+    const document::LayerEntry& entry = objects[size_t(index - 1)];
+    auto* item = new QListWidgetItem(fromModel(document::objectDisplayName(entry)), list_);
+    item->setData(Qt::UserRole, index);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(entry.object.interfaceVariable == 1 ? Qt::Checked : Qt::Unchecked);
+  }
+}
+
+void InterfaceVariablesWindow::showContent() {
+  const QListWidgetItem* item = list_->currentItem();
+  const int index = item ? item->data(Qt::UserRole).toInt() : 0;
+  const auto& objects = editor_.document().objectList;
+  if (index < 1 || index > int(objects.size())) return;
+  content_->setText(fromModel(storedContent(objects[size_t(index - 1)].object)));
+}
+
+void InterfaceVariablesWindow::confirm() {
+  auto& objects = editor_.document().objectList;
+  for (int row = 0; row < list_->count(); ++row) {
+    const QListWidgetItem* item = list_->item(row);
+    const int index = item->data(Qt::UserRole).toInt();
+    // The list was made from this document while the window is modal.
+    if (index < 1 || index > int(objects.size())) continue;
+    objects[size_t(index - 1)].object.interfaceVariable = item->checkState() == Qt::Checked ? 1 : 0;
+  }
+  editor_.views().takeSnapshot();
+  accept();
+}
+
+void openInterfaceVariablesWindow(CanvasEditor& editor, QWidget* parent, std::function<void()> help) {
+  InterfaceVariablesWindow window(editor, parent);
+  window.setHelp(std::move(help));
+  window.exec();
+}
+
+}  // namespace qb::editor

@@ -1,0 +1,224 @@
+// The content groups of the property panel on the real main window: each
+// content radio clicked and each box typed into for texts, barcodes, 2D
+// codes, paragraphs and pictures, checked on the record, on the canvas and
+// on the undo history.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include "app/canvas_widget.h"
+#include "app/design_canvas.h"
+#include "app/frame.h"
+#include "app/label_history.h"
+#include "app/main_window.h"
+#include "data/ui/source_lists.h"
+#include "editor/canvas_editor.h"
+#include "platform/clock.h"
+#include "platform/text.h"
+#include "support/app_fixture.h"
+#include "support/fixture_window.h"
+
+namespace app = qb::app;
+namespace doc = qb::document;
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+constexpr int kParagraph = 6, kPicture = 7, kBarcode = 8, kText = 10, kCode2D = 13;
+
+class ContentPanelsTest : public qb::apptest::FixtureWindowTest {
+ protected:
+  doc::LabelObject& select(int n) {
+    doc::LabelDocument& d = app::labelDocument();
+    // Only the object shown on the page is drawn, so that its change shows.
+    for (size_t i = 0; i < d.objectList.size(); ++i) d.objectList[i].hidden = int(i) == n - 1 ? 0 : 1;
+    d.currentObject = n;
+    qb::editor::canvasEditor().fillPropertyPanel(object(n).objectType);
+    window->designCanvas().redrawCanvas();
+    app::undoHistory().resetHistory();
+    return object(n);
+  }
+  doc::LabelObject& object(int n) { return app::labelDocument().objectList[size_t(n - 1)].object; }
+  template <typename T>
+  T* control(const char* name) {
+    T* w = window->control<T>(u(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  void click(const char* name) { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
+  void typeInto(const char* name, const QString& text) {
+    auto* edit = control<QLineEdit>(name);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+  }
+  void choose(const char* name, int item) {
+    auto* combo = control<QComboBox>(name);
+    combo->setCurrentIndex(item);
+    emit combo->activated(item);
+  }
+  // The sources as the data-source panel lists them.
+  void listSources(const char* name) {
+    auto* combo = control<QComboBox>(name);
+    combo->clear();
+    for (const qb::data::PickerItem& item : qb::data::sourcePickerItems(app::labelDocument()))
+      combo->addItem(QString::fromStdString(qb::platform::gbkToUtf8(item.text)), item.value);
+  }
+  int snapshots() const { return app::undoHistory().count(); }
+  QImage canvasImage() {
+    QApplication::processEvents();
+    return window->canvas()->image();
+  }
+  void addCsvSource() {
+    doc::LayerEntry csv;
+    csv.name = "csv1";
+    csv.object.objectType = 9;
+    csv.object.dataSource.kind = 1;
+    csv.object.dataSource.fieldNames = {"", "code", "name"};
+    csv.hidden = 1;
+    app::labelDocument().objectList.push_back(csv);
+  }
+};
+
+TEST_F(ContentPanelsTest, TextRadiosAndBoxesWithTheClockInPlace) {
+  qb::platform::FixedClock clock(QDateTime(QDate(2026, 5, 20), QTime(14, 30)));
+  qb::platform::ClockOverride useClock(clock);
+  doc::TextSettings& t = select(kText).text;
+  const QImage serialLook = canvasImage();
+  click("高级_日期文本单选框3");
+  EXPECT_EQ(t.contentMode, 3);
+  EXPECT_EQ(control<QTextEdit>("高级字内容框")->toPlainText(), "2026-05-20");
+  EXPECT_NE(canvasImage(), serialLook) << "the canvas shows the date";
+  typeInto("高级文字_日期增减", "-3");
+  EXPECT_EQ(t.date.dayOffset, -3);
+  EXPECT_EQ(control<QTextEdit>("高级字内容框")->toPlainText(), "2026-05-17");
+  const QImage dateLook = canvasImage();
+  click("高级_时间文本单选框4");
+  EXPECT_EQ(t.contentMode, 4);
+  EXPECT_EQ(t.time.style, 1);
+  EXPECT_EQ(control<QTextEdit>("高级字内容框")->toPlainText(), "14:30");
+  EXPECT_NE(canvasImage(), dateLook);
+  click("高级_流水号文本单选框2");
+  EXPECT_EQ(t.contentMode, 2);
+  typeInto("高级文字_增减量框", "5");
+  EXPECT_EQ(t.serial.step, 5);
+  click("高级_打印输入单选框6");
+  EXPECT_EQ(t.contentMode, 5);
+  typeInto("高级文字_限制长度文字框", "8");
+  EXPECT_EQ(t.inputPrompt.maxLength, 8);
+  click("高级_固定单选框1");
+  EXPECT_EQ(t.contentMode, 0);
+  EXPECT_FALSE(control<QWidget>("高级文字_设置选择夹")->isVisible());
+  // One step per change: date, "-", "-3", time, serial, step, input, length, fixed.
+  const int steps = snapshots();
+  EXPECT_EQ(steps, 10);
+  for (int i = 1; i < steps; ++i) app::runUndoCommand();
+  EXPECT_EQ(object(kText).text.contentMode, 2);
+  EXPECT_EQ(canvasImage(), serialLook) << "undo brings the serial back";
+}
+
+TEST_F(ContentPanelsTest, BarcodeAndCodeRadiosAndSerialBoxes) {
+  addCsvSource();
+  struct Page {
+    int object;
+    const char* prefix;   // of the radios
+    const char* step;     // serial step box
+    const char* sources;  // data-source combo
+    const char* fields;
+  } const pages[] = {{kBarcode, "条码", "条码_增减量框", "条码数据源组合框", "条码字段组合框"},
+                     {kCode2D, "二维码", "二维_条码_增减量框", "二维_条码数据源组合框", "二维_条码字段组合框"}};
+  for (const Page& p : pages) {
+    SCOPED_TRACE(p.prefix);
+    doc::LabelObject& o = select(p.object);
+    std::int32_t& mode = o.objectType == 8 ? o.barcode.contentMode : o.code2d.contentMode;
+    doc::SerialSettings& serial = o.objectType == 8 ? o.barcode.serial : o.code2d.serial;
+    const std::string prefix = p.prefix;
+    click((prefix + "_流水号单选框").c_str());
+    EXPECT_EQ(mode, 2);
+    typeInto(p.step, "4");
+    EXPECT_EQ(serial.step, 4);
+    click((prefix + "_打印输入单选框").c_str());
+    EXPECT_EQ(mode, 3);
+    click((prefix + "_数据库单选框").c_str());
+    EXPECT_EQ(mode, 3) << "until a field is chosen";
+    listSources(p.sources);
+    choose(p.sources, 1);
+    choose(p.fields, 0);
+    EXPECT_EQ(mode, 1);
+    click((prefix + "_组合数据单选框").c_str());
+    EXPECT_EQ(mode, 0);
+    EXPECT_TRUE(control<QWidget>(o.objectType == 8 ? "组合设置按钮_条码" : "组合设置按钮_二维码")->isEnabled());
+    click((prefix + "_固定单选框").c_str());
+    EXPECT_EQ(mode, 0);
+    // serial, the step box cleared and typed, input, field, combined; fixed
+    // changes nothing more.
+    EXPECT_EQ(snapshots(), 7);
+    app::runUndoCommand();
+    app::runUndoCommand();
+    EXPECT_EQ(object(p.object).objectType == 8 ? object(p.object).barcode.contentMode
+                                               : object(p.object).code2d.contentMode,
+              3)
+        << "the field's undo step returns to input at print";
+  }
+}
+
+TEST_F(ContentPanelsTest, ParagraphAndPictureRadios) {
+  addCsvSource();
+  doc::ParagraphSettings& p = select(kParagraph).paragraph;
+  click("段落_固定单选框");
+  EXPECT_EQ(p.contentMode, 0);
+  click("段落_数据库单选框");
+  listSources("段落_数据源组合框");
+  choose("段落_数据源组合框", 2);
+  choose("段落_字段组合框", 1);
+  EXPECT_EQ(p.contentMode, 1);
+  EXPECT_EQ(p.source.fieldName, "name");
+  click("段落_打印输入单选框");
+  EXPECT_EQ(p.contentMode, 2);
+  EXPECT_EQ(snapshots(), 4);
+
+  doc::PictureSettings& picture = select(kPicture).picture;
+  click("图片数据库单选框");
+  EXPECT_EQ(snapshots(), 1) << "no field yet";
+  listSources("图片_数据源组合框");
+  choose("图片_数据源组合框", 2);
+  choose("图片_字段组合框", 0);
+  EXPECT_EQ(picture.sourceKind, 3);
+  EXPECT_EQ(picture.fieldName, "code");
+  click("图片嵌入单选框");
+  EXPECT_EQ(picture.sourceKind, 2);
+  EXPECT_FALSE(control<QWidget>("图片_数据源组合框")->isEnabled());
+  EXPECT_EQ(snapshots(), 3);
+}
+
+// The pages as a user sees them, for the screenshots of the report.
+TEST_F(ContentPanelsTest, ContentPagesLookedAt) {
+  window->resize(1600, 1000);
+  qb::platform::FixedClock clock(QDateTime(QDate(2026, 5, 20), QTime(14, 30)));
+  qb::platform::ClockOverride useClock(clock);
+  select(kText);
+  click("高级_日期文本单选框3");
+  qb::apptest::screenshot(*window, "content_text_date");
+  click("高级_流水号文本单选框2");
+  qb::apptest::screenshot(*window, "content_text_serial");
+  select(kBarcode);
+  click("条码_流水号单选框");
+  qb::apptest::screenshot(*window, "content_barcode_serial");
+  select(kCode2D);
+  click("二维码_打印输入单选框");
+  qb::apptest::screenshot(*window, "content_code2d_input");
+  select(kParagraph);
+  click("段落_数据库单选框");
+  qb::apptest::screenshot(*window, "content_paragraph_source");
+  SUCCEED();
+}
+
+}  // namespace
