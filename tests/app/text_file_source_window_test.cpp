@@ -12,6 +12,7 @@
 #include "app/data_sources/data_source_window_text.h"
 #include "app/data_sources/data_source_windows.h"
 #include "app/data_sources/source_definition_store.h"
+#include "app/command_registry.h"
 #include "app/frame.h"
 #include "document/label_document.h"
 #include "platform/text.h"
@@ -222,6 +223,7 @@ TEST_F(TextFileSourceWindowTest, TheCommandOpensTheWindowOfTheKindModally) {
 }
 
 TEST_F(TextFileSourceWindowTest, TheCommandOpensOnlyForADataSourceObject) {
+  EXPECT_TRUE(qb::app::commands().has(u("openDataSourceWindow")));
   useSource({});
   qb::app::labelDocument().currentObject = 1;
   EXPECT_FALSE(app::openDataSourceWindow(1));

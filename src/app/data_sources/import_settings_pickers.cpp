@@ -63,7 +63,14 @@ SeparatorChoice separatorChoice(SeparatorRadio checked, const std::string& other
   return {platform::toHalfWidth(platform::toLowerAscii(otherText)), 4};
 }
 
-TextSeparatorDialog::TextSeparatorDialog(QWidget* parent) : QDialog(parent) {
+void AnswerOnlyDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+// Esc would reject the dialog without an answer.
+void AnswerOnlyDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Escape) QDialog::keyPressEvent(event);
+}
+
+TextSeparatorDialog::TextSeparatorDialog(QWidget* parent) : AnswerOnlyDialog(parent) {
   setObjectName(u("导入文本设置:"));
   setModal(true);
   auto* group = named(new QGroupBox(u("字段分割选项:"), this), "分组框1");
@@ -98,14 +105,8 @@ void TextSeparatorDialog::confirm() {
   accept();
 }
 
-void TextSeparatorDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
 
-// Esc would reject the dialog without an answer.
-void TextSeparatorDialog::keyPressEvent(QKeyEvent* event) {
-  if (event->key() != Qt::Key_Escape) QDialog::keyPressEvent(event);
-}
-
-AccessImportDialog::AccessImportDialog(QWidget* parent) : QDialog(parent) {
+AccessImportDialog::AccessImportDialog(QWidget* parent) : AnswerOnlyDialog(parent) {
   setObjectName(u("导入Access设置:"));
   setWindowTitle(objectName());
   setModal(true);
@@ -131,10 +132,5 @@ void AccessImportDialog::confirm() {
   accept();
 }
 
-void AccessImportDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
-
-void AccessImportDialog::keyPressEvent(QKeyEvent* event) {
-  if (event->key() != Qt::Key_Escape) QDialog::keyPressEvent(event);
-}
 
 }  // namespace qb::app

@@ -35,28 +35,30 @@ struct SeparatorChoice {
 enum class SeparatorRadio { Line, Space, Slash, Comma, Tab, Other };
 SeparatorChoice separatorChoice(SeparatorRadio checked, const std::string& otherText);
 
-class TextSeparatorDialog : public QDialog {
+// A window left only through its OK button: the close box and Esc do nothing.
+class AnswerOnlyDialog : public QDialog {
  public:
-  explicit TextSeparatorDialog(QWidget* parent = nullptr);
-  void confirm();
+  using QDialog::QDialog;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+};
+
+class TextSeparatorDialog : public AnswerOnlyDialog {
+ public:
+  explicit TextSeparatorDialog(QWidget* parent = nullptr);
+  void confirm();
 
  private:
   std::vector<QRadioButton*> radios_;  // in SeparatorRadio order
   QLineEdit* other_ = nullptr;
 };
 
-class AccessImportDialog : public QDialog {
+class AccessImportDialog : public AnswerOnlyDialog {
  public:
   explicit AccessImportDialog(QWidget* parent = nullptr);
   void confirm();
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QListWidget* tables_ = nullptr;
