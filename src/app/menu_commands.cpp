@@ -9,6 +9,7 @@
 #include "app/about_help.h"
 #include "app/arrange_commands.h"
 #include "app/clipboard_commands.h"
+#include "app/code_2d_commands.h"
 #include "app/command_registry.h"
 #include "app/data_sources/data_source_windows.h"
 #include "app/draw_tool_strip.h"
@@ -268,6 +269,7 @@ void registerFrameCommands() {
   registerDrawToolCommands();
   registerGeometryCommands();
   registerObjectListCommands();
+  registerCode2DCommands();
   registerPasteButtonLooks();
   registerDataSourceWindowCommands();
   registerPrintWindowCommands();

@@ -13,4 +13,9 @@ std::optional<std::string> sampleBarcodeData(int symbology);
 // The thirteen-digit EAN-13 sample: 690, nine digits, the check digit.
 std::string ean13Sample();
 
+// The samples of the two-dimensional page: the product name for most codes,
+// AI 01 with a GTIN-14 and its check digit for the GS1 codes (110 to 112),
+// a structured carrier message (CR LF between its lines) for MaxiCode.
+std::string code2DSampleData(int symbology);
+
 }  // namespace qb::editor

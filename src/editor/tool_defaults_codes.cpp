@@ -5,6 +5,7 @@
 #include <string>
 
 #include "barcode/linear/magnification.h"
+#include "document/maxicode_message.h"
 #include "document/multi_colour_settings.h"
 #include "editor/canvas_editor.h"
 #include "editor/in_place_editor.h"
@@ -229,6 +230,7 @@ void captureSymbolOptions(const PanelControls& c, document::Code2DSettings& s) {
     }
     case 103:
       s.maxiCode.fixedSize = flag(c.checked("Maxicode固定尺寸选择框"));
+      document::parseMaxiCodeMessage(s.data, s.maxiCode);
       break;
     case 104: {
       document::MicroPdf417Options& o = s.microPdf417;
@@ -254,7 +256,7 @@ void captureSymbolOptions(const PanelControls& c, document::Code2DSettings& s) {
 void captureCode2D(PanelControls& c, document::Code2DSettings& s) {
   s = {};
   s.symbology = selectedItemValue(c, "二维_条码类型组合框");
-  s.data = toGbk(c.text("二维_条码数字编辑框"));
+  s.data = toGbkLines(c.text("二维_条码数字编辑框"));
   s.rotation = rotationOf(c, "二维_条码0单选框", "二维_条码90单选框", "二维_条码180单选框");
   s.moduleColour = c.colour("二维_条码颜色器1");
   s.backgroundColour = c.colour("二维_条码颜色器2");

@@ -165,8 +165,8 @@ void resetCode2D(CanvasEditor& editor) {
   c.setChecked("QR_彩码选择框", false);
   chooseCodeFont(editor, "二维码字体组合框");
   const int code = selectedItemValue(c, "二维_条码类型组合框");
-  const bool gs1 = code == 110 || code == 111 || code == 112;
-  c.setText("二维_条码数字编辑框", gs1 ? fromGbk("010" + ean13Sample()) : u("Quilbar"));
+  // The reset shows the product name for MaxiCode too.
+  c.setText("二维_条码数字编辑框", fromGbk(code2DSampleData(code == 103 ? 101 : code)));
 }
 
 void resetDataSource(PanelControls& c) {

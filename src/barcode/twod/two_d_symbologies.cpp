@@ -6,14 +6,14 @@ namespace qb::barcode {
 
 const std::vector<TwoDSymbology>& twoDSymbologies() {
   static const std::vector<TwoDSymbology> table = {
-      {kPdf417Code, "PDF 417", 2, TwoDResultForm::RunRows},
-      {kQrCode, "QR Code", 4, TwoDResultForm::SquareMatrix},
-      {kDataMatrixCode, "Data Matrix", 5, TwoDResultForm::MatrixRunRows},
-      {kMaxiCode, "MaxiCode", 6, TwoDResultForm::MaxiCodeRows},
-      {kMicroPdf417Code, "MicroPDF 417", 3, TwoDResultForm::RunRows},
-      {kAztecCode, "Aztec Code", 1, TwoDResultForm::SquareMatrix},
-      {kGs1QrCode, "GS1 QR Code", 7, TwoDResultForm::SquareMatrix},
-      {kGs1DataMatrixCode, "GS1 Data Matrix", 8, TwoDResultForm::RectMatrix},
+      {kPdf417Code, "PDF 417", 2, TwoDResultForm::RunRows, 0},
+      {kQrCode, "QR Code", 4, TwoDResultForm::SquareMatrix, 1},
+      {kDataMatrixCode, "Data Matrix", 5, TwoDResultForm::MatrixRunRows, 2},
+      {kMaxiCode, "MaxiCode", 6, TwoDResultForm::MaxiCodeRows, 3},
+      {kMicroPdf417Code, "MicroPDF 417", 3, TwoDResultForm::RunRows, 4},
+      {kAztecCode, "Aztec Code", 1, TwoDResultForm::SquareMatrix, 5},
+      {kGs1QrCode, "GS1 QR Code", 7, TwoDResultForm::SquareMatrix, 1},
+      {kGs1DataMatrixCode, "GS1 Data Matrix", 8, TwoDResultForm::RectMatrix, 2},
   };
   return table;
 }

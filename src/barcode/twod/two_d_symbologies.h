@@ -29,6 +29,7 @@ struct TwoDSymbology {
   const char* name;  // as the type list shows it
   int listPosition;  // 1-based place in the type list
   TwoDResultForm form;
+  int optionPage;  // the page of the code panel's option tabs that holds its options
 };
 
 // The eight listed codes in code order.

@@ -129,11 +129,15 @@ void fillCode2DSizeCombos(PanelControls& c, int code) {
     c.clearItems("DataMatrix_大小");
     c.addItem("DataMatrix_大小", QStringLiteral("自动_长方形"), -2);
     c.addItem("DataMatrix_大小", QStringLiteral("自动_正方形"), -1);
-    for (int index = 0; index < 30; ++index) {
+    // GS1 Data Matrix also offers the DMRE rectangles, after the others.
+    const int sizes = code == barcode::kGs1DataMatrixCode ? barcode::kDataMatrixSizeCount : 30;
+    for (int index = 0; index < sizes; ++index) {
       int order = barcode::dataMatrixOrderOfSizeIndex(index);
       if (order < 0) continue;
       const barcode::DataMatrixSize& size = barcode::dataMatrixSizes()[size_t(order)];
-      c.addItem("DataMatrix_大小", QString("%1×%2").arg(size.rows).arg(size.columns), index);
+      QString text = QString("%1 x %2").arg(size.rows).arg(size.columns);
+      if (size.dmre) text += QStringLiteral("(DMRE)");
+      c.addItem("DataMatrix_大小", text, index);
     }
     c.setCurrentIndex("DataMatrix_大小", 1);
   } else if (code == barcode::kAztecCode) {
@@ -141,11 +145,11 @@ void fillCode2DSizeCombos(PanelControls& c, int code) {
     c.addItem("Aztex_大小", QStringLiteral("自动"), 0);
     for (int layers = 1; layers <= barcode::kAztecCompactLayers; ++layers) {
       int side = barcode::aztecSide({true, layers});
-      c.addItem("Aztex_大小", QString("%1×%1").arg(side), layers);
+      c.addItem("Aztex_大小", QString("%1 x %1 Compact").arg(side), layers);
     }
     for (int layers = 1; layers <= barcode::kAztecFullRangeLayers; ++layers) {
       int side = barcode::aztecSide({false, layers});
-      c.addItem("Aztex_大小", QString("%1×%1").arg(side), layers + barcode::kAztecCompactLayers);
+      c.addItem("Aztex_大小", QString("%1 x %1").arg(side), layers + barcode::kAztecCompactLayers);
     }
     c.clearItems("Aztex_纠错");
     const char* const levels[] = {"自动", "10% + 3 words", "23% + 3 words", "36% + 3 words", "50% + 3 words"};

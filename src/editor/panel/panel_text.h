@@ -15,6 +15,8 @@ QString intText(long long value);
 // A record's GBK text for a control, and a control's text for a record.
 QString fromGbk(const std::string& gbk);
 std::string toGbk(const QString& text);
+// A multi-line box's text for a record, whose lines end with CR LF.
+std::string toGbkLines(QString text);
 // The run time's text-to-number conversion: the leading number, 0 when none.
 double numberOf(const QString& text);
 

@@ -29,6 +29,8 @@ std::vector<std::string> splitAt(std::string_view text, std::string_view separat
     }
     lines.emplace_back(text.substr(start, at - start));
     start = at + separator.size();
+    // A separator that ends the text opens no further line.
+    if (start == text.size()) return lines;
   }
 }
 

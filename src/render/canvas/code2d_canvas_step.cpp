@@ -5,6 +5,7 @@
 
 #include "barcode/twod/device_symbol_canvas.h"
 #include "render/barcode/code2d_caption.h"
+#include "render/barcode/code2d_text_layout.h"
 #include "render/barcode/device_linear_target.h"
 #include "render/canvas/canvas_units.h"
 
@@ -104,15 +105,21 @@ void drawCode2DOnCanvas(const CanvasStepContext& context, int i, document::Label
   context.canvas.useCanvasUnits();
   // The marks and the handles' hit test surround a captioned code by this
   // box, kept in document units from the canvas's corner.
+  DeviceLinearTarget caption(context.canvas.dc(), kCanvasUnitsPerPoint);
+  const CaptionUnits units = canvasCaptionUnits(static_cast<float>(context.zoom));
   if (s.textSettings.show == 1 && context.zoom > 0.0) {
+    // The box of symbol and text, and the text band's size.
+    CanvasBox outer = box;
+    Code2DTextArea area;
+    if (code2DHasCaption(s.symbology))
+      layoutCode2DText(caption, code2DCaptionText(s, s.data), s.textSettings, s.rotation, outer.x1, outer.y1,
+                       outer.x2, outer.y2, area, units);
     const auto unzoomed = [&](float v) { return static_cast<float>(v / context.zoom); };
-    stored.code2d.outerBox = {{unzoomed(box.x1), unzoomed(box.y1)}, {unzoomed(box.x2), unzoomed(box.y2)}, {}};
+    stored.code2d.outerBox = {{unzoomed(outer.x1), unzoomed(outer.y1)},
+                              {unzoomed(outer.x2), unzoomed(outer.y2)},
+                              {unzoomed(area.width), unzoomed(area.height)}};
   }
-  if (s.symbology != 103) {
-    DeviceLinearTarget caption(context.canvas.dc(), kCanvasUnitsPerPoint);
-    drawCode2DObjectCaption(caption, s, s.data, {box.x1, box.y1, box.x2, box.y2},
-                            canvasCaptionUnits(static_cast<float>(context.zoom)));
-  }
+  if (s.symbology != 103) drawCode2DObjectCaption(caption, s, s.data, {box.x1, box.y1, box.x2, box.y2}, units);
   if (s.contentMode > 0) {
     drawVariableFrame(context.canvas, box, kFrameMargin);
     if (s.contentMode == 1 && context.settings.dataSourceDisplay == 1)

@@ -1,0 +1,24 @@
+#pragma once
+// The code page's control events: one route of the property panel that
+// answers the two-dimensional page's controls, each turned into its change
+// of the current code.
+
+class QWidget;
+
+namespace qb::editor {
+class CanvasEditor;
+class PanelEvents;
+struct PanelEvent;
+}  // namespace qb::editor
+
+namespace qb::barcode_ui {
+
+// The handler of one event of the page; false for a control this page does
+// not own (or an event it does not answer).
+bool routeCode2DEvent(editor::CanvasEditor& editor, const editor::PanelEvent& event);
+
+// Adds the page's route to the panel's events and, when the pages are built
+// as widgets, makes Enter in the multi-line data box a commit of the data.
+void connectCode2DPanel(editor::PanelEvents& events, editor::CanvasEditor& editor, QWidget* pages = nullptr);
+
+}  // namespace qb::barcode_ui
