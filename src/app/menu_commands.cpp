@@ -11,6 +11,7 @@
 #include "app/clipboard_commands.h"
 #include "app/command_registry.h"
 #include "app/data_sources/data_source_windows.h"
+#include "app/data_sources/data_source_commands.h"
 #include "app/draw_tool_strip.h"
 #include "app/editor_commands.h"
 #include "app/editor_settings.h"
@@ -267,6 +268,7 @@ void registerFrameCommands() {
   registerDrawToolCommands();
   registerGeometryCommands();
   registerObjectListCommands();
+  registerDataSourceCommands();
   registerPasteButtonLooks();
   registerDataSourceWindowCommands();
   registerPrintWindowCommands();

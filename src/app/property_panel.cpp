@@ -9,6 +9,7 @@
 
 #include "app/canvas_widget.h"
 #include "app/command_registry.h"
+#include "app/data_sources/data_source_panel.h"
 #include "app/design_canvas.h"
 #include "app/document_views.h"
 #include "app/editor_settings.h"
@@ -125,6 +126,7 @@ PropertyPanel::PropertyPanel(MainWindow& window) : window_(window) {
   canvas.attach(controls_.get(), views_.get(), textEditor_.get());
   events_ = std::make_unique<editor::PanelEvents>(canvas, editor::objectPropertyEditor());
   events_->addRoute(editor::contentModeRoute(canvas));
+  events_->addRoute(connectDataSourcePanel(window));
   editor::connectPanelEvents(pages, *events_);
   editor::paintLabelOutlinePictures(pages);
   geometryBoxes_ = connectGeometryBoxes(window, *events_);
