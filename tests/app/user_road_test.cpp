@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QListWidget>
+#include <QTabWidget>
+#include <fstream>
 
 #include "app/command_registry.h"
 #include "app/design_canvas.h"
@@ -23,6 +26,7 @@
 #include "support/canvas_window.h"
 #include "support/decode.h"
 #include "support/pdf_pages.h"
+#include "support/source_window_script.h"
 
 namespace app = qb::app;
 namespace document = qb::document;
@@ -202,6 +206,56 @@ TEST_F(UserRoadTest, DrawMoveResizeUndoSaveReopenPrintAndDecode) {
               0.0)
         << index;
   }
+}
+
+// A CSV file becomes a data source through the wizard on the 数据库 page, and
+// the QR Code drawn with the mouse prints the file's first record.
+TEST_F(UserRoadTest, CsvSourceThroughTheWizardFeedsTheQrCode) {
+  chooseTool(14);
+  drag(at(3000, 1000), at(5500, 3400));
+  ASSERT_EQ(objects(), 1);
+  const std::string csv = (folder / "items.csv").string();
+  std::ofstream(csv, std::ios::binary) << "QB-0001," << qb::platform::gbk("苹果") << "\r\nQB-0002,"
+                                       << qb::platform::gbk("梨") << "\r\n";
+  // The text-file window answers with the file and its two fields.
+  qb::apptest::SourceWindowScript textWindow;
+  textWindow.answer = qb::apptest::textFileSource(csv, {"code", qb::platform::gbk("名称")}, 2);
+  window->control<QTabWidget>(u("总选择夹"))->setCurrentIndex(1);
+  qb::apptest::whenModalOpens(u("数据源创建向导"), [](QWidget& wizard) {
+    qb::apptest::clickButton(wizard, "下一步");
+    auto* objectsList = wizard.findChild<QListWidget*>(u("图形列表框"));
+    auto* fields = wizard.findChild<QListWidget*>(u("字段列表框"));
+    ASSERT_EQ(objectsList->count(), 1);
+    objectsList->setCurrentRow(0);
+    fields->item(0)->setCheckState(Qt::Checked);
+    qb::apptest::screenshot(wizard, "road_wizard_binding");
+    qb::apptest::clickButton(wizard, "下一步");
+  });
+  qb::apptest::clickButton(*window, "新建数据源按钮");
+  ASSERT_EQ(objects(), 2);
+  EXPECT_EQ(textWindow.kindsOpened, std::vector<int>{1});
+  EXPECT_EQ(object(1).code2d.contentMode, 1);
+  EXPECT_EQ(object(1).code2d.source.fieldName, "code");
+  EXPECT_EQ(object(1).code2d.source.fieldNumber, 1);
+  saveShots("road_wizard_done");
+
+  // Printed: the first label's code reads the file's first record.
+  app::installPrinting();
+  app::setFramePrinter(qb::platform::gdi::kBuiltInPdfPrinter);
+  const QString pdfFolder = QString::fromStdString((folder / "pdf").string());
+  ASSERT_TRUE(qb::platform::writeSetting("Print", "PdfFolder", pdfFolder.toStdString()));
+  ASSERT_TRUE(app::services().print->runPrintOrPreview(doc(), app::PrintRequest{}));
+  const QStringList files = QDir(pdfFolder).entryList({u("*.pdf")});
+  ASSERT_FALSE(files.isEmpty());
+  const QImage page = qb::print::test::rasterPage(QDir(pdfFolder).filePath(files[0]).toStdString(), 1);
+  if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+  const qb::print::SlotPosition slot = qb::print::slotPosition(qb::print::printEngine().layout(), 0, 0);
+  const document::LabelObject& qr = object(1);
+  const QImage code = qb::print::test::cropMm100(page, slot.x + qr.points[0].x - 500, slot.y + qr.points[0].y - 500,
+                                                 slot.x + qr.points[1].x + 500, slot.y + qr.points[1].y + 500);
+  const qb::test::Decoded decoded = qb::test::decodeImage(code, {.format = "QRCode"});
+  ASSERT_TRUE(decoded.ok) << decoded.error;
+  EXPECT_EQ(decoded.text, "QB-0001");
 }
 
 }  // namespace
