@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 
 #include "app/command_registry.h"
+#include "app/data_sources/data_source_windows.h"
 #include "app/data_sources/data_source_wizard.h"
 #include "app/frame.h"
 #include "app/object_list_combo.h"
@@ -166,7 +167,7 @@ TEST_F(DataSourceWizardTest, NewSourceIsConfiguredAndBoundOnFinish) {
   EXPECT_EQ(object(1).text.contentMode, 0);
   EXPECT_EQ(object(3).picture.sourceKind, 2);
   EXPECT_EQ(snapshots(), 2);
-  EXPECT_EQ(qb::data::sourceWizardFlags().active, 0);
+  EXPECT_FALSE(app::sourceWizardRunning());
   // The tree and every picker know the new source.
   ASSERT_EQ(tree()->topLevelItemCount(), 1);
   QTreeWidgetItem* node = tree()->topLevelItem(0)->child(0);
@@ -235,7 +236,7 @@ TEST_F(DataSourceWizardTest, LeavingBeforeFinishWithdrawsTheNewSource) {
     EXPECT_EQ(objectCombo()->currentText(), comboLine);
     EXPECT_EQ(snapshots(), 1);
     EXPECT_EQ(tree()->topLevelItem(0)->childCount(), 0);
-    EXPECT_EQ(qb::data::sourceWizardFlags().active, 0);
+    EXPECT_FALSE(app::sourceWizardRunning());
   }
 }
 

@@ -19,6 +19,7 @@
 #include "app/command_registry.h"
 #include "app/control_names.h"
 #include "app/data_sources/data_source_combos.h"
+#include "app/data_sources/data_source_windows.h"
 #include "app/data_sources/held_buttons.h"
 #include "app/design_canvas.h"
 #include "app/frame.h"
@@ -112,7 +113,7 @@ DataSourceWizard::DataSourceWizard(document::LabelDocument& document, WizardHook
   open();
 }
 
-DataSourceWizard::~DataSourceWizard() { data::sourceWizardFlags().active = 0; }
+DataSourceWizard::~DataSourceWizard() { sourceWizardRunning() = false; }
 
 void DataSourceWizard::buildControls() {
   auto* banner = named(new QLabel(this), "图片框1");
@@ -298,7 +299,7 @@ void DataSourceWizard::withdrawWizardSource() {
 }
 
 void DataSourceWizard::advanceToBindingPage() {
-  data::sourceWizardFlags().active = 1;
+  sourceWizardRunning() = true;
   if (!editMode()) appendNewSource();
   if (const int kind = checkedKind(); kind > 0 && hooks_.openKindWindow) {
     // The kind window runs its own event loop: nothing here may start twice meanwhile.
@@ -309,7 +310,7 @@ void DataSourceWizard::advanceToBindingPage() {
     }
     busy_ = false;
   }
-  if (data::sourceWizardFlags().active == 1 && sourceHasFields()) {
+  if (sourceWizardRunning() && sourceHasFields()) {
     showBindingPage(true);
     return;
   }
@@ -410,7 +411,7 @@ void DataSourceWizard::finish() {
 }
 
 void DataSourceWizard::done(int result) {
-  data::sourceWizardFlags().active = 0;
+  sourceWizardRunning() = false;
   QDialog::done(result);
 }
 
