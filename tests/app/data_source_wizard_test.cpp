@@ -348,4 +348,22 @@ TEST_F(DataSourceWizardTest, EditingASourceWithoutFieldsChoosesItsKindAgain) {
   EXPECT_EQ(object(5).dataSource, script->answer);
 }
 
+TEST_F(DataSourceWizardTest, CanvasKeysDoNothingWhileTheWizardIsOpen) {
+  const document::LabelDocument before = doc();
+  newSource([this](QWidget& w) {
+    QListWidget* objectsList = list(w, "图形列表框");
+    objectsList->setFocus();
+    // The keys that would delete or move the current object on the canvas.
+    for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Left, Qt::Key_Down}) QTest::keyClick(objectsList, key);
+    qb::apptest::clickButton(w, "下一步");
+    ASSERT_EQ(objects(), 5);
+    const document::LabelObject source = object(5);
+    for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Left, Qt::Key_Down}) QTest::keyClick(objectsList, key);
+    EXPECT_EQ(objects(), 5);
+    EXPECT_EQ(object(5).points, source.points);
+    qb::apptest::clickButton(w, "取消");
+  });
+  EXPECT_EQ(doc(), before);
+}
+
 }  // namespace
