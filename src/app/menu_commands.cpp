@@ -12,6 +12,7 @@
 #include "app/code_2d_commands.h"
 #include "app/command_registry.h"
 #include "app/data_sources/data_source_windows.h"
+#include "app/data_sources/data_source_commands.h"
 #include "app/draw_tool_strip.h"
 #include "app/editor_commands.h"
 #include "app/editor_settings.h"
@@ -270,6 +271,7 @@ void registerFrameCommands() {
   registerGeometryCommands();
   registerObjectListCommands();
   registerCode2DCommands();
+  registerDataSourceCommands();
   registerPasteButtonLooks();
   registerDataSourceWindowCommands();
   registerPrintWindowCommands();

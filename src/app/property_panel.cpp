@@ -9,6 +9,7 @@
 
 #include "app/canvas_widget.h"
 #include "app/command_registry.h"
+#include "app/data_sources/data_source_panel.h"
 #include "app/design_canvas.h"
 #include "app/document_views.h"
 #include "app/editor_settings.h"
@@ -128,6 +129,7 @@ PropertyPanel::PropertyPanel(MainWindow& window) : window_(window) {
   events_->addRoute(editor::contentModeRoute(canvas, contentRouteHooks()));
   events_->addRoute(editor::contentModeRoute(canvas));
   barcode_ui::connectCode2DPanel(*events_, canvas, pages);
+  events_->addRoute(connectDataSourcePanel(window));
   editor::connectPanelEvents(pages, *events_);
   editor::paintLabelOutlinePictures(pages);
   geometryBoxes_ = connectGeometryBoxes(window, *events_);
