@@ -17,6 +17,7 @@
 #include "app/main_window.h"
 #include "app/picture_library_panel.h"
 #include "app/services.h"
+#include "barcode_ui/linear_panel_events.h"
 #include "editor/canvas_editor.h"
 #include "editor/content/content_route.h"
 #include "editor/editor_views.h"
@@ -125,6 +126,7 @@ PropertyPanel::PropertyPanel(MainWindow& window) : window_(window) {
   canvas.attach(controls_.get(), views_.get(), textEditor_.get());
   events_ = std::make_unique<editor::PanelEvents>(canvas, editor::objectPropertyEditor());
   events_->addRoute(editor::contentModeRoute(canvas));
+  events_->addRoute(barcode_ui::linearPanelRoute(canvas));
   editor::connectPanelEvents(pages, *events_);
   editor::paintLabelOutlinePictures(pages);
   geometryBoxes_ = connectGeometryBoxes(window, *events_);
