@@ -11,8 +11,9 @@ void registerBarcodeCommands() {
   CommandRegistry& r = commands();
   r.registerCommand(QStringLiteral("checkLabelBarcodes"),
                     [](int) { barcode_ui::verifyBarcodesCommand(editor::canvasEditor()); });
-  r.registerCommand(QStringLiteral("stepBarcodeModuleWidth"),
-                    [](int direction) { barcode_ui::stepBarcodeModuleWidth(editor::canvasEditor(), direction); });
+  r.registerCommand(QStringLiteral("stepBarcodeModuleWidth"), [](int direction) {
+    barcode_ui::stepBarcodeModuleWidth(editor::canvasEditor(), direction);
+  });
 }
 
 }  // namespace qb::app

@@ -106,7 +106,8 @@ class SharedProperties {
 };
 
 // The properties of linear symbols, in the order they are taken.
-bool applySymbolProperties(editor::CanvasEditor& editor, document::BarcodeSettings& b, const BarcodeChange& change) {
+bool applySymbolProperties(editor::CanvasEditor& editor, document::BarcodeSettings& b,
+                           const BarcodeChange& change) {
   document::BarcodeOptions& o = b.options;
   if (change.moduleWidth) {
     platform::SuppressControlEvents quiet;

@@ -25,9 +25,9 @@ struct BarcodeChange {
   std::optional<int> underline;
   std::optional<int> strikeOut;
   std::optional<int> italic;
-  std::optional<int> fontSize;   // points
-  std::optional<int> alignment;  // 0 centre, 1 left, 2 right, 3 justified
-  std::optional<float> textGap;  // mm
+  std::optional<int> fontSize;         // points
+  std::optional<int> alignment;        // 0 centre, 1 left, 2 right, 3 justified
+  std::optional<float> textGap;        // mm
   std::optional<float> letterSpacing;  // mm
   std::optional<float> barHeight;      // mm
   // Linear symbols only.

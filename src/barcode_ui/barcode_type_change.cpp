@@ -116,7 +116,8 @@ void takePanelGeometry(editor::CanvasEditor& editor, document::BarcodeSettings& 
 
 void freshBox(document::LabelObject& work) {
   const document::BarcodeSettings& b = work.barcode;
-  render::NaturalBox n = render::naturalBoxFrom(work, b, b.affixOn == 1 ? b.prefix + b.data + b.suffix : b.data);
+  render::NaturalBox n =
+      render::naturalBoxFrom(work, b, b.affixOn == 1 ? b.prefix + b.data + b.suffix : b.data);
   render::barcodePainter().computeNaturalBox(n);
   work.points[1] = {n.x2, n.y2};
 }
@@ -124,7 +125,8 @@ void freshBox(document::LabelObject& work) {
 void textLayout(editor::CanvasEditor& editor, document::LabelObject& work) {
   PanelControls& c = editor.controls();
   document::BarcodeSettings& b = work.barcode;
-  for (const char* radio : {"条码左对齐", "条码右对齐", "条码中间对齐", "条码等宽对齐"}) c.setChecked(radio, false);
+  for (const char* radio : {"条码左对齐", "条码右对齐", "条码中间对齐", "条码等宽对齐"})
+    c.setChecked(radio, false);
   render::BarcodePainter& painter = render::barcodePainter();
   if (barcode::isEanUpc(b.symbology)) {
     b.font.size = barcode::eanFontSizeForMagnification(kStandardStep);

@@ -20,9 +20,7 @@ namespace {
 
 using editor::PanelControls;
 
-QString translated(const char* utf8) {
-  return editor::fromGbk(text::translated(platform::gbk(utf8)));
-}
+QString translated(const char* utf8) { return editor::fromGbk(text::translated(platform::gbk(utf8))); }
 
 // The full-ASCII symbologies take control symbols.
 bool takesControlSymbols(int code) { return editor::isOneOf(code, {14, 15, 16, 30, 31, 33, 34, 47}); }
@@ -43,8 +41,8 @@ void commonSteps(PanelControls& c, int code, bool fromList, int windowCheckMetho
   c.setEnabled("条码窄单元值", true);
   c.setCurrentIndex("条码选择夹", 2);
   if (fromList) {
-    for (const char* box : {"条码自校验选择框", "条码字符位于上方", "条码_是否分段效果选择框", "条码_是否附加字符选择框",
-                            "条码附加码选择框"})
+    for (const char* box : {"条码自校验选择框", "条码字符位于上方", "条码_是否分段效果选择框",
+                            "条码_是否附加字符选择框", "条码附加码选择框"})
       c.setChecked(box, false);
     for (const char* button : {"条码_是否分段效果按钮", "条码_是否附加字符按钮", "条码附加码设置按钮"})
       c.setEnabled(button, false);

@@ -22,8 +22,6 @@ document::LayerEntry* currentBarcode(document::LabelDocument& doc) {
   return entry && entry->object.objectType == kBarcodeType ? entry : nullptr;
 }
 
-QString floatText(float value) {
-  return QString::fromStdString(platform::formatG(double(value), 6));
-}
+QString floatText(float value) { return QString::fromStdString(platform::formatG(double(value), 6)); }
 
 }  // namespace qb::barcode_ui

@@ -47,7 +47,8 @@ void applyStep(editor::CanvasEditor& editor, document::LabelObject& work, int st
   b.options.eanUpc.guardExtension = render::barcodePainter().halfTextHeight(b.data, b.font);
   c.setText("警戒拦高度", editor::fixedText(b.options.eanUpc.guardExtension / 100.0, 2));
   b.textAlignment = 3;
-  for (const char* radio : {"条码左对齐", "条码右对齐", "条码中间对齐", "条码等宽对齐"}) c.setChecked(radio, false);
+  for (const char* radio : {"条码左对齐", "条码右对齐", "条码中间对齐", "条码等宽对齐"})
+    c.setChecked(radio, false);
   c.setChecked("条码等宽对齐", true);
 }
 

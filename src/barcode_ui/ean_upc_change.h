@@ -19,9 +19,9 @@ struct EanUpcChange {
   std::optional<int> addOn;  // the data is then taken from the data box
   std::optional<int> addOnLength;
   std::optional<int> addOnStyle;
-  std::optional<int> addOnGap;         // modules
-  std::optional<float> moduleWidth;    // mils
-  std::optional<float> guardHeight;    // mm
+  std::optional<int> addOnGap;       // modules
+  std::optional<float> moduleWidth;  // mils
+  std::optional<float> guardHeight;  // mm
 };
 
 void applyEanUpcChange(editor::CanvasEditor& editor, const EanUpcChange& change);

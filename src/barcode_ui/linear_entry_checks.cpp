@@ -49,11 +49,13 @@ bool passesEntryRule(editor::PanelControls& c, const barcode::SymbologyInfo& inf
       if (data.size() % 2 == 1) c.setText("条码数字编辑框", editor::fromGbk("0" + data));
       return true;
     case barcode::EntryRule::CodabarEnds:
-      if (full.empty() || !isAbcd(full.front())) return refuse(messagePiece("起始符号无效，应是A、B、C、D组合"));
+      if (full.empty() || !isAbcd(full.front()))
+        return refuse(messagePiece("起始符号无效，应是A、B、C、D组合"));
       if (!isAbcd(full.back())) return refuse(messagePiece("终止符号无效，应是A、B、C、D组合"));
       return true;
     case barcode::EntryRule::Code11Characters:
-      if (!std::all_of(full.begin(), full.end(), [](char ch) { return (ch >= '0' && ch <= '9') || ch == '-'; }))
+      if (!std::all_of(full.begin(), full.end(),
+                       [](char ch) { return (ch >= '0' && ch <= '9') || ch == '-'; }))
         return refuse(messagePiece("条码字符是") + " 0~9,-");
       return true;
     case barcode::EntryRule::FullTextLengths:
@@ -67,8 +69,9 @@ bool passesEntryRule(editor::PanelControls& c, const barcode::SymbologyInfo& inf
       // The box's own limit: with an EAN/UPC add-on it counts the add-on's digits.
       const int m = c.editRules("条码数字编辑框").maxLength;
       if (m != 0 && int(full.size()) != m)
-        return refuse(messagePiece("条码数目错误！应该是 ") + std::to_string(m) + messagePiece(" 个条码数字！"),
-                      MessageIcon::Stop);
+        return refuse(
+            messagePiece("条码数目错误！应该是 ") + std::to_string(m) + messagePiece(" 个条码数字！"),
+            MessageIcon::Stop);
       return true;
     }
   }
@@ -118,7 +121,8 @@ bool offerCheckDigitFix(editor::CanvasEditor& editor, int objectIndex) {
   std::string full = prefix + b.data + suffix;
   const size_t at = checkPosition(b.symbology, full.size());
   if (at == 0 || full.size() < at) return false;
-  const std::string digit = barcode::computeCheckDigit(b.symbology, std::string_view(full).substr(0, at - 1), 0);
+  const std::string digit =
+      barcode::computeCheckDigit(b.symbology, std::string_view(full).substr(0, at - 1), 0);
   if (digit.empty() || digit == full.substr(at - 1, 1)) return false;
   const std::string question = barcode::checkDigitQuestion(full, digit);
   if (editor::showComposedMessage(question, MessageIcon::Question, platform::MessageButtons::YesNo) ==

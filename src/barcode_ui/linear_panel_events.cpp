@@ -65,10 +65,14 @@ void fontSize(editor::CanvasEditor& e) {
 void fontStyle(editor::CanvasEditor& e, int button) {
   const int on = e.controls().buttonChecked("条码字型工具条", button) ? 1 : 0;
   BarcodeChange ch;
-  if (button == 0) ch.bold = on;
-  else if (button == 1) ch.italic = on;
-  else if (button == 2) ch.underline = on;
-  else ch.strikeOut = on;
+  if (button == 0)
+    ch.bold = on;
+  else if (button == 1)
+    ch.italic = on;
+  else if (button == 2)
+    ch.underline = on;
+  else
+    ch.strikeOut = on;
   change(e, ch);
   e.views().syncGlobalFontCombos();
 }
@@ -196,13 +200,17 @@ const std::map<std::pair<Kind, std::string>, Handler>& handlers() {
       {{Kind::Clicked, "条码右对齐"}, [](E& e, V) { align(e, 2); }},
       {{Kind::Clicked, "条码等宽对齐"}, [](E& e, V) { align(e, 3); }},
       {{Kind::ColourChanged, "条码前景颜色器"},
-       [](E& e, V) { change(e, with(&BarcodeChange::barColour, int(e.controls().colour("条码前景颜色器")))); }},
+       [](E& e, V) {
+         change(e, with(&BarcodeChange::barColour, int(e.controls().colour("条码前景颜色器"))));
+       }},
       {{Kind::ColourChanged, "条码背景颜色器"},
        [](E& e, V) {
          change(e, with(&BarcodeChange::backgroundColour, int(e.controls().colour("条码背景颜色器"))));
        }},
       {{Kind::ColourChanged, "条码字符颜色器"},
-       [](E& e, V) { change(e, with(&BarcodeChange::textColour, int(e.controls().colour("条码字符颜色器")))); }},
+       [](E& e, V) {
+         change(e, with(&BarcodeChange::textColour, int(e.controls().colour("条码字符颜色器"))));
+       }},
       {{Kind::Clicked, "条码显示字符选择框"},
        [](E& e, V) {
          change(e, with(&BarcodeChange::showText, state(e.controls(), "条码显示字符选择框")));
@@ -211,7 +219,9 @@ const std::map<std::pair<Kind, std::string>, Handler>& handlers() {
       {{Kind::Clicked, "条码字符位于上方"},
        [](E& e, V) { change(e, with(&BarcodeChange::textAbove, state(e.controls(), "条码字符位于上方"))); }},
       {{Kind::Clicked, "条码显示起终符选择框"},
-       [](E& e, V) { change(e, with(&BarcodeChange::showStartStop, state(e.controls(), "条码显示起终符选择框"))); }},
+       [](E& e, V) {
+         change(e, with(&BarcodeChange::showStartStop, state(e.controls(), "条码显示起终符选择框")));
+       }},
       {{Kind::Clicked, "条码_不显示字符括号选择框"},
        [](E& e, V) {
          change(e, with(&BarcodeChange::hideAiParentheses, state(e.controls(), "条码_不显示字符括号选择框")));
@@ -247,7 +257,9 @@ const std::map<std::pair<Kind, std::string>, Handler>& handlers() {
          eanChange(e, withEan(&EanUpcChange::magnification, e.controls().currentIndex("条码缩放组合框")));
        }},
       {{Kind::Clicked, "条码静区标记选择框"},
-       [](E& e, V) { eanChange(e, withEan(&EanUpcChange::quietZoneMarks, state(e.controls(), "条码静区标记选择框"))); }},
+       [](E& e, V) {
+         eanChange(e, withEan(&EanUpcChange::quietZoneMarks, state(e.controls(), "条码静区标记选择框")));
+       }},
       {{Kind::Clicked, "条码截断条选择框"}, [](E& e, V) { truncatedClicked(e); }},
       {{Kind::Clicked, "条码附加码选择框"}, [](E& e, V) { addOnClicked(e); }},
       {{Kind::EnterKey, "警戒拦高度"}, [](E& e, V) { guardEntered(e); }},

@@ -31,7 +31,8 @@ const std::vector<std::int32_t> kDefaultColours = {rgb(255, 0, 0),   rgb(0, 255,
 
 // The symbologies whose serial numbers may use digits only.
 bool digitsOnlySerial(int code) {
-  return editor::isOneOf(code, {10, 11, 12, 17, 20, 21, 23, 24, 25, 26, 27, 28, 29, 32, 35, 36, 37, 38, 40, 44, 45});
+  return editor::isOneOf(
+      code, {10, 11, 12, 17, 20, 21, 23, 24, 25, 26, 27, 28, 29, 32, 35, 36, 37, 38, 40, 44, 45});
 }
 
 // The check box enables its settings button; the barcode is returned when
@@ -58,7 +59,8 @@ void applyAddOnLength(editor::CanvasEditor& editor) {
     c.setEditRules("条码数字编辑框", rules);
     const std::string text = editor::toGbk(c.text("条码数字编辑框"));
     if (int(text.size()) == rules.maxLength) return;
-    c.setText("条码数字编辑框", editor::fromGbk((text + (five ? "00000" : "00")).substr(0, size_t(rules.maxLength))));
+    c.setText("条码数字编辑框",
+              editor::fromGbk((text + (five ? "00000" : "00")).substr(0, size_t(rules.maxLength))));
   } else {
     rules.maxLength = base;
     c.setEditRules("条码数字编辑框", rules);
@@ -141,7 +143,8 @@ void serialAlphabetChanged(editor::CanvasEditor& editor) {
   document::BarcodeSettings& b = entry->object.barcode;
   if (digitsOnlySerial(b.symbology) &&
       !std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
-    editor::showComposedMessage(messagePiece("当前条码类型只能采用0～9的字符！"), platform::MessageIcon::Exclamation);
+    editor::showComposedMessage(messagePiece("当前条码类型只能采用0～9的字符！"),
+                                platform::MessageIcon::Exclamation);
     c.setFocus("条码码表编辑框");
     return;
   }

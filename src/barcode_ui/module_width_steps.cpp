@@ -70,7 +70,8 @@ void stepBarcodeModuleWidth(editor::CanvasEditor& editor, int direction) {
   const double dot = print::getPrinterDotSizeInMils();
   if (editor.document().labelSettings.pixelDriver == 0) {
     const int s = direction == -1 ? -1 : 1;
-    c.setText("条码窄单元值", w + s > 2 + kTolerance ? editor::intText(int(std::floor(w)) + s) : QStringLiteral("2"));
+    c.setText("条码窄单元值",
+              w + s > 2 + kTolerance ? editor::intText(int(std::floor(w)) + s) : QStringLiteral("2"));
   } else {
     int n = int(platform::roundHalfAway(w / dot, 0)) + (direction == -1 ? -1 : 1);
     const bool whole = w + dot > 0.1 + kTolerance && n != 0;
@@ -84,7 +85,8 @@ void moduleWidthEntered(editor::CanvasEditor& editor) {
   editor::PanelControls& c = editor.controls();
   const float typed = float(editor::numberOf(c.text("条码窄单元值")));
   const float snapped = render::snapModuleWidthToPrinterDots(typed);
-  if (editor.document().labelSettings.pixelDriver == 1) c.setText("条码窄单元值", editor::fixedText(snapped, 2));
+  if (editor.document().labelSettings.pixelDriver == 1)
+    c.setText("条码窄单元值", editor::fixedText(snapped, 2));
   applyWidth(editor, float(editor::numberOf(c.text("条码窄单元值"))));
 }
 

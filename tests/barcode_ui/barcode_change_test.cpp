@@ -1,9 +1,10 @@
 // One changed property of the linear page reaching the barcode: stored on a
 // working copy, the box refitted where the property calls for it, and only
 // a different value written back, encoded, drawn and recorded.
+#include "barcode_ui/barcode_change.h"
+
 #include <gtest/gtest.h>
 
-#include "barcode_ui/barcode_change.h"
 #include "editor/panel/panel_text.h"
 #include "platform/ui/control_events.h"
 #include "support/linear_panel_test.h"
@@ -27,7 +28,8 @@ TEST_F(BarcodeChangeTest, TheStoredValueChangesNothing) {
   struct Row {
     const char* what;
     BarcodeChange change;
-  } rows[] = {{"rotation", {}}, {"colour", {}}, {"ratio", {}}, {"method", {}}, {"bar height", {}}, {"face", {}}};
+  } rows[] = {{"rotation", {}}, {"colour", {}},     {"ratio", {}},
+              {"method", {}},   {"bar height", {}}, {"face", {}}};
   rows[0].change.rotation = barcode().rotation;
   rows[1].change.barColour = barcode().barColour;
   rows[2].change.ratio = barcode().options.ratio;
@@ -65,7 +67,8 @@ TEST_F(BarcodeChangeTest, AQuarterTurnTurnsTheBoxAboutItsCentre) {
   struct Row {
     int from, to;
     document::DocPoint p1, p2;
-  } rows[] = {{0, 90, {400, -400}, {600, 600}}, {0, 180, {0, 0}, {1000, 200}}, {90, 270, {0, 0}, {1000, 200}}};
+  } rows[] = {
+      {0, 90, {400, -400}, {600, 600}}, {0, 180, {0, 0}, {1000, 200}}, {90, 270, {0, 0}, {1000, 200}}};
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << r.from << " to " << r.to);
     views = editortest::RecordingViews{};

@@ -1,8 +1,9 @@
 // 校对条码的正确性 over a label: each wrong EAN, UPC or ITF-14 check digit
 // is offered for correction; what was corrected is drawn and recorded once.
+#include "barcode_ui/barcode_check_command.h"
+
 #include <gtest/gtest.h>
 
-#include "barcode_ui/barcode_check_command.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "support/linear_panel_test.h"
 
@@ -44,8 +45,9 @@ TEST_F(BarcodeCheckCommandTest, CorrectionsAreDrawnAndRecordedOnce) {
   dialogs.answerMessage(MessageAnswer::Yes);
   run();
   EXPECT_EQ(dialogs.messageTexts(),
-            (std::vector<QString>{QString::fromUtf8("条码“4006381333930”校验码不正确，应该等于1，请问是否修正？"),
-                                  QString::fromUtf8("条码“15400141288760”校验码不正确，应该等于3，请问是否修正？")}));
+            (std::vector<QString>{
+                QString::fromUtf8("条码“4006381333930”校验码不正确，应该等于1，请问是否修正？"),
+                QString::fromUtf8("条码“15400141288760”校验码不正确，应该等于3，请问是否修正？")}));
   EXPECT_EQ(at(1).data, "4006381333931");
   EXPECT_EQ(at(3).data, "15400141288763");
   EXPECT_EQ(text("条码数字编辑框"), "4006381333931") << "the current barcode's box follows";
@@ -54,7 +56,9 @@ TEST_F(BarcodeCheckCommandTest, CorrectionsAreDrawnAndRecordedOnce) {
 }
 
 TEST_F(BarcodeCheckCommandTest, AShortTextGetsItsDigitAndAffixesTakeTheirShare) {
-  barcodes({{24, "400638133393", nullptr, nullptr}, {24, "0638133393", "40", "0"}, {36, "1540014128876", nullptr, nullptr}});
+  barcodes({{24, "400638133393", nullptr, nullptr},
+            {24, "0638133393", "40", "0"},
+            {36, "1540014128876", nullptr, nullptr}});
   dialogs.answerMessage(MessageAnswer::Yes);
   dialogs.answerMessage(MessageAnswer::Yes);
   run();
@@ -67,7 +71,9 @@ TEST_F(BarcodeCheckCommandTest, AShortTextGetsItsDigitAndAffixesTakeTheirShare) 
 }
 
 TEST_F(BarcodeCheckCommandTest, NoEndsTheWalkAndKeepsWhatWasCorrected) {
-  barcodes({{24, "4006381333930", nullptr, nullptr}, {23, "96385070", nullptr, nullptr}, {25, "036000291450", nullptr, nullptr}});
+  barcodes({{24, "4006381333930", nullptr, nullptr},
+            {23, "96385070", nullptr, nullptr},
+            {25, "036000291450", nullptr, nullptr}});
   dialogs.answerMessage(MessageAnswer::Yes);
   dialogs.answerMessage(MessageAnswer::No);
   run();

@@ -1,9 +1,10 @@
 // The EAN/UPC group: a magnification step sets the whole standard geometry,
 // the typed module width finds its step again, the switches change one
 // option each.
+#include "barcode_ui/ean_upc_change.h"
+
 #include <gtest/gtest.h>
 
-#include "barcode_ui/ean_upc_change.h"
 #include "editor/panel/code_panel_lists.h"
 #include "render/barcode/barcode_painter.h"
 #include "support/linear_panel_test.h"
@@ -40,9 +41,10 @@ TEST_F(EanUpcChangeTest, AStepSetsTheStandardGeometry) {
     float bars;
     int size;
     float gap;
-  } rows[] = {{__LINE__, 24, 4, 12.992f, 2593, 2285, 11, 0.17f}, {__LINE__, 23, 4, 12.992f, 2131, 1823, 11, 0.17f},
-              {__LINE__, 23, 1, 10.393f, 1705, 1458, 9, 0.13f},  {__LINE__, 23, 14, 25.984f, 4262, 3646, 21, 0.33f},
-              {__LINE__, 26, 14, 25.984f, 5186, 4570, 21, 0.33f}, {__LINE__, 25, 2, 11.045f, 2204, 1942, 9, 0.14f}};
+  } rows[] = {
+      {__LINE__, 24, 4, 12.992f, 2593, 2285, 11, 0.17f},  {__LINE__, 23, 4, 12.992f, 2131, 1823, 11, 0.17f},
+      {__LINE__, 23, 1, 10.393f, 1705, 1458, 9, 0.13f},   {__LINE__, 23, 14, 25.984f, 4262, 3646, 21, 0.33f},
+      {__LINE__, 26, 14, 25.984f, 5186, 4570, 21, 0.33f}, {__LINE__, 25, 2, 11.045f, 2204, 1942, 9, 0.14f}};
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "line " << r.line);
     views = editortest::RecordingViews{};

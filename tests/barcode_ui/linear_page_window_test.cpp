@@ -34,11 +34,11 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 struct SymbologyRow {
   int line;
   int code;
-  const char* typed;     // valid data for the data box
-  const char* format;    // zxing-cpp's format; nullptr: no reader for it
-  std::string decoded;   // what the reader reads back
-  const char* invalid;   // data the symbology refuses, or nullptr
-  const char* message;   // and the message it gets
+  const char* typed;    // valid data for the data box
+  const char* format;   // zxing-cpp's format; nullptr: no reader for it
+  std::string decoded;  // what the reader reads back
+  const char* invalid;  // data the symbology refuses, or nullptr
+  const char* message;  // and the message it gets
 };
 
 std::string mailText() {
@@ -112,7 +112,9 @@ class LinearPageWindowTest : public qb::apptest::FixtureWindowTest {
     app::undoHistory().resetHistory();
   }
 
-  doc::BarcodeSettings& barcode() { return app::labelDocument().objectList[size_t(index - 1)].object.barcode; }
+  doc::BarcodeSettings& barcode() {
+    return app::labelDocument().objectList[size_t(index - 1)].object.barcode;
+  }
   int snapshots() const { return app::undoHistory().count(); }
   template <typename T>
   T* control(const char* name) {
@@ -154,8 +156,11 @@ class LinearPageWindowTest : public qb::apptest::FixtureWindowTest {
     const doc::LabelObject& o = app::labelDocument().objectList[size_t(index - 1)].object;
     const qb::render::MmPoint origin = window->designCanvas().view().canvasOrigin();
     const double z = app::labelDocument().zoomFactor, ppu = 96.0 / 2540.0;
-    auto pixel = [&](doc::DocPoint p) { return QPoint(int((p.x * z + origin.x) * ppu), int((p.y * z + origin.y) * ppu)); };
-    const QRect around = QRect(pixel(o.points[0]), pixel(o.points[1])).normalized().adjusted(-30, -30, 30, 30);
+    auto pixel = [&](doc::DocPoint p) {
+      return QPoint(int((p.x * z + origin.x) * ppu), int((p.y * z + origin.y) * ppu));
+    };
+    const QRect around =
+        QRect(pixel(o.points[0]), pixel(o.points[1])).normalized().adjusted(-30, -30, 30, 30);
     // What lies beyond the canvas counts as paper.
     const QImage canvas = window->canvas()->image();
     QImage image(around.size(), QImage::Format_RGB32);

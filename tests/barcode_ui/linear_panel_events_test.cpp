@@ -30,9 +30,10 @@ TEST_F(LinearPanelEventsTest, ModuleWidthSpinnerStepsWholeMilsOrPrinterDots) {
     const char* from;
     int direction;
     const char* to;
-  } rows[] = {{__LINE__, 0, "12.992", 1, "13"},   {__LINE__, 0, "12.992", -1, "11"}, {__LINE__, 0, "2.5", -1, "2"},
-              {__LINE__, 0, "3", -1, "2"},        {__LINE__, 300, "10.0", 1, "13.333"},
-              {__LINE__, 300, "10.0", -1, "6.667"}, {__LINE__, 300, "3.333", -1, "3.333"}};
+  } rows[] = {{__LINE__, 0, "12.992", 1, "13"},     {__LINE__, 0, "12.992", -1, "11"},
+              {__LINE__, 0, "2.5", -1, "2"},        {__LINE__, 0, "3", -1, "2"},
+              {__LINE__, 300, "10.0", 1, "13.333"}, {__LINE__, 300, "10.0", -1, "6.667"},
+              {__LINE__, 300, "3.333", -1, "3.333"}};
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "line " << r.line);
     doc.labelSettings.pixelDriver = r.dpi ? 1 : 0;
@@ -80,7 +81,8 @@ TEST_F(LinearPanelEventsTest, BarHeightSpinnerStaysAboveZero) {
     events.spinner("条码条净高值", r.direction);
     EXPECT_EQ(text("条码条净高值"), r.to);
     EXPECT_EQ(views.snapshots, r.snapshots);
-    if (r.snapshots) EXPECT_FLOAT_EQ(barcode().barHeight, float(editor::numberOf(QString::fromUtf8(r.to)) * 100));
+    if (r.snapshots)
+      EXPECT_FLOAT_EQ(barcode().barHeight, float(editor::numberOf(QString::fromUtf8(r.to)) * 100));
   }
   views = editortest::RecordingViews{};
   panel.setText("条码条净高值", "0.05");
@@ -208,7 +210,8 @@ TEST_F(LinearPanelEventsTest, SerialCodeTableAndThreshold) {
     int code;
     const char* table;
     bool stored;
-  } rows[] = {{24, "0123456789AB", false}, {13, "0123456789AB", true}, {39, "ABC", true}, {24, "9876543210", true}};
+  } rows[] = {
+      {24, "0123456789AB", false}, {13, "0123456789AB", true}, {39, "ABC", true}, {24, "9876543210", true}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.code);
     views = editortest::RecordingViews{};
@@ -221,8 +224,10 @@ TEST_F(LinearPanelEventsTest, SerialCodeTableAndThreshold) {
     EXPECT_EQ(views.snapshots, r.stored ? 1 : 0);
     EXPECT_EQ(views.redraws, 0);
     EXPECT_EQ(dialogs.messages().size(), shown + (r.stored ? 0 : 1));
-    if (r.stored) EXPECT_EQ(barcode().serial.alphabet, r.table);
-    else EXPECT_EQ(dialogs.messages().back().text, "当前条码类型只能采用0～9的字符！");
+    if (r.stored)
+      EXPECT_EQ(barcode().serial.alphabet, r.table);
+    else
+      EXPECT_EQ(dialogs.messages().back().text, "当前条码类型只能采用0～9的字符！");
   }
   struct Threshold {
     const char* typed;

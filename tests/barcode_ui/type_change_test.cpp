@@ -29,8 +29,11 @@ TEST_F(TypeChangeTest, EanAndUpcStartAtTheStandardMagnification) {
     int rotation;
     float height;
     float bars;
-  } rows[] = {{__LINE__, 24, 0, 2593, 2285}, {__LINE__, 24, 90, 2593, 2285}, {__LINE__, 23, 0, 2131, 1823},
-              {__LINE__, 25, 180, 2593, 2285}, {__LINE__, 26, 270, 2593, 2285}};
+  } rows[] = {{__LINE__, 24, 0, 2593, 2285},
+              {__LINE__, 24, 90, 2593, 2285},
+              {__LINE__, 23, 0, 2131, 1823},
+              {__LINE__, 25, 180, 2593, 2285},
+              {__LINE__, 26, 270, 2593, 2285}};
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "line " << r.line);
     barcode().rotation = r.rotation;
@@ -86,9 +89,10 @@ TEST_F(TypeChangeTest, TheOtherSymbologiesStartCentredAtThirteenMils) {
 TEST_F(TypeChangeTest, TypeDefaultsOfTheSpecialSymbologies) {
   chooseType(36);
   EXPECT_EQ(barcode().bearerBars, (document::BearerBarSettings{1, 0, 9, 4}));
-  const float bars = 2 * 4 * 13.33f * 2.54f;
+  const float bars = 2 * 5 * 13.33f * 2.54f;  // two bars of "5 X"
   const float text = 1607 - barcode().barHeight - barcode().textGap * 100 - bars;
   EXPECT_GT(text, 0) << "the bearer bars take their share of the box";
+  EXPECT_LT(text, 400);
   chooseType(10);
   EXPECT_EQ(barcode().bearerBars.show, 0);
   chooseType(45);

@@ -21,12 +21,12 @@ struct PageRow {
   Input input;
   Case letters;
   int maxLength;
-  int page;  // 条码选择夹
+  int page;                // 条码选择夹
   bool checkDigit;         // 条码自校验选择框 checked
   bool checkDigitEnabled;  // and enabled
   const char* startStop;   // caption when enabled, nullptr while disabled
   bool startStopChecked;
-  int methods;  // items of MOD组合框, 0: hidden
+  int methods;   // items of MOD组合框, 0: hidden
   bool subsets;  // AutoAB外形框 shown
   int bearer;    // 0 hidden, 1 shown unchecked, 2 shown checked
   bool aiBrackets;
@@ -35,23 +35,35 @@ struct PageRow {
 };
 
 const PageRow kRows[] = {
-    {__LINE__, 24, "6901234567892", Digits, Keep, 13, 0, true, false, nullptr, false, 0, false, 0, false, false, false},
-    {__LINE__, 23, "69012341", Digits, Keep, 8, 0, true, false, nullptr, false, 0, false, 0, false, false, false},
-    {__LINE__, 25, "001234567895", Digits, Keep, 12, 0, true, false, nullptr, false, 0, false, 0, false, false, false},
-    {__LINE__, 26, "0123457", Digits, Keep, 7, 0, true, false, nullptr, false, 0, false, 0, false, false, false},
-    {__LINE__, 27, "0123454", Digits, Keep, 7, 0, true, false, nullptr, false, 0, false, 0, false, false, false},
+    {__LINE__, 24, "6901234567892", Digits, Keep, 13, 0, true, false, nullptr, false, 0, false, 0, false,
+     false, false},
+    {__LINE__, 23, "69012341", Digits, Keep, 8, 0, true, false, nullptr, false, 0, false, 0, false, false,
+     false},
+    {__LINE__, 25, "001234567895", Digits, Keep, 12, 0, true, false, nullptr, false, 0, false, 0, false,
+     false, false},
+    {__LINE__, 26, "0123457", Digits, Keep, 7, 0, true, false, nullptr, false, 0, false, 0, false, false,
+     false},
+    {__LINE__, 27, "0123454", Digits, Keep, 7, 0, true, false, nullptr, false, 0, false, 0, false, false,
+     false},
     {__LINE__, 28, "12", Digits, Keep, 2, 2, false, false, nullptr, false, 0, false, 0, false, false, false},
-    {__LINE__, 29, "12345", Digits, Keep, 5, 2, false, false, nullptr, false, 0, false, 0, false, false, false},
+    {__LINE__, 29, "12345", Digits, Keep, 5, 2, false, false, nullptr, false, 0, false, 0, false, false,
+     false},
     {__LINE__, 15, kEight, Any, Upper, 0, 2, true, false, nullptr, false, 0, false, 0, false, false, false},
     {__LINE__, 16, kEight, Any, Keep, 0, 2, true, false, nullptr, false, 0, false, 0, false, false, false},
     {__LINE__, 17, kEight, Digits, Keep, 0, 2, true, false, nullptr, false, 0, false, 0, false, false, false},
     {__LINE__, 33, kEight, Any, Keep, 0, 2, true, false, nullptr, false, 0, true, 0, false, false, false},
-    {__LINE__, 30, "010123456789", Any, Upper, 0, 2, false, false, nullptr, false, 0, false, 0, true, false, false},
-    {__LINE__, 31, "010123456789", Any, Keep, 0, 2, false, false, nullptr, false, 0, false, 0, true, false, false},
-    {__LINE__, 32, "0120081123450013", Digits, Keep, 0, 2, false, false, nullptr, false, 0, false, 0, true, false, false},
-    {__LINE__, 34, "0101234567890128", Any, Keep, 0, 2, false, false, nullptr, false, 0, true, 0, true, false, false},
-    {__LINE__, 43, "0101234567890128", Any, Keep, 0, 2, false, false, nullptr, false, 0, true, 0, true, false, false},
-    {__LINE__, 22, kEight, Digits, Keep, 0, 2, false, true, "显示首尾符", true, 2, false, 0, false, true, false},
+    {__LINE__, 30, "010123456789", Any, Upper, 0, 2, false, false, nullptr, false, 0, false, 0, true, false,
+     false},
+    {__LINE__, 31, "010123456789", Any, Keep, 0, 2, false, false, nullptr, false, 0, false, 0, true, false,
+     false},
+    {__LINE__, 32, "0120081123450013", Digits, Keep, 0, 2, false, false, nullptr, false, 0, false, 0, true,
+     false, false},
+    {__LINE__, 34, "0101234567890128", Any, Keep, 0, 2, false, false, nullptr, false, 0, true, 0, true, false,
+     false},
+    {__LINE__, 43, "0101234567890128", Any, Keep, 0, 2, false, false, nullptr, false, 0, true, 0, true, false,
+     false},
+    {__LINE__, 22, kEight, Digits, Keep, 0, 2, false, true, "显示首尾符", true, 2, false, 0, false, true,
+     false},
     {__LINE__, 13, kEight, Any, Upper, 0, 2, false, true, kStar, false, 4, false, 0, false, false, false},
     {__LINE__, 14, kEight, Any, Upper, 0, 2, false, true, kStar, false, 4, false, 0, false, false, false},
     {__LINE__, 18, kEight, Any, Upper, 0, 2, false, false, nullptr, false, 0, false, 0, false, false, false},
@@ -59,25 +71,34 @@ const PageRow kRows[] = {
     {__LINE__, 10, kEight, Digits, Keep, 0, 2, false, true, nullptr, false, 0, false, 1, false, false, false},
     {__LINE__, 11, kEight, Digits, Keep, 0, 2, false, true, nullptr, false, 0, false, 0, false, false, false},
     {__LINE__, 12, kEight, Digits, Keep, 0, 2, false, true, nullptr, false, 0, false, 0, false, false, false},
-    {__LINE__, 38, "0123456000001", Digits, Keep, 13, 2, true, false, "不显示AI符", false, 0, false, 0, true, false, false},
-    {__LINE__, 36, "20081234567808", Digits, Keep, 14, 2, true, false, nullptr, false, 0, false, 2, false, false, false},
-    {__LINE__, 39, "20081234567808", Digits, Keep, 14, 2, true, false, nullptr, false, 0, false, 2, false, false, false},
-    {__LINE__, 40, "0123456000001", Digits, Keep, 13, 2, true, false, "不显示AI符", false, 0, false, 0, true, false, false},
-    {__LINE__, 37, "10012300123456789", Digits, Keep, 17, 2, true, false, "不显示AI符", false, 0, false, 0, true, false, true},
+    {__LINE__, 38, "0123456000001", Digits, Keep, 13, 2, true, false, "不显示AI符", false, 0, false, 0, true,
+     false, false},
+    {__LINE__, 36, "20081234567808", Digits, Keep, 14, 2, true, false, nullptr, false, 0, false, 2, false,
+     false, false},
+    {__LINE__, 39, "20081234567808", Digits, Keep, 14, 2, true, false, nullptr, false, 0, false, 2, false,
+     false, false},
+    {__LINE__, 40, "0123456000001", Digits, Keep, 13, 2, true, false, "不显示AI符", false, 0, false, 0, true,
+     false, false},
+    {__LINE__, 37, "10012300123456789", Digits, Keep, 17, 2, true, false, "不显示AI符", false, 0, false, 0,
+     true, false, true},
     {__LINE__, 46, kEight, Any, Keep, 0, 2, false, true, nullptr, false, 2, false, 0, false, false, false},
     {__LINE__, 48, kEight, Any, Upper, 0, 2, false, true, nullptr, false, 4, false, 0, false, false, false},
     {__LINE__, 47, kEight, Any, Keep, 0, 2, true, false, nullptr, false, 0, false, 0, false, false, false},
     {__LINE__, 20, kEight, Digits, Keep, 0, 2, false, true, nullptr, false, 4, false, 0, false, false, false},
-    {__LINE__, 21, "12345", Digits, Keep, 0, 2, false, false, nullptr, false, 0, false, 0, false, false, false},
-    {__LINE__, 44, "09612017000001000001", Digits, Keep, 20, 2, false, false, nullptr, false, 0, false, 0, false, false, true},
-    {__LINE__, 35, "00000144000000918388", Digits, Keep, 20, 2, false, false, nullptr, false, 0, false, 0, false, false, true},
+    {__LINE__, 21, "12345", Digits, Keep, 0, 2, false, false, nullptr, false, 0, false, 0, false, false,
+     false},
+    {__LINE__, 44, "09612017000001000001", Digits, Keep, 20, 2, false, false, nullptr, false, 0, false, 0,
+     false, false, true},
+    {__LINE__, 35, "00000144000000918388", Digits, Keep, 20, 2, false, false, nullptr, false, 0, false, 0,
+     false, false, true},
     {__LINE__, 45, kEight, Any, Keep, 8, 2, true, false, nullptr, false, 0, true, 0, false, true, true},
 };
 
 class TypeSelectionTest : public LinearPanelTest {};
 
 TEST_F(TypeSelectionTest, EveryListedSymbologyShapesThePageAndTheBarcode) {
-  ASSERT_EQ(std::size(kRows), barcode::symbologiesInListOrder().size()) << "a row for every entry of the list";
+  ASSERT_EQ(std::size(kRows), barcode::symbologiesInListOrder().size())
+      << "a row for every entry of the list";
   for (const PageRow& r : kRows) {
     SCOPED_TRACE(testing::Message() << "row at line " << r.line << ", code " << r.code);
     doc = editortest::fixtureDocument();
@@ -112,8 +133,9 @@ TEST_F(TypeSelectionTest, EveryListedSymbologyShapesThePageAndTheBarcode) {
     EXPECT_EQ(panel.visible("条码_不显示字符括号选择框"), r.aiBrackets);
     EXPECT_EQ(panel.checked("条码_是否附加字符选择框"), r.affixes);
     EXPECT_EQ(panel.checked("条码_是否分段效果选择框"), r.grouping);
-    EXPECT_EQ(panel.enabled("一维码控制符号按钮"), r.code == 14 || r.code == 15 || r.code == 16 || r.code == 30 ||
-                                                        r.code == 31 || r.code == 33 || r.code == 34 || r.code == 47);
+    EXPECT_EQ(panel.enabled("一维码控制符号按钮"), r.code == 14 || r.code == 15 || r.code == 16 ||
+                                                       r.code == 30 || r.code == 31 || r.code == 33 ||
+                                                       r.code == 34 || r.code == 47);
     // The barcode takes the type and the sample, drawn once and recorded once.
     EXPECT_EQ(barcode().symbology, r.code);
     EXPECT_EQ(barcode().data, (r.code == 35 ? "21" : "") + std::string(r.sample));
@@ -134,13 +156,18 @@ TEST_F(TypeSelectionTest, EanUpcDataBoxCountsTheAddOnOfTheBarcodeItCommitsTo) {
     int addOn;  // -1 none, else the add-on length option
     bool locked;
     int maxLength;
-  } rows[] = {
-      // The choice from the list rebuilds the barcode without its add-on.
-      {__LINE__, 24, 1, false, 13}, {__LINE__, 23, 0, false, 8},
-      // A locked barcode keeps its add-on, and the box takes its digits.
-      {__LINE__, 24, -1, true, 13}, {__LINE__, 24, 0, true, 15}, {__LINE__, 24, 1, true, 18},
-      {__LINE__, 23, 0, true, 10},  {__LINE__, 23, 1, true, 13}, {__LINE__, 25, 1, true, 17},
-      {__LINE__, 26, 0, true, 9},   {__LINE__, 27, 1, true, 12}};
+  } rows[] = {// The choice from the list rebuilds the barcode without its add-on.
+              {__LINE__, 24, 1, false, 13},
+              {__LINE__, 23, 0, false, 8},
+              // A locked barcode keeps its add-on, and the box takes its digits.
+              {__LINE__, 24, -1, true, 13},
+              {__LINE__, 24, 0, true, 15},
+              {__LINE__, 24, 1, true, 18},
+              {__LINE__, 23, 0, true, 10},
+              {__LINE__, 23, 1, true, 13},
+              {__LINE__, 25, 1, true, 17},
+              {__LINE__, 26, 0, true, 9},
+              {__LINE__, 27, 1, true, 12}};
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "line " << r.line);
     doc = editortest::fixtureDocument();

@@ -2,6 +2,7 @@
 
 #include "barcode/linear/magnification.h"
 #include "barcode/linear/pipeline.h"
+#include "document/bearer_bar_modules.h"
 #include "document/label_document.h"
 #include "platform/numbers.h"
 #include "render/barcode/multicolour.h"
@@ -91,7 +92,8 @@ LinearSymbolOptions symbolOptionsFrom(const document::BarcodeSettings& b, int ob
   return o;
 }
 
-NaturalBox naturalBoxFrom(const document::LabelObject& box, const document::BarcodeSettings& b, std::string dataText) {
+NaturalBox naturalBoxFrom(const document::LabelObject& box, const document::BarcodeSettings& b,
+                          std::string dataText) {
   NaturalBox n;
   n.x1 = box.points[0].x;
   n.y1 = box.points[0].y;
@@ -190,7 +192,7 @@ float BarcodePainter::computeBarHeight(const document::LabelObject& o) {
     if (b.options.eanUpc.guardExtension - (static_cast<double>(t) + g) > kTolerance)
       e = static_cast<double>(h) - b.options.eanUpc.guardExtension;
   } else if (isItfFamily(b.symbology) && b.bearerBars.show == 1) {
-    e -= b.bearerBars.thickness * static_cast<double>(b.options.moduleWidth) * 5.08;
+    e -= document::bearerThicknessModules(b.bearerBars) * static_cast<double>(b.options.moduleWidth) * 5.08;
   }
   return e >= -kTolerance ? static_cast<float>(e) : 0.0f;
 }
@@ -219,7 +221,8 @@ document::LabelObject BarcodePainter::fitBoxToText(document::LabelObject& o) {
     const double g = b.options.eanUpc.guardExtension;
     if (g - (t + gap) > kTolerance) h = bar + g;
   } else if (isItfFamily(b.symbology) && b.bearerBars.show == 1) {
-    h = bar + gap + t + b.bearerBars.thickness * static_cast<double>(b.options.moduleWidth) * 5.08;
+    h = bar + gap + t +
+        document::bearerThicknessModules(b.bearerBars) * static_cast<double>(b.options.moduleWidth) * 5.08;
   }
   setFarAcross(o, b.rotation, static_cast<float>(h));
   return o;
