@@ -8,6 +8,7 @@
 
 #include "app/about_help.h"
 #include "app/arrange_commands.h"
+#include "app/barcode_commands.h"
 #include "app/clipboard_commands.h"
 #include "app/code_2d_commands.h"
 #include "app/command_registry.h"
@@ -266,6 +267,7 @@ void registerFrameCommands() {
   registerFileCommands();
   registerObjectCommands();
   registerArrangeCommands();
+  registerBarcodeCommands();
   registerClipboardCommands();
   registerDrawToolCommands();
   registerGeometryCommands();

@@ -20,6 +20,7 @@
 #include "app/services.h"
 #include "app/variable_data_commands.h"
 #include "barcode_ui/code_2d_events.h"
+#include "barcode_ui/linear_panel_events.h"
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
 #include "editor/in_place_editor_widget.h"
@@ -127,9 +128,9 @@ PropertyPanel::PropertyPanel(MainWindow& window) : window_(window) {
   canvas.attach(controls_.get(), views_.get(), textEditor_.get());
   events_ = std::make_unique<editor::PanelEvents>(canvas, editor::objectPropertyEditor());
   events_->addRoute(editor::contentModeRoute(canvas, contentRouteHooks()));
-  events_->addRoute(editor::contentModeRoute(canvas));
   barcode_ui::connectCode2DPanel(*events_, canvas, pages);
   events_->addRoute(connectDataSourcePanel(window));
+  events_->addRoute(barcode_ui::linearPanelRoute(canvas));
   editor::connectPanelEvents(pages, *events_);
   editor::paintLabelOutlinePictures(pages);
   geometryBoxes_ = connectGeometryBoxes(window, *events_);

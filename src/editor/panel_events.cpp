@@ -11,7 +11,6 @@
 #include "platform/numbers.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/dialogs.h"
-#include "render/barcode/barcode_painter.h"
 #include "render/canvas/label_page_change.h"
 
 namespace qb::editor {
@@ -53,7 +52,6 @@ const char* const kPictureFilter =
     "BMP位图 (*.bmp);;JPG图片 (*.jpg *.jpeg);;GIF图片 (*.gif);;PNG图片 (*.png);;Quilbar图片 (*.qbm)";
 
 constexpr int kPictureType = 7;
-constexpr int kBarcodeType = 8;
 constexpr int kTextType = 10;
 
 // The object made current, or nullptr.
@@ -239,8 +237,6 @@ void PanelEvents::clicked(const std::string& control) {
       properties_.applyPicturePanel(colourEffect(control == "颜色效果单选框2" ? 1 : 2));
   } else if (control == "图片更换按钮") {
     replacePicture();
-  } else if (control == "条码_显示支承条选择框") {
-    bearerBarsClicked();
   } else {
     labelOutlineEvent(control, 0, false);
   }
@@ -321,33 +317,6 @@ void PanelEvents::textFontSizeEntered() {
   views.takeSnapshot();
   views.showSizeReadout();
   showGlobalFontSize(c, size);
-}
-
-void PanelEvents::bearerBarsClicked() {
-  PanelControls& c = editor_.controls();
-  const bool on = c.checked("条码_显示支承条选择框");
-  c.setEnabled("条码_支承条设置按钮", on);
-  document::LabelDocument& doc = editor_.document();
-  document::LayerEntry* entry = currentEntry(doc);
-  if (!entry || entry->object.objectType != kBarcodeType) return;
-  document::BarcodeSettings& barcode = entry->object.barcode;
-  // Only these symbologies carry bearer bars.
-  if (barcode.symbology != 10 && barcode.symbology != 36 && barcode.symbology != 39) return;
-  if (!properties_.editableEntry()) return;
-  document::BearerBarSettings& bars = barcode.bearerBars;
-  bars.show = on ? 1 : 0;
-  if (on && bars.kind == 0 && bars.quietZone == 0 && bars.thickness == 0) {
-    bars.quietZone = 9;
-    bars.thickness = 4;
-  }
-  render::BarcodePainter& painter = render::barcodePainter();
-  painter.encodeObject(doc, doc.currentObject);
-  entry->object.barcode.barHeight = painter.computeBarHeight(entry->object);
-  c.setText("条码条净高值", fixedText(entry->object.barcode.barHeight / 100.0, 2));
-  EditorViews& views = editor_.views();
-  views.redrawCanvas();
-  views.takeSnapshot();
-  views.showSizeReadout();
 }
 
 }  // namespace qb::editor

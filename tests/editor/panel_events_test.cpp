@@ -152,37 +152,5 @@ TEST_F(PanelEventsTest, TextFontSizeTakesEffectOnEnterOnly) {
   EXPECT_EQ(views.snapshots, 1);
 }
 
-TEST_F(PanelEventsTest, BearerBarsOnlyForTheSymbologiesThatCarryThem) {
-  struct Row {
-    int symbology;
-    bool changes;
-  } rows[] = {{36, true}, {39, true}, {10, true}, {24, false}};
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.symbology);
-    doc = fixtureDocument();
-    views = RecordingViews();
-    int n = select(8);
-    object(n).barcode.symbology = r.symbology;
-    panel.setChecked("条码_显示支承条选择框", true);
-    events.clicked("条码_显示支承条选择框");
-    EXPECT_TRUE(panel.enabled("条码_支承条设置按钮"));
-    const document::BearerBarSettings& bars = object(n).barcode.bearerBars;
-    EXPECT_EQ(bars.show, r.changes ? 1 : 0);
-    EXPECT_EQ(views.snapshots, r.changes ? 1 : 0);
-    if (!r.changes) continue;
-    // A fresh record gets a frame with a 10 X quiet zone and 5 X bars (list positions 9 and 4).
-    EXPECT_EQ(bars.kind, 0);
-    EXPECT_EQ(bars.quietZone, 9);
-    EXPECT_EQ(bars.thickness, 4);
-    EXPECT_EQ(panel.text("条码条净高值"), editor::fixedText(object(n).barcode.barHeight / 100.0, 2));
-    panel.setChecked("条码_显示支承条选择框", false);
-    events.clicked("条码_显示支承条选择框");
-    EXPECT_FALSE(panel.enabled("条码_支承条设置按钮"));
-    EXPECT_EQ(bars.show, 0);
-    EXPECT_EQ(bars.quietZone, 9) << "switching off keeps the settings";
-    EXPECT_EQ(views.snapshots, 2);
-  }
-}
-
 }  // namespace
 }  // namespace qb::editortest
