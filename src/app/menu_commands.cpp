@@ -30,6 +30,7 @@
 #include "app/settings_window.h"
 #include "app/shut_down.h"
 #include "app/small_dialogs.h"
+#include "app/text_commands.h"
 #include "app/toolbar_icons.h"
 #include "app/translation.h"
 #include "app/ui_language.h"
@@ -270,6 +271,7 @@ void registerFrameCommands() {
   registerPasteButtonLooks();
   registerDataSourceWindowCommands();
   registerPrintWindowCommands();
+  registerTextCommands();
   on("saveAsCommand", [] { saveAsCommand(); });
   on("runUndoCommand", runUndoCommand);
   on("runRedoCommand", runRedoCommand);

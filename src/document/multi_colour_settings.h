@@ -17,6 +17,14 @@ inline constexpr const char* kAllCharactersRange = "-65535";
 // Pattern style a two-dimensional code's colour code starts with.
 inline constexpr const char* kDefaultCodePatternStyle = "1";
 
+// The list a multicolour switch puts into an empty record: red, green, blue,
+// black, teal, violet, orange, dark green, dark red (Windows RGB).
+inline const std::vector<std::int32_t>& defaultMultiColours() {
+  static const std::vector<std::int32_t> colours = {0x0000FF, 0x00FF00, 0xFF0000, 0x000000, 0x808000,
+                                                    0xFF0090, 0x0080FF, 0x008000, 0x000080};
+  return colours;
+}
+
 // Multicolour drawing of texts and linear barcodes, and the colour code of
 // two-dimensional codes (whose range holds the pattern style 1..8).
 struct MultiColourSettings {
