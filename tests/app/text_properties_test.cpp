@@ -29,6 +29,9 @@
 #include "platform/random_source.h"
 #include "platform/text.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "data/row_data.h"
+#include "render/bitmap_label_renderer.h"
+#include "render/drawing_state.h"
 #include "support/fixture_window.h"
 #include "text/data_processing.h"
 #include "text/character_grouping.h"
@@ -191,6 +194,60 @@ TEST_F(TextPropertiesTest, RotationInEveryDirectionTurnsTheInk) {
       EXPECT_GT(turned.bounds.height(), turned.bounds.width());
     else
       EXPECT_GT(turned.bounds.width(), turned.bounds.height());
+  }
+}
+
+// The label as the print to images draws it, at 0.1 mm a pixel, with only
+// the text shown or with nothing shown.
+QImage printedLabel(const doc::LabelDocument& label, int textIndex, bool withText) {
+  qb::render::setOutputDpi(254);
+  qb::render::RasterSurface page;
+  if (!page.create(1000, 800, {.background = 0xFFFFFF, .depth = 24, .dpiX = 254, .dpiY = 254})) return {};
+  doc::LabelDocument only = label;
+  for (size_t i = 0; i < only.objectList.size(); ++i)
+    only.objectList[i].hidden = withText && int(i) + 1 == textIndex ? 0 : 1;
+  qb::data::LabelTexts texts(only.objectList.size());
+  texts[size_t(textIndex - 1)] = qb::data::ContentValue::of(only.objectList[size_t(textIndex - 1)].object.text.text);
+  qb::data::LabelContext context;
+  context.device = qb::data::OutputDevice::Bitmap;
+  qb::render::BitmapLabelSlot slot;
+  slot.pageWidth = 1000;
+  slot.pageHeight = 800;
+  qb::render::renderLabelToBitmap(page, only, texts, context, slot);
+  QImage image(1000, 800, QImage::Format_RGB32);
+  for (int y = 0; y < 800; ++y)
+    for (int x = 0; x < 1000; ++x) image.setPixel(x, y, page.getPixel(x, y));
+  return image;
+}
+
+// The pixels the printed text takes.
+QRect printedInk(const doc::LabelDocument& label, int textIndex) {
+  const QImage with = printedLabel(label, textIndex, true), without = printedLabel(label, textIndex, false);
+  QRect ink;
+  for (int y = 0; y < with.height(); ++y)
+    for (int x = 0; x < with.width(); ++x)
+      if (with.pixel(x, y) != without.pixel(x, y)) ink |= QRect(x, y, 1, 1);
+  return ink;
+}
+
+TEST_F(TextPropertiesTest, RotatedTextPrintsTurnedInEveryDirection) {
+  const QRect lying = printedInk(app::labelDocument(), textIndex);
+  ASSERT_FALSE(lying.isEmpty());
+  ASSERT_GT(lying.width(), lying.height());
+  for (const auto& [button, standing] : {std::pair{"高级文字90单选框", true}, std::pair{"高级文字180单选框", false},
+                                         std::pair{"高级文字270单选框", true}, std::pair{"高级文字0单选框", false}}) {
+    clickRadio(control<QRadioButton>(button));
+    const QRect printed = printedInk(app::labelDocument(), textIndex);
+    SCOPED_TRACE(button);
+    ASSERT_FALSE(printed.isEmpty());
+    EXPECT_EQ(printed.height() > printed.width(), standing);
+    // The print lies inside the turned box (0.1 mm a pixel).
+    const doc::LabelObject& o = text();
+    const QRect box = QRectF(QPointF(o.points[0].x / 10, o.points[0].y / 10), QPointF(o.points[1].x / 10, o.points[1].y / 10))
+                          .normalized().toAlignedRect().adjusted(-3, -3, 3, 3);
+    EXPECT_TRUE(box.contains(printed)) << "box " << box.x() << "," << box.y() << " " << box.width() << "x" << box.height()
+                                       << " ink " << printed.x() << "," << printed.y() << " " << printed.width() << "x"
+                                       << printed.height();
   }
 }
 
