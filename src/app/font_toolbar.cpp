@@ -46,7 +46,14 @@ void buildFontToolbar(QToolBar* toolbar) {
   const auto& entries = fontToolbarEntries();
   toolbar->addSeparator();
   combo(toolbar, entries[0], 130, false);
-  combo(toolbar, entries[1], 70, true);
+  QComboBox* size = combo(toolbar, entries[1], 70, true);
+  // At rest the size shows 12 points as its named item, as for an object
+  // without a font.
+  for (int i = size->count() - 1; i >= 0; --i)
+    if (size->itemData(i).toInt() == 12) {
+      size->setCurrentIndex(i);
+      break;
+    }
   auto* styles = new QToolBar(toolbar);
   styles->setObjectName(u(entries[2].name));
   styles->setToolButtonStyle(Qt::ToolButtonTextOnly);
