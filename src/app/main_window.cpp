@@ -28,6 +28,7 @@
 #include "app/document_views.h"
 #include "app/draw_tool_strip.h"
 #include "app/editor_settings.h"
+#include "app/font_toolbar.h"
 #include "app/frame.h"
 #include "app/menu_commands.h"
 #include "app/object_list_combo.h"
@@ -169,6 +170,7 @@ void MainWindow::buildControls() {
   align->setIconSize(QSize(20, 20));
   buildAlignToolbar(align);
   buildObjectListCombo(align);
+  buildFontToolbar(align);
 
   frame("容器框1", client_)->lower();
   auto* drawTools = named<QToolBar>("画图工具条组件", client_);

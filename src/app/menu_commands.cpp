@@ -33,6 +33,7 @@
 #include "app/settings_window.h"
 #include "app/shut_down.h"
 #include "app/small_dialogs.h"
+#include "app/text_commands.h"
 #include "app/toolbar_icons.h"
 #include "app/translation.h"
 #include "app/ui_language.h"
@@ -278,6 +279,7 @@ void registerFrameCommands() {
   registerDataSourceWindowCommands();
   registerPrintWindowCommands();
   registerVariableDataCommands();
+  registerTextCommands();
   on("saveAsCommand", [] { saveAsCommand(); });
   on("runUndoCommand", runUndoCommand);
   on("runRedoCommand", runRedoCommand);

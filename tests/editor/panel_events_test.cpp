@@ -66,9 +66,10 @@ TEST_F(PanelEventsTest, RoutesAnswerBeforeThePanelsOwnHandlers) {
   panel.setColour("底纹颜色选择器", 0x0000FF);
   events.colourChanged("底纹颜色选择器");
   EXPECT_EQ(views.pageChanges.size(), 1u) << "a declined event does";
-  events.toolbarButton("字对齐工具条", 2);
+  // A toolbar no route owns (the text page's route answers the paragraph's).
+  events.toolbarButton("图片工具条", 2);
   EXPECT_EQ(seen, (std::vector<std::string>{"first 底色选择器 0", "first 底纹颜色选择器 0", "second 底纹颜色选择器",
-                                            "first 字对齐工具条 2", "second 字对齐工具条"}));
+                                            "first 图片工具条 2", "second 图片工具条"}));
 }
 
 TEST_F(PanelEventsTest, LabelPageShownInThePanelAfterReading) {
@@ -139,7 +140,8 @@ TEST_F(PanelEventsTest, TextFontSizeTakesEffectOnEnterOnly) {
   events.enterKey("高级文字字号组合框");
   EXPECT_EQ(object(n).text.font.size, 20);
   EXPECT_FLOAT_EQ(object(n).text.fontSize, 20.0f);
-  EXPECT_EQ(views.calls, (std::vector<std::string>{"relayout " + std::to_string(n), "redraw", "snapshot"}));
+  EXPECT_EQ(views.calls,
+            (std::vector<std::string>{"relayout " + std::to_string(n) + " from size", "redraw", "snapshot"}));
   EXPECT_EQ(views.sizeReadouts, 1);
   // The same size again does nothing.
   events.enterKey("高级文字字号组合框");
