@@ -7,8 +7,10 @@
 #include "app/design_canvas.h"
 #include "app/driver_hooks.h"
 #include "app/frame.h"
+#include "app/header_window.h"
 #include "app/label_history.h"
 #include "app/main_window.h"
+#include "app/page_number_window.h"
 #include "app/print_settings_window.h"
 #include "app/services.h"
 #include "app/translation.h"
@@ -37,6 +39,16 @@ PrintSettingsHooks frameSettingsHooks() {
   hooks.takeSnapshot = takeFrameSnapshot;
   hooks.redrawCanvas = [] { commands().run(QStringLiteral("redrawCanvas")); };
   hooks.help = [](std::string_view topic) { openHelpTopic(topic); };
+  hooks.openPageNumbers = [](QWidget* owner, document::LabelSettings& settings) {
+    PageNumberWindow window(settings.pageNumbers, labelDocument(), owner);
+    translateNewWindow(&window);
+    window.exec();
+  };
+  hooks.openHeader = [](QWidget* owner, document::LabelSettings& settings) {
+    HeaderWindow window(settings.header, labelDocument(), owner);
+    translateNewWindow(&window);
+    window.exec();
+  };
   return hooks;
 }
 
