@@ -29,6 +29,7 @@ constexpr BlockingWindow kBlockingWindows[] = {
     {"多彩文字设置", true, true},
     {"多彩二维码设置", true, true},
     {"数据特殊处理", true, true},
+    {"数据源创建向导", true, true},
     {"数据源窗口_文本文件(*.txt;*.csv)", true, true},
     {"数据源窗口_Excel 文件(*.xls;*.xlsx)", true, true},
     {"数据源窗口_Access 数据库(*.mdb;*.accdb)", true, true},

@@ -14,6 +14,7 @@
 #include "app/small_dialogs.h"
 #include "app/toolbar_icons.h"
 #include "app/translation.h"
+#include "data/ui/source_lists.h"
 #include "editor/panel/panel_fill.h"
 #include "editor/panel/panel_widgets.h"
 #include "platform/text.h"
@@ -98,6 +99,10 @@ void DocumentViews::showLabelTip(const std::string& /*workName*/, const std::str
   // The tip window reads both texts from the label itself.
   qb::app::showLabelTip(labelDocument());
 }
+
+void DocumentViews::refillDataSourceCombos() { commands().run(QStringLiteral("refillDataSourceCombos"), 1); }
+
+void DocumentViews::repairSourceBindings() { data::repairSourceBindings(labelDocument()); }
 
 void DocumentViews::refreshAfterRestore() {
   file::RefreshOptions options;

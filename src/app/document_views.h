@@ -21,6 +21,8 @@ class DocumentViews : public file::LoadRefreshTargets, public file::UndoView {
   void setPaperSize(float width, float height) override;
   void centreLabelOnCanvas() override;
   void updateScrollFactors() override;
+  void refillDataSourceCombos() override;
+  void repairSourceBindings() override;
   void scrollToBars() override;
   void redrawCanvas() override;
   void selectLabelPageItem() override;

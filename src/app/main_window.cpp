@@ -28,6 +28,7 @@
 #include "app/document_views.h"
 #include "app/draw_tool_strip.h"
 #include "app/editor_settings.h"
+#include "app/font_toolbar.h"
 #include "app/frame.h"
 #include "app/menu_commands.h"
 #include "app/object_list_combo.h"
@@ -169,6 +170,7 @@ void MainWindow::buildControls() {
   align->setIconSize(QSize(20, 20));
   buildAlignToolbar(align);
   buildObjectListCombo(align);
+  buildFontToolbar(align);
 
   frame("容器框1", client_)->lower();
   auto* drawTools = named<QToolBar>("画图工具条组件", client_);
@@ -225,8 +227,14 @@ void MainWindow::buildPanel() {
 
   QWidget* data = page("数据库", "容器选择夹1", "属性栏显隐按钮1");
   // The trees have one unnamed column: no header above it.
+  const char* const sourceButtons[][2] = {{"新建数据源按钮", "连接向导"}, {"编辑数据源按钮", "编辑"}, {"删除数据源按钮", "删除"}};
+  for (int i = 0; i < 3; ++i) {
+    auto* button = named<QPushButton>(sourceButtons[i][0], data);
+    button->setText(u(sourceButtons[i][1]));
+    button->setGeometry(4 + i * 78, 8, 74, 26);
+  }
   auto* sources = named<QTreeWidget>("数据源树型框", data);
-  sources->setGeometry(4, 8, 232, 500);
+  sources->setGeometry(4, 40, 232, 468);
   sources->setHeaderHidden(true);
   QWidget* templates = page("模板", "容器选择夹2", "属性栏显隐按钮2");
   auto* templateTree = named<QTreeWidget>("模板树型框", templates);

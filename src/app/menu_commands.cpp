@@ -8,10 +8,12 @@
 
 #include "app/about_help.h"
 #include "app/arrange_commands.h"
+#include "app/barcode_commands.h"
 #include "app/clipboard_commands.h"
 #include "app/code_2d_commands.h"
 #include "app/command_registry.h"
 #include "app/data_sources/data_source_windows.h"
+#include "app/data_sources/data_source_commands.h"
 #include "app/draw_tool_strip.h"
 #include "app/editor_commands.h"
 #include "app/editor_settings.h"
@@ -31,6 +33,7 @@
 #include "app/settings_window.h"
 #include "app/shut_down.h"
 #include "app/small_dialogs.h"
+#include "app/text_commands.h"
 #include "app/toolbar_icons.h"
 #include "app/translation.h"
 #include "app/ui_language.h"
@@ -265,15 +268,18 @@ void registerFrameCommands() {
   registerFileCommands();
   registerObjectCommands();
   registerArrangeCommands();
+  registerBarcodeCommands();
   registerClipboardCommands();
   registerDrawToolCommands();
   registerGeometryCommands();
   registerObjectListCommands();
   registerCode2DCommands();
+  registerDataSourceCommands();
   registerPasteButtonLooks();
   registerDataSourceWindowCommands();
   registerPrintWindowCommands();
   registerVariableDataCommands();
+  registerTextCommands();
   on("saveAsCommand", [] { saveAsCommand(); });
   on("runUndoCommand", runUndoCommand);
   on("runRedoCommand", runRedoCommand);

@@ -10,10 +10,13 @@
 #include "app/main_window.h"
 #include "app/menu_commands.h"
 #include "app/page_range_window.h"
+#include "app/preview_window.h"
 #include "app/print_progress_window.h"
+#include "app/print_window_commands.h"
 #include "app/services.h"
 #include "app/translation.h"
 #include "document/label_document.h"
+#include "platform/gdi/printer.h"
 #include "platform/text.h"
 #include "print/print_command.h"
 #include "render/picture_run.h"
@@ -27,14 +30,34 @@ class PreparedRun : public print::PageRangeRun {
   PreparedRun(document::LabelDocument& document, const print::PagePrinter& print)
       : document_(document), print_(print) {}
   int pageCount() override { return print::printEngine().computePageCount(document_); }
-  // The preview window is not part of this program yet.
-  int previewPage() const override { return 0; }
+  int previewPage() const override { return shownPreviewPage(); }
   void print(std::vector<int> pages, bool filterPages) override { print_(std::move(pages), filterPages); }
 
  private:
   document::LabelDocument& document_;
   const print::PagePrinter& print_;
 };
+
+// The preview's run: prepared again after a print or new settings, and its
+// 打印 through the page-range window over the preview.
+PreviewHooks previewHooks(document::LabelDocument& document, const print::PagePrinter& print) {
+  PreviewHooks hooks;
+  hooks.printerName = framePrinter().empty() ? platform::gdi::defaultPrinterName() : framePrinter();
+  hooks.prepareRun = [&document] { preparePreviewRun(document); };
+  hooks.resetRun = [&document] { print::printEngine().resetPrintRun(document); };
+  hooks.openSettings = [](QWidget* owner) { return openPrintSettingsFromPreview(owner); };
+  hooks.printPages = [&document, print](QWidget* owner) {
+    if (print::countInstalledPrinters() < 1) {
+      showMessage("没有发现安装打印机，无法打印！", platform::MessageIcon::Stop);
+      return;
+    }
+    PreparedRun run(document, print);
+    PageRangeWindow window(run, owner);
+    translateWindow(&window);
+    window.exec();
+  };
+  return hooks;
+}
 
 // Prints the open label on the default printer: the page-range window when
 // the print menu asks for it, the progress window or the input-and-print
@@ -43,8 +66,6 @@ class PreparedRun : public print::PageRangeRun {
 class EnginePrintService : public PrintService {
  public:
   bool runPrintOrPreview(document::LabelDocument& document, const PrintRequest& request) override {
-    // The preview window is not part of this program yet.
-    if (!request.print) return false;
     // The progress window lets events through: a second print waits for
     // the first to end.
     if (running_) return false;
@@ -79,6 +100,12 @@ class EnginePrintService : public PrintService {
         window.exec();
       };
     }
+    if (!request.print)
+      options.showPreview = [&document, owner](const print::PagePrinter& print) {
+        PreviewWindow window(document, previewHooks(document, print), owner);
+        translateNewWindow(&window);
+        window.exec();
+      };
     const print::PrintCommandResult result = print::runPrintCommand(document, options);
     running_ = false;
     // Where the built-in printer put the pages, for whoever started us

@@ -1,18 +1,27 @@
 #include "app/print_window_commands.h"
 
+#include <algorithm>
+
 #include "app/about_help.h"
 #include "app/command_registry.h"
 #include "app/design_canvas.h"
 #include "app/driver_hooks.h"
 #include "app/frame.h"
+#include "app/header_window.h"
 #include "app/label_history.h"
 #include "app/main_window.h"
+#include "app/page_number_window.h"
 #include "app/print_settings_window.h"
 #include "app/services.h"
 #include "app/translation.h"
+#include "data/barcode_rules.h"
 #include "data/run/record_count.h"
+#include "data/run/source_cache.h"
 #include "document/label_document.h"
 #include "print/driver_resolution.h"
+#include "print/page_layout.h"
+#include "print/print_command.h"
+#include "print/print_engine.h"
 
 namespace qb::app {
 namespace {
@@ -30,10 +39,21 @@ PrintSettingsHooks frameSettingsHooks() {
   hooks.takeSnapshot = takeFrameSnapshot;
   hooks.redrawCanvas = [] { commands().run(QStringLiteral("redrawCanvas")); };
   hooks.help = [](std::string_view topic) { openHelpTopic(topic); };
+  hooks.openPageNumbers = [](QWidget* owner, document::LabelSettings& settings) {
+    PageNumberWindow window(settings.pageNumbers, labelDocument(), owner);
+    translateNewWindow(&window);
+    window.exec();
+  };
+  hooks.openHeader = [](QWidget* owner, document::LabelSettings& settings) {
+    HeaderWindow window(settings.header, labelDocument(), owner);
+    translateNewWindow(&window);
+    window.exec();
+  };
   return hooks;
 }
 
 void runFromFrame(bool print) {
+  // The print settings' 打印 prints every page at once.
   if (!services().print) return;
   PrintRequest request;
   request.print = print;
@@ -68,8 +88,40 @@ void openPrintSettingsWindow() {
   if (MainWindow* w = mainWindow()) w->focusCanvas();
 }
 
+bool openPrintSettingsFromPreview(QWidget* owner) {
+  document::LabelDocument& document = labelDocument();
+  PrintSettingsHooks hooks = frameSettingsHooks();
+  hooks.fromPreview = true;
+  PrintSettingsWindow window(document, hooks, owner);
+  if (!window.filled()) return false;
+  translateNewWindow(&window);
+  window.exec();
+  if (window.outcome() != PrintSettingsWindow::Outcome::Stored) return false;
+  print::checkPrinterDriverResolution(document, print::DriverCheckMode::SettingsChanged, 0,
+                                      frameDriverHooks());
+  return true;
+}
+
+void preparePreviewRun(document::LabelDocument& document) {
+  print::PrintEngine& engine = print::printEngine();
+  std::int32_t labels = document.labelSettings.labelQuantity;
+  if (data::hasDataBoundObjects(document) != 0) labels = std::max(1, print::countPrintableRecords(document));
+  engine.setPageLayout(print::deriveRunLayout(document.labelSettings, document.labelPage, labels));
+  engine.computePageCount(document);
+  engine.resetPrintRun(document);
+  data::openSourcesForRun(document, data::runSourceCache(), data::defaultBarcodeRules());
+  engine.computeCutLines();
+}
+
 void registerPrintWindowCommands() {
-  commands().registerCommand(QStringLiteral("onPrintSettingsMenu"), [](int) { openPrintSettingsWindow(); });
+  CommandRegistry& r = commands();
+  r.registerCommand(QStringLiteral("onPrintSettingsMenu"), [](int) { openPrintSettingsWindow(); });
+  r.registerCommand(QStringLiteral("onPrintPreviewMenu"), [](int) {
+    if (printWindowsRefused() || !services().print) return;
+    PrintRequest request;
+    request.print = false;
+    services().print->runPrintOrPreview(labelDocument(), request);
+  });
 }
 
 }  // namespace qb::app

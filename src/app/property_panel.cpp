@@ -9,9 +9,11 @@
 
 #include "app/canvas_widget.h"
 #include "app/command_registry.h"
+#include "app/data_sources/data_source_panel.h"
 #include "app/design_canvas.h"
 #include "app/document_views.h"
 #include "app/editor_settings.h"
+#include "app/font_toolbar.h"
 #include "app/geometry_boxes.h"
 #include "app/label_history.h"
 #include "app/main_window.h"
@@ -19,13 +21,17 @@
 #include "app/services.h"
 #include "app/variable_data_commands.h"
 #include "barcode_ui/code_2d_events.h"
+#include "barcode_ui/linear_panel_events.h"
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
+#include "editor/font_combos.h"
 #include "editor/in_place_editor_widget.h"
 #include "editor/object_property_editor.h"
 #include "editor/panel/panel_widgets.h"
 #include "editor/panel/panel_wiring.h"
 #include "editor/panel_events.h"
+#include "editor/text_layout.h"
+#include "editor/text_page_events.h"
 #include "platform/ui/control_events.h"
 #include "render/canvas/label_page_change.h"
 
@@ -49,6 +55,8 @@ void togglePanelPages(MainWindow& window) {
   pages->move(pages->x(), raise ? 1 - d : 0);
   base->move(base->x(), raise ? 8 - d : 7);
 }
+
+bool runTextCommand(const std::string& command) { return commands().run(QString::fromStdString(command)); }
 
 }  // namespace
 
@@ -74,6 +82,15 @@ class FrameEditorViews : public editor::EditorViews {
     hooks.focusCanvas = [this] { window_.focusCanvas(); };
     hooks.controlEventsSuppressed = platform::controlEventsSuppressed();
     return render::applyLabelPageChange(labelDocument(), window_.designCanvas().view(), change, hooks);
+  }
+  void relayoutTextObject(int index, int fromFontSize) override {
+    render::DisplayValueContext context;
+    context.dataSourceDisplay = editorSettings().boundFieldDisplay;
+    editor::relayoutTextObject(labelDocument(), index, fromFontSize, context);
+  }
+  void syncGlobalFontCombos() override {
+    editor::CanvasEditor& editing = editor::canvasEditor();
+    if (editing.attached()) editor::syncGlobalFontCombos(editing.controls(), labelDocument());
   }
   void showPositionReadout() override { editor::canvasEditor().showPositionReadout(); }
   void showSizeReadout() override { editor::canvasEditor().showSizeReadout(); }
@@ -126,9 +143,12 @@ PropertyPanel::PropertyPanel(MainWindow& window) : window_(window) {
   canvas.attach(controls_.get(), views_.get(), textEditor_.get());
   events_ = std::make_unique<editor::PanelEvents>(canvas, editor::objectPropertyEditor());
   events_->addRoute(editor::contentModeRoute(canvas, contentRouteHooks()));
-  events_->addRoute(editor::contentModeRoute(canvas));
   barcode_ui::connectCode2DPanel(*events_, canvas, pages);
+  events_->addRoute(connectDataSourcePanel(window));
+  events_->addRoute(barcode_ui::linearPanelRoute(canvas));
+  events_->addRoute(editor::textPageRoute(canvas, editor::objectPropertyEditor(), runTextCommand));
   editor::connectPanelEvents(pages, *events_);
+  connectFontToolbar(&window, *events_);
   editor::paintLabelOutlinePictures(pages);
   geometryBoxes_ = connectGeometryBoxes(window, *events_);
 }

@@ -210,6 +210,46 @@ bool usesRatio(int code) {
          code == 48;
 }
 
+// The data box's input: digits only, capitals, or any text.
+enum class Input { Any, Digits, Capitals };
+
+struct EntryRow {
+  int code;
+  Input input;
+  const char* sample;  // nullptr: the eight-digit sample
+};
+
+const EntryRow kEntryRows[] = {
+    {10, Input::Digits, nullptr},   {11, Input::Digits, nullptr},
+    {12, Input::Digits, nullptr},   {13, Input::Capitals, nullptr},
+    {14, Input::Capitals, nullptr}, {15, Input::Capitals, nullptr},
+    {16, Input::Any, nullptr},      {17, Input::Digits, nullptr},
+    {18, Input::Capitals, nullptr}, {19, Input::Capitals, nullptr},
+    {20, Input::Digits, nullptr},   {21, Input::Digits, "12345"},
+    {22, Input::Digits, nullptr},   {23, Input::Digits, "69012341"},
+    {24, Input::Digits, "6901234567892"}, {25, Input::Digits, "001234567895"},
+    {26, Input::Digits, "0123457"}, {27, Input::Digits, "0123454"},
+    {28, Input::Digits, "12"},      {29, Input::Digits, "12345"},
+    {30, Input::Capitals, "010123456789"}, {31, Input::Any, "010123456789"},
+    {32, Input::Digits, "0120081123450013"}, {33, Input::Any, nullptr},
+    {34, Input::Any, "0101234567890128"}, {35, Input::Digits, "00000144000000918388"},
+    {36, Input::Digits, "20081234567808"}, {37, Input::Digits, "10012300123456789"},
+    {38, Input::Digits, "0123456000001"}, {39, Input::Digits, "20081234567808"},
+    {40, Input::Digits, "0123456000001"}, {43, Input::Any, "0101234567890128"},
+    {44, Input::Digits, "09612017000001000001"}, {45, Input::Any, nullptr},
+    {46, Input::Any, nullptr},      {47, Input::Any, nullptr},
+    {48, Input::Capitals, nullptr},
+};
+
+void setEntryInput(SymbologyInfo& info) {
+  for (const EntryRow& row : kEntryRows)
+    if (row.code == info.code) {
+      info.digitsOnly = row.input == Input::Digits;
+      info.upperCase = row.input == Input::Capitals;
+      info.sampleData = row.sample ? row.sample : kEightDigitSample;
+    }
+}
+
 std::vector<SymbologyInfo> buildTable() {
   std::vector<SymbologyInfo> table;
   for (const Row& row : kRows) {
@@ -225,6 +265,7 @@ std::vector<SymbologyInfo> buildTable() {
     info.fixedInputLength = fixedInputLength(row.code);
     setEntryRule(info);
     info.usesRatio = usesRatio(row.code);
+    setEntryInput(info);
     if (const EanUpcRow* ean = eanUpcRow(row.code)) {
       info.eanUpc = ean->main;
       info.thirteenthMarks = true;

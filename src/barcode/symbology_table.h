@@ -14,6 +14,10 @@ namespace qb::barcode {
 // Codes with a fixed meaning outside the table's rows.
 inline constexpr int kGenericDataCode = 1000;  // composed data without a symbology
 
+// The sample data of the symbologies without one of their own, and the text
+// measured in place of an empty data text.
+inline constexpr const char* kEightDigitSample = "12345678";
+
 // The encoder family that turns a symbology's data into an element string.
 enum class LinearEncoder {
   None,  // no encoder (the generic data code)
@@ -64,6 +68,10 @@ struct SymbologyInfo {
   EntryRule entryRule = EntryRule::MaxLength;
   std::vector<int> entryLengths;  // the lengths of FullTextLengths / DataLengths, in message order
   bool usesRatio = false;         // wide elements follow the wide-to-narrow ratio
+  // What the panel's data box takes: digits only, or letters turned to capitals.
+  bool digitsOnly = false;
+  bool upperCase = false;
+  std::string sampleData;  // shown in the data box when the symbology is chosen
   // EAN/UPC. The main symbols 23 to 27 carry the EAN/UPC options: their quiet
   // zones, guard bars, digit groups under the bars, an add-on after them. The
   // element strings of these and of the add-ons 28 and 29 hold the marks "x"

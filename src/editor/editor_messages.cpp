@@ -22,6 +22,11 @@ bool askYesNo(const char* utf8Text, platform::MessageIcon icon) {
   return platform::dialogs().message(request) == platform::MessageAnswer::Yes;
 }
 
+platform::MessageAnswer showComposedMessage(const std::string& gbkText, platform::MessageIcon icon,
+                                            platform::MessageButtons buttons) {
+  return platform::dialogs().message({platform::toQString(gbkText), QString::fromUtf8(kMessageTitle), icon, buttons});
+}
+
 std::optional<std::string> askPassword(const char* utf8Title) {
   platform::InputRequest request;
   request.title = translatedText(utf8Title);

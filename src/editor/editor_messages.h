@@ -11,6 +11,10 @@ namespace qb::editor {
 
 void showEditorMessage(const char* utf8Text, platform::MessageIcon icon);
 bool askYesNo(const char* utf8Text, platform::MessageIcon icon);
+// A message whose text the caller has put together from translated pieces
+// (GBK), with the editor's caption.
+platform::MessageAnswer showComposedMessage(const std::string& gbkText, platform::MessageIcon icon,
+                                            platform::MessageButtons buttons = platform::MessageButtons::Ok);
 // A masked input box titled `utf8Title`: the typed text as GBK, nothing when
 // cancelled. The text is handed back only; it is never shown or logged.
 std::optional<std::string> askPassword(const char* utf8Title);

@@ -28,9 +28,10 @@ class EditorViews {
   // The label page's group: the canvas view's change of the page; true when
   // the page changed.
   virtual bool applyLabelPageChange(const render::LabelPageChange&) { return false; }
-  // The text object at the 1-based index measured again from its font size
-  // (the text layout's work).
-  virtual void relayoutTextObject(int /*objectIndex*/) {}
+  // The text object at the 1-based index laid out again (the text layout's
+  // work): `fromFontSize` not 0 gives the box from the font size, 0 fits the
+  // font into the box.
+  virtual void relayoutTextObject(int /*objectIndex*/, int /*fromFontSize*/ = 0) {}
   // The canvas cursor by its code (1 the arrow, 15 the drawing cross).
   virtual void setCanvasCursor(int /*code*/) {}
   // Objects joined or left the list: 图层组合框 is filled again and shows

@@ -95,24 +95,8 @@ void makeBarcodeObject(FactoryStep& step) {
   document::LabelObject& o = step.object;
   document::BarcodeSettings& b = step.defaults.barcode;
   if (step.click) o.points[1] = {0, 0};
-  render::NaturalBox n;
-  n.x1 = o.points[0].x;
-  n.y1 = o.points[0].y;
-  n.x2 = o.points[1].x;
-  n.y2 = o.points[1].y;
-  n.ratio = b.options.ratio;
-  n.addCheck = b.options.addCheckDigit;
-  n.checkMethod = b.options.checkMethod;
-  n.moduleMils = b.options.moduleWidth;
-  n.dataText = b.affixOn != 0 ? b.prefix + b.data + b.suffix : b.data;
-  n.symbology = b.symbology;
-  n.rotation = b.rotation;
+  render::NaturalBox n = render::naturalBoxFrom(o, b, b.affixOn != 0 ? b.prefix + b.data + b.suffix : b.data);
   n.fit = std::fabs(o.points[1].x) > 1e-7 ? 1 : 0;
-  n.bearerBars = b.bearerBars;
-  n.eanUpc = b.options.eanUpc;
-  n.gs1Layout = b.gs1Layout;
-  n.hideAiParentheses = b.hideAiParentheses;
-  n.code128Mode = b.options.code128SetChoice;
   // Data the symbology cannot hold has no modules to fit a width to.
   if (!barcode::linearDataEncodable(b.symbology, n.dataText)) n.fit = 0;
   render::BarcodePainter& painter = render::barcodePainter();

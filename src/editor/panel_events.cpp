@@ -11,7 +11,6 @@
 #include "platform/numbers.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/dialogs.h"
-#include "render/barcode/barcode_painter.h"
 #include "render/canvas/label_page_change.h"
 
 namespace qb::editor {
@@ -53,19 +52,12 @@ const char* const kPictureFilter =
     "BMP位图 (*.bmp);;JPG图片 (*.jpg *.jpeg);;GIF图片 (*.gif);;PNG图片 (*.png);;Quilbar图片 (*.qbm)";
 
 constexpr int kPictureType = 7;
-constexpr int kBarcodeType = 8;
-constexpr int kTextType = 10;
 
 // The object made current, or nullptr.
 document::LayerEntry* currentEntry(document::LabelDocument& doc) {
   int n = doc.currentObject;
   if (n < 1 || n > int(doc.objectList.size())) return nullptr;
   return &doc.objectList[size_t(n - 1)];
-}
-
-// The global size combo follows a size chosen on a page.
-void showGlobalFontSize(PanelControls& c, int size) {
-  if (c.has("全局字号组合框")) selectComboItemByValue(c, "全局字号组合框", size);
 }
 
 }  // namespace
@@ -130,8 +122,6 @@ void PanelEvents::itemSelected(const std::string& control) {
   } else if (control == "渐变方向组合框") {
     c.setEnabled("渐变矩形颜色2", selectedItemValue(c, control) != 0);
     properties_.applyGradientRectanglePanel();
-  } else if (control == "段落字体组合框" || control == "段落字号组合框") {
-    properties_.applyParagraphPanel();
   } else {
     labelPageEvent(control);
   }
@@ -193,11 +183,6 @@ void PanelEvents::enterKey(const std::string& control) {
   } else if (control == "曲线粗糙值") {
     if (value <= 1 + kTolerance) c.setText(control, QStringLiteral("1"));
     properties_.applyCurvePanel();
-  } else if (control == "段落字号组合框") {
-    properties_.applyParagraphPanel();
-    showGlobalFontSize(c, readFontSizeCombo(c, control));
-  } else if (control == "高级文字字号组合框") {
-    textFontSizeEntered();
   } else if (labelOutlineEvent(control, 0, false)) {
   } else if (control == "二值化编辑框") {
     int threshold = platform::leadingInteger(toGbk(c.text(control)));
@@ -239,8 +224,6 @@ void PanelEvents::clicked(const std::string& control) {
       properties_.applyPicturePanel(colourEffect(control == "颜色效果单选框2" ? 1 : 2));
   } else if (control == "图片更换按钮") {
     replacePicture();
-  } else if (control == "条码_显示支承条选择框") {
-    bearerBarsClicked();
   } else {
     labelOutlineEvent(control, 0, false);
   }
@@ -253,8 +236,6 @@ void PanelEvents::colourChanged(const std::string& control) {
     applyPage(prefix);
   } else if (control == "渐变矩形颜色1" || control == "渐变矩形颜色2") {
     properties_.applyGradientRectanglePanel();
-  } else if (control == "字颜色" || control == "字背景色") {
-    properties_.applyParagraphPanel();
   } else if (control == "图片透明色器") {
     PanelControls& c = editor_.controls();
     if (c.colour(control) == 0) c.setColour(control, 0x01000000);
@@ -272,14 +253,7 @@ void PanelEvents::textChanged(const std::string& control) {
 
 void PanelEvents::toolbarButton(const std::string& toolbar, int button) {
   if (routed(PanelEventKind::ToolbarButton, toolbar, button)) return;
-  if (toolbar == "字对齐工具条") {
-    // The alignment buttons act as one choice.
-    PanelControls& c = editor_.controls();
-    for (int i = 0; i < 3; ++i) c.setButtonChecked(toolbar, i, i == button);
-    properties_.applyParagraphPanel();
-  } else if (toolbar == "字型工具条") {
-    properties_.applyParagraphPanel();
-  } else if (toolbar == "图片工具条") {
+  if (toolbar == "图片工具条") {
     PictureChange change;
     if (button == 0 || button == 1) change.mirror = button + 1;
     if (button == 2 || button == 3) change.rotate = button - 1;
@@ -306,48 +280,6 @@ void PanelEvents::replacePicture() {
   properties_.applyPicturePanel(change);
 }
 
-void PanelEvents::textFontSizeEntered() {
-  PanelControls& c = editor_.controls();
-  document::LayerEntry* entry = currentEntry(editor_.document());
-  if (!entry || entry->object.objectType != kTextType || !properties_.editableEntry()) return;
-  int size = readFontSizeCombo(c, "高级文字字号组合框");
-  document::TextSettings& text = entry->object.text;
-  if (size == text.font.size) return;
-  text.font.size = size;
-  text.fontSize = float(size);
-  EditorViews& views = editor_.views();
-  views.relayoutTextObject(editor_.document().currentObject);
-  views.redrawCanvas();
-  views.takeSnapshot();
-  views.showSizeReadout();
-  showGlobalFontSize(c, size);
-}
-
-void PanelEvents::bearerBarsClicked() {
-  PanelControls& c = editor_.controls();
-  const bool on = c.checked("条码_显示支承条选择框");
-  c.setEnabled("条码_支承条设置按钮", on);
-  document::LabelDocument& doc = editor_.document();
-  document::LayerEntry* entry = currentEntry(doc);
-  if (!entry || entry->object.objectType != kBarcodeType) return;
-  document::BarcodeSettings& barcode = entry->object.barcode;
-  // Only these symbologies carry bearer bars.
-  if (barcode.symbology != 10 && barcode.symbology != 36 && barcode.symbology != 39) return;
-  if (!properties_.editableEntry()) return;
-  document::BearerBarSettings& bars = barcode.bearerBars;
-  bars.show = on ? 1 : 0;
-  if (on && bars.kind == 0 && bars.quietZone == 0 && bars.thickness == 0) {
-    bars.quietZone = 9;
-    bars.thickness = 4;
-  }
-  render::BarcodePainter& painter = render::barcodePainter();
-  painter.encodeObject(doc, doc.currentObject);
-  entry->object.barcode.barHeight = painter.computeBarHeight(entry->object);
-  c.setText("条码条净高值", fixedText(entry->object.barcode.barHeight / 100.0, 2));
-  EditorViews& views = editor_.views();
-  views.redrawCanvas();
-  views.takeSnapshot();
-  views.showSizeReadout();
 }
 
 }  // namespace qb::editor

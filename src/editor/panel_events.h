@@ -69,8 +69,6 @@ class PanelEvents {
   void hatchRule(const std::string& prefix);
   bool labelPageEvent(const std::string& control);
   void replacePicture();
-  void textFontSizeEntered();
-  void bearerBarsClicked();
   void applySizeBox(const std::string& box);
   bool labelOutlineEvent(const std::string& control, int direction, bool spun);
   void applyLabelShape(int shape);

@@ -182,18 +182,19 @@ void ObjectPropertyEditor::applyParagraphPanel() {
 }
 
 int readFontSizeCombo(PanelControls& c, std::string_view combo) {
-  QString text = c.text(combo).remove(' ');
-  if (text.isEmpty()) {
+  const QString typed = c.text(combo);
+  if (QString(typed).remove(' ').isEmpty()) {
     c.setText(combo, QStringLiteral("11"));
     return 11;
   }
-  int index = findItemByText(c, combo, text);
+  // The first item that begins with what was typed: "小" is 小初.
+  int index = findItemByPrefix(c, combo, typed);
   if (index >= 0) {
     c.setCurrentIndex(combo, index);
     return c.itemValue(combo, index);
   }
-  c.setText(combo, text);
-  return platform::leadingInteger(toGbk(text));
+  c.setText(combo, typed);
+  return platform::leadingInteger(toGbk(typed));
 }
 
 }  // namespace qb::editor

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "barcode/symbology_table.h"
+#include "document/bearer_bar_modules.h"
 #include "file/magnification_widths.h"
 #include "platform/gdi/mapping.h"
 #include "platform/gdi/raster_dc.h"
@@ -74,8 +75,8 @@ float legacyBarHeight(const ReadContext& context, const LabelObject& object) {
   const double guard = barcode.options.eanUpc.guardExtension;
   if (qb::barcode::isEanUpc(barcode.symbology) && guard - textBand > kNearZero) height = box - guard;
   if (carriesBearerBars(barcode.symbology) && barcode.bearerBars.show != 0) {
-    height -=
-        barcode.bearerBars.thickness * static_cast<double>(barcode.options.moduleWidth) * kMilsToHundredthsMm;
+    height -= document::bearerThicknessModules(barcode.bearerBars) *
+              static_cast<double>(barcode.options.moduleWidth) * kMilsToHundredthsMm;
   }
   return height < -kNearZero ? 0.0f : static_cast<float>(height);
 }

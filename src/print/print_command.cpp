@@ -126,25 +126,32 @@ PrintCommandResult runPrintCommand(document::LabelDocument& document, const Prin
   engine.resetPrintRun(document);
   data::openSourcesForRun(document, data::runSourceCache(), data::defaultBarcodeRules());
   engine.computeCutLines();
-  if (countInstalledPrinters() < 1) {
-    refuse(platform::gbk("没有发现安装打印机，无法打印！"), Error);
-    engine.resetPrintRun(document);
-    return result;
-  }
 
   PrinterOutputOptions output;
   output.printerName = options.printerName;
   output.documentName = document.currentFilePath;
-  if (usesBuiltInPrinter(options.printerName))
-    output.pdfFile = options.pdfFile.empty() ? newPdfFile(document) : options.pdfFile;
-  result.pdfFile = output.pdfFile;
+  const bool builtIn = usesBuiltInPrinter(options.printerName);
   const PagePrinter printPages = [&](std::vector<int> pages, bool filterPages) {
+    // A preview may print more than once: each print is a file of its own.
+    if (builtIn) output.pdfFile = options.pdfFile.empty() ? newPdfFile(document) : options.pdfFile;
+    result.pdfFile = output.pdfFile;
     PrinterOutput printer(output);
     result.job = engine.printLabels(document, printer, std::move(pages), filterPages, options.hooks);
     result.printed = result.job.end == JobEnd::Finished && result.job.labelsDrawn > 0;
     result.pdfFiles = printer.outputFiles();
     if (!result.job.error.empty()) show(options, result.job.error, Error);
   };
+  if (options.showPreview) {
+    options.showPreview(printPages);
+    engine.resetPrintRun(document);
+    if (settings != before) document.documentModified = 1;
+    return result;
+  }
+  if (countInstalledPrinters() < 1) {
+    refuse(platform::gbk("没有发现安装打印机，无法打印！"), Error);
+    engine.resetPrintRun(document);
+    return result;
+  }
   if (options.choosePages) {
     options.choosePages(printPages);
   } else {
@@ -159,8 +166,8 @@ std::vector<std::string> printOutcomeLines(const PrintCommandResult& result) {
   std::vector<std::string> lines;
   const bool drawn = result.job.end == JobEnd::Finished || result.job.end == JobEnd::Stopped;
   if (drawn && !result.pdfFiles.empty()) {
-    const std::string done = result.job.end == JobEnd::Stopped ? "stopped; the labels drawn were printed to "
-                                                               : "printed to ";
+    const std::string done =
+        result.job.end == JobEnd::Stopped ? "stopped; the labels drawn were printed to " : "printed to ";
     for (const auto& file : result.pdfFiles) lines.push_back("Quilbar: " + done + file.string());
     return lines;
   }

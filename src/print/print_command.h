@@ -31,6 +31,9 @@ struct PrintCommandOptions {
   // Where what cannot be printed at all goes (the error icon); empty: to
   // `message`.
   std::function<void(const std::string& text)> error;
+  // Shows the prepared run in a preview instead of printing it; the printer
+  // it is given prints from there. The run is reset when it returns.
+  std::function<void(const PagePrinter& print)> showPreview;
 };
 
 struct PrintCommandResult {

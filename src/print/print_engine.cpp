@@ -216,6 +216,29 @@ JobReport PrintEngine::printCycle(document::LabelDocument& document, PageOutput&
   return job.report;
 }
 
+render::LabelOutcome PrintEngine::drawSlotLabel(platform::gdi::DeviceContext& dc, document::LabelDocument& document,
+                                                const data::RowValues& row, const SlotDrawing& drawing,
+                                                const PrintHooks& hooks) {
+  data::LabelContext context;
+  context.device = drawing.device;
+  context.copyNumber = drawing.copy;
+  context.row = &row;
+  context.now = hooks.now;
+  runState_.dataRow = labelNumber_;
+  const data::LabelTexts texts = data::computeObjectTexts(document, runState_, context);
+  render::LabelSlot slot;
+  slot.labelX = drawing.position.x;
+  slot.labelY = drawing.position.y;
+  slot.cutLineStyle = layout_.cutLineStyle;
+  slot.cutLineWidth = layout_.cutLineWidth;
+  slot.cutLineColour = layout_.cutLineColour;
+  slot.firstOnPage = drawing.firstOnPage;
+  slot.firstMarkText = &firstPageText_;
+  slot.lastMarkText = &lastPageText_;
+  slot.barcodeCheck = drawing.barcodeCheck;
+  return render::renderLabelToPrinter(dc, document, texts, context, slot);
+}
+
 // The slot loop of one document; ends, cancels or leaves it open (Finished).
 JobEnd PrintEngine::runSlots(Job& job, std::vector<int>& pageList, bool filterPages) {
   document::LabelDocument& document = job.document;
@@ -286,25 +309,8 @@ JobEnd PrintEngine::runSlots(Job& job, std::vector<int>& pageList, bool filterPa
       const SlotPosition position = slotPosition(layout_, row_, col_);
       advanceSlot(layout_, count_, row_, col_);
       if (i >= layout_.startSlot && job.printing) {
-        data::LabelContext context;
-        context.device = data::OutputDevice::Printer;
-        context.copyNumber = j;
-        context.row = &rowValues;
-        context.now = hooks.now;
-        runState_.dataRow = labelNumber_;
-        const data::LabelTexts texts = data::computeObjectTexts(document, runState_, context);
-        render::LabelSlot slot;
-        slot.labelX = position.x;
-        slot.labelY = position.y;
-        slot.cutLineStyle = layout_.cutLineStyle;
-        slot.cutLineWidth = layout_.cutLineWidth;
-        slot.cutLineColour = layout_.cutLineColour;
-        slot.firstOnPage = job.firstOnPage;
-        slot.firstMarkText = &firstPageText_;
-        slot.lastMarkText = &lastPageText_;
-        slot.barcodeCheck = &barcodeCheck;
-        if (render::renderLabelToPrinter(*output.page(), document, texts, context, slot) ==
-            render::LabelOutcome::Stopped) {
+        const SlotDrawing drawing{data::OutputDevice::Printer, j, position, job.firstOnPage, &barcodeCheck};
+        if (drawSlotLabel(*output.page(), document, rowValues, drawing, hooks) == render::LabelOutcome::Stopped) {
           if (!endedByPrompt) return dataStopped(job, cache);
           output.cancelDocument();
           return JobEnd::Cancelled;

@@ -21,6 +21,10 @@
 #include "render/label_renderer.h"
 #include "render/vector_surface.h"
 
+namespace qb::render {
+class CanvasSurface;
+}
+
 namespace qb::print {
 
 struct PrintHooks {
@@ -39,6 +43,8 @@ struct PrintHooks {
   render::BarcodeCheck barcodeCheck;
   DriverHooks driver;
   std::function<text::Moment()> now;  // null: the platform clock
+  // Lets pending window events through once a preview page is cleared.
+  std::function<void()> pumpEvents;
 };
 
 enum class JobEnd {
@@ -89,6 +95,13 @@ class PrintEngine {
   JobReport printLabels(document::LabelDocument& document, PageOutput& output, std::vector<int> pageList,
                         bool filterPages, const PrintHooks& hooks = {});
 
+  // Draws page `page` of the prepared run on `canvas`, sized to the page at
+  // the screen's scale: the labels of that page only (the pages before it
+  // are counted, not drawn, and their records not read), then its number,
+  // header and cut lines. 0 when a label's content stopped the page.
+  int renderPreviewPage(document::LabelDocument& document, render::CanvasSurface& canvas, int page,
+                        const PrintHooks& hooks = {});
+
   // The page count (at least 1) or one of the refusal codes.
   int computePageCount(document::LabelSettings& settings, const QuantityFromSource& quantity = {});
   // The same for the document's run: a quantity taken from a data-source
@@ -120,6 +133,16 @@ class PrintEngine {
   bool startDocument(document::LabelDocument& document, PageOutput& output, const PrintHooks& hooks,
                      JobReport& report);
   void finishPage(Job& job, bool withCutLines);
+  // One label of the run at its slot, with the texts of its copy.
+  struct SlotDrawing {
+    data::OutputDevice device;
+    int copy;
+    SlotPosition position;
+    bool firstOnPage;
+    const render::BarcodeCheck* barcodeCheck;  // null: data printed unchecked
+  };
+  render::LabelOutcome drawSlotLabel(platform::gdi::DeviceContext& dc, document::LabelDocument& document,
+                                     const data::RowValues& row, const SlotDrawing& drawing, const PrintHooks& hooks);
   JobEnd dataStopped(Job& job, const data::SourceCache& cache);
   bool ensurePage(Job& job);
 

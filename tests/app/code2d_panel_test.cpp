@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -207,6 +208,30 @@ TEST_F(Code2DPanelWindowTest, ModuleSpinnerGrowsTheSymbol) {
   EXPECT_NE(code().code2d.moduleSize, 30.0f);
   EXPECT_EQ(snapshots(), start + 1);
   EXPECT_NE(code().points[1].x - code().points[0].x, width);
+}
+
+// The text shown under the code: the box the canvas keeps for marks, hit
+// tests and the align tools holds the symbol and its text.
+TEST_F(Code2DPanelWindowTest, ShownTextJoinsTheDrawnBox) {
+  const int start = snapshots();
+  QTest::mouseClick(control<QCheckBox>("二维条码_显示字符选择框"), Qt::LeftButton);
+  QApplication::processEvents();
+  const doc::Code2DSettings& c = code().code2d;
+  ASSERT_EQ(c.textSettings.show, 1);
+  EXPECT_EQ(snapshots(), start + 1);
+  ASSERT_GE(c.outerBox.size(), 3u);
+  const float symbolHeight = code().points[1].y - code().points[0].y;
+  const float boxHeight = c.outerBox[1].y - c.outerBox[0].y;
+  EXPECT_FLOAT_EQ(c.outerBox[1].x - c.outerBox[0].x, code().points[1].x - code().points[0].x);
+  EXPECT_GT(boxHeight, symbolHeight);
+  EXPECT_NEAR(boxHeight - symbolHeight, c.outerBox[2].y, 1.0f) << "the band below the symbol";
+  qb::apptest::screenshot(*window, "code2d_page_text");
+  // Turned over, the code keeps that box: the symbol moves below its text.
+  const float top = c.outerBox[0].y, symbolTop = code().points[0].y, band = c.outerBox[2].y;
+  QTest::mouseClick(control<QRadioButton>("二维_条码180单选框"), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_NEAR(code().code2d.outerBox[0].y, top, 1.0f);
+  EXPECT_NEAR(code().points[0].y - symbolTop, band, 1.0f);
 }
 
 }  // namespace

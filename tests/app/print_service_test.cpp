@@ -50,11 +50,12 @@ TEST_F(PrintServiceTest, RefusalIsShownAndNothingPrinted) {
   ASSERT_EQ(dialogs.messageTexts().size(), 1u);
   EXPECT_EQ(dialogs.messageTexts()[0], u("不支持标签横向的<页眉、页码>打印！"));
   EXPECT_EQ(dialogs.messages()[0].icon, qb::platform::MessageIcon::Exclamation);
-  // No preview exists yet: asking for one prints nothing.
+  // The preview is refused the same way, before any window opens.
   app::PrintRequest preview;
   preview.print = false;
   EXPECT_FALSE(app::services().print->runPrintOrPreview(document, preview));
-  EXPECT_EQ(dialogs.messageTexts().size(), 1u);
+  ASSERT_EQ(dialogs.messageTexts().size(), 2u);
+  EXPECT_EQ(dialogs.messageTexts()[1], u("不支持标签横向的<页眉、页码>打印！"));
 }
 
 TEST_F(PrintServiceTest, MissingPictureIsAStopMessageWithThePathUnchanged) {

@@ -73,9 +73,7 @@ class PrintSettingsWindowTest : public apptest::FrameTest {
   }
   template <typename W>
   static W* child(QWidget& window, const char* name) {
-    W* widget = window.findChild<W*>(u(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return apptest::namedChild<W>(window, name);
   }
   static QLineEdit* box(QWidget& window, const char* name) { return child<QLineEdit>(window, name); }
   static void loseFocus(QLineEdit* edit) {

@@ -8,6 +8,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <fstream>
 
@@ -30,6 +34,7 @@
 #include "support/decode.h"
 #include "support/pdf_pages.h"
 #include "support/sample_labels.h"
+#include "support/source_window_script.h"
 
 namespace app = qb::app;
 namespace document = qb::document;
@@ -290,6 +295,64 @@ TEST_F(UserRoadTest, SerialAndCsvFieldBoundThroughThePanelsPrintSixLabels) {
     ASSERT_TRUE(qr.ok) << qr.error;
     EXPECT_EQ(qr.text, "https://quilbar.example/item/" + std::to_string(n + 1));
   }
+}
+
+// A CSV file becomes a data source through the wizard on the 数据库 page and
+// its text-file window, and the QR Code drawn with the mouse prints the
+// file's first record.
+TEST_F(UserRoadTest, CsvSourceThroughTheWizardFeedsTheQrCode) {
+  chooseTool(14);
+  drag(at(3000, 1000), at(5500, 3400));
+  ASSERT_EQ(objects(), 1);
+  const std::string csv = (folder / "items.csv").string();
+  std::ofstream(csv, std::ios::binary) << "QB-0001," << qb::platform::gbk("苹果") << "\r\nQB-0002,"
+                                       << qb::platform::gbk("梨") << "\r\n";
+  window->control<QTabWidget>(u("总选择夹"))->setCurrentIndex(1);
+  qb::apptest::whenModalOpens(u("数据源创建向导"), [&csv](QWidget& wizard) {
+    // The text-file window: the file typed in, cut at commas, confirmed.
+    qb::apptest::whenModalOpens(u("数据源窗口_文本文件(*.txt;*.csv)"), [&csv](QWidget& text) {
+      text.findChild<QLineEdit*>(u("文件名编辑框"))->setText(qb::platform::toQString(csv));
+      QTest::mouseClick(text.findChild<QRadioButton*>(u("逗号单选框3")), Qt::LeftButton);
+      qb::apptest::screenshot(text, "road_text_source_window");
+      qb::apptest::clickButton(text, "确认");
+    });
+    qb::apptest::clickButton(wizard, "下一步");
+    auto* objectsList = wizard.findChild<QListWidget*>(u("图形列表框"));
+    auto* fields = wizard.findChild<QListWidget*>(u("字段列表框"));
+    ASSERT_EQ(objectsList->count(), 1);
+    ASSERT_EQ(fields->count(), 2);
+    objectsList->setCurrentRow(0);
+    fields->item(0)->setCheckState(Qt::Checked);
+    qb::apptest::screenshot(wizard, "road_wizard_binding");
+    qb::apptest::clickButton(wizard, "下一步");
+  });
+  qb::apptest::clickButton(*window, "新建数据源按钮");
+  ASSERT_EQ(objects(), 2);
+  EXPECT_EQ(object(2).dataSource.textFile.path, csv);
+  EXPECT_EQ(object(2).dataSource.recordCount, 2);
+  EXPECT_EQ(object(1).code2d.contentMode, 1);
+  EXPECT_EQ(object(1).code2d.source.fieldName, qb::platform::gbk("字段 1"));
+  EXPECT_EQ(snapshots(), 3);  // the label opened, the QR Code drawn, the source with its binding
+  EXPECT_EQ(object(1).code2d.source.fieldNumber, 1);
+  saveShots("road_wizard_done");
+
+  // Printed: the first label's code reads the file's first record.
+  app::installPrinting();
+  app::setFramePrinter(qb::platform::gdi::kBuiltInPdfPrinter);
+  const QString pdfFolder = QString::fromStdString((folder / "pdf").string());
+  ASSERT_TRUE(qb::platform::writeSetting("Print", "PdfFolder", pdfFolder.toStdString()));
+  ASSERT_TRUE(app::services().print->runPrintOrPreview(doc(), app::PrintRequest{}));
+  const QStringList files = QDir(pdfFolder).entryList({u("*.pdf")});
+  ASSERT_FALSE(files.isEmpty());
+  const QImage page = qb::print::test::rasterPage(QDir(pdfFolder).filePath(files[0]).toStdString(), 1);
+  if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+  const qb::print::SlotPosition slot = qb::print::slotPosition(qb::print::printEngine().layout(), 0, 0);
+  const document::LabelObject& qr = object(1);
+  const QImage code = qb::print::test::cropMm100(page, slot.x + qr.points[0].x - 500, slot.y + qr.points[0].y - 500,
+                                                 slot.x + qr.points[1].x + 500, slot.y + qr.points[1].y + 500);
+  const qb::test::Decoded decoded = qb::test::decodeImage(code, {.format = "QRCode", .characterSet = {}});
+  ASSERT_TRUE(decoded.ok) << decoded.error;
+  EXPECT_EQ(decoded.text, "QB-0001");
 }
 
 }  // namespace

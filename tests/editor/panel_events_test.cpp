@@ -66,9 +66,10 @@ TEST_F(PanelEventsTest, RoutesAnswerBeforeThePanelsOwnHandlers) {
   panel.setColour("底纹颜色选择器", 0x0000FF);
   events.colourChanged("底纹颜色选择器");
   EXPECT_EQ(views.pageChanges.size(), 1u) << "a declined event does";
-  events.toolbarButton("字对齐工具条", 2);
+  // A toolbar no route owns (the text page's route answers the paragraph's).
+  events.toolbarButton("图片工具条", 2);
   EXPECT_EQ(seen, (std::vector<std::string>{"first 底色选择器 0", "first 底纹颜色选择器 0", "second 底纹颜色选择器",
-                                            "first 字对齐工具条 2", "second 字对齐工具条"}));
+                                            "first 图片工具条 2", "second 图片工具条"}));
 }
 
 TEST_F(PanelEventsTest, LabelPageShownInThePanelAfterReading) {
@@ -139,7 +140,8 @@ TEST_F(PanelEventsTest, TextFontSizeTakesEffectOnEnterOnly) {
   events.enterKey("高级文字字号组合框");
   EXPECT_EQ(object(n).text.font.size, 20);
   EXPECT_FLOAT_EQ(object(n).text.fontSize, 20.0f);
-  EXPECT_EQ(views.calls, (std::vector<std::string>{"relayout " + std::to_string(n), "redraw", "snapshot"}));
+  EXPECT_EQ(views.calls,
+            (std::vector<std::string>{"relayout " + std::to_string(n) + " from size", "redraw", "snapshot"}));
   EXPECT_EQ(views.sizeReadouts, 1);
   // The same size again does nothing.
   events.enterKey("高级文字字号组合框");
@@ -150,38 +152,6 @@ TEST_F(PanelEventsTest, TextFontSizeTakesEffectOnEnterOnly) {
   events.enterKey("高级文字字号组合框");
   EXPECT_EQ(object(n).text.font.size, 20);
   EXPECT_EQ(views.snapshots, 1);
-}
-
-TEST_F(PanelEventsTest, BearerBarsOnlyForTheSymbologiesThatCarryThem) {
-  struct Row {
-    int symbology;
-    bool changes;
-  } rows[] = {{36, true}, {39, true}, {10, true}, {24, false}};
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.symbology);
-    doc = fixtureDocument();
-    views = RecordingViews();
-    int n = select(8);
-    object(n).barcode.symbology = r.symbology;
-    panel.setChecked("条码_显示支承条选择框", true);
-    events.clicked("条码_显示支承条选择框");
-    EXPECT_TRUE(panel.enabled("条码_支承条设置按钮"));
-    const document::BearerBarSettings& bars = object(n).barcode.bearerBars;
-    EXPECT_EQ(bars.show, r.changes ? 1 : 0);
-    EXPECT_EQ(views.snapshots, r.changes ? 1 : 0);
-    if (!r.changes) continue;
-    // A fresh record gets a frame with a 10 X quiet zone and 5 X bars (list positions 9 and 4).
-    EXPECT_EQ(bars.kind, 0);
-    EXPECT_EQ(bars.quietZone, 9);
-    EXPECT_EQ(bars.thickness, 4);
-    EXPECT_EQ(panel.text("条码条净高值"), editor::fixedText(object(n).barcode.barHeight / 100.0, 2));
-    panel.setChecked("条码_显示支承条选择框", false);
-    events.clicked("条码_显示支承条选择框");
-    EXPECT_FALSE(panel.enabled("条码_支承条设置按钮"));
-    EXPECT_EQ(bars.show, 0);
-    EXPECT_EQ(bars.quietZone, 9) << "switching off keeps the settings";
-    EXPECT_EQ(views.snapshots, 2);
-  }
 }
 
 }  // namespace

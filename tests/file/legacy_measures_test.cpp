@@ -43,9 +43,9 @@ TEST(LegacyMeasures, BarHeightLeavesRoomForTextAndGuards) {
   EXPECT_EQ(legacyBarHeight(context, object), 3500.0f);
   b.rotation = 0;
   b.symbology = 10;
-  b.bearerBars = {.show = 1, .kind = 0, .quietZone = 0, .thickness = 2};
+  b.bearerBars = {.show = 1, .kind = 0, .quietZone = 0, .thickness = 2};  // "3 X"
   b.options.moduleWidth = 10.0f;
-  EXPECT_FLOAT_EQ(legacyBarHeight(context, object), 1100.0f - 2 * 10 * 5.08f);
+  EXPECT_FLOAT_EQ(legacyBarHeight(context, object), 1100.0f - 3 * 10 * 5.08f);
   object.points[1].y = 100;  // less room than text
   EXPECT_EQ(legacyBarHeight(context, object), 0.0f);
 }

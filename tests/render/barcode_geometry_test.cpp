@@ -246,15 +246,15 @@ TEST(BearerBars, KindsZeroToThree) {
     d.renderer.setStyle(style(36, "1540014128876"));
     LinearSymbolOptions o;
     o.moduleMils = 10;
-    o.bearerBars = {1, kind, 10, 2};
+    o.bearerBars = {1, kind, 10, 2};  // the list items "11 X" and "3 X"
     const float w = d.renderer.draw({0, 0, 9000, 2000}, o);
-    const double m = 25.4, t = 2 * m;
+    const double m = 25.4, t = 3 * m;
     EXPECT_NEAR(w, d.renderer.symbolWidth("", 36) + elementsWidth(std::string(), d.renderer.widths()), 1e5);
     const auto bars = d.target.bars(kBar);
     const size_t bearerCount = kind <= 1 ? 4 : 2;
     ASSERT_GT(bars.size(), bearerCount);
     const auto& first = bars[bearerCount];
-    EXPECT_EQ(first.left(), static_cast<int>(12 * m)) << kind;
+    EXPECT_EQ(first.left(), static_cast<int>(14 * m)) << kind;
     const int expectedLength = static_cast<int>(1200 + (kind == 0 || kind == 2 ? 1.5 * t : t));
     EXPECT_NEAR(first.bottom() - first.top(), expectedLength, 1) << kind;
     // The frame stops above the text band for the kinds that keep the text outside.

@@ -116,12 +116,12 @@ TEST_F(PainterTest, BarHeightFromTheBox) {
     float expected;
   } rows[] = {
       {__LINE__, 17, 0, 0, 1, 1280},    {__LINE__, 24, 300, 0, 1, 1200}, {__LINE__, 24, 200, 0, 1, 1280},
-      {__LINE__, 36, 0, 1, 1, 1076.8f}, {__LINE__, 36, 0, 1, 0, 1500},   {__LINE__, 24, 300, 0, 0, 1500},
+      {__LINE__, 36, 0, 1, 1, 975.2f}, {__LINE__, 36, 0, 1, 0, 1500},   {__LINE__, 24, 300, 0, 0, 1500},
   };
   for (const Row& r : rows) {
     document::LabelObject o = barcodeObject(r.symbology, 1500);
     o.barcode.options.eanUpc.guardExtension = r.guard;
-    o.barcode.bearerBars = {r.bearer, 0, 10, 2};
+    o.barcode.bearerBars = {r.bearer, 0, 10, 2};  // bars of "3 X": two of three modules each
     o.barcode.showText = r.showText;
     EXPECT_NEAR(painter.computeBarHeight(o), r.expected, 1e-2) << r.line;
   }

@@ -17,6 +17,12 @@ constexpr std::array<int, 15> kOtherHeights = {0,    1828, 1942, 2057, 2285, 251
 constexpr std::array<double, 15> kXDimensions = {0,     0.264, 0.281, 0.297, 0.33,  0.363, 0.396, 0.429,
                                                  0.462, 0.495, 0.528, 0.561, 0.594, 0.627, 0.66};
 
+constexpr std::array<int, 15> kEan8SymbolHeights = {0,    1705, 1811, 1918, 2131, 2344, 2557, 2770,
+                                                    2983, 3197, 3410, 3623, 3836, 4049, 4262};
+constexpr std::array<int, 15> kOtherSymbolHeights = {0,    2074, 2204, 2334, 2593, 2852, 3112, 3371,
+                                                     3630, 3890, 4149, 4408, 4667, 4927, 5186};
+constexpr std::array<int, 15> kFontSizes = {0, 9, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
+
 bool validStep(int step) { return step >= 0 && step < 15; }
 
 }  // namespace
@@ -30,5 +36,12 @@ float eanTextSpacingForMagnification(int step, int /*code*/) {
   if (!validStep(step)) return 0.0f;
   return static_cast<float>(platform::roundHalfAway(kXDimensions[static_cast<size_t>(step)] / 2, 2));
 }
+
+int standardSymbolHeight(int step, int code) {
+  if (!validStep(step)) return 0;
+  return (code == 23 ? kEan8SymbolHeights : kOtherSymbolHeights)[static_cast<size_t>(step)];
+}
+
+int eanFontSizeForMagnification(int step) { return validStep(step) ? kFontSizes[static_cast<size_t>(step)] : 0; }
 
 }  // namespace qb::barcode

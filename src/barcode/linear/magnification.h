@@ -9,5 +9,11 @@ namespace qb::barcode {
 int eanBarHeightForMagnification(int step, int code);
 // Text gap in millimetres: half the X-dimension of the step, to two decimals.
 float eanTextSpacingForMagnification(int step, int code);
+// The whole symbol's height in 0.01 mm, bars and digits: the GS1 nominal
+// 21.31 mm (code 23) or 25.93 mm (every other code) times the step's factor;
+// 0 for step 0.
+int standardSymbolHeight(int step, int code);
+// The digits' font size in points of a step (1 to 14); 0 for step 0.
+int eanFontSizeForMagnification(int step);
 
 }  // namespace qb::barcode

@@ -133,14 +133,24 @@ PageTable barcodePage() {
 
 PageTable dataSourcePage() {
   PageWriter w("数据源");
+  w.add(K::Caption, "", "连接方式:");
   w.radioGroup(1);
-  const char* const kinds[][2] = {{"数据源1_文本单选框", "文本文件"},      {"数据源2_Excel表格选框", "Excel表格"},
-                                  {"数据源3_Access单选框", "Access"},      {"数据源4_MySQL单选框", "MySQL"},
-                                  {"数据源5_SQLServer单选框", "SQL Server"}, {"数据源6_edb单选框", "EDB"},
-                                  {"数据源7_dbf单选框", "DBF"},            {"数据源8_oracle单选框", "Oracle"},
-                                  {"数据源9_Sqlite单选框", "SQLite"},      {"数据源10_DB2单选框", "DB2"},
-                                  {"数据源11_自定义单选框", "自定义"}};
-  for (const auto& kind : kinds) w.add(K::Radio, kind[0], kind[1]);
+  const char* const kinds[][2] = {{"数据源1_文本单选框", "文本文件(*.txt;*.csv)"},
+                                  {"数据源2_Excel表格选框", "Excel 文件(*.xls;*.xlsx)"},
+                                  {"数据源3_Access单选框", "Access 数据库(*.mdb;*.accdb)"},
+                                  {"数据源4_MySQL单选框", "MySQL 数据库"},
+                                  {"数据源5_SQLServer单选框", "SQL Server 数据库"},
+                                  {"数据源6_edb单选框", "EDB 数据库(*.edb)"},
+                                  {"数据源7_dbf单选框", "DBF 数据库(*.dbf)"},
+                                  {"数据源8_oracle单选框", "Oracle 数据库"},
+                                  {"数据源9_Sqlite单选框", "Sqlite 数据库"},
+                                  {"数据源10_DB2单选框", "IBM DB2 数据库"},
+                                  {"数据源11_自定义单选框", "自定义连接..."}};
+  for (const auto& kind : kinds) w.add(K::Radio, kind[0], kind[1], 200);
+  w.radioGroup(0);
+  w.add(K::Button, "数据源设置按钮2", "↑连接设置↓", 120);
+  w.add(K::Caption, "", "连接说明:");
+  w.add(K::TextBox, "数据源连接说明", "").rows = 6;
   return w.take();
 }
 

@@ -1,6 +1,10 @@
 // Item lists of the panel's combos: the values are what the records store.
 #include "editor/panel/page_tables.h"
+#include <set>
+
 #include "platform/gdi/font_aliases.h"
+#include "platform/gdi/font_families.h"
+#include "platform/text.h"
 
 namespace qb::editor {
 
@@ -48,12 +52,18 @@ const std::vector<ComboItem>& fontSizeItems() {
   return items;
 }
 
-// The faces a user knows, as labels store them; the substitutes that draw
-// them are the alias table's business.
+// The faces a user knows, as labels store them (the substitutes that draw
+// them are the alias table's business), then the installed families.
 const std::vector<ComboItem>& fontFaceItems() {
   static const std::vector<ComboItem> items = [] {
     std::vector<ComboItem> list;
-    for (const auto& alias : platform::gdi::fontAliases()) list.push_back({alias.face, 0});
+    std::set<std::string> listed;
+    auto add = [&](const std::string& utf8) {
+      if (listed.insert(utf8).second) list.push_back({utf8, 0});
+    };
+    for (const auto& alias : platform::gdi::fontAliases()) add(alias.face);
+    for (const auto& family : platform::gdi::installedFontFamilies())
+      add(platform::toQString(family.faceName).toStdString());
     return list;
   }();
   return items;

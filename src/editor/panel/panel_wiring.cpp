@@ -100,6 +100,10 @@ void connectControl(QWidget* w, const ControlEntry& entry, PanelEvents& events) 
 
 }  // namespace
 
+void connectPanelControl(QWidget* control, const ControlEntry& entry, PanelEvents& events) {
+  connectControl(control, entry, events);
+}
+
 void connectPanelEvents(QWidget* root, PanelEvents& events) {
   for (const PageTable& page : propertyPages())
     for (const ControlEntry& entry : page.controls) {

@@ -53,6 +53,7 @@ PageTable paragraphPage() {
   w.add(K::Check, "段落_右排列选择框", "右排列");
   w.add(K::Check, "段落_是否分段效果选择框", "字符分段");
   w.next(K::Button, "段落_是否分段效果按钮", "设置", 50);
+  w.add(K::Button, "段落_特殊处理", "数据特殊处理", 120);
   return w.take();
 }
 
@@ -105,6 +106,8 @@ PageTable textPage() {
   w.next(K::Button, "高级文字_是否分段效果按钮", "设置", 50);
   w.add(K::Check, "高级文字_彩码选择框", "彩码", 120);
   w.next(K::Button, "高级文字_彩码设置按钮", "设置", 50);
+  w.add(K::Button, "高级文字属性按钮", "内容属性(&S)", 110);
+  w.next(K::Button, "高级文字_特殊处理", "数据特殊处理", 110);
   return w.take();
 }
 

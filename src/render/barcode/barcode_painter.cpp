@@ -1,6 +1,8 @@
 #include "render/barcode/barcode_painter.h"
 
+#include "barcode/linear/magnification.h"
 #include "barcode/linear/pipeline.h"
+#include "document/bearer_bar_modules.h"
 #include "document/label_document.h"
 #include "platform/numbers.h"
 #include "render/barcode/multicolour.h"
@@ -39,15 +41,6 @@ void setFarAlong(document::LabelObject& o, int rotation, double extent) {
     o.points[1].x = static_cast<float>(o.points[0].x + extent);
   else
     o.points[1].y = static_cast<float>(o.points[0].y + extent);
-}
-
-int standardSymbolHeight(int step, int symbology) {
-  static const int ean8[] = {0,    1705, 1811, 1918, 2131, 2344, 2557, 2770,
-                             2983, 3197, 3410, 3623, 3836, 4049, 4262};
-  static const int other[] = {0,    2074, 2204, 2334, 2593, 2852, 3112, 3371,
-                              3630, 3890, 4149, 4408, 4667, 4927, 5186};
-  if (step < 0 || step > 14) return 0;
-  return symbology == 23 ? ean8[step] : other[step];
 }
 
 }  // namespace
@@ -97,6 +90,28 @@ LinearSymbolOptions symbolOptionsFrom(const document::BarcodeSettings& b, int ob
   o.code128Mode = b.options.code128SetChoice;
   o.objectIndex = objectIndex;
   return o;
+}
+
+NaturalBox naturalBoxFrom(const document::LabelObject& box, const document::BarcodeSettings& b,
+                          std::string dataText) {
+  NaturalBox n;
+  n.x1 = box.points[0].x;
+  n.y1 = box.points[0].y;
+  n.x2 = box.points[1].x;
+  n.y2 = box.points[1].y;
+  n.ratio = b.options.ratio;
+  n.addCheck = b.options.addCheckDigit;
+  n.checkMethod = b.options.checkMethod;
+  n.moduleMils = b.options.moduleWidth;
+  n.dataText = std::move(dataText);
+  n.symbology = b.symbology;
+  n.rotation = b.rotation;
+  n.bearerBars = b.bearerBars;
+  n.eanUpc = b.options.eanUpc;
+  n.gs1Layout = b.gs1Layout;
+  n.hideAiParentheses = b.hideAiParentheses;
+  n.code128Mode = b.options.code128SetChoice;
+  return n;
 }
 
 BarcodePainter::BarcodePainter() : canvas_(canvasRules(1.0f)), units_(LinearOutputRules{}) {
@@ -177,7 +192,7 @@ float BarcodePainter::computeBarHeight(const document::LabelObject& o) {
     if (b.options.eanUpc.guardExtension - (static_cast<double>(t) + g) > kTolerance)
       e = static_cast<double>(h) - b.options.eanUpc.guardExtension;
   } else if (isItfFamily(b.symbology) && b.bearerBars.show == 1) {
-    e -= b.bearerBars.thickness * static_cast<double>(b.options.moduleWidth) * 5.08;
+    e -= document::bearerThicknessModules(b.bearerBars) * static_cast<double>(b.options.moduleWidth) * 5.08;
   }
   return e >= -kTolerance ? static_cast<float>(e) : 0.0f;
 }
@@ -206,7 +221,8 @@ document::LabelObject BarcodePainter::fitBoxToText(document::LabelObject& o) {
     const double g = b.options.eanUpc.guardExtension;
     if (g - (t + gap) > kTolerance) h = bar + g;
   } else if (isItfFamily(b.symbology) && b.bearerBars.show == 1) {
-    h = bar + gap + t + b.bearerBars.thickness * static_cast<double>(b.options.moduleWidth) * 5.08;
+    h = bar + gap + t +
+        document::bearerThicknessModules(b.bearerBars) * static_cast<double>(b.options.moduleWidth) * 5.08;
   }
   setFarAcross(o, b.rotation, static_cast<float>(h));
   return o;
@@ -276,7 +292,7 @@ void BarcodePainter::computeNaturalBox(NaturalBox& n) {
   const float w = symbolWidth(elements, n.symbology);
   const bool farCorner = !(std::abs(n.x2) <= kTolerance || std::abs(n.y2) <= kTolerance);
   if (!farCorner) {
-    float h = barcode::isEanUpc(n.symbology) ? static_cast<float>(standardSymbolHeight(
+    float h = barcode::isEanUpc(n.symbology) ? static_cast<float>(barcode::standardSymbolHeight(
                                                    platform::truncToInt(n.eanUpc.magnification), n.symbology))
                                              : 0.0f;
     if (h == 0) h = 1607;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "barcode/symbology_table.h"
 #include "document/label_document.h"
 #include "document/label_object.h"
 #include "render/barcode/linear_symbol.h"
@@ -61,8 +62,12 @@ struct NaturalBox {
   int code128Mode = 0;
 };
 
+// The natural box of the barcode `b` drawn from the corners of `box`,
+// measured with `dataText`; the module width is left as it is (fit 0).
+NaturalBox naturalBoxFrom(const document::LabelObject& box, const document::BarcodeSettings& b, std::string dataText);
+
 // The text measured in place of an empty data text.
-inline constexpr const char* kSampleDigits = "12345678";
+inline constexpr const char* kSampleDigits = barcode::kEightDigitSample;
 
 class BarcodePainter {
  public:

@@ -2,6 +2,7 @@
 // rectangle per bar with the EAN/UPC guard-bar extension, the one-thirteenth
 // marks, the short bars of POSTNET and the bar widening.
 
+#include "document/bearer_bar_modules.h"
 #include "platform/numbers.h"
 #include "render/barcode/linear_symbol.h"
 #include "render/barcode/symbol_frame.h"
@@ -65,7 +66,7 @@ void LinearSymbolRenderer::drawBars(const SymbolBox& box, const ElementString& e
   const double length = horizontal ? box.x2 - box.x1 : box.y2 - box.y1;
   const bool bearer = isItfFamily(symbology_) && bearerBars_.show == 1;
   const bool textInside = bearerBars_.kind == 1 || bearerBars_.kind == 3;
-  const double tk = bearerBars_.thickness * m;
+  const double tk = document::bearerThicknessModules(bearerBars_) * m;
   const bool below = textAbove_ == 0;
 
   double s0 = 0;
@@ -84,7 +85,7 @@ void LinearSymbolRenderer::drawBars(const SymbolBox& box, const ElementString& e
       else
         top = band;
     }
-    s0 = (bearerBars_.quietZone + bearerBars_.thickness) * m;
+    s0 = (document::bearerQuietZoneModules(bearerBars_) + document::bearerThicknessModules(bearerBars_)) * m;
     if (!below) t0 = band + (textInside ? tk : 0.0);
     fill(0, top, length, top + tk);
     fill(length, bottom, 0, bottom - tk);

@@ -2,6 +2,7 @@
 
 #include "barcode/linear/pipeline.h"
 #include "barcode/symbology_table.h"
+#include "document/bearer_bar_modules.h"
 #include "platform/numbers.h"
 #include "render/barcode/linear_symbol.h"
 
@@ -85,7 +86,9 @@ float LinearSymbolRenderer::symbolWidth(const ElementString& elements, int symbo
   double w = elementsWidth(elements, table);
   if (isItfFamily(symbology)) {
     if (bearerBars_.show == 1)
-      w += static_cast<double>(bearerBars_.quietZone + bearerBars_.thickness) * table[0] * 2;
+      w += static_cast<double>(document::bearerQuietZoneModules(bearerBars_) +
+                               document::bearerThicknessModules(bearerBars_)) *
+           table[0] * 2;
     return static_cast<float>(w);
   }
   if (barcode::isEanUpc(symbology)) {

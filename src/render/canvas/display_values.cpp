@@ -95,6 +95,16 @@ std::optional<std::string> code2DValue(const document::LabelDocument& document, 
   return affixed(c.affixOn, c.prefix, data::applyObjectDataProcessing(document, i, value), c.suffix);
 }
 
+}  // namespace
+
+std::optional<std::string> textObjectValue(const document::LabelDocument& document, int index,
+                                           const DisplayValueContext& context) {
+  if (index < 1 || index > int(document.objectList.size())) return std::nullopt;
+  return textValue(document, document.objectList[size_t(index - 1)].object, index, context, nowOf(context));
+}
+
+namespace {
+
 // Value pass 1: every visible content object that is not combined.
 void firstPass(document::LabelDocument& document, const DisplayValueContext& context, DisplayValues& out) {
   const text::Moment now = nowOf(context);

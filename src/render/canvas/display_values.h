@@ -8,6 +8,7 @@
 // receives its value.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,12 @@ struct DisplayValues {
   std::vector<std::string> values;  // entry i - 1 for object i
   bool hasCombinedData = false;
 };
+
+// What the text object at the 1-based index shows before grouping, as value
+// pass 1 computes it; nothing for combined data, which only the combined
+// passes can join.
+std::optional<std::string> textObjectValue(const document::LabelDocument& document, int index,
+                                           const DisplayValueContext& context);
 
 // Value pass 1, then the combined passes when a visible object needs them.
 DisplayValues computeDisplayValues(document::LabelDocument& document, const DisplayValueContext& context);

@@ -9,8 +9,9 @@
 #include "document/label_document.h"
 #include "platform/ui/scripted_dialogs.h"
 
+#include <QWidget>
+
 class QImage;
-class QWidget;
 
 namespace qb::apptest {
 
@@ -35,6 +36,14 @@ void saveScreenshot(const QImage& image, const std::string& name);
 // fill, so its outline is what the canvas shows.
 document::LayerEntry outlinedObject(document::ObjectType type, document::DocPoint a, document::DocPoint b,
                                     const char* name, int locked = 0);
+
+// The window's control of that name (UTF-8); a failure when there is none.
+template <typename W>
+W* namedChild(QWidget& window, const char* name) {
+  W* widget = window.findChild<W*>(QString::fromUtf8(name));
+  EXPECT_NE(widget, nullptr) << name;
+  return widget;
+}
 
 class FrameTest : public ::testing::Test {
  protected:

@@ -103,8 +103,11 @@ class RecordingViews : public editor::EditorViews {
     calls.push_back("page");
     return true;
   }
-  void relayoutTextObject(int objectIndex) override {
-    calls.push_back("relayout " + std::to_string(objectIndex));
+  // Runs at every layout, in place of the measuring.
+  std::function<void()> onRelayout;
+  void relayoutTextObject(int objectIndex, int fromFontSize) override {
+    calls.push_back("relayout " + std::to_string(objectIndex) + (fromFontSize != 0 ? " from size" : ""));
+    if (onRelayout) onRelayout();
   }
   int sizeReadouts = 0;
   void showSizeReadout() override { ++sizeReadouts; }

@@ -12,7 +12,13 @@ void PanelLogicTest::SetUpTestSuite() {
   if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
 }
 
-void PanelLogicTest::SetUp() { editor.attach(&panel, &views, &textEditor); }
+void PanelLogicTest::SetUp() {
+  editor.attach(&panel, &views, &textEditor);
+  events.addRoute(editor::textPageRoute(editor, properties, [this](const std::string& command) {
+    commandsRun.push_back(command);
+    return true;
+  }));
+}
 
 void PanelLogicTest::emptyDocument() {
   views = RecordingViews{};

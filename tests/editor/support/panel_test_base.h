@@ -9,6 +9,7 @@
 #include "editor/canvas_editor.h"
 #include "editor/object_property_editor.h"
 #include "editor/panel_events.h"
+#include "editor/text_page_events.h"
 #include "support/fixture_objects.h"
 #include "support/panel_model.h"
 
@@ -32,6 +33,8 @@ class PanelLogicTest : public ::testing::Test {
   editor::CanvasEditor editor{doc};
   editor::ObjectPropertyEditor properties{editor};
   editor::PanelEvents events{editor, properties};
+  // The frame commands the panel's routes ran (the windows they open).
+  std::vector<std::string> commandsRun;
 };
 
 }  // namespace qb::editortest

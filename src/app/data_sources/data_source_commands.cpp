@@ -1,0 +1,22 @@
+#include "app/data_sources/data_source_commands.h"
+
+#include "app/command_registry.h"
+#include "app/data_sources/data_source_combos.h"
+#include "app/data_sources/data_source_panel.h"
+#include "app/frame.h"
+#include "app/main_window.h"
+
+namespace qb::app {
+
+void registerDataSourceCommands() {
+  CommandRegistry& r = commands();
+  r.registerCommand(QStringLiteral("refillDataSourceCombos"), [](int skipRedraw) {
+    if (MainWindow* w = mainWindow()) refillDataSourceCombos(*w, skipRedraw != 0);
+  });
+  r.registerCommand(QStringLiteral("refreshDataSourceTree"), [](int) {
+    if (MainWindow* w = mainWindow()) refreshDataSourceTree(*w);
+  });
+  r.registerCommand(QStringLiteral("refreshAllConnections"), [](int) { refreshAllConnections(); });
+}
+
+}  // namespace qb::app

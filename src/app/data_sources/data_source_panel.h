@@ -1,0 +1,64 @@
+#pragma once
+// The 数据库 page of the main window: the data-source tree with its 连接向导,
+// 编辑 and 删除 buttons, the kind radios and 数据源设置按钮2 of a data-source
+// object's property page, and 刷新所有连接 of the 工具 menu.
+#include <QObject>
+#include <functional>
+
+#include "editor/panel_events.h"
+
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace qb::app {
+
+class MainWindow;
+
+// How the panel opens the windows it edits sources in; each returns when
+// the window has closed.
+struct SourceWindowOpeners {
+  std::function<void(int kind)> kindWindow;  // the data-source window of a kind
+  std::function<void(QWidget* owner)> wizard;
+};
+
+// The frame's openers: the command "openDataSourceWindow" and the wizard.
+SourceWindowOpeners frameSourceWindowOpeners();
+
+class DataSourcePanel : public QObject {
+ public:
+  DataSourcePanel(MainWindow& window, SourceWindowOpeners openers);
+
+  void selectSourceFromTree();
+  void editSourceFromTreeDoubleClick(QTreeWidgetItem* item);
+  void editSelectedSource();
+  void deleteSelectedSource();
+  void createSourceWithWizard();
+  void openCheckedKindWindow();
+
+  // The property page's events this panel answers (数据源设置按钮2).
+  bool routeEvent(const editor::PanelEvent& event);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool treeHoldsSources() const;
+  void rewriteCountNodes(QTreeWidgetItem* sourceNode, int sourceIndex);
+  void openWindow(const std::function<void()>& open);
+
+  MainWindow& window_;
+  SourceWindowOpeners openers_;
+  QTreeWidget* tree_ = nullptr;
+  QPushButton* buttons_[3] = {};
+  bool busy_ = false;
+};
+
+// Connects the page of `window` (the panel lives as long as its tree) and
+// gives the route for the property panel's events.
+editor::PanelRoute connectDataSourcePanel(MainWindow& window);
+
+// 刷新所有连接: every binding repaired, the canvas redrawn, "刷新完毕！".
+void refreshAllConnections();
+
+}  // namespace qb::app

@@ -1,0 +1,174 @@
+#include "barcode_ui/barcode_type_selection.h"
+
+#include "barcode/symbology_table.h"
+#include "barcode_ui/barcode_type_change.h"
+#include "barcode_ui/current_barcode.h"
+#include "barcode_ui/linear_entry_checks.h"
+#include "barcode_ui/linear_panel_rows.h"
+#include "editor/canvas_editor.h"
+#include "editor/editor_views.h"
+#include "editor/panel/code_panel_lists.h"
+#include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_text.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "platform/ui/control_events.h"
+#include "text/translation_hook.h"
+
+namespace qb::barcode_ui {
+namespace {
+
+using editor::PanelControls;
+
+QString translated(const char* utf8) { return editor::fromGbk(text::translated(platform::gbk(utf8))); }
+
+// The full-ASCII symbologies take control symbols.
+bool takesControlSymbols(int code) { return editor::isOneOf(code, {14, 15, 16, 30, 31, 33, 34, 47}); }
+
+void uncheckAndDisable(PanelControls& c, const char* box) {
+  c.setChecked(box, false);
+  c.setEnabled(box, false);
+}
+
+void commonSteps(PanelControls& c, int code, bool fromList, int windowCheckMethod) {
+  c.setEnabled("一维码控制符号按钮", takesControlSymbols(code));
+  c.setEditRules("条码数字编辑框", {});
+  c.setEnabled("条码显示起终符选择框", false);
+  if (!editor::isOneOf(code, {13, 14, 22, 37, 38, 40})) c.setChecked("条码显示起终符选择框", false);
+  c.setText("条码显示起终符选择框", translated("首尾符“*”"));
+  c.setEnabled("条码自校验选择框", false);
+  c.setVisible("支承条外形框", false);
+  c.setEnabled("条码窄单元值", true);
+  c.setCurrentIndex("条码选择夹", 2);
+  if (fromList) {
+    for (const char* box : {"条码自校验选择框", "条码字符位于上方", "条码_是否分段效果选择框",
+                            "条码_是否附加字符选择框", "条码附加码选择框"})
+      c.setChecked(box, false);
+    for (const char* button : {"条码_是否分段效果按钮", "条码_是否附加字符按钮", "条码附加码设置按钮"})
+      c.setEnabled(button, false);
+    c.setVisible("条码_不显示字符括号选择框", false);
+    c.setChecked("条码_不显示字符括号选择框", false);
+  }
+  c.setEnabled("条码_是否分段效果选择框", true);
+  c.setEnabled("条码_是否附加字符选择框", true);
+  const barcode::SymbologyInfo* info = barcode::findSymbology(code);
+  if (info && !info->checkMethods.empty()) {
+    c.setVisible("MOD组合框", true);
+    c.setVisible("MOD标签", true);
+    c.setTextColour("MOD标签", 0x808080);
+    editor::fillCheckMethodCombo(c, "MOD组合框", code);
+    if (!fromList && c.checked("条码自校验选择框")) {
+      c.setEnabled("MOD组合框", true);
+      c.setTextColour("MOD标签", 0);
+      c.setCurrentIndex("MOD组合框", windowCheckMethod);
+    }
+  } else {
+    c.setVisible("MOD组合框", false);
+    c.setVisible("MOD标签", false);
+  }
+  c.setVisible("AutoAB外形框", editor::isOneOf(code, {33, 34, 43, 45}));
+  c.setCurrentIndex("AUTOab组合框", 0);
+}
+
+editor::EditRules dataBoxRules(const barcode::SymbologyInfo& info) {
+  return {info.digitsOnly ? 3 : 0, info.upperCase ? 2 : 0, info.eanUpc ? 0 : info.dataBoxMaxLength};
+}
+
+void eanUpcSteps(editor::CanvasEditor& editor, const barcode::SymbologyInfo& info, const std::string& data) {
+  PanelControls& c = editor.controls();
+  const int base = info.dataBoxMaxLength;
+  c.setChecked("条码字符位于上方", false);
+  uncheckAndDisable(c, "条码_是否附加字符选择框");
+  uncheckAndDisable(c, "条码_是否分段效果选择框");
+  if (!data.empty()) {
+    c.setText("条码数字编辑框", editor::fromGbk(data));
+    if (int(data.size()) > base) checkWithButton(c, "条码附加码选择框", "条码附加码设置按钮", true);
+  } else {
+    c.setEnabled("条码静区标记选择框", true);
+    c.setChecked("条码静区标记选择框", false);
+    c.setText("条码数字编辑框", editor::fromGbk(info.sampleData));
+  }
+  // The box takes the add-on digits of the barcode it commits to. A choice
+  // from the list rebuilds the barcode without add-on, so its box takes the
+  // symbol alone; a barcode that keeps its options keeps its add-on.
+  editor::EditRules rules = dataBoxRules(info);
+  rules.maxLength = base;
+  if (const document::LayerEntry* entry = currentEntry(editor.document())) {
+    const bool rebuilt = entry->object.objectType == kBarcodeType && entry->hidden != 1 && entry->locked != 1;
+    const document::EanUpcOptions& e = entry->object.barcode.options.eanUpc;
+    if (e.addOnOn != 0 && !(rebuilt && data.empty()))
+      rules.maxLength += barcode::eanUpcLength(barcode::addOnSymbology(e.addOnLength));
+  }
+  c.setEditRules("条码数字编辑框", rules);
+  c.setText("条码静区标记选择框", translated(info.code == 23 || info.code == 24 ? "静区符号 >" : "字号统一"));
+  c.setCurrentIndex("条码选择夹", 0);
+  c.setChecked("条码自校验选择框", true);
+}
+
+void rowSteps(PanelControls& c, const barcode::SymbologyInfo& info, const std::string& data) {
+  const bool fromList = data.empty();
+  c.setEditRules("条码数字编辑框", dataBoxRules(info));
+  c.setText("条码数字编辑框", editor::fromGbk(fromList ? info.sampleData : data));
+  const LinearPanelRow& row = linearPanelRow(info.code);
+  if (row.affixes) {
+    c.setChecked("条码_是否附加字符选择框", true);
+    c.setEnabled("条码_是否附加字符选择框", true);
+    c.setEnabled("条码_是否附加字符按钮", true);
+  }
+  if (row.grouping) checkWithButton(c, "条码_是否分段效果选择框", "条码_是否分段效果按钮", true);
+  if (row.aiBrackets) c.setVisible("条码_不显示字符括号选择框", true);
+  if (row.checkDigit == CheckDigitBox::Enabled) c.setEnabled("条码自校验选择框", true);
+  if (row.checkDigit == CheckDigitBox::CheckedFixed) c.setChecked("条码自校验选择框", true);
+  if (row.startStopCaption) {
+    if (*row.startStopCaption) c.setText("条码显示起终符选择框", translated(row.startStopCaption));
+    c.setEnabled("条码显示起终符选择框", true);
+    if (row.startStopChecked && fromList) c.setChecked("条码显示起终符选择框", true);
+  }
+  if (row.bearerBars != BearerBarFrame::Hidden) {
+    c.setVisible("支承条外形框", true);
+    c.setEnabled("条码_支承条设置按钮", true);
+    if (row.bearerBars == BearerBarFrame::On) c.setChecked("条码_显示支承条选择框", true);
+    if (row.bearerBars == BearerBarFrame::Offered && fromList) c.setChecked("条码_显示支承条选择框", false);
+  }
+}
+
+}  // namespace
+
+void shapeLinearPage(editor::CanvasEditor& editor, const std::string& data, int windowCheckMethod) {
+  PanelControls& c = editor.controls();
+  const int index = c.currentIndex("条码类型组合框");
+  if (index < 0) return;
+  const int code = c.itemValue("条码类型组合框", index);
+  commonSteps(c, code, data.empty(), windowCheckMethod);
+  const barcode::SymbologyInfo* info = barcode::findSymbology(code);
+  if (!info) return;
+  if (info->eanUpc)
+    eanUpcSteps(editor, *info, data);
+  else
+    rowSteps(c, *info, data);
+}
+
+void applyBarcodeTypeChange(editor::CanvasEditor& editor, const std::string& data, int windowCheckMethod) {
+  if (editor.controls().currentIndex("条码类型组合框") < 0) return;
+  shapeLinearPage(editor, data, windowCheckMethod);
+  rebuildBarcodeForType(editor, data);
+}
+
+void onBarcodeTypeSelected(editor::CanvasEditor& editor) {
+  {
+    platform::SuppressControlEvents quiet;
+    applyBarcodeTypeChange(editor, {});
+  }
+  PanelControls& c = editor.controls();
+  if (c.checked("条码_打印输入单选框")) {
+    showFixedDataLength(c);
+    if (document::LayerEntry* entry = currentBarcode(editor.document())) {
+      entry->object.barcode.inputPrompt.maxLength =
+          platform::truncToInt(editor::numberOf(c.text("条码_限制长度文字框")));
+      editor.views().takeSnapshot();
+    }
+  }
+  c.setFocus("条码类型组合框");
+}
+
+}  // namespace qb::barcode_ui

@@ -1,0 +1,156 @@
+#include "print/preview_pages.h"
+
+#include <cmath>
+
+#include "data/run/source_cache.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "print/driver_resolution.h"
+#include "print/label_row.h"
+#include "print/page_header_graphic.h"
+#include "print/page_marks.h"
+#include "print/print_engine.h"
+#include "render/canvas/canvas_surface.h"
+#include "render/canvas/canvas_units.h"
+#include "render/label_renderer.h"
+
+namespace qb::print {
+namespace {
+
+std::int32_t hundredths(float tenths) { return platform::truncToInt(double(tenths) * 10.0); }
+
+// The preview draws in 0.01 mm whatever driver prints: the pixel driver's
+// dots are put aside while a page is drawn.
+class CanvasUnitsScope {
+ public:
+  CanvasUnitsScope() : saved_(runDesignDpi()) { setRunDesignDpi(0); }
+  ~CanvasUnitsScope() { setRunDesignDpi(saved_); }
+  CanvasUnitsScope(const CanvasUnitsScope&) = delete;
+  CanvasUnitsScope& operator=(const CanvasUnitsScope&) = delete;
+
+ private:
+  int saved_;
+};
+
+std::string sizeText(double width, double height) {
+  return platform::formatFixed(width, 2) + platform::gbk(" mm × ") + platform::formatFixed(height, 2) +
+         platform::gbk(" mm");
+}
+
+}  // namespace
+
+PreviewExtent previewPageExtent(const PageLayout& layout) {
+  const std::int32_t w = hundredths(layout.pageWidth), h = hundredths(layout.pageHeight);
+  if (layout.orientation == 1 && !layout.labelPrinter) return {h, w};
+  return {w, h};
+}
+
+SlotPosition previewSlotPosition(const PageLayout& layout, int row, int col) {
+  const bool landscapeRoll = landscapeLabelPrinter(layout);
+  // A landscape roll's layout holds its margins exchanged for the printer,
+  // which runs the roll down the device page; the preview shows it across.
+  const double mx = std::trunc(landscapeRoll ? layout.topMargin : layout.leftMargin);
+  const double my = std::trunc(landscapeRoll ? layout.leftMargin : layout.topMargin);
+  const double w = layout.labelWidth, h = layout.labelHeight;
+  const double stepX = (landscapeRoll ? h : w) + layout.horizontalGap;
+  const double footprint = landscapeRoll ? h : w;
+  const double stepY = (landscapeRoll ? w : h) + layout.verticalGap;
+  const double edge = previewPageExtent(layout).width;
+  const double r = row, c = col;
+  const double corrections = (r + 1.0) * layout.skewCorrectionX + c * (c + 1.0) / 2.0 * layout.gapCorrectionX;
+  double x = (mx + c * stepX) * 100.0 + corrections;
+  if (layout.mirror != 0) x = edge - (mx + footprint + c * stepX) * 100.0 + corrections;
+  const double y = (my + r * stepY) * 100.0 + (c + 1.0) * layout.skewCorrectionY +
+                   r * (r + 1.0) / 2.0 * layout.gapCorrectionY;
+  return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+std::string pageSizeText(const PageLayout& layout) {
+  return sizeText(layout.pageWidth / 10.0, layout.pageHeight / 10.0);
+}
+
+std::string labelSizeText(const document::LabelPage& label) { return sizeText(label.width, label.height); }
+
+int PrintEngine::renderPreviewPage(document::LabelDocument& document, render::CanvasSurface& canvas, int page,
+                                   const PrintHooks& hooks) {
+  const CanvasUnitsScope canvasUnits;
+  const PreviewExtent extent = previewPageExtent(layout_);
+  canvas.setBackground(0xFFFFFF);
+  canvas.resize(render::convertCanvasUnits(extent.width, render::CanvasConversion::LogicalToPixelsX),
+                render::convertCanvasUnits(extent.height, render::CanvasConversion::LogicalToPixelsY));
+  canvas.clear();
+  canvas.useCanvasUnits();
+  if (hooks.pumpEvents) hooks.pumpEvents();
+  platform::gdi::DeviceContext& dc = canvas.dc();
+
+  const std::int64_t perPage = std::int64_t{count_.labelsAcross} * count_.labelsDown;
+  if (perPage < 1 || page < 1) return 1;
+  const std::int64_t last = std::int64_t{layout_.labelCount} + layout_.startSlot - 1;
+  labelNumber_ = 0;
+  row_ = col_ = 0;
+  int pageCounter = 0;
+  std::int64_t slotCounter = 0;
+  std::int64_t textSlot = 0;
+  bool drawing = true;
+  bool firstOnPage = false;
+  data::RowValues rowValues;
+  data::SourceCache& cache = data::runSourceCache();
+  auto endPage = [&](bool withCutLines) {
+    drawPageNumberOnPrinter(dc, document, layout_, page, firstPageText_, lastPageText_);
+    drawPageHeaderOnPrinter(dc, document, layout_, page, [&](int object, int label, platform::gdi::Point at) {
+      return drawHeaderGraphicOnPrinter(dc, document, object, label, at, hooks.now);
+    });
+    if (withCutLines) drawCutLinesOnPrinter(dc, layout_, cutSegments_);
+  };
+  for (std::int64_t i = 1; i <= last; ++i) {
+    int copies = 1;
+    if (i >= layout_.startSlot) {
+      const std::optional<int> counted = copiesForLabel(document, cache, ++labelNumber_);
+      if (!counted) return 0;
+      copies = *counted;
+      if (copies == 0) {
+        if (i == last && pageCounter == page) endPage(false);
+        if (i == last) return 1;
+        continue;
+      }
+    }
+    for (int k = 1; k <= copies; ++k) {
+      ++slotCounter;
+      if (row_ == 0 && col_ == 0) {
+        ++pageCounter;
+        drawing = pageCounter == page;
+        if (drawing) {
+          firstOnPage = true;
+          firstPageText_.clear();
+          lastPageText_.clear();
+        }
+      } else if (i == layout_.startSlot) {
+        firstOnPage = true;
+        firstPageText_.clear();
+        lastPageText_.clear();
+      } else {
+        firstOnPage = false;
+      }
+      if (pageCounter == page && i >= layout_.startSlot && textSlot != i) {
+        textSlot = i;
+        readLabelRow(document, cache, labelNumber_, rowValues);
+      }
+      const SlotPosition position = previewSlotPosition(layout_, row_, col_);
+      advanceSlot(layout_, count_, row_, col_);
+      if (i >= layout_.startSlot && drawing) {
+        const SlotDrawing label{data::OutputDevice::Preview, k, position, firstOnPage, nullptr};
+        if (drawSlotLabel(dc, document, rowValues, label, hooks) == render::LabelOutcome::Stopped) return 0;
+      }
+      if (slotCounter % perPage == 0 || (i == last && k == copies)) {
+        if (pageCounter == page) {
+          endPage(true);
+          return 1;
+        }
+        row_ = col_ = 0;
+      }
+    }
+  }
+  return 1;
+}
+
+}  // namespace qb::print

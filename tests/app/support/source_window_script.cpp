@@ -1,0 +1,69 @@
+#include "support/source_window_script.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "app/command_registry.h"
+#include "app/frame.h"
+
+namespace qb::apptest {
+namespace {
+
+const QString kCommand = QStringLiteral("openDataSourceWindow");
+
+}  // namespace
+
+SourceWindowScript::SourceWindowScript() {
+  app::commands().registerCommand(kCommand, [this](int kind) {
+    kindsOpened.push_back(kind);
+    if (whileOpen) whileOpen();
+    document::LabelDocument& doc = app::labelDocument();
+    if (answer && doc.currentObject >= 1 && doc.currentObject <= int(doc.objectList.size()))
+      doc.objectList[std::size_t(doc.currentObject - 1)].object.dataSource = *answer;
+  });
+}
+
+SourceWindowScript::~SourceWindowScript() { app::commands().unregisterCommand(kCommand); }
+
+document::DataSourceDef textFileSource(const std::string& path, const std::vector<std::string>& fields,
+                                       int recordCount) {
+  document::DataSourceDef def;
+  def.kind = static_cast<std::int32_t>(document::DataSourceKind::TextFile);
+  def.textFile.path = path;
+  def.textFile.separator = ",";
+  def.textFile.separatorCode = 3;
+  def.fieldNames = fields;
+  def.recordCount = recordCount;
+  def.sampleValues.clear();
+  return def;
+}
+
+void whenModalOpens(const QString& caption, std::function<void(QWidget&)> drive) {
+  QTimer::singleShot(0, [caption, drive] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) {
+      ADD_FAILURE() << "no modal window opened";
+      return;
+    }
+    EXPECT_EQ(modal->windowTitle(), caption);
+    drive(*modal);
+    if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible()) {
+      ADD_FAILURE() << "the window was left open";
+      dialog->reject();
+    }
+  });
+}
+
+void clickButton(QWidget& window, const char* name) {
+  auto* button = window.findChild<QPushButton*>(QString::fromUtf8(name));
+  ASSERT_NE(button, nullptr) << name;
+  ASSERT_TRUE(button->isEnabled()) << name;
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+}  // namespace qb::apptest

@@ -1,0 +1,34 @@
+#include "support/linear_panel_test.h"
+
+#include "barcode_ui/linear_panel_events.h"
+#include "editor/panel/panel_controls.h"
+
+namespace qb::barcodeuitest {
+
+void LinearPanelTest::SetUp() {
+  PanelLogicTest::SetUp();
+  events.addRoute(barcode_ui::linearPanelRoute(editor));
+  selectBarcode();
+}
+
+int LinearPanelTest::selectBarcode() {
+  index = select(8);
+  views = editortest::RecordingViews{};
+  return index;
+}
+
+document::LayerEntry& LinearPanelTest::entry() { return doc.objectList[size_t(index - 1)]; }
+
+void LinearPanelTest::chooseType(int code) {
+  const int item = editor::findItemByValue(panel, "条码类型组合框", code);
+  ASSERT_GE(item, 0) << code;
+  panel.setCurrentIndex("条码类型组合框", item);
+  events.itemSelected("条码类型组合框");
+}
+
+void LinearPanelTest::commit(const char* utf8) {
+  panel.setText("条码数字编辑框", QString::fromUtf8(utf8));
+  events.enterKey("条码数字编辑框");
+}
+
+}  // namespace qb::barcodeuitest
