@@ -15,6 +15,7 @@
 #include "app/about_help.h"
 #include "app/control_names.h"
 #include "app/frame.h"
+#include "app/spinner_buttons.h"
 #include "app/translation.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -103,18 +104,7 @@ void HeaderWindow::buildControls() {
   grid->addWidget(leftUnit_, row++, 2);
   for (QLineEdit* margin : {top_, left_}) margin->installEventFilter(this);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  const struct {
-    const char* name;
-    const char* text;
-  } captions[] = {{"确认", "确定(&O)"}, {"取消", "取消(&C)"}, {"帮助", "帮助(&H)"}};
-  for (const auto& c : captions) {
-    auto* button = named(new QPushButton(u(c.text), this), c.name);
-    button->setAutoDefault(false);
-    buttons->addWidget(button);
-  }
-  outer->addLayout(buttons);
+  outer->addLayout(confirmButtonRow(this));
 
   for (int kind : {kText, kGraphic, kFile})
     connect(kinds_[kind], &QRadioButton::clicked, this, [this, kind] { kindChosen(kind); });

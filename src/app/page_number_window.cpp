@@ -17,6 +17,7 @@
 #include "app/about_help.h"
 #include "app/control_names.h"
 #include "app/frame.h"
+#include "app/spinner_buttons.h"
 #include "app/translation.h"
 #include "document/label_object.h"
 #include "platform/numbers.h"
@@ -53,26 +54,10 @@ QLineEdit* PageNumberWindow::marginBox(const char* name, QLabel*& caption, const
   auto* spin = new QHBoxLayout;
   spin->setSpacing(0);
   spin->addWidget(edit);
-  const struct {
-    const char* suffix;
-    const char* arrow;
-    const char* tip;
-    int direction;
-  } buttons[] = {{"_增加", "▲", "增加", 1}, {"_减少", "▼", "减少", -1}};
-  for (const auto& b : buttons) {
-    auto* button = new QToolButton(this);
-    button->setObjectName(edit->objectName() + u(b.suffix));
-    button->setText(u(b.arrow));
-    button->setToolTip(u(b.tip));
-    button->setAccessibleName(u(b.tip));
-    button->setAutoRaise(true);
-    const int direction = b.direction;
-    connect(button, &QToolButton::clicked, this, [edit, direction] {
-      if (edit->isEnabled())
-        edit->setText(QString::fromStdString(print::lengthBoxText(typed(edit), 1.0, direction)));
-    });
-    spin->addWidget(button);
-  }
+  addSpinnerButtons(spin, edit, this, [edit](int direction) {
+    if (edit->isEnabled())
+      edit->setText(QString::fromStdString(print::lengthBoxText(typed(edit), 1.0, direction)));
+  });
   grid->addLayout(spin, row, 1);
   return edit;
 }
@@ -154,18 +139,7 @@ void PageNumberWindow::buildControls() {
   rangeRow->addWidget(step_);
   outer->addWidget(range);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  const struct {
-    const char* name;
-    const char* text;
-  } captions[] = {{"确认", "确定(&O)"}, {"取消", "取消(&C)"}, {"帮助", "帮助(&H)"}};
-  for (const auto& c : captions) {
-    auto* button = named(new QPushButton(u(c.text), this), c.name);
-    button->setAutoDefault(false);
-    buttons->addWidget(button);
-  }
-  outer->addLayout(buttons);
+  outer->addLayout(confirmButtonRow(this));
 
   connect(position_, &QComboBox::activated, this, [this] { positionChosen(); });
   connect(alignment_, &QComboBox::activated, this, [this] { applyPositionCaptions(); });

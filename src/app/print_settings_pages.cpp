@@ -18,6 +18,7 @@
 #include "app/colour_picker.h"
 #include "app/control_names.h"
 #include "app/print_settings_window.h"
+#include "app/spinner_buttons.h"
 #include "newlabel/paper_tables.h"
 #include "print/layout_thumbnail.h"
 
@@ -51,24 +52,7 @@ QWidget* PrintSettingsWindow::withSpinner(QLineEdit* edit) {
   row->setSpacing(0);
   edit->setParent(holder);
   row->addWidget(edit);
-  const struct {
-    const char* suffix;
-    const char* arrow;
-    const char* tip;
-    int direction;
-  } buttons[] = {{"_增加", "▲", "增加", 1}, {"_减少", "▼", "减少", -1}};
-  for (const auto& b : buttons) {
-    auto* button = new QToolButton(holder);
-    button->setObjectName(edit->objectName() + u(b.suffix));
-    button->setText(u(b.arrow));
-    button->setToolTip(u(b.tip));
-    button->setAccessibleName(u(b.tip));
-    button->setAutoRaise(true);
-    const int direction = b.direction;
-    connect(button, &QToolButton::clicked, this,
-            [this, edit, direction] { spinnerPressed(edit, direction); });
-    row->addWidget(button);
-  }
+  addSpinnerButtons(row, edit, this, [this, edit](int direction) { spinnerPressed(edit, direction); });
   row->addStretch();
   return holder;
 }
