@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include "app/data_sources/data_source_window_text.h"
@@ -194,6 +196,30 @@ TEST_F(TextFileSourceWindowTest, TheWizardKeepsThePickersTheBindingsAndTheHistor
   EXPECT_EQ(storedDefinition().kind, 1);
   EXPECT_EQ(storedDefinition().sampleValues, (std::vector<std::string>{"v"}));
   EXPECT_EQ(historySteps(), stepsBefore);
+}
+
+TEST_F(TextFileSourceWindowTest, TheCommandOpensTheWindowOfTheKindModally) {
+  struct KindCase {
+    int kind;
+    const char* window;
+  };
+  const KindCase cases[] = {
+      {1, "数据源窗口_文本文件(*.txt;*.csv)"},   {0, "数据源窗口_文本文件(*.txt;*.csv)"},
+      {2, "数据源窗口_Excel 文件(*.xls;*.xlsx)"}, {3, "数据源窗口_Access 数据库(*.mdb;*.accdb)"},
+      {6, "数据源窗口_EDB数据库(*.edb)"},         {7, "数据源窗口_DBF数据库(*.dbf)"},
+  };
+  for (const KindCase& c : cases) {
+    useSource({});
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        opened = modal->objectName();
+        static_cast<QDialog*>(modal)->reject();
+      }
+    });
+    EXPECT_TRUE(qb::app::commands().run(u("openDataSourceWindow"), c.kind));
+    EXPECT_EQ(opened, u(c.window)) << c.kind;
+  }
 }
 
 TEST_F(TextFileSourceWindowTest, TheCommandOpensOnlyForADataSourceObject) {
