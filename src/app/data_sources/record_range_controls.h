@@ -41,7 +41,7 @@ struct RecordRangeHooks {
   std::function<void()> execute;  // the execute button
 };
 
-// "共: " + n + " 条记录", the pieces translated and the number joined in.
+// "共: " + n + " 条记录", each text translated and the number joined in.
 QString recordCountLabel(double n);
 
 enum class RangeMode { All, Records, Statement };
