@@ -66,6 +66,35 @@ TEST_F(EdbSourceWindowTest, ARestoredRangeListsOnlyItsCountUntilAConnect) {
   EXPECT_EQ(gridTitles(window, "edb超级框"), QStringList{QString()});
 }
 
+TEST_F(EdbSourceWindowTest, ARestoredSourceChangedToAnotherFileStoresThatFile) {
+  writeFile("prices.csv", qb::apptest::gbkBytes("品名,单价\r\n铅笔,1.5\r\n橡皮,0.8\r\n"));
+  std::string error;
+  ASSERT_TRUE(qb::data::edb::convertCsvToEdb((folder_.path() / "prices.csv").string(),
+                                             (folder_.path() / "prices.edb").string(), "", error))
+      << error;
+  useSource(stored("5-10", {1}, 6));
+  app::EdbSourceWindow window;
+  child<QLineEdit>(window, "文件名编辑框")->setText(qb::platform::toQString(fixturePath("prices.edb")));
+  child<QLineEdit>(window, "密码编辑框")->clear();
+  QTest::mouseClick(child<QPushButton>(window, "连接按钮"), Qt::LeftButton);
+  EXPECT_TRUE(child<QRadioButton>(window, "全部单选框edb")->isChecked());
+  auto* fields = child<QListWidget>(window, "字段列表框");
+  ASSERT_EQ(fields->count(), 2);
+  EXPECT_EQ(fields->item(0)->text(), u("品名"));
+  fields->item(1)->setCheckState(Qt::Checked);
+  window.confirm();
+  const doc::DataSourceDef& def = storedDefinition();
+  EXPECT_EQ(def.edb.path, fixturePath("prices.edb"));
+  EXPECT_EQ(def.edb.password, "");
+  EXPECT_EQ(def.edb.allFieldNames, (std::vector<std::string>{gbk("品名"), gbk("单价")}));
+  EXPECT_EQ(def.edb.fieldNumbers, (doc::IntList{1}));
+  EXPECT_EQ(def.fieldNames, (std::vector<std::string>{gbk("单价")}));
+  EXPECT_EQ(def.edb.range, "");
+  EXPECT_EQ(def.recordCount, 2);
+  ASSERT_EQ(def.sampleValues.size(), 2u);
+  EXPECT_EQ(def.sampleValues[0], gbk("铅笔"));
+}
+
 TEST_F(EdbSourceWindowTest, ConnectListsTheFileAndOkStoresItsFieldsAndPassword) {
   useSource({});
   app::EdbSourceWindow window;
