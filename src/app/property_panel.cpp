@@ -126,7 +126,6 @@ PropertyPanel::PropertyPanel(MainWindow& window) : window_(window) {
   canvas.attach(controls_.get(), views_.get(), textEditor_.get());
   events_ = std::make_unique<editor::PanelEvents>(canvas, editor::objectPropertyEditor());
   events_->addRoute(editor::contentModeRoute(canvas, contentRouteHooks()));
-  events_->addRoute(editor::contentModeRoute(canvas));
   barcode_ui::connectCode2DPanel(*events_, canvas, pages);
   editor::connectPanelEvents(pages, *events_);
   editor::paintLabelOutlinePictures(pages);
