@@ -280,6 +280,4 @@ void PanelEvents::replacePicture() {
   properties_.applyPicturePanel(change);
 }
 
-}
-
 }  // namespace qb::editor
