@@ -4,7 +4,7 @@
 #include "barcode_ui/barcode_type_change.h"
 #include "barcode_ui/current_barcode.h"
 #include "barcode_ui/linear_entry_checks.h"
-#include "barcode_ui/linear_panel_rows.h"
+#include "editor/panel/linear_panel_rows.h"
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
 #include "editor/panel/code_panel_lists.h"
@@ -18,12 +18,12 @@
 namespace qb::barcode_ui {
 namespace {
 
+using editor::BearerBarFrame;
+using editor::CheckDigitBox;
+using editor::LinearPanelRow;
 using editor::PanelControls;
 
 QString translated(const char* utf8) { return editor::fromGbk(text::translated(platform::gbk(utf8))); }
-
-// The full-ASCII symbologies take control symbols.
-bool takesControlSymbols(int code) { return editor::isOneOf(code, {14, 15, 16, 30, 31, 33, 34, 47}); }
 
 void uncheckAndDisable(PanelControls& c, const char* box) {
   c.setChecked(box, false);
@@ -31,7 +31,9 @@ void uncheckAndDisable(PanelControls& c, const char* box) {
 }
 
 void commonSteps(PanelControls& c, int code, bool fromList, int windowCheckMethod) {
-  c.setEnabled("一维码控制符号按钮", takesControlSymbols(code));
+  const barcode::SymbologyInfo* info = barcode::findSymbology(code);
+  // The full-ASCII symbologies take control symbols.
+  c.setEnabled("一维码控制符号按钮", info && info->replacesControlSymbols);
   c.setEditRules("条码数字编辑框", {});
   c.setEnabled("条码显示起终符选择框", false);
   if (!editor::isOneOf(code, {13, 14, 22, 37, 38, 40})) c.setChecked("条码显示起终符选择框", false);
@@ -51,7 +53,6 @@ void commonSteps(PanelControls& c, int code, bool fromList, int windowCheckMetho
   }
   c.setEnabled("条码_是否分段效果选择框", true);
   c.setEnabled("条码_是否附加字符选择框", true);
-  const barcode::SymbologyInfo* info = barcode::findSymbology(code);
   if (info && !info->checkMethods.empty()) {
     c.setVisible("MOD组合框", true);
     c.setVisible("MOD标签", true);
@@ -109,7 +110,7 @@ void rowSteps(PanelControls& c, const barcode::SymbologyInfo& info, const std::s
   const bool fromList = data.empty();
   c.setEditRules("条码数字编辑框", dataBoxRules(info));
   c.setText("条码数字编辑框", editor::fromGbk(fromList ? info.sampleData : data));
-  const LinearPanelRow& row = linearPanelRow(info.code);
+  const LinearPanelRow& row = editor::linearPanelRow(info.code);
   if (row.affixes) {
     c.setChecked("条码_是否附加字符选择框", true);
     c.setEnabled("条码_是否附加字符选择框", true);

@@ -29,10 +29,11 @@ const std::vector<std::int32_t> kDefaultColours = {rgb(255, 0, 0),   rgb(0, 255,
                                                    rgb(0, 0, 0),     rgb(0, 128, 128), rgb(144, 0, 255),
                                                    rgb(255, 128, 0), rgb(0, 128, 0),   rgb(128, 0, 0)};
 
-// The symbologies whose serial numbers may use digits only.
+// The symbologies whose serial numbers may use digits only: those whose data
+// is digits (Codabar's and SCC-14's too), the mail barcode and Code 11.
 bool digitsOnlySerial(int code) {
   return editor::isOneOf(
-      code, {10, 11, 12, 17, 20, 21, 23, 24, 25, 26, 27, 28, 29, 32, 35, 36, 37, 38, 40, 44, 45});
+      code, {10, 11, 12, 17, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 32, 35, 36, 37, 38, 39, 40, 44, 45, 46});
 }
 
 // The check box enables its settings button; the barcode is returned when

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -200,6 +201,7 @@ TEST_F(LinearPageWindowTest, EverySymbologyFromTheListTakesTypedDataAndReads) {
     const std::string stored = (r.code == 35 ? "21" : "") + std::string(r.typed);
     EXPECT_EQ(barcode().data, stored);
     EXPECT_EQ(snapshots(), start + 2);
+    if (r.code == 36) qb::apptest::screenshot(*window, "linear_page_itf14");
     if (!r.format || r.decoded.empty()) continue;
     qb::test::DecodeOptions options;
     options.format = r.format;
@@ -228,6 +230,31 @@ TEST_F(LinearPageWindowTest, AWrongCheckDigitIsOfferedForCorrection) {
   ASSERT_TRUE(read.ok) << read.error;
   EXPECT_EQ(read.text, "6901234567892");
   qb::apptest::screenshot(*window, "linear_page_ean13");
+}
+
+TEST_F(LinearPageWindowTest, TheToolsMenuCorrectsTheLabelsCheckDigits) {
+  barcode().data = "4006381333930";
+  app::undoHistory().resetHistory();
+  const int start = snapshots();
+  QAction* entry = window->menuAction(u("校对条码的正确性"));
+  ASSERT_NE(entry, nullptr);
+  ASSERT_TRUE(entry->isEnabled());
+  dialogs.answerMessage(qb::platform::MessageAnswer::Yes);
+  entry->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(barcode().data, "4006381333931");
+  EXPECT_EQ(control<QLineEdit>("条码数字编辑框")->text(), "4006381333931");
+  EXPECT_EQ(snapshots(), start + 1);
+  const qb::test::Decoded read = qb::test::decodeImage(shownBarcode(), {"EAN13"});
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(read.text, "4006381333931");
+  // Nothing left to correct: it says so and records nothing.
+  entry->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(dialogs.messages().size(), 2u);
+  EXPECT_EQ(dialogs.messages().back().text, u("没有发现错误！"));
+  EXPECT_EQ(snapshots(), start + 1);
 }
 
 }  // namespace

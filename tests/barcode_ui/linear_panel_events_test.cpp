@@ -210,8 +210,9 @@ TEST_F(LinearPanelEventsTest, SerialCodeTableAndThreshold) {
     int code;
     const char* table;
     bool stored;
-  } rows[] = {
-      {24, "0123456789AB", false}, {13, "0123456789AB", true}, {39, "ABC", true}, {24, "9876543210", true}};
+  } rows[] = {{24, "0123456789AB", false}, {13, "0123456789AB", true}, {39, "ABC", false},
+              {22, "0123456789AB", false}, {46, "0-9", false},         {45, "0123456789A", false},
+              {24, "9876543210", true},    {46, "9876543210", true}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.code);
     views = editortest::RecordingViews{};

@@ -9,63 +9,13 @@
 #include "barcode/symbology_table.h"
 #include "barcode/twod/micro_pdf417_tables.h"
 #include "barcode/twod/two_d_symbologies.h"
+#include "editor/panel/linear_panel_rows.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_text.h"
 #include "file/magnification_widths.h"
 #include "platform/text.h"
 
 namespace qb::editor {
-namespace {
-
-// How the data box of the barcode page takes what is typed, per symbology.
-struct DataBoxRule {
-  std::initializer_list<int> codes;
-  int inputMode;  // 3 digits
-  int caseConversion;
-  int maxLength;
-  int page;  // 条码选择夹: 0 EAN/UPC options, 2 the others
-  const char* quietZoneCaption;
-  const char* startStopCaption;  // enables 条码显示起终符选择框 when set
-  bool checkDigit;               // enables 条码自校验选择框
-  bool aiBrackets;               // shows 条码_不显示字符括号选择框
-};
-
-const DataBoxRule kDataBoxRules[] = {
-    {{24}, 3, 0, 13, 0, "静区符号 >", nullptr, false, false},
-    {{23}, 3, 0, 8, 0, "静区符号 >", nullptr, false, false},
-    {{25}, 3, 0, 12, 0, "字号统一", nullptr, false, false},
-    {{26, 27}, 3, 0, 7, 0, "字号统一", nullptr, false, false},
-    {{22}, 3, 0, 0, 2, nullptr, "显示首尾符", true, false},
-    {{13, 14}, 0, 2, 0, 2, nullptr, "", true, false},
-    {{48}, 0, 2, 0, 2, nullptr, nullptr, true, false},
-    {{10, 11, 12}, 3, 0, 0, 2, nullptr, nullptr, true, false},
-    {{36, 39}, 3, 0, 14, 2, nullptr, nullptr, false, false},
-    {{15}, 0, 2, 0, 2, nullptr, nullptr, false, false},
-    {{16, 33}, 0, 0, 0, 2, nullptr, nullptr, false, false},
-    {{17}, 3, 0, 0, 2, nullptr, nullptr, false, false},
-    {{45}, 0, 0, 8, 2, nullptr, nullptr, false, false},
-    {{46}, 0, 0, 0, 2, nullptr, nullptr, true, false},
-    {{47}, 3, 0, 0, 2, nullptr, nullptr, false, false},
-    {{18, 19}, 0, 2, 0, 2, nullptr, nullptr, false, false},
-    {{28}, 3, 0, 2, 2, nullptr, nullptr, false, false},
-    {{29}, 3, 0, 5, 2, nullptr, nullptr, false, false},
-    {{38, 40}, 3, 0, 13, 2, nullptr, "不显示AI符", false, true},
-    {{37}, 3, 0, 17, 2, nullptr, "不显示AI符", false, true},
-    {{32}, 3, 0, 0, 2, nullptr, nullptr, false, true},
-    {{30}, 0, 2, 0, 2, nullptr, nullptr, false, true},
-    {{31, 34, 43}, 0, 0, 0, 2, nullptr, nullptr, false, true},
-    {{20}, 3, 0, 0, 2, nullptr, nullptr, true, false},
-    {{21}, 3, 0, 0, 2, nullptr, nullptr, false, false},
-    {{35, 44}, 3, 0, 20, 2, nullptr, nullptr, false, false},
-};
-
-const DataBoxRule* dataBoxRule(int code) {
-  for (const DataBoxRule& rule : kDataBoxRules)
-    if (isOneOf(code, rule.codes)) return &rule;
-  return nullptr;
-}
-
-}  // namespace
 
 int magnificationIndexOfModuleWidth(float mils) {
   const auto& widths = file::magnificationWidths();
@@ -74,7 +24,10 @@ int magnificationIndexOfModuleWidth(float mils) {
   return 0;
 }
 
-bool usesRatioCombo(int code) { return isOneOf(code, {10, 11, 12, 13, 14, 20, 22, 36, 39, 46, 48}); }
+bool usesRatioCombo(int code) {
+  const barcode::SymbologyInfo* info = barcode::findSymbology(code);
+  return info && info->usesRatio;
+}
 
 void fillBarcodeRatioCombo(const document::LabelDocument& document, PanelControls& c, const char* combo, float mils,
                            int code) {
@@ -103,7 +56,8 @@ void fillLinearBarcodePanel(PanelControls& c) {
   int index = c.currentIndex("条码类型组合框");
   if (index < 0) return;
   int code = c.itemValue("条码类型组合框", index);
-  c.setEnabled("一维码控制符号按钮", isOneOf(code, {14, 15, 16, 30, 31, 33, 34, 47}));
+  const barcode::SymbologyInfo* info = barcode::findSymbology(code);
+  c.setEnabled("一维码控制符号按钮", info && info->replacesControlSymbols);
   c.setEditRules("条码数字编辑框", {});
   c.setEnabled("条码显示起终符选择框", false);
   c.setText("条码显示起终符选择框", QStringLiteral("首尾符“*”"));
@@ -111,17 +65,20 @@ void fillLinearBarcodePanel(PanelControls& c) {
   c.setEnabled("条码窄单元值", true);
   c.setCurrentIndex("条码选择夹", 2);
   c.setVisible("条码_不显示字符括号选择框", false);
-  const DataBoxRule* rule = dataBoxRule(code);
-  if (!rule) return;
-  c.setEditRules("条码数字编辑框", {rule->inputMode, rule->caseConversion, rule->maxLength});
-  c.setCurrentIndex("条码选择夹", rule->page);
-  if (rule->quietZoneCaption) c.setText("条码静区标记选择框", QString::fromUtf8(rule->quietZoneCaption));
-  if (rule->startStopCaption) {
-    if (*rule->startStopCaption) c.setText("条码显示起终符选择框", QString::fromUtf8(rule->startStopCaption));
+  if (!info) return;
+  c.setEditRules("条码数字编辑框", {info->digitsOnly ? 3 : 0, info->upperCase ? 2 : 0, info->dataBoxMaxLength});
+  if (info->eanUpc) {
+    c.setCurrentIndex("条码选择夹", 0);
+    c.setText("条码静区标记选择框", QString::fromUtf8(code == 23 || code == 24 ? "静区符号 >" : "字号统一"));
+    return;
+  }
+  const LinearPanelRow& row = linearPanelRow(code);
+  if (row.startStopCaption) {
+    if (*row.startStopCaption) c.setText("条码显示起终符选择框", QString::fromUtf8(row.startStopCaption));
     c.setEnabled("条码显示起终符选择框", true);
   }
-  if (rule->checkDigit) c.setEnabled("条码自校验选择框", true);
-  if (rule->aiBrackets) c.setVisible("条码_不显示字符括号选择框", true);
+  if (row.checkDigit == CheckDigitBox::Enabled) c.setEnabled("条码自校验选择框", true);
+  if (row.aiBrackets) c.setVisible("条码_不显示字符括号选择框", true);
 }
 
 void fillCode2DSizeCombos(PanelControls& c, int code) {

@@ -4,7 +4,7 @@
 // checks or enables, the caption of the shared start/stop box, the bearer
 // bars. The EAN/UPC codes 23 to 27 have a page of their own and no row.
 
-namespace qb::barcode_ui {
+namespace qb::editor {
 
 enum class CheckDigitBox { Disabled, Enabled, CheckedFixed };
 enum class BearerBarFrame { Hidden, Offered, On };
@@ -24,4 +24,4 @@ struct LinearPanelRow {
 // The row of a code outside 23 to 27 (an empty row for an unknown code).
 const LinearPanelRow& linearPanelRow(int code);
 
-}  // namespace qb::barcode_ui
+}  // namespace qb::editor

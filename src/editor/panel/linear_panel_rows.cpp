@@ -1,8 +1,8 @@
-#include "barcode_ui/linear_panel_rows.h"
+#include "editor/panel/linear_panel_rows.h"
 
 #include <initializer_list>
 
-namespace qb::barcode_ui {
+namespace qb::editor {
 namespace {
 
 using C = CheckDigitBox;
@@ -39,4 +39,4 @@ const LinearPanelRow& linearPanelRow(int code) {
   return none;
 }
 
-}  // namespace qb::barcode_ui
+}  // namespace qb::editor
