@@ -174,8 +174,9 @@ bool fillFieldCombo(CanvasEditor& editor, const std::string& sourceName, const c
       break;
     }
   if (!source) return false;
+  // Item k stands for chosen field k + 1: every chosen field is listed.
   const auto& names = source->object.dataSource.fieldNames;
-  for (size_t i = 1; i < names.size(); ++i) c.addItem(fieldCombo, fromGbk(names[i]), int(i));
+  for (size_t i = 0; i < names.size(); ++i) c.addItem(fieldCombo, fromGbk(names[i]), int(i + 1));
   return true;
 }
 

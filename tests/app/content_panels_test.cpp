@@ -82,7 +82,7 @@ class ContentPanelsTest : public qb::apptest::FixtureWindowTest {
     csv.name = "csv1";
     csv.object.objectType = 9;
     csv.object.dataSource.kind = 1;
-    csv.object.dataSource.fieldNames = {"", "code", "name"};
+    csv.object.dataSource.fieldNames = {"code", "name"};
     csv.hidden = 1;
     app::labelDocument().objectList.push_back(csv);
   }

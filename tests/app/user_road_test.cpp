@@ -227,7 +227,7 @@ TEST_F(UserRoadTest, SerialAndCsvFieldBoundThroughThePanelsPrintSixLabels) {
   document::LabelDocument label = newLabel();
   label.labelSettings.labelQuantity = 6;
   document::LayerEntry source = qb::print::test::csvSourceObject(qb::platform::gbk("数据源1"), csv, 6);
-  source.object.dataSource.fieldNames = {"", "id", "url"};
+  source.object.dataSource.fieldNames = {"id", "url"};
   source.object.points = {document::DocPoint{-3000, -3000}, document::DocPoint{-2000, -2000}};
   label.objectList.push_back(source);
   openLabel(label, "variable.qbx");

@@ -32,7 +32,7 @@ class CodeContentTest : public PanelLogicTest {
     csv.name = "csv1";
     csv.object.objectType = 9;
     csv.object.dataSource.kind = 1;
-    csv.object.dataSource.fieldNames = {"", "a", "b", "c"};
+    csv.object.dataSource.fieldNames = {"a", "b", "c"};
     doc.objectList.push_back(csv);
   }
   // The page's object made current, in `mode` with an old combined list.

@@ -18,7 +18,7 @@ document::LayerEntry csvSource(const char* name) {
   csv.name = name;
   csv.object.objectType = 9;
   csv.object.dataSource.kind = 1;
-  csv.object.dataSource.fieldNames = {"", "file", "price"};
+  csv.object.dataSource.fieldNames = {"file", "price"};
   return csv;
 }
 

@@ -104,7 +104,7 @@ LayerEntry barcodeFixture() {
 LayerEntry dataSourceFixture() {
   LayerEntry e = entry("db1", 9, 0, 0, 500, 500);
   e.object.dataSource.kind = 4;
-  e.object.dataSource.fieldNames = {"", "name", "price"};
+  e.object.dataSource.fieldNames = {"name", "price"};
   return e;
 }
 
