@@ -150,7 +150,7 @@ PageTable dataSourcePage() {
   w.radioGroup(0);
   w.add(K::Button, "数据源设置按钮2", "↑连接设置↓", 120);
   w.add(K::Caption, "", "连接说明:");
-  w.add(K::TextBox, "数据源连接说明", "").rows = 6;
+  w.add(K::TextBox, "数据源连接说明", "").rows = 9;
   return w.take();
 }
 
