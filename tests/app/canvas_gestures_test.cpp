@@ -43,11 +43,7 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 // 100 x 60 mm: a box, a locked box and a polygon flat as a line.
 document::LabelDocument sampleLabel() {
-  document::LabelDocument d;
-  d.labelPage.width = 100;
-  d.labelPage.height = 60;
-  d.labelPage.backgroundColour = 0xFFFFFF;
-  d.zoomFactor = 1;
+  document::LabelDocument d = qb::apptest::whiteLabel();
   d.objectList = {qb::apptest::outlinedObject(ObjectType::Rectangle, {1000, 1000}, {3000, 2000}, "矩形1"),
                   qb::apptest::outlinedObject(ObjectType::Rectangle, {6000, 3000}, {7000, 4000}, "矩形2", 1),
                   qb::apptest::outlinedObject(ObjectType::Polygon, {1000, 5000}, {4000, 5000}, "多边形1")};

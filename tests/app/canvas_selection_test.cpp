@@ -36,11 +36,7 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 // A label of 100 x 60 mm: two overlapping boxes, a circle, a locked box, a line.
 document::LabelDocument sampleLabel() {
-  document::LabelDocument d;
-  d.labelPage.width = 100;
-  d.labelPage.height = 60;
-  d.labelPage.backgroundColour = 0xFFFFFF;
-  d.zoomFactor = 1;
+  document::LabelDocument d = qb::apptest::whiteLabel();
   d.objectList = {qb::apptest::outlinedObject(ObjectType::Rectangle, {1000, 1000}, {4000, 3000}, "矩形1"),
                   qb::apptest::outlinedObject(ObjectType::Rectangle, {2000, 2000}, {5000, 4000}, "矩形2"),
                   qb::apptest::outlinedObject(ObjectType::Circle, {6000, 1000}, {8000, 2500}, "圆形1"),

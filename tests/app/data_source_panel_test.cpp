@@ -37,11 +37,7 @@ constexpr int kTextSource = 3, kMySqlSource = 4;
 // text1, bar1 (bound to the text file's "name"), the text file ＠数据源1 and
 // the MySQL source ＠数据源2 with an alias.
 document::LabelDocument panelLabel() {
-  document::LabelDocument d;
-  d.labelPage.width = 100;
-  d.labelPage.height = 60;
-  d.labelPage.backgroundColour = 0xFFFFFF;
-  d.zoomFactor = 1;
+  document::LabelDocument d = qb::apptest::whiteLabel();
   document::LayerEntry bar = qb::editortest::barcodeFixture();
   bar.object.barcode.contentMode = 1;
   bar.object.barcode.source.sourceName = gbk("＠数据源1");

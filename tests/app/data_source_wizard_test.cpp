@@ -40,11 +40,7 @@ const QString kWizard = u("数据源创建向导");
 
 // text1 (a serial), bar1 (fixed), pic1 (a linked picture), qr1 (print-time input).
 document::LabelDocument wizardLabel() {
-  document::LabelDocument d;
-  d.labelPage.width = 100;
-  d.labelPage.height = 60;
-  d.labelPage.backgroundColour = 0xFFFFFF;
-  d.zoomFactor = 1;
+  document::LabelDocument d = qb::apptest::whiteLabel();
   d.objectList = {qb::editortest::textFixture(), qb::editortest::barcodeFixture(),
                   qb::editortest::pictureFixture(), qb::editortest::code2DFixture()};
   return d;

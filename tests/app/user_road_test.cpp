@@ -48,11 +48,7 @@ constexpr int kQrCode = 101;
 
 // A new label of 100 x 60 mm, one to an A4 page.
 document::LabelDocument newLabel() {
-  document::LabelDocument d;
-  d.labelPage.width = 100;
-  d.labelPage.height = 60;
-  d.labelPage.backgroundColour = 0xFFFFFF;
-  d.zoomFactor = 1;
+  document::LabelDocument d = qb::apptest::whiteLabel();
   auto& s = d.labelSettings;
   s.paperWidth = 210;
   s.paperHeight = 297;

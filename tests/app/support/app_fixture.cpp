@@ -62,6 +62,15 @@ void saveScreenshot(const QImage& image, const std::string& name) { test::saveSc
 
 void screenshot(QWidget& window, const std::string& name) { test::screenshot(window, name); }
 
+document::LabelDocument whiteLabel() {
+  document::LabelDocument d;
+  d.labelPage.width = 100;
+  d.labelPage.height = 60;
+  d.labelPage.backgroundColour = 0xFFFFFF;
+  d.zoomFactor = 1;
+  return d;
+}
+
 document::LayerEntry outlinedObject(document::ObjectType type, document::DocPoint a, document::DocPoint b,
                                     const char* name, int locked) {
   document::LayerEntry e;

@@ -31,6 +31,9 @@ void resetFrame();
 void screenshot(QWidget& window, const std::string& name);
 void saveScreenshot(const QImage& image, const std::string& name);
 
+// The tests' label: 100 x 60 mm on white, at zoom 1, with no objects.
+document::LabelDocument whiteLabel();
+
 // An object of the canvas tests' labels, named in UTF-8 (stored as GBK):
 // drawn with a 0.3 mm solid pen (black box, maroon circle, navy line) and no
 // fill, so its outline is what the canvas shows.

@@ -6,11 +6,7 @@ namespace qb::apptest {
 using document::ObjectType;
 
 document::LabelDocument smallLabel() {
-  document::LabelDocument d;
-  d.labelPage.width = 100;
-  d.labelPage.height = 60;
-  d.labelPage.backgroundColour = 0xFFFFFF;
-  d.zoomFactor = 1;
+  document::LabelDocument d = whiteLabel();
   d.objectList = {outlinedObject(ObjectType::Rectangle, {1000, 1000}, {4000, 3000}, "矩形1"),
                   outlinedObject(ObjectType::Rectangle, {5000, 1000}, {8000, 3000}, "矩形2"),
                   outlinedObject(ObjectType::Paragraph, {1000, 3500}, {5000, 4500}, "段落1"),
