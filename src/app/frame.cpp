@@ -2,6 +2,7 @@
 
 #include "app/translation.h"
 #include "document/label_document.h"
+#include "platform/ui/accessible_names.h"
 
 namespace qb::app {
 namespace {
@@ -31,6 +32,7 @@ platform::MessageAnswer showMessage(std::string_view utf8Text, platform::Message
 }
 
 void translateNewWindow(QWidget* window) {
+  platform::nameUnnamedControls(window);
   if (uiLanguage() == 0) return;
   SuppressControlEvents guard;
   translateWindow(window);

@@ -47,8 +47,9 @@ platform::MessageAnswer showMessage(std::string_view utf8Text, platform::Message
 using platform::SuppressControlEvents;
 using platform::controlEventsSuppressed;
 
-// The window convention: translate the window on creation when the UI
-// language is not simplified Chinese.
+// The window convention, on creation: its unnamed controls are named for
+// screen readers, and it is translated when the UI language is not
+// simplified Chinese.
 void translateNewWindow(QWidget* window);
 
 }  // namespace qb::app

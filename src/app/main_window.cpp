@@ -41,6 +41,7 @@
 #include "document/label_document.h"
 #include "editor/panel/panel_widgets.h"
 #include "platform/text.h"
+#include "platform/ui/accessible_names.h"
 
 namespace qb::app {
 namespace {
@@ -110,6 +111,7 @@ void MainWindow::buildInterior() {
   panel_ = std::make_unique<PropertyPanel>(*this);
   designCanvas_ = new DesignCanvas(*this);
   palette_ = std::make_unique<StatusPalette>(*this);
+  platform::nameUnnamedControls(this);
   // The toolbars' actions follow the commands as the menus' do.
   refreshCommandStates();
 }

@@ -296,6 +296,7 @@ TEST_F(PropertyPanelTest, CanvasAndEditorHaveAccessibleNames) {
   EXPECT_FALSE(window->canvas()->accessibleName().isEmpty());
   EXPECT_FALSE(control<QWidget>("文字编辑框")->accessibleName().isEmpty());
   EXPECT_FALSE(control<QWidget>("颜色画板2")->accessibleName().isEmpty());
+  EXPECT_EQ(qb::apptest::controlsWithoutAccessibleName(*window), std::vector<std::string>{});
 }
 
 // A clip-art file as the library holds them: two texts, the object type,

@@ -127,6 +127,7 @@ TEST_F(TextFileSourceWindowTest, LongFilesShowTwentyRowsAndAMarker) {
   EXPECT_EQ(gridRow(window, "超级列表框1", 19), (QStringList{u("20"), u("L20")}));
   EXPECT_EQ(gridRow(window, "超级列表框1", 20), (QStringList{u("..."), u("......")}));
   EXPECT_EQ(child<QLabel>(window, "数量标签")->text(), u("共: 25 条记录"));
+  EXPECT_EQ(qb::apptest::controlsWithoutAccessibleName(window), std::vector<std::string>{});
 }
 
 TEST_F(TextFileSourceWindowTest, GroupRulesAndOtherSeparatorsComeBackWithTheirControls) {

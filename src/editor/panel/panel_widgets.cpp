@@ -196,7 +196,7 @@ class PageBuilder {
         break;
       case ControlKind::Spin: {
         auto* spin = new SpinEdit(name, parent);
-        spin->edit()->setAccessibleName(caption);
+        if (!caption.isEmpty()) spin->edit()->setAccessibleName(caption);
         return spin;
       }
       case ControlKind::Combo:

@@ -1,7 +1,14 @@
 #include "support/app_fixture.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
+#include <QTextEdit>
 #include <QWidget>
 #include <cstdlib>
 #include <fstream>
@@ -61,6 +68,25 @@ void resetFrame() {
 void saveScreenshot(const QImage& image, const std::string& name) { test::saveScreenshot(image, name); }
 
 void screenshot(QWidget& window, const std::string& name) { test::screenshot(window, name); }
+
+std::vector<std::string> controlsWithoutAccessibleName(QWidget& root) {
+  std::vector<std::string> unnamed;
+  for (QWidget* w : root.findChildren<QWidget*>()) {
+    // Every control of the program has a control name; Qt's inner parts
+    // (popup lists, tab scroll arrows, table corners) have none or qt_….
+    if (w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_")) || qobject_cast<QHeaderView*>(w) ||
+        qobject_cast<QComboBox*>(w->parentWidget()))
+      continue;
+    const bool operable = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                          qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w) ||
+                          qobject_cast<QTextEdit*>(w);
+    if (!operable || !w->isEnabledTo(&root)) continue;
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    if (!a || a->text(QAccessible::Name).trimmed().isEmpty())
+      unnamed.push_back(std::string(w->metaObject()->className()) + " " + w->objectName().toStdString());
+  }
+  return unnamed;
+}
 
 document::LabelDocument whiteLabel() {
   document::LabelDocument d;

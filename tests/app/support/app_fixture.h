@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "document/label_document.h"
 #include "platform/ui/scripted_dialogs.h"
@@ -30,6 +31,11 @@ void resetFrame();
 // QB_SCREENSHOTS names a folder.
 void screenshot(QWidget& window, const std::string& name);
 void saveScreenshot(const QImage& image, const std::string& name);
+
+// The control names of the operable controls below `root` (buttons, edit
+// boxes, combos, lists, trees, text boxes) that a screen reader would find
+// without a name; Qt's own inner parts (no control name) left out.
+std::vector<std::string> controlsWithoutAccessibleName(QWidget& root);
 
 // The tests' label: 100 x 60 mm on white, at zoom 1, with no objects.
 document::LabelDocument whiteLabel();
