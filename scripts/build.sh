@@ -10,8 +10,13 @@ export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 # Clones in other folders (CI) share the cache: paths are hashed relative to the top.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$top}"
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
+# Line tables only: every one of the ~300 test programs links most of the
+# designer, and full debug information made the build folder grow past 15 GB
+# (enough to fill a CI machine's disk); file and line stay in backtraces. A
+# folder for gdb sessions is configured with -g of its own.
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "$@"
 fi
 # QB_BUILD_TARGETS (space-separated) builds only those targets.
 targets=()
