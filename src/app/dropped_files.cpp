@@ -11,7 +11,6 @@
 #include "app/shut_down.h"
 #include "app/startup.h"
 #include "document/label_document.h"
-#include "editor/canvas_editor.h"
 #include "platform/text.h"
 #include "platform/ui/window_registry.h"
 
@@ -53,8 +52,7 @@ DroppedFiles::DroppedFiles(MainWindow& window) : QObject(&window), window_(windo
 
 void DroppedFiles::handleFileDrop(const std::string& text) {
   if (dropsBlockedByWindow() || !isOneLabelFile(text)) return;
-  render::EditingState& e = editor::canvasEditor().editing();
-  e.openingLabelFile = 1;
+  LabelFileOpening opening;
   closeNewLabelWindow();
   // The label already open stays as it is; a modified label is offered for
   // saving before it is replaced, and cancelling keeps it.
@@ -63,7 +61,6 @@ void DroppedFiles::handleFileDrop(const std::string& text) {
     // not open leaves the current label, its objects and guides untouched.
     openLabelAndShow(window_, text);
   }
-  e.openingLabelFile = 0;
 }
 
 bool DroppedFiles::eventFilter(QObject* watched, QEvent* event) {

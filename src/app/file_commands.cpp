@@ -1,5 +1,6 @@
 #include "app/file_commands.h"
 
+#include "app/close_label.h"
 #include "app/command_registry.h"
 #include "app/document_views.h"
 #include "app/driver_hooks.h"
@@ -7,6 +8,7 @@
 #include "app/frame.h"
 #include "app/label_history.h"
 #include "app/main_window.h"
+#include "app/recent_files.h"
 #include "app/services.h"
 #include "app/shut_down.h"
 #include "app/small_dialogs.h"
@@ -82,7 +84,14 @@ void checkDriverOfOpenedLabel(document::LabelDocument& document) {
   print::checkPrinterDriverResolution(document, print::DriverCheckMode::LabelOpened, 0, hooks);
 }
 
-bool openLabelAndShow(MainWindow& window, std::string path) {
+LabelFileOpening::LabelFileOpening() : previous_(editor::canvasEditor().editing().openingLabelFile) {
+  editor::canvasEditor().editing().openingLabelFile = 1;
+}
+
+LabelFileOpening::~LabelFileOpening() { editor::canvasEditor().editing().openingLabelFile = previous_; }
+
+bool openLabelAndShow(MainWindow& window, std::string path, const OpenedLabelSteps& steps) {
+  LabelFileOpening opening;
   if (!startupHooks().openLabel(path)) return false;
   document::LabelDocument& document = labelDocument();
   document.documentOpen = 1;
@@ -93,10 +102,12 @@ bool openLabelAndShow(MainWindow& window, std::string path) {
     document.selection.clear();
   }
   document.currentFilePath = path;
-  // The gestures of the old label end with it: the pointer, no guide chosen.
+  // The gestures of the old label end with it: no guide chosen, no gesture
+  // under way.
   render::EditingState& editing = editor::canvasEditor().editing();
   editing.selectedGuide = 0;
-  editing.toolMode = editing.gestureMode = render::kPointerMode;
+  editing.gestureMode = render::kPointerMode;
+  if (steps.pointerTool) editing.toolMode = render::kPointerMode;
   window.setUpdatesEnabled(false);
   checkDriverOfOpenedLabel(document);
   if (services().refreshAfterLoad) services().refreshAfterLoad();
@@ -105,27 +116,38 @@ bool openLabelAndShow(MainWindow& window, std::string path) {
   render::collectPictureData(document);
   window.setUpdatesEnabled(true);
   resetHistory();
-  commands().run("addRecentFile");
+  if (steps.addToRecentFiles) addRecentFile(path);
   window.showDocumentCaption();
   window.focusCanvas();
   if (document.designHeader.showTipOnOpen) showLabelTip(document);
   return true;
 }
 
-std::optional<std::string> chooseLabelToOpen() {
-  if (!askSaveChanges()) return std::nullopt;
+bool openChosenLabel(MainWindow& window, const std::string& path) {
+  if (path == labelDocument().currentFilePath) return false;
+  return openLabelAndShow(window, path);
+}
+
+std::optional<std::string> chooseLabelFile() {
   platform::FileRequest request;
   request.title = translateText(u("打开"));
   request.filter = translateText(u("标签文件 (*.qbx)"));
+  request.defaultSuffix = u("qbx");
   std::optional<QString> chosen = platform::dialogs().chooseFile(request);
   if (!chosen) return std::nullopt;
   return platform::fromQString(*chosen);
 }
 
+std::optional<std::string> chooseLabelToOpen() {
+  if (!askSaveChanges()) return std::nullopt;
+  return chooseLabelFile();
+}
+
 void openLabelCommand() {
   MainWindow* w = mainWindow();
-  if (!w) return;
-  if (std::optional<std::string> chosen = chooseLabelToOpen()) openLabelAndShow(*w, *chosen);
+  if (!w || !askSaveChanges()) return;
+  LabelFileOpening opening;
+  if (std::optional<std::string> chosen = chooseLabelFile()) openChosenLabel(*w, *chosen);
   w->focusCanvas();
 }
 
@@ -136,27 +158,12 @@ void saveLabelCommand() {
   focusCanvas();
 }
 
-void closeLabelCommand() {
-  document::LabelDocument& document = labelDocument();
-  if (document.documentOpen == 0 || !askSaveChanges()) return;
-  float zoom = document.zoomFactor;
-  document = document::LabelDocument{};
-  document.zoomFactor = zoom;
-  // Nothing the closed label did can be undone into the empty designer.
-  resetHistory();
-  // The clipboard goes with the label only while the settings ask for it.
-  if (editorHooks().clearClipboard) editorHooks().clearClipboard();
-  if (MainWindow* w = mainWindow()) {
-    w->showDocumentCaption();
-    w->documentViews().redrawCanvas();
-  }
-}
-
 void registerFileCommands() {
   CommandRegistry& r = commands();
   r.registerCommand(u("openLabelCommand"), [](int) { openLabelCommand(); });
   r.registerCommand(u("saveLabelCommand"), [](int) { saveLabelCommand(); });
   r.registerCommand(u("closeLabelCommand"), [](int) { closeLabelCommand(); });
+  registerRecentFileCommands();
 }
 
 }  // namespace qb::app

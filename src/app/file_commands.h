@@ -22,11 +22,41 @@ bool openLabelWithCodecInto(std::string& path, document::LabelDocument& into);
 // for (recorded, nothing asked, no module width changed).
 void checkDriverOfOpenedLabel(document::LabelDocument& document);
 
-// Opens a label through the start-up's open hook, then what follows a good
-// open: recent list, path, refresh of the views, fresh history, caption,
-// focus and the label tip. False when the label did not open.
-bool openLabelAndShow(MainWindow& window, std::string path);
+// fileOpenInProgress for one scope: while a command opens a label file the
+// design canvas's mouse handlers take no undo snapshot. Puts back the value
+// it found, so that openings may nest.
+class LabelFileOpening {
+ public:
+  LabelFileOpening();
+  ~LabelFileOpening();
+  LabelFileOpening(const LabelFileOpening&) = delete;
+  LabelFileOpening& operator=(const LabelFileOpening&) = delete;
 
+ private:
+  int previous_;
+};
+
+// The steps after a good open that depend on who opened the label.
+struct OpenedLabelSteps {
+  // The path goes to the top of the recent-file list (an entry of that list
+  // was moved there before the open).
+  bool addToRecentFiles = true;
+  // The canvas goes back to the pointer tool (a recent file keeps the tool
+  // the user had chosen).
+  bool pointerTool = true;
+};
+
+// Opens a label through the start-up's open hook, then what follows a good
+// open: path, refresh of the views, fresh history, recent list, caption,
+// focus and the label tip. False when the label did not open.
+bool openLabelAndShow(MainWindow& window, std::string path, const OpenedLabelSteps& steps = {});
+// The same for a chosen file, unless it is the open label's own path (letter
+// case counting): that label stays as it is, not read again.
+bool openChosenLabel(MainWindow& window, const std::string& path);
+
+// The file dialog of 打开: a label file, "qbx" given to a name typed without
+// extension; nothing when it was cancelled.
+std::optional<std::string> chooseLabelFile();
 // Asks to save a modified label, then lets the user choose a label file;
 // nothing when either was cancelled.
 std::optional<std::string> chooseLabelToOpen();
@@ -34,8 +64,6 @@ std::optional<std::string> chooseLabelToOpen();
 void openLabelCommand();
 // 保存: stores the label at its path (asking one when it has none).
 void saveLabelCommand();
-// 关闭: asks to save, then the designer holds no label.
-void closeLabelCommand();
 
 // Registers the file commands (新建 is the new-label window's: new_label_commands.h).
 void registerFileCommands();

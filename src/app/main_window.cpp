@@ -35,8 +35,8 @@
 #include "app/property_panel.h"
 #include "app/shut_down.h"
 #include "app/status_palette.h"
-#include "app/translation.h"
 #include "app/toolbar_icons.h"
+#include "app/translation.h"
 #include "app/ui_language.h"
 #include "document/label_document.h"
 #include "editor/panel/panel_widgets.h"
@@ -229,7 +229,8 @@ void MainWindow::buildPanel() {
 
   QWidget* data = page("数据库", "容器选择夹1", "属性栏显隐按钮1");
   // The trees have one unnamed column: no header above it.
-  const char* const sourceButtons[][2] = {{"新建数据源按钮", "连接向导"}, {"编辑数据源按钮", "编辑"}, {"删除数据源按钮", "删除"}};
+  const char* const sourceButtons[][2] = {
+      {"新建数据源按钮", "连接向导"}, {"编辑数据源按钮", "编辑"}, {"删除数据源按钮", "删除"}};
   for (int i = 0; i < 3; ++i) {
     auto* button = named<QPushButton>(sourceButtons[i][0], data);
     button->setText(u(sourceButtons[i][1]));
@@ -507,11 +508,10 @@ void MainWindow::showCalculatorEntry() {
 void MainWindow::refreshCommandStates() { qb::app::refreshCommandStates(this); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!mainWindowCanClose()) {
+  if (!canCloseMainWindow()) {
     event->ignore();
     return;
   }
-  frameState().mainWindowClosing = true;
   event->accept();
 }
 

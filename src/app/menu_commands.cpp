@@ -12,8 +12,8 @@
 #include "app/clipboard_commands.h"
 #include "app/code_2d_commands.h"
 #include "app/command_registry.h"
-#include "app/data_sources/data_source_windows.h"
 #include "app/data_sources/data_source_commands.h"
+#include "app/data_sources/data_source_windows.h"
 #include "app/draw_tool_strip.h"
 #include "app/editor_commands.h"
 #include "app/editor_settings.h"
@@ -29,6 +29,7 @@
 #include "app/paste_button_look.h"
 #include "app/print_window_commands.h"
 #include "app/printer_entries.h"
+#include "app/recent_files.h"
 #include "app/services.h"
 #include "app/settings_window.h"
 #include "app/shut_down.h"
@@ -212,6 +213,7 @@ bool saveAsCommand() {
   request.save = true;
   request.title = translateText(u("另存为"));
   request.filter = translateText(u("标签文件 (*.qbx)"));
+  request.defaultSuffix = u("qbx");
   std::optional<QString> chosen = platform::dialogs().chooseFile(request);
   bool saved = false;
   if (chosen) {
@@ -225,7 +227,7 @@ bool saveAsCommand() {
     document.currentFilePath = path;
     markHistorySaved();
     if (w) w->showDocumentCaption();
-    commands().run("addRecentFile");
+    addRecentFile(path);
     saved = true;
   }
   if (w) w->focusCanvas();

@@ -9,6 +9,7 @@
 #include "app/frame.h"
 #include "app/label_history.h"
 #include "app/main_window.h"
+#include "app/recent_files.h"
 #include "app/services.h"
 #include "app/shut_down.h"
 #include "app/small_dialogs.h"
@@ -67,7 +68,7 @@ class MainWindowViews final : public newlabel::NewLabelViews {
   bool openLabelFile(std::string& path, document::LabelDocument& into) override {
     return openLabelWithCodecInto(path, into);
   }
-  void addRecentFile(const std::string& /*path*/) override { commands().run(u("addRecentFile")); }
+  void addRecentFile(const std::string& path) override { qb::app::addRecentFile(path); }
   void showOpenedLabel() override {
     if (services().refreshAfterLoad) services().refreshAfterLoad();
     render::collectPictureData(labelDocument());
@@ -113,7 +114,7 @@ void newLabelCommand() {
   window.exec();
   // 打开 closed the window for another label file.
   if (const std::optional<std::string>& path = window.labelToOpen()) {
-    if (*path != labelDocument().currentFilePath) openLabelAndShow(*w, *path);
+    openChosenLabel(*w, *path);
     w->focusCanvas();
   }
 }

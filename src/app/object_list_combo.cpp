@@ -59,6 +59,8 @@ void fillObjectComboLines(MainWindow& window) {
     combo->addItem(platform::toQString(document::objectDisplayName(*entry)));
   combo->addItem(platform::toQString(file::labelPageComboItem()));
   combo->setCurrentIndex(combo->count() - 1);
+  // A closed label left the combo disabled with its placeholder.
+  combo->setEnabled(true);
   combo->setUpdatesEnabled(true);
 }
 
@@ -80,7 +82,8 @@ void selectObjectFromCombo(MainWindow& window, int line) {
   document::LabelDocument& doc = labelDocument();
   if (doc.documentOpen == 0) return;
   editor::CanvasEditor& editing = editor::canvasEditor();
-  if (editor::InPlaceEditor* text = editing.textEditor(); text && text->isShown() && !text->text().isEmpty()) {
+  if (editor::InPlaceEditor* text = editing.textEditor();
+      text && text->isShown() && !text->text().isEmpty()) {
     editor::objectPropertyEditor().commitTextEditor();
     text->hideEditor();
   }

@@ -2,7 +2,8 @@
 // The label menu's list of the label files used last: at most eight full
 // paths, the most recent first, kept in Qsystem.ini [Recent File List] under
 // the keys "1" to "8". The settings file is the master copy: every change is
-// written there and the list is read back from it.
+// written there, and the list in memory and the menu items "Recent1" to
+// "Recent8" are read back from it.
 #include <string>
 #include <vector>
 
@@ -10,13 +11,30 @@ namespace qb::app {
 
 inline constexpr int kRecentFileCount = 8;
 
+// The list as the settings file held it at the last loadRecentFiles.
+const std::vector<std::string>& recentFiles();
+
 // The list as the settings file holds it: keys 1 to 8 in order, empty
 // values left out.
 std::vector<std::string> readRecentFiles();
 // Empties the eight keys, then writes the first eight entries under them.
 void writeRecentFiles(const std::vector<std::string>& files);
+// Reads the list from the settings file into memory and shows it in the
+// menu: item n captioned "&n" and the file name of entry n without folder and
+// extension, the items past the list and (for an empty list) the separator
+// before "退出(&Q)" hidden.
+void loadRecentFiles();
 // Puts `path` first (an equal entry, letter case counting, moves up from
 // where it stood), writes the list and shows it in the menu.
 void addRecentFile(const std::string& path);
+
+// Recent1 to Recent8: opens entry n (from 1). The entry of the open label
+// does nothing; an entry whose file is gone (or is a folder) is reported and
+// dropped; otherwise, once the save question lets the label go, the entry
+// moves to the top and its label opens.
+void openRecentFile(int n);
+
+// Registers loadRecentFiles and openRecentFile.
+void registerRecentFileCommands();
 
 }  // namespace qb::app

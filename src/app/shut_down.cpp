@@ -6,6 +6,7 @@
 #include "app/command_registry.h"
 #include "app/frame.h"
 #include "app/label_history.h"
+#include "app/main_window.h"
 #include "app/menu_commands.h"
 #include "document/label_document.h"
 #include "file/label_file_writer.h"
@@ -36,6 +37,7 @@ bool saveLabelToItsPath() {
 bool askSaveChanges() {
   document::LabelDocument& document = labelDocument();
   if (document.documentOpen == 0 || document.documentModified == 0) return true;
+  if (MainWindow* w = mainWindow(); w && !w->canvasEnabled()) return true;
   MessageAnswer answer =
       showMessage("当前标签已经被修改，请问是否保存？", MessageIcon::Question, MessageButtons::YesNoCancel);
   if (answer == MessageAnswer::Cancel) return false;
@@ -43,15 +45,22 @@ bool askSaveChanges() {
   return saveLabelToItsPath();
 }
 
-bool mainWindowCanClose() {
-  if (frameState().startingUp) return false;
-  return askSaveChanges();
+bool canCloseMainWindow() {
+  if (frameState().startingUp || !askSaveChanges()) return false;
+  frameState().mainWindowClosing = true;
+  return true;
+}
+
+std::function<void(int exitCode)>& programEnd() {
+  static std::function<void(int)> end = [](int exitCode) { QApplication::exit(exitCode); };
+  return end;
 }
 
 void exitCommand() {
   if (!askSaveChanges()) return;
   beforeExit();
-  QApplication::exit(0);
+  // exit, not quit: quit would close the main window and ask its question again.
+  programEnd()(0);
 }
 
 std::string recoveryFilePath(const std::string& labelPath) {

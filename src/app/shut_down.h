@@ -2,17 +2,25 @@
 // Ending the designer: the close refusal, the question about unsaved
 // changes, the Exit command and the fatal-error handler.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace qb::app {
 
-// Asks "当前标签已经被修改，请问是否保存？" for a modified label; false when
+// Asks "当前标签已经被修改，请问是否保存？" for a modified label (nothing is
+// asked while the design canvas is locked for an operator login); false when
 // the user cancels or the save fails.
 bool askSaveChanges();
-// Refused while the main window is being created; otherwise askSaveChanges.
-bool mainWindowCanClose();
-// 退出(&Q): askSaveChanges, then the program ends with exit code 0.
+// The main window's close request: refused silently while the main window is
+// being created; otherwise askSaveChanges, and a granted close sets
+// mainWindowClosing for the rest of the run.
+bool canCloseMainWindow();
+// 退出(&Q): askSaveChanges, then the program ends with exit code 0 without
+// closing the main window first (the question is asked once).
 void exitCommand();
+// What ends the program for 退出: the application's event loop ends with the
+// exit code. Tests put a recorder in its place.
+std::function<void(int exitCode)>& programEnd();
 // Saves the label to its path, asking for one first when it has none;
 // reports "文件保存失败！" when the save fails.
 bool saveLabelToItsPath();

@@ -50,6 +50,17 @@ std::string folderOfPath(std::string_view path, FolderSeparator separator) {
   return std::string(path.substr(0, separator == FolderSeparator::Drop ? at : at + 1));
 }
 
+std::string extractFileName(std::string_view path, FileExtension extension) {
+  auto at = lastSeparator(path, '\\');
+  if (at == std::string_view::npos) at = lastSeparator(path, '/');
+  // Neither "." nor "/" occurs inside a GBK character: a plain search is safe.
+  if (at == std::string_view::npos && path.rfind('.') == std::string_view::npos) return {};
+  const std::string_view name = at == std::string_view::npos ? path : path.substr(at + 1);
+  if (extension == FileExtension::Keep) return std::string(name);
+  const auto dot = name.rfind('.');
+  return dot == std::string_view::npos ? std::string() : std::string(name.substr(0, dot));
+}
+
 std::string joinPath(std::string_view folder, std::string_view name) {
   std::string joined(folder);
   if (!folder.empty()) {

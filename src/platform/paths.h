@@ -28,6 +28,14 @@ enum class FolderSeparator { Keep, Drop };
 // is none, the last "/"; the whole path when it has neither separator.
 std::string folderOfPath(std::string_view path, FolderSeparator separator = FolderSeparator::Keep);
 
+enum class FileExtension { Keep, Drop };
+
+// The file-name part of a path: the text after the last "\" or, when there is
+// none, the last "/". Dropping the extension cuts the name at its last ".",
+// and a name without a "." then gives "". A text with neither separator is a
+// name only when it holds a "."; otherwise the answer is "".
+std::string extractFileName(std::string_view path, FileExtension extension);
+
 // A folder and a file name joined as one path. A separator goes between them
 // unless the folder already ends with one; it is "\" for a folder written
 // with "\" separators only, "/" otherwise. An empty folder leaves the name.

@@ -18,13 +18,14 @@
 #include "app/main_window.h"
 #include "document/label_document.h"
 #include "document/picture_pool.h"
+#include "editor/canvas_editor.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "print/driver_resolution.h"
 #include "render/picture_files.h"
-#include "support/app_fixture.h"
+#include "support/label_file_window.h"
 
 namespace app = qb::app;
 namespace document = qb::document;
@@ -34,49 +35,10 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-class FileCommandsTest : public qb::apptest::FrameTest {
+class FileCommandsTest : public qb::apptest::LabelFileWindowTest {
  protected:
-  void SetUp() override {
-    FrameTest::SetUp();
-    folder = qb::apptest::freshProgramFolder();
-    window = std::make_unique<app::MainWindow>();
-    app::setMainWindow(window.get());
-  }
-
-  // A label of the given width written by the codec, as a user would find it on disk.
-  std::string writeLabel(const char* name, float width, const std::string& password = {}) {
-    document::LabelDocument stored;
-    stored.designHeader.password = password;
-    stored.labelPage.width = width;
-    stored.labelPage.height = 30.0f;
-    stored.documentOpen = 1;
-    std::string path = (folder / name).string();
-    EXPECT_TRUE(qb::file::saveLabelFile(path, stored));
-    return path;
-  }
-  // The width stored in the file, read back by the codec.
-  float widthOnDisk(std::string path) {
-    document::LabelDocument read;
-    EXPECT_TRUE(qb::file::openLabelFile(path, read, {}).opened);
-    return read.labelPage.width;
-  }
-  void openThroughCommand(const std::string& path) {
-    dialogs.answerFile(qb::platform::toQString(path));
-    app::commands().run(u("openLabelCommand"));
-  }
-  // One edit the way the frame records it: the change, then its snapshot.
-  void editWidth(float width) {
-    document().labelPage.width = width;
-    app::commands().run(u("takeSnapshot"));
-  }
-  document::LabelDocument& document() { return document::labelDocument(); }
   bool undoLooksEnabled() { return app::buttonShowsEnabled(*window, "工具条_撤消"); }
   bool redoLooksEnabled() { return app::buttonShowsEnabled(*window, "工具条_重做"); }
-
-  std::filesystem::path folder;
-  qb::platform::ScriptedDialogs dialogs;
-  qb::platform::DialogsScope scope{dialogs};
-  std::unique_ptr<app::MainWindow> window;
 };
 
 }  // namespace
@@ -162,7 +124,7 @@ TEST_F(FileCommandsTest, OpenStartsWithoutTheSavedChoice) {
       entry.object.objectType = document::typeCode(document::ObjectType::Rectangle);
     stored.currentObject = row.currentObject;
     stored.selection = row.selection;
-    const std::string path = (folder / "chosen.qbx").string();
+    const std::string path = (folder / ("chosen" + std::to_string(row.line) + ".qbx")).string();
     ASSERT_TRUE(qb::file::saveLabelFile(path, stored));
     openThroughCommand(path);
     EXPECT_EQ(document().currentFilePath, path);
@@ -209,6 +171,47 @@ TEST_F(FileCommandsTest, OpenAsksToSaveAModifiedLabelFirst) {
   EXPECT_EQ(document().labelPage.width, 99.0f);
 }
 
+// A name typed without extension is the ".qbx" file, in both dialogs.
+TEST_F(FileCommandsTest, ATypedNameGetsTheLabelExtension) {
+  document().documentOpen = 1;
+  document().labelPage.width = 36.0f;
+  dialogs.answerFile(qb::platform::toQString((folder / "typed").string()));
+  app::commands().run(u("saveLabelCommand"));
+  const std::string saved = (folder / "typed.qbx").string();
+  EXPECT_EQ(document().currentFilePath, saved);
+  EXPECT_EQ(widthOnDisk(saved), 36.0f);
+  EXPECT_FALSE(std::filesystem::exists(folder / "typed"));
+
+  document() = document::LabelDocument{};
+  openThroughCommand((folder / "typed").string());
+  EXPECT_EQ(document().currentFilePath, saved);
+  EXPECT_EQ(document().labelPage.width, 36.0f);
+  for (const qb::platform::FileRequest& request : dialogs.files()) EXPECT_EQ(request.defaultSuffix, u("qbx"));
+}
+
+// Choosing the open label's own file leaves it as it is: not read again, its
+// changes kept and still marked.
+TEST_F(FileCommandsTest, OpenOfTheOpenLabelsPathDoesNothing) {
+  const std::string path = writeLabel("same.qbx", 20.0f);
+  openThroughCommand(path);
+  editWidth(25.0f);
+  dialogs.answerMessage(MessageAnswer::No);
+  openThroughCommand(path);
+  EXPECT_EQ(document().labelPage.width, 25.0f);
+  EXPECT_EQ(document().documentModified, 1);
+  EXPECT_EQ(app::undoHistory().count(), 2);
+}
+
+// The open is under way from its file dialog to its end, whatever the
+// outcome: the canvas takes no undo step meanwhile.
+TEST_F(FileCommandsTest, OpenHoldsTheOpeningFlagThroughItsDialogs) {
+  const std::string path = writeLabel("flagged.qbx", 44.0f, "pw");
+  dialogs.cancelInput();
+  openThroughCommand(path);
+  EXPECT_EQ(dialogs.flagsSeen, (std::vector<int>{1, 1}));
+  EXPECT_EQ(qb::editor::canvasEditor().editing().openingLabelFile, 0);
+}
+
 TEST_F(FileCommandsTest, OpenOfAProtectedLabelAsksItsPassword) {
   std::string path = writeLabel("locked.qbx", 44.0f, "pw");
   dialogs.answerInput("wrong");
@@ -248,7 +251,7 @@ TEST_F(FileCommandsTest, SaveWritesTheLabelThatReopens) {
   // After a save the history starts again from the saved label.
   EXPECT_EQ(app::undoHistory().count(), 1);
   EXPECT_FALSE(undoLooksEnabled());
-  document().labelPage.width = 1.0f;
+  document() = document::LabelDocument{};
   openThroughCommand(path);
   EXPECT_EQ(document().labelPage.width, 75.0f);
 }
@@ -282,35 +285,6 @@ TEST_F(FileCommandsTest, SaveDoesNothingWithoutALabelOrCanvas) {
   app::commands().run(u("saveLabelCommand"));
   EXPECT_FALSE(std::filesystem::exists(document().currentFilePath));
   EXPECT_TRUE(dialogs.messages().empty());
-}
-
-TEST_F(FileCommandsTest, CloseAsksToSaveAModifiedLabel) {
-  struct Row {
-    int line;
-    MessageAnswer answer;
-    bool closed;
-    float widthOnDisk;
-  };
-  const Row rows[] = {
-      {__LINE__, MessageAnswer::Cancel, false, 20.0f},
-      {__LINE__, MessageAnswer::No, true, 20.0f},
-      {__LINE__, MessageAnswer::Yes, true, 80.0f},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.line);
-    std::string path = writeLabel("close.qbx", 20.0f);
-    openThroughCommand(path);
-    editWidth(80.0f);
-    dialogs.answerMessage(row.answer);
-    app::commands().run(u("closeLabelCommand"));
-    EXPECT_EQ(dialogs.messageTexts().back(), u("当前标签已经被修改，请问是否保存？"));
-    EXPECT_EQ(document().documentOpen, row.closed ? 0 : 1);
-    EXPECT_EQ(document().currentFilePath.empty(), row.closed);
-    EXPECT_EQ(widthOnDisk(path), row.widthOnDisk);
-    if (row.closed) {
-      EXPECT_EQ(window->windowTitle(), u("Quilbar 通用条码标签设计系统"));
-    }
-  }
 }
 
 TEST_F(FileCommandsTest, CloseOfAnUnmodifiedLabelDoesNotAsk) {

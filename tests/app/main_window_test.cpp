@@ -143,14 +143,14 @@ TEST_F(MainWindowTest, CloseRefusals) {
   document.documentOpen = 1;
   document.documentModified = 1;
   dialogs.answerMessage(MessageAnswer::Cancel);
-  EXPECT_FALSE(app::mainWindowCanClose());
+  EXPECT_FALSE(app::canCloseMainWindow());
   EXPECT_FALSE(app::frameState().mainWindowClosing);
   // Yes on a label without a path, then the save dialog is cancelled.
   dialogs.answerMessage(MessageAnswer::Yes);
   dialogs.cancelFile();
-  EXPECT_FALSE(app::mainWindowCanClose());
+  EXPECT_FALSE(app::canCloseMainWindow());
   dialogs.answerMessage(MessageAnswer::No);
-  EXPECT_TRUE(app::mainWindowCanClose());
+  EXPECT_TRUE(app::canCloseMainWindow());
   ASSERT_EQ(dialogs.messages().size(), 3u);
   EXPECT_EQ(dialogs.messages()[0].text, u("当前标签已经被修改，请问是否保存？"));
 }

@@ -53,6 +53,32 @@ TEST(PlatformPaths, CutsAPathToItsFolder) {
   }
 }
 
+TEST(PlatformPaths, ExtractsTheFileName) {
+  const struct {
+    int line;
+    std::string path;
+    std::string withExtension;
+    std::string withoutExtension;
+  } cases[] = {
+      {__LINE__, "C:\\labels\\a.qbx", "a.qbx", "a"},
+      {__LINE__, "/home/u/a.qbx", "a.qbx", "a"},
+      {__LINE__, "C:\\labels\\a.b.qbx", "a.b.qbx", "a.b"},  // cut at the last dot
+      {__LINE__, "C:\\labels\\readme", "readme", ""},
+      {__LINE__, "C:\\x\\y/z.qbx", "y/z.qbx", "y/z"},  // the last "\" wins over a later "/"
+      {__LINE__, "C:\\v1.2\\notes", "notes", ""},      // the only dot is the folder's
+      {__LINE__, "C:\\labels\\", "", ""},
+      {__LINE__, "a.qbx", "a.qbx", "a"},
+      {__LINE__, "plain", "", ""},
+      {__LINE__, "", "", ""},
+      // 0x5C is also the second byte of some GBK characters; that byte is no separator.
+      {__LINE__, "\\d\\x\x95\x5C.csv", "x\x95\x5C.csv", "x\x95\x5C"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(extractFileName(c.path, FileExtension::Keep), c.withExtension) << "line " << c.line;
+    EXPECT_EQ(extractFileName(c.path, FileExtension::Drop), c.withoutExtension) << "line " << c.line;
+  }
+}
+
 TEST(PlatformPaths, JoinsAFolderAndANameWithOneSeparator) {
   const struct {
     int line;

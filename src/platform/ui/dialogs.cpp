@@ -88,16 +88,26 @@ std::optional<QString> QtDialogs::input(const InputRequest& request) {
   return box.textValue();
 }
 
+QString withDefaultSuffix(const QString& path, const QString& defaultSuffix) {
+  if (defaultSuffix.isEmpty() || path.isEmpty() || path.endsWith('/')) return path;
+  if (path.mid(path.lastIndexOf('/') + 1).contains('.')) return path;
+  return path + '.' + defaultSuffix;
+}
+
 std::optional<QString> QtDialogs::chooseFile(const FileRequest& request) {
   QString start = request.folder;
   if (!request.fileName.isEmpty())
     start = start.isEmpty() ? request.fileName : start + "/" + request.fileName;
-  QString path =
-      request.save
-          ? QFileDialog::getSaveFileName(QApplication::activeWindow(), request.title, start, request.filter)
-          : QFileDialog::getOpenFileName(QApplication::activeWindow(), request.title, start, request.filter);
+  QFileDialog dialog(QApplication::activeWindow(), request.title, start, request.filter);
+  dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // The dialog adds the suffix before it tests the name (an open looks for
+  // "a.qbx", a save asks before it replaces "a.qbx").
+  dialog.setDefaultSuffix(request.defaultSuffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  QString path = dialog.selectedFiles().front();
   if (path.isEmpty()) return std::nullopt;
-  return path;
+  return withDefaultSuffix(path, request.defaultSuffix);
 }
 
 namespace {

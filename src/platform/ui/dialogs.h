@@ -41,7 +41,13 @@ struct FileRequest {
   QString folder;
   QString fileName;
   bool save = false;
+  // Given to a chosen name that has no extension ("qbx": "a" becomes "a.qbx").
+  QString defaultSuffix;
 };
+
+// A chosen path as a dialog with that default suffix answers it: the suffix is
+// added when the file name (after the last "/") holds no ".".
+QString withDefaultSuffix(const QString& path, const QString& defaultSuffix);
 
 // The colour dialog. Colours are Windows RGB integers (red + 256 green +
 // 65536 blue).

@@ -30,7 +30,11 @@ std::optional<QString> ScriptedDialogs::input(const InputRequest& request) {
 
 std::optional<QString> ScriptedDialogs::chooseFile(const FileRequest& request) {
   files_.push_back(request);
-  return takeFirst(fileAnswers_);
+  // A scripted answer is the name as typed; the dialog's answer carries its
+  // default suffix.
+  std::optional<QString> typed = takeFirst(fileAnswers_);
+  if (!typed) return std::nullopt;
+  return withDefaultSuffix(*typed, request.defaultSuffix);
 }
 
 // A colour dialog with no answer left counts as cancelled.

@@ -1,0 +1,248 @@
+// The label menu's recent-file list as a user meets it: the items Recent1 to
+// Recent8 of the real main window, the list stored in Qsystem.ini
+// [Recent File List], the commands that feed it, and reopening a label from
+// it with the dialogs answered from a script.
+#include "app/recent_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <fstream>
+
+#include "app/command_registry.h"
+#include "app/frame.h"
+#include "app/label_history.h"
+#include "app/main_window.h"
+#include "document/label_document.h"
+#include "editor/canvas_editor.h"
+#include "file/label_file_reader.h"
+#include "file/label_file_writer.h"
+#include "platform/ini.h"
+#include "platform/text.h"
+#include "support/label_file_window.h"
+
+namespace app = qb::app;
+namespace document = qb::document;
+using qb::platform::MessageAnswer;
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+class RecentFilesTest : public qb::apptest::LabelFileWindowTest {
+ protected:
+  void SetUp() override {
+    LabelFileWindowTest::SetUp();
+    app::loadRecentFiles();
+  }
+
+  // The list becomes these paths, the first one given entry 1.
+  void listExactly(const std::vector<std::string>& paths) {
+    app::writeRecentFiles({});
+    for (auto p = paths.rbegin(); p != paths.rend(); ++p) app::addRecentFile(*p);
+  }
+  // Keys 1 to 8 of [Recent File List] as the file holds them.
+  std::vector<std::string> stored() {
+    std::vector<std::string> keys;
+    for (int k = 1; k <= 8; ++k)
+      keys.push_back(qb::platform::readSetting("Recent File List", std::to_string(k), "?"));
+    return keys;
+  }
+  // The captions of the recent items the menu shows, in order.
+  std::vector<QString> shownItems() {
+    std::vector<QString> captions;
+    for (int n = 1; n <= 8; ++n)
+      if (QAction* item = recentItem(n); item->isVisible()) captions.push_back(item->text());
+    return captions;
+  }
+  bool separatorShown() {
+    const QList<QAction*> items = window->findChild<QMenu*>(u(" 标签(&F) "))->actions();
+    const qsizetype exit = items.indexOf(window->menuAction(u("退出(&Q)")));
+    EXPECT_TRUE(exit > 0 && items[exit - 1]->isSeparator());
+    return items[exit - 1]->isVisible();
+  }
+  QAction* recentItem(int n) { return window->menuAction(u("Recent") + QString::number(n)); }
+};
+
+std::vector<std::string> keys(std::vector<std::string> entries) {
+  entries.resize(8);
+  return entries;
+}
+
+}  // namespace
+
+TEST_F(RecentFilesTest, AddingMovesAPathToTheTopAndKeepsEight) {
+  EXPECT_TRUE(shownItems().empty());
+  EXPECT_FALSE(separatorShown());
+  listExactly({"/l/a.qbx", "/l/b.qbx", "/l/c.qbx", "/l/d.qbx", "/l/e.qbx"});
+  app::addRecentFile("/l/c.qbx");
+  EXPECT_EQ(stored(), keys({"/l/c.qbx", "/l/a.qbx", "/l/b.qbx", "/l/d.qbx", "/l/e.qbx"}));
+  EXPECT_EQ(shownItems(), (std::vector<QString>{u("&1 c"), u("&2 a"), u("&3 b"), u("&4 d"), u("&5 e")}));
+  EXPECT_TRUE(separatorShown());
+  EXPECT_EQ(app::recentFiles().size(), 5u);
+
+  for (const char* p : {"/l/f.qbx", "/l/g.qbx", "/l/h.qbx", "/l/i.qbx"}) app::addRecentFile(p);
+  // The ninth path pushed the oldest out of the menu and out of the file.
+  EXPECT_EQ(stored(), keys({"/l/i.qbx", "/l/h.qbx", "/l/g.qbx", "/l/f.qbx", "/l/c.qbx", "/l/a.qbx",
+                            "/l/b.qbx", "/l/d.qbx"}));
+  EXPECT_EQ(shownItems().size(), 8u);
+  EXPECT_EQ(qb::apptest::readFile(folder / "Qsystem.ini").find("/l/e.qbx"), std::string::npos);
+}
+
+TEST_F(RecentFilesTest, PathsDifferingInCaseAreTwoEntries) {
+  listExactly({"/l/Shelf.qbx", "/l/shelf.qbx"});
+  EXPECT_EQ(shownItems(), (std::vector<QString>{u("&1 Shelf"), u("&2 shelf")}));
+}
+
+// A hand-edited file with gaps: the menu closes them up, and the next change
+// writes the list from key 1 on.
+TEST_F(RecentFilesTest, GapsInTheFileAreClosedUp) {
+  qb::platform::writeSetting("Recent File List", "1", "");
+  qb::platform::writeSetting("Recent File List", "5", "/l/only.qbx");
+  app::commands().run(u("loadRecentFiles"));
+  EXPECT_EQ(shownItems(), std::vector<QString>{u("&1 only")});
+  EXPECT_TRUE(separatorShown());
+  app::addRecentFile("/l/next.qbx");
+  EXPECT_EQ(stored(), keys({"/l/next.qbx", "/l/only.qbx"}));
+  // An "&" of a file name is shown, not taken as the item's access key.
+  app::addRecentFile("/l/R&D.qbx");
+  EXPECT_EQ(shownItems().front(), u("&1 R&&D"));
+}
+
+// Every command that gives the label a path puts it first; a save to the
+// path it has already changes nothing.
+TEST_F(RecentFilesTest, OpeningAndSavingFeedTheList) {
+  const std::string opened = writeLabel("opened.qbx", 40.0f);
+  openThroughCommand(opened);
+  EXPECT_EQ(app::recentFiles(), std::vector<std::string>{opened});
+
+  const std::string copy = (folder / "copy.qbx").string();
+  dialogs.answerFile(qb::platform::toQString(copy));
+  app::commands().run(u("saveAsCommand"));
+  EXPECT_EQ(app::recentFiles(), (std::vector<std::string>{copy, opened}));
+
+  app::addRecentFile(opened);
+  app::commands().run(u("saveLabelCommand"));
+  EXPECT_EQ(app::recentFiles(), (std::vector<std::string>{opened, copy}));
+
+  // A label never saved: Save asks for the path and lists it.
+  document() = qb::apptest::whiteLabel();
+  document().documentOpen = 1;
+  const std::string fresh = (folder / "fresh.qbx").string();
+  dialogs.answerFile(qb::platform::toQString(fresh));
+  app::commands().run(u("saveLabelCommand"));
+  EXPECT_EQ(app::recentFiles(), (std::vector<std::string>{fresh, opened, copy}));
+  EXPECT_EQ(stored(), keys({fresh, opened, copy}));
+}
+
+TEST_F(RecentFilesTest, ReopeningFromTheMenuMovesTheEntryFirst) {
+  std::vector<std::string> labels;
+  for (int i = 1; i <= 5; ++i)
+    labels.push_back(writeLabel("l" + std::to_string(i) + ".qbx", 10.0f * float(i)));
+  openThroughCommand(writeLabel("current.qbx", 99.0f));
+  listExactly(labels);
+  editWidth(98.0f);
+  qb::render::EditingState& editing = qb::editor::canvasEditor().editing();
+  editing.toolMode = qb::render::kDrawingMode;
+  dialogs.answerMessage(MessageAnswer::No);
+
+  recentItem(3)->trigger();
+  EXPECT_EQ(dialogs.messageTexts(), std::vector<QString>{u("当前标签已经被修改，请问是否保存？")});
+  EXPECT_EQ(document().currentFilePath, labels[2]);
+  EXPECT_EQ(document().labelPage.width, 30.0f);
+  EXPECT_EQ(document().documentModified, 0);
+  EXPECT_EQ(app::undoHistory().count(), 1);
+  EXPECT_EQ(window->windowTitle(), u("Quilbar 通用条码标签设计系统 - ") + qb::platform::toQString(labels[2]));
+  EXPECT_EQ(stored(), keys({labels[2], labels[0], labels[1], labels[3], labels[4]}));
+  EXPECT_EQ(shownItems(), (std::vector<QString>{u("&1 l3"), u("&2 l1"), u("&3 l2"), u("&4 l4"), u("&5 l5")}));
+  if (QMenu* menu = window->findChild<QMenu*>(u(" 标签(&F) "))) {
+    menu->popup(QPoint(0, 0));
+    qb::apptest::screenshot(*menu, "label_menu_recent_files");
+    menu->hide();
+  }
+  // A recent label keeps the drawing tool; the open is over.
+  EXPECT_EQ(editing.toolMode, qb::render::kDrawingMode);
+  EXPECT_EQ(editing.openingLabelFile, 0);
+}
+
+// The open label's own entry is left alone, even for a modified label: no
+// question, no reorder.
+TEST_F(RecentFilesTest, TheOpenLabelsEntryDoesNothing) {
+  const std::string current = writeLabel("current.qbx", 20.0f);
+  openThroughCommand(current);
+  listExactly({writeLabel("other.qbx", 30.0f), current});
+  editWidth(21.0f);
+  recentItem(2)->trigger();
+  EXPECT_TRUE(dialogs.messages().empty());
+  EXPECT_EQ(app::recentFiles()[1], current);
+  EXPECT_EQ(document().labelPage.width, 21.0f);
+  EXPECT_EQ(document().documentModified, 1);
+}
+
+// A gone file, or a folder under the entry's name: one message, the entry
+// leaves menu and file, the open label stays as it is without a question.
+TEST_F(RecentFilesTest, AMissingFileIsReportedAndDropped) {
+  std::filesystem::create_directories(folder / "folder.qbx");
+  for (const std::string& missing : {(folder / "gone.qbx").string(), (folder / "folder.qbx").string()}) {
+    SCOPED_TRACE(missing);
+    const std::string first = writeLabel("first.qbx", 10.0f), last = writeLabel("last.qbx", 30.0f);
+    document() = document::LabelDocument{};
+    openThroughCommand(writeLabel("current.qbx", 50.0f));
+    listExactly({first, missing, last});
+    editWidth(51.0f);
+    dialogs = qb::apptest::OpeningWatchDialogs{};
+
+    recentItem(2)->trigger();
+    EXPECT_EQ(dialogs.messageTexts(),
+              std::vector<QString>{u("打开标签“") + qb::platform::toQString(missing) + u("”失败！")});
+    EXPECT_EQ(dialogs.messages().front().icon, qb::platform::MessageIcon::Stop);
+    EXPECT_EQ(stored(), keys({first, last}));
+    EXPECT_EQ(shownItems(), (std::vector<QString>{u("&1 first"), u("&2 last")}));
+    EXPECT_EQ(document().currentFilePath, (folder / "current.qbx").string());
+    EXPECT_EQ(document().labelPage.width, 51.0f);
+    EXPECT_EQ(document().documentModified, 1);
+  }
+}
+
+// Cancel keeps the list as it was; No moves the entry first even when its
+// file then does not open, and the label stays.
+TEST_F(RecentFilesTest, TheSaveQuestionDecidesTheOrder) {
+  const struct {
+    int line;
+    MessageAnswer answer;
+    bool moved;
+  } rows[] = {
+      {__LINE__, MessageAnswer::Cancel, false},
+      {__LINE__, MessageAnswer::No, true},
+  };
+  const std::string broken = (folder / "broken.qbx").string();
+  std::ofstream(broken) << "not a label";
+  for (const auto& row : rows) {
+    SCOPED_TRACE("line " + std::to_string(row.line));
+    const std::string a = writeLabel("a.qbx", 10.0f), b = writeLabel("b.qbx", 20.0f);
+    document() = document::LabelDocument{};
+    openThroughCommand(writeLabel("current.qbx", 50.0f));
+    listExactly({a, b, broken});
+    editWidth(51.0f);
+    dialogs = qb::apptest::OpeningWatchDialogs{};
+    dialogs.answerMessage(row.answer);
+
+    recentItem(3)->trigger();
+    EXPECT_EQ(stored(), row.moved ? keys({broken, a, b}) : keys({a, b, broken}));
+    EXPECT_EQ(document().currentFilePath, (folder / "current.qbx").string());
+    EXPECT_EQ(document().labelPage.width, 51.0f);
+    EXPECT_EQ(qb::editor::canvasEditor().editing().openingLabelFile, 0);
+  }
+}
+
+// The password of a protected recent label is asked while the open is under
+// way, so that the canvas takes no undo step meanwhile.
+TEST_F(RecentFilesTest, TheOpenIsUnderWayDuringItsQuestions) {
+  listExactly({writeLabel("locked.qbx", 44.0f, "pw")});
+  dialogs.answerInput("pw");
+  recentItem(1)->trigger();
+  EXPECT_EQ(dialogs.flagsSeen, std::vector<int>{1});
+  EXPECT_EQ(document().labelPage.width, 44.0f);
+  EXPECT_EQ(qb::editor::canvasEditor().editing().openingLabelFile, 0);
+}
