@@ -65,7 +65,11 @@ void focusCanvas() {
 bool openLabelWithCodec(std::string& path) { return openLabelWithCodecInto(path, labelDocument()); }
 
 bool openLabelWithCodecInto(std::string& path, document::LabelDocument& into) {
-  FramePrompts prompts;
+  return file::openLabelFile(path, into, frameOpenOptions()).opened;
+}
+
+file::OpenOptions frameOpenOptions() {
+  static FramePrompts prompts;
   file::OpenOptions options;
   options.prompts = &prompts;
   options.translate = [](const std::string& text) { return translateText(text); };
@@ -73,7 +77,7 @@ bool openLabelWithCodecInto(std::string& path, document::LabelDocument& into) {
   options.checkQuantity = data::checkQuantityField;
   // Labels that name no design resolution take the default printer's.
   options.printerNominalDpi = print::printerNominalDpi();
-  return file::openLabelFile(path, into, options).opened;
+  return options;
 }
 
 void checkDriverOfOpenedLabel(document::LabelDocument& document) {
@@ -84,6 +88,11 @@ void checkDriverOfOpenedLabel(document::LabelDocument& document) {
 
 bool openLabelAndShow(MainWindow& window, std::string path) {
   if (!startupHooks().openLabel(path)) return false;
+  showOpenedLabel(window, path);
+  return true;
+}
+
+void showOpenedLabel(MainWindow& window, const std::string& path, RecentList recent) {
   document::LabelDocument& document = labelDocument();
   document.documentOpen = 1;
   // The label was saved with an object chosen; the opened label starts
@@ -105,11 +114,10 @@ bool openLabelAndShow(MainWindow& window, std::string path) {
   render::collectPictureData(document);
   window.setUpdatesEnabled(true);
   resetHistory();
-  commands().run("addRecentFile");
+  if (recent == RecentList::Add) commands().run("addRecentFile");
   window.showDocumentCaption();
   window.focusCanvas();
   if (document.designHeader.showTipOnOpen) showLabelTip(document);
-  return true;
 }
 
 std::optional<std::string> chooseLabelToOpen() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "document/label_document.h"
+#include "file/label_file_reader.h"
 
 namespace qb::app {
 
@@ -17,6 +18,9 @@ bool openLabelWithCodec(std::string& path);
 // The same into another document (a template read before it replaces the
 // open label).
 bool openLabelWithCodecInto(std::string& path, document::LabelDocument& into);
+// How the program reads labels: its prompts and messages, translation,
+// installed fonts, the quantity check and the printer's resolution.
+file::OpenOptions frameOpenOptions();
 
 // What follows the reading of a label file: the driver its settings ask
 // for (recorded, nothing asked, no module width changed).
@@ -26,6 +30,10 @@ void checkDriverOfOpenedLabel(document::LabelDocument& document);
 // open: recent list, path, refresh of the views, fresh history, caption,
 // focus and the label tip. False when the label did not open.
 bool openLabelAndShow(MainWindow& window, std::string path);
+// What follows a good open of `path` into the program's document; a label
+// from the template library (RecentList::Keep) stays out of the recent list.
+enum class RecentList { Add, Keep };
+void showOpenedLabel(MainWindow& window, const std::string& path, RecentList recent = RecentList::Add);
 
 // Asks to save a modified label, then lets the user choose a label file;
 // nothing when either was cancelled.

@@ -12,8 +12,8 @@
 #include "app/clipboard_commands.h"
 #include "app/code_2d_commands.h"
 #include "app/command_registry.h"
-#include "app/data_sources/data_source_windows.h"
 #include "app/data_sources/data_source_commands.h"
+#include "app/data_sources/data_source_windows.h"
 #include "app/draw_tool_strip.h"
 #include "app/editor_commands.h"
 #include "app/editor_settings.h"
@@ -33,6 +33,7 @@
 #include "app/settings_window.h"
 #include "app/shut_down.h"
 #include "app/small_dialogs.h"
+#include "app/templates/template_commands.h"
 #include "app/text_commands.h"
 #include "app/toolbar_icons.h"
 #include "app/translation.h"
@@ -280,6 +281,7 @@ void registerFrameCommands() {
   registerPrintWindowCommands();
   registerVariableDataCommands();
   registerTextCommands();
+  registerTemplateCommands();
   on("saveAsCommand", [] { saveAsCommand(); });
   on("runUndoCommand", runUndoCommand);
   on("runRedoCommand", runRedoCommand);

@@ -67,6 +67,7 @@ class MainWindowViews final : public newlabel::NewLabelViews {
   bool openLabelFile(std::string& path, document::LabelDocument& into) override {
     return openLabelWithCodecInto(path, into);
   }
+  file::OpenOptions templateReadOptions() override { return frameOpenOptions(); }
   void addRecentFile(const std::string& /*path*/) override { commands().run(u("addRecentFile")); }
   void showOpenedLabel() override {
     if (services().refreshAfterLoad) services().refreshAfterLoad();
