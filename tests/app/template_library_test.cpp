@@ -10,52 +10,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "support/app_fixture.h"
-#include "support/small_file_system.h"
+#include "support/read_only_folder.h"
 
 namespace app = qb::app;
 namespace fs = std::filesystem;
 using qb::platform::gbk;
 
 namespace {
-
-// A folder in which no file can be made, filled first by `fill`: a link to
-// a read-only small file system where this process may mount one, else a
-// folder without write permission. Neither works for root without mount
-// rights: `usable()` is then false.
-class ReadOnlyFolder {
- public:
-  ReadOnlyFolder(const fs::path& at, const std::function<void(const fs::path&)>& fill)
-      : at_(at), disk_(std::make_unique<qb::test::SmallFileSystem>(256 * 1024)) {
-    fs::create_directories(at.parent_path());
-    if (disk_->mounted()) {
-      fill(disk_->root());
-      usable_ = disk_->makeReadOnly();
-      fs::create_directory_symlink(disk_->root(), at);
-    } else if (::geteuid() != 0) {
-      fs::create_directories(at);
-      fill(at);
-      fs::permissions(at, fs::perms::owner_read | fs::perms::owner_exec);
-      usable_ = true;
-    }
-  }
-  ~ReadOnlyFolder() {
-    std::error_code ignored;
-    if (!disk_->mounted()) fs::permissions(at_, fs::perms::owner_all, ignored);
-    fs::remove(at_, ignored);
-  }
-  bool usable() const { return usable_; }
-
- private:
-  fs::path at_;
-  std::unique_ptr<qb::test::SmallFileSystem> disk_;
-  bool usable_ = false;
-};
 
 class TemplateLibraryTest : public ::testing::Test {
  protected:
@@ -116,7 +82,8 @@ TEST_F(TemplateLibraryTest, MissingOrEmptyLibrary) {
 
 TEST_F(TemplateLibraryTest, CategoryThatTakesNoFilesHasNoItemAndTheProbeLeavesTheUsersFiles) {
   make(library, {"_画基本图形/temp.txt", "_画基本图形/a.qbx"});
-  ReadOnlyFolder barcodes(library / "_画条码图形", [](const fs::path& f) { make(f, {"ean.qbx"}); });
+  qb::apptest::ReadOnlyFolder barcodes(library / "_画条码图形",
+                                       [](const fs::path& f) { make(f, {"ean.qbx"}); });
   if (!barcodes.usable()) GTEST_SKIP() << "no folder can be made read-only here";
   { std::ofstream(library / "_画基本图形" / "temp.txt") << "kept by the user"; }
   EXPECT_EQ(tree(), (std::vector<std::string>{"全部标签模板", "  _画基本图形", "    a.qbx"}));
@@ -130,7 +97,7 @@ TEST_F(TemplateLibraryTest, CategoryThatTakesNoFilesHasNoItemAndTheProbeLeavesTh
 // exists, the user's library joins it place by place, and everything new
 // goes into the user's.
 TEST_F(TemplateLibraryTest, UsersLibraryIsLaidOverAReadOnlyProgramLibrary) {
-  ReadOnlyFolder shipped(library, [](const fs::path& f) {
+  qb::apptest::ReadOnlyFolder shipped(library, [](const fs::path& f) {
     make(f, {"_画基本图形/box.qbx", "_画条码图形/ean.qbx", "示例/one.qbx", "root.qbx"});
   });
   if (!shipped.usable()) GTEST_SKIP() << "no folder can be made read-only here";

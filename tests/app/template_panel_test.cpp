@@ -33,6 +33,7 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "support/canvas_window.h"
+#include "support/read_only_folder.h"
 
 namespace app = qb::app;
 namespace document = qb::document;
@@ -56,7 +57,7 @@ class TemplatePanelTest : public qb::apptest::CanvasWindowTest {
   // A template of the given size in the library, named in UTF-8 below it:
   // a box and a circle on a white page.
   std::string writeTemplate(const char* place, float width = 60, float height = 40,
-                            const std::string& password = {}) {
+                            const std::string& password = {}, const fs::path& base = {}) {
     document::LabelDocument label = qb::apptest::whiteLabel();
     label.labelPage.width = width;
     label.labelPage.height = height;
@@ -67,7 +68,7 @@ class TemplatePanelTest : public qb::apptest::CanvasWindowTest {
                                                     {width * 60, height * 70}, "矩形1"),
                         qb::apptest::outlinedObject(document::ObjectType::Circle, {width * 40, 500},
                                                     {width * 90, height * 90}, "圆形1")};
-    const fs::path file = library / place;
+    const fs::path file = (base.empty() ? library : base) / place;
     fs::create_directories(file.parent_path());
     const std::string path = qb::platform::fromNativePath(file);
     EXPECT_TRUE(qb::file::saveLabelFile(path, label));
@@ -460,6 +461,36 @@ TEST_F(TemplatePanelTest, PreviewLeavesTheOpenLabelAsItWas) {
   EXPECT_EQ(preview(), locked);
   EXPECT_EQ(doc(), edited);
   EXPECT_EQ(app::undoHistory().count(), steps);
+}
+
+// A program folder installed read-only: what the commands make goes into the
+// user's library, which the tree lists with the shipped one.
+TEST_F(TemplatePanelTest, ReadOnlyLibraryTakesNewThingsIntoTheUsersLibrary) {
+  qb::apptest::ReadOnlyFolder shipped(
+      library, [&](const fs::path& f) { writeTemplate("_画条码图形/ean.qbx", 60, 40, {}, f); });
+  if (!shipped.usable()) GTEST_SKIP() << "no folder can be made read-only here";
+  const fs::path user = qb::platform::userDataFolderPath() / "Template";
+  openEditedLabel();
+  showTemplatePage();
+  select("ean.qbx");
+  dialogs.answerInput(u("mine"));
+  runMenuItem("保存标签为模板");
+  const fs::path written = user / "_画条码图形" / "mine.qbx";
+  ASSERT_TRUE(fs::exists(written));
+  EXPECT_EQ(doc().currentFilePath, model(written));
+  EXPECT_EQ(captions(), (QStringList{u("全部标签模板"), u("_画条码图形"), u("ean.qbx"), u("mine.qbx")}));
+  EXPECT_EQ(selectedCaption(), u("mine.qbx"));
+  select("_画条码图形");
+  dialogs.answerInput(u("新"));
+  runMenuItem("创建目录");
+  EXPECT_TRUE(fs::is_directory(user / "_画条码图形" / "新"));
+  EXPECT_TRUE(dialogs.messages().empty());
+  // The shipped template stays.
+  select("ean.qbx");
+  dialogs.answerMessage(MessageAnswer::Ok);
+  runMenuItem("删除");
+  EXPECT_EQ(messageTexts().back(), u("删除模板文件失败，可能文件正在打开！"));
+  EXPECT_NE(item("ean.qbx"), nullptr);
 }
 
 // Pending events run while the tree is filled: a refill asked for then is
