@@ -67,7 +67,11 @@ void focusCanvas() {
 bool openLabelWithCodec(std::string& path) { return openLabelWithCodecInto(path, labelDocument()); }
 
 bool openLabelWithCodecInto(std::string& path, document::LabelDocument& into) {
-  FramePrompts prompts;
+  return file::openLabelFile(path, into, frameOpenOptions()).opened;
+}
+
+file::OpenOptions frameOpenOptions() {
+  static FramePrompts prompts;
   file::OpenOptions options;
   options.prompts = &prompts;
   options.translate = [](const std::string& text) { return translateText(text); };
@@ -75,7 +79,7 @@ bool openLabelWithCodecInto(std::string& path, document::LabelDocument& into) {
   options.checkQuantity = data::checkQuantityField;
   // Labels that name no design resolution take the default printer's.
   options.printerNominalDpi = print::printerNominalDpi();
-  return file::openLabelFile(path, into, options).opened;
+  return options;
 }
 
 void checkDriverOfOpenedLabel(document::LabelDocument& document) {
@@ -93,6 +97,11 @@ LabelFileOpening::~LabelFileOpening() { editor::canvasEditor().editing().opening
 bool openLabelAndShow(MainWindow& window, std::string path, const OpenedLabelSteps& steps) {
   LabelFileOpening opening;
   if (!startupHooks().openLabel(path)) return false;
+  showOpenedLabel(window, path, steps);
+  return true;
+}
+
+void showOpenedLabel(MainWindow& window, const std::string& path, const OpenedLabelSteps& steps) {
   document::LabelDocument& document = labelDocument();
   document.documentOpen = 1;
   // The label was saved with an object chosen; the opened label starts
@@ -120,7 +129,6 @@ bool openLabelAndShow(MainWindow& window, std::string path, const OpenedLabelSte
   window.showDocumentCaption();
   window.focusCanvas();
   if (document.designHeader.showTipOnOpen) showLabelTip(document);
-  return true;
 }
 
 bool openChosenLabel(MainWindow& window, const std::string& path) {

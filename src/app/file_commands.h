@@ -5,6 +5,7 @@
 #include <string>
 
 #include "document/label_document.h"
+#include "file/label_file_reader.h"
 
 namespace qb::app {
 
@@ -17,6 +18,9 @@ bool openLabelWithCodec(std::string& path);
 // The same into another document (a template read before it replaces the
 // open label).
 bool openLabelWithCodecInto(std::string& path, document::LabelDocument& into);
+// How the program reads labels: its prompts and messages, translation,
+// installed fonts, the quantity check and the printer's resolution.
+file::OpenOptions frameOpenOptions();
 
 // What follows the reading of a label file: the driver its settings ask
 // for (recorded, nothing asked, no module width changed).
@@ -50,6 +54,10 @@ struct OpenedLabelSteps {
 // open: path, refresh of the views, fresh history, recent list, caption,
 // focus and the label tip. False when the label did not open.
 bool openLabelAndShow(MainWindow& window, std::string path, const OpenedLabelSteps& steps = {});
+// What follows a good open of `path` into the program's document (the
+// second half of openLabelAndShow, for labels read into a document of
+// their own first).
+void showOpenedLabel(MainWindow& window, const std::string& path, const OpenedLabelSteps& steps = {});
 // The same for a chosen file, unless it is the open label's own path (letter
 // case counting): that label stays as it is, not read again.
 bool openChosenLabel(MainWindow& window, const std::string& path);

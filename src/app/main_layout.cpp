@@ -2,6 +2,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "app/main_window.h"
@@ -24,6 +26,13 @@ struct Placer {
   static int Ht(QWidget* w) { return w->height(); }
 };
 
+// The height of a page of the panel: the panel without its tab bar and frame.
+int shownPageHeight(QWidget* panel) {
+  auto* tabs = qobject_cast<QTabWidget*>(panel);
+  return panel->height() - tabs->tabBar()->sizeHint().height() -
+         2 * tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
+}
+
 void placePanelPages(const Placer& c, int panelHeight) {
   using P = Placer;
   QWidget* pages = c("选择夹2");
@@ -38,9 +47,9 @@ void placePanelPages(const Placer& c, int panelHeight) {
   }
   QWidget* tree = c("数据源树型框");
   P::place(tree, P::L(tree), P::T(tree), P::Wd(tree), panelHeight - P::T(tree) - 17);
+  // The preview stands at the foot of what the template page shows.
   QWidget* preview = c("模板预览分组框");
-  QWidget* templates = c("容器选择夹2");
-  P::place(preview, P::L(preview), P::T(templates) + P::Ht(templates) - P::Ht(preview) - 13, P::Wd(preview),
+  P::place(preview, P::L(preview), shownPageHeight(c("总选择夹")) - P::Ht(preview) - 6, P::Wd(preview),
            P::Ht(preview));
   QWidget* templateTree = c("模板树型框");
   P::place(templateTree, P::L(templateTree), P::T(templateTree), P::Wd(templateTree),

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,6 +34,7 @@
 #include "app/property_panel.h"
 #include "app/shut_down.h"
 #include "app/status_palette.h"
+#include "app/templates/template_panel.h"
 #include "app/toolbar_icons.h"
 #include "app/translation.h"
 #include "app/ui_language.h"
@@ -111,6 +111,7 @@ void MainWindow::buildInterior() {
   panel_ = std::make_unique<PropertyPanel>(*this);
   designCanvas_ = new DesignCanvas(*this);
   palette_ = std::make_unique<StatusPalette>(*this);
+  connectTemplatePanel(*this);
   platform::nameUnnamedControls(this);
   // The toolbars' actions follow the commands as the menus' do.
   refreshCommandStates();
@@ -239,11 +240,7 @@ void MainWindow::buildPanel() {
   auto* sources = named<QTreeWidget>("数据源树型框", data);
   sources->setGeometry(4, 40, 232, 468);
   sources->setHeaderHidden(true);
-  QWidget* templates = page("模板", "容器选择夹2", "属性栏显隐按钮2");
-  auto* templateTree = named<QTreeWidget>("模板树型框", templates);
-  templateTree->setGeometry(4, 8, 232, 300);
-  templateTree->setHeaderHidden(true);
-  named<QGroupBox>("模板预览分组框", templates)->setGeometry(4, 320, 232, 180);
+  buildTemplatePage(page("模板", "容器选择夹2", "属性栏显隐按钮2"));
   QWidget* pictures = page("图片库", "容器选择夹3", "属性栏显隐按钮3");
   named<QComboBox>("图片库目录组合框", pictures)->setGeometry(4, 8, 232, 24);
   auto* thumbnails = named<QListWidget>("缩略图列表框", pictures);

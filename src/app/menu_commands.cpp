@@ -34,6 +34,7 @@
 #include "app/settings_window.h"
 #include "app/shut_down.h"
 #include "app/small_dialogs.h"
+#include "app/templates/template_commands.h"
 #include "app/text_commands.h"
 #include "app/toolbar_icons.h"
 #include "app/translation.h"
@@ -282,6 +283,7 @@ void registerFrameCommands() {
   registerPrintWindowCommands();
   registerVariableDataCommands();
   registerTextCommands();
+  registerTemplateCommands();
   on("saveAsCommand", [] { saveAsCommand(); });
   on("runUndoCommand", runUndoCommand);
   on("runRedoCommand", runRedoCommand);

@@ -195,9 +195,8 @@ constexpr MenuEntry kParagraphPopup[] = {
 constexpr MenuEntry kVisiblePopup[] = {{"可见", "runShowCommand"}};
 
 constexpr MenuEntry kTemplatePopup[] = {
-    {"打开标签模板", "openTemplate"}, {"保存标签为模板", "saveAsTemplate"},
-    {"更改名称", "renameTemplate"},   {"创建目录", "createTemplateFolder"},
-    {"删除", "deleteTemplate"},
+    {"打开标签模板", "openTemplate"}, {"保存标签为模板", "saveAsTemplate"}, {"-", kSep},
+    {"更改名称", "renameTemplate"},   {"创建目录", "createTemplateFolder"}, {"删除", "deleteTemplate"},
 };
 
 constexpr MenuDefinition kPopups[] = {

@@ -68,6 +68,7 @@ class MainWindowViews final : public newlabel::NewLabelViews {
   bool openLabelFile(std::string& path, document::LabelDocument& into) override {
     return openLabelWithCodecInto(path, into);
   }
+  file::OpenOptions templateReadOptions() override { return frameOpenOptions(); }
   void addRecentFile(const std::string& path) override { qb::app::addRecentFile(path); }
   void showOpenedLabel() override {
     if (services().refreshAfterLoad) services().refreshAfterLoad();

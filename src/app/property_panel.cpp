@@ -19,6 +19,7 @@
 #include "app/main_window.h"
 #include "app/picture_library_panel.h"
 #include "app/services.h"
+#include "app/templates/template_panel.h"
 #include "app/variable_data_commands.h"
 #include "barcode_ui/code_2d_events.h"
 #include "barcode_ui/linear_panel_events.h"
@@ -95,10 +96,12 @@ class FrameEditorViews : public editor::EditorViews {
   void showPositionReadout() override { editor::canvasEditor().showPositionReadout(); }
   void showSizeReadout() override { editor::canvasEditor().showSizeReadout(); }
   bool stepModuleSize(int objectType, int direction) override {
-    return commands().run(objectType == 8 ? QStringLiteral("stepBarcodeModuleWidth") : QStringLiteral("stepCode2DModuleSize"),
-                          direction);
+    return commands().run(
+        objectType == 8 ? QStringLiteral("stepBarcodeModuleWidth") : QStringLiteral("stepCode2DModuleSize"),
+        direction);
   }
   void objectListChanged() override { commands().run(QStringLiteral("refillObjectCombo")); }
+  bool openingTemplate() const override { return templateOpening(); }
   void refillDataSourceCombos() override { commands().run(QStringLiteral("refillDataSourceCombos")); }
   // The drawing cross (15) or the arrow.
   void setCanvasCursor(int code) override {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "document/label_document.h"
+#include "file/label_file_reader.h"
 
 namespace qb::newlabel {
 
@@ -49,6 +50,9 @@ class NewLabelViews {
   // did not open; the reader has said why); `path` gets ".qbx" when it lacks
   // it.
   virtual bool openLabelFile(std::string& /*path*/, document::LabelDocument& /*into*/) { return false; }
+  // How a template preview reads its file: the program's messages and
+  // translation (a preview never asks for a password).
+  virtual file::OpenOptions templateReadOptions() { return {}; }
   virtual void addRecentFile(const std::string& /*path*/) {}
   // After a template became the label: views refreshed from it, its
   // pictures collected, a fresh history, the canvas focused.

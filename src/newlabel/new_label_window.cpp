@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "newlabel/label_layout.h"
 #include "newlabel/page_preview.h"
 #include "newlabel/preview_canvas.h"
+#include "newlabel/template_preview.h"
 #include "platform/text.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/dialogs.h"
@@ -264,6 +266,8 @@ void NewLabelWindow::connectHandlers() {
           categoryFolderOfSelection(templateFolder(), categories_, item->data(0, Qt::UserRole).toInt()));
   });
   connect(list_, &QListWidget::itemDoubleClicked, this, [this] { openTemplateFromList(); });
+  connect(list_, &QListWidget::itemSelectionChanged, this, [this] { previewListTemplate(); });
+  connect(outerTabs_, &QTabWidget::currentChanged, this, [this](int index) { enterTemplateTab(index); });
 }
 
 void NewLabelWindow::stepLength(QLineEdit* box, bool up) {
@@ -327,14 +331,38 @@ void NewLabelWindow::fillTemplateList(const std::string& folder) {
   for (const std::string& entry : templateEntries(folder)) list_->addItem(platform::toQString(entry));
 }
 
-std::optional<std::string> NewLabelWindow::selectedTemplate() const {
-  if (outerTabs_->currentIndex() != kTemplatePage || list_->selectedItems().isEmpty()) return std::nullopt;
-  if (list_->currentRow() < 0) return std::nullopt;
+std::optional<std::string> NewLabelWindow::listedTemplate() const {
+  if (list_->selectedItems().isEmpty() || list_->currentRow() < 0) return std::nullopt;
   const std::string entry = platform::fromQString(list_->currentItem()->text());
   QTreeWidgetItem* category = tree_->currentItem();
   const int selected = category ? category->data(0, Qt::UserRole).toInt() : -1;
-  if (entry.empty()) return std::string{};
   return templatePath(categoryFolderOfSelection(templateFolder(), categories_, selected), entry);
+}
+
+std::optional<std::string> NewLabelWindow::selectedTemplate() const {
+  if (outerTabs_->currentIndex() != kTemplatePage) return std::nullopt;
+  std::optional<std::string> listed = listedTemplate();
+  // A file named ".qbx" alone lists as an empty entry, which opens nothing.
+  if (listed && list_->currentItem()->text().isEmpty()) return std::string{};
+  return listed;
+}
+
+void NewLabelWindow::previewListTemplate() {
+  const std::optional<std::string> listed = listedTemplate();
+  if (!listed) return;
+  if (auto preview =
+          previewTemplate(*listed, *templatePreview_, *templateRender_, views_.templateReadOptions()))
+    templateInfo_->setText(platform::toQString(templateInfoText(*preview)));
+}
+
+void NewLabelWindow::enterTemplateTab(int index) {
+  if (index != kTemplatePage || !list_->selectedItems().isEmpty() || list_->count() == 0) return;
+  {
+    // The one preview below is the page's; the selection itself draws none.
+    const QSignalBlocker quiet(list_);
+    list_->setCurrentRow(0);
+  }
+  previewListTemplate();
 }
 
 void NewLabelWindow::confirm() {

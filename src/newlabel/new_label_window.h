@@ -79,9 +79,14 @@ class NewLabelWindow : public QDialog {
   void restoreOpenLabel();
   void confirm();
   void openTemplateFromList();
+  // The selected row of 模板列表框 drawn in the page's preview.
+  void previewListTemplate();
+  void enterTemplateTab(int index);
   void openOtherLabel();
   void showHelp();
   std::optional<std::string> selectedTemplate() const;
+  // The file of the selected row, whichever page shows; nothing without one.
+  std::optional<std::string> listedTemplate() const;
 
   document::LabelDocument& document_;
   NewLabelViews& views_;
@@ -96,13 +101,16 @@ class NewLabelWindow : public QDialog {
   int recomputations_ = 0;
   bool finished_ = false;
 
-  QTabWidget* outerTabs_ = nullptr;      // 高级选择夹
-  QTreeWidget* tree_ = nullptr;          // 树型框1
-  QListWidget* list_ = nullptr;          // 模板列表框
-  PreviewCanvas* preview_ = nullptr;     // 画板3
-  QLabel* warning_ = nullptr;            // 警告标签
-  QLabel* leftMarginCaption_ = nullptr;  // 透明标签9
-  QLabel* cornerCaption_ = nullptr;      // 标签圆角
+  QTabWidget* outerTabs_ = nullptr;           // 高级选择夹
+  QTreeWidget* tree_ = nullptr;               // 树型框1
+  QListWidget* list_ = nullptr;               // 模板列表框
+  PreviewCanvas* preview_ = nullptr;          // 画板3
+  PreviewCanvas* templatePreview_ = nullptr;  // 画板1
+  PreviewCanvas* templateRender_ = nullptr;   // 画板2, hidden
+  QLabel* templateInfo_ = nullptr;            // 标签信息标签
+  QLabel* warning_ = nullptr;                 // 警告标签
+  QLabel* leftMarginCaption_ = nullptr;       // 透明标签9
+  QLabel* cornerCaption_ = nullptr;           // 标签圆角
   QCheckBox* noWindowAtStart_ = nullptr;
   QRadioButton* ordinaryPrinter_ = nullptr;
   QRadioButton* labelPrinter_ = nullptr;

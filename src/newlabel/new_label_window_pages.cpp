@@ -25,6 +25,8 @@
 #include "newlabel/new_label_window.h"
 #include "newlabel/paper_tables.h"
 #include "newlabel/preview_canvas.h"
+#include "newlabel/template_preview.h"
+#include "platform/text.h"
 
 namespace qb::newlabel {
 namespace {
@@ -169,6 +171,20 @@ void NewLabelWindow::buildTemplatePage(QWidget* page) {
   list_ = named(new QListWidget(page), "模板列表框");
   list_->setAccessibleName(u("模板"));
   layout->addWidget(list_, 1);
+  auto* previewColumn = new QVBoxLayout;
+  templatePreview_ = makeTemplatePreviewCanvas("画板1", page);
+  templatePreview_->setFixedSize(133, 190);
+  previewColumn->addWidget(templatePreview_, 0, Qt::AlignHCenter);
+  templateRender_ = makeTemplatePreviewCanvas("画板2", page);
+  templateRender_->hide();
+  templateInfo_ = named(new QLabel(platform::toQString(templateInfoCaptions()), page), "标签信息标签");
+  templateInfo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Room for a paper size of four digits, so that no size is broken over two lines.
+  templateInfo_->setMinimumWidth(
+      templateInfo_->fontMetrics().horizontalAdvance(u("纸张尺寸: 1000.00mm × 1000.00mm")));
+  previewColumn->addWidget(templateInfo_);
+  previewColumn->addStretch();
+  layout->addLayout(previewColumn);
 }
 
 void NewLabelWindow::buildDriverPage(QWidget* page) {

@@ -9,17 +9,29 @@ PreviewCanvas::PreviewCanvas(QWidget* parent) : QWidget(parent) {
   setAccessibleName(QString::fromUtf8("预览"));
 }
 
+PreviewCanvas::PreviewCanvas(const QString& name, PictureFit fit, QColor ground, QWidget* parent)
+    : QWidget(parent), fit_(fit), ground_(ground) {
+  setObjectName(name);
+}
+
 void PreviewCanvas::setPicture(QImage picture) {
   picture_ = std::move(picture);
   update();
 }
 
+QImage PreviewCanvas::shownImage() {
+  QImage shown(size(), QImage::Format_RGB32);
+  render(&shown);
+  return shown;
+}
+
 void PreviewCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), palette().color(QPalette::Window));
+  painter.fillRect(rect(), ground_.isValid() ? ground_ : palette().color(QPalette::Window));
   if (picture_.isNull()) return;
   QSize shown = picture_.size();
-  if (shown.width() > width() || shown.height() > height()) shown.scale(size(), Qt::KeepAspectRatio);
+  if (fit_ == PictureFit::ShrinkToFit && (shown.width() > width() || shown.height() > height()))
+    shown.scale(size(), Qt::KeepAspectRatio);
   const QRect target(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown);
   painter.drawImage(target, picture_);
 }

@@ -1,9 +1,11 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QStandardPaths>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -55,7 +57,8 @@ FileHandle openRegularFile(const std::filesystem::path& path, std::uintmax_t& si
 
 // Up to `limit` bytes from the file's current position; nothing on a read
 // error. Reading one byte beyond `limit` tells a file that grew past it.
-std::optional<std::string> readUpTo(int fd, std::uintmax_t expected, std::uintmax_t limit, bool refuseLonger) {
+std::optional<std::string> readUpTo(int fd, std::uintmax_t expected, std::uintmax_t limit,
+                                    bool refuseLonger) {
   std::string bytes;
   bytes.reserve(static_cast<size_t>(std::min(expected, limit)));
   char chunk[65536];
@@ -86,7 +89,8 @@ bool writeAll(int fd, std::string_view bytes) {
 // with the permissions a new file gets; `name` receives its path.
 FileHandle createSibling(const std::filesystem::path& target, std::filesystem::path& name) {
   static std::atomic<unsigned> counter{0};
-  const auto stamp = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+  const auto stamp =
+      static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
   for (int attempt = 0; attempt < 100; ++attempt) {
     name = target;
     name += "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
@@ -128,6 +132,11 @@ std::filesystem::path programFolderPath() {
 
 std::string programFolder() { return fromNativePath(programFolderPath()); }
 
+std::filesystem::path userDataFolderPath() {
+  return std::filesystem::path(
+      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+}
+
 std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::uintmax_t limit) {
   std::uintmax_t size = 0;
   FileHandle file = openRegularFile(path, size);
@@ -165,6 +174,50 @@ bool writeWholeFile(const std::filesystem::path& path, std::string_view bytes) {
   }
   syncFolder(target.parent_path());
   return true;
+}
+
+bool folderAcceptsNewFiles(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) return false;
+  std::filesystem::path probe;
+  FileHandle file = createSibling(folder / ".qb-probe", probe);
+  if (!file.valid()) return false;
+  file.close();
+  ::unlink(probe.c_str());
+  return true;
+}
+
+bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the no-replace rename: look first, then rename.
+  std::error_code error;
+  if (std::filesystem::exists(std::filesystem::symlink_status(to, error))) return false;
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+namespace {
+
+// Removes what the folder holds, going on past what refuses to go.
+void removeFolderContent(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    std::error_code kind;
+    if (it->is_directory(kind) && !it->is_symlink(kind)) removeFolderContent(it->path());
+    std::error_code removal;
+    std::filesystem::remove(it->path(), removal);
+  }
+}
+
+}  // namespace
+
+bool removeFolderTree(const std::filesystem::path& folder) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(folder, error);
+  if (error || !std::filesystem::is_directory(status)) return false;
+  if (folder.empty() || folder == folder.root_path()) return false;
+  removeFolderContent(folder);
+  return std::filesystem::remove(folder, error) && !error;
 }
 
 }  // namespace qb::platform

@@ -17,6 +17,11 @@ std::filesystem::path programFolderPath();
 // The same folder as a model path (GBK).
 std::string programFolder();
 
+// The user's own data folder of the program (the desktop's application data
+// location), for what cannot be written into a program folder installed
+// read-only. It need not exist yet.
+std::filesystem::path userDataFolderPath();
+
 // The largest file a whole-file read takes.
 inline constexpr std::uintmax_t kWholeFileLimit = std::uintmax_t{512} << 20;
 
@@ -41,5 +46,19 @@ bool isRegularFile(const std::filesystem::path& path);
 // failure leaves the old content whole, removes the temporary file and gives
 // false. The folder is not made.
 bool writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
+
+// True when a new file can be made in the folder. The probe is a file of a
+// name no other file has, removed at once: no file of the user's is touched.
+bool folderAcceptsNewFiles(const std::filesystem::path& folder);
+
+// Renames a file or folder; false, and nothing changed, when `to` already
+// exists or the rename is refused. An existing file is never replaced.
+bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Removes a folder with everything in it. Links are removed, never
+// followed. A file that cannot be removed stays with the folders that hold
+// it while everything else goes; true when the folder itself is gone. A
+// path that is no folder, or a file-system root, is refused.
+bool removeFolderTree(const std::filesystem::path& folder);
 
 }  // namespace qb::platform

@@ -24,16 +24,19 @@
 #include <fstream>
 #include <functional>
 
+#include "document/colours.h"
+#include "document/shape_styles.h"
 #include "file/label_file_writer.h"
 #include "newlabel/label_layout.h"
+#include "newlabel/preview_canvas.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "support/widget_tests.h"
 #include "support/recording_views.h"
 #include "support/settings_folder.h"
+#include "support/widget_tests.h"
 
 using namespace qb;
 using newlabel::NewLabelWindow;
@@ -464,4 +467,84 @@ TEST_F(NewLabelWindowTest, HelpAndOpenButtons) {
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->fields(), fields);
   EXPECT_FALSE(w->labelToOpen().has_value());
+}
+
+// The template page's preview: the first template drawn when the page is
+// first shown, with its sizes beside it; a template that does not open
+// changes neither; a protected one shows its notice and no sizes.
+TEST_F(NewLabelWindowTest, TemplatePagePreviewsTheSelectedTemplate) {
+  const auto writeLabel = [](const char* category, const char* name, const std::string& password) {
+    document::LabelDocument stored;
+    stored.labelPage.width = 90.0f;
+    stored.labelPage.height = 55.0f;
+    stored.labelPage.backgroundColour = 0xFFFFFF;
+    stored.labelPage.texture = 1;
+    stored.labelSettings.paperWidth = 210.0f;
+    stored.labelSettings.paperHeight = 297.0f;
+    stored.labelSettings.labelQuantity = 0;
+    stored.designHeader.password = password;
+    stored.documentOpen = 1;
+    document::LayerEntry box;
+    box.object.objectType = document::typeCode(document::ObjectType::Rectangle);
+    box.object.points = {document::DocPoint{2500, 1500}, document::DocPoint{6500, 4000}};
+    box.object.rectangle = {1, 0.5f, 0x800000, document::kNoColour, document::kHatchNone, 0, 0, 0, 0};
+    stored.objectList.push_back(box);
+    const std::filesystem::path folder =
+        platform::programFolderPath() / "Template" / platform::gbkToUtf8(platform::gbk(category));
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(file::saveLabelFile(platform::fromNativePath(folder / name), stored));
+  };
+  writeLabel("其他类", "card.qbx", {});
+  writeLabel("_画条码图形", "locked.qbx", "secret");
+  std::ofstream(platform::programFolderPath() / "Template" /
+                platform::gbkToUtf8(platform::gbk("_画条码图形")) / "broken.qbx")
+      << "not a label";
+  auto w = open();
+  auto* info = find<QLabel>(*w, "标签信息标签");
+  auto* shown = find<newlabel::PreviewCanvas>(*w, "画板1");
+  auto* whole = find<newlabel::PreviewCanvas>(*w, "画板2");
+  EXPECT_EQ(info->text(), u("标签尺寸:\r\n纸张尺寸:\r\n打印数量:"));
+  EXPECT_EQ(shown->size(), QSize(133, 190));
+  EXPECT_TRUE(shown->picture().isNull());
+  const document::LabelDocument before = doc;
+  w->findChild<QTabWidget*>(u("高级选择夹"))->setCurrentIndex(0);
+  QApplication::processEvents();
+  auto* list = find<QListWidget>(*w, "模板列表框");
+  EXPECT_EQ(list->currentRow(), 0);
+  EXPECT_EQ(info->text(), u("标签尺寸: 90.00mm × 55.00mm\r\n纸张尺寸: 210.00mm × 297.00mm\r\n打印数量: 1"));
+  EXPECT_FALSE(whole->isVisible());
+  EXPECT_EQ(whole->picture().width(), qRound(90 * 96 / 25.4));
+  EXPECT_EQ(shown->picture(), whole->picture());
+  EXPECT_EQ(doc, before) << "the preview reads the template into a document of its own";
+  test::screenshot(*w, "new_label_template_page");
+  // Another category; a broken template changes nothing, a protected one shows its notice.
+  auto* tree = find<QTreeWidget>(*w, "树型框1");
+  QTreeWidgetItem* barcodes = tree->topLevelItem(0)->child(1);
+  tree->setCurrentItem(barcodes);
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(barcodes).center());
+  const QImage card = shown->picture();
+  const QString cardInfo = info->text();
+  const auto choose = [&](const char* entry) {
+    const QList<QListWidgetItem*> found = list->findItems(u(entry), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
+  };
+  choose("broken");
+  EXPECT_EQ(shown->picture(), card);
+  EXPECT_EQ(info->text(), cardInfo);
+  choose("locked");
+  EXPECT_EQ(info->text(), u("标签尺寸:\r\n纸张尺寸:\r\n打印数量:"));
+  const QImage locked = shown->shownImage();
+  int red = 0;
+  for (int y = 0; y < locked.height(); ++y)
+    for (int x = 0; x < locked.width(); ++x) red += (locked.pixel(x, y) & 0xFFFFFF) == 0xFF0000u;
+  EXPECT_GT(red, 30);
+  EXPECT_TRUE(dialogs.inputs().empty()) << "no password is asked";
+  // Coming back to the page with a row chosen draws nothing new.
+  const QImage notice = shown->picture();
+  w->findChild<QTabWidget*>(u("高级选择夹"))->setCurrentIndex(1);
+  w->findChild<QTabWidget*>(u("高级选择夹"))->setCurrentIndex(0);
+  EXPECT_EQ(shown->picture(), notice);
+  EXPECT_LE(w->frameGeometry().width(), 1024);
+  EXPECT_LE(w->frameGeometry().height(), 768);
 }

@@ -1,7 +1,6 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -191,10 +190,8 @@ TEST(PlatformFiles, WholeFileReadsTakeOnlyRegularFilesOfBoundedSize) {
     std::optional<std::string> start;  // the first 4 bytes
   };
   const Row rows[] = {
-      {pipe, std::nullopt, std::nullopt},
-      {"/dev/zero", std::nullopt, std::nullopt},
-      {root, std::nullopt, std::nullopt},
-      {huge, std::nullopt, std::string(4, '\0')},
+      {pipe, std::nullopt, std::nullopt}, {"/dev/zero", std::nullopt, std::nullopt},
+      {root, std::nullopt, std::nullopt}, {huge, std::nullopt, std::string(4, '\0')},
       {small, "a,b\r\n", "a,b\r"},
   };
   for (const Row& row : rows) {
@@ -203,6 +200,54 @@ TEST(PlatformFiles, WholeFileReadsTakeOnlyRegularFilesOfBoundedSize) {
   }
   EXPECT_EQ(readWholeFile(small, 5), "a,b\r\n");
   EXPECT_EQ(readWholeFile(small, 4), std::nullopt);
+}
+
+// Removing a folder tree goes no further than the tree: a link inside it is
+// removed, what it points to stays; a file and a root are no folders to remove.
+TEST(PlatformFiles, RemovingAFolderTreeStaysInsideIt) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const fs::path root(dir.path().toStdString());
+  fs::create_directories(root / "tree" / "deep");
+  fs::create_directories(root / "outside");
+  std::ofstream(root / "tree" / "deep" / "a.qbx") << "a";
+  std::ofstream(root / "outside" / "keep.qbx") << "keep";
+  fs::create_directory_symlink(root / "outside", root / "tree" / "link");
+  EXPECT_TRUE(removeFolderTree(root / "tree"));
+  EXPECT_FALSE(fs::exists(root / "tree"));
+  EXPECT_TRUE(fs::exists(root / "outside" / "keep.qbx"));
+  EXPECT_FALSE(removeFolderTree(root / "outside" / "keep.qbx"));
+  EXPECT_TRUE(fs::exists(root / "outside" / "keep.qbx"));
+  EXPECT_FALSE(removeFolderTree("/"));
+}
+
+// A rename never replaces what already has the new name, file or folder.
+TEST(PlatformFiles, RenamingNeverReplaces) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const fs::path root(dir.path().toStdString());
+  std::ofstream(root / "a.qbx") << "a";
+  std::ofstream(root / "b.qbx") << "b";
+  fs::create_directories(root / "empty");
+  EXPECT_FALSE(renameWithoutReplacing(root / "a.qbx", root / "b.qbx"));
+  EXPECT_FALSE(renameWithoutReplacing(root / "a.qbx", root / "empty"));
+  EXPECT_EQ(readWholeFile(root / "b.qbx"), "b");
+  EXPECT_TRUE(fs::is_directory(root / "empty"));
+  EXPECT_TRUE(renameWithoutReplacing(root / "a.qbx", root / "c.qbx"));
+  EXPECT_EQ(readWholeFile(root / "c.qbx"), "a");
+  EXPECT_FALSE(fs::exists(root / "a.qbx"));
+}
+
+// The probe of a folder leaves nothing behind; a missing folder takes no files.
+TEST(PlatformFiles, FolderProbeLeavesNothing) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const fs::path root(dir.path().toStdString());
+  std::ofstream(root / "temp.txt") << "mine";
+  EXPECT_TRUE(folderAcceptsNewFiles(root));
+  EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1);
+  EXPECT_EQ(readWholeFile(root / "temp.txt"), "mine");
+  EXPECT_FALSE(folderAcceptsNewFiles(root / "missing"));
 }
 
 }  // namespace

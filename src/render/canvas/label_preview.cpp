@@ -80,6 +80,7 @@ QImage renderLabelPreview(const document::LabelDocument& source, const CanvasSet
 
 QImage protectedLabelPreview(int widthPixels, int heightPixels, const std::string& message) {
   CanvasSurface canvas(widthPixels, heightPixels);
+  canvas.setBackground(kPreviewGround);
   canvas.clear();
   DeviceLinearTarget text(canvas.dc(), 2540.0 / 72.0);
   text.setFont(document::FontSpec{});
@@ -89,19 +90,26 @@ QImage protectedLabelPreview(int widthPixels, int heightPixels, const std::strin
   return canvas.image();
 }
 
-QImage previewLabelFile(const std::string& path, int widthPixels, int heightPixels,
-                        const std::function<std::string(const std::string&)>& translate) {
+LabelFilePreview previewLabelFile(const std::string& path, int widthPixels, int heightPixels,
+                                  file::OpenOptions options) {
+  LabelFilePreview preview;
   document::LabelDocument document;
   std::string file = path;
-  file::OpenOptions options;
   options.noPrompt = true;
   const file::OpenResult result = file::openLabelFile(file, document, options);
-  if (!result.opened) return {};
+  preview.opened = result.opened;
+  preview.protectedLabel = result.protectedLabel;
+  if (!result.opened) return preview;
   if (result.protectedLabel) {
     const std::string message = platform::gbk("加密标签！");
-    return protectedLabelPreview(widthPixels, heightPixels, translate ? translate(message) : message);
+    preview.picture = protectedLabelPreview(widthPixels, heightPixels,
+                                            options.translate ? options.translate(message) : message);
+    return preview;
   }
-  return renderLabelPreview(document);
+  preview.page = document.labelPage;
+  preview.settings = document.labelSettings;
+  preview.picture = renderLabelPreview(document);
+  return preview;
 }
 
 }  // namespace qb::render

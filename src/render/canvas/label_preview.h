@@ -7,6 +7,7 @@
 #include <string>
 
 #include "document/label_document.h"
+#include "file/label_file_reader.h"
 #include "render/canvas/canvas_settings.h"
 
 namespace qb::render {
@@ -16,13 +17,26 @@ namespace qb::render {
 QImage renderLabelPreview(const document::LabelDocument& document, const CanvasSettings& settings = {});
 
 // The preview of a protected label: `message` (GBK) in red, centred on a
-// picture of the given size.
+// picture of the given size in the preview ground's colour.
 QImage protectedLabelPreview(int widthPixels, int heightPixels, const std::string& message);
 
-// Reads a label file without prompts and previews it; a protected file
-// shows "加密标签！" through `translate`; a file that cannot be read
-// gives a null picture.
-QImage previewLabelFile(const std::string& path, int widthPixels, int heightPixels,
-                        const std::function<std::string(const std::string&)>& translate = {});
+// What the preview of a label file found.
+struct LabelFilePreview {
+  bool opened = false;          // the file was read; a protected one counts
+  bool protectedLabel = false;  // the label has a password: its body was not read
+  // The label at actual size, or the notice "加密标签！" of a protected label.
+  QImage picture;
+  // The label's page and settings as read; a protected label's are not known.
+  document::LabelPage page;
+  document::LabelSettings settings;
+};
+
+// Reads a label file into a document of its own, never asking for a
+// password, and previews it; `options` give the reader's messages and
+// translation (noPrompt is always set). A protected label shows its notice on
+// a picture of `widthPixels` x `heightPixels`. The program's document is
+// left as it was.
+LabelFilePreview previewLabelFile(const std::string& path, int widthPixels, int heightPixels,
+                                  file::OpenOptions options = {});
 
 }  // namespace qb::render

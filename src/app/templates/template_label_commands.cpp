@@ -1,0 +1,97 @@
+#include <QTreeWidget>
+#include <filesystem>
+#include <system_error>
+
+#include "app/command_registry.h"
+#include "app/file_commands.h"
+#include "app/frame.h"
+#include "app/main_window.h"
+#include "app/recent_files.h"
+#include "app/services.h"
+#include "app/shut_down.h"
+#include "app/templates/template_commands.h"
+#include "app/templates/template_panel.h"
+#include "document/label_document.h"
+#include "file/label_file_writer.h"
+#include "platform/paths.h"
+
+namespace qb::app {
+namespace {
+
+void focusTree(MainWindow& window) {
+  if (QWidget* tree = window.control(QStringLiteral("模板树型框"))) tree->setFocus();
+}
+
+// Writes the label as `path`, which it carries inside; the label keeps its
+// old path when the write fails.
+bool saveLabelAs(document::LabelDocument& document, const std::string& path) {
+  const std::string previous = document.currentFilePath;
+  document.currentFilePath = path;
+  if (file::saveLabelFile(path, document)) return true;
+  document.currentFilePath = previous;
+  return false;
+}
+
+}  // namespace
+
+void saveLabelAsTemplateCommand() {
+  MainWindow* w = mainWindow();
+  document::LabelDocument& document = labelDocument();
+  if (!w || document.documentOpen == 0) return;
+  const TemplateLibraries libraries = templateLibraries();
+  const std::optional<TemplateTreeItem> selected = selectedTemplateItem(*w);
+  const std::string folder = targetFolderOf(selected ? &*selected : nullptr, libraries);
+  const std::optional<std::string> name = askTemplateName("请输入要保存的模板名:");
+  if (!name) return;
+  const std::string fileName = withTemplateExtension(*name);
+  std::error_code error;
+  // The user's library grows the folders of the places it is laid over.
+  if (!libraries.programWritable) std::filesystem::create_directories(platform::toNativePath(folder), error);
+  if (isPlainName(fileName) && saveLabelAs(document, platform::joinPath(folder, fileName))) {
+    w->showDocumentCaption();
+    addRecentFile(document.currentFilePath);
+    if (services().resetHistory) services().resetHistory();
+  } else {
+    showMessage("模板保存失败！", platform::MessageIcon::Stop);
+  }
+  fillTemplateTree(*w);
+  selectTemplateItem(*w, fileName);
+  focusTree(*w);
+}
+
+void openTemplateCommand() {
+  MainWindow* w = mainWindow();
+  if (!w) return;
+  const std::optional<TemplateTreeItem> item = selectedTemplateItem(*w);
+  if (!item || !isTemplateItem(*item, LetterCase::Small)) return;
+  // The template is the open label already: its changes stay.
+  if (item->path == labelDocument().currentFilePath || !askSaveChanges()) return;
+  {
+    const TemplateOpeningScope opening;
+    std::string path = item->path;
+    document::LabelDocument read;
+    if (openLabelWithCodecInto(path, read)) {
+      labelDocument() = std::move(read);
+      showOpenedLabel(*w, path, {.addToRecentFiles = false, .pointerTool = false});
+    }
+  }
+  focusTree(*w);
+}
+
+void registerTemplateCommands() {
+  CommandRegistry& r = commands();
+  const struct {
+    const char* name;
+    void (*run)();
+  } entries[] = {{"openTemplate", openTemplateCommand},
+                 {"saveAsTemplate", saveLabelAsTemplateCommand},
+                 {"renameTemplate", renameTemplateItemCommand},
+                 {"createTemplateFolder", createTemplateFolderCommand},
+                 {"deleteTemplate", deleteTemplateItemCommand}};
+  for (const auto& entry : entries) {
+    void (*run)() = entry.run;
+    r.registerCommand(QString::fromUtf8(entry.name), [run](int) { run(); });
+  }
+}
+
+}  // namespace qb::app

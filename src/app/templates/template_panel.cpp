@@ -1,0 +1,192 @@
+#include "app/templates/template_panel.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include "app/canvas_context_menus.h"
+#include "app/command_registry.h"
+#include "app/file_commands.h"
+#include "app/frame.h"
+#include "app/main_window.h"
+#include "app/small_dialogs.h"
+#include "app/translation.h"
+#include "newlabel/template_preview.h"
+#include "platform/text.h"
+
+namespace qb::app {
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+constexpr int kPathRole = Qt::UserRole;
+constexpr int kPlaceRole = Qt::UserRole + 1;
+
+// The display canvas's size in pixels, and its place in the group below the caption.
+constexpr int kPreviewWidth = 197;
+constexpr int kPreviewHeight = 165;
+constexpr int kGroupWidth = 232;
+constexpr int kGroupHeight = kPreviewHeight + 32;
+
+int openingDepth = 0;
+
+QTreeWidget* treeOf(MainWindow& window) { return window.control<QTreeWidget>(u("模板树型框")); }
+
+QByteArray bytes(const std::string& gbk) { return QByteArray::fromStdString(gbk); }
+
+QIcon pictureOf(int picture) {
+  const QStyle::StandardPixmap pixmaps[] = {QStyle::SP_DirIcon, QStyle::SP_FileIcon, QStyle::SP_DirHomeIcon};
+  return QApplication::style()->standardIcon(pixmaps[picture]);
+}
+
+void showTreeItems(QTreeWidget& tree, const std::vector<TemplateTreeItem>& items) {
+  // Drawn once, when whole; emptying it previews nothing.
+  tree.setUpdatesEnabled(false);
+  const QSignalBlocker quiet(&tree);
+  tree.clear();
+  std::vector<QTreeWidgetItem*> made;
+  for (const TemplateTreeItem& entry : items) {
+    auto* item =
+        entry.parent < 0 ? new QTreeWidgetItem(&tree) : new QTreeWidgetItem(made[size_t(entry.parent)]);
+    item->setText(0, platform::toQString(entry.caption));
+    item->setIcon(0, pictureOf(entry.picture));
+    item->setData(0, kPathRole, bytes(entry.path));
+    item->setData(0, kPlaceRole, bytes(entry.relative));
+    made.push_back(item);
+  }
+  if (!made.empty()) made.front()->setExpanded(true);
+  tree.setUpdatesEnabled(true);
+}
+
+void showTemplatePopupMenu(MainWindow& window, const QPoint& at) {
+  QTreeWidget* tree = treeOf(window);
+  if (!tree->currentItem() || templateTreeItemCount(window) < 2) return;
+  if (QMenu* menu = popupMenu(window, "模板")) menu->popup(tree->viewport()->mapToGlobal(at));
+}
+
+bool isTemplatePage(QTabWidget* panel, int index) {
+  QWidget* page = panel->widget(index);
+  return page && page->findChild<QWidget*>(u("容器选择夹2"));
+}
+
+}  // namespace
+
+void buildTemplatePage(QWidget* container) {
+  const struct {
+    const char* name;
+    const char* caption;
+    int left, width;
+  } buttons[] = {{"打开模板按钮", "打开模板", 4, 110},
+                 {"保存当前标签为模板按钮", "保存标签为模板", 118, 118}};
+  for (const auto& b : buttons) {
+    auto* button = new QPushButton(u(b.caption), container);
+    button->setObjectName(u(b.name));
+    button->setGeometry(b.left, 8, b.width, 26);
+  }
+  auto* tree = new QTreeWidget(container);
+  tree->setObjectName(u("模板树型框"));
+  tree->setGeometry(4, 40, kGroupWidth, 270);
+  tree->setHeaderHidden(true);
+  tree->setContextMenuPolicy(Qt::CustomContextMenu);
+  auto* group = new QGroupBox(u("预览:"), container);
+  group->setObjectName(u("模板预览分组框"));
+  group->setGeometry(4, 320, kGroupWidth, kGroupHeight);
+  QWidget* display = newlabel::makeTemplatePreviewCanvas("模板画板1", group);
+  display->setGeometry((kGroupWidth - kPreviewWidth) / 2, 24, kPreviewWidth, kPreviewHeight);
+  newlabel::makeTemplatePreviewCanvas("模板画板2", group)->hide();
+}
+
+void connectTemplatePanel(MainWindow& window) {
+  QTreeWidget* tree = treeOf(window);
+  QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree,
+                   [&window] { previewSelectedTemplate(window); });
+  QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree, [] { commands().run(u("openTemplate")); });
+  QObject::connect(tree, &QTreeWidget::customContextMenuRequested, tree,
+                   [&window](const QPoint& at) { showTemplatePopupMenu(window, at); });
+  QObject::connect(window.control<QPushButton>(u("打开模板按钮")), &QPushButton::clicked, tree,
+                   [] { commands().run(u("openTemplate")); });
+  QObject::connect(window.control<QPushButton>(u("保存当前标签为模板按钮")), &QPushButton::clicked, tree,
+                   [] { commands().run(u("saveAsTemplate")); });
+  auto* panel = window.control<QTabWidget>(u("总选择夹"));
+  QObject::connect(panel, &QTabWidget::currentChanged, tree, [&window, panel](int index) {
+    if (isTemplatePage(panel, index) && !templateOpening()) fillTemplateTree(window);
+  });
+}
+
+void fillTemplateTree(MainWindow& window) {
+  static bool filling = false;
+  static bool again = false;
+  if (filling) {
+    again = true;
+    return;
+  }
+  QPointer<QTreeWidget> tree = treeOf(window);
+  if (!tree) return;
+  filling = true;
+  do {
+    again = false;
+    const std::vector<TemplateTreeItem> items = templateTreeItems(templateLibraries(), pumpPendingMessages);
+    if (tree) showTreeItems(*tree, items);
+  } while (again && tree);
+  filling = false;
+}
+
+std::optional<TemplateTreeItem> selectedTemplateItem(MainWindow& window) {
+  QTreeWidget* tree = treeOf(window);
+  QTreeWidgetItem* item = tree ? tree->currentItem() : nullptr;
+  if (!item || !item->isSelected()) return std::nullopt;
+  TemplateTreeItem entry;
+  entry.caption = platform::fromQString(item->text(0));
+  entry.parent = item->parent() ? 0 : -1;
+  entry.path = item->data(0, kPathRole).toByteArray().toStdString();
+  entry.relative = item->data(0, kPlaceRole).toByteArray().toStdString();
+  return entry;
+}
+
+void selectTemplateItem(MainWindow& window, const std::string& caption) {
+  QTreeWidget* tree = treeOf(window);
+  const QString wanted = platform::toQString(caption);
+  for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+    if ((*it)->text(0) != wanted) continue;
+    for (QTreeWidgetItem* above = (*it)->parent(); above; above = above->parent()) above->setExpanded(true);
+    tree->setCurrentItem(*it);
+    tree->scrollToItem(*it);
+    return;
+  }
+}
+
+int templateTreeItemCount(MainWindow& window) {
+  int count = 0;
+  for (QTreeWidgetItemIterator it(treeOf(window)); *it; ++it) ++count;
+  return count;
+}
+
+void previewSelectedTemplate(MainWindow& window) {
+  const std::optional<TemplateTreeItem> item = selectedTemplateItem(window);
+  if (!item || !isTemplateItem(*item, LetterCase::Small)) return;
+  auto* display = window.control<newlabel::PreviewCanvas>(u("模板画板1"));
+  auto* whole = window.control<newlabel::PreviewCanvas>(u("模板画板2"));
+  newlabel::previewTemplate(item->path, *display, *whole, frameOpenOptions());
+}
+
+std::optional<std::string> askTemplateName(const char* prompt, const std::string& defaultName) {
+  const std::optional<QString> typed =
+      showInputBox(translateText(u(prompt)), u(kMessageTitle), platform::toQString(defaultName),
+                   platform::InputMode::Text);
+  if (!typed) return std::nullopt;
+  std::string name = platform::fromQString(*typed);
+  if (isMissingName(name)) return std::nullopt;
+  return name;
+}
+
+bool templateOpening() { return openingDepth > 0; }
+TemplateOpeningScope::TemplateOpeningScope() { ++openingDepth; }
+TemplateOpeningScope::~TemplateOpeningScope() { --openingDepth; }
+
+}  // namespace qb::app
