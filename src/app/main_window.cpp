@@ -215,10 +215,11 @@ void MainWindow::buildPanel() {
   auto* base = frame("属性_总底", properties);
   base->setGeometry(0, 7, 226, 40);
   auto* step = named<QLineEdit>("微调框", base);
-  step->setGeometry(4, 8, 70, 22);
-  // The size boxes have spinners: ±1 mm a click.
-  (new editor::SpinEdit(u("属性_总宽框"), base))->setGeometry(78, 8, 72, 22);
-  (new editor::SpinEdit(u("属性_总高框"), base))->setGeometry(152, 8, 72, 22);
+  step->setGeometry(4, 8, 48, 22);
+  // The size boxes have spinners: ±1 mm a click. Wide enough for "100.00"
+  // beside the two buttons.
+  (new editor::SpinEdit(u("属性_总宽框"), base))->setGeometry(54, 8, 84, 22);
+  (new editor::SpinEdit(u("属性_总高框"), base))->setGeometry(140, 8, 84, 22);
   frame("外形框t", properties)->resize(226, 20);
   auto* pageScroll = named<QScrollBar>("页面滚动条", properties);
   pageScroll->setOrientation(Qt::Vertical);

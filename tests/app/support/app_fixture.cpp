@@ -1,5 +1,7 @@
 #include "support/app_fixture.h"
 
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -14,8 +16,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "app/editor_settings.h"
 #include "app/frame.h"
@@ -36,8 +36,8 @@ std::filesystem::path freshProgramFolder() {
   // which must never be emptied: a test program run by hand gets a scratch home.
   const char* home = std::getenv("QUILBAR_HOME");
   if (home == nullptr || *home == '\0') {
-    const std::filesystem::path scratch = std::filesystem::temp_directory_path() /
-                                          ("quilbar-test-home-" + std::to_string(::getpid()));
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("quilbar-test-home-" + std::to_string(::getpid()));
     ::setenv("QUILBAR_HOME", scratch.c_str(), 1);
   }
   std::filesystem::path folder = platform::programFolderPath();
@@ -74,8 +74,8 @@ std::vector<std::string> controlsWithoutAccessibleName(QWidget& root) {
   for (QWidget* w : root.findChildren<QWidget*>()) {
     // Every control of the program has a control name; Qt's inner parts
     // (popup lists, tab scroll arrows, table corners) have none or qt_….
-    if (w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_")) || qobject_cast<QHeaderView*>(w) ||
-        qobject_cast<QComboBox*>(w->parentWidget()))
+    if (w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_")) ||
+        qobject_cast<QHeaderView*>(w) || qobject_cast<QComboBox*>(w->parentWidget()))
       continue;
     const bool operable = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
                           qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w) ||
@@ -93,6 +93,7 @@ document::LabelDocument whiteLabel() {
   d.labelPage.width = 100;
   d.labelPage.height = 60;
   d.labelPage.backgroundColour = 0xFFFFFF;
+  d.labelPage.texture = 1;  // 无底纹: the page is filled with its colour
   d.zoomFactor = 1;
   return d;
 }
