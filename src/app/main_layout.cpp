@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "app/main_window.h"
 #include "editor/panel/panel_widgets.h"
@@ -41,24 +42,27 @@ void placePanelPages(const Placer& c, int panelHeight) {
   QWidget* base = c("属性_总底");
   P::place(base, P::L(base), 7, P::Wd(base), P::Ht(base));
   P::place(container, P::L(container), P::T(container), P::Wd(container), panelHeight - 67);
+  // The three other pages hold their controls in what the tab control shows
+  // of a page (its tab bar is taller here than the panel's own margin).
+  const int shown = shownPageHeight(c("总选择夹"));
   for (const char* name : {"容器选择夹1", "容器选择夹2", "容器选择夹3"}) {
     QWidget* w = c(name);
-    P::place(w, P::L(w), P::T(w), P::Wd(w), panelHeight - P::T(w) - 7);
+    P::place(w, P::L(w), P::T(w), P::Wd(w), std::min(panelHeight - P::T(w) - 7, shown - P::T(w)));
   }
   QWidget* tree = c("数据源树型框");
-  P::place(tree, P::L(tree), P::T(tree), P::Wd(tree), panelHeight - P::T(tree) - 17);
+  P::place(tree, P::L(tree), P::T(tree), P::Wd(tree), P::Ht(c("容器选择夹1")) - P::T(tree) - 10);
   // The preview stands at the foot of what the template page shows.
   QWidget* preview = c("模板预览分组框");
-  P::place(preview, P::L(preview), shownPageHeight(c("总选择夹")) - P::Ht(preview) - 6, P::Wd(preview),
-           P::Ht(preview));
+  P::place(preview, P::L(preview), shown - P::Ht(preview) - 6, P::Wd(preview), P::Ht(preview));
   QWidget* templateTree = c("模板树型框");
   P::place(templateTree, P::L(templateTree), P::T(templateTree), P::Wd(templateTree),
            P::T(preview) - P::T(templateTree) - 7);
   QWidget* thumbnails = c("缩略图列表框");
   QWidget* pictures = c("容器选择夹3");
-  P::place(thumbnails, P::L(thumbnails), P::T(thumbnails), P::Wd(thumbnails),
-           P::Ht(pictures) - P::T(thumbnails) - 10);
   QWidget* import = c("打开图形文件按钮");
+  // The two buttons stand below the list, inside the page.
+  P::place(thumbnails, P::L(thumbnails), P::T(thumbnails), P::Wd(thumbnails),
+           P::Ht(pictures) - P::T(thumbnails) - P::Ht(import) - 16);
   P::place(import, P::L(import), P::T(thumbnails) + P::Ht(thumbnails) + 6, P::Wd(import), P::Ht(import));
   // The save button stands beside the import button, below the list.
   QWidget* save = c("保存当前选中图形按钮");

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabWidget>
+#include <vector>
 
 #include "app/command_registry.h"
 #include "app/editor_settings.h"
@@ -98,6 +100,37 @@ TEST_F(MainWindowTest, LayoutAtTwoSizes) {
     bool tall = panel.height() - 64 >= qb::editor::kTallestPageHeight;
     EXPECT_EQ(window->control(u("页面滚动条"))->isHidden(), tall);
     EXPECT_EQ(rect("选择夹2").height(), tall ? panel.height() - 64 : qb::editor::kTallestPageHeight);
+  }
+}
+
+// What a page of the side panel shows is the part of its container inside
+// the page: a control reaching below it is cut off for the user.
+TEST_F(MainWindowTest, SidePagesShowTheirControlsWhole) {
+  const struct {
+    const char* container;
+    std::vector<const char*> controls;
+  } pages[] = {
+      {"容器选择夹1", {"新建数据源按钮", "编辑数据源按钮", "删除数据源按钮", "数据源树型框"}},
+      {"容器选择夹2", {"模板树型框", "模板预览分组框"}},
+      {"容器选择夹3", {"图片库目录组合框", "缩略图列表框", "打开图形文件按钮", "保存当前选中图形按钮"}},
+  };
+  for (QSize size : {QSize(1024, 768), QSize(1600, 1000)}) {
+    // The tab pages take their size from the panel through its own layout.
+    window->show();
+    window->resize(size);
+    QApplication::processEvents();
+    for (const auto& page : pages) {
+      QWidget* container = window->control(u(page.container));
+      // A tab page takes its size when it is shown.
+      auto* panel = qobject_cast<QTabWidget*>(window->control(u("总选择夹")));
+      panel->setCurrentWidget(container->parentWidget());
+      QApplication::processEvents();
+      const QRect shown = container->rect() & container->parentWidget()->rect().translated(-container->pos());
+      for (const char* name : page.controls)
+        EXPECT_TRUE(shown.contains(rect(name))) << name << " at " << size.width() << " x " << size.height();
+      qb::apptest::screenshot(
+          *window, std::string("side_page_") + page.container + "_" + std::to_string(size.width()));
+    }
   }
 }
 
