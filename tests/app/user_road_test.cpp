@@ -1,7 +1,9 @@
 // The user's road through the designer on the real main window: a new
 // label, a text, a rectangle, an EAN-13 and a QR Code drawn with the mouse,
-// moved and resized, undone and redone, saved, opened again, printed to the
-// built-in PDF printer, and every symbol of the PDF decoded with zxing-cpp.
+// moved and resized, undone and redone, saved, opened again, kept in the
+// template library and reopened from it and from the recent-file list,
+// printed to the built-in PDF printer, and every symbol of the PDF decoded
+// with zxing-cpp.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -11,8 +13,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <fstream>
 
 #include "app/command_registry.h"
@@ -25,8 +29,10 @@
 #include "data/ui/source_lists.h"
 #include "editor/canvas_editor.h"
 #include "editor/panel/panel_controls.h"
+#include "newlabel/preview_canvas.h"
 #include "platform/gdi/printer.h"
 #include "platform/ini.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "print/page_layout.h"
 #include "print/print_engine.h"
@@ -78,7 +84,8 @@ class UserRoadTest : public qb::apptest::CanvasWindowTest {
     qb::editor::PanelControls& c = qb::editor::canvasEditor().controls();
     qb::editor::selectFirstItemByValue(c, "条码类型组合框", kEan13);
     qb::editor::selectFirstItemByValue(c, "二维_条码类型组合框", kQrCode);
-    for (const char* combo : {"QR_纠错组合框", "QR_型号组合框", "QR_开始模式组合框", "QR_掩码组合框"}) c.setCurrentIndex(combo, 0);
+    for (const char* combo : {"QR_纠错组合框", "QR_型号组合框", "QR_开始模式组合框", "QR_掩码组合框"})
+      c.setCurrentIndex(combo, 0);
   }
   void TearDown() override {
     app::setFramePrinter({});
@@ -97,6 +104,35 @@ class UserRoadTest : public qb::apptest::CanvasWindowTest {
     press(inside);
     release(inside);
     ASSERT_EQ(doc().currentObject, index);
+  }
+  // Prints the label to the built-in PDF printer and gives its first page
+  // as a picture (null when pdftoppm is missing); `pages` the PDFs written.
+  QImage printFirstPage(int pages = 1) {
+    app::installPrinting();
+    app::setFramePrinter(qb::platform::gdi::kBuiltInPdfPrinter);
+    const QString pdfFolder = QString::fromStdString((folder / "pdf").string());
+    EXPECT_TRUE(qb::platform::writeSetting("Print", "PdfFolder", pdfFolder.toStdString()));
+    EXPECT_TRUE(app::services().print->runPrintOrPreview(doc(), app::PrintRequest{}));
+    const QStringList files = QDir(pdfFolder).entryList({u("*.pdf")});
+    EXPECT_EQ(files.size(), pages);
+    if (files.isEmpty()) return {};
+    return qb::print::test::rasterPage(QDir(pdfFolder).filePath(files[0]).toStdString(), 1);
+  }
+  // The printed object with a 5 mm margin, in the label of that slot.
+  static QImage printedObject(const QImage& page, const qb::print::SlotPosition& slot,
+                              const document::LabelObject& o) {
+    return qb::print::test::cropMm100(page, slot.x + o.points[0].x - 500, slot.y + o.points[0].y - 500,
+                                      slot.x + o.points[1].x + 500, slot.y + o.points[1].y + 500);
+  }
+  // Prints the label; the QR Code of object 1 on its first label reads `text`.
+  void expectFirstLabelQrCode(const std::string& text) {
+    const QImage page = printFirstPage();
+    if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+    const qb::print::SlotPosition slot = qb::print::slotPosition(qb::print::printEngine().layout(), 0, 0);
+    const qb::test::Decoded decoded =
+        qb::test::decodeImage(printedObject(page, slot, object(1)), {.format = "QRCode", .characterSet = {}});
+    ASSERT_TRUE(decoded.ok) << decoded.error;
+    EXPECT_EQ(decoded.text, text);
   }
   // The bottom-right handle, 240 canvas units off the marked box's corner.
   QPoint bottomRightHandle(const document::LabelObject& o) {
@@ -176,15 +212,7 @@ TEST_F(UserRoadTest, DrawMoveResizeUndoSaveReopenPrintAndDecode) {
   saveShots("road_reopened");
 
   // Printed to the built-in PDF printer, every code decodes from the page.
-  app::installPrinting();
-  app::setFramePrinter(qb::platform::gdi::kBuiltInPdfPrinter);
-  const QString pdfFolder = QString::fromStdString((folder / "pdf").string());
-  ASSERT_TRUE(qb::platform::writeSetting("Print", "PdfFolder", pdfFolder.toStdString()));
-  ASSERT_TRUE(app::services().print->runPrintOrPreview(doc(), app::PrintRequest{}));
-  const QStringList files = QDir(pdfFolder).entryList({u("*.pdf")});
-  ASSERT_EQ(files.size(), 1);
-  const std::string pdf = QDir(pdfFolder).filePath(files[0]).toStdString();
-  const QImage page = qb::print::test::rasterPage(pdf, 1);
+  const QImage page = printFirstPage();
   if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
   const qb::print::SlotPosition slot = qb::print::slotPosition(qb::print::printEngine().layout(), 0, 0);
   struct Symbol {
@@ -194,10 +222,8 @@ TEST_F(UserRoadTest, DrawMoveResizeUndoSaveReopenPrintAndDecode) {
   } symbols[] = {{3, "EAN13", eanData}, {4, "QRCode", qrData}};
   for (const Symbol& s : symbols) {
     SCOPED_TRACE(s.format);
-    const document::LabelObject& o = object(s.index);
-    const QImage code = qb::print::test::cropMm100(page, slot.x + o.points[0].x - 500, slot.y + o.points[0].y - 500,
-                                                   slot.x + o.points[1].x + 500, slot.y + o.points[1].y + 500);
-    const qb::test::Decoded d = qb::test::decodeImage(code, {.format = s.format});
+    const qb::test::Decoded d =
+        qb::test::decodeImage(printedObject(page, slot, object(s.index)), {.format = s.format});
     ASSERT_TRUE(d.ok) << d.error;
     EXPECT_EQ(d.text.substr(0, s.text.size()), s.text);
     EXPECT_FALSE(d.text.empty());
@@ -262,32 +288,23 @@ TEST_F(UserRoadTest, SerialAndCsvFieldBoundThroughThePanelsPrintSixLabels) {
   EXPECT_EQ(snapshots(), before + 2);
   saveShots("road_variable_data");
 
-  app::installPrinting();
-  app::setFramePrinter(qb::platform::gdi::kBuiltInPdfPrinter);
-  const QString pdfFolder = QString::fromStdString((folder / "pdf").string());
-  ASSERT_TRUE(qb::platform::writeSetting("Print", "PdfFolder", pdfFolder.toStdString()));
   const std::string start = object(2).barcode.data.substr(0, 12);
-  ASSERT_TRUE(app::services().print->runPrintOrPreview(doc(), app::PrintRequest{}));
-  const QStringList files = QDir(pdfFolder).entryList({u("*.pdf")});
-  ASSERT_EQ(files.size(), 1);
-  const std::string pdf = QDir(pdfFolder).filePath(files[0]).toStdString();
-  const QImage page = qb::print::test::rasterPage(pdf, 1);
+  const QImage page = printFirstPage();
   if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
   const int columns = std::max(1, int(doc().labelSettings.columns));
   for (int n = 0; n < 6; ++n) {
     SCOPED_TRACE("label " + std::to_string(n + 1));
     const qb::print::SlotPosition slot =
         qb::print::slotPosition(qb::print::printEngine().layout(), n / columns, n % columns);
-    const auto crop = [&](const document::LabelObject& o) {
-      return qb::print::test::cropMm100(page, slot.x + o.points[0].x - 500, slot.y + o.points[0].y - 500,
-                                        slot.x + o.points[1].x + 500, slot.y + o.points[1].y + 500);
-    };
+    const auto crop = [&](const document::LabelObject& o) { return printedObject(page, slot, o); };
     std::string digits = std::to_string(std::stoll(start) + n);
     digits.insert(0, 12 - digits.size(), '0');
-    const qb::test::Decoded ean = qb::test::decodeImage(crop(object(2)), {.format = "EAN13", .characterSet = {}});
+    const qb::test::Decoded ean =
+        qb::test::decodeImage(crop(object(2)), {.format = "EAN13", .characterSet = {}});
     ASSERT_TRUE(ean.ok) << ean.error;
     EXPECT_EQ(ean.text, digits + qb::barcode::computeCheckDigit(kEan13, digits, 0));
-    const qb::test::Decoded qr = qb::test::decodeImage(crop(object(3)), {.format = "QRCode", .characterSet = {}});
+    const qb::test::Decoded qr =
+        qb::test::decodeImage(crop(object(3)), {.format = "QRCode", .characterSet = {}});
     ASSERT_TRUE(qr.ok) << qr.error;
     EXPECT_EQ(qr.text, "https://quilbar.example/item/" + std::to_string(n + 1));
   }
@@ -301,8 +318,8 @@ TEST_F(UserRoadTest, CsvSourceThroughTheWizardFeedsTheQrCode) {
   drag(at(3000, 1000), at(5500, 3400));
   ASSERT_EQ(objects(), 1);
   const std::string csv = (folder / "items.csv").string();
-  std::ofstream(csv, std::ios::binary) << "QB-0001," << qb::platform::gbk("苹果") << "\r\nQB-0002,"
-                                       << qb::platform::gbk("梨") << "\r\n";
+  std::ofstream(csv, std::ios::binary)
+      << "QB-0001," << qb::platform::gbk("苹果") << "\r\nQB-0002," << qb::platform::gbk("梨") << "\r\n";
   window->control<QTabWidget>(u("总选择夹"))->setCurrentIndex(1);
   qb::apptest::whenModalOpens(u("数据源创建向导"), [&csv](QWidget& wizard) {
     // The text-file window: the file typed in, cut at commas, confirmed.
@@ -333,22 +350,79 @@ TEST_F(UserRoadTest, CsvSourceThroughTheWizardFeedsTheQrCode) {
   saveShots("road_wizard_done");
 
   // Printed: the first label's code reads the file's first record.
-  app::installPrinting();
-  app::setFramePrinter(qb::platform::gdi::kBuiltInPdfPrinter);
-  const QString pdfFolder = QString::fromStdString((folder / "pdf").string());
-  ASSERT_TRUE(qb::platform::writeSetting("Print", "PdfFolder", pdfFolder.toStdString()));
-  ASSERT_TRUE(app::services().print->runPrintOrPreview(doc(), app::PrintRequest{}));
-  const QStringList files = QDir(pdfFolder).entryList({u("*.pdf")});
-  ASSERT_FALSE(files.isEmpty());
-  const QImage page = qb::print::test::rasterPage(QDir(pdfFolder).filePath(files[0]).toStdString(), 1);
-  if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
-  const qb::print::SlotPosition slot = qb::print::slotPosition(qb::print::printEngine().layout(), 0, 0);
-  const document::LabelObject& qr = object(1);
-  const QImage code = qb::print::test::cropMm100(page, slot.x + qr.points[0].x - 500, slot.y + qr.points[0].y - 500,
-                                                 slot.x + qr.points[1].x + 500, slot.y + qr.points[1].y + 500);
-  const qb::test::Decoded decoded = qb::test::decodeImage(code, {.format = "QRCode", .characterSet = {}});
-  ASSERT_TRUE(decoded.ok) << decoded.error;
-  EXPECT_EQ(decoded.text, "QB-0001");
+  expectFirstLabelQrCode("QB-0001");
+}
+
+// The label kept in the template library: saved there from the 模板 page,
+// closed, previewed and opened again from the tree, changed and closed
+// without saving, reopened from the recent-file list as it was kept, and
+// printed.
+TEST_F(UserRoadTest, LabelKeptAsATemplateComesBackFromTheLibraryAndTheRecentList) {
+  namespace fs = std::filesystem;
+  fs::create_directories(folder / "Template" / "_画条码图形");
+  chooseTool(14);
+  drag(at(3000, 1000), at(5500, 3400));
+  ASSERT_EQ(objects(), 1);
+  const std::vector<Shape> drawn = shapesOf(doc());
+  const std::string qrData = qb::platform::gbkToUtf8(object(1).code2d.data);
+
+  auto* panel = window->control<QTabWidget>(u("总选择夹"));
+  QTest::mouseClick(panel->tabBar(), Qt::LeftButton, {}, panel->tabBar()->tabRect(2).center());
+  auto* tree = window->findChild<QTreeWidget*>(u("模板树型框"));
+  const auto click = [tree](const char* caption, bool twice = false) {
+    const QList<QTreeWidgetItem*> found = tree->findItems(u(caption), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1) << caption;
+    for (QTreeWidgetItem* above = found[0]->parent(); above; above = above->parent())
+      above->setExpanded(true);
+    const QPoint centre = tree->visualItemRect(found[0]).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, centre);
+    if (twice) QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, centre);
+    QApplication::processEvents();
+  };
+  click("_画条码图形");
+  dialogs.answerInput(u("货架二维码"));
+  QTest::mouseClick(window->findChild<QAbstractButton*>(u("保存当前标签为模板按钮")), Qt::LeftButton);
+  const std::string kept =
+      qb::platform::fromNativePath(folder / "Template" / "_画条码图形" / "货架二维码.qbx");
+  ASSERT_TRUE(fs::exists(qb::platform::toNativePath(kept)));
+  EXPECT_EQ(doc().currentFilePath, kept);
+  EXPECT_EQ(doc().documentModified, 0);
+
+  // Closed without a question: it was just saved.
+  window->menuAction(u("关闭(&C)"))->trigger();
+  EXPECT_EQ(doc().documentOpen, 0);
+  EXPECT_TRUE(dialogs.messageTexts().empty());
+
+  // The preview draws it and leaves the designer empty; a double click opens it.
+  click("货架二维码.qbx");
+  EXPECT_FALSE(window->findChild<qb::newlabel::PreviewCanvas*>(u("模板画板1"))->shownImage().isNull());
+  EXPECT_EQ(doc().documentOpen, 0);
+  EXPECT_EQ(objects(), 0);
+  click("货架二维码.qbx", true);
+  EXPECT_EQ(doc().documentOpen, 1);
+  EXPECT_EQ(doc().currentFilePath, kept);
+  EXPECT_EQ(shapesOf(doc()), drawn);
+
+  // A rectangle drawn, then closed without saving it.
+  chooseTool(3);
+  drag(at(500, 500), at(2500, 2500));
+  ASSERT_EQ(objects(), 2);
+  dialogs.answerMessage(qb::platform::MessageAnswer::No);
+  window->menuAction(u("关闭(&C)"))->trigger();
+  EXPECT_EQ(dialogs.messageTexts().size(), 1u);  // the save question, answered No
+  EXPECT_EQ(doc().documentOpen, 0);
+
+  // The recent list holds the template; it opens as it was kept.
+  QAction* recent = window->menuAction(u("Recent1"));
+  ASSERT_TRUE(recent->isVisible());
+  EXPECT_EQ(recent->text(), u("&1 货架二维码"));
+  recent->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(doc().currentFilePath, kept);
+  EXPECT_EQ(shapesOf(doc()), drawn);
+  saveShots("road_template_reopened");
+
+  expectFirstLabelQrCode(qrData);
 }
 
 }  // namespace
