@@ -12,11 +12,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/about_help.h"
 #include "app/control_names.h"
 #include "app/frame.h"
-#include "app/spinner_buttons.h"
 #include "app/translation.h"
+#include "app/window_buttons.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
@@ -104,17 +103,17 @@ void HeaderWindow::buildControls() {
   grid->addWidget(leftUnit_, row++, 2);
   for (QLineEdit* margin : {top_, left_}) margin->installEventFilter(this);
 
-  outer->addLayout(confirmButtonRow(this));
+  const WindowButtons buttons =
+      windowButtons(this, "/code/12.htm", {.helpFirst = false, .enterPressesOk = false});
+  outer->addLayout(buttons.row);
 
   for (int kind : {kText, kGraphic, kFile})
     connect(kinds_[kind], &QRadioButton::clicked, this, [this, kind] { kindChosen(kind); });
   connect(choose_, &QPushButton::clicked, this, [this] { chooseFile(); });
   connect(position_, &QComboBox::activated, this, [this] { positionChosen(); });
   connect(alignment_, &QComboBox::activated, this, [this] { alignmentChosen(); });
-  connect(findChild<QPushButton*>(u("确认")), &QPushButton::clicked, this, [this] { confirm(); });
-  connect(findChild<QPushButton*>(u("取消")), &QPushButton::clicked, this, [this] { reject(); });
-  connect(findChild<QPushButton*>(u("帮助")), &QPushButton::clicked, this,
-          [] { openHelpTopic("/code/12.htm"); });
+  connect(buttons.ok, &QPushButton::clicked, this, [this] { confirm(); });
+  connect(buttons.cancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void HeaderWindow::fill() {

@@ -14,11 +14,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/about_help.h"
 #include "app/control_names.h"
 #include "app/frame.h"
 #include "app/spinner_buttons.h"
 #include "app/translation.h"
+#include "app/window_buttons.h"
 #include "document/label_object.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -139,15 +139,15 @@ void PageNumberWindow::buildControls() {
   rangeRow->addWidget(step_);
   outer->addWidget(range);
 
-  outer->addLayout(confirmButtonRow(this));
+  const WindowButtons buttons =
+      windowButtons(this, "/code/13.htm", {.helpFirst = false, .enterPressesOk = false});
+  outer->addLayout(buttons.row);
 
   connect(position_, &QComboBox::activated, this, [this] { positionChosen(); });
   connect(alignment_, &QComboBox::activated, this, [this] { applyPositionCaptions(); });
   connect(mark_, &QCheckBox::clicked, this, [this] { productionMarkClicked(); });
-  connect(findChild<QPushButton*>(u("确认")), &QPushButton::clicked, this, [this] { confirm(); });
-  connect(findChild<QPushButton*>(u("取消")), &QPushButton::clicked, this, [this] { reject(); });
-  connect(findChild<QPushButton*>(u("帮助")), &QPushButton::clicked, this,
-          [] { openHelpTopic("/code/13.htm"); });
+  connect(buttons.ok, &QPushButton::clicked, this, [this] { confirm(); });
+  connect(buttons.cancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void PageNumberWindow::fill() {

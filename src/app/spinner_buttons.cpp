@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QToolButton>
 
 #include "app/control_names.h"
@@ -28,21 +27,6 @@ void addSpinnerButtons(QHBoxLayout* row, QLineEdit* box, QWidget* owner,
     QObject::connect(button, &QToolButton::clicked, owner, [step, direction] { step(direction); });
     row->addWidget(button);
   }
-}
-
-QHBoxLayout* confirmButtonRow(QWidget* window) {
-  auto* row = new QHBoxLayout;
-  row->addStretch();
-  const struct {
-    const char* name;
-    const char* text;
-  } captions[] = {{"确认", "确定(&O)"}, {"取消", "取消(&C)"}, {"帮助", "帮助(&H)"}};
-  for (const auto& c : captions) {
-    auto* button = named(new QPushButton(QString::fromUtf8(c.text), window), c.name);
-    button->setAutoDefault(false);
-    row->addWidget(button);
-  }
-  return row;
 }
 
 }  // namespace qb::app

@@ -155,12 +155,12 @@ OpenResult Opening::run(LabelDocument& document) {
   return {.opened = true};
 }
 
-bool endsWithLabelExtension(const std::string& path) {
-  if (path.size() < 4) return false;
-  return platform::toLowerAscii(std::string_view(path).substr(path.size() - 4)) == ".qbx";
-}
-
 }  // namespace
+
+bool endsWithLabelExtension(std::string_view path) {
+  if (path.size() < 4) return false;
+  return platform::toLowerAscii(path.substr(path.size() - 4)) == ".qbx";
+}
 
 OpenResult readLabelImage(std::string_view image, LabelDocument& document, const OpenOptions& options) {
   return Opening(image, options).run(document);

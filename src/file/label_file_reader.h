@@ -48,6 +48,9 @@ struct OpenResult {
   bool protectedLabel = false;  // no-prompt open of a label with a password
 };
 
+// True when `path` ends in ".qbx", in any letter case.
+bool endsWithLabelExtension(std::string_view path);
+
 // Adds ".qbx" to `path` when it does not end so (in any letter case), then
 // reads that file into `document`.
 OpenResult openLabelFile(std::string& path, document::LabelDocument& document, const OpenOptions& options);

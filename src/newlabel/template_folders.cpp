@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "file/label_file_reader.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -21,11 +22,6 @@ constexpr int kSecondRoot = 4;
 bool offeredUserFolder(const std::string& name, const std::string& others) {
   if (name.empty() || name.back() == '.' || name.front() == '_') return false;
   return name.compare(0, others.size(), others) != 0;
-}
-
-std::string lowered(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
 }
 
 }  // namespace
@@ -72,8 +68,7 @@ std::vector<std::string> templateEntries(const std::string& categoryFolder) {
     std::error_code kind;
     if (it->is_directory(kind)) continue;
     const std::string name = platform::fromNativePath(it->path().filename());
-    if (name.size() >= 4 && lowered(name.substr(name.size() - 4)) == ".qbx")
-      entries.push_back(name.substr(0, name.size() - 4));
+    if (file::endsWithLabelExtension(name)) entries.push_back(name.substr(0, name.size() - 4));
   }
   return entries;
 }

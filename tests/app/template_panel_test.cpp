@@ -551,8 +551,9 @@ TEST_F(TemplatePanelTest, PageFitsAt1024x768) {
     for (size_t j = i + 1; j < controls.size(); ++j)
       EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
           << controls[i]->objectName().toStdString() << " / " << controls[j]->objectName().toStdString();
-    if (auto* button = qobject_cast<QPushButton*>(controls[i]))
+    if (auto* button = qobject_cast<QPushButton*>(controls[i])) {
       EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
+    }
   }
   EXPECT_GT(tree->height(), 150);
   EXPECT_EQ(canvas->size(), QSize(197, 165));

@@ -109,10 +109,7 @@ void DbfSourceWindow::restore() {
   state.password = stored.dbf.password;
   state.recordCount = stored.recordCount;
   driver_->setCurrentIndex(stored.dbf.driver);
-  QStringList names;
-  for (const std::string& name : stored.dbf.allFieldNames) names << platform::toQString(name);
-  fillFieldList(fields_, names, 0);
-  for (std::int32_t position : stored.dbf.fieldNumbers) checkField(fields_, position);
+  restoreFieldList(fields_, stored.dbf.allFieldNames, stored.dbf.fieldNumbers);
   SuppressControlEvents quiet;
   range_->restore(stored.dbf.range);
   if (range_->mode() == RangeMode::Statement)

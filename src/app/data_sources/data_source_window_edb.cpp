@@ -90,10 +90,7 @@ void EdbSourceWindow::restore() {
   state.filePath = stored.edb.path;
   state.password = stored.edb.password;
   state.recordCount = stored.recordCount;
-  QStringList names;
-  for (const std::string& name : stored.edb.allFieldNames) names << platform::toQString(name);
-  fillFieldList(fields_, names, 0);
-  for (std::int32_t position : stored.edb.fieldNumbers) checkField(fields_, position);
+  restoreFieldList(fields_, stored.edb.allFieldNames, stored.edb.fieldNumbers);
   SuppressControlEvents quiet;
   range_->restore(stored.edb.range);
   if (range_->mode() == RangeMode::All) range_->setCountLabel(state.recordCount);

@@ -13,28 +13,12 @@
 #include <QVBoxLayout>
 #include <string>
 
-#include "app/about_help.h"
 #include "app/control_names.h"
 #include "app/data_sources/source_window_lists.h"
 #include "app/translation.h"
 #include "platform/ui/dialogs.h"
 
 namespace qb::app {
-
-WindowButtons windowButtons(QDialog* window, std::string_view helpTopic) {
-  WindowButtons b;
-  b.ok = named(new QPushButton(QStringLiteral("确定(&O)"), window), "确认");
-  b.cancel = named(new QPushButton(QStringLiteral("取消(&C)"), window), "取消");
-  b.help = named(new QPushButton(QStringLiteral("帮助(&H)"), window), "帮助");
-  b.row = new QHBoxLayout;
-  b.row->addWidget(b.help);
-  b.row->addStretch();
-  b.row->addWidget(b.ok);
-  b.row->addWidget(b.cancel);
-  const std::string topic(helpTopic);
-  QObject::connect(b.help, &QPushButton::clicked, window, [topic] { openHelpTopic(topic); });
-  return b;
-}
 
 void prepareSourceWindow(QDialog* window, const char* title) {
   window->setObjectName(QString::fromUtf8(title));

@@ -1,6 +1,7 @@
 #pragma once
-// What the data-source windows share around their own controls: the
-// buttons 确定, 取消 and 帮助, and the status bar whose first part reads
+// What the data-source windows share around their own controls (the
+// buttons 确定, 取消 and 帮助 are app/window_buttons.h): the file box, the
+// field group, the layout, and the status bar whose first part reads
 // "  状态:".
 
 #include <QLabel>
@@ -8,9 +9,10 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
-#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "app/window_buttons.h"
 
 class QDialog;
 class QGridLayout;
@@ -22,16 +24,6 @@ class QListWidget;
 class QPushButton;
 
 namespace qb::app {
-
-struct WindowButtons {
-  QPushButton* ok = nullptr;
-  QPushButton* cancel = nullptr;
-  QPushButton* help = nullptr;
-  QHBoxLayout* row = nullptr;
-};
-
-// 确认, 取消 and 帮助 (opening `helpTopic`) in one row, right-aligned.
-WindowButtons windowButtons(QDialog* window, std::string_view helpTopic);
 
 // A modal window named and titled `title`.
 void prepareSourceWindow(QDialog* window, const char* title);

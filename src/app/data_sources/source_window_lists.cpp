@@ -36,6 +36,14 @@ void fillFieldList(QListWidget* list, const QStringList& names, int firstValue) 
   }
 }
 
+void restoreFieldList(QListWidget* list, const std::vector<std::string>& names,
+                      const std::vector<std::int32_t>& checkedPositions) {
+  QStringList texts;
+  for (const std::string& name : names) texts << platform::toQString(name);
+  fillFieldList(list, texts, 0);
+  for (std::int32_t position : checkedPositions) checkField(list, position);
+}
+
 QHBoxLayout* fieldListButtons(QListWidget* list, QWidget* parent) {
   auto* all = named(new QPushButton(QStringLiteral("全选(&A)"), parent), "全选按钮");
   auto* invert = named(new QPushButton(QStringLiteral("反选(&I)"), parent), "反选按钮");

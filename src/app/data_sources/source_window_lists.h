@@ -19,6 +19,10 @@ namespace qb::app {
 // A check list of field names (item values from `firstValue` on).
 QListWidget* fieldCheckList(const char* name, QWidget* parent);
 void fillFieldList(QListWidget* list, const QStringList& names, int firstValue = 1);
+// A stored definition's fields: every name (GBK, item values from 0), the
+// stored positions ticked.
+void restoreFieldList(QListWidget* list, const std::vector<std::string>& names,
+                      const std::vector<std::int32_t>& checkedPositions);
 // 全选(&A), 反选(&I) and 取消(&D) for `list`.
 QHBoxLayout* fieldListButtons(QListWidget* list, QWidget* parent);
 void checkAllFields(QListWidget* list);

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/translation.h"
+#include "file/label_file_reader.h"
 #include "newlabel/template_folders.h"
 #include "platform/files.h"
 #include "platform/gbk_chars.h"
@@ -65,7 +66,7 @@ FolderContent listFolder(const std::string& folder) {
     const std::string name = platform::fromNativePath(it->path().filename());
     if (it->is_directory(kind))
       content.folders.push_back(name);
-    else if (name.size() >= 4 && platform::toLowerAscii(name.substr(name.size() - 4)) == ".qbx")
+    else if (file::endsWithLabelExtension(name))
       content.templates.push_back(name);
   }
   std::sort(content.folders.begin(), content.folders.end(), listedBefore);
