@@ -26,6 +26,7 @@
 #include "app/command_registry.h"
 #include "app/label_history.h"
 #include "app/recent_files.h"
+#include "editor/canvas_editor.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
 #include "newlabel/preview_canvas.h"
@@ -33,6 +34,7 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "support/canvas_window.h"
+#include "support/label_file_window.h"
 #include "support/read_only_folder.h"
 
 namespace app = qb::app;
@@ -420,6 +422,20 @@ TEST_F(TemplatePanelTest, OpeningATemplate) {
   doubleClick("_画条码图形");
   runMenuItem("打开标签模板");
   EXPECT_EQ(dialogs.messages().size(), asked);
+}
+
+// While a template is read (its password asked), the canvas knows a label
+// file is being opened and takes no undo step of its own.
+TEST_F(TemplatePanelTest, OpeningATemplateIsAnOpenUnderWay) {
+  writeTemplate("_画条码图形/locked.qbx", 50, 30, "secret");
+  showTemplatePage();
+  qb::apptest::OpeningWatchDialogs watch;
+  qb::platform::DialogsScope watching{watch};
+  watch.answerInput(u("secret"));
+  doubleClick("locked.qbx");
+  EXPECT_EQ(watch.flagsSeen, std::vector<int>{1});
+  EXPECT_FLOAT_EQ(doc().labelPage.width, 50);
+  EXPECT_EQ(qb::editor::canvasEditor().editing().openingLabelFile, 0);
 }
 
 TEST_F(TemplatePanelTest, PreviewLeavesTheOpenLabelAsItWas) {

@@ -68,6 +68,8 @@ void openTemplateCommand() {
   if (item->path == labelDocument().currentFilePath || !askSaveChanges()) return;
   {
     const TemplateOpeningScope opening;
+    // An open under way: the canvas takes no undo step during its questions.
+    const LabelFileOpening reading;
     std::string path = item->path;
     document::LabelDocument read;
     if (openLabelWithCodecInto(path, read)) {
