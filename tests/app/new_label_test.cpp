@@ -147,6 +147,20 @@ TEST_F(NewLabelTest, StartUpShowsTheWindowAndCancelLeavesNoLabel) {
   window.hide();
 }
 
+// Every control a user can operate in 新建标签, the template page's list
+// and preview included, has a name a screen reader can say.
+TEST_F(NewLabelTest, WindowControlsHaveAccessibleNames) {
+  app::MainWindow window;
+  app::setMainWindow(&window);
+  std::vector<std::string> unnamed{"not walked"};
+  whenModalOpens([&unnamed](QWidget& w) {
+    unnamed = qb::apptest::controlsWithoutAccessibleName(w);
+    press(w, "取消");
+  });
+  window.menuAction(u("新建(&N)"))->trigger();
+  EXPECT_EQ(unnamed, std::vector<std::string>{});
+}
+
 TEST_F(NewLabelTest, LabelPropertiesEditTheOpenLabel) {
   app::MainWindow window;
   app::setMainWindow(&window);
