@@ -114,6 +114,13 @@ void placeCanvasArea(const Placer& c, int W, int H, int middleHeight) {
 
 }  // namespace
 
+QPoint positionReadoutPlace(int screenWidth, int windowWidth, int alignRowEnd, int width) {
+  const QPoint firstRow(781, 6);
+  if (screenWidth < 1280 || windowWidth < 1280) return firstRow;
+  const QPoint alignRow(std::max(1013, alignRowEnd + 8), 36);
+  return alignRow.x() + width <= windowWidth ? alignRow : firstRow;
+}
+
 void layoutMainWindowControls(MainWindow& window) {
   using P = Placer;
   Placer c{window};
@@ -152,8 +159,10 @@ void layoutMainWindowControls(MainWindow& window) {
       QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
   P::place(c("禁止编辑透明标签"), 0, 0, screen.width(), screen.height());
   QWidget* position = c("坐标外形框");
-  bool narrow = screen.width() < 1280 || window.width() < 1280;
-  P::place(position, narrow ? 781 : 1013, narrow ? 6 : 36, P::Wd(position), P::Ht(position));
+  // What the row's controls take (its own layout may not have run yet).
+  const int alignRowEnd = P::L(align) + align->sizeHint().width();
+  const QPoint place = positionReadoutPlace(screen.width(), window.width(), alignRowEnd, P::Wd(position));
+  P::place(position, place.x(), place.y(), P::Wd(position), P::Ht(position));
   position->raise();
   window.setUpdatesEnabled(true);
   window.focusCanvas();

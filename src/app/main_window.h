@@ -5,6 +5,7 @@
 // carries its name as objectName; the canvases are created here and drawn by
 // the canvas view.
 #include <QMainWindow>
+#include <QPoint>
 #include <QRect>
 #include <cstdint>
 #include <memory>
@@ -126,6 +127,13 @@ class MainWindow : public QMainWindow {
 
 // Places the controls of the main window for its client size.
 void layoutMainWindowControls(MainWindow& window);
+
+// Where the position read-outs (坐标外形框, `width` pixels wide) stand: on
+// the standard toolbar's row on a narrow screen or window; otherwise on the
+// align toolbar's row at 1013, or after the last control of that row (the
+// font toolbar shares it) when that ends further right — back on the first
+// row when they would not fit there.
+QPoint positionReadoutPlace(int screenWidth, int windowWidth, int alignRowEnd, int width);
 
 // Zoom steps: the next zoom in, and the next zoom out (nothing below 0.1).
 float zoomInStep(float zoom);

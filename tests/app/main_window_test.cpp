@@ -103,6 +103,25 @@ TEST_F(MainWindowTest, LayoutAtTwoSizes) {
   }
 }
 
+// The position read-outs never cover the font toolbar that ends the align
+// row: they follow it there, or go up to the first row.
+TEST(PositionReadoutPlace, BesideTheAlignRowOrOnTheFirstRow) {
+  const struct {
+    int screen, window, alignEnd;
+    QPoint place;
+  } cases[] = {
+      {1024, 1024, 900, {781, 6}},     // narrow screen
+      {1920, 1200, 900, {781, 6}},     // narrow window
+      {1920, 1600, 900, {1013, 36}},   // the row ends before 1013
+      {1920, 1600, 1336, {1344, 36}},  // after the font toolbar
+      {1920, 1400, 1336, {781, 6}},    // no room after it
+      {1920, 1600, 1600, {781, 6}},    // the row's overflow button at its end
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(app::positionReadoutPlace(c.screen, c.window, c.alignEnd, 180), c.place)
+        << c.screen << " " << c.window << " " << c.alignEnd;
+}
+
 // What a page of the side panel shows is the part of its container inside
 // the page: a control reaching below it is cut off for the user.
 TEST_F(MainWindowTest, SidePagesShowTheirControlsWhole) {

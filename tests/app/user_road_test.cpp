@@ -222,8 +222,8 @@ TEST_F(UserRoadTest, DrawMoveResizeUndoSaveReopenPrintAndDecode) {
   } symbols[] = {{3, "EAN13", eanData}, {4, "QRCode", qrData}};
   for (const Symbol& s : symbols) {
     SCOPED_TRACE(s.format);
-    const qb::test::Decoded d =
-        qb::test::decodeImage(printedObject(page, slot, object(s.index)), {.format = s.format});
+    const qb::test::Decoded d = qb::test::decodeImage(printedObject(page, slot, object(s.index)),
+                                                      {.format = s.format, .characterSet = {}});
     ASSERT_TRUE(d.ok) << d.error;
     EXPECT_EQ(d.text.substr(0, s.text.size()), s.text);
     EXPECT_FALSE(d.text.empty());

@@ -226,7 +226,7 @@ TEST_F(LinearPageWindowTest, AWrongCheckDigitIsOfferedForCorrection) {
   EXPECT_EQ(snapshots(), start + 1);
   const QImage image = shownBarcode();
   qb::apptest::saveScreenshot(image, "linear_page_ean13_canvas");
-  const qb::test::Decoded read = qb::test::decodeImage(image, {"EAN13"});
+  const qb::test::Decoded read = qb::test::decodeImage(image, {.format = "EAN13", .characterSet = {}});
   ASSERT_TRUE(read.ok) << read.error;
   EXPECT_EQ(read.text, "6901234567892");
   qb::apptest::screenshot(*window, "linear_page_ean13");
@@ -246,7 +246,8 @@ TEST_F(LinearPageWindowTest, TheToolsMenuCorrectsTheLabelsCheckDigits) {
   EXPECT_EQ(barcode().data, "4006381333931");
   EXPECT_EQ(control<QLineEdit>("条码数字编辑框")->text(), "4006381333931");
   EXPECT_EQ(snapshots(), start + 1);
-  const qb::test::Decoded read = qb::test::decodeImage(shownBarcode(), {"EAN13"});
+  const qb::test::Decoded read =
+      qb::test::decodeImage(shownBarcode(), {.format = "EAN13", .characterSet = {}});
   ASSERT_TRUE(read.ok) << read.error;
   EXPECT_EQ(read.text, "4006381333931");
   // Nothing left to correct: it says so and records nothing.
