@@ -18,7 +18,8 @@ if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "$@"
 fi
-# QB_BUILD_TARGETS (space-separated) builds only those targets.
+# QB_BUILD_TARGETS (space-separated) builds only those targets; QB_JOBS caps
+# the parallel jobs (default: one per processor), for several builds at once.
 targets=()
 for target in ${QB_BUILD_TARGETS:-}; do targets+=(--target "$target"); done
-cmake --build "$build" -j "$(nproc)" "${targets[@]}"
+cmake --build "$build" -j "${QB_JOBS:-$(nproc)}" "${targets[@]}"

@@ -15,7 +15,7 @@ export QT_QPA_PLATFORM=offscreen
 cd "$build"
 rm -f "$results"
 test_status=0
-ctest --output-on-failure --no-tests=error -j "$(nproc)" --output-junit "$results" "$@" || test_status=$?
+ctest --output-on-failure --no-tests=error -j "${QB_JOBS:-$(nproc)}" --output-junit "$results" "$@" || test_status=$?
 skip_status=0
 if [ -f "$results" ]; then
   "$top/scripts/check-skips.sh" "$results" "$label" || skip_status=$?
