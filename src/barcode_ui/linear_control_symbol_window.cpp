@@ -45,13 +45,22 @@ LinearControlSymbolWindow::LinearControlSymbolWindow(editor::CanvasEditor& edito
     text_->setText(editor::fromGbk(entry->object.barcode.data));
     hideTokens_->setChecked(entry->object.barcode.hideControlTokens != 0);
   }
+  caret_ = caretOf(text_);
+  // A line edit drops its selection when the focus leaves it for the list
+  // of symbols, and gets the focus back without it: the place is the one it
+  // had while the user worked in it.
+  auto keepCaret = [this] {
+    if (text_->hasFocus()) caret_ = caretOf(text_);
+  };
+  connect(text_, &QLineEdit::cursorPositionChanged, this, keepCaret);
+  connect(text_, &QLineEdit::selectionChanged, this, keepCaret);
   connect(insert, &QPushButton::clicked, this, [this] { insertToken(); });
   connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void LinearControlSymbolWindow::insertToken() {
-  text_->setText(insertControlSymbolToken(text_->text(), caretOf(text_), symbols_->currentIndex()));
+  text_->setText(insertControlSymbolToken(text_->text(), caret_, symbols_->currentIndex()));
 }
 
 void LinearControlSymbolWindow::confirm() {

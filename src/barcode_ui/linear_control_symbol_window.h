@@ -27,6 +27,8 @@ class LinearControlSymbolWindow : public QDialog {
   QLineEdit* text_ = nullptr;
   QComboBox* symbols_ = nullptr;
   QCheckBox* hideTokens_ = nullptr;
+  // The box's caret (its selection's start) when it last had the focus.
+  int caret_ = 0;
 };
 
 // 一维码控制符号按钮: with an object current, the window modally.
