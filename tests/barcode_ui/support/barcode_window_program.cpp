@@ -4,12 +4,15 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/print_service.h"
 #include "platform/gdi/printer.h"
@@ -35,9 +38,11 @@ void BarcodeWindowProgramTest::TearDown() {
   StartedProgramTest::TearDown();
 }
 
-void BarcodeWindowProgramTest::restart() {
+void BarcodeWindowProgramTest::restart() { restart(start()); }
+
+void BarcodeWindowProgramTest::restart(const apptest::ProgramStart& start) {
   program.reset();
-  program = apptest::startedProgram(start());
+  program = apptest::startedProgram(start);
   ASSERT_TRUE(program->running());
 }
 
@@ -146,7 +151,10 @@ void BarcodeWindowProgramTest::clickIn(QDialog& window, const char* name) {
   auto* button = window.findChild<QAbstractButton*>(u(name));
   ASSERT_NE(button, nullptr) << name;
   ASSERT_TRUE(button->isVisible() && button->isEnabled()) << name;
-  QTest::mouseClick(button, Qt::LeftButton);
+  // A check box or radio button takes the click on its mark (its box may
+  // reach far past its caption).
+  const bool marked = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
+  QTest::mouseClick(button, Qt::LeftButton, {}, marked ? QPoint(8, button->height() / 2) : button->rect().center());
 }
 
 void BarcodeWindowProgramTest::shoot(QDialog& window, const char* name) {
@@ -171,12 +179,13 @@ QImage BarcodeWindowProgramTest::printFirstPage(int dpi) {
   return print::test::rasterPage(pdfFolder.filePath(files[0]).toStdString(), 1, dpi);
 }
 
-QImage BarcodeWindowProgramTest::printedObject(const QImage& page, int index, int margin, int dpi) {
+QImage BarcodeWindowProgramTest::printedObject(const QImage& page, int index, int margin, int dpi, double reach) {
   // The first label of the page.
   const print::SlotPosition slot = print::slotPosition(print::printEngine().layout(), 0, 0);
   const document::LabelObject& o = object(index);
+  const double right = std::max<double>(o.points[1].x, o.points[0].x + reach);
   return print::test::cropMm100(page, slot.x + o.points[0].x - margin, slot.y + o.points[0].y - margin,
-                                slot.x + o.points[1].x + margin, slot.y + o.points[1].y + margin, dpi);
+                                slot.x + right + margin, slot.y + o.points[1].y + margin, dpi);
 }
 
 }  // namespace qb::barcodeuitest

@@ -20,6 +20,7 @@ class BarcodeWindowProgramTest : public apptest::StartedProgramTest {
 
   // The designer started again on a new label, with a history of its own.
   void restart();
+  void restart(const apptest::ProgramStart& start);
   template <typename T>
   T* control(const char* name) {
     T* w = window().control<T>(QString::fromUtf8(name));
@@ -72,8 +73,9 @@ class BarcodeWindowProgramTest : public apptest::StartedProgramTest {
   // printer and gives the first page at `dpi`; null when the page cannot
   // be read back.
   QImage printFirstPage(int dpi = 300);
-  // The printed object with `margin` (0.01 mm) around it.
-  QImage printedObject(const QImage& page, int index, int margin = 500, int dpi = 300);
+  // The printed object with `margin` (0.01 mm) around it; `reach` (0.01 mm
+  // from its left edge) takes in more on the right.
+  QImage printedObject(const QImage& page, int index, int margin = 500, int dpi = 300, double reach = 0);
 };
 
 }  // namespace qb::barcodeuitest
