@@ -85,15 +85,6 @@ Bars barsAlong(const std::vector<double>& ink) {
 }
 
 class BarcodeWindowsPrintTest : public qb::barcodeuitest::BarcodeWindowProgramTest {
- public:
-  static void retype(QLineEdit* box, const QString& text) {
-    ASSERT_NE(box, nullptr);
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, text);
-  }
-
  protected:
   // A label of 150 x 55 mm typed into the new-label window: wide enough for
   // a GS1-128 of three elements.
@@ -105,13 +96,6 @@ class BarcodeWindowsPrintTest : public qb::barcodeuitest::BarcodeWindowProgramTe
       retype(width, u("150"));
     };
     return s;
-  }
-  void tick(const char* name) {
-    auto* box = control<QCheckBox>(name);
-    ASSERT_NE(box, nullptr);
-    if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
-    QApplication::processEvents();
-    ASSERT_TRUE(box->isChecked()) << name;
   }
   // Prints the label and reads object `index` back (and what stands up to
   // `reach` from its left edge).

@@ -32,14 +32,6 @@ constexpr int kQrCode = 101;
 
 class BarcodeWindowsTest : public qb::barcodeuitest::BarcodeWindowProgramTest {
  protected:
-  // Ticks one of the page's check boxes with the mouse when it is not ticked.
-  void tick(const char* name) {
-    auto* box = control<QCheckBox>(name);
-    ASSERT_NE(box, nullptr);
-    if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
-    QApplication::processEvents();
-    ASSERT_TRUE(box->isChecked()) << name;
-  }
   // A linear barcode of `code` (0 a QR Code) drawn, and the page's check
   // box `ticked` (when not null) ticked.
   void drawWithSwitch(int code, const char* ticked) {
@@ -53,14 +45,6 @@ class BarcodeWindowsTest : public qb::barcodeuitest::BarcodeWindowProgramTest {
   }
 
  public:
-  // Replaces a line edit's text from the keyboard.
-  static void retype(QLineEdit* box, const QString& text) {
-    ASSERT_NE(box, nullptr);
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, text);
-  }
   // Picks the control symbol whose item starts with `name` and clicks 插入.
   static void insertSymbol(QDialog& w, const char* list, const char* insert, const char* name) {
     auto* symbols = in<QComboBox>(w, list);

@@ -28,8 +28,9 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 constexpr int kLinearTool = 8;
 constexpr int kCode2DTool = 14;
-// Long enough for a loaded machine.
-constexpr int kWindowDeadlineMs = 20000;
+// How long a window opened from a queued event may take to come up; long
+// enough for a loaded machine (it ends as soon as the window is there).
+constexpr int kWindowDeadlineMs = 5000;
 
 }  // namespace
 
@@ -98,10 +99,7 @@ int BarcodeWindowProgramTest::itemStarting(const QComboBox* combo, const QString
 void BarcodeWindowProgramTest::typeInto(const char* name, const QString& text) {
   auto* box = control<QLineEdit>(name);
   ASSERT_NE(box, nullptr);
-  box->setFocus();
-  box->selectAll();
-  QTest::keyClick(box, Qt::Key_Backspace);
-  QTest::keyClicks(box, text);
+  retype(box, text);
   QTest::keyClick(box, Qt::Key_Return);
   QApplication::processEvents();
 }
@@ -113,6 +111,22 @@ void BarcodeWindowProgramTest::click(const char* name) {
   ASSERT_TRUE(button->isEnabled()) << name;
   QTest::mouseClick(button, Qt::LeftButton);
   QApplication::processEvents();
+}
+
+void BarcodeWindowProgramTest::tick(const char* name) {
+  auto* box = control<QCheckBox>(name);
+  ASSERT_NE(box, nullptr);
+  if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+  QApplication::processEvents();
+  ASSERT_TRUE(box->isChecked()) << name;
+}
+
+void BarcodeWindowProgramTest::retype(QLineEdit* box, const QString& text) {
+  ASSERT_NE(box, nullptr);
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_Backspace);
+  QTest::keyClicks(box, text);
 }
 
 bool BarcodeWindowProgramTest::answerWindow(const char* title, const std::function<void()>& open,
@@ -135,7 +149,7 @@ bool BarcodeWindowProgramTest::answerWindow(const char* title, const std::functi
   poll.start();
   open();
   // A window opened from a queued event comes up after `open` returned.
-  const QDeadlineTimer deadline(seen ? 0 : 200);
+  const QDeadlineTimer deadline(seen ? 0 : kWindowDeadlineMs);
   while (!seen && !deadline.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 10);
   poll.stop();
   QApplication::processEvents();

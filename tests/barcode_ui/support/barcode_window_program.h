@@ -6,6 +6,7 @@
 // printer and read back.
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -37,6 +38,8 @@ class BarcodeWindowProgramTest : public apptest::StartedProgramTest {
 
  public:
   // What a test does inside a window (public for tables of such steps).
+  // Replaces a line edit's text from the keyboard.
+  static void retype(QLineEdit* box, const QString& text);
   // Opens the list and clicks item `index`.
   static void pickItem(QComboBox* combo, int index);
   // The first item whose text starts with `start` followed by a blank (or
@@ -47,6 +50,8 @@ class BarcodeWindowProgramTest : public apptest::StartedProgramTest {
   // Types into a line edit of the panel and presses Enter.
   void typeInto(const char* box, const QString& text);
   void click(const char* button);
+  // Ticks one of the page's check boxes with the mouse when it is not ticked.
+  void tick(const char* box);
 
   // Runs `open`, and `answer` on the modal window titled `title` once it
   // shows. A window the answer leaves open is closed with a failure; false
