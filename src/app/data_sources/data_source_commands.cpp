@@ -1,10 +1,10 @@
 #include "app/data_sources/data_source_commands.h"
 
-#include "app/command_registry.h"
+#include "app/frame/command_registry.h"
 #include "app/data_sources/data_source_combos.h"
 #include "app/data_sources/data_source_panel.h"
-#include "app/frame.h"
-#include "app/main_window.h"
+#include "app/frame/frame.h"
+#include "app/frame/main_window.h"
 
 namespace qb::app {
 

@@ -7,15 +7,15 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
-#include "app/canvas_gestures.h"
-#include "app/command_registry.h"
+#include "app/canvas/canvas_gestures.h"
+#include "app/frame/command_registry.h"
 #include "app/data_sources/data_source_combos.h"
 #include "app/data_sources/data_source_wizard.h"
 #include "app/data_sources/held_buttons.h"
-#include "app/design_canvas.h"
-#include "app/frame.h"
-#include "app/main_window.h"
-#include "app/translation.h"
+#include "app/canvas/design_canvas.h"
+#include "app/frame/frame.h"
+#include "app/frame/main_window.h"
+#include "app/language/translation.h"
 #include "data/ui/source_lists.h"
 #include "data/ui/wizard_flags.h"
 #include "editor/canvas_editor.h"

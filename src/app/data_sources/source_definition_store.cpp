@@ -3,10 +3,10 @@
 #include <QString>
 #include <filesystem>
 
-#include "app/command_registry.h"
+#include "app/frame/command_registry.h"
 #include "app/data_sources/data_source_windows.h"
-#include "app/frame.h"
-#include "app/label_history.h"
+#include "app/frame/frame.h"
+#include "app/label/label_history.h"
 #include "data/ui/source_lists.h"
 #include "document/label_document.h"
 #include "editor/tool_defaults.h"

@@ -10,13 +10,13 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
-#include "app/canvas_context_menus.h"
-#include "app/command_registry.h"
-#include "app/file_commands.h"
-#include "app/frame.h"
-#include "app/main_window.h"
-#include "app/small_dialogs.h"
-#include "app/translation.h"
+#include "app/canvas/canvas_context_menus.h"
+#include "app/frame/command_registry.h"
+#include "app/label/file_commands.h"
+#include "app/frame/frame.h"
+#include "app/frame/main_window.h"
+#include "app/common/small_dialogs.h"
+#include "app/language/translation.h"
 #include "newlabel/template_preview.h"
 #include "platform/text.h"
 

@@ -1,0 +1,15 @@
+#include "app/editing/code_2d_commands.h"
+
+#include "app/frame/command_registry.h"
+#include "barcode_ui/code_2d_module_size.h"
+#include "editor/canvas_editor.h"
+
+namespace qb::app {
+
+void registerCode2DCommands() {
+  commands().registerCommand(QStringLiteral("stepCode2DModuleSize"), [](int direction) {
+    barcode_ui::stepCode2DModuleSize(editor::canvasEditor(), direction);
+  });
+}
+
+}  // namespace qb::app
