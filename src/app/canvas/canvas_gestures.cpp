@@ -15,6 +15,7 @@
 
 #include "app/canvas/canvas_cursors.h"
 #include "app/canvas/canvas_widget.h"
+#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/canvas/design_canvas.h"
 #include "app/frame/draw_tool_strip.h"
@@ -156,7 +157,7 @@ void CanvasGestures::installSelectionCommands() {
     if (e.toolMode == render::kDrawingMode) e.toolMode = kPointerMode;
     e.chosenTool = render::kPointerTool;
   };
-  hooks.showPositionReadout = [] { commands().run(u("showPositionReadout")); };
+  hooks.showPositionReadout = [] { commands().run(cmd::showPositionReadout); };
   hooks.showSelectionInPanel = [self] {
     if (self) self->showSelectionInPanel();
   };
@@ -217,9 +218,9 @@ void CanvasGestures::setCanvasCursor(int code) {
   if (visible_) app::setCanvasCursor(*visible_, code, editing().draggedGuide.orientation, guideCursor);
 }
 
-void CanvasGestures::showPositionReadout() { commands().run(u("showPositionReadout")); }
+void CanvasGestures::showPositionReadout() { commands().run(cmd::showPositionReadout); }
 
-void CanvasGestures::showDrawnSize(int type) { commands().run(u("showDrawnSize"), type); }
+void CanvasGestures::showDrawnSize(int type) { commands().run(cmd::showDrawnSize, type); }
 
 // A copy dropped with the right button during a move or resize: the
 // clipboard's duplicate operations make it, at the dropped corners.
@@ -374,7 +375,7 @@ void CanvasGestures::takeToolOver() {
   const document::DocPoint first = editor::toolDefaults().polygon.vertices.front();
   if (std::fabs(first.x) > 1e-7 && std::fabs(first.y) > 1e-7 && e.gestureTool != kPolygonTool) {
     // While a polygon is open every press continues it, whatever tool is chosen.
-    commands().run(u("selectDrawTool"), drawToolIndexOf(kPolygonTool));
+    commands().run(cmd::selectDrawTool, drawToolIndexOf(kPolygonTool));
     e.gestureTool = kPolygonTool;
     e.gestureMode = kDrawingMode;
   }
@@ -624,7 +625,7 @@ void CanvasGestures::handleCanvasLeftRelease(int x, int y, int keyState) {
   editor::GestureContext g = gesture();
   if (e.toolMode == render::kAreaCentreMode) {
     editor::eraseRubberFrames(g);
-    commands().run(u("centreInDraggedArea"));
+    commands().run(cmd::centreInDraggedArea);
     setCanvasCursor(kArrowCursor);
     e.toolMode = kPointerMode;
     e.buttonDown = 0;

@@ -9,6 +9,7 @@
 #include "app/canvas/canvas_button_events.h"
 #include "app/canvas/canvas_gestures.h"
 #include "app/canvas/canvas_widget.h"
+#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/settings/editor_settings.h"
 #include "app/frame/frame.h"
@@ -102,13 +103,13 @@ void DesignCanvas::registerCommands() {
       if (self) f(*self);
     });
   };
-  on("redrawCanvas", [](DesignCanvas& c) { c.redrawCanvas(); });
-  on("setCanvasZoom", [](DesignCanvas& c) { c.view().setZoom(document::labelDocument().zoomFactor); });
-  on("drawRulers", [](DesignCanvas& c) { c.drawRulers(); });
-  on("resizeWorkCanvases", [](DesignCanvas& c) { c.resizeWorkCanvases(); });
-  on("moveRulerCursorMarks", [](DesignCanvas& c) { c.moveRulerCursorMarks(0, 0); });
-  on("zoomToFitCommand", [](DesignCanvas& c) { c.view().zoomToFit(); });
-  on("zoomActualSizeCommand", [](DesignCanvas& c) { c.view().zoomActualSize(); });
+  on(cmd::redrawCanvas, [](DesignCanvas& c) { c.redrawCanvas(); });
+  on(cmd::setCanvasZoom, [](DesignCanvas& c) { c.view().setZoom(document::labelDocument().zoomFactor); });
+  on(cmd::drawRulers, [](DesignCanvas& c) { c.drawRulers(); });
+  on(cmd::resizeWorkCanvases, [](DesignCanvas& c) { c.resizeWorkCanvases(); });
+  on(cmd::moveRulerCursorMarks, [](DesignCanvas& c) { c.moveRulerCursorMarks(0, 0); });
+  on(cmd::zoomToFitCommand, [](DesignCanvas& c) { c.view().zoomToFit(); });
+  on(cmd::zoomActualSizeCommand, [](DesignCanvas& c) { c.view().zoomActualSize(); });
   services().redrawCanvas = [self] {
     if (self) self->redrawCanvas();
   };

@@ -1,5 +1,6 @@
 #include "app/canvas/double_click_editors.h"
 
+#include "app/frame/command_names.h"
 #include "document/content_modes.h"
 #include "render/canvas/editing_state.h"
 
@@ -29,9 +30,9 @@ DoubleClickChoice window(const char* caption, const char* command, int argument 
 }
 
 DoubleClickChoice code2dWindow(std::int32_t symbology) {
-  if (symbology == kMaxiCode) return window("MaxiCode属性设置", "openMaxiCodeWindow");
-  if (symbology >= 110 && symbology <= 112) return window("GS1应用标识符设置", "openGs1IdentifierWindow");
-  return window("二维码辅助输入", "openCode2DInputAssistant");
+  if (symbology == kMaxiCode) return window("MaxiCode属性设置", cmd::openMaxiCodeWindow);
+  if (symbology >= 110 && symbology <= 112) return window("GS1应用标识符设置", cmd::openGs1IdentifierWindow);
+  return window("二维码辅助输入", cmd::openCode2DInputAssistant);
 }
 
 }  // namespace
@@ -54,12 +55,12 @@ DoubleClickChoice chooseDoubleClickEditor(const document::LabelDocument& doc, in
     case ObjectType::DataSource: {
       const int kind = o.dataSource.kind;
       const bool known = kind >= 1 && kind <= int(std::size(kDataSourceWindows));
-      return window(kDataSourceWindows[known ? kind - 1 : 0], "openDataSourceWindow", known ? kind : 1);
+      return window(kDataSourceWindows[known ? kind - 1 : 0], cmd::openDataSourceWindow, known ? kind : 1);
     }
     case ObjectType::Text:
-      return window("字体属性设置", "openFontPropertiesWindow");
+      return window("字体属性设置", cmd::openFontPropertiesWindow);
     case ObjectType::Barcode:
-      return window("条码字符辅助输入", "openBarcodeInputAssistant");
+      return window("条码字符辅助输入", cmd::openBarcodeInputAssistant);
     case ObjectType::Code2D:
       return code2dWindow(o.code2d.symbology);
     default:

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <filesystem>
 
+#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window.h"
@@ -166,8 +167,8 @@ bool applyLayerAlias(document::LabelDocument& document, const std::string& typed
   document::LayerEntry& entry = document.objectList[size_t(current - 1)];
   if (typed != entry.name) entry.object.alias = typed;
   renameCombinedReferences(document);
-  commands().run("refillObjectCombo");
-  commands().run("takeSnapshot");
+  commands().run(cmd::refillObjectCombo);
+  commands().run(cmd::takeSnapshot);
   return true;
 }
 

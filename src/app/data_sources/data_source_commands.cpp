@@ -1,5 +1,6 @@
 #include "app/data_sources/data_source_commands.h"
 
+#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/data_sources/data_source_combos.h"
 #include "app/data_sources/data_source_panel.h"
@@ -10,13 +11,13 @@ namespace qb::app {
 
 void registerDataSourceCommands() {
   CommandRegistry& r = commands();
-  r.registerCommand(QStringLiteral("refillDataSourceCombos"), [](int skipRedraw) {
+  r.registerCommand(cmd::refillDataSourceCombos, [](int skipRedraw) {
     if (MainWindow* w = mainWindow()) refillDataSourceCombos(*w, skipRedraw != 0);
   });
-  r.registerCommand(QStringLiteral("refreshDataSourceTree"), [](int) {
+  r.registerCommand(cmd::refreshDataSourceTree, [](int) {
     if (MainWindow* w = mainWindow()) refreshDataSourceTree(*w);
   });
-  r.registerCommand(QStringLiteral("refreshAllConnections"), [](int) { refreshAllConnections(); });
+  r.registerCommand(cmd::refreshAllConnections, [](int) { refreshAllConnections(); });
 }
 
 }  // namespace qb::app

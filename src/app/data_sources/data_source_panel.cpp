@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 
 #include "app/canvas/canvas_gestures.h"
+#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/data_sources/data_source_combos.h"
 #include "app/data_sources/data_source_wizard.h"
@@ -66,7 +67,7 @@ class EditModeScope {
 
 SourceWindowOpeners frameSourceWindowOpeners() {
   SourceWindowOpeners openers;
-  openers.kindWindow = [](int kind) { commands().run(u("openDataSourceWindow"), kind); };
+  openers.kindWindow = [](int kind) { commands().run(cmd::openDataSourceWindow, kind); };
   openers.wizard = [](QWidget* owner) {
     DataSourceWizard wizard(labelDocument(), frameWizardHooks(), owner);
     wizard.exec();
@@ -193,7 +194,7 @@ void DataSourcePanel::deleteSelectedSource() {
   if (v <= 0 || !entryAt(v)) return;
   doc().selection.clear();
   doc().currentObject = v;
-  commands().run(u("runDeleteCommand"));
+  commands().run(cmd::runDeleteCommand);
 }
 
 void DataSourcePanel::createSourceWithWizard() {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/data_sources/window_table.h"
 #include "app/frame/frame.h"
@@ -31,7 +32,7 @@ bool openDataSourceWindow(int kind, QWidget* owner) {
 }
 
 void registerDataSourceWindowCommands() {
-  commands().registerCommand(QStringLiteral("openDataSourceWindow"),
+  commands().registerCommand(cmd::openDataSourceWindow,
                              [](int kind) { openDataSourceWindow(kind); });
 }
 

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/canvas/canvas_gestures.h"
+#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/common/control_names.h"
 #include "app/data_sources/data_source_combos.h"
@@ -89,7 +90,7 @@ QPixmap bannerPicture(QSize size) {
 
 WizardHooks frameWizardHooks() {
   WizardHooks hooks;
-  hooks.openKindWindow = [](int kind, QWidget*) { commands().run(u("openDataSourceWindow"), kind); };
+  hooks.openKindWindow = [](int kind, QWidget*) { commands().run(cmd::openDataSourceWindow, kind); };
   MainWindow* window = mainWindow();
   if (window) hooks.objectCombo = objectListCombo(*window);
   hooks.translate = [](const std::string& gbk) { return translateText(gbk); };

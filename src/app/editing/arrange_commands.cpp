@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/editing/editor_commands.h"
 #include "app/frame/frame.h"
@@ -13,8 +14,6 @@
 
 namespace qb::app {
 namespace {
-
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr int kDrawingCross = 15;
 
@@ -61,7 +60,7 @@ bool canvasReady() {
   return w && w->canvasEnabled() && editor::canvasEditor().attached();
 }
 
-void showPositionReadout() { commands().run(u("showPositionReadout")); }
+void showPositionReadout() { commands().run(cmd::showPositionReadout); }
 
 void setCanvasCursor(int code) { editor::canvasEditor().views().setCanvasCursor(code); }
 
@@ -93,9 +92,9 @@ void centreInDraggedArea() {
 
 void registerArrangeCommands() {
   CommandRegistry& r = commands();
-  r.registerCommand(u("runAlignToolbarCommand"), [](int code) { runAlignToolbarCommand(code); });
-  r.registerCommand(u("areaCentreMode"), [](int) { startAreaCentrePick(); });
-  r.registerCommand(u("centreInDraggedArea"), [](int) { centreInDraggedArea(); });
+  r.registerCommand(cmd::runAlignToolbarCommand, [](int code) { runAlignToolbarCommand(code); });
+  r.registerCommand(cmd::areaCentreMode, [](int) { startAreaCentrePick(); });
+  r.registerCommand(cmd::centreInDraggedArea, [](int) { centreInDraggedArea(); });
   EditorHooks hooks = editorHooks();
   hooks.bringForward = [] { return editor::canvasEditor().bringForward(); };
   hooks.sendBackward = [] { return editor::canvasEditor().sendBackward(); };

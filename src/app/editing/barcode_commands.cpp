@@ -1,5 +1,6 @@
 #include "app/editing/barcode_commands.h"
 
+#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "barcode_ui/barcode_check_command.h"
 #include "barcode_ui/module_width_steps.h"
@@ -9,9 +10,9 @@ namespace qb::app {
 
 void registerBarcodeCommands() {
   CommandRegistry& r = commands();
-  r.registerCommand(QStringLiteral("checkLabelBarcodes"),
+  r.registerCommand(cmd::checkLabelBarcodes,
                     [](int) { barcode_ui::verifyBarcodesCommand(editor::canvasEditor()); });
-  r.registerCommand(QStringLiteral("stepBarcodeModuleWidth"), [](int direction) {
+  r.registerCommand(cmd::stepBarcodeModuleWidth, [](int direction) {
     barcode_ui::stepBarcodeModuleWidth(editor::canvasEditor(), direction);
   });
 }

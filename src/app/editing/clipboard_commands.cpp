@@ -1,5 +1,6 @@
 #include "app/editing/clipboard_commands.h"
 
+#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/editing/editor_commands.h"
 #include "app/settings/editor_settings.h"
@@ -15,7 +16,7 @@ namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
-const char* const kPasteCommand = "runPasteCommand";
+const char* const kPasteCommand = cmd::runPasteCommand;
 
 bool editingAllowed() {
   MainWindow* w = mainWindow();
@@ -29,7 +30,7 @@ void call(const std::function<void()>& hook) {
 // The paste entries follow what the clipboard holds.
 void showPasteState() { commands().availabilityChanged(); }
 
-void redraw() { commands().run(u("redrawCanvas")); }
+void redraw() { commands().run(cmd::redrawCanvas); }
 
 // Objects bound to a data source that is gone fall back to fixed content.
 void repairBindingsAndRedraw() {
@@ -41,7 +42,7 @@ void repairBindingsAndRedraw() {
 
 void runCutCommand() {
   if (!editingAllowed() || editor::canvasEditor().cutSelection() != 1) return;
-  commands().run(u("refillDataSourceCombos"));
+  commands().run(cmd::refillDataSourceCombos);
   repairBindingsAndRedraw();
   takeFrameSnapshot();
   call(editorHooks().resetToolToPointer);
@@ -73,7 +74,7 @@ void runDuplicateCommand() {
   const bool several = doc.currentObject == 0 && !doc.selection.empty();
   const int changed = several ? editor.duplicateSelection() : editor.duplicateSelectedObject();
   if (changed == 1) {
-    commands().run(u("refillDataSourceCombos"));
+    commands().run(cmd::refillDataSourceCombos);
     takeFrameSnapshot();
     if (!several) call(editorHooks().showPositionReadout);
   }
@@ -94,11 +95,11 @@ void copyAndPasteSelection() {
 
 void registerClipboardCommands() {
   CommandRegistry& r = commands();
-  r.registerCommand(u("runCutCommand"), [](int) { runCutCommand(); });
-  r.registerCommand(u("runCopyCommand"), [](int) { runCopyCommand(); });
+  r.registerCommand(cmd::runCutCommand, [](int) { runCutCommand(); });
+  r.registerCommand(cmd::runCopyCommand, [](int) { runCopyCommand(); });
   r.registerCommand(u(kPasteCommand), [](int) { runPasteCommand(); });
-  r.registerCommand(u("runDuplicateCommand"), [](int) { runDuplicateCommand(); });
-  r.registerCommand(u("copyAndPasteSelection"), [](int) { copyAndPasteSelection(); });
+  r.registerCommand(cmd::runDuplicateCommand, [](int) { runDuplicateCommand(); });
+  r.registerCommand(cmd::copyAndPasteSelection, [](int) { copyAndPasteSelection(); });
   r.setAvailability(u(kPasteCommand), [] { return editor::canvasEditor().hasClipboardContent() == 1; });
   EditorHooks hooks = editorHooks();
   hooks.clearClipboard = [] {

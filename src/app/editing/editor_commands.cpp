@@ -1,5 +1,6 @@
 #include "app/editing/editor_commands.h"
 
+#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/label/label_history.h"
 #include "app/frame/menu_commands.h"
@@ -25,7 +26,7 @@ void afterSelection(int changed) {
   call(editorHooks().showSelectionInPanel);
 }
 
-const char* const kLayerCommands[] = {"bringForward", "sendBackward", "bringToFront", "sendToBack"};
+const char* const kLayerCommands[] = {cmd::bringForward, cmd::sendBackward, cmd::bringToFront, cmd::sendToBack};
 
 const std::function<int()>& layerHook(int which) {
   EditorHooks& h = editorHooks();
@@ -78,12 +79,12 @@ void layerOrderCommand(int which) {
 void installEditorHooks(const EditorHooks& hooks) {
   editorHooks() = hooks;
   fillHistoryHooks(editorHooks());
-  registerIf(hooks.selectAll, "selectAllCommand", [](int) { selectAllCommand(); });
-  registerIf(hooks.invertSelection, "invertSelectionCommand", [](int) { invertSelectionCommand(); });
-  registerIf(hooks.selectByKind, "selectByKind", [](int kind) { selectByKindCommand(kind); });
+  registerIf(hooks.selectAll, cmd::selectAllCommand, [](int) { selectAllCommand(); });
+  registerIf(hooks.invertSelection, cmd::invertSelectionCommand, [](int) { invertSelectionCommand(); });
+  registerIf(hooks.selectByKind, cmd::selectByKind, [](int kind) { selectByKindCommand(kind); });
   for (int which = 0; which < 4; ++which)
     registerIf(layerHook(which), kLayerCommands[which], [which](int) { layerOrderCommand(which); });
-  registerIf(hooks.clearClipboard, "clearClipboardCommand", [](int) { clearClipboardCommand(); });
+  registerIf(hooks.clearClipboard, cmd::clearClipboardCommand, [](int) { clearClipboardCommand(); });
 }
 
 }  // namespace qb::app

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/label/label_history.h"
@@ -15,7 +16,7 @@ namespace {
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 void redraw() {
-  if (!commands().run(u("redrawCanvas")))
+  if (!commands().runIfRegistered(cmd::redrawCanvas))
     if (MainWindow* w = mainWindow()) w->update();
 }
 
@@ -40,7 +41,7 @@ void runDeleteCommand() {
   document::LabelDocument& doc = labelDocument();
   // Objects bound to a data source that went with the deletion fall back to fixed content.
   data::repairSourceBindings(doc);
-  commands().run(u("refillDataSourceCombos"));
+  commands().run(cmd::refillDataSourceCombos);
   redraw();
   takeFrameSnapshot();
   showLabelPageReadouts();
@@ -53,13 +54,13 @@ void runFlagCommand(int (*operation)()) {
 
 void registerObjectCommands() {
   CommandRegistry& r = commands();
-  r.registerCommand(u("runDeleteCommand"), [](int) { runDeleteCommand(); });
-  r.registerCommand(u("lockSelection"), [](int) { runFlagCommand(lock); });
-  r.registerCommand(u("lockSelectionWithPassword"), [](int) { runFlagCommand(lockWithPassword); });
-  r.registerCommand(u("unlockSelection"), [](int) { runFlagCommand(unlock); });
-  r.registerCommand(u("hideSelection"), [](int) { runFlagCommand(hide); });
-  r.registerCommand(u("runShowCommand"), [](int) { runFlagCommand(show); });
-  r.registerCommand(u("setNonPrinting"), [](int on) {
+  r.registerCommand(cmd::runDeleteCommand, [](int) { runDeleteCommand(); });
+  r.registerCommand(cmd::lockSelection, [](int) { runFlagCommand(lock); });
+  r.registerCommand(cmd::lockSelectionWithPassword, [](int) { runFlagCommand(lockWithPassword); });
+  r.registerCommand(cmd::unlockSelection, [](int) { runFlagCommand(unlock); });
+  r.registerCommand(cmd::hideSelection, [](int) { runFlagCommand(hide); });
+  r.registerCommand(cmd::runShowCommand, [](int) { runFlagCommand(show); });
+  r.registerCommand(cmd::setNonPrinting, [](int on) {
     if (editor::canvasEditor().setNonPrinting(on) == 1) takeFrameSnapshot();
   });
 }

@@ -6,6 +6,7 @@
 
 #include "app/canvas/canvas_cursors.h"
 #include "app/canvas/canvas_gestures.h"
+#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/canvas/design_canvas.h"
 #include "app/frame/frame.h"
@@ -68,7 +69,7 @@ void buildDrawToolStrip(QToolBar* s) {
     action->setIcon(toolbarIcon(u(b.name), u(b.caption)));
     group->addAction(action);
     s->addAction(action);
-    QObject::connect(action, &QAction::triggered, action, [i] { commands().run(u("selectDrawTool"), i); });
+    QObject::connect(action, &QAction::triggered, action, [i] { commands().run(cmd::selectDrawTool, i); });
   }
   s->actions().at(0)->setChecked(true);
 }
@@ -110,8 +111,8 @@ void resetToolToPointer() {
 }
 
 void registerDrawToolCommands() {
-  commands().registerCommand(u("selectDrawTool"), [](int index) { selectDrawTool(index); });
-  commands().registerCommand(u("resetToolToPointer"), [](int) { resetToolToPointer(); });
+  commands().registerCommand(cmd::selectDrawTool, [](int index) { selectDrawTool(index); });
+  commands().registerCommand(cmd::resetToolToPointer, [](int) { resetToolToPointer(); });
 }
 
 }  // namespace qb::app

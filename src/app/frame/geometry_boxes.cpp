@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/main_window.h"
 #include "editor/canvas_editor.h"
@@ -89,10 +90,10 @@ std::unique_ptr<QObject> connectGeometryBoxes(MainWindow& window, editor::PanelE
 }
 
 void registerGeometryCommands() {
-  commands().registerCommand(u("showPositionReadout"), [](int) { editor::canvasEditor().showPositionReadout(); });
-  commands().registerCommand(u("showSizeReadout"), [](int) { editor::canvasEditor().showSizeReadout(); });
+  commands().registerCommand(cmd::showPositionReadout, [](int) { editor::canvasEditor().showPositionReadout(); });
+  commands().registerCommand(cmd::showSizeReadout, [](int) { editor::canvasEditor().showSizeReadout(); });
   // The size of the box being drawn or dragged (the drag box in screen pixels).
-  commands().registerCommand(u("showDrawnSize"), [](int type) { editor::canvasEditor().showDrawnSize(type); });
+  commands().registerCommand(cmd::showDrawnSize, [](int type) { editor::canvasEditor().showDrawnSize(type); });
 }
 
 }  // namespace qb::app

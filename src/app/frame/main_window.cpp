@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 #include <cmath>
 
+#include "app/frame/command_names.h"
 #include "app/help/about_help.h"
 #include "app/canvas/canvas_widget.h"
 #include "app/common/colour_picker.h"
@@ -65,11 +66,11 @@ QFrame* frame(const char* name, QWidget* parent) {
 const char* const kZoomEntries[] = {"50%",  "75%",  "100%", "150%", "200%", "250%",
                                     "300%", "350%", "400%", "450%", "500%"};
 
-// Captions hidden in operator mode, and the menus hidden whole.
-const char* const kLockedEntries[] = {
-    "新建(&N)",         "保存(&S)",     "另存为...",        "标签属性",           "条码批量编制",
-    "校对条码的正确性", "刷新所有连接", "导出选中条码图片", "图片文件名整理工具", "系统设置...",
-    "计算器",           "用户反馈表",   "登录密码设置"};
+// Captions hidden in operator mode, and the menus hidden whole (用户反馈表,
+// which has no effect, is never shown).
+const char* const kLockedEntries[] = {"新建(&N)",         "保存(&S)",           "另存为...",   "标签属性",
+                                      "条码批量编制",     "校对条码的正确性",   "刷新所有连接", "导出选中条码图片",
+                                      "图片文件名整理工具", "系统设置...",        "计算器",       "登录密码设置"};
 const char* const kLockedMenus[] = {" 编辑(&E) ", " 图层(&L) "};
 
 }  // namespace
@@ -204,7 +205,7 @@ void MainWindow::buildPanel() {
     auto* button = named<QToolButton>(toggle, p);
     button->setGeometry(0, 0, 12, 60);
     button->setArrowType(Qt::RightArrow);
-    connect(button, &QToolButton::clicked, this, [] { commands().run("togglePropertyPanel"); });
+    connect(button, &QToolButton::clicked, this, [] { commands().run(cmd::togglePropertyPanel); });
     return c;
   };
   QWidget* properties = page("属性栏", "容器选择夹", "属性栏显隐按钮");
@@ -407,7 +408,7 @@ void MainWindow::togglePropertyPanel() {
   for (const char* name : {"属性栏显隐按钮", "属性栏显隐按钮1", "属性栏显隐按钮2", "属性栏显隐按钮3"})
     if (auto* b = control<QToolButton>(u(name))) b->setArrowType(shown ? Qt::LeftArrow : Qt::RightArrow);
   relayoutMainWindow();
-  commands().run("moveRulerCursorMarks");
+  commands().run(cmd::moveRulerCursorMarks);
   setBarCheck("属性栏", !shown);
   hideCursorMarks();
 }
@@ -418,9 +419,9 @@ void MainWindow::relayoutMainWindow() {
   if (frameState().mainWindowClosing) return;
   hideCursorMarks();
   layoutMainWindowControls(*this);
-  commands().run("resizeWorkCanvases");
-  commands().run("drawRulers");
-  if (labelDocument().documentOpen) commands().run("redrawCanvas");
+  commands().run(cmd::resizeWorkCanvases);
+  commands().run(cmd::drawRulers);
+  if (labelDocument().documentOpen) commands().run(cmd::redrawCanvas);
 }
 
 void MainWindow::hideCursorMarks() {
@@ -521,7 +522,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == control(u("画图工具条组件")) && event->type() == QEvent::MouseButtonDblClick) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     int y = int(mouse->position().y());
-    if (canvasEnabled() && y >= 3 && y <= 26) commands().run("selectAllCommand");
+    if (canvasEnabled() && y >= 3 && y <= 26) commands().run(cmd::selectAllCommand);
   }
   return QMainWindow::eventFilter(watched, event);
 }

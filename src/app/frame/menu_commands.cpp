@@ -4,8 +4,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <algorithm>
 #include <map>
 
+#include "app/frame/command_names.h"
 #include "app/help/about_help.h"
 #include "app/editing/arrange_commands.h"
 #include "app/editing/barcode_commands.h"
@@ -42,6 +44,7 @@
 #include "app/panel/variable_data_commands.h"
 #include "app/help/version_check.h"
 #include "document/label_document.h"
+#include "editor/object_property_editor.h"
 #include "file/label_file_writer.h"
 #include "platform/text.h"
 
@@ -78,7 +81,7 @@ void fillMenu(QMenu* menu, std::span<const MenuEntry> entries) {
   for (const MenuEntry& entry : entries) {
     QMenu* target = menu;
     if (entry.submenu) target = submenus.at(u(entry.submenu));
-    if (entry.command && QString(entry.command) == "-") {
+    if (entry.command && QString(entry.command) == kSeparator) {
       target->addSeparator();
       continue;
     }
@@ -91,42 +94,53 @@ void fillMenu(QMenu* menu, std::span<const MenuEntry> entries) {
       submenus[u(entry.caption)] = sub;
       continue;
     }
+    if (isNoEffectEntry(entry)) {
+      QAction* inert = target->addAction(u(entry.caption));
+      inert->setObjectName(u(entry.caption));
+      inert->setVisible(false);
+      continue;
+    }
     target->addAction(commandAction(u(entry.caption), entry.command, entry.argument, target));
   }
 }
 
+// A menu whose entries all have no effect is not offered at all.
+void hideMenuWithoutEffect(QMenu* menu, std::span<const MenuEntry> entries) {
+  const bool anyEffect = std::any_of(entries.begin(), entries.end(), [](const MenuEntry& entry) {
+    return !isNoEffectEntry(entry) && !(entry.command && QString(entry.command) == kSeparator);
+  });
+  if (!anyEffect) menu->menuAction()->setVisible(false);
+}
+
 const std::map<int, const char*>& toolbarCommands() {
   static const std::map<int, const char*> table = {
-      {1, "newLabelCommand"},
-      {2, "openLabelCommand"},
-      {3, "saveLabelCommand"},
-      {5, "runCutCommand"},
-      {6, "runCopyCommand"},
-      {7, "runPasteCommand"},
-      {8, "runDuplicateCommand"},
-      {10, "runUndoCommand"},
-      {11, "runRedoCommand"},
-      {14, "zoomIn"},
-      {15, "zoomOut"},
-      {16, "zoomToFitCommand"},
-      {17, "zoomActualSizeCommand"},
-      {22, "onPrintSettingsMenu"},
-      {23, "onPrintPreviewMenu"},
-      {24, "runPrintButton"},
-      {26, "openBatchCompileWindow"},
-      {28, "openSettingsWindow"},
-      {30, "openHelp"},
-      {33, "checkNewVersion"},
+      {1, cmd::newLabelCommand},
+      {2, cmd::openLabelCommand},
+      {3, cmd::saveLabelCommand},
+      {5, cmd::runCutCommand},
+      {6, cmd::runCopyCommand},
+      {7, cmd::runPasteCommand},
+      {8, cmd::runDuplicateCommand},
+      {10, cmd::runUndoCommand},
+      {11, cmd::runRedoCommand},
+      {14, cmd::zoomIn},
+      {15, cmd::zoomOut},
+      {16, cmd::zoomToFitCommand},
+      {17, cmd::zoomActualSizeCommand},
+      {22, cmd::onPrintSettingsMenu},
+      {23, cmd::onPrintPreviewMenu},
+      {24, cmd::runPrintButton},
+      {26, cmd::openBatchCompileWindow},
+      {28, cmd::openSettingsWindow},
+      {30, cmd::openHelp},
+      {33, cmd::checkNewVersion},
   };
   return table;
 }
 
 void focusCanvasUnlessEditing() {
-  // The in-place text editor keeps the focus when it is placed again.
-  if (commands().has("repositionTextEditor")) {
-    commands().run("repositionTextEditor");
-    if (MainWindow* w = mainWindow(); w && w->inPlaceEditorVisible()) return;
-  }
+  // The in-place text editor is placed again at the new zoom and keeps the focus.
+  if (editor::objectPropertyEditor().repositionTextEditor() != 0) return;
   if (MainWindow* w = mainWindow()) w->focusCanvas();
 }
 
@@ -134,9 +148,9 @@ void addToolbarButtons(QToolBar* toolbar, std::span<const ToolbarButton> buttons
   for (const ToolbarButton& button : buttons) {
     const char* command = nullptr;
     if (align) {
-      command = button.code ? "runAlignToolbarCommand" : "areaCentreMode";
+      command = button.code ? cmd::runAlignToolbarCommand : cmd::areaCentreMode;
     } else if (button.code == 0) {
-      command = "openImpositionWindow";
+      command = cmd::openImpositionWindow;
     } else {
       command = toolbarCommands().at(button.code);
     }
@@ -161,12 +175,15 @@ bool printRefused() {
 
 }  // namespace
 
+bool isNoEffectEntry(const MenuEntry& entry) { return entry.command && QString(entry.command) == kNoEffect; }
+
 void buildMenus(QMenuBar* bar, QWidget* owner) {
   for (const MenuDefinition& definition : mainMenus()) {
     QMenu* menu = bar->addMenu(u(definition.caption));
     menu->setObjectName(u(definition.caption));
     menu->menuAction()->setObjectName(u(definition.caption));
     fillMenu(menu, definition.entries);
+    hideMenuWithoutEffect(menu, definition.entries);
   }
   for (const MenuShortcut& shortcut : menuShortcuts())
     for (QAction* action : bar->findChildren<QAction*>(u(shortcut.caption)))
@@ -253,11 +270,11 @@ void clearClipboardCommand() {
 void installPrintService(PrintService* service) {
   services().print = service;
   if (service) {
-    commands().registerCommand(u("printCommand"), [](int) { printCommand(true); });
-    commands().registerCommand(u("runPrintButton"), [](int) { runToolbarCommand(24); });
+    commands().registerCommand(cmd::printCommand, [](int) { printCommand(true); });
+    commands().registerCommand(cmd::runPrintButton, [](int) { runToolbarCommand(24); });
   } else {
-    commands().unregisterCommand(u("printCommand"));
-    commands().unregisterCommand(u("runPrintButton"));
+    commands().unregisterCommand(cmd::printCommand);
+    commands().unregisterCommand(cmd::runPrintButton);
   }
 }
 
@@ -284,39 +301,39 @@ void registerFrameCommands() {
   registerVariableDataCommands();
   registerTextCommands();
   registerTemplateCommands();
-  on("saveAsCommand", [] { saveAsCommand(); });
-  on("runUndoCommand", runUndoCommand);
-  on("runRedoCommand", runRedoCommand);
-  on("takeSnapshot", takeFrameSnapshot);
-  on("openSettingsWindow", [] { openSettingsWindow(); });
-  on("openHelp", [] { openHelp(); });
-  on("openAboutWindow", [] { openAboutWindow(); });
-  on("checkNewVersion", [] { checkNewVersion(); });
-  on("loginCommand", [] { loginCommand(); });
-  on("openPasswordWindow", [] { openPasswordWindow(); });
-  on("openLayerAliasWindow", [] { openLayerAliasWindow(); });
-  on("openPrintToImageWindow", [] { openPrintToImageWindow(); });
-  on("exitCommand", [] { exitCommand(); });
-  on("choosePrinterCommand", [] { choosePrinterCommand(platform::gdi::installedPrinters()); });
-  on("feedLabelCommand", [] { feedLabelCommand(platform::gdi::installedPrinters()); });
-  r.registerCommand(u("switchUiLanguage"), [](int language) { switchUiLanguage(language); });
-  if (calculatorAvailable()) on("runCalculator", [] { runCalculator(); });
-  on("zoomIn", [] {
+  on(cmd::saveAsCommand, [] { saveAsCommand(); });
+  on(cmd::runUndoCommand, runUndoCommand);
+  on(cmd::runRedoCommand, runRedoCommand);
+  on(cmd::takeSnapshot, takeFrameSnapshot);
+  on(cmd::openSettingsWindow, [] { openSettingsWindow(); });
+  on(cmd::openHelp, [] { openHelp(); });
+  on(cmd::openAboutWindow, [] { openAboutWindow(); });
+  on(cmd::checkNewVersion, [] { checkNewVersion(); });
+  on(cmd::loginCommand, [] { loginCommand(); });
+  on(cmd::openPasswordWindow, [] { openPasswordWindow(); });
+  on(cmd::openLayerAliasWindow, [] { openLayerAliasWindow(); });
+  on(cmd::openPrintToImageWindow, [] { openPrintToImageWindow(); });
+  on(cmd::exitCommand, [] { exitCommand(); });
+  on(cmd::choosePrinterCommand, [] { choosePrinterCommand(platform::gdi::installedPrinters()); });
+  on(cmd::feedLabelCommand, [] { feedLabelCommand(platform::gdi::installedPrinters()); });
+  r.registerCommand(cmd::switchUiLanguage, [](int language) { switchUiLanguage(language); });
+  if (calculatorAvailable()) on(cmd::runCalculator, [] { runCalculator(); });
+  on(cmd::zoomIn, [] {
     if (MainWindow* w = mainWindow()) w->zoomIn();
   });
-  on("zoomOut", [] {
+  on(cmd::zoomOut, [] {
     if (MainWindow* w = mainWindow()) w->zoomOut();
   });
-  on("toggleDrawToolbar", [] {
+  on(cmd::toggleDrawToolbar, [] {
     if (MainWindow* w = mainWindow()) w->toggleDrawToolbar();
   });
-  on("toggleAlignToolbar", [] {
+  on(cmd::toggleAlignToolbar, [] {
     if (MainWindow* w = mainWindow()) w->toggleAlignToolbar();
   });
-  on("togglePropertyPanel", [] {
+  on(cmd::togglePropertyPanel, [] {
     if (MainWindow* w = mainWindow()) w->togglePropertyPanel();
   });
-  on("toggleStatusBar", [] {
+  on(cmd::toggleStatusBar, [] {
     if (MainWindow* w = mainWindow()) w->toggleStatusBar();
   });
 }

@@ -14,10 +14,19 @@ namespace qb::app {
 
 struct MenuEntry {
   const char* caption;  // also the action's objectName
-  const char* command;  // registry name; nullptr: no command (inert); "-": separator
+  // cmd::<name>; kSeparator; kNoEffect; nullptr only for an entry that opens
+  // the submenu whose entries follow
+  const char* command;
   int argument = 0;
   const char* submenu = nullptr;  // entries of a submenu follow with this parent caption
 };
+
+inline constexpr char kSeparator[] = "-";
+// An entry that has no effect in this program: it exists (its caption is
+// kept by the translation like the others) but is never shown, so that no
+// visible entry does nothing. A menu left with no visible entry is hidden.
+inline constexpr char kNoEffect[] = "~";
+bool isNoEffectEntry(const MenuEntry& entry);
 
 struct MenuDefinition {
   const char* caption;

@@ -4,6 +4,7 @@
 #include <QToolBar>
 
 #include "app/canvas/canvas_gestures.h"
+#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/canvas/design_canvas.h"
 #include "app/frame/frame.h"
@@ -98,16 +99,16 @@ void selectObjectFromCombo(MainWindow& window, int line) {
     gestures.drawSelectionMarks(doc.currentObject);
   }
   gestures.showSelectionInPanel();
-  commands().run(u("showPositionReadout"));
-  commands().run(u("resetToolToPointer"));
+  commands().run(cmd::showPositionReadout);
+  commands().run(cmd::resetToolToPointer);
   if (labelPage) gestures.showLabelPage();
 }
 
 void registerObjectListCommands() {
-  commands().registerCommand(u("refillObjectCombo"), [](int) {
+  commands().registerCommand(cmd::refillObjectCombo, [](int) {
     if (MainWindow* w = mainWindow()) refillObjectCombo(*w);
   });
-  commands().registerCommand(u("selectObjectFromCombo"), [](int line) {
+  commands().registerCommand(cmd::selectObjectFromCombo, [](int line) {
     if (MainWindow* w = mainWindow()) selectObjectFromCombo(*w, line);
   });
 }

@@ -1,5 +1,6 @@
 #include "app/frame/paste_button_look.h"
 
+#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/label/document_views.h"
 #include "app/frame/frame.h"
@@ -9,10 +10,10 @@ namespace qb::app {
 
 void registerPasteButtonLooks() {
   CommandRegistry& r = commands();
-  r.registerCommand(QStringLiteral("showPasteButtonEnabled"), [](int) {
+  r.registerCommand(cmd::showPasteButtonEnabled, [](int) {
     if (MainWindow* w = mainWindow()) w->documentViews().showPasteButtonLook(true);
   });
-  r.registerCommand(QStringLiteral("showPasteButtonDisabled"), [](int) {
+  r.registerCommand(cmd::showPasteButtonDisabled, [](int) {
     if (MainWindow* w = mainWindow()) w->documentViews().showPasteButtonLook(false);
   });
 }

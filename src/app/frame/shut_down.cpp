@@ -8,6 +8,7 @@
 #include "app/label/label_history.h"
 #include "app/frame/main_window.h"
 #include "app/frame/menu_commands.h"
+#include "app/common/tooltip_window.h"
 #include "document/label_document.h"
 #include "file/label_file_writer.h"
 #include "platform/files.h"
@@ -79,7 +80,8 @@ bool fatalErrorHandler(int /*errorNumber*/, const std::string& /*errorText*/) {
     std::string path = recoveryFilePath(document.currentFilePath);
     if (!file::saveLabelFile(path, document)) showMessage("文件保存失败！", MessageIcon::Stop);
   }
-  commands().run("destroyTooltips");
+  paletteTooltip().destroy();
+  hintTooltip().destroy();
   beforeExit();
   return true;
 }

@@ -15,6 +15,7 @@
 #include <iostream>
 
 #include "app/canvas/canvas_widget.h"
+#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/driver_hooks.h"
 #include "app/settings/editor_settings.h"
@@ -33,6 +34,8 @@
 #include "app/common/tooltip_window.h"
 #include "app/language/translation.h"
 #include "app/language/ui_language.h"
+#include "barcode/aztec/aztec_code.h"
+#include "barcode/linear/pipeline.h"
 #include "document/label_document.h"
 #include "file/undo_capacity.h"
 #include "platform/gbk_chars.h"
@@ -63,7 +66,9 @@ void initEditorState(MainWindow& window) {
   if (!hintTooltip().windowHandle()) hintTooltip().create({.wideText = true, .balloon = true});
   // The design resolution new labels and labels without one take.
   print::refreshPrinterNominalDpi();
-  commands().run("buildEncoderTables");
+  // The encoders' tables are made once here rather than at the first symbol drawn.
+  barcode::buildLinearSymbolTables();
+  barcode::buildAztecTables();
 }
 
 bool startLoginWanted() { return platform::readSetting("Password", "P", "0") == "1"; }
@@ -72,16 +77,17 @@ void startWithoutLabel() {
   if (startLoginWanted()) {
     loginCommand();
   } else if (platform::readSetting("Open", "newfiles", "0") == "1") {
-    commands().run("newLabelFromDefaults");
+    commands().run(cmd::newLabelFromDefaults);
   } else if (MainWindow* w = mainWindow(); !w || w->canvasEnabled()) {
-    commands().run("newLabelCommand");
+    commands().run(cmd::newLabelCommand);
   }
 }
 
 void interactivePreparation(MainWindow& window) {
   loadViewSettings(window);
-  commands().run("loadRecentFiles");
-  commands().run("installKeyboardHook");
+  commands().run(cmd::loadRecentFiles);
+  // The keyboard filter comes with the design canvas, which the window builds
+  // before it is first shown.
   window.resize(1024, 768);
   window.show();
   window.setWindowState(window.windowState() | Qt::WindowMaximized);
@@ -145,7 +151,7 @@ int runPrintMode(const std::string& fileArgument) {
   document::LabelDocument& document = labelDocument();
   document.documentOpen = 1;
   document.currentFilePath = path;
-  commands().run("loadHeaderFileIfNeeded");
+  commands().run(cmd::loadHeaderFileIfNeeded);
   checkDriverOfOpenedLabel(document);
   if (!services().print) {
     std::fprintf(stderr, "quilbar: %s was read, but printing is not built into this program yet.\n",
@@ -180,9 +186,9 @@ std::optional<int> mainWindowCreated(MainWindow& window, const std::vector<std::
       break;
     case StartAction::Batch:
       interactivePreparation(window);
-      commands().run("newLabelFromDefaults");
+      commands().run(cmd::newLabelFromDefaults);
       frameState().batchFilePath = args[0];
-      commands().run("openBatchCompileWindow");
+      commands().run(cmd::openBatchCompileWindow);
       break;
     case StartAction::OpenLabel:
       interactivePreparation(window);
@@ -190,13 +196,50 @@ std::optional<int> mainWindowCreated(MainWindow& window, const std::vector<std::
       break;
     case StartAction::Plain:
       interactivePreparation(window);
-      commands().run("moveRulerCursorMarks");
+      commands().run(cmd::moveRulerCursorMarks);
       startWithoutLabel();
       break;
   }
   if (!exitCode) fillPictureLibraryFolders(window);
   frameState().startingUp = false;
   return exitCode;
+}
+
+DesignerStart::DesignerStart(std::vector<std::string> args)
+    : args_(std::move(args)), action_(classifyCommandLine(args_)) {
+  registerFrameCommands();
+  installPrinting();
+  installNewLabelCommands();
+}
+
+DesignerStart::~DesignerStart() {
+  paletteTooltip().destroy();
+  hintTooltip().destroy();
+  delete window_.data();
+}
+
+MainWindow* DesignerStart::window() const { return window_.data(); }
+
+void DesignerStart::createMainWindow() {
+  // Print mode never shows the designer: its controls are made only if
+  // the run asks for them.
+  window_ = new MainWindow(nullptr, action_ == StartAction::Print ? MainWindow::Contents::MenusFirst
+                                                                  : MainWindow::Contents::Whole);
+  window_->setAttribute(Qt::WA_DeleteOnClose);
+  if (start_) start_->hide();
+  exitCode_ = mainWindowCreated(*window_, args_);
+  if (exitCode_) QCoreApplication::exit(*exitCode_);
+}
+
+void DesignerStart::begin() {
+  // Print mode goes to the main window's creation at once; it ends inside.
+  if (action_ == StartAction::Print) {
+    createMainWindow();
+    return;
+  }
+  start_.emplace([this] { createMainWindow(); });
+  start_->show();
+  start_->begin();
 }
 
 int runDesigner(int argc, char** argv) {
@@ -222,35 +265,13 @@ int runDesigner(int argc, char** argv) {
     platform::installDialogs(nullptr);
     return *refused;
   }
-  registerFrameCommands();
-  installPrinting();
-  installNewLabelCommands();
-  QPointer<MainWindow> window;
-  std::optional<int> exitCode;
-  std::optional<StartWindow> start;
-  auto createMainWindow = [&] {
-    // Print mode never shows the designer: its controls are made only if
-    // the run asks for them.
-    window = new MainWindow(nullptr, action == StartAction::Print ? MainWindow::Contents::MenusFirst
-                                                                  : MainWindow::Contents::Whole);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    if (start) start->hide();
-    exitCode = mainWindowCreated(*window, args);
-    if (exitCode) app.exit(*exitCode);
-  };
-  // Print mode goes to the main window's creation at once; it ends inside.
-  if (action == StartAction::Print) {
-    createMainWindow();
-  } else {
-    start.emplace(createMainWindow);
-    start->show();
-    start->begin();
+  int code = 0;
+  {
+    DesignerStart designer(args);
+    designer.begin();
+    code = designer.exitCode() ? *designer.exitCode() : app.exec();
+    if (designer.exitCode()) code = *designer.exitCode();
   }
-  int code = exitCode ? *exitCode : app.exec();
-  if (exitCode) code = *exitCode;
-  paletteTooltip().destroy();
-  hintTooltip().destroy();
-  delete window.data();
   platform::installDialogs(nullptr);
   return code;
 }

@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 
+#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/canvas/design_canvas.h"
 #include "app/label/label_history.h"
@@ -76,7 +77,7 @@ void DocumentViews::setObjectComboRedraw(bool allowed) {
   if (QComboBox* combo = objectListCombo(window_)) combo->setUpdatesEnabled(allowed);
 }
 
-void DocumentViews::showPositionReadout() { commands().run(QStringLiteral("showPositionReadout")); }
+void DocumentViews::showPositionReadout() { commands().run(cmd::showPositionReadout); }
 
 void DocumentViews::showLabelPageInPanel() {
   editor::showLabelPageInPanel(window_.propertyPanel().controls(), labelDocument().labelPage);
@@ -100,7 +101,7 @@ void DocumentViews::showLabelTip(const std::string& /*workName*/, const std::str
   qb::app::showLabelTip(labelDocument());
 }
 
-void DocumentViews::refillDataSourceCombos() { commands().run(QStringLiteral("refillDataSourceCombos"), 1); }
+void DocumentViews::refillDataSourceCombos() { commands().run(cmd::refillDataSourceCombos, 1); }
 
 void DocumentViews::repairSourceBindings() { data::repairSourceBindings(labelDocument()); }
 

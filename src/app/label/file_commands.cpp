@@ -1,5 +1,6 @@
 #include "app/label/file_commands.h"
 
+#include "app/frame/command_names.h"
 #include "app/label/close_label.h"
 #include "app/frame/command_registry.h"
 #include "app/label/document_views.h"
@@ -168,9 +169,9 @@ void saveLabelCommand() {
 
 void registerFileCommands() {
   CommandRegistry& r = commands();
-  r.registerCommand(u("openLabelCommand"), [](int) { openLabelCommand(); });
-  r.registerCommand(u("saveLabelCommand"), [](int) { saveLabelCommand(); });
-  r.registerCommand(u("closeLabelCommand"), [](int) { closeLabelCommand(); });
+  r.registerCommand(cmd::openLabelCommand, [](int) { openLabelCommand(); });
+  r.registerCommand(cmd::saveLabelCommand, [](int) { saveLabelCommand(); });
+  r.registerCommand(cmd::closeLabelCommand, [](int) { closeLabelCommand(); });
   registerRecentFileCommands();
 }
 

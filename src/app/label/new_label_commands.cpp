@@ -1,5 +1,6 @@
 #include "app/label/new_label_commands.h"
 
+#include "app/frame/command_names.h"
 #include "app/help/about_help.h"
 #include "app/frame/command_registry.h"
 #include "app/label/document_views.h"
@@ -28,8 +29,6 @@
 
 namespace qb::app {
 namespace {
-
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 class MainWindowViews final : public newlabel::NewLabelViews {
  public:
@@ -133,9 +132,9 @@ void openLabelPropertiesWindow() {
 
 void installNewLabelCommands() {
   CommandRegistry& r = commands();
-  r.registerCommand(u("openLabelPropertiesWindow"), [](int) { openLabelPropertiesWindow(); });
-  r.registerCommand(u("newLabelFromDefaults"), [](int) { newLabelFromDefaultsCommand(); });
-  r.registerCommand(u("newLabelCommand"), [](int) { newLabelCommand(); });
+  r.registerCommand(cmd::openLabelPropertiesWindow, [](int) { openLabelPropertiesWindow(); });
+  r.registerCommand(cmd::newLabelFromDefaults, [](int) { newLabelFromDefaultsCommand(); });
+  r.registerCommand(cmd::newLabelCommand, [](int) { newLabelCommand(); });
 }
 
 }  // namespace qb::app

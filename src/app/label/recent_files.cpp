@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <algorithm>
 
+#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/label/file_commands.h"
 #include "app/frame/frame.h"
@@ -128,8 +129,8 @@ void openRecentFile(int n) {
 
 void registerRecentFileCommands() {
   CommandRegistry& r = commands();
-  r.registerCommand(u("loadRecentFiles"), [](int) { loadRecentFiles(); });
-  r.registerCommand(u("openRecentFile"), [](int n) { openRecentFile(n); });
+  r.registerCommand(cmd::loadRecentFiles, [](int) { loadRecentFiles(); });
+  r.registerCommand(cmd::openRecentFile, [](int n) { openRecentFile(n); });
 }
 
 }  // namespace qb::app

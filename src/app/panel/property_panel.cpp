@@ -8,6 +8,7 @@
 #include <QTextEdit>
 
 #include "app/canvas/canvas_widget.h"
+#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/data_sources/data_source_panel.h"
 #include "app/canvas/design_canvas.h"
@@ -21,6 +22,7 @@
 #include "app/frame/services.h"
 #include "app/templates/template_panel.h"
 #include "app/panel/variable_data_commands.h"
+#include "app/text_windows/text_commands.h"
 #include "barcode_ui/code_2d_events.h"
 #include "barcode_ui/linear_panel_events.h"
 #include "editor/canvas_editor.h"
@@ -57,8 +59,6 @@ void togglePanelPages(MainWindow& window) {
   base->move(base->x(), raise ? 8 - d : 7);
 }
 
-bool runTextCommand(const std::string& command) { return commands().run(QString::fromStdString(command)); }
-
 }  // namespace
 
 // The frame's side of the editing operations.
@@ -71,7 +71,7 @@ class FrameEditorViews : public editor::EditorViews {
   void redrawCanvas() override {
     if (services().redrawCanvas)
       services().redrawCanvas();
-    else if (!commands().run(QStringLiteral("redrawCanvas")))
+    else if (!commands().runIfRegistered(cmd::redrawCanvas))
       window_.documentViews().redrawCanvas();
   }
   void takeSnapshot() override { takeFrameSnapshot(); }
@@ -97,19 +97,19 @@ class FrameEditorViews : public editor::EditorViews {
   void showSizeReadout() override { editor::canvasEditor().showSizeReadout(); }
   bool stepModuleSize(int objectType, int direction) override {
     return commands().run(
-        objectType == 8 ? QStringLiteral("stepBarcodeModuleWidth") : QStringLiteral("stepCode2DModuleSize"),
+        objectType == 8 ? cmd::stepBarcodeModuleWidth : cmd::stepCode2DModuleSize,
         direction);
   }
-  void objectListChanged() override { commands().run(QStringLiteral("refillObjectCombo")); }
+  void objectListChanged() override { commands().run(cmd::refillObjectCombo); }
   bool openingTemplate() const override { return templateOpening(); }
-  void refillDataSourceCombos() override { commands().run(QStringLiteral("refillDataSourceCombos")); }
+  void refillDataSourceCombos() override { commands().run(cmd::refillDataSourceCombos); }
   // The drawing cross (15) or the arrow.
   void setCanvasCursor(int code) override {
     if (QWidget* canvas = window_.control(u("主画板组件")))
       canvas->setCursor(code == 15 ? Qt::CrossCursor : Qt::ArrowCursor);
   }
   bool editAfterDrawing() const override { return editorSettings().editAfterDrawing; }
-  void resetToolToPointer() override { commands().run(QStringLiteral("resetToolToPointer")); }
+  void resetToolToPointer() override { commands().run(cmd::resetToolToPointer); }
   // The design canvas's view: the label's place in the design area plus the scroll offset.
   double originX() const override { return window_.designCanvas().view().viewOffset().x; }
   double originY() const override { return window_.designCanvas().view().viewOffset().y; }
@@ -149,7 +149,7 @@ PropertyPanel::PropertyPanel(MainWindow& window) : window_(window) {
   barcode_ui::connectCode2DPanel(*events_, canvas, pages);
   events_->addRoute(connectDataSourcePanel(window));
   events_->addRoute(barcode_ui::linearPanelRoute(canvas));
-  events_->addRoute(editor::textPageRoute(canvas, editor::objectPropertyEditor(), runTextCommand));
+  events_->addRoute(editor::textPageRoute(canvas, editor::objectPropertyEditor(), openTextWindow));
   editor::connectPanelEvents(pages, *events_);
   connectFontToolbar(&window, *events_);
   editor::paintLabelOutlinePictures(pages);

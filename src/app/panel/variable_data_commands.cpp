@@ -1,5 +1,6 @@
 #include "app/panel/variable_data_commands.h"
 
+#include "app/frame/command_names.h"
 #include "app/help/about_help.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
@@ -16,12 +17,12 @@ editor::ContentRouteHooks contentRouteHooks() {
     editor::openCombinedDataWindow(editor::canvasEditor(), mainWindow(),
                                    [] { openHelpTopic("/practical/5.htm"); });
   };
-  hooks.runPictureFileNameTool = [] { commands().run(QStringLiteral("openPictureFileNameTool")); };
+  hooks.runPictureFileNameTool = [] { commands().run(cmd::openPictureFileNameTool); };
   return hooks;
 }
 
 void registerVariableDataCommands() {
-  commands().registerCommand(QStringLiteral("openInterfaceVariablesWindow"), [](int) {
+  commands().registerCommand(cmd::openInterfaceVariablesWindow, [](int) {
     editor::openInterfaceVariablesWindow(editor::canvasEditor(), mainWindow(),
                                          [] { openHelpTopic("/jqcz/comd.html"); });
   });

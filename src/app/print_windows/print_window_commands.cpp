@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/frame/command_names.h"
 #include "app/help/about_help.h"
 #include "app/frame/command_registry.h"
 #include "app/canvas/design_canvas.h"
@@ -37,7 +38,7 @@ PrintSettingsHooks frameSettingsHooks() {
     if (MainWindow* w = mainWindow()) w->designCanvas().view().setPaperSize(width, height);
   };
   hooks.takeSnapshot = takeFrameSnapshot;
-  hooks.redrawCanvas = [] { commands().run(QStringLiteral("redrawCanvas")); };
+  hooks.redrawCanvas = [] { commands().run(cmd::redrawCanvas); };
   hooks.help = [](std::string_view topic) { openHelpTopic(topic); };
   hooks.openPageNumbers = [](QWidget* owner, document::LabelSettings& settings) {
     PageNumberWindow window(settings.pageNumbers, labelDocument(), owner);
@@ -115,8 +116,8 @@ void preparePreviewRun(document::LabelDocument& document) {
 
 void registerPrintWindowCommands() {
   CommandRegistry& r = commands();
-  r.registerCommand(QStringLiteral("onPrintSettingsMenu"), [](int) { openPrintSettingsWindow(); });
-  r.registerCommand(QStringLiteral("onPrintPreviewMenu"), [](int) {
+  r.registerCommand(cmd::onPrintSettingsMenu, [](int) { openPrintSettingsWindow(); });
+  r.registerCommand(cmd::onPrintPreviewMenu, [](int) {
     if (printWindowsRefused() || !services().print) return;
     PrintRequest request;
     request.print = false;

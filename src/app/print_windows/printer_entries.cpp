@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 
@@ -16,7 +17,7 @@ void choosePrinterCommand(const std::vector<platform::gdi::PrinterInfo>& printer
   if (onlyBuiltInPrinter(printers))
     showMessage("没有发现安装打印机，标签将打印到内置的 PDF 打印机“Quilbar PDF”。",
                 platform::MessageIcon::Information);
-  commands().run(QStringLiteral("onPrintSettingsMenu"));
+  commands().run(cmd::onPrintSettingsMenu);
 }
 
 void feedLabelCommand(const std::vector<platform::gdi::PrinterInfo>& printers) {

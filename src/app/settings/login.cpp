@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/frame/command_names.h"
 #include "app/help/about_help.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
@@ -27,7 +28,7 @@ void setLoginEntryEnabled(bool enabled) {
   if (MainWindow* w = mainWindow())
     if (QAction* a = w->menuAction(u("登录..."))) {
       // The entry stays registered; the window's flag decides.
-      a->setProperty("qbCommand", enabled ? QVariant(u("loginCommand")) : QVariant());
+      a->setProperty("qbCommand", enabled ? QVariant(cmd::loginCommand) : QVariant());
       a->setEnabled(enabled);
     }
 }
@@ -60,7 +61,7 @@ void loginCommand() {
   if (result == LoginResult::Cancelled) return;
   setLoginEntryEnabled(false);
   if (MainWindow* w = mainWindow()) w->unlockDesigner();
-  if (labelDocument().documentOpen == 0) commands().run("newLabelCommand");
+  if (labelDocument().documentOpen == 0) commands().run(cmd::newLabelCommand);
 }
 
 bool applyStartupLogin() {

@@ -2,7 +2,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
+
 #include "app/label/file_commands.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window.h"
@@ -85,11 +87,11 @@ void registerTemplateCommands() {
   const struct {
     const char* name;
     void (*run)();
-  } entries[] = {{"openTemplate", openTemplateCommand},
-                 {"saveAsTemplate", saveLabelAsTemplateCommand},
-                 {"renameTemplate", renameTemplateItemCommand},
-                 {"createTemplateFolder", createTemplateFolderCommand},
-                 {"deleteTemplate", deleteTemplateItemCommand}};
+  } entries[] = {{cmd::openTemplate, openTemplateCommand},
+                 {cmd::saveAsTemplate, saveLabelAsTemplateCommand},
+                 {cmd::renameTemplate, renameTemplateItemCommand},
+                 {cmd::createTemplateFolder, createTemplateFolderCommand},
+                 {cmd::deleteTemplate, deleteTemplateItemCommand}};
   for (const auto& entry : entries) {
     void (*run)() = entry.run;
     r.registerCommand(QString::fromUtf8(entry.name), [run](int) { run(); });

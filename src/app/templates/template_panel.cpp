@@ -11,6 +11,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include "app/canvas/canvas_context_menus.h"
+#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/label/file_commands.h"
 #include "app/frame/frame.h"
@@ -106,13 +107,13 @@ void connectTemplatePanel(MainWindow& window) {
   QTreeWidget* tree = treeOf(window);
   QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree,
                    [&window] { previewSelectedTemplate(window); });
-  QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree, [] { commands().run(u("openTemplate")); });
+  QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree, [] { commands().run(cmd::openTemplate); });
   QObject::connect(tree, &QTreeWidget::customContextMenuRequested, tree,
                    [&window](const QPoint& at) { showTemplatePopupMenu(window, at); });
   QObject::connect(window.control<QPushButton>(u("打开模板按钮")), &QPushButton::clicked, tree,
-                   [] { commands().run(u("openTemplate")); });
+                   [] { commands().run(cmd::openTemplate); });
   QObject::connect(window.control<QPushButton>(u("保存当前标签为模板按钮")), &QPushButton::clicked, tree,
-                   [] { commands().run(u("saveAsTemplate")); });
+                   [] { commands().run(cmd::saveAsTemplate); });
   auto* panel = window.control<QTabWidget>(u("总选择夹"));
   QObject::connect(panel, &QTabWidget::currentChanged, tree, [&window, panel](int index) {
     if (isTemplatePage(panel, index) && !templateOpening()) fillTemplateTree(window);

@@ -1,6 +1,7 @@
 #include "app/text_windows/text_commands.h"
 
 #include "app/canvas/canvas_button_events.h"
+#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/text_windows/data_processing_window.h"
 #include "app/text_windows/font_properties_window.h"
@@ -28,20 +29,37 @@ void styleItem(int item) {
 
 }  // namespace
 
+bool openTextWindow(editor::TextWindow window) {
+  using editor::TextWindow;
+  switch (window) {
+    case TextWindow::FontProperties:
+      return commands().run(cmd::openFontPropertiesWindow);
+    case TextWindow::DataProcessing:
+      return commands().run(cmd::openDataProcessingWindow);
+    case TextWindow::CharacterGrouping:
+      return commands().run(cmd::openCharacterGroupingWindow);
+    case TextWindow::Affixes:
+      return commands().run(cmd::openAffixWindow);
+    case TextWindow::MultiColourText:
+      return commands().run(cmd::openMultiColourTextWindow);
+  }
+  return false;
+}
+
 void registerTextCommands() {
   CommandRegistry& r = commands();
   auto on = [&r](const char* name, std::function<void()> f) {
     r.registerCommand(QString::fromUtf8(name), [f](int) { f(); });
   };
-  on(editor::kFontPropertiesCommand, [] { openFontPropertiesWindow(); });
-  on(editor::kDataProcessingCommand, [] { openDataProcessingWindow(); });
-  on(editor::kGroupingCommand, [] { openGroupingWindow(); });
-  on(editor::kMultiColourTextCommand, [] { openMultiColourTextWindow(); });
-  on("openMultiColourCodeWindow", [] { openMultiColourCodeWindow(); });
-  r.registerCommand(QStringLiteral("toggleFontStyleMenu"), [](int item) { styleItem(item); });
+  on(cmd::openFontPropertiesWindow, [] { openFontPropertiesWindow(); });
+  on(cmd::openDataProcessingWindow, [] { openDataProcessingWindow(); });
+  on(cmd::openCharacterGroupingWindow, [] { openGroupingWindow(); });
+  on(cmd::openMultiColourTextWindow, [] { openMultiColourTextWindow(); });
+  on(cmd::openMultiColourCodeWindow, [] { openMultiColourCodeWindow(); });
+  r.registerCommand(cmd::toggleFontStyleMenu, [](int item) { styleItem(item); });
   // The italic item of the menu tables has a command of its own.
-  on("toggleItalicMenu", [] { styleItem(2); });
-  r.registerCommand(QStringLiteral("selectAlignmentMenu"), [](int item) {
+  on(cmd::toggleItalicMenu, [] { styleItem(2); });
+  r.registerCommand(cmd::selectAlignmentMenu, [](int item) {
     editor::CanvasEditor& editing = editor::canvasEditor();
     if (!editing.attached()) return;
     editor::selectAlignmentMenu(editing, editor::objectPropertyEditor(), item);

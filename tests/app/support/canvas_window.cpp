@@ -5,11 +5,11 @@
 #include <QTest>
 #include <cmath>
 
-#include "app/command_registry.h"
-#include "app/design_canvas.h"
-#include "app/draw_tool_strip.h"
-#include "app/frame.h"
-#include "app/label_history.h"
+#include "app/frame/command_registry.h"
+#include "app/canvas/design_canvas.h"
+#include "app/frame/draw_tool_strip.h"
+#include "app/frame/frame.h"
+#include "app/label/label_history.h"
 #include "editor/canvas_editor.h"
 #include "file/label_file_writer.h"
 #include "platform/text.h"
