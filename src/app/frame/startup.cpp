@@ -205,43 +205,6 @@ std::optional<int> mainWindowCreated(MainWindow& window, const std::vector<std::
   return exitCode;
 }
 
-DesignerStart::DesignerStart(std::vector<std::string> args)
-    : args_(std::move(args)), action_(classifyCommandLine(args_)) {
-  registerFrameCommands();
-  installPrinting();
-  installNewLabelCommands();
-}
-
-DesignerStart::~DesignerStart() {
-  paletteTooltip().destroy();
-  hintTooltip().destroy();
-  delete window_.data();
-}
-
-MainWindow* DesignerStart::window() const { return window_.data(); }
-
-void DesignerStart::createMainWindow() {
-  // Print mode never shows the designer: its controls are made only if
-  // the run asks for them.
-  window_ = new MainWindow(nullptr, action_ == StartAction::Print ? MainWindow::Contents::MenusFirst
-                                                                  : MainWindow::Contents::Whole);
-  window_->setAttribute(Qt::WA_DeleteOnClose);
-  if (start_) start_->hide();
-  exitCode_ = mainWindowCreated(*window_, args_);
-  if (exitCode_) QCoreApplication::exit(*exitCode_);
-}
-
-void DesignerStart::begin() {
-  // Print mode goes to the main window's creation at once; it ends inside.
-  if (action_ == StartAction::Print) {
-    createMainWindow();
-    return;
-  }
-  start_.emplace([this] { createMainWindow(); });
-  start_->show();
-  start_->begin();
-}
-
 int runDesigner(int argc, char** argv) {
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const StartAction action = classifyCommandLine(args);
@@ -265,13 +228,35 @@ int runDesigner(int argc, char** argv) {
     platform::installDialogs(nullptr);
     return *refused;
   }
-  int code = 0;
-  {
-    DesignerStart designer(args);
-    designer.begin();
-    code = designer.exitCode() ? *designer.exitCode() : app.exec();
-    if (designer.exitCode()) code = *designer.exitCode();
+  registerFrameCommands();
+  installPrinting();
+  installNewLabelCommands();
+  QPointer<MainWindow> window;
+  std::optional<int> exitCode;
+  std::optional<StartWindow> start;
+  auto createMainWindow = [&] {
+    // Print mode never shows the designer: its controls are made only if
+    // the run asks for them.
+    window = new MainWindow(nullptr, action == StartAction::Print ? MainWindow::Contents::MenusFirst
+                                                                  : MainWindow::Contents::Whole);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (start) start->hide();
+    exitCode = mainWindowCreated(*window, args);
+    if (exitCode) app.exit(*exitCode);
+  };
+  // Print mode goes to the main window's creation at once; it ends inside.
+  if (action == StartAction::Print) {
+    createMainWindow();
+  } else {
+    start.emplace(createMainWindow);
+    start->show();
+    start->begin();
   }
+  int code = exitCode ? *exitCode : app.exec();
+  if (exitCode) code = *exitCode;
+  paletteTooltip().destroy();
+  hintTooltip().destroy();
+  delete window.data();
   platform::installDialogs(nullptr);
   return code;
 }

@@ -1,13 +1,10 @@
 #pragma once
 // From the process start to the first moment the user can work: the command
 // line, the main window's creation in its order, and print mode.
-#include <QPointer>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "app/frame/start_window.h"
 
 namespace qb::platform {
 class SingleInstanceLock;
@@ -50,33 +47,6 @@ void loadViewSettings(MainWindow& window);
 void applyMainWindowLanguage(MainWindow& window);
 // Opens a label given on the command line, with what follows a good open.
 bool openLabelFromCommandLine(MainWindow& window, std::string path);
-
-// The designer's start inside a running application, as runDesigner makes
-// it: the program's commands and printing installed, then the main window
-// created (at once in print mode, else when the start window has shown the
-// version). Its end destroys the window and the tooltips. Tests start the
-// program through it.
-class DesignerStart {
- public:
-  explicit DesignerStart(std::vector<std::string> args);
-  ~DesignerStart();
-  DesignerStart(const DesignerStart&) = delete;
-  DesignerStart& operator=(const DesignerStart&) = delete;
-
-  void begin();
-  // The main window once it is created (nothing before, nor after the user closed it).
-  MainWindow* window() const;
-  // Print mode's exit code once it ran.
-  const std::optional<int>& exitCode() const { return exitCode_; }
-
- private:
-  void createMainWindow();
-  std::vector<std::string> args_;
-  StartAction action_;
-  QPointer<MainWindow> window_;
-  std::optional<int> exitCode_;
-  std::optional<StartWindow> start_;
-};
 
 // The whole program: start window, single-instance guard, main window.
 int runDesigner(int argc, char** argv);
