@@ -22,8 +22,6 @@
 #include "app/frame/menu_commands.h"
 #include "app/help/about_help.h"
 #include "platform/programming_errors.h"
-#include "platform/ui/scripted_dialogs.h"
-#include "support/app_fixture.h"
 #include "support/started_program.h"
 
 namespace app = qb::app;
@@ -37,17 +35,11 @@ const char* const kNoEffectCaptions[] = {"到指定层上", "创建或修改数�
                                          "用户反馈表"};
 const char* const kMenuWithoutEffect = " 数据库(&B) ";
 
-class CommandWiringTest : public qb::apptest::FrameTest {
+class CommandWiringTest : public qb::apptest::StartedProgramTest {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
-    program = std::make_unique<qb::apptest::StartedProgram>();
-    window = program->window();
-    ASSERT_NE(window, nullptr);
-  }
-  void TearDown() override {
-    program.reset();
-    FrameTest::TearDown();
+    StartedProgramTest::SetUp();
+    designer = &window();
   }
 
   // Every action of the main window's menus (submenus included), pop-up
@@ -55,18 +47,15 @@ class CommandWiringTest : public qb::apptest::FrameTest {
   // the toolbars hold (combos, the panel's style bars) are the panel's.
   std::vector<QAction*> commandActions() const {
     std::vector<QAction*> actions;
-    for (QMenu* menu : window->findChildren<QMenu*>())
+    for (QMenu* menu : designer->findChildren<QMenu*>())
       for (QAction* a : menu->actions()) actions.push_back(a);
     for (const char* name : {"标准工具条组件", "对齐工具条组件"})
-      for (QAction* a : window->findChild<QToolBar*>(u(name))->actions())
+      for (QAction* a : designer->findChild<QToolBar*>(u(name))->actions())
         if (!qobject_cast<QWidgetAction*>(a)) actions.push_back(a);
     return actions;
   }
 
-  qb::platform::ScriptedDialogs dialogs;
-  qb::platform::DialogsScope scope{dialogs};
-  std::unique_ptr<qb::apptest::StartedProgram> program;
-  app::MainWindow* window = nullptr;
+  app::MainWindow* designer = nullptr;
 };
 
 // A scope that collects the programming errors instead of failing the test.
@@ -132,21 +121,21 @@ TEST_F(CommandWiringTest, EntriesWithoutEffectStayHiddenAlsoAfterAnOperatorLogin
   EXPECT_EQ(tableNoEffect, std::set<std::string>(std::begin(kNoEffectCaptions), std::end(kNoEffectCaptions)));
   auto hiddenAsTheyShould = [this] {
     for (const char* caption : kNoEffectCaptions) {
-      QAction* a = window->menuAction(u(caption));
+      QAction* a = designer->menuAction(u(caption));
       ASSERT_NE(a, nullptr) << caption;
       EXPECT_FALSE(a->isVisible()) << caption;
     }
-    QMenu* database = window->findChild<QMenu*>(u(kMenuWithoutEffect));
+    QMenu* database = designer->findChild<QMenu*>(u(kMenuWithoutEffect));
     ASSERT_NE(database, nullptr);
     EXPECT_FALSE(database->menuAction()->isVisible());
-    EXPECT_TRUE(window->findChild<QMenu*>(u(" 工具(&T) "))->menuAction()->isVisible());
+    EXPECT_TRUE(designer->findChild<QMenu*>(u(" 工具(&T) "))->menuAction()->isVisible());
   };
   hiddenAsTheyShould();
   // An operator's lock and the login that lifts it show the locked entries again.
-  window->lockDesigner();
-  window->unlockDesigner();
+  designer->lockDesigner();
+  designer->unlockDesigner();
   hiddenAsTheyShould();
-  EXPECT_TRUE(window->menuAction(u("系统设置..."))->isVisible());
+  EXPECT_TRUE(designer->menuAction(u("系统设置..."))->isVisible());
 }
 
 TEST_F(CommandWiringTest, AMisspeltOrUnregisteredCommandIsAnErrorThatNamesIt) {
