@@ -3,32 +3,32 @@
 #include <vector>
 
 #include "editor/canvas_editor.h"
-#include "editor/text_page_events.h"
 
 namespace qb::barcode_ui {
 
 const std::vector<WindowButton>& barcodeWindowButtons() {
+  using W = BarcodeWindow;
   static const std::vector<WindowButton> buttons = {
-      {"辅助输入按钮", kBarcodeInputCommand, false},
-      {"一维码控制符号按钮", kLinearControlSymbolCommand, true},
-      {"Mil高级设置按钮", kAdvancedPlacementCommand, false},
-      {"条码_支承条设置按钮", kBearerBarCommand, true},
-      {"条码附加码设置按钮", kAddOnCommand, false},
-      {"条码_是否附加字符按钮", editor::kAffixCommand, true},
-      {"条码_是否分段效果按钮", editor::kGroupingCommand, true},
-      {"一维_彩码设置按钮", editor::kMultiColourTextCommand, true},
-      {"一维码_特殊处理", editor::kDataProcessingCommand, true},
-      {"二维码控制符号按钮", kCode2DControlSymbolCommand, true},
+      {"辅助输入按钮", W::CharacterInput, false},
+      {"一维码控制符号按钮", W::LinearControlSymbols, true},
+      {"Mil高级设置按钮", W::AdvancedPlacement, false},
+      {"条码_支承条设置按钮", W::BearerBars, true},
+      {"条码附加码设置按钮", W::AddOn, false},
+      {"条码_是否附加字符按钮", W::Affixes, true},
+      {"条码_是否分段效果按钮", W::CharacterGrouping, true},
+      {"一维_彩码设置按钮", W::MultiColourText, true},
+      {"一维码_特殊处理", W::DataProcessing, true},
+      {"二维码控制符号按钮", W::Code2DControlSymbols, true},
   };
   return buttons;
 }
 
-editor::PanelRoute barcodeWindowButtonsRoute(editor::CanvasEditor& editor, CommandRunner run) {
-  return [&editor, run = std::move(run)](const editor::PanelEvent& event) {
+editor::PanelRoute barcodeWindowButtonsRoute(editor::CanvasEditor& editor, BarcodeWindowOpener open) {
+  return [&editor, open = std::move(open)](const editor::PanelEvent& event) {
     if (event.kind != editor::PanelEventKind::Clicked) return false;
     for (const WindowButton& b : barcodeWindowButtons()) {
       if (event.control != b.button) continue;
-      if ((!b.needsCurrentObject || editor.document().currentObject != 0) && run) run(b.command);
+      if ((!b.needsCurrentObject || editor.document().currentObject != 0) && open) open(b.window);
       return true;
     }
     return false;

@@ -1,9 +1,8 @@
 #pragma once
-// The buttons of the barcode pages that open a window: each runs the
-// frame's command of that window by name, most of them only while an object
-// is current. One route answers for all of them.
+// The buttons of the barcode pages that open a window: each asks the frame
+// for its window, most of them only while an object is current. One route
+// answers for all of them.
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "editor/panel_events.h"
@@ -14,25 +13,31 @@ class CanvasEditor;
 
 namespace qb::barcode_ui {
 
-// The command names of the barcode input windows.
-inline constexpr const char* kBarcodeInputCommand = "openBarcodeInputAssistant";
-inline constexpr const char* kLinearControlSymbolCommand = "openLinearControlSymbolWindow";
-inline constexpr const char* kCode2DControlSymbolCommand = "openCode2DControlSymbolWindow";
-inline constexpr const char* kAdvancedPlacementCommand = "openBarcodeAdvancedSettingsWindow";
-inline constexpr const char* kBearerBarCommand = "openBearerBarSettingsWindow";
-inline constexpr const char* kAddOnCommand = "openAddOnSettingsWindow";
+// The windows the barcode pages' buttons open.
+enum class BarcodeWindow {
+  CharacterInput,        // 条码字符辅助输入
+  LinearControlSymbols,  // 一维码控制符号输入
+  Code2DControlSymbols,  // 二维码控制符号输入
+  AdvancedPlacement,     // 条码高级设置
+  BearerBars,            // 支承条设置
+  AddOn,                 // 附加码设置窗口
+  Affixes,               // 附加字符设置
+  CharacterGrouping,     // 字符分段设置
+  MultiColourText,       // 多彩字符设置
+  DataProcessing,        // 数据特殊处理
+};
 
 struct WindowButton {
   const char* button;
-  const char* command;
+  BarcodeWindow window;
   bool needsCurrentObject;
 };
-// Every button of the barcode pages that opens a window, with its command.
+// Every button of the barcode pages that opens a window, with its window.
 const std::vector<WindowButton>& barcodeWindowButtons();
 
-// Runs one of the frame's named commands; false when none is registered.
-using CommandRunner = std::function<bool(const std::string& command)>;
+// Opens one of the windows through the frame; false when it has none.
+using BarcodeWindowOpener = std::function<bool(BarcodeWindow window)>;
 
-editor::PanelRoute barcodeWindowButtonsRoute(editor::CanvasEditor& editor, CommandRunner run);
+editor::PanelRoute barcodeWindowButtonsRoute(editor::CanvasEditor& editor, BarcodeWindowOpener open);
 
 }  // namespace qb::barcode_ui

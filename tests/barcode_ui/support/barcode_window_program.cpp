@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/print_service.h"
+#include "app/print_windows/print_service.h"
 #include "platform/gdi/printer.h"
 #include "print/page_layout.h"
 #include "print/print_engine.h"
