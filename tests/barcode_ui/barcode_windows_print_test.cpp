@@ -247,9 +247,15 @@ TEST_F(BarcodeWindowsPrintTest, AFiveDigitAddOnIsStoredAndPrinted) {
   tick("条码附加码选择框");
   ASSERT_TRUE(answerButton("条码附加码设置按钮", "附加码设置窗口", [&](QDialog& w) {
     pickItem(in<QComboBox>(w, "样式组合框"), 1);  // 5
+    auto* gap = in<QComboBox>(w, "左边空白区组合框");
+    pickItem(gap, gap->findText(u("3 X")));  // 10 modules from the main symbol
+    clickIn(w, "样式2单选框");
     clickIn(w, "确认");
   }));
-  EXPECT_EQ(object(index).barcode.options.eanUpc.addOnLength, 1);
+  const doc::EanUpcOptions& e = object(index).barcode.options.eanUpc;
+  EXPECT_EQ(e.addOnLength, 1);
+  EXPECT_EQ(e.addOnGap, 3.0f);
+  EXPECT_EQ(e.addOnStyle, 1);
   ASSERT_TRUE(answerButton("辅助输入按钮", "条码字符辅助输入", [&](QDialog& w) {
     retype(in<QLineEdit>(w, "条码数字辅助"), u("690123456789"));
     auto* addOn = in<QLineEdit>(w, "附加条码数字辅助");
@@ -265,6 +271,16 @@ TEST_F(BarcodeWindowsPrintTest, AFiveDigitAddOnIsStoredAndPrinted) {
   ASSERT_TRUE(read.ok) << read.error;
   EXPECT_EQ(read.text, "6901234567892 52495");
   EXPECT_EQ(read.bytes, "6901234567892 52495");
+  // The widest space is the one before the add-on: the main symbol's own
+  // seven modules and the three chosen, in modules of the main symbol
+  // (95 from its first bar to its last).
+  const Bars along = printedBars(index, 0.5);
+  ASSERT_GT(along.count, 30);
+  size_t widest = 0;
+  for (size_t i = 1; i + 1 < along.lefts.size(); ++i)
+    if (along.lefts[i + 1] - along.rights[i] > along.lefts[widest + 1] - along.rights[widest]) widest = i;
+  const double module = (along.rights[widest] - along.lefts[0]) / 95.0;
+  EXPECT_NEAR((along.lefts[widest + 1] - along.rights[widest]) / module, 10.0, 0.5);
 }
 
 // The new label for the pixel driver at 300 dpi, chosen in the new-label
