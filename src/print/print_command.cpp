@@ -110,7 +110,10 @@ PrintCommandResult runPrintCommand(document::LabelDocument& document, const Prin
     return refuse(platform::gbk("页眉图形“") + settings.header.graphicName +
                       platform::gbk("”连接的数据源不能被其他图形连接，请设置为独享！"),
                   Warning);
-  data::countBoundSourceRecords(document);
+  // A count stopped by its limits would only be stopped again by the run:
+  // the job ends here, with the source's message.
+  const data::CountReport counted = data::countBoundSourceRecords(document);
+  if (!counted.stoppedSources.empty()) return refuse(counted.stoppedSources.front(), Error);
   std::int32_t labelCount = settings.labelQuantity;
   if (data::hasDataBoundObjects(document) != 0) {
     labelCount = countPrintableRecords(document);
