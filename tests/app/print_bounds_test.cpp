@@ -197,6 +197,90 @@ TEST_F(PrintBounds, TheCeilingBoundsTheMemoryTheResultTakes) {
       << "peak " << run.peakResidentKb << " KB, " << floor << " KB without the statement";
 }
 
+// A label claiming more than the print settings window lets a user type
+// is refused before anything is drawn, and so is a job of more labels
+// than one job may print.
+TEST_F(PrintBounds, CountsBeyondWhatAUserCanTypeAreRefused) {
+  const struct {
+    const char* name;
+    void (*claim)(document::LabelSettings&);
+    const char* message;
+  } claims[] = {
+      {"labels", [](document::LabelSettings& s) { s.labelQuantity = 1000000000; }, "标签数量超出范围（最多 999999）"},
+      {"copies", [](document::LabelSettings& s) { s.quantity.copiesPerLabel = 1000000000; },
+       "单条复制超出范围（最多 9999）"},
+      {"both",
+       [](document::LabelSettings& s) {
+         s.labelQuantity = 1000000000;
+         s.quantity.copiesPerLabel = 1000000000;
+       },
+       "标签数量超出范围"},
+      {"columns",
+       [](document::LabelSettings& s) {
+         s.autoFit = 0;
+         s.columns = 1000000000;
+       },
+       "打印列数超出范围（最多 999）"},
+      {"start", [](document::LabelSettings& s) { s.startPosition = 1000000000; }, "打印起始位置超出范围"},
+      {"total",
+       [](document::LabelSettings& s) {
+         s.labelQuantity = 999999;
+         s.quantity.copiesPerLabel = 9999;
+       },
+       "打印数量无效！"},
+  };
+  for (const auto& claim : claims) {
+    SCOPED_TRACE(claim.name);
+    document::LabelDocument doc = ptest::sampleSheetLabel(1);
+    claim.claim(doc.labelSettings);
+    const ProgramRun run = program.printMode(save(doc, labelFolder() / (std::string(claim.name) + ".qbx")));
+    EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit) << said(run);
+    EXPECT_EQ(occurrences(run.standardError, claim.message), 1) << said(run);
+    EXPECT_TRUE(program.pdfFolderEntries().isEmpty()) << program.pdfFolderEntries().join(", ").toStdString();
+  }
+  // At the bounds the counts print.
+  document::LabelDocument doc = ptest::sampleSheetLabel(1);
+  doc.labelSettings.quantity.copiesPerLabel = 9999;
+  doc.labelSettings.startPosition = 21;
+  doc.labelSettings.printPageNumbers = 0;
+  doc.objectList.resize(1);
+  const ProgramRun run = program.printMode(save(doc, labelFolder() / "bounds.qbx"));
+  EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << said(run);
+}
+
+// A text source whose first line is 100 MB, in each encoding: the file is
+// refused for its line, with the source's message once, and reading it
+// takes no more than one and a half times its size.
+TEST_F(PrintBounds, AHundredMegabyteLineIsRefusedInProportionToItsSize) {
+  const long floor = baselineKb(program, labelFolder());
+  const std::size_t size = 100u << 20;
+  const struct {
+    const char* name;
+    std::string mark;
+    std::string unit;  // one character, repeated to the size
+  } encodings[] = {
+      {"utf-8", "\xEF\xBB\xBF", "x"},
+      {"gbk", gbk("条码"), gbk("码")},
+      {"utf-16", "\xFF\xFE", std::string("x\0", 2)},
+  };
+  for (const auto& encoding : encodings) {
+    SCOPED_TRACE(encoding.name);
+    const fs::path csv = labelFolder() / "long.csv";
+    {
+      std::string bytes = encoding.mark;
+      bytes.reserve(size + 16);
+      while (bytes.size() < size) bytes += encoding.unit;
+      std::ofstream(csv, std::ios::binary) << bytes << "\n";
+    }
+    document::DataSourceDef def = dtest::textSource("long.csv", ",", 3);
+    const ProgramRun run = program.printMode(save(boundToSource(def, 1), labelFolder() / "long.qbx"));
+    expectCancelled(run, "第 1 行超过 1024 KB");
+    EXPECT_LE(run.peakResidentKb - floor, static_cast<long>(size / 1024 * 3 / 2))
+        << "peak " << run.peakResidentKb << " KB, " << floor << " KB without the file";
+    fs::remove(csv);
+  }
+}
+
 // ---- paths beside the label ---------------------------------------------
 
 // A label in a folder with a Chinese name, beside its CSV file, the picture
