@@ -182,13 +182,14 @@ long baselineKb(qb::apptest::PrintModeProgram& program, const fs::path& folder) 
 }
 
 // The ceiling counts what the rows hold in memory, not only their bytes: a
-// result of small values stopped at 64 MB leaves the program within the
+// result of small values (fewer rows than a job may print, but many more
+// than the ceiling holds) stopped at 64 MB leaves the program within the
 // ceiling and a quarter more of its resident size without the statement.
 TEST_F(PrintBounds, TheCeilingBoundsTheMemoryTheResultTakes) {
   const long floor = baselineKb(program, labelFolder());
   ASSERT_TRUE(program.setting("Database", "QueryResultLimit", "64"));
   const auto def = sqliteStore(labelFolder(),
-                               "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c WHERE x < 20000000) "
+                               "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c WHERE x < 9000000) "
                                "SELECT x, x FROM c");
   const ProgramRun run = program.printMode(save(boundToSource(*def, 1), labelFolder() / "many.qbx"));
   expectCancelled(run, "查询结果超过 64 MB");

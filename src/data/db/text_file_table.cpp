@@ -71,6 +71,16 @@ std::size_t TextFileTable::lineEnd(std::size_t start) const {
   return bytes_.size();
 }
 
+// A line that ends in a carriage return keeps it out of the record.
+std::size_t TextFileTable::withoutCarriageReturn(std::size_t start, std::size_t end) const {
+  if (end - start < unit_) return end;
+  const std::size_t last = end - unit_;
+  const bool carriageReturn = unit_ == 1 ? bytes_[last] == '\r'
+                                         : bytes_[last + (bigEndian_ ? 1 : 0)] == '\r' &&
+                                               bytes_[last + (bigEndian_ ? 0 : 1)] == '\0';
+  return carriageReturn ? last : end;
+}
+
 bool TextFileTable::indexLines() {
   boundRefusal_.clear();
   const std::size_t limit = textLineLimit();
@@ -80,7 +90,7 @@ bool TextFileTable::indexLines() {
     const std::size_t end = lineEnd(start);
     if (lines % kStride == 0) checkpoints_.push_back(start);
     ++lines;
-    if (end - start > limit) {
+    if (withoutCarriageReturn(start, end) - start > limit) {
       boundRefusal_ = text::translated(platform::gbk("文本文件“")) + fileName_ +
                       text::translated(platform::gbk("”第 ")) + std::to_string(lines) +
                       text::translated(platform::gbk(" 行超过 ")) + std::to_string(limit / 1024) + " KB";
@@ -105,18 +115,11 @@ std::optional<std::string> TextFileTable::readRow(std::int32_t n) {
   currentRow_ = n;
   if (n < 1 || n > countRows()) return std::nullopt;
   const std::size_t start = lineStart(n);
-  std::size_t end = lineEnd(start);
+  const std::size_t end = lineEnd(start);
   cursorRow_ = n;
   cursorNext_ = end + unit_;
-  // A line that ends in a carriage return keeps it out of the record.
-  if (end - start >= unit_) {
-    const std::size_t last = end - unit_;
-    const bool carriageReturn = unit_ == 1 ? bytes_[last] == '\r'
-                                           : bytes_[last + (bigEndian_ ? 1 : 0)] == '\r' &&
-                                                 bytes_[last + (bigEndian_ ? 0 : 1)] == '\0';
-    if (carriageReturn) end = last;
-  }
-  return decodeUnmarkedToGbk(std::string_view(bytes_).substr(start, end - start), codePage_);
+  const std::size_t content = withoutCarriageReturn(start, end);
+  return decodeUnmarkedToGbk(std::string_view(bytes_).substr(start, content - start), codePage_);
 }
 
 }  // namespace qb::data::db

@@ -48,6 +48,7 @@ class TextFileTable {
   // Where line n (from 1) starts in the bytes.
   std::size_t lineStart(std::int32_t n);
   std::size_t lineEnd(std::size_t start) const;
+  std::size_t withoutCarriageReturn(std::size_t start, std::size_t end) const;
   bool indexLines();
 
   bool open_ = false;
