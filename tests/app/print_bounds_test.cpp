@@ -194,6 +194,7 @@ TEST_F(PrintBounds, TheCeilingBoundsTheMemoryTheResultTakes) {
   const ProgramRun run = program.printMode(save(boundToSource(*def, 1), labelFolder() / "many.qbx"));
   expectCancelled(run, "查询结果超过 64 MB");
   const long ceilingKb = 64 * 1024;
+  RecordProperty("grew_kb", std::to_string(run.peakResidentKb - floor));
   EXPECT_LE(run.peakResidentKb - floor, ceilingKb + ceilingKb / 4)
       << "peak " << run.peakResidentKb << " KB, " << floor << " KB without the statement";
 }
@@ -276,6 +277,7 @@ TEST_F(PrintBounds, AHundredMegabyteLineIsRefusedInProportionToItsSize) {
     document::DataSourceDef def = dtest::textSource("long.csv", ",", 3);
     const ProgramRun run = program.printMode(save(boundToSource(def, 1), labelFolder() / "long.qbx"));
     expectCancelled(run, "第 1 行超过 1024 KB");
+    RecordProperty(std::string(encoding.name) + "_grew_kb", std::to_string(run.peakResidentKb - floor));
     EXPECT_LE(run.peakResidentKb - floor, static_cast<long>(size / 1024 * 3 / 2))
         << "peak " << run.peakResidentKb << " KB, " << floor << " KB without the file";
     fs::remove(csv);
