@@ -90,8 +90,9 @@ bool counterInit(RadixCounter& c, std::string_view startText, int radixCode, std
 void counterReset(RadixCounter& c) { c = RadixCounter(); }
 
 BigInteger bigIntegerOf(const document::CounterValue& value) {
-  BigInteger big = 0;
   const std::vector<std::uint64_t>& limbs = value.magnitude();
+  if (limbs.empty()) return 0;  // import_bits takes no empty range
+  BigInteger big = 0;
   boost::multiprecision::import_bits(big, limbs.begin(), limbs.end(), 64, false);
   return value.negative() ? BigInteger(-big) : big;
 }
