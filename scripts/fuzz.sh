@@ -6,21 +6,25 @@
 # build-asan/artifacts/. QB_FUZZ_SEED fixes the random seed; under CI=true it
 # is 1 unless given, so that a run that passed here passes there (long random
 # runs belong outside CI).
+# Every program runs with a memory limit that catches a twenty-fold
+# blow-up of its largest input: inputs of up to QB_FUZZ_MAX_LEN bytes
+# (default 1 MiB), and a resident limit of what the program takes on an
+# empty input plus twenty times that length plus QB_FUZZ_RSS_MARGIN_MB
+# (default 64) for the allocator; a single allocation over the limit fails
+# too. AddressSanitizer's quarantine of freed memory is kept small
+# (16 MB) so that it does not count as growth.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="${QB_ASAN_BUILD_DIR:-$top/build-asan}"
 seconds="${QB_FUZZ_SECONDS:-20}"
 jobs="${QB_JOBS:-$(nproc)}"
 
-# What every program is given: a memory limit that an input blowing up its
-# reader's memory runs into, and a time limit per input.
-default_flags=(-rss_limit_mb=2048 -timeout=10)
-# Flags of single programs, after the defaults (the later flag counts): a
-# reader whose bound on memory is part of its promise gets the limit that
-# holds it to that, and the input size that shows a blow-up.
-declare -A program_flags=(
-  # [data_text_table]="-rss_limit_mb=512 -max_len=1048576"
-)
+max_len="${QB_FUZZ_MAX_LEN:-1048576}"
+margin_mb="${QB_FUZZ_RSS_MARGIN_MB:-64}"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=16}"
+# Flags of single programs, after the others (the later flag counts), e.g.
+#   [data_text_table]="-max_len=4194304"
+declare -A program_flags=()
 
 mkdir -p "$build"
 if ! QB_ASAN_BUILD_DIR="$build" "$top/scripts/build-instrumented.sh" qb_fuzzers >"$build/fuzz-build.log" 2>&1; then
@@ -34,22 +38,39 @@ if [ -z "$seed" ] && [ "${CI:-}" = "true" ]; then seed=1; fi
 seed_flag=()
 if [ -n "$seed" ]; then seed_flag=(-seed="$seed"); fi
 
-# fuzz_one <name>: one program's run; its report goes to fuzz-<name>.log.
+empty_corpus=$(mktemp -d)
+trap 'rm -rf "$empty_corpus"' EXIT
+# fontconfig keeps its caches for the life of the process.
+export LSAN_OPTIONS="suppressions=$top/cmake/lsan.supp:print_suppressions=0"
+
+# What a fuzz program holds before its first input: libFuzzer's "rss:" on
+# a run of nothing.
+baseline_rss_mb() {
+  local rss
+  rss=$("$1" -runs=0 "$empty_corpus" 2>&1 | grep -o 'rss: [0-9]*Mb' | tail -n 1 | grep -o '[0-9]*' || true)
+  echo "${rss:-256}"
+}
+
+# rss_limit_mb <name>: the memory limit of a program (see above).
+rss_limit_mb() {
+  echo $(($(baseline_rss_mb "$build/fuzz/fuzz_$1") + 20 * ((max_len + 1048575) / 1048576) + margin_mb))
+}
+
+# fuzz_one <name> <limit>: one program's run; its report goes to fuzz-<name>.log.
 fuzz_one() {
-  local name=$1 corpus="$build/corpus/$1" log="$build/fuzz-$1.log"
+  local name=$1 limit=$2 corpus="$build/corpus/$1" log="$build/fuzz-$1.log"
   local extra=()
   read -r -a extra <<<"${program_flags[$name]:-}"
   mkdir -p "$corpus"
-  # fontconfig keeps its caches for the life of the process.
-  LSAN_OPTIONS="suppressions=$top/cmake/lsan.supp:print_suppressions=0" \
-    "$build/fuzz/fuzz_$name" -max_total_time="$seconds" "${seed_flag[@]}" "${default_flags[@]}" "${extra[@]}" \
+  "$build/fuzz/fuzz_$name" -max_total_time="$seconds" "${seed_flag[@]}" -timeout=10 -max_len="$max_len" \
+    -rss_limit_mb="$limit" -malloc_limit_mb="$limit" "${extra[@]}" \
     -artifact_prefix="$build/artifacts/$name-" "$corpus" "$top/fuzz/corpus/$name" >"$log" 2>&1
 }
 
 report() {
   local name=$1 status=$2 log="$build/fuzz-$1.log"
   if [ "$status" -eq 0 ]; then
-    echo "fuzz: $name passed ($(grep -o 'Done [0-9]* runs' "$log" | tail -1 || echo 'no run count'))"
+    echo "fuzz: $name passed ($(grep -o 'Done [0-9]* runs' "$log" | tail -1 || echo 'no run count'), memory limit ${limits[$name]} MB)"
     return
   fi
   echo "fuzz: $name FAILED (log: $log)"
@@ -66,7 +87,7 @@ mkdir -p "$build/artifacts"
 names=()
 for source in "$top"/fuzz/*_fuzz.cpp; do names+=("$(basename "$source" _fuzz.cpp)"); done
 status=0
-declare -A running=()
+declare -A running=() limits=()
 # Waits for one running program and reports it.
 reap() {
   local finished result
@@ -77,7 +98,8 @@ reap() {
 }
 for name in "${names[@]}"; do
   while [ "${#running[@]}" -ge "$jobs" ]; do reap; done
-  fuzz_one "$name" &
+  limits[$name]=$(rss_limit_mb "$name")
+  fuzz_one "$name" "${limits[$name]}" &
   running[$!]=$name
 done
 while [ "${#running[@]}" -gt 0 ]; do reap; done

@@ -3,7 +3,7 @@
 // what 确定 and 取消 leave in the label, checked again after a save and a
 // reopen.
 
-#include "app/print_settings_window.h"
+#include "app/print_windows/print_settings_window.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "app/frame.h"
+#include "app/frame/frame.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
 #include "platform/text.h"
@@ -156,6 +156,27 @@ TEST_F(PrintSettingsWindowTest, CountBoxesTakeWholeLabelsOfAtLeastOne) {
     EXPECT_EQ(columns->text(), u(r.shown)) << r.typed;
     EXPECT_EQ(window->editedSettings().columns, r.columns) << r.typed;
   }
+}
+
+// What a user can type is what a label may hold: a larger count comes
+// back to the bound, an exponent included.
+TEST_F(PrintSettingsWindowTest, CountBoxesStopAtTheMostALabelMayHold) {
+  auto window = open();
+  const struct {
+    const char* box;
+    const char* typed;
+    const char* shown;
+  } rows[] = {
+      {"标签数量编辑框", "1000000", "999999"}, {"标签数量编辑框", "999999", "999999"},
+      {"单条复制编辑框", "1e9", "9999"},       {"单条复制编辑框", "10000", "9999"},
+      {"打印列数", "1000", "999"},             {"打印行数", "99999999999", "999"},
+  };
+  for (const auto& r : rows) {
+    box(*window, r.box)->setText(u(r.typed));
+    EXPECT_EQ(box(*window, r.box)->text(), u(r.shown)) << r.box << " " << r.typed;
+  }
+  EXPECT_EQ(window->editedSettings().quantity.copiesPerLabel, 9999);
+  EXPECT_EQ(window->editedSettings().rows, 999);
 }
 
 TEST_F(PrintSettingsWindowTest, LengthBoxesRewriteTwoDecimalsAndKeepTheirBounds) {

@@ -1,16 +1,19 @@
-#include "app/startup.h"
+#include "app/frame/startup.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "app/frame.h"
-#include "app/main_window.h"
-#include "app/menu_commands.h"
-#include "app/services.h"
+#include "app/frame/command_registry.h"
+#include "app/frame/frame.h"
+#include "app/frame/main_window.h"
+#include "app/frame/menu_commands.h"
+#include "app/frame/services.h"
 #include "document/label_document.h"
 #include "platform/process.h"
 #include "print/print_mode.h"
+#include "app/label/label_history.h"
 #include "support/app_fixture.h"
+#include "support/started_program.h"
 
 namespace app = qb::app;
 
@@ -112,11 +115,16 @@ TEST_F(StartupTest, LabelArgumentOpensAndShows) {
   window.hide();
 }
 
-TEST_F(StartupTest, OtherArgumentsOpenNothing) {
+TEST_F(StartupTest, OtherArgumentsOpenNothingAndStartAsWithoutArguments) {
+  // The new-label window stands in for what a plain start asks for.
+  int newLabels = 0;
+  app::commands().registerCommand(u("newLabelCommand"), [&newLabels](int) { ++newLabels; });
   app::MainWindow window;
   EXPECT_FALSE(app::mainWindowCreated(window, {"notes.txt"}).has_value());
   EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(newLabels, 1);
   EXPECT_EQ(qb::document::labelDocument().documentOpen, 0);
+  app::commands().unregisterCommand(u("newLabelCommand"));
   window.hide();
 }
 
@@ -129,4 +137,26 @@ TEST(SingleInstance, SecondCopyIsRefused) {
   EXPECT_FALSE(second.tryAcquire());
   first.release();
   EXPECT_TRUE(second.tryAcquire());
+}
+
+// The executable's own start-up on a fresh program folder: the start window,
+// the main window shown at 1024 x 768 or more, the new-label window, and
+// after its 确定 an open, unmodified label with no step to undo.
+TEST(DesignerStart, FreshStartShowsTheNewLabelWindowAndOpensItsLabel) {
+  auto program = qb::apptest::startedProgram();
+  ASSERT_TRUE(program->running());
+  EXPECT_TRUE(program->newLabelWindowShown());
+  app::MainWindow& window = program->window();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(app::mainWindow(), &window);
+  EXPECT_TRUE(window.canvasEnabled());
+  const qb::document::LabelDocument& doc = qb::document::labelDocument();
+  EXPECT_EQ(doc.documentOpen, 1);
+  EXPECT_EQ(doc.documentModified, 0);
+  EXPECT_TRUE(doc.objectList.empty());
+  EXPECT_GT(doc.labelPage.width, 0);
+  EXPECT_GT(doc.labelPage.height, 0);
+  EXPECT_FALSE(app::undoHistory().canUndo());
+  EXPECT_TRUE(program->dialogs().messageTexts().empty());
+  qb::apptest::screenshot(window, "fresh_start");
 }

@@ -12,14 +12,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/control_names.h"
+#include "app/common/control_names.h"
 #include "app/data_sources/record_range_controls.h"
 #include "app/data_sources/source_definition_store.h"
 #include "app/data_sources/source_window_frame.h"
 #include "app/data_sources/source_window_lists.h"
 #include "app/data_sources/text_file_preview.h"
-#include "app/frame.h"
-#include "app/translation.h"
+#include "app/frame/frame.h"
+#include "app/language/translation.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
 
@@ -220,6 +220,7 @@ void TextFileSourceWindow::loadPreview(const std::string& gbkName) {
                                       platform::fromQString(groupRule_->text()));
   const std::string path = openedPath(gbkName);
   const TextFilePreview read = readTextFilePreview(path, {code, state.separator});
+  if (!read.refusal.empty()) showMessage(platform::gbkToUtf8(read.refusal), platform::MessageIcon::Stop);
   state.recordCount = read.recordCount;
   state.fieldNames = read.fieldNames;
   state.readPath = path;

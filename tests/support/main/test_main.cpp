@@ -9,7 +9,9 @@
 // It exits with QB_TEST_SKIPPED_EXIT_CODE (set by CMake, which gives ctest
 // the same number as SKIP_RETURN_CODE) when nothing failed but a case was
 // skipped: ctest then reports the test as skipped instead of counting a case
-// that could not run as passed.
+// that could not run as passed. A programming error of the program (a
+// command nobody registered, an undeclared name) fails the test that ran
+// into it, with its message.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -21,6 +23,7 @@
 
 #include "main/test_cases.h"
 #include "main/test_filter.h"
+#include "platform/programming_errors.h"
 
 namespace {
 
@@ -90,6 +93,8 @@ int main(int argc, char** argv) {
   const std::optional<std::string> file = takeFileOption(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   if (file && !selectFile(*file)) return kUsageError;
+  qb::platform::setProgrammingErrorHandler(
+      [](const std::string& message) { ADD_FAILURE() << "programming error: " << message; });
   const int result = RUN_ALL_TESTS();
   if (result != 0) return result;
   const ::testing::UnitTest& run = *::testing::UnitTest::GetInstance();
