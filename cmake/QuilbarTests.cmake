@@ -91,6 +91,9 @@ function(qb_test_file name file program)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest)
   qb_use_precompiled_headers(${name} tests)
   target_link_libraries(${program} PRIVATE ${name})
+  # What the file's target is made to wait for (add_dependencies on it: a
+  # library it loads, a program it starts) is built with the program.
+  add_dependencies(${program} ${name})
   get_filename_component(file_name "${file}" NAME)
   # gtest would set a global environment up in every test of the program.
   file(STRINGS "${file}" global_environments REGEX "AddGlobalTestEnvironment")

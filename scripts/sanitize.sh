@@ -17,5 +17,12 @@ for label in "${labels[@]}"; do targets+=("qb_${label}_tests"); done
 echo "sanitize: building the tests of ${labels[*]} and the fuzz programs into $build"
 QB_ASAN_BUILD_DIR="$build" "$top/scripts/build-instrumented.sh" "${targets[@]}"
 
+# The data and printing tests reach the services test.sh starts.
+for service in "$top"/scripts/test-services/*.sh; do
+  [ -e "$service" ] || continue
+  # shellcheck disable=SC1090
+  source "$service"
+done
+
 label_pattern="^($(IFS='|'; echo "${labels[*]}")|fuzz_seeds)\$"
-exec "$top/scripts/run-ctest.sh" "$build" sanitized -L "$label_pattern" "$@"
+"$top/scripts/run-ctest.sh" "$build" sanitized -L "$label_pattern" "$@"
