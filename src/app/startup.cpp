@@ -203,11 +203,18 @@ int runDesigner(int argc, char** argv) {
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const StartAction action = classifyCommandLine(args);
   // Print mode shows no window of its own: it runs on a machine without a
-  // display as well.
-  if (action == StartAction::Print && qEnvironmentVariableIsEmpty("DISPLAY") &&
-      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+  // display as well. Any other start there is refused below with a message
+  // of ours instead of Qt's abort for a missing display.
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // The designer's windows would open where nobody sees them and the
+  // program would wait for ever.
+  if (action != StartAction::Print && !platform::displayAvailable()) {
+    std::cerr << kNoDisplayMessage << std::endl;
+    return kNoDisplayExit;
+  }
   FrameDialogs frameDialogs;
   // Scripts read print mode's messages from standard error; the boxes show
   // only where someone can answer them.

@@ -14,6 +14,7 @@
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "app/startup.h"
 #include "print/print_mode.h"
 #include "support/sample_labels.h"
 
@@ -55,28 +56,33 @@ class PrintCommandLine : public ::testing::Test {
   }
 
   // The program on its own: its own program folder and instance lock, no
-  // display, and no printer but the built-in PDF printer.
-  ProgramRun printMode(const std::string& path) {
+  // display, and no printer but the built-in PDF printer. `platform` is
+  // Qt's platform the program is given; empty: none at all.
+  ProgramRun runProgram(const QStringList& arguments, const QString& platform = "offscreen") {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QUILBAR_HOME", home.path());
     environment.insert("XDG_RUNTIME_DIR", runtime.path());
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.remove("QT_QPA_PLATFORM");
+    if (!platform.isEmpty()) environment.insert("QT_QPA_PLATFORM", platform);
     environment.insert("CUPS_SERVER", runtime.filePath("no-cups.sock"));
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
     program.setProcessEnvironment(environment);
-    program.start(QString::fromUtf8(QB_QUILBAR_PROGRAM), {"-Print", QString::fromStdString(path)});
+    program.start(QString::fromUtf8(QB_QUILBAR_PROGRAM), arguments);
     ProgramRun run;
     if (!program.waitForFinished(120000)) {
       program.kill();
       program.waitForFinished();
-      ADD_FAILURE() << "quilbar -Print did not end";
+      ADD_FAILURE() << "quilbar " << arguments.join(' ').toStdString() << " did not end";
       return run;
     }
     run.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
     run.standardError = QString::fromUtf8(program.readAllStandardError());
     return run;
+  }
+  ProgramRun printMode(const std::string& path) {
+    return runProgram({"-Print", QString::fromStdString(path)});
   }
 
   // Everything in the PDF folder, hidden partial files included.
@@ -105,6 +111,32 @@ TEST_F(PrintCommandLine, SoundBarcodePrints) {
   EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << run.standardError.toStdString();
   EXPECT_FALSE(run.standardError.contains("barcode object")) << run.standardError.toStdString();
   EXPECT_EQ(QDir(pdfFolder.path()).entryList({"*.pdf"}, QDir::Files).size(), 1);
+}
+
+// Without a display only print mode can run: any other start says so and
+// ends instead of waiting for ever behind windows nobody sees, whether Qt's
+// platform is the offscreen one or none was given at all. A label given to
+// open does not change that; print mode still prints.
+TEST_F(PrintCommandLine, DesignerWithoutDisplayEndsWithItsExitCode) {
+  const std::string label = labelWithEan("6901234567892", "shown.qbx");
+  struct Case {
+    QStringList arguments;
+    QString platform;
+  };
+  const std::vector<Case> cases = {
+      {{"--help"}, "offscreen"},
+      {{}, "offscreen"},
+      {{}, ""},
+      {{QString::fromStdString(label)}, "minimal"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.arguments.join(' ') + " on '" + c.platform + "'").toStdString());
+    const ProgramRun run = runProgram(c.arguments, c.platform);
+    EXPECT_EQ(run.exitCode, qb::app::kNoDisplayExit) << run.standardError.toStdString();
+    EXPECT_TRUE(run.standardError.contains(QString::fromUtf8(qb::app::kNoDisplayMessage)))
+        << run.standardError.toStdString();
+  }
+  EXPECT_EQ(runProgram({"-Print", QString::fromStdString(label)}, "").exitCode, qb::print::kPrintedExit);
 }
 
 }  // namespace
