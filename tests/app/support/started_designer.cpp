@@ -1,0 +1,65 @@
+#include "support/started_designer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include "app/frame.h"
+#include "app/menu_commands.h"
+#include "app/new_label_commands.h"
+#include "app/print_service.h"
+#include "app/startup.h"
+#include "app/tooltip_window.h"
+
+namespace qb::apptest {
+namespace {
+
+// A caption as read, without its mnemonic ("确定(&O)" is 确定) and dots.
+QString plainCaption(QString caption) {
+  caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+  return caption.remove('&').remove(QStringLiteral("...")).trimmed();
+}
+
+}  // namespace
+
+void answerNextModalWindow(const QString& caption) {
+  auto* poll = new QTimer;
+  auto* waited = new QElapsedTimer;
+  waited->start();
+  QObject::connect(poll, &QTimer::timeout, [poll, waited, caption] {
+    QWidget* modal = QApplication::activeModalWidget();
+    QAbstractButton* button = nullptr;
+    if (modal)
+      for (QAbstractButton* b : modal->findChildren<QAbstractButton*>())
+        if (plainCaption(b->text()) == caption && b->isEnabled()) button = b;
+    if (!button && waited->elapsed() < 5000) return;
+    poll->stop();
+    poll->deleteLater();
+    delete waited;
+    if (button) button->click();
+  });
+  poll->start(10);
+}
+
+void StartedDesignerTest::SetUp() {
+  FrameTest::SetUp();
+  app::installPrinting();
+  app::installNewLabelCommands();
+  window = std::make_unique<app::MainWindow>(nullptr, app::MainWindow::Contents::Whole);
+  answerNextModalWindow(QString::fromUtf8("确定"));
+  ASSERT_FALSE(app::mainWindowCreated(*window, {}).has_value());
+  QApplication::processEvents();
+  ASSERT_EQ(doc().documentOpen, 1) << "the start's 新建标签 window made no label";
+}
+
+void StartedDesignerTest::TearDown() {
+  window.reset();
+  app::paletteTooltip().destroy();
+  app::hintTooltip().destroy();
+  app::installPrintService(nullptr);
+  FrameTest::TearDown();
+}
+
+}  // namespace qb::apptest
