@@ -167,13 +167,17 @@ void MainWindow::buildControls() {
   top->setGeometry(92, 1, 86, 20);
 
   auto* align = named<QToolBar>("对齐工具条组件", client_);
-  align->setFixedHeight(28);
+  align->setFixedHeight(kAlignRowHeight);
   align->setMovable(false);
   align->setToolButtonStyle(Qt::ToolButtonIconOnly);
   align->setIconSize(QSize(20, 20));
   buildAlignToolbar(align);
   buildObjectListCombo(align);
-  buildFontToolbar(align);
+  // A bar of its own, placed by the layout after the align row or below it.
+  auto* font = named<QToolBar>("字体工具条组件", client_);
+  font->setFixedHeight(kAlignRowHeight);
+  font->setMovable(false);
+  buildFontToolbar(font);
 
   frame("容器框1", client_)->lower();
   auto* drawTools = named<QToolBar>("画图工具条组件", client_);
@@ -215,11 +219,11 @@ void MainWindow::buildPanel() {
   auto* base = frame("属性_总底", properties);
   base->setGeometry(0, 7, 226, 40);
   auto* step = named<QLineEdit>("微调框", base);
-  step->setGeometry(4, 8, 48, 22);
-  // The size boxes have spinners: ±1 mm a click. Wide enough for "100.00"
-  // beside the two buttons.
-  (new editor::SpinEdit(u("属性_总宽框"), base))->setGeometry(54, 8, 84, 22);
-  (new editor::SpinEdit(u("属性_总高框"), base))->setGeometry(140, 8, 84, 22);
+  step->setGeometry(4, 8, 64, 22);
+  // The step box as wide as "1.00 mm" needs. The size boxes have spinners:
+  // ±1 mm a click; wide enough for "100.00" beside the two buttons.
+  (new editor::SpinEdit(u("属性_总宽框"), base))->setGeometry(70, 8, 76, 22);
+  (new editor::SpinEdit(u("属性_总高框"), base))->setGeometry(148, 8, 76, 22);
   frame("外形框t", properties)->resize(226, 20);
   auto* pageScroll = named<QScrollBar>("页面滚动条", properties);
   pageScroll->setOrientation(Qt::Vertical);

@@ -45,6 +45,7 @@ void answerNextModalWindow(const QString& caption) {
 
 void StartedDesignerTest::SetUp() {
   FrameTest::SetUp();
+  folder = freshProgramFolder();
   app::installPrinting();
   app::installNewLabelCommands();
   window = std::make_unique<app::MainWindow>(nullptr, app::MainWindow::Contents::Whole);
@@ -55,11 +56,18 @@ void StartedDesignerTest::SetUp() {
 }
 
 void StartedDesignerTest::TearDown() {
-  window.reset();
+  CanvasWindowTest::TearDown();
   app::paletteTooltip().destroy();
   app::hintTooltip().destroy();
   app::installPrintService(nullptr);
-  FrameTest::TearDown();
+}
+
+void StartedDesignerTest::resizeWindow(QSize size) {
+  window->setWindowState(Qt::WindowNoState);
+  window->resize(size);
+  QApplication::processEvents();
+  window->relayoutMainWindow();
+  QApplication::processEvents();
 }
 
 }  // namespace qb::apptest

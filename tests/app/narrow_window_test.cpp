@@ -1,0 +1,114 @@
+// The designer on a 1024 x 768 screen, as the program starts it: every
+// control of the toolbars can be reached without an overflow menu, and the
+// boxes show their whole text.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStyle>
+#include <QWidgetAction>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "support/started_designer.h"
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+class NarrowWindowTest : public qb::apptest::StartedDesignerTest {
+ protected:
+  void SetUp() override {
+    StartedDesignerTest::SetUp();
+    resizeWindow(QSize(1024, 768));
+  }
+  // The control's place in the client area of the window.
+  QRect inClient(QWidget* w) {
+    return QRect(w->mapTo(window->client(), QPoint(0, 0)), w->size());
+  }
+  bool reachable(QWidget* w) {
+    return w && w->isVisibleTo(window.get()) && window->client()->rect().contains(inClient(w));
+  }
+  QWidget* styleButton(const char* caption) {
+    auto* styles = window->findChild<QToolBar*>(u("全局字型工具条"));
+    for (QAction* a : styles->actions())
+      if (a->text() == u(caption)) return styles->widgetForAction(a);
+    return nullptr;
+  }
+};
+
+constexpr const char* kStyles[] = {"加粗", "斜体", "下划线", "删除线"};
+
+TEST_F(NarrowWindowTest, FontToolbarIsReachableAndWorksOnANewText) {
+  for (const char* bar : {"对齐工具条组件", "字体工具条组件"}) {
+    // Qt's overflow button of a toolbar whose controls do not fit.
+    auto* more = window->control<QToolBar>(u(bar))->findChild<QToolButton*>("qt_toolbar_ext_button");
+    EXPECT_TRUE(!more || !more->isVisibleTo(window.get())) << bar;
+  }
+  auto* face = window->control<QComboBox>(u("全局字体组合框"));
+  auto* size = window->control<QComboBox>(u("全局字号组合框"));
+  EXPECT_TRUE(reachable(face));
+  EXPECT_TRUE(reachable(size));
+  for (const char* style : kStyles) EXPECT_TRUE(reachable(styleButton(style))) << style;
+  // Below both toolbar rows, the canvas is not covered by the second one.
+  EXPECT_GE(inClient(window->canvas()).top(), inClient(face).bottom());
+
+  chooseTool(10);
+  drag(at(500, 500), at(3000, 1200));
+  ASSERT_EQ(objects(), 1);
+  ASSERT_EQ(last().objectType, 10);
+  EXPECT_TRUE(face->isEnabled());
+  EXPECT_TRUE(size->isEnabled());
+  for (const char* style : kStyles) EXPECT_TRUE(styleButton(style)->isEnabled()) << style;
+  const int before = snapshots();
+  QTest::mouseClick(styleButton("加粗"), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(last().text.font.bold, 1);
+  EXPECT_EQ(snapshots(), before + 1);
+}
+
+TEST_F(NarrowWindowTest, EveryToolbarButtonIsNamed) {
+  for (const char* bar : {"标准工具条组件", "对齐工具条组件"})
+    for (QAction* a : window->control<QToolBar>(u(bar))->actions()) {
+      if (a->isSeparator() || qobject_cast<QWidgetAction*>(a)) continue;
+      EXPECT_FALSE(a->toolTip().isEmpty()) << a->objectName().toStdString();
+      QWidget* button = window->control<QToolBar>(u(bar))->widgetForAction(a);
+      ASSERT_NE(button, nullptr) << a->objectName().toStdString();
+      EXPECT_FALSE(button->accessibleName().isEmpty() && a->text().isEmpty()) << a->objectName().toStdString();
+    }
+}
+
+// A box shows its whole text: the step box its "1.00 mm" of the start and
+// a step typed there, the size boxes a label 100 mm wide.
+TEST_F(NarrowWindowTest, PanelBoxesShowTheirWholeText) {
+  auto* step = window->control<QLineEdit>(u("微调框"));
+  ASSERT_NE(step, nullptr);
+  const auto fits = [](QLineEdit* box) {
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    const int room = box->width() - 2 * frame - 4 - box->textMargins().left() - box->textMargins().right();
+    return box->fontMetrics().horizontalAdvance(box->text()) <= room;
+  };
+  EXPECT_EQ(step->text(), u("1.00 mm"));
+  EXPECT_TRUE(fits(step)) << step->width();
+  step->setFocus();
+  step->selectAll();
+  QTest::keyClicks(step, u("2.5"));
+  QTest::keyClick(step, Qt::Key_Return);
+  EXPECT_EQ(step->text(), u("2.50 mm"));
+  EXPECT_TRUE(fits(step)) << step->width();
+  for (const char* name : {"属性_总宽框", "属性_总高框"}) {
+    auto* box = window->findChild<QLineEdit*>(u(name));
+    ASSERT_NE(box, nullptr) << name;
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, u("100"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->text(), u("100.00")) << name;
+    EXPECT_TRUE(fits(box)) << name << " " << box->width();
+  }
+}
+
+}  // namespace
