@@ -150,14 +150,14 @@ PageTable dataSourcePage() {
   w.radioGroup(0);
   w.add(K::Button, "数据源设置按钮2", "↑连接设置↓", 120);
   w.add(K::Caption, "", "连接说明:");
-  w.add(K::TextBox, "数据源连接说明", "").rows = 9;
+  w.add(K::TextBox, "数据源连接说明", "连接说明").rows = 9;
   return w.take();
 }
 
 PageTable code2DPage() {
   PageWriter w("二维");
   w.combo("二维_条码类型组合框", "类型", twoDSymbologyItems());
-  w.add(K::TextBox, "二维_条码数字编辑框", "").rows = 2;
+  w.add(K::TextBox, "二维_条码数字编辑框", "数据").rows = 2;
   w.add(K::Button, "二维码辅助输入按钮", "二维码辅助输入", 120);
   w.next(K::Button, "二维码控制符号按钮", "控制符", 70);
   addRotationRadios(w, "二维_条码");

@@ -283,7 +283,9 @@ class PageBuilder {
       }
     }
     if (!name.isEmpty()) w->setObjectName(name);
-    w->setAccessibleName(caption.isEmpty() ? name : caption);
+    // A control without a caption is named by the label beside it when the
+    // window names its controls for screen readers.
+    if (!caption.isEmpty()) w->setAccessibleName(caption);
     return w;
   }
 
