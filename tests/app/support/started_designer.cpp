@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTimer>
+#include <functional>
 
 #include "app/frame.h"
 #include "app/menu_commands.h"
@@ -24,23 +25,31 @@ QString plainCaption(QString caption) {
 
 }  // namespace
 
-void answerNextModalWindow(const QString& caption) {
+void whenModalWindowOpens(std::function<void(QWidget*)> act) {
   auto* poll = new QTimer;
   auto* waited = new QElapsedTimer;
   waited->start();
-  QObject::connect(poll, &QTimer::timeout, [poll, waited, caption] {
+  QObject::connect(poll, &QTimer::timeout, [poll, waited, act = std::move(act)] {
     QWidget* modal = QApplication::activeModalWidget();
-    QAbstractButton* button = nullptr;
-    if (modal)
-      for (QAbstractButton* b : modal->findChildren<QAbstractButton*>())
-        if (plainCaption(b->text()) == caption && b->isEnabled()) button = b;
-    if (!button && waited->elapsed() < 5000) return;
+    if (!modal && waited->elapsed() < 5000) return;
     poll->stop();
     poll->deleteLater();
     delete waited;
-    if (button) button->click();
+    if (modal) act(modal);
   });
   poll->start(10);
+}
+
+QAbstractButton* buttonCaptioned(QWidget* window, const QString& caption) {
+  for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+    if (plainCaption(b->text()) == caption && b->isEnabled() && b->isVisibleTo(window)) return b;
+  return nullptr;
+}
+
+void answerNextModalWindow(const QString& caption) {
+  whenModalWindowOpens([caption](QWidget* modal) {
+    if (QAbstractButton* button = buttonCaptioned(modal, caption)) button->click();
+  });
 }
 
 void StartedDesignerTest::SetUp() {

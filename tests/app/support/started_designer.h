@@ -7,14 +7,21 @@
 // The canvas helpers (tools, mouse, objects) are the canvas tests' own.
 #include <QSize>
 #include <QString>
+#include <functional>
+
+class QAbstractButton;
 
 #include "support/canvas_window.h"
 
 namespace qb::apptest {
 
-// Clicks the button captioned `caption` (its mnemonic left out) of the
-// next modal window that opens (within a few seconds), from the event loop
-// that window runs.
+// Runs `act` on the next modal window that opens (within a few seconds),
+// from the event loop that window runs.
+void whenModalWindowOpens(std::function<void(QWidget*)> act);
+// The shown, enabled button of `window` captioned `caption`, its mnemonic
+// left out ("确定(&O)" is 确定); nullptr when there is none.
+QAbstractButton* buttonCaptioned(QWidget* window, const QString& caption);
+// Clicks the button captioned `caption` of the next modal window.
 void answerNextModalWindow(const QString& caption);
 
 class StartedDesignerTest : public CanvasWindowTest {
