@@ -14,6 +14,7 @@
 #include "app/frame.h"
 #include "app/main_window.h"
 #include "app/translation.h"
+#include "editor/canvas_editor.h"
 #include "platform/ini.h"
 
 namespace qb::app {
@@ -104,6 +105,18 @@ bool translatable(QWidget* window) {
   return type != Qt::Popup && type != Qt::ToolTip;
 }
 
+// The size combos lost or got back their Chinese names: the panel shows
+// the current object again, so that its size reads as the lists now say it
+// (18 as 小二 in simplified Chinese, as 18 without the names) instead of an
+// item that moved or left.
+void showCurrentObjectAgain() {
+  const document::LabelDocument& document = labelDocument();
+  if (document.documentOpen == 0) return;
+  const int n = document.currentObject;
+  const bool valid = n >= 1 && n <= int(document.objectList.size());
+  editor::canvasEditor().fillPropertyPanel(valid ? document.objectList[size_t(n - 1)].object.objectType : 0);
+}
+
 }  // namespace
 
 int storedUiLanguage() {
@@ -148,6 +161,7 @@ void switchUiLanguage(int language) {
       if (!translatable(window)) continue;
       if (auto* main = qobject_cast<MainWindow*>(window)) {
         translateMainWindow(*main);
+        showCurrentObjectAgain();
       } else {
         SuppressControlEvents guard;
         translateWindow(window);
