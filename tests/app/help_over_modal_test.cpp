@@ -61,7 +61,7 @@ TEST_F(HelpOverModalTest, HelpOfEveryModalWindowStandsOnIt) {
     // The modal window closed; help stays open, on the main window again.
     QApplication::processEvents();
     EXPECT_TRUE(app::helpWindow().isVisible());
-    EXPECT_EQ(app::helpWindow().parentWidget(), window.get());
+    EXPECT_EQ(app::helpWindow().parentWidget(), &window());
   }
 }
 

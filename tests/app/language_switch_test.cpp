@@ -27,12 +27,12 @@ class LanguageSwitchTest : public qb::apptest::StartedDesignerTest {
     StartedDesignerTest::TearDown();
   }
   void chooseLanguage(const char* entry) {
-    if (QAction* a = window->menuAction(u(entry))) a->trigger();
+    if (QAction* a = window().menuAction(u(entry))) a->trigger();
     QApplication::processEvents();
   }
   QStringList items(const char* combo) {
     QStringList texts;
-    auto* c = window->control<QComboBox>(u(combo));
+    auto* c = window().control<QComboBox>(u(combo));
     for (int i = 0; c && i < c->count(); ++i) texts << c->itemText(i);
     return texts;
   }
@@ -47,7 +47,7 @@ TEST_F(LanguageSwitchTest, SizeNamesLeaveAndComeBackInTheirPlace) {
   // A text drawn with the mouse, its size chosen by name.
   chooseTool(10);
   drag(at(500, 500), at(3000, 1200));
-  auto* size = window->control<QComboBox>(u("高级文字字号组合框"));
+  auto* size = window().control<QComboBox>(u("高级文字字号组合框"));
   const int named = size->findText(u("小二"));
   ASSERT_GE(named, 0);
   size->setCurrentIndex(named);
@@ -63,7 +63,7 @@ TEST_F(LanguageSwitchTest, SizeNamesLeaveAndComeBackInTheirPlace) {
   EXPECT_EQ(size->currentText(), u("18"));
   // The captions say 字型 for 字体.
   bool fontCaption = false;
-  for (QLabel* label : window->findChildren<QLabel*>()) fontCaption |= label->text() == u("字型");
+  for (QLabel* label : window().findChildren<QLabel*>()) fontCaption |= label->text() == u("字型");
   EXPECT_TRUE(fontCaption);
 
   chooseLanguage("简体中文");

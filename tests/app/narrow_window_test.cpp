@@ -27,13 +27,13 @@ class NarrowWindowTest : public qb::apptest::StartedDesignerTest {
   }
   // The control's place in the client area of the window.
   QRect inClient(QWidget* w) {
-    return QRect(w->mapTo(window->client(), QPoint(0, 0)), w->size());
+    return QRect(w->mapTo(window().client(), QPoint(0, 0)), w->size());
   }
   bool reachable(QWidget* w) {
-    return w && w->isVisibleTo(window.get()) && window->client()->rect().contains(inClient(w));
+    return w && w->isVisibleTo(&window()) && window().client()->rect().contains(inClient(w));
   }
   QWidget* styleButton(const char* caption) {
-    auto* styles = window->findChild<QToolBar*>(u("全局字型工具条"));
+    auto* styles = window().findChild<QToolBar*>(u("全局字型工具条"));
     for (QAction* a : styles->actions())
       if (a->text() == u(caption)) return styles->widgetForAction(a);
     return nullptr;
@@ -45,16 +45,16 @@ constexpr const char* kStyles[] = {"加粗", "斜体", "下划线", "删除线"}
 TEST_F(NarrowWindowTest, FontToolbarIsReachableAndWorksOnANewText) {
   for (const char* bar : {"对齐工具条组件", "字体工具条组件"}) {
     // Qt's overflow button of a toolbar whose controls do not fit.
-    auto* more = window->control<QToolBar>(u(bar))->findChild<QToolButton*>("qt_toolbar_ext_button");
-    EXPECT_TRUE(!more || !more->isVisibleTo(window.get())) << bar;
+    auto* more = window().control<QToolBar>(u(bar))->findChild<QToolButton*>("qt_toolbar_ext_button");
+    EXPECT_TRUE(!more || !more->isVisibleTo(&window())) << bar;
   }
-  auto* face = window->control<QComboBox>(u("全局字体组合框"));
-  auto* size = window->control<QComboBox>(u("全局字号组合框"));
+  auto* face = window().control<QComboBox>(u("全局字体组合框"));
+  auto* size = window().control<QComboBox>(u("全局字号组合框"));
   EXPECT_TRUE(reachable(face));
   EXPECT_TRUE(reachable(size));
   for (const char* style : kStyles) EXPECT_TRUE(reachable(styleButton(style))) << style;
   // Below both toolbar rows, the canvas is not covered by the second one.
-  EXPECT_GE(inClient(window->canvas()).top(), inClient(face).bottom());
+  EXPECT_GE(inClient(window().canvas()).top(), inClient(face).bottom());
 
   chooseTool(10);
   drag(at(500, 500), at(3000, 1200));
@@ -72,10 +72,10 @@ TEST_F(NarrowWindowTest, FontToolbarIsReachableAndWorksOnANewText) {
 
 TEST_F(NarrowWindowTest, EveryToolbarButtonIsNamed) {
   for (const char* bar : {"标准工具条组件", "对齐工具条组件"})
-    for (QAction* a : window->control<QToolBar>(u(bar))->actions()) {
+    for (QAction* a : window().control<QToolBar>(u(bar))->actions()) {
       if (a->isSeparator() || qobject_cast<QWidgetAction*>(a)) continue;
       EXPECT_FALSE(a->toolTip().isEmpty()) << a->objectName().toStdString();
-      QWidget* button = window->control<QToolBar>(u(bar))->widgetForAction(a);
+      QWidget* button = window().control<QToolBar>(u(bar))->widgetForAction(a);
       ASSERT_NE(button, nullptr) << a->objectName().toStdString();
       EXPECT_FALSE(button->accessibleName().isEmpty() && a->text().isEmpty()) << a->objectName().toStdString();
     }
@@ -84,7 +84,7 @@ TEST_F(NarrowWindowTest, EveryToolbarButtonIsNamed) {
 // A box shows its whole text: the step box its "1.00 mm" of the start and
 // a step typed there, the size boxes a label 100 mm wide.
 TEST_F(NarrowWindowTest, PanelBoxesShowTheirWholeText) {
-  auto* step = window->control<QLineEdit>(u("微调框"));
+  auto* step = window().control<QLineEdit>(u("微调框"));
   ASSERT_NE(step, nullptr);
   const auto fits = [](QLineEdit* box) {
     const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
@@ -100,7 +100,7 @@ TEST_F(NarrowWindowTest, PanelBoxesShowTheirWholeText) {
   EXPECT_EQ(step->text(), u("2.50 mm"));
   EXPECT_TRUE(fits(step)) << step->width();
   for (const char* name : {"属性_总宽框", "属性_总高框"}) {
-    auto* box = window->findChild<QLineEdit*>(u(name));
+    auto* box = window().findChild<QLineEdit*>(u(name));
     ASSERT_NE(box, nullptr) << name;
     box->setFocus();
     box->selectAll();

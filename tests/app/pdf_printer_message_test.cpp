@@ -38,11 +38,11 @@ class PdfPrinterMessageTest : public qb::apptest::StartedDesignerTest {
   }
   QStringList pdfFiles() const { return QDir(pdfFolder).entryList({u("*.pdf")}, QDir::Files); }
   // The information messages shown since `from`.
-  std::vector<qb::platform::MessageRequest> informationSince(size_t from) const {
+  std::vector<qb::platform::MessageRequest> informationSince(size_t from) {
     std::vector<qb::platform::MessageRequest> shown;
-    for (size_t i = from; i < dialogs.messages().size(); ++i)
-      if (dialogs.messages()[i].icon == qb::platform::MessageIcon::Information)
-        shown.push_back(dialogs.messages()[i]);
+    for (size_t i = from; i < dialogs().messages().size(); ++i)
+      if (dialogs().messages()[i].icon == qb::platform::MessageIcon::Information)
+        shown.push_back(dialogs().messages()[i]);
     return shown;
   }
   QString pdfFolder;
@@ -54,7 +54,7 @@ TEST_F(PdfPrinterMessageTest, PrintButtonNamesTheFileWritten) {
     SCOPED_TRACE(language);
     app::setUpUiLanguage(language);
     const QStringList before = pdfFiles();
-    const size_t shown = dialogs.messages().size();
+    const size_t shown = dialogs().messages().size();
     app::commands().run(u("runPrintButton"));
     QApplication::processEvents();
     const QStringList after = pdfFiles();

@@ -19,7 +19,7 @@ QAccessibleInterface* accessible(QWidget* w) { return QAccessible::queryAccessib
 class ScreenReaderTest : public qb::apptest::StartedDesignerTest {};
 
 TEST_F(ScreenReaderTest, RadioButtonsAreRadioButtonsWithTheirState) {
-  const QList<QRadioButton*> radios = window->findChildren<QRadioButton*>();
+  const QList<QRadioButton*> radios = window().findChildren<QRadioButton*>();
   ASSERT_FALSE(radios.isEmpty());
   for (QRadioButton* radio : radios) {
     QAccessibleInterface* a = accessible(radio);
@@ -30,7 +30,7 @@ TEST_F(ScreenReaderTest, RadioButtonsAreRadioButtonsWithTheirState) {
   }
   // The label page's outline radios: 矩形 is ticked for a new label; the
   // reader's press ticks another.
-  auto* round = window->findChild<QRadioButton*>(u("标签圆形单选框"));
+  auto* round = window().findChild<QRadioButton*>(u("标签圆形单选框"));
   ASSERT_NE(round, nullptr);
   ASSERT_NE(accessible(round)->actionInterface(), nullptr);
   accessible(round)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -56,7 +56,7 @@ TEST_F(ScreenReaderTest, BoxesAreNamedByWhatStandsBesideThem) {
       {"缩略图列表框", "图片"},
   };
   for (const auto& c : cases) {
-    QWidget* w = window->findChild<QWidget*>(u(c.control));
+    QWidget* w = window().findChild<QWidget*>(u(c.control));
     ASSERT_NE(w, nullptr) << c.control;
     EXPECT_EQ(accessible(w)->text(QAccessible::Name), u(c.name)) << c.control;
     EXPECT_EQ(w->objectName(), u(c.control));

@@ -7,12 +7,10 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/frame.h"
+#include "app/command_registry.h"
 #include "app/menu_commands.h"
-#include "app/new_label_commands.h"
-#include "app/print_service.h"
-#include "app/startup.h"
-#include "app/tooltip_window.h"
+#include "file/label_file_writer.h"
+#include "platform/text.h"
 
 namespace qb::apptest {
 namespace {
@@ -52,30 +50,26 @@ void answerNextModalWindow(const QString& caption) {
   });
 }
 
-void StartedDesignerTest::SetUp() {
-  FrameTest::SetUp();
-  folder = freshProgramFolder();
-  app::installPrinting();
-  app::installNewLabelCommands();
-  window = std::make_unique<app::MainWindow>(nullptr, app::MainWindow::Contents::Whole);
-  answerNextModalWindow(QString::fromUtf8("确定"));
-  ASSERT_FALSE(app::mainWindowCreated(*window, {}).has_value());
-  QApplication::processEvents();
-  ASSERT_EQ(doc().documentOpen, 1) << "the start's 新建标签 window made no label";
-}
-
 void StartedDesignerTest::TearDown() {
-  CanvasWindowTest::TearDown();
-  app::paletteTooltip().destroy();
-  app::hintTooltip().destroy();
+  StartedProgramTest::TearDown();
   app::installPrintService(nullptr);
 }
 
-void StartedDesignerTest::resizeWindow(QSize size) {
-  window->setWindowState(Qt::WindowNoState);
-  window->resize(size);
+void StartedDesignerTest::openLabel(document::LabelDocument label, const char* fileName) {
+  const std::string path = (program->folder() / fileName).string();
+  ASSERT_TRUE(file::saveLabelFile(path, label));
+  dialogs().answerFile(platform::toQString(path));
+  app::commands().run(QStringLiteral("openLabelCommand"));
   QApplication::processEvents();
-  window->relayoutMainWindow();
+  ASSERT_EQ(doc().documentOpen, 1);
+  ASSERT_EQ(doc().currentFilePath, path);
+}
+
+void StartedDesignerTest::resizeWindow(QSize size) {
+  window().setWindowState(Qt::WindowNoState);
+  window().resize(size);
+  QApplication::processEvents();
+  window().relayoutMainWindow();
   QApplication::processEvents();
 }
 

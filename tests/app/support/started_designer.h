@@ -1,17 +1,17 @@
 #pragma once
-// The designer as a user starts it, for tests that begin where the user
-// begins: a fresh program folder, the frame's commands and print service
-// installed as the program's own start installs them, the main window made
-// and created with no arguments, and the 新建标签 window that start opens
-// answered with 确定, so that the label on the canvas is the one 新建 makes.
-// The canvas helpers (tools, mouse, objects) are the canvas tests' own.
+// The started designer (StartedProgramTest) with what these tests add: a
+// label of the test's own opened from a file with 文件 → 打开, the window
+// made another size, and the modal windows the program opens answered from
+// the event loop they run.
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <string>
 
 class QAbstractButton;
 
-#include "support/canvas_window.h"
+#include "document/label_document.h"
+#include "support/started_program.h"
 
 namespace qb::apptest {
 
@@ -24,10 +24,11 @@ QAbstractButton* buttonCaptioned(QWidget* window, const QString& caption);
 // Clicks the button captioned `caption` of the next modal window.
 void answerNextModalWindow(const QString& caption);
 
-class StartedDesignerTest : public CanvasWindowTest {
+class StartedDesignerTest : public StartedProgramTest {
  protected:
-  void SetUp() override;
   void TearDown() override;
+  // Saves `label` in the program folder and opens it with 文件 → 打开.
+  void openLabel(document::LabelDocument label, const char* fileName = "label.qbx");
   // The main window at this size, laid out as the program lays it out.
   void resizeWindow(QSize size);
 };
