@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidgetAction>
 #include <QTest>
 #include <QToolBar>
@@ -109,6 +111,25 @@ TEST_F(NarrowWindowTest, PanelBoxesShowTheirWholeText) {
     EXPECT_EQ(box->text(), u("100.00")) << name;
     EXPECT_TRUE(fits(box)) << name << " " << box->width();
   }
+}
+
+// The panel's sub-page strips (数据库 | 打印时输入 | 流水条码 and the
+// others) show every caption whole in the panel's width: no page is
+// reached through scroll arrows past a fragment of another's caption. The
+// six symbologies of the 2D page need twice the width: they keep arrows.
+TEST_F(NarrowWindowTest, PanelPageStripsShowEveryCaption) {
+  auto* pages = window().control<QTabWidget>(u("选择夹2"));
+  ASSERT_NE(pages, nullptr);
+  int strips = 0;
+  for (QTabWidget* tabs : pages->findChildren<QTabWidget*>()) {
+    if (tabs == pages || tabs->objectName() == u("二维_高级选择夹1")) continue;
+    ++strips;
+    QTabBar* bar = tabs->tabBar();
+    QStringList captions;
+    for (int i = 0; i < bar->count(); ++i) captions << bar->tabText(i);
+    EXPECT_LE(bar->sizeHint().width(), tabs->width()) << captions.join('|').toStdString();
+  }
+  EXPECT_GE(strips, 4);
 }
 
 }  // namespace
