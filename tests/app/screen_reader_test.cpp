@@ -6,8 +6,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QRadioButton>
 
+#include "app/command_registry.h"
 #include "support/started_designer.h"
 
 namespace {
@@ -37,6 +39,18 @@ TEST_F(ScreenReaderTest, RadioButtonsAreRadioButtonsWithTheirState) {
   QApplication::processEvents();
   EXPECT_TRUE(round->isChecked());
   EXPECT_TRUE(accessible(round)->state().checked);
+}
+
+// The radios of a group box (打印 asks for the pages first) read their own
+// captions, not the group's title that Qt lends a control without a name.
+TEST_F(ScreenReaderTest, RadiosInAGroupReadTheirOwnCaptions) {
+  QStringList names;
+  qb::apptest::whenModalWindowOpens([&](QWidget* modal) {
+    for (QRadioButton* radio : modal->findChildren<QRadioButton*>()) names << accessible(radio)->text(QAccessible::Name);
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+  });
+  ASSERT_TRUE(qb::app::commands().run(u("printCommand")));
+  EXPECT_EQ(names, QStringList({u("全部"), u("当前页"), u("页码范围")}));
 }
 
 TEST_F(ScreenReaderTest, BoxesAreNamedByWhatStandsBesideThem) {

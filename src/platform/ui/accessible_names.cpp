@@ -163,9 +163,13 @@ class RadioButtonAccessible : public QAccessibleWidget {
  public:
   explicit RadioButtonAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::RadioButton) {}
   QString text(QAccessible::Text t) const override {
-    QString text = QAccessibleWidget::text(t);
-    if (t == QAccessible::Name && text.isEmpty()) text = spokenCaption(radio()->text());
-    return text;
+    // Its own caption before what Qt would lend it (a group box's title,
+    // the same for every button of the group).
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+      const QString caption = spokenCaption(radio()->text());
+      if (!caption.isEmpty()) return caption;
+    }
+    return QAccessibleWidget::text(t);
   }
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
