@@ -75,6 +75,7 @@ void trimCombos(MainWindow& window) {
     auto* combo = window.control<QComboBox>(u(trimmed.name));
     if (!combo) continue;
     QVariantList removed = combo->property(kRemovedItems).toList();
+    const QVariant shown = combo->currentData();
     if (uiLanguage() == 0) {
       for (const QVariant& item : removed) {
         const QVariantList pair = item.toList();
@@ -89,6 +90,10 @@ void trimCombos(MainWindow& window) {
       }
       combo->setProperty(kRemovedItems, removed);
     }
+    // A combo whose item left shows the same value by another item (小四
+    // as 12) instead of the item that took its place.
+    if (shown.isValid() && combo->currentData() != shown)
+      if (const int same = combo->findData(shown); same >= 0) combo->setCurrentIndex(same);
   }
 }
 

@@ -72,4 +72,16 @@ TEST_F(LanguageSwitchTest, SizeNamesLeaveAndComeBackInTheirPlace) {
   EXPECT_EQ(last().text.font.size, 18);
 }
 
+// Without an object the combos keep the value they showed (the toolbar's
+// 小四 reads 12), not whatever item moved into the place of a name.
+TEST_F(LanguageSwitchTest, SizeCombosKeepTheirValueWithoutAnObject) {
+  std::map<std::string, QVariant> shown;
+  for (const char* combo : kSizeCombos) shown[combo] = window().control<QComboBox>(u(combo))->currentData();
+  ASSERT_EQ(window().control<QComboBox>(u("全局字号组合框"))->currentText(), u("小四"));
+  chooseLanguage("繁体中文");
+  for (const char* combo : kSizeCombos)
+    EXPECT_EQ(window().control<QComboBox>(u(combo))->currentData(), shown[combo]) << combo;
+  EXPECT_EQ(window().control<QComboBox>(u("全局字号组合框"))->currentText(), u("12"));
+}
+
 }  // namespace
