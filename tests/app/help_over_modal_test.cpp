@@ -9,8 +9,8 @@
 #include <QDialog>
 #include <QWindow>
 
-#include "app/command_registry.h"
-#include "app/help_window.h"
+#include "app/frame/command_registry.h"
+#include "app/help/help_window.h"
 #include "support/started_designer.h"
 
 namespace app = qb::app;

@@ -10,7 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 
-#include "app/translation.h"
+#include "app/language/translation.h"
 #include "support/started_designer.h"
 
 namespace {

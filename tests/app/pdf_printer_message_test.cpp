@@ -7,9 +7,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/command_registry.h"
-#include "app/print_service.h"
-#include "app/translation.h"
+#include "app/frame/command_registry.h"
+#include "app/print_windows/print_service.h"
+#include "app/language/translation.h"
 #include "platform/gdi/printer.h"
 #include "platform/files.h"
 #include "platform/ini.h"

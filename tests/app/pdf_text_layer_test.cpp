@@ -8,8 +8,8 @@
 #include <QDir>
 #include <QProcess>
 
-#include "app/command_registry.h"
-#include "app/print_service.h"
+#include "app/frame/command_registry.h"
+#include "app/print_windows/print_service.h"
 #include "document/colours.h"
 #include "platform/files.h"
 #include "platform/gdi/printer.h"

@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QComboBox>
 
-#include "app/command_registry.h"
-#include "app/preview_window.h"
+#include "app/frame/command_registry.h"
+#include "app/print_windows/preview_window.h"
 #include "support/app_fixture.h"
 #include "support/started_designer.h"
 

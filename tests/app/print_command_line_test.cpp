@@ -14,7 +14,7 @@
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/text.h"
-#include "app/startup.h"
+#include "app/frame/startup.h"
 #include "print/print_mode.h"
 #include "support/sample_labels.h"
 

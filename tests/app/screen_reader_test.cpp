@@ -9,7 +9,7 @@
 #include <QDialog>
 #include <QRadioButton>
 
-#include "app/command_registry.h"
+#include "app/frame/command_registry.h"
 #include "support/started_designer.h"
 
 namespace {

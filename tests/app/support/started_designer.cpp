@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/command_registry.h"
-#include "app/menu_commands.h"
+#include "app/frame/command_registry.h"
+#include "app/frame/menu_commands.h"
 #include "file/label_file_writer.h"
 #include "platform/text.h"
 
