@@ -5,7 +5,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QStyle>
 #include <QTabBar>
@@ -130,6 +132,27 @@ TEST_F(NarrowWindowTest, PanelPageStripsShowEveryCaption) {
     EXPECT_LE(bar->sizeHint().width(), tabs->width()) << captions.join('|').toStdString();
   }
   EXPECT_GE(strips, 4);
+}
+
+// The radio buttons and check boxes of the property pages show their whole
+// caption in the place the page gives them.
+TEST_F(NarrowWindowTest, PanelCaptionsAreWhole) {
+  auto* pages = window().control<QTabWidget>(u("选择夹2"));
+  ASSERT_NE(pages, nullptr);
+  std::vector<QAbstractButton*> buttons;
+  for (auto* b : pages->findChildren<QRadioButton*>()) buttons.push_back(b);
+  for (auto* b : pages->findChildren<QCheckBox*>()) buttons.push_back(b);
+  ASSERT_FALSE(buttons.empty());
+  for (QAbstractButton* b : buttons) {
+    // The mark, the space after it and the caption.
+    const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
+    QStyle* style = b->style();
+    const int needed =
+        style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, b) +
+        style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, b) +
+        b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&'));
+    EXPECT_LE(needed, b->width()) << b->objectName().toStdString() << " " << b->text().toStdString();
+  }
 }
 
 }  // namespace

@@ -86,9 +86,9 @@ PageTable barcodePage() {
   w.add(K::EditCombo, "条码字号组合框", "字号", 80).items = fontSizeItems();
   w.add(K::Toolbar, "条码字型工具条", "加粗|斜体|下划线|删除线");
   w.radioGroup(3);
-  w.add(K::Radio, "条码中间对齐", ">", 38);
-  w.next(K::Radio, "条码左对齐", "左对齐", 62);
-  w.next(K::Radio, "条码右对齐", "右对齐", 62);
+  w.add(K::Radio, "条码中间对齐", ">", 32);
+  w.next(K::Radio, "条码左对齐", "左对齐", 60);
+  w.next(K::Radio, "条码右对齐", "右对齐", 60);
   w.next(K::Radio, "条码等宽对齐", "等宽", 50);
   w.radioGroup(0);
   w.add(K::Spin, "条码字符间距", "间距(mm):", 70);
@@ -109,7 +109,7 @@ PageTable barcodePage() {
   w.add(K::Check, "条码自校验选择框", "自校验", 80);
   w.next(K::Check, "条码显示起终符选择框", "首尾符“*”");
   w.add(K::Check, "条码字符位于上方", "字符在上方", 100);
-  w.next(K::Check, "条码_不显示字符括号选择框", "不显示字符括号");
+  w.add(K::Check, "条码_不显示字符括号选择框", "不显示字符括号");
   w.add(K::Frame, "支承条外形框", "", 0).rows = 1;
   w.add(K::Frame, "AutoAB外形框", "", 0).rows = 1;
   w.into("支承条外形框");
