@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/data_sources/held_buttons.h"
 #include "app/window_buttons.h"
 
 class QDialog;
@@ -79,6 +80,10 @@ QString relativePathTooltip(const char* example);
 // A double click on `edit` runs `browse` (the file boxes of the windows).
 void browseOnDoubleClick(QWidget* edit, std::function<void()> browse);
 
+// Buttons held disabled while a listing lets pending window messages run,
+// so that a click that arrives meanwhile cannot start it again.
+using BusyButtons = HeldButtons;
+
 // The two-part status bar; setMessage translates the message first.
 class SourceStatusBar : public QWidget {
  public:
@@ -90,17 +95,5 @@ class SourceStatusBar : public QWidget {
   QLabel* message_;
 };
 
-// Lets pending window messages run, with `buttons` disabled meanwhile so
-// that a click that arrives during a listing cannot start it again.
-class BusyButtons {
- public:
-  explicit BusyButtons(std::initializer_list<QWidget*> buttons);
-  ~BusyButtons();
-  BusyButtons(const BusyButtons&) = delete;
-  BusyButtons& operator=(const BusyButtons&) = delete;
-
- private:
-  std::vector<std::pair<QWidget*, bool>> buttons_;
-};
 
 }  // namespace qb::app
