@@ -224,7 +224,7 @@ void DatabaseSourceWindow::connectSource() {
   if (!readyToConnect()) return;
   state().connected = false;
   dropConnection();
-  const std::optional<Connected> c = openConnection(QString(), std::nullopt);
+  const std::optional<Connected> c = openConnection(u(profile_.connecting), std::nullopt);
   if (!c || !applyConnection(*c)) return;
   if (profile_.tablesNeeded && c->tables.names.empty()) {
     // Connected, but nothing to choose from: no source to store.
