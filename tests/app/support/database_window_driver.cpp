@@ -34,8 +34,8 @@ W* find(QWidget& window, const char* name) {
 
 namespace {
 
-// Looks every 10 ms, for at most a minute.
-constexpr int kLooks = 6000;
+// Looks every 10 ms, for at most 15 s.
+constexpr int kLooks = 1500;
 
 void whenReady(const QString& caption, std::function<void(QWidget&)> drive, int looksLeft) {
   QTimer::singleShot(10, [caption, drive, looksLeft] {
@@ -47,7 +47,9 @@ void whenReady(const QString& caption, std::function<void(QWidget&)> drive, int 
         whenReady(caption, drive, looksLeft - 1);
         return;
       }
-      ADD_FAILURE() << "no window " << caption.toStdString() << " became ready";
+      ADD_FAILURE() << "no window " << caption.toStdString() << " became ready; the modal window is "
+                    << (modal ? modal->windowTitle().toStdString() : std::string("none"))
+                    << (database && database->busy() ? ", busy" : "");
       if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
       return;
     }
@@ -76,7 +78,9 @@ bool DatabaseWindowTest::throughWizard(const char* radio, const char* caption,
                                        std::function<void(QWidget&)> drive) {
   bool finished = false;
   whenModalOpens(u(app::kWizardCaption), [&](QWidget& wizard) {
-    QTest::mouseClick(wizard.findChild<QRadioButton*>(u(radio)), Qt::LeftButton);
+    QRadioButton* kind = wizard.findChild<QRadioButton*>(u(radio));
+    ASSERT_NE(kind, nullptr) << radio;
+    kind->click();
     whenSourceWindowReady(u(caption), drive);
     clickButton(wizard, "下一步");
     auto& w = dynamic_cast<app::DataSourceWizard&>(wizard);
@@ -96,7 +100,11 @@ void DatabaseWindowTest::reopen(int kind, const char* caption, std::function<voi
   app::commands().run(u("openDataSourceWindow"), kind);
 }
 
-const document::DataSourceDef& DatabaseWindowTest::source() { return doc().objectList.back().object.dataSource; }
+const document::DataSourceDef& DatabaseWindowTest::source() {
+  static const document::DataSourceDef none;
+  EXPECT_FALSE(doc().objectList.empty()) << "the label has no data-source object";
+  return doc().objectList.empty() ? none : doc().objectList.back().object.dataSource;
+}
 
 void typeInto(QWidget& window, const char* edit, const QString& text) {
   QLineEdit* box = find<QLineEdit>(window, edit);
