@@ -74,7 +74,7 @@ TEST_F(SqliteWindowTest, ConnectListsTablesFieldsAndValuesAndOkStoresTheRange) {
     EXPECT_EQ(w.findChild<QLineEdit*>(u("结束Sqlite"))->text(), u("25"));
     typeInto(w, "开始Sqlite", u("3"));
     typeInto(w, "结束Sqlite", u("7"));
-    QTest::keyClick(w.findChild<QLineEdit*>(u("结束Sqlite")), Qt::Key_Return);
+    QTest::keyClick(w.findChild<QLineEdit*>(u("结束Sqlite")), Qt::Key_Tab);
     EXPECT_EQ(labelText(w, "数量标签"), u("共: 5 条记录"));
     screenshot(w, "sqlite_source_window");
     click(w, "确认");

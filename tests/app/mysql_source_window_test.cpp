@@ -90,7 +90,7 @@ TEST_F(MySqlWindowTest, ConnectListPreviewAndStoreARange) {
     click(w, "范围单选框mysql");
     typeInto(w, "开始mysql", u("3"));
     typeInto(w, "结束mysql", u("7"));
-    QTest::keyClick(w.findChild<QLineEdit*>(u("结束mysql")), Qt::Key_Return);
+    QTest::keyClick(w.findChild<QLineEdit*>(u("结束mysql")), Qt::Key_Tab);
     EXPECT_EQ(labelText(w, "数量标签"), u("共: 5 条记录"));
     screenshot(w, "mysql_source_window");
     click(w, "确认");
