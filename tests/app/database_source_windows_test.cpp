@@ -47,7 +47,9 @@ class SqliteWindowTest : public DatabaseWindowTest {
   void SetUp() override {
     DatabaseWindowTest::SetUp();
     makeShop(folder / "shop.sdb");
+    path = QString::fromStdString((folder / "shop.sdb").string());
   }
+  QString path;
 };
 
 constexpr const char* kSqlite = "数据源窗口_Sqlite 数据库";
@@ -55,7 +57,7 @@ constexpr const char* kSqlite = "数据源窗口_Sqlite 数据库";
 TEST_F(SqliteWindowTest, ConnectListsTablesFieldsAndValuesAndOkStoresTheRange) {
   const bool finished = throughWizard("Sqlite单选框", kSqlite, [&](QWidget& w) {
     EXPECT_FALSE(w.findChild<QWidget*>(u("分组框2"))->isEnabled());
-    typeInto(w, "文件名编辑框", u("shop.sdb"));  // beside the label file
+    typeInto(w, "文件名编辑框", path);
     click(w, "连接");
     EXPECT_EQ(items(w, "表名列表框"), (QStringList{u("goods"), u("库存")}));  // no view
     EXPECT_EQ(ticked(w, "表名列表框"), std::vector<int>{0});
@@ -82,7 +84,7 @@ TEST_F(SqliteWindowTest, ConnectListsTablesFieldsAndValuesAndOkStoresTheRange) {
   EXPECT_TRUE(finished);
   const document::DataSourceDef& def = source();
   EXPECT_EQ(def.kind, 9);
-  EXPECT_EQ(def.sqlite.path, "shop.sdb");
+  EXPECT_EQ(def.sqlite.path, qb::platform::fromQString(path));
   EXPECT_EQ(def.sqlite.table, "goods");
   EXPECT_EQ(def.sqlite.fieldNumbers, (document::IntList{1, 3}));
   EXPECT_EQ(def.fieldNames, (document::TextList{gbk("名称"), "price"}));
@@ -104,14 +106,14 @@ TEST_F(SqliteWindowTest, ConnectListsTablesFieldsAndValuesAndOkStoresTheRange) {
 
 TEST_F(SqliteWindowTest, AStatementIsStoredOnlyOnceItRanAndGaveRows) {
   throughWizard("Sqlite单选框", kSqlite, [&](QWidget& w) {
-    typeInto(w, "文件名编辑框", u("shop.sdb"));
+    typeInto(w, "文件名编辑框", path);
     click(w, "连接");
     click(w, "sql单选框1");
     EXPECT_FALSE(w.findChild<QListWidget*>(u("字段名列表框"))->isEnabled());
     // A statement that writes never runs, and OK keeps the window open.
     typeInto(w, "sql编辑框", u("delete from goods"));
     click(w, "确认");
-    EXPECT_EQ(dialogs.messageTexts(), std::vector<QString>{u("执行Sql语句错误！")});
+    EXPECT_EQ(dialogs().messageTexts(), std::vector<QString>{u("执行Sql语句错误！")});
     ASSERT_TRUE(w.isVisible());
     // A statement typed but not run yet runs at OK.
     typeInto(w, "sql编辑框", u("select 名称, price from goods where qty = 3"));
@@ -127,7 +129,7 @@ TEST_F(SqliteWindowTest, AStatementIsStoredOnlyOnceItRanAndGaveRows) {
 
 TEST_F(SqliteWindowTest, AMissingFileOpensNothingAndOkWithdrawsTheKind) {
   throughWizard("Sqlite单选框", kSqlite, [&](QWidget& w) {
-    typeInto(w, "文件名编辑框", u("absent.sdb"));
+    typeInto(w, "文件名编辑框", QString::fromStdString((folder / "absent.sdb").string()));
     click(w, "连接");
     EXPECT_EQ(statusOf(w, "Sqlite状态条"), u(" Sqlite 打开失败！"));
     EXPECT_FALSE(std::filesystem::exists(folder / "absent.sdb"));
@@ -301,7 +303,7 @@ TEST_F(ServerWindowTest, SqlServerStatementsAndConnectionText) {
                             "select top 21 * from [goods]", "select top 1 * from [goods]"}));
   EXPECT_EQ(source().sqlServer.table, "goods");
   EXPECT_EQ(source().sqlServer.password, "p;w");
-  for (const QString& message : dialogs.messageTexts()) EXPECT_FALSE(message.contains(u("p;w")));
+  for (const QString& message : dialogs().messageTexts()) EXPECT_FALSE(message.contains(u("p;w")));
 }
 
 TEST_F(ServerWindowTest, OracleStatementsAndConnectionText) {

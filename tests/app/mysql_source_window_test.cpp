@@ -127,7 +127,7 @@ TEST_F(MySqlWindowTest, AStatementIsStoredWithItsColumnsAndOneThatWritesIsRefuse
       typeInto(w, "sql编辑框", u(writes));
       click(w, "mysql按钮");
     }
-    EXPECT_EQ(dialogs.messageTexts(), std::vector<QString>(3, u("执行Sql语句错误！")));
+    EXPECT_EQ(dialogs().messageTexts(), std::vector<QString>(3, u("执行Sql语句错误！")));
     typeInto(w, "sql编辑框", u("select name, qty from goods where qty = 3"));
     click(w, "mysql按钮");
     EXPECT_EQ(titles(w, "MYSQL超级框"), (QStringList{u("name"), u("qty")}));
@@ -160,7 +160,7 @@ TEST_F(MySqlWindowTest, AWrongPasswordAndARefusedPortFailWithoutShowingThePasswo
       EXPECT_FALSE(w.findChild<QWidget*>(u("分组框2"))->isEnabled());
       click(w, "确认");
     });
-    for (const QString& text : dialogs.messageTexts()) EXPECT_FALSE(text.contains(u("Secret")));
+    for (const QString& text : dialogs().messageTexts()) EXPECT_FALSE(text.contains(u("Secret")));
     EXPECT_TRUE(doc().objectList.empty());
   }
 }

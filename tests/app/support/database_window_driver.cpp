@@ -68,10 +68,13 @@ void whenSourceWindowReady(const QString& caption, std::function<void(QWidget&)>
 }
 
 void DatabaseWindowTest::SetUp() {
-  CanvasWindowTest::SetUp();
-  openLabel(whiteLabel(), "label.qbx");
+  StartedProgramTest::SetUp();
+  ASSERT_EQ(doc().documentOpen, 1);
+  folder = program->folder().parent_path() / (program->folder().filename().string() + "-files");
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
   // The user works on the 数据库 page.
-  window->control<QTabWidget>(u("总选择夹"))->setCurrentIndex(1);
+  window().control<QTabWidget>(u("总选择夹"))->setCurrentIndex(1);
 }
 
 bool DatabaseWindowTest::throughWizard(const char* radio, const char* caption,
@@ -91,7 +94,7 @@ bool DatabaseWindowTest::throughWizard(const char* radio, const char* caption,
       clickButton(wizard, "取消");
     }
   });
-  clickButton(*window, "新建数据源按钮");
+  clickButton(window(), "新建数据源按钮");
   return finished;
 }
 

@@ -1,13 +1,16 @@
 #pragma once
-// Drives the data-source windows the way the user reaches them: a label
-// opened from a file on the real main window, the 数据库 page's wizard, a
-// kind chosen there, and the kind's window once it has finished the work it
-// started on its own (a stored source connects again as it shows).
+// Drives the data-source windows the way the user reaches them: the
+// program started as the executable starts, the label its 新建 made, the
+// 数据库 page's wizard, a kind chosen there, and the kind's window once it
+// has finished the work it started on its own (a stored source connects
+// again as it shows).
 #include <QString>
 #include <functional>
 #include <string>
 
-#include "support/canvas_window.h"
+#include "document/label_document.h"
+#include "support/app_fixture.h"
+#include "support/started_program.h"
 
 class QWidget;
 
@@ -17,7 +20,7 @@ namespace qb::apptest {
 // a window left open is rejected.
 void whenSourceWindowReady(const QString& caption, std::function<void(QWidget&)> drive);
 
-class DatabaseWindowTest : public CanvasWindowTest {
+class DatabaseWindowTest : public StartedProgramTest {
  protected:
   void SetUp() override;
 
@@ -29,6 +32,9 @@ class DatabaseWindowTest : public CanvasWindowTest {
   void reopen(int kind, const char* caption, std::function<void(QWidget&)> drive);
   // The definition of the label's data-source object (the last object).
   const document::DataSourceDef& source();
+  document::LabelDocument& doc() { return document::labelDocument(); }
+  // A folder of the test's own files.
+  std::filesystem::path folder;
 };
 
 // Control helpers on a window.
