@@ -193,6 +193,7 @@ TEST_F(CustomWindowTest, AnOdbcTextListsReadsAndStores) {
     typeInto(w, "sql编辑框", u("select 编号 from 库存 where 数量 > 1"));
     click(w, "自定义SQL执行按钮");
     EXPECT_EQ(labelText(w, "数量标签"), u("共: 2条数据！"));
+    screenshot(w, "custom_source_window");
     click(w, "确认");
   });
   const document::DataSourceDef& def = source();
@@ -292,6 +293,7 @@ TEST_F(ServerWindowTest, SqlServerStatementsAndConnectionText) {
     clickItem(w, "字段名列表框", 0);
     EXPECT_EQ(column(w, "SQLsever超级框", 0).size(), 21);
     tick(w, "字段名列表框", 1);
+    screenshot(w, "sqlserver_source_window");
     click(w, "确认");
   });
   ASSERT_EQ(connections.size(), 1u);
@@ -326,6 +328,7 @@ TEST_F(ServerWindowTest, OracleStatementsAndConnectionText) {
     const QStringList values = column(w, "Oracle超级框", 0);
     ASSERT_EQ(values.size(), 22);  // 21 values and "......"
     EXPECT_EQ(values.back(), u("......"));
+    screenshot(w, "oracle_source_window");
     click(w, "取消");
   });
   ASSERT_EQ(connections.size(), 1u);
@@ -356,6 +359,7 @@ TEST_F(ServerWindowTest, Db2ListsSchemaTablesAndStoresThem) {
     tick(w, "字段名列表框", 0);
     click(w, "范围单选框DB2");
     typeInto(w, "开始DB2", u("2"));
+    screenshot(w, "db2_source_window");
     click(w, "确认");
   });
   EXPECT_EQ(connections.at(0).second,
