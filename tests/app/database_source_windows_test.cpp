@@ -8,10 +8,10 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTest>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 #include <map>
 
 #include "app/data_sources/database_source_window.h"
@@ -159,7 +159,8 @@ TEST_F(DatabaseWindowTest, EveryKindOfTheWizardOpensItsWindow) {
       opened = true;
       EXPECT_LE(w.sizeHint().width(), 1024) << caption;
       EXPECT_LE(w.size().height(), 768) << caption;
-      for (const std::string& name : controlsWithoutAccessibleName(w)) ADD_FAILURE() << caption << ": " << name;
+      for (const std::string& name : controlsWithoutAccessibleName(w))
+        ADD_FAILURE() << caption << ": " << name;
       screenshot(w, std::string("open_") + radio);
       QTest::mouseClick(w.findChild<QAbstractButton*>(u("取消")), Qt::LeftButton);
     });
@@ -178,7 +179,8 @@ class CustomWindowTest : public SqliteWindowTest {
 };
 
 TEST_F(CustomWindowTest, AnOdbcTextListsReadsAndStores) {
-  const QString text = u("Driver={SQLite3};Database=") + QString::fromStdString((folder / "shop.sdb").string());
+  const QString text =
+      u("Driver={SQLite3};Database=") + QString::fromStdString((folder / "shop.sdb").string());
   throughWizard("自定义单选框", "自定义数据源窗口", [&](QWidget& w) {
     typeInto(w, "连接文本编辑框", text);
     click(w, "自定义连接");
@@ -223,8 +225,10 @@ TEST_F(CustomWindowTest, ATextThatDoesNotConnectStoresNothing) {
 // every statement it is sent; any other statement fails.
 class RecordingBackend final : public db::DbBackend {
  public:
-  using Answers = std::map<std::string, std::pair<std::vector<std::string>, std::vector<std::vector<std::string>>>>;
-  RecordingBackend(Answers answers, std::vector<std::string>* log) : answers_(std::move(answers)), log_(log) {}
+  using Answers =
+      std::map<std::string, std::pair<std::vector<std::string>, std::vector<std::vector<std::string>>>>;
+  RecordingBackend(Answers answers, std::vector<std::string>* log)
+      : answers_(std::move(answers)), log_(log) {}
   bool open(const db::ConnectionAttributes&) override { return true; }
   bool isOpen() const override { return true; }
   void close() override {}
@@ -309,10 +313,11 @@ TEST_F(ServerWindowTest, SqlServerStatementsAndConnectionText) {
 }
 
 TEST_F(ServerWindowTest, OracleStatementsAndConnectionText) {
-  answer({{"select table_name from user_tables", {{"TABLE_NAME"}, {{"GOODS"}}}},
-          {"select count(*) from \"GOODS\"", {{""}, {{"2"}}}},
-          {"select column_name from user_tab_columns where table_name='GOODS'", {{"C"}, {{"CODE"}, {"NAME"}}}},
-          {"select \"NAME\" from \"GOODS\" where rownum <= 22", {{"NAME"}, numbered(22)}}});
+  answer(
+      {{"select table_name from user_tables", {{"TABLE_NAME"}, {{"GOODS"}}}},
+       {"select count(*) from \"GOODS\"", {{""}, {{"2"}}}},
+       {"select column_name from user_tab_columns where table_name='GOODS'", {{"C"}, {{"CODE"}, {"NAME"}}}},
+       {"select \"NAME\" from \"GOODS\" where rownum <= 22", {{"NAME"}, numbered(22)}}});
   throughWizard("Oracle单选框", "数据源窗口_Oracle 数据库", [&](QWidget& w) {
     auto* version = w.findChild<QComboBox*>(u("版本组合框"));
     EXPECT_EQ(version->count(), 5);
@@ -332,15 +337,18 @@ TEST_F(ServerWindowTest, OracleStatementsAndConnectionText) {
     click(w, "取消");
   });
   ASSERT_EQ(connections.size(), 1u);
-  EXPECT_EQ(connections[0].second, "Provider=OraOLEDB.Oracle;Data Source=ORCL_db1;User Id=scott;Password=tiger;");
-  EXPECT_EQ(statements, (std::vector<std::string>{
-                            "select table_name from user_tables", "select count(*) from \"GOODS\"",
-                            "select column_name from user_tab_columns where table_name='GOODS'",
-                            "select count(*) from \"GOODS\"", "select \"NAME\" from \"GOODS\" where rownum <= 22"}));
+  EXPECT_EQ(connections[0].second,
+            "Provider=OraOLEDB.Oracle;Data Source=ORCL_db1;User Id=scott;Password=tiger;");
+  EXPECT_EQ(statements,
+            (std::vector<std::string>{"select table_name from user_tables", "select count(*) from \"GOODS\"",
+                                      "select column_name from user_tab_columns where table_name='GOODS'",
+                                      "select count(*) from \"GOODS\"",
+                                      "select \"NAME\" from \"GOODS\" where rownum <= 22"}));
 }
 
 TEST_F(ServerWindowTest, Db2ListsSchemaTablesAndStoresThem) {
-  answer({{"select tabname,tabschema,type from syscat.tables", {{"TABNAME", "TABSCHEMA", "TYPE"}, {{"GOODS", "DB2INST1 ", "T"}}}},
+  answer({{"select tabname,tabschema,type from syscat.tables",
+           {{"TABNAME", "TABSCHEMA", "TYPE"}, {{"GOODS", "DB2INST1 ", "T"}}}},
           {"select count(*) from \"DB2INST1\".\"GOODS\"", {{""}, {{"3"}}}},
           {"select * from \"DB2INST1\".\"GOODS\" where 1=0", {{"CODE"}, {}}},
           {"select * from \"DB2INST1\".\"GOODS\" fetch first 21 rows only", {{"CODE"}, numbered(3)}},
@@ -362,8 +370,9 @@ TEST_F(ServerWindowTest, Db2ListsSchemaTablesAndStoresThem) {
     screenshot(w, "db2_source_window");
     click(w, "确认");
   });
-  EXPECT_EQ(connections.at(0).second,
-            "Driver={IBM DB2 ODBC DRIVER};Database=SAMPLE;Hostname=db2host;Port=50000;Protocol=TCPIP;Uid=u;Pwd=p;");
+  EXPECT_EQ(
+      connections.at(0).second,
+      "Driver={IBM DB2 ODBC DRIVER};Database=SAMPLE;Hostname=db2host;Port=50000;Protocol=TCPIP;Uid=u;Pwd=p;");
   EXPECT_EQ(source().db2.table, "DB2INST1.GOODS");
   EXPECT_EQ(source().db2.range, "2-3");
   EXPECT_EQ(source().recordCount, 2);

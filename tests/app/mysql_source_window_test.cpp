@@ -43,13 +43,12 @@ class MySqlWindowTest : public DatabaseWindowTest {
     database = "qb_window_" + std::to_string(std::random_device()());
     std::string sql = "insert into " + database + ".goods values";
     for (int i = 1; i <= 25; ++i)
-      sql += std::string(i > 1 ? "," : "") + "(" + std::to_string(690000 + i) + ",'标签纸" + std::to_string(i) +
-             "'," + std::to_string(i % 7) + ")";
+      sql += std::string(i > 1 ? "," : "") + "(" + std::to_string(690000 + i) + ",'标签纸" +
+             std::to_string(i) + "'," + std::to_string(i % 7) + ")";
     std::string error;
     ASSERT_TRUE(testing_::runOnMySql(
         *server,
-        {"create database " + database + " character set gbk",
-         "create table " + database + ".Goods2(a int)",
+        {"create database " + database + " character set gbk", "create table " + database + ".Goods2(a int)",
          "create table " + database + ".goods(code bigint, name varchar(20), qty int) character set gbk",
          gbk(sql)},
         error))

@@ -10,8 +10,8 @@
 
 namespace qb::app {
 
-ConnectionEdits connectionEdits(const char* caption, std::initializer_list<EditRow> rows, const char* connectName,
-                                QWidget* parent) {
+ConnectionEdits connectionEdits(const char* caption, std::initializer_list<EditRow> rows,
+                                const char* connectName, QWidget* parent) {
   ConnectionEdits c;
   c.group = named(new QGroupBox(QString::fromUtf8(caption), parent), "分组框1");
   c.grid = new QGridLayout(c.group);

@@ -16,7 +16,7 @@ namespace qb::app {
 struct EditRow {
   const char* label;  // the label's name
   const char* caption;
-  const char* edit;   // the edit box's name
+  const char* edit;  // the edit box's name
   const char* text = "";
   bool password = false;
 };
@@ -31,7 +31,7 @@ struct ConnectionEdits {
 
 // The group `caption` named 分组框1 with the edits and the button "连接(&E)"
 // named `connectName`, at the right of the last row.
-ConnectionEdits connectionEdits(const char* caption, std::initializer_list<EditRow> rows, const char* connectName,
-                                QWidget* parent);
+ConnectionEdits connectionEdits(const char* caption, std::initializer_list<EditRow> rows,
+                                const char* connectName, QWidget* parent);
 
 }  // namespace qb::app

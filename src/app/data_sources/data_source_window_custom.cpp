@@ -6,9 +6,9 @@
 #include <QPushButton>
 
 #include "app/control_names.h"
+#include "app/data_sources/database_source_window.h"
 #include "app/frame.h"
 #include "app/translation.h"
-#include "data/sources/connection_texts.h"
 #include "platform/text.h"
 
 namespace qb::app {
@@ -24,10 +24,13 @@ DatabaseWindowProfile customProfile() {
   p.helpTopic = "/code/8.htm";
   p.statusBar = "自定义状态条";
   p.grid = "自定义超级框";
-  p.range = {"开始zdy", "结束zdy", "全部单选框zdy", "范围单选框zdy", "序号从", "sql单选框1", "sql编辑框", "自定义SQL执行按钮"};
+  p.range = {"开始zdy", "结束zdy",    "全部单选框zdy", "范围单选框zdy",
+             "序号从",  "sql单选框1", "sql编辑框",     "自定义SQL执行按钮"};
   p.note =
       "    自定义数据源是提供给专业用户使用的连接数据库的方式。\n"
-      "    操作简化为只需输入正确的“ADO”或“ODBC”连接字符串文本，点“连接”按钮建立连接，并获取所有表名及对应字段。\n"
+      "    "
+      "操作简化为只需输入正确的“ADO”或“ODBC”连接字符串文本，点“连接”按钮建立连接，并获取所有表名及对应字段。"
+      "\n"
       "    而后选择启用的表和字段即可建立与数据库的连接。";
   p.connecting = " 正在连接...";
   p.connected = " 数据库连接成功！";
@@ -40,13 +43,30 @@ DatabaseWindowProfile customProfile() {
   return p;
 }
 
+class CustomSourceWindow : public DatabaseSourceWindow {
+ public:
+  explicit CustomSourceWindow(QWidget* parent = nullptr);
+
+ protected:
+  QWidget* buildConnectionGroup() override;
+  void showStoredConnection(const document::DataSourceDef& stored) override;
+  void storeConnection(document::DataSourceDef& def) const override;
+  SourceSelection selection(document::DataSourceDef& def) const override;
+  data::TableCatalogue catalogue() const override;
+  bool bracketTables() const override;
+
+ private:
+  QLineEdit* text_ = nullptr;
+};
+
 }  // namespace
 
 CustomSourceWindow::CustomSourceWindow(QWidget* parent) : DatabaseSourceWindow(customProfile(), parent) {
   build();
   translateNewWindow(this);
-  text_->setToolTip(translateText(QStringLiteral("输入标准的连接数据库的ADO或ODBC语句。如连接ACCESS数据库的连接文本:")) +
-                    QStringLiteral("\r\nProvider=Microsoft.Jet.OLEDB.4.0;Data Source=d:\\Data\\Access.mdb;"));
+  text_->setToolTip(
+      translateText(QStringLiteral("输入标准的连接数据库的ADO或ODBC语句。如连接ACCESS数据库的连接文本:")) +
+      QStringLiteral("\r\nProvider=Microsoft.Jet.OLEDB.4.0;Data Source=d:\\Data\\Access.mdb;"));
 }
 
 QWidget* CustomSourceWindow::buildConnectionGroup() {
@@ -58,13 +78,6 @@ QWidget* CustomSourceWindow::buildConnectionGroup() {
   row->addWidget(text_, 1);
   row->addWidget(connectButton_);
   return group;
-}
-
-std::string CustomSourceWindow::connectionText() const {
-  document::DataSourceDef def;
-  def.kind = kCustom;
-  storeConnection(def);
-  return data::connectionText(def, "");
 }
 
 void CustomSourceWindow::showStoredConnection(const document::DataSourceDef& stored) {
@@ -80,11 +93,14 @@ SourceSelection CustomSourceWindow::selection(document::DataSourceDef& def) cons
 }
 
 data::TableCatalogue CustomSourceWindow::catalogue() const {
-  return text_->text().toUpper().contains(QStringLiteral("{IBM DB2 ODBC DRIVER}")) ? data::TableCatalogue::Db2
-                                                                                   : data::TableCatalogue::Backend;
+  return text_->text().toUpper().contains(QStringLiteral("{IBM DB2 ODBC DRIVER}"))
+             ? data::TableCatalogue::Db2
+             : data::TableCatalogue::Backend;
 }
 
-bool CustomSourceWindow::bracketTables() const { return text_->text().toLower().contains(QStringLiteral(".xls")); }
+bool CustomSourceWindow::bracketTables() const {
+  return text_->text().toLower().contains(QStringLiteral(".xls"));
+}
 
 void openCustomSourceWindow(QWidget* owner) { runSourceWindow<CustomSourceWindow>(owner); }
 

@@ -3,8 +3,8 @@
 #include <QLineEdit>
 
 #include "app/data_sources/connection_edits.h"
+#include "app/data_sources/database_source_window.h"
 #include "app/frame.h"
-#include "data/sources/connection_texts.h"
 #include "platform/text.h"
 
 namespace qb::app {
@@ -22,7 +22,8 @@ DatabaseWindowProfile db2Profile() {
   p.grid = "DB2超级框";
   p.tableGroupCaption = "选择启用的表名:(模式.表名)";
   p.fieldButtons = false;
-  p.range = {"开始DB2", "结束DB2", "全部单选框DB2", "范围单选框DB2", "序号从", "sql单选框1", "sql编辑框", "DB2执行sql按钮"};
+  p.range = {"开始DB2", "结束DB2",    "全部单选框DB2", "范围单选框DB2",
+             "序号从",  "sql单选框1", "sql编辑框",     "DB2执行sql按钮"};
   p.connecting = " 正在连接DB2...";
   p.connected = " DB2数据库连接成功！";
   p.failed = " DB2数据库连接失败！";
@@ -31,6 +32,26 @@ DatabaseWindowProfile db2Profile() {
 }
 
 std::string typed(const QLineEdit* edit) { return platform::fromQString(edit->text()); }
+
+class Db2SourceWindow : public DatabaseSourceWindow {
+ public:
+  explicit Db2SourceWindow(QWidget* parent = nullptr);
+
+ protected:
+  QWidget* buildConnectionGroup() override;
+  void showStoredConnection(const document::DataSourceDef& stored) override;
+  void storeConnection(document::DataSourceDef& def) const override;
+  SourceSelection selection(document::DataSourceDef& def) const override;
+  data::TableCatalogue catalogue() const override { return data::TableCatalogue::Db2; }
+
+ private:
+  QLineEdit* server_ = nullptr;
+  QLineEdit* port_ = nullptr;
+  QLineEdit* protocol_ = nullptr;
+  QLineEdit* database_ = nullptr;
+  QLineEdit* user_ = nullptr;
+  QLineEdit* password_ = nullptr;
+};
 
 }  // namespace
 
@@ -56,13 +77,6 @@ QWidget* Db2SourceWindow::buildConnectionGroup() {
   password_ = c.edits[5];
   connectButton_ = c.connect;
   return c.group;
-}
-
-std::string Db2SourceWindow::connectionText() const {
-  document::DataSourceDef def;
-  def.kind = kDb2;
-  storeConnection(def);
-  return data::connectionText(def, "");
 }
 
 void Db2SourceWindow::showStoredConnection(const document::DataSourceDef& stored) {

@@ -3,8 +3,8 @@
 #include <QLineEdit>
 
 #include "app/data_sources/connection_edits.h"
+#include "app/data_sources/database_source_window.h"
 #include "app/frame.h"
-#include "data/sources/connection_texts.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -21,8 +21,8 @@ DatabaseWindowProfile mySqlProfile() {
   p.helpTopic = "/code/7.htm";
   p.statusBar = "my状态条1";
   p.grid = "MYSQL超级框";
-  p.range = {"开始mysql", "结束mysql", "全部单选框mysql", "范围单选框mysql", "序号从",
-             "sql单选框1", "sql编辑框", "mysql按钮"};
+  p.range = {"开始mysql", "结束mysql",  "全部单选框mysql", "范围单选框mysql",
+             "序号从",    "sql单选框1", "sql编辑框",       "mysql按钮"};
   p.connecting = " 正在连接MySQL...";
   p.connected = " 数据库连接成功！";
   p.failed = " 数据库连接失败！";
@@ -40,6 +40,24 @@ std::string typed(const QLineEdit* edit) { return platform::fromQString(edit->te
 std::int32_t portNumber(const QLineEdit* edit) {
   return platform::truncToInt(platform::leadingNumber(typed(edit)));
 }
+
+class MySqlSourceWindow : public DatabaseSourceWindow {
+ public:
+  explicit MySqlSourceWindow(QWidget* parent = nullptr);
+
+ protected:
+  QWidget* buildConnectionGroup() override;
+  void showStoredConnection(const document::DataSourceDef& stored) override;
+  void storeConnection(document::DataSourceDef& def) const override;
+  SourceSelection selection(document::DataSourceDef& def) const override;
+
+ private:
+  QLineEdit* server_ = nullptr;
+  QLineEdit* port_ = nullptr;
+  QLineEdit* user_ = nullptr;
+  QLineEdit* password_ = nullptr;
+  QLineEdit* database_ = nullptr;
+};
 
 }  // namespace
 
@@ -63,13 +81,6 @@ QWidget* MySqlSourceWindow::buildConnectionGroup() {
   database_ = c.edits[4];
   connectButton_ = c.connect;
   return c.group;
-}
-
-std::string MySqlSourceWindow::connectionText() const {
-  document::DataSourceDef def;
-  def.kind = kMySql;
-  storeConnection(def);
-  return data::connectionText(def, "");
 }
 
 void MySqlSourceWindow::showStoredConnection(const document::DataSourceDef& stored) {

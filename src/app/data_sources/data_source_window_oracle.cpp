@@ -7,8 +7,8 @@
 
 #include "app/control_names.h"
 #include "app/data_sources/connection_edits.h"
+#include "app/data_sources/database_source_window.h"
 #include "app/frame.h"
-#include "data/sources/connection_texts.h"
 #include "platform/text.h"
 
 namespace qb::app {
@@ -29,8 +29,8 @@ DatabaseWindowProfile oracleProfile() {
   p.grid = "Oracle超级框";
   p.tableList = "Oracle表名列表框";
   p.fieldList = "Oracle字段名列表框";
-  p.range = {"Oracle开始纪录", "Oracle结束纪录", "Oracle全部单选框", "Oracle范围单选框", "序号从",
-             "Oracle_sql单选框", "Oracle_sql语句编辑框", "Oracle按钮", "Oracle数量标签"};
+  p.range = {"Oracle开始纪录",   "Oracle结束纪录",       "Oracle全部单选框", "Oracle范围单选框", "序号从",
+             "Oracle_sql单选框", "Oracle_sql语句编辑框", "Oracle按钮",       "Oracle数量标签"};
   p.connecting = " 正在连接Oracle...";
   p.connected = " Oracle服务器连接成功！";
   p.failed = " Oracle服务器连接失败！";
@@ -43,6 +43,28 @@ DatabaseWindowProfile oracleProfile() {
 }
 
 std::string typed(const QLineEdit* edit) { return platform::fromQString(edit->text()); }
+
+class OracleSourceWindow : public DatabaseSourceWindow {
+ public:
+  explicit OracleSourceWindow(QWidget* parent = nullptr);
+
+ protected:
+  QWidget* buildConnectionGroup() override;
+  void showStoredConnection(const document::DataSourceDef& stored) override;
+  void storeConnection(document::DataSourceDef& def) const override;
+  SourceSelection selection(document::DataSourceDef& def) const override;
+  void storeListing(document::DataSourceDef& def, int listedFields) const override {
+    def.oracle.columnCount = listedFields;
+  }
+  data::TableCatalogue catalogue() const override { return data::TableCatalogue::OracleUser; }
+
+ private:
+  QComboBox* version_ = nullptr;
+  QLineEdit* server_ = nullptr;
+  QLineEdit* database_ = nullptr;
+  QLineEdit* user_ = nullptr;
+  QLineEdit* password_ = nullptr;
+};
 
 }  // namespace
 
@@ -64,19 +86,13 @@ QWidget* OracleSourceWindow::buildConnectionGroup() {
   password_ = c.edits[3];
   version_ = named(new QComboBox(c.group), "版本组合框");
   version_->setAccessibleName(QStringLiteral("Oracle 版本:"));
-  for (std::size_t i = 0; i < std::size(kVersions); ++i) version_->addItem(QString::fromUtf8(kVersions[i]), int(i));
+  for (std::size_t i = 0; i < std::size(kVersions); ++i)
+    version_->addItem(QString::fromUtf8(kVersions[i]), int(i));
   version_->setCurrentIndex(0);
   c.grid->addWidget(named(new QLabel(QStringLiteral("Oracle 版本:"), c.group), "标签5"), c.nextRow, 0);
   c.grid->addWidget(version_, c.nextRow, 1);
   connectButton_ = c.connect;
   return c.group;
-}
-
-std::string OracleSourceWindow::connectionText() const {
-  document::DataSourceDef def;
-  def.kind = kOracle;
-  storeConnection(def);
-  return data::connectionText(def, "");
 }
 
 void OracleSourceWindow::showStoredConnection(const document::DataSourceDef& stored) {

@@ -5,10 +5,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/data_sources/database_source_window.h"
 #include "app/data_sources/source_definition_store.h"
 #include "app/data_sources/source_window_frame.h"
 #include "app/frame.h"
-#include "data/sources/connection_texts.h"
 #include "document/label_document.h"
 #include "platform/text.h"
 
@@ -25,8 +25,8 @@ DatabaseWindowProfile sqliteProfile() {
   p.helpTopic = "/code/17.htm";
   p.statusBar = "Sqlite状态条";
   p.grid = "Sqlite超级框";
-  p.range = {"开始Sqlite", "结束Sqlite", "全部单选框Sqlite", "范围单选框Sqlite", "序号从",
-             "sql单选框1", "sql编辑框", "Sqlite按钮"};
+  p.range = {"开始Sqlite", "结束Sqlite", "全部单选框Sqlite", "范围单选框Sqlite",
+             "序号从",     "sql单选框1", "sql编辑框",        "Sqlite按钮"};
   p.note =
       "    Sqlite数据库是一个小型关系型文件数据库，支持SQL语句、事务、触发器、视图，速度相当快。\n"
       "    本连接支持的Sqlite版本是3.6.11。";
@@ -42,6 +42,25 @@ DatabaseWindowProfile sqliteProfile() {
 }
 
 std::string typed(const QLineEdit* edit) { return platform::fromQString(edit->text()); }
+
+class SqliteSourceWindow : public DatabaseSourceWindow {
+ public:
+  explicit SqliteSourceWindow(QWidget* parent = nullptr);
+
+  void browse();
+
+ protected:
+  QWidget* buildConnectionGroup() override;
+  void showStoredConnection(const document::DataSourceDef& stored) override;
+  void storeConnection(document::DataSourceDef& def) const override;
+  SourceSelection selection(document::DataSourceDef& def) const override;
+  bool canStore() const override;
+  bool readyToConnect() const override;
+
+ private:
+  QLineEdit* fileName_ = nullptr;
+  QLineEdit* password_ = nullptr;
+};
 
 }  // namespace
 
@@ -62,15 +81,8 @@ QWidget* SqliteSourceWindow::buildConnectionGroup() {
 }
 
 void SqliteSourceWindow::browse() {
-  if (const std::optional<QString> chosen = chooseSourceFile("Sqlite 数据库文件", "*.*")) fileName_->setText(*chosen);
-}
-
-std::string SqliteSourceWindow::connectionText() const {
-  document::DataSourceDef def;
-  def.kind = kSqlite;
-  storeConnection(def);
-  // A relative name is read beside the label file, as the tooltip says.
-  return data::connectionText(def, labelDocument().currentFilePath);
+  if (const std::optional<QString> chosen = chooseSourceFile("Sqlite 数据库文件", "*.*"))
+    fileName_->setText(*chosen);
 }
 
 void SqliteSourceWindow::showStoredConnection(const document::DataSourceDef& stored) {

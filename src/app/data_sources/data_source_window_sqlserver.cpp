@@ -7,8 +7,8 @@
 
 #include "app/control_names.h"
 #include "app/data_sources/connection_edits.h"
+#include "app/data_sources/database_source_window.h"
 #include "app/frame.h"
-#include "data/sources/connection_texts.h"
 #include "platform/text.h"
 
 namespace qb::app {
@@ -24,7 +24,8 @@ DatabaseWindowProfile sqlServerProfile() {
   p.helpTopic = "/code/8.htm";
   p.statusBar = "my状态条1";
   p.grid = "SQLsever超级框";
-  p.range = {"开始sql", "结束sql", "全部单选框sql", "范围单选框sql", "序号从", "sql单选框1", "sql编辑框", "sqlserver按钮"};
+  p.range = {"开始sql", "结束sql",    "全部单选框sql", "范围单选框sql",
+             "序号从",  "sql单选框1", "sql编辑框",     "sqlserver按钮"};
   p.connecting = " 正在连接SQLServer...";
   p.connected = " SQLServer连接成功！";
   p.failed = " SQLServer连接失败！";
@@ -33,6 +34,25 @@ DatabaseWindowProfile sqlServerProfile() {
 }
 
 std::string typed(const QLineEdit* edit) { return platform::fromQString(edit->text()); }
+
+class SqlServerSourceWindow : public DatabaseSourceWindow {
+ public:
+  explicit SqlServerSourceWindow(QWidget* parent = nullptr);
+
+ protected:
+  QWidget* buildConnectionGroup() override;
+  void showStoredConnection(const document::DataSourceDef& stored) override;
+  void storeConnection(document::DataSourceDef& def) const override;
+  SourceSelection selection(document::DataSourceDef& def) const override;
+  data::TableCatalogue catalogue() const override;
+
+ private:
+  QLineEdit* server_ = nullptr;
+  QLineEdit* database_ = nullptr;
+  QLineEdit* user_ = nullptr;
+  QLineEdit* password_ = nullptr;
+  QRadioButton* allObjects_ = nullptr;
+};
 
 }  // namespace
 
@@ -65,13 +85,6 @@ QWidget* SqlServerSourceWindow::buildConnectionGroup() {
   return c.group;
 }
 
-std::string SqlServerSourceWindow::connectionText() const {
-  document::DataSourceDef def;
-  def.kind = kSqlServer;
-  storeConnection(def);
-  return data::connectionText(def, "");
-}
-
 void SqlServerSourceWindow::showStoredConnection(const document::DataSourceDef& stored) {
   server_->setText(platform::toQString(stored.sqlServer.server));
   database_->setText(platform::toQString(stored.sqlServer.database));
@@ -91,7 +104,8 @@ SourceSelection SqlServerSourceWindow::selection(document::DataSourceDef& def) c
 }
 
 data::TableCatalogue SqlServerSourceWindow::catalogue() const {
-  return allObjects_->isChecked() ? data::TableCatalogue::SqlServerObjects : data::TableCatalogue::SqlServerUser;
+  return allObjects_->isChecked() ? data::TableCatalogue::SqlServerObjects
+                                  : data::TableCatalogue::SqlServerUser;
 }
 
 void openSqlServerSourceWindow(QWidget* owner) { runSourceWindow<SqlServerSourceWindow>(owner); }

@@ -16,6 +16,8 @@
 #include "app/data_sources/source_window_lists.h"
 #include "app/frame.h"
 #include "app/translation.h"
+#include "data/sources/connection_texts.h"
+#include "document/label_document.h"
 #include "platform/text.h"
 
 namespace qb::app {
@@ -139,6 +141,14 @@ void DatabaseSourceWindow::enableLists(bool enabled) {
   fields_->setEnabled(enabled);
 }
 
+std::string DatabaseSourceWindow::connectionText() const {
+  document::DataSourceDef def;
+  def.kind = profile_.kind;
+  storeConnection(def);
+  // A file kind's relative name is read beside the label file.
+  return data::connectionText(def, labelDocument().currentFilePath);
+}
+
 std::string DatabaseSourceWindow::currentTable() const {
   const QListWidgetItem* item = tables_->currentItem();
   return item ? platform::fromQString(item->text()) : std::string();
@@ -183,7 +193,8 @@ bool DatabaseSourceWindow::applyConnection(const Connected& c) {
   return true;
 }
 
-void DatabaseSourceWindow::showTables(const data::TableListing& tables, const std::optional<std::string>& wanted) {
+void DatabaseSourceWindow::showTables(const data::TableListing& tables,
+                                      const std::optional<std::string>& wanted) {
   if (!tables.opened) {
     if (profile_.reportListings) status_->setMessage(u(" 取表失败！"));
     return;
@@ -216,7 +227,8 @@ void DatabaseSourceWindow::showFields(const data::FieldListing& fields) {
     UpdatesOff quiet(fields_);
     fillFieldList(fields_, names, 0);
   }
-  if (profile_.reportListings) status_->setMessage(listingText(" 连接表共有", fields.names.size(), "个字段！"));
+  if (profile_.reportListings)
+    status_->setMessage(listingText(" 连接表共有", fields.names.size(), "个字段！"));
   range_->setCountText(countText(profile_.tableCount, fields.count));
 }
 
@@ -292,8 +304,9 @@ void DatabaseSourceWindow::runStatement() {
   const std::string statement = platform::fromQString(typed);
   const std::int32_t kind = profile_.kind;
   const std::size_t rows = std::size_t(profile_.previewRows);
-  const std::optional<data::StatementRun> run = work_.run<data::StatementRun>(
-      QString(), [=] { return store ? data::runSourceStatement(store, kind, statement, rows) : data::StatementRun{}; });
+  const std::optional<data::StatementRun> run = work_.run<data::StatementRun>(QString(), [=] {
+    return store ? data::runSourceStatement(store, kind, statement, rows) : data::StatementRun{};
+  });
   if (!run) return;
   if (!run->preview.opened) {
     showMessage("执行Sql语句错误！", platform::MessageIcon::Stop);
@@ -303,7 +316,8 @@ void DatabaseSourceWindow::runStatement() {
   ranStatement_ = typed;
   PreviewUpdates quiet(preview_);
   clearPreview(preview_);
-  for (const std::string& name : run->preview.fieldNames) addPreviewColumn(preview_, platform::toQString(name));
+  for (const std::string& name : run->preview.fieldNames)
+    addPreviewColumn(preview_, platform::toQString(name));
   for (const std::vector<std::string>& row : run->preview.rows) {
     QStringList cells;
     for (const std::string& value : row) cells << platform::toQString(value);

@@ -62,11 +62,11 @@ struct DatabaseWindowProfile {
   const char* connected = "";
   const char* failed = "";
   const char* failureMessage = nullptr;  // also a message box
-  bool reportListings = true;            // " 连接库共有…个表！", " 连接表共有…个字段！" and their failures
-  bool reportStatementFields = true;     // " 连接表共有…个字段！" after a statement
-  bool previewFailureMessage = true;     // "当前字段没有取出记录！"
-  bool previewFirstField = false;        // a connect shows the first field's values
-  bool tablesNeeded = false;             // a connect that finds no table makes no connection
+  bool reportListings = true;  // " 连接库共有…个表！", " 连接表共有…个字段！" and their failures
+  bool reportStatementFields = true;  // " 连接表共有…个字段！" after a statement
+  bool previewFailureMessage = true;  // "当前字段没有取出记录！"
+  bool previewFirstField = false;     // a connect shows the first field's values
+  bool tablesNeeded = false;          // a connect that finds no table makes no connection
   CountWording tableCount = CountWording::Data;
   CountWording previewCount = CountWording::Data;
   CountWording statementCount = CountWording::Data;
@@ -111,7 +111,9 @@ class DatabaseSourceWindow : public QDialog {
 
  protected:
   virtual QWidget* buildConnectionGroup() = 0;  // sets connectButton_
-  virtual std::string connectionText() const = 0;
+  // The text the kind's backend opens: the sub-record's connection members
+  // through the one builder of connection texts.
+  virtual std::string connectionText() const;
   virtual void showStoredConnection(const document::DataSourceDef& stored) = 0;
   virtual void storeConnection(document::DataSourceDef& def) const = 0;
   virtual SourceSelection selection(document::DataSourceDef& def) const = 0;

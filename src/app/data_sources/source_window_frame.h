@@ -95,5 +95,4 @@ class SourceStatusBar : public QWidget {
   QLabel* message_;
 };
 
-
 }  // namespace qb::app

@@ -13,8 +13,8 @@
 #include <QTimer>
 
 #include "app/command_registry.h"
-#include "app/data_sources/database_source_window.h"
 #include "app/data_sources/data_source_wizard.h"
+#include "app/data_sources/database_source_window.h"
 #include "support/source_window_script.h"
 
 namespace qb::apptest {
