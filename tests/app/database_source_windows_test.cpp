@@ -31,9 +31,11 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-// goods: 25 rows (code, 名称, qty, price), 库存: 3 rows, and a view.
+// zone (made first, listed after goods), goods: 25 rows (code, 名称, qty,
+// price), 库存: 3 rows, and a view.
 void makeShop(const std::filesystem::path& file) {
-  std::string sql = "create table goods(code integer, 名称 text, qty integer, price real);";
+  std::string sql =
+      "create table zone(z text);create table goods(code integer, 名称 text, qty integer, price real);";
   for (int i = 1; i <= 25; ++i)
     sql += "insert into goods values(" + std::to_string(690000 + i) + ",'标签纸" + std::to_string(i) + "'," +
            std::to_string(i % 7) + "," + std::to_string(i) + ".5);";
@@ -59,7 +61,7 @@ TEST_F(SqliteWindowTest, ConnectListsTablesFieldsAndValuesAndOkStoresTheRange) {
     EXPECT_FALSE(w.findChild<QWidget*>(u("分组框2"))->isEnabled());
     typeInto(w, "文件名编辑框", path);
     click(w, "连接");
-    EXPECT_EQ(items(w, "表名列表框"), (QStringList{u("goods"), u("库存")}));  // no view
+    EXPECT_EQ(items(w, "表名列表框"), (QStringList{u("goods"), u("zone"), u("库存")}));  // by name, no view
     EXPECT_EQ(ticked(w, "表名列表框"), std::vector<int>{0});
     EXPECT_EQ(items(w, "字段名列表框"), (QStringList{u("code"), u("名称"), u("qty"), u("price")}));
     EXPECT_EQ(labelText(w, "数量标签"), u("共: 25 条记录"));
@@ -185,8 +187,9 @@ TEST_F(CustomWindowTest, AnOdbcTextListsReadsAndStores) {
     typeInto(w, "连接文本编辑框", text);
     click(w, "自定义连接");
     EXPECT_EQ(statusOf(w, "自定义状态条"), u(" 数据库连接成功！"));
-    EXPECT_EQ(items(w, "表名列表框"), (QStringList{u("goods"), u("库存")}));
-    clickItem(w, "表名列表框", 1);
+    // In the order the driver lists them.
+    EXPECT_EQ(items(w, "表名列表框"), (QStringList{u("zone"), u("goods"), u("库存")}));
+    clickItem(w, "表名列表框", 2);
     EXPECT_EQ(items(w, "字段名列表框"), (QStringList{u("编号"), u("数量")}));
     EXPECT_EQ(labelText(w, "数量标签"), u("共: 3 条记录"));
     clickItem(w, "字段名列表框", 0);

@@ -196,4 +196,24 @@ TEST_F(DatabaseWindowTest, ASilentServerLeavesTheWindowUsableAndCancelClosesIt) 
   silent.close();
 }
 
+// Left alone, the same server is given up at the client's connect deadline.
+TEST_F(DatabaseWindowTest, ASilentServerIsGivenUpAtTheDeadline) {
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+  qint64 waited = -1;
+  throughWizard("MySQL单选框", kMySql, [&](QWidget& w) {
+    typeInto(w, "服务器地址编辑框", u("127.0.0.1"));
+    typeInto(w, "端口编辑框", QString::number(silent.serverPort()));
+    QElapsedTimer clock;
+    clock.start();
+    click(w, "连接");
+    waited = clock.elapsed();
+    EXPECT_EQ(statusOf(w, "my状态条1"), u(" 数据库连接失败！"));
+    EXPECT_TRUE(w.findChild<QPushButton*>(u("连接"))->isEnabled());
+    click(w, "取消");
+  });
+  EXPECT_GE(waited, 9000);
+  EXPECT_LT(waited, 20000);
+}
+
 }  // namespace
