@@ -14,6 +14,7 @@
 #include <QTest>
 #include <map>
 
+#include "app/command_registry.h"
 #include "app/data_sources/database_source_window.h"
 #include "app/data_sources/source_connection.h"
 #include "data/support/kind_fixtures.h"
@@ -138,6 +139,29 @@ TEST_F(SqliteWindowTest, AMissingFileOpensNothingAndOkWithdrawsTheKind) {
     click(w, "确认");
   });
   EXPECT_EQ(doc().objectList.size(), 0u);  // the wizard withdrew the source that got no field
+}
+
+// A relative file name is read beside the saved label, wherever the program
+// was started, and is stored as typed.
+TEST_F(SqliteWindowTest, ARelativeNameIsReadBesideTheLabelFile) {
+  const std::filesystem::path labels = folder / "labels";
+  std::filesystem::create_directories(labels);
+  makeShop(labels / "near.sdb");
+  dialogs().answerFile(qb::platform::toQString((labels / "shop.qbx").string()));
+  app::commands().run(u("saveLabelCommand"));
+  ASSERT_EQ(doc().currentFilePath, (labels / "shop.qbx").string());
+  ASSERT_NE(std::filesystem::current_path(), labels);
+
+  throughWizard("Sqlite单选框", kSqlite, [&](QWidget& w) {
+    typeInto(w, "文件名编辑框", u("near.sdb"));
+    click(w, "连接");
+    EXPECT_EQ(items(w, "表名列表框"), (QStringList{u("goods"), u("zone"), u("库存")}));
+    tick(w, "字段名列表框", 0);
+    click(w, "确认");
+  });
+  EXPECT_EQ(source().sqlite.path, "near.sdb");
+  EXPECT_EQ(source().recordCount, 25);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "near.sdb"));
 }
 
 // The wizard offers eleven kinds; each opens its own window.
