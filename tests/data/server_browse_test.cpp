@@ -14,7 +14,8 @@ struct StatementRow {
   int kind;
   const char* table;
   const char* fields;
-  const char* preview;  // of 21 rows (Oracle: of the column NAME)
+  const char* preview;  // of 21 rows
+  const char* column = "";  // the one column an Oracle preview reads
 };
 
 TEST(ServerBrowse, StatementsOfEachEngine) {
@@ -24,7 +25,10 @@ TEST(ServerBrowse, StatementsOfEachEngine) {
       {__LINE__, 5, "goods", "select top 0 * from [goods]", "select top 21 * from [goods]"},
       {__LINE__, 5, "o]dd", "select top 0 * from [o]]dd]", "select top 21 * from [o]]dd]"},
       {__LINE__, 8, "GO'ODS", "select column_name from user_tab_columns where table_name='GO''ODS'",
-       "select \"NAME\" from \"GO'ODS\" where rownum <= 21"},
+       "select \"NAME\" from \"GO'ODS\" where rownum <= 21", "NAME"},
+      // A column is one name, dots and all; a table may name its schema.
+      {__LINE__, 8, "SHOP.GOODS", "select column_name from user_tab_columns where table_name='SHOP.GOODS'",
+       "select \"A.B\"\"C\" from \"SHOP\".\"GOODS\" where rownum <= 21", "A.B\"C"},
       {__LINE__, 9, "x\"y", "select * from \"x\"\"y\" limit 0", "select * from \"x\"\"y\" limit 21"},
       {__LINE__, 10, "DB2INST1.GOODS", "select * from \"DB2INST1\".\"GOODS\" where 1=0",
        "select * from \"DB2INST1\".\"GOODS\" fetch first 21 rows only"},
@@ -33,7 +37,7 @@ TEST(ServerBrowse, StatementsOfEachEngine) {
   };
   for (const StatementRow& r : rows) {
     EXPECT_EQ(data::fieldListStatement(r.kind, r.table), r.fields) << "line " << r.line;
-    EXPECT_EQ(data::previewStatement(r.kind, r.table, 21, r.kind == 8 ? "NAME" : ""), r.preview)
+    EXPECT_EQ(data::previewStatement(r.kind, r.table, 21, r.column), r.preview)
         << "line " << r.line;
   }
 }

@@ -21,13 +21,15 @@ db::DbConnection connectionOver(const std::shared_ptr<db::DbBackend>& backend) {
 }
 
 // A text as an SQL literal: in single quotes, each quote doubled.
-std::string literal(std::string_view text) {
-  std::string quoted = "'";
+// `text` between `quote`s, a quote inside doubled: a string literal with
+// '\'', one identifier (never split at its dots) with '"'.
+std::string enclosed(std::string_view text, char quote) {
+  std::string quoted(1, quote);
   for (char c : text) {
     quoted += c;
-    if (c == '\'') quoted += '\'';
+    if (c == quote) quoted += quote;
   }
-  return quoted + "'";
+  return quoted + quote;
 }
 
 std::string trimmed(const std::string& text) {
@@ -80,10 +82,8 @@ TableListing listSourceTables(const std::shared_ptr<db::DbBackend>& backend, Tab
 }
 
 std::string quotedSourceTable(std::int32_t kind, std::string_view table) {
-  // A sheet listed in brackets is quoted already.
-  if (table.size() >= 2 && table.front() == '[' && table.back() == ']') return std::string(table);
   const KindTraits* traits = kindTraits(kind);
-  return traits ? quoteName(*traits, table) : std::string(table);
+  return traits ? quoteTableName(*traits, table) : std::string(table);
 }
 
 std::string fieldListStatement(std::int32_t kind, std::string_view table) {
@@ -95,7 +95,7 @@ std::string fieldListStatement(std::int32_t kind, std::string_view table) {
     case DataSourceKind::SqlServer:
       return "select top 0 * from " + name;
     case DataSourceKind::Oracle:
-      return "select column_name from user_tab_columns where table_name=" + literal(table);
+      return "select column_name from user_tab_columns where table_name=" + enclosed(table, '\'');
     default:
       return "select * from " + name + " where 1=0";
   }
@@ -112,7 +112,7 @@ std::string previewStatement(std::int32_t kind, std::string_view table, std::siz
     case DataSourceKind::SqlServer:
       return "select top " + n + " * from " + name;
     case DataSourceKind::Oracle: {
-      const std::string what = column.empty() ? "*" : quotedSourceTable(kind, column);
+      const std::string what = column.empty() ? "*" : enclosed(column, '"');
       return "select " + what + " from " + name + " where rownum <= " + n;
     }
     case DataSourceKind::Db2:
