@@ -6,6 +6,7 @@
 // keeps every statement and connection text.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -139,6 +140,41 @@ TEST_F(SqliteWindowTest, AMissingFileOpensNothingAndOkWithdrawsTheKind) {
     click(w, "确认");
   });
   EXPECT_EQ(doc().objectList.size(), 0u);  // the wizard withdrew the source that got no field
+}
+
+// Texts drawn on the label and bound on the wizard's last page show the
+// first record of the range on the canvas, each its own field.
+TEST_F(SqliteWindowTest, BoundTextsShowTheirFieldsOfTheFirstRecord) {
+  chooseTool(10);
+  drag(at(500, 400), at(4000, 1200));
+  chooseTool(10);
+  drag(at(500, 1600), at(4000, 2400));
+  ASSERT_EQ(objects(), 2);
+  const bool finished = throughWizard(
+      "Sqlite单选框", kSqlite,
+      [&](QWidget& w) {
+        typeInto(w, "文件名编辑框", path);
+        click(w, "连接");
+        tick(w, "字段名列表框", 1);  // 名称
+        tick(w, "字段名列表框", 3);  // price
+        click(w, "范围单选框Sqlite");
+        typeInto(w, "开始Sqlite", u("3"));
+        typeInto(w, "结束Sqlite", u("7"));
+        click(w, "确认");
+      },
+      [&](QWidget& wizard) {
+        ASSERT_EQ(items(wizard, "字段列表框"), (QStringList{u("名称"), u("price")}));
+        ASSERT_EQ(items(wizard, "图形列表框").size(), 2);
+        clickItem(wizard, "图形列表框", 0);
+        tick(wizard, "字段列表框", 0);
+        clickItem(wizard, "图形列表框", 1);
+        tick(wizard, "字段列表框", 1);
+      });
+  ASSERT_TRUE(finished);
+  QApplication::processEvents();
+  EXPECT_EQ(object(1).text.source.fieldName, gbk("名称"));
+  EXPECT_EQ(doc().objectList[0].runtimeText, gbk("标签纸3"));
+  EXPECT_EQ(doc().objectList[1].runtimeText, "3.5");
 }
 
 // A relative file name is read beside the saved label, wherever the program

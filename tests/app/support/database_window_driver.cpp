@@ -78,7 +78,8 @@ void DatabaseWindowTest::SetUp() {
 }
 
 bool DatabaseWindowTest::throughWizard(const char* radio, const char* caption,
-                                       std::function<void(QWidget&)> drive) {
+                                       std::function<void(QWidget&)> drive,
+                                       std::function<void(QWidget&)> bind) {
   bool finished = false;
   whenModalOpens(u(app::kWizardCaption), [&](QWidget& wizard) {
     QRadioButton* kind = wizard.findChild<QRadioButton*>(u(radio));
@@ -88,6 +89,7 @@ bool DatabaseWindowTest::throughWizard(const char* radio, const char* caption,
     clickButton(wizard, "下一步");
     auto& w = dynamic_cast<app::DataSourceWizard&>(wizard);
     if (w.pageTag() == u("1")) {
+      if (bind) bind(wizard);
       clickButton(wizard, "下一步");
       finished = true;
     } else {

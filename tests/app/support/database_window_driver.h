@@ -25,9 +25,11 @@ class DatabaseWindowTest : public StartedProgramTest {
   void SetUp() override;
 
   // The wizard's kind radio `radio` and 下一步: `drive` runs on the kind's
-  // window; afterwards the wizard finishes (完成) when it reached its binding
-  // page and is cancelled otherwise. Answers whether it finished.
-  bool throughWizard(const char* radio, const char* caption, std::function<void(QWidget&)> drive);
+  // window; afterwards, when the wizard reached its binding page, `bind` runs
+  // on the wizard and it finishes (完成); otherwise it is cancelled. Answers
+  // whether it finished.
+  bool throughWizard(const char* radio, const char* caption, std::function<void(QWidget&)> drive,
+                     std::function<void(QWidget&)> bind = {});
   // The current data-source object's window, opened again by its command.
   void reopen(int kind, const char* caption, std::function<void(QWidget&)> drive);
   // The definition of the label's data-source object (the last object).
