@@ -15,9 +15,10 @@
 #include <QTest>
 #include <map>
 
-#include "app/command_registry.h"
 #include "app/data_sources/database_source_window.h"
 #include "app/data_sources/source_connection.h"
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
 #include "data/support/kind_fixtures.h"
 #include "data/support/source_fixtures.h"
 #include "platform/text.h"
@@ -184,7 +185,7 @@ TEST_F(SqliteWindowTest, ARelativeNameIsReadBesideTheLabelFile) {
   std::filesystem::create_directories(labels);
   makeShop(labels / "near.sdb");
   dialogs().answerFile(qb::platform::toQString((labels / "shop.qbx").string()));
-  app::commands().run(u("saveLabelCommand"));
+  app::commands().run(app::cmd::saveLabelCommand);
   ASSERT_EQ(doc().currentFilePath, (labels / "shop.qbx").string());
   ASSERT_NE(std::filesystem::current_path(), labels);
 

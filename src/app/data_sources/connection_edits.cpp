@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/control_names.h"
+#include "app/common/control_names.h"
 
 namespace qb::app {
 

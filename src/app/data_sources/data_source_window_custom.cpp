@@ -5,10 +5,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/control_names.h"
+#include "app/common/control_names.h"
 #include "app/data_sources/database_source_window.h"
-#include "app/frame.h"
-#include "app/translation.h"
+#include "app/frame/frame.h"
+#include "app/language/translation.h"
 #include "platform/text.h"
 
 namespace qb::app {

@@ -4,7 +4,7 @@
 
 #include "app/data_sources/connection_edits.h"
 #include "app/data_sources/database_source_window.h"
-#include "app/frame.h"
+#include "app/frame/frame.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 

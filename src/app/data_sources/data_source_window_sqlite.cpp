@@ -8,7 +8,7 @@
 #include "app/data_sources/database_source_window.h"
 #include "app/data_sources/source_definition_store.h"
 #include "app/data_sources/source_window_frame.h"
-#include "app/frame.h"
+#include "app/frame/frame.h"
 #include "document/label_document.h"
 #include "platform/text.h"
 

@@ -5,10 +5,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "app/control_names.h"
+#include "app/common/control_names.h"
 #include "app/data_sources/connection_edits.h"
 #include "app/data_sources/database_source_window.h"
-#include "app/frame.h"
+#include "app/frame/frame.h"
 #include "platform/text.h"
 
 namespace qb::app {

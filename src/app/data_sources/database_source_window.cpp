@@ -9,13 +9,13 @@
 #include <QVBoxLayout>
 #include <map>
 
-#include "app/control_names.h"
+#include "app/common/control_names.h"
 #include "app/data_sources/source_connection.h"
 #include "app/data_sources/source_definition_store.h"
 #include "app/data_sources/source_window_frame.h"
 #include "app/data_sources/source_window_lists.h"
-#include "app/frame.h"
-#include "app/translation.h"
+#include "app/frame/frame.h"
+#include "app/language/translation.h"
 #include "data/sources/connection_texts.h"
 #include "document/label_document.h"
 #include "platform/text.h"
