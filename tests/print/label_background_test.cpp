@@ -18,8 +18,6 @@
 namespace qb::print {
 namespace {
 
-constexpr std::int32_t kNone = static_cast<std::int32_t>(0xFF000000u);
-
 document::LayerEntry blackBox(float x1, float y1, float x2, float y2) {
   document::LayerEntry entry = test::rectangleObject(x1, y1, x2, y2);
   entry.object.rectangle.penStyle = 0;
