@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "document/object_names.h"
 #include "document/object_shift.h"
@@ -63,10 +64,15 @@ bool placedByDrawnBox(const LabelObject& o) {
          o.code2d.textSettings.show != 0 && o.code2d.outerBox.size() >= 2;
 }
 
+// A start box's value in 0.01 mm, in double precision.
+double typedStart(std::string_view gbkText) { return double(impositionLength(gbkText)) * 100.0; }
+
+// Compared with the start the box showed, not with the block's own corner:
+// a corner a fraction of a hundredth off the two decimals shown would
+// otherwise move at every run, though the user typed nothing.
 bool startMoved(const ImpositionStart& start, const ImpositionRun& run) {
-  const double x = double(impositionLength(run.left)) * 100.0;
-  const double y = double(impositionLength(run.top)) * 100.0;
-  return std::fabs(x - start.startX) > kTolerance || std::fabs(y - start.startY) > kTolerance;
+  return std::fabs(typedStart(run.left) - start.shownX) > kTolerance ||
+         std::fabs(typedStart(run.top) - start.shownY) > kTolerance;
 }
 
 // Puts the block's top-left corner on the typed start: the current object
@@ -123,9 +129,13 @@ ImpositionStart startImposition(const std::vector<LayerEntry>& objects, const Bl
   start.startY = platform::truncToInt(box.top);
   start.cellWidth = platform::truncToInt(box.right - box.left);
   start.cellHeight = platform::truncToInt(box.bottom - box.top);
+  start.shownX = typedStart(startBoxText(box.left));
+  start.shownY = typedStart(startBoxText(box.top));
   start.savedList = objects;
   return start;
 }
+
+std::string startBoxText(float units) { return twoDecimalText(units / 100.0); }
 
 std::int64_t impositionCopyCount(const LabelDocument& document, std::int32_t columns, std::int32_t rows) {
   if (oneCell(columns, rows)) return 0;

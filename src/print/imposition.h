@@ -31,10 +31,18 @@ struct ImpositionStart {
   std::int32_t startY = 0;
   std::int32_t cellWidth = 0;  // one cell, 0.01 mm
   std::int32_t cellHeight = 0;
+  // The start as the window shows it (two decimals of a millimetre), read
+  // back as a typed start is: the block moves only when the user typed
+  // another one.
+  double shownX = 0.0;
+  double shownY = 0.0;
 };
 
 // The object list kept and the block's values, each truncated toward zero.
 ImpositionStart startImposition(const std::vector<document::LayerEntry>& objects, const BlockBox& box);
+
+// A start of the block (0.01 mm) as its box shows it, in mm.
+std::string startBoxText(float units);
 
 // One run's settings as the window's boxes hold them.
 struct ImpositionRun {

@@ -179,6 +179,10 @@ TEST(PrintImposition, TypedStartMovesTheBlockBeforeTheCopies) {
       // Whole millimetres equal to the kept start: nothing moves, even off
       // by a fraction of a hundredth.
       {__LINE__, kRectangle, 1200.4f, "12.00", "2.00", {1200.4f, 200}, {0, 0}},
+      // The start as shown (a corner drawn with the mouse lies off the two
+      // decimals): nothing moves.
+      {__LINE__, kRectangle, 1003.0002f, "10.03", "2.00", {1003.0002f, 200}, {0, 0}},
+      {__LINE__, kRectangle, 1003.0002f, "10.04", "2.00", {1004, 200}, {0, 0}},
       // A multi-selection moves by the offset from the kept start.
       {__LINE__, 0, 100, "5.00", "1.00", {600, 300}, {500, 100}},
       {__LINE__, 0, 100, "0.00", "0.00", {100, 200}, {0, 0}},

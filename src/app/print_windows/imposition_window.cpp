@@ -35,6 +35,7 @@ QString shown(const std::string& gbk) { return platform::toQString(gbk); }
 constexpr const char* kCaption = "拼版再制设置";
 constexpr const char* kHelpTopic = "/practical/2.htm";
 constexpr const char* kUnit = "毫米(mm)";
+constexpr int kCaptionWidth = 72;
 
 // The caption beside each box, and whether a unit follows it.
 struct BoxCaption {
@@ -135,6 +136,8 @@ void ImpositionWindow::buildControls() {
     QLineEdit* box = numberBox(which);
     auto* label = new QLabel(u(caption.caption), this);
     label->setBuddy(box);
+    // The boxes of the three groups stand in one column.
+    label->setMinimumWidth(kCaptionWidth);
     grid->addWidget(label, row, column);
     auto* spin = new QHBoxLayout;
     spin->setSpacing(0);
@@ -206,8 +209,8 @@ void ImpositionWindow::showBlock(const std::optional<print::BlockBox>& block) {
     return;
   }
   const auto mm = [](float units) { return shown(print::twoDecimalText(units / 100.0)); };
-  left->setText(mm(block->left));
-  top->setText(mm(block->top));
+  left->setText(shown(print::startBoxText(block->left)));
+  top->setText(shown(print::startBoxText(block->top)));
   width_->setText(translateText(u("总宽: ")) + mm(block->right - block->left) + u(" mm"));
   height_->setText(translateText(u("总高: ")) + mm(block->bottom - block->top) + u(" mm"));
 }

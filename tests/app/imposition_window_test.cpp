@@ -1,0 +1,272 @@
+// The imposition window as a user reaches it: the designer started on a
+// new label, objects drawn with the mouse, 工具条_拼版再制 clicked and the
+// window driven with the keyboard and the mouse; what the live document,
+// the undo history and the status boxes hold afterwards.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "app/frame/main_window.h"
+#include "support/app_fixture.h"
+#include "support/program_windows.h"
+#include "support/started_program.h"
+
+namespace qb::app {
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+constexpr const char* kTitle = "拼版再制设置";
+constexpr int kRectangleTool = 3;
+constexpr int kTextTool = 10;
+
+class ImpositionWindowTest : public apptest::StartedProgramTest {
+ protected:
+  QAction* button(const char* name) {
+    QAction* action = window().findChild<QAction*>(u(name));
+    EXPECT_NE(action, nullptr) << name;
+    return action;
+  }
+  // 工具条_拼版再制 clicked; `answer` works in the window that comes up.
+  bool impose(const std::function<void(QDialog&)>& answer) {
+    return apptest::answerModalWindow(
+        kTitle, [this] { button("工具条_拼版再制")->trigger(); }, answer);
+  }
+  static QLineEdit* box(QDialog& w, const char* name) { return apptest::namedChild<QLineEdit>(w, name); }
+  // Typed into a box of the window and Enter pressed.
+  static void enter(QDialog& w, const char* name, const QString& text) {
+    QLineEdit* b = box(w, name);
+    apptest::retypeBox(b, text);
+    QTest::keyClick(b, Qt::Key_Return);
+  }
+  static QString labelText(QDialog& w, const char* name) {
+    return apptest::namedChild<QLabel>(w, name)->text();
+  }
+
+  int draw(int tool, double x1, double y1, double x2, double y2) {
+    chooseTool(tool);
+    drag(at(x1, y1), at(x2, y2));
+    EXPECT_EQ(last().objectType, tool);
+    return objects();
+  }
+  // The dark pixels the canvas shows inside a box of the label (0.01 mm).
+  int inkInside(double x1, double y1, double x2, double y2) {
+    const QImage image = shown();
+    const QPoint a = at(x1, y1), b = at(x2, y2);
+    int ink = 0;
+    for (int y = a.y(); y <= b.y(); ++y)
+      for (int x = a.x(); x <= b.x(); ++x)
+        if (image.rect().contains(x, y) && qGray(image.pixel(x, y)) < 128) ++ink;
+    return ink;
+  }
+};
+
+TEST_F(ImpositionWindowTest, RefusedWithNothingSelectedAndFilledFromTheSelectedObject) {
+  ASSERT_TRUE(button("工具条_拼版再制")->isEnabled());
+  EXPECT_FALSE(impose([](QDialog&) { ADD_FAILURE() << "opened with nothing selected"; }));
+  ASSERT_EQ(dialogs().messages().size(), 1u);
+  EXPECT_EQ(dialogs().messages()[0].text, u("未选择图形！"));
+  EXPECT_EQ(dialogs().messages()[0].title, u("Quilbar:"));
+  EXPECT_EQ(dialogs().messages()[0].icon, platform::MessageIcon::Exclamation);
+
+  draw(kRectangleTool, 1000, 2000, 3540, 4000);
+  const document::LabelObject drawn = last();
+  const auto mm = [](double units) { return QString::number(units / 100.0, 'f', 2); };
+  EXPECT_TRUE(impose([&](QDialog& w) {
+    EXPECT_EQ(box(w, "左边距编辑框")->text(), mm(drawn.points[0].x));
+    EXPECT_EQ(box(w, "顶边距编辑框")->text(), mm(drawn.points[0].y));
+    EXPECT_EQ(labelText(w, "总宽标签"), u("总宽: ") + mm(drawn.points[1].x - drawn.points[0].x) + u(" mm"));
+    EXPECT_EQ(labelText(w, "总高标签"), u("总高: ") + mm(drawn.points[1].y - drawn.points[0].y) + u(" mm"));
+    for (const char* name : {"复制列数", "复制行数"}) EXPECT_EQ(box(w, name)->text(), u("1"));
+    EXPECT_EQ(box(w, "线长编辑框")->text(), u("5.00"));
+    EXPECT_EQ(box(w, "线宽编辑框")->text(), u("0.10"));
+    EXPECT_EQ(box(w, "出血编辑框")->text(), u("3.00"));
+    EXPECT_TRUE(apptest::namedChild<QAbstractButton>(w, "单选框0")->isChecked());
+    EXPECT_LE(w.width(), 1024);
+    EXPECT_LE(w.height(), 768);
+    EXPECT_EQ(apptest::controlsWithoutAccessibleName(w), std::vector<std::string>{});
+    apptest::screenshot(w, "imposition_window");
+    apptest::clickInWindow(w, "取消");
+  }));
+  EXPECT_EQ(dialogs().messages().size(), 1u);
+}
+
+TEST_F(ImpositionWindowTest, EveryEditRunsLiveAndOkKeepsItAsOneUndoStep) {
+  const int rectangle = draw(kRectangleTool, 1000, 1000, 2000, 1500);
+  const document::LayerEntry drawn = doc().objectList.back();
+  const int before = snapshots();
+  // A band across the top edge of the copy one cell to the right.
+  const auto copyEdge = [&] {
+    return inkInside(2300, drawn.object.points[0].y - 50, 2700, drawn.object.points[0].y + 50);
+  };
+  EXPECT_EQ(copyEdge(), 0);
+  EXPECT_TRUE(impose([&](QDialog& w) {
+    enter(w, "复制列数", u("3"));
+    EXPECT_EQ(objects(), 3);
+    // The canvas behind the window shows the copy.
+    EXPECT_GT(copyEdge(), 0);
+    apptest::clickInWindow(w, "复制行数_增加");
+    EXPECT_EQ(box(w, "复制行数")->text(), u("2"));
+    EXPECT_EQ(objects(), 6);
+    enter(w, "水平间距编辑框", u("1.5"));
+    EXPECT_EQ(box(w, "水平间距编辑框")->text(), u("1.50"));
+    const float cell = std::trunc(drawn.object.points[1].x - drawn.object.points[0].x);
+    EXPECT_EQ(doc().objectList[3].object.points[0].x, drawn.object.points[0].x + cell + 150);
+    apptest::clickInWindow(w, "单选框1");
+    EXPECT_EQ(objects(), 6 + 8 + 12 + 8 + 4 + 2);
+    EXPECT_EQ(snapshots(), before) << "no step while the window is open";
+    apptest::clickInWindow(w, "确认");
+  }));
+  EXPECT_EQ(objects(), 40);
+  EXPECT_EQ(snapshots(), before + 1);
+  EXPECT_EQ(doc().documentModified, 1);
+  EXPECT_EQ(doc().currentObject, rectangle);
+  EXPECT_EQ(window().control<QLineEdit>(u("状左边框"))->text(),
+            QString::number(drawn.object.points[0].x / 100.0, 'f', 2) + u(" mm"));
+  // One undo takes the whole imposition back, one redo brings it again.
+  button("工具条_撤消")->trigger();
+  ASSERT_EQ(objects(), 1);
+  EXPECT_EQ(doc().objectList[0], drawn);
+  button("工具条_重做")->trigger();
+  EXPECT_EQ(objects(), 40);
+}
+
+TEST_F(ImpositionWindowTest, CancelEscAndTheCloseBoxPutTheListBackWithoutAStep) {
+  draw(kRectangleTool, 1000, 1000, 2000, 1500);
+  draw(kTextTool, 2500, 1000, 4000, 1400);
+  window().menuAction(u("全选(&A)"))->trigger();
+  const document::LabelDocument found = doc();
+  ASSERT_EQ(found.selection.size(), 2u);
+  const int before = snapshots();
+  const struct {
+    const char* closer;
+    std::function<void(QDialog&)> close;
+  } closers[] = {
+      {"取消", [](QDialog& w) { apptest::clickInWindow(w, "取消"); }},
+      {"Esc", [](QDialog& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+      {"the close box", [](QDialog& w) { w.close(); }},
+  };
+  for (const auto& c : closers) {
+    SCOPED_TRACE(c.closer);
+    EXPECT_TRUE(impose([&](QDialog& w) {
+      enter(w, "复制列数", u("4"));
+      enter(w, "复制行数", u("2"));
+      enter(w, "左边距编辑框", u("20"));
+      apptest::clickInWindow(w, "单选框2");
+      EXPECT_GT(objects(), 16);
+      c.close(w);
+    }));
+    EXPECT_EQ(doc().objectList, found.objectList);
+    EXPECT_EQ(doc().selection, found.selection);
+    EXPECT_EQ(doc().currentObject, 0);
+    EXPECT_EQ(snapshots(), before);
+  }
+}
+
+TEST_F(ImpositionWindowTest, SingleCellTakesAStepOnlyWhenItChangedTheLabel) {
+  draw(kRectangleTool, 1000, 1000, 2000, 1500);
+  const struct {
+    const char* what;
+    std::function<void(QDialog&)> edit;
+    int objects;
+    int steps;
+  } rows[] = {
+      {"nothing changed", [](QDialog& w) { enter(w, "复制列数", u("1")); }, 1, 0},
+      {"no column", [](QDialog& w) { enter(w, "复制列数", u("0")); }, 1, 0},
+      {"the block moved", [](QDialog& w) { enter(w, "顶边距编辑框", u("30")); }, 1, 1},
+      {"crop marks around one cell", [](QDialog& w) { apptest::clickInWindow(w, "单选框1"); }, 1 + 16, 1},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    const int before = snapshots();
+    const std::vector<document::LayerEntry> found = doc().objectList;
+    EXPECT_TRUE(impose([&](QDialog& w) {
+      row.edit(w);
+      apptest::clickInWindow(w, "确认");
+    }));
+    EXPECT_EQ(objects(), row.objects);
+    EXPECT_EQ(snapshots(), before + row.steps);
+    if (row.steps == 0) continue;
+    const std::vector<document::LayerEntry> imposed = doc().objectList;
+    button("工具条_撤消")->trigger();
+    EXPECT_EQ(doc().objectList, found);
+    button("工具条_重做")->trigger();
+    EXPECT_EQ(doc().objectList, imposed);
+  }
+}
+
+TEST_F(ImpositionWindowTest, SpinnersAndBoundsOfTheBoxes) {
+  draw(kRectangleTool, 1000, 1000, 2000, 1500);
+  EXPECT_TRUE(impose([&](QDialog& w) {
+    apptest::clickInWindow(w, "复制列数_减少");
+    EXPECT_EQ(box(w, "复制列数")->text(), u("1"));
+    apptest::clickInWindow(w, "线宽编辑框_减少");
+    EXPECT_EQ(box(w, "线宽编辑框")->text(), u("0.10"));
+    enter(w, "出血编辑框", u("0.5"));
+    EXPECT_EQ(box(w, "出血编辑框")->text(), u("1.00"));
+    apptest::clickInWindow(w, "水平间距编辑框_减少");
+    EXPECT_EQ(box(w, "水平间距编辑框")->text(), u("-1.00"));
+    // Letters do not get into a number box.
+    apptest::retypeBox(box(w, "垂直间距编辑框"), u("x2"));
+    EXPECT_EQ(box(w, "垂直间距编辑框")->text(), u("2"));
+    apptest::clickInWindow(w, "取消");
+  }));
+}
+
+TEST_F(ImpositionWindowTest, GridTooLargeIsRefusedWithAMessage) {
+  draw(kRectangleTool, 1000, 1000, 2000, 1500);
+  const int before = snapshots();
+  EXPECT_TRUE(impose([&](QDialog& w) {
+    enter(w, "复制列数", u("3"));
+    ASSERT_EQ(objects(), 3);
+    enter(w, "复制行数", u("1000"));
+    ASSERT_EQ(dialogs().messages().size(), 1u);
+    EXPECT_TRUE(dialogs().messages()[0].text.contains(u("2000")))
+        << dialogs().messages()[0].text.toStdString();
+    EXPECT_EQ(dialogs().messages()[0].icon, platform::MessageIcon::Exclamation);
+    // The counts of the last run come back and stay in force.
+    EXPECT_EQ(box(w, "复制行数")->text(), u("1"));
+    EXPECT_EQ(objects(), 3);
+    enter(w, "复制行数", u("2"));
+    EXPECT_EQ(objects(), 6);
+    apptest::clickInWindow(w, "确认");
+  }));
+  EXPECT_EQ(snapshots(), before + 1);
+}
+
+TEST_F(ImpositionWindowTest, MultiSelectionIsImposedWholeAndStaysSelected) {
+  draw(kRectangleTool, 1000, 1000, 2000, 1500);
+  draw(kTextTool, 1000, 1600, 2500, 2000);
+  window().menuAction(u("全选(&A)"))->trigger();
+  const std::vector<std::int32_t> selected = doc().selection;
+  const document::LabelDocument found = doc();
+  EXPECT_TRUE(impose([&](QDialog& w) {
+    enter(w, "复制列数", u("2"));
+    enter(w, "水平间距编辑框", u("2"));
+    apptest::clickInWindow(w, "确认");
+  }));
+  ASSERT_EQ(objects(), 4);
+  // One cell is the selection's box, whole hundredths of a millimetre.
+  const float width =
+      std::max(found.objectList[0].object.points[1].x, found.objectList[1].object.points[1].x) -
+      std::min(found.objectList[0].object.points[0].x, found.objectList[1].object.points[0].x);
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(object(3 + k).objectType, found.objectList[size_t(k)].object.objectType);
+    EXPECT_FLOAT_EQ(object(3 + k).points[0].x,
+                    float(found.objectList[size_t(k)].object.points[0].x + std::trunc(width) + 200));
+  }
+  EXPECT_EQ(doc().selection, selected);
+}
+
+}  // namespace
+}  // namespace qb::app
