@@ -16,7 +16,11 @@
 #include <functional>
 
 #include "app/frame/main_window.h"
+#include "print/page_layout.h"
+#include "print/print_engine.h"
 #include "support/app_fixture.h"
+#include "support/decode.h"
+#include "support/pdf_pages.h"
 #include "support/program_windows.h"
 #include "support/started_program.h"
 
@@ -28,6 +32,9 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 constexpr const char* kTitle = "拼版再制设置";
 constexpr int kRectangleTool = 3;
 constexpr int kTextTool = 10;
+constexpr int kCodeTool = 14;
+constexpr int kLineType = 1;
+constexpr int kDpi = 300;
 
 class ImpositionWindowTest : public apptest::StartedProgramTest {
  protected:
@@ -266,6 +273,107 @@ TEST_F(ImpositionWindowTest, MultiSelectionIsImposedWholeAndStaysSelected) {
                     float(found.objectList[size_t(k)].object.points[0].x + std::trunc(width) + 200));
   }
   EXPECT_EQ(doc().selection, selected);
+}
+
+// What the page shows of a printed object: its box on the first label of
+// the page, on a white border a decoder needs.
+QImage printedBox(const QImage& page, const document::LabelObject& o) {
+  const print::SlotPosition slot = print::slotPosition(print::printEngine().layout(), 0, 0);
+  const QImage inside = print::test::cropMm100(page, slot.x + o.points[0].x, slot.y + o.points[0].y,
+                                               slot.x + o.points[1].x, slot.y + o.points[1].y, kDpi);
+  QImage framed(inside.width() + 80, inside.height() + 80, QImage::Format_Grayscale8);
+  framed.fill(255);
+  for (int y = 0; y < inside.height(); ++y)
+    for (int x = 0; x < inside.width(); ++x) {
+      const int g = qGray(inside.pixel(x, y));
+      framed.setPixel(x + 40, y + 40, qRgb(g, g, g));
+    }
+  return framed;
+}
+
+// The share of dark pixels the page shows in a box of the label (0.01 mm).
+double inkOnLabel(const QImage& page, double x1, double y1, double x2, double y2) {
+  const print::SlotPosition slot = print::slotPosition(print::printEngine().layout(), 0, 0);
+  return print::test::darkShare(page, slot.x + x1, slot.y + y1, slot.x + x2, slot.y + y2, kDpi);
+}
+
+// A text and a QR Code drawn with the mouse, both selected, imposed 3 x 2
+// with crop marks and printed: every code decodes in its cell and every
+// mark is on the page where the document holds it.
+TEST_F(ImpositionWindowTest, TextAndQrCodeImposedThreeByTwoPrintWithTheirCropMarks) {
+  draw(kTextTool, 800, 500, 2000, 850);
+  draw(kCodeTool, 800, 950, 2000, 2150);
+  window().menuAction(u("全选(&A)"))->trigger();
+  ASSERT_EQ(doc().selection.size(), 2u);
+  const document::LabelDocument found = doc();
+  float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+  for (const document::LayerEntry& e : found.objectList) {
+    left = std::min(left, e.object.points[0].x);
+    top = std::min(top, e.object.points[0].y);
+    right = std::max(right, e.object.points[1].x);
+    bottom = std::max(bottom, e.object.points[1].y);
+  }
+  EXPECT_TRUE(impose([](QDialog& w) {
+    enter(w, "复制列数", u("3"));
+    enter(w, "复制行数", u("2"));
+    enter(w, "水平间距编辑框", u("2"));
+    enter(w, "垂直间距编辑框", u("3"));
+    enter(w, "左边距编辑框", u("10"));
+    enter(w, "顶边距编辑框", u("6"));
+    enter(w, "线长编辑框", u("4"));
+    enter(w, "线宽编辑框", u("0.3"));
+    enter(w, "出血编辑框", u("1"));
+    apptest::clickInWindow(w, "单选框1");
+    apptest::screenshot(w, "imposition_three_by_two");
+    apptest::clickInWindow(w, "确认");
+  }));
+  apptest::screenshot(window(), "imposition_three_by_two_canvas");
+  // 2 objects in 6 cells, then 8 + 4 x 3 + 4 x 2 marks and 2 x 2 + 2 x 1 dotted ones.
+  const int marks = 8 + 12 + 8 + 4 + 2;
+  ASSERT_EQ(objects(), 12 + marks);
+  const double W = std::trunc(right - left), H = std::trunc(bottom - top);
+  // The block starts at the typed (10, 6) mm; its first mark stands above its corner.
+  const document::LabelObject& first = object(13);
+  EXPECT_EQ(first.points[0], (document::DocPoint{1000, 200}));
+  EXPECT_EQ(first.points[1], (document::DocPoint{1000, 600}));
+  EXPECT_EQ(object(12 + 9).points[0].x, 1000 + 100) << "the first column's mark is moved in by the bleed";
+
+  const QImage page = apptest::printFirstPdfPage(*program, kDpi);
+  ASSERT_FALSE(page.isNull()) << "pdftoppm reads the PDF back";
+  int codes = 0;
+  for (int i = 1; i <= 12; ++i) {
+    const document::LabelObject& o = object(i);
+    if (o.objectType != kCodeTool) continue;
+    SCOPED_TRACE(i);
+    ++codes;
+    // Cell (c, r) lies (c - 1)(W + 2 mm) across and (r - 1)(H + 3 mm) down from (10, 6) mm.
+    const double across =
+        (o.points[0].x - found.objectList[1].object.points[0].x - (1000 - left)) / (W + 200);
+    const double down = (o.points[0].y - found.objectList[1].object.points[0].y - (600 - top)) / (H + 300);
+    EXPECT_NEAR(across, std::round(across), 1e-3);
+    EXPECT_NEAR(down, std::round(down), 1e-3);
+    const test::Decoded d = test::decodeImage(printedBox(page, o), {.format = "QRCode", .characterSet = {}});
+    EXPECT_TRUE(d.ok) << d.error;
+    EXPECT_EQ(d.text, found.objectList[1].object.code2d.data);
+  }
+  EXPECT_EQ(codes, 6);
+  for (int i = 13; i <= objects(); ++i) {
+    SCOPED_TRACE(i);
+    const document::LabelObject& m = object(i);
+    ASSERT_EQ(m.objectType, kLineType);
+    const bool vertical = m.points[0].x == m.points[1].x;
+    // A band 0.3 mm to either side of the mark, less its ends, and a band
+    // 0.4 to 0.8 mm beside it, short of the next mark (1 mm off at least).
+    const auto band = [&](double from, double to) {
+      const double ax = vertical ? from : 40, ay = vertical ? 40 : from;
+      const double bx = vertical ? to : -40, by = vertical ? -40 : to;
+      return inkOnLabel(page, m.points[0].x + ax, m.points[0].y + ay, m.points[1].x + bx, m.points[1].y + by);
+    };
+    // The 0.3 mm pen of the solid marks fills half of it; the dotted ones
+    // are drawn with the one-pixel dotted pen.
+    EXPECT_GT(band(-30, 30), m.line.penStyle == 3 ? 0.03 : 0.3);
+    EXPECT_LT(band(40, 80), 0.02);
+  }
 }
 
 }  // namespace

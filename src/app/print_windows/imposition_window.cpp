@@ -161,12 +161,14 @@ void ImpositionWindow::buildControls() {
   height_ = named(new QLabel(u("总高: 0.00 mm"), grid), "总高标签");
   gridRows->addWidget(width_, 4, 0, 1, 2);
   gridRows->addWidget(height_, 4, 2, 1, 2);
+  gridRows->setColumnStretch(3, 1);
   left->addWidget(grid);
 
   auto* place = new QGroupBox(u("起始位置:"), this);
   auto* placeRows = new QGridLayout(place);
   addRow(placeRows, 0, 0, ImpositionBox::Left);
   addRow(placeRows, 1, 0, ImpositionBox::Top);
+  placeRows->setColumnStretch(3, 1);
   left->addWidget(place);
   left->addStretch();
 
@@ -185,6 +187,7 @@ void ImpositionWindow::buildControls() {
   addRow(markRows, 1, 0, ImpositionBox::MarkLength);
   addRow(markRows, 2, 0, ImpositionBox::MarkWidth);
   addRow(markRows, 3, 0, ImpositionBox::Bleed);
+  markRows->setColumnStretch(3, 1);
   right->addWidget(marks);
   right->addWidget(named(new QLabel(u("－图示－"), this), "图示标签"), 0, Qt::AlignHCenter);
   auto* picture = named(new QLabel(this), "图示图片框");
