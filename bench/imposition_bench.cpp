@@ -3,7 +3,6 @@
 // the crop marks added, and the design canvas (1200 x 800, actual size)
 // redrawn; for grids up to the window's bound on the copies of one run.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "platform/text.h"
 #include "print/imposition.h"
 #include "render/canvas/canvas_redraw.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -18,25 +18,9 @@ using namespace qb;
 using document::LayerEntry;
 using document::ObjectType;
 
-template <class F>
-double milliseconds(F&& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-  return elapsed.count();
-}
+using bench::milliseconds;
 
-class Host : public render::CanvasViewHost {
- public:
-  int canvasWidthPixels() const override { return 1200; }
-  int canvasHeightPixels() const override { return 800; }
-  int scrollPosition(bool vertical) const override { return bars[vertical]; }
-  void setScrollPosition(bool vertical, int p) override { bars[vertical] = p; }
-  void redrawCanvas() override {}
-  void drawRulers() override {}
-  void resizeWorkCanvases() override {}
-  int bars[2] = {0, 0};
-};
+using Host = bench::FixedCanvasHost;
 
 LayerEntry textEntry() {
   LayerEntry e;

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,7 @@ constexpr int kRectangleTool = 3;
 constexpr int kTextTool = 10;
 constexpr int kCodeTool = 14;
 constexpr int kLineType = 1;
+constexpr int kQrCode = 101;
 constexpr int kDpi = 300;
 
 class ImpositionWindowTest : public apptest::StartedProgramTest {
@@ -64,6 +66,24 @@ class ImpositionWindowTest : public apptest::StartedProgramTest {
     drag(at(x1, y1), at(x2, y2));
     EXPECT_EQ(last().objectType, tool);
     return objects();
+  }
+  // An item of a panel list picked as a user picks it.
+  void pick(const char* list, const char* item) {
+    auto* combo = window().findChild<QComboBox*>(u(list));
+    ASSERT_NE(combo, nullptr) << list;
+    const int index = combo->findText(u(item));
+    ASSERT_GE(index, 0) << list << " has no " << item;
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    QApplication::processEvents();
+  }
+  // The drawn two-dimensional code made a QR Code with the automatic
+  // version and mask, as a user picks them on the code page: a fresh
+  // designer shows these lists with nothing chosen yet.
+  void pickQrCode() {
+    pick("二维_条码类型组合框", "QR Code");
+    pick("QR_型号组合框", "Auto");
+    pick("QR_掩码组合框", "Auto");
   }
   // The dark pixels the canvas shows inside a box of the label (0.01 mm).
   int inkInside(double x1, double y1, double x2, double y2) {
@@ -303,6 +323,8 @@ double inkOnLabel(const QImage& page, double x1, double y1, double x2, double y2
 TEST_F(ImpositionWindowTest, TextAndQrCodeImposedThreeByTwoPrintWithTheirCropMarks) {
   draw(kTextTool, 800, 500, 2000, 850);
   draw(kCodeTool, 800, 950, 2000, 2150);
+  pickQrCode();
+  ASSERT_EQ(last().code2d.symbology, kQrCode);
   window().menuAction(u("全选(&A)"))->trigger();
   ASSERT_EQ(doc().selection.size(), 2u);
   const document::LabelDocument found = doc();
