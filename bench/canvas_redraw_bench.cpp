@@ -3,13 +3,13 @@
 // at actual size and at the largest zoom, on a 1200 x 800 canvas: the
 // first redraw (which encodes the codes) and the median of later ones.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
 #include "document/label_document.h"
 #include "platform/text.h"
 #include "render/canvas/canvas_redraw.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -17,25 +17,9 @@ using namespace qb;
 using document::LayerEntry;
 using document::ObjectType;
 
-template <class F>
-double milliseconds(F&& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-  return elapsed.count();
-}
+using bench::milliseconds;
 
-class Host : public render::CanvasViewHost {
- public:
-  int canvasWidthPixels() const override { return 1200; }
-  int canvasHeightPixels() const override { return 800; }
-  int scrollPosition(bool vertical) const override { return bars[vertical]; }
-  void setScrollPosition(bool vertical, int p) override { bars[vertical] = p; }
-  void redrawCanvas() override {}
-  void drawRulers() override {}
-  void resizeWorkCanvases() override {}
-  int bars[2] = {0, 0};
-};
+using Host = bench::FixedCanvasHost;
 
 LayerEntry objectAt(int k, float x, float y) {
   LayerEntry e;

@@ -1,21 +1,11 @@
 // Times the page-sized work of the raster surface at 600 dpi: a diagonal
 // and a horizontal gradient over an A4 page, and the page as BMP data.
-#include <chrono>
 #include <cstdio>
 
+#include "bench_support.h"
 #include "render/raster_surface.h"
 
-namespace {
-
-template <class F>
-double milliseconds(F&& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-  return elapsed.count();
-}
-
-}  // namespace
+using qb::bench::milliseconds;
 
 int main() {
   using qb::render::RasterSurface;

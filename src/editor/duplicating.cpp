@@ -4,6 +4,7 @@
 // the corners of an outline dropped with the right button.
 #include <algorithm>
 
+#include "document/object_shift.h"
 #include "editor/align_geometry.h"
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
@@ -21,17 +22,6 @@ using document::typeCode;
 
 constexpr std::int32_t kDefaultOffset = 313;
 constexpr int kResizeDrop = 2;
-
-void shiftPoints(std::vector<document::DocPoint>& points, std::int32_t dx, std::int32_t dy) {
-  for (document::DocPoint& p : points) p = {float(double(p.x) + dx), float(double(p.y) + dy)};
-}
-
-// The corners, and a polygon's vertices or a curve's control points.
-void shiftObject(LabelObject& o, std::int32_t dx, std::int32_t dy) {
-  for (document::DocPoint& p : o.points) p = {float(double(p.x) + dx), float(double(p.y) + dy)};
-  if (o.objectType == typeCode(ObjectType::Curve)) shiftPoints(o.curve.points, dx, dy);
-  if (o.objectType == typeCode(ObjectType::Polygon)) shiftPoints(o.polygon.vertices, dx, dy);
-}
 
 // A copy dropped at a resized outline is measured again for its new box,
 // as drawing a barcode or a two-dimensional code of that box measures it.
@@ -79,7 +69,8 @@ int CanvasEditor::duplicateSelectedObject(std::optional<std::array<std::int32_t,
   } else if (scaled) {
     o.points = source->object.points;
   } else if (points) {
-    shiftPoints(*points, duplicateOffsetX, duplicateOffsetY);
+    for (document::DocPoint& p : *points)
+      p = {float(double(p.x) + duplicateOffsetX), float(double(p.y) + duplicateOffsetY)};
   }
   copy.name = uniqueObjectName(document_, o.objectType, std::string());
   document_.objectList.push_back(std::move(copy));
@@ -111,7 +102,7 @@ int CanvasEditor::duplicateSelection() {
   // The lowest in the drawing order first, so the copies keep their order.
   for (std::int32_t index : selection) {
     document::LayerEntry copy = *objectAt(index);
-    shiftObject(copy.object, duplicateOffsetX, duplicateOffsetY);
+    document::shiftObjectPoints(copy.object, duplicateOffsetX, duplicateOffsetY);
     copy.name = uniqueObjectName(document_, copy.object.objectType, copy.name);
     document_.objectList.push_back(std::move(copy));
     copies.push_back(std::int32_t(document_.objectList.size()));

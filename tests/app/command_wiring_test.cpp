@@ -162,10 +162,11 @@ TEST_F(CommandWiringTest, AMisspeltOrUnregisteredCommandIsAnErrorThatNamesIt) {
     EXPECT_NE(errors.messages[0].find("\"openAboutWindow\" is run but nothing registered it"), std::string::npos)
         << errors.messages[0];
   }
-  {
-    // A command whose window is not built yet only logs.
+  if (!app::commandsNotBuilt().empty()) {
+    // A command whose window is not built yet only logs (any of them: the
+    // list shrinks as the windows come).
     CollectedErrors errors;
-    EXPECT_FALSE(r.run(u(app::cmd::openImpositionWindow)));
+    EXPECT_FALSE(r.run(u(app::commandsNotBuilt().front().name)));
     EXPECT_TRUE(errors.messages.empty());
   }
 }

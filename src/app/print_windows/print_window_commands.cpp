@@ -1,24 +1,31 @@
 #include "app/print_windows/print_window_commands.h"
 
+#include <QString>
 #include <algorithm>
+#include <optional>
 
-#include "app/frame/command_names.h"
-#include "app/help/about_help.h"
-#include "app/frame/command_registry.h"
 #include "app/canvas/design_canvas.h"
+#include "app/editing/editor_commands.h"
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
 #include "app/frame/driver_hooks.h"
 #include "app/frame/frame.h"
-#include "app/print_windows/header_window.h"
-#include "app/label/label_history.h"
 #include "app/frame/main_window.h"
+#include "app/frame/services.h"
+#include "app/help/about_help.h"
+#include "app/label/label_history.h"
+#include "app/language/translation.h"
+#include "app/print_windows/header_window.h"
+#include "app/print_windows/imposition_window.h"
 #include "app/print_windows/page_number_window.h"
 #include "app/print_windows/print_settings_window.h"
-#include "app/frame/services.h"
-#include "app/language/translation.h"
 #include "data/barcode_rules.h"
 #include "data/run/record_count.h"
 #include "data/run/source_cache.h"
 #include "document/label_document.h"
+#include "editor/canvas_editor.h"
+#include "editor/editor_views.h"
+#include "editor/panel/panel_controls.h"
 #include "print/driver_resolution.h"
 #include "print/page_layout.h"
 #include "print/print_command.h"
@@ -61,7 +68,57 @@ void runFromFrame(bool print) {
   services().print->runPrintOrPreview(labelDocument(), request);
 }
 
+// The box of the current object, else of the multi-selection; none when
+// nothing is selected.
+std::optional<print::BlockBox> selectedBlock(const editor::CanvasEditor& editor,
+                                             const document::LabelDocument& document) {
+  print::BlockBox box;
+  if (editor.getObjectBounds(document.currentObject, box.left, box.top, box.right, box.bottom)) return box;
+  if (document.currentObject != 0 || document.selection.empty()) return std::nullopt;
+  editor.getSelectionBounds(box.left, box.top, box.right, box.bottom);
+  return box;
+}
+
+ImpositionHooks frameImpositionHooks(editor::CanvasEditor& editor) {
+  ImpositionHooks hooks;
+  hooks.redrawCanvas = [] { commands().run(cmd::redrawCanvas); };
+  hooks.takeSnapshot = takeFrameSnapshot;
+  hooks.refreshViews = [] {
+    commands().run(cmd::refillObjectCombo);
+    if (editorHooks().showSelectionInPanel) editorHooks().showSelectionInPanel();
+    commands().run(cmd::refillDataSourceCombos, 0);
+  };
+  hooks.showPosition = [&editor](const QString& left, const QString& top) {
+    if (!editor.attached()) return;
+    editor.controls().setText("状左边框", left);
+    editor.controls().setText("状顶边框", top);
+  };
+  if (editor.attached()) {
+    hooks.originX = editor.views().originX();
+    hooks.originY = editor.views().originY();
+  }
+  return hooks;
+}
+
 }  // namespace
+
+void openImpositionWindow() {
+  MainWindow* w = mainWindow();
+  if (!w || !w->canvasEnabled()) return;
+  document::LabelDocument& document = labelDocument();
+  if (document.currentObject == 0 && document.selection.empty()) {
+    showMessage("未选择图形！", platform::MessageIcon::Exclamation);
+    return;
+  }
+  editor::CanvasEditor& editor = editor::canvasEditor();
+  ImpositionWindow window(document, selectedBlock(editor, document), frameImpositionHooks(editor), w);
+  {
+    SuppressControlEvents quiet;
+    translateNewWindow(&window);
+  }
+  window.exec();
+  w->focusCanvas();
+}
 
 void openPrintSettingsWindow() {
   if (printWindowsRefused()) return;
@@ -117,6 +174,7 @@ void preparePreviewRun(document::LabelDocument& document) {
 void registerPrintWindowCommands() {
   CommandRegistry& r = commands();
   r.registerCommand(cmd::onPrintSettingsMenu, [](int) { openPrintSettingsWindow(); });
+  r.registerCommand(cmd::openImpositionWindow, [](int) { openImpositionWindow(); });
   r.registerCommand(cmd::onPrintPreviewMenu, [](int) {
     if (printWindowsRefused() || !services().print) return;
     PrintRequest request;

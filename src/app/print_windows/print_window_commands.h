@@ -1,5 +1,5 @@
 #pragma once
-// The frame's commands of the print windows: 打印设置 and 打印预览.
+// The frame's commands of the print windows: 打印设置, 打印预览 and 拼版再制.
 
 class QWidget;
 
@@ -19,6 +19,10 @@ bool openPrintSettingsFromPreview(QWidget* owner);
 // Prepares the preview's run again from the label's settings: the layout,
 // the page count, the run reset, the data sources and the cut lines.
 void preparePreviewRun(document::LabelDocument& document);
+
+// 工具条_拼版再制: the imposition window over the main window for the current
+// object or the multi-selection; "未选择图形！" when nothing is selected.
+void openImpositionWindow();
 
 void registerPrintWindowCommands();
 

@@ -2,24 +2,19 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDeadlineTimer>
-#include <QDir>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 
 #include "app/print_windows/print_service.h"
-#include "platform/gdi/printer.h"
 #include "print/page_layout.h"
 #include "print/print_engine.h"
 #include "support/app_fixture.h"
 #include "support/pdf_pages.h"
+#include "support/program_windows.h"
 
 namespace qb::barcodeuitest {
 namespace {
@@ -28,10 +23,6 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 constexpr int kLinearTool = 8;
 constexpr int kCode2DTool = 14;
-// How long a window opened from a queued event may take to come up; long
-// enough for a loaded machine (it ends as soon as the window is there).
-constexpr int kWindowDeadlineMs = 5000;
-
 }  // namespace
 
 void BarcodeWindowProgramTest::TearDown() {
@@ -121,54 +112,21 @@ void BarcodeWindowProgramTest::tick(const char* name) {
   ASSERT_TRUE(box->isChecked()) << name;
 }
 
-void BarcodeWindowProgramTest::retype(QLineEdit* box, const QString& text) {
-  ASSERT_NE(box, nullptr);
-  box->setFocus();
-  box->selectAll();
-  QTest::keyClick(box, Qt::Key_Backspace);
-  QTest::keyClicks(box, text);
-}
+void BarcodeWindowProgramTest::retype(QLineEdit* box, const QString& text) { apptest::retypeBox(box, text); }
 
 bool BarcodeWindowProgramTest::answerWindow(const char* title, const std::function<void()>& open,
                                             const std::function<void(QDialog&)>& answer) {
-  bool seen = false;
-  QTimer poll;
-  poll.setInterval(10);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!modal || modal->windowTitle() != u(title)) return;
-    poll.stop();
-    seen = true;
-    answer(*modal);
-    QApplication::processEvents();
-    if (modal->isVisible()) {
-      ADD_FAILURE() << title << " stayed open";
-      modal->reject();
-    }
-  });
-  poll.start();
-  open();
-  // A window opened from a queued event comes up after `open` returned.
-  const QDeadlineTimer deadline(seen ? 0 : kWindowDeadlineMs);
-  while (!seen && !deadline.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 10);
-  poll.stop();
-  QApplication::processEvents();
-  return seen;
+  return apptest::answerModalWindow(title, open, answer);
 }
 
 bool BarcodeWindowProgramTest::answerButton(const char* button, const char* title,
                                             const std::function<void(QDialog&)>& answer) {
-  return answerWindow(title, [&] { click(button); }, answer);
+  return answerWindow(
+      title, [&] { click(button); }, answer);
 }
 
 void BarcodeWindowProgramTest::clickIn(QDialog& window, const char* name) {
-  auto* button = window.findChild<QAbstractButton*>(u(name));
-  ASSERT_NE(button, nullptr) << name;
-  ASSERT_TRUE(button->isVisible() && button->isEnabled()) << name;
-  // A check box or radio button takes the click on its mark (its box may
-  // reach far past its caption).
-  const bool marked = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
-  QTest::mouseClick(button, Qt::LeftButton, {}, marked ? QPoint(8, button->height() / 2) : button->rect().center());
+  apptest::clickInWindow(window, name);
 }
 
 void BarcodeWindowProgramTest::shoot(QDialog& window, const char* name) {
@@ -177,23 +135,10 @@ void BarcodeWindowProgramTest::shoot(QDialog& window, const char* name) {
   apptest::screenshot(window, name);
 }
 
-QImage BarcodeWindowProgramTest::printFirstPage(int dpi) {
-  app::setFramePrinter(platform::gdi::kBuiltInPdfPrinter);
-  const QDir pdfFolder(QString::fromStdString((program->home() / "Quilbar" / "PDF").string()));
-  const QStringList before = pdfFolder.entryList({u("*.pdf")});
-  QAction* print = window().findChild<QAction*>(u("工具条_打印"));
-  EXPECT_NE(print, nullptr);
-  if (!print) return {};
-  print->trigger();
-  QApplication::processEvents();
-  QStringList files = pdfFolder.entryList({u("*.pdf")}, QDir::Files, QDir::Time);
-  for (const QString& f : before) files.removeAll(f);
-  EXPECT_EQ(files.size(), 1) << "one PDF written to " << pdfFolder.path().toStdString();
-  if (files.isEmpty()) return {};
-  return print::test::rasterPage(pdfFolder.filePath(files[0]).toStdString(), 1, dpi);
-}
+QImage BarcodeWindowProgramTest::printFirstPage(int dpi) { return apptest::printFirstPdfPage(*program, dpi); }
 
-QImage BarcodeWindowProgramTest::printedObject(const QImage& page, int index, int margin, int dpi, double reach) {
+QImage BarcodeWindowProgramTest::printedObject(const QImage& page, int index, int margin, int dpi,
+                                               double reach) {
   // The first label of the page.
   const print::SlotPosition slot = print::slotPosition(print::printEngine().layout(), 0, 0);
   const document::LabelObject& o = object(index);

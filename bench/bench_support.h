@@ -1,0 +1,31 @@
+#pragma once
+// What several benchmarks share: a stopwatch for one piece of work and a
+// design canvas host of a fixed 1200 x 800 pixels that draws nowhere.
+#include <chrono>
+
+#include "render/canvas/canvas_redraw.h"
+
+namespace qb::bench {
+
+// The wall time of one call of `work`, in milliseconds.
+template <class F>
+double milliseconds(F&& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+  return elapsed.count();
+}
+
+class FixedCanvasHost : public render::CanvasViewHost {
+ public:
+  int canvasWidthPixels() const override { return 1200; }
+  int canvasHeightPixels() const override { return 800; }
+  int scrollPosition(bool vertical) const override { return bars[vertical]; }
+  void setScrollPosition(bool vertical, int p) override { bars[vertical] = p; }
+  void redrawCanvas() override {}
+  void drawRulers() override {}
+  void resizeWorkCanvases() override {}
+  int bars[2] = {0, 0};
+};
+
+}  // namespace qb::bench
