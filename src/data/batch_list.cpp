@@ -70,9 +70,15 @@ BatchList buildBatchList(std::string_view start, const BatchOptions& options) {
   const std::string startText(start);
   const int times = options.copies + 1;
   append(list, prepared(options, options.head + startText + options.tail), times);
+  BatchProgressStep step(options.progress, options.count);
   if (options.rule == BatchRule::Copy) {
-    for (int i = 1; i < options.count; ++i)
+    for (int i = 1; i < options.count; ++i) {
+      if (!step.step(i)) {
+        list.stopped = true;
+        break;
+      }
       append(list, prepared(options, options.head + startText + options.tail), 1);
+    }
     return list;
   }
   RadixCounter counter;
@@ -83,6 +89,10 @@ BatchList buildBatchList(std::string_view start, const BatchOptions& options) {
                             options.threshold};
   int32_t base = 0;
   for (int i = 1; i < options.count; ++i) {
+    if (!step.step(i)) {
+      list.stopped = true;
+      break;
+    }
     std::string v = counterValueAt(counter, serialStepCount(rhythm, i, base));
     if (v == "-1") {
       list.ranOut = true;
