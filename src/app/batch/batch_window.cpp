@@ -51,6 +51,8 @@ QLineEdit* edit(const char* name, const char* text, QWidget* parent, int width =
 
 QPushButton* button(const char* name, const char* caption, QWidget* parent) {
   auto* b = named(new QPushButton(u(caption), parent), name);
+  // Enter finishes a cell's edit; it must not press a button of the window.
+  b->setAutoDefault(false);
   b->setAccessibleName(u(caption).remove(u("&")).trimmed());
   return b;
 }
