@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -40,6 +41,14 @@ constexpr int kRowHeight = 22;
 QLabel* label(const char* caption, QWidget* parent, const char* name = nullptr) {
   auto* l = new QLabel(u(caption), parent);
   if (name) l->setObjectName(u(name));
+  return l;
+}
+
+// A caption before a box: the box is named after it for screen readers.
+QLabel* caption(const char* text, QWidget* box) {
+  QLabel* l = label(text, box->parentWidget());
+  l->setBuddy(box);
+  box->setAccessibleName(u(text).remove(u(":")));
   return l;
 }
 
@@ -111,13 +120,15 @@ QWidget* BatchWindow::buildInputs() {
   methods_ = named(new QComboBox(methodGroup_), "MOD组合框");
   methods_->addItem(u("MOD 43"));
   methods_->setMinimumWidth(130);
+  methodLabel_->setBuddy(methods_);
+  methods_->setAccessibleName(u("算法"));
   methodRow->addWidget(methodLabel_);
   methodRow->addWidget(methods_, 1);
-  start->addWidget(label("选择类型:", area), 0, 0);
+  start->addWidget(caption("选择类型:", types_), 0, 0);
   start->addWidget(types_, 0, 1, 1, 2);
-  start->addWidget(label("起始数字:", area), 1, 0);
+  start->addWidget(caption("起始数字:", start_), 1, 0);
   start->addWidget(start_, 1, 1, 1, 2);
-  start->addWidget(label("校验码:", area), 2, 0);
+  start->addWidget(caption("校验码:", checkPreview_), 2, 0);
   start->addWidget(checkPreview_, 2, 1);
   start->addWidget(selfCheck_, 2, 2);
   start->addWidget(methodGroup_, 3, 0, 1, 3);
@@ -135,14 +146,15 @@ QWidget* BatchWindow::buildInputs() {
   thresholdOn_ = named(new QCheckBox(u("阈值:"), rules), "是否阈值选择框");
   threshold_ = edit("阈值框", "2", rules, 60);
   threshold_->setEnabled(false);
+  threshold_->setAccessibleName(u("阈值"));
   uniformLength_ = named(new QCheckBox(u("长度统一"), rules), "保持长度选择框");
   shuffle_ = named(new QCheckBox(u("打乱排序"), rules), "打乱选择框");
   rulesGrid->addWidget(countUp_, 0, 0);
   rulesGrid->addWidget(countDown_, 0, 1);
   rulesGrid->addWidget(copy_, 0, 2);
-  rulesGrid->addWidget(label("增减量:", rules), 1, 0);
+  rulesGrid->addWidget(caption("增减量:", step_), 1, 0);
   rulesGrid->addWidget(step_, 1, 1);
-  rulesGrid->addWidget(label("单条复制:", rules), 2, 0);
+  rulesGrid->addWidget(caption("单条复制:", copies_), 2, 0);
   rulesGrid->addWidget(copies_, 2, 1);
   rulesGrid->addWidget(thresholdOn_, 3, 0);
   rulesGrid->addWidget(threshold_, 3, 1);
@@ -155,19 +167,19 @@ QWidget* BatchWindow::buildInputs() {
   auto* affixGrid = new QGridLayout(affixes);
   head_ = edit("首部文字框", "", affixes);
   tail_ = edit("尾部文字框", "", affixes);
-  affixGrid->addWidget(label("首部:", affixes), 0, 0);
+  affixGrid->addWidget(caption("首部:", head_), 0, 0);
   affixGrid->addWidget(head_, 0, 1);
-  affixGrid->addWidget(label("尾部:", affixes), 1, 0);
+  affixGrid->addWidget(caption("尾部:", tail_), 1, 0);
   affixGrid->addWidget(tail_, 1, 1);
   right->addWidget(affixes);
   auto* grouping = named(new QGroupBox(u("分段设置:"), area), "分段分组框");
   auto* groupGrid = new QGridLayout(grouping);
   groupRule_ = edit("分段规则编辑框", "", grouping);
   groupSeparator_ = edit("分段符号编辑框", "", grouping);
-  groupGrid->addWidget(label("分段规则:", grouping), 0, 0);
+  groupGrid->addWidget(caption("分段规则:", groupRule_), 0, 0);
   groupGrid->addWidget(groupRule_, 0, 1);
   groupGrid->addWidget(label("(逗号分割,如: 1,2,3,4)", grouping), 0, 2);
-  groupGrid->addWidget(label("分段符号:", grouping), 1, 0);
+  groupGrid->addWidget(caption("分段符号:", groupSeparator_), 1, 0);
   groupGrid->addWidget(groupSeparator_, 1, 1);
   groupGrid->addWidget(label("(默认空格)", grouping), 1, 2);
   right->addWidget(grouping);
@@ -191,7 +203,7 @@ QWidget* BatchWindow::buildGridArea() {
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(3);
   count_ = edit("数量编辑框", "10", strip, 80);
-  buttons->addWidget(label("生成数量:", strip));
+  buttons->addWidget(caption("生成数量:", count_));
   buttons->addWidget(count_);
   for (auto [name, caption] : {std::pair{"生成按钮", "生成(&E) "}, {"导入按钮", "导入"}, {"导出按钮", "导出"},
                                {"打开按钮", "打开"}, {"保存按钮", "保存"}})
@@ -246,13 +258,14 @@ QWidget* BatchWindow::buildHintArea() {
   frameRow->setContentsMargins(8, 6, 6, 6);
   hint_ = named(new QPlainTextEdit(u("*"), frame), "编辑框1");
   hint_->setReadOnly(true);
+  hint_->setAccessibleName(u("提示"));
   hint_->setFixedHeight(64);
   frameRow->addWidget(hint_);
   row->addWidget(frame, 1);
   auto* brand = named(new QGroupBox(area), "外形框3");
   auto* brandColumn = new QVBoxLayout(brand);
   auto* picture = named(new QLabel(brand), "图片框1");
-  picture->setPixmap(windowIcon().pixmap(32, 32));
+  picture->setPixmap(QIcon(u(":/icons/barcode.svg")).pixmap(32, 32));
   brandColumn->addWidget(picture, 0, Qt::AlignCenter);
   brandColumn->addWidget(label("Quilbar", brand, "标签5"), 0, Qt::AlignCenter);
   row->addWidget(brand);
