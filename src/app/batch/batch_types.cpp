@@ -29,7 +29,7 @@ constexpr BatchTypeItem kItems[] = {
     {"UCC/EAN(GS1)-128 B", 31},
     {"UCC/EAN(GS1)-128 C", 32},
     {"UCC/EAN(GS1)-128 Auto", 34},
-    {"UCC/EAN(GS1)-128 Mulit", 43},
+    {"UCC/EAN(GS1)-128 Multi", 43},
     {"Codabar (NW-7)", 22},
     {"Code 39", 13},
     {"Code 39 Extended", 14},
