@@ -44,6 +44,8 @@ bool BatchWork::report(std::int64_t done, std::int64_t total) {
     dialog_->setMinimumDuration(0);
     dialog_->setAutoReset(false);
     dialog_->setAutoClose(false);
+    // Wide enough for its caption in the title bar as well.
+    dialog_->setMinimumWidth(360);
     QObject::connect(dialog_, &QProgressDialog::canceled, [this] { cancelled_ = true; });
     dialog_->show();
   }
