@@ -11,6 +11,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QContextMenuEvent>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -165,6 +167,11 @@ TEST_F(BatchWindowTest, GeneratesEditsSavesOpensAndExportsAList) {
   inBatchWindow([&](QDialog& w) {
     EXPECT_EQ(shownRecords(w), 0);
     EXPECT_EQ(shownHeader(w), (Texts{u("启用"), u("数量"), u("字段1")}));
+    // It opens within a screen of 1024 x 768 and can be made smaller still.
+    EXPECT_LE(w.width(), 1024);
+    EXPECT_LE(w.height(), 740);
+    EXPECT_LE(w.minimumSizeHint().width(), 1000);
+    EXPECT_LE(w.minimumSizeHint().height(), 700);
     chooseType(w, 24);
     EXPECT_FALSE(in<QCheckBox>(w, "启用自校验选择框")->isEnabled());
     EXPECT_TRUE(in<QCheckBox>(w, "启用自校验选择框")->isChecked());
@@ -345,6 +352,21 @@ TEST_F(BatchWindowTest, RowAndColumnButtonsWorkAtTheCursor) {
     clickCell(w, 1, 2);
     click(w, "删除行按钮");
     EXPECT_EQ(shownRow(w, 1), (Texts{"1", "1", "2"}));
+
+    // The right button's menu on the grid: 反选 turns every check over.
+    clickCell(w, 2, 0);
+    QTest::keyClick(view(w), Qt::Key_Space);
+    const QPoint at = view(w)->visualRect(view(w)->model()->index(0, 2)).center();
+    QContextMenuEvent press(QContextMenuEvent::Mouse, at, view(w)->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view(w)->viewport(), &press);
+    auto* menu = in<QMenu>(w, "右键");
+    ASSERT_TRUE(menu->isVisible());
+    QAction* invert = menu->actions().at(1);
+    EXPECT_EQ(invert->text(), u("反选"));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(invert).center());
+    Texts checks;
+    for (int r = 1; r <= shownRecords(w); ++r) checks << shownRow(w, r).front();
+    EXPECT_EQ(checks, (Texts{"0", "1", "0", "0", "0"}));
     click(w, "超级按钮4");
   });
 }
