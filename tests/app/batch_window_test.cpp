@@ -371,6 +371,42 @@ TEST_F(BatchWindowTest, RowAndColumnButtonsWorkAtTheCursor) {
   });
 }
 
+// The check digit shown beside the start value, as the generation will
+// append it: the whole value of head, start and tail where the symbology
+// checks it, only the digits where the ends are start and stop characters
+// (Codabar), nothing while the self-check box is cleared.
+TEST_F(BatchWindowTest, TheCheckDigitBoxShowsTheCheckOfTheTypedStart) {
+  struct Case {
+    int type;
+    bool tick;  // tick 自校验 when the type leaves it free
+    const char* head;
+    const char* start;
+    const char* check;
+  };
+  const Case cases[] = {
+      {23, false, "", "1234567", "0"},      // EAN-8
+      {25, false, "", "03600029145", "2"},  // UPC-A
+      {13, true, "", "CODE39", "W"},        // Code 39, mod 43
+      {13, false, "", "CODE39", ""},        // not ticked: no check digit
+      {13, true, "CO", "DE39", "W"},        // the head is part of the checked value
+      {10, true, "", "1234567", "0"},       // Interleaved 2 of 5, odd length
+      {10, true, "", "123456", "5"},        // even length: checked as "0123456"
+      {22, true, "", "1234", "8"},          // Codabar: MOD 10 of the digits, not of the ends A…A
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << " start " << c.start);
+    inBatchWindow([&](QDialog& w) {
+      chooseType(w, c.type);
+      QCheckBox* self = in<QCheckBox>(w, "启用自校验选择框");
+      if (self->isEnabled() && self->isChecked() != c.tick) QTest::mouseClick(self, Qt::LeftButton);
+      if (*c.head) retype(w, "首部文字框", u(c.head));
+      retype(w, "条码数字", u(c.start));
+      EXPECT_EQ(in<QLineEdit>(w, "条码校验码")->text(), u(c.check));
+      click(w, "超级按钮4");
+    });
+  }
+}
+
 class BatchFileOnCommandLineTest : public ::testing::Test {};
 
 TEST_F(BatchFileOnCommandLineTest, ABatchDataFileOnTheCommandLineOpensTheWindowWithItsList) {

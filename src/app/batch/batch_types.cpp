@@ -226,7 +226,39 @@ QString hintText(Hint hint) {
   return u("    请参阅相关资料文献！");
 }
 
+struct CheckPreviewRow {
+  std::initializer_list<int> types;
+  BatchCheckPreview preview;
+};
+
+constexpr CheckedValue kWhole = CheckedValue::Whole;
+constexpr CheckedValue kDigitsAlone = CheckedValue::DigitsOnly;
+
+// {needs 自校验, checked value, lengths, odd length, uses the method}
+const CheckPreviewRow kCheckPreviews[] = {
+    {{1000}, {true, kWhole, {}, false, true}},
+    {{24}, {false, kWhole, {12}}},
+    {{23}, {false, kWhole, {7}}},
+    {{25}, {false, kWhole, {11}}},
+    {{26, 27}, {false, kWhole, {6}}},
+    {{45}, {false, kDigitsAlone, {8}}},
+    {{22}, {true, kDigitsAlone, {}, false, true}},
+    {{10}, {true, kWhole, {}, true}},
+    {{36, 39}, {true, kWhole, {13}}},
+    {{38, 40}, {true, kWhole, {13, 15}}},
+    {{37}, {true, kWhole, {17, 19}}},
+    {{11, 12}, {true, kWhole, {}}},
+    {{13, 14, 48, 20, 46}, {true, kWhole, {}, false, true}},
+};
+
 }  // namespace
+
+std::optional<BatchCheckPreview> batchCheckPreview(int type) {
+  for (const CheckPreviewRow& row : kCheckPreviews)
+    for (int t : row.types)
+      if (t == type) return row.preview;
+  return std::nullopt;
+}
 
 std::span<const BatchTypeItem> batchTypeItems() { return kItems; }
 
@@ -236,9 +268,8 @@ BatchTypeInput batchTypeInput(int type) {
 }
 
 bool batchTypeShowsCheckMethods(int type) {
-  for (int t : {13, 14, 20, 22, 46, 48, 1000})
-    if (t == type) return true;
-  return false;
+  const std::optional<BatchCheckPreview> preview = batchCheckPreview(type);
+  return preview && preview->usesMethod;
 }
 
 QString batchTypeHint(int type) {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <algorithm>
 #include <optional>
 
 #include "app/batch/batch_grid_model.h"
@@ -43,12 +44,6 @@ void drawGrey(QLabel* label, bool grey) {
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, grey ? QColor(128, 128, 128) : QColor(0, 0, 0));
   label->setPalette(palette);
-}
-
-bool isOneOf(int type, std::initializer_list<int> types) {
-  for (int t : types)
-    if (t == type) return true;
-  return false;
 }
 
 }  // namespace
@@ -102,22 +97,14 @@ void BatchWindow::updateBatchCheckPreview() {
   const int type = currentBatchDataType();
   checkPreview_->clear();
   const std::string v = text::removeAllSpaces(typed(head_)) + digits + text::removeAllSpaces(typed(tail_));
-  const bool ticked = selfCheck_->isChecked();
-  const int method = std::max(0, methods_->currentIndex());
-  std::optional<std::pair<std::string, int>> input;
-  if (type == data::kBatchDecimalSerial && ticked) input = {v, method};
-  if ((type == 24 && length(v) == 12) || (type == 23 && length(v) == 7) || (type == 25 && length(v) == 11) ||
-      (isOneOf(type, {26, 27}) && length(v) == 6))
-    input = {v, 0};
-  if (type == 45 && length(digits) == 8) input = {digits, 0};
-  if (type == 22 && ticked) input = {digits, method};
-  if (type == 10 && ticked) input = {length(v) % 2 == 1 ? v : "0" + v, 0};
-  if (isOneOf(type, {36, 39}) && ticked && length(v) == 13) input = {v, 0};
-  if (isOneOf(type, {38, 40}) && ticked && (length(v) == 13 || length(v) == 15)) input = {v, 0};
-  if (type == 37 && ticked && (length(v) == 17 || length(v) == 19)) input = {v, 0};
-  if (isOneOf(type, {11, 12}) && ticked) input = {v, 0};
-  if (isOneOf(type, {13, 14, 48, 20, 46}) && ticked) input = {v, method};
-  if (input) checkPreview_->setText(platform::toQString(barcode::computeCheckDigit(type, input->first, input->second)));
+  const std::optional<BatchCheckPreview> rule = batchCheckPreview(type);
+  if (!rule || (rule->needsSelfCheck && !selfCheck_->isChecked())) return;
+  std::string checked = rule->value == CheckedValue::Whole ? v : digits;
+  if (rule->lengths.size() != 0 && std::ranges::find(rule->lengths, length(checked)) == rule->lengths.end())
+    return;
+  if (rule->oddLength && length(checked) % 2 == 0) checked.insert(0, "0");
+  const int method = rule->usesMethod ? std::max(0, methods_->currentIndex()) : 0;
+  checkPreview_->setText(platform::toQString(barcode::computeCheckDigit(type, checked, method)));
 }
 
 std::string BatchWindow::prepareValue(int type, const std::string& data) const {
