@@ -16,6 +16,7 @@
 #include "platform/text.h"
 #include "support/kind_fixtures.h"
 #include "support/source_fixtures.h"
+#include "support/source_tree.h"
 
 namespace qb::data {
 namespace {
