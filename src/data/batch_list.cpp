@@ -1,6 +1,9 @@
 #include "data/batch_list.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "barcode/symbology_table.h"
 #include "data/radix_counter.h"
@@ -38,6 +41,106 @@ std::string lengthMessage(const char* lengths) {
   return platform::gbk(std::string("长度不对！应为") + lengths);
 }
 
+// A sequence of the numbers 0 .. n - 1 that takes an entry out at a
+// position and puts one in at a position in logarithmic time: a treap
+// ordered by position, its priorities from a fixed generator of its own, so
+// that the caller's random draws are not touched.
+class PositionSequence {
+ public:
+  explicit PositionSequence(int n) {
+    nodes_.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      nodes_.push_back({i, nextPriority(), kNone, kNone, 1});
+      root_ = merge(root_, i);
+    }
+  }
+
+  int removeAt(int index) {
+    auto [before, rest] = split(root_, index);
+    auto [taken, after] = split(rest, 1);
+    root_ = merge(before, after);
+    return nodes_[static_cast<std::size_t>(taken)].entry;
+  }
+
+  void insertAt(int index, int entry) {
+    const int node = entry;  // entries are their own nodes
+    Node& n = nodes_[static_cast<std::size_t>(node)];
+    n.left = n.right = kNone;
+    n.size = 1;
+    auto [before, after] = split(root_, index);
+    root_ = merge(merge(before, node), after);
+  }
+
+  template <typename F>
+  void forEach(F&& visit) const {
+    std::vector<int> stack;
+    int at = root_;
+    while (at != kNone || !stack.empty()) {
+      while (at != kNone) {
+        stack.push_back(at);
+        at = node(at).left;
+      }
+      at = stack.back();
+      stack.pop_back();
+      visit(node(at).entry);
+      at = node(at).right;
+    }
+  }
+
+ private:
+  static constexpr int kNone = -1;
+  struct Node {
+    int entry;
+    std::uint32_t priority;
+    int left;
+    int right;
+    int size;
+  };
+
+  std::uint32_t nextPriority() {
+    seed_ ^= seed_ << 13;
+    seed_ ^= seed_ >> 17;
+    seed_ ^= seed_ << 5;
+    return seed_;
+  }
+  const Node& node(int i) const { return nodes_[static_cast<std::size_t>(i)]; }
+  Node& node(int i) { return nodes_[static_cast<std::size_t>(i)]; }
+  int size(int i) const { return i == kNone ? 0 : node(i).size; }
+  void update(int i) { node(i).size = 1 + size(node(i).left) + size(node(i).right); }
+
+  // The first `count` positions and the rest.
+  std::pair<int, int> split(int tree, int count) {
+    if (tree == kNone) return {kNone, kNone};
+    if (size(node(tree).left) >= count) {
+      auto [first, rest] = split(node(tree).left, count);
+      node(tree).left = rest;
+      update(tree);
+      return {first, tree};
+    }
+    auto [first, rest] = split(node(tree).right, count - size(node(tree).left) - 1);
+    node(tree).right = first;
+    update(tree);
+    return {tree, rest};
+  }
+
+  int merge(int a, int b) {
+    if (a == kNone) return b;
+    if (b == kNone) return a;
+    if (node(a).priority > node(b).priority) {
+      node(a).right = merge(node(a).right, b);
+      update(a);
+      return a;
+    }
+    node(b).left = merge(a, node(b).left);
+    update(b);
+    return b;
+  }
+
+  std::vector<Node> nodes_;
+  int root_ = kNone;
+  std::uint32_t seed_ = 2463534242u;
+};
+
 }  // namespace
 
 int batchRadixCode(int dataType, int checkMethodIndex) {
@@ -70,9 +173,15 @@ BatchList buildBatchList(std::string_view start, const BatchOptions& options) {
   const std::string startText(start);
   const int times = options.copies + 1;
   append(list, prepared(options, options.head + startText + options.tail), times);
+  BatchProgressStep step(options.progress, options.count);
   if (options.rule == BatchRule::Copy) {
-    for (int i = 1; i < options.count; ++i)
+    for (int i = 1; i < options.count; ++i) {
+      if (!step.step(i)) {
+        list.stopped = true;
+        break;
+      }
       append(list, prepared(options, options.head + startText + options.tail), 1);
+    }
     return list;
   }
   RadixCounter counter;
@@ -83,6 +192,10 @@ BatchList buildBatchList(std::string_view start, const BatchOptions& options) {
                             options.threshold};
   int32_t base = 0;
   for (int i = 1; i < options.count; ++i) {
+    if (!step.step(i)) {
+      list.stopped = true;
+      break;
+    }
     std::string v = counterValueAt(counter, serialStepCount(rhythm, i, base));
     if (v == "-1") {
       list.ranOut = true;
@@ -106,14 +219,20 @@ void padBatchListToUniformLength(std::vector<std::string>& list) {
 void shuffleBatchList(std::vector<std::string>& list, platform::RandomSource& random) {
   const int n = static_cast<int>(list.size());
   if (n <= 2) return;
+  // The moves run on a sequence of positions that removes and inserts in
+  // logarithmic time; on the list itself every move shifted half of it,
+  // and a list of 100,000 entries took minutes.
+  PositionSequence order(n);
   for (int pass = 0; pass < n; ++pass) {
     for (int p : {1, 2, n, n - 1}) {
-      std::string entry = std::move(list[p - 1]);
-      list.erase(list.begin() + (p - 1));
-      int r = random.between(1, n);
-      list.insert(list.begin() + (r - 1), std::move(entry));
+      const int entry = order.removeAt(p - 1);
+      order.insertAt(random.between(1, n) - 1, entry);
     }
   }
+  std::vector<std::string> shuffled;
+  shuffled.reserve(list.size());
+  order.forEach([&](int entry) { shuffled.push_back(std::move(list[static_cast<std::size_t>(entry)])); });
+  list = std::move(shuffled);
 }
 
 std::optional<std::string> batchStartProblem(int dataType, std::string_view head, std::string_view start,

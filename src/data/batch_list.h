@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/batch/batch_progress.h"
 #include "platform/random_source.h"
 
 namespace qb::data {
@@ -36,12 +37,15 @@ struct BatchOptions {
   // encoders' data preparation with the window's self-check choice); an
   // empty function leaves the data as it is.
   std::function<std::string(int dataType, const std::string& data)> prepare;
+  // Told how many of the values are made; a false answer stops the run.
+  BatchProgress progress;
 };
 
 struct BatchList {
   std::vector<std::string> values;
   bool ranOut = false;           // counting down went below zero: "不能生成指定数目！"
   bool counterUnusable = false;  // the start value is not a number of the alphabet
+  bool stopped = false;          // the progress callback stopped the run
 };
 
 // The radix code a batch type counts in.

@@ -134,6 +134,36 @@ TEST(DataBatchList, ShuffleMovesEntriesByTheRandomSource) {
   EXPECT_EQ(viaActive, (List{"a", "d", "b", "c"}));
 }
 
+// Draws of a fixed linear congruential generator.
+class CountingRandom : public platform::RandomSource {
+ public:
+  int32_t between(int32_t low, int32_t high) override {
+    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
+    return low + static_cast<int32_t>((state_ >> 33) % static_cast<uint64_t>(high - low + 1));
+  }
+
+ private:
+  uint64_t state_ = 7;
+};
+
+TEST(DataBatchList, ShuffleOfALongListMakesTheSameMovesAsOnTheListItself) {
+  List values;
+  for (int i = 0; i < 301; ++i) values.push_back(std::to_string(i));
+  // The moves done one by one on a copy of the list.
+  List expected = values;
+  CountingRandom reference;
+  const int n = static_cast<int>(expected.size());
+  for (int pass = 0; pass < n; ++pass)
+    for (int p : {1, 2, n, n - 1}) {
+      std::string entry = expected[p - 1];
+      expected.erase(expected.begin() + (p - 1));
+      expected.insert(expected.begin() + (reference.between(1, n) - 1), entry);
+    }
+  CountingRandom same;
+  shuffleBatchList(values, same);
+  EXPECT_EQ(values, expected);
+}
+
 TEST(DataBatchList, StartValidation) {
   struct Row {
     int line;

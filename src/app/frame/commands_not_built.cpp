@@ -8,7 +8,6 @@ namespace qb::app {
 namespace {
 
 constexpr CommandNotBuilt kNotBuilt[] = {
-    {cmd::openBatchCompileWindow, "条码批量编制 window, issue 53"},
     {cmd::exportSelectedBarcodeImage, "导出选中条码图片 export, issue 55"},
     {cmd::openBatchBarcodeExportWindow, "批量导出条码图片 window, issue 55"},
     {cmd::openPictureFileNameTool, "图片文件名整理工具 window, issue 55"},

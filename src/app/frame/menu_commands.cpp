@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 
+#include "app/batch/batch_commands.h"
 #include "app/frame/command_names.h"
 #include "app/help/about_help.h"
 #include "app/editing/arrange_commands.h"
@@ -295,6 +296,7 @@ void registerFrameCommands() {
   registerObjectListCommands();
   registerCode2DCommands();
   registerDataSourceCommands();
+  registerBatchCommands();
   registerPasteButtonLooks();
   registerDataSourceWindowCommands();
   registerPrintWindowCommands();

@@ -555,13 +555,15 @@ EditRules WidgetControls::editRules(std::string_view name) const {
   return EditRules{r[0].toInt(), r[1].toInt(), r[2].toInt()};
 }
 
-void WidgetControls::setEditRules(std::string_view name, const EditRules& rules) {
-  auto* e = as<QLineEdit>(widget(name));
-  if (!e) return;
+void applyEditRules(QLineEdit* e, const EditRules& rules) {
   e->setProperty(kRulesProperty, QList<QVariant>{rules.inputMode, rules.caseConversion, rules.maxLength});
   e->setMaxLength(rules.maxLength > 0 ? rules.maxLength : 32767);
   delete e->validator();
   if (rules.inputMode != 0 || rules.caseConversion != 0) e->setValidator(new EditRulesValidator(rules, e));
+}
+
+void WidgetControls::setEditRules(std::string_view name, const EditRules& rules) {
+  if (auto* e = as<QLineEdit>(widget(name))) applyEditRules(e, rules);
 }
 
 void WidgetControls::setFocus(std::string_view name) {

@@ -30,6 +30,10 @@ class SpinEdit : public QWidget {
   QLineEdit* edit_;
 };
 
+// The run time's input rules on an edit box: digits only, typed letters as
+// capitals, a maximum length (0 none).
+void applyEditRules(QLineEdit* edit, const EditRules& rules);
+
 // The height of the page area that the tallest page (the two-dimensional
 // code's, with its caption controls) needs; a shorter panel raises the
 // pages by the difference through the page scroll bar.

@@ -1,0 +1,57 @@
+#include "app/batch/batch_work.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+
+#include "app/language/translation.h"
+
+namespace qb::app {
+
+namespace {
+
+// Work shorter than this shows no progress window.
+constexpr qint64 kProgressAfterMs = 400;
+// How often the window is let paint while the work runs.
+constexpr qint64 kPumpEveryMs = 50;
+constexpr int kProgressSteps = 1000;
+
+}  // namespace
+
+BatchWork::BatchWork(bool& busy, QWidget* window, const char* caption)
+    : busy_(busy), window_(window), caption_(translateText(QString::fromUtf8(caption))) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  clock_.start();
+}
+
+BatchWork::~BatchWork() {
+  delete dialog_.data();
+  QApplication::restoreOverrideCursor();
+}
+
+data::BatchProgress BatchWork::progress() {
+  return [this](std::int64_t done, std::int64_t total) { return report(done, total); };
+}
+
+bool BatchWork::report(std::int64_t done, std::int64_t total) {
+  const qint64 now = clock_.elapsed();
+  if (now - lastPump_ < kPumpEveryMs) return !cancelled_;
+  lastPump_ = now;
+  if (!dialog_ && now >= kProgressAfterMs) {
+    dialog_ = new QProgressDialog(caption_, translateText(QString::fromUtf8("取消")), 0, kProgressSteps, window_);
+    dialog_->setObjectName(QString::fromUtf8(kBatchProgressName));
+    dialog_->setWindowTitle(caption_);
+    dialog_->setWindowModality(Qt::WindowModal);
+    dialog_->setMinimumDuration(0);
+    dialog_->setAutoReset(false);
+    dialog_->setAutoClose(false);
+    // Wide enough for its caption in the title bar as well.
+    dialog_->setMinimumWidth(360);
+    QObject::connect(dialog_, &QProgressDialog::canceled, [this] { cancelled_ = true; });
+    dialog_->show();
+  }
+  if (dialog_ && total > 0) dialog_->setValue(int(done * kProgressSteps / total));
+  QApplication::processEvents();
+  return !cancelled_;
+}
+
+}  // namespace qb::app
