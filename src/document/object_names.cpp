@@ -1,6 +1,7 @@
 #include "document/object_names.h"
 
 #include <algorithm>
+#include <array>
 
 #include "document/object_name_prefixes.h"
 #include "platform/numbers.h"
@@ -58,6 +59,15 @@ std::string makeUniqueObjectName(const std::vector<LayerEntry>& objects, std::in
     any = true;
   }
   return prefix + std::to_string(static_cast<std::int64_t>(highest) + 1);
+}
+
+void renumberObjectNames(std::vector<LayerEntry>& objects, const TextTranslator& translate) {
+  std::array<std::int64_t, 15> counters{};
+  for (LayerEntry& entry : objects) {
+    const std::int32_t type = entry.object.objectType;
+    if (!isKnownType(type) || type == typeCode(ObjectType::DataSource)) continue;
+    entry.name = translatedPrefix(type, translate) + std::to_string(++counters[std::size_t(type)]);
+  }
 }
 
 std::string objectDisplayName(const LayerEntry& entry) {

@@ -28,6 +28,11 @@ std::string makeObjectName(std::int32_t objectType, const std::string& name,
 std::string makeUniqueObjectName(const std::vector<LayerEntry>& objects, std::int32_t objectType,
                                  const std::string& proposed, const TextTranslator& translate = {});
 
+// Every object but the data sources named afresh: its type's prefix and its
+// place among the objects of that type in list order (1, 2, ...). Data
+// sources keep their names, since bindings name them.
+void renumberObjectNames(std::vector<LayerEntry>& objects, const TextTranslator& translate = {});
+
 // The name alone, or the name followed by "(alias)" when the alias is
 // neither empty nor equal to the name.
 std::string objectDisplayName(const LayerEntry& entry);

@@ -75,6 +75,12 @@ class CanvasEditor {
   void orderDragCorners(float x1, float y1, float x2, float y2, bool stayInScreenUnits = false,
                         bool line = false);
   void dragBoxToDocument(float x1, float y1, float x2, float y2, bool line, int objectIndex);
+  // The drag box set from outside a gesture, its size shown as a text's.
+  void setReferenceRectangle(float x1, float y1, float x2, float y2);
+
+  // Every object but the data sources named afresh by its place among its
+  // type, the prefix in the current language; 图层组合框 filled again.
+  void renumberObjectNames();
 
   // The end of a drawing gesture: one new object of `gestureTool` from the
   // drag box (canvas units) and the tool's defaults, or with `atOrigin` at

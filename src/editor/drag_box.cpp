@@ -130,4 +130,12 @@ void CanvasEditor::showDrawnSize(int type) {
   views_->focusCanvas();
 }
 
+void CanvasEditor::setReferenceRectangle(float x1, float y1, float x2, float y2) {
+  dragX1 = x1;
+  dragY1 = y1;
+  dragX2 = x2;
+  dragY2 = y2;
+  showDrawnSize(document::typeCode(document::ObjectType::Text));
+}
+
 }  // namespace qb::editor

@@ -15,6 +15,7 @@
 #include "app/frame/startup.h"
 #include "app/language/translation.h"
 #include "document/label_document.h"
+#include "file/label_file_reader.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "support/app_fixture.h"
@@ -78,21 +79,37 @@ TEST(SimplifiedUi, NothingIsTouched) {
 
 class FatalErrorTest : public qb::apptest::FrameTest {};
 
-TEST_F(FatalErrorTest, SavesBesideTheLabelNeverOverIt) {
+TEST_F(FatalErrorTest, YesSavesTheLabelToItsOwnFile) {
   auto folder = qb::platform::programFolderPath();
   std::string label = (folder / "work.qbx").string();
   std::ofstream(label) << "original";
   auto& document = app::labelDocument();
   document.documentOpen = 1;
+  document.documentModified = 1;
   document.currentFilePath = label;
   qb::platform::ScriptedDialogs dialogs;
   qb::platform::DialogsScope scope(dialogs);
   dialogs.answerMessage(MessageAnswer::Yes);
   EXPECT_TRUE(app::fatalErrorHandler(1, "boom"));
-  EXPECT_EQ(qb::apptest::readFile(label), "original");
-  EXPECT_TRUE(std::filesystem::exists(folder / "work.recovery.qbx"));
+  qb::document::LabelDocument reread;
+  qb::file::OpenOptions quiet;
+  quiet.noPrompt = true;
+  EXPECT_TRUE(qb::file::openLabelFile(label, reread, quiet).opened);
+  EXPECT_FALSE(std::filesystem::exists(folder / "work.recovery.qbx"));
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messages()[0].buttons, qb::platform::MessageButtons::YesNo);
+}
+
+TEST_F(FatalErrorTest, ALabelWithoutAFileGoesToTheRecoveryCopy) {
+  auto& document = app::labelDocument();
+  document.documentOpen = 1;
+  document.documentModified = 1;
+  qb::platform::ScriptedDialogs dialogs;
+  qb::platform::DialogsScope scope(dialogs);
+  dialogs.answerMessage(MessageAnswer::Yes);
+  EXPECT_TRUE(app::fatalErrorHandler(1, "boom"));
+  EXPECT_TRUE(std::filesystem::exists(qb::platform::programFolderPath() / "recovery.qbx"));
+  EXPECT_TRUE(dialogs.files().empty());
 }
 
 TEST_F(FatalErrorTest, NoLabelNothingSaved) {

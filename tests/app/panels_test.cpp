@@ -1,5 +1,5 @@
-// The picture library page, the tooltip windows, the start window and the
-// editor's start settings.
+// The picture library page, the start window and the editor's start
+// settings.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -14,7 +14,6 @@
 #include "app/panel/picture_library_panel.h"
 #include "app/frame/services.h"
 #include "app/frame/start_window.h"
-#include "app/common/tooltip_window.h"
 #include "platform/ini.h"
 #include "platform/ui/desktop.h"
 #include "support/app_fixture.h"
@@ -64,32 +63,6 @@ TEST_F(PanelsTest, MissingLibraryLeavesThePageEmpty) {
   app::fillPictureLibraryFolders(window);
   EXPECT_EQ(window.control<QComboBox>(u("图片库目录组合框"))->count(), 0);
   EXPECT_EQ(window.control<QListWidget>(u("缩略图列表框"))->count(), 0);
-}
-
-TEST_F(PanelsTest, TooltipWindowLifecycle) {
-  app::TooltipWindow tip;
-  QWidget control;
-  EXPECT_EQ(tip.addTool(&control, u("x"), false), 0);
-  EXPECT_EQ(tip.setDelays(100, 100), 0);
-  ASSERT_NE(tip.create({.wideText = true, .balloon = true}), nullptr);
-  QWidget* first = tip.windowHandle();
-  EXPECT_EQ(tip.create({}), nullptr);
-  EXPECT_EQ(tip.windowHandle(), first);
-  EXPECT_EQ(tip.addTool(&control, u("提示"), false), 1);
-  EXPECT_EQ(tip.toolCount(), 1);
-  tip.updateToolText(&control, u("新提示"));
-  EXPECT_EQ(tip.getToolText(&control), u("新提示"));
-  EXPECT_EQ(tip.setDelays(0, 5000), 1);
-  EXPECT_EQ(tip.autoPopDelay(), 5000);
-  EXPECT_EQ(tip.setDelays(0, 0), 0);
-  tip.setBackColour(0x123456);
-  EXPECT_EQ(tip.getBackColour(), 0x123456u);
-  EXPECT_TRUE(tip.destroy());
-  EXPECT_EQ(tip.toolCount(), 0);
-  EXPECT_EQ(tip.getBackColour(), 0u);
-  EXPECT_FALSE(tip.destroy());
-  EXPECT_NE(tip.create({}), nullptr);
-  tip.destroy();
 }
 
 TEST_F(PanelsTest, StartWindowWaitsUnlessAskedNotTo) {

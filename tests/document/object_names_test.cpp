@@ -44,6 +44,23 @@ TEST(ObjectNames, RebuiltNamesKeepTheNumberPart) {
   EXPECT_EQ(makeObjectName(15, "x1"), "");
 }
 
+TEST(ObjectNames, RenumberingCountsEachTypeInListOrderAndKeepsDataSources) {
+  const auto upper = [](const std::string& t) { return "[" + t + "]"; };
+  std::vector<LayerEntry> objects = {entry(ObjectType::Line, gbk("＼直线4")),
+                                     entry(ObjectType::DataSource, gbk("＠数据源2")),
+                                     entry(ObjectType::Text, gbk("Ｔ文字9")),
+                                     entry(ObjectType::Line, gbk("＼直线7"))};
+  renumberObjectNames(objects);
+  EXPECT_EQ(objects[0].name, gbk("＼直线1"));
+  EXPECT_EQ(objects[1].name, gbk("＠数据源2"));
+  EXPECT_EQ(objects[2].name, gbk("Ｔ文字1"));
+  EXPECT_EQ(objects[3].name, gbk("＼直线2"));
+  // The prefix is translated when the name is made.
+  renumberObjectNames(objects, upper);
+  EXPECT_EQ(objects[3].name, "[" + gbk("＼直线") + "]2");
+  EXPECT_EQ(objects[1].name, gbk("＠数据源2"));
+}
+
 TEST(ObjectNames, DisplayNameShowsADifferentAlias) {
   const std::string name = gbk("Ｔ文字3");
   EXPECT_EQ(objectDisplayName(entry(ObjectType::Text, name, gbk("价格"))), name + "(" + gbk("价格") + ")");

@@ -8,7 +8,6 @@
 #include "app/label/label_history.h"
 #include "app/frame/main_window.h"
 #include "app/frame/menu_commands.h"
-#include "app/common/tooltip_window.h"
 #include "document/label_document.h"
 #include "file/label_file_writer.h"
 #include "platform/files.h"
@@ -76,12 +75,15 @@ bool fatalErrorHandler(int /*errorNumber*/, const std::string& /*errorText*/) {
                                      MessageIcon::Stop, MessageButtons::YesNo);
   document::LabelDocument& document = labelDocument();
   if (answer == MessageAnswer::Yes && document.documentOpen) {
-    // The label itself may be what is broken: the work goes beside it.
-    std::string path = recoveryFilePath(document.currentFilePath);
-    if (!file::saveLabelFile(path, document)) showMessage("文件保存失败！", MessageIcon::Stop);
+    // A label with a file is saved as 保存 saves it. One without asks for
+    // no path while the program is failing: it goes to the recovery copy
+    // in the program folder.
+    if (!document.currentFilePath.empty()) {
+      saveLabelToItsPath();
+    } else if (!file::saveLabelFile(recoveryFilePath({}), document)) {
+      showMessage("文件保存失败！", MessageIcon::Stop);
+    }
   }
-  paletteTooltip().destroy();
-  hintTooltip().destroy();
   beforeExit();
   return true;
 }

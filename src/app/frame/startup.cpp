@@ -31,7 +31,6 @@
 #include "app/frame/shut_down.h"
 #include "app/common/small_dialogs.h"
 #include "app/frame/start_window.h"
-#include "app/common/tooltip_window.h"
 #include "app/language/translation.h"
 #include "app/language/ui_language.h"
 #include "barcode/aztec/aztec_code.h"
@@ -63,8 +62,6 @@ void initEditorState(MainWindow& window) {
   readEditingSettings(editorSettings());
   if (auto* step = window.control<QLineEdit>(u("微调框")))
     step->setText(nudgeStepText(editorSettings().nudgeStep));
-  if (!paletteTooltip().windowHandle()) paletteTooltip().create({});
-  if (!hintTooltip().windowHandle()) hintTooltip().create({.wideText = true, .balloon = true});
   // The design resolution new labels and labels without one take.
   print::refreshPrinterNominalDpi();
   // The encoders' tables are made once here rather than at the first symbol drawn.
@@ -237,8 +234,6 @@ DesignerRun::DesignerRun(std::vector<std::string> args, platform::Dialogs* answe
 }
 
 DesignerRun::~DesignerRun() {
-  paletteTooltip().destroy();
-  hintTooltip().destroy();
   delete parts_->window.data();
   parts_->start.reset();
   platform::installDialogs(nullptr);
