@@ -60,6 +60,10 @@ std::string makeUniqueObjectName(const std::vector<LayerEntry>& objects, std::in
   return prefix + std::to_string(static_cast<std::int64_t>(highest) + 1);
 }
 
+std::int32_t objectNameNumber(const std::string& name, std::int32_t objectType, const TextTranslator& translate) {
+  return numberInName(name, isKnownType(objectType) ? translatedPrefix(objectType, translate) : std::string());
+}
+
 std::string objectDisplayName(const LayerEntry& entry) {
   const std::string& alias = entry.object.alias;
   if (alias.empty() || alias == entry.name) return entry.name;

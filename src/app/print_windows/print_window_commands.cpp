@@ -9,6 +9,7 @@
 #include "app/frame/driver_hooks.h"
 #include "app/frame/frame.h"
 #include "app/print_windows/header_window.h"
+#include "app/label/file_commands.h"
 #include "app/label/label_history.h"
 #include "app/frame/main_window.h"
 #include "app/print_windows/page_number_window.h"
@@ -109,14 +110,16 @@ void preparePreviewRun(document::LabelDocument& document) {
   if (data::hasDataBoundObjects(document) != 0) labels = std::max(1, print::countPrintableRecords(document));
   engine.setPageLayout(print::deriveRunLayout(document.labelSettings, document.labelPage, labels));
   engine.computePageCount(document);
-  engine.resetPrintRun(document);
-  data::openSourcesForRun(document, data::runSourceCache(), data::defaultBarcodeRules());
-  engine.computeCutLines();
+  engine.prepareRun(document, frameOpenOptions());
 }
 
 void registerPrintWindowCommands() {
   CommandRegistry& r = commands();
   r.registerCommand(cmd::onPrintSettingsMenu, [](int) { openPrintSettingsWindow(); });
+  // A label printed from the command line reads its header file as it
+  // opens; the print run takes what was read.
+  r.registerCommand(cmd::loadHeaderFileIfNeeded,
+                    [](int) { print::printEngine().readHeaderFileAhead(labelDocument(), frameOpenOptions()); });
   r.registerCommand(cmd::onPrintPreviewMenu, [](int) {
     if (printWindowsRefused() || !services().print) return;
     PrintRequest request;
