@@ -113,17 +113,7 @@ TEST_F(HeaderFilePrint, EveryPageCarriesItsHeaderCopy) {
   const std::string pdf = print(doc);
   ASSERT_TRUE(result.printed) << result.job.error;
   EXPECT_TRUE(prompts.errors.empty());
-  const test::PdfInfo info = test::pdfInfo(pdf);
-  if (!info.ran) GTEST_SKIP() << "pdfinfo is not installed";
-  ASSERT_EQ(info.pages, 3);
-  const char* serials[3] = {"001", "003", "005"};
-  for (int n = 1; n <= 3; ++n) {
-    SCOPED_TRACE(n);
-    EXPECT_NE(test::pageText(pdf, n).find(serials[n - 1]), std::string::npos) << test::pageText(pdf, n);
-    const qb::test::Decoded decoded = headerEan(page(pdf, n));
-    ASSERT_TRUE(decoded.ok) << decoded.error;
-    EXPECT_EQ(decoded.text, ean13("40063813339" + std::to_string(2 + n)));
-  }
+  if (!test::expectHeaderCopies(pdf, 3)) GTEST_SKIP() << "poppler's tools are not installed";
 }
 
 TEST_F(HeaderFilePrint, TheLabelNeverHoldsTheHeaderObjects) {

@@ -1,9 +1,16 @@
 #include "support/header_labels.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "barcode/linear/check_digits.h"
 #include "document/content_modes.h"
 #include "file/label_file_writer.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "support/decode.h"
+#include "support/pdf_pages.h"
 #include "support/sample_labels.h"
 
 namespace qb::print::test {
@@ -41,6 +48,29 @@ document::LabelDocument labelWithHeaderFile(const std::string& headerPath, int l
   doc.objectList.push_back(rectangleObject(100, 100, 14900, 14900));
   doc.objectList.push_back(textObject(platform::gbk("标签正文"), 1000, 1000, 8000, 2000));
   return doc;
+}
+
+bool expectHeaderCopies(const std::string& pdf, int pages) {
+  const PdfInfo info = pdfInfo(pdf);
+  if (!info.ran) return false;
+  EXPECT_EQ(info.pages, pages);
+  for (int n = 1; n <= std::min(pages, info.pages); ++n) {
+    SCOPED_TRACE("page " + std::to_string(n));
+    char serial[16];
+    std::snprintf(serial, sizeof serial, "%03d", 2 * n - 1);
+    const std::string text = pageText(pdf, n);
+    EXPECT_NE(text.find(serial), std::string::npos) << text;
+    const QImage page = rasterPage(pdf, n);
+    if (page.isNull()) return false;
+    const qb::test::Decoded decoded =
+        qb::test::decodeImage(cropMm100(page, kHeaderEanX1 - 500, kHeaderEanY1 - 300, kHeaderEanX2 + 500,
+                                        kHeaderEanY2 + 300),
+                              {.format = "EAN13", .characterSet = {}});
+    const std::string twelve = std::to_string(400638133393LL + n - 1);
+    EXPECT_TRUE(decoded.ok) << decoded.error;
+    if (decoded.ok) EXPECT_EQ(decoded.text, twelve + barcode::computeCheckDigit(24, twelve, 0));
+  }
+  return true;
 }
 
 bool saveLabel(const std::string& path, document::LabelDocument document) {

@@ -22,6 +22,12 @@ inline constexpr float kHeaderEanX1 = 1000, kHeaderEanY1 = 2000, kHeaderEanX2 = 
 // `headerPath` (GBK, stored as given) at top left, 10 mm in.
 document::LabelDocument labelWithHeaderFile(const std::string& headerPath, int labels);
 
+// Checks, as failures of the running test, that the printed `pdf` has
+// `pages` pages, page n carrying its header copy: the serial text 001, 003,
+// 005 ... and the EAN-13 400638133393 + n - 1, decoded from the page drawn
+// at 300 dpi. False (and nothing checked) when poppler's tools are missing.
+bool expectHeaderCopies(const std::string& pdf, int pages);
+
 // Saves `document` with the program's writer at `path` (a path of this
 // system); false when it was not written.
 bool saveLabel(const std::string& path, document::LabelDocument document);
