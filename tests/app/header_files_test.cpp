@@ -266,16 +266,17 @@ TEST_F(HeaderFilesProgram, MissingHeaderIsToldOncePerRun) {
   }
 }
 
-// `quilbar -Print`, as a script runs it: the header is read as the label
-// opens and printed on every page; a header that does not open is told once
-// on standard error and the labels print.
+// `quilbar -Print` on the shipped example, as a script runs it: the header
+// is read as the label opens and printed on every page; a header that does
+// not open is told once on standard error and the labels print.
 TEST(HeaderFilesPrintMode, PrintsEveryPagesHeaderCopy) {
   QTemporaryDir folder;
   auto file = [&](const char* name) { return folder.filePath(u(name)).toStdString(); };
-  ASSERT_TRUE(ptest::saveLabel(file("head.qbx"), ptest::serialHeaderFile()));
-  ASSERT_TRUE(ptest::saveLabel(file("job.qbx"), ptest::labelWithHeaderFile("head", 3)));
+  for (const char* name : {"header-labels.qbx", "page-header.qbx"}) {
+    ASSERT_TRUE(QFile::copy(QString::fromUtf8(QB_SOURCE_DIR "/examples/") + u(name), u(file(name).c_str())));
+  }
   qb::apptest::PrintModeProgram program{QB_QUILBAR_PROGRAM};
-  const qb::apptest::ProgramRun run = program.printMode(file("job.qbx"));
+  const qb::apptest::ProgramRun run = program.printMode(file("header-labels.qbx"));
   ASSERT_EQ(run.exitCode, qb::print::kPrintedExit) << run.standardError.toStdString();
   EXPECT_FALSE(run.standardError.contains(u("页眉"))) << run.standardError.toStdString();
   ASSERT_EQ(program.pdfFiles().size(), 1);
@@ -283,8 +284,8 @@ TEST(HeaderFilesPrintMode, PrintsEveryPagesHeaderCopy) {
   const bool checked = ptest::expectHeaderCopies(pdf, 3);
 
   // Without its header file: one message, every label printed.
-  ASSERT_TRUE(QFile::remove(QString::fromStdString(file("head.qbx"))));
-  const qb::apptest::ProgramRun missing = program.printMode(file("job.qbx"));
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(file("page-header.qbx"))));
+  const qb::apptest::ProgramRun missing = program.printMode(file("header-labels.qbx"));
   EXPECT_EQ(missing.exitCode, qb::print::kPrintedExit) << missing.standardError.toStdString();
   EXPECT_EQ(missing.standardError.count(u("页眉文件打开失败！")), 1) << missing.standardError.toStdString();
   EXPECT_EQ(program.pdfFiles().size(), 2);
