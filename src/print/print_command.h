@@ -38,6 +38,9 @@ struct PrintCommandOptions {
   // How the label's page-header file is read: its password boxes and the
   // message when it does not open.
   file::OpenOptions headerFile;
+  // Told the files of each print on the built-in PDF printer that drew
+  // labels (a preview may print more than once).
+  std::function<void(const std::vector<std::filesystem::path>& files)> pdfWritten;
 };
 
 struct PrintCommandResult {
