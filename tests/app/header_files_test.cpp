@@ -45,7 +45,14 @@ namespace ptest = qb::print::test;
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-QStringList listed(const std::vector<QString>& texts) { return QStringList(texts.begin(), texts.end()); }
+// The messages shown, the built-in PDF printer's notice cut to its caption
+// (the file's name carries the time of the print).
+QStringList listed(const std::vector<QString>& texts) {
+  const QString pdfNotice = u(app::kPdfWrittenCaption);
+  QStringList shown;
+  for (const QString& text : texts) shown << (text.startsWith(pdfNotice) ? pdfNotice : text);
+  return shown;
+}
 
 constexpr int kWindowDeadlineMs = 30000;
 
@@ -209,7 +216,7 @@ TEST_F(HeaderChosenByTheUser, HeaderFileChosenInTheWindowsPrintsOnEveryPage) {
   if (!ptest::expectHeaderCopies(pdf(pdfs()[0]), 3)) GTEST_SKIP() << "poppler's tools are not installed";
   EXPECT_EQ(doc().objectList.size(), objects);
   EXPECT_EQ(app::undoHistory().count(), steps + 1) << "printing takes no step";
-  EXPECT_TRUE(dialogs().messageTexts().empty()) << listed(dialogs().messageTexts()).join(u(" | ")).toStdString();
+  EXPECT_EQ(listed(dialogs().messageTexts()), QStringList{u(app::kPdfWrittenCaption)}) << "only where the PDF went";
 
   // Saved and opened again, the label holds its own two objects only.
   window().menuAction(u("保存(&S)"))->trigger();
@@ -258,7 +265,8 @@ TEST_F(HeaderFilesProgram, MissingHeaderIsToldOncePerRun) {
   ASSERT_TRUE(previewed);
   EXPECT_EQ(listed(dialogs().messageTexts()), QStringList{u("页眉文件打开失败！")});
   printAllPages();
-  EXPECT_EQ(listed(dialogs().messageTexts()), (QStringList{u("页眉文件打开失败！"), u("页眉文件打开失败！")}));
+  EXPECT_EQ(listed(dialogs().messageTexts()),
+            (QStringList{u("页眉文件打开失败！"), u("页眉文件打开失败！"), u(app::kPdfWrittenCaption)}));
   ASSERT_EQ(pdfs().size(), 1);
   const ptest::PdfInfo info = ptest::pdfInfo(pdf(pdfs()[0]));
   if (info.ran) {
