@@ -35,6 +35,7 @@
 #include "support/header_labels.h"
 #include "support/pdf_pages.h"
 #include "support/print_mode_program.h"
+#include "support/source_tree.h"
 #include "support/started_program.h"
 
 namespace {
@@ -281,7 +282,7 @@ TEST(HeaderFilesPrintMode, PrintsEveryPagesHeaderCopy) {
   QTemporaryDir folder;
   auto file = [&](const char* name) { return folder.filePath(u(name)).toStdString(); };
   for (const char* name : {"header-labels.qbx", "page-header.qbx"}) {
-    ASSERT_TRUE(QFile::copy(QString::fromUtf8(QB_SOURCE_DIR "/examples/") + u(name), u(file(name).c_str())));
+    ASSERT_TRUE(QFile::copy(QString::fromUtf8(QB_SOURCE_DIR) + u("/examples/") + u(name), u(file(name).c_str())));
   }
   qb::apptest::PrintModeProgram program{QB_QUILBAR_PROGRAM};
   const qb::apptest::ProgramRun run = program.printMode(file("header-labels.qbx"));
