@@ -141,6 +141,14 @@ std::string applyObjectDataProcessing(const document::LabelDocument& doc, int i,
   return std::string(value);
 }
 
+ContentValue objectContent(document::LabelDocument& doc, int i, LabelRunState& run, const LabelContext& context) {
+  const LabelObject& o = doc.objectList[i - 1].object;
+  if (isObjectType(o, ObjectType::Text)) return textObjectContent(doc, i, run, context);
+  if (isObjectType(o, ObjectType::Code2D)) return code2dContent(doc, i, run, context);
+  if (isObjectType(o, ObjectType::Barcode)) return linearBarcodeContent(doc, i, run, context);
+  return {};
+}
+
 LabelTexts computeObjectTexts(document::LabelDocument& doc, LabelRunState& run, const LabelContext& context) {
   const int count = static_cast<int>(doc.objectList.size());
   LabelTexts texts(count);
@@ -154,9 +162,7 @@ LabelTexts computeObjectTexts(document::LabelDocument& doc, LabelRunState& run, 
       anyCombined = true;
       continue;
     }
-    if (isObjectType(o, ObjectType::Text)) texts[i - 1] = textObjectContent(doc, i, run, context);
-    if (isObjectType(o, ObjectType::Code2D)) texts[i - 1] = code2dContent(doc, i, run, context);
-    if (isObjectType(o, ObjectType::Barcode)) texts[i - 1] = linearBarcodeContent(doc, i, run, context);
+    texts[i - 1] = objectContent(doc, i, run, context);
   }
   if (!anyCombined) return texts;
   // Combined objects that refer to no other object first, so that those

@@ -9,6 +9,11 @@
 
 namespace qb::data {
 
+// The content of text, two-dimensional code or linear barcode i for the
+// label, combined data taken as the stored text; empty for other types.
+ContentValue objectContent(document::LabelDocument& document, int index, LabelRunState& run,
+                           const LabelContext& context);
+
 // The content of linear barcode i (not in combined mode) for the label.
 ContentValue linearBarcodeContent(document::LabelDocument& document, int index, LabelRunState& run,
                                   const LabelContext& context);

@@ -70,6 +70,10 @@ void renumberObjectNames(std::vector<LayerEntry>& objects, const TextTranslator&
   }
 }
 
+std::int32_t objectNameNumber(const std::string& name, std::int32_t objectType, const TextTranslator& translate) {
+  return numberInName(name, isKnownType(objectType) ? translatedPrefix(objectType, translate) : std::string());
+}
+
 std::string objectDisplayName(const LayerEntry& entry) {
   const std::string& alias = entry.object.alias;
   if (alias.empty() || alias == entry.name) return entry.name;

@@ -33,6 +33,12 @@ std::string makeUniqueObjectName(const std::vector<LayerEntry>& objects, std::in
 // sources keep their names, since bindings name them.
 void renumberObjectNames(std::vector<LayerEntry>& objects, const TextTranslator& translate = {});
 
+// The number a name carries under its type's prefix: the name with the
+// first occurrence of the (translated) prefix taken out, read as a decimal
+// number and cut to a whole one; 0 when no number leads what is left.
+std::int32_t objectNameNumber(const std::string& name, std::int32_t objectType,
+                              const TextTranslator& translate = {});
+
 // The name alone, or the name followed by "(alias)" when the alias is
 // neither empty nor equal to the name.
 std::string objectDisplayName(const LayerEntry& entry);

@@ -41,6 +41,11 @@ struct ReadContext {
   std::function<float()> panelModuleWidth;
   // Nominal resolution of the current printer, 0 when unknown.
   std::int32_t printerNominalDpi = 0;
+  // Set for a label read as the page header of another: its objects come as
+  // the file keeps them, the layer names of early files without the
+  // paragraph rename and a text's face details as stored (fixed ones where
+  // early files kept none) instead of the installed font's.
+  bool asHeaderFile = false;
 };
 
 // The largest magnitude a number of a label file keeps, whatever it

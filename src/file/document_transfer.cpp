@@ -144,7 +144,7 @@ void transferEntryHead(Archive& ar, LayerEntry& entry) {
   ar.boolean(entry.nonPrinting);
   ar.int32(entry.reservedInt1);
   ar.int32(entry.reservedInt2);
-  renameEarlyParagraphs(ar, entry.name);
+  if (!(ar.reading() && ar.context().asHeaderFile)) renameEarlyParagraphs(ar, entry.name);
   if (ar.hasVersion(4.5f)) ar.text(entry.lockPassword);
   LabelObject& object = entry.object;
   ar.text(object.alias);

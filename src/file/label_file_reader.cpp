@@ -6,6 +6,7 @@
 
 #include "file/file_access.h"
 #include "file/label_password.h"
+#include "file/password_prompt.h"
 #include "file/record_transfers.h"
 #include "platform/gbk_chars.h"
 #include "platform/numbers.h"
@@ -18,9 +19,8 @@ using platform::gbk;
 
 namespace {
 
-constexpr std::size_t kTagLength = 7;
-constexpr std::size_t kTrailerLength = 4;
-constexpr int kPasswordTries = 3;
+constexpr std::size_t kTagLength = kLabelTagLength;
+constexpr std::size_t kTrailerLength = kLabelTrailerLength;
 
 class Opening {
  public:
@@ -38,9 +38,7 @@ class Opening {
     return {};
   }
   OpenResult refuseOpen() const { return refuse(translate("文件打开失败！")); }
-  bool framed() const;
   std::string versionText(float version) const;
-  bool askForPassword(const std::string& password) const;
   void settleReferences(LabelDocument& read) const;
   void checkQuantity(LabelDocument& read) const;
 
@@ -48,11 +46,6 @@ class Opening {
   const OpenOptions& options_;
 };
 
-bool Opening::framed() const {
-  if (image_.size() < kTagLength + kTrailerLength || image_.substr(0, kTagLength) != kFileTag) return false;
-  ReadBuffer trailer(image_, static_cast<std::int64_t>(image_.size() - kTrailerLength + 1));
-  return trailer.readInt() == kTrailerMark;
-}
 
 // The version as its shortest decimal text, with one decimal when that text
 // has no point.
@@ -62,21 +55,6 @@ std::string Opening::versionText(float version) const {
   std::string shortest(text, end);
   if (shortest.find('.') != std::string::npos) return shortest;
   return platform::formatFixed(version, 1);
-}
-
-bool Opening::askForPassword(const std::string& password) const {
-  if (!options_.prompts) return false;
-  const std::string titles[kPasswordTries] = {
-      options_.messageCaption + " " + translate("(请输入密码)"),
-      translate("您还有2次输入机会！"),
-      translate("您还有1次输入机会！"),
-  };
-  for (const std::string& title : titles) {
-    std::string entered;
-    if (!options_.prompts->askPassword(title, entered)) return false;
-    if (entered == password) return true;
-  }
-  return false;
 }
 
 // Indices read from the file are kept only when they name an object.
@@ -107,7 +85,7 @@ void Opening::checkQuantity(LabelDocument& read) const {
 }
 
 OpenResult Opening::run(LabelDocument& document) {
-  if (!framed()) return refuseOpen();
+  if (!isFramedLabelImage(image_)) return refuseOpen();
   const std::size_t bodyEnd = image_.size() - kTrailerLength;
   ReadBuffer in(image_.substr(0, bodyEnd), kTagLength + 1);
 
@@ -135,7 +113,8 @@ OpenResult Opening::run(LabelDocument& document) {
   if (!stored.empty()) {
     if (options_.noPrompt) return {.opened = true, .protectedLabel = true};
     const std::optional<std::string> password = decodeLabelPassword(stored);
-    if (!password || !askForPassword(*password)) return refuseOpen();
+    if (!password || !askLabelPassword(options_.prompts, options_.messageCaption, options_.translate, *password))
+      return refuseOpen();
     header.password = *password;
   }
   if (ar.hasVersion(3.5f)) {
@@ -156,6 +135,12 @@ OpenResult Opening::run(LabelDocument& document) {
 }
 
 }  // namespace
+
+bool isFramedLabelImage(std::string_view image) {
+  if (image.size() < kTagLength + kTrailerLength || image.substr(0, kTagLength) != kFileTag) return false;
+  ReadBuffer trailer(image, static_cast<std::int64_t>(image.size() - kTrailerLength + 1));
+  return trailer.readInt() == kTrailerMark;
+}
 
 bool endsWithLabelExtension(std::string_view path) {
   if (path.size() < 4) return false;

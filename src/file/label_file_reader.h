@@ -48,6 +48,14 @@ struct OpenResult {
   bool protectedLabel = false;  // no-prompt open of a label with a password
 };
 
+// A label file begins with its tag and ends with its trailer mark (int32).
+inline constexpr std::size_t kLabelTagLength = 7;
+inline constexpr std::size_t kLabelTrailerLength = 4;
+
+// True when the image starts with the label files' tag and ends with their
+// trailer mark.
+bool isFramedLabelImage(std::string_view image);
+
 // True when `path` ends in ".qbx", in any letter case.
 bool endsWithLabelExtension(std::string_view path);
 

@@ -113,9 +113,26 @@ void transferFaceBuffer(Archive& ar, TextSettings& text) {
   }
 }
 
+// A header file's details as its file keeps them: the buffer with whatever
+// count it was stored, and in files before 3.01, which hold none, the
+// details of an ordinary screen font with the face-name buffer left empty.
+void readHeaderFaceDetails(Archive& ar, FontFaceDetails& details) {
+  if (!ar.hasVersion(3.01f)) {
+    details.charSet = 1;
+    details.outPrecision = 3;
+    details.clipPrecision = 2;
+    details.quality = 1;
+    details.pitchAndFamily = 2;
+    return;
+  }
+  transferFaceStyle(ar, details);
+  ar.bytes(details.faceName);
+}
+
 // Files before 3.01 hold no details: the installed font of the face gives
 // them.
 void transferFaceDetails(Archive& ar, TextSettings& text, FaceBufferTransfer faceBuffer) {
+  if (ar.reading() && ar.context().asHeaderFile) return readHeaderFaceDetails(ar, text.faceDetails);
   if (!ar.hasVersion(3.01f)) return takeInstalledFont(ar, text);
   transferFaceStyle(ar, text.faceDetails);
   faceBuffer(ar, text);

@@ -27,9 +27,7 @@ bool DocumentImages::prepareRun(PageLayout& layout, PageCount& count) {
   engine.setPageLayout(deriveRunLayout(settings, document_.labelPage, settings.labelQuantity));
   const int pages = engine.computePageCount(document_);
   if (pages <= 0) return false;
-  engine.resetPrintRun(document_);
-  data::openSourcesForRun(document_, data::runSourceCache(), data::defaultBarcodeRules());
-  engine.computeCutLines();
+  engine.prepareRun(document_);
   layout = engine.layout();
   count = engine.pageCount();
   runState_ = {};
@@ -84,7 +82,10 @@ void DocumentImages::drawPageMarks(render::RasterSurface& page, int pageNumber) 
   render::PixelDriverUnits pixels;
   const PageLayout& layout = printEngine().layout();
   drawPageNumberOnPrinter(*page.dc(), document_, layout, pageNumber, firstPageText_, lastPageText_);
-  drawPageHeaderOnPrinter(*page.dc(), document_, layout, pageNumber, {}, HeaderDevice::Bitmap);
+  PageHeaderDrawing header;
+  header.device = HeaderDevice::Bitmap;
+  header.refused = headerRefused;
+  drawPageHeaderOnPrinter(*page.dc(), document_, layout, pageNumber, header);
 }
 
 void DocumentImages::drawCutLines(render::RasterSurface& page) {

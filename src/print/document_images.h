@@ -20,6 +20,9 @@ class DocumentImages : public ImagesRunSource, public ImageJobRun {
   // The window's event processing and cancel, polled once per object.
   render::BitmapLabelEvents events;
   std::function<text::Moment()> now;  // null: the platform clock
+  // A page image whose graphic or file header cannot be drawn (GBK, a
+  // warning); the window refuses such labels before it starts.
+  std::function<void(const std::string& text)> headerRefused;
 
   bool pageHasTexture() const override;
   bool headerIsGraphicOrFile() const override;

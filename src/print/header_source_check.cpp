@@ -1,32 +1,13 @@
 #include "print/header_source_check.h"
 
 #include "data/run/field_fetch.h"
+#include "document/bound_source.h"
 
 namespace qb::print {
 namespace {
 
-using document::ObjectType;
-
-// Whether the object's content is one field of a data source.
-bool takesSourceContent(const document::LabelObject& object) {
-  switch (static_cast<ObjectType>(object.objectType)) {
-    case ObjectType::Text:
-      return object.text.contentMode == 1;
-    case ObjectType::Barcode:
-      return object.barcode.contentMode == 1;
-    case ObjectType::Code2D:
-      return object.code2d.contentMode == 1;
-    case ObjectType::Paragraph:
-      return object.paragraph.contentMode == 1;
-    case ObjectType::Picture:
-      return object.picture.sourceKind == static_cast<std::int32_t>(document::PictureSourceKind::SourceField);
-    default:
-      return false;
-  }
-}
-
 std::string sourceOf(const document::LabelDocument& document, int index) {
-  if (!takesSourceContent(document.objectList[static_cast<size_t>(index - 1)].object)) return {};
+  if (!document::takesFieldContent(document.objectList[static_cast<size_t>(index - 1)].object)) return {};
   return data::objectBinding(document, index).sourceName;
 }
 

@@ -41,23 +41,19 @@ auto promptOf(Object& object) -> decltype(&object.text.inputPrompt) {
   }
 }
 
-// Calls `visit(prompt record, n)` for the n-th input-at-print object.
-template <typename Visit>
-void forEachInputObject(document::LabelDocument& document, Visit visit) {
-  int n = 0;
-  for (auto& entry : document.objectList)
-    if (document::InputPromptSettings* prompt = promptOf(entry.object)) visit(*prompt, n++);
-}
-
 }  // namespace
 
 bool takesInputAtPrint(const document::LabelObject& object) { return promptOf(object) != nullptr; }
 
-std::vector<InputPrompt> collectInputObjects(const document::LabelDocument& document) {
+std::vector<InputPrompt> collectInputObjects(document::LabelDocument& document,
+                                             document::LabelDocument* headerFile) {
   std::vector<InputPrompt> prompts;
-  for (size_t i = 0; i < document.objectList.size(); ++i) {
-    if (const document::InputPromptSettings* prompt = promptOf(document.objectList[i].object))
-      prompts.push_back({static_cast<int>(i), prompt->prompt, prompt->maxLength});
+  for (document::LabelDocument* from : {&document, headerFile}) {
+    if (from == nullptr) continue;
+    for (size_t i = 0; i < from->objectList.size(); ++i) {
+      if (document::InputPromptSettings* prompt = promptOf(from->objectList[i].object))
+        prompts.push_back({static_cast<int>(i), prompt->prompt, prompt->maxLength, prompt});
+    }
   }
   return prompts;
 }
@@ -69,13 +65,17 @@ InputPrintState& inputPrintState() {
   return state;
 }
 
+document::InputPromptSettings* InputPrintController::recordOf(const InputPrompt& prompt) const {
+  if (prompt.record) return prompt.record;
+  const auto index = static_cast<size_t>(prompt.objectIndex);
+  return index < document_.objectList.size() ? promptOf(document_.objectList[index].object) : nullptr;
+}
+
 std::vector<std::string> InputPrintController::initialValues() const {
   std::vector<std::string> values(prompts_.size());
   if (state_.clearAfterPrint) return values;
-  for (size_t i = 0; i < prompts_.size(); ++i) {
-    const auto index = static_cast<size_t>(prompts_[i].objectIndex);
-    if (index < document_.objectList.size()) values[i] = inputValueOf(document_.objectList[index].object);
-  }
+  for (size_t i = 0; i < prompts_.size(); ++i)
+    if (const document::InputPromptSettings* record = recordOf(prompts_[i])) values[i] = record->typedValue;
   return values;
 }
 
@@ -100,16 +100,15 @@ void InputPrintController::print(const InputPrintFields& fields) {
   state_.clearAfterPrint = fields.clearAfterPrint;
   state_.copyCount = platform::leadingInteger(fields.copyCountText);
   state_.cancelled = false;
-  forEachInputObject(document_, [&](document::InputPromptSettings& prompt, int n) {
-    prompt.typedValue =
-        static_cast<size_t>(n) < fields.values.size() ? fields.values[static_cast<size_t>(n)] : std::string();
-  });
+  for (size_t i = 0; i < prompts_.size(); ++i)
+    if (document::InputPromptSettings* record = recordOf(prompts_[i]))
+      record->typedValue = i < fields.values.size() ? fields.values[i] : std::string();
 }
 
 void InputPrintController::end() {
   state_.cancelled = true;
-  forEachInputObject(document_,
-                     [](document::InputPromptSettings& prompt, int) { prompt.typedValue.clear(); });
+  for (const InputPrompt& prompt : prompts_)
+    if (document::InputPromptSettings* record = recordOf(prompt)) record->typedValue.clear();
 }
 
 }  // namespace qb::print

@@ -16,14 +16,19 @@ struct InputPrompt {
   int objectIndex = 0;  // 0-based in the object list
   std::string prompt;   // GBK
   int limit = 0;        // the longest value, 0 without a limit
+  // Where the typed value goes: the object's own prompt record, in the
+  // label or in the run's page-header file.
+  document::InputPromptSettings* record = nullptr;
 };
 
 // A text, barcode, two-dimensional code or paragraph whose content is typed
 // in at print time.
 bool takesInputAtPrint(const document::LabelObject& object);
 
-// The prompts of every such object, in object-list order.
-std::vector<InputPrompt> collectInputObjects(const document::LabelDocument& document);
+// The prompts of every such object, in object-list order, then those of the
+// run's page-header file (its objects are asked for like the label's).
+std::vector<InputPrompt> collectInputObjects(document::LabelDocument& document,
+                                             document::LabelDocument* headerFile = nullptr);
 
 // The value typed for the object (the one the printer draws); the object
 // must take input at print time.
@@ -81,6 +86,8 @@ class InputPrintController {
   void end();
 
  private:
+  document::InputPromptSettings* recordOf(const InputPrompt& prompt) const;
+
   document::LabelDocument& document_;
   std::vector<InputPrompt> prompts_;
   InputPrintState& state_;

@@ -2,6 +2,7 @@
 
 #include "data/run/field_fetch.h"
 #include "data/serial_seeding.h"
+#include "document/bound_source.h"
 #include "document/content_modes.h"
 #include "document/label_object.h"
 #include "platform/numbers.h"
@@ -10,23 +11,6 @@ namespace qb::print {
 namespace {
 
 using document::ObjectType;
-
-bool boundToField(const document::LabelObject& object) {
-  switch (static_cast<ObjectType>(object.objectType)) {
-    case ObjectType::Text:
-      return object.text.contentMode == static_cast<int>(document::TextContentMode::SourceField);
-    case ObjectType::Barcode:
-      return object.barcode.contentMode == static_cast<int>(document::BarcodeContentMode::SourceField);
-    case ObjectType::Code2D:
-      return object.code2d.contentMode == static_cast<int>(document::Code2DContentMode::SourceField);
-    case ObjectType::Paragraph:
-      return object.paragraph.contentMode == static_cast<int>(document::ParagraphContentMode::SourceField);
-    case ObjectType::Picture:
-      return object.picture.sourceKind == 3;
-    default:
-      return false;
-  }
-}
 
 const document::CombinedElementList* combinedElements(const document::LabelObject& object) {
   switch (static_cast<ObjectType>(object.objectType)) {
@@ -56,7 +40,7 @@ void readLabelRow(document::LabelDocument& document, data::SourceCache& cache, i
   const int count = static_cast<int>(document.objectList.size());
   for (int i = 1; i <= count; ++i) {
     const document::LabelObject& object = document.objectList[static_cast<size_t>(i - 1)].object;
-    if (boundToField(object)) {
+    if (document::takesFieldContent(object)) {
       row.setObjectValue(i, data::fetchFieldValue(document, cache, i, labelNumber));
       continue;
     }

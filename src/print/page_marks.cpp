@@ -1,13 +1,17 @@
 #include "print/page_marks.h"
 
+#include <cmath>
+
 #include "data/ui/wizard_finish.h"
 #include "platform/gdi/pen.h"
+#include "platform/text.h"
 #include "print/page_numbers.h"
 #include "render/barcode/device_linear_target.h"
 #include "render/barcode/output_units.h"
 #include "render/barcode/printer_barcode.h"
 #include "render/label_renderer.h"
 #include "render/text_metrics.h"
+#include "text/translation_hook.h"
 
 namespace qb::print {
 namespace {
@@ -108,36 +112,74 @@ void writeHeaderText(render::DeviceLinearTarget& target, gdi::Point at, const st
 
 }  // namespace
 
+namespace {
+
+// The header's extent across and down in printer units, and the object a
+// graphic header draws; false when there is nothing to place.
+struct HeaderContentSize {
+  int width = 0;
+  int height = 0;
+  int graphic = 0;  // 1-based object of a graphic header
+};
+
+bool headerContentSize(const document::LabelDocument& document, const PageHeaderDrawing& drawing,
+                       render::DeviceLinearTarget& target, HeaderContentSize& size) {
+  const auto& header = document.labelSettings.header;
+  switch (static_cast<document::HeaderKind>(header.kind)) {
+    case document::HeaderKind::Text:
+      target.setFont(header.font);
+      target.setTextColor(static_cast<render::WinColor>(header.colour));
+      size.width = target.textWidth(header.text);
+      size.height = target.textHeight(header.text);
+      return true;
+    case document::HeaderKind::Graphic: {
+      size.graphic = data::findObjectIndexByName(document, header.graphicName);
+      if (size.graphic == 0 || !drawing.graphic) return false;
+      const auto& object = document.objectList[static_cast<size_t>(size.graphic - 1)].object;
+      size.width = toPixelDriverDots(render::headerObjectWidth(object));
+      size.height = toPixelDriverDots(render::headerObjectHeight(object));
+      return true;
+    }
+    case document::HeaderKind::File:
+      if (!drawing.file) return false;
+      size.width = toPixelDriverDots(std::trunc(drawing.fileBlock.width));
+      size.height = toPixelDriverDots(std::trunc(drawing.fileBlock.height));
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool drawPageHeaderOnPrinter(gdi::DeviceContext& dc, const document::LabelDocument& document,
-                             const PageLayout& layout, int page, const DrawHeaderGraphic& drawGraphic,
-                             HeaderDevice device) {
+                             const PageLayout& layout, int page, const PageHeaderDrawing& drawing) {
   const auto& settings = document.labelSettings;
   const auto& header = settings.header;
   if (settings.printHeader != 1) return true;
   const auto kind = static_cast<document::HeaderKind>(header.kind);
-  if (kind != document::HeaderKind::Text && kind != document::HeaderKind::Graphic) return true;
-  if (kind == document::HeaderKind::Graphic && device == HeaderDevice::Bitmap) return false;
+  if (kind != document::HeaderKind::Text && kind != document::HeaderKind::Graphic &&
+      kind != document::HeaderKind::File)
+    return true;
+  const HeaderDevice device = drawing.device;
   const PageAreas areas = areasOf(document, layout, device == HeaderDevice::Printer);
   const int ml = toPixelDriverDots(header.leftMargin * 100.0f);
   const int mt = toPixelDriverDots(header.topMargin * 100.0f);
   render::DeviceLinearTarget target(dc, render::printerUnitsPerPoint());
-  int w = 0, h = 0, graphic = 0;
-  if (kind == document::HeaderKind::Text) {
-    target.setFont(header.font);
-    target.setTextColor(static_cast<render::WinColor>(header.colour));
-    w = target.textWidth(header.text);
-    h = target.textHeight(header.text);
-  } else {
-    graphic = data::findObjectIndexByName(document, header.graphicName);
-    if (graphic == 0 || !drawGraphic) return false;
-    const auto& object = document.objectList[static_cast<size_t>(graphic - 1)].object;
-    w = toPixelDriverDots(render::headerObjectWidth(object));
-    h = toPixelDriverDots(render::headerObjectHeight(object));
-  }
+  // Page images draw text headers only; the first area that would get a
+  // graphic or file header says so.
+  const bool notOnImages = kind != document::HeaderKind::Text && device == HeaderDevice::Bitmap;
+  HeaderContentSize size;
+  if (!notOnImages && !headerContentSize(document, drawing, target, size)) return false;
   for (int i = 1; i <= areas.count; ++i) {
     int s = areas.count * (page - 1) + i;
     if (settings.printerKind == 1) s -= layout.startSlot - 1;
     if (s <= 0) continue;
+    if (notOnImages) {
+      if (drawing.refused)
+        drawing.refused(text::translated(platform::gbk(kind == document::HeaderKind::Graphic ? "目前不支持页眉图形！"
+                                                                                          : "目前不支持页眉文件！")));
+      return false;
+    }
     const gdi::Point o = areaOrigin(document, layout, areas, i);
     int x = 0;
     switch (header.alignment) {
@@ -146,20 +188,24 @@ bool drawPageHeaderOnPrinter(gdi::DeviceContext& dc, const document::LabelDocume
         x = o.x + ml;
         break;
       case 1:
-        x = o.x + (areas.width - w) / 2;
+        x = o.x + (areas.width - size.width) / 2;
         break;
       case 2:
-        x = o.x + areas.width - ml - w;
+        x = o.x + areas.width - ml - size.width;
         break;
       default:
         continue;
     }
-    const int y = header.position == 1 ? o.y + areas.height - mt - h : o.y + mt;
+    const int y = header.position == 1 ? o.y + areas.height - mt - size.height : o.y + mt;
+    bool drawn = true;
     if (kind == document::HeaderKind::Text) {
       writeHeaderText(target, {x, y}, header.text, device);
-    } else if (!drawGraphic(graphic, s, {x, y})) {
-      return false;
+    } else if (kind == document::HeaderKind::Graphic) {
+      drawn = drawing.graphic(size.graphic, s, {x, y});
+    } else {
+      drawn = drawing.file(s, {x, y});
     }
+    if (!drawn) return false;
   }
   return true;
 }

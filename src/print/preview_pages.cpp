@@ -7,7 +7,6 @@
 #include "platform/text.h"
 #include "print/driver_resolution.h"
 #include "print/label_row.h"
-#include "print/page_header_graphic.h"
 #include "print/page_marks.h"
 #include "print/print_engine.h"
 #include "render/canvas/canvas_surface.h"
@@ -96,11 +95,7 @@ int PrintEngine::renderPreviewPage(document::LabelDocument& document, render::Ca
   data::RowValues rowValues;
   data::SourceCache& cache = data::runSourceCache();
   auto endPage = [&](bool withCutLines) {
-    drawPageNumberOnPrinter(dc, document, layout_, page, firstPageText_, lastPageText_);
-    drawPageHeaderOnPrinter(dc, document, layout_, page, [&](int object, int label, platform::gdi::Point at) {
-      return drawHeaderGraphicOnPrinter(dc, document, object, label, at, hooks.now);
-    });
-    if (withCutLines) drawCutLinesOnPrinter(dc, layout_, cutSegments_);
+    drawPageMarks(dc, document, page, data::OutputDevice::Preview, hooks, withCutLines);
   };
   for (std::int64_t i = 1; i <= last; ++i) {
     int copies = 1;

@@ -131,9 +131,7 @@ PrintCommandResult runPrintCommand(document::LabelDocument& document, const Prin
   engine.setPageLayout(deriveRunLayout(settings, document.labelPage, labelCount));
   const int pages = engine.computePageCount(document);
   if (pages <= 0) return refuse(pageCountRefusal(pages), Error);
-  engine.resetPrintRun(document);
-  data::openSourcesForRun(document, data::runSourceCache(), data::defaultBarcodeRules());
-  engine.computeCutLines();
+  engine.prepareRun(document, options.headerFile);
 
   PrinterOutputOptions output;
   output.printerName = options.printerName;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/label_document.h"
+#include "file/label_file_reader.h"
 #include "print/print_engine.h"
 
 namespace qb::print {
@@ -34,6 +35,9 @@ struct PrintCommandOptions {
   // Shows the prepared run in a preview instead of printing it; the printer
   // it is given prints from there. The run is reset when it returns.
   std::function<void(const PagePrinter& print)> showPreview;
+  // How the label's page-header file is read: its password boxes and the
+  // message when it does not open.
+  file::OpenOptions headerFile;
   // Told the files of each print on the built-in PDF printer that drew
   // labels (a preview may print more than once).
   std::function<void(const std::vector<std::filesystem::path>& files)> pdfWritten;

@@ -1,8 +1,11 @@
 #include "print/print_engine.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "data/barcode_rules.h"
 #include "data/run/print_quantity.h"
+#include "data/run/record_count.h"
 #include "data/run/source_cache.h"
 #include "data/serial_seeding.h"
 #include "print/barcode_check_answers.h"
@@ -49,8 +52,41 @@ void PrintEngine::resetPrintRun(document::LabelDocument& document) {
   barcode::barcodeCheckResult() = {};
   barcodeCheckAnswers().reset();
   render::resetPictureRun();
+  headerFile_ = {};
   const auto& settings = document.labelSettings;
   setRunDesignDpi(settings.pixelDriver == 1 ? settings.designDpi : 0);
+}
+
+void PrintEngine::prepareRun(document::LabelDocument& document, const file::OpenOptions& headerOptions) {
+  resetPrintRun(document);
+  loadHeaderFileIfNeeded(document, headerOptions);
+  data::SourceCache& cache = data::runSourceCache();
+  data::openSourcesForRun(document, cache, data::defaultBarcodeRules());
+  if (headerFile_.loaded) {
+    // The header's own sources give their records as they stand now.
+    data::countBoundSourceRecords(headerFile_.document);
+    data::addSourcesForRun(headerFile_.document, cache, data::defaultBarcodeRules());
+  }
+  computeCutLines();
+}
+
+void PrintEngine::loadHeaderFileIfNeeded(const document::LabelDocument& document,
+                                         const file::OpenOptions& headerOptions) {
+  headerFile_ = {};
+  std::optional<HeaderReadAhead> ahead = std::exchange(headerReadAhead_, std::nullopt);
+  if (!printsHeaderFile(document)) return;
+  const std::string path = labelHeaderFilePath(document);
+  file::HeaderFileRead read = ahead && ahead->path == path ? std::move(ahead->read)
+                                                           : file::readHeaderLabelFile(path, headerOptions);
+  headerFile_ = prepareHeaderFile(document, std::move(read), headerOptions.translate);
+}
+
+void PrintEngine::readHeaderFileAhead(const document::LabelDocument& document,
+                                      const file::OpenOptions& headerOptions) {
+  headerReadAhead_.reset();
+  if (!printsHeaderFile(document)) return;
+  const std::string path = labelHeaderFilePath(document);
+  headerReadAhead_ = HeaderReadAhead{path, file::readHeaderLabelFile(path, headerOptions)};
 }
 
 // The state of one job between its slots.
@@ -97,15 +133,27 @@ bool PrintEngine::ensurePage(Job& job) {
   return true;
 }
 
+void PrintEngine::drawPageMarks(platform::gdi::DeviceContext& dc, document::LabelDocument& document, int page,
+                                data::OutputDevice device, const PrintHooks& hooks, bool withCutLines) {
+  drawPageNumberOnPrinter(dc, document, layout_, page, firstPageText_, lastPageText_);
+  PageHeaderDrawing header;
+  header.graphic = [&](int object, int label, platform::gdi::Point at) {
+    return drawHeaderGraphicOnPrinter(dc, document, object, label, at, hooks.now);
+  };
+  if (headerFile_.loaded) {
+    header.fileBlock = headerFile_.block;
+    header.file = [&](int copy, platform::gdi::Point at) {
+      return drawHeaderFileOnPage(dc, headerFile_, copy, at, device, hooks.now);
+    };
+  }
+  drawPageHeaderOnPrinter(dc, document, layout_, page, header);
+  if (withCutLines) drawCutLinesOnPrinter(dc, layout_, cutSegments_);
+}
+
 void PrintEngine::finishPage(Job& job, bool withCutLines) {
   platform::gdi::DeviceContext* dc = job.output.page();
   if (dc == nullptr) return;
-  drawPageNumberOnPrinter(*dc, job.document, layout_, job.page, firstPageText_, lastPageText_);
-  drawPageHeaderOnPrinter(
-      *dc, job.document, layout_, job.page, [&](int object, int label, platform::gdi::Point at) {
-        return drawHeaderGraphicOnPrinter(*dc, job.document, object, label, at, job.hooks.now);
-      });
-  if (withCutLines) drawCutLinesOnPrinter(*dc, layout_, cutSegments_);
+  drawPageMarks(*dc, job.document, job.page, data::OutputDevice::Printer, job.hooks, withCutLines);
 }
 
 // A source that failed ends the job like the renderer's stop: the document
@@ -142,7 +190,8 @@ JobReport PrintEngine::printLabels(document::LabelDocument& document, PageOutput
 bool PrintEngine::startCycle(document::LabelDocument& document, PageOutput& output, const PrintHooks& hooks,
                              JobReport& report) {
   const std::vector<InputPrompt> prompts =
-      hooks.input ? collectInputObjects(document) : std::vector<InputPrompt>{};
+      hooks.input ? collectInputObjects(document, headerFile_.loaded ? &headerFile_.document : nullptr)
+                  : std::vector<InputPrompt>{};
   if (prompts.empty()) {
     if (!startDocument(document, output, hooks, report)) return false;
     if (hooks.progressOpened) hooks.progressOpened();

@@ -5,15 +5,18 @@
 // renderer and finishes each page with its number, header and cut lines.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/label_content.h"
 #include "data/row_data.h"
 #include "data/run/source_cache.h"
+#include "file/label_file_reader.h"
 #include "document/label_document.h"
 #include "print/cut_lines.h"
 #include "print/driver_resolution.h"
+#include "print/header_file_run.h"
 #include "print/input_print.h"
 #include "print/page_layout.h"
 #include "print/page_output.h"
@@ -111,10 +114,25 @@ class PrintEngine {
   int getLabelsDown() const { return count_.labelsDown; }
   int getLabelCount() const { return layout_.labelCount; }
   // Clears what a run leaves behind: the data sources, the serial counters'
-  // run state, the stop request; the pixel-driver resolution back to the
-  // design's.
+  // run state, the stop request, the header file's objects; the
+  // pixel-driver resolution back to the design's.
   void resetPrintRun(document::LabelDocument& document);
   void computeCutLines() { cutSegments_ = print::computeCutLines(layout_, count_); }
+
+  // Readies a run of the prepared layout: the run reset, the label's header
+  // file (read through `headerOptions`, whose prompts ask for its password
+  // and say why it did not open), the data sources of the label and the
+  // header file, the cut lines.
+  void prepareRun(document::LabelDocument& document, const file::OpenOptions& headerOptions = {});
+  // Reads the header file when the label prints its page header from one:
+  // the run draws its objects at the header's place, and nothing when it
+  // was refused. A read of the same file ahead of the run is taken instead.
+  void loadHeaderFileIfNeeded(const document::LabelDocument& document, const file::OpenOptions& headerOptions);
+  // Reads the label's header file ahead of its first run (a label printed
+  // from the command line asks for the header's password as it opens); that
+  // run takes what was read instead of reading it again.
+  void readHeaderFileAhead(const document::LabelDocument& document, const file::OpenOptions& headerOptions);
+  const HeaderFileRun& headerFile() const { return headerFile_; }
 
   const PageLayout& layout() const { return layout_; }
   const PageCount& pageCount() const { return count_; }
@@ -145,6 +163,9 @@ class PrintEngine {
                                      const data::RowValues& row, const SlotDrawing& drawing, const PrintHooks& hooks);
   JobEnd dataStopped(Job& job, const data::SourceCache& cache);
   bool ensurePage(Job& job);
+  // The page's number, header and (with `withCutLines`) cut lines.
+  void drawPageMarks(platform::gdi::DeviceContext& dc, document::LabelDocument& document, int page,
+                     data::OutputDevice device, const PrintHooks& hooks, bool withCutLines);
 
   PageLayout layout_;
   CanvasTarget previewCanvas_;
@@ -158,6 +179,13 @@ class PrintEngine {
   std::string firstPageText_;
   std::string lastPageText_;
   data::LabelRunState runState_;
+  HeaderFileRun headerFile_;
+  // A read of the header file ahead of its run, and the file it read.
+  struct HeaderReadAhead {
+    std::string path;
+    file::HeaderFileRead read;
+  };
+  std::optional<HeaderReadAhead> headerReadAhead_;
 };
 
 // The program's one engine.

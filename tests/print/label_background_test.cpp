@@ -130,7 +130,9 @@ TEST(PageImageHeader, TextLinesGoOneBelowTheOther) {
   for (int i = 0; i < 2; ++i) {
     platform::gdi::RasterDc dc(*platform::gdi::Dib::create(600, 400));
     dc.fillRect({0, 0, 600, 400}, platform::gdi::Brush::solid(0xFFFFFF));
-    drawPageHeaderOnPrinter(dc, doc, layout, 1, {}, devices[i]);
+    PageHeaderDrawing header;
+    header.device = devices[i];
+    drawPageHeaderOnPrinter(dc, doc, layout, 1, header);
     rows[i] = inkedRows(dc);
   }
   EXPECT_GT(rows[0], 0);

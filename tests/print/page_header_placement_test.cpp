@@ -39,11 +39,12 @@ std::vector<Drawn> drawHeader(const document::LabelDocument& doc, const PageLayo
   setRunDesignDpi(0);
   platform::gdi::RasterDc dc = platform::gdi::referenceScreenDc();
   std::vector<Drawn> drawn;
-  const bool done =
-      drawPageHeaderOnPrinter(dc, doc, layout, page, [&](int object, int label, platform::gdi::Point at) {
-        drawn.push_back({object, label, at.x, at.y});
-        return true;
-      });
+  PageHeaderDrawing header;
+  header.graphic = [&](int object, int label, platform::gdi::Point at) {
+    drawn.push_back({object, label, at.x, at.y});
+    return true;
+  };
+  const bool done = drawPageHeaderOnPrinter(dc, doc, layout, page, header);
   if (result) *result = done;
   return drawn;
 }

@@ -8,6 +8,7 @@
 #include "app/frame/frame.h"
 #include "app/print_windows/input_print_window.h"
 #include "app/frame/main_window.h"
+#include "app/label/file_commands.h"
 #include "app/frame/menu_commands.h"
 #include "app/print_windows/page_range_window.h"
 #include "app/print_windows/preview_window.h"
@@ -90,6 +91,7 @@ class EnginePrintService : public PrintService {
       showMessage(platform::gbkToUtf8(gbk), platform::MessageIcon::Stop);
     };
     options.printerName = framePrinter();
+    options.headerFile = frameOpenOptions();
     options.hooks.driver = frameDriverHooks();
     // Nobody sees the progress window of an unattended run either.
     if (!request.unattended) {

@@ -10,6 +10,7 @@
 #include "app/frame/command_registry.h"
 #include "app/frame/driver_hooks.h"
 #include "app/frame/frame.h"
+#include "app/label/file_commands.h"
 #include "app/frame/main_window.h"
 #include "app/frame/services.h"
 #include "app/help/about_help.h"
@@ -166,15 +167,17 @@ void preparePreviewRun(document::LabelDocument& document) {
   if (data::hasDataBoundObjects(document) != 0) labels = std::max(1, print::countPrintableRecords(document));
   engine.setPageLayout(print::deriveRunLayout(document.labelSettings, document.labelPage, labels));
   engine.computePageCount(document);
-  engine.resetPrintRun(document);
-  data::openSourcesForRun(document, data::runSourceCache(), data::defaultBarcodeRules());
-  engine.computeCutLines();
+  engine.prepareRun(document, frameOpenOptions());
 }
 
 void registerPrintWindowCommands() {
   CommandRegistry& r = commands();
   r.registerCommand(cmd::onPrintSettingsMenu, [](int) { openPrintSettingsWindow(); });
   r.registerCommand(cmd::openImpositionWindow, [](int) { openImpositionWindow(); });
+  // A label printed from the command line reads its header file as it
+  // opens; the print run takes what was read.
+  r.registerCommand(cmd::loadHeaderFileIfNeeded,
+                    [](int) { print::printEngine().readHeaderFileAhead(labelDocument(), frameOpenOptions()); });
   r.registerCommand(cmd::onPrintPreviewMenu, [](int) {
     if (printWindowsRefused() || !services().print) return;
     PrintRequest request;

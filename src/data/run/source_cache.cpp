@@ -55,6 +55,11 @@ std::int32_t countDataSourceObjects(const LabelDocument& document) {
 std::vector<SerialSeedFailure> openSourcesForRun(LabelDocument& document, SourceCache& cache,
                                                  const BarcodeRules& rules) {
   cache.clear();
+  return addSourcesForRun(document, cache, rules);
+}
+
+std::vector<SerialSeedFailure> addSourcesForRun(LabelDocument& document, SourceCache& cache,
+                                                const BarcodeRules& rules) {
   std::vector<SerialSeedFailure> failures;
   for (std::size_t i = 0; i < document.objectList.size(); ++i) {
     const document::LayerEntry& entry = document.objectList[i];

@@ -86,6 +86,11 @@ std::int32_t countDataSourceObjects(const document::LabelDocument& document);
 std::vector<SerialSeedFailure> openSourcesForRun(document::LabelDocument& document, SourceCache& cache,
                                                  const BarcodeRules& rules);
 
+// The same for a second document of the run (a page-header file's objects,
+// whose names differ from the label's): its entries join the cache's.
+std::vector<SerialSeedFailure> addSourcesForRun(document::LabelDocument& document, SourceCache& cache,
+                                                const BarcodeRules& rules);
+
 // Ends a run: closes every entry's store and empties the cache.
 void closeSourceCache(SourceCache& cache);
 

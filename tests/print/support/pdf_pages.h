@@ -21,6 +21,10 @@ QImage rasterPage(const std::string& path, int page, int dpi = 300);
 // The same page in colour (32-bit RGB).
 QImage rasterPageInColour(const std::string& path, int page, int dpi = 300);
 
+// The text a PDF reader finds on page `page` (from 1), with pdftotext; empty
+// when it cannot be run.
+std::string pageText(const std::string& path, int page);
+
 // The share of dark pixels (below 128) in a rectangle of the image, given
 // in 0.01 mm at `dpi`.
 double darkShare(const QImage& image, double x1, double y1, double x2, double y2, int dpi = 300);

@@ -1,0 +1,96 @@
+#include "file/header_file_objects.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "document/bound_source.h"
+#include "document/object_names.h"
+
+namespace qb::file {
+
+using document::LayerEntry;
+using document::ObjectType;
+
+namespace {
+
+constexpr std::int32_t kTypeCount = 14;
+
+bool isDataSource(const LayerEntry& entry) {
+  return entry.object.objectType == document::typeCode(ObjectType::DataSource);
+}
+
+void moveObject(document::LabelObject& object, float dx, float dy) {
+  auto move = [&](document::DocPoint& p) {
+    p.x -= dx;
+    p.y -= dy;
+  };
+  for (document::DocPoint& p : object.points) move(p);
+  if (object.objectType == document::typeCode(ObjectType::Curve))
+    for (document::DocPoint& p : object.curve.points) move(p);
+  if (object.objectType == document::typeCode(ObjectType::Polygon))
+    for (document::DocPoint& p : object.polygon.vertices) move(p);
+}
+
+// Highest number per type among the label's objects, 0 for a type it lacks.
+std::array<std::int64_t, kTypeCount + 1> highestNumbers(const std::vector<LayerEntry>& design,
+                                                       const document::TextTranslator& translate) {
+  std::array<std::int64_t, kTypeCount + 1> highest{};
+  std::array<bool, kTypeCount + 1> seen{};
+  for (const LayerEntry& entry : design) {
+    const std::int32_t type = entry.object.objectType;
+    if (type < 1 || type > kTypeCount) continue;
+    const std::int64_t number = document::objectNameNumber(entry.name, type, translate);
+    const auto t = static_cast<std::size_t>(type);
+    highest[t] = seen[t] ? std::max(highest[t], number) : number;
+    seen[t] = true;
+  }
+  return highest;
+}
+
+std::string renumbered(const std::string& name, std::int32_t type, std::int64_t above,
+                       const document::TextTranslator& translate) {
+  const std::string& prefix = document::objectTypePrefix(type);
+  const std::string shown = translate ? translate(prefix) : prefix;
+  return shown + std::to_string(document::objectNameNumber(name, type, translate) + above);
+}
+
+}  // namespace
+
+std::optional<HeaderBlock> moveHeaderObjectsToOrigin(std::vector<LayerEntry>& objects) {
+  bool any = false;
+  float minX = 0, minY = 0, maxX = 0, maxY = 0;
+  for (const LayerEntry& entry : objects) {
+    if (isDataSource(entry)) continue;
+    const auto& p = entry.object.points;
+    if (!any) {
+      minX = p[0].x, minY = p[0].y, maxX = p[1].x, maxY = p[1].y;
+      any = true;
+      continue;
+    }
+    minX = std::min(minX, p[0].x);
+    minY = std::min(minY, p[0].y);
+    maxX = std::max(maxX, p[1].x);
+    maxY = std::max(maxY, p[1].y);
+  }
+  if (!any) return std::nullopt;
+  for (LayerEntry& entry : objects) moveObject(entry.object, minX, minY);
+  return HeaderBlock{maxX - minX, maxY - minY};
+}
+
+void renumberHeaderObjectNames(const std::vector<LayerEntry>& design, std::vector<LayerEntry>& header,
+                               const document::TextTranslator& translate) {
+  const auto highest = highestNumbers(design, translate);
+  const std::int32_t sourceType = document::typeCode(ObjectType::DataSource);
+  for (LayerEntry& entry : header) {
+    const std::int32_t type = entry.object.objectType;
+    const std::int64_t above = type >= 1 && type <= kTypeCount ? highest[static_cast<std::size_t>(type)] : 0;
+    entry.name = renumbered(entry.name, type, above, translate);
+    if (std::string* source = document::boundSourceName(entry.object))
+      *source = renumbered(*source, sourceType, highest[static_cast<std::size_t>(sourceType)], translate);
+    entry.object.alias = entry.name;
+  }
+}
+
+}  // namespace qb::file
