@@ -4,6 +4,13 @@
 set(QB_WARNING_FLAGS -Wall -Wextra)
 if(QB_WERROR)
   list(APPEND QB_WARNING_FLAGS -Werror)
+  # GCC 12 at -O2 reports copies inside std::string (libstdc++'s
+  # char_traits) as out of bounds when it inlines some concatenations
+  # (edb_writer.cpp): a fault of the compiler's analysis, not of the code.
+  # They stay warnings.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    list(APPEND QB_WARNING_FLAGS -Wno-error=array-bounds -Wno-error=stringop-overflow)
+  endif()
 endif()
 
 # Test code is compiled for debugging (-Og, after the build type's level):

@@ -25,6 +25,20 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=16}"
 # Flags of single programs, after the others (the later flag counts), e.g.
 #   [data_text_table]="-max_len=4194304"
 declare -A program_flags=()
+# AddressSanitizer options of single programs, after ASAN_OPTIONS.
+# FreeXL 1.0.6 (the system's) hands iconv a length past its own stack
+# buffer while freexl_open converts a malformed string record; the
+# overread is in the library, not in our use of it, and is suppressed
+# for that library alone so the run goes on finding faults of ours.
+declare -A program_asan=(
+  [data_xls_workbook]="suppressions=$top/fuzz/freexl.supp"
+)
+# Leak suppressions of single programs, added to cmake/lsan.supp: the same
+# FreeXL leaks what it allocated when freexl_open gives up on some
+# malformed workbooks (nothing is handed back to close).
+declare -A program_leaks=(
+  [data_xls_workbook]="leak:libfreexl.so.1"
+)
 
 mkdir -p "$build"
 if ! QB_ASAN_BUILD_DIR="$build" "$top/scripts/build-instrumented.sh" qb_fuzzers >"$build/fuzz-build.log" 2>&1; then
@@ -62,7 +76,10 @@ fuzz_one() {
   local extra=()
   read -r -a extra <<<"${program_flags[$name]:-}"
   mkdir -p "$corpus"
-  "$build/fuzz/fuzz_$name" -max_total_time="$seconds" "${seed_flag[@]}" -timeout=10 -max_len="$max_len" \
+  local leaks="$build/lsan-$name.supp"
+  { cat "$top/cmake/lsan.supp"; printf '%s\n' "${program_leaks[$name]:-}"; } >"$leaks"
+  LSAN_OPTIONS="suppressions=$leaks:print_suppressions=0" \
+  ASAN_OPTIONS="$ASAN_OPTIONS${program_asan[$name]:+:${program_asan[$name]}}" "$build/fuzz/fuzz_$name" -max_total_time="$seconds" "${seed_flag[@]}" -timeout=10 -max_len="$max_len" \
     -rss_limit_mb="$limit" -malloc_limit_mb="$limit" "${extra[@]}" \
     -artifact_prefix="$build/artifacts/$name-" "$corpus" "$top/fuzz/corpus/$name" >"$log" 2>&1
 }

@@ -1,6 +1,8 @@
 // DBF files whose header claims more records than the file holds (a DBF
 // comes with a label and is outside input): the table has the records that
-// are really there, read at once, and a cut record ends the table.
+// are really there, read at once, and a cut record ends the table. A
+// numeric field holds whatever bytes the file has: what is no number is
+// read as its text.
 #include <gtest/gtest.h>
 
 #include <shapefil.h>
@@ -9,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "data/db/connection_attributes.h"
 #include "data/db/dbf_backend.h"
@@ -61,6 +64,50 @@ TEST(DbfRecords, TheHeadersCountIsBoundedByTheFilesSize) {
     const auto cursor = backend.query("select * from \"crafted.dbf\"");
     ASSERT_NE(cursor, nullptr) << row.name;
     EXPECT_EQ(cursor->rowCount(), row.rows) << row.name;
+  }
+}
+
+// A whole-number field (N, no decimals) whose records hold the given
+// bytes: they are written as text, then the field's type becomes N.
+void makeNumberDbf(const fs::path& file, const std::vector<std::string>& records) {
+  DBFHandle dbf = DBFCreate(file.c_str());
+  ASSERT_NE(dbf, nullptr);
+  DBFAddField(dbf, "qty", FTString, 9, 0);  // under 10 wide: a whole number
+  for (std::size_t r = 0; r < records.size(); ++r)
+    DBFWriteStringAttribute(dbf, static_cast<int>(r), 0, records[r].c_str());
+  DBFClose(dbf);
+  std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+  out.seekp(32 + 11);  // the first field descriptor's type
+  out.put('N');
+}
+
+TEST(DbfRecords, ANumberFieldThatHoldsNoNumberIsReadAsItsText) {
+  struct Record {
+    std::string bytes;
+    std::string read;
+  };
+  const std::vector<Record> records = {
+      {"42", "42"},
+      {"-7", "-7"},
+      {"+5", "5"},
+      {"abc", "abc"},
+      {"12x", "12x"},
+      {"--3", "--3"},
+      {"+-3", "+-3"},
+      {" 123 ", "123"},
+  };
+  std::vector<std::string> bytes;
+  for (const Record& record : records) bytes.push_back(record.bytes);
+  testing::TempFolder folder;
+  makeNumberDbf(folder.path() / "numbers.dbf", bytes);
+  db::DbfBackend backend;
+  ASSERT_TRUE(backend.open(db::ConnectionAttributes("Data Source=" + folder.path().string())));
+  const auto cursor = backend.query("select qty from \"numbers.dbf\"");
+  ASSERT_NE(cursor, nullptr);
+  ASSERT_EQ(cursor->rowCount(), static_cast<std::int64_t>(records.size()));
+  for (std::size_t r = 0; r < records.size(); ++r) {
+    ASSERT_TRUE(cursor->seek(static_cast<std::int64_t>(r))) << records[r].bytes;
+    EXPECT_EQ(cursor->value(0).text, records[r].read) << records[r].bytes;
   }
 }
 

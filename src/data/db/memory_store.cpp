@@ -1,5 +1,9 @@
 #include "data/db/memory_store.h"
 
+#include <charconv>
+#include <cstdint>
+#include <string_view>
+
 #include "data/db/sqlite_query.h"
 #include "data/db/top_rewrite.h"
 #include "platform/text.h"
@@ -51,6 +55,20 @@ bool MemoryTables::addTable(const std::string& name, const std::vector<std::stri
   return true;
 }
 
+namespace {
+
+// A whole number with optional spaces around it and an optional sign.
+bool integerOf(std::string_view text, std::int64_t& number) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  return !text.empty() && error == std::errc() && stop == end;
+}
+
+}  // namespace
+
 bool MemoryTables::addRow(const std::vector<DbValue>& row) {
   sqlite3_stmt* statement = insert_.get();
   if (!statement) return false;
@@ -62,9 +80,18 @@ bool MemoryTables::addRow(const std::vector<DbValue>& row) {
     switch (value.type) {
       case DbType::Null:
         break;
-      case DbType::Integer:
-        sqlite3_bind_int64(statement, at, std::stoll(value.text));
+      case DbType::Integer: {
+        // The digits come from the source file: what is no whole number
+        // in range is kept as the text it is.
+        std::int64_t number = 0;
+        if (integerOf(value.text, number)) {
+          sqlite3_bind_int64(statement, at, number);
+        } else {
+          const std::string utf8 = platform::gbkToUtf8(value.text);
+          sqlite3_bind_text(statement, at, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+        }
         break;
+      }
       case DbType::Single:
       case DbType::Double:
       case DbType::Boolean:
