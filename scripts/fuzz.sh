@@ -25,20 +25,11 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=16}"
 # Flags of single programs, after the others (the later flag counts), e.g.
 #   [data_text_table]="-max_len=4194304"
 declare -A program_flags=()
-# AddressSanitizer options of single programs, after ASAN_OPTIONS.
-# FreeXL 1.0.6 (the system's) hands iconv a length past its own stack
-# buffer while freexl_open converts a malformed string record; the
-# overread is in the library, not in our use of it, and is suppressed
-# for that library alone so the run goes on finding faults of ours.
-declare -A program_asan=(
-  [data_xls_workbook]="suppressions=$top/fuzz/freexl.supp"
-)
-# Leak suppressions of single programs, added to cmake/lsan.supp: the same
-# FreeXL leaks what it allocated when freexl_open gives up on some
-# malformed workbooks (nothing is handed back to close).
-declare -A program_leaks=(
-  [data_xls_workbook]="leak:libfreexl.so.1"
-)
+# AddressSanitizer options of single programs, after ASAN_OPTIONS, e.g.
+#   [data_xls_workbook]="detect_stack_use_after_return=1"
+declare -A program_asan=()
+# Leak suppressions of single programs, added to cmake/lsan.supp.
+declare -A program_leaks=()
 
 mkdir -p "$build"
 if ! QB_ASAN_BUILD_DIR="$build" "$top/scripts/build-instrumented.sh" qb_fuzzers >"$build/fuzz-build.log" 2>&1; then

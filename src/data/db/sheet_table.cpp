@@ -28,10 +28,12 @@ std::vector<bool> mixedColumns(const SheetGrid& sheet, std::size_t firstRow, std
 
 }  // namespace
 
-void SheetGrid::set(std::size_t row, std::size_t column, DbValue value) {
+bool SheetGrid::set(std::size_t row, std::size_t column, DbValue value) {
+  if (row >= kSheetRowLimit || column >= kSheetColumnLimit) return false;
   if (rows.size() <= row) rows.resize(row + 1);
   if (rows[row].size() <= column) rows[row].resize(column + 1);
   rows[row][column] = std::move(value);
+  return true;
 }
 
 bool sheetHeaderRow(const ConnectionAttributes& attributes) {

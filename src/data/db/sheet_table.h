@@ -12,10 +12,16 @@
 
 namespace qb::data::db {
 
+// The largest sheet a workbook can hold (Excel's own bounds); a cell said
+// to lie beyond them is no cell of a sound workbook.
+inline constexpr std::size_t kSheetRowLimit = 1048576;
+inline constexpr std::size_t kSheetColumnLimit = 16384;
+
 struct SheetGrid {
   std::string name;                        // GBK, without the "$"
   std::vector<std::vector<DbValue>> rows;  // ragged; absent cells are Null
-  void set(std::size_t row, std::size_t column, DbValue value);
+  // False, nothing stored, for a place outside the sheet's bounds.
+  bool set(std::size_t row, std::size_t column, DbValue value);
 };
 
 // Whether the workbook's first rows are names: HDR in Extended Properties,

@@ -2,7 +2,12 @@
 
 #include <freexl.h>
 
+#include <cstdint>
+#include <cstring>
+#include <optional>
+
 #include "data/db/sheet_table.h"
+#include "platform/isolated_call.h"
 #include "platform/text.h"
 
 namespace qb::data::db {
@@ -53,26 +58,147 @@ bool readSheet(const void* handle, unsigned short index, SheetGrid& sheet) {
   return true;
 }
 
+// The sheets as the child process hands them over: per sheet its name and
+// rows, per row its cells, per cell the value's type, column flag, number
+// and text. Lengths come first, so that the reader checks them against the
+// bytes that remain.
+void putCount(std::string& out, std::uint64_t n) { out.append(reinterpret_cast<const char*>(&n), sizeof n); }
+
+void putText(std::string& out, const std::string& text) {
+  putCount(out, text.size());
+  out += text;
+}
+
+std::string encodeSheets(const std::vector<SheetGrid>& sheets) {
+  std::string out;
+  putCount(out, sheets.size());
+  for (const SheetGrid& sheet : sheets) {
+    putText(out, sheet.name);
+    putCount(out, sheet.rows.size());
+    for (const auto& row : sheet.rows) {
+      putCount(out, row.size());
+      for (const DbValue& value : row) {
+        out += char(value.type);
+        out += char(value.numericColumn ? 1 : 0);
+        out.append(reinterpret_cast<const char*>(&value.number), sizeof value.number);
+        putText(out, value.text);
+      }
+    }
+  }
+  return out;
+}
+
+class SheetReader {
+ public:
+  explicit SheetReader(const std::string& bytes) : bytes_(bytes) {}
+  bool count(std::uint64_t& n) { return take(&n, sizeof n); }
+  bool text(std::string& t) {
+    std::uint64_t n = 0;
+    if (!count(n) || n > left()) return false;
+    t.assign(bytes_, at_, std::size_t(n));
+    at_ += std::size_t(n);
+    return true;
+  }
+  bool take(void* into, std::size_t n) {
+    if (n > left()) return false;
+    std::memcpy(into, bytes_.data() + at_, n);
+    at_ += n;
+    return true;
+  }
+  // A count of items that each take at least `smallest` bytes cannot exceed what remains.
+  bool plausible(std::uint64_t n, std::size_t smallest) const { return n <= left() / smallest; }
+  bool done() const { return at_ == bytes_.size(); }
+
+ private:
+  std::size_t left() const { return bytes_.size() - at_; }
+  const std::string& bytes_;
+  std::size_t at_ = 0;
+};
+
+bool decodeValue(SheetReader& in, DbValue& value) {
+  unsigned char type = 0;
+  unsigned char numeric = 0;
+  if (!in.take(&type, 1) || !in.take(&numeric, 1) || !in.take(&value.number, sizeof value.number)) return false;
+  value.type = DbType(type);
+  value.numericColumn = numeric != 0;
+  return in.text(value.text);
+}
+
+std::optional<std::vector<SheetGrid>> decodeSheets(const std::string& bytes) {
+  SheetReader in(bytes);
+  std::uint64_t sheetCount = 0;
+  if (!in.count(sheetCount) || !in.plausible(sheetCount, 16)) return std::nullopt;
+  std::vector<SheetGrid> sheets(static_cast<std::size_t>(sheetCount));
+  for (SheetGrid& sheet : sheets) {
+    std::uint64_t rowCount = 0;
+    if (!in.text(sheet.name) || !in.count(rowCount) || !in.plausible(rowCount, 8)) return std::nullopt;
+    sheet.rows.resize(std::size_t(rowCount));
+    for (auto& row : sheet.rows) {
+      std::uint64_t cellCount = 0;
+      if (!in.count(cellCount) || !in.plausible(cellCount, 18)) return std::nullopt;
+      row.resize(std::size_t(cellCount));
+      for (DbValue& value : row)
+        if (!decodeValue(in, value)) return std::nullopt;
+    }
+  }
+  if (!in.done()) return std::nullopt;
+  return sheets;
+}
+
+// FreeXL's own reading, in whatever process calls it; "" in `error` on success.
+std::vector<SheetGrid> readSheets(const std::filesystem::path& path, std::string& error) {
+  Workbook workbook;
+  unsigned int count = 0;
+  std::vector<SheetGrid> sheets;
+  if (freexl_open(path.c_str(), &workbook.handle) != FREEXL_OK ||
+      freexl_get_info(workbook.handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) {
+    error = "the workbook does not open";
+    return sheets;
+  }
+  for (unsigned int s = 0; s < count; ++s) {
+    SheetGrid sheet;
+    if (!readSheet(workbook.handle, static_cast<unsigned short>(s), sheet)) {
+      error = "a sheet of the workbook does not read";
+      return {};
+    }
+    sheets.push_back(std::move(sheet));
+  }
+  return sheets;
+}
+
+// The answer of the child: a status byte (1 read, 0 refused with the error
+// following), then the sheets.
+constexpr char kRead = 1;
+constexpr char kRefused = 0;
+
 }  // namespace
 
 bool loadXlsWorkbook(const std::filesystem::path& path, bool headerRow, MemoryTables& tables,
                      std::string& error) {
-  Workbook workbook;
-  unsigned int sheets = 0;
-  if (freexl_open(path.c_str(), &workbook.handle) != FREEXL_OK ||
-      freexl_get_info(workbook.handle, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK) {
-    error = "the workbook does not open";
+  // FreeXL overruns its own buffers on some malformed workbooks: it reads in a
+  // child process, and a workbook that takes the child down is refused.
+  std::optional<std::string> answer = platform::runIsolated([&path] {
+    std::string childError;
+    std::vector<SheetGrid> sheets = readSheets(path, childError);
+    return childError.empty() ? kRead + encodeSheets(sheets) : kRefused + childError;
+  });
+  if (!answer || answer->empty()) {
+    error = "the workbook does not read";
     return false;
   }
-  for (unsigned int s = 0; s < sheets; ++s) {
-    SheetGrid sheet;
-    if (!readSheet(workbook.handle, static_cast<unsigned short>(s), sheet)) {
-      error = "a sheet of the workbook does not read";
-      return false;
-    }
-    if (!addSheet(sheet, headerRow, tables)) return false;
+  if ((*answer)[0] == kRefused) {
+    error = answer->substr(1);
+    return false;
   }
+  std::optional<std::vector<SheetGrid>> sheets = decodeSheets(answer->substr(1));
+  if (!sheets) {
+    error = "the workbook does not read";
+    return false;
+  }
+  for (const SheetGrid& sheet : *sheets)
+    if (!addSheet(sheet, headerRow, tables)) return false;
   return true;
 }
+
 
 }  // namespace qb::data::db

@@ -97,11 +97,23 @@ std::vector<std::string> sharedStrings(zip_t* archive) {
 }
 
 // The column of a cell reference ("AB12" → 27).
+// The column of a cell reference ("B7" is 1); past the sheet's last column
+// for letters that name none.
 std::size_t columnOf(const char* reference) {
   std::size_t column = 0;
-  for (const char* p = reference; *p >= 'A' && *p <= 'Z'; ++p)
+  for (const char* p = reference; *p >= 'A' && *p <= 'Z'; ++p) {
     column = column * 26 + static_cast<std::size_t>(*p - 'A' + 1);
+    if (column > kSheetColumnLimit) return kSheetColumnLimit;
+  }
   return column ? column - 1 : 0;
+}
+
+// The row of a row element's "r" (from 1), 0-based; past the sheet's last
+// row for 0, a number beyond the bounds or no number.
+std::size_t rowOf(const char* r) {
+  char* end = nullptr;
+  const unsigned long long n = std::strtoull(r, &end, 10);
+  return end == r || n < 1 || n > kSheetRowLimit ? kSheetRowLimit : static_cast<std::size_t>(n - 1);
 }
 
 DbValue cellValue(const std::string& type, const std::string& text, const std::vector<std::string>& strings) {
@@ -119,11 +131,13 @@ bool readSheet(const std::string& xml, const std::vector<std::string>& strings, 
   std::size_t row = 0, column = 0;
   std::string type, value;
   bool inCell = false;
+  // A cell placed outside the sheet's bounds refuses the sheet.
+  bool outside = false;
   XmlHandlers h;
   h.start = [&](std::string_view name, const XML_Char** attributes) {
     if (name == "row") {
       const char* r = attribute(attributes, "r");
-      row = r ? static_cast<std::size_t>(std::strtoul(r, nullptr, 10)) - 1 : row + 1;
+      row = r ? rowOf(r) : row + 1;
       column = 0;
     } else if (name == "c") {
       const char* r = attribute(attributes, "r");
@@ -138,13 +152,13 @@ bool readSheet(const std::string& xml, const std::vector<std::string>& strings, 
     if (inCell && (name == "v" || name == "t")) value += h.text;
     if (name == "c") {
       DbValue cell = cellValue(type, value, strings);
-      if (cell.type != DbType::Null) sheet.set(row, column, std::move(cell));
+      if (cell.type != DbType::Null && !sheet.set(row, column, std::move(cell))) outside = true;
       inCell = false;
       ++column;
     }
     if (name == "row") ++row;
   };
-  return parseXml(xml, h);
+  return parseXml(xml, h) && !outside;
 }
 
 struct SheetEntry {

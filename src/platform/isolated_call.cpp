@@ -1,0 +1,95 @@
+#include "platform/isolated_call.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+// The sanitizer runtimes (and a fuzzer on top of them) report a fault of the
+// child as their own and may end with the parent's reports; the child takes
+// its own way out instead. Absent in ordinary builds.
+extern "C" void __sanitizer_set_death_callback(void (*callback)(void)) __attribute__((weak));
+
+namespace qb::platform {
+namespace {
+
+constexpr int kChildFailed = 70;
+
+[[noreturn]] void childFailed() { _exit(kChildFailed); }
+
+bool writeAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += std::size_t(n);
+  }
+  return true;
+}
+
+[[noreturn]] void runChild(int fd, const std::function<std::string()>& work) {
+  if (__sanitizer_set_death_callback) __sanitizer_set_death_callback([] { childFailed(); });
+  std::string answer;
+  try {
+    answer = work();
+  } catch (...) {
+    childFailed();
+  }
+  // _exit: the parent's buffers, atexit handlers and leak checks are not the child's.
+  _exit(writeAll(fd, answer) ? 0 : kChildFailed);
+}
+
+// Reads the child's answer until it closes its end; false on a deadline or an oversized answer.
+bool readAnswer(int fd, const IsolatedLimits& limits, std::string& answer) {
+  const auto deadline = std::chrono::steady_clock::now() + limits.time;
+  char buffer[65536];
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    pollfd p{fd, POLLIN, 0};
+    const int ready = ::poll(&p, 1, int(std::min<long long>(left.count(), 1000)));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready < 0) return false;
+    if (ready == 0) continue;
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    if (answer.size() + std::size_t(n) > limits.maxAnswerBytes) return false;
+    answer.append(buffer, std::size_t(n));
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> runIsolated(const std::function<std::string()>& work, const IsolatedLimits& limits) {
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) return std::nullopt;
+  const pid_t child = ::fork();
+  if (child < 0) {
+    ::close(fds[0]);
+    ::close(fds[1]);
+    return std::nullopt;
+  }
+  if (child == 0) {
+    ::close(fds[0]);
+    runChild(fds[1], work);
+  }
+  ::close(fds[1]);
+  std::string answer;
+  const bool read = readAnswer(fds[0], limits, answer);
+  ::close(fds[0]);
+  if (!read) ::kill(child, SIGKILL);
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  return answer;
+}
+
+}  // namespace qb::platform
