@@ -138,6 +138,7 @@ TEST(RasterSymbols, MaxiCodeHexagonsDecode) {
   c.maxiCode.country = "China";
   c.maxiCode.serviceClass = "012";
   c.maxiCode.mode = "2";
+  c.maxiCode.message2 = "Hexagons on the surface";
   const std::optional<EncodedSymbol> symbol = encodeCode2D(c, c.data);
   ASSERT_TRUE(symbol.has_value());
   for (int rotation : {0, 90, 180, 270}) {

@@ -41,12 +41,11 @@ std::optional<EncodedSymbol> encodeRunRowSymbol(const document::Code2DSettings& 
           s);
     case 103: {
       s.kind = Kind::MaxiCode;
-      barcode::MaxiCodeRequest r;
-      r.postalCode = c.maxiCode.postalCode;
-      r.country = c.maxiCode.country;
-      r.serviceClass = c.maxiCode.serviceClass;
-      r.mode = c.maxiCode.mode;
-      r.message = data;
+      // The symbol is the option record's request; the content text is not
+      // encoded (the data's structured message is split into the record).
+      const document::MaxiCodeOptions& o = c.maxiCode;
+      const barcode::MaxiCodeRequest r{o.postalCode, o.country, o.serviceClass, o.mode,
+                                       o.message1,   o.message2, o.message3};
       const int ok = barcode::encodeMaxiCode(data, r, s.rows);
       if (ok != 1 || s.rows.size() != 33) return std::nullopt;
       return s;
