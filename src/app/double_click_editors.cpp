@@ -1,5 +1,6 @@
 #include "app/double_click_editors.h"
 
+#include "barcode_ui/code_2d_dialog_buttons.h"
 #include "document/content_modes.h"
 #include "render/canvas/editing_state.h"
 
@@ -17,8 +18,6 @@ const char* const kDataSourceWindows[] = {
     "数据源窗口_DB2 数据库",                 "自定义数据源窗口",
 };
 
-constexpr int kMaxiCode = 103;
-
 bool opensWhenLockedOrHidden(std::int32_t type) {
   return type == typeCode(ObjectType::Paragraph) || type == typeCode(ObjectType::Text) ||
          type == typeCode(ObjectType::DataSource) || type == typeCode(ObjectType::Barcode);
@@ -29,9 +28,8 @@ DoubleClickChoice window(const char* caption, const char* command, int argument 
 }
 
 DoubleClickChoice code2dWindow(std::int32_t symbology) {
-  if (symbology == kMaxiCode) return window("MaxiCode属性设置", "openMaxiCodeWindow");
-  if (symbology >= 110 && symbology <= 112) return window("GS1应用标识符设置", "openGs1IdentifierWindow");
-  return window("二维码辅助输入", "openCode2DInputAssistant");
+  const barcode_ui::Code2DAssistant assistant = barcode_ui::code2DAssistantFor(symbology);
+  return window(assistant.window, assistant.command);
 }
 
 }  // namespace

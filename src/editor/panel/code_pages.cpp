@@ -190,7 +190,8 @@ PageTable code2DPage() {
   w.next(K::Radio, "DM编码_UTF8", "UTF-8");
   w.radioGroup(0);
   w.into("二维_高级选择夹1|3");
-  w.add(K::Check, "Maxicode固定尺寸选择框", "固定尺寸");
+  w.add(K::Check, "Maxicode固定尺寸选择框", "固定尺寸", 100);
+  w.next(K::Button, "二维条码_MaxiCode向导按钮", "属性设置向导", 110);
   w.into("二维_高级选择夹1|4");
   w.combo("mPDF_列组合框", "列数", numbered(nullptr, 0, 4));
   w.combo("mPDF_行组合框", "行数", {});
@@ -204,6 +205,7 @@ PageTable code2DPage() {
   w.radioGroup(0);
   w.into("");
   addContentRadios(w, "二维码", "组合设置按钮_二维码");
+  w.next(K::Button, "二维码_特殊处理", "特殊处理", 80);
   addContentTabs(w, "二维_设置选择夹",
                  {"二维_条码数据源组合框", "二维_条码字段组合框", "二维_条码_提示说明文字框",
                   "二维_条码_限制长度文字框"},
