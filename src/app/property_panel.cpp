@@ -21,6 +21,7 @@
 #include "app/services.h"
 #include "app/templates/template_panel.h"
 #include "app/variable_data_commands.h"
+#include "barcode_ui/barcode_window_buttons.h"
 #include "barcode_ui/code_2d_events.h"
 #include "barcode_ui/linear_panel_events.h"
 #include "editor/canvas_editor.h"
@@ -57,6 +58,7 @@ void togglePanelPages(MainWindow& window) {
   base->move(base->x(), raise ? 8 - d : 7);
 }
 
+// The panel buttons that open windows run the frame's commands.
 bool runTextCommand(const std::string& command) { return commands().run(QString::fromStdString(command)); }
 
 }  // namespace
@@ -149,6 +151,7 @@ PropertyPanel::PropertyPanel(MainWindow& window) : window_(window) {
   barcode_ui::connectCode2DPanel(*events_, canvas, pages,
                                  [](const char* command) { return runTextCommand(command); });
   events_->addRoute(connectDataSourcePanel(window));
+  events_->addRoute(barcode_ui::barcodeWindowButtonsRoute(canvas, runTextCommand));
   events_->addRoute(barcode_ui::linearPanelRoute(canvas));
   events_->addRoute(editor::textPageRoute(canvas, editor::objectPropertyEditor(), runTextCommand));
   editor::connectPanelEvents(pages, *events_);

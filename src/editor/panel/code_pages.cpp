@@ -74,7 +74,9 @@ PageTable barcodePage() {
   PageWriter w("条码");
   w.combo("条码类型组合框", "类型", linearSymbologyItems());
   w.add(K::Edit, "条码数字编辑框", "数据");
-  w.add(K::Button, "一维码控制符号按钮", "控制符", 70);
+  w.add(K::Button, "辅助输入按钮", "辅助输入", 70);
+  w.next(K::Button, "一维码控制符号按钮", "控制符号", 70);
+  w.next(K::Button, "Mil高级设置按钮", "条码高级设置", 96);
   addRotationRadios(w, "条码");
   w.add(K::Colour, "条码前景颜色器", "条", 50);
   w.next(K::Colour, "条码背景颜色器", "底", 50);
@@ -128,6 +130,7 @@ PageTable barcodePage() {
   w.next(K::Button, "条码_是否分段效果按钮", "设置", 50);
   w.add(K::Check, "一维_彩码选择框", "多彩字符", 120);
   w.next(K::Button, "一维_彩码设置按钮", "设置", 50);
+  w.add(K::Button, "一维码_特殊处理", "数据特殊处理", 120);
   return w.take();
 }
 
@@ -159,7 +162,7 @@ PageTable code2DPage() {
   w.combo("二维_条码类型组合框", "类型", twoDSymbologyItems());
   w.add(K::TextBox, "二维_条码数字编辑框", "").rows = 2;
   w.add(K::Button, "二维码辅助输入按钮", "二维码辅助输入", 120);
-  w.next(K::Button, "二维码控制符号按钮", "控制符", 70);
+  w.next(K::Button, "二维码控制符号按钮", "控制符号", 70);
   addRotationRadios(w, "二维_条码");
   w.add(K::Colour, "二维_条码颜色器1", "码色", 60);
   w.next(K::Colour, "二维_条码颜色器2", "底色", 60);
