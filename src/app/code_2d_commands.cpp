@@ -1,32 +1,29 @@
 #include "app/code_2d_commands.h"
 
 #include "app/command_registry.h"
-#include "app/frame.h"
-#include "barcode_ui/code_2d_dialog_buttons.h"
+#include "barcode_ui/barcode_window_buttons.h"
 #include "barcode_ui/code_2d_module_size.h"
 #include "barcode_ui/maxicode_window.h"
 #include "editor/canvas_editor.h"
 
 namespace qb::app {
-namespace {
-
-// The dialogs are translated as the frame's own windows are.
-void prepareDialog(QWidget& window) { translateNewWindow(&window); }
-
-void registerDialog(const char* command, void (*open)(editor::CanvasEditor&, const barcode_ui::DialogPreparation&)) {
-  commands().registerCommand(QString::fromUtf8(command), [open](int) {
-    editor::CanvasEditor& editor = editor::canvasEditor();
-    if (editor.attached()) open(editor, prepareDialog);
-  });
-}
-
-}  // namespace
 
 void registerCode2DCommands() {
-  commands().registerCommand(QStringLiteral("stepCode2DModuleSize"), [](int direction) {
+  CommandRegistry& r = commands();
+  r.registerCommand(QStringLiteral("stepCode2DModuleSize"), [](int direction) {
     barcode_ui::stepCode2DModuleSize(editor::canvasEditor(), direction);
   });
-  registerDialog(barcode_ui::kMaxiCodeWindowCommand, barcode_ui::openMaxiCodeWindow);
+  // The code's windows, opened without an owner: their control names repeat
+  // the panel's, which are looked up by name in the main window.
+  using Opener = void (*)(editor::CanvasEditor&, QWidget*);
+  const std::pair<const char*, Opener> windows[] = {
+      {barcode_ui::kMaxiCodeWindowCommand, barcode_ui::openMaxiCodeWindow},
+  };
+  for (const auto& [name, open] : windows)
+    r.registerCommand(QString::fromUtf8(name), [open](int) {
+      editor::CanvasEditor& editor = editor::canvasEditor();
+      if (editor.attached()) open(editor, nullptr);
+    });
 }
 
 }  // namespace qb::app

@@ -1,6 +1,6 @@
 #include "app/double_click_editors.h"
 
-#include "barcode_ui/code_2d_dialog_buttons.h"
+#include "barcode_ui/barcode_window_buttons.h"
 #include "document/content_modes.h"
 #include "render/canvas/editing_state.h"
 

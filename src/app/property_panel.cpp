@@ -148,8 +148,7 @@ PropertyPanel::PropertyPanel(MainWindow& window) : window_(window) {
   canvas.attach(controls_.get(), views_.get(), textEditor_.get());
   events_ = std::make_unique<editor::PanelEvents>(canvas, editor::objectPropertyEditor());
   events_->addRoute(editor::contentModeRoute(canvas, contentRouteHooks()));
-  barcode_ui::connectCode2DPanel(*events_, canvas, pages,
-                                 [](const char* command) { return runTextCommand(command); });
+  barcode_ui::connectCode2DPanel(*events_, canvas, pages);
   events_->addRoute(connectDataSourcePanel(window));
   events_->addRoute(barcode_ui::barcodeWindowButtonsRoute(canvas, runTextCommand));
   events_->addRoute(barcode_ui::linearPanelRoute(canvas));

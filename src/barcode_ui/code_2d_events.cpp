@@ -184,12 +184,8 @@ bool routeCode2DEvent(CanvasEditor& editor, const PanelEvent& event) {
   return false;
 }
 
-void connectCode2DPanel(editor::PanelEvents& events, CanvasEditor& editor, QWidget* pages, Code2DCommandRunner run) {
+void connectCode2DPanel(editor::PanelEvents& events, CanvasEditor& editor, QWidget* pages) {
   events.addRoute([&editor](const PanelEvent& event) { return routeCode2DEvent(editor, event); });
-  if (run)
-    events.addRoute([&editor, run](const PanelEvent& event) {
-      return editor.attached() && code2DDialogButton(editor, event, run);
-    });
   if (!pages) return;
   if (auto* box = pages->findChild<QTextEdit*>(QString::fromUtf8(kDataBox)))
     box->installEventFilter(new DataBoxEnter(box, events));

@@ -3,8 +3,6 @@
 // answers the two-dimensional page's controls, each turned into its change
 // of the current code.
 
-#include "barcode_ui/code_2d_dialog_buttons.h"
-
 class QWidget;
 
 namespace qb::editor {
@@ -19,10 +17,8 @@ namespace qb::barcode_ui {
 // not own (or an event it does not answer).
 bool routeCode2DEvent(editor::CanvasEditor& editor, const editor::PanelEvent& event);
 
-// Adds the page's routes to the panel's events (its window buttons run the
-// frame's commands through `run`) and, when the pages are built as widgets,
-// makes Enter in the multi-line data box a commit of the data.
-void connectCode2DPanel(editor::PanelEvents& events, editor::CanvasEditor& editor, QWidget* pages = nullptr,
-                        Code2DCommandRunner run = {});
+// Adds the page's route to the panel's events and, when the pages are built
+// as widgets, makes Enter in the multi-line data box a commit of the data.
+void connectCode2DPanel(editor::PanelEvents& events, editor::CanvasEditor& editor, QWidget* pages = nullptr);
 
 }  // namespace qb::barcode_ui

@@ -6,16 +6,16 @@
 #include <QPushButton>
 
 #include "barcode_ui/code_2d_current.h"
+#include "barcode_ui/dialog_parts.h"
 #include "barcode_ui/code_2d_dialog_commit.h"
 #include "barcode_ui/maxicode_entry.h"
 #include "editor/canvas_editor.h"
 #include "editor/editor_messages.h"
 #include "editor/panel/panel_widgets.h"
+#include "platform/ui/window_convention.h"
 
 namespace qb::barcode_ui {
 namespace {
-
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // A text box and its caption, in two columns of rows inside a group.
 struct BoxPlace {
@@ -24,11 +24,15 @@ struct BoxPlace {
   const char* startText;  // the text the box shows before the code's message fills it
 };
 
+QGroupBox* group(QWidget* parent, const char* caption, QRect place, const char* name) {
+  return placed(new QGroupBox(utf8(caption), parent), name, place);
+}
+
 void addBoxes(QGroupBox* group, std::initializer_list<BoxPlace> boxes) {
   int k = 0;
   for (const BoxPlace& box : boxes) {
     const int x = (k % 2) * 262 + 12, y = (k / 2) * 32 + 26;
-    addLabel(group, box.caption, {x, y, 104, 24});
+    addLabel(group, nullptr, box.caption, {x, y, 104, 24});
     addEdit(group, box.name, {x + 106, y, 140, 24}, box.startText);
     ++k;
   }
@@ -36,10 +40,10 @@ void addBoxes(QGroupBox* group, std::initializer_list<BoxPlace> boxes) {
 
 }  // namespace
 
-MaxiCodeWindow::MaxiCodeWindow(editor::CanvasEditor& editor, const DialogPreparation& prepare, QWidget* parent)
+MaxiCodeWindow::MaxiCodeWindow(editor::CanvasEditor& editor, QWidget* parent)
     : QDialog(parent), editor_(editor), controls_(std::make_unique<editor::WidgetControls>(this)) {
   build();
-  if (prepare) prepare(*this);
+  platform::applyWindowConvention(this);
   if (const document::LabelObject* code = currentCode(editor_)) {
     document::MaxiCodeMessageFields fields;
     document::readMaxiCodeMessageFields(code->code2d.maxiCode, fields);
@@ -52,20 +56,17 @@ MaxiCodeWindow::MaxiCodeWindow(editor::CanvasEditor& editor, const DialogPrepara
 MaxiCodeWindow::~MaxiCodeWindow() = default;
 
 void MaxiCodeWindow::build() {
-  setObjectName(u("MaxiCode属性设置"));
-  setWindowTitle(u("MaxiCode属性设置"));
-  setWindowModality(Qt::ApplicationModal);
-  setFixedSize(560, 476);
-  addLabel(this, "模    式:", {24, 16, 88, 24});
-  QComboBox* mode = addCombo(this, kMaxiCodeModeCombo, {118, 16, 180, 24});
+  shapeDialog(*this, "MaxiCode属性设置", {560, 476});
+  addLabel(this, nullptr, "模    式:", {24, 16, 88, 24});
+  QComboBox* mode = addList(this, kMaxiCodeModeCombo, {118, 16, 180, 24});
   fillMaxiCodeModes(*controls_);
-  addBoxes(addGroup(this, "结构化主要信息(SCM):", {12, 52, 536, 96}),
+  addBoxes(group(this, "结构化主要信息(SCM):", {12, 52, 536, 96}, "主要信息框"),
            {{kMaxiCodePostalBox, "邮政编码:", "450000"}, {"国家码编辑框", "国家码:", "156"},
             {"服务等级编辑框", "服务等级:", "012"}});
-  addBoxes(addGroup(this, "附加信息:", {12, 156, 536, 96}, "附加信息框1"),
+  addBoxes(group(this, "附加信息:", {12, 156, 536, 96}, "附加信息框1"),
            {{"索引号编辑框", "索引号:", "1Z985715269"}, {"UPS邮递编号编辑框", "UPS邮递编号:", "06X688"},
             {"取件日期编辑框", "取件日期:", "097"}});
-  addBoxes(addGroup(this, "附加信息:", {12, 260, 536, 160}, "附加信息框2"),
+  addBoxes(group(this, "附加信息:", {12, 260, 536, 160}, "附加信息框2"),
            {{"邮递标识号编辑框", "邮递标识号:", ""},
             {"包裹号编辑框", "包裹号:", "100"},
             {"包裹总数编辑框", "包裹总数:", "2"},
@@ -95,9 +96,9 @@ void MaxiCodeWindow::confirm() {
   accept();
 }
 
-void openMaxiCodeWindow(editor::CanvasEditor& editor, const DialogPreparation& prepare) {
+void openMaxiCodeWindow(editor::CanvasEditor& editor, QWidget* parent) {
   if (!currentCode(editor)) return;
-  MaxiCodeWindow window(editor, prepare);
+  MaxiCodeWindow window(editor, parent);
   window.exec();
 }
 

@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <memory>
 
-#include "barcode_ui/dialog_controls.h"
 
 namespace qb::editor {
 class CanvasEditor;
@@ -16,7 +15,7 @@ namespace qb::barcode_ui {
 
 class MaxiCodeWindow : public QDialog {
  public:
-  MaxiCodeWindow(editor::CanvasEditor& editor, const DialogPreparation& prepare = {}, QWidget* parent = nullptr);
+  explicit MaxiCodeWindow(editor::CanvasEditor& editor, QWidget* parent = nullptr);
   ~MaxiCodeWindow() override;
 
  private:
@@ -28,6 +27,6 @@ class MaxiCodeWindow : public QDialog {
 };
 
 // Opens the window for the current two-dimensional code; nothing without one.
-void openMaxiCodeWindow(editor::CanvasEditor& editor, const DialogPreparation& prepare = {});
+void openMaxiCodeWindow(editor::CanvasEditor& editor, QWidget* parent = nullptr);
 
 }  // namespace qb::barcode_ui
