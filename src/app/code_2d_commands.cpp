@@ -2,7 +2,9 @@
 
 #include "app/command_registry.h"
 #include "barcode_ui/barcode_window_buttons.h"
+#include "barcode_ui/code_2d_assistant_window.h"
 #include "barcode_ui/code_2d_module_size.h"
+#include "barcode_ui/gs1_code_2d_window.h"
 #include "barcode_ui/maxicode_window.h"
 #include "editor/canvas_editor.h"
 
@@ -18,6 +20,8 @@ void registerCode2DCommands() {
   using Opener = void (*)(editor::CanvasEditor&, QWidget*);
   const std::pair<const char*, Opener> windows[] = {
       {barcode_ui::kMaxiCodeWindowCommand, barcode_ui::openMaxiCodeWindow},
+      {barcode_ui::kCode2DAssistantCommand, barcode_ui::openCode2DAssistantWindow},
+      {barcode_ui::kGs1Code2DWindowCommand, barcode_ui::openGs1Code2DWindow},
   };
   for (const auto& [name, open] : windows)
     r.registerCommand(QString::fromUtf8(name), [open](int) {
