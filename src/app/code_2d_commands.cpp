@@ -4,6 +4,7 @@
 #include "barcode_ui/barcode_window_buttons.h"
 #include "barcode_ui/code_2d_assistant_window.h"
 #include "barcode_ui/code_2d_module_size.h"
+#include "barcode_ui/code_2d_text_window.h"
 #include "barcode_ui/gs1_code_2d_window.h"
 #include "barcode_ui/maxicode_window.h"
 #include "editor/canvas_editor.h"
@@ -22,6 +23,7 @@ void registerCode2DCommands() {
       {barcode_ui::kMaxiCodeWindowCommand, barcode_ui::openMaxiCodeWindow},
       {barcode_ui::kCode2DAssistantCommand, barcode_ui::openCode2DAssistantWindow},
       {barcode_ui::kGs1Code2DWindowCommand, barcode_ui::openGs1Code2DWindow},
+      {barcode_ui::kCode2DTextWindowCommand, barcode_ui::openCode2DTextWindow},
   };
   for (const auto& [name, open] : windows)
     r.registerCommand(QString::fromUtf8(name), [open](int) {

@@ -493,12 +493,21 @@ void WidgetControls::removeItem(std::string_view name, int index) {
 }
 
 std::int32_t WidgetControls::colour(std::string_view name) const {
-  auto* well = as<ColourWell>(widget(name));
-  return well ? well->colour() : 0;
+  QWidget* w = widget(name);
+  if (auto* well = as<ColourWell>(w)) return well->colour();
+  if (auto* edit = as<QLineEdit>(w)) return fromWindowsColour(edit->palette().color(QPalette::Base));
+  return 0;
 }
 
 void WidgetControls::setColour(std::string_view name, std::int32_t rgb) {
-  if (auto* well = as<ColourWell>(widget(name))) well->setColour(rgb);
+  QWidget* w = widget(name);
+  if (auto* well = as<ColourWell>(w)) {
+    well->setColour(rgb);
+  } else if (auto* edit = as<QLineEdit>(w)) {
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, windowsColour(rgb));
+    edit->setPalette(palette);
+  }
 }
 
 void WidgetControls::setTextColour(std::string_view name, std::int32_t rgb) {
