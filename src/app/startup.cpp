@@ -199,36 +199,18 @@ std::optional<int> mainWindowCreated(MainWindow& window, const std::vector<std::
   return exitCode;
 }
 
-int runDesigner(int argc, char** argv) {
-  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const StartAction action = classifyCommandLine(args);
-  // Print mode shows no window of its own: it runs on a machine without a
-  // display as well.
-  if (action == StartAction::Print && qEnvironmentVariableIsEmpty("DISPLAY") &&
-      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+struct DesignerRun::Parts {
+  std::vector<std::string> args;
+  StartAction action = StartAction::Plain;
   FrameDialogs frameDialogs;
-  // Scripts read print mode's messages from standard error; the boxes show
-  // only where someone can answer them.
-  platform::EchoDialogs printModeDialogs(platform::displayAvailable() ? &frameDialogs : nullptr, std::cerr);
-  platform::installDialogs(action == StartAction::Print ? static_cast<platform::Dialogs*>(&printModeDialogs)
-                                                        : &frameDialogs);
-  // The language the user last chose in 工具 → 语言设置.
-  setUpUiLanguage(storedUiLanguage());
-  loadQtTranslations(uiLanguage());
+  platform::Dialogs* answering = nullptr;
+  std::optional<platform::EchoDialogs> printModeDialogs;
   platform::SingleInstanceLock instance;
-  if (std::optional<int> refused = refuseSecondInstance(instance, action)) {
-    platform::installDialogs(nullptr);
-    return *refused;
-  }
-  registerFrameCommands();
-  installPrinting();
-  installNewLabelCommands();
   QPointer<MainWindow> window;
   std::optional<int> exitCode;
   std::optional<StartWindow> start;
-  auto createMainWindow = [&] {
+
+  void createMainWindow() {
     // Print mode never shows the designer: its controls are made only if
     // the run asks for them.
     window = new MainWindow(nullptr, action == StartAction::Print ? MainWindow::Contents::MenusFirst
@@ -236,23 +218,71 @@ int runDesigner(int argc, char** argv) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (start) start->hide();
     exitCode = mainWindowCreated(*window, args);
-    if (exitCode) app.exit(*exitCode);
-  };
-  // Print mode goes to the main window's creation at once; it ends inside.
-  if (action == StartAction::Print) {
-    createMainWindow();
-  } else {
-    start.emplace(createMainWindow);
-    start->show();
-    start->begin();
+    if (exitCode) QCoreApplication::exit(*exitCode);
   }
-  int code = exitCode ? *exitCode : app.exec();
-  if (exitCode) code = *exitCode;
+};
+
+DesignerRun::DesignerRun(std::vector<std::string> args, platform::Dialogs* answering)
+    : parts_(std::make_unique<Parts>()) {
+  parts_->action = classifyCommandLine(args);
+  parts_->args = std::move(args);
+  parts_->answering = answering ? answering : &parts_->frameDialogs;
+}
+
+DesignerRun::~DesignerRun() {
   paletteTooltip().destroy();
   hintTooltip().destroy();
-  delete window.data();
+  delete parts_->window.data();
+  parts_->start.reset();
   platform::installDialogs(nullptr);
-  return code;
+}
+
+MainWindow* DesignerRun::window() const { return parts_->window.data(); }
+std::optional<int> DesignerRun::exitCode() const { return parts_->exitCode; }
+
+std::optional<int> DesignerRun::begin() {
+  Parts& p = *parts_;
+  // Scripts read print mode's messages from standard error; the boxes show
+  // only where someone can answer them.
+  if (p.action == StartAction::Print) {
+    p.printModeDialogs.emplace(platform::displayAvailable() ? p.answering : nullptr, std::cerr);
+    platform::installDialogs(&*p.printModeDialogs);
+  } else {
+    platform::installDialogs(p.answering);
+  }
+  // The language the user last chose in 工具 → 语言设置.
+  setUpUiLanguage(storedUiLanguage());
+  loadQtTranslations(uiLanguage());
+  if (std::optional<int> refused = refuseSecondInstance(p.instance, p.action)) {
+    platform::installDialogs(nullptr);
+    return refused;
+  }
+  registerFrameCommands();
+  installPrinting();
+  installNewLabelCommands();
+  // Print mode goes to the main window's creation at once; it ends inside.
+  if (p.action == StartAction::Print) {
+    p.createMainWindow();
+    return p.exitCode;
+  }
+  p.start.emplace([&p] { p.createMainWindow(); });
+  p.start->show();
+  p.start->begin();
+  return p.exitCode;
+}
+
+int runDesigner(int argc, char** argv) {
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  // Print mode shows no window of its own: it runs on a machine without a
+  // display as well.
+  if (classifyCommandLine(args) == StartAction::Print && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  DesignerRun run(std::move(args));
+  if (std::optional<int> ended = run.begin()) return *ended;
+  const int code = app.exec();
+  return run.exitCode().value_or(code);
 }
 
 }  // namespace qb::app

@@ -2,13 +2,15 @@
 // From the process start to the first moment the user can work: the command
 // line, the main window's creation in its order, and print mode.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace qb::platform {
+class Dialogs;
 class SingleInstanceLock;
-}
+}  // namespace qb::platform
 
 namespace qb::app {
 
@@ -48,7 +50,35 @@ void applyMainWindowLanguage(MainWindow& window);
 // Opens a label given on the command line, with what follows a good open.
 bool openLabelFromCommandLine(MainWindow& window, std::string path);
 
-// The whole program: start window, single-instance guard, main window.
+// One run of the designer inside an application that exists: everything
+// from the dialogs and the UI language to the start window, the
+// single-instance guard and the main window's creation, and the clean-up
+// after the event loop. The executable runs it around its event loop.
+class DesignerRun {
+ public:
+  // `args`: the command line after the program name. `answering`: the
+  // dialogs the user answers (not owned); the frame's own boxes when null.
+  explicit DesignerRun(std::vector<std::string> args, platform::Dialogs* answering = nullptr);
+  ~DesignerRun();
+  DesignerRun(const DesignerRun&) = delete;
+  DesignerRun& operator=(const DesignerRun&) = delete;
+
+  // Everything before the event loop. Answers the exit code when the run
+  // has already ended (print mode, a second copy); otherwise the start
+  // window is shown and creates the main window from the event loop.
+  std::optional<int> begin();
+  // The main window once the start window has created it; null before and
+  // after it closed.
+  MainWindow* window() const;
+  // Set when the main window's creation ended the run.
+  std::optional<int> exitCode() const;
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+// The whole program: an application and one DesignerRun around its event loop.
 int runDesigner(int argc, char** argv);
 
 }  // namespace qb::app

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <cmath>
 
 #include "barcode_ui/advanced_placement.h"
 #include "barcode_ui/current_barcode.h"
@@ -26,6 +27,9 @@ namespace {
 
 // The options of each group, in the order of their stored codes.
 enum CorrectionOption { kNoCorrection = 0, kWiderBars = 1, kWiderSpaces = 2 };
+
+// A stored area width at most this (0.01 mm) is none.
+constexpr float kNoArea = 0.0000001f;
 
 const char* const kBarWarning =
     "警告：\n    根据输出环境或打印机的分辨率，增减条/空“0.01mm或1dot”的单位值，来校正条码的识别率，"
@@ -73,12 +77,12 @@ int wholeNumber(const QLineEdit* box) { return platform::leadingInteger(platform
 AdvancedPlacementWindow::AdvancedPlacementWindow(editor::CanvasEditor& editor, std::function<void()> help,
                                                  QWidget* parent)
     : QDialog(parent), editor_(editor), help_(std::move(help)) {
-  shapeDialog(*this, "条码高级设置", {540, 500});
+  shapeDialog(*this, "条码高级设置", {540, 530});
   buildCorrection();
   buildLock();
-  QPushButton* ok = addButton(this, "确认", "确定(&O)", {250, 458, 88, 28});
-  QPushButton* cancel = addButton(this, "取消", "取消(&C)", {346, 458, 88, 28});
-  QPushButton* helpButton = addButton(this, "帮助", "帮助(&H)", {442, 458, 88, 28});
+  QPushButton* ok = addButton(this, "确认", "确定(&O)", {250, 488, 88, 28});
+  QPushButton* cancel = addButton(this, "取消", "取消(&C)", {346, 488, 88, 28});
+  QPushButton* helpButton = addButton(this, "帮助", "帮助(&H)", {442, 488, 88, 28});
   ok->setDefault(true);
   platform::applyWindowConvention(this);
   load();
@@ -108,7 +112,7 @@ void AdvancedPlacementWindow::buildCorrection() {
 }
 
 void AdvancedPlacementWindow::buildLock() {
-  auto* group = placed(new QGroupBox(utf8("锁定条码宽度和位置:"), this), "分组框2", {10, 212, 520, 236});
+  auto* group = placed(new QGroupBox(utf8("锁定条码宽度和位置:"), this), "分组框2", {10, 212, 520, 266});
   addLabel(group, "区域总宽度标签", "区域宽度:", {16, 26, 80, 24});
   area_ = addEdit(group, "区域总宽度编辑框", {98, 26, 90, 24}, "1");
   addLabel(group, "mm标签1", "(mm)", {194, 26, 50, 24});
@@ -125,7 +129,7 @@ void AdvancedPlacementWindow::buildLock() {
     button->setIcon(QIcon(alignmentPicture(a)));
     button->setIconSize({24, 16});
   }
-  warning(group, "标签1", kLockWarning, {16, 174, 490, 58});
+  warning(group, "标签1", kLockWarning, {16, 174, 490, 86});
 }
 
 void AdvancedPlacementWindow::load() {
@@ -149,6 +153,7 @@ void AdvancedPlacementWindow::load() {
   choose(lock_, b.widthLock);
   choose(alignment_, b.lockedAlignment);
   area_->setText(shownAreaWidth(entry->object));
+  shownArea_ = area_->text();
 }
 
 void AdvancedPlacementWindow::chooseCorrection(int option) {
@@ -172,6 +177,12 @@ void AdvancedPlacementWindow::confirm() {
       p.widthLock = chosenOr(lock_, 0);
       p.areaWidth = float(editor::numberOf(area_->text()) * 100);
       p.alignment = chosenOr(alignment_, 0);
+      // Without an area of its own the box shows the barcode's extent; left
+      // as shown, it is stored only once a lock or an alignment uses it (an
+      // OK that changed nothing changes nothing).
+      const float stored = entry->object.barcode.areaWidth;
+      if (area_->text() == shownArea_ && std::fabs(stored) <= kNoArea && p.widthLock == 0 && p.alignment == 0)
+        p.areaWidth = stored;
       storePlacement(entry->object.barcode, p);
       editor_.views().redrawCanvas();
     }

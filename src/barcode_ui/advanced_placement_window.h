@@ -35,6 +35,7 @@ class AdvancedPlacementWindow : public QDialog {
   QLineEdit* bar_ = nullptr;
   QLineEdit* space_ = nullptr;
   QLineEdit* area_ = nullptr;
+  QString shownArea_;
   int limit_ = 0;
 };
 

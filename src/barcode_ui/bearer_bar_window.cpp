@@ -22,9 +22,10 @@ namespace qb::barcode_ui {
 namespace {
 
 const char* const kKinds[] = {"矩形", "矩形(包含字符)", "顶部/底部", "顶部/底部(包含字符)"};
-// The painter multiplies the stored number itself by the module width, so
-// each list item shows the number it stores: "0 X" draws nothing.
-constexpr int kMostModules = 19;
+// The lists read "1 X" … "20 X" and the record keeps the chosen position:
+// the painters draw position + 1 modules (document/bearer_bar_modules.h).
+constexpr int kFewestModules = 1;
+constexpr int kMostModules = 20;
 
 // The list's position; a stored value the list does not offer (a label
 // file's) shows no item and is kept.
@@ -47,7 +48,7 @@ BearerBarWindow::BearerBarWindow(editor::CanvasEditor& editor, QWidget* parent) 
   addLabel(this, "标签2", "条宽:", {14, 84, 86, 24});
   thickness_ = addList(this, "组合框3", {102, 84, 70, 24});
   addLabel(this, "标签3", "(模块宽度的倍数)", {178, 84, 130, 24});
-  for (QComboBox* list : {quietZone_, thickness_}) addMultiples(list, 0, kMostModules);
+  for (QComboBox* list : {quietZone_, thickness_}) addMultiples(list, kFewestModules, kMostModules);
   picture_ = addLabel(this, "图片框1", "", {330, 16, 64, 48});
   picture_->setFrameShape(QFrame::Box);
   auto* line = placed(new QFrame(this), "外形框1", {10, 128, 400, 2});

@@ -10,7 +10,9 @@
 #include "document/label_document.h"
 #include "platform/process.h"
 #include "print/print_mode.h"
+#include "app/label_history.h"
 #include "support/app_fixture.h"
+#include "support/started_program.h"
 
 namespace app = qb::app;
 
@@ -129,4 +131,26 @@ TEST(SingleInstance, SecondCopyIsRefused) {
   EXPECT_FALSE(second.tryAcquire());
   first.release();
   EXPECT_TRUE(second.tryAcquire());
+}
+
+// The executable's own start-up on a fresh program folder: the start window,
+// the main window shown at 1024 x 768 or more, the new-label window, and
+// after its 确定 an open, unmodified label with no step to undo.
+TEST(DesignerStart, FreshStartShowsTheNewLabelWindowAndOpensItsLabel) {
+  auto program = qb::apptest::startedProgram();
+  ASSERT_TRUE(program->running());
+  EXPECT_TRUE(program->newLabelWindowShown());
+  app::MainWindow& window = program->window();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(app::mainWindow(), &window);
+  EXPECT_TRUE(window.canvasEnabled());
+  const qb::document::LabelDocument& doc = qb::document::labelDocument();
+  EXPECT_EQ(doc.documentOpen, 1);
+  EXPECT_EQ(doc.documentModified, 0);
+  EXPECT_TRUE(doc.objectList.empty());
+  EXPECT_GT(doc.labelPage.width, 0);
+  EXPECT_GT(doc.labelPage.height, 0);
+  EXPECT_FALSE(app::undoHistory().canUndo());
+  EXPECT_TRUE(program->dialogs().messageTexts().empty());
+  qb::apptest::screenshot(window, "fresh_start");
 }

@@ -74,15 +74,15 @@ PageTable barcodePage() {
   PageWriter w("条码");
   w.combo("条码类型组合框", "类型", linearSymbologyItems());
   w.add(K::Edit, "条码数字编辑框", "数据");
-  w.add(K::Button, "辅助输入按钮", "辅助输入", 70);
-  w.next(K::Button, "一维码控制符号按钮", "控制符号", 70);
-  w.next(K::Button, "Mil高级设置按钮", "条码高级设置", 96);
+  w.add(K::Button, "辅助输入按钮", "辅助输入", 80);
+  w.next(K::Button, "一维码控制符号按钮", "控制符号", 80);
   addRotationRadios(w, "条码");
   w.add(K::Colour, "条码前景颜色器", "条", 50);
   w.next(K::Colour, "条码背景颜色器", "底", 50);
   w.next(K::Colour, "条码字符颜色器", "字", 50);
   w.add(K::Spin, "条码窄单元值", "窄单元x值(mil):", 90);
   w.add(K::Spin, "条码条净高值", "条码净高度(mm):", 90);
+  w.add(K::Button, "Mil高级设置按钮", "条码高级设置", 110);
   w.add(K::Check, "条码显示字符选择框", "显示字符", 90);
   w.combo("条码字体组合框", "字体", fontFaceItems());
   w.add(K::EditCombo, "条码字号组合框", "字号", 80).items = fontSizeItems();

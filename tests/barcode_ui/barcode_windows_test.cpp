@@ -1,0 +1,204 @@
+// The windows of the barcode pages on the designer as the user starts it:
+// a barcode drawn on the new label, each window opened from its button,
+// what OK stores and how many undo steps it leaves, what 取消 and closing
+// leave alone.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/text.h"
+#include "support/barcode_window_program.h"
+
+namespace doc = qb::document;
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+constexpr int kEan13 = 24;
+constexpr int kCode128Auto = 33;
+constexpr int kItf14 = 36;
+constexpr int kQrCode = 101;
+
+class BarcodeWindowsTest : public qb::barcodeuitest::BarcodeWindowProgramTest {
+ protected:
+  // Ticks one of the page's check boxes with the mouse when it is not ticked.
+  void tick(const char* name) {
+    auto* box = control<QCheckBox>(name);
+    ASSERT_NE(box, nullptr);
+    if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    QApplication::processEvents();
+    ASSERT_TRUE(box->isChecked()) << name;
+  }
+ public:
+  // Replaces a line edit's text from the keyboard.
+  static void retype(QLineEdit* box, const QString& text) {
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+  }
+  // Picks the control symbol whose item starts with `name` and clicks 插入.
+  static void insertSymbol(QDialog& w, const char* list, const char* insert, const char* name) {
+    auto* symbols = in<QComboBox>(w, list);
+    ASSERT_NE(symbols, nullptr);
+    const int item = itemStarting(symbols, u(name));
+    ASSERT_GE(item, 0) << name;
+    pickItem(symbols, item);
+    clickIn(w, insert);
+  }
+};
+
+// One row per window: what the barcode is, and a change made in the window.
+struct WindowRow {
+  int line;
+  int code;            // 0 a QR Code
+  const char* ticked;  // the page's check box the button needs, or nullptr
+  const char* button;
+  const char* title;
+  std::function<void(QDialog&)> change;
+  // What the window sets, in a form to compare.
+  std::function<std::string(const doc::LabelObject&)> sets;
+};
+
+std::string text(const doc::BarcodeSettings& b) { return b.data + "|" + b.prefix + "|" + b.suffix; }
+
+std::vector<WindowRow> windowRows() {
+  using T = BarcodeWindowsTest;
+  using O = const doc::LabelObject&;
+  return {
+      {__LINE__, kCode128Auto, nullptr, "辅助输入按钮", "条码字符辅助输入",
+       [](QDialog& w) { T::retype(T::in<QLineEdit>(w, "条码数字辅助"), u("QB42")); },
+       [](O o) { return text(o.barcode); }},
+      {__LINE__, kCode128Auto, nullptr, "一维码控制符号按钮", "一维码控制符号输入",
+       [](QDialog& w) { T::insertSymbol(w, "一维码_控制符号组合框", "一维条码_插入控制符号按钮", "GS"); },
+       [](O o) { return text(o.barcode); }},
+      {__LINE__, kCode128Auto, nullptr, "Mil高级设置按钮", "条码高级设置",
+       [](QDialog& w) {
+         T::clickIn(w, "单选框2");
+         T::retype(T::in<QLineEdit>(w, "条编辑框"), u("3"));
+       },
+       [](O o) { return std::to_string(o.barcode.barAdjustment); }},
+      {__LINE__, kCode128Auto, "条码_是否附加字符选择框", "条码_是否附加字符按钮", "附加字符设置",
+       [](QDialog& w) { T::retype(T::in<QLineEdit>(w, "首部文字框"), u("X-")); },
+       [](O o) { return text(o.barcode); }},
+      {__LINE__, kItf14, "条码_显示支承条选择框", "条码_支承条设置按钮", "支承条设置",
+       [](QDialog& w) { T::pickItem(T::in<QComboBox>(w, "组合框1"), 2); },
+       [](O o) { return std::to_string(o.barcode.bearerBars.kind); }},
+      {__LINE__, kEan13, "条码附加码选择框", "条码附加码设置按钮", "附加码设置窗口",
+       [](QDialog& w) { T::pickItem(T::in<QComboBox>(w, "样式组合框"), 1); },
+       [](O o) { return std::to_string(o.barcode.options.eanUpc.addOnLength) + "|" + o.barcode.data; }},
+      {__LINE__, 0, nullptr, "二维码控制符号按钮", "二维码控制符号输入",
+       [](QDialog& w) { T::insertSymbol(w, "二维码_控制符号组合框", "二维条码_插入控制符号按钮", "CR"); },
+       [](O o) { return o.code2d.data; }},
+  };
+}
+
+// Every button of the pages that opens a window of this group brings up
+// its window over a barcode drawn on the new label.
+TEST_F(BarcodeWindowsTest, EachButtonOpensItsWindow) {
+  struct Row {
+    int line;
+    int code;             // the barcode drawn, 0 a QR Code
+    const char* ticked;   // the check box the button waits for, or nullptr
+    const char* button;
+    const char* title;
+    const char* shot;
+  } rows[] = {
+      {__LINE__, kCode128Auto, nullptr, "辅助输入按钮", "条码字符辅助输入", "char_input_code128"},
+      {__LINE__, kCode128Auto, nullptr, "一维码控制符号按钮", "一维码控制符号输入", "linear_control_symbols"},
+      {__LINE__, kCode128Auto, nullptr, "Mil高级设置按钮", "条码高级设置", "advanced_placement"},
+      {__LINE__, kCode128Auto, "条码_是否附加字符选择框", "条码_是否附加字符按钮", "附加字符设置", "affixes"},
+      {__LINE__, kItf14, "条码_显示支承条选择框", "条码_支承条设置按钮", "支承条设置", "bearer_bars"},
+      {__LINE__, kEan13, "条码附加码选择框", "条码附加码设置按钮", "附加码设置窗口", "add_on"},
+      {__LINE__, kEan13, nullptr, "辅助输入按钮", "条码字符辅助输入", "char_input_ean13"},
+      {__LINE__, 0, nullptr, "二维码控制符号按钮", "二维码控制符号输入", "code2d_control_symbols"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "row at line " << r.line);
+    if (r.code)
+      drawLinearBarcode(r.code);
+    else {
+      drawCode2D();
+      pick("二维_条码类型组合框", kQrCode);
+    }
+    if (r.ticked) tick(r.ticked);
+    const doc::LabelObject before = last();
+    const int steps = snapshots();
+    const bool shown = answerButton(r.button, r.title, [&](QDialog& w) {
+      shoot(w, r.shot);
+      clickIn(w, "取消");
+    });
+    EXPECT_TRUE(shown) << r.button;
+    EXPECT_EQ(last(), before) << "取消 leaves the object as it was";
+    EXPECT_EQ(snapshots(), steps);
+  }
+}
+
+// OK without a change leaves no undo step; a change is one step; 取消,
+// Escape and closing the window leave the object as it was.
+TEST_F(BarcodeWindowsTest, OkChangesTheObjectInOneStepAndTheOtherWaysOutLeaveItAlone) {
+  for (const WindowRow& r : windowRows()) {
+    SCOPED_TRACE(testing::Message() << "row at line " << r.line);
+    // A fresh history for each row: the history keeps only its last steps.
+    restart();
+    if (r.code)
+      drawLinearBarcode(r.code);
+    else {
+      drawCode2D();
+      pick("二维_条码类型组合框", kQrCode);
+    }
+    if (r.ticked) tick(r.ticked);
+    const doc::LabelObject before = last();
+    const int steps = snapshots();
+    EXPECT_TRUE(answerButton(r.button, r.title, [](QDialog& w) { clickIn(w, "确认"); }));
+    EXPECT_EQ(last(), before) << "OK without a change";
+    EXPECT_EQ(snapshots(), steps);
+
+    struct Way {
+      const char* name;
+      std::function<void(QDialog&)> leave;
+    } ways[] = {
+        {"取消", [](QDialog& w) { clickIn(w, "取消"); }},
+        {"Escape", [](QDialog& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+        {"closed", [](QDialog& w) { w.close(); }},
+    };
+    for (const Way& way : ways) {
+      SCOPED_TRACE(way.name);
+      EXPECT_TRUE(answerButton(r.button, r.title, [&](QDialog& w) {
+        r.change(w);
+        way.leave(w);
+      }));
+      EXPECT_EQ(last(), before);
+      EXPECT_EQ(snapshots(), steps);
+    }
+
+    EXPECT_TRUE(answerButton(r.button, r.title, [&](QDialog& w) {
+      r.change(w);
+      clickIn(w, "确认");
+    }));
+    EXPECT_NE(r.sets(last()), r.sets(before)) << "OK after a change";
+    EXPECT_EQ(snapshots(), steps + 1);
+    // One undo takes the whole change back, one redo brings it again.
+    const std::string changed = r.sets(last());
+    window().findChild<QAction*>(u("工具条_撤消"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(r.sets(last()), r.sets(before));
+    window().findChild<QAction*>(u("工具条_重做"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(r.sets(last()), changed);
+  }
+}
+
+}  // namespace
