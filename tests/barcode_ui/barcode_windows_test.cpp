@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -29,24 +30,28 @@ constexpr int kEan13 = 24;
 constexpr int kCode128Auto = 33;
 constexpr int kItf14 = 36;
 constexpr int kQrCode = 101;
+constexpr int kMaxiCode = 103;
+constexpr int kGs1DataMatrix = 111;
 
 class BarcodeWindowsTest : public qb::barcodeuitest::BarcodeWindowProgramTest {
  protected:
-  // Ticks one of the page's check boxes with the mouse when it is not ticked.
-  void tick(const char* name) {
-    auto* box = control<QCheckBox>(name);
-    ASSERT_NE(box, nullptr);
-    if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
-    QApplication::processEvents();
-    ASSERT_TRUE(box->isChecked()) << name;
+  // The barcode of a row: a symbology of the linear page's list, 0 a QR
+  // Code, 100 and over one of the two-dimensional page's.
+  void draw(int code) {
+    if (code > 0 && code < 100) {
+      drawLinearBarcode(code);
+      return;
+    }
+    drawCode2D();
+    pick("二维_条码类型组合框", code ? code : kQrCode);
   }
+
  public:
-  // Replaces a line edit's text from the keyboard.
-  static void retype(QLineEdit* box, const QString& text) {
+  // Replaces the text of a multi-line box from the keyboard.
+  static void retypeText(QTextEdit* box, const QString& text) {
     ASSERT_NE(box, nullptr);
     box->setFocus();
     box->selectAll();
-    QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClicks(box, text);
   }
   // Picks the control symbol whose item starts with `name` and clicks 插入.
@@ -63,7 +68,7 @@ class BarcodeWindowsTest : public qb::barcodeuitest::BarcodeWindowProgramTest {
 // One row per window: what the barcode is, and a change made in the window.
 struct WindowRow {
   int line;
-  int code;            // 0 a QR Code
+  int code;            // as BarcodeWindowsTest::draw takes it
   const char* ticked;  // the page's check box the button needs, or nullptr
   const char* button;
   const char* title;
@@ -102,6 +107,23 @@ std::vector<WindowRow> windowRows() {
       {__LINE__, 0, nullptr, "二维码控制符号按钮", "二维码控制符号输入",
        [](QDialog& w) { T::insertSymbol(w, "二维码_控制符号组合框", "二维条码_插入控制符号按钮", "CR"); },
        [](O o) { return o.code2d.data; }},
+      {__LINE__, kQrCode, nullptr, "二维码辅助输入按钮", "二维码辅助输入",
+       [](QDialog& w) { T::retypeText(T::in<QTextEdit>(w, "TXT编辑框"), u("QB 2D")); },
+       [](O o) { return o.code2d.data; }},
+      {__LINE__, kMaxiCode, nullptr, "二维条码_MaxiCode向导按钮", "MaxiCode属性设置",
+       [](QDialog& w) { T::retype(T::in<QLineEdit>(w, "包裹号编辑框"), u("1")); },
+       [](O o) { return o.code2d.data + "|" + o.code2d.maxiCode.message2; }},
+      {__LINE__, kGs1DataMatrix, nullptr, "二维码辅助输入按钮", "GS1应用标识符设置",
+       [](QDialog& w) { T::retype(T::in<QLineEdit>(w, "条码数字1"), u("09501101530003")); },
+       [](O o) { return o.code2d.data + "|" + o.code2d.gs1Layout; }},
+      // The text window shows each change on the label at once; every way
+      // out but OK takes it back.
+      {__LINE__, kQrCode, "二维条码_显示字符选择框", "二维码字体属性按钮", "二维码字符设置",
+       [](QDialog& w) {
+         auto* position = T::in<QComboBox>(w, "字符位置组合框");
+         T::pickItem(position, (position->currentIndex() + 1) % position->count());
+       },
+       [](O o) { return std::to_string(o.code2d.textSettings.position); }},
   };
 }
 
@@ -110,7 +132,7 @@ std::vector<WindowRow> windowRows() {
 TEST_F(BarcodeWindowsTest, EachButtonOpensItsWindow) {
   struct Row {
     int line;
-    int code;             // the barcode drawn, 0 a QR Code
+    int code;             // the barcode drawn, as BarcodeWindowsTest::draw takes it
     const char* ticked;   // the check box the button waits for, or nullptr
     const char* button;
     const char* title;
@@ -124,15 +146,18 @@ TEST_F(BarcodeWindowsTest, EachButtonOpensItsWindow) {
       {__LINE__, kEan13, "条码附加码选择框", "条码附加码设置按钮", "附加码设置窗口", "add_on"},
       {__LINE__, kEan13, nullptr, "辅助输入按钮", "条码字符辅助输入", "char_input_ean13"},
       {__LINE__, 0, nullptr, "二维码控制符号按钮", "二维码控制符号输入", "code2d_control_symbols"},
+      {__LINE__, kQrCode, nullptr, "二维码辅助输入按钮", "二维码辅助输入", "code2d_assistant"},
+      {__LINE__, kMaxiCode, nullptr, "二维码辅助输入按钮", "MaxiCode属性设置", "maxicode"},
+      {__LINE__, kMaxiCode, nullptr, "二维条码_MaxiCode向导按钮", "MaxiCode属性设置", "maxicode_wizard_button"},
+      {__LINE__, kGs1DataMatrix, nullptr, "二维码辅助输入按钮", "GS1应用标识符设置", "gs1_code2d"},
+      {__LINE__, kQrCode, "二维条码_显示字符选择框", "二维码字体属性按钮", "二维码字符设置", "code2d_text"},
+      {__LINE__, kQrCode, "QR_彩码选择框", "QR_彩码设置按钮", "多彩二维码设置", "qr_colour_code"},
+      {__LINE__, kQrCode, nullptr, "二维码_特殊处理", "数据特殊处理", "code2d_data_processing"},
+      {__LINE__, kQrCode, "二维条码_是否附加字符选择框", "二维条码_是否附加字符按钮", "附加字符设置", "code2d_affixes"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "row at line " << r.line);
-    if (r.code)
-      drawLinearBarcode(r.code);
-    else {
-      drawCode2D();
-      pick("二维_条码类型组合框", kQrCode);
-    }
+    draw(r.code);
     if (r.ticked) tick(r.ticked);
     const doc::LabelObject before = last();
     const int steps = snapshots();
@@ -153,12 +178,7 @@ TEST_F(BarcodeWindowsTest, OkChangesTheObjectInOneStepAndTheOtherWaysOutLeaveItA
     SCOPED_TRACE(testing::Message() << "row at line " << r.line);
     // A fresh history for each row: the history keeps only its last steps.
     restart();
-    if (r.code)
-      drawLinearBarcode(r.code);
-    else {
-      drawCode2D();
-      pick("二维_条码类型组合框", kQrCode);
-    }
+    draw(r.code);
     if (r.ticked) tick(r.ticked);
     const doc::LabelObject before = last();
     const int steps = snapshots();

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -140,6 +141,22 @@ bool BarcodeWindowProgramTest::answerWindow(const char* title, const std::functi
 bool BarcodeWindowProgramTest::answerButton(const char* button, const char* title,
                                             const std::function<void(QDialog&)>& answer) {
   return answerWindow(title, [&] { click(button); }, answer);
+}
+
+void BarcodeWindowProgramTest::tick(const char* name) {
+  auto* box = control<QCheckBox>(name);
+  ASSERT_NE(box, nullptr);
+  if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+  QApplication::processEvents();
+  ASSERT_TRUE(box->isChecked()) << name;
+}
+
+void BarcodeWindowProgramTest::retype(QLineEdit* box, const QString& text) {
+  ASSERT_NE(box, nullptr);
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_Backspace);
+  QTest::keyClicks(box, text);
 }
 
 void BarcodeWindowProgramTest::clickIn(QDialog& window, const char* name) {

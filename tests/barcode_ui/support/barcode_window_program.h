@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QString>
 #include <functional>
 
@@ -46,6 +47,8 @@ class BarcodeWindowProgramTest : public apptest::StartedProgramTest {
   // Types into a line edit of the panel and presses Enter.
   void typeInto(const char* box, const QString& text);
   void click(const char* button);
+  // Ticks one of the page's check boxes with the mouse when it is not ticked.
+  void tick(const char* box);
 
   // Runs `open`, and `answer` on the modal window titled `title` once it
   // shows. A window the answer leaves open is closed with a failure; false
@@ -63,6 +66,8 @@ class BarcodeWindowProgramTest : public apptest::StartedProgramTest {
   }
   // The window's own button clicked with the mouse.
   static void clickIn(QDialog& window, const char* name);
+  // Replaces a line edit's text from the keyboard.
+  static void retype(QLineEdit* box, const QString& text);
   // The window's screenshot for a person to look at (QB_SCREENSHOTS).
   static void shoot(QDialog& window, const char* name);
 
