@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include "barcode_ui/code_2d_assistant.h"
@@ -152,7 +153,13 @@ QWidget* Code2DAssistantWindow::buildMailPage() {
 
 void Code2DAssistantWindow::insertToken() {
   const int caret = text_->textCursor().selectionStart();
-  text_->setPlainText(insertControlSymbolToken(text_->toPlainText(), caret, symbols_->currentIndex()));
+  const QString before = text_->toPlainText();
+  const QString after = insertControlSymbolToken(before, caret, symbols_->currentIndex());
+  text_->setPlainText(after);
+  // Typing goes on after the token (a new text would put the caret at the start).
+  QTextCursor cursor = text_->textCursor();
+  cursor.setPosition(caret + int(after.size() - before.size()));
+  text_->setTextCursor(cursor);
 }
 
 void Code2DAssistantWindow::confirm() {

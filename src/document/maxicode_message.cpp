@@ -48,14 +48,22 @@ std::vector<std::string_view> splitAt(std::string_view text, std::string_view se
 
 std::string buildMaxiCodeMessage(const MaxiCodeMessageFields& f) {
   const std::string gs(kGroup);
-  std::vector<std::string> lines = {f.mode,        "[)>\\RS01",     gs,           "96",   f.postalCode, gs,
-                                    f.country,     gs,             f.serviceClass, gs,     f.trackingNumber,
-                                    gs,            "UPSN",         gs,           f.shipperNumber, gs, f.pickupDate,
-                                    gs,            gs,             f.packageNumber + "/" + f.packageCount,
-                                    gs,            f.weight,       gs,           f.addressValidation, gs, gs};
-  if (!f.city.empty()) lines.push_back(f.city);
+  std::vector<std::string> lines = {f.mode,         "[)>\\RS01",     gs, "96", f.postalCode,    gs, f.country, gs,
+                                    f.serviceClass, gs,              f.trackingNumber,       gs,  "UPSN",    gs,
+                                    f.shipperNumber, gs,             f.pickupDate,           gs};
+  // The optional fields take a line of their own only when they hold
+  // something, so that an empty one leaves no empty line behind.
+  const auto optional = [&lines](const std::string& field) {
+    if (!field.empty()) lines.push_back(field);
+  };
+  optional(f.shipmentId);
+  for (const std::string& line : {gs, f.packageNumber + "/" + f.packageCount, gs, f.weight, gs, f.addressValidation, gs})
+    lines.push_back(line);
+  optional(f.streetAddress);
   lines.push_back(gs);
-  if (!f.state.empty()) lines.push_back(f.state);
+  optional(f.city);
+  lines.push_back(gs);
+  optional(f.state);
   lines.push_back("\\RS\\EOT");
   std::string message;
   for (const std::string& line : lines) {

@@ -22,12 +22,12 @@ struct MaxiCodeMessageFields {
   std::string trackingNumber = "1Z985715269";
   std::string shipperNumber = "06X688";
   std::string pickupDate = "097";
-  std::string shipmentId;     // shown, never written: its field stays empty
+  std::string shipmentId;
   std::string packageNumber = "100";
   std::string packageCount = "2";
   std::string weight = "6.5";
   std::string addressValidation = "Y";
-  std::string streetAddress = "#";  // shown, never written: its field stays empty
+  std::string streetAddress = "#";  // a placeholder the user types over
   std::string city;
   std::string state;
 
@@ -36,8 +36,8 @@ struct MaxiCodeMessageFields {
 
 // The message of the fields, in ISO/IEC 15434 format 01 as MaxiCode carries
 // it (ISO/IEC 16023 structured carrier message): the mode, the header, the
-// primary fields, then the carrier's fields; an empty city or state leaves no
-// line of its own.
+// primary fields, then the carrier's fields; an empty shipment ID, street
+// address, city or state leaves no line of its own.
 std::string buildMaxiCodeMessage(const MaxiCodeMessageFields& fields);
 
 // The fields as the option record gives them: the mode and the three primary

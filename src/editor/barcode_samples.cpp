@@ -55,8 +55,11 @@ std::optional<std::string> sampleBarcodeData(int symbology) {
 std::string code2DSampleData(int symbology) {
   if (symbology == 110 || symbology == 111 || symbology == 112) return "010" + ean13Sample();
   if (symbology != 103) return "Quilbar";
-  // The message the MaxiCode window builds from the texts it starts with.
-  return document::buildMaxiCodeMessage({});
+  // The message of the MaxiCode window's starting texts, without the
+  // street address box's placeholder.
+  document::MaxiCodeMessageFields fields;
+  fields.streetAddress.clear();
+  return document::buildMaxiCodeMessage(fields);
 }
 
 }  // namespace qb::editor

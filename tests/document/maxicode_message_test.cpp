@@ -72,7 +72,9 @@ MaxiCodeMessageFields reopened(const std::string& message) {
 }
 
 TEST(MaxiCodeMessage, TheWindowsStartingTextsGiveTheDefaultMessage) {
-  EXPECT_EQ(buildMaxiCodeMessage({}), kDefaultMessage);
+  MaxiCodeMessageFields starting;
+  starting.streetAddress.clear();
+  EXPECT_EQ(buildMaxiCodeMessage(starting), kDefaultMessage);
   MaxiCodeOptions o;
   parseMaxiCodeMessage(kDefaultMessage, o);
   EXPECT_EQ(o.mode, "2");
@@ -98,24 +100,38 @@ TEST(MaxiCodeMessage, FieldsComeBackFromTheRecord) {
   typed.addressValidation = "N";
   typed.city = "Zhengzhou";
   typed.state = "Henan";
-  // The shipment ID and the street address are shown but never written.
-  typed.shipmentId = "ID";
+  typed.shipmentId = "ID7";
   typed.streetAddress = "Main Street";
-  MaxiCodeMessageFields expected = typed;
-  expected.shipmentId = "";
-  expected.streetAddress = "";
-  EXPECT_EQ(reopened(buildMaxiCodeMessage(typed)), expected);
+  EXPECT_EQ(reopened(buildMaxiCodeMessage(typed)), typed);
 }
 
-TEST(MaxiCodeMessage, CityAndStateLeaveNoEmptyLine) {
-  MaxiCodeMessageFields f;
-  f.city = "Paris";
-  EXPECT_TRUE(buildMaxiCodeMessage(f).ends_with("Y\r\n\\GS\r\n\\GS\r\nParis\r\n\\GS\r\n\\RS\\EOT"));
-  f.city = "";
-  f.state = "NY";
-  EXPECT_TRUE(buildMaxiCodeMessage(f).ends_with("Y\r\n\\GS\r\n\\GS\r\n\\GS\r\nNY\r\n\\RS\\EOT"));
-  EXPECT_EQ(reopened(buildMaxiCodeMessage(f)).state, "NY");
-  EXPECT_EQ(reopened(buildMaxiCodeMessage(f)).city, "");
+// The shipment ID, the street address, the city and the state take a line
+// each only when they hold something.
+TEST(MaxiCodeMessage, EmptyOptionalFieldsLeaveNoEmptyLine) {
+  struct Row {
+    int line;
+    std::string MaxiCodeMessageFields::*field;
+    const char* tail;  // the message from the pickup date on
+  } rows[] = {
+      {__LINE__, nullptr, "097\r\n\\GS\r\n\\GS\r\n100/2\r\n\\GS\r\n6.5\r\n\\GS\r\nY\r\n\\GS\r\n\\GS\r\n\\GS\r\n\\RS\\EOT"},
+      {__LINE__, &MaxiCodeMessageFields::shipmentId,
+       "097\r\n\\GS\r\nX1\r\n\\GS\r\n100/2\r\n\\GS\r\n6.5\r\n\\GS\r\nY\r\n\\GS\r\n\\GS\r\n\\GS\r\n\\RS\\EOT"},
+      {__LINE__, &MaxiCodeMessageFields::streetAddress,
+       "097\r\n\\GS\r\n\\GS\r\n100/2\r\n\\GS\r\n6.5\r\n\\GS\r\nY\r\n\\GS\r\nX1\r\n\\GS\r\n\\GS\r\n\\RS\\EOT"},
+      {__LINE__, &MaxiCodeMessageFields::city,
+       "097\r\n\\GS\r\n\\GS\r\n100/2\r\n\\GS\r\n6.5\r\n\\GS\r\nY\r\n\\GS\r\n\\GS\r\nX1\r\n\\GS\r\n\\RS\\EOT"},
+      {__LINE__, &MaxiCodeMessageFields::state,
+       "097\r\n\\GS\r\n\\GS\r\n100/2\r\n\\GS\r\n6.5\r\n\\GS\r\nY\r\n\\GS\r\n\\GS\r\n\\GS\r\nX1\r\n\\RS\\EOT"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "row at line " << r.line);
+    MaxiCodeMessageFields f;
+    f.streetAddress.clear();
+    if (r.field) f.*r.field = "X1";
+    const std::string message = buildMaxiCodeMessage(f);
+    EXPECT_TRUE(message.ends_with(r.tail)) << message;
+    EXPECT_EQ(reopened(message), f);
+  }
 }
 
 TEST(MaxiCodeMessage, ShortOrOddSecondaryMessagesKeepTheStartingTexts) {
