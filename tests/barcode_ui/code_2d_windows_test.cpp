@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabBar>
@@ -61,7 +62,10 @@ class Code2DWindowsTest : public qb::barcodeuitest::BarcodeWindowProgramTest {
     qb::test::DecodeOptions options;
     options.format = format;
     options.pure = pure;
-    options.characterSet = "GBK";
+    // Texts go into the symbol as the code's encoding radios say.
+    const doc::Code2DSettings& c = code();
+    const bool qr = c.symbology == kQrCode || c.symbology == kGs1QrCode;
+    options.characterSet = (qr ? c.qr.utf8 : c.dataMatrix.utf8) ? "UTF-8" : "GBK";
     const qb::test::Decoded read = qb::test::decodeImage(image, options);
     if (!read.ok) qb::apptest::saveScreenshot(image, std::string("code2d_unread_") + format);
     return read;
@@ -74,14 +78,31 @@ class Code2DWindowsTest : public qb::barcodeuitest::BarcodeWindowProgramTest {
       ASSERT_NE(box, nullptr) << t.box;
       ASSERT_TRUE(box->isVisible()) << t.box;
       if (auto* line = qobject_cast<QLineEdit*>(box)) {
-        retype(line, u(t.text));
+        line->setFocus();
+        line->selectAll();
       } else if (auto* text = qobject_cast<QTextEdit*>(box)) {
         text->setFocus();
         text->selectAll();
-        QTest::keyClick(text, Qt::Key_Backspace);
-        QTest::keyClicks(text, u(t.text));
       } else {
         ADD_FAILURE() << t.box << " takes no typing";
+        continue;
+      }
+      QTest::keyClick(box, Qt::Key_Backspace);
+      type(box, u(t.text));
+    }
+  }
+  // Typed as a user does: keys for what the keyboard has, Chinese through
+  // the input method.
+  static void type(QWidget* box, const QString& text) {
+    for (const QChar c : text) {
+      if (c == u'\n') {
+        QTest::keyClick(box, Qt::Key_Return);
+      } else if (c.unicode() < 0x80) {
+        QTest::keyClicks(box, QString(c));
+      } else {
+        QInputMethodEvent composed;
+        composed.setCommitString(QString(c));
+        QApplication::sendEvent(box, &composed);
       }
     }
   }
@@ -141,15 +162,18 @@ TEST_F(Code2DWindowsTest, AssistantLayoutsBecomeTheCodesTextAndOpenAgainAsTyped)
        "\x01\x10"
        "BOOKMARK:SUB:Quilbar;URL:https\\://example.com;;"},
       {__LINE__, 4, nullptr, {{"收件人框", "a@example.com"}, {"邮件主题", "Labels"}, {"邮件内容框", "Two\nlines"}},
-       "<SOH><DLE>MAIL:TO:a@example.com;SUB:Labels;TXT:Two\r\nlines;;", nullptr},
+       "<SOH><DLE>MAIL:TO:a@example.com;SUB:Labels;TXT:Two\r\nlines;;",
+       "\x01\x10MAIL:TO:a@example.com;SUB:Labels;TXT:Two\r\nlines;;"},
       // A network's join text typed on the text page as the phone readers
       // take it.
       {__LINE__, 0, nullptr, {{"TXT编辑框", "WIFI:T:WPA;S:Quilbar;P:secret;;"}}, "WIFI:T:WPA;S:Quilbar;P:secret;;",
        nullptr},
   };
-  drawCode(kQrCode);
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "row at line " << r.line);
+    // Each layout on a code of its own, whose assistant opens empty.
+    restart();
+    drawCode(kQrCode);
     ASSERT_TRUE(answerButton("二维码辅助输入按钮", "二维码辅助输入", [&](QDialog& w) {
       clickTab(in<QTabWidget>(w, "高级选择夹"), r.page);
       if (r.radio) clickRadio(w, r.radio);
@@ -285,6 +309,7 @@ TEST_F(Code2DWindowsTest, Gs1WindowRowsBecomeTheElementStringAndOpenAgain) {
       {"01", "0950110153000"}, {"10", "LOT42"}, {"17", "261231"}};
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "row at line " << r.line);
+    restart();
     drawCode(r.code);
     ASSERT_TRUE(answerButton("二维码辅助输入按钮", "GS1应用标识符设置", [&](QDialog& w) {
       for (size_t i = 0; i < typed.size(); ++i) {
