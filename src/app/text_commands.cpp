@@ -8,6 +8,7 @@
 #include "app/grouping_window.h"
 #include "app/multicolour_windows.h"
 #include "editor/canvas_editor.h"
+#include "editor/combined/combined_data_window.h"
 #include "editor/object_property_editor.h"
 #include "editor/text_page_events.h"
 
@@ -35,6 +36,8 @@ void registerTextCommands() {
   };
   on(editor::kFontPropertiesCommand, [] { openFontPropertiesWindow(); });
   on(editor::kDataProcessingCommand, [] { openDataProcessingWindow(); });
+  // The combined-data window's 数据特殊处理 edits an element's rule in the same window.
+  editor::CombinedDataWindow::processingEditor() = editElementProcessingRule;
   on(editor::kGroupingCommand, [] { openGroupingWindow(); });
   on(editor::kMultiColourTextCommand, [] { openMultiColourTextWindow(); });
   on("openMultiColourCodeWindow", [] { openMultiColourCodeWindow(); });

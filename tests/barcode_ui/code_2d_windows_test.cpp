@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -396,6 +397,39 @@ TEST_F(Code2DWindowsTest, TextWindowChangesShowAtOnceAndOkKeepsThemInOneStep) {
     QApplication::processEvents();
     EXPECT_EQ(code().textSettings, before);
   }
+}
+
+// The combined-data window of a code edits a database element's special
+// processing in the window 数据特殊处理: what it is given there comes back
+// when the button is clicked again, and 取消 there keeps what was given.
+TEST_F(Code2DWindowsTest, CombinedDataElementProcessingOpensTheProcessingWindow) {
+  drawCode(kQrCode);
+  click("二维码_组合数据单选框");
+  const auto processing = [&](QDialog& combined, const std::function<void(QDialog&)>& answer) {
+    EXPECT_TRUE(answerWindow("数据特殊处理", [&] { clickIn(combined, "组合_数据特殊处理按钮"); }, answer));
+  };
+  ASSERT_TRUE(answerButton("组合设置按钮_二维码", "组合数据设置", [&](QDialog& w) {
+    clickRadio(w, "单选框3_数据库");
+    auto* special = in<QAbstractButton>(w, "组合_数据特殊处理选择框");
+    EXPECT_FALSE(in<QAbstractButton>(w, "组合_数据特殊处理按钮")->isEnabled());
+    QTest::mouseClick(special, Qt::LeftButton, {}, QPoint(8, special->height() / 2));
+    ASSERT_TRUE(special->isChecked());
+    processing(w, [](QDialog& p) {
+      EXPECT_TRUE(in<QRadioButton>(p, "单选框0_默认")->isChecked());
+      clickRadio(p, "单选框3_小大写");
+      clickIn(p, "确认");
+    });
+    processing(w, [](QDialog& p) {
+      EXPECT_TRUE(in<QRadioButton>(p, "单选框3_小大写")->isChecked()) << "the rule given before";
+      clickRadio(p, "单选框11_全部空");
+      clickIn(p, "取消");
+    });
+    processing(w, [](QDialog& p) {
+      EXPECT_TRUE(in<QRadioButton>(p, "单选框3_小大写")->isChecked()) << "取消 keeps it";
+      clickIn(p, "取消");
+    });
+    clickIn(w, "取消");
+  }));
 }
 
 // A double click on a code opens the window its symbology is edited in.
