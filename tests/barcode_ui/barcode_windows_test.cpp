@@ -116,6 +116,9 @@ std::vector<WindowRow> windowRows() {
       {__LINE__, kGs1DataMatrix, nullptr, "二维码辅助输入按钮", "GS1应用标识符设置",
        [](QDialog& w) { T::retype(T::in<QLineEdit>(w, "条码数字1"), u("09501101530003")); },
        [](O o) { return o.code2d.data + "|" + o.code2d.gs1Layout; }},
+      {__LINE__, kQrCode, "QR_彩码选择框", "QR_彩码设置按钮", "多彩二维码设置",
+       [](QDialog& w) { T::clickIn(w, "单选框3"); },
+       [](O o) { return o.code2d.multiColour.range; }},
       // The text window shows each change on the label at once; every way
       // out but OK takes it back.
       {__LINE__, kQrCode, "二维条码_显示字符选择框", "二维码字体属性按钮", "二维码字符设置",
