@@ -15,7 +15,7 @@ constexpr int kQrCode = 101;
 constexpr ContentPage kPageOfFormat[] = {ContentPage::Text, ContentPage::Card, ContentPage::Card,
                                          ContentPage::Card, ContentPage::Card, ContentPage::Sms,
                                          ContentPage::Sms,  ContentPage::Web,  ContentPage::Web,
-                                         ContentPage::Mail};
+                                         ContentPage::Mail, ContentPage::Wifi};
 
 // The radio groups of the pages, first button first.
 struct RadioGroup {
@@ -29,10 +29,17 @@ constexpr RadioGroup kRadioGroups[] = {
     {ContentPage::Web, F::WebAddress, F::Bookmark},
 };
 
-const char* const kRadios[] = {nullptr,   "单选框1", "单选框2", "单选框3", "单选框4",
-                               "单选框5", "单选框6", "单选框7", "单选框8", nullptr};
+const char* const kRadios[] = {nullptr,   "单选框1", "单选框2", "单选框3", "单选框4",   "单选框5",
+                               "单选框6", "单选框7", "单选框8", nullptr,   nullptr};
 
-bool knownFormat(int format) { return format >= 0 && format <= 9; }
+bool knownFormat(int format) { return format >= 0 && format <= int(F::WifiLogin); }
+
+int securityItem(const std::string& security) {
+  const auto& items = wifiSecurityItems();
+  for (size_t i = 0; i < items.size(); ++i)
+    if (security == items[i].second) return int(i);
+  return 0;
+}
 
 }  // namespace
 
@@ -61,8 +68,21 @@ const std::vector<ContentBox>& code2DContentBoxes() {
       {"收件人框", &C::mailTo, false},
       {"邮件主题", &C::mailSubject, false},
       {"邮件内容框", &C::mailBody, true},
+      {"WiFi名称框", &C::wifiSsid, false},
+      {kWifiPasswordBox, &C::wifiPassword, false},
   };
   return boxes;
+}
+
+const std::vector<std::pair<const char*, const char*>>& wifiSecurityItems() {
+  static const std::vector<std::pair<const char*, const char*>> items = {
+      {"WPA/WPA2", "WPA"}, {"WEP", "WEP"}, {"无密码", "nopass"}};
+  return items;
+}
+
+void showWifiPasswordBox(editor::PanelControls& window) {
+  const int chosen = window.currentIndex(kWifiSecurityCombo);
+  window.setEnabled(kWifiPasswordBox, chosen < 0 || wifiSecurityItems()[size_t(chosen)].second != std::string("nopass"));
 }
 
 const char* contentFormatRadio(F format) {
@@ -96,6 +116,9 @@ void showCode2DContent(editor::PanelControls& window, const ContentView& view) {
   // Each group starts on its first button; the view's layout takes its own.
   for (const RadioGroup& group : kRadioGroups) window.setChecked(contentFormatRadio(group.first), true);
   if (const char* radio = contentFormatRadio(view.format)) window.setChecked(radio, true);
+  window.setCurrentIndex(kWifiSecurityCombo, securityItem(view.fields.wifiSecurity));
+  window.setChecked(kWifiHiddenBox, view.fields.wifiHidden);
+  showWifiPasswordBox(window);
   window.setCurrentIndex(kWebPages, view.format == F::Bookmark ? 1 : 0);
   window.setCurrentIndex(kContentPages, int(view.page));
 }
@@ -104,12 +127,16 @@ Code2DContentFields readCode2DContentFields(const editor::PanelControls& window)
   Code2DContentFields fields;
   for (const ContentBox& box : code2DContentBoxes())
     fields.*box.field = box.multiLine ? editor::toGbkLines(window.text(box.name)) : editor::toGbk(window.text(box.name));
+  const int security = window.currentIndex(kWifiSecurityCombo);
+  if (security >= 0) fields.wifiSecurity = wifiSecurityItems()[size_t(security)].second;
+  fields.wifiHidden = window.checked(kWifiHiddenBox);
   return fields;
 }
 
 F chosenContentFormat(const editor::PanelControls& window) {
   const auto page = static_cast<ContentPage>(window.currentIndex(kContentPages));
   if (page == ContentPage::Mail) return F::Mail;
+  if (page == ContentPage::Wifi) return F::WifiLogin;
   for (const RadioGroup& group : kRadioGroups) {
     if (group.page != page) continue;
     for (int n = int(group.first); n <= int(group.last); ++n)

@@ -5,6 +5,7 @@
 // which layout the page and radios shown give, and the code with the
 // composed text on OK.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "barcode_ui/code_2d_content.h"
@@ -20,7 +21,15 @@ inline constexpr const char* kContentPages = "高级选择夹";
 inline constexpr const char* kWebPages = "高级选择夹1";
 
 // The pages of 高级选择夹, by index (their captions are translated).
-enum class ContentPage { Text = 0, Card = 1, Sms = 2, Web = 3, Mail = 4 };
+enum class ContentPage { Text = 0, Card = 1, Sms = 2, Web = 3, Mail = 4, Wifi = 5 };
+
+// The Wi-Fi page's security list, by item: WPA/WPA2, WEP, none.
+inline constexpr const char* kWifiSecurityCombo = "WiFi加密组合框";
+inline constexpr const char* kWifiHiddenBox = "WiFi隐藏选择框";
+inline constexpr const char* kWifiPasswordBox = "WiFi密码框";
+const std::vector<std::pair<const char*, const char*>>& wifiSecurityItems();
+// The password box is open unless the network has none.
+void showWifiPasswordBox(editor::PanelControls& window);
 
 // One box of the assistant and the field it holds.
 struct ContentBox {

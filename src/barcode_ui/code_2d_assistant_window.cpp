@@ -1,5 +1,6 @@
 #include "barcode_ui/code_2d_assistant_window.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -68,6 +69,7 @@ void Code2DAssistantWindow::build() {
   pages_->addTab(buildSmsPage(), utf8("短信 "));
   pages_->addTab(buildWebPage(), utf8("网络"));
   pages_->addTab(buildMailPage(), utf8("邮件"));
+  pages_->addTab(buildWifiPage(), utf8("Wi-Fi"));
   QPushButton* ok = addButton(this, "确认", "确定(&O)", {438, 418, 90, 28});
   QPushButton* cancel = addButton(this, "取消", "取消(&C)", {538, 418, 90, 28});
   ok->setDefault(true);
@@ -148,6 +150,19 @@ QWidget* Code2DAssistantWindow::buildMailPage() {
   addRow(page, "邮件主题:", "邮件主题", 12, 50, 72, 510);
   addLabel(page, nullptr, "邮件内容:", {12, 88, 72, kBoxHeight});
   addTextBox(page, "邮件内容框", {88, 88, 510, 220});
+  return page;
+}
+
+QWidget* Code2DAssistantWindow::buildWifiPage() {
+  auto* page = new QWidget;
+  addRow(page, "网络名称:", "WiFi名称框", 12, 12, 72, 300);
+  addLabel(page, nullptr, "加密方式:", {12, 50, 72, kBoxHeight});
+  QComboBox* security = addList(page, kWifiSecurityCombo, {88, 50, 160, kBoxHeight});
+  for (const auto& [caption, value] : wifiSecurityItems()) security->addItem(utf8(caption));
+  security->setCurrentIndex(0);
+  addRow(page, "密    码:", kWifiPasswordBox, 12, 88, 72, 300);
+  placed(new QCheckBox(utf8("隐藏的网络"), page), kWifiHiddenBox, {88, 126, 200, kBoxHeight});
+  connect(security, &QComboBox::activated, this, [this] { showWifiPasswordBox(*controls_); });
   return page;
 }
 

@@ -2,7 +2,7 @@
 // 二维码辅助输入: the modal content assistant of a two-dimensional code. It
 // composes the code's data as plain text (with control symbols inserted at
 // the caret) or, for a QR Code, as a business card, a short message, a web
-// address or bookmark, or an e-mail, and reads a stored text back into the
+// address or bookmark, an e-mail or a Wi-Fi login, and reads a stored text back into the
 // boxes of the layout it was composed in.
 #include <QDialog>
 #include <memory>
@@ -30,6 +30,7 @@ class Code2DAssistantWindow : public QDialog {
   QWidget* buildSmsPage();
   QWidget* buildWebPage();
   QWidget* buildMailPage();
+  QWidget* buildWifiPage();
   void insertToken();
   void confirm();
 

@@ -11,13 +11,14 @@ using F = Code2DContentFormat;
 using Fields = Code2DContentFields;
 
 // How the values of a layout are escaped.
-enum class Escaping { None, DoCoMo, VCard };
+enum class Escaping { None, DoCoMo, VCard, Wifi };
 
 constexpr std::string_view kCrLf = "\r\n";
 
 Escaping escapingOf(F format) {
   switch (format) {
     case F::VCard: return Escaping::VCard;
+    case F::WifiLogin: return Escaping::Wifi;
     case F::Text:
     case F::WebAddress: return Escaping::None;
     default: return Escaping::DoCoMo;
@@ -26,6 +27,7 @@ Escaping escapingOf(F format) {
 
 bool isSpecial(Escaping e, char c) {
   if (e == Escaping::None) return false;
+  if (e == Escaping::Wifi && (c == ':' || c == '"')) return true;
   return c == '\\' || c == ';' || c == ',' || (e == Escaping::DoCoMo && c == ':');
 }
 
@@ -212,6 +214,13 @@ std::string buildCode2DContent(F format, const Fields& f) {
     case F::Mail:
       return "<SOH><DLE>MAIL:TO:" + escaped(f.mailTo, e) + ";SUB:" + escaped(f.mailSubject, e) +
              ";TXT:" + escaped(f.mailBody, e) + ";;";
+    case F::WifiLogin: {
+      const bool open = f.wifiSecurity == "nopass";
+      std::string text = "WIFI:T:" + f.wifiSecurity + ";S:" + escaped(f.wifiSsid, e) + ";";
+      if (!open) text += "P:" + escaped(f.wifiPassword, e) + ";";
+      if (f.wifiHidden) text += "H:true;";
+      return text + ";";
+    }
     case F::Text: break;
   }
   return f.text;
@@ -263,6 +272,36 @@ bool parseMailContent(std::string_view text, Fields& fields) {
   return true;
 }
 
+bool parseWifiContent(std::string_view text, Fields& fields) {
+  const Escaping e = Escaping::Wifi;
+  constexpr std::string_view kStart = "WIFI:";
+  if (text.substr(0, kStart.size()) != kStart) return false;
+  Fields f = fields;
+  f.wifiSsid.clear();
+  f.wifiPassword.clear();
+  f.wifiSecurity = "nopass";
+  f.wifiHidden = false;
+  bool named = false;
+  // The fields in any order; one the assistant has no box for is passed over.
+  for (std::string_view piece : splitPieces(text.substr(kStart.size()), ";", e)) {
+    const std::string_view label = piece.substr(0, 2);
+    const std::string value = unescaped(piece.substr(std::min<size_t>(2, piece.size())), e);
+    if (label == "S:") {
+      f.wifiSsid = value;
+      named = true;
+    } else if (label == "P:") {
+      f.wifiPassword = value;
+    } else if (label == "T:") {
+      f.wifiSecurity = value.empty() ? "nopass" : value;
+    } else if (label == "H:") {
+      f.wifiHidden = value == "true";
+    }
+  }
+  if (!named) return false;
+  fields = f;
+  return true;
+}
+
 bool readCode2DContent(F format, std::string_view text, Fields& fields) {
   switch (format) {
     case F::Text: fields.text = std::string(text); return true;
@@ -279,6 +318,7 @@ bool readCode2DContent(F format, std::string_view text, Fields& fields) {
     }
     case F::Bookmark: return parseBookmarkContent(text, fields);
     case F::Mail: return parseMailContent(text, fields);
+    case F::WifiLogin: return parseWifiContent(text, fields);
   }
   return false;
 }

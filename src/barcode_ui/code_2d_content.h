@@ -1,13 +1,14 @@
 #pragma once
 // The structured contents of a QR Code that the content assistant
 // 二维码辅助输入 composes and reads back: business cards (two carriers'
-// CARD layouts, MECARD, vCard), short messages, a web address, a bookmark and
-// an e-mail. The layout a code was composed in is kept as its
+// CARD layouts, MECARD, vCard), short messages, a web address, a bookmark, an
+// e-mail and a Wi-Fi login. The layout a code was composed in is kept as its
 // `Code2DContentFormat`, and a stored text is only ever read back in that
 // layout. Values are escaped as their format requires, so that a ";", ":" or
 // "," typed into a box never ends a field: the DoCoMo-style layouts (CARD,
 // MECARD, SMS, BOOKMARK, MAIL) put a backslash before "\", ";", ":" and ",";
-// vCard (RFC 2426) before "\", ";" and ",", and writes a line break as "\n".
+// vCard (RFC 2426) before "\", ";" and ",", and writes a line break as "\n";
+// the WIFI layout the phones' readers take before "\", ";", ",", ":" and '"'.
 // Texts are GBK; two-byte characters are stepped over whole.
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@ enum class Code2DContentFormat {
   WebAddress = 7,
   Bookmark = 8,
   Mail = 9,
+  WifiLogin = 10,
 };
 
 // The boxes of the assistant, as the user typed them.
@@ -36,6 +38,11 @@ struct Code2DContentFields {
   std::string url;                     // web address
   std::string bookmarkTitle, bookmarkUrl;
   std::string mailTo, mailSubject, mailBody;
+  // Wi-Fi login: the network's name and password, its security ("WPA",
+  // "WEP" or "nopass", which writes no password) and whether it is hidden.
+  std::string wifiSsid, wifiPassword;
+  std::string wifiSecurity = "WPA";
+  bool wifiHidden = false;
 
   bool operator==(const Code2DContentFields&) const = default;
 };
@@ -54,5 +61,6 @@ bool parseCode2DContent(Code2DContentFormat format, std::string_view text, Code2
 bool parseSmsContent(Code2DContentFormat format, std::string_view text, Code2DContentFields& fields);
 bool parseBookmarkContent(std::string_view text, Code2DContentFields& fields);
 bool parseMailContent(std::string_view text, Code2DContentFields& fields);
+bool parseWifiContent(std::string_view text, Code2DContentFields& fields);
 
 }  // namespace qb::barcode_ui

@@ -83,6 +83,7 @@ TEST(Code2DContent, AwkwardValuesComeBackInTheirBoxes) {
                            &all.postcode, &all.mobile, &all.email, &all.website, &all.recipient, &all.message,
                            &all.bookmarkTitle, &all.bookmarkUrl, &all.mailTo, &all.mailSubject, &all.mailBody})
     *box = awkward;
+  all.wifiSsid = all.wifiPassword = awkward + "\"q\"";
   // A "P" ends a telephone number: the number and extension keep the rest.
   all.phone = all.fax = "0371;12";
   all.phoneExtension = all.faxExtension = " 8:0";
@@ -103,6 +104,7 @@ TEST(Code2DContent, AwkwardValuesComeBackInTheirBoxes) {
       {F::UnicomSms, {&C::recipient, &C::message}},
       {F::Bookmark, {&C::bookmarkTitle, &C::bookmarkUrl}},
       {F::Mail, {&C::mailTo, &C::mailSubject, &C::mailBody}},
+      {F::WifiLogin, {&C::wifiSsid, &C::wifiPassword}},
   };
   for (const Row& row : rows) {
     Code2DContentFields back;
@@ -121,6 +123,45 @@ TEST(Code2DContent, AwkwardValuesComeBackInTheirBoxes) {
   Code2DContentFields me;
   me.address = "Room 1;2, A:B\\C";
   EXPECT_NE(buildCode2DContent(F::MeCard, me).find(";ADR:Room 1\\;2\\, A\\:B\\\\C;"), std::string::npos);
+}
+
+// The Wi-Fi login as the phones' readers take it: security, name, password
+// (none for an open network) and the hidden flag; one written by another
+// program, with its fields in another order, reads back too.
+TEST(Code2DContent, WifiLoginsAndTheirReadingBack) {
+  struct Row {
+    int line;
+    const char* security;
+    bool hidden;
+    const char* text;
+  } rows[] = {
+      {__LINE__, "WPA", false, "WIFI:T:WPA;S:Quilbar Lab;P:p\\;w\\:d;;"},
+      {__LINE__, "WEP", true, "WIFI:T:WEP;S:Quilbar Lab;P:p\\;w\\:d;H:true;;"},
+      {__LINE__, "nopass", false, "WIFI:T:nopass;S:Quilbar Lab;;"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "row at line " << r.line);
+    Code2DContentFields f;
+    f.wifiSsid = "Quilbar Lab";
+    f.wifiPassword = "p;w:d";
+    f.wifiSecurity = r.security;
+    f.wifiHidden = r.hidden;
+    EXPECT_EQ(buildCode2DContent(F::WifiLogin, f), r.text);
+    Code2DContentFields back;
+    ASSERT_TRUE(readCode2DContent(F::WifiLogin, r.text, back));
+    if (std::string(r.security) == "nopass") f.wifiPassword.clear();
+    EXPECT_EQ(back, f);
+  }
+  Code2DContentFields other;
+  ASSERT_TRUE(readCode2DContent(F::WifiLogin, "WIFI:S:Home;P:secret;T:WEP;X:y;;", other));
+  EXPECT_EQ(other.wifiSsid, "Home");
+  EXPECT_EQ(other.wifiPassword, "secret");
+  EXPECT_EQ(other.wifiSecurity, "WEP");
+  Code2DContentFields untouched;
+  untouched.wifiSsid = "kept";
+  EXPECT_FALSE(readCode2DContent(F::WifiLogin, "WIFI:T:WPA;P:x;;", untouched)) << "no network name";
+  EXPECT_FALSE(readCode2DContent(F::WifiLogin, "T:WPA;S:x;;", untouched));
+  EXPECT_EQ(untouched.wifiSsid, "kept");
 }
 
 TEST(Code2DContent, EmptyBoxesAndExtensions) {

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -78,6 +79,17 @@ class Code2DWindowsTest : public qb::barcodeuitest::BarcodeWindowProgramTest {
       QWidget* box = w.findChild<QWidget*>(u(t.box));
       ASSERT_NE(box, nullptr) << t.box;
       ASSERT_TRUE(box->isVisible()) << t.box;
+      if (auto* list = qobject_cast<QComboBox*>(box)) {
+        const int item = list->findText(u(t.text));
+        ASSERT_GE(item, 0) << t.text;
+        pickItem(list, item);
+        continue;
+      }
+      if (auto* check = qobject_cast<QCheckBox*>(box)) {
+        if (check->isChecked() != (std::string(t.text) == "ticked"))
+          QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(8, check->height() / 2));
+        continue;
+      }
       if (auto* line = qobject_cast<QLineEdit*>(box)) {
         line->setFocus();
         line->selectAll();
@@ -111,6 +123,8 @@ class Code2DWindowsTest : public qb::barcodeuitest::BarcodeWindowProgramTest {
     QWidget* box = w.findChild<QWidget*>(u(name));
     if (auto* line = qobject_cast<QLineEdit*>(box)) return line->text();
     if (auto* text = qobject_cast<QTextEdit*>(box)) return text->toPlainText();
+    if (auto* list = qobject_cast<QComboBox*>(box)) return list->currentText();
+    if (auto* check = qobject_cast<QCheckBox*>(box)) return check->isChecked() ? u("ticked") : QString();
     ADD_FAILURE() << name << " shows no text";
     return {};
   }
@@ -129,10 +143,10 @@ class Code2DWindowsTest : public qb::barcodeuitest::BarcodeWindowProgramTest {
   }
 };
 
-// Each layout of the content assistant on a QR Code: its page and radio
-// chosen with the mouse, its boxes typed, OK; the code holds the composed
-// text, the printed symbol reads as that text, and the assistant opens again
-// on the same page and radio with the same boxes.
+// Each layout of the content assistant on a QR Code, and its plain text: the
+// page and radio chosen with the mouse, the boxes typed, OK; the code holds
+// the composed text, the printed symbol reads as that text, and the
+// assistant opens again on the same page and radio with the same boxes.
 TEST_F(Code2DWindowsTest, AssistantLayoutsBecomeTheCodesTextAndOpenAgainAsTyped) {
   struct Row {
     int line;
@@ -165,10 +179,12 @@ TEST_F(Code2DWindowsTest, AssistantLayoutsBecomeTheCodesTextAndOpenAgainAsTyped)
       {__LINE__, 4, nullptr, {{"收件人框", "a@example.com"}, {"邮件主题", "Labels"}, {"邮件内容框", "Two\nlines"}},
        "<SOH><DLE>MAIL:TO:a@example.com;SUB:Labels;TXT:Two\r\nlines;;",
        "\x01\x10MAIL:TO:a@example.com;SUB:Labels;TXT:Two\r\nlines;;"},
-      // A network's join text typed on the text page as the phone readers
-      // take it.
-      {__LINE__, 0, nullptr, {{"TXT编辑框", "WIFI:T:WPA;S:Quilbar;P:secret;;"}}, "WIFI:T:WPA;S:Quilbar;P:secret;;",
-       nullptr},
+      // A password with the layout's separators in it.
+      {__LINE__, 5, nullptr,
+       {{"WiFi名称框", "Quilbar Lab"}, {"WiFi加密组合框", "WPA/WPA2"}, {"WiFi密码框", "se;cr:et,\"1\""},
+        {"WiFi隐藏选择框", "ticked"}},
+       "WIFI:T:WPA;S:Quilbar Lab;P:se\\;cr\\:et\\,\\\"1\\\";H:true;;", nullptr},
+      {__LINE__, 0, nullptr, {{"TXT编辑框", "Quilbar 2D\nsecond line"}}, "Quilbar 2D\r\nsecond line", nullptr},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "row at line " << r.line);
@@ -179,6 +195,7 @@ TEST_F(Code2DWindowsTest, AssistantLayoutsBecomeTheCodesTextAndOpenAgainAsTyped)
       clickTab(in<QTabWidget>(w, "高级选择夹"), r.page);
       if (r.radio) clickRadio(w, r.radio);
       typeAll(w, r.typed);
+      shoot(w, ("code2d_assistant_page" + std::to_string(r.page) + (r.radio ? r.radio : "")).c_str());
       clickIn(w, "确认");
     }));
     EXPECT_EQ(code().data, r.data);
