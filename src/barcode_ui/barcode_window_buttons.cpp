@@ -16,17 +16,17 @@ const std::vector<WindowButton>& barcodeWindowButtons() {
       {"Mil高级设置按钮", kAdvancedPlacementCommand, false},
       {"条码_支承条设置按钮", kBearerBarCommand, true},
       {"条码附加码设置按钮", kAddOnCommand, false},
-      {"条码_是否附加字符按钮", editor::kAffixCommand, true},
-      {"条码_是否分段效果按钮", editor::kGroupingCommand, true},
-      {"一维_彩码设置按钮", editor::kMultiColourTextCommand, true},
-      {"一维码_特殊处理", editor::kDataProcessingCommand, true},
+      {"条码_是否附加字符按钮", kAffixCommand, true},
+      {"条码_是否分段效果按钮", kGroupingCommand, true},
+      {"一维_彩码设置按钮", kMultiColourTextCommand, true},
+      {"一维码_特殊处理", kDataProcessingCommand, true},
       {"二维码控制符号按钮", kCode2DControlSymbolCommand, true},
       {"二维码辅助输入按钮", nullptr, true},
       {"二维条码_MaxiCode向导按钮", kMaxiCodeWindowCommand, true},
       {"二维码字体属性按钮", kCode2DTextWindowCommand, true, "二维条码_显示字符选择框"},
       {"QR_彩码设置按钮", kMultiColourCodeCommand, true, "QR_彩码选择框"},
-      {"二维码_特殊处理", editor::kDataProcessingCommand, true},
-      {"二维条码_是否附加字符按钮", editor::kAffixCommand, true},
+      {"二维码_特殊处理", kDataProcessingCommand, true},
+      {"二维条码_是否附加字符按钮", kAffixCommand, true},
   };
   return buttons;
 }

@@ -14,7 +14,8 @@ class CanvasEditor;
 
 namespace qb::barcode_ui {
 
-// The command names of the barcode input windows.
+// The command names of the barcode input windows, as the frame's command
+// table declares them (the frame checks each against its table).
 inline constexpr const char* kBarcodeInputCommand = "openBarcodeInputAssistant";
 inline constexpr const char* kLinearControlSymbolCommand = "openLinearControlSymbolWindow";
 inline constexpr const char* kCode2DControlSymbolCommand = "openCode2DControlSymbolWindow";
@@ -26,6 +27,11 @@ inline constexpr const char* kGs1Code2DWindowCommand = "openGs1IdentifierWindow"
 inline constexpr const char* kCode2DAssistantCommand = "openCode2DInputAssistant";
 inline constexpr const char* kCode2DTextWindowCommand = "openCode2DTextSettingsWindow";
 inline constexpr const char* kMultiColourCodeCommand = "openMultiColourCodeWindow";
+// The text windows some of the barcode pages' buttons open too.
+inline constexpr const char* kAffixCommand = "openAffixWindow";
+inline constexpr const char* kGroupingCommand = "openCharacterGroupingWindow";
+inline constexpr const char* kMultiColourTextCommand = "openMultiColourTextWindow";
+inline constexpr const char* kDataProcessingCommand = "openDataProcessingWindow";
 
 struct WindowButton {
   const char* button;

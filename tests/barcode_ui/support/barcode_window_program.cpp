@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/print_service.h"
+#include "app/print_windows/print_service.h"
 #include "platform/gdi/printer.h"
 #include "print/page_layout.h"
 #include "print/print_engine.h"
