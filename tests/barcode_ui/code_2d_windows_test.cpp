@@ -191,6 +191,8 @@ TEST_F(Code2DWindowsTest, AssistantLayoutsBecomeTheCodesTextAndOpenAgainAsTyped)
     // Each layout on a code of its own, whose assistant opens empty.
     restart();
     drawCode(kQrCode);
+    // Modules of 15 mils: a card's symbol stays on the label.
+    typeInto("二维条码窄单元值", u("15"));
     ASSERT_TRUE(answerButton("二维码辅助输入按钮", "二维码辅助输入", [&](QDialog& w) {
       clickTab(in<QTabWidget>(w, "高级选择夹"), r.page);
       if (r.radio) clickRadio(w, r.radio);

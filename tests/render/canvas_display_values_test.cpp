@@ -44,11 +44,13 @@ LayerEntry barcodeEntry(int symbology, const std::string& data, int mode = 0) {
   return e;
 }
 
-// A text-file source named "源" whose preview row is ("A1", "B2", "0123456789012").
+// A text-file source named "源" whose first record is A1,B2,012345678901,12345,
+// its preview row as the text-file window reads it: one value a column, from
+// the first column on.
 LayerEntry sourceEntry(int kind = 1) {
   LayerEntry e = entryOf(ObjectType::DataSource, "源");
   e.object.dataSource.kind = kind;
-  e.object.dataSource.sampleValues = {"", "A1", "B2", "012345678901", "12345"};
+  e.object.dataSource.sampleValues = {"A1", "B2", "012345678901", "12345"};
   return e;
 }
 
@@ -114,14 +116,27 @@ TEST(CanvasDisplayValues, ContentModesAndDataSourceDisplay) {
   }
 }
 
-TEST(CanvasDisplayValues, PreviewRowsOfDatabaseKindsSkipTheirFirstColumn) {
+// The canvas finds a field where printing finds it: text files and Excel
+// count their fields from 1, the database kinds from 0.
+TEST(CanvasDisplayValues, PreviewRowsCountFieldsAsPrintingDoes) {
+  const struct {
+    int kind;
+    int field;
+    const char* expected;
+  } rows[] = {{1, 1, "A1"}, {1, 2, "B2"}, {1, 4, "12345"}, {1, 5, ""}, {1, 0, ""}, {2, 1, "A1"},
+              {3, 0, "A1"}, {9, 1, "B2"},  {9, 3, "12345"}, {9, 4, ""}};
+  for (const auto& row : rows) {
+    document::LabelDocument doc;
+    LayerEntry e = textEntry("", int(document::TextContentMode::SourceField));
+    bind(e.object.text.source, row.field);
+    doc.objectList = {e, sourceEntry(row.kind)};
+    EXPECT_EQ(valuesOf(doc, 2).values[0], row.expected) << "kind " << row.kind << " field " << row.field;
+  }
   document::LabelDocument doc;
-  LayerEntry e = textEntry("", int(document::TextContentMode::SourceField));
-  bind(e.object.text.source, 1);
-  doc.objectList = {e, sourceEntry(9)};
-  EXPECT_EQ(valuesOf(doc, 2).values[0], "B2");
+  doc.objectList = {sourceEntry()};
+  EXPECT_TRUE(dataSourceHasPreviewRows(doc, "源"));
   EXPECT_FALSE(dataSourceHasPreviewRows(doc, "missing"));
-  doc.objectList[1].object.dataSource.sampleValues = {""};
+  doc.objectList[0].object.dataSource.sampleValues.clear();
   EXPECT_FALSE(dataSourceHasPreviewRows(doc, "源"));
 }
 

@@ -1,6 +1,7 @@
 #include "app/frame/shut_down.h"
 
 #include <QApplication>
+#include <cerrno>
 #include <exception>
 
 #include "app/frame/command_registry.h"
@@ -13,6 +14,7 @@
 #include "file/label_file_writer.h"
 #include "platform/files.h"
 #include "platform/gbk_chars.h"
+#include "platform/text.h"
 
 namespace qb::app {
 namespace {
@@ -28,11 +30,17 @@ bool saveLabelToItsPath() {
   if (document.documentOpen == 0) return false;
   if (document.currentFilePath.empty()) return saveAsCommand();
   if (!file::saveLabelFile(document.currentFilePath, document)) {
-    showMessage("文件保存失败！", MessageIcon::Stop);
+    reportSaveFailure(document.currentFilePath);
     return false;
   }
   markHistorySaved();
   return true;
+}
+
+void reportSaveFailure(const std::string& path) {
+  const int error = errno;
+  showMessage("文件保存失败！\n" + platform::gbkToUtf8(path) + "\n" + platform::fileErrorText(error),
+              MessageIcon::Stop);
 }
 
 bool askSaveChanges() {
@@ -78,7 +86,7 @@ bool fatalErrorHandler(int /*errorNumber*/, const std::string& /*errorText*/) {
   if (answer == MessageAnswer::Yes && document.documentOpen) {
     // The label itself may be what is broken: the work goes beside it.
     std::string path = recoveryFilePath(document.currentFilePath);
-    if (!file::saveLabelFile(path, document)) showMessage("文件保存失败！", MessageIcon::Stop);
+    if (!file::saveLabelFile(path, document)) reportSaveFailure(path);
   }
   paletteTooltip().destroy();
   hintTooltip().destroy();

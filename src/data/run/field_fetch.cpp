@@ -73,7 +73,7 @@ bool holdsWholeResult(const KindTraits& traits) { return traits.engine == Source
 // beyond them names no field, not one of the next record.
 ContentValue valueAt(const SourceCacheEntry& entry, const KindTraits& traits, std::int32_t record,
                      std::int32_t fieldNumber) {
-  const std::int64_t field = static_cast<std::int64_t>(fieldNumber) - traits.firstFieldNumber;
+  const std::int64_t field = fieldPosition(traits, fieldNumber);
   std::int64_t index = field;
   if (holdsWholeResult(traits)) {
     if (field >= entry.fieldCount || record < 1) return ContentValue::skip();

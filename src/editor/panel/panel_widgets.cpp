@@ -204,7 +204,7 @@ class PageBuilder {
         auto* combo = new QComboBox(parent);
         combo->setEditable(s.kind == ControlKind::EditCombo);
         for (const ComboItem& item : s.items) combo->addItem(u(item.text), item.value);
-        combo->setCurrentIndex(-1);
+        combo->setCurrentIndex(s.start < int(s.items.size()) ? s.start : -1);
         w = combo;
         break;
       }

@@ -8,6 +8,7 @@
 #include "data/combined_data.h"
 #include "data/label_content.h"
 #include "data/object_content.h"
+#include "data/sources/kind_table.h"
 #include "platform/clock.h"
 #include "text/data_processing.h"
 #include "text/date_time_format.h"
@@ -199,18 +200,20 @@ void combinedPasses(document::LabelDocument& document, const DisplayValueContext
 
 bool dataSourceHasPreviewRows(const document::LabelDocument& document, const std::string& sourceName) {
   const LabelObject* o = sourceObject(document, sourceName);
-  return o && o->dataSource.sampleValues.size() > 1;
+  return o && !o->dataSource.sampleValues.empty();
 }
 
 std::string dataSourcePreviewValue(const document::LabelDocument& document, const std::string& sourceName,
                                    int field) {
   const LabelObject* o = sourceObject(document, sourceName);
-  if (!o) return {};
-  // The row is 1-based; the database kinds keep a first column of their own.
-  const int column = o->dataSource.kind > 2 ? field + 1 : field;
+  const data::KindTraits* traits = o ? data::kindTraits(o->dataSource.kind) : nullptr;
+  if (!traits) return {};
+  // The first row's values stand as a printed row's do: the field is found
+  // where printing finds it.
   const auto& row = o->dataSource.sampleValues;
-  if (column < 1 || column >= static_cast<int>(row.size())) return {};
-  return row[static_cast<size_t>(column)];
+  const std::int64_t position = data::fieldPosition(*traits, field);
+  if (position < 0 || position >= static_cast<std::int64_t>(row.size())) return {};
+  return row[static_cast<size_t>(position)];
 }
 
 std::string completeDisplayedBarcodeData(int symbology, std::string data) {
