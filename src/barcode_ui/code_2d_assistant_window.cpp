@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -30,9 +31,10 @@ QTextEdit* addTextBox(QWidget* parent, const char* name, QRect place) {
 }
 
 // A caption and its box on one row: at `x`, caption `captionWidth` wide.
+// The caption names the box for a screen reader.
 void addRow(QWidget* page, const char* caption, const char* box, int x, int y, int captionWidth, int boxWidth) {
-  addLabel(page, nullptr, caption, {x, y, captionWidth, kBoxHeight});
-  addEdit(page, box, {x + captionWidth + 4, y, boxWidth, kBoxHeight});
+  QLabel* label = addLabel(page, nullptr, caption, {x, y, captionWidth, kBoxHeight});
+  label->setBuddy(addEdit(page, box, {x + captionWidth + 4, y, boxWidth, kBoxHeight}));
 }
 
 // The page's "格式:" radios, side by side.
@@ -80,8 +82,9 @@ void Code2DAssistantWindow::build() {
 QWidget* Code2DAssistantWindow::buildTextPage() {
   auto* page = new QWidget;
   text_ = addTextBox(page, "TXT编辑框", {12, 12, 586, 284});
-  addLabel(page, nullptr, "控制符号:", {12, 310, 72, kBoxHeight});
+  QLabel* symbolsCaption = addLabel(page, nullptr, "控制符号:", {12, 310, 72, kBoxHeight});
   symbols_ = addList(page, "二维码_控制符号组合框", {88, 310, 250, kBoxHeight});
+  symbolsCaption->setBuddy(symbols_);
   fillControlSymbolList(symbols_);
   QPushButton* insert = addButton(page, "二维条码_插入控制符号按钮", "插入", {346, 309, 80, 26});
   // The caret of the text box stays where the user left it.
@@ -119,8 +122,7 @@ QWidget* Code2DAssistantWindow::buildSmsPage() {
   auto* page = new QWidget;
   addFormatRadios(page, {{"单选框5", "中国移动"}, {"单选框6", "中国联通"}});
   addRow(page, "接 收 人:", "接收人框", 12, 52, 72, 300);
-  addLabel(page, nullptr, "短信内容:", {12, 90, 72, kBoxHeight});
-  addTextBox(page, "短信内容框", {88, 90, 510, 200});
+  addLabel(page, nullptr, "短信内容:", {12, 90, 72, kBoxHeight})->setBuddy(addTextBox(page, "短信内容框", {88, 90, 510, 200}));
   return page;
 }
 
@@ -148,19 +150,19 @@ QWidget* Code2DAssistantWindow::buildMailPage() {
   auto* page = new QWidget;
   addRow(page, "收 件 人:", "收件人框", 12, 12, 72, 300);
   addRow(page, "邮件主题:", "邮件主题", 12, 50, 72, 510);
-  addLabel(page, nullptr, "邮件内容:", {12, 88, 72, kBoxHeight});
-  addTextBox(page, "邮件内容框", {88, 88, 510, 220});
+  addLabel(page, nullptr, "邮件内容:", {12, 88, 72, kBoxHeight})->setBuddy(addTextBox(page, "邮件内容框", {88, 88, 510, 220}));
   return page;
 }
 
 QWidget* Code2DAssistantWindow::buildWifiPage() {
   auto* page = new QWidget;
   addRow(page, "网络名称:", "WiFi名称框", 12, 12, 72, 300);
-  addLabel(page, nullptr, "加密方式:", {12, 50, 72, kBoxHeight});
+  QLabel* securityCaption = addLabel(page, nullptr, "加密方式:", {12, 50, 72, kBoxHeight});
   QComboBox* security = addList(page, kWifiSecurityCombo, {88, 50, 160, kBoxHeight});
+  securityCaption->setBuddy(security);
   for (const auto& [caption, value] : wifiSecurityItems()) security->addItem(utf8(caption));
   security->setCurrentIndex(0);
-  addRow(page, "密    码:", kWifiPasswordBox, 12, 88, 72, 300);
+  addRow(page, "密码:", kWifiPasswordBox, 12, 88, 72, 300);
   placed(new QCheckBox(utf8("隐藏的网络"), page), kWifiHiddenBox, {88, 126, 200, kBoxHeight});
   connect(security, &QComboBox::activated, this, [this] { showWifiPasswordBox(*controls_); });
   return page;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolBar>
@@ -89,8 +90,9 @@ void Code2DTextWindow::buildFont() {
 }
 
 void Code2DTextWindow::addNumberBox(const char* name, const char* caption, QRect place) {
-  addLabel(this, nullptr, caption, {place.x(), place.y(), 96, 24});
+  QLabel* label = addLabel(this, nullptr, caption, {place.x(), place.y(), 96, 24});
   auto* box = placed(new editor::SpinEdit(utf8(name), this), nullptr, {place.x() + 98, place.y(), place.width(), 24});
+  label->setBuddy(box->edit());
   box->edit()->setText(QStringLiteral("0.0"));
   connect(box->edit(), &QLineEdit::textChanged, this, [this, name] { editing_->numberChanged(name); });
   connect(box, &editor::SpinEdit::stepped, this, [this, name](int direction) { editing_->numberStepped(name, direction); });
@@ -98,11 +100,13 @@ void Code2DTextWindow::addNumberBox(const char* name, const char* caption, QRect
 
 void Code2DTextWindow::buildPlace() {
   addLabel(this, nullptr, "位置:", {12, 124, 60, 22});
-  addLabel(this, nullptr, "字符位置:", {24, 150, 70, 24});
+  QLabel* positionCaption = addLabel(this, nullptr, "字符位置:", {24, 150, 70, 24});
   QComboBox* position = addList(this, "字符位置组合框", {96, 150, 110, 24});
+  positionCaption->setBuddy(position);
   addItems(position, {"下", "上", "左", "右"});
-  addLabel(this, nullptr, "对齐方式:", {236, 150, 70, 24});
+  QLabel* alignmentCaption = addLabel(this, nullptr, "对齐方式:", {236, 150, 70, 24});
   QComboBox* alignment = addList(this, "字符对齐组合框", {308, 150, 110, 24});
+  alignmentCaption->setBuddy(alignment);
   addItems(alignment, {"中间", "左", "右"});
   addNumberBox("水平偏移", "水平偏移(mm):", {24, 182, 90, 24});
   addNumberBox("垂直偏移", "垂直偏移(mm):", {236, 182, 90, 24});
@@ -112,8 +116,9 @@ void Code2DTextWindow::buildPlace() {
 
 void Code2DTextWindow::buildLines() {
   addLabel(this, nullptr, "多行:", {12, 222, 60, 22});
-  addLabel(this, nullptr, "换行方式:", {24, 248, 70, 24});
+  QLabel* breaksCaption = addLabel(this, nullptr, "换行方式:", {24, 248, 70, 24});
   QComboBox* breaks = addList(this, "换行方式组合框", {96, 248, 140, 24});
+  breaksCaption->setBuddy(breaks);
   QLineEdit* custom = addEdit(this, "自定义换行符", {244, 248, 100, 24});
   addNumberBox("行距", "行距(mm):", {24, 282, 90, 24});
   connect(breaks, &QComboBox::activated, this, [this] { editing_->lineBreakChosen(); });

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -32,8 +33,8 @@ void addBoxes(QGroupBox* group, std::initializer_list<BoxPlace> boxes) {
   int k = 0;
   for (const BoxPlace& box : boxes) {
     const int x = (k % 2) * 262 + 12, y = (k / 2) * 32 + 26;
-    addLabel(group, nullptr, box.caption, {x, y, 104, 24});
-    addEdit(group, box.name, {x + 106, y, 140, 24}, box.startText);
+    // The caption names the box for a screen reader.
+    addLabel(group, nullptr, box.caption, {x, y, 104, 24})->setBuddy(addEdit(group, box.name, {x + 106, y, 140, 24}, box.startText));
     ++k;
   }
 }
@@ -57,8 +58,9 @@ MaxiCodeWindow::~MaxiCodeWindow() = default;
 
 void MaxiCodeWindow::build() {
   shapeDialog(*this, "MaxiCode属性设置", {560, 476});
-  addLabel(this, nullptr, "模    式:", {24, 16, 88, 24});
+  QLabel* modeCaption = addLabel(this, nullptr, "模    式:", {24, 16, 88, 24});
   QComboBox* mode = addList(this, kMaxiCodeModeCombo, {118, 16, 180, 24});
+  modeCaption->setBuddy(mode);
   fillMaxiCodeModes(*controls_);
   addBoxes(group(this, "结构化主要信息(SCM):", {12, 52, 536, 96}, "主要信息框"),
            {{kMaxiCodePostalBox, "邮政编码:", "450000"}, {"国家码编辑框", "国家码:", "156"},

@@ -331,6 +331,10 @@ TEST_F(Code2DWindowsTest, Gs1WindowRowsBecomeTheElementStringAndOpenAgain) {
     SCOPED_TRACE(testing::Message() << "row at line " << r.line);
     restart();
     drawCode(r.code);
+    // The button reads, and a screen reader names it, after the GS1 code.
+    auto* wizard = control<QAbstractButton>("二维码辅助输入按钮");
+    EXPECT_EQ(wizard->text(), u("GS1 标识符向导"));
+    EXPECT_EQ(wizard->accessibleName(), u("GS1 标识符向导"));
     ASSERT_TRUE(answerButton("二维码辅助输入按钮", "GS1应用标识符设置", [&](QDialog& w) {
       for (size_t i = 0; i < typed.size(); ++i) {
         const std::string n = std::to_string(i + 1);

@@ -407,8 +407,11 @@ void WidgetControls::setText(std::string_view name, const QString& text) {
   } else if (auto* t = as<QTextEdit>(w)) {
     if (t->toPlainText() != text) t->setPlainText(text);
   } else if (auto* b = as<QAbstractButton>(w)) {
+    // A control named after its caption keeps being named after it.
+    if (b->accessibleName() == b->text()) b->setAccessibleName(text);
     b->setText(text);
   } else if (auto* l = as<QLabel>(w)) {
+    if (l->accessibleName() == l->text()) l->setAccessibleName(text);
     l->setText(text);
   }
 }
