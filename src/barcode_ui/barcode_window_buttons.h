@@ -1,9 +1,8 @@
 #pragma once
-// The buttons of the barcode pages that open a window: each runs the
-// frame's command of that window by name, most of them only while an object
-// is current. One route answers for all of them.
+// The buttons of the barcode pages that open a window: each asks the frame
+// for its window, most of them only while an object is current. One route
+// answers for all of them.
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "editor/panel_events.h"
@@ -14,34 +13,35 @@ class CanvasEditor;
 
 namespace qb::barcode_ui {
 
-// The command names of the barcode input windows, as the frame's command
-// table declares them (the frame checks each against its table).
-inline constexpr const char* kBarcodeInputCommand = "openBarcodeInputAssistant";
-inline constexpr const char* kLinearControlSymbolCommand = "openLinearControlSymbolWindow";
-inline constexpr const char* kCode2DControlSymbolCommand = "openCode2DControlSymbolWindow";
-inline constexpr const char* kAdvancedPlacementCommand = "openBarcodeAdvancedSettingsWindow";
-inline constexpr const char* kBearerBarCommand = "openBearerBarSettingsWindow";
-inline constexpr const char* kAddOnCommand = "openAddOnSettingsWindow";
-inline constexpr const char* kMaxiCodeWindowCommand = "openMaxiCodeWindow";
-inline constexpr const char* kGs1Code2DWindowCommand = "openGs1IdentifierWindow";
-inline constexpr const char* kCode2DAssistantCommand = "openCode2DInputAssistant";
-inline constexpr const char* kCode2DTextWindowCommand = "openCode2DTextSettingsWindow";
-inline constexpr const char* kMultiColourCodeCommand = "openMultiColourCodeWindow";
-// The text windows some of the barcode pages' buttons open too.
-inline constexpr const char* kAffixCommand = "openAffixWindow";
-inline constexpr const char* kGroupingCommand = "openCharacterGroupingWindow";
-inline constexpr const char* kMultiColourTextCommand = "openMultiColourTextWindow";
-inline constexpr const char* kDataProcessingCommand = "openDataProcessingWindow";
+// The windows the barcode pages' buttons open.
+enum class BarcodeWindow {
+  CharacterInput,        // 条码字符辅助输入
+  LinearControlSymbols,  // 一维码控制符号输入
+  Code2DControlSymbols,  // 二维码控制符号输入
+  AdvancedPlacement,     // 条码高级设置
+  BearerBars,            // 支承条设置
+  AddOn,                 // 附加码设置窗口
+  Affixes,               // 附加字符设置
+  CharacterGrouping,     // 字符分段设置
+  MultiColourText,       // 多彩字符设置
+  DataProcessing,        // 数据特殊处理
+  MaxiCode,              // MaxiCode属性设置
+  Gs1Code2D,             // GS1应用标识符设置
+  Code2DContent,         // 二维码辅助输入
+  Code2DText,            // 二维码字符设置
+  MultiColourCode,       // 多彩二维码设置
+  // The assistant of the current code's symbology (code2DAssistantFor).
+  Code2DAssistant,
+};
 
 struct WindowButton {
   const char* button;
-  // nullptr: the assistant of the current code's symbology (code2DAssistantFor)
-  const char* command;
+  BarcodeWindow window;
   bool needsCurrentObject;
   // The check box that must be ticked for the button to open its window.
   const char* requiredBox = nullptr;
 };
-// Every button of the barcode pages that opens a window, with its command.
+// Every button of the barcode pages that opens a window, with its window.
 const std::vector<WindowButton>& barcodeWindowButtons();
 
 // The assistant of a two-dimensional symbology, which its page's button
@@ -49,14 +49,14 @@ const std::vector<WindowButton>& barcodeWindowButtons();
 // the GS1 identifier window of the GS1 codes (110 to 112), the content
 // assistant of every other code.
 struct Code2DAssistant {
-  const char* window;   // its caption
-  const char* command;  // the command that opens it
+  const char* caption;
+  BarcodeWindow window;
 };
 Code2DAssistant code2DAssistantFor(int symbology);
 
-// Runs one of the frame's named commands; false when none is registered.
-using CommandRunner = std::function<bool(const std::string& command)>;
+// Opens one of the windows through the frame; false when it has none.
+using BarcodeWindowOpener = std::function<bool(BarcodeWindow window)>;
 
-editor::PanelRoute barcodeWindowButtonsRoute(editor::CanvasEditor& editor, CommandRunner run);
+editor::PanelRoute barcodeWindowButtonsRoute(editor::CanvasEditor& editor, BarcodeWindowOpener open);
 
 }  // namespace qb::barcode_ui

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -45,13 +46,44 @@ LinearControlSymbolWindow::LinearControlSymbolWindow(editor::CanvasEditor& edito
     text_->setText(editor::fromGbk(entry->object.barcode.data));
     hideTokens_->setChecked(entry->object.barcode.hideControlTokens != 0);
   }
+  // A line edit drops its selection when the focus leaves it for the list
+  // of symbols, and gets the focus back without it: the place kept is the
+  // one the user left, frozen from the focus leaving until the user works in
+  // the box again.
+  caret_ = caretOf(text_);
+  text_->installEventFilter(this);
+  auto keepCaret = [this] {
+    if (!caretFrozen_) caret_ = caretOf(text_);
+  };
+  connect(text_, &QLineEdit::cursorPositionChanged, this, keepCaret);
+  connect(text_, &QLineEdit::selectionChanged, this, keepCaret);
   connect(insert, &QPushButton::clicked, this, [this] { insertToken(); });
   connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+bool LinearControlSymbolWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == text_) {
+    switch (event->type()) {
+      case QEvent::FocusOut:
+        if (!caretFrozen_) caret_ = caretOf(text_);
+        caretFrozen_ = true;
+        break;
+      case QEvent::KeyPress:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::InputMethod:
+        caretFrozen_ = false;
+        break;
+      default:
+        break;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
 void LinearControlSymbolWindow::insertToken() {
-  text_->setText(insertControlSymbolToken(text_->text(), caretOf(text_), symbols_->currentIndex()));
+  text_->setText(insertControlSymbolToken(text_->text(), caret_, symbols_->currentIndex()));
 }
 
 void LinearControlSymbolWindow::confirm() {

@@ -19,6 +19,9 @@ class LinearControlSymbolWindow : public QDialog {
  public:
   explicit LinearControlSymbolWindow(editor::CanvasEditor& editor, QWidget* parent = nullptr);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void insertToken();
   void confirm();
@@ -27,6 +30,9 @@ class LinearControlSymbolWindow : public QDialog {
   QLineEdit* text_ = nullptr;
   QComboBox* symbols_ = nullptr;
   QCheckBox* hideTokens_ = nullptr;
+  // The box's caret (its selection's start) as the user left it.
+  int caret_ = 0;
+  bool caretFrozen_ = false;
 };
 
 // 一维码控制符号按钮: with an object current, the window modally.

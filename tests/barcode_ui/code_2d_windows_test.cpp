@@ -207,7 +207,9 @@ TEST_F(Code2DWindowsTest, AssistantLayoutsBecomeTheCodesTextAndOpenAgainAsTyped)
 
     ASSERT_TRUE(answerButton("二维码辅助输入按钮", "二维码辅助输入", [&](QDialog& w) {
       EXPECT_EQ(in<QTabWidget>(w, "高级选择夹")->currentIndex(), r.page);
-      if (r.radio) EXPECT_TRUE(in<QRadioButton>(w, r.radio)->isChecked());
+      if (r.radio) {
+        EXPECT_TRUE(in<QRadioButton>(w, r.radio)->isChecked());
+      }
       for (const Typed& t : r.typed) {
         // A multi-line box shows its lines as typed.
         EXPECT_EQ(shownText(w, t.box), u(t.text)) << t.box;
@@ -278,7 +280,9 @@ TEST_F(Code2DWindowsTest, MaxiCodeWindowRefusesWhatTheMessageCannotHoldAndStores
       clickIn(w, "取消");
     }));
     ASSERT_EQ(dialogs().messages().size(), shown + 1);
-    if (r.message) EXPECT_EQ(dialogs().messages().back().text, u(r.message));
+    if (r.message) {
+      EXPECT_EQ(dialogs().messages().back().text, u(r.message));
+    }
     EXPECT_FALSE(dialogs().messages().back().text.isEmpty());
     EXPECT_EQ(code(), before);
     EXPECT_EQ(snapshots(), steps);

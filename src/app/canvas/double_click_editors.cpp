@@ -1,5 +1,6 @@
 #include "app/canvas/double_click_editors.h"
 
+#include "app/editing/barcode_commands.h"
 #include "app/frame/command_names.h"
 #include "barcode_ui/barcode_window_buttons.h"
 #include "document/content_modes.h"
@@ -31,7 +32,7 @@ DoubleClickChoice window(const char* caption, const char* command, int argument 
 DoubleClickChoice code2dWindow(std::int32_t symbology) {
   // The window the page's 二维码辅助输入 button opens for the symbology.
   const barcode_ui::Code2DAssistant assistant = barcode_ui::code2DAssistantFor(symbology);
-  return window(assistant.window, assistant.command);
+  return window(assistant.caption, barcodeWindowCommand(assistant.window));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "app/editing/barcode_commands.h"
 
-#include <functional>
-#include <string_view>
+#include <utility>
 
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
@@ -13,34 +12,46 @@
 #include "barcode_ui/affix_window.h"
 #include "barcode_ui/barcode_check_command.h"
 #include "barcode_ui/barcode_input_window.h"
-#include "barcode_ui/barcode_window_buttons.h"
 #include "barcode_ui/bearer_bar_window.h"
 #include "barcode_ui/code_2d_control_symbol_window.h"
 #include "barcode_ui/linear_control_symbol_window.h"
 #include "barcode_ui/module_width_steps.h"
 #include "editor/canvas_editor.h"
-#include "editor/text_page_events.h"
 
 namespace qb::app {
 namespace {
 
 using Opener = void (*)(editor::CanvasEditor&, QWidget*);
 
-// The barcode pages' buttons name these commands from below the frame; the
-// names are the table's.
-constexpr bool same(const char* a, const char* b) { return std::string_view(a) == b; }
-static_assert(same(cmd::openBarcodeInputAssistant, barcode_ui::kBarcodeInputCommand));
-static_assert(same(cmd::openLinearControlSymbolWindow, barcode_ui::kLinearControlSymbolCommand));
-static_assert(same(cmd::openCode2DControlSymbolWindow, barcode_ui::kCode2DControlSymbolCommand));
-static_assert(same(cmd::openBarcodeAdvancedSettingsWindow, barcode_ui::kAdvancedPlacementCommand));
-static_assert(same(cmd::openBearerBarSettingsWindow, barcode_ui::kBearerBarCommand));
-static_assert(same(cmd::openAddOnSettingsWindow, barcode_ui::kAddOnCommand));
-static_assert(same(cmd::openAffixWindow, barcode_ui::kAffixCommand));
-static_assert(same(cmd::openCharacterGroupingWindow, barcode_ui::kGroupingCommand));
-static_assert(same(cmd::openMultiColourTextWindow, barcode_ui::kMultiColourTextCommand));
-static_assert(same(cmd::openDataProcessingWindow, barcode_ui::kDataProcessingCommand));
-
 }  // namespace
+
+const char* barcodeWindowCommand(barcode_ui::BarcodeWindow window) {
+  using W = barcode_ui::BarcodeWindow;
+  switch (window) {
+    case W::CharacterInput: return cmd::openBarcodeInputAssistant;
+    case W::LinearControlSymbols: return cmd::openLinearControlSymbolWindow;
+    case W::Code2DControlSymbols: return cmd::openCode2DControlSymbolWindow;
+    case W::AdvancedPlacement: return cmd::openBarcodeAdvancedSettingsWindow;
+    case W::BearerBars: return cmd::openBearerBarSettingsWindow;
+    case W::AddOn: return cmd::openAddOnSettingsWindow;
+    case W::Affixes: return cmd::openAffixWindow;
+    case W::CharacterGrouping: return cmd::openCharacterGroupingWindow;
+    case W::MultiColourText: return cmd::openMultiColourTextWindow;
+    case W::DataProcessing: return cmd::openDataProcessingWindow;
+    case W::MaxiCode: return cmd::openMaxiCodeWindow;
+    case W::Gs1Code2D: return cmd::openGs1IdentifierWindow;
+    case W::Code2DContent: return cmd::openCode2DInputAssistant;
+    case W::Code2DText: return cmd::openCode2DTextSettingsWindow;
+    case W::MultiColourCode: return cmd::openMultiColourCodeWindow;
+    case W::Code2DAssistant: break;
+  }
+  return nullptr;
+}
+
+bool openBarcodeWindow(barcode_ui::BarcodeWindow window) {
+  const char* command = barcodeWindowCommand(window);
+  return command && commands().run(command);
+}
 
 void registerBarcodeCommands() {
   CommandRegistry& r = commands();

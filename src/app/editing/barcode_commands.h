@@ -3,8 +3,16 @@
 // module-width step the size spinners ask for with the pixel driver, and the
 // barcode input windows that the barcode pages' buttons and the double click
 // on a linear barcode open.
+#include "barcode_ui/barcode_window_buttons.h"
+
 namespace qb::app {
 
 void registerBarcodeCommands();
+
+// The command that opens a window of the barcode pages; nullptr for the
+// assistant by symbology, which stands for one of the others.
+const char* barcodeWindowCommand(barcode_ui::BarcodeWindow window);
+// The barcode pages' window buttons: runs the window's command.
+bool openBarcodeWindow(barcode_ui::BarcodeWindow window);
 
 }  // namespace qb::app

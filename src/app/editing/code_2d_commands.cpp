@@ -1,10 +1,7 @@
 #include "app/editing/code_2d_commands.h"
 
-#include <string_view>
-
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "barcode_ui/barcode_window_buttons.h"
 #include "barcode_ui/code_2d_assistant_window.h"
 #include "barcode_ui/code_2d_module_size.h"
 #include "barcode_ui/code_2d_text_window.h"
@@ -13,17 +10,6 @@
 #include "editor/canvas_editor.h"
 
 namespace qb::app {
-
-// The page's buttons and the double click name these commands from below the
-// frame; the names are the table's.
-namespace {
-constexpr bool same(const char* a, const char* b) { return std::string_view(a) == b; }
-}  // namespace
-static_assert(same(cmd::openMaxiCodeWindow, barcode_ui::kMaxiCodeWindowCommand));
-static_assert(same(cmd::openCode2DInputAssistant, barcode_ui::kCode2DAssistantCommand));
-static_assert(same(cmd::openGs1IdentifierWindow, barcode_ui::kGs1Code2DWindowCommand));
-static_assert(same(cmd::openCode2DTextSettingsWindow, barcode_ui::kCode2DTextWindowCommand));
-static_assert(same(cmd::openMultiColourCodeWindow, barcode_ui::kMultiColourCodeCommand));
 
 void registerCode2DCommands() {
   CommandRegistry& r = commands();

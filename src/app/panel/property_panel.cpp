@@ -11,6 +11,7 @@
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/data_sources/data_source_panel.h"
+#include "app/editing/barcode_commands.h"
 #include "app/canvas/design_canvas.h"
 #include "app/label/document_views.h"
 #include "app/settings/editor_settings.h"
@@ -59,9 +60,6 @@ void togglePanelPages(MainWindow& window) {
   pages->move(pages->x(), raise ? 1 - d : 0);
   base->move(base->x(), raise ? 8 - d : 7);
 }
-
-// The barcode pages' window buttons run the frame's commands.
-bool runWindowCommand(const std::string& command) { return commands().run(QString::fromStdString(command)); }
 
 }  // namespace
 
@@ -152,7 +150,7 @@ PropertyPanel::PropertyPanel(MainWindow& window) : window_(window) {
   events_->addRoute(editor::contentModeRoute(canvas, contentRouteHooks()));
   barcode_ui::connectCode2DPanel(*events_, canvas);
   events_->addRoute(connectDataSourcePanel(window));
-  events_->addRoute(barcode_ui::barcodeWindowButtonsRoute(canvas, runWindowCommand));
+  events_->addRoute(barcode_ui::barcodeWindowButtonsRoute(canvas, openBarcodeWindow));
   events_->addRoute(barcode_ui::linearPanelRoute(canvas));
   events_->addRoute(editor::textPageRoute(canvas, editor::objectPropertyEditor(), openTextWindow));
   panelFilters_ = editor::connectPanelEvents(pages, *events_);

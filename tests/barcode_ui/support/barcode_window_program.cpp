@@ -9,8 +9,10 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/print_windows/print_service.h"
 #include "platform/gdi/printer.h"
@@ -26,8 +28,9 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 constexpr int kLinearTool = 8;
 constexpr int kCode2DTool = 14;
-// Long enough for a loaded machine.
-constexpr int kWindowDeadlineMs = 20000;
+// How long a window opened from a queued event may take to come up; long
+// enough for a loaded machine (it ends as soon as the window is there).
+constexpr int kWindowDeadlineMs = 5000;
 
 }  // namespace
 
@@ -36,9 +39,11 @@ void BarcodeWindowProgramTest::TearDown() {
   StartedProgramTest::TearDown();
 }
 
-void BarcodeWindowProgramTest::restart() {
+void BarcodeWindowProgramTest::restart() { restart(start()); }
+
+void BarcodeWindowProgramTest::restart(const apptest::ProgramStart& start) {
   program.reset();
-  program = apptest::startedProgram(start());
+  program = apptest::startedProgram(start);
   ASSERT_TRUE(program->running());
 }
 
@@ -94,10 +99,7 @@ int BarcodeWindowProgramTest::itemStarting(const QComboBox* combo, const QString
 void BarcodeWindowProgramTest::typeInto(const char* name, const QString& text) {
   auto* box = control<QLineEdit>(name);
   ASSERT_NE(box, nullptr);
-  box->setFocus();
-  box->selectAll();
-  QTest::keyClick(box, Qt::Key_Backspace);
-  QTest::keyClicks(box, text);
+  retype(box, text);
   QTest::keyClick(box, Qt::Key_Return);
   QApplication::processEvents();
 }
@@ -109,6 +111,22 @@ void BarcodeWindowProgramTest::click(const char* name) {
   ASSERT_TRUE(button->isEnabled()) << name;
   QTest::mouseClick(button, Qt::LeftButton);
   QApplication::processEvents();
+}
+
+void BarcodeWindowProgramTest::tick(const char* name) {
+  auto* box = control<QCheckBox>(name);
+  ASSERT_NE(box, nullptr);
+  if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+  QApplication::processEvents();
+  ASSERT_TRUE(box->isChecked()) << name;
+}
+
+void BarcodeWindowProgramTest::retype(QLineEdit* box, const QString& text) {
+  ASSERT_NE(box, nullptr);
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_Backspace);
+  QTest::keyClicks(box, text);
 }
 
 bool BarcodeWindowProgramTest::answerWindow(const char* title, const std::function<void()>& open,
@@ -131,7 +149,7 @@ bool BarcodeWindowProgramTest::answerWindow(const char* title, const std::functi
   poll.start();
   open();
   // A window opened from a queued event comes up after `open` returned.
-  const QDeadlineTimer deadline(seen ? 0 : 200);
+  const QDeadlineTimer deadline(seen ? 0 : kWindowDeadlineMs);
   while (!seen && !deadline.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 10);
   poll.stop();
   QApplication::processEvents();
@@ -143,27 +161,14 @@ bool BarcodeWindowProgramTest::answerButton(const char* button, const char* titl
   return answerWindow(title, [&] { click(button); }, answer);
 }
 
-void BarcodeWindowProgramTest::tick(const char* name) {
-  auto* box = control<QCheckBox>(name);
-  ASSERT_NE(box, nullptr);
-  if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
-  QApplication::processEvents();
-  ASSERT_TRUE(box->isChecked()) << name;
-}
-
-void BarcodeWindowProgramTest::retype(QLineEdit* box, const QString& text) {
-  ASSERT_NE(box, nullptr);
-  box->setFocus();
-  box->selectAll();
-  QTest::keyClick(box, Qt::Key_Backspace);
-  QTest::keyClicks(box, text);
-}
-
 void BarcodeWindowProgramTest::clickIn(QDialog& window, const char* name) {
   auto* button = window.findChild<QAbstractButton*>(u(name));
   ASSERT_NE(button, nullptr) << name;
   ASSERT_TRUE(button->isVisible() && button->isEnabled()) << name;
-  QTest::mouseClick(button, Qt::LeftButton);
+  // A check box or radio button takes the click on its mark (its box may
+  // reach far past its caption).
+  const bool marked = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
+  QTest::mouseClick(button, Qt::LeftButton, {}, marked ? QPoint(8, button->height() / 2) : button->rect().center());
 }
 
 void BarcodeWindowProgramTest::shoot(QDialog& window, const char* name) {
@@ -188,12 +193,13 @@ QImage BarcodeWindowProgramTest::printFirstPage(int dpi) {
   return print::test::rasterPage(pdfFolder.filePath(files[0]).toStdString(), 1, dpi);
 }
 
-QImage BarcodeWindowProgramTest::printedObject(const QImage& page, int index, int margin, int dpi) {
+QImage BarcodeWindowProgramTest::printedObject(const QImage& page, int index, int margin, int dpi, double reach) {
   // The first label of the page.
   const print::SlotPosition slot = print::slotPosition(print::printEngine().layout(), 0, 0);
   const document::LabelObject& o = object(index);
+  const double right = std::max<double>(o.points[1].x, o.points[0].x + reach);
   return print::test::cropMm100(page, slot.x + o.points[0].x - margin, slot.y + o.points[0].y - margin,
-                                slot.x + o.points[1].x + margin, slot.y + o.points[1].y + margin, dpi);
+                                slot.x + right + margin, slot.y + o.points[1].y + margin, dpi);
 }
 
 }  // namespace qb::barcodeuitest

@@ -21,6 +21,7 @@ class BarcodeWindowProgramTest : public apptest::StartedProgramTest {
 
   // The designer started again on a new label, with a history of its own.
   void restart();
+  void restart(const apptest::ProgramStart& start);
   template <typename T>
   T* control(const char* name) {
     T* w = window().control<T>(QString::fromUtf8(name));
@@ -37,6 +38,8 @@ class BarcodeWindowProgramTest : public apptest::StartedProgramTest {
 
  public:
   // What a test does inside a window (public for tables of such steps).
+  // Replaces a line edit's text from the keyboard.
+  static void retype(QLineEdit* box, const QString& text);
   // Opens the list and clicks item `index`.
   static void pickItem(QComboBox* combo, int index);
   // The first item whose text starts with `start` followed by a blank (or
@@ -66,8 +69,6 @@ class BarcodeWindowProgramTest : public apptest::StartedProgramTest {
   }
   // The window's own button clicked with the mouse.
   static void clickIn(QDialog& window, const char* name);
-  // Replaces a line edit's text from the keyboard.
-  static void retype(QLineEdit* box, const QString& text);
   // The window's screenshot for a person to look at (QB_SCREENSHOTS).
   static void shoot(QDialog& window, const char* name);
 
@@ -77,8 +78,9 @@ class BarcodeWindowProgramTest : public apptest::StartedProgramTest {
   // printer and gives the first page at `dpi`; null when the page cannot
   // be read back.
   QImage printFirstPage(int dpi = 300);
-  // The printed object with `margin` (0.01 mm) around it.
-  QImage printedObject(const QImage& page, int index, int margin = 500, int dpi = 300);
+  // The printed object with `margin` (0.01 mm) around it; `reach` (0.01 mm
+  // from its left edge) takes in more on the right.
+  QImage printedObject(const QImage& page, int index, int margin = 500, int dpi = 300, double reach = 0);
 };
 
 }  // namespace qb::barcodeuitest
