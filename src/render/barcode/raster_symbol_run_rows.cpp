@@ -4,6 +4,7 @@
 #include "barcode/twod/maxicode_module.h"
 #include "barcode/twod/micro_pdf417_module.h"
 #include "barcode/twod/pdf417_module.h"
+#include "document/maxicode_message.h"
 #include "render/barcode/raster_symbol_encoders.h"
 
 namespace qb::render {
@@ -41,9 +42,16 @@ std::optional<EncodedSymbol> encodeRunRowSymbol(const document::Code2DSettings& 
           s);
     case 103: {
       s.kind = Kind::MaxiCode;
-      // The symbol is the option record's request; the content text is not
-      // encoded (the data's structured message is split into the record).
-      const document::MaxiCodeOptions& o = c.maxiCode;
+      // The symbol is the option record's request. The text drawn is split
+      // into it as the panel splits the data: a carrier message of lines
+      // gives its fields and secondary message, a text of one line (a
+      // field's value, a serial) is the secondary message under the
+      // record's postal code, country and class.
+      document::MaxiCodeOptions o = c.maxiCode;
+      if (data.find("\r\n") != std::string::npos)
+        document::parseMaxiCodeMessage(data, o);
+      else if (!data.empty())
+        o.message2 = data;
       const barcode::MaxiCodeRequest r{o.postalCode, o.country, o.serviceClass, o.mode,
                                        o.message1,   o.message2, o.message3};
       const int ok = barcode::encodeMaxiCode(data, r, s.rows);
