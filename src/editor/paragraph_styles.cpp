@@ -23,7 +23,7 @@ const char* const kAlignmentToolbar = "字对齐工具条";
 class ParagraphGroup {
  public:
   explicit ParagraphGroup(TextPageContext& context)
-      : editor_(context.editor), properties_(context.properties), run_(context.run), c_(editor_.controls()) {}
+      : editor_(context.editor), properties_(context.properties), open_(context.open), c_(editor_.controls()) {}
 
   bool handle(const PanelEvent& e) {
     const std::string& n = e.control;
@@ -94,8 +94,8 @@ class ParagraphGroup {
     } else if (n == "段落_是否分段效果选择框") {
       groupingClicked(c_.checked(n));
     } else if (n == "段落_是否分段效果按钮" || n == "段落_特殊处理") {
-      if (editor_.document().currentObject != 0 && run_)
-        run_(n == "段落_特殊处理" ? kDataProcessingCommand : kGroupingCommand);
+      if (editor_.document().currentObject != 0 && open_)
+        open_(n == "段落_特殊处理" ? TextWindow::DataProcessing : TextWindow::CharacterGrouping);
     } else {
       return false;
     }
@@ -127,7 +127,7 @@ class ParagraphGroup {
 
   CanvasEditor& editor_;
   ObjectPropertyEditor& properties_;
-  TextCommandRunner& run_;
+  TextWindowOpener& open_;
   PanelControls& c_;
 };
 

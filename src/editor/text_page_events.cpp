@@ -49,14 +49,14 @@ const SwitchRow kSwitches[] = {
 // The buttons that open a window for the current object.
 struct WindowButton {
   const char* button;
-  const char* command;
+  TextWindow window;
 };
 const WindowButton kWindowButtons[] = {
-    {"高级文字属性按钮", kFontPropertiesCommand},
-    {"高级文字_特殊处理", kDataProcessingCommand},
-    {"高级文字_是否分段效果按钮", kGroupingCommand},
-    {"高级文字_是否附加字符按钮", kAffixCommand},
-    {"高级文字_彩码设置按钮", kMultiColourTextCommand},
+    {"高级文字属性按钮", TextWindow::FontProperties},
+    {"高级文字_特殊处理", TextWindow::DataProcessing},
+    {"高级文字_是否分段效果按钮", TextWindow::CharacterGrouping},
+    {"高级文字_是否附加字符按钮", TextWindow::Affixes},
+    {"高级文字_彩码设置按钮", TextWindow::MultiColourText},
 };
 
 const char* const kRotationButtons[] = {"高级文字0单选框", "高级文字90单选框", "高级文字180单选框", "高级文字270单选框"};
@@ -64,7 +64,7 @@ const char* const kRotationButtons[] = {"高级文字0单选框", "高级文字9
 class TextPage {
  public:
   explicit TextPage(TextPageContext& context)
-      : editor_(context.editor), properties_(context.properties), run_(context.run), c_(editor_.controls()) {}
+      : editor_(context.editor), properties_(context.properties), open_(context.open), c_(editor_.controls()) {}
 
   bool handle(const PanelEvent& e) {
     const std::string& n = e.control;
@@ -211,7 +211,7 @@ class TextPage {
       }
     for (const WindowButton& w : kWindowButtons)
       if (n == w.button) {
-        if (editor_.document().currentObject != 0 && run_) run_(w.command);
+        if (editor_.document().currentObject != 0 && open_) open_(w.window);
         return true;
       }
     if (n == "高级文字_右排列选择框") {
@@ -246,7 +246,7 @@ class TextPage {
 
   CanvasEditor& editor_;
   ObjectPropertyEditor& properties_;
-  TextCommandRunner& run_;
+  TextWindowOpener& open_;
   PanelControls& c_;
 };
 
@@ -254,8 +254,8 @@ class TextPage {
 
 bool textPageEvent(TextPageContext& context, const PanelEvent& event) { return TextPage(context).handle(event); }
 
-PanelRoute textPageRoute(CanvasEditor& editor, ObjectPropertyEditor& properties, TextCommandRunner run) {
-  auto context = std::make_shared<TextPageContext>(TextPageContext{editor, properties, std::move(run)});
+PanelRoute textPageRoute(CanvasEditor& editor, ObjectPropertyEditor& properties, TextWindowOpener open) {
+  auto context = std::make_shared<TextPageContext>(TextPageContext{editor, properties, std::move(open)});
   return [context](const PanelEvent& event) {
     return textPageEvent(*context, event) || fontCommandEvent(*context, event) || paragraphGroupEvent(*context, event);
   };

@@ -2,8 +2,8 @@
 // The text page of the property panel and the paragraph group's own
 // controls: each event writes one property of the current object, then
 // redraws, refreshes the size readout and records an undo step as the
-// control asks; the buttons that open the text windows run the frame's
-// commands. One route answers for all of them.
+// control asks; the buttons that open the text windows ask the frame to
+// open them. One route answers for all of them.
 #include <functional>
 #include <string>
 
@@ -14,25 +14,22 @@ namespace qb::editor {
 class CanvasEditor;
 class ObjectPropertyEditor;
 
-// Runs one of the frame's named commands; false when none is registered.
-using TextCommandRunner = std::function<bool(const std::string& command)>;
+// The windows these controls open for the current object; the frame opens
+// them through its commands.
+enum class TextWindow { FontProperties, DataProcessing, CharacterGrouping, Affixes, MultiColourText };
 
-// The command names of the windows these controls open.
-inline constexpr const char* kFontPropertiesCommand = "openFontPropertiesWindow";
-inline constexpr const char* kDataProcessingCommand = "openDataProcessingWindow";
-inline constexpr const char* kGroupingCommand = "openCharacterGroupingWindow";
-inline constexpr const char* kAffixCommand = "openAffixWindow";
-inline constexpr const char* kMultiColourTextCommand = "openMultiColourTextWindow";
+// Opens one of the windows; false when the frame has none for it.
+using TextWindowOpener = std::function<bool(TextWindow window)>;
 
 struct TextPageContext {
   CanvasEditor& editor;
   ObjectPropertyEditor& properties;
-  TextCommandRunner run;
+  TextWindowOpener open;
 };
 
 // The route of the text page, the paragraph group, the global font toolbar
 // and the rotation buttons.
-PanelRoute textPageRoute(CanvasEditor& editor, ObjectPropertyEditor& properties, TextCommandRunner run);
+PanelRoute textPageRoute(CanvasEditor& editor, ObjectPropertyEditor& properties, TextWindowOpener open);
 
 // The three parts of the route; each answers true for its own controls.
 bool textPageEvent(TextPageContext& context, const PanelEvent& event);

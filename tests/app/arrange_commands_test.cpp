@@ -8,14 +8,14 @@
 #include <QTest>
 #include <QToolBar>
 
-#include "app/canvas_widget.h"
-#include "app/command_registry.h"
-#include "app/design_canvas.h"
-#include "app/document_views.h"
-#include "app/frame.h"
-#include "app/label_history.h"
-#include "app/main_window.h"
-#include "app/services.h"
+#include "app/canvas/canvas_widget.h"
+#include "app/frame/command_registry.h"
+#include "app/canvas/design_canvas.h"
+#include "app/label/document_views.h"
+#include "app/frame/frame.h"
+#include "app/label/label_history.h"
+#include "app/frame/main_window.h"
+#include "app/frame/services.h"
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"
 #include "file/load_refresh.h"

@@ -5,7 +5,7 @@
 // with its check marks, no menu during a drawing gesture, the in-place
 // editor on a paragraph's double click, a window's command for a text, and
 // nothing on a resize handle; no undo step is taken by any of them.
-#include "app/canvas_button_events.h"
+#include "app/canvas/canvas_button_events.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +18,10 @@
 #include <QTextEdit>
 #include <QToolBar>
 
-#include "app/canvas_context_menus.h"
-#include "app/command_registry.h"
-#include "app/design_canvas.h"
-#include "app/double_click_editors.h"
+#include "app/canvas/canvas_context_menus.h"
+#include "app/frame/command_registry.h"
+#include "app/canvas/design_canvas.h"
+#include "app/canvas/double_click_editors.h"
 #include "editor/tool_defaults.h"
 #include "platform/text.h"
 #include "support/open_label_fixture.h"
@@ -282,6 +282,22 @@ TEST_F(CanvasButtonsTest, DoubleClickOnAParagraphOpensTheInPlaceEditor) {
   EXPECT_NEAR(editor->x(), at(1000, 3500).x(), 2);
   EXPECT_NEAR(editor->y(), at(1000, 3500).y(), 2);
   EXPECT_EQ(snapshots(), before);
+}
+
+TEST_F(CanvasButtonsTest, AToolbarZoomLaysTheOpenInPlaceEditorOverItsParagraphAndKeepsItsFocus) {
+  doubleClick(at(3000, 4000));
+  auto* editor = window->control<QTextEdit>(u("文字编辑框"));
+  ASSERT_TRUE(editor->isVisible());
+  window->menuAction(u("工具条_放大"))->trigger();
+  EXPECT_FLOAT_EQ(doc().zoomFactor, 1.25f);
+  ASSERT_TRUE(editor->isVisible());
+  EXPECT_TRUE(editor->hasFocus());
+  EXPECT_NEAR(editor->x(), at(1000, 3500).x(), 2);
+  EXPECT_NEAR(editor->y(), at(1000, 3500).y(), 2);
+  // Without the editor the canvas takes the focus.
+  editor->hide();
+  window->menuAction(u("工具条_缩小"))->trigger();
+  EXPECT_TRUE(canvas()->hasFocus());
 }
 
 TEST_F(CanvasButtonsTest, DoubleClickOnATextRunsItsWindowsCommandAndOnAHandleNothing) {

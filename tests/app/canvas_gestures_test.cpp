@@ -5,7 +5,7 @@
 // keeps the page's values, the inverted frames leave the screen as it was,
 // moves and resizes follow the outlines (Shift, locked objects, minimum
 // extent, zero-height shapes), polygons and curves collect their points.
-#include "app/canvas_gestures.h"
+#include "app/canvas/canvas_gestures.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +14,13 @@
 #include <QTest>
 #include <cmath>
 
-#include "app/canvas_widget.h"
-#include "app/command_registry.h"
-#include "app/design_canvas.h"
-#include "app/draw_tool_strip.h"
-#include "app/frame.h"
-#include "app/label_history.h"
-#include "app/main_window.h"
+#include "app/canvas/canvas_widget.h"
+#include "app/frame/command_registry.h"
+#include "app/canvas/design_canvas.h"
+#include "app/frame/draw_tool_strip.h"
+#include "app/frame/frame.h"
+#include "app/label/label_history.h"
+#include "app/frame/main_window.h"
 #include "document/colours.h"
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"

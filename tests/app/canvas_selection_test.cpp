@@ -4,7 +4,7 @@
 // inside it, the Edit menu's selection commands, the arrow keys nudge, and
 // a guide dragged out of a ruler stays with the label through save and
 // reopen.
-#include "app/canvas_gestures.h"
+#include "app/canvas/canvas_gestures.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,12 @@
 #include <QApplication>
 #include <QTest>
 
-#include "app/canvas_widget.h"
-#include "app/command_registry.h"
-#include "app/design_canvas.h"
-#include "app/frame.h"
-#include "app/label_history.h"
-#include "app/main_window.h"
+#include "app/canvas/canvas_widget.h"
+#include "app/frame/command_registry.h"
+#include "app/canvas/design_canvas.h"
+#include "app/frame/frame.h"
+#include "app/label/label_history.h"
+#include "app/frame/main_window.h"
 #include "document/colours.h"
 #include "document/label_document.h"
 #include "editor/canvas_coordinates.h"

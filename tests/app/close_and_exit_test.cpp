@@ -11,14 +11,14 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
-#include "app/close_label.h"
-#include "app/command_registry.h"
-#include "app/document_views.h"
-#include "app/editor_settings.h"
-#include "app/frame.h"
-#include "app/label_history.h"
-#include "app/main_window.h"
-#include "app/shut_down.h"
+#include "app/label/close_label.h"
+#include "app/frame/command_registry.h"
+#include "app/label/document_views.h"
+#include "app/settings/editor_settings.h"
+#include "app/frame/frame.h"
+#include "app/label/label_history.h"
+#include "app/frame/main_window.h"
+#include "app/frame/shut_down.h"
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"
 #include "file/label_file_reader.h"

@@ -14,9 +14,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "app/frame.h"
-#include "app/label_history.h"
-#include "app/main_window.h"
+#include "app/frame/frame.h"
+#include "app/label/label_history.h"
+#include "app/frame/main_window.h"
 #include "editor/canvas_editor.h"
 #include "editor/combined/combined_data_window.h"
 #include "platform/text.h"

@@ -12,11 +12,11 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "app/canvas_widget.h"
-#include "app/design_canvas.h"
-#include "app/frame.h"
-#include "app/label_history.h"
-#include "app/main_window.h"
+#include "app/canvas/canvas_widget.h"
+#include "app/canvas/design_canvas.h"
+#include "app/frame/frame.h"
+#include "app/label/label_history.h"
+#include "app/frame/main_window.h"
 #include "data/ui/source_lists.h"
 #include "editor/canvas_editor.h"
 #include "platform/clock.h"

@@ -2,7 +2,7 @@
 // it (the page, its objects, a barcode that reads back), the zoom commands
 // change the picture and keep the readouts in step, the scroll bars move
 // the view, and an undo step redraws what it restores.
-#include "app/design_canvas.h"
+#include "app/canvas/design_canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
-#include "app/canvas_widget.h"
-#include "app/command_registry.h"
-#include "app/frame.h"
-#include "app/label_history.h"
-#include "app/main_window.h"
+#include "app/canvas/canvas_widget.h"
+#include "app/frame/command_registry.h"
+#include "app/frame/frame.h"
+#include "app/label/label_history.h"
+#include "app/frame/main_window.h"
 #include "document/label_document.h"
 #include "platform/text.h"
 #include "file/label_file_writer.h"

@@ -3,7 +3,7 @@
 // history, a file that does not open leaves the label as it was, a modified
 // label is offered for saving first, other files, several files and drops
 // under a blocking window change nothing, and the new-label window gives way.
-#include "app/dropped_files.h"
+#include "app/label/dropped_files.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include <QUrl>
 #include <fstream>
 
-#include "app/design_canvas.h"
-#include "app/label_history.h"
+#include "app/canvas/design_canvas.h"
+#include "app/label/label_history.h"
 #include "file/label_file_writer.h"
 #include "platform/text.h"
 #include "support/open_label_fixture.h"

@@ -10,7 +10,7 @@
 
 #include "app/data_sources/data_source_window_edb.h"
 #include "app/data_sources/source_definition_store.h"
-#include "app/frame.h"
+#include "app/frame/frame.h"
 #include "data/edb/csv_import.h"
 #include "data/support/kind_fixtures.h"
 #include "document/label_document.h"

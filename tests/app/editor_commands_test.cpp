@@ -1,12 +1,12 @@
-#include "app/editor_commands.h"
+#include "app/editing/editor_commands.h"
 
 #include <gtest/gtest.h>
 
-#include "app/command_registry.h"
-#include "app/editor_settings.h"
-#include "app/frame.h"
-#include "app/main_window.h"
-#include "app/menu_commands.h"
+#include "app/frame/command_registry.h"
+#include "app/settings/editor_settings.h"
+#include "app/frame/frame.h"
+#include "app/frame/main_window.h"
+#include "app/frame/menu_commands.h"
 #include "document/label_document.h"
 #include "support/app_fixture.h"
 

@@ -1,7 +1,7 @@
 // The label menu's file commands and the undo history as the main window
 // runs them: open, save, close and undo/redo through the registry, with the
 // dialogs answered from a script.
-#include "app/file_commands.h"
+#include "app/label/file_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 #include <QTabWidget>
 #include <fstream>
 
-#include "app/command_registry.h"
-#include "app/document_views.h"
-#include "app/frame.h"
-#include "app/label_history.h"
-#include "app/main_window.h"
+#include "app/frame/command_registry.h"
+#include "app/label/document_views.h"
+#include "app/frame/frame.h"
+#include "app/label/label_history.h"
+#include "app/frame/main_window.h"
 #include "document/label_document.h"
 #include "document/picture_pool.h"
 #include "editor/canvas_editor.h"

@@ -3,7 +3,7 @@
 // alignment, the margin boxes, and 确定 storing only a header that passes
 // its checks.
 
-#include "app/header_window.h"
+#include "app/print_windows/header_window.h"
 
 #include <gtest/gtest.h>
 

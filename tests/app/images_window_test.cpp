@@ -1,4 +1,4 @@
-#include "app/images_window.h"
+#include "app/print_windows/images_window.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "app/translation.h"
+#include "app/language/translation.h"
 #include "platform/text.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "support/app_fixture.h"

@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/command_registry.h"
-#include "app/label_history.h"
+#include "app/frame/command_registry.h"
+#include "app/label/label_history.h"
 #include "document/object_names.h"
 #include "file/label_file_writer.h"
 #include "platform/text.h"

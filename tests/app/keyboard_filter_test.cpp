@@ -4,7 +4,7 @@
 // nudge once per press, text boxes and the font lists keep their keys, a
 // blocking window holds everything but Esc back, a cancelled resize
 // swallows its Esc, the brackets reorder, Space toggles the pointer.
-#include "app/keyboard_filter.h"
+#include "app/canvas/keyboard_filter.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +18,9 @@
 #include <QTest>
 #include <QToolBar>
 
-#include "app/blocking_windows.h"
-#include "app/design_canvas.h"
-#include "app/editor_commands.h"
+#include "app/frame/blocking_windows.h"
+#include "app/canvas/design_canvas.h"
+#include "app/editing/editor_commands.h"
 #include "editor/tool_defaults.h"
 #include "support/open_label_fixture.h"
 

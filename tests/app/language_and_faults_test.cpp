@@ -9,11 +9,11 @@
 #include <QMenuBar>
 #include <fstream>
 
-#include "app/frame.h"
-#include "app/main_window.h"
-#include "app/shut_down.h"
-#include "app/startup.h"
-#include "app/translation.h"
+#include "app/frame/frame.h"
+#include "app/frame/main_window.h"
+#include "app/frame/shut_down.h"
+#include "app/frame/startup.h"
+#include "app/language/translation.h"
 #include "document/label_document.h"
 #include "platform/files.h"
 #include "platform/text.h"

@@ -1,4 +1,4 @@
-#include "app/login.h"
+#include "app/settings/login.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <fstream>
 
-#include "app/command_registry.h"
-#include "app/frame.h"
-#include "app/login_store.h"
-#include "app/main_window.h"
-#include "app/menu_commands.h"
+#include "app/frame/command_registry.h"
+#include "app/frame/frame.h"
+#include "app/settings/login_store.h"
+#include "app/frame/main_window.h"
+#include "app/frame/menu_commands.h"
 #include "document/label_document.h"
 #include "platform/ini.h"
 #include "support/app_fixture.h"

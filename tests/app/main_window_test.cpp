@@ -1,4 +1,4 @@
-#include "app/main_window.h"
+#include "app/frame/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include <QTabWidget>
 #include <vector>
 
-#include "app/command_registry.h"
-#include "app/editor_settings.h"
-#include "app/frame.h"
-#include "app/menu_commands.h"
-#include "app/shut_down.h"
+#include "app/frame/command_registry.h"
+#include "app/settings/editor_settings.h"
+#include "app/frame/frame.h"
+#include "app/frame/menu_commands.h"
+#include "app/frame/shut_down.h"
 #include "document/label_document.h"
 #include "editor/panel/panel_widgets.h"
 #include "support/app_fixture.h"

@@ -10,13 +10,13 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/command_registry.h"
-#include "app/frame.h"
-#include "app/label_history.h"
-#include "app/main_window.h"
-#include "app/new_label_commands.h"
-#include "app/startup.h"
-#include "app/translation.h"
+#include "app/frame/command_registry.h"
+#include "app/frame/frame.h"
+#include "app/label/label_history.h"
+#include "app/frame/main_window.h"
+#include "app/label/new_label_commands.h"
+#include "app/frame/startup.h"
+#include "app/language/translation.h"
 #include "document/label_document.h"
 #include "platform/ini.h"
 #include "support/app_fixture.h"

@@ -7,10 +7,10 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "app/command_registry.h"
-#include "app/frame.h"
-#include "app/label_history.h"
-#include "app/main_window.h"
+#include "app/frame/command_registry.h"
+#include "app/frame/frame.h"
+#include "app/label/label_history.h"
+#include "app/frame/main_window.h"
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"
 #include "support/app_fixture.h"

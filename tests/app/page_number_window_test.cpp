@@ -2,7 +2,7 @@
 // production mark, the page range and the start number as 确定 stores
 // them, and 取消 storing nothing.
 
-#include "app/page_number_window.h"
+#include "app/print_windows/page_number_window.h"
 
 #include <gtest/gtest.h>
 

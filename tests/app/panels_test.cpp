@@ -6,15 +6,15 @@
 #include <QListWidget>
 #include <fstream>
 
-#include "app/about_help.h"
-#include "app/help_window.h"
+#include "app/help/about_help.h"
+#include "app/help/help_window.h"
 #include "render/canvas/canvas_units.h"
-#include "app/editor_settings.h"
-#include "app/main_window.h"
-#include "app/picture_library_panel.h"
-#include "app/services.h"
-#include "app/start_window.h"
-#include "app/tooltip_window.h"
+#include "app/settings/editor_settings.h"
+#include "app/frame/main_window.h"
+#include "app/panel/picture_library_panel.h"
+#include "app/frame/services.h"
+#include "app/frame/start_window.h"
+#include "app/common/tooltip_window.h"
 #include "platform/ini.h"
 #include "platform/ui/desktop.h"
 #include "support/app_fixture.h"

@@ -2,7 +2,7 @@
 // page buttons, the page to go to, the zoom, and 打印 with 当前页, which
 // prints exactly the page shown to the built-in PDF printer.
 
-#include "app/preview_window.h"
+#include "app/print_windows/preview_window.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,10 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "app/frame.h"
-#include "app/menu_commands.h"
-#include "app/print_service.h"
-#include "app/services.h"
+#include "app/frame/frame.h"
+#include "app/frame/menu_commands.h"
+#include "app/print_windows/print_service.h"
+#include "app/frame/services.h"
 #include "platform/gdi/printer.h"
 #include "platform/ini.h"
 #include "support/app_fixture.h"

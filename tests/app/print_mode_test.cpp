@@ -12,13 +12,13 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "app/command_registry.h"
-#include "app/frame.h"
-#include "app/main_window.h"
-#include "app/menu_commands.h"
-#include "app/print_service.h"
-#include "app/services.h"
-#include "app/startup.h"
+#include "app/frame/command_registry.h"
+#include "app/frame/frame.h"
+#include "app/frame/main_window.h"
+#include "app/frame/menu_commands.h"
+#include "app/print_windows/print_service.h"
+#include "app/frame/services.h"
+#include "app/frame/startup.h"
 #include "document/label_document.h"
 #include "file/label_file_writer.h"
 #include "platform/files.h"

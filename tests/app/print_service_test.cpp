@@ -1,12 +1,12 @@
 // The frame's print commands and new-label defaults served by the print engine.
-#include "app/print_service.h"
+#include "app/print_windows/print_service.h"
 
 #include <gtest/gtest.h>
 
-#include "app/command_registry.h"
-#include "app/menu_commands.h"
-#include "app/services.h"
-#include "app/translation.h"
+#include "app/frame/command_registry.h"
+#include "app/frame/menu_commands.h"
+#include "app/frame/services.h"
+#include "app/language/translation.h"
 #include "document/label_document.h"
 #include "platform/ini.h"
 #include "platform/text.h"

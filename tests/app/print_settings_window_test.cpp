@@ -3,7 +3,7 @@
 // what 确定 and 取消 leave in the label, checked again after a save and a
 // reopen.
 
-#include "app/print_settings_window.h"
+#include "app/print_windows/print_settings_window.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "app/frame.h"
+#include "app/frame/frame.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
 #include "platform/text.h"

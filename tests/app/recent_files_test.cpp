@@ -2,7 +2,7 @@
 // Recent8 of the real main window, the list stored in Qsystem.ini
 // [Recent File List], the commands that feed it, and reopening a label from
 // it with the dialogs answered from a script.
-#include "app/recent_files.h"
+#include "app/label/recent_files.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <QMenu>
 #include <fstream>
 
-#include "app/command_registry.h"
-#include "app/frame.h"
-#include "app/label_history.h"
-#include "app/main_window.h"
+#include "app/frame/command_registry.h"
+#include "app/frame/frame.h"
+#include "app/label/label_history.h"
+#include "app/frame/main_window.h"
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"
 #include "file/label_file_reader.h"

@@ -1,4 +1,4 @@
-#include "app/settings_window.h"
+#include "app/settings/settings_window.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/editor_settings.h"
-#include "app/services.h"
+#include "app/settings/editor_settings.h"
+#include "app/frame/services.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "support/app_fixture.h"

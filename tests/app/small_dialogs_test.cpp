@@ -1,4 +1,4 @@
-#include "app/small_dialogs.h"
+#include "app/common/small_dialogs.h"
 
 #include <gtest/gtest.h>
 

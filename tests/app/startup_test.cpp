@@ -1,16 +1,17 @@
-#include "app/startup.h"
+#include "app/frame/startup.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "app/frame.h"
-#include "app/main_window.h"
-#include "app/menu_commands.h"
-#include "app/services.h"
+#include "app/frame/command_registry.h"
+#include "app/frame/frame.h"
+#include "app/frame/main_window.h"
+#include "app/frame/menu_commands.h"
+#include "app/frame/services.h"
 #include "document/label_document.h"
 #include "platform/process.h"
 #include "print/print_mode.h"
-#include "app/label_history.h"
+#include "app/label/label_history.h"
 #include "support/app_fixture.h"
 #include "support/started_program.h"
 
@@ -114,11 +115,16 @@ TEST_F(StartupTest, LabelArgumentOpensAndShows) {
   window.hide();
 }
 
-TEST_F(StartupTest, OtherArgumentsOpenNothing) {
+TEST_F(StartupTest, OtherArgumentsOpenNothingAndStartAsWithoutArguments) {
+  // The new-label window stands in for what a plain start asks for.
+  int newLabels = 0;
+  app::commands().registerCommand(u("newLabelCommand"), [&newLabels](int) { ++newLabels; });
   app::MainWindow window;
   EXPECT_FALSE(app::mainWindowCreated(window, {"notes.txt"}).has_value());
   EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(newLabels, 1);
   EXPECT_EQ(qb::document::labelDocument().documentOpen, 0);
+  app::commands().unregisterCommand(u("newLabelCommand"));
   window.hide();
 }
 

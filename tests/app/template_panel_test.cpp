@@ -22,10 +22,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/canvas_context_menus.h"
-#include "app/command_registry.h"
-#include "app/label_history.h"
-#include "app/recent_files.h"
+#include "app/canvas/canvas_context_menus.h"
+#include "app/frame/command_registry.h"
+#include "app/label/label_history.h"
+#include "app/label/recent_files.h"
 #include "editor/canvas_editor.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"

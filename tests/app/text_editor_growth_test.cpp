@@ -2,7 +2,7 @@
 // the real editor opened by a double click on a paragraph growing over
 // more lines, the paragraph's bottom edge following, nothing shrinking and
 // no undo step taken.
-#include "app/text_editor_growth.h"
+#include "app/canvas/text_editor_growth.h"
 
 #include <gtest/gtest.h>
 

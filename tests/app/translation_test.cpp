@@ -1,4 +1,4 @@
-#include "app/translation.h"
+#include "app/language/translation.h"
 
 #include <gtest/gtest.h>
 

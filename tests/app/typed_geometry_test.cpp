@@ -14,12 +14,12 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
-#include "app/canvas_widget.h"
-#include "app/design_canvas.h"
-#include "app/document_views.h"
-#include "app/frame.h"
-#include "app/label_history.h"
-#include "app/main_window.h"
+#include "app/canvas/canvas_widget.h"
+#include "app/canvas/design_canvas.h"
+#include "app/label/document_views.h"
+#include "app/frame/frame.h"
+#include "app/label/label_history.h"
+#include "app/frame/main_window.h"
 #include "document/label_document.h"
 #include "document/shape_styles.h"
 #include "editor/canvas_editor.h"

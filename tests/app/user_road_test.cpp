@@ -19,12 +19,12 @@
 #include <QTreeWidget>
 #include <fstream>
 
-#include "app/command_registry.h"
-#include "app/design_canvas.h"
-#include "app/frame.h"
-#include "app/label_history.h"
-#include "app/print_service.h"
-#include "app/services.h"
+#include "app/frame/command_registry.h"
+#include "app/canvas/design_canvas.h"
+#include "app/frame/frame.h"
+#include "app/label/label_history.h"
+#include "app/print_windows/print_service.h"
+#include "app/frame/services.h"
 #include "barcode/linear/check_digits.h"
 #include "data/ui/source_lists.h"
 #include "editor/canvas_editor.h"

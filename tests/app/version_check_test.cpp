@@ -1,11 +1,11 @@
-#include "app/version_check.h"
+#include "app/help/version_check.h"
 
 #include <gtest/gtest.h>
 
 #include <QTcpServer>
 #include <QTcpSocket>
 
-#include "app/frame.h"
+#include "app/frame/frame.h"
 #include "platform/ini.h"
 #include "support/app_fixture.h"
 

@@ -4,7 +4,7 @@
 // zoom box takes a typed zoom or refuses it, the nudge-step box sets the
 // arrows' step and keeps it in the settings file, and scrolling commits the
 // in-place editor's text with one undo step.
-#include "app/view_controls.h"
+#include "app/canvas/view_controls.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 #include <QTextEdit>
 #include <QWheelEvent>
 
-#include "app/design_canvas.h"
-#include "app/editor_settings.h"
+#include "app/canvas/design_canvas.h"
+#include "app/settings/editor_settings.h"
 #include "editor/object_property_editor.h"
 #include "platform/ini.h"
 #include "platform/text.h"

@@ -311,25 +311,26 @@ TEST_F(TextPageEventsTest, ContentOfASerialIsCheckedAgainstItsStyle) {
   EXPECT_EQ(views.sizeReadouts, 1);
 }
 
-TEST_F(TextPageEventsTest, WindowButtonsRunTheirCommandsOnlyWithACurrentObject) {
-  const std::pair<const char*, const char*> buttons[] = {
-      {"高级文字属性按钮", editor::kFontPropertiesCommand},
-      {"高级文字_特殊处理", editor::kDataProcessingCommand},
-      {"高级文字_是否分段效果按钮", editor::kGroupingCommand},
-      {"高级文字_彩码设置按钮", editor::kMultiColourTextCommand},
-      {"段落_特殊处理", editor::kDataProcessingCommand},
-      {"段落_是否分段效果按钮", editor::kGroupingCommand},
+TEST_F(TextPageEventsTest, WindowButtonsOpenTheirWindowsOnlyWithACurrentObject) {
+  using editor::TextWindow;
+  const std::pair<const char*, TextWindow> buttons[] = {
+      {"高级文字属性按钮", TextWindow::FontProperties},
+      {"高级文字_特殊处理", TextWindow::DataProcessing},
+      {"高级文字_是否分段效果按钮", TextWindow::CharacterGrouping},
+      {"高级文字_彩码设置按钮", TextWindow::MultiColourText},
+      {"段落_特殊处理", TextWindow::DataProcessing},
+      {"段落_是否分段效果按钮", TextWindow::CharacterGrouping},
   };
   currentText();
-  for (const auto& [button, command] : buttons) {
-    commandsRun.clear();
+  for (const auto& [button, window] : buttons) {
+    windowsOpened.clear();
     events.clicked(button);
-    EXPECT_EQ(commandsRun, (std::vector<std::string>{command})) << button;
+    EXPECT_EQ(windowsOpened, (std::vector<TextWindow>{window})) << button;
   }
   doc.currentObject = 0;
-  commandsRun.clear();
-  for (const auto& [button, command] : buttons) events.clicked(button);
-  EXPECT_TRUE(commandsRun.empty());
+  windowsOpened.clear();
+  for (const auto& [button, window] : buttons) events.clicked(button);
+  EXPECT_TRUE(windowsOpened.empty());
 }
 
 TEST_F(TextPageEventsTest, TextSizeComboLaysTheTextOutFromTheSize) {

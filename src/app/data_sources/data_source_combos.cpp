@@ -5,7 +5,7 @@
 #include <QTreeWidget>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/frame/main_window.h"
 #include "data/ui/source_lists.h"
 #include "data/ui/wizard_flags.h"
 #include "editor/canvas_editor.h"

@@ -1,22 +1,23 @@
 #include "app/data_sources/data_source_commands.h"
 
-#include "app/command_registry.h"
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
 #include "app/data_sources/data_source_combos.h"
 #include "app/data_sources/data_source_panel.h"
-#include "app/frame.h"
-#include "app/main_window.h"
+#include "app/frame/frame.h"
+#include "app/frame/main_window.h"
 
 namespace qb::app {
 
 void registerDataSourceCommands() {
   CommandRegistry& r = commands();
-  r.registerCommand(QStringLiteral("refillDataSourceCombos"), [](int skipRedraw) {
+  r.registerCommand(cmd::refillDataSourceCombos, [](int skipRedraw) {
     if (MainWindow* w = mainWindow()) refillDataSourceCombos(*w, skipRedraw != 0);
   });
-  r.registerCommand(QStringLiteral("refreshDataSourceTree"), [](int) {
+  r.registerCommand(cmd::refreshDataSourceTree, [](int) {
     if (MainWindow* w = mainWindow()) refreshDataSourceTree(*w);
   });
-  r.registerCommand(QStringLiteral("refreshAllConnections"), [](int) { refreshAllConnections(); });
+  r.registerCommand(cmd::refreshAllConnections, [](int) { refreshAllConnections(); });
 }
 
 }  // namespace qb::app

@@ -7,15 +7,16 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
-#include "app/canvas_gestures.h"
-#include "app/command_registry.h"
+#include "app/canvas/canvas_gestures.h"
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
 #include "app/data_sources/data_source_combos.h"
 #include "app/data_sources/data_source_wizard.h"
 #include "app/data_sources/held_buttons.h"
-#include "app/design_canvas.h"
-#include "app/frame.h"
-#include "app/main_window.h"
-#include "app/translation.h"
+#include "app/canvas/design_canvas.h"
+#include "app/frame/frame.h"
+#include "app/frame/main_window.h"
+#include "app/language/translation.h"
 #include "data/ui/source_lists.h"
 #include "data/ui/wizard_flags.h"
 #include "editor/canvas_editor.h"
@@ -66,7 +67,7 @@ class EditModeScope {
 
 SourceWindowOpeners frameSourceWindowOpeners() {
   SourceWindowOpeners openers;
-  openers.kindWindow = [](int kind) { commands().run(u("openDataSourceWindow"), kind); };
+  openers.kindWindow = [](int kind) { commands().run(cmd::openDataSourceWindow, kind); };
   openers.wizard = [](QWidget* owner) {
     DataSourceWizard wizard(labelDocument(), frameWizardHooks(), owner);
     wizard.exec();
@@ -193,7 +194,7 @@ void DataSourcePanel::deleteSelectedSource() {
   if (v <= 0 || !entryAt(v)) return;
   doc().selection.clear();
   doc().currentObject = v;
-  commands().run(u("runDeleteCommand"));
+  commands().run(cmd::runDeleteCommand);
 }
 
 void DataSourcePanel::createSourceWithWizard() {

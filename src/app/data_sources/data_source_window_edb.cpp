@@ -8,13 +8,13 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "app/control_names.h"
+#include "app/common/control_names.h"
 #include "app/data_sources/record_range_controls.h"
 #include "app/data_sources/source_definition_store.h"
 #include "app/data_sources/source_window_frame.h"
 #include "app/data_sources/source_window_lists.h"
-#include "app/frame.h"
-#include "app/small_dialogs.h"
+#include "app/frame/frame.h"
+#include "app/common/small_dialogs.h"
 #include "data/sources/range_rules.h"
 #include "platform/text.h"
 

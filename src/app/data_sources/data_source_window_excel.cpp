@@ -10,15 +10,15 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/control_names.h"
+#include "app/common/control_names.h"
 #include "app/data_sources/record_range_controls.h"
 #include "app/data_sources/source_definition_store.h"
 #include "app/data_sources/source_listing.h"
 #include "app/data_sources/source_window_frame.h"
 #include "app/data_sources/source_window_lists.h"
-#include "app/frame.h"
-#include "app/small_dialogs.h"
-#include "app/translation.h"
+#include "app/frame/frame.h"
+#include "app/common/small_dialogs.h"
+#include "app/language/translation.h"
 #include "data/run/row_readers.h"
 #include "data/sources/connection_texts.h"
 #include "platform/numbers.h"

@@ -12,14 +12,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/control_names.h"
+#include "app/common/control_names.h"
 #include "app/data_sources/record_range_controls.h"
 #include "app/data_sources/source_definition_store.h"
 #include "app/data_sources/source_window_frame.h"
 #include "app/data_sources/source_window_lists.h"
 #include "app/data_sources/text_file_preview.h"
-#include "app/frame.h"
-#include "app/translation.h"
+#include "app/frame/frame.h"
+#include "app/language/translation.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
 

@@ -2,10 +2,11 @@
 
 #include <QString>
 
-#include "app/command_registry.h"
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
 #include "app/data_sources/window_table.h"
-#include "app/frame.h"
-#include "app/main_window.h"
+#include "app/frame/frame.h"
+#include "app/frame/main_window.h"
 #include "document/label_document.h"
 #include "document/label_object.h"
 
@@ -31,7 +32,7 @@ bool openDataSourceWindow(int kind, QWidget* owner) {
 }
 
 void registerDataSourceWindowCommands() {
-  commands().registerCommand(QStringLiteral("openDataSourceWindow"),
+  commands().registerCommand(cmd::openDataSourceWindow,
                              [](int kind) { openDataSourceWindow(kind); });
 }
 

@@ -15,18 +15,19 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/canvas_gestures.h"
-#include "app/command_registry.h"
-#include "app/control_names.h"
+#include "app/canvas/canvas_gestures.h"
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
+#include "app/common/control_names.h"
 #include "app/data_sources/data_source_combos.h"
 #include "app/data_sources/data_source_windows.h"
 #include "app/data_sources/held_buttons.h"
-#include "app/design_canvas.h"
-#include "app/frame.h"
-#include "app/label_history.h"
-#include "app/main_window.h"
-#include "app/object_list_combo.h"
-#include "app/translation.h"
+#include "app/canvas/design_canvas.h"
+#include "app/frame/frame.h"
+#include "app/label/label_history.h"
+#include "app/frame/main_window.h"
+#include "app/frame/object_list_combo.h"
+#include "app/language/translation.h"
 #include "data/ui/binding_page.h"
 #include "data/ui/wizard_finish.h"
 #include "data/ui/wizard_flags.h"
@@ -89,7 +90,7 @@ QPixmap bannerPicture(QSize size) {
 
 WizardHooks frameWizardHooks() {
   WizardHooks hooks;
-  hooks.openKindWindow = [](int kind, QWidget*) { commands().run(u("openDataSourceWindow"), kind); };
+  hooks.openKindWindow = [](int kind, QWidget*) { commands().run(cmd::openDataSourceWindow, kind); };
   MainWindow* window = mainWindow();
   if (window) hooks.objectCombo = objectListCombo(*window);
   hooks.translate = [](const std::string& gbk) { return translateText(gbk); };

@@ -10,9 +10,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/control_names.h"
+#include "app/common/control_names.h"
 #include "app/data_sources/source_window_lists.h"
-#include "app/frame.h"
+#include "app/frame/frame.h"
 #include "platform/gbk_chars.h"
 #include "platform/text.h"
 

@@ -10,10 +10,10 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "app/control_names.h"
+#include "app/common/control_names.h"
 #include "app/data_sources/record_range.h"
-#include "app/frame.h"
-#include "app/translation.h"
+#include "app/frame/frame.h"
+#include "app/language/translation.h"
 #include "data/sources/range_rules.h"
 #include "platform/numbers.h"
 #include "platform/text.h"

@@ -3,10 +3,11 @@
 #include <QString>
 #include <filesystem>
 
-#include "app/command_registry.h"
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
 #include "app/data_sources/data_source_windows.h"
-#include "app/frame.h"
-#include "app/label_history.h"
+#include "app/frame/frame.h"
+#include "app/label/label_history.h"
 #include "data/ui/source_lists.h"
 #include "document/label_document.h"
 #include "editor/tool_defaults.h"
@@ -17,9 +18,10 @@ namespace {
 
 void afterChange(bool refillPickers) {
   if (sourceWizardRunning()) return;
-  if (refillPickers) commands().run(QStringLiteral("refillDataSourceCombos"));
+  if (refillPickers) commands().run(cmd::refillDataSourceCombos);
   data::repairSourceBindings(labelDocument());
-  commands().run(QStringLiteral("redrawCanvas"));
+  // A window opened without the designer's canvas has nothing to redraw.
+  commands().runIfRegistered(cmd::redrawCanvas);
   takeFrameSnapshot();
 }
 

@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 #include <string>
 
-#include "app/control_names.h"
+#include "app/common/control_names.h"
 #include "app/data_sources/source_window_lists.h"
-#include "app/translation.h"
+#include "app/language/translation.h"
 #include "platform/ui/dialogs.h"
 
 namespace qb::app {

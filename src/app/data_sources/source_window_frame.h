@@ -1,6 +1,6 @@
 #pragma once
 // What the data-source windows share around their own controls (the
-// buttons 确定, 取消 and 帮助 are app/window_buttons.h): the file box, the
+// buttons 确定, 取消 and 帮助 are app/common/window_buttons.h): the file box, the
 // field group, the layout, and the status bar whose first part reads
 // "  状态:".
 
@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/window_buttons.h"
+#include "app/common/window_buttons.h"
 
 class QDialog;
 class QGridLayout;

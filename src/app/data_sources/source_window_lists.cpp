@@ -8,7 +8,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "app/control_names.h"
+#include "app/common/control_names.h"
 #include "platform/text.h"
 
 namespace qb::app {

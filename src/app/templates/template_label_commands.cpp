@@ -2,13 +2,15 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/command_registry.h"
-#include "app/file_commands.h"
-#include "app/frame.h"
-#include "app/main_window.h"
-#include "app/recent_files.h"
-#include "app/services.h"
-#include "app/shut_down.h"
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
+
+#include "app/label/file_commands.h"
+#include "app/frame/frame.h"
+#include "app/frame/main_window.h"
+#include "app/label/recent_files.h"
+#include "app/frame/services.h"
+#include "app/frame/shut_down.h"
 #include "app/templates/template_commands.h"
 #include "app/templates/template_panel.h"
 #include "document/label_document.h"
@@ -85,11 +87,11 @@ void registerTemplateCommands() {
   const struct {
     const char* name;
     void (*run)();
-  } entries[] = {{"openTemplate", openTemplateCommand},
-                 {"saveAsTemplate", saveLabelAsTemplateCommand},
-                 {"renameTemplate", renameTemplateItemCommand},
-                 {"createTemplateFolder", createTemplateFolderCommand},
-                 {"deleteTemplate", deleteTemplateItemCommand}};
+  } entries[] = {{cmd::openTemplate, openTemplateCommand},
+                 {cmd::saveAsTemplate, saveLabelAsTemplateCommand},
+                 {cmd::renameTemplate, renameTemplateItemCommand},
+                 {cmd::createTemplateFolder, createTemplateFolderCommand},
+                 {cmd::deleteTemplate, deleteTemplateItemCommand}};
   for (const auto& entry : entries) {
     void (*run)() = entry.run;
     r.registerCommand(QString::fromUtf8(entry.name), [run](int) { run(); });

@@ -5,7 +5,7 @@
 #include <list>
 #include <system_error>
 
-#include "app/translation.h"
+#include "app/language/translation.h"
 #include "file/label_file_reader.h"
 #include "newlabel/template_folders.h"
 #include "platform/files.h"

@@ -10,13 +10,14 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
-#include "app/canvas_context_menus.h"
-#include "app/command_registry.h"
-#include "app/file_commands.h"
-#include "app/frame.h"
-#include "app/main_window.h"
-#include "app/small_dialogs.h"
-#include "app/translation.h"
+#include "app/canvas/canvas_context_menus.h"
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
+#include "app/label/file_commands.h"
+#include "app/frame/frame.h"
+#include "app/frame/main_window.h"
+#include "app/common/small_dialogs.h"
+#include "app/language/translation.h"
 #include "newlabel/template_preview.h"
 #include "platform/text.h"
 
@@ -106,13 +107,13 @@ void connectTemplatePanel(MainWindow& window) {
   QTreeWidget* tree = treeOf(window);
   QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree,
                    [&window] { previewSelectedTemplate(window); });
-  QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree, [] { commands().run(u("openTemplate")); });
+  QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree, [] { commands().run(cmd::openTemplate); });
   QObject::connect(tree, &QTreeWidget::customContextMenuRequested, tree,
                    [&window](const QPoint& at) { showTemplatePopupMenu(window, at); });
   QObject::connect(window.control<QPushButton>(u("打开模板按钮")), &QPushButton::clicked, tree,
-                   [] { commands().run(u("openTemplate")); });
+                   [] { commands().run(cmd::openTemplate); });
   QObject::connect(window.control<QPushButton>(u("保存当前标签为模板按钮")), &QPushButton::clicked, tree,
-                   [] { commands().run(u("saveAsTemplate")); });
+                   [] { commands().run(cmd::saveAsTemplate); });
   auto* panel = window.control<QTabWidget>(u("总选择夹"));
   QObject::connect(panel, &QTabWidget::currentChanged, tree, [&window, panel](int index) {
     if (isTemplatePage(panel, index) && !templateOpening()) fillTemplateTree(window);

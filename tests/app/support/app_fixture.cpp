@@ -17,10 +17,10 @@
 #include <sstream>
 #include <string>
 
-#include "app/editor_settings.h"
-#include "app/frame.h"
-#include "app/label_history.h"
-#include "app/menu_commands.h"
+#include "app/settings/editor_settings.h"
+#include "app/frame/frame.h"
+#include "app/label/label_history.h"
+#include "app/frame/menu_commands.h"
 #include "document/colours.h"
 #include "document/label_document.h"
 #include "platform/files.h"

@@ -7,10 +7,10 @@
 #include <QTest>
 #include <cmath>
 
-#include "app/command_registry.h"
-#include "app/design_canvas.h"
-#include "app/draw_tool_strip.h"
-#include "app/label_history.h"
+#include "app/frame/command_registry.h"
+#include "app/canvas/design_canvas.h"
+#include "app/frame/draw_tool_strip.h"
+#include "app/label/label_history.h"
 #include "editor/canvas_editor.h"
 #include "render/canvas/canvas_units.h"
 

@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QPoint>
 
-#include "app/canvas_widget.h"
-#include "app/main_window.h"
+#include "app/canvas/canvas_widget.h"
+#include "app/frame/main_window.h"
 #include "document/label_document.h"
 #include "render/canvas/editing_state.h"
 

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-#include "app/command_registry.h"
-#include "app/frame.h"
-#include "app/label_history.h"
+#include "app/frame/command_registry.h"
+#include "app/frame/frame.h"
+#include "app/label/label_history.h"
 #include "file/label_file_writer.h"
 #include "platform/text.h"
 

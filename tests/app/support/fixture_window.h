@@ -4,7 +4,7 @@
 // history that starts from it.
 #include <memory>
 
-#include "app/main_window.h"
+#include "app/frame/main_window.h"
 #include "support/app_fixture.h"
 
 namespace qb::apptest {

@@ -1,7 +1,7 @@
 #include "support/label_file_window.h"
 
-#include "app/command_registry.h"
-#include "app/frame.h"
+#include "app/frame/command_registry.h"
+#include "app/frame/frame.h"
 #include "editor/canvas_editor.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"

@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/command_registry.h"
-#include "app/frame.h"
+#include "app/frame/command_registry.h"
+#include "app/frame/frame.h"
 
 namespace qb::apptest {
 namespace {

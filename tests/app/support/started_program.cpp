@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "app/editor_settings.h"
-#include "app/frame.h"
-#include "app/label_history.h"
-#include "app/startup.h"
+#include "app/settings/editor_settings.h"
+#include "app/frame/frame.h"
+#include "app/label/label_history.h"
+#include "app/frame/startup.h"
 #include "document/label_document.h"
 #include "editor/tool_defaults.h"
 #include "support/app_fixture.h"

@@ -14,8 +14,8 @@ void PanelLogicTest::SetUpTestSuite() {
 
 void PanelLogicTest::SetUp() {
   editor.attach(&panel, &views, &textEditor);
-  events.addRoute(editor::textPageRoute(editor, properties, [this](const std::string& command) {
-    commandsRun.push_back(command);
+  events.addRoute(editor::textPageRoute(editor, properties, [this](editor::TextWindow window) {
+    windowsOpened.push_back(window);
     return true;
   }));
 }

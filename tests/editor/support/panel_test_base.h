@@ -33,8 +33,8 @@ class PanelLogicTest : public ::testing::Test {
   editor::CanvasEditor editor{doc};
   editor::ObjectPropertyEditor properties{editor};
   editor::PanelEvents events{editor, properties};
-  // The frame commands the panel's routes ran (the windows they open).
-  std::vector<std::string> commandsRun;
+  // The windows the panel's routes asked the frame to open.
+  std::vector<editor::TextWindow> windowsOpened;
 };
 
 }  // namespace qb::editortest

@@ -2,11 +2,17 @@
 // does, and exits with QB_TEST_SKIPPED_EXIT_CODE (set by CMake, which gives
 // ctest the same number as SKIP_RETURN_CODE) when nothing failed but a test
 // was skipped: ctest then reports the program as skipped instead of
-// counting a case that could not run as passed.
+// counting a case that could not run as passed. A programming error of the
+// program (a command nobody registered, an undeclared name) fails the test
+// that ran into it, with its message.
 #include <gtest/gtest.h>
+
+#include "platform/programming_errors.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  qb::platform::setProgrammingErrorHandler(
+      [](const std::string& message) { ADD_FAILURE() << "programming error: " << message; });
   const int result = RUN_ALL_TESTS();
   if (result != 0) return result;
   const ::testing::UnitTest& run = *::testing::UnitTest::GetInstance();

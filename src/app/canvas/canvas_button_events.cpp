@@ -1,0 +1,204 @@
+#include "app/canvas/canvas_button_events.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTextEdit>
+
+#include "app/canvas/canvas_context_menus.h"
+#include "app/canvas/canvas_gestures.h"
+#include "app/canvas/canvas_widget.h"
+#include "app/frame/command_registry.h"
+#include "app/canvas/design_canvas.h"
+#include "app/canvas/double_click_editors.h"
+#include "app/frame/main_window.h"
+#include "editor/canvas_coordinates.h"
+#include "editor/canvas_editor.h"
+#include "editor/click_selection.h"
+#include "editor/handle_finding.h"
+#include "editor/hit_tests.h"
+#include "editor/in_place_editor.h"
+#include "editor/move_apply.h"
+#include "editor/object_property_editor.h"
+#include "editor/panel/panel_controls.h"
+
+namespace qb::app {
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+bool clipboardHasObjects() {
+  const editor::CanvasEditor& e = editor::canvasEditor();
+  return !e.clipboardObjects.empty() || e.clipboardObject.object.objectType != 0;
+}
+
+constexpr int kArrowCursor = 1;
+constexpr int kDrawingCross = 15;
+constexpr int kDataSourceType = 9;
+
+const char* const kStyleItems[] = {"加粗", "斜体", "下划线", "删除线"};
+const char* const kAlignmentItems[] = {"左对齐", "中间对齐", "右对齐"};
+
+void check(QMenu& menu, const char* caption, bool on) {
+  if (QAction* a = menuItem(menu, caption)) {
+    a->setCheckable(true);
+    a->setChecked(on);
+  }
+}
+
+}  // namespace
+
+void syncTextMenuChecks(MainWindow& window) {
+  editor::CanvasEditor& editing = editor::canvasEditor();
+  const auto pressed = [&](const char* toolbar, int button) {
+    return editing.attached() && editing.controls().buttonChecked(toolbar, button);
+  };
+  for (const char* caption : {"文字1", "文字2"}) {
+    QMenu* menu = popupMenu(window, caption);
+    if (!menu) continue;
+    bool any = false;
+    for (int i = 0; i < 4; ++i) {
+      const bool on = pressed("字型工具条", i);
+      check(*menu, kStyleItems[i], on);
+      any = any || on;
+    }
+    check(*menu, "正常", !any);
+    // Right alignment is what neither left nor centre leaves.
+    const int alignment = pressed("字对齐工具条", 0) ? 0 : pressed("字对齐工具条", 1) ? 1 : 2;
+    for (int i = 0; i < 3; ++i) check(*menu, kAlignmentItems[i], i == alignment);
+  }
+}
+
+CanvasButtonEvents::CanvasButtonEvents(MainWindow& window, DesignCanvas& canvas)
+    : QObject(&canvas), window_(window), canvas_(canvas) {
+  if (CanvasWidget* c = window_.canvas()) c->installEventFilter(this);
+  // The in-place editor's right click shows the text menu, not the edit box's own.
+  if (auto* editor = window_.control<QTextEdit>(u("文字编辑框"))) {
+    editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(editor, &QWidget::customContextMenuRequested, this, [this, editor](const QPoint& at) {
+      syncTextMenuChecks(window_);
+      if (QMenu* menu = popupMenu(window_, "文字1")) menu->popup(editor->mapToGlobal(at));
+    });
+  }
+}
+
+bool CanvasButtonEvents::textEditorVisible() const {
+  auto* editor = window_.control<QTextEdit>(u("文字编辑框"));
+  return editor && editor->isVisible();
+}
+
+// A right press during a move or resize drag leaves the dragged objects and
+// makes the copies at the outlines; the left release that follows does nothing.
+bool CanvasButtonEvents::dropCopy() {
+  CanvasGestures& g = canvas_.gestures();
+  render::EditingState& e = g.editing();
+  document::LabelDocument& doc = g.document();
+  const bool moving = e.moveActive == 1;
+  const bool resizing = !moving && e.gestureMode == render::kPointerMode && e.resizeActive == 1;
+  if (!moving && !resizing) return false;
+  const document::LayerEntry* current = editor::entryAt(doc, doc.currentObject);
+  // A data source is not copied by a resize: the resize goes on.
+  if (resizing && current && current->object.objectType == kDataSourceType) return true;
+  e.duplicateDrop = moving ? 1 : 2;
+  editor::GestureContext gc = g.gesture();
+  editor::applyMoveOrResize(gc);
+  e.moveActive = e.buttonDown = 0;
+  if (resizing) e.resizeActive = 0;
+  current = editor::entryAt(doc, doc.currentObject);
+  if (current && doc.selection.empty()) editor::canvasEditor().fillPropertyPanel(current->object.objectType);
+  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+  g.setCanvasCursor(e.chosenTool == render::kPointerTool ? kArrowCursor : kDrawingCross);
+  return true;
+}
+
+void CanvasButtonEvents::selectUnderRightPress(int x, int y, int keyState) {
+  CanvasGestures& g = canvas_.gestures();
+  render::EditingState& e = g.editing();
+  if (e.gestureMode != render::kPointerMode || e.selectedGuide != 0) return;
+  editor::SelectionContext c = g.context();
+  if (editor::selectAtPoint(c, x, y, keyState) != 1) return;
+  e.suppressEditorResize = 1;
+  if (g.labelPageShown())
+    for (const char* box : {"状左边框", "状顶边框"})
+      if (auto* edit = window_.control<QLineEdit>(u(box))) edit->setText(u("0.00 mm"));
+  g.showSelectionInPanel();
+  e.suppressEditorResize = 0;
+}
+
+void CanvasButtonEvents::handleCanvasRightPress(int x, int y, int keyState) {
+  if (dropCopy()) return;
+  selectUnderRightPress(x, y, keyState);
+  popUpMenu(x, y);
+}
+
+void CanvasButtonEvents::popUpMenu(int x, int y) {
+  CanvasGestures& g = canvas_.gestures();
+  const document::LabelDocument& doc = g.document();
+  MenuSituation situation;
+  situation.clipboardHasObjects = clipboardHasObjects();
+  situation.onCurrentObject =
+      doc.currentObject != 0 && editor::isPointInObject(doc, g.view(), x, y, doc.currentObject);
+  const MenuPlan plan = planContextMenu(doc, g.editing(), situation);
+  if (!plan.menu) return;
+  QMenu* menu = popupMenu(window_, plan.menu);
+  if (!menu) return;
+  applyMenuPlan(*menu, plan);
+  if (QString(plan.menu) == u("文字2")) syncTextMenuChecks(window_);
+  if (!plan.restoreItems.empty() || !plan.restoreSeparatorsAfter.empty())
+    connect(menu, &QMenu::aboutToHide, menu, [menu, plan] { restoreMenuPlan(*menu, plan); },
+            Qt::SingleShotConnection);
+  menu->popup(window_.canvas()->mapToGlobal(QPoint(x, y)));
+}
+
+void CanvasButtonEvents::handleCanvasDoubleClick(int x, int y, int /*keyState*/) {
+  CanvasGestures& g = canvas_.gestures();
+  render::EditingState& e = g.editing();
+  const document::LabelDocument& doc = g.document();
+  if (doc.currentObject != 0 && e.selectedGuide == 0) {
+    const editor::HandleQuery q{doc, g.view(), g.markedBox()};
+    e.hoverHandle = editor::findHandleAt(q, x, y, e.grabbedLineEnd);
+  }
+  // An open polygon or curve is the drawing gesture's to finish.
+  if (e.drawingActive != 0) return;
+  const DoubleClickChoice choice = chooseDoubleClickEditor(doc, e.hoverHandle, e.selectionMemberPressed);
+  if (choice.editor == DoubleClickEditor::InPlaceText)
+    openInPlaceEditor();
+  else if (choice.editor == DoubleClickEditor::Window)
+    commands().run(u(choice.command), choice.argument);
+}
+
+void CanvasButtonEvents::openInPlaceEditor() {
+  editor::CanvasEditor& editing = editor::canvasEditor();
+  editor::InPlaceEditor* box = editing.textEditor();
+  const document::LabelDocument& doc = canvas_.gestures().document();
+  if (!box) return;
+  const document::LabelObject& o = doc.objectList[size_t(doc.currentObject - 1)].object;
+  render::EditingState& e = canvas_.gestures().editing();
+  e.suppressEditorResize = 1;
+  editor::ObjectPropertyEditor& panel = editor::objectPropertyEditor();
+  panel.placeTextEditor(o.points[0].x, o.points[0].y, o.points[1].x, o.points[1].y, true);
+  canvas_.redrawCanvas();
+  box->showEditor();
+  panel.loadTextEditor();
+  box->focusEditor();
+  box->moveCaretToEnd();
+  e.suppressEditorResize = 0;
+}
+
+bool CanvasButtonEvents::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (watched != window_.canvas() || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick))
+    return QObject::eventFilter(watched, event);
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  const QPoint p = mouse->position().toPoint();
+  const int x = editor::clampMousePosition(p.x()), y = editor::clampMousePosition(p.y());
+  const int keys = keyStateOf(mouse->modifiers());
+  if (type == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton)
+    handleCanvasRightPress(x, y, keys);
+  else if (type == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton)
+    handleCanvasDoubleClick(x, y, keys);
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace qb::app

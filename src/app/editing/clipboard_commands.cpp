@@ -1,0 +1,112 @@
+#include "app/editing/clipboard_commands.h"
+
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
+#include "app/editing/editor_commands.h"
+#include "app/settings/editor_settings.h"
+#include "app/frame/frame.h"
+#include "app/label/label_history.h"
+#include "app/frame/main_window.h"
+#include "app/editing/object_commands.h"
+#include "data/ui/source_lists.h"
+#include "editor/canvas_editor.h"
+
+namespace qb::app {
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+const char* const kPasteCommand = cmd::runPasteCommand;
+
+bool editingAllowed() {
+  MainWindow* w = mainWindow();
+  return w && w->canvasEnabled() && labelDocument().documentOpen != 0 && editor::canvasEditor().attached();
+}
+
+void call(const std::function<void()>& hook) {
+  if (hook) hook();
+}
+
+// The paste entries follow what the clipboard holds.
+void showPasteState() { commands().availabilityChanged(); }
+
+void redraw() { commands().run(cmd::redrawCanvas); }
+
+// Objects bound to a data source that is gone fall back to fixed content.
+void repairBindingsAndRedraw() {
+  data::repairSourceBindings(labelDocument());
+  redraw();
+}
+
+}  // namespace
+
+void runCutCommand() {
+  if (!editingAllowed() || editor::canvasEditor().cutSelection() != 1) return;
+  commands().run(cmd::refillDataSourceCombos);
+  repairBindingsAndRedraw();
+  takeFrameSnapshot();
+  call(editorHooks().resetToolToPointer);
+  showPasteState();
+  editor::canvasEditor().editing().hoverHandle = 0;
+  showLabelPageReadouts();
+  call(editorHooks().showSelectionInPanel);
+}
+
+void runCopyCommand() {
+  if (!editingAllowed() || editor::canvasEditor().copySelection() != 1) return;
+  showPasteState();
+  call(editorHooks().resetToolToPointer);
+}
+
+void runPasteCommand() {
+  if (!editingAllowed() || editor::canvasEditor().pasteClipboard() != 1) return;
+  repairBindingsAndRedraw();
+  takeFrameSnapshot();
+  call(editorHooks().showPositionReadout);
+  call(editorHooks().resetToolToPointer);
+  call(editorHooks().showSelectionInPanel);
+}
+
+void runDuplicateCommand() {
+  if (!editingAllowed()) return;
+  editor::CanvasEditor& editor = editor::canvasEditor();
+  const document::LabelDocument& doc = labelDocument();
+  const bool several = doc.currentObject == 0 && !doc.selection.empty();
+  const int changed = several ? editor.duplicateSelection() : editor.duplicateSelectedObject();
+  if (changed == 1) {
+    commands().run(cmd::refillDataSourceCombos);
+    takeFrameSnapshot();
+    if (!several) call(editorHooks().showPositionReadout);
+  }
+  call(editorHooks().resetToolToPointer);
+}
+
+void copyAndPasteSelection() {
+  const document::LabelDocument& doc = labelDocument();
+  if (!editingAllowed() || (doc.currentObject == 0 && doc.selection.empty())) return;
+  editor::CanvasEditor& editor = editor::canvasEditor();
+  // A refused copy must not paste what an earlier copy left.
+  if (editor.copySelection() == 1) {
+    showPasteState();
+    if (editor.pasteClipboard() == 1) takeFrameSnapshot();
+  }
+  call(editorHooks().resetToolToPointer);
+}
+
+void registerClipboardCommands() {
+  CommandRegistry& r = commands();
+  r.registerCommand(cmd::runCutCommand, [](int) { runCutCommand(); });
+  r.registerCommand(cmd::runCopyCommand, [](int) { runCopyCommand(); });
+  r.registerCommand(u(kPasteCommand), [](int) { runPasteCommand(); });
+  r.registerCommand(cmd::runDuplicateCommand, [](int) { runDuplicateCommand(); });
+  r.registerCommand(cmd::copyAndPasteSelection, [](int) { copyAndPasteSelection(); });
+  r.setAvailability(u(kPasteCommand), [] { return editor::canvasEditor().hasClipboardContent() == 1; });
+  EditorHooks hooks = editorHooks();
+  hooks.clearClipboard = [] {
+    editor::canvasEditor().clearClipboard(editorSettings().clearClipboardOnNew);
+    showPasteState();
+  };
+  installEditorHooks(hooks);
+}
+
+}  // namespace qb::app

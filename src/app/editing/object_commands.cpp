@@ -1,0 +1,68 @@
+#include "app/editing/object_commands.h"
+
+#include <QLineEdit>
+
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
+#include "app/frame/frame.h"
+#include "app/label/label_history.h"
+#include "app/frame/main_window.h"
+#include "data/ui/source_lists.h"
+#include "editor/canvas_editor.h"
+
+namespace qb::app {
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+void redraw() {
+  if (!commands().runIfRegistered(cmd::redrawCanvas))
+    if (MainWindow* w = mainWindow()) w->update();
+}
+
+int lock() { return editor::canvasEditor().lockSelection(); }
+int lockWithPassword() { return editor::canvasEditor().lockSelectionWithPassword(); }
+int unlock() { return editor::canvasEditor().unlockSelection(); }
+int hide() { return editor::canvasEditor().hideSelection(); }
+int show() { return editor::canvasEditor().showSelection(); }
+
+}  // namespace
+
+void showLabelPageReadouts() {
+  MainWindow* w = mainWindow();
+  if (!w) return;
+  editor::canvasEditor().fillPropertyPanel(0);
+  for (const char* box : {"状左边框", "状顶边框"})
+    if (auto* edit = w->control<QLineEdit>(u(box))) edit->setText(u("0.00 mm"));
+}
+
+void runDeleteCommand() {
+  if (editor::canvasEditor().deleteSelection() != 1) return;
+  document::LabelDocument& doc = labelDocument();
+  // Objects bound to a data source that went with the deletion fall back to fixed content.
+  data::repairSourceBindings(doc);
+  commands().run(cmd::refillDataSourceCombos);
+  redraw();
+  takeFrameSnapshot();
+  showLabelPageReadouts();
+}
+
+void runFlagCommand(int (*operation)()) {
+  // The flags are part of the label: a change is undoable and marks the label modified.
+  if (operation() == 1) takeFrameSnapshot();
+}
+
+void registerObjectCommands() {
+  CommandRegistry& r = commands();
+  r.registerCommand(cmd::runDeleteCommand, [](int) { runDeleteCommand(); });
+  r.registerCommand(cmd::lockSelection, [](int) { runFlagCommand(lock); });
+  r.registerCommand(cmd::lockSelectionWithPassword, [](int) { runFlagCommand(lockWithPassword); });
+  r.registerCommand(cmd::unlockSelection, [](int) { runFlagCommand(unlock); });
+  r.registerCommand(cmd::hideSelection, [](int) { runFlagCommand(hide); });
+  r.registerCommand(cmd::runShowCommand, [](int) { runFlagCommand(show); });
+  r.registerCommand(cmd::setNonPrinting, [](int on) {
+    if (editor::canvasEditor().setNonPrinting(on) == 1) takeFrameSnapshot();
+  });
+}
+
+}  // namespace qb::app

@@ -1,0 +1,118 @@
+#include "app/frame/draw_tool_strip.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QToolBar>
+
+#include "app/canvas/canvas_cursors.h"
+#include "app/canvas/canvas_gestures.h"
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
+#include "app/canvas/design_canvas.h"
+#include "app/frame/frame.h"
+#include "app/frame/main_window.h"
+#include "app/frame/toolbar_icons.h"
+#include "editor/canvas_editor.h"
+#include "editor/panel/panel_controls.h"
+#include "platform/ini.h"
+
+namespace qb::app {
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+constexpr int kPictureButton = 13;
+constexpr int kTableTool = 11;
+
+constexpr DrawToolButton kButtons[] = {
+    {"画图工具_指针", "选择", 0},         {"画图工具_一维条码", "一维条码", 8}, {"画图工具_二维条码", "二维条码", 14},
+    {"画图工具_直线", "直线", 1},         {"画图工具_曲线", "曲线", 12},        {"画图工具_圆形", "圆形", 2},
+    {"画图工具_矩形", "矩形", 3},         {"画图工具_菱形", "菱形", 5},         {"画图工具_多边形", "多边形", 13},
+    {"画图工具_表格", "表格", 11},        {"画图工具_填充矩形", "填充矩形", 4}, {"画图工具_段落", "段落", 6},
+    {"画图工具_文字", "文字", 10},        {"画图工具_图片", "图片", 7},         {"画图工具_数据源", "数据源", 9},
+};
+
+QToolBar* strip() {
+  MainWindow* w = mainWindow();
+  return w ? w->control<QToolBar>(u("画图工具条组件")) : nullptr;
+}
+
+void checkButton(int index) {
+  if (QToolBar* s = strip())
+    if (index >= 0 && index < s->actions().size()) s->actions().at(index)->setChecked(true);
+}
+
+// The picture page preselects embedding or linking by [Pic] read.
+void preparePicturePage(editor::PanelControls& c) {
+  for (const char* radio : {"图片嵌入单选框", "图片链接单选框", "图片数据库单选框"}) c.setChecked(radio, false);
+  const bool embed = platform::readSetting("Pic", "read", "0") == "0";
+  c.setChecked(embed ? "图片嵌入单选框" : "图片链接单选框", true);
+  c.setEnabled("图片_数据源组合框", false);
+  c.setEnabled("图片_字段组合框", false);
+}
+
+}  // namespace
+
+std::span<const DrawToolButton> drawToolButtons() { return kButtons; }
+
+void buildDrawToolStrip(QToolBar* s) {
+  s->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  s->setIconSize(QSize(22, 22));
+  auto* group = new QActionGroup(s);
+  group->setExclusive(true);
+  for (int i = 0; i < int(std::size(kButtons)); ++i) {
+    const DrawToolButton& b = kButtons[i];
+    auto* action = new QAction(u(b.caption), s);
+    action->setObjectName(u(b.name));
+    action->setToolTip(u(b.caption));
+    action->setCheckable(true);
+    action->setIcon(toolbarIcon(u(b.name), u(b.caption)));
+    group->addAction(action);
+    s->addAction(action);
+    QObject::connect(action, &QAction::triggered, action, [i] { commands().run(cmd::selectDrawTool, i); });
+  }
+  s->actions().at(0)->setChecked(true);
+}
+
+void selectDrawTool(int index) {
+  if (index < 0 || index >= int(std::size(kButtons))) return;
+  editor::CanvasEditor& editing = editor::canvasEditor();
+  render::EditingState& state = editing.editing();
+  MainWindow* w = mainWindow();
+  // The frame of an area-centre pick in progress goes with the new tool.
+  if (w && state.toolMode == render::kAreaCentreMode && w->designCanvas().editor().eraseRubberFrames)
+    w->designCanvas().editor().eraseRubberFrames();
+  if (!w || !w->canvasEnabled() || labelDocument().documentOpen == 0) {
+    checkButton(0);
+    return;
+  }
+  const int tool = kButtons[index].tool;
+  if (tool == kTableTool) {
+    // Tables are not drawn by this designer: the strip stays on the pointer.
+    showMessage("表格工具暂不可用。", platform::MessageIcon::Exclamation);
+    resetToolToPointer();
+    return;
+  }
+  state.toolMode = tool == 0 ? 2 : 1;
+  state.chosenTool = tool;
+  w->designCanvas().gestures().setCanvasCursor(tool == 0 ? 1 : kDrawingCursor);
+  if (editing.attached()) {
+    editor::PanelControls& c = editing.controls();
+    if (index == kPictureButton) preparePicturePage(c);
+    const document::LabelDocument& d = labelDocument();
+    if ((d.currentObject == 0 && d.selection.empty()) || tool != 0) c.setText("图片路径", QString());
+  }
+  checkButton(index);
+}
+
+void resetToolToPointer() {
+  checkButton(0);
+  selectDrawTool(0);
+}
+
+void registerDrawToolCommands() {
+  commands().registerCommand(cmd::selectDrawTool, [](int index) { selectDrawTool(index); });
+  commands().registerCommand(cmd::resetToolToPointer, [](int) { resetToolToPointer(); });
+}
+
+}  // namespace qb::app

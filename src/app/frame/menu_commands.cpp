@@ -1,0 +1,341 @@
+#include "app/frame/menu_commands.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <algorithm>
+#include <map>
+
+#include "app/frame/command_names.h"
+#include "app/help/about_help.h"
+#include "app/editing/arrange_commands.h"
+#include "app/editing/barcode_commands.h"
+#include "app/editing/clipboard_commands.h"
+#include "app/editing/code_2d_commands.h"
+#include "app/frame/command_registry.h"
+#include "app/data_sources/data_source_commands.h"
+#include "app/data_sources/data_source_windows.h"
+#include "app/frame/draw_tool_strip.h"
+#include "app/editing/editor_commands.h"
+#include "app/settings/editor_settings.h"
+#include "app/label/file_commands.h"
+#include "app/frame/frame.h"
+#include "app/frame/geometry_boxes.h"
+#include "app/print_windows/images_window.h"
+#include "app/label/label_history.h"
+#include "app/settings/login.h"
+#include "app/frame/main_window.h"
+#include "app/editing/object_commands.h"
+#include "app/frame/object_list_combo.h"
+#include "app/frame/paste_button_look.h"
+#include "app/print_windows/print_window_commands.h"
+#include "app/print_windows/printer_entries.h"
+#include "app/label/recent_files.h"
+#include "app/frame/services.h"
+#include "app/settings/settings_window.h"
+#include "app/frame/shut_down.h"
+#include "app/common/small_dialogs.h"
+#include "app/templates/template_commands.h"
+#include "app/text_windows/text_commands.h"
+#include "app/frame/toolbar_icons.h"
+#include "app/language/translation.h"
+#include "app/language/ui_language.h"
+#include "app/panel/variable_data_commands.h"
+#include "app/help/version_check.h"
+#include "document/label_document.h"
+#include "editor/object_property_editor.h"
+#include "file/label_file_writer.h"
+#include "platform/text.h"
+
+namespace qb::app {
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+const char* const kCommandProperty = "qbCommand";
+
+// A command of a menu entry or a toolbar button; the zoom readouts follow
+// whatever zoom the command left.
+void runEntryCommand(const QString& name, int argument) {
+  commands().run(name, argument);
+  if (MainWindow* w = mainWindow()) w->followZoomChange();
+}
+const char* const kArgumentProperty = "qbArgument";
+
+QAction* commandAction(const QString& caption, const char* command, int argument, QObject* parent) {
+  auto* action = new QAction(caption, parent);
+  action->setObjectName(caption);
+  if (command) {
+    action->setProperty(kCommandProperty, u(command));
+    action->setProperty(kArgumentProperty, argument);
+    QString name = u(command);
+    QObject::connect(action, &QAction::triggered, action,
+                     [name, argument] { runEntryCommand(name, argument); });
+  }
+  return action;
+}
+
+void fillMenu(QMenu* menu, std::span<const MenuEntry> entries) {
+  std::map<QString, QMenu*> submenus;
+  for (const MenuEntry& entry : entries) {
+    QMenu* target = menu;
+    if (entry.submenu) target = submenus.at(u(entry.submenu));
+    if (entry.command && QString(entry.command) == kSeparator) {
+      target->addSeparator();
+      continue;
+    }
+    bool opensSubmenu = !entry.command && &entry + 1 != entries.data() + entries.size() &&
+                        (&entry + 1)->submenu && u((&entry + 1)->submenu) == u(entry.caption);
+    if (opensSubmenu) {
+      QMenu* sub = target->addMenu(u(entry.caption));
+      sub->setObjectName(u(entry.caption));
+      sub->menuAction()->setObjectName(u(entry.caption));
+      submenus[u(entry.caption)] = sub;
+      continue;
+    }
+    if (isNoEffectEntry(entry)) {
+      QAction* inert = target->addAction(u(entry.caption));
+      inert->setObjectName(u(entry.caption));
+      inert->setVisible(false);
+      continue;
+    }
+    target->addAction(commandAction(u(entry.caption), entry.command, entry.argument, target));
+  }
+}
+
+// A menu whose entries all have no effect is not offered at all.
+void hideMenuWithoutEffect(QMenu* menu, std::span<const MenuEntry> entries) {
+  const bool anyEffect = std::any_of(entries.begin(), entries.end(), [](const MenuEntry& entry) {
+    return !isNoEffectEntry(entry) && !(entry.command && QString(entry.command) == kSeparator);
+  });
+  if (!anyEffect) menu->menuAction()->setVisible(false);
+}
+
+const std::map<int, const char*>& toolbarCommands() {
+  static const std::map<int, const char*> table = {
+      {1, cmd::newLabelCommand},
+      {2, cmd::openLabelCommand},
+      {3, cmd::saveLabelCommand},
+      {5, cmd::runCutCommand},
+      {6, cmd::runCopyCommand},
+      {7, cmd::runPasteCommand},
+      {8, cmd::runDuplicateCommand},
+      {10, cmd::runUndoCommand},
+      {11, cmd::runRedoCommand},
+      {14, cmd::zoomIn},
+      {15, cmd::zoomOut},
+      {16, cmd::zoomToFitCommand},
+      {17, cmd::zoomActualSizeCommand},
+      {22, cmd::onPrintSettingsMenu},
+      {23, cmd::onPrintPreviewMenu},
+      {24, cmd::runPrintButton},
+      {26, cmd::openBatchCompileWindow},
+      {28, cmd::openSettingsWindow},
+      {30, cmd::openHelp},
+      {33, cmd::checkNewVersion},
+  };
+  return table;
+}
+
+void focusCanvasUnlessEditing() {
+  // The in-place text editor is placed again at the new zoom and keeps the focus.
+  if (editor::objectPropertyEditor().repositionTextEditor() != 0) return;
+  if (MainWindow* w = mainWindow()) w->focusCanvas();
+}
+
+void addToolbarButtons(QToolBar* toolbar, std::span<const ToolbarButton> buttons, bool align) {
+  for (const ToolbarButton& button : buttons) {
+    const char* command = nullptr;
+    if (align) {
+      command = button.code ? cmd::runAlignToolbarCommand : cmd::areaCentreMode;
+    } else if (button.code == 0) {
+      command = cmd::openImpositionWindow;
+    } else {
+      command = toolbarCommands().at(button.code);
+    }
+    QAction* action = commandAction(u(button.caption), command, button.code, toolbar);
+    action->setObjectName(u(button.name));
+    action->setToolTip(u(button.caption));
+    action->setIcon(toolbarIcon(u(button.name), u(button.caption)));
+    if (!align && button.code != 0) {
+      // Every standard button runs through runToolbarCommand for its common ending.
+      action->disconnect();
+      int code = button.code;
+      QObject::connect(action, &QAction::triggered, action, [code] { runToolbarCommand(code); });
+    }
+    toolbar->addAction(action);
+  }
+}
+
+bool printRefused() {
+  MainWindow* w = mainWindow();
+  return (w && w->inPlaceEditorVisible()) || labelDocument().documentOpen == 0 || !services().print;
+}
+
+}  // namespace
+
+bool isNoEffectEntry(const MenuEntry& entry) { return entry.command && QString(entry.command) == kNoEffect; }
+
+void buildMenus(QMenuBar* bar, QWidget* owner) {
+  for (const MenuDefinition& definition : mainMenus()) {
+    QMenu* menu = bar->addMenu(u(definition.caption));
+    menu->setObjectName(u(definition.caption));
+    menu->menuAction()->setObjectName(u(definition.caption));
+    fillMenu(menu, definition.entries);
+    hideMenuWithoutEffect(menu, definition.entries);
+  }
+  for (const MenuShortcut& shortcut : menuShortcuts())
+    for (QAction* action : bar->findChildren<QAction*>(u(shortcut.caption)))
+      action->setShortcut(QKeySequence(QString::fromLatin1(shortcut.keys), QKeySequence::PortableText));
+  for (const MenuDefinition& definition : popupMenus()) {
+    auto* menu = new QMenu(u(definition.caption), owner);
+    menu->setObjectName(u(definition.caption) + u("_弹出"));
+    fillMenu(menu, definition.entries);
+  }
+}
+
+void buildStandardToolbar(QToolBar* toolbar) { addToolbarButtons(toolbar, standardToolbarButtons(), false); }
+
+void buildAlignToolbar(QToolBar* toolbar) { addToolbarButtons(toolbar, alignToolbarButtons(), true); }
+
+void refreshCommandStates(QWidget* owner) {
+  for (QAction* action : owner->findChildren<QAction*>()) {
+    QVariant command = action->property(kCommandProperty);
+    if (command.isValid()) action->setEnabled(commands().available(command.toString()));
+  }
+}
+
+void runToolbarCommand(int code) {
+  if (code == 24) {
+    if (printRefused()) return;
+    services().print->runPrintOrPreview(labelDocument(), PrintRequest{});
+  } else {
+    auto it = toolbarCommands().find(code);
+    if (it == toolbarCommands().end()) return;
+    runEntryCommand(u(it->second), 0);
+  }
+  focusCanvasUnlessEditing();
+}
+
+void printCommand(bool askPageRange) {
+  if (printRefused()) return;
+  PrintRequest request;
+  request.askPageRange = askPageRange;
+  services().print->runPrintOrPreview(labelDocument(), request);
+}
+
+bool saveAsCommand() {
+  MainWindow* w = mainWindow();
+  platform::FileRequest request;
+  request.save = true;
+  request.title = translateText(u("另存为"));
+  request.filter = translateText(u("标签文件 (*.qbx)"));
+  request.defaultSuffix = u("qbx");
+  std::optional<QString> chosen = platform::dialogs().chooseFile(request);
+  bool saved = false;
+  if (chosen) {
+    std::string path = platform::fromQString(*chosen);
+    document::LabelDocument& document = labelDocument();
+    if (!file::saveLabelFile(path, document)) {
+      reportSaveFailure(path);
+      return false;
+    }
+    // The label takes the new path only once it is stored there.
+    document.currentFilePath = path;
+    markHistorySaved();
+    if (w) w->showDocumentCaption();
+    addRecentFile(path);
+    saved = true;
+  }
+  if (w) w->focusCanvas();
+  return saved;
+}
+
+void clearClipboardCommand() {
+  const EditorHooks& hooks = editorHooks();
+  EditorSettings& settings = editorSettings();
+  // The clipboard empties itself only while the setting allows it.
+  bool remembered = settings.clearClipboardOnNew;
+  settings.clearClipboardOnNew = true;
+  if (hooks.clearClipboard) hooks.clearClipboard();
+  settings.clearClipboardOnNew = remembered;
+  if (hooks.showUndoRedoDisabled) hooks.showUndoRedoDisabled();
+  int modified = labelDocument().documentModified;
+  if (hooks.restartHistory) hooks.restartHistory();
+  labelDocument().documentModified = modified;
+  showMessage("清空剪贴板完毕！", platform::MessageIcon::Information);
+}
+
+void installPrintService(PrintService* service) {
+  services().print = service;
+  if (service) {
+    commands().registerCommand(cmd::printCommand, [](int) { printCommand(true); });
+    commands().registerCommand(cmd::runPrintButton, [](int) { runToolbarCommand(24); });
+  } else {
+    commands().unregisterCommand(cmd::printCommand);
+    commands().unregisterCommand(cmd::runPrintButton);
+  }
+}
+
+void registerFrameCommands() {
+  CommandRegistry& r = commands();
+  auto on = [&r](const char* name, std::function<void()> f) {
+    r.registerCommand(u(name), [f](int) { f(); });
+  };
+  installUndoHistory();
+  fillHistoryHooks(editorHooks());
+  registerFileCommands();
+  registerObjectCommands();
+  registerArrangeCommands();
+  registerBarcodeCommands();
+  registerClipboardCommands();
+  registerDrawToolCommands();
+  registerGeometryCommands();
+  registerObjectListCommands();
+  registerCode2DCommands();
+  registerDataSourceCommands();
+  registerPasteButtonLooks();
+  registerDataSourceWindowCommands();
+  registerPrintWindowCommands();
+  registerVariableDataCommands();
+  registerTextCommands();
+  registerTemplateCommands();
+  on(cmd::saveAsCommand, [] { saveAsCommand(); });
+  on(cmd::runUndoCommand, runUndoCommand);
+  on(cmd::runRedoCommand, runRedoCommand);
+  on(cmd::takeSnapshot, takeFrameSnapshot);
+  on(cmd::openSettingsWindow, [] { openSettingsWindow(); });
+  on(cmd::openHelp, [] { openHelp(); });
+  on(cmd::openAboutWindow, [] { openAboutWindow(); });
+  on(cmd::checkNewVersion, [] { checkNewVersion(); });
+  on(cmd::loginCommand, [] { loginCommand(); });
+  on(cmd::openPasswordWindow, [] { openPasswordWindow(); });
+  on(cmd::openLayerAliasWindow, [] { openLayerAliasWindow(); });
+  on(cmd::openPrintToImageWindow, [] { openPrintToImageWindow(); });
+  on(cmd::exitCommand, [] { exitCommand(); });
+  on(cmd::choosePrinterCommand, [] { choosePrinterCommand(platform::gdi::installedPrinters()); });
+  on(cmd::feedLabelCommand, [] { feedLabelCommand(platform::gdi::installedPrinters()); });
+  r.registerCommand(cmd::switchUiLanguage, [](int language) { switchUiLanguage(language); });
+  if (calculatorAvailable()) on(cmd::runCalculator, [] { runCalculator(); });
+  on(cmd::zoomIn, [] {
+    if (MainWindow* w = mainWindow()) w->zoomIn();
+  });
+  on(cmd::zoomOut, [] {
+    if (MainWindow* w = mainWindow()) w->zoomOut();
+  });
+  on(cmd::toggleDrawToolbar, [] {
+    if (MainWindow* w = mainWindow()) w->toggleDrawToolbar();
+  });
+  on(cmd::toggleAlignToolbar, [] {
+    if (MainWindow* w = mainWindow()) w->toggleAlignToolbar();
+  });
+  on(cmd::togglePropertyPanel, [] {
+    if (MainWindow* w = mainWindow()) w->togglePropertyPanel();
+  });
+  on(cmd::toggleStatusBar, [] {
+    if (MainWindow* w = mainWindow()) w->toggleStatusBar();
+  });
+}
+
+}  // namespace qb::app

@@ -1,0 +1,77 @@
+#pragma once
+// The main window's menus, pop-up menus and toolbars: which entry runs which
+// command. Commands are run through the command registry by name; an entry
+// whose command is not registered yet is shown disabled.
+#include <QString>
+#include <span>
+
+class QMenu;
+class QMenuBar;
+class QToolBar;
+class QWidget;
+
+namespace qb::app {
+
+struct MenuEntry {
+  const char* caption;  // also the action's objectName
+  // cmd::<name>; kSeparator; kNoEffect; nullptr only for an entry that opens
+  // the submenu whose entries follow
+  const char* command;
+  int argument = 0;
+  const char* submenu = nullptr;  // entries of a submenu follow with this parent caption
+};
+
+inline constexpr char kSeparator[] = "-";
+// An entry that has no effect in this program: it exists (its caption is
+// kept by the translation like the others) but is never shown, so that no
+// visible entry does nothing. A menu left with no visible entry is hidden.
+inline constexpr char kNoEffect[] = "~";
+bool isNoEffectEntry(const MenuEntry& entry);
+
+struct MenuDefinition {
+  const char* caption;
+  std::span<const MenuEntry> entries;
+};
+
+std::span<const MenuDefinition> mainMenus();
+std::span<const MenuDefinition> popupMenus();
+
+// The keyboard shortcuts of the main window's menu entries, by caption; the
+// pop-up menus repeat captions but carry no shortcuts of their own.
+struct MenuShortcut {
+  const char* caption;
+  const char* keys;  // QKeySequence text, portable form ("Ctrl+O")
+};
+std::span<const MenuShortcut> menuShortcuts();
+
+struct ToolbarButton {
+  const char* name;     // objectName
+  const char* caption;  // text and tip
+  int code;
+};
+std::span<const ToolbarButton> standardToolbarButtons();
+std::span<const ToolbarButton> alignToolbarButtons();
+
+// Builds the menus into the bar (and the pop-ups as children of `owner`).
+void buildMenus(QMenuBar* bar, QWidget* owner);
+void buildStandardToolbar(QToolBar* toolbar);
+void buildAlignToolbar(QToolBar* toolbar);
+// Enables every action whose command is registered, disables the others.
+void refreshCommandStates(QWidget* owner);
+
+// The standard toolbar's buttons: the command of the code, then the focus
+// goes to the design canvas.
+void runToolbarCommand(int code);
+// Registers the commands the frame itself owns.
+void registerFrameCommands();
+
+// 另存为...: the chosen path becomes the label's path only when the save
+// succeeds.
+bool saveAsCommand();
+void clearClipboardCommand();
+void printCommand(bool askPageRange);
+// Installs the print engine and enables the print button and menu entries.
+class PrintService;
+void installPrintService(PrintService* service);
+
+}  // namespace qb::app

@@ -1,0 +1,314 @@
+#include "app/frame/startup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPrinterInfo>
+#include <QTabBar>
+#include <QTabWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/canvas/canvas_widget.h"
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
+#include "app/frame/driver_hooks.h"
+#include "app/settings/editor_settings.h"
+#include "app/label/file_commands.h"
+#include "app/frame/frame.h"
+#include "app/settings/login.h"
+#include "app/frame/main_window.h"
+#include "app/frame/menu_commands.h"
+#include "app/label/new_label_commands.h"
+#include "app/panel/picture_library_panel.h"
+#include "app/print_windows/print_service.h"
+#include "app/frame/services.h"
+#include "app/frame/shut_down.h"
+#include "app/common/small_dialogs.h"
+#include "app/frame/start_window.h"
+#include "app/common/tooltip_window.h"
+#include "app/language/translation.h"
+#include "app/language/ui_language.h"
+#include "barcode/aztec/aztec_code.h"
+#include "barcode/linear/pipeline.h"
+#include "barcode_ui/barcode_type_selection.h"
+#include "barcode_ui/code_2d_switch.h"
+#include "document/label_document.h"
+#include "editor/canvas_editor.h"
+#include "editor/panel_start.h"
+#include "file/undo_capacity.h"
+#include "platform/gbk_chars.h"
+#include "platform/ini.h"
+#include "platform/process.h"
+#include "platform/text.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/echo_dialogs.h"
+#include "print/print_mode.h"
+#include "print/printer_access.h"
+
+namespace qb::app {
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+void initEditorState(MainWindow& window) {
+  installFatalErrorHandler();
+  document::LabelDocument& document = labelDocument();
+  document.objectList.clear();
+  document.selection.clear();
+  document.guideLines.clear();
+  document.currentObject = 0;
+  document.documentOpen = 0;
+  readEditingSettings(editorSettings());
+  if (auto* step = window.control<QLineEdit>(u("微调框")))
+    step->setText(nudgeStepText(editorSettings().nudgeStep));
+  if (!paletteTooltip().windowHandle()) paletteTooltip().create({});
+  if (!hintTooltip().windowHandle()) hintTooltip().create({.wideText = true, .balloon = true});
+  // The design resolution new labels and labels without one take.
+  print::refreshPrinterNominalDpi();
+  // The encoders' tables are made once here rather than at the first symbol drawn.
+  barcode::buildLinearSymbolTables();
+  barcode::buildAztecTables();
+}
+
+bool startLoginWanted() { return platform::readSetting("Password", "P", "0") == "1"; }
+
+void startWithoutLabel() {
+  if (startLoginWanted()) {
+    loginCommand();
+  } else if (platform::readSetting("Open", "newfiles", "0") == "1") {
+    commands().run(cmd::newLabelFromDefaults);
+  } else if (MainWindow* w = mainWindow(); !w || w->canvasEnabled()) {
+    commands().run(cmd::newLabelCommand);
+  }
+}
+
+// The panel's lists on their starting entries, and the barcode and code
+// pages shaped for the symbologies their type lists start on: a barcode or
+// code drawn before anything was chosen is a working one.
+void prepareStartPanel() {
+  editor::CanvasEditor& editor = editor::canvasEditor();
+  if (!editor.attached()) return;
+  editor::preparePanelAtStart(editor);
+  {
+    platform::SuppressControlEvents quiet;
+    barcode_ui::shapeLinearPage(editor, {});
+  }
+  barcode_ui::shapeCode2DPage(editor);
+}
+
+void interactivePreparation(MainWindow& window) {
+  loadViewSettings(window);
+  commands().run(cmd::loadRecentFiles);
+  // The keyboard filter comes with the design canvas, which the window builds
+  // before it is first shown.
+  window.resize(1024, 768);
+  window.show();
+  window.setWindowState(window.windowState() | Qt::WindowMaximized);
+}
+
+}  // namespace
+
+std::string fileExtensionLower(const std::string& path) {
+  size_t dot = path.rfind('.');
+  if (dot == std::string::npos) return {};
+  return platform::toLowerAscii(std::string_view(path).substr(dot + 1));
+}
+
+StartAction classifyCommandLine(const std::vector<std::string>& args) {
+  if (args.size() == 2 && args[0] == "-Print") return StartAction::Print;
+  if (args.size() == 1) {
+    std::string ext = fileExtensionLower(args[0]);
+    if (ext == "xdb") return StartAction::Batch;
+    if (ext == "qbx") return StartAction::OpenLabel;
+  }
+  return StartAction::Plain;
+}
+
+StartupHooks& startupHooks() {
+  static StartupHooks hooks{openLabelWithCodec};
+  return hooks;
+}
+
+void applyMainWindowLanguage(MainWindow& window) {
+  if (uiLanguage() == 0) return;
+  translateMainWindow(window);
+}
+
+void loadViewSettings(MainWindow& window) {
+  // The property pages are switched by the panel itself, never by the user:
+  // their tabs are not shown.
+  if (auto* pages = window.control<QTabWidget>(u("选择夹2")))
+    if (auto* tabs = pages->findChild<QTabBar*>()) tabs->hide();
+  window.setWindowTitle(translateText(u("Quilbar 通用条码标签设计系统")));
+  if (auto* zoom = window.control<QComboBox>(u("缩放组合框"))) zoom->setCurrentIndex(2);
+  readViewSettings(editorSettings());
+  labelDocument().zoomFactor = editorSettings().zoomFactor;
+  window.updateZoomStatus(editorSettings().zoomFactor);
+  window.applyViewColours();
+  if (services().setHistoryCapacity) services().setHistoryCapacity(file::configuredHistoryCapacity());
+  window.updatePrinterStatus(QPrinterInfo::defaultPrinterName());
+  prepareStartPanel();
+}
+
+bool openLabelFromCommandLine(MainWindow& window, std::string path) {
+  if (!openLabelAndShow(window, std::move(path))) return false;
+  if (startLoginWanted()) loginCommand();
+  return true;
+}
+
+int runPrintMode(const std::string& fileArgument) {
+  std::string path = fileArgument;
+  if (!startupHooks().openLabel(path)) {
+    beforeExit();
+    return print::kNotOpenedExit;
+  }
+  document::LabelDocument& document = labelDocument();
+  document.documentOpen = 1;
+  document.currentFilePath = path;
+  commands().run(cmd::loadHeaderFileIfNeeded);
+  checkDriverOfOpenedLabel(document);
+  if (!services().print) {
+    std::fprintf(stderr, "quilbar: %s was read, but printing is not built into this program yet.\n",
+                 fileArgument.c_str());
+    beforeExit();
+    return print::kNothingPrintedExit;
+  }
+  PrintRequest request;
+  request.unattended = !platform::displayAvailable();
+  bool printed = services().print->runPrintOrPreview(document, request);
+  beforeExit();
+  return printed ? print::kPrintedExit : print::kNothingPrintedExit;
+}
+
+std::optional<int> refuseSecondInstance(platform::SingleInstanceLock& instance, StartAction action) {
+  if (instance.tryAcquire()) return std::nullopt;
+  showMessage("Quilbar 已经启动，请不要重复运行！", platform::MessageIcon::Exclamation);
+  return action == StartAction::Print ? print::kAlreadyRunningExit : 0;
+}
+
+std::optional<int> mainWindowCreated(MainWindow& window, const std::vector<std::string>& args) {
+  setMainWindow(&window);
+  applyMainWindowLanguage(window);
+  frameState().startingUp = true;
+  frameState().commandLineArgs = args;
+  initEditorState(window);
+  applyStartupLogin();
+  std::optional<int> exitCode;
+  switch (classifyCommandLine(args)) {
+    case StartAction::Print:
+      exitCode = runPrintMode(args[1]);
+      break;
+    case StartAction::Batch:
+      interactivePreparation(window);
+      commands().run(cmd::newLabelFromDefaults);
+      frameState().batchFilePath = args[0];
+      commands().run(cmd::openBatchCompileWindow);
+      break;
+    case StartAction::OpenLabel:
+      interactivePreparation(window);
+      openLabelFromCommandLine(window, args[0]);
+      break;
+    case StartAction::Plain:
+      interactivePreparation(window);
+      commands().run(cmd::moveRulerCursorMarks);
+      startWithoutLabel();
+      break;
+  }
+  if (!exitCode) fillPictureLibraryFolders(window);
+  frameState().startingUp = false;
+  return exitCode;
+}
+
+struct DesignerRun::Parts {
+  std::vector<std::string> args;
+  StartAction action = StartAction::Plain;
+  FrameDialogs frameDialogs;
+  platform::Dialogs* answering = nullptr;
+  std::optional<platform::EchoDialogs> printModeDialogs;
+  platform::SingleInstanceLock instance;
+  QPointer<MainWindow> window;
+  std::optional<int> exitCode;
+  std::optional<StartWindow> start;
+
+  void createMainWindow() {
+    // Print mode never shows the designer: its controls are made only if
+    // the run asks for them.
+    window = new MainWindow(nullptr, action == StartAction::Print ? MainWindow::Contents::MenusFirst
+                                                                  : MainWindow::Contents::Whole);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (start) start->hide();
+    exitCode = mainWindowCreated(*window, args);
+    if (exitCode) QCoreApplication::exit(*exitCode);
+  }
+};
+
+DesignerRun::DesignerRun(std::vector<std::string> args, platform::Dialogs* answering)
+    : parts_(std::make_unique<Parts>()) {
+  parts_->action = classifyCommandLine(args);
+  parts_->args = std::move(args);
+  parts_->answering = answering ? answering : &parts_->frameDialogs;
+}
+
+DesignerRun::~DesignerRun() {
+  paletteTooltip().destroy();
+  hintTooltip().destroy();
+  delete parts_->window.data();
+  parts_->start.reset();
+  platform::installDialogs(nullptr);
+}
+
+MainWindow* DesignerRun::window() const { return parts_->window.data(); }
+std::optional<int> DesignerRun::exitCode() const { return parts_->exitCode; }
+
+std::optional<int> DesignerRun::begin() {
+  Parts& p = *parts_;
+  // Scripts read print mode's messages from standard error; the boxes show
+  // only where someone can answer them.
+  if (p.action == StartAction::Print) {
+    p.printModeDialogs.emplace(platform::displayAvailable() ? p.answering : nullptr, std::cerr);
+    platform::installDialogs(&*p.printModeDialogs);
+  } else {
+    platform::installDialogs(p.answering);
+  }
+  // The language the user last chose in 工具 → 语言设置.
+  setUpUiLanguage(storedUiLanguage());
+  loadQtTranslations(uiLanguage());
+  if (std::optional<int> refused = refuseSecondInstance(p.instance, p.action)) {
+    platform::installDialogs(nullptr);
+    return refused;
+  }
+  registerFrameCommands();
+  installPrinting();
+  installNewLabelCommands();
+  // Print mode goes to the main window's creation at once; it ends inside.
+  if (p.action == StartAction::Print) {
+    p.createMainWindow();
+    return p.exitCode;
+  }
+  p.start.emplace([&p] { p.createMainWindow(); });
+  p.start->show();
+  p.start->begin();
+  return p.exitCode;
+}
+
+int runDesigner(int argc, char** argv) {
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  // Print mode shows no window of its own: it runs on a machine without a
+  // display as well.
+  if (classifyCommandLine(args) == StartAction::Print && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  DesignerRun run(std::move(args));
+  if (std::optional<int> ended = run.begin()) return *ended;
+  const int code = app.exec();
+  return run.exitCode().value_or(code);
+}
+
+}  // namespace qb::app

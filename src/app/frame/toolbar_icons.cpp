@@ -1,0 +1,138 @@
+#include "app/frame/toolbar_icons.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPixmap>
+#include <QStandardPaths>
+#include <map>
+
+namespace qb::app {
+namespace {
+
+// The theme Debian installs for the program (adwaita-icon-theme).
+constexpr const char* kShippedTheme = "Adwaita";
+
+struct ButtonPicture {
+  const char* button;  // objectName of the toolbar button
+  const char* themeName;  // freedesktop icon name, or nullptr
+  const char* ownPicture;  // our own picture under :/icons/, or nullptr
+};
+
+// One row per button of the standard, align and draw-tool bars.
+constexpr ButtonPicture kPictures[] = {
+    {"工具条_新建", "document-new", nullptr},
+    {"工具条_打开", "document-open", nullptr},
+    {"工具条_保存", "document-save", nullptr},
+    {"工具条_剪切", "edit-cut", nullptr},
+    {"工具条_复制", "edit-copy", nullptr},
+    {"工具条_粘贴", "edit-paste", nullptr},
+    {"工具条_再制", nullptr, "duplicate"},
+    {"工具条_撤消", "edit-undo", nullptr},
+    {"工具条_重做", "edit-redo", nullptr},
+    {"工具条_放大", "zoom-in", nullptr},
+    {"工具条_缩小", "zoom-out", nullptr},
+    {"工具条_页面适合窗口", "zoom-fit-best", nullptr},
+    {"工具条_实际大小", "zoom-original", nullptr},
+    {"工具条_打印设置", "document-page-setup", nullptr},
+    {"工具条_打印预览", "document-print-preview", nullptr},
+    {"工具条_打印", "document-print", nullptr},
+    {"工具条_条码批量编制", nullptr, "serial"},
+    {"工具条_系统设置", "preferences-system", nullptr},
+    {"工具条_帮助教程", "help-browser", nullptr},
+    {"工具条_在线升级", "system-software-update", nullptr},
+    {"工具条_拼版再制", nullptr, "imposition"},
+    {"工具条_左对齐", nullptr, "align-left"},
+    {"工具条_右对齐", nullptr, "align-right"},
+    {"工具条_顶对齐", nullptr, "align-top"},
+    {"工具条_底对齐", nullptr, "align-bottom"},
+    {"工具条_页面水平居中", nullptr, "page-centre-horizontal"},
+    {"工具条_页面垂直居中", nullptr, "page-centre-vertical"},
+    {"工具条_垂直中间对齐", nullptr, "align-centre-vertical"},
+    {"工具条_水平中间对齐", nullptr, "align-centre-horizontal"},
+    {"工具条_水平平均分布", nullptr, "distribute-horizontal"},
+    {"工具条_垂直平均分布", nullptr, "distribute-vertical"},
+    {"等工具条_宽", nullptr, "same-width"},
+    {"工具条_等高", nullptr, "same-height"},
+    {"工具条_等高宽", nullptr, "same-size"},
+    {"工具条_上移", "go-up", nullptr},
+    {"工具条_下移", "go-down", nullptr},
+    {"工具条_移到最上", "go-top", nullptr},
+    {"工具条_移到最下", "go-bottom", nullptr},
+    {"工具条_锁定", "changes-prevent", nullptr},
+    {"工具条_解除锁定", "changes-allow", nullptr},
+    {"工具条_页面左对齐", nullptr, "page-left"},
+    {"工具条_页面右对齐", nullptr, "page-right"},
+    {"工具条_页面顶对齐", nullptr, "page-top"},
+    {"工具条_页面底对齐", nullptr, "page-bottom"},
+    {"工具条_区域居中对齐", nullptr, "area-centre"},
+    {"画图工具_指针", nullptr, "pointer"},
+    {"画图工具_一维条码", nullptr, "barcode"},
+    {"画图工具_二维条码", nullptr, "code2d"},
+    {"画图工具_直线", nullptr, "line"},
+    {"画图工具_曲线", nullptr, "curve"},
+    {"画图工具_圆形", nullptr, "ellipse"},
+    {"画图工具_矩形", nullptr, "rectangle"},
+    {"画图工具_菱形", nullptr, "diamond"},
+    {"画图工具_多边形", nullptr, "polygon"},
+    {"画图工具_表格", nullptr, "table"},
+    {"画图工具_填充矩形", nullptr, "filled-rectangle"},
+    {"画图工具_段落", nullptr, "paragraph"},
+    {"画图工具_文字", "insert-text", "text"},
+    {"画图工具_图片", "insert-image", nullptr},
+    {"画图工具_数据源", nullptr, "data-source"},
+};
+
+const ButtonPicture* pictureOf(const QString& button) {
+  static const std::map<QString, const ButtonPicture*> byName = [] {
+    std::map<QString, const ButtonPicture*> m;
+    for (const ButtonPicture& p : kPictures) m[QString::fromUtf8(p.button)] = &p;
+    return m;
+  }();
+  auto it = byName.find(button);
+  return it == byName.end() ? nullptr : it->second;
+}
+
+// A button without any picture (none should remain) shows its caption's
+// first characters rather than nothing.
+QIcon captionPicture(const QString& caption) {
+  QPixmap picture(24, 24);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setPen(QColor(40, 60, 110));
+  painter.drawRoundedRect(QRectF(0.5, 0.5, 23, 23), 4, 4);
+  QFont font = painter.font();
+  font.setPixelSize(caption.size() > 1 ? 10 : 14);
+  painter.setFont(font);
+  painter.drawText(picture.rect(), Qt::AlignCenter, caption.left(2));
+  return QIcon(picture);
+}
+
+}  // namespace
+
+void ensureIconTheme() {
+  // Without a desktop (offscreen, a bare X server) Qt looks for themes
+  // nowhere but in its resources: the system's icon folders join the search.
+  QStringList paths = QIcon::themeSearchPaths();
+  for (const QString& folder :
+       QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory))
+    if (!paths.contains(folder)) paths.append(folder);
+  if (paths != QIcon::themeSearchPaths()) QIcon::setThemeSearchPaths(paths);
+  const QString current = QIcon::themeName();
+  if (current.isEmpty() || current == QStringLiteral("hicolor")) QIcon::setThemeName(QString::fromLatin1(kShippedTheme));
+  if (QIcon::fallbackThemeName().isEmpty()) QIcon::setFallbackThemeName(QString::fromLatin1(kShippedTheme));
+}
+
+QIcon toolbarIcon(const QString& buttonName, const QString& caption) {
+  ensureIconTheme();
+  if (const ButtonPicture* p = pictureOf(buttonName)) {
+    if (p->themeName && QIcon::hasThemeIcon(QString::fromLatin1(p->themeName)))
+      return QIcon::fromTheme(QString::fromLatin1(p->themeName));
+    if (p->ownPicture) {
+      const QString path = QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(p->ownPicture));
+      if (QFile::exists(path)) return QIcon(path);
+    }
+  }
+  return captionPicture(caption.isEmpty() ? buttonName.right(2) : caption);
+}
+
+}  // namespace qb::app

@@ -1,0 +1,91 @@
+#include "app/help/about_help.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/frame/frame.h"
+#include "app/help/help_window.h"
+#include "app/language/translation.h"
+#include "platform/files.h"
+#include "platform/ui/desktop.h"
+
+namespace qb::app {
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Calculators a Linux desktop may have, most common first.
+const char* const kCalculators[] = {"gnome-calculator", "kcalc",         "galculator",
+                                    "mate-calc",        "qalculate-gtk", "xcalc"};
+
+QString findCalculator() {
+  for (const char* name : kCalculators) {
+    QString path = platform::desktop().findProgram(u(name));
+    if (!path.isEmpty()) return path;
+  }
+  return {};
+}
+
+QLabel* link(const char* name, const QString& text, const QString& target) {
+  auto* label =
+      new QLabel(QString("<a href=\"%1\">%2</a>").arg(target.toHtmlEscaped(), text.toHtmlEscaped()));
+  label->setObjectName(u(name));
+  label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+  QObject::connect(label, &QLabel::linkActivated,
+                   [](const QString& url) { platform::desktop().openUrl(url); });
+  return label;
+}
+
+}  // namespace
+
+QString helpTopicPath(std::string_view topic) {
+  QString folder = QString::fromStdString(platform::programFolderPath().string()) + "/help";
+  if (topic.empty()) return folder + "/index.htm";
+  return folder + QString::fromUtf8(topic.data(), qsizetype(topic.size()));
+}
+
+void openHelp() { helpWindow().showTopic(""); }
+
+void openHelpTopic(std::string_view topic) { helpWindow().showTopic(topic); }
+
+bool calculatorAvailable() { return !findCalculator().isEmpty(); }
+
+void runCalculator() {
+  QString calculator = findCalculator();
+  if (!calculator.isEmpty()) platform::desktop().startDetached(calculator, {});
+}
+
+AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
+  setObjectName(u("关于 Quilbar"));
+  setWindowTitle(u("关于 Quilbar"));
+  auto* layout = new QVBoxLayout(this);
+  auto* picture = new QLabel;
+  picture->setObjectName(u("图片框1"));
+  picture->setPixmap(
+      QPixmap(QString::fromStdString(platform::programFolderPath().string()) + "/icons/quilbar.png"));
+  layout->addWidget(picture);
+  auto* title = new QLabel(u("Quilbar 通用条码标签设计系统"));
+  layout->addWidget(title);
+  auto* version = new QLabel;
+  version->setObjectName(u("版本标签"));
+  layout->addWidget(version);
+  QString home = uiLanguage() == 1   ? u("https://quilbar.example/cht/")
+                 : uiLanguage() == 2 ? u("https://quilbar.example/en/")
+                                     : u("https://quilbar.example/");
+  layout->addWidget(link("超级链接框2", u("https://quilbar.example/"), home));
+  layout->addWidget(link("超级链接框4", u("support@quilbar.example"), u("mailto:support@quilbar.example")));
+  auto* ok = new QPushButton(u("确定(&O)"));
+  ok->setObjectName(u("超级按钮4"));
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  layout->addWidget(ok);
+  translateNewWindow(this);
+  version->setText(translateText(u("版本号: ")) + u(kVersionText) + u(kBuildStamp));
+}
+
+void openAboutWindow() {
+  AboutWindow window;
+  window.exec();
+}
+
+}  // namespace qb::app

@@ -1,0 +1,90 @@
+#include "app/label/close_label.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "app/canvas/design_canvas.h"
+#include "app/label/document_views.h"
+#include "app/frame/draw_tool_strip.h"
+#include "app/editing/editor_commands.h"
+#include "app/frame/frame.h"
+#include "app/frame/main_window.h"
+#include "app/frame/object_list_combo.h"
+#include "app/frame/shut_down.h"
+#include "app/language/translation.h"
+#include "document/label_document.h"
+#include "editor/canvas_editor.h"
+
+namespace qb::app {
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The closed label's objects, guides, page and settings go; the label's
+// properties, the zoom and the undo history stay (nothing reaches the
+// history while no label is open).
+void emptyDocument(document::LabelDocument& document, MainWindow* window) {
+  document.currentFilePath.clear();
+  document.currentObject = 0;
+  editor::canvasEditor().editing().selectedGuide = 0;
+  document.selection.clear();
+  document.objectList.clear();
+  document.guideLines.clear();
+  // While the label is still open, so that the pointer's own handling runs.
+  if (window) resetToolToPointer();
+  document.labelPage = document::LabelPage{};
+  document.labelSettings = document::LabelSettings{};
+  document.documentOpen = 0;
+  document.documentModified = 0;
+}
+
+void showPlaceholderInObjectCombo(MainWindow& window) {
+  QComboBox* combo = objectListCombo(window);
+  if (!combo) return;
+  combo->clear();
+  combo->addItem(translateText(u("---------无对应属性---------")));
+  combo->setCurrentIndex(0);
+  combo->setEnabled(false);
+}
+
+void resetCanvasView(MainWindow& window) {
+  DesignCanvas& canvas = window.designCanvas();
+  canvas.setScrollPosition(false, 0);
+  canvas.setScrollPosition(true, 0);
+  canvas.view().setRulerOrigin({0.0f, 0.0f});
+}
+
+}  // namespace
+
+void showNoLabel(MainWindow& window) {
+  DocumentViews& views = window.documentViews();
+  views.refillDataSourceCombos();
+  views.redrawCanvas();
+  resetCanvasView(window);
+  if (auto* pages = window.control<QTabWidget>(u("选择夹2"))) pages->setCurrentIndex(0);
+  {
+    SuppressControlEvents quiet;
+    for (const char* readout : {"状左边框", "状顶边框"})
+      if (auto* box = window.control<QLineEdit>(u(readout))) box->setText(u("0.00 mm"));
+  }
+  render::CanvasView& view = window.designCanvas().view();
+  view.setScrollOffsetFromPixels(0.0f, true, 0.0f, true);
+  view.drawRulers();
+  showPlaceholderInObjectCombo(window);
+  if (QWidget* size = window.control(u("属性_总底"))) size->hide();
+  // The clipboard goes with the label only while the settings ask for it.
+  if (editorHooks().clearClipboard) editorHooks().clearClipboard();
+  views.showRedoDisabled();
+  views.showUndoDisabled();
+}
+
+void closeLabelCommand() {
+  if (!askSaveChanges()) return;
+  MainWindow* window = mainWindow();
+  if (window) window->setWindowTitle(translateText(u("Quilbar 通用条码标签设计系统")));
+  emptyDocument(labelDocument(), window);
+  if (window) showNoLabel(*window);
+}
+
+}  // namespace qb::app

@@ -1,0 +1,130 @@
+#include "app/label/document_views.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QTabWidget>
+#include <QToolBar>
+
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
+#include "app/canvas/design_canvas.h"
+#include "app/label/label_history.h"
+#include "app/frame/main_window.h"
+#include "app/frame/object_list_combo.h"
+#include "app/panel/property_panel.h"
+#include "app/common/small_dialogs.h"
+#include "app/frame/toolbar_icons.h"
+#include "app/language/translation.h"
+#include "data/ui/source_lists.h"
+#include "editor/panel/panel_fill.h"
+#include "editor/panel/panel_widgets.h"
+#include "platform/text.h"
+
+namespace qb::app {
+namespace {
+
+const char* const kEnabledLookProperty = "qbEnabledLook";
+
+QAction* toolbarAction(const MainWindow& window, const char* buttonName) {
+  auto* toolbar = window.control<QToolBar>(QString::fromUtf8("标准工具条组件"));
+  if (!toolbar) return nullptr;
+  return toolbar->findChild<QAction*>(QString::fromUtf8(buttonName));
+}
+
+}  // namespace
+
+void DocumentViews::setPaperSize(float width, float height) {
+  window_.designCanvas().view().setPaperSize(width, height);
+}
+
+void DocumentViews::centreLabelOnCanvas() { window_.designCanvas().view().centreLabelOnCanvas(); }
+
+void DocumentViews::updateScrollFactors() { window_.designCanvas().view().updateScrollFactors(); }
+
+void DocumentViews::scrollToBars() { window_.designCanvas().view().scrollToBars(); }
+
+void DocumentViews::redrawCanvas() { window_.designCanvas().redrawCanvas(); }
+
+void DocumentViews::selectLabelPageItem() {
+  // Page 1 of the property pages is the label-page group.
+  if (auto* pages = window_.control<QTabWidget>(QString::fromUtf8("选择夹2"))) pages->setCurrentIndex(1);
+  // A label just read gets its lines; the label page's line is chosen.
+  fillObjectComboLines(window_);
+}
+
+void DocumentViews::selectObjectComboItem(const std::string& text) {
+  fillObjectComboLines(window_);
+  selectObjectComboLine(window_, text);
+}
+
+void DocumentViews::clearObjectCombo() {
+  if (QComboBox* combo = objectListCombo(window_)) combo->clear();
+}
+
+void DocumentViews::addObjectComboItem(const std::string& text) {
+  if (QComboBox* combo = objectListCombo(window_)) combo->addItem(platform::toQString(text));
+}
+
+void DocumentViews::insertObjectComboItemFirst(const std::string& text) {
+  if (QComboBox* combo = objectListCombo(window_)) combo->insertItem(0, platform::toQString(text));
+}
+
+void DocumentViews::enableObjectCombo() {
+  if (QComboBox* combo = objectListCombo(window_)) combo->setEnabled(true);
+}
+
+void DocumentViews::setObjectComboRedraw(bool allowed) {
+  if (QComboBox* combo = objectListCombo(window_)) combo->setUpdatesEnabled(allowed);
+}
+
+void DocumentViews::showPositionReadout() { commands().run(cmd::showPositionReadout); }
+
+void DocumentViews::showLabelPageInPanel() {
+  editor::showLabelPageInPanel(window_.propertyPanel().controls(), labelDocument().labelPage);
+}
+
+void DocumentViews::setCaption(const std::string& caption) {
+  window_.setWindowTitle(platform::toQString(caption));
+}
+
+void DocumentViews::focusCanvas() { window_.focusCanvas(); }
+
+void DocumentViews::suppressControlEvents(bool on) {
+  if (on)
+    suppressed_.emplace();
+  else
+    suppressed_.reset();
+}
+
+void DocumentViews::showLabelTip(const std::string& /*workName*/, const std::string& /*description*/) {
+  // The tip window reads both texts from the label itself.
+  qb::app::showLabelTip(labelDocument());
+}
+
+void DocumentViews::refillDataSourceCombos() { commands().run(cmd::refillDataSourceCombos, 1); }
+
+void DocumentViews::repairSourceBindings() { data::repairSourceBindings(labelDocument()); }
+
+void DocumentViews::refreshAfterRestore() {
+  file::RefreshOptions options;
+  options.rescroll = false;
+  options.history = &undoHistory();
+  options.translate = [](const std::string& text) { return translateText(text); };
+  file::refreshAfterLoad(labelDocument(), *this, options);
+}
+
+void DocumentViews::showButtonPicture(const char* buttonName, bool enabledLook) {
+  QAction* action = toolbarAction(window_, buttonName);
+  if (!action) return;
+  QIcon picture = toolbarIcon(action->objectName(), action->toolTip());
+  if (!enabledLook) picture = QIcon(picture.pixmap(QSize(22, 22), QIcon::Disabled));
+  action->setIcon(picture);
+  action->setProperty(kEnabledLookProperty, enabledLook);
+}
+
+bool buttonShowsEnabled(const MainWindow& window, const char* buttonName) {
+  QAction* action = toolbarAction(window, buttonName);
+  return action && action->property(kEnabledLookProperty).toBool();
+}
+
+}  // namespace qb::app

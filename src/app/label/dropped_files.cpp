@@ -1,0 +1,88 @@
+#include "app/label/dropped_files.h"
+
+#include <QDialog>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+#include "app/frame/blocking_windows.h"
+#include "app/label/file_commands.h"
+#include "app/frame/main_window.h"
+#include "app/frame/shut_down.h"
+#include "app/frame/startup.h"
+#include "document/label_document.h"
+#include "platform/text.h"
+#include "platform/ui/window_registry.h"
+
+namespace qb::app {
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The text the shell gives for the files of a drop.
+std::string dropText(const QMimeData& data) {
+  const QList<QUrl> urls = data.urls();
+  if (urls.size() == 1) return platform::fromQString(urls.front().toLocalFile());
+  std::string text;
+  for (const QUrl& url : urls) text += platform::fromQString(url.toLocalFile()) + "\r\n";
+  return text;
+}
+
+// The new-label window gives way to the dropped label.
+void closeNewLabelWindow() {
+  QWidget* w = platform::findWindow(u("新建标签"));
+  if (!w) return;
+  if (auto* dialog = qobject_cast<QDialog*>(w))
+    dialog->reject();
+  else
+    w->close();
+}
+
+}  // namespace
+
+bool isOneLabelFile(const std::string& text) {
+  if (text.empty() || text.find("\r\n") != std::string::npos) return false;
+  return fileExtensionLower(text) == "qbx";
+}
+
+DroppedFiles::DroppedFiles(MainWindow& window) : QObject(&window), window_(window) {
+  window.setAcceptDrops(true);
+  window.installEventFilter(this);
+}
+
+void DroppedFiles::handleFileDrop(const std::string& text) {
+  if (dropsBlockedByWindow() || !isOneLabelFile(text)) return;
+  LabelFileOpening opening;
+  closeNewLabelWindow();
+  // The label already open stays as it is; a modified label is offered for
+  // saving before it is replaced, and cancelling keeps it.
+  if (text != document::labelDocument().currentFilePath && askSaveChanges()) {
+    // The file is read whole before the label changes: a file that does
+    // not open leaves the current label, its objects and guides untouched.
+    openLabelAndShow(window_, text);
+  }
+}
+
+bool DroppedFiles::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != &window_) return QObject::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* drag = static_cast<QDropEvent*>(event);
+      if (drag->mimeData() && drag->mimeData()->hasUrls()) drag->acceptProposedAction();
+      return true;
+    }
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      if (drop->mimeData() && drop->mimeData()->hasUrls()) {
+        drop->acceptProposedAction();
+        handleFileDrop(dropText(*drop->mimeData()));
+      }
+      return true;
+    }
+    default:
+      return QObject::eventFilter(watched, event);
+  }
+}
+
+}  // namespace qb::app

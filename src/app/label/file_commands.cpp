@@ -1,0 +1,178 @@
+#include "app/label/file_commands.h"
+
+#include "app/frame/command_names.h"
+#include "app/label/close_label.h"
+#include "app/frame/command_registry.h"
+#include "app/label/document_views.h"
+#include "app/frame/driver_hooks.h"
+#include "app/editing/editor_commands.h"
+#include "app/frame/frame.h"
+#include "app/label/label_history.h"
+#include "app/frame/main_window.h"
+#include "app/label/recent_files.h"
+#include "app/frame/services.h"
+#include "app/frame/shut_down.h"
+#include "app/common/small_dialogs.h"
+#include "app/frame/startup.h"
+#include "app/language/translation.h"
+#include "data/run/print_quantity.h"
+#include "document/label_document.h"
+#include "editor/canvas_editor.h"
+#include "file/label_file_reader.h"
+#include "platform/text.h"
+#include "print/printer_access.h"
+#include "render/picture_collection.h"
+#include "render/text_metrics.h"
+
+namespace qb::app {
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The codec's prompts shown through the program's dialogs.
+class FramePrompts : public file::OpenPrompts {
+ public:
+  bool askPassword(const std::string& title, std::string& entered) override {
+    auto text = showInputBox({}, platform::toQString(title), {}, platform::InputMode::Password);
+    if (!text) return false;
+    entered = platform::fromQString(*text);
+    return true;
+  }
+  void showError(const std::string& message) override {
+    platform::dialogs().message({platform::toQString(message), u(kMessageTitle), platform::MessageIcon::Stop,
+                                 platform::MessageButtons::Ok});
+  }
+};
+
+std::optional<document::FontFaceDetails> installedFace(const std::string& face) {
+  auto record = render::findInstalledFont(face);
+  if (!record) return std::nullopt;
+  return render::faceDetailsOf(*record);
+}
+
+bool canvasUsable() {
+  MainWindow* w = mainWindow();
+  return w && w->canvasEnabled();
+}
+
+void resetHistory() {
+  if (services().resetHistory) services().resetHistory();
+}
+
+void focusCanvas() {
+  if (MainWindow* w = mainWindow()) w->focusCanvas();
+}
+
+}  // namespace
+
+bool openLabelWithCodec(std::string& path) { return openLabelWithCodecInto(path, labelDocument()); }
+
+bool openLabelWithCodecInto(std::string& path, document::LabelDocument& into) {
+  return file::openLabelFile(path, into, frameOpenOptions()).opened;
+}
+
+file::OpenOptions frameOpenOptions() {
+  static FramePrompts prompts;
+  file::OpenOptions options;
+  options.prompts = &prompts;
+  options.translate = [](const std::string& text) { return translateText(text); };
+  options.findInstalledFont = installedFace;
+  options.checkQuantity = data::checkQuantityField;
+  // Labels that name no design resolution take the default printer's.
+  options.printerNominalDpi = print::printerNominalDpi();
+  return options;
+}
+
+void checkDriverOfOpenedLabel(document::LabelDocument& document) {
+  print::DriverHooks hooks = frameDriverHooks();
+  hooks.labelBeingOpened = true;
+  print::checkPrinterDriverResolution(document, print::DriverCheckMode::LabelOpened, 0, hooks);
+}
+
+LabelFileOpening::LabelFileOpening() : previous_(editor::canvasEditor().editing().openingLabelFile) {
+  editor::canvasEditor().editing().openingLabelFile = 1;
+}
+
+LabelFileOpening::~LabelFileOpening() { editor::canvasEditor().editing().openingLabelFile = previous_; }
+
+bool openLabelAndShow(MainWindow& window, std::string path, const OpenedLabelSteps& steps) {
+  LabelFileOpening opening;
+  if (!startupHooks().openLabel(path)) return false;
+  showOpenedLabel(window, path, steps);
+  return true;
+}
+
+void showOpenedLabel(MainWindow& window, const std::string& path, const OpenedLabelSteps& steps) {
+  document::LabelDocument& document = labelDocument();
+  document.documentOpen = 1;
+  // The label was saved with an object chosen; the opened label starts
+  // with none.
+  if (document.currentObject > 0) {
+    document.currentObject = 0;
+    document.selection.clear();
+  }
+  document.currentFilePath = path;
+  // The gestures of the old label end with it: no guide chosen, no gesture
+  // under way.
+  render::EditingState& editing = editor::canvasEditor().editing();
+  editing.selectedGuide = 0;
+  editing.gestureMode = render::kPointerMode;
+  if (steps.pointerTool) editing.toolMode = render::kPointerMode;
+  window.setUpdatesEnabled(false);
+  checkDriverOfOpenedLabel(document);
+  if (services().refreshAfterLoad) services().refreshAfterLoad();
+  // The undo snapshots refer to the label's pictures by their place in the
+  // picture pool.
+  render::collectPictureData(document);
+  window.setUpdatesEnabled(true);
+  resetHistory();
+  if (steps.addToRecentFiles) addRecentFile(path);
+  window.showDocumentCaption();
+  window.focusCanvas();
+  if (document.designHeader.showTipOnOpen) showLabelTip(document);
+}
+
+bool openChosenLabel(MainWindow& window, const std::string& path) {
+  if (path == labelDocument().currentFilePath) return false;
+  return openLabelAndShow(window, path);
+}
+
+std::optional<std::string> chooseLabelFile() {
+  platform::FileRequest request;
+  request.title = translateText(u("打开"));
+  request.filter = translateText(u("标签文件 (*.qbx)"));
+  request.defaultSuffix = u("qbx");
+  std::optional<QString> chosen = platform::dialogs().chooseFile(request);
+  if (!chosen) return std::nullopt;
+  return platform::fromQString(*chosen);
+}
+
+std::optional<std::string> chooseLabelToOpen() {
+  if (!askSaveChanges()) return std::nullopt;
+  return chooseLabelFile();
+}
+
+void openLabelCommand() {
+  MainWindow* w = mainWindow();
+  if (!w || !askSaveChanges()) return;
+  LabelFileOpening opening;
+  if (std::optional<std::string> chosen = chooseLabelFile()) openChosenLabel(*w, *chosen);
+  w->focusCanvas();
+}
+
+void saveLabelCommand() {
+  if (!canvasUsable() || labelDocument().documentOpen == 0) return;
+  if (!saveLabelToItsPath()) return;
+  resetHistory();
+  focusCanvas();
+}
+
+void registerFileCommands() {
+  CommandRegistry& r = commands();
+  r.registerCommand(cmd::openLabelCommand, [](int) { openLabelCommand(); });
+  r.registerCommand(cmd::saveLabelCommand, [](int) { saveLabelCommand(); });
+  r.registerCommand(cmd::closeLabelCommand, [](int) { closeLabelCommand(); });
+  registerRecentFileCommands();
+}
+
+}  // namespace qb::app

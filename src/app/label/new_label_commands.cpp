@@ -1,0 +1,140 @@
+#include "app/label/new_label_commands.h"
+
+#include "app/frame/command_names.h"
+#include "app/help/about_help.h"
+#include "app/frame/command_registry.h"
+#include "app/label/document_views.h"
+#include "app/frame/driver_hooks.h"
+#include "app/editing/editor_commands.h"
+#include "app/label/file_commands.h"
+#include "app/frame/frame.h"
+#include "app/label/label_history.h"
+#include "app/frame/main_window.h"
+#include "app/label/recent_files.h"
+#include "app/frame/services.h"
+#include "app/frame/shut_down.h"
+#include "app/common/small_dialogs.h"
+#include "app/language/translation.h"
+#include "document/label_document.h"
+#include "editor/canvas_editor.h"
+#include "editor/editor_views.h"
+#include "editor/tool_panel_reset.h"
+#include "file/undo_history.h"
+#include "newlabel/label_properties_window.h"
+#include "newlabel/new_label_window.h"
+#include "newlabel/startup_label.h"
+#include "platform/text.h"
+#include "print/print_engine.h"
+#include "render/picture_collection.h"
+
+namespace qb::app {
+namespace {
+
+class MainWindowViews final : public newlabel::NewLabelViews {
+ public:
+  explicit MainWindowViews(MainWindow& window) : window_(window), views_(window.documentViews()) {}
+
+  void setWindowUpdates(bool on) override { window_.setUpdatesEnabled(on); }
+  void applyLabelDriver(document::LabelDocument& document) override { checkDriverOfOpenedLabel(document); }
+  void setPaperSize(float width, float height) override { views_.setPaperSize(width, height); }
+  void centreLabelOnCanvas() override { views_.centreLabelOnCanvas(); }
+  void updateScrollFactors() override { views_.updateScrollFactors(); }
+  void scrollToBars() override { views_.scrollToBars(); }
+  void refillDataSourceCombos() override { views_.refillDataSourceCombos(); }
+  void showOnlyLabelPageItem() override {
+    views_.clearObjectCombo();
+    views_.addObjectComboItem(file::labelPageComboItem());
+    views_.enableObjectCombo();
+  }
+  void showLabelPagePage() override { views_.selectLabelPageItem(); }
+  void showLabelPageInPanel() override { views_.showLabelPageInPanel(); }
+  void syncGlobalFontCombos() override { editor::canvasEditor().views().syncGlobalFontCombos(); }
+  void resetGestureToolPanel() override {
+    editor::CanvasEditor& editor = editor::canvasEditor();
+    editor::resetToolPanel(editor, editor.editing().gestureTool);
+  }
+  void setCaption(const std::string& caption) override { views_.setCaption(caption); }
+  void resetHistory() override {
+    if (services().resetHistory) services().resetHistory();
+  }
+  void showUndoRedoDisabled() override {
+    views_.showUndoDisabled();
+    views_.showRedoDisabled();
+  }
+  void clearClipboard() override {
+    if (editorHooks().clearClipboard) editorHooks().clearClipboard();
+  }
+  bool openLabelFile(std::string& path, document::LabelDocument& into) override {
+    return openLabelWithCodecInto(path, into);
+  }
+  file::OpenOptions templateReadOptions() override { return frameOpenOptions(); }
+  void addRecentFile(const std::string& path) override { qb::app::addRecentFile(path); }
+  void showOpenedLabel() override {
+    if (services().refreshAfterLoad) services().refreshAfterLoad();
+    render::collectPictureData(labelDocument());
+    resetHistory();
+    window_.focusCanvas();
+  }
+  void showLabelTipIfAsked() override {
+    if (labelDocument().designHeader.showTipOnOpen == 1) showLabelTip(labelDocument());
+  }
+  void openHelpTopic(std::string_view topic) override { qb::app::openHelpTopic(topic); }
+  std::optional<std::string> chooseLabelToOpen() override { return qb::app::chooseLabelToOpen(); }
+
+ private:
+  MainWindow& window_;
+  DocumentViews& views_;
+};
+
+print::DriverHooks quietDriverHooks() {
+  print::DriverHooks hooks = frameDriverHooks();
+  hooks.labelBeingOpened = true;
+  return hooks;
+}
+
+}  // namespace
+
+std::unique_ptr<newlabel::NewLabelViews> mainWindowNewLabelViews(MainWindow& window) {
+  return std::make_unique<MainWindowViews>(window);
+}
+
+void newLabelFromDefaultsCommand() {
+  MainWindow* w = mainWindow();
+  if (!w) return;
+  auto views = mainWindowNewLabelViews(*w);
+  newlabel::newLabelFromDefaults(labelDocument(), *views, quietDriverHooks());
+}
+
+void newLabelCommand() {
+  MainWindow* w = mainWindow();
+  if (!w || !w->canvasEnabled() || !askSaveChanges()) return;
+  auto views = mainWindowNewLabelViews(*w);
+  newlabel::NewLabelWindow window(labelDocument(), *views, print::printEngine(), w);
+  translateNewWindow(&window);
+  window.exec();
+  // 打开 closed the window for another label file.
+  if (const std::optional<std::string>& path = window.labelToOpen()) {
+    openChosenLabel(*w, *path);
+    w->focusCanvas();
+  }
+}
+
+void openLabelPropertiesWindow() {
+  document::LabelDocument& document = labelDocument();
+  if (document.documentOpen == 0) return;
+  newlabel::LabelPropertiesHooks hooks;
+  hooks.takeSnapshot = takeFrameSnapshot;
+  hooks.help = [](std::string_view topic) { openHelpTopic(topic); };
+  newlabel::LabelPropertiesWindow window(document.designHeader, hooks, mainWindow());
+  translateNewWindow(&window);
+  window.exec();
+}
+
+void installNewLabelCommands() {
+  CommandRegistry& r = commands();
+  r.registerCommand(cmd::openLabelPropertiesWindow, [](int) { openLabelPropertiesWindow(); });
+  r.registerCommand(cmd::newLabelFromDefaults, [](int) { newLabelFromDefaultsCommand(); });
+  r.registerCommand(cmd::newLabelCommand, [](int) { newLabelCommand(); });
+}
+
+}  // namespace qb::app

@@ -1,0 +1,136 @@
+#include "app/label/recent_files.h"
+
+#include <QAction>
+#include <QMenu>
+#include <algorithm>
+
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
+#include "app/label/file_commands.h"
+#include "app/frame/frame.h"
+#include "app/frame/main_window.h"
+#include "app/frame/shut_down.h"
+#include "app/language/translation.h"
+#include "document/label_document.h"
+#include "file/file_access.h"
+#include "platform/ini.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+namespace qb::app {
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+constexpr const char* kSection = "Recent File List";
+
+std::vector<std::string>& memoryList() {
+  static std::vector<std::string> files;
+  return files;
+}
+
+// The separator between the recent items and "退出(&Q)".
+QAction* separatorBeforeExit(MainWindow& window) {
+  auto* menu = window.findChild<QMenu*>(u(" 标签(&F) "));
+  if (!menu) return nullptr;
+  const QList<QAction*> actions = menu->actions();
+  for (qsizetype i = 1; i < actions.size(); ++i)
+    if (actions[i]->objectName() == u("退出(&Q)") && actions[i - 1]->isSeparator()) return actions[i - 1];
+  return nullptr;
+}
+
+// "&n name": the digit is the item's access key; an "&" of the name stays a
+// character of the caption.
+QString recentCaption(int n, const std::string& path) {
+  QString name = platform::toQString(platform::extractFileName(path, platform::FileExtension::Drop));
+  return u("&") + QString::number(n) + u(" ") + name.replace(u("&"), u("&&"));
+}
+
+void showInMenu(const std::vector<std::string>& files) {
+  MainWindow* window = mainWindow();
+  if (!window) return;
+  if (QAction* separator = separatorBeforeExit(*window)) separator->setVisible(!files.empty());
+  for (int n = 1; n <= kRecentFileCount; ++n) {
+    QAction* item = window->menuAction(u("Recent") + QString::number(n));
+    if (!item) continue;
+    const bool shown = n <= static_cast<int>(files.size());
+    if (shown) item->setText(recentCaption(n, files[size_t(n - 1)]));
+    item->setVisible(shown);
+  }
+}
+
+// The changed list goes to the settings file and comes back from it.
+void storeAndReload(const std::vector<std::string>& files) {
+  writeRecentFiles(files);
+  loadRecentFiles();
+}
+
+void reportMissingLabel(const std::string& path) {
+  const QString text = translateText(u("打开标签")) + translateText(u("“")) + platform::toQString(path) +
+                       translateText(u("”")) + translateText(u("失败！"));
+  platform::dialogs().message(
+      {text, u(kMessageTitle), platform::MessageIcon::Stop, platform::MessageButtons::Ok});
+}
+
+}  // namespace
+
+const std::vector<std::string>& recentFiles() { return memoryList(); }
+
+std::vector<std::string> readRecentFiles() {
+  std::vector<std::string> files;
+  for (int k = 1; k <= kRecentFileCount; ++k) {
+    std::string value = platform::readSetting(kSection, std::to_string(k), "");
+    if (!value.empty()) files.push_back(std::move(value));
+  }
+  return files;
+}
+
+void writeRecentFiles(const std::vector<std::string>& files) {
+  for (int k = 1; k <= kRecentFileCount; ++k) platform::writeSetting(kSection, std::to_string(k), "");
+  const int count = std::min<int>(kRecentFileCount, static_cast<int>(files.size()));
+  for (int k = 1; k <= count; ++k) platform::writeSetting(kSection, std::to_string(k), files[size_t(k - 1)]);
+}
+
+void loadRecentFiles() {
+  memoryList() = readRecentFiles();
+  showInMenu(memoryList());
+}
+
+void addRecentFile(const std::string& path) {
+  // From the master copy: a list never loaded in this run is not wiped.
+  std::vector<std::string> files = readRecentFiles();
+  // Only the first equal entry moves; a second one (a hand-edited file) stays.
+  if (auto found = std::find(files.begin(), files.end(), path); found != files.end()) files.erase(found);
+  files.insert(files.begin(), path);
+  storeAndReload(files);
+}
+
+void openRecentFile(int n) {
+  std::vector<std::string> files = memoryList();
+  MainWindow* window = mainWindow();
+  if (!window || n < 1 || n > static_cast<int>(files.size())) return;
+  const std::string path = files[size_t(n - 1)];
+  if (path == labelDocument().currentFilePath) return;
+  // The entry as stored is tested, before the open adds ".qbx" to it.
+  if (!file::fileExists(path)) {
+    reportMissingLabel(path);
+    files.erase(files.begin() + (n - 1));
+    storeAndReload(files);
+    return;
+  }
+  if (!askSaveChanges()) return;
+  // The entry goes to the top before the file is read, and stays there when
+  // the file does not open.
+  files.erase(files.begin() + (n - 1));
+  files.insert(files.begin(), path);
+  storeAndReload(files);
+  openLabelAndShow(*window, path, {.addToRecentFiles = false, .pointerTool = false});
+}
+
+void registerRecentFileCommands() {
+  CommandRegistry& r = commands();
+  r.registerCommand(cmd::loadRecentFiles, [](int) { loadRecentFiles(); });
+  r.registerCommand(cmd::openRecentFile, [](int n) { openRecentFile(n); });
+}
+
+}  // namespace qb::app

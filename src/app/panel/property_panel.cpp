@@ -1,0 +1,168 @@
+#include "app/panel/property_panel.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include "app/canvas/canvas_widget.h"
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
+#include "app/data_sources/data_source_panel.h"
+#include "app/canvas/design_canvas.h"
+#include "app/label/document_views.h"
+#include "app/settings/editor_settings.h"
+#include "app/frame/font_toolbar.h"
+#include "app/frame/geometry_boxes.h"
+#include "app/label/label_history.h"
+#include "app/frame/main_window.h"
+#include "app/panel/picture_library_panel.h"
+#include "app/frame/services.h"
+#include "app/templates/template_panel.h"
+#include "app/panel/variable_data_commands.h"
+#include "app/text_windows/text_commands.h"
+#include "barcode_ui/code_2d_events.h"
+#include "barcode_ui/linear_panel_events.h"
+#include "editor/canvas_editor.h"
+#include "editor/editor_views.h"
+#include "editor/font_combos.h"
+#include "editor/in_place_editor_widget.h"
+#include "editor/object_property_editor.h"
+#include "editor/panel/panel_widgets.h"
+#include "editor/panel/panel_wiring.h"
+#include "editor/panel_events.h"
+#include "editor/text_layout.h"
+#include "editor/text_page_events.h"
+#include "platform/ui/control_events.h"
+#include "render/canvas/label_page_change.h"
+
+namespace qb::app {
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The page of 选择夹2 that shows pictures (ObjectType 7 + 1).
+constexpr int kPicturePage = 8;
+constexpr int kPagesHeight = editor::kTallestPageHeight;
+
+// The page scroll bar: every change flips the pages (with the size frame
+// over them) between their resting place and the place where a full page
+// ends at the container's bottom.
+void togglePanelPages(MainWindow& window) {
+  QWidget* pages = window.control(u("选择夹2"));
+  QWidget* base = window.control(u("属性_总底"));
+  const int d = kPagesHeight - window.control(u("容器选择夹"))->height();
+  const bool raise = pages->y() != 1 - d;
+  pages->move(pages->x(), raise ? 1 - d : 0);
+  base->move(base->x(), raise ? 8 - d : 7);
+}
+
+}  // namespace
+
+// The frame's side of the editing operations.
+class FrameEditorViews : public editor::EditorViews {
+ public:
+  explicit FrameEditorViews(MainWindow& window) : window_(window) {}
+
+  // One road for every redraw the editing asks for: the canvas view's master
+  // redraw once it is installed, the frame's repaint until then.
+  void redrawCanvas() override {
+    if (services().redrawCanvas)
+      services().redrawCanvas();
+    else if (!commands().runIfRegistered(cmd::redrawCanvas))
+      window_.documentViews().redrawCanvas();
+  }
+  void takeSnapshot() override { takeFrameSnapshot(); }
+  void focusCanvas() override { window_.focusCanvas(); }
+  bool applyLabelPageChange(const render::LabelPageChange& change) override {
+    render::LabelPageHooks hooks;
+    hooks.redrawCanvas = [this] { redrawCanvas(); };
+    hooks.takeSnapshot = [] { takeFrameSnapshot(); };
+    hooks.focusCanvas = [this] { window_.focusCanvas(); };
+    hooks.controlEventsSuppressed = platform::controlEventsSuppressed();
+    return render::applyLabelPageChange(labelDocument(), window_.designCanvas().view(), change, hooks);
+  }
+  void relayoutTextObject(int index, int fromFontSize) override {
+    render::DisplayValueContext context;
+    context.dataSourceDisplay = editorSettings().boundFieldDisplay;
+    editor::relayoutTextObject(labelDocument(), index, fromFontSize, context);
+  }
+  void syncGlobalFontCombos() override {
+    editor::CanvasEditor& editing = editor::canvasEditor();
+    if (editing.attached()) editor::syncGlobalFontCombos(editing.controls(), labelDocument());
+  }
+  void showPositionReadout() override { editor::canvasEditor().showPositionReadout(); }
+  void showSizeReadout() override { editor::canvasEditor().showSizeReadout(); }
+  bool stepModuleSize(int objectType, int direction) override {
+    return commands().run(
+        objectType == 8 ? cmd::stepBarcodeModuleWidth : cmd::stepCode2DModuleSize,
+        direction);
+  }
+  void objectListChanged() override { commands().run(cmd::refillObjectCombo); }
+  bool openingTemplate() const override { return templateOpening(); }
+  void refillDataSourceCombos() override { commands().run(cmd::refillDataSourceCombos); }
+  // The drawing cross (15) or the arrow.
+  void setCanvasCursor(int code) override {
+    if (QWidget* canvas = window_.control(u("主画板组件")))
+      canvas->setCursor(code == 15 ? Qt::CrossCursor : Qt::ArrowCursor);
+  }
+  bool editAfterDrawing() const override { return editorSettings().editAfterDrawing; }
+  void resetToolToPointer() override { commands().run(cmd::resetToolToPointer); }
+  // The design canvas's view: the label's place in the design area plus the scroll offset.
+  double originX() const override { return window_.designCanvas().view().viewOffset().x; }
+  double originY() const override { return window_.designCanvas().view().viewOffset().y; }
+
+ private:
+  MainWindow& window_;
+};
+
+PropertyPanel::PropertyPanel(MainWindow& window) : window_(window) {
+  auto* pages = window.control<QTabWidget>(QStringLiteral("选择夹2"));
+  // The pages follow the object, never a click: their tabs stay hidden, and
+  // the size frame lies over the top of every page.
+  pages->tabBar()->hide();
+  QWidget* base = window.control(u("属性_总底"));
+  editor::buildPropertyPages(pages, base->y() + base->height());
+  // The picture's path is shown on the picture page only.
+  QWidget* path = window.control(u("图片路径"));
+  path->setParent(pages->widget(kPicturePage));
+  path->show();
+  auto* scroll = window.control<QScrollBar>(u("页面滚动条"));
+  // A drag of the bar counts once, when it ends.
+  scroll->setTracking(false);
+  QObject::connect(scroll, &QScrollBar::valueChanged, pages, [&window] { togglePanelPages(window); });
+  auto* import = window.control<QPushButton>(u("打开图形文件按钮"));
+  QObject::connect(import, &QPushButton::clicked, pages, [&window] { insertLibraryPicture(window); });
+  auto* thumbnails = window.control<QListWidget>(u("缩略图列表框"));
+  QObject::connect(thumbnails, &QListWidget::itemDoubleClicked, pages,
+                   [&window] { insertLibraryPicture(window); });
+  controls_ = std::make_unique<editor::WidgetControls>(&window);
+  textEditor_ =
+      std::make_unique<editor::TextEditorWidget>(window.control<QTextEdit>(QStringLiteral("文字编辑框")));
+  views_ = std::make_unique<FrameEditorViews>(window);
+  editor::CanvasEditor& canvas = editor::canvasEditor();
+  canvas.attach(controls_.get(), views_.get(), textEditor_.get());
+  events_ = std::make_unique<editor::PanelEvents>(canvas, editor::objectPropertyEditor());
+  events_->addRoute(editor::contentModeRoute(canvas, contentRouteHooks()));
+  barcode_ui::connectCode2DPanel(*events_, canvas);
+  events_->addRoute(connectDataSourcePanel(window));
+  events_->addRoute(barcode_ui::linearPanelRoute(canvas));
+  events_->addRoute(editor::textPageRoute(canvas, editor::objectPropertyEditor(), openTextWindow));
+  panelFilters_ = editor::connectPanelEvents(pages, *events_);
+  connectFontToolbar(&window, *events_);
+  editor::paintLabelOutlinePictures(pages);
+  geometryBoxes_ = connectGeometryBoxes(window, *events_);
+}
+
+editor::EditorViews& PropertyPanel::views() { return *views_; }
+
+PropertyPanel::~PropertyPanel() {
+  geometryBoxes_.reset();
+  panelFilters_.reset();
+  editor::CanvasEditor& canvas = editor::canvasEditor();
+  if (canvas.attachedTo(controls_.get())) canvas.attach(nullptr, nullptr, nullptr);
+}
+
+}  // namespace qb::app

@@ -1,0 +1,189 @@
+#include "app/print_windows/images_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "app/help/about_help.h"
+#include "app/common/control_names.h"
+#include "app/frame/frame.h"
+#include "app/frame/main_window.h"
+#include "app/language/translation.h"
+#include "document/label_document.h"
+#include "platform/text.h"
+#include "platform/ui/dialogs.h"
+#include "print/document_images.h"
+
+namespace qb::app {
+
+namespace {
+
+struct DepthItem {
+  const char* text;
+  int formatCode;
+};
+constexpr DepthItem kDepths[] = {{"单色位图 (*.bmp)", 1},
+                                 {"16色位图 (*.bmp)", 4},
+                                 {"256色位图 (*.bmp)", 8},
+                                 {"24位位图 (*.bmp)", 24},
+                                 {"32位位图 (*.bmp)", 32},
+                                 {"JPEG 图片 (*.jpg)", print::kImageFormatJpeg},
+                                 {"TIFF 图片 (*.tif)", print::kImageFormatTiff}};
+
+constexpr const char* kResolutions[] = {"自定义...", "96 × 96",   "200 × 200", "200 × 360", "300 × 300",
+                                        "300 × 360", "360 × 360", "360 × 180", "400 × 360", "400 × 400",
+                                        "600 × 360", "600 × 600", "720 × 360", "720 × 720"};
+
+QString defaultFolderChooser(const QString& initial, const QString& caption) {
+  return QFileDialog::getExistingDirectory(nullptr, caption, initial).trimmed();
+}
+
+}  // namespace
+
+ImagesWindow::ImagesWindow(ImagesRunSource& source, QWidget* parent)
+    : QDialog(parent), controller_(*this, source), chooseFolder_(defaultFolderChooser) {
+  setWindowTitle(QStringLiteral("打印标签图片设置"));
+  buildControls();
+}
+
+void ImagesWindow::buildControls() {
+  auto* tabs = named(new QTabWidget(this), "高级选择夹");
+  auto* page = new QWidget(tabs);
+  tabs->addTab(page, QStringLiteral(" 保存设置"));
+  auto* grid = new QGridLayout(page);
+  folder_ = named(new QLineEdit(page), "目录编辑框");
+  auto* choose = named(new QPushButton(QStringLiteral("..."), page), "选择目录");
+  prefix_ = named(new QLineEdit(page), "名称编辑框");
+  zeroPad_ = named(new QCheckBox(QStringLiteral("名称长度对齐"), page), "长度对齐选择框");
+  depth_ = named(new QComboBox(page), "位深度组合框");
+  for (const DepthItem& item : kDepths) depth_->addItem(QString::fromUtf8(item.text), item.formatCode);
+  extension_ = named(new QLabel(QStringLiteral(".bmp"), page), "标签9");
+  resolution_ = named(new QComboBox(page), "分辨率组合框");
+  for (const char* text : kResolutions) resolution_->addItem(QString::fromUtf8(text));
+  dpiX_ = named(new QLineEdit(QStringLiteral("300"), page), "分辨率编辑框1");
+  dpiY_ = named(new QLineEdit(QStringLiteral("300"), page), "分辨率编辑框2");
+  // Each caption is the label of the box beside it, so its mnemonic reaches the box.
+  auto caption = [page](const char* text, const char* name, QWidget* buddy) {
+    auto* label = named(new QLabel(QString::fromUtf8(text), page), name);
+    label->setBuddy(buddy);
+    return label;
+  };
+  grid->addWidget(caption("保存目录(&D):", "目录标签", folder_), 0, 0);
+  grid->addWidget(folder_, 0, 1, 1, 2);
+  grid->addWidget(choose, 0, 3);
+  grid->addWidget(caption("起始名(&N):", "标签4", prefix_), 1, 0);
+  grid->addWidget(prefix_, 1, 1);
+  grid->addWidget(zeroPad_, 1, 2, 1, 2);
+  grid->addWidget(caption("位图类型(&T):", "标签3", depth_), 2, 0);
+  grid->addWidget(depth_, 2, 1, 1, 2);
+  grid->addWidget(extension_, 2, 3);
+  grid->addWidget(caption("分辨率(DPI):", "标签8", resolution_), 3, 0);
+  grid->addWidget(resolution_, 3, 1, 1, 3);
+  grid->addWidget(caption("横向:", "标签6", dpiX_), 4, 0);
+  grid->addWidget(dpiX_, 4, 1);
+  grid->addWidget(named(new QLabel(QStringLiteral("像素/英寸"), page), "标签7"), 4, 2);
+  grid->addWidget(caption("纵向:", "标签1", dpiY_), 5, 0);
+  grid->addWidget(dpiY_, 5, 1);
+  grid->addWidget(named(new QLabel(QStringLiteral("像素/英寸"), page), "标签2"), 5, 2);
+
+  count_ = named(new QLabel(this), "进度数量");
+  status_ = named(new QLabel(this), "提示标签");
+  auto* ok = named(new QPushButton(QStringLiteral("确定(&O)"), this), "确认");
+  auto* cancel = named(new QPushButton(QStringLiteral("取消(&C)"), this), "取消");
+  auto* help = named(new QPushButton(QStringLiteral("帮助(&H)"), this), "帮助");
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(tabs, 0, 0, 1, 4);
+  layout->addWidget(count_, 1, 0);
+  layout->addWidget(status_, 1, 1, 1, 3);
+  layout->addWidget(ok, 2, 1);
+  layout->addWidget(cancel, 2, 2);
+  layout->addWidget(help, 2, 3);
+
+  connect(choose, &QPushButton::clicked, this, [this] { folderClicked(); });
+  connect(resolution_, &QComboBox::activated, this, [this](int index) { resolutionChosen(index); });
+  connect(depth_, &QComboBox::activated, this, [this](int index) { depthChosen(index); });
+  connect(ok, &QPushButton::clicked, this, [this] { controller_.confirm(fields()); });
+  connect(cancel, &QPushButton::clicked, this, [this] { controller_.cancel(); });
+  connect(help, &QPushButton::clicked, this, [this] {
+    if (help_) help_();
+  });
+}
+
+void ImagesWindow::resolutionChosen(int index) {
+  const bool custom = index == 0;
+  dpiX_->setEnabled(custom);
+  dpiY_->setEnabled(custom);
+  if (custom) return;
+  const QStringList parts = resolution_->itemText(index).split(QStringLiteral(" × "));
+  if (parts.size() != 2) return;
+  dpiX_->setText(parts[0]);
+  dpiY_->setText(parts[1]);
+}
+
+void ImagesWindow::depthChosen(int index) {
+  extension_->setText(index == 5   ? QStringLiteral(".jpg")
+                      : index == 6 ? QStringLiteral(".tif")
+                                   : QStringLiteral(".bmp"));
+}
+
+void ImagesWindow::folderClicked() {
+  QString chosen = chooseFolder_(platform::toQString(ImagesController::lastImageFolder()),
+                                 QStringLiteral("请选择要保存的目录："));
+  if (chosen.isEmpty()) return;
+  if (!chosen.endsWith(QLatin1Char('/'))) chosen += QLatin1Char('/');
+  ImagesController::folderChosen(platform::fromQString(chosen));
+  folder_->setText(chosen);
+}
+
+ImagesWindowFields ImagesWindow::fields() const {
+  return {platform::fromQString(folder_->text()),
+          platform::fromQString(prefix_->text()),
+          platform::fromQString(dpiX_->text()),
+          platform::fromQString(dpiY_->text()),
+          zeroPad_->isChecked(),
+          depth_->currentData().toInt()};
+}
+
+std::string ImagesWindow::translate(const std::string& gbkText) { return translateText(gbkText); }
+
+void ImagesWindow::showStatus(const std::string& gbkText) {
+  status_->setText(platform::toQString(gbkText));
+  status_->repaint();
+}
+
+void ImagesWindow::showCount(const std::string& text) {
+  count_->setText(QString::fromStdString(text));
+  count_->repaint();
+}
+
+void ImagesWindow::message(const std::string& gbkText, platform::MessageIcon icon) {
+  platform::dialogs().message({platform::toQString(gbkText), QStringLiteral("Quilbar:"), icon});
+}
+
+void ImagesWindow::processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); }
+
+void ImagesWindow::closeWindow() { QDialog::reject(); }
+
+// Esc and the title bar's close act as 取消: a running job is stopped and the
+// window goes only once the job has returned.
+void ImagesWindow::reject() { controller_.cancel(); }
+
+void openPrintToImageWindow() {
+  document::LabelDocument& document = document::labelDocument();
+  if (document.documentOpen != 1) return;
+  print::DocumentImages source(document);
+  ImagesWindow window(source, mainWindow());
+  source.events.processEvents = [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); };
+  source.events.cancelled = [&window] { return window.controller().cancelled(); };
+  window.setHelp([] { openHelpTopic("/jqcz1/DPI.htm"); });
+  translateWindow(&window);
+  window.exec();
+}
+
+}  // namespace qb::app

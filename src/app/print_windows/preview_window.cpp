@@ -1,0 +1,277 @@
+#include "app/print_windows/preview_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QStatusBar>
+
+#include "app/common/control_names.h"
+#include "app/frame/frame.h"
+#include "app/language/translation.h"
+#include "data/run/record_count.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "platform/ui/dialogs.h"
+#include "print/preview_pages.h"
+#include "print/preview_zoom.h"
+#include "print/print_engine.h"
+
+namespace qb::app {
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+int& openPreviewPage() {
+  static int page = 0;
+  return page;
+}
+
+// The wait cursor for one scope.
+struct WaitCursor {
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+int shownPreviewPage() { return openPreviewPage(); }
+
+PreviewWindow::PreviewWindow(document::LabelDocument& document, PreviewHooks hooks, QWidget* parent)
+    : QDialog(parent), document_(document), hooks_(std::move(hooks)) {
+  buildControls();
+  print::PrintEngine& engine = print::printEngine();
+  engine.setPreviewCanvas({platform::fromQString(objectName()), "预览画板组件"});
+  updatePreviewStatusBar();
+  pageCount_ = engine.computePageCount(document_);
+  previous_->setEnabled(false);
+  next_->setEnabled(pageCount_ > 1);
+  page_ = 1;
+  openPreviewPage() = page_;
+  setCaption();
+  busy_->show();
+  engine.renderPreviewPage(document_, canvas_, page_);
+  busy_->hide();
+  resize(1000, 720);
+  setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+PreviewWindow::~PreviewWindow() {
+  openPreviewPage() = 0;
+  if (hooks_.resetRun) hooks_.resetRun();
+}
+
+void PreviewWindow::buildControls() {
+  setObjectName(u("打印预览 - 共1页/ 第1页"));
+  setWindowTitle(u("打印预览 - 共1页/ 第1页"));
+  setSizeGripEnabled(true);
+  auto* buttons = new QWidget(this);
+  buttons->setGeometry(5, 10, 900, 40);
+  auto* row = new QHBoxLayout(buttons);
+  row->setContentsMargins(17, 0, 0, 0);
+  zoom_ = named(new QComboBox(buttons), "缩放组合框");
+  for (const char* item : {"居中显示", "实际大小", "150%", "200%"}) zoom_->addItem(u(item));
+  zoom_->setAccessibleName(u("缩放"));
+  row->addWidget(zoom_);
+  const struct {
+    const char* name;
+    const char* text;
+  } captions[] = {{"上一页按钮3", "上一页(&V)"},    {"下一页按钮2", "下一页(&N)"},
+                  {"到指定页按钮", "到指定页(&V)"}, {"设置按钮2", "打印设置(&U)"},
+                  {"打印按钮1", "打印(&P)"},        {"关闭按钮4", "关闭(&C)"}};
+  for (const auto& c : captions) {
+    auto* button = named(new QPushButton(u(c.text), buttons), c.name);
+    button->setAutoDefault(false);
+    row->addWidget(button);
+  }
+  row->addStretch();
+  busy_ = named(new QLabel(u("正在生成预览图片…"), buttons), "标签1");
+  busy_->hide();
+  row->addWidget(busy_);
+  previous_ = findChild<QPushButton*>(u("上一页按钮3"));
+  next_ = findChild<QPushButton*>(u("下一页按钮2"));
+  close_ = findChild<QPushButton*>(u("关闭按钮4"));
+
+  background_ = named(new QLabel(this), "背景标签");
+  background_->setGeometry(5, 55, 900, 600);
+  background_->setFrameShape(QFrame::StyledPanel);
+  frame_ = named(new QWidget(this), "图片框2");
+  frame_->setGeometry(22, 60, 800, 500);
+  frame_->setAutoFillBackground(true);
+  QPalette grey = frame_->palette();
+  grey.setColor(QPalette::Window, QColor(128, 128, 128));
+  frame_->setPalette(grey);
+  view_ = named(new QLabel(frame_), "图片框1");
+  view_->setAccessibleName(u("预览"));
+  view_->setFocusPolicy(Qt::StrongFocus);
+  view_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  vertical_ = named(new QScrollBar(Qt::Vertical, this), "纵向滚动条");
+  horizontal_ = named(new QScrollBar(Qt::Horizontal, this), "横向滚动条");
+  status_ = named(new QStatusBar(this), "状态条1");
+  status_->setSizeGripEnabled(false);
+  for (QLabel*& part : statusParts_) {
+    part = new QLabel(status_);
+    status_->addWidget(part, 1);
+  }
+
+  connect(zoom_, &QComboBox::activated, this, [this] { showPreviewZoom(); });
+  connect(previous_, &QPushButton::clicked, this, [this] { showPage(page_ - 1); });
+  connect(next_, &QPushButton::clicked, this, [this] { showPage(page_ + 1); });
+  connect(findChild<QPushButton*>(u("到指定页按钮")), &QPushButton::clicked, this, [this] { goToPage(); });
+  connect(findChild<QPushButton*>(u("设置按钮2")), &QPushButton::clicked, this, [this] { openSettings(); });
+  connect(findChild<QPushButton*>(u("打印按钮1")), &QPushButton::clicked, this, [this] { print(); });
+  connect(close_, &QPushButton::clicked, this, [this] { reject(); });
+  connect(vertical_, &QScrollBar::valueChanged, this,
+          [this](int position) { view_->move(view_->x(), viewTop_ - position); });
+  connect(horizontal_, &QScrollBar::valueChanged, this,
+          [this](int position) { view_->move(viewLeft_ - position, view_->y()); });
+}
+
+void PreviewWindow::setCaption() {
+  setWindowTitle(platform::toQString(
+      print::previewCaption(pageCount_, page_, [](std::string_view gbk) { return translateText(gbk); })));
+}
+
+void PreviewWindow::showPage(int page) {
+  if (page < 1 || page > pageCount_) return;
+  WaitCursor wait;
+  if (runStale_) {
+    if (hooks_.prepareRun) hooks_.prepareRun();
+    runStale_ = false;
+  }
+  page_ = page;
+  openPreviewPage() = page_;
+  busy_->show();
+  busy_->repaint();
+  print::PrintHooks hooks;
+  hooks.pumpEvents = [] { QCoreApplication::processEvents(); };
+  print::printEngine().renderPreviewPage(document_, canvas_, page_, hooks);
+  showPreviewZoom();
+  previous_->setEnabled(page_ > 1);
+  next_->setEnabled(page_ < pageCount_);
+  setCaption();
+  busy_->hide();
+}
+
+void PreviewWindow::goToPage() {
+  platform::InputRequest request;
+  request.title = translateText(u("请输入欲跳转的页号:"));
+  request.mode = platform::InputMode::WholeNumber;
+  const std::optional<QString> typed = platform::dialogs().input(request);
+  if (!typed) return;
+  const int page = platform::leadingInteger(platform::fromQString(*typed));
+  if (page < 1 || page > pageCount_) return;
+  showPage(page);
+}
+
+void PreviewWindow::restartFromFirstPage() {
+  print::PrintEngine& engine = print::printEngine();
+  const int pages = engine.computePageCount(document_);
+  if (pages < 1) return;
+  close_->setEnabled(false);
+  pageCount_ = pages;
+  page_ = 0;
+  runStale_ = false;
+  showPage(1);
+  close_->setEnabled(true);
+}
+
+void PreviewWindow::openSettings() {
+  if (document_.documentOpen == 0 || !hooks_.openSettings) return;
+  if (hooks_.resetRun) hooks_.resetRun();
+  const bool stored = hooks_.openSettings(this);
+  updatePreviewStatusBar();
+  // The reset closed the run's sources: the next page prepares it again.
+  runStale_ = true;
+  if (stored) {
+    if (hooks_.prepareRun) hooks_.prepareRun();
+    restartFromFirstPage();
+  }
+}
+
+void PreviewWindow::print() {
+  if (hooks_.prepareRun) hooks_.prepareRun();
+  runStale_ = false;
+  if (hooks_.printPages) hooks_.printPages(this);
+  if (hooks_.resetRun) hooks_.resetRun();
+  runStale_ = true;
+  activateWindow();
+}
+
+void PreviewWindow::updatePreviewStatusBar() {
+  const print::PrintEngine& engine = print::printEngine();
+  const std::int32_t bound = data::hasDataBoundObjects(document_);
+  const QString parts[5] = {
+      translateText(u("打印机: ")) + platform::toQString(hooks_.printerName),
+      translateText(u("纸张: ")) + platform::toQString(print::pageSizeText(engine.layout())),
+      translateText(u("标签: ")) + platform::toQString(print::labelSizeText(document_.labelPage)),
+      bound > 0 ? translateText(u("数据库: ")) + translateText(u("共有")) + QString::number(bound) +
+                      translateText(u("处连接！"))
+                : translateText(u("数据库: ")) + translateText(u("未连接！")),
+      translateText(document_.objectList.empty() ? u(" 空标签，无打印数据！") : u(" 准备就绪！"))};
+  for (int i = 0; i < 5; ++i) statusParts_[i]->setText(parts[i]);
+}
+
+void PreviewWindow::showPreviewZoom() {
+  print::ZoomFrame frame;
+  frame.pictureWidth = canvas_.widthPixels();
+  frame.pictureHeight = canvas_.heightPixels();
+  frame.frameWidth = frame_->width();
+  frame.frameHeight = frame_->height();
+  frame.verticalBarWidth = vertical_->width();
+  frame.verticalBarHeight = vertical_->height();
+  frame.horizontalBarWidth = horizontal_->width();
+  frame.horizontalBarHeight = horizontal_->height();
+  const print::ZoomView zoom =
+      print::previewZoomView(static_cast<print::PreviewZoom>(zoom_->currentIndex()), frame);
+  setUpdatesEnabled(false);
+  viewLeft_ = zoom.left;
+  viewTop_ = zoom.top;
+  {
+    const QSignalBlocker v(vertical_), h(horizontal_);
+    vertical_->setValue(0);
+    horizontal_->setValue(0);
+    vertical_->setMaximum(zoom.verticalMaximum);
+    horizontal_->setMaximum(zoom.horizontalMaximum);
+  }
+  vertical_->setEnabled(zoom.scrolls);
+  horizontal_->setEnabled(zoom.scrolls);
+  view_->setGeometry(zoom.left, zoom.top, std::max(1, zoom.width), std::max(1, zoom.height));
+  QPixmap shown(std::max(1, zoom.width), std::max(1, zoom.height));
+  shown.fill(zoom.scrolls ? Qt::white : QColor(128, 128, 128));
+  if (zoom.pictureWidth > 0) {
+    QPainter painter(&shown);
+    painter.drawImage(QRect(zoom.pictureLeft, zoom.pictureTop, zoom.pictureWidth, zoom.pictureHeight),
+                      canvas_.image());
+  }
+  view_->setPixmap(shown);
+  setUpdatesEnabled(true);
+  view_->setFocus();
+}
+
+QImage PreviewWindow::viewPicture() const { return view_->pixmap().toImage(); }
+
+void PreviewWindow::layoutPreviewWindow() {
+  const int statusHeight = status_->sizeHint().height();
+  status_->setGeometry(0, height() - statusHeight, width(), statusHeight);
+  background_->resize(std::max(1, width() - 10), std::max(1, height() - background_->y() - 1 - statusHeight));
+  const int barWidth = vertical_->sizeHint().width();
+  const int barHeight = horizontal_->sizeHint().height();
+  frame_->setGeometry(22, 60, std::max(1, background_->width() - 2 * barWidth - 9),
+                      std::max(1, background_->height() - 2 * barHeight - 20));
+  vertical_->setGeometry(frame_->x() + frame_->width(), frame_->y(), barWidth, frame_->height() + 17);
+  horizontal_->setGeometry(frame_->x(), frame_->y() + frame_->height(), frame_->width() + 7, barHeight);
+  if (isVisible()) showPreviewZoom();
+}
+
+void PreviewWindow::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  layoutPreviewWindow();
+}
+
+}  // namespace qb::app

@@ -1,0 +1,146 @@
+#include "app/print_windows/print_service.h"
+
+#include <iostream>
+
+#include "app/print_windows/barcode_check_prompt.h"
+#include "app/frame/command_registry.h"
+#include "app/frame/driver_hooks.h"
+#include "app/frame/frame.h"
+#include "app/print_windows/input_print_window.h"
+#include "app/frame/main_window.h"
+#include "app/frame/menu_commands.h"
+#include "app/print_windows/page_range_window.h"
+#include "app/print_windows/preview_window.h"
+#include "app/print_windows/print_progress_window.h"
+#include "app/print_windows/print_window_commands.h"
+#include "app/frame/services.h"
+#include "app/language/translation.h"
+#include "document/label_document.h"
+#include "platform/gdi/printer.h"
+#include "platform/text.h"
+#include "print/print_command.h"
+#include "render/picture_run.h"
+
+namespace qb::app {
+namespace {
+
+// The prepared run as the page-range window prints it.
+class PreparedRun : public print::PageRangeRun {
+ public:
+  PreparedRun(document::LabelDocument& document, const print::PagePrinter& print)
+      : document_(document), print_(print) {}
+  int pageCount() override { return print::printEngine().computePageCount(document_); }
+  int previewPage() const override { return shownPreviewPage(); }
+  void print(std::vector<int> pages, bool filterPages) override { print_(std::move(pages), filterPages); }
+
+ private:
+  document::LabelDocument& document_;
+  const print::PagePrinter& print_;
+};
+
+// The preview's run: prepared again after a print or new settings, and its
+// 打印 through the page-range window over the preview.
+PreviewHooks previewHooks(document::LabelDocument& document, const print::PagePrinter& print) {
+  PreviewHooks hooks;
+  hooks.printerName = framePrinter().empty() ? platform::gdi::defaultPrinterName() : framePrinter();
+  hooks.prepareRun = [&document] { preparePreviewRun(document); };
+  hooks.resetRun = [&document] { print::printEngine().resetPrintRun(document); };
+  hooks.openSettings = [](QWidget* owner) { return openPrintSettingsFromPreview(owner); };
+  hooks.printPages = [&document, print](QWidget* owner) {
+    if (print::countInstalledPrinters() < 1) {
+      showMessage("没有发现安装打印机，无法打印！", platform::MessageIcon::Stop);
+      return;
+    }
+    PreparedRun run(document, print);
+    PageRangeWindow window(run, owner);
+    translateWindow(&window);
+    window.exec();
+  };
+  return hooks;
+}
+
+// Prints the open label on the default printer: the page-range window when
+// the print menu asks for it, the progress window or the input-and-print
+// window while the job runs, the barcode-check prompt for failed barcode
+// data; the refusals and job errors come up as message boxes.
+class EnginePrintService : public PrintService {
+ public:
+  bool runPrintOrPreview(document::LabelDocument& document, const PrintRequest& request) override {
+    // The progress window lets events through: a second print waits for
+    // the first to end.
+    if (running_) return false;
+    running_ = true;
+    QWidget* owner = mainWindow();
+    PrintProgressWindows progress(owner);
+    InputPrintWindows input(owner);
+    print::PrintCommandOptions options;
+    options.message = [](const std::string& gbk) {
+      showMessage(platform::gbkToUtf8(gbk), platform::MessageIcon::Exclamation);
+    };
+    options.error = [](const std::string& gbk) {
+      showMessage(platform::gbkToUtf8(gbk), platform::MessageIcon::Stop);
+    };
+    options.printerName = framePrinter();
+    options.hooks.driver = frameDriverHooks();
+    // Nobody sees the progress window of an unattended run either.
+    if (!request.unattended) {
+      progress.progress().attach(options.hooks);
+      options.hooks.input = &input;
+      options.hooks.barcodeCheck = print::barcodeCheckThrough(
+          [owner](const barcode::BarcodeCheckResult& result) { return askBarcodeCheck(result, owner); });
+    } else {
+      options.hooks.barcodeCheck = print::endAtFailedCheck(
+          document, [](const std::string& gbk) { std::cerr << platform::gbkToUtf8(gbk) << std::endl; });
+    }
+    if (request.askPageRange) {
+      options.choosePages = [&document, owner](const print::PagePrinter& print) {
+        PreparedRun run(document, print);
+        PageRangeWindow window(run, owner);
+        translateWindow(&window);
+        window.exec();
+      };
+    }
+    if (!request.print)
+      options.showPreview = [&document, owner](const print::PagePrinter& print) {
+        PreviewWindow window(document, previewHooks(document, print), owner);
+        translateNewWindow(&window);
+        window.exec();
+      };
+    const print::PrintCommandResult result = print::runPrintCommand(document, options);
+    running_ = false;
+    // Where the built-in printer put the pages, for whoever started us
+    // from a terminal or a script.
+    for (const std::string& line : print::printOutcomeLines(result)) std::cerr << line << std::endl;
+    return result.printed;
+  }
+
+ private:
+  bool running_ = false;
+};
+
+// The missing linked picture of a print, preview or print-to-images run, as
+// a stop message box over the window that runs it.
+void showMissingPicture(const std::string& gbkPath) {
+  const std::string text =
+      render::missingPictureText(gbkPath, [](std::string_view piece) { return translateText(piece); });
+  platform::dialogs().message(
+      {platform::toQString(text), QString::fromUtf8(kMessageTitle), platform::MessageIcon::Stop});
+}
+
+std::string& chosenPrinter() {
+  static std::string name;
+  return name;
+}
+
+}  // namespace
+
+void setFramePrinter(const std::string& gbkName) { chosenPrinter() = gbkName; }
+const std::string& framePrinter() { return chosenPrinter(); }
+
+void installPrinting() {
+  static EnginePrintService service;
+  installPrintService(&service);
+  render::installMissingPictureSink(showMissingPicture);
+}
+
+}  // namespace qb::app

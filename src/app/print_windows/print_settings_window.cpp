@@ -1,0 +1,567 @@
+#include "app/print_windows/print_settings_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <optional>
+
+#include "app/common/colour_picker.h"
+#include "app/frame/frame.h"
+#include "app/language/translation.h"
+#include "data/field_choice.h"
+#include "data/run/print_quantity.h"
+#include "data/run/record_count.h"
+#include "document/content_modes.h"
+#include "newlabel/paper_tables.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "print/page_layout.h"
+#include "print/print_command.h"
+#include "print/print_settings_layout.h"
+#include "print/printer_access.h"
+
+namespace qb::app {
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+std::string typed(const QLineEdit* edit) { return platform::fromQString(edit->text()); }
+
+constexpr const char* kLandscapeRefusal = "不支持标签横向的<页眉、页码>打印！";
+constexpr const char* kNoRecords = "连接的数据源可打印记录数为0，请检查数据源是否连接正常！";
+
+// How a number box of the window behaves: its spinner step (0 none), whether
+// code writes into it with control events suppressed, whether a spinner press
+// and a change of its text refresh the layout, and its lower bound.
+struct BoxRule {
+  const char* name;
+  double step;
+  bool suppressedWrite;
+  bool refreshAfterSpin;
+  bool refreshOnText;
+  std::optional<double> lowerBound;
+  bool count;  // a count of at least one; else a length with two decimals
+};
+
+constexpr BoxRule kBoxRules[] = {
+    {"顶边位置编辑框", 1.0, true, true, true, std::nullopt, false},
+    {"左边位置编辑框", 1.0, true, true, true, std::nullopt, false},
+    {"水平间距编辑框", 1.0, true, true, true, std::nullopt, false},
+    {"垂直间距编辑框", 1.0, true, true, true, std::nullopt, false},
+    {"水平校正编辑框", 1.0, true, false, false, std::nullopt, false},
+    {"垂直校正编辑框", 1.0, true, false, false, std::nullopt, false},
+    {"水平间距校正编辑框", 1.0, false, false, false, std::nullopt, false},
+    {"垂直间距校正编辑框", 1.0, false, false, false, std::nullopt, false},
+    {"裁切出血编辑框", 1.0, false, false, false, 1.0, false},
+    {"线长编辑框", 1.0, false, false, false, 1.0, false},
+    {"线宽编辑框", 0.1, false, false, false, 0.1, false},
+    {"纸张宽度编辑框", 0.0, true, false, true, std::nullopt, false},
+    {"纸张高度编辑框", 0.0, true, false, true, std::nullopt, false},
+    {"打印列数", 0.0, false, false, true, 1.0, true},
+    {"打印行数", 0.0, false, false, true, 1.0, true},
+    {"打印起始位置编辑框", 1.0, false, true, true, 1.0, true},
+    {"标签数量编辑框", 0.0, false, false, true, 1.0, true},
+    {"单条复制编辑框", 0.0, false, false, true, 1.0, true},
+};
+
+const BoxRule* ruleOf(const QLineEdit* edit) {
+  const QString name = edit->objectName();
+  for (const BoxRule& rule : kBoxRules)
+    if (name == u(rule.name)) return &rule;
+  return nullptr;
+}
+
+QString twoDecimals(double value) { return QString::fromStdString(platform::formatFixed(value, 2)); }
+
+void writeText(QLineEdit* edit, const QString& text, bool suppressed) {
+  if (suppressed) {
+    SuppressControlEvents writing;
+    edit->setText(text);
+  } else {
+    edit->setText(text);
+  }
+}
+
+// The cut-line style radios in style order.
+constexpr const char* kCutLineRadios[] = {"裁切线_无", "裁切线_定位点", "裁切线_边框", "裁切线_裁切线1",
+                                          "裁切线_裁切线2"};
+
+}  // namespace
+
+PrintSettingsWindow::PrintSettingsWindow(document::LabelDocument& document, PrintSettingsHooks hooks,
+                                         QWidget* parent)
+    : QDialog(parent), document_(document), hooks_(std::move(hooks)), edit_(document.labelSettings) {
+  buildControls();
+  const bool offerRun = document_.documentOpen != 0 && !hooks_.fromPreview;
+  findChild<QPushButton*>(u("预览"))->setVisible(offerRun);
+  findChild<QPushButton*>(u("打印"))->setVisible(offerRun);
+  if (!fillPrintSettingsWindow()) return;
+  fillDataSources();
+  if (edit_.quantity.quantityFromField == 1) {
+    SuppressControlEvents writing;
+    radio("字段数量单选框")->setChecked(true);
+    box("单条复制编辑框")->setEnabled(false);
+    findChild<QWidget*>(u("数据库外形框"))->setEnabled(true);
+    document::LabelDocument probe = document_;
+    probe.labelSettings = edit_;
+    const std::int32_t sum = data::computeQuantityFromSource(probe);
+    if (sum == -1 || sum == -2) {
+      edit_.quantity.quantityFromField = 0;
+    } else {
+      windowQuantity_ = sum;
+      box("标签数量编辑框")->setText(QString::number(sum));
+      QComboBox* sources = combo("数据源组合框");
+      sources->setCurrentIndex(sources->findText(platform::toQString(edit_.quantity.sourceName)));
+      sourceSelected();
+      QComboBox* fields = combo("字段组合框");
+      fields->setCurrentIndex(fields->findText(platform::toQString(edit_.quantity.fieldName)));
+    }
+  }
+  if (edit_.quantity.quantityFromField != 1) {
+    SuppressControlEvents writing;
+    findChild<QWidget*>(u("数据库外形框"))->setEnabled(false);
+    radio("单条复制单选框")->setChecked(true);
+    box("单条复制编辑框")->setEnabled(true);
+    box("单条复制编辑框")->setText(QString::number(edit_.quantity.copiesPerLabel));
+  }
+  if (edit_.quantity.internalSerial == 1) {
+    SuppressControlEvents writing;
+    check("打印内部流水选择框")->setChecked(true);
+    internalSerialClicked();
+    QComboBox* serials = combo("内部流水图层组合框");
+    const int found = serials->findText(platform::toQString(edit_.quantity.serialObjectName));
+    if (found >= 0) serials->setCurrentIndex(found);
+  } else {
+    combo("内部流水图层组合框")->setEnabled(false);
+  }
+  filled_ = true;
+  refreshPrintLayout();
+}
+
+QLineEdit* PrintSettingsWindow::box(const char* name) const { return findChild<QLineEdit*>(u(name)); }
+QRadioButton* PrintSettingsWindow::radio(const char* name) const { return findChild<QRadioButton*>(u(name)); }
+QCheckBox* PrintSettingsWindow::check(const char* name) const { return findChild<QCheckBox*>(u(name)); }
+QComboBox* PrintSettingsWindow::combo(const char* name) const { return findChild<QComboBox*>(u(name)); }
+bool PrintSettingsWindow::chosen(const char* radioName) const { return radio(radioName)->isChecked(); }
+
+std::int32_t PrintSettingsWindow::boundRecordCount() const {
+  if (data::hasDataBoundObjects(document_) == 0) return 0;
+  document::LabelDocument probe = document_;
+  probe.labelSettings = edit_;
+  return print::countPrintableRecords(probe);
+}
+
+bool PrintSettingsWindow::fillPrintSettingsWindow() {
+  SuppressControlEvents writing;
+  document::LabelSettings& s = edit_;
+  const bool labelPrinter = s.printerKind != 0;
+  radio("普通打印机单选框")->setChecked(!labelPrinter);
+  radio("标签打印机单选框")->setChecked(labelPrinter);
+  box("垂直间距编辑框")->setEnabled(!labelPrinter);
+  box("打印起始位置编辑框")->setEnabled(!labelPrinter);
+  for (const char* name : {"水平排列单选框", "垂直排列单选框", "裁切线_裁切线1", "裁切线_裁切线2"})
+    radio(name)->setEnabled(!labelPrinter);
+  for (const char* name : {"线长编辑框", "线宽编辑框", "裁切出血编辑框"})
+    box(name)->setEnabled(!labelPrinter);
+  if (labelPrinter) {
+    check("自动计算选择框")->setEnabled(false);
+    box("打印起始位置编辑框")->setText(u("1"));
+    if (s.cutLineStyle > 2) s.cutLineStyle = 0;
+  } else {
+    box("打印起始位置编辑框")->setText(QString::number(s.startPosition));
+  }
+  box("裁切出血编辑框")->setText(twoDecimals(s.bleed));
+  box("线长编辑框")->setText(twoDecimals(s.cutLineLength));
+  box("线宽编辑框")->setText(twoDecimals(s.cutLineWidth));
+  cutColour_->setColour(static_cast<std::uint32_t>(s.cutLineColour));
+  for (const char* name : kCutLineRadios) {
+    radio(name)->setAutoExclusive(false);
+    radio(name)->setChecked(false);
+    radio(name)->setAutoExclusive(true);
+  }
+  if (s.cutLineStyle >= 0 && s.cutLineStyle <= 4) {
+    radio(kCutLineRadios[s.cutLineStyle])->setChecked(true);
+    if (s.cutLineStyle <= 2) applyCutLineRule(s.cutLineStyle);
+  }
+  int dpiItem = newlabel::classifyPrinterDpi(s.designDpi);
+  if (s.designDpi == 0) dpiItem = newlabel::classifyPrinterDpi(print::printerNominalDpi());
+  combo("打印机分辨率组合框")->setCurrentIndex(dpiItem);
+  radio("像素驱动单选框")->setChecked(s.pixelDriver == 1);
+  radio("标准驱动单选框")->setChecked(s.pixelDriver != 1);
+  combo("打印机分辨率组合框")->setEnabled(s.pixelDriver == 1);
+  QComboBox* papers = combo("纸张组合框");
+  papers->setCurrentIndex(s.paperIndex >= 0 && s.paperIndex < papers->count() ? s.paperIndex : -1);
+  box("纸张宽度编辑框")->setText(twoDecimals(s.paperWidth));
+  box("纸张高度编辑框")->setText(twoDecimals(s.paperHeight));
+  const bool customPaper = papers->currentIndex() == papers->count() - 1;
+  box("纸张宽度编辑框")->setEnabled(customPaper);
+  box("纸张高度编辑框")->setEnabled(customPaper);
+  box("水平间距编辑框")->setText(twoDecimals(s.horizontalGap));
+  box("垂直间距编辑框")->setText(twoDecimals(s.verticalGap));
+  box("顶边位置编辑框")->setText(twoDecimals(s.topMargin));
+  box("左边位置编辑框")->setText(twoDecimals(s.leftMargin));
+  radio("纵向单选框")->setChecked(s.orientation == 0 || labelPrinter);
+  radio("横向单选框")->setChecked(s.orientation == 1 && !labelPrinter);
+  radio("水平排列单选框")->setChecked(s.arrangement == 0);
+  radio("垂直排列单选框")->setChecked(s.arrangement == 1);
+  const std::int32_t records = boundRecordCount();
+  if (records == -1) {
+    showMessage(kNoRecords, platform::MessageIcon::Exclamation);
+    return false;
+  }
+  QLineEdit* quantity = box("标签数量编辑框");
+  quantity->setText(QString::number(records != 0 ? records : s.labelQuantity));
+  quantity->setEnabled(records == 0);
+  check("打印镜像选择框")->setChecked(s.mirror != 0);
+  check("自动计算选择框")->setChecked(s.autoFit != 0);
+  const bool unsetRoll = s.rollColumns == 0 || s.rollColumns >= print::kRollColumnsLimit;
+  if (unsetRoll) s.rollColumns = 1;
+  showFitCounts();
+  if (unsetRoll) box("打印列数")->setText(u("1"));
+  check("打印页码")->setChecked(s.printPageNumbers == 1);
+  check("打印页眉")->setChecked(s.printHeader == 1);
+  findChild<QPushButton*>(u("页码设置按钮"))->setEnabled(s.printPageNumbers == 1);
+  findChild<QPushButton*>(u("页眉设置按钮"))->setEnabled(s.printHeader == 1);
+  box("水平校正编辑框")->setText(twoDecimals(s.skewCorrectionX));
+  box("垂直校正编辑框")->setText(twoDecimals(s.skewCorrectionY));
+  box("水平间距校正编辑框")->setText(twoDecimals(s.gapCorrectionX));
+  box("垂直间距校正编辑框")->setText(twoDecimals(s.gapCorrectionY));
+  showMarginCaption();
+  return true;
+}
+
+void PrintSettingsWindow::fillDataSources() {
+  SuppressControlEvents writing;
+  QComboBox* sources = combo("数据源组合框");
+  sources->clear();
+  const int sourceType = document::typeCode(document::ObjectType::DataSource);
+  for (std::size_t i = 0; i < document_.objectList.size(); ++i)
+    if (document_.objectList[i].object.objectType == sourceType)
+      sources->addItem(platform::toQString(document_.objectList[i].name), static_cast<int>(i + 1));
+  sources->setCurrentIndex(-1);
+}
+
+void PrintSettingsWindow::applyCutLineRule(int style) {
+  box("线长编辑框")->setEnabled(style >= 3);
+  box("裁切出血编辑框")->setEnabled(style >= 3);
+  box("线宽编辑框")->setEnabled(style >= 2);
+}
+
+void PrintSettingsWindow::showMarginCaption() {
+  marginCaption_->setText(
+      translateText(check("打印镜像选择框")->isChecked() ? u("右边留空:") : u("左边留空:")));
+}
+
+void PrintSettingsWindow::sheetPrinterClicked() {
+  box("垂直间距编辑框")->setEnabled(true);
+  box("打印起始位置编辑框")->setEnabled(true);
+  radio("标准驱动单选框")->setChecked(true);
+  combo("打印机分辨率组合框")->setEnabled(false);
+  {
+    SuppressControlEvents writing;
+    box("顶边位置编辑框")->setText(u("4.00"));
+    box("左边位置编辑框")->setText(u("5.00"));
+    combo("纸张组合框")->setCurrentIndex(newlabel::kA4PaperItem);
+    box("纸张宽度编辑框")->setText(u("210.00"));
+    box("纸张高度编辑框")->setText(u("297.00"));
+    box("纸张宽度编辑框")->setEnabled(false);
+    box("纸张高度编辑框")->setEnabled(false);
+    check("自动计算选择框")->setChecked(true);
+    check("自动计算选择框")->setEnabled(true);
+    edit_.autoFit = 1;
+    box("打印列数")->setEnabled(false);
+    box("打印行数")->setEnabled(false);
+    for (const char* name : {"水平排列单选框", "垂直排列单选框", "裁切线_裁切线1", "裁切线_裁切线2"})
+      radio(name)->setEnabled(true);
+  }
+  refreshPrintLayout();
+}
+
+void PrintSettingsWindow::labelPrinterClicked() {
+  if ((check("打印页眉")->isChecked() || check("打印页码")->isChecked()) && chosen("横向单选框")) {
+    showMessage(kLandscapeRefusal, platform::MessageIcon::Exclamation);
+    check("打印页眉")->setChecked(false);
+    check("打印页码")->setChecked(false);
+    findChild<QPushButton*>(u("页眉设置按钮"))->setEnabled(false);
+    findChild<QPushButton*>(u("页码设置按钮"))->setEnabled(false);
+  }
+  box("垂直间距编辑框")->setEnabled(false);
+  radio("标准驱动单选框")->setChecked(true);
+  combo("打印机分辨率组合框")->setEnabled(false);
+  {
+    SuppressControlEvents writing;
+    for (const char* name : {"垂直间距编辑框", "顶边位置编辑框", "左边位置编辑框"})
+      box(name)->setText(u("0.00"));
+    radio("水平排列单选框")->setEnabled(false);
+    radio("垂直排列单选框")->setEnabled(false);
+    check("自动计算选择框")->setChecked(false);
+    check("自动计算选择框")->setEnabled(false);
+    autoFitClicked();
+    box("打印列数")->setText(u("1"));
+    box("打印起始位置编辑框")->setText(u("1"));
+    box("打印起始位置编辑框")->setEnabled(false);
+    if (chosen("裁切线_裁切线1") || chosen("裁切线_裁切线2") || chosen("裁切线_定位点")) {
+      radio("裁切线_无")->setChecked(true);
+      applyCutLineRule(0);
+    }
+    radio("裁切线_裁切线1")->setEnabled(false);
+    radio("裁切线_裁切线2")->setEnabled(false);
+  }
+  refreshPrintLayout();
+}
+
+void PrintSettingsWindow::autoFitClicked() {
+  const bool ticked = check("自动计算选择框")->isChecked();
+  box("打印列数")->setEnabled(!ticked);
+  box("打印行数")->setEnabled(!ticked);
+  edit_.autoFit = ticked ? 1 : 0;
+  if (ticked) refreshPrintLayout();
+  SuppressControlEvents writing;
+  const bool labelPrinter = chosen("标签打印机单选框");
+  box("打印列数")->setText(QString::number(labelPrinter ? edit_.rollColumns : edit_.columns));
+  box("打印行数")->setText(labelPrinter ? u("1") : QString::number(edit_.rows));
+  if (labelPrinter) box("打印行数")->setEnabled(false);
+}
+
+void PrintSettingsWindow::paperSelected(int item) {
+  QComboBox* papers = combo("纸张组合框");
+  const bool custom = item == papers->count() - 1;
+  box("纸张宽度编辑框")->setEnabled(custom);
+  box("纸张高度编辑框")->setEnabled(custom);
+  if (custom) return;
+  {
+    SuppressControlEvents writing;
+    const newlabel::PaperItem& paper = newlabel::paperItems()[static_cast<std::size_t>(item)];
+    box("纸张宽度编辑框")->setText(u(paper.width));
+    box("纸张高度编辑框")->setText(u(paper.height));
+  }
+  refreshPrintLayout();
+}
+
+bool PrintSettingsWindow::refusesLandscapeHeader() {
+  return (check("打印页眉")->isChecked() || check("打印页码")->isChecked()) && chosen("横向单选框") &&
+         chosen("标签打印机单选框");
+}
+
+void PrintSettingsWindow::landscapeClicked() {
+  if (refusesLandscapeHeader()) {
+    showMessage(kLandscapeRefusal, platform::MessageIcon::Exclamation);
+    radio("纵向单选框")->setChecked(true);
+    return;
+  }
+  refreshPrintLayout();
+}
+
+void PrintSettingsWindow::headerClicked() {
+  QCheckBox* header = check("打印页眉");
+  if (chosen("横向单选框") && chosen("标签打印机单选框")) {
+    showMessage(kLandscapeRefusal, platform::MessageIcon::Exclamation);
+    header->setChecked(false);
+    return;
+  }
+  findChild<QPushButton*>(u("页眉设置按钮"))->setEnabled(header->isChecked());
+  edit_.printHeader = header->isChecked() ? 1 : 0;
+}
+
+void PrintSettingsWindow::pageNumbersClicked() {
+  QCheckBox* numbers = check("打印页码");
+  if (chosen("横向单选框") && chosen("标签打印机单选框")) {
+    showMessage(kLandscapeRefusal, platform::MessageIcon::Exclamation);
+    numbers->setChecked(false);
+    return;
+  }
+  findChild<QPushButton*>(u("页码设置按钮"))->setEnabled(numbers->isChecked());
+  if (!numbers->isChecked()) {
+    edit_.printPageNumbers = 0;
+    return;
+  }
+  edit_.printPageNumbers = 1;
+  document::PageNumberSettings& p = edit_.pageNumbers;
+  if (p.alignment <= 0) p.alignment = 1;
+  if (p.startNumber <= 0) p.startNumber = 1;
+  if (p.edgeMargin <= 0.0f) p.edgeMargin = 5.0f;
+}
+
+void PrintSettingsWindow::copiesModeClicked() {
+  box("单条复制编辑框")->setEnabled(true);
+  findChild<QWidget*>(u("数据库外形框"))->setEnabled(false);
+  edit_.quantity.quantityFromField = 0;
+  edit_.quantity.copiesPerLabel = print::boxCount(typed(box("单条复制编辑框")));
+  const std::int32_t records = boundRecordCount();
+  if (records == -1) {
+    showMessage(kNoRecords, platform::MessageIcon::Exclamation);
+    return;
+  }
+  QLineEdit* quantity = box("标签数量编辑框");
+  if (records > 0) edit_.labelQuantity = records;
+  {
+    SuppressControlEvents writing;
+    quantity->setText(QString::number(edit_.labelQuantity));
+  }
+  quantity->setEnabled(records == 0);
+  windowQuantity_ = print::boxCount(typed(quantity));
+  refreshPrintLayout();
+  combo("数据源组合框")->setCurrentIndex(-1);
+  combo("字段组合框")->setCurrentIndex(-1);
+}
+
+void PrintSettingsWindow::fieldModeClicked() {
+  box("单条复制编辑框")->setEnabled(false);
+  findChild<QWidget*>(u("数据库外形框"))->setEnabled(true);
+}
+
+void PrintSettingsWindow::sourceSelected() {
+  QComboBox* fields = combo("字段组合框");
+  fields->clear();
+  for (const std::string& name :
+       data::chosenFieldNames(document_, platform::fromQString(combo("数据源组合框")->currentText())))
+    fields->addItem(platform::toQString(name));
+  fields->setCurrentIndex(-1);
+}
+
+void PrintSettingsWindow::fieldSelected() {
+  QComboBox* fields = combo("字段组合框");
+  if (fields->count() == 0 || fields->currentIndex() < 0) return;
+  const std::string sourceName = platform::fromQString(combo("数据源组合框")->currentText());
+  if (data::findDataSourceObject(document_, sourceName) < 1) {
+    showMessage("数据源丢失，请检查！", platform::MessageIcon::Stop);
+    return;
+  }
+  edit_.quantity.sourceName = sourceName;
+  edit_.quantity.fieldName = platform::fromQString(fields->currentText());
+  edit_.quantity.fieldNumber = data::fieldNumberForChoice(document_, sourceName, fields->currentIndex());
+  document::LabelDocument probe = document_;
+  probe.labelSettings = edit_;
+  probe.labelSettings.quantity.quantityFromField = 1;
+  const std::int32_t sum = data::computeQuantityFromSource(probe);
+  if (sum < 1) {
+    showMessage("所选字段的数量总和小于0或溢出！请确认字段类型是否为数值型！", platform::MessageIcon::Stop);
+    edit_.quantity.sourceName.clear();
+    edit_.quantity.fieldName.clear();
+    return;
+  }
+  edit_.quantity.quantityFromField = 1;
+  windowQuantity_ = sum;
+  QLineEdit* quantity = box("标签数量编辑框");
+  quantity->setEnabled(false);
+  {
+    SuppressControlEvents writing;
+    quantity->setText(QString::number(sum));
+  }
+  refreshPrintLayout();
+}
+
+void PrintSettingsWindow::internalSerialClicked() {
+  QComboBox* serials = combo("内部流水图层组合框");
+  serials->setEnabled(check("打印内部流水选择框")->isChecked());
+  serials->clear();
+  serials->addItem(u("----- ") + translateText(u("请选择图形")) + u(" -----"));
+  using document::ObjectType;
+  for (const document::LayerEntry& entry : document_.objectList) {
+    const document::LabelObject& o = entry.object;
+    const bool counts =
+        (o.objectType == document::typeCode(ObjectType::Barcode) &&
+         o.barcode.contentMode == static_cast<std::int32_t>(document::BarcodeContentMode::Serial)) ||
+        (o.objectType == document::typeCode(ObjectType::Text) &&
+         o.text.contentMode == static_cast<std::int32_t>(document::TextContentMode::Serial)) ||
+        (o.objectType == document::typeCode(ObjectType::Code2D) &&
+         o.code2d.contentMode == static_cast<std::int32_t>(document::Code2DContentMode::Serial));
+    if (!counts) continue;
+    QString text = platform::toQString(entry.name);
+    if (!o.alias.empty() && o.alias != entry.name) text += u("(") + platform::toQString(o.alias) + u(")");
+    serials->addItem(text);
+  }
+  serials->setCurrentIndex(0);
+}
+
+void PrintSettingsWindow::spinnerPressed(QLineEdit* edit, int direction) {
+  const BoxRule* rule = ruleOf(edit);
+  if (!rule || !edit->isEnabled()) return;
+  if (rule->count) {
+    // The start slot steps within the slots of a page.
+    std::int32_t value = print::boxCount(typed(edit)) + direction;
+    if (startLimit_ > 0 && value > startLimit_) value = startLimit_;
+    if (value < 1) value = 1;
+    edit->setText(QString::number(value));
+    return;
+  }
+  writeText(
+      edit,
+      QString::fromStdString(print::lengthBoxText(typed(edit), rule->step, direction, rule->lowerBound)),
+      rule->suppressedWrite);
+  if (rule->refreshAfterSpin) refreshPrintLayout();
+}
+
+void PrintSettingsWindow::boxTextChanged(QLineEdit* edit) {
+  if (controlEventsSuppressed()) return;
+  const BoxRule* rule = ruleOf(edit);
+  if (!rule) return;
+  if (rule->count) {
+    if (std::optional<std::string> corrected = print::countBoxCorrection(typed(edit))) {
+      edit->setText(QString::fromStdString(*corrected));  // raises this handler again
+      return;
+    }
+  }
+  if (rule->refreshOnText) refreshPrintLayout();
+}
+
+void PrintSettingsWindow::boxLostFocus(QLineEdit* edit) {
+  const BoxRule* rule = ruleOf(edit);
+  if (!rule || rule->count) return;
+  const QString text = QString::fromStdString(print::lengthBoxText(typed(edit), 0.0, 0, rule->lowerBound));
+  if (text != edit->text()) writeText(edit, text, rule->suppressedWrite);
+}
+
+bool PrintSettingsWindow::givesPages(const char* tooSmall) {
+  document::LabelSettings probe = edit_;
+  const int pages = countPages(probe);
+  if (pages > 0) return true;
+  showMessage(pages < 0 ? "打印数量无效！" : tooSmall, platform::MessageIcon::Stop);
+  return false;
+}
+
+void PrintSettingsWindow::confirm() {
+  QCoreApplication::processEvents();
+  if (refusesLandscapeHeader()) {
+    showMessage(kLandscapeRefusal, platform::MessageIcon::Exclamation);
+    return;
+  }
+  applySettingsFromWindow();
+  // The preview shows the stored settings at once: they must give pages.
+  if (hooks_.fromPreview && !givesPages("纸张页面尺寸小于标签尺寸！")) return;
+  storeIntoDocument();
+  outcome_ = Outcome::Stored;
+  accept();
+}
+
+void PrintSettingsWindow::runPrintPath(Outcome mode) {
+  if (refusesLandscapeHeader()) {
+    showMessage(kLandscapeRefusal, platform::MessageIcon::Exclamation);
+    return;
+  }
+  applySettingsFromWindow();
+  if (!givesPages("纸张尺寸小于标签尺寸！")) return;
+  if (mode == Outcome::Print && print::countInstalledPrinters() < 1) {
+    showMessage("没有发现安装打印机，无法打印！", platform::MessageIcon::Stop);
+    return;
+  }
+  storeIntoDocument();
+  outcome_ = mode;
+  accept();
+}
+
+void PrintSettingsWindow::storeIntoDocument() {
+  if (hooks_.setPaperSize)
+    hooks_.setPaperSize(static_cast<float>(print::boxNumber(typed(box("纸张宽度编辑框")))),
+                        static_cast<float>(print::boxNumber(typed(box("纸张高度编辑框")))));
+  if (edit_ == document_.labelSettings) return;
+  document_.labelSettings = edit_;
+  document_.documentModified = 1;
+  if (hooks_.takeSnapshot) hooks_.takeSnapshot();
+  if (hooks_.redrawCanvas) hooks_.redrawCanvas();
+}
+
+}  // namespace qb::app

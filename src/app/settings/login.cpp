@@ -1,0 +1,158 @@
+#include "app/settings/login.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/frame/command_names.h"
+#include "app/help/about_help.h"
+#include "app/frame/command_registry.h"
+#include "app/frame/frame.h"
+#include "app/settings/login_store.h"
+#include "app/frame/main_window.h"
+#include "app/language/translation.h"
+#include "document/label_document.h"
+#include "platform/ini.h"
+
+namespace qb::app {
+namespace {
+
+using platform::MessageIcon;
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+void setLoginEntryEnabled(bool enabled) {
+  if (MainWindow* w = mainWindow())
+    if (QAction* a = w->menuAction(u("登录..."))) {
+      // The entry stays registered; the window's flag decides.
+      a->setProperty("qbCommand", enabled ? QVariant(cmd::loginCommand) : QVariant());
+      a->setEnabled(enabled);
+    }
+}
+
+}  // namespace
+
+LoginResult checkLoginPassword() {
+  platform::InputRequest request;
+  request.title = translateText(u("请输入登录密码："));
+  request.mode = platform::InputMode::Password;
+  std::optional<QString> entered = platform::dialogs().input(request);
+  if (!entered) return LoginResult::Cancelled;
+  std::string typed = entered->toStdString();
+  StoredPassword stored = readStoredPassword();
+  if (stored.status == StoreStatus::Read && passwordMatches(typed, stored.text)) {
+    // A plain text from an older store is replaced by its hash once it has
+    // let someone in.
+    if (!stored.text.empty() && !isHashForm(stored.text)) writeStoredPassword(hashPassword(typed));
+    return LoginResult::Right;
+  }
+  showMessage("密码输入错误！", MessageIcon::Stop);
+  return LoginResult::Wrong;
+}
+
+void loginCommand() {
+  LoginResult result;
+  do {
+    result = checkLoginPassword();
+  } while (result == LoginResult::Wrong);
+  if (result == LoginResult::Cancelled) return;
+  setLoginEntryEnabled(false);
+  if (MainWindow* w = mainWindow()) w->unlockDesigner();
+  if (labelDocument().documentOpen == 0) commands().run(cmd::newLabelCommand);
+}
+
+bool applyStartupLogin() {
+  StoredPassword stored = readStoredPassword();
+  bool locked = stored.status == StoreStatus::Unreadable ||
+                (stored.status == StoreStatus::Read && !stored.text.empty());
+  if (locked) {
+    if (MainWindow* w = mainWindow()) w->lockDesigner();
+  } else {
+    setLoginEntryEnabled(false);
+  }
+  return locked;
+}
+
+PasswordWindow::PasswordWindow(QWidget* parent) : QDialog(parent) {
+  setObjectName(u("密码设置窗口"));
+  setWindowTitle(u("登录密码设置"));
+  StoredPassword stored = readStoredPassword();
+  if (stored.status != StoreStatus::Read) return;
+  opened_ = true;
+  auto* grid = new QGridLayout(this);
+  auto* note =
+      new QLabel(u("注意：\n    "
+                   "如果设置了系统登录密码，只有正确登录后才可以使用全部功能，否则只能对标签文件打印操作，不"
+                   "能编辑修改。"));
+  note->setObjectName(u("标签1"));
+  note->setWordWrap(true);
+  grid->addWidget(note, 0, 0, 1, 2);
+  auto edit = [&](const char* name, const char* caption, int row) {
+    grid->addWidget(new QLabel(u(caption)), row, 0);
+    auto* e = new QLineEdit;
+    e->setObjectName(u(name));
+    e->setEchoMode(QLineEdit::Password);
+    grid->addWidget(e, row, 1);
+    return e;
+  };
+  oldPassword_ = edit("密码编辑框0", "原密码:", 1);
+  newPassword_ = edit("密码编辑框1", "新密码:", 2);
+  repeated_ = edit("密码编辑框2", "确认新密码:", 3);
+  askAtStart_ = new QCheckBox(u("启动时显示登录提示"));
+  askAtStart_->setObjectName(u("选择框1"));
+  grid->addWidget(askAtStart_, 4, 0, 1, 2);
+  auto* buttons = new QHBoxLayout;
+  auto button = [&](const char* name, const char* text, auto handler) {
+    auto* b = new QPushButton(u(text));
+    b->setObjectName(u(name));
+    connect(b, &QPushButton::clicked, this, handler);
+    buttons->addWidget(b);
+  };
+  button("确认", "确定(&O)", &PasswordWindow::savePasswordCommand);
+  button("取消", "取消(&C)", &PasswordWindow::reject);
+  button("帮助", "帮助(&H)", [] { openHelpTopic("/menu/6.htm"); });
+  grid->addLayout(buttons, 5, 0, 1, 2);
+  translateNewWindow(this);
+  currentPassword_ = stored.text;
+  if (currentPassword_.empty()) {
+    oldPassword_->setEnabled(false);
+    oldPassword_->setStyleSheet("background-color: #ECECEC;");
+  }
+  askAtStart_->setChecked(platform::readSetting("Password", "P", "0") == "1");
+}
+
+void PasswordWindow::savePasswordCommand() {
+  if (!currentPassword_.empty() && !passwordMatches(oldPassword_->text().toStdString(), currentPassword_)) {
+    showMessage("原密码输入错误！", MessageIcon::Stop);
+    return;
+  }
+  if (newPassword_->text() != repeated_->text()) {
+    showMessage("密码校验错误，请重新输入！", MessageIcon::Stop);
+    newPassword_->clear();
+    repeated_->clear();
+    return;
+  }
+  std::string password = newPassword_->text().toStdString();
+  if (!writeStoredPassword(hashPassword(password))) {
+    showMessage("密码设置失败！", MessageIcon::Stop);
+    return;
+  }
+  platform::writeSetting("Password", "P", askAtStart_->isChecked() && !password.empty() ? "1" : "0");
+  if (password.empty()) setLoginEntryEnabled(false);
+  accept();
+  showMessage("密码设置成功！", MessageIcon::Information);
+}
+
+void openPasswordWindow() {
+  // The store is made on first use, so that a password can be set at all; a
+  // store that exists but does not open still keeps the window shut.
+  std::error_code ec;
+  if (!std::filesystem::exists(loginStorePath(), ec)) createLoginStore();
+  PasswordWindow window(mainWindow());
+  if (window.storeOpened()) window.exec();
+}
+
+}  // namespace qb::app

@@ -1,0 +1,70 @@
+#include "app/text_windows/text_commands.h"
+
+#include "app/canvas/canvas_button_events.h"
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
+#include "app/text_windows/data_processing_window.h"
+#include "app/text_windows/font_properties_window.h"
+#include "app/frame/frame.h"
+#include "app/text_windows/grouping_window.h"
+#include "app/text_windows/multicolour_windows.h"
+#include "editor/canvas_editor.h"
+#include "editor/object_property_editor.h"
+#include "editor/text_page_events.h"
+
+namespace qb::app {
+namespace {
+
+// The menus' marks follow the paragraph group's toolbars at once.
+void afterMenuCommand() {
+  if (MainWindow* window = mainWindow()) syncTextMenuChecks(*window);
+}
+
+void styleItem(int item) {
+  editor::CanvasEditor& editing = editor::canvasEditor();
+  if (!editing.attached()) return;
+  editor::toggleFontStyleMenu(editing, editor::objectPropertyEditor(), item);
+  afterMenuCommand();
+}
+
+}  // namespace
+
+bool openTextWindow(editor::TextWindow window) {
+  using editor::TextWindow;
+  switch (window) {
+    case TextWindow::FontProperties:
+      return commands().run(cmd::openFontPropertiesWindow);
+    case TextWindow::DataProcessing:
+      return commands().run(cmd::openDataProcessingWindow);
+    case TextWindow::CharacterGrouping:
+      return commands().run(cmd::openCharacterGroupingWindow);
+    case TextWindow::Affixes:
+      return commands().run(cmd::openAffixWindow);
+    case TextWindow::MultiColourText:
+      return commands().run(cmd::openMultiColourTextWindow);
+  }
+  return false;
+}
+
+void registerTextCommands() {
+  CommandRegistry& r = commands();
+  auto on = [&r](const char* name, std::function<void()> f) {
+    r.registerCommand(QString::fromUtf8(name), [f](int) { f(); });
+  };
+  on(cmd::openFontPropertiesWindow, [] { openFontPropertiesWindow(); });
+  on(cmd::openDataProcessingWindow, [] { openDataProcessingWindow(); });
+  on(cmd::openCharacterGroupingWindow, [] { openGroupingWindow(); });
+  on(cmd::openMultiColourTextWindow, [] { openMultiColourTextWindow(); });
+  on(cmd::openMultiColourCodeWindow, [] { openMultiColourCodeWindow(); });
+  r.registerCommand(cmd::toggleFontStyleMenu, [](int item) { styleItem(item); });
+  // The italic item of the menu tables has a command of its own.
+  on(cmd::toggleItalicMenu, [] { styleItem(2); });
+  r.registerCommand(cmd::selectAlignmentMenu, [](int item) {
+    editor::CanvasEditor& editing = editor::canvasEditor();
+    if (!editing.attached()) return;
+    editor::selectAlignmentMenu(editing, editor::objectPropertyEditor(), item);
+    afterMenuCommand();
+  });
+}
+
+}  // namespace qb::app

@@ -1,0 +1,15 @@
+#pragma once
+// The frame's commands of texts and paragraphs: the text windows the panel
+// and the canvas open, and the style and alignment items of the
+// paragraph's pop-up menus.
+#include "editor/text_page_events.h"
+
+namespace qb::app {
+
+void registerTextCommands();
+
+// The text page's and the paragraph group's window buttons: runs the
+// window's command.
+bool openTextWindow(editor::TextWindow window);
+
+}  // namespace qb::app
