@@ -4,6 +4,7 @@
 #include "barcode/twod/maxicode_module.h"
 #include "barcode/twod/micro_pdf417_module.h"
 #include "barcode/twod/pdf417_module.h"
+#include "document/maxicode_message.h"
 #include "render/barcode/raster_symbol_encoders.h"
 
 namespace qb::render {
@@ -14,6 +15,25 @@ using Kind = EncodedSymbol::Kind;
 std::optional<EncodedSymbol> fromRows(int result, EncodedSymbol& s) {
   if (result != 1 || s.rows.empty()) return std::nullopt;
   return std::move(s);
+}
+
+// The request of a MaxiCode with `data`. Data of lines, as the panel and
+// the MaxiCode window write it (the mode first, then the message, postal
+// code, country and service class on their lines), is read the way the
+// panel reads it; a single line (a field, a serial) is the secondary
+// message of the object's own mode, postal code, country and class.
+barcode::MaxiCodeRequest maxiCodeRequest(document::MaxiCodeOptions options, const std::string& data) {
+  if (data.find("\r\n") != std::string::npos)
+    document::parseMaxiCodeMessage(data, options);
+  else
+    options.message2 = data;
+  barcode::MaxiCodeRequest r;
+  r.postalCode = options.postalCode;
+  r.country = options.country;
+  r.serviceClass = options.serviceClass;
+  r.mode = options.mode;
+  r.message = options.message2;
+  return r;
 }
 
 }  // namespace
@@ -41,12 +61,7 @@ std::optional<EncodedSymbol> encodeRunRowSymbol(const document::Code2DSettings& 
           s);
     case 103: {
       s.kind = Kind::MaxiCode;
-      barcode::MaxiCodeRequest r;
-      r.postalCode = c.maxiCode.postalCode;
-      r.country = c.maxiCode.country;
-      r.serviceClass = c.maxiCode.serviceClass;
-      r.mode = c.maxiCode.mode;
-      r.message = data;
+      const barcode::MaxiCodeRequest r = maxiCodeRequest(c.maxiCode, data);
       const int ok = barcode::encodeMaxiCode(data, r, s.rows);
       if (ok != 1 || s.rows.size() != 33) return std::nullopt;
       return s;
