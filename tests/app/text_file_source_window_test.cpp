@@ -15,6 +15,7 @@
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "document/label_document.h"
+#include "platform/ini.h"
 #include "platform/text.h"
 #include "support/source_window_fixture.h"
 
@@ -177,6 +178,20 @@ TEST_F(TextFileSourceWindowTest, AMissingFileIsReportedAndOkWithdrawsTheKind) {
   EXPECT_EQ(storedDefinition().kind, 0);
   EXPECT_EQ(storedDefinition().textFile.path, fixturePath("gone.txt"));
   EXPECT_EQ(historySteps(), stepsBefore + 1);
+}
+
+// A file with a line over the bound is not listed, and the window says why.
+TEST_F(TextFileSourceWindowTest, AFileWithALineOverTheBoundIsReported) {
+  ASSERT_TRUE(qb::platform::writeSetting("Database", "TextLineLimit", "1"));
+  useSource({});
+  const std::string file = writeFile("wide.txt", "a\r\n" + std::string(1500, 'x') + "\r\n");
+  app::TextFileSourceWindow window;
+  dialogs_.answerFile(qb::platform::toQString(file));
+  QTest::mouseClick(child<QPushButton>(window, "txt按钮1"), Qt::LeftButton);
+  ASSERT_EQ(dialogs_.messages().size(), 1u);
+  EXPECT_EQ(dialogs_.messages()[0].text, u("文本文件“wide.txt”第 2 行超过 1 KB"));
+  EXPECT_EQ(child<QTableWidget>(window, "超级列表框1")->rowCount(), 0);
+  qb::platform::writeSetting("Database", "TextLineLimit", "");
 }
 
 TEST_F(TextFileSourceWindowTest, ADottedNameLeavesEverythingAsItWas) {

@@ -220,6 +220,7 @@ void TextFileSourceWindow::loadPreview(const std::string& gbkName) {
                                       platform::fromQString(groupRule_->text()));
   const std::string path = openedPath(gbkName);
   const TextFilePreview read = readTextFilePreview(path, {code, state.separator});
+  if (!read.refusal.empty()) showMessage(platform::gbkToUtf8(read.refusal), platform::MessageIcon::Stop);
   state.recordCount = read.recordCount;
   state.fieldNames = read.fieldNames;
   state.readPath = path;

@@ -44,6 +44,7 @@
 #include "file/undo_capacity.h"
 #include "platform/gbk_chars.h"
 #include "platform/ini.h"
+#include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/text.h"
 #include "platform/ui/control_events.h"
@@ -175,7 +176,7 @@ int runPrintMode(const std::string& fileArgument) {
   checkDriverOfOpenedLabel(document);
   if (!services().print) {
     std::fprintf(stderr, "quilbar: %s was read, but printing is not built into this program yet.\n",
-                 fileArgument.c_str());
+                 platform::gbkToUtf8(fileArgument).c_str());
     beforeExit();
     return print::kNothingPrintedExit;
   }
@@ -298,7 +299,10 @@ std::optional<int> DesignerRun::begin() {
 }
 
 int runDesigner(int argc, char** argv) {
-  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  // The arguments are paths of this file system (UTF-8); the program holds
+  // paths as model texts (GBK), so that a label named "标签/job.qbx" opens.
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.push_back(platform::fromNativePath(std::filesystem::path(argv[i])));
   // Print mode shows no window of its own: it runs on a machine without a
   // display as well.
   if (classifyCommandLine(args) == StartAction::Print && qEnvironmentVariableIsEmpty("DISPLAY") &&

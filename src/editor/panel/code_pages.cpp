@@ -90,13 +90,15 @@ PageTable barcodePage() {
   const std::vector<ComboItem> linear = linearSymbologyItems();
   w.comboFrom(positionOf(linear, kStartLinearSymbology), "条码类型组合框", "类型", linear);
   w.add(K::Edit, "条码数字编辑框", "数据");
-  w.add(K::Button, "一维码控制符号按钮", "控制符", 70);
+  w.add(K::Button, "辅助输入按钮", "辅助输入", 80);
+  w.next(K::Button, "一维码控制符号按钮", "控制符号", 80);
   addRotationRadios(w, "条码");
   w.add(K::Colour, "条码前景颜色器", "条", 50);
   w.next(K::Colour, "条码背景颜色器", "底", 50);
   w.next(K::Colour, "条码字符颜色器", "字", 50);
   w.add(K::Spin, "条码窄单元值", "窄单元x值(mil):", 90);
   w.add(K::Spin, "条码条净高值", "条码净高度(mm):", 90);
+  w.add(K::Button, "Mil高级设置按钮", "条码高级设置", 110);
   w.add(K::Check, "条码显示字符选择框", "显示字符", 90);
   w.combo("条码字体组合框", "字体", fontFaceItems());
   w.add(K::EditCombo, "条码字号组合框", "字号", 80).items = fontSizeItems();
@@ -144,6 +146,7 @@ PageTable barcodePage() {
   w.next(K::Button, "条码_是否分段效果按钮", "设置", 50);
   w.add(K::Check, "一维_彩码选择框", "多彩字符", 120);
   w.next(K::Button, "一维_彩码设置按钮", "设置", 50);
+  w.add(K::Button, "一维码_特殊处理", "数据特殊处理", 120);
   return w.take();
 }
 
@@ -176,7 +179,7 @@ PageTable code2DPage() {
   w.comboFrom(positionOf(codes, kStartCode2DSymbology), "二维_条码类型组合框", "类型", codes);
   w.add(K::TextBox, "二维_条码数字编辑框", "").rows = 2;
   w.add(K::Button, "二维码辅助输入按钮", "二维码辅助输入", 120);
-  w.next(K::Button, "二维码控制符号按钮", "控制符", 70);
+  w.next(K::Button, "二维码控制符号按钮", "控制符号", 70);
   addRotationRadios(w, "二维_条码");
   w.add(K::Colour, "二维_条码颜色器1", "码色", 60);
   w.next(K::Colour, "二维_条码颜色器2", "底色", 60);
