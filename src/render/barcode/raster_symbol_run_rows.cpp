@@ -17,6 +17,19 @@ std::optional<EncodedSymbol> fromRows(int result, EncodedSymbol& s) {
   return std::move(s);
 }
 
+// The request of a MaxiCode with `data`: the object's option record with
+// the text drawn split into it as the panel splits the data. A carrier
+// message of lines, as the panel and the MaxiCode window write it, gives its
+// fields and messages; a text of one line (a field's value, a serial) is the
+// secondary message under the record's mode, postal code, country and class.
+barcode::MaxiCodeRequest maxiCodeRequest(document::MaxiCodeOptions o, const std::string& data) {
+  if (data.find("\r\n") != std::string::npos)
+    document::parseMaxiCodeMessage(data, o);
+  else if (!data.empty())
+    o.message2 = data;
+  return {o.postalCode, o.country, o.serviceClass, o.mode, o.message1, o.message2, o.message3};
+}
+
 }  // namespace
 
 std::optional<EncodedSymbol> encodeRunRowSymbol(const document::Code2DSettings& c, const std::string& data) {
@@ -42,18 +55,7 @@ std::optional<EncodedSymbol> encodeRunRowSymbol(const document::Code2DSettings& 
           s);
     case 103: {
       s.kind = Kind::MaxiCode;
-      // The symbol is the option record's request. The text drawn is split
-      // into it as the panel splits the data: a carrier message of lines
-      // gives its fields and secondary message, a text of one line (a
-      // field's value, a serial) is the secondary message under the
-      // record's postal code, country and class.
-      document::MaxiCodeOptions o = c.maxiCode;
-      if (data.find("\r\n") != std::string::npos)
-        document::parseMaxiCodeMessage(data, o);
-      else if (!data.empty())
-        o.message2 = data;
-      const barcode::MaxiCodeRequest r{o.postalCode, o.country, o.serviceClass, o.mode,
-                                       o.message1,   o.message2, o.message3};
+      const barcode::MaxiCodeRequest r = maxiCodeRequest(c.maxiCode, data);
       const int ok = barcode::encodeMaxiCode(data, r, s.rows);
       if (ok != 1 || s.rows.size() != 33) return std::nullopt;
       return s;
