@@ -30,7 +30,7 @@ std::string reopened(std::string_view image, bool& opened) {
   qb::document::LabelDocument document;
   opened = qb::file::readLabelImage(image, document, options).opened;
   if (!opened) return {};
-  return qb::file::writeLabelImage(document, fixedClock()).value_or(std::string());
+  return qb::file::writeLabelImage(document, fixedClock());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "barcode_ui/current_barcode.h"
 #include "barcode_ui/dialog_parts.h"
 #include "barcode_ui/gs1_ai_rows.h"
+#include "barcode_ui/gs1_row_controls.h"
 #include "barcode_ui/linear_entry_checks.h"
 #include "editor/canvas_editor.h"
 #include "editor/editor_messages.h"
@@ -47,8 +48,6 @@ const char* const kAddOnBox = "附加条码数字辅助";
 const char* const kSelfCheck = "启用自校验选择框";
 // The controls that the GS1 rows' frame takes the place of.
 const char* const kPlainInput[] = {"透明标签2", kDataBox, "透明标签3", kCheckBox, kSelfCheck};
-
-std::string gbkOf(const QLineEdit* box) { return editor::toGbk(box->text()); }
 
 editor::EditRules rulesOf(const CharInputRow& row) {
   return {row.input == CharInputKind::Digits ? 3 : 0, row.input == CharInputKind::Capitals ? 2 : 0, row.maxLength};
@@ -107,17 +106,7 @@ void BarcodeInputWindow::buildGs1Rows() {
   frame->setFrameShape(QFrame::StyledPanel);
   addLabel(frame, "透明标签5", "AI 应用标识符:", {10, 6, 200, 22});
   addLabel(frame, "透明标签6", "条码字符:", {262, 6, 200, 22});
-  // The identifier, description and length of an item stand in columns.
-  const QFont columns = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  for (int i = 0; i < kGs1RowCount; ++i) {
-    const int top = 30 + i * 27;
-    const std::string n = std::to_string(i + 1);
-    aiLists_[size_t(i)] = addList(frame, ("AI值组合框" + n).c_str(), {10, top, 244, 24});
-    aiLists_[size_t(i)]->view()->setFont(columns);
-    aiLists_[size_t(i)]->view()->setMinimumWidth(460);
-    aiBoxes_[size_t(i)] = addEdit(frame, ("条码数字" + n).c_str(), {262, top, 216, 24});
-    connect(aiLists_[size_t(i)], &QComboBox::activated, this, [this, i] { chooseAi(i); });
-  }
+  gs1Rows_ = new Gs1RowControls(frame, kGs1RowCount, {10, 30, 244, 24}, {262, 30, 216, 24}, 27);
   frame->hide();
 }
 
@@ -129,10 +118,7 @@ void BarcodeInputWindow::load() {
   const int code = entry ? entry->object.barcode.symbology
                          : panel.itemValue("条码类型组合框", panel.currentIndex("条码类型组合框"));
   types_->setCurrentIndex(types_->findData(code));
-  for (QComboBox* list : aiLists_) {
-    for (const std::string& item : gs1AiComboItems()) list->addItem(QString::fromLatin1(item.c_str()));
-    list->setCurrentIndex(0);
-  }
+  gs1Rows_->fillAiLists();
   setUpForType();
   own_.setEnabled(kAddOnBox, false);
   if (!entry) return;
@@ -156,7 +142,7 @@ void BarcodeInputWindow::load() {
       own_.setEditRules(kAddOnBox, {3, 0, 0});
     }
   } else if (charInputType_ == kGs1Multi) {
-    showGs1Rows(rebuildGs1AiRows(data, b.gs1Layout, kGs1RowCount));
+    gs1Rows_->showRows(rebuildGs1AiRows(data, b.gs1Layout, kGs1RowCount));
   } else {
     dataText(data);
   }
@@ -236,43 +222,11 @@ void BarcodeInputWindow::selfCheckClicked() {
   updateLiveCheckDigit();
 }
 
-std::vector<Gs1Row> BarcodeInputWindow::gs1Rows() const {
-  std::vector<Gs1Row> rows;
-  for (int i = 0; i < kGs1RowCount; ++i)
-    rows.push_back({std::max(aiLists_[size_t(i)]->currentIndex(), 0), gbkOf(aiBoxes_[size_t(i)])});
-  return rows;
-}
-
-void BarcodeInputWindow::showGs1Rows(const std::vector<Gs1Row>& rows) {
-  for (size_t i = 0; i < rows.size() && i < aiLists_.size(); ++i) {
-    aiLists_[i]->setCurrentIndex(rows[i].aiRow);
-    chooseAi(int(i));
-    aiBoxes_[i]->setText(editor::fromGbk(rows[i].text));
-  }
-}
-
-void BarcodeInputWindow::chooseAi(int row) {
-  QLineEdit* box = aiBoxes_[size_t(row)];
-  box->clear();
-  const int limit = gs1RowMaxLength(std::max(aiLists_[size_t(row)]->currentIndex(), 0));
-  box->setMaxLength(limit > 0 ? limit : 32767);
-  if (limit > 0) box->setFocus();
-}
-
-void BarcodeInputWindow::showGs1Problem(int row, bool onCombo, bool selectText) {
-  if (onCombo) {
-    aiLists_[size_t(row)]->setFocus();
-    return;
-  }
-  aiBoxes_[size_t(row)]->setFocus();
-  if (selectText) aiBoxes_[size_t(row)]->selectAll();
-}
-
 bool BarcodeInputWindow::commitGs1Rows(document::LayerEntry* entry) {
-  const Gs1Composition composed = composeGs1Rows(gs1Rows());
+  const Gs1Composition composed = composeGs1Rows(gs1Rows_->rows());
   if (!composed.ok) {
     editor::showComposedMessage(composed.problem.message, MessageIcon::Stop);
-    showGs1Problem(composed.problem.row, composed.problem.onCombo, composed.problem.selectText);
+    gs1Rows_->showProblem(composed.problem);
     return false;
   }
   if (entry) {

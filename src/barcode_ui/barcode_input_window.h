@@ -25,6 +25,8 @@ class CanvasEditor;
 
 namespace qb::barcode_ui {
 
+class Gs1RowControls;
+
 struct Gs1Row;
 
 inline constexpr int kGs1RowCount = 6;
@@ -42,10 +44,6 @@ class BarcodeInputWindow : public QDialog {
   void selfCheckClicked();
   void commit();
   bool commitGs1Rows(document::LayerEntry* entry);
-  void showGs1Problem(int row, bool onCombo, bool selectText);
-  std::vector<Gs1Row> gs1Rows() const;
-  void showGs1Rows(const std::vector<Gs1Row>& rows);
-  void chooseAi(int row);
   // The prefix and suffix of the barcode as OK will leave them.
   std::string affixed(const std::string& typed, bool typeChanging) const;
 
@@ -53,8 +51,7 @@ class BarcodeInputWindow : public QDialog {
   editor::WidgetControls own_;
   int charInputType_ = 0;
   QComboBox* types_ = nullptr;
-  std::array<QComboBox*, kGs1RowCount> aiLists_{};
-  std::array<QLineEdit*, kGs1RowCount> aiBoxes_{};
+  Gs1RowControls* gs1Rows_ = nullptr;
 };
 
 // 辅助输入按钮 and the double click on a linear barcode: the window modally.

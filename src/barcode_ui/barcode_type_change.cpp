@@ -1,5 +1,7 @@
 #include "barcode_ui/barcode_type_change.h"
 
+#include <algorithm>
+
 #include "barcode/linear/magnification.h"
 #include "barcode/symbology_table.h"
 #include "barcode_ui/current_barcode.h"
@@ -142,6 +144,9 @@ void textLayout(editor::CanvasEditor& editor, document::LabelObject& work) {
     c.setChecked("条码等宽对齐", true);
     c.setEnabled("条码字字间距", false);
     c.setText("条码字字间距", QStringLiteral("0.0"));
+    // The standard symbol height leaves less room under the bars than the
+    // digits take in some fonts: the box grows to hold them as drawn.
+    if (b.showText != 0) painter.fitBoxToText(work);
   } else {
     b.textAlignment = 0;
     c.setChecked("条码中间对齐", true);
@@ -150,6 +155,23 @@ void textLayout(editor::CanvasEditor& editor, document::LabelObject& work) {
     c.setText("条码条净高值", editor::fixedText(b.barHeight / 100.0, 2));
   }
   editor::selectComboItemByValue(c, "条码字号组合框", b.font.size);
+}
+
+// A fresh box grows from the object's first corner and may run past the
+// label's right or bottom edge; it is moved back onto the label as far as
+// the label's left and top edges allow.
+void keepOnLabel(document::LabelObject& work, const document::LabelPage& page) {
+  auto shiftBack = [](float& a, float& b, double edge) {
+    if (edge <= 0) return;
+    const double overflow = double(std::max(a, b)) - edge;
+    const double room = std::min(a, b);
+    const double shift = std::min(overflow, room);
+    if (shift <= 0) return;
+    a = float(a - shift);
+    b = float(b - shift);
+  };
+  shiftBack(work.points[0].x, work.points[1].x, page.width * 100.0);
+  shiftBack(work.points[0].y, work.points[1].y, page.height * 100.0);
 }
 
 }  // namespace
@@ -171,6 +193,7 @@ void rebuildBarcodeForType(editor::CanvasEditor& editor, const std::string& data
     takePanelGeometry(editor, b);
     freshBox(work);
     textLayout(editor, work);
+    keepOnLabel(work, doc.labelPage);
   }
   entry->object = work;
   editor::EditorViews& views = editor.views();

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "barcode_ui/code_2d_current.h"
 #include "editor/canvas_editor.h"
+#include "editor/panel/panel_controls.h"
 
 namespace qb::barcode_ui {
 
@@ -19,8 +21,20 @@ const std::vector<WindowButton>& barcodeWindowButtons() {
       {"一维_彩码设置按钮", W::MultiColourText, true},
       {"一维码_特殊处理", W::DataProcessing, true},
       {"二维码控制符号按钮", W::Code2DControlSymbols, true},
+      {"二维码辅助输入按钮", W::Code2DAssistant, true},
+      {"二维条码_MaxiCode向导按钮", W::MaxiCode, true},
+      {"二维码字体属性按钮", W::Code2DText, true, "二维条码_显示字符选择框"},
+      {"QR_彩码设置按钮", W::MultiColourCode, true, "QR_彩码选择框"},
+      {"二维码_特殊处理", W::DataProcessing, true},
+      {"二维条码_是否附加字符按钮", W::Affixes, true},
   };
   return buttons;
+}
+
+Code2DAssistant code2DAssistantFor(int symbology) {
+  if (symbology == 103) return {"MaxiCode属性设置", BarcodeWindow::MaxiCode};
+  if (symbology >= 110 && symbology <= 112) return {"GS1应用标识符设置", BarcodeWindow::Gs1Code2D};
+  return {"二维码辅助输入", BarcodeWindow::Code2DContent};
 }
 
 editor::PanelRoute barcodeWindowButtonsRoute(editor::CanvasEditor& editor, BarcodeWindowOpener open) {
@@ -28,7 +42,13 @@ editor::PanelRoute barcodeWindowButtonsRoute(editor::CanvasEditor& editor, Barco
     if (event.kind != editor::PanelEventKind::Clicked) return false;
     for (const WindowButton& b : barcodeWindowButtons()) {
       if (event.control != b.button) continue;
-      if ((!b.needsCurrentObject || editor.document().currentObject != 0) && open) open(b.window);
+      if (b.needsCurrentObject && editor.document().currentObject == 0) return true;
+      if (b.requiredBox && !editor.controls().checked(b.requiredBox)) return true;
+      if (b.window != BarcodeWindow::Code2DAssistant) {
+        if (open) open(b.window);
+      } else if (const document::LabelObject* code = currentCode(editor)) {
+        if (open) open(code2DAssistantFor(code->code2d.symbology).window);
+      }
       return true;
     }
     return false;

@@ -19,13 +19,6 @@ namespace {
 
 constexpr const char* kPanelDataBox = "二维_条码数字编辑框";
 
-// The code's data as the box shows it: one line per line of the data.
-QString shownLines(const std::string& gbk) {
-  QString text = editor::fromGbk(gbk);
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return text;
-}
-
 }  // namespace
 
 Code2DControlSymbolWindow::Code2DControlSymbolWindow(editor::CanvasEditor& editor, QWidget* parent)
@@ -41,7 +34,7 @@ Code2DControlSymbolWindow::Code2DControlSymbolWindow(editor::CanvasEditor& edito
   QPushButton* ok = addButton(this, "确认", "确定(&O)", {276, 190, 88, 28});
   QPushButton* cancel = addButton(this, "取消", "取消(&C)", {372, 190, 88, 28});
   platform::applyWindowConvention(this);
-  if (const document::LabelObject* code = currentObject(editor_)) text_->setPlainText(shownLines(code->code2d.data));
+  if (const document::LabelObject* code = currentObject(editor_)) text_->setPlainText(editor::fromGbkLines(code->code2d.data));
   connect(insert, &QPushButton::clicked, this, [this] { insertToken(); });
   connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,7 +1,5 @@
 #include "barcode_ui/code_2d_events.h"
 
-#include <QKeyEvent>
-#include <QTextEdit>
 #include <cstring>
 #include <functional>
 
@@ -95,9 +93,13 @@ Handler plain(void (*f)(CanvasEditor&)) {
 
 const std::vector<Route>& routes() {
   using C = Code2DChange;
+  const auto commitData = [](CanvasEditor& e, const PanelEvent&) {
+    applyValue(e, &C::data, editor::toGbkLines(e.controls().text(kDataBox)));
+  };
   static const std::vector<Route> table = {
-      {Kind::EnterKey, kDataBox,
-       [](CanvasEditor& e, const PanelEvent&) { applyValue(e, &C::data, editor::toGbkLines(e.controls().text(kDataBox))); }},
+      {Kind::EnterKey, kDataBox, commitData},
+      // Leaving the box keeps what was typed; the same data again changes nothing.
+      {Kind::FocusLost, kDataBox, commitData},
       {Kind::Clicked, "二维_条码0单选框", [](CanvasEditor& e, const PanelEvent&) { rotate(e, 0); }},
       {Kind::Clicked, "二维_条码90单选框", [](CanvasEditor& e, const PanelEvent&) { rotate(e, 90); }},
       {Kind::Clicked, "二维_条码180单选框", [](CanvasEditor& e, const PanelEvent&) { rotate(e, 180); }},
@@ -152,26 +154,6 @@ const std::vector<Route>& routes() {
   return table;
 }
 
-// Enter in the data box commits the data and is not typed into it; other
-// keys go on to the box.
-class DataBoxEnter : public QObject {
- public:
-  DataBoxEnter(QObject* parent, editor::PanelEvents& events) : QObject(parent), events_(events) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        events_.enterKey(kDataBox);
-        return true;
-      }
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  editor::PanelEvents& events_;
-};
-
 }  // namespace
 
 bool routeCode2DEvent(CanvasEditor& editor, const PanelEvent& event) {
@@ -184,11 +166,8 @@ bool routeCode2DEvent(CanvasEditor& editor, const PanelEvent& event) {
   return false;
 }
 
-void connectCode2DPanel(editor::PanelEvents& events, CanvasEditor& editor, QWidget* pages) {
+void connectCode2DPanel(editor::PanelEvents& events, CanvasEditor& editor) {
   events.addRoute([&editor](const PanelEvent& event) { return routeCode2DEvent(editor, event); });
-  if (!pages) return;
-  if (auto* box = pages->findChild<QTextEdit*>(QString::fromUtf8(kDataBox)))
-    box->installEventFilter(new DataBoxEnter(box, events));
 }
 
 }  // namespace qb::barcode_ui

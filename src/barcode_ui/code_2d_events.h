@@ -3,8 +3,6 @@
 // answers the two-dimensional page's controls, each turned into its change
 // of the current code.
 
-class QWidget;
-
 namespace qb::editor {
 class CanvasEditor;
 class PanelEvents;
@@ -17,8 +15,8 @@ namespace qb::barcode_ui {
 // not own (or an event it does not answer).
 bool routeCode2DEvent(editor::CanvasEditor& editor, const editor::PanelEvent& event);
 
-// Adds the page's route to the panel's events and, when the pages are built
-// as widgets, makes Enter in the multi-line data box a commit of the data.
-void connectCode2DPanel(editor::PanelEvents& events, editor::CanvasEditor& editor, QWidget* pages = nullptr);
+// Adds the page's route to the panel's events (Enter in the data box and
+// leaving it commit the data).
+void connectCode2DPanel(editor::PanelEvents& events, editor::CanvasEditor& editor);
 
 }  // namespace qb::barcode_ui

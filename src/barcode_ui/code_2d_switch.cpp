@@ -126,6 +126,18 @@ void shapeCommonControls(PanelControls& c, int code) {
 
 bool isCode2DSymbology(int code) { return barcode::findTwoDSymbology(code) != nullptr; }
 
+void shapeCode2DPage(editor::CanvasEditor& editor) {
+  if (!editor.attached()) return;
+  PanelControls& c = editor.controls();
+  const int index = c.currentIndex(kTypeCombo);
+  if (index < 0) return;
+  const int code = c.itemValue(kTypeCombo, index);
+  platform::SuppressControlEvents suppressed;
+  shapeCommonControls(c, code);
+  c.setText("二维条码窄单元值", QStringLiteral("30"));
+  shapeSymbologyControls(editor, code);
+}
+
 void changeCode2DSymbology(editor::CanvasEditor& editor) {
   if (!editor.attached()) return;
   PanelControls& c = editor.controls();
@@ -133,13 +145,12 @@ void changeCode2DSymbology(editor::CanvasEditor& editor) {
   const int code = index >= 0 ? c.itemValue(kTypeCombo, index) : 0;
   document::LabelObject* object = currentCode(editor);
   if (object && object->code2d.symbology == code) return;
-  {
+  if (index < 0 || !object) {
     platform::SuppressControlEvents suppressed;
     shapeCommonControls(c, code);
-    if (index < 0 || !object) return;
-    c.setText("二维条码窄单元值", QStringLiteral("30"));
-    shapeSymbologyControls(editor, code);
+    return;
   }
+  shapeCode2DPage(editor);
   editor::ToolDefaults& defaults = editor::toolDefaults();
   editor::captureToolDefaults(editor, defaults, int(document::ObjectType::Code2D));
   object->code2d = defaults.code2d;

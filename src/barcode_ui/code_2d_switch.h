@@ -15,6 +15,11 @@ namespace qb::barcode_ui {
 // current object only the page is shaped.
 void changeCode2DSymbology(editor::CanvasEditor& editor);
 
+// The page shaped for the code 二维_条码类型组合框 shows, as a choice in the
+// list shapes it (sample data, option page, encodings, size lists), with no
+// object changed: the page a new code is drawn from.
+void shapeCode2DPage(editor::CanvasEditor& editor);
+
 // A symbology code the two-dimensional page offers (100 to 111 as listed).
 bool isCode2DSymbology(int code);
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "barcode/linear/check_digits.h"
+#include "document/maxicode_message.h"
 
 namespace qb::editor {
 namespace {
@@ -54,19 +55,11 @@ std::optional<std::string> sampleBarcodeData(int symbology) {
 std::string code2DSampleData(int symbology) {
   if (symbology == 110 || symbology == 111 || symbology == 112) return "010" + ean13Sample();
   if (symbology != 103) return "Quilbar";
-  // Mode 2, the message header, postal code, country, service class, then
-  // the carrier's fields; the escapes are written out as the MaxiCode
-  // window writes them.
-  static const char* const lines[] = {"2",      "[)>\\RS01", "\\GS",   "96",    "450000", "\\GS",   "156",
-                                      "\\GS",   "012",       "\\GS",   "1Z985715269", "\\GS", "UPSN",  "\\GS",
-                                      "06X688", "\\GS",       "097",    "\\GS",  "\\GS",    "100/2", "\\GS",
-                                      "6.5",    "\\GS",       "Y",      "\\GS",  "\\GS",    "\\GS",  "\\RS\\EOT"};
-  std::string message;
-  for (const char* line : lines) {
-    if (!message.empty()) message += "\r\n";
-    message += line;
-  }
-  return message;
+  // The message of the MaxiCode window's starting texts, without the
+  // street address box's placeholder.
+  document::MaxiCodeMessageFields fields;
+  fields.streetAddress.clear();
+  return document::buildMaxiCodeMessage(fields);
 }
 
 }  // namespace qb::editor

@@ -62,13 +62,15 @@ int codePatternStyle(const document::MultiColourSettings& settings) { return pla
 
 void storeCodeMultiColour(CanvasEditor& editor, const ColourBoxes& boxes, int count, std::optional<int> style,
                           int order) {
-  if (document::LayerEntry* entry = currentLayerEntry(editor.document()))
-    if (entry->object.objectType == 14) {
-      document::MultiColourSettings& m = entry->object.code2d.multiColour;
-      m.colours.assign(boxes.begin(), boxes.begin() + count);
-      if (style) m.range = std::to_string(*style);
-      m.order = order;
-    }
+  document::LayerEntry* entry = currentLayerEntry(editor.document());
+  if (!entry || entry->object.objectType != 14) return;
+  document::MultiColourSettings& m = entry->object.code2d.multiColour;
+  const document::MultiColourSettings before = m;
+  m.colours.assign(boxes.begin(), boxes.begin() + count);
+  if (style) m.range = std::to_string(*style);
+  m.order = order;
+  // An OK that changes nothing leaves no undo step.
+  if (m == before) return;
   editor.views().redrawCanvas();
   editor.views().takeSnapshot();
 }

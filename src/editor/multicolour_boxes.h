@@ -45,7 +45,8 @@ int codePatternStyle(const document::MultiColourSettings& settings);
 
 // OK of the multicolour code window: as for a text, with the pattern style
 // in place of the range (left as it is when no style is chosen), for a
-// current two-dimensional code.
+// current two-dimensional code; redrawn and one undo step only when the
+// record changed.
 void storeCodeMultiColour(CanvasEditor& editor, const ColourBoxes& boxes, int count, std::optional<int> style,
                           int order);
 

@@ -245,6 +245,8 @@ void PanelEvents::colourChanged(const std::string& control) {
   }
 }
 
+void PanelEvents::focusLost(const std::string& control) { routed(PanelEventKind::FocusLost, control); }
+
 void PanelEvents::textChanged(const std::string& control) {
   if (routed(PanelEventKind::TextChanged, control)) return;
   if (control != "直线箭头大小" || platform::controlEventsSuppressed()) return;

@@ -13,7 +13,18 @@ class CanvasEditor;
 class ObjectPropertyEditor;
 
 // One user event of a panel control, as the routes see it.
-enum class PanelEventKind { ItemSelected, Spinner, EnterKey, Clicked, ColourChanged, TextChanged, ToolbarButton, PicturePressed };
+enum class PanelEventKind {
+  ItemSelected,
+  Spinner,
+  EnterKey,
+  Clicked,
+  ColourChanged,
+  TextChanged,
+  ToolbarButton,
+  PicturePressed,
+  // A text box left with the mouse or Tab: what was typed there is kept.
+  FocusLost
+};
 
 struct PanelEvent {
   PanelEventKind kind = PanelEventKind::Clicked;
@@ -37,6 +48,8 @@ class PanelEvents {
   void spinner(const std::string& control, int direction);
   // Enter in an edit box or a combo's edit box.
   void enterKey(const std::string& control);
+  // A text box that loses the keyboard focus; only the routes answer it.
+  void focusLost(const std::string& control);
   void clicked(const std::string& control);
   void colourChanged(const std::string& control);
   void textChanged(const std::string& control);

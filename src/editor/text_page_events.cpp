@@ -90,6 +90,14 @@ class TextPage {
         else if (n == "高级字内容框") storeContent();
         else return false;
         return true;
+      case K::FocusLost:
+        // Leaving the box keeps what was typed there; an unchanged text
+        // is no change, and a box the content mode locks (a date, a time)
+        // holds nothing typed.
+        if (n != "高级字内容框") return false;
+        if (const document::TextSettings* t = text(); t && c_.enabled(n) && toGbk(c_.text(n)) != t->text)
+          storeContent();
+        return true;
       case K::ItemSelected:
         if (n != "高级文字锁定宽度组合框") return false;
         widthLock();

@@ -45,7 +45,8 @@ void resetClosedShape(PanelControls& c, const std::string& prefix) {
   c.setEnabled(prefix + "底纹颜色选择器", false);
 }
 
-// A code font: OCR-B when it is listed and measures, else Arial.
+}  // namespace
+
 void chooseCodeFont(CanvasEditor& editor, const char* combo) {
   PanelControls& c = editor.controls();
   int index = findItemByText(c, combo, u("OCR-B 10 BT"));
@@ -59,6 +60,8 @@ void chooseCodeFont(CanvasEditor& editor, const char* combo) {
   if (index < 0) index = findItemByText(c, combo, u("Arial"));
   c.setCurrentIndex(combo, index);
 }
+
+namespace {
 
 void resetParagraph(CanvasEditor& editor) {
   PanelControls& c = editor.controls();

@@ -10,6 +10,9 @@ class CanvasEditor;
 // stay suppressed for every write.
 void resetToolPanel(CanvasEditor& editor, int objectType);
 
+// A code font into `combo`: OCR-B when it is listed and measures, else Arial.
+void chooseCodeFont(CanvasEditor& editor, const char* combo);
+
 // The sample of the symbology selected in 条码类型组合框 into
 // 条码数字编辑框; nothing without a selection or a sample.
 void fillSampleBarcodeData(CanvasEditor& editor);

@@ -1,5 +1,6 @@
 #include "file/file_access.h"
 
+#include <cerrno>
 #include <system_error>
 
 #include "platform/files.h"
@@ -17,7 +18,11 @@ bool fileExists(const std::string& path) {
 }
 
 bool writeFileReplacing(const std::string& path, const std::string& bytes) {
-  return !path.empty() && platform::writeWholeFile(platform::toNativePath(path), bytes);
+  if (path.empty()) {
+    errno = ENOENT;
+    return false;
+  }
+  return platform::writeWholeFile(platform::toNativePath(path), bytes);
 }
 
 bool copyFileReplacing(const std::string& source, const std::string& target) {

@@ -1,7 +1,5 @@
 #include "file/label_file_writer.h"
 
-#include <algorithm>
-
 #include "file/file_access.h"
 #include "file/label_password.h"
 #include "file/record_transfers.h"
@@ -12,8 +10,6 @@ namespace qb::file {
 using namespace qb::document;
 
 namespace {
-
-constexpr std::int32_t kFirstCurrentSymbology = 10;
 
 void stampHeader(DesignHeader& header) {
   DesignHeaderFields stamp;
@@ -26,15 +22,7 @@ void stampHeader(DesignHeader& header) {
 
 }  // namespace
 
-bool hasWritableSymbologies(const LabelDocument& document) {
-  return std::none_of(document.objectList.begin(), document.objectList.end(), [](const LayerEntry& entry) {
-    return entry.object.objectType == typeCode(ObjectType::Barcode) &&
-           entry.object.barcode.symbology < kFirstCurrentSymbology;
-  });
-}
-
-std::optional<std::string> writeLabelImage(const LabelDocument& document, const WriteOptions& options) {
-  if (!hasWritableSymbologies(document)) return std::nullopt;
+std::string writeLabelImage(const LabelDocument& document, const WriteOptions& options) {
   // The transfers settle flags and texts in place, so they work on a copy.
   LabelDocument image = document;
   stampHeader(image.designHeader);
@@ -54,15 +42,14 @@ std::optional<std::string> writeLabelImage(const LabelDocument& document, const 
 
 bool saveLabelFile(const std::string& path, LabelDocument& document, const SaveOptions& options) {
   stampHeader(document.designHeader);
-  const std::optional<std::string> image = writeLabelImage(document, options.write);
-  if (!image) return false;
+  const std::string image = writeLabelImage(document, options.write);
   if (fileExists(path)) {
     const std::string autoBackup = options.readSetting ? options.readSetting("Save", "Auto", "1")
                                                        : platform::readSetting("Save", "Auto", "1");
     // A failed backup does not stop the save.
     if (autoBackup == "1") copyFileReplacing(path, path + ".bak");
   }
-  return writeFileReplacing(path, *image);
+  return writeFileReplacing(path, image);
 }
 
 }  // namespace qb::file

@@ -2,7 +2,6 @@
 // Writing label design files (.qbx) of format 9.0.
 
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "document/label_document.h"
@@ -24,19 +23,15 @@ struct SaveOptions {
   SettingReader readSetting;
 };
 
-// Why a document cannot be written so that it reads back: a linear barcode
-// whose symbology code is below 10 would be read in an older numbering.
-bool hasWritableSymbologies(const document::LabelDocument& document);
-
 // The whole file image of `document`, its header stamped as saving stamps
-// it, or nothing when the document cannot be written readably.
-std::optional<std::string> writeLabelImage(const document::LabelDocument& document,
-                                           const WriteOptions& options = {});
+// it. Every document has one: the reader takes back whatever codes and
+// values the records hold, so nothing is refused here.
+std::string writeLabelImage(const document::LabelDocument& document, const WriteOptions& options = {});
 
 // Stamps the header (tag, version, trailer mark, build stamp), keeps a
 // ".bak" copy of an existing file when `[Save] Auto` is "1", and writes the
 // file through a temporary file renamed over it. False when nothing was
-// written; the old file is then as it was.
+// written; the old file is then as it was, and errno tells why.
 bool saveLabelFile(const std::string& path, document::LabelDocument& document,
                    const SaveOptions& options = {});
 

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 #include <utility>
 
@@ -169,11 +170,37 @@ bool writeWholeFile(const std::filesystem::path& path, std::string_view bytes) {
   ok = file.close() && ok;
   ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
   if (!ok) {
+    const int error = errno;
     ::unlink(temporary.c_str());
+    errno = error;
     return false;
   }
   syncFolder(target.parent_path());
   return true;
+}
+
+std::string fileErrorText(int errorNumber) {
+  switch (errorNumber) {
+    case ENOSPC:
+    case EDQUOT:
+      return "磁盘空间不足";
+    case EACCES:
+    case EPERM:
+      return "没有写入该位置的权限";
+    case EROFS:
+      return "磁盘是只读的";
+    case ENOENT:
+    case ENOTDIR:
+      return "文件夹不存在";
+    case EISDIR:
+      return "该名称已是一个文件夹";
+    case ENAMETOOLONG:
+      return "文件名太长";
+    case EIO:
+      return "磁盘读写错误";
+    default:
+      return std::strerror(errorNumber);
+  }
 }
 
 bool folderAcceptsNewFiles(const std::filesystem::path& folder) {

@@ -44,8 +44,12 @@ bool isRegularFile(const std::filesystem::path& path);
 // is the temporary file renamed over the target; a target that is a link is
 // followed, and the target keeps its permissions. A full disk or any other
 // failure leaves the old content whole, removes the temporary file and gives
-// false. The folder is not made.
+// false with errno telling why. The folder is not made.
 bool writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
+
+// Why a file could not be written, for the user (UTF-8): the common causes
+// in the program's words, others as the system states them.
+std::string fileErrorText(int errorNumber);
 
 // True when a new file can be made in the folder. The probe is a file of a
 // name no other file has, removed at once: no file of the user's is touched.

@@ -113,8 +113,10 @@ bool advanceObject(document::LabelObject& object, int labelsPrinted) {
 void advanceSerialsAfterPrint(document::LabelDocument& document, int labelsPrinted,
                               const std::vector<int>& pageList) {
   if (!pageList.empty()) return;
-  for (auto& entry : document.objectList) advanceObject(entry.object, labelsPrinted);
-  document.documentModified = 1;
+  bool advanced = false;
+  for (auto& entry : document.objectList) advanced = advanceObject(entry.object, labelsPrinted) || advanced;
+  // A label without serials that carry on is as it was saved.
+  if (advanced) document.documentModified = 1;
 }
 
 }  // namespace qb::print

@@ -48,15 +48,20 @@ class EditorCommandsTest : public qb::apptest::FrameTest {
 
 }  // namespace
 
-TEST_F(EditorCommandsTest, SnapshotOnlyAfterAChange) {
-  app::selectAllCommand();
+// Selecting is no edit: select all takes no snapshot whether or not it
+// changed the selection; a layer order takes one after a change.
+TEST_F(EditorCommandsTest, SelectAllTakesNoSnapshotLayerOrderOnlyAfterAChange) {
+  for (const int result : {0, 1}) {
+    answer = result;
+    app::selectAllCommand();
+  }
   EXPECT_EQ(snapshots, 0);
-  EXPECT_EQ(resets, 1);
-  EXPECT_EQ(readouts, 1);
-  answer = 1;
-  app::selectAllCommand();
-  EXPECT_EQ(snapshots, 1);
+  EXPECT_EQ(resets, 2);
+  EXPECT_EQ(readouts, 2);
   answer = 0;
+  app::layerOrderCommand(0);
+  EXPECT_EQ(snapshots, 0);
+  answer = 1;
   app::layerOrderCommand(0);
   EXPECT_EQ(snapshots, 1);
 }

@@ -271,9 +271,13 @@ TEST_F(FileCommandsTest, SaveWithoutPathAsksOneAndTakesIt) {
 TEST_F(FileCommandsTest, SaveFailureIsReported) {
   document().documentOpen = 1;
   document().documentModified = 1;
-  document().currentFilePath = (folder / "no" / "such" / "label.qbx").string();
+  const std::string path = (folder / "no" / "such" / "label.qbx").string();
+  document().currentFilePath = path;
   app::commands().run(u("saveLabelCommand"));
-  EXPECT_EQ(dialogs.messageTexts(), std::vector<QString>{u("文件保存失败！")});
+  // The message says which file and why.
+  EXPECT_EQ(
+      dialogs.messageTexts(),
+      std::vector<QString>{u("文件保存失败！\n") + qb::platform::toQString(path) + u("\n文件夹不存在")});
   EXPECT_EQ(document().documentModified, 1);
 }
 

@@ -222,7 +222,7 @@ TEST_F(MainWindowTest, SaveAsKeepsTheOldPathWhenTheSaveFails) {
   dialogs.answerFile("/no/such/folder/new.qbx");
   EXPECT_FALSE(app::saveAsCommand());
   EXPECT_EQ(document.currentFilePath, "/old/label.qbx");
-  EXPECT_EQ(dialogs.messageTexts().back(), u("文件保存失败！"));
+  EXPECT_EQ(dialogs.messageTexts().back(), u("文件保存失败！\n/no/such/folder/new.qbx\n文件夹不存在"));
 }
 
 TEST(RecoveryFile, NeverTheLabelItself) {

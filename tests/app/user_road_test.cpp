@@ -1,68 +1,52 @@
-// The user's road through the designer on the real main window: a new
-// label, a text, a rectangle, an EAN-13 and a QR Code drawn with the mouse,
-// moved and resized, undone and redone, saved, opened again, kept in the
-// template library and reopened from it and from the recent-file list,
-// printed to the built-in PDF printer, and every symbol of the PDF decoded
-// with zxing-cpp.
+// The user's road through the designer, from the program's own start-up on
+// a fresh program folder: the label made in 新建标签, a text typed in the
+// panel's 内容 box, an EAN-13, a QR Code and a Data Matrix drawn with the
+// mouse and given their data in the panel, the EAN-13 counting as a serial,
+// the text and the QR Code reading a CSV file bound through the wizard and
+// the panel, undo and redo, 另存为, closed, reopened from the recent list,
+// printed to the built-in PDF printer from the window and with -Print, and
+// every symbol of the PDF decoded and every label's text found in it. Other
+// roads: shapes moved and resized, the template library.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
-#include <QComboBox>
-#include <QDir>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QRadioButton>
+#include <QProcess>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QTreeWidget>
 #include <fstream>
 
-#include "app/frame/command_registry.h"
 #include "app/canvas/design_canvas.h"
-#include "app/frame/frame.h"
-#include "app/label/label_history.h"
-#include "app/print_windows/print_service.h"
-#include "app/frame/services.h"
 #include "barcode/linear/check_digits.h"
-#include "data/ui/source_lists.h"
-#include "editor/canvas_editor.h"
-#include "editor/panel/panel_controls.h"
 #include "newlabel/preview_canvas.h"
-#include "platform/gdi/printer.h"
-#include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/text.h"
-#include "print/page_layout.h"
-#include "print/print_engine.h"
-#include "support/canvas_window.h"
+#include "print/print_command.h"
+#include "support/app_fixture.h"
 #include "support/decode.h"
-#include "support/pdf_pages.h"
-#include "support/sample_labels.h"
 #include "support/source_window_script.h"
+#include "support/started_program.h"
+#include "support/user_steps.h"
 
-namespace app = qb::app;
 namespace document = qb::document;
+namespace fs = std::filesystem;
 
+namespace qb::apptest {
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
+std::string gbk(const char* utf8) { return platform::gbk(utf8); }
 
 constexpr int kEan13 = 24;
 constexpr int kQrCode = 101;
-
-// A new label of 100 x 60 mm, one to an A4 page.
-document::LabelDocument newLabel() {
-  document::LabelDocument d = qb::apptest::whiteLabel();
-  auto& s = d.labelSettings;
-  s.paperWidth = 210;
-  s.paperHeight = 297;
-  s.autoFit = 1;
-  s.labelQuantity = 1;
-  s.quantity.copiesPerLabel = 1;
-  return d;
-}
+constexpr int kDataMatrix = 102;
 
 struct Shape {
   int type;
@@ -76,74 +60,313 @@ std::vector<Shape> shapesOf(const document::LabelDocument& d) {
   return shapes;
 }
 
-class UserRoadTest : public qb::apptest::CanvasWindowTest {
+// The records of the road's CSV file: a code and a name.
+struct Item {
+  const char* code;
+  const char* name;
+};
+constexpr Item kItems[] = {{"QB-0001", "苹果"}, {"QB-0002", "梨"}, {"QB-0003", "葡萄"}, {"QB-0004", "橙"}};
+
+fs::path writeItems(const fs::path& file, bool byteOrderMark) {
+  std::ofstream out(file, std::ios::binary);
+  if (byteOrderMark) out << "\xEF\xBB\xBF";
+  for (const Item& item : kItems) out << item.code << "," << item.name << "\r\n";
+  return file;
+}
+
+class RoadTest : public StartedProgramTest {
  protected:
-  void SetUp() override {
-    CanvasWindowTest::SetUp();
-    openLabel(newLabel(), "road.qbx");
-    qb::editor::PanelControls& c = qb::editor::canvasEditor().controls();
-    qb::editor::selectFirstItemByValue(c, "条码类型组合框", kEan13);
-    qb::editor::selectFirstItemByValue(c, "二维_条码类型组合框", kQrCode);
-    for (const char* combo : {"QR_纠错组合框", "QR_型号组合框", "QR_开始模式组合框", "QR_掩码组合框"})
-      c.setCurrentIndex(combo, 0);
-  }
-  void TearDown() override {
-    app::setFramePrinter({});
-    CanvasWindowTest::TearDown();
-  }
   void saveShots(const char* name) {
-    qb::apptest::screenshot(*window, (std::string(name) + "_window.png").c_str());
+    screenshot(window(), std::string(name) + "_window.png");
     if (const char* shots = std::getenv("QB_SCREENSHOTS"))
       shown().save(QString::fromUtf8(shots) + "/" + name + "_canvas.png");
   }
-  // Selects object `index` by a click inside it, away from its centre mark.
-  void select(int index) {
-    const document::LabelObject& o = object(index);
-    const QPoint inside = at(o.points[0].x + 200, o.points[0].y + 200);
-    moveTo(inside);
-    press(inside);
-    release(inside);
-    ASSERT_EQ(doc().currentObject, index);
+  // Types into a panel box and ends with `key` (Enter or Tab).
+  void typeAndEnd(const char* box, const char* text, Qt::Key key = Qt::Key_Return) {
+    typeIntoBox(window(), box, u(text));
+    QTest::keyClick(window().findChild<QWidget*>(u(box)), key);
+    QApplication::processEvents();
   }
-  // Prints the label to the built-in PDF printer and gives its first page
-  // as a picture (null when pdftoppm is missing); `pages` the PDFs written.
-  QImage printFirstPage(int pages = 1) {
-    app::installPrinting();
-    app::setFramePrinter(qb::platform::gdi::kBuiltInPdfPrinter);
-    const QString pdfFolder = QString::fromStdString((folder / "pdf").string());
-    EXPECT_TRUE(qb::platform::writeSetting("Print", "PdfFolder", pdfFolder.toStdString()));
-    EXPECT_TRUE(app::services().print->runPrintOrPreview(doc(), app::PrintRequest{}));
-    const QStringList files = QDir(pdfFolder).entryList({u("*.pdf")});
-    EXPECT_EQ(files.size(), pages);
-    if (files.isEmpty()) return {};
-    return qb::print::test::rasterPage(QDir(pdfFolder).filePath(files[0]).toStdString(), 1);
+  // The wizard of the 数据库 page, which makes a text-file source of `csv`
+  // and binds the object named `objectName` to the file's field `field`.
+  void bindThroughTheWizard(const fs::path& csv, const std::string& objectName, int field) {
+    auto* panel = window().findChild<QTabWidget*>(u("总选择夹"));
+    QTest::mouseClick(panel->tabBar(), Qt::LeftButton, {}, panel->tabBar()->tabRect(1).center());
+    const QString path = QString::fromStdString(csv.string());
+    const QString bound = QString::fromStdString(platform::gbkToUtf8(objectName));
+    whenModalOpens(u("数据源创建向导"), [path, bound, field](QWidget& wizard) {
+      // The text-file window: the file typed in, cut at commas, confirmed.
+      whenModalOpens(u("数据源窗口_文本文件(*.txt;*.csv)"), [path](QWidget& text) {
+        typeIntoBox(text, "文件名编辑框", path);
+        clickNamed(text, "逗号单选框3");
+        screenshot(text, "road_text_source_window");
+        clickButton(text, "确认");
+      });
+      clickButton(wizard, "下一步");
+      auto* objects = wizard.findChild<QListWidget*>(u("图形列表框"));
+      auto* fields = wizard.findChild<QListWidget*>(u("字段列表框"));
+      const QList<QListWidgetItem*> found = objects->findItems(bound, Qt::MatchExactly);
+      ASSERT_EQ(found.size(), 1) << bound.toStdString();
+      QTest::mouseClick(objects->viewport(), Qt::LeftButton, {}, objects->visualItemRect(found[0]).center());
+      ASSERT_GE(fields->count(), field);
+      QListWidgetItem* chosen = fields->item(field - 1);
+      QTest::mouseClick(fields->viewport(), Qt::LeftButton, {}, fields->visualItemRect(chosen).center());
+      QTest::keyClick(fields->viewport(), Qt::Key_Space);
+      EXPECT_EQ(chosen->checkState(), Qt::Checked);
+      screenshot(wizard, "road_wizard_binding");
+      clickButton(wizard, "下一步");
+    });
+    clickNamed(window(), "新建数据源按钮");
+    QTest::mouseClick(panel->tabBar(), Qt::LeftButton, {}, panel->tabBar()->tabRect(0).center());
   }
-  // The printed object with a 5 mm margin, in the label of that slot.
-  static QImage printedObject(const QImage& page, const qb::print::SlotPosition& slot,
-                              const document::LabelObject& o) {
-    return qb::print::test::cropMm100(page, slot.x + o.points[0].x - 500, slot.y + o.points[0].y - 500,
-                                      slot.x + o.points[1].x + 500, slot.y + o.points[1].y + 500);
+  const document::LayerEntry* sourceEntry() {
+    for (const document::LayerEntry& e : doc().objectList)
+      if (e.object.objectType == 9) return &e;
+    return nullptr;
   }
-  // Prints the label; the QR Code of object 1 on its first label reads `text`.
-  void expectFirstLabelQrCode(const std::string& text) {
-    const QImage page = printFirstPage();
-    if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
-    const qb::print::SlotPosition slot = qb::print::slotPosition(qb::print::printEngine().layout(), 0, 0);
-    const qb::test::Decoded decoded =
-        qb::test::decodeImage(printedObject(page, slot, object(1)), {.format = "QRCode", .characterSet = {}});
-    ASSERT_TRUE(decoded.ok) << decoded.error;
-    EXPECT_EQ(decoded.text, text);
+};
+
+// The road's label: 60 x 40 mm, three across and seven down on A4.
+class UserRoadTest : public RoadTest {
+ protected:
+  ProgramStart start() override {
+    return {{}, [](QWidget& newLabel) {
+              pickItem(newLabel, "纸张组合框", u("A4"));
+              typeIntoBox(newLabel, "标签宽度框", u("60"));
+              typeIntoBox(newLabel, "标签高度框", u("40"));
+              EXPECT_TRUE(newLabel.findChild<QCheckBox*>(u("自动计算选择框"))->isChecked());
+              EXPECT_EQ(newLabel.findChild<QLineEdit*>(u("打印列数"))->text(), u("3"));
+              EXPECT_EQ(newLabel.findChild<QLineEdit*>(u("打印行数"))->text(), u("7"));
+              screenshot(newLabel, "road_new_label");
+            }};
   }
+};
+
+TEST_F(UserRoadTest, FromANewLabelToPrintedAndDecodedPages) {
+  ASSERT_TRUE(program->newLabelWindowShown());
+  EXPECT_FLOAT_EQ(doc().labelPage.width, 60);
+  EXPECT_FLOAT_EQ(doc().labelPage.height, 40);
+  EXPECT_EQ(doc().labelSettings.columns, 3);
+  EXPECT_EQ(doc().labelSettings.rows, 7);
+
+  // A text, its words typed in the 内容 box and stored by Enter.
+  chooseTool(10);
+  drag(at(200, 200), at(3800, 900));
+  ASSERT_EQ(objects(), 1);
+  typeAndEnd("高级字内容框", "Quilbar 苹果");
+  EXPECT_EQ(object(1).text.text, gbk("Quilbar 苹果"));
+
+  // An EAN-13 with its twelve digits typed, counting up as a serial.
+  chooseTool(8);
+  drag(at(200, 1100), at(3900, 3300));
+  ASSERT_EQ(objects(), 2);
+  ASSERT_EQ(object(2).barcode.symbology, kEan13);
+  typeAndEnd("条码数字编辑框", "6901234567892");
+  EXPECT_EQ(object(2).barcode.data, "6901234567892");
+  clickNamed(window(), "条码_流水号单选框");
+  EXPECT_EQ(object(2).barcode.contentMode, 2);
+
+  // A QR Code and a Data Matrix, their data typed into the code's box.
+  chooseTool(14);
+  drag(at(4200, 200), at(5700, 1700));
+  ASSERT_EQ(objects(), 3);
+  ASSERT_EQ(object(3).code2d.symbology, kQrCode);
+  typeAndEnd("二维_条码数字编辑框", "https://quilbar.example/road");
+  EXPECT_EQ(object(3).code2d.data, "https://quilbar.example/road");
+  chooseTool(14);
+  drag(at(4300, 2300), at(5500, 3500));
+  ASSERT_EQ(objects(), 4);
+  pickItem(window(), "二维_条码类型组合框", u("Data Matrix"));
+  ASSERT_EQ(object(4).code2d.symbology, kDataMatrix);
+  typeAndEnd("二维_条码数字编辑框", "QB-DM-0001");
+  EXPECT_EQ(object(4).code2d.data, "QB-DM-0001");
+  saveShots("road_drawn");
+
+  // The text bound to the CSV file's names through the wizard, the QR Code
+  // to its codes through the panel.
+  const fs::path csv = writeItems(program->home() / "items.csv", false);
+  bindThroughTheWizard(csv, doc().objectList[0].name, 2);
+  ASSERT_EQ(objects(), 5);
+  const document::LayerEntry* source = sourceEntry();
+  ASSERT_NE(source, nullptr);
+  EXPECT_EQ(source->object.dataSource.recordCount, 4);
+  EXPECT_EQ(object(1).text.contentMode, 1);
+  EXPECT_EQ(object(1).text.source.fieldNumber, 2);
+  clickToSelect(3);
+  clickNamed(window(), "二维码_数据库单选框");
+  pickItem(window(), "二维_条码数据源组合框", QString::fromStdString(platform::gbkToUtf8(source->name)));
+  pickItem(window(), "二维_条码字段组合框", u("字段 1"));
+  EXPECT_EQ(object(3).code2d.contentMode, 1);
+  EXPECT_EQ(object(3).code2d.source.fieldNumber, 1);
+  saveShots("road_bound");
+
+  // Undo takes the QR Code's field back, redo brings it again.
+  const document::LabelDocument bound = doc();
+  runMenu(window(), "撤消(&U)");
+  EXPECT_EQ(object(3).code2d.source.fieldNumber, 0);
+  runMenu(window(), "重做(&R)");
+  EXPECT_EQ(object(3).code2d.source.fieldNumber, 1);
+  EXPECT_EQ(shapesOf(doc()), shapesOf(bound));
+
+  // Saved under a name, closed without a question, opened from the recent list.
+  const fs::path file = program->home() / "road.qbx";
+  dialogs().answerFile(QString::fromStdString(file.string()));
+  runMenu(window(), "另存为...");
+  ASSERT_TRUE(fs::exists(file));
+  EXPECT_EQ(doc().documentModified, 0);
+  runMenu(window(), "关闭(&C)");
+  EXPECT_EQ(doc().documentOpen, 0);
+  EXPECT_TRUE(dialogs().messageTexts().empty()) << messagesOf(dialogs());
+  QAction* recent = window().menuAction(u("Recent1"));
+  ASSERT_TRUE(recent->isVisible());
+  EXPECT_EQ(recent->text(), u("&1 road"));
+  recent->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(doc().documentOpen, 1);
+  EXPECT_EQ(shapesOf(doc()), shapesOf(bound));
+  saveShots("road_reopened");
+
+  // Printed from the 打印 menu: one label a record, each decoding to its own values.
+  const std::vector<fs::path> pdfs = printFromMenu(*program);
+  ASSERT_EQ(pdfs.size(), 1u);
+  const PrintedPage printed = readPrintedPage(pdfs[0]);
+  if (printed.page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+  const std::string start = object(2).barcode.data.substr(0, 12);
+  for (int n = 0; n < 4; ++n) {
+    SCOPED_TRACE("label " + std::to_string(n + 1));
+    const int row = n / 3, column = n % 3;
+    std::string digits = std::to_string(std::stoll(start) + n);
+    digits.insert(0, 12 - digits.size(), '0');
+    struct Symbol {
+      int index;
+      const char* format;
+      std::string text;
+    } symbols[] = {{2, "EAN13", digits + barcode::computeCheckDigit(kEan13, digits, 0)},
+                   {3, "QRCode", kItems[n].code},
+                   {4, "DataMatrix", "QB-DM-0001"}};
+    for (const Symbol& s : symbols) {
+      const test::Decoded d = decodeAs(printedObject(printed, row, column, object(s.index)), s.format);
+      ASSERT_TRUE(d.ok) << s.format << ": " << d.error;
+      EXPECT_EQ(d.text, s.text) << s.format;
+    }
+    EXPECT_NE(printed.text.find(kItems[n].name), std::string::npos) << kItems[n].name;
+  }
+
+  // The same label printed by the program run from a script with -Print.
+  QProcess script;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(program->home().string() + "-script"));
+  fs::create_directories(program->home().string() + "-script");
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  script.setProcessEnvironment(environment);
+  script.start(QString::fromUtf8(QB_QUILBAR_PROGRAM), {"-Print", QString::fromStdString(file.string())});
+  ASSERT_TRUE(script.waitForFinished(120000));
+  EXPECT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+  std::vector<fs::path> all;
+  for (const auto& entry : fs::directory_iterator(print::pdfFolder())) all.push_back(entry.path());
+  ASSERT_EQ(all.size(), 2u) << "the window's PDF and the script's";
+  const fs::path scripted = all[0] == pdfs[0] ? all[1] : all[0];
+  const PrintedPage again = readPrintedPage(scripted);
+  for (int n = 0; n < 4; ++n) {
+    const test::Decoded qr = decodeAs(printedObject(again, n / 3, n % 3, object(3)), "QRCode");
+    ASSERT_TRUE(qr.ok) << qr.error;
+    EXPECT_EQ(qr.text, kItems[n].code);
+    EXPECT_NE(again.text.find(kItems[n].name), std::string::npos) << kItems[n].name;
+  }
+}
+
+// A CSV file saved with or without a byte-order mark reads as UTF-8; its
+// names print on their labels, the canvas shows the first of them.
+TEST_F(UserRoadTest, CsvFilesWithAndWithoutAByteOrderMarkPrintTheirNames) {
+  for (bool mark : {false, true}) {
+    SCOPED_TRACE(mark ? "with a byte-order mark" : "without");
+    if (mark) newLabelFromMenu(window(), labelOfSize("60", "40"));
+    chooseTool(10);
+    drag(at(200, 200), at(3800, 900));
+    ASSERT_EQ(objects(), 1);
+    const fs::path csv = writeItems(program->home() / (mark ? "marked.csv" : "plain.csv"), mark);
+    bindThroughTheWizard(csv, doc().objectList[0].name, 2);
+    ASSERT_EQ(object(1).text.source.fieldNumber, 2);
+    const std::vector<fs::path> pdfs = printFromMenu(*program);
+    ASSERT_EQ(pdfs.size(), 1u);
+    const PrintedPage printed = readPrintedPage(pdfs[0]);
+    if (printed.page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+    for (const Item& item : kItems) EXPECT_NE(printed.text.find(item.name), std::string::npos) << item.name;
+    EXPECT_EQ(printed.text.find("QB-000"), std::string::npos) << "the other column printed";
+    dialogs().answerMessage(platform::MessageAnswer::No);
+    runMenu(window(), "关闭(&C)");
+  }
+}
+
+// The text page's 内容 box stores what was typed when the user presses
+// Enter, goes on with Tab, or clicks elsewhere; Enter and Tab are not typed
+// into the text, and each store is one undo step.
+TEST_F(UserRoadTest, TheTextBoxStoresOnEnterTabAndLeavingTheBox) {
+  chooseTool(10);
+  drag(at(200, 200), at(3800, 900));
+  ASSERT_EQ(objects(), 1);
+  auto* box = window().findChild<QTextEdit*>(u("高级字内容框"));
+  ASSERT_NE(box, nullptr);
+  struct Way {
+    const char* name;
+    const char* text;
+    bool leavesTheBox;
+    std::function<void()> end;
+  } ways[] = {
+      {"Enter", "按回车", false, [box] { QTest::keyClick(box, Qt::Key_Return); }},
+      {"Tab", "按制表", true, [box] { QTest::keyClick(box, Qt::Key_Tab); }},
+      {"a click on the canvas", "点画布", true,
+       [this] { QTest::mouseClick(canvas(), Qt::LeftButton, {}, at(5000, 3500)); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    clickToSelect(1);
+    const int steps = snapshots();
+    typeIntoBox(window(), "高级字内容框", u(way.text));
+    way.end();
+    QApplication::processEvents();
+    EXPECT_EQ(object(1).text.text, gbk(way.text));
+    EXPECT_EQ(box->toPlainText(), u(way.text)) << "nothing typed into the box by the key";
+    EXPECT_EQ(snapshots(), steps + 1);
+    EXPECT_EQ(box->hasFocus(), !way.leavesTheBox);
+  }
+  // Selected again, the box shows the stored text.
+  clickToSelect(1);
+  EXPECT_EQ(box->toPlainText(), u("点画布"));
+}
+
+// 全选 selects without changing the label: no undo step, no modified flag,
+// and 新建 asks nothing afterwards.
+TEST_F(UserRoadTest, SelectingAllIsNoChange) {
+  chooseTool(3);
+  drag(at(500, 500), at(2500, 2500));
+  dialogs().answerFile(QString::fromStdString((program->home() / "one.qbx").string()));
+  runMenu(window(), "另存为...");
+  ASSERT_EQ(doc().documentModified, 0);
+  const int steps = snapshots();
+  for (const char* entry : {"全选(&A)", "反选(&E)", "全选(&A)"}) runMenu(window(), entry);
+  EXPECT_EQ(snapshots(), steps);
+  EXPECT_EQ(doc().documentModified, 0);
+  newLabelFromMenu(window(), labelOfSize("60", "40"));
+  EXPECT_TRUE(dialogs().messageTexts().empty()) << "the save question was asked";
+  EXPECT_EQ(objects(), 0);
+}
+
+// A label of 100 x 60 mm, one to an A4 page.
+class DrawingRoadTest : public RoadTest {
+ protected:
+  ProgramStart start() override { return {{}, labelOfSize("100", "60")}; }
   // The bottom-right handle, 240 canvas units off the marked box's corner.
   QPoint bottomRightHandle(const document::LabelObject& o) {
-    const qb::render::MmPoint origin = window->designCanvas().view().canvasOrigin();
+    const render::MmPoint origin = window().designCanvas().view().canvasOrigin();
     const double z = doc().zoomFactor;
     return atCanvas(o.points[1].x * z + origin.x + 240, o.points[1].y * z + origin.y + 240);
   }
 };
 
-TEST_F(UserRoadTest, DrawMoveResizeUndoSaveReopenPrintAndDecode) {
+TEST_F(DrawingRoadTest, DrawMoveResizeUndoSaveReopenPrintAndDecode) {
   // Four objects drawn with the mouse, one undo step each.
+  const int start = snapshots();
   chooseTool(10);
   drag(at(500, 400), at(4000, 1200));
   chooseTool(3);
@@ -158,7 +381,7 @@ TEST_F(UserRoadTest, DrawMoveResizeUndoSaveReopenPrintAndDecode) {
   QApplication::processEvents();
   saveShots("road_drawing_qr");
   release(qrTo);
-  saveShots("road_drawn");
+  saveShots("road_drawn_shapes");
   ASSERT_EQ(objects(), 4);
   EXPECT_EQ(object(1).objectType, 10);
   EXPECT_EQ(object(2).objectType, 3);
@@ -166,24 +389,24 @@ TEST_F(UserRoadTest, DrawMoveResizeUndoSaveReopenPrintAndDecode) {
   EXPECT_EQ(object(3).barcode.symbology, kEan13);
   ASSERT_EQ(object(4).objectType, 14);
   EXPECT_EQ(object(4).code2d.symbology, kQrCode);
-  EXPECT_EQ(snapshots(), 5);
+  EXPECT_EQ(snapshots(), start + 4);
 
   // The rectangle moved 30 pixels right and 10 down.
-  select(2);
+  clickToSelect(2);
   const auto box = object(2).points;
   const QPoint grip = at(box[0].x + 600, box[0].y + 400);
   drag(grip, grip + QPoint(30, 10));
   EXPECT_NEAR(object(2).points[0].x - box[0].x, 30 * unitsPerPixel(), unitsPerPixel());
   EXPECT_NEAR(object(2).points[1].y - box[1].y, 10 * unitsPerPixel(), unitsPerPixel());
-  EXPECT_EQ(snapshots(), 6);
+  EXPECT_EQ(snapshots(), start + 5);
 
   // The QR Code made bigger by its corner: whole modules, still square.
-  select(4);
+  clickToSelect(4);
   const auto before = object(4).points;
   const float moduleBefore = object(4).code2d.moduleSize;
   const QPoint handle = bottomRightHandle(object(4));
   moveTo(handle);
-  ASSERT_EQ(state().hoverHandle, qb::render::kBottomRightHandle);
+  ASSERT_EQ(state().hoverHandle, render::kBottomRightHandle);
   press(handle);
   moveTo(handle + QPoint(40, 40), {}, Qt::LeftButton);
   saveShots("road_resizing_qr");
@@ -192,29 +415,31 @@ TEST_F(UserRoadTest, DrawMoveResizeUndoSaveReopenPrintAndDecode) {
   EXPECT_GT(object(4).code2d.moduleSize, moduleBefore);
   EXPECT_GT(after[1].x - after[0].x, before[1].x - before[0].x);
   EXPECT_NEAR(after[1].x - after[0].x, after[1].y - after[0].y, 1.0);
-  EXPECT_EQ(snapshots(), 7);
+  EXPECT_EQ(snapshots(), start + 6);
 
   // Undo takes the resize back, redo brings it again.
   const std::vector<Shape> resized = shapesOf(doc());
-  app::runUndoCommand();
+  runMenu(window(), "撤消(&U)");
   EXPECT_EQ(object(4).points, before);
-  app::runRedoCommand();
+  runMenu(window(), "重做(&R)");
   EXPECT_EQ(shapesOf(doc()), resized);
 
   // Saved and opened again: the same objects in the same places.
-  app::commands().run(u("saveLabelCommand"));
-  dialogs.answerFile(qb::platform::toQString(path));
-  app::commands().run(u("openLabelCommand"));
-  QApplication::processEvents();
+  const fs::path file = program->home() / "shapes.qbx";
+  dialogs().answerFile(QString::fromStdString(file.string()));
+  runMenu(window(), "保存(&S)");
+  dialogs().answerFile(QString::fromStdString(file.string()));
+  runMenu(window(), "打开(&O)");
   EXPECT_EQ(shapesOf(doc()), resized);
-  const std::string eanData = qb::platform::gbkToUtf8(object(3).barcode.data);
-  const std::string qrData = qb::platform::gbkToUtf8(object(4).code2d.data);
-  saveShots("road_reopened");
+  const std::string eanData = platform::gbkToUtf8(object(3).barcode.data);
+  const std::string qrData = platform::gbkToUtf8(object(4).code2d.data);
+  saveShots("road_reopened_shapes");
 
   // Printed to the built-in PDF printer, every code decodes from the page.
-  const QImage page = printFirstPage();
-  if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
-  const qb::print::SlotPosition slot = qb::print::slotPosition(qb::print::printEngine().layout(), 0, 0);
+  const std::vector<fs::path> pdfs = printFromMenu(*program);
+  ASSERT_EQ(pdfs.size(), 1u);
+  const PrintedPage printed = readPrintedPage(pdfs[0]);
+  if (printed.page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
   struct Symbol {
     int index;
     const char* format;
@@ -222,156 +447,33 @@ TEST_F(UserRoadTest, DrawMoveResizeUndoSaveReopenPrintAndDecode) {
   } symbols[] = {{3, "EAN13", eanData}, {4, "QRCode", qrData}};
   for (const Symbol& s : symbols) {
     SCOPED_TRACE(s.format);
-    const qb::test::Decoded d = qb::test::decodeImage(printedObject(page, slot, object(s.index)),
-                                                      {.format = s.format, .characterSet = {}});
+    const test::Decoded d = decodeAs(printedObject(printed, 0, 0, object(s.index)), s.format);
     ASSERT_TRUE(d.ok) << d.error;
     EXPECT_EQ(d.text.substr(0, s.text.size()), s.text);
     EXPECT_FALSE(d.text.empty());
   }
   // The text and the rectangle left ink where they stand.
-  for (int index : {1, 2}) {
-    const document::LabelObject& o = object(index);
-    EXPECT_GT(qb::print::test::darkShare(page, slot.x + o.points[0].x - 30, slot.y + o.points[0].y - 30,
-                                         slot.x + o.points[1].x + 30, slot.y + o.points[1].y + 30),
-              0.0)
-        << index;
-  }
-}
-
-// Variable data through the panels: the EAN-13 counts as a serial, the QR
-// Code reads a CSV field, and six printed labels decode one by one.
-TEST_F(UserRoadTest, SerialAndCsvFieldBoundThroughThePanelsPrintSixLabels) {
-  const std::string csv = (folder / "items.csv").string();
-  {
-    std::ofstream out(csv);
-    for (int n = 1; n <= 6; ++n) out << n << ",https://quilbar.example/item/" << n << "\n";
-  }
-  document::LabelDocument label = newLabel();
-  label.labelSettings.labelQuantity = 6;
-  document::LayerEntry source = qb::print::test::csvSourceObject(qb::platform::gbk("数据源1"), csv, 6);
-  source.object.dataSource.fieldNames = {"id", "url"};
-  source.object.points = {document::DocPoint{-3000, -3000}, document::DocPoint{-2000, -2000}};
-  label.objectList.push_back(source);
-  openLabel(label, "variable.qbx");
-  chooseTool(8);
-  drag(at(500, 500), at(4500, 2800));
-  chooseTool(14);
-  drag(at(6000, 500), at(8500, 3000));
-  ASSERT_EQ(objects(), 3);
-  const auto click = [this](const char* name) {
-    QTest::mouseClick(window->findChild<QAbstractButton*>(u(name)), Qt::LeftButton);
-  };
-  const auto choose = [this](const char* name, int item) {
-    auto* combo = window->findChild<QComboBox*>(u(name));
-    ASSERT_LT(item, combo->count()) << name;
-    combo->setCurrentIndex(item);
-    emit combo->activated(item);
-  };
-  const int before = snapshots();
-  select(2);
-  click("条码_流水号单选框");
-  EXPECT_EQ(object(2).barcode.contentMode, 2);
-  EXPECT_EQ(object(2).barcode.serial.step, 1);
-  select(3);
-  click("二维码_数据库单选框");
-  auto* sources = window->findChild<QComboBox*>(u("二维_条码数据源组合框"));
-  if (sources->count() < 2) {
-    // The data-source panel's refill, as it lists the label's sources.
-    sources->clear();
-    for (const qb::data::PickerItem& item : qb::data::sourcePickerItems(doc()))
-      sources->addItem(QString::fromStdString(qb::platform::gbkToUtf8(item.text)), item.value);
-  }
-  choose("二维_条码数据源组合框", 1);
-  choose("二维_条码字段组合框", 1);
-  EXPECT_EQ(object(3).code2d.contentMode, 1);
-  EXPECT_EQ(object(3).code2d.source.fieldNumber, 2);
-  EXPECT_EQ(snapshots(), before + 2);
-  saveShots("road_variable_data");
-
-  const std::string start = object(2).barcode.data.substr(0, 12);
-  const QImage page = printFirstPage();
-  if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
-  const int columns = std::max(1, int(doc().labelSettings.columns));
-  for (int n = 0; n < 6; ++n) {
-    SCOPED_TRACE("label " + std::to_string(n + 1));
-    const qb::print::SlotPosition slot =
-        qb::print::slotPosition(qb::print::printEngine().layout(), n / columns, n % columns);
-    const auto crop = [&](const document::LabelObject& o) { return printedObject(page, slot, o); };
-    std::string digits = std::to_string(std::stoll(start) + n);
-    digits.insert(0, 12 - digits.size(), '0');
-    const qb::test::Decoded ean =
-        qb::test::decodeImage(crop(object(2)), {.format = "EAN13", .characterSet = {}});
-    ASSERT_TRUE(ean.ok) << ean.error;
-    EXPECT_EQ(ean.text, digits + qb::barcode::computeCheckDigit(kEan13, digits, 0));
-    const qb::test::Decoded qr =
-        qb::test::decodeImage(crop(object(3)), {.format = "QRCode", .characterSet = {}});
-    ASSERT_TRUE(qr.ok) << qr.error;
-    EXPECT_EQ(qr.text, "https://quilbar.example/item/" + std::to_string(n + 1));
-  }
-}
-
-// A CSV file becomes a data source through the wizard on the 数据库 page and
-// its text-file window, and the QR Code drawn with the mouse prints the
-// file's first record.
-TEST_F(UserRoadTest, CsvSourceThroughTheWizardFeedsTheQrCode) {
-  chooseTool(14);
-  drag(at(3000, 1000), at(5500, 3400));
-  ASSERT_EQ(objects(), 1);
-  const std::string csv = (folder / "items.csv").string();
-  std::ofstream(csv, std::ios::binary)
-      << "QB-0001," << qb::platform::gbk("苹果") << "\r\nQB-0002," << qb::platform::gbk("梨") << "\r\n";
-  window->control<QTabWidget>(u("总选择夹"))->setCurrentIndex(1);
-  qb::apptest::whenModalOpens(u("数据源创建向导"), [&csv](QWidget& wizard) {
-    // The text-file window: the file typed in, cut at commas, confirmed.
-    qb::apptest::whenModalOpens(u("数据源窗口_文本文件(*.txt;*.csv)"), [&csv](QWidget& text) {
-      text.findChild<QLineEdit*>(u("文件名编辑框"))->setText(qb::platform::toQString(csv));
-      QTest::mouseClick(text.findChild<QRadioButton*>(u("逗号单选框3")), Qt::LeftButton);
-      qb::apptest::screenshot(text, "road_text_source_window");
-      qb::apptest::clickButton(text, "确认");
-    });
-    qb::apptest::clickButton(wizard, "下一步");
-    auto* objectsList = wizard.findChild<QListWidget*>(u("图形列表框"));
-    auto* fields = wizard.findChild<QListWidget*>(u("字段列表框"));
-    ASSERT_EQ(objectsList->count(), 1);
-    ASSERT_EQ(fields->count(), 2);
-    objectsList->setCurrentRow(0);
-    fields->item(0)->setCheckState(Qt::Checked);
-    qb::apptest::screenshot(wizard, "road_wizard_binding");
-    qb::apptest::clickButton(wizard, "下一步");
-  });
-  qb::apptest::clickButton(*window, "新建数据源按钮");
-  ASSERT_EQ(objects(), 2);
-  EXPECT_EQ(object(2).dataSource.textFile.path, csv);
-  EXPECT_EQ(object(2).dataSource.recordCount, 2);
-  EXPECT_EQ(object(1).code2d.contentMode, 1);
-  EXPECT_EQ(object(1).code2d.source.fieldName, qb::platform::gbk("字段 1"));
-  EXPECT_EQ(snapshots(), 3);  // the label opened, the QR Code drawn, the source with its binding
-  EXPECT_EQ(object(1).code2d.source.fieldNumber, 1);
-  saveShots("road_wizard_done");
-
-  // Printed: the first label's code reads the file's first record.
-  expectFirstLabelQrCode("QB-0001");
+  for (int index : {1, 2}) EXPECT_GT(darkPixels(printedObject(printed, 0, 0, object(index), 30)), 0) << index;
+  EXPECT_NE(printed.text.find(platform::gbkToUtf8(object(1).text.text)), std::string::npos);
 }
 
 // The label kept in the template library: saved there from the 模板 page,
 // closed, previewed and opened again from the tree, changed and closed
 // without saving, reopened from the recent-file list as it was kept, and
 // printed.
-TEST_F(UserRoadTest, LabelKeptAsATemplateComesBackFromTheLibraryAndTheRecentList) {
-  namespace fs = std::filesystem;
-  fs::create_directories(folder / "Template" / "_画条码图形");
+TEST_F(DrawingRoadTest, LabelKeptAsATemplateComesBackFromTheLibraryAndTheRecentList) {
   chooseTool(14);
   drag(at(3000, 1000), at(5500, 3400));
   ASSERT_EQ(objects(), 1);
   const std::vector<Shape> drawn = shapesOf(doc());
-  const std::string qrData = qb::platform::gbkToUtf8(object(1).code2d.data);
+  const std::string qrData = platform::gbkToUtf8(object(1).code2d.data);
 
-  auto* panel = window->control<QTabWidget>(u("总选择夹"));
+  auto* panel = window().findChild<QTabWidget*>(u("总选择夹"));
   QTest::mouseClick(panel->tabBar(), Qt::LeftButton, {}, panel->tabBar()->tabRect(2).center());
-  auto* tree = window->findChild<QTreeWidget*>(u("模板树型框"));
-  const auto click = [tree](const char* caption, bool twice = false) {
-    const QList<QTreeWidgetItem*> found = tree->findItems(u(caption), Qt::MatchExactly | Qt::MatchRecursive);
-    ASSERT_EQ(found.size(), 1) << caption;
+  auto* tree = window().findChild<QTreeWidget*>(u("模板树型框"));
+  const auto click = [tree](const QString& caption, bool twice = false) {
+    const QList<QTreeWidgetItem*> found = tree->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1) << caption.toStdString();
     for (QTreeWidgetItem* above = found[0]->parent(); above; above = above->parent())
       above->setExpanded(true);
     const QPoint centre = tree->visualItemRect(found[0]).center();
@@ -379,50 +481,57 @@ TEST_F(UserRoadTest, LabelKeptAsATemplateComesBackFromTheLibraryAndTheRecentList
     if (twice) QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, centre);
     QApplication::processEvents();
   };
-  click("_画条码图形");
-  dialogs.answerInput(u("货架二维码"));
-  QTest::mouseClick(window->findChild<QAbstractButton*>(u("保存当前标签为模板按钮")), Qt::LeftButton);
-  const std::string kept =
-      qb::platform::fromNativePath(folder / "Template" / "_画条码图形" / "货架二维码.qbx");
-  ASSERT_TRUE(fs::exists(qb::platform::toNativePath(kept)));
-  EXPECT_EQ(doc().currentFilePath, kept);
+  click(u("_画条码图形"));
+  dialogs().answerInput(u("货架二维码"));
+  clickNamed(window(), "保存当前标签为模板按钮");
+  ASSERT_FALSE(doc().currentFilePath.empty());
+  const fs::path kept = platform::toNativePath(doc().currentFilePath);
+  EXPECT_EQ(kept.filename(), "货架二维码.qbx");
+  ASSERT_TRUE(fs::exists(kept));
   EXPECT_EQ(doc().documentModified, 0);
 
   // Closed without a question: it was just saved.
-  window->menuAction(u("关闭(&C)"))->trigger();
+  runMenu(window(), "关闭(&C)");
   EXPECT_EQ(doc().documentOpen, 0);
-  EXPECT_TRUE(dialogs.messageTexts().empty());
+  EXPECT_TRUE(dialogs().messageTexts().empty());
 
   // The preview draws it and leaves the designer empty; a double click opens it.
-  click("货架二维码.qbx");
-  EXPECT_FALSE(window->findChild<qb::newlabel::PreviewCanvas*>(u("模板画板1"))->shownImage().isNull());
+  click(u("货架二维码.qbx"));
+  EXPECT_FALSE(window().findChild<newlabel::PreviewCanvas*>(u("模板画板1"))->shownImage().isNull());
   EXPECT_EQ(doc().documentOpen, 0);
   EXPECT_EQ(objects(), 0);
-  click("货架二维码.qbx", true);
+  click(u("货架二维码.qbx"), true);
   EXPECT_EQ(doc().documentOpen, 1);
-  EXPECT_EQ(doc().currentFilePath, kept);
+  EXPECT_EQ(platform::toNativePath(doc().currentFilePath), kept);
   EXPECT_EQ(shapesOf(doc()), drawn);
 
   // A rectangle drawn, then closed without saving it.
   chooseTool(3);
   drag(at(500, 500), at(2500, 2500));
   ASSERT_EQ(objects(), 2);
-  dialogs.answerMessage(qb::platform::MessageAnswer::No);
-  window->menuAction(u("关闭(&C)"))->trigger();
-  EXPECT_EQ(dialogs.messageTexts().size(), 1u);  // the save question, answered No
+  dialogs().answerMessage(platform::MessageAnswer::No);
+  runMenu(window(), "关闭(&C)");
+  EXPECT_EQ(dialogs().messageTexts().size(), 1u);  // the save question, answered No
   EXPECT_EQ(doc().documentOpen, 0);
 
   // The recent list holds the template; it opens as it was kept.
-  QAction* recent = window->menuAction(u("Recent1"));
+  QAction* recent = window().menuAction(u("Recent1"));
   ASSERT_TRUE(recent->isVisible());
   EXPECT_EQ(recent->text(), u("&1 货架二维码"));
   recent->trigger();
   QApplication::processEvents();
-  EXPECT_EQ(doc().currentFilePath, kept);
+  EXPECT_EQ(platform::toNativePath(doc().currentFilePath), kept);
   EXPECT_EQ(shapesOf(doc()), drawn);
   saveShots("road_template_reopened");
 
-  expectFirstLabelQrCode(qrData);
+  const std::vector<fs::path> pdfs = printFromMenu(*program);
+  ASSERT_EQ(pdfs.size(), 1u);
+  const PrintedPage printed = readPrintedPage(pdfs[0]);
+  if (printed.page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+  const test::Decoded decoded = decodeAs(printedObject(printed, 0, 0, object(1)), "QRCode");
+  ASSERT_TRUE(decoded.ok) << decoded.error;
+  EXPECT_EQ(decoded.text, qrData);
 }
 
 }  // namespace
+}  // namespace qb::apptest

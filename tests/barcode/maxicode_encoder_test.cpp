@@ -83,6 +83,41 @@ TEST(MaxiCodeRequest, FieldValues) {
   EXPECT_FALSE(checkMaxiCodeRequest(r));
 }
 
+// The window shows why a request is refused and puts the focus on the field:
+// each check's field and that its message is the one of its own rule.
+TEST(MaxiCodeRequest, RefusalsNameTheFieldAndItsRule) {
+  struct Row {
+    int line;
+    std::string MaxiCodeRequest::*field;
+    std::string value;
+    std::string mode;
+    MaxiCodeField refused;
+    const char* words;  // a piece of the message
+  } rows[] = {
+      {__LINE__, &MaxiCodeRequest::mode, "7", "7", MaxiCodeField::Mode, "模式"},
+      {__LINE__, &MaxiCodeRequest::postalCode, "45000A", "2", MaxiCodeField::PostalCode, "模式 2"},
+      {__LINE__, &MaxiCodeRequest::postalCode, "", "2", MaxiCodeField::PostalCode, "1 到 9 个字符"},
+      {__LINE__, &MaxiCodeRequest::postalCode, "1234567", "3", MaxiCodeField::PostalCode, "模式 3"},
+      {__LINE__, &MaxiCodeRequest::postalCode, "b1050", "3", MaxiCodeField::PostalCode, "模式 3"},
+      {__LINE__, &MaxiCodeRequest::country, "1560", "2", MaxiCodeField::Country, "国家码"},
+      {__LINE__, &MaxiCodeRequest::serviceClass, "1a", "2", MaxiCodeField::ServiceClass, "服务等级"},
+      {__LINE__, &MaxiCodeRequest::message, std::string(300, 'A'), "2", MaxiCodeField::Message, "255"},
+      {__LINE__, &MaxiCodeRequest::message, std::string(85, 'A'), "2", MaxiCodeField::Message, "容纳不下"},
+      {__LINE__, &MaxiCodeRequest::message, "A`B", "2", MaxiCodeField::Message, "不能编码"},
+  };
+  for (const Row& row : rows) {
+    MaxiCodeRequest request = defaults();
+    request.mode = row.mode;
+    request.*row.field = row.value;
+    const std::optional<MaxiCodeRefusal> refusal = refuseMaxiCodeRequest(request);
+    ASSERT_TRUE(refusal) << "line " << row.line;
+    EXPECT_EQ(refusal->field, row.refused) << "line " << row.line;
+    EXPECT_NE(std::string(refusal->message).find(row.words), std::string::npos) << "line " << row.line;
+    EXPECT_EQ(enMaxiCode(request), nullptr) << "line " << row.line;
+  }
+  EXPECT_FALSE(refuseMaxiCodeRequest(defaults()));
+}
+
 TEST(MaxiCodeMessage, Escapes) {
   EXPECT_EQ(replaceMaxiCodeEscapes("a\\LFb\\CR\\BS\\NL\\EOT\\GS\\FS\\RS\\x\\"),
             "a\nb\r\\\r\n\x04\x1d\x1c\x1e\\x\\");

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -29,22 +30,32 @@ constexpr int kEan13 = 24;
 constexpr int kCode128Auto = 33;
 constexpr int kItf14 = 36;
 constexpr int kQrCode = 101;
+constexpr int kMaxiCode = 103;
+constexpr int kGs1DataMatrix = 111;
 
 class BarcodeWindowsTest : public qb::barcodeuitest::BarcodeWindowProgramTest {
  protected:
-  // A linear barcode of `code` (0 a QR Code) drawn, and the page's check
-  // box `ticked` (when not null) ticked.
+  // The barcode of a row drawn: a symbology of the linear page's list, 0 a
+  // QR Code, 100 and over one of the two-dimensional page's; and the page's
+  // check box `ticked` (when not null) ticked.
   void drawWithSwitch(int code, const char* ticked) {
-    if (code) {
+    if (code > 0 && code < 100) {
       drawLinearBarcode(code);
     } else {
       drawCode2D();
-      pick("二维_条码类型组合框", kQrCode);
+      pick("二维_条码类型组合框", code ? code : kQrCode);
     }
     if (ticked) tick(ticked);
   }
 
  public:
+  // Replaces the text of a multi-line box from the keyboard.
+  static void retypeText(QTextEdit* box, const QString& text) {
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+  }
   // Picks the control symbol whose item starts with `name` and clicks 插入.
   static void insertSymbol(QDialog& w, const char* list, const char* insert, const char* name) {
     auto* symbols = in<QComboBox>(w, list);
@@ -59,7 +70,7 @@ class BarcodeWindowsTest : public qb::barcodeuitest::BarcodeWindowProgramTest {
 // One row per window: what the barcode is, and a change made in the window.
 struct WindowRow {
   int line;
-  int code;            // 0 a QR Code
+  int code;            // as BarcodeWindowsTest::drawWithSwitch takes it
   const char* ticked;  // the page's check box the button needs, or nullptr
   const char* button;
   const char* title;
@@ -98,6 +109,26 @@ std::vector<WindowRow> windowRows() {
       {__LINE__, 0, nullptr, "二维码控制符号按钮", "二维码控制符号输入",
        [](QDialog& w) { T::insertSymbol(w, "二维码_控制符号组合框", "二维条码_插入控制符号按钮", "CR"); },
        [](O o) { return o.code2d.data; }},
+      {__LINE__, kQrCode, nullptr, "二维码辅助输入按钮", "二维码辅助输入",
+       [](QDialog& w) { T::retypeText(T::in<QTextEdit>(w, "TXT编辑框"), u("QB 2D")); },
+       [](O o) { return o.code2d.data; }},
+      {__LINE__, kMaxiCode, nullptr, "二维条码_MaxiCode向导按钮", "MaxiCode属性设置",
+       [](QDialog& w) { T::retype(T::in<QLineEdit>(w, "包裹号编辑框"), u("1")); },
+       [](O o) { return o.code2d.data + "|" + o.code2d.maxiCode.message2; }},
+      {__LINE__, kGs1DataMatrix, nullptr, "二维码辅助输入按钮", "GS1应用标识符设置",
+       [](QDialog& w) { T::retype(T::in<QLineEdit>(w, "条码数字1"), u("09501101530003")); },
+       [](O o) { return o.code2d.data + "|" + o.code2d.gs1Layout; }},
+      {__LINE__, kQrCode, "QR_彩码选择框", "QR_彩码设置按钮", "多彩二维码设置",
+       [](QDialog& w) { T::clickIn(w, "单选框3"); },
+       [](O o) { return o.code2d.multiColour.range; }},
+      // The text window shows each change on the label at once; every way
+      // out but OK takes it back.
+      {__LINE__, kQrCode, "二维条码_显示字符选择框", "二维码字体属性按钮", "二维码字符设置",
+       [](QDialog& w) {
+         auto* position = T::in<QComboBox>(w, "字符位置组合框");
+         T::pickItem(position, (position->currentIndex() + 1) % position->count());
+       },
+       [](O o) { return std::to_string(o.code2d.textSettings.position); }},
   };
 }
 
@@ -106,7 +137,7 @@ std::vector<WindowRow> windowRows() {
 TEST_F(BarcodeWindowsTest, EachButtonOpensItsWindow) {
   struct Row {
     int line;
-    int code;             // the barcode drawn, 0 a QR Code
+    int code;             // the barcode drawn, as BarcodeWindowsTest::drawWithSwitch takes it
     const char* ticked;   // the check box the button waits for, or nullptr
     const char* button;
     const char* title;
@@ -123,6 +154,14 @@ TEST_F(BarcodeWindowsTest, EachButtonOpensItsWindow) {
       {__LINE__, kCode128Auto, "一维_彩码选择框", "一维_彩码设置按钮", "多彩字符设置", "multicolour"},
       {__LINE__, kCode128Auto, nullptr, "一维码_特殊处理", "数据特殊处理", "data_processing"},
       {__LINE__, 0, nullptr, "二维码控制符号按钮", "二维码控制符号输入", "code2d_control_symbols"},
+      {__LINE__, kQrCode, nullptr, "二维码辅助输入按钮", "二维码辅助输入", "code2d_assistant"},
+      {__LINE__, kMaxiCode, nullptr, "二维码辅助输入按钮", "MaxiCode属性设置", "maxicode"},
+      {__LINE__, kMaxiCode, nullptr, "二维条码_MaxiCode向导按钮", "MaxiCode属性设置", "maxicode_wizard_button"},
+      {__LINE__, kGs1DataMatrix, nullptr, "二维码辅助输入按钮", "GS1应用标识符设置", "gs1_code2d"},
+      {__LINE__, kQrCode, "二维条码_显示字符选择框", "二维码字体属性按钮", "二维码字符设置", "code2d_text"},
+      {__LINE__, kQrCode, "QR_彩码选择框", "QR_彩码设置按钮", "多彩二维码设置", "qr_colour_code"},
+      {__LINE__, kQrCode, nullptr, "二维码_特殊处理", "数据特殊处理", "code2d_data_processing"},
+      {__LINE__, kQrCode, "二维条码_是否附加字符选择框", "二维条码_是否附加字符按钮", "附加字符设置", "code2d_affixes"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "row at line " << r.line);

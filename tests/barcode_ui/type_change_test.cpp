@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "render/barcode/barcode_painter.h"
 #include "support/linear_panel_test.h"
 
 namespace qb::barcodeuitest {
@@ -13,6 +14,8 @@ class TypeChangeTest : public LinearPanelTest {
  protected:
   void SetUp() override {
     LinearPanelTest::SetUp();
+    // Room on the label for every symbol from this corner.
+    doc.labelPage.width = doc.labelPage.height = 100;
     object().points[0] = {1000, 2000};
   }
   float across() const {
@@ -41,7 +44,10 @@ TEST_F(TypeChangeTest, EanAndUpcStartAtTheStandardMagnification) {
     chooseType(r.code);
     const document::BarcodeSettings& b = barcode();
     EXPECT_EQ(object().points[0], (document::DocPoint{1000, 2000}));
-    EXPECT_FLOAT_EQ(across(), r.height);
+    // At least the standard height, and enough for the digits' line under
+    // the bars as the painter measures and draws it.
+    EXPECT_GE(across(), r.height);
+    EXPECT_NEAR(render::barcodePainter().computeBarHeight(object()), r.bars, 0.5f);
     EXPECT_FLOAT_EQ(b.barHeight, r.bars);
     EXPECT_EQ(text("条码条净高值"), QString::number(r.bars / 100.0, 'f', 2));
     EXPECT_FLOAT_EQ(b.options.moduleWidth, 12.992f);
@@ -62,6 +68,37 @@ TEST_F(TypeChangeTest, EanAndUpcStartAtTheStandardMagnification) {
     // 95 modules and 18 of quiet zone (EAN-13, UPC-A); EAN-8 67 and 14; UPC-E 51 and 16.
     const float modules = r.code == 23 ? 81 : r.code == 26 ? 67 : 113;
     EXPECT_NEAR(length, modules * 12.992f * 2.54f, 0.05f);
+  }
+}
+
+// A fresh box grows from the first corner; near the label's right and
+// bottom edges it is moved back onto the label, as far as the label allows.
+TEST_F(TypeChangeTest, TheFreshBoxStaysOnTheLabel) {
+  doc.labelPage.width = 60;
+  doc.labelPage.height = 40;
+  struct Row {
+    int line;
+    document::DocPoint corner;
+    float labelWidth;
+    document::DocPoint expected;  // first corner after the change; x < 0: at the right edge
+  } rows[] = {{__LINE__, {1000, 1000}, 60, {1000, 1000}},  // room enough: stays
+              {__LINE__, {5000, 3500}, 60, {-1, -1}},      // past both edges: moved back
+              {__LINE__, {1000, 1000}, 30, {0, 1000}}};    // wider than the label: at its left edge
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "line " << r.line);
+    doc.labelPage.width = r.labelWidth;
+    barcode().rotation = 0;
+    barcode().symbology = 13;
+    object().points = {r.corner, document::DocPoint{r.corner.x + 2000, r.corner.y + 1000}};
+    chooseType(24);
+    const auto& p = object().points;
+    if (r.expected.x < 0) {
+      EXPECT_FLOAT_EQ(p[1].x, r.labelWidth * 100);
+      EXPECT_FLOAT_EQ(p[1].y, 4000);
+    } else {
+      EXPECT_EQ(p[0], r.expected);
+    }
+    EXPECT_FLOAT_EQ(p[1].x - p[0].x, 113 * 12.992f * 2.54f) << "the symbol keeps its width";
   }
 }
 

@@ -31,7 +31,7 @@ std::int32_t intAt(const std::string& bytes, std::size_t at) {
 const std::size_t kSavingTimeBytes = gbk("2019年3月5日14时7分").size();
 
 TEST(LabelFileGolden, AnEmptyDocumentIsTheFrameAroundEmptyBlocks) {
-  const std::string image = *writeLabelImage(LabelDocument{}, testing::fixedClock());
+  const std::string image = writeLabelImage(LabelDocument{}, testing::fixedClock());
   EXPECT_EQ(image.substr(0, 7), "Quilbar");
   EXPECT_EQ(image.substr(7, 4), std::string("\x00\x00\x10\x41", 4));
   EXPECT_EQ(image.substr(image.size() - 4), std::string("\xD2\x36\x18\x00", 4));

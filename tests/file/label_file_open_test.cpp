@@ -19,7 +19,7 @@ using testing::ScriptedPrompts;
 const std::string kOpenFailed = gbk("文件打开失败！");
 
 std::string imageOf(const LabelDocument& document) {
-  return *writeLabelImage(document, testing::fixedClock());
+  return writeLabelImage(document, testing::fixedClock());
 }
 
 // A document that no refusal may touch.
@@ -290,12 +290,19 @@ TEST(LabelFileOpen, QuantityFromAFieldNeedsAUsableSource) {
   }
 }
 
-TEST(LabelFileOpen, BarcodesOfTheEarlyNumberingAreNotWritten) {
-  LayerEntry barcode = testing::objectOf(ObjectType::Barcode, 1);
-  barcode.object.barcode.symbology = 5;
-  EXPECT_EQ(writeLabelImage(testing::documentWith({barcode})), std::nullopt);
-  barcode.object.barcode.symbology = 10;
-  EXPECT_TRUE(writeLabelImage(testing::documentWith({barcode})));
+// A barcode without a symbology, or with a code of the early numbering, is
+// written as it stands and read back unchanged: a file of this version
+// reads its codes in today's numbering, so a save never fails on them.
+TEST(LabelFileOpen, BarcodesOfAnyCodeAreWrittenAndReadBackAsStored) {
+  for (const std::int32_t code : {0, 5, 10, 24}) {
+    LayerEntry barcode = testing::objectOf(ObjectType::Barcode, 1);
+    barcode.object.barcode.symbology = code;
+    barcode.object.barcode.data = "12345";
+    const LabelDocument read = readBack(testing::documentWith({barcode}));
+    ASSERT_EQ(read.objectList.size(), 1u) << code;
+    EXPECT_EQ(read.objectList[0].object.barcode.symbology, code);
+    EXPECT_EQ(read.objectList[0].object.barcode.data, "12345") << code;
+  }
 }
 
 }  // namespace

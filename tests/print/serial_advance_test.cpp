@@ -57,6 +57,20 @@ TEST(PrintSerialAdvance, CarriesOnAfterTheJob) {
   EXPECT_EQ(doc.objectList[0].object.text.text, "A001");
 }
 
+// Without a serial that carries on, the job changes nothing of the label:
+// it is not marked modified, so closing it asks no question.
+TEST(PrintSerialAdvance, NothingToCarryOnLeavesTheLabelUnchanged) {
+  document::LabelDocument doc;
+  doc.objectList.push_back(textSerial("B001", 1, false));
+  document::LayerEntry fixed = textSerial("C001", 1, true);
+  fixed.object.text.contentMode = static_cast<int>(document::TextContentMode::Fixed);
+  doc.objectList.push_back(fixed);
+  runJob(doc, 25);
+  EXPECT_EQ(doc.objectList[0].object.text.text, "B001");
+  EXPECT_EQ(doc.objectList[1].object.text.text, "C001");
+  EXPECT_EQ(doc.documentModified, 0);
+}
+
 TEST(PrintSerialAdvance, PagesChosenAdvanceNothing) {
   document::LabelDocument doc;
   doc.objectList.push_back(textSerial("A001", 1, true));

@@ -115,6 +115,30 @@ TEST(CanvasDisplayValues, ContentModesAndDataSourceDisplay) {
   }
 }
 
+// The canvas finds a field where printing finds it: text files and Excel
+// count their fields from 1, the database kinds from 0.
+TEST(CanvasDisplayValues, PreviewRowsCountFieldsAsPrintingDoes) {
+  const struct {
+    int kind;
+    int field;
+    const char* expected;
+  } rows[] = {{1, 1, "A1"}, {1, 2, "B2"}, {1, 4, "12345"}, {1, 5, ""}, {1, 0, ""}, {2, 1, "A1"},
+              {3, 0, "A1"}, {9, 1, "B2"},  {9, 3, "12345"}, {9, 4, ""}};
+  for (const auto& row : rows) {
+    document::LabelDocument doc;
+    LayerEntry e = textEntry("", int(document::TextContentMode::SourceField));
+    bind(e.object.text.source, row.field);
+    doc.objectList = {e, sourceEntry(row.kind)};
+    EXPECT_EQ(valuesOf(doc, 2).values[0], row.expected) << "kind " << row.kind << " field " << row.field;
+  }
+  document::LabelDocument doc;
+  doc.objectList = {sourceEntry()};
+  EXPECT_TRUE(dataSourceHasPreviewRows(doc, "源"));
+  EXPECT_FALSE(dataSourceHasPreviewRows(doc, "missing"));
+  doc.objectList[0].object.dataSource.sampleValues.clear();
+  EXPECT_FALSE(dataSourceHasPreviewRows(doc, "源"));
+}
+
 // A text file's and a sheet's field numbers count from 1, the database
 // kinds' count the record's columns from 0.
 TEST(CanvasDisplayValues, PreviewRowsOfEachKindCountTheirFields) {

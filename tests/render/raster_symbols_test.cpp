@@ -6,6 +6,7 @@
 
 #include <QTransform>
 
+#include "document/maxicode_message.h"
 #include "platform/gdi/dib.h"
 #include "platform/text.h"
 #include "render/barcode/raster_surface_symbols.h"
@@ -138,6 +139,7 @@ TEST(RasterSymbols, MaxiCodeHexagonsDecode) {
   c.maxiCode.country = "China";
   c.maxiCode.serviceClass = "012";
   c.maxiCode.mode = "2";
+  c.maxiCode.message2 = "Hexagons on the surface";
   const std::optional<EncodedSymbol> symbol = encodeCode2D(c, c.data);
   ASSERT_TRUE(symbol.has_value());
   for (int rotation : {0, 90, 180, 270}) {
@@ -146,6 +148,43 @@ TEST(RasterSymbols, MaxiCodeHexagonsDecode) {
                                                     {.format = "MaxiCode", .pure = true, .characterSet = {}});
     ASSERT_TRUE(decoded.ok) << decoded.error;
     EXPECT_NE(decoded.text.find("Hexagons on the surface"), std::string::npos);
+  }
+  setOutputDpi(96);
+}
+
+// The text drawn is the MaxiCode's message, split as the panel splits the
+// data: a variable value reaches the symbol, not only the stored record.
+TEST(RasterSymbols, MaxiCodeEncodesTheTextDrawn) {
+  setOutputDpi(300);
+  document::MaxiCodeMessageFields stored;
+  stored.trackingNumber = "1Z111";
+  document::MaxiCodeMessageFields other;
+  other.postalCode = "152382802";
+  other.country = "840";
+  other.serviceClass = "001";
+  other.trackingNumber = "1Z222";
+  document::Code2DSettings c = code(103, document::buildMaxiCodeMessage(stored));
+  c.moduleSize = 29.742f;
+  document::parseMaxiCodeMessage(c.data, c.maxiCode);
+  const struct {
+    int line;
+    std::string text;
+    std::vector<std::string> found, absent;
+  } rows[] = {
+      {__LINE__, c.data, {"450000", "1Z111"}, {}},
+      {__LINE__, document::buildMaxiCodeMessage(other), {"152382802", "840", "1Z222"}, {"1Z111", "450000"}},
+      {__LINE__, "Parcel 7", {"450000", "Parcel 7"}, {"1Z111"}},
+      {__LINE__, "", {"450000", "1Z111"}, {}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE("row at line " + std::to_string(r.line));
+    const std::optional<EncodedSymbol> symbol = encodeCode2D(c, r.text);
+    ASSERT_TRUE(symbol.has_value());
+    const test::Decoded decoded =
+        test::decodeImage(drawn(c, *symbol, 0), {.format = "MaxiCode", .pure = true, .characterSet = {}});
+    ASSERT_TRUE(decoded.ok) << decoded.error;
+    for (const std::string& part : r.found) EXPECT_NE(decoded.text.find(part), std::string::npos) << part;
+    for (const std::string& part : r.absent) EXPECT_EQ(decoded.text.find(part), std::string::npos) << part;
   }
   setOutputDpi(96);
 }

@@ -1,6 +1,8 @@
 #include "app/canvas/double_click_editors.h"
 
+#include "app/editing/barcode_commands.h"
 #include "app/frame/command_names.h"
+#include "barcode_ui/barcode_window_buttons.h"
 #include "document/content_modes.h"
 #include "render/canvas/editing_state.h"
 
@@ -18,8 +20,6 @@ const char* const kDataSourceWindows[] = {
     "数据源窗口_DB2 数据库",                 "自定义数据源窗口",
 };
 
-constexpr int kMaxiCode = 103;
-
 bool opensWhenLockedOrHidden(std::int32_t type) {
   return type == typeCode(ObjectType::Paragraph) || type == typeCode(ObjectType::Text) ||
          type == typeCode(ObjectType::DataSource) || type == typeCode(ObjectType::Barcode);
@@ -30,9 +30,9 @@ DoubleClickChoice window(const char* caption, const char* command, int argument 
 }
 
 DoubleClickChoice code2dWindow(std::int32_t symbology) {
-  if (symbology == kMaxiCode) return window("MaxiCode属性设置", cmd::openMaxiCodeWindow);
-  if (symbology >= 110 && symbology <= 112) return window("GS1应用标识符设置", cmd::openGs1IdentifierWindow);
-  return window("二维码辅助输入", cmd::openCode2DInputAssistant);
+  // The window the page's 二维码辅助输入 button opens for the symbology.
+  const barcode_ui::Code2DAssistant assistant = barcode_ui::code2DAssistantFor(symbology);
+  return window(assistant.caption, barcodeWindowCommand(assistant.window));
 }
 
 }  // namespace

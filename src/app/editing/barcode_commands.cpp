@@ -25,31 +25,32 @@ using Opener = void (*)(editor::CanvasEditor&, QWidget*);
 
 }  // namespace
 
-bool openBarcodeWindow(barcode_ui::BarcodeWindow window) {
+const char* barcodeWindowCommand(barcode_ui::BarcodeWindow window) {
   using W = barcode_ui::BarcodeWindow;
   switch (window) {
-    case W::CharacterInput:
-      return commands().run(cmd::openBarcodeInputAssistant);
-    case W::LinearControlSymbols:
-      return commands().run(cmd::openLinearControlSymbolWindow);
-    case W::Code2DControlSymbols:
-      return commands().run(cmd::openCode2DControlSymbolWindow);
-    case W::AdvancedPlacement:
-      return commands().run(cmd::openBarcodeAdvancedSettingsWindow);
-    case W::BearerBars:
-      return commands().run(cmd::openBearerBarSettingsWindow);
-    case W::AddOn:
-      return commands().run(cmd::openAddOnSettingsWindow);
-    case W::Affixes:
-      return commands().run(cmd::openAffixWindow);
-    case W::CharacterGrouping:
-      return commands().run(cmd::openCharacterGroupingWindow);
-    case W::MultiColourText:
-      return commands().run(cmd::openMultiColourTextWindow);
-    case W::DataProcessing:
-      return commands().run(cmd::openDataProcessingWindow);
+    case W::CharacterInput: return cmd::openBarcodeInputAssistant;
+    case W::LinearControlSymbols: return cmd::openLinearControlSymbolWindow;
+    case W::Code2DControlSymbols: return cmd::openCode2DControlSymbolWindow;
+    case W::AdvancedPlacement: return cmd::openBarcodeAdvancedSettingsWindow;
+    case W::BearerBars: return cmd::openBearerBarSettingsWindow;
+    case W::AddOn: return cmd::openAddOnSettingsWindow;
+    case W::Affixes: return cmd::openAffixWindow;
+    case W::CharacterGrouping: return cmd::openCharacterGroupingWindow;
+    case W::MultiColourText: return cmd::openMultiColourTextWindow;
+    case W::DataProcessing: return cmd::openDataProcessingWindow;
+    case W::MaxiCode: return cmd::openMaxiCodeWindow;
+    case W::Gs1Code2D: return cmd::openGs1IdentifierWindow;
+    case W::Code2DContent: return cmd::openCode2DInputAssistant;
+    case W::Code2DText: return cmd::openCode2DTextSettingsWindow;
+    case W::MultiColourCode: return cmd::openMultiColourCodeWindow;
+    case W::Code2DAssistant: break;
   }
-  return false;
+  return nullptr;
+}
+
+bool openBarcodeWindow(barcode_ui::BarcodeWindow window) {
+  const char* command = barcodeWindowCommand(window);
+  return command && commands().run(command);
 }
 
 void registerBarcodeCommands() {

@@ -9,6 +9,9 @@ namespace qb::app {
 
 void registerBarcodeCommands();
 
+// The command that opens a window of the barcode pages; nullptr for the
+// assistant by symbology, which stands for one of the others.
+const char* barcodeWindowCommand(barcode_ui::BarcodeWindow window);
 // The barcode pages' window buttons: runs the window's command.
 bool openBarcodeWindow(barcode_ui::BarcodeWindow window);
 

@@ -19,8 +19,10 @@ void snapshotAfter(int changed) {
   if (changed == 1) call(editorHooks().takeSnapshot);
 }
 
-void afterSelection(int changed) {
-  snapshotAfter(changed);
+// A selection is no edit of the label: it takes no undo step and leaves the
+// label unmodified, as a click selection does, so that closing or opening
+// another label does not ask to save a label nobody changed.
+void afterSelection() {
   call(editorHooks().resetToolToPointer);
   call(editorHooks().showPositionReadout);
   call(editorHooks().showSelectionInPanel);
@@ -58,11 +60,15 @@ EditorHooks& editorHooks() {
 }
 
 void selectAllCommand() {
-  if (editorHooks().selectAll) afterSelection(editorHooks().selectAll());
+  if (!editorHooks().selectAll) return;
+  editorHooks().selectAll();
+  afterSelection();
 }
 
 void invertSelectionCommand() {
-  if (editorHooks().invertSelection) afterSelection(editorHooks().invertSelection());
+  if (!editorHooks().invertSelection) return;
+  editorHooks().invertSelection();
+  afterSelection();
 }
 
 void selectByKindCommand(int kind) {

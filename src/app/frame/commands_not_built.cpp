@@ -11,9 +11,6 @@ constexpr CommandNotBuilt kNotBuilt[] = {
     {cmd::exportSelectedBarcodeImage, "导出选中条码图片 export, issue 55"},
     {cmd::openBatchBarcodeExportWindow, "批量导出条码图片 window, issue 55"},
     {cmd::openPictureFileNameTool, "图片文件名整理工具 window, issue 55"},
-    {cmd::openGs1IdentifierWindow, "GS1应用标识符设置 window of 2D codes, issue 50"},
-    {cmd::openMaxiCodeWindow, "MaxiCode属性设置 window, issue 50"},
-    {cmd::openCode2DInputAssistant, "二维码辅助输入 window, issue 50"},
 };
 
 }  // namespace

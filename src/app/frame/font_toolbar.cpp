@@ -17,12 +17,18 @@ using K = editor::ControlKind;
 // The controls as entries, so that they are wired as the panel's are.
 const std::vector<editor::ControlEntry>& fontToolbarEntries() {
   static const std::vector<editor::ControlEntry> entries = [] {
-    editor::ControlEntry face{K::Combo, "全局字体组合框", "字体"};
+    const auto entry = [](K kind, const char* name, const char* caption) {
+      editor::ControlEntry e;
+      e.kind = kind;
+      e.name = name;
+      e.caption = caption;
+      return e;
+    };
+    editor::ControlEntry face = entry(K::Combo, "全局字体组合框", "字体");
     face.items = editor::fontFaceItems();
-    editor::ControlEntry size{K::EditCombo, "全局字号组合框", "字号"};
+    editor::ControlEntry size = entry(K::EditCombo, "全局字号组合框", "字号");
     size.items = editor::fontSizeItems();
-    editor::ControlEntry styles{K::Toolbar, "全局字型工具条", "加粗|斜体|下划线|删除线"};
-    return std::vector<editor::ControlEntry>{face, size, styles};
+    return std::vector<editor::ControlEntry>{face, size, entry(K::Toolbar, "全局字型工具条", "加粗|斜体|下划线|删除线")};
   }();
   return entries;
 }

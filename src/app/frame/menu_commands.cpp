@@ -239,7 +239,7 @@ bool saveAsCommand() {
     std::string path = platform::fromQString(*chosen);
     document::LabelDocument& document = labelDocument();
     if (!file::saveLabelFile(path, document)) {
-      showMessage("文件保存失败！", platform::MessageIcon::Stop);
+      reportSaveFailure(path);
       return false;
     }
     // The label takes the new path only once it is stored there.

@@ -1,6 +1,7 @@
 #include "app/frame/shut_down.h"
 
 #include <QApplication>
+#include <cerrno>
 #include <exception>
 
 #include "app/frame/command_registry.h"
@@ -12,6 +13,7 @@
 #include "file/label_file_writer.h"
 #include "platform/files.h"
 #include "platform/gbk_chars.h"
+#include "platform/text.h"
 
 namespace qb::app {
 namespace {
@@ -27,11 +29,17 @@ bool saveLabelToItsPath() {
   if (document.documentOpen == 0) return false;
   if (document.currentFilePath.empty()) return saveAsCommand();
   if (!file::saveLabelFile(document.currentFilePath, document)) {
-    showMessage("文件保存失败！", MessageIcon::Stop);
+    reportSaveFailure(document.currentFilePath);
     return false;
   }
   markHistorySaved();
   return true;
+}
+
+void reportSaveFailure(const std::string& path) {
+  const int error = errno;
+  showMessage("文件保存失败！\n" + platform::gbkToUtf8(path) + "\n" + platform::fileErrorText(error),
+              MessageIcon::Stop);
 }
 
 bool askSaveChanges() {
@@ -80,8 +88,8 @@ bool fatalErrorHandler(int /*errorNumber*/, const std::string& /*errorText*/) {
     // in the program folder.
     if (!document.currentFilePath.empty()) {
       saveLabelToItsPath();
-    } else if (!file::saveLabelFile(recoveryFilePath({}), document)) {
-      showMessage("文件保存失败！", MessageIcon::Stop);
+    } else if (const std::string path = recoveryFilePath({}); !file::saveLabelFile(path, document)) {
+      reportSaveFailure(path);
     }
   }
   beforeExit();

@@ -22,8 +22,11 @@ void exitCommand();
 // exit code. Tests put a recorder in its place.
 std::function<void(int exitCode)>& programEnd();
 // Saves the label to its path, asking for one first when it has none;
-// reports "文件保存失败！" when the save fails.
+// reports a failed save as reportSaveFailure does.
 bool saveLabelToItsPath();
+// Right after a failed save to `path` (GBK): "文件保存失败！" with the file
+// and why it could not be written (errno of the failed write).
+void reportSaveFailure(const std::string& path);
 
 // The file beside the label (or in the program folder for a new label) to
 // which the fatal-error handler saves: never the label file itself.

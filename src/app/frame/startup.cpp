@@ -35,13 +35,18 @@
 #include "app/language/ui_language.h"
 #include "barcode/aztec/aztec_code.h"
 #include "barcode/linear/pipeline.h"
+#include "barcode_ui/barcode_type_selection.h"
+#include "barcode_ui/code_2d_switch.h"
 #include "document/label_document.h"
+#include "editor/canvas_editor.h"
+#include "editor/panel_start.h"
 #include "file/undo_capacity.h"
 #include "platform/gbk_chars.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/text.h"
+#include "platform/ui/control_events.h"
 #include "platform/ui/echo_dialogs.h"
 #include "print/print_mode.h"
 #include "print/printer_access.h"
@@ -79,6 +84,20 @@ void startWithoutLabel() {
   } else if (MainWindow* w = mainWindow(); !w || w->canvasEnabled()) {
     commands().run(cmd::newLabelCommand);
   }
+}
+
+// The panel's lists on their starting entries, and the barcode and code
+// pages shaped for the symbologies their type lists start on: a barcode or
+// code drawn before anything was chosen is a working one.
+void prepareStartPanel() {
+  editor::CanvasEditor& editor = editor::canvasEditor();
+  if (!editor.attached()) return;
+  editor::preparePanelAtStart(editor);
+  {
+    platform::SuppressControlEvents quiet;
+    barcode_ui::shapeLinearPage(editor, {});
+  }
+  barcode_ui::shapeCode2DPage(editor);
 }
 
 void interactivePreparation(MainWindow& window) {
@@ -132,6 +151,7 @@ void loadViewSettings(MainWindow& window) {
   window.applyViewColours();
   if (services().setHistoryCapacity) services().setHistoryCapacity(file::configuredHistoryCapacity());
   window.updatePrinterStatus(QPrinterInfo::defaultPrinterName());
+  prepareStartPanel();
 }
 
 bool openLabelFromCommandLine(MainWindow& window, std::string path) {

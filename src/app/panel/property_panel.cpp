@@ -148,12 +148,12 @@ PropertyPanel::PropertyPanel(MainWindow& window) : window_(window) {
   canvas.attach(controls_.get(), views_.get(), textEditor_.get());
   events_ = std::make_unique<editor::PanelEvents>(canvas, editor::objectPropertyEditor());
   events_->addRoute(editor::contentModeRoute(canvas, contentRouteHooks()));
-  barcode_ui::connectCode2DPanel(*events_, canvas, pages);
+  barcode_ui::connectCode2DPanel(*events_, canvas);
   events_->addRoute(connectDataSourcePanel(window));
   events_->addRoute(barcode_ui::barcodeWindowButtonsRoute(canvas, openBarcodeWindow));
   events_->addRoute(barcode_ui::linearPanelRoute(canvas));
   events_->addRoute(editor::textPageRoute(canvas, editor::objectPropertyEditor(), openTextWindow));
-  editor::connectPanelEvents(pages, *events_);
+  panelFilters_ = editor::connectPanelEvents(pages, *events_);
   connectFontToolbar(&window, *events_);
   editor::paintLabelOutlinePictures(pages);
   geometryBoxes_ = connectGeometryBoxes(window, *events_);
@@ -163,6 +163,7 @@ editor::EditorViews& PropertyPanel::views() { return *views_; }
 
 PropertyPanel::~PropertyPanel() {
   geometryBoxes_.reset();
+  panelFilters_.reset();
   editor::CanvasEditor& canvas = editor::canvasEditor();
   if (canvas.attachedTo(controls_.get())) canvas.attach(nullptr, nullptr, nullptr);
 }

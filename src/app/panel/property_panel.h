@@ -37,6 +37,8 @@ class PropertyPanel {
   std::unique_ptr<editor::PanelEvents> events_;
   // The typed-geometry boxes' connections, which reach events_.
   std::unique_ptr<QObject> geometryBoxes_;
+  // The filters on the panel's text boxes, which reach events_ too.
+  std::unique_ptr<QObject> panelFilters_;
 };
 
 }  // namespace qb::app

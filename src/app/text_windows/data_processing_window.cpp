@@ -232,4 +232,14 @@ void openDataProcessingWindow() {
   window.exec();
 }
 
+bool editElementProcessingRule(document::DataProcessingRule& rule) {
+  editor::CanvasEditor& editor = editor::canvasEditor();
+  if (!editor.attached()) return false;
+  document::DataProcessingRule edited = rule;
+  DataProcessingWindow window(editor, &edited);
+  if (window.exec() != QDialog::Accepted) return false;
+  rule = edited;
+  return true;
+}
+
 }  // namespace qb::app

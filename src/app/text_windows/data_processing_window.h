@@ -52,5 +52,8 @@ class DataProcessingWindow : public QDialog {
 
 // Opens the window modally for the current object.
 void openDataProcessingWindow();
+// Opens it modally on one element's rule of the combined-data window; true,
+// with the rule as the window gives it, after OK.
+bool editElementProcessingRule(document::DataProcessingRule& rule);
 
 }  // namespace qb::app

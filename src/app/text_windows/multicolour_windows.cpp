@@ -9,6 +9,7 @@
 
 #include "app/frame/frame.h"
 #include "app/language/translation.h"
+#include "barcode_ui/code_colour_pattern_pictures.h"
 #include "document/colours.h"
 #include "document/multi_colour_settings.h"
 #include "editor/canvas_editor.h"
@@ -142,22 +143,26 @@ void MultiColourWindow::buildTextStyle() {
 }
 
 void MultiColourWindow::buildCodeStyle() {
-  resize(500, 420);
+  resize(500, 508);
   auto* group = new QGroupBox(u("多彩方式:"), this);
   group->setObjectName(u("分组框1"));
-  group->setGeometry(10, 8, 480, 360);
+  group->setGeometry(10, 8, 480, 448);
   label(shapeBox(group, "外形框5", {10, 20, 460, 26}), "颜色设置:", {6, 1, 120, 24});
   buildColours(shapeBox(group, "外形框1", {10, 50, 460, 120}), 10);
   label(shapeBox(group, "外形框3", {10, 176, 460, 26}), "图案样式:", {6, 1, 120, 24});
-  QFrame* styles = shapeBox(group, "外形框4", {10, 206, 460, 100});
+  QFrame* styles = shapeBox(group, "外形框4", {10, 206, 460, 188});
+  // Each style shows a small code drawn in it; styles 5 to 8 have round finders.
+  const int side = barcode_ui::kPatternPictureSide;
   for (int i = 0; i < 8; ++i) {
     styles_[i] = new QRadioButton(QString::number(i + 1), styles);
     styles_[i]->setObjectName(u("单选框") + QString::number(i + 1));
-    styles_[i]->setGeometry(10 + (i % 4) * 110, 10 + (i / 4) * 44, 100, 36);
+    styles_[i]->setIcon(barcode_ui::codeColourPatternPicture(i + 1));
+    styles_[i]->setIconSize({side, side});
+    styles_[i]->setGeometry(10 + (i % 4) * 112, 8 + (i / 4) * (side + 30), 106, side + 20);
   }
   styles_[0]->setChecked(true);
-  buildOrders(shapeBox(group, "外形框2", {10, 312, 460, 40}), {0, 0, 460, 40});
-  buildButtons(380);
+  buildOrders(shapeBox(group, "外形框2", {10, 400, 460, 40}), {0, 0, 460, 40});
+  buildButtons(468);
 }
 
 QWidget* MultiColourWindow::buildOrders(QWidget* parent, const QRect& place) {

@@ -9,6 +9,7 @@
 #include "app/text_windows/grouping_window.h"
 #include "app/text_windows/multicolour_windows.h"
 #include "editor/canvas_editor.h"
+#include "editor/combined/combined_data_window.h"
 #include "editor/object_property_editor.h"
 #include "editor/text_page_events.h"
 
@@ -53,6 +54,8 @@ void registerTextCommands() {
   };
   on(cmd::openFontPropertiesWindow, [] { openFontPropertiesWindow(); });
   on(cmd::openDataProcessingWindow, [] { openDataProcessingWindow(); });
+  // The combined-data window's 数据特殊处理 edits an element's rule in the same window.
+  editor::CombinedDataWindow::processingEditor() = editElementProcessingRule;
   on(cmd::openCharacterGroupingWindow, [] { openGroupingWindow(); });
   on(cmd::openMultiColourTextWindow, [] { openMultiColourTextWindow(); });
   on(cmd::openMultiColourCodeWindow, [] { openMultiColourCodeWindow(); });

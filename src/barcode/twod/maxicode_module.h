@@ -3,12 +3,15 @@
 // (encode a request into 33 rows of module values owned by the module, free
 // it, the start-up/shut-down hook) and the designer's wrapper.
 
+#include <optional>
 #include <string>
 
 #include "barcode/twod/encoder_modules.h"
 #include "barcode/twod/module_run_rows.h"
 
 namespace qb::barcode {
+
+struct MaxiCodeRefusal;
 
 // The seven texts a MaxiCode symbol is encoded from (8-bit, GBK).
 struct MaxiCodeRequest {
@@ -23,6 +26,9 @@ struct MaxiCodeRequest {
 
 // Null when the request is refused or cannot be encoded.
 const char* enMaxiCode(const MaxiCodeRequest& request);
+// Whether enMaxiCode would refuse the request, and why: a field check, or a
+// message that holds characters MaxiCode cannot encode or does not fit.
+std::optional<MaxiCodeRefusal> refuseMaxiCodeRequest(const MaxiCodeRequest& request);
 void freeMe3();
 void maxiCodeModuleHook(ModuleHookReason reason);
 

@@ -79,7 +79,7 @@ bool holdsValues(SourceCacheEntry& entry, const KindTraits& traits) {
 // holds its whole result, and a number beyond its fields names no field.
 ContentValue valueAt(SourceCacheEntry& entry, const KindTraits& traits, std::int32_t record,
                      std::int32_t fieldNumber) {
-  const std::int64_t field = static_cast<std::int64_t>(fieldNumber) - traits.firstFieldNumber;
+  const std::int64_t field = fieldPosition(traits, fieldNumber);
   if (holdsWholeResult(traits)) {
     if (field < 0 || field >= entry.fieldCount || record < 1 || !entry.recordset.move(record - 1))
       return ContentValue::skip();

@@ -14,6 +14,10 @@ const KindTraits* kindTraits(std::int32_t kind) {
   return &kindTraitsTable()[static_cast<std::size_t>(kind - 1)];
 }
 
+std::int64_t fieldPosition(const KindTraits& traits, std::int32_t fieldNumber) {
+  return static_cast<std::int64_t>(fieldNumber) - traits.firstFieldNumber;
+}
+
 std::string kindDisplayName(std::int32_t kind) {
   const KindTraits* traits = kindTraits(kind);
   return platform::gbk(traits ? traits->displayName : "无数据库连接！");

@@ -58,6 +58,12 @@ struct KindTraits {
 // The traits of kinds 1 to 11; null for any other code (0 included).
 const KindTraits* kindTraits(std::int32_t kind);
 
+// Where the field that `fieldNumber` names stands in a row of values
+// (counted from 0), as printing and the canvas both read it: text files and
+// Excel number their fields from 1, the other kinds from 0. Negative for a
+// number before the first field.
+std::int64_t fieldPosition(const KindTraits& traits, std::int32_t fieldNumber);
+
 // The display name of a kind as GBK; "无数据库连接！" for 0 and anything unknown.
 std::string kindDisplayName(std::int32_t kind);
 

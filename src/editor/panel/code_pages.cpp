@@ -23,6 +23,21 @@ std::vector<ComboItem> twoDSymbologyItems() {
   return items;
 }
 
+// The position of the item with that value; -1 when none has it.
+int positionOf(const std::vector<ComboItem>& items, int value) {
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i].value == value) return int(i);
+  return -1;
+}
+
+// The symbologies a new barcode and a new code start with: the first linear
+// entry, EAN-13, and the code most labels carry, QR Code.
+constexpr int kStartLinearSymbology = 24;
+constexpr int kStartCode2DSymbology = 101;
+// PDF417 and MicroPDF417 rows start three modules high, the least height
+// that readers take reliably.
+constexpr int kStartRowHeightItem = 2;
+
 std::vector<ComboItem> numbered(const char* first, int from, int to, const char* suffix = "") {
   std::vector<ComboItem> items;
   if (first) items.push_back({first, -1});
@@ -72,7 +87,8 @@ void addRotationRadios(PageWriter& w, const std::string& prefix) {
 
 PageTable barcodePage() {
   PageWriter w("条码");
-  w.combo("条码类型组合框", "类型", linearSymbologyItems());
+  const std::vector<ComboItem> linear = linearSymbologyItems();
+  w.comboFrom(positionOf(linear, kStartLinearSymbology), "条码类型组合框", "类型", linear);
   w.add(K::Edit, "条码数字编辑框", "数据");
   w.add(K::Button, "辅助输入按钮", "辅助输入", 80);
   w.next(K::Button, "一维码控制符号按钮", "控制符号", 80);
@@ -159,7 +175,8 @@ PageTable dataSourcePage() {
 
 PageTable code2DPage() {
   PageWriter w("二维");
-  w.combo("二维_条码类型组合框", "类型", twoDSymbologyItems());
+  const std::vector<ComboItem> codes = twoDSymbologyItems();
+  w.comboFrom(positionOf(codes, kStartCode2DSymbology), "二维_条码类型组合框", "类型", codes);
   w.add(K::TextBox, "二维_条码数字编辑框", "数据").rows = 2;
   w.add(K::Button, "二维码辅助输入按钮", "二维码辅助输入", 120);
   w.next(K::Button, "二维码控制符号按钮", "控制符号", 70);
@@ -169,23 +186,23 @@ PageTable code2DPage() {
   w.add(K::Spin, "二维条码窄单元值", "单元(mil)", 90);
   w.add(K::Tabs, "二维_高级选择夹1", "PDF417|QR|Data Matrix|MaxiCode|microPDF417|Aztec").rows = 5;
   w.into("二维_高级选择夹1|0");
-  w.combo("PDF_纠错组合框", "纠错", numbered("Auto", 0, 8));
-  w.combo("PDF_行组合框", "行数", numbered("Auto", 3, 90));
-  w.combo("PDF_列组合框", "列数", numbered("Auto", 1, 30));
-  w.combo("PDF_高宽比组合框", "高宽比", numbered(nullptr, 1, 10, " X"));
+  w.comboFrom(0, "PDF_纠错组合框", "纠错", numbered("Auto", 0, 8));
+  w.comboFrom(0, "PDF_行组合框", "行数", numbered("Auto", 3, 90));
+  w.comboFrom(0, "PDF_列组合框", "列数", numbered("Auto", 1, 30));
+  w.comboFrom(kStartRowHeightItem, "PDF_高宽比组合框", "高宽比", numbered(nullptr, 1, 10, " X"));
   w.add(K::Check, "PDF_截短选择框", "截短");
   w.into("二维_高级选择夹1|1");
-  w.combo("QR_纠错组合框", "纠错", {{"L 7%", 0}, {"M 15%", 1}, {"Q 25%", 2}, {"H 30%", 3}});
-  w.combo("QR_型号组合框", "版本", numbered("Auto", 1, 40));
-  w.combo("QR_掩码组合框", "掩码", numbered("Auto", 0, 7));
-  w.combo("QR_开始模式组合框", "开始模式",
+  w.comboFrom(1, "QR_纠错组合框", "纠错", {{"L 7%", 0}, {"M 15%", 1}, {"Q 25%", 2}, {"H 30%", 3}});
+  w.comboFrom(0, "QR_型号组合框", "版本", numbered("Auto", 1, 40));
+  w.comboFrom(0, "QR_掩码组合框", "掩码", numbered("Auto", 0, 7));
+  w.comboFrom(0, "QR_开始模式组合框", "开始模式",
           {{"Auto", 9}, {"数字", 10}, {"字母数字", 11}, {"二进制", 12}, {"日本汉字", 13}});
   w.radioGroup(5);
   w.add(K::Radio, "QR编码_ANSI", "ANSI", 70);
   w.next(K::Radio, "QR编码_UTF8", "UTF-8");
   w.into("二维_高级选择夹1|2");
   w.combo("DataMatrix_大小", "大小", {});
-  w.combo("DataMatrix_字符集", "字符集",
+  w.comboFrom(0, "DataMatrix_字符集", "字符集",
           {{"Ascii (默认)", 0}, {"C40 (大写字母 + 数字)", 1}, {"Text (小写字母 + 数字)", 2}, {"X12", 3},
            {"Edifact", 4}, {"Base 256(0~255 Ascii)", 5}});
   w.radioGroup(6);
@@ -193,11 +210,12 @@ PageTable code2DPage() {
   w.next(K::Radio, "DM编码_UTF8", "UTF-8");
   w.radioGroup(0);
   w.into("二维_高级选择夹1|3");
-  w.add(K::Check, "Maxicode固定尺寸选择框", "固定尺寸");
+  w.add(K::Check, "Maxicode固定尺寸选择框", "固定尺寸", 100);
+  w.next(K::Button, "二维条码_MaxiCode向导按钮", "属性设置向导", 110);
   w.into("二维_高级选择夹1|4");
-  w.combo("mPDF_列组合框", "列数", numbered(nullptr, 0, 4));
+  w.comboFrom(0, "mPDF_列组合框", "列数", numbered(nullptr, 0, 4));
   w.combo("mPDF_行组合框", "行数", {});
-  w.combo("mPDF_高宽比组合框", "高宽比", numbered(nullptr, 1, 10, " X"));
+  w.comboFrom(kStartRowHeightItem, "mPDF_高宽比组合框", "高宽比", numbered(nullptr, 1, 10, " X"));
   w.into("二维_高级选择夹1|5");
   w.combo("Aztex_大小", "大小", {});
   w.combo("Aztex_纠错", "纠错", {});
@@ -207,6 +225,7 @@ PageTable code2DPage() {
   w.radioGroup(0);
   w.into("");
   addContentRadios(w, "二维码", "组合设置按钮_二维码");
+  w.next(K::Button, "二维码_特殊处理", "特殊处理", 80);
   addContentTabs(w, "二维_设置选择夹",
                  {"二维_条码数据源组合框", "二维_条码字段组合框", "二维_条码_提示说明文字框",
                   "二维_条码_限制长度文字框"},

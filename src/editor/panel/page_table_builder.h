@@ -33,6 +33,12 @@ class PageWriter {
     entry.items = items;
     return entry;
   }
+  // A combo that shows item `start` until something chooses another.
+  ControlEntry& comboFrom(int start, std::string name, std::string caption, const std::vector<ComboItem>& items) {
+    ControlEntry& entry = combo(std::move(name), std::move(caption), items);
+    entry.start = start;
+    return entry;
+  }
   // Controls added next go into this container ("" the page itself).
   void into(std::string parent) { parent_ = std::move(parent); }
   // Radios added next belong to this group (0 none).

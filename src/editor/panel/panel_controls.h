@@ -44,7 +44,8 @@ class PanelControls {
   virtual void addItem(std::string_view name, const QString& text, int value) = 0;
   virtual void removeItem(std::string_view name, int index) = 0;
 
-  // Colour pickers and colour wells: a Windows RGB integer, 0xFF000000 none.
+  // Colour pickers and colour wells, and the background of an edit box: a
+  // Windows RGB integer, 0xFF000000 none.
   virtual std::int32_t colour(std::string_view name) const = 0;
   virtual void setColour(std::string_view name, std::int32_t rgb) = 0;
   // The text colour of a caption label.

@@ -22,6 +22,12 @@ std::string toGbkLines(QString text) {
   return toGbk(text);
 }
 
+QString fromGbkLines(const std::string& gbk) {
+  QString text = fromGbk(gbk);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return text;
+}
+
 double numberOf(const QString& text) { return platform::leadingNumber(toGbk(text)); }
 
 }  // namespace qb::editor

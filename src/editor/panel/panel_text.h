@@ -15,8 +15,10 @@ QString intText(long long value);
 // A record's GBK text for a control, and a control's text for a record.
 QString fromGbk(const std::string& gbk);
 std::string toGbk(const QString& text);
-// A multi-line box's text for a record, whose lines end with CR LF.
+// A multi-line box's text for a record, whose lines end with CR LF, and a
+// record's lines for such a box.
 std::string toGbkLines(QString text);
+QString fromGbkLines(const std::string& gbk);
 // The run time's text-to-number conversion: the leading number, 0 when none.
 double numberOf(const QString& text);
 

@@ -217,7 +217,7 @@ class PageBuilder {
         auto* combo = new QComboBox(parent);
         combo->setEditable(s.kind == ControlKind::EditCombo);
         for (const ComboItem& item : s.items) combo->addItem(u(item.text), item.value);
-        combo->setCurrentIndex(-1);
+        combo->setCurrentIndex(s.start < int(s.items.size()) ? s.start : -1);
         w = combo;
         break;
       }
@@ -425,8 +425,11 @@ void WidgetControls::setText(std::string_view name, const QString& text) {
   } else if (auto* t = as<QTextEdit>(w)) {
     if (t->toPlainText() != text) t->setPlainText(text);
   } else if (auto* b = as<QAbstractButton>(w)) {
+    // A control named after its caption keeps being named after it.
+    if (b->accessibleName() == b->text()) b->setAccessibleName(text);
     b->setText(text);
   } else if (auto* l = as<QLabel>(w)) {
+    if (l->accessibleName() == l->text()) l->setAccessibleName(text);
     l->setText(text);
   }
 }
@@ -511,12 +514,21 @@ void WidgetControls::removeItem(std::string_view name, int index) {
 }
 
 std::int32_t WidgetControls::colour(std::string_view name) const {
-  auto* well = as<ColourWell>(widget(name));
-  return well ? well->colour() : 0;
+  QWidget* w = widget(name);
+  if (auto* well = as<ColourWell>(w)) return well->colour();
+  if (auto* edit = as<QLineEdit>(w)) return fromWindowsColour(edit->palette().color(QPalette::Base));
+  return 0;
 }
 
 void WidgetControls::setColour(std::string_view name, std::int32_t rgb) {
-  if (auto* well = as<ColourWell>(widget(name))) well->setColour(rgb);
+  QWidget* w = widget(name);
+  if (auto* well = as<ColourWell>(w)) {
+    well->setColour(rgb);
+  } else if (auto* edit = as<QLineEdit>(w)) {
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, windowsColour(rgb));
+    edit->setPalette(palette);
+  }
 }
 
 void WidgetControls::setTextColour(std::string_view name, std::int32_t rgb) {

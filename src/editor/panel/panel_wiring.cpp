@@ -4,9 +4,11 @@
 #include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <functional>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QToolBar>
+#include <functional>
+#include <memory>
 
 #include "editor/panel/colour_well.h"
 #include "editor/panel/page_tables.h"
@@ -20,7 +22,8 @@ namespace {
 // own handling (choosing or adding an item) is left out.
 class EnterKeyFilter : public QObject {
  public:
-  EnterKeyFilter(QObject* parent, std::function<void()> onEnter) : QObject(parent), onEnter_(std::move(onEnter)) {}
+  EnterKeyFilter(QObject* parent, std::function<void()> onEnter)
+      : QObject(parent), onEnter_(std::move(onEnter)) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::KeyPress) {
       int key = static_cast<QKeyEvent*>(event)->key();
@@ -36,7 +39,34 @@ class EnterKeyFilter : public QObject {
   std::function<void()> onEnter_;
 };
 
-void connectControl(QWidget* w, const ControlEntry& entry, PanelEvents& events) {
+// The panel's text boxes take one line of data each: Enter stores it and
+// is not typed into the box, Tab goes on to the next control, and leaving
+// the box keeps what was typed there.
+class TextBoxKeys : public QObject {
+ public:
+  TextBoxKeys(QObject* owner, QTextEdit* box, PanelEvents& events, std::string name)
+      : QObject(owner), events_(events), name_(std::move(name)) {
+    box->setTabChangesFocus(true);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        events_.enterKey(name_);
+        return true;
+      }
+    } else if (event->type() == QEvent::FocusOut) {
+      events_.focusLost(name_);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  PanelEvents& events_;
+  std::string name_;
+};
+
+void connectControl(QWidget* w, const ControlEntry& entry, PanelEvents& events, QObject* filters) {
   const std::string name = entry.name;
   PanelEvents* e = &events;
   switch (entry.kind) {
@@ -62,6 +92,11 @@ void connectControl(QWidget* w, const ControlEntry& entry, PanelEvents& events) 
       auto* edit = qobject_cast<QLineEdit*>(w);
       QObject::connect(edit, &QLineEdit::returnPressed, edit, [e, name] { e->enterKey(name); });
       QObject::connect(edit, &QLineEdit::textChanged, edit, [e, name] { e->textChanged(name); });
+      break;
+    }
+    case ControlKind::TextBox: {
+      auto* box = qobject_cast<QTextEdit*>(w);
+      box->installEventFilter(new TextBoxKeys(filters, box, events, name));
       break;
     }
     case ControlKind::Check:
@@ -101,15 +136,18 @@ void connectControl(QWidget* w, const ControlEntry& entry, PanelEvents& events) 
 }  // namespace
 
 void connectPanelControl(QWidget* control, const ControlEntry& entry, PanelEvents& events) {
-  connectControl(control, entry, events);
+  connectControl(control, entry, events, control);
 }
 
-void connectPanelEvents(QWidget* root, PanelEvents& events) {
+std::unique_ptr<QObject> connectPanelEvents(QWidget* root, PanelEvents& events) {
+  auto filters = std::make_unique<QObject>();
   for (const PageTable& page : propertyPages())
     for (const ControlEntry& entry : page.controls) {
       if (entry.name.empty()) continue;
-      if (QWidget* w = root->findChild<QWidget*>(QString::fromStdString(entry.name))) connectControl(w, entry, events);
+      if (QWidget* w = root->findChild<QWidget*>(QString::fromStdString(entry.name)))
+        connectControl(w, entry, events, filters.get());
     }
+  return filters;
 }
 
 }  // namespace qb::editor

@@ -168,7 +168,9 @@ float BarcodePainter::draw(SymbolBox box, const LinearSymbolOptions& options) {
 
 float BarcodePainter::measureTextLine(std::string_view text, const document::FontSpec& font) {
   if (design_ == nullptr) {
-    ownDesign_ = std::make_unique<ScreenCanvas>(1, 1);
+    // The text line is measured in the units the canvas draws it in, so that
+    // the box holds the digits as they are drawn and printed.
+    ownDesign_ = std::make_unique<ScreenCanvas>(1, 1, kHundredthsMmPerPoint);
     design_ = ownDesign_.get();
   }
   document::FontSpec f = font;

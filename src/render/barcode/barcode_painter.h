@@ -3,8 +3,9 @@
 // barcode objects on the design canvas. `setup` loads one object's drawing
 // parameters scaled by the document's zoom, `draw` follows at once; the
 // measuring operations work in document units (0.01 mm) on the object they
-// are given and measure text on the design canvas (one pixel = 0.01 mm at
-// zoom 1).
+// are given and measure text on the design canvas at zoom 1, where a unit is
+// 0.01 mm and a point of font size is 2540 / 72 units, as the canvas and the
+// printer draw it.
 
 #include <memory>
 #include <string>
@@ -103,7 +104,7 @@ class BarcodePainter {
   void fitModuleToWidthOfText(float width, document::LabelObject& object, std::string_view text);
   float symbolWidthInModules(const ElementString& elements, int symbology, float ratio);
 
-  // The design canvas the measuring operations use (a 96-dpi canvas by default).
+  // The design canvas the measuring operations use (one in 0.01 mm by default).
   void setDesignCanvas(LinearTarget* canvas) { design_ = canvas; }
   LinearSymbolRenderer& renderer() { return canvas_; }
   const LinearSymbolRenderer& renderer() const { return canvas_; }

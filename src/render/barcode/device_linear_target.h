@@ -7,6 +7,10 @@
 
 namespace qb::render {
 
+// Units of one typographic point on a surface in 0.01 mm (the design
+// canvas at zoom 1, the document's own measure).
+inline constexpr double kHundredthsMmPerPoint = 2540.0 / 72.0;
+
 class DeviceLinearTarget : public LinearTarget {
  public:
   // `unitsPerPoint`: logical units of one typographic point, which sizes the

@@ -7,7 +7,7 @@ namespace qb::render {
 
 double printerUnitsPerPoint() {
   const OutputResolution& r = outputResolution();
-  return r.pixelDriver ? r.pixelDriverDpi / 72.0 : 2540.0 / 72.0;
+  return r.pixelDriver ? r.pixelDriverDpi / 72.0 : kHundredthsMmPerPoint;
 }
 
 PrinterRenderer::PrinterRenderer(platform::gdi::DeviceContext& page)

@@ -4,6 +4,7 @@
 #include "barcode/twod/maxicode_module.h"
 #include "barcode/twod/micro_pdf417_module.h"
 #include "barcode/twod/pdf417_module.h"
+#include "document/maxicode_message.h"
 #include "render/barcode/raster_symbol_encoders.h"
 
 namespace qb::render {
@@ -14,6 +15,19 @@ using Kind = EncodedSymbol::Kind;
 std::optional<EncodedSymbol> fromRows(int result, EncodedSymbol& s) {
   if (result != 1 || s.rows.empty()) return std::nullopt;
   return std::move(s);
+}
+
+// The request of a MaxiCode with `data`: the object's option record with
+// the text drawn split into it as the panel splits the data. A carrier
+// message of lines, as the panel and the MaxiCode window write it, gives its
+// fields and messages; a text of one line (a field's value, a serial) is the
+// secondary message under the record's mode, postal code, country and class.
+barcode::MaxiCodeRequest maxiCodeRequest(document::MaxiCodeOptions o, const std::string& data) {
+  if (data.find("\r\n") != std::string::npos)
+    document::parseMaxiCodeMessage(data, o);
+  else if (!data.empty())
+    o.message2 = data;
+  return {o.postalCode, o.country, o.serviceClass, o.mode, o.message1, o.message2, o.message3};
 }
 
 }  // namespace
@@ -41,12 +55,7 @@ std::optional<EncodedSymbol> encodeRunRowSymbol(const document::Code2DSettings& 
           s);
     case 103: {
       s.kind = Kind::MaxiCode;
-      barcode::MaxiCodeRequest r;
-      r.postalCode = c.maxiCode.postalCode;
-      r.country = c.maxiCode.country;
-      r.serviceClass = c.maxiCode.serviceClass;
-      r.mode = c.maxiCode.mode;
-      r.message = data;
+      const barcode::MaxiCodeRequest r = maxiCodeRequest(c.maxiCode, data);
       const int ok = barcode::encodeMaxiCode(data, r, s.rows);
       if (ok != 1 || s.rows.size() != 33) return std::nullopt;
       return s;

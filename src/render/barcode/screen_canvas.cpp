@@ -10,8 +10,8 @@ platform::gdi::Dib canvasBitmap(int width, int height) {
 }
 }  // namespace
 
-ScreenCanvas::ScreenCanvas(int width, int height)
-    : dc_(canvasBitmap(width, height)), target_(dc_, 96.0 / 72.0) {
+ScreenCanvas::ScreenCanvas(int width, int height, double unitsPerPoint)
+    : dc_(canvasBitmap(width, height)), target_(dc_, unitsPerPoint) {
   dc_.fillRect({0, 0, width, height}, platform::gdi::Brush::solid(0xFFFFFF));
 }
 

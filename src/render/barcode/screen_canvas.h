@@ -1,6 +1,7 @@
 #pragma once
-// An off-screen canvas at the reference screen resolution (96 dpi): a raster
-// device with its linear-barcode target, one canvas pixel per unit.
+// An off-screen canvas: a raster device with its linear-barcode target, one
+// canvas pixel per unit. Fonts are sized for the reference screen (96 dpi)
+// unless the canvas stands for another measure.
 
 #include <memory>
 
@@ -11,7 +12,7 @@ namespace qb::render {
 
 class ScreenCanvas : public LinearTarget {
  public:
-  ScreenCanvas(int width, int height);
+  ScreenCanvas(int width, int height, double unitsPerPoint = 96.0 / 72.0);
 
   platform::gdi::RasterDc& dc() { return dc_; }
   void setFillColor(WinColor color) override { target_.setFillColor(color); }

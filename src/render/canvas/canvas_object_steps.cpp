@@ -27,7 +27,6 @@ using platform::truncToInt;
 namespace {
 
 constexpr float kBarcodeFrameMargin = 50.0f;
-constexpr double kCanvasUnitsPerPoint = 2540.0 / 72.0;
 
 document::LabelObject& storedObject(const CanvasStepContext& c, int i) {
   return c.document.objectList[static_cast<size_t>(i - 1)].object;
@@ -79,7 +78,7 @@ void barcodeStep(const CanvasStepContext& c, int i, LabelObject& copy, const std
   LabelObject& stored = storedObject(c, i);
   const document::BarcodeSettings& b = copy.barcode;
   CanvasBox box = c.boxOf(stored);
-  DeviceLinearTarget target(c.canvas.dc(), kCanvasUnitsPerPoint);
+  DeviceLinearTarget target(c.canvas.dc(), kHundredthsMmPerPoint);
   // The painter scales by the program's zoom: this canvas's for the draw.
   float& programZoom = document::labelDocument().zoomFactor;
   const float savedZoom = programZoom;
@@ -142,7 +141,7 @@ void drawMissingPictureMark(const CanvasStepContext& c, const LabelObject& o, co
   dc.lineTo({r.right, r.bottom});
   dc.moveTo({r.left, r.bottom});
   dc.lineTo({r.right, r.top});
-  DeviceLinearTarget text(dc, kCanvasUnitsPerPoint);
+  DeviceLinearTarget text(dc, kHundredthsMmPerPoint);
   text.setFont(document::FontSpec{});
   text.setTextColor(kVariableFrameColour);
   const int w = text.textWidth(name), h = text.textHeight(name);

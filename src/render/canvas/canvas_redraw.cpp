@@ -21,7 +21,6 @@ constexpr int kArrowCursor = 1;
 constexpr int kAreaCentrePick = 3;
 constexpr int kPointer = 2;
 constexpr gdi::Rgb kSelectedGuideColour = 0xFFFF00;
-constexpr double kCanvasUnitsPerPoint = 2540.0 / 72.0;
 
 // The canvas draws in 0.01 mm, never in the pixel driver's printer dots.
 class CanvasOutputUnits {
@@ -144,7 +143,7 @@ void CanvasEditor::drawGuideLine(int index, const MmPoint* origin) {
 float CanvasEditor::measureParagraphLine(const document::LabelObject& object) {
   document::FontSpec font = object.paragraph.font;
   font.size = static_cast<float>(truncToInt(font.size * view_.zoom()));
-  DeviceLinearTarget target(canvases_.visible.dc(), kCanvasUnitsPerPoint);
+  DeviceLinearTarget target(canvases_.visible.dc(), kHundredthsMmPerPoint);
   target.setFont(font);
   return static_cast<float>(target.textHeight("b"));
 }

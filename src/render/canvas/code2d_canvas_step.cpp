@@ -16,7 +16,6 @@ namespace gdi = platform::gdi;
 namespace {
 
 constexpr float kFrameMargin = 50.0f;
-constexpr double kCanvasUnitsPerPoint = 2540.0 / 72.0;
 
 // What the encoding depends on: the data and the symbology's options, not
 // the rotation, colours, caption or the working members of the last draw.
@@ -105,7 +104,7 @@ void drawCode2DOnCanvas(const CanvasStepContext& context, int i, document::Label
   context.canvas.useCanvasUnits();
   // The marks and the handles' hit test surround a captioned code by this
   // box, kept in document units from the canvas's corner.
-  DeviceLinearTarget caption(context.canvas.dc(), kCanvasUnitsPerPoint);
+  DeviceLinearTarget caption(context.canvas.dc(), kHundredthsMmPerPoint);
   const CaptionUnits units = canvasCaptionUnits(static_cast<float>(context.zoom));
   if (s.textSettings.show == 1 && context.zoom > 0.0) {
     // The box of symbol and text, and the text band's size.

@@ -8,6 +8,7 @@
 #include "data/combined_data.h"
 #include "data/label_content.h"
 #include "data/object_content.h"
+#include "data/sources/kind_table.h"
 #include "platform/clock.h"
 #include "text/data_processing.h"
 #include "text/date_time_format.h"
@@ -205,14 +206,14 @@ bool dataSourceHasPreviewRows(const document::LabelDocument& document, const std
 std::string dataSourcePreviewValue(const document::LabelDocument& document, const std::string& sourceName,
                                    int field) {
   const LabelObject* o = sourceObject(document, sourceName);
-  if (!o) return {};
-  // The row holds every column of the record from the first on. A text file's
-  // and a sheet's field numbers count from 1; the database kinds' count
-  // columns from 0.
-  const int column = o->dataSource.kind > 2 ? field : field - 1;
+  const data::KindTraits* traits = o ? data::kindTraits(o->dataSource.kind) : nullptr;
+  if (!traits) return {};
+  // The first row's values stand as a printed row's do: the field is found
+  // where printing finds it.
   const auto& row = o->dataSource.sampleValues;
-  if (column < 0 || column >= static_cast<int>(row.size())) return {};
-  return row[static_cast<size_t>(column)];
+  const std::int64_t position = data::fieldPosition(*traits, field);
+  if (position < 0 || position >= static_cast<std::int64_t>(row.size())) return {};
+  return row[static_cast<size_t>(position)];
 }
 
 std::string completeDisplayedBarcodeData(int symbology, std::string data) {

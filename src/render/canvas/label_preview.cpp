@@ -82,7 +82,7 @@ QImage protectedLabelPreview(int widthPixels, int heightPixels, const std::strin
   CanvasSurface canvas(widthPixels, heightPixels);
   canvas.setBackground(kPreviewGround);
   canvas.clear();
-  DeviceLinearTarget text(canvas.dc(), 2540.0 / 72.0);
+  DeviceLinearTarget text(canvas.dc(), kHundredthsMmPerPoint);
   text.setFont(document::FontSpec{});
   text.setTextColor(0x0000FF);
   const int tw = text.textWidth(message), th = text.textHeight(message);

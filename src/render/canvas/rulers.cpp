@@ -14,7 +14,6 @@ using platform::truncToInt;
 namespace {
 
 constexpr double kEpsilon = 1e-7;
-constexpr double kCanvasUnitsPerPoint = 2540.0 / 72.0;
 
 document::FontSpec rulerFont(int size, int escapement) {
   document::FontSpec font;
@@ -59,7 +58,7 @@ std::vector<RulerTick> rulerTicks(double zoom, double offsetMm, int length, int 
 
 int fitRulerFont(CanvasSurface& buffer, int depth) {
   buffer.useCanvasUnits();
-  DeviceLinearTarget target(buffer.dc(), kCanvasUnitsPerPoint);
+  DeviceLinearTarget target(buffer.dc(), kHundredthsMmPerPoint);
   const double a = 0.6 * depth;
   for (int i = 2; i <= 100; ++i) {
     target.setFont(rulerFont(i, 0));
@@ -77,7 +76,7 @@ void drawRuler(CanvasSurface& buffer, bool vertical, double zoom, double offsetM
   gdi::DeviceContext& dc = buffer.dc();
   const int W = buffer.drawableWidth(), H = buffer.drawableHeight();
   const int depth = vertical ? W : H, length = vertical ? H : W;
-  DeviceLinearTarget text(dc, kCanvasUnitsPerPoint);
+  DeviceLinearTarget text(dc, kHundredthsMmPerPoint);
   text.setFont(rulerFont(fontSize, vertical ? 2700 : 0));
   text.setTextColor(0);
   dc.selectPen(gdi::Pen{gdi::PenStyle::Solid, 0, 0});

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <cmath>
 
-#include "app/frame/command_registry.h"
 #include "app/canvas/design_canvas.h"
+#include "app/frame/command_registry.h"
 #include "app/frame/draw_tool_strip.h"
 #include "app/label/label_history.h"
 #include "editor/canvas_editor.h"
@@ -34,7 +34,8 @@ QPoint CanvasMouse::at(double x, double y) {
 double CanvasMouse::unitsPerPixel() { return 1.0 / render::canvasPixelsPerUnit() / doc().zoomFactor; }
 
 void CanvasMouse::moveTo(QPoint p, Qt::KeyboardModifiers keys, Qt::MouseButtons buttons) {
-  QMouseEvent move(QEvent::MouseMove, QPointF(p), QPointF(canvas()->mapToGlobal(p)), Qt::NoButton, buttons, keys);
+  QMouseEvent move(QEvent::MouseMove, QPointF(p), QPointF(canvas()->mapToGlobal(p)), Qt::NoButton, buttons,
+                   keys);
   QApplication::sendEvent(canvas(), &move);
 }
 
@@ -55,6 +56,15 @@ void CanvasMouse::drag(QPoint from, QPoint to, Qt::KeyboardModifiers keys) {
   release(to, keys);
 }
 
+void CanvasMouse::clickToSelect(int index, double inset) {
+  const document::LabelObject& o = object(index);
+  const QPoint inside = at(o.points[0].x + inset, o.points[0].y + inset);
+  moveTo(inside);
+  press(inside);
+  release(inside);
+  ASSERT_EQ(doc().currentObject, index);
+}
+
 void CanvasMouse::chooseTool(int tool) {
   const auto buttons = app::drawToolButtons();
   for (size_t i = 0; i < buttons.size(); ++i)
@@ -65,7 +75,9 @@ void CanvasMouse::chooseTool(int tool) {
 QImage CanvasMouse::shown() { return canvas()->surface().image(); }
 int CanvasMouse::snapshots() { return app::undoHistory().count(); }
 int CanvasMouse::objects() { return int(doc().objectList.size()); }
-const document::LabelObject& CanvasMouse::object(int index) { return doc().objectList[size_t(index - 1)].object; }
+const document::LabelObject& CanvasMouse::object(int index) {
+  return doc().objectList[size_t(index - 1)].object;
+}
 const document::LabelObject& CanvasMouse::last() { return doc().objectList.back().object; }
 
 }  // namespace qb::apptest

@@ -34,6 +34,10 @@ class CanvasMouse {
   void release(QPoint p, Qt::KeyboardModifiers keys = {});
   // Over the start, down, through the middle to the end, up.
   void drag(QPoint from, QPoint to, Qt::KeyboardModifiers keys = {});
+  // Selects object `index` (from 1) by a click `inset` document units inside
+  // its first corner, away from its centre mark; a failure of the test when
+  // it is not the current object then.
+  void clickToSelect(int index, double inset = 200);
   // The strip's button of `tool` (an ObjectType, 0 the pointer).
   void chooseTool(int tool);
 

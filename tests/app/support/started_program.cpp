@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "app/settings/editor_settings.h"
 #include "app/frame/frame.h"
-#include "app/label/label_history.h"
 #include "app/frame/startup.h"
+#include "app/label/label_history.h"
+#include "app/settings/editor_settings.h"
 #include "document/label_document.h"
 #include "editor/tool_defaults.h"
 #include "support/app_fixture.h"
@@ -59,7 +59,12 @@ StartedProgram::StartedProgram(ProgramStart start) {
   // not shared with a designer or another test running on this machine.
   home_ = emptyFolder(folder_.string() + "-user");
   ::setenv("HOME", home_.c_str(), 1);
-  ::setenv("XDG_RUNTIME_DIR", emptyFolder(folder_.string() + "-run").c_str(), 1);
+  const std::filesystem::path run = emptyFolder(folder_.string() + "-run");
+  ::setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  // No print server: the printers of the machine, or of another test, are
+  // out of reach, and the built-in PDF printer is the default one.
+  if (const char* server = std::getenv("CUPS_SERVER")) savedCupsServer_ = server;
+  ::setenv("CUPS_SERVER", (run / "no-print-server").c_str(), 1);
   freshProcessState();
 
   // The new-label window opens inside start-up as a modal window: it is
@@ -93,12 +98,20 @@ void StartedProgram::waitForMainWindow() {
     QApplication::processEvents(QEventLoop::AllEvents, 20);
   ASSERT_NE(run_->window(), nullptr) << "the main window did not come up";
   ASSERT_FALSE(app::frameState().startingUp) << "start-up did not end";
+  // The window the user works in has the keyboard: its boxes get and lose
+  // the focus as they do on a desktop.
+  run_->window()->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(run_->window()));
   QApplication::processEvents();
 }
 
 StartedProgram::~StartedProgram() {
   run_.reset();
   app::setMainWindow(nullptr);
+  if (savedCupsServer_)
+    ::setenv("CUPS_SERVER", savedCupsServer_->c_str(), 1);
+  else
+    ::unsetenv("CUPS_SERVER");
 }
 
 app::MainWindow& StartedProgram::window() const { return *run_->window(); }

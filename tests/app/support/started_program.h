@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,8 @@ class StartedProgram {
   // The answers of every message, input, file and colour dialog of the run.
   platform::ScriptedDialogs& dialogs() { return dialogs_; }
   // The program folder ($QUILBAR_HOME) and the user's home ($HOME, empty
-  // at the start): the built-in PDF printer writes to ~/Quilbar/PDF.
+  // at the start): the built-in PDF printer, the only printer the run
+  // finds, writes to ~/Quilbar/PDF.
   const std::filesystem::path& folder() const { return folder_; }
   const std::filesystem::path& home() const { return home_; }
   // Whether 新建标签 was shown during start-up.
@@ -61,6 +63,7 @@ class StartedProgram {
   std::filesystem::path folder_;
   std::filesystem::path home_;
   std::unique_ptr<app::DesignerRun> run_;
+  std::optional<std::string> savedCupsServer_;
   bool newLabelShown_ = false;
 };
 

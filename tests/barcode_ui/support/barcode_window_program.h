@@ -6,8 +6,8 @@
 // printer and read back.
 #include <QComboBox>
 #include <QDialog>
-#include <QLineEdit>
 #include <QImage>
+#include <QLineEdit>
 #include <QString>
 #include <functional>
 

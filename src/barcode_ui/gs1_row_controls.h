@@ -1,0 +1,43 @@
+#pragma once
+// The GS1 identifier rows of a window as controls: per row an AI combo
+// (AI值组合框k) and a data box (条码数字k), k from 1, one row under the other.
+// Choosing an AI empties the row's box and limits it to the AI's length
+// (applyGs1AiChoice); the rows are read, shown and told where a refused
+// composition puts the focus, in the terms of gs1_ai_rows.
+#include <QObject>
+#include <QRect>
+#include <vector>
+
+#include "barcode_ui/gs1_ai_rows.h"
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace qb::barcode_ui {
+
+class Gs1RowControls : public QObject {
+ public:
+  // `count` rows in `frame`: the first row's combo and box at these places,
+  // each further row `pitch` pixels lower.
+  Gs1RowControls(QWidget* frame, int count, QRect firstList, QRect firstBox, int pitch);
+
+  // fillGs1AiCombos: the empty item and every row of the AI table in each
+  // combo, the empty item chosen.
+  void fillAiLists();
+  std::vector<Gs1Row> rows() const;
+  // rebuildGs1AiRows' rows into the controls.
+  void showRows(const std::vector<Gs1Row>& rows);
+  void chooseAi(int row);
+  // The focus where a refused row or composition puts it.
+  void showProblem(const Gs1RowProblem& problem);
+
+  QComboBox* list(int row) const { return lists_[size_t(row)]; }
+  QLineEdit* box(int row) const { return boxes_[size_t(row)]; }
+
+ private:
+  std::vector<QComboBox*> lists_;
+  std::vector<QLineEdit*> boxes_;
+};
+
+}  // namespace qb::barcode_ui

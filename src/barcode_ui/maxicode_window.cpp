@@ -1,0 +1,107 @@
+#include "barcode_ui/maxicode_window.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "barcode_ui/code_2d_current.h"
+#include "barcode_ui/dialog_parts.h"
+#include "barcode_ui/code_2d_dialog_commit.h"
+#include "barcode_ui/maxicode_entry.h"
+#include "editor/canvas_editor.h"
+#include "editor/editor_messages.h"
+#include "editor/panel/panel_widgets.h"
+#include "platform/ui/window_convention.h"
+
+namespace qb::barcode_ui {
+namespace {
+
+// A text box and its caption, in two columns of rows inside a group.
+struct BoxPlace {
+  const char* name;
+  const char* caption;
+  const char* startText;  // the text the box shows before the code's message fills it
+};
+
+QGroupBox* group(QWidget* parent, const char* caption, QRect place, const char* name) {
+  return placed(new QGroupBox(utf8(caption), parent), name, place);
+}
+
+void addBoxes(QGroupBox* group, std::initializer_list<BoxPlace> boxes) {
+  int k = 0;
+  for (const BoxPlace& box : boxes) {
+    const int x = (k % 2) * 262 + 12, y = (k / 2) * 32 + 26;
+    // The caption names the box for a screen reader.
+    addLabel(group, nullptr, box.caption, {x, y, 104, 24})->setBuddy(addEdit(group, box.name, {x + 106, y, 140, 24}, box.startText));
+    ++k;
+  }
+}
+
+}  // namespace
+
+MaxiCodeWindow::MaxiCodeWindow(editor::CanvasEditor& editor, QWidget* parent)
+    : QDialog(parent), editor_(editor), controls_(std::make_unique<editor::WidgetControls>(this)) {
+  build();
+  platform::applyWindowConvention(this);
+  if (const document::LabelObject* code = currentCode(editor_)) {
+    document::MaxiCodeMessageFields fields;
+    document::readMaxiCodeMessageFields(code->code2d.maxiCode, fields);
+    showMaxiCodeFields(*controls_, fields);
+    // The postal code's limit follows the stored mode from the start.
+    applyMaxiCodeModeLimit(*controls_);
+  }
+}
+
+MaxiCodeWindow::~MaxiCodeWindow() = default;
+
+void MaxiCodeWindow::build() {
+  shapeDialog(*this, "MaxiCode属性设置", {560, 476});
+  QLabel* modeCaption = addLabel(this, nullptr, "模    式:", {24, 16, 88, 24});
+  QComboBox* mode = addList(this, kMaxiCodeModeCombo, {118, 16, 180, 24});
+  modeCaption->setBuddy(mode);
+  fillMaxiCodeModes(*controls_);
+  addBoxes(group(this, "结构化主要信息(SCM):", {12, 52, 536, 96}, "主要信息框"),
+           {{kMaxiCodePostalBox, "邮政编码:", "450000"}, {"国家码编辑框", "国家码:", "156"},
+            {"服务等级编辑框", "服务等级:", "012"}});
+  addBoxes(group(this, "附加信息:", {12, 156, 536, 96}, "附加信息框1"),
+           {{"索引号编辑框", "索引号:", "1Z985715269"}, {"UPS邮递编号编辑框", "UPS邮递编号:", "06X688"},
+            {"取件日期编辑框", "取件日期:", "097"}});
+  addBoxes(group(this, "附加信息:", {12, 260, 536, 160}, "附加信息框2"),
+           {{"邮递标识号编辑框", "邮递标识号:", ""},
+            {"包裹号编辑框", "包裹号:", "100"},
+            {"包裹总数编辑框", "包裹总数:", "2"},
+            {"包裹重量编辑框", "包裹重量:", "6.5"},
+            {"地址检验编辑框", "地址检验:", "Y"},
+            {"收货街道地址编辑框", "收货街道地址:", "#"},
+            {"收货地城市编辑框", "收货地城市:", ""},
+            {"收货地省份编辑框", "收货地省份:", ""}});
+  QPushButton* ok = addButton(this, "确认", "确定(&O)", {358, 434, 90, 28});
+  QPushButton* cancel = addButton(this, "取消", "取消(&C)", {458, 434, 90, 28});
+  ok->setDefault(true);
+  connect(mode, &QComboBox::activated, this, [this] { applyMaxiCodeModeLimit(*controls_); });
+  connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void MaxiCodeWindow::confirm() {
+  const document::LabelObject* code = currentCode(editor_);
+  if (!code) return reject();
+  const document::MaxiCodeMessageFields fields = readMaxiCodeFields(*controls_);
+  if (std::optional<MaxiCodeEntryProblem> problem = checkMaxiCodeEntry(fields, code->code2d.maxiCode)) {
+    editor::showEditorMessage(problem->message, platform::MessageIcon::Exclamation);
+    controls_->setFocus(problem->box);
+    return;
+  }
+  commitCode2DEdit(editor_, withMaxiCodeMessage(code->code2d, fields));
+  accept();
+}
+
+void openMaxiCodeWindow(editor::CanvasEditor& editor, QWidget* parent) {
+  if (!currentCode(editor)) return;
+  MaxiCodeWindow window(editor, parent);
+  window.exec();
+}
+
+}  // namespace qb::barcode_ui

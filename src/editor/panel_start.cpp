@@ -1,0 +1,34 @@
+#include "editor/panel_start.h"
+
+#include "document/font_records.h"
+#include "editor/canvas_editor.h"
+#include "editor/panel/code_panel_lists.h"
+#include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_text.h"
+#include "editor/tool_panel_reset.h"
+#include "platform/ui/control_events.h"
+
+namespace qb::editor {
+namespace {
+
+constexpr int kAztecCode = 106;
+constexpr int kStartTextSize = 12;
+
+}  // namespace
+
+void preparePanelAtStart(CanvasEditor& editor) {
+  if (!editor.attached()) return;
+  platform::SuppressControlEvents quiet;
+  PanelControls& c = editor.controls();
+  selectComboItemByText(c, "段落字体组合框", fromGbk(document::kDefaultFontFace));
+  for (const char* combo : {"全局字体组合框", "二维码字体组合框", "条码字体组合框"})
+    if (c.has(combo)) selectComboItemByText(c, combo, QStringLiteral("Arial"));
+  chooseCodeFont(editor, "条码字体组合框");
+  for (const char* combo : {"二维码字号组合框", "全局字号组合框"})
+    if (c.has(combo)) selectComboItemByValue(c, combo, kStartTextSize);
+  fillCode2DSizeCombos(c, kAztecCode);
+  fillMicroPdfRowCombo(c);
+  c.setCurrentIndex("mPDF_行组合框", 0);
+}
+
+}  // namespace qb::editor

@@ -1,0 +1,208 @@
+#include "support/user_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+#include <QTextEdit>
+#include <algorithm>
+#include <set>
+
+#include "app/frame/main_window.h"
+#include "print/page_layout.h"
+#include "print/print_command.h"
+#include "print/print_engine.h"
+#include "support/pdf_pages.h"
+#include "support/source_window_script.h"
+
+namespace qb::apptest {
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+std::set<std::filesystem::path> pdfFiles() {
+  std::set<std::filesystem::path> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(print::pdfFolder(), error))
+    if (entry.path().extension() == ".pdf") files.insert(entry.path());
+  return files;
+}
+
+}  // namespace
+
+void typeIntoBox(QWidget& root, const char* name, const QString& text) {
+  QWidget* box = root.findChild<QWidget*>(u(name));
+  ASSERT_NE(box, nullptr) << name;
+  ASSERT_TRUE(qobject_cast<QLineEdit*>(box) || qobject_cast<QTextEdit*>(box)) << name;
+  QWidget* input = box;
+  if (auto* edit = qobject_cast<QTextEdit*>(box)) input = edit->viewport();
+  QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(4, 4));
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_Delete);
+  typeText(box, text);
+}
+
+void typeText(QWidget* widget, const QString& text) {
+  // Letters and digits key by key; other characters (Chinese) as an input
+  // method commits them.
+  QString run;
+  const auto commit = [&] {
+    if (run.isEmpty()) return;
+    QInputMethodEvent event;
+    event.setCommitString(run);
+    QApplication::sendEvent(widget, &event);
+    run.clear();
+  };
+  for (QChar c : text) {
+    if (c.unicode() < 0x80) {
+      commit();
+      QTest::keyClicks(widget, QString(c));
+    } else {
+      run += c;
+    }
+  }
+  commit();
+  QApplication::processEvents();
+}
+
+void pickItem(QComboBox* combo, const QString& text) {
+  ASSERT_NE(combo, nullptr);
+  const int item = combo->findText(text);
+  ASSERT_GE(item, 0) << text.toStdString() << " is not in " << combo->objectName().toStdString();
+  combo->showPopup();
+  QAbstractItemView* view = combo->view();
+  const QModelIndex index = view->model()->index(item, combo->modelColumn(), view->rootIndex());
+  view->scrollTo(index);
+  QApplication::processEvents();
+  const QPoint centre = view->visualRect(index).center();
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+  QApplication::processEvents();
+  ASSERT_EQ(combo->currentIndex(), item) << text.toStdString();
+}
+
+void pickItem(QWidget& root, const char* comboName, const QString& text) {
+  auto* combo = root.findChild<QComboBox*>(u(comboName));
+  ASSERT_NE(combo, nullptr) << comboName;
+  pickItem(combo, text);
+}
+
+void clickNamed(QWidget& root, const char* name) {
+  auto* button = root.findChild<QAbstractButton*>(u(name));
+  ASSERT_NE(button, nullptr) << name;
+  ASSERT_TRUE(button->isVisible() && button->isEnabled()) << name;
+  QTest::mouseClick(button, Qt::LeftButton);
+  QApplication::processEvents();
+}
+
+std::function<void(QWidget&)> labelOfSize(const char* width, const char* height) {
+  const QString w = u(width), h = u(height);
+  return [w, h](QWidget& window) {
+    typeIntoBox(window, "标签宽度框", w);
+    typeIntoBox(window, "标签高度框", h);
+  };
+}
+
+std::string messagesOf(platform::ScriptedDialogs& dialogs) {
+  std::string text;
+  for (const QString& message : dialogs.messageTexts()) text += message.toStdString() + "\n";
+  return text;
+}
+
+void runMenu(app::MainWindow& window, const char* caption) {
+  QAction* action = window.menuAction(u(caption));
+  ASSERT_NE(action, nullptr) << caption;
+  ASSERT_TRUE(action->isEnabled()) << caption;
+  action->trigger();
+  QApplication::processEvents();
+}
+
+void newLabelFromMenu(app::MainWindow& window, std::function<void(QWidget&)> answer) {
+  whenModalOpens(u("新建标签"), [answer](QWidget& newLabel) {
+    if (answer) answer(newLabel);
+    clickButton(newLabel, "确认");
+  });
+  runMenu(window, "新建(&N)");
+}
+
+std::vector<std::filesystem::path> printFromMenu(StartedProgram& program) {
+  const std::set<std::filesystem::path> before = pdfFiles();
+  whenModalOpens(u("打印页码设置"), [](QWidget& pages) { clickButton(pages, "确认"); });
+  runMenu(program.window(), "打印");
+  std::vector<std::filesystem::path> written;
+  for (const std::filesystem::path& file : pdfFiles())
+    if (!before.contains(file)) written.push_back(file);
+  return written;
+}
+
+PrintedPage readPrintedPage(const std::filesystem::path& pdf, int page) {
+  PrintedPage printed;
+  printed.page = print::test::rasterPage(pdf.string(), page, kPrintedDpi);
+  QProcess text;
+  text.start("pdftotext", {QString::fromStdString(pdf.string()), "-"});
+  if (text.waitForStarted() && text.waitForFinished())
+    printed.text = text.readAllStandardOutput().toStdString();
+  return printed;
+}
+
+QImage printedObject(const PrintedPage& printed, int row, int column, const document::LabelObject& o,
+                     float margin) {
+  const print::SlotPosition slot = print::slotPosition(print::printEngine().layout(), row, column);
+  const float x1 = std::min(o.points[0].x, o.points[1].x), x2 = std::max(o.points[0].x, o.points[1].x);
+  const float y1 = std::min(o.points[0].y, o.points[1].y), y2 = std::max(o.points[0].y, o.points[1].y);
+  return print::test::cropMm100(printed.page, slot.x + x1 - margin, slot.y + y1 - margin,
+                                slot.x + x2 + margin, slot.y + y2 + margin, kPrintedDpi);
+}
+
+int darkPixels(const QImage& image) {
+  const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+  int dark = 0;
+  for (int y = 0; y < grey.height(); ++y) {
+    const uchar* line = grey.constScanLine(y);
+    for (int x = 0; x < grey.width(); ++x) dark += line[x] < 128 ? 1 : 0;
+  }
+  return dark;
+}
+
+test::Decoded decodeAs(const QImage& image, const std::string& format) {
+  test::DecodeOptions options;
+  options.format = format;
+  // zxing-cpp finds a MaxiCode only in a picture of the symbol alone.
+  options.pure = format == "MaxiCode";
+  return test::decodeImage(image, options);
+}
+
+std::string readerFormat(int objectType, int symbology) {
+  struct Reader {
+    int type;
+    std::vector<int> codes;
+    const char* format;
+  };
+  static const Reader readers[] = {
+      {8, {10, 36, 39}, "ITF"},
+      {8, {13, 14, 48}, "Code39"},
+      {8, {15, 16, 17, 30, 31, 32, 33, 34, 35, 37, 38, 40, 43, 44, 45}, "Code128"},
+      {8, {18, 19}, "Code93"},
+      {8, {22}, "Codabar"},
+      {8, {23}, "EAN8"},
+      {8, {24}, "EAN13"},
+      {8, {25}, "UPCA"},
+      {8, {26, 27}, "UPCE"},
+      {14, {100}, "PDF417"},
+      {14, {101, 110}, "QRCode"},
+      {14, {102, 111}, "DataMatrix"},
+      {14, {103}, "MaxiCode"},
+      {14, {106}, "Aztec"},
+  };
+  for (const Reader& r : readers)
+    if (r.type == objectType && std::find(r.codes.begin(), r.codes.end(), symbology) != r.codes.end())
+      return r.format;
+  return {};
+}
+
+}  // namespace qb::apptest
