@@ -21,8 +21,6 @@ EditorViews& noViews() {
   return views;
 }
 
-constexpr int kDataSourceType = 9;
-constexpr int kCode2DType = 14;
 constexpr int kGuideLineTool = 15;
 
 const char* const kSourceKindRadios[] = {
@@ -49,7 +47,7 @@ void CanvasEditor::showPage(int page) {
 void CanvasEditor::fillSizeFrame(int type, const document::LayerEntry& shown) {
   PanelControls& c = *controls_;
   const document::LabelObject& o = shown.object;
-  if (type == kDataSourceType) {
+  if (type == document::ObjectType::DataSource) {
     c.setVisible("属性_总底", false);
     return;
   }
@@ -59,7 +57,7 @@ void CanvasEditor::fillSizeFrame(int type, const document::LayerEntry& shown) {
   c.setText("属性_总高框", fixedText(std::fabs(o.points[1].y - o.points[0].y) / 100.0, 2));
   c.setEnabled("属性_总宽框", true);
   c.setEnabled("属性_总高框", true);
-  if (type == kCode2DType) {
+  if (type == document::ObjectType::Code2D) {
     int rotation = o.code2d.rotation;
     c.setEnabled(rotation == 0 || rotation == 180 ? "属性_总高框" : "属性_总宽框", false);
   }
@@ -69,7 +67,7 @@ void CanvasEditor::bringPropertyTabForward(int type) {
   PanelControls& c = *controls_;
   int tab = c.currentIndex("总选择夹");
   if (type == kGuideLineTool || tab == 0 || views_->openingTemplate()) return;
-  if (type == kDataSourceType && tab == 1) return;
+  if (type == document::ObjectType::DataSource && tab == 1) return;
   // The picture library stays in front.
   if (tab != 3) c.setCurrentIndex("总选择夹", 0);
 }

@@ -41,8 +41,8 @@ bool validColourRange(const std::string& range) {
 }
 
 document::MultiColourSettings* textMultiColourOf(document::LabelObject& o) {
-  if (o.objectType == 10) return &o.text.multiColour;
-  if (o.objectType == 8) return &o.barcode.multiColour;
+  if (o.objectType == document::ObjectType::Text) return &o.text.multiColour;
+  if (o.objectType == document::ObjectType::Barcode) return &o.barcode.multiColour;
   return nullptr;
 }
 
@@ -63,7 +63,7 @@ int codePatternStyle(const document::MultiColourSettings& settings) { return pla
 void storeCodeMultiColour(CanvasEditor& editor, const ColourBoxes& boxes, int count, std::optional<int> style,
                           int order) {
   if (document::LayerEntry* entry = currentLayerEntry(editor.document()))
-    if (entry->object.objectType == 14) {
+    if (entry->object.objectType == document::ObjectType::Code2D) {
       document::MultiColourSettings& m = entry->object.code2d.multiColour;
       m.colours.assign(boxes.begin(), boxes.begin() + count);
       if (style) m.range = std::to_string(*style);

@@ -15,7 +15,6 @@
 namespace qb::editor {
 namespace {
 
-constexpr int kParagraphType = 6;
 
 // The quantity read from a field of this object goes back to one copy.
 void forgetQuantitySource(document::LabelDocument& doc, const document::LayerEntry& entry) {
@@ -44,7 +43,7 @@ int confirmReferencedObjectsChange(document::LabelDocument& doc) {
 int CanvasEditor::finishParagraphEditing() {
   if (document_.objectList.empty()) return 0;
   const document::LayerEntry& last = document_.objectList.back();
-  if (last.object.objectType != kParagraphType) return 0;
+  if (last.object.objectType != document::ObjectType::Paragraph) return 0;
   if (textEditor_ && !textEditor_->text().isEmpty()) return 0;
   if (!last.object.paragraph.text.empty()) return 0;
   if (textEditor_) textEditor_->hideEditor();

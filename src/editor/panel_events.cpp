@@ -51,7 +51,6 @@ const char* const kPictureFilter =
     "所有图片文件(*.bmp;*.jpg;*.gif;*.png;*.qbm) (*.bmp *.jpg *.jpeg *.gif *.png *.qbm);;"
     "BMP位图 (*.bmp);;JPG图片 (*.jpg *.jpeg);;GIF图片 (*.gif);;PNG图片 (*.png);;Quilbar图片 (*.qbm)";
 
-constexpr int kPictureType = 7;
 
 // The object made current, or nullptr.
 document::LayerEntry* currentEntry(document::LabelDocument& doc) {
@@ -267,7 +266,7 @@ void PanelEvents::toolbarButton(const std::string& toolbar, int button) {
 
 void PanelEvents::replacePicture() {
   document::LayerEntry* entry = currentEntry(editor_.document());
-  if (!entry || entry->object.objectType != kPictureType) return;
+  if (!entry || entry->object.objectType != document::ObjectType::Picture) return;
   platform::FileRequest request;
   request.filter = QString::fromUtf8(kPictureFilter);
   std::optional<QString> path = platform::dialogs().chooseFile(request);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "barcode/linear/magnification.h"
+#include "barcode/symbology_table.h"
 #include "document/maxicode_message.h"
 #include "document/multi_colour_settings.h"
 #include "editor/canvas_editor.h"
@@ -88,7 +89,6 @@ void captureText(const PanelControls& c, document::TextSettings& t) {
   t.multiColour.range = document::kAllCharactersRange;
 }
 
-bool isEanUpc(int code) { return code >= 23 && code <= 27; }
 
 // The symbologies drawn with wide and narrow elements, whose ratio starts at 3.
 bool widensToThree(int code) {
@@ -171,7 +171,7 @@ void captureBarcode(PanelControls& c, document::BarcodeSettings& b) {
     b.bearerBars.kind = 0;
     b.bearerBars.quietZone = 9;
     b.bearerBars.thickness = 4;
-  } else if (isEanUpc(code)) {
+  } else if (barcode::isEanUpc(code)) {
     captureEanUpc(c, b);
   } else if (code == 43) {
     b.gs1Layout = kGs1Layout;
@@ -188,7 +188,7 @@ void captureBarcode(PanelControls& c, document::BarcodeSettings& b) {
   b.options.textAbove = flag(c.checked("条码字符位于上方"));
   b.options.code128SetChoice = c.visible("AutoAB外形框") ? std::max(0, c.currentIndex("AUTOab组合框")) : 0;
   b.contentMode = 0;
-  b.textAlignment = isEanUpc(code) ? 3 : 0;
+  b.textAlignment = barcode::isEanUpc(code) ? 3 : 0;
   captureBarcodeData(c, b);
   b.multiColour.colours.clear();
   b.multiColour.range = document::kAllCharactersRange;

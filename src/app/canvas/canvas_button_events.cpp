@@ -35,7 +35,6 @@ bool clipboardHasObjects() {
 
 constexpr int kArrowCursor = 1;
 constexpr int kDrawingCross = 15;
-constexpr int kDataSourceType = 9;
 
 const char* const kStyleItems[] = {"加粗", "斜体", "下划线", "删除线"};
 const char* const kAlignmentItems[] = {"左对齐", "中间对齐", "右对齐"};
@@ -99,7 +98,7 @@ bool CanvasButtonEvents::dropCopy() {
   if (!moving && !resizing) return false;
   const document::LayerEntry* current = editor::entryAt(doc, doc.currentObject);
   // A data source is not copied by a resize: the resize goes on.
-  if (resizing && current && current->object.objectType == kDataSourceType) return true;
+  if (resizing && current && current->object.objectType == document::ObjectType::DataSource) return true;
   e.duplicateDrop = moving ? 1 : 2;
   editor::GestureContext gc = g.gesture();
   editor::applyMoveOrResize(gc);

@@ -97,7 +97,7 @@ class FrameEditorViews : public editor::EditorViews {
   void showSizeReadout() override { editor::canvasEditor().showSizeReadout(); }
   bool stepModuleSize(int objectType, int direction) override {
     return commands().run(
-        objectType == 8 ? cmd::stepBarcodeModuleWidth : cmd::stepCode2DModuleSize,
+        objectType == document::ObjectType::Barcode ? cmd::stepBarcodeModuleWidth : cmd::stepCode2DModuleSize,
         direction);
   }
   void objectListChanged() override { commands().run(cmd::refillObjectCombo); }
