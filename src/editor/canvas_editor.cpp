@@ -21,7 +21,6 @@ EditorViews& noViews() {
   return views;
 }
 
-constexpr int kGuideLineTool = 15;
 
 const char* const kSourceKindRadios[] = {
     "数据源1_文本单选框", "数据源2_Excel表格选框", "数据源3_Access单选框", "数据源4_MySQL单选框",
@@ -66,7 +65,7 @@ void CanvasEditor::fillSizeFrame(int type, const document::LayerEntry& shown) {
 void CanvasEditor::bringPropertyTabForward(int type) {
   PanelControls& c = *controls_;
   int tab = c.currentIndex("总选择夹");
-  if (type == kGuideLineTool || tab == 0 || views_->openingTemplate()) return;
+  if (type == render::kGuideTool || tab == 0 || views_->openingTemplate()) return;
   if (type == document::ObjectType::DataSource && tab == 1) return;
   // The picture library stays in front.
   if (tab != 3) c.setCurrentIndex("总选择夹", 0);

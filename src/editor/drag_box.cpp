@@ -14,7 +14,6 @@
 namespace qb::editor {
 namespace {
 
-constexpr int kLineTool = 1;
 constexpr int kDrawingGesture = 1;
 
 // A line starts at its upper end, a level line at its left end.
@@ -55,7 +54,7 @@ void toDocumentUnits(CanvasEditor& e) {
 
 // The signed extents of a line being drawn, in millimetres.
 void recordLineExtents(CanvasEditor& e) {
-  if (e.editing().gestureTool != kLineTool) return;
+  if (e.editing().gestureTool != render::drawTool(document::ObjectType::Line)) return;
   e.lineExtentX = float(platform::roundHalfAway((e.dragX2 - e.dragX1) / 100.0, 2));
   e.lineExtentY = float(platform::roundHalfAway((e.dragY2 - e.dragY1) / 100.0, 2));
 }
@@ -63,7 +62,7 @@ void recordLineExtents(CanvasEditor& e) {
 }  // namespace
 
 void CanvasEditor::orderDragCorners(float x1, float y1, float x2, float y2, bool stayInScreenUnits, bool line) {
-  if (editing().gestureTool == kLineTool || line) {
+  if (editing().gestureTool == render::drawTool(document::ObjectType::Line) || line) {
     orderLine(x1, y1, x2, y2);
   } else {
     // Top-left first, bottom-right second.
@@ -80,7 +79,7 @@ void CanvasEditor::orderDragCorners(float x1, float y1, float x2, float y2, bool
 
 void CanvasEditor::dragBoxToDocument(float x1, float y1, float x2, float y2, bool line, int objectIndex) {
   const render::EditingState& state = editing();
-  if ((state.gestureTool == kLineTool && state.gestureMode == kDrawingGesture) || line) orderLine(x1, y1, x2, y2);
+  if ((state.gestureTool == render::drawTool(document::ObjectType::Line) && state.gestureMode == kDrawingGesture) || line) orderLine(x1, y1, x2, y2);
   dragX1 = x1;
   dragY1 = y1;
   dragX2 = x2;

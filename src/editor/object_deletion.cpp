@@ -11,6 +11,7 @@
 #include "editor/in_place_editor.h"
 #include "editor/panel/page_tables.h"
 #include "editor/panel/panel_controls.h"
+#include "render/canvas/cursor_codes.h"
 
 namespace qb::editor {
 namespace {
@@ -63,12 +64,12 @@ void CanvasEditor::dropSelection() {
 
 void CanvasEditor::showToolStateAfterDelete() {
   render::EditingState& state = editing();
-  if (state.gestureTool == 0) {
-    views_->setCanvasCursor(1);
+  if (state.gestureTool == render::kPointerTool) {
+    views_->setCanvasCursor(render::kArrowCursor);
     if (controls_) controls_->setCurrentIndex("选择夹2", kLabelPage);
   } else {
-    views_->setCanvasCursor(15);
-    state.gestureMode = 1;
+    views_->setCanvasCursor(render::kDrawingCursor);
+    state.gestureMode = render::kDrawingMode;
   }
   if (controls_) controls_->setVisible("属性_总底", true);
 }
@@ -80,7 +81,7 @@ int CanvasEditor::deleteSelection() {
       document_.guideLines.erase(document_.guideLines.begin() + (guide - 1));
     guide = 0;
     views_->redrawCanvas();
-    views_->setCanvasCursor(1);
+    views_->setCanvasCursor(render::kArrowCursor);
     return 0;
   }
   if (document_.currentObject != 0) {

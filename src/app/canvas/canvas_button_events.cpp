@@ -22,6 +22,7 @@
 #include "editor/move_apply.h"
 #include "editor/object_property_editor.h"
 #include "editor/panel/panel_controls.h"
+#include "render/canvas/cursor_codes.h"
 
 namespace qb::app {
 namespace {
@@ -33,8 +34,6 @@ bool clipboardHasObjects() {
   return !e.clipboardObjects.empty() || e.clipboardObject.object.objectType != 0;
 }
 
-constexpr int kArrowCursor = 1;
-constexpr int kDrawingCross = 15;
 
 const char* const kStyleItems[] = {"加粗", "斜体", "下划线", "删除线"};
 const char* const kAlignmentItems[] = {"左对齐", "中间对齐", "右对齐"};
@@ -107,7 +106,7 @@ bool CanvasButtonEvents::dropCopy() {
   current = editor::entryAt(doc, doc.currentObject);
   if (current && doc.selection.empty()) editor::canvasEditor().fillPropertyPanel(current->object.objectType);
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-  g.setCanvasCursor(e.chosenTool == render::kPointerTool ? kArrowCursor : kDrawingCross);
+  g.setCanvasCursor(e.chosenTool == render::kPointerTool ? render::kArrowCursor : render::kDrawingCursor);
   return true;
 }
 
