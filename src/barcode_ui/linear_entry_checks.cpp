@@ -44,37 +44,12 @@ bool refuse(const std::string& message, MessageIcon icon = MessageIcon::Exclamat
 // refuses. The zero of Code 128 C goes into the box.
 bool passesEntryRule(editor::PanelControls& c, const barcode::SymbologyInfo& info, const std::string& full) {
   const std::string data = editor::toGbk(c.text("条码数字编辑框"));
-  switch (info.entryRule) {
-    case barcode::EntryRule::PrependZeroWhenOdd:
-      if (data.size() % 2 == 1) c.setText("条码数字编辑框", editor::fromGbk("0" + data));
-      return true;
-    case barcode::EntryRule::CodabarEnds:
-      if (full.empty() || !isAbcd(full.front()))
-        return refuse(messagePiece("起始符号无效，应是A、B、C、D组合"));
-      if (!isAbcd(full.back())) return refuse(messagePiece("终止符号无效，应是A、B、C、D组合"));
-      return true;
-    case barcode::EntryRule::Code11Characters:
-      if (!std::all_of(full.begin(), full.end(),
-                       [](char ch) { return (ch >= '0' && ch <= '9') || ch == '-'; }))
-        return refuse(messagePiece("条码字符是") + " 0~9,-");
-      return true;
-    case barcode::EntryRule::FullTextLengths:
-    case barcode::EntryRule::DataLengths: {
-      const size_t length = info.entryRule == barcode::EntryRule::DataLengths ? data.size() : full.size();
-      if (!lengthIn(length, info.entryLengths))
-        return refuse(messagePiece("条码长度应该是") + lengthsText(info.entryLengths));
-      return true;
-    }
-    case barcode::EntryRule::MaxLength: {
-      // The box's own limit: with an EAN/UPC add-on it counts the add-on's digits.
-      const int m = c.editRules("条码数字编辑框").maxLength;
-      if (m != 0 && int(full.size()) != m)
-        return refuse(
-            messagePiece("条码数目错误！应该是 ") + std::to_string(m) + messagePiece(" 个条码数字！"),
-            MessageIcon::Stop);
-      return true;
-    }
-  }
+  if (info.entryRule == barcode::EntryRule::PrependZeroWhenOdd && data.size() % 2 == 1)
+    c.setText("条码数字编辑框", editor::fromGbk("0" + data));
+  // The box's own limit: with an EAN/UPC add-on it counts the add-on's digits.
+  if (std::optional<EntryProblem> problem =
+          entryRuleProblem(info, data, full, c.editRules("条码数字编辑框").maxLength))
+    return refuse(problem->message, problem->icon);
   return true;
 }
 
@@ -88,6 +63,39 @@ size_t checkPosition(int code, size_t length) {
 }  // namespace
 
 std::string messagePiece(const char* utf8) { return text::translated(platform::gbk(utf8)); }
+
+std::optional<EntryProblem> entryRuleProblem(const barcode::SymbologyInfo& info, const std::string& typed,
+                                             const std::string& full, int maxLength) {
+  auto problem = [](std::string message, MessageIcon icon = MessageIcon::Exclamation) {
+    return std::optional<EntryProblem>(EntryProblem{std::move(message), icon});
+  };
+  switch (info.entryRule) {
+    case barcode::EntryRule::PrependZeroWhenOdd:
+      return std::nullopt;
+    case barcode::EntryRule::CodabarEnds:
+      if (full.empty() || !isAbcd(full.front())) return problem(messagePiece("起始符号无效，应是A、B、C、D组合"));
+      if (!isAbcd(full.back())) return problem(messagePiece("终止符号无效，应是A、B、C、D组合"));
+      return std::nullopt;
+    case barcode::EntryRule::Code11Characters:
+      if (!std::all_of(full.begin(), full.end(), [](char ch) { return (ch >= '0' && ch <= '9') || ch == '-'; }))
+        return problem(messagePiece("条码字符是") + " 0~9,-");
+      return std::nullopt;
+    case barcode::EntryRule::FullTextLengths:
+    case barcode::EntryRule::DataLengths: {
+      const size_t length = info.entryRule == barcode::EntryRule::DataLengths ? typed.size() : full.size();
+      if (!lengthIn(length, info.entryLengths))
+        return problem(messagePiece("条码长度应该是") + lengthsText(info.entryLengths));
+      return std::nullopt;
+    }
+    case barcode::EntryRule::MaxLength:
+      if (maxLength != 0 && int(full.size()) != maxLength)
+        return problem(
+            messagePiece("条码数目错误！应该是 ") + std::to_string(maxLength) + messagePiece(" 个条码数字！"),
+            MessageIcon::Stop);
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
 
 void commitBarcodeData(editor::CanvasEditor& editor, int key) {
   document::LabelDocument& doc = editor.document();

@@ -75,9 +75,18 @@ std::string joinPath(std::string_view folder, std::string_view name) {
   return joined;
 }
 
+std::string labelFolderOf(std::string_view labelFilePath) {
+  if (labelFilePath.empty()) return {};
+  // A label named without a folder ("job.qbx", as a shell in its folder
+  // passes it) lies in the current folder: folderOfPath would give the
+  // name itself, and its data would be looked for as "job.qbxdata.csv".
+  const std::string folder = folderOfPath(labelFilePath);
+  return folder == labelFilePath ? std::string("./") : folder;
+}
+
 std::string resolveStoredPath(std::string_view storedPath, std::string_view labelFilePath) {
   if (isRelativePath(storedPath) != 1) return std::string(storedPath);
-  return folderOfPath(labelFilePath) + std::string(storedPath);
+  return labelFolderOf(labelFilePath) + std::string(storedPath);
 }
 
 }  // namespace qb::platform

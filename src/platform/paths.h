@@ -41,9 +41,15 @@ std::string extractFileName(std::string_view path, FileExtension extension);
 // with "\" separators only, "/" otherwise. An empty folder leaves the name.
 std::string joinPath(std::string_view folder, std::string_view name);
 
+// The folder a label file lies in, with its separator: "./" for a label
+// named without a folder, "" for a new label that has no file yet.
+std::string labelFolderOf(std::string_view labelFilePath);
+
 // The path to open for a path stored in a label: a relative one is joined to
 // the folder of the label file (`labelFilePath`, empty for a new label), any
-// other is used unchanged. The stored text itself is never rewritten.
+// other is used unchanged. The stored text itself is never rewritten. Every
+// relative path a label holds (data files, DBF folders, pictures named by
+// a field) is resolved here and nowhere else.
 std::string resolveStoredPath(std::string_view storedPath, std::string_view labelFilePath);
 
 }  // namespace qb::platform

@@ -6,6 +6,7 @@
 #include "print/data_stop.h"
 #include "print/label_row.h"
 #include "print/page_marks.h"
+#include "print/print_count_bounds.h"
 #include "print/print_engine.h"
 #include "render/pixel_driver_units.h"
 
@@ -20,7 +21,8 @@ bool DocumentImages::headerIsGraphicOrFile() const {
 
 bool DocumentImages::prepareRun(PageLayout& layout, PageCount& count) {
   auto& settings = document_.labelSettings;
-  data::countBoundSourceRecords(document_);
+  if (countBeyondBounds(settings, data::hasDataBoundObjects(document_) != 0)) return false;
+  if (!data::countBoundSourceRecords(document_).stoppedSources.empty()) return false;
   PrintEngine& engine = printEngine();
   engine.setPageLayout(deriveRunLayout(settings, document_.labelPage, settings.labelQuantity));
   const int pages = engine.computePageCount(document_);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/text.h"
+#include "print/print_count_bounds.h"
 
 namespace qb::print {
 namespace {
@@ -114,6 +115,10 @@ PageCount computePageCount(const PageLayout& layout, document::LabelSettings& se
   }
   if (count.totalLabels < 0) {
     count.pages = kNegativeTotal;
+    return count;
+  }
+  if (count.totalLabels > kMostLabelsPerJob) {
+    count.pages = kTooManyLabels;
     return count;
   }
   std::int64_t perPage = std::int64_t{count.labelsAcross} * count.labelsDown;

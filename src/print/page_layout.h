@@ -55,6 +55,7 @@ bool landscapeLabelPrinter(const PageLayout& layout);
 inline constexpr int kNoLabels = -1;       // label count below 1
 inline constexpr int kNothingFits = 0;     // no slot fits across or down
 inline constexpr int kNegativeTotal = -2;  // the quantity summed below zero
+inline constexpr int kTooManyLabels = -3;  // more labels than one job may print (print_count_bounds.h)
 
 struct PageCount {
   int pages = 0;  // at least 1, or one of the codes above

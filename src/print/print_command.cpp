@@ -14,6 +14,7 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "print/header_source_check.h"
+#include "print/print_count_bounds.h"
 
 namespace qb::print {
 namespace {
@@ -110,7 +111,14 @@ PrintCommandResult runPrintCommand(document::LabelDocument& document, const Prin
     return refuse(platform::gbk("页眉图形“") + settings.header.graphicName +
                       platform::gbk("”连接的数据源不能被其他图形连接，请设置为独享！"),
                   Warning);
-  data::countBoundSourceRecords(document);
+  // A label from anywhere may claim any count: what a user could not type
+  // into the print settings window is not printed either.
+  if (const auto beyond = countBeyondBounds(settings, data::hasDataBoundObjects(document) != 0))
+    return refuse(*beyond, Error);
+  // A count stopped by its limits would only be stopped again by the run:
+  // the job ends here, with the source's message.
+  const data::CountReport counted = data::countBoundSourceRecords(document);
+  if (!counted.stoppedSources.empty()) return refuse(counted.stoppedSources.front(), Error);
   std::int32_t labelCount = settings.labelQuantity;
   if (data::hasDataBoundObjects(document) != 0) {
     labelCount = countPrintableRecords(document);
@@ -140,6 +148,8 @@ PrintCommandResult runPrintCommand(document::LabelDocument& document, const Prin
     result.printed = result.job.end == JobEnd::Finished && result.job.labelsDrawn > 0;
     result.pdfFiles = printer.outputFiles();
     if (!result.job.error.empty()) show(options, result.job.error, Error);
+    const bool drawn = result.job.end == JobEnd::Finished || result.job.end == JobEnd::Stopped;
+    if (drawn && !result.pdfFiles.empty() && options.pdfWritten) options.pdfWritten(result.pdfFiles);
   };
   if (options.showPreview) {
     options.showPreview(printPages);

@@ -40,9 +40,11 @@ std::int32_t boxCount(std::string_view gbkText) {
   return static_cast<std::int32_t>(value);
 }
 
-std::optional<std::string> countBoxCorrection(std::string_view gbkText) {
+std::optional<std::string> countBoxCorrection(std::string_view gbkText, std::optional<std::int32_t> most) {
   // "0.5" keeps no whole label either: the count it gives is what counts.
-  if (boxCount(gbkText) <= 0) return std::string("1");
+  const std::int32_t count = boxCount(gbkText);
+  if (count <= 0) return std::string("1");
+  if (most && count > *most) return std::to_string(*most);
   return std::nullopt;
 }
 

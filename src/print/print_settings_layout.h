@@ -39,8 +39,10 @@ double boxNumber(std::string_view gbkText);
 std::int32_t boxCount(std::string_view gbkText);
 
 // The text a count box must show instead of what was typed: "1" for 0, a
-// negative number or no number; nothing when the text may stay.
-std::optional<std::string> countBoxCorrection(std::string_view gbkText);
+// negative number or no number, the bound for a count beyond `most`;
+// nothing when the text may stay.
+std::optional<std::string> countBoxCorrection(std::string_view gbkText,
+                                              std::optional<std::int32_t> most = std::nullopt);
 
 // A length box's text after a spinner press (`direction` +1 up, -1 down) or
 // after it lost the focus (`direction` 0): the number with two decimals, and

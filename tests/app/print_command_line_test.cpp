@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 
+#include "app/frame/startup.h"
 #include "document/label_document.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
@@ -15,25 +15,16 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "print/print_mode.h"
+#include "support/print_mode_program.h"
 #include "support/sample_labels.h"
 
 namespace document = qb::document;
 
 namespace {
 
-struct ProgramRun {
-  int exitCode = -1;
-  QString standardError;
-};
-
 class PrintCommandLine : public ::testing::Test {
  protected:
-  void SetUp() override {
-    for (const QTemporaryDir* dir : {&home, &runtime, &pdfFolder, &labels}) ASSERT_TRUE(dir->isValid());
-    const qb::platform::ProfileFile settings(std::filesystem::path(home.path().toStdString()) /
-                                             "Qsystem.ini");
-    ASSERT_TRUE(settings.writeString("Print", "PdfFolder", pdfFolder.path().toStdString()));
-  }
+  void SetUp() override { ASSERT_TRUE(labels.isValid()); }
 
   // The two-label sample with its EAN-13 (object 3) holding `data`.
   std::string labelWithEan(const std::string& data, const char* name) {
@@ -54,42 +45,20 @@ class PrintCommandLine : public ::testing::Test {
     return index <= static_cast<int>(read.objectList.size()) ? read.objectList[index - 1].name : "";
   }
 
-  // The program on its own: its own program folder and instance lock, no
-  // display, and no printer but the built-in PDF printer.
-  ProgramRun printMode(const std::string& path) {
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QUILBAR_HOME", home.path());
-    environment.insert("XDG_RUNTIME_DIR", runtime.path());
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("CUPS_SERVER", runtime.filePath("no-cups.sock"));
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    program.setProcessEnvironment(environment);
-    program.start(QString::fromUtf8(QB_QUILBAR_PROGRAM), {"-Print", QString::fromStdString(path)});
-    ProgramRun run;
-    if (!program.waitForFinished(120000)) {
-      program.kill();
-      program.waitForFinished();
-      ADD_FAILURE() << "quilbar -Print did not end";
-      return run;
-    }
-    run.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-    run.standardError = QString::fromUtf8(program.readAllStandardError());
+  qb::apptest::ProgramRun printMode(const std::string& path) {
+    const qb::apptest::ProgramRun run = program.printMode(path);
+    EXPECT_NE(run.exitCode, -1) << "quilbar -Print did not end";
     return run;
   }
+  QStringList pdfFolderEntries() const { return program.pdfFolderEntries(); }
 
-  // Everything in the PDF folder, hidden partial files included.
-  QStringList pdfFolderEntries() const {
-    return QDir(pdfFolder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-  }
-
-  QTemporaryDir home, runtime, pdfFolder, labels;
+  qb::apptest::PrintModeProgram program{QB_QUILBAR_PROGRAM};
+  QTemporaryDir labels;
 };
 
 TEST_F(PrintCommandLine, FailedBarcodeCheckEndsTheJobWithNothingPrinted) {
   const std::string path = labelWithEan("123456", "short-ean.qbx");
-  const ProgramRun run = printMode(path);
+  const qb::apptest::ProgramRun run = printMode(path);
   EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit) << run.standardError.toStdString();
   EXPECT_TRUE(run.standardError.contains(QString::fromStdString(path))) << run.standardError.toStdString();
   const QString object =
@@ -101,10 +70,36 @@ TEST_F(PrintCommandLine, FailedBarcodeCheckEndsTheJobWithNothingPrinted) {
 
 // The same label with data that passes prints: the check alone stopped it.
 TEST_F(PrintCommandLine, SoundBarcodePrints) {
-  const ProgramRun run = printMode(labelWithEan("6901234567892", "sound-ean.qbx"));
+  const qb::apptest::ProgramRun run = printMode(labelWithEan("6901234567892", "sound-ean.qbx"));
   EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << run.standardError.toStdString();
   EXPECT_FALSE(run.standardError.contains("barcode object")) << run.standardError.toStdString();
-  EXPECT_EQ(QDir(pdfFolder.path()).entryList({"*.pdf"}, QDir::Files).size(), 1);
+  EXPECT_EQ(program.pdfFiles().size(), 1);
+}
+
+// Without a display only print mode can run: any other start says so and
+// ends instead of waiting for ever behind windows nobody sees, whether Qt's
+// platform is the offscreen one or none was given at all. A label given to
+// open does not change that; print mode still prints.
+TEST_F(PrintCommandLine, DesignerWithoutDisplayEndsWithItsExitCode) {
+  const std::string label = labelWithEan("6901234567892", "shown.qbx");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string platform;
+  };
+  const std::vector<Case> cases = {
+      {{"--help"}, "offscreen"},
+      {{}, "offscreen"},
+      {{}, ""},
+      {{label}, "minimal"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.arguments.empty() ? std::string() : c.arguments[0]) + " on '" + c.platform + "'");
+    const qb::apptest::ProgramRun run = program.run(c.arguments, c.platform);
+    EXPECT_EQ(run.exitCode, qb::app::kNoDisplayExit) << run.standardError.toStdString();
+    EXPECT_TRUE(run.standardError.contains(QString::fromUtf8(qb::app::kNoDisplayMessage)))
+        << run.standardError.toStdString();
+  }
+  EXPECT_EQ(program.run({"-Print", label}, "").exitCode, qb::print::kPrintedExit);
 }
 
 }  // namespace

@@ -196,6 +196,53 @@ TEST_F(PrintModeTest, FailingDataSourcePrintsNothing) {
   EXPECT_EQ(printMode(saved(doc, "data.qbx")), qb::print::kPrintedExit) << allShown().toStdString();
 }
 
+// The designer's own print run, from a label opened by its file: a
+// statement stopped by its deadline (at the record count) or by its ceiling
+// (while the run reads its rows) cancels the job with the source's message
+// in one stop box, and nothing is printed.
+TEST_F(PrintModeTest, TheDesignersPrintIsCancelledByAStatementsLimits) {
+  QTemporaryDir data;
+  const std::string db = data.filePath("items.db").toStdString();
+  ptest::writeItemsDatabase(db, 3);
+  const struct {
+    const char* key;
+    const char* value;
+    const char* statement;
+    const char* message;
+  } cases[] = {
+      {"QueryTimeout", "1", "with recursive c(x) as (select 1 union all select x + 1 from c) select x, x from c",
+       "查询超过 1 秒"},
+      {"QueryResultLimit", "1",
+       "with recursive c(x) as (select 1 union all select x + 1 from c where x < 500000) select x, x from c",
+       "查询结果超过 1 MB"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    restart();
+    const std::size_t before = dialogs.messages().size();
+    ASSERT_TRUE(qb::platform::writeSetting("Database", c.key, c.value));
+    document::LabelDocument doc = ptest::csvAndSqliteLabel("", db, 3);
+    doc.objectList.erase(doc.objectList.begin() + 2);  // the CSV source; its Code 128 then names no source
+    doc.objectList.erase(doc.objectList.begin() + 3);
+    doc.objectList[2].object.dataSource.sqlite.range = std::string("sql|") + c.statement;
+    app::MainWindow window;
+    ASSERT_FALSE(app::mainWindowCreated(window, {saved(doc, "limits.qbx")}).has_value());
+    app::commands().run(u("runPrintButton"));
+    int told = 0;
+    for (std::size_t i = before; i < dialogs.messages().size(); ++i)
+      if (const auto& m = dialogs.messages()[i]; m.text.contains(u(c.message))) {
+        ++told;
+        EXPECT_EQ(m.icon, MessageIcon::Stop);
+        EXPECT_TRUE(m.text.contains(u("数据源2"))) << m.text.toStdString();
+      }
+    EXPECT_EQ(told, 1) << allShown().toStdString();
+    EXPECT_TRUE(pdfs().empty());
+    window.hide();
+    app::setMainWindow(nullptr);
+    ASSERT_TRUE(qb::platform::writeSetting("Database", c.key, ""));
+  }
+}
+
 TEST_F(PrintModeTest, MissingPictureIsToldOnceAndTheLabelsPrint) {
   document::LabelDocument doc = ptest::sampleSheetLabel(3);
   document::LayerEntry picture;

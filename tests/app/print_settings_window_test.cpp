@@ -158,6 +158,27 @@ TEST_F(PrintSettingsWindowTest, CountBoxesTakeWholeLabelsOfAtLeastOne) {
   }
 }
 
+// What a user can type is what a label may hold: a larger count comes
+// back to the bound, an exponent included.
+TEST_F(PrintSettingsWindowTest, CountBoxesStopAtTheMostALabelMayHold) {
+  auto window = open();
+  const struct {
+    const char* box;
+    const char* typed;
+    const char* shown;
+  } rows[] = {
+      {"标签数量编辑框", "1000000", "999999"}, {"标签数量编辑框", "999999", "999999"},
+      {"单条复制编辑框", "1e9", "9999"},       {"单条复制编辑框", "10000", "9999"},
+      {"打印列数", "1000", "999"},             {"打印行数", "99999999999", "999"},
+  };
+  for (const auto& r : rows) {
+    box(*window, r.box)->setText(u(r.typed));
+    EXPECT_EQ(box(*window, r.box)->text(), u(r.shown)) << r.box << " " << r.typed;
+  }
+  EXPECT_EQ(window->editedSettings().quantity.copiesPerLabel, 9999);
+  EXPECT_EQ(window->editedSettings().rows, 999);
+}
+
 TEST_F(PrintSettingsWindowTest, LengthBoxesRewriteTwoDecimalsAndKeepTheirBounds) {
   auto window = open();
   const struct {

@@ -15,6 +15,7 @@
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "document/label_document.h"
+#include "platform/ini.h"
 #include "platform/text.h"
 #include "support/source_window_fixture.h"
 
@@ -128,6 +129,13 @@ TEST_F(TextFileSourceWindowTest, LongFilesShowTwentyRowsAndAMarker) {
   EXPECT_EQ(gridRow(window, "超级列表框1", 20), (QStringList{u("..."), u("......")}));
   EXPECT_EQ(child<QLabel>(window, "数量标签")->text(), u("共: 25 条记录"));
   EXPECT_EQ(qb::apptest::controlsWithoutAccessibleName(window), std::vector<std::string>{});
+  // A screen reader hears the caption beside a box, not its control name.
+  const struct {
+    const char* control;
+    const char* name;
+  } spoken[] = {{"文件名编辑框", "文件名"}, {"分割符编辑框", "其他分割符"}, {"分段符编辑框", "特殊分段"},
+                {"超级列表框1", "数据预览"}};
+  for (const auto& s : spoken) EXPECT_EQ(child<QWidget>(window, s.control)->accessibleName(), u(s.name)) << s.control;
 }
 
 TEST_F(TextFileSourceWindowTest, GroupRulesAndOtherSeparatorsComeBackWithTheirControls) {
@@ -167,6 +175,26 @@ TEST_F(TextFileSourceWindowTest, BrowsingReadsAtOnceUnlessTheNameHoldsADot) {
   EXPECT_EQ(dialogs_.files()[1].title, u("请选择"));
 }
 
+// A path typed into the shown window and Enter: the file is read at once,
+// as 读入 reads it; Enter does not reach the window's default button (the
+// browse button, which would open the file chooser instead).
+TEST_F(TextFileSourceWindowTest, EnterInTheFileBoxReadsTheTypedPath) {
+  useSource({});
+  const std::string typed = writeFile("typed.csv", "a,b\r\nc,d\r\ne,f\r\n");
+  app::TextFileSourceWindow window;
+  window.show();
+  QApplication::processEvents();
+  auto* box = child<QLineEdit>(window, "文件名编辑框");
+  box->setFocus();
+  QTest::keyClicks(box, qb::platform::toQString(typed));
+  QTest::keyClick(box, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_TRUE(dialogs_.files().empty());
+  EXPECT_EQ(child<QTableWidget>(window, "超级列表框1")->rowCount(), 3);
+  EXPECT_EQ(app::textFileWindowState().recordCount, 3);
+  EXPECT_TRUE(window.isVisible());
+}
+
 TEST_F(TextFileSourceWindowTest, AMissingFileIsReportedAndOkWithdrawsTheKind) {
   useSource(storedText(fixturePath("gone.txt"), 0, ""));
   const std::size_t stepsBefore = historySteps();
@@ -177,6 +205,20 @@ TEST_F(TextFileSourceWindowTest, AMissingFileIsReportedAndOkWithdrawsTheKind) {
   EXPECT_EQ(storedDefinition().kind, 0);
   EXPECT_EQ(storedDefinition().textFile.path, fixturePath("gone.txt"));
   EXPECT_EQ(historySteps(), stepsBefore + 1);
+}
+
+// A file with a line over the bound is not listed, and the window says why.
+TEST_F(TextFileSourceWindowTest, AFileWithALineOverTheBoundIsReported) {
+  ASSERT_TRUE(qb::platform::writeSetting("Database", "TextLineLimit", "1"));
+  useSource({});
+  const std::string file = writeFile("wide.txt", "a\r\n" + std::string(1500, 'x') + "\r\n");
+  app::TextFileSourceWindow window;
+  dialogs_.answerFile(qb::platform::toQString(file));
+  QTest::mouseClick(child<QPushButton>(window, "txt按钮1"), Qt::LeftButton);
+  ASSERT_EQ(dialogs_.messages().size(), 1u);
+  EXPECT_EQ(dialogs_.messages()[0].text, u("文本文件“wide.txt”第 2 行超过 1 KB"));
+  EXPECT_EQ(child<QTableWidget>(window, "超级列表框1")->rowCount(), 0);
+  qb::platform::writeSetting("Database", "TextLineLimit", "");
 }
 
 TEST_F(TextFileSourceWindowTest, ADottedNameLeavesEverythingAsItWas) {

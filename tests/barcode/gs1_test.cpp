@@ -25,6 +25,32 @@ TEST(Gs1AiTable, RowsInOrderWithTheirLengths) {
   EXPECT_EQ(measures, 53 * 7);
 }
 
+TEST(Gs1AiTable, ComboItemsKeepTheIdentifierFirstAndTheLengthLast) {
+  struct Row {
+    int line;
+    std::string ai, item;
+  };
+  const Row rows[] = {
+      {__LINE__, "01", "01   SCC-14                            14"},
+      {__LINE__, "3103", "3103 Net Weight, Kilograms             6"},
+      {__LINE__, "8003", "8003 UPC/EAN # & Serial # of Asset     13-30"},
+      {__LINE__, "8007", "8007 International Bank Account Number (IBAN)           1-30"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE("row at line " + std::to_string(r.line));
+    int variable = 0, row = 0;
+    ASSERT_GE(lookupGs1AiLength(r.ai, variable, row), 0);
+    EXPECT_EQ(gs1AiItemText(gs1AiTable()[static_cast<size_t>(row - 1)]), r.item);
+  }
+  // Every row reads back as its identifier and its length.
+  for (const Gs1AiRow& row : gs1AiTable()) {
+    const std::string item = gs1AiItemText(row);
+    EXPECT_EQ(item.substr(0, item.find(' ')), row.code);
+    EXPECT_EQ(item.substr(item.rfind(' ') + 1), row.length);
+    EXPECT_FALSE(row.description.empty()) << row.code;
+  }
+}
+
 TEST(Gs1AiTable, LookupGivesLengthVariabilityAndRow) {
   struct Row {
     int line;

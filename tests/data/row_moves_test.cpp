@@ -260,8 +260,10 @@ TEST(RowMoves, DbfFailuresStopWithTheirMessages) {
   }
 }
 
-// The whole result is read on the first call; every further record of the
-// run is taken from it, and a field number beyond the columns names none.
+// The whole result is read on the first call and held once, in the record
+// set (not copied: a result as large as the ceiling allows would be held
+// twice); every further record of the run is taken from it without another
+// statement, and a field number beyond the columns names none.
 TEST(RowMoves, SqliteHoldsItsWholeResultForTheRun) {
   DataSourceDef def = goodsOf(DataSourceKind::Sqlite);
   def.sqlite.range = "2-4";
@@ -274,16 +276,18 @@ TEST(RowMoves, SqliteHoldsItsWholeResultForTheRun) {
   Log log;
   connectTo(cache.entries()[0], std::make_shared<RecordingStore>(4, log));
   EXPECT_EQ(testing::shown(fetchFieldValue(doc, cache, 3, 1)), "r2c1");  // label 1 is record 2
-  const SourceCacheEntry& entry = cache.entries()[0];
-  EXPECT_EQ(entry.rowValues.size(), 8u);  // 4 rows of 2 columns
-  EXPECT_EQ(entry.rowValues[5], "r3c1");
-  const std::size_t reads = log.size();
+  SourceCacheEntry& entry = cache.entries()[0];
+  EXPECT_EQ(entry.recordset.recordCount(), 4);  // 4 rows of 2 columns
+  EXPECT_TRUE(entry.rowValues.empty());
+  const auto queries = [&log] { return log.size() - movesOf(log).size(); };
+  const std::size_t sent = queries();
+  EXPECT_EQ(sent, 1u);
   EXPECT_EQ(testing::shown(fetchFieldValue(doc, cache, 2, 3)), "r4c0");
   EXPECT_EQ(testing::shown(fetchFieldValue(doc, cache, 3, 2)), "r3c1");
   EXPECT_EQ(testing::shown(fetchFieldValue(doc, cache, 4, 2)), "(skip)");  // not r4c0
   EXPECT_EQ(testing::shown(fetchFieldValue(doc, cache, 2, 4)), "(skip)");  // beyond the record count
-  EXPECT_EQ(log.size(), reads);
-  EXPECT_EQ(entry.rowValues.size(), 8u);
+  EXPECT_EQ(queries(), sent);
+  EXPECT_EQ(entry.recordset.recordCount(), 4);
 }
 
 // The rule alone, on a result held whole.

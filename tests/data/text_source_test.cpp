@@ -9,6 +9,7 @@
 #include "data/run/field_sums.h"
 #include "data/run/record_count.h"
 #include "data/run/row_readers.h"
+#include "platform/ini.h"
 #include "platform/text.h"
 #include "support/label_builder.h"
 #include "support/source_fixtures.h"
@@ -70,6 +71,89 @@ TEST(TextFileTable, EncodingsByByteOrderMarkOrContent) {
   for (const Unmarked& row : unmarked) EXPECT_EQ(db::detectCodePage(row.bytes), row.codePage) << row.name;
   db::TextFileTable missing;
   EXPECT_FALSE(missing.open(folder.modelPath("absent.csv")));
+}
+
+// The file in every encoding, as bytes: the mark (where the encoding has
+// one) and the lines.
+struct Encoded {
+  const char* name;
+  std::string (*bytes)(const std::string& utf8);
+};
+const Encoded kEncodings[] = {
+    {"utf-8 marked", [](const std::string& t) { return "\xEF\xBB\xBF" + t; }},
+    {"utf-8", [](const std::string& t) { return t; }},
+    {"gbk", [](const std::string& t) { return gbk(t); }},
+    {"utf-16le", [](const std::string& t) { return utf16(t, false); }},
+    {"utf-16be", [](const std::string& t) { return utf16(t, true); }},
+};
+
+// Many lines, read in order, backwards and by jumps far apart: each read
+// gives its own line, whatever the encoding and the line breaks.
+TEST(TextFileTable, ReadsAnyLineOfALongFile) {
+  TempFolder folder;
+  std::string text;
+  const int lines = 1000;
+  for (int n = 1; n <= lines; ++n) text += "行" + std::to_string(n) + (n % 3 == 0 ? ",x\n" : ",条码\r\n");
+  text += "\r\n";  // an empty last line, then the break that ends it
+  const auto expected = [](int n) { return gbk("行" + std::to_string(n) + (n % 3 == 0 ? ",x" : ",条码")); };
+  for (const Encoded& encoding : kEncodings) {
+    SCOPED_TRACE(encoding.name);
+    db::TextFileTable table;
+    ASSERT_TRUE(table.open(folder.write("many.csv", encoding.bytes(text))));
+    ASSERT_EQ(table.countRows(), lines + 1);
+    for (int n = 1; n <= lines; ++n) ASSERT_EQ(table.readRow(n), expected(n)) << n;
+    EXPECT_EQ(table.readRow(lines + 1), "");
+    EXPECT_EQ(table.readRow(lines + 2), std::nullopt);
+    for (int n : {999, 998, 1, 257, 256, 513, 2, 600, 599, 1000})
+      EXPECT_EQ(table.readRow(n), expected(n)) << n;
+  }
+}
+
+// A line longer than the bound refuses the file, in every encoding, with
+// the line's number; the line at the bound is read.
+TEST(TextFileTable, ALineOverTheBoundRefusesTheFile) {
+  TempFolder folder;
+  ASSERT_TRUE(platform::writeSetting("Database", "TextLineLimit", "1"));
+  for (const Encoded& encoding : kEncodings) {
+    SCOPED_TRACE(encoding.name);
+    const std::size_t unit = std::string(encoding.name).starts_with("utf-16") ? 2 : 1;
+    const std::string atBound(1024 / unit, 'a');
+    db::TextFileTable table;
+    ASSERT_TRUE(table.open(folder.write("fits.csv", encoding.bytes("x\r\n" + atBound + "\r\ny"))));
+    EXPECT_EQ(table.readRow(2), atBound);
+    EXPECT_EQ(table.boundRefusal(), "");
+    EXPECT_FALSE(table.open(folder.write("long.csv", encoding.bytes("x\n" + atBound + "b\ny"))));
+    EXPECT_FALSE(table.isConnected());
+    EXPECT_EQ(table.countRows(), 0);
+    EXPECT_EQ(table.boundRefusal(), gbk("文本文件“long.csv”第 2 行超过 1 KB"));
+  }
+  // A file that does not open is no bound's refusal.
+  db::TextFileTable missing;
+  EXPECT_FALSE(missing.open(folder.modelPath("absent.csv")));
+  EXPECT_EQ(missing.boundRefusal(), "");
+  platform::writeSetting("Database", "TextLineLimit", "");
+}
+
+// In a run the refusal stops the job with its message, once.
+TEST(TextFileTable, ALineOverTheBoundStopsTheRun) {
+  TempFolder folder;
+  ASSERT_TRUE(platform::writeSetting("Database", "TextLineLimit", "1"));
+  const std::string path = folder.write("long.csv", "a,b\r\n" + std::string(2000, 'x') + "\r\n");
+  std::string stopped;
+  EXPECT_EQ(countSourceRecords(testing::textSource(path, ",", 3), "", &stopped), std::nullopt);
+  EXPECT_EQ(stopped, gbk("文本文件“long.csv”第 2 行超过 1 KB"));
+  document::LabelDocument doc;
+  doc.objectList = {testing::sourceObject("Goods", testing::textSource(path, ",", 3)),
+                    testing::boundText("A", "Goods", "", 1), testing::boundText("B", "Goods", "", 2)};
+  SourceCache cache;
+  std::vector<std::string> messages;
+  cache.setMessageSink([&](const std::string& text) { messages.push_back(text); });
+  openSourcesForRun(doc, cache, testing::testRules());
+  EXPECT_EQ(testing::shown(fetchFieldValue(doc, cache, 2, 1, {})), "(stop)");
+  EXPECT_EQ(testing::shown(fetchFieldValue(doc, cache, 3, 1, {})), "(stop)");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], gbk("数据源查询失败：Goods\r\n文本文件“long.csv”第 2 行超过 1 KB"));
+  platform::writeSetting("Database", "TextLineLimit", "");
 }
 
 TEST(TextSplitting, SeparatorsAndGbkCharacters) {

@@ -107,6 +107,30 @@ TEST(PlatformPaths, ResolvesStoredPathsAgainstTheLabelFolder) {
   EXPECT_EQ(resolveStoredPath("a.csv", ""), "a.csv");  // a new label: relative to the current folder
 }
 
+// However the label was named on a command line, its folder is where its
+// relative paths lead; a GBK character whose second byte is 0x5C is no
+// separator.
+TEST(PlatformPaths, ResolvesAgainstTheFolderOfALabelNamedAnyWay) {
+  const struct {
+    int line;
+    std::string stored;
+    std::string label;
+    std::string resolved;
+  } cases[] = {
+      {__LINE__, "data.csv", "job.qbx", "./data.csv"},
+      {__LINE__, "sub\\data.dbf", "job.qbx", "./sub\\data.dbf"},
+      {__LINE__, "", "job.qbx", "./"},
+      {__LINE__, "data.csv", "./job.qbx", "./data.csv"},
+      {__LINE__, "data.csv", "../labels/job.qbx", "../labels/data.csv"},
+      {__LINE__, "data.csv", "..\\labels\\job.qbx", "..\\labels\\data.csv"},
+      {__LINE__, "data.csv", gbk("标签\\") + "x\x95\x5C.qbx", gbk("标签\\") + "data.csv"},
+      {__LINE__, "data.csv", "x\x95\x5C.qbx", "./data.csv"},
+      {__LINE__, "/srv/data.csv", "job.qbx", "/srv/data.csv"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(resolveStoredPath(c.stored, c.label), c.resolved) << "line " << c.line;
+  EXPECT_EQ(folderOfPath(resolveStoredPath("data.dbf", "job.qbx")), "./");
+}
+
 TEST(PlatformPaths, ConvertsModelPathsToNativePaths) {
   EXPECT_EQ(toNativePath("/home/u/labels/data\\a.csv"), std::filesystem::path("/home/u/labels/data/a.csv"));
   EXPECT_EQ(toNativePath(gbk("\\标签\\条码.qbx")), std::filesystem::path("/标签/条码.qbx"));

@@ -46,7 +46,10 @@ TextFilePreview readTextFilePreview(const std::string& path, const TextCut& cut)
   TextFilePreview preview;
   data::db::TextFileTable table;
   preview.opened = table.open(path);
-  if (!preview.opened) return preview;
+  if (!preview.opened) {
+    preview.refusal = table.boundRefusal();
+    return preview;
+  }
   preview.recordCount = table.countRows();
   const std::int32_t shown = std::min(preview.recordCount, kPreviewRows);
   for (std::int32_t i = 1; i <= shown; ++i) {

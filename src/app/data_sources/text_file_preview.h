@@ -28,6 +28,7 @@ std::string separatorOfCode(std::int32_t code, const std::string& otherSeparator
 
 struct TextFilePreview {
   bool opened = false;
+  std::string refusal;  // why a file that reads was refused (a line over the bound), GBK
   std::int32_t recordCount = 0;
   std::vector<std::string> fieldNames;         // "字段 1", "字段 2", ... (GBK), from line 1
   std::vector<std::vector<std::string>> rows;  // the first lines' fields, at most kPreviewRows

@@ -1,8 +1,15 @@
 #pragma once
-// The linear barcode commands the frame runs by name: 校对条码的正确性 and
-// the module-width step the size spinners ask for with the pixel driver.
+// The linear barcode commands the frame runs by name: 校对条码的正确性, the
+// module-width step the size spinners ask for with the pixel driver, and the
+// barcode input windows that the barcode pages' buttons and the double click
+// on a linear barcode open.
+#include "barcode_ui/barcode_window_buttons.h"
+
 namespace qb::app {
 
 void registerBarcodeCommands();
+
+// The barcode pages' window buttons: runs the window's command.
+bool openBarcodeWindow(barcode_ui::BarcodeWindow window);
 
 }  // namespace qb::app

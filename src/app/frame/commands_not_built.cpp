@@ -14,8 +14,6 @@ constexpr CommandNotBuilt kNotBuilt[] = {
     {cmd::openPictureFileNameTool, "图片文件名整理工具 window, issue 55"},
     {cmd::openImpositionWindow, "拼版再制 window, issue 54"},
     {cmd::loadHeaderFileIfNeeded, "header files read at start-up, issue 52"},
-    {cmd::openAffixWindow, "附加字符 window, issue 49"},
-    {cmd::openBarcodeInputAssistant, "条码字符辅助输入 window, issue 49"},
     {cmd::openGs1IdentifierWindow, "GS1应用标识符设置 window of 2D codes, issue 50"},
     {cmd::openMaxiCodeWindow, "MaxiCode属性设置 window, issue 50"},
     {cmd::openCode2DInputAssistant, "二维码辅助输入 window, issue 50"},

@@ -20,8 +20,10 @@
 #include <optional>
 #include <vector>
 
+#include "app/frame/frame.h"
 #include "app/language/term_table.h"
 #include "platform/text.h"
+#include "platform/ui/window_convention.h"
 #include "text/translation_hook.h"
 
 namespace qb::app {
@@ -220,6 +222,8 @@ void setUpUiLanguage(int language) {
   // The model's texts (messages, captions made below the frame) follow the
   // same language.
   text::setTranslator([](std::string_view gbkText) { return translateText(gbkText); });
+  // So do the windows that the libraries below the frame build.
+  platform::setWindowConvention(translateNewWindow);
 }
 
 int uiLanguage() { return currentLanguage; }

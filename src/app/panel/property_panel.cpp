@@ -11,6 +11,7 @@
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/data_sources/data_source_panel.h"
+#include "app/editing/barcode_commands.h"
 #include "app/canvas/design_canvas.h"
 #include "app/label/document_views.h"
 #include "app/settings/editor_settings.h"
@@ -23,6 +24,7 @@
 #include "app/templates/template_panel.h"
 #include "app/panel/variable_data_commands.h"
 #include "app/text_windows/text_commands.h"
+#include "barcode_ui/barcode_window_buttons.h"
 #include "barcode_ui/code_2d_events.h"
 #include "barcode_ui/linear_panel_events.h"
 #include "editor/canvas_editor.h"
@@ -149,6 +151,7 @@ PropertyPanel::PropertyPanel(MainWindow& window) : window_(window) {
   events_->addRoute(editor::contentModeRoute(canvas, contentRouteHooks()));
   barcode_ui::connectCode2DPanel(*events_, canvas, pages);
   events_->addRoute(connectDataSourcePanel(window));
+  events_->addRoute(barcode_ui::barcodeWindowButtonsRoute(canvas, openBarcodeWindow));
   events_->addRoute(barcode_ui::linearPanelRoute(canvas));
   events_->addRoute(editor::textPageRoute(canvas, editor::objectPropertyEditor(), openTextWindow));
   editor::connectPanelEvents(pages, *events_);

@@ -21,6 +21,7 @@
 #include "platform/text.h"
 #include "print/page_layout.h"
 #include "print/print_command.h"
+#include "print/print_count_bounds.h"
 #include "print/print_settings_layout.h"
 #include "print/printer_access.h"
 
@@ -72,6 +73,11 @@ const BoxRule* ruleOf(const QLineEdit* edit) {
   for (const BoxRule& rule : kBoxRules)
     if (name == u(rule.name)) return &rule;
   return nullptr;
+}
+
+// The most a count box takes: what a label may hold for it.
+const print::CountBound* boxBound(const QLineEdit* edit) {
+  return print::countBoundOfBox(edit->objectName().toStdString());
 }
 
 QString twoDecimals(double value) { return QString::fromStdString(platform::formatFixed(value, 2)); }
@@ -482,8 +488,10 @@ void PrintSettingsWindow::spinnerPressed(QLineEdit* edit, int direction) {
   if (!rule || !edit->isEnabled()) return;
   if (rule->count) {
     // The start slot steps within the slots of a page.
-    std::int32_t value = print::boxCount(typed(edit)) + direction;
+    std::int32_t value = print::boxCount(typed(edit));
+    if (value < INT32_MAX) value += direction;
     if (startLimit_ > 0 && value > startLimit_) value = startLimit_;
+    if (const print::CountBound* bound = boxBound(edit); bound && value > bound->most) value = bound->most;
     if (value < 1) value = 1;
     edit->setText(QString::number(value));
     return;
@@ -500,7 +508,9 @@ void PrintSettingsWindow::boxTextChanged(QLineEdit* edit) {
   const BoxRule* rule = ruleOf(edit);
   if (!rule) return;
   if (rule->count) {
-    if (std::optional<std::string> corrected = print::countBoxCorrection(typed(edit))) {
+    const print::CountBound* bound = boxBound(edit);
+    const auto most = bound ? std::optional<std::int32_t>(bound->most) : std::nullopt;
+    if (std::optional<std::string> corrected = print::countBoxCorrection(typed(edit), most)) {
       edit->setText(QString::fromStdString(*corrected));  // raises this handler again
       return;
     }

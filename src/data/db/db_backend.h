@@ -6,6 +6,7 @@
 // and adding its row to the backend table (backend_table.cpp).
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,7 +37,15 @@ class DbCursor {
   virtual DbValue value(int index) const = 0;
 };
 
+// The memory a row of values takes once it is held: the values, their texts
+// beyond what a string keeps in place, and the allocations that hold them.
+// The result ceiling counts this, so that a result of many small values is
+// stopped at the memory it takes and not at its bytes alone.
+std::int64_t heldBytes(const std::vector<DbValue>& row);
+
 // A result held whole in memory: what the backends of this program build.
+// Its rows sit in blocks that never move, so that growing the result never
+// holds two copies of it.
 class ResultRows final : public DbCursor {
  public:
   explicit ResultRows(std::vector<std::string> fieldNames) : names_(std::move(fieldNames)) {}
@@ -51,7 +60,7 @@ class ResultRows final : public DbCursor {
 
  private:
   std::vector<std::string> names_;
-  std::vector<std::vector<DbValue>> rows_;
+  std::deque<std::vector<DbValue>> rows_;
   std::int64_t position_ = 0;
 };
 

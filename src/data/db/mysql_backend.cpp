@@ -15,6 +15,9 @@ struct ResultFreer {
   void operator()(MYSQL_RES* result) const { mysql_free_result(result); }
 };
 
+// The server's error for a statement stopped by max_statement_time.
+constexpr unsigned int kServerStatementTimeout = 1969;
+
 const char* absentWhenEmpty(const std::string& text) { return text.empty() ? nullptr : text.c_str(); }
 
 bool isIntegerType(enum_field_types type) {
@@ -65,6 +68,61 @@ DbValue fieldValue(const MYSQL_FIELD& field, const char* data, unsigned long len
   }
 }
 
+struct Fetched {
+  std::unique_ptr<DbCursor> rows;
+  std::string error;
+  bool connectionLost = false;  // the rest of the result was left unread, or the server went
+};
+
+// Runs the statement and reads its rows as they come, so that a result over
+// its limits is stopped before it is held whole.
+Fetched fetchRows(MYSQL* connection, std::string_view statement, QueryBudget& budget) {
+  Fetched fetched;
+  if (mysql_real_query(connection, statement.data(), static_cast<unsigned long>(statement.size())) != 0) {
+    if (mysql_errno(connection) == kServerStatementTimeout) budget.expire();
+    fetched.connectionLost = budget.expired();
+    fetched.error = budget.expired() ? budget.refusal() : std::string(mysql_error(connection));
+    return fetched;
+  }
+  std::unique_ptr<MYSQL_RES, ResultFreer> result(mysql_use_result(connection));
+  if (!result) {
+    fetched.error = mysql_field_count(connection) == 0 ? "the statement gives no rows" : mysql_error(connection);
+    return fetched;
+  }
+  const unsigned int columns = mysql_num_fields(result.get());
+  const MYSQL_FIELD* fields = mysql_fetch_fields(result.get());
+  std::vector<std::string> names;
+  for (unsigned int c = 0; c < columns; ++c) names.emplace_back(fields[c].name, fields[c].name_length);
+  auto rows = std::make_unique<ResultRows>(std::move(names));
+  while (MYSQL_ROW row = mysql_fetch_row(result.get())) {
+    const unsigned long* lengths = mysql_fetch_lengths(result.get());
+    std::vector<DbValue> values;
+    values.reserve(columns);
+    for (unsigned int c = 0; c < columns; ++c) values.push_back(fieldValue(fields[c], row[c], lengths[c]));
+    if (!budget.take(heldBytes(values)) || budget.expired()) {
+      fetched.error = budget.refusal();
+      // The rest of the result is not read (freeing a result read row by
+      // row would fetch it all): the connection goes with it.
+      mariadb_cancel(connection);
+      fetched.connectionLost = true;
+      return fetched;
+    }
+    rows->addRow(std::move(values));
+  }
+  if (const unsigned int code = mysql_errno(connection); code != 0) {
+    // The client takes no packet over the result's ceiling, and reports
+    // one as a lost connection.
+    if (code == kServerStatementTimeout) budget.expire();
+    if ((code == CR_NET_PACKET_TOO_LARGE || code == CR_SERVER_LOST) && !budget.expired()) budget.exhaust();
+    fetched.error = budget.expired() || budget.overSize() ? budget.refusal() : std::string(mysql_error(connection));
+    fetched.connectionLost = true;
+    return fetched;
+  }
+  rows->seek(0);
+  fetched.rows = std::move(rows);
+  return fetched;
+}
+
 }  // namespace
 
 bool MySqlBackend::open(const ConnectionAttributes& attributes) {
@@ -94,6 +152,11 @@ bool MySqlBackend::open(const ConnectionAttributes& attributes) {
     return false;
   }
   error_.clear();
+  // The server stops a statement at the deadline too, so that it does not
+  // go on for a client that has left (MariaDB only; another server keeps
+  // to the client's deadline alone).
+  const std::string serverDeadline = "SET SESSION max_statement_time = " + std::to_string(limits.timeout.count());
+  mysql_real_query(connection_.get(), serverDeadline.data(), static_cast<unsigned long>(serverDeadline.size()));
   // Two of the session's modes change where a literal ends.
   const auto mode = run("SELECT @@SESSION.sql_mode");
   const std::string modes = mode && mode->rowCount() > 0 ? fieldText(mode->value(0)) : std::string();
@@ -116,54 +179,19 @@ std::unique_ptr<DbCursor> MySqlBackend::query(std::string_view statement) {
 std::unique_ptr<DbCursor> MySqlBackend::run(std::string_view statement) {
   if (!connection_) return nullptr;
   QueryBudget budget(queryLimits());
-  MYSQL* connection = connection_.get();
-  if (mysql_real_query(connection, statement.data(), static_cast<unsigned long>(statement.size())) != 0) {
-    error_ = budget.expired() ? budget.refusal() : std::string(mysql_error(connection));
-    if (budget.expired()) connection_.reset();
-    return nullptr;
+  Fetched fetched;
+  {
+    MYSQL* connection = connection_.get();
+    // At the deadline every read of the connection fails at once, however
+    // fast the rows come or however long the server keeps silent. The
+    // watch ends before the connection can go.
+    const DeadlineWatch watch(budget.deadline(), [connection] { mariadb_cancel(connection); });
+    fetched = fetchRows(connection, statement, budget);
   }
-  // Rows are read as they come, so that a result over its limits is
-  // stopped before it is held whole.
-  std::unique_ptr<MYSQL_RES, ResultFreer> result(mysql_use_result(connection));
-  if (!result) {
-    error_ = mysql_field_count(connection) == 0 ? "the statement gives no rows" : mysql_error(connection);
-    return nullptr;
-  }
-  const unsigned int columns = mysql_num_fields(result.get());
-  const MYSQL_FIELD* fields = mysql_fetch_fields(result.get());
-  std::vector<std::string> names;
-  for (unsigned int c = 0; c < columns; ++c) names.emplace_back(fields[c].name, fields[c].name_length);
-  auto rows = std::make_unique<ResultRows>(std::move(names));
-  while (MYSQL_ROW row = mysql_fetch_row(result.get())) {
-    const unsigned long* lengths = mysql_fetch_lengths(result.get());
-    std::int64_t bytes = 0;
-    for (unsigned int c = 0; c < columns; ++c) bytes += 16 + static_cast<std::int64_t>(lengths[c]);
-    if (!budget.take(bytes) || budget.expired()) {
-      error_ = budget.refusal();
-      // The rest of the result is not read: the connection goes with it.
-      mariadb_cancel(connection);
-      result.reset();
-      connection_.reset();
-      return nullptr;
-    }
-    std::vector<DbValue> values;
-    values.reserve(columns);
-    for (unsigned int c = 0; c < columns; ++c) values.push_back(fieldValue(fields[c], row[c], lengths[c]));
-    rows->addRow(std::move(values));
-  }
-  if (mysql_errno(connection) != 0) {
-    // The client takes no packet over the result's ceiling, and reports
-    // one as a lost connection.
-    const unsigned int code = mysql_errno(connection);
-    if (code == CR_NET_PACKET_TOO_LARGE || code == CR_SERVER_LOST)
-      budget.take(budget.limits().resultBytes + 1);
-    error_ = budget.expired() || budget.overSize() ? budget.refusal() : std::string(mysql_error(connection));
-    result.reset();
-    connection_.reset();
-    return nullptr;
-  }
-  rows->seek(0);
-  return rows;
+  // A connection cancelled at the deadline takes no statement after it.
+  if (fetched.connectionLost || budget.expired()) connection_.reset();
+  error_ = std::move(fetched.error);
+  return std::move(fetched.rows);
 }
 
 std::vector<std::string> MySqlBackend::listTables(bool) {

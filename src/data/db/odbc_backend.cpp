@@ -3,9 +3,6 @@
 #include <sql.h>
 #include <sqlext.h>
 
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 #include "data/db/odbc_texts.h"
 #include "data/db/query_limits.h"
@@ -21,34 +18,6 @@ namespace {
 // Texts travel as UTF-8: the drivers here take it on their narrow calls.
 std::string narrow(std::string_view gbk) { return platform::gbkToUtf8(gbk); }
 SQLCHAR* narrowData(std::string& text) { return reinterpret_cast<SQLCHAR*>(text.data()); }
-
-// Cancels a statement at its deadline from a thread of its own: not every
-// driver keeps to the statement timeout (the SQLite driver does not), but
-// they all stop at SQLCancel.
-class StatementWatchdog {
- public:
-  StatementWatchdog(SQLHSTMT statement, std::chrono::steady_clock::time_point deadline)
-      : thread_([this, statement, deadline] {
-          std::unique_lock lock(mutex_);
-          if (!done_.wait_until(lock, deadline, [this] { return finished_; })) SQLCancel(statement);
-        }) {}
-  ~StatementWatchdog() {
-    {
-      const std::lock_guard lock(mutex_);
-      finished_ = true;
-    }
-    done_.notify_one();
-    thread_.join();
-  }
-  StatementWatchdog(const StatementWatchdog&) = delete;
-  StatementWatchdog& operator=(const StatementWatchdog&) = delete;
-
- private:
-  std::mutex mutex_;
-  std::condition_variable done_;
-  bool finished_ = false;
-  std::thread thread_;
-};
 
 // The whole of a column of the current row as GBK, read piece by piece and
 // counted against the budget (reading stops once it is spent); nothing for
@@ -70,7 +39,11 @@ std::optional<std::string> textColumn(SQLHSTMT statement, SQLUSMALLINT column,
                                 ? room
                                 : static_cast<std::size_t>(indicator);
     text.append(buffer, got);
-    if (budget && !budget->take(static_cast<std::int64_t>(got))) break;
+    // A value larger than the whole result may be is not read to its end.
+    if (budget && !budget->fits(static_cast<std::int64_t>(text.size()))) {
+      budget->exhaust();
+      break;
+    }
     if (status == SQL_SUCCESS) break;
   }
   return platform::utf8ToGbk(text);
@@ -171,7 +144,10 @@ std::unique_ptr<DbCursor> OdbcBackend::query(std::string_view statement) {
   QueryBudget budget(queryLimits());
   SQLSetStmtAttr(s.get(), SQL_ATTR_QUERY_TIMEOUT,
                  reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(budget.limits().timeout.count())), 0);
-  const StatementWatchdog watchdog(s.get(), budget.deadline());
+  // Not every driver keeps to the statement timeout (the SQLite driver does
+  // not), but they all stop at SQLCancel.
+  SQLHSTMT handle = s.get();
+  const DeadlineWatch watch(budget.deadline(), [handle] { SQLCancel(handle); });
   if (!SQL_SUCCEEDED(SQLExecDirect(s.get(), narrowData(text), static_cast<SQLINTEGER>(text.size())))) {
     fail(SQL_HANDLE_STMT, s.get());
     if (budget.expired()) error_ = budget.refusal();
@@ -194,7 +170,7 @@ std::unique_ptr<DbCursor> OdbcBackend::query(std::string_view statement) {
   while (SQL_SUCCEEDED(status = SQLFetch(s.get()))) {
     std::vector<DbValue> row;
     for (SQLUSMALLINT c = 1; c <= columns; ++c) row.push_back(columnValue(s.get(), c, types[c - 1], budget));
-    if (!budget.take(16 * columns) || budget.expired()) {
+    if (budget.overSize() || !budget.take(heldBytes(row)) || budget.expired()) {
       error_ = budget.refusal();
       return nullptr;
     }

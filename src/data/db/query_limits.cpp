@@ -16,9 +16,35 @@ QueryLimits queryLimits() {
   return limits;
 }
 
+namespace {
+
+constexpr const char* kOverTime = "查询超过 ";
+constexpr const char* kOverSize = "查询结果超过 ";
+
+}  // namespace
+
 std::string QueryBudget::refusal() const {
-  if (overSize()) return platform::gbk("查询结果超过 ") + std::to_string(limits_.resultBytes >> 20) + " MB";
-  return platform::gbk("查询超过 ") + std::to_string(limits_.timeout.count()) + platform::gbk(" 秒");
+  if (overSize()) return platform::gbk(kOverSize) + std::to_string(limits_.resultBytes >> 20) + " MB";
+  return platform::gbk(kOverTime) + std::to_string(limits_.timeout.count()) + platform::gbk(" 秒");
+}
+
+DeadlineWatch::DeadlineWatch(std::chrono::steady_clock::time_point deadline, std::function<void()> onDeadline)
+    : thread_([this, deadline, action = std::move(onDeadline)] {
+        std::unique_lock lock(mutex_);
+        if (!done_.wait_until(lock, deadline, [this] { return finished_; })) action();
+      }) {}
+
+DeadlineWatch::~DeadlineWatch() {
+  {
+    const std::lock_guard lock(mutex_);
+    finished_ = true;
+  }
+  done_.notify_one();
+  thread_.join();
+}
+
+bool isLimitRefusal(std::string_view message) {
+  return message.starts_with(platform::gbk(kOverTime)) || message.starts_with(platform::gbk(kOverSize));
 }
 
 }  // namespace qb::data::db

@@ -7,8 +7,13 @@
 // either with a message that says which.
 
 #include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace qb::data::db {
 
@@ -28,11 +33,18 @@ class QueryBudget {
   const QueryLimits& limits() const { return limits_; }
   std::chrono::steady_clock::time_point deadline() const { return deadline_; }
   bool expired() const { return std::chrono::steady_clock::now() >= deadline_; }
+  // Marks the deadline as passed (the server stopped the statement at it).
+  void expire() { deadline_ = std::chrono::steady_clock::now(); }
   // Counts `bytes` more; false once the result is over its limit.
   bool take(std::int64_t bytes) {
     used_ += bytes;
     return used_ <= limits_.resultBytes;
   }
+  // Whether `bytes` more would still be within the limit (nothing is counted).
+  bool fits(std::int64_t bytes) const { return used_ + bytes <= limits_.resultBytes; }
+  // Marks the result as over its limit (the engine refused a value that
+  // large itself).
+  void exhaust() { used_ = limits_.resultBytes + 1; }
   bool overSize() const { return used_ > limits_.resultBytes; }
   // Why the statement was stopped (GBK).
   std::string refusal() const;
@@ -42,5 +54,29 @@ class QueryBudget {
   std::chrono::steady_clock::time_point deadline_;
   std::int64_t used_ = 0;
 };
+
+// Runs `onDeadline` from a thread of its own when the deadline passes
+// before the watch ends: the engines' own timeouts hold for each wait on
+// the server, not for a statement whose rows keep coming, and not every
+// driver keeps to them; every engine stops when its statement is cancelled
+// from another thread.
+class DeadlineWatch {
+ public:
+  DeadlineWatch(std::chrono::steady_clock::time_point deadline, std::function<void()> onDeadline);
+  ~DeadlineWatch();
+  DeadlineWatch(const DeadlineWatch&) = delete;
+  DeadlineWatch& operator=(const DeadlineWatch&) = delete;
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool finished_ = false;
+  std::thread thread_;
+};
+
+// Whether a backend's message is one of QueryBudget::refusal's: the
+// statement was stopped by its deadline or its ceiling, not failed by the
+// engine. A run cannot go on with what such a statement gave.
+bool isLimitRefusal(std::string_view message);
 
 }  // namespace qb::data::db

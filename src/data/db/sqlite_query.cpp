@@ -58,7 +58,7 @@ class BudgetGuard {
 
 std::int64_t rowBytes(sqlite3_stmt* statement, int columns) {
   std::int64_t bytes = 0;
-  for (int c = 0; c < columns; ++c) bytes += 16 + sqlite3_column_bytes(statement, c);
+  for (int c = 0; c < columns; ++c) bytes += sqlite3_column_bytes(statement, c);
   return bytes;
 }
 
@@ -114,16 +114,23 @@ std::unique_ptr<DbCursor> runSqliteQuery(sqlite3* database, std::string_view sta
   auto rows = std::make_unique<ResultRows>(std::move(names));
   int step;
   while ((step = sqlite3_step(prepared.get())) == SQLITE_ROW) {
-    if (!budget.take(rowBytes(prepared.get(), columns))) {
+    // One row's bytes as the engine holds them may not pass the ceiling
+    // either, before they are copied at all.
+    if (!budget.fits(rowBytes(prepared.get(), columns))) {
+      budget.exhaust();
       error = budget.refusal();
       return nullptr;
     }
     std::vector<DbValue> row;
     row.reserve(static_cast<std::size_t>(columns));
     for (int c = 0; c < columns; ++c) row.push_back(columnValue(prepared.get(), c));
+    if (!budget.take(heldBytes(row))) {
+      error = budget.refusal();
+      return nullptr;
+    }
     rows->addRow(std::move(row));
   }
-  if (step == SQLITE_TOOBIG) budget.take(budget.limits().resultBytes + 1);
+  if (step == SQLITE_TOOBIG) budget.exhaust();
   if (step == SQLITE_TOOBIG || (step == SQLITE_INTERRUPT && budget.expired())) {
     error = budget.refusal();
     return nullptr;

@@ -38,12 +38,21 @@ std::string detectCodePage(std::string_view bytes) {
   return "936";
 }
 
-std::string decodeToGbk(std::string_view bytes, std::string_view codePage) {
-  if (codePage == "65001")
-    return platform::utf8ToGbk(bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : bytes);
-  if (codePage == "1200") return utf16BytesToGbk(bytes.substr(2), false);
-  if (codePage == "1201") return utf16BytesToGbk(bytes.substr(2), true);
+std::size_t byteOrderMarkLength(std::string_view bytes, std::string_view codePage) {
+  if (codePage == "65001") return bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  if (codePage == "1200" || codePage == "1201") return std::min<std::size_t>(2, bytes.size());
+  return 0;
+}
+
+std::string decodeUnmarkedToGbk(std::string_view bytes, std::string_view codePage) {
+  if (codePage == "65001") return platform::utf8ToGbk(bytes);
+  if (codePage == "1200") return utf16BytesToGbk(bytes, false);
+  if (codePage == "1201") return utf16BytesToGbk(bytes, true);
   return std::string(bytes);
+}
+
+std::string decodeToGbk(std::string_view bytes, std::string_view codePage) {
+  return decodeUnmarkedToGbk(bytes.substr(byteOrderMarkLength(bytes, codePage)), codePage);
 }
 
 }  // namespace qb::data::db

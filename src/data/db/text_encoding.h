@@ -16,4 +16,11 @@ std::string detectCodePage(std::string_view bytes);
 // hold become "?".
 std::string decodeToGbk(std::string_view bytes, std::string_view codePage);
 
+// The length of the byte-order mark the bytes begin with, for the code page
+// detectCodePage gave them (0 for an unmarked file).
+std::size_t byteOrderMarkLength(std::string_view bytes, std::string_view codePage);
+
+// A piece of the file's text after its mark (a line, say) as GBK.
+std::string decodeUnmarkedToGbk(std::string_view bytes, std::string_view codePage);
+
 }  // namespace qb::data::db

@@ -67,28 +67,34 @@ ContentValue notConnected(SourceCache& cache) {
 
 bool holdsWholeResult(const KindTraits& traits) { return traits.engine == SourceEngine::Sqlite; }
 
-// The value at a field number of record r in the loaded values: the skip
-// marker when they are shorter or the number names no position. An SQLite
-// source holds its whole result, `fieldCount` values to a record; a number
-// beyond them names no field, not one of the next record.
-ContentValue valueAt(const SourceCacheEntry& entry, const KindTraits& traits, std::int32_t record,
+// Whether the entry holds the values of the record it stands on: an SQLite
+// source its whole result, any other the values of its current record.
+bool holdsValues(SourceCacheEntry& entry, const KindTraits& traits) {
+  if (holdsWholeResult(traits)) return entry.recordset.isOpen() && entry.recordset.recordCount() > 0;
+  return !entry.rowValues.empty();
+}
+
+// The value at a field number of record r: the skip marker when the record
+// is shorter or the number names no position. An SQLite source's record set
+// holds its whole result, and a number beyond its fields names no field.
+ContentValue valueAt(SourceCacheEntry& entry, const KindTraits& traits, std::int32_t record,
                      std::int32_t fieldNumber) {
   const std::int64_t field = static_cast<std::int64_t>(fieldNumber) - traits.firstFieldNumber;
-  std::int64_t index = field;
   if (holdsWholeResult(traits)) {
-    if (field >= entry.fieldCount || record < 1) return ContentValue::skip();
-    index += static_cast<std::int64_t>(record - 1) * entry.fieldCount;
+    if (field < 0 || field >= entry.fieldCount || record < 1 || !entry.recordset.move(record - 1))
+      return ContentValue::skip();
+    return ContentValue::of(valueText(traits, entry.recordset, static_cast<int>(field)));
   }
   const std::vector<std::string>& row = entry.rowValues;
-  if (field < 0 || index >= static_cast<std::int64_t>(row.size())) return ContentValue::skip();
-  return ContentValue::of(row[static_cast<std::size_t>(index)]);
+  if (field < 0 || field >= static_cast<std::int64_t>(row.size())) return ContentValue::skip();
+  return ContentValue::of(row[static_cast<std::size_t>(field)]);
 }
 
 ContentValue readValue(const DataSourceDef& def, const KindTraits& traits, SourceCache& cache,
                        SourceCacheEntry& entry, std::int32_t recordNumber, std::int32_t fieldNumber,
                        std::string_view labelFilePath) {
   const std::int32_t record = recordNumber + rangeStartOffset(sourceRange(def), traits.queryForm);
-  if (!entry.rowValues.empty()) return valueAt(entry, traits, record, fieldNumber);
+  if (holdsValues(entry, traits)) return valueAt(entry, traits, record, fieldNumber);
   const auto report = [&cache](const std::string& text) { cache.reportOnce(text); };
   switch (readSourceRow(def, record, entry, labelFilePath, report)) {
     case RowAnswer::Stop:
@@ -98,7 +104,7 @@ ContentValue readValue(const DataSourceDef& def, const KindTraits& traits, Sourc
     case RowAnswer::ReadOk:
       break;
   }
-  if (entry.rowValues.empty()) return ContentValue::skip();
+  if (!holdsValues(entry, traits)) return ContentValue::skip();
   if (traits.kind == DataSourceKind::Excel && fieldNumber == 0) return ContentValue::stop();
   return valueAt(entry, traits, record, fieldNumber);
 }
@@ -116,8 +122,7 @@ ContentValue fetchFieldValue(const LabelDocument& document, SourceCache& cache, 
   const DataSourceDef& def = source->object.dataSource;
   const KindTraits* traits = kindTraits(def.kind);
   if (recordNumber != entry->currentRecord) {
-    // An SQLite source keeps its whole result for the run.
-    if (!traits || !holdsWholeResult(*traits)) entry->rowValues.clear();
+    entry->rowValues.clear();
     entry->currentRecord = recordNumber;
   }
   if (!traits || def.recordCount < recordNumber) return ContentValue::skip();
@@ -125,12 +130,13 @@ ContentValue fetchFieldValue(const LabelDocument& document, SourceCache& cache, 
   ContentValue value =
       readValue(def, *traits, cache, *entry, recordNumber, binding.fieldNumber, document.currentFilePath);
   if (value.isStop()) {
-    cache.reportOnce(text::translated(platform::gbk(traits->stopMessage)));
+    // A statement stopped by its limits says why; the kind's message would
+    // say the store did not open.
+    cache.reportOnce(entry->stoppedByLimits ? sourceFailureText(entry->name, entry->statementFailure)
+                                            : text::translated(platform::gbk(traits->stopMessage)));
     return value;
   }
-  if (!entry->statementFailure.empty())
-    cache.reportOnce(text::translated(platform::gbk("数据源查询失败：")) + entry->name + "\r\n" +
-                     entry->statementFailure);
+  if (!entry->statementFailure.empty()) cache.reportOnce(sourceFailureText(entry->name, entry->statementFailure));
   // A text file's empty field is a value; a database's empty value is none.
   if (traits->kind != DataSourceKind::TextFile && value.isSkipOrEmpty()) return ContentValue::skip();
   return value;

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "data/db/db_recordset.h"
+#include "data/db/query_limits.h"
 #include "data/db/text_file_table.h"
 #include "data/run/edb_source.h"
+#include "data/run/source_cache.h"
 #include "data/sources/connection_texts.h"
 #include "data/sources/source_statements.h"
 
@@ -44,15 +46,18 @@ std::int32_t objectBindings(const document::LabelObject& object) {
   }
 }
 
-std::optional<std::int32_t> countTextFile(const document::DataSourceDef& def,
-                                          std::string_view labelFilePath) {
+std::optional<std::int32_t> countTextFile(const document::DataSourceDef& def, std::string_view labelFilePath,
+                                          std::string& stopped) {
   db::TextFileTable table;
-  if (!table.open(sourceFilePath(def, labelFilePath))) return std::nullopt;
+  if (!table.open(sourceFilePath(def, labelFilePath))) {
+    stopped = table.boundRefusal();
+    return std::nullopt;
+  }
   return table.countRows();
 }
 
-std::optional<std::int32_t> countDatabase(const document::DataSourceDef& def,
-                                          std::string_view labelFilePath) {
+std::optional<std::int32_t> countDatabase(const document::DataSourceDef& def, std::string_view labelFilePath,
+                                          std::string& stopped) {
   const std::optional<std::string> statement = countStatement(def, labelFilePath);
   if (!statement) return std::nullopt;
   db::DbConnection connection;
@@ -60,7 +65,11 @@ std::optional<std::int32_t> countDatabase(const document::DataSourceDef& def,
   db::DbRecordset recordset;
   recordset.setConnection(connection);
   std::optional<std::int32_t> count;
-  if (recordset.open(*statement) && !recordset.isEof()) count = recordset.fieldNumber(0);
+  if (recordset.open(*statement)) {
+    if (!recordset.isEof()) count = recordset.fieldNumber(0);
+  } else if (db::isLimitRefusal(recordset.lastErrorText())) {
+    stopped = recordset.lastErrorText();
+  }
   recordset.close();
   connection.close();
   return count;
@@ -84,14 +93,17 @@ std::int32_t hasDataBoundObjects(const LabelDocument& document, int headerObject
 }
 
 std::optional<std::int32_t> countSourceRecords(const document::DataSourceDef& def,
-                                               std::string_view labelFilePath) {
+                                               std::string_view labelFilePath, std::string* stopped) {
+  std::string ignored;
+  std::string& why = stopped ? *stopped : ignored;
+  why.clear();
   const KindTraits* traits = kindTraits(def.kind);
   if (!traits) return std::nullopt;
   const SourceRange range = readSourceRange(def);
   if (range.form == RangeForm::Records) return rangeCount(range.bounds);
-  if (traits->engine == SourceEngine::TextFile) return countTextFile(def, labelFilePath);
+  if (traits->engine == SourceEngine::TextFile) return countTextFile(def, labelFilePath, why);
   if (traits->engine == SourceEngine::Edb) return countEdbRecords(def, labelFilePath);
-  return countDatabase(def, labelFilePath);
+  return countDatabase(def, labelFilePath, why);
 }
 
 CountReport countBoundSourceRecords(LabelDocument& document, int headerObjectStart) {
@@ -102,10 +114,12 @@ CountReport countBoundSourceRecords(LabelDocument& document, int headerObjectSta
     if (entry.object.objectType != typeCode(ObjectType::DataSource)) continue;
     // A source never connected to a store has nothing to count.
     if (!kindTraits(entry.object.dataSource.kind)) continue;
+    std::string stopped;
     const std::optional<std::int32_t> count =
-        countSourceRecords(entry.object.dataSource, document.currentFilePath);
+        countSourceRecords(entry.object.dataSource, document.currentFilePath, &stopped);
     if (!count) {
       report.failedSources.push_back(entry.name);
+      if (!stopped.empty()) report.stoppedSources.push_back(sourceFailureText(entry.name, stopped));
       continue;
     }
     entry.object.dataSource.recordCount = *count;

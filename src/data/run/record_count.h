@@ -22,12 +22,18 @@ std::int32_t hasDataBoundObjects(const document::LabelDocument& document, int he
 // text; all records and a stored statement are counted by the store, each
 // count over a connection of its own. Nothing when the store cannot be
 // opened or counted, the statement is refused, or the kind has no count.
+// `stopped`, when given, gets the reason when the count was stopped by the
+// statement's deadline or ceiling, or by a text file's line bound ("" else).
 std::optional<std::int32_t> countSourceRecords(const document::DataSourceDef& def,
-                                               std::string_view labelFilePath);
+                                               std::string_view labelFilePath,
+                                               std::string* stopped = nullptr);
 
 struct CountReport {
   bool bound = false;                      // the label has data bindings, so sources were counted
   std::vector<std::string> failedSources;  // names of the sources whose count failed
+  // The messages (sourceFailureText) of the sources whose count was stopped
+  // by its limits: a run must not start on them, nor send the statement again.
+  std::vector<std::string> stoppedSources;
 };
 
 // When the label has data bindings, counts every data-source object and

@@ -1,5 +1,6 @@
 #include "data/run/row_readers.h"
 
+#include "data/db/query_limits.h"
 #include "data/run/edb_source.h"
 #include "data/sources/connection_texts.h"
 #include "data/sources/source_statements.h"
@@ -38,12 +39,23 @@ std::vector<std::string> splitTextLine(const document::TextFileSource& source, s
                           groupSeparator);
 }
 
+std::string valueText(const KindTraits& traits, const db::DbRecordset& recordset, int column) {
+  const db::DbValue value = recordset.value(column);
+  const bool zero = traits.numericNullIsZero && value.type == db::DbType::Null && value.numericColumn;
+  return zero ? std::string("0") : db::fieldText(value);
+}
+
 namespace {
 
 RowAnswer readTextFileRow(const DataSourceDef& def, std::int32_t record, SourceCacheEntry& entry,
                           std::string_view labelFilePath) {
-  if (!entry.textTable.isConnected() && !entry.textTable.open(sourceFilePath(def, labelFilePath)))
+  if (entry.stoppedByLimits) return RowAnswer::Stop;
+  if (!entry.textTable.isConnected() && !entry.textTable.open(sourceFilePath(def, labelFilePath))) {
+    // A line over the bound stops the run with its own message.
+    entry.statementFailure = entry.textTable.boundRefusal();
+    entry.stoppedByLimits = !entry.statementFailure.empty();
     return RowAnswer::Stop;
+  }
   const std::optional<std::string> line = entry.textTable.readRow(record);
   entry.rowValues = line ? splitTextLine(def.textFile, *line) : std::vector<std::string>();
   return RowAnswer::ReadOk;
@@ -64,12 +76,6 @@ int rowWidth(const DataSourceDef& def, const KindTraits& traits, const SourceCac
   return entry.fieldCount;
 }
 
-// A value of the current row as the row's text.
-std::string valueText(const KindTraits& traits, const db::DbRecordset& recordset, int column) {
-  const db::DbValue value = recordset.value(column);
-  const bool zero = traits.numericNullIsZero && value.type == db::DbType::Null && value.numericColumn;
-  return zero ? std::string("0") : db::fieldText(value);
-}
 
 bool isDb2Source(const DataSourceDef& def) {
   if (def.kind == static_cast<std::int32_t>(document::DataSourceKind::Db2)) return true;
@@ -88,7 +94,7 @@ bool connectEntry(const DataSourceDef& def, SourceCacheEntry& entry, std::string
   return true;
 }
 
-enum class QueryStep { Open, Refused, Failed };
+enum class QueryStep { Open, Refused, Failed, Stopped };
 
 // Opens the source's statement on the entry's record set once a run. A
 // statement the engine failed fails again: it is not sent a second time.
@@ -96,7 +102,7 @@ QueryStep openEntryQuery(const DataSourceDef& def, SourceCacheEntry& entry, std:
   if (entry.recordset.isOpen()) return QueryStep::Open;
   const std::optional<std::string> statement = rowStatement(def, labelFilePath);
   if (!statement) return QueryStep::Refused;
-  if (!entry.statementFailure.empty()) return QueryStep::Failed;
+  if (!entry.statementFailure.empty()) return entry.stoppedByLimits ? QueryStep::Stopped : QueryStep::Failed;
   // A DB2 source reads its table catalogue once before its first query;
   // the answer is not used, and a refusal changes nothing.
   if (isDb2Source(def)) {
@@ -106,17 +112,19 @@ QueryStep openEntryQuery(const DataSourceDef& def, SourceCacheEntry& entry, std:
   if (!entry.recordset.open(*statement)) {
     const std::string why = entry.recordset.lastErrorText();
     entry.statementFailure = why.empty() ? std::string("?") : why;
-    return QueryStep::Failed;
+    entry.stoppedByLimits = db::isLimitRefusal(why);
+    return entry.stoppedByLimits ? QueryStep::Stopped : QueryStep::Failed;
   }
   entry.fieldCount = entry.recordset.fieldCount();
   return QueryStep::Open;
 }
 
 // What a reader answers when its query is not open: a refused statement
-// stops the run; a failed one leaves the record out, unless it stops.
+// and one stopped by its limits stop the run; a failed one leaves the
+// record out, unless it stops.
 std::optional<RowAnswer> unopenedAnswer(QueryStep step, bool failureStops) {
   if (step == QueryStep::Open) return std::nullopt;
-  return step == QueryStep::Refused || failureStops ? RowAnswer::Stop : RowAnswer::Skip;
+  return step == QueryStep::Failed && !failureStops ? RowAnswer::Skip : RowAnswer::Stop;
 }
 
 }  // namespace
@@ -158,24 +166,17 @@ RowAnswer readDatabaseRow(const DataSourceDef& def, const KindTraits& traits, st
   return RowAnswer::ReadOk;
 }
 
-// The whole result of an SQLite source goes into rowValues on the run's
-// first read, row after row; the field fetch indexes it by record.
-RowAnswer readSqliteResult(const DataSourceDef& def, const KindTraits& traits, SourceCacheEntry& entry,
-                           std::string_view labelFilePath) {
-  if (!entry.connection.isOpen()) {
-    if (!connectEntry(def, entry, labelFilePath)) return RowAnswer::Stop;
-    entry.rowValues.clear();
+// An SQLite source's whole result is read on the run's first read and kept
+// in the record set for the run; the field fetch reads it by record. It is
+// not copied: a result as large as its ceiling allows is held once.
+RowAnswer readSqliteResult(const DataSourceDef& def, SourceCacheEntry& entry, std::string_view labelFilePath) {
+  if (!entry.connection.isOpen() && !connectEntry(def, entry, labelFilePath)) return RowAnswer::Stop;
+  if (!entry.recordset.isOpen()) {
+    if (const std::optional<RowAnswer> answer =
+            unopenedAnswer(openEntryQuery(def, entry, labelFilePath), false))
+      return *answer;
   }
-  if (entry.recordset.isOpen()) return RowAnswer::ReadOk;
-  if (const std::optional<RowAnswer> answer =
-          unopenedAnswer(openEntryQuery(def, entry, labelFilePath), false))
-    return *answer;
-  const std::int64_t rows = entry.recordset.recordCount();
-  entry.rowValues.reserve(static_cast<std::size_t>(rows * entry.fieldCount));
-  for (std::int64_t row = 0; row < rows && entry.recordset.move(row); ++row)
-    for (int column = 0; column < entry.fieldCount; ++column)
-      entry.rowValues.push_back(valueText(traits, entry.recordset, column));
-  return entry.rowValues.empty() ? RowAnswer::Skip : RowAnswer::ReadOk;
+  return entry.recordset.recordCount() > 0 ? RowAnswer::ReadOk : RowAnswer::Skip;
 }
 
 }  // namespace
@@ -190,7 +191,7 @@ RowAnswer readSourceRow(const DataSourceDef& def, std::int32_t record, SourceCac
     case SourceEngine::Edb:
       return readEdbRow(def, record, entry, labelFilePath);
     case SourceEngine::Sqlite:
-      return readSqliteResult(def, *traits, entry, labelFilePath);
+      return readSqliteResult(def, entry, labelFilePath);
     case SourceEngine::Database:
     case SourceEngine::MySql:
       break;

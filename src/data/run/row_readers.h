@@ -15,10 +15,10 @@ namespace qb::data {
 
 enum class RowAnswer {
   ReadOk,  // rowValues holds record r (empty when the source has no such line);
-           // for SQLite the whole result, row after row
+           // an SQLite source's record set holds its whole result instead
   Skip,    // the source is open but has no record r, or its statement gave nothing
-  Stop,    // the store did not open, its stored statement was refused, or
-           // (DBF) its statement failed
+  Stop,    // the store did not open, its stored statement was refused or
+           // stopped by its limits, or (DBF) its statement failed
 };
 
 // Reads record r (from 1, the range's offset already added) of the source.
@@ -27,6 +27,10 @@ enum class RowAnswer {
 // DBF reader's own message when the file does not open.
 RowAnswer readSourceRow(const document::DataSourceDef& def, std::int32_t record, SourceCacheEntry& entry,
                         std::string_view labelFilePath, const StopMessageSink& report = {});
+
+// A value of the record set's current row as the run's text of it (a NULL
+// of a numeric column "0" where the kind reads it so).
+std::string valueText(const KindTraits& traits, const db::DbRecordset& recordset, int column);
 
 // Puts the record set on record r (from 1) from the record it stands on:
 // the next row when r follows it (from the second record on), the row

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "data/edb/edb_engine.h"
+#include "platform/text.h"
+#include "text/translation_hook.h"
 
 namespace qb::data {
 
@@ -13,6 +15,10 @@ SourceCacheEntry* SourceCache::find(std::string_view name) {
   const auto found = std::find_if(entries_.begin(), entries_.end(),
                                   [&](const SourceCacheEntry& entry) { return entry.name == name; });
   return found == entries_.end() ? nullptr : &*found;
+}
+
+std::string sourceFailureText(const std::string& sourceName, const std::string& why) {
+  return text::translated(platform::gbk("数据源查询失败：")) + sourceName + "\r\n" + why;
 }
 
 void SourceCache::reportOnce(const std::string& text) {

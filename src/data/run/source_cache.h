@@ -36,7 +36,15 @@ struct SourceCacheEntry {
   // Why the source's statement failed at the engine, for the run's one
   // message about it; a statement that failed is not sent again in the run.
   std::string statementFailure;
+  // The statement was stopped by its deadline or its result ceiling, or a
+  // text file by its line bound: the run stops, since the labels would
+  // print with whatever part of the data had come.
+  bool stoppedByLimits = false;
 };
+
+// The message of a source whose statement failed or was stopped (GBK, in
+// the UI language): the source's name and the engine's or our reason.
+std::string sourceFailureText(const std::string& sourceName, const std::string& why);
 
 // Shows a message (GBK, already in the UI language) with the stop icon under
 // the program's caption.

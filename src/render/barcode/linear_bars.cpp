@@ -2,6 +2,9 @@
 // rectangle per bar with the EAN/UPC guard-bar extension, the one-thirteenth
 // marks, the short bars of POSTNET and the bar widening.
 
+#include <algorithm>
+#include <limits>
+
 #include "document/bearer_bar_modules.h"
 #include "platform/numbers.h"
 #include "render/barcode/linear_symbol.h"
@@ -77,6 +80,11 @@ void LinearSymbolRenderer::drawBars(const SymbolBox& box, const ElementString& e
     target_->fillRect(truncToInt(a.x), truncToInt(a.y), truncToInt(b.x), truncToInt(b.y));
   };
   target_->setFillColor(style_.barColor);
+  // Where the bars end at the most: half a thickness into the lower bearer
+  // bar. A box sized for the bar height ends them there by itself; a box
+  // without its text is the bars alone, and the bar height plus the bearer
+  // would reach past the frame and the object.
+  double barsEnd = std::numeric_limits<double>::infinity();
   if (bearer) {
     double top = 0, bottom = depth;
     if (!textInside) {
@@ -89,6 +97,7 @@ void LinearSymbolRenderer::drawBars(const SymbolBox& box, const ElementString& e
     if (!below) t0 = band + (textInside ? tk : 0.0);
     fill(0, top, length, top + tk);
     fill(length, bottom, 0, bottom - tk);
+    barsEnd = bottom - tk / 2;
     if (bearerBars_.kind == 0 || bearerBars_.kind == 1) {
       fill(0, top, tk, bottom);
       fill(length, top, length - tk, bottom);
@@ -129,7 +138,7 @@ void LinearSymbolRenderer::drawBars(const SymbolBox& box, const ElementString& e
       if (across < -kTolerance) across = 0;
       if (bearer) across += (bearerBars_.kind == 0 || bearerBars_.kind == 2) ? tk * 1.5 : tk;
       const double start = (kind.shortBar && rules_.shortBarsAtBase) ? t0 + barHeight_ - across : t0;
-      fill(u, start, u + w + style_.barWidening, start + across);
+      fill(u, start, u + w + style_.barWidening, std::min(start + across, barsEnd));
     }
     u += w;
   }

@@ -1,0 +1,63 @@
+#pragma once
+// The window "条码字符辅助输入": the data of the current linear barcode
+// typed under the rules of a symbology chosen in the window, with the check
+// character computed as the user types, the check method, the EAN/UPC
+// add-on digits, and for GS1-128 with several identifiers six rows of AIs.
+// OK checks the input, hands it to the linear page and lets the page apply
+// the symbology and the data to the barcode.
+#include <QDialog>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "editor/panel/panel_widgets.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace qb::document {
+struct LayerEntry;
+}
+
+namespace qb::editor {
+class CanvasEditor;
+}
+
+namespace qb::barcode_ui {
+
+struct Gs1Row;
+
+inline constexpr int kGs1RowCount = 6;
+
+class BarcodeInputWindow : public QDialog {
+ public:
+  explicit BarcodeInputWindow(editor::CanvasEditor& editor, QWidget* parent = nullptr);
+
+ private:
+  void build();
+  void buildGs1Rows();
+  void load();
+  void setUpForType();
+  void updateLiveCheckDigit();
+  void selfCheckClicked();
+  void commit();
+  bool commitGs1Rows(document::LayerEntry* entry);
+  void showGs1Problem(int row, bool onCombo, bool selectText);
+  std::vector<Gs1Row> gs1Rows() const;
+  void showGs1Rows(const std::vector<Gs1Row>& rows);
+  void chooseAi(int row);
+  // The prefix and suffix of the barcode as OK will leave them.
+  std::string affixed(const std::string& typed, bool typeChanging) const;
+
+  editor::CanvasEditor& editor_;
+  editor::WidgetControls own_;
+  int charInputType_ = 0;
+  QComboBox* types_ = nullptr;
+  std::array<QComboBox*, kGs1RowCount> aiLists_{};
+  std::array<QLineEdit*, kGs1RowCount> aiBoxes_{};
+};
+
+// 辅助输入按钮 and the double click on a linear barcode: the window modally.
+void openBarcodeInputWindow(editor::CanvasEditor& editor, QWidget* owner);
+
+}  // namespace qb::barcode_ui

@@ -1,0 +1,150 @@
+#include "barcode_ui/char_input_rules.h"
+
+#include <algorithm>
+
+#include "barcode/linear/check_digits.h"
+#include "barcode/symbology_table.h"
+#include "barcode_ui/linear_entry_checks.h"
+#include "editor/panel/code_panel_lists.h"
+
+namespace qb::barcode_ui {
+namespace {
+
+using K = CharInputKind;
+using S = SelfCheckBox;
+using editor::isOneOf;
+
+// The data box of the window holds the data without check character and
+// add-on, so the EAN/UPC limits are one less than the symbols' lengths.
+const CharInputRow kRows[] = {
+    {24, 12, K::Digits, S::Always, true},     {23, 7, K::Digits, S::Always, true},
+    {25, 11, K::Digits, S::Always, true},     {26, 6, K::Digits, S::Always, true},
+    {27, 6, K::Digits, S::Always, true},      {10, 0, K::Digits, S::Enabled, false},
+    {11, 0, K::Digits, S::Enabled, false},    {12, 0, K::Digits, S::Enabled, false},
+    {36, 14, K::Digits, S::EnabledTicked, false}, {39, 14, K::Digits, S::EnabledTicked, false},
+    {28, 2, K::Digits, S::Off, false},        {29, 5, K::Digits, S::Off, false},
+    {20, 0, K::Digits, S::Enabled, false},    {21, 0, K::Digits, S::Off, false},
+    {13, 0, K::Capitals, S::Enabled, false},  {14, 0, K::Capitals, S::Enabled, false},
+    {48, 0, K::Capitals, S::Enabled, false},  {15, 0, K::Capitals, S::Always, false},
+    {47, 0, K::Capitals, S::Always, false},   {46, 0, K::Any, S::Enabled, false},
+    {16, 0, K::Any, S::Always, false},        {17, 0, K::Digits, S::Always, false},
+    {30, 0, K::Capitals, S::Off, false},      {32, 0, K::Digits, S::Off, false},
+    {35, 20, K::Digits, S::Off, false},       {44, 20, K::Digits, S::Off, false},
+    {38, 13, K::Digits, S::Always, false},    {40, 13, K::Digits, S::Always, false},
+    {37, 17, K::Digits, S::Always, false},    {18, 0, K::Capitals, S::Off, false},
+    {19, 0, K::Capitals, S::Off, false},      {45, 8, K::Any, S::Always, false},
+    {22, 0, K::Digits, S::Enabled, false},
+};
+
+std::string withoutBlanks(std::string text) {
+  text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+  return text;
+}
+
+// The typed length at which an EAN/UPC or mail symbol shows its check digit.
+int checkedLength(int code) {
+  switch (code) {
+    case 24: return 12;
+    case 23: return 7;
+    case 25: return 11;
+    case 26:
+    case 27: return 6;
+    case 45: return 8;
+    default: return -1;
+  }
+}
+
+}  // namespace
+
+CharInputRow charInputRow(int code) {
+  for (const CharInputRow& row : kRows)
+    if (row.code == code) return row;
+  return {code};
+}
+
+bool hasCheckMethodList(int code) { return isOneOf(code, {13, 14, 20, 22, 46, 48}); }
+
+std::string liveCheckDigit(const LiveCheckInput& in) {
+  const int code = in.code;
+  if (checkedLength(code) >= 0)
+    return int(in.typed.size()) == checkedLength(code) ? barcode::computeCheckDigit(code, withoutBlanks(in.typed), 0)
+                                                       : std::string();
+  if (!in.selfCheck) return {};
+  const std::string affixed = withoutBlanks(in.affixed);
+  if (code == 22) return barcode::computeCheckDigit(code, withoutBlanks(in.typed), in.method);
+  // Interleaved 2 of 5 pairs its digits: an even count gets a leading zero.
+  if (code == 10) return barcode::computeCheckDigit(code, affixed.size() % 2 == 0 ? "0" + affixed : affixed, 0);
+  if (isOneOf(code, {36, 39, 38, 40}))
+    return in.affixed.size() == 13 ? barcode::computeCheckDigit(code, affixed, 0) : std::string();
+  if (code == 37) return in.affixed.size() == 17 ? barcode::computeCheckDigit(code, affixed, 0) : std::string();
+  if (isOneOf(code, {11, 12})) return barcode::computeCheckDigit(code, affixed, 0);
+  if (isOneOf(code, {13, 14, 48, 20, 46})) return barcode::computeCheckDigit(code, affixed, in.method);
+  return {};
+}
+
+CharInputVerdict checkCharInput(const CharInputEntry& e) {
+  CharInputVerdict v;
+  if (barcode::isEanUpc(e.code)) {
+    if (e.checkDigit.empty()) {
+      v.message = messagePiece("输入不正确，请检查长度是否正确！");
+    } else if (int(e.addOn.size()) < e.addOnMaxLength) {
+      v.message = messagePiece("附加码长度不对！");
+    } else {
+      v.ok = true;
+      v.panelData = e.typed + e.checkDigit + e.addOn;
+    }
+    return v;
+  }
+  v.panelData = e.typed;
+  const barcode::SymbologyInfo* info = barcode::findSymbology(e.code);
+  if (info && info->entryRule == barcode::EntryRule::PrependZeroWhenOdd && e.affixed.size() % 2 == 1)
+    v.panelData = "0" + e.typed;
+  if (info)
+    if (std::optional<EntryProblem> problem = entryRuleProblem(*info, e.typed, e.affixed, e.boxMaxLength)) {
+      v.message = problem->message;
+      v.icon = problem->icon;
+      return v;
+    }
+  v.ok = true;
+  return v;
+}
+
+void applyTypeChangePresets(document::BarcodeSettings& b, int code, bool startStopShown) {
+  auto group = [&b](const char* rule) {
+    b.groupingOn = 1;
+    b.groupSeparator.clear();
+    b.groupRule = rule;
+  };
+  auto affixes = [&b](const char* prefix, const char* suffix) {
+    b.affixOn = 1;
+    b.prefix = prefix;
+    b.suffix = suffix;
+  };
+  switch (code) {
+    case 22:
+      affixes("A", "A");
+      return;
+    case 45:
+      affixes("SA", "11");
+      group("2,4,4,1");
+      return;
+    case 35:
+    case 44:
+      group("5,5,5,5");
+      return;
+    case 37:
+      group(startStopShown ? "1,7,9,1" : "4,1,7,9,1");
+      return;
+    default:
+      b.groupingOn = 0;
+      b.groupSeparator.clear();
+      b.groupRule.clear();
+      affixes("", "");
+      b.affixOn = 0;
+      return;
+  }
+}
+
+bool presetsClearSwitches(int code) { return !isOneOf(code, {22, 45, 35, 44, 37}); }
+
+}  // namespace qb::barcode_ui

@@ -1,0 +1,41 @@
+#pragma once
+// The pieces the barcode input windows are built from: each control carries
+// its control name and sits where the window puts it; the window itself
+// carries its caption as its name, is modal, and follows the window
+// convention once its controls exist.
+#include <QDialog>
+#include <QRect>
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qb::barcode_ui {
+
+inline QString utf8(const char* text) { return QString::fromUtf8(text); }
+
+template <typename W>
+W* placed(W* widget, const char* name, QRect place) {
+  if (name && *name) widget->setObjectName(utf8(name));
+  widget->setGeometry(place);
+  return widget;
+}
+
+QLabel* addLabel(QWidget* parent, const char* name, const char* text, QRect place);
+QLineEdit* addEdit(QWidget* parent, const char* name, QRect place, const char* text = "");
+QComboBox* addList(QWidget* parent, const char* name, QRect place);
+QPushButton* addButton(QWidget* parent, const char* name, const char* caption, QRect place);
+
+// A modal window named and titled `caption`, of a fixed size.
+void shapeDialog(QDialog& window, const char* caption, QSize size);
+
+// Whether texts are shown as stored (simplified Chinese) rather than
+// translated into another UI language.
+bool showsStoredTexts();
+
+// The list items "first X" to "last X".
+void addMultiples(QComboBox* list, int first, int last);
+
+}  // namespace qb::barcode_ui

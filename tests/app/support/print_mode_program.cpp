@@ -1,0 +1,131 @@
+#include "support/print_mode_program.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <vector>
+
+#include "platform/ini.h"
+
+extern char** environ;
+
+namespace qb::apptest {
+namespace {
+
+// The environment of the child: ours, without a display, with the given
+// variables set.
+std::vector<std::string> childEnvironment(const std::vector<std::pair<std::string, std::string>>& set) {
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string text = *entry;
+    const std::string name = text.substr(0, text.find('='));
+    if (name == "DISPLAY" || name == "WAYLAND_DISPLAY") continue;
+    bool replaced = false;
+    for (const auto& [key, value] : set) replaced = replaced || key == name;
+    if (!replaced) environment.push_back(text);
+  }
+  for (const auto& [key, value] : set) environment.push_back(key + "=" + value);
+  return environment;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& texts) {
+  std::vector<char*> list;
+  for (std::string& text : texts) list.push_back(text.data());
+  list.push_back(nullptr);
+  return list;
+}
+
+}  // namespace
+
+PrintModeProgram::PrintModeProgram(std::string program) : program_(std::move(program)) {
+  setting("Print", "PdfFolder", pdfFolder_.path().toStdString());
+}
+
+bool PrintModeProgram::setting(const std::string& section, const std::string& key,
+                               const std::string& value) const {
+  const platform::ProfileFile settings(programFolder() / "Qsystem.ini");
+  return settings.writeString(section, key, value);
+}
+
+ProgramRun PrintModeProgram::printMode(const std::string& labelArgument,
+                                       const std::filesystem::path& workingFolder,
+                                       std::chrono::seconds limit) const {
+  return run({"-Print", labelArgument}, "offscreen", workingFolder, limit);
+}
+
+ProgramRun PrintModeProgram::run(std::vector<std::string> arguments, const std::string& platform,
+                                 const std::filesystem::path& workingFolder, std::chrono::seconds limit) const {
+  std::vector<std::pair<std::string, std::string>> set{{"QUILBAR_HOME", home_.path().toStdString()},
+                                                       {"XDG_RUNTIME_DIR", runtime_.path().toStdString()},
+                                                       {"QT_QPA_PLATFORM", platform},
+                                                       {"CUPS_SERVER", runtime_.filePath("no-cups.sock").toStdString()}};
+  std::vector<std::string> environment = childEnvironment(set);
+  // An empty platform: none given at all.
+  if (platform.empty()) std::erase(environment, std::string("QT_QPA_PLATFORM="));
+  arguments.insert(arguments.begin(), program_);
+  std::vector<char*> envp = pointers(environment);
+  std::vector<char*> argv = pointers(arguments);
+  const std::string folder = workingFolder.string();
+  ProgramRun run;
+  int errors[2];
+  if (pipe2(errors, O_CLOEXEC) != 0) return run;
+  const auto started = std::chrono::steady_clock::now();
+  const pid_t child = fork();
+  if (child == 0) {
+    // Only what is safe between fork and exec.
+    const int nothing = open("/dev/null", O_RDWR);
+    dup2(nothing, STDIN_FILENO);
+    dup2(nothing, STDOUT_FILENO);
+    dup2(errors[1], STDERR_FILENO);
+    if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(126);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  close(errors[1]);
+  if (child < 0) {
+    close(errors[0]);
+    return run;
+  }
+  std::string said;
+  bool killed = false;
+  for (;;) {
+    const auto left = limit - (std::chrono::steady_clock::now() - started);
+    if (left <= std::chrono::steady_clock::duration::zero()) {
+      kill(child, SIGKILL);
+      killed = true;
+      break;
+    }
+    pollfd wait{errors[0], POLLIN, 0};
+    const int ready =
+        poll(&wait, 1, static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()) + 1);
+    if (ready <= 0) continue;
+    char buffer[4096];
+    const ssize_t got = read(errors[0], buffer, sizeof buffer);
+    if (got <= 0) break;  // the child closed its standard error: it is ending
+    said.append(buffer, static_cast<std::size_t>(got));
+  }
+  close(errors[0]);
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  run.took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+  run.peakResidentKb = usage.ru_maxrss;
+  run.exitCode = !killed && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.standardError = QString::fromUtf8(said);
+  return run;
+}
+
+QStringList PrintModeProgram::pdfFolderEntries() const {
+  return QDir(pdfFolder_.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+QStringList PrintModeProgram::pdfFiles() const {
+  return QDir(pdfFolder_.path()).entryList({"*.pdf"}, QDir::Files);
+}
+
+}  // namespace qb::apptest

@@ -1,0 +1,56 @@
+#pragma once
+// The designer program run as a script runs it: `quilbar -Print <file>` in
+// a process of its own, with its own program folder and instance lock, no
+// display and no printer but the built-in PDF printer. What a script sees of
+// it comes back: the exit code, standard error, the time it took and the
+// most memory it held.
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace qb::apptest {
+
+struct ProgramRun {
+  int exitCode = -1;  // -1: it did not end by itself (killed at the time limit, or a signal)
+  QString standardError;
+  std::chrono::milliseconds took{0};
+  long peakResidentKb = 0;  // the child's largest resident set
+};
+
+class PrintModeProgram {
+ public:
+  // `program`: the quilbar executable.
+  explicit PrintModeProgram(std::string program);
+  PrintModeProgram(const PrintModeProgram&) = delete;
+  PrintModeProgram& operator=(const PrintModeProgram&) = delete;
+
+  // A key of the program folder's Qsystem.ini (UTF-8 in, as the file keeps it).
+  bool setting(const std::string& section, const std::string& key, const std::string& value) const;
+
+  // `quilbar -Print <labelArgument>` started in `workingFolder` (the test's
+  // own when empty); killed after `limit`.
+  ProgramRun printMode(const std::string& labelArgument, const std::filesystem::path& workingFolder = {},
+                       std::chrono::seconds limit = std::chrono::seconds(120)) const;
+  // `quilbar <arguments>` in the same surroundings, Qt given `platform`
+  // (none at all when empty).
+  ProgramRun run(std::vector<std::string> arguments, const std::string& platform = "offscreen",
+                 const std::filesystem::path& workingFolder = {},
+                 std::chrono::seconds limit = std::chrono::seconds(120)) const;
+
+  // Everything in the PDF folder, hidden partial files included; the PDFs alone.
+  QStringList pdfFolderEntries() const;
+  QStringList pdfFiles() const;
+  std::filesystem::path programFolder() const { return home_.path().toStdString(); }
+  std::filesystem::path pdfFolder() const { return pdfFolder_.path().toStdString(); }
+
+ private:
+  std::string program_;
+  QTemporaryDir home_, runtime_, pdfFolder_;
+};
+
+}  // namespace qb::apptest

@@ -1,0 +1,383 @@
+// The windows of the barcode pages on the designer as the user starts it:
+// a barcode drawn on the new label, each window opened from its button,
+// what OK stores and how many undo steps it leaves, what 取消 and closing
+// leave alone.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/text.h"
+#include "support/barcode_window_program.h"
+
+namespace doc = qb::document;
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+constexpr int kEan13 = 24;
+constexpr int kCode128Auto = 33;
+constexpr int kItf14 = 36;
+constexpr int kQrCode = 101;
+
+class BarcodeWindowsTest : public qb::barcodeuitest::BarcodeWindowProgramTest {
+ protected:
+  // A linear barcode of `code` (0 a QR Code) drawn, and the page's check
+  // box `ticked` (when not null) ticked.
+  void drawWithSwitch(int code, const char* ticked) {
+    if (code) {
+      drawLinearBarcode(code);
+    } else {
+      drawCode2D();
+      pick("二维_条码类型组合框", kQrCode);
+    }
+    if (ticked) tick(ticked);
+  }
+
+ public:
+  // Picks the control symbol whose item starts with `name` and clicks 插入.
+  static void insertSymbol(QDialog& w, const char* list, const char* insert, const char* name) {
+    auto* symbols = in<QComboBox>(w, list);
+    ASSERT_NE(symbols, nullptr);
+    const int item = itemStarting(symbols, u(name));
+    ASSERT_GE(item, 0) << name;
+    pickItem(symbols, item);
+    clickIn(w, insert);
+  }
+};
+
+// One row per window: what the barcode is, and a change made in the window.
+struct WindowRow {
+  int line;
+  int code;            // 0 a QR Code
+  const char* ticked;  // the page's check box the button needs, or nullptr
+  const char* button;
+  const char* title;
+  std::function<void(QDialog&)> change;
+  // What the window sets, in a form to compare.
+  std::function<std::string(const doc::LabelObject&)> sets;
+};
+
+std::string text(const doc::BarcodeSettings& b) { return b.data + "|" + b.prefix + "|" + b.suffix; }
+
+std::vector<WindowRow> windowRows() {
+  using T = BarcodeWindowsTest;
+  using O = const doc::LabelObject&;
+  return {
+      {__LINE__, kCode128Auto, nullptr, "辅助输入按钮", "条码字符辅助输入",
+       [](QDialog& w) { T::retype(T::in<QLineEdit>(w, "条码数字辅助"), u("QB42")); },
+       [](O o) { return text(o.barcode); }},
+      {__LINE__, kCode128Auto, nullptr, "一维码控制符号按钮", "一维码控制符号输入",
+       [](QDialog& w) { T::insertSymbol(w, "一维码_控制符号组合框", "一维条码_插入控制符号按钮", "GS"); },
+       [](O o) { return text(o.barcode); }},
+      {__LINE__, kCode128Auto, nullptr, "Mil高级设置按钮", "条码高级设置",
+       [](QDialog& w) {
+         T::clickIn(w, "单选框2");
+         T::retype(T::in<QLineEdit>(w, "条编辑框"), u("3"));
+       },
+       [](O o) { return std::to_string(o.barcode.barAdjustment); }},
+      {__LINE__, kCode128Auto, "条码_是否附加字符选择框", "条码_是否附加字符按钮", "附加字符设置",
+       [](QDialog& w) { T::retype(T::in<QLineEdit>(w, "首部文字框"), u("X-")); },
+       [](O o) { return text(o.barcode); }},
+      {__LINE__, kItf14, "条码_显示支承条选择框", "条码_支承条设置按钮", "支承条设置",
+       [](QDialog& w) { T::pickItem(T::in<QComboBox>(w, "组合框1"), 2); },
+       [](O o) { return std::to_string(o.barcode.bearerBars.kind); }},
+      {__LINE__, kEan13, "条码附加码选择框", "条码附加码设置按钮", "附加码设置窗口",
+       [](QDialog& w) { T::pickItem(T::in<QComboBox>(w, "样式组合框"), 1); },
+       [](O o) { return std::to_string(o.barcode.options.eanUpc.addOnLength) + "|" + o.barcode.data; }},
+      {__LINE__, 0, nullptr, "二维码控制符号按钮", "二维码控制符号输入",
+       [](QDialog& w) { T::insertSymbol(w, "二维码_控制符号组合框", "二维条码_插入控制符号按钮", "CR"); },
+       [](O o) { return o.code2d.data; }},
+  };
+}
+
+// Every button of the pages that opens a window of this group brings up
+// its window over a barcode drawn on the new label.
+TEST_F(BarcodeWindowsTest, EachButtonOpensItsWindow) {
+  struct Row {
+    int line;
+    int code;             // the barcode drawn, 0 a QR Code
+    const char* ticked;   // the check box the button waits for, or nullptr
+    const char* button;
+    const char* title;
+    const char* shot;
+  } rows[] = {
+      {__LINE__, kCode128Auto, nullptr, "辅助输入按钮", "条码字符辅助输入", "char_input_code128"},
+      {__LINE__, kCode128Auto, nullptr, "一维码控制符号按钮", "一维码控制符号输入", "linear_control_symbols"},
+      {__LINE__, kCode128Auto, nullptr, "Mil高级设置按钮", "条码高级设置", "advanced_placement"},
+      {__LINE__, kCode128Auto, "条码_是否附加字符选择框", "条码_是否附加字符按钮", "附加字符设置", "affixes"},
+      {__LINE__, kItf14, "条码_显示支承条选择框", "条码_支承条设置按钮", "支承条设置", "bearer_bars"},
+      {__LINE__, kEan13, "条码附加码选择框", "条码附加码设置按钮", "附加码设置窗口", "add_on"},
+      {__LINE__, kEan13, nullptr, "辅助输入按钮", "条码字符辅助输入", "char_input_ean13"},
+      {__LINE__, kCode128Auto, "条码_是否分段效果选择框", "条码_是否分段效果按钮", "字符分段设置", "grouping"},
+      {__LINE__, kCode128Auto, "一维_彩码选择框", "一维_彩码设置按钮", "多彩字符设置", "multicolour"},
+      {__LINE__, kCode128Auto, nullptr, "一维码_特殊处理", "数据特殊处理", "data_processing"},
+      {__LINE__, 0, nullptr, "二维码控制符号按钮", "二维码控制符号输入", "code2d_control_symbols"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "row at line " << r.line);
+    drawWithSwitch(r.code, r.ticked);
+    const doc::LabelObject before = last();
+    const int steps = snapshots();
+    const bool shown = answerButton(r.button, r.title, [&](QDialog& w) {
+      shoot(w, r.shot);
+      clickIn(w, "取消");
+    });
+    EXPECT_TRUE(shown) << r.button;
+    EXPECT_EQ(last(), before) << "取消 leaves the object as it was";
+    EXPECT_EQ(snapshots(), steps);
+  }
+}
+
+constexpr int kGs1Rows = 43;
+
+// The character input window's GS1 rows: an identifier picked from the
+// row's list, its data typed beside it.
+void chooseAi(QDialog& w, int row, const char* ai) {
+  auto* list = BarcodeWindowsTest::in<QComboBox>(w, ("AI值组合框" + std::to_string(row)).c_str());
+  ASSERT_NE(list, nullptr);
+  const int item = BarcodeWindowsTest::itemStarting(list, u(ai));
+  ASSERT_GE(item, 1) << ai;
+  BarcodeWindowsTest::pickItem(list, item);
+}
+QLineEdit* rowBox(QDialog& w, int row) {
+  return BarcodeWindowsTest::in<QLineEdit>(w, ("条码数字" + std::to_string(row)).c_str());
+}
+void typeRow(QDialog& w, int row, const char* text) { BarcodeWindowsTest::retype(rowBox(w, row), u(text)); }
+
+// GS1-128 with several identifiers typed as rows: a row with data and no
+// identifier, and a value of the wrong length, are refused with a message
+// and the focus where the fault is, the barcode untouched; the rows that
+// pass make the data and its layout in one undo step, and the window shows
+// them again as rows.
+TEST_F(BarcodeWindowsTest, Gs1RowsComposeTheDataAndRefuseWhatCannotBeRead) {
+  const int index = drawLinearBarcode(kCode128Auto);
+  const doc::LabelObject drawn = object(index);
+  const int steps = snapshots();
+  // The focus after each refusal.
+  QWidget* focus = nullptr;
+  auto okRefused = [&](QDialog& w) {
+    const size_t shown = dialogs().messages().size();
+    clickIn(w, "确认");
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isVisible()) << "a refusal keeps the window open";
+    EXPECT_EQ(object(index), drawn);
+    EXPECT_EQ(dialogs().messages().size(), shown + 1);
+    focus = w.focusWidget();
+  };
+  ASSERT_TRUE(answerButton("辅助输入按钮", "条码字符辅助输入", [&](QDialog& w) {
+    auto* types = in<QComboBox>(w, "类型组合框辅助");
+    pickItem(types, types->findData(kGs1Rows));
+    EXPECT_TRUE(in<QWidget>(w, "外形框1")->isVisible()) << "the rows show for GS1-128 with several AIs";
+    chooseAi(w, 1, "01");
+    EXPECT_EQ(rowBox(w, 1)->maxLength(), 13) << "the check digit is computed, not typed";
+    typeRow(w, 1, "0950110153000");
+    typeRow(w, 2, "261231");
+    okRefused(w);
+    EXPECT_EQ(focus, in<QComboBox>(w, "AI值组合框2"));
+    chooseAi(w, 2, "17");
+    typeRow(w, 2, "26123");
+    okRefused(w);
+    EXPECT_EQ(focus, rowBox(w, 2));
+    typeRow(w, 2, "261231");
+    chooseAi(w, 3, "10");
+    EXPECT_EQ(rowBox(w, 3)->maxLength(), 20);
+    typeRow(w, 3, "ABC123");
+    shoot(w, "char_input_gs1_rows");
+    clickIn(w, "确认");
+  }));
+  ASSERT_GE(dialogs().messages().size(), 2u);
+  const auto& messages = dialogs().messages();
+  EXPECT_EQ(messages[messages.size() - 2].text, u("请选择AI应用标识符！"));
+  EXPECT_EQ(messages.back().text, u("条码字符长度输入错误！应为 6"));
+  EXPECT_EQ(object(index).barcode.symbology, kGs1Rows);
+  EXPECT_EQ(object(index).barcode.data, "0109501101530003" "17261231" "10ABC123");
+  EXPECT_EQ(object(index).barcode.gs1Layout, "2-14,2-6,2-6");
+  EXPECT_EQ(snapshots(), steps + 1);
+
+  // Opened again, the rows are back; OK changes nothing and records nothing.
+  const doc::LabelObject composed = object(index);
+  ASSERT_TRUE(answerButton("辅助输入按钮", "条码字符辅助输入", [&](QDialog& w) {
+    const char* ais[] = {"01", "17", "10"};
+    const char* texts[] = {"0950110153000", "261231", "ABC123"};
+    for (int row = 1; row <= 3; ++row) {
+      EXPECT_TRUE(in<QComboBox>(w, ("AI值组合框" + std::to_string(row)).c_str())
+                      ->currentText()
+                      .startsWith(u(ais[row - 1]) + u(" ")))
+          << row;
+      EXPECT_EQ(rowBox(w, row)->text(), u(texts[row - 1])) << row;
+    }
+    EXPECT_EQ(in<QComboBox>(w, "AI值组合框4")->currentIndex(), 0);
+    clickIn(w, "确认");
+  }));
+  EXPECT_EQ(object(index), composed);
+  EXPECT_EQ(snapshots(), steps + 1);
+}
+
+// A symbology chosen in the window brings its settings (the mail barcode's
+// prefix, suffix and digit groups) only once the typed data passes: a
+// refused OK leaves the barcode as it was.
+TEST_F(BarcodeWindowsTest, ANewSymbologysPresetsComeOnlyWithDataThatPasses) {
+  constexpr int kMail = 45;
+  const int index = drawLinearBarcode(kCode128Auto);
+  const doc::LabelObject drawn = object(index);
+  const int steps = snapshots();
+  ASSERT_TRUE(answerButton("辅助输入按钮", "条码字符辅助输入", [&](QDialog& w) {
+    auto* types = in<QComboBox>(w, "类型组合框辅助");
+    pickItem(types, types->findData(kMail));
+    retype(in<QLineEdit>(w, "条码数字辅助"), u("123"));
+    clickIn(w, "确认");
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(object(index), drawn) << "nothing of the mail barcode before its data passes";
+    retype(in<QLineEdit>(w, "条码数字辅助"), u("12345678"));
+    clickIn(w, "确认");
+  }));
+  ASSERT_EQ(dialogs().messages().size(), 1u);
+  EXPECT_EQ(dialogs().messages()[0].text, u("条码长度应该是 8"));
+  const doc::BarcodeSettings& b = object(index).barcode;
+  EXPECT_EQ(b.symbology, kMail);
+  EXPECT_EQ(b.data, "12345678");
+  EXPECT_EQ(b.affixOn, 1);
+  EXPECT_EQ(b.prefix, "SA");
+  EXPECT_EQ(b.suffix, "11");
+  EXPECT_EQ(b.groupingOn, 1);
+  EXPECT_EQ(b.groupRule, "2,4,4,1");
+  EXPECT_EQ(snapshots(), steps + 1);
+}
+
+// The control-symbol windows put the chosen token at the caret: at the
+// start, in the middle, at the end, and in front of a selection (which
+// stays); OK gives the barcode the data with its tokens.
+TEST_F(BarcodeWindowsTest, ControlSymbolsGoInAtTheCaret) {
+  struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = {};
+    int times = 1;
+  };
+  struct Row {
+    int line;
+    bool linear;
+    std::vector<Key> keys;  // after the caret was put at the start
+    const char* symbol;
+    const char* expected;
+  } rows[] = {
+      {__LINE__, true, {}, "GS", "<GS>ABC123"},
+      {__LINE__, true, {{Qt::Key_Right, {}, 3}}, "GS", "ABC<GS>123"},
+      {__LINE__, true, {{Qt::Key_End}}, "RS", "ABC123<RS>"},
+      {__LINE__, true, {{Qt::Key_Right}, {Qt::Key_Right, Qt::ShiftModifier, 2}}, "EOT", "A<EOT>BC123"},
+      // Selected from right to left: the token still goes in front.
+      {__LINE__, true, {{Qt::Key_End}, {Qt::Key_Left, Qt::ShiftModifier, 3}}, "GS", "ABC<GS>123"},
+      {__LINE__, false, {{Qt::Key_Right, {}, 4}}, "CR", "Quil<CR>bar"},
+      {__LINE__, false, {{Qt::Key_End, Qt::ControlModifier}}, "CRLF", "Quilbar<CRLF>"},
+      {__LINE__, false, {{Qt::Key_Right, Qt::ShiftModifier, 4}}, "SOH", "<SOH>Quilbar"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "row at line " << r.line);
+    int index = 0;
+    if (r.linear) {
+      index = drawLinearBarcode(kCode128Auto);
+      typeInto("条码数字编辑框", u("ABC123"));
+      ASSERT_EQ(object(index).barcode.data, "ABC123");
+    } else {
+      index = drawCode2D();
+      pick("二维_条码类型组合框", kQrCode);
+      ASSERT_EQ(object(index).code2d.data, "Quilbar");
+    }
+    const char* title = r.linear ? "一维码控制符号输入" : "二维码控制符号输入";
+    const char* list = r.linear ? "一维码_控制符号组合框" : "二维码_控制符号组合框";
+    const char* insert = r.linear ? "一维条码_插入控制符号按钮" : "二维条码_插入控制符号按钮";
+    const char* button = r.linear ? "一维码控制符号按钮" : "二维码控制符号按钮";
+    QString shown;
+    ASSERT_TRUE(answerButton(button, title, [&](QDialog& w) {
+      QWidget* box = in<QWidget>(w, "TXT编辑框");
+      box->setFocus();
+      QTest::keyClick(box, Qt::Key_Home, r.linear ? Qt::NoModifier : Qt::ControlModifier);
+      for (const Key& k : r.keys)
+        for (int n = 0; n < k.times; ++n) QTest::keyClick(box, k.key, k.modifiers);
+      insertSymbol(w, list, insert, r.symbol);
+      if (auto* line = qobject_cast<QLineEdit*>(box)) shown = line->text();
+      if (auto* lines = qobject_cast<QPlainTextEdit*>(box)) shown = lines->toPlainText();
+      clickIn(w, "确认");
+    }));
+    EXPECT_EQ(shown, u(r.expected));
+    EXPECT_EQ(r.linear ? object(index).barcode.data : object(index).code2d.data, r.expected);
+  }
+}
+
+// A double click on a linear barcode opens the character input window.
+TEST_F(BarcodeWindowsTest, ADoubleClickOnALinearBarcodeOpensTheCharacterInputWindow) {
+  const int index = drawLinearBarcode(kEan13);
+  const doc::LabelObject& o = object(index);
+  const QPoint inside = at(o.points[0].x + 300, o.points[0].y + 300);
+  moveTo(inside);
+  QString shownType;
+  EXPECT_TRUE(answerWindow(
+      "条码字符辅助输入", [&] { QTest::mouseDClick(canvas(), Qt::LeftButton, {}, inside); },
+      [&](QDialog& w) {
+        shownType = in<QComboBox>(w, "类型组合框辅助")->currentText();
+        clickIn(w, "取消");
+      }));
+  EXPECT_EQ(shownType, u("EAN-13/JAN-13"));
+}
+
+// OK without a change leaves no undo step; a change is one step; 取消,
+// Escape and closing the window leave the object as it was.
+TEST_F(BarcodeWindowsTest, OkChangesTheObjectInOneStepAndTheOtherWaysOutLeaveItAlone) {
+  for (const WindowRow& r : windowRows()) {
+    SCOPED_TRACE(testing::Message() << "row at line " << r.line);
+    // A fresh history for each row: the history keeps only its last steps.
+    restart();
+    drawWithSwitch(r.code, r.ticked);
+    const doc::LabelObject before = last();
+    const int steps = snapshots();
+    EXPECT_TRUE(answerButton(r.button, r.title, [](QDialog& w) { clickIn(w, "确认"); }));
+    EXPECT_EQ(last(), before) << "OK without a change";
+    EXPECT_EQ(snapshots(), steps);
+
+    struct Way {
+      const char* name;
+      std::function<void(QDialog&)> leave;
+    } ways[] = {
+        {"取消", [](QDialog& w) { clickIn(w, "取消"); }},
+        {"Escape", [](QDialog& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+        {"closed", [](QDialog& w) { w.close(); }},
+    };
+    for (const Way& way : ways) {
+      SCOPED_TRACE(way.name);
+      EXPECT_TRUE(answerButton(r.button, r.title, [&](QDialog& w) {
+        r.change(w);
+        way.leave(w);
+      }));
+      EXPECT_EQ(last(), before);
+      EXPECT_EQ(snapshots(), steps);
+    }
+
+    EXPECT_TRUE(answerButton(r.button, r.title, [&](QDialog& w) {
+      r.change(w);
+      clickIn(w, "确认");
+    }));
+    EXPECT_NE(r.sets(last()), r.sets(before)) << "OK after a change";
+    EXPECT_EQ(snapshots(), steps + 1);
+    // One undo takes the whole change back, one redo brings it again.
+    const std::string changed = r.sets(last());
+    window().findChild<QAction*>(u("工具条_撤消"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(r.sets(last()), r.sets(before));
+    window().findChild<QAction*>(u("工具条_重做"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(r.sets(last()), changed);
+  }
+}
+
+}  // namespace
