@@ -101,7 +101,7 @@ void eanUpcSteps(editor::CanvasEditor& editor, const barcode::SymbologyInfo& inf
       rules.maxLength += barcode::eanUpcLength(barcode::addOnSymbology(e.addOnLength));
   }
   c.setEditRules("条码数字编辑框", rules);
-  c.setText("条码静区标记选择框", translated(info.code == 23 || info.code == 24 ? "静区符号 >" : "字号统一"));
+  c.setText("条码静区标记选择框", translated(info.code == barcode::kEan8Code || info.code == barcode::kEan13Code ? "静区符号 >" : "字号统一"));
   c.setCurrentIndex("条码选择夹", 0);
   c.setChecked("条码自校验选择框", true);
 }

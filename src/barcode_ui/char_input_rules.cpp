@@ -44,12 +44,12 @@ std::string withoutBlanks(std::string text) {
 // The typed length at which an EAN/UPC or mail symbol shows its check digit.
 int checkedLength(int code) {
   switch (code) {
-    case 24: return 12;
-    case 23: return 7;
-    case 25: return 11;
-    case 26:
-    case 27: return 6;
-    case 45: return 8;
+    case barcode::kEan13Code: return 12;
+    case barcode::kEan8Code: return 7;
+    case barcode::kUpcACode: return 11;
+    case barcode::kUpcECode:
+    case barcode::kUpcE1Code: return 6;
+    case barcode::kPostalCode: return 8;
     default: return -1;
   }
 }
@@ -121,18 +121,18 @@ void applyTypeChangePresets(document::BarcodeSettings& b, int code, bool startSt
     b.suffix = suffix;
   };
   switch (code) {
-    case 22:
+    case barcode::kCodabarCode:
       affixes("A", "A");
       return;
-    case 45:
+    case barcode::kPostalCode:
       affixes("SA", "11");
       group("2,4,4,1");
       return;
-    case 35:
-    case 44:
+    case barcode::kSupervisionCode:
+    case barcode::kDrugSupervisionCode:
       group("5,5,5,5");
       return;
-    case 37:
+    case barcode::kSscc18Code:
       group(startStopShown ? "1,7,9,1" : "4,1,7,9,1");
       return;
     default:

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "barcode/linear/check_digits.h"
+#include "barcode/twod/two_d_symbologies.h"
 
 namespace qb::editor {
 namespace {
@@ -52,8 +53,8 @@ std::optional<std::string> sampleBarcodeData(int symbology) {
 }
 
 std::string code2DSampleData(int symbology) {
-  if (symbology == 110 || symbology == 111 || symbology == 112) return "010" + ean13Sample();
-  if (symbology != 103) return "Quilbar";
+  if (barcode::isGs1TwoDCode(symbology)) return "010" + ean13Sample();
+  if (symbology != barcode::kMaxiCode) return "Quilbar";
   // Mode 2, the message header, postal code, country, service class, then
   // the carrier's fields; the escapes are written out as the MaxiCode
   // window writes them.

@@ -82,37 +82,37 @@ void CanvasEditor::fillDataSourcePage(const document::LabelObject& object) {
 void CanvasEditor::fillPage(int type, const document::LayerEntry& shown) {
   const document::LabelObject& o = shown.object;
   switch (type) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 12:
-    case 13:
+    case document::typeCode(document::ObjectType::Line):
+    case document::typeCode(document::ObjectType::Circle):
+    case document::typeCode(document::ObjectType::Rectangle):
+    case document::typeCode(document::ObjectType::FilledRectangle):
+    case document::typeCode(document::ObjectType::Diamond):
+    case document::typeCode(document::ObjectType::Curve):
+    case document::typeCode(document::ObjectType::Polygon):
       showPage(type + 1);
       fillShapePage(*controls_, o);
       return;
-    case 6:
+    case document::typeCode(document::ObjectType::Paragraph):
       showPage(type + 1);
       fillParagraphPage(*this, o);
       return;
-    case 7:
+    case document::typeCode(document::ObjectType::Picture):
       showPage(type + 1);
       fillPicturePage(*this, o);
       return;
-    case 8:
+    case document::typeCode(document::ObjectType::Barcode):
       showPage(type + 1);
       fillBarcodePage(*this, o);
       return;
-    case 9:
+    case document::typeCode(document::ObjectType::DataSource):
       showPage(type + 1);
       fillDataSourcePage(o);
       return;
-    case 10:
+    case document::typeCode(document::ObjectType::Text):
       showPage(type + 1);
       fillTextPage(*this, o);
       return;
-    case 14:
+    case document::typeCode(document::ObjectType::Code2D):
       showPage(type + 1);
       fillCode2DPage(*this, o);
       return;

@@ -11,6 +11,7 @@
 #include "editor/object_property_editor.h"
 #include "editor/object_factory_steps.h"
 #include "editor/tool_defaults.h"
+#include "render/canvas/editing_state.h"
 #include "text/translation_hook.h"
 
 namespace qb::editor {
@@ -73,22 +74,22 @@ void CanvasEditor::createObjectFromTool(int keyState, const document::DocPoint& 
   object.points = {document::DocPoint{dragX1, dragY1}, document::DocPoint{dragX2, dragY2}};
   FactoryStep step{*this, defaults, object, dragX1 == dragX2 && dragY1 == dragY2};
   switch (tool) {
-    case 6:
+    case render::drawTool(document::ObjectType::Paragraph):
       makeParagraphObject(step);
       break;
-    case 7:
+    case render::drawTool(document::ObjectType::Picture):
       makePictureObject(step);
       break;
-    case 8:
+    case render::drawTool(document::ObjectType::Barcode):
       makeBarcodeObject(step);
       break;
-    case 9:
+    case render::drawTool(document::ObjectType::DataSource):
       makeDataSourceObject(step);
       break;
-    case 10:
+    case render::drawTool(document::ObjectType::Text):
       makeTextObject(step);
       break;
-    case 14:
+    case render::drawTool(document::ObjectType::Code2D):
       makeCode2DObject(step);
       break;
     default:

@@ -46,6 +46,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
+#include "render/canvas/editing_state.h"
 
 namespace qb::app {
 namespace {
@@ -685,16 +686,16 @@ void CanvasGestures::drawingRelease(int x, int y, int keyState, bool& changed) {
   const auto before = contents();
   const auto capture = [&](int type) { return editor::captureToolDefaults(canvasEditor, editor::toolDefaults(), type); };
   switch (tool) {
-    case 1:
+    case render::drawTool(document::ObjectType::Line):
       if (active && (differsX || differsY)) create();
       break;
-    case 2:
-    case 3:
-    case 4:
-    case 5:
+    case render::drawTool(document::ObjectType::Circle):
+    case render::drawTool(document::ObjectType::Rectangle):
+    case render::drawTool(document::ObjectType::FilledRectangle):
+    case render::drawTool(document::ObjectType::Diamond):
       if (active && differsX && differsY) create();
       break;
-    case 11:
+    case render::drawTool(document::ObjectType::Table):
       if (active) create();
       break;
     case kGuideTool:

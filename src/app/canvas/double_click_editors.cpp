@@ -1,6 +1,7 @@
 #include "app/canvas/double_click_editors.h"
 
 #include "app/frame/command_names.h"
+#include "barcode/twod/two_d_symbologies.h"
 #include "document/content_modes.h"
 #include "render/canvas/editing_state.h"
 
@@ -18,7 +19,6 @@ const char* const kDataSourceWindows[] = {
     "数据源窗口_DB2 数据库",                 "自定义数据源窗口",
 };
 
-constexpr int kMaxiCode = 103;
 
 bool opensWhenLockedOrHidden(std::int32_t type) {
   return type == typeCode(ObjectType::Paragraph) || type == typeCode(ObjectType::Text) ||
@@ -30,8 +30,8 @@ DoubleClickChoice window(const char* caption, const char* command, int argument 
 }
 
 DoubleClickChoice code2dWindow(std::int32_t symbology) {
-  if (symbology == kMaxiCode) return window("MaxiCode属性设置", cmd::openMaxiCodeWindow);
-  if (symbology >= 110 && symbology <= 112) return window("GS1应用标识符设置", cmd::openGs1IdentifierWindow);
+  if (symbology == barcode::kMaxiCode) return window("MaxiCode属性设置", cmd::openMaxiCodeWindow);
+  if (barcode::isGs1TwoDCode(symbology)) return window("GS1应用标识符设置", cmd::openGs1IdentifierWindow);
   return window("二维码辅助输入", cmd::openCode2DInputAssistant);
 }
 

@@ -23,13 +23,13 @@ bool markable(int type) { return type == 6 || type == 7 || type == 8 || type == 
 // The stored design content an object is shown by.
 const std::string& storedContent(const document::LabelObject& o) {
   switch (o.objectType) {
-    case 6:
+    case document::typeCode(document::ObjectType::Paragraph):
       return o.paragraph.text;
-    case 7:
+    case document::typeCode(document::ObjectType::Picture):
       return o.picture.path;
-    case 8:
+    case document::typeCode(document::ObjectType::Barcode):
       return o.barcode.data;
-    case 14:
+    case document::typeCode(document::ObjectType::Code2D):
       return o.code2d.data;
     default:
       return o.text.text;
