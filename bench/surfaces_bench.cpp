@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "platform/gdi/gui_application.h"
 #include "render/raster_surface.h"
 
 namespace {
@@ -18,6 +19,8 @@ double milliseconds(F&& work) {
 }  // namespace
 
 int main() {
+  // Text and painting need the application object; the benchmark shows no window.
+  const auto application = qb::platform::gdi::makeWindowlessApplication();
   using qb::render::RasterSurface;
   constexpr int kWidth = 4960, kHeight = 7016;  // A4 at 600 dpi
   RasterSurface page;

@@ -4,13 +4,17 @@
 // was skipped: ctest then reports the program as skipped instead of
 // counting a case that could not run as passed. A programming error of the
 // program (a command nobody registered, an undeclared name) fails the test
-// that ran into it, with its message.
+// that ran into it, with its message. Every test program has the one
+// QApplication (fonts, printers and widgets need it) from the start, as the
+// designer has.
 #include <gtest/gtest.h>
 
 #include "platform/programming_errors.h"
+#include "support/widget_tests.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  qb::test::ensureApplication();
   qb::platform::setProgrammingErrorHandler(
       [](const std::string& message) { ADD_FAILURE() << "programming error: " << message; });
   const int result = RUN_ALL_TESTS();
