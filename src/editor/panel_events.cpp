@@ -9,6 +9,7 @@
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_text.h"
 #include "platform/numbers.h"
+#include "platform/programming_errors.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/dialogs.h"
 #include "render/canvas/label_page_change.h"
@@ -92,6 +93,10 @@ void PanelEvents::hatchRule(const std::string& prefix) {
 }
 
 bool PanelEvents::routed(PanelEventKind kind, const std::string& control, int value) const {
+  // An event names a control of the panel; any other name is a fault of the
+  // wiring that raised it, not an event to drop.
+  if (!editor_.controls().has(control))
+    platform::reportProgrammingError("a panel event names \"" + control + "\", which the property panel has not");
   const PanelEvent event{kind, control, value};
   for (const PanelRoute& route : routes_)
     if (route(event)) return true;
