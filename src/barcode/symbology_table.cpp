@@ -356,4 +356,22 @@ bool isLinearCode(int code) { return code >= kInterleaved2of5Code && code < kFir
 bool isItfFamily(int code) { return code == kInterleaved2of5Code || isItf14Symbol(code); }
 bool isItf14Symbol(int code) { return code == kItf14Code || code == kScc14ItfCode; }
 
+bool choosesCheckMethod(int code) {
+  switch (code) {
+    case kCode39Code:
+    case kCode39ExtendedCode:
+    case kLogmarsCode:
+    case kMsiPlesseyCode:
+    case kCodabarCode:
+    case kCode11Code:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool choosesCode128Set(int code) {
+  return code == kCode128AutoCode || code == kGs1128AutoCode || code == kGs1128MultiCode || code == kPostalCode;
+}
+
 }  // namespace qb::barcode

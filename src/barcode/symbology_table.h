@@ -143,6 +143,12 @@ bool isLinearCode(int code);
 bool isItfFamily(int code);
 // The 14-digit ITF symbols, ITF-14 and SCC-14 (ITF).
 bool isItf14Symbol(int code);
+// The linear codes whose check character is computed by a method the user
+// chooses (Code 39 and its kin, MSI, Codabar, Code 11).
+bool choosesCheckMethod(int code);
+// The codes encoded with automatic Code 128 sets, which offer the choice
+// between sets A and B.
+bool choosesCode128Set(int code);
 
 // The add-on of the EAN/UPC option "add-on length": 28 (two digits) for 0, 29
 // (five digits) for any other value.

@@ -46,7 +46,8 @@ void writeDefaultModuleWidth(PanelControls& c, const document::BarcodeSettings& 
   platform::SuppressControlEvents quiet;
   const int code = b.symbology;
   QString text = QStringLiteral("13.33");
-  if (editor::isOneOf(code, {35, 37, 44})) text = QStringLiteral("12");
+  if (editor::isOneOf(code, {barcode::kSupervisionCode, barcode::kSscc18Code, barcode::kDrugSupervisionCode}))
+    text = QStringLiteral("12");
   if (barcode::isEanUpc(code))
     text = floatText(moduleWidthForMagnification(c, platform::truncToInt(b.options.eanUpc.magnification)));
   c.setText("条码窄单元值", text);

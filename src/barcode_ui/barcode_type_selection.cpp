@@ -36,7 +36,9 @@ void commonSteps(PanelControls& c, int code, bool fromList, int windowCheckMetho
   c.setEnabled("一维码控制符号按钮", info && info->replacesControlSymbols);
   c.setEditRules("条码数字编辑框", {});
   c.setEnabled("条码显示起终符选择框", false);
-  if (!editor::isOneOf(code, {13, 14, 22, 37, 38, 40})) c.setChecked("条码显示起终符选择框", false);
+  if (!editor::isOneOf(code, {barcode::kCode39Code, barcode::kCode39ExtendedCode, barcode::kCodabarCode,
+                              barcode::kSscc18Code, barcode::kEan14Code, barcode::kScc14Gs1128Code}))
+    c.setChecked("条码显示起终符选择框", false);
   c.setText("条码显示起终符选择框", translated("首尾符“*”"));
   c.setEnabled("条码自校验选择框", false);
   c.setVisible("支承条外形框", false);
@@ -67,7 +69,7 @@ void commonSteps(PanelControls& c, int code, bool fromList, int windowCheckMetho
     c.setVisible("MOD组合框", false);
     c.setVisible("MOD标签", false);
   }
-  c.setVisible("AutoAB外形框", editor::isOneOf(code, {33, 34, 43, 45}));
+  c.setVisible("AutoAB外形框", barcode::choosesCode128Set(code));
   c.setCurrentIndex("AUTOab组合框", 0);
 }
 

@@ -113,7 +113,7 @@ void bearerBarsClicked(editor::CanvasEditor& editor) {
   if (!entry) return;
   document::BarcodeSettings& barcode = entry->object.barcode;
   // Only these symbologies carry bearer bars.
-  if (!editor::isOneOf(barcode.symbology, {10, 36, 39})) return;
+  if (!barcode::isItfFamily(barcode.symbology)) return;
   PanelControls& c = editor.controls();
   const bool on = c.checked("条码_显示支承条选择框");
   document::BearerBarSettings& bars = barcode.bearerBars;

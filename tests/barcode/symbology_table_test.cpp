@@ -130,18 +130,29 @@ TEST(SymbologyTable, NamedCodesAreTheStoredCodesOfTheirRows) {
 TEST(SymbologyTable, FamiliesOfCodes) {
   struct Row {
     int code;
-    bool linear, itfFamily, itf14;
+    bool linear, itfFamily, itf14, checkMethod, code128Set;
   };
   const Row rows[] = {
-      {10, true, true, false},   {36, true, true, true},     {39, true, true, true},  {11, true, false, false},
-      {37, true, false, false},  {48, true, false, false},   {9, false, false, false},
-      {100, false, false, false}, {1000, false, false, false},
+      {10, true, true, false, false, false},   {36, true, true, true, false, false},
+      {39, true, true, true, false, false},    {11, true, false, false, false, false},
+      {13, true, false, false, true, false},   {48, true, false, false, true, false},
+      {22, true, false, false, true, false},   {20, true, false, false, true, false},
+      {46, true, false, false, true, false},   {33, true, false, false, false, true},
+      {43, true, false, false, false, true},   {45, true, false, false, false, true},
+      {15, true, false, false, false, false},  {37, true, false, false, false, false},
+      {9, false, false, false, false, false},  {100, false, false, false, false, false},
+      {1000, false, false, false, false, false},
   };
   for (const Row& r : rows) {
     EXPECT_EQ(isLinearCode(r.code), r.linear) << r.code;
     EXPECT_EQ(isItfFamily(r.code), r.itfFamily) << r.code;
     EXPECT_EQ(isItf14Symbol(r.code), r.itf14) << r.code;
+    EXPECT_EQ(choosesCheckMethod(r.code), r.checkMethod) << r.code;
+    EXPECT_EQ(choosesCode128Set(r.code), r.code128Set) << r.code;
   }
+  // A code whose check method is chosen has the methods to choose from.
+  for (const SymbologyInfo* info : symbologiesInListOrder())
+    EXPECT_EQ(choosesCheckMethod(info->code), !info->checkMethods.empty()) << info->code;
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ void fillBarcodeOptions(CanvasEditor& editor, const document::BarcodeSettings& b
     fillEanUpcOptions(editor, b);
   } else {
     if (code == barcode::kCode39Code || code == barcode::kCode39ExtendedCode) c.setEnabled("条码显示起终符选择框", true);
-    if (isOneOf(code, {10, 36, 39})) {
+    if (barcode::isItfFamily(code)) {
       c.setVisible("支承条外形框", true);
       checkWithButton(c, "条码_显示支承条选择框", "条码_支承条设置按钮", b.bearerBars.show != 0);
     }
@@ -123,10 +123,10 @@ void fillBarcodeOptions(CanvasEditor& editor, const document::BarcodeSettings& b
   c.setText("条码窄单元值", plainNumber(b.options.moduleWidth));
   c.setChecked("条码字符位于上方", b.options.textAbove != 0);
   c.setChecked("条码_不显示字符括号选择框", b.hideAiParentheses != 0);
-  bool subset = isOneOf(code, {33, 34, 43, 45});
+  bool subset = barcode::choosesCode128Set(code);
   c.setVisible("AutoAB外形框", subset);
   c.setCurrentIndex("AUTOab组合框", subset ? b.options.code128SetChoice : 0);
-  if (isOneOf(code, {13, 14, 20, 22, 46, 48})) {
+  if (barcode::choosesCheckMethod(code)) {
     c.setVisible("MOD组合框", true);
     c.setVisible("MOD标签", true);
     c.setTextColour("MOD标签", 0x808080);
