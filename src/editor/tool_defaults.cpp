@@ -80,7 +80,9 @@ ToolDefaults& toolDefaults() {
 }
 
 int captureToolDefaults(CanvasEditor& editor, ToolDefaults& d, int type) {
-  if (type == 11 || type < 1 || type > 14) return 1;
+  if (type == document::ObjectType::Table || type < document::typeCode(document::ObjectType::Line) ||
+      type > document::typeCode(document::ObjectType::Code2D))
+    return 1;
   if (captureCodeDefaults(editor, d, type)) {
     d.feedbackStyle = render::canvasDrawStyle({});
     return 1;
