@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/label_document.h"
+#include "platform/gdi/gui_application.h"
 #include "platform/text.h"
 #include "render/canvas/canvas_redraw.h"
 #include "bench_support.h"
@@ -69,6 +70,8 @@ LayerEntry objectAt(int k, float x, float y) {
 }  // namespace
 
 int main() {
+  // Text and painting need the application object; the benchmark shows no window.
+  const auto application = qb::platform::gdi::makeWindowlessApplication();
   document::LabelDocument& doc = document::labelDocument();
   doc = {};
   doc.labelPage.width = 200;

@@ -3,11 +3,14 @@
 #include <cstdio>
 
 #include "bench_support.h"
+#include "platform/gdi/gui_application.h"
 #include "render/raster_surface.h"
 
 using qb::bench::milliseconds;
 
 int main() {
+  // Text and painting need the application object; the benchmark shows no window.
+  const auto application = qb::platform::gdi::makeWindowlessApplication();
   using qb::render::RasterSurface;
   constexpr int kWidth = 4960, kHeight = 7016;  // A4 at 600 dpi
   RasterSurface page;

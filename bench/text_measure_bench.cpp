@@ -8,10 +8,13 @@
 #include <string>
 
 #include "platform/gbk_chars.h"
+#include "platform/gdi/gui_application.h"
 #include "platform/text.h"
 #include "render/text_metrics.h"
 
 int main() {
+  // Text and painting need the application object; the benchmark shows no window.
+  const auto application = qb::platform::gdi::makeWindowlessApplication();
   using namespace qb;
   document::FontSpec font;
   const render::FontMetricsResult metrics = render::measureFontMetrics(12, font);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "barcode/linear/check_digits.h"
+#include "barcode/twod/two_d_symbologies.h"
 #include "platform/text.h"
 
 namespace qb::barcode {
@@ -27,43 +28,43 @@ struct Row {
 
 // Codes, stored names, combo positions, control-name replacement and encoders.
 const Row kRows[] = {
-    {10, "Interleaved 2of5", 22, false, E::Interleaved2of5, 0},
-    {11, "Industrial 2of5 ", 23, false, E::Industrial2of5, 0},
-    {12, "Matrix 25 (矩阵25码)", 24, false, E::Matrix2of5, 0},
-    {13, "Code 39", 18, false, E::Code39, 0},
-    {14, "Code 39 Extended", 19, true, E::Code39FullAscii, 0},
-    {15, "Code 128 A", 8, true, E::Code128FixedSet, 0},
-    {16, "Code 128 B", 9, true, E::Code128FixedSet, 0},
-    {17, "Code 128 C", 10, false, E::Code128FixedSet, 0},
-    {18, "Code 93", 20, false, E::Code93, 0},
-    {19, "Code 93 Extended", 21, false, E::Code93FullAscii, 0},
-    {20, "Code MSI Plessey", 33, false, E::Msi, 0},
-    {21, "Code PostNet", 34, false, E::Postnet, 0},
-    {22, "Codabar (NW-7)", 17, false, E::Codabar, 0},
-    {23, "EAN-8/JAN-8", 2, false, E::Ean8, 0},
-    {24, "EAN-13/JAN-13", 1, false, E::Ean13, 0},
-    {25, "UPC-A", 3, false, E::UpcA, 0},
-    {26, "UPC-E", 4, false, E::UpcE, 0},
-    {27, "UPC-E Number system 1", 5, false, E::UpcE, 0},
-    {28, "UPC_Supp2", 6, false, E::AddOn2, 0},
-    {29, "UPC_Supp5", 7, false, E::AddOn5, 0},
-    {30, "UCC/EAN(GS1)-128 A ", 12, true, E::Code128FixedSet, 0},
-    {31, "UCC/EAN(GS1)-128 B", 13, true, E::Code128FixedSet, 0},
-    {32, "UCC/EAN(GS1)-128 C", 14, false, E::Code128FixedSet, 0},
-    {33, "Code 128 Auto", 11, true, E::Code128Auto, 0},
-    {34, "UCC/EAN(GS1)-128 Auto", 15, true, E::Gs1128Auto, 0},
-    {35, "电子监管码", 36, false, E::Code128FixedSet, 32},
-    {36, "ITF-14", 26, false, E::Interleaved2of5, 0},
-    {37, "SSCC-18", 29, false, E::Gs1128Auto, 0},
-    {38, "EAN-14", 25, false, E::Gs1128Auto, 0},
-    {39, "SCC-14 (ITF)", 27, false, E::Interleaved2of5, 0},
-    {40, "SCC-14 (EAN-128)", 28, false, E::Gs1128Auto, 0},
-    {43, "UCC/EAN(GS1)-128 Multi", 16, false, E::Gs1128Multi, 0},
-    {44, "药品监管码", 35, false, E::Code128FixedSet, 17},
-    {45, "邮件条码", 37, false, E::Code128Auto, 0},
-    {46, "Code 11 (USD-8)", 30, false, E::Code11, 0},
-    {47, "Telepen", 32, true, E::Telepen, 0},
-    {48, "LOGMARS", 31, false, E::Code39, 0},
+    {kInterleaved2of5Code, "Interleaved 2of5", 22, false, E::Interleaved2of5, 0},
+    {kIndustrial2of5Code, "Industrial 2of5 ", 23, false, E::Industrial2of5, 0},
+    {kMatrix2of5Code, "Matrix 25 (矩阵25码)", 24, false, E::Matrix2of5, 0},
+    {kCode39Code, "Code 39", 18, false, E::Code39, 0},
+    {kCode39ExtendedCode, "Code 39 Extended", 19, true, E::Code39FullAscii, 0},
+    {kCode128ACode, "Code 128 A", 8, true, E::Code128FixedSet, 0},
+    {kCode128BCode, "Code 128 B", 9, true, E::Code128FixedSet, 0},
+    {kCode128CCode, "Code 128 C", 10, false, E::Code128FixedSet, 0},
+    {kCode93Code, "Code 93", 20, false, E::Code93, 0},
+    {kCode93ExtendedCode, "Code 93 Extended", 21, false, E::Code93FullAscii, 0},
+    {kMsiPlesseyCode, "Code MSI Plessey", 33, false, E::Msi, 0},
+    {kPostnetCode, "Code PostNet", 34, false, E::Postnet, 0},
+    {kCodabarCode, "Codabar (NW-7)", 17, false, E::Codabar, 0},
+    {kEan8Code, "EAN-8/JAN-8", 2, false, E::Ean8, 0},
+    {kEan13Code, "EAN-13/JAN-13", 1, false, E::Ean13, 0},
+    {kUpcACode, "UPC-A", 3, false, E::UpcA, 0},
+    {kUpcECode, "UPC-E", 4, false, E::UpcE, 0},
+    {kUpcE1Code, "UPC-E Number system 1", 5, false, E::UpcE, 0},
+    {kAddOn2Code, "UPC_Supp2", 6, false, E::AddOn2, 0},
+    {kAddOn5Code, "UPC_Supp5", 7, false, E::AddOn5, 0},
+    {kGs1128ACode, "UCC/EAN(GS1)-128 A ", 12, true, E::Code128FixedSet, 0},
+    {kGs1128BCode, "UCC/EAN(GS1)-128 B", 13, true, E::Code128FixedSet, 0},
+    {kGs1128CCode, "UCC/EAN(GS1)-128 C", 14, false, E::Code128FixedSet, 0},
+    {kCode128AutoCode, "Code 128 Auto", 11, true, E::Code128Auto, 0},
+    {kGs1128AutoCode, "UCC/EAN(GS1)-128 Auto", 15, true, E::Gs1128Auto, 0},
+    {kSupervisionCode, "电子监管码", 36, false, E::Code128FixedSet, kGs1128CCode},
+    {kItf14Code, "ITF-14", 26, false, E::Interleaved2of5, 0},
+    {kSscc18Code, "SSCC-18", 29, false, E::Gs1128Auto, 0},
+    {kEan14Code, "EAN-14", 25, false, E::Gs1128Auto, 0},
+    {kScc14ItfCode, "SCC-14 (ITF)", 27, false, E::Interleaved2of5, 0},
+    {kScc14Gs1128Code, "SCC-14 (EAN-128)", 28, false, E::Gs1128Auto, 0},
+    {kGs1128MultiCode, "UCC/EAN(GS1)-128 Multi", 16, false, E::Gs1128Multi, 0},
+    {kDrugSupervisionCode, "药品监管码", 35, false, E::Code128FixedSet, kCode128CCode},
+    {kPostalCode, "邮件条码", 37, false, E::Code128Auto, 0},
+    {kCode11Code, "Code 11 (USD-8)", 30, false, E::Code11, 0},
+    {kTelepenCode, "Telepen", 32, true, E::Telepen, 0},
+    {kLogmarsCode, "LOGMARS", 31, false, E::Code39, 0},
     {kGenericDataCode, "", 0, false, E::None, 0},
 };
 
@@ -78,13 +79,13 @@ struct EanUpcRow {
 };
 
 constexpr EanUpcRow kEanUpcRows[] = {
-    {23, true, 8, 7, 7},    // EAN-8
-    {24, true, 13, 11, 7},  // EAN-13
-    {25, true, 12, 9, 9},   // UPC-A
-    {26, true, 7, 9, 7},    // UPC-E
-    {27, true, 7, 9, 7},    // UPC-E number system 1
-    {28, false, 2, 0, 0},   // two-digit add-on
-    {29, false, 5, 0, 0},   // five-digit add-on
+    {kEan8Code, true, 8, 7, 7},    // EAN-8
+    {kEan13Code, true, 13, 11, 7},  // EAN-13
+    {kUpcACode, true, 12, 9, 9},   // UPC-A
+    {kUpcECode, true, 7, 9, 7},    // UPC-E
+    {kUpcE1Code, true, 7, 9, 7},    // UPC-E number system 1
+    {kAddOn2Code, false, 2, 0, 0},   // two-digit add-on
+    {kAddOn5Code, false, 5, 0, 0},   // five-digit add-on
 };
 
 const EanUpcRow* eanUpcRow(int code) {
@@ -98,18 +99,18 @@ const EanUpcRow* eanUpcRow(int code) {
 int dataBoxMaxLength(int code) {
   if (const EanUpcRow* row = eanUpcRow(code)) return row->length;
   switch (code) {
-    case 36:
-    case 39:
+    case kItf14Code:
+    case kScc14ItfCode:
       return 14;
-    case 37:
+    case kSscc18Code:
       return 17;
-    case 38:
-    case 40:
+    case kEan14Code:
+    case kScc14Gs1128Code:
       return 13;
-    case 35:
-    case 44:
+    case kSupervisionCode:
+    case kDrugSupervisionCode:
       return 20;
-    case 45:
+    case kPostalCode:
       return 8;
     default:
       return 0;
@@ -121,18 +122,18 @@ int dataBoxMaxLength(int code) {
 int fixedInputLength(int code) {
   if (const EanUpcRow* row = eanUpcRow(code)) return row->length;
   switch (code) {
-    case 36:
-    case 39:
+    case kItf14Code:
+    case kScc14ItfCode:
       return 14;
-    case 35:
-    case 44:
+    case kSupervisionCode:
+    case kDrugSupervisionCode:
       return 20;
-    case 38:
-    case 40:
+    case kEan14Code:
+    case kScc14Gs1128Code:
       return 13;
-    case 37:
+    case kSscc18Code:
       return 17;
-    case 45:
+    case kPostalCode:
       return 8;
     default:
       return 0;
@@ -145,34 +146,34 @@ void setEntryRule(SymbologyInfo& info) {
     info.entryLengths = std::move(lengths);
   };
   switch (info.code) {
-    case 17:
+    case kCode128CCode:
       rule(EntryRule::PrependZeroWhenOdd);
       break;
-    case 22:
+    case kCodabarCode:
       rule(EntryRule::CodabarEnds);
       break;
-    case 46:
+    case kCode11Code:
       rule(EntryRule::Code11Characters);
       break;
-    case 21:
+    case kPostnetCode:
       rule(EntryRule::FullTextLengths, {5, 9, 11});
       break;
-    case 36:
-    case 39:
+    case kItf14Code:
+    case kScc14ItfCode:
       rule(EntryRule::FullTextLengths, {13, 14});
       break;
-    case 38:
-    case 40:
+    case kEan14Code:
+    case kScc14Gs1128Code:
       rule(EntryRule::FullTextLengths, {13});
       break;
-    case 37:
+    case kSscc18Code:
       rule(EntryRule::FullTextLengths, {17});
       break;
-    case 45:
+    case kPostalCode:
       rule(EntryRule::DataLengths, {8});
       break;
-    case 35:
-    case 44:
+    case kSupervisionCode:
+    case kDrugSupervisionCode:
       rule(EntryRule::DataLengths, {20});
       break;
     // GS1-128 C (32) among them: odd data stays as it is, because its
@@ -186,15 +187,15 @@ void setEntryRule(SymbologyInfo& info) {
 
 std::vector<std::string> checkMethodsOf(int code) {
   switch (code) {
-    case 13:
-    case 14:
-    case 48:
+    case kCode39Code:
+    case kCode39ExtendedCode:
+    case kLogmarsCode:
       return kCode39Methods;
-    case 22:
+    case kCodabarCode:
       return kCodabarMethods;
-    case 46:
+    case kCode11Code:
       return kCode11Methods;
-    case 20:
+    case kMsiPlesseyCode:
       return kMsiMethods;
     case kGenericDataCode: {
       const auto& all = genericCheckMethodNames();
@@ -206,8 +207,22 @@ std::vector<std::string> checkMethodsOf(int code) {
 }
 
 bool usesRatio(int code) {
-  return (code >= 10 && code <= 14) || code == 20 || code == 22 || code == 36 || code == 39 || code == 46 ||
-         code == 48;
+  switch (code) {
+    case kInterleaved2of5Code:
+    case kIndustrial2of5Code:
+    case kMatrix2of5Code:
+    case kCode39Code:
+    case kCode39ExtendedCode:
+    case kMsiPlesseyCode:
+    case kCodabarCode:
+    case kItf14Code:
+    case kScc14ItfCode:
+    case kCode11Code:
+    case kLogmarsCode:
+      return true;
+    default:
+      return false;
+  }
 }
 
 // The data box's input: digits only, capitals, or any text.
@@ -220,25 +235,43 @@ struct EntryRow {
 };
 
 const EntryRow kEntryRows[] = {
-    {10, Input::Digits, nullptr},   {11, Input::Digits, nullptr},
-    {12, Input::Digits, nullptr},   {13, Input::Capitals, nullptr},
-    {14, Input::Capitals, nullptr}, {15, Input::Capitals, nullptr},
-    {16, Input::Any, nullptr},      {17, Input::Digits, nullptr},
-    {18, Input::Capitals, nullptr}, {19, Input::Capitals, nullptr},
-    {20, Input::Digits, nullptr},   {21, Input::Digits, "12345"},
-    {22, Input::Digits, nullptr},   {23, Input::Digits, "69012341"},
-    {24, Input::Digits, "6901234567892"}, {25, Input::Digits, "001234567895"},
-    {26, Input::Digits, "0123457"}, {27, Input::Digits, "0123454"},
-    {28, Input::Digits, "12"},      {29, Input::Digits, "12345"},
-    {30, Input::Capitals, "010123456789"}, {31, Input::Any, "010123456789"},
-    {32, Input::Digits, "0120081123450013"}, {33, Input::Any, nullptr},
-    {34, Input::Any, "0101234567890128"}, {35, Input::Digits, "00000144000000918388"},
-    {36, Input::Digits, "20081234567808"}, {37, Input::Digits, "10012300123456789"},
-    {38, Input::Digits, "0123456000001"}, {39, Input::Digits, "20081234567808"},
-    {40, Input::Digits, "0123456000001"}, {43, Input::Any, "0101234567890128"},
-    {44, Input::Digits, "09612017000001000001"}, {45, Input::Any, nullptr},
-    {46, Input::Any, nullptr},      {47, Input::Any, nullptr},
-    {48, Input::Capitals, nullptr},
+    {kInterleaved2of5Code, Input::Digits, nullptr},
+    {kIndustrial2of5Code, Input::Digits, nullptr},
+    {kMatrix2of5Code, Input::Digits, nullptr},
+    {kCode39Code, Input::Capitals, nullptr},
+    {kCode39ExtendedCode, Input::Capitals, nullptr},
+    {kCode128ACode, Input::Capitals, nullptr},
+    {kCode128BCode, Input::Any, nullptr},
+    {kCode128CCode, Input::Digits, nullptr},
+    {kCode93Code, Input::Capitals, nullptr},
+    {kCode93ExtendedCode, Input::Capitals, nullptr},
+    {kMsiPlesseyCode, Input::Digits, nullptr},
+    {kPostnetCode, Input::Digits, "12345"},
+    {kCodabarCode, Input::Digits, nullptr},
+    {kEan8Code, Input::Digits, "69012341"},
+    {kEan13Code, Input::Digits, "6901234567892"},
+    {kUpcACode, Input::Digits, "001234567895"},
+    {kUpcECode, Input::Digits, "0123457"},
+    {kUpcE1Code, Input::Digits, "0123454"},
+    {kAddOn2Code, Input::Digits, "12"},
+    {kAddOn5Code, Input::Digits, "12345"},
+    {kGs1128ACode, Input::Capitals, "010123456789"},
+    {kGs1128BCode, Input::Any, "010123456789"},
+    {kGs1128CCode, Input::Digits, "0120081123450013"},
+    {kCode128AutoCode, Input::Any, nullptr},
+    {kGs1128AutoCode, Input::Any, "0101234567890128"},
+    {kSupervisionCode, Input::Digits, "00000144000000918388"},
+    {kItf14Code, Input::Digits, "20081234567808"},
+    {kSscc18Code, Input::Digits, "10012300123456789"},
+    {kEan14Code, Input::Digits, "0123456000001"},
+    {kScc14ItfCode, Input::Digits, "20081234567808"},
+    {kScc14Gs1128Code, Input::Digits, "0123456000001"},
+    {kGs1128MultiCode, Input::Any, "0101234567890128"},
+    {kDrugSupervisionCode, Input::Digits, "09612017000001000001"},
+    {kPostalCode, Input::Any, nullptr},
+    {kCode11Code, Input::Any, nullptr},
+    {kTelepenCode, Input::Any, nullptr},
+    {kLogmarsCode, Input::Capitals, nullptr},
 };
 
 void setEntryInput(SymbologyInfo& info) {
@@ -317,6 +350,28 @@ bool hasThirteenthMarks(int code) { return factsOf(code).thirteenthMarks; }
 int eanUpcLength(int code) { return factsOf(code).eanUpcLength; }
 int eanUpcLeftQuietModules(int code) { return factsOf(code).leftQuietModules; }
 int eanUpcRightQuietModules(int code) { return factsOf(code).rightQuietModules; }
-int addOnSymbology(int addOnLength) { return addOnLength == 0 ? 28 : 29; }
+int addOnSymbology(int addOnLength) { return addOnLength == 0 ? kAddOn2Code : kAddOn5Code; }
+
+bool isLinearCode(int code) { return code >= kInterleaved2of5Code && code < kFirstTwoDCode; }
+bool isItfFamily(int code) { return code == kInterleaved2of5Code || isItf14Symbol(code); }
+bool isItf14Symbol(int code) { return code == kItf14Code || code == kScc14ItfCode; }
+
+bool choosesCheckMethod(int code) {
+  switch (code) {
+    case kCode39Code:
+    case kCode39ExtendedCode:
+    case kLogmarsCode:
+    case kMsiPlesseyCode:
+    case kCodabarCode:
+    case kCode11Code:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool choosesCode128Set(int code) {
+  return code == kCode128AutoCode || code == kGs1128AutoCode || code == kGs1128MultiCode || code == kPostalCode;
+}
 
 }  // namespace qb::barcode

@@ -11,6 +11,46 @@
 
 namespace qb::barcode {
 
+// The linear symbologies' codes, as label files store them; each is a row of
+// the table below (the stored names are the table's).
+inline constexpr int kInterleaved2of5Code = 10;
+inline constexpr int kIndustrial2of5Code = 11;
+inline constexpr int kMatrix2of5Code = 12;
+inline constexpr int kCode39Code = 13;
+inline constexpr int kCode39ExtendedCode = 14;
+inline constexpr int kCode128ACode = 15;
+inline constexpr int kCode128BCode = 16;
+inline constexpr int kCode128CCode = 17;
+inline constexpr int kCode93Code = 18;
+inline constexpr int kCode93ExtendedCode = 19;
+inline constexpr int kMsiPlesseyCode = 20;
+inline constexpr int kPostnetCode = 21;
+inline constexpr int kCodabarCode = 22;
+inline constexpr int kEan8Code = 23;
+inline constexpr int kEan13Code = 24;
+inline constexpr int kUpcACode = 25;
+inline constexpr int kUpcECode = 26;
+inline constexpr int kUpcE1Code = 27;  // UPC-E of number system 1
+inline constexpr int kAddOn2Code = 28;
+inline constexpr int kAddOn5Code = 29;
+inline constexpr int kGs1128ACode = 30;
+inline constexpr int kGs1128BCode = 31;
+inline constexpr int kGs1128CCode = 32;
+inline constexpr int kCode128AutoCode = 33;
+inline constexpr int kGs1128AutoCode = 34;
+inline constexpr int kSupervisionCode = 35;  // 电子监管码: Code 128 C with "21" in front
+inline constexpr int kItf14Code = 36;
+inline constexpr int kSscc18Code = 37;
+inline constexpr int kEan14Code = 38;
+inline constexpr int kScc14ItfCode = 39;
+inline constexpr int kScc14Gs1128Code = 40;
+inline constexpr int kGs1128MultiCode = 43;
+inline constexpr int kDrugSupervisionCode = 44;  // 药品监管码
+inline constexpr int kPostalCode = 45;           // 邮件条码
+inline constexpr int kCode11Code = 46;
+inline constexpr int kTelepenCode = 47;
+inline constexpr int kLogmarsCode = 48;
+
 // Codes with a fixed meaning outside the table's rows.
 inline constexpr int kGenericDataCode = 1000;  // composed data without a symbology
 
@@ -97,6 +137,19 @@ bool hasThirteenthMarks(int code);      // EAN/UPC and their add-ons (23 to 29)
 int eanUpcLength(int code);             // 8, 13, 12, 7, 7 for 23 to 27; 2, 5 for 28, 29
 int eanUpcLeftQuietModules(int code);   // 7, 11, 9, 9, 9 for 23 to 27
 int eanUpcRightQuietModules(int code);  // 7, 7, 9, 7, 7 for 23 to 27
+// A linear code (10 to 99), as against the two-dimensional codes from 100.
+bool isLinearCode(int code);
+// The Interleaved 2 of 5 family: plain, ITF-14 and SCC-14 (ITF).
+bool isItfFamily(int code);
+// The 14-digit ITF symbols, ITF-14 and SCC-14 (ITF).
+bool isItf14Symbol(int code);
+// The linear codes whose check character is computed by a method the user
+// chooses (Code 39 and its kin, MSI, Codabar, Code 11).
+bool choosesCheckMethod(int code);
+// The codes encoded with automatic Code 128 sets, which offer the choice
+// between sets A and B.
+bool choosesCode128Set(int code);
+
 // The add-on of the EAN/UPC option "add-on length": 28 (two digits) for 0, 29
 // (five digits) for any other value.
 int addOnSymbology(int addOnLength);

@@ -21,7 +21,10 @@ AffixFields affixFieldsOf(document::LabelObject& o) {
 }
 
 bool affixesAreDigits(int symbology) {
-  return editor::isOneOf(symbology, {17, 23, 24, 25, 26, 27, 32, 35, 44, 46, 47, 48});
+  using namespace barcode;
+  return editor::isOneOf(symbology, {kCode128CCode, kEan8Code, kEan13Code, kUpcACode, kUpcECode, kUpcE1Code,
+                                     kGs1128CCode, kSupervisionCode, kDrugSupervisionCode, kCode11Code,
+                                     kTelepenCode, kLogmarsCode});
 }
 
 std::string dataAfterAffixes(const document::BarcodeSettings& b) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "barcode/symbology_table.h"
 #include "barcode_ui/current_barcode.h"
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
@@ -120,7 +121,7 @@ bool applySymbolProperties(editor::CanvasEditor& editor, document::BarcodeSettin
   if (change.showStartStop) {
     if (*change.showStartStop == o.showStartStop) return false;
     // SSCC-18 groups its digits without the AI symbols when they are hidden.
-    if (b.symbology == 37) b.groupRule = *change.showStartStop == 1 ? "1,7,9,1" : "4,1,7,9,1";
+    if (b.symbology == barcode::kSscc18Code) b.groupRule = *change.showStartStop == 1 ? "1,7,9,1" : "4,1,7,9,1";
     o.showStartStop = *change.showStartStop;
   }
   if (store(change.textAbove, o.textAbove) == Step::Unchanged) return false;
@@ -128,7 +129,7 @@ bool applySymbolProperties(editor::CanvasEditor& editor, document::BarcodeSettin
   return store(change.code128SetChoice, o.code128SetChoice) != Step::Unchanged;
 }
 
-bool linearSymbology(int code) { return code >= 10 && code < 100; }
+bool linearSymbology(int code) { return barcode::isLinearCode(code); }
 
 }  // namespace
 

@@ -20,7 +20,7 @@ enum class Verdict { Correct, Corrected, Declined };
 // Where the check digit stands in the text; 0 when the barcode is not checked.
 size_t checkedPosition(int code, size_t length) {
   if (barcode::isEanUpc(code)) return size_t(barcode::eanUpcLength(code));
-  return (code == 36 || code == 39) && length == 14 ? 14 : 0;
+  return barcode::isItf14Symbol(code) && length == 14 ? 14 : 0;
 }
 
 Verdict verify(editor::CanvasEditor& editor, int index, document::BarcodeSettings& b) {
@@ -63,7 +63,7 @@ void verifyBarcodesCommand(editor::CanvasEditor& editor) {
   bool declined = false;
   for (size_t i = 0; i < doc.objectList.size() && !declined; ++i) {
     document::LabelObject& object = doc.objectList[i].object;
-    if (object.objectType != kBarcodeType) continue;
+    if (object.objectType != document::ObjectType::Barcode) continue;
     const Verdict verdict = verify(editor, int(i) + 1, object.barcode);
     declined = verdict == Verdict::Declined;
     if (verdict == Verdict::Corrected) ++corrected;

@@ -166,7 +166,7 @@ void BarcodeInputWindow::setUpForType() {
   own_.setVisible(kAddOnBox, false);
   own_.setVisible("透明标签4", false);
   editor::PanelControls& panel = editor_.controls();
-  if (hasCheckMethodList(charInputType_)) {
+  if (barcode::choosesCheckMethod(charInputType_)) {
     own_.setVisible("算法外形框", true);
     own_.setTextColour("MOD标签", kGrey);
     editor::fillCheckMethodCombo(own_, "MOD组合框", charInputType_);

@@ -48,7 +48,8 @@ void writeDefaultModuleWidth(PanelControls& c, const document::BarcodeSettings& 
   platform::SuppressControlEvents quiet;
   const int code = b.symbology;
   QString text = QStringLiteral("13.33");
-  if (editor::isOneOf(code, {35, 37, 44})) text = QStringLiteral("12");
+  if (editor::isOneOf(code, {barcode::kSupervisionCode, barcode::kSscc18Code, barcode::kDrugSupervisionCode}))
+    text = QStringLiteral("12");
   if (barcode::isEanUpc(code))
     text = floatText(moduleWidthForMagnification(c, platform::truncToInt(b.options.eanUpc.magnification)));
   c.setText("条码窄单元值", text);
@@ -63,11 +64,11 @@ void typeDefaults(PanelControls& c, document::BarcodeSettings& b, document::Labe
   b.font.size = 9;
   work.points[1] = {0, 0};
   const int code = b.symbology;
-  if (c.enabled("条码_支承条设置按钮") && (code == 36 || code == 39))
+  if (c.enabled("条码_支承条设置按钮") && barcode::isItf14Symbol(code))
     b.bearerBars = {1, 0, 9, 4};  // "矩形", quiet zone "10 X", thickness "5 X"
   else if (barcode::isEanUpc(code))
     b.options.eanUpc.magnification = float(kStandardStep);
-  else if (code == 43)
+  else if (code == barcode::kGs1128MultiCode)
     b.gs1Layout = "2-14";
   writeDefaultModuleWidth(c, b);
   b.affixOn = 0;
@@ -78,16 +79,16 @@ void typeDefaults(PanelControls& c, document::BarcodeSettings& b, document::Labe
 void typeData(const PanelControls& c, document::BarcodeSettings& b, bool fromList) {
   const std::string text = editor::toGbk(c.text("条码数字编辑框"));
   const int code = b.symbology;
-  b.data = code == 35 ? "21" + text : text;
+  b.data = code == barcode::kSupervisionCode ? "21" + text : text;
   auto group = [&b](const char* rule) {
     b.groupingOn = 1;
     b.groupSeparator.clear();
     b.groupRule = rule;
   };
-  if (code == 35 || code == 44) group("5,5,5,5");
-  if (code == 37)
+  if (code == barcode::kSupervisionCode || code == barcode::kDrugSupervisionCode) group("5,5,5,5");
+  if (code == barcode::kSscc18Code)
     group(c.enabled("条码显示起终符选择框") && c.checked("条码显示起终符选择框") ? "1,7,9,1" : "4,1,7,9,1");
-  if (code == 45) {
+  if (code == barcode::kPostalCode) {
     group("2,4,4,1");
     if (fromList) {
       b.affixOn = 1;
@@ -95,7 +96,7 @@ void typeData(const PanelControls& c, document::BarcodeSettings& b, bool fromLis
       b.suffix = "11";
     }
   }
-  if (code == 22) {
+  if (code == barcode::kCodabarCode) {
     b.affixOn = 1;
     if (fromList) b.prefix = b.suffix = "A";
   }

@@ -36,7 +36,9 @@ void commonSteps(PanelControls& c, int code, bool fromList, int windowCheckMetho
   c.setEnabled("一维码控制符号按钮", info && info->replacesControlSymbols);
   c.setEditRules("条码数字编辑框", {});
   c.setEnabled("条码显示起终符选择框", false);
-  if (!editor::isOneOf(code, {13, 14, 22, 37, 38, 40})) c.setChecked("条码显示起终符选择框", false);
+  if (!editor::isOneOf(code, {barcode::kCode39Code, barcode::kCode39ExtendedCode, barcode::kCodabarCode,
+                              barcode::kSscc18Code, barcode::kEan14Code, barcode::kScc14Gs1128Code}))
+    c.setChecked("条码显示起终符选择框", false);
   c.setText("条码显示起终符选择框", translated("首尾符“*”"));
   c.setEnabled("条码自校验选择框", false);
   c.setVisible("支承条外形框", false);
@@ -67,7 +69,7 @@ void commonSteps(PanelControls& c, int code, bool fromList, int windowCheckMetho
     c.setVisible("MOD组合框", false);
     c.setVisible("MOD标签", false);
   }
-  c.setVisible("AutoAB外形框", editor::isOneOf(code, {33, 34, 43, 45}));
+  c.setVisible("AutoAB外形框", barcode::choosesCode128Set(code));
   c.setCurrentIndex("AUTOab组合框", 0);
 }
 
@@ -95,13 +97,13 @@ void eanUpcSteps(editor::CanvasEditor& editor, const barcode::SymbologyInfo& inf
   editor::EditRules rules = dataBoxRules(info);
   rules.maxLength = base;
   if (const document::LayerEntry* entry = currentEntry(editor.document())) {
-    const bool rebuilt = entry->object.objectType == kBarcodeType && entry->hidden != 1 && entry->locked != 1;
+    const bool rebuilt = entry->object.objectType == document::ObjectType::Barcode && entry->hidden != 1 && entry->locked != 1;
     const document::EanUpcOptions& e = entry->object.barcode.options.eanUpc;
     if (e.addOnOn != 0 && !(rebuilt && data.empty()))
       rules.maxLength += barcode::eanUpcLength(barcode::addOnSymbology(e.addOnLength));
   }
   c.setEditRules("条码数字编辑框", rules);
-  c.setText("条码静区标记选择框", translated(info.code == 23 || info.code == 24 ? "静区符号 >" : "字号统一"));
+  c.setText("条码静区标记选择框", translated(info.code == barcode::kEan8Code || info.code == barcode::kEan13Code ? "静区符号 >" : "字号统一"));
   c.setCurrentIndex("条码选择夹", 0);
   c.setChecked("条码自校验选择框", true);
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "barcode/symbology_table.h"
 #include "barcode_ui/current_barcode.h"
 #include "barcode_ui/dialog_parts.h"
 #include "barcode_ui/dialog_pictures.h"
@@ -34,7 +35,7 @@ int chosen(const QComboBox* list, int stored) { return list->currentIndex() >= 0
 }  // namespace
 
 bool takesBearerBars(const document::LabelObject& o) {
-  return o.objectType == kBarcodeType && editor::isOneOf(o.barcode.symbology, {36, 39, 10});
+  return o.objectType == document::ObjectType::Barcode && barcode::isItfFamily(o.barcode.symbology);
 }
 
 BearerBarWindow::BearerBarWindow(editor::CanvasEditor& editor, QWidget* parent) : QDialog(parent), editor_(editor) {

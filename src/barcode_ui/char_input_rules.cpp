@@ -17,23 +17,39 @@ using editor::isOneOf;
 // The data box of the window holds the data without check character and
 // add-on, so the EAN/UPC limits are one less than the symbols' lengths.
 const CharInputRow kRows[] = {
-    {24, 12, K::Digits, S::Always, true},     {23, 7, K::Digits, S::Always, true},
-    {25, 11, K::Digits, S::Always, true},     {26, 6, K::Digits, S::Always, true},
-    {27, 6, K::Digits, S::Always, true},      {10, 0, K::Digits, S::Enabled, false},
-    {11, 0, K::Digits, S::Enabled, false},    {12, 0, K::Digits, S::Enabled, false},
-    {36, 14, K::Digits, S::EnabledTicked, false}, {39, 14, K::Digits, S::EnabledTicked, false},
-    {28, 2, K::Digits, S::Off, false},        {29, 5, K::Digits, S::Off, false},
-    {20, 0, K::Digits, S::Enabled, false},    {21, 0, K::Digits, S::Off, false},
-    {13, 0, K::Capitals, S::Enabled, false},  {14, 0, K::Capitals, S::Enabled, false},
-    {48, 0, K::Capitals, S::Enabled, false},  {15, 0, K::Capitals, S::Always, false},
-    {47, 0, K::Capitals, S::Always, false},   {46, 0, K::Any, S::Enabled, false},
-    {16, 0, K::Any, S::Always, false},        {17, 0, K::Digits, S::Always, false},
-    {30, 0, K::Capitals, S::Off, false},      {32, 0, K::Digits, S::Off, false},
-    {35, 20, K::Digits, S::Off, false},       {44, 20, K::Digits, S::Off, false},
-    {38, 13, K::Digits, S::Always, false},    {40, 13, K::Digits, S::Always, false},
-    {37, 17, K::Digits, S::Always, false},    {18, 0, K::Capitals, S::Off, false},
-    {19, 0, K::Capitals, S::Off, false},      {45, 8, K::Any, S::Always, false},
-    {22, 0, K::Digits, S::Enabled, false},
+    {barcode::kEan13Code, 12, K::Digits, S::Always, true},
+    {barcode::kEan8Code, 7, K::Digits, S::Always, true},
+    {barcode::kUpcACode, 11, K::Digits, S::Always, true},
+    {barcode::kUpcECode, 6, K::Digits, S::Always, true},
+    {barcode::kUpcE1Code, 6, K::Digits, S::Always, true},
+    {barcode::kInterleaved2of5Code, 0, K::Digits, S::Enabled, false},
+    {barcode::kIndustrial2of5Code, 0, K::Digits, S::Enabled, false},
+    {barcode::kMatrix2of5Code, 0, K::Digits, S::Enabled, false},
+    {barcode::kItf14Code, 14, K::Digits, S::EnabledTicked, false},
+    {barcode::kScc14ItfCode, 14, K::Digits, S::EnabledTicked, false},
+    {barcode::kAddOn2Code, 2, K::Digits, S::Off, false},
+    {barcode::kAddOn5Code, 5, K::Digits, S::Off, false},
+    {barcode::kMsiPlesseyCode, 0, K::Digits, S::Enabled, false},
+    {barcode::kPostnetCode, 0, K::Digits, S::Off, false},
+    {barcode::kCode39Code, 0, K::Capitals, S::Enabled, false},
+    {barcode::kCode39ExtendedCode, 0, K::Capitals, S::Enabled, false},
+    {barcode::kLogmarsCode, 0, K::Capitals, S::Enabled, false},
+    {barcode::kCode128ACode, 0, K::Capitals, S::Always, false},
+    {barcode::kTelepenCode, 0, K::Capitals, S::Always, false},
+    {barcode::kCode11Code, 0, K::Any, S::Enabled, false},
+    {barcode::kCode128BCode, 0, K::Any, S::Always, false},
+    {barcode::kCode128CCode, 0, K::Digits, S::Always, false},
+    {barcode::kGs1128ACode, 0, K::Capitals, S::Off, false},
+    {barcode::kGs1128CCode, 0, K::Digits, S::Off, false},
+    {barcode::kSupervisionCode, 20, K::Digits, S::Off, false},
+    {barcode::kDrugSupervisionCode, 20, K::Digits, S::Off, false},
+    {barcode::kEan14Code, 13, K::Digits, S::Always, false},
+    {barcode::kScc14Gs1128Code, 13, K::Digits, S::Always, false},
+    {barcode::kSscc18Code, 17, K::Digits, S::Always, false},
+    {barcode::kCode93Code, 0, K::Capitals, S::Off, false},
+    {barcode::kCode93ExtendedCode, 0, K::Capitals, S::Off, false},
+    {barcode::kPostalCode, 8, K::Any, S::Always, false},
+    {barcode::kCodabarCode, 0, K::Digits, S::Enabled, false},
 };
 
 std::string withoutBlanks(std::string text) {
@@ -44,12 +60,12 @@ std::string withoutBlanks(std::string text) {
 // The typed length at which an EAN/UPC or mail symbol shows its check digit.
 int checkedLength(int code) {
   switch (code) {
-    case 24: return 12;
-    case 23: return 7;
-    case 25: return 11;
-    case 26:
-    case 27: return 6;
-    case 45: return 8;
+    case barcode::kEan13Code: return 12;
+    case barcode::kEan8Code: return 7;
+    case barcode::kUpcACode: return 11;
+    case barcode::kUpcECode:
+    case barcode::kUpcE1Code: return 6;
+    case barcode::kPostalCode: return 8;
     default: return -1;
   }
 }
@@ -62,8 +78,6 @@ CharInputRow charInputRow(int code) {
   return {code};
 }
 
-bool hasCheckMethodList(int code) { return isOneOf(code, {13, 14, 20, 22, 46, 48}); }
-
 std::string liveCheckDigit(const LiveCheckInput& in) {
   const int code = in.code;
   if (checkedLength(code) >= 0)
@@ -71,14 +85,19 @@ std::string liveCheckDigit(const LiveCheckInput& in) {
                                                        : std::string();
   if (!in.selfCheck) return {};
   const std::string affixed = withoutBlanks(in.affixed);
-  if (code == 22) return barcode::computeCheckDigit(code, withoutBlanks(in.typed), in.method);
+  if (code == barcode::kCodabarCode) return barcode::computeCheckDigit(code, withoutBlanks(in.typed), in.method);
   // Interleaved 2 of 5 pairs its digits: an even count gets a leading zero.
-  if (code == 10) return barcode::computeCheckDigit(code, affixed.size() % 2 == 0 ? "0" + affixed : affixed, 0);
-  if (isOneOf(code, {36, 39, 38, 40}))
+  if (code == barcode::kInterleaved2of5Code)
+    return barcode::computeCheckDigit(code, affixed.size() % 2 == 0 ? "0" + affixed : affixed, 0);
+  if (isOneOf(code, {barcode::kItf14Code, barcode::kScc14ItfCode, barcode::kEan14Code, barcode::kScc14Gs1128Code}))
     return in.affixed.size() == 13 ? barcode::computeCheckDigit(code, affixed, 0) : std::string();
-  if (code == 37) return in.affixed.size() == 17 ? barcode::computeCheckDigit(code, affixed, 0) : std::string();
-  if (isOneOf(code, {11, 12})) return barcode::computeCheckDigit(code, affixed, 0);
-  if (isOneOf(code, {13, 14, 48, 20, 46})) return barcode::computeCheckDigit(code, affixed, in.method);
+  if (code == barcode::kSscc18Code)
+    return in.affixed.size() == 17 ? barcode::computeCheckDigit(code, affixed, 0) : std::string();
+  if (isOneOf(code, {barcode::kIndustrial2of5Code, barcode::kMatrix2of5Code}))
+    return barcode::computeCheckDigit(code, affixed, 0);
+  if (isOneOf(code, {barcode::kCode39Code, barcode::kCode39ExtendedCode, barcode::kLogmarsCode,
+                    barcode::kMsiPlesseyCode, barcode::kCode11Code}))
+    return barcode::computeCheckDigit(code, affixed, in.method);
   return {};
 }
 
@@ -121,18 +140,18 @@ void applyTypeChangePresets(document::BarcodeSettings& b, int code, bool startSt
     b.suffix = suffix;
   };
   switch (code) {
-    case 22:
+    case barcode::kCodabarCode:
       affixes("A", "A");
       return;
-    case 45:
+    case barcode::kPostalCode:
       affixes("SA", "11");
       group("2,4,4,1");
       return;
-    case 35:
-    case 44:
+    case barcode::kSupervisionCode:
+    case barcode::kDrugSupervisionCode:
       group("5,5,5,5");
       return;
-    case 37:
+    case barcode::kSscc18Code:
       group(startStopShown ? "1,7,9,1" : "4,1,7,9,1");
       return;
     default:
@@ -145,6 +164,9 @@ void applyTypeChangePresets(document::BarcodeSettings& b, int code, bool startSt
   }
 }
 
-bool presetsClearSwitches(int code) { return !isOneOf(code, {22, 45, 35, 44, 37}); }
+bool presetsClearSwitches(int code) {
+  return !isOneOf(code, {barcode::kCodabarCode, barcode::kPostalCode, barcode::kSupervisionCode,
+                         barcode::kDrugSupervisionCode, barcode::kSscc18Code});
+}
 
 }  // namespace qb::barcode_ui

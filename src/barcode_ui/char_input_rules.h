@@ -24,8 +24,6 @@ struct CharInputRow {
 };
 // The row of a code; codes without a row of their own take free input.
 CharInputRow charInputRow(int code);
-// Whether the window offers a choice of check methods for the code.
-bool hasCheckMethodList(int code);
 
 // updateLiveCheckDigit: the check character(s) shown for the typed text, or
 // "" when the code shows none for it. `affixed` is prefix + typed + suffix.

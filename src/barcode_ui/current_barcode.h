@@ -7,8 +7,6 @@
 
 namespace qb::barcode_ui {
 
-inline constexpr int kBarcodeType = 8;
-
 // The entry at currentObject, nullptr when none is current.
 document::LayerEntry* currentEntry(document::LabelDocument& doc);
 // The current entry when a panel change may reach it: control events not

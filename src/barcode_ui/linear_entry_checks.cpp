@@ -56,7 +56,7 @@ bool passesEntryRule(editor::PanelControls& c, const barcode::SymbologyInfo& inf
 // Where the check character stands in the full text, 0 when none is offered.
 size_t checkPosition(int code, size_t length) {
   if (barcode::isEanUpc(code)) return size_t(barcode::eanUpcLength(code));
-  if ((code == 36 || code == 39) && length == 14) return 14;
+  if (barcode::isItf14Symbol(code) && length == 14) return 14;
   return 0;
 }
 
@@ -110,7 +110,7 @@ void commitBarcodeData(editor::CanvasEditor& editor, int key) {
   if (const barcode::SymbologyInfo* info = barcode::findSymbology(typed))
     if (!passesEntryRule(c, *info, full)) return;
   const std::string text = editor::toGbk(c.text("条码数字编辑框"));
-  entry->object.barcode.data = entry->object.barcode.symbology == 35 ? "21" + text : text;
+  entry->object.barcode.data = entry->object.barcode.symbology == barcode::kSupervisionCode ? "21" + text : text;
   render::barcodePainter().encodeObject(doc, doc.currentObject);
   if (!offerCheckDigitFix(editor, doc.currentObject)) {
     editor.views().redrawCanvas();

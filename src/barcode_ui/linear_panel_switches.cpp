@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "barcode/symbology_table.h"
 #include "barcode_ui/barcode_change.h"
 #include "barcode_ui/current_barcode.h"
 #include "barcode_ui/linear_entry_checks.h"
@@ -52,7 +53,7 @@ void applyAddOnLength(editor::CanvasEditor& editor) {
   if (!entry) return;
   PanelControls& c = editor.controls();
   const document::BarcodeSettings& b = entry->object.barcode;
-  const int base = b.symbology == 24 ? 13 : b.symbology == 23 ? 8 : b.symbology == 25 ? 12 : 7;
+  const int base = barcode::isEanUpc(b.symbology) ? barcode::eanUpcLength(b.symbology) : 7;
   editor::EditRules rules = c.editRules("条码数字编辑框");
   if (c.checked("条码附加码选择框")) {
     const bool five = b.options.eanUpc.addOnLength != 0;
@@ -112,7 +113,7 @@ void bearerBarsClicked(editor::CanvasEditor& editor) {
   if (!entry) return;
   document::BarcodeSettings& barcode = entry->object.barcode;
   // Only these symbologies carry bearer bars.
-  if (!editor::isOneOf(barcode.symbology, {10, 36, 39})) return;
+  if (!barcode::isItfFamily(barcode.symbology)) return;
   PanelControls& c = editor.controls();
   const bool on = c.checked("条码_显示支承条选择框");
   document::BearerBarSettings& bars = barcode.bearerBars;

@@ -15,20 +15,10 @@ namespace {
 
 constexpr std::int32_t kindCode(CombinedElementKind kind) { return static_cast<std::int32_t>(kind); }
 
+// The symbologies whose control names ("<GS>" ...) become control bytes.
 bool hidesControlTokens(int code) {
-  switch (code) {
-    case 14:
-    case 15:
-    case 16:
-    case 30:
-    case 31:
-    case 33:
-    case 34:
-    case 47:
-      return true;
-    default:
-      return false;
-  }
+  const barcode::SymbologyInfo* info = barcode::findSymbology(code);
+  return info && info->replacesControlSymbols;
 }
 
 bool isInternalSerialObject(const document::LabelDocument& doc, int i) {
@@ -58,7 +48,7 @@ std::string normaliseBarcodeStartText(std::string t, const document::BarcodeSett
       cut +=
           static_cast<size_t>(barcode::eanUpcLength(barcode::addOnSymbology(b.options.eanUpc.addOnLength)));
     t = t.size() > cut ? t.substr(0, t.size() - cut) : std::string();
-  } else if (code == 43) {
+  } else if (code == barcode::kGs1128MultiCode) {
     const bool hasCheck = rules.lastSegmentHasCheckDigit && rules.lastSegmentHasCheckDigit(t, b.gs1Layout);
     if (hasCheck) t = t.empty() ? t : t.substr(0, t.size() - 1);
     checkDigitCut = hasCheck ? 1 : 0;

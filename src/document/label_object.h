@@ -36,6 +36,8 @@ enum class ObjectType : std::int32_t {
 };
 
 inline constexpr std::int32_t typeCode(ObjectType type) { return static_cast<std::int32_t>(type); }
+// A stored type code against a type by its name: `o.objectType == ObjectType::Text`.
+inline constexpr bool operator==(std::int32_t code, ObjectType type) { return code == typeCode(type); }
 
 struct LabelObject {
   std::string alias;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "barcode/linear/check_digits.h"
+#include "barcode/twod/two_d_symbologies.h"
 #include "document/maxicode_message.h"
 
 namespace qb::editor {
@@ -53,8 +54,8 @@ std::optional<std::string> sampleBarcodeData(int symbology) {
 }
 
 std::string code2DSampleData(int symbology) {
-  if (symbology == 110 || symbology == 111 || symbology == 112) return "010" + ean13Sample();
-  if (symbology != 103) return "Quilbar";
+  if (barcode::isGs1TwoDCode(symbology)) return "010" + ean13Sample();
+  if (symbology != barcode::kMaxiCode) return "Quilbar";
   // The message of the MaxiCode window's starting texts, without the
   // street address box's placeholder.
   document::MaxiCodeMessageFields fields;

@@ -21,9 +21,6 @@ EditorViews& noViews() {
   return views;
 }
 
-constexpr int kDataSourceType = 9;
-constexpr int kCode2DType = 14;
-constexpr int kGuideLineTool = 15;
 
 const char* const kSourceKindRadios[] = {
     "数据源1_文本单选框", "数据源2_Excel表格选框", "数据源3_Access单选框", "数据源4_MySQL单选框",
@@ -49,7 +46,7 @@ void CanvasEditor::showPage(int page) {
 void CanvasEditor::fillSizeFrame(int type, const document::LayerEntry& shown) {
   PanelControls& c = *controls_;
   const document::LabelObject& o = shown.object;
-  if (type == kDataSourceType) {
+  if (type == document::ObjectType::DataSource) {
     c.setVisible("属性_总底", false);
     return;
   }
@@ -59,7 +56,7 @@ void CanvasEditor::fillSizeFrame(int type, const document::LayerEntry& shown) {
   c.setText("属性_总高框", fixedText(std::fabs(o.points[1].y - o.points[0].y) / 100.0, 2));
   c.setEnabled("属性_总宽框", true);
   c.setEnabled("属性_总高框", true);
-  if (type == kCode2DType) {
+  if (type == document::ObjectType::Code2D) {
     int rotation = o.code2d.rotation;
     c.setEnabled(rotation == 0 || rotation == 180 ? "属性_总高框" : "属性_总宽框", false);
   }
@@ -68,8 +65,8 @@ void CanvasEditor::fillSizeFrame(int type, const document::LayerEntry& shown) {
 void CanvasEditor::bringPropertyTabForward(int type) {
   PanelControls& c = *controls_;
   int tab = c.currentIndex("总选择夹");
-  if (type == kGuideLineTool || tab == 0 || views_->openingTemplate()) return;
-  if (type == kDataSourceType && tab == 1) return;
+  if (type == render::kGuideTool || tab == 0 || views_->openingTemplate()) return;
+  if (type == document::ObjectType::DataSource && tab == 1) return;
   // The picture library stays in front.
   if (tab != 3) c.setCurrentIndex("总选择夹", 0);
 }
@@ -85,37 +82,37 @@ void CanvasEditor::fillDataSourcePage(const document::LabelObject& object) {
 void CanvasEditor::fillPage(int type, const document::LayerEntry& shown) {
   const document::LabelObject& o = shown.object;
   switch (type) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 12:
-    case 13:
+    case document::typeCode(document::ObjectType::Line):
+    case document::typeCode(document::ObjectType::Circle):
+    case document::typeCode(document::ObjectType::Rectangle):
+    case document::typeCode(document::ObjectType::FilledRectangle):
+    case document::typeCode(document::ObjectType::Diamond):
+    case document::typeCode(document::ObjectType::Curve):
+    case document::typeCode(document::ObjectType::Polygon):
       showPage(type + 1);
       fillShapePage(*controls_, o);
       return;
-    case 6:
+    case document::typeCode(document::ObjectType::Paragraph):
       showPage(type + 1);
       fillParagraphPage(*this, o);
       return;
-    case 7:
+    case document::typeCode(document::ObjectType::Picture):
       showPage(type + 1);
       fillPicturePage(*this, o);
       return;
-    case 8:
+    case document::typeCode(document::ObjectType::Barcode):
       showPage(type + 1);
       fillBarcodePage(*this, o);
       return;
-    case 9:
+    case document::typeCode(document::ObjectType::DataSource):
       showPage(type + 1);
       fillDataSourcePage(o);
       return;
-    case 10:
+    case document::typeCode(document::ObjectType::Text):
       showPage(type + 1);
       fillTextPage(*this, o);
       return;
-    case 14:
+    case document::typeCode(document::ObjectType::Code2D):
       showPage(type + 1);
       fillCode2DPage(*this, o);
       return;

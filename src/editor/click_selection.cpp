@@ -5,6 +5,7 @@
 #include "document/object_names.h"
 #include "editor/hit_tests.h"
 #include "editor/selection_commands.h"
+#include "render/canvas/cursor_codes.h"
 
 namespace qb::editor {
 namespace {
@@ -51,7 +52,7 @@ int selectAtPoint(SelectionContext& c, std::int32_t x, std::int32_t y, int keySt
       clearSelection(c);
       if (!c.views.labelPageShown()) {
         c.views.showLabelPage();
-        c.views.setCanvasCursor(1);
+        c.views.setCanvasCursor(render::kArrowCursor);
       }
       c.views.selectLabelPageItem();
     }

@@ -4,6 +4,7 @@
 
 #include "barcode/twod/module_run_rows.h"
 #include "barcode/twod/symbol_boxes.h"
+#include "barcode/twod/two_d_symbologies.h"
 #include "editor/canvas_editor.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_text.h"
@@ -14,7 +15,6 @@
 namespace qb::editor {
 namespace {
 
-constexpr int kMaxiCode = 103;
 
 bool alongX(int rotation) { return rotation == 0 || rotation == 180; }
 
@@ -23,15 +23,15 @@ enum class Sizing { Symbol, MaxiCode, WantedBox, Untouched };
 
 Sizing sizingOf(int symbology) {
   switch (symbology) {
-    case 100:  // PDF417
-    case 101:  // QR Code
-    case 102:  // Data Matrix
-    case 104:  // MicroPDF417
-    case 106:  // Aztec Code
-    case 110:  // GS1 QR Code
-    case 111:  // GS1 Data Matrix
+    case barcode::kPdf417Code:
+    case barcode::kQrCode:
+    case barcode::kDataMatrixCode:
+    case barcode::kMicroPdf417Code:
+    case barcode::kAztecCode:
+    case barcode::kGs1QrCode:
+    case barcode::kGs1DataMatrixCode:
       return Sizing::Symbol;
-    case kMaxiCode:
+    case barcode::kMaxiCode:
       return Sizing::MaxiCode;
     case 105:
     case 107:
@@ -45,7 +45,7 @@ Sizing sizingOf(int symbology) {
 }  // namespace
 
 float modulesAcross(int symbology, const std::optional<render::EncodedSymbol>& symbol) {
-  if (symbology == kMaxiCode) return kMaxiCodeModules;
+  if (symbology == barcode::kMaxiCode) return kMaxiCodeModules;
   if (!symbol) return 0;
   using Kind = render::EncodedSymbol::Kind;
   if (symbol->kind == Kind::SquareMatrix || symbol->kind == Kind::RectMatrix) return float(symbol->width);

@@ -14,10 +14,7 @@
 namespace qb::editor {
 namespace {
 
-constexpr int kLineTool = 1;
 constexpr int kDrawingGesture = 1;
-constexpr int kDataSourceType = 9;
-constexpr int kCode2DType = 14;
 
 // A line starts at its upper end, a level line at its left end.
 void orderLine(float& x1, float& y1, float& x2, float& y2) {
@@ -57,7 +54,7 @@ void toDocumentUnits(CanvasEditor& e) {
 
 // The signed extents of a line being drawn, in millimetres.
 void recordLineExtents(CanvasEditor& e) {
-  if (e.editing().gestureTool != kLineTool) return;
+  if (e.editing().gestureTool != render::drawTool(document::ObjectType::Line)) return;
   e.lineExtentX = float(platform::roundHalfAway((e.dragX2 - e.dragX1) / 100.0, 2));
   e.lineExtentY = float(platform::roundHalfAway((e.dragY2 - e.dragY1) / 100.0, 2));
 }
@@ -65,7 +62,7 @@ void recordLineExtents(CanvasEditor& e) {
 }  // namespace
 
 void CanvasEditor::orderDragCorners(float x1, float y1, float x2, float y2, bool stayInScreenUnits, bool line) {
-  if (editing().gestureTool == kLineTool || line) {
+  if (editing().gestureTool == render::drawTool(document::ObjectType::Line) || line) {
     orderLine(x1, y1, x2, y2);
   } else {
     // Top-left first, bottom-right second.
@@ -82,7 +79,7 @@ void CanvasEditor::orderDragCorners(float x1, float y1, float x2, float y2, bool
 
 void CanvasEditor::dragBoxToDocument(float x1, float y1, float x2, float y2, bool line, int objectIndex) {
   const render::EditingState& state = editing();
-  if ((state.gestureTool == kLineTool && state.gestureMode == kDrawingGesture) || line) orderLine(x1, y1, x2, y2);
+  if ((state.gestureTool == render::drawTool(document::ObjectType::Line) && state.gestureMode == kDrawingGesture) || line) orderLine(x1, y1, x2, y2);
   dragX1 = x1;
   dragY1 = y1;
   dragX2 = x2;
@@ -91,7 +88,7 @@ void CanvasEditor::dragBoxToDocument(float x1, float y1, float x2, float y2, boo
   if (objectIndex >= 1 && objectIndex <= int(document_.objectList.size())) {
     const document::LabelObject& o = document_.objectList[size_t(objectIndex - 1)].object;
     const document::Code2DSettings& code = o.code2d;
-    if (o.objectType == kCode2DType && code.textSettings.show != 0 && code.outerBox.size() >= 3) {
+    if (o.objectType == document::ObjectType::Code2D && code.textSettings.show != 0 && code.outerBox.size() >= 3) {
       const float mx = code.outerBox[2].x, my = code.outerBox[2].y;
       switch (textBandEdge(code.textSettings.position, code.rotation)) {
         case 0: dragX1 += mx; break;
@@ -114,7 +111,7 @@ void CanvasEditor::showDrawnSize(int type) {
     return;
   }
   PanelControls& c = *controls_;
-  if (type == kDataSourceType) {
+  if (type == document::ObjectType::DataSource) {
     c.setVisible("属性_总底", false);
   } else {
     c.setVisible("属性_总底", true);
@@ -123,7 +120,7 @@ void CanvasEditor::showDrawnSize(int type) {
     c.setEnabled("属性_总宽框", true);
     c.setEnabled("属性_总高框", true);
     // Only the side that sets a code's module size can be typed.
-    if (type == kCode2DType)
+    if (type == document::ObjectType::Code2D)
       c.setEnabled(c.checked("二维_条码0单选框") || c.checked("二维_条码180单选框") ? "属性_总高框" : "属性_总宽框",
                    false);
   }

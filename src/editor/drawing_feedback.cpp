@@ -10,6 +10,7 @@
 #include "platform/gdi/brush.h"
 #include "platform/gdi/rop.h"
 #include "platform/numbers.h"
+#include "render/canvas/editing_state.h"
 #include "render/directional_gradient.h"
 #include "render/renderer_shapes.h"
 
@@ -226,30 +227,30 @@ void drawDiamondFeedback(GestureContext& c, FloatPoint start, FloatPoint current
 
 void drawToolFeedback(GestureContext& c, int tool, FloatPoint start, FloatPoint current, int keyState) {
   switch (tool) {
-    case 1:
+    case render::drawTool(document::ObjectType::Line):
       return drawLineFeedback(c, start, current, keyState);
-    case 2:
+    case render::drawTool(document::ObjectType::Circle):
       return drawEllipseFeedback(c, start, current, keyState);
-    case 3:
-    case 11:
+    case render::drawTool(document::ObjectType::Rectangle):
+    case render::drawTool(document::ObjectType::Table):
       return drawRectangleFeedback(c, start, current, keyState);
-    case 4:
+    case render::drawTool(document::ObjectType::FilledRectangle):
       return drawFilledRectangleFeedback(c, start, current, keyState);
-    case 5:
+    case render::drawTool(document::ObjectType::Diamond):
       return drawDiamondFeedback(c, start, current, keyState);
-    case 6:
-    case 10:
+    case render::drawTool(document::ObjectType::Paragraph):
+    case render::drawTool(document::ObjectType::Text):
       return drawTextFrameFeedback(c, start, current, keyState);
-    case 7:
+    case render::drawTool(document::ObjectType::Picture):
       return drawPictureFrameFeedback(c, start, current, keyState);
-    case 8:
-    case 14:
+    case render::drawTool(document::ObjectType::Barcode):
+    case render::drawTool(document::ObjectType::Code2D):
       return drawBarcodeFrameFeedback(c, start, current, keyState);
-    case 9:
+    case render::drawTool(document::ObjectType::DataSource):
       return drawDataSourceFrameFeedback(c, start, current, keyState);
-    case 12:
+    case render::drawTool(document::ObjectType::Curve):
       return drawCurveFeedback(c, start, current, keyState);
-    case 13:
+    case render::drawTool(document::ObjectType::Polygon):
       return drawPolygonFeedback(c, start, current, keyState);
     default:
       return;

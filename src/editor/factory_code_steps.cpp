@@ -7,8 +7,10 @@
 #include <cmath>
 
 #include "barcode/linear/data_check.h"
+#include "barcode/symbology_table.h"
 #include "barcode/twod/module_run_rows.h"
 #include "barcode/twod/symbol_boxes.h"
+#include "barcode/twod/two_d_symbologies.h"
 #include "editor/canvas_editor.h"
 #include "editor/code_module_size.h"
 #include "editor/editor_views.h"
@@ -24,28 +26,27 @@
 namespace qb::editor {
 namespace {
 
-constexpr int kMaxiCode = 103;
 
 void recordEncodedOptions(document::Code2DSettings& s) {
   switch (s.symbology) {
-    case 100:
+    case barcode::kPdf417Code:
       s.lastPdf417 = s.pdf417;
       return;
-    case 101:
-    case 110:
+    case barcode::kQrCode:
+    case barcode::kGs1QrCode:
       s.lastQr = s.qr;
       return;
-    case 102:
-    case 111:
+    case barcode::kDataMatrixCode:
+    case barcode::kGs1DataMatrixCode:
       s.lastDataMatrix = s.dataMatrix;
       return;
-    case 103:
+    case barcode::kMaxiCode:
       s.lastMaxiCode = s.maxiCode;
       return;
-    case 104:
+    case barcode::kMicroPdf417Code:
       s.lastMicroPdf417 = s.microPdf417;
       return;
-    case 106:
+    case barcode::kAztecCode:
       s.lastAztec = s.aztec;
       return;
     default:
@@ -68,7 +69,7 @@ std::optional<render::EncodedSymbol> fitCode2DModule(document::LabelObject& o, d
 
 void sizeCode2DBox(CanvasEditor& editor, document::LabelObject& o, document::Code2DSettings& s,
                    const std::optional<render::EncodedSymbol>& symbol) {
-  if (s.symbology == kMaxiCode) {
+  if (s.symbology == barcode::kMaxiCode) {
     sizeMaxiCodeBox(editor, s, o.points[0].x, o.points[0].y, o.points[1].x, o.points[1].y);
   } else if (symbol) {
     float w = 0, h = 0;
@@ -106,7 +107,7 @@ void makeBarcodeObject(FactoryStep& step) {
   b.options.moduleWidth = n.moduleMils;
   o.objectType = 8;
   o.barcode = b;
-  const bool eanUpc = b.symbology >= 23 && b.symbology <= 27;
+  const bool eanUpc = barcode::isEanUpc(b.symbology);
   if (!(step.click && eanUpc)) o.barcode.barHeight = painter.computeBarHeight(o);
 }
 

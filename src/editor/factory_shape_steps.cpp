@@ -4,6 +4,7 @@
 #include "editor/curve_bounds.h"
 #include "editor/editor_views.h"
 #include "editor/object_factory_steps.h"
+#include "render/canvas/editing_state.h"
 
 namespace qb::editor {
 namespace {
@@ -22,25 +23,25 @@ void makeShapeObject(FactoryStep& step, int tool) {
   ToolDefaults& d = step.defaults;
   o.objectType = tool;
   switch (tool) {
-    case 1:
+    case render::drawTool(document::ObjectType::Line):
       o.line = d.line;
       return;
-    case 2:
+    case render::drawTool(document::ObjectType::Circle):
       o.circle = d.circle;
       return;
-    case 3:
+    case render::drawTool(document::ObjectType::Rectangle):
       o.rectangle = d.rectangle;
       return;
-    case 4:
+    case render::drawTool(document::ObjectType::FilledRectangle):
       o.gradient = d.gradient;
       return;
-    case 5:
+    case render::drawTool(document::ObjectType::Diamond):
       o.diamond = d.diamond;
       return;
-    case 13:
+    case render::drawTool(document::ObjectType::Polygon):
       o.polygon = d.polygon;
       return;
-    case 12:
+    case render::drawTool(document::ObjectType::Curve):
       curvePointsToDocument(step.editor, d.curve.points);
       o.curve = d.curve;
       setCurveBounds(o, d.curve.roughness);

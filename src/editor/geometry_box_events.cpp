@@ -16,8 +16,6 @@ namespace qb::editor {
 namespace {
 
 constexpr double kTolerance = 1e-7;
-constexpr int kBarcodeType = 8;
-constexpr int kCode2DType = 14;
 
 bool isWidthBox(const std::string& box) { return box == "属性_总宽框"; }
 bool alongX(int rotation) { return rotation == 0 || rotation == 180; }
@@ -68,8 +66,8 @@ void PanelEvents::sizeBoxStep(const std::string& box, int direction) {
     const document::LabelObject& o = doc.objectList[size_t(n - 1)].object;
     // With the pixel driver the side along a barcode's bars, and either side
     // of a code, steps whole printer dots of the module instead.
-    const bool barcodeLength = o.objectType == kBarcodeType && alongX(o.barcode.rotation) == isWidthBox(box);
-    if ((barcodeLength || o.objectType == kCode2DType) && editor_.views().stepModuleSize(o.objectType, direction))
+    const bool barcodeLength = o.objectType == document::ObjectType::Barcode && alongX(o.barcode.rotation) == isWidthBox(box);
+    if ((barcodeLength || o.objectType == document::ObjectType::Code2D) && editor_.views().stepModuleSize(o.objectType, direction))
       return;
   }
   PanelControls& c = editor_.controls();

@@ -16,8 +16,6 @@
 namespace qb::editor {
 namespace {
 
-constexpr int kTextType = 10;
-constexpr int kCode2DType = 14;
 
 const QString& emptyPosition() {
   static const QString text = QStringLiteral("0.00 mm");
@@ -26,7 +24,7 @@ const QString& emptyPosition() {
 
 // A code whose text is shown is measured by the box it was last drawn in.
 bool measuredByDrawnBox(const document::LabelObject& o) {
-  return o.objectType == kCode2DType && o.code2d.textSettings.show != 0 && o.code2d.outerBox.size() >= 2;
+  return o.objectType == document::ObjectType::Code2D && o.code2d.textSettings.show != 0 && o.code2d.outerBox.size() >= 2;
 }
 
 }  // namespace
@@ -107,7 +105,7 @@ void CanvasEditor::showSizeReadout() {
   PanelControls& c = *controls_;
   c.setText("属性_总宽框", fixedText(std::fabs(dragX2 - dragX1) / 100.0, 2));
   c.setText("属性_总高框", fixedText(std::fabs(dragY2 - dragY1) / 100.0, 2));
-  if (o.objectType == kTextType) c.setText("区域总宽度编辑框", fixedText(o.text.areaWidth / 100.0, 2));
+  if (o.objectType == document::ObjectType::Text) c.setText("区域总宽度编辑框", fixedText(o.text.areaWidth / 100.0, 2));
 }
 
 bool CanvasEditor::moveSelectionToTypedPosition(QString& xText, QString& yText) {

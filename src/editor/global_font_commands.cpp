@@ -17,8 +17,6 @@ namespace qb::editor {
 namespace {
 
 using K = PanelEventKind;
-constexpr int kTextType = 10;
-constexpr int kBarcodeType = 8;
 
 const char* const kGlobalFace = "全局字体组合框";
 const char* const kGlobalSize = "全局字号组合框";
@@ -71,14 +69,14 @@ class FontCommands {
     if (property == FontProperty::Size) {
       if (font->size == size) return false;
       font->size = size;
-      if (entry->object.objectType == kTextType) entry->object.text.fontSize = float(size);
+      if (entry->object.objectType == document::ObjectType::Text) entry->object.text.fontSize = float(size);
     } else {
       if (font->face == face) return false;
       font->face = face;
     }
-    if (entry->object.objectType == kTextType)
+    if (entry->object.objectType == document::ObjectType::Text)
       views().relayoutTextObject(index, property == FontProperty::Size ? 1 : 0);
-    if (entry->object.objectType == kBarcodeType)
+    if (entry->object.objectType == document::ObjectType::Barcode)
       entry->object = render::barcodePainter().fitBoxToText(entry->object);
     return true;
   }
@@ -89,9 +87,9 @@ class FontCommands {
     const document::FontSpec* font = fontForChange(o);
     if (!own || !font) return;
     if (property == FontProperty::Face) selectComboItemByText(c_, own->face, fromGbk(font->face));
-    if (property == FontProperty::Size || o.objectType == kTextType)
+    if (property == FontProperty::Size || o.objectType == document::ObjectType::Text)
       selectComboItemByValue(c_, own->size, font->size);
-    if (o.objectType == kTextType && property == FontProperty::Face) showSize(kGlobalSize, font->size);
+    if (o.objectType == document::ObjectType::Text && property == FontProperty::Face) showSize(kGlobalSize, font->size);
   }
 
   void showSize(const char* combo, int size) {
@@ -107,7 +105,7 @@ class FontCommands {
       views().redrawCanvas();
       views().takeSnapshot();
       document::LabelObject& o = doc().objectList[size_t(current - 1)].object;
-      if (o.objectType == kTextType) views().showSizeReadout();
+      if (o.objectType == document::ObjectType::Text) views().showSizeReadout();
       showOnPage(o, property);
       return;
     }

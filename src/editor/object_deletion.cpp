@@ -11,11 +11,11 @@
 #include "editor/in_place_editor.h"
 #include "editor/panel/page_tables.h"
 #include "editor/panel/panel_controls.h"
+#include "render/canvas/cursor_codes.h"
 
 namespace qb::editor {
 namespace {
 
-constexpr int kParagraphType = 6;
 
 // The quantity read from a field of this object goes back to one copy.
 void forgetQuantitySource(document::LabelDocument& doc, const document::LayerEntry& entry) {
@@ -44,7 +44,7 @@ int confirmReferencedObjectsChange(document::LabelDocument& doc) {
 int CanvasEditor::finishParagraphEditing() {
   if (document_.objectList.empty()) return 0;
   const document::LayerEntry& last = document_.objectList.back();
-  if (last.object.objectType != kParagraphType) return 0;
+  if (last.object.objectType != document::ObjectType::Paragraph) return 0;
   if (textEditor_ && !textEditor_->text().isEmpty()) return 0;
   if (!last.object.paragraph.text.empty()) return 0;
   if (textEditor_) textEditor_->hideEditor();
@@ -64,12 +64,12 @@ void CanvasEditor::dropSelection() {
 
 void CanvasEditor::showToolStateAfterDelete() {
   render::EditingState& state = editing();
-  if (state.gestureTool == 0) {
-    views_->setCanvasCursor(1);
+  if (state.gestureTool == render::kPointerTool) {
+    views_->setCanvasCursor(render::kArrowCursor);
     if (controls_) controls_->setCurrentIndex("选择夹2", kLabelPage);
   } else {
-    views_->setCanvasCursor(15);
-    state.gestureMode = 1;
+    views_->setCanvasCursor(render::kDrawingCursor);
+    state.gestureMode = render::kDrawingMode;
   }
   if (controls_) controls_->setVisible("属性_总底", true);
 }
@@ -81,7 +81,7 @@ int CanvasEditor::deleteSelection() {
       document_.guideLines.erase(document_.guideLines.begin() + (guide - 1));
     guide = 0;
     views_->redrawCanvas();
-    views_->setCanvasCursor(1);
+    views_->setCanvasCursor(render::kArrowCursor);
     return 0;
   }
   if (document_.currentObject != 0) {

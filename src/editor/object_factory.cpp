@@ -11,15 +11,12 @@
 #include "editor/object_property_editor.h"
 #include "editor/object_factory_steps.h"
 #include "editor/tool_defaults.h"
+#include "render/canvas/editing_state.h"
 #include "text/translation_hook.h"
 
 namespace qb::editor {
 namespace {
 
-constexpr int kParagraphTool = 6;
-constexpr int kTextTool = 10;
-constexpr int kTableTool = 11;
-constexpr int kGuideTool = 15;
 
 std::string translatedGbk(const std::string& gbk) { return text::translated(gbk); }
 
@@ -28,7 +25,7 @@ std::string translatedGbk(const std::string& gbk) { return text::translated(gbk)
 std::string CanvasEditor::takeOverEmptyParagraph() {
   if (document_.objectList.empty()) return {};
   const document::LayerEntry& last = document_.objectList.back();
-  if (last.object.objectType != kParagraphTool || !last.object.paragraph.lines.empty()) return {};
+  if (last.object.objectType != render::drawTool(document::ObjectType::Paragraph) || !last.object.paragraph.lines.empty()) return {};
   std::string name = last.name;
   document_.objectList.pop_back();
   if (document_.currentObject > int(document_.objectList.size())) document_.currentObject = 0;
@@ -41,7 +38,7 @@ void CanvasEditor::createObjectFromTool(int keyState, const document::DocPoint& 
   const int tool = state.gestureTool;
   // Tables are not drawn by this designer (the strip refuses the tool), and
   // a gesture without a tool makes nothing.
-  if (tool == kTableTool || tool < 1 || tool > kGuideTool) return;
+  if (tool == render::drawTool(document::ObjectType::Table) || tool < 1 || tool > render::kGuideTool) return;
   ToolDefaults& defaults = toolDefaults();
   document::LayerEntry entry;
   const std::string leftOver = takeOverEmptyParagraph();
@@ -49,11 +46,11 @@ void CanvasEditor::createObjectFromTool(int keyState, const document::DocPoint& 
   // A new paragraph takes the name of the empty one it replaces; any other
   // kind is named for its own tool, so that no two objects share a name.
   std::string name;
-  if (tool == kParagraphTool && tookOver &&
+  if (tool == render::drawTool(document::ObjectType::Paragraph) && tookOver &&
       std::none_of(document_.objectList.begin(), document_.objectList.end(),
                    [&leftOver](const document::LayerEntry& e) { return e.name == leftOver; }))
     name = leftOver;
-  else if (tool != kGuideTool)
+  else if (tool != render::kGuideTool)
     name = document::makeUniqueObjectName(document_.objectList, tool, std::string(), translatedGbk);
   entry.name = name;
 
@@ -64,7 +61,7 @@ void CanvasEditor::createObjectFromTool(int keyState, const document::DocPoint& 
   } else {
     orderDragCorners(dragX1, dragY1, dragX2, dragY2);
   }
-  if (tool == kGuideTool) {
+  if (tool == render::kGuideTool) {
     state.draggedGuide.position = state.draggedGuide.orientation != 0 ? dragX2 : dragY2;
     document_.guideLines.push_back(state.draggedGuide);
     state.selectedGuide = int(document_.guideLines.size());
@@ -77,22 +74,22 @@ void CanvasEditor::createObjectFromTool(int keyState, const document::DocPoint& 
   object.points = {document::DocPoint{dragX1, dragY1}, document::DocPoint{dragX2, dragY2}};
   FactoryStep step{*this, defaults, object, dragX1 == dragX2 && dragY1 == dragY2};
   switch (tool) {
-    case 6:
+    case render::drawTool(document::ObjectType::Paragraph):
       makeParagraphObject(step);
       break;
-    case 7:
+    case render::drawTool(document::ObjectType::Picture):
       makePictureObject(step);
       break;
-    case 8:
+    case render::drawTool(document::ObjectType::Barcode):
       makeBarcodeObject(step);
       break;
-    case 9:
+    case render::drawTool(document::ObjectType::DataSource):
       makeDataSourceObject(step);
       break;
-    case 10:
+    case render::drawTool(document::ObjectType::Text):
       makeTextObject(step);
       break;
-    case 14:
+    case render::drawTool(document::ObjectType::Code2D):
       makeCode2DObject(step);
       break;
     default:
@@ -105,8 +102,8 @@ void CanvasEditor::createObjectFromTool(int keyState, const document::DocPoint& 
   document_.selection.clear();
   views_->objectListChanged();
   // A new text is laid out to fill the width of its box.
-  if (tool == kTextTool) views_->relayoutTextObject(document_.currentObject);
-  if (tool == kParagraphTool) {
+  if (tool == render::drawTool(document::ObjectType::Text)) views_->relayoutTextObject(document_.currentObject);
+  if (tool == render::drawTool(document::ObjectType::Paragraph)) {
     ObjectPropertyEditor paragraphs(*this);
     paragraphs.placeTextEditor(object.points[0].x, object.points[0].y, object.points[1].x, object.points[1].y, true);
     paragraphs.openEmptyTextEditor();
@@ -115,7 +112,7 @@ void CanvasEditor::createObjectFromTool(int keyState, const document::DocPoint& 
 
   if (views_->editAfterDrawing() && (keyState & 1) == 0) {
     views_->resetToolToPointer();
-    if (tool == kParagraphTool && textEditor_ && textEditor_->isShown()) textEditor_->focusEditor();
+    if (tool == render::drawTool(document::ObjectType::Paragraph) && textEditor_ && textEditor_->isShown()) textEditor_->focusEditor();
   }
 }
 

@@ -9,6 +9,7 @@
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_text.h"
 #include "platform/numbers.h"
+#include "platform/programming_errors.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/dialogs.h"
 #include "render/canvas/label_page_change.h"
@@ -51,7 +52,6 @@ const char* const kPictureFilter =
     "所有图片文件(*.bmp;*.jpg;*.gif;*.png;*.qbm) (*.bmp *.jpg *.jpeg *.gif *.png *.qbm);;"
     "BMP位图 (*.bmp);;JPG图片 (*.jpg *.jpeg);;GIF图片 (*.gif);;PNG图片 (*.png);;Quilbar图片 (*.qbm)";
 
-constexpr int kPictureType = 7;
 
 // The object made current, or nullptr.
 document::LayerEntry* currentEntry(document::LabelDocument& doc) {
@@ -93,6 +93,10 @@ void PanelEvents::hatchRule(const std::string& prefix) {
 }
 
 bool PanelEvents::routed(PanelEventKind kind, const std::string& control, int value) const {
+  // An event names a control of the panel; any other name is a fault of the
+  // wiring that raised it, not an event to drop.
+  if (!editor_.controls().has(control))
+    platform::reportProgrammingError("a panel event names \"" + control + "\", which the property panel has not");
   const PanelEvent event{kind, control, value};
   for (const PanelRoute& route : routes_)
     if (route(event)) return true;
@@ -269,7 +273,7 @@ void PanelEvents::toolbarButton(const std::string& toolbar, int button) {
 
 void PanelEvents::replacePicture() {
   document::LayerEntry* entry = currentEntry(editor_.document());
-  if (!entry || entry->object.objectType != kPictureType) return;
+  if (!entry || entry->object.objectType != document::ObjectType::Picture) return;
   platform::FileRequest request;
   request.filter = QString::fromUtf8(kPictureFilter);
   std::optional<QString> path = platform::dialogs().chooseFile(request);

@@ -15,7 +15,6 @@
 namespace qb::editor {
 namespace {
 
-constexpr int kParagraphType = 6;
 
 float zoomOf(const document::LabelDocument& doc) { return doc.zoomFactor > 0 ? doc.zoomFactor : 1.0f; }
 
@@ -65,7 +64,7 @@ std::vector<std::string> breakIntoLines(std::string text, size_t bytesPerLine, b
 int ObjectPropertyEditor::commitTextEditor() {
   document::LabelObject* o = currentObject(editor_);
   InPlaceEditor* box = editor_.textEditor();
-  if (!o || !box || o->objectType != kParagraphType) return 0;
+  if (!o || !box || o->objectType != document::ObjectType::Paragraph) return 0;
   document::ParagraphSettings& p = o->paragraph;
   p.lines.clear();
   const float zoom = zoomOf(editor_.document());
@@ -144,7 +143,7 @@ int ObjectPropertyEditor::repositionTextEditor() {
   if (doc.currentObject > int(doc.objectList.size())) return 0;
   document::LabelObject* o = currentObject(editor_);
   InPlaceEditor* box = editor_.textEditor();
-  if (!o || !box || o->objectType != kParagraphType || !box->isShown()) return 0;
+  if (!o || !box || o->objectType != document::ObjectType::Paragraph || !box->isShown()) return 0;
   placeTextEditor(o->points[0].x, o->points[0].y, o->points[1].x, o->points[1].y, true);
   box->focusEditor();
   return 1;

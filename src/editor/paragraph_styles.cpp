@@ -15,7 +15,6 @@ namespace qb::editor {
 namespace {
 
 using K = PanelEventKind;
-constexpr int kParagraphType = 6;
 
 const char* const kStyleToolbar = "字型工具条";
 const char* const kAlignmentToolbar = "字对齐工具条";
@@ -66,7 +65,7 @@ class ParagraphGroup {
   document::LayerEntry* paragraph() {
     if (editor_.document().currentObject == 0) return nullptr;
     document::LayerEntry* e = properties_.editableEntry();
-    return e && e->object.objectType == kParagraphType ? e : nullptr;
+    return e && e->object.objectType == document::ObjectType::Paragraph ? e : nullptr;
   }
 
   void faceChosen() {

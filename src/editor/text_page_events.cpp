@@ -16,7 +16,6 @@ namespace qb::editor {
 namespace {
 
 using K = PanelEventKind;
-constexpr int kTextType = 10;
 
 const char* const kSpacingBox = "高级字间距框";
 const char* const kAreaWidthBox = "区域总宽度编辑框";
@@ -237,7 +236,7 @@ class TextPage {
     const bool on = c_.checked(row.box);
     c_.setEnabled(row.button, on);
     document::LayerEntry* e = entry();
-    if (!e || e->object.objectType != kTextType) return;
+    if (!e || e->object.objectType != document::ObjectType::Text) return;
     row.store(e->object.text, on);
     views().redrawCanvas();
     views().takeSnapshot();

@@ -80,7 +80,9 @@ ToolDefaults& toolDefaults() {
 }
 
 int captureToolDefaults(CanvasEditor& editor, ToolDefaults& d, int type) {
-  if (type == 11 || type < 1 || type > 14) return 1;
+  if (type == document::ObjectType::Table || type < document::typeCode(document::ObjectType::Line) ||
+      type > document::typeCode(document::ObjectType::Code2D))
+    return 1;
   if (captureCodeDefaults(editor, d, type)) {
     d.feedbackStyle = render::canvasDrawStyle({});
     return 1;
@@ -89,40 +91,40 @@ int captureToolDefaults(CanvasEditor& editor, ToolDefaults& d, int type) {
   const double zoom = zoomOf(editor);
   CanvasDrawStyleChange feedback;
   switch (type) {
-    case 1:
+    case document::typeCode(document::ObjectType::Line):
       d.line = readLineStyle(c);
       feedback = penFeedback(d.line.penStyle, d.line.width, d.line.colour, zoom);
       break;
-    case 12:
+    case document::typeCode(document::ObjectType::Curve):
       d.curve = {};
       readCurvePen(c, d.curve);
       d.curve.roughness = platform::truncToInt(numberOf(c.text("曲线粗糙值")));
       feedback = penFeedback(d.curve.penStyle, d.curve.width, d.curve.colour, zoom);
       break;
-    case 2:
+    case document::typeCode(document::ObjectType::Circle):
       d.circle = {};
       readClosedShape(c, "圆形", d.circle);
       feedback = shapeFeedback(d.circle, zoom);
       break;
-    case 5:
+    case document::typeCode(document::ObjectType::Diamond):
       d.diamond = {};
       readClosedShape(c, "菱形", d.diamond);
       feedback = shapeFeedback(d.diamond, zoom);
       break;
-    case 13:
+    case document::typeCode(document::ObjectType::Polygon):
       d.polygon = {};
       readClosedShape(c, "多边形", d.polygon);
       feedback = shapeFeedback(d.polygon, zoom);
       break;
-    case 3:
+    case document::typeCode(document::ObjectType::Rectangle):
       d.rectangle = {};
       readRectangleStyle(c, d.rectangle);
       feedback = shapeFeedback(d.rectangle, zoom);
       break;
-    case 4:
+    case document::typeCode(document::ObjectType::FilledRectangle):
       d.gradient = readGradientFill(c);
       break;
-    case 7:
+    case document::typeCode(document::ObjectType::Picture):
       capturePicture(c, d.picture);
       break;
     default:

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "barcode/linear/magnification.h"
+#include "barcode/symbology_table.h"
+#include "barcode/twod/two_d_symbologies.h"
 #include "document/maxicode_message.h"
 #include "document/multi_colour_settings.h"
 #include "editor/canvas_editor.h"
@@ -88,7 +90,6 @@ void captureText(const PanelControls& c, document::TextSettings& t) {
   t.multiColour.range = document::kAllCharactersRange;
 }
 
-bool isEanUpc(int code) { return code >= 23 && code <= 27; }
 
 // The symbologies drawn with wide and narrow elements, whose ratio starts at 3.
 bool widensToThree(int code) {
@@ -122,26 +123,26 @@ void captureBarcodeData(const PanelControls& c, document::BarcodeSettings& b) {
   const std::string text = toGbk(c.text("条码数字编辑框"));
   b.data = text;
   switch (b.symbology) {
-    case 35:
+    case barcode::kSupervisionCode:
       b.data = "21" + text;
       [[fallthrough]];
-    case 44:
+    case barcode::kDrugSupervisionCode:
       b.groupingOn = 1;
       b.groupRule = "5,5,5,5";
       break;
-    case 37:
+    case barcode::kSscc18Code:
       b.groupingOn = 1;
       b.groupRule = c.enabled("条码显示起终符选择框") && c.checked("条码显示起终符选择框") ? "1,7,9,1" : "4,1,7,9,1";
       b.options.addCheckDigit = 1;
       break;
-    case 45:
+    case barcode::kPostalCode:
       b.groupingOn = 1;
       b.groupRule = "2,4,4,1";
       b.affixOn = 1;
       b.prefix = "SA";
       b.suffix = "11";
       break;
-    case 22:
+    case barcode::kCodabarCode:
       b.affixOn = 1;
       b.prefix = "A";
       b.suffix = "A";
@@ -165,15 +166,15 @@ void captureBarcode(PanelControls& c, document::BarcodeSettings& b) {
   b.letterSpacing = 0.0f;
   b.options.addCheckDigit = flag(c.checked("条码自校验选择框"));
   const int code = b.symbology;
-  if (c.enabled("条码_支承条设置按钮") && (code == 36 || code == 39)) {
+  if (c.enabled("条码_支承条设置按钮") && barcode::isItf14Symbol(code)) {
     b.bearerBars.show = 1;
     // Positions in the bearer-bar dialog's lists: a frame, "10 X" quiet zone, "5 X" bars.
     b.bearerBars.kind = 0;
     b.bearerBars.quietZone = 9;
     b.bearerBars.thickness = 4;
-  } else if (isEanUpc(code)) {
+  } else if (barcode::isEanUpc(code)) {
     captureEanUpc(c, b);
-  } else if (code == 43) {
+  } else if (code == barcode::kGs1128MultiCode) {
     b.gs1Layout = kGs1Layout;
   }
   rewriteSnapped(c, "条码窄单元值");
@@ -188,7 +189,7 @@ void captureBarcode(PanelControls& c, document::BarcodeSettings& b) {
   b.options.textAbove = flag(c.checked("条码字符位于上方"));
   b.options.code128SetChoice = c.visible("AutoAB外形框") ? std::max(0, c.currentIndex("AUTOab组合框")) : 0;
   b.contentMode = 0;
-  b.textAlignment = isEanUpc(code) ? 3 : 0;
+  b.textAlignment = barcode::isEanUpc(code) ? 3 : 0;
   captureBarcodeData(c, b);
   b.multiColour.colours.clear();
   b.multiColour.range = document::kAllCharactersRange;
@@ -197,7 +198,7 @@ void captureBarcode(PanelControls& c, document::BarcodeSettings& b) {
 
 void captureSymbolOptions(const PanelControls& c, document::Code2DSettings& s) {
   switch (s.symbology) {
-    case 100: {
+    case barcode::kPdf417Code: {
       document::Pdf417Options& o = s.pdf417;
       o.errorLevel = c.currentIndex("PDF_纠错组合框") - 1;
       int rows = c.currentIndex("PDF_行组合框");
@@ -208,31 +209,31 @@ void captureSymbolOptions(const PanelControls& c, document::Code2DSettings& s) {
       o.truncated = flag(c.checked("PDF_截短选择框"));
       break;
     }
-    case 101:
-    case 110: {
+    case barcode::kQrCode:
+    case barcode::kGs1QrCode: {
       document::QrCodeOptions& o = s.qr;
       o.errorLevel = c.currentIndex("QR_纠错组合框");
       o.version = c.currentIndex("QR_型号组合框");
       o.startMode = selectedItemValue(c, "QR_开始模式组合框");
       o.mask = c.currentIndex("QR_掩码组合框") - 1;
       o.utf8 = flag(!c.checked("QR编码_ANSI"));
-      if (s.symbology == 110) s.gs1Layout = kGs1Layout;
+      if (s.symbology == barcode::kGs1QrCode) s.gs1Layout = kGs1Layout;
       break;
     }
-    case 102:
-    case 111: {
+    case barcode::kDataMatrixCode:
+    case barcode::kGs1DataMatrixCode: {
       document::DataMatrixOptions& o = s.dataMatrix;
       o.size = selectedItemValue(c, "DataMatrix_大小");
       o.charset = std::max(0, c.currentIndex("DataMatrix_字符集"));
       o.utf8 = flag(!c.checked("DM编码_ANSI"));
-      if (s.symbology == 111) s.gs1Layout = kGs1Layout;
+      if (s.symbology == barcode::kGs1DataMatrixCode) s.gs1Layout = kGs1Layout;
       break;
     }
-    case 103:
+    case barcode::kMaxiCode:
       s.maxiCode.fixedSize = flag(c.checked("Maxicode固定尺寸选择框"));
       document::parseMaxiCodeMessage(s.data, s.maxiCode);
       break;
-    case 104: {
+    case barcode::kMicroPdf417Code: {
       document::MicroPdf417Options& o = s.microPdf417;
       o.request.columns = std::max(0, c.currentIndex("mPDF_列组合框"));
       int rows = c.currentIndex("mPDF_行组合框");
@@ -240,7 +241,7 @@ void captureSymbolOptions(const PanelControls& c, document::Code2DSettings& s) {
       o.aspect = c.currentIndex("mPDF_高宽比组合框") + 1;
       break;
     }
-    case 106: {
+    case barcode::kAztecCode: {
       document::AztecOptions& o = s.aztec;
       o.gs1 = 0;
       o.size = selectedItemValue(c, "Aztex_大小");
@@ -301,19 +302,19 @@ document::DataSourceDef emptiedDataSourceDef() {
 
 int captureCodeDefaults(CanvasEditor& editor, ToolDefaults& d, int type) {
   switch (type) {
-    case 6:
+    case document::typeCode(document::ObjectType::Paragraph):
       captureParagraph(editor, d.paragraph);
       return 1;
-    case 8:
+    case document::typeCode(document::ObjectType::Barcode):
       captureBarcode(editor.controls(), d.barcode);
       return 1;
-    case 9:
+    case document::typeCode(document::ObjectType::DataSource):
       d.dataSource = emptiedDataSourceDef();
       return 1;
-    case 10:
+    case document::typeCode(document::ObjectType::Text):
       captureText(editor.controls(), d.text);
       return 1;
-    case 14:
+    case document::typeCode(document::ObjectType::Code2D):
       captureCode2D(editor.controls(), d.code2d);
       return 1;
     default:

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "barcode/twod/two_d_symbologies.h"
 #include "document/colours.h"
 #include "editor/barcode_samples.h"
 #include "editor/canvas_editor.h"
@@ -169,7 +170,7 @@ void resetCode2D(CanvasEditor& editor) {
   chooseCodeFont(editor, "二维码字体组合框");
   const int code = selectedItemValue(c, "二维_条码类型组合框");
   // The reset shows the product name for MaxiCode too.
-  c.setText("二维_条码数字编辑框", fromGbk(code2DSampleData(code == 103 ? 101 : code)));
+  c.setText("二维_条码数字编辑框", fromGbk(code2DSampleData(code == barcode::kMaxiCode ? barcode::kQrCode : code)));
 }
 
 void resetDataSource(PanelControls& c) {
@@ -195,55 +196,55 @@ void resetToolPanel(CanvasEditor& editor, int objectType) {
   platform::SuppressControlEvents suppressed;
   PanelControls& c = editor.controls();
   switch (objectType) {
-    case 1:
+    case document::typeCode(document::ObjectType::Line):
       resetPenWidth(c, "直线", "直线边框粗细");
       c.setColour("直线颜色", kBlack);
       c.setChecked("直线首箭头", false);
       c.setChecked("直线尾箭头", false);
       c.setText("直线箭头大小", u("1"));
       return;
-    case 12:
+    case document::typeCode(document::ObjectType::Curve):
       resetPenWidth(c, "曲线", "曲线边框粗细");
       c.setColour("曲线颜色", kBlack);
       c.setText("曲线粗糙值", u("4"));
       return;
-    case 2:
+    case document::typeCode(document::ObjectType::Circle):
       resetClosedShape(c, "圆形");
       return;
-    case 5:
+    case document::typeCode(document::ObjectType::Diamond):
       resetClosedShape(c, "菱形");
       return;
-    case 13:
+    case document::typeCode(document::ObjectType::Polygon):
       resetClosedShape(c, "多边形");
       return;
-    case 3:
+    case document::typeCode(document::ObjectType::Rectangle):
       resetClosedShape(c, "矩形");
       c.setChecked("矩形圆角选择框", false);
       c.setText("矩形圆角角度", u("3.0"));
       c.setEnabled("矩形圆角角度", false);
       return;
-    case 4:
+    case document::typeCode(document::ObjectType::FilledRectangle):
       c.setColour("渐变矩形颜色1", kBlack);
       c.setColour("渐变矩形颜色2", kWhite);
       c.setEnabled("渐变矩形颜色2", false);
       c.setCurrentIndex("渐变方向组合框", 0);
       return;
-    case 6:
+    case document::typeCode(document::ObjectType::Paragraph):
       resetParagraph(editor);
       return;
-    case 10:
+    case document::typeCode(document::ObjectType::Text):
       resetText(c);
       return;
-    case 7:
+    case document::typeCode(document::ObjectType::Picture):
       resetPicture(c);
       return;
-    case 8:
+    case document::typeCode(document::ObjectType::Barcode):
       resetBarcode(editor);
       return;
-    case 9:
+    case document::typeCode(document::ObjectType::DataSource):
       resetDataSource(c);
       return;
-    case 14:
+    case document::typeCode(document::ObjectType::Code2D):
       resetCode2D(editor);
       return;
     default:

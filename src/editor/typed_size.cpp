@@ -24,17 +24,9 @@ namespace qb::editor {
 namespace {
 
 constexpr double kTolerance = 1e-7;
-constexpr int kLineType = 1;
-constexpr int kParagraphType = 6;
-constexpr int kBarcodeType = 8;
-constexpr int kTextType = 10;
-constexpr int kCurveType = 12;
-constexpr int kPolygonType = 13;
-constexpr int kCode2DType = 14;
 
 bool isZero(double difference) { return std::fabs(difference) <= kTolerance; }
 bool alongX(int rotation) { return rotation == 0 || rotation == 180; }
-bool isEanUpc(int symbology) { return symbology >= 23 && symbology <= 27; }
 
 // The text the barcode shows: its value as last drawn, or its own data
 // before the first drawing.
@@ -69,8 +61,8 @@ int CanvasEditor::applyTypedSize(std::string_view widthBox, std::string_view hei
   if (isZero(w - cw) && isZero(h - ch)) return restore();
   // An emptied box is no size, for a line too.
   if (widthText.isEmpty() || heightText.isEmpty()) return restore();
-  if (type != kLineType && (w <= kTolerance || h <= kTolerance)) return restore();
-  if (type == kLineType && isZero(w) && isZero(h)) return restore();
+  if (type != document::ObjectType::Line && (w <= kTolerance || h <= kTolerance)) return restore();
+  if (type == document::ObjectType::Line && isZero(w) && isZero(h)) return restore();
   // A hidden object is not edited, and a locked one keeps its size.
   if (entry.hidden != 0 || entry.locked != 0) return restore();
   const int tool = editing().gestureTool;
@@ -79,7 +71,7 @@ int CanvasEditor::applyTypedSize(std::string_view widthBox, std::string_view hei
 
   document::DocPoint& first = copy.points[0];
   document::DocPoint& second = copy.points[1];
-  if (type == kLineType) {
+  if (type == document::ObjectType::Line) {
     // The first end stays; the line keeps the quadrant it points into.
     second.x = float(lineExtentX < 0 ? first.x - 100.0 * w : first.x + 100.0 * w);
     second.y = float(lineExtentY < 0 ? first.y - 100.0 * h : first.y + 100.0 * h);
@@ -88,7 +80,7 @@ int CanvasEditor::applyTypedSize(std::string_view widthBox, std::string_view hei
     second.y = float(first.y + 100.0 * h);
   }
 
-  if (type == kBarcodeType) {
+  if (type == document::ObjectType::Barcode) {
     document::BarcodeSettings& b = copy.barcode;
     const std::string text = barcodeText(entry);
     // Without modules no module width follows from a length.
@@ -102,7 +94,7 @@ int CanvasEditor::applyTypedSize(std::string_view widthBox, std::string_view hei
     {
       platform::SuppressControlEvents suppressed;
       c.setText("条码窄单元值", plainNumber(b.options.moduleWidth));
-      if (isEanUpc(b.symbology)) c.setCurrentIndex("条码缩放组合框", magnificationIndexOfModuleWidth(b.options.moduleWidth));
+      if (barcode::isEanUpc(b.symbology)) c.setCurrentIndex("条码缩放组合框", magnificationIndexOfModuleWidth(b.options.moduleWidth));
     }
     const bool barSideChanged = alongX(b.rotation) ? !isZero(h - ch) : !isZero(w - cw);
     if (barSideChanged) {
@@ -112,11 +104,11 @@ int CanvasEditor::applyTypedSize(std::string_view widthBox, std::string_view hei
   }
 
   DragBox box{first.x, first.y, second.x, second.y};
-  if (type == kPolygonType) {
+  if (type == document::ObjectType::Polygon) {
     scalePolygonPoints(document_, n, box);
-  } else if (type == kCurveType) {
+  } else if (type == document::ObjectType::Curve) {
     scaleCurvePoints(document_, n, box);
-  } else if (type == kCode2DType) {
+  } else if (type == document::ObjectType::Code2D) {
     resize2DCodeModules(*this, n, box.x1, box.y1, box.x2, box.y2);
     platform::SuppressControlEvents suppressed;
     c.setText(widthBox, fixedText((box.x2 - box.x1) / 100.0, 2));
@@ -125,10 +117,10 @@ int CanvasEditor::applyTypedSize(std::string_view widthBox, std::string_view hei
     entry.object = copy;
   }
 
-  if (type == kTextType) {
+  if (type == document::ObjectType::Text) {
     views_->relayoutTextObject(n);
     selectComboItemByValue(c, "高级文字字号组合框", entry.object.text.font.size);
-  } else if (type == kParagraphType) {
+  } else if (type == document::ObjectType::Paragraph) {
     // The lines break again for the new width, and the in-place editor covers the new box.
     ObjectPropertyEditor properties(*this);
     properties.commitTextEditor();

@@ -3,6 +3,8 @@
 
 #include "file/record_transfers.h"
 
+#include "barcode/twod/two_d_symbologies.h"
+
 namespace qb::file {
 
 using namespace qb::document;
@@ -36,7 +38,7 @@ SymbolOptionRecords currentOptions(Code2DSettings& code) {
 void transferSymbolOptions(Archive& ar, std::int32_t symbology, const SymbolOptionRecords& records,
                            EncoderResults results, float* earlyModuleSize) {
   switch (symbology) {
-    case 100:
+    case barcode::kPdf417Code:
       ar.int32(records.pdf417.errorLevel);
       ar.int32(records.pdf417.rows);
       ar.int32(records.pdf417.columns);
@@ -44,8 +46,8 @@ void transferSymbolOptions(Archive& ar, std::int32_t symbology, const SymbolOpti
       ar.int32(records.pdf417.aspect);
       if (ar.hasVersion(3.5f)) ar.boolean(records.pdf417.truncated);
       break;
-    case 101:
-    case 110:
+    case barcode::kQrCode:
+    case barcode::kGs1QrCode:
       ar.int32(records.qr.errorLevel);
       ar.int32(records.qr.version);
       ar.int32(records.qr.startMode);
@@ -58,15 +60,15 @@ void transferSymbolOptions(Archive& ar, std::int32_t symbology, const SymbolOpti
       }
       transferResults(ar, results, records.qr.matrix, {&records.qr.matrixSize});
       break;
-    case 102:
-    case 111:
+    case barcode::kDataMatrixCode:
+    case barcode::kGs1DataMatrixCode:
       ar.int32(records.dataMatrix.size);
       ar.int32(records.dataMatrix.charset);
       if (ar.hasVersion(9.0f)) ar.int32(records.dataMatrix.utf8);
       transferResults(ar, results, records.dataMatrix.matrix,
                       {&records.dataMatrix.matrixWidth, &records.dataMatrix.matrixRows});
       break;
-    case 103:
+    case barcode::kMaxiCode:
       for (std::string* text :
            {&records.maxiCode.postalCode, &records.maxiCode.country, &records.maxiCode.serviceClass,
             &records.maxiCode.mode, &records.maxiCode.message1, &records.maxiCode.message2,
@@ -75,12 +77,12 @@ void transferSymbolOptions(Archive& ar, std::int32_t symbology, const SymbolOpti
       }
       ar.boolean(records.maxiCode.fixedSize);
       break;
-    case 104:
+    case barcode::kMicroPdf417Code:
       ar.int32(records.microPdf417.request.columns);
       ar.int32(records.microPdf417.request.rows);
       ar.int32(records.microPdf417.aspect);
       break;
-    case 106:
+    case barcode::kAztecCode:
       ar.int32(records.aztec.gs1);
       ar.int32(records.aztec.size);
       ar.int32(records.aztec.errorLevel);

@@ -29,7 +29,7 @@ gdi::Mapping canvasMapping() {
 }
 
 bool carriesBearerBars(std::int32_t symbology) {
-  return symbology == 10 || symbology == 36 || symbology == 39;
+  return barcode::isItfFamily(symbology);
 }
 
 }  // namespace

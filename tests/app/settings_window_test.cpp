@@ -12,6 +12,7 @@
 #include "app/frame/services.h"
 #include "platform/files.h"
 #include "platform/ini.h"
+#include "platform/ui/scripted_dialogs.h"
 #include "support/app_fixture.h"
 
 namespace app = qb::app;
@@ -117,4 +118,24 @@ TEST_F(SettingsWindowTest, DefaultsAreWrittenWithoutClosing) {
   EXPECT_EQ(find<QLineEdit>(window, "撤消次数编辑框")->text(), "10");
   find<QPushButton>(window, "取消")->click();
   EXPECT_EQ(readSetting("Color", "ruler", "?"), "15133397");
+}
+
+// The colour buttons ask the program's colour dialog, starting at the colour
+// they show; a chosen colour is written on 确认, a cancelled dialog changes nothing.
+TEST_F(SettingsWindowTest, ColourButtonsAskTheProgramsColourDialog) {
+  writeSetting("Color", "ruler", "255");
+  writeSetting("Color", "background", "65280");
+  qb::platform::ScriptedDialogs dialogs;
+  qb::platform::DialogsScope scope(dialogs);
+  app::SettingsWindow window;
+  dialogs.answerColour(16711680);
+  find<QPushButton>(window, "标尺颜色选择器")->click();
+  dialogs.cancelColour();
+  find<QPushButton>(window, "环境颜色选择器")->click();
+  ASSERT_EQ(dialogs.colours().size(), 2u);
+  EXPECT_EQ(dialogs.colours()[0].colour, std::optional<std::uint32_t>(255));
+  EXPECT_EQ(dialogs.colours()[1].colour, std::optional<std::uint32_t>(65280));
+  find<QPushButton>(window, "确认")->click();
+  EXPECT_EQ(readSetting("Color", "ruler", ""), "16711680");
+  EXPECT_EQ(readSetting("Color", "background", ""), "65280");
 }

@@ -117,11 +117,13 @@ TEST(PictureFiles, BitmapsOfPictureBytes) {
   EXPECT_EQ(pictureBytesToBitmap("not a picture"), "");
   EXPECT_EQ(pictureBytesToBitmapSized("").width, 0);
 
-  const std::string path = test::writeTempFile("green.png", png);
+  // The density comes from the file: 3937 pixels per metre are 100 dpi.
+  const std::string at100Dpi = test::pngBytes(378, 189, 0x00FF00, 3937);
+  const std::string path = test::writeTempFile("green.png", at100Dpi);
   const LoadedPicture asBitmap = loadPictureAsBitmap(path);
   EXPECT_EQ(asBitmap.bytes.substr(0, 2), "BM");
-  EXPECT_EQ(asBitmap.dpi, 100);  // the 3937 pixels per metre Qt writes
-  EXPECT_EQ(readPictureFile(path).bytes, png);
+  EXPECT_EQ(asBitmap.dpi, 100);
+  EXPECT_EQ(readPictureFile(path).bytes, at100Dpi);
 }
 
 TEST(PicturePool, CollectAddsEachDistinctPictureOnce) {

@@ -22,6 +22,7 @@
 #include "editor/move_apply.h"
 #include "editor/object_property_editor.h"
 #include "editor/panel/panel_controls.h"
+#include "render/canvas/cursor_codes.h"
 
 namespace qb::app {
 namespace {
@@ -33,9 +34,6 @@ bool clipboardHasObjects() {
   return !e.clipboardObjects.empty() || e.clipboardObject.object.objectType != 0;
 }
 
-constexpr int kArrowCursor = 1;
-constexpr int kDrawingCross = 15;
-constexpr int kDataSourceType = 9;
 
 const char* const kStyleItems[] = {"加粗", "斜体", "下划线", "删除线"};
 const char* const kAlignmentItems[] = {"左对齐", "中间对齐", "右对齐"};
@@ -99,7 +97,7 @@ bool CanvasButtonEvents::dropCopy() {
   if (!moving && !resizing) return false;
   const document::LayerEntry* current = editor::entryAt(doc, doc.currentObject);
   // A data source is not copied by a resize: the resize goes on.
-  if (resizing && current && current->object.objectType == kDataSourceType) return true;
+  if (resizing && current && current->object.objectType == document::ObjectType::DataSource) return true;
   e.duplicateDrop = moving ? 1 : 2;
   editor::GestureContext gc = g.gesture();
   editor::applyMoveOrResize(gc);
@@ -108,7 +106,7 @@ bool CanvasButtonEvents::dropCopy() {
   current = editor::entryAt(doc, doc.currentObject);
   if (current && doc.selection.empty()) editor::canvasEditor().fillPropertyPanel(current->object.objectType);
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-  g.setCanvasCursor(e.chosenTool == render::kPointerTool ? kArrowCursor : kDrawingCross);
+  g.setCanvasCursor(e.chosenTool == render::kPointerTool ? render::kArrowCursor : render::kDrawingCursor);
   return true;
 }
 

@@ -102,17 +102,17 @@ const QCursor& verticalGuideCursor() {
 
 Qt::CursorShape standardShape(int code) {
   switch (code) {
-    case 2:
+    case render::kCrossCursor:
       return Qt::CrossCursor;
-    case 8:
+    case render::kMoveCursor:
       return Qt::SizeAllCursor;
-    case 9:
+    case render::kSizeNeSwCursor:
       return Qt::SizeBDiagCursor;
-    case 10:
+    case render::kSizeNsCursor:
       return Qt::SizeVerCursor;
-    case 11:
+    case render::kSizeNwSeCursor:
       return Qt::SizeFDiagCursor;
-    case 12:
+    case render::kSizeWeCursor:
       return Qt::SizeHorCursor;
     default:
       return Qt::ArrowCursor;
@@ -123,11 +123,11 @@ Qt::CursorShape standardShape(int code) {
 
 QCursor canvasCursor(int code, bool verticalGuide) {
   switch (code) {
-    case kDrawingCursor:
+    case render::kDrawingCursor:
       return drawingCursor();
-    case kZoomCursor:
+    case render::kZoomCursor:
       return zoomCursor();
-    case kGuideCursorCode:
+    case render::kGuideCursor:
       return verticalGuide ? verticalGuideCursor() : horizontalGuideCursor();
     default:
       return QCursor(standardShape(code));
@@ -135,7 +135,7 @@ QCursor canvasCursor(int code, bool verticalGuide) {
 }
 
 void setCanvasCursor(QWidget& canvas, int code, int guideOrientation, GuideCursorState& state) {
-  if (code == kGuideCursorCode) {
+  if (code == render::kGuideCursor) {
     // Setting the guide cursor leaves the other orientation's state as it is.
     bool& on = guideOrientation == 0 ? state.horizontalOn : state.verticalOn;
     if (on) return;
@@ -144,7 +144,7 @@ void setCanvasCursor(QWidget& canvas, int code, int guideOrientation, GuideCurso
     return;
   }
   state = GuideCursorState{};
-  if (code == kDrawingCursor || code == kZoomCursor) {
+  if (code == render::kDrawingCursor || code == render::kZoomCursor) {
     canvas.setCursor(canvasCursor(code, false));
     return;
   }

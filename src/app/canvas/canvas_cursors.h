@@ -4,15 +4,13 @@
 // pictures (drawing, zoom, and the horizontal and vertical guide cursors).
 #include <QCursor>
 
+#include "render/canvas/cursor_codes.h"
+
 class QWidget;
 
 namespace qb::app {
 
-// CursorCode: 1 arrow, 2 cross, 8 move, 9 NE-SW, 10 N-S, 11 NW-SE, 12 W-E
-// sizing, 15 drawing, 16 zoom, 17 the guide cursor of the guide's orientation.
-inline constexpr int kDrawingCursor = 15;
-inline constexpr int kZoomCursor = 16;
-inline constexpr int kGuideCursorCode = 17;
+// The codes are render/canvas/cursor_codes.h's.
 
 // Which guide cursor the canvas shows, so that a mouse move over a guide
 // does not set it again.

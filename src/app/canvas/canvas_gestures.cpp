@@ -41,10 +41,12 @@
 #include "editor/resize_feedback.h"
 #include "editor/selection_commands.h"
 #include "editor/tool_panel_reset.h"
+#include "render/canvas/cursor_codes.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
+#include "render/canvas/editing_state.h"
 
 namespace qb::app {
 namespace {
@@ -58,20 +60,8 @@ using render::kPointerMode;
 using editor::PointList;
 
 constexpr int kLabelPage = 1;
-constexpr int kParagraphTool = 6;
-constexpr int kPictureTool = 7;
-constexpr int kBarcodeTool = 8;
-constexpr int kDataSourceTool = 9;
-constexpr int kTextTool = 10;
-constexpr int kCurveTool = 12;
-constexpr int kPolygonTool = 13;
-constexpr int kCode2DTool = 14;
 // Pixels around the first vertex within which an open polygon closes.
 constexpr float kCloseSnap = 10;
-constexpr int kArrowCursor = 1;
-constexpr int kMoveCursor = 8;
-constexpr int kGuideCursor = 17;
-constexpr int kDrawingCross = 15;
 // Beyond this a position comes from a pointer far outside the canvas.
 constexpr int kLargestMousePosition = 65000;
 
@@ -93,18 +83,18 @@ int hoverCursorOf(int handle) {
   switch (handle) {
     case render::kTopLeftHandle:
     case render::kBottomRightHandle:
-      return 11;
+      return render::kSizeNwSeCursor;
     case render::kTopHandle:
     case render::kBottomHandle:
-      return 10;
+      return render::kSizeNsCursor;
     case render::kTopRightHandle:
     case render::kBottomLeftHandle:
-      return 9;
+      return render::kSizeNeSwCursor;
     case render::kLeftHandle:
     case render::kRightHandle:
-      return 12;
+      return render::kSizeWeCursor;
     default:
-      return kMoveCursor;
+      return render::kMoveCursor;
   }
 }
 
@@ -233,7 +223,7 @@ int CanvasGestures::duplicateSelectedObject(const editor::DragBox& box) {
 int CanvasGestures::duplicateSelection() { return editor::canvasEditor().duplicateSelection(); }
 
 int CanvasGestures::toolCursor() const {
-  return editing().chosenTool == render::kPointerTool ? kArrowCursor : kDrawingCross;
+  return editing().chosenTool == render::kPointerTool ? render::kArrowCursor : render::kDrawingCursor;
 }
 
 void CanvasGestures::resetDuplicateOffset() {
@@ -248,9 +238,9 @@ bool CanvasGestures::editorShowsText() const {
 
 void CanvasGestures::handleCanvasDoubleClick(int x, int y, int keyState) {
   render::EditingState& e = editing();
-  if (e.drawingActive == 0 || (e.gestureTool != kPolygonTool && e.gestureTool != kCurveTool)) return;
+  if (e.drawingActive == 0 || (e.gestureTool != render::drawTool(document::ObjectType::Polygon) && e.gestureTool != render::drawTool(document::ObjectType::Curve))) return;
   editor::GestureContext g = gesture();
-  const bool made = e.gestureTool == kPolygonTool ? editor::finishPolygonByDoubleClick(g, x, y, keyState)
+  const bool made = e.gestureTool == render::drawTool(document::ObjectType::Polygon) ? editor::finishPolygonByDoubleClick(g, x, y, keyState)
                                                   : editor::finishCurveByDoubleClick(g, x, y, keyState);
   if (made) applySnapshotRule();
   showVisible();
@@ -264,7 +254,7 @@ void CanvasGestures::handleCanvasRightRelease(int x, int y, int keyState) {
     // The curve's end is always a step of its own.
     takeSnapshot();
     showPositionReadout();
-  } else if (e.drawingActive != 0 && e.gestureTool == kPolygonTool) {
+  } else if (e.drawingActive != 0 && e.gestureTool == render::drawTool(document::ObjectType::Polygon)) {
     if (editor::finishPolygon(g, keyState)) applySnapshotRule();
   }
   showVisible();
@@ -347,7 +337,7 @@ void CanvasGestures::handleCanvasLeftPress(int x, int y, int keyState) {
   if (e.gestureMode == kPointerMode && e.gestureTool != render::kPointerTool && e.hoverHandle == 0)
     e.gestureMode = kDrawingMode;
   editor::CanvasEditor& canvasEditor = editor::canvasEditor();
-  if (e.gestureTool != kParagraphTool && e.polygonInProgress != 1 && canvasEditor.attached())
+  if (e.gestureTool != render::drawTool(document::ObjectType::Paragraph) && e.polygonInProgress != 1 && canvasEditor.attached())
     canvasEditor.finishParagraphEditing();
   if (editorShowsText()) {
     editor::ObjectPropertyEditor(canvasEditor).commitTextEditor();
@@ -373,10 +363,10 @@ void CanvasGestures::takeToolOver() {
   e.gestureTool = e.chosenTool;
   e.gestureMode = e.toolMode;
   const document::DocPoint first = editor::toolDefaults().polygon.vertices.front();
-  if (std::fabs(first.x) > 1e-7 && std::fabs(first.y) > 1e-7 && e.gestureTool != kPolygonTool) {
+  if (std::fabs(first.x) > 1e-7 && std::fabs(first.y) > 1e-7 && e.gestureTool != render::drawTool(document::ObjectType::Polygon)) {
     // While a polygon is open every press continues it, whatever tool is chosen.
-    commands().run(cmd::selectDrawTool, drawToolIndexOf(kPolygonTool));
-    e.gestureTool = kPolygonTool;
+    commands().run(cmd::selectDrawTool, drawToolIndexOf(render::drawTool(document::ObjectType::Polygon)));
+    e.gestureTool = render::drawTool(document::ObjectType::Polygon);
     e.gestureMode = kDrawingMode;
   }
   if (e.gestureTool != render::kPointerTool) turnPanelToTool(e.gestureTool);
@@ -389,14 +379,14 @@ void CanvasGestures::turnPanelToTool(int tool) {
   if (c.has("总选择夹") && c.currentIndex("总选择夹") != 0) c.setCurrentIndex("总选择夹", 0);
   if (tool == kGuideTool || !c.has("选择夹2") || c.currentIndex("选择夹2") == tool + 1) return;
   c.setCurrentIndex("选择夹2", tool + 1);
-  if (tool == kDataSourceTool) {
+  if (tool == render::drawTool(document::ObjectType::DataSource)) {
     c.setVisible("属性_总底", false);
     return;
   }
   c.setVisible("属性_总底", true);
   c.setEnabled("属性_总宽框", true);
   c.setEnabled("属性_总高框", true);
-  if (tool == kCode2DTool) {
+  if (tool == render::drawTool(document::ObjectType::Code2D)) {
     const bool level = c.checked("二维_条码0单选框") || c.checked("二维_条码180单选框");
     c.setEnabled(level ? "属性_总高框" : "属性_总宽框", false);
   }
@@ -424,7 +414,7 @@ void CanvasGestures::drawingPress(int x, int y, int keyState) {
   if (!atRelease && e.polygonInProgress == 0 && e.curveInProgress == 0)
     editor::captureToolDefaults(canvasEditor, defaults, e.gestureTool);
   const document::DocPoint here{float(x), float(y)};
-  if (e.gestureTool == kPolygonTool) {
+  if (e.gestureTool == render::drawTool(document::ObjectType::Polygon)) {
     e.polygonInProgress = 1;
     PointList& vertices = defaults.polygon.vertices;
     if (emptyPointList(vertices)) {
@@ -441,7 +431,7 @@ void CanvasGestures::drawingPress(int x, int y, int keyState) {
       handleCanvasDoubleClick(platform::truncToInt(first.x), platform::truncToInt(first.y), 0);
       e.polygonCloseArmed = 0;
     }
-  } else if (e.gestureTool == kCurveTool) {
+  } else if (e.gestureTool == render::drawTool(document::ObjectType::Curve)) {
     e.curveInProgress = 1;
     if (emptyPointList(defaults.curve.points)) defaults.curve.points = {here};
   }
@@ -458,11 +448,11 @@ void CanvasGestures::pointerPress(int x, int y, int keyState) {
       e.moveActive = 1;
       e.buttonDown = 1;
       editor::clearSelection(c);
-      setCanvasCursor(kGuideCursor);
+      setCanvasCursor(render::kGuideCursor);
       selectLabelPageItem();
       return;
     }
-    setCanvasCursor(kArrowCursor);
+    setCanvasCursor(render::kArrowCursor);
     if (doc.currentObject == 0 && doc.selection.empty()) redrawCanvas();
   }
   e.buttonDown = 1;
@@ -484,7 +474,7 @@ void CanvasGestures::pointerPress(int x, int y, int keyState) {
   }
   if (e.hoverHandle == render::kCentreHandle || e.hoverHandle == render::kLineBody ||
       e.hoverHandle == render::kInsideObject || e.selectionMemberPressed != 0) {
-    setCanvasCursor(kMoveCursor);
+    setCanvasCursor(render::kMoveCursor);
     e.moveActive = 1;
     dragRequested_ = true;
     editor::GestureContext g = gesture();
@@ -504,8 +494,8 @@ void CanvasGestures::handleCanvasMouseMove(int x, int y, int keyState) {
     return;
   }
   if (document().documentOpen == 0) return;
-  const bool framesAtPress = e.gestureTool == kPictureTool || e.gestureTool == kBarcodeTool ||
-                             e.gestureTool == kCode2DTool;
+  const bool framesAtPress = e.gestureTool == render::drawTool(document::ObjectType::Picture) || e.gestureTool == render::drawTool(document::ObjectType::Barcode) ||
+                             e.gestureTool == render::drawTool(document::ObjectType::Code2D);
   if (!differs(e.mousePoint.x, e.pressPoint.x) && !differs(e.mousePoint.y, e.pressPoint.y) && !framesAtPress)
     return;
   if (e.zoomFrameMode == 1 && e.buttonDown == 1) {
@@ -528,13 +518,13 @@ void CanvasGestures::drawingMove(int x, int y, int keyState) {
     if (e.guideDragStarting == 1) {
       redrawCanvas();
       e.guideDragStarting = 0;
-      setCanvasCursor(kGuideCursor);
+      setCanvasCursor(render::kGuideCursor);
     }
     editor::SelectionContext c = context();
     editor::drawGuideFeedback(c, e.mousePoint, guideBox_);
     return;
   }
-  if (e.gestureTool == kPolygonTool) snapOntoFirstVertex(x, y, keyState);
+  if (e.gestureTool == render::drawTool(document::ObjectType::Polygon)) snapOntoFirstVertex(x, y, keyState);
   editor::drawToolFeedback(g, e.gestureTool, e.pressPoint, e.mousePoint, keyState);
   showVisible();
 }
@@ -603,7 +593,7 @@ void CanvasGestures::hover(int x, int y) {
         setCanvasCursor(cursor);
       }
     } else if (e.hoverCursor != 0) {
-      setCanvasCursor(e.chosenTool == render::kPointerTool ? kArrowCursor : kDrawingCross);
+      setCanvasCursor(e.chosenTool == render::kPointerTool ? render::kArrowCursor : render::kDrawingCursor);
       e.hoverCursor = 0;
     }
     return;
@@ -611,10 +601,10 @@ void CanvasGestures::hover(int x, int y) {
   if (!doc.guideLines.empty() && doc.currentObject == 0 && doc.selection.empty()) {
     const int g = editor::findGuideLineAt(doc, view(), x, y);
     if (g == 0) {
-      setCanvasCursor(e.chosenTool == render::kPointerTool ? kArrowCursor : kDrawingCross);
+      setCanvasCursor(e.chosenTool == render::kPointerTool ? render::kArrowCursor : render::kDrawingCursor);
     } else {
       e.draggedGuide = doc.guideLines[size_t(g - 1)];
-      setCanvasCursor(kGuideCursor);
+      setCanvasCursor(render::kGuideCursor);
     }
   }
 }
@@ -626,7 +616,7 @@ void CanvasGestures::handleCanvasLeftRelease(int x, int y, int keyState) {
   if (e.toolMode == render::kAreaCentreMode) {
     editor::eraseRubberFrames(g);
     commands().run(cmd::centreInDraggedArea);
-    setCanvasCursor(kArrowCursor);
+    setCanvasCursor(render::kArrowCursor);
     e.toolMode = kPointerMode;
     e.buttonDown = 0;
     showPositionReadout();
@@ -684,7 +674,7 @@ void CanvasGestures::drawingRelease(int x, int y, int keyState, bool& changed) {
   editor::GestureContext g = gesture();
   editor::CanvasEditor& canvasEditor = editor::canvasEditor();
   const int tool = e.gestureTool;
-  if (tool != kPolygonTool && tool != kCurveTool) e.gestureMode = kPointerMode;
+  if (tool != render::drawTool(document::ObjectType::Polygon) && tool != render::drawTool(document::ObjectType::Curve)) e.gestureMode = kPointerMode;
   const bool active = e.drawingActive == 1;
   const bool differsX = differs(e.pressPoint.x, float(x)), differsY = differs(e.pressPoint.y, float(y));
   const auto create = [&] { canvasEditor.createObjectFromTool(keyState, document::DocPoint{}, 0); };
@@ -696,16 +686,16 @@ void CanvasGestures::drawingRelease(int x, int y, int keyState, bool& changed) {
   const auto before = contents();
   const auto capture = [&](int type) { return editor::captureToolDefaults(canvasEditor, editor::toolDefaults(), type); };
   switch (tool) {
-    case 1:
+    case render::drawTool(document::ObjectType::Line):
       if (active && (differsX || differsY)) create();
       break;
-    case 2:
-    case 3:
-    case 4:
-    case 5:
+    case render::drawTool(document::ObjectType::Circle):
+    case render::drawTool(document::ObjectType::Rectangle):
+    case render::drawTool(document::ObjectType::FilledRectangle):
+    case render::drawTool(document::ObjectType::Diamond):
       if (active && differsX && differsY) create();
       break;
-    case 11:
+    case render::drawTool(document::ObjectType::Table):
       if (active) create();
       break;
     case kGuideTool:
@@ -717,31 +707,31 @@ void CanvasGestures::drawingRelease(int x, int y, int keyState, bool& changed) {
         redrawCanvas();
       }
       break;
-    case kPictureTool:
+    case render::drawTool(document::ObjectType::Picture):
       if (active && choosePicture()) {
         editor::drawPictureFrameFeedback(g, e.pressPoint, e.mousePoint, keyState);
-        capture(kPictureTool);
+        capture(render::drawTool(document::ObjectType::Picture));
         editor::eraseRubberFrames(g);
         create();
-        canvasEditor.fillPropertyPanel(kPictureTool);
+        canvasEditor.fillPropertyPanel(render::drawTool(document::ObjectType::Picture));
       } else {
         editor::eraseRubberFrames(g);
       }
       break;
-    case kParagraphTool:
-    case kTextTool:
+    case render::drawTool(document::ObjectType::Paragraph):
+    case render::drawTool(document::ObjectType::Text):
       if (active) {
         editor::drawTextFrameFeedback(g, e.pressPoint, e.mousePoint, keyState);
         capture(tool);
         editor::eraseRubberFrames(g);
         create();
-        if (tool == kTextTool) canvasEditor.fillPropertyPanel(kTextTool);
+        if (tool == render::drawTool(document::ObjectType::Text)) canvasEditor.fillPropertyPanel(render::drawTool(document::ObjectType::Text));
       } else {
         editor::eraseRubberFrames(g);
       }
       break;
-    case kBarcodeTool:
-    case kCode2DTool:
+    case render::drawTool(document::ObjectType::Barcode):
+    case render::drawTool(document::ObjectType::Code2D):
       if (active) {
         editor::drawBarcodeFrameFeedback(g, e.pressPoint, e.mousePoint, keyState);
         editor::eraseRubberFrames(g);
@@ -751,10 +741,10 @@ void CanvasGestures::drawingRelease(int x, int y, int keyState, bool& changed) {
       }
       canvasEditor.fillPropertyPanel(tool);
       break;
-    case kDataSourceTool:
+    case render::drawTool(document::ObjectType::DataSource):
       if (active) {
         editor::drawDataSourceFrameFeedback(g, e.pressPoint, e.mousePoint, keyState);
-        capture(kDataSourceTool);
+        capture(render::drawTool(document::ObjectType::DataSource));
         editor::eraseRubberFrames(g);
         create();
         canvasEditor.views().refreshDataSourceTree();
@@ -762,15 +752,15 @@ void CanvasGestures::drawingRelease(int x, int y, int keyState, bool& changed) {
         editor::eraseRubberFrames(g);
       }
       break;
-    case kPolygonTool:
+    case render::drawTool(document::ObjectType::Polygon):
       break;
-    case kCurveTool:
+    case render::drawTool(document::ObjectType::Curve):
       if (e.curveInProgress == 1) editor::toolDefaults().curve.points.push_back({float(x), float(y)});
       break;
     default:
       break;
   }
-  if (tool != kPolygonTool && tool != kCurveTool) {
+  if (tool != render::drawTool(document::ObjectType::Polygon) && tool != render::drawTool(document::ObjectType::Curve)) {
     e.drawingActive = 0;
     // A click that made nothing leaves no empty step in the history.
     changed = contents() != before;

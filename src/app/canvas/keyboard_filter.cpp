@@ -26,6 +26,7 @@
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"
 #include "editor/inverted_outlines.h"
+#include "render/canvas/cursor_codes.h"
 
 namespace qb::app {
 namespace {
@@ -37,8 +38,6 @@ const char* const kFontCombos[] = {"条码字体组合框", "二维码字体组�
                                    "二维_条码类型组合框", "段落字体组合框", "全局字体组合框"};
 
 constexpr int kPictureLibraryPage = 3;
-constexpr int kArrowCursor = 1;
-constexpr int kDrawingCross = 15;
 
 bool isFontCombo(const QWidget* w) {
   for (; w; w = w->parentWidget()) {
@@ -188,7 +187,7 @@ void KeyboardFilter::toggleSpaceTool() {
     e.chosenTool = render::kPointerTool;
   }
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-  canvas_.gestures().setCanvasCursor(buttons.at(0)->isChecked() ? kArrowCursor : kDrawingCross);
+  canvas_.gestures().setCanvasCursor(buttons.at(0)->isChecked() ? render::kArrowCursor : render::kDrawingCursor);
 }
 
 void KeyboardFilter::duplicateSelection() {

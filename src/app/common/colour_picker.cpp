@@ -1,8 +1,19 @@
 #include "app/common/colour_picker.h"
 
-#include <QColorDialog>
+#include <array>
+
+#include "platform/ui/dialogs.h"
 
 namespace qb::app {
+namespace {
+
+// The custom colours the user made, shared by every picker of the run.
+std::array<std::uint32_t, 16>& customColours() {
+  static std::array<std::uint32_t, 16> colours{};
+  return colours;
+}
+
+}  // namespace
 
 QColor toQColor(std::uint32_t rgb) {
   return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
@@ -25,8 +36,12 @@ void ColourPicker::setColour(std::uint32_t rgb) {
 }
 
 void ColourPicker::choose() {
-  QColor chosen = QColorDialog::getColor(toQColor(colour_), this);
-  if (chosen.isValid()) setColour(fromQColor(chosen));
+  platform::ColourRequest request;
+  request.colour = colour_;
+  request.customColours = customColours();
+  const platform::ColourAnswer answer = platform::dialogs().chooseColour(request);
+  customColours() = answer.customColours;
+  if (answer.ok) setColour(answer.colour);
 }
 
 }  // namespace qb::app

@@ -30,7 +30,6 @@ namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
-constexpr int kDataSourceType = 9;
 
 // The kind radios of a data-source object's page, kind 1 to 11 in order.
 constexpr const char* kKindRadios[] = {
@@ -207,7 +206,7 @@ void DataSourcePanel::createSourceWithWizard() {
 void DataSourcePanel::openCheckedKindWindow() {
   if (busy_) return;
   const document::LayerEntry* current = entryAt(doc().currentObject);
-  if (!current || current->object.objectType != kDataSourceType) return;
+  if (!current || current->object.objectType != document::ObjectType::DataSource) return;
   for (int kind = 1; kind <= int(std::size(kKindRadios)); ++kind) {
     auto* radio = window_.control<QRadioButton>(u(kKindRadios[kind - 1]));
     if (radio && radio->isChecked()) {

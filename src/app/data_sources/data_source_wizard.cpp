@@ -40,7 +40,6 @@ namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
-constexpr int kDataSourceType = 9;
 
 // The kinds on the kind page, in the order the next step tests them.
 struct KindRadio {
@@ -272,8 +271,8 @@ void DataSourceWizard::showBindingPage(bool previousEnabled) {
 
 void DataSourceWizard::appendNewSource() {
   document::LayerEntry entry;
-  entry.name = document::makeUniqueObjectName(document_.objectList, kDataSourceType, "", hooks_.translate);
-  entry.object.objectType = kDataSourceType;
+  entry.name = document::makeUniqueObjectName(document_.objectList, document::typeCode(document::ObjectType::DataSource), "", hooks_.translate);
+  entry.object.objectType = document::typeCode(document::ObjectType::DataSource);
   entry.object.dataSource = editor::emptiedDataSourceDef();
   if (hooks_.objectCombo) {
     savedLayerSelection_ = hooks_.objectCombo->currentIndex();

@@ -11,11 +11,11 @@
 #include "app/frame/services.h"
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
+#include "render/canvas/cursor_codes.h"
 
 namespace qb::app {
 namespace {
 
-constexpr int kDrawingCross = 15;
 
 using Operation = int (*)(editor::CanvasEditor&);
 
@@ -80,7 +80,7 @@ void runAlignToolbarCommand(int code) {
 void startAreaCentrePick() {
   if (!canvasReady()) return;
   editor::canvasEditor().editing().toolMode = render::kAreaCentreMode;
-  setCanvasCursor(kDrawingCross);
+  setCanvasCursor(render::kDrawingCursor);
 }
 
 void centreInDraggedArea() {

@@ -21,15 +21,26 @@ namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
-constexpr int kPictureButton = 13;
-constexpr int kTableTool = 11;
+
+using document::ObjectType;
+using render::drawTool;
 
 constexpr DrawToolButton kButtons[] = {
-    {"画图工具_指针", "选择", 0},         {"画图工具_一维条码", "一维条码", 8}, {"画图工具_二维条码", "二维条码", 14},
-    {"画图工具_直线", "直线", 1},         {"画图工具_曲线", "曲线", 12},        {"画图工具_圆形", "圆形", 2},
-    {"画图工具_矩形", "矩形", 3},         {"画图工具_菱形", "菱形", 5},         {"画图工具_多边形", "多边形", 13},
-    {"画图工具_表格", "表格", 11},        {"画图工具_填充矩形", "填充矩形", 4}, {"画图工具_段落", "段落", 6},
-    {"画图工具_文字", "文字", 10},        {"画图工具_图片", "图片", 7},         {"画图工具_数据源", "数据源", 9},
+    {"画图工具_指针", "选择", render::kPointerTool},
+    {"画图工具_一维条码", "一维条码", drawTool(ObjectType::Barcode)},
+    {"画图工具_二维条码", "二维条码", drawTool(ObjectType::Code2D)},
+    {"画图工具_直线", "直线", drawTool(ObjectType::Line)},
+    {"画图工具_曲线", "曲线", drawTool(ObjectType::Curve)},
+    {"画图工具_圆形", "圆形", drawTool(ObjectType::Circle)},
+    {"画图工具_矩形", "矩形", drawTool(ObjectType::Rectangle)},
+    {"画图工具_菱形", "菱形", drawTool(ObjectType::Diamond)},
+    {"画图工具_多边形", "多边形", drawTool(ObjectType::Polygon)},
+    {"画图工具_表格", "表格", drawTool(ObjectType::Table)},
+    {"画图工具_填充矩形", "填充矩形", drawTool(ObjectType::FilledRectangle)},
+    {"画图工具_段落", "段落", drawTool(ObjectType::Paragraph)},
+    {"画图工具_文字", "文字", drawTool(ObjectType::Text)},
+    {"画图工具_图片", "图片", drawTool(ObjectType::Picture)},
+    {"画图工具_数据源", "数据源", drawTool(ObjectType::DataSource)},
 };
 
 QToolBar* strip() {
@@ -87,20 +98,21 @@ void selectDrawTool(int index) {
     return;
   }
   const int tool = kButtons[index].tool;
-  if (tool == kTableTool) {
+  if (tool == render::drawTool(document::ObjectType::Table)) {
     // Tables are not drawn by this designer: the strip stays on the pointer.
     showMessage("表格工具暂不可用。", platform::MessageIcon::Exclamation);
     resetToolToPointer();
     return;
   }
-  state.toolMode = tool == 0 ? 2 : 1;
+  const bool pointer = tool == render::kPointerTool;
+  state.toolMode = pointer ? render::kPointerMode : render::kDrawingMode;
   state.chosenTool = tool;
-  w->designCanvas().gestures().setCanvasCursor(tool == 0 ? 1 : kDrawingCursor);
+  w->designCanvas().gestures().setCanvasCursor(pointer ? render::kArrowCursor : render::kDrawingCursor);
   if (editing.attached()) {
     editor::PanelControls& c = editing.controls();
-    if (index == kPictureButton) preparePicturePage(c);
+    if (tool == drawTool(ObjectType::Picture)) preparePicturePage(c);
     const document::LabelDocument& d = labelDocument();
-    if ((d.currentObject == 0 && d.selection.empty()) || tool != 0) c.setText("图片路径", QString());
+    if ((d.currentObject == 0 && d.selection.empty()) || !pointer) c.setText("图片路径", QString());
   }
   checkButton(index);
 }

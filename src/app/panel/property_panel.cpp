@@ -39,6 +39,7 @@
 #include "editor/text_page_events.h"
 #include "platform/ui/control_events.h"
 #include "render/canvas/label_page_change.h"
+#include "render/canvas/cursor_codes.h"
 
 namespace qb::app {
 namespace {
@@ -99,16 +100,16 @@ class FrameEditorViews : public editor::EditorViews {
   void showSizeReadout() override { editor::canvasEditor().showSizeReadout(); }
   bool stepModuleSize(int objectType, int direction) override {
     return commands().run(
-        objectType == 8 ? cmd::stepBarcodeModuleWidth : cmd::stepCode2DModuleSize,
+        objectType == document::ObjectType::Barcode ? cmd::stepBarcodeModuleWidth : cmd::stepCode2DModuleSize,
         direction);
   }
   void objectListChanged() override { commands().run(cmd::refillObjectCombo); }
   bool openingTemplate() const override { return templateOpening(); }
   void refillDataSourceCombos() override { commands().run(cmd::refillDataSourceCombos); }
-  // The drawing cross (15) or the arrow.
+  // The drawing cross or the arrow.
   void setCanvasCursor(int code) override {
     if (QWidget* canvas = window_.control(u("主画板组件")))
-      canvas->setCursor(code == 15 ? Qt::CrossCursor : Qt::ArrowCursor);
+      canvas->setCursor(code == render::kDrawingCursor ? Qt::CrossCursor : Qt::ArrowCursor);
   }
   bool editAfterDrawing() const override { return editorSettings().editAfterDrawing; }
   void resetToolToPointer() override { commands().run(cmd::resetToolToPointer); }

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,14 +39,10 @@ constexpr const char* kResolutions[] = {"自定义...", "96 × 96",   "200 × 20
                                         "300 × 360", "360 × 360", "360 × 180", "400 × 360", "400 × 400",
                                         "600 × 360", "600 × 600", "720 × 360", "720 × 720"};
 
-QString defaultFolderChooser(const QString& initial, const QString& caption) {
-  return QFileDialog::getExistingDirectory(nullptr, caption, initial).trimmed();
-}
-
 }  // namespace
 
 ImagesWindow::ImagesWindow(ImagesRunSource& source, QWidget* parent)
-    : QDialog(parent), controller_(*this, source), chooseFolder_(defaultFolderChooser) {
+    : QDialog(parent), controller_(*this, source) {
   setWindowTitle(QStringLiteral("打印标签图片设置"));
   buildControls();
 }
@@ -133,8 +128,12 @@ void ImagesWindow::depthChosen(int index) {
 }
 
 void ImagesWindow::folderClicked() {
-  QString chosen = chooseFolder_(platform::toQString(ImagesController::lastImageFolder()),
-                                 QStringLiteral("请选择要保存的目录："));
+  platform::FileRequest request;
+  request.title = QStringLiteral("请选择要保存的目录：");
+  request.folder = platform::toQString(ImagesController::lastImageFolder());
+  request.folderOnly = true;
+  std::optional<QString> answer = platform::dialogs().chooseFile(request);
+  QString chosen = answer ? answer->trimmed() : QString();
   if (chosen.isEmpty()) return;
   if (!chosen.endsWith(QLatin1Char('/'))) chosen += QLatin1Char('/');
   ImagesController::folderChosen(platform::fromQString(chosen));

@@ -24,9 +24,6 @@ namespace {
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr int kBoxSize = 26;
-constexpr int kTextType = 10;
-constexpr int kBarcodeType = 8;
-constexpr int kCodeType = 14;
 
 void countWarning() { editor::showEditorMessage("颜色组个数在1-20之间！", platform::MessageIcon::Exclamation); }
 
@@ -46,7 +43,7 @@ QFrame* shapeBox(QWidget* parent, const char* name, QRect place) {
 
 // The record the window edits for the current object, or nullptr.
 document::MultiColourSettings* editedRecord(document::LabelObject& o, MultiColourKind kind) {
-  if (kind == MultiColourKind::Code) return o.objectType == kCodeType ? &o.code2d.multiColour : nullptr;
+  if (kind == MultiColourKind::Code) return o.objectType == document::ObjectType::Code2D ? &o.code2d.multiColour : nullptr;
   return editor::textMultiColourOf(o);
 }
 
@@ -197,7 +194,7 @@ void MultiColourWindow::load() {
   document::MultiColourSettings* m = editedRecord(entry->object, kind_);
   if (!m) return;
   if (kind_ == MultiColourKind::Text)
-    setWindowTitle(translateText(u(entry->object.objectType == kBarcodeType ? "多彩字符设置" : "多彩文字设置")));
+    setWindowTitle(translateText(u(entry->object.objectType == document::ObjectType::Barcode ? "多彩字符设置" : "多彩文字设置")));
   if (m->colours.empty()) return;
   count_->setText(QString::number(m->colours.size()));
   editor::ColourBoxes boxes;

@@ -2,6 +2,7 @@
 
 #include "barcode/linear/code39.h"
 #include "barcode/linear/control_symbols.h"
+#include "barcode/symbology_table.h"
 #include "platform/text.h"
 
 namespace qb::barcode {
@@ -177,7 +178,7 @@ std::string computeCode11CheckDigits(std::string_view data, int cOnly) {
 std::string code39CheckCharacter(int code, std::string_view data, int method) {
   switch (method) {
     case 0:
-      return computeMod43CheckDigit(code == 14 ? code39FullAsciiText(data) : std::string(data));
+      return computeMod43CheckDigit(code == kCode39ExtendedCode ? code39FullAsciiText(data) : std::string(data));
     case 1:
       return computeMod10CheckDigit(data);
     case 2:
@@ -259,49 +260,48 @@ std::string expandUpcEToUpcABody(std::string_view upcE) {
 
 std::string computeCheckDigit(int code, std::string_view data, int method) {
   std::string work(data);
-  if (code == 14 || code == 15 || code == 16 || code == 30 || code == 31 || code == 33 || code == 34 ||
-      code == 47)
+  if (const SymbologyInfo* info = findSymbology(code); info && info->replacesControlSymbols)
     work = replaceControlSymbols(data);
   switch (code) {
-    case 1000:
+    case kGenericDataCode:
       return computeCheckDigitByMethod(work, method);
     // The sum is weighted from the right, so the zeros that fill EAN-8 and
     // UPC-A data to the thirteen digits of EAN-13 add nothing to it.
-    case 23:
-    case 24:
-    case 25:
+    case kEan8Code:
+    case kEan13Code:
+    case kUpcACode:
       return computeMod10CheckDigit(work);
-    case 26:
+    case kUpcECode:
       return computeMod10CheckDigit("00" + expandUpcEToUpcABody(work));
-    case 27:
+    case kUpcE1Code:
       return computeMod10CheckDigit("01" + expandUpcEToUpcABody(work));
-    case 10:
-    case 11:
-    case 12:
+    case kInterleaved2of5Code:
+    case kIndustrial2of5Code:
+    case kMatrix2of5Code:
       return computeMod10CheckDigit(work);
-    case 20:
+    case kMsiPlesseyCode:
       return msiCheckDigits(work, method);
-    case 13:
-    case 14:
-    case 48:
+    case kCode39Code:
+    case kCode39ExtendedCode:
+    case kLogmarsCode:
       return code39CheckCharacter(code, work, method);
-    case 46:
+    case kCode11Code:
       return computeCode11CheckDigits(work, method);
-    case 22:
+    case kCodabarCode:
       if (method == 0) return computeMod10CheckDigit(work);
       if (method == 1) return computeMod10UnisonCheckDigit(work);
       return {};
-    case 45:
+    case kPostalCode:
       return computeMailCheckDigit(work);
-    case 36:
-    case 39:
+    case kItf14Code:
+    case kScc14ItfCode:
       return computeMod10CheckDigit(work);
-    case 38:
-    case 40:
+    case kEan14Code:
+    case kScc14Gs1128Code:
       if (work.size() == 13) return computeMod10CheckDigit(work);
       if (work.size() == 15) return computeMod10CheckDigit(std::string_view(work).substr(2));
       return {};
-    case 37:
+    case kSscc18Code:
       if (work.size() == 17) return computeMod10CheckDigit(work);
       if (work.size() == 19) return computeMod10CheckDigit(std::string_view(work).substr(2));
       return {};

@@ -6,6 +6,7 @@
 #include "barcode/linear/code128_table.h"
 #include "barcode/linear/data_bytes.h"
 #include "barcode/linear/gs1_segments.h"
+#include "barcode/symbology_table.h"
 #include "barcode/text_split.h"
 
 namespace qb::barcode {
@@ -196,8 +197,8 @@ ElementString encodeAutomatic(LinearEncoderState& state, bool gs1, int finalSymb
 
 ElementString encodeCode128FixedSet(LinearEncoderState& state) {
   int code = state.symbology;
-  bool gs1 = code >= 30;
-  CodeSet set = static_cast<CodeSet>((code - (gs1 ? 30 : 15)) % 3);
+  bool gs1 = code >= kGs1128ACode;
+  CodeSet set = static_cast<CodeSet>((code - (gs1 ? kGs1128ACode : kCode128ACode)) % 3);
   Code128Writer writer(state, gs1);
   writer.start(set);
   if (gs1) writer.emit(kCode128Fnc1);

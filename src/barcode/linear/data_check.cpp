@@ -33,7 +33,7 @@ std::string lengthOrFormatQuestion(std::string_view data) {
 // The check position of the symbologies whose check digit is verified, 0 for the others.
 size_t checkPosition(int code) {
   if (isEanUpc(code)) return static_cast<size_t>(eanUpcLength(code));
-  return code == 36 || code == 39 ? 14 : 0;
+  return isItf14Symbol(code) ? 14 : 0;
 }
 
 template <typename Pred>
@@ -50,7 +50,7 @@ bool encodableByFamily(const SymbologyInfo& info, std::string_view text) {
   switch (info.encoder) {
     case LinearEncoder::Interleaved2of5:
       // Data of ITF-14 and SCC-14 keeps an odd length unless it is 13 digits long.
-      if (info.code != 10 && text.size() % 2 == 1 && text.size() != 13) return false;
+      if (info.code != kInterleaved2of5Code && text.size() % 2 == 1 && text.size() != 13) return false;
       return every(text, isDigitByte);
     case LinearEncoder::Industrial2of5:
     case LinearEncoder::Matrix2of5:
@@ -126,7 +126,7 @@ bool linearDataEncodable(int code, std::string_view data) {
 
 int checkBarcodeData(int code, std::string_view data) {
   size_t position = checkPosition(code);
-  bool itf = code == 36 || code == 39;
+  bool itf = isItf14Symbol(code);
   if (position > 0 && !itf && data.size() < position) return fail(1, lengthOrFormatQuestion(data));
   if (!linearDataEncodable(code, data)) return fail(1, lengthOrFormatQuestion(data));
   if (position == 0 || (itf && data.size() != 14)) return 1;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "barcode/symbology_table.h"
 #include "platform/numbers.h"
 
 namespace qb::barcode {
@@ -29,7 +30,7 @@ bool validStep(int step) { return step >= 0 && step < 15; }
 
 int eanBarHeightForMagnification(int step, int code) {
   if (!validStep(step)) return 0;
-  return (code == 23 ? kEan8Heights : kOtherHeights)[static_cast<size_t>(step)];
+  return (code == kEan8Code ? kEan8Heights : kOtherHeights)[static_cast<size_t>(step)];
 }
 
 float eanTextSpacingForMagnification(int step, int /*code*/) {
@@ -39,7 +40,7 @@ float eanTextSpacingForMagnification(int step, int /*code*/) {
 
 int standardSymbolHeight(int step, int code) {
   if (!validStep(step)) return 0;
-  return (code == 23 ? kEan8SymbolHeights : kOtherSymbolHeights)[static_cast<size_t>(step)];
+  return (code == kEan8Code ? kEan8SymbolHeights : kOtherSymbolHeights)[static_cast<size_t>(step)];
 }
 
 int eanFontSizeForMagnification(int step) { return validStep(step) ? kFontSizes[static_cast<size_t>(step)] : 0; }

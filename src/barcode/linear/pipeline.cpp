@@ -34,30 +34,30 @@ std::string concat(std::initializer_list<std::string_view> parts) {
 std::string completeWhole(int code, std::string_view work, bool addCheck, int method) {
   size_t n = work.size();
   switch (code) {
-    case 36:
-    case 39:
+    case kItf14Code:
+    case kScc14ItfCode:
       // Thirteen digits lack their check digit whatever the flag says: left
       // as they are, the odd last digit would drop out of the symbol.
       return n == 13 ? concat({work, computeMod10CheckDigit(work)}) : std::string();
-    case 10:
+    case kInterleaved2of5Code:
       if (n % 2 == 1) return addCheck ? concat({work, computeMod10CheckDigit(work)}) : concat({"0", work});
       return addCheck ? concat({"0", work, computeMod10CheckDigit(concat({"0", work}))}) : std::string();
-    case 38:
-    case 40:
-    case 37: {
+    case kEan14Code:
+    case kScc14Gs1128Code:
+    case kSscc18Code: {
       if (!addCheck) return {};
-      size_t body = code == 37 ? 17 : 13;
-      std::string_view ai = code == 37 ? "00" : "01";
+      size_t body = code == kSscc18Code ? 17 : 13;
+      std::string_view ai = code == kSscc18Code ? "00" : "01";
       if (n == body) return concat({ai, work, computeMod10CheckDigit(work)});
       if (n == body + 1) return concat({ai, work});
       if (n == body + 2) return concat({work, computeMod10CheckDigit(work.substr(2))});
       return {};
     }
-    case 45:
+    case kPostalCode:
       if (!addCheck || n != 12) return {};
       return concat({work.substr(0, 2), work.substr(2, 8), computeMailCheckDigit(work.substr(2, 8)),
                      work.substr(10, 2)});
-    case 22: {
+    case kCodabarCode: {
       if (!addCheck || (method != 0 && method != 1)) return {};
       std::string_view body = n >= 2 ? work.substr(1, n - 2) : std::string_view();
       std::string check = method == 0 ? computeMod10CheckDigit(body) : computeMod10UnisonCheckDigit(body);
@@ -78,16 +78,16 @@ std::string completeSuffix(int code, std::string_view work, bool addCheck, int m
   switch (code) {
     case kGenericDataCode:
       return addCheck ? computeCheckDigitByMethod(work, method) : std::string();
-    case 13:
-    case 14:
-    case 48:
+    case kCode39Code:
+    case kCode39ExtendedCode:
+    case kLogmarsCode:
       return addCheck ? code39CheckCharacter(code, work, method) : std::string();
-    case 46:
+    case kCode11Code:
       return addCheck ? computeCode11CheckDigits(work, method) : std::string();
-    case 20:
+    case kMsiPlesseyCode:
       return addCheck ? msiCheckDigits(work, method) : std::string();
-    case 11:
-    case 12:
+    case kIndustrial2of5Code:
+    case kMatrix2of5Code:
       return addCheck ? computeMod10CheckDigit(work) : std::string();
     default:
       return {};
@@ -131,7 +131,7 @@ ElementString runEncoder(const SymbologyInfo& info, LinearEncoderState& state) {
     case LinearEncoder::UpcA:
       return encodeUpcA(state);
     case LinearEncoder::UpcE:
-      return encodeUpcE(state, info.code == 27 ? 1 : 0);
+      return encodeUpcE(state, info.code == kUpcE1Code ? 1 : 0);
     case LinearEncoder::AddOn2:
       return encodeAddOn2(state);
     case LinearEncoder::AddOn5:
@@ -165,7 +165,7 @@ bool encodeLinearSymbol(std::string_view data, int code, const LinearEncodeOptio
   state.symbology = info->encodeAs;
   state.code128Mode = options.code128Mode;
   state.gs1Layout = options.gs1Layout;
-  state.rawCheckCharacter = code == 14 && options.addCheck && options.checkMethod == 0;
+  state.rawCheckCharacter = code == kCode39ExtendedCode && options.addCheck && options.checkMethod == 0;
   ElementString result = runEncoder(*info, state);
   state.workingText.clear();
   state.rawCheckCharacter = false;

@@ -6,6 +6,8 @@
 
 namespace qb::barcode {
 
+// The two-dimensional codes start here; the linear ones lie below.
+inline constexpr int kFirstTwoDCode = 100;
 inline constexpr int kPdf417Code = 100;
 inline constexpr int kQrCode = 101;
 inline constexpr int kDataMatrixCode = 102;

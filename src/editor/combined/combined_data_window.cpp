@@ -110,9 +110,9 @@ void showAlphabet(QLineEdit* box, int style) {
 
 document::CombinedElementList* currentList(document::LayerEntry& entry) {
   document::LabelObject& o = entry.object;
-  if (o.objectType == 10) return &o.text.combinedElements;
-  if (o.objectType == 8) return &o.barcode.combinedElements;
-  if (o.objectType == 14) return &o.code2d.combinedElements;
+  if (o.objectType == document::ObjectType::Text) return &o.text.combinedElements;
+  if (o.objectType == document::ObjectType::Barcode) return &o.barcode.combinedElements;
+  if (o.objectType == document::ObjectType::Code2D) return &o.code2d.combinedElements;
   return nullptr;
 }
 
@@ -147,7 +147,7 @@ CombinedDataWindow::CombinedDataWindow(CanvasEditor& editor, QWidget* parent) : 
     kindChosen(int(Kind::FixedText));
   }
   document::LayerEntry* entry = currentEntry(editor_);
-  if (entry && entry->object.objectType == 8)
+  if (entry && entry->object.objectType == document::ObjectType::Barcode)
     find<QRadioButton>("单选框7_控制符号")->setVisible(takesControlSymbols(entry->object.barcode.symbology));
 }
 
@@ -355,7 +355,7 @@ void CombinedDataWindow::fillSources() {
   sources->addItem(translatedText("＠不连接"), 0);
   const auto& objects = editor_.document().objectList;
   for (size_t i = 0; i < objects.size(); ++i)
-    if (objects[i].object.objectType == 9) sources->addItem(fromModel(objects[i].name), int(i) + 1);
+    if (objects[i].object.objectType == document::ObjectType::DataSource) sources->addItem(fromModel(objects[i].name), int(i) + 1);
   sources->setCurrentIndex(0);
   find<QComboBox>("组合_字段组合框")->clear();
 }
@@ -688,13 +688,13 @@ void storeCombinedList(CanvasEditor& editor, const document::CombinedElementList
         if (r.contentBox) c.setEnabled(r.contentBox, true);
       }
   const bool combined = !list.empty();
-  if (o.objectType == 10) {
+  if (o.objectType == document::ObjectType::Text) {
     o.text.combinedElements = list;
     o.text.contentMode = combined ? int(document::TextContentMode::Combined) : 0;
-  } else if (o.objectType == 8) {
+  } else if (o.objectType == document::ObjectType::Barcode) {
     o.barcode.combinedElements = list;
     o.barcode.contentMode = combined ? int(document::BarcodeContentMode::Combined) : 0;
-  } else if (o.objectType == 14) {
+  } else if (o.objectType == document::ObjectType::Code2D) {
     o.code2d.combinedElements = list;
     o.code2d.contentMode = combined ? int(document::Code2DContentMode::Combined) : 0;
   } else {

@@ -18,18 +18,22 @@ namespace {
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 QString fromModel(const std::string& gbk) { return QString::fromStdString(platform::gbkToUtf8(gbk)); }
 
-bool markable(int type) { return type == 6 || type == 7 || type == 8 || type == 10 || type == 14; }
+bool markable(std::int32_t type) {
+  using document::ObjectType;
+  return type == ObjectType::Paragraph || type == ObjectType::Picture || type == ObjectType::Barcode ||
+         type == ObjectType::Text || type == ObjectType::Code2D;
+}
 
 // The stored design content an object is shown by.
 const std::string& storedContent(const document::LabelObject& o) {
   switch (o.objectType) {
-    case 6:
+    case document::typeCode(document::ObjectType::Paragraph):
       return o.paragraph.text;
-    case 7:
+    case document::typeCode(document::ObjectType::Picture):
       return o.picture.path;
-    case 8:
+    case document::typeCode(document::ObjectType::Barcode):
       return o.barcode.data;
-    case 14:
+    case document::typeCode(document::ObjectType::Code2D):
       return o.code2d.data;
     default:
       return o.text.text;

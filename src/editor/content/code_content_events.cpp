@@ -30,8 +30,6 @@ namespace {
 
 enum Mode { kFixed = 0, kSource = 1, kSerial = 2, kInput = 3, kCombined = 4 };
 
-constexpr int kBarcodeType = 8;
-constexpr int kCode2DType = 14;
 constexpr const char* kDigits = "0123456789";
 
 // Symbologies whose data holds digits only: their serials count in decimals.
@@ -50,7 +48,7 @@ CodeContentMembers membersOf(S& s, int symbology) {
 CodeContentEvents::CodeContentEvents(CanvasEditor& editor, bool linear, std::function<void()> openCombinedWindow)
     : editor_(editor),
       n_(linear ? kBarcodeContent : kCode2DContent),
-      objectType_(linear ? kBarcodeType : kCode2DType),
+      objectType_(linear ? document::ObjectType::Barcode : document::ObjectType::Code2D),
       linear_(linear),
       openCombinedWindow_(std::move(openCombinedWindow)) {}
 

@@ -3,6 +3,7 @@
 // code page: one design on each page's own controls and record.
 #include <functional>
 
+#include "document/label_object.h"
 #include "editor/panel/content_names.h"
 #include "editor/panel_events.h"
 
@@ -49,7 +50,7 @@ class CodeContentEvents {
 
   CanvasEditor& editor_;
   const ContentNames& n_;
-  const int objectType_;
+  const document::ObjectType objectType_;
   const bool linear_;
   std::function<void()> openCombinedWindow_;
 };

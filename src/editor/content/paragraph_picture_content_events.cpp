@@ -16,9 +16,6 @@ namespace {
 
 using ParagraphMode = document::ParagraphContentMode;
 
-constexpr int kParagraphType = 6;
-constexpr int kPictureType = 7;
-constexpr int kDataSourceType = 9;
 constexpr const char* kTabs = "段落_高级选择夹";
 constexpr const char* kSourceCombo = "段落_数据源组合框";
 constexpr const char* kFieldCombo = "段落_字段组合框";
@@ -31,13 +28,13 @@ enum ParagraphPage { kSourcePage = 0, kInputPage = 1 };
 
 document::ParagraphSettings* changeableParagraph(CanvasEditor& editor) {
   document::LayerEntry* entry = changeableEntry(editor);
-  if (!entry || entry->object.objectType != kParagraphType) return nullptr;
+  if (!entry || entry->object.objectType != document::ObjectType::Paragraph) return nullptr;
   return &entry->object.paragraph;
 }
 
 document::PictureSettings* changeablePicture(CanvasEditor& editor) {
   document::LayerEntry* entry = changeableEntry(editor);
-  if (!entry || entry->object.objectType != kPictureType) return nullptr;
+  if (!entry || entry->object.objectType != document::ObjectType::Picture) return nullptr;
   return &entry->object.picture;
 }
 
@@ -260,7 +257,7 @@ void PictureContentEvents::folderToSource() {
   if (picture == 0 || !runFileNameTool_) return;
   runFileNameTool_();
   const document::LayerEntry* made = currentEntry(editor_);
-  if (!made || made->object.objectType != kDataSourceType) return;
+  if (!made || made->object.objectType != document::ObjectType::DataSource) return;
   PanelControls& c = editor_.controls();
   const int last = c.count(kPictureSources) - 1;
   if (last < 1) return;

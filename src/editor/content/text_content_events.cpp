@@ -28,14 +28,13 @@ const SerialNames& kSerial = kTextSerialNames;
 
 enum Page { kSerialPage = 0, kDatePage = 1, kTimePage = 2, kSourcePage = 3, kInputPage = 4 };
 
-constexpr int kTextType = 10;
 
 int modeOf(Mode mode) { return int(mode); }
 
 // The current text object that may change; nullptr otherwise.
 document::TextSettings* changeableText(CanvasEditor& editor) {
   document::LayerEntry* entry = changeableEntry(editor);
-  if (!entry || entry->object.objectType != kTextType) return nullptr;
+  if (!entry || entry->object.objectType != document::ObjectType::Text) return nullptr;
   return &entry->object.text;
 }
 
@@ -85,7 +84,7 @@ bool TextContentEvents::clicked(const std::string& control) {
     applyTextVariableSettings(editor_, change);
   } else if (control == kSerial.updateAfterPrint) {
     // Kept for the next print; not an edit of the label's design.
-    if (document::LayerEntry* entry = currentEntry(editor_); entry && entry->object.objectType == kTextType)
+    if (document::LayerEntry* entry = currentEntry(editor_); entry && entry->object.objectType == document::ObjectType::Text)
       entry->object.text.serial.updateAfterPrint = c.checked(control) ? 1 : 0;
   } else if (control == "数据源向导按钮_文字") {
     // The data sources are set up on the data-source panel.
@@ -327,7 +326,7 @@ void TextContentEvents::sourceChosen() {
   if (!entry) return;
   bool changed = false;
   document::TextSettings& t = entry->object.text;
-  if (showFieldsOfChosenSource(editor_, kSourceCombo, kFieldCombo) && entry->object.objectType == kTextType &&
+  if (showFieldsOfChosenSource(editor_, kSourceCombo, kFieldCombo) && entry->object.objectType == document::ObjectType::Text &&
       !t.source.sourceName.empty()) {
     t.contentMode = modeOf(Mode::Fixed);
     t.source.sourceName.clear();

@@ -69,7 +69,7 @@ void fillLinearBarcodePanel(PanelControls& c) {
   c.setEditRules("条码数字编辑框", {info->digitsOnly ? 3 : 0, info->upperCase ? 2 : 0, info->dataBoxMaxLength});
   if (info->eanUpc) {
     c.setCurrentIndex("条码选择夹", 0);
-    c.setText("条码静区标记选择框", QString::fromUtf8(code == 23 || code == 24 ? "静区符号 >" : "字号统一"));
+    c.setText("条码静区标记选择框", QString::fromUtf8(code == barcode::kEan8Code || code == barcode::kEan13Code ? "静区符号 >" : "字号统一"));
     return;
   }
   const LinearPanelRow& row = linearPanelRow(code);

@@ -110,8 +110,8 @@ void fillBarcodeOptions(CanvasEditor& editor, const document::BarcodeSettings& b
   if (barcode::isEanUpc(code)) {
     fillEanUpcOptions(editor, b);
   } else {
-    if (code == 13 || code == 14) c.setEnabled("条码显示起终符选择框", true);
-    if (isOneOf(code, {10, 36, 39})) {
+    if (code == barcode::kCode39Code || code == barcode::kCode39ExtendedCode) c.setEnabled("条码显示起终符选择框", true);
+    if (barcode::isItfFamily(code)) {
       c.setVisible("支承条外形框", true);
       checkWithButton(c, "条码_显示支承条选择框", "条码_支承条设置按钮", b.bearerBars.show != 0);
     }
@@ -123,10 +123,10 @@ void fillBarcodeOptions(CanvasEditor& editor, const document::BarcodeSettings& b
   c.setText("条码窄单元值", plainNumber(b.options.moduleWidth));
   c.setChecked("条码字符位于上方", b.options.textAbove != 0);
   c.setChecked("条码_不显示字符括号选择框", b.hideAiParentheses != 0);
-  bool subset = isOneOf(code, {33, 34, 43, 45});
+  bool subset = barcode::choosesCode128Set(code);
   c.setVisible("AutoAB外形框", subset);
   c.setCurrentIndex("AUTOab组合框", subset ? b.options.code128SetChoice : 0);
-  if (isOneOf(code, {13, 14, 20, 22, 46, 48})) {
+  if (barcode::choosesCheckMethod(code)) {
     c.setVisible("MOD组合框", true);
     c.setVisible("MOD标签", true);
     c.setTextColour("MOD标签", 0x808080);
@@ -147,7 +147,7 @@ void fillBarcodeOptions(CanvasEditor& editor, const document::BarcodeSettings& b
 void fillBarcodePage(CanvasEditor& editor, const document::LabelObject& o) {
   PanelControls& c = editor.controls();
   const document::BarcodeSettings& b = o.barcode;
-  std::string data = b.symbology == 35 ? (b.data.size() > 2 ? b.data.substr(2) : std::string()) : b.data;
+  std::string data = b.symbology == barcode::kSupervisionCode ? (b.data.size() > 2 ? b.data.substr(2) : std::string()) : b.data;
   c.setText("条码数字编辑框", fromGbk(data));
   checkRotation(c, "条码", b.rotation);
   c.setColour("条码前景颜色器", b.barColour);
@@ -272,7 +272,7 @@ void fillCode2DPage(CanvasEditor& editor, const document::LabelObject& o) {
   selectCodeFace(c, "二维码字体组合框", t.font.face);
   selectComboItemByValue(c, "二维码字号组合框", t.font.size);
   if (t.show != 0) showFontStyles(c, "二维码字型工具条", t.font.bold, t.font.italic, t.font.underline, t.font.strikeOut);
-  bool gs1 = s.symbology == 110 || s.symbology == 111 || s.symbology == 112;
+  bool gs1 = barcode::isGs1TwoDCode(s.symbology);
   c.setText("二维码辅助输入按钮", gs1 ? QStringLiteral("GS1 标识符向导") : QStringLiteral("二维码辅助输入"));
   c.setEnabled("二维码控制符号按钮", !gs1 && s.symbology != barcode::kMaxiCode);
 }

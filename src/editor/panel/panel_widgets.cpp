@@ -24,6 +24,7 @@
 #include "editor/colour_dialog.h"
 #include "editor/panel/colour_well.h"
 #include "editor/panel/page_tables.h"
+#include "platform/programming_errors.h"
 
 namespace qb::editor {
 namespace {
@@ -397,6 +398,13 @@ void buildPropertyPages(QTabWidget* pages, int contentTop) {
 }
 
 QWidget* WidgetControls::widget(std::string_view name) const {
+  QWidget* w = find(name);
+  // Once the panel is gone (closing down) nothing is there to address.
+  if (!w && root_) platform::reportProgrammingError("the property panel has no control \"" + std::string(name) + "\"");
+  return w;
+}
+
+QWidget* WidgetControls::find(std::string_view name) const {
   if (!root_) return nullptr;
   QString key = u(name);
   auto it = cache_.find(key);

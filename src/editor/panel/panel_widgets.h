@@ -66,9 +66,11 @@ class WidgetControls : public PanelControls {
  public:
   explicit WidgetControls(QWidget* root) : root_(root) {}
 
+  // The control of that name. A name the panel does not have is a fault of
+  // the caller's wiring, reported as a programming error (nullptr then).
   QWidget* widget(std::string_view name) const;
 
-  bool has(std::string_view name) const override { return widget(name) != nullptr; }
+  bool has(std::string_view name) const override { return find(name) != nullptr; }
   QString text(std::string_view name) const override;
   void setText(std::string_view name, const QString& text) override;
   bool checked(std::string_view name) const override;
@@ -96,6 +98,8 @@ class WidgetControls : public PanelControls {
   void setFocus(std::string_view name) override;
 
  private:
+  QWidget* find(std::string_view name) const;
+
   QPointer<QWidget> root_;
   mutable QHash<QString, QPointer<QWidget>> cache_;
 };

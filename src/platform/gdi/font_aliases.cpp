@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/gdi/font_engine.h"
+#include "platform/gdi/gui_application.h"
 #include "platform/text.h"
 
 namespace qb::platform::gdi {
@@ -20,7 +21,7 @@ const FontAlias* findFontAlias(std::string_view gbkFace) {
 namespace {
 
 QString resolveFamily(std::string_view gbkFace) {
-  ensureGuiApplication();
+  requireGuiApplication();
   const QStringList installed = QFontDatabase::families();
   auto firstInstalled = [&](const FontAlias& alias) -> QString {
     for (const char* family : alias.families) {

@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QImage>
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 
 #include "platform/gdi/font_aliases.h"
 #include "platform/gdi/geometry.h"
+#include "platform/gdi/gui_application.h"
 
 namespace qb::platform::gdi {
 namespace {
@@ -44,19 +44,6 @@ QPaintDevice* referenceDevice() {
     return image;
   }();
   return &device;
-}
-
-void ensureGuiApplication() {
-  if (QCoreApplication::instance()) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-  static int argc = 1;
-  static char name[] = "quilbar";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = new QGuiApplication(argc, argv);
-  (void)app;
 }
 
 namespace {
@@ -94,7 +81,7 @@ struct DeviceFontMemo {
 }  // namespace
 
 QFont deviceFont(const FontRequest& request, const Mapping& mapping) {
-  ensureGuiApplication();
+  requireGuiApplication();
   int32_t height =
       request.height == 0 ? kDefaultCellPixels : magnitude(mapping.lengthYToDevice(request.height));
   if (height < 1) height = 1;

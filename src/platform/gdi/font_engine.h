@@ -12,10 +12,6 @@
 
 namespace qb::platform::gdi {
 
-// Fonts need a GUI application object; this makes one (offscreen when
-// there is no display) when the program has none yet.
-void ensureGuiApplication();
-
 // The device fonts are measured on: the reference screen's 96 dpi, never
 // the display's.
 QPaintDevice* referenceDevice();

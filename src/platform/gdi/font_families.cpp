@@ -5,6 +5,7 @@
 
 #include "platform/gdi/font_aliases.h"
 #include "platform/gdi/font_engine.h"
+#include "platform/gdi/gui_application.h"
 #include "platform/text.h"
 
 namespace qb::platform::gdi {
@@ -12,7 +13,7 @@ namespace qb::platform::gdi {
 namespace {
 
 std::vector<FontFamilyInfo> enumerateFamilies() {
-  ensureGuiApplication();
+  requireGuiApplication();
   const QStringList installed = QFontDatabase::families();
   std::vector<FontFamilyInfo> out;
   for (const FontAlias& alias : fontAliases()) {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/gdi/font_engine.h"
+#include "platform/gdi/gui_application.h"
 #include "platform/text.h"
 
 namespace qb::platform::gdi {
@@ -31,7 +32,7 @@ bool PrintJob::fail(std::string message) {
 
 bool PrintJob::start() {
   if (state_ != PrintJobState::Idle) return false;
-  ensureGuiApplication();
+  requireGuiApplication();
   const std::string name = options_.printerName.empty() ? defaultPrinterName() : options_.printerName;
   auto info = findPrinter(name);
   if (!info) return fail("no such printer");

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/gdi/font_engine.h"
+#include "platform/gdi/gui_application.h"
 #include "platform/text.h"
 
 namespace qb::platform::gdi {
@@ -67,7 +68,7 @@ PrinterInfo cupsPrinter(const QPrinterInfo& q) {
 }  // namespace
 
 std::vector<PrinterInfo> installedPrinters() {
-  ensureGuiApplication();
+  requireGuiApplication();
   std::vector<PrinterInfo> out;
   bool anyDefault = false;
   for (const QPrinterInfo& q : QPrinterInfo::availablePrinters()) {

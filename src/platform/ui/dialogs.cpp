@@ -101,6 +101,10 @@ std::optional<QString> QtDialogs::chooseFile(const FileRequest& request) {
   QFileDialog dialog(QApplication::activeWindow(), request.title, start, request.filter);
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (request.folderOnly) {
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+  }
   // The dialog adds the suffix before it tests the name (an open looks for
   // "a.qbx", a save asks before it replaces "a.qbx").
   dialog.setDefaultSuffix(request.defaultSuffix);

@@ -41,6 +41,8 @@ struct FileRequest {
   QString folder;
   QString fileName;
   bool save = false;
+  // Chooses a folder rather than a file (the filter and `save` are unused).
+  bool folderOnly = false;
   // Given to a chosen name that has no extension ("qbx": "a" becomes "a.qbx").
   QString defaultSuffix;
 };

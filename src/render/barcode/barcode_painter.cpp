@@ -2,6 +2,7 @@
 
 #include "barcode/linear/magnification.h"
 #include "barcode/linear/pipeline.h"
+#include "barcode/symbology_table.h"
 #include "document/bearer_bar_modules.h"
 #include "document/label_document.h"
 #include "platform/numbers.h"
@@ -193,7 +194,7 @@ float BarcodePainter::computeBarHeight(const document::LabelObject& o) {
   if (barcode::isEanUpc(b.symbology)) {
     if (b.options.eanUpc.guardExtension - (static_cast<double>(t) + g) > kTolerance)
       e = static_cast<double>(h) - b.options.eanUpc.guardExtension;
-  } else if (isItfFamily(b.symbology) && b.bearerBars.show == 1) {
+  } else if (barcode::isItfFamily(b.symbology) && b.bearerBars.show == 1) {
     e -= document::bearerThicknessModules(b.bearerBars) * static_cast<double>(b.options.moduleWidth) * 5.08;
   }
   return e >= -kTolerance ? static_cast<float>(e) : 0.0f;
@@ -222,7 +223,7 @@ document::LabelObject BarcodePainter::fitBoxToText(document::LabelObject& o) {
   if (barcode::isEanUpc(b.symbology)) {
     const double g = b.options.eanUpc.guardExtension;
     if (g - (t + gap) > kTolerance) h = bar + g;
-  } else if (isItfFamily(b.symbology) && b.bearerBars.show == 1) {
+  } else if (barcode::isItfFamily(b.symbology) && b.bearerBars.show == 1) {
     h = bar + gap + t +
         document::bearerThicknessModules(b.bearerBars) * static_cast<double>(b.options.moduleWidth) * 5.08;
   }

@@ -1,8 +1,10 @@
 #include "render/barcode/barcode_picture_export.h"
 
+#include "barcode/symbology_table.h"
 #include "barcode/twod/maxicode_drawer.h"
 #include "barcode/twod/symbol_boxes.h"
 #include "barcode/twod/symbol_drawers.h"
+#include "barcode/twod/two_d_symbologies.h"
 #include "platform/numbers.h"
 #include "render/barcode/barcode_painter.h"
 #include "render/barcode/code2d_caption.h"
@@ -17,7 +19,7 @@ namespace {
 
 using platform::truncToInt;
 
-bool isLinear(int symbology) { return symbology >= 10 && symbology < 100; }
+bool isLinear(int symbology) { return barcode::isLinearCode(symbology); }
 
 std::string withAffixes(int on, const std::string& prefix, const std::string& data,
                         const std::string& suffix) {
@@ -71,29 +73,29 @@ struct Code2DDrawing {
 Code2DDrawing storedSymbol(const document::Code2DSettings& c) {
   Code2DDrawing d;
   switch (c.symbology) {
-    case 100:
-    case 104:
+    case barcode::kPdf417Code:
+    case barcode::kMicroPdf417Code:
       if (storedRows(c, d.rows)) d.kind = Code2DDrawing::RunRows;
-      d.rowHeight = std::max(1, c.symbology == 100 ? c.pdf417.aspect : c.microPdf417.aspect);
+      d.rowHeight = std::max(1, c.symbology == barcode::kPdf417Code ? c.pdf417.aspect : c.microPdf417.aspect);
       break;
-    case 102:
+    case barcode::kDataMatrixCode:
       if (storedRows(c, d.rows)) d.kind = Code2DDrawing::RunRowsMatrix;
       break;
-    case 103:
+    case barcode::kMaxiCode:
       if (storedRows(c, d.rows) && d.rows.size() == 33) d.kind = Code2DDrawing::Maxi;
       break;
-    case 101:
-    case 110:
+    case barcode::kQrCode:
+    case barcode::kGs1QrCode:
       d.matrix = &c.qr.matrix;
       d.width = d.height = c.qr.matrixSize;
       if (matrixFits(c.qr.matrix, d.width, d.height)) d.kind = Code2DDrawing::Square;
       break;
-    case 106:
+    case barcode::kAztecCode:
       d.matrix = &c.aztec.matrix;
       d.width = d.height = c.aztec.matrixSize;
       if (matrixFits(c.aztec.matrix, d.width, d.height)) d.kind = Code2DDrawing::Square;
       break;
-    case 111:
+    case barcode::kGs1DataMatrixCode:
       d.matrix = &c.dataMatrix.matrix;
       d.width = c.dataMatrix.matrixWidth;
       d.height = c.dataMatrix.matrixRows;
@@ -186,7 +188,7 @@ void drawCode2D(VectorSurface& surface, const BarcodeExportState& s, const docum
     case Code2DDrawing::Square: {
       barcode::MulticolorPicker picker;
       // Finder rings belong to QR symbols only.
-      if ((s.symbology == 101 || s.symbology == 110) && o.code2d.multiColour.enabled == 1) {
+      if ((s.symbology == barcode::kQrCode || s.symbology == barcode::kGs1QrCode) && o.code2d.multiColour.enabled == 1) {
         const auto regions = buildColorRegions(o.code2d.multiColour, d.width);
         picker = [&o, regions](int column, int row, WinColor fallback, int side, int& flag) {
           const ModuleColor m = pickModuleColor(o.code2d.multiColour, regions, column, row, side, fallback);
@@ -232,7 +234,7 @@ bool renderBarcodeToPictureFile(VectorSurface& surface, const document::LabelObj
     measuring.setStyle(outputStyle(object.barcode, s.text, OutputKind::Export));
     s.symbolBox = measuring.measure(s.symbolBox, symbolOptionsFrom(object.barcode, objectIndex));
     s.outerWidth = measuring.totalWidth();
-  } else if (s.symbology >= 100) {
+  } else if (s.symbology >= barcode::kFirstTwoDCode) {
     code = storedSymbol(object.code2d);
     measureCode2D(s, object, code);
     if (code2DHasCaption(s.symbology)) layoutCaption(s, object.code2d);
@@ -248,7 +250,7 @@ bool renderBarcodeToPictureFile(VectorSurface& surface, const document::LabelObj
   surface.penColor(s.barColour);
   if (isLinear(s.symbology)) {
     drawLinear(surface, s, object);
-  } else if (s.symbology >= 100) {
+  } else if (s.symbology >= barcode::kFirstTwoDCode) {
     drawCode2D(surface, s, object, code);
   } else {
     surface.brushColor(s.backgroundColour);

@@ -4,6 +4,7 @@
 
 #include "barcode/gs1/element_strings.h"
 #include "barcode/linear/control_symbols.h"
+#include "barcode/twod/two_d_symbologies.h"
 #include "platform/numbers.h"
 #include "render/barcode/output_units.h"
 #include "render/barcode/symbol_frame.h"
@@ -175,11 +176,11 @@ void drawCode2DCaption(LinearTarget& target, std::string_view text, const docume
   }
 }
 
-bool code2DHasCaption(int symbology) { return symbology != 103; }
+bool code2DHasCaption(int symbology) { return symbology != barcode::kMaxiCode; }
 
 std::string code2DCaptionText(const document::Code2DSettings& settings, std::string_view data) {
   const int code = settings.symbology;
-  if (code == 110 || code == 111 || code == 112)
+  if (barcode::isGs1TwoDCode(code))
     return barcode::formatGs1ElementString(data, settings.gs1Layout, false);
   return std::string(data);
 }

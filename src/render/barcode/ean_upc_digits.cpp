@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/numbers.h"
+#include "barcode/symbology_table.h"
 #include "render/barcode/linear_symbol.h"
 #include "render/barcode/symbol_frame.h"
 #include "render/drawing_state.h"
@@ -147,13 +148,13 @@ void LinearSymbolRenderer::drawEanUpcDigits(float x, float y, int escapement, st
     writeItem(">", static_cast<float>(px), static_cast<float>(py), element);
   };
   switch (symbology_) {
-    case 24:
+    case barcode::kEan13Code:
       writeItem(piece(text, 1, 1), x, y, 1);
       writeGroup(piece(text, 2, 7), x, y, escapement, 14, 43, 1, alignment);
       writeGroup(piece(text, 8, 13), x, y, escapement, 60, 43, 7, alignment);
       if (marks == 1) closingMark(113, 14);
       break;
-    case 23: {
+    case barcode::kEan8Code: {
       const bool on = marks == 1;
       if (on) writeItem("<", x, y, 1);
       writeGroup(piece(text, 1, 4), x, y, escapement, 10, 29, on ? 1 : 0, alignment);
@@ -162,14 +163,14 @@ void LinearSymbolRenderer::drawEanUpcDigits(float x, float y, int escapement, st
       if (on) closingMark(81, 10);
       break;
     }
-    case 25:
+    case barcode::kUpcACode:
       outer(piece(text, 1, 1), false, 0, 1);
       writeGroup(piece(text, 2, 6), x, y, escapement, 19, 36, 1, alignment);
       writeGroup(piece(text, 7, 11), x, y, escapement, 58, 36, 6, alignment);
       if (!text.empty()) outer(text.substr(text.size() - 1), true, 113, 12);
       break;
-    case 26:
-    case 27:
+    case barcode::kUpcECode:
+    case barcode::kUpcE1Code:
       outer(symbology_ == 26 ? "0" : "1", false, 0, 1);
       writeGroup(piece(text, 1, 6), x, y, escapement, 12, 43, 1, alignment);
       if (!text.empty()) outer(text.substr(text.size() - 1), true, 67, 8);

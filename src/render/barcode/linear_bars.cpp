@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "document/bearer_bar_modules.h"
+#include "barcode/symbology_table.h"
 #include "platform/numbers.h"
 #include "render/barcode/linear_symbol.h"
 #include "render/barcode/symbol_frame.h"
@@ -35,14 +36,14 @@ bool isMark(char c) { return c == 'x' || c == 'y'; }
 // a guard element whose bar reaches into the text line.
 bool isGuardElement(int symbology, int i, int p) {
   switch (symbology) {
-    case 24:
+    case barcode::kEan13Code:
       return i <= 3 || (p >= 28 && p <= 31) || (p >= 57 && p <= 59);
-    case 23:
+    case barcode::kEan8Code:
       return i <= 3 || (p >= 20 && p <= 23) || (p >= 41 && p <= 43);
-    case 25:
+    case barcode::kUpcACode:
       return p <= 7 || (p >= 28 && p <= 31) || (p >= 52 && p <= 59);
-    case 26:
-    case 27:
+    case barcode::kUpcECode:
+    case barcode::kUpcE1Code:
       return i <= 3 || (p >= 28 && p <= 33);
     default:
       return false;
@@ -67,7 +68,7 @@ void LinearSymbolRenderer::drawBars(const SymbolBox& box, const ElementString& e
   const bool horizontal = rotation == 0 || rotation == 180;
   const double depth = horizontal ? box.y2 - box.y1 : box.x2 - box.x1;
   const double length = horizontal ? box.x2 - box.x1 : box.y2 - box.y1;
-  const bool bearer = isItfFamily(symbology_) && bearerBars_.show == 1;
+  const bool bearer = barcode::isItfFamily(symbology_) && bearerBars_.show == 1;
   const bool textInside = bearerBars_.kind == 1 || bearerBars_.kind == 3;
   const double tk = document::bearerThicknessModules(bearerBars_) * m;
   const bool below = textAbove_ == 0;

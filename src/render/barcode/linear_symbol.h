@@ -99,7 +99,6 @@ ElementWidths elementWidthsFor(int symbology, float ratio, float module, bool ro
 float elementsWidth(const ElementString& elements, const ElementWidths& widths);
 // The EAN/UPC facts (which codes, their lengths and quiet zones) are the
 // symbology table's (barcode/symbology_table.h).
-bool isItfFamily(int symbology);  // 10, 36, 39
 
 class LinearSymbolRenderer {
  public:

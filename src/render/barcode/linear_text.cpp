@@ -2,6 +2,7 @@
 // below or above them (the EAN/UPC digit groups below the bars).
 
 #include "barcode/linear/control_symbols.h"
+#include "barcode/symbology_table.h"
 #include "document/bearer_bar_modules.h"
 #include "platform/numbers.h"
 #include "render/barcode/human_readable.h"
@@ -34,7 +35,7 @@ void LinearSymbolRenderer::drawText(const SymbolBox& box, std::string& text, int
   const int rotation = style_.rotation;
   const int escapement = escapementFor(rotation);
   const double m = widths_[0];
-  const bool bearer = isItfFamily(symbology_) && bearerBars_.show == 1;
+  const bool bearer = barcode::isItfFamily(symbology_) && bearerBars_.show == 1;
   const double tk = document::bearerThicknessModules(bearerBars_) * m;
   const double w = totalWidth_;
   applyFont(font_.size, escapement);

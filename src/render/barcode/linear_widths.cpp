@@ -59,8 +59,6 @@ float elementsWidth(const ElementString& elements, const ElementWidths& widths) 
   return sum;
 }
 
-bool isItfFamily(int symbology) { return symbology == 10 || symbology == 36 || symbology == 39; }
-
 LinearSymbolRenderer::LinearSymbolRenderer(LinearOutputRules rules) : rules_(std::move(rules)) {}
 
 void LinearSymbolRenderer::setElementWidths(int symbology, float ratio, float module) {
@@ -70,7 +68,7 @@ void LinearSymbolRenderer::setElementWidths(int symbology, float ratio, float mo
 void LinearSymbolRenderer::loadRecords(int symbology, const document::BearerBarSettings& bearer,
                                        const document::EanUpcOptions& ean) {
   bearerBars_ = bearer;
-  if (!isItfFamily(symbology)) bearerBars_.show = 0;
+  if (!barcode::isItfFamily(symbology)) bearerBars_.show = 0;
   eanUpc_ = ean;
   if (!barcode::isEanUpc(symbology)) eanUpc_.addOnOn = 0;
 }
@@ -84,7 +82,7 @@ float LinearSymbolRenderer::addOnWidth(bool withGaps) const { return addOnWidth(
 float LinearSymbolRenderer::symbolWidth(const ElementString& elements, int symbology,
                                         const ElementWidths& table) const {
   double w = elementsWidth(elements, table);
-  if (isItfFamily(symbology)) {
+  if (barcode::isItfFamily(symbology)) {
     if (bearerBars_.show == 1)
       w += static_cast<double>(document::bearerQuietZoneModules(bearerBars_) +
                                document::bearerThicknessModules(bearerBars_)) *

@@ -5,6 +5,7 @@
 
 #include "barcode/twod/maxicode_drawer.h"
 #include "barcode/twod/symbol_drawers.h"
+#include "barcode/twod/two_d_symbologies.h"
 #include "platform/numbers.h"
 #include "render/barcode/multicolour.h"
 #include "render/barcode/raster_symbol_encoders.h"
@@ -153,7 +154,7 @@ void drawEncodedSymbol(barcode::SymbolCanvas& canvas, const EncodedSymbol& s,
     case Kind::SquareMatrix: {
       barcode::MulticolorPicker picker;
       // Finder rings and colour regions belong to QR symbols only.
-      if ((s.symbology == 101 || s.symbology == 110) && multiColour && multiColour->enabled == 1) {
+      if ((s.symbology == barcode::kQrCode || s.symbology == barcode::kGs1QrCode) && multiColour && multiColour->enabled == 1) {
         const document::MultiColourSettings settings = *multiColour;
         const auto regions = buildColorRegions(settings, s.width);
         picker = [settings, regions](int column, int row, WinColor fallback, int side, int& flag) {

@@ -4,6 +4,7 @@
 #include "barcode/datamatrix/gs1_datamatrix.h"
 #include "barcode/qr/gs1_qr_code.h"
 #include "barcode/qr/qr_code.h"
+#include "barcode/twod/two_d_symbologies.h"
 #include "render/barcode/raster_symbol_encoders.h"
 
 namespace qb::render {
@@ -14,7 +15,7 @@ std::optional<EncodedSymbol> encodeMatrixSymbol(const document::Code2DSettings& 
   EncodedSymbol s;
   s.symbology = c.symbology;
   switch (c.symbology) {
-    case 101: {
+    case barcode::kQrCode: {
       s.kind = Kind::SquareMatrix;
       barcode::QrCodeOptions o;
       o.errorLevel = c.qr.errorLevel;
@@ -26,19 +27,19 @@ std::optional<EncodedSymbol> encodeMatrixSymbol(const document::Code2DSettings& 
       if (!barcode::encodeQrCode(data, o, s.width, s.matrix)) return std::nullopt;
       break;
     }
-    case 110: {
+    case barcode::kGs1QrCode: {
       s.kind = Kind::SquareMatrix;
       barcode::Gs1QrRequest r{c.qr.errorLevel, c.qr.version, c.qr.mask, c.qr.utf8};
       if (!barcode::encodeGs1QrCode(data, r, c.gs1Layout, s.width, s.matrix)) return std::nullopt;
       break;
     }
-    case 106: {
+    case barcode::kAztecCode: {
       s.kind = Kind::SquareMatrix;
       barcode::AztecSymbolOptions o{c.aztec.gs1, c.aztec.errorLevel, c.aztec.size, c.aztec.utf8};
       if (barcode::encodeAztec(data, o, s.width, s.matrix) != 1) return std::nullopt;
       break;
     }
-    case 111: {
+    case barcode::kGs1DataMatrixCode: {
       s.kind = Kind::RectMatrix;
       barcode::DataMatrixSymbolOptions o{c.dataMatrix.size, c.dataMatrix.utf8};
       if (barcode::encodeGs1DataMatrix(data, o, c.gs1Layout, s.matrix, s.width, s.height) != 1)

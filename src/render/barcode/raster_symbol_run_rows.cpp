@@ -4,6 +4,7 @@
 #include "barcode/twod/maxicode_module.h"
 #include "barcode/twod/micro_pdf417_module.h"
 #include "barcode/twod/pdf417_module.h"
+#include "barcode/twod/two_d_symbologies.h"
 #include "document/maxicode_message.h"
 #include "render/barcode/raster_symbol_encoders.h"
 
@@ -36,24 +37,24 @@ std::optional<EncodedSymbol> encodeRunRowSymbol(const document::Code2DSettings& 
   EncodedSymbol s;
   s.symbology = c.symbology;
   switch (c.symbology) {
-    case 100:
+    case barcode::kPdf417Code:
       s.kind = Kind::RunRows;
       s.rowHeight = std::max(1, c.pdf417.aspect);
       return fromRows(barcode::encodePdf417(data, c.pdf417.errorLevel, c.pdf417.rows, c.pdf417.columns,
                                             c.pdf417.truncated, s.rows),
                       s);
-    case 104:
+    case barcode::kMicroPdf417Code:
       s.kind = Kind::RunRows;
       s.rowHeight = std::max(1, c.microPdf417.aspect);
       return fromRows(
           barcode::encodeMicroPdf417(data, c.microPdf417.request.rows, c.microPdf417.request.columns, s.rows),
           s);
-    case 102:
+    case barcode::kDataMatrixCode:
       s.kind = Kind::RunRowsMatrix;
       return fromRows(
           barcode::encodeDataMatrix(data, c.dataMatrix.size, c.dataMatrix.charset, c.dataMatrix.utf8, s.rows),
           s);
-    case 103: {
+    case barcode::kMaxiCode: {
       s.kind = Kind::MaxiCode;
       const barcode::MaxiCodeRequest r = maxiCodeRequest(c.maxiCode, data);
       const int ok = barcode::encodeMaxiCode(data, r, s.rows);

@@ -3,6 +3,7 @@
 #include "platform/gdi/brush.h"
 #include "platform/gdi/pen.h"
 #include "platform/numbers.h"
+#include "render/canvas/cursor_codes.h"
 #include "render/barcode/device_linear_target.h"
 #include "render/barcode/output_units.h"
 #include "render/canvas/canvas_object_steps.h"
@@ -17,7 +18,6 @@ using platform::truncToInt;
 
 namespace {
 
-constexpr int kArrowCursor = 1;
 constexpr int kAreaCentrePick = 3;
 constexpr int kPointer = 2;
 constexpr gdi::Rgb kSelectedGuideColour = 0xFFFF00;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "barcode/twod/device_symbol_canvas.h"
+#include "barcode/twod/two_d_symbologies.h"
 #include "render/barcode/code2d_caption.h"
 #include "render/barcode/code2d_text_layout.h"
 #include "render/barcode/device_linear_target.h"
@@ -32,8 +33,8 @@ document::Code2DSettings encodingKey(const document::Code2DSettings& s) {
   return key;
 }
 
-bool symbolDrawn(int symbology) { return (symbology >= 100 && symbology <= 104) || symbology == 106 ||
-                                         symbology == 110 || symbology == 111; }
+// The codes with an encoder and a drawer (every listed one).
+bool symbolDrawn(int symbology) { return barcode::findTwoDSymbology(symbology) != nullptr; }
 
 void drawSymbol(const CanvasStepContext& context, const EncodedSymbol& symbol,
                 const document::Code2DSettings& s, const CanvasBox& box) {
@@ -118,7 +119,7 @@ void drawCode2DOnCanvas(const CanvasStepContext& context, int i, document::Label
                               {unzoomed(outer.x2), unzoomed(outer.y2)},
                               {unzoomed(area.width), unzoomed(area.height)}};
   }
-  if (s.symbology != 103) drawCode2DObjectCaption(caption, s, s.data, {box.x1, box.y1, box.x2, box.y2}, units);
+  if (s.symbology != barcode::kMaxiCode) drawCode2DObjectCaption(caption, s, s.data, {box.x1, box.y1, box.x2, box.y2}, units);
   if (s.contentMode > 0) {
     drawVariableFrame(context.canvas, box, kFrameMargin);
     if (s.contentMode == 1 && context.settings.dataSourceDisplay == 1)

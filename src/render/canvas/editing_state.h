@@ -6,6 +6,7 @@
 // here, below the editor.
 
 #include "document/doc_point.h"
+#include "document/label_object.h"
 #include "document/label_page.h"
 
 namespace qb::render {
@@ -37,12 +38,14 @@ inline constexpr int kCtrlHeld = 1;
 inline constexpr int kShiftHeld = 2;
 inline constexpr int kAltHeld = 4;
 
-// Tool modes and the guide tool.
+// Tool modes and the tools: a drawing tool is the ObjectType it draws,
+// besides the pointer and the guide tool.
 inline constexpr int kDrawingMode = 1;
 inline constexpr int kPointerMode = 2;
 inline constexpr int kAreaCentreMode = 3;
 inline constexpr int kPointerTool = 0;
 inline constexpr int kGuideTool = 15;
+inline constexpr int drawTool(document::ObjectType type) { return document::typeCode(type); }
 
 struct EditingState {
   int toolMode = kPointerMode;  // 1 a drawing tool, 2 the pointer, 3 the area-centre pick armed

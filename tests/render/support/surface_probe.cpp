@@ -27,9 +27,13 @@ int countInk(const Dib& dib, Rgb background) {
   return n;
 }
 
-std::string pngBytes(int width, int height, Rgb color) {
+std::string pngBytes(int width, int height, Rgb color, int dotsPerMetre) {
   QImage image(width, height, QImage::Format_RGB32);
   image.fill(toQColor(color));
+  if (dotsPerMetre > 0) {
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+  }
   QByteArray data;
   QBuffer buffer(&data);
   buffer.open(QIODevice::WriteOnly);

@@ -11,7 +11,8 @@
 // skipped: ctest then reports the test as skipped instead of counting a case
 // that could not run as passed. A programming error of the program (a
 // command nobody registered, an undeclared name) fails the test that ran
-// into it, with its message.
+// into it, with its message. Every test program has the one QApplication
+// (fonts, printers and widgets need it) from the start, as the designer has.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -24,6 +25,7 @@
 #include "main/test_cases.h"
 #include "main/test_filter.h"
 #include "platform/programming_errors.h"
+#include "support/widget_tests.h"
 
 namespace {
 
@@ -93,6 +95,7 @@ int main(int argc, char** argv) {
   const std::optional<std::string> file = takeFileOption(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   if (file && !selectFile(*file)) return kUsageError;
+  qb::test::ensureApplication();
   qb::platform::setProgrammingErrorHandler(
       [](const std::string& message) { ADD_FAILURE() << "programming error: " << message; });
   const int result = RUN_ALL_TESTS();
