@@ -94,6 +94,14 @@ QString withDefaultSuffix(const QString& path, const QString& defaultSuffix) {
   return path + '.' + defaultSuffix;
 }
 
+std::optional<QString> Dialogs::chooseFolder(const FolderRequest&) { return std::nullopt; }
+
+std::optional<QString> QtDialogs::chooseFolder(const FolderRequest& request) {
+  QString chosen = QFileDialog::getExistingDirectory(QApplication::activeWindow(), request.title, request.folder);
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen;
+}
+
 std::optional<QString> QtDialogs::chooseFile(const FileRequest& request) {
   QString start = request.folder;
   if (!request.fileName.isEmpty())
