@@ -23,6 +23,7 @@ constexpr const char* kIconName = "quilbar";
 // The icons the data file ships, in the install folder.
 constexpr const char* kShippedIconFolder = "ico";
 constexpr const char* kShippedFontFolder = "fonts";
+constexpr const char* kDesignerComment = "设计并打印条码标签";
 constexpr const char* kQuickPrintCaption = "Quilbar 快捷打印";
 constexpr int kHelperTimeoutMs = 30000;
 
@@ -85,7 +86,7 @@ std::string designerEntry(const DesktopRequest& r) {
   const std::string program = execQuoted(r.mainProgram.string());
   std::string e = "[Desktop Entry]\nType=Application\n";
   e += "Name=" + desktopValue(utf8(r.header->productTitle)) + "\n";
-  e += "Comment=" + desktopValue(utf8(r.header->productTitle)) + "\n";
+  e += std::string("Comment=") + kDesignerComment + "\n";
   e += "Exec=" + program + " %f\n";
   e += std::string("Icon=") + kIconName + "\n";
   e += "Terminal=false\nCategories=Office;\n";
@@ -231,7 +232,7 @@ QString q(const fs::path& p) { return QString::fromStdString(p.string()); }
 
 void refreshDesktopCaches(const DesktopPlaces& places, bool setDefaults, bool fontsChanged) {
   std::error_code ec;
-  if (fs::is_directory(places.mimePackages, ec)) runHelper("update-mime-database", {q(places.mimeDatabase)});
+  if (fs::is_directory(places.mimeDatabase, ec)) runHelper("update-mime-database", {q(places.mimeDatabase)});
   if (fs::is_directory(places.applications, ec)) runHelper("update-desktop-database", {q(places.applications)});
   if (setDefaults && fs::exists(places.applications / kDesignerDesktopFile, ec)) {
     for (const auto& row : fileTypeRows())

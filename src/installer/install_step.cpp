@@ -183,7 +183,9 @@ void InstallRun::finishDesktopAndLists() {
   request.desktopLink = isSet(header_.createDesktopLink);
   request.uninstallEntry = isSet(header_.registerUninstall);
   DesktopResult desktop = writeDesktopEntries(request);
-  made_.insert(made_.end(), desktop.written.begin(), desktop.written.end());
+  // Undone last made first: the folders, listed deepest first, were made
+  // before the files in them.
+  made_.insert(made_.end(), desktop.written.rbegin(), desktop.written.rend());
   outcome_.fontAdded = desktop.fontAdded;
 
   const bool uninstaller = desktop.uninstallShortcutMade || isSet(header_.registerUninstall);
@@ -219,7 +221,10 @@ void InstallRun::writeUninstallList(const std::vector<fs::path>& desktopFiles, c
   add(listPath);
   for (auto it = treeFolders_.rbegin(); it != treeFolders_.rend(); ++it) add(*it);
   for (const auto& p : createdFolders_) add(p);
-  if (!uninstallEntry.empty()) list.writeString("unreg", "1", uninstallEntry.string());
+  // The system's record of the install: the uninstaller's menu entry,
+  // when the data file asks for one.
+  if (isSet(header_.registerUninstall) && !uninstallEntry.empty())
+    list.writeString("unreg", "1", uninstallEntry.string());
   made_.push_back(listPath);
 }
 

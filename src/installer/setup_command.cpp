@@ -11,6 +11,8 @@ SetupCommand parseSetupCommand(const std::vector<std::string>& args) {
     const std::string& a = args[i];
     if (a == "--unattended") {
       command.unattended = true;
+    } else if (a == "--user") {
+      command.userScope = true;
     } else if ((a == "--folder" || a == "--uninstall") && i + 1 < args.size() && !folderGiven) {
       uninstall = uninstall || a == "--uninstall";
       command.folder = args[++i];

@@ -5,6 +5,7 @@
 //                                               installs with the defaults, no window
 //   quilbar-setup --uninstall DIR [--unattended]
 //                                               removes what DIR/uninstall.ini lists
+// --user installs into the home folder also when root runs the installer.
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ enum class SetupMode { Install, Uninstall, Wrong };
 struct SetupCommand {
   SetupMode mode = SetupMode::Wrong;
   bool unattended = false;
+  bool userScope = false;  // --user: into the home folder even as root
   std::string dataFile;  // Install
   std::string folder;    // Install: the folder to use instead of the proposal; Uninstall: the install folder
 };
@@ -23,8 +25,8 @@ SetupCommand parseSetupCommand(const std::vector<std::string>& args);
 
 inline constexpr const char* kCommandLineMessage = "命令行错误!";
 inline constexpr const char* kUsage =
-    "usage: quilbar-setup DATAFILE\n"
-    "       quilbar-setup --unattended [--folder DIR] DATAFILE\n"
+    "usage: quilbar-setup [--user] DATAFILE\n"
+    "       quilbar-setup --unattended [--user] [--folder DIR] DATAFILE\n"
     "       quilbar-setup --uninstall DIR [--unattended]";
 // Exit codes besides 0 and the fatal error's.
 inline constexpr int kNoDisplayExit = 2;

@@ -40,6 +40,14 @@ void removeDataFile(const SetupState& state) {
   fs::remove(state.header.dataFilePath, ec);
 }
 
+// The desktop places an install used: a folder in the home folder was a
+// user's install, also when root removes it.
+InstallScope scopeOfFolder(const std::string& folder) {
+  const fs::path home = desktopPlaces(InstallScope::User).home;
+  auto rel = fs::absolute(folder).lexically_normal().lexically_relative(home);
+  return !rel.empty() && *rel.begin() != ".." ? InstallScope::User : currentScope();
+}
+
 void afterInstall(SetupState& state) {
   if (!state.startFolderSet) QDir::setCurrent(QString::fromStdString(state.installFolder));
   refreshDesktopCaches(state.options.places, true, state.fontAdded);
@@ -47,11 +55,15 @@ void afterInstall(SetupState& state) {
 
 }  // namespace
 
-LoadedSetup loadSetup(const std::string& dataFile) {
+LoadedSetup loadSetup(const std::string& dataFile, InstallScope scope) {
   LoadedSetup loaded;
   std::error_code ec;
   if (!fs::exists(dataFile, ec)) {
     loaded.error = "数据文件名不存在!";
+    return loaded;
+  }
+  if (fs::is_directory(dataFile, ec)) {
+    loaded.error = dataFileMessage(DataFileError::CannotOpen);
     return loaded;
   }
   HeaderResult header = readSetupHeaderFile(dataFile);
@@ -61,18 +73,18 @@ LoadedSetup loadSetup(const std::string& dataFile) {
   }
   loaded.state.header = std::move(header.header);
   loaded.state.header.dataFilePath = fs::absolute(dataFile, ec).string();
-  loaded.state.options = defaultInstallOptions();
+  loaded.state.options = defaultInstallOptions(scope);
   loaded.state.installFolder = proposedFolder(loaded.state.header.defaultFolder,
                                               loaded.state.header.underProgramFiles, loaded.state.options.places);
   return loaded;
 }
 
-InstallOptions defaultInstallOptions() {
+InstallOptions defaultInstallOptions(InstallScope scope) {
   InstallOptions options;
   std::error_code ec;
   options.sourceFolder = fs::current_path(ec);
   options.uninstaller = fs::read_symlink("/proc/self/exe", ec);
-  options.places = desktopPlaces(currentScope());
+  options.places = desktopPlaces(scope);
   return options;
 }
 
@@ -89,7 +101,7 @@ SetupRun::SetupRun(std::vector<std::string> args) {
 SetupRun::~SetupRun() = default;
 
 void SetupRun::start(const SetupCommand& command) {
-  LoadedSetup loaded = loadSetup(command.dataFile);
+  LoadedSetup loaded = loadSetup(command.dataFile, command.userScope ? InstallScope::User : currentScope());
   if (!loaded.error.empty()) {
     ended_ = true;
     showFatalError(loaded.error);
@@ -120,8 +132,8 @@ void SetupRun::finishRegistration() {
   QCoreApplication::quit();
 }
 
-int runUnattendedInstall(const std::string& dataFile, const std::string& folder) {
-  LoadedSetup loaded = loadSetup(dataFile);
+int runUnattendedInstall(const std::string& dataFile, const std::string& folder, InstallScope scope) {
+  LoadedSetup loaded = loadSetup(dataFile, scope);
   if (!loaded.error.empty()) {
     std::fprintf(stderr, "quilbar-setup: %s\n", loaded.error.c_str());
     return kFatalExitCode;
@@ -152,7 +164,7 @@ int runUninstallCommand(const std::string& folder, bool unattended) {
     box.buttons = platform::MessageButtons::YesNo;
     if (platform::dialogs().message(box) != platform::MessageAnswer::Yes) return 0;
   }
-  UninstallResult result = runUninstall(folder, desktopPlaces(currentScope()));
+  UninstallResult result = runUninstall(folder, desktopPlaces(scopeOfFolder(folder)));
   if (!result.listFound) {
     std::fprintf(stderr, "quilbar-setup: %s holds no uninstall.ini\n", folder.c_str());
     return kFatalExitCode;
@@ -172,7 +184,8 @@ int runSetup(int argc, char** argv) {
       return kFatalExitCode;
     }
     QCoreApplication app(argc, argv);
-    return command.mode == SetupMode::Install ? runUnattendedInstall(command.dataFile, command.folder)
+    const InstallScope scope = command.userScope ? InstallScope::User : currentScope();
+    return command.mode == SetupMode::Install ? runUnattendedInstall(command.dataFile, command.folder, scope)
                                               : runUninstallCommand(command.folder, true);
   }
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "installer/install_paths.h"
 #include "installer/setup_command.h"
 #include "installer/setup_state.h"
 
@@ -22,11 +23,11 @@ struct LoadedSetup {
   SetupState state;
   std::string error;
 };
-LoadedSetup loadSetup(const std::string& dataFile);
+LoadedSetup loadSetup(const std::string& dataFile, InstallScope scope);
 
 // The options every install uses: the running installer's folder for copied
 // entries and the installer itself as the uninstaller.
-InstallOptions defaultInstallOptions();
+InstallOptions defaultInstallOptions(InstallScope scope);
 
 class SetupRun {
  public:
@@ -54,7 +55,7 @@ class SetupRun {
 int runSetup(int argc, char** argv);
 
 // Installs without a window: the proposed folder (or `folder` when given).
-int runUnattendedInstall(const std::string& dataFile, const std::string& folder);
+int runUnattendedInstall(const std::string& dataFile, const std::string& folder, InstallScope scope);
 int runUninstallCommand(const std::string& folder, bool unattended);
 
 }  // namespace qb::installer

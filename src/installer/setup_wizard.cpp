@@ -362,29 +362,28 @@ void SetupWizard::runInstallStep() {
 
 void SetupWizard::closeByProgram() {
   closingByProgram_ = true;
-  close();
+  done(state_.installDone ? Accepted : Rejected);
+}
+
+// Escape is a close request like the title bar's button.
+void SetupWizard::reject() {
+  if (closingByProgram_) QDialog::reject();
+  else close();
 }
 
 void SetupWizard::closeEvent(QCloseEvent* event) {
   if (closingByProgram_) {
-    QDialog::closeEvent(event);
-    done(state_.installDone ? Accepted : Rejected);
+    event->accept();
     return;
   }
+  event->ignore();
   if (state_.copyInProgress) {
     // A close during the copy is a cancel: the copy stops in order at its
     // next pause, after the question.
     state_.copyInProgress = false;
-    event->ignore();
     return;
   }
-  if (askKeepInstalling()) {
-    event->ignore();
-    return;
-  }
-  closingByProgram_ = true;
-  event->accept();
-  done(state_.installDone ? Accepted : Rejected);
+  if (!askKeepInstalling()) closeByProgram();
 }
 
 bool SetupWizard::eventFilter(QObject* watched, QEvent* event) {
