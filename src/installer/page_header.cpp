@@ -30,8 +30,8 @@ void PageHeader::setCaption(const QString& caption) {
 
 void PageHeader::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  // Without a picture the header is transparent: the page's title shows.
   if (!picture_.isNull()) p.drawImage(rect(), picture_);
-  else p.fillRect(rect(), palette().window());
   const int width = QFontMetrics(font()).horizontalAdvance(caption_);
   const int ascent = QFontMetrics(font()).ascent();
   p.setPen(kShadow);

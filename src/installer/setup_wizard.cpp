@@ -183,9 +183,10 @@ void SetupWizard::buildFrameControls() {
   header_ = new PageHeader(pictureOf(state_.header.pageHeaderPicture), this);
   header_->setObjectName(u("画板1"));
   header_->setGeometry(13, 10, 493, 70);
-  // The footer covers the foot of the page control; the buttons stand on it.
+  // The footer lies over the foot of the page control, transparent, so that
+  // the controls at the foot of a page stay visible; the buttons stand on it.
   auto* footer = place<QLabel>(this, "标签3", 2, 273, 515, 76);
-  footer->setAutoFillBackground(true);
+  footer->setAttribute(Qt::WA_TransparentForMouseEvents);
   auto* line = place<QFrame>(this, "外形框1", 10, 298, 494, 1);
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Sunken);
