@@ -16,8 +16,8 @@ constexpr std::int64_t kMinFileEntryBytes = 16;
 constexpr std::int64_t kMinTreeEntryBytes = 12;
 
 std::int32_t fromLittleEndian(const unsigned char* b) {
-  std::uint32_t v = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
-                    std::uint32_t(b[3]) << 24;
+  std::uint32_t v =
+      std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
   return static_cast<std::int32_t>(v);
 }
 

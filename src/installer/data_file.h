@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/color.h"
+
 namespace qb::installer {
 
 inline constexpr std::int32_t kSetupSignature = 0x02BBF4F8;
@@ -32,7 +34,7 @@ inline constexpr std::int32_t kActiveXKind = 6;
 inline constexpr std::int32_t kTreeFolderKind = 0;
 
 // Colour value meaning "no colour".
-inline constexpr std::uint32_t kNoColour = 0xFF000000u;
+inline constexpr std::uint32_t kNoColour = platform::gdi::kNoColor;
 
 struct ShortcutEntry {
   std::string linkName;
@@ -96,10 +98,10 @@ struct TreeEntry {
 // Why a data file is refused.
 enum class DataFileError {
   None,
-  CannotOpen,       // "打开数据文件失败!"
-  NotADataFile,     // wrong signature, a newer version, shorter than 8 bytes
-  Damaged,          // a size or count the file cannot hold
-  BadParent,        // a tree entry whose parent is no earlier folder entry
+  CannotOpen,    // "打开数据文件失败!"
+  NotADataFile,  // wrong signature, a newer version, shorter than 8 bytes
+  Damaged,       // a size or count the file cannot hold
+  BadParent,     // a tree entry whose parent is no earlier folder entry
 };
 
 // Reads the values of the data file at the stream's position. Every typed

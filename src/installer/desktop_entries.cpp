@@ -121,8 +121,8 @@ void writeShortcutRows(const DesktopRequest& r, Writer& w, DesktopResult& result
     auto target = safeRelativeName(row.linkTarget);
     if (!target) continue;  // a shortcut may not point out of the install folder
     std::string file = "quilbar-shortcut-" + std::to_string(i + 1) + ".desktop";
-    w.file(r.places.applications / file,
-           launcherEntry(utf8(lastComponent(row.linkName)), execQuoted((r.installFolder / *target).string())));
+    w.file(r.places.applications / file, launcherEntry(utf8(lastComponent(row.linkName)),
+                                                       execQuoted((r.installFolder / *target).string())));
   }
 }
 
@@ -165,8 +165,10 @@ std::string desktopValue(const std::string& text) {
   std::string out;
   for (char c : text) {
     if (static_cast<unsigned char>(c) < 0x20) continue;
-    if (c == '\\') out += "\\\\";
-    else out += c;
+    if (c == '\\')
+      out += "\\\\";
+    else
+      out += c;
   }
   return out;
 }
@@ -184,9 +186,12 @@ std::string execQuoted(const std::string& path) {
   quoted += '"';
   std::string out;
   for (char c : quoted) {
-    if (c == '\\') out += "\\\\";
-    else if (c == '%') out += "%%";
-    else out += c;
+    if (c == '\\')
+      out += "\\\\";
+    else if (c == '%')
+      out += "%%";
+    else
+      out += c;
   }
   return out;
 }
@@ -207,9 +212,10 @@ DesktopResult writeDesktopEntries(const DesktopRequest& r) {
   result.fontAdded = writeFonts(r, w);
   if (r.uninstallEntry || result.uninstallShortcutMade) {
     fs::path entry = r.places.applications / kUninstallDesktopFile;
-    std::string exec =
-        execQuoted((r.installFolder / kUninstallerName).string()) + " --uninstall " + execQuoted(r.installFolder.string());
-    if (w.file(entry, launcherEntry("卸载 " + utf8(r.header->productTitle), exec))) result.uninstallEntry = entry;
+    std::string exec = execQuoted((r.installFolder / kUninstallerName).string()) + " --uninstall " +
+                       execQuoted(r.installFolder.string());
+    if (w.file(entry, launcherEntry("卸载 " + utf8(r.header->productTitle), exec)))
+      result.uninstallEntry = entry;
   }
   result.written = w.all();
   return result;
@@ -233,7 +239,8 @@ QString q(const fs::path& p) { return QString::fromStdString(p.string()); }
 void refreshDesktopCaches(const DesktopPlaces& places, bool setDefaults, bool fontsChanged) {
   std::error_code ec;
   if (fs::is_directory(places.mimeDatabase, ec)) runHelper("update-mime-database", {q(places.mimeDatabase)});
-  if (fs::is_directory(places.applications, ec)) runHelper("update-desktop-database", {q(places.applications)});
+  if (fs::is_directory(places.applications, ec))
+    runHelper("update-desktop-database", {q(places.applications)});
   if (setDefaults && fs::exists(places.applications / kDesignerDesktopFile, ec)) {
     for (const auto& row : fileTypeRows())
       if (row.openedByDesigner) runHelper("xdg-mime", {"default", kDesignerDesktopFile, row.mimeType});

@@ -1,9 +1,8 @@
 #include "installer/frame_look.h"
 
+#include <QColor>
 #include <algorithm>
 #include <vector>
-
-#include <QColor>
 
 #include "installer/data_file.h"
 
@@ -23,19 +22,26 @@ struct Direction {
 
 std::optional<Direction> directionOf(int mode) {
   switch (mode) {
-    case 0: return Direction{false, false, false, true};
-    case 1: return Direction{false, false, false, false};
-    case 2: return Direction{true, false, false, false};
-    case 3: return Direction{true, true, false, false};
-    case 4: return Direction{false, false, true, true};
-    case 5: return Direction{false, true, false, false};
-    case 6: return Direction{true, true, true, false};
-    case 7: return Direction{true, false, true, false};
-    default: return std::nullopt;
+    case 0:
+      return Direction{false, false, false, true};
+    case 1:
+      return Direction{false, false, false, false};
+    case 2:
+      return Direction{true, false, false, false};
+    case 3:
+      return Direction{true, true, false, false};
+    case 4:
+      return Direction{false, false, true, true};
+    case 5:
+      return Direction{false, true, false, false};
+    case 6:
+      return Direction{true, true, true, false};
+    case 7:
+      return Direction{true, false, true, false};
+    default:
+      return std::nullopt;
   }
 }
-
-QColor fromRgb(std::uint32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
 
 // The colour at `t` of `span`, the colours spaced evenly; past the span the
 // last colour fills the rest.
@@ -52,12 +58,19 @@ QRgb colourAt(const std::vector<QColor>& colours, double t, double span) {
 
 }  // namespace
 
+QImage pictureFromBlock(const std::string& bytes) {
+  if (bytes.empty()) return {};
+  return QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
+}
+
 std::optional<QPoint> bannerPlace(int code, QSize client, QSize banner) {
   if (code < 0) return std::nullopt;
   code = std::min(code, kLastCode);
   const int column = code % kGridColumns;
   const int row = code / kGridColumns;
-  auto along = [](int place, int room, int size) { return place == 0 ? 0 : place == 1 ? (room - size) / 2 : room - size; };
+  auto along = [](int place, int room, int size) {
+    return place == 0 ? 0 : place == 1 ? (room - size) / 2 : room - size;
+  };
   return QPoint(along(column, client.width(), banner.width()), along(row, client.height(), banner.height()));
 }
 
@@ -65,7 +78,7 @@ QImage gradientImage(int mode, const std::array<std::uint32_t, 3>& given, QSize 
   auto direction = directionOf(mode);
   std::vector<QColor> colours;
   for (auto c : given)
-    if (c != kNoColour) colours.push_back(fromRgb(c));
+    if (c != kNoColour) colours.push_back(platform::gdi::toQColor(c));
   if (!direction || colours.size() < 2 || size.isEmpty()) return {};
   QImage image(size, QImage::Format_RGB32);
   const int w = size.width();

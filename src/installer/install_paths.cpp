@@ -97,7 +97,8 @@ DesktopPlaces desktopPlaces(InstallScope scope) {
   return p;
 }
 
-std::string proposedFolder(const std::string& defaultFolder, bool underProgramFiles, const DesktopPlaces& places) {
+std::string proposedFolder(const std::string& defaultFolder, bool underProgramFiles,
+                           const DesktopPlaces& places) {
   std::string folder = platform::gbkToUtf8(defaultFolder);
   for (auto& c : folder)
     if (c == '\\') c = '/';

@@ -40,7 +40,7 @@ struct DesktopPlaces {
   std::filesystem::path mimeDatabase;  // the folder update-mime-database builds
   std::filesystem::path icons;         // the hicolor theme
   std::filesystem::path fonts;
-  std::filesystem::path desktop;       // the user's desktop folder
+  std::filesystem::path desktop;  // the user's desktop folder
 };
 
 // From $HOME and the XDG variables for a user; /opt and /usr/local/share for
@@ -51,6 +51,7 @@ DesktopPlaces desktopPlaces(InstallScope scope);
 // applications folder (~/.local/opt, /opt) when it is to go "under the
 // program folder", else under the home folder; an absolute one stays. The
 // drive of a folder written for another system ("D:\App") is dropped.
-std::string proposedFolder(const std::string& defaultFolder, bool underProgramFiles, const DesktopPlaces& places);
+std::string proposedFolder(const std::string& defaultFolder, bool underProgramFiles,
+                           const DesktopPlaces& places);
 
 }  // namespace qb::installer

@@ -140,8 +140,10 @@ void InstallRun::writeFileList(SectionReader& sections) {
     report(target, static_cast<int>(std::int64_t{j} * kSectionShare / count));
     const bool program = entry->kind == kMainProgramKind;
     if (program) outcome_.mainProgramPath = target;
-    if (entry->size < 0) copyFromSource(*relative, target);
-    else writeOneFile(target, entry->content, program ? kProgramMode : kFileMode);
+    if (entry->size < 0)
+      copyFromSource(*relative, target);
+    else
+      writeOneFile(target, entry->content, program ? kProgramMode : kFileMode);
   }
   if (sections.error() != DataFileError::None) throw Failure{dataFileMessage(sections.error())};
 }
@@ -214,7 +216,9 @@ void InstallRun::writeUninstallList(const std::vector<fs::path>& desktopFiles, c
       list.writeString("Info", "LinkFileName", (options_.places.desktop / kDesignerDesktopFile).string());
   }
   int number = 0;
-  auto add = [&](const fs::path& path) { list.writeString("uninstall", std::to_string(++number), path.string()); };
+  auto add = [&](const fs::path& path) {
+    list.writeString("uninstall", std::to_string(++number), path.string());
+  };
   for (const auto& p : desktopFiles) add(p);
   for (const auto& p : installedFiles_) add(p);
   add(folder_ / kUninstallerName);
@@ -231,8 +235,10 @@ void InstallRun::writeUninstallList(const std::vector<fs::path>& desktopFiles, c
 void InstallRun::undo() {
   for (auto it = made_.rbegin(); it != made_.rend(); ++it) {
     std::error_code ec;
-    if (fs::symlink_status(*it, ec).type() == fs::file_type::directory) fs::remove(*it, ec);  // only when empty
-    else fs::remove(*it, ec);
+    if (fs::symlink_status(*it, ec).type() == fs::file_type::directory)
+      fs::remove(*it, ec);  // only when empty
+    else
+      fs::remove(*it, ec);
   }
 }
 
@@ -277,8 +283,8 @@ std::string dataFileMessage(DataFileError error) {
   return "读取或解析数据文件失败!";
 }
 
-InstallOutcome runInstall(const SetupHeader& header, const std::string& folderText, const InstallOptions& options,
-                          const InstallHooks& hooks) {
+InstallOutcome runInstall(const SetupHeader& header, const std::string& folderText,
+                          const InstallOptions& options, const InstallHooks& hooks) {
   std::string text = installFolderFromText(folderText);
   if (text.empty()) {
     InstallOutcome outcome;

@@ -46,7 +46,7 @@ std::string dataFileMessage(DataFileError error);
 
 inline constexpr const char* kEmptyFolderMessage = "所输入安装目录不能为空。";
 
-InstallOutcome runInstall(const SetupHeader& header, const std::string& folderText, const InstallOptions& options,
-                          const InstallHooks& hooks);
+InstallOutcome runInstall(const SetupHeader& header, const std::string& folderText,
+                          const InstallOptions& options, const InstallHooks& hooks);
 
 }  // namespace qb::installer

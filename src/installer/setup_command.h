@@ -17,8 +17,8 @@ struct SetupCommand {
   SetupMode mode = SetupMode::Wrong;
   bool unattended = false;
   bool userScope = false;  // --user: into the home folder even as root
-  std::string dataFile;  // Install
-  std::string folder;    // Install: the folder to use instead of the proposal; Uninstall: the install folder
+  std::string dataFile;    // Install
+  std::string folder;  // Install: the folder to use instead of the proposal; Uninstall: the install folder
 };
 
 SetupCommand parseSetupCommand(const std::vector<std::string>& args);

@@ -5,19 +5,10 @@
 #include <QScreen>
 
 #include "installer/frame_look.h"
+#include "platform/gdi/color.h"
 #include "platform/text.h"
 
 namespace qb::installer {
-
-namespace {
-
-QImage pictureOf(const std::string& bytes) {
-  return QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
-}
-
-QColor fromRgb(std::uint32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
-
-}  // namespace
 
 SetupFrame::SetupFrame(SetupHeader& header, QWidget* parent) : QWidget(parent), header_(header) {
   setObjectName(QStringLiteral("Quilbar setup"));
@@ -47,18 +38,18 @@ void SetupFrame::dressBackground() {
     QImage gradient = gradientImage(header_.gradientMode, header_.gradientColours, size());
     if (!gradient.isNull()) background_->setPixmap(QPixmap::fromImage(gradient));
   } else if (header_.backPictureOn) {
-    QImage picture = pictureOf(header_.backPicture);
+    QImage picture = pictureFromBlock(header_.backPicture);
     if (!picture.isNull()) background_->setPixmap(QPixmap::fromImage(picture));
   } else if (header_.backColourOn) {
     background_->setAutoFillBackground(true);
     QPalette palette = background_->palette();
-    palette.setColor(QPalette::Window, fromRgb(header_.backColour));
+    palette.setColor(QPalette::Window, platform::gdi::toQColor(header_.backColour));
     background_->setPalette(palette);
   }
 }
 
 void SetupFrame::loadBanner() {
-  QImage picture = header_.bannerPosition >= 0 ? pictureOf(header_.bannerPicture) : QImage();
+  QImage picture = header_.bannerPosition >= 0 ? pictureFromBlock(header_.bannerPicture) : QImage();
   if (picture.isNull()) {
     header_.bannerPosition = -1;
     return;

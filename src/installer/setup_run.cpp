@@ -15,6 +15,7 @@
 #include "installer/setup_frame.h"
 #include "installer/setup_wizard.h"
 #include "installer/uninstall.h"
+#include "platform/gdi/color.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/echo_dialogs.h"
 
@@ -31,8 +32,9 @@ void applyThemedLook(const SetupHeader& h) {
   auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
   if (!app || h.styleOn != 1 || h.styleScheme < 1 || h.styleScheme > 3) return;
   std::uint32_t rgb = kSchemeBorders[h.styleScheme - 1];
-  QString colour = QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF).name();
-  app->setStyleSheet(QString("QLineEdit, QPlainTextEdit, QProgressBar { border: 1px solid %1; }").arg(colour));
+  QString colour = platform::gdi::toQColor(rgb).name();
+  app->setStyleSheet(
+      QString("QLineEdit, QPlainTextEdit, QProgressBar { border: 1px solid %1; }").arg(colour));
 }
 
 void removeDataFile(const SetupState& state) {
@@ -74,8 +76,8 @@ LoadedSetup loadSetup(const std::string& dataFile, InstallScope scope) {
   loaded.state.header = std::move(header.header);
   loaded.state.header.dataFilePath = fs::absolute(dataFile, ec).string();
   loaded.state.options = defaultInstallOptions(scope);
-  loaded.state.installFolder = proposedFolder(loaded.state.header.defaultFolder,
-                                              loaded.state.header.underProgramFiles, loaded.state.options.places);
+  loaded.state.installFolder = proposedFolder(
+      loaded.state.header.defaultFolder, loaded.state.header.underProgramFiles, loaded.state.options.places);
   return loaded;
 }
 
@@ -140,7 +142,9 @@ int runUnattendedInstall(const std::string& dataFile, const std::string& folder,
   }
   SetupState& state = loaded.state;
   InstallHooks hooks;
-  hooks.progress = [](const std::string& path, int percent) { std::printf("%3d%% %s\n", percent, path.c_str()); };
+  hooks.progress = [](const std::string& path, int percent) {
+    std::printf("%3d%% %s\n", percent, path.c_str());
+  };
   InstallOutcome outcome =
       runInstall(state.header, folder.empty() ? state.installFolder : folder, state.options, hooks);
   if (outcome.result != InstallResult::Done) {
@@ -169,7 +173,8 @@ int runUninstallCommand(const std::string& folder, bool unattended) {
     std::fprintf(stderr, "quilbar-setup: %s holds no uninstall.ini\n", folder.c_str());
     return kFatalExitCode;
   }
-  for (const auto& p : result.refused) std::fprintf(stderr, "quilbar-setup: not removed (outside the install): %s\n", p.c_str());
+  for (const auto& p : result.refused)
+    std::fprintf(stderr, "quilbar-setup: not removed (outside the install): %s\n", p.c_str());
   for (const auto& p : result.kept) std::fprintf(stderr, "quilbar-setup: could not remove %s\n", p.c_str());
   std::printf("quilbar-setup: removed %d entries\n", result.removed);
   return result.refused.empty() && result.kept.empty() ? 0 : kFatalExitCode;

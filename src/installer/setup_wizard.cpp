@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 
 #include "installer/fatal_error.h"
+#include "installer/frame_look.h"
 #include "installer/install_step.h"
 #include "installer/page_header.h"
 #include "installer/wizard_flow.h"
@@ -73,17 +74,14 @@ QPlainTextEdit* textBox(QWidget* page, const char* name) {
   return box;
 }
 
-QImage pictureOf(const std::string& bytes) {
-  return QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
-}
-
 }  // namespace
 
 SetupWizard::SetupWizard(SetupState& state, bool standsAlone, QWidget* parent)
     : QDialog(parent), state_(state) {
   setObjectName(u("安装向导"));
   setFixedSize(kWindowWidth, kWindowHeight);
-  Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  Qt::WindowFlags flags =
+      Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (standsAlone) flags |= Qt::WindowMinimizeButtonHint;
   setWindowFlags(flags);
   buildPages();
@@ -118,7 +116,7 @@ void SetupWizard::buildWelcomePage(QWidget* page) {
   auto* backdrop = place<QLabel>(page, "底纹1", 0, 10, 180, 314);
   backdrop->setStyleSheet("background: #5b7fb0;");
   auto* picture = place<QLabel>(page, "图片框1", 9, 19, 164, 296);
-  picture->setPixmap(QPixmap::fromImage(pictureOf(state_.header.wizardPicture)));
+  picture->setPixmap(QPixmap::fromImage(pictureFromBlock(state_.header.wizardPicture)));
   auto* frame = place<QFrame>(page, "外形框2", 139, 4, 372, 286);
   frame->setFrameShape(QFrame::NoFrame);
   welcome_ = wrapped(place<QLabel>(frame, "欢迎标签", 51, 26, 310, 65));
@@ -180,7 +178,7 @@ void SetupWizard::buildDonePage(QWidget* page) {
 }
 
 void SetupWizard::buildFrameControls() {
-  header_ = new PageHeader(pictureOf(state_.header.pageHeaderPicture), this);
+  header_ = new PageHeader(pictureFromBlock(state_.header.pageHeaderPicture), this);
   header_->setObjectName(u("画板1"));
   header_->setGeometry(13, 10, 493, 70);
   // The footer lies over the foot of the page control, transparent, so that
@@ -209,7 +207,8 @@ void SetupWizard::fillTexts() {
   const QString title = platform::toQString(state_.header.productTitle);
   setWindowTitle(title);
   welcome_->setText(u("欢迎使用“") + title + u("”！"));
-  hint_->setText(u("本程序将把“") + title + u("”安装到您的计算机中。\n\n单击“下一步”继续，或单击“取消”退出安装程序。"));
+  hint_->setText(u("本程序将把“") + title +
+                 u("”安装到您的计算机中。\n\n单击“下一步”继续，或单击“取消”退出安装程序。"));
   licence_->setPlainText(platform::toQString(state_.header.licenceText));
   readme_->setPlainText(platform::toQString(state_.header.readmeText));
   folderText_->setText(u("安装程序将安装“") + title +
@@ -217,7 +216,8 @@ void SetupWizard::fillTexts() {
                          "您可以选择“取消”退出安装程序从而不安装“") +
                        title + u("”"));
   folder_->setText(QString::fromStdString(state_.installFolder));
-  readyText_->setText(u("现在准备安装“") + title + u("”。\n\n单击“下一步”按钮开始安装或单击“上一步”按钮重新输入安装信息。"));
+  readyText_->setText(u("现在准备安装“") + title +
+                      u("”。\n\n单击“下一步”按钮开始安装或单击“上一步”按钮重新输入安装信息。"));
   doneText_->setText(u("“") + title + u("”已经被成功安装。\n\n单击“完成”按钮退出安装程序。"));
 }
 
@@ -246,8 +246,9 @@ bool SetupWizard::askKeepInstalling() {
   if (state_.installDone) return false;
   platform::MessageRequest box;
   box.title = u("询问");
-  box.text = u("您确定要退出吗？\n\n安装还没有完成，如果您现在关闭安装程序，本软件将不会被安装到您的计算机中。\n\n"
-               "您也可以稍后运行安装程序来完成安装。\n\n要继续安装，请单击“否”按钮。\n要退出安装，请单击“是”按钮。");
+  box.text =
+      u("您确定要退出吗？\n\n安装还没有完成，如果您现在关闭安装程序，本软件将不会被安装到您的计算机中。\n\n"
+        "您也可以稍后运行安装程序来完成安装。\n\n要继续安装，请单击“否”按钮。\n要退出安装，请单击“是”按钮。");
   box.icon = platform::MessageIcon::Question;
   box.buttons = platform::MessageButtons::YesNo;
   return platform::dialogs().message(box) != platform::MessageAnswer::Yes;
@@ -368,8 +369,10 @@ void SetupWizard::closeByProgram() {
 
 // Escape is a close request like the title bar's button.
 void SetupWizard::reject() {
-  if (closingByProgram_) QDialog::reject();
-  else close();
+  if (closingByProgram_)
+    QDialog::reject();
+  else
+    close();
 }
 
 void SetupWizard::closeEvent(QCloseEvent* event) {

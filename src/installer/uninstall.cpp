@@ -24,8 +24,10 @@ bool allowed(const fs::path& path, const fs::path& installFolder, const DesktopP
   if (path == installFolder || isBelow(path, installFolder)) return true;
   // Below a desktop folder, or a folder the install made on the way to one
   // or to the install folder (removed only when empty).
-  for (const auto& root : {places.applications, places.mimePackages, places.icons, places.fonts, places.desktop})
-    if (isBelow(path, root) || (isBelow(root, path) && fs::is_directory(fs::symlink_status(path)))) return true;
+  for (const auto& root :
+       {places.applications, places.mimePackages, places.icons, places.fonts, places.desktop})
+    if (isBelow(path, root) || (isBelow(root, path) && fs::is_directory(fs::symlink_status(path))))
+      return true;
   return isBelow(installFolder, path) && fs::is_directory(fs::symlink_status(path));
 }
 
@@ -55,7 +57,8 @@ void removeCachesOf(const fs::path& dir, const DesktopPlaces& places) {
   std::error_code ec;
   if (dir == places.applications) {
     bool onlyCache = true;
-    for (const auto& e : fs::directory_iterator(dir, ec)) onlyCache = onlyCache && e.path().filename() == "mimeinfo.cache";
+    for (const auto& e : fs::directory_iterator(dir, ec))
+      onlyCache = onlyCache && e.path().filename() == "mimeinfo.cache";
     if (onlyCache) fs::remove(dir / "mimeinfo.cache", ec);
   } else if (dir == places.mimeDatabase && isEmptyFolder(places.mimePackages)) {
     // Without a package the whole folder is update-mime-database's output.
@@ -93,8 +96,10 @@ UninstallResult runUninstall(const fs::path& folder, const DesktopPlaces& places
   refreshDesktopCaches(places, false, fonts);
   for (const auto& dir : folders) {
     removeCachesOf(dir, places);
-    if (fs::remove(dir, ec)) ++result.removed;  // only when empty
-    else result.kept.push_back(dir);
+    if (fs::remove(dir, ec))
+      ++result.removed;  // only when empty
+    else
+      result.kept.push_back(dir);
   }
   return result;
 }

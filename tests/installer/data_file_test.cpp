@@ -2,11 +2,12 @@
 // it: headers of every format version round trip through the writer the
 // build packs with, and a damaged or hostile file is refused instead of
 // being read past its end or into a loop.
+#include "installer/data_file.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "installer/data_file.h"
 #include "installer/data_file_writer.h"
 #include "platform/text.h"
 #include "support/setup_fixture.h"
@@ -26,8 +27,9 @@ std::string lookBytes(std::int32_t version) {
   std::string b = W::intBytes(kSetupSignature) + W::intBytes(version);
   b += W::blockBytes("") + W::blockBytes("") + W::blockBytes("");  // title, read-me, licence
   for (int i = 0; i < 6; ++i) b += W::intBytes(0);                 // gradient on, mode, 3 colours, picture on
-  b += W::blockBytes("") + W::intBytes(0) + W::intBytes(0) + W::intBytes(0);  // picture, colour on, colour, caption
-  b += W::blockBytes("") + W::intBytes(0) + W::intBytes(0);                   // banner, position, wizard only
+  b += W::blockBytes("") + W::intBytes(0) + W::intBytes(0) +
+       W::intBytes(0);                                       // picture, colour on, colour, caption
+  b += W::blockBytes("") + W::intBytes(0) + W::intBytes(0);  // banner, position, wizard only
   b += W::blockBytes("") + W::blockBytes("") + W::intBytes(0) + W::intBytes(0);
   return b;
 }
@@ -83,7 +85,8 @@ TEST(SetupHeaderRead, WrongSignatureNewerVersionOrShortFileIsRefused) {
       {"seven bytes", std::string("\xF8\xF4\xBB\x02\x04\x00\x00", 7), DataFileError::NotADataFile},
       {"empty", "", DataFileError::NotADataFile},
       // A count of rows the rest of the file cannot hold.
-      {"row count past the end", lookBytes(4) + W::intBytes(0) + W::intBytes(1000000), DataFileError::Damaged},
+      {"row count past the end", lookBytes(4) + W::intBytes(0) + W::intBytes(1000000),
+       DataFileError::Damaged},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -181,11 +184,13 @@ Walk walk(const std::string& sections) {
   return w;
 }
 
-std::string fileBytes(std::int32_t kind, const std::string& name, std::int32_t size, const std::string& content) {
+std::string fileBytes(std::int32_t kind, const std::string& name, std::int32_t size,
+                      const std::string& content) {
   return W::intBytes(kind) + W::blockBytes(name) + W::blockBytes("") + W::intBytes(size) + content;
 }
 
-std::string treeBytes(std::int32_t parent, std::int32_t kind, const std::string& name, const std::string& content = "") {
+std::string treeBytes(std::int32_t parent, std::int32_t kind, const std::string& name,
+                      const std::string& content = "") {
   return W::intBytes(parent) + W::intBytes(kind) + W::blockBytes(name) + (kind ? W::blockBytes(content) : "");
 }
 
@@ -216,16 +221,20 @@ TEST(SectionRead, DamagedOrCyclicSectionsAreRefused) {
   const Case cases[] = {
       {"content size past the end", W::intBytes(1) + fileBytes(0, "a", 1000, "abc") + W::intBytes(0),
        DataFileError::Damaged},
-      {"name length past the end", W::intBytes(1) + W::intBytes(0) + W::intBytes(500) + "ab", DataFileError::Damaged},
+      {"name length past the end", W::intBytes(1) + W::intBytes(0) + W::intBytes(500) + "ab",
+       DataFileError::Damaged},
       {"file count past the end", W::intBytes(0x7FFFFFFF) + fileBytes(0, "a", 0, ""), DataFileError::Damaged},
       {"tree count past the end", W::intBytes(0) + W::intBytes(50000) + folder, DataFileError::Damaged},
-      {"negative tree content length", W::intBytes(0) + W::intBytes(1) + W::intBytes(0) + W::intBytes(1) +
-                                           W::blockBytes("a") + W::intBytes(-5), DataFileError::Damaged},
+      {"negative tree content length",
+       W::intBytes(0) + W::intBytes(1) + W::intBytes(0) + W::intBytes(1) + W::blockBytes("a") +
+           W::intBytes(-5),
+       DataFileError::Damaged},
       {"parent is itself", W::intBytes(0) + W::intBytes(1) + treeBytes(1, 0, "a"), DataFileError::BadParent},
       {"parent comes later", W::intBytes(0) + W::intBytes(2) + treeBytes(2, 0, "a") + folder,
        DataFileError::BadParent},
       {"negative parent", W::intBytes(0) + W::intBytes(1) + treeBytes(-1, 0, "a"), DataFileError::BadParent},
-      {"parent is a file", W::intBytes(0) + W::intBytes(2) + treeBytes(0, 1, "a", "x") + treeBytes(1, 1, "b", "y"),
+      {"parent is a file",
+       W::intBytes(0) + W::intBytes(2) + treeBytes(0, 1, "a", "x") + treeBytes(1, 1, "b", "y"),
        DataFileError::BadParent},
   };
   for (const Case& c : cases) {

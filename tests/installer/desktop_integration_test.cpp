@@ -26,7 +26,8 @@ struct Ran {
   QString output;
 };
 
-Ran runProgram(const QString& program, const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+Ran runProgram(const QString& program, const QStringList& args,
+               const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
   QProcess p;
   p.setProcessEnvironment(env);
   p.setProcessChannelMode(QProcess::MergedChannels);
@@ -71,20 +72,24 @@ class DesktopIntegration : public ::testing::Test {
 
 TEST_F(DesktopIntegration, InstallsUnattendedPrintsAndUninstallsAgain) {
   // Without a display the wizard says how to install unattended.
-  Ran wizard = runProgram(QB_SETUP_PROGRAM, {"--user", QString::fromStdString(dataFile.string())}, withoutDisplay());
+  Ran wizard =
+      runProgram(QB_SETUP_PROGRAM, {"--user", QString::fromStdString(dataFile.string())}, withoutDisplay());
   EXPECT_EQ(wizard.exitCode, 2);
   EXPECT_TRUE(wizard.output.contains("--unattended")) << wizard.output.toStdString();
 
-  Ran install = runProgram(QB_SETUP_PROGRAM, {"--unattended", "--user", QString::fromStdString(dataFile.string())}, withoutDisplay());
+  Ran install =
+      runProgram(QB_SETUP_PROGRAM, {"--unattended", "--user", QString::fromStdString(dataFile.string())},
+                 withoutDisplay());
   ASSERT_EQ(install.exitCode, 0) << install.output.toStdString();
   EXPECT_FALSE(fs::exists(dataFile));
-  for (const char* shipped : {"quilbar", "uninstall", "uninstall.ini", "help/index.htm", "examples/sample-labels.qbx",
-                              "icons/barcode.svg"})
+  for (const char* shipped : {"quilbar", "uninstall", "uninstall.ini", "help/index.htm",
+                              "examples/sample-labels.qbx", "icons/barcode.svg"})
     EXPECT_TRUE(fs::exists(folder / shipped)) << shipped;
 
   // The desktop's own checks of what was written.
   for (const char* entry : {kDesignerDesktopFile, kUninstallDesktopFile}) {
-    Ran valid = runProgram("desktop-file-validate", {QString::fromStdString((places.applications / entry).string())});
+    Ran valid =
+        runProgram("desktop-file-validate", {QString::fromStdString((places.applications / entry).string())});
     EXPECT_EQ(valid.exitCode, 0) << entry << ": " << valid.output.toStdString();
     EXPECT_FALSE(valid.output.contains("error")) << valid.output.toStdString();
   }
@@ -104,8 +109,9 @@ TEST_F(DesktopIntegration, InstallsUnattendedPrintsAndUninstallsAgain) {
   QProcessEnvironment env = withoutDisplay();
   env.insert("QUILBAR_HOME", settings.path());
   env.insert("XDG_RUNTIME_DIR", runtime.path());
-  Ran print = runProgram(QString::fromStdString((folder / "quilbar").string()),
-                         {"-Print", QString::fromStdString((folder / "examples" / "sample-labels.qbx").string())}, env);
+  Ran print = runProgram(
+      QString::fromStdString((folder / "quilbar").string()),
+      {"-Print", QString::fromStdString((folder / "examples" / "sample-labels.qbx").string())}, env);
   EXPECT_EQ(print.exitCode, 0) << print.output.toStdString();
   std::vector<fs::path> pdfs;
   for (const auto& e : fs::directory_iterator(pdf.path().toStdString()))
@@ -122,8 +128,9 @@ TEST_F(DesktopIntegration, InstallsUnattendedPrintsAndUninstallsAgain) {
   // The installed uninstaller removes exactly what the list names.
   const std::vector<fs::path> listed = uninstallPaths(folder);
   ASSERT_FALSE(listed.empty());
-  Ran uninstall = runProgram(QString::fromStdString((folder / kUninstallerName).string()),
-                             {"--uninstall", QString::fromStdString(folder.string()), "--unattended"}, withoutDisplay());
+  Ran uninstall =
+      runProgram(QString::fromStdString((folder / kUninstallerName).string()),
+                 {"--uninstall", QString::fromStdString(folder.string()), "--unattended"}, withoutDisplay());
   EXPECT_EQ(uninstall.exitCode, 0) << uninstall.output.toStdString();
   for (const auto& p : listed) EXPECT_FALSE(fs::exists(fs::symlink_status(p))) << p;
   EXPECT_FALSE(fs::exists(folder));

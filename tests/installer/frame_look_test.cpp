@@ -1,11 +1,12 @@
 // The look of the installer's frame: where the banner goes on the
 // three-by-three grid, and which way the gradient runs through which colours.
+#include "installer/frame_look.h"
+
 #include <gtest/gtest.h>
 
 #include <QColor>
 
 #include "installer/data_file.h"
-#include "installer/frame_look.h"
 
 namespace qb::installer {
 namespace {
@@ -20,12 +21,9 @@ TEST(BannerPlace, TheGridCodePlacesTheBanner) {
   const QSize screen(1024, 768);
   const QSize banner(301, 100);
   const Case cases[] = {
-      {0, screen, banner, QPoint(0, 0)},
-      {4, screen, banner, QPoint(361, 334)},
-      {8, screen, banner, QPoint(723, 668)},
-      {9, screen, banner, QPoint(723, 668)},
-      {3, screen, banner, QPoint(0, 334)},
-      {1, QSize(100, 100), QSize(300, 10), QPoint(-100, 0)},
+      {0, screen, banner, QPoint(0, 0)},     {4, screen, banner, QPoint(361, 334)},
+      {8, screen, banner, QPoint(723, 668)}, {9, screen, banner, QPoint(723, 668)},
+      {3, screen, banner, QPoint(0, 334)},   {1, QSize(100, 100), QSize(300, 10), QPoint(-100, 0)},
       {-1, screen, banner, std::nullopt},
   };
   for (const Case& c : cases) {
@@ -43,7 +41,7 @@ TEST(Gradient, RunsFromTheFirstColourInItsDirection) {
   };
   const Case cases[] = {
       // The diagonals run over twice the shorter side; the last colour fills the rest.
-      {0, {5, 0}, {5, 49}}, {1, {0, 5}, {99, 5}}, {4, {5, 49}, {5, 0}}, {5, {99, 5}, {0, 5}},
+      {0, {5, 0}, {5, 49}},  {1, {0, 5}, {99, 5}},  {4, {5, 49}, {5, 0}},  {5, {99, 5}, {0, 5}},
       {2, {0, 0}, {99, 49}}, {6, {99, 49}, {0, 0}}, {3, {99, 0}, {0, 49}}, {7, {0, 49}, {99, 0}},
   };
   for (const Case& c : cases) {

@@ -1,11 +1,11 @@
 // Where the installer puts things: names from the data file stay inside the
 // install folder, and the folder it proposes follows the Linux places.
+#include "installer/install_paths.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 #include <filesystem>
-
-#include "installer/install_paths.h"
 
 namespace fs = std::filesystem;
 
@@ -93,10 +93,7 @@ TEST(InstallFolderText, BlanksAndOneFinalSeparatorGo) {
     const char* folder;
   };
   const Case cases[] = {
-      {"  /opt/Tools/Label/  ", "/opt/Tools/Label"},
-      {"/opt/Tools//", "/opt/Tools/"},
-      {"/", ""},
-      {"   ", ""},
+      {"  /opt/Tools/Label/  ", "/opt/Tools/Label"}, {"/opt/Tools//", "/opt/Tools/"}, {"/", ""}, {"   ", ""},
       {"~/apps/quilbar", "/home/ann/apps/quilbar"},
   };
   for (const Case& c : cases) {

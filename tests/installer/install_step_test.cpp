@@ -2,8 +2,9 @@
 // the install folder, uninstall.ini lists everything in the order the
 // uninstaller removes it, the uninstaller removes exactly that, and a fatal
 // error or a quit leaves no half-installed tree behind.
-#include <gtest/gtest.h>
+#include "installer/install_step.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -11,7 +12,6 @@
 
 #include "installer/data_file_writer.h"
 #include "installer/desktop_entries.h"
-#include "installer/install_step.h"
 #include "installer/uninstall.h"
 #include "platform/files.h"
 #include "platform/ini.h"
@@ -34,8 +34,8 @@ class InstallStep : public ::testing::Test {
     platform::writeWholeFile(options.uninstaller, "uninstaller");
   }
 
-  InstallOutcome install(const SetupHeader& header, const test::DataFileContent& content, const fs::path& folder,
-                         InstallHooks hooks = {}) {
+  InstallOutcome install(const SetupHeader& header, const test::DataFileContent& content,
+                         const fs::path& folder, InstallHooks hooks = {}) {
     SetupHeader written = test::writeDataFile(home.path() / "source" / "setup.dat", header, content);
     return runInstall(written, folder.string(), options, hooks);
   }
@@ -43,7 +43,8 @@ class InstallStep : public ::testing::Test {
   // The [uninstall] list as paths relative to the home folder.
   std::vector<std::string> listed(const fs::path& folder) const {
     std::vector<std::string> out;
-    for (const auto& p : uninstallPaths(folder)) out.push_back(p.lexically_relative(home.path()).generic_string());
+    for (const auto& p : uninstallPaths(folder))
+      out.push_back(p.lexically_relative(home.path()).generic_string());
     return out;
   }
 
@@ -62,7 +63,9 @@ class InstallStep : public ::testing::Test {
 
 test::DataFileContent threeAndThree() {
   test::DataFileContent c;
-  c.files = {{kMainProgramKind, "quilbar", {}, 4, "prog"}, {1, "read.txt", {}, 5, "hello"}, {1, "empty.txt", {}, 0, ""}};
+  c.files = {{kMainProgramKind, "quilbar", {}, 4, "prog"},
+             {1, "read.txt", {}, 5, "hello"},
+             {1, "empty.txt", {}, 0, ""}};
   c.tree = {{0, kTreeFolderKind, "data", {}}, {1, 1, "a.txt", "alpha"}, {1, kTreeFolderKind, "deep", {}}};
   return c;
 }
@@ -76,8 +79,9 @@ TEST_F(InstallStep, WritesTheTreeAndListsItForTheUninstaller) {
   ASSERT_EQ(out.result, InstallResult::Done) << out.message;
 
   EXPECT_EQ(percents, (std::vector<int>{0, 16, 33, 50, 66, 83, 100}));
-  EXPECT_EQ(test::treeOf(folder), (std::vector<std::string>{"data/", "data/a.txt", "data/deep/", "empty.txt",
-                                                            "quilbar", "read.txt", "uninstall", "uninstall.ini"}));
+  EXPECT_EQ(test::treeOf(folder),
+            (std::vector<std::string>{"data/", "data/a.txt", "data/deep/", "empty.txt", "quilbar", "read.txt",
+                                      "uninstall", "uninstall.ini"}));
   EXPECT_EQ(*platform::readWholeFile(folder / "data" / "a.txt"), "alpha");
   EXPECT_EQ(fs::file_size(folder / "empty.txt"), 0u);
   EXPECT_EQ(out.mainProgramPath, folder / "quilbar");
@@ -88,23 +92,31 @@ TEST_F(InstallStep, WritesTheTreeAndListsItForTheUninstaller) {
   // Desktop entries first, then the files in file order, the uninstaller and
   // its list, the tree's folders last to first, the created folders innermost first.
   std::vector<std::string> list = listed(folder);
-  const std::vector<std::string> tail = {
-      "opt/Tools/Label/quilbar",       "opt/Tools/Label/read.txt",      "opt/Tools/Label/empty.txt",
-      "opt/Tools/Label/data/a.txt",    "opt/Tools/Label/uninstall",     "opt/Tools/Label/uninstall.ini",
-      "opt/Tools/Label/data/deep",     "opt/Tools/Label/data",          "opt/Tools/Label",
-      "opt/Tools",                     "opt"};
+  const std::vector<std::string> tail = {"opt/Tools/Label/quilbar",
+                                         "opt/Tools/Label/read.txt",
+                                         "opt/Tools/Label/empty.txt",
+                                         "opt/Tools/Label/data/a.txt",
+                                         "opt/Tools/Label/uninstall",
+                                         "opt/Tools/Label/uninstall.ini",
+                                         "opt/Tools/Label/data/deep",
+                                         "opt/Tools/Label/data",
+                                         "opt/Tools/Label",
+                                         "opt/Tools",
+                                         "opt"};
   ASSERT_GE(list.size(), tail.size());
   EXPECT_EQ(std::vector<std::string>(list.end() - static_cast<long>(tail.size()), list.end()), tail);
   const std::vector<std::string> head(list.begin(), list.end() - static_cast<long>(tail.size()));
-  for (const char* expected : {".local/share/applications/quilbar.desktop", ".local/share/applications/quilbar-shortcut-2.desktop",
-                               ".local/share/applications/quilbar-uninstall.desktop", ".local/share/mime/packages/quilbar.xml",
-                               "Desktop/quilbar.desktop"})
+  for (const char* expected :
+       {".local/share/applications/quilbar.desktop", ".local/share/applications/quilbar-shortcut-2.desktop",
+        ".local/share/applications/quilbar-uninstall.desktop", ".local/share/mime/packages/quilbar.xml",
+        "Desktop/quilbar.desktop"})
     EXPECT_NE(std::find(head.begin(), head.end(), expected), head.end()) << expected;
 
   platform::ProfileFile ini(folder / "uninstall.ini");
   EXPECT_EQ(ini.readString("Info", "title", "-"), "测试标签");
   EXPECT_EQ(ini.readString("Info", "InstallDir", "-"), folder.string());
-  EXPECT_EQ(ini.readString("Info", "LinkFileName", "-"), (home.path() / "Desktop" / "quilbar.desktop").string());
+  EXPECT_EQ(ini.readString("Info", "LinkFileName", "-"),
+            (home.path() / "Desktop" / "quilbar.desktop").string());
   EXPECT_EQ(ini.readString("unreg", "1", "-"), (places.applications / kUninstallDesktopFile).string());
 
   UninstallResult removed = runUninstall(folder, places);
@@ -121,7 +133,8 @@ TEST_F(InstallStep, DesktopEntriesOpenAndQuickPrintWithTheInstalledDesigner) {
   const std::string exec = "\"" + (home.path() / "My Apps").string() + "/quil\\\\$bar/quilbar\"";
   EXPECT_NE(entry->find("Exec=" + exec + " %f\n"), std::string::npos) << *entry;
   EXPECT_NE(entry->find("Exec=" + exec + " -Print %f\n"), std::string::npos) << *entry;
-  EXPECT_NE(entry->find("MimeType=application/x-quilbar-label;application/x-quilbar-batch;"), std::string::npos);
+  EXPECT_NE(entry->find("MimeType=application/x-quilbar-label;application/x-quilbar-batch;"),
+            std::string::npos);
   auto mime = platform::readWholeFile(places.mimePackages / "quilbar.xml");
   ASSERT_TRUE(mime);
   for (const char* glob : {"*.qbx", "*.qpx", "*.xdb"}) EXPECT_NE(mime->find(glob), std::string::npos) << glob;
@@ -136,12 +149,14 @@ TEST_F(InstallStep, AFatalErrorLeavesNoHalfInstalledTree) {
     const char* messageStart;
   };
   const Case cases[] = {
-      {"name climbing out", [](test::DataFileContent& c) { c.files[1].name = "..\\..\\evil"; }, "数据文件中的名称"},
+      {"name climbing out", [](test::DataFileContent& c) { c.files[1].name = "..\\..\\evil"; },
+       "数据文件中的名称"},
       {"absolute name", [](test::DataFileContent& c) { c.files[1].name = "/tmp/evil"; }, "数据文件中的名称"},
       {"tree name climbing out", [](test::DataFileContent& c) { c.tree[1].name = ".."; }, "数据文件中的名称"},
       {"folder part missing", [](test::DataFileContent& c) { c.files[1].name = "sub\\x.txt"; }, "创建文件“"},
       {"copied file missing", [](test::DataFileContent& c) { c.files[1].size = -1; }, "复制文件“"},
-      {"parent that is a file", [](test::DataFileContent& c) { c.tree[2].parentIndex = 2; }, "读取或解析数据文件失败!"},
+      {"parent that is a file", [](test::DataFileContent& c) { c.tree[2].parentIndex = 2; },
+       "读取或解析数据文件失败!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -187,7 +202,8 @@ TEST_F(InstallStep, QuittingAtAPauseTakesBackWhatWasWritten) {
   int pauses = 0;
   InstallHooks hooks;
   hooks.keepGoing = [&] { return ++pauses <= 3; };  // quits at the first entry of the tree
-  InstallOutcome out = install(test::sampleHeader(4), threeAndThree(), home.path() / "opt" / "quilbar", hooks);
+  InstallOutcome out =
+      install(test::sampleHeader(4), threeAndThree(), home.path() / "opt" / "quilbar", hooks);
   EXPECT_EQ(out.result, InstallResult::Quit);
   EXPECT_EQ(pauses, 4);
   EXPECT_EQ(leftInHome(), (std::vector<std::string>{"Desktop/"}));
@@ -244,7 +260,8 @@ TEST_F(InstallStep, TheUninstallerRemovesNothingOutsideItsPlaces) {
   platform::ProfileFile ini(folder / "uninstall.ini");
   const int last = static_cast<int>(uninstallPaths(folder).size());
   ini.writeString("uninstall", std::to_string(last + 1), precious.string());
-  ini.writeString("uninstall", std::to_string(last + 2), (folder / ".." / "source" / "quilbar-setup").string());
+  ini.writeString("uninstall", std::to_string(last + 2),
+                  (folder / ".." / "source" / "quilbar-setup").string());
   UninstallResult result = runUninstall(folder, places);
   EXPECT_EQ(result.refused.size(), 2u);
   EXPECT_TRUE(fs::exists(precious));

@@ -1,8 +1,8 @@
 // The wizard's buttons on each page: Back on the licence to ready pages,
 // Next everywhere but during the copy and before the licence is accepted.
-#include <gtest/gtest.h>
-
 #include "installer/wizard_flow.h"
+
+#include <gtest/gtest.h>
 
 namespace qb::installer {
 namespace {
@@ -15,8 +15,9 @@ TEST(WizardButtons, FollowThePageAndTheAcceptance) {
     bool next;
   };
   const Case cases[] = {
-      {kWelcomePage, false, false, true}, {kLicencePage, false, true, false}, {kLicencePage, true, true, true},
-      {kReadmePage, false, true, true},   {kFolderPage, false, true, true},   {kReadyPage, false, true, true},
+      {kWelcomePage, false, false, true}, {kLicencePage, false, true, false},
+      {kLicencePage, true, true, true},   {kReadmePage, false, true, true},
+      {kFolderPage, false, true, true},   {kReadyPage, false, true, true},
       {kCopyingPage, true, false, false}, {kDonePage, true, false, true},
   };
   for (const Case& c : cases) {
@@ -26,7 +27,6 @@ TEST(WizardButtons, FollowThePageAndTheAcceptance) {
     EXPECT_EQ(b.next, c.next);
   }
 }
-
 
 }  // namespace
 }  // namespace qb::installer

@@ -42,8 +42,12 @@ class Wizard : public ::testing::Test {
   void SetUp() override {
     qb::test::ensureApplication();
     previousHandler = setFatalErrorHandler([this](const std::string& m) { fatal.push_back(m); });
+    startFolder = fs::current_path();
   }
-  void TearDown() override { setFatalErrorHandler(previousHandler); }
+  void TearDown() override {
+    setFatalErrorHandler(previousHandler);
+    fs::current_path(startFolder);  // Finish makes the install folder current
+  }
 
   // Starts the installer on a data file of `header` and the small product.
   std::unique_ptr<SetupRun> start(SetupHeader header) {
@@ -63,7 +67,9 @@ class Wizard : public ::testing::Test {
   }
   static void next(SetupRun& run) { click(run, "下一步按钮"); }
   static void back(SetupRun& run) { click(run, "上一步按钮"); }
-  static void accept(SetupRun& run) { QTest::mouseClick(control<QRadioButton>(run, "接受单选框"), Qt::LeftButton); }
+  static void accept(SetupRun& run) {
+    QTest::mouseClick(control<QRadioButton>(run, "接受单选框"), Qt::LeftButton);
+  }
   static QString caption(SetupRun& run) { return control<PageHeader>(run, "画板1")->caption(); }
   static void typeFolder(SetupRun& run, const fs::path& folder) {
     QLineEdit* edit = control<QLineEdit>(run, "目录编辑框");
@@ -87,6 +93,7 @@ class Wizard : public ::testing::Test {
   platform::DialogsScope scope{dialogs};
   std::vector<std::string> fatal;
   FatalErrorHandler previousHandler;
+  fs::path startFolder;
 };
 
 TEST_F(Wizard, PagesWithoutTextArePassedOverBothWays) {
@@ -94,7 +101,7 @@ TEST_F(Wizard, PagesWithoutTextArePassedOverBothWays) {
     const char* name;
     bool licence;
     bool readme;
-    std::vector<int> forward;  // pages after each Next from the welcome page to the ready page
+    std::vector<int> forward;   // pages after each Next from the welcome page to the ready page
     std::vector<int> backward;  // pages after each Back from the ready page
   };
   const Case cases[] = {

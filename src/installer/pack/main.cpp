@@ -29,7 +29,8 @@ struct Tree {
     auto known = folders.find(relative.generic_string());
     if (known != folders.end()) return known->second;
     std::int32_t parent = folderOf(relative.parent_path());
-    entries.push_back(TreeEntry{parent, kTreeFolderKind, qb::platform::utf8ToGbk(relative.filename().string()), {}});
+    entries.push_back(
+        TreeEntry{parent, kTreeFolderKind, qb::platform::utf8ToGbk(relative.filename().string()), {}});
     auto index = static_cast<std::int32_t>(entries.size());
     folders[relative.generic_string()] = index;
     return index;
@@ -114,7 +115,10 @@ int main(int argc, char** argv) {
   }
   DataFileWriter writer(productHeader(texts));
   writer.beginFiles(1);
-  FileEntry main{kMainProgramKind, program.filename().string(), {}, static_cast<std::int32_t>(programBytes->size()),
+  FileEntry main{kMainProgramKind,
+                 program.filename().string(),
+                 {},
+                 static_cast<std::int32_t>(programBytes->size()),
                  *programBytes};
   writer.addFile(main);
   writer.beginTree(static_cast<std::int32_t>(tree.entries.size()));

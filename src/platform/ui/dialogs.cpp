@@ -97,7 +97,8 @@ QString withDefaultSuffix(const QString& path, const QString& defaultSuffix) {
 std::optional<QString> Dialogs::chooseFolder(const FolderRequest&) { return std::nullopt; }
 
 std::optional<QString> QtDialogs::chooseFolder(const FolderRequest& request) {
-  QString chosen = QFileDialog::getExistingDirectory(QApplication::activeWindow(), request.title, request.folder);
+  QString chosen =
+      QFileDialog::getExistingDirectory(QApplication::activeWindow(), request.title, request.folder);
   if (chosen.isEmpty()) return std::nullopt;
   return chosen;
 }

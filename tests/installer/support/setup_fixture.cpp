@@ -30,8 +30,10 @@ TemporaryHome::TemporaryHome() {
 
 TemporaryHome::~TemporaryHome() {
   for (const auto& [name, value] : saved_) {
-    if (value == "\x01") ::unsetenv(name.c_str());
-    else ::setenv(name.c_str(), value.c_str(), 1);
+    if (value == "\x01")
+      ::unsetenv(name.c_str());
+    else
+      ::setenv(name.c_str(), value.c_str(), 1);
   }
 }
 

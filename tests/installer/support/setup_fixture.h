@@ -42,7 +42,8 @@ DataFileContent sampleContent();
 std::string dataFileBytes(const SetupHeader& header, const DataFileContent& content);
 // Writes them to `path`; the header's dataFilePath and sectionsOffset are
 // set as the start-up sets them.
-SetupHeader writeDataFile(const std::filesystem::path& path, SetupHeader header, const DataFileContent& content);
+SetupHeader writeDataFile(const std::filesystem::path& path, SetupHeader header,
+                          const DataFileContent& content);
 
 // Every regular file and folder below `root`, relative, sorted.
 std::vector<std::string> treeOf(const std::filesystem::path& root);
