@@ -183,18 +183,24 @@ int runUninstallCommand(const std::string& folder, bool unattended) {
 int runSetup(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   SetupCommand command = parseSetupCommand(args);
-  if (command.unattended || command.mode == SetupMode::Wrong) {
-    if (command.mode == SetupMode::Wrong) {
-      std::fprintf(stderr, "quilbar-setup: %s\n%s\n", kCommandLineMessage, kUsage);
+  const bool display = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+  if (command.mode == SetupMode::Wrong) {
+    std::fprintf(stderr, "%s\n", kUsage);
+    if (!display) {
+      std::fprintf(stderr, "quilbar-setup: %s\n", kCommandLineMessage);
       return kFatalExitCode;
     }
+    QApplication app(argc, argv);
+    showFatalError(kCommandLineMessage);  // the box, then the exit
+    return kFatalExitCode;
+  }
+  if (command.unattended) {
     QCoreApplication app(argc, argv);
     const InstallScope scope = command.userScope ? InstallScope::User : currentScope();
     return command.mode == SetupMode::Install ? runUnattendedInstall(command.dataFile, command.folder, scope)
                                               : runUninstallCommand(command.folder, true);
   }
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+  if (!display && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   if (command.mode == SetupMode::Uninstall) return runUninstallCommand(command.folder, false);
