@@ -23,6 +23,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev dmtx-utils locales
   emf2svg poppler-utils mariadb-server libsqliteodbc tdsodbc
   cups printer-driver-cups-pdf python3-xlwt xvfb xauth
+  # the installer's desktop integration and its tests
+  desktop-file-utils shared-mime-info xdg-utils fontconfig
   # benchmarks only: the encoder comparison
   libzint-dev
 )

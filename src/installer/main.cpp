@@ -1,8 +1,5 @@
-// The installer. Its wizard comes with its own work; until then it only
-// reports that it has nothing to install.
-#include <cstdio>
+// quilbar-setup: installs the designer from the data file the build makes,
+// through the setup wizard or unattended, and uninstalls it again.
+#include "installer/setup_run.h"
 
-int main() {
-  std::fprintf(stderr, "quilbar-setup: the installer is not built yet\n");
-  return 1;
-}
+int main(int argc, char** argv) { return qb::installer::runSetup(argc, argv); }

@@ -108,14 +108,13 @@ TEST_F(ImagesWindowTest, TypesShowTheirExtension) {
 
 TEST_F(ImagesWindowTest, FolderChooserAndRefusals) {
   // The folder is asked of the program's dialogs, as a folder and not a file.
-  dialogs_.answerFile(QStringLiteral("/tmp/out"));
+  dialogs_.answerFolder(QStringLiteral("/tmp/out"));
   child<QPushButton>("选择目录")->click();
-  ASSERT_EQ(dialogs_.files().size(), 1u);
-  EXPECT_EQ(dialogs_.files()[0].title, QStringLiteral("请选择要保存的目录："));
-  EXPECT_TRUE(dialogs_.files()[0].folderOnly);
-  EXPECT_FALSE(dialogs_.files()[0].save);
+  ASSERT_EQ(dialogs_.folders().size(), 1u);
+  EXPECT_TRUE(dialogs_.files().empty());
+  EXPECT_EQ(dialogs_.folders()[0].title, QStringLiteral("请选择要保存的目录："));
   EXPECT_EQ(child<QLineEdit>("目录编辑框")->text(), "/tmp/out/");
-  dialogs_.cancelFile();
+  dialogs_.cancelFolder();
   child<QPushButton>("选择目录")->click();
   EXPECT_EQ(child<QLineEdit>("目录编辑框")->text(), "/tmp/out/");
 

@@ -128,11 +128,10 @@ void ImagesWindow::depthChosen(int index) {
 }
 
 void ImagesWindow::folderClicked() {
-  platform::FileRequest request;
+  platform::FolderRequest request;
   request.title = QStringLiteral("请选择要保存的目录：");
   request.folder = platform::toQString(ImagesController::lastImageFolder());
-  request.folderOnly = true;
-  std::optional<QString> answer = platform::dialogs().chooseFile(request);
+  std::optional<QString> answer = platform::dialogs().chooseFolder(request);
   QString chosen = answer ? answer->trimmed() : QString();
   if (chosen.isEmpty()) return;
   if (!chosen.endsWith(QLatin1Char('/'))) chosen += QLatin1Char('/');

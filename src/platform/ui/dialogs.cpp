@@ -94,6 +94,15 @@ QString withDefaultSuffix(const QString& path, const QString& defaultSuffix) {
   return path + '.' + defaultSuffix;
 }
 
+std::optional<QString> Dialogs::chooseFolder(const FolderRequest&) { return std::nullopt; }
+
+std::optional<QString> QtDialogs::chooseFolder(const FolderRequest& request) {
+  QString chosen = QFileDialog::getExistingDirectory(QApplication::activeWindow(), request.title, request.folder,
+                                                     QFileDialog::ShowDirsOnly);
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen;
+}
+
 std::optional<QString> QtDialogs::chooseFile(const FileRequest& request) {
   QString start = request.folder;
   if (!request.fileName.isEmpty())
@@ -101,10 +110,6 @@ std::optional<QString> QtDialogs::chooseFile(const FileRequest& request) {
   QFileDialog dialog(QApplication::activeWindow(), request.title, start, request.filter);
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  if (request.folderOnly) {
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-  }
   // The dialog adds the suffix before it tests the name (an open looks for
   // "a.qbx", a save asks before it replaces "a.qbx").
   dialog.setDefaultSuffix(request.defaultSuffix);

@@ -41,10 +41,13 @@ struct FileRequest {
   QString folder;
   QString fileName;
   bool save = false;
-  // Chooses a folder rather than a file (the filter and `save` are unused).
-  bool folderOnly = false;
   // Given to a chosen name that has no extension ("qbx": "a" becomes "a.qbx").
   QString defaultSuffix;
+};
+
+struct FolderRequest {
+  QString title;
+  QString folder;  // where the chooser starts
 };
 
 // A chosen path as a dialog with that default suffix answers it: the suffix is
@@ -82,6 +85,9 @@ class Dialogs {
   // The chosen path; nothing when the dialog was cancelled.
   virtual std::optional<QString> chooseFile(const FileRequest& request) = 0;
   virtual ColourAnswer chooseColour(const ColourRequest& request) = 0;
+  // The chosen folder; nothing when the chooser was cancelled. A set of
+  // dialogs that has no folder chooser answers as a cancel.
+  virtual std::optional<QString> chooseFolder(const FolderRequest& request);
 };
 
 // What a dialog closed by cancel answers: the start colour and the custom
@@ -114,6 +120,7 @@ class QtDialogs : public Dialogs {
   std::optional<QString> input(const InputRequest& request) override;
   std::optional<QString> chooseFile(const FileRequest& request) override;
   ColourAnswer chooseColour(const ColourRequest& request) override;
+  std::optional<QString> chooseFolder(const FolderRequest& request) override;
 };
 
 }  // namespace qb::platform

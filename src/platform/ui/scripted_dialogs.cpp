@@ -37,6 +37,11 @@ std::optional<QString> ScriptedDialogs::chooseFile(const FileRequest& request) {
   return withDefaultSuffix(*typed, request.defaultSuffix);
 }
 
+std::optional<QString> ScriptedDialogs::chooseFolder(const FolderRequest& request) {
+  folders_.push_back(request);
+  return takeFirst(folderAnswers_);
+}
+
 // A colour dialog with no answer left counts as cancelled.
 ColourAnswer ScriptedDialogs::chooseColour(const ColourRequest& request) {
   colours_.push_back(request);

@@ -1,0 +1,107 @@
+#include "installer/uninstall.h"
+
+#include <system_error>
+
+#include "installer/desktop_entries.h"
+#include "platform/ini.h"
+
+namespace fs = std::filesystem;
+
+namespace qb::installer {
+
+namespace {
+
+constexpr const char* kMissing = "\x01";
+
+bool isBelow(const fs::path& path, const fs::path& root) {
+  if (root.empty()) return false;
+  auto rel = path.lexically_relative(root.lexically_normal());
+  return !rel.empty() && *rel.begin() != ".." && rel.is_relative();
+}
+
+bool allowed(const fs::path& path, const fs::path& installFolder, const DesktopPlaces& places) {
+  if (!path.is_absolute() || path.lexically_normal() != path) return false;
+  if (path == installFolder || isBelow(path, installFolder)) return true;
+  // Below a desktop folder, or a folder the install made on the way to one
+  // or to the install folder (removed only when empty).
+  for (const auto& root :
+       {places.applications, places.mimePackages, places.icons, places.fonts, places.desktop})
+    if (isBelow(path, root) || (isBelow(root, path) && fs::is_directory(fs::symlink_status(path))))
+      return true;
+  return isBelow(installFolder, path) && fs::is_directory(fs::symlink_status(path));
+}
+
+}  // namespace
+
+std::vector<fs::path> uninstallPaths(const fs::path& installFolder) {
+  platform::ProfileFile list(installFolder / kUninstallListName);
+  std::vector<fs::path> paths;
+  for (int key = 1;; ++key) {
+    std::string value = list.readString("uninstall", std::to_string(key), kMissing);
+    if (value == kMissing) break;
+    paths.emplace_back(value);
+  }
+  return paths;
+}
+
+namespace {
+
+bool isEmptyFolder(const fs::path& dir) {
+  std::error_code ec;
+  return !fs::exists(dir, ec) || fs::is_empty(dir, ec);
+}
+
+// The desktop's caches in a folder the install made: what the cache tools
+// wrote there goes with the folder once nothing else is left in it.
+void removeCachesOf(const fs::path& dir, const DesktopPlaces& places) {
+  std::error_code ec;
+  if (dir == places.applications) {
+    bool onlyCache = true;
+    for (const auto& e : fs::directory_iterator(dir, ec))
+      onlyCache = onlyCache && e.path().filename() == "mimeinfo.cache";
+    if (onlyCache) fs::remove(dir / "mimeinfo.cache", ec);
+  } else if (dir == places.mimeDatabase && isEmptyFolder(places.mimePackages)) {
+    // Without a package the whole folder is update-mime-database's output.
+    for (const auto& e : fs::directory_iterator(dir, ec)) fs::remove_all(e.path(), ec);
+  }
+}
+
+}  // namespace
+
+UninstallResult runUninstall(const fs::path& folder, const DesktopPlaces& places) {
+  UninstallResult result;
+  const fs::path installFolder = fs::absolute(folder).lexically_normal();
+  std::error_code ec;
+  result.listFound = fs::is_regular_file(installFolder / kUninstallListName, ec);
+  if (!result.listFound) return result;
+  std::vector<fs::path> folders;
+  bool fonts = false;
+  // Files and links first; folders once the caches no longer name what was in them.
+  for (const auto& path : uninstallPaths(installFolder)) {
+    if (!allowed(path, installFolder, places)) {
+      result.refused.push_back(path);
+      continue;
+    }
+    auto type = fs::symlink_status(path, ec).type();
+    if (type == fs::file_type::not_found) continue;
+    if (type == fs::file_type::directory) {
+      folders.push_back(path);
+    } else if (fs::remove(path, ec)) {
+      ++result.removed;
+      fonts = fonts || isBelow(path, places.fonts);
+    } else {
+      result.kept.push_back(path);
+    }
+  }
+  refreshDesktopCaches(places, false, fonts);
+  for (const auto& dir : folders) {
+    removeCachesOf(dir, places);
+    if (fs::remove(dir, ec))
+      ++result.removed;  // only when empty
+    else
+      result.kept.push_back(dir);
+  }
+  return result;
+}
+
+}  // namespace qb::installer
