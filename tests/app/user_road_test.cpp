@@ -352,6 +352,47 @@ TEST_F(UserRoadTest, SelectingAllIsNoChange) {
   EXPECT_EQ(objects(), 0);
 }
 
+// Undo and redo show the object they restore in the panel: its data box and
+// its size, not what the panel held before nor the label page's size.
+TEST_F(UserRoadTest, UndoAndRedoShowTheRestoredObjectInThePanel) {
+  const auto shown = [this](const char* name) {
+    QWidget* box = window().findChild<QWidget*>(u(name));
+    if (auto* line = qobject_cast<QLineEdit*>(box)) return line->text();
+    if (auto* text = qobject_cast<QTextEdit*>(box)) return text->toPlainText();
+    ADD_FAILURE() << "no box " << name;
+    return QString();
+  };
+  struct Case {
+    const char* kind;
+    int tool;
+    QRect drawn;
+    const char* box;
+    const char* first;
+    const char* second;
+  } cases[] = {
+      {"text", 10, {200, 200, 3000, 700}, "高级字内容框", "第一行", "第二行"},
+      {"EAN-13", 8, {200, 1100, 3700, 2200}, "条码数字编辑框", "6901234567892", "4006381333931"},
+      {"QR Code", 14, {4200, 200, 1500, 1500}, "二维_条码数字编辑框", "first", "second"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    chooseTool(c.tool);
+    drag(at(c.drawn.left(), c.drawn.top()), at(c.drawn.right(), c.drawn.bottom()));
+    typeAndEnd(c.box, c.first);
+    const QString width = shown("属性_总宽框"), height = shown("属性_总高框");
+    typeAndEnd(c.box, c.second);
+    runMenu(window(), "撤消(&U)");
+    EXPECT_EQ(shown(c.box), u(c.first));
+    EXPECT_EQ(shown("属性_总宽框"), width);
+    EXPECT_EQ(shown("属性_总高框"), height);
+    runMenu(window(), "重做(&R)");
+    EXPECT_EQ(shown(c.box), u(c.second));
+  }
+  // The last restored object keeps its data when the user goes on typing elsewhere.
+  clickToSelect(1);
+  EXPECT_EQ(shown("高级字内容框"), u("第二行"));
+}
+
 // A label of 100 x 60 mm, one to an A4 page.
 class DrawingRoadTest : public RoadTest {
  protected:

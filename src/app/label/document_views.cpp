@@ -7,6 +7,7 @@
 
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
+#include "app/canvas/canvas_gestures.h"
 #include "app/canvas/design_canvas.h"
 #include "app/label/label_history.h"
 #include "app/frame/main_window.h"
@@ -78,6 +79,12 @@ void DocumentViews::setObjectComboRedraw(bool allowed) {
 }
 
 void DocumentViews::showPositionReadout() { commands().run(cmd::showPositionReadout); }
+
+// The object an open or an undo step left current fills the panel (the
+// label page when none is), so the panel's boxes show what the label holds.
+void DocumentViews::showSelectionInPanel() { window_.designCanvas().gestures().showSelectionInPanel(); }
+
+void DocumentViews::enterSelectingMode() { commands().run(cmd::resetToolToPointer); }
 
 void DocumentViews::showLabelPageInPanel() {
   editor::showLabelPageInPanel(window_.propertyPanel().controls(), labelDocument().labelPage);
