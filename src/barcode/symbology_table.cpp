@@ -58,7 +58,7 @@ const Row kRows[] = {
     {38, "EAN-14", 25, false, E::Gs1128Auto, 0},
     {39, "SCC-14 (ITF)", 27, false, E::Interleaved2of5, 0},
     {40, "SCC-14 (EAN-128)", 28, false, E::Gs1128Auto, 0},
-    {43, "UCC/EAN(GS1)-128 Mulit", 16, false, E::Gs1128Multi, 0},
+    {43, "UCC/EAN(GS1)-128 Multi", 16, false, E::Gs1128Multi, 0},
     {44, "药品监管码", 35, false, E::Code128FixedSet, 17},
     {45, "邮件条码", 37, false, E::Code128Auto, 0},
     {46, "Code 11 (USD-8)", 30, false, E::Code11, 0},

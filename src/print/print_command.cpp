@@ -148,6 +148,8 @@ PrintCommandResult runPrintCommand(document::LabelDocument& document, const Prin
     result.printed = result.job.end == JobEnd::Finished && result.job.labelsDrawn > 0;
     result.pdfFiles = printer.outputFiles();
     if (!result.job.error.empty()) show(options, result.job.error, Error);
+    const bool drawn = result.job.end == JobEnd::Finished || result.job.end == JobEnd::Stopped;
+    if (drawn && !result.pdfFiles.empty() && options.pdfWritten) options.pdfWritten(result.pdfFiles);
   };
   if (options.showPreview) {
     options.showPreview(printPages);

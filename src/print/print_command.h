@@ -34,6 +34,9 @@ struct PrintCommandOptions {
   // Shows the prepared run in a preview instead of printing it; the printer
   // it is given prints from there. The run is reset when it returns.
   std::function<void(const PagePrinter& print)> showPreview;
+  // Told the files of each print on the built-in PDF printer that drew
+  // labels (a preview may print more than once).
+  std::function<void(const std::vector<std::filesystem::path>& files)> pdfWritten;
 };
 
 struct PrintCommandResult {

@@ -79,14 +79,19 @@ TEST_F(MainWindowTest, LayoutAtTwoSizes) {
     const int W = size.width(), H = size.height();
     QRect standard = rect("标准工具条组件"), align = rect("对齐工具条组件"), status = rect("状态条组件");
     QRect panel = rect("总选择夹"), draw = rect("画图工具条组件"), canvas = rect("主画板组件");
-    int middle = H - standard.height() - align.height() - status.height();
+    // The font toolbar ends the align row, or has a row of its own below it.
+    const QRect font = rect("字体工具条组件");
+    const int alignArea = std::max(align.bottom(), font.bottom()) + 1 - align.y();
+    int middle = H - standard.height() - alignArea - status.height();
     EXPECT_EQ(standard, QRect(0, 0, W, standard.height()));
     EXPECT_EQ(align, QRect(0, standard.bottom() + 1, W, align.height()));
-    EXPECT_EQ(rect("容器框1"), QRect(0, align.y() + align.height() + 1, W - panel.width() - 1, middle + 2));
-    EXPECT_EQ(panel, QRect(W - panel.width() - 1, standard.height() + align.height() - 1, panel.width(),
+    EXPECT_LE(font.right(), W - 1);
+    EXPECT_EQ(font.y(), W < 1280 ? align.bottom() + 1 : align.y());
+    EXPECT_EQ(rect("容器框1"), QRect(0, align.y() + alignArea + 1, W - panel.width() - 1, middle + 2));
+    EXPECT_EQ(panel, QRect(W - panel.width() - 1, standard.height() + alignArea - 1, panel.width(),
                            middle + 2));
     EXPECT_EQ(status, QRect(0, H - status.height(), W, status.height()));
-    EXPECT_EQ(draw, QRect(2, align.y() + align.height() + 18, draw.width(), panel.height() - 20));
+    EXPECT_EQ(draw, QRect(2, align.y() + alignArea + 18, draw.width(), panel.height() - 20));
     EXPECT_EQ(canvas.x(), draw.x() + draw.width() + 23 + 1);
     EXPECT_EQ(canvas.y(), rect("容器框1").y() + 24);
     EXPECT_EQ(canvas.width(), W - panel.width() - draw.width() - 23 - 17 - 4);
@@ -163,8 +168,9 @@ TEST_F(MainWindowTest, HidingThePanelKeepsAStripAndRestoresTheWidth) {
   EXPECT_EQ(rect("总选择夹").width(), width);
   EXPECT_TRUE(window->menuAction(u("属性栏"))->isChecked());
   window->toggleStatusBar();
+  // The font toolbar's row below the align row at this width.
   EXPECT_EQ(rect("主画板组件").height(),
-            768 - rect("标准工具条组件").height() - rect("对齐工具条组件").height() - 40);
+            768 - rect("标准工具条组件").height() - 2 * rect("对齐工具条组件").height() - 40);
 }
 
 TEST_F(MainWindowTest, ZoomSteps) {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "app/frame/startup.h"
 #include "document/label_document.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
@@ -73,6 +74,32 @@ TEST_F(PrintCommandLine, SoundBarcodePrints) {
   EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << run.standardError.toStdString();
   EXPECT_FALSE(run.standardError.contains("barcode object")) << run.standardError.toStdString();
   EXPECT_EQ(program.pdfFiles().size(), 1);
+}
+
+// Without a display only print mode can run: any other start says so and
+// ends instead of waiting for ever behind windows nobody sees, whether Qt's
+// platform is the offscreen one or none was given at all. A label given to
+// open does not change that; print mode still prints.
+TEST_F(PrintCommandLine, DesignerWithoutDisplayEndsWithItsExitCode) {
+  const std::string label = labelWithEan("6901234567892", "shown.qbx");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string platform;
+  };
+  const std::vector<Case> cases = {
+      {{"--help"}, "offscreen"},
+      {{}, "offscreen"},
+      {{}, ""},
+      {{label}, "minimal"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.arguments.empty() ? std::string() : c.arguments[0]) + " on '" + c.platform + "'");
+    const qb::apptest::ProgramRun run = program.run(c.arguments, c.platform);
+    EXPECT_EQ(run.exitCode, qb::app::kNoDisplayExit) << run.standardError.toStdString();
+    EXPECT_TRUE(run.standardError.contains(QString::fromUtf8(qb::app::kNoDisplayMessage)))
+        << run.standardError.toStdString();
+  }
+  EXPECT_EQ(program.run({"-Print", label}, "").exitCode, qb::print::kPrintedExit);
 }
 
 }  // namespace

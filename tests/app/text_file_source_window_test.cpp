@@ -129,6 +129,13 @@ TEST_F(TextFileSourceWindowTest, LongFilesShowTwentyRowsAndAMarker) {
   EXPECT_EQ(gridRow(window, "超级列表框1", 20), (QStringList{u("..."), u("......")}));
   EXPECT_EQ(child<QLabel>(window, "数量标签")->text(), u("共: 25 条记录"));
   EXPECT_EQ(qb::apptest::controlsWithoutAccessibleName(window), std::vector<std::string>{});
+  // A screen reader hears the caption beside a box, not its control name.
+  const struct {
+    const char* control;
+    const char* name;
+  } spoken[] = {{"文件名编辑框", "文件名"}, {"分割符编辑框", "其他分割符"}, {"分段符编辑框", "特殊分段"},
+                {"超级列表框1", "数据预览"}};
+  for (const auto& s : spoken) EXPECT_EQ(child<QWidget>(window, s.control)->accessibleName(), u(s.name)) << s.control;
 }
 
 TEST_F(TextFileSourceWindowTest, GroupRulesAndOtherSeparatorsComeBackWithTheirControls) {
@@ -166,6 +173,26 @@ TEST_F(TextFileSourceWindowTest, BrowsingReadsAtOnceUnlessTheNameHoldsADot) {
   EXPECT_EQ(child<QTableWidget>(window, "超级列表框1")->rowCount(), 2);
   EXPECT_EQ(dialogs_.files().size(), 2u);
   EXPECT_EQ(dialogs_.files()[1].title, u("请选择"));
+}
+
+// A path typed into the shown window and Enter: the file is read at once,
+// as 读入 reads it; Enter does not reach the window's default button (the
+// browse button, which would open the file chooser instead).
+TEST_F(TextFileSourceWindowTest, EnterInTheFileBoxReadsTheTypedPath) {
+  useSource({});
+  const std::string typed = writeFile("typed.csv", "a,b\r\nc,d\r\ne,f\r\n");
+  app::TextFileSourceWindow window;
+  window.show();
+  QApplication::processEvents();
+  auto* box = child<QLineEdit>(window, "文件名编辑框");
+  box->setFocus();
+  QTest::keyClicks(box, qb::platform::toQString(typed));
+  QTest::keyClick(box, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_TRUE(dialogs_.files().empty());
+  EXPECT_EQ(child<QTableWidget>(window, "超级列表框1")->rowCount(), 3);
+  EXPECT_EQ(app::textFileWindowState().recordCount, 3);
+  EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(TextFileSourceWindowTest, AMissingFileIsReportedAndOkWithdrawsTheKind) {

@@ -58,6 +58,8 @@ TEST_F(TraditionalLanguage, TermsThenCharacters) {
   // Left to right, a replacement is not searched again.
   EXPECT_EQ(app::substituteTerms(gbk("字段栏")), gbk("栏位列"));
   EXPECT_EQ(app::substituteTerms(gbk("底    纹")), gbk("网    底"));
+  // Font is 字型, never 字元 ("character").
+  EXPECT_EQ(app::translateText(gbk("字体属性")), gbk("字型屬性"));
   EXPECT_EQ(app::translateText(std::string()), "");
 }
 

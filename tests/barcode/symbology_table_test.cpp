@@ -22,7 +22,7 @@ TEST(SymbologyTable, ComboListsThirtySevenNamesInOrder) {
   EXPECT_EQ(findSymbology(30)->name, "UCC/EAN(GS1)-128 A ");
   EXPECT_EQ(findSymbology(12)->name, platform::gbk("Matrix 25 (矩阵25码)"));
   EXPECT_EQ(findSymbology(35)->name, platform::gbk("电子监管码"));
-  EXPECT_EQ(findSymbology(43)->name, "UCC/EAN(GS1)-128 Mulit");
+  EXPECT_EQ(findSymbology(43)->name, "UCC/EAN(GS1)-128 Multi");
   EXPECT_EQ(findSymbology(41), nullptr);
   EXPECT_EQ(findSymbology(42), nullptr);
   EXPECT_EQ(findSymbology(100), nullptr);

@@ -17,6 +17,7 @@
 #include "platform/gdi/print_job.h"
 #include "platform/gdi/printer.h"
 #include "platform/gdi/raster_dc.h"
+#include "platform/text.h"
 
 namespace qb::platform::gdi {
 namespace {
@@ -246,6 +247,53 @@ TEST(VectorPage, TextIsTextAndPagesStartBlank) {
   const QImage page2 = QImage(out.filePath("p2.png")).convertToFormat(QImage::Format_RGB32);
   ASSERT_FALSE(page2.isNull());
   EXPECT_EQ(page2.pixel(20, 220), qRgb(255, 255, 255));
+}
+
+// A CJK font draws some hanzi with the glyph of a radical of lower code
+// point (香 with ⾹ U+2FB9, 子 with ⼦ U+2F26); a reader must still find the
+// hanzi drawn, in every face a label names, characters one at a time as
+// the text objects write them or in one call.
+TEST(VectorPage, HanziReadAsTheCharactersDrawn) {
+  const struct {
+    const char* face;
+    const char* text;
+    bool oneByOne;
+  } cases[] = {
+      {"宋体", "香蕉子", true},
+      {"黑体", "香蕉 子", false},
+      {"宋体", "一人日", false},
+      {"宋体", "Banana Label 9.50", true},
+      {"宋体", "Banana Label 9.50", false},
+      {"Arial", "Banana Label", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("hanzi.pdf");
+    PrintJob job(pdfJob(pdf));
+    ASSERT_TRUE(job.start()) << job.error();
+    DeviceContext* dc = job.dc();
+    FontRequest font;
+    font.height = 60;
+    font.faceName = gbk(c.face);
+    dc->selectFont(font);
+    dc->setBkMode(BkMode::Transparent);
+    const std::string text = gbk(c.text);
+    if (c.oneByOne) {
+      for (size_t i = 0, x = 30; i < text.size(); i += 2) {
+        dc->textOut({int32_t(x), 40}, text.substr(i, 2));
+        x += dc->textExtent(text.substr(i, 2)).cx;
+      }
+    } else {
+      dc->textOut({30, 40}, text);
+    }
+    ASSERT_TRUE(job.end());
+    QProcess reader;
+    reader.start("pdftotext", {pdf, "-"});
+    if (!reader.waitForStarted() || !reader.waitForFinished()) GTEST_SKIP() << "pdftotext is not installed";
+    const QString words = QString::fromUtf8(reader.readAllStandardOutput()).trimmed();
+    EXPECT_EQ(words, QString::fromUtf8(c.text));
+  }
 }
 
 TEST(VectorPage, BarsAndCurvesTakeFewBytes) {

@@ -66,6 +66,8 @@ void TextFileSourceWindow::build() {
   auto* fileGroup = named(new QGroupBox(u("选择文本文件: "), this), "分组框3");
   fileName_ = named(new QLineEdit(fileGroup), "文件名编辑框");
   browseOnDoubleClick(fileName_, [this] { browse(); });
+  // A typed path is read at once, as 读入 reads it.
+  runOnEnter(fileName_, [this] { readFromEdit(); });
   auto* browseButton = named(new QPushButton(u("浏览..."), fileGroup), "txt按钮1");
   auto* fileRow = new QHBoxLayout(fileGroup);
   fileRow->addWidget(named(new QLabel(u("文件名:"), fileGroup), "标签1"));

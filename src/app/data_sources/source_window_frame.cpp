@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -123,26 +124,41 @@ BusyButtons::~BusyButtons() {
 
 namespace {
 
-class DoubleClickBrowse : public QObject {
+// Runs an action instead of what the watched control would do with an
+// event: a double click, or Enter, which the window would otherwise hand to
+// its default button.
+class EventAction : public QObject {
  public:
-  DoubleClickBrowse(QWidget* edit, std::function<void()> browse)
-      : QObject(edit), browse_(std::move(browse)) {}
+  EventAction(QWidget* edit, std::function<bool(const QEvent*)> matches, std::function<void()> action)
+      : QObject(edit), matches_(std::move(matches)), action_(std::move(action)) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::MouseButtonDblClick) return QObject::eventFilter(watched, event);
-    browse_();
+    if (!matches_(event)) return QObject::eventFilter(watched, event);
+    action_();
     return true;
   }
 
  private:
-  std::function<void()> browse_;
+  std::function<bool(const QEvent*)> matches_;
+  std::function<void()> action_;
 };
+
+bool isEnterPress(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<const QKeyEvent*>(event)->key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 }  // namespace
 
 void browseOnDoubleClick(QWidget* edit, std::function<void()> browse) {
-  edit->installEventFilter(new DoubleClickBrowse(edit, std::move(browse)));
+  const auto doubleClick = [](const QEvent* event) { return event->type() == QEvent::MouseButtonDblClick; };
+  edit->installEventFilter(new EventAction(edit, doubleClick, std::move(browse)));
+}
+
+void runOnEnter(QWidget* edit, std::function<void()> action) {
+  edit->installEventFilter(new EventAction(edit, isEnterPress, std::move(action)));
 }
 
 }  // namespace qb::app

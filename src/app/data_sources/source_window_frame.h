@@ -78,6 +78,8 @@ QString relativePathTooltip(const char* example);
 
 // A double click on `edit` runs `browse` (the file boxes of the windows).
 void browseOnDoubleClick(QWidget* edit, std::function<void()> browse);
+// Enter in `edit` runs `action` instead of the window's default button.
+void runOnEnter(QWidget* edit, std::function<void()> action);
 
 // The two-part status bar; setMessage translates the message first.
 class SourceStatusBar : public QWidget {

@@ -107,6 +107,8 @@ QTableWidget* previewGrid(const char* name, QWidget* parent) {
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid->verticalHeader()->hide();
   grid->verticalHeader()->setDefaultSectionSize(20);
+  // No caption stands beside the grid: what it shows names it.
+  grid->setAccessibleName(QStringLiteral("数据预览"));
   return grid;
 }
 

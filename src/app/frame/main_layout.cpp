@@ -112,7 +112,29 @@ void placeCanvasArea(const Placer& c, int W, int H, int middleHeight) {
   P::place(corner, P::L(canvas) + P::Wd(canvas), P::T(canvas) + P::Ht(canvas), P::Wd(corner), P::Ht(corner));
 }
 
+// The font toolbar ends the align row where it fits; on a narrower window
+// it takes a row of its own below it, so that its combos and style buttons
+// are never pushed into an overflow menu. It is shown and hidden with the
+// align toolbar. Answers the height the two take.
+int placeFontToolbar(const Placer& c, int W) {
+  using P = Placer;
+  QWidget* align = c("对齐工具条组件");
+  QWidget* font = c("字体工具条组件");
+  const bool shown = P::Ht(align) != 0;
+  font->setVisible(shown);
+  if (!shown) return 0;
+  const FontToolbarPlace place = fontToolbarPlace(W, align->sizeHint().width(), font->sizeHint().width());
+  P::place(font, place.left, P::T(align) + place.top, font->sizeHint().width(), P::Ht(align));
+  font->raise();
+  return place.top == 0 ? P::Ht(align) : 2 * P::Ht(align);
+}
+
 }  // namespace
+
+FontToolbarPlace fontToolbarPlace(int clientWidth, int alignRowWidth, int fontToolbarWidth) {
+  if (alignRowWidth + fontToolbarWidth <= clientWidth) return {alignRowWidth, 0};
+  return {0, kAlignRowHeight};
+}
 
 QPoint positionReadoutPlace(int screenWidth, int windowWidth, int alignRowEnd, int width) {
   const QPoint firstRow(781, 6);
@@ -136,18 +158,19 @@ void layoutMainWindowControls(MainWindow& window) {
   P::place(background, P::L(background), P::T(background), P::Wd(standard) - P::L(background),
            P::Ht(background));
   P::place(align, 0, P::T(standard) + P::Ht(standard), W, P::Ht(align));
-  const int middle = H - P::Ht(standard) - P::Ht(align) - P::Ht(status);
+  const int alignArea = placeFontToolbar(c, W);
+  const int middle = H - P::Ht(standard) - alignArea - P::Ht(status);
   QWidget* frame = c("容器框1");
-  P::place(frame, 0, P::T(align) + P::Ht(align) + 1, W - P::Wd(panel) - 1, middle + 2);
-  P::place(panel, W - P::Wd(panel) - 1, P::T(standard) + P::Ht(standard) + P::Ht(align) - 1, P::Wd(panel),
+  P::place(frame, 0, P::T(align) + alignArea + 1, W - P::Wd(panel) - 1, middle + 2);
+  P::place(panel, W - P::Wd(panel) - 1, P::T(standard) + P::Ht(standard) + alignArea - 1, P::Wd(panel),
            middle + 2);
   placePanelPages(c, P::Ht(panel));
   QWidget* draw = c("画图工具条组件");
-  P::place(draw, 2, P::T(align) + P::Ht(align) + 18, P::Wd(draw), P::Ht(panel) - 20);
+  P::place(draw, 2, P::T(align) + alignArea + 18, P::Wd(draw), P::Ht(panel) - 20);
   QWidget* splitter1 = c("画图工具顶分隔条1");
-  P::place(splitter1, 6, P::T(align) + P::Ht(align) + 5, P::Wd(splitter1), P::Ht(splitter1));
+  P::place(splitter1, 6, P::T(align) + alignArea + 5, P::Wd(splitter1), P::Ht(splitter1));
   QWidget* splitter2 = c("画图工具顶分隔条2");
-  P::place(splitter2, 11, P::T(align) + P::Ht(align) + 10, P::Wd(splitter2), P::Ht(splitter2));
+  P::place(splitter2, 11, P::T(align) + alignArea + 10, P::Wd(splitter2), P::Ht(splitter2));
   QWidget* decoration = c("装饰分隔条1");
   P::place(decoration, P::L(draw) + P::Wd(draw) - 2, P::T(frame), P::Wd(decoration), middle + 1);
   P::place(status, P::L(status), H - P::Ht(status), W, P::Ht(status));
@@ -160,7 +183,8 @@ void layoutMainWindowControls(MainWindow& window) {
   P::place(c("禁止编辑透明标签"), 0, 0, screen.width(), screen.height());
   QWidget* position = c("坐标外形框");
   // What the row's controls take (its own layout may not have run yet).
-  const int alignRowEnd = P::L(align) + align->sizeHint().width();
+  QWidget* font = c("字体工具条组件");
+  const int alignRowEnd = P::T(font) == P::T(align) ? P::L(font) + P::Wd(font) : P::L(align) + align->sizeHint().width();
   const QPoint place = positionReadoutPlace(screen.width(), window.width(), alignRowEnd, P::Wd(position));
   P::place(position, place.x(), place.y(), P::Wd(position), P::Ht(position));
   position->raise();

@@ -85,6 +85,8 @@ std::optional<float> zoomOutStep(float zoom) {
 
 MainWindow::MainWindow(QWidget* parent, Contents contents)
     : QMainWindow(parent), views_(std::make_unique<DocumentViews>(*this)) {
+  // Before any control exists: a screen reader may ask for them at once.
+  platform::installAccessibleRoles();
   setObjectName(u("Quilbar 通用条码标签设计系统"));
   setWindowTitle(u("Quilbar 通用条码标签设计系统"));
   client_ = new QWidget(this);
@@ -166,15 +168,23 @@ void MainWindow::buildControls() {
   left->setGeometry(2, 1, 86, 20);
   auto* top = named<QLineEdit>("状顶边框", position);
   top->setGeometry(92, 1, 86, 20);
+  // No caption stands beside these boxes: their tooltips name them, also
+  // for screen readers.
+  left->setToolTip(u("X坐标"));
+  top->setToolTip(u("Y坐标"));
 
   auto* align = named<QToolBar>("对齐工具条组件", client_);
-  align->setFixedHeight(28);
+  align->setFixedHeight(kAlignRowHeight);
   align->setMovable(false);
   align->setToolButtonStyle(Qt::ToolButtonIconOnly);
   align->setIconSize(QSize(20, 20));
   buildAlignToolbar(align);
   buildObjectListCombo(align);
-  buildFontToolbar(align);
+  // A bar of its own, placed by the layout after the align row or below it.
+  auto* font = named<QToolBar>("字体工具条组件", client_);
+  font->setFixedHeight(kAlignRowHeight);
+  font->setMovable(false);
+  buildFontToolbar(font);
 
   frame("容器框1", client_)->lower();
   auto* drawTools = named<QToolBar>("画图工具条组件", client_);
@@ -204,6 +214,7 @@ void MainWindow::buildPanel() {
     c->setGeometry(14, 0, 240, 560);
     auto* button = named<QToolButton>(toggle, p);
     button->setGeometry(0, 0, 12, 60);
+    button->setToolTip(u("属性栏"));
     button->setArrowType(Qt::RightArrow);
     connect(button, &QToolButton::clicked, this, [] { commands().run(cmd::togglePropertyPanel); });
     return c;
@@ -216,11 +227,16 @@ void MainWindow::buildPanel() {
   auto* base = frame("属性_总底", properties);
   base->setGeometry(0, 7, 226, 40);
   auto* step = named<QLineEdit>("微调框", base);
-  step->setGeometry(4, 8, 48, 22);
-  // The size boxes have spinners: ±1 mm a click. Wide enough for "100.00"
-  // beside the two buttons.
-  (new editor::SpinEdit(u("属性_总宽框"), base))->setGeometry(54, 8, 84, 22);
-  (new editor::SpinEdit(u("属性_总高框"), base))->setGeometry(140, 8, 84, 22);
+  step->setGeometry(4, 8, 64, 22);
+  // The step box as wide as "1.00 mm" needs. The size boxes have spinners:
+  // ±1 mm a click; wide enough for "100.00" beside the two buttons.
+  auto* width = new editor::SpinEdit(u("属性_总宽框"), base);
+  width->setGeometry(70, 8, 76, 22);
+  auto* height = new editor::SpinEdit(u("属性_总高框"), base);
+  height->setGeometry(148, 8, 76, 22);
+  step->setToolTip(u("微调距离"));
+  width->edit()->setToolTip(u("宽度"));
+  height->edit()->setToolTip(u("高度"));
   frame("外形框t", properties)->resize(226, 20);
   auto* pageScroll = named<QScrollBar>("页面滚动条", properties);
   pageScroll->setOrientation(Qt::Vertical);
@@ -242,11 +258,15 @@ void MainWindow::buildPanel() {
   auto* sources = named<QTreeWidget>("数据源树型框", data);
   sources->setGeometry(4, 40, 232, 468);
   sources->setHeaderHidden(true);
+  sources->setAccessibleName(u("数据源"));
   buildTemplatePage(page("模板", "容器选择夹2", "属性栏显隐按钮2"));
   QWidget* pictures = page("图片库", "容器选择夹3", "属性栏显隐按钮3");
-  named<QComboBox>("图片库目录组合框", pictures)->setGeometry(4, 8, 232, 24);
+  auto* folders = named<QComboBox>("图片库目录组合框", pictures);
+  folders->setGeometry(4, 8, 232, 24);
+  folders->setAccessibleName(u("图片库目录"));
   auto* thumbnails = named<QListWidget>("缩略图列表框", pictures);
   thumbnails->setGeometry(4, 40, 232, 400);
+  thumbnails->setAccessibleName(u("图片"));
   thumbnails->setViewMode(QListView::IconMode);
   thumbnails->setIconSize(QSize(58, 58));
   auto* import = named<QPushButton>("打开图形文件按钮", pictures);
@@ -283,7 +303,7 @@ void MainWindow::buildCanvasArea() {
   }
   control("光标左")->resize(23, 1);
   auto* editor = named<QTextEdit>("文字编辑框", canvas_);
-  editor->setAccessibleName(u("文字编辑框"));
+  editor->setAccessibleName(u("段落文字"));
   editor->hide();
 }
 

@@ -135,6 +135,18 @@ void layoutMainWindowControls(MainWindow& window);
 // row when they would not fit there.
 QPoint positionReadoutPlace(int screenWidth, int windowWidth, int alignRowEnd, int width);
 
+// The height of the align toolbar's row.
+inline constexpr int kAlignRowHeight = 28;
+// Where the font toolbar stands, relative to the align toolbar's top left:
+// after the row's own controls when they and it fit the client width, else
+// at the start of a second row.
+struct FontToolbarPlace {
+  int left = 0;
+  int top = 0;
+  bool operator==(const FontToolbarPlace&) const = default;
+};
+FontToolbarPlace fontToolbarPlace(int clientWidth, int alignRowWidth, int fontToolbarWidth);
+
 // Zoom steps: the next zoom in, and the next zoom out (nothing below 0.1).
 float zoomInStep(float zoom);
 std::optional<float> zoomOutStep(float zoom);

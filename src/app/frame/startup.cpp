@@ -303,12 +303,20 @@ int runDesigner(int argc, char** argv) {
   // paths as model texts (GBK), so that a label named "标签/job.qbx" opens.
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.push_back(platform::fromNativePath(std::filesystem::path(argv[i])));
+  const StartAction action = classifyCommandLine(args);
   // Print mode shows no window of its own: it runs on a machine without a
-  // display as well.
-  if (classifyCommandLine(args) == StartAction::Print && qEnvironmentVariableIsEmpty("DISPLAY") &&
-      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+  // display as well. Any other start there is refused below with a message
+  // of ours instead of Qt's abort for a missing display.
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // The designer's windows would open where nobody sees them and the
+  // program would wait for ever.
+  if (action != StartAction::Print && !platform::displayAvailable()) {
+    std::cerr << kNoDisplayMessage << std::endl;
+    return kNoDisplayExit;
+  }
   DesignerRun run(std::move(args));
   if (std::optional<int> ended = run.begin()) return *ended;
   const int code = app.exec();

@@ -18,6 +18,14 @@ class MainWindow;
 
 enum class StartAction { Print, Batch, OpenLabel, Plain };
 
+// A start that would show the designer where there is no display (no X or
+// Wayland display, or Qt's offscreen platform) ends at once with this exit
+// code and message on standard error; print mode needs no display.
+inline constexpr int kNoDisplayExit = 4;
+inline constexpr const char* kNoDisplayMessage =
+    "quilbar: the designer needs a display (DISPLAY or WAYLAND_DISPLAY); without one only "
+    "'quilbar -Print <file.qbx>' runs.";
+
 // The text after the last "." of a path, in small letters ("" without a dot).
 std::string fileExtensionLower(const std::string& path);
 // What the arguments after the program name ask for.

@@ -1,6 +1,8 @@
 #include "app/help/help_window.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -111,10 +113,37 @@ bool HelpWindow::showTopic(std::string_view topic) {
   } else {
     browser_->setHtml(missingTopicPage(QString::fromUtf8(topic.data(), qsizetype(topic.size()))));
   }
+  followModalWindow();
   show();
   raise();
   activateWindow();
   return found;
+}
+
+void HelpWindow::followModalWindow() {
+  // A modal window blocks every window but its own: help asked for from
+  // one (its 帮助 button) stands on it, and goes back to the main window
+  // when it closes, still open.
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal == this) return;
+  QWidget* owner = modal ? modal : mainWindow();
+  if (!owner || parentWidget() == owner) return;
+  const QRect place = geometry();
+  setParent(owner, windowFlags());
+  setGeometry(place);
+  if (modal) modal->installEventFilter(this);
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Hide && watched == parentWidget() && watched != mainWindow()) {
+    watched->removeEventFilter(this);
+    const bool shown = isVisible();
+    const QRect place = geometry();
+    setParent(mainWindow(), windowFlags());
+    setGeometry(place);
+    if (shown) show();
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 HelpWindow& helpWindow() {

@@ -22,7 +22,13 @@ class HelpWindow : public QDialog {
   bool showTopic(std::string_view topic);
   QTextBrowser* browser() const { return browser_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // Stands on the modal window that is open, else on the main window.
+  void followModalWindow();
+
   QTextBrowser* browser_ = nullptr;
 };
 

@@ -14,6 +14,7 @@
 #include "app/frame/frame.h"
 #include "app/frame/main_window.h"
 #include "app/language/translation.h"
+#include "editor/canvas_editor.h"
 #include "platform/ini.h"
 
 namespace qb::app {
@@ -74,6 +75,7 @@ void trimCombos(MainWindow& window) {
     auto* combo = window.control<QComboBox>(u(trimmed.name));
     if (!combo) continue;
     QVariantList removed = combo->property(kRemovedItems).toList();
+    const QVariant shown = combo->currentData();
     if (uiLanguage() == 0) {
       for (const QVariant& item : removed) {
         const QVariantList pair = item.toList();
@@ -88,6 +90,10 @@ void trimCombos(MainWindow& window) {
       }
       combo->setProperty(kRemovedItems, removed);
     }
+    // A combo whose item left shows the same value by another item (小四
+    // as 12) instead of the item that took its place.
+    if (shown.isValid() && combo->currentData() != shown)
+      if (const int same = combo->findData(shown); same >= 0) combo->setCurrentIndex(same);
   }
 }
 
@@ -102,6 +108,18 @@ bool translatable(QWidget* window) {
   if (qobject_cast<QMenu*>(window)) return false;
   const Qt::WindowType type = window->windowType();
   return type != Qt::Popup && type != Qt::ToolTip;
+}
+
+// The size combos lost or got back their Chinese names: the panel shows
+// the current object again, so that its size reads as the lists now say it
+// (18 as 小二 in simplified Chinese, as 18 without the names) instead of an
+// item that moved or left.
+void showCurrentObjectAgain() {
+  const document::LabelDocument& document = labelDocument();
+  if (document.documentOpen == 0) return;
+  const int n = document.currentObject;
+  const bool valid = n >= 1 && n <= int(document.objectList.size());
+  editor::canvasEditor().fillPropertyPanel(valid ? document.objectList[size_t(n - 1)].object.objectType : 0);
 }
 
 }  // namespace
@@ -148,6 +166,7 @@ void switchUiLanguage(int language) {
       if (!translatable(window)) continue;
       if (auto* main = qobject_cast<MainWindow*>(window)) {
         translateMainWindow(*main);
+        showCurrentObjectAgain();
       } else {
         SuppressControlEvents guard;
         translateWindow(window);

@@ -246,8 +246,14 @@ void PreviewWindow::showPreviewZoom() {
   shown.fill(zoom.scrolls ? Qt::white : QColor(128, 128, 128));
   if (zoom.pictureWidth > 0) {
     QPainter painter(&shown);
-    painter.drawImage(QRect(zoom.pictureLeft, zoom.pictureTop, zoom.pictureWidth, zoom.pictureHeight),
-                      canvas_.image());
+    const QRect place(zoom.pictureLeft, zoom.pictureTop, zoom.pictureWidth, zoom.pictureHeight);
+    // Made smaller, every pixel of the page counts: a painter would sample
+    // one in a few and drop thin outlines and the strokes of small digits.
+    if (place.size() == canvas_.image().size()) {
+      painter.drawImage(place, canvas_.image());
+    } else {
+      painter.drawImage(place, canvas_.image().scaled(place.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
   }
   view_->setPixmap(shown);
   setUpdatesEnabled(true);

@@ -59,6 +59,15 @@ PreviewHooks previewHooks(document::LabelDocument& document, const print::PagePr
   return hooks;
 }
 
+// Where the built-in PDF printer put the pages of a print from the window:
+// nobody reads standard error there. The paths stay as they are, only the
+// caption is translated.
+void showPdfFiles(const std::vector<std::filesystem::path>& files) {
+  QString text = translateText(QString::fromUtf8(kPdfWrittenCaption));
+  for (const std::filesystem::path& file : files) text += '\n' + QString::fromStdString(file.string());
+  platform::dialogs().message({text, QString::fromUtf8(kMessageTitle), platform::MessageIcon::Information});
+}
+
 // Prints the open label on the default printer: the page-range window when
 // the print menu asks for it, the progress window or the input-and-print
 // window while the job runs, the barcode-check prompt for failed barcode
@@ -86,6 +95,7 @@ class EnginePrintService : public PrintService {
     if (!request.unattended) {
       progress.progress().attach(options.hooks);
       options.hooks.input = &input;
+      options.pdfWritten = showPdfFiles;
       options.hooks.barcodeCheck = print::barcodeCheckThrough(
           [owner](const barcode::BarcodeCheckResult& result) { return askBarcodeCheck(result, owner); });
     } else {

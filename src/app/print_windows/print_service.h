@@ -15,4 +15,8 @@ const std::string& framePrinter();
 // frame's commands exist.
 void installPrinting();
 
+// The caption of the message that names the files a print from the window
+// wrote on the built-in PDF printer, one a line below it.
+inline constexpr const char* kPdfWrittenCaption = "标签已打印到 PDF 文件：";
+
 }  // namespace qb::app

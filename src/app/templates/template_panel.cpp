@@ -92,6 +92,7 @@ void buildTemplatePage(QWidget* container) {
   }
   auto* tree = new QTreeWidget(container);
   tree->setObjectName(u("模板树型框"));
+  tree->setAccessibleName(u("模板"));
   tree->setGeometry(4, 40, kGroupWidth, 270);
   tree->setHeaderHidden(true);
   tree->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -104,9 +104,9 @@ PageTable barcodePage() {
   w.add(K::EditCombo, "条码字号组合框", "字号", 80).items = fontSizeItems();
   w.add(K::Toolbar, "条码字型工具条", "加粗|斜体|下划线|删除线");
   w.radioGroup(3);
-  w.add(K::Radio, "条码中间对齐", ">", 38);
-  w.next(K::Radio, "条码左对齐", "左对齐", 62);
-  w.next(K::Radio, "条码右对齐", "右对齐", 62);
+  w.add(K::Radio, "条码中间对齐", ">", 32);
+  w.next(K::Radio, "条码左对齐", "左对齐", 60);
+  w.next(K::Radio, "条码右对齐", "右对齐", 60);
   w.next(K::Radio, "条码等宽对齐", "等宽", 50);
   w.radioGroup(0);
   w.add(K::Spin, "条码字符间距", "间距(mm):", 70);
@@ -127,7 +127,7 @@ PageTable barcodePage() {
   w.add(K::Check, "条码自校验选择框", "自校验", 80);
   w.next(K::Check, "条码显示起终符选择框", "首尾符“*”");
   w.add(K::Check, "条码字符位于上方", "字符在上方", 100);
-  w.next(K::Check, "条码_不显示字符括号选择框", "不显示字符括号");
+  w.add(K::Check, "条码_不显示字符括号选择框", "不显示字符括号");
   w.add(K::Frame, "支承条外形框", "", 0).rows = 1;
   w.add(K::Frame, "AutoAB外形框", "", 0).rows = 1;
   w.into("支承条外形框");
@@ -169,7 +169,7 @@ PageTable dataSourcePage() {
   w.radioGroup(0);
   w.add(K::Button, "数据源设置按钮2", "↑连接设置↓", 120);
   w.add(K::Caption, "", "连接说明:");
-  w.add(K::TextBox, "数据源连接说明", "").rows = 9;
+  w.add(K::TextBox, "数据源连接说明", "连接说明").rows = 9;
   return w.take();
 }
 
@@ -177,7 +177,7 @@ PageTable code2DPage() {
   PageWriter w("二维");
   const std::vector<ComboItem> codes = twoDSymbologyItems();
   w.comboFrom(positionOf(codes, kStartCode2DSymbology), "二维_条码类型组合框", "类型", codes);
-  w.add(K::TextBox, "二维_条码数字编辑框", "").rows = 2;
+  w.add(K::TextBox, "二维_条码数字编辑框", "数据").rows = 2;
   w.add(K::Button, "二维码辅助输入按钮", "二维码辅助输入", 120);
   w.next(K::Button, "二维码控制符号按钮", "控制符号", 70);
   addRotationRadios(w, "二维_条码");

@@ -11,7 +11,9 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
@@ -50,6 +52,17 @@ class EditRulesValidator : public QValidator {
 };
 
 // Where the next control of a container goes.
+// The panel's page strips hold a few short captions in a narrow panel:
+// tabs with a thin margin beside the caption show them all instead of
+// scroll arrows beside a cut caption.
+class NarrowTabsStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_TabBarTabHSpace) return 8;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
 struct Cursor {
   QWidget* widget = nullptr;
   int x = kMargin;
@@ -261,6 +274,9 @@ class PageBuilder {
           tabs->addTab(page, pages[i]);
           cursors_[s.name + "|" + std::to_string(i)] = Cursor{page};
         }
+        auto* narrow = new NarrowTabsStyle;
+        narrow->setParent(tabs);
+        tabs->tabBar()->setStyle(narrow);
         tabs->setUsesScrollButtons(true);
         w = tabs;
         break;
@@ -283,7 +299,9 @@ class PageBuilder {
       }
     }
     if (!name.isEmpty()) w->setObjectName(name);
-    w->setAccessibleName(caption.isEmpty() ? name : caption);
+    // A control without a caption is named by the label beside it when the
+    // window names its controls for screen readers.
+    if (!caption.isEmpty()) w->setAccessibleName(caption);
     return w;
   }
 

@@ -77,7 +77,8 @@ PageTable textPage() {
   w.add(K::Edit, "区域总宽度编辑框", "区域宽度", 60);
   w.add(K::Check, "高级文字_右排列选择框", "右排列", 80);
   w.next(K::Check, "高级文字_图片方式选择框", "图片方式");
-  w.add(K::TextBox, "高级字内容框", "").rows = 2;
+  // A text box shows no caption: its caption is its name for screen readers.
+  w.add(K::TextBox, "高级字内容框", "内容").rows = 2;
   w.radioGroup(2);
   w.add(K::Radio, "高级_固定单选框1", "固定", 60);
   w.next(K::Radio, "高级_流水号文本单选框2", "流水号", 70);

@@ -128,6 +128,10 @@ bool PrintJob::end() {
   if (state_ != PrintJobState::Printing) return false;
   flushPage();
   if (!painter_->end()) return fail("the job could not be finished");
+  // The file is whole; its text layer says what was drawn. Should that
+  // fail, the pages are still right and the file is kept as Qt wrote it.
+  if (vectorPage_ && !options_.outputFile.empty() && printer_->outputFormat() == QPrinter::PdfFormat)
+    rewritePdfTextLayer(options_.outputFile, vectorPage_->drawnCharacters().substitutions());
   state_ = PrintJobState::Finished;
   return true;
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/gdi/device_context.h"
+#include "platform/gdi/pdf_text_layer.h"
 
 class QImage;
 class QPainter;
@@ -40,6 +41,9 @@ class VectorDc : public DeviceContext {
   void startPage();
   // How many calls of this page were drawn as raster bands.
   int rasterBands() const { return bands_; }
+  // The characters drawn as text since the device was made, for the text
+  // layer of a PDF file.
+  const DrawnCharacters& drawnCharacters() const { return drawn_; }
 
   bool lineTo(Point p) override;
   bool polyline(std::span<const Point> points) override;
@@ -117,6 +121,7 @@ class VectorDc : public DeviceContext {
   const QRawFont& rawFontOf(const QFont& font);
 
   QPainter& painter_;
+  DrawnCharacters drawn_;
   std::vector<Recorded> recorded_;
   size_t recordedBytes_ = 0;
   std::shared_ptr<const State> lastState_;

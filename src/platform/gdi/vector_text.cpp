@@ -29,6 +29,7 @@ std::optional<QList<quint32>> VectorDc::glyphsOf(const QFont& font, const QStrin
   if (!raw.isValid()) return std::nullopt;
   QList<quint32> glyphs = raw.glyphIndexesForString(text);
   if (glyphs.size() != text.size()) return std::nullopt;
+  drawn_.add(raw, text, glyphs);
   QFontMetrics fm(font, referenceDevice());
   int x = 0;
   for (QChar c : text) {

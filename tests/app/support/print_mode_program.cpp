@@ -55,11 +55,19 @@ bool PrintModeProgram::setting(const std::string& section, const std::string& ke
 ProgramRun PrintModeProgram::printMode(const std::string& labelArgument,
                                        const std::filesystem::path& workingFolder,
                                        std::chrono::seconds limit) const {
-  std::vector<std::string> environment = childEnvironment({{"QUILBAR_HOME", home_.path().toStdString()},
-                                                           {"XDG_RUNTIME_DIR", runtime_.path().toStdString()},
-                                                           {"QT_QPA_PLATFORM", "offscreen"},
-                                                           {"CUPS_SERVER", runtime_.filePath("no-cups.sock").toStdString()}});
-  std::vector<std::string> arguments{program_, "-Print", labelArgument};
+  return run({"-Print", labelArgument}, "offscreen", workingFolder, limit);
+}
+
+ProgramRun PrintModeProgram::run(std::vector<std::string> arguments, const std::string& platform,
+                                 const std::filesystem::path& workingFolder, std::chrono::seconds limit) const {
+  std::vector<std::pair<std::string, std::string>> set{{"QUILBAR_HOME", home_.path().toStdString()},
+                                                       {"XDG_RUNTIME_DIR", runtime_.path().toStdString()},
+                                                       {"QT_QPA_PLATFORM", platform},
+                                                       {"CUPS_SERVER", runtime_.filePath("no-cups.sock").toStdString()}};
+  std::vector<std::string> environment = childEnvironment(set);
+  // An empty platform: none given at all.
+  if (platform.empty()) std::erase(environment, std::string("QT_QPA_PLATFORM="));
+  arguments.insert(arguments.begin(), program_);
   std::vector<char*> envp = pointers(environment);
   std::vector<char*> argv = pointers(arguments);
   const std::string folder = workingFolder.string();

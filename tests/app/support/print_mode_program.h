@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace qb::apptest {
 
@@ -35,6 +36,11 @@ class PrintModeProgram {
   // own when empty); killed after `limit`.
   ProgramRun printMode(const std::string& labelArgument, const std::filesystem::path& workingFolder = {},
                        std::chrono::seconds limit = std::chrono::seconds(120)) const;
+  // `quilbar <arguments>` in the same surroundings, Qt given `platform`
+  // (none at all when empty).
+  ProgramRun run(std::vector<std::string> arguments, const std::string& platform = "offscreen",
+                 const std::filesystem::path& workingFolder = {},
+                 std::chrono::seconds limit = std::chrono::seconds(120)) const;
 
   // Everything in the PDF folder, hidden partial files included; the PDFs alone.
   QStringList pdfFolderEntries() const;

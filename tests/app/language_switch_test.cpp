@@ -1,0 +1,87 @@
+// 工具 → 语言设置 while the program runs, from the designer the program
+// starts: 繁体中文 drops the Chinese size names from the size combos (the
+// lists of that language end at 72) and 简体中文 gives them back in their
+// place, and a text's size chosen by its name shows by that name again;
+// 字体 reads 字型, never 字元 ("character").
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+
+#include "app/language/translation.h"
+#include "support/started_designer.h"
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+constexpr const char* kSizeCombos[] = {"段落字号组合框", "条码字号组合框", "高级文字字号组合框", "二维码字号组合框",
+                                       "全局字号组合框"};
+
+class LanguageSwitchTest : public qb::apptest::StartedDesignerTest {
+ protected:
+  void TearDown() override {
+    chooseLanguage("简体中文");
+    StartedDesignerTest::TearDown();
+  }
+  void chooseLanguage(const char* entry) {
+    if (QAction* a = window().menuAction(u(entry))) a->trigger();
+    QApplication::processEvents();
+  }
+  QStringList items(const char* combo) {
+    QStringList texts;
+    auto* c = window().control<QComboBox>(u(combo));
+    for (int i = 0; c && i < c->count(); ++i) texts << c->itemText(i);
+    return texts;
+  }
+};
+
+TEST_F(LanguageSwitchTest, SizeNamesLeaveAndComeBackInTheirPlace) {
+  std::map<std::string, QStringList> stored;
+  for (const char* combo : kSizeCombos) {
+    stored[combo] = items(combo);
+    ASSERT_EQ(stored[combo].last(), u("七号")) << combo;
+  }
+  // A text drawn with the mouse, its size chosen by name.
+  chooseTool(10);
+  drag(at(500, 500), at(3000, 1200));
+  auto* size = window().control<QComboBox>(u("高级文字字号组合框"));
+  const int named = size->findText(u("小二"));
+  ASSERT_GE(named, 0);
+  size->setCurrentIndex(named);
+  emit size->activated(named);
+  QApplication::processEvents();
+  EXPECT_EQ(last().text.font.size, 18);
+  EXPECT_EQ(size->currentText(), u("小二"));
+
+  chooseLanguage("繁体中文");
+  for (const char* combo : kSizeCombos) EXPECT_EQ(items(combo).last(), u("72")) << combo;
+  // The text keeps its size, and the combo shows it as the list now has it.
+  EXPECT_EQ(last().text.font.size, 18);
+  EXPECT_EQ(size->currentText(), u("18"));
+  // The captions say 字型 for 字体.
+  bool fontCaption = false;
+  for (QLabel* label : window().findChildren<QLabel*>()) fontCaption |= label->text() == u("字型");
+  EXPECT_TRUE(fontCaption);
+
+  chooseLanguage("简体中文");
+  for (const char* combo : kSizeCombos) EXPECT_EQ(items(combo), stored[combo]) << combo;
+  EXPECT_EQ(size->currentText(), u("小二"));
+  EXPECT_EQ(last().text.font.size, 18);
+}
+
+// Without an object the combos keep the value they showed (the toolbar's
+// 小四 reads 12), not whatever item moved into the place of a name.
+TEST_F(LanguageSwitchTest, SizeCombosKeepTheirValueWithoutAnObject) {
+  std::map<std::string, QVariant> shown;
+  for (const char* combo : kSizeCombos) shown[combo] = window().control<QComboBox>(u(combo))->currentData();
+  ASSERT_EQ(window().control<QComboBox>(u("全局字号组合框"))->currentText(), u("小四"));
+  chooseLanguage("繁体中文");
+  for (const char* combo : kSizeCombos)
+    EXPECT_EQ(window().control<QComboBox>(u(combo))->currentData(), shown[combo]) << combo;
+  EXPECT_EQ(window().control<QComboBox>(u("全局字号组合框"))->currentText(), u("12"));
+}
+
+}  // namespace

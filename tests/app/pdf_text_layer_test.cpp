@@ -1,0 +1,84 @@
+// The text of a printed label as a PDF reader finds it: hanzi that the CJK
+// fonts draw with a radical's glyph (香 with ⾹, 子 with ⼦) read as the
+// hanzi, and Latin text reads as typed, one word after another, from a
+// label opened in the designer and printed on the built-in PDF printer.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+
+#include "app/frame/command_registry.h"
+#include "app/print_windows/print_service.h"
+#include "document/colours.h"
+#include "platform/files.h"
+#include "platform/gdi/printer.h"
+#include "platform/ini.h"
+#include "platform/text.h"
+#include "support/started_designer.h"
+
+namespace app = qb::app;
+namespace document = qb::document;
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+// A text object as the text tool leaves it, holding `utf8`.
+document::LayerEntry textObject(const char* name, const char* face, const char* utf8, float top) {
+  document::LayerEntry e;
+  e.name = qb::platform::gbk(name);
+  e.object.objectType = document::typeCode(document::ObjectType::Text);
+  e.object.points = {document::DocPoint{300, top}, document::DocPoint{6000, top + 600}};
+  e.object.text.text = qb::platform::gbk(utf8);
+  e.object.text.font.face = qb::platform::gbk(face);
+  e.object.text.backgroundColour = document::kNoColour;
+  return e;
+}
+
+class PdfTextLayerTest : public qb::apptest::StartedDesignerTest {
+ protected:
+  QString printedText() {
+    const QString folder = QString::fromStdString((qb::platform::programFolderPath() / "pdf").string());
+    EXPECT_TRUE(qb::platform::writeSetting("Print", "PdfFolder", folder.toStdString()));
+    app::setFramePrinter(qb::platform::gdi::kBuiltInPdfPrinter);
+    app::commands().run(u("runPrintButton"));
+    QApplication::processEvents();
+    app::setFramePrinter({});
+    const QStringList files = QDir(folder).entryList({u("*.pdf")}, QDir::Files);
+    if (files.size() != 1) return {};
+    QProcess reader;
+    reader.start("pdftotext", {QDir(folder).filePath(files[0]), "-"});
+    if (!reader.waitForStarted() || !reader.waitForFinished()) return u("no pdftotext");
+    return QString::fromUtf8(reader.readAllStandardOutput());
+  }
+};
+
+TEST_F(PdfTextLayerTest, HanziAndLatinReadAsTyped) {
+  document::LabelDocument label = doc();
+  label.objectList.push_back(textObject("文字1", "宋体", "香蕉 Banana Label", 300));
+  label.objectList.push_back(textObject("文字2", "黑体", "子 Label 42", 1200));
+  label.objectList.push_back(textObject("文字3", "Arial", "Item 7 of 21", 2100));
+  openLabel(label, "fruit.qbx");
+  const QString text = printedText();
+  if (text == u("no pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  for (const char* expected : {"香蕉 Banana Label", "子 Label 42", "Item 7 of 21"})
+    EXPECT_TRUE(text.contains(u(expected))) << expected << " in " << text.toStdString();
+  for (char16_t radical : {u'\u2FB9', u'\u2F26'}) EXPECT_FALSE(text.contains(QChar(radical)));
+}
+
+// A text drawn with the tool is fitted to the box dragged for it (a font
+// made wider or narrower than its own): it still reads as one word.
+TEST_F(PdfTextLayerTest, TextFittedToItsBoxReadsAsOneWord) {
+  chooseTool(10);
+  drag(at(500, 500), at(3000, 1200));
+  ASSERT_EQ(objects(), 1);
+  ASSERT_NE(last().text.characterWidth, 0);
+  const std::string shown = last().text.text;
+  ASSERT_FALSE(shown.empty());
+  const QString text = printedText();
+  if (text == u("no pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  EXPECT_EQ(text.trimmed(), QString::fromStdString(qb::platform::gbkToUtf8(shown)));
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+// What a screen reader hears of the designer the program starts: radio
+// buttons are radio buttons, and a box without a caption of its own is
+// named by the label or check box beside it, or its tooltip, never by its
+// internal control name (which stays its objectName).
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDialog>
+#include <QRadioButton>
+
+#include "app/frame/command_registry.h"
+#include "support/started_designer.h"
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+QAccessibleInterface* accessible(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
+
+class ScreenReaderTest : public qb::apptest::StartedDesignerTest {};
+
+TEST_F(ScreenReaderTest, RadioButtonsAreRadioButtonsWithTheirState) {
+  const QList<QRadioButton*> radios = window().findChildren<QRadioButton*>();
+  ASSERT_FALSE(radios.isEmpty());
+  for (QRadioButton* radio : radios) {
+    QAccessibleInterface* a = accessible(radio);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::RadioButton) << radio->objectName().toStdString();
+    EXPECT_EQ(bool(a->state().checked), radio->isChecked()) << radio->objectName().toStdString();
+    EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << radio->objectName().toStdString();
+  }
+  // The label page's outline radios: 矩形 is ticked for a new label; the
+  // reader's press ticks another.
+  auto* round = window().findChild<QRadioButton*>(u("标签圆形单选框"));
+  ASSERT_NE(round, nullptr);
+  ASSERT_NE(accessible(round)->actionInterface(), nullptr);
+  accessible(round)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QApplication::processEvents();
+  EXPECT_TRUE(round->isChecked());
+  EXPECT_TRUE(accessible(round)->state().checked);
+}
+
+// The radios of a group box (打印 asks for the pages first) read their own
+// captions, not the group's title that Qt lends a control without a name.
+TEST_F(ScreenReaderTest, RadiosInAGroupReadTheirOwnCaptions) {
+  QStringList names;
+  qb::apptest::whenModalWindowOpens([&](QWidget* modal) {
+    for (QRadioButton* radio : modal->findChildren<QRadioButton*>()) names << accessible(radio)->text(QAccessible::Name);
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+  });
+  ASSERT_TRUE(qb::app::commands().run(u("printCommand")));
+  EXPECT_EQ(names, QStringList({u("全部"), u("当前页"), u("页码范围")}));
+}
+
+TEST_F(ScreenReaderTest, BoxesAreNamedByWhatStandsBesideThem) {
+  const struct {
+    const char* control;
+    const char* name;
+  } cases[] = {
+      {"微调框", "微调距离"},        // tooltips where nothing stands beside
+      {"属性_总宽框", "宽度"},
+      {"属性_总高框", "高度"},
+      {"状左边框", "X坐标"},
+      {"状顶边框", "Y坐标"},
+      {"标签圆角角度", "圆角大小"},  // the label left of its spinner box
+      {"条码阈值框", "阈值"},        // the check box that switches it on
+      {"高级字内容框", "内容"},
+      {"数据源树型框", "数据源"},
+      {"缩略图列表框", "图片"},
+  };
+  for (const auto& c : cases) {
+    QWidget* w = window().findChild<QWidget*>(u(c.control));
+    ASSERT_NE(w, nullptr) << c.control;
+    EXPECT_EQ(accessible(w)->text(QAccessible::Name), u(c.name)) << c.control;
+    EXPECT_EQ(w->objectName(), u(c.control));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include "support/started_designer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTimer>
+#include <functional>
+
+#include "app/frame/command_registry.h"
+#include "app/frame/menu_commands.h"
+#include "file/label_file_writer.h"
+#include "platform/text.h"
+
+namespace qb::apptest {
+namespace {
+
+// A caption as read, without its mnemonic ("确定(&O)" is 确定) and dots.
+QString plainCaption(QString caption) {
+  caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+  return caption.remove('&').remove(QStringLiteral("...")).trimmed();
+}
+
+}  // namespace
+
+void whenModalWindowOpens(std::function<void(QWidget*)> act) {
+  auto* poll = new QTimer;
+  auto* waited = new QElapsedTimer;
+  waited->start();
+  QObject::connect(poll, &QTimer::timeout, [poll, waited, act = std::move(act)] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal && waited->elapsed() < 5000) return;
+    poll->stop();
+    poll->deleteLater();
+    delete waited;
+    if (modal) act(modal);
+  });
+  poll->start(10);
+}
+
+QAbstractButton* buttonCaptioned(QWidget* window, const QString& caption) {
+  for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+    if (plainCaption(b->text()) == caption && b->isEnabled() && b->isVisibleTo(window)) return b;
+  return nullptr;
+}
+
+void answerNextModalWindow(const QString& caption) {
+  whenModalWindowOpens([caption](QWidget* modal) {
+    if (QAbstractButton* button = buttonCaptioned(modal, caption)) button->click();
+  });
+}
+
+void StartedDesignerTest::TearDown() {
+  StartedProgramTest::TearDown();
+  app::installPrintService(nullptr);
+}
+
+void StartedDesignerTest::openLabel(document::LabelDocument label, const char* fileName) {
+  const std::string path = (program->folder() / fileName).string();
+  ASSERT_TRUE(file::saveLabelFile(path, label));
+  dialogs().answerFile(platform::toQString(path));
+  app::commands().run(QStringLiteral("openLabelCommand"));
+  QApplication::processEvents();
+  ASSERT_EQ(doc().documentOpen, 1);
+  ASSERT_EQ(doc().currentFilePath, path);
+}
+
+void StartedDesignerTest::resizeWindow(QSize size) {
+  window().setWindowState(Qt::WindowNoState);
+  window().resize(size);
+  QApplication::processEvents();
+  window().relayoutMainWindow();
+  QApplication::processEvents();
+}
+
+}  // namespace qb::apptest
