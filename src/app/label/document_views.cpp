@@ -17,6 +17,7 @@
 #include "app/frame/toolbar_icons.h"
 #include "app/language/translation.h"
 #include "data/ui/source_lists.h"
+#include "editor/canvas_editor.h"
 #include "editor/panel/panel_fill.h"
 #include "editor/panel/panel_widgets.h"
 #include "platform/text.h"
@@ -84,7 +85,9 @@ void DocumentViews::showPositionReadout() { commands().run(cmd::showPositionRead
 // label page when none is), so the panel's boxes show what the label holds.
 void DocumentViews::showSelectionInPanel() { window_.designCanvas().gestures().showSelectionInPanel(); }
 
-void DocumentViews::enterSelectingMode() { commands().run(cmd::resetToolToPointer); }
+// The refresh ends any gesture in the selecting mode; the chosen tool stays
+// (a reopened label keeps the drawing tool the user had).
+void DocumentViews::enterSelectingMode() { editor::canvasEditor().editing().gestureMode = render::kPointerMode; }
 
 void DocumentViews::showLabelPageInPanel() {
   editor::showLabelPageInPanel(window_.propertyPanel().controls(), labelDocument().labelPage);
