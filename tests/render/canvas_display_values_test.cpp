@@ -140,6 +140,34 @@ TEST(CanvasDisplayValues, PreviewRowsCountFieldsAsPrintingDoes) {
   EXPECT_FALSE(dataSourceHasPreviewRows(doc, "源"));
 }
 
+// A text file's and a sheet's field numbers count from 1, the database
+// kinds' count the record's columns from 0.
+TEST(CanvasDisplayValues, PreviewRowsOfEachKindCountTheirFields) {
+  const struct {
+    int line, kind, field;
+    const char* expected;
+  } rows[] = {
+      {__LINE__, 1, 1, "A1"}, {__LINE__, 1, 4, "12345"}, {__LINE__, 1, 0, ""},
+      {__LINE__, 2, 1, "A1"}, {__LINE__, 2, 5, ""},      {__LINE__, 9, 0, "A1"},
+      {__LINE__, 9, 1, "B2"}, {__LINE__, 4, 3, "12345"}, {__LINE__, 11, 4, ""},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE("row at line " + std::to_string(r.line));
+    document::LabelDocument doc;
+    LayerEntry e = textEntry("stored", int(document::TextContentMode::SourceField));
+    bind(e.object.text.source, r.field);
+    doc.objectList = {e, sourceEntry(r.kind)};
+    EXPECT_EQ(valuesOf(doc, 2).values[0], r.expected);
+  }
+  document::LabelDocument doc;
+  doc.objectList = {sourceEntry(9)};
+  EXPECT_FALSE(dataSourceHasPreviewRows(doc, "missing"));
+  doc.objectList[0].object.dataSource.sampleValues = {""};  // one field, empty
+  EXPECT_TRUE(dataSourceHasPreviewRows(doc, "源"));
+  doc.objectList[0].object.dataSource.sampleValues.clear();
+  EXPECT_FALSE(dataSourceHasPreviewRows(doc, "源"));
+}
+
 TEST(CanvasDisplayValues, HiddenObjectsKeepTheirTextAndStoredContentNeverChanges) {
   document::LabelDocument doc;
   doc.objectList = {textEntry("shown"), textEntry("hidden")};
