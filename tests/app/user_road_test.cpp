@@ -83,7 +83,7 @@ class RoadTest : public StartedProgramTest {
   }
   // Types into a panel box and ends with `key` (Enter or Tab).
   void typeAndEnd(const char* box, const char* text, Qt::Key key = Qt::Key_Return) {
-    typeInto(window(), box, u(text));
+    typeKeysInto(window(), box, u(text));
     QTest::keyClick(window().findChild<QWidget*>(u(box)), key);
     QApplication::processEvents();
   }
@@ -97,7 +97,7 @@ class RoadTest : public StartedProgramTest {
     whenModalOpens(u("数据源创建向导"), [path, bound, field](QWidget& wizard) {
       // The text-file window: the file typed in, cut at commas, confirmed.
       whenModalOpens(u("数据源窗口_文本文件(*.txt;*.csv)"), [path](QWidget& text) {
-        typeInto(text, "文件名编辑框", path);
+        typeKeysInto(text, "文件名编辑框", path);
         clickNamed(text, "逗号单选框3");
         screenshot(text, "road_text_source_window");
         clickButton(text, "确认");
@@ -132,8 +132,8 @@ class UserRoadTest : public RoadTest {
   ProgramStart start() override {
     return {{}, [](QWidget& newLabel) {
               pickItem(newLabel, "纸张组合框", u("A4"));
-              typeInto(newLabel, "标签宽度框", u("60"));
-              typeInto(newLabel, "标签高度框", u("40"));
+              typeKeysInto(newLabel, "标签宽度框", u("60"));
+              typeKeysInto(newLabel, "标签高度框", u("40"));
               EXPECT_TRUE(newLabel.findChild<QCheckBox*>(u("自动计算选择框"))->isChecked());
               EXPECT_EQ(newLabel.findChild<QLineEdit*>(u("打印列数"))->text(), u("3"));
               EXPECT_EQ(newLabel.findChild<QLineEdit*>(u("打印行数"))->text(), u("7"));
@@ -322,7 +322,7 @@ TEST_F(UserRoadTest, TheTextBoxStoresOnEnterTabAndLeavingTheBox) {
     SCOPED_TRACE(way.name);
     clickToSelect(1);
     const int steps = snapshots();
-    typeInto(window(), "高级字内容框", u(way.text));
+    typeKeysInto(window(), "高级字内容框", u(way.text));
     way.end();
     QApplication::processEvents();
     EXPECT_EQ(object(1).text.text, gbk(way.text));
