@@ -271,7 +271,7 @@ TEST_F(SmallLabelTest, TheCanvasShowsTheDataMatrixThatPrintsAtEveryZoom) {
   drag(at(500, 500), at(2000, 2000));
   ASSERT_EQ(objects(), 1);
   pickItem(window(), "二维_条码类型组合框", u("Data Matrix"));
-  typeIntoBox(window(), "二维_条码数字编辑框", u("QB-DM-0001 zoom"));
+  typeKeysInto(window(), "二维_条码数字编辑框", u("QB-DM-0001 zoom"));
   QTest::keyClick(window().findChild<QWidget*>(u("二维_条码数字编辑框")), Qt::Key_Return);
   ASSERT_EQ(object(1).code2d.data, "QB-DM-0001 zoom");
   for (const char* size : {"自动_正方形", "自动_长方形", "24 x 24", "12 x 36"}) {

@@ -83,7 +83,7 @@ class RoadTest : public StartedProgramTest {
   }
   // Types into a panel box and ends with `key` (Enter or Tab).
   void typeAndEnd(const char* box, const char* text, Qt::Key key = Qt::Key_Return) {
-    typeIntoBox(window(), box, u(text));
+    typeKeysInto(window(), box, u(text));
     QTest::keyClick(window().findChild<QWidget*>(u(box)), key);
     QApplication::processEvents();
   }
@@ -97,7 +97,7 @@ class RoadTest : public StartedProgramTest {
     whenModalOpens(u("数据源创建向导"), [path, bound, field](QWidget& wizard) {
       // The text-file window: the file typed in, cut at commas, confirmed.
       whenModalOpens(u("数据源窗口_文本文件(*.txt;*.csv)"), [path](QWidget& text) {
-        typeIntoBox(text, "文件名编辑框", path);
+        typeKeysInto(text, "文件名编辑框", path);
         clickNamed(text, "逗号单选框3");
         screenshot(text, "road_text_source_window");
         clickButton(text, "确认");
@@ -132,8 +132,8 @@ class UserRoadTest : public RoadTest {
   ProgramStart start() override {
     return {{}, [](QWidget& newLabel) {
               pickItem(newLabel, "纸张组合框", u("A4"));
-              typeIntoBox(newLabel, "标签宽度框", u("60"));
-              typeIntoBox(newLabel, "标签高度框", u("40"));
+              typeKeysInto(newLabel, "标签宽度框", u("60"));
+              typeKeysInto(newLabel, "标签高度框", u("40"));
               EXPECT_TRUE(newLabel.findChild<QCheckBox*>(u("自动计算选择框"))->isChecked());
               EXPECT_EQ(newLabel.findChild<QLineEdit*>(u("打印列数"))->text(), u("3"));
               EXPECT_EQ(newLabel.findChild<QLineEdit*>(u("打印行数"))->text(), u("7"));
@@ -322,7 +322,7 @@ TEST_F(UserRoadTest, TheTextBoxStoresOnEnterTabAndLeavingTheBox) {
     SCOPED_TRACE(way.name);
     clickToSelect(1);
     const int steps = snapshots();
-    typeIntoBox(window(), "高级字内容框", u(way.text));
+    typeKeysInto(window(), "高级字内容框", u(way.text));
     way.end();
     QApplication::processEvents();
     EXPECT_EQ(object(1).text.text, gbk(way.text));
@@ -350,6 +350,47 @@ TEST_F(UserRoadTest, SelectingAllIsNoChange) {
   newLabelFromMenu(window(), labelOfSize("60", "40"));
   EXPECT_TRUE(dialogs().messageTexts().empty()) << "the save question was asked";
   EXPECT_EQ(objects(), 0);
+}
+
+// Undo and redo show the object they restore in the panel: its data box and
+// its size, not what the panel held before nor the label page's size.
+TEST_F(UserRoadTest, UndoAndRedoShowTheRestoredObjectInThePanel) {
+  const auto shown = [this](const char* name) {
+    QWidget* box = window().findChild<QWidget*>(u(name));
+    if (auto* line = qobject_cast<QLineEdit*>(box)) return line->text();
+    if (auto* text = qobject_cast<QTextEdit*>(box)) return text->toPlainText();
+    ADD_FAILURE() << "no box " << name;
+    return QString();
+  };
+  struct Case {
+    const char* kind;
+    int tool;
+    QRect drawn;
+    const char* box;
+    const char* first;
+    const char* second;
+  } cases[] = {
+      {"text", 10, {200, 200, 3000, 700}, "高级字内容框", "第一行", "第二行"},
+      {"EAN-13", 8, {200, 1100, 3700, 2200}, "条码数字编辑框", "6901234567892", "4006381333931"},
+      {"QR Code", 14, {4200, 200, 1500, 1500}, "二维_条码数字编辑框", "first", "second"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    chooseTool(c.tool);
+    drag(at(c.drawn.left(), c.drawn.top()), at(c.drawn.right(), c.drawn.bottom()));
+    typeAndEnd(c.box, c.first);
+    const QString width = shown("属性_总宽框"), height = shown("属性_总高框");
+    typeAndEnd(c.box, c.second);
+    runMenu(window(), "撤消(&U)");
+    EXPECT_EQ(shown(c.box), u(c.first));
+    EXPECT_EQ(shown("属性_总宽框"), width);
+    EXPECT_EQ(shown("属性_总高框"), height);
+    runMenu(window(), "重做(&R)");
+    EXPECT_EQ(shown(c.box), u(c.second));
+  }
+  // The last restored object keeps its data when the user goes on typing elsewhere.
+  clickToSelect(1);
+  EXPECT_EQ(shown("高级字内容框"), u("第二行"));
 }
 
 // A label of 100 x 60 mm, one to an A4 page.

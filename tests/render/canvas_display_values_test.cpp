@@ -44,8 +44,9 @@ LayerEntry barcodeEntry(int symbology, const std::string& data, int mode = 0) {
   return e;
 }
 
-// A text-file source named "源" whose preview row is the record
-// ("A1", "B2", "012345678901", "12345"), as the source windows keep it.
+// A text-file source named "源" whose first record is A1,B2,012345678901,12345,
+// its preview row as the text-file window reads it: one value a column, from
+// the first column on.
 LayerEntry sourceEntry(int kind = 1) {
   LayerEntry e = entryOf(ObjectType::DataSource, "源");
   e.object.dataSource.kind = kind;

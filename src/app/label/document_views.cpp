@@ -7,6 +7,7 @@
 
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
+#include "app/canvas/canvas_gestures.h"
 #include "app/canvas/design_canvas.h"
 #include "app/label/label_history.h"
 #include "app/frame/main_window.h"
@@ -16,6 +17,7 @@
 #include "app/frame/toolbar_icons.h"
 #include "app/language/translation.h"
 #include "data/ui/source_lists.h"
+#include "editor/canvas_editor.h"
 #include "editor/panel/panel_fill.h"
 #include "editor/panel/panel_widgets.h"
 #include "platform/text.h"
@@ -78,6 +80,14 @@ void DocumentViews::setObjectComboRedraw(bool allowed) {
 }
 
 void DocumentViews::showPositionReadout() { commands().run(cmd::showPositionReadout); }
+
+// The object an open or an undo step left current fills the panel (the
+// label page when none is), so the panel's boxes show what the label holds.
+void DocumentViews::showSelectionInPanel() { window_.designCanvas().gestures().showSelectionInPanel(); }
+
+// The refresh ends any gesture in the selecting mode; the chosen tool stays
+// (a reopened label keeps the drawing tool the user had).
+void DocumentViews::enterSelectingMode() { editor::canvasEditor().editing().gestureMode = render::kPointerMode; }
 
 void DocumentViews::showLabelPageInPanel() {
   editor::showLabelPageInPanel(window_.propertyPanel().controls(), labelDocument().labelPage);

@@ -32,6 +32,8 @@ class DocumentViews : public file::LoadRefreshTargets, public file::UndoView {
   void suppressControlEvents(bool on) override;
   void showLabelTip(const std::string& workName, const std::string& description) override;
   void showPositionReadout() override;
+  void showSelectionInPanel() override;
+  void enterSelectingMode() override;
 
   // UndoView
   void showUndoEnabled() override { showButtonPicture("工具条_撤消", true); }

@@ -37,7 +37,7 @@ struct ControlEntry {
   bool sameRow = false; // continues the row of the control before it
   std::string parent{};  // a frame's name, or "tab control|page"; empty: the page
   std::vector<ComboItem> items{};
-  int start = -1; // the item a combo shows before anything chose one; -1 none
+  int start = -1;  // the item a combo shows before anything chose one; -1 none
   int rows = 1;   // rows of height: frames, tab controls, text boxes
   int group = 0;  // radios of one group on a page uncheck each other when clicked
 };

@@ -36,7 +36,7 @@ std::set<std::filesystem::path> pdfFiles() {
 
 }  // namespace
 
-void typeIntoBox(QWidget& root, const char* name, const QString& text) {
+void typeKeysInto(QWidget& root, const char* name, const QString& text) {
   QWidget* box = root.findChild<QWidget*>(u(name));
   ASSERT_NE(box, nullptr) << name;
   ASSERT_TRUE(qobject_cast<QLineEdit*>(box) || qobject_cast<QTextEdit*>(box)) << name;
@@ -103,8 +103,8 @@ void clickNamed(QWidget& root, const char* name) {
 std::function<void(QWidget&)> labelOfSize(const char* width, const char* height) {
   const QString w = u(width), h = u(height);
   return [w, h](QWidget& window) {
-    typeIntoBox(window, "标签宽度框", w);
-    typeIntoBox(window, "标签高度框", h);
+    typeKeysInto(window, "标签宽度框", w);
+    typeKeysInto(window, "标签高度框", h);
   };
 }
 

@@ -20,7 +20,7 @@ namespace qb::apptest {
 
 // Clicks into a line edit or text box of `root`, selects what it holds and
 // types `text` key by key.
-void typeIntoBox(QWidget& root, const char* name, const QString& text);
+void typeKeysInto(QWidget& root, const char* name, const QString& text);
 // Types into the widget that has the keyboard: key by key, and Chinese as
 // an input method commits it.
 void typeText(QWidget* widget, const QString& text);
