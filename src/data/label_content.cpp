@@ -141,6 +141,16 @@ std::string applyObjectDataProcessing(const document::LabelDocument& doc, int i,
   return std::string(value);
 }
 
+ContentValue computeObjectText(document::LabelDocument& doc, int i, LabelRunState& run, const LabelContext& context) {
+  if (i < 1 || i > static_cast<int>(doc.objectList.size())) return {};
+  const LabelObject& o = doc.objectList[i - 1].object;
+  if (isCombinedObject(o)) return {};
+  if (isObjectType(o, ObjectType::Text)) return textObjectContent(doc, i, run, context);
+  if (isObjectType(o, ObjectType::Code2D)) return code2dContent(doc, i, run, context);
+  if (isObjectType(o, ObjectType::Barcode)) return linearBarcodeContent(doc, i, run, context);
+  return {};
+}
+
 LabelTexts computeObjectTexts(document::LabelDocument& doc, LabelRunState& run, const LabelContext& context) {
   const int count = static_cast<int>(doc.objectList.size());
   LabelTexts texts(count);
@@ -149,14 +159,11 @@ LabelTexts computeObjectTexts(document::LabelDocument& doc, LabelRunState& run, 
     ObjectFilter filter = filterObject(doc, i, context);
     if (filter == ObjectFilter::EndPass) break;
     if (filter == ObjectFilter::Skip) continue;
-    const LabelObject& o = doc.objectList[i - 1].object;
-    if (isCombinedObject(o)) {
+    if (isCombinedObject(doc.objectList[i - 1].object)) {
       anyCombined = true;
       continue;
     }
-    if (isObjectType(o, ObjectType::Text)) texts[i - 1] = textObjectContent(doc, i, run, context);
-    if (isObjectType(o, ObjectType::Code2D)) texts[i - 1] = code2dContent(doc, i, run, context);
-    if (isObjectType(o, ObjectType::Barcode)) texts[i - 1] = linearBarcodeContent(doc, i, run, context);
+    texts[i - 1] = computeObjectText(doc, i, run, context);
   }
   if (!anyCombined) return texts;
   // Combined objects that refer to no other object first, so that those

@@ -107,15 +107,13 @@ TEST_F(ImagesWindowTest, TypesShowTheirExtension) {
 }
 
 TEST_F(ImagesWindowTest, FolderChooserAndRefusals) {
-  QString caption;
-  window_.setFolderChooser([&](const QString&, const QString& c) {
-    caption = c;
-    return QStringLiteral("/tmp/out");
-  });
+  // The program's one folder chooser, answered with blanks around the folder.
+  dialogs_.answerFolder(QStringLiteral(" /tmp/out\u3000"));
   child<QPushButton>("选择目录")->click();
-  EXPECT_EQ(caption, QStringLiteral("请选择要保存的目录："));
+  ASSERT_EQ(dialogs_.folders().size(), 1u);
+  EXPECT_EQ(dialogs_.folders()[0].prompt, QStringLiteral("请选择要保存的目录："));
   EXPECT_EQ(child<QLineEdit>("目录编辑框")->text(), "/tmp/out/");
-  window_.setFolderChooser([](const QString&, const QString&) { return QString(); });
+  dialogs_.cancelFolder();
   child<QPushButton>("选择目录")->click();
   EXPECT_EQ(child<QLineEdit>("目录编辑框")->text(), "/tmp/out/");
 
@@ -134,21 +132,15 @@ TEST_F(ImagesWindowTest, FolderChooserAndRefusals) {
 }
 
 TEST_F(ImagesWindowTest, TheChooserStartsAtTheLastFolderOfTheProgram) {
-  QString initial = QStringLiteral("unset");
-  window_.setFolderChooser([&](const QString& from, const QString&) {
-    initial = from;
-    return QStringLiteral("/tmp/labels");
-  });
+  dialogs_.answerFolder(QStringLiteral("/tmp/labels"));
   child<QPushButton>("选择目录")->click();
   // A second opening: the edit box starts empty, the chooser at the folder.
   ImagesWindow again(source_);
-  again.setFolderChooser([&](const QString& from, const QString&) {
-    initial = from;
-    return QString();
-  });
+  dialogs_.cancelFolder();
   EXPECT_TRUE(again.findChild<QLineEdit*>(QStringLiteral("目录编辑框"))->text().isEmpty());
   again.findChild<QPushButton*>(QStringLiteral("选择目录"))->click();
-  EXPECT_EQ(initial, QStringLiteral("/tmp/labels/"));
+  ASSERT_EQ(dialogs_.folders().size(), 2u);
+  EXPECT_EQ(dialogs_.folders()[1].initialFolder, QStringLiteral("/tmp/labels/"));
 }
 
 TEST_F(ImagesWindowTest, EscapeDuringAJobStopsItAndClosesAfterwards) {

@@ -9,9 +9,6 @@ namespace {
 
 constexpr CommandNotBuilt kNotBuilt[] = {
     {cmd::openBatchCompileWindow, "条码批量编制 window, issue 53"},
-    {cmd::exportSelectedBarcodeImage, "导出选中条码图片 export, issue 55"},
-    {cmd::openBatchBarcodeExportWindow, "批量导出条码图片 window, issue 55"},
-    {cmd::openPictureFileNameTool, "图片文件名整理工具 window, issue 55"},
     {cmd::openImpositionWindow, "拼版再制 window, issue 54"},
     {cmd::loadHeaderFileIfNeeded, "header files read at start-up, issue 52"},
     {cmd::openGs1IdentifierWindow, "GS1应用标识符设置 window of 2D codes, issue 50"},

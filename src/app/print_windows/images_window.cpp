@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +15,8 @@
 #include "app/frame/main_window.h"
 #include "app/language/translation.h"
 #include "document/label_document.h"
+#include "export/export_file_names.h"
+#include "export/folder_chooser.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
 #include "print/document_images.h"
@@ -40,14 +41,10 @@ constexpr const char* kResolutions[] = {"自定义...", "96 × 96",   "200 × 20
                                         "300 × 360", "360 × 360", "360 × 180", "400 × 360", "400 × 400",
                                         "600 × 360", "600 × 600", "720 × 360", "720 × 720"};
 
-QString defaultFolderChooser(const QString& initial, const QString& caption) {
-  return QFileDialog::getExistingDirectory(nullptr, caption, initial).trimmed();
-}
-
 }  // namespace
 
 ImagesWindow::ImagesWindow(ImagesRunSource& source, QWidget* parent)
-    : QDialog(parent), controller_(*this, source), chooseFolder_(defaultFolderChooser) {
+    : QDialog(parent), controller_(*this, source) {
   setWindowTitle(QStringLiteral("打印标签图片设置"));
   buildControls();
 }
@@ -133,12 +130,12 @@ void ImagesWindow::depthChosen(int index) {
 }
 
 void ImagesWindow::folderClicked() {
-  QString chosen = chooseFolder_(platform::toQString(ImagesController::lastImageFolder()),
-                                 QStringLiteral("请选择要保存的目录："));
-  if (chosen.isEmpty()) return;
-  if (!chosen.endsWith(QLatin1Char('/'))) chosen += QLatin1Char('/');
-  ImagesController::folderChosen(platform::fromQString(chosen));
-  folder_->setText(chosen);
+  const std::string chosen = exporting::chooseFolder(ImagesController::lastImageFolder(),
+                                                     translateText(platform::gbk("请选择要保存的目录：")));
+  if (chosen.empty()) return;
+  const std::string folder = exporting::folderWithSeparator(chosen);
+  ImagesController::folderChosen(folder);
+  folder_->setText(platform::toQString(folder));
 }
 
 ImagesWindowFields ImagesWindow::fields() const {

@@ -22,12 +22,8 @@ using print::ImagesWindowHost;
 
 class ImagesWindow : public QDialog, private ImagesWindowHost {
  public:
-  // (initial folder, caption) -> the chosen folder, empty when cancelled.
-  using FolderChooser = std::function<QString(const QString& initial, const QString& caption)>;
-
   ImagesWindow(ImagesRunSource& source, QWidget* parent = nullptr);
 
-  void setFolderChooser(FolderChooser chooser) { chooseFolder_ = std::move(chooser); }
   // The help page (/jqcz1/DPI.htm of the help), opened by the program's help.
   void setHelp(std::function<void()> help) { help_ = std::move(help); }
   ImagesController& controller() { return controller_; }
@@ -48,7 +44,6 @@ class ImagesWindow : public QDialog, private ImagesWindowHost {
   void closeWindow() override;
 
   ImagesController controller_;
-  FolderChooser chooseFolder_;
   std::function<void()> help_;
   QLineEdit* folder_ = nullptr;
   QLineEdit* prefix_ = nullptr;

@@ -51,6 +51,12 @@ ColourAnswer ScriptedDialogs::chooseColour(const ColourRequest& request) {
   return answer;
 }
 
+// A folder browser with no answer left counts as cancelled.
+std::optional<QString> ScriptedDialogs::chooseFolder(const FolderRequest& request) {
+  folders_.push_back(request);
+  return takeFirst(folderAnswers_);
+}
+
 std::vector<QString> ScriptedDialogs::messageTexts() const {
   std::vector<QString> texts;
   for (const auto& m : messages_) texts.push_back(m.text);
