@@ -16,20 +16,13 @@
 #include "export/export_file_names.h"
 #include "export/export_messages.h"
 #include "export/folder_chooser.h"
+#include "export/window_controls.h"
 #include "platform/text.h"
 #include "platform/ui/window_convention.h"
 
 namespace qb::exporting {
 
 namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
-
-template <typename W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(u(name));
-  return widget;
-}
 
 constexpr const char* kTypes[] = {"BMP位图", "JPG图片", "TIF图片", "矢量图片(EMF)"};
 constexpr int kEmfItem = static_cast<int>(PictureType::Emf);

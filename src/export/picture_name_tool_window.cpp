@@ -15,6 +15,7 @@
 
 #include "export/export_messages.h"
 #include "export/folder_chooser.h"
+#include "export/window_controls.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/window_convention.h"
@@ -22,14 +23,6 @@
 namespace qb::exporting {
 
 namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
-
-template <typename W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(u(name));
-  return widget;
-}
 
 // A radio button of a group, at its row and column; the first of a group
 // spans the group's columns.
