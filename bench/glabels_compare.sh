@@ -23,7 +23,7 @@ export QT_QPA_PLATFORM=offscreen
 export CUPS_SERVER=/nonexistent/cups.sock
 
 for tool in "$build/bin/quilbar" "$build/bench/bench_user_job" "$build/bench/bench_printed_pdf_check"; do
-  [ -x "$tool" ] || { echo "missing $tool: build the project first (scripts/build.sh)" >&2; exit 1; }
+  [ -x "$tool" ] || { echo "missing $tool: build the benchmarks first (scripts/bench.sh)" >&2; exit 1; }
 done
 
 glabels=1

@@ -2,6 +2,7 @@
 # Configures (once) and builds Quilbar into ./build (or $QB_BUILD_DIR) through
 # ccache; arguments go to the first configuration (e.g. -DQB_SANITIZE=ON).
 # QB_BUILD_TARGETS names the targets to build when not all of them.
+# QB_WERROR=ON makes warnings errors (CI sets it; a user's build only warns).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="${QB_BUILD_DIR:-$top/build}"
@@ -14,9 +15,17 @@ export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 # designer, and full debug information made the build folder grow past 15 GB
 # (enough to fill a CI machine's disk); file and line stay in backtraces. A
 # folder for gdb sessions is configured with -g of its own.
+case "${QB_WERROR:-OFF}" in
+  ON | on | 1 | true | TRUE | yes) werror=ON ;;
+  *) werror=OFF ;;
+esac
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "$@"
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    -DQB_WERROR="$werror" "$@"
+elif ! grep -qx "QB_WERROR:BOOL=$werror" "$build/CMakeCache.txt"; then
+  # A folder configured before keeps its settings, but not a stale -Werror.
+  cmake "$build" -DQB_WERROR="$werror" >/dev/null
 fi
 # QB_BUILD_TARGETS (space-separated) builds only those targets; QB_JOBS caps
 # the parallel jobs (default: one per processor), for several builds at once.

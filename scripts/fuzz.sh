@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer programs (fuzz/*_fuzz.cpp) with clang into build-fuzz/
-# and runs each for QB_FUZZ_SECONDS seconds (default 20), starting from its
-# seed corpus tests/data/fuzz/<name>/ when there is one. New inputs go to
-# build-fuzz/corpus/<name>/, crashes to build-fuzz/artifacts/. QB_FUZZ_SEED
-# fixes the random seed; under CI=true it is 1 unless given, so that a run
-# that passed here passes there (long random runs belong outside CI).
+# Builds the libFuzzer programs (fuzz/*_fuzz.cpp) in the instrumented folder
+# (scripts/build-instrumented.sh) and runs each for QB_FUZZ_SECONDS seconds
+# (default 20), QB_JOBS at a time, starting from its seeds fuzz/corpus/<name>/.
+# New inputs go to build-asan/corpus/<name>/, crashes to
+# build-asan/artifacts/. QB_FUZZ_SEED fixes the random seed; under CI=true it
+# is 1 unless given, so that a run that passed here passes there (long random
+# runs belong outside CI).
 # Every program runs with a memory limit that catches a twenty-fold
 # blow-up of its largest input: inputs of up to QB_FUZZ_MAX_LEN bytes
 # (default 1 MiB), and a resident limit of what the program takes on an
@@ -14,18 +15,21 @@
 # (16 MB) so that it does not count as growth.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build="${QB_FUZZ_BUILD_DIR:-$top/build-fuzz}"
+build="${QB_ASAN_BUILD_DIR:-$top/build-asan}"
 seconds="${QB_FUZZ_SECONDS:-20}"
-export CCACHE_DIR="${CCACHE_DIR:-${HOME:-/tmp}/.cache/ccache}"
-export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+jobs="${QB_JOBS:-$(nproc)}"
 
-if [ ! -f "$build/build.ninja" ]; then
-  CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQB_FUZZ=ON -DQB_BENCHMARKS=OFF >/dev/null
-fi
-if ! cmake --build "$build" --target qb_fuzzers -j "${QB_JOBS:-$(nproc)}" >"$build/build.log" 2>&1; then
-  echo "fuzz: the fuzz programs do not build (log: $build/build.log)"
-  grep -E 'error|FAILED' "$build/build.log" | head -n 40
+max_len="${QB_FUZZ_MAX_LEN:-1048576}"
+margin_mb="${QB_FUZZ_RSS_MARGIN_MB:-64}"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=16}"
+# Flags of single programs, after the others (the later flag counts), e.g.
+#   [data_text_table]="-max_len=4194304"
+declare -A program_flags=()
+
+mkdir -p "$build"
+if ! QB_ASAN_BUILD_DIR="$build" "$top/scripts/build-instrumented.sh" qb_fuzzers >"$build/fuzz-build.log" 2>&1; then
+  echo "fuzz: the fuzz programs do not build (log: $build/fuzz-build.log)"
+  grep -E 'error|FAILED' "$build/fuzz-build.log" | head -n 40
   exit 1
 fi
 
@@ -34,48 +38,69 @@ if [ -z "$seed" ] && [ "${CI:-}" = "true" ]; then seed=1; fi
 seed_flag=()
 if [ -n "$seed" ]; then seed_flag=(-seed="$seed"); fi
 
-max_len="${QB_FUZZ_MAX_LEN:-1048576}"
-margin_mb="${QB_FUZZ_RSS_MARGIN_MB:-64}"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=16}"
 empty_corpus=$(mktemp -d)
 trap 'rm -rf "$empty_corpus"' EXIT
+# fontconfig keeps its caches for the life of the process.
+export LSAN_OPTIONS="suppressions=$top/cmake/lsan.supp:print_suppressions=0"
 
 # What a fuzz program holds before its first input: libFuzzer's "rss:" on
 # a run of nothing.
 baseline_rss_mb() {
   local rss
-  rss=$(LSAN_OPTIONS="suppressions=$top/cmake/lsan.supp:print_suppressions=0" \
-    "$1" -runs=0 "$empty_corpus" 2>&1 | grep -o 'rss: [0-9]*Mb' | tail -n 1 | grep -o '[0-9]*' || true)
+  rss=$("$1" -runs=0 "$empty_corpus" 2>&1 | grep -o 'rss: [0-9]*Mb' | tail -n 1 | grep -o '[0-9]*' || true)
   echo "${rss:-256}"
 }
 
-mkdir -p "$build/artifacts"
-status=0
-for source in "$top"/fuzz/*_fuzz.cpp; do
-  name=$(basename "$source" _fuzz.cpp)
-  corpus="$build/corpus/$name"
+# rss_limit_mb <name>: the memory limit of a program (see above).
+rss_limit_mb() {
+  echo $(($(baseline_rss_mb "$build/fuzz/fuzz_$1") + 20 * ((max_len + 1048575) / 1048576) + margin_mb))
+}
+
+# fuzz_one <name> <limit>: one program's run; its report goes to fuzz-<name>.log.
+fuzz_one() {
+  local name=$1 limit=$2 corpus="$build/corpus/$1" log="$build/fuzz-$1.log"
+  local extra=()
+  read -r -a extra <<<"${program_flags[$name]:-}"
   mkdir -p "$corpus"
-  seeds=()
-  if [ -d "$top/tests/data/fuzz/$name" ]; then seeds=("$top/tests/data/fuzz/$name"); fi
-  log="$build/fuzz-$name.log"
-  program="$build/fuzz/fuzz_$name"
-  rss_limit=$(( $(baseline_rss_mb "$program") + 20 * ((max_len + 1048575) / 1048576) + margin_mb ))
-  # fontconfig keeps its caches for the life of the process.
-  if LSAN_OPTIONS="suppressions=$top/cmake/lsan.supp:print_suppressions=0" \
-      "$program" -max_total_time="$seconds" "${seed_flag[@]}" -timeout=10 -max_len="$max_len" \
-      -rss_limit_mb="$rss_limit" -malloc_limit_mb="$rss_limit" \
-      -artifact_prefix="$build/artifacts/$name-" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
-    echo "fuzz: $name passed ($(grep -o 'Done [0-9]* runs' "$log" | tail -1 || echo 'no run count'), memory limit ${rss_limit} MB)"
-  else
-    echo "fuzz: $name FAILED (log: $log)"
-    tail -n 40 "$log"
-    # A small input that failed is printed whole, so that a run whose
-    # folder is gone can still be replayed.
-    for artifact in "$build/artifacts/$name-"*; do
-      [ -f "$artifact" ] && [ "$(stat -c %s "$artifact")" -le 4096 ] || continue
-      echo "fuzz: $(basename "$artifact") as base64: $(base64 -w0 "$artifact")"
-    done
-    status=1
+  "$build/fuzz/fuzz_$name" -max_total_time="$seconds" "${seed_flag[@]}" -timeout=10 -max_len="$max_len" \
+    -rss_limit_mb="$limit" -malloc_limit_mb="$limit" "${extra[@]}" \
+    -artifact_prefix="$build/artifacts/$name-" "$corpus" "$top/fuzz/corpus/$name" >"$log" 2>&1
+}
+
+report() {
+  local name=$1 status=$2 log="$build/fuzz-$1.log"
+  if [ "$status" -eq 0 ]; then
+    echo "fuzz: $name passed ($(grep -o 'Done [0-9]* runs' "$log" | tail -1 || echo 'no run count'), memory limit ${limits[$name]} MB)"
+    return
   fi
+  echo "fuzz: $name FAILED (log: $log)"
+  tail -n 40 "$log"
+  # A small input that failed is printed whole, so that a run whose
+  # folder is gone can still be replayed.
+  for artifact in "$build/artifacts/$name-"*; do
+    [ -f "$artifact" ] && [ "$(stat -c %s "$artifact")" -le 4096 ] || continue
+    echo "fuzz: $(basename "$artifact") as base64: $(base64 -w0 "$artifact")"
+  done
+}
+
+mkdir -p "$build/artifacts"
+names=()
+for source in "$top"/fuzz/*_fuzz.cpp; do names+=("$(basename "$source" _fuzz.cpp)"); done
+status=0
+declare -A running=() limits=()
+# Waits for one running program and reports it.
+reap() {
+  local finished result
+  wait -n -p finished && result=0 || result=$?
+  report "${running[$finished]}" "$result"
+  [ "$result" -eq 0 ] || status=1
+  unset "running[$finished]"
+}
+for name in "${names[@]}"; do
+  while [ "${#running[@]}" -ge "$jobs" ]; do reap; done
+  limits[$name]=$(rss_limit_mb "$name")
+  fuzz_one "$name" "${limits[$name]}" &
+  running[$!]=$name
 done
+while [ "${#running[@]}" -gt 0 ]; do reap; done
 exit "$status"

@@ -1,5 +1,8 @@
 #include "data/radix_counter.h"
 
+#include <iterator>
+#include <utility>
+
 #include "platform/gbk_chars.h"
 
 namespace qb::data {
@@ -79,12 +82,27 @@ bool counterInit(RadixCounter& c, std::string_view startText, int radixCode, std
 
   c.digitTable = std::move(table);
   c.digits = std::move(alphabetCharacters);
-  c.startValue = counterFromDigits(c, c.digitPart);
+  c.startValue = counterValueOf(counterFromDigits(c, c.digitPart));
   c.initialised = 1;
   return true;
 }
 
 void counterReset(RadixCounter& c) { c = RadixCounter(); }
+
+BigInteger bigIntegerOf(const document::CounterValue& value) {
+  const std::vector<std::uint64_t>& limbs = value.magnitude();
+  if (limbs.empty()) return 0;  // import_bits takes no empty range
+  BigInteger big = 0;
+  boost::multiprecision::import_bits(big, limbs.begin(), limbs.end(), 64, false);
+  return value.negative() ? BigInteger(-big) : big;
+}
+
+document::CounterValue counterValueOf(const BigInteger& value) {
+  std::vector<std::uint64_t> limbs;
+  const BigInteger magnitude = boost::multiprecision::abs(value);
+  boost::multiprecision::export_bits(magnitude, std::back_inserter(limbs), 64, false);
+  return {value < 0, std::move(limbs)};
+}
 
 BigInteger counterFromDigits(const RadixCounter& c, std::string_view digitText) {
   const BigInteger k = static_cast<long>(c.digits.size());
@@ -135,7 +153,7 @@ namespace {
 // The value at n; `digits` receives the digit text before padding and prefix.
 std::string valueWithDigits(const RadixCounter& c, int64_t n, std::string* digits) {
   if (!c.initialised) return c.startText;
-  BigInteger v = c.startValue + n;
+  BigInteger v = bigIntegerOf(c.startValue) + n;
   if (!hasZeroDigit(c)) v -= 1;
   std::string r = counterToDigits(c, v);
   *digits = r;

@@ -6,6 +6,7 @@
 // Alphabets whose first digit is "0" count positionally; others count
 // bijectively (A .. Z, AA ...).
 
+#include <boost/multiprecision/cpp_int.hpp>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,8 +16,12 @@
 
 namespace qb::data {
 
-using document::BigInteger;
+using BigInteger = boost::multiprecision::cpp_int;
 using document::RadixCounter;
+
+// The counter's values as the records hold them, and back.
+BigInteger bigIntegerOf(const document::CounterValue& value);
+document::CounterValue counterValueOf(const BigInteger& value);
 
 // Seeds the counter from a start text. For the built-in radix codes (10, 16,
 // 26, 32, 34, 36, 320) `alphabet` is overwritten with the code's alphabet;

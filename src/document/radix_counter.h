@@ -3,28 +3,27 @@
 // combined data. Only its state lives here; label files never hold it. The
 // counting operations belong to the variable-data code.
 
-#include <boost/multiprecision/cpp_int.hpp>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
-namespace qb::document {
+#include "document/counter_value.h"
 
-using BigInteger = boost::multiprecision::cpp_int;
+namespace qb::document {
 
 struct RadixCounter {
   std::int32_t initialised = 0;
   std::map<std::string, std::int32_t> digitTable;  // digit -> 1-based position
   std::vector<std::string> digits;                 // the alphabet, in order
-  BigInteger startValue = 0;
+  CounterValue startValue = 0;
   std::string startText;
   std::string prefix;
   std::string digitPart;
   std::int32_t leadingZeros = 0;
   // The constants 0 and 1; a freshly built counter already holds them.
-  BigInteger zero = 0;
-  BigInteger one = 1;
+  CounterValue zero = 0;
+  CounterValue one = 1;
   std::map<std::string, std::int32_t> emptyTable;
   std::string lastResult;
 

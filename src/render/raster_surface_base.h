@@ -34,10 +34,10 @@ using platform::gdi::Rgb;
 using Bytes = std::vector<uint8_t>;
 
 struct SurfaceOptions {
-  std::optional<Rgb> background;  // none or 0xFF000000: the button-face colour
-  std::optional<int> depth;       // 0 (8-bit grey), 1, 4, 8, 24, 32; 24 when none
-  std::optional<int> dpiX;
-  std::optional<int> dpiY;
+  std::optional<Rgb> background{};  // none or 0xFF000000: the button-face colour
+  std::optional<int> depth{};       // 0 (8-bit grey), 1, 4, 8, 24, 32; 24 when none
+  std::optional<int> dpiX{};
+  std::optional<int> dpiY{};
 };
 
 // What the bitmap formats of the read-outs and encodings need to know.

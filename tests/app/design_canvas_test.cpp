@@ -18,11 +18,12 @@
 #include "app/label/label_history.h"
 #include "app/frame/main_window.h"
 #include "document/label_document.h"
-#include "platform/text.h"
 #include "file/label_file_writer.h"
+#include "platform/text.h"
 #include "support/app_fixture.h"
 #include "support/canvas_rig.h"
 #include "support/decode.h"
+#include "support/source_tree.h"
 
 namespace app = qb::app;
 namespace document = qb::document;

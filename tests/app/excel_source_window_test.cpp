@@ -13,6 +13,7 @@
 #include "data/support/kind_fixtures.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "support/source_tree.h"
 #include "support/source_window_fixture.h"
 
 namespace app = qb::app;

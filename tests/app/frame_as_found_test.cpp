@@ -43,6 +43,7 @@
 #include "platform/text.h"
 #include "print/document_images.h"
 #include "support/app_fixture.h"
+#include "support/source_tree.h"
 
 namespace app = qb::app;
 namespace fs = std::filesystem;

@@ -32,6 +32,7 @@
 #include "support/data_labels.h"
 #include "support/pdf_pages.h"
 #include "support/sample_labels.h"
+#include "support/source_tree.h"
 
 namespace app = qb::app;
 namespace document = qb::document;

@@ -106,7 +106,9 @@ TEST(QrMaskSearch, GivenMaskIsAppliedWithoutSearch) {
     EXPECT_EQ(encoder.getMask(), mask);
     const Symbol symbol = build({.errorLevel = 1, .mask = mask}, text);
     EXPECT_EQ(test::readQrFormat(symbol.matrix, symbol.side).mask, mask);
-    if (mask != least) EXPECT_NE(symbol.matrix, searched.matrix);
+    if (mask != least) {
+      EXPECT_NE(symbol.matrix, searched.matrix);
+    }
     const test::Decoded decoded = test::decodeModuleMatrix(symbol.matrix, symbol.side, symbol.side, kQr);
     ASSERT_TRUE(decoded.ok) << decoded.error;
     EXPECT_EQ(decoded.bytes, text);

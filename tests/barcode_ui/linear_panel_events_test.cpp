@@ -81,8 +81,9 @@ TEST_F(LinearPanelEventsTest, BarHeightSpinnerStaysAboveZero) {
     events.spinner("条码条净高值", r.direction);
     EXPECT_EQ(text("条码条净高值"), r.to);
     EXPECT_EQ(views.snapshots, r.snapshots);
-    if (r.snapshots)
+    if (r.snapshots) {
       EXPECT_FLOAT_EQ(barcode().barHeight, float(editor::numberOf(QString::fromUtf8(r.to)) * 100));
+    }
   }
   views = editortest::RecordingViews{};
   panel.setText("条码条净高值", "0.05");

@@ -25,6 +25,7 @@
 #include "document/data_source_def.h"
 #include "platform/ini.h"
 #include "platform/text.h"
+#include "support/file_environment.h"
 #include "support/kind_fixtures.h"
 #include "support/label_builder.h"
 #include "support/source_fixtures.h"
@@ -55,7 +56,7 @@ class Folder : public ::testing::Environment {
   }
   static std::string database() { return (folder().path() / "items.db").string(); }
 };
-[[maybe_unused]] auto* const kFolder = ::testing::AddGlobalTestEnvironment(new Folder);
+[[maybe_unused]] auto* const kFolder = qb::test::addFileEnvironment(new Folder);
 
 // The number of rows in the items table a connection reaches.
 int itemCount(std::int32_t sourceKind, const std::string& text) {

@@ -22,8 +22,10 @@
 #include "data/sources/source_statements.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "support/file_environment.h"
 #include "support/kind_fixtures.h"
 #include "support/source_fixtures.h"
+#include "support/source_tree.h"
 
 namespace qb::data {
 namespace {
@@ -73,7 +75,7 @@ class Stores : public ::testing::Environment {
     return f;
   }
 };
-[[maybe_unused]] auto* const kStoresEnvironment = ::testing::AddGlobalTestEnvironment(new Stores);
+[[maybe_unused]] auto* const kStoresEnvironment = qb::test::addFileEnvironment(new Stores);
 
 std::string at(const std::string& name) { return Stores::folder().modelPath(name); }
 // The server kinds name their database as the server knows it: here the

@@ -118,6 +118,25 @@ TEST(DataRadixCounter, DigitConversionsAreInverse) {
     EXPECT_EQ(counterFromDigits(letters, counterToDigits(letters, v)), v + 1);
 }
 
+// The records hold a counter's values in a form of their own; the counting
+// converts at its edges, losing nothing at limb boundaries or in the sign.
+TEST(DataRadixCounter, RecordValuesConvertBothWays) {
+  const BigInteger limb = BigInteger(1) << 64;
+  const BigInteger values[] = {
+      0, 1, -1, limb - 1, limb, -limb, limb * limb + 7, -(limb * 3 + 1), INT64_MIN, INT64_MAX};
+  for (const BigInteger& value : values) {
+    SCOPED_TRACE(value.str());
+    const document::CounterValue held = counterValueOf(value);
+    EXPECT_EQ(bigIntegerOf(held), value);
+    EXPECT_EQ(held == counterValueOf(value + 1), false);
+  }
+  // A value from a 64-bit integer is the one the counting gives.
+  EXPECT_EQ(document::CounterValue(INT64_MIN), counterValueOf(BigInteger(INT64_MIN)));
+  EXPECT_EQ(document::CounterValue(-5), counterValueOf(BigInteger(-5)));
+  EXPECT_EQ(document::CounterValue(0), counterValueOf(BigInteger(0)));
+  EXPECT_EQ(counterValueOf(-BigInteger(0)), document::CounterValue());
+}
+
 TEST(DataSerialStyle, StylesAndCharacterChecks) {
   const int radix[] = {10, 16, 26, 36, 32, 320, 34, -1};
   for (int style = 0; style < kSerialStyleCount; ++style)

@@ -204,6 +204,14 @@ TEST(SourceStatements, CountAndRowForms) {
   DataSourceDef access = ofKind(DataSourceKind::Access);
   access.access.range = "sql|select a from t";
   EXPECT_EQ(countStatement(access, ""), "select count(*) from (select a from t)");
+
+  // A sheet a custom connection listed in brackets is read under that name.
+  DataSourceDef custom = ofKind(DataSourceKind::Custom);
+  custom.custom.table = "[Sheet1$]";
+  EXPECT_EQ(countStatement(custom, ""), "select count(*) from [Sheet1$]");
+  EXPECT_EQ(rowStatement(custom, ""), "select * from [Sheet1$]");
+  custom.custom.table = "goods";
+  EXPECT_EQ(rowStatement(custom, ""), "select * from \"goods\"");
 }
 
 TEST(SourceStatements, SumFormsPerKind) {
@@ -243,6 +251,13 @@ TEST(SourceStatements, SumFormsPerKind) {
   server.sqlServer.range = "sql|select q from t";
   EXPECT_EQ(sumStatements(server, "q", ""),
             std::vector<std::string>{"select SUM([q])  AS tarvo from (select q from t) DERIVEDTBL"});
+  DataSourceDef custom = ofKind(DataSourceKind::Custom);
+  custom.custom.table = "[Sheet1$]";
+  for (const std::string& sum : sumStatements(custom, "q", "")) {
+    EXPECT_NE(sum.find("from [Sheet1$]"), std::string::npos) << sum;
+    EXPECT_EQ(sum.find("\"[Sheet1$]\""), std::string::npos) << sum;
+  }
+  EXPECT_FALSE(sumStatements(custom, "q", "").empty());
   EXPECT_TRUE(sumStatements(ofKind(DataSourceKind::TextFile), "F1", "").empty());
 }
 

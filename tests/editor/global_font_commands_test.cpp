@@ -65,7 +65,9 @@ TEST_F(GlobalFontTest, SizeForTheCurrentObjectByType) {
     SCOPED_TRACE(r.line);
     EXPECT_EQ(r.size(object(n)) == 20, r.changes || r.type == 1);
     EXPECT_EQ(views.snapshots, r.changes ? 1 : 0);
-    if (r.ownCombo) EXPECT_EQ(panel.text(r.ownCombo), "20");
+    if (r.ownCombo) {
+      EXPECT_EQ(panel.text(r.ownCombo), "20");
+    }
   }
 }
 
@@ -148,7 +150,9 @@ TEST_F(GlobalFontTest, StyleToolbarChangesShownFontsOnly) {
     SCOPED_TRACE(r.line);
     EXPECT_EQ(r.bold(object(n)), r.changes ? 1 : 0);
     EXPECT_EQ(views.snapshots, r.changes ? 1 : 0);
-    if (r.ownToolbar) EXPECT_TRUE(panel.buttonChecked(r.ownToolbar, 0));
+    if (r.ownToolbar) {
+      EXPECT_TRUE(panel.buttonChecked(r.ownToolbar, 0));
+    }
   }
 }
 

@@ -263,7 +263,9 @@ TEST_F(TypedGeometryTest, ModuleSizeFromTheBoxForEverySymbology) {
         EXPECT_NEAR(count, std::round(count), 1e-3) << "a whole number of modules";
         // The governing side of the wanted box (3000 across, 2000 turned).
         EXPECT_NEAR(along, turned ? 2000 : 3000, module / 2);
-        if (row.modules) EXPECT_NEAR(count, row.modules, 1e-3);
+        if (row.modules) {
+          EXPECT_NEAR(count, row.modules, 1e-3);
+        }
         EXPECT_EQ(o.points[1], (DocPoint{x2, y2}));
         break;
       }
@@ -630,9 +632,13 @@ TEST_F(TypedGeometryTest, LabelOutlineControls) {
     ASSERT_EQ(views.pageChanges.size(), before + 1);
     const render::LabelPageChange& change = views.pageChanges.back();
     EXPECT_EQ(change.shape, s.shape);
-    if (s.shape == 2) EXPECT_FLOAT_EQ(change.cornerSize, s.corner);
+    if (s.shape == 2) {
+      EXPECT_FLOAT_EQ(change.cornerSize, s.corner);
+    }
     EXPECT_EQ(panel.enabled("标签圆角角度"), s.cornerEnabled);
-    if (s.cornerText) EXPECT_EQ(box("标签圆角角度"), s.cornerText);
+    if (s.cornerText) {
+      EXPECT_EQ(box("标签圆角角度"), s.cornerText);
+    }
   }
   // A picture leaves exactly its own radio on.
   int on = 0;

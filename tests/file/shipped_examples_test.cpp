@@ -12,6 +12,7 @@
 #include "document/object_names.h"
 #include "file/label_file_reader.h"
 #include "platform/text.h"
+#include "support/source_tree.h"
 
 namespace {
 

@@ -53,7 +53,7 @@ TEST(PlatformFiles, ProgramFolderComesFromTheEnvironmentOrTheExecutable) {
   {
     ScopedHome home(nullptr);
     EXPECT_TRUE(fs::is_directory(programFolderPath()));
-    EXPECT_TRUE(fs::exists(programFolderPath() / "platform_files"));
+    EXPECT_TRUE(fs::exists(programFolderPath() / fs::read_symlink("/proc/self/exe").filename()));
   }
 }
 

@@ -44,11 +44,12 @@ LayerEntry barcodeEntry(int symbology, const std::string& data, int mode = 0) {
   return e;
 }
 
-// A text-file source named "源" whose preview row is ("A1", "B2", "0123456789012").
+// A text-file source named "源" whose preview row is the record
+// ("A1", "B2", "012345678901", "12345"), as the source windows keep it.
 LayerEntry sourceEntry(int kind = 1) {
   LayerEntry e = entryOf(ObjectType::DataSource, "源");
   e.object.dataSource.kind = kind;
-  e.object.dataSource.sampleValues = {"", "A1", "B2", "012345678901", "12345"};
+  e.object.dataSource.sampleValues = {"A1", "B2", "012345678901", "12345"};
   return e;
 }
 
@@ -114,14 +115,31 @@ TEST(CanvasDisplayValues, ContentModesAndDataSourceDisplay) {
   }
 }
 
-TEST(CanvasDisplayValues, PreviewRowsOfDatabaseKindsSkipTheirFirstColumn) {
+// A text file's and a sheet's field numbers count from 1, the database
+// kinds' count the record's columns from 0.
+TEST(CanvasDisplayValues, PreviewRowsOfEachKindCountTheirFields) {
+  const struct {
+    int line, kind, field;
+    const char* expected;
+  } rows[] = {
+      {__LINE__, 1, 1, "A1"}, {__LINE__, 1, 4, "12345"}, {__LINE__, 1, 0, ""},
+      {__LINE__, 2, 1, "A1"}, {__LINE__, 2, 5, ""},      {__LINE__, 9, 0, "A1"},
+      {__LINE__, 9, 1, "B2"}, {__LINE__, 4, 3, "12345"}, {__LINE__, 11, 4, ""},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE("row at line " + std::to_string(r.line));
+    document::LabelDocument doc;
+    LayerEntry e = textEntry("stored", int(document::TextContentMode::SourceField));
+    bind(e.object.text.source, r.field);
+    doc.objectList = {e, sourceEntry(r.kind)};
+    EXPECT_EQ(valuesOf(doc, 2).values[0], r.expected);
+  }
   document::LabelDocument doc;
-  LayerEntry e = textEntry("", int(document::TextContentMode::SourceField));
-  bind(e.object.text.source, 1);
-  doc.objectList = {e, sourceEntry(9)};
-  EXPECT_EQ(valuesOf(doc, 2).values[0], "B2");
+  doc.objectList = {sourceEntry(9)};
   EXPECT_FALSE(dataSourceHasPreviewRows(doc, "missing"));
-  doc.objectList[1].object.dataSource.sampleValues = {""};
+  doc.objectList[0].object.dataSource.sampleValues = {""};  // one field, empty
+  EXPECT_TRUE(dataSourceHasPreviewRows(doc, "源"));
+  doc.objectList[0].object.dataSource.sampleValues.clear();
   EXPECT_FALSE(dataSourceHasPreviewRows(doc, "源"));
 }
 

@@ -20,6 +20,7 @@
 #include "render/bitmap_label_renderer.h"
 #include "render/drawing_state.h"
 #include "render/label_renderer.h"
+#include "support/source_tree.h"
 
 namespace qb::render {
 namespace {
@@ -154,7 +155,8 @@ TEST(HostileNumbers, LabelsOpenAndDrawBothWays) {
       std::string name = hostile.name;
       for (char& c : name)
         if (c == ' ') c = '-';
-      const std::filesystem::path folder = std::filesystem::path(QB_TEST_DATA) / "fuzz" / "render_label_draw";
+      const std::filesystem::path folder =
+          std::filesystem::path(QB_SOURCE_DIR) / "fuzz" / "corpus" / "render_label_draw";
       std::filesystem::create_directories(folder);
       ASSERT_TRUE(platform::writeWholeFile(folder / (name + ".qbx"), *image));
     }

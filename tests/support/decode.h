@@ -26,7 +26,7 @@ struct DecodeOptions {
   bool validateCode39Check = false;
   bool validateItfCheck = false;
   bool readEanAddOn = false;  // EAN/UPC: read a 2- or 5-digit add-on when there is one
-  std::string characterSet;   // fallback character set, e.g. "GBK", "UTF-8"
+  std::string characterSet{};  // fallback character set, e.g. "GBK", "UTF-8"
 };
 
 // Decodes an 8-bit grey image (0 = black, 255 = white).

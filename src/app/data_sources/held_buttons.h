@@ -12,13 +12,8 @@ namespace qb::app {
 
 class HeldButtons {
  public:
-  HeldButtons(std::initializer_list<QWidget*> buttons) {
-    for (QWidget* b : buttons)
-      if (b) {
-        held_.emplace_back(b, b->isEnabled());
-        b->setEnabled(false);
-      }
-  }
+  HeldButtons(std::initializer_list<QWidget*> buttons) { hold(buttons); }
+  explicit HeldButtons(const std::vector<QWidget*>& buttons) { hold(buttons); }
   ~HeldButtons() {
     for (auto& [button, wasEnabled] : held_)
       if (button) button->setEnabled(wasEnabled);
@@ -27,6 +22,16 @@ class HeldButtons {
   HeldButtons& operator=(const HeldButtons&) = delete;
 
  private:
+  template <typename List>
+  void hold(const List& buttons) {
+    for (QWidget* b : buttons)
+      if (b) {
+        // The button's own state, not its group's: a button inside a
+        // disabled group comes back enabled once the group is.
+        held_.emplace_back(b, !b->testAttribute(Qt::WA_ForceDisabled));
+        b->setEnabled(false);
+      }
+  }
   std::vector<std::pair<QPointer<QWidget>, bool>> held_;
 };
 

@@ -54,6 +54,9 @@ void RecordRangeControls::build(const RecordRangeNames& names) {
   start_ = named(new QLineEdit(u("1"), this), names.start);
   end_ = named(new QLineEdit(u("1"), this), names.end);
   count_ = named(new QLabel(u("共: 0 条记录"), this), names.countLabel);
+  // The boxes are named after the captions before them, for screen readers.
+  start_->setAccessibleName(u(names.rangeCaption));
+  end_->setAccessibleName(u("到"));
   start_->setFixedWidth(64);
   end_->setFixedWidth(64);
   startUp_ = spinner(u("▲"), u(names.start) + u("_up"), this);
@@ -83,6 +86,7 @@ void RecordRangeControls::build(const RecordRangeNames& names) {
   if (names.statement) {
     statement_ = named(new QRadioButton(u("sql语句:"), this), names.statement);
     statementBox_ = named(new QLineEdit(this), names.statementBox);
+    statementBox_->setAccessibleName(u("sql语句:"));
     execute_ = named(new QPushButton(u("执行(&S)"), this), names.execute);
     auto* statementRow = new QHBoxLayout;
     statementRow->addWidget(statement_);

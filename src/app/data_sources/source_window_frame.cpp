@@ -110,18 +110,6 @@ void SourceStatusBar::setMessage(const QString& untranslated) {
   message_->setText(translateText(untranslated));
 }
 
-BusyButtons::BusyButtons(std::initializer_list<QWidget*> buttons) {
-  for (QWidget* button : buttons) {
-    if (!button) continue;
-    buttons_.emplace_back(button, button->isEnabled());
-    button->setEnabled(false);
-  }
-}
-
-BusyButtons::~BusyButtons() {
-  for (auto& [button, enabled] : buttons_) button->setEnabled(enabled);
-}
-
 namespace {
 
 // Runs an action instead of what the watched control would do with an

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/common/window_buttons.h"
+#include "app/data_sources/held_buttons.h"
 
 class QDialog;
 class QGridLayout;
@@ -81,6 +82,10 @@ void browseOnDoubleClick(QWidget* edit, std::function<void()> browse);
 // Enter in `edit` runs `action` instead of the window's default button.
 void runOnEnter(QWidget* edit, std::function<void()> action);
 
+// Buttons held disabled while a listing lets pending window messages run,
+// so that a click that arrives meanwhile cannot start it again.
+using BusyButtons = HeldButtons;
+
 // The two-part status bar; setMessage translates the message first.
 class SourceStatusBar : public QWidget {
  public:
@@ -90,19 +95,6 @@ class SourceStatusBar : public QWidget {
 
  private:
   QLabel* message_;
-};
-
-// Lets pending window messages run, with `buttons` disabled meanwhile so
-// that a click that arrives during a listing cannot start it again.
-class BusyButtons {
- public:
-  explicit BusyButtons(std::initializer_list<QWidget*> buttons);
-  ~BusyButtons();
-  BusyButtons(const BusyButtons&) = delete;
-  BusyButtons& operator=(const BusyButtons&) = delete;
-
- private:
-  std::vector<std::pair<QWidget*, bool>> buttons_;
 };
 
 }  // namespace qb::app

@@ -4,9 +4,15 @@
 #include <cstddef>
 
 #include "app/data_sources/data_source_window_access.h"
+#include "app/data_sources/data_source_window_custom.h"
+#include "app/data_sources/data_source_window_db2.h"
 #include "app/data_sources/data_source_window_dbf.h"
 #include "app/data_sources/data_source_window_edb.h"
 #include "app/data_sources/data_source_window_excel.h"
+#include "app/data_sources/data_source_window_mysql.h"
+#include "app/data_sources/data_source_window_oracle.h"
+#include "app/data_sources/data_source_window_sqlite.h"
+#include "app/data_sources/data_source_window_sqlserver.h"
 #include "app/data_sources/data_source_window_text.h"
 
 namespace qb::app {
@@ -14,8 +20,9 @@ namespace {
 
 // By kind code, from 1 (text file) to 11 (custom connection text).
 constexpr std::array<DataSourceWindowOpener, 11> kOpeners = {
-    openTextFileSourceWindow, openExcelSourceWindow, openAccessSourceWindow, nullptr, nullptr,
-    openEdbSourceWindow,      openDbfSourceWindow,
+    openTextFileSourceWindow, openExcelSourceWindow,  openAccessSourceWindow, openMySqlSourceWindow,
+    openSqlServerSourceWindow, openEdbSourceWindow,   openDbfSourceWindow,    openOracleSourceWindow,
+    openSqliteSourceWindow,    openDb2SourceWindow,   openCustomSourceWindow,
 };
 
 }  // namespace

@@ -21,7 +21,7 @@ struct LinearEncodeOptions {
   // The object's `Gs1SegmentLayout`, read by GS1-128 Multi (43). The
   // parenthesis flag is no encoder option: only the text under the bars
   // reads it (HumanReadableOptions).
-  std::string gs1Layout;
+  std::string gs1Layout{};
 };
 
 // The data completed for encoding; data of an unexpected length comes back

@@ -15,6 +15,8 @@ namespace qb::data::db {
 
 namespace {
 
+constexpr unsigned kLoginTimeoutSeconds = 10;
+
 // Texts travel as UTF-8: the drivers here take it on their narrow calls.
 std::string narrow(std::string_view gbk) { return platform::gbkToUtf8(gbk); }
 SQLCHAR* narrowData(std::string& text) { return reinterpret_cast<SQLCHAR*>(text.data()); }
@@ -112,6 +114,10 @@ bool OdbcBackend::open(const ConnectionAttributes& attributes) {
   if (!connection) return fail(0, nullptr);
   SQLSetConnectAttr(connection.get(), SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY),
                     0);
+  // A server that does not answer is given up after as long as the MySQL
+  // client waits for one.
+  SQLSetConnectAttr(connection.get(), SQL_ATTR_LOGIN_TIMEOUT,
+                    reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(kLoginTimeoutSeconds)), 0);
   std::string connect = narrow(*text);
   const SQLRETURN status =
       SQLDriverConnect(connection.get(), nullptr, narrowData(connect),

@@ -1,5 +1,7 @@
 #include "data/db/sqlite_backend.h"
 
+#include <algorithm>
+
 #include "data/db/sqlite_query.h"
 #include "platform/paths.h"
 
@@ -28,8 +30,11 @@ std::unique_ptr<DbCursor> SqliteBackend::query(std::string_view statement) {
 }
 
 std::vector<std::string> SqliteBackend::listTables(bool includeSystemTables) {
-  return database_ ? sqliteTableNames(database_.get(), includeSystemTables, error_)
-                   : std::vector<std::string>();
+  if (!database_) return {};
+  // A database file lists its tables by name, whatever order made them.
+  std::vector<std::string> names = sqliteTableNames(database_.get(), includeSystemTables, error_);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace qb::data::db

@@ -176,4 +176,9 @@ std::string quoteName(const KindTraits& traits, std::string_view name) {
   return std::string(name);
 }
 
+std::string quoteTableName(const KindTraits& traits, std::string_view name) {
+  if (name.size() >= 2 && name.front() == '[' && name.back() == ']') return std::string(name);
+  return quoteName(traits, name);
+}
+
 }  // namespace qb::data

@@ -82,5 +82,8 @@ std::string sourceTableName(const document::DataSourceDef& def, std::string_view
 
 // A name quoted for the kind's engine.
 std::string quoteName(const KindTraits& traits, std::string_view name);
+// A table name for a statement: quoted as quoteName does, except a name
+// the source listed in brackets (a sheet read through ODBC), quoted already.
+std::string quoteTableName(const KindTraits& traits, std::string_view name);
 
 }  // namespace qb::data

@@ -33,7 +33,7 @@ std::optional<std::string> rowStatement(const DataSourceDef& def, std::string_vi
     if (!range.statementAllowed) return std::nullopt;
     return range.statement;
   }
-  return "select * from " + quoteName(*traits, sourceTableName(def, labelFilePath));
+  return "select * from " + quoteTableName(*traits, sourceTableName(def, labelFilePath));
 }
 
 std::optional<std::string> countStatement(const DataSourceDef& def, std::string_view labelFilePath) {
@@ -42,7 +42,7 @@ std::optional<std::string> countStatement(const DataSourceDef& def, std::string_
   const SourceRange range = readSourceRange(def);
   switch (range.form) {
     case RangeForm::All:
-      return "select count(*) from " + quoteName(*traits, sourceTableName(def, labelFilePath));
+      return "select count(*) from " + quoteTableName(*traits, sourceTableName(def, labelFilePath));
     case RangeForm::Query:
       if (!range.statementAllowed) return std::nullopt;
       return "select count(*) from (" + range.statement + ")" + traits->derivedAlias;
@@ -166,7 +166,7 @@ std::vector<std::string> sumStatements(const DataSourceDef& def, std::string_vie
                                        std::string_view labelFilePath) {
   const KindTraits* traits = kindTraits(def.kind);
   if (!traits) return {};
-  SumParts parts{quoteName(*traits, field), quoteName(*traits, sourceTableName(def, labelFilePath)),
+  SumParts parts{quoteName(*traits, field), quoteTableName(*traits, sourceTableName(def, labelFilePath)),
                  readSourceRange(def)};
   if (parts.range.form == RangeForm::Query && !parts.range.statementAllowed) return {};
   return kSumBuilders[static_cast<std::size_t>(def.kind - 1)](parts);

@@ -35,8 +35,8 @@ struct ControlEntry {
   std::string caption;  // the control's text, or the caption before a box
   int width = 0;        // pixels; 0 the kind's own width
   bool sameRow = false; // continues the row of the control before it
-  std::string parent;   // a frame's name, or "tab control|page"; empty: the page
-  std::vector<ComboItem> items;
+  std::string parent{};  // a frame's name, or "tab control|page"; empty: the page
+  std::vector<ComboItem> items{};
   int rows = 1;   // rows of height: frames, tab controls, text boxes
   int group = 0;  // radios of one group on a page uncheck each other when clicked
 };

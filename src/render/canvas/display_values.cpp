@@ -199,17 +199,19 @@ void combinedPasses(document::LabelDocument& document, const DisplayValueContext
 
 bool dataSourceHasPreviewRows(const document::LabelDocument& document, const std::string& sourceName) {
   const LabelObject* o = sourceObject(document, sourceName);
-  return o && o->dataSource.sampleValues.size() > 1;
+  return o && !o->dataSource.sampleValues.empty();
 }
 
 std::string dataSourcePreviewValue(const document::LabelDocument& document, const std::string& sourceName,
                                    int field) {
   const LabelObject* o = sourceObject(document, sourceName);
   if (!o) return {};
-  // The row is 1-based; the database kinds keep a first column of their own.
-  const int column = o->dataSource.kind > 2 ? field + 1 : field;
+  // The row holds every column of the record from the first on. A text file's
+  // and a sheet's field numbers count from 1; the database kinds' count
+  // columns from 0.
+  const int column = o->dataSource.kind > 2 ? field : field - 1;
   const auto& row = o->dataSource.sampleValues;
-  if (column < 1 || column >= static_cast<int>(row.size())) return {};
+  if (column < 0 || column >= static_cast<int>(row.size())) return {};
   return row[static_cast<size_t>(column)];
 }
 

@@ -40,7 +40,8 @@ DisplayValues computeDisplayValues(document::LabelDocument& document, const Disp
 
 // The preview row's services: whether the source object the binding names
 // (the first object of that name) keeps a sample row, and field n of it
-// (database kinds skip the row's first column); "" when there is none.
+// (the n-th column for a text file or a sheet, whose fields count from 1;
+// column n counted from 0 for the database kinds); "" when there is none.
 bool dataSourceHasPreviewRows(const document::LabelDocument& document, const std::string& sourceName);
 std::string dataSourcePreviewValue(const document::LabelDocument& document, const std::string& sourceName,
                                    int field);

@@ -14,6 +14,7 @@
 #include "document/label_document.h"
 #include "editor/tool_defaults.h"
 #include "support/app_fixture.h"
+#include "support/source_tree.h"
 
 namespace qb::apptest {
 namespace {

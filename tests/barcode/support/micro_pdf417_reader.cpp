@@ -66,9 +66,9 @@ int rapIndex(uint32_t bits, bool centre) {
 struct RowReader {
   const Row& row;
   size_t at = 0;
-  std::string error;
-  std::vector<int> raps;
-  std::vector<int> words;
+  std::string error{};
+  std::vector<int> raps{};
+  std::vector<int> words{};
   int cluster = -1;
 
   void rap(bool centre) {

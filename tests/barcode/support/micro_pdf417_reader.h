@@ -13,11 +13,11 @@ namespace qb::test {
 
 struct MicroPdf417Reading {
   bool ok = false;
-  std::string error;
+  std::string error{};
   int columns = 0;
   int rows = 0;
-  std::vector<int> codewords;  // data and check words in row order
-  std::string data;            // the decoded data words
+  std::vector<int> codewords{};  // data and check words in row order
+  std::string data{};            // the decoded data words
 };
 
 // Check words of the size with that many data columns and rows; -1 when no

@@ -1,0 +1,188 @@
+# How tests are built and registered with ctest.
+#
+# A folder of tests/ says qb_test_folder(<folder> ...) once. A new test is a
+# new file tests/<folder>/<subject>_test.cpp and nothing more: it becomes the
+# ctest test <folder>_<subject> at the next build. A file that needs more
+# names its target in one line of the folder's CMakeLists.txt, e.g.
+#   target_compile_definitions(data_hostile_sources PRIVATE NAME="value")
+#   target_link_libraries(app_print_mode PRIVATE Qt6::Test)
+#   add_dependencies(app_print_command_line quilbar)
+#
+# The files of a folder are linked into one program, qb_<folder>_tests, so
+# that a folder links once however many test files it has (each link pulled
+# in most of the designer). Every file is still a ctest test of its own: it
+# runs the folder's program with --qb_test_file=<subject>_test.cpp, which
+# runs only the cases that file defines (tests/support/main/test_main.cpp),
+# in a process and a program folder of its own. Each file is compiled as the
+# object library <folder>_<subject>, the target the lines above name.
+#
+# Test files of one folder share a program: a helper that two of them define
+# outside an anonymous namespace under the same name is one function to the
+# linker (keep file-local helpers in an anonymous namespace), and a global
+# set-up is registered with qb::test::addFileEnvironment
+# (tests/support/file_environment.h), so that it runs only for its file.
+
+# The exit code of a test program all of whose cases passed or skipped, with
+# at least one skipped (tests/support/main/test_main.cpp): ctest reports it
+# as a skip, and scripts/check-skips.sh finds it.
+set(QB_TEST_SKIPPED_EXIT_CODE 77)
+
+# What the sanitizers of a QB_SANITIZE build are told when a test runs: stop
+# at the first fault of any kind; leaks inside system libraries
+# (fontconfig's caches) are not ours.
+set(QB_SANITIZER_ENVIRONMENT "")
+if(QB_SANITIZE)
+  set(QB_SANITIZER_ENVIRONMENT
+    "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1"
+    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0")
+endif()
+
+# qb_test_folder(<folder> [LIBS <targets...>] [COMMA_LOCALE <subjects...>])
+#   Every tests/<folder>/<subject>_test.cpp becomes the test <folder>_<subject>,
+#   linked with qb_<folder> (when it exists), LIBS and the shared test support.
+#   Extra .cpp files in tests/<folder>/support/ make the library
+#   qb_<folder>_test_support, linked into the folder's program.
+#   The subjects named in COMMA_LOCALE also run under a decimal-comma locale.
+function(qb_test_folder folder)
+  cmake_parse_arguments(ARG "" "" "LIBS;COMMA_LOCALE" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp")
+  file(GLOB_RECURSE support CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp")
+  set(libs ${ARG_LIBS} qb_test_support)
+  if(TARGET qb_${folder})
+    list(PREPEND libs qb_${folder})
+  endif()
+  if(support)
+    add_library(qb_${folder}_test_support STATIC ${support})
+    target_include_directories(qb_${folder}_test_support PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+    target_compile_options(qb_${folder}_test_support PRIVATE ${QB_TEST_FLAGS})
+    target_link_libraries(qb_${folder}_test_support PUBLIC ${libs} GTest::gtest)
+    qb_use_precompiled_headers(qb_${folder}_test_support tests)
+    list(APPEND libs qb_${folder}_test_support)
+  endif()
+  if(NOT tests)
+    return()
+  endif()
+  set(program qb_${folder}_tests)
+  add_executable(${program} $<TARGET_OBJECTS:qb_test_process_locale>)
+  target_link_libraries(${program} PRIVATE qb_test_main)
+  foreach(file IN LISTS tests)
+    get_filename_component(stem "${file}" NAME_WE)
+    string(REGEX REPLACE "_test$" "" subject "${stem}")
+    set(comma "")
+    if(subject IN_LIST ARG_COMMA_LOCALE)
+      set(comma COMMA_LOCALE)
+      list(REMOVE_ITEM ARG_COMMA_LOCALE ${subject})
+    endif()
+    qb_test_file(${folder}_${subject} "${file}" ${program} LIBS ${libs} LABELS ${folder} ${comma})
+  endforeach()
+  if(ARG_COMMA_LOCALE)
+    message(FATAL_ERROR "tests/${folder}: no test for the comma-locale subjects ${ARG_COMMA_LOCALE}")
+  endif()
+endfunction()
+
+# qb_test_file(<name> <file> <program> LIBS <targets...> [LABELS <labels...>] [COMMA_LOCALE])
+#   The test file <file> as the object library <name>, linked into <program>,
+#   and the ctest test <name> that runs its cases.
+function(qb_test_file name file program)
+  cmake_parse_arguments(ARG "COMMA_LOCALE" "" "LIBS;LABELS" ${ARGN})
+  add_library(${name} OBJECT "${file}")
+  target_compile_options(${name} PRIVATE ${QB_TEST_FLAGS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest)
+  qb_use_precompiled_headers(${name} tests)
+  target_link_libraries(${program} PRIVATE ${name})
+  # What the file's target is made to wait for (add_dependencies on it: a
+  # library it loads, a program it starts) is built with the program.
+  add_dependencies(${program} ${name})
+  get_filename_component(file_name "${file}" NAME)
+  # gtest would set a global environment up in every test of the program.
+  file(STRINGS "${file}" global_environments REGEX "AddGlobalTestEnvironment")
+  if(global_environments)
+    message(FATAL_ERROR "${file}: a test file registers its global set-up with "
+      "qb::test::addFileEnvironment (support/file_environment.h), which sets it up only when "
+      "the file's cases run; ::testing::AddGlobalTestEnvironment would set it up for every "
+      "file of the folder")
+  endif()
+  set(comma "")
+  if(ARG_COMMA_LOCALE)
+    set(comma COMMA_LOCALE)
+  endif()
+  qb_add_test(${name} COMMAND ${program} "--qb_test_file=${file_name}" LABELS ${ARG_LABELS} ${comma})
+endfunction()
+
+# qb_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [COMMA_LOCALE])
+#   A GoogleTest program of its own, registered as the ctest test <name>, for
+#   a test that cannot share its folder's program.
+function(qb_test name)
+  cmake_parse_arguments(ARG "COMMA_LOCALE" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES} $<TARGET_OBJECTS:qb_test_process_locale>)
+  target_compile_options(${name} PRIVATE ${QB_TEST_FLAGS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest qb_test_main)
+  set(comma "")
+  if(ARG_COMMA_LOCALE)
+    set(comma COMMA_LOCALE)
+  endif()
+  qb_add_test(${name} COMMAND ${name} LABELS ${ARG_LABELS} ${comma})
+endfunction()
+
+# qb_add_test(<name> COMMAND <command...> [LABELS <labels...>] [COMMA_LOCALE])
+#   The ctest test <name>. Every test starts in the locale of its environment,
+#   as the designer does, with widgets offscreen and a program folder of its
+#   own that exists, so that it can write a settings file there without
+#   touching another test's. COMMA_LOCALE registers it a second time, as
+#   <name>_comma_locale, under the decimal-comma locale de_DE.UTF-8 (skipped
+#   when it is missing).
+function(qb_add_test name)
+  cmake_parse_arguments(ARG "COMMA_LOCALE" "" "COMMAND;LABELS" ${ARGN})
+  add_test(NAME ${name} COMMAND ${ARG_COMMAND})
+  qb_mark_skips()
+  file(MAKE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/${name}_home")
+  set(environment "QT_QPA_PLATFORM=offscreen;QUILBAR_HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}_home")
+  list(APPEND environment ${QB_SANITIZER_ENVIRONMENT})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
+  if(ARG_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
+  if(ARG_COMMA_LOCALE)
+    qb_comma_locale_copy(${name} "${environment}" ${ARG_COMMAND})
+  endif()
+endfunction()
+
+# qb_comma_locale_copy(<name> <environment> <command...>)
+#   The test <name> (which runs <command>) once more as <name>_comma_locale,
+#   with a program folder of its own and LC_ALL and LANG set to de_DE.UTF-8;
+#   its other properties are those of <name>.
+function(qb_comma_locale_copy name environment)
+  set(copy ${name}_comma_locale)
+  add_test(NAME ${copy} COMMAND ${ARGN})
+  file(MAKE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/${copy}_home")
+  list(FILTER environment EXCLUDE REGEX "^QUILBAR_HOME=")
+  list(APPEND environment "QUILBAR_HOME=${CMAKE_CURRENT_BINARY_DIR}/${copy}_home"
+       "LC_ALL=de_DE.UTF-8" "LANG=de_DE.UTF-8" "QB_TEST_DECIMAL_COMMA=1")
+  set_tests_properties(${copy} PROPERTIES ENVIRONMENT "${environment}")
+  foreach(property IN ITEMS TIMEOUT LABELS SKIP_RETURN_CODE SKIP_REGULAR_EXPRESSION RESOURCE_LOCK)
+    get_test_property(${name} ${property} value)
+    if(value)
+      set_tests_properties(${copy} PROPERTIES ${property} "${value}")
+    endif()
+  endforeach()
+endfunction()
+
+# qb_mark_skips()
+#   Every ctest test of the current folder, however it was added, reports the
+#   skip exit code as skipped: the marking runs once the folder's
+#   CMakeLists.txt has been read whole.
+function(qb_mark_skips)
+  get_property(armed DIRECTORY PROPERTY QB_SKIPS_MARKED)
+  if(NOT armed)
+    set_property(DIRECTORY PROPERTY QB_SKIPS_MARKED TRUE)
+    cmake_language(DEFER CALL qb_mark_skips_now)
+  endif()
+endfunction()
+
+function(qb_mark_skips_now)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  if(tests)
+    set_tests_properties(${tests} PROPERTIES SKIP_RETURN_CODE ${QB_TEST_SKIPPED_EXIT_CODE})
+  endif()
+endfunction()

@@ -1,0 +1,48 @@
+// Any bytes as a text or CSV data file: the table reads it in the encoding
+// its byte-order mark names (GBK without one) and every line is cut into
+// values by each kind of separator a text source can have, as a run reads
+// the source. Nothing crashes, reaches undefined behaviour, hangs or takes
+// memory without bound, and every line counted reads.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "data/db/text_file_table.h"
+#include "data/run/row_readers.h"
+#include "document/data_source_def.h"
+#include "input_file.h"
+
+namespace {
+
+// The separator codes a text source stores: a separator text (code 0) or
+// fixed widths (code 5, the widths in the separator text).
+struct Separator {
+  std::int32_t code;
+  const char* text;
+};
+
+constexpr Separator kSeparators[] = {
+    {0, ","},  {0, "\t"},    {0, "\xA3\xBB"} /* a full-width GBK semicolon */,
+    {0, "||"}, {5, "3,1,4"}, {5, "\xA3\xB2, 2"} /* a full-width digit and a blank */,
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string path = qb::fuzz::inputFolder().write("table.txt", qb::fuzz::bytesOf(data, size));
+  qb::data::db::TextFileTable table;
+  if (!table.open(path)) return 0;
+  qb::document::TextFileSource source;
+  for (std::int32_t n = 1; n <= table.countRows(); ++n) {
+    const std::optional<std::string> line = table.readRow(n);
+    if (!line) __builtin_trap();
+    for (const Separator& separator : kSeparators) {
+      source.separatorCode = separator.code;
+      source.separator = separator.text;
+      (void)qb::data::splitTextLine(source, *line);
+    }
+  }
+  if (table.readRow(table.countRows() + 1)) __builtin_trap();
+  return 0;
+}

@@ -1,0 +1,106 @@
+#include "app/data_sources/data_source_window_db2.h"
+
+#include <QLineEdit>
+
+#include "app/data_sources/connection_edits.h"
+#include "app/data_sources/database_source_window.h"
+#include "app/frame/frame.h"
+#include "platform/text.h"
+
+namespace qb::app {
+
+namespace {
+
+constexpr int kDb2 = int(document::DataSourceKind::Db2);
+
+DatabaseWindowProfile db2Profile() {
+  DatabaseWindowProfile p;
+  p.kind = kDb2;
+  p.title = "数据源窗口_DB2 数据库";
+  p.helpTopic = "/code/15.htm";
+  p.statusBar = "db2状态条";
+  p.grid = "DB2超级框";
+  p.tableGroupCaption = "选择启用的表名:(模式.表名)";
+  p.fieldButtons = false;
+  p.range = {"开始DB2", "结束DB2",    "全部单选框DB2", "范围单选框DB2",
+             "序号从",  "sql单选框1", "sql编辑框",     "DB2执行sql按钮"};
+  p.connecting = " 正在连接DB2...";
+  p.connected = " DB2数据库连接成功！";
+  p.failed = " DB2数据库连接失败！";
+  p.previewFirstField = true;
+  return p;
+}
+
+std::string typed(const QLineEdit* edit) { return platform::fromQString(edit->text()); }
+
+class Db2SourceWindow : public DatabaseSourceWindow {
+ public:
+  explicit Db2SourceWindow(QWidget* parent = nullptr);
+
+ protected:
+  QWidget* buildConnectionGroup() override;
+  void showStoredConnection(const document::DataSourceDef& stored) override;
+  void storeConnection(document::DataSourceDef& def) const override;
+  SourceSelection selection(document::DataSourceDef& def) const override;
+  data::TableCatalogue catalogue() const override { return data::TableCatalogue::Db2; }
+
+ private:
+  QLineEdit* server_ = nullptr;
+  QLineEdit* port_ = nullptr;
+  QLineEdit* protocol_ = nullptr;
+  QLineEdit* database_ = nullptr;
+  QLineEdit* user_ = nullptr;
+  QLineEdit* password_ = nullptr;
+};
+
+}  // namespace
+
+Db2SourceWindow::Db2SourceWindow(QWidget* parent) : DatabaseSourceWindow(db2Profile(), parent) {
+  build();
+  translateNewWindow(this);
+}
+
+QWidget* Db2SourceWindow::buildConnectionGroup() {
+  const ConnectionEdits c = connectionEdits("连接 DB2 数据库:",
+                                            {{"标签1", "服务器地址:", "服务器地址编辑框"},
+                                             {"标签5", "端口:", "端口编辑框", "50000"},
+                                             {"标签8", "协议:", "协议编辑框", "TCPIP"},
+                                             {"标签4", "数据库名:", "数据库编辑框"},
+                                             {"标签3", "用户名:", "用户名编辑框"},
+                                             {"标签2", "密码:", "密码编辑框", "", true}},
+                                            "DB2连接按钮", this);
+  server_ = c.edits[0];
+  port_ = c.edits[1];
+  protocol_ = c.edits[2];
+  database_ = c.edits[3];
+  user_ = c.edits[4];
+  password_ = c.edits[5];
+  connectButton_ = c.connect;
+  return c.group;
+}
+
+void Db2SourceWindow::showStoredConnection(const document::DataSourceDef& stored) {
+  server_->setText(platform::toQString(stored.db2.host));
+  database_->setText(platform::toQString(stored.db2.database));
+  user_->setText(platform::toQString(stored.db2.user));
+  password_->setText(platform::toQString(stored.db2.password));
+  port_->setText(platform::toQString(stored.db2.port));
+  protocol_->setText(platform::toQString(stored.db2.protocol));
+}
+
+void Db2SourceWindow::storeConnection(document::DataSourceDef& def) const {
+  def.db2.host = typed(server_);
+  def.db2.database = typed(database_);
+  def.db2.user = typed(user_);
+  def.db2.password = typed(password_);
+  def.db2.port = typed(port_);
+  def.db2.protocol = typed(protocol_);
+}
+
+SourceSelection Db2SourceWindow::selection(document::DataSourceDef& def) const {
+  return {def.db2.table, def.db2.fieldNumbers, def.db2.range};
+}
+
+void openDb2SourceWindow(QWidget* owner) { runSourceWindow<Db2SourceWindow>(owner); }
+
+}  // namespace qb::app

@@ -1,0 +1,416 @@
+#include "app/data_sources/database_source_window.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <map>
+
+#include "app/common/control_names.h"
+#include "app/data_sources/source_connection.h"
+#include "app/data_sources/source_definition_store.h"
+#include "app/data_sources/source_window_frame.h"
+#include "app/data_sources/source_window_lists.h"
+#include "app/frame/frame.h"
+#include "app/language/translation.h"
+#include "data/sources/connection_texts.h"
+#include "document/label_document.h"
+#include "platform/text.h"
+
+namespace qb::app {
+
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+QString translated(const char* utf8) { return translateText(u(utf8)); }
+
+// A list's redrawing off for one scope.
+class UpdatesOff {
+ public:
+  explicit UpdatesOff(QWidget* w) : w_(w) { w_->setUpdatesEnabled(false); }
+  ~UpdatesOff() { w_->setUpdatesEnabled(true); }
+  UpdatesOff(const UpdatesOff&) = delete;
+  UpdatesOff& operator=(const UpdatesOff&) = delete;
+
+ private:
+  QWidget* w_;
+};
+
+QString listingText(const char* head, std::size_t n, const char* tail) {
+  return translated(head) + QString::number(n) + translated(tail);
+}
+
+}  // namespace
+
+DatabaseWindowState& databaseWindowState(std::int32_t kind) {
+  static std::map<std::int32_t, DatabaseWindowState> states;
+  return states[kind];
+}
+
+QString countText(CountWording wording, std::int32_t n) {
+  switch (wording) {
+    case CountWording::Records:
+      return recordCountLabel(n);
+    case CountWording::Data:
+      return translated("共: ") + QString::number(n) + translated("条数据！");
+    case CountWording::HasData:
+      return translated("共有") + QString::number(n) + translated("条数据！");
+  }
+  return {};
+}
+
+DatabaseSourceWindow::DatabaseSourceWindow(const DatabaseWindowProfile& profile, QWidget* parent)
+    : QDialog(parent), profile_(profile), work_(this) {
+  prepareSourceWindow(this, profile_.title);
+  // A connection of an earlier opening does not count for this one.
+  state().connected = false;
+}
+
+DatabaseSourceWindow::~DatabaseSourceWindow() { dropConnection(); }
+
+void DatabaseSourceWindow::dropConnection() {
+  // Work left behind still reads through the old backend: it is let go,
+  // and closes when that work ends.
+  if (work_.abandoned())
+    state().connection = data::db::DbConnection();
+  else
+    state().connection.close();
+}
+
+void DatabaseSourceWindow::build() {
+  DatabaseWindowState& s = state();
+  QWidget* connection = buildConnectionGroup();
+
+  tableGroup_ = named(new QGroupBox(u(profile_.tableGroupCaption), this), "分组框2");
+  tables_ = fieldCheckList(profile_.tableList, tableGroup_);
+  (new QVBoxLayout(tableGroup_))->addWidget(tables_);
+  if (profile_.fieldButtons) {
+    const FieldGroup g = fieldGroup("分组框3", profile_.fieldList, this);
+    fieldGroup_ = g.group;
+    fields_ = g.list;
+  } else {
+    fieldGroup_ = named(new QGroupBox(u("选择启用的列名:"), this), "分组框3");
+    fields_ = fieldCheckList(profile_.fieldList, fieldGroup_);
+    (new QVBoxLayout(fieldGroup_))->addWidget(fields_);
+  }
+  auto* lists = new QWidget(this);
+  auto* listColumn = new QVBoxLayout(lists);
+  listColumn->setContentsMargins(0, 0, 0, 0);
+  listColumn->addWidget(tableGroup_, 1);
+  listColumn->addWidget(fieldGroup_, 2);
+
+  preview_ = previewGrid(profile_.grid, this);
+  RecordRangeHooks hooks;
+  hooks.recordCount = &s.recordCount;
+  hooks.enableLists = [this](bool on) { enableLists(on); };
+  hooks.recount = [this] { return recount(); };
+  hooks.execute = [this] { runStatement(); };
+  range_ = new RecordRangeControls(profile_.range, hooks, this);
+  range_->setObjectName(u("分组框4"));
+  status_ = new SourceStatusBar(profile_.statusBar, this);
+  const WindowButtons buttons = windowButtons(this, profile_.helpTopic);
+  cancel_ = buttons.cancel;
+  work_.setControls(cancel_, status_);
+  QLabel* note = nullptr;
+  if (profile_.note) {
+    note = named(new QLabel(u(profile_.note), this), "说明标签");
+    note->setWordWrap(true);
+  }
+  layOutSourceWindow(this, {note, connection, lists, preview_, range_, nullptr, buttons.row, status_});
+  resize(720, 660);
+  enableGroups(false);
+
+  connect(connectButton_, &QPushButton::clicked, this, [this] { connectSource(); });
+  connect(tables_, &QListWidget::itemClicked, this, [this] { selectTable(); });
+  connect(fields_, &QListWidget::itemClicked, this, [this] { selectField(); });
+  connect(buttons.ok, &QPushButton::clicked, this, [this] { confirm(); });
+  connect(buttons.cancel, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void DatabaseSourceWindow::enableGroups(bool enabled) {
+  tableGroup_->setEnabled(enabled);
+  fieldGroup_->setEnabled(enabled);
+  range_->setEnabled(enabled);
+}
+
+void DatabaseSourceWindow::enableLists(bool enabled) {
+  tables_->setEnabled(enabled);
+  fields_->setEnabled(enabled);
+}
+
+std::string DatabaseSourceWindow::connectionText() const {
+  document::DataSourceDef def;
+  def.kind = profile_.kind;
+  storeConnection(def);
+  // A file kind's relative name is read beside the label file.
+  return data::connectionText(def, labelDocument().currentFilePath);
+}
+
+std::string DatabaseSourceWindow::currentTable() const {
+  const QListWidgetItem* item = tables_->currentItem();
+  return item ? platform::fromQString(item->text()) : std::string();
+}
+
+std::optional<DatabaseSourceWindow::Connected> DatabaseSourceWindow::openConnection(
+    const QString& busyText, const std::optional<std::string>& wanted) {
+  const SourceBackendMaker maker = sourceBackendMaker();
+  const std::int32_t kind = profile_.kind;
+  const std::string text = connectionText();
+  const data::TableCatalogue catalogue = this->catalogue();
+  const bool brackets = bracketTables();
+  return work_.run<Connected>(busyText, [=] {
+    Connected c;
+    c.backend = maker ? maker(kind, text) : nullptr;
+    if (!c.backend) return c;
+    c.tables = data::listSourceTables(c.backend, catalogue, brackets);
+    // The table the window shows first: the stored one when it is listed
+    // under exactly its name, else the first.
+    std::optional<std::string> shown;
+    if (wanted) {
+      for (const std::string& name : c.tables.names)
+        if (name == *wanted) shown = name;
+    } else if (!c.tables.names.empty()) {
+      shown = c.tables.names.front();
+    }
+    if (shown) c.fields = data::listSourceFields(c.backend, kind, *shown);
+    return c;
+  });
+}
+
+bool DatabaseSourceWindow::applyConnection(const Connected& c) {
+  if (!c.backend || (profile_.tablesNeeded && !c.tables.opened)) {
+    status_->setMessage(u(profile_.failed));
+    if (profile_.failureMessage) showMessage(profile_.failureMessage, platform::MessageIcon::Stop);
+    return false;
+  }
+  state().connection.adopt(c.backend);
+  state().connected = true;
+  status_->setMessage(u(profile_.connected));
+  enableGroups(true);
+  return true;
+}
+
+void DatabaseSourceWindow::showTables(const data::TableListing& tables,
+                                      const std::optional<std::string>& wanted) {
+  if (!tables.opened) {
+    if (profile_.reportListings) status_->setMessage(u(" 取表失败！"));
+    return;
+  }
+  QStringList names;
+  for (const std::string& name : tables.names) names << platform::toQString(name);
+  {
+    UpdatesOff quiet(tables_);
+    fillFieldList(tables_, names, 0);
+  }
+  if (profile_.reportListings) status_->setMessage(listingText(" 连接库共有", tables.names.size(), "个表！"));
+  for (int i = 0; i < tables_->count(); ++i) {
+    const bool chosen = wanted ? platform::fromQString(names[i]) == *wanted : i == 0;
+    if (!chosen) continue;
+    checkField(tables_, i);
+    tables_->setCurrentRow(i);
+    break;
+  }
+}
+
+void DatabaseSourceWindow::showFields(const data::FieldListing& fields) {
+  state().recordCount = fields.count;
+  if (!fields.opened) {
+    if (profile_.reportListings) status_->setMessage(u(" 取字段列表失败！"));
+    return;
+  }
+  QStringList names;
+  for (const std::string& name : fields.names) names << platform::toQString(name);
+  {
+    UpdatesOff quiet(fields_);
+    fillFieldList(fields_, names, 0);
+  }
+  if (profile_.reportListings)
+    status_->setMessage(listingText(" 连接表共有", fields.names.size(), "个字段！"));
+  range_->setCountText(countText(profile_.tableCount, fields.count));
+}
+
+void DatabaseSourceWindow::connectSource() {
+  if (!readyToConnect()) return;
+  state().connected = false;
+  dropConnection();
+  const std::optional<Connected> c = openConnection(u(profile_.connecting), std::nullopt);
+  if (!c || !applyConnection(*c)) return;
+  if (profile_.tablesNeeded && c->tables.names.empty()) {
+    // Connected, but nothing to choose from: no source to store.
+    state().connected = false;
+    status_->setMessage(u(" 当前数据库没有表！"));
+    enableGroups(false);
+    return;
+  }
+  showTables(c->tables, std::nullopt);
+  if (c->fields) showFields(*c->fields);
+  range_->resetToAll();
+  enableLists(true);
+  ranStatement_.reset();
+  if (profile_.previewFirstField && fields_->count() > 0) {
+    fields_->setCurrentRow(0);
+    selectField();
+  }
+}
+
+void DatabaseSourceWindow::selectTable() {
+  const std::string table = currentTable();
+  const std::shared_ptr<data::db::DbBackend> store = backend();
+  if (table.empty() || !store) return;
+  const std::int32_t kind = profile_.kind;
+  const std::optional<data::FieldListing> fields =
+      work_.run<data::FieldListing>(QString(), [=] { return data::listSourceFields(store, kind, table); });
+  if (fields) showFields(*fields);
+}
+
+void DatabaseSourceWindow::selectField() {
+  const std::string table = currentTable();
+  const int field = fields_->currentRow();
+  const std::shared_ptr<data::db::DbBackend> store = backend();
+  if (table.empty() || field < 0 || !store) return;
+  const QString title = fields_->item(field)->text();
+  const std::string name = platform::fromQString(title);
+  const std::int32_t kind = profile_.kind;
+  const std::size_t rows = std::size_t(profile_.previewRows);
+  const std::optional<data::ColumnPreview> preview = work_.run<data::ColumnPreview>(
+      QString(), [=] { return data::previewSourceColumn(store, kind, table, field, name, rows); });
+  if (!preview) return;
+  state().recordCount = preview->count;
+  if (!preview->opened) {
+    if (profile_.previewFailureMessage) {
+      range_->setCountText(translated("共有 0 条记录！"));
+      showMessage("当前字段没有取出记录！", platform::MessageIcon::Exclamation);
+    }
+    return;
+  }
+  PreviewUpdates quiet(preview_);
+  clearPreview(preview_);
+  addPreviewColumn(preview_, title);
+  for (const std::string& value : preview->values) appendPreviewRow(preview_, {platform::toQString(value)});
+  if (preview->more) appendPreviewRow(preview_, {u(kMoreRowsMarker)});
+  fitPreviewColumns(preview_);
+  ranStatement_.reset();
+  range_->setCountText(countText(profile_.previewCount, preview->count));
+  if (!profile_.reportListings && preview->count == 0) status_->setMessage(u("当前字段0个记录！"));
+}
+
+void DatabaseSourceWindow::runStatement() {
+  const QString typed = range_->statementText();
+  if (QString(typed).remove(u(" ")).isEmpty()) return;
+  const std::shared_ptr<data::db::DbBackend> store = backend();
+  const std::string statement = platform::fromQString(typed);
+  const std::int32_t kind = profile_.kind;
+  const std::size_t rows = std::size_t(profile_.previewRows);
+  const std::optional<data::StatementRun> run = work_.run<data::StatementRun>(QString(), [=] {
+    return store ? data::runSourceStatement(store, kind, statement, rows) : data::StatementRun{};
+  });
+  if (!run) return;
+  if (!run->preview.opened) {
+    showMessage("执行Sql语句错误！", platform::MessageIcon::Stop);
+    return;
+  }
+  state().recordCount = run->count;
+  ranStatement_ = typed;
+  PreviewUpdates quiet(preview_);
+  clearPreview(preview_);
+  for (const std::string& name : run->preview.fieldNames)
+    addPreviewColumn(preview_, platform::toQString(name));
+  for (const std::vector<std::string>& row : run->preview.rows) {
+    QStringList cells;
+    for (const std::string& value : row) cells << platform::toQString(value);
+    appendPreviewRow(preview_, cells);
+  }
+  if (run->preview.more) appendPreviewRow(preview_, {u(kMoreRowsMarker)});
+  fitPreviewColumns(preview_);
+  if (profile_.reportStatementFields)
+    status_->setMessage(listingText(" 连接表共有", run->preview.fieldNames.size(), "个字段！"));
+  range_->setCountText(countText(profile_.statementCount, run->count));
+}
+
+bool DatabaseSourceWindow::recount() {
+  const std::string table = currentTable();
+  const std::shared_ptr<data::db::DbBackend> store = backend();
+  if (table.empty() || !store) return false;
+  const std::int32_t kind = profile_.kind;
+  const std::optional<std::int32_t> count =
+      work_.run<std::int32_t>(QString(), [=] { return data::countSourceTable(store, kind, table); });
+  if (count) state().recordCount = *count;
+  return false;
+}
+
+bool DatabaseSourceWindow::statementReady() {
+  if (range_->mode() != RangeMode::Statement) return true;
+  if (ranStatement_ != range_->statementText()) runStatement();
+  return ranStatement_ && *ranStatement_ == range_->statementText();
+}
+
+void DatabaseSourceWindow::confirm() {
+  if (!canStore()) {
+    withdrawSourceKind();
+    accept();
+    return;
+  }
+  // A statement is stored only once it ran and gave a result: one that
+  // fails keeps the window open with its message.
+  if (!statementReady()) return;
+  state().connected = false;
+  document::DataSourceDef& def = workingSourceDefinition();
+  def.kind = profile_.kind;
+  storeConnection(def);
+  const SourceSelection chosen = selection(def);
+  chosen.table = currentTable();
+  const ChosenFields fields = chosenFields(fields_, preview_, range_->mode() == RangeMode::Statement);
+  chosen.fieldNumbers.assign(fields.positions.begin(), fields.positions.end());
+  def.fieldNames = fields.names;
+  chosen.range = range_->rangeText();
+  def.recordCount = range_->chosenCount();
+  storeListing(def, fields_->count());
+  const std::shared_ptr<data::db::DbBackend> store = backend();
+  const std::int32_t kind = profile_.kind;
+  const std::string range = chosen.range;
+  const std::string table = chosen.table;
+  const std::optional<std::vector<std::string>> sample = work_.run<std::vector<std::string>>(
+      QString(), [=] { return data::sourceSampleRow(store, kind, range, table); });
+  if (!sample) return;
+  // A failed sample read leaves no other source's samples behind.
+  def.sampleValues = *sample;
+  storeWorkingDefinition();
+  accept();
+}
+
+void DatabaseSourceWindow::reject() {
+  work_.abandon();
+  QDialog::reject();
+}
+
+void DatabaseSourceWindow::closeEvent(QCloseEvent* event) {
+  // The close box waits for the work; 取消 leaves it behind.
+  if (busy()) {
+    event->ignore();
+    return;
+  }
+  QDialog::closeEvent(event);
+}
+
+void DatabaseSourceWindow::restoreStored() {
+  const document::DataSourceDef* edited = editedSourceDefinition();
+  if (!edited || edited->kind != profile_.kind) return;
+  document::DataSourceDef stored = *edited;
+  const SourceSelection s = selection(stored);
+  showStoredConnection(stored);
+  dropConnection();
+  const std::optional<Connected> c = openConnection(u(profile_.connecting), s.table);
+  if (!c || !applyConnection(*c)) return;
+  showTables(c->tables, s.table);
+  if (c->fields) showFields(*c->fields);
+  for (std::int32_t position : s.fieldNumbers) checkField(fields_, position);
+  state().recordCount = stored.recordCount;
+  range_->setCountText(countText(profile_.restoredCount, stored.recordCount));
+  range_->restore(s.range);
+  if (range_->mode() == RangeMode::Statement) runStatement();
+}
+
+}  // namespace qb::app

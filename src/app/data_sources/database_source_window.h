@@ -1,0 +1,179 @@
+#pragma once
+// What the windows of the database kinds share (MySQL, SQL Server, Oracle,
+// SQLite, DB2 and custom connections): below each kind's own connection
+// group, the table list, the field list, the preview of values, the record
+// condition and the status bar; connecting, listing tables and fields,
+// previewing a field, running a statement, restoring a stored definition
+// and OK. Every reading of the store runs as SourceWork, so that a slow or
+// silent server leaves the window usable and 取消 closes it at once.
+// A kind window says what differs: its connection controls and text, its
+// sub-record, its names, its messages and count wordings.
+
+#include <QDialog>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/data_sources/record_range_controls.h"
+#include "app/data_sources/source_work.h"
+#include "data/db/db_connection.h"
+#include "data/sources/server_browse.h"
+#include "document/data_source_def.h"
+
+class QGroupBox;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace qb::app {
+
+class SourceStatusBar;
+
+// The state of one kind's window, kept while the program runs.
+struct DatabaseWindowState {
+  data::db::DbConnection connection;
+  std::int32_t recordCount = 0;
+  bool connected = false;  // a connection made in this opening; OK stores only then
+};
+DatabaseWindowState& databaseWindowState(std::int32_t kind);
+
+// The count texts of the windows.
+enum class CountWording {
+  Records,  // "共: " + n + " 条记录"
+  Data,     // "共: " + n + "条数据！"
+  HasData,  // "共有" + n + "条数据！"
+};
+QString countText(CountWording wording, std::int32_t n);
+
+struct DatabaseWindowProfile {
+  std::int32_t kind = 0;
+  const char* title = "";
+  const char* helpTopic = "";
+  const char* statusBar = "";
+  const char* grid = "";
+  const char* tableList = "表名列表框";
+  const char* fieldList = "字段名列表框";
+  const char* tableGroupCaption = "选择启用的表名:";
+  bool fieldButtons = true;
+  RecordRangeNames range;
+  const char* note = nullptr;  // 说明标签 above the connection group
+
+  const char* connecting = "";  // while the stored connection is made again
+  const char* connected = "";
+  const char* failed = "";
+  const char* failureMessage = nullptr;  // also a message box
+  bool reportListings = true;  // " 连接库共有…个表！", " 连接表共有…个字段！" and their failures
+  bool reportStatementFields = true;  // " 连接表共有…个字段！" after a statement
+  bool previewFailureMessage = true;  // "当前字段没有取出记录！"
+  bool previewFirstField = false;     // a connect shows the first field's values
+  bool tablesNeeded = false;          // a connect that finds no table makes no connection
+  CountWording tableCount = CountWording::Data;
+  CountWording previewCount = CountWording::Data;
+  CountWording statementCount = CountWording::Data;
+  CountWording restoredCount = CountWording::Data;
+  int previewRows = 20;
+};
+
+// The members of a kind's sub-record that the shared part reads and writes.
+struct SourceSelection {
+  std::string& table;
+  document::IntList& fieldNumbers;
+  std::string& range;
+};
+
+class DatabaseSourceWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  ~DatabaseSourceWindow() override;
+
+  // True while database work runs (the window refuses its close box then).
+  bool busy() const { return work_.busy(); }
+
+  void connectSource();
+  void selectTable();
+  void selectField();
+  void runStatement();
+  void confirm();
+  void reject() override;
+
+ protected:
+  explicit DatabaseSourceWindow(const DatabaseWindowProfile& profile, QWidget* parent);
+  // Builds the window around the kind's connection group; the kind's
+  // constructor calls it.
+  void build();
+
+ public:
+  // A stored definition of the window's kind: the connection made again, the
+  // table, the fields and the condition shown as they were stored. Run once
+  // the window shows, so that the user sees it connect.
+  virtual void restoreStored();
+
+ protected:
+  virtual QWidget* buildConnectionGroup() = 0;  // sets connectButton_
+  // The text the kind's backend opens: the sub-record's connection members
+  // through the one builder of connection texts.
+  virtual std::string connectionText() const;
+  virtual void showStoredConnection(const document::DataSourceDef& stored) = 0;
+  virtual void storeConnection(document::DataSourceDef& def) const = 0;
+  virtual SourceSelection selection(document::DataSourceDef& def) const = 0;
+  // What else the kind stores; `listedFields` the items of the field list.
+  virtual void storeListing(document::DataSourceDef& /*def*/, int /*listedFields*/) const {}
+  virtual data::TableCatalogue catalogue() const { return data::TableCatalogue::Backend; }
+  virtual bool bracketTables() const { return false; }
+  // Whether the connect button has something to connect to.
+  virtual bool readyToConnect() const { return true; }
+  // Whether OK stores a definition.
+  virtual bool canStore() const { return state().connected; }
+
+  DatabaseWindowState& state() const { return databaseWindowState(profile_.kind); }
+  SourceStatusBar* status() const { return status_; }
+  void closeEvent(QCloseEvent* event) override;
+
+  QPushButton* connectButton_ = nullptr;
+
+ private:
+  struct Connected {
+    std::shared_ptr<data::db::DbBackend> backend;
+    data::TableListing tables;
+    std::optional<data::FieldListing> fields;  // of the table the connect shows
+  };
+  std::optional<Connected> openConnection(const QString& busyText, const std::optional<std::string>& wanted);
+  bool applyConnection(const Connected& connected);
+  void showTables(const data::TableListing& tables, const std::optional<std::string>& wanted);
+  void showFields(const data::FieldListing& fields);
+  void dropConnection();
+  bool recount();
+  void enableGroups(bool enabled);
+  void enableLists(bool enabled);
+  std::string currentTable() const;
+  std::shared_ptr<data::db::DbBackend> backend() const { return state().connection.backend(); }
+  bool statementReady();
+
+  DatabaseWindowProfile profile_;
+  SourceWork work_;
+  QGroupBox* tableGroup_ = nullptr;
+  QGroupBox* fieldGroup_ = nullptr;
+  QListWidget* tables_ = nullptr;
+  QListWidget* fields_ = nullptr;
+  QTableWidget* preview_ = nullptr;
+  RecordRangeControls* range_ = nullptr;
+  SourceStatusBar* status_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  // The statement whose result the preview shows: OK stores a statement
+  // only once it ran and gave a result.
+  std::optional<QString> ranStatement_;
+};
+
+// Runs a window of the kind modally for the current data-source object.
+// The window shows first, then connects again to a stored source; a window
+// cancelled meanwhile is not run.
+template <typename Window>
+void runSourceWindow(QWidget* owner) {
+  Window window(owner);
+  window.show();
+  window.restoreStored();
+  if (window.isVisible()) window.exec();
+}
+
+}  // namespace qb::app

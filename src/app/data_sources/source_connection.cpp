@@ -1,0 +1,28 @@
+#include "app/data_sources/source_connection.h"
+
+#include "data/db/backend_table.h"
+#include "data/db/connection_attributes.h"
+
+namespace qb::app {
+
+namespace {
+
+std::shared_ptr<data::db::DbBackend> openKindBackend(std::int32_t kind, const std::string& connectionText) {
+  std::shared_ptr<data::db::DbBackend> backend = data::db::makeBackend(kind);
+  if (!backend || !backend->open(data::db::ConnectionAttributes(connectionText))) return nullptr;
+  return backend;
+}
+
+}  // namespace
+
+SourceBackendMaker& sourceBackendMaker() {
+  static SourceBackendMaker maker = openKindBackend;
+  return maker;
+}
+
+std::shared_ptr<data::db::DbBackend> openSourceBackend(std::int32_t kind, const std::string& connectionText) {
+  const SourceBackendMaker maker = sourceBackendMaker();
+  return maker ? maker(kind, connectionText) : nullptr;
+}
+
+}  // namespace qb::app

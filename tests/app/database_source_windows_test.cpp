@@ -1,0 +1,467 @@
+// The windows of the database kinds on the real main window, reached through
+// the data-source wizard: every kind the wizard offers opens its window; the
+// SQLite window over SQLite files made here; the custom window through the
+// SQLite ODBC driver; SQL Server, Oracle and DB2, whose statements the
+// stand-in driver cannot run, over a recording backend that answers them and
+// keeps every statement and connection text.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <map>
+
+#include "app/data_sources/database_source_window.h"
+#include "app/data_sources/source_connection.h"
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
+#include "data/support/kind_fixtures.h"
+#include "data/support/source_fixtures.h"
+#include "platform/text.h"
+#include "support/database_window_driver.h"
+
+namespace app = qb::app;
+namespace db = qb::data::db;
+namespace document = qb::document;
+using namespace qb::apptest;
+using qb::platform::gbk;
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+// zone (made first, listed after goods), goods: 25 rows (code, 名称, qty,
+// price), 库存: 3 rows, and a view.
+void makeShop(const std::filesystem::path& file) {
+  std::string sql =
+      "create table zone(z text);create table goods(code integer, 名称 text, qty integer, price real);";
+  for (int i = 1; i <= 25; ++i)
+    sql += "insert into goods values(" + std::to_string(690000 + i) + ",'标签纸" + std::to_string(i) + "'," +
+           std::to_string(i % 7) + "," + std::to_string(i) + ".5);";
+  sql += "create table 库存(编号 text, 数量 integer);insert into 库存 values('A',1),('B',2),('C',3);";
+  sql += "create view cheap as select * from goods where price < 5;";
+  qb::data::testing::makeSqliteDatabase(file, sql);
+}
+
+class SqliteWindowTest : public DatabaseWindowTest {
+ protected:
+  void SetUp() override {
+    DatabaseWindowTest::SetUp();
+    makeShop(folder / "shop.sdb");
+    path = QString::fromStdString((folder / "shop.sdb").string());
+  }
+  QString path;
+};
+
+constexpr const char* kSqlite = "数据源窗口_Sqlite 数据库";
+
+TEST_F(SqliteWindowTest, ConnectListsTablesFieldsAndValuesAndOkStoresTheRange) {
+  const bool finished = throughWizard("Sqlite单选框", kSqlite, [&](QWidget& w) {
+    EXPECT_FALSE(w.findChild<QWidget*>(u("分组框2"))->isEnabled());
+    typeInto(w, "文件名编辑框", path);
+    click(w, "连接");
+    EXPECT_EQ(items(w, "表名列表框"), (QStringList{u("goods"), u("zone"), u("库存")}));  // by name, no view
+    EXPECT_EQ(ticked(w, "表名列表框"), std::vector<int>{0});
+    EXPECT_EQ(items(w, "字段名列表框"), (QStringList{u("code"), u("名称"), u("qty"), u("price")}));
+    EXPECT_EQ(labelText(w, "数量标签"), u("共: 25 条记录"));
+    const QStringList codes = column(w, "Sqlite超级框", 0);
+    ASSERT_EQ(codes.size(), 21);
+    EXPECT_EQ(codes.front(), u("690001"));
+    EXPECT_EQ(codes.back(), u("......"));
+    clickItem(w, "字段名列表框", 1);
+    EXPECT_EQ(titles(w, "Sqlite超级框"), QStringList{u("名称")});
+    EXPECT_EQ(column(w, "Sqlite超级框", 0).at(2), u("标签纸3"));
+    tick(w, "字段名列表框", 1);
+    tick(w, "字段名列表框", 3);
+    click(w, "范围单选框Sqlite");
+    EXPECT_EQ(w.findChild<QLineEdit*>(u("结束Sqlite"))->text(), u("25"));
+    typeInto(w, "开始Sqlite", u("3"));
+    typeInto(w, "结束Sqlite", u("7"));
+    QTest::keyClick(w.findChild<QLineEdit*>(u("结束Sqlite")), Qt::Key_Tab);
+    EXPECT_EQ(labelText(w, "数量标签"), u("共: 5 条记录"));
+    screenshot(w, "sqlite_source_window");
+    click(w, "确认");
+  });
+  EXPECT_TRUE(finished);
+  const document::DataSourceDef& def = source();
+  EXPECT_EQ(def.kind, 9);
+  EXPECT_EQ(def.sqlite.path, qb::platform::fromQString(path));
+  EXPECT_EQ(def.sqlite.table, "goods");
+  EXPECT_EQ(def.sqlite.fieldNumbers, (document::IntList{1, 3}));
+  EXPECT_EQ(def.fieldNames, (document::TextList{gbk("名称"), "price"}));
+  EXPECT_EQ(def.sqlite.range, "3-7");
+  EXPECT_EQ(def.recordCount, 5);
+  EXPECT_EQ(def.sampleValues, (document::TextList{"690003", gbk("标签纸3"), "3", "3.5"}));
+
+  // Opened again, the window shows the stored source as it was left.
+  reopen(9, kSqlite, [&](QWidget& w) {
+    EXPECT_EQ(currentRow(w, "表名列表框"), 0);
+    EXPECT_EQ(ticked(w, "字段名列表框"), (std::vector<int>{1, 3}));
+    EXPECT_TRUE(w.findChild<QRadioButton*>(u("范围单选框Sqlite"))->isChecked());
+    EXPECT_EQ(w.findChild<QLineEdit*>(u("开始Sqlite"))->text(), u("3"));
+    EXPECT_EQ(labelText(w, "数量标签"), u("共: 5 条记录"));
+    click(w, "取消");
+  });
+  EXPECT_EQ(source().sqlite.range, "3-7");
+}
+
+TEST_F(SqliteWindowTest, AStatementIsStoredOnlyOnceItRanAndGaveRows) {
+  throughWizard("Sqlite单选框", kSqlite, [&](QWidget& w) {
+    typeInto(w, "文件名编辑框", path);
+    click(w, "连接");
+    click(w, "sql单选框1");
+    EXPECT_FALSE(w.findChild<QListWidget*>(u("字段名列表框"))->isEnabled());
+    // A statement that writes never runs, and OK keeps the window open.
+    typeInto(w, "sql编辑框", u("delete from goods"));
+    click(w, "确认");
+    EXPECT_EQ(dialogs().messageTexts(), std::vector<QString>{u("执行Sql语句错误！")});
+    ASSERT_TRUE(w.isVisible());
+    // A statement typed but not run yet runs at OK.
+    typeInto(w, "sql编辑框", u("select 名称, price from goods where qty = 3"));
+    click(w, "确认");
+  });
+  const document::DataSourceDef& def = source();
+  EXPECT_EQ(def.sqlite.range, gbk("sql|select 名称, price from goods where qty = 3"));
+  EXPECT_EQ(def.sqlite.fieldNumbers, (document::IntList{0, 1}));
+  EXPECT_EQ(def.fieldNames, (document::TextList{gbk("名称"), "price"}));
+  EXPECT_EQ(def.recordCount, 4);
+  EXPECT_EQ(def.sampleValues, (document::TextList{gbk("标签纸3"), "3.5"}));
+}
+
+TEST_F(SqliteWindowTest, AMissingFileOpensNothingAndOkWithdrawsTheKind) {
+  throughWizard("Sqlite单选框", kSqlite, [&](QWidget& w) {
+    typeInto(w, "文件名编辑框", QString::fromStdString((folder / "absent.sdb").string()));
+    click(w, "连接");
+    EXPECT_EQ(statusOf(w, "Sqlite状态条"), u(" Sqlite 打开失败！"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "absent.sdb"));
+    click(w, "确认");
+  });
+  EXPECT_EQ(doc().objectList.size(), 0u);  // the wizard withdrew the source that got no field
+}
+
+// Texts drawn on the label and bound on the wizard's last page show the
+// first record of the range on the canvas, each its own field.
+TEST_F(SqliteWindowTest, BoundTextsShowTheirFieldsOfTheFirstRecord) {
+  chooseTool(10);
+  drag(at(500, 400), at(4000, 1200));
+  chooseTool(10);
+  drag(at(500, 1600), at(4000, 2400));
+  ASSERT_EQ(objects(), 2);
+  const bool finished = throughWizard(
+      "Sqlite单选框", kSqlite,
+      [&](QWidget& w) {
+        typeInto(w, "文件名编辑框", path);
+        click(w, "连接");
+        tick(w, "字段名列表框", 1);  // 名称
+        tick(w, "字段名列表框", 3);  // price
+        click(w, "范围单选框Sqlite");
+        typeInto(w, "开始Sqlite", u("3"));
+        typeInto(w, "结束Sqlite", u("7"));
+        click(w, "确认");
+      },
+      [&](QWidget& wizard) {
+        ASSERT_EQ(items(wizard, "字段列表框"), (QStringList{u("名称"), u("price")}));
+        ASSERT_EQ(items(wizard, "图形列表框").size(), 2);
+        clickItem(wizard, "图形列表框", 0);
+        tick(wizard, "字段列表框", 0);
+        clickItem(wizard, "图形列表框", 1);
+        tick(wizard, "字段列表框", 1);
+      });
+  ASSERT_TRUE(finished);
+  QApplication::processEvents();
+  EXPECT_EQ(object(1).text.source.fieldName, gbk("名称"));
+  EXPECT_EQ(doc().objectList[0].runtimeText, gbk("标签纸3"));
+  EXPECT_EQ(doc().objectList[1].runtimeText, "3.5");
+}
+
+// A relative file name is read beside the saved label, wherever the program
+// was started, and is stored as typed.
+TEST_F(SqliteWindowTest, ARelativeNameIsReadBesideTheLabelFile) {
+  const std::filesystem::path labels = folder / "labels";
+  std::filesystem::create_directories(labels);
+  makeShop(labels / "near.sdb");
+  dialogs().answerFile(qb::platform::toQString((labels / "shop.qbx").string()));
+  app::commands().run(app::cmd::saveLabelCommand);
+  ASSERT_EQ(doc().currentFilePath, (labels / "shop.qbx").string());
+  ASSERT_NE(std::filesystem::current_path(), labels);
+
+  throughWizard("Sqlite单选框", kSqlite, [&](QWidget& w) {
+    typeInto(w, "文件名编辑框", u("near.sdb"));
+    click(w, "连接");
+    EXPECT_EQ(items(w, "表名列表框"), (QStringList{u("goods"), u("zone"), u("库存")}));
+    tick(w, "字段名列表框", 0);
+    click(w, "确认");
+  });
+  EXPECT_EQ(source().sqlite.path, "near.sdb");
+  EXPECT_EQ(source().recordCount, 25);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "near.sdb"));
+}
+
+// The wizard offers eleven kinds; each opens its own window.
+TEST_F(DatabaseWindowTest, EveryKindOfTheWizardOpensItsWindow) {
+  const std::pair<const char*, const char*> kinds[] = {
+      {"文本文件单选框", "数据源窗口_文本文件(*.txt;*.csv)"},
+      {"Excel单选框", "数据源窗口_Excel 文件(*.xls;*.xlsx)"},
+      {"Access单选框", "数据源窗口_Access 数据库(*.mdb;*.accdb)"},
+      {"MySQL单选框", "数据源窗口_MySQL 数据库"},
+      {"SQLServer单选框", "数据源窗口_SQL Server 数据库"},
+      {"EDB单选框", "数据源窗口_EDB数据库(*.edb)"},
+      {"DBF单选框", "数据源窗口_DBF数据库(*.dbf)"},
+      {"Oracle单选框", "数据源窗口_Oracle 数据库"},
+      {"Sqlite单选框", kSqlite},
+      {"DB2单选框", "数据源窗口_DB2 数据库"},
+      {"自定义单选框", "自定义数据源窗口"},
+  };
+  for (const auto& [radio, caption] : kinds) {
+    bool opened = false;
+    throughWizard(radio, caption, [&](QWidget& w) {
+      opened = true;
+      EXPECT_LE(w.sizeHint().width(), 1024) << caption;
+      EXPECT_LE(w.size().height(), 768) << caption;
+      for (const std::string& name : controlsWithoutAccessibleName(w))
+        ADD_FAILURE() << caption << ": " << name;
+      screenshot(w, std::string("open_") + radio);
+      QTest::mouseClick(w.findChild<QAbstractButton*>(u("取消")), Qt::LeftButton);
+    });
+    EXPECT_TRUE(opened) << caption;
+  }
+}
+
+// Custom connection texts through the SQLite ODBC driver.
+class CustomWindowTest : public SqliteWindowTest {
+ protected:
+  void SetUp() override {
+    SqliteWindowTest::SetUp();
+    qb::data::testing::registerSqliteOdbcDrivers(odbc.path());
+  }
+  qb::data::testing::TempFolder odbc;
+};
+
+TEST_F(CustomWindowTest, AnOdbcTextListsReadsAndStores) {
+  const QString text =
+      u("Driver={SQLite3};Database=") + QString::fromStdString((folder / "shop.sdb").string());
+  throughWizard("自定义单选框", "自定义数据源窗口", [&](QWidget& w) {
+    typeInto(w, "连接文本编辑框", text);
+    click(w, "自定义连接");
+    EXPECT_EQ(statusOf(w, "自定义状态条"), u(" 数据库连接成功！"));
+    // In the order the driver lists them.
+    EXPECT_EQ(items(w, "表名列表框"), (QStringList{u("zone"), u("goods"), u("库存")}));
+    clickItem(w, "表名列表框", 2);
+    EXPECT_EQ(items(w, "字段名列表框"), (QStringList{u("编号"), u("数量")}));
+    EXPECT_EQ(labelText(w, "数量标签"), u("共: 3 条记录"));
+    clickItem(w, "字段名列表框", 0);
+    EXPECT_EQ(column(w, "自定义超级框", 0), (QStringList{u("A"), u("B"), u("C")}));
+    click(w, "sql单选框1");
+    typeInto(w, "sql编辑框", u("select 编号 from 库存 where 数量 > 1"));
+    click(w, "自定义SQL执行按钮");
+    EXPECT_EQ(labelText(w, "数量标签"), u("共: 2条数据！"));
+    screenshot(w, "custom_source_window");
+    click(w, "确认");
+  });
+  const document::DataSourceDef& def = source();
+  EXPECT_EQ(def.kind, 11);
+  EXPECT_EQ(def.custom.connectionString, qb::platform::fromQString(text));
+  EXPECT_EQ(def.custom.table, gbk("库存"));
+  EXPECT_EQ(def.custom.range, gbk("sql|select 编号 from 库存 where 数量 > 1"));
+  EXPECT_EQ(def.fieldNames, document::TextList{gbk("编号")});
+  EXPECT_EQ(def.recordCount, 2);
+  EXPECT_EQ(def.sampleValues, document::TextList{"B"});
+}
+
+TEST_F(CustomWindowTest, ATextThatDoesNotConnectStoresNothing) {
+  for (const char* text : {"Driver={Not Installed};Database=x", "DRIVER=/tmp/evil.so;Database=x"}) {
+    throughWizard("自定义单选框", "自定义数据源窗口", [&](QWidget& w) {
+      typeInto(w, "连接文本编辑框", u(text));
+      click(w, "自定义连接");
+      EXPECT_EQ(statusOf(w, "自定义状态条"), u(" 数据库连接失败！")) << text;
+      EXPECT_FALSE(w.findChild<QWidget*>(u("分组框2"))->isEnabled()) << text;
+      click(w, "确认");
+    });
+    EXPECT_TRUE(doc().objectList.empty()) << text;
+  }
+}
+
+// A backend that answers the statements of a table it was given and keeps
+// every statement it is sent; any other statement fails.
+class RecordingBackend final : public db::DbBackend {
+ public:
+  using Answers =
+      std::map<std::string, std::pair<std::vector<std::string>, std::vector<std::vector<std::string>>>>;
+  RecordingBackend(Answers answers, std::vector<std::string>* log)
+      : answers_(std::move(answers)), log_(log) {}
+  bool open(const db::ConnectionAttributes&) override { return true; }
+  bool isOpen() const override { return true; }
+  void close() override {}
+  std::unique_ptr<db::DbCursor> query(std::string_view statement) override {
+    log_->emplace_back(statement);
+    const auto found = answers_.find(std::string(statement));
+    if (found == answers_.end()) return nullptr;
+    auto rows = std::make_unique<db::ResultRows>(found->second.first);
+    for (const auto& row : found->second.second) {
+      std::vector<db::DbValue> values;
+      for (const std::string& v : row) values.push_back(db::DbValue::ofText(v));
+      rows->addRow(std::move(values));
+    }
+    return rows;
+  }
+  std::vector<std::string> listTables(bool) override {
+    log_->push_back("(tables)");
+    return {};
+  }
+  std::string lastError() const override { return {}; }
+
+ private:
+  Answers answers_;
+  std::vector<std::string>* log_;
+};
+
+class ServerWindowTest : public DatabaseWindowTest {
+ protected:
+  void TearDown() override {
+    app::sourceBackendMaker() = saved;
+    DatabaseWindowTest::TearDown();
+  }
+  void answer(RecordingBackend::Answers answers) {
+    // The log is written by the worker threads one statement at a time, each
+    // while the window waits.
+    app::sourceBackendMaker() = [this, answers](std::int32_t kind, const std::string& text) {
+      connections.push_back({kind, text});
+      return std::make_shared<RecordingBackend>(answers, &statements);
+    };
+  }
+  app::SourceBackendMaker saved = app::sourceBackendMaker();
+  std::vector<std::pair<std::int32_t, std::string>> connections;
+  std::vector<std::string> statements;
+};
+
+std::vector<std::vector<std::string>> numbered(int n) {
+  std::vector<std::vector<std::string>> rows;
+  for (int i = 1; i <= n; ++i) rows.push_back({"N" + std::to_string(i)});
+  return rows;
+}
+
+TEST_F(ServerWindowTest, SqlServerStatementsAndConnectionText) {
+  answer({{"SELECT name From sysobjects WHERE xtype = 'u'", {{"name"}, {{"goods"}, {"o]dd"}}}},
+          {"select count(*) from [goods]", {{""}, {{"30"}}}},
+          {"select top 0 * from [goods]", {{"code", "name"}, {}}},
+          {"select top 21 * from [goods]", {{"code", "name"}, numbered(21)}}});
+  throughWizard("SQLServer单选框", "数据源窗口_SQL Server 数据库", [&](QWidget& w) {
+    typeInto(w, "服务器地址编辑框", u("srv"));
+    typeInto(w, "数据库编辑框", u("shop"));
+    typeInto(w, "用户名编辑框", u("sa"));
+    typeInto(w, "密码编辑框", u("p;w"));
+    EXPECT_EQ(w.findChild<QLineEdit*>(u("密码编辑框"))->echoMode(), QLineEdit::Password);
+    click(w, "连接");
+    EXPECT_EQ(items(w, "表名列表框"), (QStringList{u("goods"), u("o]dd")}));
+    EXPECT_EQ(labelText(w, "数量标签"), u("共: 30条数据！"));
+    clickItem(w, "字段名列表框", 0);
+    EXPECT_EQ(column(w, "SQLsever超级框", 0).size(), 21);
+    tick(w, "字段名列表框", 1);
+    screenshot(w, "sqlserver_source_window");
+    click(w, "确认");
+  });
+  ASSERT_EQ(connections.size(), 1u);
+  EXPECT_EQ(connections[0], (std::pair<std::int32_t, std::string>{
+                                5, "driver={sql server};server=srv;database=shop;uid=sa;pwd={p;w}"}));
+  EXPECT_EQ(statements, (std::vector<std::string>{
+                            "SELECT name From sysobjects WHERE xtype = 'u'", "select count(*) from [goods]",
+                            "select top 0 * from [goods]", "select count(*) from [goods]",
+                            "select top 21 * from [goods]", "select top 1 * from [goods]"}));
+  EXPECT_EQ(source().sqlServer.table, "goods");
+  EXPECT_EQ(source().sqlServer.password, "p;w");
+  for (const QString& message : dialogs().messageTexts()) EXPECT_FALSE(message.contains(u("p;w")));
+}
+
+TEST_F(ServerWindowTest, OracleStatementsAndConnectionText) {
+  answer(
+      {{"select table_name from user_tables", {{"TABLE_NAME"}, {{"GOODS"}}}},
+       {"select count(*) from \"GOODS\"", {{""}, {{"2"}}}},
+       {"select column_name from user_tab_columns where table_name='GOODS'", {{"C"}, {{"CODE"}, {"NAME"}}}},
+       {"select \"NAME\" from \"GOODS\" where rownum <= 22", {{"NAME"}, numbered(22)}}});
+  throughWizard("Oracle单选框", "数据源窗口_Oracle 数据库", [&](QWidget& w) {
+    auto* version = w.findChild<QComboBox*>(u("版本组合框"));
+    EXPECT_EQ(version->count(), 5);
+    version->setCurrentIndex(3);
+    typeInto(w, "oracle服务器地址编辑框", u("db1"));
+    typeInto(w, "oracle数据库编辑框", u("ORCL"));
+    typeInto(w, "oracle用户名编辑框", u("scott"));
+    typeInto(w, "oracle密码编辑框", u("tiger"));
+    click(w, "oracle连接");
+    EXPECT_EQ(statusOf(w, "oracle状态条"), u(" 连接表共有2个字段！"));
+    EXPECT_EQ(labelText(w, "Oracle数量标签"), u("共有2条数据！"));
+    clickItem(w, "Oracle字段名列表框", 1);
+    const QStringList values = column(w, "Oracle超级框", 0);
+    ASSERT_EQ(values.size(), 22);  // 21 values and "......"
+    EXPECT_EQ(values.back(), u("......"));
+    screenshot(w, "oracle_source_window");
+    click(w, "取消");
+  });
+  ASSERT_EQ(connections.size(), 1u);
+  EXPECT_EQ(connections[0].second,
+            "Provider=OraOLEDB.Oracle;Data Source=ORCL_db1;User Id=scott;Password=tiger;");
+  EXPECT_EQ(statements,
+            (std::vector<std::string>{"select table_name from user_tables", "select count(*) from \"GOODS\"",
+                                      "select column_name from user_tab_columns where table_name='GOODS'",
+                                      "select count(*) from \"GOODS\"",
+                                      "select \"NAME\" from \"GOODS\" where rownum <= 22"}));
+}
+
+TEST_F(ServerWindowTest, Db2ListsSchemaTablesAndStoresThem) {
+  answer({{"select tabname,tabschema,type from syscat.tables",
+           {{"TABNAME", "TABSCHEMA", "TYPE"}, {{"GOODS", "DB2INST1 ", "T"}}}},
+          {"select count(*) from \"DB2INST1\".\"GOODS\"", {{""}, {{"3"}}}},
+          {"select * from \"DB2INST1\".\"GOODS\" where 1=0", {{"CODE"}, {}}},
+          {"select * from \"DB2INST1\".\"GOODS\" fetch first 21 rows only", {{"CODE"}, numbered(3)}},
+          {"select * from \"DB2INST1\".\"GOODS\" fetch first 2 rows only", {{"CODE"}, numbered(2)}}});
+  throughWizard("DB2单选框", "数据源窗口_DB2 数据库", [&](QWidget& w) {
+    EXPECT_EQ(w.findChild<QLineEdit*>(u("端口编辑框"))->text(), u("50000"));
+    EXPECT_EQ(w.findChild<QLineEdit*>(u("协议编辑框"))->text(), u("TCPIP"));
+    typeInto(w, "服务器地址编辑框", u("db2host"));
+    typeInto(w, "数据库编辑框", u("SAMPLE"));
+    typeInto(w, "用户名编辑框", u("u"));
+    typeInto(w, "密码编辑框", u("p"));
+    click(w, "DB2连接按钮");
+    EXPECT_EQ(items(w, "表名列表框"), QStringList{u("DB2INST1.GOODS")});
+    // The first field's values show at once.
+    EXPECT_EQ(column(w, "DB2超级框", 0), (QStringList{u("N1"), u("N2"), u("N3")}));
+    tick(w, "字段名列表框", 0);
+    click(w, "范围单选框DB2");
+    typeInto(w, "开始DB2", u("2"));
+    screenshot(w, "db2_source_window");
+    click(w, "确认");
+  });
+  EXPECT_EQ(
+      connections.at(0).second,
+      "Driver={IBM DB2 ODBC DRIVER};Database=SAMPLE;Hostname=db2host;Port=50000;Protocol=TCPIP;Uid=u;Pwd=p;");
+  EXPECT_EQ(source().db2.table, "DB2INST1.GOODS");
+  EXPECT_EQ(source().db2.range, "2-3");
+  EXPECT_EQ(source().recordCount, 2);
+  EXPECT_EQ(source().sampleValues, document::TextList{"N2"});
+  EXPECT_EQ(statements.back(), "select * from \"DB2INST1\".\"GOODS\" fetch first 2 rows only");
+}
+
+TEST_F(ServerWindowTest, AStoredTableComesBackByItsExactName) {
+  answer({{"SELECT name From sysobjects WHERE xtype = 'u'", {{"name"}, {{"Goods2"}, {"goods"}}}},
+          {"select count(*) from [goods]", {{""}, {{"4"}}}},
+          {"select top 0 * from [goods]", {{"a", "b", "c"}, {}}}});
+  throughWizard("SQLServer单选框", "数据源窗口_SQL Server 数据库", [&](QWidget& w) {
+    click(w, "连接");
+    clickItem(w, "表名列表框", 1);
+    tick(w, "字段名列表框", 2);
+    click(w, "确认");
+  });
+  ASSERT_EQ(source().sqlServer.table, "goods");
+  reopen(5, "数据源窗口_SQL Server 数据库", [&](QWidget& w) {
+    EXPECT_EQ(currentRow(w, "表名列表框"), 1);
+    EXPECT_EQ(ticked(w, "表名列表框"), std::vector<int>{1});
+    EXPECT_EQ(ticked(w, "字段名列表框"), std::vector<int>{2});
+    EXPECT_EQ(labelText(w, "数量标签"), u("共: 4条数据！"));
+    click(w, "取消");
+  });
+}
+
+}  // namespace

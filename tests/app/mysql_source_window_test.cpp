@@ -1,0 +1,219 @@
+// The MySQL window against the test MariaDB server (test.sh starts one), on
+// the real main window through the data-source wizard: connect, list,
+// preview Chinese texts, fields, a range and a statement, OK and the
+// definition, a wrong password and a refused port, a statement that writes,
+// the stored table found again by its exact name; and a server that takes
+// the connection but never answers, which leaves the window usable and lets
+// 取消 close it at once.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+#include <random>
+
+#include "app/data_sources/database_source_window.h"
+#include "data/support/source_fixtures.h"
+#include "platform/text.h"
+#include "support/database_window_driver.h"
+
+namespace app = qb::app;
+namespace document = qb::document;
+namespace testing_ = qb::data::testing;
+using namespace qb::apptest;
+using qb::platform::gbk;
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr const char* kMySql = "数据源窗口_MySQL 数据库";
+
+class MySqlWindowTest : public DatabaseWindowTest {
+ protected:
+  void SetUp() override {
+    DatabaseWindowTest::SetUp();
+    server = testing_::testMySqlServer();
+    if (!server) GTEST_SKIP() << "no MySQL test server: QB_TEST_MYSQL_HOST is not set (test.sh starts one)";
+    database = "qb_window_" + std::to_string(std::random_device()());
+    std::string sql = "insert into " + database + ".goods values";
+    for (int i = 1; i <= 25; ++i)
+      sql += std::string(i > 1 ? "," : "") + "(" + std::to_string(690000 + i) + ",'标签纸" +
+             std::to_string(i) + "'," + std::to_string(i % 7) + ")";
+    std::string error;
+    ASSERT_TRUE(testing_::runOnMySql(
+        *server,
+        {"create database " + database + " character set gbk", "create table " + database + ".Goods2(a int)",
+         "create table " + database + ".goods(code bigint, name varchar(20), qty int) character set gbk",
+         gbk(sql)},
+        error))
+        << error;
+  }
+  void TearDown() override {
+    std::string ignored;
+    if (server && !database.empty()) testing_::runOnMySql(*server, {"drop database " + database}, ignored);
+    DatabaseWindowTest::TearDown();
+  }
+  void fillConnection(QWidget& w, const std::string& password, int port = 0) {
+    typeInto(w, "服务器地址编辑框", q(server->host));
+    typeInto(w, "端口编辑框", QString::number(port ? port : server->port));
+    typeInto(w, "用户名编辑框", q(server->user));
+    typeInto(w, "密码编辑框", q(password));
+    typeInto(w, "数据库编辑框", q(database));
+  }
+  std::optional<testing_::MySqlServer> server;
+  std::string database;
+};
+
+TEST_F(MySqlWindowTest, ConnectListPreviewAndStoreARange) {
+  throughWizard("MySQL单选框", kMySql, [&](QWidget& w) {
+    fillConnection(w, server->password);
+    click(w, "连接");
+    EXPECT_EQ(statusOf(w, "my状态条1"), u(" 连接表共有1个字段！"));
+    EXPECT_EQ(items(w, "表名列表框"), (QStringList{u("Goods2"), u("goods")}));
+    clickItem(w, "表名列表框", 1);
+    EXPECT_EQ(items(w, "字段名列表框"), (QStringList{u("code"), u("name"), u("qty")}));
+    EXPECT_EQ(labelText(w, "数量标签"), u("共有25条数据！"));
+    clickItem(w, "字段名列表框", 1);
+    const QStringList names = column(w, "MYSQL超级框", 0);
+    ASSERT_EQ(names.size(), 21);
+    EXPECT_EQ(names.at(0), u("标签纸1"));
+    EXPECT_EQ(names.back(), u("......"));
+    tick(w, "字段名列表框", 0);
+    tick(w, "字段名列表框", 1);
+    click(w, "范围单选框mysql");
+    typeInto(w, "开始mysql", u("3"));
+    typeInto(w, "结束mysql", u("7"));
+    QTest::keyClick(w.findChild<QLineEdit*>(u("结束mysql")), Qt::Key_Tab);
+    EXPECT_EQ(labelText(w, "数量标签"), u("共: 5 条记录"));
+    screenshot(w, "mysql_source_window");
+    click(w, "确认");
+  });
+  const document::DataSourceDef& def = source();
+  EXPECT_EQ(def.kind, 4);
+  EXPECT_EQ(def.mySql.host, server->host);
+  EXPECT_EQ(def.mySql.port, server->port);
+  EXPECT_EQ(def.mySql.database, database);
+  EXPECT_EQ(def.mySql.password, server->password);
+  EXPECT_EQ(def.mySql.table, "goods");
+  EXPECT_EQ(def.mySql.fieldNumbers, (document::IntList{0, 1}));
+  EXPECT_EQ(def.fieldNames, (document::TextList{"code", "name"}));
+  EXPECT_EQ(def.mySql.range, "3-7");
+  EXPECT_EQ(def.recordCount, 5);
+  EXPECT_EQ(def.sampleValues, (document::TextList{"690003", gbk("标签纸3"), "3"}));
+
+  // Opened again: connected anew, goods (not Goods2) found by its exact name.
+  reopen(4, kMySql, [&](QWidget& w) {
+    EXPECT_EQ(currentRow(w, "表名列表框"), 1);
+    EXPECT_EQ(ticked(w, "字段名列表框"), (std::vector<int>{0, 1}));
+    EXPECT_TRUE(w.findChild<QRadioButton*>(u("范围单选框mysql"))->isChecked());
+    EXPECT_EQ(labelText(w, "数量标签"), u("共: 5 条记录"));
+    click(w, "取消");
+  });
+}
+
+TEST_F(MySqlWindowTest, AStatementIsStoredWithItsColumnsAndOneThatWritesIsRefused) {
+  throughWizard("MySQL单选框", kMySql, [&](QWidget& w) {
+    fillConnection(w, server->password);
+    click(w, "连接");
+    click(w, "sql单选框1");
+    for (const char* writes : {"update goods set qty = 0", "show tables", "select 1; drop table goods"}) {
+      typeInto(w, "sql编辑框", u(writes));
+      click(w, "mysql按钮");
+    }
+    EXPECT_EQ(dialogs().messageTexts(), std::vector<QString>(3, u("执行Sql语句错误！")));
+    typeInto(w, "sql编辑框", u("select name, qty from goods where qty = 3"));
+    click(w, "mysql按钮");
+    EXPECT_EQ(titles(w, "MYSQL超级框"), (QStringList{u("name"), u("qty")}));
+    EXPECT_EQ(labelText(w, "数量标签"), u("共有4条数据！"));
+    click(w, "确认");
+  });
+  EXPECT_EQ(source().mySql.range, "sql|select name, qty from goods where qty = 3");
+  EXPECT_EQ(source().fieldNames, (document::TextList{"name", "qty"}));
+  EXPECT_EQ(source().recordCount, 4);
+  EXPECT_EQ(source().sampleValues, (document::TextList{gbk("标签纸3"), "3"}));
+}
+
+TEST_F(MySqlWindowTest, AWrongPasswordAndARefusedPortFailWithoutShowingThePassword) {
+  QTcpServer probe;
+  ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+  const int closedPort = probe.serverPort();
+  probe.close();
+  const struct {
+    const char* password;
+    int port;
+  } cases[] = {{"wrong-Secret-1", 0}, {"wrong-Secret-2", closedPort}};
+  for (const auto& c : cases) {
+    throughWizard("MySQL单选框", kMySql, [&](QWidget& w) {
+      fillConnection(w, c.password, c.port);
+      QElapsedTimer clock;
+      clock.start();
+      click(w, "连接");
+      EXPECT_LT(clock.elapsed(), 10000);
+      EXPECT_EQ(statusOf(w, "my状态条1"), u(" 数据库连接失败！"));
+      EXPECT_FALSE(w.findChild<QWidget*>(u("分组框2"))->isEnabled());
+      click(w, "确认");
+    });
+    for (const QString& text : dialogs().messageTexts()) EXPECT_FALSE(text.contains(u("Secret")));
+    EXPECT_TRUE(doc().objectList.empty());
+  }
+}
+
+// A server that takes the connection and never says a word.
+TEST_F(DatabaseWindowTest, ASilentServerLeavesTheWindowUsableAndCancelClosesIt) {
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+  bool sawBusy = false;
+  qint64 cancelledAfter = -1;
+  throughWizard("MySQL单选框", kMySql, [&](QWidget& w) {
+    typeInto(w, "服务器地址编辑框", u("127.0.0.1"));
+    typeInto(w, "端口编辑框", QString::number(silent.serverPort()));
+    QElapsedTimer clock;
+    clock.start();
+    // While the connection waits, the window's events still run.
+    QTimer::singleShot(300, &w, [&] {
+      auto& window = dynamic_cast<app::DatabaseSourceWindow&>(w);
+      sawBusy = window.busy() && !w.findChild<QPushButton*>(u("连接"))->isEnabled() &&
+                !w.findChild<QPushButton*>(u("确认"))->isEnabled() &&
+                w.findChild<QPushButton*>(u("取消"))->isEnabled() &&
+                statusOf(w, "my状态条1") == u(" 正在连接MySQL...");
+      screenshot(w, "mysql_source_window_busy");
+      QTest::mouseClick(w.findChild<QPushButton*>(u("取消")), Qt::LeftButton);
+    });
+    click(w, "连接");
+    cancelledAfter = clock.elapsed();
+    EXPECT_FALSE(w.isVisible());
+  });
+  EXPECT_TRUE(sawBusy);
+  EXPECT_GE(cancelledAfter, 0);
+  EXPECT_LT(cancelledAfter, 3000);
+  EXPECT_TRUE(doc().objectList.empty());
+  silent.close();
+}
+
+// Left alone, the same server is given up at the client's connect deadline.
+TEST_F(DatabaseWindowTest, ASilentServerIsGivenUpAtTheDeadline) {
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+  qint64 waited = -1;
+  throughWizard("MySQL单选框", kMySql, [&](QWidget& w) {
+    typeInto(w, "服务器地址编辑框", u("127.0.0.1"));
+    typeInto(w, "端口编辑框", QString::number(silent.serverPort()));
+    QElapsedTimer clock;
+    clock.start();
+    click(w, "连接");
+    waited = clock.elapsed();
+    EXPECT_EQ(statusOf(w, "my状态条1"), u(" 数据库连接失败！"));
+    EXPECT_TRUE(w.findChild<QPushButton*>(u("连接"))->isEnabled());
+    click(w, "取消");
+  });
+  EXPECT_GE(waited, 9000);
+  EXPECT_LT(waited, 20000);
+}
+
+}  // namespace

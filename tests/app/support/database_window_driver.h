@@ -1,0 +1,55 @@
+#pragma once
+// Drives the data-source windows the way the user reaches them: the
+// program started as the executable starts, the label its 新建 made, the
+// 数据库 page's wizard, a kind chosen there, and the kind's window once it
+// has finished the work it started on its own (a stored source connects
+// again as it shows).
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "document/label_document.h"
+#include "support/app_fixture.h"
+#include "support/started_program.h"
+
+class QWidget;
+
+namespace qb::apptest {
+
+// Runs `drive` on the modal window titled `caption` once it is not busy;
+// a window left open is rejected.
+void whenSourceWindowReady(const QString& caption, std::function<void(QWidget&)> drive);
+
+class DatabaseWindowTest : public StartedProgramTest {
+ protected:
+  void SetUp() override;
+
+  // The wizard's kind radio `radio` and 下一步: `drive` runs on the kind's
+  // window; afterwards, when the wizard reached its binding page, `bind` runs
+  // on the wizard and it finishes (完成); otherwise it is cancelled. Answers
+  // whether it finished.
+  bool throughWizard(const char* radio, const char* caption, std::function<void(QWidget&)> drive,
+                     std::function<void(QWidget&)> bind = {});
+  // The current data-source object's window, opened again by its command.
+  void reopen(int kind, const char* caption, std::function<void(QWidget&)> drive);
+  // The definition of the label's data-source object (the last object).
+  const document::DataSourceDef& source();
+  document::LabelDocument& doc() { return document::labelDocument(); }
+  // A folder of the test's own files.
+  std::filesystem::path folder;
+};
+
+// Control helpers on a window.
+void typeInto(QWidget& window, const char* edit, const QString& text);
+void click(QWidget& window, const char* button);
+void clickItem(QWidget& window, const char* list, int row);
+void tick(QWidget& window, const char* list, int row);
+QStringList items(QWidget& window, const char* list);
+int currentRow(QWidget& window, const char* list);
+std::vector<int> ticked(QWidget& window, const char* list);
+QStringList column(QWidget& window, const char* grid, int c);
+QStringList titles(QWidget& window, const char* grid);
+QString labelText(QWidget& window, const char* label);
+QString statusOf(QWidget& window, const char* bar);
+
+}  // namespace qb::apptest

@@ -1,0 +1,51 @@
+// The statements the database windows list and preview a table through, per
+// engine: field names from a statement that reads no row, previews that
+// read only the rows shown, and names that cannot end their quotes early.
+#include <gtest/gtest.h>
+
+#include "data/sources/server_browse.h"
+
+namespace data = qb::data;
+
+namespace {
+
+struct StatementRow {
+  int line;
+  int kind;
+  const char* table;
+  const char* fields;
+  const char* preview;  // of 21 rows
+  const char* column = "";  // the one column an Oracle preview reads
+};
+
+TEST(ServerBrowse, StatementsOfEachEngine) {
+  const StatementRow rows[] = {
+      {__LINE__, 4, "goods", "select * from `goods` limit 0", "select * from `goods` limit 21"},
+      {__LINE__, 4, "a`b", "select * from `a``b` limit 0", "select * from `a``b` limit 21"},
+      {__LINE__, 5, "goods", "select top 0 * from [goods]", "select top 21 * from [goods]"},
+      {__LINE__, 5, "o]dd", "select top 0 * from [o]]dd]", "select top 21 * from [o]]dd]"},
+      {__LINE__, 8, "GO'ODS", "select column_name from user_tab_columns where table_name='GO''ODS'",
+       "select \"NAME\" from \"GO'ODS\" where rownum <= 21", "NAME"},
+      // A column is one name, dots and all; a table may name its schema.
+      {__LINE__, 8, "SHOP.GOODS", "select column_name from user_tab_columns where table_name='SHOP.GOODS'",
+       "select \"A.B\"\"C\" from \"SHOP\".\"GOODS\" where rownum <= 21", "A.B\"C"},
+      {__LINE__, 9, "x\"y", "select * from \"x\"\"y\" limit 0", "select * from \"x\"\"y\" limit 21"},
+      {__LINE__, 10, "DB2INST1.GOODS", "select * from \"DB2INST1\".\"GOODS\" where 1=0",
+       "select * from \"DB2INST1\".\"GOODS\" fetch first 21 rows only"},
+      // A custom connection may reach any engine: a sheet keeps its brackets, no row limit.
+      {__LINE__, 11, "[Sheet1$]", "select * from [Sheet1$] where 1=0", "select * from [Sheet1$]"},
+  };
+  for (const StatementRow& r : rows) {
+    EXPECT_EQ(data::fieldListStatement(r.kind, r.table), r.fields) << "line " << r.line;
+    EXPECT_EQ(data::previewStatement(r.kind, r.table, 21, r.column), r.preview)
+        << "line " << r.line;
+  }
+}
+
+TEST(ServerBrowse, CountedStatementsGetTheAliasTheirEngineNeeds) {
+  EXPECT_EQ(data::countClosing(4), ") TARVO");
+  EXPECT_EQ(data::countClosing(5), ") TARVO");
+  EXPECT_EQ(data::countClosing(9), ")");
+}
+
+}  // namespace
