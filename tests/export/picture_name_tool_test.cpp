@@ -7,6 +7,7 @@
 #include <freexl.h>
 
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QTableWidget>
 #include <filesystem>
@@ -15,6 +16,7 @@
 
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
+#include "platform/text.h"
 #include "support/barcode_window_program.h"
 
 namespace qb::exporttest {
@@ -25,6 +27,7 @@ using platform::MessageAnswer;
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
+constexpr int kPictureTool = 7;
 constexpr int kDataSourceType = 9;
 
 std::string bytesOf(const fs::path& path) {
@@ -182,6 +185,35 @@ TEST_F(PictureNameToolTest, EmptyListWorkbookAndOtherTypes) {
     EXPECT_EQ(std::string(path.value.text_value), (pictures() / "only.png").string());
     freexl_close(handle);
   });
+}
+
+TEST_F(PictureNameToolTest, PicturePanelBindsThePictureToTheExportedList) {
+  QImage small(8, 8, QImage::Format_RGB32);
+  small.fill(Qt::darkGreen);
+  for (const char* name : {"p1.png", "p2.png"}) ASSERT_TRUE(small.save(QString::fromStdString((pictures() / name).string())));
+  chooseTool(kPictureTool);
+  dialogs().answerFile(QString::fromStdString((pictures() / "p1.png").string()));
+  drag(at(1000, 3000), at(3000, 5000));
+  ASSERT_EQ(last().objectType, kPictureTool);
+  const int picture = objects();
+  // The button serves the picture that takes its file from a data source.
+  click("图片数据库单选框");
+  const int steps = snapshots();
+  dialogs().answerFolder(QString::fromStdString(pictures().string()));
+  dialogs().answerFile(QString::fromStdString((program->home() / "pictures.txt").string()));
+  dialogs().answerMessage(MessageAnswer::Yes);
+  const bool seen = answerButton("数据源向导按钮_图片", "图片文件名整理工具", [](QDialog& w) {
+    clickIn(w, "浏览按钮");
+    clickIn(w, "导出按钮");
+  });
+  ASSERT_TRUE(seen);
+  ASSERT_EQ(objects(), picture + 1);
+  EXPECT_EQ(object(picture + 1).objectType, kDataSourceType);
+  // The picture takes its file from the new source's one field.
+  EXPECT_EQ(doc().currentObject, picture);
+  EXPECT_EQ(object(picture).picture.sourceKind, 3);
+  EXPECT_EQ(object(picture).picture.fieldName, platform::gbk("字段 1"));
+  EXPECT_EQ(snapshots(), steps + 1) << "one undo step for the source and the binding";
 }
 
 }  // namespace
