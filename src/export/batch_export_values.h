@@ -25,7 +25,9 @@ struct ExportValueRun {
 
 // The value of object i (1-based) for record `recordNumber` (from 1). The
 // cache must have been opened for the run. The object's serial restart base
-// is written into the document, as a print run writes it.
+// is written into the document, as a print run writes it, and a restart
+// count of 2 or less is switched off there (the export restarts only from
+// 3 steps on); the run restores the object at its end.
 data::ContentValue computeExportValue(document::LabelDocument& document, data::SourceCache& cache, int objectIndex,
                                       std::int64_t recordNumber, ExportValueRun& run);
 

@@ -391,6 +391,45 @@ TEST_F(BatchExportTest, CountingDownPastZeroSkipsAndNamesByData) {
   expectDecodes(QImage(QString::fromStdString((folder() / "2.jpg").string())), "2");
 }
 
+TEST_F(BatchExportTest, SerialStepsAndRestartsGiveTheSequenceOfTheLabels) {
+  struct Case {
+    const char* step;
+    const char* restart;  // 阈值: the count restarts after this many steps; "" none
+    std::vector<int> values;
+  } const cases[] = {
+      {"1", "5", {10, 11, 12, 13, 14, 10, 11}},
+      // The restart base only moves at multiples of the restart count.
+      {"2", "5", {10, 12, 14, 16, 18, 10, 12}},
+      // A restart count of 2 or less is no restart.
+      {"1", "2", {10, 11, 12, 13, 14, 15, 16}},
+      {"3", "", {10, 13, 16, 19, 22, 25, 28}},
+  };
+  setLabelCount(7);
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.step) + " / " + c.restart);
+    const int index = drawCode(kCodes[1]);
+    typeInto("条码数字编辑框", u("10"));
+    click("条码_流水号单选框");
+    typeInto("条码_增减量框", u(c.step));
+    if (*c.restart) {
+      tick("条码_阈值选择框");
+      typeInto("条码阈值框", u(c.restart));
+      ASSERT_EQ(object(index).barcode.serial.thresholdOn, 1);
+    }
+    const fs::path out = folder() / std::to_string(++run);
+    fs::create_directories(out);
+    runBatch({QString::fromStdString(out.string()), u("v"), false, 0, {}});
+    EXPECT_EQ(lastMessage(), u("图片保存完成！"));
+    if (*c.restart) EXPECT_EQ(object(index).barcode.serial.thresholdOn, 1) << "the object is as before the run";
+    for (size_t i = 0; i < c.values.size(); ++i) {
+      SCOPED_TRACE(i + 1);
+      const fs::path file = out / ("v" + std::to_string(i + 1) + ".bmp");
+      expectDecodes(QImage(QString::fromStdString(file.string())), std::to_string(c.values[i]).c_str());
+    }
+  }
+}
+
 TEST_F(BatchExportTest, StopEndsTheRunKeepingWhatWasWritten) {
   drawCode(kCodes[1]);
   typeInto("条码数字编辑框", u("1"));
