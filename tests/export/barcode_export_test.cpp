@@ -214,6 +214,10 @@ class BarcodeExportTest : public barcodeuitest::BarcodeWindowProgramTest {
 };
 
 TEST_F(BarcodeExportTest, RasterFilesHoldTheCodeAtItsBoxAndDecode) {
+  // The pictures have the codes' true size whatever the canvas's zoom.
+  run(app::cmd::zoomIn);
+  const float zoom = doc().zoomFactor;
+  ASSERT_GT(zoom, 1.0f);
   for (const Code& c : kCodes) {
     SCOPED_TRACE(c.name);
     const int index = drawCode(c);
@@ -247,6 +251,7 @@ TEST_F(BarcodeExportTest, RasterFilesHoldTheCodeAtItsBoxAndDecode) {
     EXPECT_EQ(tiff.image.size(), size);
     expectDecodes(tiff.image, c.data);
   }
+  EXPECT_EQ(doc().zoomFactor, zoom);
   // Nothing is left beside the pictures (the conversions work in memory).
   for (const fs::directory_entry& e : fs::directory_iterator(folder()))
     EXPECT_TRUE(e.path().extension() != ".tmp") << e.path();
