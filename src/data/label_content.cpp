@@ -149,6 +149,12 @@ ContentValue objectContent(document::LabelDocument& doc, int i, LabelRunState& r
   return {};
 }
 
+ContentValue computeObjectText(document::LabelDocument& doc, int i, LabelRunState& run, const LabelContext& context) {
+  if (i < 1 || i > static_cast<int>(doc.objectList.size())) return {};
+  if (isCombinedObject(doc.objectList[i - 1].object)) return {};
+  return objectContent(doc, i, run, context);
+}
+
 LabelTexts computeObjectTexts(document::LabelDocument& doc, LabelRunState& run, const LabelContext& context) {
   const int count = static_cast<int>(doc.objectList.size());
   LabelTexts texts(count);
@@ -157,8 +163,7 @@ LabelTexts computeObjectTexts(document::LabelDocument& doc, LabelRunState& run, 
     ObjectFilter filter = filterObject(doc, i, context);
     if (filter == ObjectFilter::EndPass) break;
     if (filter == ObjectFilter::Skip) continue;
-    const LabelObject& o = doc.objectList[i - 1].object;
-    if (isCombinedObject(o)) {
+    if (isCombinedObject(doc.objectList[i - 1].object)) {
       anyCombined = true;
       continue;
     }

@@ -51,6 +51,13 @@ using LabelTexts = std::vector<ContentValue>;
 LabelTexts computeObjectTexts(document::LabelDocument& document, LabelRunState& run,
                               const LabelContext& context);
 
+// The text of object i (1-based) alone on a label: a text, linear barcode or
+// two-dimensional code whose content is not combined data (which needs the
+// other objects' texts); an empty text for any other object. Its serial's
+// restart base is updated as by computeObjectTexts.
+ContentValue computeObjectText(document::LabelDocument& document, int index, LabelRunState& run,
+                               const LabelContext& context);
+
 enum class ObjectFilter { Take, Skip, EndPass };
 
 // Whether object i (1-based) gets a text on a label: hidden and non-printing

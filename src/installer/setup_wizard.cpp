@@ -306,8 +306,8 @@ void SetupWizard::cancelOrFinish() {
 
 void SetupWizard::browse() {
   platform::FolderRequest request;
-  request.title = u("请输入欲安装到的目录:");
-  request.folder = folder_->text();
+  request.prompt = u("请输入欲安装到的目录:");
+  request.initialFolder = folder_->text();
   if (auto chosen = platform::dialogs().chooseFolder(request); chosen && !chosen->isEmpty())
     folder_->setText(*chosen);
   folder_->setFocus();

@@ -107,12 +107,11 @@ TEST_F(ImagesWindowTest, TypesShowTheirExtension) {
 }
 
 TEST_F(ImagesWindowTest, FolderChooserAndRefusals) {
-  // The folder is asked of the program's dialogs, as a folder and not a file.
-  dialogs_.answerFolder(QStringLiteral("/tmp/out"));
+  // The program's one folder chooser, answered with blanks around the folder.
+  dialogs_.answerFolder(QStringLiteral(" /tmp/out\u3000"));
   child<QPushButton>("选择目录")->click();
   ASSERT_EQ(dialogs_.folders().size(), 1u);
-  EXPECT_TRUE(dialogs_.files().empty());
-  EXPECT_EQ(dialogs_.folders()[0].title, QStringLiteral("请选择要保存的目录："));
+  EXPECT_EQ(dialogs_.folders()[0].prompt, QStringLiteral("请选择要保存的目录："));
   EXPECT_EQ(child<QLineEdit>("目录编辑框")->text(), "/tmp/out/");
   dialogs_.cancelFolder();
   child<QPushButton>("选择目录")->click();
@@ -133,15 +132,15 @@ TEST_F(ImagesWindowTest, FolderChooserAndRefusals) {
 }
 
 TEST_F(ImagesWindowTest, TheChooserStartsAtTheLastFolderOfTheProgram) {
-  dialogs_.answerFile(QStringLiteral("/tmp/labels"));
+  dialogs_.answerFolder(QStringLiteral("/tmp/labels"));
   child<QPushButton>("选择目录")->click();
   // A second opening: the edit box starts empty, the chooser at the folder.
   ImagesWindow again(source_);
-  dialogs_.cancelFile();
+  dialogs_.cancelFolder();
   EXPECT_TRUE(again.findChild<QLineEdit*>(QStringLiteral("目录编辑框"))->text().isEmpty());
   again.findChild<QPushButton*>(QStringLiteral("选择目录"))->click();
-  ASSERT_EQ(dialogs_.files().size(), 2u);
-  EXPECT_EQ(dialogs_.files()[1].folder, QStringLiteral("/tmp/labels/"));
+  ASSERT_EQ(dialogs_.folders().size(), 2u);
+  EXPECT_EQ(dialogs_.folders()[1].initialFolder, QStringLiteral("/tmp/labels/"));
 }
 
 TEST_F(ImagesWindowTest, EscapeDuringAJobStopsItAndClosesAfterwards) {

@@ -58,7 +58,7 @@ TEST_F(MainWindowTest, ControlsAndMenusCarryTheirNames) {
 }
 
 TEST_F(MainWindowTest, CommandsWithoutOwnerAreDisabled) {
-  const QString entry = u("导出选中条码图片"), command = u("exportSelectedBarcodeImage");
+  const QString entry = u("条码批量编制"), command = u("openBatchCompileWindow");
   ASSERT_FALSE(app::commands().has(command)) << "pick an entry whose command nobody registers yet";
   EXPECT_FALSE(window->menuAction(entry)->isEnabled());
   EXPECT_FALSE(window->menuAction(u("工具条_新建"))->isEnabled());

@@ -264,7 +264,7 @@ TEST_F(Wizard, BrowseTakesTheChosenFolderAndKeepsTheTextOnCancel) {
   click(*run, "浏览目录按钮");
   EXPECT_EQ(edit->text(), u("/srv/labels"));
   ASSERT_EQ(dialogs.folders().size(), 2u);
-  EXPECT_EQ(dialogs.folders()[0].title, u("请输入欲安装到的目录:"));
+  EXPECT_EQ(dialogs.folders()[0].prompt, u("请输入欲安装到的目录:"));
 }
 
 TEST_F(Wizard, StartUpRefusesWhatItCannotInstallFrom) {

@@ -26,6 +26,8 @@ constexpr BlockingWindow kBlockingWindows[] = {
     {"打印预览 - 共1页/ 第1页", true, true},
     {"打印标签图片设置", true, true},
     {"拼版再制设置", true, true},
+    {"批量导出条码图片", true, true},
+    {"图片文件名整理工具", true, true},
     {"字体属性设置", true, true},
     {"多彩文字设置", true, true},
     {"多彩二维码设置", true, true},

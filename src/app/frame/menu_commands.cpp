@@ -19,6 +19,7 @@
 #include "app/data_sources/data_source_windows.h"
 #include "app/frame/draw_tool_strip.h"
 #include "app/editing/editor_commands.h"
+#include "app/export/export_commands.h"
 #include "app/settings/editor_settings.h"
 #include "app/label/file_commands.h"
 #include "app/frame/frame.h"
@@ -301,6 +302,7 @@ void registerFrameCommands() {
   registerDataSourceWindowCommands();
   registerPrintWindowCommands();
   registerVariableDataCommands();
+  registerExportCommands();
   registerTextCommands();
   registerTemplateCommands();
   on(cmd::saveAsCommand, [] { saveAsCommand(); });

@@ -1,5 +1,6 @@
 #include "app/panel/variable_data_commands.h"
 
+#include "app/export/export_commands.h"
 #include "app/frame/command_names.h"
 #include "app/help/about_help.h"
 #include "app/frame/command_registry.h"
@@ -17,7 +18,9 @@ editor::ContentRouteHooks contentRouteHooks() {
     editor::openCombinedDataWindow(editor::canvasEditor(), mainWindow(),
                                    [] { openHelpTopic("/practical/5.htm"); });
   };
-  hooks.runPictureFileNameTool = [] { commands().run(cmd::openPictureFileNameTool); };
+  hooks.runPictureFileNameTool = [] {
+    commands().run(cmd::openPictureFileNameTool, static_cast<int>(PictureToolCaller::PicturePanel));
+  };
   return hooks;
 }
 

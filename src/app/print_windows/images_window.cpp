@@ -15,6 +15,8 @@
 #include "app/frame/main_window.h"
 #include "app/language/translation.h"
 #include "document/label_document.h"
+#include "export/export_file_names.h"
+#include "export/folder_chooser.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
 #include "print/document_images.h"
@@ -128,15 +130,12 @@ void ImagesWindow::depthChosen(int index) {
 }
 
 void ImagesWindow::folderClicked() {
-  platform::FolderRequest request;
-  request.title = QStringLiteral("请选择要保存的目录：");
-  request.folder = platform::toQString(ImagesController::lastImageFolder());
-  std::optional<QString> answer = platform::dialogs().chooseFolder(request);
-  QString chosen = answer ? answer->trimmed() : QString();
-  if (chosen.isEmpty()) return;
-  if (!chosen.endsWith(QLatin1Char('/'))) chosen += QLatin1Char('/');
-  ImagesController::folderChosen(platform::fromQString(chosen));
-  folder_->setText(chosen);
+  const std::string chosen = exporting::chooseFolder(ImagesController::lastImageFolder(),
+                                                     translateText(platform::gbk("请选择要保存的目录：")));
+  if (chosen.empty()) return;
+  const std::string folder = exporting::folderWithSeparator(chosen);
+  ImagesController::folderChosen(folder);
+  folder_->setText(platform::toQString(folder));
 }
 
 ImagesWindowFields ImagesWindow::fields() const {

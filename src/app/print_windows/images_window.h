@@ -22,7 +22,6 @@ using print::ImagesWindowHost;
 
 class ImagesWindow : public QDialog, private ImagesWindowHost {
  public:
-
   ImagesWindow(ImagesRunSource& source, QWidget* parent = nullptr);
 
   // The help page (/jqcz1/DPI.htm of the help), opened by the program's help.

@@ -5,11 +5,14 @@
 #include <png.h>
 #include <tiffio.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+
+#include "platform/files.h"
 
 namespace qb::platform::gdi {
 namespace {
@@ -95,7 +98,21 @@ bool jpegDecode(std::span<const uint8_t> bytes, QImage& image, int& unit, int& d
   return true;
 }
 
-bool jpegEncode(const QImage& rgb, const EncodeOptions& options, unsigned char*& out, unsigned long& size) {
+// The rows libjpeg and libtiff take: RGB, or one grey byte a pixel.
+QImage encoderRows(const QImage& image, bool grey) {
+  QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+  if (!grey || rgb.isNull()) return rgb;
+  QImage levels(rgb.width(), rgb.height(), QImage::Format_Grayscale8);
+  if (levels.isNull()) return levels;
+  for (int y = 0; y < rgb.height(); ++y) {
+    const uint8_t* from = rgb.constScanLine(y);
+    uint8_t* to = levels.scanLine(y);
+    for (int x = 0; x < rgb.width(); ++x, from += 3) to[x] = static_cast<uint8_t>(greyLevel(from[0], from[1], from[2]));
+  }
+  return levels;
+}
+
+bool jpegEncode(const QImage& rows, const EncodeOptions& options, unsigned char*& out, unsigned long& size) {
   jpeg_compress_struct info;
   JpegError error;
   info.err = jpeg_std_error(&error.manager);
@@ -106,13 +123,15 @@ bool jpegEncode(const QImage& rgb, const EncodeOptions& options, unsigned char*&
   }
   jpeg_create_compress(&info);
   jpeg_mem_dest(&info, &out, &size);
-  info.image_width = static_cast<JDIMENSION>(rgb.width());
-  info.image_height = static_cast<JDIMENSION>(rgb.height());
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
+  info.image_width = static_cast<JDIMENSION>(rows.width());
+  info.image_height = static_cast<JDIMENSION>(rows.height());
+  info.input_components = options.grey ? 1 : 3;
+  info.in_color_space = options.grey ? JCS_GRAYSCALE : JCS_RGB;
   jpeg_set_defaults(&info);
   const int quality = options.quality;
   jpeg_set_quality(&info, quality < 1 ? 1 : (quality > 100 ? 100 : quality), TRUE);
+  info.optimize_coding = options.optimiseHuffman ? TRUE : FALSE;
+  info.smoothing_factor = std::clamp(options.smoothing, 0, 100);
   if (options.dpi > 0) {
     info.density_unit = 1;
     info.X_density = static_cast<UINT16>(options.dpi);
@@ -120,12 +139,79 @@ bool jpegEncode(const QImage& rgb, const EncodeOptions& options, unsigned char*&
   }
   jpeg_start_compress(&info, TRUE);
   while (info.next_scanline < info.image_height) {
-    JSAMPROW rows[1] = {const_cast<uint8_t*>(rgb.constScanLine(static_cast<int>(info.next_scanline)))};
-    jpeg_write_scanlines(&info, rows, 1);
+    JSAMPROW row[1] = {const_cast<uint8_t*>(rows.constScanLine(static_cast<int>(info.next_scanline)))};
+    jpeg_write_scanlines(&info, row, 1);
   }
   jpeg_finish_compress(&info);
   jpeg_destroy_compress(&info);
   return true;
+}
+
+// A TIFF written into memory through libtiff's client procedures.
+struct TiffBuffer {
+  std::vector<uint8_t> bytes;
+  toff_t at = 0;
+};
+
+tsize_t tiffRead(thandle_t h, tdata_t data, tsize_t size) {
+  auto* b = static_cast<TiffBuffer*>(h);
+  if (b->at >= b->bytes.size()) return 0;
+  const auto n = static_cast<tsize_t>(std::min<toff_t>(static_cast<toff_t>(size), b->bytes.size() - b->at));
+  std::memcpy(data, b->bytes.data() + b->at, static_cast<size_t>(n));
+  b->at += static_cast<toff_t>(n);
+  return n;
+}
+
+tsize_t tiffWrite(thandle_t h, tdata_t data, tsize_t size) {
+  auto* b = static_cast<TiffBuffer*>(h);
+  const toff_t end = b->at + static_cast<toff_t>(size);
+  if (end > b->bytes.size()) b->bytes.resize(static_cast<size_t>(end));
+  std::memcpy(b->bytes.data() + b->at, data, static_cast<size_t>(size));
+  b->at = end;
+  return size;
+}
+
+toff_t tiffSeek(thandle_t h, toff_t offset, int whence) {
+  auto* b = static_cast<TiffBuffer*>(h);
+  toff_t base = whence == SEEK_CUR ? b->at : whence == SEEK_END ? b->bytes.size() : 0;
+  b->at = base + offset;
+  return b->at;
+}
+
+int tiffClose(thandle_t) { return 0; }
+toff_t tiffSize(thandle_t h) { return static_cast<TiffBuffer*>(h)->bytes.size(); }
+int tiffMap(thandle_t, tdata_t*, toff_t*) { return 0; }
+void tiffUnmap(thandle_t, tdata_t, toff_t) {}
+
+bool tiffEncode(const QImage& rows, const EncodeOptions& options, TiffBuffer& buffer) {
+  std::unique_ptr<TIFF, decltype(&TIFFClose)> tiff(
+      TIFFClientOpen("memory", "w", &buffer, tiffRead, tiffWrite, tiffSeek, tiffClose, tiffSize, tiffMap,
+                     tiffUnmap),
+      &TIFFClose);
+  if (!tiff) return false;
+  TIFF* t = tiff.get();
+  TIFFSetField(t, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(rows.width()));
+  TIFFSetField(t, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(rows.height()));
+  TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, options.grey ? 1 : 3);
+  TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 8);
+  TIFFSetField(t, TIFFTAG_PHOTOMETRIC, options.grey ? PHOTOMETRIC_PALETTE : PHOTOMETRIC_RGB);
+  TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+  TIFFSetField(t, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
+  TIFFSetField(t, TIFFTAG_COMPRESSION, options.lzw ? COMPRESSION_LZW : COMPRESSION_NONE);
+  TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(t, 0));
+  std::vector<uint16_t> levels(256);
+  for (int i = 0; i < 256; ++i) levels[static_cast<size_t>(i)] = static_cast<uint16_t>(i * 256);
+  if (options.grey) TIFFSetField(t, TIFFTAG_COLORMAP, levels.data(), levels.data(), levels.data());
+  if (options.dpi > 0) {
+    TIFFSetField(t, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+    TIFFSetField(t, TIFFTAG_XRESOLUTION, static_cast<float>(options.dpi));
+    TIFFSetField(t, TIFFTAG_YRESOLUTION, static_cast<float>(options.verticalDpi()));
+  }
+  for (int y = 0; y < rows.height(); ++y) {
+    if (TIFFWriteScanline(t, const_cast<uint8_t*>(rows.constScanLine(y)), static_cast<uint32_t>(y), 0) < 0)
+      return false;
+  }
+  return TIFFFlush(t) == 1;
 }
 
 }  // namespace
@@ -190,39 +276,28 @@ std::optional<std::vector<uint8_t>> encodePng(const QImage& image, const EncodeO
 
 std::optional<std::vector<uint8_t>> encodeJpeg(const QImage& image, const EncodeOptions& options) {
   if (image.isNull()) return std::nullopt;
-  QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+  const QImage rows = encoderRows(image, options.grey);
+  if (rows.isNull()) return std::nullopt;
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
-  bool ok = jpegEncode(rgb, options, buffer, size);
+  bool ok = jpegEncode(rows, options, buffer, size);
   std::unique_ptr<unsigned char, decltype(&free)> owned(buffer, &free);
   if (!ok || !buffer) return std::nullopt;
   return std::vector<uint8_t>(buffer, buffer + size);
 }
 
+std::optional<std::vector<uint8_t>> encodeTiff(const QImage& image, const EncodeOptions& options) {
+  if (image.isNull()) return std::nullopt;
+  const QImage rows = encoderRows(image, options.grey);
+  if (rows.isNull()) return std::nullopt;
+  TiffBuffer buffer;
+  if (!tiffEncode(rows, options, buffer)) return std::nullopt;
+  return std::move(buffer.bytes);
+}
+
 bool writeTiff(const std::filesystem::path& path, const QImage& image, const EncodeOptions& options) {
-  if (image.isNull()) return false;
-  QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-  std::unique_ptr<TIFF, decltype(&TIFFClose)> tiff(TIFFOpen(path.string().c_str(), "w"), &TIFFClose);
-  if (!tiff) return false;
-  TIFF* t = tiff.get();
-  TIFFSetField(t, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(rgb.width()));
-  TIFFSetField(t, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(rgb.height()));
-  TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 3);
-  TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 8);
-  TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
-  TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-  TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
-  TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(t, 0));
-  if (options.dpi > 0) {
-    TIFFSetField(t, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
-    TIFFSetField(t, TIFFTAG_XRESOLUTION, static_cast<float>(options.dpi));
-    TIFFSetField(t, TIFFTAG_YRESOLUTION, static_cast<float>(options.verticalDpi()));
-  }
-  for (int y = 0; y < rgb.height(); ++y) {
-    if (TIFFWriteScanline(t, const_cast<uint8_t*>(rgb.constScanLine(y)), static_cast<uint32_t>(y), 0) < 0)
-      return false;
-  }
-  return true;
+  const auto bytes = encodeTiff(image, options);
+  return bytes && writeWholeFile(path, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 }  // namespace qb::platform::gdi

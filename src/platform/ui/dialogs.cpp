@@ -88,19 +88,18 @@ std::optional<QString> QtDialogs::input(const InputRequest& request) {
   return box.textValue();
 }
 
+QString filterSuffix(const QString& filter) {
+  const int star = filter.indexOf(QStringLiteral("*."));
+  if (star < 0) return {};
+  int end = star + 2;
+  while (end < filter.size() && (filter[end].isLetterOrNumber())) ++end;
+  return filter.mid(star + 2, end - star - 2);
+}
+
 QString withDefaultSuffix(const QString& path, const QString& defaultSuffix) {
   if (defaultSuffix.isEmpty() || path.isEmpty() || path.endsWith('/')) return path;
   if (path.mid(path.lastIndexOf('/') + 1).contains('.')) return path;
   return path + '.' + defaultSuffix;
-}
-
-std::optional<QString> Dialogs::chooseFolder(const FolderRequest&) { return std::nullopt; }
-
-std::optional<QString> QtDialogs::chooseFolder(const FolderRequest& request) {
-  QString chosen = QFileDialog::getExistingDirectory(QApplication::activeWindow(), request.title, request.folder,
-                                                     QFileDialog::ShowDirsOnly);
-  if (chosen.isEmpty()) return std::nullopt;
-  return chosen;
 }
 
 std::optional<QString> QtDialogs::chooseFile(const FileRequest& request) {
@@ -113,10 +112,32 @@ std::optional<QString> QtDialogs::chooseFile(const FileRequest& request) {
   // The dialog adds the suffix before it tests the name (an open looks for
   // "a.qbx", a save asks before it replaces "a.qbx").
   dialog.setDefaultSuffix(request.defaultSuffix);
+  QString suffix = request.defaultSuffix;
+  if (request.suffixFollowsFilter) {
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &suffix](const QString& filter) {
+      suffix = filterSuffix(filter);
+      dialog.setDefaultSuffix(suffix);
+    });
+  }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   QString path = dialog.selectedFiles().front();
   if (path.isEmpty()) return std::nullopt;
-  return withDefaultSuffix(path, request.defaultSuffix);
+  return withDefaultSuffix(path, suffix);
+}
+
+std::optional<QString> QtDialogs::chooseFolder(const FolderRequest& request) {
+  QFileDialog dialog(QApplication::activeWindow(), request.prompt, request.initialFolder);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  // The program's own dialog: the same on every desktop, and it has the
+  // line in which a folder can be typed.
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setOption(QFileDialog::ShowDirsOnly, !request.includeFiles);
+  if (!request.initialFolder.isEmpty()) dialog.setDirectory(request.initialFolder);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const QString path = dialog.selectedFiles().front();
+  if (path.isEmpty()) return std::nullopt;
+  return path;
 }
 
 namespace {

@@ -43,16 +43,25 @@ struct FileRequest {
   bool save = false;
   // Given to a chosen name that has no extension ("qbx": "a" becomes "a.qbx").
   QString defaultSuffix;
+  // The default suffix follows the file type the user picks in the dialog
+  // (the first pattern of the chosen filter); it starts as defaultSuffix.
+  bool suffixFollowsFilter = false;
 };
 
+// The folder browser, with a line in which a folder can be typed. The path
+// comes back as the dialog reports it.
 struct FolderRequest {
-  QString title;
-  QString folder;  // where the chooser starts
+  QString prompt;             // the dialog's title line
+  QString initialFolder;      // preselected when it exists
+  bool includeFiles = false;  // files are listed beside the folders
 };
 
 // A chosen path as a dialog with that default suffix answers it: the suffix is
 // added when the file name (after the last "/") holds no ".".
 QString withDefaultSuffix(const QString& path, const QString& defaultSuffix);
+// The suffix of a filter's first pattern ("BMP位图 (*.bmp)" gives "bmp");
+// empty when it has none.
+QString filterSuffix(const QString& filter);
 
 // The colour dialog. Colours are Windows RGB integers (red + 256 green +
 // 65536 blue).
@@ -85,9 +94,8 @@ class Dialogs {
   // The chosen path; nothing when the dialog was cancelled.
   virtual std::optional<QString> chooseFile(const FileRequest& request) = 0;
   virtual ColourAnswer chooseColour(const ColourRequest& request) = 0;
-  // The chosen folder; nothing when the chooser was cancelled. A set of
-  // dialogs that has no folder chooser answers as a cancel.
-  virtual std::optional<QString> chooseFolder(const FolderRequest& request);
+  // The chosen folder; nothing when the browser was cancelled.
+  virtual std::optional<QString> chooseFolder(const FolderRequest& request) = 0;
 };
 
 // What a dialog closed by cancel answers: the start colour and the custom

@@ -41,4 +41,10 @@ ColourAnswer EchoDialogs::chooseColour(const ColourRequest& request) {
   return cancelledColour(request);
 }
 
+std::optional<QString> EchoDialogs::chooseFolder(const FolderRequest& request) {
+  echo(request.prompt, request.initialFolder);
+  if (shown_) return shown_->chooseFolder(request);
+  return std::nullopt;
+}
+
 }  // namespace qb::platform

@@ -23,6 +23,7 @@ class EchoDialogs : public Dialogs {
   std::optional<QString> input(const InputRequest& request) override;
   std::optional<QString> chooseFile(const FileRequest& request) override;
   ColourAnswer chooseColour(const ColourRequest& request) override;
+  std::optional<QString> chooseFolder(const FolderRequest& request) override;
 
  private:
   void echo(const QString& title, const QString& text);

@@ -37,10 +37,6 @@ std::optional<QString> ScriptedDialogs::chooseFile(const FileRequest& request) {
   return withDefaultSuffix(*typed, request.defaultSuffix);
 }
 
-std::optional<QString> ScriptedDialogs::chooseFolder(const FolderRequest& request) {
-  folders_.push_back(request);
-  return takeFirst(folderAnswers_);
-}
 
 // A colour dialog with no answer left counts as cancelled.
 ColourAnswer ScriptedDialogs::chooseColour(const ColourRequest& request) {
@@ -54,6 +50,12 @@ ColourAnswer ScriptedDialogs::chooseColour(const ColourRequest& request) {
     answer.colour = *scripted;
   }
   return answer;
+}
+
+// A folder browser with no answer left counts as cancelled.
+std::optional<QString> ScriptedDialogs::chooseFolder(const FolderRequest& request) {
+  folders_.push_back(request);
+  return takeFirst(folderAnswers_);
 }
 
 std::vector<QString> ScriptedDialogs::messageTexts() const {

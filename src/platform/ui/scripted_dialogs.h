@@ -29,11 +29,11 @@ class ScriptedDialogs : public Dialogs {
   ColourAnswer chooseColour(const ColourRequest& request) override;
   std::optional<QString> chooseFolder(const FolderRequest& request) override;
 
-  const std::vector<FolderRequest>& folders() const { return folders_; }
   const std::vector<MessageRequest>& messages() const { return messages_; }
   const std::vector<InputRequest>& inputs() const { return inputs_; }
   const std::vector<FileRequest>& files() const { return files_; }
   const std::vector<ColourRequest>& colours() const { return colours_; }
+  const std::vector<FolderRequest>& folders() const { return folders_; }
   // The texts of the messages shown, in order.
   std::vector<QString> messageTexts() const;
 

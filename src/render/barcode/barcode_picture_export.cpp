@@ -259,4 +259,30 @@ bool renderBarcodeToPictureFile(VectorSurface& surface, const document::LabelObj
   return surface.endMetafile(path, true);
 }
 
+void keepEncodedSymbol(document::Code2DSettings& c, const EncodedSymbol& symbol) {
+  using Kind = EncodedSymbol::Kind;
+  const std::string matrix(symbol.matrix.begin(), symbol.matrix.end());
+  switch (symbol.kind) {
+    case Kind::RunRows:
+    case Kind::RunRowsMatrix:
+    case Kind::MaxiCode:
+      c.encodedRows.assign(symbol.rows.begin(), symbol.rows.end());
+      break;
+    case Kind::SquareMatrix:
+      if (c.symbology == 106) {
+        c.aztec.matrixSize = symbol.width;
+        c.aztec.matrix = matrix;
+      } else {
+        c.qr.matrixSize = symbol.width;
+        c.qr.matrix = matrix;
+      }
+      break;
+    case Kind::RectMatrix:
+      c.dataMatrix.matrixWidth = symbol.width;
+      c.dataMatrix.matrixRows = symbol.height;
+      c.dataMatrix.matrix = matrix;
+      break;
+  }
+}
+
 }  // namespace qb::render

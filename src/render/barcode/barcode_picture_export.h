@@ -7,6 +7,7 @@
 
 #include "document/label_object.h"
 #include "render/barcode/linear_symbol.h"
+#include "render/barcode/raster_surface_symbols.h"
 #include "render/vector_surface.h"
 
 namespace qb::render {
@@ -36,5 +37,9 @@ BarcodeExportState& barcodeExportState();
 bool renderBarcodeToPictureFile(VectorSurface& surface, const document::LabelObject& object, int objectIndex,
                                 const std::string& path, bool windowsMetafile,
                                 const std::string& dataText = {});
+
+// Keeps `symbol` in the code's settings (its run rows or its module matrix
+// and size), where the export above draws a two-dimensional code from.
+void keepEncodedSymbol(document::Code2DSettings& settings, const EncodedSymbol& symbol);
 
 }  // namespace qb::render

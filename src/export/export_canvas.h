@@ -1,0 +1,45 @@
+#pragma once
+// The hidden canvas a barcode picture is drawn on: the code's box at the
+// reference screen's resolution (96 dpi; a 40 mm box is 151 pixels), white,
+// its unit 0.01 mm. A linear barcode is drawn by the barcode painter, a
+// two-dimensional code from its encoded symbol; the picture is taken as the
+// bytes of a 24-bit BMP file.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "document/barcode_settings.h"
+#include "document/code2d_settings.h"
+#include "render/barcode/raster_surface_symbols.h"
+#include "render/canvas/canvas_surface.h"
+
+namespace qb::exporting {
+
+// The bytes of a whole 24-bit BMP file.
+using BarcodePicture = std::vector<std::uint8_t>;
+
+class ExportCanvas {
+ public:
+  // The canvas for a box `width` x `height` (0.01 mm), cleared to white.
+  void resize(float width, float height);
+  void clear();
+
+  // The barcode with `text` as its data (affixes already added), drawn into
+  // the box from (0, 0); `objectIndex` names the object whose multicolour
+  // settings apply.
+  void drawLinear(const document::BarcodeSettings& settings, const std::string& text, int objectIndex);
+  // The symbol into the box by the code's module size, rotation and colours.
+  void drawCode2D(const document::Code2DSettings& settings, const render::EncodedSymbol& symbol);
+
+  BarcodePicture picture() const;
+  int widthPixels() const { return surface_.widthPixels(); }
+  int heightPixels() const { return surface_.heightPixels(); }
+
+ private:
+  render::CanvasSurface surface_;
+  float width_ = 0;
+  float height_ = 0;
+};
+
+}  // namespace qb::exporting

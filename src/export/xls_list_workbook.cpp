@@ -1,0 +1,197 @@
+#include "export/xls_list_workbook.h"
+
+#include <algorithm>
+
+#include "export/compound_document.h"
+#include "platform/text.h"
+
+namespace qb::exporting {
+
+namespace {
+
+// BIFF8 record types.
+enum : std::uint16_t {
+  kBof = 0x0809,
+  kEof = 0x000A,
+  kCodePage = 0x0042,
+  kWindow1 = 0x003D,
+  kFont = 0x0031,
+  kXf = 0x00E0,
+  kStyle = 0x0293,
+  kBoundSheet = 0x0085,
+  kSst = 0x00FC,
+  kContinue = 0x003C,
+  kDimensions = 0x0200,
+  kWindow2 = 0x023E,
+  kLabelSst = 0x00FD,
+};
+
+constexpr size_t kMaxRecordData = 8224;
+constexpr std::uint16_t kUtf16CodePage = 1200;
+constexpr std::uint16_t kCellXf = 15;  // the first cell format, after the 15 style formats
+constexpr std::uint16_t kGlobalsBof = 0x0005;
+constexpr std::uint16_t kSheetBof = 0x0010;
+constexpr std::uint8_t kUnicodeText = 0x01;
+
+using Data = std::vector<std::uint8_t>;
+
+void put16(Data& d, std::uint16_t v) {
+  d.push_back(static_cast<std::uint8_t>(v));
+  d.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+void put32(Data& d, std::uint32_t v) {
+  put16(d, static_cast<std::uint16_t>(v));
+  put16(d, static_cast<std::uint16_t>(v >> 16));
+}
+
+void record(Data& out, std::uint16_t type, const Data& body) {
+  put16(out, type);
+  put16(out, static_cast<std::uint16_t>(body.size()));
+  out.insert(out.end(), body.begin(), body.end());
+}
+
+Data bof(std::uint16_t kind) {
+  Data d;
+  put16(d, 0x0600);  // BIFF8
+  put16(d, kind);
+  put16(d, 0x0DBB);  // build
+  put16(d, 0x07CC);  // year
+  put32(d, 0);
+  put32(d, 0x00000006);  // lowest version that can read it
+  return d;
+}
+
+Data window1() {
+  Data d;
+  for (std::uint16_t v : {0, 0, 0x3000, 0x2000, 0x0038, 0, 0, 1, 0x0258}) put16(d, v);
+  return d;
+}
+
+Data font() {
+  Data d;
+  for (std::uint16_t v : {200, 0, 0x7FFF, 400, 0}) put16(d, v);  // 10 pt, colour, weight, escapement
+  d.push_back(0);                                                 // underline
+  d.push_back(0);                                                 // family
+  d.push_back(0);                                                 // character set
+  d.push_back(0);
+  const std::string face = "Arial";
+  d.push_back(static_cast<std::uint8_t>(face.size()));
+  d.push_back(0);  // 8-bit characters
+  d.insert(d.end(), face.begin(), face.end());
+  return d;
+}
+
+Data xf(bool style) {
+  Data d;
+  put16(d, 0);  // font
+  put16(d, 0);  // number format
+  put16(d, style ? 0xFFF5 : 0x0001);
+  for (std::uint16_t v : {0x0020, 0, 0, 0, 0, 0x20C0}) put16(d, v);
+  return d;
+}
+
+Data boundSheet(const std::string& name, std::uint32_t offset) {
+  Data d;
+  put32(d, offset);
+  d.push_back(0);  // visible
+  d.push_back(0);  // worksheet
+  d.push_back(static_cast<std::uint8_t>(name.size()));
+  d.push_back(0);
+  d.insert(d.end(), name.begin(), name.end());
+  return d;
+}
+
+// The shared strings: one SST record followed by CONTINUE records when it
+// grows past a record's size. A string's characters may run on into the
+// next record, which then starts with the string's option byte again; its
+// count and option byte are never divided.
+void sharedStrings(Data& out, const std::vector<std::u16string>& strings) {
+  std::vector<Data> bodies(1);
+  put32(bodies[0], static_cast<std::uint32_t>(strings.size()));
+  put32(bodies[0], static_cast<std::uint32_t>(strings.size()));
+  for (const std::u16string& s : strings) {
+    if (bodies.back().size() + 3 + 2 > kMaxRecordData) bodies.emplace_back();
+    put16(bodies.back(), static_cast<std::uint16_t>(s.size()));
+    bodies.back().push_back(kUnicodeText);
+    for (size_t i = 0; i < s.size(); ++i) {
+      if (bodies.back().size() + 2 > kMaxRecordData) {
+        bodies.emplace_back();
+        bodies.back().push_back(kUnicodeText);
+      }
+      put16(bodies.back(), static_cast<std::uint16_t>(s[i]));
+    }
+  }
+  for (size_t i = 0; i < bodies.size(); ++i) record(out, i == 0 ? kSst : kContinue, bodies[i]);
+}
+
+Data sheet(size_t rows) {
+  Data out;
+  record(out, kBof, bof(kSheetBof));
+  Data dimensions;
+  put32(dimensions, 0);
+  put32(dimensions, static_cast<std::uint32_t>(rows));
+  put16(dimensions, 0);
+  put16(dimensions, rows > 0 ? 1 : 0);
+  put16(dimensions, 0);
+  record(out, kDimensions, dimensions);
+  Data window;
+  for (std::uint16_t v : {rows > 0 ? 0x06B6 : 0x00B6, 0, 0, 0x0040, 0, 0, 0, 0, 0}) put16(window, v);
+  record(out, kWindow2, window);
+  for (size_t r = 0; r < rows; ++r) {
+    Data cell;
+    put16(cell, static_cast<std::uint16_t>(r));
+    put16(cell, 0);
+    put16(cell, kCellXf);
+    put32(cell, static_cast<std::uint32_t>(r));
+    record(out, kLabelSst, cell);
+  }
+  record(out, kEof, {});
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> xlsListWorkbook(const std::string& header,
+                                                         const std::vector<std::string>& rows) {
+  if (rows.size() + 1 > kXlsMaxRows) return std::nullopt;
+  std::vector<std::u16string> strings;
+  strings.reserve(rows.size() + 1);
+  strings.push_back(platform::gbkToUtf16(header));
+  for (const std::string& row : rows) strings.push_back(platform::gbkToUtf16(row));
+  for (const std::u16string& s : strings)
+    if (s.size() > 0xFFFF) return std::nullopt;
+
+  const char* names[] = {"Sheet1", "Sheet2", "Sheet3"};
+  const Data sheets[] = {sheet(strings.size()), sheet(0), sheet(0)};
+  // The globals first with the sheets' offsets left at 0, to learn where
+  // the sheets begin.
+  auto globals = [&](const std::uint32_t (&offsets)[3]) {
+    Data out;
+    record(out, kBof, bof(kGlobalsBof));
+    Data codePage;
+    put16(codePage, kUtf16CodePage);
+    record(out, kCodePage, codePage);
+    record(out, kWindow1, window1());
+    // Font 4 does not exist in the format: five records give fonts 0-3 and 5.
+    for (int i = 0; i < 5; ++i) record(out, kFont, font());
+    for (int i = 0; i < 15; ++i) record(out, kXf, xf(true));
+    record(out, kXf, xf(false));
+    record(out, kStyle, {0x00, 0x80, 0x00, 0xFF});
+    for (int i = 0; i < 3; ++i) record(out, kBoundSheet, boundSheet(names[i], offsets[i]));
+    sharedStrings(out, strings);
+    record(out, kEof, {});
+    return out;
+  };
+  std::uint32_t offsets[3] = {0, 0, 0};
+  const size_t globalsSize = globals(offsets).size();
+  size_t at = globalsSize;
+  for (int i = 0; i < 3; ++i) {
+    offsets[i] = static_cast<std::uint32_t>(at);
+    at += sheets[i].size();
+  }
+  Data stream = globals(offsets);
+  for (const Data& s : sheets) stream.insert(stream.end(), s.begin(), s.end());
+  return compoundDocument(u"Workbook", std::move(stream));
+}
+
+}  // namespace qb::exporting

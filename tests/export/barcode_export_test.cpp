@@ -1,0 +1,482 @@
+// 导出选中条码图片 and 批量导出条码图片 as the user reaches them: the designer
+// started on a new label, a code drawn with the mouse, its symbology picked
+// and its data typed in the panel, the command run from the program and the
+// chosen file read back: the BMP header byte for byte, the JPEG and TIFF
+// with their form and resolution, every picture decoded with zxing-cpp,
+// the metafiles converted or walked.
+#include <gtest/gtest.h>
+
+#include <tiffio.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
+#include "render/canvas/canvas_units.h"
+#include "support/app_fixture.h"
+#include "support/barcode_window_program.h"
+#include "support/decode.h"
+#include "support/metafile_reader.h"
+#include "support/svg_raster.h"
+
+namespace qb::exporttest {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::MessageIcon;
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+constexpr int kLinearTool = 8;
+constexpr int kEan13 = 24, kCode128Auto = 33;
+constexpr int kPdf417 = 100, kQrCode = 101, kDataMatrix = 102;
+constexpr int kScreenDpi = 96;
+
+std::vector<uint8_t> bytesOf(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void putLe(std::vector<uint8_t>& b, uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) b.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+// The 54 header bytes of an uncompressed bottom-up 24-bit BMP of w x h.
+std::vector<uint8_t> bmpHeader(int w, int h) {
+  const uint32_t rowBytes = (static_cast<uint32_t>(w) * 3 + 3) / 4 * 4;
+  const uint32_t pixels = rowBytes * static_cast<uint32_t>(h);
+  std::vector<uint8_t> b = {'B', 'M'};
+  putLe(b, 54 + pixels, 4);
+  putLe(b, 0, 4);
+  putLe(b, 54, 4);
+  putLe(b, 40, 4);
+  putLe(b, static_cast<uint32_t>(w), 4);
+  putLe(b, static_cast<uint32_t>(h), 4);
+  putLe(b, 1, 2);
+  putLe(b, 24, 2);
+  putLe(b, 0, 4);
+  putLe(b, pixels, 4);
+  for (int i = 0; i < 4; ++i) putLe(b, 0, 4);
+  return b;
+}
+
+// Replaces a line edit's text from the keyboard; characters beyond ASCII
+// come as an input method gives them, as key events that carry the text.
+void typeLine(QLineEdit* box, const QString& text) {
+  ASSERT_NE(box, nullptr);
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_Backspace);
+  for (const QChar ch : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(box, &press);
+  }
+}
+
+struct TiffFacts {
+  uint16_t samples = 0, bits = 0, photometric = 0, compression = 0;
+  float dpiX = 0;
+  bool palette = false;
+  QImage image;
+};
+
+TiffFacts readTiff(const fs::path& path) {
+  TiffFacts f;
+  std::unique_ptr<TIFF, decltype(&TIFFClose)> tiff(TIFFOpen(path.string().c_str(), "r"), &TIFFClose);
+  if (!tiff) return f;
+  TIFF* t = tiff.get();
+  uint32_t w = 0, h = 0;
+  TIFFGetField(t, TIFFTAG_IMAGEWIDTH, &w);
+  TIFFGetField(t, TIFFTAG_IMAGELENGTH, &h);
+  TIFFGetField(t, TIFFTAG_SAMPLESPERPIXEL, &f.samples);
+  TIFFGetField(t, TIFFTAG_BITSPERSAMPLE, &f.bits);
+  TIFFGetField(t, TIFFTAG_PHOTOMETRIC, &f.photometric);
+  TIFFGetField(t, TIFFTAG_COMPRESSION, &f.compression);
+  TIFFGetField(t, TIFFTAG_XRESOLUTION, &f.dpiX);
+  uint16_t *r = nullptr, *g = nullptr, *b = nullptr;
+  f.palette = TIFFGetField(t, TIFFTAG_COLORMAP, &r, &g, &b) == 1 && r && r[255] == 255 * 256;
+  QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32);
+  if (TIFFReadRGBAImageOriented(t, w, h, reinterpret_cast<uint32_t*>(image.bits()), ORIENTATION_TOPLEFT, 0)) {
+    // libtiff gives ABGR words; Qt's ARGB32 holds them with red and blue swapped.
+    f.image = image.rgbSwapped();
+  }
+  return f;
+}
+
+// The picture with a white quiet zone, enlarged without smoothing, as a
+// scanner sees a printed copy.
+QImage scannable(const QImage& picture) {
+  const int quiet = 20;
+  QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+  QImage out(grey.width() + 2 * quiet, grey.height() + 2 * quiet, QImage::Format_Grayscale8);
+  out.fill(255);
+  for (int y = 0; y < grey.height(); ++y)
+    std::copy_n(grey.constScanLine(y), grey.width(), out.scanLine(y + quiet) + quiet);
+  return out.scaled(out.width() * 3, out.height() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+struct Code {
+  const char* name;
+  bool linear;
+  int symbology;
+  const char* data;
+};
+
+constexpr Code kCodes[] = {{"EAN-13", true, kEan13, "6901234567892"},
+                           {"Code 128", true, kCode128Auto, "QB-2026"},
+                           {"QR Code", false, kQrCode, "QB 2026"},
+                           {"PDF417", false, kPdf417, "PDF 417"},
+                           {"Data Matrix", false, kDataMatrix, "DM 26"}};
+
+class BarcodeExportTest : public barcodeuitest::BarcodeWindowProgramTest {
+ protected:
+  fs::path folder() {
+    const fs::path f = program->home() / "exports";
+    fs::create_directories(f);
+    return f;
+  }
+  // The code drawn with its tool, picked and its data typed in the panel;
+  // its object index.
+  int drawCode(const Code& c) {
+    if (c.linear) {
+      // A box wide enough for the symbol at two pixels a module.
+      chooseTool(kLinearTool);
+      drag(at(1000, 1000), at(9000, 3500));
+      pick("条码类型组合框", c.symbology);
+      const int index = objects();
+      typeInto("条码数字编辑框", u(c.data));
+      EXPECT_EQ(object(index).barcode.data, c.data);
+      // The picture is taken at the screen's 96 dpi, where a pixel is
+      // 10.4 mil: the default of 13 mil gives bars of one and two pixels
+      // that no scanner reads, 31 mil about three pixels.
+      typeInto("条码窄单元值", u("31"));
+      return index;
+    }
+    const int index = drawCode2D();
+    pick("二维_条码类型组合框", c.symbology);
+    if (c.symbology == kQrCode) {
+      // A code drawn at start-up has no version and mask yet (a known fault
+      // of the panel's start items, mended with the QR page): both "Auto".
+      pickItem(control<QComboBox>("QR_型号组合框"), 0);
+      pickItem(control<QComboBox>("QR_掩码组合框"), 0);
+    }
+    // The code's data box takes several lines; Enter keeps what it holds.
+    auto* box = control<QTextEdit>("二维_条码数字编辑框");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, u(c.data));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(object(index).code2d.data, c.data);
+    // Three whole pixels a module at 96 dpi.
+    typeInto("二维条码窄单元值", u("31.25"));
+    return index;
+  }
+  void run(const QString& command) { EXPECT_TRUE(app::commands().run(command)); }
+  void exportSelected(const fs::path& path) {
+    dialogs().answerFile(QString::fromStdString(path.string()));
+    run(app::cmd::exportSelectedBarcodeImage);
+  }
+  QString lastMessage() {
+    const auto texts = dialogs().messageTexts();
+    return texts.empty() ? QString() : texts.back();
+  }
+  MessageIcon lastIcon() { return dialogs().messages().empty() ? MessageIcon::None : dialogs().messages().back().icon; }
+  // The picture size of object i's box at the screen's resolution.
+  QSize boxPixels(int index) {
+    const document::LabelObject& o = object(index);
+    using render::CanvasConversion;
+    return {render::convertCanvasUnits(static_cast<int>(o.points[1].x - o.points[0].x),
+                                       CanvasConversion::LogicalToPixelsX),
+            render::convertCanvasUnits(static_cast<int>(o.points[1].y - o.points[0].y),
+                                       CanvasConversion::LogicalToPixelsY)};
+  }
+  int dumped_ = 0;
+  void expectDecodes(const QImage& picture, const char* data) {
+    ASSERT_FALSE(picture.isNull());
+    const test::Decoded d = test::decodeImage(scannable(picture));
+    if (!d.ok && getenv("QB_DUMP")) { scannable(picture).save(QString("/tmp/export_fail_%1.png").arg(++dumped_)); picture.convertToFormat(QImage::Format_RGB888).save(QString("/tmp/export_fail_%1.bmp").arg(dumped_)); }
+    ASSERT_TRUE(d.ok) << d.error;
+    EXPECT_EQ(d.text, data);
+  }
+};
+
+TEST_F(BarcodeExportTest, RasterFilesHoldTheCodeAtItsBoxAndDecode) {
+  // The pictures have the codes' true size whatever the canvas's zoom.
+  run(app::cmd::zoomIn);
+  const float zoom = doc().zoomFactor;
+  ASSERT_GT(zoom, 1.0f);
+  for (const Code& c : kCodes) {
+    SCOPED_TRACE(c.name);
+    const int index = drawCode(c);
+    const QSize size = boxPixels(index);
+    const fs::path stem = folder() / c.name;
+
+    exportSelected(fs::path(stem).replace_extension(".bmp"));
+    EXPECT_EQ(lastMessage(), u("条码图片导出成功！")) << lastMessage().toStdString();
+    EXPECT_EQ(lastIcon(), MessageIcon::Information);
+    const std::vector<uint8_t> bmp = bytesOf(fs::path(stem).replace_extension(".bmp"));
+    ASSERT_GE(bmp.size(), 54u);
+    EXPECT_EQ(std::vector<uint8_t>(bmp.begin(), bmp.begin() + 54), bmpHeader(size.width(), size.height()));
+    EXPECT_EQ(bmp.size(), bmpHeader(size.width(), size.height())[2] + (bmp[3] << 8) + (bmp[4] << 16));
+    expectDecodes(QImage(QString::fromStdString(fs::path(stem).replace_extension(".bmp").string())), c.data);
+
+    // An upper-case extension is the same type.
+    exportSelected(fs::path(stem).replace_extension(".JPG"));
+    const QImage jpeg(QString::fromStdString(fs::path(stem).replace_extension(".JPG").string()));
+    EXPECT_EQ(jpeg.format(), QImage::Format_Grayscale8) << "one grey component";
+    EXPECT_EQ(qRound(jpeg.dotsPerMeterX() * 0.0254), kScreenDpi);
+    EXPECT_EQ(jpeg.size(), size);
+    expectDecodes(jpeg, c.data);
+
+    exportSelected(fs::path(stem).replace_extension(".tif"));
+    const TiffFacts tiff = readTiff(fs::path(stem).replace_extension(".tif"));
+    EXPECT_EQ(tiff.samples, 3);
+    EXPECT_EQ(tiff.bits, 8);
+    EXPECT_EQ(tiff.photometric, PHOTOMETRIC_RGB);
+    EXPECT_EQ(tiff.compression, COMPRESSION_NONE);
+    EXPECT_EQ(std::lround(tiff.dpiX), kScreenDpi);
+    EXPECT_EQ(tiff.image.size(), size);
+    expectDecodes(tiff.image, c.data);
+  }
+  EXPECT_EQ(doc().zoomFactor, zoom);
+  // Nothing is left beside the pictures (the conversions work in memory).
+  for (const fs::directory_entry& e : fs::directory_iterator(folder()))
+    EXPECT_TRUE(e.path().extension() != ".tmp") << e.path();
+}
+
+TEST_F(BarcodeExportTest, MetafilesReadBack) {
+  for (const Code& c : {kCodes[0], kCodes[2]}) {
+    SCOPED_TRACE(c.name);
+    drawCode(c);
+    const fs::path emf = folder() / (std::string(c.name) + ".emf");
+    exportSelected(emf);
+    EXPECT_EQ(lastMessage(), u("条码图片导出成功！"));
+    const fs::path wmf = folder() / (std::string(c.name) + ".wmf");
+    exportSelected(wmf);
+    const platform::gdi::test::WmfFile read = platform::gdi::test::readWmf(bytesOf(wmf));
+    EXPECT_EQ(read.error, "");
+    EXPECT_GT(read.records.size(), 10u);
+    EXPECT_EQ(platform::gdi::test::readEmf(bytesOf(emf)).error, "");
+    const QString svg = test::convertEmfToSvg(QString::fromStdString(emf.string()),
+                                              QString::fromStdString((folder() / "code.svg").string()));
+    if (svg.isEmpty()) GTEST_SKIP() << "emf2svg-conv is not installed";
+    const QImage image = test::rasteriseSvgShapes(svg, 4.0);
+    const test::Decoded d = test::decodeImage(image);
+    ASSERT_TRUE(d.ok) << d.error;
+    EXPECT_EQ(d.text, c.data);
+  }
+}
+
+TEST_F(BarcodeExportTest, RefusalsCancelAndFailedWrites) {
+  // Nothing selected on the new label: the warning, no dialog.
+  run(app::cmd::exportSelectedBarcodeImage);
+  run(app::cmd::openBatchBarcodeExportWindow);
+  EXPECT_EQ(dialogs().messageTexts(), (std::vector<QString>{u("请选择要导出的条码！"), u("请选择要导出的条码！")}));
+  EXPECT_TRUE(dialogs().files().empty());
+
+  const int index = drawCode(kCodes[1]);
+  const float zoom = doc().zoomFactor;
+  dialogs().cancelFile();
+  run(app::cmd::exportSelectedBarcodeImage);
+  EXPECT_EQ(dialogs().messages().size(), 2u) << "a cancelled dialog says nothing";
+  EXPECT_EQ(doc().zoomFactor, zoom);
+
+  // A folder that does not exist: the failure names the file, no success.
+  const fs::path missing = folder() / "missing" / "code.bmp";
+  exportSelected(missing);
+  EXPECT_TRUE(lastMessage().startsWith(u("条码图片导出失败！"))) << lastMessage().toStdString();
+  EXPECT_TRUE(lastMessage().contains(QString::fromStdString(missing.string())));
+  EXPECT_EQ(lastIcon(), MessageIcon::Stop);
+  EXPECT_FALSE(fs::exists(missing));
+
+  // A failed write leaves the file that was there whole.
+  const fs::path kept = folder() / "kept.bmp";
+  exportSelected(kept);
+  const std::vector<uint8_t> before = bytesOf(kept);
+  fs::permissions(folder(), fs::perms::owner_read | fs::perms::owner_exec);
+  exportSelected(kept);
+  fs::permissions(folder(), fs::perms::owner_all);
+  if (::geteuid() != 0) {
+    EXPECT_EQ(lastIcon(), MessageIcon::Stop);
+    EXPECT_EQ(bytesOf(kept), before);
+  }
+  EXPECT_EQ(object(index).barcode.data, kCodes[1].data) << "the document is untouched";
+}
+
+// The batch window over a serial code: the label count from 打印设置, the
+// folder and start name typed, the type picked, 确认 clicked.
+class BatchExportTest : public BarcodeExportTest {
+ protected:
+  void setLabelCount(int count) {
+    const bool seen = answerWindow(
+        "打印设置", [this] { run(app::cmd::onPrintSettingsMenu); },
+        [count](QDialog& w) {
+          // The count box never stands empty: the typed count replaces it.
+          auto* box = in<QLineEdit>(w, "标签数量编辑框");
+          box->setFocus();
+          box->selectAll();
+          QTest::keyClicks(box, QString::number(count));
+          clickIn(w, "确认");
+        });
+    ASSERT_TRUE(seen);
+    ASSERT_EQ(doc().labelSettings.labelQuantity, count);
+  }
+  struct Batch {
+    QString folder;
+    QString startName;
+    bool nameByData = false;
+    int type = 0;
+    std::function<void(QDialog&)> whileOpen;  // after the fields are filled
+  };
+  void runBatch(const Batch& b) {
+    const bool seen = answerWindow(
+        "批量导出条码图片", [this] { run(app::cmd::openBatchBarcodeExportWindow); },
+        [&b](QDialog& w) {
+          EXPECT_EQ(in<QLabel>(w, "标签9")->text(), u(".emf"));
+          typeLine(in<QLineEdit>(w, "目录编辑框"), b.folder);
+          typeLine(in<QLineEdit>(w, "名称编辑框"), b.startName);
+          pickItem(in<QComboBox>(w, "图片类型组合框"), b.type);
+          if (b.nameByData) clickIn(w, "以条码文件名选择框");
+          if (b.whileOpen) b.whileOpen(w);
+          clickIn(w, "确认");
+          clickIn(w, "取消");
+        });
+    ASSERT_TRUE(seen);
+  }
+  std::vector<std::string> filesIn(const fs::path& f) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(f)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST_F(BatchExportTest, SerialBatchWritesEveryPictureThatDecodes) {
+  const int index = drawCode(kCodes[1]);
+  typeInto("条码数字编辑框", u("1001"));
+  click("条码_流水号单选框");
+  ASSERT_EQ(object(index).barcode.contentMode, 2);
+  setLabelCount(100);
+  runBatch({QString::fromStdString(folder().string()), u("p"), false, 0, {}});
+  EXPECT_EQ(lastMessage(), u("图片保存完成！"));
+  EXPECT_EQ(lastIcon(), MessageIcon::Information);
+  EXPECT_EQ(filesIn(folder()).size(), 100u);
+  for (int i = 1; i <= 100; ++i) {
+    SCOPED_TRACE(i);
+    const QImage picture(QString::fromStdString((folder() / ("p" + std::to_string(i) + ".bmp")).string()));
+    expectDecodes(picture, std::to_string(1000 + i).c_str());
+  }
+  EXPECT_EQ(object(index).barcode.data, "1001") << "the object is as before the run";
+}
+
+TEST_F(BatchExportTest, CountingDownPastZeroSkipsAndNamesByData) {
+  const int index = drawCode(kCodes[1]);
+  typeInto("条码数字编辑框", u("3"));
+  click("条码_流水号单选框");
+  click("条码_递减单选框");
+  ASSERT_EQ(object(index).barcode.serial.decrement, 1);
+  setLabelCount(6);
+  runBatch({QString::fromStdString(folder().string()), u("n"), true, 1, {}});
+  EXPECT_EQ(lastMessage(), u("图片保存完成！"));
+  // 3, 2, 1, 0; the steps past the counter's range are left out.
+  EXPECT_EQ(filesIn(folder()), (std::vector<std::string>{"0.jpg", "1.jpg", "2.jpg", "3.jpg"}));
+  expectDecodes(QImage(QString::fromStdString((folder() / "2.jpg").string())), "2");
+}
+
+TEST_F(BatchExportTest, SerialStepsAndRestartsGiveTheSequenceOfTheLabels) {
+  struct Case {
+    const char* step;
+    const char* restart;  // 阈值: the count restarts after this many steps; "" none
+    std::vector<int> values;
+  } const cases[] = {
+      {"1", "5", {10, 11, 12, 13, 14, 10, 11}},
+      // The restart base only moves at multiples of the restart count.
+      {"2", "5", {10, 12, 14, 16, 18, 10, 12}},
+      // A restart count of 2 or less is no restart.
+      {"1", "2", {10, 11, 12, 13, 14, 15, 16}},
+      {"3", "", {10, 13, 16, 19, 22, 25, 28}},
+  };
+  setLabelCount(7);
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.step) + " / " + c.restart);
+    const int index = drawCode(kCodes[1]);
+    typeInto("条码数字编辑框", u("10"));
+    click("条码_流水号单选框");
+    typeInto("条码_增减量框", u(c.step));
+    if (*c.restart) {
+      tick("条码_阈值选择框");
+      typeInto("条码阈值框", u(c.restart));
+      ASSERT_EQ(object(index).barcode.serial.thresholdOn, 1);
+    }
+    const fs::path out = folder() / std::to_string(++run);
+    fs::create_directories(out);
+    runBatch({QString::fromStdString(out.string()), u("v"), false, 0, {}});
+    EXPECT_EQ(lastMessage(), u("图片保存完成！"));
+    if (*c.restart) EXPECT_EQ(object(index).barcode.serial.thresholdOn, 1) << "the object is as before the run";
+    for (size_t i = 0; i < c.values.size(); ++i) {
+      SCOPED_TRACE(i + 1);
+      const fs::path file = out / ("v" + std::to_string(i + 1) + ".bmp");
+      expectDecodes(QImage(QString::fromStdString(file.string())), std::to_string(c.values[i]).c_str());
+    }
+  }
+}
+
+TEST_F(BatchExportTest, StopEndsTheRunKeepingWhatWasWritten) {
+  drawCode(kCodes[1]);
+  typeInto("条码数字编辑框", u("1"));
+  click("条码_流水号单选框");
+  setLabelCount(5000);
+  Batch b{QString::fromStdString(folder().string()), u("s"), false, 0, {}};
+  QTimer stopper;
+  b.whileOpen = [&stopper](QDialog& w) {
+    // 取消 pressed as soon as the run shows its progress.
+    QObject::connect(&stopper, &QTimer::timeout, [&w, &stopper] {
+      auto* progress = w.findChild<QLabel*>(u("进度标签"));
+      if (!progress || progress->text().isEmpty()) return;
+      stopper.stop();
+      clickIn(w, "取消");
+    });
+    stopper.start(1);
+  };
+  runBatch(b);
+  EXPECT_TRUE(lastMessage().startsWith(u("图片保存已停止！"))) << lastMessage().toStdString();
+  const std::vector<std::string> files = filesIn(folder());
+  ASSERT_FALSE(files.empty());
+  ASSERT_LT(files.size(), 5000u);
+  for (size_t i = 1; i <= files.size(); ++i)
+    EXPECT_TRUE(fs::exists(folder() / ("s" + std::to_string(i) + ".bmp"))) << i;
+}
+
+TEST_F(BatchExportTest, EmptyFolderAndMissingNameAreRefused) {
+  drawCode(kCodes[1]);
+  struct Case {
+    const char* folder;
+    const char* name;
+    const char* message;
+  } const cases[] = {{"", "p", "请选择要保存的目录！"},
+                     {"\xE3\x80\x80 ", "p", "请选择要保存的目录！"},
+                     {"/tmp", " ", "请输入要保存的起始文件名！"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    runBatch({u(c.folder), u(c.name), false, 0, {}});
+    EXPECT_EQ(lastMessage(), u(c.message));
+    EXPECT_EQ(lastIcon(), MessageIcon::Exclamation);
+  }
+}
+
+}  // namespace
+}  // namespace qb::exporttest
