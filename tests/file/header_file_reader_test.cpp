@@ -25,7 +25,7 @@ using testing::fixedClock;
 using testing::ScriptedPrompts;
 
 std::string imageOf(const document::LabelDocument& document) {
-  return writeLabelImage(document, fixedClock()).value_or(std::string());
+  return writeLabelImage(document, fixedClock());
 }
 
 OpenOptions optionsWith(ScriptedPrompts& prompts) {

@@ -119,15 +119,15 @@ TEST_F(HeaderFilePrint, EveryPageCarriesItsHeaderCopy) {
 TEST_F(HeaderFilePrint, TheLabelNeverHoldsTheHeaderObjects) {
   ASSERT_TRUE(test::saveLabel(path("head.qbx"), test::serialHeaderFile()));
   document::LabelDocument doc = openedLabel("head", 2);
-  const std::string before = file::writeLabelImage(doc, {.now = [] { return file::LocalDateTime{2020, 1, 2, 3, 4, 5}; }})
-                                 .value_or("");
+  const std::string before =
+      file::writeLabelImage(doc, {.now = [] { return file::LocalDateTime{2020, 1, 2, 3, 4, 5}; }});
   const std::size_t objects = doc.objectList.size();
   print(doc);
   ASSERT_TRUE(result.printed) << result.job.error;
   EXPECT_EQ(doc.objectList.size(), objects);
   // The serials of the label advanced (none here), nothing else: the file
   // saved after the run is the file saved before it.
-  EXPECT_EQ(file::writeLabelImage(doc, {.now = [] { return file::LocalDateTime{2020, 1, 2, 3, 4, 5}; }}).value_or(""),
+  EXPECT_EQ(file::writeLabelImage(doc, {.now = [] { return file::LocalDateTime{2020, 1, 2, 3, 4, 5}; }}),
             before);
   EXPECT_FALSE(printEngine().headerFile().loaded) << "the run reset drops the header";
 }
