@@ -58,8 +58,11 @@ TEST_F(MainWindowTest, ControlsAndMenusCarryTheirNames) {
 }
 
 TEST_F(MainWindowTest, CommandsWithoutOwnerAreDisabled) {
+  // Every entry's command is registered by now: one is taken away to see
+  // its entry greyed out, then given back.
   const QString entry = u("条码批量编制"), command = u("openBatchCompileWindow");
-  ASSERT_FALSE(app::commands().has(command)) << "pick an entry whose command nobody registers yet";
+  app::commands().unregisterCommand(command);
+  ASSERT_FALSE(app::commands().has(command));
   EXPECT_FALSE(window->menuAction(entry)->isEnabled());
   EXPECT_FALSE(window->menuAction(u("工具条_新建"))->isEnabled());
   EXPECT_TRUE(window->menuAction(u("系统设置..."))->isEnabled());
