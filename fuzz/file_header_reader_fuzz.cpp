@@ -10,6 +10,7 @@
 #include "file/header_file_objects.h"
 #include "file/header_file_reader.h"
 #include "fixed_answers.h"
+#include "windowless_application.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ std::vector<qb::document::LayerEntry> designObjects() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // Early labels are read with their texts measured, which needs fonts.
+  qb::fuzz::needGuiApplication();
   FixedAnswers answers;
   qb::file::OpenOptions options;
   options.prompts = &answers;

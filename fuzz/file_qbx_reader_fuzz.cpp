@@ -12,6 +12,7 @@
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
 #include "fixed_answers.h"
+#include "windowless_application.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ std::string reopened(std::string_view image, bool& opened) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // Early labels are read with their texts measured, which needs fonts.
+  qb::fuzz::needGuiApplication();
   bool opened = false;
   const std::string first = reopened(std::string_view(reinterpret_cast<const char*>(data), size), opened);
   if (!opened || first.empty()) return 0;

@@ -11,13 +11,13 @@
 #include "file/label_file_reader.h"
 #include "platform/gdi/brush.h"
 #include "platform/gdi/dib.h"
-#include "platform/gdi/gui_application.h"
 #include "platform/gdi/raster_dc.h"
 #include "render/barcode/output_units.h"
 #include "render/bitmap_label_renderer.h"
 #include "render/drawing_state.h"
 #include "render/label_renderer.h"
 #include "fixed_answers.h"
+#include "windowless_application.h"
 
 namespace {
 
@@ -70,8 +70,8 @@ void drawAsPageImage(const qb::document::LabelDocument& document, const qb::data
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // Text and painting need the application object, made once for the run.
-  static const auto application = qb::platform::gdi::makeWindowlessApplication();
+  // Text and painting need the application object.
+  qb::fuzz::needGuiApplication();
   FixedAnswers answers;
   qb::file::OpenOptions options;
   options.prompts = &answers;

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "input_file.h"
-#include "platform/gdi/gui_application.h"
 #include "render/canvas/label_preview.h"
+#include "windowless_application.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ constexpr int kNoticeWidth = 160, kNoticeHeight = 120;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // Text and painting need the application object, made once for the run.
-  static const auto application = qb::platform::gdi::makeWindowlessApplication();
+  // Text and painting need the application object.
+  qb::fuzz::needGuiApplication();
   const std::string path = qb::fuzz::inputFolder().write("template.qbx", qb::fuzz::bytesOf(data, size));
   const qb::render::LabelFilePreview preview =
       qb::render::previewLabelFile(path, kNoticeWidth, kNoticeHeight);

@@ -426,7 +426,9 @@ TEST_F(BatchExportTest, SerialStepsAndRestartsGiveTheSequenceOfTheLabels) {
     fs::create_directories(out);
     runBatch({QString::fromStdString(out.string()), u("v"), false, 0, {}});
     EXPECT_EQ(lastMessage(), u("图片保存完成！"));
-    if (*c.restart) EXPECT_EQ(object(index).barcode.serial.thresholdOn, 1) << "the object is as before the run";
+    if (*c.restart) {
+      EXPECT_EQ(object(index).barcode.serial.thresholdOn, 1) << "the object is as before the run";
+    }
     for (size_t i = 0; i < c.values.size(); ++i) {
       SCOPED_TRACE(i + 1);
       const fs::path file = out / ("v" + std::to_string(i + 1) + ".bmp");

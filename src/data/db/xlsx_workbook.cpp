@@ -21,15 +21,27 @@ struct ZipCloser {
 };
 using Archive = std::unique_ptr<zip_t, ZipCloser>;
 
+// The largest part of a workbook read; the sheets of the largest workbooks
+// a spreadsheet program writes stay well below it.
+constexpr zip_uint64_t kLargestPart = zip_uint64_t(256) << 20;
+
+// A part read as its bytes arrive: the size the archive states is a claim of
+// the file, so it bounds the read but allocates nothing ahead.
 std::optional<std::string> readEntry(zip_t* archive, const std::string& name) {
   zip_stat_t stat;
-  if (zip_stat(archive, name.c_str(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) return std::nullopt;
+  if (zip_stat(archive, name.c_str(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) || stat.size > kLargestPart)
+    return std::nullopt;
   zip_file_t* file = zip_fopen(archive, name.c_str(), 0);
   if (!file) return std::nullopt;
-  std::string bytes(static_cast<std::size_t>(stat.size), '\0');
-  const zip_int64_t read = zip_fread(file, bytes.data(), stat.size);
+  std::string bytes;
+  char chunk[65536];
+  zip_int64_t read = 0;
+  while ((read = zip_fread(file, chunk, sizeof chunk)) > 0) {
+    if (bytes.size() + static_cast<std::size_t>(read) > stat.size) break;
+    bytes.append(chunk, static_cast<std::size_t>(read));
+  }
   zip_fclose(file);
-  if (read != static_cast<zip_int64_t>(stat.size)) return std::nullopt;
+  if (read != 0 || bytes.size() != stat.size) return std::nullopt;
   return bytes;
 }
 

@@ -68,7 +68,9 @@ bool expectHeaderCopies(const std::string& pdf, int pages) {
                               {.format = "EAN13", .characterSet = {}});
     const std::string twelve = std::to_string(400638133393LL + n - 1);
     EXPECT_TRUE(decoded.ok) << decoded.error;
-    if (decoded.ok) EXPECT_EQ(decoded.text, twelve + barcode::computeCheckDigit(24, twelve, 0));
+    if (decoded.ok) {
+      EXPECT_EQ(decoded.text, twelve + barcode::computeCheckDigit(24, twelve, 0));
+    }
   }
   return true;
 }
