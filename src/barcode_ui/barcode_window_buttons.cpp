@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "barcode/twod/two_d_symbologies.h"
 #include "barcode_ui/code_2d_current.h"
 #include "editor/canvas_editor.h"
 #include "editor/panel/panel_controls.h"
@@ -32,8 +33,8 @@ const std::vector<WindowButton>& barcodeWindowButtons() {
 }
 
 Code2DAssistant code2DAssistantFor(int symbology) {
-  if (symbology == 103) return {"MaxiCode属性设置", BarcodeWindow::MaxiCode};
-  if (symbology >= 110 && symbology <= 112) return {"GS1应用标识符设置", BarcodeWindow::Gs1Code2D};
+  if (symbology == barcode::kMaxiCode) return {"MaxiCode属性设置", BarcodeWindow::MaxiCode};
+  if (barcode::isGs1TwoDCode(symbology)) return {"GS1应用标识符设置", BarcodeWindow::Gs1Code2D};
   return {"二维码辅助输入", BarcodeWindow::Code2DContent};
 }
 

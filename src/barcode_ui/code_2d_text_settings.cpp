@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "barcode/twod/two_d_symbologies.h"
 #include "barcode_ui/code_2d_current.h"
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
@@ -37,8 +38,6 @@ const editor::ComboItem kLineBreaks[] = {
     {"自定义", kCustomMode},
 };
 
-bool isGs1(int symbology) { return symbology >= 110 && symbology <= 112; }
-
 QString twoDecimals(float value) { return editor::fixedText(value, 2); }
 
 // The custom break's box: open (and light green) only for the custom mode.
@@ -52,7 +51,7 @@ void showCustomBreakBox(editor::PanelControls& window, bool open) {
 std::vector<editor::ComboItem> code2DLineBreakItems(int symbology) {
   std::vector<editor::ComboItem> items;
   for (const editor::ComboItem& item : kLineBreaks) {
-    if (item.value == kSourceFieldMode || (item.value == kGs1Mode && !isGs1(symbology))) continue;
+    if (item.value == kSourceFieldMode || (item.value == kGs1Mode && !barcode::isGs1TwoDCode(symbology))) continue;
     items.push_back(item);
   }
   return items;

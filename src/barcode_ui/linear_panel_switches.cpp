@@ -33,8 +33,12 @@ const std::vector<std::int32_t> kDefaultColours = {rgb(255, 0, 0),   rgb(0, 255,
 // The symbologies whose serial numbers may use digits only: those whose data
 // is digits (Codabar's and SCC-14's too), the mail barcode and Code 11.
 bool digitsOnlySerial(int code) {
-  return editor::isOneOf(
-      code, {10, 11, 12, 17, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 32, 35, 36, 37, 38, 39, 40, 44, 45, 46});
+  using namespace barcode;
+  return editor::isOneOf(code, {kInterleaved2of5Code, kIndustrial2of5Code, kMatrix2of5Code, kCode128CCode,
+                                kMsiPlesseyCode, kPostnetCode, kCodabarCode, kEan8Code, kEan13Code, kUpcACode,
+                                kUpcECode, kUpcE1Code, kAddOn2Code, kAddOn5Code, kGs1128CCode, kSupervisionCode,
+                                kItf14Code, kSscc18Code, kEan14Code, kScc14ItfCode, kScc14Gs1128Code,
+                                kDrugSupervisionCode, kPostalCode, kCode11Code});
 }
 
 // The check box enables its settings button; the barcode is returned when

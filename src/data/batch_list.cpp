@@ -159,9 +159,9 @@ int batchRadixCode(int dataType, int checkMethodIndex) {
       return 320;
     case 1006:
       return 34;
-    case 13:
-    case 14:
-    case 48:
+    case barcode::kCode39Code:
+    case barcode::kCode39ExtendedCode:
+    case barcode::kLogmarsCode:
       return checkMethodIndex == 0 ? 36 : 10;
     default:
       return 10;

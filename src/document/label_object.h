@@ -38,6 +38,11 @@ enum class ObjectType : std::int32_t {
 inline constexpr std::int32_t typeCode(ObjectType type) { return static_cast<std::int32_t>(type); }
 // A stored type code against a type by its name: `o.objectType == ObjectType::Text`.
 inline constexpr bool operator==(std::int32_t code, ObjectType type) { return code == typeCode(type); }
+// The type codes run from Line (1) to Code2D, the highest.
+inline constexpr std::int32_t kObjectTypeCount = typeCode(ObjectType::Code2D);
+inline constexpr bool isObjectTypeCode(std::int32_t code) {
+  return code >= typeCode(ObjectType::Line) && code <= kObjectTypeCount;
+}
 
 struct LabelObject {
   std::string alias;

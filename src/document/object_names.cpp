@@ -10,7 +10,7 @@ namespace qb::document {
 
 namespace {
 
-bool isKnownType(std::int32_t objectType) { return objectType >= 1 && objectType <= 14; }
+bool isKnownType(std::int32_t objectType) { return isObjectTypeCode(objectType); }
 
 std::string translatedPrefix(std::int32_t objectType, const TextTranslator& translate) {
   const std::string& prefix = objectTypePrefix(objectType);

@@ -33,9 +33,9 @@ Sizing sizingOf(int symbology) {
       return Sizing::Symbol;
     case barcode::kMaxiCode:
       return Sizing::MaxiCode;
-    case 105:
-    case 107:
-    case 108:
+    case barcode::kReservedCode105:
+    case barcode::kReservedCode107:
+    case barcode::kReservedCode108:
       return Sizing::WantedBox;
     default:
       return Sizing::Untouched;

@@ -15,7 +15,6 @@ using document::ObjectType;
 
 namespace {
 
-constexpr std::int32_t kTypeCount = 14;
 
 bool isDataSource(const LayerEntry& entry) {
   return entry.object.objectType == document::typeCode(ObjectType::DataSource);
@@ -34,13 +33,13 @@ void moveObject(document::LabelObject& object, float dx, float dy) {
 }
 
 // Highest number per type among the label's objects, 0 for a type it lacks.
-std::array<std::int64_t, kTypeCount + 1> highestNumbers(const std::vector<LayerEntry>& design,
+std::array<std::int64_t, document::kObjectTypeCount + 1> highestNumbers(const std::vector<LayerEntry>& design,
                                                        const document::TextTranslator& translate) {
-  std::array<std::int64_t, kTypeCount + 1> highest{};
-  std::array<bool, kTypeCount + 1> seen{};
+  std::array<std::int64_t, document::kObjectTypeCount + 1> highest{};
+  std::array<bool, document::kObjectTypeCount + 1> seen{};
   for (const LayerEntry& entry : design) {
     const std::int32_t type = entry.object.objectType;
-    if (type < 1 || type > kTypeCount) continue;
+    if (!document::isObjectTypeCode(type)) continue;
     const std::int64_t number = document::objectNameNumber(entry.name, type, translate);
     const auto t = static_cast<std::size_t>(type);
     highest[t] = seen[t] ? std::max(highest[t], number) : number;
@@ -85,7 +84,7 @@ void renumberHeaderObjectNames(const std::vector<LayerEntry>& design, std::vecto
   const std::int32_t sourceType = document::typeCode(ObjectType::DataSource);
   for (LayerEntry& entry : header) {
     const std::int32_t type = entry.object.objectType;
-    const std::int64_t above = type >= 1 && type <= kTypeCount ? highest[static_cast<std::size_t>(type)] : 0;
+    const std::int64_t above = document::isObjectTypeCode(type) ? highest[static_cast<std::size_t>(type)] : 0;
     entry.name = renumbered(entry.name, type, above, translate);
     if (std::string* source = document::boundSourceName(entry.object))
       *source = renumbered(*source, sourceType, highest[static_cast<std::size_t>(sourceType)], translate);

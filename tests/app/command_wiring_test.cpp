@@ -113,6 +113,42 @@ TEST_F(CommandWiringTest, EveryEntryThatCanBeChosenRunsADeclaredCommand) {
       }
 }
 
+// Each standard toolbar button runs the command of its code, and each align
+// button its own arrangement (the area pick aside).
+TEST_F(CommandWiringTest, ToolbarButtonsRunTheCommandsOfTheirCodes) {
+  const std::pair<const char*, const char*> standard[] = {
+      {"工具条_新建", "newLabelCommand"},       {"工具条_打开", "openLabelCommand"},
+      {"工具条_保存", "saveLabelCommand"},      {"工具条_剪切", "runCutCommand"},
+      {"工具条_复制", "runCopyCommand"},        {"工具条_粘贴", "runPasteCommand"},
+      {"工具条_再制", "runDuplicateCommand"},   {"工具条_撤消", "runUndoCommand"},
+      {"工具条_重做", "runRedoCommand"},        {"工具条_放大", "zoomIn"},
+      {"工具条_缩小", "zoomOut"},               {"工具条_页面适合窗口", "zoomToFitCommand"},
+      {"工具条_实际大小", "zoomActualSizeCommand"}, {"工具条_打印设置", "onPrintSettingsMenu"},
+      {"工具条_打印预览", "onPrintPreviewMenu"}, {"工具条_打印", "runPrintButton"},
+      {"工具条_条码批量编制", "openBatchCompileWindow"}, {"工具条_系统设置", "openSettingsWindow"},
+      {"工具条_帮助教程", "openHelp"},          {"工具条_在线升级", "checkNewVersion"},
+      {"工具条_拼版再制", "openImpositionWindow"},
+  };
+  for (const auto& [button, command] : standard) {
+    QAction* a = designer->findChild<QToolBar*>(u("标准工具条组件"))->findChild<QAction*>(u(button));
+    ASSERT_NE(a, nullptr) << button;
+    EXPECT_EQ(a->property("qbCommand").toString(), u(command)) << button;
+  }
+  std::set<int> alignCodes;
+  for (QAction* a : designer->findChild<QToolBar*>(u("对齐工具条组件"))->actions()) {
+    if (qobject_cast<QWidgetAction*>(a) || a->isSeparator()) continue;
+    const QString command = a->property("qbCommand").toString();
+    if (a->objectName() == u("工具条_区域居中对齐")) {
+      EXPECT_EQ(command, u(app::cmd::areaCentreMode));
+      continue;
+    }
+    EXPECT_EQ(command, u(app::cmd::runAlignToolbarCommand)) << a->objectName().toStdString();
+    EXPECT_TRUE(alignCodes.insert(a->property("qbArgument").toInt()).second)
+        << a->objectName().toStdString() << " repeats another button's code";
+  }
+  EXPECT_EQ(alignCodes.size(), 23u);
+}
+
 TEST_F(CommandWiringTest, EntriesWithoutEffectStayHiddenAlsoAfterAnOperatorLogin) {
   std::set<std::string> tableNoEffect;
   for (const app::MenuDefinition& menu : app::mainMenus())

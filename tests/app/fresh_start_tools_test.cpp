@@ -19,6 +19,7 @@
 #include "app/frame/draw_tool_strip.h"
 #include "document/label_document.h"
 #include "platform/text.h"
+#include "render/canvas/editing_state.h"
 #include "support/decode.h"
 #include "support/started_program.h"
 #include "support/user_steps.h"
@@ -30,8 +31,8 @@ namespace fs = std::filesystem;
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-constexpr int kBarcodeTool = 8;
-constexpr int kCode2DTool = 14;
+constexpr int kBarcodeTool = render::drawTool(document::ObjectType::Barcode);
+constexpr int kCode2DTool = render::drawTool(document::ObjectType::Code2D);
 
 // What the user draws: a tool, the box dragged on the label (0.01 mm), and
 // the item of the type list chosen for a code (empty: what the list shows).

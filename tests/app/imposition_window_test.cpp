@@ -17,7 +17,9 @@
 #include <functional>
 
 #include "app/frame/main_window.h"
+#include "barcode/twod/two_d_symbologies.h"
 #include "print/page_layout.h"
+#include "render/canvas/editing_state.h"
 #include "print/print_engine.h"
 #include "support/app_fixture.h"
 #include "support/decode.h"
@@ -31,11 +33,11 @@ namespace {
 QString u(const char* s) { return QString::fromUtf8(s); }
 
 constexpr const char* kTitle = "拼版再制设置";
-constexpr int kRectangleTool = 3;
-constexpr int kTextTool = 10;
-constexpr int kCodeTool = 14;
-constexpr int kLineType = 1;
-constexpr int kQrCode = 101;
+constexpr int kRectangleTool = render::drawTool(document::ObjectType::Rectangle);
+constexpr int kTextTool = render::drawTool(document::ObjectType::Text);
+constexpr int kCodeTool = render::drawTool(document::ObjectType::Code2D);
+using barcode::kQrCode;
+using document::ObjectType;
 constexpr int kDpi = 300;
 
 class ImpositionWindowTest : public apptest::StartedProgramTest {
@@ -382,7 +384,7 @@ TEST_F(ImpositionWindowTest, TextAndQrCodeImposedThreeByTwoPrintWithTheirCropMar
   for (int i = 13; i <= objects(); ++i) {
     SCOPED_TRACE(i);
     const document::LabelObject& m = object(i);
-    ASSERT_EQ(m.objectType, kLineType);
+    ASSERT_EQ(m.objectType, document::typeCode(ObjectType::Line));
     const bool vertical = m.points[0].x == m.points[1].x;
     // A band 0.3 mm to either side of the mark, less its ends, and a band
     // 0.4 to 0.8 mm beside it, short of the next mark (1 mm off at least).

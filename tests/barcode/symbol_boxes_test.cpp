@@ -59,5 +59,38 @@ TEST(TwoDSymbologies, TypeListAndGs1Codes) {
   for (int code : {100, 101, 102, 103, 104, 106}) EXPECT_FALSE(isGs1TwoDCode(code));
 }
 
+// The names the code uses stand for the codes label files store: each listed
+// one the row of the code it says, the reserved ones no row at all.
+TEST(TwoDSymbologies, NamedCodesAreTheStoredCodesOfTheirRows) {
+  struct Row {
+    int named;
+    int stored;
+    const char* name;  // nullptr: no row
+  };
+  const Row rows[] = {
+      {kPdf417Code, 100, "PDF 417"},          {kQrCode, 101, "QR Code"},
+      {kDataMatrixCode, 102, "Data Matrix"},  {kMaxiCode, 103, "MaxiCode"},
+      {kMicroPdf417Code, 104, "MicroPDF 417"}, {kReservedCode105, 105, nullptr},
+      {kAztecCode, 106, "Aztec Code"},        {kReservedCode107, 107, nullptr},
+      {kReservedCode108, 108, nullptr},       {kGs1QrCode, 110, "GS1 QR Code"},
+      {kGs1DataMatrixCode, 111, "GS1 Data Matrix"}, {kGs1ReservedCode, 112, nullptr},
+  };
+  size_t listed = 0;
+  for (const Row& r : rows) {
+    EXPECT_EQ(r.named, r.stored);
+    EXPECT_GE(r.named, kFirstTwoDCode) << r.stored;
+    const TwoDSymbology* row = findTwoDSymbology(r.named);
+    if (!r.name) {
+      EXPECT_EQ(row, nullptr) << r.stored;
+      continue;
+    }
+    ASSERT_NE(row, nullptr) << r.name;
+    EXPECT_STREQ(row->name, r.name) << r.stored;
+    ++listed;
+  }
+  // Every row of the table has its name.
+  EXPECT_EQ(listed, twoDSymbologies().size());
+}
+
 }  // namespace
 }  // namespace qb::barcode

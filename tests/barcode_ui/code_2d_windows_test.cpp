@@ -21,7 +21,9 @@
 #include <string>
 #include <vector>
 
+#include "barcode/twod/two_d_symbologies.h"
 #include "platform/text.h"
+#include "render/canvas/editing_state.h"
 #include "support/app_fixture.h"
 #include "support/barcode_window_program.h"
 #include "support/decode.h"
@@ -32,12 +34,12 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-constexpr int kPointerTool = 0;
-constexpr int kQrCode = 101;
-constexpr int kDataMatrix = 102;
-constexpr int kMaxiCode = 103;
-constexpr int kGs1QrCode = 110;
-constexpr int kGs1DataMatrix = 111;
+using qb::barcode::kQrCode;
+using qb::barcode::kMaxiCode;
+using qb::barcode::kGs1QrCode;
+using qb::render::kPointerTool;
+constexpr int kDataMatrix = qb::barcode::kDataMatrixCode;
+constexpr int kGs1DataMatrix = qb::barcode::kGs1DataMatrixCode;
 
 // A box of a window and what is typed into it.
 struct Typed {

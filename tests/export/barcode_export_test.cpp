@@ -25,7 +25,10 @@
 
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
+#include "barcode/symbology_table.h"
+#include "barcode/twod/two_d_symbologies.h"
 #include "render/canvas/canvas_units.h"
+#include "render/canvas/editing_state.h"
 #include "support/app_fixture.h"
 #include "support/barcode_window_program.h"
 #include "support/decode.h"
@@ -40,9 +43,9 @@ using platform::MessageIcon;
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-constexpr int kLinearTool = 8;
-constexpr int kEan13 = 24, kCode128Auto = 33;
-constexpr int kPdf417 = 100, kQrCode = 101, kDataMatrix = 102;
+constexpr int kLinearTool = render::drawTool(document::ObjectType::Barcode);
+constexpr int kEan13 = barcode::kEan13Code, kCode128Auto = barcode::kCode128AutoCode;
+constexpr int kPdf417 = barcode::kPdf417Code, kQrCode = barcode::kQrCode, kDataMatrix = barcode::kDataMatrixCode;
 constexpr int kScreenDpi = 96;
 
 std::vector<uint8_t> bytesOf(const fs::path& path) {

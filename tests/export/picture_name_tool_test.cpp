@@ -17,6 +17,7 @@
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "platform/text.h"
+#include "render/canvas/editing_state.h"
 #include "support/barcode_window_program.h"
 
 namespace qb::exporttest {
@@ -27,8 +28,8 @@ using platform::MessageAnswer;
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-constexpr int kPictureTool = 7;
-constexpr int kDataSourceType = 9;
+constexpr int kPictureTool = render::drawTool(document::ObjectType::Picture);
+constexpr int kDataSourceType = document::typeCode(document::ObjectType::DataSource);
 
 std::string bytesOf(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

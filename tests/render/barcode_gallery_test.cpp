@@ -98,7 +98,7 @@ TEST(BarcodeGallery, EverySymbologyWithItsText) {
     b.options.addCheckDigit = s.addCheck;
     b.gs1Layout = s.layout;
     b.options.showStartStop = s.symbology == 13 || s.symbology == 22 ? 1 : 0;
-    if (s.symbology >= 23 && s.symbology <= 27) b.options.eanUpc.guardExtension = 250;
+    if (barcode::isEanUpc(s.symbology)) b.options.eanUpc.guardExtension = 250;
     if (s.symbology == 36) b.bearerBars = {1, 0, 10, 3};
     const QImage tile = test::rasterBarcodeImage(b, 300, 30);
     EXPECT_TRUE(hasDark(tile)) << s.symbology;

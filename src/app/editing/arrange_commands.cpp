@@ -8,6 +8,7 @@
 #include "app/frame/frame.h"
 #include "app/label/label_history.h"
 #include "app/frame/main_window.h"
+#include "app/frame/menu_commands.h"
 #include "app/frame/services.h"
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
@@ -23,34 +24,34 @@ using Operation = int (*)(editor::CanvasEditor&);
 const std::map<int, Operation>& alignOperations() {
   using E = editor::CanvasEditor;
   static const std::map<int, Operation> table = {
-      {2, [](E& e) { return e.alignLeft(); }},
-      {3, [](E& e) { return e.alignRight(); }},
-      {4, [](E& e) { return e.alignTop(); }},
-      {5, [](E& e) { return e.alignBottom(); }},
-      {7, [](E& e) { return e.centreOnPageHorizontally(); }},
-      {8, [](E& e) { return e.centreOnPageVertically(); }},
-      {9, [](E& e) { return e.centreVerticallyOnReference(); }},
-      {10, [](E& e) { return e.centreHorizontallyOnReference(); }},
-      {11, [](E& e) { return e.distributeHorizontally(); }},
-      {12, [](E& e) { return e.distributeVertically(); }},
-      {14, [](E& e) { return e.makeSameWidth(); }},
-      {15, [](E& e) { return e.makeSameHeight(); }},
-      {16, [](E& e) { return e.makeSameSize(); }},
-      {18, [](E& e) { return e.bringForward(); }},
-      {19, [](E& e) { return e.sendBackward(); }},
-      {20, [](E& e) { return e.bringToFront(); }},
-      {21, [](E& e) { return e.sendToBack(); }},
-      {23, [](E& e) { return e.showSelection(); }},
-      {24, [](E& e) { return e.hideSelection(); }},
-      {26, [](E& e) { return e.lockSelection(); }},
-      {27, [](E& e) { return e.unlockSelection(); }},
-      {28, [](E& e) { return e.lockSelectionWithPassword(); }},
-      {29, [](E& e) { return e.setNonPrinting(1); }},
-      {30, [](E& e) { return e.setNonPrinting(0); }},
-      {31, [](E& e) { return e.alignToPageLeft(); }},
-      {32, [](E& e) { return e.alignToPageRight(); }},
-      {33, [](E& e) { return e.alignToPageTop(); }},
-      {34, [](E& e) { return e.alignToPageBottom(); }},
+      {align_code::kLeft, [](E& e) { return e.alignLeft(); }},
+      {align_code::kRight, [](E& e) { return e.alignRight(); }},
+      {align_code::kTop, [](E& e) { return e.alignTop(); }},
+      {align_code::kBottom, [](E& e) { return e.alignBottom(); }},
+      {align_code::kPageHorizontalCentre, [](E& e) { return e.centreOnPageHorizontally(); }},
+      {align_code::kPageVerticalCentre, [](E& e) { return e.centreOnPageVertically(); }},
+      {align_code::kVerticalMiddle, [](E& e) { return e.centreVerticallyOnReference(); }},
+      {align_code::kHorizontalMiddle, [](E& e) { return e.centreHorizontallyOnReference(); }},
+      {align_code::kDistributeHorizontally, [](E& e) { return e.distributeHorizontally(); }},
+      {align_code::kDistributeVertically, [](E& e) { return e.distributeVertically(); }},
+      {align_code::kSameWidth, [](E& e) { return e.makeSameWidth(); }},
+      {align_code::kSameHeight, [](E& e) { return e.makeSameHeight(); }},
+      {align_code::kSameSize, [](E& e) { return e.makeSameSize(); }},
+      {align_code::kBringForward, [](E& e) { return e.bringForward(); }},
+      {align_code::kSendBackward, [](E& e) { return e.sendBackward(); }},
+      {align_code::kBringToFront, [](E& e) { return e.bringToFront(); }},
+      {align_code::kSendToBack, [](E& e) { return e.sendToBack(); }},
+      {align_code::kShow, [](E& e) { return e.showSelection(); }},
+      {align_code::kHide, [](E& e) { return e.hideSelection(); }},
+      {align_code::kLock, [](E& e) { return e.lockSelection(); }},
+      {align_code::kUnlock, [](E& e) { return e.unlockSelection(); }},
+      {align_code::kLockWithPassword, [](E& e) { return e.lockSelectionWithPassword(); }},
+      {align_code::kNotPrinted, [](E& e) { return e.setNonPrinting(1); }},
+      {align_code::kPrinted, [](E& e) { return e.setNonPrinting(0); }},
+      {align_code::kPageLeft, [](E& e) { return e.alignToPageLeft(); }},
+      {align_code::kPageRight, [](E& e) { return e.alignToPageRight(); }},
+      {align_code::kPageTop, [](E& e) { return e.alignToPageTop(); }},
+      {align_code::kPageBottom, [](E& e) { return e.alignToPageBottom(); }},
   };
   return table;
 }

@@ -116,26 +116,26 @@ void hideMenuWithoutEffect(QMenu* menu, std::span<const MenuEntry> entries) {
 
 const std::map<int, const char*>& toolbarCommands() {
   static const std::map<int, const char*> table = {
-      {1, cmd::newLabelCommand},
-      {2, cmd::openLabelCommand},
-      {3, cmd::saveLabelCommand},
-      {5, cmd::runCutCommand},
-      {6, cmd::runCopyCommand},
-      {7, cmd::runPasteCommand},
-      {8, cmd::runDuplicateCommand},
-      {10, cmd::runUndoCommand},
-      {11, cmd::runRedoCommand},
-      {14, cmd::zoomIn},
-      {15, cmd::zoomOut},
-      {16, cmd::zoomToFitCommand},
-      {17, cmd::zoomActualSizeCommand},
-      {22, cmd::onPrintSettingsMenu},
-      {23, cmd::onPrintPreviewMenu},
-      {24, cmd::runPrintButton},
-      {26, cmd::openBatchCompileWindow},
-      {28, cmd::openSettingsWindow},
-      {30, cmd::openHelp},
-      {33, cmd::checkNewVersion},
+      {toolbar_code::kNewLabel, cmd::newLabelCommand},
+      {toolbar_code::kOpenLabel, cmd::openLabelCommand},
+      {toolbar_code::kSaveLabel, cmd::saveLabelCommand},
+      {toolbar_code::kCut, cmd::runCutCommand},
+      {toolbar_code::kCopy, cmd::runCopyCommand},
+      {toolbar_code::kPaste, cmd::runPasteCommand},
+      {toolbar_code::kDuplicate, cmd::runDuplicateCommand},
+      {toolbar_code::kUndo, cmd::runUndoCommand},
+      {toolbar_code::kRedo, cmd::runRedoCommand},
+      {toolbar_code::kZoomIn, cmd::zoomIn},
+      {toolbar_code::kZoomOut, cmd::zoomOut},
+      {toolbar_code::kZoomToFit, cmd::zoomToFitCommand},
+      {toolbar_code::kActualSize, cmd::zoomActualSizeCommand},
+      {toolbar_code::kPrintSettings, cmd::onPrintSettingsMenu},
+      {toolbar_code::kPrintPreview, cmd::onPrintPreviewMenu},
+      {toolbar_code::kPrint, cmd::runPrintButton},
+      {toolbar_code::kBatchCompile, cmd::openBatchCompileWindow},
+      {toolbar_code::kSettings, cmd::openSettingsWindow},
+      {toolbar_code::kHelp, cmd::openHelp},
+      {toolbar_code::kCheckNewVersion, cmd::checkNewVersion},
   };
   return table;
 }
@@ -150,8 +150,8 @@ void addToolbarButtons(QToolBar* toolbar, std::span<const ToolbarButton> buttons
   for (const ToolbarButton& button : buttons) {
     const char* command = nullptr;
     if (align) {
-      command = button.code ? cmd::runAlignToolbarCommand : cmd::areaCentreMode;
-    } else if (button.code == 0) {
+      command = button.code == align_code::kAreaCentre ? cmd::areaCentreMode : cmd::runAlignToolbarCommand;
+    } else if (button.code == toolbar_code::kImposition) {
       command = cmd::openImpositionWindow;
     } else {
       command = toolbarCommands().at(button.code);
@@ -160,7 +160,7 @@ void addToolbarButtons(QToolBar* toolbar, std::span<const ToolbarButton> buttons
     action->setObjectName(u(button.name));
     action->setToolTip(u(button.caption));
     action->setIcon(toolbarIcon(u(button.name), u(button.caption)));
-    if (!align && button.code != 0) {
+    if (!align && button.code != toolbar_code::kImposition) {
       // Every standard button runs through runToolbarCommand for its common ending.
       action->disconnect();
       int code = button.code;
@@ -209,7 +209,7 @@ void refreshCommandStates(QWidget* owner) {
 }
 
 void runToolbarCommand(int code) {
-  if (code == 24) {
+  if (code == toolbar_code::kPrint) {
     if (printRefused()) return;
     services().print->runPrintOrPreview(labelDocument(), PrintRequest{});
   } else {
@@ -273,7 +273,7 @@ void installPrintService(PrintService* service) {
   services().print = service;
   if (service) {
     commands().registerCommand(cmd::printCommand, [](int) { printCommand(true); });
-    commands().registerCommand(cmd::runPrintButton, [](int) { runToolbarCommand(24); });
+    commands().registerCommand(cmd::runPrintButton, [](int) { runToolbarCommand(toolbar_code::kPrint); });
   } else {
     commands().unregisterCommand(cmd::printCommand);
     commands().unregisterCommand(cmd::runPrintButton);

@@ -44,10 +44,70 @@ struct MenuShortcut {
 };
 std::span<const MenuShortcut> menuShortcuts();
 
+// The standard toolbar's button codes, the argument of runToolbarCommand:
+// each chooses the command its button runs.
+namespace toolbar_code {
+inline constexpr int kImposition = 0;  // runs its own command, not runToolbarCommand
+inline constexpr int kNewLabel = 1;
+inline constexpr int kOpenLabel = 2;
+inline constexpr int kSaveLabel = 3;
+inline constexpr int kCut = 5;
+inline constexpr int kCopy = 6;
+inline constexpr int kPaste = 7;
+inline constexpr int kDuplicate = 8;
+inline constexpr int kUndo = 10;
+inline constexpr int kRedo = 11;
+inline constexpr int kZoomIn = 14;
+inline constexpr int kZoomOut = 15;
+inline constexpr int kZoomToFit = 16;
+inline constexpr int kActualSize = 17;
+inline constexpr int kPrintSettings = 22;
+inline constexpr int kPrintPreview = 23;
+inline constexpr int kPrint = 24;  // prints at once, without asking the page range
+inline constexpr int kBatchCompile = 26;
+inline constexpr int kSettings = 28;
+inline constexpr int kHelp = 30;
+inline constexpr int kCheckNewVersion = 33;
+}  // namespace toolbar_code
+
+// The align toolbar's codes, the argument of cmd::runAlignToolbarCommand:
+// each an arrangement of the current object or the selection.
+namespace align_code {
+inline constexpr int kAreaCentre = 0;  // starts the area pick instead
+inline constexpr int kLeft = 2;
+inline constexpr int kRight = 3;
+inline constexpr int kTop = 4;
+inline constexpr int kBottom = 5;
+inline constexpr int kPageHorizontalCentre = 7;
+inline constexpr int kPageVerticalCentre = 8;
+inline constexpr int kVerticalMiddle = 9;
+inline constexpr int kHorizontalMiddle = 10;
+inline constexpr int kDistributeHorizontally = 11;
+inline constexpr int kDistributeVertically = 12;
+inline constexpr int kSameWidth = 14;
+inline constexpr int kSameHeight = 15;
+inline constexpr int kSameSize = 16;
+inline constexpr int kBringForward = 18;
+inline constexpr int kSendBackward = 19;
+inline constexpr int kBringToFront = 20;
+inline constexpr int kSendToBack = 21;
+inline constexpr int kShow = 23;
+inline constexpr int kHide = 24;
+inline constexpr int kLock = 26;
+inline constexpr int kUnlock = 27;
+inline constexpr int kLockWithPassword = 28;
+inline constexpr int kNotPrinted = 29;
+inline constexpr int kPrinted = 30;
+inline constexpr int kPageLeft = 31;
+inline constexpr int kPageRight = 32;
+inline constexpr int kPageTop = 33;
+inline constexpr int kPageBottom = 34;
+}  // namespace align_code
+
 struct ToolbarButton {
   const char* name;     // objectName
   const char* caption;  // text and tip
-  int code;
+  int code;             // a toolbar_code or an align_code
 };
 std::span<const ToolbarButton> standardToolbarButtons();
 std::span<const ToolbarButton> alignToolbarButtons();

@@ -17,6 +17,11 @@ inline constexpr int kAztecCode = 106;
 inline constexpr int kGs1QrCode = 110;
 inline constexpr int kGs1DataMatrixCode = 111;
 inline constexpr int kGs1ReservedCode = 112;  // no list entry, no encoder, no drawer
+// Codes of no symbology that label files may still carry: no list entry, no
+// encoder, no options; such a code keeps the box it is drawn in.
+inline constexpr int kReservedCode105 = 105;
+inline constexpr int kReservedCode107 = 107;
+inline constexpr int kReservedCode108 = 108;
 
 enum class TwoDResultForm {
   RunRows,        // ModuleRunRows with a row height from the options (PDF417, MicroPDF417)

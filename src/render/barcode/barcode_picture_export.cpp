@@ -269,7 +269,7 @@ void keepEncodedSymbol(document::Code2DSettings& c, const EncodedSymbol& symbol)
       c.encodedRows.assign(symbol.rows.begin(), symbol.rows.end());
       break;
     case Kind::SquareMatrix:
-      if (c.symbology == 106) {
+      if (c.symbology == barcode::kAztecCode) {
         c.aztec.matrixSize = symbol.width;
         c.aztec.matrix = matrix;
       } else {

@@ -171,7 +171,7 @@ void LinearSymbolRenderer::drawEanUpcDigits(float x, float y, int escapement, st
       break;
     case barcode::kUpcECode:
     case barcode::kUpcE1Code:
-      outer(symbology_ == 26 ? "0" : "1", false, 0, 1);
+      outer(symbology_ == barcode::kUpcECode ? "0" : "1", false, 0, 1);
       writeGroup(piece(text, 1, 6), x, y, escapement, 12, 43, 1, alignment);
       if (!text.empty()) outer(text.substr(text.size() - 1), true, 67, 8);
       break;

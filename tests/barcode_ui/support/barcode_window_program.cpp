@@ -12,6 +12,7 @@
 #include "app/print_windows/print_service.h"
 #include "print/page_layout.h"
 #include "print/print_engine.h"
+#include "render/canvas/editing_state.h"
 #include "support/app_fixture.h"
 #include "support/pdf_pages.h"
 #include "support/program_windows.h"
@@ -21,8 +22,8 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-constexpr int kLinearTool = 8;
-constexpr int kCode2DTool = 14;
+constexpr int kLinearTool = render::drawTool(document::ObjectType::Barcode);
+constexpr int kCode2DTool = render::drawTool(document::ObjectType::Code2D);
 }  // namespace
 
 void BarcodeWindowProgramTest::TearDown() {
