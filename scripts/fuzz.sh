@@ -56,9 +56,19 @@ baseline_rss_mb() {
   echo "${rss:-256}"
 }
 
+# The programs that draw text map the font files they use into memory, and
+# the pages they touch count as resident: a label naming a dozen faces
+# (CJK fonts are tens of megabytes) grows the program by more than the
+# allocator's margin without holding more of its input. They get a margin
+# that holds the installed fonts' pages.
+declare -A program_margin_mb=(
+  [render_label_draw]=256
+  [render_template_preview]=256
+)
+
 # rss_limit_mb <name>: the memory limit of a program (see above).
 rss_limit_mb() {
-  echo $(($(baseline_rss_mb "$build/fuzz/fuzz_$1") + 20 * ((max_len + 1048575) / 1048576) + margin_mb))
+  echo $(($(baseline_rss_mb "$build/fuzz/fuzz_$1") + 20 * ((max_len + 1048575) / 1048576) + ${program_margin_mb[$1]:-$margin_mb}))
 }
 
 # fuzz_one <name> <limit>: one program's run; its report goes to fuzz-<name>.log.
