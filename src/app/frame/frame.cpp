@@ -1,5 +1,8 @@
 #include "app/frame/frame.h"
 
+#include "app/common/dialog_parent.h"
+#include "app/frame/frame_window.h"
+#include "app/frame/main_window.h"
 #include "app/language/translation.h"
 #include "document/label_document.h"
 #include "platform/ui/accessible_names.h"
@@ -20,6 +23,12 @@ document::LabelDocument& labelDocument() { return document::labelDocument(); }
 
 MainWindow* mainWindow() { return theMainWindow; }
 void setMainWindow(MainWindow* window) { theMainWindow = window; }
+
+QWidget* dialogParent() { return theMainWindow; }
+
+FrameWindow* currentFrameWindow() { return theMainWindow; }
+
+FrameWindowSource mainWindowSource() { return currentFrameWindow; }
 
 platform::MessageAnswer showMessage(std::string_view utf8Text, platform::MessageIcon icon,
                                     platform::MessageButtons buttons) {

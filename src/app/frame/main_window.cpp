@@ -509,6 +509,8 @@ void MainWindow::setRulerCursorColour(std::uint32_t rgb) {
   }
 }
 
+QComboBox* MainWindow::objectListCombo() { return app::objectListCombo(*this); }
+
 void MainWindow::applyViewColours() {
   buildInterior();
   const EditorSettings& s = editorSettings();

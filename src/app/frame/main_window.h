@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 
+#include "app/frame/frame_window.h"
+
 class QComboBox;
 class QLabel;
 class QScrollBar;
@@ -25,7 +27,7 @@ class DocumentViews;
 class PropertyPanel;
 class StatusPalette;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public FrameWindow {
   Q_OBJECT
 
  public:
@@ -46,7 +48,7 @@ class MainWindow : public QMainWindow {
   QWidget* client() const { return client_; }
   CanvasWidget* canvas() const { return canvas_; }
   // What the refresh after loading and the undo history ask of this window.
-  DocumentViews& documentViews() { return *views_; }
+  DocumentViews& documentViews() override { return *views_; }
   PropertyPanel& propertyPanel() {
     buildInterior();
     return *panel_;
@@ -80,17 +82,19 @@ class MainWindow : public QMainWindow {
   void hideCursorMarks();
 
   // Operator mode and normal mode.
-  void lockDesigner();
-  void unlockDesigner();
+  void lockDesigner() override;
+  void unlockDesigner() override;
 
-  bool canvasEnabled() const;
-  bool inPlaceEditorVisible() const;
-  void focusCanvas();
+  QWidget& widget() override { return *this; }
+  bool canvasEnabled() const override;
+  bool inPlaceEditorVisible() const override;
+  void focusCanvas() override;
   // Caption: the program's name, then " - " and the label's path when it has one.
-  void showDocumentCaption();
-  void setRulerCursorColour(std::uint32_t rgb);
+  void showDocumentCaption() override;
+  void setRulerCursorColour(std::uint32_t rgb) override;
   // Applies the colours of the view settings to the canvases and rulers.
-  void applyViewColours();
+  void applyViewColours() override;
+  QComboBox* objectListCombo() override;
   void refreshCommandStates();
 
  protected:
@@ -124,6 +128,11 @@ class MainWindow : public QMainWindow {
   bool cursorMarksShown_ = false;
   float shownZoom_ = -1;
 };
+
+// The main window as the frame hands it to what it registers and installs
+// at start-up, before the window is made: each call answers the window of
+// that moment.
+FrameWindowSource mainWindowSource();
 
 // Places the controls of the main window for its client size.
 void layoutMainWindowControls(MainWindow& window);

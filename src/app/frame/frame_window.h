@@ -1,0 +1,58 @@
+#pragma once
+// What the windows and commands outside the frame ask of the main window:
+// its own widget, the canvas's readiness and focus, the caption, the views
+// that follow the document, operator mode and the view colours. They are
+// given this instead of the main window, so that they need not know its
+// controls; the main window implements it.
+#include <cstdint>
+#include <functional>
+
+class QComboBox;
+class QWidget;
+
+namespace qb::app {
+
+class DocumentViews;
+
+class FrameWindow {
+ public:
+  // The window itself: the parent of the modal windows opened for it.
+  virtual QWidget& widget() = 0;
+  virtual bool canvasEnabled() const = 0;
+  // While a paragraph is edited in place on the canvas.
+  virtual bool inPlaceEditorVisible() const = 0;
+  virtual void focusCanvas() = 0;
+  virtual void showDocumentCaption() = 0;
+  virtual DocumentViews& documentViews() = 0;
+  // Operator mode and normal mode.
+  virtual void lockDesigner() = 0;
+  virtual void unlockDesigner() = 0;
+  virtual void setRulerCursorColour(std::uint32_t rgb) = 0;
+  virtual void applyViewColours() = 0;
+  // 图层组合框, the object list, which a data source added by a window
+  // joins at the top; nullptr before the window has made its controls.
+  virtual QComboBox* objectListCombo() = 0;
+
+ protected:
+  ~FrameWindow() = default;
+};
+
+// The main window as a command registered at start-up finds it when it
+// runs: nullptr before the start window has made it, and in a print run
+// that never needed it.
+using FrameWindowSource = std::function<FrameWindow*()>;
+
+// The main window of this moment, for code that every part of the program
+// reaches without a caller to hand it over (the undo history's views, the
+// shared checks of the editing commands); a command or window gets it as
+// a parameter instead. nullptr while there is none.
+FrameWindow* currentFrameWindow();
+
+// The modal parent a window gets from the source: the main window's
+// widget, or nullptr (the window then stands alone).
+inline QWidget* parentWidgetOf(const FrameWindowSource& frame) {
+  FrameWindow* window = frame ? frame() : nullptr;
+  return window ? &window->widget() : nullptr;
+}
+
+}  // namespace qb::app
