@@ -33,7 +33,7 @@ class NewLabelTest : public qb::apptest::FrameTest {
  protected:
   void SetUp() override {
     FrameTest::SetUp();
-    app::installNewLabelCommands();
+    app::installNewLabelCommands(app::mainWindowSource());
   }
   void TearDown() override {
     for (const char* name : {"newLabelFromDefaults", "newLabelCommand", "openLabelPropertiesWindow"})

@@ -15,9 +15,10 @@
 #include <QTimer>
 
 #include "app/frame/frame.h"
+#include "app/frame/main_window.h"
 #include "app/frame/menu_commands.h"
-#include "app/print_windows/print_service.h"
 #include "app/frame/services.h"
+#include "app/print_windows/print_service.h"
 #include "platform/gdi/printer.h"
 #include "platform/ini.h"
 #include "support/app_fixture.h"
@@ -38,7 +39,7 @@ class PreviewWindowTest : public apptest::FrameTest {
  protected:
   void SetUp() override {
     FrameTest::SetUp();
-    installPrinting();
+    installPrinting(mainWindowSource());
     setFramePrinter(platform::gdi::kBuiltInPdfPrinter);
     folder = QString::fromStdString((apptest::freshProgramFolder() / "pdf").string());
     ASSERT_TRUE(platform::writeSetting("Print", "PdfFolder", folder.toStdString()));

@@ -58,7 +58,7 @@ class PrintModeTest : public qb::apptest::FrameTest {
     preparePrinting();
   }
   void preparePrinting() {
-    app::installPrinting();
+    app::installPrinting(app::mainWindowSource());
     app::setFramePrinter(qb::platform::gdi::kBuiltInPdfPrinter);
     ASSERT_TRUE(qb::platform::writeSetting("Print", "PdfFolder", pdfFolder.path().toStdString()));
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/frame/command_registry.h"
+#include "app/frame/main_window.h"
 #include "app/frame/menu_commands.h"
 #include "app/frame/services.h"
 #include "app/language/translation.h"
@@ -23,7 +24,7 @@ class PrintServiceTest : public qb::apptest::FrameTest {
  protected:
   void SetUp() override {
     FrameTest::SetUp();
-    app::installPrinting();
+    app::installPrinting(app::mainWindowSource());
   }
   void TearDown() override {
     app::installPrintService(nullptr);

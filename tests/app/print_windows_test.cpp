@@ -305,7 +305,7 @@ int pdfPages(const QString& file) {
 // The frame prints to the built-in PDF printer whatever the machine's
 // default printer is.
 TEST_F(PrintWindowsTest, ProgressWindowRunsWithTheFramesJobAndStopsIt) {
-  installPrinting();
+  installPrinting(mainWindowSource());
   setFramePrinter(platform::gdi::kBuiltInPdfPrinter);
   const QString folder = QString::fromStdString((apptest::freshProgramFolder() / "pdf").string());
   ASSERT_TRUE(platform::writeSetting("Print", "PdfFolder", folder.toStdString()));
@@ -336,7 +336,7 @@ TEST_F(PrintWindowsTest, ProgressWindowRunsWithTheFramesJobAndStopsIt) {
 // The print menu asks for the pages; the window's 取消 prints nothing and
 // an invalid list is refused.
 TEST_F(PrintWindowsTest, PrintMenuOpensThePageRangeWindow) {
-  installPrinting();
+  installPrinting(mainWindowSource());
   document::LabelDocument& doc = labelDocument();
   doc.documentOpen = 1;
   doc.labelPage.width = 60;

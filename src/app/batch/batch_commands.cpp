@@ -6,13 +6,14 @@
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
+#include "app/frame/frame_window.h"
 
 namespace qb::app {
 
-void registerBatchCommands() {
-  commands().registerCommand(cmd::openBatchCompileWindow, [](int) {
+void registerBatchCommands(const FrameWindowSource& frame) {
+  commands().registerCommand(cmd::openBatchCompileWindow, [frame](int) {
     // The file of the command line goes to the first opening only.
-    openBatchCompileWindow(std::exchange(frameState().batchFilePath, std::string()));
+    openBatchCompileWindow(frame(), std::exchange(frameState().batchFilePath, std::string()));
   });
 }
 

@@ -2,8 +2,10 @@
 // The batch compilation window's command (工具 → 条码批量编制, its toolbar
 // button, and the start-up for a batch data file on the command line).
 
+#include "app/frame/frame_window.h"
+
 namespace qb::app {
 
-void registerBatchCommands();
+void registerBatchCommands(const FrameWindowSource& frame);
 
 }  // namespace qb::app

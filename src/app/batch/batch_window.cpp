@@ -21,7 +21,7 @@
 #include "app/batch/batch_types.h"
 #include "app/common/control_names.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
+#include "app/frame/frame_window.h"
 #include "app/help/about_help.h"
 #include "app/language/translation.h"
 #include "data/batch_list.h"
@@ -68,7 +68,8 @@ QPushButton* button(const char* name, const char* caption, QWidget* parent) {
 
 }  // namespace
 
-BatchWindow::BatchWindow(const std::string& batchFile, QWidget* parent) : QDialog(parent) {
+BatchWindow::BatchWindow(const std::string& batchFile, FrameWindow* frame)
+    : QDialog(frame ? &frame->widget() : nullptr), frame_(frame) {
   setObjectName(u(kBatchWindowCaption));
   setWindowTitle(u(kBatchWindowCaption));
   setModal(true);
@@ -391,10 +392,9 @@ void BatchWindow::showCheckMenu(const QPoint& at) {
   if (!busy_) checkMenu_->popup(view_->viewport()->mapToGlobal(at));
 }
 
-void openBatchCompileWindow(const std::string& batchFile) {
-  MainWindow* main = mainWindow();
-  if (!labelDocument().documentOpen || !main || !main->canvasEnabled()) return;
-  BatchWindow window(batchFile, main);
+void openBatchCompileWindow(FrameWindow* frame, const std::string& batchFile) {
+  if (!labelDocument().documentOpen || !frame || !frame->canvasEnabled()) return;
+  BatchWindow window(batchFile, frame);
   window.exec();
 }
 

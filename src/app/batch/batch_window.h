@@ -28,6 +28,7 @@ class QTableView;
 namespace qb::app {
 
 class BatchGridModel;
+class FrameWindow;
 
 inline constexpr const char* kBatchWindowCaption = "条码批量编制:";
 
@@ -36,8 +37,9 @@ class BatchWindow : public QDialog {
 
  public:
   // With a batch data file (a model path) the grid starts with its records;
-  // otherwise it starts reset.
-  explicit BatchWindow(const std::string& batchFile = {}, QWidget* parent = nullptr);
+  // otherwise it starts reset. Over the main window `frame`, whose object
+  // list shows a data source the window keeps.
+  explicit BatchWindow(const std::string& batchFile = {}, FrameWindow* frame = nullptr);
   ~BatchWindow() override;
 
   bool busy() const { return busy_; }
@@ -56,6 +58,7 @@ class BatchWindow : public QDialog {
   void reject() override;
 
  private:
+  FrameWindow* frame_ = nullptr;
   void build();
   QWidget* buildInputs();
   QWidget* buildGridArea();
@@ -131,6 +134,6 @@ class BatchWindow : public QDialog {
 // 条码批量编制 of the 工具 menu: the window, modal, while a label is open and
 // the canvas takes input; `batchFile` is the batch data file of the command
 // line, if any.
-void openBatchCompileWindow(const std::string& batchFile = {});
+void openBatchCompileWindow(FrameWindow* frame, const std::string& batchFile = {});
 
 }  // namespace qb::app

@@ -8,11 +8,9 @@
 #include "app/batch/batch_grid_model.h"
 #include "app/batch/batch_window.h"
 #include "app/batch/batch_work.h"
-#include "app/data_sources/data_source_combos.h"
+#include "app/data_sources/added_source_views.h"
 #include "app/data_sources/import_settings_pickers.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
-#include "app/frame/object_list_combo.h"
 #include "app/frame/startup.h"
 #include "app/label/label_history.h"
 #include "app/language/translation.h"
@@ -263,19 +261,7 @@ std::optional<document::DataSourceDef> BatchWindow::exportExcel(const std::strin
 }
 
 void BatchWindow::keepAsDataSource(const document::DataSourceDef& definition) {
-  MainWindow* main = mainWindow();
-  data::AddSourceHooks hooks;
-  hooks.translate = [](const std::string& gbk) { return translateText(gbk); };
-  hooks.nameAdded = [main](const std::string& name) {
-    if (QComboBox* combo = main ? objectListCombo(*main) : nullptr) {
-      combo->insertItem(0, platform::toQString(name));
-      combo->setCurrentIndex(0);
-    }
-  };
-  hooks.listsChanged = [main] {
-    if (main) refillDataSourceCombos(*main, false);
-  };
-  data::addDataSourceObject(labelDocument(), definition, hooks);
+  data::addDataSourceObject(labelDocument(), definition, addedSourceHooks(frame_));
   takeFrameSnapshot();
 }
 

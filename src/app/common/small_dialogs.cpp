@@ -15,10 +15,10 @@
 #include <QScreen>
 #include <filesystem>
 
+#include "app/common/dialog_parent.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
 #include "app/language/translation.h"
 #include "document/content_modes.h"
 #include "document/label_document.h"
@@ -102,7 +102,7 @@ std::optional<QString> FrameDialogs::input(const platform::InputRequest& request
 }
 
 void showNoticeWindow(const QString& text) {
-  QDialog window(mainWindow());
+  QDialog window(dialogParent());
   window.setObjectName(u("提示窗口"));
   auto* label = new QLabel(&window);
   label->setObjectName(u("标签1"));
@@ -127,7 +127,7 @@ std::optional<QString> showInputBox(const QString& prompt, const QString& title,
 }
 
 void showLabelTip(const document::LabelDocument& document) {
-  QDialog window(mainWindow());
+  QDialog window(dialogParent());
   window.setObjectName(u("标签提示"));
   window.setWindowTitle(u("标签提示"));
   window.resize(360, 260);
@@ -172,11 +172,11 @@ bool applyLayerAlias(document::LabelDocument& document, const std::string& typed
   return true;
 }
 
-void openLayerAliasWindow() {
+void openLayerAliasWindow(QWidget* parent) {
   document::LabelDocument& document = labelDocument();
   if (document.currentObject < 1 || size_t(document.currentObject) > document.objectList.size()) return;
   const document::LayerEntry& entry = document.objectList[size_t(document.currentObject - 1)];
-  QDialog window(mainWindow());
+  QDialog window(parent);
   window.setObjectName(u("设置图层别名"));
   window.setWindowTitle(u("设置图层别名"));
   window.resize(300, 110);

@@ -48,7 +48,7 @@ std::optional<QString> showInputBox(const QString& prompt, const QString& title,
 void showLabelTip(const document::LabelDocument& document);
 
 // 设置图层别名: edits the current object's alias.
-void openLayerAliasWindow();
+void openLayerAliasWindow(QWidget* parent);
 // Stores an alias typed for the current object and renames the references
 // to it in combined data; false when no object is current.
 bool applyLayerAlias(document::LabelDocument& document, const std::string& typed);

@@ -64,11 +64,11 @@ class EditModeScope {
 
 }  // namespace
 
-SourceWindowOpeners frameSourceWindowOpeners() {
+SourceWindowOpeners frameSourceWindowOpeners(FrameWindow& frame) {
   SourceWindowOpeners openers;
   openers.kindWindow = [](int kind) { commands().run(cmd::openDataSourceWindow, kind); };
-  openers.wizard = [](QWidget* owner) {
-    DataSourceWizard wizard(labelDocument(), frameWizardHooks(), owner);
+  openers.wizard = [&frame](QWidget* owner) {
+    DataSourceWizard wizard(labelDocument(), frameWizardHooks(&frame), owner);
     wizard.exec();
   };
   return openers;
@@ -217,7 +217,7 @@ void DataSourcePanel::openCheckedKindWindow() {
 }
 
 editor::PanelRoute connectDataSourcePanel(MainWindow& window) {
-  QPointer<DataSourcePanel> panel = new DataSourcePanel(window, frameSourceWindowOpeners());
+  QPointer<DataSourcePanel> panel = new DataSourcePanel(window, frameSourceWindowOpeners(window));
   return [panel](const editor::PanelEvent& event) { return panel && panel->routeEvent(event); };
 }
 

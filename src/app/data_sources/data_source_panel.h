@@ -13,6 +13,7 @@ class QTreeWidgetItem;
 
 namespace qb::app {
 
+class FrameWindow;
 class MainWindow;
 
 // How the panel opens the windows it edits sources in; each returns when
@@ -22,8 +23,9 @@ struct SourceWindowOpeners {
   std::function<void(QWidget* owner)> wizard;
 };
 
-// The frame's openers: the command "openDataSourceWindow" and the wizard.
-SourceWindowOpeners frameSourceWindowOpeners();
+// The frame's openers: the command "openDataSourceWindow" and the wizard
+// over the main window `frame`.
+SourceWindowOpeners frameSourceWindowOpeners(FrameWindow& frame);
 
 class DataSourcePanel : public QObject {
  public:

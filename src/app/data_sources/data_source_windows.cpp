@@ -2,11 +2,10 @@
 
 #include <QString>
 
+#include "app/data_sources/window_table.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "app/data_sources/window_table.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
 #include "document/label_document.h"
 #include "document/label_object.h"
 
@@ -26,14 +25,13 @@ bool openDataSourceWindow(int kind, QWidget* owner) {
     return false;
   const DataSourceWindowOpener opener = dataSourceWindowOpener(kind);
   if (!opener) return false;
-  if (!owner) owner = mainWindow();
   opener(owner);
   return true;
 }
 
-void registerDataSourceWindowCommands() {
+void registerDataSourceWindowCommands(const FrameWindowSource& frame) {
   commands().registerCommand(cmd::openDataSourceWindow,
-                             [](int kind) { openDataSourceWindow(kind); });
+                             [frame](int kind) { openDataSourceWindow(kind, parentWidgetOf(frame)); });
 }
 
 }  // namespace qb::app

@@ -4,6 +4,8 @@
 // adds one; the wizard prepares the object and then opens the window of the
 // kind the user chose.
 
+#include "app/frame/frame_window.h"
+
 class QWidget;
 
 namespace qb::app {
@@ -14,12 +16,13 @@ namespace qb::app {
 bool& sourceWizardRunning();
 
 // Opens the window of `kind` (a DataSourceKind code; a code outside 1 to 11
-// opens the text-file window) for the current object, owned by `owner` or
-// the main window. False when the current object is no data-source object
+// opens the text-file window) for the current object, owned by `owner`
+// (standing alone without one). False when the current object is no data-source object
 // or the kind has no window.
 bool openDataSourceWindow(int kind, QWidget* owner = nullptr);
 
-// "openDataSourceWindow", the argument being the kind.
-void registerDataSourceWindowCommands();
+// "openDataSourceWindow", the argument being the kind: the window opens
+// over the main window.
+void registerDataSourceWindowCommands(const FrameWindowSource& frame);
 
 }  // namespace qb::app

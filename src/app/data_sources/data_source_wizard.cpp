@@ -15,18 +15,15 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/canvas/canvas_gestures.h"
-#include "app/frame/command_names.h"
-#include "app/frame/command_registry.h"
 #include "app/common/control_names.h"
-#include "app/data_sources/data_source_combos.h"
 #include "app/data_sources/data_source_windows.h"
 #include "app/data_sources/held_buttons.h"
-#include "app/canvas/design_canvas.h"
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
+#include "app/frame/frame_window.h"
+#include "app/label/document_views.h"
 #include "app/label/label_history.h"
-#include "app/frame/main_window.h"
-#include "app/frame/object_list_combo.h"
 #include "app/language/translation.h"
 #include "data/ui/binding_page.h"
 #include "data/ui/wizard_finish.h"
@@ -87,18 +84,17 @@ QPixmap bannerPicture(QSize size) {
 
 }  // namespace
 
-WizardHooks frameWizardHooks() {
+WizardHooks frameWizardHooks(FrameWindow* frame) {
   WizardHooks hooks;
   hooks.openKindWindow = [](int kind, QWidget*) { commands().run(cmd::openDataSourceWindow, kind); };
-  MainWindow* window = mainWindow();
-  if (window) hooks.objectCombo = objectListCombo(*window);
+  if (frame) hooks.objectCombo = frame->objectListCombo();
   hooks.translate = [](const std::string& gbk) { return translateText(gbk); };
-  hooks.listsChanged = [] {
-    if (MainWindow* w = mainWindow()) refillDataSourceCombos(*w, false);
+  hooks.listsChanged = [frame] {
+    if (frame) commands().run(cmd::refillDataSourceCombos, 0);
   };
   hooks.takeSnapshot = takeFrameSnapshot;
-  hooks.showSelection = [] {
-    if (MainWindow* w = mainWindow()) w->designCanvas().gestures().showSelectionInPanel();
+  hooks.showSelection = [frame] {
+    if (frame) frame->documentViews().showSelectionInPanel();
   };
   return hooks;
 }

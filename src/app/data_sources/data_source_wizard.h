@@ -22,6 +22,8 @@ class QTabWidget;
 
 namespace qb::app {
 
+class FrameWindow;
+
 struct WizardHooks {
   // Opens the window of a kind (1 to 11) over the object at currentObject
   // and returns when it has closed.
@@ -36,8 +38,9 @@ struct WizardHooks {
 };
 
 // The frame's hooks: the kind windows through the command
-// "openDataSourceWindow", the main window's combos, tree and canvas.
-WizardHooks frameWizardHooks();
+// "openDataSourceWindow", the combos, tree and canvas of the main window
+// `frame` (none of them without one).
+WizardHooks frameWizardHooks(FrameWindow* frame);
 
 class DataSourceWizard : public QDialog {
  public:

@@ -2,14 +2,14 @@
 
 #include <map>
 
+#include "app/editing/editor_commands.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "app/editing/editor_commands.h"
 #include "app/frame/frame.h"
-#include "app/label/label_history.h"
-#include "app/frame/main_window.h"
+#include "app/frame/frame_window.h"
 #include "app/frame/menu_commands.h"
 #include "app/frame/services.h"
+#include "app/label/label_history.h"
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
 #include "render/canvas/cursor_codes.h"
@@ -57,7 +57,7 @@ const std::map<int, Operation>& alignOperations() {
 }
 
 bool canvasReady() {
-  MainWindow* w = mainWindow();
+  FrameWindow* w = currentFrameWindow();
   return w && w->canvasEnabled() && editor::canvasEditor().attached();
 }
 

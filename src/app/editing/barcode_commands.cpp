@@ -5,7 +5,7 @@
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
+#include "app/frame/frame_window.h"
 #include "app/help/about_help.h"
 #include "barcode_ui/add_on_window.h"
 #include "barcode_ui/advanced_placement_window.h"
@@ -53,7 +53,7 @@ bool openBarcodeWindow(barcode_ui::BarcodeWindow window) {
   return command && commands().run(command);
 }
 
-void registerBarcodeCommands() {
+void registerBarcodeCommands(const FrameWindowSource& frame) {
   CommandRegistry& r = commands();
   r.registerCommand(cmd::checkLabelBarcodes,
                     [](int) { barcode_ui::verifyBarcodesCommand(editor::canvasEditor()); });
@@ -70,9 +70,9 @@ void registerBarcodeCommands() {
       {cmd::openAffixWindow, barcode_ui::openAffixWindow},
   };
   for (const auto& [name, open] : windows)
-    r.registerCommand(name, [open](int) { open(editor::canvasEditor(), mainWindow()); });
-  r.registerCommand(cmd::openBarcodeAdvancedSettingsWindow, [](int) {
-    barcode_ui::openAdvancedPlacementWindow(editor::canvasEditor(), mainWindow(),
+    r.registerCommand(name, [open, frame](int) { open(editor::canvasEditor(), parentWidgetOf(frame)); });
+  r.registerCommand(cmd::openBarcodeAdvancedSettingsWindow, [frame](int) {
+    barcode_ui::openAdvancedPlacementWindow(editor::canvasEditor(), parentWidgetOf(frame),
                                             [] { openHelpTopic("/practical/8.htm"); });
   });
 }

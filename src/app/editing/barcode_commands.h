@@ -3,11 +3,12 @@
 // module-width step the size spinners ask for with the pixel driver, and the
 // barcode input windows that the barcode pages' buttons and the double click
 // on a linear barcode open.
+#include "app/frame/frame_window.h"
 #include "barcode_ui/barcode_window_buttons.h"
 
 namespace qb::app {
 
-void registerBarcodeCommands();
+void registerBarcodeCommands(const FrameWindowSource& frame);
 
 // The command that opens a window of the barcode pages; nullptr for the
 // assistant by symbology, which stands for one of the others.

@@ -1,13 +1,13 @@
 #include "app/editing/clipboard_commands.h"
 
+#include "app/editing/editor_commands.h"
+#include "app/editing/object_commands.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "app/editing/editor_commands.h"
-#include "app/settings/editor_settings.h"
 #include "app/frame/frame.h"
+#include "app/frame/frame_window.h"
 #include "app/label/label_history.h"
-#include "app/frame/main_window.h"
-#include "app/editing/object_commands.h"
+#include "app/settings/editor_settings.h"
 #include "data/ui/source_lists.h"
 #include "editor/canvas_editor.h"
 
@@ -19,7 +19,7 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 const char* const kPasteCommand = cmd::runPasteCommand;
 
 bool editingAllowed() {
-  MainWindow* w = mainWindow();
+  FrameWindow* w = currentFrameWindow();
   return w && w->canvasEnabled() && labelDocument().documentOpen != 0 && editor::canvasEditor().attached();
 }
 

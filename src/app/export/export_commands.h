@@ -3,11 +3,13 @@
 // picture file-name tool (from the tools menu and from the picture panel's
 // 图片目录到数据源, which binds the picture to the new source itself).
 
+#include "app/frame/frame_window.h"
+
 namespace qb::app {
 
 // Who opens the picture file-name tool: the argument of its command.
 enum class PictureToolCaller { Menu = 0, PicturePanel = 1 };
 
-void registerExportCommands();
+void registerExportCommands(const FrameWindowSource& frame);
 
 }  // namespace qb::app

@@ -280,8 +280,8 @@ std::optional<int> DesignerRun::begin() {
     return refused;
   }
   registerFrameCommands();
-  installPrinting();
-  installNewLabelCommands();
+  installPrinting(mainWindowSource());
+  installNewLabelCommands(mainWindowSource());
   // Print mode goes to the main window's creation at once; it ends inside.
   if (p.action == StartAction::Print) {
     p.createMainWindow();

@@ -11,9 +11,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/help/about_help.h"
+#include "app/common/dialog_parent.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
+#include "app/help/about_help.h"
 #include "app/language/translation.h"
 #include "platform/ui/desktop.h"
 
@@ -126,7 +126,7 @@ void HelpWindow::followModalWindow() {
   // when it closes, still open.
   QWidget* modal = QApplication::activeModalWidget();
   if (modal == this) return;
-  QWidget* owner = modal ? modal : mainWindow();
+  QWidget* owner = modal ? modal : dialogParent();
   if (!owner || parentWidget() == owner) return;
   const QRect place = geometry();
   setParent(owner, windowFlags());
@@ -135,11 +135,11 @@ void HelpWindow::followModalWindow() {
 }
 
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Hide && watched == parentWidget() && watched != mainWindow()) {
+  if (event->type() == QEvent::Hide && watched == parentWidget() && watched != dialogParent()) {
     watched->removeEventFilter(this);
     const bool shown = isVisible();
     const QRect place = geometry();
-    setParent(mainWindow(), windowFlags());
+    setParent(dialogParent(), windowFlags());
     setGeometry(place);
     if (shown) show();
   }
@@ -148,7 +148,7 @@ bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
 
 HelpWindow& helpWindow() {
   QPointer<HelpWindow>& window = theHelpWindow();
-  if (!window) window = new HelpWindow(mainWindow());
+  if (!window) window = new HelpWindow(dialogParent());
   return *window;
 }
 

@@ -6,10 +6,10 @@
 #include <QUrl>
 
 #include "app/frame/blocking_windows.h"
-#include "app/label/file_commands.h"
-#include "app/frame/main_window.h"
+#include "app/frame/frame_window.h"
 #include "app/frame/shut_down.h"
 #include "app/frame/startup.h"
+#include "app/label/file_commands.h"
 #include "document/label_document.h"
 #include "platform/text.h"
 #include "platform/ui/window_registry.h"
@@ -45,9 +45,9 @@ bool isOneLabelFile(const std::string& text) {
   return fileExtensionLower(text) == "qbx";
 }
 
-DroppedFiles::DroppedFiles(MainWindow& window) : QObject(&window), window_(window) {
-  window.setAcceptDrops(true);
-  window.installEventFilter(this);
+DroppedFiles::DroppedFiles(FrameWindow& window) : QObject(&window.widget()), window_(window) {
+  window.widget().setAcceptDrops(true);
+  window.widget().installEventFilter(this);
 }
 
 void DroppedFiles::handleFileDrop(const std::string& text) {
@@ -64,7 +64,7 @@ void DroppedFiles::handleFileDrop(const std::string& text) {
 }
 
 bool DroppedFiles::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != &window_) return QObject::eventFilter(watched, event);
+  if (watched != &window_.widget()) return QObject::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {

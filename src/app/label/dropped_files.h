@@ -10,7 +10,7 @@
 
 namespace qb::app {
 
-class MainWindow;
+class FrameWindow;
 
 // The drop's file list as one text: one path alone, or every path followed
 // by CR LF.
@@ -18,7 +18,7 @@ bool isOneLabelFile(const std::string& droppedText);
 
 class DroppedFiles : public QObject {
  public:
-  explicit DroppedFiles(MainWindow& window);
+  explicit DroppedFiles(FrameWindow& window);
 
   // The got-file event: `droppedText` GBK, as isOneLabelFile reads it.
   void handleFileDrop(const std::string& droppedText);
@@ -27,7 +27,7 @@ class DroppedFiles : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  MainWindow& window_;
+  FrameWindow& window_;
 };
 
 }  // namespace qb::app

@@ -1,19 +1,19 @@
 #include "app/label/file_commands.h"
 
-#include "app/frame/command_names.h"
-#include "app/label/close_label.h"
-#include "app/frame/command_registry.h"
-#include "app/label/document_views.h"
-#include "app/frame/driver_hooks.h"
+#include "app/common/small_dialogs.h"
 #include "app/editing/editor_commands.h"
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
+#include "app/frame/driver_hooks.h"
 #include "app/frame/frame.h"
-#include "app/label/label_history.h"
-#include "app/frame/main_window.h"
-#include "app/label/recent_files.h"
+#include "app/frame/frame_window.h"
 #include "app/frame/services.h"
 #include "app/frame/shut_down.h"
-#include "app/common/small_dialogs.h"
 #include "app/frame/startup.h"
+#include "app/label/close_label.h"
+#include "app/label/document_views.h"
+#include "app/label/label_history.h"
+#include "app/label/recent_files.h"
 #include "app/language/translation.h"
 #include "data/run/print_quantity.h"
 #include "document/label_document.h"
@@ -50,17 +50,14 @@ std::optional<document::FontFaceDetails> installedFace(const std::string& face) 
   return render::faceDetailsOf(*record);
 }
 
-bool canvasUsable() {
-  MainWindow* w = mainWindow();
-  return w && w->canvasEnabled();
-}
+bool canvasUsable(FrameWindow* w) { return w && w->canvasEnabled(); }
 
 void resetHistory() {
   if (services().resetHistory) services().resetHistory();
 }
 
-void focusCanvas() {
-  if (MainWindow* w = mainWindow()) w->focusCanvas();
+void focusCanvas(FrameWindow* w) {
+  if (w) w->focusCanvas();
 }
 
 }  // namespace
@@ -95,14 +92,14 @@ LabelFileOpening::LabelFileOpening() : previous_(editor::canvasEditor().editing(
 
 LabelFileOpening::~LabelFileOpening() { editor::canvasEditor().editing().openingLabelFile = previous_; }
 
-bool openLabelAndShow(MainWindow& window, std::string path, const OpenedLabelSteps& steps) {
+bool openLabelAndShow(FrameWindow& window, std::string path, const OpenedLabelSteps& steps) {
   LabelFileOpening opening;
   if (!startupHooks().openLabel(path)) return false;
   showOpenedLabel(window, path, steps);
   return true;
 }
 
-void showOpenedLabel(MainWindow& window, const std::string& path, const OpenedLabelSteps& steps) {
+void showOpenedLabel(FrameWindow& window, const std::string& path, const OpenedLabelSteps& steps) {
   document::LabelDocument& document = labelDocument();
   document.documentOpen = 1;
   // The label was saved with an object chosen; the opened label starts
@@ -118,13 +115,13 @@ void showOpenedLabel(MainWindow& window, const std::string& path, const OpenedLa
   editing.selectedGuide = 0;
   editing.gestureMode = render::kPointerMode;
   if (steps.pointerTool) editing.toolMode = render::kPointerMode;
-  window.setUpdatesEnabled(false);
+  window.widget().setUpdatesEnabled(false);
   checkDriverOfOpenedLabel(document);
   if (services().refreshAfterLoad) services().refreshAfterLoad();
   // The undo snapshots refer to the label's pictures by their place in the
   // picture pool.
   render::collectPictureData(document);
-  window.setUpdatesEnabled(true);
+  window.widget().setUpdatesEnabled(true);
   resetHistory();
   if (steps.addToRecentFiles) addRecentFile(path);
   window.showDocumentCaption();
@@ -132,7 +129,7 @@ void showOpenedLabel(MainWindow& window, const std::string& path, const OpenedLa
   if (document.designHeader.showTipOnOpen) showLabelTip(document);
 }
 
-bool openChosenLabel(MainWindow& window, const std::string& path) {
+bool openChosenLabel(FrameWindow& window, const std::string& path) {
   if (path == labelDocument().currentFilePath) return false;
   return openLabelAndShow(window, path);
 }
@@ -152,25 +149,24 @@ std::optional<std::string> chooseLabelToOpen() {
   return chooseLabelFile();
 }
 
-void openLabelCommand() {
-  MainWindow* w = mainWindow();
+void openLabelCommand(FrameWindow* w) {
   if (!w || !askSaveChanges()) return;
   LabelFileOpening opening;
   if (std::optional<std::string> chosen = chooseLabelFile()) openChosenLabel(*w, *chosen);
   w->focusCanvas();
 }
 
-void saveLabelCommand() {
-  if (!canvasUsable() || labelDocument().documentOpen == 0) return;
+void saveLabelCommand(FrameWindow* w) {
+  if (!canvasUsable(w) || labelDocument().documentOpen == 0) return;
   if (!saveLabelToItsPath()) return;
   resetHistory();
-  focusCanvas();
+  focusCanvas(w);
 }
 
-void registerFileCommands() {
+void registerFileCommands(const FrameWindowSource& frame) {
   CommandRegistry& r = commands();
-  r.registerCommand(cmd::openLabelCommand, [](int) { openLabelCommand(); });
-  r.registerCommand(cmd::saveLabelCommand, [](int) { saveLabelCommand(); });
+  r.registerCommand(cmd::openLabelCommand, [frame](int) { openLabelCommand(frame()); });
+  r.registerCommand(cmd::saveLabelCommand, [frame](int) { saveLabelCommand(frame()); });
   r.registerCommand(cmd::closeLabelCommand, [](int) { closeLabelCommand(); });
   registerRecentFileCommands();
 }

@@ -4,12 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "app/frame/frame_window.h"
 #include "document/label_document.h"
 #include "file/label_file_reader.h"
 
 namespace qb::app {
 
-class MainWindow;
+class FrameWindow;
 
 // Reads the label file into the program's document with the program's
 // prompts, fonts and quantity check; false when it did not open (the codec
@@ -53,14 +54,14 @@ struct OpenedLabelSteps {
 // Opens a label through the start-up's open hook, then what follows a good
 // open: path, refresh of the views, fresh history, recent list, caption,
 // focus and the label tip. False when the label did not open.
-bool openLabelAndShow(MainWindow& window, std::string path, const OpenedLabelSteps& steps = {});
+bool openLabelAndShow(FrameWindow& window, std::string path, const OpenedLabelSteps& steps = {});
 // What follows a good open of `path` into the program's document (the
 // second half of openLabelAndShow, for labels read into a document of
 // their own first).
-void showOpenedLabel(MainWindow& window, const std::string& path, const OpenedLabelSteps& steps = {});
+void showOpenedLabel(FrameWindow& window, const std::string& path, const OpenedLabelSteps& steps = {});
 // The same for a chosen file, unless it is the open label's own path (letter
 // case counting): that label stays as it is, not read again.
-bool openChosenLabel(MainWindow& window, const std::string& path);
+bool openChosenLabel(FrameWindow& window, const std::string& path);
 
 // The file dialog of 打开: a label file, "qbx" given to a name typed without
 // extension; nothing when it was cancelled.
@@ -69,11 +70,11 @@ std::optional<std::string> chooseLabelFile();
 // nothing when either was cancelled.
 std::optional<std::string> chooseLabelToOpen();
 // 打开: asks to save, lets the user choose a label file and opens it.
-void openLabelCommand();
+void openLabelCommand(FrameWindow* frame);
 // 保存: stores the label at its path (asking one when it has none).
-void saveLabelCommand();
+void saveLabelCommand(FrameWindow* frame);
 
 // Registers the file commands (新建 is the new-label window's: new_label_commands.h).
-void registerFileCommands();
+void registerFileCommands(const FrameWindowSource& frame);
 
 }  // namespace qb::app

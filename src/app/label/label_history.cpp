@@ -1,10 +1,10 @@
 #include "app/label/label_history.h"
 
-#include "app/label/document_views.h"
 #include "app/editing/editor_commands.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
+#include "app/frame/frame_window.h"
 #include "app/frame/services.h"
+#include "app/label/document_views.h"
 #include "app/language/translation.h"
 #include "document/label_document.h"
 #include "file/undo_capacity.h"
@@ -34,7 +34,7 @@ class CurrentWindowUndoView : public file::UndoView {
 
  private:
   static file::UndoView* views() {
-    MainWindow* w = mainWindow();
+    FrameWindow* w = currentFrameWindow();
     return w ? &w->documentViews() : nullptr;
   }
   void forward(void (file::UndoView::*operation)()) {
@@ -43,13 +43,13 @@ class CurrentWindowUndoView : public file::UndoView {
 };
 
 bool stepAllowed() {
-  MainWindow* w = mainWindow();
+  FrameWindow* w = currentFrameWindow();
   // Not while a paragraph is being edited in place.
   return labelDocument().documentOpen != 0 && w && w->canvasEnabled() && !w->inPlaceEditorVisible();
 }
 
 void refreshOpenedLabel() {
-  MainWindow* w = mainWindow();
+  FrameWindow* w = currentFrameWindow();
   if (!w) return;
   file::RefreshOptions options;
   options.history = &undoHistory();
@@ -59,7 +59,7 @@ void refreshOpenedLabel() {
 
 // A fresh history has no step either way.
 void showNoSteps() {
-  if (MainWindow* w = mainWindow()) {
+  if (FrameWindow* w = currentFrameWindow()) {
     w->documentViews().showUndoDisabled();
     w->documentViews().showRedoDisabled();
   }

@@ -1,19 +1,19 @@
 #include "app/label/new_label_commands.h"
 
-#include "app/frame/command_names.h"
-#include "app/help/about_help.h"
-#include "app/frame/command_registry.h"
-#include "app/label/document_views.h"
-#include "app/frame/driver_hooks.h"
+#include "app/common/small_dialogs.h"
 #include "app/editing/editor_commands.h"
-#include "app/label/file_commands.h"
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
+#include "app/frame/driver_hooks.h"
 #include "app/frame/frame.h"
-#include "app/label/label_history.h"
-#include "app/frame/main_window.h"
-#include "app/label/recent_files.h"
+#include "app/frame/frame_window.h"
 #include "app/frame/services.h"
 #include "app/frame/shut_down.h"
-#include "app/common/small_dialogs.h"
+#include "app/help/about_help.h"
+#include "app/label/document_views.h"
+#include "app/label/file_commands.h"
+#include "app/label/label_history.h"
+#include "app/label/recent_files.h"
 #include "app/language/translation.h"
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"
@@ -32,9 +32,9 @@ namespace {
 
 class MainWindowViews final : public newlabel::NewLabelViews {
  public:
-  explicit MainWindowViews(MainWindow& window) : window_(window), views_(window.documentViews()) {}
+  explicit MainWindowViews(FrameWindow& window) : window_(window), views_(window.documentViews()) {}
 
-  void setWindowUpdates(bool on) override { window_.setUpdatesEnabled(on); }
+  void setWindowUpdates(bool on) override { window_.widget().setUpdatesEnabled(on); }
   void applyLabelDriver(document::LabelDocument& document) override { checkDriverOfOpenedLabel(document); }
   void setPaperSize(float width, float height) override { views_.setPaperSize(width, height); }
   void centreLabelOnCanvas() override { views_.centreLabelOnCanvas(); }
@@ -82,7 +82,7 @@ class MainWindowViews final : public newlabel::NewLabelViews {
   std::optional<std::string> chooseLabelToOpen() override { return qb::app::chooseLabelToOpen(); }
 
  private:
-  MainWindow& window_;
+  FrameWindow& window_;
   DocumentViews& views_;
 };
 
@@ -94,22 +94,20 @@ print::DriverHooks quietDriverHooks() {
 
 }  // namespace
 
-std::unique_ptr<newlabel::NewLabelViews> mainWindowNewLabelViews(MainWindow& window) {
+std::unique_ptr<newlabel::NewLabelViews> mainWindowNewLabelViews(FrameWindow& window) {
   return std::make_unique<MainWindowViews>(window);
 }
 
-void newLabelFromDefaultsCommand() {
-  MainWindow* w = mainWindow();
+void newLabelFromDefaultsCommand(FrameWindow* w) {
   if (!w) return;
   auto views = mainWindowNewLabelViews(*w);
   newlabel::newLabelFromDefaults(labelDocument(), *views, quietDriverHooks());
 }
 
-void newLabelCommand() {
-  MainWindow* w = mainWindow();
+void newLabelCommand(FrameWindow* w) {
   if (!w || !w->canvasEnabled() || !askSaveChanges()) return;
   auto views = mainWindowNewLabelViews(*w);
-  newlabel::NewLabelWindow window(labelDocument(), *views, print::printEngine(), w);
+  newlabel::NewLabelWindow window(labelDocument(), *views, print::printEngine(), &w->widget());
   translateNewWindow(&window);
   window.exec();
   // 打开 closed the window for another label file.
@@ -119,22 +117,23 @@ void newLabelCommand() {
   }
 }
 
-void openLabelPropertiesWindow() {
+void openLabelPropertiesWindow(QWidget* parent) {
   document::LabelDocument& document = labelDocument();
   if (document.documentOpen == 0) return;
   newlabel::LabelPropertiesHooks hooks;
   hooks.takeSnapshot = takeFrameSnapshot;
   hooks.help = [](std::string_view topic) { openHelpTopic(topic); };
-  newlabel::LabelPropertiesWindow window(document.designHeader, hooks, mainWindow());
+  newlabel::LabelPropertiesWindow window(document.designHeader, hooks, parent);
   translateNewWindow(&window);
   window.exec();
 }
 
-void installNewLabelCommands() {
+void installNewLabelCommands(const FrameWindowSource& frame) {
   CommandRegistry& r = commands();
-  r.registerCommand(cmd::openLabelPropertiesWindow, [](int) { openLabelPropertiesWindow(); });
-  r.registerCommand(cmd::newLabelFromDefaults, [](int) { newLabelFromDefaultsCommand(); });
-  r.registerCommand(cmd::newLabelCommand, [](int) { newLabelCommand(); });
+  r.registerCommand(cmd::openLabelPropertiesWindow,
+                    [frame](int) { openLabelPropertiesWindow(parentWidgetOf(frame)); });
+  r.registerCommand(cmd::newLabelFromDefaults, [frame](int) { newLabelFromDefaultsCommand(frame()); });
+  r.registerCommand(cmd::newLabelCommand, [frame](int) { newLabelCommand(frame()); });
 }
 
 }  // namespace qb::app

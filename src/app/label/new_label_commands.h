@@ -4,25 +4,26 @@
 // file gives them the main window's views and registers the commands.
 #include <memory>
 
+#include "app/frame/frame_window.h"
 #include "newlabel/new_label_views.h"
+
+class QWidget;
 
 namespace qb::app {
 
-class MainWindow;
-
 // The new-label views of the main window.
-std::unique_ptr<newlabel::NewLabelViews> mainWindowNewLabelViews(MainWindow& window);
+std::unique_ptr<newlabel::NewLabelViews> mainWindowNewLabelViews(FrameWindow& window);
 
 // The first label of a run from the new-label defaults (start-up, batch file).
-void newLabelFromDefaultsCommand();
+void newLabelFromDefaultsCommand(FrameWindow* frame);
 // 新建: asks to save a modified label, then shows the new-label window.
-void newLabelCommand();
+void newLabelCommand(FrameWindow* frame);
 
 // 标签属性: the label-properties window, while a label is open.
-void openLabelPropertiesWindow();
+void openLabelPropertiesWindow(QWidget* parent);
 
 // Registers "newLabelFromDefaults", "newLabelCommand" and
 // "openLabelPropertiesWindow".
-void installNewLabelCommands();
+void installNewLabelCommands(const FrameWindowSource& frame);
 
 }  // namespace qb::app

@@ -148,7 +148,7 @@ PropertyPanel::PropertyPanel(MainWindow& window) : window_(window) {
   editor::CanvasEditor& canvas = editor::canvasEditor();
   canvas.attach(controls_.get(), views_.get(), textEditor_.get());
   events_ = std::make_unique<editor::PanelEvents>(canvas, editor::objectPropertyEditor());
-  events_->addRoute(editor::contentModeRoute(canvas, contentRouteHooks()));
+  events_->addRoute(editor::contentModeRoute(canvas, contentRouteHooks(&window)));
   barcode_ui::connectCode2DPanel(*events_, canvas);
   events_->addRoute(connectDataSourcePanel(window));
   events_->addRoute(barcode_ui::barcodeWindowButtonsRoute(canvas, openBarcodeWindow));

@@ -2,21 +2,20 @@
 
 #include "app/export/export_commands.h"
 #include "app/frame/command_names.h"
-#include "app/help/about_help.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
+#include "app/frame/frame_window.h"
+#include "app/help/about_help.h"
 #include "editor/canvas_editor.h"
 #include "editor/combined/combined_data_window.h"
 #include "editor/combined/interface_variables_window.h"
 
 namespace qb::app {
 
-editor::ContentRouteHooks contentRouteHooks() {
+editor::ContentRouteHooks contentRouteHooks(QWidget* parent) {
   editor::ContentRouteHooks hooks;
-  hooks.openCombinedWindow = [] {
-    editor::openCombinedDataWindow(editor::canvasEditor(), mainWindow(),
-                                   [] { openHelpTopic("/practical/5.htm"); });
+  hooks.openCombinedWindow = [parent] {
+    editor::openCombinedDataWindow(editor::canvasEditor(), parent, [] { openHelpTopic("/practical/5.htm"); });
   };
   hooks.runPictureFileNameTool = [] {
     commands().run(cmd::openPictureFileNameTool, static_cast<int>(PictureToolCaller::PicturePanel));
@@ -24,9 +23,9 @@ editor::ContentRouteHooks contentRouteHooks() {
   return hooks;
 }
 
-void registerVariableDataCommands() {
-  commands().registerCommand(cmd::openInterfaceVariablesWindow, [](int) {
-    editor::openInterfaceVariablesWindow(editor::canvasEditor(), mainWindow(),
+void registerVariableDataCommands(const FrameWindowSource& frame) {
+  commands().registerCommand(cmd::openInterfaceVariablesWindow, [frame](int) {
+    editor::openInterfaceVariablesWindow(editor::canvasEditor(), parentWidgetOf(frame),
                                          [] { openHelpTopic("/jqcz/comd.html"); });
   });
 }

@@ -1,13 +1,16 @@
 #pragma once
 // The variable-data windows of the frame: the combined-data window opened by
 // the content panels and the interface-variables window of the Tools menu.
+#include "app/frame/frame_window.h"
 #include "editor/content/content_route.h"
+
+class QWidget;
 
 namespace qb::app {
 
 // What the content panels ask of the frame.
-editor::ContentRouteHooks contentRouteHooks();
+editor::ContentRouteHooks contentRouteHooks(QWidget* parent);
 
-void registerVariableDataCommands();
+void registerVariableDataCommands(const FrameWindowSource& frame);
 
 }  // namespace qb::app

@@ -9,10 +9,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "app/help/about_help.h"
 #include "app/common/control_names.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
+#include "app/help/about_help.h"
 #include "app/language/translation.h"
 #include "document/label_document.h"
 #include "export/export_file_names.h"
@@ -171,11 +170,11 @@ void ImagesWindow::closeWindow() { QDialog::reject(); }
 // window goes only once the job has returned.
 void ImagesWindow::reject() { controller_.cancel(); }
 
-void openPrintToImageWindow() {
+void openPrintToImageWindow(QWidget* parent) {
   document::LabelDocument& document = document::labelDocument();
   if (document.documentOpen != 1) return;
   print::DocumentImages source(document);
-  ImagesWindow window(source, mainWindow());
+  ImagesWindow window(source, parent);
   source.events.processEvents = [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); };
   source.events.cancelled = [&window] { return window.controller().cancelled(); };
   window.setHelp([] { openHelpTopic("/jqcz1/DPI.htm"); });

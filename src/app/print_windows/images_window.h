@@ -58,6 +58,6 @@ class ImagesWindow : public QDialog, private ImagesWindowHost {
 };
 
 // The 打印到图片 command: the window over the open label, modal.
-void openPrintToImageWindow();
+void openPrintToImageWindow(QWidget* parent);
 
 }  // namespace qb::app

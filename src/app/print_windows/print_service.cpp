@@ -1,21 +1,22 @@
 #include "app/print_windows/print_service.h"
 
 #include <iostream>
+#include <optional>
 
-#include "app/print_windows/barcode_check_prompt.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/driver_hooks.h"
 #include "app/frame/frame.h"
-#include "app/print_windows/input_print_window.h"
-#include "app/frame/main_window.h"
-#include "app/label/file_commands.h"
+#include "app/frame/frame_window.h"
 #include "app/frame/menu_commands.h"
+#include "app/frame/services.h"
+#include "app/label/file_commands.h"
+#include "app/language/translation.h"
+#include "app/print_windows/barcode_check_prompt.h"
+#include "app/print_windows/input_print_window.h"
 #include "app/print_windows/page_range_window.h"
 #include "app/print_windows/preview_window.h"
 #include "app/print_windows/print_progress_window.h"
 #include "app/print_windows/print_window_commands.h"
-#include "app/frame/services.h"
-#include "app/language/translation.h"
 #include "document/label_document.h"
 #include "platform/gdi/printer.h"
 #include "platform/text.h"
@@ -41,12 +42,13 @@ class PreparedRun : public print::PageRangeRun {
 
 // The preview's run: prepared again after a print or new settings, and its
 // 打印 through the page-range window over the preview.
-PreviewHooks previewHooks(document::LabelDocument& document, const print::PagePrinter& print) {
+PreviewHooks previewHooks(document::LabelDocument& document, const print::PagePrinter& print,
+                          const FrameWindowSource& frame) {
   PreviewHooks hooks;
   hooks.printerName = framePrinter().empty() ? platform::gdi::defaultPrinterName() : framePrinter();
   hooks.prepareRun = [&document] { preparePreviewRun(document); };
   hooks.resetRun = [&document] { print::printEngine().resetPrintRun(document); };
-  hooks.openSettings = [](QWidget* owner) { return openPrintSettingsFromPreview(owner); };
+  hooks.openSettings = [frame](QWidget* owner) { return openPrintSettingsFromPreview(owner, frame); };
   hooks.printPages = [&document, print](QWidget* owner) {
     if (print::countInstalledPrinters() < 1) {
       showMessage("没有发现安装打印机，无法打印！", platform::MessageIcon::Stop);
@@ -75,12 +77,14 @@ void showPdfFiles(const std::vector<std::filesystem::path>& files) {
 // data; the refusals and job errors come up as message boxes.
 class EnginePrintService : public PrintService {
  public:
+  explicit EnginePrintService(FrameWindowSource frame) : frame_(std::move(frame)) {}
+
   bool runPrintOrPreview(document::LabelDocument& document, const PrintRequest& request) override {
     // The progress window lets events through: a second print waits for
     // the first to end.
     if (running_) return false;
     running_ = true;
-    QWidget* owner = mainWindow();
+    QWidget* owner = parentWidgetOf(frame_);
     PrintProgressWindows progress(owner);
     InputPrintWindows input(owner);
     print::PrintCommandOptions options;
@@ -113,8 +117,8 @@ class EnginePrintService : public PrintService {
       };
     }
     if (!request.print)
-      options.showPreview = [&document, owner](const print::PagePrinter& print) {
-        PreviewWindow window(document, previewHooks(document, print), owner);
+      options.showPreview = [this, &document, owner](const print::PagePrinter& print) {
+        PreviewWindow window(document, previewHooks(document, print, frame_), owner);
         translateNewWindow(&window);
         window.exec();
       };
@@ -127,6 +131,7 @@ class EnginePrintService : public PrintService {
   }
 
  private:
+  FrameWindowSource frame_;
   bool running_ = false;
 };
 
@@ -149,9 +154,10 @@ std::string& chosenPrinter() {
 void setFramePrinter(const std::string& gbkName) { chosenPrinter() = gbkName; }
 const std::string& framePrinter() { return chosenPrinter(); }
 
-void installPrinting() {
-  static EnginePrintService service;
-  installPrintService(&service);
+void installPrinting(const FrameWindowSource& frame) {
+  static std::optional<EnginePrintService> service;
+  service.emplace(frame);
+  installPrintService(&*service);
   render::installMissingPictureSink(showMissingPicture);
 }
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "app/frame/frame_window.h"
+
 namespace qb::app {
 
 // The printer the frame's print commands print to (GBK); empty: the default
@@ -13,7 +15,7 @@ const std::string& framePrinter();
 
 // Installs the print engine as the frame's print service. Called once the
 // frame's commands exist.
-void installPrinting();
+void installPrinting(const FrameWindowSource& frame);
 
 // The caption of the message that names the files a print from the window
 // wrote on the built-in PDF printer, one a line below it.

@@ -10,10 +10,11 @@
 #include "app/frame/command_registry.h"
 #include "app/frame/driver_hooks.h"
 #include "app/frame/frame.h"
-#include "app/label/file_commands.h"
-#include "app/frame/main_window.h"
+#include "app/frame/frame_window.h"
 #include "app/frame/services.h"
 #include "app/help/about_help.h"
+#include "app/label/document_views.h"
+#include "app/label/file_commands.h"
 #include "app/label/label_history.h"
 #include "app/language/translation.h"
 #include "app/print_windows/header_window.h"
@@ -35,15 +36,14 @@
 namespace qb::app {
 namespace {
 
-bool printWindowsRefused() {
-  MainWindow* w = mainWindow();
+bool printWindowsRefused(FrameWindow* w) {
   return (w && w->inPlaceEditorVisible()) || labelDocument().documentOpen == 0;
 }
 
-PrintSettingsHooks frameSettingsHooks() {
+PrintSettingsHooks frameSettingsHooks(const FrameWindowSource& frame) {
   PrintSettingsHooks hooks;
-  hooks.setPaperSize = [](float width, float height) {
-    if (MainWindow* w = mainWindow()) w->designCanvas().view().setPaperSize(width, height);
+  hooks.setPaperSize = [frame](float width, float height) {
+    if (FrameWindow* w = frame()) w->documentViews().setPaperSize(width, height);
   };
   hooks.takeSnapshot = takeFrameSnapshot;
   hooks.redrawCanvas = [] { commands().run(cmd::redrawCanvas); };
@@ -103,8 +103,7 @@ ImpositionHooks frameImpositionHooks(editor::CanvasEditor& editor) {
 
 }  // namespace
 
-void openImpositionWindow() {
-  MainWindow* w = mainWindow();
+void openImpositionWindow(FrameWindow* w) {
   if (!w || !w->canvasEnabled()) return;
   document::LabelDocument& document = labelDocument();
   if (document.currentObject == 0 && document.selection.empty()) {
@@ -112,7 +111,8 @@ void openImpositionWindow() {
     return;
   }
   editor::CanvasEditor& editor = editor::canvasEditor();
-  ImpositionWindow window(document, selectedBlock(editor, document), frameImpositionHooks(editor), w);
+  ImpositionWindow window(document, selectedBlock(editor, document), frameImpositionHooks(editor),
+                          &w->widget());
   {
     SuppressControlEvents quiet;
     translateNewWindow(&window);
@@ -121,11 +121,11 @@ void openImpositionWindow() {
   w->focusCanvas();
 }
 
-void openPrintSettingsWindow() {
-  if (printWindowsRefused()) return;
+void openPrintSettingsWindow(const FrameWindowSource& frame) {
+  if (printWindowsRefused(frame())) return;
   document::LabelDocument& document = labelDocument();
   data::countBoundSourceRecords(document);
-  PrintSettingsWindow window(document, frameSettingsHooks(), mainWindow());
+  PrintSettingsWindow window(document, frameSettingsHooks(frame), parentWidgetOf(frame));
   if (window.filled()) {
     translateNewWindow(&window);
     window.exec();
@@ -144,12 +144,12 @@ void openPrintSettingsWindow() {
       runFromFrame(window.outcome() == PrintSettingsWindow::Outcome::Print);
       break;
   }
-  if (MainWindow* w = mainWindow()) w->focusCanvas();
+  if (FrameWindow* w = frame()) w->focusCanvas();
 }
 
-bool openPrintSettingsFromPreview(QWidget* owner) {
+bool openPrintSettingsFromPreview(QWidget* owner, const FrameWindowSource& frame) {
   document::LabelDocument& document = labelDocument();
-  PrintSettingsHooks hooks = frameSettingsHooks();
+  PrintSettingsHooks hooks = frameSettingsHooks(frame);
   hooks.fromPreview = true;
   PrintSettingsWindow window(document, hooks, owner);
   if (!window.filled()) return false;
@@ -170,16 +170,16 @@ void preparePreviewRun(document::LabelDocument& document) {
   engine.prepareRun(document, frameOpenOptions());
 }
 
-void registerPrintWindowCommands() {
+void registerPrintWindowCommands(const FrameWindowSource& frame) {
   CommandRegistry& r = commands();
-  r.registerCommand(cmd::onPrintSettingsMenu, [](int) { openPrintSettingsWindow(); });
-  r.registerCommand(cmd::openImpositionWindow, [](int) { openImpositionWindow(); });
+  r.registerCommand(cmd::onPrintSettingsMenu, [frame](int) { openPrintSettingsWindow(frame); });
+  r.registerCommand(cmd::openImpositionWindow, [frame](int) { openImpositionWindow(frame()); });
   // A label printed from the command line reads its header file as it
   // opens; the print run takes what was read.
   r.registerCommand(cmd::loadHeaderFileIfNeeded,
                     [](int) { print::printEngine().readHeaderFileAhead(labelDocument(), frameOpenOptions()); });
-  r.registerCommand(cmd::onPrintPreviewMenu, [](int) {
-    if (printWindowsRefused() || !services().print) return;
+  r.registerCommand(cmd::onPrintPreviewMenu, [frame](int) {
+    if (printWindowsRefused(frame()) || !services().print) return;
     PrintRequest request;
     request.print = false;
     services().print->runPrintOrPreview(labelDocument(), request);

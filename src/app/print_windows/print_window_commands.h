@@ -1,6 +1,8 @@
 #pragma once
 // The frame's commands of the print windows: 打印设置, 打印预览 and 拼版再制.
 
+#include "app/frame/frame_window.h"
+
 class QWidget;
 
 namespace qb::document {
@@ -11,10 +13,10 @@ namespace qb::app {
 
 // Opens the print settings window over the main window; afterwards the
 // settings' driver is checked, or the preview or the print it asked for runs.
-void openPrintSettingsWindow();
+void openPrintSettingsWindow(const FrameWindowSource& frame);
 
 // The print settings window over the preview; true when 确定 stored them.
-bool openPrintSettingsFromPreview(QWidget* owner);
+bool openPrintSettingsFromPreview(QWidget* owner, const FrameWindowSource& frame);
 
 // Prepares the preview's run again from the label's settings: the layout,
 // the page count, the run reset, the data sources and the cut lines.
@@ -22,8 +24,8 @@ void preparePreviewRun(document::LabelDocument& document);
 
 // 工具条_拼版再制: the imposition window over the main window for the current
 // object or the multi-selection; "未选择图形！" when nothing is selected.
-void openImpositionWindow();
+void openImpositionWindow(FrameWindow* frame);
 
-void registerPrintWindowCommands();
+void registerPrintWindowCommands(const FrameWindowSource& frame);
 
 }  // namespace qb::app

@@ -14,12 +14,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/help/about_help.h"
 #include "app/common/colour_picker.h"
-#include "app/settings/editor_settings.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
+#include "app/frame/frame_window.h"
 #include "app/frame/services.h"
+#include "app/help/about_help.h"
+#include "app/settings/editor_settings.h"
 #include "platform/ini.h"
 #include "platform/numbers.h"
 
@@ -63,7 +63,8 @@ void setHistoryCapacity(int capacity) {
 
 }  // namespace
 
-SettingsWindow::SettingsWindow(QWidget* parent) : QDialog(parent) {
+SettingsWindow::SettingsWindow(FrameWindow* frame)
+    : QDialog(frame ? &frame->widget() : nullptr), frame_(frame) {
   setObjectName(u("设置窗口"));
   setWindowTitle(u("系统设置"));
   setModal(true);
@@ -223,7 +224,7 @@ void SettingsWindow::writeViewSettings() {
   writeSetting("Undo", "once", decimal(s.undoDepth));
   s.rulerCursorColour = cursorColour_->colour();
   writeSetting("Color", "rulerline", decimal(s.rulerCursorColour));
-  if (MainWindow* w = mainWindow()) w->setRulerCursorColour(s.rulerCursorColour);
+  if (frame_) frame_->setRulerCursorColour(s.rulerCursorColour);
 }
 
 void SettingsWindow::applySettings() {
@@ -253,7 +254,7 @@ void SettingsWindow::applySettings() {
   writeSetting("f_xx", "Default", decimal(guideStyle_->currentData().toInt()));
   writeSetting("f_xs", "Default", decimal(guideColour_->colour()));
   s.guidePen = readGuidePen();
-  if (MainWindow* w = mainWindow()) w->applyViewColours();
+  if (frame_) frame_->applyViewColours();
   if (services().redrawCanvas) services().redrawCanvas();
   accept();
 }
@@ -302,10 +303,9 @@ void SettingsWindow::restoreDefaultSettings() {
 
 void SettingsWindow::showHelp() { openHelpTopic("/jqcz/6.htm"); }
 
-void openSettingsWindow() {
-  MainWindow* w = mainWindow();
-  if (w && (!w->canvasEnabled() || w->inPlaceEditorVisible())) return;
-  SettingsWindow window(w);
+void openSettingsWindow(FrameWindow* frame) {
+  if (frame && (!frame->canvasEnabled() || frame->inPlaceEditorVisible())) return;
+  SettingsWindow window(frame);
   window.exec();
 }
 

@@ -11,18 +11,23 @@ class QRadioButton;
 
 namespace qb::app {
 
+class FrameWindow;
+
 class ColourPicker;
 
 class SettingsWindow : public QDialog {
   Q_OBJECT
 
  public:
-  explicit SettingsWindow(QWidget* parent = nullptr);
+  // Opens over the main window `frame` and applies the view colours to it;
+  // without one it only stores the settings.
+  explicit SettingsWindow(FrameWindow* frame = nullptr);
 
   void applySettings();           // 确认
   void restoreDefaultSettings();  // 置默认值
 
  private:
+  FrameWindow* frame_ = nullptr;
   void buildControls();
   void fillFromSettings();
   void writeViewSettings();
@@ -56,6 +61,6 @@ class SettingsWindow : public QDialog {
 
 // The menu command 系统设置... and toolbar code 28: opens the window modally
 // unless the canvas is disabled or the in-place editor is shown.
-void openSettingsWindow();
+void openSettingsWindow(FrameWindow* frame);
 
 }  // namespace qb::app
