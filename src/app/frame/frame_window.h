@@ -32,6 +32,9 @@ class FrameWindow {
   // 图层组合框, the object list, which a data source added by a window
   // joins at the top; nullptr before the window has made its controls.
   virtual QComboBox* objectListCombo() = 0;
+  // The transparent cover over the design while a print job runs, so that
+  // nothing can be edited under it.
+  virtual void coverDesign(bool covered) = 0;
 
  protected:
   ~FrameWindow() = default;

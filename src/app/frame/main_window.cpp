@@ -511,6 +511,18 @@ void MainWindow::setRulerCursorColour(std::uint32_t rgb) {
 
 QComboBox* MainWindow::objectListCombo() { return app::objectListCombo(*this); }
 
+void MainWindow::coverDesign(bool covered) {
+  auto* block = control<QLabel>(QStringLiteral("禁止编辑透明标签"));
+  if (block == nullptr) return;
+  if (covered) {
+    block->setText(QString());
+    block->show();
+    block->raise();
+  } else {
+    block->hide();
+  }
+}
+
 void MainWindow::applyViewColours() {
   buildInterior();
   const EditorSettings& s = editorSettings();

@@ -95,6 +95,7 @@ class MainWindow : public QMainWindow, public FrameWindow {
   // Applies the colours of the view settings to the canvases and rulers.
   void applyViewColours() override;
   QComboBox* objectListCombo() override;
+  void coverDesign(bool covered) override;
   void refreshCommandStates();
 
  protected:

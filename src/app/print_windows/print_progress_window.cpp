@@ -8,12 +8,13 @@
 
 #include "app/common/control_names.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
+#include "app/frame/frame_window.h"
 #include "app/language/translation.h"
 
 namespace qb::app {
 
-PrintProgressWindow::PrintProgressWindow(print::PrintProgress& progress, QWidget* parent) : QDialog(parent) {
+PrintProgressWindow::PrintProgressWindow(print::PrintProgress& progress, FrameWindow* frame)
+    : QDialog(frame ? &frame->widget() : nullptr), frame_(frame) {
   setWindowTitle(QStringLiteral("正在进行打印,请稍后......"));
   // The job does not wait in the window, but while it runs only the window
   // takes input: nothing can change the design under the job.
@@ -37,17 +38,7 @@ PrintProgressWindow::PrintProgressWindow(print::PrintProgress& progress, QWidget
 PrintProgressWindow::~PrintProgressWindow() { coverDesign(false); }
 
 void PrintProgressWindow::coverDesign(bool cover) {
-  MainWindow* main = mainWindow();
-  if (main == nullptr) return;
-  QLabel* block = main->control<QLabel>(QStringLiteral("禁止编辑透明标签"));
-  if (block == nullptr) return;
-  if (cover) {
-    block->setText(QString());
-    block->show();
-    block->raise();
-  } else {
-    block->hide();
-  }
+  if (frame_) frame_->coverDesign(cover);
 }
 
 void PrintProgressWindow::showCounts(const QString& page, const QString& copies) {
@@ -71,7 +62,7 @@ void PrintProgressWindow::closeEvent(QCloseEvent* event) {
 PrintProgressWindows::~PrintProgressWindows() { progress_.close(); }
 
 void PrintProgressWindows::showWindow() {
-  window_ = std::make_unique<PrintProgressWindow>(progress_, owner_);
+  window_ = std::make_unique<PrintProgressWindow>(progress_, frame_);
   translateWindow(window_.get());
   window_->show();
 }

@@ -13,9 +13,12 @@ class QLabel;
 
 namespace qb::app {
 
+class FrameWindow;
+
 class PrintProgressWindow : public QDialog {
  public:
-  PrintProgressWindow(print::PrintProgress& progress, QWidget* parent = nullptr);
+  // Over the main window `frame`, whose design it covers while it is open.
+  explicit PrintProgressWindow(print::PrintProgress& progress, FrameWindow* frame = nullptr);
   ~PrintProgressWindow() override;
 
   void showCounts(const QString& page, const QString& copies);
@@ -29,6 +32,7 @@ class PrintProgressWindow : public QDialog {
  private:
   void coverDesign(bool cover);
 
+  FrameWindow* frame_ = nullptr;
   QLabel* page_ = nullptr;
   QLabel* copies_ = nullptr;
   bool closing_ = false;
@@ -38,7 +42,7 @@ class PrintProgressWindow : public QDialog {
 // when the job closes it.
 class PrintProgressWindows : public print::PrintProgressHost {
  public:
-  explicit PrintProgressWindows(QWidget* owner) : owner_(owner) {}
+  explicit PrintProgressWindows(FrameWindow* frame) : frame_(frame) {}
   ~PrintProgressWindows() override;
   print::PrintProgress& progress() { return progress_; }
   PrintProgressWindow* window() const { return window_.get(); }
@@ -49,7 +53,7 @@ class PrintProgressWindows : public print::PrintProgressHost {
   void processEvents() override;
 
  private:
-  QWidget* owner_;
+  FrameWindow* frame_;
   print::PrintProgress progress_{*this};
   std::unique_ptr<PrintProgressWindow> window_;
 };

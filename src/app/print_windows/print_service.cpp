@@ -84,8 +84,9 @@ class EnginePrintService : public PrintService {
     // the first to end.
     if (running_) return false;
     running_ = true;
+    FrameWindow* frame = frame_ ? frame_() : nullptr;
     QWidget* owner = parentWidgetOf(frame_);
-    PrintProgressWindows progress(owner);
+    PrintProgressWindows progress(frame);
     InputPrintWindows input(owner);
     print::PrintCommandOptions options;
     options.message = [](const std::string& gbk) {
