@@ -63,10 +63,10 @@ TEST(PasswordHash, SaltedAndChecked) {
 
 TEST_F(LoginTest, ThreeWrongTriesThenCancel) {
   store(app::hashPassword("right"));
-  EXPECT_TRUE(app::applyStartupLogin());
+  EXPECT_TRUE(app::applyStartupLogin(window.get()));
   for (int i = 0; i < 3; ++i) dialogs.answerInput("wrong");
   dialogs.cancelInput();
-  app::loginCommand();
+  app::loginCommand(window.get());
   EXPECT_EQ(dialogs.messageTexts(), std::vector<QString>(3, u("密码输入错误！")));
   EXPECT_EQ(dialogs.inputs().front().mode, qb::platform::InputMode::Password);
   EXPECT_FALSE(window->canvasEnabled());
@@ -75,10 +75,10 @@ TEST_F(LoginTest, ThreeWrongTriesThenCancel) {
 
 TEST_F(LoginTest, RightPasswordUnlocksAndStartsALabel) {
   store(app::hashPassword("right"));
-  app::applyStartupLogin();
+  app::applyStartupLogin(window.get());
   dialogs.answerInput("wrong");
   dialogs.answerInput("right");
-  app::loginCommand();
+  app::loginCommand(window.get());
   EXPECT_TRUE(window->canvasEnabled());
   EXPECT_FALSE(window->menuAction(u("登录..."))->isEnabled());
   EXPECT_EQ(newLabels, 1);
@@ -94,7 +94,7 @@ TEST_F(LoginTest, PlainTextIsAcceptedOnceAndRehashed) {
 }
 
 TEST_F(LoginTest, NoStoreLeavesEditingFree) {
-  EXPECT_FALSE(app::applyStartupLogin());
+  EXPECT_FALSE(app::applyStartupLogin(window.get()));
   EXPECT_TRUE(window->canvasEnabled());
   EXPECT_FALSE(window->menuAction(u("登录..."))->isEnabled());
 }
@@ -105,7 +105,7 @@ TEST_F(LoginTest, UnreadableStoreFailsClosed) {
     std::ofstream junk(path);
     junk << "this is not a database";
   }
-  EXPECT_TRUE(app::applyStartupLogin());
+  EXPECT_TRUE(app::applyStartupLogin(window.get()));
   EXPECT_FALSE(window->canvasEnabled());
   dialogs.answerInput("");
   EXPECT_EQ(app::checkLoginPassword(), app::LoginResult::Wrong);

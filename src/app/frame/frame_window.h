@@ -27,6 +27,8 @@ class FrameWindow {
   // Operator mode and normal mode.
   virtual void lockDesigner() = 0;
   virtual void unlockDesigner() = 0;
+  // 登录..., offered while a stored password may lock the designer.
+  virtual void setLoginEntryEnabled(bool enabled) = 0;
   virtual void setRulerCursorColour(std::uint32_t rgb) = 0;
   virtual void applyViewColours() = 0;
   // 图层组合框, the object list, which a data source added by a window

@@ -509,6 +509,14 @@ void MainWindow::setRulerCursorColour(std::uint32_t rgb) {
   }
 }
 
+void MainWindow::setLoginEntryEnabled(bool enabled) {
+  if (QAction* a = menuAction(u("登录..."))) {
+    // The entry stays registered; the window's flag decides.
+    a->setProperty("qbCommand", enabled ? QVariant(cmd::loginCommand) : QVariant());
+    a->setEnabled(enabled);
+  }
+}
+
 QComboBox* MainWindow::objectListCombo() { return app::objectListCombo(*this); }
 
 void MainWindow::coverDesign(bool covered) {

@@ -84,6 +84,7 @@ class MainWindow : public QMainWindow, public FrameWindow {
   // Operator mode and normal mode.
   void lockDesigner() override;
   void unlockDesigner() override;
+  void setLoginEntryEnabled(bool enabled) override;
 
   QWidget& widget() override { return *this; }
   bool canvasEnabled() const override;

@@ -314,8 +314,8 @@ void registerFrameCommands() {
   on(cmd::openHelp, [] { openHelp(); });
   on(cmd::openAboutWindow, [] { openAboutWindow(); });
   on(cmd::checkNewVersion, [] { checkNewVersion(); });
-  on(cmd::loginCommand, [] { loginCommand(); });
-  on(cmd::openPasswordWindow, [] { openPasswordWindow(); });
+  on(cmd::loginCommand, [] { loginCommand(mainWindow()); });
+  on(cmd::openPasswordWindow, [] { openPasswordWindow(mainWindow()); });
   on(cmd::openLayerAliasWindow, [] { openLayerAliasWindow(mainWindow()); });
   on(cmd::openPrintToImageWindow, [] { openPrintToImageWindow(mainWindow()); });
   on(cmd::exitCommand, [] { exitCommand(); });

@@ -78,7 +78,7 @@ bool startLoginWanted() { return platform::readSetting("Password", "P", "0") == 
 
 void startWithoutLabel() {
   if (startLoginWanted()) {
-    loginCommand();
+    loginCommand(mainWindow());
   } else if (platform::readSetting("Open", "newfiles", "0") == "1") {
     commands().run(cmd::newLabelFromDefaults);
   } else if (MainWindow* w = mainWindow(); !w || w->canvasEnabled()) {
@@ -156,7 +156,7 @@ void loadViewSettings(MainWindow& window) {
 
 bool openLabelFromCommandLine(MainWindow& window, std::string path) {
   if (!openLabelAndShow(window, std::move(path))) return false;
-  if (startLoginWanted()) loginCommand();
+  if (startLoginWanted()) loginCommand(&window);
   return true;
 }
 
@@ -196,7 +196,7 @@ std::optional<int> mainWindowCreated(MainWindow& window, const std::vector<std::
   frameState().startingUp = true;
   frameState().commandLineArgs = args;
   initEditorState(window);
-  applyStartupLogin();
+  applyStartupLogin(&window);
   std::optional<int> exitCode;
   switch (classifyCommandLine(args)) {
     case StartAction::Print:

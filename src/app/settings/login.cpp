@@ -8,12 +8,12 @@
 #include <QPushButton>
 
 #include "app/frame/command_names.h"
-#include "app/help/about_help.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/settings/login_store.h"
-#include "app/frame/main_window.h"
+#include "app/frame/frame_window.h"
+#include "app/help/about_help.h"
 #include "app/language/translation.h"
+#include "app/settings/login_store.h"
 #include "document/label_document.h"
 #include "platform/ini.h"
 
@@ -23,15 +23,6 @@ namespace {
 using platform::MessageIcon;
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
-void setLoginEntryEnabled(bool enabled) {
-  if (MainWindow* w = mainWindow())
-    if (QAction* a = w->menuAction(u("登录..."))) {
-      // The entry stays registered; the window's flag decides.
-      a->setProperty("qbCommand", enabled ? QVariant(cmd::loginCommand) : QVariant());
-      a->setEnabled(enabled);
-    }
-}
 
 }  // namespace
 
@@ -53,30 +44,33 @@ LoginResult checkLoginPassword() {
   return LoginResult::Wrong;
 }
 
-void loginCommand() {
+void loginCommand(FrameWindow* frame) {
   LoginResult result;
   do {
     result = checkLoginPassword();
   } while (result == LoginResult::Wrong);
   if (result == LoginResult::Cancelled) return;
-  setLoginEntryEnabled(false);
-  if (MainWindow* w = mainWindow()) w->unlockDesigner();
+  if (frame) {
+    frame->setLoginEntryEnabled(false);
+    frame->unlockDesigner();
+  }
   if (labelDocument().documentOpen == 0) commands().run(cmd::newLabelCommand);
 }
 
-bool applyStartupLogin() {
+bool applyStartupLogin(FrameWindow* frame) {
   StoredPassword stored = readStoredPassword();
   bool locked = stored.status == StoreStatus::Unreadable ||
                 (stored.status == StoreStatus::Read && !stored.text.empty());
   if (locked) {
-    if (MainWindow* w = mainWindow()) w->lockDesigner();
-  } else {
-    setLoginEntryEnabled(false);
+    if (frame) frame->lockDesigner();
+  } else if (frame) {
+    frame->setLoginEntryEnabled(false);
   }
   return locked;
 }
 
-PasswordWindow::PasswordWindow(QWidget* parent) : QDialog(parent) {
+PasswordWindow::PasswordWindow(FrameWindow* frame)
+    : QDialog(frame ? &frame->widget() : nullptr), frame_(frame) {
   setObjectName(u("密码设置窗口"));
   setWindowTitle(u("登录密码设置"));
   StoredPassword stored = readStoredPassword();
@@ -141,17 +135,17 @@ void PasswordWindow::savePasswordCommand() {
     return;
   }
   platform::writeSetting("Password", "P", askAtStart_->isChecked() && !password.empty() ? "1" : "0");
-  if (password.empty()) setLoginEntryEnabled(false);
+  if (password.empty() && frame_) frame_->setLoginEntryEnabled(false);
   accept();
   showMessage("密码设置成功！", MessageIcon::Information);
 }
 
-void openPasswordWindow() {
+void openPasswordWindow(FrameWindow* frame) {
   // The store is made on first use, so that a password can be set at all; a
   // store that exists but does not open still keeps the window shut.
   std::error_code ec;
   if (!std::filesystem::exists(loginStorePath(), ec)) createLoginStore();
-  PasswordWindow window(mainWindow());
+  PasswordWindow window(frame);
   if (window.storeOpened()) window.exec();
 }
 
