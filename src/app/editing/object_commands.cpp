@@ -1,23 +1,21 @@
 #include "app/editing/object_commands.h"
 
-#include <QLineEdit>
+#include <QWidget>
 
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
+#include "app/frame/frame_window.h"
 #include "app/label/label_history.h"
-#include "app/frame/main_window.h"
 #include "data/ui/source_lists.h"
 #include "editor/canvas_editor.h"
 
 namespace qb::app {
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
 void redraw() {
   if (!commands().runIfRegistered(cmd::redrawCanvas))
-    if (MainWindow* w = mainWindow()) w->update();
+    if (FrameWindow* w = currentFrameWindow()) w->widget().update();
 }
 
 int lock() { return editor::canvasEditor().lockSelection(); }
@@ -29,11 +27,10 @@ int show() { return editor::canvasEditor().showSelection(); }
 }  // namespace
 
 void showLabelPageReadouts() {
-  MainWindow* w = mainWindow();
+  FrameWindow* w = currentFrameWindow();
   if (!w) return;
   editor::canvasEditor().fillPropertyPanel(0);
-  for (const char* box : {"状左边框", "状顶边框"})
-    if (auto* edit = w->control<QLineEdit>(u(box))) edit->setText(u("0.00 mm"));
+  w->clearPositionReadouts();
 }
 
 void runDeleteCommand() {

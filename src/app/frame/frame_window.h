@@ -37,6 +37,8 @@ class FrameWindow {
   // The transparent cover over the design while a print job runs, so that
   // nothing can be edited under it.
   virtual void coverDesign(bool covered) = 0;
+  // The position read-outs 状左边框 and 状顶边框 back to "0.00 mm".
+  virtual void clearPositionReadouts() = 0;
 
  protected:
   ~FrameWindow() = default;

@@ -519,6 +519,11 @@ void MainWindow::setLoginEntryEnabled(bool enabled) {
 
 QComboBox* MainWindow::objectListCombo() { return app::objectListCombo(*this); }
 
+void MainWindow::clearPositionReadouts() {
+  for (const char* box : {"状左边框", "状顶边框"})
+    if (auto* edit = control<QLineEdit>(u(box))) edit->setText(u("0.00 mm"));
+}
+
 void MainWindow::coverDesign(bool covered) {
   auto* block = control<QLabel>(QStringLiteral("禁止编辑透明标签"));
   if (block == nullptr) return;

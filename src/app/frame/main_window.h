@@ -97,6 +97,7 @@ class MainWindow : public QMainWindow, public FrameWindow {
   void applyViewColours() override;
   QComboBox* objectListCombo() override;
   void coverDesign(bool covered) override;
+  void clearPositionReadouts() override;
   void refreshCommandStates();
 
  protected:
