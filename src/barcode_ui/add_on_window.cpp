@@ -14,6 +14,7 @@
 #include "editor/editor_views.h"
 #include "editor/one_undo_step.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/numbers.h"
 #include "platform/ui/control_events.h"
@@ -80,7 +81,7 @@ void AddOnWindow::confirm() {
         platform::SuppressControlEvents quiet;
         applyAddOnLength(editor_);
       }
-      b.data = editor::toGbk(editor_.controls().text("条码数字编辑框"));
+      b.data = editor::toGbk(editor_.controls().text(editor::panel::条码数字编辑框));
       render::barcodePainter().encodeObject(doc, doc.currentObject);
       editor_.views().redrawCanvas();
       editor_.views().showSizeReadout();

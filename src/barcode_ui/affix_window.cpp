@@ -12,6 +12,7 @@
 #include "editor/editor_views.h"
 #include "editor/one_undo_step.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/panel/panel_widgets.h"
 #include "platform/ui/control_events.h"
@@ -67,7 +68,7 @@ void AffixWindow::confirm() {
       if (data != b.data) {
         b.data = data;
         platform::SuppressControlEvents quiet;
-        editor_.controls().setText("条码数字编辑框", editor::fromGbk(data));
+        editor_.controls().setText(editor::panel::条码数字编辑框, editor::fromGbk(data));
       }
       BarcodeChange refresh;
       refresh.refresh = true;

@@ -21,6 +21,7 @@
 #include "editor/editor_messages.h"
 #include "editor/one_undo_step.h"
 #include "editor/panel/code_panel_lists.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/text.h"
 #include "platform/ui/control_events.h"
@@ -116,7 +117,8 @@ void BarcodeInputWindow::load() {
   // Without a barcode the window composes data for the page's type: the
   // barcode drawn next takes it.
   const int code = entry ? entry->object.barcode.symbology
-                         : panel.itemValue("条码类型组合框", panel.currentIndex("条码类型组合框"));
+                         : panel.itemValue(editor::panel::条码类型组合框,
+                                           panel.currentIndex(editor::panel::条码类型组合框));
   types_->setCurrentIndex(types_->findData(code));
   gs1Rows_->fillAiLists();
   setUpForType();
@@ -124,7 +126,7 @@ void BarcodeInputWindow::load() {
   if (!entry) return;
   const document::BarcodeSettings& b = entry->object.barcode;
   own_.setChecked(kSelfCheck, b.options.addCheckDigit != 0);
-  own_.setCurrentIndex("MOD组合框", panel.currentIndex("MOD组合框"));
+  own_.setCurrentIndex("MOD组合框", panel.currentIndex(editor::panel::MOD组合框));
   const std::string& data = b.data;
   auto dataText = [this](const std::string& text) { own_.setText(kDataBox, editor::fromGbk(text)); };
   if (charInputType_ == kSupervision) {
@@ -170,7 +172,8 @@ void BarcodeInputWindow::setUpForType() {
     own_.setVisible("算法外形框", true);
     own_.setTextColour("MOD标签", kGrey);
     editor::fillCheckMethodCombo(own_, "MOD组合框", charInputType_);
-    if (panel.checked("条码自校验选择框") && charInputType_ == editor::selectedItemValue(panel, "条码类型组合框")) {
+    if (panel.checked(editor::panel::条码自校验选择框) &&
+        charInputType_ == editor::selectedItemValue(panel, editor::panel::条码类型组合框)) {
       own_.setEnabled("MOD组合框", true);
       own_.setTextColour("MOD标签", kBlack);
     }
@@ -195,8 +198,9 @@ std::string BarcodeInputWindow::affixed(const std::string& typed, bool typeChang
   if (!entry) return typed;
   document::BarcodeSettings b = entry->object.barcode;
   if (typeChanging) {
-    applyTypeChangePresets(b, charInputType_, editor_.controls().enabled("条码显示起终符选择框") &&
-                                                  editor_.controls().checked("条码显示起终符选择框"));
+    applyTypeChangePresets(b, charInputType_,
+                           editor_.controls().enabled(editor::panel::条码显示起终符选择框) &&
+                               editor_.controls().checked(editor::panel::条码显示起终符选择框));
     // The presets' affixes count, whether or not they are switched on.
     return b.prefix + typed + b.suffix;
   }
@@ -245,7 +249,7 @@ void BarcodeInputWindow::commit() {
     return;
   }
   // Both lists name a type by its code (the window may offer fewer).
-  const bool typeChanging = charInputType_ != editor::selectedItemValue(panel, "条码类型组合框");
+  const bool typeChanging = charInputType_ != editor::selectedItemValue(panel, editor::panel::条码类型组合框);
   std::string panelData = typed;
   document::LayerEntry* entry = currentBarcode(editor_.document());
   editor::OneUndoStep step(editor_);
@@ -276,20 +280,24 @@ void BarcodeInputWindow::commit() {
   // The checks passed: a new type's settings go in now, never before.
   if (typeChanging && entry) {
     applyTypeChangePresets(entry->object.barcode, charInputType_,
-                           panel.enabled("条码显示起终符选择框") && panel.checked("条码显示起终符选择框"));
+                           panel.enabled(editor::panel::条码显示起终符选择框) &&
+                               panel.checked(editor::panel::条码显示起终符选择框));
     if (presetsClearSwitches(charInputType_)) {
-      for (const char* box : {"条码_是否分段效果选择框", "条码_是否附加字符选择框"}) panel.setChecked(box, false);
-      for (const char* button : {"条码_是否分段效果按钮", "条码_是否附加字符按钮"}) panel.setEnabled(button, false);
+      for (const char* box : {editor::panel::条码_是否分段效果选择框, editor::panel::条码_是否附加字符选择框})
+        panel.setChecked(box, false);
+      for (const char* button : {editor::panel::条码_是否分段效果按钮, editor::panel::条码_是否附加字符按钮})
+        panel.setEnabled(button, false);
     }
   }
-  panel.setText("条码数字编辑框", editor::fromGbk(panelData));
-  editor::selectFirstItemByValue(panel, "条码类型组合框", charInputType_);
-  panel.setChecked("条码自校验选择框", own_.checked(kSelfCheck));
+  panel.setText(editor::panel::条码数字编辑框, editor::fromGbk(panelData));
+  editor::selectFirstItemByValue(panel, editor::panel::条码类型组合框, charInputType_);
+  panel.setChecked(editor::panel::条码自校验选择框, own_.checked(kSelfCheck));
   if (own_.text(kAddOnBox).isEmpty()) {
-    panel.setChecked("条码附加码选择框", false);
-    panel.setEnabled("条码附加码设置按钮", false);
+    panel.setChecked(editor::panel::条码附加码选择框, false);
+    panel.setEnabled(editor::panel::条码附加码设置按钮, false);
   }
-  applyBarcodeTypeChange(editor_, editor::toGbk(panel.text("条码数字编辑框")), own_.currentIndex("MOD组合框"));
+  applyBarcodeTypeChange(editor_, editor::toGbk(panel.text(editor::panel::条码数字编辑框)),
+                         own_.currentIndex("MOD组合框"));
   accept();
 }
 

@@ -14,6 +14,7 @@
 #include "editor/one_undo_step.h"
 #include "editor/panel/code_panel_lists.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "render/barcode/barcode_painter.h"
 
@@ -90,7 +91,7 @@ void BearerBarWindow::confirm() {
       painter.encodeObject(doc, doc.currentObject);
       document::BarcodeSettings& b = entry->object.barcode;
       b.barHeight = painter.computeBarHeight(entry->object);
-      editor_.controls().setText("条码条净高值", editor::fixedText(b.barHeight / 100.0, 2));
+      editor_.controls().setText(editor::panel::条码条净高值, editor::fixedText(b.barHeight / 100.0, 2));
       editor_.views().redrawCanvas();
       editor_.views().showSizeReadout();
     }

@@ -10,6 +10,7 @@
 #include "barcode_ui/dialog_parts.h"
 #include "editor/canvas_editor.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/window_convention.h"
@@ -17,7 +18,7 @@
 namespace qb::barcode_ui {
 namespace {
 
-constexpr const char* kPanelDataBox = "二维_条码数字编辑框";
+constexpr const char* kPanelDataBox = editor::panel::二维_条码数字编辑框;
 
 }  // namespace
 

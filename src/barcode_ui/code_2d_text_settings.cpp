@@ -9,6 +9,7 @@
 #include "editor/font_combos.h"
 #include "editor/object_property_editor.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/text.h"
 #include "platform/ui/control_events.h"
@@ -17,9 +18,9 @@
 namespace qb::barcode_ui {
 namespace {
 
-constexpr const char* kFace = "二维码字体组合框";
-constexpr const char* kSize = "二维码字号组合框";
-constexpr const char* kStyles = "二维码字型工具条";
+constexpr const char* kFace = editor::panel::二维码字体组合框;
+constexpr const char* kSize = editor::panel::二维码字号组合框;
+constexpr const char* kStyles = editor::panel::二维码字型工具条;
 constexpr const char* kPosition = "字符位置组合框";
 constexpr const char* kAlignment = "字符对齐组合框";
 constexpr const char* kLineBreak = "换行方式组合框";

@@ -13,6 +13,7 @@
 #include "editor/canvas_editor.h"
 #include "editor/one_undo_step.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/window_convention.h"
@@ -91,7 +92,7 @@ void LinearControlSymbolWindow::confirm() {
     editor::OneUndoStep step(editor_);
     {
       platform::SuppressControlEvents quiet;
-      editor_.controls().setText("条码数字编辑框", text_->text());
+      editor_.controls().setText(editor::panel::条码数字编辑框, text_->text());
     }
     // The flag is kept even when the data check below refuses the data.
     bool flagChanged = false;

@@ -15,6 +15,7 @@
 #include "editor/panel/colour_well.h"
 #include "editor/panel/page_tables.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/panel/panel_widgets.h"
 #include "editor/processing_and_grouping.h"
@@ -124,8 +125,8 @@ void FontPropertiesWindow::load() {
   // The faces of the panel's list, as the user knows them there.
   if (editor_.attached()) {
     editor::PanelControls& panel = editor_.controls();
-    for (int i = 0; i < panel.count("高级文字字体组合框"); ++i)
-      c.addItem(kFace, panel.itemText("高级文字字体组合框", i), 0);
+    for (int i = 0; i < panel.count(editor::panel::高级文字字体组合框); ++i)
+      c.addItem(kFace, panel.itemText(editor::panel::高级文字字体组合框, i), 0);
   }
   showSampleFace();
   document::LayerEntry* entry = editor::currentLayerEntry(editor_.document());

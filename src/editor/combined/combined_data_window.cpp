@@ -27,6 +27,7 @@
 #include "editor/editor_messages.h"
 #include "editor/panel/page_tables.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/clock.h"
 #include "platform/text.h"
@@ -671,13 +672,21 @@ void storeCombinedList(CanvasEditor& editor, const document::CombinedElementList
     const char* contentBox;
   };
   static const Radios kRadios[] = {
-      {10, "高级_固定单选框1",
-       {"高级_流水号文本单选框2", "高级_日期文本单选框3", "高级_时间文本单选框4", "高级_数据源文本单选框5",
-        "高级_打印输入单选框6", "高级文字_组合数据单选框"},
-       "高级字内容框"},
-      {8, "条码_固定单选框", {"条码_流水号单选框", "条码_数据库单选框", "条码_打印输入单选框", "条码_组合数据单选框"}, nullptr},
-      {14, "二维码_固定单选框",
-       {"二维码_流水号单选框", "二维码_数据库单选框", "二维码_打印输入单选框", "二维码_组合数据单选框"}, nullptr},
+      {10,
+       panel::高级_固定单选框1,
+       {panel::高级_流水号文本单选框2, panel::高级_日期文本单选框3, panel::高级_时间文本单选框4,
+        panel::高级_数据源文本单选框5, panel::高级_打印输入单选框6, panel::高级文字_组合数据单选框},
+       panel::高级字内容框},
+      {8,
+       panel::条码_固定单选框,
+       {panel::条码_流水号单选框, panel::条码_数据库单选框, panel::条码_打印输入单选框,
+        panel::条码_组合数据单选框},
+       nullptr},
+      {14,
+       panel::二维码_固定单选框,
+       {panel::二维码_流水号单选框, panel::二维码_数据库单选框, panel::二维码_打印输入单选框,
+        panel::二维码_组合数据单选框},
+       nullptr},
   };
   if (list.empty())
     for (const Radios& r : kRadios)

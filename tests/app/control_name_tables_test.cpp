@@ -1,0 +1,35 @@
+// Each window's table of control names against the window the program
+// builds: every declared name is a control there, and the window is built
+// from no name the table lacks, so that the table and the window cannot
+// drift apart.
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QWidget>
+#include <set>
+#include <string>
+
+#include "editor/panel/page_tables.h"
+#include "editor/panel/panel_names.h"
+#include "support/started_program.h"
+
+namespace {
+
+class ControlNameTablesTest : public qb::apptest::StartedProgramTest {};
+
+std::set<std::string> declared(std::span<const char* const> names) { return {names.begin(), names.end()}; }
+
+}  // namespace
+
+TEST_F(ControlNameTablesTest, EveryPropertyPanelNameIsAControlOfThePanelAndEveryPageControlIsDeclared) {
+  QWidget* pages = window().control(QStringLiteral("选择夹2"));
+  ASSERT_NE(pages, nullptr);
+  for (const char* name : qb::editor::panelControlNames())
+    EXPECT_NE(pages->findChild<QWidget*>(QString::fromUtf8(name)), nullptr) << name;
+
+  const std::set<std::string> table = declared(qb::editor::panelControlNames());
+  for (const qb::editor::PageTable& page : qb::editor::propertyPages())
+    for (const qb::editor::ControlEntry& control : page.controls)
+      if (!control.name.empty())
+        EXPECT_TRUE(table.count(control.name)) << page.caption << ": " << control.name;
+}
