@@ -24,10 +24,10 @@ std::set<std::string> declared(std::span<const char* const> names) { return {nam
 TEST_F(ControlNameTablesTest, EveryPropertyPanelNameIsAControlOfThePanelAndEveryPageControlIsDeclared) {
   QWidget* pages = window().control(QStringLiteral("选择夹2"));
   ASSERT_NE(pages, nullptr);
-  for (const char* name : qb::editor::panelControlNames())
+  for (const char* name : qb::editor::panel::kControlNames)
     EXPECT_NE(pages->findChild<QWidget*>(QString::fromUtf8(name)), nullptr) << name;
 
-  const std::set<std::string> table = declared(qb::editor::panelControlNames());
+  const std::set<std::string> table = declared(qb::editor::panel::kControlNames);
   for (const qb::editor::PageTable& page : qb::editor::propertyPages())
     for (const qb::editor::ControlEntry& control : page.controls)
       if (!control.name.empty())
