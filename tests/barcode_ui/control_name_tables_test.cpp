@@ -13,7 +13,9 @@
 #include <string>
 
 #include "app/text_windows/data_processing_window_names.h"
+#include "app/text_windows/font_properties_window_names.h"
 #include "app/text_windows/grouping_window_names.h"
+#include "app/text_windows/multicolour_windows_names.h"
 #include "barcode_ui/add_on_window_names.h"
 #include "barcode_ui/advanced_placement_window_names.h"
 #include "barcode_ui/affix_window_names.h"
@@ -28,6 +30,7 @@
 #include "barcode_ui/gs1_row_controls.h"
 #include "barcode_ui/linear_control_symbol_window_names.h"
 #include "barcode_ui/maxicode_window_names.h"
+#include "editor/multicolour_boxes.h"
 #include "editor/panel/panel_names.h"
 #include "support/barcode_window_program.h"
 
@@ -44,6 +47,8 @@ constexpr int kItf14 = 36;
 constexpr int kQrCode = 101;
 constexpr int kMaxiCode = 103;
 constexpr int kGs1DataMatrix = 111;
+// Drawn with the text tool.
+constexpr int kText = 10;
 
 struct WindowRow {
   int line;
@@ -53,6 +58,12 @@ struct WindowRow {
   const char* title;
   std::span<const char* const> names;
   int gs1Rows;  // the rows of AI combos and data boxes the window holds
+  // Numbered controls the window holds besides: colour boxes, pattern radios.
+  int colourBoxes = 0;
+  int patternRadios = 0;
+  // The table also names controls of another window (one table for the
+  // two multicolour windows): a declared name need not be in this one.
+  bool sharedTable = false;
 };
 
 const WindowRow kRows[] = {
@@ -84,12 +95,22 @@ const WindowRow kRows[] = {
      ui::gs1_code_2d_window::kControlNames, ui::kGs1Code2DRows},
     {__LINE__, kQrCode, panel::二维条码_显示字符选择框, panel::二维码字体属性按钮, "二维码字符设置",
      ui::code_2d_text_window::kControlNames, 0},
+    {__LINE__, kText, nullptr, panel::高级文字属性按钮, "字体属性设置",
+     app::font_properties_window::kControlNames, 0},
+    {__LINE__, kCode128Auto, panel::一维_彩码选择框, panel::一维_彩码设置按钮, "多彩字符设置",
+     app::multicolour_windows::kControlNames, 0, qb::editor::kColourBoxes, 0, true},
+    {__LINE__, kQrCode, panel::QR_彩码选择框, panel::QR_彩码设置按钮, "多彩二维码设置",
+     app::multicolour_windows::kControlNames, 0, qb::editor::kColourBoxes, 8, true},
 };
 
 class ControlNameTablesTest : public qb::barcodeuitest::BarcodeWindowProgramTest {
  protected:
   void drawFor(const WindowRow& r) {
-    if (r.code < 100) {
+    if (r.code == kText) {
+      chooseTool(kText);
+      drag(at(1000, 1000), at(3500, 1800));
+      ASSERT_EQ(last().objectType, kText);
+    } else if (r.code < 100) {
       drawLinearBarcode(r.code);
     } else {
       drawCode2D();
@@ -116,15 +137,20 @@ TEST_F(ControlNameTablesTest, EachWindowHasEveryDeclaredControlAndNoUndeclaredOn
     drawFor(r);
     const bool shown = answerButton(r.button, r.title, [&](QDialog& w) {
       std::set<QString> declared;
-      for (const char* name : r.names) {
-        declared.insert(QString::fromUtf8(name));
-        EXPECT_NE(w.findChild<QWidget*>(QString::fromUtf8(name)), nullptr) << "declared, not built: " << name;
+      const auto expect = [&](const QString& name, bool built) {
+        declared.insert(name);
+        if (built)
+          EXPECT_NE(w.findChild<QWidget*>(name), nullptr) << "declared, not built: " << name.toStdString();
+      };
+      for (const char* name : r.names) expect(QString::fromUtf8(name), !r.sharedTable);
+      for (int row = 1; row <= r.gs1Rows; ++row) {
+        expect(QString::fromStdString(ui::gs1AiListName(row)), true);
+        expect(QString::fromStdString(ui::gs1DataBoxName(row)), true);
       }
-      for (int row = 1; row <= r.gs1Rows; ++row)
-        for (const std::string& name : {ui::gs1AiListName(row), ui::gs1DataBoxName(row)}) {
-          declared.insert(QString::fromStdString(name));
-          EXPECT_NE(w.findChild<QWidget*>(QString::fromStdString(name)), nullptr) << name;
-        }
+      for (int n = 1; n <= r.colourBoxes; ++n)
+        expect(QString::fromStdString(app::multicolour_windows::colourBoxName(n)), true);
+      for (int n = 1; n <= r.patternRadios; ++n)
+        expect(QString::fromStdString(app::multicolour_windows::patternRadioName(n)), true);
       for (const QObject* child : w.findChildren<QObject*>()) {
         const QString name = child->objectName();
         if (!name.isEmpty() && !toolkitPart(name))
@@ -134,4 +160,20 @@ TEST_F(ControlNameTablesTest, EachWindowHasEveryDeclaredControlAndNoUndeclaredOn
     });
     EXPECT_TRUE(shown);
   }
+}
+
+// The two multicolour windows share a table: each of its names is a control
+// of one of them at least.
+TEST_F(ControlNameTablesTest, EveryNameOfTheMulticolourTableIsAControlOfOneOfItsWindows) {
+  std::set<std::string> built;
+  for (const WindowRow& r : kRows) {
+    if (r.names.data() != app::multicolour_windows::kControlNames) continue;
+    restart();
+    drawFor(r);
+    EXPECT_TRUE(answerButton(r.button, r.title, [&](QDialog& w) {
+      for (const QObject* child : w.findChildren<QObject*>()) built.insert(child->objectName().toStdString());
+      clickIn(w, "取消");
+    }));
+  }
+  for (const char* name : app::multicolour_windows::kControlNames) EXPECT_TRUE(built.count(name)) << name;
 }
