@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QString>
 #include <set>
@@ -30,6 +31,7 @@
 #include "barcode_ui/gs1_row_controls.h"
 #include "barcode_ui/linear_control_symbol_window_names.h"
 #include "barcode_ui/maxicode_window_names.h"
+#include "editor/combined/combined_data_window_names.h"
 #include "editor/multicolour_boxes.h"
 #include "editor/panel/panel_names.h"
 #include "support/barcode_window_program.h"
@@ -53,7 +55,7 @@ constexpr int kText = 10;
 struct WindowRow {
   int line;
   int code;            // a linear symbology, or 100 and over a two-dimensional one
-  const char* ticked;  // the page's check box the button needs, or nullptr
+  const char* ticked;  // the page's check box or radio the button needs, or nullptr
   const char* button;
   const char* title;
   std::span<const char* const> names;
@@ -95,6 +97,8 @@ const WindowRow kRows[] = {
      ui::gs1_code_2d_window::kControlNames, ui::kGs1Code2DRows},
     {__LINE__, kQrCode, panel::二维条码_显示字符选择框, panel::二维码字体属性按钮, "二维码字符设置",
      ui::code_2d_text_window::kControlNames, 0},
+    {__LINE__, kCode128Auto, panel::条码_组合数据单选框, panel::组合设置按钮_条码, "组合数据设置",
+     qb::editor::combined_data_window::kControlNames, 0},
     {__LINE__, kText, nullptr, panel::高级文字属性按钮, "字体属性设置",
      app::font_properties_window::kControlNames, 0},
     {__LINE__, kCode128Auto, panel::一维_彩码选择框, panel::一维_彩码设置按钮, "多彩字符设置",
@@ -116,7 +120,11 @@ class ControlNameTablesTest : public qb::barcodeuitest::BarcodeWindowProgramTest
       drawCode2D();
       pick(panel::二维_条码类型组合框, r.code);
     }
-    if (r.ticked) tick(r.ticked);
+    if (!r.ticked) return;
+    if (window().control<QRadioButton>(QString::fromUtf8(r.ticked)))
+      click(r.ticked);
+    else
+      tick(r.ticked);
   }
 };
 
