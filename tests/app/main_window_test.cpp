@@ -105,9 +105,10 @@ TEST_F(MainWindowTest, LayoutAtTwoSizes) {
               QRect(canvas.x() + canvas.width(), rect("容器框1").y() + 1, 17, canvas.height() + 23));
     EXPECT_EQ(rect("横向滚动条1"),
               QRect(canvas.x() - 23, canvas.y() + canvas.height(), canvas.width() + 23, 17));
-    bool tall = panel.height() - 64 >= qb::editor::kTallestPageHeight;
+    const int tallest = qb::editor::tallestPageHeight(window->control<QTabWidget>(u("选择夹2")));
+    bool tall = panel.height() - 64 >= tallest;
     EXPECT_EQ(window->control(u("页面滚动条"))->isHidden(), tall);
-    EXPECT_EQ(rect("选择夹2").height(), tall ? panel.height() - 64 : qb::editor::kTallestPageHeight);
+    EXPECT_EQ(rect("选择夹2").height(), tall ? panel.height() - 64 : tallest);
   }
 }
 

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -127,17 +128,17 @@ TEST_F(PropertyPanelTest, EveryControlOfThePagesIsReachableAt1024By768) {
       return container->rect().contains(r);
     };
     std::map<QWidget*, bool> seen;
-    for (int raised = 0; raised < 2; ++raised) {
+    // The bar's range in steps of half the container, to its end.
+    for (int value = 0;; value = std::min(value + container->height() / 2, scroll->maximum())) {
+      scroll->setValue(value);
+      QApplication::processEvents();
       for (QWidget* w : page->findChildren<QWidget*>())
         if (w->isVisibleTo(page) && w->parentWidget() &&
             qobject_cast<QTabWidget*>(w->parentWidget()) == nullptr)
           seen[w] = seen[w] || inside(w);
-      if (!scroll->isVisible()) break;
-      scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-      QApplication::processEvents();
+      if (!scroll->isVisible() || value == scroll->maximum()) break;
     }
-    // Every step of the bar flips the pages: a second step puts them back.
-    if (scroll->isVisible()) scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    scroll->setValue(0);
     for (const auto& [w, whole] : seen)
       EXPECT_TRUE(whole) << w->metaObject()->className() << " " << w->objectName().toStdString() << " "
                          << w->mapTo(container, QPoint(0, 0)).x() << ","
@@ -268,20 +269,47 @@ TEST_F(PropertyPanelTest, LabelBackgroundFromThePagePicker) {
   EXPECT_EQ(canvasImage(), before);
 }
 
-TEST_F(PropertyPanelTest, PageScrollBarFlipsThePages) {
+TEST_F(PropertyPanelTest, PageScrollBarMovesThePages) {
   auto* scroll = control<QScrollBar>("页面滚动条");
   auto* pages = control<QWidget>("选择夹2");
   auto* base = control<QWidget>("属性_总底");
   QWidget* container = control<QWidget>("容器选择夹");
-  ASSERT_LT(container->height(), qb::editor::kTallestPageHeight) << "at 1024 x 768 the pages need the bar";
+  const int tallest = qb::editor::tallestPageHeight(control<QTabWidget>("选择夹2"));
+  ASSERT_LT(container->height(), tallest) << "at 1024 x 768 the pages need the bar";
   ASSERT_TRUE(scroll->isVisible());
-  const int d = qb::editor::kTallestPageHeight - container->height();
+  const int d = tallest - container->height();
+  EXPECT_EQ(scroll->maximum(), d - 1);
+  // At the end of the bar the tallest page ends at the container's bottom.
+  const struct { int value, pagesY, baseY; } places[] = {
+      {scroll->maximum(), 1 - d, 8 - d}, {40, -40, -33}, {0, 0, 7}};
+  for (const auto& place : places) {
+    scroll->setValue(place.value);
+    EXPECT_EQ(pages->y(), place.pagesY) << place.value;
+    EXPECT_EQ(base->y(), place.baseY) << place.value;
+  }
   scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-  EXPECT_EQ(pages->y(), 1 - d);
-  EXPECT_EQ(base->y(), 8 - d);
-  scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-  EXPECT_EQ(pages->y(), 0);
-  EXPECT_EQ(base->y(), 7);
+  EXPECT_EQ(pages->y(), -scroll->singleStep());
+  scroll->setValue(0);
+}
+
+// Raised by the bar, every page shows its lowest control inside the
+// container: nothing of a page is out of the user's reach at 1024 x 768.
+TEST_F(PropertyPanelTest, RaisedPagesShowTheirLowestControls) {
+  auto* pages = control<QTabWidget>("选择夹2");
+  QWidget* container = control<QWidget>("容器选择夹");
+  auto* scroll = control<QScrollBar>("页面滚动条");
+  scroll->setValue(scroll->maximum());
+  ASSERT_LT(pages->y(), 0);
+  for (int i = 0; i < pages->count(); ++i) {
+    QWidget* page = pages->widget(i);
+    for (QWidget* c : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (c->isHidden()) continue;
+      const int bottom = page->mapTo(container, QPoint(0, c->geometry().bottom())).y();
+      EXPECT_LT(bottom, container->height())
+          << pages->tabText(i).toStdString() << ": " << c->objectName().toStdString();
+    }
+  }
+  scroll->setValue(0);
 }
 
 TEST_F(PropertyPanelTest, PicturePathShowsOnThePicturePageOnly) {
@@ -490,11 +518,11 @@ TEST_F(PropertyPanelTest, ScreenshotsOfEveryPage) {
     QApplication::processEvents();
     save(*panel, name + ".png");
     if (!scroll->isVisible()) return;
-    // The lower part of a page, as the page scroll bar shows it.
-    scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    // The lower part of a page, as the page scroll bar shows it at its end.
+    scroll->setValue(scroll->maximum());
     QApplication::processEvents();
     save(*panel, name + "_raised.png");
-    scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    scroll->setValue(0);
   };
   for (int n = 1; n <= 13; ++n) {
     doc::LabelObject& o = select(n);

@@ -13,6 +13,9 @@
 namespace qb::app {
 namespace {
 
+// Pixels the page scroll bar's arrows move the property pages.
+constexpr int kPageScrollStep = 20;
+
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 struct Placer {
@@ -70,14 +73,18 @@ void placePanelPages(const Placer& c, int panelHeight) {
   QWidget* shape = c("外形框t");
   P::place(shape, P::L(container), P::T(container) + P::Ht(container), P::Wd(shape), P::Ht(shape));
   auto* scroll = qobject_cast<QScrollBar*>(c("页面滚动条"));
-  if (P::Ht(pages) >= editor::kTallestPageHeight) {
+  const int tallest = editor::tallestPageHeight(qobject_cast<QTabWidget*>(pages));
+  if (P::Ht(pages) >= tallest) {
+    scroll->setValue(0);
     scroll->hide();
   } else {
-    P::place(pages, P::L(pages), P::T(pages), P::Wd(pages), editor::kTallestPageHeight);
+    P::place(pages, P::L(pages), P::T(pages), P::Wd(pages), tallest);
     // The bar runs the container's whole height, beside the pages it moves.
     P::place(scroll, P::Wd(container) - P::Wd(scroll), 0, P::Wd(scroll), P::Ht(container));
     scroll->show();
-    scroll->setMaximum(editor::kTallestPageHeight - P::Ht(container));
+    scroll->setMaximum(tallest - P::Ht(container) - 1);
+    scroll->setSingleStep(kPageScrollStep);
+    scroll->setPageStep(std::max(kPageScrollStep, P::Ht(container) - kPageScrollStep));
   }
   QWidget* path = c("图片路径");
   P::place(path, P::L(path), P::T(path), P::Wd(path), panelHeight - 70 - P::T(path));

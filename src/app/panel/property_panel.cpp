@@ -48,18 +48,16 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The page of 选择夹2 that shows pictures (ObjectType 7 + 1).
 constexpr int kPicturePage = 8;
-constexpr int kPagesHeight = editor::kTallestPageHeight;
 
-// The page scroll bar: every change flips the pages (with the size frame
-// over them) between their resting place and the place where a full page
-// ends at the container's bottom.
-void togglePanelPages(MainWindow& window) {
+// The page scroll bar moves the pages (with the size frame over them) by
+// its value: 0 is their resting place, the maximum the place where the
+// tallest page ends at the container's bottom. (Two places were once
+// enough; the pages have grown taller than two views of a small panel.)
+void scrollPanelPages(MainWindow& window, int value) {
   QWidget* pages = window.control(u("选择夹2"));
   QWidget* base = window.control(u("属性_总底"));
-  const int d = kPagesHeight - window.control(u("容器选择夹"))->height();
-  const bool raise = pages->y() != 1 - d;
-  pages->move(pages->x(), raise ? 1 - d : 0);
-  base->move(base->x(), raise ? 8 - d : 7);
+  pages->move(pages->x(), -value);
+  base->move(base->x(), 7 - value);
 }
 
 }  // namespace
@@ -133,9 +131,8 @@ PropertyPanel::PropertyPanel(MainWindow& window) : window_(window) {
   path->setParent(pages->widget(kPicturePage));
   path->show();
   auto* scroll = window.control<QScrollBar>(u("页面滚动条"));
-  // A drag of the bar counts once, when it ends.
-  scroll->setTracking(false);
-  QObject::connect(scroll, &QScrollBar::valueChanged, pages, [&window] { togglePanelPages(window); });
+  QObject::connect(scroll, &QScrollBar::valueChanged, pages,
+                   [&window](int value) { scrollPanelPages(window, value); });
   auto* import = window.control<QPushButton>(u("打开图形文件按钮"));
   QObject::connect(import, &QPushButton::clicked, pages, [&window] { insertLibraryPicture(window); });
   auto* thumbnails = window.control<QListWidget>(u("缩略图列表框"));

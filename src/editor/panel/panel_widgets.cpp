@@ -19,6 +19,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QValidator>
+#include <algorithm>
 #include <map>
 
 #include "editor/colour_dialog.h"
@@ -29,6 +30,13 @@
 
 namespace qb::editor {
 namespace {
+
+// A page's size while its controls are placed, before the tallest is known.
+constexpr int kFirstPageHeight = 810;
+// Below a page's lowest control, and the tab control's frame around a page.
+constexpr int kPageFoot = 8;
+constexpr int kPageFrame = 10;
+constexpr const char* kTallestPageProperty = "qbTallestPageHeight";
 
 QString u(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 
@@ -391,11 +399,24 @@ void buildPropertyPages(QTabWidget* pages, int contentTop) {
   }
   for (const PageTable& entry : propertyPages()) {
     auto* page = new QWidget;
-    page->resize(pages->width() - 8, kTallestPageHeight - 10);
+    page->resize(pages->width() - 8, kFirstPageHeight);
     PageBuilder builder(page, contentTop);
     for (const ControlEntry& control : entry.controls) builder.add(control);
     pages->addTab(page, u(entry.caption));
   }
+  // Measured once, from the controls the tables placed: controls the frame
+  // lays onto a page later follow the panel's height and would chase it.
+  int lowest = 0;
+  for (int i = 0; i < pages->count(); ++i)
+    for (const QWidget* control : pages->widget(i)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      lowest = std::max(lowest, control->geometry().bottom());
+  pages->setProperty(kTallestPageProperty, lowest + kPageFoot + kPageFrame);
+}
+
+int tallestPageHeight(const QTabWidget* pages) {
+  const QVariant height = pages->property(kTallestPageProperty);
+  if (!height.isValid()) platform::reportProgrammingError("tallestPageHeight: the property pages are not built");
+  return height.toInt();
 }
 
 QWidget* WidgetControls::widget(std::string_view name) const {

@@ -34,10 +34,11 @@ class SpinEdit : public QWidget {
 // capitals, a maximum length (0 none).
 void applyEditRules(QLineEdit* edit, const EditRules& rules);
 
-// The height of the page area that the tallest page (the two-dimensional
-// code's, with its caption controls) needs; a shorter panel raises the
-// pages by the difference through the page scroll bar.
-inline constexpr int kTallestPageHeight = 820;
+// The height of the page area that the tallest page needs: down to its
+// lowest control, hidden ones included (they show with the object's
+// settings), and a foot below it. A shorter panel raises the pages by the
+// difference through the page scroll bar.
+int tallestPageHeight(const QTabWidget* pages);
 
 // A picture that raises pressed() on a left-button press, as a larger
 // click target beside a radio button.
