@@ -317,7 +317,7 @@ void NewLabelWindow::buildInfoPage(QWidget* page) {
   descriptionCaption->setBuddy(description_);
   grid->addWidget(descriptionCaption, 0, 0, Qt::AlignTop);
   grid->addWidget(description_, 0, 1);
-  showTip_ = check(names::标签打开时提示, names::标签打开时提示, page);
+  showTip_ = check(names::标签打开时提示, "标签打开时提示", page);
   grid->addWidget(showTip_, 1, 1);
   const struct {
     const char* caption;

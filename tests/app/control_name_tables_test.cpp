@@ -4,15 +4,19 @@
 // drift apart.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QRegularExpression>
 #include <QString>
 #include <QWidget>
 #include <set>
+#include <span>
 #include <string>
 
 #include "editor/panel/page_tables.h"
 #include "editor/panel/panel_names.h"
+#include "newlabel/label_properties_window_names.h"
 #include "newlabel/new_label_window_names.h"
+#include "support/program_windows.h"
 #include "support/started_program.h"
 
 namespace {
@@ -27,6 +31,20 @@ bool toolkitPart(const QString& name) {
   static const QRegularExpression parts(
       QStringLiteral("^(qt_.*|ScrollLeftButton|ScrollRightButton|.*_[上下])$"));
   return parts.match(name).hasMatch();
+}
+
+// Every declared name is a control of the window, and every named control
+// of it is declared.
+void expectTableMatches(const QWidget& window, std::span<const char* const> names) {
+  const std::set<std::string> table = declared(names);
+  for (const char* name : names)
+    EXPECT_NE(window.findChild<QWidget*>(QString::fromUtf8(name)), nullptr)
+        << "declared, not built: " << name;
+  for (const QObject* child : window.findChildren<QObject*>()) {
+    const QString name = child->objectName();
+    if (!name.isEmpty() && !toolkitPart(name))
+      EXPECT_TRUE(table.count(name.toStdString())) << "built, not declared: " << name.toStdString();
+  }
 }
 
 }  // namespace
@@ -45,21 +63,21 @@ TEST_F(ControlNameTablesTest, EveryPropertyPanelNameIsAControlOfThePanelAndEvery
 }
 
 TEST(ControlNameTables, TheNewLabelWindowThatStartUpOpensHasEveryDeclaredControlAndNoUndeclaredOne) {
-  namespace names = qb::newlabel::new_label_window;
-  const std::set<std::string> table = declared(names::kControlNames);
   bool checked = false;
   qb::apptest::ProgramStart start;
   start.newLabel = [&](QWidget& window) {
     checked = true;
-    for (const char* name : names::kControlNames)
-      EXPECT_NE(window.findChild<QWidget*>(QString::fromUtf8(name)), nullptr)
-          << "declared, not built: " << name;
-    for (const QObject* child : window.findChildren<QObject*>()) {
-      const QString name = child->objectName();
-      if (!name.isEmpty() && !toolkitPart(name))
-        EXPECT_TRUE(table.count(name.toStdString())) << "built, not declared: " << name.toStdString();
-    }
+    expectTableMatches(window, qb::newlabel::new_label_window::kControlNames);
   };
   const auto program = qb::apptest::startedProgram(start);
   EXPECT_TRUE(checked) << "start-up opened no 新建标签";
+}
+
+TEST_F(ControlNameTablesTest, TheLabelPropertiesWindowOfTheMenuHasEveryDeclaredControlAndNoUndeclaredOne) {
+  EXPECT_TRUE(qb::apptest::answerModalWindow(
+      "标签属性", [&] { window().menuAction(QStringLiteral("标签属性"))->trigger(); },
+      [](QDialog& w) {
+        expectTableMatches(w, qb::newlabel::label_properties_window::kControlNames);
+        qb::apptest::clickInWindow(w, "取消");
+      }));
 }
