@@ -4,6 +4,7 @@
 // drift apart.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDialog>
 #include <QRegularExpression>
 #include <QString>
@@ -12,6 +13,8 @@
 #include <span>
 #include <string>
 
+#include "app/settings/password_window_names.h"
+#include "app/settings/settings_window_names.h"
 #include "editor/panel/page_tables.h"
 #include "editor/panel/panel_names.h"
 #include "newlabel/label_properties_window_names.h"
@@ -73,11 +76,26 @@ TEST(ControlNameTables, TheNewLabelWindowThatStartUpOpensHasEveryDeclaredControl
   EXPECT_TRUE(checked) << "start-up opened no 新建标签";
 }
 
-TEST_F(ControlNameTablesTest, TheLabelPropertiesWindowOfTheMenuHasEveryDeclaredControlAndNoUndeclaredOne) {
-  EXPECT_TRUE(qb::apptest::answerModalWindow(
-      "标签属性", [&] { window().menuAction(QStringLiteral("标签属性"))->trigger(); },
-      [](QDialog& w) {
-        expectTableMatches(w, qb::newlabel::label_properties_window::kControlNames);
-        qb::apptest::clickInWindow(w, "取消");
-      }));
+// The windows of the menus, opened from their entries.
+TEST_F(ControlNameTablesTest, EachMenuWindowHasEveryDeclaredControlAndNoUndeclaredOne) {
+  const struct {
+    const char* entry;
+    const char* title;
+    std::span<const char* const> names;
+  } rows[] = {
+      {"标签属性", "标签属性", qb::newlabel::label_properties_window::kControlNames},
+      {"系统设置...", "系统设置", qb::app::settings_window::kControlNames},
+      {"登录密码设置", "登录密码设置", qb::app::password_window::kControlNames},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.title);
+    QAction* entry = window().menuAction(QString::fromUtf8(r.entry));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(qb::apptest::answerModalWindow(
+        r.title, [&] { entry->trigger(); },
+        [&](QDialog& w) {
+          expectTableMatches(w, r.names);
+          qb::apptest::clickInWindow(w, "取消");
+        }));
+  }
 }
