@@ -17,6 +17,7 @@
 #include "app/settings/settings_window_names.h"
 #include "editor/panel/page_tables.h"
 #include "editor/panel/panel_names.h"
+#include "export/picture_name_tool_window_names.h"
 #include "newlabel/label_properties_window_names.h"
 #include "newlabel/new_label_window_names.h"
 #include "support/program_windows.h"
@@ -86,6 +87,7 @@ TEST_F(ControlNameTablesTest, EachMenuWindowHasEveryDeclaredControlAndNoUndeclar
       {"标签属性", "标签属性", qb::newlabel::label_properties_window::kControlNames},
       {"系统设置...", "系统设置", qb::app::settings_window::kControlNames},
       {"登录密码设置", "登录密码设置", qb::app::password_window::kControlNames},
+      {"图片文件名整理工具", "图片文件名整理工具", qb::exporting::picture_name_tool_window::kControlNames},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.title);
@@ -95,7 +97,7 @@ TEST_F(ControlNameTablesTest, EachMenuWindowHasEveryDeclaredControlAndNoUndeclar
         r.title, [&] { entry->trigger(); },
         [&](QDialog& w) {
           expectTableMatches(w, r.names);
-          qb::apptest::clickInWindow(w, "取消");
+          w.reject();
         }));
   }
 }
