@@ -15,6 +15,7 @@
 
 #include "app/settings/password_window_names.h"
 #include "app/settings/settings_window_names.h"
+#include "editor/combined/interface_variables_window_names.h"
 #include "editor/panel/page_tables.h"
 #include "editor/panel/panel_names.h"
 #include "export/picture_name_tool_window_names.h"
@@ -88,6 +89,7 @@ TEST_F(ControlNameTablesTest, EachMenuWindowHasEveryDeclaredControlAndNoUndeclar
       {"系统设置...", "系统设置", qb::app::settings_window::kControlNames},
       {"登录密码设置", "登录密码设置", qb::app::password_window::kControlNames},
       {"图片文件名整理工具", "图片文件名整理工具", qb::exporting::picture_name_tool_window::kControlNames},
+      {"设置接口变量", "设置接口变量", qb::editor::interface_variables_window::kControlNames},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.title);
