@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "barcode_ui/add_on_window_names.h"
 #include "barcode_ui/current_barcode.h"
 #include "barcode_ui/dialog_parts.h"
 #include "barcode_ui/dialog_pictures.h"
@@ -14,6 +15,7 @@
 #include "editor/editor_views.h"
 #include "editor/one_undo_step.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/numbers.h"
 #include "platform/ui/control_events.h"
@@ -21,24 +23,26 @@
 #include "render/barcode/barcode_painter.h"
 
 namespace qb::barcode_ui {
+
+namespace names = add_on_window;
 namespace {
 
-const char* const kStyleRadios[] = {"样式1单选框", "样式2单选框", "样式3单选框"};
+const char* const kStyleRadios[] = {names::样式1单选框, names::样式2单选框, names::样式3单选框};
 constexpr int kMostGap = 20;
 
 }  // namespace
 
 AddOnWindow::AddOnWindow(editor::CanvasEditor& editor, QWidget* parent) : QDialog(parent), editor_(editor) {
   shapeDialog(*this, "附加码设置窗口", {330, 230});
-  addLabel(this, "标签211", "附加码长度:", {14, 14, 96, 24});
-  length_ = addList(this, "样式组合框", {112, 14, 60, 24});
+  addLabel(this, names::标签211, "附加码长度:", {14, 14, 96, 24});
+  length_ = addList(this, names::样式组合框, {112, 14, 60, 24});
   length_->addItem(QStringLiteral("2"));
   length_->addItem(QStringLiteral("5"));
-  addLabel(this, "标签1", "左空白区宽度:", {14, 46, 96, 24});
-  gap_ = addList(this, "左边空白区组合框", {112, 46, 60, 24});
+  addLabel(this, names::标签1, "左空白区宽度:", {14, 46, 96, 24});
+  gap_ = addList(this, names::左边空白区组合框, {112, 46, 60, 24});
   addMultiples(gap_, 0, kMostGap);
-  addLabel(this, "标签208", "(模块宽度的倍数)", {178, 46, 140, 24});
-  addLabel(this, "标签2", "样式:", {14, 78, 96, 24});
+  addLabel(this, names::标签208, "(模块宽度的倍数)", {178, 46, 140, 24});
+  addLabel(this, names::标签2, "样式:", {14, 78, 96, 24});
   auto* group = new QButtonGroup(this);
   for (int i = 0; i < 3; ++i) {
     styles_[i] = placed(new QRadioButton(this), kStyleRadios[i], {14 + i * 102, 100, 96, 72});
@@ -46,10 +50,10 @@ AddOnWindow::AddOnWindow(editor::CanvasEditor& editor, QWidget* parent) : QDialo
     styles_[i]->setIconSize({64, 64});
     group->addButton(styles_[i]);
   }
-  auto* line = placed(new QFrame(this), "外形框1", {10, 178, 310, 2});
+  auto* line = placed(new QFrame(this), names::外形框1, {10, 178, 310, 2});
   line->setFrameShape(QFrame::HLine);
-  QPushButton* ok = addButton(this, "确认", "确定(&O)", {136, 190, 88, 28});
-  QPushButton* cancel = addButton(this, "取消", "取消(&C)", {232, 190, 88, 28});
+  QPushButton* ok = addButton(this, names::确认, "确定(&O)", {136, 190, 88, 28});
+  QPushButton* cancel = addButton(this, names::取消, "取消(&C)", {232, 190, 88, 28});
   ok->setDefault(true);
   length_->setCurrentIndex(0);
   gap_->setCurrentIndex(0);
@@ -80,7 +84,7 @@ void AddOnWindow::confirm() {
         platform::SuppressControlEvents quiet;
         applyAddOnLength(editor_);
       }
-      b.data = editor::toGbk(editor_.controls().text("条码数字编辑框"));
+      b.data = editor::toGbk(editor_.controls().text(editor::panel::条码数字编辑框));
       render::barcodePainter().encodeObject(doc, doc.currentObject);
       editor_.views().redrawCanvas();
       editor_.views().showSizeReadout();

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "barcode_ui/advanced_placement.h"
+#include "barcode_ui/advanced_placement_window_names.h"
 #include "barcode_ui/current_barcode.h"
 #include "barcode_ui/dialog_parts.h"
 #include "barcode_ui/dialog_pictures.h"
@@ -23,6 +24,8 @@
 #include "platform/ui/window_convention.h"
 
 namespace qb::barcode_ui {
+
+namespace names = advanced_placement_window;
 namespace {
 
 // The options of each group, in the order of their stored codes.
@@ -80,9 +83,9 @@ AdvancedPlacementWindow::AdvancedPlacementWindow(editor::CanvasEditor& editor, s
   shapeDialog(*this, "条码高级设置", {540, 530});
   buildCorrection();
   buildLock();
-  QPushButton* ok = addButton(this, "确认", "确定(&O)", {250, 488, 88, 28});
-  QPushButton* cancel = addButton(this, "取消", "取消(&C)", {346, 488, 88, 28});
-  QPushButton* helpButton = addButton(this, "帮助", "帮助(&H)", {442, 488, 88, 28});
+  QPushButton* ok = addButton(this, names::确认, "确定(&O)", {250, 488, 88, 28});
+  QPushButton* cancel = addButton(this, names::取消, "取消(&C)", {346, 488, 88, 28});
+  QPushButton* helpButton = addButton(this, names::帮助, "帮助(&H)", {442, 488, 88, 28});
   ok->setDefault(true);
   platform::applyWindowConvention(this);
   load();
@@ -94,42 +97,42 @@ AdvancedPlacementWindow::AdvancedPlacementWindow(editor::CanvasEditor& editor, s
 }
 
 void AdvancedPlacementWindow::buildCorrection() {
-  auto* group = placed(new QGroupBox(utf8("微调条码“条/空”值:"), this), "分组框1", {10, 8, 520, 196});
+  auto* group = placed(new QGroupBox(utf8("微调条码“条/空”值:"), this), names::分组框1, {10, 8, 520, 196});
   correction_ = new QButtonGroup(this);
-  radio(group, correction_, kNoCorrection, "单选框1", "默认", {16, 26, 200, 24});
-  radio(group, correction_, kWiderBars, "单选框2", "增加“条”宽度:", {16, 58, 150, 24});
-  radio(group, correction_, kWiderSpaces, "单选框3", "增加“空”宽度:", {16, 90, 150, 24});
+  radio(group, correction_, kNoCorrection, names::单选框1, "默认", {16, 26, 200, 24});
+  radio(group, correction_, kWiderBars, names::单选框2, "增加“条”宽度:", {16, 58, 150, 24});
+  radio(group, correction_, kWiderSpaces, names::单选框3, "增加“空”宽度:", {16, 90, 150, 24});
   editor::SpinEdit* barSpin = nullptr;
   editor::SpinEdit* spaceSpin = nullptr;
-  bar_ = spinBox(group, "条编辑框", {170, 58, 90, 24}, &barSpin);
-  space_ = spinBox(group, "空编辑框", {170, 90, 90, 24}, &spaceSpin);
-  addLabel(group, "mm标签3", "(0.01mm)", {268, 58, 80, 24});
-  addLabel(group, "mm标签4", "(0.01mm)", {268, 90, 80, 24});
-  warning(group, "标签2", kBarWarning, {16, 120, 490, 70});
+  bar_ = spinBox(group, names::条编辑框, {170, 58, 90, 24}, &barSpin);
+  space_ = spinBox(group, names::空编辑框, {170, 90, 90, 24}, &spaceSpin);
+  addLabel(group, names::mm标签3, "(0.01mm)", {268, 58, 80, 24});
+  addLabel(group, names::mm标签4, "(0.01mm)", {268, 90, 80, 24});
+  warning(group, names::标签2, kBarWarning, {16, 120, 490, 70});
   connect(barSpin, &editor::SpinEdit::stepped, this, [this](int d) { step(bar_, d); });
   connect(spaceSpin, &editor::SpinEdit::stepped, this, [this](int d) { step(space_, d); });
   connect(correction_, &QButtonGroup::idClicked, this, [this](int id) { chooseCorrection(id); });
 }
 
 void AdvancedPlacementWindow::buildLock() {
-  auto* group = placed(new QGroupBox(utf8("锁定条码宽度和位置:"), this), "分组框2", {10, 212, 520, 266});
-  addLabel(group, "区域总宽度标签", "区域宽度:", {16, 26, 80, 24});
-  area_ = addEdit(group, "区域总宽度编辑框", {98, 26, 90, 24}, "1");
-  addLabel(group, "mm标签1", "(mm)", {194, 26, 50, 24});
+  auto* group = placed(new QGroupBox(utf8("锁定条码宽度和位置:"), this), names::分组框2, {10, 212, 520, 266});
+  addLabel(group, names::区域总宽度标签, "区域宽度:", {16, 26, 80, 24});
+  area_ = addEdit(group, names::区域总宽度编辑框, {98, 26, 90, 24}, "1");
+  addLabel(group, names::mm标签1, "(mm)", {194, 26, 50, 24});
   lock_ = new QButtonGroup(this);
-  radio(group, lock_, 0, "单选框4", "默认", {16, 58, 490, 24});
-  radio(group, lock_, 1, "单选框5", "锁定“最大宽度”为区域宽度", {16, 84, 490, 24});
-  radio(group, lock_, 2, "单选框6", "锁定“全部宽度”为区域宽度", {16, 110, 490, 24});
-  addLabel(group, "对齐方式标签", "对齐方式:", {16, 142, 80, 26});
+  radio(group, lock_, 0, names::单选框4, "默认", {16, 58, 490, 24});
+  radio(group, lock_, 1, names::单选框5, "锁定“最大宽度”为区域宽度", {16, 84, 490, 24});
+  radio(group, lock_, 2, names::单选框6, "锁定“全部宽度”为区域宽度", {16, 110, 490, 24});
+  addLabel(group, names::对齐方式标签, "对齐方式:", {16, 142, 80, 26});
   alignment_ = new QButtonGroup(this);
-  const char* const names[] = {"条码打印左对齐", "条码打印右对齐", "条码打印中间对齐"};
+  const char* const names[] = {names::条码打印左对齐, names::条码打印右对齐, names::条码打印中间对齐};
   const char* const captions[] = {"左对齐", "右对齐", "中间对齐"};
   for (int a = 0; a < 3; ++a) {
     QRadioButton* button = radio(group, alignment_, a, names[a], captions[a], {98 + a * 120, 142, 116, 26});
     button->setIcon(QIcon(alignmentPicture(a)));
     button->setIconSize({24, 16});
   }
-  warning(group, "标签1", kLockWarning, {16, 174, 490, 86});
+  warning(group, names::标签1, kLockWarning, {16, 174, 490, 86});
 }
 
 void AdvancedPlacementWindow::load() {
@@ -144,7 +147,7 @@ void AdvancedPlacementWindow::load() {
   const CorrectionUnit unit = correctionUnit(editor_.document(), b);
   limit_ = unit.limit;
   const QString unitText = QString::fromUtf8(unit.dots ? "(dots)" : "(0.01mm)");
-  for (const char* name : {"mm标签3", "mm标签4"}) findChild<QLabel*>(utf8(name))->setText(unitText);
+  for (const char* name : {names::mm标签3, names::mm标签4}) findChild<QLabel*>(utf8(name))->setText(unitText);
   const int n = b.barAdjustment;
   choose(correction_, n == 0 ? kNoCorrection : n > 0 ? kWiderBars : kWiderSpaces);
   chooseCorrection(correction_->checkedId());

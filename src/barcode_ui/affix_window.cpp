@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "barcode_ui/affix_settings.h"
+#include "barcode_ui/affix_window_names.h"
 #include "barcode_ui/barcode_change.h"
 #include "barcode_ui/current_barcode.h"
 #include "barcode_ui/dialog_parts.h"
@@ -12,12 +13,15 @@
 #include "editor/editor_views.h"
 #include "editor/one_undo_step.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/panel/panel_widgets.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/window_convention.h"
 
 namespace qb::barcode_ui {
+
+namespace names = affix_window;
 namespace {
 
 using document::ObjectType;
@@ -28,13 +32,13 @@ constexpr editor::EditRules kDigitsOnly{3, 0, 0};
 
 AffixWindow::AffixWindow(editor::CanvasEditor& editor, QWidget* parent) : QDialog(parent), editor_(editor) {
   shapeDialog(*this, "附加字符设置", {330, 160});
-  auto* group = placed(new QGroupBox(utf8("附加字符:"), this), "分组框5", {10, 8, 310, 96});
-  addLabel(group, "标签209", "首部:", {14, 26, 50, 24});
-  prefix_ = addEdit(group, "首部文字框", {66, 26, 230, 24});
-  addLabel(group, "标签208", "尾部:", {14, 60, 50, 24});
-  suffix_ = addEdit(group, "尾部文字框", {66, 60, 230, 24});
-  QPushButton* ok = addButton(this, "确认", "确定(&O)", {136, 118, 88, 28});
-  QPushButton* cancel = addButton(this, "取消", "取消(&C)", {232, 118, 88, 28});
+  auto* group = placed(new QGroupBox(utf8("附加字符:"), this), names::分组框5, {10, 8, 310, 96});
+  addLabel(group, names::标签209, "首部:", {14, 26, 50, 24});
+  prefix_ = addEdit(group, names::首部文字框, {66, 26, 230, 24});
+  addLabel(group, names::标签208, "尾部:", {14, 60, 50, 24});
+  suffix_ = addEdit(group, names::尾部文字框, {66, 60, 230, 24});
+  QPushButton* ok = addButton(this, names::确认, "确定(&O)", {136, 118, 88, 28});
+  QPushButton* cancel = addButton(this, names::取消, "取消(&C)", {232, 118, 88, 28});
   ok->setDefault(true);
   platform::applyWindowConvention(this);
   if (document::LayerEntry* entry = currentEntry(editor_.document()))
@@ -44,8 +48,8 @@ AffixWindow::AffixWindow(editor::CanvasEditor& editor, QWidget* parent) : QDialo
       const document::LabelObject& o = entry->object;
       if (o.objectType == document::typeCode(ObjectType::Barcode) && affixesAreDigits(o.barcode.symbology)) {
         editor::WidgetControls own(this);
-        own.setEditRules("首部文字框", kDigitsOnly);
-        own.setEditRules("尾部文字框", kDigitsOnly);
+        own.setEditRules(names::首部文字框, kDigitsOnly);
+        own.setEditRules(names::尾部文字框, kDigitsOnly);
       }
     }
   connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
@@ -67,7 +71,7 @@ void AffixWindow::confirm() {
       if (data != b.data) {
         b.data = data;
         platform::SuppressControlEvents quiet;
-        editor_.controls().setText("条码数字编辑框", editor::fromGbk(data));
+        editor_.controls().setText(editor::panel::条码数字编辑框, editor::fromGbk(data));
       }
       BarcodeChange refresh;
       refresh.refresh = true;

@@ -7,6 +7,7 @@
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/ui/control_events.h"
 #include "render/barcode/barcode_painter.h"
@@ -43,7 +44,7 @@ class SharedProperties {
       return false;
     } else if (s == Step::Stored) {
       b_.barHeight = painter.computeBarHeight(work_);
-      editor_.controls().setText("条码条净高值", editor::fixedText(b_.barHeight / 100.0, 2));
+      editor_.controls().setText(editor::panel::条码条净高值, editor::fixedText(b_.barHeight / 100.0, 2));
     }
     if (!rotation()) return false;
     if (!textProperty(change_.fontFace, b_.font.face, true)) return false;
@@ -55,7 +56,7 @@ class SharedProperties {
     if (!textProperty(change_.alignment, b_.textAlignment, false)) return false;
     if (change_.textGap) {
       if (!textProperty(change_.textGap, b_.textGap, true)) return false;
-      editor_.controls().setCurrentIndex("条码缩放组合框", -1);
+      editor_.controls().setCurrentIndex(editor::panel::条码缩放组合框, -1);
     }
     if (!plain(change_.letterSpacing, b_.letterSpacing)) return false;
     return barHeight();
@@ -96,7 +97,7 @@ class SharedProperties {
     const double h = double(*change_.barHeight) * 100;
     if (std::fabs(double(b_.barHeight) - h) <= kTolerance) return false;
     work_ = render::barcodePainter().setBarHeight(work_, float(h));
-    editor_.controls().setCurrentIndex("条码缩放组合框", -1);
+    editor_.controls().setCurrentIndex(editor::panel::条码缩放组合框, -1);
     return true;
   }
 
@@ -112,7 +113,7 @@ bool applySymbolProperties(editor::CanvasEditor& editor, document::BarcodeSettin
   document::BarcodeOptions& o = b.options;
   if (change.moduleWidth) {
     platform::SuppressControlEvents quiet;
-    editor.controls().setText("条码窄单元值", floatText(*change.moduleWidth));
+    editor.controls().setText(editor::panel::条码窄单元值, floatText(*change.moduleWidth));
   }
   if (store(change.moduleWidth, o.moduleWidth) == Step::Unchanged) return false;
   if (store(change.ratio, o.ratio) == Step::Unchanged) return false;

@@ -9,6 +9,7 @@
 #include "editor/editor_messages.h"
 #include "editor/editor_views.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/ui/control_events.h"
 
@@ -50,7 +51,7 @@ Verdict verify(editor::CanvasEditor& editor, int index, document::BarcodeSetting
   }
   if (index == editor.document().currentObject) {
     platform::SuppressControlEvents quiet;
-    editor.controls().setText("条码数字编辑框", editor::fromGbk(b.data));
+    editor.controls().setText(editor::panel::条码数字编辑框, editor::fromGbk(b.data));
   }
   return Verdict::Corrected;
 }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "barcode/symbology_table.h"
+#include "barcode_ui/barcode_input_window_names.h"
 #include "barcode_ui/barcode_type_selection.h"
 #include "barcode_ui/char_input_rules.h"
 #include "barcode_ui/current_barcode.h"
@@ -21,12 +22,15 @@
 #include "editor/editor_messages.h"
 #include "editor/one_undo_step.h"
 #include "editor/panel/code_panel_lists.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/text.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/window_convention.h"
 
 namespace qb::barcode_ui {
+
+namespace names = barcode_input_window;
 namespace {
 
 using platform::MessageIcon;
@@ -42,12 +46,12 @@ constexpr int kLocalSymbologies[] = {45, 35, 44};
 const QSize kPlainSize{438, 161};
 const QSize kGs1Size{509, 251};
 
-const char* const kDataBox = "条码数字辅助";
-const char* const kCheckBox = "条码校验码";
-const char* const kAddOnBox = "附加条码数字辅助";
-const char* const kSelfCheck = "启用自校验选择框";
+const char* const kDataBox = names::条码数字辅助;
+const char* const kCheckBox = names::条码校验码;
+const char* const kAddOnBox = names::附加条码数字辅助;
+const char* const kSelfCheck = names::启用自校验选择框;
 // The controls that the GS1 rows' frame takes the place of.
-const char* const kPlainInput[] = {"透明标签2", kDataBox, "透明标签3", kCheckBox, kSelfCheck};
+const char* const kPlainInput[] = {names::透明标签2, kDataBox, names::透明标签3, kCheckBox, kSelfCheck};
 
 editor::EditRules rulesOf(const CharInputRow& row) {
   return {row.input == CharInputKind::Digits ? 3 : 0, row.input == CharInputKind::Capitals ? 2 : 0, row.maxLength};
@@ -64,8 +68,8 @@ BarcodeInputWindow::BarcodeInputWindow(editor::CanvasEditor& editor, QWidget* pa
 }
 
 void BarcodeInputWindow::build() {
-  addLabel(this, "透明标签1", "条码类型:", {10, 17, 70, 24});
-  types_ = addList(this, "类型组合框辅助", {82, 17, 246, 24});
+  addLabel(this, names::透明标签1, "条码类型:", {10, 17, 70, 24});
+  types_ = addList(this, names::类型组合框辅助, {82, 17, 246, 24});
   const bool local = showsStoredTexts();
   const document::LayerEntry* entry = currentBarcode(editor_.document());
   const int code = entry ? entry->object.barcode.symbology : 0;
@@ -75,37 +79,37 @@ void BarcodeInputWindow::build() {
                            std::end(kLocalSymbologies);
     if (local || !localOnly || info->code == code) types_->addItem(platform::toQString(info->name), info->code);
   }
-  addLabel(this, "透明标签2", "字符数据:", {10, 50, 70, 24});
+  addLabel(this, names::透明标签2, "字符数据:", {10, 50, 70, 24});
   QLineEdit* data = addEdit(this, kDataBox, {82, 50, 246, 24});
-  addLabel(this, "透明标签3", "校验码:", {10, 83, 70, 24});
+  addLabel(this, names::透明标签3, "校验码:", {10, 83, 70, 24});
   QLineEdit* check = addEdit(this, kCheckBox, {82, 83, 70, 24}, "*");
   check->setReadOnly(true);
-  addLabel(this, "透明标签4", "附加码:", {160, 83, 60, 24});
+  addLabel(this, names::透明标签4, "附加码:", {160, 83, 60, 24});
   addEdit(this, kAddOnBox, {222, 83, 106, 24});
   own_.setEditRules(kAddOnBox, {3, 0, 0});
   auto* selfCheck = placed(new QCheckBox(utf8("自校验"), this), kSelfCheck, {10, 120, 80, 24});
-  auto* method = placed(new QFrame(this), "算法外形框", {96, 114, 232, 36});
+  auto* method = placed(new QFrame(this), names::算法外形框, {96, 114, 232, 36});
   method->setFrameShape(QFrame::StyledPanel);
-  addLabel(method, "MOD标签", "算法:", {6, 6, 44, 24});
-  addList(method, "MOD组合框", {52, 6, 172, 24});
+  addLabel(method, names::MOD标签, "算法:", {6, 6, 44, 24});
+  addList(method, names::MOD组合框, {52, 6, 172, 24});
   buildGs1Rows();
-  QPushButton* ok = addButton(this, "确认", "完成(&O)", {341, 17, 86, 26});
-  QPushButton* cancel = addButton(this, "取消", "取消(&C)", {341, 45, 86, 26});
+  QPushButton* ok = addButton(this, names::确认, "完成(&O)", {341, 17, 86, 26});
+  QPushButton* cancel = addButton(this, names::取消, "取消(&C)", {341, 45, 86, 26});
   ok->setDefault(true);
   connect(types_, &QComboBox::activated, this, [this] { setUpForType(); });
   connect(data, &QLineEdit::textChanged, this, [this] { updateLiveCheckDigit(); });
   connect(selfCheck, &QCheckBox::clicked, this, [this] { selfCheckClicked(); });
-  connect(qobject_cast<QComboBox*>(own_.widget("MOD组合框")), &QComboBox::activated, this,
+  connect(qobject_cast<QComboBox*>(own_.widget(names::MOD组合框)), &QComboBox::activated, this,
           [this] { updateLiveCheckDigit(); });
   connect(ok, &QPushButton::clicked, this, [this] { commit(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void BarcodeInputWindow::buildGs1Rows() {
-  auto* frame = placed(new QFrame(this), "外形框1", {10, 44, 489, 200});
+  auto* frame = placed(new QFrame(this), names::外形框1, {10, 44, 489, 200});
   frame->setFrameShape(QFrame::StyledPanel);
-  addLabel(frame, "透明标签5", "AI 应用标识符:", {10, 6, 200, 22});
-  addLabel(frame, "透明标签6", "条码字符:", {262, 6, 200, 22});
+  addLabel(frame, names::透明标签5, "AI 应用标识符:", {10, 6, 200, 22});
+  addLabel(frame, names::透明标签6, "条码字符:", {262, 6, 200, 22});
   gs1Rows_ = new Gs1RowControls(frame, kGs1RowCount, {10, 30, 244, 24}, {262, 30, 216, 24}, 27);
   frame->hide();
 }
@@ -116,7 +120,8 @@ void BarcodeInputWindow::load() {
   // Without a barcode the window composes data for the page's type: the
   // barcode drawn next takes it.
   const int code = entry ? entry->object.barcode.symbology
-                         : panel.itemValue("条码类型组合框", panel.currentIndex("条码类型组合框"));
+                         : panel.itemValue(editor::panel::条码类型组合框,
+                                           panel.currentIndex(editor::panel::条码类型组合框));
   types_->setCurrentIndex(types_->findData(code));
   gs1Rows_->fillAiLists();
   setUpForType();
@@ -124,7 +129,7 @@ void BarcodeInputWindow::load() {
   if (!entry) return;
   const document::BarcodeSettings& b = entry->object.barcode;
   own_.setChecked(kSelfCheck, b.options.addCheckDigit != 0);
-  own_.setCurrentIndex("MOD组合框", panel.currentIndex("MOD组合框"));
+  own_.setCurrentIndex(names::MOD组合框, panel.currentIndex(editor::panel::MOD组合框));
   const std::string& data = b.data;
   auto dataText = [this](const std::string& text) { own_.setText(kDataBox, editor::fromGbk(text)); };
   if (charInputType_ == kSupervision) {
@@ -156,26 +161,27 @@ void BarcodeInputWindow::setUpForType() {
   charInputType_ = index >= 0 ? types_->itemData(index).toInt() : 0;
   const bool gs1 = charInputType_ == kGs1Multi;
   setFixedSize(gs1 ? kGs1Size : kPlainSize);
-  own_.setVisible("外形框1", gs1);
+  own_.setVisible(names::外形框1, gs1);
   for (const char* name : kPlainInput) own_.setVisible(name, !gs1);
-  own_.widget("取消")->move(gs1 ? QPoint(415, 17) : QPoint(341, 45));
+  own_.widget(names::取消)->move(gs1 ? QPoint(415, 17) : QPoint(341, 45));
   for (const char* box : {kCheckBox, kDataBox, kAddOnBox}) own_.setText(box, {});
   own_.setEditRules(kDataBox, {});
   own_.setEnabled(kSelfCheck, false);
   own_.setChecked(kSelfCheck, false);
   own_.setVisible(kAddOnBox, false);
-  own_.setVisible("透明标签4", false);
+  own_.setVisible(names::透明标签4, false);
   editor::PanelControls& panel = editor_.controls();
   if (barcode::choosesCheckMethod(charInputType_)) {
-    own_.setVisible("算法外形框", true);
-    own_.setTextColour("MOD标签", kGrey);
-    editor::fillCheckMethodCombo(own_, "MOD组合框", charInputType_);
-    if (panel.checked("条码自校验选择框") && charInputType_ == editor::selectedItemValue(panel, "条码类型组合框")) {
-      own_.setEnabled("MOD组合框", true);
-      own_.setTextColour("MOD标签", kBlack);
+    own_.setVisible(names::算法外形框, true);
+    own_.setTextColour(names::MOD标签, kGrey);
+    editor::fillCheckMethodCombo(own_, names::MOD组合框, charInputType_);
+    if (panel.checked(editor::panel::条码自校验选择框) &&
+        charInputType_ == editor::selectedItemValue(panel, editor::panel::条码类型组合框)) {
+      own_.setEnabled(names::MOD组合框, true);
+      own_.setTextColour(names::MOD标签, kBlack);
     }
   } else {
-    own_.setVisible("算法外形框", false);
+    own_.setVisible(names::算法外形框, false);
   }
   const CharInputRow row = charInputRow(charInputType_);
   own_.setEditRules(kDataBox, rulesOf(row));
@@ -185,9 +191,9 @@ void BarcodeInputWindow::setUpForType() {
     own_.setChecked(kSelfCheck, true);
   if (row.addOn) {
     own_.setVisible(kAddOnBox, true);
-    own_.setVisible("透明标签4", true);
+    own_.setVisible(names::透明标签4, true);
   }
-  own_.setFocus(gs1 ? "AI值组合框1" : kDataBox);
+  own_.setFocus(gs1 ? gs1AiListName(1) : std::string(kDataBox));
 }
 
 std::string BarcodeInputWindow::affixed(const std::string& typed, bool typeChanging) const {
@@ -195,8 +201,9 @@ std::string BarcodeInputWindow::affixed(const std::string& typed, bool typeChang
   if (!entry) return typed;
   document::BarcodeSettings b = entry->object.barcode;
   if (typeChanging) {
-    applyTypeChangePresets(b, charInputType_, editor_.controls().enabled("条码显示起终符选择框") &&
-                                                  editor_.controls().checked("条码显示起终符选择框"));
+    applyTypeChangePresets(b, charInputType_,
+                           editor_.controls().enabled(editor::panel::条码显示起终符选择框) &&
+                               editor_.controls().checked(editor::panel::条码显示起终符选择框));
     // The presets' affixes count, whether or not they are switched on.
     return b.prefix + typed + b.suffix;
   }
@@ -211,14 +218,14 @@ void BarcodeInputWindow::updateLiveCheckDigit() {
   in.typed = editor::toGbk(own_.text(kDataBox));
   in.affixed = affixed(in.typed, false);
   in.selfCheck = own_.checked(kSelfCheck);
-  in.method = own_.currentIndex("MOD组合框");
+  in.method = own_.currentIndex(names::MOD组合框);
   own_.setText(kCheckBox, editor::fromGbk(liveCheckDigit(in)));
 }
 
 void BarcodeInputWindow::selfCheckClicked() {
   const bool on = own_.checked(kSelfCheck);
-  own_.setEnabled("MOD组合框", on);
-  own_.setTextColour("MOD标签", on ? kBlack : kGrey);
+  own_.setEnabled(names::MOD组合框, on);
+  own_.setTextColour(names::MOD标签, on ? kBlack : kGrey);
   updateLiveCheckDigit();
 }
 
@@ -245,7 +252,7 @@ void BarcodeInputWindow::commit() {
     return;
   }
   // Both lists name a type by its code (the window may offer fewer).
-  const bool typeChanging = charInputType_ != editor::selectedItemValue(panel, "条码类型组合框");
+  const bool typeChanging = charInputType_ != editor::selectedItemValue(panel, editor::panel::条码类型组合框);
   std::string panelData = typed;
   document::LayerEntry* entry = currentBarcode(editor_.document());
   editor::OneUndoStep step(editor_);
@@ -276,20 +283,24 @@ void BarcodeInputWindow::commit() {
   // The checks passed: a new type's settings go in now, never before.
   if (typeChanging && entry) {
     applyTypeChangePresets(entry->object.barcode, charInputType_,
-                           panel.enabled("条码显示起终符选择框") && panel.checked("条码显示起终符选择框"));
+                           panel.enabled(editor::panel::条码显示起终符选择框) &&
+                               panel.checked(editor::panel::条码显示起终符选择框));
     if (presetsClearSwitches(charInputType_)) {
-      for (const char* box : {"条码_是否分段效果选择框", "条码_是否附加字符选择框"}) panel.setChecked(box, false);
-      for (const char* button : {"条码_是否分段效果按钮", "条码_是否附加字符按钮"}) panel.setEnabled(button, false);
+      for (const char* box : {editor::panel::条码_是否分段效果选择框, editor::panel::条码_是否附加字符选择框})
+        panel.setChecked(box, false);
+      for (const char* button : {editor::panel::条码_是否分段效果按钮, editor::panel::条码_是否附加字符按钮})
+        panel.setEnabled(button, false);
     }
   }
-  panel.setText("条码数字编辑框", editor::fromGbk(panelData));
-  editor::selectFirstItemByValue(panel, "条码类型组合框", charInputType_);
-  panel.setChecked("条码自校验选择框", own_.checked(kSelfCheck));
+  panel.setText(editor::panel::条码数字编辑框, editor::fromGbk(panelData));
+  editor::selectFirstItemByValue(panel, editor::panel::条码类型组合框, charInputType_);
+  panel.setChecked(editor::panel::条码自校验选择框, own_.checked(kSelfCheck));
   if (own_.text(kAddOnBox).isEmpty()) {
-    panel.setChecked("条码附加码选择框", false);
-    panel.setEnabled("条码附加码设置按钮", false);
+    panel.setChecked(editor::panel::条码附加码选择框, false);
+    panel.setEnabled(editor::panel::条码附加码设置按钮, false);
   }
-  applyBarcodeTypeChange(editor_, editor::toGbk(panel.text("条码数字编辑框")), own_.currentIndex("MOD组合框"));
+  applyBarcodeTypeChange(editor_, editor::toGbk(panel.text(editor::panel::条码数字编辑框)),
+                         own_.currentIndex(names::MOD组合框));
   accept();
 }
 

@@ -10,6 +10,7 @@
 #include "editor/editor_views.h"
 #include "editor/panel/code_panel_lists.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/numbers.h"
 #include "platform/ui/control_events.h"
@@ -31,11 +32,11 @@ void clearAffixes(document::BarcodeSettings& b) {
 // What both flows take from the page.
 void takePanelSwitches(const PanelControls& c, document::BarcodeSettings& b, int code) {
   b.symbology = code;
-  b.options.textAbove = c.checked("条码字符位于上方") ? 1 : 0;
-  b.groupingOn = c.checked("条码_是否分段效果选择框") ? 1 : 0;
-  b.affixOn = c.checked("条码_是否附加字符选择框") ? 1 : 0;
-  b.options.eanUpc.addOnOn = c.checked("条码附加码选择框") ? 1 : 0;
-  b.hideAiParentheses = c.checked("条码_不显示字符括号选择框") ? 1 : 0;
+  b.options.textAbove = c.checked(editor::panel::条码字符位于上方) ? 1 : 0;
+  b.groupingOn = c.checked(editor::panel::条码_是否分段效果选择框) ? 1 : 0;
+  b.affixOn = c.checked(editor::panel::条码_是否附加字符选择框) ? 1 : 0;
+  b.options.eanUpc.addOnOn = c.checked(editor::panel::条码附加码选择框) ? 1 : 0;
+  b.hideAiParentheses = c.checked(editor::panel::条码_不显示字符括号选择框) ? 1 : 0;
   if (b.groupingOn == 0) {
     b.groupSeparator.clear();
     b.groupRule.clear();
@@ -52,9 +53,10 @@ void writeDefaultModuleWidth(PanelControls& c, const document::BarcodeSettings& 
     text = QStringLiteral("12");
   if (barcode::isEanUpc(code))
     text = floatText(moduleWidthForMagnification(c, platform::truncToInt(b.options.eanUpc.magnification)));
-  c.setText("条码窄单元值", text);
-  const float snapped = render::snapModuleWidthToPrinterDots(float(editor::numberOf(c.text("条码窄单元值"))));
-  c.setText("条码窄单元值", floatText(snapped));
+  c.setText(editor::panel::条码窄单元值, text);
+  const float snapped =
+      render::snapModuleWidthToPrinterDots(float(editor::numberOf(c.text(editor::panel::条码窄单元值))));
+  c.setText(editor::panel::条码窄单元值, floatText(snapped));
 }
 
 void typeDefaults(PanelControls& c, document::BarcodeSettings& b, document::LabelObject& work) {
@@ -64,7 +66,7 @@ void typeDefaults(PanelControls& c, document::BarcodeSettings& b, document::Labe
   b.font.size = 9;
   work.points[1] = {0, 0};
   const int code = b.symbology;
-  if (c.enabled("条码_支承条设置按钮") && barcode::isItf14Symbol(code))
+  if (c.enabled(editor::panel::条码_支承条设置按钮) && barcode::isItf14Symbol(code))
     b.bearerBars = {1, 0, 9, 4};  // "矩形", quiet zone "10 X", thickness "5 X"
   else if (barcode::isEanUpc(code))
     b.options.eanUpc.magnification = float(kStandardStep);
@@ -77,7 +79,7 @@ void typeDefaults(PanelControls& c, document::BarcodeSettings& b, document::Labe
 
 // The data, the digit groups and the affixes the new type starts with.
 void typeData(const PanelControls& c, document::BarcodeSettings& b, bool fromList) {
-  const std::string text = editor::toGbk(c.text("条码数字编辑框"));
+  const std::string text = editor::toGbk(c.text(editor::panel::条码数字编辑框));
   const int code = b.symbology;
   b.data = code == barcode::kSupervisionCode ? "21" + text : text;
   auto group = [&b](const char* rule) {
@@ -87,7 +89,9 @@ void typeData(const PanelControls& c, document::BarcodeSettings& b, bool fromLis
   };
   if (code == barcode::kSupervisionCode || code == barcode::kDrugSupervisionCode) group("5,5,5,5");
   if (code == barcode::kSscc18Code)
-    group(c.enabled("条码显示起终符选择框") && c.checked("条码显示起终符选择框") ? "1,7,9,1" : "4,1,7,9,1");
+    group(c.enabled(editor::panel::条码显示起终符选择框) && c.checked(editor::panel::条码显示起终符选择框)
+              ? "1,7,9,1"
+              : "4,1,7,9,1");
   if (code == barcode::kPostalCode) {
     group("2,4,4,1");
     if (fromList) {
@@ -100,20 +104,21 @@ void typeData(const PanelControls& c, document::BarcodeSettings& b, bool fromLis
     b.affixOn = 1;
     if (fromList) b.prefix = b.suffix = "A";
   }
-  b.options.addCheckDigit = c.checked("条码自校验选择框") ? 1 : 0;
-  b.options.checkMethod = c.currentIndex("MOD组合框");
+  b.options.addCheckDigit = c.checked(editor::panel::条码自校验选择框) ? 1 : 0;
+  b.options.checkMethod = c.currentIndex(editor::panel::MOD组合框);
 }
 
 void takePanelGeometry(editor::CanvasEditor& editor, document::BarcodeSettings& b) {
   PanelControls& c = editor.controls();
-  b.textGap = float(editor::numberOf(c.text("条码字符间距")));
-  b.options.showStartStop = c.checked("条码显示起终符选择框") ? 1 : 0;
-  b.options.moduleWidth = float(editor::numberOf(c.text("条码窄单元值")));
-  editor::fillBarcodeRatioCombo(editor.document(), c, "条码比率组合框", b.options.moduleWidth, b.symbology);
+  b.textGap = float(editor::numberOf(c.text(editor::panel::条码字符间距)));
+  b.options.showStartStop = c.checked(editor::panel::条码显示起终符选择框) ? 1 : 0;
+  b.options.moduleWidth = float(editor::numberOf(c.text(editor::panel::条码窄单元值)));
+  editor::fillBarcodeRatioCombo(editor.document(), c, editor::panel::条码比率组合框, b.options.moduleWidth,
+                                b.symbology);
   const bool ratio = editor::usesRatioCombo(b.symbology);
   b.options.ratio = ratio ? 3.0f : 2.0f;
-  c.setCurrentIndex("条码比率组合框", ratio ? c.count("条码比率组合框") - 1 : 0);
-  c.setEnabled("条码比率组合框", ratio);
+  c.setCurrentIndex(editor::panel::条码比率组合框, ratio ? c.count(editor::panel::条码比率组合框) - 1 : 0);
+  c.setEnabled(editor::panel::条码比率组合框, ratio);
   b.options.code128SetChoice = 0;
 }
 
@@ -128,34 +133,36 @@ void freshBox(document::LabelObject& work) {
 void textLayout(editor::CanvasEditor& editor, document::LabelObject& work) {
   PanelControls& c = editor.controls();
   document::BarcodeSettings& b = work.barcode;
-  for (const char* radio : {"条码左对齐", "条码右对齐", "条码中间对齐", "条码等宽对齐"})
+  for (const char* radio : {editor::panel::条码左对齐, editor::panel::条码右对齐, editor::panel::条码中间对齐,
+                            editor::panel::条码等宽对齐})
     c.setChecked(radio, false);
   render::BarcodePainter& painter = render::barcodePainter();
   if (barcode::isEanUpc(b.symbology)) {
     b.font.size = barcode::eanFontSizeForMagnification(kStandardStep);
     b.barHeight = float(barcode::eanBarHeightForMagnification(kStandardStep, b.symbology));
-    c.setText("条码条净高值", editor::fixedText(b.barHeight / 100.0, 2));
+    c.setText(editor::panel::条码条净高值, editor::fixedText(b.barHeight / 100.0, 2));
     b.textGap = barcode::eanTextSpacingForMagnification(kStandardStep, b.symbology);
-    c.setText("条码字符间距", editor::fixedText(b.textGap, 2));
+    c.setText(editor::panel::条码字符间距, editor::fixedText(b.textGap, 2));
     const std::string shown = b.affixOn == 1 ? b.prefix + b.data + b.suffix : b.data;
     b.options.eanUpc.guardExtension = painter.halfTextHeight(shown, b.font);
-    c.setText("警戒拦高度", editor::fixedText(b.options.eanUpc.guardExtension / 100.0, 2));
-    c.setCurrentIndex("条码缩放组合框", editor.document().labelSettings.pixelDriver == 1 ? 0 : kStandardStep);
+    c.setText(editor::panel::警戒拦高度, editor::fixedText(b.options.eanUpc.guardExtension / 100.0, 2));
+    c.setCurrentIndex(editor::panel::条码缩放组合框,
+                      editor.document().labelSettings.pixelDriver == 1 ? 0 : kStandardStep);
     b.textAlignment = 3;
-    c.setChecked("条码等宽对齐", true);
-    c.setEnabled("条码字字间距", false);
-    c.setText("条码字字间距", QStringLiteral("0.0"));
+    c.setChecked(editor::panel::条码等宽对齐, true);
+    c.setEnabled(editor::panel::条码字字间距, false);
+    c.setText(editor::panel::条码字字间距, QStringLiteral("0.0"));
     // The standard symbol height leaves less room under the bars than the
     // digits take in some fonts: the box grows to hold them as drawn.
     if (b.showText != 0) painter.fitBoxToText(work);
   } else {
     b.textAlignment = 0;
-    c.setChecked("条码中间对齐", true);
-    c.setEnabled("条码字字间距", true);
+    c.setChecked(editor::panel::条码中间对齐, true);
+    c.setEnabled(editor::panel::条码字字间距, true);
     b.barHeight = painter.computeBarHeight(work);
-    c.setText("条码条净高值", editor::fixedText(b.barHeight / 100.0, 2));
+    c.setText(editor::panel::条码条净高值, editor::fixedText(b.barHeight / 100.0, 2));
   }
-  editor::selectComboItemByValue(c, "条码字号组合框", b.font.size);
+  editor::selectComboItemByValue(c, editor::panel::条码字号组合框, b.font.size);
 }
 
 // A fresh box grows from the object's first corner and may run past the
@@ -183,7 +190,7 @@ void rebuildBarcodeForType(editor::CanvasEditor& editor, const std::string& data
   // A hidden or locked barcode is not the user's to change from the panel.
   if (!entry || entry->hidden == 1 || entry->locked == 1) return;
   PanelControls& c = editor.controls();
-  const int code = c.itemValue("条码类型组合框", c.currentIndex("条码类型组合框"));
+  const int code = c.itemValue(editor::panel::条码类型组合框, c.currentIndex(editor::panel::条码类型组合框));
   const bool fromList = data.empty();
   document::LabelObject work = entry->object;
   document::BarcodeSettings& b = work.barcode;

@@ -9,6 +9,7 @@
 #include "editor/editor_views.h"
 #include "editor/panel/code_panel_lists.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -33,44 +34,46 @@ void uncheckAndDisable(PanelControls& c, const char* box) {
 void commonSteps(PanelControls& c, int code, bool fromList, int windowCheckMethod) {
   const barcode::SymbologyInfo* info = barcode::findSymbology(code);
   // The full-ASCII symbologies take control symbols.
-  c.setEnabled("一维码控制符号按钮", info && info->replacesControlSymbols);
-  c.setEditRules("条码数字编辑框", {});
-  c.setEnabled("条码显示起终符选择框", false);
+  c.setEnabled(editor::panel::一维码控制符号按钮, info && info->replacesControlSymbols);
+  c.setEditRules(editor::panel::条码数字编辑框, {});
+  c.setEnabled(editor::panel::条码显示起终符选择框, false);
   if (!editor::isOneOf(code, {barcode::kCode39Code, barcode::kCode39ExtendedCode, barcode::kCodabarCode,
                               barcode::kSscc18Code, barcode::kEan14Code, barcode::kScc14Gs1128Code}))
-    c.setChecked("条码显示起终符选择框", false);
-  c.setText("条码显示起终符选择框", translated("首尾符“*”"));
-  c.setEnabled("条码自校验选择框", false);
-  c.setVisible("支承条外形框", false);
-  c.setEnabled("条码窄单元值", true);
-  c.setCurrentIndex("条码选择夹", 2);
+    c.setChecked(editor::panel::条码显示起终符选择框, false);
+  c.setText(editor::panel::条码显示起终符选择框, translated("首尾符“*”"));
+  c.setEnabled(editor::panel::条码自校验选择框, false);
+  c.setVisible(editor::panel::支承条外形框, false);
+  c.setEnabled(editor::panel::条码窄单元值, true);
+  c.setCurrentIndex(editor::panel::条码选择夹, 2);
   if (fromList) {
-    for (const char* box : {"条码自校验选择框", "条码字符位于上方", "条码_是否分段效果选择框",
-                            "条码_是否附加字符选择框", "条码附加码选择框"})
+    for (const char* box : {editor::panel::条码自校验选择框, editor::panel::条码字符位于上方,
+                            editor::panel::条码_是否分段效果选择框, editor::panel::条码_是否附加字符选择框,
+                            editor::panel::条码附加码选择框})
       c.setChecked(box, false);
-    for (const char* button : {"条码_是否分段效果按钮", "条码_是否附加字符按钮", "条码附加码设置按钮"})
+    for (const char* button : {editor::panel::条码_是否分段效果按钮, editor::panel::条码_是否附加字符按钮,
+                               editor::panel::条码附加码设置按钮})
       c.setEnabled(button, false);
-    c.setVisible("条码_不显示字符括号选择框", false);
-    c.setChecked("条码_不显示字符括号选择框", false);
+    c.setVisible(editor::panel::条码_不显示字符括号选择框, false);
+    c.setChecked(editor::panel::条码_不显示字符括号选择框, false);
   }
-  c.setEnabled("条码_是否分段效果选择框", true);
-  c.setEnabled("条码_是否附加字符选择框", true);
+  c.setEnabled(editor::panel::条码_是否分段效果选择框, true);
+  c.setEnabled(editor::panel::条码_是否附加字符选择框, true);
   if (info && !info->checkMethods.empty()) {
-    c.setVisible("MOD组合框", true);
-    c.setVisible("MOD标签", true);
-    c.setTextColour("MOD标签", 0x808080);
-    editor::fillCheckMethodCombo(c, "MOD组合框", code);
-    if (!fromList && c.checked("条码自校验选择框")) {
-      c.setEnabled("MOD组合框", true);
-      c.setTextColour("MOD标签", 0);
-      c.setCurrentIndex("MOD组合框", windowCheckMethod);
+    c.setVisible(editor::panel::MOD组合框, true);
+    c.setVisible(editor::panel::MOD标签, true);
+    c.setTextColour(editor::panel::MOD标签, 0x808080);
+    editor::fillCheckMethodCombo(c, editor::panel::MOD组合框, code);
+    if (!fromList && c.checked(editor::panel::条码自校验选择框)) {
+      c.setEnabled(editor::panel::MOD组合框, true);
+      c.setTextColour(editor::panel::MOD标签, 0);
+      c.setCurrentIndex(editor::panel::MOD组合框, windowCheckMethod);
     }
   } else {
-    c.setVisible("MOD组合框", false);
-    c.setVisible("MOD标签", false);
+    c.setVisible(editor::panel::MOD组合框, false);
+    c.setVisible(editor::panel::MOD标签, false);
   }
-  c.setVisible("AutoAB外形框", barcode::choosesCode128Set(code));
-  c.setCurrentIndex("AUTOab组合框", 0);
+  c.setVisible(editor::panel::AutoAB外形框, barcode::choosesCode128Set(code));
+  c.setCurrentIndex(editor::panel::AUTOab组合框, 0);
 }
 
 editor::EditRules dataBoxRules(const barcode::SymbologyInfo& info) {
@@ -80,16 +83,17 @@ editor::EditRules dataBoxRules(const barcode::SymbologyInfo& info) {
 void eanUpcSteps(editor::CanvasEditor& editor, const barcode::SymbologyInfo& info, const std::string& data) {
   PanelControls& c = editor.controls();
   const int base = info.dataBoxMaxLength;
-  c.setChecked("条码字符位于上方", false);
-  uncheckAndDisable(c, "条码_是否附加字符选择框");
-  uncheckAndDisable(c, "条码_是否分段效果选择框");
+  c.setChecked(editor::panel::条码字符位于上方, false);
+  uncheckAndDisable(c, editor::panel::条码_是否附加字符选择框);
+  uncheckAndDisable(c, editor::panel::条码_是否分段效果选择框);
   if (!data.empty()) {
-    c.setText("条码数字编辑框", editor::fromGbk(data));
-    if (int(data.size()) > base) checkWithButton(c, "条码附加码选择框", "条码附加码设置按钮", true);
+    c.setText(editor::panel::条码数字编辑框, editor::fromGbk(data));
+    if (int(data.size()) > base)
+      checkWithButton(c, editor::panel::条码附加码选择框, editor::panel::条码附加码设置按钮, true);
   } else {
-    c.setEnabled("条码静区标记选择框", true);
-    c.setChecked("条码静区标记选择框", false);
-    c.setText("条码数字编辑框", editor::fromGbk(info.sampleData));
+    c.setEnabled(editor::panel::条码静区标记选择框, true);
+    c.setChecked(editor::panel::条码静区标记选择框, false);
+    c.setText(editor::panel::条码数字编辑框, editor::fromGbk(info.sampleData));
   }
   // The box takes the add-on digits of the barcode it commits to. A choice
   // from the list rebuilds the barcode without add-on, so its box takes the
@@ -102,36 +106,41 @@ void eanUpcSteps(editor::CanvasEditor& editor, const barcode::SymbologyInfo& inf
     if (e.addOnOn != 0 && !(rebuilt && data.empty()))
       rules.maxLength += barcode::eanUpcLength(barcode::addOnSymbology(e.addOnLength));
   }
-  c.setEditRules("条码数字编辑框", rules);
-  c.setText("条码静区标记选择框", translated(info.code == barcode::kEan8Code || info.code == barcode::kEan13Code ? "静区符号 >" : "字号统一"));
-  c.setCurrentIndex("条码选择夹", 0);
-  c.setChecked("条码自校验选择框", true);
+  c.setEditRules(editor::panel::条码数字编辑框, rules);
+  c.setText(editor::panel::条码静区标记选择框,
+            translated(info.code == barcode::kEan8Code || info.code == barcode::kEan13Code ? "静区符号 >"
+                                                                                           : "字号统一"));
+  c.setCurrentIndex(editor::panel::条码选择夹, 0);
+  c.setChecked(editor::panel::条码自校验选择框, true);
 }
 
 void rowSteps(PanelControls& c, const barcode::SymbologyInfo& info, const std::string& data) {
   const bool fromList = data.empty();
-  c.setEditRules("条码数字编辑框", dataBoxRules(info));
-  c.setText("条码数字编辑框", editor::fromGbk(fromList ? info.sampleData : data));
+  c.setEditRules(editor::panel::条码数字编辑框, dataBoxRules(info));
+  c.setText(editor::panel::条码数字编辑框, editor::fromGbk(fromList ? info.sampleData : data));
   const LinearPanelRow& row = editor::linearPanelRow(info.code);
   if (row.affixes) {
-    c.setChecked("条码_是否附加字符选择框", true);
-    c.setEnabled("条码_是否附加字符选择框", true);
-    c.setEnabled("条码_是否附加字符按钮", true);
+    c.setChecked(editor::panel::条码_是否附加字符选择框, true);
+    c.setEnabled(editor::panel::条码_是否附加字符选择框, true);
+    c.setEnabled(editor::panel::条码_是否附加字符按钮, true);
   }
-  if (row.grouping) checkWithButton(c, "条码_是否分段效果选择框", "条码_是否分段效果按钮", true);
-  if (row.aiBrackets) c.setVisible("条码_不显示字符括号选择框", true);
-  if (row.checkDigit == CheckDigitBox::Enabled) c.setEnabled("条码自校验选择框", true);
-  if (row.checkDigit == CheckDigitBox::CheckedFixed) c.setChecked("条码自校验选择框", true);
+  if (row.grouping)
+    checkWithButton(c, editor::panel::条码_是否分段效果选择框, editor::panel::条码_是否分段效果按钮, true);
+  if (row.aiBrackets) c.setVisible(editor::panel::条码_不显示字符括号选择框, true);
+  if (row.checkDigit == CheckDigitBox::Enabled) c.setEnabled(editor::panel::条码自校验选择框, true);
+  if (row.checkDigit == CheckDigitBox::CheckedFixed) c.setChecked(editor::panel::条码自校验选择框, true);
   if (row.startStopCaption) {
-    if (*row.startStopCaption) c.setText("条码显示起终符选择框", translated(row.startStopCaption));
-    c.setEnabled("条码显示起终符选择框", true);
-    if (row.startStopChecked && fromList) c.setChecked("条码显示起终符选择框", true);
+    if (*row.startStopCaption)
+      c.setText(editor::panel::条码显示起终符选择框, translated(row.startStopCaption));
+    c.setEnabled(editor::panel::条码显示起终符选择框, true);
+    if (row.startStopChecked && fromList) c.setChecked(editor::panel::条码显示起终符选择框, true);
   }
   if (row.bearerBars != BearerBarFrame::Hidden) {
-    c.setVisible("支承条外形框", true);
-    c.setEnabled("条码_支承条设置按钮", true);
-    if (row.bearerBars == BearerBarFrame::On) c.setChecked("条码_显示支承条选择框", true);
-    if (row.bearerBars == BearerBarFrame::Offered && fromList) c.setChecked("条码_显示支承条选择框", false);
+    c.setVisible(editor::panel::支承条外形框, true);
+    c.setEnabled(editor::panel::条码_支承条设置按钮, true);
+    if (row.bearerBars == BearerBarFrame::On) c.setChecked(editor::panel::条码_显示支承条选择框, true);
+    if (row.bearerBars == BearerBarFrame::Offered && fromList)
+      c.setChecked(editor::panel::条码_显示支承条选择框, false);
   }
 }
 
@@ -139,9 +148,9 @@ void rowSteps(PanelControls& c, const barcode::SymbologyInfo& info, const std::s
 
 void shapeLinearPage(editor::CanvasEditor& editor, const std::string& data, int windowCheckMethod) {
   PanelControls& c = editor.controls();
-  const int index = c.currentIndex("条码类型组合框");
+  const int index = c.currentIndex(editor::panel::条码类型组合框);
   if (index < 0) return;
-  const int code = c.itemValue("条码类型组合框", index);
+  const int code = c.itemValue(editor::panel::条码类型组合框, index);
   commonSteps(c, code, data.empty(), windowCheckMethod);
   const barcode::SymbologyInfo* info = barcode::findSymbology(code);
   if (!info) return;
@@ -152,7 +161,7 @@ void shapeLinearPage(editor::CanvasEditor& editor, const std::string& data, int 
 }
 
 void applyBarcodeTypeChange(editor::CanvasEditor& editor, const std::string& data, int windowCheckMethod) {
-  if (editor.controls().currentIndex("条码类型组合框") < 0) return;
+  if (editor.controls().currentIndex(editor::panel::条码类型组合框) < 0) return;
   shapeLinearPage(editor, data, windowCheckMethod);
   rebuildBarcodeForType(editor, data);
 }
@@ -163,15 +172,15 @@ void onBarcodeTypeSelected(editor::CanvasEditor& editor) {
     applyBarcodeTypeChange(editor, {});
   }
   PanelControls& c = editor.controls();
-  if (c.checked("条码_打印输入单选框")) {
+  if (c.checked(editor::panel::条码_打印输入单选框)) {
     showFixedDataLength(c);
     if (document::LayerEntry* entry = currentBarcode(editor.document())) {
       entry->object.barcode.inputPrompt.maxLength =
-          platform::truncToInt(editor::numberOf(c.text("条码_限制长度文字框")));
+          platform::truncToInt(editor::numberOf(c.text(editor::panel::条码_限制长度文字框)));
       editor.views().takeSnapshot();
     }
   }
-  c.setFocus("条码类型组合框");
+  c.setFocus(editor::panel::条码类型组合框);
 }
 
 }  // namespace qb::barcode_ui

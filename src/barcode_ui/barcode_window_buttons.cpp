@@ -6,28 +6,29 @@
 #include "barcode_ui/code_2d_current.h"
 #include "editor/canvas_editor.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 
 namespace qb::barcode_ui {
 
 const std::vector<WindowButton>& barcodeWindowButtons() {
   using W = BarcodeWindow;
   static const std::vector<WindowButton> buttons = {
-      {"辅助输入按钮", W::CharacterInput, false},
-      {"一维码控制符号按钮", W::LinearControlSymbols, true},
-      {"Mil高级设置按钮", W::AdvancedPlacement, false},
-      {"条码_支承条设置按钮", W::BearerBars, true},
-      {"条码附加码设置按钮", W::AddOn, false},
-      {"条码_是否附加字符按钮", W::Affixes, true},
-      {"条码_是否分段效果按钮", W::CharacterGrouping, true},
-      {"一维_彩码设置按钮", W::MultiColourText, true},
-      {"一维码_特殊处理", W::DataProcessing, true},
-      {"二维码控制符号按钮", W::Code2DControlSymbols, true},
-      {"二维码辅助输入按钮", W::Code2DAssistant, true},
-      {"二维条码_MaxiCode向导按钮", W::MaxiCode, true},
-      {"二维码字体属性按钮", W::Code2DText, true, "二维条码_显示字符选择框"},
-      {"QR_彩码设置按钮", W::MultiColourCode, true, "QR_彩码选择框"},
-      {"二维码_特殊处理", W::DataProcessing, true},
-      {"二维条码_是否附加字符按钮", W::Affixes, true},
+      {editor::panel::辅助输入按钮, W::CharacterInput, false},
+      {editor::panel::一维码控制符号按钮, W::LinearControlSymbols, true},
+      {editor::panel::Mil高级设置按钮, W::AdvancedPlacement, false},
+      {editor::panel::条码_支承条设置按钮, W::BearerBars, true},
+      {editor::panel::条码附加码设置按钮, W::AddOn, false},
+      {editor::panel::条码_是否附加字符按钮, W::Affixes, true},
+      {editor::panel::条码_是否分段效果按钮, W::CharacterGrouping, true},
+      {editor::panel::一维_彩码设置按钮, W::MultiColourText, true},
+      {editor::panel::一维码_特殊处理, W::DataProcessing, true},
+      {editor::panel::二维码控制符号按钮, W::Code2DControlSymbols, true},
+      {editor::panel::二维码辅助输入按钮, W::Code2DAssistant, true},
+      {editor::panel::二维条码_MaxiCode向导按钮, W::MaxiCode, true},
+      {editor::panel::二维码字体属性按钮, W::Code2DText, true, editor::panel::二维条码_显示字符选择框},
+      {editor::panel::QR_彩码设置按钮, W::MultiColourCode, true, editor::panel::QR_彩码选择框},
+      {editor::panel::二维码_特殊处理, W::DataProcessing, true},
+      {editor::panel::二维条码_是否附加字符按钮, W::Affixes, true},
   };
   return buttons;
 }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "barcode/symbology_table.h"
+#include "barcode_ui/bearer_bar_window_names.h"
 #include "barcode_ui/current_barcode.h"
 #include "barcode_ui/dialog_parts.h"
 #include "barcode_ui/dialog_pictures.h"
@@ -14,12 +15,15 @@
 #include "editor/one_undo_step.h"
 #include "editor/panel/code_panel_lists.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "render/barcode/barcode_painter.h"
 
 #include "platform/ui/window_convention.h"
 
 namespace qb::barcode_ui {
+
+namespace names = bearer_bar_window;
 namespace {
 
 const char* const kKinds[] = {"矩形", "矩形(包含字符)", "顶部/底部", "顶部/底部(包含字符)"};
@@ -40,22 +44,22 @@ bool takesBearerBars(const document::LabelObject& o) {
 
 BearerBarWindow::BearerBarWindow(editor::CanvasEditor& editor, QWidget* parent) : QDialog(parent), editor_(editor) {
   shapeDialog(*this, "支承条设置", {420, 190});
-  addLabel(this, "标签211", "类型:", {14, 16, 86, 24});
-  kind_ = addList(this, "组合框1", {102, 16, 190, 24});
+  addLabel(this, names::标签211, "类型:", {14, 16, 86, 24});
+  kind_ = addList(this, names::组合框1, {102, 16, 190, 24});
   for (const char* kind : kKinds) kind_->addItem(utf8(kind));
-  addLabel(this, "标签1", "空白区宽度:", {14, 50, 86, 24});
-  quietZone_ = addList(this, "组合框2", {102, 50, 70, 24});
-  addLabel(this, "标签208", "(模块宽度的倍数)", {178, 50, 130, 24});
-  addLabel(this, "标签2", "条宽:", {14, 84, 86, 24});
-  thickness_ = addList(this, "组合框3", {102, 84, 70, 24});
-  addLabel(this, "标签3", "(模块宽度的倍数)", {178, 84, 130, 24});
+  addLabel(this, names::标签1, "空白区宽度:", {14, 50, 86, 24});
+  quietZone_ = addList(this, names::组合框2, {102, 50, 70, 24});
+  addLabel(this, names::标签208, "(模块宽度的倍数)", {178, 50, 130, 24});
+  addLabel(this, names::标签2, "条宽:", {14, 84, 86, 24});
+  thickness_ = addList(this, names::组合框3, {102, 84, 70, 24});
+  addLabel(this, names::标签3, "(模块宽度的倍数)", {178, 84, 130, 24});
   for (QComboBox* list : {quietZone_, thickness_}) addMultiples(list, kFewestModules, kMostModules);
-  picture_ = addLabel(this, "图片框1", "", {330, 16, 64, 48});
+  picture_ = addLabel(this, names::图片框1, "", {330, 16, 64, 48});
   picture_->setFrameShape(QFrame::Box);
-  auto* line = placed(new QFrame(this), "外形框1", {10, 128, 400, 2});
+  auto* line = placed(new QFrame(this), names::外形框1, {10, 128, 400, 2});
   line->setFrameShape(QFrame::HLine);
-  QPushButton* ok = addButton(this, "确认", "确定(&O)", {226, 146, 88, 28});
-  QPushButton* cancel = addButton(this, "取消", "取消(&C)", {322, 146, 88, 28});
+  QPushButton* ok = addButton(this, names::确认, "确定(&O)", {226, 146, 88, 28});
+  QPushButton* cancel = addButton(this, names::取消, "取消(&C)", {322, 146, 88, 28});
   ok->setDefault(true);
   platform::applyWindowConvention(this);
   document::LayerEntry* entry = currentEntry(editor_.document());
@@ -90,7 +94,7 @@ void BearerBarWindow::confirm() {
       painter.encodeObject(doc, doc.currentObject);
       document::BarcodeSettings& b = entry->object.barcode;
       b.barHeight = painter.computeBarHeight(entry->object);
-      editor_.controls().setText("条码条净高值", editor::fixedText(b.barHeight / 100.0, 2));
+      editor_.controls().setText(editor::panel::条码条净高值, editor::fixedText(b.barHeight / 100.0, 2));
       editor_.views().redrawCanvas();
       editor_.views().showSizeReadout();
     }

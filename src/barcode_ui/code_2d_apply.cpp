@@ -9,6 +9,7 @@
 #include "editor/code_module_size.h"
 #include "editor/editor_views.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/ui/control_events.h"
 #include "render/barcode/code2d_text_layout.h"
@@ -158,9 +159,9 @@ Step rows(Work& w, const Code2DChange& c) {
 // The MicroPDF417 rows the row combo shows (the column handler has just
 // refilled it): 0 for its first item ("Auto"), else the item's number.
 int microPdfRowsShown(editor::PanelControls& c) {
-  const int index = c.currentIndex("mPDF_行组合框");
+  const int index = c.currentIndex(editor::panel::mPDF_行组合框);
   if (index <= 0) return 0;
-  return int(editor::numberOf(c.itemText("mPDF_行组合框", index)));
+  return int(editor::numberOf(c.itemText(editor::panel::mPDF_行组合框, index)));
 }
 
 Step columns(Work& w, const Code2DChange& c) {

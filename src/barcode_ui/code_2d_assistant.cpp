@@ -1,9 +1,12 @@
 #include "barcode_ui/code_2d_assistant.h"
 
+#include "barcode_ui/code_2d_assistant_window_names.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_text.h"
 
 namespace qb::barcode_ui {
+
+namespace names = code_2d_assistant_window;
 namespace {
 
 using F = Code2DContentFormat;
@@ -29,8 +32,9 @@ constexpr RadioGroup kRadioGroups[] = {
     {ContentPage::Web, F::WebAddress, F::Bookmark},
 };
 
-const char* const kRadios[] = {nullptr,   "单选框1", "单选框2", "单选框3", "单选框4",   "单选框5",
-                               "单选框6", "单选框7", "单选框8", nullptr,   nullptr};
+const char* const kRadios[] = {nullptr,        names::单选框1, names::单选框2, names::单选框3,
+                               names::单选框4, names::单选框5, names::单选框6, names::单选框7,
+                               names::单选框8, nullptr,        nullptr};
 
 bool knownFormat(int format) { return format >= 0 && format <= int(F::WifiLogin); }
 
@@ -45,30 +49,18 @@ int securityItem(const std::string& security) {
 
 const std::vector<ContentBox>& code2DContentBoxes() {
   static const std::vector<ContentBox> boxes = {
-      {"TXT编辑框", &C::text, true},
-      {"姓名框", &C::surname, false},
-      {"姓名框1", &C::givenName, false},
-      {"职位框", &C::title, false},
-      {"部门框", &C::department, false},
-      {"公司框", &C::company, false},
-      {"地址框", &C::address, false},
-      {"邮编框", &C::postcode, false},
-      {"电话框", &C::phone, false},
-      {"电话框1", &C::phoneExtension, false},
-      {"手机框", &C::mobile, false},
-      {"传真框", &C::fax, false},
-      {"传真框1", &C::faxExtension, false},
-      {"邮件框", &C::email, false},
-      {"网址框", &C::website, false},
-      {"接收人框", &C::recipient, false},
-      {"短信内容框", &C::message, true},
-      {"URL编辑框", &C::url, false},
-      {"书签框1", &C::bookmarkTitle, false},
-      {"书签框2", &C::bookmarkUrl, false},
-      {"收件人框", &C::mailTo, false},
-      {"邮件主题", &C::mailSubject, false},
-      {"邮件内容框", &C::mailBody, true},
-      {"WiFi名称框", &C::wifiSsid, false},
+      {names::TXT编辑框, &C::text, true},          {names::姓名框, &C::surname, false},
+      {names::姓名框1, &C::givenName, false},      {names::职位框, &C::title, false},
+      {names::部门框, &C::department, false},      {names::公司框, &C::company, false},
+      {names::地址框, &C::address, false},         {names::邮编框, &C::postcode, false},
+      {names::电话框, &C::phone, false},           {names::电话框1, &C::phoneExtension, false},
+      {names::手机框, &C::mobile, false},          {names::传真框, &C::fax, false},
+      {names::传真框1, &C::faxExtension, false},   {names::邮件框, &C::email, false},
+      {names::网址框, &C::website, false},         {names::接收人框, &C::recipient, false},
+      {names::短信内容框, &C::message, true},      {names::URL编辑框, &C::url, false},
+      {names::书签框1, &C::bookmarkTitle, false},  {names::书签框2, &C::bookmarkUrl, false},
+      {names::收件人框, &C::mailTo, false},        {names::邮件主题, &C::mailSubject, false},
+      {names::邮件内容框, &C::mailBody, true},     {names::WiFi名称框, &C::wifiSsid, false},
       {kWifiPasswordBox, &C::wifiPassword, false},
   };
   return boxes;

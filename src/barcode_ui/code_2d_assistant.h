@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "barcode_ui/code_2d_assistant_window_names.h"
 #include "barcode_ui/code_2d_content.h"
 #include "document/code2d_settings.h"
 
@@ -17,16 +18,16 @@ class PanelControls;
 
 namespace qb::barcode_ui {
 
-inline constexpr const char* kContentPages = "高级选择夹";
-inline constexpr const char* kWebPages = "高级选择夹1";
+inline constexpr const char* kContentPages = code_2d_assistant_window::高级选择夹;
+inline constexpr const char* kWebPages = code_2d_assistant_window::高级选择夹1;
 
 // The pages of 高级选择夹, by index (their captions are translated).
 enum class ContentPage { Text = 0, Card = 1, Sms = 2, Web = 3, Mail = 4, Wifi = 5 };
 
 // The Wi-Fi page's security list, by item: WPA/WPA2, WEP, none.
-inline constexpr const char* kWifiSecurityCombo = "WiFi加密组合框";
-inline constexpr const char* kWifiHiddenBox = "WiFi隐藏选择框";
-inline constexpr const char* kWifiPasswordBox = "WiFi密码框";
+inline constexpr const char* kWifiSecurityCombo = code_2d_assistant_window::WiFi加密组合框;
+inline constexpr const char* kWifiHiddenBox = code_2d_assistant_window::WiFi隐藏选择框;
+inline constexpr const char* kWifiPasswordBox = code_2d_assistant_window::WiFi密码框;
 const std::vector<std::pair<const char*, const char*>>& wifiSecurityItems();
 // The password box is open unless the network has none.
 void showWifiPasswordBox(editor::PanelControls& window);

@@ -11,6 +11,7 @@
 #include <QTextEdit>
 
 #include "barcode_ui/code_2d_assistant.h"
+#include "barcode_ui/code_2d_assistant_window_names.h"
 #include "barcode_ui/code_2d_current.h"
 #include "barcode_ui/code_2d_dialog_commit.h"
 #include "barcode_ui/control_symbol_insert.h"
@@ -20,6 +21,8 @@
 #include "platform/ui/window_convention.h"
 
 namespace qb::barcode_ui {
+
+namespace names = code_2d_assistant_window;
 namespace {
 
 constexpr int kBoxHeight = 24;
@@ -72,8 +75,8 @@ void Code2DAssistantWindow::build() {
   pages_->addTab(buildWebPage(), utf8("网络"));
   pages_->addTab(buildMailPage(), utf8("邮件"));
   pages_->addTab(buildWifiPage(), utf8("Wi-Fi"));
-  QPushButton* ok = addButton(this, "确认", "确定(&O)", {438, 418, 90, 28});
-  QPushButton* cancel = addButton(this, "取消", "取消(&C)", {538, 418, 90, 28});
+  QPushButton* ok = addButton(this, names::确认, "确定(&O)", {438, 418, 90, 28});
+  QPushButton* cancel = addButton(this, names::取消, "取消(&C)", {538, 418, 90, 28});
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -81,12 +84,12 @@ void Code2DAssistantWindow::build() {
 
 QWidget* Code2DAssistantWindow::buildTextPage() {
   auto* page = new QWidget;
-  text_ = addTextBox(page, "TXT编辑框", {12, 12, 586, 284});
+  text_ = addTextBox(page, names::TXT编辑框, {12, 12, 586, 284});
   QLabel* symbolsCaption = addLabel(page, nullptr, "控制符号:", {12, 310, 72, kBoxHeight});
-  symbols_ = addList(page, "二维码_控制符号组合框", {88, 310, 250, kBoxHeight});
+  symbols_ = addList(page, names::二维码_控制符号组合框, {88, 310, 250, kBoxHeight});
   symbolsCaption->setBuddy(symbols_);
   fillControlSymbolList(symbols_);
-  QPushButton* insert = addButton(page, "二维条码_插入控制符号按钮", "插入", {346, 309, 80, 26});
+  QPushButton* insert = addButton(page, names::二维条码_插入控制符号按钮, "插入", {346, 309, 80, 26});
   // The caret of the text box stays where the user left it.
   insert->setFocusPolicy(Qt::NoFocus);
   insert->setAutoDefault(false);
@@ -96,7 +99,10 @@ QWidget* Code2DAssistantWindow::buildTextPage() {
 
 QWidget* Code2DAssistantWindow::buildCardPage() {
   auto* page = new QWidget;
-  addFormatRadios(page, {{"单选框1", "中国移动"}, {"单选框2", "中国联通"}, {"单选框3", "meCard"}, {"单选框4", "vCard"}});
+  addFormatRadios(page, {{names::单选框1, "中国移动"},
+                         {names::单选框2, "中国联通"},
+                         {names::单选框3, "meCard"},
+                         {names::单选框4, "vCard"}});
   struct Row {
     const char* caption;
     const char* box;
@@ -104,10 +110,14 @@ QWidget* Code2DAssistantWindow::buildCardPage() {
     const char* box2;
   };
   const Row rows[] = {
-      {"*姓:", "姓名框", "*名:", "姓名框1"},  {"职位:", "职位框", "部门:", "部门框"},
-      {"公司:", "公司框", nullptr, nullptr}, {"地址:", "地址框", nullptr, nullptr},
-      {"邮编:", "邮编框", "手机:", "手机框"},  {"*电话:", "电话框", "- 分机:", "电话框1"},
-      {"传真:", "传真框", "- 分机:", "传真框1"}, {"E-Mail:", "邮件框", "网站:", "网址框"},
+      {"*姓:", names::姓名框, "*名:", names::姓名框1},
+      {"职位:", names::职位框, "部门:", names::部门框},
+      {"公司:", names::公司框, nullptr, nullptr},
+      {"地址:", names::地址框, nullptr, nullptr},
+      {"邮编:", names::邮编框, "手机:", names::手机框},
+      {"*电话:", names::电话框, "- 分机:", names::电话框1},
+      {"传真:", names::传真框, "- 分机:", names::传真框1},
+      {"E-Mail:", names::邮件框, "网站:", names::网址框},
   };
   int y = 48;
   for (const Row& row : rows) {
@@ -120,43 +130,45 @@ QWidget* Code2DAssistantWindow::buildCardPage() {
 
 QWidget* Code2DAssistantWindow::buildSmsPage() {
   auto* page = new QWidget;
-  addFormatRadios(page, {{"单选框5", "中国移动"}, {"单选框6", "中国联通"}});
-  addRow(page, "接 收 人:", "接收人框", 12, 52, 72, 300);
-  addLabel(page, nullptr, "短信内容:", {12, 90, 72, kBoxHeight})->setBuddy(addTextBox(page, "短信内容框", {88, 90, 510, 200}));
+  addFormatRadios(page, {{names::单选框5, "中国移动"}, {names::单选框6, "中国联通"}});
+  addRow(page, "接 收 人:", names::接收人框, 12, 52, 72, 300);
+  addLabel(page, nullptr, "短信内容:", {12, 90, 72, kBoxHeight})
+      ->setBuddy(addTextBox(page, names::短信内容框, {88, 90, 510, 200}));
   return page;
 }
 
 QWidget* Code2DAssistantWindow::buildWebPage() {
   auto* page = new QWidget;
-  addFormatRadios(page, {{"单选框7", "普通网址"}, {"单选框8", "网址书签"}});
+  addFormatRadios(page, {{names::单选框7, "普通网址"}, {names::单选框8, "网址书签"}});
   webPages_ = placed(new QTabWidget(page), kWebPages, {12, 48, 588, 150});
   // The radios choose the inner page; it shows no tabs of its own.
   webPages_->tabBar()->hide();
   auto* address = new QWidget;
-  addRow(address, "网址:", "URL编辑框", 8, 12, 56, 500);
+  addRow(address, "网址:", names::URL编辑框, 8, 12, 56, 500);
   auto* bookmark = new QWidget;
-  addRow(bookmark, "标题:", "书签框1", 8, 12, 56, 500);
-  addRow(bookmark, "网址:", "书签框2", 8, 50, 56, 500);
+  addRow(bookmark, "标题:", names::书签框1, 8, 12, 56, 500);
+  addRow(bookmark, "网址:", names::书签框2, 8, 50, 56, 500);
   webPages_->addTab(address, utf8("网址"));
   webPages_->addTab(bookmark, utf8("书签"));
-  connect(page->findChild<QRadioButton*>(utf8("单选框7")), &QRadioButton::clicked, this,
+  connect(page->findChild<QRadioButton*>(utf8(names::单选框7)), &QRadioButton::clicked, this,
           [this] { webPages_->setCurrentIndex(0); });
-  connect(page->findChild<QRadioButton*>(utf8("单选框8")), &QRadioButton::clicked, this,
+  connect(page->findChild<QRadioButton*>(utf8(names::单选框8)), &QRadioButton::clicked, this,
           [this] { webPages_->setCurrentIndex(1); });
   return page;
 }
 
 QWidget* Code2DAssistantWindow::buildMailPage() {
   auto* page = new QWidget;
-  addRow(page, "收 件 人:", "收件人框", 12, 12, 72, 300);
-  addRow(page, "邮件主题:", "邮件主题", 12, 50, 72, 510);
-  addLabel(page, nullptr, "邮件内容:", {12, 88, 72, kBoxHeight})->setBuddy(addTextBox(page, "邮件内容框", {88, 88, 510, 220}));
+  addRow(page, "收 件 人:", names::收件人框, 12, 12, 72, 300);
+  addRow(page, "邮件主题:", names::邮件主题, 12, 50, 72, 510);
+  addLabel(page, nullptr, "邮件内容:", {12, 88, 72, kBoxHeight})
+      ->setBuddy(addTextBox(page, names::邮件内容框, {88, 88, 510, 220}));
   return page;
 }
 
 QWidget* Code2DAssistantWindow::buildWifiPage() {
   auto* page = new QWidget;
-  addRow(page, "网络名称:", "WiFi名称框", 12, 12, 72, 300);
+  addRow(page, "网络名称:", names::WiFi名称框, 12, 12, 72, 300);
   QLabel* securityCaption = addLabel(page, nullptr, "加密方式:", {12, 50, 72, kBoxHeight});
   QComboBox* security = addList(page, kWifiSecurityCombo, {88, 50, 160, kBoxHeight});
   securityCaption->setBuddy(security);

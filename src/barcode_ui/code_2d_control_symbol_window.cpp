@@ -5,19 +5,23 @@
 #include <QPushButton>
 
 #include "barcode_ui/code_2d_apply.h"
+#include "barcode_ui/code_2d_control_symbol_window_names.h"
 #include "barcode_ui/code_2d_current.h"
 #include "barcode_ui/control_symbol_insert.h"
 #include "barcode_ui/dialog_parts.h"
 #include "editor/canvas_editor.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/window_convention.h"
 
 namespace qb::barcode_ui {
+
+namespace names = code_2d_control_symbol_window;
 namespace {
 
-constexpr const char* kPanelDataBox = "二维_条码数字编辑框";
+constexpr const char* kPanelDataBox = editor::panel::二维_条码数字编辑框;
 
 }  // namespace
 
@@ -25,14 +29,14 @@ Code2DControlSymbolWindow::Code2DControlSymbolWindow(editor::CanvasEditor& edito
     : QDialog(parent), editor_(editor) {
   shapeDialog(*this, "二维码控制符号输入", {470, 230});
   addLabel(this, "", "字符数据:", {12, 12, 76, 24});
-  text_ = placed(new QPlainTextEdit(this), "TXT编辑框", {90, 12, 368, 110});
+  text_ = placed(new QPlainTextEdit(this), names::TXT编辑框, {90, 12, 368, 110});
   addLabel(this, "", "控制符号:", {12, 136, 76, 24});
-  symbols_ = addList(this, "二维码_控制符号组合框", {90, 136, 240, 24});
+  symbols_ = addList(this, names::二维码_控制符号组合框, {90, 136, 240, 24});
   fillControlSymbolList(symbols_);
-  QPushButton* insert = addButton(this, "二维条码_插入控制符号按钮", "插入", {338, 135, 80, 26});
+  QPushButton* insert = addButton(this, names::二维条码_插入控制符号按钮, "插入", {338, 135, 80, 26});
   insert->setFocusPolicy(Qt::NoFocus);
-  QPushButton* ok = addButton(this, "确认", "确定(&O)", {276, 190, 88, 28});
-  QPushButton* cancel = addButton(this, "取消", "取消(&C)", {372, 190, 88, 28});
+  QPushButton* ok = addButton(this, names::确认, "确定(&O)", {276, 190, 88, 28});
+  QPushButton* cancel = addButton(this, names::取消, "取消(&C)", {372, 190, 88, 28});
   platform::applyWindowConvention(this);
   if (const document::LabelObject* code = currentObject(editor_)) text_->setPlainText(editor::fromGbkLines(code->code2d.data));
   connect(insert, &QPushButton::clicked, this, [this] { insertToken(); });

@@ -4,6 +4,7 @@
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/ui/control_events.h"
 
@@ -17,7 +18,7 @@ bool commitCode2DEdit(editor::CanvasEditor& editor, const document::Code2DSettin
     // The data box has no change handler of its own; the guard keeps the
     // text-changed event from the panel's routes all the same.
     platform::SuppressControlEvents guard;
-    editor.controls().setText("二维_条码数字编辑框", editor::fromGbk(edited.data));
+    editor.controls().setText(editor::panel::二维_条码数字编辑框, editor::fromGbk(edited.data));
   }
   editor.views().redrawCanvas();
   editor.views().takeSnapshot();

@@ -12,6 +12,7 @@
 #include "editor/canvas_editor.h"
 #include "editor/panel/code_panel_lists.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/panel_events.h"
 
@@ -23,7 +24,7 @@ using editor::PanelControls;
 using editor::PanelEvent;
 using Kind = editor::PanelEventKind;
 
-constexpr const char* kDataBox = "二维_条码数字编辑框";
+constexpr const char* kDataBox = editor::panel::二维_条码数字编辑框;
 
 bool hasCurrentObject(CanvasEditor& editor) { return currentObject(editor) != nullptr; }
 
@@ -49,8 +50,8 @@ int checkedFlag(const PanelControls& c, const std::string& name) { return c.chec
 
 // 0 for the row combo's first item ("Auto"), else the number its item shows.
 int microPdfRowsChosen(const PanelControls& c) {
-  const int index = c.currentIndex("mPDF_行组合框");
-  return index <= 0 ? 0 : int(editor::numberOf(c.itemText("mPDF_行组合框", index)));
+  const int index = c.currentIndex(editor::panel::mPDF_行组合框);
+  return index <= 0 ? 0 : int(editor::numberOf(c.itemText(editor::panel::mPDF_行组合框, index)));
 }
 
 using Handler = std::function<void(CanvasEditor&, const PanelEvent&)>;
@@ -100,56 +101,62 @@ const std::vector<Route>& routes() {
       {Kind::EnterKey, kDataBox, commitData},
       // Leaving the box keeps what was typed; the same data again changes nothing.
       {Kind::FocusLost, kDataBox, commitData},
-      {Kind::Clicked, "二维_条码0单选框", [](CanvasEditor& e, const PanelEvent&) { rotate(e, 0); }},
-      {Kind::Clicked, "二维_条码90单选框", [](CanvasEditor& e, const PanelEvent&) { rotate(e, 90); }},
-      {Kind::Clicked, "二维_条码180单选框", [](CanvasEditor& e, const PanelEvent&) { rotate(e, 180); }},
-      {Kind::Clicked, "二维_条码270单选框", [](CanvasEditor& e, const PanelEvent&) { rotate(e, 270); }},
-      {Kind::ColourChanged, "二维_条码颜色器1", byColour(&C::moduleColour)},
-      {Kind::ColourChanged, "二维_条码颜色器2", byColour(&C::backgroundColour)},
-      {Kind::Spinner, "二维条码窄单元值",
+      {Kind::Clicked, editor::panel::二维_条码0单选框,
+       [](CanvasEditor& e, const PanelEvent&) { rotate(e, 0); }},
+      {Kind::Clicked, editor::panel::二维_条码90单选框,
+       [](CanvasEditor& e, const PanelEvent&) { rotate(e, 90); }},
+      {Kind::Clicked, editor::panel::二维_条码180单选框,
+       [](CanvasEditor& e, const PanelEvent&) { rotate(e, 180); }},
+      {Kind::Clicked, editor::panel::二维_条码270单选框,
+       [](CanvasEditor& e, const PanelEvent&) { rotate(e, 270); }},
+      {Kind::ColourChanged, editor::panel::二维_条码颜色器1, byColour(&C::moduleColour)},
+      {Kind::ColourChanged, editor::panel::二维_条码颜色器2, byColour(&C::backgroundColour)},
+      {Kind::Spinner, editor::panel::二维条码窄单元值,
        [](CanvasEditor& e, const PanelEvent& ev) { stepCode2DModuleSize(e, ev.value); }},
-      {Kind::EnterKey, "二维条码窄单元值", plain(commitCode2DModuleSize)},
-      {Kind::ItemSelected, "PDF_纠错组合框", byItemValue(&C::errorLevel)},
-      {Kind::ItemSelected, "QR_纠错组合框", byIndex(&C::errorLevel)},
-      {Kind::ItemSelected, "Aztex_纠错", byItemValue(&C::errorLevel)},
-      {Kind::ItemSelected, "PDF_行组合框", byItemValue(&C::rows)},
-      {Kind::ItemSelected, "mPDF_行组合框", onlyWithObject([](CanvasEditor& e, const PanelEvent&) {
+      {Kind::EnterKey, editor::panel::二维条码窄单元值, plain(commitCode2DModuleSize)},
+      {Kind::ItemSelected, editor::panel::PDF_纠错组合框, byItemValue(&C::errorLevel)},
+      {Kind::ItemSelected, editor::panel::QR_纠错组合框, byIndex(&C::errorLevel)},
+      {Kind::ItemSelected, editor::panel::Aztex_纠错, byItemValue(&C::errorLevel)},
+      {Kind::ItemSelected, editor::panel::PDF_行组合框, byItemValue(&C::rows)},
+      {Kind::ItemSelected, editor::panel::mPDF_行组合框,
+       onlyWithObject([](CanvasEditor& e, const PanelEvent&) {
          applyValue(e, &C::rows, microPdfRowsChosen(e.controls()));
        })},
-      {Kind::ItemSelected, "PDF_列组合框", byItemValue(&C::columns)},
-      {Kind::ItemSelected, "mPDF_列组合框", onlyWithObject([](CanvasEditor& e, const PanelEvent& ev) {
+      {Kind::ItemSelected, editor::panel::PDF_列组合框, byItemValue(&C::columns)},
+      {Kind::ItemSelected, editor::panel::mPDF_列组合框,
+       onlyWithObject([](CanvasEditor& e, const PanelEvent& ev) {
          editor::fillMicroPdfRowCombo(e.controls());
          byIndex(&C::columns)(e, ev);
        })},
-      {Kind::ItemSelected, "PDF_高宽比组合框", byIndex(&C::aspect, 1)},
-      {Kind::ItemSelected, "mPDF_高宽比组合框", onlyWithObject(byIndex(&C::aspect, 1))},
-      {Kind::ItemSelected, "QR_掩码组合框", byIndex(&C::qrMask, -1)},
-      {Kind::ItemSelected, "QR_型号组合框", byIndex(&C::versionOrSize)},
-      {Kind::ItemSelected, "DataMatrix_大小", byItemValue(&C::versionOrSize)},
-      {Kind::ItemSelected, "Aztex_大小", byItemValue(&C::versionOrSize)},
-      {Kind::ItemSelected, "QR_开始模式组合框", byItemValue(&C::qrStartMode)},
-      {Kind::Clicked, "PDF_截短选择框", byState(&C::truncated)},
-      {Kind::ItemSelected, "DataMatrix_字符集", byIndex(&C::dataMatrixCharset)},
-      {Kind::Clicked, "Maxicode固定尺寸选择框", onlyWithObject(byState(&C::maxiCodeFixedSize))},
-      {Kind::Clicked, "QR编码_ANSI", byState(&C::utf8, 0)},
-      {Kind::Clicked, "QR编码_UTF8", byState(&C::utf8)},
-      {Kind::Clicked, "DM编码_ANSI", byState(&C::utf8, 0)},
-      {Kind::Clicked, "DM编码_UTF8", byState(&C::utf8)},
-      {Kind::Clicked, "Az编码_ANSI", byState(&C::utf8, 0)},
-      {Kind::Clicked, "Az编码_UTF8", byState(&C::utf8)},
-      {Kind::ItemSelected, "二维_条码类型组合框", plain(changeCode2DSymbology)},
-      {Kind::Clicked, "二维条码_显示字符选择框", plain(toggleCode2DText)},
-      {Kind::Clicked, "QR_彩码选择框", plain(toggleQrMulticolour)},
-      {Kind::EnterKey, "二维码字号组合框", plain(changeCode2DTextSize)},
-      {Kind::ItemSelected, "二维码字号组合框", plain(changeCode2DTextSize)},
-      {Kind::ToolbarButton, "二维码字型工具条",
+      {Kind::ItemSelected, editor::panel::PDF_高宽比组合框, byIndex(&C::aspect, 1)},
+      {Kind::ItemSelected, editor::panel::mPDF_高宽比组合框, onlyWithObject(byIndex(&C::aspect, 1))},
+      {Kind::ItemSelected, editor::panel::QR_掩码组合框, byIndex(&C::qrMask, -1)},
+      {Kind::ItemSelected, editor::panel::QR_型号组合框, byIndex(&C::versionOrSize)},
+      {Kind::ItemSelected, editor::panel::DataMatrix_大小, byItemValue(&C::versionOrSize)},
+      {Kind::ItemSelected, editor::panel::Aztex_大小, byItemValue(&C::versionOrSize)},
+      {Kind::ItemSelected, editor::panel::QR_开始模式组合框, byItemValue(&C::qrStartMode)},
+      {Kind::Clicked, editor::panel::PDF_截短选择框, byState(&C::truncated)},
+      {Kind::ItemSelected, editor::panel::DataMatrix_字符集, byIndex(&C::dataMatrixCharset)},
+      {Kind::Clicked, editor::panel::Maxicode固定尺寸选择框, onlyWithObject(byState(&C::maxiCodeFixedSize))},
+      {Kind::Clicked, editor::panel::QR编码_ANSI, byState(&C::utf8, 0)},
+      {Kind::Clicked, editor::panel::QR编码_UTF8, byState(&C::utf8)},
+      {Kind::Clicked, editor::panel::DM编码_ANSI, byState(&C::utf8, 0)},
+      {Kind::Clicked, editor::panel::DM编码_UTF8, byState(&C::utf8)},
+      {Kind::Clicked, editor::panel::Az编码_ANSI, byState(&C::utf8, 0)},
+      {Kind::Clicked, editor::panel::Az编码_UTF8, byState(&C::utf8)},
+      {Kind::ItemSelected, editor::panel::二维_条码类型组合框, plain(changeCode2DSymbology)},
+      {Kind::Clicked, editor::panel::二维条码_显示字符选择框, plain(toggleCode2DText)},
+      {Kind::Clicked, editor::panel::QR_彩码选择框, plain(toggleQrMulticolour)},
+      {Kind::EnterKey, editor::panel::二维码字号组合框, plain(changeCode2DTextSize)},
+      {Kind::ItemSelected, editor::panel::二维码字号组合框, plain(changeCode2DTextSize)},
+      {Kind::ToolbarButton, editor::panel::二维码字型工具条,
        [](CanvasEditor& e, const PanelEvent& ev) { changeCode2DTextStyle(e, ev.value); }},
-      {Kind::ItemSelected, "二维码字体组合框", plain(changeCode2DTextFace)},
-      {Kind::TextChanged, "二维_条码_提示说明文字框", plain(changeCode2DPrompt)},
-      {Kind::TextChanged, "二维条码码表编辑框", plain(changeCode2DSerialAlphabet)},
-      {Kind::TextChanged, "二维条码阈值框", plain(changeCode2DThreshold)},
-      {Kind::Clicked, "二维条码_阈值选择框", plain(toggleCode2DThreshold)},
-      {Kind::Clicked, "二维条码_是否附加字符选择框", plain(toggleCode2DAffixes)},
+      {Kind::ItemSelected, editor::panel::二维码字体组合框, plain(changeCode2DTextFace)},
+      {Kind::TextChanged, editor::panel::二维_条码_提示说明文字框, plain(changeCode2DPrompt)},
+      {Kind::TextChanged, editor::panel::二维条码码表编辑框, plain(changeCode2DSerialAlphabet)},
+      {Kind::TextChanged, editor::panel::二维条码阈值框, plain(changeCode2DThreshold)},
+      {Kind::Clicked, editor::panel::二维条码_阈值选择框, plain(toggleCode2DThreshold)},
+      {Kind::Clicked, editor::panel::二维条码_是否附加字符选择框, plain(toggleCode2DAffixes)},
   };
   return table;
 }

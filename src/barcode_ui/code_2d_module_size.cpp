@@ -6,6 +6,7 @@
 #include "barcode_ui/code_2d_current.h"
 #include "editor/canvas_editor.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/numbers.h"
 #include "print/driver_resolution.h"
@@ -14,7 +15,7 @@
 namespace qb::barcode_ui {
 namespace {
 
-constexpr const char* kBox = "二维条码窄单元值";
+constexpr const char* kBox = editor::panel::二维条码窄单元值;
 constexpr double kSlack = 1e-7;
 constexpr double kSmallestMils = 2.0;
 

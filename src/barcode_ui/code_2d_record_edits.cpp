@@ -9,15 +9,15 @@
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/ui/control_events.h"
 
 namespace qb::barcode_ui {
 namespace {
 
-constexpr const char* kThresholdBox = "二维条码阈值框";
-constexpr const char* kAlphabetBox = "二维条码码表编辑框";
-
+constexpr const char* kThresholdBox = editor::panel::二维条码阈值框;
+constexpr const char* kAlphabetBox = editor::panel::二维条码码表编辑框;
 
 // The typed number truncated toward zero to 64 bits, its low 32 bits kept;
 // a text without a number, or one beyond 64 bits, gives 0.
@@ -33,7 +33,8 @@ void changeCode2DPrompt(editor::CanvasEditor& editor) {
   if (platform::controlEventsSuppressed()) return;
   document::LabelObject* object = currentObject(editor);
   if (!object) return;
-  object->code2d.inputPrompt.prompt = editor::toGbk(editor.controls().text("二维_条码_提示说明文字框"));
+  object->code2d.inputPrompt.prompt =
+      editor::toGbk(editor.controls().text(editor::panel::二维_条码_提示说明文字框));
   editor.views().takeSnapshot();
 }
 
@@ -63,7 +64,7 @@ void changeCode2DThreshold(editor::CanvasEditor& editor) {
 void toggleCode2DThreshold(editor::CanvasEditor& editor) {
   if (!editor.attached()) return;
   editor::PanelControls& c = editor.controls();
-  const bool on = c.checked("二维条码_阈值选择框");
+  const bool on = c.checked(editor::panel::二维条码_阈值选择框);
   c.setEnabled(kThresholdBox, on);
   document::LabelObject* object = currentObject(editor);
   if (!object) return;
@@ -75,8 +76,8 @@ void toggleCode2DThreshold(editor::CanvasEditor& editor) {
 void toggleCode2DAffixes(editor::CanvasEditor& editor) {
   if (!editor.attached()) return;
   editor::PanelControls& c = editor.controls();
-  const bool on = c.checked("二维条码_是否附加字符选择框");
-  c.setEnabled("二维条码_是否附加字符按钮", on);
+  const bool on = c.checked(editor::panel::二维条码_是否附加字符选择框);
+  c.setEnabled(editor::panel::二维条码_是否附加字符按钮, on);
   document::LabelObject* object = currentCode(editor);
   if (!object) return;
   object->code2d.affixOn = on ? 1 : 0;

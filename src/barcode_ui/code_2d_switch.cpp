@@ -9,6 +9,7 @@
 #include "editor/editor_views.h"
 #include "editor/panel/code_panel_lists.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/tool_defaults.h"
 #include "platform/ui/control_events.h"
@@ -18,8 +19,8 @@ namespace {
 
 using editor::PanelControls;
 
-constexpr const char* kTypeCombo = "二维_条码类型组合框";
-constexpr const char* kStartMode = "QR_开始模式组合框";
+constexpr const char* kTypeCombo = editor::panel::二维_条码类型组合框;
+constexpr const char* kStartMode = editor::panel::QR_开始模式组合框;
 constexpr int kStartModeItems = 5;
 // The sixth start mode a GS1 QR Code shows, and its item value.
 constexpr int kGs1StartMode = 14;
@@ -31,14 +32,14 @@ void checkPair(PanelControls& c, const char* on, const char* off) {
 
 // The page's controls of the symbology: sample data, options, encodings.
 void shapeQrCode(PanelControls& c, bool gs1) {
-  c.setCurrentIndex("QR_纠错组合框", gs1 ? 0 : 1);
+  c.setCurrentIndex(editor::panel::QR_纠错组合框, gs1 ? 0 : 1);
   if (gs1) {
-    checkPair(c, "QR编码_ANSI", "QR编码_UTF8");
+    checkPair(c, editor::panel::QR编码_ANSI, editor::panel::QR编码_UTF8);
     if (c.count(kStartMode) == kStartModeItems) c.addItem(kStartMode, QStringLiteral("GS1"), kGs1StartMode);
     c.setCurrentIndex(kStartMode, kStartModeItems);
     c.setEnabled(kStartMode, false);
   } else {
-    checkPair(c, "QR编码_UTF8", "QR编码_ANSI");
+    checkPair(c, editor::panel::QR编码_UTF8, editor::panel::QR编码_ANSI);
     if (c.count(kStartMode) == kStartModeItems + 1) c.removeItem(kStartMode, kStartModeItems);
     c.setEnabled(kStartMode, true);
     c.setCurrentIndex(kStartMode, 0);
@@ -47,14 +48,14 @@ void shapeQrCode(PanelControls& c, bool gs1) {
 
 void shapeDataMatrix(PanelControls& c, int code) {
   editor::fillCode2DSizeCombos(c, code);
-  c.setEnabled("DataMatrix_字符集", code == barcode::kDataMatrixCode);
-  checkPair(c, "DM编码_ANSI", "DM编码_UTF8");
+  c.setEnabled(editor::panel::DataMatrix_字符集, code == barcode::kDataMatrixCode);
+  checkPair(c, editor::panel::DM编码_ANSI, editor::panel::DM编码_UTF8);
 }
 
 void shapeMaxiCodeText(editor::CanvasEditor& editor) {
   PanelControls& c = editor.controls();
-  c.setEnabled("二维条码_显示字符选择框", false);
-  c.setChecked("二维条码_显示字符选择框", false);
+  c.setEnabled(editor::panel::二维条码_显示字符选择框, false);
+  c.setChecked(editor::panel::二维条码_显示字符选择框, false);
   // A MaxiCode shows no text: the text's controls follow the cleared box.
   // The record itself is rebuilt from the page below, so nothing is stored
   // here and the switch stays one undo step.
@@ -63,12 +64,13 @@ void shapeMaxiCodeText(editor::CanvasEditor& editor) {
 
 void shapeMaxiCodeSize(editor::CanvasEditor& editor) {
   PanelControls& c = editor.controls();
-  if (c.checked("Maxicode固定尺寸选择框")) {
+  if (c.checked(editor::panel::Maxicode固定尺寸选择框)) {
     const bool pixelDriver = editor.document().labelSettings.pixelDriver != 0;
-    c.setText("二维条码窄单元值", editor::plainNumber(pixelDriver ? barcode::kMaxiCodeFixedPixelDriverMils
-                                                                 : barcode::kMaxiCodeFixedMils));
+    c.setText(editor::panel::二维条码窄单元值,
+              editor::plainNumber(pixelDriver ? barcode::kMaxiCodeFixedPixelDriverMils
+                                              : barcode::kMaxiCodeFixedMils));
   }
-  c.setEnabled("二维条码_是否附加字符选择框", false);
+  c.setEnabled(editor::panel::二维条码_是否附加字符选择框, false);
 }
 
 void shapeSymbologyControls(editor::CanvasEditor& editor, int code) {
@@ -76,7 +78,7 @@ void shapeSymbologyControls(editor::CanvasEditor& editor, int code) {
   const barcode::TwoDSymbology* info = barcode::findTwoDSymbology(code);
   if (!info) return;
   if (code == barcode::kMaxiCode) shapeMaxiCodeText(editor);
-  c.setText("二维_条码数字编辑框", editor::fromGbk(editor::code2DSampleData(code)));
+  c.setText(editor::panel::二维_条码数字编辑框, editor::fromGbk(editor::code2DSampleData(code)));
   switch (code) {
     case barcode::kQrCode:
     case barcode::kGs1QrCode:
@@ -89,36 +91,38 @@ void shapeSymbologyControls(editor::CanvasEditor& editor, int code) {
     case barcode::kAztecCode:
       // The lists as the start fills them, both on "自动".
       editor::fillCode2DSizeCombos(c, code);
-      checkPair(c, "Az编码_ANSI", "Az编码_UTF8");
+      checkPair(c, editor::panel::Az编码_ANSI, editor::panel::Az编码_UTF8);
       break;
     default:
       break;
   }
-  c.setCurrentIndex("二维_高级选择夹1", info->optionPage);
+  c.setCurrentIndex(editor::panel::二维_高级选择夹1, info->optionPage);
   if (code == barcode::kMaxiCode) shapeMaxiCodeSize(editor);
 }
 
 // A new code takes fixed content: the content controls go back to it.
 void resetContentControls(PanelControls& c) {
-  c.setCurrentIndex("二维_条码数据源组合框", 0);
-  c.setCurrentIndex("二维_条码字段组合框", -1);
-  c.setVisible("二维_设置选择夹", false);
-  for (const char* radio : {"二维码_固定单选框", "二维码_流水号单选框", "二维码_数据库单选框", "二维码_打印输入单选框",
-                            "二维码_组合数据单选框"})
+  c.setCurrentIndex(editor::panel::二维_条码数据源组合框, 0);
+  c.setCurrentIndex(editor::panel::二维_条码字段组合框, -1);
+  c.setVisible(editor::panel::二维_设置选择夹, false);
+  for (const char* radio : {editor::panel::二维码_固定单选框, editor::panel::二维码_流水号单选框,
+                            editor::panel::二维码_数据库单选框, editor::panel::二维码_打印输入单选框,
+                            editor::panel::二维码_组合数据单选框})
     c.setChecked(radio, false);
-  c.setChecked("二维码_固定单选框", true);
-  c.setEnabled("组合设置按钮_二维码", false);
+  c.setChecked(editor::panel::二维码_固定单选框, true);
+  c.setEnabled(editor::panel::组合设置按钮_二维码, false);
 }
 
 // The panel's header controls that every choice sets, object or not.
 void shapeCommonControls(PanelControls& c, int code) {
-  c.setEnabled("二维条码_显示字符选择框", true);
+  c.setEnabled(editor::panel::二维条码_显示字符选择框, true);
   const bool gs1 = barcode::isGs1TwoDCode(code);
-  c.setText("二维码辅助输入按钮", gs1 ? QStringLiteral("GS1 标识符向导") : QStringLiteral("二维码辅助输入"));
-  c.setEnabled("二维码控制符号按钮", !gs1 && code != barcode::kMaxiCode);
-  c.setEnabled("二维条码_是否附加字符选择框", true);
-  c.setChecked("二维条码_是否附加字符选择框", false);
-  c.setEnabled("二维条码_是否附加字符按钮", false);
+  c.setText(editor::panel::二维码辅助输入按钮,
+            gs1 ? QStringLiteral("GS1 标识符向导") : QStringLiteral("二维码辅助输入"));
+  c.setEnabled(editor::panel::二维码控制符号按钮, !gs1 && code != barcode::kMaxiCode);
+  c.setEnabled(editor::panel::二维条码_是否附加字符选择框, true);
+  c.setChecked(editor::panel::二维条码_是否附加字符选择框, false);
+  c.setEnabled(editor::panel::二维条码_是否附加字符按钮, false);
 }
 
 
@@ -134,7 +138,7 @@ void shapeCode2DPage(editor::CanvasEditor& editor) {
   const int code = c.itemValue(kTypeCombo, index);
   platform::SuppressControlEvents suppressed;
   shapeCommonControls(c, code);
-  c.setText("二维条码窄单元值", QStringLiteral("30"));
+  c.setText(editor::panel::二维条码窄单元值, QStringLiteral("30"));
   shapeSymbologyControls(editor, code);
 }
 
@@ -155,7 +159,7 @@ void changeCode2DSymbology(editor::CanvasEditor& editor) {
   editor::captureToolDefaults(editor, defaults, int(document::ObjectType::Code2D));
   object->code2d = defaults.code2d;
   const bool qr = code == barcode::kQrCode || code == barcode::kGs1QrCode;
-  if (qr && c.checked("QR_彩码选择框")) storeQrMulticolour(object->code2d, true);
+  if (qr && c.checked(editor::panel::QR_彩码选择框)) storeQrMulticolour(object->code2d, true);
   editor.views().redrawCanvas();
   {
     platform::SuppressControlEvents suppressed;

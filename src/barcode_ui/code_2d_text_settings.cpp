@@ -4,29 +4,34 @@
 
 #include "barcode/twod/two_d_symbologies.h"
 #include "barcode_ui/code_2d_current.h"
+#include "barcode_ui/code_2d_text_window_names.h"
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
 #include "editor/font_combos.h"
 #include "editor/object_property_editor.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/text.h"
 #include "platform/ui/control_events.h"
 #include "text/translation_hook.h"
 
 namespace qb::barcode_ui {
+
+namespace names = code_2d_text_window;
 namespace {
 
-constexpr const char* kFace = "二维码字体组合框";
-constexpr const char* kSize = "二维码字号组合框";
-constexpr const char* kStyles = "二维码字型工具条";
-constexpr const char* kPosition = "字符位置组合框";
-constexpr const char* kAlignment = "字符对齐组合框";
-constexpr const char* kLineBreak = "换行方式组合框";
-constexpr const char* kCustomBreak = "自定义换行符";
-constexpr const char* kLineSpacing = "行距";
-constexpr const char* kHorizontal = "水平偏移";
-constexpr const char* kVertical = "垂直偏移";
+// The window repeats the names of the code page's font controls.
+constexpr const char* kFace = editor::panel::二维码字体组合框;
+constexpr const char* kSize = editor::panel::二维码字号组合框;
+constexpr const char* kStyles = editor::panel::二维码字型工具条;
+constexpr const char* kPosition = names::字符位置组合框;
+constexpr const char* kAlignment = names::字符对齐组合框;
+constexpr const char* kLineBreak = names::换行方式组合框;
+constexpr const char* kCustomBreak = names::自定义换行符;
+constexpr const char* kLineSpacing = names::行距;
+constexpr const char* kHorizontal = names::水平偏移;
+constexpr const char* kVertical = names::垂直偏移;
 constexpr int kCustomMode = -1;
 constexpr int kGs1Mode = 6;
 constexpr int kSourceFieldMode = 8;
@@ -91,8 +96,8 @@ void Code2DTextEditing::fill() {
 
   platform::SuppressControlEvents guard;
   const document::Code2DTextSettings& s = saved_;
-  window_.setColour("二维条码字符颜色器", s.colour);
-  window_.setColour("二维条码字符背景颜色器", s.background);
+  window_.setColour(names::二维条码字符颜色器, s.colour);
+  window_.setColour(names::二维条码字符背景颜色器, s.background);
   // The panel's choice, not a search for the stored face.
   window_.setCurrentIndex(kFace, panel.currentIndex(kFace));
   editor::selectComboItemByValue(window_, kSize, s.font.size);

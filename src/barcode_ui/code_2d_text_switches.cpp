@@ -7,15 +7,16 @@
 #include "editor/editor_views.h"
 #include "editor/object_property_editor.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 
 namespace qb::barcode_ui {
 namespace {
 
-constexpr const char* kShowText = "二维条码_显示字符选择框";
-constexpr const char* kSizeCombo = "二维码字号组合框";
-constexpr const char* kFaceCombo = "二维码字体组合框";
-constexpr const char* kStyleBar = "二维码字型工具条";
+constexpr const char* kShowText = editor::panel::二维条码_显示字符选择框;
+constexpr const char* kSizeCombo = editor::panel::二维码字号组合框;
+constexpr const char* kFaceCombo = editor::panel::二维码字体组合框;
+constexpr const char* kStyleBar = editor::panel::二维码字型工具条;
 constexpr const char* kDefaultFace = "Arial";
 constexpr int kDefaultSize = 12;
 
@@ -28,7 +29,8 @@ void redrawAndRecord(editor::CanvasEditor& editor) {
 }  // namespace
 
 void enableCode2DTextControls(editor::PanelControls& c, bool on) {
-  for (const char* name : {"二维码字体属性按钮", kFaceCombo, kSizeCombo, kStyleBar}) c.setEnabled(name, on);
+  for (const char* name : {editor::panel::二维码字体属性按钮, kFaceCombo, kSizeCombo, kStyleBar})
+    c.setEnabled(name, on);
 }
 
 void toggleCode2DText(editor::CanvasEditor& editor) {
@@ -62,8 +64,8 @@ void storeQrMulticolour(document::Code2DSettings& code, bool on) {
 void toggleQrMulticolour(editor::CanvasEditor& editor) {
   if (!editor.attached()) return;
   editor::PanelControls& c = editor.controls();
-  const bool on = c.checked("QR_彩码选择框");
-  c.setEnabled("QR_彩码设置按钮", on);
+  const bool on = c.checked(editor::panel::QR_彩码选择框);
+  c.setEnabled(editor::panel::QR_彩码设置按钮, on);
   document::LabelObject* object = currentCode(editor);
   if (!object) return;
   storeQrMulticolour(object->code2d, on);

@@ -8,6 +8,7 @@
 #include "editor/editor_views.h"
 #include "editor/panel/code_panel_lists.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "file/magnification_widths.h"
 #include "platform/ui/control_events.h"
@@ -20,7 +21,7 @@ constexpr double kTolerance = 1e-7;
 
 void showModuleWidth(editor::PanelControls& c, float mils) {
   platform::SuppressControlEvents quiet;
-  c.setText("条码窄单元值", floatText(mils));
+  c.setText(editor::panel::条码窄单元值, floatText(mils));
 }
 
 // The step's standard geometry, into the object and the panel.
@@ -32,24 +33,25 @@ void applyStep(editor::CanvasEditor& editor, document::LabelObject& work, int st
   b.options.moduleWidth = moduleWidthForMagnification(c, step);
   showModuleWidth(c, b.options.moduleWidth);
   b.options.ratio = 2.0f;
-  c.setCurrentIndex("条码比率组合框", 0);
+  c.setCurrentIndex(editor::panel::条码比率组合框, 0);
   const float height = float(barcode::standardSymbolHeight(step, code));
   if (horizontal(b.rotation))
     work.points[1].y = work.points[0].y + height;
   else
     work.points[1].x = work.points[0].x + height;
   b.font.size = barcode::eanFontSizeForMagnification(step);
-  editor::selectComboItemByValue(c, "条码字号组合框", b.font.size);
+  editor::selectComboItemByValue(c, editor::panel::条码字号组合框, b.font.size);
   b.barHeight = float(barcode::eanBarHeightForMagnification(step, code));
-  c.setText("条码条净高值", editor::fixedText(b.barHeight / 100.0, 2));
+  c.setText(editor::panel::条码条净高值, editor::fixedText(b.barHeight / 100.0, 2));
   b.textGap = barcode::eanTextSpacingForMagnification(step, code);
-  c.setText("条码字符间距", floatText(b.textGap));
+  c.setText(editor::panel::条码字符间距, floatText(b.textGap));
   b.options.eanUpc.guardExtension = render::barcodePainter().halfTextHeight(b.data, b.font);
-  c.setText("警戒拦高度", editor::fixedText(b.options.eanUpc.guardExtension / 100.0, 2));
+  c.setText(editor::panel::警戒拦高度, editor::fixedText(b.options.eanUpc.guardExtension / 100.0, 2));
   b.textAlignment = 3;
-  for (const char* radio : {"条码左对齐", "条码右对齐", "条码中间对齐", "条码等宽对齐"})
+  for (const char* radio : {editor::panel::条码左对齐, editor::panel::条码右对齐, editor::panel::条码中间对齐,
+                            editor::panel::条码等宽对齐})
     c.setChecked(radio, false);
-  c.setChecked("条码等宽对齐", true);
+  c.setChecked(editor::panel::条码等宽对齐, true);
 }
 
 template <typename T>
@@ -67,7 +69,7 @@ bool applySwitches(editor::CanvasEditor& editor, document::LabelObject& work, co
   if (!differs(change.addOn, e.addOnOn)) return false;
   if (change.addOn) {
     e.addOnOn = *change.addOn;
-    b.data = editor::toGbk(c.text("条码数字编辑框"));
+    b.data = editor::toGbk(c.text(editor::panel::条码数字编辑框));
   }
   if (!differs(change.addOnLength, e.addOnLength)) return false;
   if (change.addOnLength) e.addOnLength = *change.addOnLength;
@@ -81,20 +83,21 @@ bool applySwitches(editor::CanvasEditor& editor, document::LabelObject& work, co
   if (change.truncated) {
     e.hideGuardExtension = *change.truncated;
     if (*change.truncated != 0) e.quietZoneMarks = 0;
-    c.setCurrentIndex("条码缩放组合框", 0);
+    c.setCurrentIndex(editor::panel::条码缩放组合框, 0);
   }
   if (change.guardHeight) {
     const double g = double(*change.guardHeight) * 100;
     if (std::fabs(e.guardExtension - g) <= kTolerance || b.showText != 1) return false;
     e.guardExtension = float(g);
     work = render::barcodePainter().fitBoxToGuardBars(work);
-    c.setCurrentIndex("条码缩放组合框", 0);
+    c.setCurrentIndex(editor::panel::条码缩放组合框, 0);
   }
   if (change.moduleWidth) {
     showModuleWidth(c, *change.moduleWidth);
     if (*change.moduleWidth == b.options.moduleWidth) return false;
     b.options.moduleWidth = *change.moduleWidth;
-    c.setCurrentIndex("条码缩放组合框", editor::magnificationIndexOfModuleWidth(*change.moduleWidth));
+    c.setCurrentIndex(editor::panel::条码缩放组合框,
+                      editor::magnificationIndexOfModuleWidth(*change.moduleWidth));
   }
   return true;
 }
@@ -104,7 +107,7 @@ bool applySwitches(editor::CanvasEditor& editor, document::LabelObject& work, co
 float moduleWidthForMagnification(const editor::PanelControls& controls, int step) {
   const auto& widths = file::magnificationWidths();
   if (step >= 1 && step <= int(widths.size())) return widths[size_t(step - 1)];
-  return float(editor::numberOf(controls.text("条码窄单元值")));
+  return float(editor::numberOf(controls.text(editor::panel::条码窄单元值)));
 }
 
 void applyEanUpcChange(editor::CanvasEditor& editor, const EanUpcChange& change) {

@@ -8,12 +8,15 @@
 #include "barcode_ui/code_2d_dialog_commit.h"
 #include "barcode_ui/dialog_parts.h"
 #include "barcode_ui/gs1_ai_rows.h"
+#include "barcode_ui/gs1_code_2d_window_names.h"
 #include "barcode_ui/gs1_row_controls.h"
 #include "editor/canvas_editor.h"
 #include "editor/editor_messages.h"
 #include "platform/ui/window_convention.h"
 
 namespace qb::barcode_ui {
+
+namespace names = gs1_code_2d_window;
 
 Gs1Code2DWindow::Gs1Code2DWindow(editor::CanvasEditor& editor, QWidget* parent) : QDialog(parent), editor_(editor) {
   build();
@@ -28,13 +31,13 @@ Gs1Code2DWindow::Gs1Code2DWindow(editor::CanvasEditor& editor, QWidget* parent) 
 
 void Gs1Code2DWindow::build() {
   shapeDialog(*this, "GS1应用标识符设置", {509, 334});
-  auto* frame = placed(new QFrame(this), "外形框1", {10, 10, 489, 278});
+  auto* frame = placed(new QFrame(this), names::外形框1, {10, 10, 489, 278});
   frame->setFrameShape(QFrame::StyledPanel);
-  addLabel(frame, "透明标签5", "AI 应用标识符:", {10, 6, 200, 22});
-  addLabel(frame, "透明标签6", "条码字符:", {262, 6, 200, 22});
+  addLabel(frame, names::透明标签5, "AI 应用标识符:", {10, 6, 200, 22});
+  addLabel(frame, names::透明标签6, "条码字符:", {262, 6, 200, 22});
   rows_ = new Gs1RowControls(frame, kGs1Code2DRows, {10, 30, 244, 24}, {262, 30, 216, 24}, 30);
-  QPushButton* ok = addButton(this, "确认", "完成(&O)", {309, 296, 90, 28});
-  QPushButton* cancel = addButton(this, "取消", "取消(&C)", {409, 296, 90, 28});
+  QPushButton* ok = addButton(this, names::确认, "完成(&O)", {309, 296, 90, 28});
+  QPushButton* cancel = addButton(this, names::取消, "取消(&C)", {409, 296, 90, 28});
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

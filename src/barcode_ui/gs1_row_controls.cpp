@@ -11,17 +11,19 @@
 
 namespace qb::barcode_ui {
 
+std::string gs1AiListName(int row) { return "AI值组合框" + std::to_string(row); }
+std::string gs1DataBoxName(int row) { return "条码数字" + std::to_string(row); }
+
 Gs1RowControls::Gs1RowControls(QWidget* frame, int count, QRect firstList, QRect firstBox, int pitch)
     : QObject(frame) {
   // The identifier, description and length of an item stand in columns.
   const QFont columns = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   for (int i = 0; i < count; ++i) {
-    const std::string n = std::to_string(i + 1);
-    QComboBox* list = addList(frame, ("AI值组合框" + n).c_str(), firstList.translated(0, i * pitch));
+    QComboBox* list = addList(frame, gs1AiListName(i + 1).c_str(), firstList.translated(0, i * pitch));
     list->view()->setFont(columns);
     list->view()->setMinimumWidth(460);
     lists_.push_back(list);
-    boxes_.push_back(addEdit(frame, ("条码数字" + n).c_str(), firstBox.translated(0, i * pitch)));
+    boxes_.push_back(addEdit(frame, gs1DataBoxName(i + 1).c_str(), firstBox.translated(0, i * pitch)));
     connect(list, &QComboBox::activated, this, [this, i] { chooseAi(i); });
   }
 }

@@ -6,6 +6,7 @@
 // composition puts the focus, in the terms of gs1_ai_rows.
 #include <QObject>
 #include <QRect>
+#include <string>
 #include <vector>
 
 #include "barcode_ui/gs1_ai_rows.h"
@@ -15,6 +16,10 @@ class QLineEdit;
 class QWidget;
 
 namespace qb::barcode_ui {
+
+// The names of row `row`'s controls (from 1).
+std::string gs1AiListName(int row);
+std::string gs1DataBoxName(int row);
 
 class Gs1RowControls : public QObject {
  public:

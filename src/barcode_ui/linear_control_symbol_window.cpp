@@ -9,15 +9,19 @@
 #include "barcode_ui/control_symbol_insert.h"
 #include "barcode_ui/current_barcode.h"
 #include "barcode_ui/dialog_parts.h"
+#include "barcode_ui/linear_control_symbol_window_names.h"
 #include "barcode_ui/linear_entry_checks.h"
 #include "editor/canvas_editor.h"
 #include "editor/one_undo_step.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/window_convention.h"
 
 namespace qb::barcode_ui {
+
+namespace names = linear_control_symbol_window;
 namespace {
 
 constexpr int kEnter = 13;
@@ -30,16 +34,17 @@ LinearControlSymbolWindow::LinearControlSymbolWindow(editor::CanvasEditor& edito
     : QDialog(parent), editor_(editor) {
   shapeDialog(*this, "一维码控制符号输入", {470, 160});
   addLabel(this, "", "字符数据:", {12, 14, 76, 24});
-  text_ = addEdit(this, "TXT编辑框", {90, 14, 368, 24});
+  text_ = addEdit(this, names::TXT编辑框, {90, 14, 368, 24});
   addLabel(this, "", "控制符号:", {12, 50, 76, 24});
-  symbols_ = addList(this, "一维码_控制符号组合框", {90, 50, 240, 24});
+  symbols_ = addList(this, names::一维码_控制符号组合框, {90, 50, 240, 24});
   fillControlSymbolList(symbols_);
-  QPushButton* insert = addButton(this, "一维条码_插入控制符号按钮", "插入", {338, 49, 80, 26});
+  QPushButton* insert = addButton(this, names::一维条码_插入控制符号按钮, "插入", {338, 49, 80, 26});
   // The caret and the selection stay in the text box while the button is used.
   insert->setFocusPolicy(Qt::NoFocus);
-  hideTokens_ = placed(new QCheckBox(utf8("字符中不显示控制符标记"), this), "不显示控制符选择框", {90, 86, 300, 24});
-  QPushButton* ok = addButton(this, "确认", "确定(&O)", {276, 120, 88, 28});
-  QPushButton* cancel = addButton(this, "取消", "取消(&C)", {372, 120, 88, 28});
+  hideTokens_ = placed(new QCheckBox(utf8("字符中不显示控制符标记"), this), names::不显示控制符选择框,
+                       {90, 86, 300, 24});
+  QPushButton* ok = addButton(this, names::确认, "确定(&O)", {276, 120, 88, 28});
+  QPushButton* cancel = addButton(this, names::取消, "取消(&C)", {372, 120, 88, 28});
   ok->setDefault(true);
   platform::applyWindowConvention(this);
   if (const document::LayerEntry* entry = currentBarcode(editor_.document())) {
@@ -91,7 +96,7 @@ void LinearControlSymbolWindow::confirm() {
     editor::OneUndoStep step(editor_);
     {
       platform::SuppressControlEvents quiet;
-      editor_.controls().setText("条码数字编辑框", text_->text());
+      editor_.controls().setText(editor::panel::条码数字编辑框, text_->text());
     }
     // The flag is kept even when the data check below refuses the data.
     bool flagChanged = false;

@@ -10,6 +10,7 @@
 #include "editor/editor_messages.h"
 #include "editor/editor_views.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/text.h"
 #include "platform/ui/control_events.h"
@@ -43,12 +44,12 @@ bool refuse(const std::string& message, MessageIcon icon = MessageIcon::Exclamat
 // The symbology's rule on the typed text; false (after the message) when it
 // refuses. The zero of Code 128 C goes into the box.
 bool passesEntryRule(editor::PanelControls& c, const barcode::SymbologyInfo& info, const std::string& full) {
-  const std::string data = editor::toGbk(c.text("条码数字编辑框"));
+  const std::string data = editor::toGbk(c.text(editor::panel::条码数字编辑框));
   if (info.entryRule == barcode::EntryRule::PrependZeroWhenOdd && data.size() % 2 == 1)
-    c.setText("条码数字编辑框", editor::fromGbk("0" + data));
+    c.setText(editor::panel::条码数字编辑框, editor::fromGbk("0" + data));
   // The box's own limit: with an EAN/UPC add-on it counts the add-on's digits.
   if (std::optional<EntryProblem> problem =
-          entryRuleProblem(info, data, full, c.editRules("条码数字编辑框").maxLength))
+          entryRuleProblem(info, data, full, c.editRules(editor::panel::条码数字编辑框).maxLength))
     return refuse(problem->message, problem->icon);
   return true;
 }
@@ -104,12 +105,12 @@ void commitBarcodeData(editor::CanvasEditor& editor, int key) {
   editor::PanelControls& c = editor.controls();
   const document::BarcodeSettings& b = entry->object.barcode;
   const bool affixes = b.affixOn == 1;
-  const std::string full =
-      (affixes ? b.prefix : "") + editor::toGbk(c.text("条码数字编辑框")) + (affixes ? b.suffix : "");
-  const int typed = c.itemValue("条码类型组合框", c.currentIndex("条码类型组合框"));
+  const std::string full = (affixes ? b.prefix : "") + editor::toGbk(c.text(editor::panel::条码数字编辑框)) +
+                           (affixes ? b.suffix : "");
+  const int typed = c.itemValue(editor::panel::条码类型组合框, c.currentIndex(editor::panel::条码类型组合框));
   if (const barcode::SymbologyInfo* info = barcode::findSymbology(typed))
     if (!passesEntryRule(c, *info, full)) return;
-  const std::string text = editor::toGbk(c.text("条码数字编辑框"));
+  const std::string text = editor::toGbk(c.text(editor::panel::条码数字编辑框));
   entry->object.barcode.data = entry->object.barcode.symbology == barcode::kSupervisionCode ? "21" + text : text;
   render::barcodePainter().encodeObject(doc, doc.currentObject);
   if (!offerCheckDigitFix(editor, doc.currentObject)) {
@@ -144,7 +145,7 @@ bool offerCheckDigitFix(editor::CanvasEditor& editor, int objectIndex) {
       b.data = full;
     }
     platform::SuppressControlEvents quiet;
-    editor.controls().setText("条码数字编辑框", editor::fromGbk(b.data));
+    editor.controls().setText(editor::panel::条码数字编辑框, editor::fromGbk(b.data));
   }
   editor.views().redrawCanvas();
   editor.views().takeSnapshot();
@@ -152,16 +153,17 @@ bool offerCheckDigitFix(editor::CanvasEditor& editor, int objectIndex) {
 }
 
 void showFixedDataLength(editor::PanelControls& c) {
-  const int index = c.currentIndex("条码类型组合框");
+  const int index = c.currentIndex(editor::panel::条码类型组合框);
   if (index < 0) return;
   platform::SuppressControlEvents quiet;
-  c.setText("条码_限制长度文字框", QStringLiteral("0"));
-  c.setEnabled("条码_限制长度文字框", false);
-  const barcode::SymbologyInfo* info = barcode::findSymbology(c.itemValue("条码类型组合框", index));
+  c.setText(editor::panel::条码_限制长度文字框, QStringLiteral("0"));
+  c.setEnabled(editor::panel::条码_限制长度文字框, false);
+  const barcode::SymbologyInfo* info =
+      barcode::findSymbology(c.itemValue(editor::panel::条码类型组合框, index));
   if (info && info->fixedInputLength != 0)
-    c.setText("条码_限制长度文字框", editor::intText(info->fixedInputLength));
+    c.setText(editor::panel::条码_限制长度文字框, editor::intText(info->fixedInputLength));
   else
-    c.setEnabled("条码_限制长度文字框", true);
+    c.setEnabled(editor::panel::条码_限制长度文字框, true);
 }
 
 }  // namespace qb::barcode_ui

@@ -13,6 +13,7 @@
 #include "editor/editor_views.h"
 #include "editor/object_property_editor.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/ui/control_events.h"
 
@@ -44,8 +45,8 @@ void align(editor::CanvasEditor& e, int alignment) {
   ch.alignment = alignment;
   change(e, ch);
   PanelControls& c = e.controls();
-  if (alignment == 3) c.setText("条码字字间距", QStringLiteral("0.0"));
-  c.setEnabled("条码字字间距", alignment != 3);
+  if (alignment == 3) c.setText(editor::panel::条码字字间距, QStringLiteral("0.0"));
+  c.setEnabled(editor::panel::条码字字间距, alignment != 3);
 }
 
 // A number box stepped by a tenth, written back with two decimals.
@@ -57,13 +58,13 @@ float stepTenth(PanelControls& c, const char* box, int direction) {
 void fontSize(editor::CanvasEditor& e) {
   PanelControls& c = e.controls();
   BarcodeChange ch;
-  ch.fontSize = editor::readFontSizeCombo(c, "条码字号组合框");
+  ch.fontSize = editor::readFontSizeCombo(c, editor::panel::条码字号组合框);
   change(e, ch);
   if (c.has("全局字号组合框")) editor::selectComboItemByValue(c, "全局字号组合框", *ch.fontSize);
 }
 
 void fontStyle(editor::CanvasEditor& e, int button) {
-  const int on = e.controls().buttonChecked("条码字型工具条", button) ? 1 : 0;
+  const int on = e.controls().buttonChecked(editor::panel::条码字型工具条, button) ? 1 : 0;
   BarcodeChange ch;
   if (button == 0)
     ch.bold = on;
@@ -80,80 +81,85 @@ void fontStyle(editor::CanvasEditor& e, int button) {
 void checkDigitClicked(editor::CanvasEditor& e) {
   PanelControls& c = e.controls();
   BarcodeChange ch;
-  ch.addCheckDigit = state(c, "条码自校验选择框");
+  ch.addCheckDigit = state(c, editor::panel::条码自校验选择框);
   change(e, ch);
-  c.setEnabled("MOD组合框", *ch.addCheckDigit == 1);
-  c.setTextColour("MOD标签", *ch.addCheckDigit == 1 ? 0x000000 : 0x808080);
+  c.setEnabled(editor::panel::MOD组合框, *ch.addCheckDigit == 1);
+  c.setTextColour(editor::panel::MOD标签, *ch.addCheckDigit == 1 ? 0x000000 : 0x808080);
 }
 
 void truncatedClicked(editor::CanvasEditor& e) {
   PanelControls& c = e.controls();
   EanUpcChange ch;
-  ch.truncated = state(c, "条码截断条选择框");
+  ch.truncated = state(c, editor::panel::条码截断条选择框);
   eanChange(e, ch);
   const bool on = *ch.truncated == 1;
-  for (const char* box : {"符号条值", "警戒拦高度", "条码静区标记选择框"}) c.setEnabled(box, !on);
-  if (on) c.setChecked("条码静区标记选择框", false);
+  for (const char* box :
+       {editor::panel::符号条值, editor::panel::警戒拦高度, editor::panel::条码静区标记选择框})
+    c.setEnabled(box, !on);
+  if (on) c.setChecked(editor::panel::条码静区标记选择框, false);
 }
 
 void ratioSelected(editor::CanvasEditor& e) {
   PanelControls& c = e.controls();
-  if (c.currentIndex("条码选择夹") == 0 && c.currentIndex("条码比率组合框") > 0)
-    c.setCurrentIndex("条码缩放组合框", 0);
+  if (c.currentIndex(editor::panel::条码选择夹) == 0 && c.currentIndex(editor::panel::条码比率组合框) > 0)
+    c.setCurrentIndex(editor::panel::条码缩放组合框, 0);
   BarcodeChange ch;
-  ch.ratio = float(editor::numberOf(c.itemText("条码比率组合框", c.currentIndex("条码比率组合框"))));
+  ch.ratio = float(editor::numberOf(
+      c.itemText(editor::panel::条码比率组合框, c.currentIndex(editor::panel::条码比率组合框))));
   change(e, ch);
 }
 
 void barHeightStepped(editor::CanvasEditor& e, int direction) {
   PanelControls& c = e.controls();
-  const double h = number(c, "条码条净高值");
+  const double h = number(c, editor::panel::条码条净高值);
   if (direction != 1 && h - 0.1 <= 1e-7) return;
   BarcodeChange ch;
-  ch.barHeight = stepTenth(c, "条码条净高值", direction);
+  ch.barHeight = stepTenth(c, editor::panel::条码条净高值, direction);
   change(e, ch);
 }
 
 void barHeightEntered(editor::CanvasEditor& e) {
   PanelControls& c = e.controls();
-  const double h = number(c, "条码条净高值");
+  const double h = number(c, editor::panel::条码条净高值);
   if (h <= 0.1 + 1e-7) return;
   BarcodeChange ch;
   ch.barHeight = float(h);
   change(e, ch);
-  c.setText("条码条净高值", editor::fixedText(h, 2));
+  c.setText(editor::panel::条码条净高值, editor::fixedText(h, 2));
 }
 
 void guardEntered(editor::CanvasEditor& e) {
   PanelControls& c = e.controls();
   EanUpcChange ch;
-  ch.guardHeight = float(number(c, "警戒拦高度"));
+  ch.guardHeight = float(number(c, editor::panel::警戒拦高度));
   eanChange(e, ch);
-  c.setText("警戒拦高度", editor::fixedText(number(c, "警戒拦高度"), 2));
+  c.setText(editor::panel::警戒拦高度, editor::fixedText(number(c, editor::panel::警戒拦高度), 2));
 }
 
 void textGap(editor::CanvasEditor& e, int direction, bool spun) {
   PanelControls& c = e.controls();
   BarcodeChange ch;
   if (spun) {
-    c.setText("条码字符间距", editor::fixedText(number(c, "条码字符间距") + direction / 10.0, 2));
+    c.setText(editor::panel::条码字符间距,
+              editor::fixedText(number(c, editor::panel::条码字符间距) + direction / 10.0, 2));
   } else {
-    c.setText("条码字符间距", editor::fixedText(number(c, "条码字符间距"), 2));
+    c.setText(editor::panel::条码字符间距, editor::fixedText(number(c, editor::panel::条码字符间距), 2));
   }
-  ch.textGap = float(number(c, "条码字符间距"));
+  ch.textGap = float(number(c, editor::panel::条码字符间距));
   change(e, ch);
 }
 
 void letterSpacing(editor::CanvasEditor& e, int direction, bool spun) {
   PanelControls& c = e.controls();
   BarcodeChange ch;
-  ch.letterSpacing = spun ? stepTenth(c, "条码字字间距", direction) : float(number(c, "条码字字间距"));
+  ch.letterSpacing = spun ? stepTenth(c, editor::panel::条码字字间距, direction)
+                          : float(number(c, editor::panel::条码字字间距));
   change(e, ch);
 }
 
 void guardStepped(editor::CanvasEditor& e, int direction) {
   EanUpcChange ch;
-  ch.guardHeight = stepTenth(e.controls(), "警戒拦高度", direction);
+  ch.guardHeight = stepTenth(e.controls(), editor::panel::警戒拦高度, direction);
   eanChange(e, ch);
 }
 
@@ -164,9 +170,9 @@ void addOnClicked(editor::CanvasEditor& e) {
     applyAddOnLength(e);
   }
   EanUpcChange ch;
-  ch.addOn = state(c, "条码附加码选择框");
+  ch.addOn = state(c, editor::panel::条码附加码选择框);
   eanChange(e, ch);
-  c.setEnabled("条码附加码设置按钮", *ch.addOn == 1);
+  c.setEnabled(editor::panel::条码附加码设置按钮, *ch.addOn == 1);
 }
 
 template <typename T>
@@ -189,88 +195,99 @@ using V = const editor::PanelEvent&;
 // The page's events and what each does.
 const std::map<std::pair<Kind, std::string>, Handler>& handlers() {
   static const std::map<std::pair<Kind, std::string>, Handler> table = {
-      {{Kind::ItemSelected, "条码类型组合框"}, [](E& e, V) { onBarcodeTypeSelected(e); }},
-      {{Kind::EnterKey, "条码数字编辑框"}, [](E& e, V) { commitBarcodeData(e, kEnter); }},
-      {{Kind::Clicked, "条码0单选框"}, [](E& e, V) { rotate(e, 0); }},
-      {{Kind::Clicked, "条码90单选框"}, [](E& e, V) { rotate(e, 90); }},
-      {{Kind::Clicked, "条码180单选框"}, [](E& e, V) { rotate(e, 180); }},
-      {{Kind::Clicked, "条码270单选框"}, [](E& e, V) { rotate(e, 270); }},
-      {{Kind::Clicked, "条码中间对齐"}, [](E& e, V) { align(e, 0); }},
-      {{Kind::Clicked, "条码左对齐"}, [](E& e, V) { align(e, 1); }},
-      {{Kind::Clicked, "条码右对齐"}, [](E& e, V) { align(e, 2); }},
-      {{Kind::Clicked, "条码等宽对齐"}, [](E& e, V) { align(e, 3); }},
-      {{Kind::ColourChanged, "条码前景颜色器"},
+      {{Kind::ItemSelected, editor::panel::条码类型组合框}, [](E& e, V) { onBarcodeTypeSelected(e); }},
+      {{Kind::EnterKey, editor::panel::条码数字编辑框}, [](E& e, V) { commitBarcodeData(e, kEnter); }},
+      {{Kind::Clicked, editor::panel::条码0单选框}, [](E& e, V) { rotate(e, 0); }},
+      {{Kind::Clicked, editor::panel::条码90单选框}, [](E& e, V) { rotate(e, 90); }},
+      {{Kind::Clicked, editor::panel::条码180单选框}, [](E& e, V) { rotate(e, 180); }},
+      {{Kind::Clicked, editor::panel::条码270单选框}, [](E& e, V) { rotate(e, 270); }},
+      {{Kind::Clicked, editor::panel::条码中间对齐}, [](E& e, V) { align(e, 0); }},
+      {{Kind::Clicked, editor::panel::条码左对齐}, [](E& e, V) { align(e, 1); }},
+      {{Kind::Clicked, editor::panel::条码右对齐}, [](E& e, V) { align(e, 2); }},
+      {{Kind::Clicked, editor::panel::条码等宽对齐}, [](E& e, V) { align(e, 3); }},
+      {{Kind::ColourChanged, editor::panel::条码前景颜色器},
        [](E& e, V) {
-         change(e, with(&BarcodeChange::barColour, int(e.controls().colour("条码前景颜色器"))));
+         change(e, with(&BarcodeChange::barColour, int(e.controls().colour(editor::panel::条码前景颜色器))));
        }},
-      {{Kind::ColourChanged, "条码背景颜色器"},
+      {{Kind::ColourChanged, editor::panel::条码背景颜色器},
        [](E& e, V) {
-         change(e, with(&BarcodeChange::backgroundColour, int(e.controls().colour("条码背景颜色器"))));
+         change(e, with(&BarcodeChange::backgroundColour,
+                        int(e.controls().colour(editor::panel::条码背景颜色器))));
        }},
-      {{Kind::ColourChanged, "条码字符颜色器"},
+      {{Kind::ColourChanged, editor::panel::条码字符颜色器},
        [](E& e, V) {
-         change(e, with(&BarcodeChange::textColour, int(e.controls().colour("条码字符颜色器"))));
+         change(e, with(&BarcodeChange::textColour, int(e.controls().colour(editor::panel::条码字符颜色器))));
        }},
-      {{Kind::Clicked, "条码显示字符选择框"},
+      {{Kind::Clicked, editor::panel::条码显示字符选择框},
        [](E& e, V) {
-         change(e, with(&BarcodeChange::showText, state(e.controls(), "条码显示字符选择框")));
+         change(e, with(&BarcodeChange::showText, state(e.controls(), editor::panel::条码显示字符选择框)));
          e.views().syncGlobalFontCombos();
        }},
-      {{Kind::Clicked, "条码字符位于上方"},
-       [](E& e, V) { change(e, with(&BarcodeChange::textAbove, state(e.controls(), "条码字符位于上方"))); }},
-      {{Kind::Clicked, "条码显示起终符选择框"},
+      {{Kind::Clicked, editor::panel::条码字符位于上方},
        [](E& e, V) {
-         change(e, with(&BarcodeChange::showStartStop, state(e.controls(), "条码显示起终符选择框")));
+         change(e, with(&BarcodeChange::textAbove, state(e.controls(), editor::panel::条码字符位于上方)));
        }},
-      {{Kind::Clicked, "条码_不显示字符括号选择框"},
+      {{Kind::Clicked, editor::panel::条码显示起终符选择框},
        [](E& e, V) {
-         change(e, with(&BarcodeChange::hideAiParentheses, state(e.controls(), "条码_不显示字符括号选择框")));
+         change(e, with(&BarcodeChange::showStartStop,
+                        state(e.controls(), editor::panel::条码显示起终符选择框)));
        }},
-      {{Kind::Clicked, "条码自校验选择框"}, [](E& e, V) { checkDigitClicked(e); }},
-      {{Kind::ItemSelected, "MOD组合框"},
-       [](E& e, V) { change(e, with(&BarcodeChange::checkMethod, e.controls().currentIndex("MOD组合框"))); }},
-      {{Kind::ItemSelected, "AUTOab组合框"},
+      {{Kind::Clicked, editor::panel::条码_不显示字符括号选择框},
        [](E& e, V) {
-         change(e, with(&BarcodeChange::code128SetChoice, e.controls().currentIndex("AUTOab组合框")));
+         change(e, with(&BarcodeChange::hideAiParentheses,
+                        state(e.controls(), editor::panel::条码_不显示字符括号选择框)));
        }},
-      {{Kind::ItemSelected, "条码字体组合框"},
+      {{Kind::Clicked, editor::panel::条码自校验选择框}, [](E& e, V) { checkDigitClicked(e); }},
+      {{Kind::ItemSelected, editor::panel::MOD组合框},
+       [](E& e, V) {
+         change(e, with(&BarcodeChange::checkMethod, e.controls().currentIndex(editor::panel::MOD组合框)));
+       }},
+      {{Kind::ItemSelected, editor::panel::AUTOab组合框},
+       [](E& e, V) {
+         change(e, with(&BarcodeChange::code128SetChoice,
+                        e.controls().currentIndex(editor::panel::AUTOab组合框)));
+       }},
+      {{Kind::ItemSelected, editor::panel::条码字体组合框},
        [](E& e, V) {
          PanelControls& c = e.controls();
-         const QString face = c.itemText("条码字体组合框", c.currentIndex("条码字体组合框"));
+         const QString face =
+             c.itemText(editor::panel::条码字体组合框, c.currentIndex(editor::panel::条码字体组合框));
          change(e, with(&BarcodeChange::fontFace, editor::toGbk(face)));
          if (c.has("全局字体组合框")) editor::selectComboItemByText(c, "全局字体组合框", face);
        }},
-      {{Kind::EnterKey, "条码字号组合框"}, [](E& e, V) { fontSize(e); }},
-      {{Kind::ItemSelected, "条码字号组合框"}, [](E& e, V) { fontSize(e); }},
-      {{Kind::ToolbarButton, "条码字型工具条"}, [](E& e, V v) { fontStyle(e, v.value); }},
-      {{Kind::ItemSelected, "条码比率组合框"}, [](E& e, V) { ratioSelected(e); }},
-      {{Kind::Spinner, "条码窄单元值"}, [](E& e, V v) { stepBarcodeModuleWidth(e, v.value); }},
-      {{Kind::EnterKey, "条码窄单元值"}, [](E& e, V) { moduleWidthEntered(e); }},
-      {{Kind::Spinner, "条码条净高值"}, [](E& e, V v) { barHeightStepped(e, v.value); }},
-      {{Kind::EnterKey, "条码条净高值"}, [](E& e, V) { barHeightEntered(e); }},
-      {{Kind::Spinner, "条码字符间距"}, [](E& e, V v) { textGap(e, v.value, true); }},
-      {{Kind::EnterKey, "条码字符间距"}, [](E& e, V) { textGap(e, 0, false); }},
-      {{Kind::Spinner, "条码字字间距"}, [](E& e, V v) { letterSpacing(e, v.value, true); }},
-      {{Kind::EnterKey, "条码字字间距"}, [](E& e, V) { letterSpacing(e, 0, false); }},
-      {{Kind::ItemSelected, "条码缩放组合框"},
+      {{Kind::EnterKey, editor::panel::条码字号组合框}, [](E& e, V) { fontSize(e); }},
+      {{Kind::ItemSelected, editor::panel::条码字号组合框}, [](E& e, V) { fontSize(e); }},
+      {{Kind::ToolbarButton, editor::panel::条码字型工具条}, [](E& e, V v) { fontStyle(e, v.value); }},
+      {{Kind::ItemSelected, editor::panel::条码比率组合框}, [](E& e, V) { ratioSelected(e); }},
+      {{Kind::Spinner, editor::panel::条码窄单元值}, [](E& e, V v) { stepBarcodeModuleWidth(e, v.value); }},
+      {{Kind::EnterKey, editor::panel::条码窄单元值}, [](E& e, V) { moduleWidthEntered(e); }},
+      {{Kind::Spinner, editor::panel::条码条净高值}, [](E& e, V v) { barHeightStepped(e, v.value); }},
+      {{Kind::EnterKey, editor::panel::条码条净高值}, [](E& e, V) { barHeightEntered(e); }},
+      {{Kind::Spinner, editor::panel::条码字符间距}, [](E& e, V v) { textGap(e, v.value, true); }},
+      {{Kind::EnterKey, editor::panel::条码字符间距}, [](E& e, V) { textGap(e, 0, false); }},
+      {{Kind::Spinner, editor::panel::条码字字间距}, [](E& e, V v) { letterSpacing(e, v.value, true); }},
+      {{Kind::EnterKey, editor::panel::条码字字间距}, [](E& e, V) { letterSpacing(e, 0, false); }},
+      {{Kind::ItemSelected, editor::panel::条码缩放组合框},
        [](E& e, V) {
-         eanChange(e, withEan(&EanUpcChange::magnification, e.controls().currentIndex("条码缩放组合框")));
+         eanChange(e, withEan(&EanUpcChange::magnification,
+                              e.controls().currentIndex(editor::panel::条码缩放组合框)));
        }},
-      {{Kind::Clicked, "条码静区标记选择框"},
+      {{Kind::Clicked, editor::panel::条码静区标记选择框},
        [](E& e, V) {
-         eanChange(e, withEan(&EanUpcChange::quietZoneMarks, state(e.controls(), "条码静区标记选择框")));
+         eanChange(e, withEan(&EanUpcChange::quietZoneMarks,
+                              state(e.controls(), editor::panel::条码静区标记选择框)));
        }},
-      {{Kind::Clicked, "条码截断条选择框"}, [](E& e, V) { truncatedClicked(e); }},
-      {{Kind::Clicked, "条码附加码选择框"}, [](E& e, V) { addOnClicked(e); }},
-      {{Kind::EnterKey, "警戒拦高度"}, [](E& e, V) { guardEntered(e); }},
-      {{Kind::Spinner, "警戒拦高度"}, [](E& e, V v) { guardStepped(e, v.value); }},
-      {{Kind::Clicked, "条码_是否附加字符选择框"}, [](E& e, V) { affixesClicked(e); }},
-      {{Kind::Clicked, "条码_是否分段效果选择框"}, [](E& e, V) { groupingClicked(e); }},
-      {{Kind::Clicked, "一维_彩码选择框"}, [](E& e, V) { multiColourClicked(e); }},
-      {{Kind::Clicked, "条码_显示支承条选择框"}, [](E& e, V) { bearerBarsClicked(e); }},
-      {{Kind::TextChanged, "条码码表编辑框"}, [](E& e, V) { serialAlphabetChanged(e); }},
-      {{Kind::Clicked, "条码_阈值选择框"}, [](E& e, V) { thresholdClicked(e); }},
-      {{Kind::TextChanged, "条码阈值框"}, [](E& e, V) { thresholdChanged(e); }},
+      {{Kind::Clicked, editor::panel::条码截断条选择框}, [](E& e, V) { truncatedClicked(e); }},
+      {{Kind::Clicked, editor::panel::条码附加码选择框}, [](E& e, V) { addOnClicked(e); }},
+      {{Kind::EnterKey, editor::panel::警戒拦高度}, [](E& e, V) { guardEntered(e); }},
+      {{Kind::Spinner, editor::panel::警戒拦高度}, [](E& e, V v) { guardStepped(e, v.value); }},
+      {{Kind::Clicked, editor::panel::条码_是否附加字符选择框}, [](E& e, V) { affixesClicked(e); }},
+      {{Kind::Clicked, editor::panel::条码_是否分段效果选择框}, [](E& e, V) { groupingClicked(e); }},
+      {{Kind::Clicked, editor::panel::一维_彩码选择框}, [](E& e, V) { multiColourClicked(e); }},
+      {{Kind::Clicked, editor::panel::条码_显示支承条选择框}, [](E& e, V) { bearerBarsClicked(e); }},
+      {{Kind::TextChanged, editor::panel::条码码表编辑框}, [](E& e, V) { serialAlphabetChanged(e); }},
+      {{Kind::Clicked, editor::panel::条码_阈值选择框}, [](E& e, V) { thresholdClicked(e); }},
+      {{Kind::TextChanged, editor::panel::条码阈值框}, [](E& e, V) { thresholdChanged(e); }},
   };
   return table;
 }

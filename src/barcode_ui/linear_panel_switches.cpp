@@ -13,6 +13,7 @@
 #include "editor/editor_views.h"
 #include "editor/panel/code_panel_lists.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/numbers.h"
 #include "platform/ui/control_events.h"
@@ -58,26 +59,28 @@ void applyAddOnLength(editor::CanvasEditor& editor) {
   PanelControls& c = editor.controls();
   const document::BarcodeSettings& b = entry->object.barcode;
   const int base = barcode::isEanUpc(b.symbology) ? barcode::eanUpcLength(b.symbology) : 7;
-  editor::EditRules rules = c.editRules("条码数字编辑框");
-  if (c.checked("条码附加码选择框")) {
+  editor::EditRules rules = c.editRules(editor::panel::条码数字编辑框);
+  if (c.checked(editor::panel::条码附加码选择框)) {
     const bool five = b.options.eanUpc.addOnLength != 0;
     rules.maxLength = base + (five ? 5 : 2);
-    c.setEditRules("条码数字编辑框", rules);
-    const std::string text = editor::toGbk(c.text("条码数字编辑框"));
+    c.setEditRules(editor::panel::条码数字编辑框, rules);
+    const std::string text = editor::toGbk(c.text(editor::panel::条码数字编辑框));
     if (int(text.size()) == rules.maxLength) return;
-    c.setText("条码数字编辑框",
+    c.setText(editor::panel::条码数字编辑框,
               editor::fromGbk((text + (five ? "00000" : "00")).substr(0, size_t(rules.maxLength))));
   } else {
     rules.maxLength = base;
-    c.setEditRules("条码数字编辑框", rules);
-    c.setText("条码数字编辑框", editor::fromGbk(b.data.substr(0, std::min(b.data.size(), size_t(base)))));
+    c.setEditRules(editor::panel::条码数字编辑框, rules);
+    c.setText(editor::panel::条码数字编辑框,
+              editor::fromGbk(b.data.substr(0, std::min(b.data.size(), size_t(base)))));
   }
 }
 
 void affixesClicked(editor::CanvasEditor& editor) {
-  document::LayerEntry* entry = switchWithButton(editor, "条码_是否附加字符选择框", "条码_是否附加字符按钮");
+  document::LayerEntry* entry =
+      switchWithButton(editor, editor::panel::条码_是否附加字符选择框, editor::panel::条码_是否附加字符按钮);
   if (!entry) return;
-  entry->object.barcode.affixOn = editor.controls().checked("条码_是否附加字符选择框") ? 1 : 0;
+  entry->object.barcode.affixOn = editor.controls().checked(editor::panel::条码_是否附加字符选择框) ? 1 : 0;
   if (entry->object.barcode.affixOn == 1) {
     // The affixes are still empty: nothing to encode or record yet.
     editor.views().redrawCanvas();
@@ -90,19 +93,22 @@ void affixesClicked(editor::CanvasEditor& editor) {
 }
 
 void groupingClicked(editor::CanvasEditor& editor) {
-  document::LayerEntry* entry = switchWithButton(editor, "条码_是否分段效果选择框", "条码_是否分段效果按钮");
+  document::LayerEntry* entry =
+      switchWithButton(editor, editor::panel::条码_是否分段效果选择框, editor::panel::条码_是否分段效果按钮);
   if (!entry) return;
-  entry->object.barcode.groupingOn = editor.controls().checked("条码_是否分段效果选择框") ? 1 : 0;
+  entry->object.barcode.groupingOn =
+      editor.controls().checked(editor::panel::条码_是否分段效果选择框) ? 1 : 0;
   editor.views().redrawCanvas();
   // The switch changes what prints: it is recorded like every other change.
   editor.views().takeSnapshot();
 }
 
 void multiColourClicked(editor::CanvasEditor& editor) {
-  document::LayerEntry* entry = switchWithButton(editor, "一维_彩码选择框", "一维_彩码设置按钮");
+  document::LayerEntry* entry =
+      switchWithButton(editor, editor::panel::一维_彩码选择框, editor::panel::一维_彩码设置按钮);
   if (!entry) return;
   document::MultiColourSettings& m = entry->object.barcode.multiColour;
-  m.enabled = editor.controls().checked("一维_彩码选择框") ? 1 : 0;
+  m.enabled = editor.controls().checked(editor::panel::一维_彩码选择框) ? 1 : 0;
   if (m.colours.empty()) {
     m.colours = kDefaultColours;
     m.order = 0;
@@ -113,13 +119,14 @@ void multiColourClicked(editor::CanvasEditor& editor) {
 }
 
 void bearerBarsClicked(editor::CanvasEditor& editor) {
-  document::LayerEntry* entry = switchWithButton(editor, "条码_显示支承条选择框", "条码_支承条设置按钮");
+  document::LayerEntry* entry =
+      switchWithButton(editor, editor::panel::条码_显示支承条选择框, editor::panel::条码_支承条设置按钮);
   if (!entry) return;
   document::BarcodeSettings& barcode = entry->object.barcode;
   // Only these symbologies carry bearer bars.
   if (!barcode::isItfFamily(barcode.symbology)) return;
   PanelControls& c = editor.controls();
-  const bool on = c.checked("条码_显示支承条选择框");
+  const bool on = c.checked(editor::panel::条码_显示支承条选择框);
   document::BearerBarSettings& bars = barcode.bearerBars;
   bars.show = on ? 1 : 0;
   if (on && bars.kind == 0 && bars.quietZone == 0 && bars.thickness == 0) {
@@ -130,7 +137,7 @@ void bearerBarsClicked(editor::CanvasEditor& editor) {
   render::BarcodePainter& painter = render::barcodePainter();
   painter.encodeObject(doc, doc.currentObject);
   entry->object.barcode.barHeight = painter.computeBarHeight(entry->object);
-  c.setText("条码条净高值", editor::fixedText(entry->object.barcode.barHeight / 100.0, 2));
+  c.setText(editor::panel::条码条净高值, editor::fixedText(entry->object.barcode.barHeight / 100.0, 2));
   editor.views().redrawCanvas();
   editor.views().takeSnapshot();
   editor.views().showSizeReadout();
@@ -141,9 +148,9 @@ void serialAlphabetChanged(editor::CanvasEditor& editor) {
   document::LayerEntry* entry = currentBarcode(editor.document());
   if (!entry) return;
   PanelControls& c = editor.controls();
-  const std::string text = editor::toGbk(c.text("条码码表编辑框"));
+  const std::string text = editor::toGbk(c.text(editor::panel::条码码表编辑框));
   if (std::all_of(text.begin(), text.end(), [](char ch) { return ch == ' '; })) {
-    c.setFocus("条码码表编辑框");
+    c.setFocus(editor::panel::条码码表编辑框);
     return;
   }
   document::BarcodeSettings& b = entry->object.barcode;
@@ -151,7 +158,7 @@ void serialAlphabetChanged(editor::CanvasEditor& editor) {
       !std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
     editor::showComposedMessage(messagePiece("当前条码类型只能采用0～9的字符！"),
                                 platform::MessageIcon::Exclamation);
-    c.setFocus("条码码表编辑框");
+    c.setFocus(editor::panel::条码码表编辑框);
     return;
   }
   b.serial.style = data::kCustomSerialStyle;
@@ -161,13 +168,13 @@ void serialAlphabetChanged(editor::CanvasEditor& editor) {
 
 void thresholdClicked(editor::CanvasEditor& editor) {
   PanelControls& c = editor.controls();
-  const bool on = c.checked("条码_阈值选择框");
-  c.setEnabled("条码阈值框", on);
+  const bool on = c.checked(editor::panel::条码_阈值选择框);
+  c.setEnabled(editor::panel::条码阈值框, on);
   document::LayerEntry* entry = currentBarcode(editor.document());
   if (!entry) return;
   document::SerialSettings& s = entry->object.barcode.serial;
   s.thresholdOn = on ? 1 : 0;
-  s.threshold = platform::truncToInt(editor::numberOf(c.text("条码阈值框")));
+  s.threshold = platform::truncToInt(editor::numberOf(c.text(editor::panel::条码阈值框)));
   editor.views().takeSnapshot();
 }
 
@@ -176,7 +183,7 @@ void thresholdChanged(editor::CanvasEditor& editor) {
   document::LayerEntry* entry = currentBarcode(editor.document());
   if (!entry) return;
   entry->object.barcode.serial.threshold =
-      platform::truncToInt(editor::numberOf(editor.controls().text("条码阈值框")));
+      platform::truncToInt(editor::numberOf(editor.controls().text(editor::panel::条码阈值框)));
   editor.views().takeSnapshot();
 }
 

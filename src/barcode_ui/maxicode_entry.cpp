@@ -2,10 +2,13 @@
 
 #include "barcode/twod/maxicode_module.h"
 #include "barcode/twod/maxicode_request.h"
+#include "barcode_ui/maxicode_window_names.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_text.h"
 
 namespace qb::barcode_ui {
+
+namespace names = maxicode_window;
 namespace {
 
 using document::MaxiCodeMessageFields;
@@ -23,9 +26,12 @@ const char* boxOfField(barcode::MaxiCodeField field) {
   switch (field) {
     case barcode::MaxiCodeField::Mode: return kMaxiCodeModeCombo;
     case barcode::MaxiCodeField::PostalCode: return kMaxiCodePostalBox;
-    case barcode::MaxiCodeField::Country: return "国家码编辑框";
-    case barcode::MaxiCodeField::ServiceClass: return "服务等级编辑框";
-    case barcode::MaxiCodeField::Message: return "索引号编辑框";
+    case barcode::MaxiCodeField::Country:
+      return names::国家码编辑框;
+    case barcode::MaxiCodeField::ServiceClass:
+      return names::服务等级编辑框;
+    case barcode::MaxiCodeField::Message:
+      return names::索引号编辑框;
   }
   return kMaxiCodeModeCombo;
 }
@@ -35,19 +41,19 @@ const char* boxOfField(barcode::MaxiCodeField field) {
 const std::vector<MaxiCodeBox>& maxiCodeBoxes() {
   static const std::vector<MaxiCodeBox> boxes = {
       {kMaxiCodePostalBox, &F::postalCode, "邮政编码不能为空！"},
-      {"国家码编辑框", &F::country, "国家码不能为空！"},
-      {"服务等级编辑框", &F::serviceClass, "服务等级不能为空！"},
-      {"索引号编辑框", &F::trackingNumber, "索引号不能为空！"},
-      {"UPS邮递编号编辑框", &F::shipperNumber, "UPS邮递编号不能为空！"},
-      {"取件日期编辑框", &F::pickupDate, "取件日期不能为空！"},
-      {"包裹号编辑框", &F::packageNumber, "包裹号不能为空！"},
-      {"包裹总数编辑框", &F::packageCount, "包裹总数不能为空！"},
-      {"包裹重量编辑框", &F::weight, "包裹重量不能为空！"},
-      {"地址检验编辑框", &F::addressValidation, "地址检验不能为空！"},
-      {"邮递标识号编辑框", &F::shipmentId, nullptr},
-      {"收货街道地址编辑框", &F::streetAddress, nullptr},
-      {"收货地城市编辑框", &F::city, nullptr},
-      {"收货地省份编辑框", &F::state, nullptr},
+      {names::国家码编辑框, &F::country, "国家码不能为空！"},
+      {names::服务等级编辑框, &F::serviceClass, "服务等级不能为空！"},
+      {names::索引号编辑框, &F::trackingNumber, "索引号不能为空！"},
+      {names::UPS邮递编号编辑框, &F::shipperNumber, "UPS邮递编号不能为空！"},
+      {names::取件日期编辑框, &F::pickupDate, "取件日期不能为空！"},
+      {names::包裹号编辑框, &F::packageNumber, "包裹号不能为空！"},
+      {names::包裹总数编辑框, &F::packageCount, "包裹总数不能为空！"},
+      {names::包裹重量编辑框, &F::weight, "包裹重量不能为空！"},
+      {names::地址检验编辑框, &F::addressValidation, "地址检验不能为空！"},
+      {names::邮递标识号编辑框, &F::shipmentId, nullptr},
+      {names::收货街道地址编辑框, &F::streetAddress, nullptr},
+      {names::收货地城市编辑框, &F::city, nullptr},
+      {names::收货地省份编辑框, &F::state, nullptr},
   };
   return boxes;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "barcode_ui/maxicode_window_names.h"
 #include "document/maxicode_message.h"
 
 namespace qb::editor {
@@ -17,8 +18,8 @@ class PanelControls;
 
 namespace qb::barcode_ui {
 
-inline constexpr const char* kMaxiCodeModeCombo = "MaxiCode_模式";
-inline constexpr const char* kMaxiCodePostalBox = "邮政编码编辑框";
+inline constexpr const char* kMaxiCodeModeCombo = maxicode_window::MaxiCode_模式;
+inline constexpr const char* kMaxiCodePostalBox = maxicode_window::邮政编码编辑框;
 
 // One text box of the window and the field it shows; `emptyMessage` is the
 // refusal of an empty box (nullptr: the box may stay empty).

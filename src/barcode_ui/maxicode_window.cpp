@@ -10,12 +10,15 @@
 #include "barcode_ui/dialog_parts.h"
 #include "barcode_ui/code_2d_dialog_commit.h"
 #include "barcode_ui/maxicode_entry.h"
+#include "barcode_ui/maxicode_window_names.h"
 #include "editor/canvas_editor.h"
 #include "editor/editor_messages.h"
 #include "editor/panel/panel_widgets.h"
 #include "platform/ui/window_convention.h"
 
 namespace qb::barcode_ui {
+
+namespace names = maxicode_window;
 namespace {
 
 // A text box and its caption, in two columns of rows inside a group.
@@ -62,23 +65,25 @@ void MaxiCodeWindow::build() {
   QComboBox* mode = addList(this, kMaxiCodeModeCombo, {118, 16, 180, 24});
   modeCaption->setBuddy(mode);
   fillMaxiCodeModes(*controls_);
-  addBoxes(group(this, "结构化主要信息(SCM):", {12, 52, 536, 96}, "主要信息框"),
-           {{kMaxiCodePostalBox, "邮政编码:", "450000"}, {"国家码编辑框", "国家码:", "156"},
-            {"服务等级编辑框", "服务等级:", "012"}});
-  addBoxes(group(this, "附加信息:", {12, 156, 536, 96}, "附加信息框1"),
-           {{"索引号编辑框", "索引号:", "1Z985715269"}, {"UPS邮递编号编辑框", "UPS邮递编号:", "06X688"},
-            {"取件日期编辑框", "取件日期:", "097"}});
-  addBoxes(group(this, "附加信息:", {12, 260, 536, 160}, "附加信息框2"),
-           {{"邮递标识号编辑框", "邮递标识号:", ""},
-            {"包裹号编辑框", "包裹号:", "100"},
-            {"包裹总数编辑框", "包裹总数:", "2"},
-            {"包裹重量编辑框", "包裹重量:", "6.5"},
-            {"地址检验编辑框", "地址检验:", "Y"},
-            {"收货街道地址编辑框", "收货街道地址:", "#"},
-            {"收货地城市编辑框", "收货地城市:", ""},
-            {"收货地省份编辑框", "收货地省份:", ""}});
-  QPushButton* ok = addButton(this, "确认", "确定(&O)", {358, 434, 90, 28});
-  QPushButton* cancel = addButton(this, "取消", "取消(&C)", {458, 434, 90, 28});
+  addBoxes(group(this, "结构化主要信息(SCM):", {12, 52, 536, 96}, names::主要信息框),
+           {{kMaxiCodePostalBox, "邮政编码:", "450000"},
+            {names::国家码编辑框, "国家码:", "156"},
+            {names::服务等级编辑框, "服务等级:", "012"}});
+  addBoxes(group(this, "附加信息:", {12, 156, 536, 96}, names::附加信息框1),
+           {{names::索引号编辑框, "索引号:", "1Z985715269"},
+            {names::UPS邮递编号编辑框, "UPS邮递编号:", "06X688"},
+            {names::取件日期编辑框, "取件日期:", "097"}});
+  addBoxes(group(this, "附加信息:", {12, 260, 536, 160}, names::附加信息框2),
+           {{names::邮递标识号编辑框, "邮递标识号:", ""},
+            {names::包裹号编辑框, "包裹号:", "100"},
+            {names::包裹总数编辑框, "包裹总数:", "2"},
+            {names::包裹重量编辑框, "包裹重量:", "6.5"},
+            {names::地址检验编辑框, "地址检验:", "Y"},
+            {names::收货街道地址编辑框, "收货街道地址:", "#"},
+            {names::收货地城市编辑框, "收货地城市:", ""},
+            {names::收货地省份编辑框, "收货地省份:", ""}});
+  QPushButton* ok = addButton(this, names::确认, "确定(&O)", {358, 434, 90, 28});
+  QPushButton* cancel = addButton(this, names::取消, "取消(&C)", {458, 434, 90, 28});
   ok->setDefault(true);
   connect(mode, &QComboBox::activated, this, [this] { applyMaxiCodeModeLimit(*controls_); });
   connect(ok, &QPushButton::clicked, this, [this] { confirm(); });

@@ -7,6 +7,7 @@
 #include "editor/panel/page_tables.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_fill.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/numbers.h"
 #include "platform/ui/control_events.h"
@@ -21,11 +22,11 @@ EditorViews& noViews() {
   return views;
 }
 
-
 const char* const kSourceKindRadios[] = {
-    "数据源1_文本单选框", "数据源2_Excel表格选框", "数据源3_Access单选框", "数据源4_MySQL单选框",
-    "数据源5_SQLServer单选框", "数据源6_edb单选框",  "数据源7_dbf单选框",   "数据源8_oracle单选框",
-    "数据源9_Sqlite单选框",   "数据源10_DB2单选框", "数据源11_自定义单选框"};
+    panel::数据源1_文本单选框,  panel::数据源2_Excel表格选框,   panel::数据源3_Access单选框,
+    panel::数据源4_MySQL单选框, panel::数据源5_SQLServer单选框, panel::数据源6_edb单选框,
+    panel::数据源7_dbf单选框,   panel::数据源8_oracle单选框,    panel::数据源9_Sqlite单选框,
+    panel::数据源10_DB2单选框,  panel::数据源11_自定义单选框};
 
 }  // namespace
 

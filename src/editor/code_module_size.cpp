@@ -7,6 +7,7 @@
 #include "barcode/twod/two_d_symbologies.h"
 #include "editor/canvas_editor.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/numbers.h"
 #include "platform/ui/control_events.h"
@@ -70,7 +71,7 @@ void sizeMaxiCodeBox(CanvasEditor& editor, document::Code2DSettings& code, float
                               editor.document().labelSettings.pixelDriver != 0);
   if (fixed && editor.attached()) {
     platform::SuppressControlEvents suppressed;
-    editor.controls().setText("二维条码窄单元值", plainNumber(code.moduleSize));
+    editor.controls().setText(panel::二维条码窄单元值, plainNumber(code.moduleSize));
   }
 }
 

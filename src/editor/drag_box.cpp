@@ -8,6 +8,7 @@
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/numbers.h"
 
@@ -121,7 +122,8 @@ void CanvasEditor::showDrawnSize(int type) {
     c.setEnabled("属性_总高框", true);
     // Only the side that sets a code's module size can be typed.
     if (type == document::ObjectType::Code2D)
-      c.setEnabled(c.checked("二维_条码0单选框") || c.checked("二维_条码180单选框") ? "属性_总高框" : "属性_总宽框",
+      c.setEnabled(c.checked(panel::二维_条码0单选框) || c.checked(panel::二维_条码180单选框) ? "属性_总高框"
+                                                                                              : "属性_总宽框",
                    false);
   }
   views_->focusCanvas();

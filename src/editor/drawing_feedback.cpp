@@ -5,6 +5,7 @@
 
 #include "editor/inverted_outlines.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/shape_points.h"
 #include "platform/gdi/brush.h"
@@ -107,9 +108,9 @@ void finishBox(GestureContext& c, DragBox box, bool showBeforeOrdering) {
 int roundedCorner(GestureContext& c) {
   if (!c.editor.attached()) return 0;
   PanelControls& controls = c.editor.controls();
-  if (!controls.checked("矩形圆角选择框")) return 0;
+  if (!controls.checked(panel::矩形圆角选择框)) return 0;
   const float zoom = c.document().zoomFactor;
-  return truncToInt(float(numberOf(controls.text("矩形圆角角度")) * zoom * 100.0));
+  return truncToInt(float(numberOf(controls.text(panel::矩形圆角角度)) * zoom * 100.0));
 }
 
 }  // namespace

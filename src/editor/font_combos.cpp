@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 
 namespace qb::editor {
@@ -65,10 +66,10 @@ void showSelectionFonts(PanelControls& c, const document::LabelDocument& doc) {
 }  // namespace
 
 const FontCombos* fontCombosOf(int objectType) {
-  static const FontCombos text{"高级文字字体组合框", "高级文字字号组合框", "高级字型工具条"};
-  static const FontCombos paragraph{"段落字体组合框", "段落字号组合框", "字型工具条"};
-  static const FontCombos barcode{"条码字体组合框", "条码字号组合框", "条码字型工具条"};
-  static const FontCombos code2d{"二维码字体组合框", "二维码字号组合框", "二维码字型工具条"};
+  static const FontCombos text{panel::高级文字字体组合框, panel::高级文字字号组合框, panel::高级字型工具条};
+  static const FontCombos paragraph{panel::段落字体组合框, panel::段落字号组合框, panel::字型工具条};
+  static const FontCombos barcode{panel::条码字体组合框, panel::条码字号组合框, panel::条码字型工具条};
+  static const FontCombos code2d{panel::二维码字体组合框, panel::二维码字号组合框, panel::二维码字型工具条};
   switch (typeOf(objectType)) {
     case ObjectType::Text: return &text;
     case ObjectType::Paragraph: return &paragraph;

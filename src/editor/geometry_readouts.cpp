@@ -8,6 +8,7 @@
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/shape_points.h"
 #include "editor/typed_lengths.h"
@@ -105,7 +106,8 @@ void CanvasEditor::showSizeReadout() {
   PanelControls& c = *controls_;
   c.setText("属性_总宽框", fixedText(std::fabs(dragX2 - dragX1) / 100.0, 2));
   c.setText("属性_总高框", fixedText(std::fabs(dragY2 - dragY1) / 100.0, 2));
-  if (o.objectType == document::ObjectType::Text) c.setText("区域总宽度编辑框", fixedText(o.text.areaWidth / 100.0, 2));
+  if (o.objectType == document::ObjectType::Text)
+    c.setText(panel::区域总宽度编辑框, fixedText(o.text.areaWidth / 100.0, 2));
 }
 
 bool CanvasEditor::moveSelectionToTypedPosition(QString& xText, QString& yText) {

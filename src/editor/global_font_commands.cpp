@@ -9,6 +9,7 @@
 #include "editor/font_combos.h"
 #include "editor/object_property_editor.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/text_page_events.h"
 #include "render/barcode/barcode_painter.h"
@@ -21,8 +22,8 @@ using K = PanelEventKind;
 const char* const kGlobalFace = "全局字体组合框";
 const char* const kGlobalSize = "全局字号组合框";
 const char* const kGlobalStyle = "全局字型工具条";
-const char* const kTextFace = "高级文字字体组合框";
-const char* const kTextSize = "高级文字字号组合框";
+const char* const kTextFace = panel::高级文字字体组合框;
+const char* const kTextSize = panel::高级文字字号组合框;
 
 // What a change of one font property does to the object's box.
 enum class FontProperty { Size, Face };

@@ -6,6 +6,7 @@
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/panel_events.h"
 #include "render/canvas/label_page_change.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr double kTolerance = 1e-7;
 constexpr int kRoundedShape = 2;
-const char* const kCornerBox = "标签圆角角度";
+const char* const kCornerBox = panel::标签圆角角度;
 
 struct OutlineControls {
   const char* radio;
@@ -24,10 +25,10 @@ struct OutlineControls {
 
 // By LabelPage shape: 0 rectangle, 1 ellipse, 2 rounded rectangle, 3 diamond.
 constexpr std::array<OutlineControls, 4> kOutlines = {{
-    {"标签矩形单选框", "图片框4"},
-    {"标签圆形单选框", "图片框5"},
-    {"标签圆角矩形单选框", "图片框6"},
-    {"标签菱形单选框", "图片框8"},
+    {panel::标签矩形单选框, panel::图片框4},
+    {panel::标签圆形单选框, panel::图片框5},
+    {panel::标签圆角矩形单选框, panel::图片框6},
+    {panel::标签菱形单选框, panel::图片框8},
 }};
 
 // The corner size as the box shows it: one decimal, never below 0.

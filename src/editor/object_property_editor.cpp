@@ -8,6 +8,7 @@
 #include "editor/curve_bounds.h"
 #include "editor/editor_views.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/panel_reads.h"
 #include "platform/numbers.h"
@@ -45,7 +46,7 @@ void ObjectPropertyEditor::applyEllipsePanel() {
   document::LayerEntry* entry = editableEntry();
   if (!entry) return;
   document::ShapeStyle style = entry->object.circle;
-  readClosedShape(editor_.controls(), "圆形", style);
+  readClosedShape(editor_.controls(), kEllipseShape, style);
   entry->object.circle = style;
   finishApply();
 }
@@ -54,7 +55,7 @@ void ObjectPropertyEditor::applyDiamondPanel() {
   document::LayerEntry* entry = editableEntry();
   if (!entry) return;
   document::ShapeStyle style = entry->object.diamond;
-  readClosedShape(editor_.controls(), "菱形", style);
+  readClosedShape(editor_.controls(), kDiamondShape, style);
   entry->object.diamond = style;
   finishApply();
 }
@@ -63,7 +64,7 @@ void ObjectPropertyEditor::applyPolygonPanel() {
   document::LayerEntry* entry = editableEntry();
   if (!entry) return;
   document::PolygonShape shape = entry->object.polygon;
-  readClosedShape(editor_.controls(), "多边形", shape);
+  readClosedShape(editor_.controls(), kPolygonShape, shape);
   entry->object.polygon = shape;
   finishApply();
 }
@@ -74,10 +75,10 @@ void ObjectPropertyEditor::applyCurvePanel() {
   const PanelControls& c = editor_.controls();
   document::CurveShape curve = entry->object.curve;
   readCurvePen(c, curve);
-  double typed = numberOf(c.text("曲线粗糙值"));
+  double typed = numberOf(c.text(panel::曲线粗糙值));
   if (std::fabs(typed - entry->object.curve.roughness) > 1e-7) {
     setCurveBounds(entry->object, platform::truncToInt(typed));
-    curve.roughness = platform::leadingInteger(toGbk(c.text("曲线粗糙值")));
+    curve.roughness = platform::leadingInteger(toGbk(c.text(panel::曲线粗糙值)));
   }
   entry->object.curve = curve;
   finishApply();

@@ -7,6 +7,7 @@
 #include "editor/editor_views.h"
 #include "editor/object_property_editor.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_name_groups.h"
 #include "editor/panel/panel_text.h"
 #include "platform/numbers.h"
 #include "platform/programming_errors.h"
@@ -16,21 +17,6 @@
 
 namespace qb::editor {
 namespace {
-
-const char* const kShapePrefixes[] = {"直线", "圆形", "菱形", "多边形", "曲线", "矩形"};
-
-bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
-
-// The shape page a control belongs to, by the prefix of its name.
-std::string shapePrefix(const std::string& control) {
-  for (const char* prefix : kShapePrefixes)
-    if (startsWith(control, prefix)) return prefix;
-  return {};
-}
-
-bool endsWith(const std::string& text, const std::string& suffix) {
-  return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
 
 constexpr double kTolerance = 1e-7;
 
@@ -64,32 +50,30 @@ document::LayerEntry* currentEntry(document::LabelDocument& doc) {
 
 QString pictureFileFilter() { return QString::fromUtf8(kPictureFilter); }
 
-void PanelEvents::applyPage(const std::string& prefix) {
-  if (prefix == "直线") properties_.applyLinePanel();
-  if (prefix == "圆形") properties_.applyEllipsePanel();
-  if (prefix == "菱形") properties_.applyDiamondPanel();
-  if (prefix == "多边形") properties_.applyPolygonPanel();
-  if (prefix == "曲线") properties_.applyCurvePanel();
-  if (prefix == "矩形") properties_.applyRectanglePanel();
+void PanelEvents::applyPage(const ShapeNames& shape) {
+  if (&shape == &kLineShape) properties_.applyLinePanel();
+  if (&shape == &kEllipseShape) properties_.applyEllipsePanel();
+  if (&shape == &kDiamondShape) properties_.applyDiamondPanel();
+  if (&shape == &kPolygonShape) properties_.applyPolygonPanel();
+  if (&shape == &kCurveShape) properties_.applyCurvePanel();
+  if (&shape == &kRectangleShape) properties_.applyRectanglePanel();
 }
 
-void PanelEvents::penRule(const std::string& prefix) {
+void PanelEvents::penRule(const ShapeNames& shape) {
   PanelControls& c = editor_.controls();
-  c.setEnabled(prefix + "边框粗细", c.currentIndex(prefix + "笔类型组合框") == 0);
+  c.setEnabled(shape.penWidth, c.currentIndex(shape.penType) == 0);
 }
 
-void PanelEvents::hatchRule(const std::string& prefix) {
+void PanelEvents::hatchRule(const ShapeNames& shape) {
   PanelControls& c = editor_.controls();
-  int index = c.currentIndex(prefix + "底纹组合框");
-  const std::string hatchColour = prefix + "底纹颜色选择器";
-  const std::string fill = prefix + "底色选择器";
+  int index = c.currentIndex(shape.hatch);
   if (index == 0) {
-    c.setEnabled(hatchColour, false);
+    c.setEnabled(shape.hatchColour, false);
     return;
   }
-  c.setEnabled(hatchColour, true);
+  c.setEnabled(shape.hatchColour, true);
   // Pattern brushes need a background to draw on.
-  if (c.colour(fill) == document::kNoColour && index > 6) c.setColour(fill, 0xFFFFFF);
+  if (c.colour(shape.fill) == document::kNoColour && index > 6) c.setColour(shape.fill, 0xFFFFFF);
 }
 
 bool PanelEvents::routed(PanelEventKind kind, const std::string& control, int value) const {
@@ -104,27 +88,28 @@ bool PanelEvents::routed(PanelEventKind kind, const std::string& control, int va
 }
 
 bool PanelEvents::widthBox(const std::string& control, int direction, bool spun) {
-  if (!endsWith(control, "边框粗细")) return false;
+  const ShapeNames* shape = shapePageOf(control);
+  if (!shape || control != shape->penWidth) return false;
   PanelControls& c = editor_.controls();
   double value = numberOf(c.text(control)) + (spun ? direction * 0.1 : 0.0);
   c.setText(control, fixedText(value, 1));
   if (numberOf(c.text(control)) < 0.1 - kTolerance) c.setText(control, QStringLiteral("0.1"));
-  applyPage(shapePrefix(control));
+  applyPage(*shape);
   return true;
 }
 
 void PanelEvents::itemSelected(const std::string& control) {
   if (routed(PanelEventKind::ItemSelected, control)) return;
   PanelControls& c = editor_.controls();
-  std::string prefix = shapePrefix(control);
-  if (!prefix.empty() && endsWith(control, "笔类型组合框")) {
-    penRule(prefix);
-    applyPage(prefix);
-  } else if (!prefix.empty() && endsWith(control, "底纹组合框")) {
-    hatchRule(prefix);
-    applyPage(prefix);
-  } else if (control == "渐变方向组合框") {
-    c.setEnabled("渐变矩形颜色2", selectedItemValue(c, control) != 0);
+  const ShapeNames* shape = shapePageOf(control);
+  if (shape && control == shape->penType) {
+    penRule(*shape);
+    applyPage(*shape);
+  } else if (shape && shape->hatch && control == shape->hatch) {
+    hatchRule(*shape);
+    applyPage(*shape);
+  } else if (control == panel::渐变方向组合框) {
+    c.setEnabled(panel::渐变矩形颜色2, selectedItemValue(c, control) != 0);
     properties_.applyGradientRectanglePanel();
   } else {
     labelPageEvent(control);
@@ -136,15 +121,15 @@ void PanelEvents::itemSelected(const std::string& control) {
 bool PanelEvents::labelPageEvent(const std::string& control) {
   PanelControls& c = editor_.controls();
   render::LabelPageChange change;
-  if (control == "底色选择器") {
+  if (control == panel::底色选择器) {
     change.backgroundColour = c.colour(control);
     editor_.views().applyLabelPageChange(change);
-  } else if (control == "底纹组合框") {
+  } else if (control == panel::底纹组合框) {
     change.texture = selectedItemValue(c, control);
-    change.textureColour = c.colour("底纹颜色选择器");
+    change.textureColour = c.colour(panel::底纹颜色选择器);
     editor_.views().applyLabelPageChange(change);
-    c.setEnabled("底纹颜色选择器", c.currentIndex(control) != 0);
-  } else if (control == "底纹颜色选择器") {
+    c.setEnabled(panel::底纹颜色选择器, c.currentIndex(control) != 0);
+  } else if (control == panel::底纹颜色选择器) {
     change.textureColour = c.colour(control);
     editor_.views().applyLabelPageChange(change);
   } else {
@@ -158,18 +143,18 @@ void PanelEvents::spinner(const std::string& control, int direction) {
   if (widthBox(control, direction, true)) return;
   PanelControls& c = editor_.controls();
   double value = numberOf(c.text(control));
-  if (control == "矩形圆角角度") {
+  if (control == panel::矩形圆角角度) {
     value += direction;
     c.setText(control, value > kTolerance ? fixedText(value, 1) : QStringLiteral("0.0"));
     properties_.applyRectanglePanel();
-  } else if (control == "曲线粗糙值") {
+  } else if (control == panel::曲线粗糙值) {
     if (direction > 0)
       c.setText(control, plainNumber(value + 1));
     else
       c.setText(control, value - 1 > 1 + kTolerance ? plainNumber(value - 1) : QStringLiteral("1"));
     properties_.applyCurvePanel();
   } else if (labelOutlineEvent(control, direction, true)) {
-  } else if (control == "二值化编辑框") {
+  } else if (control == panel::二值化编辑框) {
     int threshold = platform::leadingInteger(toGbk(c.text(control))) + direction;
     c.setText(control, intText(std::clamp(threshold, 0, 6)));
     properties_.applyPicturePanel(colourEffect(2));
@@ -181,14 +166,14 @@ void PanelEvents::enterKey(const std::string& control) {
   if (widthBox(control, 0, false)) return;
   PanelControls& c = editor_.controls();
   double value = numberOf(c.text(control));
-  if (control == "矩形圆角角度") {
+  if (control == panel::矩形圆角角度) {
     c.setText(control, value > kTolerance ? fixedText(value, 1) : QStringLiteral("0.0"));
     properties_.applyRectanglePanel();
-  } else if (control == "曲线粗糙值") {
+  } else if (control == panel::曲线粗糙值) {
     if (value <= 1 + kTolerance) c.setText(control, QStringLiteral("1"));
     properties_.applyCurvePanel();
   } else if (labelOutlineEvent(control, 0, false)) {
-  } else if (control == "二值化编辑框") {
+  } else if (control == panel::二值化编辑框) {
     int threshold = platform::leadingInteger(toGbk(c.text(control)));
     c.setText(control, intText(std::clamp(threshold, 0, 6)));
     properties_.applyPicturePanel(colourEffect(2));
@@ -198,35 +183,35 @@ void PanelEvents::enterKey(const std::string& control) {
 void PanelEvents::clicked(const std::string& control) {
   if (routed(PanelEventKind::Clicked, control)) return;
   PanelControls& c = editor_.controls();
-  if (control == "直线首箭头" || control == "直线尾箭头") {
+  if (control == panel::直线首箭头 || control == panel::直线尾箭头) {
     properties_.applyLinePanel();
-  } else if (control == "矩形圆角选择框") {
-    c.setEnabled("矩形圆角角度", !c.enabled("矩形圆角角度"));
+  } else if (control == panel::矩形圆角选择框) {
+    c.setEnabled(panel::矩形圆角角度, !c.enabled(panel::矩形圆角角度));
     properties_.applyRectanglePanel();
-  } else if (control == "图片锁定比例选择框") {
+  } else if (control == panel::图片锁定比例选择框) {
     PictureChange change;
     change.lockAspect = c.checked(control);
     properties_.applyPicturePanel(change);
-  } else if (control == "图片恢复实际尺寸按钮") {
+  } else if (control == panel::图片恢复实际尺寸按钮) {
     PictureChange change;
     change.naturalSize = true;
     properties_.applyPicturePanel(change);
-  } else if (control == "图片透明色选择框") {
-    bool nowEnabled = !c.enabled("图片透明色器");
-    c.setEnabled("图片透明色器", nowEnabled);
+  } else if (control == panel::图片透明色选择框) {
+    bool nowEnabled = !c.enabled(panel::图片透明色器);
+    c.setEnabled(panel::图片透明色器, nowEnabled);
     if (!nowEnabled) {
       properties_.applyPicturePanel(transparentColour(document::kNoColour));
       return;
     }
     // Black is kept apart from "no colour".
-    if (c.colour("图片透明色器") == 0) c.setColour("图片透明色器", 0x01000000);
-    properties_.applyPicturePanel(transparentColour(c.colour("图片透明色器")));
-  } else if (control == "颜色效果单选框1") {
+    if (c.colour(panel::图片透明色器) == 0) c.setColour(panel::图片透明色器, 0x01000000);
+    properties_.applyPicturePanel(transparentColour(c.colour(panel::图片透明色器)));
+  } else if (control == panel::颜色效果单选框1) {
     properties_.applyPicturePanel(colourEffect(0));
-  } else if (control == "颜色效果单选框2" || control == "颜色效果单选框3") {
+  } else if (control == panel::颜色效果单选框2 || control == panel::颜色效果单选框3) {
     if (editor_.document().currentObject != 0)
-      properties_.applyPicturePanel(colourEffect(control == "颜色效果单选框2" ? 1 : 2));
-  } else if (control == "图片更换按钮") {
+      properties_.applyPicturePanel(colourEffect(control == panel::颜色效果单选框2 ? 1 : 2));
+  } else if (control == panel::图片更换按钮) {
     replacePicture();
   } else {
     labelOutlineEvent(control, 0, false);
@@ -235,12 +220,11 @@ void PanelEvents::clicked(const std::string& control) {
 
 void PanelEvents::colourChanged(const std::string& control) {
   if (routed(PanelEventKind::ColourChanged, control)) return;
-  std::string prefix = shapePrefix(control);
-  if (!prefix.empty()) {
-    applyPage(prefix);
-  } else if (control == "渐变矩形颜色1" || control == "渐变矩形颜色2") {
+  if (const ShapeNames* shape = shapePageOf(control)) {
+    applyPage(*shape);
+  } else if (control == panel::渐变矩形颜色1 || control == panel::渐变矩形颜色2) {
     properties_.applyGradientRectanglePanel();
-  } else if (control == "图片透明色器") {
+  } else if (control == panel::图片透明色器) {
     PanelControls& c = editor_.controls();
     if (c.colour(control) == 0) c.setColour(control, 0x01000000);
     properties_.applyPicturePanel(transparentColour(c.colour(control)));
@@ -253,13 +237,13 @@ void PanelEvents::focusLost(const std::string& control) { routed(PanelEventKind:
 
 void PanelEvents::textChanged(const std::string& control) {
   if (routed(PanelEventKind::TextChanged, control)) return;
-  if (control != "直线箭头大小" || platform::controlEventsSuppressed()) return;
+  if (control != panel::直线箭头大小 || platform::controlEventsSuppressed()) return;
   if (numberOf(editor_.controls().text(control)) > kTolerance) properties_.applyLinePanel();
 }
 
 void PanelEvents::toolbarButton(const std::string& toolbar, int button) {
   if (routed(PanelEventKind::ToolbarButton, toolbar, button)) return;
-  if (toolbar == "图片工具条") {
+  if (toolbar == panel::图片工具条) {
     PictureChange change;
     if (button == 0 || button == 1) change.mirror = button + 1;
     if (button == 2 || button == 3) change.rotate = button - 1;

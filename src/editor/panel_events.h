@@ -11,6 +11,7 @@ namespace qb::editor {
 
 class CanvasEditor;
 class ObjectPropertyEditor;
+struct ShapeNames;
 
 // One user event of a panel control, as the routes see it.
 enum class PanelEventKind {
@@ -77,9 +78,9 @@ class PanelEvents {
 
  private:
   bool widthBox(const std::string& control, int direction, bool spun);
-  void applyPage(const std::string& prefix);
-  void penRule(const std::string& prefix);
-  void hatchRule(const std::string& prefix);
+  void applyPage(const ShapeNames& shape);
+  void penRule(const ShapeNames& shape);
+  void hatchRule(const ShapeNames& shape);
   bool labelPageEvent(const std::string& control);
   void replacePicture();
   void applySizeBox(const std::string& box);

@@ -4,6 +4,7 @@
 #include "editor/canvas_editor.h"
 #include "editor/panel/code_panel_lists.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/tool_panel_reset.h"
 #include "platform/ui/control_events.h"
@@ -20,15 +21,15 @@ void preparePanelAtStart(CanvasEditor& editor) {
   if (!editor.attached()) return;
   platform::SuppressControlEvents quiet;
   PanelControls& c = editor.controls();
-  selectComboItemByText(c, "段落字体组合框", fromGbk(document::kDefaultFontFace));
-  for (const char* combo : {"全局字体组合框", "二维码字体组合框", "条码字体组合框"})
+  selectComboItemByText(c, panel::段落字体组合框, fromGbk(document::kDefaultFontFace));
+  for (const char* combo : {"全局字体组合框", panel::二维码字体组合框, panel::条码字体组合框})
     if (c.has(combo)) selectComboItemByText(c, combo, QStringLiteral("Arial"));
-  chooseCodeFont(editor, "条码字体组合框");
-  for (const char* combo : {"二维码字号组合框", "全局字号组合框"})
+  chooseCodeFont(editor, panel::条码字体组合框);
+  for (const char* combo : {panel::二维码字号组合框, "全局字号组合框"})
     if (c.has(combo)) selectComboItemByValue(c, combo, kStartTextSize);
   fillCode2DSizeCombos(c, kAztecCode);
   fillMicroPdfRowCombo(c);
-  c.setCurrentIndex("mPDF_行组合框", 0);
+  c.setCurrentIndex(panel::mPDF_行组合框, 0);
 }
 
 }  // namespace qb::editor

@@ -7,6 +7,7 @@
 #include "editor/in_place_editor.h"
 #include "editor/object_property_editor.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/numbers.h"
 #include "render/line_wrap.h"
@@ -26,8 +27,8 @@ document::LabelObject* currentObject(CanvasEditor& editor) {
 }
 
 int alignmentOfToolbar(const PanelControls& c) {
-  if (c.buttonChecked("字对齐工具条", 0)) return 0;
-  if (c.buttonChecked("字对齐工具条", 1)) return 1;
+  if (c.buttonChecked(panel::字对齐工具条, 0)) return 0;
+  if (c.buttonChecked(panel::字对齐工具条, 1)) return 1;
   return 2;
 }
 
@@ -128,10 +129,10 @@ void ObjectPropertyEditor::loadTextEditor() {
   font.face = p.font.face;
   font.size = platform::truncToInt(p.font.size * zoomOf(editor_.document()));
   // The style toolbar decides, not the record.
-  font.bold = c.buttonChecked("字型工具条", 0);
-  font.italic = c.buttonChecked("字型工具条", 1);
-  font.underline = c.buttonChecked("字型工具条", 2);
-  font.strikeOut = c.buttonChecked("字型工具条", 3);
+  font.bold = c.buttonChecked(panel::字型工具条, 0);
+  font.italic = c.buttonChecked(panel::字型工具条, 1);
+  font.underline = c.buttonChecked(panel::字型工具条, 2);
+  font.strikeOut = c.buttonChecked(panel::字型工具条, 3);
   box->setFont(font);
   box->setTextColour(p.textColour);
   box->setAlignment(alignmentOfToolbar(c));
@@ -157,15 +158,15 @@ void ObjectPropertyEditor::applyParagraphPanel() {
   document::ParagraphSettings p = entry->object.paragraph;
   if (InPlaceEditor* box = editor_.textEditor()) p.text = toGbk(box->text());
   p.alignment = alignmentOfToolbar(c);
-  p.textColour = c.colour("字颜色");
-  p.backgroundColour = c.colour("字背景色");
-  int face = c.currentIndex("段落字体组合框");
-  if (face >= 0) p.font.face = toGbk(c.itemText("段落字体组合框", face));
-  p.font.size = readFontSizeCombo(editor_.controls(), "段落字号组合框");
-  p.font.bold = c.buttonChecked("字型工具条", 0) ? 1 : 0;
-  p.font.italic = c.buttonChecked("字型工具条", 1) ? 1 : 0;
-  p.font.underline = c.buttonChecked("字型工具条", 2) ? 1 : 0;
-  p.font.strikeOut = c.buttonChecked("字型工具条", 3) ? 1 : 0;
+  p.textColour = c.colour(panel::字颜色);
+  p.backgroundColour = c.colour(panel::字背景色);
+  int face = c.currentIndex(panel::段落字体组合框);
+  if (face >= 0) p.font.face = toGbk(c.itemText(panel::段落字体组合框, face));
+  p.font.size = readFontSizeCombo(editor_.controls(), panel::段落字号组合框);
+  p.font.bold = c.buttonChecked(panel::字型工具条, 0) ? 1 : 0;
+  p.font.italic = c.buttonChecked(panel::字型工具条, 1) ? 1 : 0;
+  p.font.underline = c.buttonChecked(panel::字型工具条, 2) ? 1 : 0;
+  p.font.strikeOut = c.buttonChecked(panel::字型工具条, 3) ? 1 : 0;
   entry->object.paragraph = p;
   loadTextEditor();
   commitTextEditor();

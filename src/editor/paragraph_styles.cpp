@@ -7,6 +7,7 @@
 #include "editor/in_place_editor.h"
 #include "editor/object_property_editor.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/text_page_events.h"
 #include "platform/ui/control_events.h"
@@ -16,8 +17,8 @@ namespace {
 
 using K = PanelEventKind;
 
-const char* const kStyleToolbar = "字型工具条";
-const char* const kAlignmentToolbar = "字对齐工具条";
+const char* const kStyleToolbar = panel::字型工具条;
+const char* const kAlignmentToolbar = panel::字对齐工具条;
 
 class ParagraphGroup {
  public:
@@ -28,12 +29,14 @@ class ParagraphGroup {
     const std::string& n = e.control;
     switch (e.kind) {
       case K::ItemSelected:
-        if (n == "段落字体组合框") faceChosen();
-        else if (n == "段落字号组合框") sizeChosen();
+        if (n == panel::段落字体组合框)
+          faceChosen();
+        else if (n == panel::段落字号组合框)
+          sizeChosen();
         else return false;
         return true;
       case K::EnterKey:
-        if (n != "段落字号组合框") return false;
+        if (n != panel::段落字号组合框) return false;
         sizeChosen();
         return true;
       case K::ToolbarButton:
@@ -46,13 +49,13 @@ class ParagraphGroup {
         properties_.applyParagraphPanel();
         return true;
       case K::ColourChanged:
-        if (n != "字颜色" && n != "字背景色") return false;
+        if (n != panel::字颜色 && n != panel::字背景色) return false;
         properties_.applyParagraphPanel();
         return true;
       case K::Clicked:
         return clicked(n);
       case K::TextChanged:
-        if (n != "段落_提示说明文字框") return false;
+        if (n != panel::段落_提示说明文字框) return false;
         promptTyped();
         return true;
       default:
@@ -70,31 +73,31 @@ class ParagraphGroup {
 
   void faceChosen() {
     properties_.applyParagraphPanel();
-    const int index = c_.currentIndex("段落字体组合框");
+    const int index = c_.currentIndex(panel::段落字体组合框);
     // A display update: the toolbar's own command does not run.
     if (index >= 0 && c_.has("全局字体组合框"))
-      selectComboItemByText(c_, "全局字体组合框", c_.itemText("段落字体组合框", index));
+      selectComboItemByText(c_, "全局字体组合框", c_.itemText(panel::段落字体组合框, index));
   }
 
   void sizeChosen() {
     properties_.applyParagraphPanel();
     if (c_.has("全局字号组合框"))
-      selectComboItemByValue(c_, "全局字号组合框", readFontSizeCombo(c_, "段落字号组合框"));
+      selectComboItemByValue(c_, "全局字号组合框", readFontSizeCombo(c_, panel::段落字号组合框));
   }
 
   bool clicked(const std::string& n) {
-    if (n == "段落_右排列选择框") {
+    if (n == panel::段落_右排列选择框) {
       if (platform::controlEventsSuppressed() || editor_.document().currentObject == 0) return true;
       if (document::LayerEntry* e = properties_.editableEntry()) {
         e->object.paragraph.rightToLeft = c_.checked(n) ? 1 : 0;
         views().redrawCanvas();
         views().takeSnapshot();
       }
-    } else if (n == "段落_是否分段效果选择框") {
+    } else if (n == panel::段落_是否分段效果选择框) {
       groupingClicked(c_.checked(n));
-    } else if (n == "段落_是否分段效果按钮" || n == "段落_特殊处理") {
+    } else if (n == panel::段落_是否分段效果按钮 || n == panel::段落_特殊处理) {
       if (editor_.document().currentObject != 0 && open_)
-        open_(n == "段落_特殊处理" ? TextWindow::DataProcessing : TextWindow::CharacterGrouping);
+        open_(n == panel::段落_特殊处理 ? TextWindow::DataProcessing : TextWindow::CharacterGrouping);
     } else {
       return false;
     }
@@ -102,7 +105,7 @@ class ParagraphGroup {
   }
 
   void groupingClicked(bool on) {
-    c_.setEnabled("段落_是否分段效果按钮", on);
+    c_.setEnabled(panel::段落_是否分段效果按钮, on);
     document::LayerEntry* e = paragraph();
     if (!e) return;
     e->object.paragraph.groupingOn = on ? 1 : 0;
@@ -120,7 +123,7 @@ class ParagraphGroup {
     if (platform::controlEventsSuppressed()) return;
     document::LayerEntry* e = paragraph();
     if (!e) return;
-    e->object.paragraph.inputPrompt.prompt = toGbk(c_.text("段落_提示说明文字框"));
+    e->object.paragraph.inputPrompt.prompt = toGbk(c_.text(panel::段落_提示说明文字框));
     views().takeSnapshot();
   }
 

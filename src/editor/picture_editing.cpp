@@ -6,6 +6,7 @@
 #include "editor/editor_views.h"
 #include "editor/object_property_editor.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/picture_sizes.h"
 #include "platform/numbers.h"
@@ -82,26 +83,26 @@ void ObjectPropertyEditor::applyPicturePanel(const PictureChange& change) {
   ReadPicture read;
   if (change.path) {
     p.path = *change.path;
-    if (c.checked("图片嵌入单选框")) {
+    if (c.checked(panel::图片嵌入单选框)) {
       p.sourceKind = 2;
       read = readPicture(p.path, Form::Embedded);
       placeAtNaturalSize(o, p.path, read);
       c.setText("图片路径", QString());
-    } else if (c.checked("图片链接单选框")) {
+    } else if (c.checked(panel::图片链接单选框)) {
       p.sourceKind = 1;
       c.setText("图片路径", fromGbk(p.path));
       read = readPicture(p.path, Form::Linked);
       placeAtNaturalSize(o, p.path, read);
     }
-  } else if (c.checked("图片嵌入单选框") && p.sourceKind != 2) {
+  } else if (c.checked(panel::图片嵌入单选框) && p.sourceKind != 2) {
     p.sourceKind = 2;
     read = readPicture(p.path, Form::Embedded);
     c.setText("图片路径", QString());
-  } else if (c.checked("图片链接单选框") && p.sourceKind != 1) {
+  } else if (c.checked(panel::图片链接单选框) && p.sourceKind != 1) {
     p.sourceKind = 1;
     c.setText("图片路径", fromGbk(p.path));
     read = readPicture(p.path, Form::Linked);
-  } else if (c.checked("图片数据库单选框") && p.sourceKind != 3) {
+  } else if (c.checked(panel::图片数据库单选框) && p.sourceKind != 3) {
     p.sourceKind = 3;
     c.setText("图片路径", QString());
   }
@@ -112,7 +113,7 @@ void ObjectPropertyEditor::applyPicturePanel(const PictureChange& change) {
   }
   if (change.colourEffect) {
     p.colourEffect = *change.colourEffect;
-    if (*change.colourEffect == 2) p.threshold = platform::leadingInteger(toGbk(c.text("二值化编辑框")));
+    if (*change.colourEffect == 2) p.threshold = platform::leadingInteger(toGbk(c.text(panel::二值化编辑框)));
   }
   if (change.mirror == 1) p.mirrorHorizontal = p.mirrorHorizontal == 0 ? 1 : 0;
   if (change.mirror == 2) p.mirrorVertical = p.mirrorVertical == 0 ? 1 : 0;

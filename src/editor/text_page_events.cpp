@@ -9,6 +9,7 @@
 #include "editor/editor_views.h"
 #include "editor/object_property_editor.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_name_groups.h"
 #include "editor/panel/panel_text.h"
 #include "platform/ui/control_events.h"
 
@@ -17,8 +18,8 @@ namespace {
 
 using K = PanelEventKind;
 
-const char* const kSpacingBox = "高级字间距框";
-const char* const kAreaWidthBox = "区域总宽度编辑框";
+const char* const kSpacingBox = panel::高级字间距框;
+const char* const kAreaWidthBox = panel::区域总宽度编辑框;
 
 // The check boxes that switch a text's setting on and enable its button.
 struct SwitchRow {
@@ -40,9 +41,9 @@ void storeMultiColour(document::TextSettings& t, bool on) {
 }
 
 const SwitchRow kSwitches[] = {
-    {"高级文字_是否分段效果选择框", "高级文字_是否分段效果按钮", storeGrouping, false},
-    {"高级文字_是否附加字符选择框", "高级文字_是否附加字符按钮", storeAffix, true},
-    {"高级文字_彩码选择框", "高级文字_彩码设置按钮", storeMultiColour, false},
+    {panel::高级文字_是否分段效果选择框, panel::高级文字_是否分段效果按钮, storeGrouping, false},
+    {panel::高级文字_是否附加字符选择框, panel::高级文字_是否附加字符按钮, storeAffix, true},
+    {panel::高级文字_彩码选择框, panel::高级文字_彩码设置按钮, storeMultiColour, false},
 };
 
 // The buttons that open a window for the current object.
@@ -51,14 +52,12 @@ struct WindowButton {
   TextWindow window;
 };
 const WindowButton kWindowButtons[] = {
-    {"高级文字属性按钮", TextWindow::FontProperties},
-    {"高级文字_特殊处理", TextWindow::DataProcessing},
-    {"高级文字_是否分段效果按钮", TextWindow::CharacterGrouping},
-    {"高级文字_是否附加字符按钮", TextWindow::Affixes},
-    {"高级文字_彩码设置按钮", TextWindow::MultiColourText},
+    {panel::高级文字属性按钮, TextWindow::FontProperties},
+    {panel::高级文字_特殊处理, TextWindow::DataProcessing},
+    {panel::高级文字_是否分段效果按钮, TextWindow::CharacterGrouping},
+    {panel::高级文字_是否附加字符按钮, TextWindow::Affixes},
+    {panel::高级文字_彩码设置按钮, TextWindow::MultiColourText},
 };
-
-const char* const kRotationButtons[] = {"高级文字0单选框", "高级文字90单选框", "高级文字180单选框", "高级文字270单选框"};
 
 class TextPage {
  public:
@@ -69,12 +68,14 @@ class TextPage {
     const std::string& n = e.control;
     switch (e.kind) {
       case K::ColourChanged:
-        if (n != "高级字颜色" && n != "高级字背景色") return false;
-        colour(n == "高级字颜色");
+        if (n != panel::高级字颜色 && n != panel::高级字背景色) return false;
+        colour(n == panel::高级字颜色);
         return true;
       case K::ToolbarButton:
-        if (n == "高级字型工具条") fontStyle(e.value);
-        else if (n == "高级文字对齐工具条") printAlignment(e.value);
+        if (n == panel::高级字型工具条)
+          fontStyle(e.value);
+        else if (n == panel::高级文字对齐工具条)
+          printAlignment(e.value);
         else return false;
         return true;
       case K::Spinner:
@@ -86,19 +87,20 @@ class TextPage {
       case K::EnterKey:
         if (n == kSpacingBox) storeLetterSpacing(true);
         else if (n == kAreaWidthBox) storeAreaWidth(true);
-        else if (n == "高级字内容框") storeContent();
+        else if (n == panel::高级字内容框)
+          storeContent();
         else return false;
         return true;
       case K::FocusLost:
         // Leaving the box keeps what was typed there; an unchanged text
         // is no change, and a box the content mode locks (a date, a time)
         // holds nothing typed.
-        if (n != "高级字内容框") return false;
+        if (n != panel::高级字内容框) return false;
         if (const document::TextSettings* t = text(); t && c_.enabled(n) && toGbk(c_.text(n)) != t->text)
           storeContent();
         return true;
       case K::ItemSelected:
-        if (n != "高级文字锁定宽度组合框") return false;
+        if (n != panel::高级文字锁定宽度组合框) return false;
         widthLock();
         return true;
       case K::Clicked:
@@ -119,7 +121,8 @@ class TextPage {
   void colour(bool foreground) {
     document::TextSettings* t = text();
     if (!t) return;
-    (foreground ? t->textColour : t->backgroundColour) = c_.colour(foreground ? "高级字颜色" : "高级字背景色");
+    (foreground ? t->textColour : t->backgroundColour) =
+        c_.colour(foreground ? panel::高级字颜色 : panel::高级字背景色);
     views().redrawCanvas();
     views().takeSnapshot();
   }
@@ -127,7 +130,7 @@ class TextPage {
   void fontStyle(int button) {
     document::TextSettings* t = text();
     if (!t) return;
-    const int on = c_.buttonChecked("高级字型工具条", button) ? 1 : 0;
+    const int on = c_.buttonChecked(panel::高级字型工具条, button) ? 1 : 0;
     if (button == 0) t->font.bold = on;
     else if (button == 1) t->font.italic = on;
     else if (button == 2) t->font.underline = on;
@@ -139,7 +142,7 @@ class TextPage {
 
   void printAlignment(int button) {
     // The alignment buttons act as one choice.
-    for (int i = 0; i < 4; ++i) c_.setButtonChecked("高级文字对齐工具条", i, i == button);
+    for (int i = 0; i < 4; ++i) c_.setButtonChecked(panel::高级文字对齐工具条, i, i == button);
     document::TextSettings* t = text();
     if (!t) return;
     t->printAlignment = button;
@@ -179,7 +182,7 @@ class TextPage {
   void storeContent() {
     document::TextSettings* t = text();
     if (!t) return;
-    const std::string typed = toGbk(c_.text("高级字内容框"));
+    const std::string typed = toGbk(c_.text(panel::高级字内容框));
     if (auto problem = data::serialCharacterProblem(typed, t->contentMode, t->serial.style)) {
       showEditorMessage(fromGbk(*problem).toUtf8().constData(), platform::MessageIcon::Exclamation);
       return;
@@ -193,12 +196,12 @@ class TextPage {
   void widthLock() {
     document::TextSettings* t = text();
     if (!t) return;
-    t->widthLock = c_.currentIndex("高级文字锁定宽度组合框");
+    t->widthLock = c_.currentIndex(panel::高级文字锁定宽度组合框);
     views().takeSnapshot();
   }
 
   bool clicked(const std::string& n) {
-    for (const char* button : kRotationButtons)
+    for (const char* button : kTextRotation)
       if (n == button) {
         applyTextRotation(editor_, properties_);
         return true;
@@ -213,7 +216,7 @@ class TextPage {
         if (editor_.document().currentObject != 0 && open_) open_(w.window);
         return true;
       }
-    if (n == "高级文字_右排列选择框") {
+    if (n == panel::高级文字_右排列选择框) {
       if (platform::controlEventsSuppressed()) return true;
       if (document::TextSettings* t = text()) {
         t->rightToLeft = c_.checked(n) ? 1 : 0;
@@ -222,7 +225,7 @@ class TextPage {
       }
       return true;
     }
-    if (n == "高级文字_图片方式选择框") {
+    if (n == panel::高级文字_图片方式选择框) {
       if (document::TextSettings* t = text()) {
         t->printAsPicture = c_.checked(n) ? 1 : 0;
         views().takeSnapshot();

@@ -5,6 +5,7 @@
 #include "editor/editor_views.h"
 #include "editor/object_property_editor.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/text_page_events.h"
 
 namespace qb::editor {
@@ -14,8 +15,8 @@ void applyTextRotation(CanvasEditor& editor, ObjectPropertyEditor& properties) {
   document::LayerEntry* entry = properties.editableEntry();
   if (!entry) return;
   const PanelControls& c = editor.controls();
-  const bool at0 = c.checked("高级文字0单选框"), at90 = c.checked("高级文字90单选框");
-  const bool at180 = c.checked("高级文字180单选框"), at270 = c.checked("高级文字270单选框");
+  const bool at0 = c.checked(panel::高级文字0单选框), at90 = c.checked(panel::高级文字90单选框);
+  const bool at180 = c.checked(panel::高级文字180单选框), at270 = c.checked(panel::高级文字270单选框);
   document::LabelObject copy = entry->object;
   const int old = copy.text.rotation;
   const bool sameClass = ((old == 90 || old == 270) && (at90 || at270)) || ((old == 0 || old == 180) && (at0 || at180));

@@ -4,6 +4,7 @@
 
 #include "editor/canvas_editor.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/panel_reads.h"
 #include "platform/numbers.h"
@@ -54,20 +55,20 @@ void capturePicture(PanelControls& c, document::PictureSettings& p) {
   p.dpi = loaded.dpi;
   p.mirrorHorizontal = 0;
   p.rotation = 0;
-  if (c.checked("图片嵌入单选框")) {
+  if (c.checked(panel::图片嵌入单选框)) {
     // The path stays in the record; only the box is emptied.
     p.sourceKind = int(document::PictureSourceKind::Embedded);
     c.setText("图片路径", QString());
-  } else if (c.checked("图片链接单选框")) {
+  } else if (c.checked(panel::图片链接单选框)) {
     p.sourceKind = int(document::PictureSourceKind::LinkedFile);
   } else {
     c.setText("图片路径", QString());
     p.sourceKind = int(document::PictureSourceKind::SourceField);
-    int source = c.currentIndex("图片_数据源组合框");
-    int field = c.currentIndex("图片_字段组合框");
+    int source = c.currentIndex(panel::图片_数据源组合框);
+    int field = c.currentIndex(panel::图片_字段组合框);
     if (source > 0 && field != -1) {
-      p.sourceName = toGbk(c.itemText("图片_数据源组合框", source));
-      p.fieldName = toGbk(c.itemText("图片_字段组合框", field));
+      p.sourceName = toGbk(c.itemText(panel::图片_数据源组合框, source));
+      p.fieldName = toGbk(c.itemText(panel::图片_字段组合框, field));
     }
   }
 }
@@ -98,22 +99,22 @@ int captureToolDefaults(CanvasEditor& editor, ToolDefaults& d, int type) {
     case document::typeCode(document::ObjectType::Curve):
       d.curve = {};
       readCurvePen(c, d.curve);
-      d.curve.roughness = platform::truncToInt(numberOf(c.text("曲线粗糙值")));
+      d.curve.roughness = platform::truncToInt(numberOf(c.text(panel::曲线粗糙值)));
       feedback = penFeedback(d.curve.penStyle, d.curve.width, d.curve.colour, zoom);
       break;
     case document::typeCode(document::ObjectType::Circle):
       d.circle = {};
-      readClosedShape(c, "圆形", d.circle);
+      readClosedShape(c, kEllipseShape, d.circle);
       feedback = shapeFeedback(d.circle, zoom);
       break;
     case document::typeCode(document::ObjectType::Diamond):
       d.diamond = {};
-      readClosedShape(c, "菱形", d.diamond);
+      readClosedShape(c, kDiamondShape, d.diamond);
       feedback = shapeFeedback(d.diamond, zoom);
       break;
     case document::typeCode(document::ObjectType::Polygon):
       d.polygon = {};
-      readClosedShape(c, "多边形", d.polygon);
+      readClosedShape(c, kPolygonShape, d.polygon);
       feedback = shapeFeedback(d.polygon, zoom);
       break;
     case document::typeCode(document::ObjectType::Rectangle):

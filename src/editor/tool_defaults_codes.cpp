@@ -12,6 +12,7 @@
 #include "editor/canvas_editor.h"
 #include "editor/in_place_editor.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/tool_defaults.h"
 #include "file/magnification_widths.h"
@@ -47,19 +48,19 @@ void captureParagraph(CanvasEditor& editor, document::ParagraphSettings& p) {
   p = {};
   p.lines.clear();
   p.text.clear();
-  p.alignment = pressed(c, "字对齐工具条", 0) ? 0 : pressed(c, "字对齐工具条", 1) ? 1 : 2;
-  p.textColour = c.colour("字颜色");
-  p.backgroundColour = c.colour("字背景色");
-  p.font.face = selectedText(c, "段落字体组合框");
+  p.alignment = pressed(c, panel::字对齐工具条, 0) ? 0 : pressed(c, panel::字对齐工具条, 1) ? 1 : 2;
+  p.textColour = c.colour(panel::字颜色);
+  p.backgroundColour = c.colour(panel::字背景色);
+  p.font.face = selectedText(c, panel::段落字体组合框);
   // A new paragraph always starts at 11 points, whatever the size combo shows.
   p.font.size = 11;
   p.font.escapement = 0;
-  p.font.bold = flag(pressed(c, "字型工具条", 0));
-  p.font.italic = flag(pressed(c, "字型工具条", 1));
-  p.font.underline = flag(pressed(c, "字型工具条", 2));
-  p.font.strikeOut = flag(pressed(c, "字型工具条", 3));
+  p.font.bold = flag(pressed(c, panel::字型工具条, 0));
+  p.font.italic = flag(pressed(c, panel::字型工具条, 1));
+  p.font.underline = flag(pressed(c, panel::字型工具条, 2));
+  p.font.strikeOut = flag(pressed(c, panel::字型工具条, 3));
   p.contentMode = 0;
-  p.rightToLeft = flag(c.checked("段落_右排列选择框"));
+  p.rightToLeft = flag(c.checked(panel::段落_右排列选择框));
   if (InPlaceEditor* box = editor.textEditor()) {
     EditorFont font;
     font.face = p.font.face;
@@ -75,7 +76,7 @@ void captureParagraph(CanvasEditor& editor, document::ParagraphSettings& p) {
 void captureText(const PanelControls& c, document::TextSettings& t) {
   t = {};
   t.text = "000001";
-  t.letterSpacing = float(numberOf(c.text("高级字间距框")));
+  t.letterSpacing = float(numberOf(c.text(panel::高级字间距框)));
   t.font = {};
   t.font.face = "Arial";
   t.font.size = 18;
@@ -84,8 +85,8 @@ void captureText(const PanelControls& c, document::TextSettings& t) {
   t.backgroundColour = document::kNoColour;
   t.contentMode = 0;
   t.combinedElements.clear();
-  t.rightToLeft = flag(c.checked("高级文字_右排列选择框"));
-  t.printAsPicture = flag(c.checked("高级文字_图片方式选择框"));
+  t.rightToLeft = flag(c.checked(panel::高级文字_右排列选择框));
+  t.printAsPicture = flag(c.checked(panel::高级文字_图片方式选择框));
   t.multiColour.colours.clear();
   t.multiColour.range = document::kAllCharactersRange;
 }
@@ -108,7 +109,7 @@ void captureEanUpc(PanelControls& c, document::BarcodeSettings& b) {
   e.magnification = float(kMagnification100);
   {
     platform::SuppressControlEvents suppressed;
-    c.setText("条码窄单元值", plainNumber(file::magnificationWidths()[kMagnification100 - 1]));
+    c.setText(panel::条码窄单元值, plainNumber(file::magnificationWidths()[kMagnification100 - 1]));
   }
   b.options.ratio = 2.0f;
   b.font.size = 11;
@@ -120,7 +121,7 @@ void captureEanUpc(PanelControls& c, document::BarcodeSettings& b) {
 }
 
 void captureBarcodeData(const PanelControls& c, document::BarcodeSettings& b) {
-  const std::string text = toGbk(c.text("条码数字编辑框"));
+  const std::string text = toGbk(c.text(panel::条码数字编辑框));
   b.data = text;
   switch (b.symbology) {
     case barcode::kSupervisionCode:
@@ -132,7 +133,9 @@ void captureBarcodeData(const PanelControls& c, document::BarcodeSettings& b) {
       break;
     case barcode::kSscc18Code:
       b.groupingOn = 1;
-      b.groupRule = c.enabled("条码显示起终符选择框") && c.checked("条码显示起终符选择框") ? "1,7,9,1" : "4,1,7,9,1";
+      b.groupRule = c.enabled(panel::条码显示起终符选择框) && c.checked(panel::条码显示起终符选择框)
+                        ? "1,7,9,1"
+                        : "4,1,7,9,1";
       b.options.addCheckDigit = 1;
       break;
     case barcode::kPostalCode:
@@ -154,19 +157,19 @@ void captureBarcodeData(const PanelControls& c, document::BarcodeSettings& b) {
 
 void captureBarcode(PanelControls& c, document::BarcodeSettings& b) {
   b = {};
-  b.symbology = selectedItemValue(c, "条码类型组合框");
-  b.rotation = rotationOf(c, "条码0单选框", "条码90单选框", "条码180单选框");
-  b.barColour = c.colour("条码前景颜色器");
-  b.backgroundColour = c.colour("条码背景颜色器");
-  b.textColour = c.colour("条码字符颜色器");
-  b.showText = flag(c.checked("条码显示字符选择框"));
-  b.font.face = selectedText(c, "条码字体组合框");
+  b.symbology = selectedItemValue(c, panel::条码类型组合框);
+  b.rotation = rotationOf(c, panel::条码0单选框, panel::条码90单选框, panel::条码180单选框);
+  b.barColour = c.colour(panel::条码前景颜色器);
+  b.backgroundColour = c.colour(panel::条码背景颜色器);
+  b.textColour = c.colour(panel::条码字符颜色器);
+  b.showText = flag(c.checked(panel::条码显示字符选择框));
+  b.font.face = selectedText(c, panel::条码字体组合框);
   b.font.size = 9;
   b.textGap = 0.2f;
   b.letterSpacing = 0.0f;
-  b.options.addCheckDigit = flag(c.checked("条码自校验选择框"));
+  b.options.addCheckDigit = flag(c.checked(panel::条码自校验选择框));
   const int code = b.symbology;
-  if (c.enabled("条码_支承条设置按钮") && barcode::isItf14Symbol(code)) {
+  if (c.enabled(panel::条码_支承条设置按钮) && barcode::isItf14Symbol(code)) {
     b.bearerBars.show = 1;
     // Positions in the bearer-bar dialog's lists: a frame, "10 X" quiet zone, "5 X" bars.
     b.bearerBars.kind = 0;
@@ -177,17 +180,18 @@ void captureBarcode(PanelControls& c, document::BarcodeSettings& b) {
   } else if (code == barcode::kGs1128MultiCode) {
     b.gs1Layout = kGs1Layout;
   }
-  rewriteSnapped(c, "条码窄单元值");
+  rewriteSnapped(c, panel::条码窄单元值);
   const bool wide = widensToThree(code);
   b.options.ratio = wide ? 3.0f : 2.0f;
-  if (int items = c.count("条码比率组合框"); items > 0) {
+  if (int items = c.count(panel::条码比率组合框); items > 0) {
     platform::SuppressControlEvents suppressed;
-    c.setCurrentIndex("条码比率组合框", wide ? items - 1 : 0);
+    c.setCurrentIndex(panel::条码比率组合框, wide ? items - 1 : 0);
   }
-  b.options.showStartStop = flag(c.checked("条码显示起终符选择框"));
-  b.options.moduleWidth = float(numberOf(c.text("条码窄单元值")));
-  b.options.textAbove = flag(c.checked("条码字符位于上方"));
-  b.options.code128SetChoice = c.visible("AutoAB外形框") ? std::max(0, c.currentIndex("AUTOab组合框")) : 0;
+  b.options.showStartStop = flag(c.checked(panel::条码显示起终符选择框));
+  b.options.moduleWidth = float(numberOf(c.text(panel::条码窄单元值)));
+  b.options.textAbove = flag(c.checked(panel::条码字符位于上方));
+  b.options.code128SetChoice =
+      c.visible(panel::AutoAB外形框) ? std::max(0, c.currentIndex(panel::AUTOab组合框)) : 0;
   b.contentMode = 0;
   b.textAlignment = barcode::isEanUpc(code) ? 3 : 0;
   captureBarcodeData(c, b);
@@ -200,53 +204,54 @@ void captureSymbolOptions(const PanelControls& c, document::Code2DSettings& s) {
   switch (s.symbology) {
     case barcode::kPdf417Code: {
       document::Pdf417Options& o = s.pdf417;
-      o.errorLevel = c.currentIndex("PDF_纠错组合框") - 1;
-      int rows = c.currentIndex("PDF_行组合框");
+      o.errorLevel = c.currentIndex(panel::PDF_纠错组合框) - 1;
+      int rows = c.currentIndex(panel::PDF_行组合框);
       o.rows = rows <= 0 ? -1 : rows + 2;
-      int columns = c.currentIndex("PDF_列组合框");
+      int columns = c.currentIndex(panel::PDF_列组合框);
       o.columns = columns <= 0 ? -1 : columns;
-      o.aspect = c.currentIndex("PDF_高宽比组合框") + 1;
-      o.truncated = flag(c.checked("PDF_截短选择框"));
+      o.aspect = c.currentIndex(panel::PDF_高宽比组合框) + 1;
+      o.truncated = flag(c.checked(panel::PDF_截短选择框));
       break;
     }
     case barcode::kQrCode:
     case barcode::kGs1QrCode: {
       document::QrCodeOptions& o = s.qr;
-      o.errorLevel = c.currentIndex("QR_纠错组合框");
-      o.version = c.currentIndex("QR_型号组合框");
-      o.startMode = selectedItemValue(c, "QR_开始模式组合框");
-      o.mask = c.currentIndex("QR_掩码组合框") - 1;
-      o.utf8 = flag(!c.checked("QR编码_ANSI"));
+      o.errorLevel = c.currentIndex(panel::QR_纠错组合框);
+      o.version = c.currentIndex(panel::QR_型号组合框);
+      o.startMode = selectedItemValue(c, panel::QR_开始模式组合框);
+      o.mask = c.currentIndex(panel::QR_掩码组合框) - 1;
+      o.utf8 = flag(!c.checked(panel::QR编码_ANSI));
       if (s.symbology == barcode::kGs1QrCode) s.gs1Layout = kGs1Layout;
       break;
     }
     case barcode::kDataMatrixCode:
     case barcode::kGs1DataMatrixCode: {
       document::DataMatrixOptions& o = s.dataMatrix;
-      o.size = selectedItemValue(c, "DataMatrix_大小");
-      o.charset = std::max(0, c.currentIndex("DataMatrix_字符集"));
-      o.utf8 = flag(!c.checked("DM编码_ANSI"));
+      o.size = selectedItemValue(c, panel::DataMatrix_大小);
+      o.charset = std::max(0, c.currentIndex(panel::DataMatrix_字符集));
+      o.utf8 = flag(!c.checked(panel::DM编码_ANSI));
       if (s.symbology == barcode::kGs1DataMatrixCode) s.gs1Layout = kGs1Layout;
       break;
     }
     case barcode::kMaxiCode:
-      s.maxiCode.fixedSize = flag(c.checked("Maxicode固定尺寸选择框"));
+      s.maxiCode.fixedSize = flag(c.checked(panel::Maxicode固定尺寸选择框));
       document::parseMaxiCodeMessage(s.data, s.maxiCode);
       break;
     case barcode::kMicroPdf417Code: {
       document::MicroPdf417Options& o = s.microPdf417;
-      o.request.columns = std::max(0, c.currentIndex("mPDF_列组合框"));
-      int rows = c.currentIndex("mPDF_行组合框");
-      o.request.rows = rows <= 0 ? 0 : platform::leadingInteger(toGbk(c.itemText("mPDF_行组合框", rows)));
-      o.aspect = c.currentIndex("mPDF_高宽比组合框") + 1;
+      o.request.columns = std::max(0, c.currentIndex(panel::mPDF_列组合框));
+      int rows = c.currentIndex(panel::mPDF_行组合框);
+      o.request.rows =
+          rows <= 0 ? 0 : platform::leadingInteger(toGbk(c.itemText(panel::mPDF_行组合框, rows)));
+      o.aspect = c.currentIndex(panel::mPDF_高宽比组合框) + 1;
       break;
     }
     case barcode::kAztecCode: {
       document::AztecOptions& o = s.aztec;
       o.gs1 = 0;
-      o.size = selectedItemValue(c, "Aztex_大小");
-      o.errorLevel = selectedItemValue(c, "Aztex_纠错");
-      o.utf8 = flag(!c.checked("Az编码_ANSI"));
+      o.size = selectedItemValue(c, panel::Aztex_大小);
+      o.errorLevel = selectedItemValue(c, panel::Aztex_纠错);
+      o.utf8 = flag(!c.checked(panel::Az编码_ANSI));
       break;
     }
     default:
@@ -256,23 +261,23 @@ void captureSymbolOptions(const PanelControls& c, document::Code2DSettings& s) {
 
 void captureCode2D(PanelControls& c, document::Code2DSettings& s) {
   s = {};
-  s.symbology = selectedItemValue(c, "二维_条码类型组合框");
-  s.data = toGbkLines(c.text("二维_条码数字编辑框"));
-  s.rotation = rotationOf(c, "二维_条码0单选框", "二维_条码90单选框", "二维_条码180单选框");
-  s.moduleColour = c.colour("二维_条码颜色器1");
-  s.backgroundColour = c.colour("二维_条码颜色器2");
-  rewriteSnapped(c, "二维条码窄单元值");
-  s.moduleSize = float(numberOf(c.text("二维条码窄单元值")));
+  s.symbology = selectedItemValue(c, panel::二维_条码类型组合框);
+  s.data = toGbkLines(c.text(panel::二维_条码数字编辑框));
+  s.rotation = rotationOf(c, panel::二维_条码0单选框, panel::二维_条码90单选框, panel::二维_条码180单选框);
+  s.moduleColour = c.colour(panel::二维_条码颜色器1);
+  s.backgroundColour = c.colour(panel::二维_条码颜色器2);
+  rewriteSnapped(c, panel::二维条码窄单元值);
+  s.moduleSize = float(numberOf(c.text(panel::二维条码窄单元值)));
   captureSymbolOptions(c, s);
   s.contentMode = 0;
   s.affixOn = 0;
   s.multiColour.colours.clear();
   s.multiColour.range = document::kDefaultCodePatternStyle;
   s.combinedElements.clear();
-  s.textSettings.font.face = selectedText(c, "二维码字体组合框");
+  s.textSettings.font.face = selectedText(c, panel::二维码字体组合框);
   s.textSettings.font.size = 12;
   s.textSettings.background = document::kNoColour;
-  s.textSettings.show = flag(c.checked("二维条码_显示字符选择框"));
+  s.textSettings.show = flag(c.checked(panel::二维条码_显示字符选择框));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "editor/object_property_editor.h"
 #include "editor/panel/code_panel_lists.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/shape_points.h"
 #include "platform/numbers.h"
@@ -93,13 +94,14 @@ int CanvasEditor::applyTypedSize(std::string_view widthBox, std::string_view hei
     painter.fitModuleToWidthOfText(float(100.0 * (alongX(b.rotation) ? w : h)), copy, text);
     {
       platform::SuppressControlEvents suppressed;
-      c.setText("条码窄单元值", plainNumber(b.options.moduleWidth));
-      if (barcode::isEanUpc(b.symbology)) c.setCurrentIndex("条码缩放组合框", magnificationIndexOfModuleWidth(b.options.moduleWidth));
+      c.setText(panel::条码窄单元值, plainNumber(b.options.moduleWidth));
+      if (barcode::isEanUpc(b.symbology))
+        c.setCurrentIndex(panel::条码缩放组合框, magnificationIndexOfModuleWidth(b.options.moduleWidth));
     }
     const bool barSideChanged = alongX(b.rotation) ? !isZero(h - ch) : !isZero(w - cw);
     if (barSideChanged) {
       b.barHeight = painter.computeBarHeight(copy);
-      c.setText("条码条净高值", fixedText(b.barHeight / 100.0, 2));
+      c.setText(panel::条码条净高值, fixedText(b.barHeight / 100.0, 2));
     }
   }
 
@@ -119,7 +121,7 @@ int CanvasEditor::applyTypedSize(std::string_view widthBox, std::string_view hei
 
   if (type == document::ObjectType::Text) {
     views_->relayoutTextObject(n);
-    selectComboItemByValue(c, "高级文字字号组合框", entry.object.text.font.size);
+    selectComboItemByValue(c, panel::高级文字字号组合框, entry.object.text.font.size);
   } else if (type == document::ObjectType::Paragraph) {
     // The lines break again for the new width, and the in-place editor covers the new box.
     ObjectPropertyEditor properties(*this);

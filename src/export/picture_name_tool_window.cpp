@@ -15,12 +15,15 @@
 
 #include "export/export_messages.h"
 #include "export/folder_chooser.h"
+#include "export/picture_name_tool_window_names.h"
 #include "export/window_controls.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/window_convention.h"
 
 namespace qb::exporting {
+
+namespace names = picture_name_tool_window;
 
 namespace {
 
@@ -33,16 +36,17 @@ struct RadioItem {
   int column;
 };
 // In the order of PictureFilter, NameForm and ListOrder.
-constexpr RadioItem kFilters[] = {{"全部单选框", "全部格式(*.bmp;*.jpg;*.gif;*.png)", 0, 0},
-                                  {"BMP单选框", "位图文件(*.bmp)", 1, 0},
-                                  {"JPG单选框", "JPEG文件(*.jpg)", 2, 0},
-                                  {"GIF单选框", "GIF文件(*.gif)", 1, 1},
-                                  {"PNG单选框", "PNG文件(*.png)", 2, 1}};
-constexpr RadioItem kForms[] = {{"全路径单选框", "全路径", 0, 0},
-                                {"只文件名1单选框", "输出文件名(带后缀)", 1, 0},
-                                {"只文件名2单选框", "输出文件名(不带后缀)", 2, 0}};
-constexpr RadioItem kOrders[] = {
-    {"顺序单选框", "正序", 0, 0}, {"倒序单选框", "倒序", 1, 0}, {"打乱单选框", "打乱顺序", 2, 0}};
+constexpr RadioItem kFilters[] = {{names::全部单选框, "全部格式(*.bmp;*.jpg;*.gif;*.png)", 0, 0},
+                                  {names::BMP单选框, "位图文件(*.bmp)", 1, 0},
+                                  {names::JPG单选框, "JPEG文件(*.jpg)", 2, 0},
+                                  {names::GIF单选框, "GIF文件(*.gif)", 1, 1},
+                                  {names::PNG单选框, "PNG文件(*.png)", 2, 1}};
+constexpr RadioItem kForms[] = {{names::全路径单选框, "全路径", 0, 0},
+                                {names::只文件名1单选框, "输出文件名(带后缀)", 1, 0},
+                                {names::只文件名2单选框, "输出文件名(不带后缀)", 2, 0}};
+constexpr RadioItem kOrders[] = {{names::顺序单选框, "正序", 0, 0},
+                                 {names::倒序单选框, "倒序", 1, 0},
+                                 {names::打乱单选框, "打乱顺序", 2, 0}};
 
 constexpr int kNumberColumnWidth = 48;
 constexpr int kPathColumnWidth = 500;
@@ -97,27 +101,27 @@ PictureNameToolWindow::PictureNameToolWindow(PictureNameTool::SourceAdder addSou
 }
 
 void PictureNameToolWindow::buildControls() {
-  auto* folderGroup = named(new QGroupBox(u("选择图片目录: "), this), "分组框3");
+  auto* folderGroup = named(new QGroupBox(u("选择图片目录: "), this), names::分组框3);
   auto* folderLine = new QHBoxLayout(folderGroup);
-  auto* folderCaption = named(new QLabel(u("目录:"), folderGroup), "标签1");
-  folder_ = named(new QLineEdit(folderGroup), "目录编辑框");
+  auto* folderCaption = named(new QLabel(u("目录:"), folderGroup), names::标签1);
+  folder_ = named(new QLineEdit(folderGroup), names::目录编辑框);
   // The box shows the chosen folder; the folder is chosen with 浏览.
   folder_->setReadOnly(true);
   folderCaption->setBuddy(folder_);
-  auto* browse = named(new QPushButton(u("浏览..."), folderGroup), "浏览按钮");
+  auto* browse = named(new QPushButton(u("浏览..."), folderGroup), names::浏览按钮);
   folderLine->addWidget(folderCaption);
   folderLine->addWidget(folder_, 1);
   folderLine->addWidget(browse);
 
   auto* choices = new QHBoxLayout;
-  choices->addWidget(radioGroup(this, "分组框4", "格式过滤:", kFilters, filters_, 2), 2);
-  choices->addWidget(radioGroup(this, "分组框1", "输出路径:", kForms, forms_, 1), 1);
-  choices->addWidget(radioGroup(this, "分组框2", "输出顺序:", kOrders, orders_, 1), 1);
+  choices->addWidget(radioGroup(this, names::分组框4, "格式过滤:", kFilters, filters_, 2), 2);
+  choices->addWidget(radioGroup(this, names::分组框1, "输出路径:", kForms, forms_, 1), 1);
+  choices->addWidget(radioGroup(this, names::分组框2, "输出顺序:", kOrders, orders_, 1), 1);
 
-  count_ = named(new QLabel(platform::toQString(fileCountText(0)), this), "透明标签1");
-  auto* list = named(new QPushButton(u("整理(&E) "), this), "整理按钮");
-  auto* exportButton = named(new QPushButton(u("导出(&I)"), this), "导出按钮");
-  auto* quit = named(new QPushButton(u("退出(&Q)"), this), "超级按钮4");
+  count_ = named(new QLabel(platform::toQString(fileCountText(0)), this), names::透明标签1);
+  auto* list = named(new QPushButton(u("整理(&E) "), this), names::整理按钮);
+  auto* exportButton = named(new QPushButton(u("导出(&I)"), this), names::导出按钮);
+  auto* quit = named(new QPushButton(u("退出(&Q)"), this), names::超级按钮4);
   for (QPushButton* b : {browse, list, exportButton, quit}) b->setAutoDefault(false);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(count_, 1);
@@ -125,7 +129,7 @@ void PictureNameToolWindow::buildControls() {
   buttons->addWidget(exportButton);
   buttons->addWidget(quit);
 
-  grid_ = named(new QTableWidget(0, 2, this), "高级表格1");
+  grid_ = named(new QTableWidget(0, 2, this), names::高级表格1);
   grid_->setHorizontalHeaderLabels({platform::toQString(uiText("序号")), u(" ") + platform::toQString(listHeader())});
   grid_->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignCenter);
   grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -12,12 +12,15 @@
 #include <QVBoxLayout>
 
 #include "newlabel/label_header.h"
+#include "newlabel/label_properties_window_names.h"
 #include "platform/text.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/dialogs.h"
 #include "text/translation_hook.h"
 
 namespace qb::newlabel {
+
+namespace names = label_properties_window;
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -59,7 +62,7 @@ void LabelPropertiesWindow::buildControls() {
   setWindowTitle(u("标签属性"));
   auto* layout = new QVBoxLayout(this);
   auto* tabs = new QTabWidget(this);
-  tabs->setObjectName(u("高级选择夹1"));
+  tabs->setObjectName(u(names::高级选择夹1));
   layout->addWidget(tabs);
   QWidget* pages[3];
   const char* captions[] = {"通常信息 ", "作者信息 ", "标签密码 "};
@@ -69,22 +72,22 @@ void LabelPropertiesWindow::buildControls() {
     tabs->addTab(pages[i], u(captions[i]));
   }
   auto* general = static_cast<QGridLayout*>(pages[0]->layout());
-  texts_[0] = addBox(pages[0], 0, "标签名称:", "作品名称编辑框");
+  texts_[0] = addBox(pages[0], 0, "标签名称:", names::作品名称编辑框);
   auto* descriptionCaption = new QLabel(u("说明信息:"), pages[0]);
   description_ = new QPlainTextEdit(pages[0]);
-  description_->setObjectName(u("作品说明编辑框"));
+  description_->setObjectName(u(names::作品说明编辑框));
   description_->setAccessibleName(u("说明信息"));
   descriptionCaption->setBuddy(description_);
   general->addWidget(descriptionCaption, 1, 0, Qt::AlignTop);
   general->addWidget(description_, 1, 1);
   showTip_ = new QCheckBox(u("标签打开时提示"), pages[0]);
-  showTip_->setObjectName(u("标签打开时提示"));
+  showTip_->setObjectName(u(names::标签打开时提示));
   general->addWidget(showTip_, 2, 1);
   const struct {
     const char* caption;
     const char* name;
     QLabel** label;
-  } times[] = {{"创建时间:", "创建时间标签", &created_}, {"修改时间:", "修改时间标签", &modified_}};
+  } times[] = {{"创建时间:", names::创建时间标签, &created_}, {"修改时间:", names::修改时间标签, &modified_}};
   int row = 3;
   for (const auto& t : times) {
     general->addWidget(new QLabel(u(t.caption), pages[0]), row, 0);
@@ -95,14 +98,15 @@ void LabelPropertiesWindow::buildControls() {
   const struct {
     const char* caption;
     const char* name;
-  } author[] = {{"作者:", "作者编辑框"}, {"邮编:", "邮编编辑框"}, {"联系地址:", "联系地址编辑框"},
-                {"电话:", "电话编辑框"}, {"传真:", "传真编辑框"}, {"邮件:", "邮件编辑框"},
-                {"主页:", "主页编辑框"}};
+  } author[] = {{"作者:", names::作者编辑框},         {"邮编:", names::邮编编辑框},
+                {"联系地址:", names::联系地址编辑框}, {"电话:", names::电话编辑框},
+                {"传真:", names::传真编辑框},         {"邮件:", names::邮件编辑框},
+                {"主页:", names::主页编辑框}};
   for (int i = 0; i < 7; ++i) texts_[i + 2] = addBox(pages[1], i, author[i].caption, author[i].name);
   texts_[3]->setValidator(new QRegularExpressionValidator(QRegularExpression(u("[0-9]*")), texts_[3]));
   static_cast<QGridLayout*>(pages[1]->layout())->setRowStretch(7, 1);
-  password_ = addBox(pages[2], 0, "请输入密码:", "密码编辑框1");
-  passwordAgain_ = addBox(pages[2], 1, "重复输入:", "密码编辑框2");
+  password_ = addBox(pages[2], 0, "请输入密码:", names::密码编辑框1);
+  passwordAgain_ = addBox(pages[2], 1, "重复输入:", names::密码编辑框2);
   for (QLineEdit* box : {password_, passwordAgain_}) {
     box->setEchoMode(QLineEdit::Password);
     box->setStyleSheet(u("lineedit-password-character: 42"));  // every character as "*"
@@ -114,7 +118,7 @@ void LabelPropertiesWindow::buildControls() {
   const struct {
     const char* name;
     const char* text;
-  } buttonTexts[] = {{"确认", "确定(&O)"}, {"取消", "取消(&C)"}, {"帮助", "帮助(&H)"}};
+  } buttonTexts[] = {{names::确认, "确定(&O)"}, {names::取消, "取消(&C)"}, {names::帮助, "帮助(&H)"}};
   for (const auto& b : buttonTexts) {
     auto* button = new QPushButton(u(b.text), this);
     button->setObjectName(u(b.name));
@@ -122,9 +126,9 @@ void LabelPropertiesWindow::buildControls() {
     buttons->addWidget(button);
   }
   layout->addLayout(buttons);
-  connect(findChild<QPushButton*>(u("确认")), &QPushButton::clicked, this, [this] { confirm(); });
-  connect(findChild<QPushButton*>(u("取消")), &QPushButton::clicked, this, [this] { reject(); });
-  connect(findChild<QPushButton*>(u("帮助")), &QPushButton::clicked, this, [this] {
+  connect(findChild<QPushButton*>(u(names::确认)), &QPushButton::clicked, this, [this] { confirm(); });
+  connect(findChild<QPushButton*>(u(names::取消)), &QPushButton::clicked, this, [this] { reject(); });
+  connect(findChild<QPushButton*>(u(names::帮助)), &QPushButton::clicked, this, [this] {
     if (hooks_.help) hooks_.help("/jqcz/1.htm");
   });
 }

@@ -21,6 +21,7 @@
 #include "newlabel/label_creation.h"
 #include "newlabel/label_header.h"
 #include "newlabel/label_layout.h"
+#include "newlabel/new_label_window_names.h"
 #include "newlabel/page_preview.h"
 #include "newlabel/preview_canvas.h"
 #include "newlabel/template_preview.h"
@@ -31,6 +32,8 @@
 #include "text/translation_hook.h"
 
 namespace qb::newlabel {
+
+namespace names = new_label_window;
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -256,10 +259,10 @@ void NewLabelWindow::connectHandlers() {
           [this] { change([](NewLabelFields& f) { f.columnByColumn = false; }); });
   connect(columnByColumn_, &QAbstractButton::clicked, this,
           [this] { change([](NewLabelFields& f) { f.columnByColumn = true; }); });
-  connect(findChild<QPushButton*>(u("确认")), &QPushButton::clicked, this, [this] { confirm(); });
-  connect(findChild<QPushButton*>(u("取消")), &QPushButton::clicked, this, [this] { reject(); });
-  connect(findChild<QPushButton*>(u("打开")), &QPushButton::clicked, this, [this] { openOtherLabel(); });
-  connect(findChild<QPushButton*>(u("帮助")), &QPushButton::clicked, this, [this] { showHelp(); });
+  connect(findChild<QPushButton*>(u(names::确认)), &QPushButton::clicked, this, [this] { confirm(); });
+  connect(findChild<QPushButton*>(u(names::取消)), &QPushButton::clicked, this, [this] { reject(); });
+  connect(findChild<QPushButton*>(u(names::打开)), &QPushButton::clicked, this, [this] { openOtherLabel(); });
+  connect(findChild<QPushButton*>(u(names::帮助)), &QPushButton::clicked, this, [this] { showHelp(); });
   connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
     if (item)
       fillTemplateList(

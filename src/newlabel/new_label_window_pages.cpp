@@ -23,12 +23,15 @@
 
 #include "editor/panel/panel_widgets.h"
 #include "newlabel/new_label_window.h"
+#include "newlabel/new_label_window_names.h"
 #include "newlabel/paper_tables.h"
 #include "newlabel/preview_canvas.h"
 #include "newlabel/template_preview.h"
 #include "platform/text.h"
 
 namespace qb::newlabel {
+
+namespace names = new_label_window;
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -113,14 +116,14 @@ void NewLabelWindow::buildControls() {
   setObjectName(u("新建标签"));
   setWindowTitle(u("新建标签"));
   auto* layout = new QVBoxLayout(this);
-  outerTabs_ = named(new QTabWidget(this), "高级选择夹");
+  outerTabs_ = named(new QTabWidget(this), names::高级选择夹);
   layout->addWidget(outerTabs_);
   auto* templates = new QWidget;
   buildTemplatePage(templates);
   outerTabs_->addTab(templates, u("从模板打开"));
   auto* fieldsPage = new QWidget;
   auto* fieldsLayout = new QHBoxLayout(fieldsPage);
-  auto* inner = named(new QTabWidget(fieldsPage), "高级选择夹2");
+  auto* inner = named(new QTabWidget(fieldsPage), names::高级选择夹2);
   const char* innerPages[] = {"打印驱动", "纸张", "标签", "信息"};
   void (NewLabelWindow::*builders[])(QWidget*) = {
       &NewLabelWindow::buildDriverPage, &NewLabelWindow::buildPaperPage, &NewLabelWindow::buildLabelPage,
@@ -135,7 +138,7 @@ void NewLabelWindow::buildControls() {
   preview_ = new PreviewCanvas(fieldsPage);
   preview_->setFixedSize(240, 300);
   previewColumn->addWidget(preview_);
-  warning_ = named(new QLabel(fieldsPage), "警告标签");
+  warning_ = named(new QLabel(fieldsPage), names::警告标签);
   warning_->setStyleSheet(u("color: red"));
   warning_->hide();
   previewColumn->addWidget(warning_);
@@ -145,14 +148,16 @@ void NewLabelWindow::buildControls() {
   outerTabs_->setCurrentIndex(1);
 
   auto* buttons = new QHBoxLayout;
-  noWindowAtStart_ = check("启动时不再显示", "启动时不再显示此对话框", this);
+  noWindowAtStart_ = check(names::启动时不再显示, "启动时不再显示此对话框", this);
   buttons->addWidget(noWindowAtStart_);
   buttons->addStretch();
   const struct {
     const char* name;
     const char* text;
-  } buttonTexts[] = {
-      {"确认", "确定(&O)"}, {"取消", "取消(&C)"}, {"打开", "打开...(&P)"}, {"帮助", "帮助(&H)"}};
+  } buttonTexts[] = {{names::确认, "确定(&O)"},
+                     {names::取消, "取消(&C)"},
+                     {names::打开, "打开...(&P)"},
+                     {names::帮助, "帮助(&H)"}};
   for (const auto& b : buttonTexts) {
     auto* button = named(new QPushButton(u(b.text), this), b.name);
     button->setAutoDefault(false);
@@ -163,21 +168,21 @@ void NewLabelWindow::buildControls() {
 
 void NewLabelWindow::buildTemplatePage(QWidget* page) {
   auto* layout = new QHBoxLayout(page);
-  tree_ = named(new QTreeWidget(page), "树型框1");
+  tree_ = named(new QTreeWidget(page), names::树型框1);
   tree_->setHeaderHidden(true);
   tree_->setAccessibleName(u("模板分类"));
   tree_->setMinimumWidth(200);
   layout->addWidget(tree_);
-  list_ = named(new QListWidget(page), "模板列表框");
+  list_ = named(new QListWidget(page), names::模板列表框);
   list_->setAccessibleName(u("模板"));
   layout->addWidget(list_, 1);
   auto* previewColumn = new QVBoxLayout;
-  templatePreview_ = makeTemplatePreviewCanvas("画板1", page);
+  templatePreview_ = makeTemplatePreviewCanvas(names::画板1, page);
   templatePreview_->setFixedSize(133, 190);
   previewColumn->addWidget(templatePreview_, 0, Qt::AlignHCenter);
-  templateRender_ = makeTemplatePreviewCanvas("画板2", page);
+  templateRender_ = makeTemplatePreviewCanvas(names::画板2, page);
   templateRender_->hide();
-  templateInfo_ = named(new QLabel(platform::toQString(templateInfoCaptions()), page), "标签信息标签");
+  templateInfo_ = named(new QLabel(platform::toQString(templateInfoCaptions()), page), names::标签信息标签);
   templateInfo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // Room for a paper size of four digits, so that no size is broken over two lines.
   templateInfo_->setMinimumWidth(
@@ -191,20 +196,20 @@ void NewLabelWindow::buildDriverPage(QWidget* page) {
   auto* layout = new QVBoxLayout(page);
   auto* kind = new QGroupBox(u("打印机类型"), page);
   auto* kindLayout = new QHBoxLayout(kind);
-  ordinaryPrinter_ = radio("普通打印机单选框", "普通打印机", kind);
-  labelPrinter_ = radio("标签打印机单选框", "标签打印机", kind);
+  ordinaryPrinter_ = radio(names::普通打印机单选框, "普通打印机", kind);
+  labelPrinter_ = radio(names::标签打印机单选框, "标签打印机", kind);
   kindLayout->addWidget(ordinaryPrinter_);
   kindLayout->addWidget(labelPrinter_);
   layout->addWidget(kind);
   auto* driver = new QGroupBox(u("打印驱动"), page);
   auto* driverLayout = new QVBoxLayout(driver);
-  standardDriver_ = radio("标准驱动单选框", "Windows 标准驱动", driver);
-  pixelDriver_ = radio("像素驱动单选框", "Quilbar 专用指令模拟驱动", driver);
+  standardDriver_ = radio(names::标准驱动单选框, "Windows 标准驱动", driver);
+  pixelDriver_ = radio(names::像素驱动单选框, "Quilbar 专用指令模拟驱动", driver);
   driverLayout->addWidget(standardDriver_);
   driverLayout->addWidget(pixelDriver_);
   auto* dpiRow = new QHBoxLayout;
   auto* dpiCaption = new QLabel(u("设计分辨率:"), driver);
-  resolution_ = named(new QComboBox(driver), "打印机分辨率组合框");
+  resolution_ = named(new QComboBox(driver), names::打印机分辨率组合框);
   resolution_->setAccessibleName(u("设计分辨率"));
   for (const ResolutionItem& item : resolutionItems()) resolution_->addItem(u(item.text), item.dpi);
   dpiCaption->setBuddy(resolution_);
@@ -224,57 +229,57 @@ void NewLabelWindow::buildDriverPage(QWidget* page) {
 void NewLabelWindow::buildPaperPage(QWidget* page) {
   auto* grid = new QGridLayout(page);
   auto* paperCaption = new QLabel(u("纸张:"), page);
-  paper_ = named(new QComboBox(page), "纸张组合框");
+  paper_ = named(new QComboBox(page), names::纸张组合框);
   paper_->setAccessibleName(u("纸张"));
   for (const PaperItem& item : paperItems()) paper_->addItem(u(item.text));
   paperCaption->setBuddy(paper_);
   grid->addWidget(paperCaption, 0, 0);
   grid->addWidget(paper_, 0, 1);
-  paperWidth_ = box(grid, 1, "纸张宽度:", "纸张宽度编辑框", false, true);
-  paperHeight_ = box(grid, 2, "纸张高度:", "纸张高度编辑框", false, true);
-  auto* orientation = named(new QGroupBox(u("纸张方向"), page), "纸张方向外形框");
+  paperWidth_ = box(grid, 1, "纸张宽度:", names::纸张宽度编辑框, false, true);
+  paperHeight_ = box(grid, 2, "纸张高度:", names::纸张高度编辑框, false, true);
+  auto* orientation = named(new QGroupBox(u("纸张方向"), page), names::纸张方向外形框);
   auto* orientationLayout = new QHBoxLayout(orientation);
-  portrait_ = radio("纵向单选框", "纵向", orientation);
-  landscape_ = radio("横向单选框", "横向", orientation);
+  portrait_ = radio(names::纵向单选框, "纵向", orientation);
+  landscape_ = radio(names::横向单选框, "横向", orientation);
   orientationLayout->addWidget(portrait_);
   orientationLayout->addWidget(landscape_);
   grid->addWidget(orientation, 3, 0, 1, 2);
-  leftMargin_ = box(grid, 4, "左边留空:", "左边位置编辑框", true, true, &leftMarginCaption_);
-  leftMarginCaption_->setObjectName(u("透明标签9"));
-  topMargin_ = box(grid, 5, "顶边留空:", "顶边位置编辑框", true, true);
-  mirror_ = check("打印镜像选择框", "镜像位置", page);
+  leftMargin_ = box(grid, 4, "左边留空:", names::左边位置编辑框, true, true, &leftMarginCaption_);
+  leftMarginCaption_->setObjectName(u(names::透明标签9));
+  topMargin_ = box(grid, 5, "顶边留空:", names::顶边位置编辑框, true, true);
+  mirror_ = check(names::打印镜像选择框, "镜像位置", page);
   grid->addWidget(mirror_, 6, 0, 1, 2);
   grid->setRowStretch(7, 1);
 }
 
 void NewLabelWindow::buildLabelPage(QWidget* page) {
   auto* grid = new QGridLayout(page);
-  labelWidth_ = box(grid, 0, "标签宽度:", "标签宽度框", true, true);
-  labelHeight_ = box(grid, 1, "标签高度:", "标签高度框", true, true);
-  horizontalGap_ = box(grid, 2, "水平间距:", "水平间距编辑框", true, true);
-  verticalGap_ = box(grid, 3, "垂直间距:", "垂直间距编辑框", true, true);
-  columns_ = box(grid, 4, "列数:", "打印列数", true, false);
-  rows_ = box(grid, 5, "行数:", "打印行数", true, false);
-  autoFit_ = check("自动计算选择框", "自动计算", page);
+  labelWidth_ = box(grid, 0, "标签宽度:", names::标签宽度框, true, true);
+  labelHeight_ = box(grid, 1, "标签高度:", names::标签高度框, true, true);
+  horizontalGap_ = box(grid, 2, "水平间距:", names::水平间距编辑框, true, true);
+  verticalGap_ = box(grid, 3, "垂直间距:", names::垂直间距编辑框, true, true);
+  columns_ = box(grid, 4, "列数:", names::打印列数, true, false);
+  rows_ = box(grid, 5, "行数:", names::打印行数, true, false);
+  autoFit_ = check(names::自动计算选择框, "自动计算", page);
   grid->addWidget(autoFit_, 6, 0, 1, 2);
   grid->addWidget(new QLabel(u("排列顺序:"), page), 7, 0);
   auto* order = new QHBoxLayout;
-  rowByRow_ = radio("水平排列单选框", "水平", page);
-  columnByColumn_ = radio("垂直排列单选框", "垂直", page);
+  rowByRow_ = radio(names::水平排列单选框, "水平", page);
+  columnByColumn_ = radio(names::垂直排列单选框, "垂直", page);
   order->addWidget(rowByRow_);
   order->addWidget(columnByColumn_);
   grid->addLayout(order, 7, 1);
 
-  auto* outline = named(new QGroupBox(u("外形"), page), "外形框1");
+  auto* outline = named(new QGroupBox(u("外形"), page), names::外形框1);
   auto* outlineLayout = new QGridLayout(outline);
   const struct {
     const char* name;
     const char* text;
     const char* picture;
-  } shapes[] = {{"标签矩形单选框", "   矩形", "图片框4"},
-                {"标签圆形单选框", "   圆形", "图片框5"},
-                {"标签圆角矩形单选框", "   圆角矩形", "图片框6"},
-                {"标签菱形单选框", "   菱形", "图片框8"}};
+  } shapes[] = {{names::标签矩形单选框, "   矩形", names::图片框4},
+                {names::标签圆形单选框, "   圆形", names::图片框5},
+                {names::标签圆角矩形单选框, "   圆角矩形", names::图片框6},
+                {names::标签菱形单选框, "   菱形", names::图片框8}};
   for (int shape = 0; shape < 4; ++shape) {
     QRadioButton* button = radio(shapes[shape].name, shapes[shape].text, outline);
     shapes_[shape] = button;
@@ -292,8 +297,8 @@ void NewLabelWindow::buildLabelPage(QWidget* page) {
     outlineLayout->addWidget(shapes_[shape], shape / 2, shape % 2);
   }
   auto* cornerRow = new QHBoxLayout;
-  cornerCaption_ = named(new QLabel(u("圆角大小:"), outline), "标签圆角");
-  auto* cornerSpin = new editor::SpinEdit(u("标签圆角角度"), outline);
+  cornerCaption_ = named(new QLabel(u("圆角大小:"), outline), names::标签圆角);
+  auto* cornerSpin = new editor::SpinEdit(u(names::标签圆角角度), outline);
   corner_ = cornerSpin->edit();
   corner_->setAccessibleName(u("圆角大小"));
   cornerCaption_->setBuddy(corner_);
@@ -307,18 +312,19 @@ void NewLabelWindow::buildLabelPage(QWidget* page) {
 void NewLabelWindow::buildInfoPage(QWidget* page) {
   auto* grid = new QGridLayout(page);
   auto* descriptionCaption = new QLabel(u("说明信息:"), page);
-  description_ = named(new QPlainTextEdit(page), "作品说明编辑框");
+  description_ = named(new QPlainTextEdit(page), names::作品说明编辑框);
   description_->setAccessibleName(u("说明信息"));
   descriptionCaption->setBuddy(description_);
   grid->addWidget(descriptionCaption, 0, 0, Qt::AlignTop);
   grid->addWidget(description_, 0, 1);
-  showTip_ = check("标签打开时提示", "标签打开时提示", page);
+  showTip_ = check(names::标签打开时提示, "标签打开时提示", page);
   grid->addWidget(showTip_, 1, 1);
   const struct {
     const char* caption;
     const char* name;
     QLineEdit** box;
-  } passwords[] = {{"请输入密码:", "密码编辑框1", &password_}, {"重复输入:", "密码编辑框2", &passwordAgain_}};
+  } passwords[] = {{"请输入密码:", names::密码编辑框1, &password_},
+                   {"重复输入:", names::密码编辑框2, &passwordAgain_}};
   int row = 2;
   for (const auto& p : passwords) {
     auto* caption = new QLabel(u(p.caption), page);

@@ -1,11 +1,14 @@
+#include "newlabel/new_label_window_names.h"
 #include "newlabel/preview_canvas.h"
 
 #include <QPainter>
 
 namespace qb::newlabel {
 
+namespace names = new_label_window;
+
 PreviewCanvas::PreviewCanvas(QWidget* parent) : QWidget(parent) {
-  setObjectName(QString::fromUtf8("画板3"));
+  setObjectName(QString::fromUtf8(names::画板3));
   setAccessibleName(QString::fromUtf8("预览"));
 }
 

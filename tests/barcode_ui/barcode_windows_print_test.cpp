@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "barcode_ui/gs1_row_controls.h"
 #include "support/barcode_window_program.h"
 #include "support/app_fixture.h"
 #include "support/decode.h"
@@ -129,9 +130,9 @@ TEST_F(BarcodeWindowsPrintTest, Gs1RowsPrintAsGs1128) {
     const char* ais[] = {"01", "17", "10"};
     const char* texts[] = {"0950110153000", "261231", "ABC123"};
     for (int row = 1; row <= 3; ++row) {
-      auto* list = in<QComboBox>(w, ("AI值组合框" + std::to_string(row)).c_str());
+      auto* list = in<QComboBox>(w, qb::barcode_ui::gs1AiListName(row).c_str());
       pickItem(list, itemStarting(list, u(ais[row - 1])));
-      retype(in<QLineEdit>(w, ("条码数字" + std::to_string(row)).c_str()), u(texts[row - 1]));
+      retype(in<QLineEdit>(w, qb::barcode_ui::gs1DataBoxName(row).c_str()), u(texts[row - 1]));
     }
     clickIn(w, "确认");
   }));

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "barcode_ui/gs1_row_controls.h"
 #include "platform/text.h"
 #include "support/barcode_window_program.h"
 
@@ -183,14 +184,14 @@ constexpr int kGs1Rows = 43;
 // The character input window's GS1 rows: an identifier picked from the
 // row's list, its data typed beside it.
 void chooseAi(QDialog& w, int row, const char* ai) {
-  auto* list = BarcodeWindowsTest::in<QComboBox>(w, ("AI值组合框" + std::to_string(row)).c_str());
+  auto* list = BarcodeWindowsTest::in<QComboBox>(w, qb::barcode_ui::gs1AiListName(row).c_str());
   ASSERT_NE(list, nullptr);
   const int item = BarcodeWindowsTest::itemStarting(list, u(ai));
   ASSERT_GE(item, 1) << ai;
   BarcodeWindowsTest::pickItem(list, item);
 }
 QLineEdit* rowBox(QDialog& w, int row) {
-  return BarcodeWindowsTest::in<QLineEdit>(w, ("条码数字" + std::to_string(row)).c_str());
+  return BarcodeWindowsTest::in<QLineEdit>(w, qb::barcode_ui::gs1DataBoxName(row).c_str());
 }
 void typeRow(QDialog& w, int row, const char* text) { BarcodeWindowsTest::retype(rowBox(w, row), u(text)); }
 
@@ -250,7 +251,7 @@ TEST_F(BarcodeWindowsTest, Gs1RowsComposeTheDataAndRefuseWhatCannotBeRead) {
     const char* ais[] = {"01", "17", "10"};
     const char* texts[] = {"0950110153000", "261231", "ABC123"};
     for (int row = 1; row <= 3; ++row) {
-      EXPECT_TRUE(in<QComboBox>(w, ("AI值组合框" + std::to_string(row)).c_str())
+      EXPECT_TRUE(in<QComboBox>(w, qb::barcode_ui::gs1AiListName(row).c_str())
                       ->currentText()
                       .startsWith(u(ais[row - 1]) + u(" ")))
           << row;

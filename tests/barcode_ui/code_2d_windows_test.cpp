@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "barcode/twod/two_d_symbologies.h"
+#include "barcode_ui/gs1_row_controls.h"
 #include "platform/text.h"
 #include "render/canvas/editing_state.h"
 #include "support/app_fixture.h"
@@ -343,12 +344,12 @@ TEST_F(Code2DWindowsTest, Gs1WindowRowsBecomeTheElementStringAndOpenAgain) {
     EXPECT_EQ(wizard->accessibleName(), u("GS1 标识符向导"));
     ASSERT_TRUE(answerButton("二维码辅助输入按钮", "GS1应用标识符设置", [&](QDialog& w) {
       for (size_t i = 0; i < typed.size(); ++i) {
-        const std::string n = std::to_string(i + 1);
-        auto* list = in<QComboBox>(w, ("AI值组合框" + n).c_str());
+        const int row = int(i) + 1;
+        auto* list = in<QComboBox>(w, qb::barcode_ui::gs1AiListName(row).c_str());
         const int item = itemStarting(list, u(typed[i].first));
         ASSERT_GE(item, 0) << typed[i].first;
         pickItem(list, item);
-        retype(in<QLineEdit>(w, ("条码数字" + n).c_str()), u(typed[i].second));
+        retype(in<QLineEdit>(w, qb::barcode_ui::gs1DataBoxName(row).c_str()), u(typed[i].second));
       }
       clickIn(w, "确认");
     }));
@@ -359,9 +360,11 @@ TEST_F(Code2DWindowsTest, Gs1WindowRowsBecomeTheElementStringAndOpenAgain) {
 
     ASSERT_TRUE(answerButton("二维码辅助输入按钮", "GS1应用标识符设置", [&](QDialog& w) {
       for (size_t i = 0; i < typed.size(); ++i) {
-        const std::string n = std::to_string(i + 1);
-        EXPECT_TRUE(in<QComboBox>(w, ("AI值组合框" + n).c_str())->currentText().startsWith(u(typed[i].first)));
-        EXPECT_EQ(shownText(w, ("条码数字" + n).c_str()), u(typed[i].second));
+        const int row = int(i) + 1;
+        EXPECT_TRUE(in<QComboBox>(w, qb::barcode_ui::gs1AiListName(row).c_str())
+                        ->currentText()
+                        .startsWith(u(typed[i].first)));
+        EXPECT_EQ(shownText(w, qb::barcode_ui::gs1DataBoxName(row).c_str()), u(typed[i].second));
       }
       EXPECT_EQ(in<QComboBox>(w, "AI值组合框4")->currentIndex(), 0) << "no identifier";
       EXPECT_EQ(shownText(w, "条码数字4"), QString());

@@ -22,6 +22,7 @@
 #include "editor/move_apply.h"
 #include "editor/object_property_editor.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "render/canvas/cursor_codes.h"
 
 namespace qb::app {
@@ -57,13 +58,15 @@ void syncTextMenuChecks(MainWindow& window) {
     if (!menu) continue;
     bool any = false;
     for (int i = 0; i < 4; ++i) {
-      const bool on = pressed("字型工具条", i);
+      const bool on = pressed(editor::panel::字型工具条, i);
       check(*menu, kStyleItems[i], on);
       any = any || on;
     }
     check(*menu, "正常", !any);
     // Right alignment is what neither left nor centre leaves.
-    const int alignment = pressed("字对齐工具条", 0) ? 0 : pressed("字对齐工具条", 1) ? 1 : 2;
+    const int alignment = pressed(editor::panel::字对齐工具条, 0)   ? 0
+                          : pressed(editor::panel::字对齐工具条, 1) ? 1
+                                                                    : 2;
     for (int i = 0; i < 3; ++i) check(*menu, kAlignmentItems[i], i == alignment);
   }
 }

@@ -37,6 +37,7 @@
 #include "editor/nudging.h"
 #include "editor/object_property_editor.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel_events.h"
 #include "editor/resize_feedback.h"
 #include "editor/selection_commands.h"
@@ -387,7 +388,8 @@ void CanvasGestures::turnPanelToTool(int tool) {
   c.setEnabled("属性_总宽框", true);
   c.setEnabled("属性_总高框", true);
   if (tool == render::drawTool(document::ObjectType::Code2D)) {
-    const bool level = c.checked("二维_条码0单选框") || c.checked("二维_条码180单选框");
+    const bool level =
+        c.checked(editor::panel::二维_条码0单选框) || c.checked(editor::panel::二维_条码180单选框);
     c.setEnabled(level ? "属性_总高框" : "属性_总宽框", false);
   }
 }

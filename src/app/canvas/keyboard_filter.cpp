@@ -26,6 +26,7 @@
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"
 #include "editor/inverted_outlines.h"
+#include "editor/panel/panel_names.h"
 #include "render/canvas/cursor_codes.h"
 
 namespace qb::app {
@@ -34,8 +35,9 @@ namespace {
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The drop-down lists whose arrows choose an item and nudge nothing.
-const char* const kFontCombos[] = {"条码字体组合框", "二维码字体组合框", "条码类型组合框",
-                                   "二维_条码类型组合框", "段落字体组合框", "全局字体组合框"};
+const char* const kFontCombos[] = {editor::panel::条码字体组合框, editor::panel::二维码字体组合框,
+                                   editor::panel::条码类型组合框, editor::panel::二维_条码类型组合框,
+                                   editor::panel::段落字体组合框, "全局字体组合框"};
 
 constexpr int kPictureLibraryPage = 3;
 

@@ -11,6 +11,7 @@
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 
 namespace qb::app {
@@ -23,11 +24,11 @@ struct PickerPair {
 };
 
 constexpr PickerPair kPickers[] = {
-    {"条码数据源组合框", "条码字段组合框", true},
-    {"二维_条码数据源组合框", "二维_条码字段组合框", true},
-    {"段落_数据源组合框", "段落_字段组合框", true},
-    {"图片_数据源组合框", "图片_字段组合框", false},
-    {"高级文字_数据源组合框", "高级文字_字段组合框", true},
+    {editor::panel::条码数据源组合框, editor::panel::条码字段组合框, true},
+    {editor::panel::二维_条码数据源组合框, editor::panel::二维_条码字段组合框, true},
+    {editor::panel::段落_数据源组合框, editor::panel::段落_字段组合框, true},
+    {editor::panel::图片_数据源组合框, editor::panel::图片_字段组合框, false},
+    {editor::panel::高级文字_数据源组合框, editor::panel::高级文字_字段组合框, true},
 };
 
 QIcon nodeIcon(int image) {

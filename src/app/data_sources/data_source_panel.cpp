@@ -22,6 +22,7 @@
 #include "editor/canvas_editor.h"
 #include "editor/click_selection.h"
 #include "editor/editor_views.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/selection_commands.h"
 
@@ -33,9 +34,12 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The kind radios of a data-source object's page, kind 1 to 11 in order.
 constexpr const char* kKindRadios[] = {
-    "数据源1_文本单选框", "数据源2_Excel表格选框", "数据源3_Access单选框", "数据源4_MySQL单选框",
-    "数据源5_SQLServer单选框", "数据源6_edb单选框", "数据源7_dbf单选框", "数据源8_oracle单选框",
-    "数据源9_Sqlite单选框", "数据源10_DB2单选框", "数据源11_自定义单选框"};
+    editor::panel::数据源1_文本单选框,      editor::panel::数据源2_Excel表格选框,
+    editor::panel::数据源3_Access单选框,    editor::panel::数据源4_MySQL单选框,
+    editor::panel::数据源5_SQLServer单选框, editor::panel::数据源6_edb单选框,
+    editor::panel::数据源7_dbf单选框,       editor::panel::数据源8_oracle单选框,
+    editor::panel::数据源9_Sqlite单选框,    editor::panel::数据源10_DB2单选框,
+    editor::panel::数据源11_自定义单选框};
 
 constexpr const char* kConnectionNotes =
     "    数据源是连接数据库的桥梁，可以创建多个数据源连接，将条码、图片、文字与数据源的字段连接，进行批量打印。\n"
@@ -90,7 +94,7 @@ DataSourcePanel::DataSourcePanel(MainWindow& window, SourceWindowOpeners openers
   }
   for (const char* radio : kKindRadios)
     if (QWidget* w = window.control(u(radio))) w->installEventFilter(this);
-  if (auto* notes = window.control<QTextEdit>(u("数据源连接说明"))) {
+  if (auto* notes = window.control<QTextEdit>(u(editor::panel::数据源连接说明))) {
     notes->setReadOnly(true);
     notes->setPlainText(translateText(u(kConnectionNotes)));
   }
@@ -102,7 +106,8 @@ bool DataSourcePanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool DataSourcePanel::routeEvent(const editor::PanelEvent& event) {
-  if (event.kind != editor::PanelEventKind::Clicked || event.control != "数据源设置按钮2") return false;
+  if (event.kind != editor::PanelEventKind::Clicked || event.control != editor::panel::数据源设置按钮2)
+    return false;
   openCheckedKindWindow();
   return true;
 }

@@ -14,6 +14,7 @@
 #include "app/frame/toolbar_icons.h"
 #include "editor/canvas_editor.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "platform/ini.h"
 
 namespace qb::app {
@@ -55,11 +56,13 @@ void checkButton(int index) {
 
 // The picture page preselects embedding or linking by [Pic] read.
 void preparePicturePage(editor::PanelControls& c) {
-  for (const char* radio : {"图片嵌入单选框", "图片链接单选框", "图片数据库单选框"}) c.setChecked(radio, false);
+  for (const char* radio :
+       {editor::panel::图片嵌入单选框, editor::panel::图片链接单选框, editor::panel::图片数据库单选框})
+    c.setChecked(radio, false);
   const bool embed = platform::readSetting("Pic", "read", "0") == "0";
-  c.setChecked(embed ? "图片嵌入单选框" : "图片链接单选框", true);
-  c.setEnabled("图片_数据源组合框", false);
-  c.setEnabled("图片_字段组合框", false);
+  c.setChecked(embed ? editor::panel::图片嵌入单选框 : editor::panel::图片链接单选框, true);
+  c.setEnabled(editor::panel::图片_数据源组合框, false);
+  c.setEnabled(editor::panel::图片_字段组合框, false);
 }
 
 }  // namespace

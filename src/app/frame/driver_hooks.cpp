@@ -7,6 +7,7 @@
 #include "app/label/label_history.h"
 #include "app/frame/main_window.h"
 #include "app/frame/services.h"
+#include "editor/panel/panel_names.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -22,7 +23,7 @@ T* panelControl(const char* name) {
 }
 
 void enableMagnification(bool enabled) {
-  auto* combo = panelControl<QComboBox>("条码缩放组合框");
+  auto* combo = panelControl<QComboBox>(editor::panel::条码缩放组合框);
   if (!combo) return;
   combo->setEnabled(enabled);
   if (enabled || combo->count() == 0) return;
@@ -31,7 +32,7 @@ void enableMagnification(bool enabled) {
 }
 
 void fillRatios(const std::vector<std::string>& items, int selected) {
-  auto* combo = panelControl<QComboBox>("条码比率组合框");
+  auto* combo = panelControl<QComboBox>(editor::panel::条码比率组合框);
   if (!combo) return;
   SuppressControlEvents guard;
   combo->clear();
@@ -40,7 +41,7 @@ void fillRatios(const std::vector<std::string>& items, int selected) {
 }
 
 void writeModuleWidth(bool twoD, float mils) {
-  auto* box = panelControl<QLineEdit>(twoD ? "二维条码窄单元值" : "条码窄单元值");
+  auto* box = panelControl<QLineEdit>(twoD ? editor::panel::二维条码窄单元值 : editor::panel::条码窄单元值);
   if (!box) return;
   SuppressControlEvents guard;
   box->setText(QString::fromStdString(platform::formatG(mils, 7)));

@@ -13,6 +13,7 @@
 #include "document/colours.h"
 #include "editor/colour_dialog.h"
 #include "editor/editor_views.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_widgets.h"
 #include "render/canvas/label_page_change.h"
 
@@ -104,7 +105,7 @@ editor::PaletteTargets StatusPalette::targets() {
     render::LabelPageChange change;
     change.backgroundColour = colour;
     window_.propertyPanel().views().applyLabelPageChange(change);
-    window_.propertyPanel().controls().setColour("底色选择器", colour);
+    window_.propertyPanel().controls().setColour(editor::panel::底色选择器, colour);
   };
   t.applyPaletteColour = services().applyPaletteColour;
   return t;

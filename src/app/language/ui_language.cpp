@@ -15,6 +15,7 @@
 #include "app/frame/main_window.h"
 #include "app/language/translation.h"
 #include "editor/canvas_editor.h"
+#include "editor/panel/panel_names.h"
 #include "platform/ini.h"
 
 namespace qb::app {
@@ -44,9 +45,12 @@ struct TrimmedCombo {
   const char* name;
   int items;
 };
-const TrimmedCombo kTrimmedCombos[] = {{"段落字号组合框", 15},     {"条码字号组合框", 15},
-                                       {"高级文字字号组合框", 15}, {"二维码字号组合框", 15},
-                                       {"全局字号组合框", 15},     {"条码类型组合框", 3}};
+const TrimmedCombo kTrimmedCombos[] = {{editor::panel::段落字号组合框, 15},
+                                       {editor::panel::条码字号组合框, 15},
+                                       {editor::panel::高级文字字号组合框, 15},
+                                       {editor::panel::二维码字号组合框, 15},
+                                       {"全局字号组合框", 15},
+                                       {editor::panel::条码类型组合框, 3}};
 
 const char* const kRemovedItems = "qbRemovedItems";
 

@@ -12,12 +12,15 @@
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/help/about_help.h"
+#include "app/settings/password_window_names.h"
 #include "app/language/translation.h"
 #include "app/settings/login_store.h"
 #include "document/label_document.h"
 #include "platform/ini.h"
 
 namespace qb::app {
+
+namespace names = password_window;
 namespace {
 
 using platform::MessageIcon;
@@ -81,7 +84,7 @@ PasswordWindow::PasswordWindow(FrameWindow* frame)
       new QLabel(u("注意：\n    "
                    "如果设置了系统登录密码，只有正确登录后才可以使用全部功能，否则只能对标签文件打印操作，不"
                    "能编辑修改。"));
-  note->setObjectName(u("标签1"));
+  note->setObjectName(u(names::标签1));
   note->setWordWrap(true);
   grid->addWidget(note, 0, 0, 1, 2);
   auto edit = [&](const char* name, const char* caption, int row) {
@@ -92,11 +95,11 @@ PasswordWindow::PasswordWindow(FrameWindow* frame)
     grid->addWidget(e, row, 1);
     return e;
   };
-  oldPassword_ = edit("密码编辑框0", "原密码:", 1);
-  newPassword_ = edit("密码编辑框1", "新密码:", 2);
-  repeated_ = edit("密码编辑框2", "确认新密码:", 3);
+  oldPassword_ = edit(names::密码编辑框0, "原密码:", 1);
+  newPassword_ = edit(names::密码编辑框1, "新密码:", 2);
+  repeated_ = edit(names::密码编辑框2, "确认新密码:", 3);
   askAtStart_ = new QCheckBox(u("启动时显示登录提示"));
-  askAtStart_->setObjectName(u("选择框1"));
+  askAtStart_->setObjectName(u(names::选择框1));
   grid->addWidget(askAtStart_, 4, 0, 1, 2);
   auto* buttons = new QHBoxLayout;
   auto button = [&](const char* name, const char* text, auto handler) {
@@ -105,9 +108,9 @@ PasswordWindow::PasswordWindow(FrameWindow* frame)
     connect(b, &QPushButton::clicked, this, handler);
     buttons->addWidget(b);
   };
-  button("确认", "确定(&O)", &PasswordWindow::savePasswordCommand);
-  button("取消", "取消(&C)", &PasswordWindow::reject);
-  button("帮助", "帮助(&H)", [] { openHelpTopic("/menu/6.htm"); });
+  button(names::确认, "确定(&O)", &PasswordWindow::savePasswordCommand);
+  button(names::取消, "取消(&C)", &PasswordWindow::reject);
+  button(names::帮助, "帮助(&H)", [] { openHelpTopic("/menu/6.htm"); });
   grid->addLayout(buttons, 5, 0, 1, 2);
   translateNewWindow(this);
   currentPassword_ = stored.text;

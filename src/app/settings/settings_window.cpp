@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "app/common/colour_picker.h"
+#include "app/settings/settings_window_names.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/services.h"
@@ -24,6 +25,8 @@
 #include "platform/numbers.h"
 
 namespace qb::app {
+
+namespace names = settings_window;
 namespace {
 
 using platform::readSetting;
@@ -88,11 +91,11 @@ QCheckBox* SettingsWindow::check(const char* name, const char* text) {
 
 void SettingsWindow::buildControls() {
   auto* tabs = new QTabWidget(this);
-  tabs->setObjectName(u("高级选择夹1"));
+  tabs->setObjectName(u(names::高级选择夹1));
   // The settings are longer than a small screen is high: the page scrolls
   // and the buttons below it stay in view.
   auto* scroll = new QScrollArea;
-  scroll->setObjectName(u("设置滚动区"));
+  scroll->setObjectName(u(names::设置滚动区));
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   auto* page = new QWidget;
@@ -100,12 +103,12 @@ void SettingsWindow::buildControls() {
   tabs->addTab(scroll, u("环境设置 "));
   auto* grid = new QGridLayout(page);
 
-  noNewWindow_ = check("启动时不再显示", "启动时不显示新建窗口");
-  noStartScreen_ = check("启动时不显示启动画面", "启动时不显示启动欢迎画面");
-  versionCheck_ = check("启动时新版检查", "启动时自动检测 quilbar 是否推出新版本");
-  autoBackup_ = check("自动备份", "保存标签时启用保存备份(*.bak)文件");
-  pageLine_ = check("页面线选择框", "显示页面线");
-  clearClipboard_ = check("清空剪切板选择框", "新建标签时清空剪贴板");
+  noNewWindow_ = check(names::启动时不再显示, "启动时不显示新建窗口");
+  noStartScreen_ = check(names::启动时不显示启动画面, "启动时不显示启动欢迎画面");
+  versionCheck_ = check(names::启动时新版检查, "启动时自动检测 quilbar 是否推出新版本");
+  autoBackup_ = check(names::自动备份, "保存标签时启用保存备份(*.bak)文件");
+  pageLine_ = check(names::页面线选择框, "显示页面线");
+  clearClipboard_ = check(names::清空剪切板选择框, "新建标签时清空剪贴板");
   int row = 0;
   for (QCheckBox* box :
        {noNewWindow_, noStartScreen_, versionCheck_, autoBackup_, pageLine_, clearClipboard_})
@@ -117,51 +120,51 @@ void SettingsWindow::buildControls() {
     for (QWidget* w : members) layout->addWidget(w);
     grid->addWidget(box, row++, 0, 1, 2);
   };
-  boundField_[0] = radio("连接后单选框1", "连接成功后显示原内容");
-  boundField_[1] = radio("连接后单选框2", "连接成功后显示对应的“字段名”");
-  boundField_[2] = radio("连接后单选框3", "连接成功后显示第一条记录");
+  boundField_[0] = radio(names::连接后单选框1, "连接成功后显示原内容");
+  boundField_[1] = radio(names::连接后单选框2, "连接成功后显示对应的“字段名”");
+  boundField_[2] = radio(names::连接后单选框3, "连接成功后显示第一条记录");
   group("数据连接", {boundField_[0], boundField_[1], boundField_[2]});
-  embedPicture_ = radio("图嵌入单选框", "嵌入方式 (图片数据全部载入到文件中)");
+  embedPicture_ = radio(names::图嵌入单选框, "嵌入方式 (图片数据全部载入到文件中)");
   linkPicture_ =
-      radio("图链接单选框",
+      radio(names::图链接单选框,
             "链接方式 "
             "(文件只保存图片的文件路径，实际运用时，从图片路径读取图片，好处是文件小，但是图片必须存在。)");
   group("图片", {embedPicture_, linkPicture_});
-  trueEdit_ = radio("真编辑单选框", "画图后直接进入编辑状态。");
-  falseEdit_ = radio("假编辑单选框", "画图后可以继续画同样的图形,可以编辑刚画好的图形。");
+  trueEdit_ = radio(names::真编辑单选框, "画图后直接进入编辑状态。");
+  falseEdit_ = radio(names::假编辑单选框, "画图后可以继续画同样的图形,可以编辑刚画好的图形。");
   group("画图", {trueEdit_, falseEdit_});
-  millimetre_ = radio("毫米单选框", "毫米单位");
-  centimetre_ = radio("厘米单选框", "厘米单位");
+  millimetre_ = radio(names::毫米单选框, "毫米单位");
+  centimetre_ = radio(names::厘米单选框, "厘米单位");
   group("标尺", {millimetre_, centimetre_});
-  assistLine_[0] = radio("辅助线单选框1", "1");
-  assistLine_[1] = radio("辅助线单选框2", "2");
-  assistLine_[2] = radio("辅助线单选框3", "3");
-  assistLine_[3] = radio("辅助线单选框4", "不使用");
-  assistColour_ = new ColourPicker(u("辅助线色选择器"));
+  assistLine_[0] = radio(names::辅助线单选框1, "1");
+  assistLine_[1] = radio(names::辅助线单选框2, "2");
+  assistLine_[2] = radio(names::辅助线单选框3, "3");
+  assistLine_[3] = radio(names::辅助线单选框4, "不使用");
+  assistColour_ = new ColourPicker(u(names::辅助线色选择器));
   group("辅助线", {assistLine_[0], assistLine_[1], assistLine_[2], assistLine_[3], assistColour_});
 
   auto labelled = [&](const char* text, QWidget* control) {
     grid->addWidget(new QLabel(u(text)), row, 0);
     grid->addWidget(control, row++, 1);
   };
-  rulerColour_ = new ColourPicker(u("标尺颜色选择器"));
-  cursorColour_ = new ColourPicker(u("标尺光标选择器"));
-  backgroundColour_ = new ColourPicker(u("环境颜色选择器"));
-  shadowColour_ = new ColourPicker(u("阴影颜色选择器"));
+  rulerColour_ = new ColourPicker(u(names::标尺颜色选择器));
+  cursorColour_ = new ColourPicker(u(names::标尺光标选择器));
+  backgroundColour_ = new ColourPicker(u(names::环境颜色选择器));
+  shadowColour_ = new ColourPicker(u(names::阴影颜色选择器));
   labelled("标尺底色:", rulerColour_);
   labelled("光标颜色:", cursorColour_);
   labelled("页面外颜色:", backgroundColour_);
   labelled("页面阴影色:", shadowColour_);
   undoCount_ = new QLineEdit;
-  undoCount_->setObjectName(u("撤消次数编辑框"));
+  undoCount_->setObjectName(u(names::撤消次数编辑框));
   labelled("设置撤消次数:", undoCount_);
   grid->addWidget(new QLabel(u("(数值越大占用系统资源越多)")), row++, 1);
   grid->addWidget(new QLabel(u("页面辅助线设置:")), row++, 0);
   guideStyle_ = new QComboBox;
-  guideStyle_->setObjectName(u("辅助线类型组合框"));
+  guideStyle_->setObjectName(u(names::辅助线类型组合框));
   for (int i = 0; i < 6; ++i) guideStyle_->addItem(u(kLineTypes[i]), i + 1);
   labelled("线    型:", guideStyle_);
-  guideColour_ = new ColourPicker(u("辅助线色选择器1"));
+  guideColour_ = new ColourPicker(u(names::辅助线色选择器1));
   labelled("线   色:", guideColour_);
 
   auto* buttons = new QHBoxLayout;
@@ -171,10 +174,10 @@ void SettingsWindow::buildControls() {
     connect(b, &QPushButton::clicked, this, handler);
     buttons->addWidget(b);
   };
-  button("确认", "确定(&O)", &SettingsWindow::applySettings);
-  button("取消", "取消(&C)", &SettingsWindow::reject);
-  button("帮助", "帮助(&H)", &SettingsWindow::showHelp);
-  button("置默认值", "置默认值(&D)", &SettingsWindow::restoreDefaultSettings);
+  button(names::确认, "确定(&O)", &SettingsWindow::applySettings);
+  button(names::取消, "取消(&C)", &SettingsWindow::reject);
+  button(names::帮助, "帮助(&H)", &SettingsWindow::showHelp);
+  button(names::置默认值, "置默认值(&D)", &SettingsWindow::restoreDefaultSettings);
   auto* outer = new QVBoxLayout(this);
   outer->addWidget(tabs);
   outer->addLayout(buttons);

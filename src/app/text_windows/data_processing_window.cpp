@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "app/frame/frame.h"
+#include "app/text_windows/data_processing_window_names.h"
 #include "editor/canvas_editor.h"
 #include "editor/processing_and_grouping.h"
 #include "platform/clock.h"
@@ -17,6 +18,8 @@
 #include "text/date_time_format.h"
 
 namespace qb::app {
+
+namespace names = data_processing_window;
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -27,12 +30,23 @@ struct ModeRow {
   const char* caption;
 };
 constexpr ModeRow kModes[17] = {
-    {"单选框0_默认", "默认"},           {"单选框1_小数点", "小数点保留位数:"}, {"单选框2_左边", "取左边长度字符:"},
-    {"单选框3_小大写", "字母小写到大写"}, {"单选框4_大小写", "字母大写到小写"},  {"单选框5_大繁体", "数值到大写繁体"},
-    {"单选框6_小繁体", "数值到大写简体"}, {"单选框7_金额繁", "数值到金额繁体"},  {"单选框8_金额简", "数值到金额简体"},
-    {"单选框9_尾部空", "删“尾部”空格"},   {"单选框10_首尾空", "删“首尾”空格"},   {"单选框11_全部空", "删“全部”空格"},
-    {"单选框12_右边", "取右边长度字符:"}, {"单选框13_中间", "取中间长度字符:"}, {"单选框14_日期", "日期格式化为:"},
-    {"单选框15_时间", "时间格式化为:"},   {"单选框16_替换", "中间字符替换:"},
+    {names::单选框0_默认, "默认"},
+    {names::单选框1_小数点, "小数点保留位数:"},
+    {names::单选框2_左边, "取左边长度字符:"},
+    {names::单选框3_小大写, "字母小写到大写"},
+    {names::单选框4_大小写, "字母大写到小写"},
+    {names::单选框5_大繁体, "数值到大写繁体"},
+    {names::单选框6_小繁体, "数值到大写简体"},
+    {names::单选框7_金额繁, "数值到金额繁体"},
+    {names::单选框8_金额简, "数值到金额简体"},
+    {names::单选框9_尾部空, "删“尾部”空格"},
+    {names::单选框10_首尾空, "删“首尾”空格"},
+    {names::单选框11_全部空, "删“全部”空格"},
+    {names::单选框12_右边, "取右边长度字符:"},
+    {names::单选框13_中间, "取中间长度字符:"},
+    {names::单选框14_日期, "日期格式化为:"},
+    {names::单选框15_时间, "时间格式化为:"},
+    {names::单选框16_替换, "中间字符替换:"},
 };
 
 text::Moment now() {
@@ -94,49 +108,49 @@ void DataProcessingWindow::build() {
     const int column = mode < 9 ? 0 : 1, row = mode < 9 ? mode : mode - 9;
     return QRect(10 + column * 270 + 130 + offset, 14 + row * rowHeight, width, 24);
   };
-  decimals_ = edit(options, "小数点位编辑框", "2", beside(1, 0, 30));
+  decimals_ = edit(options, names::小数点位编辑框, "2", beside(1, 0, 30));
   thousands_ = new QCheckBox(u("使用千分位分隔符,"), options);
-  thousands_->setObjectName(u("千分位框"));
+  thousands_->setObjectName(u(names::千分位框));
   thousands_->setGeometry(QRect(40, 14 + 9 * rowHeight - 4, 140, 24));
   roundHalfUp_ = new QCheckBox(u("四舍五入"), options);
-  roundHalfUp_->setObjectName(u("四舍五入框"));
+  roundHalfUp_->setObjectName(u(names::四舍五入框));
   roundHalfUp_->setGeometry(QRect(180, 14 + 9 * rowHeight - 4, 90, 24));
-  left_ = edit(options, "左边长度编辑框", "2", beside(2, 0, 40));
-  right_ = edit(options, "右边长度编辑框", "2", beside(12, 0, 40));
+  left_ = edit(options, names::左边长度编辑框, "2", beside(2, 0, 40));
+  right_ = edit(options, names::右边长度编辑框, "2", beside(12, 0, 40));
   label(options, "(", beside(13, 0, 8));
-  middleStart_ = edit(options, "中间长度编辑框1", "1", beside(13, 8, 36));
+  middleStart_ = edit(options, names::中间长度编辑框1, "1", beside(13, 8, 36));
   label(options, ":", beside(13, 46, 8));
-  middleLength_ = edit(options, "中间长度编辑框2", "2", beside(13, 54, 36));
+  middleLength_ = edit(options, names::中间长度编辑框2, "2", beside(13, 54, 36));
   label(options, ")", beside(13, 92, 8));
   dateStyle_ = new QComboBox(options);
-  dateStyle_->setObjectName(u("日期样式组合框"));
+  dateStyle_->setObjectName(u(names::日期样式组合框));
   dateStyle_->setGeometry(beside(14, 0, 120));
   for (const std::string& item : text::dateStyleChoices(now(), false)) dateStyle_->addItem(platform::toQString(item));
   dateStyle_->setCurrentIndex(0);
   timeStyle_ = new QComboBox(options);
-  timeStyle_->setObjectName(u("时间样式组合框"));
+  timeStyle_->setObjectName(u(names::时间样式组合框));
   timeStyle_->setGeometry(beside(15, 0, 120));
   for (const std::string& item : text::timeStyleChoices(now(), false)) timeStyle_->addItem(platform::toQString(item));
   timeStyle_->setCurrentIndex(1);
   // The two replacement boxes and the label between them share the row.
-  find_ = edit(options, "替换字符1编辑框", "", beside(16, 0, 36));
+  find_ = edit(options, names::替换字符1编辑框, "", beside(16, 0, 36));
   label(options, "替换为:", beside(16, 40, 48));
-  replace_ = edit(options, "替换字符2编辑框", "", beside(16, 88, 36));
+  replace_ = edit(options, names::替换字符2编辑框, "", beside(16, 88, 36));
   auto* sample = new QGroupBox(u("示例:"), this);
   sample->setGeometry(10, 344, 250, 64);
   auto* example = label(sample, "1234.56", QRect(10, 24, 200, 24));
-  example->setObjectName(u("示例标签"));
+  example->setObjectName(u(names::示例标签));
   auto* note = label(this, "", QRect(270, 344, 10, 10));
-  note->setObjectName(u("说明标签"));
+  note->setObjectName(u(names::说明标签));
   auto button = [this](const char* name, const char* caption, int left) {
     auto* b = new QPushButton(u(caption), this);
     b->setObjectName(u(name));
     b->setGeometry(left, 370, 86, 28);
     return b;
   };
-  connect(button("确认", "确定(&O)", 270), &QPushButton::clicked, this, [this] { confirm(); });
-  connect(button("取消", "取消(&C)", 364), &QPushButton::clicked, this, &QDialog::reject);
-  button("帮助", "帮助(&H)", 458);
+  connect(button(names::确认, "确定(&O)", 270), &QPushButton::clicked, this, [this] { confirm(); });
+  connect(button(names::取消, "取消(&C)", 364), &QPushButton::clicked, this, &QDialog::reject);
+  button(names::帮助, "帮助(&H)", 458);
 }
 
 void DataProcessingWindow::showDataProcessingOptions(int mode) {

@@ -10,25 +10,29 @@
 
 #include "app/frame/frame.h"
 #include "app/language/translation.h"
+#include "app/text_windows/font_properties_window_names.h"
 #include "editor/canvas_editor.h"
 #include "editor/object_property_editor.h"
 #include "editor/panel/colour_well.h"
 #include "editor/panel/page_tables.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/panel/panel_widgets.h"
 #include "editor/processing_and_grouping.h"
 #include "platform/gdi/font_aliases.h"
 
 namespace qb::app {
+
+namespace names = font_properties_window;
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
-constexpr const char* kFace = "高级字体组合框";
-constexpr const char* kSize = "高级字号组合框";
-constexpr const char* kStyles = "高级字型工具条";
-constexpr const char* kContent = "高级字内容框";
+constexpr const char* kFace = names::高级字体组合框;
+constexpr const char* kSize = names::高级字号组合框;
+constexpr const char* kStyles = names::高级字型工具条;
+constexpr const char* kContent = names::高级字内容框;
 constexpr int kChineseSizeNames = 15;
 
 QLabel* label(QWidget* parent, const char* text, QRect place, const char* name = nullptr) {
@@ -81,28 +85,28 @@ void FontPropertiesWindow::build() {
   size->setEditText(u("1"));
   label(this, "文字颜色:", {190, 50, 70, 24});
   auto* colour = new editor::ColourWell(this);
-  colour->setObjectName(u("高级字颜色"));
+  colour->setObjectName(u(names::高级字颜色));
   colour->setGeometry(260, 50, 60, 24);
   label(this, "背景颜色:", {330, 50, 70, 24});
   auto* background = new editor::ColourWell(this);
-  background->setObjectName(u("高级字背景色"));
+  background->setObjectName(u(names::高级字背景色));
   background->setGeometry(400, 50, 60, 24);
   auto* tabs = new QTabWidget(this);
-  tabs->setObjectName(u("高级选择夹1"));
+  tabs->setObjectName(u(names::高级选择夹1));
   tabs->setGeometry(12, 88, 576, 120);
   auto* page = new QWidget;
   tabs->addTab(page, u("字体属性"));
-  auto* sample = label(page, "样式ABCabc01", {10, 10, 550, 70}, "字体演示标签");
+  auto* sample = label(page, "样式ABCabc01", {10, 10, 550, 70}, names::字体演示标签);
   sample->setAlignment(Qt::AlignCenter);
-  label(this, "内容:", {12, 222, 60, 24}, "角度标签1");
+  label(this, "内容:", {12, 222, 60, 24}, names::角度标签1);
   auto* content = new QLineEdit(this);
   content->setObjectName(u(kContent));
   content->setGeometry(76, 222, 512, 24);
   auto* ok = new QPushButton(u("确定(&O)"), this);
-  ok->setObjectName(u("确认"));
+  ok->setObjectName(u(names::确认));
   ok->setGeometry(402, 284, 90, 28);
   auto* cancel = new QPushButton(u("取消(&C)"), this);
-  cancel->setObjectName(u("取消"));
+  cancel->setObjectName(u(names::取消));
   cancel->setGeometry(498, 284, 90, 28);
   connect(face, &QComboBox::activated, this, [this] { showSampleFace(); });
   connect(ok, &QPushButton::clicked, this, [this] {
@@ -112,7 +116,7 @@ void FontPropertiesWindow::build() {
 }
 
 void FontPropertiesWindow::showSampleFace() {
-  auto* sample = findChild<QLabel*>(u("字体演示标签"));
+  auto* sample = findChild<QLabel*>(u(names::字体演示标签));
   QFont font = sample->font();
   font.setFamily(platform::gdi::installedFamilyFor(editor::toGbk(controls_->text(kFace))));
   font.setPointSize(18);
@@ -124,16 +128,16 @@ void FontPropertiesWindow::load() {
   // The faces of the panel's list, as the user knows them there.
   if (editor_.attached()) {
     editor::PanelControls& panel = editor_.controls();
-    for (int i = 0; i < panel.count("高级文字字体组合框"); ++i)
-      c.addItem(kFace, panel.itemText("高级文字字体组合框", i), 0);
+    for (int i = 0; i < panel.count(editor::panel::高级文字字体组合框); ++i)
+      c.addItem(kFace, panel.itemText(editor::panel::高级文字字体组合框, i), 0);
   }
   showSampleFace();
   document::LayerEntry* entry = editor::currentLayerEntry(editor_.document());
   if (!entry) return;
   const document::TextSettings& t = entry->object.text;
   editor::selectComboItemByText(c, kFace, editor::fromGbk(t.font.face));
-  c.setColour("高级字颜色", t.textColour);
-  c.setColour("高级字背景色", t.backgroundColour);
+  c.setColour(names::高级字颜色, t.textColour);
+  c.setColour(names::高级字背景色, t.backgroundColour);
   c.setText(kContent, editor::fromGbk(editor::fontPropertiesContent(t)));
   editor::selectComboItemByValue(c, kSize, t.font.size);
   editor::FontStyles::of(t.font).showOn(c, kStyles);
@@ -150,8 +154,8 @@ editor::FontPropertiesChoice FontPropertiesWindow::choice() {
   if (c.currentIndex(kFace) >= 0) choice.face = editor::toGbk(c.text(kFace));
   choice.size = editor::readFontSizeCombo(c, kSize);
   choice.styles = editor::FontStyles::fromToolbar(c, kStyles);
-  choice.textColour = c.colour("高级字颜色");
-  choice.backgroundColour = c.colour("高级字背景色");
+  choice.textColour = c.colour(names::高级字颜色);
+  choice.backgroundColour = c.colour(names::高级字背景色);
   choice.content = editor::toGbk(c.text(kContent));
   return choice;
 }

@@ -6,11 +6,14 @@
 #include <QPushButton>
 
 #include "app/frame/frame.h"
+#include "app/text_windows/grouping_window_names.h"
 #include "editor/canvas_editor.h"
 #include "editor/processing_and_grouping.h"
 #include "platform/text.h"
 
 namespace qb::app {
+
+namespace names = grouping_window;
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -34,13 +37,13 @@ GroupingWindow::GroupingWindow(editor::CanvasEditor& editor, QWidget* parent) : 
   resize(420, 170);
   auto* group = new QGroupBox(u("分段设置:"), this);
   group->setGeometry(10, 8, 400, 100);
-  separator_ = row(group, "分段符号:", "分段符号编辑框", "(默认空格)", 28);
-  rule_ = row(group, "分段规则:", "分段规则编辑框", "(逗号分割,如: 1,2,3,4)", 62);
+  separator_ = row(group, "分段符号:", names::分段符号编辑框, "(默认空格)", 28);
+  rule_ = row(group, "分段规则:", names::分段规则编辑框, "(逗号分割,如: 1,2,3,4)", 62);
   auto* ok = new QPushButton(u("确定(&O)"), this);
-  ok->setObjectName(u("确认"));
+  ok->setObjectName(u(names::确认));
   ok->setGeometry(120, 124, 86, 28);
   auto* cancel = new QPushButton(u("取消(&C)"), this);
-  cancel->setObjectName(u("取消"));
+  cancel->setObjectName(u(names::取消));
   cancel->setGeometry(216, 124, 86, 28);
   translateNewWindow(this);
   if (document::LayerEntry* entry = editor::currentLayerEntry(editor_.document()))

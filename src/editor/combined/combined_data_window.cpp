@@ -23,10 +23,12 @@
 #include "data/serial_style.h"
 #include "document/object_names.h"
 #include "editor/canvas_editor.h"
+#include "editor/combined/combined_data_window_names.h"
 #include "editor/content/content_support.h"
 #include "editor/editor_messages.h"
 #include "editor/panel/page_tables.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/clock.h"
 #include "platform/text.h"
@@ -37,14 +39,17 @@
 #include "text/translation_hook.h"
 
 namespace qb::editor {
+
+namespace names = combined_data_window;
 namespace {
 
 using Kind = document::CombinedElementKind;
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
-const char* const kKindRadios[] = {"单选框0_图形对象", "单选框1_文本",   "单选框2_流水号", "单选框3_数据库",
-                                   "单选框4_日期",     "单选框5_时间",   "单选框6_校验码", "单选框7_控制符号"};
+const char* const kKindRadios[] = {names::单选框0_图形对象, names::单选框1_文本,    names::单选框2_流水号,
+                                   names::单选框3_数据库,   names::单选框4_日期,    names::单选框5_时间,
+                                   names::单选框6_校验码,   names::单选框7_控制符号};
 const char* const kKindCaptions[] = {"图形对象", "固定文本", "流水号", "数据库", "日期", "时间", "校验码", "控制符号"};
 const char* const kPageCaptions[] = {"图形对象", "固定文字", "流水条码", "数据库", "日期", "时间", "校验码", "控制符号"};
 constexpr int kCheckMethods = 11;
@@ -141,14 +146,15 @@ CombinedDataWindow::CombinedDataWindow(CanvasEditor& editor, QWidget* parent) : 
   fillTree();
   const int current = editor_.document().currentObject;
   if (current != 0 && data::isReferencedByCombinedData(editor_.document(), current)) {
-    find<QComboBox>("组合_图层组合框")->setEnabled(false);
-    find<QLabel>("提示标签1")->show();
-    find<QRadioButton>("单选框1_文本")->setChecked(true);
+    find<QComboBox>(names::组合_图层组合框)->setEnabled(false);
+    find<QLabel>(names::提示标签1)->show();
+    find<QRadioButton>(names::单选框1_文本)->setChecked(true);
     kindChosen(int(Kind::FixedText));
   }
   document::LayerEntry* entry = currentEntry(editor_);
   if (entry && entry->object.objectType == document::ObjectType::Barcode)
-    find<QRadioButton>("单选框7_控制符号")->setVisible(takesControlSymbols(entry->object.barcode.symbology));
+    find<QRadioButton>(names::单选框7_控制符号)
+        ->setVisible(takesControlSymbols(entry->object.barcode.symbology));
 }
 
 void CombinedDataWindow::build() {
@@ -166,7 +172,7 @@ void CombinedDataWindow::build() {
   left->addWidget(kinds);
   auto* properties = new QGroupBox(u("数据属性:"), this);
   auto* propertiesLayout = new QVBoxLayout(properties);
-  auto* pages = named(new QTabWidget(properties), "组合数据_选择夹");
+  auto* pages = named(new QTabWidget(properties), names::组合数据_选择夹);
   // The page follows the kind radio; the radios decide what is made.
   pages->tabBar()->hide();
   for (int k = 0; k < data::kCombinedKindCount; ++k) pages->addTab(buildPage(k), u(kPageCaptions[k]));
@@ -175,8 +181,8 @@ void CombinedDataWindow::build() {
   auto* middle = new QVBoxLayout;
   top->addLayout(middle);
   middle->addStretch();
-  auto* addButton = named(new QPushButton(u("添加"), this), "添加");
-  auto* editButton = named(new QPushButton(u("编辑"), this), "编辑");
+  auto* addButton = named(new QPushButton(u("添加"), this), names::添加);
+  auto* editButton = named(new QPushButton(u("编辑"), this), names::编辑);
   connect(addButton, &QPushButton::clicked, this, [this] { add(); });
   connect(editButton, &QPushButton::clicked, this, [this] { edit(); });
   middle->addWidget(addButton);
@@ -185,7 +191,7 @@ void CombinedDataWindow::build() {
   auto* right = new QVBoxLayout;
   top->addLayout(right, 2);
   right->addWidget(new QLabel(u(" 组合数据列表:"), this));
-  auto* bar = named(new QToolBar(this), "组合数据工具条");
+  auto* bar = named(new QToolBar(this), names::组合数据工具条);
   int button = 0;
   for (const char* caption : {"下移", "上移", "删除", "别名"}) {
     QAction* action = bar->addAction(u(caption));
@@ -193,16 +199,16 @@ void CombinedDataWindow::build() {
     ++button;
   }
   right->addWidget(bar);
-  tree_ = named(new QTreeWidget(this), "组合树型框");
+  tree_ = named(new QTreeWidget(this), names::组合树型框);
   tree_->setHeaderHidden(true);
   tree_->setRootIsDecorated(false);
   tree_->installEventFilter(this);
   connect(tree_, &QTreeWidget::currentItemChanged, this, [this] { showElement(); });
   right->addWidget(tree_, 1);
   auto* buttons = new QHBoxLayout;
-  auto* ok = named(new QPushButton(u("确定(&O)"), this), "确认");
-  auto* cancel = named(new QPushButton(u("取消(&C)"), this), "取消");
-  auto* help = named(new QPushButton(u("帮助(&H)"), this), "帮助");
+  auto* ok = named(new QPushButton(u("确定(&O)"), this), names::确认);
+  auto* cancel = named(new QPushButton(u("取消(&C)"), this), names::取消);
+  auto* help = named(new QPushButton(u("帮助(&H)"), this), names::帮助);
   connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(help, &QPushButton::clicked, this, [this] {
@@ -234,44 +240,44 @@ QWidget* CombinedDataWindow::buildPage(int kind) {
   };
   switch (Kind(kind)) {
     case Kind::ObjectValue: {
-      auto* notice = named(new QLabel(u("当前图形被其他图形引用，禁止使用本功能。"), page), "提示标签1");
+      auto* notice = named(new QLabel(u("当前图形被其他图形引用，禁止使用本功能。"), page), names::提示标签1);
       notice->hide();
       grid->addWidget(notice, row++, 0, 1, 2);
-      line("图形:", named(new QComboBox(page), "组合_图层组合框"));
+      line("图形:", named(new QComboBox(page), names::组合_图层组合框));
       break;
     }
     case Kind::FixedText:
-      line("文本:", edit("组合_固定文本编辑框", ""));
+      line("文本:", edit(names::组合_固定文本编辑框, ""));
       break;
     case Kind::SerialValue: {
-      line("起始:", edit("组合_起始号编辑框", ""));
-      auto* styles = named(new QComboBox(page), "组合_流水样式组合框");
+      line("起始:", edit(names::组合_起始号编辑框, ""));
+      auto* styles = named(new QComboBox(page), names::组合_流水样式组合框);
       fillSerialStyles(styles);
       line("样式:", styles);
-      auto* alphabet = edit("组合_码表编辑框", "0123456789");
+      auto* alphabet = edit(names::组合_码表编辑框, "0123456789");
       alphabet->setEnabled(false);
       line("码表:", alphabet);
       connect(styles, &QComboBox::activated, this, [alphabet](int style) { showAlphabet(alphabet, style); });
-      auto* up = named(new QRadioButton(u("递增"), page), "组合_递增单选框");
-      auto* down = named(new QRadioButton(u("递减"), page), "组合_递减单选框");
+      auto* up = named(new QRadioButton(u("递增"), page), names::组合_递增单选框);
+      auto* down = named(new QRadioButton(u("递减"), page), names::组合_递减单选框);
       up->setChecked(true);
       grid->addWidget(up, row, 0);
       grid->addWidget(down, row++, 1);
-      line("增减量:", edit("组合_增减量框", "1"));
-      auto* threshold = edit("组合_阈值框", "2");
+      line("增减量:", edit(names::组合_增减量框, "1"));
+      auto* threshold = edit(names::组合_阈值框, "2");
       threshold->setEnabled(false);
-      auto* thresholdOn = named(new QCheckBox(u("阈值:"), page), "组合_阈值选择框");
+      auto* thresholdOn = named(new QCheckBox(u("阈值:"), page), names::组合_阈值选择框);
       grid->addWidget(thresholdOn, row, 0);
       grid->addWidget(threshold, row++, 1);
       connect(thresholdOn, &QCheckBox::clicked, threshold, [threshold](bool on) { threshold->setEnabled(on); });
-      check("组合_打印后更新选择框", "打印后更新数据");
-      check("组合_内部流水选择框", "内部流水");
+      check(names::组合_打印后更新选择框, "打印后更新数据");
+      check(names::组合_内部流水选择框, "内部流水");
       break;
     }
     case Kind::SourceField: {
-      auto* sources = named(new QComboBox(page), "组合_数据源组合框");
+      auto* sources = named(new QComboBox(page), names::组合_数据源组合框);
       line("数据源名:", sources);
-      auto* fields = named(new QComboBox(page), "组合_字段组合框");
+      auto* fields = named(new QComboBox(page), names::组合_字段组合框);
       line("连接字段:", fields);
       connect(sources, &QComboBox::activated, this, [this, sources, fields](int row) {
         fields->clear();
@@ -280,11 +286,11 @@ QWidget* CombinedDataWindow::buildPage(int kind) {
         const auto names = data::chosenFieldNames(editor_.document(), toGbk(sources->itemText(row)));
         for (size_t i = 1; i < names.size(); ++i) fields->addItem(fromModel(names[i]), int(i));
       });
-      check("组合_忽略空数据选择框", "允许空数据");
-      auto* asSerial = check("组合_转为流水选择框", "多份打印时作为流水起始号");
+      check(names::组合_忽略空数据选择框, "允许空数据");
+      auto* asSerial = check(names::组合_转为流水选择框, "多份打印时作为流水起始号");
       connect(asSerial, &QCheckBox::clicked, this, [this] { conversionChosen(); });
-      auto* special = check("组合_数据特殊处理选择框", "特殊处理");
-      auto* specialButton = named(new QPushButton(u("数据特殊处理"), page), "组合_数据特殊处理按钮");
+      auto* special = check(names::组合_数据特殊处理选择框, "特殊处理");
+      auto* specialButton = named(new QPushButton(u("数据特殊处理"), page), names::组合_数据特殊处理按钮);
       specialButton->setEnabled(false);
       grid->addWidget(specialButton, row++, 1);
       connect(special, &QCheckBox::clicked, specialButton, [specialButton](bool on) { specialButton->setEnabled(on); });
@@ -293,43 +299,46 @@ QWidget* CombinedDataWindow::buildPage(int kind) {
         document::DataProcessingRule rule = editedProcessingRule();
         if (processingEditor()(rule)) editedProcessingRule() = rule;
       });
-      auto* frame = named(new QGroupBox(page), "转流水外形框");
+      auto* frame = named(new QGroupBox(page), names::转流水外形框);
       auto* frameGrid = new QGridLayout(frame);
-      auto* convStyles = named(new QComboBox(frame), "组合_转流水样式组合框");
+      auto* convStyles = named(new QComboBox(frame), names::组合_转流水样式组合框);
       fillSerialStyles(convStyles);
-      auto* convAlphabet = named(new QLineEdit(u("0123456789"), frame), "组合_转码表编辑框");
+      auto* convAlphabet = named(new QLineEdit(u("0123456789"), frame), names::组合_转码表编辑框);
       convAlphabet->setEnabled(false);
       connect(convStyles, &QComboBox::activated, this,
               [convAlphabet](int style) { showAlphabet(convAlphabet, style); });
-      auto* convUp = named(new QRadioButton(u("递增"), frame), "组合_转递增单选框");
+      auto* convUp = named(new QRadioButton(u("递增"), frame), names::组合_转递增单选框);
       convUp->setChecked(true);
-      frameGrid->addWidget(named(new QLabel(u("样式:"), frame), "标签3"), 0, 0);
+      frameGrid->addWidget(named(new QLabel(u("样式:"), frame), names::标签3), 0, 0);
       frameGrid->addWidget(convStyles, 0, 1);
-      frameGrid->addWidget(named(new QLabel(u("码表:"), frame), "标签4"), 1, 0);
+      frameGrid->addWidget(named(new QLabel(u("码表:"), frame), names::标签4), 1, 0);
       frameGrid->addWidget(convAlphabet, 1, 1);
       frameGrid->addWidget(convUp, 2, 0);
-      frameGrid->addWidget(named(new QRadioButton(u("递减"), frame), "组合_转递减单选框"), 2, 1);
-      frameGrid->addWidget(named(new QLabel(u("增减量:"), frame), "标签6"), 3, 0);
-      frameGrid->addWidget(named(new QLineEdit(u("1"), frame), "组合_转增减量框"), 3, 1);
+      frameGrid->addWidget(named(new QRadioButton(u("递减"), frame), names::组合_转递减单选框), 2, 1);
+      frameGrid->addWidget(named(new QLabel(u("增减量:"), frame), names::标签6), 3, 0);
+      frameGrid->addWidget(named(new QLineEdit(u("1"), frame), names::组合_转增减量框), 3, 1);
       grid->addWidget(frame, row++, 0, 1, 2);
       break;
     }
     case Kind::DateValue:
     case Kind::TimeValue: {
       const bool date = Kind(kind) == Kind::DateValue;
-      auto* styles = named(new QComboBox(page), date ? "组合_日期样式组合框" : "组合_时间样式组合框");
+      auto* styles =
+          named(new QComboBox(page), date ? names::组合_日期样式组合框 : names::组合_时间样式组合框);
       for (const std::string& choice : date ? text::dateStyleChoices(now(), false) : text::timeStyleChoices(now(), false))
         styles->addItem(fromModel(choice));
       styles->setCurrentIndex(0);
       line("样式:", styles);
-      line(date ? "增减天数:" : "增减分钟:", edit(date ? "组合_日期增减" : "组合_时间增减", "0"));
+      line(date ? "增减天数:" : "增减分钟:", edit(date ? names::组合_日期增减 : names::组合_时间增减, "0"));
       break;
     }
     case Kind::CheckDigit: {
-      auto* hint = named(new QLabel(u("适用于：25码、EAN-13\\8、UPC-A\\E、EAN-128、SCC、SSCC、国家电网。"), page), "提示标签");
+      auto* hint =
+          named(new QLabel(u("适用于：25码、EAN-13\\8、UPC-A\\E、EAN-128、SCC、SSCC、国家电网。"), page),
+                names::提示标签);
       hint->setWordWrap(true);
       grid->addWidget(hint, row++, 0, 1, 2);
-      auto* methods = named(new QComboBox(page), "组合_校验码组合框");
+      auto* methods = named(new QComboBox(page), names::组合_校验码组合框);
       for (int m = 0; m < kCheckMethods; ++m) methods->addItem(fromModel(data::checkMethodName(m)), m);
       methods->setCurrentIndex(0);
       connect(methods, &QComboBox::activated, this, [this] { checkMethodChosen(); });
@@ -337,7 +346,7 @@ QWidget* CombinedDataWindow::buildPage(int kind) {
       break;
     }
     case Kind::ControlSymbol: {
-      auto* symbols = named(new QComboBox(page), "组合_控制符号组合框");
+      auto* symbols = named(new QComboBox(page), names::组合_控制符号组合框);
       for (int r = 0; r < data::kControlSymbolCount; ++r) symbols->addItem(u(data::kControlSymbolListTexts[r]), r);
       symbols->setCurrentIndex(0);
       line("控制符号:", symbols);
@@ -349,7 +358,7 @@ QWidget* CombinedDataWindow::buildPage(int kind) {
 }
 
 void CombinedDataWindow::fillSources() {
-  auto* sources = find<QComboBox>("组合_数据源组合框");
+  auto* sources = find<QComboBox>(names::组合_数据源组合框);
   sources->clear();
   sources->setEnabled(true);
   sources->addItem(translatedText("＠不连接"), 0);
@@ -357,11 +366,11 @@ void CombinedDataWindow::fillSources() {
   for (size_t i = 0; i < objects.size(); ++i)
     if (objects[i].object.objectType == document::ObjectType::DataSource) sources->addItem(fromModel(objects[i].name), int(i) + 1);
   sources->setCurrentIndex(0);
-  find<QComboBox>("组合_字段组合框")->clear();
+  find<QComboBox>(names::组合_字段组合框)->clear();
 }
 
 void CombinedDataWindow::fillObjectCombo() {
-  auto* combo = find<QComboBox>("组合_图层组合框");
+  auto* combo = find<QComboBox>(names::组合_图层组合框);
   combo->clear();
   combo->addItem(u("---------") + translatedText("请选择图形") + u("---------"), 0);
   const document::LabelDocument& doc = editor_.document();
@@ -391,7 +400,7 @@ void CombinedDataWindow::selectRow(int row, bool quietly) {
 }
 
 void CombinedDataWindow::kindChosen(int kind) {
-  find<QTabWidget>("组合数据_选择夹")->setCurrentIndex(kind);
+  find<QTabWidget>(names::组合数据_选择夹)->setCurrentIndex(kind);
 }
 
 int CombinedDataWindow::checkedKind() const {
@@ -412,72 +421,72 @@ void CombinedDataWindow::showElement() {
   auto setText = [this](const char* box, const QString& text) { find<QLineEdit>(box)->setText(text); };
   switch (Kind(e.kind)) {
     case Kind::ObjectValue: {
-      auto* combo = find<QComboBox>("组合_图层组合框");
+      auto* combo = find<QComboBox>(names::组合_图层组合框);
       const int found = combo->findData(e.objectIndex);
       if (found >= 0) combo->setCurrentIndex(found);
       break;
     }
     case Kind::FixedText:
-      setText("组合_固定文本编辑框", fromModel(e.fixedText));
+      setText(names::组合_固定文本编辑框, fromModel(e.fixedText));
       break;
     case Kind::SerialValue: {
       const document::CombinedSerial& s = e.serial;
-      setText("组合_起始号编辑框", fromModel(s.startText));
-      setIndex("组合_流水样式组合框", s.style);
-      find<QRadioButton>("组合_递增单选框")->setChecked(s.decrement == 0);
-      find<QRadioButton>("组合_递减单选框")->setChecked(s.decrement == 1);
-      setText("组合_增减量框", intText(s.step));
-      find<QCheckBox>("组合_阈值选择框")->setChecked(s.thresholdOn != 0);
-      find<QLineEdit>("组合_阈值框")->setEnabled(s.thresholdOn != 0);
-      setText("组合_阈值框", intText(s.threshold <= 2 ? 2 : s.threshold));
-      find<QCheckBox>("组合_打印后更新选择框")->setChecked(s.updateAfterPrint != 0);
-      showAlphabet(find<QLineEdit>("组合_码表编辑框"), s.style);
-      if (s.style == data::kCustomSerialStyle) setText("组合_码表编辑框", fromModel(s.alphabet));
-      find<QCheckBox>("组合_内部流水选择框")->setChecked(s.internalSerial != 0);
+      setText(names::组合_起始号编辑框, fromModel(s.startText));
+      setIndex(names::组合_流水样式组合框, s.style);
+      find<QRadioButton>(names::组合_递增单选框)->setChecked(s.decrement == 0);
+      find<QRadioButton>(names::组合_递减单选框)->setChecked(s.decrement == 1);
+      setText(names::组合_增减量框, intText(s.step));
+      find<QCheckBox>(names::组合_阈值选择框)->setChecked(s.thresholdOn != 0);
+      find<QLineEdit>(names::组合_阈值框)->setEnabled(s.thresholdOn != 0);
+      setText(names::组合_阈值框, intText(s.threshold <= 2 ? 2 : s.threshold));
+      find<QCheckBox>(names::组合_打印后更新选择框)->setChecked(s.updateAfterPrint != 0);
+      showAlphabet(find<QLineEdit>(names::组合_码表编辑框), s.style);
+      if (s.style == data::kCustomSerialStyle) setText(names::组合_码表编辑框, fromModel(s.alphabet));
+      find<QCheckBox>(names::组合_内部流水选择框)->setChecked(s.internalSerial != 0);
       break;
     }
     case Kind::SourceField: {
       const document::CombinedSourceField& f = e.source;
-      auto* sources = find<QComboBox>("组合_数据源组合框");
+      auto* sources = find<QComboBox>(names::组合_数据源组合框);
       const int source = sources->findText(fromModel(f.sourceName));
       if (source >= 0) {
         sources->setCurrentIndex(source);
         emit sources->activated(source);
-        auto* fields = find<QComboBox>("组合_字段组合框");
+        auto* fields = find<QComboBox>(names::组合_字段组合框);
         const int field = fields->findText(fromModel(f.fieldName));
         if (field >= 0) fields->setCurrentIndex(field);
       }
-      find<QCheckBox>("组合_转为流水选择框")->setChecked(f.asSerialStart != 0);
-      find<QCheckBox>("组合_忽略空数据选择框")->setChecked(f.allowEmpty != 0);
-      find<QCheckBox>("组合_数据特殊处理选择框")->setChecked(f.processing.mode != 0);
-      find<QPushButton>("组合_数据特殊处理按钮")->setEnabled(f.processing.mode != 0);
+      find<QCheckBox>(names::组合_转为流水选择框)->setChecked(f.asSerialStart != 0);
+      find<QCheckBox>(names::组合_忽略空数据选择框)->setChecked(f.allowEmpty != 0);
+      find<QCheckBox>(names::组合_数据特殊处理选择框)->setChecked(f.processing.mode != 0);
+      find<QPushButton>(names::组合_数据特殊处理按钮)->setEnabled(f.processing.mode != 0);
       editedProcessingRule() = f.processing;
       conversionChosen();
       if (f.asSerialStart == 1) {
-        setIndex("组合_转流水样式组合框", f.conversion.style);
-        find<QRadioButton>("组合_转递增单选框")->setChecked(f.conversion.decrement == 0);
-        find<QRadioButton>("组合_转递减单选框")->setChecked(f.conversion.decrement != 0);
-        setText("组合_转增减量框", intText(f.conversion.step));
-        showAlphabet(find<QLineEdit>("组合_转码表编辑框"), f.conversion.style);
+        setIndex(names::组合_转流水样式组合框, f.conversion.style);
+        find<QRadioButton>(names::组合_转递增单选框)->setChecked(f.conversion.decrement == 0);
+        find<QRadioButton>(names::组合_转递减单选框)->setChecked(f.conversion.decrement != 0);
+        setText(names::组合_转增减量框, intText(f.conversion.step));
+        showAlphabet(find<QLineEdit>(names::组合_转码表编辑框), f.conversion.style);
         if (f.conversion.style == data::kCustomSerialStyle)
-          setText("组合_转码表编辑框", fromModel(f.conversion.alphabet));
+          setText(names::组合_转码表编辑框, fromModel(f.conversion.alphabet));
       }
       break;
     }
     case Kind::DateValue:
-      setIndex("组合_日期样式组合框", e.date.style);
-      setText("组合_日期增减", intText(e.date.dayOffset));
+      setIndex(names::组合_日期样式组合框, e.date.style);
+      setText(names::组合_日期增减, intText(e.date.dayOffset));
       break;
     case Kind::TimeValue:
-      setIndex("组合_时间样式组合框", e.time.style);
-      setText("组合_时间增减", intText(e.time.minuteOffset));
+      setIndex(names::组合_时间样式组合框, e.time.style);
+      setText(names::组合_时间增减, intText(e.time.minuteOffset));
       break;
     case Kind::CheckDigit:
-      setIndex("组合_校验码组合框", e.checkMethod);
+      setIndex(names::组合_校验码组合框, e.checkMethod);
       checkMethodChosen();
       break;
     case Kind::ControlSymbol:
-      setIndex("组合_控制符号组合框", e.controlSymbol);
+      setIndex(names::组合_控制符号组合框, e.controlSymbol);
       break;
   }
 }
@@ -485,13 +494,13 @@ void CombinedDataWindow::showElement() {
 bool CombinedDataWindow::validateInput() {
   const int kind = checkedKind();
   data::NewElementInput in;
-  in.objectRow = find<QComboBox>("组合_图层组合框")->currentIndex();
-  if (!find<QComboBox>("组合_图层组合框")->isEnabled()) in.objectRow = 0;
-  in.fixedText = toGbk(find<QLineEdit>("组合_固定文本编辑框")->text());
-  in.startText = toGbk(find<QLineEdit>("组合_起始号编辑框")->text());
-  in.sourceRow = find<QComboBox>("组合_数据源组合框")->currentIndex();
-  in.fieldChosen = find<QComboBox>("组合_字段组合框")->currentIndex() >= 0;
-  in.controlSymbolRow = find<QComboBox>("组合_控制符号组合框")->currentIndex();
+  in.objectRow = find<QComboBox>(names::组合_图层组合框)->currentIndex();
+  if (!find<QComboBox>(names::组合_图层组合框)->isEnabled()) in.objectRow = 0;
+  in.fixedText = toGbk(find<QLineEdit>(names::组合_固定文本编辑框)->text());
+  in.startText = toGbk(find<QLineEdit>(names::组合_起始号编辑框)->text());
+  in.sourceRow = find<QComboBox>(names::组合_数据源组合框)->currentIndex();
+  in.fieldChosen = find<QComboBox>(names::组合_字段组合框)->currentIndex() >= 0;
+  in.controlSymbolRow = find<QComboBox>(names::组合_控制符号组合框)->currentIndex();
   if (kind < 0) return false;
   if (std::optional<std::string> problem = data::newElementProblem(kind, in)) {
     showEditorMessage(platform::gbkToUtf8(*problem).c_str(), platform::MessageIcon::Stop);
@@ -509,57 +518,57 @@ document::CombinedElement CombinedDataWindow::buildElement() const {
   auto checked = [this](const char* box) { return find<QAbstractButton>(box)->isChecked() ? 1 : 0; };
   switch (Kind(e.kind)) {
     case Kind::ObjectValue: {
-      auto* combo = find<QComboBox>("组合_图层组合框");
+      auto* combo = find<QComboBox>(names::组合_图层组合框);
       e.objectIndex = combo->currentData().toInt();
       e.objectName = toGbk(combo->currentText());
       break;
     }
     case Kind::FixedText:
-      e.fixedText = text("组合_固定文本编辑框");
+      e.fixedText = text(names::组合_固定文本编辑框);
       break;
     case Kind::SerialValue: {
       document::CombinedSerial& s = e.serial;
-      s.startText = text("组合_起始号编辑框");
-      s.style = index("组合_流水样式组合框");
-      s.decrement = checked("组合_递增单选框") ? 0 : 1;
-      s.step = number("组合_增减量框");
-      s.thresholdOn = checked("组合_阈值选择框");
-      s.threshold = number("组合_阈值框");
-      s.updateAfterPrint = checked("组合_打印后更新选择框");
-      s.alphabet = text("组合_码表编辑框");
-      s.internalSerial = checked("组合_内部流水选择框");
+      s.startText = text(names::组合_起始号编辑框);
+      s.style = index(names::组合_流水样式组合框);
+      s.decrement = checked(names::组合_递增单选框) ? 0 : 1;
+      s.step = number(names::组合_增减量框);
+      s.thresholdOn = checked(names::组合_阈值选择框);
+      s.threshold = number(names::组合_阈值框);
+      s.updateAfterPrint = checked(names::组合_打印后更新选择框);
+      s.alphabet = text(names::组合_码表编辑框);
+      s.internalSerial = checked(names::组合_内部流水选择框);
       break;
     }
     case Kind::SourceField: {
       document::CombinedSourceField& f = e.source;
-      auto* fields = find<QComboBox>("组合_字段组合框");
-      f.sourceName = toGbk(find<QComboBox>("组合_数据源组合框")->currentText());
+      auto* fields = find<QComboBox>(names::组合_字段组合框);
+      f.sourceName = toGbk(find<QComboBox>(names::组合_数据源组合框)->currentText());
       f.fieldName = toGbk(fields->currentText());
       f.fieldNumber = data::fieldNumberForChoice(editor_.document(), f.sourceName, fields->currentIndex());
-      f.asSerialStart = checked("组合_转为流水选择框");
-      f.allowEmpty = checked("组合_忽略空数据选择框");
+      f.asSerialStart = checked(names::组合_转为流水选择框);
+      f.allowEmpty = checked(names::组合_忽略空数据选择框);
       if (f.asSerialStart == 1) {
-        f.conversion.style = index("组合_转流水样式组合框");
-        f.conversion.decrement = checked("组合_转递增单选框") ? 0 : 1;
-        f.conversion.step = number("组合_转增减量框");
-        f.conversion.alphabet = text("组合_转码表编辑框");
+        f.conversion.style = index(names::组合_转流水样式组合框);
+        f.conversion.decrement = checked(names::组合_转递增单选框) ? 0 : 1;
+        f.conversion.step = number(names::组合_转增减量框);
+        f.conversion.alphabet = text(names::组合_转码表编辑框);
       }
-      if (checked("组合_数据特殊处理选择框")) f.processing = editedProcessingRule();
+      if (checked(names::组合_数据特殊处理选择框)) f.processing = editedProcessingRule();
       break;
     }
     case Kind::DateValue:
-      e.date.style = index("组合_日期样式组合框");
-      e.date.dayOffset = number("组合_日期增减");
+      e.date.style = index(names::组合_日期样式组合框);
+      e.date.dayOffset = number(names::组合_日期增减);
       break;
     case Kind::TimeValue:
-      e.time.style = index("组合_时间样式组合框");
-      e.time.minuteOffset = number("组合_时间增减");
+      e.time.style = index(names::组合_时间样式组合框);
+      e.time.minuteOffset = number(names::组合_时间增减);
       break;
     case Kind::CheckDigit:
-      e.checkMethod = index("组合_校验码组合框");
+      e.checkMethod = index(names::组合_校验码组合框);
       break;
     case Kind::ControlSymbol:
-      e.controlSymbol = index("组合_控制符号组合框");
+      e.controlSymbol = index(names::组合_控制符号组合框);
       break;
   }
   return e;
@@ -637,10 +646,11 @@ bool CombinedDataWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CombinedDataWindow::conversionChosen() {
-  const bool on = find<QCheckBox>("组合_转为流水选择框")->isChecked();
-  for (const char* name : {"转流水外形框", "组合_转流水样式组合框", "组合_转递增单选框", "组合_转递减单选框", "组合_转增减量框"})
+  const bool on = find<QCheckBox>(names::组合_转为流水选择框)->isChecked();
+  for (const char* name : {names::转流水外形框, names::组合_转流水样式组合框, names::组合_转递增单选框,
+                           names::组合_转递减单选框, names::组合_转增减量框})
     find<QWidget>(name)->setEnabled(on);
-  for (const char* name : {"标签3", "标签4", "标签6"}) {
+  for (const char* name : {names::标签3, names::标签4, names::标签6}) {
     QPalette palette = find<QLabel>(name)->palette();
     palette.setColor(QPalette::WindowText, on ? QColor(0, 0, 0) : QColor(128, 128, 128));
     find<QLabel>(name)->setPalette(palette);
@@ -648,8 +658,8 @@ void CombinedDataWindow::conversionChosen() {
 }
 
 void CombinedDataWindow::checkMethodChosen() {
-  auto* hint = find<QLabel>("提示标签");
-  const int row = find<QComboBox>("组合_校验码组合框")->currentIndex();
+  auto* hint = find<QLabel>(names::提示标签);
+  const int row = find<QComboBox>(names::组合_校验码组合框)->currentIndex();
   if (row >= 0 && row < kCheckMethods) hint->setText(u(kCheckHints[row]));
   hint->setText(translatedText(hint->text().toUtf8().constData()));
 }
@@ -671,13 +681,21 @@ void storeCombinedList(CanvasEditor& editor, const document::CombinedElementList
     const char* contentBox;
   };
   static const Radios kRadios[] = {
-      {10, "高级_固定单选框1",
-       {"高级_流水号文本单选框2", "高级_日期文本单选框3", "高级_时间文本单选框4", "高级_数据源文本单选框5",
-        "高级_打印输入单选框6", "高级文字_组合数据单选框"},
-       "高级字内容框"},
-      {8, "条码_固定单选框", {"条码_流水号单选框", "条码_数据库单选框", "条码_打印输入单选框", "条码_组合数据单选框"}, nullptr},
-      {14, "二维码_固定单选框",
-       {"二维码_流水号单选框", "二维码_数据库单选框", "二维码_打印输入单选框", "二维码_组合数据单选框"}, nullptr},
+      {10,
+       panel::高级_固定单选框1,
+       {panel::高级_流水号文本单选框2, panel::高级_日期文本单选框3, panel::高级_时间文本单选框4,
+        panel::高级_数据源文本单选框5, panel::高级_打印输入单选框6, panel::高级文字_组合数据单选框},
+       panel::高级字内容框},
+      {8,
+       panel::条码_固定单选框,
+       {panel::条码_流水号单选框, panel::条码_数据库单选框, panel::条码_打印输入单选框,
+        panel::条码_组合数据单选框},
+       nullptr},
+      {14,
+       panel::二维码_固定单选框,
+       {panel::二维码_流水号单选框, panel::二维码_数据库单选框, panel::二维码_打印输入单选框,
+        panel::二维码_组合数据单选框},
+       nullptr},
   };
   if (list.empty())
     for (const Radios& r : kRadios)

@@ -9,10 +9,13 @@
 
 #include "document/object_names.h"
 #include "editor/canvas_editor.h"
+#include "editor/combined/interface_variables_window_names.h"
 #include "editor/editor_views.h"
 #include "platform/text.h"
 
 namespace qb::editor {
+
+namespace names = interface_variables_window;
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -57,13 +60,13 @@ InterfaceVariablesWindow::InterfaceVariablesWindow(CanvasEditor& editor, QWidget
   setModal(true);
   auto* layout = new QVBoxLayout(this);
   auto* caption = new QLabel(u(" 请选择设为接口变量的图形："), this);
-  caption->setObjectName(u("说明标签"));
+  caption->setObjectName(u(names::说明标签));
   layout->addWidget(caption);
   list_ = new QListWidget(this);
-  list_->setObjectName(u("选择列表框1"));
+  list_->setObjectName(u(names::选择列表框1));
   layout->addWidget(list_, 1);
   content_ = new QLineEdit(u("*"), this);
-  content_->setObjectName(u("编辑框1"));
+  content_->setObjectName(u(names::编辑框1));
   content_->setReadOnly(true);
   layout->addWidget(content_);
   auto* buttons = new QHBoxLayout;
@@ -74,9 +77,9 @@ InterfaceVariablesWindow::InterfaceVariablesWindow(CanvasEditor& editor, QWidget
     return b;
   };
   buttons->addStretch();
-  connect(button("超级按钮4", "确定(&O)"), &QPushButton::clicked, this, [this] { confirm(); });
-  connect(button("超级按钮1", "取消(&C)"), &QPushButton::clicked, this, &QDialog::reject);
-  connect(button("超级按钮2", "帮助(&H)"), &QPushButton::clicked, this, [this] {
+  connect(button(names::超级按钮4, "确定(&O)"), &QPushButton::clicked, this, [this] { confirm(); });
+  connect(button(names::超级按钮1, "取消(&C)"), &QPushButton::clicked, this, &QDialog::reject);
+  connect(button(names::超级按钮2, "帮助(&H)"), &QPushButton::clicked, this, [this] {
     if (help_) help_();
   });
   layout->addLayout(buttons);

@@ -10,6 +10,7 @@
 #include "editor/editor_views.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_fill.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/panel/serial_alphabet.h"
 #include "platform/ui/control_events.h"
@@ -238,9 +239,9 @@ void CodeContentEvents::serialRadio() {
 
 void CodeContentEvents::showFixedDataLength() {
   PanelControls& c = editor_.controls();
-  if (c.currentIndex("条码类型组合框") < 0) return;
+  if (c.currentIndex(panel::条码类型组合框) < 0) return;
   platform::SuppressControlEvents guard;
-  const barcode::SymbologyInfo* info = barcode::findSymbology(selectedItemValue(c, "条码类型组合框"));
+  const barcode::SymbologyInfo* info = barcode::findSymbology(selectedItemValue(c, panel::条码类型组合框));
   const int length = info ? info->fixedInputLength : 0;
   c.setText(n_.maxLength, intText(length));
   c.setEnabled(n_.maxLength, length == 0);

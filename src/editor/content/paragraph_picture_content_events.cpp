@@ -8,6 +8,7 @@
 #include "editor/object_property_editor.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_fill.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/ui/control_events.h"
 
@@ -16,13 +17,13 @@ namespace {
 
 using ParagraphMode = document::ParagraphContentMode;
 
-constexpr const char* kTabs = "段落_高级选择夹";
-constexpr const char* kSourceCombo = "段落_数据源组合框";
-constexpr const char* kFieldCombo = "段落_字段组合框";
-constexpr const char* kPrompt = "段落_提示说明文字框";
-constexpr const char* kMaxLength = "段落_限制长度文字框";
-constexpr const char* kPictureSources = "图片_数据源组合框";
-constexpr const char* kPictureFields = "图片_字段组合框";
+constexpr const char* kTabs = panel::段落_高级选择夹;
+constexpr const char* kSourceCombo = panel::段落_数据源组合框;
+constexpr const char* kFieldCombo = panel::段落_字段组合框;
+constexpr const char* kPrompt = panel::段落_提示说明文字框;
+constexpr const char* kMaxLength = panel::段落_限制长度文字框;
+constexpr const char* kPictureSources = panel::图片_数据源组合框;
+constexpr const char* kPictureFields = panel::图片_字段组合框;
 
 enum ParagraphPage { kSourcePage = 0, kInputPage = 1 };
 
@@ -46,11 +47,11 @@ bool ParagraphContentEvents::handle(const PanelEvent& e) {
   const std::string& control = e.control;
   if (e.kind == PanelEventKind::TextChanged) return textChanged(control);
   if (e.kind == PanelEventKind::Clicked) {
-    if (control == "段落_固定单选框") {
+    if (control == panel::段落_固定单选框) {
       fixedRadio();
-    } else if (control == "段落_数据库单选框") {
+    } else if (control == panel::段落_数据库单选框) {
       sourceRadio();
-    } else if (control == "段落_打印输入单选框") {
+    } else if (control == panel::段落_打印输入单选框) {
       inputRadio();
     } else {
       // 数据源向导按钮_段落: the data sources are set up on the data-source panel.
@@ -176,11 +177,11 @@ bool ParagraphContentEvents::textChanged(const std::string& control) {
 bool PictureContentEvents::handle(const PanelEvent& e) {
   const std::string& control = e.control;
   if (e.kind == PanelEventKind::Clicked) {
-    if (control == "图片嵌入单选框" || control == "图片链接单选框") {
+    if (control == panel::图片嵌入单选框 || control == panel::图片链接单选框) {
       fileRadio();
-    } else if (control == "图片数据库单选框") {
+    } else if (control == panel::图片数据库单选框) {
       sourceRadio();
-    } else if (control == "数据源向导按钮_图片") {
+    } else if (control == panel::数据源向导按钮_图片) {
       folderToSource();
     } else {
       return false;
@@ -208,12 +209,12 @@ void PictureContentEvents::fileRadio() {
   c.setCurrentIndex(kPictureFields, -1);
   if (editor_.document().currentObject == 0) return;
   properties_.applyPicturePanel();
-  c.setEnabled("图片更换按钮", true);
+  c.setEnabled(panel::图片更换按钮, true);
   c.setCurrentIndex(kPictureSources, 0);
   c.setCurrentIndex(kPictureFields, -1);
   c.setEnabled(kPictureSources, false);
   c.setEnabled(kPictureFields, false);
-  c.setEnabled("数据源向导按钮_图片", false);
+  c.setEnabled(panel::数据源向导按钮_图片, false);
 }
 
 // The picture takes its file from a field only once a field is chosen.
@@ -224,8 +225,8 @@ void PictureContentEvents::sourceRadio() {
   c.setText("图片路径", QString());
   c.setEnabled(kPictureSources, true);
   c.setEnabled(kPictureFields, true);
-  c.setEnabled("数据源向导按钮_图片", true);
-  c.setEnabled("图片更换按钮", false);
+  c.setEnabled(panel::数据源向导按钮_图片, true);
+  c.setEnabled(panel::图片更换按钮, false);
 }
 
 void PictureContentEvents::sourceChosen() {

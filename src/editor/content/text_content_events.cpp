@@ -7,6 +7,7 @@
 #include "editor/editor_views.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_fill.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/panel/serial_alphabet.h"
 #include "platform/ui/control_events.h"
@@ -16,13 +17,13 @@ namespace {
 
 using Mode = document::TextContentMode;
 
-constexpr const char* kTabs = "高级文字_设置选择夹";
-constexpr const char* kContentBox = "高级字内容框";
-constexpr const char* kCombinedButton = "组合设置按钮_高级文字";
-constexpr const char* kSourceCombo = "高级文字_数据源组合框";
-constexpr const char* kFieldCombo = "高级文字_字段组合框";
-constexpr const char* kDateOffset = "高级文字_日期增减";
-constexpr const char* kTimeOffset = "高级文字_时间增减";
+constexpr const char* kTabs = panel::高级文字_设置选择夹;
+constexpr const char* kContentBox = panel::高级字内容框;
+constexpr const char* kCombinedButton = panel::组合设置按钮_高级文字;
+constexpr const char* kSourceCombo = panel::高级文字_数据源组合框;
+constexpr const char* kFieldCombo = panel::高级文字_字段组合框;
+constexpr const char* kDateOffset = panel::高级文字_日期增减;
+constexpr const char* kTimeOffset = panel::高级文字_时间增减;
 constexpr const char* kDigits = "0123456789";
 const SerialNames& kSerial = kTextSerialNames;
 
@@ -57,17 +58,17 @@ bool TextContentEvents::handle(const PanelEvent& e) {
 
 bool TextContentEvents::clicked(const std::string& control) {
   PanelControls& c = editor_.controls();
-  if (control == "高级_固定单选框1") {
+  if (control == panel::高级_固定单选框1) {
     fixedRadio();
-  } else if (control == "高级_流水号文本单选框2") {
+  } else if (control == panel::高级_流水号文本单选框2) {
     serialRadio();
-  } else if (control == "高级_日期文本单选框3" || control == "高级_时间文本单选框4") {
-    dateOrTimeRadio(control == "高级_日期文本单选框3");
-  } else if (control == "高级_数据源文本单选框5") {
+  } else if (control == panel::高级_日期文本单选框3 || control == panel::高级_时间文本单选框4) {
+    dateOrTimeRadio(control == panel::高级_日期文本单选框3);
+  } else if (control == panel::高级_数据源文本单选框5) {
     sourceRadio();
-  } else if (control == "高级_打印输入单选框6") {
+  } else if (control == panel::高级_打印输入单选框6) {
     inputRadio();
-  } else if (control == "高级文字_组合数据单选框") {
+  } else if (control == panel::高级文字_组合数据单选框) {
     combinedRadio();
   } else if (control == kCombinedButton) {
     if (editor_.document().currentObject != 0 && openCombinedWindow_) openCombinedWindow_();
@@ -98,11 +99,11 @@ bool TextContentEvents::itemSelected(const std::string& control) {
   PanelControls& c = editor_.controls();
   if (control == kSerial.style) {
     styleChosen();
-  } else if (control == "日期样式组合框") {
+  } else if (control == panel::日期样式组合框) {
     TextVariableChange change;
     change.dateStyle = c.currentIndex(control);
     applyTextVariableSettings(editor_, change);
-  } else if (control == "时间样式组合框") {
+  } else if (control == panel::时间样式组合框) {
     TextVariableChange change;
     change.timeStyle = c.currentIndex(control);
     applyTextVariableSettings(editor_, change);
@@ -118,8 +119,8 @@ bool TextContentEvents::itemSelected(const std::string& control) {
 
 bool TextContentEvents::textChanged(const std::string& control) {
   const bool owned = control == kSerial.step || control == kSerial.alphabet || control == kSerial.threshold ||
-                     control == kDateOffset || control == kTimeOffset || control == "高级文字_提示说明文字框" ||
-                     control == "高级文字_限制长度文字框";
+                     control == kDateOffset || control == kTimeOffset ||
+                     control == panel::高级文字_提示说明文字框 || control == panel::高级文字_限制长度文字框;
   if (!owned) return false;
   if (platform::controlEventsSuppressed()) return true;
   PanelControls& c = editor_.controls();
@@ -128,8 +129,8 @@ bool TextContentEvents::textChanged(const std::string& control) {
   if (control == kSerial.threshold) change.threshold = boxNumber(c, control);
   if (control == kDateOffset) change.dayOffset = boxNumber(c, control);
   if (control == kTimeOffset) change.minuteOffset = boxNumber(c, control);
-  if (control == "高级文字_提示说明文字框") change.prompt = toGbk(c.text(control));
-  if (control == "高级文字_限制长度文字框") change.maxLength = boxNumber(c, control);
+  if (control == panel::高级文字_提示说明文字框) change.prompt = toGbk(c.text(control));
+  if (control == panel::高级文字_限制长度文字框) change.maxLength = boxNumber(c, control);
   if (control == kSerial.alphabet) {
     alphabetTyped();
     return true;
@@ -217,7 +218,7 @@ void TextContentEvents::dateOrTimeRadio(bool date) {
   unbindCombos();
   showSettingsPage(date ? kDatePage : kTimePage);
   // A new choice starts from the first date style or from "H:mm".
-  const char* combo = date ? "日期样式组合框" : "时间样式组合框";
+  const char* combo = date ? panel::日期样式组合框 : panel::时间样式组合框;
   if (date)
     fillDateStyleCombo(c, combo, 0);
   else
@@ -259,8 +260,8 @@ void TextContentEvents::inputRadio() {
   showSettingsPage(kInputPage);
   PanelControls& c = editor_.controls();
   if (document::TextSettings* t = changeableText(editor_)) {
-    const std::string prompt = toGbk(c.text("高级文字_提示说明文字框"));
-    const int maxLength = boxNumber(c, "高级文字_限制长度文字框");
+    const std::string prompt = toGbk(c.text(panel::高级文字_提示说明文字框));
+    const int maxLength = boxNumber(c, panel::高级文字_限制长度文字框);
     bool changed = t->contentMode != modeOf(Mode::InputAtPrint) || t->inputPrompt.prompt != prompt ||
                    t->inputPrompt.maxLength != maxLength;
     t->contentMode = modeOf(Mode::InputAtPrint);

@@ -1,6 +1,8 @@
 // The linear barcode page, the data-source page and the two-dimensional code page.
 #include "barcode/symbology_table.h"
 #include "barcode/twod/two_d_symbologies.h"
+#include "editor/panel/content_names.h"
+#include "editor/panel/panel_name_groups.h"
 #include "editor/panel/serial_alphabet.h"
 #include "platform/text.h"
 
@@ -53,33 +55,33 @@ std::vector<ComboItem> magnificationItems() {
   return items;
 }
 
-void addContentRadios(PageWriter& w, const std::string& prefix, const char* comboButton) {
+void addContentRadios(PageWriter& w, const ContentNames& n) {
   w.radioGroup(2);
-  w.add(K::Radio, prefix + "_固定单选框", "固定", 60);
-  w.next(K::Radio, prefix + "_流水号单选框", "流水号", 70);
-  w.next(K::Radio, prefix + "_数据库单选框", "数据库");
-  w.add(K::Radio, prefix + "_打印输入单选框", "打印输入", 90);
-  w.next(K::Radio, prefix + "_组合数据单选框", "组合数据");
+  w.add(K::Radio, n.fixed, "固定", 60);
+  w.next(K::Radio, n.serial, "流水号", 70);
+  w.next(K::Radio, n.source, "数据库");
+  w.add(K::Radio, n.input, "打印输入", 90);
+  w.next(K::Radio, n.combined, "组合数据");
   w.radioGroup(0);
-  w.add(K::Button, comboButton, "组合设置", 80);
+  w.add(K::Button, n.combinedButton, "组合设置", 80);
 }
 
 // The content tabs of the barcode and code pages: 0 data source, 1 input at print, 2 serial.
-void addContentTabs(PageWriter& w, const std::string& tabs, const SourcePromptNames& names,
-                    const SerialNames& serial, int serialGroup) {
-  w.add(K::Tabs, tabs, "数据库|打印时输入|流水条码").rows = 7;
-  addSourceAndPrompt(w, tabs, 0, 1, names);
-  w.into(tabs + "|2");
-  addSerialControls(w, serial, serialGroup);
+void addContentTabs(PageWriter& w, const ContentNames& n, int serialGroup) {
+  w.add(K::Tabs, n.tabs, "数据库|打印时输入|流水条码").rows = 7;
+  addSourceAndPrompt(w, n.tabs, kCodeSourcePage, kCodeInputPage,
+                     {n.sourceCombo, n.fieldCombo, n.prompt, n.maxLength});
+  w.intoTab(n.tabs, kCodeSerialPage);
+  addSerialControls(w, *n.serialNames, serialGroup);
   w.into("");
 }
 
-void addRotationRadios(PageWriter& w, const std::string& prefix) {
+void addRotationRadios(PageWriter& w, const RotationNames& n) {
   w.radioGroup(1);
-  w.add(K::Radio, prefix + "0单选框", "0°", 48);
-  w.next(K::Radio, prefix + "90单选框", "90°", 48);
-  w.next(K::Radio, prefix + "180单选框", "180°", 52);
-  w.next(K::Radio, prefix + "270单选框", "270°", 52);
+  w.add(K::Radio, n[0], "0°", 48);
+  w.next(K::Radio, n[1], "90°", 48);
+  w.next(K::Radio, n[2], "180°", 52);
+  w.next(K::Radio, n[3], "270°", 52);
   w.radioGroup(0);
 }
 
@@ -88,65 +90,63 @@ void addRotationRadios(PageWriter& w, const std::string& prefix) {
 PageTable barcodePage() {
   PageWriter w("条码");
   const std::vector<ComboItem> linear = linearSymbologyItems();
-  w.comboFrom(positionOf(linear, kStartLinearSymbology), "条码类型组合框", "类型", linear);
-  w.add(K::Edit, "条码数字编辑框", "数据");
-  w.add(K::Button, "辅助输入按钮", "辅助输入", 80);
-  w.next(K::Button, "一维码控制符号按钮", "控制符号", 80);
-  addRotationRadios(w, "条码");
-  w.add(K::Colour, "条码前景颜色器", "条", 50);
-  w.next(K::Colour, "条码背景颜色器", "底", 50);
-  w.next(K::Colour, "条码字符颜色器", "字", 50);
-  w.add(K::Spin, "条码窄单元值", "窄单元x值(mil):", 90);
-  w.add(K::Spin, "条码条净高值", "条码净高度(mm):", 90);
-  w.add(K::Button, "Mil高级设置按钮", "条码高级设置", 110);
-  w.add(K::Check, "条码显示字符选择框", "显示字符", 90);
-  w.combo("条码字体组合框", "字体", fontFaceItems());
-  w.add(K::EditCombo, "条码字号组合框", "字号", 80).items = fontSizeItems();
-  w.add(K::Toolbar, "条码字型工具条", "加粗|斜体|下划线|删除线");
+  w.comboFrom(positionOf(linear, kStartLinearSymbology), panel::条码类型组合框, "类型", linear);
+  w.add(K::Edit, panel::条码数字编辑框, "数据");
+  w.add(K::Button, panel::辅助输入按钮, "辅助输入", 80);
+  w.next(K::Button, panel::一维码控制符号按钮, "控制符号", 80);
+  addRotationRadios(w, kBarcodeRotation);
+  w.add(K::Colour, panel::条码前景颜色器, "条", 50);
+  w.next(K::Colour, panel::条码背景颜色器, "底", 50);
+  w.next(K::Colour, panel::条码字符颜色器, "字", 50);
+  w.add(K::Spin, panel::条码窄单元值, "窄单元x值(mil):", 90);
+  w.add(K::Spin, panel::条码条净高值, "条码净高度(mm):", 90);
+  w.add(K::Button, panel::Mil高级设置按钮, "条码高级设置", 110);
+  w.add(K::Check, panel::条码显示字符选择框, "显示字符", 90);
+  w.combo(panel::条码字体组合框, "字体", fontFaceItems());
+  w.add(K::EditCombo, panel::条码字号组合框, "字号", 80).items = fontSizeItems();
+  w.add(K::Toolbar, panel::条码字型工具条, "加粗|斜体|下划线|删除线");
   w.radioGroup(3);
-  w.add(K::Radio, "条码中间对齐", ">", 32);
-  w.next(K::Radio, "条码左对齐", "左对齐", 60);
-  w.next(K::Radio, "条码右对齐", "右对齐", 60);
-  w.next(K::Radio, "条码等宽对齐", "等宽", 50);
+  w.add(K::Radio, panel::条码中间对齐, ">", 32);
+  w.next(K::Radio, panel::条码左对齐, "左对齐", 60);
+  w.next(K::Radio, panel::条码右对齐, "右对齐", 60);
+  w.next(K::Radio, panel::条码等宽对齐, "等宽", 50);
   w.radioGroup(0);
-  w.add(K::Spin, "条码字符间距", "间距(mm):", 70);
-  w.add(K::Spin, "条码字字间距", "字距(mm):", 70);
-  w.add(K::Tabs, "条码选择夹", "EAN-13|无用|其他类型").rows = 7;
-  w.into("条码选择夹|0");
-  w.combo("条码缩放组合框", "缩放系数:", magnificationItems());
-  w.add(K::Check, "条码静区标记选择框", "静区符号 >", 110);
-  w.next(K::Check, "条码截断条选择框", "隐藏");
-  w.add(K::Caption, "符号条值", "警戒栏高度(mm):", 110);
-  w.next(K::Spin, "警戒拦高度", "", 60);
-  w.add(K::Check, "条码附加码选择框", "附加码", 110);
-  w.next(K::Button, "条码附加码设置按钮", "设置", 50);
-  w.into("条码选择夹|2");
-  w.combo("条码比率组合框", "宽窄比:", {});
-  w.add(K::Caption, "MOD标签", "算法:", 60);
-  w.next(K::Combo, "MOD组合框", "");
-  w.add(K::Check, "条码自校验选择框", "自校验", 80);
-  w.next(K::Check, "条码显示起终符选择框", "首尾符“*”");
-  w.add(K::Check, "条码字符位于上方", "字符在上方", 100);
-  w.add(K::Check, "条码_不显示字符括号选择框", "不显示字符括号");
-  w.add(K::Frame, "支承条外形框", "", 0).rows = 1;
-  w.add(K::Frame, "AutoAB外形框", "", 0).rows = 1;
-  w.into("支承条外形框");
-  w.add(K::Check, "条码_显示支承条选择框", "显示支承条", 110);
-  w.next(K::Button, "条码_支承条设置按钮", "设置", 50);
-  w.into("AutoAB外形框");
-  w.combo("AUTOab组合框", "代码集:", {{"自动", 0}, {"Auto A", 1}, {"Auto B", 2}});
+  w.add(K::Spin, panel::条码字符间距, "间距(mm):", 70);
+  w.add(K::Spin, panel::条码字字间距, "字距(mm):", 70);
+  w.add(K::Tabs, panel::条码选择夹, "EAN-13|无用|其他类型").rows = 7;
+  w.intoTab(panel::条码选择夹, 0);
+  w.combo(panel::条码缩放组合框, "缩放系数:", magnificationItems());
+  w.add(K::Check, panel::条码静区标记选择框, "静区符号 >", 110);
+  w.next(K::Check, panel::条码截断条选择框, "隐藏");
+  w.add(K::Caption, panel::符号条值, "警戒栏高度(mm):", 110);
+  w.next(K::Spin, panel::警戒拦高度, "", 60);
+  w.add(K::Check, panel::条码附加码选择框, "附加码", 110);
+  w.next(K::Button, panel::条码附加码设置按钮, "设置", 50);
+  w.intoTab(panel::条码选择夹, 2);
+  w.combo(panel::条码比率组合框, "宽窄比:", {});
+  w.add(K::Caption, panel::MOD标签, "算法:", 60);
+  w.next(K::Combo, panel::MOD组合框, "");
+  w.add(K::Check, panel::条码自校验选择框, "自校验", 80);
+  w.next(K::Check, panel::条码显示起终符选择框, "首尾符“*”");
+  w.add(K::Check, panel::条码字符位于上方, "字符在上方", 100);
+  w.add(K::Check, panel::条码_不显示字符括号选择框, "不显示字符括号");
+  w.add(K::Frame, panel::支承条外形框, "", 0).rows = 1;
+  w.add(K::Frame, panel::AutoAB外形框, "", 0).rows = 1;
+  w.into(panel::支承条外形框);
+  w.add(K::Check, panel::条码_显示支承条选择框, "显示支承条", 110);
+  w.next(K::Button, panel::条码_支承条设置按钮, "设置", 50);
+  w.into(panel::AutoAB外形框);
+  w.combo(panel::AUTOab组合框, "代码集:", {{"自动", 0}, {"Auto A", 1}, {"Auto B", 2}});
   w.into("");
-  addContentRadios(w, "条码", "组合设置按钮_条码");
-  addContentTabs(w, "一维_设置选择夹",
-                 {"条码数据源组合框", "条码字段组合框", "条码_提示说明文字框", "条码_限制长度文字框"},
-                 kBarcodeSerialNames, 4);
-  w.add(K::Check, "条码_是否附加字符选择框", "附加字符", 120);
-  w.next(K::Button, "条码_是否附加字符按钮", "设置", 50);
-  w.add(K::Check, "条码_是否分段效果选择框", "字符分段", 120);
-  w.next(K::Button, "条码_是否分段效果按钮", "设置", 50);
-  w.add(K::Check, "一维_彩码选择框", "多彩字符", 120);
-  w.next(K::Button, "一维_彩码设置按钮", "设置", 50);
-  w.add(K::Button, "一维码_特殊处理", "数据特殊处理", 120);
+  addContentRadios(w, kBarcodeContent);
+  addContentTabs(w, kBarcodeContent, 4);
+  w.add(K::Check, panel::条码_是否附加字符选择框, "附加字符", 120);
+  w.next(K::Button, panel::条码_是否附加字符按钮, "设置", 50);
+  w.add(K::Check, panel::条码_是否分段效果选择框, "字符分段", 120);
+  w.next(K::Button, panel::条码_是否分段效果按钮, "设置", 50);
+  w.add(K::Check, panel::一维_彩码选择框, "多彩字符", 120);
+  w.next(K::Button, panel::一维_彩码设置按钮, "设置", 50);
+  w.add(K::Button, panel::一维码_特殊处理, "数据特殊处理", 120);
   return w.take();
 }
 
@@ -154,91 +154,92 @@ PageTable dataSourcePage() {
   PageWriter w("数据源");
   w.add(K::Caption, "", "连接方式:");
   w.radioGroup(1);
-  const char* const kinds[][2] = {{"数据源1_文本单选框", "文本文件(*.txt;*.csv)"},
-                                  {"数据源2_Excel表格选框", "Excel 文件(*.xls;*.xlsx)"},
-                                  {"数据源3_Access单选框", "Access 数据库(*.mdb;*.accdb)"},
-                                  {"数据源4_MySQL单选框", "MySQL 数据库"},
-                                  {"数据源5_SQLServer单选框", "SQL Server 数据库"},
-                                  {"数据源6_edb单选框", "EDB 数据库(*.edb)"},
-                                  {"数据源7_dbf单选框", "DBF 数据库(*.dbf)"},
-                                  {"数据源8_oracle单选框", "Oracle 数据库"},
-                                  {"数据源9_Sqlite单选框", "Sqlite 数据库"},
-                                  {"数据源10_DB2单选框", "IBM DB2 数据库"},
-                                  {"数据源11_自定义单选框", "自定义连接..."}};
+  const char* const kinds[][2] = {{panel::数据源1_文本单选框, "文本文件(*.txt;*.csv)"},
+                                  {panel::数据源2_Excel表格选框, "Excel 文件(*.xls;*.xlsx)"},
+                                  {panel::数据源3_Access单选框, "Access 数据库(*.mdb;*.accdb)"},
+                                  {panel::数据源4_MySQL单选框, "MySQL 数据库"},
+                                  {panel::数据源5_SQLServer单选框, "SQL Server 数据库"},
+                                  {panel::数据源6_edb单选框, "EDB 数据库(*.edb)"},
+                                  {panel::数据源7_dbf单选框, "DBF 数据库(*.dbf)"},
+                                  {panel::数据源8_oracle单选框, "Oracle 数据库"},
+                                  {panel::数据源9_Sqlite单选框, "Sqlite 数据库"},
+                                  {panel::数据源10_DB2单选框, "IBM DB2 数据库"},
+                                  {panel::数据源11_自定义单选框, "自定义连接..."}};
   for (const auto& kind : kinds) w.add(K::Radio, kind[0], kind[1], 200);
   w.radioGroup(0);
-  w.add(K::Button, "数据源设置按钮2", "↑连接设置↓", 120);
+  w.add(K::Button, panel::数据源设置按钮2, "↑连接设置↓", 120);
   w.add(K::Caption, "", "连接说明:");
-  w.add(K::TextBox, "数据源连接说明", "连接说明").rows = 9;
+  w.add(K::TextBox, panel::数据源连接说明, "连接说明").rows = 9;
   return w.take();
 }
 
 PageTable code2DPage() {
   PageWriter w("二维");
   const std::vector<ComboItem> codes = twoDSymbologyItems();
-  w.comboFrom(positionOf(codes, kStartCode2DSymbology), "二维_条码类型组合框", "类型", codes);
-  w.add(K::TextBox, "二维_条码数字编辑框", "数据").rows = 2;
-  w.add(K::Button, "二维码辅助输入按钮", "二维码辅助输入", 120);
-  w.next(K::Button, "二维码控制符号按钮", "控制符号", 70);
-  addRotationRadios(w, "二维_条码");
-  w.add(K::Colour, "二维_条码颜色器1", "码色", 60);
-  w.next(K::Colour, "二维_条码颜色器2", "底色", 60);
-  w.add(K::Spin, "二维条码窄单元值", "单元(mil)", 90);
-  w.add(K::Tabs, "二维_高级选择夹1", "PDF417|QR|Data Matrix|MaxiCode|microPDF417|Aztec").rows = 5;
-  w.into("二维_高级选择夹1|0");
-  w.comboFrom(0, "PDF_纠错组合框", "纠错", numbered("Auto", 0, 8));
-  w.comboFrom(0, "PDF_行组合框", "行数", numbered("Auto", 3, 90));
-  w.comboFrom(0, "PDF_列组合框", "列数", numbered("Auto", 1, 30));
-  w.comboFrom(kStartRowHeightItem, "PDF_高宽比组合框", "高宽比", numbered(nullptr, 1, 10, " X"));
-  w.add(K::Check, "PDF_截短选择框", "截短");
-  w.into("二维_高级选择夹1|1");
-  w.comboFrom(1, "QR_纠错组合框", "纠错", {{"L 7%", 0}, {"M 15%", 1}, {"Q 25%", 2}, {"H 30%", 3}});
-  w.comboFrom(0, "QR_型号组合框", "版本", numbered("Auto", 1, 40));
-  w.comboFrom(0, "QR_掩码组合框", "掩码", numbered("Auto", 0, 7));
-  w.comboFrom(0, "QR_开始模式组合框", "开始模式",
-          {{"Auto", 9}, {"数字", 10}, {"字母数字", 11}, {"二进制", 12}, {"日本汉字", 13}});
+  w.comboFrom(positionOf(codes, kStartCode2DSymbology), panel::二维_条码类型组合框, "类型", codes);
+  w.add(K::TextBox, panel::二维_条码数字编辑框, "数据").rows = 2;
+  w.add(K::Button, panel::二维码辅助输入按钮, "二维码辅助输入", 120);
+  w.next(K::Button, panel::二维码控制符号按钮, "控制符号", 70);
+  addRotationRadios(w, kCode2DRotation);
+  w.add(K::Colour, panel::二维_条码颜色器1, "码色", 60);
+  w.next(K::Colour, panel::二维_条码颜色器2, "底色", 60);
+  w.add(K::Spin, panel::二维条码窄单元值, "单元(mil)", 90);
+  w.add(K::Tabs, panel::二维_高级选择夹1, "PDF417|QR|Data Matrix|MaxiCode|microPDF417|Aztec").rows = 5;
+  w.intoTab(panel::二维_高级选择夹1, 0);
+  w.comboFrom(0, panel::PDF_纠错组合框, "纠错", numbered("Auto", 0, 8));
+  w.comboFrom(0, panel::PDF_行组合框, "行数", numbered("Auto", 3, 90));
+  w.comboFrom(0, panel::PDF_列组合框, "列数", numbered("Auto", 1, 30));
+  w.comboFrom(kStartRowHeightItem, panel::PDF_高宽比组合框, "高宽比", numbered(nullptr, 1, 10, " X"));
+  w.add(K::Check, panel::PDF_截短选择框, "截短");
+  w.intoTab(panel::二维_高级选择夹1, 1);
+  w.comboFrom(1, panel::QR_纠错组合框, "纠错", {{"L 7%", 0}, {"M 15%", 1}, {"Q 25%", 2}, {"H 30%", 3}});
+  w.comboFrom(0, panel::QR_型号组合框, "版本", numbered("Auto", 1, 40));
+  w.comboFrom(0, panel::QR_掩码组合框, "掩码", numbered("Auto", 0, 7));
+  w.comboFrom(0, panel::QR_开始模式组合框, "开始模式",
+              {{"Auto", 9}, {"数字", 10}, {"字母数字", 11}, {"二进制", 12}, {"日本汉字", 13}});
   w.radioGroup(5);
-  w.add(K::Radio, "QR编码_ANSI", "ANSI", 70);
-  w.next(K::Radio, "QR编码_UTF8", "UTF-8");
-  w.into("二维_高级选择夹1|2");
-  w.combo("DataMatrix_大小", "大小", {});
-  w.comboFrom(0, "DataMatrix_字符集", "字符集",
-          {{"Ascii (默认)", 0}, {"C40 (大写字母 + 数字)", 1}, {"Text (小写字母 + 数字)", 2}, {"X12", 3},
-           {"Edifact", 4}, {"Base 256(0~255 Ascii)", 5}});
+  w.add(K::Radio, panel::QR编码_ANSI, "ANSI", 70);
+  w.next(K::Radio, panel::QR编码_UTF8, "UTF-8");
+  w.intoTab(panel::二维_高级选择夹1, 2);
+  w.combo(panel::DataMatrix_大小, "大小", {});
+  w.comboFrom(0, panel::DataMatrix_字符集, "字符集",
+              {{"Ascii (默认)", 0},
+               {"C40 (大写字母 + 数字)", 1},
+               {"Text (小写字母 + 数字)", 2},
+               {"X12", 3},
+               {"Edifact", 4},
+               {"Base 256(0~255 Ascii)", 5}});
   w.radioGroup(6);
-  w.add(K::Radio, "DM编码_ANSI", "ANSI", 70);
-  w.next(K::Radio, "DM编码_UTF8", "UTF-8");
+  w.add(K::Radio, panel::DM编码_ANSI, "ANSI", 70);
+  w.next(K::Radio, panel::DM编码_UTF8, "UTF-8");
   w.radioGroup(0);
-  w.into("二维_高级选择夹1|3");
-  w.add(K::Check, "Maxicode固定尺寸选择框", "固定尺寸", 100);
-  w.next(K::Button, "二维条码_MaxiCode向导按钮", "属性设置向导", 110);
-  w.into("二维_高级选择夹1|4");
-  w.comboFrom(0, "mPDF_列组合框", "列数", numbered(nullptr, 0, 4));
-  w.combo("mPDF_行组合框", "行数", {});
-  w.comboFrom(kStartRowHeightItem, "mPDF_高宽比组合框", "高宽比", numbered(nullptr, 1, 10, " X"));
-  w.into("二维_高级选择夹1|5");
-  w.combo("Aztex_大小", "大小", {});
-  w.combo("Aztex_纠错", "纠错", {});
+  w.intoTab(panel::二维_高级选择夹1, 3);
+  w.add(K::Check, panel::Maxicode固定尺寸选择框, "固定尺寸", 100);
+  w.next(K::Button, panel::二维条码_MaxiCode向导按钮, "属性设置向导", 110);
+  w.intoTab(panel::二维_高级选择夹1, 4);
+  w.comboFrom(0, panel::mPDF_列组合框, "列数", numbered(nullptr, 0, 4));
+  w.combo(panel::mPDF_行组合框, "行数", {});
+  w.comboFrom(kStartRowHeightItem, panel::mPDF_高宽比组合框, "高宽比", numbered(nullptr, 1, 10, " X"));
+  w.intoTab(panel::二维_高级选择夹1, 5);
+  w.combo(panel::Aztex_大小, "大小", {});
+  w.combo(panel::Aztex_纠错, "纠错", {});
   w.radioGroup(7);
-  w.add(K::Radio, "Az编码_ANSI", "ANSI", 70);
-  w.next(K::Radio, "Az编码_UTF8", "UTF-8");
+  w.add(K::Radio, panel::Az编码_ANSI, "ANSI", 70);
+  w.next(K::Radio, panel::Az编码_UTF8, "UTF-8");
   w.radioGroup(0);
   w.into("");
-  addContentRadios(w, "二维码", "组合设置按钮_二维码");
-  w.next(K::Button, "二维码_特殊处理", "特殊处理", 80);
-  addContentTabs(w, "二维_设置选择夹",
-                 {"二维_条码数据源组合框", "二维_条码字段组合框", "二维_条码_提示说明文字框",
-                  "二维_条码_限制长度文字框"},
-                 kCode2DSerialNames, 8);
-  w.add(K::Check, "二维条码_是否附加字符选择框", "附加字符", 120);
-  w.next(K::Button, "二维条码_是否附加字符按钮", "设置", 50);
-  w.add(K::Check, "QR_彩码选择框", "彩码", 120);
-  w.next(K::Button, "QR_彩码设置按钮", "设置", 50);
-  w.add(K::Check, "二维条码_显示字符选择框", "显示字符", 120);
-  w.next(K::Button, "二维码字体属性按钮", "字体", 50);
-  w.combo("二维码字体组合框", "字体", fontFaceItems());
-  w.add(K::EditCombo, "二维码字号组合框", "字号", 80).items = fontSizeItems();
-  w.add(K::Toolbar, "二维码字型工具条", "加粗|斜体|下划线|删除线");
+  addContentRadios(w, kCode2DContent);
+  w.next(K::Button, panel::二维码_特殊处理, "特殊处理", 80);
+  addContentTabs(w, kCode2DContent, 8);
+  w.add(K::Check, panel::二维条码_是否附加字符选择框, "附加字符", 120);
+  w.next(K::Button, panel::二维条码_是否附加字符按钮, "设置", 50);
+  w.add(K::Check, panel::QR_彩码选择框, "彩码", 120);
+  w.next(K::Button, panel::QR_彩码设置按钮, "设置", 50);
+  w.add(K::Check, panel::二维条码_显示字符选择框, "显示字符", 120);
+  w.next(K::Button, panel::二维码字体属性按钮, "字体", 50);
+  w.combo(panel::二维码字体组合框, "字体", fontFaceItems());
+  w.add(K::EditCombo, panel::二维码字号组合框, "字号", 80).items = fontSizeItems();
+  w.add(K::Toolbar, panel::二维码字型工具条, "加粗|斜体|下划线|删除线");
   return w.take();
 }
 

@@ -11,6 +11,7 @@
 #include "barcode/twod/two_d_symbologies.h"
 #include "editor/panel/linear_panel_rows.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "file/magnification_widths.h"
 #include "platform/text.h"
@@ -53,39 +54,43 @@ void fillCheckMethodCombo(PanelControls& c, const char* combo, int code) {
 }
 
 void fillLinearBarcodePanel(PanelControls& c) {
-  int index = c.currentIndex("条码类型组合框");
+  int index = c.currentIndex(panel::条码类型组合框);
   if (index < 0) return;
-  int code = c.itemValue("条码类型组合框", index);
+  int code = c.itemValue(panel::条码类型组合框, index);
   const barcode::SymbologyInfo* info = barcode::findSymbology(code);
-  c.setEnabled("一维码控制符号按钮", info && info->replacesControlSymbols);
-  c.setEditRules("条码数字编辑框", {});
-  c.setEnabled("条码显示起终符选择框", false);
-  c.setText("条码显示起终符选择框", QStringLiteral("首尾符“*”"));
-  c.setEnabled("条码自校验选择框", false);
-  c.setEnabled("条码窄单元值", true);
-  c.setCurrentIndex("条码选择夹", 2);
-  c.setVisible("条码_不显示字符括号选择框", false);
+  c.setEnabled(panel::一维码控制符号按钮, info && info->replacesControlSymbols);
+  c.setEditRules(panel::条码数字编辑框, {});
+  c.setEnabled(panel::条码显示起终符选择框, false);
+  c.setText(panel::条码显示起终符选择框, QStringLiteral("首尾符“*”"));
+  c.setEnabled(panel::条码自校验选择框, false);
+  c.setEnabled(panel::条码窄单元值, true);
+  c.setCurrentIndex(panel::条码选择夹, 2);
+  c.setVisible(panel::条码_不显示字符括号选择框, false);
   if (!info) return;
-  c.setEditRules("条码数字编辑框", {info->digitsOnly ? 3 : 0, info->upperCase ? 2 : 0, info->dataBoxMaxLength});
+  c.setEditRules(panel::条码数字编辑框,
+                 {info->digitsOnly ? 3 : 0, info->upperCase ? 2 : 0, info->dataBoxMaxLength});
   if (info->eanUpc) {
-    c.setCurrentIndex("条码选择夹", 0);
-    c.setText("条码静区标记选择框", QString::fromUtf8(code == barcode::kEan8Code || code == barcode::kEan13Code ? "静区符号 >" : "字号统一"));
+    c.setCurrentIndex(panel::条码选择夹, 0);
+    c.setText(panel::条码静区标记选择框,
+              QString::fromUtf8(code == barcode::kEan8Code || code == barcode::kEan13Code ? "静区符号 >"
+                                                                                          : "字号统一"));
     return;
   }
   const LinearPanelRow& row = linearPanelRow(code);
   if (row.startStopCaption) {
-    if (*row.startStopCaption) c.setText("条码显示起终符选择框", QString::fromUtf8(row.startStopCaption));
-    c.setEnabled("条码显示起终符选择框", true);
+    if (*row.startStopCaption)
+      c.setText(panel::条码显示起终符选择框, QString::fromUtf8(row.startStopCaption));
+    c.setEnabled(panel::条码显示起终符选择框, true);
   }
-  if (row.checkDigit == CheckDigitBox::Enabled) c.setEnabled("条码自校验选择框", true);
-  if (row.aiBrackets) c.setVisible("条码_不显示字符括号选择框", true);
+  if (row.checkDigit == CheckDigitBox::Enabled) c.setEnabled(panel::条码自校验选择框, true);
+  if (row.aiBrackets) c.setVisible(panel::条码_不显示字符括号选择框, true);
 }
 
 void fillCode2DSizeCombos(PanelControls& c, int code) {
   if (code == barcode::kDataMatrixCode || code == barcode::kGs1DataMatrixCode) {
-    c.clearItems("DataMatrix_大小");
-    c.addItem("DataMatrix_大小", QStringLiteral("自动_长方形"), -2);
-    c.addItem("DataMatrix_大小", QStringLiteral("自动_正方形"), -1);
+    c.clearItems(panel::DataMatrix_大小);
+    c.addItem(panel::DataMatrix_大小, QStringLiteral("自动_长方形"), -2);
+    c.addItem(panel::DataMatrix_大小, QStringLiteral("自动_正方形"), -1);
     // GS1 Data Matrix also offers the DMRE rectangles, after the others.
     const int sizes = code == barcode::kGs1DataMatrixCode ? barcode::kDataMatrixSizeCount : 30;
     for (int index = 0; index < sizes; ++index) {
@@ -94,36 +99,36 @@ void fillCode2DSizeCombos(PanelControls& c, int code) {
       const barcode::DataMatrixSize& size = barcode::dataMatrixSizes()[size_t(order)];
       QString text = QString("%1 x %2").arg(size.rows).arg(size.columns);
       if (size.dmre) text += QStringLiteral("(DMRE)");
-      c.addItem("DataMatrix_大小", text, index);
+      c.addItem(panel::DataMatrix_大小, text, index);
     }
-    c.setCurrentIndex("DataMatrix_大小", 1);
+    c.setCurrentIndex(panel::DataMatrix_大小, 1);
   } else if (code == barcode::kAztecCode) {
-    c.clearItems("Aztex_大小");
-    c.addItem("Aztex_大小", QStringLiteral("自动"), 0);
+    c.clearItems(panel::Aztex_大小);
+    c.addItem(panel::Aztex_大小, QStringLiteral("自动"), 0);
     for (int layers = 1; layers <= barcode::kAztecCompactLayers; ++layers) {
       int side = barcode::aztecSide({true, layers});
-      c.addItem("Aztex_大小", QString("%1 x %1 Compact").arg(side), layers);
+      c.addItem(panel::Aztex_大小, QString("%1 x %1 Compact").arg(side), layers);
     }
     for (int layers = 1; layers <= barcode::kAztecFullRangeLayers; ++layers) {
       int side = barcode::aztecSide({false, layers});
-      c.addItem("Aztex_大小", QString("%1 x %1").arg(side), layers + barcode::kAztecCompactLayers);
+      c.addItem(panel::Aztex_大小, QString("%1 x %1").arg(side), layers + barcode::kAztecCompactLayers);
     }
-    c.clearItems("Aztex_纠错");
+    c.clearItems(panel::Aztex_纠错);
     const char* const levels[] = {"自动", "10% + 3 words", "23% + 3 words", "36% + 3 words", "50% + 3 words"};
-    for (int i = 0; i < 5; ++i) c.addItem("Aztex_纠错", QString::fromUtf8(levels[i]), i);
-    c.setCurrentIndex("Aztex_大小", 0);
-    c.setCurrentIndex("Aztex_纠错", 0);
+    for (int i = 0; i < 5; ++i) c.addItem(panel::Aztex_纠错, QString::fromUtf8(levels[i]), i);
+    c.setCurrentIndex(panel::Aztex_大小, 0);
+    c.setCurrentIndex(panel::Aztex_纠错, 0);
   }
 }
 
 void fillMicroPdfRowCombo(PanelControls& c) {
-  int columns = c.currentIndex("mPDF_列组合框");
+  int columns = c.currentIndex(panel::mPDF_列组合框);
   std::set<int> rows;
   for (const barcode::MicroPdf417Size& size : barcode::microPdf417Sizes())
     if (columns <= 0 || size.columns == columns) rows.insert(size.rows);
-  c.clearItems("mPDF_行组合框");
-  c.addItem("mPDF_行组合框", QStringLiteral("Auto"), 0);
-  for (int r : rows) c.addItem("mPDF_行组合框", QString::number(r), r);
+  c.clearItems(panel::mPDF_行组合框);
+  c.addItem(panel::mPDF_行组合框, QStringLiteral("Auto"), 0);
+  for (int r : rows) c.addItem(panel::mPDF_行组合框, QString::number(r), r);
 }
 
 }  // namespace qb::editor

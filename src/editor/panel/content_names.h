@@ -1,6 +1,7 @@
 #pragma once
 // The content group of the barcode and code pages: the same controls under
 // each page's own names.
+#include "editor/panel/panel_names.h"
 #include "editor/panel/serial_alphabet.h"
 
 namespace qb::editor {
@@ -21,13 +22,15 @@ struct ContentNames {
 };
 
 inline constexpr ContentNames kBarcodeContent = {
-    "条码_固定单选框",     "条码_流水号单选框",  "条码_数据库单选框", "条码_打印输入单选框",
-    "条码_组合数据单选框", "组合设置按钮_条码",  "一维_设置选择夹",   "条码数据源组合框",
-    "条码字段组合框",      "条码_提示说明文字框", "条码_限制长度文字框", &kBarcodeSerialNames};
+    panel::条码_固定单选框,     panel::条码_流水号单选框,   panel::条码_数据库单选框,
+    panel::条码_打印输入单选框, panel::条码_组合数据单选框, panel::组合设置按钮_条码,
+    panel::一维_设置选择夹,     panel::条码数据源组合框,    panel::条码字段组合框,
+    panel::条码_提示说明文字框, panel::条码_限制长度文字框, &kBarcodeSerialNames};
 inline constexpr ContentNames kCode2DContent = {
-    "二维码_固定单选框",     "二维码_流水号单选框",     "二维码_数据库单选框",   "二维码_打印输入单选框",
-    "二维码_组合数据单选框", "组合设置按钮_二维码",     "二维_设置选择夹",       "二维_条码数据源组合框",
-    "二维_条码字段组合框",   "二维_条码_提示说明文字框", "二维_条码_限制长度文字框", &kCode2DSerialNames};
+    panel::二维码_固定单选框,        panel::二维码_流水号单选框,      panel::二维码_数据库单选框,
+    panel::二维码_打印输入单选框,    panel::二维码_组合数据单选框,    panel::组合设置按钮_二维码,
+    panel::二维_设置选择夹,          panel::二维_条码数据源组合框,    panel::二维_条码字段组合框,
+    panel::二维_条码_提示说明文字框, panel::二维_条码_限制长度文字框, &kCode2DSerialNames};
 
 // The pages of the barcode and code content tabs.
 inline constexpr int kCodeSourcePage = 0;

@@ -6,6 +6,7 @@
 #include "editor/object_property_editor.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_fill.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/panel/serial_alphabet.h"
 #include "editor/tool_defaults.h"
@@ -31,26 +32,28 @@ void selectFace(PanelControls& c, const char* combo, const std::string& face) {
 
 void fillParagraphContent(CanvasEditor& editor, const document::ParagraphSettings& p) {
   PanelControls& c = editor.controls();
-  for (const char* radio : {"段落_固定单选框", "段落_数据库单选框", "段落_打印输入单选框"}) c.setChecked(radio, false);
-  c.setVisible("段落_高级选择夹", true);
+  for (const char* radio : {panel::段落_固定单选框, panel::段落_数据库单选框, panel::段落_打印输入单选框})
+    c.setChecked(radio, false);
+  c.setVisible(panel::段落_高级选择夹, true);
   switch (document::ParagraphContentMode(p.contentMode)) {
     case document::ParagraphContentMode::SourceField:
-      c.setChecked("段落_数据库单选框", true);
-      fillSourceCombos(editor, "段落_数据源组合框", "段落_字段组合框", p.source.sourceName, p.source.fieldName);
-      c.setCurrentIndex("段落_高级选择夹", 0);
+      c.setChecked(panel::段落_数据库单选框, true);
+      fillSourceCombos(editor, panel::段落_数据源组合框, panel::段落_字段组合框, p.source.sourceName,
+                       p.source.fieldName);
+      c.setCurrentIndex(panel::段落_高级选择夹, 0);
       break;
     case document::ParagraphContentMode::InputAtPrint:
-      c.setChecked("段落_打印输入单选框", true);
-      c.setText("段落_提示说明文字框", fromGbk(p.inputPrompt.prompt));
-      c.setText("段落_限制长度文字框", intText(p.inputPrompt.maxLength));
-      c.setCurrentIndex("段落_高级选择夹", 1);
+      c.setChecked(panel::段落_打印输入单选框, true);
+      c.setText(panel::段落_提示说明文字框, fromGbk(p.inputPrompt.prompt));
+      c.setText(panel::段落_限制长度文字框, intText(p.inputPrompt.maxLength));
+      c.setCurrentIndex(panel::段落_高级选择夹, 1);
       break;
     default:
-      c.setChecked("段落_固定单选框", true);
-      c.setVisible("段落_高级选择夹", false);
-      c.setCurrentIndex("段落_数据源组合框", 0);
-      c.clearItems("段落_字段组合框");
-      c.setEnabled("段落_字段组合框", true);
+      c.setChecked(panel::段落_固定单选框, true);
+      c.setVisible(panel::段落_高级选择夹, false);
+      c.setCurrentIndex(panel::段落_数据源组合框, 0);
+      c.clearItems(panel::段落_字段组合框);
+      c.setEnabled(panel::段落_字段组合框, true);
       break;
   }
 }
@@ -76,61 +79,63 @@ void fillStyleCombo(PanelControls& c, const char* combo, const std::vector<std::
 void fillTextContent(CanvasEditor& editor, const document::TextSettings& t) {
   using M = document::TextContentMode;
   PanelControls& c = editor.controls();
-  for (const char* radio : {"高级_固定单选框1", "高级_流水号文本单选框2", "高级_日期文本单选框3", "高级_时间文本单选框4",
-                            "高级_数据源文本单选框5", "高级_打印输入单选框6", "高级文字_组合数据单选框"})
+  for (const char* radio :
+       {panel::高级_固定单选框1, panel::高级_流水号文本单选框2, panel::高级_日期文本单选框3,
+        panel::高级_时间文本单选框4, panel::高级_数据源文本单选框5, panel::高级_打印输入单选框6,
+        panel::高级文字_组合数据单选框})
     c.setChecked(radio, false);
-  c.setEnabled("组合设置按钮_高级文字", false);
-  c.setCurrentIndex("高级文字_数据源组合框", 0);
-  c.clearItems("高级文字_字段组合框");
-  c.setEnabled("高级文字_字段组合框", true);
+  c.setEnabled(panel::组合设置按钮_高级文字, false);
+  c.setCurrentIndex(panel::高级文字_数据源组合框, 0);
+  c.clearItems(panel::高级文字_字段组合框);
+  c.setEnabled(panel::高级文字_字段组合框, true);
   auto settingsPage = [&c](int page) {
-    c.setVisible("高级文字_设置选择夹", true);
-    c.setCurrentIndex("高级文字_设置选择夹", page);
+    c.setVisible(panel::高级文字_设置选择夹, true);
+    c.setCurrentIndex(panel::高级文字_设置选择夹, page);
   };
   switch (M(t.contentMode)) {
     case M::SourceField:
       settingsPage(3);
-      c.setChecked("高级_数据源文本单选框5", true);
-      fillSourceCombos(editor, "高级文字_数据源组合框", "高级文字_字段组合框", t.source.sourceName,
+      c.setChecked(panel::高级_数据源文本单选框5, true);
+      fillSourceCombos(editor, panel::高级文字_数据源组合框, panel::高级文字_字段组合框, t.source.sourceName,
                        t.source.fieldName);
       break;
     case M::Serial:
       settingsPage(0);
-      c.setChecked("高级_流水号文本单选框2", true);
+      c.setChecked(panel::高级_流水号文本单选框2, true);
       fillSerialControls(c, kTextSerialNames, t.serial);
       break;
     case M::Date:
       settingsPage(1);
-      c.setChecked("高级_日期文本单选框3", true);
-      fillDateStyleCombo(c, "日期样式组合框", t.date.style);
-      c.setText("高级文字_日期增减", intText(t.date.dayOffset));
+      c.setChecked(panel::高级_日期文本单选框3, true);
+      fillDateStyleCombo(c, panel::日期样式组合框, t.date.style);
+      c.setText(panel::高级文字_日期增减, intText(t.date.dayOffset));
       break;
     case M::Time:
       settingsPage(2);
-      c.setChecked("高级_时间文本单选框4", true);
-      fillTimeStyleCombo(c, "时间样式组合框", t.time.style);
-      c.setText("高级文字_时间增减", intText(t.time.minuteOffset));
+      c.setChecked(panel::高级_时间文本单选框4, true);
+      fillTimeStyleCombo(c, panel::时间样式组合框, t.time.style);
+      c.setText(panel::高级文字_时间增减, intText(t.time.minuteOffset));
       break;
     case M::InputAtPrint:
       settingsPage(4);
-      c.setChecked("高级_打印输入单选框6", true);
-      c.setText("高级文字_提示说明文字框", fromGbk(t.inputPrompt.prompt));
-      c.setText("高级文字_限制长度文字框", intText(t.inputPrompt.maxLength));
+      c.setChecked(panel::高级_打印输入单选框6, true);
+      c.setText(panel::高级文字_提示说明文字框, fromGbk(t.inputPrompt.prompt));
+      c.setText(panel::高级文字_限制长度文字框, intText(t.inputPrompt.maxLength));
       break;
     case M::Combined:
-      c.setChecked("高级文字_组合数据单选框", true);
-      c.setEnabled("组合设置按钮_高级文字", true);
-      c.setVisible("高级文字_设置选择夹", false);
+      c.setChecked(panel::高级文字_组合数据单选框, true);
+      c.setEnabled(panel::组合设置按钮_高级文字, true);
+      c.setVisible(panel::高级文字_设置选择夹, false);
       break;
     default:
-      c.setVisible("高级文字_设置选择夹", false);
-      c.setChecked("高级_固定单选框1", true);
+      c.setVisible(panel::高级文字_设置选择夹, false);
+      c.setChecked(panel::高级_固定单选框1, true);
       break;
   }
   M mode = M(t.contentMode);
-  c.setEnabled("高级字内容框",
+  c.setEnabled(panel::高级字内容框,
                !(mode == M::SourceField || mode == M::Date || mode == M::Time || mode == M::Combined));
-  c.setText("高级字内容框", previewText(t));
+  c.setText(panel::高级字内容框, previewText(t));
 }
 
 }  // namespace
@@ -140,45 +145,46 @@ void fillParagraphPage(CanvasEditor& editor, const document::LabelObject& o) {
   // The shown paragraph becomes the defaults of the next one drawn.
   toolDefaults().paragraph = o.paragraph;
   const document::ParagraphSettings& d = toolDefaults().paragraph;
-  for (int i = 0; i < 3; ++i) c.setButtonChecked("字对齐工具条", i, false);
-  c.setButtonChecked("字对齐工具条", d.alignment == 0 ? 0 : d.alignment == 1 ? 1 : 2, true);
-  c.setColour("字颜色", d.textColour);
-  c.setColour("字背景色", d.backgroundColour);
-  selectFace(c, "段落字体组合框", d.font.face);
-  selectComboItemByValue(c, "段落字号组合框", d.font.size);
-  showFontStyles(c, "字型工具条", d.font.bold, d.font.italic, d.font.underline, d.font.strikeOut);
+  for (int i = 0; i < 3; ++i) c.setButtonChecked(panel::字对齐工具条, i, false);
+  c.setButtonChecked(panel::字对齐工具条, d.alignment == 0 ? 0 : d.alignment == 1 ? 1 : 2, true);
+  c.setColour(panel::字颜色, d.textColour);
+  c.setColour(panel::字背景色, d.backgroundColour);
+  selectFace(c, panel::段落字体组合框, d.font.face);
+  selectComboItemByValue(c, panel::段落字号组合框, d.font.size);
+  showFontStyles(c, panel::字型工具条, d.font.bold, d.font.italic, d.font.underline, d.font.strikeOut);
   // The editor takes its styles and alignment from the toolbars, so it is
   // loaded once they show this paragraph, not the one shown before.
   ObjectPropertyEditor properties(editor);
   properties.loadTextEditor();
   properties.placeTextEditor(editor.dragX1, editor.dragY1, editor.dragX2, editor.dragY2, true);
   fillParagraphContent(editor, d);
-  c.setChecked("段落_右排列选择框", d.rightToLeft != 0);
-  checkWithButton(c, "段落_是否分段效果选择框", "段落_是否分段效果按钮", d.groupingOn != 0);
+  c.setChecked(panel::段落_右排列选择框, d.rightToLeft != 0);
+  checkWithButton(c, panel::段落_是否分段效果选择框, panel::段落_是否分段效果按钮, d.groupingOn != 0);
 }
 
 void fillTextPage(CanvasEditor& editor, const document::LabelObject& o) {
   PanelControls& c = editor.controls();
   const document::TextSettings& t = o.text;
-  const char* const rotations[] = {"高级文字0单选框", "高级文字90单选框", "高级文字180单选框", "高级文字270单选框"};
+  const char* const rotations[] = {panel::高级文字0单选框, panel::高级文字90单选框, panel::高级文字180单选框,
+                                   panel::高级文字270单选框};
   for (const char* radio : rotations) c.setChecked(radio, false);
   c.setChecked(rotations[t.rotation == 0 ? 0 : t.rotation == 90 ? 1 : t.rotation == 180 ? 2 : 3], true);
-  c.setText("高级字间距框", fixedText(t.letterSpacing, 2));
-  c.setCurrentIndex("高级文字锁定宽度组合框", t.widthLock);
-  c.setText("区域总宽度编辑框", fixedText(t.areaWidth / 100.0, 2));
-  c.setChecked("高级文字_右排列选择框", t.rightToLeft != 0);
-  c.setChecked("高级文字_图片方式选择框", t.printAsPicture != 0);
+  c.setText(panel::高级字间距框, fixedText(t.letterSpacing, 2));
+  c.setCurrentIndex(panel::高级文字锁定宽度组合框, t.widthLock);
+  c.setText(panel::区域总宽度编辑框, fixedText(t.areaWidth / 100.0, 2));
+  c.setChecked(panel::高级文字_右排列选择框, t.rightToLeft != 0);
+  c.setChecked(panel::高级文字_图片方式选择框, t.printAsPicture != 0);
   fillTextContent(editor, t);
-  checkWithButton(c, "高级文字_是否附加字符选择框", "高级文字_是否附加字符按钮", t.affixOn != 0);
-  checkWithButton(c, "高级文字_是否分段效果选择框", "高级文字_是否分段效果按钮", t.groupingOn != 0);
-  checkWithButton(c, "高级文字_彩码选择框", "高级文字_彩码设置按钮", t.multiColour.enabled != 0);
-  for (int i = 0; i < 4; ++i) c.setButtonChecked("高级文字对齐工具条", i, false);
-  c.setButtonChecked("高级文字对齐工具条", t.printAlignment, true);
-  selectComboItemByValue(c, "高级文字字号组合框", t.font.size);
-  selectFace(c, "高级文字字体组合框", t.font.face);
-  showFontStyles(c, "高级字型工具条", t.font.bold, t.font.italic, t.font.underline, t.font.strikeOut);
-  c.setColour("高级字颜色", t.textColour);
-  c.setColour("高级字背景色", t.backgroundColour);
+  checkWithButton(c, panel::高级文字_是否附加字符选择框, panel::高级文字_是否附加字符按钮, t.affixOn != 0);
+  checkWithButton(c, panel::高级文字_是否分段效果选择框, panel::高级文字_是否分段效果按钮, t.groupingOn != 0);
+  checkWithButton(c, panel::高级文字_彩码选择框, panel::高级文字_彩码设置按钮, t.multiColour.enabled != 0);
+  for (int i = 0; i < 4; ++i) c.setButtonChecked(panel::高级文字对齐工具条, i, false);
+  c.setButtonChecked(panel::高级文字对齐工具条, t.printAlignment, true);
+  selectComboItemByValue(c, panel::高级文字字号组合框, t.font.size);
+  selectFace(c, panel::高级文字字体组合框, t.font.face);
+  showFontStyles(c, panel::高级字型工具条, t.font.bold, t.font.italic, t.font.underline, t.font.strikeOut);
+  c.setColour(panel::高级字颜色, t.textColour);
+  c.setColour(panel::高级字背景色, t.backgroundColour);
 }
 
 void fillDateStyleCombo(PanelControls& c, const char* combo, int index) {
@@ -194,7 +200,7 @@ void CanvasEditor::showContentPreview() {
   if (!controls_ || n < 1 || n > int(document_.objectList.size())) return;
   const document::LabelObject& o = document_.objectList[size_t(n - 1)].object;
   if (o.objectType != document::typeCode(document::ObjectType::Text)) return;
-  controls_->setText("高级字内容框", previewText(o.text));
+  controls_->setText(panel::高级字内容框, previewText(o.text));
 }
 
 }  // namespace qb::editor

@@ -41,6 +41,8 @@ class PageWriter {
   }
   // Controls added next go into this container ("" the page itself).
   void into(std::string parent) { parent_ = std::move(parent); }
+  // Controls added next go onto page `page` of the tab control `tabs`.
+  void intoTab(const std::string& tabs, int page) { into(tabs + "|" + std::to_string(page)); }
   // Radios added next belong to this group (0 none).
   void radioGroup(int group) { group_ = group; }
 

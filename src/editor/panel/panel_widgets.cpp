@@ -25,6 +25,7 @@
 #include "editor/colour_dialog.h"
 #include "editor/panel/colour_well.h"
 #include "editor/panel/page_tables.h"
+#include "editor/panel/panel_names.h"
 #include "platform/programming_errors.h"
 
 namespace qb::editor {
@@ -365,7 +366,7 @@ void ClickPicture::mousePressEvent(QMouseEvent* event) {
 }
 
 void paintLabelOutlinePictures(QWidget* root) {
-  const char* const names[] = {"图片框4", "图片框5", "图片框6", "图片框8"};
+  const char* const names[] = {panel::图片框4, panel::图片框5, panel::图片框6, panel::图片框8};
   for (int shape = 0; shape < 4; ++shape) {
     auto* picture = root->findChild<QLabel*>(QString::fromUtf8(names[shape]));
     if (!picture) continue;

@@ -2,20 +2,23 @@
 // The serial controls of the text, barcode and code pages.
 #include "document/serial_settings.h"
 #include "editor/panel/page_table_builder.h"
+#include "editor/panel/panel_names.h"
 
 namespace qb::editor {
 
 class PanelControls;
 
-inline constexpr SerialNames kTextSerialNames = {
-    "高级文字_流水样式组合框", "高级文字_递增单选框", "高级文字_递减单选框", "高级文字_增减量框",
-    "高级文字_阈值选择框",     "高级阈值框",           "打印后更新选择框_高级文字", "文字码表编辑框"};
+inline constexpr SerialNames kTextSerialNames = {panel::高级文字_流水样式组合框,   panel::高级文字_递增单选框,
+                                                 panel::高级文字_递减单选框,       panel::高级文字_增减量框,
+                                                 panel::高级文字_阈值选择框,       panel::高级阈值框,
+                                                 panel::打印后更新选择框_高级文字, panel::文字码表编辑框};
 inline constexpr SerialNames kBarcodeSerialNames = {
-    "条码_流水样式组合框", "条码_递增单选框", "条码_递减单选框",       "条码_增减量框",
-    "条码_阈值选择框",     "条码阈值框",     "打印后更新选择框_条码", "条码码表编辑框"};
+    panel::条码_流水样式组合框, panel::条码_递增单选框, panel::条码_递减单选框,       panel::条码_增减量框,
+    panel::条码_阈值选择框,     panel::条码阈值框,      panel::打印后更新选择框_条码, panel::条码码表编辑框};
 inline constexpr SerialNames kCode2DSerialNames = {
-    "二维_条码_流水样式组合框", "二维_条码_递增单选框", "二维_条码_递减单选框",       "二维_条码_增减量框",
-    "二维条码_阈值选择框",     "二维条码阈值框",       "打印后更新选择框_二维条码", "二维条码码表编辑框"};
+    panel::二维_条码_流水样式组合框,  panel::二维_条码_递增单选框, panel::二维_条码_递减单选框,
+    panel::二维_条码_增减量框,        panel::二维条码_阈值选择框,  panel::二维条码阈值框,
+    panel::打印后更新选择框_二维条码, panel::二维条码码表编辑框};
 
 // showSerialAlphabet: the style's alphabet into the box, which only the
 // custom style enables; the suppression flag is raised for the writes and

@@ -1,0 +1,105 @@
+// Each window's table of control names against the window the program
+// builds: every declared name is a control there, and the window is built
+// from no name the table lacks, so that the table and the window cannot
+// drift apart.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialog>
+#include <QRegularExpression>
+#include <QString>
+#include <QWidget>
+#include <set>
+#include <span>
+#include <string>
+
+#include "app/settings/password_window_names.h"
+#include "app/settings/settings_window_names.h"
+#include "editor/combined/interface_variables_window_names.h"
+#include "editor/panel/page_tables.h"
+#include "editor/panel/panel_names.h"
+#include "export/picture_name_tool_window_names.h"
+#include "newlabel/label_properties_window_names.h"
+#include "newlabel/new_label_window_names.h"
+#include "support/program_windows.h"
+#include "support/started_program.h"
+
+namespace {
+
+class ControlNameTablesTest : public qb::apptest::StartedProgramTest {};
+
+std::set<std::string> declared(std::span<const char* const> names) { return {names.begin(), names.end()}; }
+
+// Names the toolkit gives the parts of its own widgets, and the step
+// buttons a spin box names after its box.
+bool toolkitPart(const QString& name) {
+  static const QRegularExpression parts(
+      QStringLiteral("^(qt_.*|ScrollLeftButton|ScrollRightButton|.*_[上下])$"));
+  return parts.match(name).hasMatch();
+}
+
+// Every declared name is a control of the window, and every named control
+// of it is declared.
+void expectTableMatches(const QWidget& window, std::span<const char* const> names) {
+  const std::set<std::string> table = declared(names);
+  for (const char* name : names)
+    EXPECT_NE(window.findChild<QWidget*>(QString::fromUtf8(name)), nullptr)
+        << "declared, not built: " << name;
+  for (const QObject* child : window.findChildren<QObject*>()) {
+    const QString name = child->objectName();
+    if (!name.isEmpty() && !toolkitPart(name))
+      EXPECT_TRUE(table.count(name.toStdString())) << "built, not declared: " << name.toStdString();
+  }
+}
+
+}  // namespace
+
+TEST_F(ControlNameTablesTest, EveryPropertyPanelNameIsAControlOfThePanelAndEveryPageControlIsDeclared) {
+  QWidget* pages = window().control(QStringLiteral("选择夹2"));
+  ASSERT_NE(pages, nullptr);
+  for (const char* name : qb::editor::panel::kControlNames)
+    EXPECT_NE(pages->findChild<QWidget*>(QString::fromUtf8(name)), nullptr) << name;
+
+  const std::set<std::string> table = declared(qb::editor::panel::kControlNames);
+  for (const qb::editor::PageTable& page : qb::editor::propertyPages())
+    for (const qb::editor::ControlEntry& control : page.controls)
+      if (!control.name.empty())
+        EXPECT_TRUE(table.count(control.name)) << page.caption << ": " << control.name;
+}
+
+TEST(ControlNameTables, TheNewLabelWindowThatStartUpOpensHasEveryDeclaredControlAndNoUndeclaredOne) {
+  bool checked = false;
+  qb::apptest::ProgramStart start;
+  start.newLabel = [&](QWidget& window) {
+    checked = true;
+    expectTableMatches(window, qb::newlabel::new_label_window::kControlNames);
+  };
+  const auto program = qb::apptest::startedProgram(start);
+  EXPECT_TRUE(checked) << "start-up opened no 新建标签";
+}
+
+// The windows of the menus, opened from their entries.
+TEST_F(ControlNameTablesTest, EachMenuWindowHasEveryDeclaredControlAndNoUndeclaredOne) {
+  const struct {
+    const char* entry;
+    const char* title;
+    std::span<const char* const> names;
+  } rows[] = {
+      {"标签属性", "标签属性", qb::newlabel::label_properties_window::kControlNames},
+      {"系统设置...", "系统设置", qb::app::settings_window::kControlNames},
+      {"登录密码设置", "登录密码设置", qb::app::password_window::kControlNames},
+      {"图片文件名整理工具", "图片文件名整理工具", qb::exporting::picture_name_tool_window::kControlNames},
+      {"设置接口变量", "设置接口变量", qb::editor::interface_variables_window::kControlNames},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.title);
+    QAction* entry = window().menuAction(QString::fromUtf8(r.entry));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(qb::apptest::answerModalWindow(
+        r.title, [&] { entry->trigger(); },
+        [&](QDialog& w) {
+          expectTableMatches(w, r.names);
+          w.reject();
+        }));
+  }
+}
