@@ -1,5 +1,6 @@
 #include "editor/panel_start.h"
 
+#include "barcode/twod/two_d_symbologies.h"
 #include "document/font_records.h"
 #include "editor/canvas_editor.h"
 #include "editor/panel/code_panel_lists.h"
@@ -12,7 +13,6 @@
 namespace qb::editor {
 namespace {
 
-constexpr int kAztecCode = 106;
 constexpr int kStartTextSize = 12;
 
 }  // namespace
@@ -25,9 +25,12 @@ void preparePanelAtStart(CanvasEditor& editor) {
   for (const char* combo : {"全局字体组合框", panel::二维码字体组合框, panel::条码字体组合框})
     if (c.has(combo)) selectComboItemByText(c, combo, QStringLiteral("Arial"));
   chooseCodeFont(editor, panel::条码字体组合框);
+  // A new linear barcode shows its human-readable digits, as printed codes
+  // usually do; the page keeps what the user last chose from then on.
+  c.setChecked(panel::条码显示字符选择框, true);
   for (const char* combo : {panel::二维码字号组合框, "全局字号组合框"})
     if (c.has(combo)) selectComboItemByValue(c, combo, kStartTextSize);
-  fillCode2DSizeCombos(c, kAztecCode);
+  fillCode2DSizeCombos(c, barcode::kAztecCode);
   fillMicroPdfRowCombo(c);
   c.setCurrentIndex(panel::mPDF_行组合框, 0);
 }

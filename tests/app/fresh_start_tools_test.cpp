@@ -315,8 +315,7 @@ TEST_F(SmallLabelTest, BarcodeDigitsStayInsideTheBoxAndTheBoxOnTheLabel) {
   drag(at(200, 500), at(3800, 2000));
   ASSERT_EQ(objects(), 1);
   ASSERT_EQ(object(1).barcode.symbology, 24);
-  clickNamed(window(), "条码显示字符选择框");
-  ASSERT_EQ(object(1).barcode.showText, 1);
+  ASSERT_EQ(object(1).barcode.showText, 1) << "a new barcode shows its digits";
   const auto digitsInside = [this] {
     const QPoint away = at(-300, -300);
     moveTo(away);
