@@ -147,8 +147,9 @@ TEST_F(ControlNameTablesTest, EachWindowHasEveryDeclaredControlAndNoUndeclaredOn
       std::set<QString> declared;
       const auto expect = [&](const QString& name, bool built) {
         declared.insert(name);
-        if (built)
+        if (built) {
           EXPECT_NE(w.findChild<QWidget*>(name), nullptr) << "declared, not built: " << name.toStdString();
+        }
       };
       for (const char* name : r.names) expect(QString::fromUtf8(name), !r.sharedTable);
       for (int row = 1; row <= r.gs1Rows; ++row) {
@@ -161,8 +162,9 @@ TEST_F(ControlNameTablesTest, EachWindowHasEveryDeclaredControlAndNoUndeclaredOn
         expect(QString::fromStdString(app::multicolour_windows::patternRadioName(n)), true);
       for (const QObject* child : w.findChildren<QObject*>()) {
         const QString name = child->objectName();
-        if (!name.isEmpty() && !toolkitPart(name))
+        if (!name.isEmpty() && !toolkitPart(name)) {
           EXPECT_TRUE(declared.count(name)) << "built, not declared: " << name.toStdString();
+        }
       }
       clickIn(w, "取消");
     });
