@@ -47,8 +47,9 @@ void expectTableMatches(const QWidget& window, std::span<const char* const> name
         << "declared, not built: " << name;
   for (const QObject* child : window.findChildren<QObject*>()) {
     const QString name = child->objectName();
-    if (!name.isEmpty() && !toolkitPart(name))
+    if (!name.isEmpty() && !toolkitPart(name)) {
       EXPECT_TRUE(table.count(name.toStdString())) << "built, not declared: " << name.toStdString();
+    }
   }
 }
 
@@ -63,8 +64,9 @@ TEST_F(ControlNameTablesTest, EveryPropertyPanelNameIsAControlOfThePanelAndEvery
   const std::set<std::string> table = declared(qb::editor::panel::kControlNames);
   for (const qb::editor::PageTable& page : qb::editor::propertyPages())
     for (const qb::editor::ControlEntry& control : page.controls)
-      if (!control.name.empty())
+      if (!control.name.empty()) {
         EXPECT_TRUE(table.count(control.name)) << page.caption << ": " << control.name;
+      }
 }
 
 TEST(ControlNameTables, TheNewLabelWindowThatStartUpOpensHasEveryDeclaredControlAndNoUndeclaredOne) {
