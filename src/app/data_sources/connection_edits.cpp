@@ -7,13 +7,14 @@
 #include <QPushButton>
 
 #include "app/common/control_names.h"
+#include "app/data_sources/source_window_names.h"
 
 namespace qb::app {
 
 ConnectionEdits connectionEdits(const char* caption, std::initializer_list<EditRow> rows,
                                 const char* connectName, QWidget* parent) {
   ConnectionEdits c;
-  c.group = named(new QGroupBox(QString::fromUtf8(caption), parent), "分组框1");
+  c.group = named(new QGroupBox(QString::fromUtf8(caption), parent), source_window::分组框1);
   c.grid = new QGridLayout(c.group);
   int index = 0;
   for (const EditRow& row : rows) {

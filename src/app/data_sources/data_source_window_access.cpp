@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/common/control_names.h"
+#include "app/data_sources/data_source_window_access_names.h"
 #include "app/data_sources/record_range_controls.h"
 #include "app/data_sources/source_definition_store.h"
 #include "app/data_sources/source_listing.h"
@@ -21,6 +22,8 @@
 #include "platform/text.h"
 
 namespace qb::app {
+
+namespace names = data_source_window_access;
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -67,16 +70,16 @@ AccessSourceWindow::~AccessSourceWindow() {
 void AccessSourceWindow::build() {
   AccessWindowState& state = accessWindowState();
   const FileBox file =
-      fileBox({"选择 Access 数据库文件:", "标签1", "access按钮1"}, this, [this] { browse(); });
+      fileBox({"选择 Access 数据库文件:", names::标签1, names::access按钮1}, this, [this] { browse(); });
   fileName_ = file.fileName;
   browse_ = file.browse;
   password_ = file.password;
   connect_ = file.connect;
 
-  auto* tableGroup = named(new QGroupBox(u("选择启用的表名:"), this), "分组框2");
-  tables_ = fieldCheckList("表名列表框", tableGroup);
+  auto* tableGroup = named(new QGroupBox(u("选择启用的表名:"), this), names::分组框2);
+  tables_ = fieldCheckList(names::表名列表框, tableGroup);
   (new QVBoxLayout(tableGroup))->addWidget(tables_);
-  const FieldGroup fieldBox = fieldGroup("分组框3", "字段名列表框", this);
+  const FieldGroup fieldBox = fieldGroup(names::分组框3, names::字段名列表框, this);
   fields_ = fieldBox.list;
   auto* lists = new QWidget(this);
   auto* listColumn = new QVBoxLayout(lists);
@@ -84,24 +87,25 @@ void AccessSourceWindow::build() {
   listColumn->addWidget(tableGroup, 1);
   listColumn->addWidget(fieldBox.group, 2);
 
-  preview_ = previewGrid("access超级框", this);
+  preview_ = previewGrid(names::access超级框, this);
   RecordRangeHooks hooks;
   hooks.recordCount = &state.recordCount;
   hooks.recordTotal = &state.rangeLimit;
   hooks.enableLists = [this](bool on) { enableLists(on); };
   hooks.recount = [this] { return recount(); };
   hooks.execute = [this] { runStatement(); };
-  range_ = new RecordRangeControls({"开始Access", "结束Access", "全部单选框Access", "范围单选框Access",
-                                    "序号从", "sql单选框1", "sql编辑框", "access按钮"},
-                                   hooks, this);
-  range_->setObjectName(u("分组框4"));
-  status_ = new SourceStatusBar("ACCESS状态条", this);
+  range_ = new RecordRangeControls(
+      {names::开始Access, names::结束Access, names::全部单选框Access, names::范围单选框Access, "序号从",
+       names::sql单选框1, names::sql编辑框, names::access按钮},
+      hooks, this);
+  range_->setObjectName(u(names::分组框4));
+  status_ = new SourceStatusBar(names::ACCESS状态条, this);
   WindowButtons buttons = windowButtons(this, "/code/6.htm");
   auto* note =
       named(new QLabel(
                 u("    本连接采用ADO方式，因此请确保您的系统装有ADO 2.10.3711.9或以上版本。一般系统会自带。"),
                 this),
-            "说明标签");
+            names::说明标签);
   note->setWordWrap(true);
   layOutSourceWindow(this, {nullptr, file.group, lists, preview_, range_, note, buttons.row, status_});
   resize(660, 640);

@@ -6,12 +6,15 @@
 #include <QPushButton>
 
 #include "app/common/control_names.h"
+#include "app/data_sources/data_source_window_custom_names.h"
 #include "app/data_sources/database_source_window.h"
 #include "app/frame/frame.h"
 #include "app/language/translation.h"
 #include "platform/text.h"
 
 namespace qb::app {
+
+namespace names = data_source_window_custom;
 
 namespace {
 
@@ -22,10 +25,10 @@ DatabaseWindowProfile customProfile() {
   p.kind = kCustom;
   p.title = "自定义数据源窗口";
   p.helpTopic = "/code/8.htm";
-  p.statusBar = "自定义状态条";
-  p.grid = "自定义超级框";
-  p.range = {"开始zdy", "结束zdy",    "全部单选框zdy", "范围单选框zdy",
-             "序号从",  "sql单选框1", "sql编辑框",     "自定义SQL执行按钮"};
+  p.statusBar = names::自定义状态条;
+  p.grid = names::自定义超级框;
+  p.range = {names::开始zdy, names::结束zdy,    names::全部单选框zdy, names::范围单选框zdy,
+             "序号从",       names::sql单选框1, names::sql编辑框,     names::自定义SQL执行按钮};
   p.note =
       "    自定义数据源是提供给专业用户使用的连接数据库的方式。\n"
       "    "
@@ -70,10 +73,10 @@ CustomSourceWindow::CustomSourceWindow(QWidget* parent) : DatabaseSourceWindow(c
 }
 
 QWidget* CustomSourceWindow::buildConnectionGroup() {
-  auto* group = named(new QGroupBox(QStringLiteral("请输入连接文本:"), this), "分组框1");
-  text_ = named(new QLineEdit(group), "连接文本编辑框");
+  auto* group = named(new QGroupBox(QStringLiteral("请输入连接文本:"), this), names::分组框1);
+  text_ = named(new QLineEdit(group), names::连接文本编辑框);
   text_->setAccessibleName(QStringLiteral("连接文本"));
-  connectButton_ = named(new QPushButton(QStringLiteral("连接(&E)"), group), "自定义连接");
+  connectButton_ = named(new QPushButton(QStringLiteral("连接(&E)"), group), names::自定义连接);
   auto* row = new QHBoxLayout(group);
   row->addWidget(text_, 1);
   row->addWidget(connectButton_);

@@ -3,11 +3,14 @@
 #include <QLineEdit>
 
 #include "app/data_sources/connection_edits.h"
+#include "app/data_sources/data_source_window_db2_names.h"
 #include "app/data_sources/database_source_window.h"
 #include "app/frame/frame.h"
 #include "platform/text.h"
 
 namespace qb::app {
+
+namespace names = data_source_window_db2;
 
 namespace {
 
@@ -18,12 +21,12 @@ DatabaseWindowProfile db2Profile() {
   p.kind = kDb2;
   p.title = "数据源窗口_DB2 数据库";
   p.helpTopic = "/code/15.htm";
-  p.statusBar = "db2状态条";
-  p.grid = "DB2超级框";
+  p.statusBar = names::db2状态条;
+  p.grid = names::DB2超级框;
   p.tableGroupCaption = "选择启用的表名:(模式.表名)";
   p.fieldButtons = false;
-  p.range = {"开始DB2", "结束DB2",    "全部单选框DB2", "范围单选框DB2",
-             "序号从",  "sql单选框1", "sql编辑框",     "DB2执行sql按钮"};
+  p.range = {names::开始DB2, names::结束DB2,    names::全部单选框DB2, names::范围单选框DB2,
+             "序号从",       names::sql单选框1, names::sql编辑框,     names::DB2执行sql按钮};
   p.connecting = " 正在连接DB2...";
   p.connected = " DB2数据库连接成功！";
   p.failed = " DB2数据库连接失败！";
@@ -62,13 +65,13 @@ Db2SourceWindow::Db2SourceWindow(QWidget* parent) : DatabaseSourceWindow(db2Prof
 
 QWidget* Db2SourceWindow::buildConnectionGroup() {
   const ConnectionEdits c = connectionEdits("连接 DB2 数据库:",
-                                            {{"标签1", "服务器地址:", "服务器地址编辑框"},
-                                             {"标签5", "端口:", "端口编辑框", "50000"},
-                                             {"标签8", "协议:", "协议编辑框", "TCPIP"},
-                                             {"标签4", "数据库名:", "数据库编辑框"},
-                                             {"标签3", "用户名:", "用户名编辑框"},
-                                             {"标签2", "密码:", "密码编辑框", "", true}},
-                                            "DB2连接按钮", this);
+                                            {{names::标签1, "服务器地址:", names::服务器地址编辑框},
+                                             {names::标签5, "端口:", names::端口编辑框, "50000"},
+                                             {names::标签8, "协议:", names::协议编辑框, "TCPIP"},
+                                             {names::标签4, "数据库名:", names::数据库编辑框},
+                                             {names::标签3, "用户名:", names::用户名编辑框},
+                                             {names::标签2, "密码:", names::密码编辑框, "", true}},
+                                            names::DB2连接按钮, this);
   server_ = c.edits[0];
   port_ = c.edits[1];
   protocol_ = c.edits[2];

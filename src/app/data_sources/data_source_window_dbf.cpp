@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/common/control_names.h"
+#include "app/data_sources/data_source_window_dbf_names.h"
 #include "app/data_sources/record_range_controls.h"
 #include "app/data_sources/source_definition_store.h"
 #include "app/data_sources/source_listing.h"
@@ -26,6 +27,8 @@
 #include "platform/ui/dialogs.h"
 
 namespace qb::app {
+
+namespace names = data_source_window_dbf;
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -58,7 +61,8 @@ DbfSourceWindow::~DbfSourceWindow() {
 
 void DbfSourceWindow::build() {
   DbfWindowState& state = dbfWindowState();
-  const FileBox file = fileBox({"选择数据库(*.dbf)文件:", "标签4", "dbf按钮1"}, this, [this] { browse(); });
+  const FileBox file =
+      fileBox({"选择数据库(*.dbf)文件:", names::标签4, names::dbf按钮1}, this, [this] { browse(); });
   fileName_ = file.fileName;
   browse_ = file.browse;
   password_ = file.password;
@@ -66,28 +70,29 @@ void DbfSourceWindow::build() {
   // The password lies under the driver list: read and stored, never shown.
   password_->hide();
   file.passwordLabel->hide();
-  driver_ = named(new QComboBox(file.group), "连接驱动组合框");
+  driver_ = named(new QComboBox(file.group), names::连接驱动组合框);
   for (const char* driver : kDbfDrivers) driver_->addItem(u(driver));
   // The longest driver text would widen the window past the screen.
   driver_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   driver_->setMinimumContentsLength(32);
-  file.grid->addWidget(named(new QLabel(u("驱动:"), file.group), "标签3"), 1, 0);
+  file.grid->addWidget(named(new QLabel(u("驱动:"), file.group), names::标签3), 1, 0);
   file.grid->addWidget(driver_, 1, 1);
 
-  const FieldGroup fieldBox = fieldGroup("分组框2", "字段列表框", this);
+  const FieldGroup fieldBox = fieldGroup(names::分组框2, names::字段列表框, this);
   fields_ = fieldBox.list;
 
-  preview_ = previewGrid("dbf超级框", this);
+  preview_ = previewGrid(names::dbf超级框, this);
   RecordRangeHooks hooks;
   hooks.recordCount = &state.recordCount;
   hooks.enableLists = [this](bool on) { fields_->setEnabled(on); };
   hooks.recount = [this] { return recount(); };
   hooks.execute = [this] { runStatement(); };
-  range_ = new RecordRangeControls({"开始dbf", "结束dbf", "全部单选框dbf", "范围单选框dbf", "记录号从",
-                                    "sql单选框_dbf", "dbf_sql语句编辑框", "dbf_sql按钮"},
-                                   hooks, this);
-  range_->setObjectName(u("分组框3"));
-  status_ = new SourceStatusBar("dbf状态条", this);
+  range_ = new RecordRangeControls(
+      {names::开始dbf, names::结束dbf, names::全部单选框dbf, names::范围单选框dbf, "记录号从",
+       names::sql单选框_dbf, names::dbf_sql语句编辑框, names::dbf_sql按钮},
+      hooks, this);
+  range_->setObjectName(u(names::分组框3));
+  status_ = new SourceStatusBar(names::dbf状态条, this);
   WindowButtons buttons = windowButtons(this, "/code/6-2.htm");
 
   layOutSourceWindow(this,

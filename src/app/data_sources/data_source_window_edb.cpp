@@ -9,16 +9,19 @@
 #include <QTableWidget>
 
 #include "app/common/control_names.h"
+#include "app/common/small_dialogs.h"
+#include "app/data_sources/data_source_window_edb_names.h"
 #include "app/data_sources/record_range_controls.h"
 #include "app/data_sources/source_definition_store.h"
 #include "app/data_sources/source_window_frame.h"
 #include "app/data_sources/source_window_lists.h"
 #include "app/frame/frame.h"
-#include "app/common/small_dialogs.h"
 #include "data/sources/range_rules.h"
 #include "platform/text.h"
 
 namespace qb::app {
+
+namespace names = data_source_window_edb;
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -53,22 +56,23 @@ EdbSourceWindow::~EdbSourceWindow() {
 
 void EdbSourceWindow::build() {
   EdbWindowState& state = edbWindowState();
-  const FileBox file = fileBox({"选择数据库(*.edb)文件:", "标签4", "edb按钮1"}, this, [this] { browse(); });
+  const FileBox file =
+      fileBox({"选择数据库(*.edb)文件:", names::标签4, names::edb按钮1}, this, [this] { browse(); });
   fileName_ = file.fileName;
   browse_ = file.browse;
   password_ = file.password;
   connect_ = file.connect;
 
-  const FieldGroup fieldBox = fieldGroup("分组框2", "字段列表框", this);
+  const FieldGroup fieldBox = fieldGroup(names::分组框2, names::字段列表框, this);
   fields_ = fieldBox.list;
-  preview_ = previewGrid("edb超级框", this);
+  preview_ = previewGrid(names::edb超级框, this);
   RecordRangeHooks hooks;
   hooks.recordCount = &state.recordCount;
   hooks.recount = [this] { return recount(); };
-  range_ = new RecordRangeControls({"开始edb", "结束edb", "全部单选框edb", "范围单选框edb", "记录号从"},
-                                   hooks, this);
-  range_->setObjectName(u("分组框3"));
-  status_ = new SourceStatusBar("edb状态条", this);
+  range_ = new RecordRangeControls(
+      {names::开始edb, names::结束edb, names::全部单选框edb, names::范围单选框edb, "记录号从"}, hooks, this);
+  range_->setObjectName(u(names::分组框3));
+  status_ = new SourceStatusBar(names::edb状态条, this);
   WindowButtons buttons = windowButtons(this, "/code/6-1.htm");
   ok_ = buttons.ok;
 

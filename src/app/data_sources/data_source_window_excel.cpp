@@ -11,13 +11,14 @@
 #include <QVBoxLayout>
 
 #include "app/common/control_names.h"
+#include "app/common/small_dialogs.h"
+#include "app/data_sources/data_source_window_excel_names.h"
 #include "app/data_sources/record_range_controls.h"
 #include "app/data_sources/source_definition_store.h"
 #include "app/data_sources/source_listing.h"
 #include "app/data_sources/source_window_frame.h"
 #include "app/data_sources/source_window_lists.h"
 #include "app/frame/frame.h"
-#include "app/common/small_dialogs.h"
 #include "app/language/translation.h"
 #include "data/run/row_readers.h"
 #include "data/sources/connection_texts.h"
@@ -26,6 +27,8 @@
 #include "platform/ui/dialogs.h"
 
 namespace qb::app {
+
+namespace names = data_source_window_excel;
 namespace {
 
 using document::DataSourceKind;
@@ -73,44 +76,45 @@ ExcelSourceWindow::~ExcelSourceWindow() {
 
 void ExcelSourceWindow::build() {
   ExcelWindowState& state = excelWindowState();
-  auto* fileGroup = named(new QGroupBox(u("选择 Execl 文件: "), this), "分组框1");
-  fileName_ = named(new QLineEdit(fileGroup), "文件名编辑框");
+  auto* fileGroup = named(new QGroupBox(u("选择 Execl 文件: "), this), names::分组框1);
+  fileName_ = named(new QLineEdit(fileGroup), names::文件名编辑框);
   browseOnDoubleClick(fileName_, [this] { browse(); });
-  browse_ = named(new QPushButton(u("浏览..."), fileGroup), "excel按钮1");
-  sheetNumber_ = named(new QLineEdit(u("1"), fileGroup), "表单序号编辑框2");
+  browse_ = named(new QPushButton(u("浏览..."), fileGroup), names::excel按钮1);
+  sheetNumber_ = named(new QLineEdit(u("1"), fileGroup), names::表单序号编辑框2);
   sheetNumber_->setFixedWidth(48);
   auto* fileRow = new QHBoxLayout(fileGroup);
-  fileRow->addWidget(named(new QLabel(u("文件名:"), fileGroup), "标签2"));
+  fileRow->addWidget(named(new QLabel(u("文件名:"), fileGroup), names::标签2));
   fileRow->addWidget(fileName_, 1);
   fileRow->addWidget(browse_);
-  fileRow->addWidget(named(new QLabel(u("表格序号:"), fileGroup), "标签1"));
+  fileRow->addWidget(named(new QLabel(u("表格序号:"), fileGroup), names::标签1));
   fileRow->addWidget(sheetNumber_);
 
-  const FieldGroup fieldBox = fieldGroup("分组框2", "字段名列表框", this);
+  const FieldGroup fieldBox = fieldGroup(names::分组框2, names::字段名列表框, this);
   fields_ = fieldBox.list;
-  refresh_ = named(new QPushButton(u("刷新(&E)"), fieldBox.group), "刷新按钮");
+  refresh_ = named(new QPushButton(u("刷新(&E)"), fieldBox.group), names::刷新按钮);
   fieldBox.buttons->addWidget(refresh_);
 
-  preview_ = previewGrid("excel超级框", this);
+  preview_ = previewGrid(names::excel超级框, this);
   RecordRangeHooks hooks;
   hooks.recordCount = &state.recordCount;
   hooks.recordTotal = &state.rangeLimit;
   hooks.enableLists = [this](bool on) { enableLists(on); };
   hooks.execute = [this] { runStatement(); };
-  range_ = new RecordRangeControls({"excel开始", "excel结束", "excel全部单选框", "excel范围单选框", "序号从",
-                                    "excel_sql单选框", "excel_sql编辑框", "excel按钮"},
-                                   hooks, this);
-  range_->setObjectName(u("分组框4"));
-  status_ = new SourceStatusBar("excel状态条", this);
+  range_ = new RecordRangeControls(
+      {names::excel开始, names::excel结束, names::excel全部单选框, names::excel范围单选框, "序号从",
+       names::excel_sql单选框, names::excel_sql编辑框, names::excel按钮},
+      hooks, this);
+  range_->setObjectName(u(names::分组框4));
+  status_ = new SourceStatusBar(names::excel状态条, this);
   WindowButtons buttons = windowButtons(this, "/code/5.htm");
 
   SourceWindowParts parts;
-  parts.note = named(new QLabel(u("< 注意：连接的 Execl 文件不能处于打开状态 >"), this), "标签3");
+  parts.note = named(new QLabel(u("< 注意：连接的 Execl 文件不能处于打开状态 >"), this), names::标签3);
   parts.fileGroup = fileGroup;
   parts.fieldGroup = fieldBox.group;
   parts.preview = preview_;
   parts.range = range_;
-  parts.footNote = named(new QLabel(u("微软兼容驱动包下载(*.xlsx打不开时安装)"), this), "超级链接框1");
+  parts.footNote = named(new QLabel(u("微软兼容驱动包下载(*.xlsx打不开时安装)"), this), names::超级链接框1);
   parts.buttons = buttons.row;
   parts.status = status_;
   layOutSourceWindow(this, parts);

@@ -3,12 +3,15 @@
 #include <QLineEdit>
 
 #include "app/data_sources/connection_edits.h"
+#include "app/data_sources/data_source_window_mysql_names.h"
 #include "app/data_sources/database_source_window.h"
 #include "app/frame/frame.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
 namespace qb::app {
+
+namespace names = data_source_window_mysql;
 
 namespace {
 
@@ -19,10 +22,10 @@ DatabaseWindowProfile mySqlProfile() {
   p.kind = kMySql;
   p.title = "数据源窗口_MySQL 数据库";
   p.helpTopic = "/code/7.htm";
-  p.statusBar = "my状态条1";
-  p.grid = "MYSQL超级框";
-  p.range = {"开始mysql", "结束mysql",  "全部单选框mysql", "范围单选框mysql",
-             "序号从",    "sql单选框1", "sql编辑框",       "mysql按钮"};
+  p.statusBar = names::my状态条1;
+  p.grid = names::MYSQL超级框;
+  p.range = {names::开始mysql, names::结束mysql,  names::全部单选框mysql, names::范围单选框mysql,
+             "序号从",         names::sql单选框1, names::sql编辑框,       names::mysql按钮};
   p.connecting = " 正在连接MySQL...";
   p.connected = " 数据库连接成功！";
   p.failed = " 数据库连接失败！";
@@ -68,12 +71,12 @@ MySqlSourceWindow::MySqlSourceWindow(QWidget* parent) : DatabaseSourceWindow(myS
 
 QWidget* MySqlSourceWindow::buildConnectionGroup() {
   const ConnectionEdits c = connectionEdits("连接 MySql 数据库:",
-                                            {{"标签1", "服务器地址:", "服务器地址编辑框"},
-                                             {"标签5", "端口:", "端口编辑框"},
-                                             {"标签3", "用户名:", "用户名编辑框"},
-                                             {"标签2", "密码:", "密码编辑框", "", true},
-                                             {"标签4", "数据库名:", "数据库编辑框"}},
-                                            "连接", this);
+                                            {{names::标签1, "服务器地址:", names::服务器地址编辑框},
+                                             {names::标签5, "端口:", names::端口编辑框},
+                                             {names::标签3, "用户名:", names::用户名编辑框},
+                                             {names::标签2, "密码:", names::密码编辑框, "", true},
+                                             {names::标签4, "数据库名:", names::数据库编辑框}},
+                                            names::连接, this);
   server_ = c.edits[0];
   port_ = c.edits[1];
   user_ = c.edits[2];

@@ -7,11 +7,14 @@
 
 #include "app/common/control_names.h"
 #include "app/data_sources/connection_edits.h"
+#include "app/data_sources/data_source_window_oracle_names.h"
 #include "app/data_sources/database_source_window.h"
 #include "app/frame/frame.h"
 #include "platform/text.h"
 
 namespace qb::app {
+
+namespace names = data_source_window_oracle;
 
 namespace {
 
@@ -25,12 +28,19 @@ DatabaseWindowProfile oracleProfile() {
   p.kind = kOracle;
   p.title = "数据源窗口_Oracle 数据库";
   p.helpTopic = "/code/14.htm";
-  p.statusBar = "oracle状态条";
-  p.grid = "Oracle超级框";
-  p.tableList = "Oracle表名列表框";
-  p.fieldList = "Oracle字段名列表框";
-  p.range = {"Oracle开始纪录",   "Oracle结束纪录",       "Oracle全部单选框", "Oracle范围单选框", "序号从",
-             "Oracle_sql单选框", "Oracle_sql语句编辑框", "Oracle按钮",       "Oracle数量标签"};
+  p.statusBar = names::oracle状态条;
+  p.grid = names::Oracle超级框;
+  p.tableList = names::Oracle表名列表框;
+  p.fieldList = names::Oracle字段名列表框;
+  p.range = {names::Oracle开始纪录,
+             names::Oracle结束纪录,
+             names::Oracle全部单选框,
+             names::Oracle范围单选框,
+             "序号从",
+             names::Oracle_sql单选框,
+             names::Oracle_sql语句编辑框,
+             names::Oracle按钮,
+             names::Oracle数量标签};
   p.connecting = " 正在连接Oracle...";
   p.connected = " Oracle服务器连接成功！";
   p.failed = " Oracle服务器连接失败！";
@@ -75,21 +85,21 @@ OracleSourceWindow::OracleSourceWindow(QWidget* parent) : DatabaseSourceWindow(o
 
 QWidget* OracleSourceWindow::buildConnectionGroup() {
   const ConnectionEdits c = connectionEdits("连接 Oracle 数据库:",
-                                            {{"标签1", "服务器地址:", "oracle服务器地址编辑框"},
-                                             {"标签4", "数据库名:", "oracle数据库编辑框"},
-                                             {"标签3", "用户名:", "oracle用户名编辑框"},
-                                             {"标签2", "密码:", "oracle密码编辑框", "", true}},
-                                            "oracle连接", this);
+                                            {{names::标签1, "服务器地址:", names::oracle服务器地址编辑框},
+                                             {names::标签4, "数据库名:", names::oracle数据库编辑框},
+                                             {names::标签3, "用户名:", names::oracle用户名编辑框},
+                                             {names::标签2, "密码:", names::oracle密码编辑框, "", true}},
+                                            names::oracle连接, this);
   server_ = c.edits[0];
   database_ = c.edits[1];
   user_ = c.edits[2];
   password_ = c.edits[3];
-  version_ = named(new QComboBox(c.group), "版本组合框");
+  version_ = named(new QComboBox(c.group), names::版本组合框);
   version_->setAccessibleName(QStringLiteral("Oracle 版本:"));
   for (std::size_t i = 0; i < std::size(kVersions); ++i)
     version_->addItem(QString::fromUtf8(kVersions[i]), int(i));
   version_->setCurrentIndex(0);
-  c.grid->addWidget(named(new QLabel(QStringLiteral("Oracle 版本:"), c.group), "标签5"), c.nextRow, 0);
+  c.grid->addWidget(named(new QLabel(QStringLiteral("Oracle 版本:"), c.group), names::标签5), c.nextRow, 0);
   c.grid->addWidget(version_, c.nextRow, 1);
   connectButton_ = c.connect;
   return c.group;

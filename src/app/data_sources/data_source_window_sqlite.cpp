@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/data_sources/data_source_window_sqlite_names.h"
 #include "app/data_sources/database_source_window.h"
 #include "app/data_sources/source_definition_store.h"
 #include "app/data_sources/source_window_frame.h"
@@ -13,6 +14,8 @@
 #include "platform/text.h"
 
 namespace qb::app {
+
+namespace names = data_source_window_sqlite;
 
 namespace {
 
@@ -23,10 +26,10 @@ DatabaseWindowProfile sqliteProfile() {
   p.kind = kSqlite;
   p.title = "数据源窗口_Sqlite 数据库";
   p.helpTopic = "/code/17.htm";
-  p.statusBar = "Sqlite状态条";
-  p.grid = "Sqlite超级框";
-  p.range = {"开始Sqlite", "结束Sqlite", "全部单选框Sqlite", "范围单选框Sqlite",
-             "序号从",     "sql单选框1", "sql编辑框",        "Sqlite按钮"};
+  p.statusBar = names::Sqlite状态条;
+  p.grid = names::Sqlite超级框;
+  p.range = {names::开始Sqlite, names::结束Sqlite, names::全部单选框Sqlite, names::范围单选框Sqlite,
+             "序号从",          names::sql单选框1, names::sql编辑框,        names::Sqlite按钮};
   p.note =
       "    Sqlite数据库是一个小型关系型文件数据库，支持SQL语句、事务、触发器、视图，速度相当快。\n"
       "    本连接支持的Sqlite版本是3.6.11。";
@@ -71,9 +74,10 @@ SqliteSourceWindow::SqliteSourceWindow(QWidget* parent) : DatabaseSourceWindow(s
 }
 
 QWidget* SqliteSourceWindow::buildConnectionGroup() {
-  FileBox box = fileBox({"选择 Sqlite 数据库文件:", "标签1", "Sqlite选择文件"}, this, [this] { browse(); });
+  FileBox box =
+      fileBox({"选择 Sqlite 数据库文件:", names::标签1, names::Sqlite选择文件}, this, [this] { browse(); });
   box.grid->itemAtPosition(0, 0)->widget()->setProperty("text", QStringLiteral("路径:"));
-  box.connect->setObjectName(QStringLiteral("连接"));
+  box.connect->setObjectName(QString::fromUtf8(names::连接));
   fileName_ = box.fileName;
   password_ = box.password;
   connectButton_ = box.connect;

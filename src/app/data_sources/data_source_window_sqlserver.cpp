@@ -7,11 +7,14 @@
 
 #include "app/common/control_names.h"
 #include "app/data_sources/connection_edits.h"
+#include "app/data_sources/data_source_window_sqlserver_names.h"
 #include "app/data_sources/database_source_window.h"
 #include "app/frame/frame.h"
 #include "platform/text.h"
 
 namespace qb::app {
+
+namespace names = data_source_window_sqlserver;
 
 namespace {
 
@@ -22,10 +25,10 @@ DatabaseWindowProfile sqlServerProfile() {
   p.kind = kSqlServer;
   p.title = "数据源窗口_SQL Server 数据库";
   p.helpTopic = "/code/8.htm";
-  p.statusBar = "my状态条1";
-  p.grid = "SQLsever超级框";
-  p.range = {"开始sql", "结束sql",    "全部单选框sql", "范围单选框sql",
-             "序号从",  "sql单选框1", "sql编辑框",     "sqlserver按钮"};
+  p.statusBar = names::my状态条1;
+  p.grid = names::SQLsever超级框;
+  p.range = {names::开始sql, names::结束sql,    names::全部单选框sql, names::范围单选框sql,
+             "序号从",       names::sql单选框1, names::sql编辑框,     names::sqlserver按钮};
   p.connecting = " 正在连接SQLServer...";
   p.connected = " SQLServer连接成功！";
   p.failed = " SQLServer连接失败！";
@@ -64,17 +67,17 @@ SqlServerSourceWindow::SqlServerSourceWindow(QWidget* parent)
 
 QWidget* SqlServerSourceWindow::buildConnectionGroup() {
   const ConnectionEdits c = connectionEdits("连接 SQL Server 数据库:",
-                                            {{"标签1", "服务器地址:", "服务器地址编辑框"},
-                                             {"标签4", "数据库名:", "数据库编辑框"},
-                                             {"标签3", "用户名:", "用户名编辑框"},
-                                             {"标签2", "密码:", "密码编辑框", "", true}},
-                                            "连接", this);
+                                            {{names::标签1, "服务器地址:", names::服务器地址编辑框},
+                                             {names::标签4, "数据库名:", names::数据库编辑框},
+                                             {names::标签3, "用户名:", names::用户名编辑框},
+                                             {names::标签2, "密码:", names::密码编辑框, "", true}},
+                                            names::连接, this);
   server_ = c.edits[0];
   database_ = c.edits[1];
   user_ = c.edits[2];
   password_ = c.edits[3];
-  auto* userTables = named(new QRadioButton(QStringLiteral("用户表"), c.group), "用户表单选框");
-  allObjects_ = named(new QRadioButton(QStringLiteral("所有表"), c.group), "所有表单选框");
+  auto* userTables = named(new QRadioButton(QStringLiteral("用户表"), c.group), names::用户表单选框);
+  allObjects_ = named(new QRadioButton(QStringLiteral("所有表"), c.group), names::所有表单选框);
   userTables->setChecked(true);
   auto* kinds = new QHBoxLayout;
   kinds->addWidget(userTables);

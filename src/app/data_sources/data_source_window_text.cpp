@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/common/control_names.h"
+#include "app/data_sources/data_source_window_text_names.h"
 #include "app/data_sources/record_range_controls.h"
 #include "app/data_sources/source_definition_store.h"
 #include "app/data_sources/source_window_frame.h"
@@ -24,6 +25,8 @@
 #include "platform/ui/dialogs.h"
 
 namespace qb::app {
+
+namespace names = data_source_window_text;
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -35,9 +38,10 @@ struct SeparatorRadio {
 
 // By separator code.
 constexpr SeparatorRadio kSeparatorRadios[] = {
-    {"行单选框0", "一行一个记录"},    {"空格单选框1", "以空格分割"}, {"斜杠单选框2", "以斜杠“/”分割"},
-    {"逗号单选框3", "以逗号分割"},    {"其他单选框4", "其他分割符"}, {"特殊单选框5", "特殊分段"},
-    {"TAB单选框", "Tab键制表符分割"},
+    {names::行单选框0, "一行一个记录"},    {names::空格单选框1, "以空格分割"},
+    {names::斜杠单选框2, "以斜杠“/”分割"}, {names::逗号单选框3, "以逗号分割"},
+    {names::其他单选框4, "其他分割符"},    {names::特殊单选框5, "特殊分段"},
+    {names::TAB单选框, "Tab键制表符分割"},
 };
 constexpr std::int32_t kOtherCode = 4;
 constexpr std::int32_t kGroupCode = 5;
@@ -63,25 +67,25 @@ TextFileSourceWindow::TextFileSourceWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void TextFileSourceWindow::build() {
-  auto* fileGroup = named(new QGroupBox(u("选择文本文件: "), this), "分组框3");
-  fileName_ = named(new QLineEdit(fileGroup), "文件名编辑框");
+  auto* fileGroup = named(new QGroupBox(u("选择文本文件: "), this), names::分组框3);
+  fileName_ = named(new QLineEdit(fileGroup), names::文件名编辑框);
   browseOnDoubleClick(fileName_, [this] { browse(); });
   // A typed path is read at once, as 读入 reads it.
   runOnEnter(fileName_, [this] { readFromEdit(); });
-  auto* browseButton = named(new QPushButton(u("浏览..."), fileGroup), "txt按钮1");
+  auto* browseButton = named(new QPushButton(u("浏览..."), fileGroup), names::txt按钮1);
   auto* fileRow = new QHBoxLayout(fileGroup);
-  fileRow->addWidget(named(new QLabel(u("文件名:"), fileGroup), "标签1"));
+  fileRow->addWidget(named(new QLabel(u("文件名:"), fileGroup), names::标签1));
   fileRow->addWidget(fileName_, 1);
   fileRow->addWidget(browseButton);
 
-  auto* cutGroup = named(new QGroupBox(u("分割选项:"), this), "分组框1");
+  auto* cutGroup = named(new QGroupBox(u("分割选项:"), this), names::分组框1);
   for (const SeparatorRadio& radio : kSeparatorRadios)
     separators_.push_back(named(new QRadioButton(u(radio.caption), cutGroup), radio.name));
   separators_[0]->setChecked(true);
-  otherSeparator_ = named(new QLineEdit(cutGroup), "分割符编辑框");
-  groupRule_ = named(new QLineEdit(cutGroup), "分段符编辑框");
-  readGroup_ = named(new QPushButton(u("读入(&R)"), cutGroup), "读入按钮1");
-  readOther_ = named(new QPushButton(u("读入(&R)"), this), "读入按钮2");
+  otherSeparator_ = named(new QLineEdit(cutGroup), names::分割符编辑框);
+  groupRule_ = named(new QLineEdit(cutGroup), names::分段符编辑框);
+  readGroup_ = named(new QPushButton(u("读入(&R)"), cutGroup), names::读入按钮1);
+  readOther_ = named(new QPushButton(u("读入(&R)"), this), names::读入按钮2);
   otherSeparator_->setEnabled(false);
   groupRule_->setEnabled(false);
   readGroup_->setEnabled(false);
@@ -98,14 +102,14 @@ void TextFileSourceWindow::build() {
   cutGrid->addWidget(separators_[5], 3, 0);
   cutGrid->addWidget(groupRule_, 3, 1);
   cutGrid->addWidget(readGroup_, 3, 2);
-  cutGrid->addWidget(named(new QLabel(u("(逗号分割,如: 1,2,3,4)"), cutGroup), "标签209"), 4, 1, 1, 2);
+  cutGrid->addWidget(named(new QLabel(u("(逗号分割,如: 1,2,3,4)"), cutGroup), names::标签209), 4, 1, 1, 2);
 
-  preview_ = previewGrid("超级列表框1", this);
+  preview_ = previewGrid(names::超级列表框1, this);
   RecordRangeHooks hooks;
   hooks.recordCount = &textFileWindowState().recordCount;
-  range_ = new RecordRangeControls({"开始txt", "结束txt", "全部单选框txt", "范围单选框txt", "序号从"}, hooks,
-                                   this);
-  range_->setObjectName(u("分组框2"));
+  range_ = new RecordRangeControls(
+      {names::开始txt, names::结束txt, names::全部单选框txt, names::范围单选框txt, "序号从"}, hooks, this);
+  range_->setObjectName(u(names::分组框2));
 
   WindowButtons buttons = windowButtons(this, "/code/4.htm");
   ok_ = buttons.ok;

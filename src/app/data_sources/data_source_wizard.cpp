@@ -17,6 +17,7 @@
 
 #include "app/common/control_names.h"
 #include "app/data_sources/data_source_windows.h"
+#include "app/data_sources/data_source_wizard_names.h"
 #include "app/data_sources/held_buttons.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
@@ -33,6 +34,8 @@
 #include "editor/tool_defaults.h"
 
 namespace qb::app {
+
+namespace names = data_source_wizard;
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -46,12 +49,17 @@ struct KindRadio {
 };
 
 constexpr KindRadio kKindRadios[] = {
-    {"文本文件单选框", "文本文件(*.txt;*.csv)", 1}, {"Excel单选框", "Excel 文件(*.xls;*.xlsx)", 2},
-    {"Access单选框", "Access 数据库(*.mdb;*.accdb)", 3}, {"MySQL单选框", "MySQL 数据库", 4},
-    {"SQLServer单选框", "SQL Server 数据库", 5},       {"EDB单选框", "EDB 数据库(*.edb)", 6},
-    {"DBF单选框", "DBF 数据库(*.dbf)", 7},             {"Oracle单选框", "Oracle 数据库", 8},
-    {"Sqlite单选框", "Sqlite 数据库", 9},              {"DB2单选框", "IBM DB2 数据库", 10},
-    {"自定义单选框", "自定义连接...", 11},
+    {names::文本文件单选框, "文本文件(*.txt;*.csv)", 1},
+    {names::Excel单选框, "Excel 文件(*.xls;*.xlsx)", 2},
+    {names::Access单选框, "Access 数据库(*.mdb;*.accdb)", 3},
+    {names::MySQL单选框, "MySQL 数据库", 4},
+    {names::SQLServer单选框, "SQL Server 数据库", 5},
+    {names::EDB单选框, "EDB 数据库(*.edb)", 6},
+    {names::DBF单选框, "DBF 数据库(*.dbf)", 7},
+    {names::Oracle单选框, "Oracle 数据库", 8},
+    {names::Sqlite单选框, "Sqlite 数据库", 9},
+    {names::DB2单选框, "IBM DB2 数据库", 10},
+    {names::自定义单选框, "自定义连接...", 11},
 };
 
 constexpr const char* kExplanation =
@@ -112,19 +120,19 @@ DataSourceWizard::DataSourceWizard(document::LabelDocument& document, WizardHook
 DataSourceWizard::~DataSourceWizard() { sourceWizardRunning() = false; }
 
 void DataSourceWizard::buildControls() {
-  auto* banner = named(new QLabel(this), "图片框1");
+  auto* banner = named(new QLabel(this), names::图片框1);
   banner->setFixedWidth(110);
   banner->setPixmap(bannerPicture(QSize(110, 330)));
   banner->setAlignment(Qt::AlignTop);
-  pages_ = named(new QTabWidget(this), "选择夹1");
+  pages_ = named(new QTabWidget(this), names::选择夹1);
   pages_->tabBar()->hide();
   pages_->addTab(buildKindPage(), QString());
   pages_->addTab(buildBindingPage(), QString());
-  previous_ = named(new QPushButton(u("上一步(&B)"), this), "上一步");
-  next_ = named(new QPushButton(u("下一步(&N)"), this), "下一步");
-  cancel_ = named(new QPushButton(u("取消(&E)"), this), "取消");
+  previous_ = named(new QPushButton(u("上一步(&B)"), this), names::上一步);
+  next_ = named(new QPushButton(u("下一步(&N)"), this), names::下一步);
+  cancel_ = named(new QPushButton(u("取消(&E)"), this), names::取消);
   next_->setDefault(true);
-  auto* rule = named(new QFrame(this), "外形框1");
+  auto* rule = named(new QFrame(this), names::外形框1);
   rule->setFrameShape(QFrame::HLine);
   rule->setFrameShadow(QFrame::Sunken);
 
@@ -156,13 +164,13 @@ void DataSourceWizard::buildControls() {
 
 QWidget* DataSourceWizard::buildKindPage() {
   auto* page = new QWidget;
-  auto* prompt = named(new QLabel(u("请选择数据源类型:"), page), "标签1");
+  auto* prompt = named(new QLabel(u("请选择数据源类型:"), page), names::标签1);
   auto* grid = new QGridLayout;
   for (std::size_t i = 0; i < std::size(kKindRadios); ++i) {
     kinds_[i] = named(new QRadioButton(u(kKindRadios[i].caption), page), kKindRadios[i].name);
     grid->addWidget(kinds_[i], int(i % 6), int(i / 6));
   }
-  auto* explanation = named(new QLabel(u(kExplanation), page), "标签4");
+  auto* explanation = named(new QLabel(u(kExplanation), page), names::标签4);
   explanation->setWordWrap(true);
   explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   auto* layout = new QVBoxLayout(page);
@@ -175,13 +183,13 @@ QWidget* DataSourceWizard::buildKindPage() {
 
 QWidget* DataSourceWizard::buildBindingPage() {
   auto* page = new QWidget;
-  auto* heading = named(new QLabel(u("标签图形与数据源字段连接:"), page), "标签6");
-  auto* fieldBox = named(new QGroupBox(u("数据源启用的字段:"), page), "分组框2");
-  fields_ = named(new QListWidget(fieldBox), "字段列表框");
+  auto* heading = named(new QLabel(u("标签图形与数据源字段连接:"), page), names::标签6);
+  auto* fieldBox = named(new QGroupBox(u("数据源启用的字段:"), page), names::分组框2);
+  fields_ = named(new QListWidget(fieldBox), names::字段列表框);
   (new QVBoxLayout(fieldBox))->addWidget(fields_);
-  auto* objectBox = named(new QGroupBox(u("标签可连接数据库的图形:"), page), "分组框1");
-  objects_ = named(new QListWidget(objectBox), "图形列表框");
-  preview_ = named(new QLineEdit(u("*"), objectBox), "内容预览编辑框");
+  auto* objectBox = named(new QGroupBox(u("标签可连接数据库的图形:"), page), names::分组框1);
+  objects_ = named(new QListWidget(objectBox), names::图形列表框);
+  preview_ = named(new QLineEdit(u("*"), objectBox), names::内容预览编辑框);
   preview_->setReadOnly(true);
   auto* objectLayout = new QVBoxLayout(objectBox);
   objectLayout->addWidget(objects_, 1);

@@ -14,6 +14,7 @@
 #include "app/data_sources/source_definition_store.h"
 #include "app/data_sources/source_window_frame.h"
 #include "app/data_sources/source_window_lists.h"
+#include "app/data_sources/source_window_names.h"
 #include "app/frame/frame.h"
 #include "app/language/translation.h"
 #include "data/sources/connection_texts.h"
@@ -84,15 +85,15 @@ void DatabaseSourceWindow::build() {
   DatabaseWindowState& s = state();
   QWidget* connection = buildConnectionGroup();
 
-  tableGroup_ = named(new QGroupBox(u(profile_.tableGroupCaption), this), "分组框2");
+  tableGroup_ = named(new QGroupBox(u(profile_.tableGroupCaption), this), source_window::分组框2);
   tables_ = fieldCheckList(profile_.tableList, tableGroup_);
   (new QVBoxLayout(tableGroup_))->addWidget(tables_);
   if (profile_.fieldButtons) {
-    const FieldGroup g = fieldGroup("分组框3", profile_.fieldList, this);
+    const FieldGroup g = fieldGroup(source_window::分组框3, profile_.fieldList, this);
     fieldGroup_ = g.group;
     fields_ = g.list;
   } else {
-    fieldGroup_ = named(new QGroupBox(u("选择启用的列名:"), this), "分组框3");
+    fieldGroup_ = named(new QGroupBox(u("选择启用的列名:"), this), source_window::分组框3);
     fields_ = fieldCheckList(profile_.fieldList, fieldGroup_);
     (new QVBoxLayout(fieldGroup_))->addWidget(fields_);
   }
@@ -109,14 +110,14 @@ void DatabaseSourceWindow::build() {
   hooks.recount = [this] { return recount(); };
   hooks.execute = [this] { runStatement(); };
   range_ = new RecordRangeControls(profile_.range, hooks, this);
-  range_->setObjectName(u("分组框4"));
+  range_->setObjectName(u(source_window::分组框4));
   status_ = new SourceStatusBar(profile_.statusBar, this);
   const WindowButtons buttons = windowButtons(this, profile_.helpTopic);
   cancel_ = buttons.cancel;
   work_.setControls(cancel_, status_);
   QLabel* note = nullptr;
   if (profile_.note) {
-    note = named(new QLabel(u(profile_.note), this), "说明标签");
+    note = named(new QLabel(u(profile_.note), this), source_window::说明标签);
     note->setWordWrap(true);
   }
   layOutSourceWindow(this, {note, connection, lists, preview_, range_, nullptr, buttons.row, status_});

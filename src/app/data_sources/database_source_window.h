@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/data_sources/record_range_controls.h"
+#include "app/data_sources/source_window_names.h"
 #include "app/data_sources/source_work.h"
 #include "data/db/db_connection.h"
 #include "data/sources/server_browse.h"
@@ -51,8 +52,8 @@ struct DatabaseWindowProfile {
   const char* helpTopic = "";
   const char* statusBar = "";
   const char* grid = "";
-  const char* tableList = "表名列表框";
-  const char* fieldList = "字段名列表框";
+  const char* tableList = source_window::表名列表框;
+  const char* fieldList = source_window::字段名列表框;
   const char* tableGroupCaption = "选择启用的表名:";
   bool fieldButtons = true;
   RecordRangeNames range;

@@ -11,12 +11,15 @@
 #include <QVBoxLayout>
 
 #include "app/common/control_names.h"
+#include "app/data_sources/import_settings_pickers_names.h"
 #include "app/data_sources/source_window_lists.h"
 #include "app/frame/frame.h"
 #include "platform/gbk_chars.h"
 #include "platform/text.h"
 
 namespace qb::app {
+
+namespace names = import_settings_pickers;
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -28,12 +31,13 @@ struct RadioName {
 
 // In SeparatorRadio order.
 constexpr RadioName kRadios[] = {
-    {"行单选框0", "一行一个记录"}, {"空格单选框1", "以空格分割"},    {"斜杠单选框2", "以斜杠“/”分割"},
-    {"逗号单选框3", "以逗号分割"}, {"TAB单选框", "Tab键制表符分割"}, {"其他单选框4", "其他分割符:"},
+    {names::行单选框0, "一行一个记录"},    {names::空格单选框1, "以空格分割"},
+    {names::斜杠单选框2, "以斜杠“/”分割"}, {names::逗号单选框3, "以逗号分割"},
+    {names::TAB单选框, "Tab键制表符分割"}, {names::其他单选框4, "其他分割符:"},
 };
 
 QPushButton* okButton(QDialog* dialog) {
-  auto* ok = named(new QPushButton(u("确定(&O)"), dialog), "确认");
+  auto* ok = named(new QPushButton(u("确定(&O)"), dialog), names::确认);
   ok->setDefault(true);
   return ok;
 }
@@ -73,11 +77,11 @@ void AnswerOnlyDialog::keyPressEvent(QKeyEvent* event) {
 TextSeparatorDialog::TextSeparatorDialog(QWidget* parent) : AnswerOnlyDialog(parent) {
   setObjectName(u("导入文本设置:"));
   setModal(true);
-  auto* group = named(new QGroupBox(u("字段分割选项:"), this), "分组框1");
+  auto* group = named(new QGroupBox(u("字段分割选项:"), this), names::分组框1);
   for (const RadioName& radio : kRadios)
     radios_.push_back(named(new QRadioButton(u(radio.caption), group), radio.name));
   radios_[0]->setChecked(true);
-  other_ = named(new QLineEdit(group), "分割符编辑框");
+  other_ = named(new QLineEdit(group), names::分割符编辑框);
   auto* grid = new QGridLayout(group);
   for (std::size_t i = 0; i + 1 < radios_.size(); ++i) grid->addWidget(radios_[i], int(i / 2), int(i % 2));
   grid->addWidget(radios_.back(), 3, 0);
@@ -110,8 +114,8 @@ AccessImportDialog::AccessImportDialog(QWidget* parent) : AnswerOnlyDialog(paren
   setObjectName(u("导入Access设置:"));
   setWindowTitle(objectName());
   setModal(true);
-  auto* group = named(new QGroupBox(u("请选择要导入的表:"), this), "分组框1");
-  tables_ = fieldCheckList("选择列表框1", group);
+  auto* group = named(new QGroupBox(u("请选择要导入的表:"), this), names::分组框1);
+  tables_ = fieldCheckList(names::选择列表框1, group);
   (new QVBoxLayout(group))->addWidget(tables_);
   auto* ok = okButton(this);
   auto* layout = new QVBoxLayout(this);

@@ -59,10 +59,10 @@ void RecordRangeControls::build(const RecordRangeNames& names) {
   end_->setAccessibleName(u("到"));
   start_->setFixedWidth(64);
   end_->setFixedWidth(64);
-  startUp_ = spinner(u("▲"), u(names.start) + u("_up"), this);
-  startDown_ = spinner(u("▼"), u(names.start) + u("_down"), this);
-  endUp_ = spinner(u("▲"), u(names.end) + u("_up"), this);
-  endDown_ = spinner(u("▼"), u(names.end) + u("_down"), this);
+  startUp_ = spinner(u("▲"), u(source_window::spinnerUpName(names.start)), this);
+  startDown_ = spinner(u("▼"), u(source_window::spinnerDownName(names.start)), this);
+  endUp_ = spinner(u("▲"), u(source_window::spinnerUpName(names.end)), this);
+  endDown_ = spinner(u("▼"), u(source_window::spinnerDownName(names.end)), this);
   auto spinnerColumn = [](QToolButton* up, QToolButton* down) {
     auto* column = new QVBoxLayout;
     column->setSpacing(0);

@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+#include "app/data_sources/source_window_names.h"
+
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -28,7 +30,7 @@ struct RecordRangeNames {
   const char* statement = nullptr;  // no statement radio when null
   const char* statementBox = nullptr;
   const char* execute = nullptr;
-  const char* countLabel = "数量标签";
+  const char* countLabel = source_window::数量标签;
 };
 
 struct RecordRangeHooks {

@@ -5,8 +5,8 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -16,6 +16,7 @@
 
 #include "app/common/control_names.h"
 #include "app/data_sources/source_window_lists.h"
+#include "app/data_sources/source_window_names.h"
 #include "app/language/translation.h"
 #include "platform/ui/dialogs.h"
 
@@ -29,15 +30,15 @@ void prepareSourceWindow(QDialog* window, const char* title) {
 
 FileBox fileBox(const FileBoxNames& names, QWidget* parent, std::function<void()> browse) {
   FileBox b;
-  b.group = named(new QGroupBox(QString::fromUtf8(names.caption), parent), "分组框1");
-  b.fileName = named(new QLineEdit(b.group), "文件名编辑框");
+  b.group = named(new QGroupBox(QString::fromUtf8(names.caption), parent), source_window::分组框1);
+  b.fileName = named(new QLineEdit(b.group), source_window::文件名编辑框);
   browseOnDoubleClick(b.fileName, browse);
   b.browse = named(new QPushButton(QStringLiteral("浏览..."), b.group), names.browse);
   QObject::connect(b.browse, &QPushButton::clicked, b.group, std::move(browse));
-  b.passwordLabel = named(new QLabel(QStringLiteral("密码:"), b.group), "标签2");
-  b.password = named(new QLineEdit(b.group), "密码编辑框");
+  b.passwordLabel = named(new QLabel(QStringLiteral("密码:"), b.group), source_window::标签2);
+  b.password = named(new QLineEdit(b.group), source_window::密码编辑框);
   b.password->setEchoMode(QLineEdit::Password);
-  b.connect = named(new QPushButton(QStringLiteral("连接(&E)"), b.group), "连接按钮");
+  b.connect = named(new QPushButton(QStringLiteral("连接(&E)"), b.group), source_window::连接按钮);
   b.grid = new QGridLayout(b.group);
   b.grid->addWidget(named(new QLabel(QStringLiteral("文件名:"), b.group), names.fileLabel), 0, 0);
   b.grid->addWidget(b.fileName, 0, 1);

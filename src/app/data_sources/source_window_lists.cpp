@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/common/control_names.h"
+#include "app/data_sources/source_window_names.h"
 #include "platform/text.h"
 
 namespace qb::app {
@@ -45,9 +46,9 @@ void restoreFieldList(QListWidget* list, const std::vector<std::string>& names,
 }
 
 QHBoxLayout* fieldListButtons(QListWidget* list, QWidget* parent) {
-  auto* all = named(new QPushButton(QStringLiteral("全选(&A)"), parent), "全选按钮");
-  auto* invert = named(new QPushButton(QStringLiteral("反选(&I)"), parent), "反选按钮");
-  auto* none = named(new QPushButton(QStringLiteral("取消(&D)"), parent), "取消选按钮");
+  auto* all = named(new QPushButton(QStringLiteral("全选(&A)"), parent), source_window::全选按钮);
+  auto* invert = named(new QPushButton(QStringLiteral("反选(&I)"), parent), source_window::反选按钮);
+  auto* none = named(new QPushButton(QStringLiteral("取消(&D)"), parent), source_window::取消选按钮);
   QObject::connect(all, &QPushButton::clicked, list, [list] { checkAllFields(list); });
   QObject::connect(invert, &QPushButton::clicked, list, [list] { invertFieldChecks(list); });
   QObject::connect(none, &QPushButton::clicked, list, [list] { clearFieldChecks(list); });
