@@ -5,12 +5,15 @@
 #include <QVBoxLayout>
 
 #include "app/frame/frame.h"
+#include "app/help/about_window_names.h"
 #include "app/help/help_window.h"
 #include "app/language/translation.h"
 #include "platform/files.h"
 #include "platform/ui/desktop.h"
 
 namespace qb::app {
+
+namespace names = about_window;
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -61,22 +64,23 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle(u("关于 Quilbar"));
   auto* layout = new QVBoxLayout(this);
   auto* picture = new QLabel;
-  picture->setObjectName(u("图片框1"));
+  picture->setObjectName(u(names::图片框1));
   picture->setPixmap(
       QPixmap(QString::fromStdString(platform::programFolderPath().string()) + "/icons/quilbar.png"));
   layout->addWidget(picture);
   auto* title = new QLabel(u("Quilbar 通用条码标签设计系统"));
   layout->addWidget(title);
   auto* version = new QLabel;
-  version->setObjectName(u("版本标签"));
+  version->setObjectName(u(names::版本标签));
   layout->addWidget(version);
   QString home = uiLanguage() == 1   ? u("https://quilbar.example/cht/")
                  : uiLanguage() == 2 ? u("https://quilbar.example/en/")
                                      : u("https://quilbar.example/");
-  layout->addWidget(link("超级链接框2", u("https://quilbar.example/"), home));
-  layout->addWidget(link("超级链接框4", u("support@quilbar.example"), u("mailto:support@quilbar.example")));
+  layout->addWidget(link(names::超级链接框2, u("https://quilbar.example/"), home));
+  layout->addWidget(
+      link(names::超级链接框4, u("support@quilbar.example"), u("mailto:support@quilbar.example")));
   auto* ok = new QPushButton(u("确定(&O)"));
-  ok->setObjectName(u("超级按钮4"));
+  ok->setObjectName(u(names::超级按钮4));
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   layout->addWidget(ok);
   translateNewWindow(this);

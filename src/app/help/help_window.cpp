@@ -14,10 +14,13 @@
 #include "app/common/dialog_parent.h"
 #include "app/frame/frame.h"
 #include "app/help/about_help.h"
+#include "app/help/help_window_names.h"
 #include "app/language/translation.h"
 #include "platform/ui/desktop.h"
 
 namespace qb::app {
+
+namespace names = help_window;
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -69,7 +72,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle(u("Quilbar 帮助教程"));
   setModal(false);
   browser_ = new QTextBrowser(this);
-  browser_->setObjectName(u("帮助浏览框"));
+  browser_->setObjectName(u(names::帮助浏览框));
   // Topics open here; anything else (web and mail addresses) on the desktop.
   browser_->setOpenLinks(false);
   connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
@@ -83,11 +86,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     }
   });
   auto* contents = new QPushButton(u("目录(&C)"));
-  contents->setObjectName(u("目录按钮"));
+  contents->setObjectName(u(names::目录按钮));
   auto* back = new QPushButton(u("后退(&B)"));
-  back->setObjectName(u("后退按钮"));
+  back->setObjectName(u(names::后退按钮));
   auto* close = new QPushButton(u("关闭(&X)"));
-  close->setObjectName(u("关闭按钮"));
+  close->setObjectName(u(names::关闭按钮));
   connect(contents, &QPushButton::clicked, this, [this] { showTopic(""); });
   connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
   connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);

@@ -4,15 +4,15 @@
 
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-
-#include "app/label/file_commands.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window.h"
-#include "app/label/recent_files.h"
 #include "app/frame/services.h"
 #include "app/frame/shut_down.h"
+#include "app/label/file_commands.h"
+#include "app/label/recent_files.h"
 #include "app/templates/template_commands.h"
 #include "app/templates/template_panel.h"
+#include "app/templates/template_panel_names.h"
 #include "document/label_document.h"
 #include "file/label_file_writer.h"
 #include "platform/paths.h"
@@ -21,7 +21,7 @@ namespace qb::app {
 namespace {
 
 void focusTree(MainWindow& window) {
-  if (QWidget* tree = window.control(QStringLiteral("模板树型框"))) tree->setFocus();
+  if (QWidget* tree = window.control(QString::fromUtf8(template_panel::模板树型框))) tree->setFocus();
 }
 
 // Writes the label as `path`, which it carries inside; the label keeps its

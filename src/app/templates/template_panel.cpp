@@ -11,17 +11,20 @@
 #include <QTreeWidgetItemIterator>
 
 #include "app/canvas/canvas_context_menus.h"
+#include "app/common/small_dialogs.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "app/label/file_commands.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window.h"
-#include "app/common/small_dialogs.h"
+#include "app/label/file_commands.h"
 #include "app/language/translation.h"
+#include "app/templates/template_panel_names.h"
 #include "newlabel/template_preview.h"
 #include "platform/text.h"
 
 namespace qb::app {
+
+namespace names = template_panel;
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -37,7 +40,7 @@ constexpr int kGroupHeight = kPreviewHeight + 32;
 
 int openingDepth = 0;
 
-QTreeWidget* treeOf(MainWindow& window) { return window.control<QTreeWidget>(u("模板树型框")); }
+QTreeWidget* treeOf(MainWindow& window) { return window.control<QTreeWidget>(u(names::模板树型框)); }
 
 QByteArray bytes(const std::string& gbk) { return QByteArray::fromStdString(gbk); }
 
@@ -83,25 +86,25 @@ void buildTemplatePage(QWidget* container) {
     const char* name;
     const char* caption;
     int left, width;
-  } buttons[] = {{"打开模板按钮", "打开模板", 4, 110},
-                 {"保存当前标签为模板按钮", "保存标签为模板", 118, 118}};
+  } buttons[] = {{names::打开模板按钮, "打开模板", 4, 110},
+                 {names::保存当前标签为模板按钮, "保存标签为模板", 118, 118}};
   for (const auto& b : buttons) {
     auto* button = new QPushButton(u(b.caption), container);
     button->setObjectName(u(b.name));
     button->setGeometry(b.left, 8, b.width, 26);
   }
   auto* tree = new QTreeWidget(container);
-  tree->setObjectName(u("模板树型框"));
+  tree->setObjectName(u(names::模板树型框));
   tree->setAccessibleName(u("模板"));
   tree->setGeometry(4, 40, kGroupWidth, 270);
   tree->setHeaderHidden(true);
   tree->setContextMenuPolicy(Qt::CustomContextMenu);
   auto* group = new QGroupBox(u("预览:"), container);
-  group->setObjectName(u("模板预览分组框"));
+  group->setObjectName(u(names::模板预览分组框));
   group->setGeometry(4, 320, kGroupWidth, kGroupHeight);
-  QWidget* display = newlabel::makeTemplatePreviewCanvas("模板画板1", group);
+  QWidget* display = newlabel::makeTemplatePreviewCanvas(names::模板画板1, group);
   display->setGeometry((kGroupWidth - kPreviewWidth) / 2, 24, kPreviewWidth, kPreviewHeight);
-  newlabel::makeTemplatePreviewCanvas("模板画板2", group)->hide();
+  newlabel::makeTemplatePreviewCanvas(names::模板画板2, group)->hide();
 }
 
 void connectTemplatePanel(MainWindow& window) {
@@ -111,9 +114,9 @@ void connectTemplatePanel(MainWindow& window) {
   QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree, [] { commands().run(cmd::openTemplate); });
   QObject::connect(tree, &QTreeWidget::customContextMenuRequested, tree,
                    [&window](const QPoint& at) { showTemplatePopupMenu(window, at); });
-  QObject::connect(window.control<QPushButton>(u("打开模板按钮")), &QPushButton::clicked, tree,
+  QObject::connect(window.control<QPushButton>(u(names::打开模板按钮)), &QPushButton::clicked, tree,
                    [] { commands().run(cmd::openTemplate); });
-  QObject::connect(window.control<QPushButton>(u("保存当前标签为模板按钮")), &QPushButton::clicked, tree,
+  QObject::connect(window.control<QPushButton>(u(names::保存当前标签为模板按钮)), &QPushButton::clicked, tree,
                    [] { commands().run(cmd::saveAsTemplate); });
   auto* panel = window.control<QTabWidget>(u("总选择夹"));
   QObject::connect(panel, &QTabWidget::currentChanged, tree, [&window, panel](int index) {
@@ -172,8 +175,8 @@ int templateTreeItemCount(MainWindow& window) {
 void previewSelectedTemplate(MainWindow& window) {
   const std::optional<TemplateTreeItem> item = selectedTemplateItem(window);
   if (!item || !isTemplateItem(*item, LetterCase::Small)) return;
-  auto* display = window.control<newlabel::PreviewCanvas>(u("模板画板1"));
-  auto* whole = window.control<newlabel::PreviewCanvas>(u("模板画板2"));
+  auto* display = window.control<newlabel::PreviewCanvas>(u(names::模板画板1));
+  auto* whole = window.control<newlabel::PreviewCanvas>(u(names::模板画板2));
   newlabel::previewTemplate(item->path, *display, *whole, frameOpenOptions());
 }
 
