@@ -5,17 +5,20 @@
 #include <QScreen>
 
 #include "installer/frame_look.h"
+#include "installer/setup_frame_names.h"
 #include "platform/gdi/color.h"
 #include "platform/text.h"
 
 namespace qb::installer {
 
+namespace names = setup_frame;
+
 SetupFrame::SetupFrame(SetupHeader& header, QWidget* parent) : QWidget(parent), header_(header) {
   setObjectName(QStringLiteral("Quilbar setup"));
   background_ = new QLabel(this);
-  background_->setObjectName(QString::fromUtf8("背景标签"));
+  background_->setObjectName(QString::fromUtf8(names::背景标签));
   banner_ = new QLabel(this);
-  banner_->setObjectName(QString::fromUtf8("宣传板图片框"));
+  banner_->setObjectName(QString::fromUtf8(names::宣传板图片框));
   banner_->hide();
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
   if (header_.titleCaptionOn) {

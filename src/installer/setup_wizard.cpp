@@ -19,6 +19,7 @@
 #include "installer/frame_look.h"
 #include "installer/install_step.h"
 #include "installer/page_header.h"
+#include "installer/setup_wizard_names.h"
 #include "installer/wizard_flow.h"
 #include "platform/gdi/font_aliases.h"
 #include "platform/text.h"
@@ -26,6 +27,8 @@
 #include "platform/ui/dialogs.h"
 
 namespace qb::installer {
+
+namespace names = setup_wizard;
 
 namespace {
 
@@ -92,13 +95,14 @@ SetupWizard::SetupWizard(SetupState& state, bool standsAlone, QWidget* parent)
 }
 
 void SetupWizard::buildPages() {
-  pages_ = place<QStackedWidget>(this, "选择夹1", 5, 3, 514, 321);
+  pages_ = place<QStackedWidget>(this, names::选择夹1, 5, 3, 514, 321);
   pages_->setAutoFillBackground(true);
   QPalette palette = pages_->palette();
   palette.setColor(QPalette::Window, kPageBackground);
   pages_->setPalette(palette);
-  static const char* names[kWizardPageCount] = {"欢迎", "协议", "自述", "目录", "准备", "进度", "信息"};
-  for (const char* name : names) {
+  static const char* pageNames[kWizardPageCount] = {names::欢迎, names::协议, names::自述, names::目录,
+                                                    names::准备, names::进度, names::信息};
+  for (const char* name : pageNames) {
     auto* page = new QWidget(pages_);
     page->setObjectName(u(name));
     pages_->addWidget(page);
@@ -113,89 +117,89 @@ void SetupWizard::buildPages() {
 }
 
 void SetupWizard::buildWelcomePage(QWidget* page) {
-  auto* backdrop = place<QLabel>(page, "底纹1", 0, 10, 180, 314);
+  auto* backdrop = place<QLabel>(page, names::底纹1, 0, 10, 180, 314);
   backdrop->setStyleSheet("background: #5b7fb0;");
-  auto* picture = place<QLabel>(page, "图片框1", 9, 19, 164, 296);
+  auto* picture = place<QLabel>(page, names::图片框1, 9, 19, 164, 296);
   picture->setPixmap(QPixmap::fromImage(pictureFromBlock(state_.header.wizardPicture)));
-  auto* frame = place<QFrame>(page, "外形框2", 139, 4, 372, 286);
+  auto* frame = place<QFrame>(page, names::外形框2, 139, 4, 372, 286);
   frame->setFrameShape(QFrame::NoFrame);
-  welcome_ = wrapped(place<QLabel>(frame, "欢迎标签", 51, 26, 310, 65));
+  welcome_ = wrapped(place<QLabel>(frame, names::欢迎标签, 51, 26, 310, 65));
   welcome_->setFont(songti(20, true));
-  hint_ = wrapped(place<QLabel>(frame, "提示标签", 51, 102, 310, 175));
+  hint_ = wrapped(place<QLabel>(frame, names::提示标签, 51, 102, 310, 175));
 }
 
 void SetupWizard::buildLicencePage(QWidget* page) {
-  pageTitle(page, "标签2", 87, "许可协议：");
-  licence_ = textBox(page, "协议编辑框");
+  pageTitle(page, names::标签2, 87, "许可协议：");
+  licence_ = textBox(page, names::协议编辑框);
   licence_->setAccessibleName(u("许可协议"));
-  accept_ = place<QRadioButton>(page, "接受单选框", 301, 265, 71, 16, u("我接受"));
-  refuse_ = place<QRadioButton>(page, "不接受单选框", 376, 265, 118, 16, u("我不接受"));
+  accept_ = place<QRadioButton>(page, names::接受单选框, 301, 265, 71, 16, u("我接受"));
+  refuse_ = place<QRadioButton>(page, names::不接受单选框, 376, 265, 118, 16, u("我不接受"));
   refuse_->setChecked(true);
   connect(accept_, &QRadioButton::toggled, this, [this] { updateButtons(); });
 }
 
 void SetupWizard::buildReadmePage(QWidget* page) {
-  pageTitle(page, "标签4", 440, "自述文本：");
-  readme_ = textBox(page, "自述文本编辑框");
+  pageTitle(page, names::标签4, 440, "自述文本：");
+  readme_ = textBox(page, names::自述文本编辑框);
   readme_->setAccessibleName(u("自述文本"));
 }
 
 void SetupWizard::buildFolderPage(QWidget* page) {
-  pageTitle(page, "标签5", 440, "安装目录：");
-  folderText_ = wrapped(place<QLabel>(page, "安装目录标签", 14, 89, 482, 98));
-  place<QLabel>(page, "标签6", 14, 207, 81, 18, u("目标目录："));
-  folder_ = place<QLineEdit>(page, "目录编辑框", 83, 206, 348, 20);
+  pageTitle(page, names::标签5, 440, "安装目录：");
+  folderText_ = wrapped(place<QLabel>(page, names::安装目录标签, 14, 89, 482, 98));
+  place<QLabel>(page, names::标签6, 14, 207, 81, 18, u("目标目录："));
+  folder_ = place<QLineEdit>(page, names::目录编辑框, 83, 206, 348, 20);
   folder_->setAccessibleName(u("目标目录"));
   folder_->installEventFilter(this);
-  auto* browse = place<QPushButton>(page, "浏览目录按钮", 438, 205, 41, 22, u("..."));
+  auto* browse = place<QPushButton>(page, names::浏览目录按钮, 438, 205, 41, 22, u("..."));
   browse->setAccessibleName(u("浏览目录"));
   browse->setToolTip(u("浏览目录"));
   connect(browse, &QPushButton::clicked, this, [this] { this->browse(); });
 }
 
 void SetupWizard::buildReadyPage(QWidget* page) {
-  pageTitle(page, "标签8", 440, "开始安装");
-  readyText_ = wrapped(place<QLabel>(page, "开始安装标签", 14, 89, 482, 176));
+  pageTitle(page, names::标签8, 440, "开始安装");
+  readyText_ = wrapped(place<QLabel>(page, names::开始安装标签, 14, 89, 482, 176));
 }
 
 void SetupWizard::buildCopyingPage(QWidget* page) {
-  pageTitle(page, "标签7", 440, "正在复制文件");
-  place<QLabel>(page, "标签9", 33, 104, 95, 16, u("正在复制："));
-  fileName_ = place<QLabel>(page, "文件名标签", 59, 129, 407, 16);
-  place<QLabel>(page, "标签10", 33, 166, 80, 16, u("进度："));
-  progress_ = place<QProgressBar>(page, "复制进度条", 47, 193, 422, 18);
+  pageTitle(page, names::标签7, 440, "正在复制文件");
+  place<QLabel>(page, names::标签9, 33, 104, 95, 16, u("正在复制："));
+  fileName_ = place<QLabel>(page, names::文件名标签, 59, 129, 407, 16);
+  place<QLabel>(page, names::标签10, 33, 166, 80, 16, u("进度："));
+  progress_ = place<QProgressBar>(page, names::复制进度条, 47, 193, 422, 18);
   progress_->setRange(0, 100);
   progress_->setValue(0);
-  place<QLabel>(page, "标签11", 33, 220, 420, 16, u("您可以随时单击“取消”按钮中止复制进程。"));
+  place<QLabel>(page, names::标签11, 33, 220, 420, 16, u("您可以随时单击“取消”按钮中止复制进程。"));
 }
 
 void SetupWizard::buildDonePage(QWidget* page) {
-  auto* title = place<QLabel>(page, "标签12", 16, 10, 440, 26, u("安装成功!"));
+  auto* title = place<QLabel>(page, names::标签12, 16, 10, 440, 26, u("安装成功!"));
   title->setFont(songti(21, true, true));
-  doneText_ = wrapped(place<QLabel>(page, "安装成功标签", 9, 89, 492, 101));
-  runAfterExit_ = place<QCheckBox>(page, "退出启动选择框", 265, 248, 200, 24, u("退出后启动被安装软件"));
+  doneText_ = wrapped(place<QLabel>(page, names::安装成功标签, 9, 89, 492, 101));
+  runAfterExit_ = place<QCheckBox>(page, names::退出启动选择框, 265, 248, 200, 24, u("退出后启动被安装软件"));
   runAfterExit_->hide();
 }
 
 void SetupWizard::buildFrameControls() {
   header_ = new PageHeader(pictureFromBlock(state_.header.pageHeaderPicture), this);
-  header_->setObjectName(u("画板1"));
+  header_->setObjectName(u(names::画板1));
   header_->setGeometry(13, 10, 493, 70);
   // The footer lies over the foot of the page control, transparent, so that
   // the controls at the foot of a page stay visible; the buttons stand on it.
-  auto* footer = place<QLabel>(this, "标签3", 2, 273, 515, 76);
+  auto* footer = place<QLabel>(this, names::标签3, 2, 273, 515, 76);
   footer->setAttribute(Qt::WA_TransparentForMouseEvents);
-  auto* line = place<QFrame>(this, "外形框1", 10, 298, 494, 1);
+  auto* line = place<QFrame>(this, names::外形框1, 10, 298, 494, 1);
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Sunken);
   headerLine_ = line;
-  headerTitle_ = place<QLabel>(this, "标签1", 9, 287, 59, 24, u("软件安装"));
+  headerTitle_ = place<QLabel>(this, names::标签1, 9, 287, 59, 24, u("软件安装"));
   headerTitle_->setFont(songti(12));
   headerTitle_->setAlignment(Qt::AlignCenter);
   headerTitle_->setAutoFillBackground(true);
-  back_ = place<QPushButton>(this, "上一步按钮", 220, 308, 80, 24, u("上一步<<(&P)"));
-  next_ = place<QPushButton>(this, "下一步按钮", 313, 308, 80, 24, u("下一步>>(&N)"));
-  cancel_ = place<QPushButton>(this, "取消按钮", 404, 308, 80, 24, u("取消(&C)"));
+  back_ = place<QPushButton>(this, names::上一步按钮, 220, 308, 80, 24, u("上一步<<(&P)"));
+  next_ = place<QPushButton>(this, names::下一步按钮, 313, 308, 80, 24, u("下一步>>(&N)"));
+  cancel_ = place<QPushButton>(this, names::取消按钮, 404, 308, 80, 24, u("取消(&C)"));
   for (auto* button : {back_, next_, cancel_}) button->setAutoDefault(false);
   connect(back_, &QPushButton::clicked, this, [this] { back(); });
   connect(next_, &QPushButton::clicked, this, [this] { next(); });
