@@ -14,6 +14,8 @@
 
 #include "app/print_windows/header_window_names.h"
 #include "app/print_windows/page_number_window_names.h"
+#include "app/print_windows/page_range_window_names.h"
+#include "app/print_windows/preview_window_names.h"
 #include "app/print_windows/print_settings_window_names.h"
 #include "support/control_name_table_check.h"
 #include "support/program_windows.h"
@@ -32,10 +34,12 @@ class PrintControlNameTablesTest : public qb::apptest::StartedProgramTest {
   void inPrintSettings(const std::function<void(QDialog&)>& answer) {
     QAction* entry = window().menuAction(QStringLiteral("打印设置(&U)"));
     ASSERT_NE(entry, nullptr);
-    EXPECT_TRUE(answerModalWindow("打印设置", [entry] { entry->trigger(); }, [&](QDialog& w) {
-      answer(w);
-      w.reject();
-    }));
+    EXPECT_TRUE(answerModalWindow(
+        "打印设置", [entry] { entry->trigger(); },
+        [&](QDialog& w) {
+          answer(w);
+          w.reject();
+        }));
   }
 };
 
@@ -84,4 +88,22 @@ TEST_F(PrintControlNameTablesTest, ThePrintSettingsWindowAndTheWindowsItsSetButt
           }));
     });
   }
+}
+
+// 打印预览 from the 打印 menu, and 打印页码设置 from its 打印 button.
+TEST_F(PrintControlNameTablesTest, ThePreviewAndThePageRangeWindowItsPrintButtonOpens) {
+  QAction* entry = window().menuAction(QStringLiteral("打印预览(&V)"));
+  ASSERT_NE(entry, nullptr);
+  EXPECT_TRUE(answerModalWindow(
+      "打印预览 - 共1页/ 第1页", [entry] { entry->trigger(); },
+      [](QDialog& preview) {
+        expectTableMatches(preview, qb::app::preview_window::kControlNames);
+        EXPECT_TRUE(answerModalWindow(
+            "打印页码设置", [&] { clickInWindow(preview, qb::app::preview_window::打印按钮1); },
+            [](QDialog& range) {
+              expectTableMatches(range, qb::app::page_range_window::kControlNames);
+              range.reject();
+            }));
+        preview.reject();
+      }));
 }
