@@ -12,11 +12,15 @@
 #include <QTest>
 #include <span>
 
+#include "app/frame/main_window.h"
 #include "app/print_windows/header_window_names.h"
+#include "app/print_windows/images_window_names.h"
 #include "app/print_windows/page_number_window_names.h"
 #include "app/print_windows/page_range_window_names.h"
 #include "app/print_windows/preview_window_names.h"
 #include "app/print_windows/print_settings_window_names.h"
+#include "print/imposition_window_names.h"
+#include "render/canvas/editing_state.h"
 #include "support/control_name_table_check.h"
 #include "support/program_windows.h"
 #include "support/started_program.h"
@@ -105,5 +109,29 @@ TEST_F(PrintControlNameTablesTest, ThePreviewAndThePageRangeWindowItsPrintButton
               range.reject();
             }));
         preview.reject();
+      }));
+}
+
+// 打印标签图片设置 from the 打印 menu, and 拼版再制设置 from its toolbar button
+// with a drawn rectangle selected.
+TEST_F(PrintControlNameTablesTest, ThePrintToImagesAndTheImpositionWindows) {
+  QAction* entry = window().menuAction(QStringLiteral("打印到图片"));
+  ASSERT_NE(entry, nullptr);
+  EXPECT_TRUE(answerModalWindow(
+      "打印标签图片设置", [entry] { entry->trigger(); },
+      [](QDialog& w) {
+        expectTableMatches(w, qb::app::images_window::kControlNames);
+        w.reject();
+      }));
+
+  chooseTool(qb::render::drawTool(qb::document::ObjectType::Rectangle));
+  drag(at(1000, 1000), at(3000, 2000));
+  auto* impose = window().findChild<QAction*>(QStringLiteral("工具条_拼版再制"));
+  ASSERT_NE(impose, nullptr);
+  EXPECT_TRUE(answerModalWindow(
+      "拼版再制设置", [impose] { impose->trigger(); },
+      [](QDialog& w) {
+        expectTableMatches(w, qb::print::imposition_window::kControlNames);
+        w.reject();
       }));
 }
