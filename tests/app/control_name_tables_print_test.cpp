@@ -10,8 +10,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 #include <span>
 
+#include "app/batch/batch_window_names.h"
 #include "app/frame/main_window.h"
 #include "app/print_windows/header_window_names.h"
 #include "app/print_windows/images_window_names.h"
@@ -19,6 +21,7 @@
 #include "app/print_windows/page_range_window_names.h"
 #include "app/print_windows/preview_window_names.h"
 #include "app/print_windows/print_settings_window_names.h"
+#include "export/batch_export_window_names.h"
 #include "print/imposition_window_names.h"
 #include "render/canvas/editing_state.h"
 #include "support/control_name_table_check.h"
@@ -31,21 +34,18 @@ namespace print_settings = qb::app::print_settings_window;
 using qb::apptest::answerModalWindow;
 using qb::apptest::clickInWindow;
 using qb::apptest::expectTableMatches;
+using Names = std::span<const char* const>;
 
-class PrintControlNameTablesTest : public qb::apptest::StartedProgramTest {
- protected:
-  // 打印设置 opened from the 打印 menu; `answer` works in it.
-  void inPrintSettings(const std::function<void(QDialog&)>& answer) {
-    QAction* entry = window().menuAction(QStringLiteral("打印设置(&U)"));
-    ASSERT_NE(entry, nullptr);
-    EXPECT_TRUE(answerModalWindow(
-        "打印设置", [entry] { entry->trigger(); },
-        [&](QDialog& w) {
-          answer(w);
-          w.reject();
-        }));
-  }
-};
+// Runs `open`, checks the window titled `title` that comes up against its
+// table, and closes it.
+void expectWindowTable(const char* title, const std::function<void()>& open, Names names) {
+  EXPECT_TRUE(answerModalWindow(title, open,
+                                [names](QDialog& w) {
+                                  expectTableMatches(w, names);
+                                  w.reject();
+                                }))
+      << title << " did not open";
+}
 
 // The page of the window's tabs that holds `control` clicked, as a user
 // turns to it.
@@ -62,17 +62,45 @@ void showPageOf(QDialog& window, const char* tabsName, const char* control) {
   ADD_FAILURE() << control << " is on no page of " << tabsName;
 }
 
+class PrintControlNameTablesTest : public qb::apptest::StartedProgramTest {
+ protected:
+  QAction* menuEntry(const char* text) {
+    QAction* entry = window().menuAction(QString::fromUtf8(text));
+    EXPECT_NE(entry, nullptr) << text;
+    return entry;
+  }
+  // The window opened from the menu entry `entry`, checked against its table.
+  void expectMenuWindowTable(const char* entry, const char* title, Names names) {
+    QAction* action = menuEntry(entry);
+    if (action != nullptr) {
+      expectWindowTable(
+          title, [action] { action->trigger(); }, names);
+    }
+  }
+  // 打印设置 opened from the 打印 menu; `answer` works in it.
+  void inPrintSettings(const std::function<void(QDialog&)>& answer) {
+    QAction* entry = menuEntry("打印设置(&U)");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(answerModalWindow(
+        "打印设置", [entry] { entry->trigger(); },
+        [&](QDialog& w) {
+          answer(w);
+          w.reject();
+        }));
+  }
+};
+
 }  // namespace
 
 TEST_F(PrintControlNameTablesTest, ThePrintSettingsWindowAndTheWindowsItsSetButtonsOpen) {
-  inPrintSettings([](QDialog& settings) { expectTableMatches(settings, print_settings::kControlNames); });
+  expectMenuWindowTable("打印设置(&U)", "打印设置", print_settings::kControlNames);
 
   // 页眉设置 and 页码设置 open from their 设置 buttons once their boxes are ticked.
   const struct {
     const char* tick;
     const char* button;
     const char* title;
-    std::span<const char* const> names;
+    Names names;
   } rows[] = {
       {print_settings::打印页眉, print_settings::页眉设置按钮, "页眉设置",
        qb::app::header_window::kControlNames},
@@ -84,30 +112,23 @@ TEST_F(PrintControlNameTablesTest, ThePrintSettingsWindowAndTheWindowsItsSetButt
     inPrintSettings([&](QDialog& settings) {
       showPageOf(settings, print_settings::打印设置选择夹, r.tick);
       clickInWindow(settings, r.tick);
-      EXPECT_TRUE(answerModalWindow(
-          r.title, [&] { clickInWindow(settings, r.button); },
-          [&](QDialog& w) {
-            expectTableMatches(w, r.names);
-            w.reject();
-          }));
+      expectWindowTable(
+          r.title, [&] { clickInWindow(settings, r.button); }, r.names);
     });
   }
 }
 
 // 打印预览 from the 打印 menu, and 打印页码设置 from its 打印 button.
 TEST_F(PrintControlNameTablesTest, ThePreviewAndThePageRangeWindowItsPrintButtonOpens) {
-  QAction* entry = window().menuAction(QStringLiteral("打印预览(&V)"));
+  QAction* entry = menuEntry("打印预览(&V)");
   ASSERT_NE(entry, nullptr);
   EXPECT_TRUE(answerModalWindow(
       "打印预览 - 共1页/ 第1页", [entry] { entry->trigger(); },
       [](QDialog& preview) {
         expectTableMatches(preview, qb::app::preview_window::kControlNames);
-        EXPECT_TRUE(answerModalWindow(
+        expectWindowTable(
             "打印页码设置", [&] { clickInWindow(preview, qb::app::preview_window::打印按钮1); },
-            [](QDialog& range) {
-              expectTableMatches(range, qb::app::page_range_window::kControlNames);
-              range.reject();
-            }));
+            qb::app::page_range_window::kControlNames);
         preview.reject();
       }));
 }
@@ -115,23 +136,23 @@ TEST_F(PrintControlNameTablesTest, ThePreviewAndThePageRangeWindowItsPrintButton
 // 打印标签图片设置 from the 打印 menu, and 拼版再制设置 from its toolbar button
 // with a drawn rectangle selected.
 TEST_F(PrintControlNameTablesTest, ThePrintToImagesAndTheImpositionWindows) {
-  QAction* entry = window().menuAction(QStringLiteral("打印到图片"));
-  ASSERT_NE(entry, nullptr);
-  EXPECT_TRUE(answerModalWindow(
-      "打印标签图片设置", [entry] { entry->trigger(); },
-      [](QDialog& w) {
-        expectTableMatches(w, qb::app::images_window::kControlNames);
-        w.reject();
-      }));
+  expectMenuWindowTable("打印到图片", "打印标签图片设置", qb::app::images_window::kControlNames);
 
   chooseTool(qb::render::drawTool(qb::document::ObjectType::Rectangle));
   drag(at(1000, 1000), at(3000, 2000));
   auto* impose = window().findChild<QAction*>(QStringLiteral("工具条_拼版再制"));
   ASSERT_NE(impose, nullptr);
-  EXPECT_TRUE(answerModalWindow(
-      "拼版再制设置", [impose] { impose->trigger(); },
-      [](QDialog& w) {
-        expectTableMatches(w, qb::print::imposition_window::kControlNames);
-        w.reject();
-      }));
+  expectWindowTable(
+      "拼版再制设置", [impose] { impose->trigger(); }, qb::print::imposition_window::kControlNames);
+}
+
+// 条码批量编制 and 批量导出条码图片 from the 工具 menu, the second with a drawn
+// barcode selected.
+TEST_F(PrintControlNameTablesTest, TheBatchAndTheBatchExportWindowsOfTheToolsMenu) {
+  expectMenuWindowTable("条码批量编制", "条码批量编制:", qb::app::batch_window::kControlNames);
+
+  chooseTool(qb::render::drawTool(qb::document::ObjectType::Barcode));
+  drag(at(1000, 1000), at(9000, 3500));
+  expectMenuWindowTable("批量导出条码图片", "批量导出条码图片",
+                        qb::exporting::batch_export_window::kControlNames);
 }
