@@ -20,9 +20,9 @@
 #include "app/print_windows/page_number_window_names.h"
 #include "app/print_windows/page_range_window_names.h"
 #include "app/print_windows/preview_window_names.h"
-#include "app/print_windows/print_settings_window_names.h"
 #include "export/batch_export_window_names.h"
 #include "print/imposition_window_names.h"
+#include "print/print_settings_window_names.h"
 #include "render/canvas/editing_state.h"
 #include "support/control_name_table_check.h"
 #include "support/program_windows.h"
@@ -30,7 +30,7 @@
 
 namespace {
 
-namespace print_settings = qb::app::print_settings_window;
+namespace print_settings = qb::print::print_settings_window;
 using qb::apptest::answerModalWindow;
 using qb::apptest::clickInWindow;
 using qb::apptest::expectTableMatches;

@@ -2,7 +2,6 @@
 // kind, the controls copied into the edited settings, the layout handed to
 // the engine, the status line, the start slot's limit, the thumbnail and the
 // fitted counts.
-#include "app/print_windows/print_settings_window_names.h"
 #include "print/print_settings_layout.h"
 
 #include <QCheckBox>
@@ -22,10 +21,11 @@
 #include "platform/text.h"
 #include "print/layout_thumbnail.h"
 #include "print/print_engine.h"
+#include "print/print_settings_window_names.h"
 
 namespace qb::app {
 
-namespace names = print_settings_window;
+namespace names = print::print_settings_window;
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }

@@ -12,7 +12,6 @@
 #include "app/common/colour_picker.h"
 #include "app/frame/frame.h"
 #include "app/language/translation.h"
-#include "app/print_windows/print_settings_window_names.h"
 #include "data/field_choice.h"
 #include "data/run/print_quantity.h"
 #include "data/run/record_count.h"
@@ -24,11 +23,12 @@
 #include "print/print_command.h"
 #include "print/print_count_bounds.h"
 #include "print/print_settings_layout.h"
+#include "print/print_settings_window_names.h"
 #include "print/printer_access.h"
 
 namespace qb::app {
 
-namespace names = print_settings_window;
+namespace names = print::print_settings_window;
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
