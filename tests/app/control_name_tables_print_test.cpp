@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QString>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <span>
 
@@ -20,7 +22,10 @@
 #include "app/print_windows/page_number_window_names.h"
 #include "app/print_windows/page_range_window_names.h"
 #include "app/print_windows/preview_window_names.h"
+#include "app/print_windows/print_progress_window_names.h"
+#include "app/print_windows/print_service.h"
 #include "export/batch_export_window_names.h"
+#include "platform/gdi/printer.h"
 #include "print/imposition_window_names.h"
 #include "print/print_settings_window_names.h"
 #include "render/canvas/editing_state.h"
@@ -155,4 +160,27 @@ TEST_F(PrintControlNameTablesTest, TheBatchAndTheBatchExportWindowsOfTheToolsMen
   drag(at(1000, 1000), at(9000, 3500));
   expectMenuWindowTable("批量导出条码图片", "批量导出条码图片",
                         qb::exporting::batch_export_window::kControlNames);
+}
+
+// The progress window of a print from the toolbar (to the built-in PDF
+// printer), checked while the job runs.
+TEST_F(PrintControlNameTablesTest, TheProgressWindowOfAPrintFromTheToolbar) {
+  qb::app::setFramePrinter(qb::platform::gdi::kBuiltInPdfPrinter);
+  auto* print = window().findChild<QAction*>(QStringLiteral("工具条_打印"));
+  ASSERT_NE(print, nullptr);
+  bool checked = false;
+  QTimer poll;
+  poll.setInterval(0);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (checked || !modal || modal->windowTitle() != QStringLiteral("正在进行打印,请稍后......")) return;
+    checked = true;
+    expectTableMatches(*modal, qb::app::print_progress_window::kControlNames);
+  });
+  poll.start();
+  print->trigger();
+  QApplication::processEvents();
+  poll.stop();
+  EXPECT_TRUE(checked) << "the print showed no progress window";
+  qb::app::setFramePrinter({});
 }
