@@ -14,16 +14,20 @@
 #include <QTimer>
 #include <functional>
 #include <span>
+#include <string_view>
+#include <vector>
 
 #include "app/batch/batch_window_names.h"
 #include "app/frame/main_window.h"
 #include "app/print_windows/header_window_names.h"
 #include "app/print_windows/images_window_names.h"
+#include "app/print_windows/input_print_window_names.h"
 #include "app/print_windows/page_number_window_names.h"
 #include "app/print_windows/page_range_window_names.h"
 #include "app/print_windows/preview_window_names.h"
 #include "app/print_windows/print_progress_window_names.h"
 #include "app/print_windows/print_service.h"
+#include "editor/panel/panel_names.h"
 #include "export/batch_export_window_names.h"
 #include "platform/gdi/printer.h"
 #include "print/imposition_window_names.h"
@@ -32,6 +36,7 @@
 #include "support/control_name_table_check.h"
 #include "support/program_windows.h"
 #include "support/started_program.h"
+#include "support/user_steps.h"
 
 namespace {
 
@@ -182,5 +187,28 @@ TEST_F(PrintControlNameTablesTest, TheProgressWindowOfAPrintFromTheToolbar) {
   QApplication::processEvents();
   poll.stop();
   EXPECT_TRUE(checked) << "the print showed no progress window";
+  qb::app::setFramePrinter({});
+}
+
+// 输入打印 from the toolbar's print of a barcode whose content is typed at
+// print time. Its prompts scroll in an area only when they outgrow the
+// screen, which one prompt does not.
+TEST_F(PrintControlNameTablesTest, TheInputAndPrintWindowOfABarcodeTypedAtPrintTime) {
+  namespace input = qb::app::input_print_window;
+  chooseTool(qb::render::drawTool(qb::document::ObjectType::Barcode));
+  drag(at(1000, 1000), at(9000, 3500));
+  qb::apptest::clickNamed(window(), qb::editor::panel::条码_打印输入单选框);
+  qb::app::setFramePrinter(qb::platform::gdi::kBuiltInPdfPrinter);
+  auto* print = window().findChild<QAction*>(QStringLiteral("工具条_打印"));
+  ASSERT_NE(print, nullptr);
+  std::vector<const char*> built;
+  for (const char* name : input::kControlNames)
+    if (std::string_view(name) != input::分组框滚动区) built.push_back(name);
+  EXPECT_TRUE(answerModalWindow(
+      "输入打印", [print] { print->trigger(); },
+      [&](QDialog& w) {
+        expectTableMatches(w, built);
+        clickInWindow(w, input::结束按钮1);
+      }));
   qb::app::setFramePrinter({});
 }
