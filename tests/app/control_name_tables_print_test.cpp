@@ -19,6 +19,7 @@
 
 #include "app/batch/batch_window_names.h"
 #include "app/frame/main_window.h"
+#include "app/print_windows/barcode_check_prompt_names.h"
 #include "app/print_windows/header_window_names.h"
 #include "app/print_windows/images_window_names.h"
 #include "app/print_windows/input_print_window_names.h"
@@ -209,6 +210,25 @@ TEST_F(PrintControlNameTablesTest, TheInputAndPrintWindowOfABarcodeTypedAtPrintT
       [&](QDialog& w) {
         expectTableMatches(w, built);
         clickInWindow(w, input::结束按钮1);
+      }));
+  qb::app::setFramePrinter({});
+}
+
+// The question of a barcode whose check digit is wrong, asked by the
+// toolbar's print of a drawn EAN-13 typed with one.
+TEST_F(PrintControlNameTablesTest, TheBarcodeCheckQuestionOfAPrintFromTheToolbar) {
+  chooseTool(qb::render::drawTool(qb::document::ObjectType::Barcode));
+  drag(at(1000, 1000), at(9000, 3500));
+  qb::apptest::typeKeysInto(window(), qb::editor::panel::条码数字编辑框, QStringLiteral("6901234567895"));
+  QTest::keyClick(window().control(QString::fromUtf8(qb::editor::panel::条码数字编辑框)), Qt::Key_Return);
+  qb::app::setFramePrinter(qb::platform::gdi::kBuiltInPdfPrinter);
+  auto* print = window().findChild<QAction*>(QStringLiteral("工具条_打印"));
+  ASSERT_NE(print, nullptr);
+  EXPECT_TRUE(answerModalWindow(
+      "Quilbar", [print] { print->trigger(); },
+      [](QDialog& w) {
+        expectTableMatches(w, qb::app::barcode_check_prompt::kControlNames);
+        clickInWindow(w, qb::app::barcode_check_prompt::结束打印按钮);
       }));
   qb::app::setFramePrinter({});
 }
