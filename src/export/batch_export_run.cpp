@@ -13,6 +13,7 @@
 #include "print/data_stop.h"
 #include "print/print_command.h"
 #include "print/print_count_bounds.h"
+#include "print/print_settings_window_names.h"
 #include "print/print_engine.h"
 
 namespace qb::exporting {
@@ -39,7 +40,7 @@ RecordCount countRecords(document::LabelDocument& document) {
     return {records == 0 ? 1 : records, BatchExportEnd::Finished, {}};
   }
   const std::int32_t count = document.labelSettings.labelQuantity;
-  const print::CountBound* bound = print::countBoundOfBox("标签数量编辑框");
+  const print::CountBound* bound = print::countBoundOfBox(print::print_settings_window::标签数量编辑框);
   if (bound && count > bound->most)
     return {0, BatchExportEnd::CountRefused,
             platform::gbk(bound->caption) + platform::gbk("超出范围（最多 ") + std::to_string(bound->most) +

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 
 #include "export/batch_export_confirm.h"
+#include "export/batch_export_window_names.h"
 #include "export/export_checks.h"
 #include "export/export_file_names.h"
 #include "export/export_messages.h"
@@ -21,6 +22,8 @@
 #include "platform/ui/window_convention.h"
 
 namespace qb::exporting {
+
+namespace names = batch_export_window;
 
 namespace {
 
@@ -40,15 +43,15 @@ BatchExportWindow::BatchExportWindow(document::LabelDocument& document, QWidget*
 }
 
 void BatchExportWindow::buildControls() {
-  auto* tabs = named(new QTabWidget(this), "高级选择夹");
+  auto* tabs = named(new QTabWidget(this), names::高级选择夹);
   auto* page = new QWidget(tabs);
   tabs->addTab(page, u("导出设置"));
-  folder_ = named(new QLineEdit(page), "目录编辑框");
-  auto* choose = named(new QPushButton(u("..."), page), "选择目录");
-  name_ = named(new QLineEdit(page), "名称编辑框");
-  extension_ = named(new QLabel(u(".emf"), page), "标签9");
-  nameByData_ = named(new QCheckBox(u("以条码为文件名"), page), "以条码文件名选择框");
-  type_ = named(new QComboBox(page), "图片类型组合框");
+  folder_ = named(new QLineEdit(page), names::目录编辑框);
+  auto* choose = named(new QPushButton(u("..."), page), names::选择目录);
+  name_ = named(new QLineEdit(page), names::名称编辑框);
+  extension_ = named(new QLabel(u(".emf"), page), names::标签9);
+  nameByData_ = named(new QCheckBox(u("以条码为文件名"), page), names::以条码文件名选择框);
+  type_ = named(new QComboBox(page), names::图片类型组合框);
   for (const char* item : kTypes) type_->addItem(u(item));
   type_->setCurrentIndex(kEmfItem);
   auto caption = [page](const char* text, const char* name, QWidget* buddy) {
@@ -57,23 +60,23 @@ void BatchExportWindow::buildControls() {
     return label;
   };
   auto* grid = new QGridLayout(page);
-  grid->addWidget(caption("保存目录(&S):", "标签5", folder_), 0, 0);
+  grid->addWidget(caption("保存目录(&S):", names::标签5, folder_), 0, 0);
   grid->addWidget(folder_, 0, 1, 1, 3);
   grid->addWidget(choose, 0, 4);
-  grid->addWidget(caption("起始名(&N):", "标签4", name_), 1, 0);
+  grid->addWidget(caption("起始名(&N):", names::标签4, name_), 1, 0);
   grid->addWidget(name_, 1, 1);
   grid->addWidget(extension_, 1, 2);
   grid->addWidget(nameByData_, 1, 3, 1, 2);
-  grid->addWidget(caption("图片类型(&T):", "标签3", type_), 2, 0);
+  grid->addWidget(caption("图片类型(&T):", names::标签3, type_), 2, 0);
   grid->addWidget(type_, 2, 1, 1, 2);
   grid->setColumnStretch(1, 1);
 
-  progress_ = named(new QLabel(this), "进度标签");
-  auto* band = named(new QFrame(this), "顶边标签1");
+  progress_ = named(new QLabel(this), names::进度标签);
+  auto* band = named(new QFrame(this), names::顶边标签1);
   band->setFrameShape(QFrame::HLine);
-  confirm_ = named(new QPushButton(u("确定(&O)"), this), "确认");
-  auto* cancel = named(new QPushButton(u("取消(&C)"), this), "取消");
-  auto* help = named(new QPushButton(u("帮助(&H)"), this), "帮助");
+  confirm_ = named(new QPushButton(u("确定(&O)"), this), names::确认);
+  auto* cancel = named(new QPushButton(u("取消(&C)"), this), names::取消);
+  auto* help = named(new QPushButton(u("帮助(&H)"), this), names::帮助);
   // Enter in a box does not press a button by itself.
   for (QPushButton* b : {confirm_, cancel, help, choose}) b->setAutoDefault(false);
   auto* layout = new QGridLayout(this);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/text.h"
+#include "print/print_settings_window_names.h"
 
 namespace qb::print {
 
@@ -15,13 +16,15 @@ bool always(const document::LabelSettings&, bool) { return true; }
 
 // One row per count box of the print settings window.
 constexpr CountBound kCountBounds[] = {
-    {"标签数量编辑框", "标签数量", 999999, [](const document::LabelSettings& s) { return s.labelQuantity; },
-     typedQuantity},
-    {"单条复制编辑框", "单条复制", 9999,
+    {print_settings_window::标签数量编辑框, "标签数量", 999999,
+     [](const document::LabelSettings& s) { return s.labelQuantity; }, typedQuantity},
+    {print_settings_window::单条复制编辑框, "单条复制", 9999,
      [](const document::LabelSettings& s) { return s.quantity.copiesPerLabel; }, copiesUsed},
-    {"打印列数", "打印列数", 999, [](const document::LabelSettings& s) { return s.columns; }, typedLayout},
-    {"打印行数", "打印行数", 999, [](const document::LabelSettings& s) { return s.rows; }, typedLayout},
-    {"打印起始位置编辑框", "打印起始位置", 999999,
+    {print_settings_window::打印列数, "打印列数", 999,
+     [](const document::LabelSettings& s) { return s.columns; }, typedLayout},
+    {print_settings_window::打印行数, "打印行数", 999,
+     [](const document::LabelSettings& s) { return s.rows; }, typedLayout},
+    {print_settings_window::打印起始位置编辑框, "打印起始位置", 999999,
      [](const document::LabelSettings& s) { return s.startPosition; }, always},
 };
 

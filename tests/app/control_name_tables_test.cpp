@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QDialog>
-#include <QRegularExpression>
 #include <QString>
 #include <QWidget>
 #include <set>
@@ -21,6 +20,7 @@
 #include "export/picture_name_tool_window_names.h"
 #include "newlabel/label_properties_window_names.h"
 #include "newlabel/new_label_window_names.h"
+#include "support/control_name_table_check.h"
 #include "support/program_windows.h"
 #include "support/started_program.h"
 
@@ -30,28 +30,7 @@ class ControlNameTablesTest : public qb::apptest::StartedProgramTest {};
 
 std::set<std::string> declared(std::span<const char* const> names) { return {names.begin(), names.end()}; }
 
-// Names the toolkit gives the parts of its own widgets, and the step
-// buttons a spin box names after its box.
-bool toolkitPart(const QString& name) {
-  static const QRegularExpression parts(
-      QStringLiteral("^(qt_.*|ScrollLeftButton|ScrollRightButton|.*_[上下])$"));
-  return parts.match(name).hasMatch();
-}
-
-// Every declared name is a control of the window, and every named control
-// of it is declared.
-void expectTableMatches(const QWidget& window, std::span<const char* const> names) {
-  const std::set<std::string> table = declared(names);
-  for (const char* name : names)
-    EXPECT_NE(window.findChild<QWidget*>(QString::fromUtf8(name)), nullptr)
-        << "declared, not built: " << name;
-  for (const QObject* child : window.findChildren<QObject*>()) {
-    const QString name = child->objectName();
-    if (!name.isEmpty() && !toolkitPart(name)) {
-      EXPECT_TRUE(table.count(name.toStdString())) << "built, not declared: " << name.toStdString();
-    }
-  }
-}
+using qb::apptest::expectTableMatches;
 
 }  // namespace
 

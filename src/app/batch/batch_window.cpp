@@ -19,6 +19,7 @@
 
 #include "app/batch/batch_grid_model.h"
 #include "app/batch/batch_types.h"
+#include "app/batch/batch_window_names.h"
 #include "app/common/control_names.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
@@ -29,6 +30,8 @@
 #include "platform/text.h"
 
 namespace qb::app {
+
+namespace names = batch_window;
 
 namespace {
 
@@ -91,7 +94,7 @@ const data::BatchGrid& BatchWindow::grid() const { return model_->grid(); }
 void BatchWindow::build() {
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(6, 6, 6, 6);
-  auto* frame = named(new QFrame(this), "标签2");
+  auto* frame = named(new QFrame(this), names::标签2);
   frame->setFrameShape(QFrame::StyledPanel);
   outer->addWidget(frame);
   auto* column = new QVBoxLayout(frame);
@@ -107,18 +110,18 @@ QWidget* BatchWindow::buildInputs() {
   row->setContentsMargins(0, 0, 0, 0);
 
   auto* start = new QGridLayout;
-  types_ = named(new QComboBox(area), "类型组合框");
+  types_ = named(new QComboBox(area), names::类型组合框);
   for (const BatchTypeItem& item : batchTypeItems()) types_->addItem(u(item.caption), item.value);
   types_->setCurrentIndex(0);
-  start_ = edit("条码数字", "", area);
-  checkPreview_ = edit("条码校验码", "*", area, 90);
+  start_ = edit(names::条码数字, "", area);
+  checkPreview_ = edit(names::条码校验码, "*", area, 90);
   checkPreview_->setReadOnly(true);
-  selfCheck_ = named(new QCheckBox(u("自校验"), area), "启用自校验选择框");
-  methodGroup_ = named(new QGroupBox(area), "算法外形框");
+  selfCheck_ = named(new QCheckBox(u("自校验"), area), names::启用自校验选择框);
+  methodGroup_ = named(new QGroupBox(area), names::算法外形框);
   auto* methodRow = new QHBoxLayout(methodGroup_);
   methodRow->setContentsMargins(4, 2, 4, 2);
-  methodLabel_ = label("算法:", methodGroup_, "MOD标签");
-  methods_ = named(new QComboBox(methodGroup_), "MOD组合框");
+  methodLabel_ = label("算法:", methodGroup_, names::MOD标签);
+  methods_ = named(new QComboBox(methodGroup_), names::MOD组合框);
   methods_->addItem(u("MOD 43"));
   methods_->setMinimumWidth(130);
   methodLabel_->setBuddy(methods_);
@@ -136,20 +139,20 @@ QWidget* BatchWindow::buildInputs() {
   start->setRowStretch(4, 1);
   row->addLayout(start, 3);
 
-  auto* rules = named(new QGroupBox(u("编制规律:"), area), "分组框4");
+  auto* rules = named(new QGroupBox(u("编制规律:"), area), names::分组框4);
   auto* rulesGrid = new QGridLayout(rules);
-  countUp_ = named(new QRadioButton(u("递增"), rules), "递增单选框");
-  countDown_ = named(new QRadioButton(u("递减"), rules), "递减单选框");
-  copy_ = named(new QRadioButton(u("复制"), rules), "复制单选框");
+  countUp_ = named(new QRadioButton(u("递增"), rules), names::递增单选框);
+  countDown_ = named(new QRadioButton(u("递减"), rules), names::递减单选框);
+  copy_ = named(new QRadioButton(u("复制"), rules), names::复制单选框);
   countUp_->setChecked(true);
-  step_ = edit("增减量框", "1", rules, 60);
-  copies_ = edit("单条复制框", "0", rules, 60);
-  thresholdOn_ = named(new QCheckBox(u("阈值:"), rules), "是否阈值选择框");
-  threshold_ = edit("阈值框", "2", rules, 60);
+  step_ = edit(names::增减量框, "1", rules, 60);
+  copies_ = edit(names::单条复制框, "0", rules, 60);
+  thresholdOn_ = named(new QCheckBox(u("阈值:"), rules), names::是否阈值选择框);
+  threshold_ = edit(names::阈值框, "2", rules, 60);
   threshold_->setEnabled(false);
   threshold_->setAccessibleName(u("阈值"));
-  uniformLength_ = named(new QCheckBox(u("长度统一"), rules), "保持长度选择框");
-  shuffle_ = named(new QCheckBox(u("打乱排序"), rules), "打乱选择框");
+  uniformLength_ = named(new QCheckBox(u("长度统一"), rules), names::保持长度选择框);
+  shuffle_ = named(new QCheckBox(u("打乱排序"), rules), names::打乱选择框);
   rulesGrid->addWidget(countUp_, 0, 0);
   rulesGrid->addWidget(countDown_, 0, 1);
   rulesGrid->addWidget(copy_, 0, 2);
@@ -164,19 +167,19 @@ QWidget* BatchWindow::buildInputs() {
   row->addWidget(rules, 3);
 
   auto* right = new QVBoxLayout;
-  auto* affixes = named(new QGroupBox(u("附加字符:"), area), "分组框3");
+  auto* affixes = named(new QGroupBox(u("附加字符:"), area), names::分组框3);
   auto* affixGrid = new QGridLayout(affixes);
-  head_ = edit("首部文字框", "", affixes);
-  tail_ = edit("尾部文字框", "", affixes);
+  head_ = edit(names::首部文字框, "", affixes);
+  tail_ = edit(names::尾部文字框, "", affixes);
   affixGrid->addWidget(caption("首部:", head_), 0, 0);
   affixGrid->addWidget(head_, 0, 1);
   affixGrid->addWidget(caption("尾部:", tail_), 1, 0);
   affixGrid->addWidget(tail_, 1, 1);
   right->addWidget(affixes);
-  auto* grouping = named(new QGroupBox(u("分段设置:"), area), "分段分组框");
+  auto* grouping = named(new QGroupBox(u("分段设置:"), area), names::分段分组框);
   auto* groupGrid = new QGridLayout(grouping);
-  groupRule_ = edit("分段规则编辑框", "", grouping);
-  groupSeparator_ = edit("分段符号编辑框", "", grouping);
+  groupRule_ = edit(names::分段规则编辑框, "", grouping);
+  groupSeparator_ = edit(names::分段符号编辑框, "", grouping);
   groupGrid->addWidget(caption("分段规则:", groupRule_), 0, 0);
   groupGrid->addWidget(groupRule_, 0, 1);
   groupGrid->addWidget(label("(逗号分割,如: 1,2,3,4)", grouping), 0, 2);
@@ -189,34 +192,37 @@ QWidget* BatchWindow::buildInputs() {
 }
 
 QWidget* BatchWindow::buildGridArea() {
-  auto* area = named(new QFrame(this), "标签4");
+  auto* area = named(new QFrame(this), names::标签4);
   area->setFrameShape(QFrame::StyledPanel);
   auto* column = new QVBoxLayout(area);
   column->setContentsMargins(6, 4, 6, 4);
   column->setSpacing(3);
 
-  auto* strip = named(new QFrame(area), "外形框1");
+  auto* strip = named(new QFrame(area), names::外形框1);
   auto* stripColumn = new QVBoxLayout(strip);
   stripColumn->setContentsMargins(0, 0, 0, 0);
-  auto* line = named(new QFrame(strip), "顶边标签2");
+  auto* line = named(new QFrame(strip), names::顶边标签2);
   line->setFrameShape(QFrame::HLine);
   stripColumn->addWidget(line);
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(3);
-  count_ = edit("数量编辑框", "10", strip, 80);
+  count_ = edit(names::数量编辑框, "10", strip, 80);
   buttons->addWidget(caption("生成数量:", count_));
   buttons->addWidget(count_);
-  for (auto [name, caption] : {std::pair{"生成按钮", "生成(&E) "}, {"导入按钮", "导入"}, {"导出按钮", "导出"},
-                               {"打开按钮", "打开"}, {"保存按钮", "保存"}})
+  for (auto [name, caption] : {std::pair{names::生成按钮, "生成(&E) "},
+                               {names::导入按钮, "导入"},
+                               {names::导出按钮, "导出"},
+                               {names::打开按钮, "打开"},
+                               {names::保存按钮, "保存"}})
     buttons->addWidget(button(name, caption, strip));
   buttons->addStretch(1);
-  buttons->addWidget(button("超级按钮4", "退出(&Q)", strip));
-  buttons->addWidget(button("超级按钮1", "帮助(&H)", strip));
+  buttons->addWidget(button(names::超级按钮4, "退出(&Q)", strip));
+  buttons->addWidget(button(names::超级按钮1, "帮助(&H)", strip));
   stripColumn->addLayout(buttons);
   column->addWidget(strip);
 
   model_ = new BatchGridModel(this);
-  view_ = named(new QTableView(area), "高级表格1");
+  view_ = named(new QTableView(area), names::高级表格1);
   view_->setAccessibleName(u("高级表格1"));
   view_->setModel(model_);
   view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -228,20 +234,24 @@ QWidget* BatchWindow::buildGridArea() {
   column->addWidget(view_, 1);
 
   auto* below = new QHBoxLayout;
-  rowCount_ = label("共计: 0 行", area, "数量行标签");
+  rowCount_ = label("共计: 0 行", area, names::数量行标签);
   below->addWidget(rowCount_);
   below->addStretch(1);
-  auto* edits = named(new QGroupBox(area), "外形框2");
+  auto* edits = named(new QGroupBox(area), names::外形框2);
   auto* editRow = new QHBoxLayout(edits);
   editRow->setContentsMargins(4, 2, 4, 2);
-  for (auto [name, caption] : {std::pair{"加列按钮", "添加列"}, {"删除列按钮", "删除列"}, {"加行按钮", "添加行"},
-                               {"删除行按钮", "删除行"}, {"清空按钮", "清空 "}})
+  for (auto [name, caption] : {std::pair{names::加列按钮, "添加列"},
+                               {names::删除列按钮, "删除列"},
+                               {names::加行按钮, "添加行"},
+                               {names::删除行按钮, "删除行"},
+                               {names::清空按钮, "清空 "}})
     editRow->addWidget(button(name, caption, edits));
   below->addWidget(edits);
   column->addLayout(below);
 
-  checkMenu_ = named(new QMenu(this), "右键");
-  checkMenu_->addAction(u("全选"), this, [this] { editGrid([](auto& g) { setBatchChecks(g, data::BatchCheck::All); }); });
+  checkMenu_ = named(new QMenu(this), names::右键);
+  checkMenu_->addAction(u("全选"), this,
+                        [this] { editGrid([](auto& g) { setBatchChecks(g, data::BatchCheck::All); }); });
   checkMenu_->addAction(u("反选"), this,
                         [this] { editGrid([](auto& g) { setBatchChecks(g, data::BatchCheck::Invert); }); });
   checkMenu_->addAction(u("取消选择"), this,
@@ -253,22 +263,22 @@ QWidget* BatchWindow::buildHintArea() {
   auto* area = new QWidget(this);
   auto* row = new QHBoxLayout(area);
   row->setContentsMargins(0, 0, 0, 0);
-  auto* frame = named(new QFrame(area), "标签1");
+  auto* frame = named(new QFrame(area), names::标签1);
   frame->setFrameShape(QFrame::StyledPanel);
   auto* frameRow = new QVBoxLayout(frame);
   frameRow->setContentsMargins(8, 6, 6, 6);
-  hint_ = named(new QPlainTextEdit(u("*"), frame), "编辑框1");
+  hint_ = named(new QPlainTextEdit(u("*"), frame), names::编辑框1);
   hint_->setReadOnly(true);
   hint_->setAccessibleName(u("提示"));
   hint_->setFixedHeight(64);
   frameRow->addWidget(hint_);
   row->addWidget(frame, 1);
-  auto* brand = named(new QGroupBox(area), "外形框3");
+  auto* brand = named(new QGroupBox(area), names::外形框3);
   auto* brandColumn = new QVBoxLayout(brand);
-  auto* picture = named(new QLabel(brand), "图片框1");
+  auto* picture = named(new QLabel(brand), names::图片框1);
   picture->setPixmap(QIcon(u(":/icons/barcode.svg")).pixmap(32, 32));
   brandColumn->addWidget(picture, 0, Qt::AlignCenter);
-  brandColumn->addWidget(label("Quilbar", brand, "标签5"), 0, Qt::AlignCenter);
+  brandColumn->addWidget(label("Quilbar", brand, names::标签5), 0, Qt::AlignCenter);
   row->addWidget(brand);
   return area;
 }
@@ -279,20 +289,20 @@ void BatchWindow::connectControls() {
       if (!busy_) (this->*handler)();
     });
   };
-  clicked("生成按钮", &BatchWindow::generateBatch);
-  clicked("导入按钮", &BatchWindow::importBatchData);
-  clicked("导出按钮", &BatchWindow::exportBatchData);
-  clicked("打开按钮", &BatchWindow::openBatchDataFile);
-  clicked("保存按钮", &BatchWindow::saveBatchDataFile);
-  clicked("加行按钮", &BatchWindow::addRow);
-  clicked("删除行按钮", &BatchWindow::deleteRow);
-  clicked("加列按钮", &BatchWindow::addColumn);
-  clicked("删除列按钮", &BatchWindow::deleteColumn);
-  clicked("清空按钮", &BatchWindow::resetBatchGrid);
-  connect(findChild<QPushButton*>(u("超级按钮4")), &QPushButton::clicked, this, [this] {
+  clicked(names::生成按钮, &BatchWindow::generateBatch);
+  clicked(names::导入按钮, &BatchWindow::importBatchData);
+  clicked(names::导出按钮, &BatchWindow::exportBatchData);
+  clicked(names::打开按钮, &BatchWindow::openBatchDataFile);
+  clicked(names::保存按钮, &BatchWindow::saveBatchDataFile);
+  clicked(names::加行按钮, &BatchWindow::addRow);
+  clicked(names::删除行按钮, &BatchWindow::deleteRow);
+  clicked(names::加列按钮, &BatchWindow::addColumn);
+  clicked(names::删除列按钮, &BatchWindow::deleteColumn);
+  clicked(names::清空按钮, &BatchWindow::resetBatchGrid);
+  connect(findChild<QPushButton*>(u(names::超级按钮4)), &QPushButton::clicked, this, [this] {
     if (!busy_) accept();
   });
-  connect(findChild<QPushButton*>(u("超级按钮1")), &QPushButton::clicked, this,
+  connect(findChild<QPushButton*>(u(names::超级按钮1)), &QPushButton::clicked, this,
           [] { openHelpTopic("/code/9.htm"); });
   connect(view_, &QTableView::customContextMenuRequested, this, &BatchWindow::showCheckMenu);
   connect(types_, &QComboBox::activated, this, [this] { applyBatchDataType(); });
@@ -301,7 +311,8 @@ void BatchWindow::connectControls() {
     connect(box, &QLineEdit::textChanged, this, [this] { updateBatchCheckPreview(); });
   connect(selfCheck_, &QCheckBox::clicked, this, [this] { selfCheckClicked(); });
   connect(copy_, &QRadioButton::clicked, this, [this] { copies_->setText(u("0")); });
-  connect(thresholdOn_, &QCheckBox::clicked, this, [this] { threshold_->setEnabled(thresholdOn_->isChecked()); });
+  connect(thresholdOn_, &QCheckBox::clicked, this,
+          [this] { threshold_->setEnabled(thresholdOn_->isChecked()); });
 }
 
 void BatchWindow::localise() {

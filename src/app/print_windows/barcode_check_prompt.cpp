@@ -6,9 +6,12 @@
 #include <QPushButton>
 
 #include "app/common/control_names.h"
+#include "app/print_windows/barcode_check_prompt_names.h"
 #include "platform/text.h"
 
 namespace qb::app {
+
+namespace names = barcode_check_prompt;
 
 namespace {
 
@@ -22,10 +25,10 @@ BarcodeCheckPrompt::BarcodeCheckPrompt(const barcode::BarcodeCheckResult& result
   setWindowTitle(QStringLiteral("Quilbar"));
   setModal(true);
   setFixedSize(460, 130);
-  auto* question = named(new QLabel(platform::toQString(result.question), this), "标签1");
+  auto* question = named(new QLabel(platform::toQString(result.question), this), names::标签1);
   question->setWordWrap(true);
   question->setGeometry(16, 12, 428, 64);
-  silent_ = named(new QCheckBox(QStringLiteral("不再提示"), this), "静默选择框");
+  silent_ = named(new QCheckBox(QStringLiteral("不再提示"), this), names::静默选择框);
   silent_->setGeometry(16, 92, 96, 24);
   struct Button {
     const char* name;
@@ -35,11 +38,11 @@ BarcodeCheckPrompt::BarcodeCheckPrompt(const barcode::BarcodeCheckResult& result
     bool forFix;  // one of the three offered with a correction
   };
   using A = print::BarcodeCheckAnswer;
-  const Button buttons[] = {{"修正按钮", "修正(&M)", A::Fix, 190, true},
-                            {"跳过按钮", "跳过(&S)", A::Skip, 276, true},
-                            {"结束打印按钮", "结束打印(&E)", A::End, 362, true},
-                            {"跳过按钮1", "跳过(&S)", A::Skip, 16, false},
-                            {"结束打印按钮1", "结束打印(&E)", A::End, 102, false}};
+  const Button buttons[] = {{names::修正按钮, "修正(&M)", A::Fix, 190, true},
+                            {names::跳过按钮, "跳过(&S)", A::Skip, 276, true},
+                            {names::结束打印按钮, "结束打印(&E)", A::End, 362, true},
+                            {names::跳过按钮1, "跳过(&S)", A::Skip, 16, false},
+                            {names::结束打印按钮1, "结束打印(&E)", A::End, 102, false}};
   const bool fixable = result.kind != 1;
   for (const Button& b : buttons) {
     auto* button = named(new QPushButton(QString::fromUtf8(b.caption), this), b.name);

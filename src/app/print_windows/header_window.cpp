@@ -13,9 +13,10 @@
 #include <QVBoxLayout>
 
 #include "app/common/control_names.h"
+#include "app/common/window_buttons.h"
 #include "app/frame/frame.h"
 #include "app/language/translation.h"
-#include "app/common/window_buttons.h"
+#include "app/print_windows/header_window_names.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
@@ -23,6 +24,8 @@
 #include "print/print_settings_layout.h"
 
 namespace qb::app {
+
+namespace names = header_window;
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -47,31 +50,32 @@ void HeaderWindow::buildControls() {
   setObjectName(u("页眉设置"));
   setWindowTitle(u("页眉设置"));
   auto* outer = new QVBoxLayout(this);
-  auto* tabs = named(new QTabWidget(this), "页眉选择夹");
+  auto* tabs = named(new QTabWidget(this), names::页眉选择夹);
   auto* page = new QWidget;
   tabs->addTab(page, u("页眉设置"));
   outer->addWidget(tabs);
   auto* grid = new QGridLayout(page);
   int row = 0;
-  kinds_[kText] = named(new QRadioButton(u("文字页眉:"), page), "页眉_文字单选框");
+  kinds_[kText] = named(new QRadioButton(u("文字页眉:"), page), names::页眉_文字单选框);
   grid->addWidget(kinds_[kText], row++, 0, 1, 4);
   grid->addWidget(new QLabel(u("内容:"), page), row, 0);
-  text_ = named(new QLineEdit(page), "眉文字框");
+  text_ = named(new QLineEdit(page), names::眉文字框);
   grid->addWidget(text_, row, 1, 1, 2);
-  font_ = named(new QPushButton(u("字体"), page), "眉字体设置");
+  font_ = named(new QPushButton(u("字体"), page), names::眉字体设置);
   grid->addWidget(font_, row++, 3);
-  kinds_[kGraphic] = named(new QRadioButton(u("图形页眉:"), page), "页眉_图形单选框");
+  kinds_[kGraphic] = named(new QRadioButton(u("图形页眉:"), page), names::页眉_图形单选框);
   grid->addWidget(kinds_[kGraphic], row++, 0, 1, 4);
   grid->addWidget(new QLabel(u("图形:"), page), row, 0);
-  objects_ = named(new QComboBox(page), "眉图层组合框");
+  objects_ = named(new QComboBox(page), names::眉图层组合框);
   grid->addWidget(objects_, row, 1, 1, 2);
-  skip_ = named(new QCheckBox(u("标签打印跳过"), page), "眉打印跳过选择框");
+  skip_ = named(new QCheckBox(u("标签打印跳过"), page), names::眉打印跳过选择框);
   grid->addWidget(skip_, row++, 3);
-  grid->addWidget(named(new QLabel(u("(注意:选择的图形在标签上不打印)"), page), "标签3"), row++, 1, 1, 3);
-  kinds_[kFile] = named(new QRadioButton(u("文件页眉:"), page), "页眉_文件单选框");
+  grid->addWidget(named(new QLabel(u("(注意:选择的图形在标签上不打印)"), page), names::标签3), row++, 1, 1,
+                  3);
+  kinds_[kFile] = named(new QRadioButton(u("文件页眉:"), page), names::页眉_文件单选框);
   grid->addWidget(kinds_[kFile], row++, 0, 1, 4);
   grid->addWidget(new QLabel(u("路径:"), page), row, 0);
-  path_ = named(new QLineEdit(page), "眉文件路径框");
+  path_ = named(new QLineEdit(page), names::眉文件路径框);
   path_->installEventFilter(this);
   path_->setToolTip(translateText(u("可以给相对路径，表示与标签文件同一目录。")) + u("\r\n") +
                     translateText(u("如：")) + u("\"data.qbx\"") +
@@ -79,25 +83,25 @@ void HeaderWindow::buildControls() {
                     translateText(u("如：")) + u("\"aaa\\data.qbx\"") +
                     translateText(u("表示标签文件目录下aaa文件夹下的data.qbx文件。")));
   grid->addWidget(path_, row, 1, 1, 2);
-  choose_ = named(new QPushButton(u("..."), page), "眉文件选择");
+  choose_ = named(new QPushButton(u("..."), page), names::眉文件选择);
   choose_->setAccessibleName(u("选择文件"));
   grid->addWidget(choose_, row++, 3);
   grid->addWidget(new QLabel(u("页眉位置:"), page), row, 0);
-  position_ = named(new QComboBox(page), "眉位置组合框");
+  position_ = named(new QComboBox(page), names::眉位置组合框);
   position_->addItems({u("页面顶部"), u("页面底部")});
   grid->addWidget(position_, row, 1);
   grid->addWidget(new QLabel(u("对齐方式:"), page), row, 2);
-  alignment_ = named(new QComboBox(page), "眉对齐组合框");
+  alignment_ = named(new QComboBox(page), names::眉对齐组合框);
   alignment_->addItems({u("左侧"), u("居中"), u("右侧"), u("自定义")});
   grid->addWidget(alignment_, row++, 3);
-  topCaption_ = named(new QLabel(u("顶边距:"), page), "标签6");
-  top_ = named(new QLineEdit(u("0.00"), page), "眉顶边距编辑框");
+  topCaption_ = named(new QLabel(u("顶边距:"), page), names::标签6);
+  top_ = named(new QLineEdit(u("0.00"), page), names::眉顶边距编辑框);
   grid->addWidget(topCaption_, row, 0);
   grid->addWidget(top_, row, 1);
-  grid->addWidget(named(new QLabel(u("毫米(mm)"), page), "标签7"), row++, 2);
-  leftCaption_ = named(new QLabel(u("左边距:"), page), "标签4");
-  left_ = named(new QLineEdit(u("0.00"), page), "眉左边距编辑框");
-  leftUnit_ = named(new QLabel(u("毫米(mm)"), page), "标签5");
+  grid->addWidget(named(new QLabel(u("毫米(mm)"), page), names::标签7), row++, 2);
+  leftCaption_ = named(new QLabel(u("左边距:"), page), names::标签4);
+  left_ = named(new QLineEdit(u("0.00"), page), names::眉左边距编辑框);
+  leftUnit_ = named(new QLabel(u("毫米(mm)"), page), names::标签5);
   grid->addWidget(leftCaption_, row, 0);
   grid->addWidget(left_, row, 1);
   grid->addWidget(leftUnit_, row++, 2);

@@ -13,6 +13,7 @@
 #include "app/frame/frame.h"
 #include "app/help/about_help.h"
 #include "app/language/translation.h"
+#include "app/print_windows/images_window_names.h"
 #include "document/label_document.h"
 #include "export/export_file_names.h"
 #include "export/folder_chooser.h"
@@ -21,6 +22,8 @@
 #include "print/document_images.h"
 
 namespace qb::app {
+
+namespace names = images_window;
 
 namespace {
 
@@ -49,50 +52,50 @@ ImagesWindow::ImagesWindow(ImagesRunSource& source, QWidget* parent)
 }
 
 void ImagesWindow::buildControls() {
-  auto* tabs = named(new QTabWidget(this), "高级选择夹");
+  auto* tabs = named(new QTabWidget(this), names::高级选择夹);
   auto* page = new QWidget(tabs);
   tabs->addTab(page, QStringLiteral(" 保存设置"));
   auto* grid = new QGridLayout(page);
-  folder_ = named(new QLineEdit(page), "目录编辑框");
-  auto* choose = named(new QPushButton(QStringLiteral("..."), page), "选择目录");
-  prefix_ = named(new QLineEdit(page), "名称编辑框");
-  zeroPad_ = named(new QCheckBox(QStringLiteral("名称长度对齐"), page), "长度对齐选择框");
-  depth_ = named(new QComboBox(page), "位深度组合框");
+  folder_ = named(new QLineEdit(page), names::目录编辑框);
+  auto* choose = named(new QPushButton(QStringLiteral("..."), page), names::选择目录);
+  prefix_ = named(new QLineEdit(page), names::名称编辑框);
+  zeroPad_ = named(new QCheckBox(QStringLiteral("名称长度对齐"), page), names::长度对齐选择框);
+  depth_ = named(new QComboBox(page), names::位深度组合框);
   for (const DepthItem& item : kDepths) depth_->addItem(QString::fromUtf8(item.text), item.formatCode);
-  extension_ = named(new QLabel(QStringLiteral(".bmp"), page), "标签9");
-  resolution_ = named(new QComboBox(page), "分辨率组合框");
+  extension_ = named(new QLabel(QStringLiteral(".bmp"), page), names::标签9);
+  resolution_ = named(new QComboBox(page), names::分辨率组合框);
   for (const char* text : kResolutions) resolution_->addItem(QString::fromUtf8(text));
-  dpiX_ = named(new QLineEdit(QStringLiteral("300"), page), "分辨率编辑框1");
-  dpiY_ = named(new QLineEdit(QStringLiteral("300"), page), "分辨率编辑框2");
+  dpiX_ = named(new QLineEdit(QStringLiteral("300"), page), names::分辨率编辑框1);
+  dpiY_ = named(new QLineEdit(QStringLiteral("300"), page), names::分辨率编辑框2);
   // Each caption is the label of the box beside it, so its mnemonic reaches the box.
   auto caption = [page](const char* text, const char* name, QWidget* buddy) {
     auto* label = named(new QLabel(QString::fromUtf8(text), page), name);
     label->setBuddy(buddy);
     return label;
   };
-  grid->addWidget(caption("保存目录(&D):", "目录标签", folder_), 0, 0);
+  grid->addWidget(caption("保存目录(&D):", names::目录标签, folder_), 0, 0);
   grid->addWidget(folder_, 0, 1, 1, 2);
   grid->addWidget(choose, 0, 3);
-  grid->addWidget(caption("起始名(&N):", "标签4", prefix_), 1, 0);
+  grid->addWidget(caption("起始名(&N):", names::标签4, prefix_), 1, 0);
   grid->addWidget(prefix_, 1, 1);
   grid->addWidget(zeroPad_, 1, 2, 1, 2);
-  grid->addWidget(caption("位图类型(&T):", "标签3", depth_), 2, 0);
+  grid->addWidget(caption("位图类型(&T):", names::标签3, depth_), 2, 0);
   grid->addWidget(depth_, 2, 1, 1, 2);
   grid->addWidget(extension_, 2, 3);
-  grid->addWidget(caption("分辨率(DPI):", "标签8", resolution_), 3, 0);
+  grid->addWidget(caption("分辨率(DPI):", names::标签8, resolution_), 3, 0);
   grid->addWidget(resolution_, 3, 1, 1, 3);
-  grid->addWidget(caption("横向:", "标签6", dpiX_), 4, 0);
+  grid->addWidget(caption("横向:", names::标签6, dpiX_), 4, 0);
   grid->addWidget(dpiX_, 4, 1);
-  grid->addWidget(named(new QLabel(QStringLiteral("像素/英寸"), page), "标签7"), 4, 2);
-  grid->addWidget(caption("纵向:", "标签1", dpiY_), 5, 0);
+  grid->addWidget(named(new QLabel(QStringLiteral("像素/英寸"), page), names::标签7), 4, 2);
+  grid->addWidget(caption("纵向:", names::标签1, dpiY_), 5, 0);
   grid->addWidget(dpiY_, 5, 1);
-  grid->addWidget(named(new QLabel(QStringLiteral("像素/英寸"), page), "标签2"), 5, 2);
+  grid->addWidget(named(new QLabel(QStringLiteral("像素/英寸"), page), names::标签2), 5, 2);
 
-  count_ = named(new QLabel(this), "进度数量");
-  status_ = named(new QLabel(this), "提示标签");
-  auto* ok = named(new QPushButton(QStringLiteral("确定(&O)"), this), "确认");
-  auto* cancel = named(new QPushButton(QStringLiteral("取消(&C)"), this), "取消");
-  auto* help = named(new QPushButton(QStringLiteral("帮助(&H)"), this), "帮助");
+  count_ = named(new QLabel(this), names::进度数量);
+  status_ = named(new QLabel(this), names::提示标签);
+  auto* ok = named(new QPushButton(QStringLiteral("确定(&O)"), this), names::确认);
+  auto* cancel = named(new QPushButton(QStringLiteral("取消(&C)"), this), names::取消);
+  auto* help = named(new QPushButton(QStringLiteral("帮助(&H)"), this), names::帮助);
   auto* layout = new QGridLayout(this);
   layout->addWidget(tabs, 0, 0, 1, 4);
   layout->addWidget(count_, 1, 0);

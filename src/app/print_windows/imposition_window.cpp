@@ -22,8 +22,11 @@
 #include "app/language/translation.h"
 #include "app/print_windows/spinner_buttons.h"
 #include "platform/text.h"
+#include "print/imposition_window_names.h"
 
 namespace qb::app {
+
+namespace names = print::imposition_window;
 namespace {
 
 using print::ImpositionBox;
@@ -144,7 +147,7 @@ void ImpositionWindow::buildControls() {
     spin->addWidget(box);
     addSpinnerButtons(spin, box, this, [this, which](int direction) { boxStepped(which, direction); });
     // Nine spinner pairs: each is told apart by its box's caption.
-    for (const char* suffix : {"_增加", "_减少"})
+    for (const char* suffix : kSpinnerSuffixes)
       if (auto* button = findChild<QToolButton*>(box->objectName() + u(suffix)))
         button->setAccessibleName(QString(u(caption.caption)).remove(u(":")) + u(" ") + button->toolTip());
     grid->addLayout(spin, row, column + 1);
@@ -157,8 +160,8 @@ void ImpositionWindow::buildControls() {
   addRow(gridRows, 1, 0, ImpositionBox::Rows);
   addRow(gridRows, 2, 0, ImpositionBox::HorizontalGap);
   addRow(gridRows, 3, 0, ImpositionBox::VerticalGap);
-  width_ = named(new QLabel(u("总宽: 0.00 mm"), grid), "总宽标签");
-  height_ = named(new QLabel(u("总高: 0.00 mm"), grid), "总高标签");
+  width_ = named(new QLabel(u("总宽: 0.00 mm"), grid), names::总宽标签);
+  height_ = named(new QLabel(u("总高: 0.00 mm"), grid), names::总高标签);
   gridRows->addWidget(width_, 4, 0, 1, 2);
   gridRows->addWidget(height_, 4, 2, 1, 2);
   gridRows->setColumnStretch(3, 1);
@@ -176,9 +179,9 @@ void ImpositionWindow::buildControls() {
   auto* markRows = new QGridLayout(marks);
   auto* styleRow = new QHBoxLayout;
   const char* const styleCaptions[] = {"无", "样式 1", "样式 2"};
+  const char* const styleNames[] = {names::单选框0, names::单选框1, names::单选框2};
   for (int i = 0; i < 3; ++i) {
-    const std::string name = "单选框" + std::to_string(i);
-    styles_[size_t(i)] = named(new QRadioButton(u(styleCaptions[i]), marks), name.c_str());
+    styles_[size_t(i)] = named(new QRadioButton(u(styleCaptions[i]), marks), styleNames[i]);
     styleRow->addWidget(styles_[size_t(i)]);
     connect(styles_[size_t(i)], &QRadioButton::clicked, this, [this] { runImposition(); });
   }
@@ -189,8 +192,8 @@ void ImpositionWindow::buildControls() {
   addRow(markRows, 3, 0, ImpositionBox::Bleed);
   markRows->setColumnStretch(3, 1);
   right->addWidget(marks);
-  right->addWidget(named(new QLabel(u("－图示－"), this), "图示标签"), 0, Qt::AlignHCenter);
-  auto* picture = named(new QLabel(this), "图示图片框");
+  right->addWidget(named(new QLabel(u("－图示－"), this), names::图示标签), 0, Qt::AlignHCenter);
+  auto* picture = named(new QLabel(this), names::图示图片框);
   picture->setPixmap(samplePicture());
   picture->setFixedSize(100, 53);
   right->addWidget(picture, 0, Qt::AlignHCenter);

@@ -17,9 +17,12 @@
 
 #include "app/common/control_names.h"
 #include "app/language/translation.h"
+#include "app/print_windows/input_print_window_names.h"
 #include "platform/text.h"
 
 namespace qb::app {
+
+namespace names = input_print_window;
 
 namespace {
 
@@ -60,12 +63,12 @@ InputPrintWindow::InputPrintWindow(document::LabelDocument& document, std::vecto
 }
 
 void InputPrintWindow::buildControls() {
-  group_ = named(new QGroupBox(QStringLiteral("打印数据:"), this), "分组框1");
+  group_ = named(new QGroupBox(QStringLiteral("打印数据:"), this), names::分组框1);
   group_->setGeometry(10, 8, 420, 62);
-  firstPrompt_ = named(new QLabel(QStringLiteral("内容:"), group_), "提示说明标签");
+  firstPrompt_ = named(new QLabel(QStringLiteral("内容:"), group_), names::提示说明标签);
   firstPrompt_->setGeometry(12, 26, 110, kRowHeight);
   const int firstLimit = controller_.prompts().empty() ? 0 : controller_.prompts()[0].limit;
-  boxes_.push_back(named(inputBox(group_, firstLimit), "输入内容框"));
+  boxes_.push_back(named(inputBox(group_, firstLimit), names::输入内容框));
   boxes_[0]->setGeometry(126, 26, 280, kRowHeight);
   if (!controller_.prompts().empty())
     firstPrompt_->setText(platform::toQString(controller_.prompts()[0].prompt));
@@ -75,12 +78,12 @@ void InputPrintWindow::buildControls() {
     belowGroup_.push_back(widget);
     return widget;
   };
-  place(named(new QLabel(QStringLiteral("复制次数:"), this), "数量标签"), 22, 80, 70, kRowHeight);
-  copyCount_ = named(new QLineEdit(QStringLiteral("1"), this), "数量内容框");
+  place(named(new QLabel(QStringLiteral("复制次数:"), this), names::数量标签), 22, 80, 70, kRowHeight);
+  copyCount_ = named(new QLineEdit(QStringLiteral("1"), this), names::数量内容框);
   place(copyCount_, 96, 80, 60, kRowHeight);
-  enterPrints_ = named(new QCheckBox(QStringLiteral("输入内容回车打印"), this), "输入后回车打印");
-  keepShowing_ = named(new QCheckBox(QStringLiteral("打印后继续显示"), this), "打印后继续显示选择框");
-  clearAfter_ = named(new QCheckBox(QStringLiteral("打印后清除输入"), this), "打印后清除变量选择框");
+  enterPrints_ = named(new QCheckBox(QStringLiteral("输入内容回车打印"), this), names::输入后回车打印);
+  keepShowing_ = named(new QCheckBox(QStringLiteral("打印后继续显示"), this), names::打印后继续显示选择框);
+  clearAfter_ = named(new QCheckBox(QStringLiteral("打印后清除输入"), this), names::打印后清除变量选择框);
   place(enterPrints_, 22, 110, 140, kRowHeight);
   place(keepShowing_, 166, 110, 130, kRowHeight);
   place(clearAfter_, 300, 110, 130, kRowHeight);
@@ -92,9 +95,10 @@ void InputPrintWindow::buildControls() {
     int x;
     void (InputPrintWindow::*action)();  // null: 帮助 does nothing
   };
-  const Button buttons[] = {{"打印按钮", "打印按钮1", "打印(&P)", 170, &InputPrintWindow::printClicked},
-                            {"取消按钮", "结束按钮1", "结束(&C)", 258, &InputPrintWindow::endClicked},
-                            {"帮助按钮", "帮助按钮1", "帮助(&H)", 346, nullptr}};
+  const Button buttons[] = {
+      {names::打印按钮, names::打印按钮1, "打印(&P)", 170, &InputPrintWindow::printClicked},
+      {names::取消按钮, names::结束按钮1, "结束(&C)", 258, &InputPrintWindow::endClicked},
+      {names::帮助按钮, names::帮助按钮1, "帮助(&H)", 346, nullptr}};
   for (const Button& b : buttons) {
     auto* picture = named(new QPushButton(this), b.picture);
     place(picture, b.x, 142, 84, 28)->hide();
@@ -139,7 +143,7 @@ void InputPrintWindow::addFurtherPrompts() {
 }
 
 int InputPrintWindow::scrollPrompts(int height) {
-  auto* scroll = named(new QScrollArea(this), "分组框滚动区");
+  auto* scroll = named(new QScrollArea(this), names::分组框滚动区);
   const QRect place = group_->geometry();
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

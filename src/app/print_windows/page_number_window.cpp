@@ -15,10 +15,11 @@
 #include <QVBoxLayout>
 
 #include "app/common/control_names.h"
-#include "app/frame/frame.h"
-#include "app/print_windows/spinner_buttons.h"
-#include "app/language/translation.h"
 #include "app/common/window_buttons.h"
+#include "app/frame/frame.h"
+#include "app/language/translation.h"
+#include "app/print_windows/page_number_window_names.h"
+#include "app/print_windows/spinner_buttons.h"
 #include "document/label_object.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -26,6 +27,8 @@
 #include "print/print_settings_layout.h"
 
 namespace qb::app {
+
+namespace names = page_number_window;
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -78,30 +81,30 @@ void PageNumberWindow::buildControls() {
     grid->addWidget(combo, row++, 1);
     return combo;
   };
-  position_ = addCombo("位置:", "页位置组合框", {"页面底部", "页面顶部", "页面左边", "页面右边"});
-  alignment_ = addCombo("对齐:", "页对齐组合框", {"左侧", "居中", "右侧", "自定义"});
+  position_ = addCombo("位置:", names::页位置组合框, {"页面底部", "页面顶部", "页面左边", "页面右边"});
+  alignment_ = addCombo("对齐:", names::页对齐组合框, {"左侧", "居中", "右侧", "自定义"});
   style_ = addCombo(
-      "样式:", "页样式组合框",
+      "样式:", names::页样式组合框,
       {"1, 2, 3 …", "- 1 -, - 2 -, - 3 -, …", "a, b, c, …", "A, B, C, …", "一, 二, 三, …", "壹, 贰, 叁, …"});
   grid->addWidget(new QLabel(u("起始页码:"), this), row, 0);
-  start_ = named(new QLineEdit(u("1"), this), "页起始编辑框");
+  start_ = named(new QLineEdit(u("1"), this), names::页起始编辑框);
   grid->addWidget(start_, row++, 1);
-  edge_ = marginBox("页边距编辑框", edgeCaption_, "标签10", row, grid);
-  grid->addWidget(named(new QLabel(u("毫米(mm)"), this), "标签11"), row++, 2);
-  offset_ = marginBox("码左边距编辑框", offsetCaption_, "标签9", row, grid);
-  offsetUnit_ = named(new QLabel(u("毫米(mm)"), this), "标签12");
+  edge_ = marginBox(names::页边距编辑框, edgeCaption_, names::标签10, row, grid);
+  grid->addWidget(named(new QLabel(u("毫米(mm)"), this), names::标签11), row++, 2);
+  offset_ = marginBox(names::码左边距编辑框, offsetCaption_, names::标签9, row, grid);
+  offsetUnit_ = named(new QLabel(u("毫米(mm)"), this), names::标签12);
   grid->addWidget(offsetUnit_, row++, 2);
-  grid->addWidget(named(new QPushButton(u("字体设置"), this), "页字体设置"), row++, 1);
+  grid->addWidget(named(new QPushButton(u("字体设置"), this), names::页字体设置), row++, 1);
 
-  sample_ = named(new QLabel(this), "图片框1");
+  sample_ = named(new QLabel(this), names::图片框1);
   sample_->setFixedSize(96, 128);
   sample_->setAccessibleName(u("页码位置"));
   top->addWidget(sample_, 0, Qt::AlignTop);
 
   auto* texts = new QGroupBox(u("附加字符:"), this);
   auto* textGrid = new QGridLayout(texts);
-  head_ = named(new QLineEdit(texts), "首部文字框");
-  tail_ = named(new QLineEdit(texts), "尾部文字框");
+  head_ = named(new QLineEdit(texts), names::首部文字框);
+  tail_ = named(new QLineEdit(texts), names::尾部文字框);
   textGrid->addWidget(new QLabel(u("首部:"), texts), 0, 0);
   textGrid->addWidget(head_, 0, 1);
   textGrid->addWidget(new QLabel(u("尾部:"), texts), 0, 2);
@@ -110,15 +113,15 @@ void PageNumberWindow::buildControls() {
 
   auto* marks = new QGroupBox(this);
   auto* markGrid = new QGridLayout(marks);
-  mark_ = named(new QCheckBox(u("打印生产线标记"), marks), "打印生产线选择框");
+  mark_ = named(new QCheckBox(u("打印生产线标记"), marks), names::打印生产线选择框);
   markGrid->addWidget(mark_, 0, 0, 1, 2);
   markGrid->addWidget(new QLabel(u("选择标记图形:"), marks), 1, 0);
-  markObject_ = named(new QComboBox(marks), "线图层组合框");
+  markObject_ = named(new QComboBox(marks), names::线图层组合框);
   markGrid->addWidget(markObject_, 1, 1);
   markGrid->addWidget(new QLabel(u("连接符号:"), marks), 2, 0);
-  connector_ = named(new QLineEdit(u(" - "), marks), "连接符框");
+  connector_ = named(new QLineEdit(u(" - "), marks), names::连接符框);
   markGrid->addWidget(connector_, 2, 1);
-  hideNumber_ = named(new QCheckBox(u("不显示页码"), marks), "不显示页码选择框");
+  hideNumber_ = named(new QCheckBox(u("不显示页码"), marks), names::不显示页码选择框);
   markGrid->addWidget(hideNumber_, 3, 0, 1, 2);
   outer->addWidget(marks);
 
@@ -127,14 +130,16 @@ void PageNumberWindow::buildControls() {
   const struct {
     const char* name;
     const char* text;
-  } radios[] = {
-      {"全部单选框", "全部"}, {"奇数单选框", "奇数页"}, {"偶数单选框", "偶数页"}, {"跳页单选框", "跳页:"}};
+  } radios[] = {{names::全部单选框, "全部"},
+                {names::奇数单选框, "奇数页"},
+                {names::偶数单选框, "偶数页"},
+                {names::跳页单选框, "跳页:"}};
   for (int i = 0; i < 4; ++i) {
     ranges_[i] = named(new QRadioButton(u(radios[i].text), range), radios[i].name);
     rangeRow->addWidget(ranges_[i]);
     connect(ranges_[i], &QRadioButton::clicked, this, [this, i] { step_->setEnabled(i == 3); });
   }
-  step_ = named(new QLineEdit(u("1"), range), "页码_增减量框");
+  step_ = named(new QLineEdit(u("1"), range), names::页码_增减量框);
   step_->setMaximumWidth(60);
   rangeRow->addWidget(step_);
   outer->addWidget(range);

@@ -11,10 +11,13 @@
 
 #include "app/common/control_names.h"
 #include "app/frame/frame.h"
+#include "app/print_windows/page_range_window_names.h"
 #include "platform/gdi/color.h"
 #include "platform/text.h"
 
 namespace qb::app {
+
+namespace names = page_range_window;
 
 PageRangeWindow::PageRangeWindow(print::PageRangeRun& run, QWidget* parent)
     : QDialog(parent), controller_(*this, run) {
@@ -26,10 +29,10 @@ PageRangeWindow::PageRangeWindow(print::PageRangeRun& run, QWidget* parent)
 
 void PageRangeWindow::buildControls() {
   auto* group = new QGroupBox(QStringLiteral("页码范围:"), this);
-  all_ = named(new QRadioButton(QStringLiteral("全部(&A)"), group), "单选框1");
-  current_ = named(new QRadioButton(QStringLiteral("当前页(&U)"), group), "单选框2");
-  typed_ = named(new QRadioButton(QStringLiteral("页码范围(&G):"), group), "单选框3");
-  pages_ = named(new QLineEdit(group), "编辑框1");
+  all_ = named(new QRadioButton(QStringLiteral("全部(&A)"), group), names::单选框1);
+  current_ = named(new QRadioButton(QStringLiteral("当前页(&U)"), group), names::单选框2);
+  typed_ = named(new QRadioButton(QStringLiteral("页码范围(&G):"), group), names::单选框3);
+  pages_ = named(new QLineEdit(group), names::编辑框1);
   auto* hint = new QLabel(QStringLiteral("请输入页码和/或逗号分割的页码范围(例如:1,3,5-12)"), group);
   hint->setWordWrap(true);
   all_->setChecked(true);
@@ -40,8 +43,8 @@ void PageRangeWindow::buildControls() {
   grid->addWidget(pages_, 2, 1);
   grid->addWidget(hint, 3, 0, 1, 2);
 
-  auto* ok = named(new QPushButton(QStringLiteral("确定(&O)"), this), "确认");
-  auto* cancel = named(new QPushButton(QStringLiteral("取消(&C)"), this), "取消");
+  auto* ok = named(new QPushButton(QStringLiteral("确定(&O)"), this), names::确认);
+  auto* cancel = named(new QPushButton(QStringLiteral("取消(&C)"), this), names::取消);
   ok->setDefault(true);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();

@@ -14,6 +14,7 @@
 #include "app/common/control_names.h"
 #include "app/frame/frame.h"
 #include "app/language/translation.h"
+#include "app/print_windows/preview_window_names.h"
 #include "data/run/record_count.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -23,6 +24,8 @@
 #include "print/print_engine.h"
 
 namespace qb::app {
+
+namespace names = preview_window;
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -74,45 +77,45 @@ void PreviewWindow::buildControls() {
   buttons->setGeometry(5, 10, 900, 40);
   auto* row = new QHBoxLayout(buttons);
   row->setContentsMargins(17, 0, 0, 0);
-  zoom_ = named(new QComboBox(buttons), "缩放组合框");
+  zoom_ = named(new QComboBox(buttons), names::缩放组合框);
   for (const char* item : {"居中显示", "实际大小", "150%", "200%"}) zoom_->addItem(u(item));
   zoom_->setAccessibleName(u("缩放"));
   row->addWidget(zoom_);
   const struct {
     const char* name;
     const char* text;
-  } captions[] = {{"上一页按钮3", "上一页(&V)"},    {"下一页按钮2", "下一页(&N)"},
-                  {"到指定页按钮", "到指定页(&V)"}, {"设置按钮2", "打印设置(&U)"},
-                  {"打印按钮1", "打印(&P)"},        {"关闭按钮4", "关闭(&C)"}};
+  } captions[] = {{names::上一页按钮3, "上一页(&V)"},    {names::下一页按钮2, "下一页(&N)"},
+                  {names::到指定页按钮, "到指定页(&V)"}, {names::设置按钮2, "打印设置(&U)"},
+                  {names::打印按钮1, "打印(&P)"},        {names::关闭按钮4, "关闭(&C)"}};
   for (const auto& c : captions) {
     auto* button = named(new QPushButton(u(c.text), buttons), c.name);
     button->setAutoDefault(false);
     row->addWidget(button);
   }
   row->addStretch();
-  busy_ = named(new QLabel(u("正在生成预览图片…"), buttons), "标签1");
+  busy_ = named(new QLabel(u("正在生成预览图片…"), buttons), names::标签1);
   busy_->hide();
   row->addWidget(busy_);
-  previous_ = findChild<QPushButton*>(u("上一页按钮3"));
-  next_ = findChild<QPushButton*>(u("下一页按钮2"));
-  close_ = findChild<QPushButton*>(u("关闭按钮4"));
+  previous_ = findChild<QPushButton*>(u(names::上一页按钮3));
+  next_ = findChild<QPushButton*>(u(names::下一页按钮2));
+  close_ = findChild<QPushButton*>(u(names::关闭按钮4));
 
-  background_ = named(new QLabel(this), "背景标签");
+  background_ = named(new QLabel(this), names::背景标签);
   background_->setGeometry(5, 55, 900, 600);
   background_->setFrameShape(QFrame::StyledPanel);
-  frame_ = named(new QWidget(this), "图片框2");
+  frame_ = named(new QWidget(this), names::图片框2);
   frame_->setGeometry(22, 60, 800, 500);
   frame_->setAutoFillBackground(true);
   QPalette grey = frame_->palette();
   grey.setColor(QPalette::Window, QColor(128, 128, 128));
   frame_->setPalette(grey);
-  view_ = named(new QLabel(frame_), "图片框1");
+  view_ = named(new QLabel(frame_), names::图片框1);
   view_->setAccessibleName(u("预览"));
   view_->setFocusPolicy(Qt::StrongFocus);
   view_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  vertical_ = named(new QScrollBar(Qt::Vertical, this), "纵向滚动条");
-  horizontal_ = named(new QScrollBar(Qt::Horizontal, this), "横向滚动条");
-  status_ = named(new QStatusBar(this), "状态条1");
+  vertical_ = named(new QScrollBar(Qt::Vertical, this), names::纵向滚动条);
+  horizontal_ = named(new QScrollBar(Qt::Horizontal, this), names::横向滚动条);
+  status_ = named(new QStatusBar(this), names::状态条1);
   status_->setSizeGripEnabled(false);
   for (QLabel*& part : statusParts_) {
     part = new QLabel(status_);
@@ -122,9 +125,11 @@ void PreviewWindow::buildControls() {
   connect(zoom_, &QComboBox::activated, this, [this] { showPreviewZoom(); });
   connect(previous_, &QPushButton::clicked, this, [this] { showPage(page_ - 1); });
   connect(next_, &QPushButton::clicked, this, [this] { showPage(page_ + 1); });
-  connect(findChild<QPushButton*>(u("到指定页按钮")), &QPushButton::clicked, this, [this] { goToPage(); });
-  connect(findChild<QPushButton*>(u("设置按钮2")), &QPushButton::clicked, this, [this] { openSettings(); });
-  connect(findChild<QPushButton*>(u("打印按钮1")), &QPushButton::clicked, this, [this] { print(); });
+  connect(findChild<QPushButton*>(u(names::到指定页按钮)), &QPushButton::clicked, this,
+          [this] { goToPage(); });
+  connect(findChild<QPushButton*>(u(names::设置按钮2)), &QPushButton::clicked, this,
+          [this] { openSettings(); });
+  connect(findChild<QPushButton*>(u(names::打印按钮1)), &QPushButton::clicked, this, [this] { print(); });
   connect(close_, &QPushButton::clicked, this, [this] { reject(); });
   connect(vertical_, &QScrollBar::valueChanged, this,
           [this](int position) { view_->move(view_->x(), viewTop_ - position); });
@@ -252,7 +257,8 @@ void PreviewWindow::showPreviewZoom() {
     if (place.size() == canvas_.image().size()) {
       painter.drawImage(place, canvas_.image());
     } else {
-      painter.drawImage(place, canvas_.image().scaled(place.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+      painter.drawImage(
+          place, canvas_.image().scaled(place.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
   }
   view_->setPixmap(shown);

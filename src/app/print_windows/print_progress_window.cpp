@@ -10,8 +10,11 @@
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/language/translation.h"
+#include "app/print_windows/print_progress_window_names.h"
 
 namespace qb::app {
+
+namespace names = print_progress_window;
 
 PrintProgressWindow::PrintProgressWindow(print::PrintProgress& progress, FrameWindow* frame)
     : QDialog(frame ? &frame->widget() : nullptr), frame_(frame) {
@@ -20,9 +23,9 @@ PrintProgressWindow::PrintProgressWindow(print::PrintProgress& progress, FrameWi
   // takes input: nothing can change the design under the job.
   setWindowModality(Qt::ApplicationModal);
   setWindowFlag(Qt::WindowCloseButtonHint, false);
-  auto* stop = named(new QPushButton(QStringLiteral("终止打印(&P)"), this), "终止打印按钮");
-  page_ = named(new QLabel(QStringLiteral("1"), this), "页号标签");
-  copies_ = named(new QLabel(QStringLiteral("1"), this), "份数标签");
+  auto* stop = named(new QPushButton(QStringLiteral("终止打印(&P)"), this), names::终止打印按钮);
+  page_ = named(new QLabel(QStringLiteral("1"), this), names::页号标签);
+  copies_ = named(new QLabel(QStringLiteral("1"), this), names::份数标签);
   auto* grid = new QGridLayout(this);
   grid->addWidget(new QLabel(QStringLiteral("当前页号："), this), 0, 0);
   grid->addWidget(page_, 0, 1);

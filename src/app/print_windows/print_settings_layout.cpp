@@ -21,8 +21,11 @@
 #include "platform/text.h"
 #include "print/layout_thumbnail.h"
 #include "print/print_engine.h"
+#include "print/print_settings_window_names.h"
 
 namespace qb::app {
+
+namespace names = print::print_settings_window;
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -48,10 +51,10 @@ void PrintSettingsWindow::refreshPrintLayout() {
   applySettingsFromWindow();
   SuppressControlEvents writing;
   const bool labelPrinter = edit_.printerKind != 0;
-  QLineEdit* start = box("打印起始位置编辑框");
-  const std::int32_t columns = print::boxCount(typed(box("打印列数")));
-  const std::int32_t rows = print::boxCount(typed(box("打印行数")));
-  if (labelPrinter && (box("打印列数")->text() == u("1") || print::boxCount(typed(start)) > columns))
+  QLineEdit* start = box(names::打印起始位置编辑框);
+  const std::int32_t columns = print::boxCount(typed(box(names::打印列数)));
+  const std::int32_t rows = print::boxCount(typed(box(names::打印行数)));
+  if (labelPrinter && (box(names::打印列数)->text() == u("1") || print::boxCount(typed(start)) > columns))
     start->setText(u("1"));
   const int pages = countPages(edit_);
   if (!labelPrinter) {
@@ -73,66 +76,66 @@ void PrintSettingsWindow::refreshPrintLayout() {
 }
 
 void PrintSettingsWindow::updatePaperFieldsForPrinterKind() {
-  QComboBox* papers = combo("纸张组合框");
+  QComboBox* papers = combo(names::纸张组合框);
   const int last = papers->count() - 1;
-  if (chosen("普通打印机单选框")) {
+  if (chosen(names::普通打印机单选框)) {
     papers->setEnabled(true);
-    box("纸张宽度编辑框")->setEnabled(papers->currentIndex() == last);
-    box("纸张高度编辑框")->setEnabled(papers->currentIndex() == last);
+    box(names::纸张宽度编辑框)->setEnabled(papers->currentIndex() == last);
+    box(names::纸张高度编辑框)->setEnabled(papers->currentIndex() == last);
     return;
   }
   papers->setCurrentIndex(last);
   papers->setEnabled(false);
-  box("纸张宽度编辑框")->setEnabled(false);
-  box("纸张高度编辑框")->setEnabled(false);
+  box(names::纸张宽度编辑框)->setEnabled(false);
+  box(names::纸张高度编辑框)->setEnabled(false);
   SuppressControlEvents writing;
   const print::PaperSize paper =
-      print::labelPrinterPaperSize(document_.labelPage, print::boxCount(typed(box("打印列数"))),
-                                   length(box("水平间距编辑框")), chosen("横向单选框"));
-  box("纸张宽度编辑框")->setText(QString::fromStdString(platform::formatFixed(paper.width, 2)));
-  box("纸张高度编辑框")->setText(QString::fromStdString(platform::formatFixed(paper.height, 2)));
+      print::labelPrinterPaperSize(document_.labelPage, print::boxCount(typed(box(names::打印列数))),
+                                   length(box(names::水平间距编辑框)), chosen(names::横向单选框));
+  box(names::纸张宽度编辑框)->setText(QString::fromStdString(platform::formatFixed(paper.width, 2)));
+  box(names::纸张高度编辑框)->setText(QString::fromStdString(platform::formatFixed(paper.height, 2)));
 }
 
 void PrintSettingsWindow::applySettingsFromWindow() {
   document::LabelSettings& s = edit_;
-  s.printerKind = chosen("普通打印机单选框") ? 0 : 1;
-  s.paperIndex = combo("纸张组合框")->currentIndex();
-  s.paperWidth = length(box("纸张宽度编辑框"));
-  s.paperHeight = length(box("纸张高度编辑框"));
-  s.horizontalGap = length(box("水平间距编辑框"));
-  s.verticalGap = length(box("垂直间距编辑框"));
-  s.topMargin = length(box("顶边位置编辑框"));
-  s.leftMargin = length(box("左边位置编辑框"));
-  s.startPosition = s.printerKind != 0 ? 1 : print::boxCount(typed(box("打印起始位置编辑框")));
-  s.arrangement = chosen("水平排列单选框") ? 0 : 1;
-  s.quantity.copiesPerLabel = std::max(1, print::boxCount(typed(box("单条复制编辑框"))));
-  s.labelQuantity = print::boxCount(typed(box("标签数量编辑框")));
-  QComboBox* serials = combo("内部流水图层组合框");
-  s.quantity.internalSerial = check("打印内部流水选择框")->isChecked() && serials->currentIndex() > 0 ? 1 : 0;
+  s.printerKind = chosen(names::普通打印机单选框) ? 0 : 1;
+  s.paperIndex = combo(names::纸张组合框)->currentIndex();
+  s.paperWidth = length(box(names::纸张宽度编辑框));
+  s.paperHeight = length(box(names::纸张高度编辑框));
+  s.horizontalGap = length(box(names::水平间距编辑框));
+  s.verticalGap = length(box(names::垂直间距编辑框));
+  s.topMargin = length(box(names::顶边位置编辑框));
+  s.leftMargin = length(box(names::左边位置编辑框));
+  s.startPosition = s.printerKind != 0 ? 1 : print::boxCount(typed(box(names::打印起始位置编辑框)));
+  s.arrangement = chosen(names::水平排列单选框) ? 0 : 1;
+  s.quantity.copiesPerLabel = std::max(1, print::boxCount(typed(box(names::单条复制编辑框))));
+  s.labelQuantity = print::boxCount(typed(box(names::标签数量编辑框)));
+  QComboBox* serials = combo(names::内部流水图层组合框);
+  s.quantity.internalSerial = check(names::打印内部流水选择框)->isChecked() && serials->currentIndex() > 0 ? 1 : 0;
   if (s.quantity.internalSerial == 1)
     s.quantity.serialObjectName = platform::fromQString(serials->currentText());
-  s.orientation = chosen("纵向单选框") ? 0 : 1;
-  s.mirror = check("打印镜像选择框")->isChecked() ? 1 : 0;
-  s.columns = print::boxCount(typed(box("打印列数")));
+  s.orientation = chosen(names::纵向单选框) ? 0 : 1;
+  s.mirror = check(names::打印镜像选择框)->isChecked() ? 1 : 0;
+  s.columns = print::boxCount(typed(box(names::打印列数)));
   // A sheet has no roll: its run takes one roll column whatever is stored,
   // so the stored value stays and a sheet's settings do not read as changed.
   if (s.printerKind != 0) s.rollColumns = s.columns;
-  s.rows = print::boxCount(typed(box("打印行数")));
-  s.autoFit = check("自动计算选择框")->isChecked() ? 1 : 0;
-  s.printPageNumbers = check("打印页码")->isChecked() ? 1 : 0;
-  s.printHeader = check("打印页眉")->isChecked() ? 1 : 0;
-  s.skewCorrectionX = length(box("水平校正编辑框"));
-  s.skewCorrectionY = length(box("垂直校正编辑框"));
-  s.gapCorrectionX = length(box("水平间距校正编辑框"));
-  s.gapCorrectionY = length(box("垂直间距校正编辑框"));
-  s.pixelDriver = chosen("像素驱动单选框") ? 1 : 0;
+  s.rows = print::boxCount(typed(box(names::打印行数)));
+  s.autoFit = check(names::自动计算选择框)->isChecked() ? 1 : 0;
+  s.printPageNumbers = check(names::打印页码)->isChecked() ? 1 : 0;
+  s.printHeader = check(names::打印页眉)->isChecked() ? 1 : 0;
+  s.skewCorrectionX = length(box(names::水平校正编辑框));
+  s.skewCorrectionY = length(box(names::垂直校正编辑框));
+  s.gapCorrectionX = length(box(names::水平间距校正编辑框));
+  s.gapCorrectionY = length(box(names::垂直间距校正编辑框));
+  s.pixelDriver = chosen(names::像素驱动单选框) ? 1 : 0;
   s.designDpi =
-      s.pixelDriver == 1 ? newlabel::resolutionOfItem(combo("打印机分辨率组合框")->currentIndex()) : 0;
-  s.bleed = length(box("裁切出血编辑框"));
+      s.pixelDriver == 1 ? newlabel::resolutionOfItem(combo(names::打印机分辨率组合框)->currentIndex()) : 0;
+  s.bleed = length(box(names::裁切出血编辑框));
   s.cutLineColour = static_cast<std::int32_t>(cutColour_->colour());
-  s.cutLineLength = length(box("线长编辑框"));
-  s.cutLineWidth = length(box("线宽编辑框"));
-  const char* styles[] = {"裁切线_无", "裁切线_定位点", "裁切线_边框", "裁切线_裁切线1", "裁切线_裁切线2"};
+  s.cutLineLength = length(box(names::线长编辑框));
+  s.cutLineWidth = length(box(names::线宽编辑框));
+  const char* styles[] = {names::裁切线_无, names::裁切线_定位点, names::裁切线_边框, names::裁切线_裁切线1, names::裁切线_裁切线2};
   for (int style = 0; style < 5; ++style)
     if (chosen(styles[style])) {
       s.cutLineStyle = style;
@@ -155,16 +158,16 @@ void PrintSettingsWindow::drawLayoutThumbnail() {
 void PrintSettingsWindow::showFitCounts() {
   SuppressControlEvents writing;
   const bool autoFit = edit_.autoFit != 0;
-  check("自动计算选择框")->setChecked(autoFit);
-  box("打印列数")->setEnabled(!autoFit);
-  box("打印行数")->setEnabled(!autoFit);
+  check(names::自动计算选择框)->setChecked(autoFit);
+  box(names::打印列数)->setEnabled(!autoFit);
+  box(names::打印行数)->setEnabled(!autoFit);
   if (edit_.printerKind != 0) {
-    box("打印列数")->setText(QString::number(edit_.rollColumns));
-    box("打印行数")->setText(u("1"));
-    box("打印行数")->setEnabled(false);
+    box(names::打印列数)->setText(QString::number(edit_.rollColumns));
+    box(names::打印行数)->setText(u("1"));
+    box(names::打印行数)->setEnabled(false);
   } else {
-    box("打印列数")->setText(QString::number(edit_.columns));
-    box("打印行数")->setText(QString::number(edit_.rows));
+    box(names::打印列数)->setText(QString::number(edit_.columns));
+    box(names::打印行数)->setText(QString::number(edit_.rows));
   }
 }
 

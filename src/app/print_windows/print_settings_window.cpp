@@ -23,9 +23,12 @@
 #include "print/print_command.h"
 #include "print/print_count_bounds.h"
 #include "print/print_settings_layout.h"
+#include "print/print_settings_window_names.h"
 #include "print/printer_access.h"
 
 namespace qb::app {
+
+namespace names = print::print_settings_window;
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -48,24 +51,24 @@ struct BoxRule {
 };
 
 constexpr BoxRule kBoxRules[] = {
-    {"顶边位置编辑框", 1.0, true, true, true, std::nullopt, false},
-    {"左边位置编辑框", 1.0, true, true, true, std::nullopt, false},
-    {"水平间距编辑框", 1.0, true, true, true, std::nullopt, false},
-    {"垂直间距编辑框", 1.0, true, true, true, std::nullopt, false},
-    {"水平校正编辑框", 1.0, true, false, false, std::nullopt, false},
-    {"垂直校正编辑框", 1.0, true, false, false, std::nullopt, false},
-    {"水平间距校正编辑框", 1.0, false, false, false, std::nullopt, false},
-    {"垂直间距校正编辑框", 1.0, false, false, false, std::nullopt, false},
-    {"裁切出血编辑框", 1.0, false, false, false, 1.0, false},
-    {"线长编辑框", 1.0, false, false, false, 1.0, false},
-    {"线宽编辑框", 0.1, false, false, false, 0.1, false},
-    {"纸张宽度编辑框", 0.0, true, false, true, std::nullopt, false},
-    {"纸张高度编辑框", 0.0, true, false, true, std::nullopt, false},
-    {"打印列数", 0.0, false, false, true, 1.0, true},
-    {"打印行数", 0.0, false, false, true, 1.0, true},
-    {"打印起始位置编辑框", 1.0, false, true, true, 1.0, true},
-    {"标签数量编辑框", 0.0, false, false, true, 1.0, true},
-    {"单条复制编辑框", 0.0, false, false, true, 1.0, true},
+    {names::顶边位置编辑框, 1.0, true, true, true, std::nullopt, false},
+    {names::左边位置编辑框, 1.0, true, true, true, std::nullopt, false},
+    {names::水平间距编辑框, 1.0, true, true, true, std::nullopt, false},
+    {names::垂直间距编辑框, 1.0, true, true, true, std::nullopt, false},
+    {names::水平校正编辑框, 1.0, true, false, false, std::nullopt, false},
+    {names::垂直校正编辑框, 1.0, true, false, false, std::nullopt, false},
+    {names::水平间距校正编辑框, 1.0, false, false, false, std::nullopt, false},
+    {names::垂直间距校正编辑框, 1.0, false, false, false, std::nullopt, false},
+    {names::裁切出血编辑框, 1.0, false, false, false, 1.0, false},
+    {names::线长编辑框, 1.0, false, false, false, 1.0, false},
+    {names::线宽编辑框, 0.1, false, false, false, 0.1, false},
+    {names::纸张宽度编辑框, 0.0, true, false, true, std::nullopt, false},
+    {names::纸张高度编辑框, 0.0, true, false, true, std::nullopt, false},
+    {names::打印列数, 0.0, false, false, true, 1.0, true},
+    {names::打印行数, 0.0, false, false, true, 1.0, true},
+    {names::打印起始位置编辑框, 1.0, false, true, true, 1.0, true},
+    {names::标签数量编辑框, 0.0, false, false, true, 1.0, true},
+    {names::单条复制编辑框, 0.0, false, false, true, 1.0, true},
 };
 
 const BoxRule* ruleOf(const QLineEdit* edit) {
@@ -92,8 +95,8 @@ void writeText(QLineEdit* edit, const QString& text, bool suppressed) {
 }
 
 // The cut-line style radios in style order.
-constexpr const char* kCutLineRadios[] = {"裁切线_无", "裁切线_定位点", "裁切线_边框", "裁切线_裁切线1",
-                                          "裁切线_裁切线2"};
+constexpr const char* kCutLineRadios[] = {names::裁切线_无, names::裁切线_定位点, names::裁切线_边框,
+                                          names::裁切线_裁切线1, names::裁切线_裁切线2};
 
 }  // namespace
 
@@ -102,15 +105,15 @@ PrintSettingsWindow::PrintSettingsWindow(document::LabelDocument& document, Prin
     : QDialog(parent), document_(document), hooks_(std::move(hooks)), edit_(document.labelSettings) {
   buildControls();
   const bool offerRun = document_.documentOpen != 0 && !hooks_.fromPreview;
-  findChild<QPushButton*>(u("预览"))->setVisible(offerRun);
-  findChild<QPushButton*>(u("打印"))->setVisible(offerRun);
+  findChild<QPushButton*>(u(names::预览))->setVisible(offerRun);
+  findChild<QPushButton*>(u(names::打印))->setVisible(offerRun);
   if (!fillPrintSettingsWindow()) return;
   fillDataSources();
   if (edit_.quantity.quantityFromField == 1) {
     SuppressControlEvents writing;
-    radio("字段数量单选框")->setChecked(true);
-    box("单条复制编辑框")->setEnabled(false);
-    findChild<QWidget*>(u("数据库外形框"))->setEnabled(true);
+    radio(names::字段数量单选框)->setChecked(true);
+    box(names::单条复制编辑框)->setEnabled(false);
+    findChild<QWidget*>(u(names::数据库外形框))->setEnabled(true);
     document::LabelDocument probe = document_;
     probe.labelSettings = edit_;
     const std::int32_t sum = data::computeQuantityFromSource(probe);
@@ -118,30 +121,30 @@ PrintSettingsWindow::PrintSettingsWindow(document::LabelDocument& document, Prin
       edit_.quantity.quantityFromField = 0;
     } else {
       windowQuantity_ = sum;
-      box("标签数量编辑框")->setText(QString::number(sum));
-      QComboBox* sources = combo("数据源组合框");
+      box(names::标签数量编辑框)->setText(QString::number(sum));
+      QComboBox* sources = combo(names::数据源组合框);
       sources->setCurrentIndex(sources->findText(platform::toQString(edit_.quantity.sourceName)));
       sourceSelected();
-      QComboBox* fields = combo("字段组合框");
+      QComboBox* fields = combo(names::字段组合框);
       fields->setCurrentIndex(fields->findText(platform::toQString(edit_.quantity.fieldName)));
     }
   }
   if (edit_.quantity.quantityFromField != 1) {
     SuppressControlEvents writing;
-    findChild<QWidget*>(u("数据库外形框"))->setEnabled(false);
-    radio("单条复制单选框")->setChecked(true);
-    box("单条复制编辑框")->setEnabled(true);
-    box("单条复制编辑框")->setText(QString::number(edit_.quantity.copiesPerLabel));
+    findChild<QWidget*>(u(names::数据库外形框))->setEnabled(false);
+    radio(names::单条复制单选框)->setChecked(true);
+    box(names::单条复制编辑框)->setEnabled(true);
+    box(names::单条复制编辑框)->setText(QString::number(edit_.quantity.copiesPerLabel));
   }
   if (edit_.quantity.internalSerial == 1) {
     SuppressControlEvents writing;
-    check("打印内部流水选择框")->setChecked(true);
+    check(names::打印内部流水选择框)->setChecked(true);
     internalSerialClicked();
-    QComboBox* serials = combo("内部流水图层组合框");
+    QComboBox* serials = combo(names::内部流水图层组合框);
     const int found = serials->findText(platform::toQString(edit_.quantity.serialObjectName));
     if (found >= 0) serials->setCurrentIndex(found);
   } else {
-    combo("内部流水图层组合框")->setEnabled(false);
+    combo(names::内部流水图层组合框)->setEnabled(false);
   }
   filled_ = true;
   refreshPrintLayout();
@@ -164,24 +167,25 @@ bool PrintSettingsWindow::fillPrintSettingsWindow() {
   SuppressControlEvents writing;
   document::LabelSettings& s = edit_;
   const bool labelPrinter = s.printerKind != 0;
-  radio("普通打印机单选框")->setChecked(!labelPrinter);
-  radio("标签打印机单选框")->setChecked(labelPrinter);
-  box("垂直间距编辑框")->setEnabled(!labelPrinter);
-  box("打印起始位置编辑框")->setEnabled(!labelPrinter);
-  for (const char* name : {"水平排列单选框", "垂直排列单选框", "裁切线_裁切线1", "裁切线_裁切线2"})
+  radio(names::普通打印机单选框)->setChecked(!labelPrinter);
+  radio(names::标签打印机单选框)->setChecked(labelPrinter);
+  box(names::垂直间距编辑框)->setEnabled(!labelPrinter);
+  box(names::打印起始位置编辑框)->setEnabled(!labelPrinter);
+  for (const char* name :
+       {names::水平排列单选框, names::垂直排列单选框, names::裁切线_裁切线1, names::裁切线_裁切线2})
     radio(name)->setEnabled(!labelPrinter);
-  for (const char* name : {"线长编辑框", "线宽编辑框", "裁切出血编辑框"})
+  for (const char* name : {names::线长编辑框, names::线宽编辑框, names::裁切出血编辑框})
     box(name)->setEnabled(!labelPrinter);
   if (labelPrinter) {
-    check("自动计算选择框")->setEnabled(false);
-    box("打印起始位置编辑框")->setText(u("1"));
+    check(names::自动计算选择框)->setEnabled(false);
+    box(names::打印起始位置编辑框)->setText(u("1"));
     if (s.cutLineStyle > 2) s.cutLineStyle = 0;
   } else {
-    box("打印起始位置编辑框")->setText(QString::number(s.startPosition));
+    box(names::打印起始位置编辑框)->setText(QString::number(s.startPosition));
   }
-  box("裁切出血编辑框")->setText(twoDecimals(s.bleed));
-  box("线长编辑框")->setText(twoDecimals(s.cutLineLength));
-  box("线宽编辑框")->setText(twoDecimals(s.cutLineWidth));
+  box(names::裁切出血编辑框)->setText(twoDecimals(s.bleed));
+  box(names::线长编辑框)->setText(twoDecimals(s.cutLineLength));
+  box(names::线宽编辑框)->setText(twoDecimals(s.cutLineWidth));
   cutColour_->setColour(static_cast<std::uint32_t>(s.cutLineColour));
   for (const char* name : kCutLineRadios) {
     radio(name)->setAutoExclusive(false);
@@ -194,54 +198,54 @@ bool PrintSettingsWindow::fillPrintSettingsWindow() {
   }
   int dpiItem = newlabel::classifyPrinterDpi(s.designDpi);
   if (s.designDpi == 0) dpiItem = newlabel::classifyPrinterDpi(print::printerNominalDpi());
-  combo("打印机分辨率组合框")->setCurrentIndex(dpiItem);
-  radio("像素驱动单选框")->setChecked(s.pixelDriver == 1);
-  radio("标准驱动单选框")->setChecked(s.pixelDriver != 1);
-  combo("打印机分辨率组合框")->setEnabled(s.pixelDriver == 1);
-  QComboBox* papers = combo("纸张组合框");
+  combo(names::打印机分辨率组合框)->setCurrentIndex(dpiItem);
+  radio(names::像素驱动单选框)->setChecked(s.pixelDriver == 1);
+  radio(names::标准驱动单选框)->setChecked(s.pixelDriver != 1);
+  combo(names::打印机分辨率组合框)->setEnabled(s.pixelDriver == 1);
+  QComboBox* papers = combo(names::纸张组合框);
   papers->setCurrentIndex(s.paperIndex >= 0 && s.paperIndex < papers->count() ? s.paperIndex : -1);
-  box("纸张宽度编辑框")->setText(twoDecimals(s.paperWidth));
-  box("纸张高度编辑框")->setText(twoDecimals(s.paperHeight));
+  box(names::纸张宽度编辑框)->setText(twoDecimals(s.paperWidth));
+  box(names::纸张高度编辑框)->setText(twoDecimals(s.paperHeight));
   const bool customPaper = papers->currentIndex() == papers->count() - 1;
-  box("纸张宽度编辑框")->setEnabled(customPaper);
-  box("纸张高度编辑框")->setEnabled(customPaper);
-  box("水平间距编辑框")->setText(twoDecimals(s.horizontalGap));
-  box("垂直间距编辑框")->setText(twoDecimals(s.verticalGap));
-  box("顶边位置编辑框")->setText(twoDecimals(s.topMargin));
-  box("左边位置编辑框")->setText(twoDecimals(s.leftMargin));
-  radio("纵向单选框")->setChecked(s.orientation == 0 || labelPrinter);
-  radio("横向单选框")->setChecked(s.orientation == 1 && !labelPrinter);
-  radio("水平排列单选框")->setChecked(s.arrangement == 0);
-  radio("垂直排列单选框")->setChecked(s.arrangement == 1);
+  box(names::纸张宽度编辑框)->setEnabled(customPaper);
+  box(names::纸张高度编辑框)->setEnabled(customPaper);
+  box(names::水平间距编辑框)->setText(twoDecimals(s.horizontalGap));
+  box(names::垂直间距编辑框)->setText(twoDecimals(s.verticalGap));
+  box(names::顶边位置编辑框)->setText(twoDecimals(s.topMargin));
+  box(names::左边位置编辑框)->setText(twoDecimals(s.leftMargin));
+  radio(names::纵向单选框)->setChecked(s.orientation == 0 || labelPrinter);
+  radio(names::横向单选框)->setChecked(s.orientation == 1 && !labelPrinter);
+  radio(names::水平排列单选框)->setChecked(s.arrangement == 0);
+  radio(names::垂直排列单选框)->setChecked(s.arrangement == 1);
   const std::int32_t records = boundRecordCount();
   if (records == -1) {
     showMessage(kNoRecords, platform::MessageIcon::Exclamation);
     return false;
   }
-  QLineEdit* quantity = box("标签数量编辑框");
+  QLineEdit* quantity = box(names::标签数量编辑框);
   quantity->setText(QString::number(records != 0 ? records : s.labelQuantity));
   quantity->setEnabled(records == 0);
-  check("打印镜像选择框")->setChecked(s.mirror != 0);
-  check("自动计算选择框")->setChecked(s.autoFit != 0);
+  check(names::打印镜像选择框)->setChecked(s.mirror != 0);
+  check(names::自动计算选择框)->setChecked(s.autoFit != 0);
   const bool unsetRoll = s.rollColumns == 0 || s.rollColumns >= print::kRollColumnsLimit;
   if (unsetRoll) s.rollColumns = 1;
   showFitCounts();
-  if (unsetRoll) box("打印列数")->setText(u("1"));
-  check("打印页码")->setChecked(s.printPageNumbers == 1);
-  check("打印页眉")->setChecked(s.printHeader == 1);
-  findChild<QPushButton*>(u("页码设置按钮"))->setEnabled(s.printPageNumbers == 1);
-  findChild<QPushButton*>(u("页眉设置按钮"))->setEnabled(s.printHeader == 1);
-  box("水平校正编辑框")->setText(twoDecimals(s.skewCorrectionX));
-  box("垂直校正编辑框")->setText(twoDecimals(s.skewCorrectionY));
-  box("水平间距校正编辑框")->setText(twoDecimals(s.gapCorrectionX));
-  box("垂直间距校正编辑框")->setText(twoDecimals(s.gapCorrectionY));
+  if (unsetRoll) box(names::打印列数)->setText(u("1"));
+  check(names::打印页码)->setChecked(s.printPageNumbers == 1);
+  check(names::打印页眉)->setChecked(s.printHeader == 1);
+  findChild<QPushButton*>(u(names::页码设置按钮))->setEnabled(s.printPageNumbers == 1);
+  findChild<QPushButton*>(u(names::页眉设置按钮))->setEnabled(s.printHeader == 1);
+  box(names::水平校正编辑框)->setText(twoDecimals(s.skewCorrectionX));
+  box(names::垂直校正编辑框)->setText(twoDecimals(s.skewCorrectionY));
+  box(names::水平间距校正编辑框)->setText(twoDecimals(s.gapCorrectionX));
+  box(names::垂直间距校正编辑框)->setText(twoDecimals(s.gapCorrectionY));
   showMarginCaption();
   return true;
 }
 
 void PrintSettingsWindow::fillDataSources() {
   SuppressControlEvents writing;
-  QComboBox* sources = combo("数据源组合框");
+  QComboBox* sources = combo(names::数据源组合框);
   sources->clear();
   const int sourceType = document::typeCode(document::ObjectType::DataSource);
   for (std::size_t i = 0; i < document_.objectList.size(); ++i)
@@ -251,135 +255,137 @@ void PrintSettingsWindow::fillDataSources() {
 }
 
 void PrintSettingsWindow::applyCutLineRule(int style) {
-  box("线长编辑框")->setEnabled(style >= 3);
-  box("裁切出血编辑框")->setEnabled(style >= 3);
-  box("线宽编辑框")->setEnabled(style >= 2);
+  box(names::线长编辑框)->setEnabled(style >= 3);
+  box(names::裁切出血编辑框)->setEnabled(style >= 3);
+  box(names::线宽编辑框)->setEnabled(style >= 2);
 }
 
 void PrintSettingsWindow::showMarginCaption() {
   marginCaption_->setText(
-      translateText(check("打印镜像选择框")->isChecked() ? u("右边留空:") : u("左边留空:")));
+      translateText(check(names::打印镜像选择框)->isChecked() ? u("右边留空:") : u("左边留空:")));
 }
 
 void PrintSettingsWindow::sheetPrinterClicked() {
-  box("垂直间距编辑框")->setEnabled(true);
-  box("打印起始位置编辑框")->setEnabled(true);
-  radio("标准驱动单选框")->setChecked(true);
-  combo("打印机分辨率组合框")->setEnabled(false);
+  box(names::垂直间距编辑框)->setEnabled(true);
+  box(names::打印起始位置编辑框)->setEnabled(true);
+  radio(names::标准驱动单选框)->setChecked(true);
+  combo(names::打印机分辨率组合框)->setEnabled(false);
   {
     SuppressControlEvents writing;
-    box("顶边位置编辑框")->setText(u("4.00"));
-    box("左边位置编辑框")->setText(u("5.00"));
-    combo("纸张组合框")->setCurrentIndex(newlabel::kA4PaperItem);
-    box("纸张宽度编辑框")->setText(u("210.00"));
-    box("纸张高度编辑框")->setText(u("297.00"));
-    box("纸张宽度编辑框")->setEnabled(false);
-    box("纸张高度编辑框")->setEnabled(false);
-    check("自动计算选择框")->setChecked(true);
-    check("自动计算选择框")->setEnabled(true);
+    box(names::顶边位置编辑框)->setText(u("4.00"));
+    box(names::左边位置编辑框)->setText(u("5.00"));
+    combo(names::纸张组合框)->setCurrentIndex(newlabel::kA4PaperItem);
+    box(names::纸张宽度编辑框)->setText(u("210.00"));
+    box(names::纸张高度编辑框)->setText(u("297.00"));
+    box(names::纸张宽度编辑框)->setEnabled(false);
+    box(names::纸张高度编辑框)->setEnabled(false);
+    check(names::自动计算选择框)->setChecked(true);
+    check(names::自动计算选择框)->setEnabled(true);
     edit_.autoFit = 1;
-    box("打印列数")->setEnabled(false);
-    box("打印行数")->setEnabled(false);
-    for (const char* name : {"水平排列单选框", "垂直排列单选框", "裁切线_裁切线1", "裁切线_裁切线2"})
+    box(names::打印列数)->setEnabled(false);
+    box(names::打印行数)->setEnabled(false);
+    for (const char* name :
+         {names::水平排列单选框, names::垂直排列单选框, names::裁切线_裁切线1, names::裁切线_裁切线2})
       radio(name)->setEnabled(true);
   }
   refreshPrintLayout();
 }
 
 void PrintSettingsWindow::labelPrinterClicked() {
-  if ((check("打印页眉")->isChecked() || check("打印页码")->isChecked()) && chosen("横向单选框")) {
+  if ((check(names::打印页眉)->isChecked() || check(names::打印页码)->isChecked()) &&
+      chosen(names::横向单选框)) {
     showMessage(kLandscapeRefusal, platform::MessageIcon::Exclamation);
-    check("打印页眉")->setChecked(false);
-    check("打印页码")->setChecked(false);
-    findChild<QPushButton*>(u("页眉设置按钮"))->setEnabled(false);
-    findChild<QPushButton*>(u("页码设置按钮"))->setEnabled(false);
+    check(names::打印页眉)->setChecked(false);
+    check(names::打印页码)->setChecked(false);
+    findChild<QPushButton*>(u(names::页眉设置按钮))->setEnabled(false);
+    findChild<QPushButton*>(u(names::页码设置按钮))->setEnabled(false);
   }
-  box("垂直间距编辑框")->setEnabled(false);
-  radio("标准驱动单选框")->setChecked(true);
-  combo("打印机分辨率组合框")->setEnabled(false);
+  box(names::垂直间距编辑框)->setEnabled(false);
+  radio(names::标准驱动单选框)->setChecked(true);
+  combo(names::打印机分辨率组合框)->setEnabled(false);
   {
     SuppressControlEvents writing;
-    for (const char* name : {"垂直间距编辑框", "顶边位置编辑框", "左边位置编辑框"})
+    for (const char* name : {names::垂直间距编辑框, names::顶边位置编辑框, names::左边位置编辑框})
       box(name)->setText(u("0.00"));
-    radio("水平排列单选框")->setEnabled(false);
-    radio("垂直排列单选框")->setEnabled(false);
-    check("自动计算选择框")->setChecked(false);
-    check("自动计算选择框")->setEnabled(false);
+    radio(names::水平排列单选框)->setEnabled(false);
+    radio(names::垂直排列单选框)->setEnabled(false);
+    check(names::自动计算选择框)->setChecked(false);
+    check(names::自动计算选择框)->setEnabled(false);
     autoFitClicked();
-    box("打印列数")->setText(u("1"));
-    box("打印起始位置编辑框")->setText(u("1"));
-    box("打印起始位置编辑框")->setEnabled(false);
-    if (chosen("裁切线_裁切线1") || chosen("裁切线_裁切线2") || chosen("裁切线_定位点")) {
-      radio("裁切线_无")->setChecked(true);
+    box(names::打印列数)->setText(u("1"));
+    box(names::打印起始位置编辑框)->setText(u("1"));
+    box(names::打印起始位置编辑框)->setEnabled(false);
+    if (chosen(names::裁切线_裁切线1) || chosen(names::裁切线_裁切线2) || chosen(names::裁切线_定位点)) {
+      radio(names::裁切线_无)->setChecked(true);
       applyCutLineRule(0);
     }
-    radio("裁切线_裁切线1")->setEnabled(false);
-    radio("裁切线_裁切线2")->setEnabled(false);
+    radio(names::裁切线_裁切线1)->setEnabled(false);
+    radio(names::裁切线_裁切线2)->setEnabled(false);
   }
   refreshPrintLayout();
 }
 
 void PrintSettingsWindow::autoFitClicked() {
-  const bool ticked = check("自动计算选择框")->isChecked();
-  box("打印列数")->setEnabled(!ticked);
-  box("打印行数")->setEnabled(!ticked);
+  const bool ticked = check(names::自动计算选择框)->isChecked();
+  box(names::打印列数)->setEnabled(!ticked);
+  box(names::打印行数)->setEnabled(!ticked);
   edit_.autoFit = ticked ? 1 : 0;
   if (ticked) refreshPrintLayout();
   SuppressControlEvents writing;
-  const bool labelPrinter = chosen("标签打印机单选框");
-  box("打印列数")->setText(QString::number(labelPrinter ? edit_.rollColumns : edit_.columns));
-  box("打印行数")->setText(labelPrinter ? u("1") : QString::number(edit_.rows));
-  if (labelPrinter) box("打印行数")->setEnabled(false);
+  const bool labelPrinter = chosen(names::标签打印机单选框);
+  box(names::打印列数)->setText(QString::number(labelPrinter ? edit_.rollColumns : edit_.columns));
+  box(names::打印行数)->setText(labelPrinter ? u("1") : QString::number(edit_.rows));
+  if (labelPrinter) box(names::打印行数)->setEnabled(false);
 }
 
 void PrintSettingsWindow::paperSelected(int item) {
-  QComboBox* papers = combo("纸张组合框");
+  QComboBox* papers = combo(names::纸张组合框);
   const bool custom = item == papers->count() - 1;
-  box("纸张宽度编辑框")->setEnabled(custom);
-  box("纸张高度编辑框")->setEnabled(custom);
+  box(names::纸张宽度编辑框)->setEnabled(custom);
+  box(names::纸张高度编辑框)->setEnabled(custom);
   if (custom) return;
   {
     SuppressControlEvents writing;
     const newlabel::PaperItem& paper = newlabel::paperItems()[static_cast<std::size_t>(item)];
-    box("纸张宽度编辑框")->setText(u(paper.width));
-    box("纸张高度编辑框")->setText(u(paper.height));
+    box(names::纸张宽度编辑框)->setText(u(paper.width));
+    box(names::纸张高度编辑框)->setText(u(paper.height));
   }
   refreshPrintLayout();
 }
 
 bool PrintSettingsWindow::refusesLandscapeHeader() {
-  return (check("打印页眉")->isChecked() || check("打印页码")->isChecked()) && chosen("横向单选框") &&
-         chosen("标签打印机单选框");
+  return (check(names::打印页眉)->isChecked() || check(names::打印页码)->isChecked()) &&
+         chosen(names::横向单选框) && chosen(names::标签打印机单选框);
 }
 
 void PrintSettingsWindow::landscapeClicked() {
   if (refusesLandscapeHeader()) {
     showMessage(kLandscapeRefusal, platform::MessageIcon::Exclamation);
-    radio("纵向单选框")->setChecked(true);
+    radio(names::纵向单选框)->setChecked(true);
     return;
   }
   refreshPrintLayout();
 }
 
 void PrintSettingsWindow::headerClicked() {
-  QCheckBox* header = check("打印页眉");
-  if (chosen("横向单选框") && chosen("标签打印机单选框")) {
+  QCheckBox* header = check(names::打印页眉);
+  if (chosen(names::横向单选框) && chosen(names::标签打印机单选框)) {
     showMessage(kLandscapeRefusal, platform::MessageIcon::Exclamation);
     header->setChecked(false);
     return;
   }
-  findChild<QPushButton*>(u("页眉设置按钮"))->setEnabled(header->isChecked());
+  findChild<QPushButton*>(u(names::页眉设置按钮))->setEnabled(header->isChecked());
   edit_.printHeader = header->isChecked() ? 1 : 0;
 }
 
 void PrintSettingsWindow::pageNumbersClicked() {
-  QCheckBox* numbers = check("打印页码");
-  if (chosen("横向单选框") && chosen("标签打印机单选框")) {
+  QCheckBox* numbers = check(names::打印页码);
+  if (chosen(names::横向单选框) && chosen(names::标签打印机单选框)) {
     showMessage(kLandscapeRefusal, platform::MessageIcon::Exclamation);
     numbers->setChecked(false);
     return;
   }
-  findChild<QPushButton*>(u("页码设置按钮"))->setEnabled(numbers->isChecked());
+  findChild<QPushButton*>(u(names::页码设置按钮))->setEnabled(numbers->isChecked());
   if (!numbers->isChecked()) {
     edit_.printPageNumbers = 0;
     return;
@@ -392,16 +398,16 @@ void PrintSettingsWindow::pageNumbersClicked() {
 }
 
 void PrintSettingsWindow::copiesModeClicked() {
-  box("单条复制编辑框")->setEnabled(true);
-  findChild<QWidget*>(u("数据库外形框"))->setEnabled(false);
+  box(names::单条复制编辑框)->setEnabled(true);
+  findChild<QWidget*>(u(names::数据库外形框))->setEnabled(false);
   edit_.quantity.quantityFromField = 0;
-  edit_.quantity.copiesPerLabel = print::boxCount(typed(box("单条复制编辑框")));
+  edit_.quantity.copiesPerLabel = print::boxCount(typed(box(names::单条复制编辑框)));
   const std::int32_t records = boundRecordCount();
   if (records == -1) {
     showMessage(kNoRecords, platform::MessageIcon::Exclamation);
     return;
   }
-  QLineEdit* quantity = box("标签数量编辑框");
+  QLineEdit* quantity = box(names::标签数量编辑框);
   if (records > 0) edit_.labelQuantity = records;
   {
     SuppressControlEvents writing;
@@ -410,28 +416,28 @@ void PrintSettingsWindow::copiesModeClicked() {
   quantity->setEnabled(records == 0);
   windowQuantity_ = print::boxCount(typed(quantity));
   refreshPrintLayout();
-  combo("数据源组合框")->setCurrentIndex(-1);
-  combo("字段组合框")->setCurrentIndex(-1);
+  combo(names::数据源组合框)->setCurrentIndex(-1);
+  combo(names::字段组合框)->setCurrentIndex(-1);
 }
 
 void PrintSettingsWindow::fieldModeClicked() {
-  box("单条复制编辑框")->setEnabled(false);
-  findChild<QWidget*>(u("数据库外形框"))->setEnabled(true);
+  box(names::单条复制编辑框)->setEnabled(false);
+  findChild<QWidget*>(u(names::数据库外形框))->setEnabled(true);
 }
 
 void PrintSettingsWindow::sourceSelected() {
-  QComboBox* fields = combo("字段组合框");
+  QComboBox* fields = combo(names::字段组合框);
   fields->clear();
   for (const std::string& name :
-       data::chosenFieldNames(document_, platform::fromQString(combo("数据源组合框")->currentText())))
+       data::chosenFieldNames(document_, platform::fromQString(combo(names::数据源组合框)->currentText())))
     fields->addItem(platform::toQString(name));
   fields->setCurrentIndex(-1);
 }
 
 void PrintSettingsWindow::fieldSelected() {
-  QComboBox* fields = combo("字段组合框");
+  QComboBox* fields = combo(names::字段组合框);
   if (fields->count() == 0 || fields->currentIndex() < 0) return;
-  const std::string sourceName = platform::fromQString(combo("数据源组合框")->currentText());
+  const std::string sourceName = platform::fromQString(combo(names::数据源组合框)->currentText());
   if (data::findDataSourceObject(document_, sourceName) < 1) {
     showMessage("数据源丢失，请检查！", platform::MessageIcon::Stop);
     return;
@@ -451,7 +457,7 @@ void PrintSettingsWindow::fieldSelected() {
   }
   edit_.quantity.quantityFromField = 1;
   windowQuantity_ = sum;
-  QLineEdit* quantity = box("标签数量编辑框");
+  QLineEdit* quantity = box(names::标签数量编辑框);
   quantity->setEnabled(false);
   {
     SuppressControlEvents writing;
@@ -461,8 +467,8 @@ void PrintSettingsWindow::fieldSelected() {
 }
 
 void PrintSettingsWindow::internalSerialClicked() {
-  QComboBox* serials = combo("内部流水图层组合框");
-  serials->setEnabled(check("打印内部流水选择框")->isChecked());
+  QComboBox* serials = combo(names::内部流水图层组合框);
+  serials->setEnabled(check(names::打印内部流水选择框)->isChecked());
   serials->clear();
   serials->addItem(u("----- ") + translateText(u("请选择图形")) + u(" -----"));
   using document::ObjectType;
@@ -565,8 +571,8 @@ void PrintSettingsWindow::runPrintPath(Outcome mode) {
 
 void PrintSettingsWindow::storeIntoDocument() {
   if (hooks_.setPaperSize)
-    hooks_.setPaperSize(static_cast<float>(print::boxNumber(typed(box("纸张宽度编辑框")))),
-                        static_cast<float>(print::boxNumber(typed(box("纸张高度编辑框")))));
+    hooks_.setPaperSize(static_cast<float>(print::boxNumber(typed(box(names::纸张宽度编辑框)))),
+                        static_cast<float>(print::boxNumber(typed(box(names::纸张高度编辑框)))));
   if (edit_ == document_.labelSettings) return;
   document_.labelSettings = edit_;
   document_.documentModified = 1;

@@ -15,7 +15,7 @@ void addSpinnerButtons(QHBoxLayout* row, QLineEdit* box, QWidget* owner,
     const char* arrow;
     const char* tip;
     int direction;
-  } buttons[] = {{"_增加", "▲", "增加", 1}, {"_减少", "▼", "减少", -1}};
+  } buttons[] = {{kSpinnerSuffixes[0], "▲", "增加", 1}, {kSpinnerSuffixes[1], "▼", "减少", -1}};
   for (const auto& b : buttons) {
     auto* button = new QToolButton(owner);
     button->setObjectName(box->objectName() + QString::fromUtf8(b.suffix));
