@@ -1,7 +1,7 @@
 #pragma once
-// A window's table of control names against the window the program built:
-// every declared name is a control there, and no control of it carries a
-// name the table lacks.
+// A window with one table of control names, checked both ways by the shared
+// checks of support/control_name_checks.h; the step buttons the print
+// windows name after their boxes count as declared with the box.
 #include <QWidget>
 #include <span>
 
