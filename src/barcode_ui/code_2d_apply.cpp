@@ -8,6 +8,7 @@
 #include "editor/canvas_editor.h"
 #include "editor/code_module_size.h"
 #include "editor/editor_views.h"
+#include "editor/main_window_names.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
@@ -127,9 +128,10 @@ Step rotation(Work& w, const Code2DChange& c) {
   w.code().rotation = to;
   // The free size box is the one along the symbol's width.
   editor::PanelControls& controls = w.editor.controls();
-  controls.setEnabled("属性_总宽框", true);
-  controls.setEnabled("属性_总高框", true);
-  controls.setEnabled(to == 0 || to == 180 ? "属性_总高框" : "属性_总宽框", false);
+  controls.setEnabled(editor::main_window::属性_总宽框, true);
+  controls.setEnabled(editor::main_window::属性_总高框, true);
+  controls.setEnabled(
+      to == 0 || to == 180 ? editor::main_window::属性_总高框 : editor::main_window::属性_总宽框, false);
   return Step::Commit;
 }
 

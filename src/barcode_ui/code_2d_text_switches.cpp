@@ -5,6 +5,7 @@
 #include "document/multi_colour_settings.h"
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
+#include "editor/main_window_names.h"
 #include "editor/object_property_editor.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
@@ -79,7 +80,8 @@ void changeCode2DTextSize(editor::CanvasEditor& editor) {
   const int size = editor::readFontSizeCombo(c, kSizeCombo);
   object->code2d.textSettings.font.size = size;
   redrawAndRecord(editor);
-  if (c.has("全局字号组合框")) editor::selectComboItemByValue(c, "全局字号组合框", size);
+  if (c.has(editor::main_window::全局字号组合框))
+    editor::selectComboItemByValue(c, editor::main_window::全局字号组合框, size);
 }
 
 void changeCode2DTextStyle(editor::CanvasEditor& editor, int button) {
@@ -113,9 +115,9 @@ void changeCode2DTextFace(editor::CanvasEditor& editor) {
   const QString face = index >= 0 ? c.itemText(kFaceCombo, index) : c.text(kFaceCombo);
   object->code2d.textSettings.font.face = editor::toGbk(face);
   redrawAndRecord(editor);
-  if (!c.has("全局字体组合框")) return;
-  const int match = editor::findItemByPrefix(c, "全局字体组合框", face);
-  if (match >= 0) c.setCurrentIndex("全局字体组合框", match);
+  if (!c.has(editor::main_window::全局字体组合框)) return;
+  const int match = editor::findItemByPrefix(c, editor::main_window::全局字体组合框, face);
+  if (match >= 0) c.setCurrentIndex(editor::main_window::全局字体组合框, match);
 }
 
 }  // namespace qb::barcode_ui

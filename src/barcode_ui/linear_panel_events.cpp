@@ -11,6 +11,7 @@
 #include "barcode_ui/module_width_steps.h"
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
+#include "editor/main_window_names.h"
 #include "editor/object_property_editor.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
@@ -37,7 +38,7 @@ void rotate(editor::CanvasEditor& e, int degrees) {
   BarcodeChange ch;
   ch.rotation = degrees;
   change(e, ch);
-  e.showPositionReadout("状左边框", "状顶边框");
+  e.showPositionReadout(editor::main_window::状左边框, editor::main_window::状顶边框);
 }
 
 void align(editor::CanvasEditor& e, int alignment) {
@@ -60,7 +61,8 @@ void fontSize(editor::CanvasEditor& e) {
   BarcodeChange ch;
   ch.fontSize = editor::readFontSizeCombo(c, editor::panel::条码字号组合框);
   change(e, ch);
-  if (c.has("全局字号组合框")) editor::selectComboItemByValue(c, "全局字号组合框", *ch.fontSize);
+  if (c.has(editor::main_window::全局字号组合框))
+    editor::selectComboItemByValue(c, editor::main_window::全局字号组合框, *ch.fontSize);
 }
 
 void fontStyle(editor::CanvasEditor& e, int button) {
@@ -253,7 +255,8 @@ const std::map<std::pair<Kind, std::string>, Handler>& handlers() {
          const QString face =
              c.itemText(editor::panel::条码字体组合框, c.currentIndex(editor::panel::条码字体组合框));
          change(e, with(&BarcodeChange::fontFace, editor::toGbk(face)));
-         if (c.has("全局字体组合框")) editor::selectComboItemByText(c, "全局字体组合框", face);
+         if (c.has(editor::main_window::全局字体组合框))
+           editor::selectComboItemByText(c, editor::main_window::全局字体组合框, face);
        }},
       {{Kind::EnterKey, editor::panel::条码字号组合框}, [](E& e, V) { fontSize(e); }},
       {{Kind::ItemSelected, editor::panel::条码字号组合框}, [](E& e, V) { fontSize(e); }},

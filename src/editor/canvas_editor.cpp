@@ -4,6 +4,7 @@
 
 #include "data/ui/source_lists.h"
 #include "editor/editor_views.h"
+#include "editor/main_window_names.h"
 #include "editor/panel/page_tables.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_fill.h"
@@ -41,40 +42,42 @@ void CanvasEditor::attach(PanelControls* controls, EditorViews* views, InPlaceEd
 }
 
 void CanvasEditor::showPage(int page) {
-  if (controls_->currentIndex("选择夹2") != page) controls_->setCurrentIndex("选择夹2", page);
+  if (controls_->currentIndex(main_window::选择夹2) != page)
+    controls_->setCurrentIndex(main_window::选择夹2, page);
 }
 
 void CanvasEditor::fillSizeFrame(int type, const document::LayerEntry& shown) {
   PanelControls& c = *controls_;
   const document::LabelObject& o = shown.object;
   if (type == document::ObjectType::DataSource) {
-    c.setVisible("属性_总底", false);
+    c.setVisible(main_window::属性_总底, false);
     return;
   }
-  c.setVisible("属性_总底", true);
+  c.setVisible(main_window::属性_总底, true);
   if (type < 1) return;
-  c.setText("属性_总宽框", fixedText(std::fabs(o.points[1].x - o.points[0].x) / 100.0, 2));
-  c.setText("属性_总高框", fixedText(std::fabs(o.points[1].y - o.points[0].y) / 100.0, 2));
-  c.setEnabled("属性_总宽框", true);
-  c.setEnabled("属性_总高框", true);
+  c.setText(main_window::属性_总宽框, fixedText(std::fabs(o.points[1].x - o.points[0].x) / 100.0, 2));
+  c.setText(main_window::属性_总高框, fixedText(std::fabs(o.points[1].y - o.points[0].y) / 100.0, 2));
+  c.setEnabled(main_window::属性_总宽框, true);
+  c.setEnabled(main_window::属性_总高框, true);
   if (type == document::ObjectType::Code2D) {
     int rotation = o.code2d.rotation;
-    c.setEnabled(rotation == 0 || rotation == 180 ? "属性_总高框" : "属性_总宽框", false);
+    c.setEnabled(rotation == 0 || rotation == 180 ? main_window::属性_总高框 : main_window::属性_总宽框,
+                 false);
   }
 }
 
 void CanvasEditor::bringPropertyTabForward(int type) {
   PanelControls& c = *controls_;
-  int tab = c.currentIndex("总选择夹");
+  int tab = c.currentIndex(main_window::总选择夹);
   if (type == render::kGuideTool || tab == 0 || views_->openingTemplate()) return;
   if (type == document::ObjectType::DataSource && tab == 1) return;
   // The picture library stays in front.
-  if (tab != 3) c.setCurrentIndex("总选择夹", 0);
+  if (tab != 3) c.setCurrentIndex(main_window::总选择夹, 0);
 }
 
 void CanvasEditor::fillDataSourcePage(const document::LabelObject& object) {
   PanelControls& c = *controls_;
-  if (c.currentIndex("总选择夹") == 1) views_->refreshDataSourceTree();
+  if (c.currentIndex(main_window::总选择夹) == 1) views_->refreshDataSourceTree();
   for (const char* radio : kSourceKindRadios) c.setChecked(radio, false);
   int kind = object.dataSource.kind;
   c.setChecked(kSourceKindRadios[kind >= 1 && kind <= 11 ? kind - 1 : 0], true);
@@ -132,11 +135,11 @@ void CanvasEditor::fillPropertyPanel(int type) {
   PanelControls& c = *controls_;
   int n = document_.currentObject;
   if (n < 1 || n > int(document_.objectList.size())) {
-    c.setEnabled("属性_总宽框", true);
-    c.setEnabled("属性_总高框", true);
-    c.setText("属性_总宽框", fixedText(document_.labelPage.width, 2));
-    c.setText("属性_总高框", fixedText(document_.labelPage.height, 2));
-    if (c.currentIndex("选择夹2") == kLabelPage) fillLabelPageColours(c, document_.labelPage);
+    c.setEnabled(main_window::属性_总宽框, true);
+    c.setEnabled(main_window::属性_总高框, true);
+    c.setText(main_window::属性_总宽框, fixedText(document_.labelPage.width, 2));
+    c.setText(main_window::属性_总高框, fixedText(document_.labelPage.height, 2));
+    if (c.currentIndex(main_window::选择夹2) == kLabelPage) fillLabelPageColours(c, document_.labelPage);
     return;
   }
   // Every value is read from a working copy; the fill never writes the document.
@@ -150,7 +153,7 @@ void CanvasEditor::fillPropertyPanel(int type) {
   fillSizeFrame(type, shown);
   bringPropertyTabForward(type);
   if (shown.locked == 1 && !shown.lockPassword.empty()) {
-    c.setVisible("属性_总底", false);
+    c.setVisible(main_window::属性_总底, false);
     showPage(kLockedPage);
   } else {
     fillPage(type, shown);

@@ -7,6 +7,7 @@
 
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
+#include "editor/main_window_names.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
@@ -113,17 +114,18 @@ void CanvasEditor::showDrawnSize(int type) {
   }
   PanelControls& c = *controls_;
   if (type == document::ObjectType::DataSource) {
-    c.setVisible("属性_总底", false);
+    c.setVisible(main_window::属性_总底, false);
   } else {
-    c.setVisible("属性_总底", true);
-    c.setText("属性_总宽框", width);
-    c.setText("属性_总高框", height);
-    c.setEnabled("属性_总宽框", true);
-    c.setEnabled("属性_总高框", true);
+    c.setVisible(main_window::属性_总底, true);
+    c.setText(main_window::属性_总宽框, width);
+    c.setText(main_window::属性_总高框, height);
+    c.setEnabled(main_window::属性_总宽框, true);
+    c.setEnabled(main_window::属性_总高框, true);
     // Only the side that sets a code's module size can be typed.
     if (type == document::ObjectType::Code2D)
-      c.setEnabled(c.checked(panel::二维_条码0单选框) || c.checked(panel::二维_条码180单选框) ? "属性_总高框"
-                                                                                              : "属性_总宽框",
+      c.setEnabled(c.checked(panel::二维_条码0单选框) || c.checked(panel::二维_条码180单选框)
+                       ? main_window::属性_总高框
+                       : main_window::属性_总宽框,
                    false);
   }
   views_->focusCanvas();

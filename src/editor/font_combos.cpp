@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "editor/main_window_names.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
@@ -14,22 +15,18 @@ using document::ObjectType;
 
 ObjectType typeOf(int code) { return static_cast<ObjectType>(code); }
 
-const char* const kGlobalFace = "全局字体组合框";
-const char* const kGlobalSize = "全局字号组合框";
-const char* const kGlobalStyle = "全局字型工具条";
-
 // The first face beginning with the text; no item of that kind leaves the combo.
 void selectFaceByPrefix(PanelControls& c, const QString& face) {
-  const int index = findItemByPrefix(c, kGlobalFace, face);
-  if (index >= 0) c.setCurrentIndex(kGlobalFace, index);
+  const int index = findItemByPrefix(c, main_window::全局字体组合框, face);
+  if (index >= 0) c.setCurrentIndex(main_window::全局字体组合框, index);
 }
 
 void showObjectFont(PanelControls& c, const document::FontSpec& font) {
-  c.setEnabled(kGlobalFace, true);
-  c.setEnabled(kGlobalSize, true);
+  c.setEnabled(main_window::全局字体组合框, true);
+  c.setEnabled(main_window::全局字号组合框, true);
   selectFaceByPrefix(c, fromGbk(font.face));
-  selectComboItemByValue(c, kGlobalSize, font.size);
-  FontStyles::of(font).showOn(c, kGlobalStyle);
+  selectComboItemByValue(c, main_window::全局字号组合框, font.size);
+  FontStyles::of(font).showOn(c, main_window::全局字型工具条);
 }
 
 // Without a current object: what every selected font shares.
@@ -50,17 +47,17 @@ void showSelectionFonts(PanelControls& c, const document::LabelDocument& doc) {
     allStrikeOut &= font->strikeOut == 1;
   }
   if (!any) return;
-  c.setEnabled(kGlobalFace, true);
-  c.setEnabled(kGlobalSize, true);
+  c.setEnabled(main_window::全局字体组合框, true);
+  c.setEnabled(main_window::全局字号组合框, true);
   if (faces.size() == 1)
     selectFaceByPrefix(c, fromGbk(*faces.begin()));
   else
-    c.setCurrentIndex(kGlobalFace, -1);
+    c.setCurrentIndex(main_window::全局字体组合框, -1);
   if (sizes.size() == 1)
-    selectComboItemByValue(c, kGlobalSize, *sizes.begin());
+    selectComboItemByValue(c, main_window::全局字号组合框, *sizes.begin());
   else
-    c.setText(kGlobalSize, QString());
-  FontStyles{allBold, allItalic, allUnderline, allStrikeOut}.showOn(c, kGlobalStyle);
+    c.setText(main_window::全局字号组合框, QString());
+  FontStyles{allBold, allItalic, allUnderline, allStrikeOut}.showOn(c, main_window::全局字型工具条);
 }
 
 }  // namespace
@@ -122,10 +119,12 @@ void FontStyles::showOn(PanelControls& c, std::string_view toolbar) const {
 }
 
 void syncGlobalFontCombos(PanelControls& c, const document::LabelDocument& doc) {
-  if (!c.has(kGlobalFace) || !c.has(kGlobalSize) || !c.has(kGlobalStyle)) return;
-  c.setEnabled(kGlobalFace, false);
-  c.setEnabled(kGlobalSize, false);
-  FontStyles{}.showOn(c, kGlobalStyle);
+  if (!c.has(main_window::全局字体组合框) || !c.has(main_window::全局字号组合框) ||
+      !c.has(main_window::全局字型工具条))
+    return;
+  c.setEnabled(main_window::全局字体组合框, false);
+  c.setEnabled(main_window::全局字号组合框, false);
+  FontStyles{}.showOn(c, main_window::全局字型工具条);
   const int n = doc.currentObject;
   if (n >= 1 && n <= int(doc.objectList.size())) {
     const document::LabelObject& o = doc.objectList[size_t(n - 1)].object;
@@ -134,7 +133,7 @@ void syncGlobalFontCombos(PanelControls& c, const document::LabelDocument& doc) 
     } else if (typeOf(o.objectType) != ObjectType::Barcode && typeOf(o.objectType) != ObjectType::Code2D) {
       // An object without a font shows the toolbar's resting state.
       selectFaceByPrefix(c, QStringLiteral("Arial"));
-      selectComboItemByValue(c, kGlobalSize, 12);
+      selectComboItemByValue(c, main_window::全局字号组合框, 12);
     }
     return;
   }

@@ -5,6 +5,7 @@
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
 #include "editor/in_place_editor.h"
+#include "editor/main_window_names.h"
 #include "editor/object_property_editor.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_text.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr double kTolerance = 1e-7;
 
-bool isWidthBox(const std::string& box) { return box == "属性_总宽框"; }
+bool isWidthBox(const std::string& box) { return box == main_window::属性_总宽框; }
 bool alongX(int rotation) { return rotation == 0 || rotation == 180; }
 
 // The box's leading number with two decimals (0.00 for no number).

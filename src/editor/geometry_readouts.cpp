@@ -7,6 +7,7 @@
 
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
+#include "editor/main_window_names.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
@@ -104,8 +105,8 @@ void CanvasEditor::showSizeReadout() {
   dragY2 = o.points[1].y;
   platform::SuppressControlEvents suppressed;
   PanelControls& c = *controls_;
-  c.setText("属性_总宽框", fixedText(std::fabs(dragX2 - dragX1) / 100.0, 2));
-  c.setText("属性_总高框", fixedText(std::fabs(dragY2 - dragY1) / 100.0, 2));
+  c.setText(main_window::属性_总宽框, fixedText(std::fabs(dragX2 - dragX1) / 100.0, 2));
+  c.setText(main_window::属性_总高框, fixedText(std::fabs(dragY2 - dragY1) / 100.0, 2));
   if (o.objectType == document::ObjectType::Text)
     c.setText(panel::区域总宽度编辑框, fixedText(o.text.areaWidth / 100.0, 2));
 }

@@ -7,6 +7,7 @@
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
 #include "editor/font_combos.h"
+#include "editor/main_window_names.h"
 #include "editor/object_property_editor.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
@@ -19,9 +20,6 @@ namespace {
 
 using K = PanelEventKind;
 
-const char* const kGlobalFace = "全局字体组合框";
-const char* const kGlobalSize = "全局字号组合框";
-const char* const kGlobalStyle = "全局字型工具条";
 const char* const kTextFace = panel::高级文字字体组合框;
 const char* const kTextSize = panel::高级文字字号组合框;
 
@@ -36,14 +34,16 @@ class FontCommands {
   bool handle(const PanelEvent& e) {
     const std::string& n = e.control;
     if (e.kind == K::ItemSelected || e.kind == K::EnterKey) {
-      if (n == kGlobalSize) globalSize();
+      if (n == main_window::全局字号组合框)
+        globalSize();
       else if (n == kTextSize) textSize();
-      else if (n == kGlobalFace && e.kind == K::ItemSelected) globalFace();
+      else if (n == main_window::全局字体组合框 && e.kind == K::ItemSelected)
+        globalFace();
       else if (n == kTextFace && e.kind == K::ItemSelected) textFace();
       else return false;
       return true;
     }
-    if (e.kind == K::ToolbarButton && n == kGlobalStyle) {
+    if (e.kind == K::ToolbarButton && n == main_window::全局字型工具条) {
       globalStyle();
       return true;
     }
@@ -90,7 +90,8 @@ class FontCommands {
     if (property == FontProperty::Face) selectComboItemByText(c_, own->face, fromGbk(font->face));
     if (property == FontProperty::Size || o.objectType == document::ObjectType::Text)
       selectComboItemByValue(c_, own->size, font->size);
-    if (o.objectType == document::ObjectType::Text && property == FontProperty::Face) showSize(kGlobalSize, font->size);
+    if (o.objectType == document::ObjectType::Text && property == FontProperty::Face)
+      showSize(main_window::全局字号组合框, font->size);
   }
 
   void showSize(const char* combo, int size) {
@@ -116,12 +117,12 @@ class FontCommands {
     views().takeSnapshot();
   }
 
-  void globalSize() { apply(FontProperty::Size, readFontSizeCombo(c_, kGlobalSize), {}); }
+  void globalSize() { apply(FontProperty::Size, readFontSizeCombo(c_, main_window::全局字号组合框), {}); }
 
   void globalFace() {
-    const int index = c_.currentIndex(kGlobalFace);
+    const int index = c_.currentIndex(main_window::全局字体组合框);
     if (index < 0) return;
-    apply(FontProperty::Face, 0, toGbk(c_.itemText(kGlobalFace, index)));
+    apply(FontProperty::Face, 0, toGbk(c_.itemText(main_window::全局字体组合框, index)));
   }
 
   void textFace() {
@@ -137,10 +138,11 @@ class FontCommands {
     views().redrawCanvas();
     views().takeSnapshot();
     views().showSizeReadout();
-    if (c_.has(kGlobalFace)) selectComboItemByText(c_, kGlobalFace, fromGbk(face));
+    if (c_.has(main_window::全局字体组合框))
+      selectComboItemByText(c_, main_window::全局字体组合框, fromGbk(face));
     const int size = doc().objectList[size_t(doc().currentObject - 1)].object.text.font.size;
     selectComboItemByValue(c_, kTextSize, size);
-    showSize(kGlobalSize, size);
+    showSize(main_window::全局字号组合框, size);
   }
 
   void textSize() {
@@ -156,7 +158,7 @@ class FontCommands {
     views().redrawCanvas();
     views().takeSnapshot();
     views().showSizeReadout();
-    showSize(kGlobalSize, readFontSizeCombo(c_, kTextSize));
+    showSize(main_window::全局字号组合框, readFontSizeCombo(c_, kTextSize));
   }
 
   // The four style flags on one object; false when it has no font to style.
@@ -170,7 +172,7 @@ class FontCommands {
   }
 
   void globalStyle() {
-    const FontStyles styles = FontStyles::fromToolbar(c_, kGlobalStyle);
+    const FontStyles styles = FontStyles::fromToolbar(c_, main_window::全局字型工具条);
     const int current = doc().currentObject;
     if (current != 0) {
       if (!style(current, styles)) return;

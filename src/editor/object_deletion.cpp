@@ -9,6 +9,7 @@
 #include "editor/editor_messages.h"
 #include "editor/editor_views.h"
 #include "editor/in_place_editor.h"
+#include "editor/main_window_names.h"
 #include "editor/panel/page_tables.h"
 #include "editor/panel/panel_controls.h"
 #include "render/canvas/cursor_codes.h"
@@ -66,12 +67,12 @@ void CanvasEditor::showToolStateAfterDelete() {
   render::EditingState& state = editing();
   if (state.gestureTool == render::kPointerTool) {
     views_->setCanvasCursor(render::kArrowCursor);
-    if (controls_) controls_->setCurrentIndex("选择夹2", kLabelPage);
+    if (controls_) controls_->setCurrentIndex(main_window::选择夹2, kLabelPage);
   } else {
     views_->setCanvasCursor(render::kDrawingCursor);
     state.gestureMode = render::kDrawingMode;
   }
-  if (controls_) controls_->setVisible("属性_总底", true);
+  if (controls_) controls_->setVisible(main_window::属性_总底, true);
 }
 
 int CanvasEditor::deleteSelection() {

@@ -10,6 +10,7 @@
 #include "editor/editor_messages.h"
 #include "editor/editor_views.h"
 #include "editor/in_place_editor.h"
+#include "editor/main_window_names.h"
 #include "editor/panel/page_tables.h"
 #include "editor/panel/panel_controls.h"
 
@@ -89,8 +90,8 @@ int CanvasEditor::lockSelectionWithPassword() {
     e->lockPassword = *password;
     // The properties of a password-locked object stay out of sight.
     if (controls_) {
-      controls_->setVisible("属性_总底", false);
-      controls_->setCurrentIndex("选择夹2", kLockedPage);
+      controls_->setVisible(main_window::属性_总底, false);
+      controls_->setCurrentIndex(main_window::选择夹2, kLockedPage);
     }
     views_->redrawCanvas();
     return 1;
@@ -122,8 +123,8 @@ int CanvasEditor::unlockSelection() {
       }
       e->lockPassword.clear();
       if (controls_) {
-        controls_->setVisible("属性_总底", true);
-        controls_->setCurrentIndex("选择夹2", e->object.objectType + 1);
+        controls_->setVisible(main_window::属性_总底, true);
+        controls_->setCurrentIndex(main_window::选择夹2, e->object.objectType + 1);
       }
     }
     e->locked = 0;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/main_window_names.h"
+
 namespace qb::editor {
 
 class CanvasEditor;
@@ -66,7 +68,8 @@ class PanelEvents {
   void sizeBoxEnter(const std::string& box);
   void sizeBoxFocusLost(const std::string& box);
   void sizeBoxStep(const std::string& box, int direction);
-  void positionBoxEnter(const std::string& xBox = "状左边框", const std::string& yBox = "状顶边框");
+  void positionBoxEnter(const std::string& xBox = main_window::状左边框,
+                        const std::string& yBox = main_window::状顶边框);
 
   // Routes are asked in the order they were added, before the panel's own
   // handlers; the first that answers ends the event.

@@ -5,6 +5,7 @@
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
 #include "editor/in_place_editor.h"
+#include "editor/main_window_names.h"
 #include "editor/object_property_editor.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
@@ -75,14 +76,14 @@ class ParagraphGroup {
     properties_.applyParagraphPanel();
     const int index = c_.currentIndex(panel::段落字体组合框);
     // A display update: the toolbar's own command does not run.
-    if (index >= 0 && c_.has("全局字体组合框"))
-      selectComboItemByText(c_, "全局字体组合框", c_.itemText(panel::段落字体组合框, index));
+    if (index >= 0 && c_.has(main_window::全局字体组合框))
+      selectComboItemByText(c_, main_window::全局字体组合框, c_.itemText(panel::段落字体组合框, index));
   }
 
   void sizeChosen() {
     properties_.applyParagraphPanel();
-    if (c_.has("全局字号组合框"))
-      selectComboItemByValue(c_, "全局字号组合框", readFontSizeCombo(c_, panel::段落字号组合框));
+    if (c_.has(main_window::全局字号组合框))
+      selectComboItemByValue(c_, main_window::全局字号组合框, readFontSizeCombo(c_, panel::段落字号组合框));
   }
 
   bool clicked(const std::string& n) {

@@ -4,6 +4,7 @@
 #include "document/picture_pool.h"
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
+#include "editor/main_window_names.h"
 #include "editor/object_property_editor.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
@@ -87,24 +88,24 @@ void ObjectPropertyEditor::applyPicturePanel(const PictureChange& change) {
       p.sourceKind = 2;
       read = readPicture(p.path, Form::Embedded);
       placeAtNaturalSize(o, p.path, read);
-      c.setText("图片路径", QString());
+      c.setText(main_window::图片路径, QString());
     } else if (c.checked(panel::图片链接单选框)) {
       p.sourceKind = 1;
-      c.setText("图片路径", fromGbk(p.path));
+      c.setText(main_window::图片路径, fromGbk(p.path));
       read = readPicture(p.path, Form::Linked);
       placeAtNaturalSize(o, p.path, read);
     }
   } else if (c.checked(panel::图片嵌入单选框) && p.sourceKind != 2) {
     p.sourceKind = 2;
     read = readPicture(p.path, Form::Embedded);
-    c.setText("图片路径", QString());
+    c.setText(main_window::图片路径, QString());
   } else if (c.checked(panel::图片链接单选框) && p.sourceKind != 1) {
     p.sourceKind = 1;
-    c.setText("图片路径", fromGbk(p.path));
+    c.setText(main_window::图片路径, fromGbk(p.path));
     read = readPicture(p.path, Form::Linked);
   } else if (c.checked(panel::图片数据库单选框) && p.sourceKind != 3) {
     p.sourceKind = 3;
-    c.setText("图片路径", QString());
+    c.setText(main_window::图片路径, QString());
   }
   if (read.read) {
     p.pictureData = read.bytes;

@@ -3,6 +3,7 @@
 #include "editor/tool_defaults.h"
 
 #include "editor/canvas_editor.h"
+#include "editor/main_window_names.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
@@ -48,7 +49,7 @@ CanvasDrawStyleChange shapeFeedback(const S& s, double zoom) {
 
 void capturePicture(PanelControls& c, document::PictureSettings& p) {
   p = {};
-  p.path = toGbk(c.text("图片路径"));
+  p.path = toGbk(c.text(main_window::图片路径));
   p.transparentColour = document::kNoColour;
   render::LoadedPicture loaded = render::readPictureFile(p.path);
   p.pictureData = loaded.bytes;
@@ -58,11 +59,11 @@ void capturePicture(PanelControls& c, document::PictureSettings& p) {
   if (c.checked(panel::图片嵌入单选框)) {
     // The path stays in the record; only the box is emptied.
     p.sourceKind = int(document::PictureSourceKind::Embedded);
-    c.setText("图片路径", QString());
+    c.setText(main_window::图片路径, QString());
   } else if (c.checked(panel::图片链接单选框)) {
     p.sourceKind = int(document::PictureSourceKind::LinkedFile);
   } else {
-    c.setText("图片路径", QString());
+    c.setText(main_window::图片路径, QString());
     p.sourceKind = int(document::PictureSourceKind::SourceField);
     int source = c.currentIndex(panel::图片_数据源组合框);
     int field = c.currentIndex(panel::图片_字段组合框);

@@ -9,6 +9,7 @@
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
 #include "editor/in_place_editor.h"
+#include "editor/main_window_names.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_name_groups.h"
 #include "editor/panel/panel_text.h"
@@ -129,7 +130,7 @@ void resetPicture(PanelControls& c) {
   checkOnly(c, {panel::图片嵌入单选框, panel::图片链接单选框, panel::图片数据库单选框},
             embed ? panel::图片嵌入单选框 : panel::图片链接单选框);
   c.setEnabled(panel::图片更换按钮, true);
-  c.setText("图片路径", QString());
+  c.setText(main_window::图片路径, QString());
   c.setChecked(panel::图片锁定比例选择框, false);
   checkOnly(c, {panel::颜色效果单选框2, panel::颜色效果单选框3, panel::颜色效果单选框1},
             panel::颜色效果单选框1);

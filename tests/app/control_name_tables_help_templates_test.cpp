@@ -13,6 +13,7 @@
 
 #include "app/help/about_window_names.h"
 #include "app/help/help_window.h"
+#include "app/frame/main_window_names.h"
 #include "app/help/help_window_names.h"
 #include "app/templates/template_panel_names.h"
 #include "support/control_name_checks.h"
@@ -58,7 +59,7 @@ TEST_F(HelpAndTemplateControlNamesTest, TheTemplatePageHoldsEachDeclaredControlA
   const std::set<std::string> built = qb::test::namedControls(*page);
   qb::test::expectEveryNameBuilt(built, app::template_panel::kControlNames);
   // The page's button that hides the panel belongs to the main window.
-  constexpr const char* kMainWindowControls[] = {"属性栏显隐按钮2"};
+  constexpr const char* kMainWindowControls[] = {app::main_window::属性栏显隐按钮2};
   qb::test::expectEveryControlDeclared(built, {app::template_panel::kControlNames, kMainWindowControls});
 }
 

@@ -9,10 +9,11 @@
 #include "app/canvas/canvas_context_menus.h"
 #include "app/canvas/canvas_gestures.h"
 #include "app/canvas/canvas_widget.h"
-#include "app/frame/command_registry.h"
 #include "app/canvas/design_canvas.h"
 #include "app/canvas/double_click_editors.h"
+#include "app/frame/command_registry.h"
 #include "app/frame/main_window.h"
+#include "app/frame/main_window_names.h"
 #include "editor/canvas_coordinates.h"
 #include "editor/canvas_editor.h"
 #include "editor/click_selection.h"
@@ -75,7 +76,7 @@ CanvasButtonEvents::CanvasButtonEvents(MainWindow& window, DesignCanvas& canvas)
     : QObject(&canvas), window_(window), canvas_(canvas) {
   if (CanvasWidget* c = window_.canvas()) c->installEventFilter(this);
   // The in-place editor's right click shows the text menu, not the edit box's own.
-  if (auto* editor = window_.control<QTextEdit>(u("文字编辑框"))) {
+  if (auto* editor = window_.control<QTextEdit>(u(main_window::文字编辑框))) {
     editor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(editor, &QWidget::customContextMenuRequested, this, [this, editor](const QPoint& at) {
       syncTextMenuChecks(window_);
@@ -85,7 +86,7 @@ CanvasButtonEvents::CanvasButtonEvents(MainWindow& window, DesignCanvas& canvas)
 }
 
 bool CanvasButtonEvents::textEditorVisible() const {
-  auto* editor = window_.control<QTextEdit>(u("文字编辑框"));
+  auto* editor = window_.control<QTextEdit>(u(main_window::文字编辑框));
   return editor && editor->isVisible();
 }
 
@@ -121,7 +122,7 @@ void CanvasButtonEvents::selectUnderRightPress(int x, int y, int keyState) {
   if (editor::selectAtPoint(c, x, y, keyState) != 1) return;
   e.suppressEditorResize = 1;
   if (g.labelPageShown())
-    for (const char* box : {"状左边框", "状顶边框"})
+    for (const char* box : {main_window::状左边框, main_window::状顶边框})
       if (auto* edit = window_.control<QLineEdit>(u(box))) edit->setText(u("0.00 mm"));
   g.showSelectionInPanel();
   e.suppressEditorResize = 0;

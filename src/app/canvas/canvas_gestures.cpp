@@ -1,10 +1,5 @@
 #include "app/canvas/canvas_gestures.h"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <tuple>
-
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,18 +7,23 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <tuple>
 
 #include "app/canvas/canvas_cursors.h"
 #include "app/canvas/canvas_widget.h"
+#include "app/canvas/design_canvas.h"
+#include "app/canvas/text_editor_growth.h"
+#include "app/editing/editor_commands.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "app/canvas/design_canvas.h"
 #include "app/frame/draw_tool_strip.h"
-#include "app/editing/editor_commands.h"
-#include "app/settings/editor_settings.h"
-#include "app/label/label_history.h"
 #include "app/frame/main_window.h"
-#include "app/canvas/text_editor_growth.h"
+#include "app/frame/main_window_names.h"
+#include "app/label/label_history.h"
+#include "app/settings/editor_settings.h"
 #include "editor/canvas_editor.h"
 #include "editor/click_selection.h"
 #include "editor/drawing_feedback.h"
@@ -42,11 +42,11 @@
 #include "editor/resize_feedback.h"
 #include "editor/selection_commands.h"
 #include "editor/tool_panel_reset.h"
-#include "render/canvas/cursor_codes.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
+#include "render/canvas/cursor_codes.h"
 #include "render/canvas/editing_state.h"
 
 namespace qb::app {
@@ -111,9 +111,9 @@ int keyStateOf(Qt::KeyboardModifiers modifiers) {
 
 CanvasGestures::CanvasGestures(MainWindow& window, DesignCanvas& canvas)
     : QObject(&canvas), window_(window), canvas_(canvas) {
-  visible_ = window.control<CanvasWidget>(u("主画板组件"));
-  rulers_[0] = window.control(u("横尺子画板"));
-  rulers_[1] = window.control(u("纵尺子画板"));
+  visible_ = window.control<CanvasWidget>(u(main_window::主画板组件));
+  rulers_[0] = window.control(u(main_window::横尺子画板));
+  rulers_[1] = window.control(u(main_window::纵尺子画板));
   if (visible_) visible_->installEventFilter(this);
   for (QObject* ruler : rulers_)
     if (ruler) ruler->installEventFilter(this);
@@ -178,30 +178,30 @@ std::optional<editor::DragBox> CanvasGestures::markedBox() const {
 bool CanvasGestures::textEditorVisible() const { return window_.inPlaceEditorVisible(); }
 
 void CanvasGestures::hideTextEditor() {
-  if (auto* editor = window_.control<QTextEdit>(u("文字编辑框"))) editor->hide();
+  if (auto* editor = window_.control<QTextEdit>(u(main_window::文字编辑框))) editor->hide();
 }
 
 void CanvasGestures::selectObjectComboItem(const std::string& gbkText) {
-  auto* combo = window_.control<QComboBox>(u("图层组合框"));
+  auto* combo = window_.control<QComboBox>(u(main_window::图层组合框));
   if (!combo) return;
   const int item = combo->findText(platform::toQString(gbkText), Qt::MatchExactly);
   if (item >= 0) combo->setCurrentIndex(item);
 }
 
 void CanvasGestures::selectLabelPageItem() {
-  auto* combo = window_.control<QComboBox>(u("图层组合框"));
+  auto* combo = window_.control<QComboBox>(u(main_window::图层组合框));
   if (combo && combo->count() > 0) combo->setCurrentIndex(combo->count() - 1);
 }
 
 bool CanvasGestures::labelPageShown() const {
-  auto* pages = window_.control<QTabWidget>(u("选择夹2"));
+  auto* pages = window_.control<QTabWidget>(u(main_window::选择夹2));
   return !pages || pages->currentIndex() == kLabelPage;
 }
 
 void CanvasGestures::showLabelPage() {
-  if (auto* pages = window_.control<QTabWidget>(u("选择夹2"))) pages->setCurrentIndex(kLabelPage);
+  if (auto* pages = window_.control<QTabWidget>(u(main_window::选择夹2))) pages->setCurrentIndex(kLabelPage);
   editor::canvasEditor().fillPropertyPanel(0);
-  if (QWidget* size = window_.control(u("属性_总底"))) size->setVisible(true);
+  if (QWidget* size = window_.control(u(main_window::属性_总底))) size->setVisible(true);
 }
 
 void CanvasGestures::setCanvasCursor(int code) {
@@ -233,7 +233,7 @@ void CanvasGestures::resetDuplicateOffset() {
 }
 
 bool CanvasGestures::editorShowsText() const {
-  auto* editor = window_.control<QTextEdit>(u("文字编辑框"));
+  auto* editor = window_.control<QTextEdit>(u(main_window::文字编辑框));
   return editor && editor->isVisible() && !editor->toPlainText().isEmpty();
 }
 
@@ -274,12 +274,12 @@ void CanvasGestures::applySnapshotRule() {
 render::CanvasSurface* CanvasGestures::visibleCanvas() { return visible_ ? &visible_->surface() : nullptr; }
 
 render::CanvasSurface* CanvasGestures::workCanvas() {
-  auto* w = window_.control<CanvasWidget>(u("临时画板组件1"));
+  auto* w = window_.control<CanvasWidget>(u(main_window::临时画板组件1));
   return w ? &w->surface() : nullptr;
 }
 
 render::CanvasSurface* CanvasGestures::backingCanvas() {
-  auto* w = window_.control<CanvasWidget>(u("临时画板组件2"));
+  auto* w = window_.control<CanvasWidget>(u(main_window::临时画板组件2));
   return w ? &w->surface() : nullptr;
 }
 
@@ -377,20 +377,22 @@ void CanvasGestures::turnPanelToTool(int tool) {
   editor::CanvasEditor& canvasEditor = editor::canvasEditor();
   if (!canvasEditor.attached()) return;
   editor::PanelControls& c = canvasEditor.controls();
-  if (c.has("总选择夹") && c.currentIndex("总选择夹") != 0) c.setCurrentIndex("总选择夹", 0);
-  if (tool == kGuideTool || !c.has("选择夹2") || c.currentIndex("选择夹2") == tool + 1) return;
-  c.setCurrentIndex("选择夹2", tool + 1);
+  if (c.has(main_window::总选择夹) && c.currentIndex(main_window::总选择夹) != 0)
+    c.setCurrentIndex(main_window::总选择夹, 0);
+  if (tool == kGuideTool || !c.has(main_window::选择夹2) || c.currentIndex(main_window::选择夹2) == tool + 1)
+    return;
+  c.setCurrentIndex(main_window::选择夹2, tool + 1);
   if (tool == render::drawTool(document::ObjectType::DataSource)) {
-    c.setVisible("属性_总底", false);
+    c.setVisible(main_window::属性_总底, false);
     return;
   }
-  c.setVisible("属性_总底", true);
-  c.setEnabled("属性_总宽框", true);
-  c.setEnabled("属性_总高框", true);
+  c.setVisible(main_window::属性_总底, true);
+  c.setEnabled(main_window::属性_总宽框, true);
+  c.setEnabled(main_window::属性_总高框, true);
   if (tool == render::drawTool(document::ObjectType::Code2D)) {
     const bool level =
         c.checked(editor::panel::二维_条码0单选框) || c.checked(editor::panel::二维_条码180单选框);
-    c.setEnabled(level ? "属性_总高框" : "属性_总宽框", false);
+    c.setEnabled(level ? main_window::属性_总高框 : main_window::属性_总宽框, false);
   }
 }
 
@@ -467,7 +469,7 @@ void CanvasGestures::pointerPress(int x, int y, int keyState) {
     const int r = editor::selectAtPoint(c, x, y, keyState);
     if (r == 0 && e.rubberBandActive == 0 && e.gestureTool == render::kPointerTool) {
       if (labelPageShown())
-        for (const char* box : {"状左边框", "状顶边框"})
+        for (const char* box : {main_window::状左边框, main_window::状顶边框})
           if (auto* edit = window_.control<QLineEdit>(u(box))) edit->setText(u("0.00 mm"));
       e.rubberBandActive = 1;
       band_ = {};
@@ -635,7 +637,7 @@ void CanvasGestures::handleCanvasLeftRelease(int x, int y, int keyState) {
     return;
   }
   if (e.refocusEditorOnRelease == 1) {
-    if (auto* editor = window_.control<QTextEdit>(u("文字编辑框"))) editor->setFocus();
+    if (auto* editor = window_.control<QTextEdit>(u(main_window::文字编辑框))) editor->setFocus();
     e.refocusEditorOnRelease = 0;
     return;
   }
@@ -776,7 +778,7 @@ bool CanvasGestures::choosePicture() {
   const std::optional<QString> path = platform::dialogs().chooseFile(request);
   if (!path) return false;
   editor::CanvasEditor& canvasEditor = editor::canvasEditor();
-  if (canvasEditor.attached()) canvasEditor.controls().setText("图片路径", *path);
+  if (canvasEditor.attached()) canvasEditor.controls().setText(main_window::图片路径, *path);
   return true;
 }
 

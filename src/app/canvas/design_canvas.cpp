@@ -9,16 +9,17 @@
 #include "app/canvas/canvas_button_events.h"
 #include "app/canvas/canvas_gestures.h"
 #include "app/canvas/canvas_widget.h"
-#include "app/frame/command_names.h"
-#include "app/frame/command_registry.h"
-#include "app/settings/editor_settings.h"
-#include "app/frame/frame.h"
-#include "app/label/dropped_files.h"
 #include "app/canvas/keyboard_filter.h"
 #include "app/canvas/text_editor_growth.h"
 #include "app/canvas/view_controls.h"
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
+#include "app/frame/frame.h"
 #include "app/frame/main_window.h"
+#include "app/frame/main_window_names.h"
 #include "app/frame/services.h"
+#include "app/label/dropped_files.h"
+#include "app/settings/editor_settings.h"
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"
 #include "platform/ini.h"
@@ -38,12 +39,13 @@ constexpr int kLargestMousePosition = 65000;
 DesignCanvas::DesignCanvas(MainWindow& window) : QObject(&window), window_(window) {
   readSettings();
   view_ = std::make_unique<render::CanvasView>(document::labelDocument(), *this);
-  render::DesignCanvases canvases{widget("主画板组件")->surface(), widget("临时画板组件1")->surface(),
-                                  widget("临时画板组件2")->surface()};
+  render::DesignCanvases canvases{widget(main_window::主画板组件)->surface(),
+                                  widget(main_window::临时画板组件1)->surface(),
+                                  widget(main_window::临时画板组件2)->surface()};
   editor_ = std::make_unique<render::CanvasEditor>(document::labelDocument(), *view_, canvases, settings_);
   editor_->inPlaceEditor = [this] {
     render::InPlaceEditorState state;
-    if (auto* editor = window_.control<QTextEdit>(u("文字编辑框"))) {
+    if (auto* editor = window_.control<QTextEdit>(u(main_window::文字编辑框))) {
       state.visible = editor->isVisible();
       state.heightPixels = editor->height();
       state.lineCount = editor->document()->lineCount();
@@ -55,12 +57,12 @@ DesignCanvas::DesignCanvas(MainWindow& window) : QObject(&window), window_(windo
     editorSettings().zoomFactor = zoom;
     window_.updateZoomStatus(zoom);
   };
-  canvas_ = widget("主画板组件");
+  canvas_ = widget(main_window::主画板组件);
   canvas_->setMouseTracking(true);
   canvas_->installEventFilter(this);
-  rulers_[0] = widget("横尺子画板");
-  rulers_[1] = widget("纵尺子画板");
-  rulerCorner_ = window_.control(u("尺子图片框1"));
+  rulers_[0] = widget(main_window::横尺子画板);
+  rulers_[1] = widget(main_window::纵尺子画板);
+  rulerCorner_ = window_.control(u(main_window::尺子图片框1));
   for (QWidget* w : {static_cast<QWidget*>(rulers_[0]), static_cast<QWidget*>(rulers_[1]), rulerCorner_})
     if (w) w->installEventFilter(this);
   registerCommands();
@@ -115,16 +117,16 @@ void DesignCanvas::registerCommands() {
   };
 }
 
-int DesignCanvas::canvasWidthPixels() const { return widget("主画板组件")->width(); }
-int DesignCanvas::canvasHeightPixels() const { return widget("主画板组件")->height(); }
+int DesignCanvas::canvasWidthPixels() const { return widget(main_window::主画板组件)->width(); }
+int DesignCanvas::canvasHeightPixels() const { return widget(main_window::主画板组件)->height(); }
 
 int DesignCanvas::scrollPosition(bool vertical) const {
-  auto* bar = window_.control<QScrollBar>(u(vertical ? "纵向滚动条1" : "横向滚动条1"));
+  auto* bar = window_.control<QScrollBar>(u(vertical ? main_window::纵向滚动条1 : main_window::横向滚动条1));
   return bar ? bar->value() : 0;
 }
 
 void DesignCanvas::setScrollPosition(bool vertical, int position) {
-  auto* bar = window_.control<QScrollBar>(u(vertical ? "纵向滚动条1" : "横向滚动条1"));
+  auto* bar = window_.control<QScrollBar>(u(vertical ? main_window::纵向滚动条1 : main_window::横向滚动条1));
   if (!bar) return;
   settingBars_ = true;
   bar->setValue(position);
@@ -137,13 +139,13 @@ void DesignCanvas::redrawCanvas() {
   readSettings();
   resizeWorkCanvases();
   editor_->redrawCanvas();
-  widget("主画板组件")->showSurface();
+  widget(main_window::主画板组件)->showSurface();
 }
 
 void DesignCanvas::resizeWorkCanvases() {
-  CanvasWidget* visible = widget("主画板组件");
+  CanvasWidget* visible = widget(main_window::主画板组件);
   visible->syncSurfaceSize();
-  for (const char* name : {"临时画板组件1", "临时画板组件2"})
+  for (const char* name : {main_window::临时画板组件1, main_window::临时画板组件2})
     widget(name)->surface().resize(visible->surface().widthPixels(), visible->surface().heightPixels());
 }
 
@@ -157,8 +159,8 @@ void DesignCanvas::drawRulers() {
     double offset;
   };
   int fontSize = 0;
-  for (const Ruler& r : {Ruler{"横尺子画板", "临时尺子画板1", false, offset.x},
-                         Ruler{"纵尺子画板", "临时尺子画板2", true, offset.y}}) {
+  for (const Ruler& r : {Ruler{main_window::横尺子画板, main_window::临时尺子画板1, false, offset.x},
+                         Ruler{main_window::纵尺子画板, main_window::临时尺子画板2, true, offset.y}}) {
     CanvasWidget* shown = widget(r.shown);
     render::CanvasSurface& buffer = widget(r.buffer)->surface();
     buffer.setBackground(editorSettings().rulerColour);
@@ -182,10 +184,10 @@ void DesignCanvas::setRulerUnitDisplay(bool millimetres) {
 void DesignCanvas::moveRulerCursorMarks(int x, int y) {
   if (x > kLargestMousePosition) x = 0;
   if (y > kLargestMousePosition) y = 0;
-  QWidget* top = window_.control(u("光标上"));
-  QWidget* left = window_.control(u("光标左"));
-  QWidget* horizontal = widget("横尺子画板");
-  QWidget* vertical = widget("纵尺子画板");
+  QWidget* top = window_.control(u(main_window::光标上));
+  QWidget* left = window_.control(u(main_window::光标左));
+  QWidget* horizontal = widget(main_window::横尺子画板);
+  QWidget* vertical = widget(main_window::纵尺子画板);
   if (!top || !left || x < 0 || x > horizontal->width()) return;
   top->setGeometry(horizontal->x() + x, horizontal->y(), 1, horizontal->height());
   if (y >= 0 && y <= vertical->height()) left->setGeometry(vertical->x(), vertical->y() + y, vertical->width(), 1);

@@ -13,16 +13,17 @@
 #include <QTextEdit>
 #include <QToolBar>
 
-#include "app/frame/blocking_windows.h"
 #include "app/canvas/canvas_gestures.h"
 #include "app/canvas/canvas_widget.h"
-#include "app/editing/clipboard_commands.h"
-#include "app/frame/command_registry.h"
 #include "app/canvas/design_canvas.h"
-#include "app/frame/draw_tool_strip.h"
+#include "app/editing/clipboard_commands.h"
 #include "app/editing/editor_commands.h"
+#include "app/frame/blocking_windows.h"
+#include "app/frame/command_registry.h"
+#include "app/frame/draw_tool_strip.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window.h"
+#include "app/frame/main_window_names.h"
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"
 #include "editor/inverted_outlines.h"
@@ -37,7 +38,7 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 // The drop-down lists whose arrows choose an item and nudge nothing.
 const char* const kFontCombos[] = {editor::panel::条码字体组合框, editor::panel::二维码字体组合框,
                                    editor::panel::条码类型组合框, editor::panel::二维_条码类型组合框,
-                                   editor::panel::段落字体组合框, "全局字体组合框"};
+                                   editor::panel::段落字体组合框, main_window::全局字体组合框};
 
 constexpr int kPictureLibraryPage = 3;
 
@@ -84,8 +85,8 @@ bool KeyboardFilter::firstReceiver(QObject* watched, const QEvent* event) {
 
 bool KeyboardFilter::keyBlocked() const {
   if (keysBlockedByWindow()) return true;
-  auto* panel = window_.control<QTabWidget>(u("总选择夹"));
-  auto* folders = window_.control<QComboBox>(u("图片库目录组合框"));
+  auto* panel = window_.control<QTabWidget>(u(main_window::总选择夹));
+  auto* folders = window_.control<QComboBox>(u(main_window::图片库目录组合框));
   return panel && folders && panel->currentIndex() == kPictureLibraryPage && folders->currentIndex() >= 0;
 }
 
@@ -166,7 +167,7 @@ void KeyboardFilter::canvasKeyPressed(int key) {
 }
 
 void KeyboardFilter::toggleSpaceTool() {
-  auto* strip = window_.control<QToolBar>(u("画图工具条组件"));
+  auto* strip = window_.control<QToolBar>(u(main_window::画图工具条组件));
   if (!strip) return;
   const QList<QAction*> buttons = strip->actions();
   const auto tools = drawToolButtons();

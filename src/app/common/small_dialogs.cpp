@@ -16,6 +16,7 @@
 #include <filesystem>
 
 #include "app/common/dialog_parent.h"
+#include "app/common/small_dialogs_names.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
@@ -60,13 +61,13 @@ InputBoxWindow::InputBoxWindow(const platform::InputRequest& request, QWidget* p
   setObjectName(u("输入框"));
   resize(360, 160);
   prompt_ = new QLabel(this);
-  prompt_->setObjectName(u("说明标签"));
+  prompt_->setObjectName(u(input_box_window::说明标签));
   prompt_->setGeometry(12, 10, 336, 20);
   edit_ = new QLineEdit(this);
-  edit_->setObjectName(u("编辑框1"));
+  edit_->setObjectName(u(input_box_window::编辑框1));
   edit_->setGeometry(12, 40, 336, 24);
-  QPushButton* ok = button(this, "确认", "确定输入(&O)", 80, 80);
-  QPushButton* cancel = button(this, "取消", "取消(&C)", 190, 80);
+  QPushButton* ok = button(this, input_box_window::确认, "确定输入(&O)", 80, 80);
+  QPushButton* cancel = button(this, input_box_window::取消, "取消(&C)", 190, 80);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   translateNewWindow(this);
@@ -105,8 +106,8 @@ void showNoticeWindow(const QString& text) {
   QDialog window(dialogParent());
   window.setObjectName(u("提示窗口"));
   auto* label = new QLabel(&window);
-  label->setObjectName(u("标签1"));
-  QPushButton* ok = button(&window, "按钮1", "确定(&O)", 0, 50);
+  label->setObjectName(u(notice_window::标签1));
+  QPushButton* ok = button(&window, notice_window::按钮1, "确定(&O)", 0, 50);
   QObject::connect(ok, &QPushButton::clicked, &window, &QDialog::accept);
   translateNewWindow(&window);
   window.setWindowTitle(u(kMessageTitle));
@@ -133,13 +134,13 @@ void showLabelTip(const document::LabelDocument& document) {
   window.resize(360, 260);
   (new QLabel(u("标签名称:"), &window))->setGeometry(12, 8, 200, 20);
   auto* name = new QLineEdit(&window);
-  name->setObjectName(u("作品名称编辑框"));
+  name->setObjectName(u(label_tip_window::作品名称编辑框));
   name->setGeometry(12, 30, 336, 24);
   (new QLabel(u("说明信息:"), &window))->setGeometry(12, 60, 200, 20);
   auto* description = new QPlainTextEdit(&window);
-  description->setObjectName(u("作品说明编辑框"));
+  description->setObjectName(u(label_tip_window::作品说明编辑框));
   description->setGeometry(12, 82, 336, 120);
-  QPushButton* ok = button(&window, "确认", "确定(&O)", 135, 215);
+  QPushButton* ok = button(&window, label_tip_window::确认, "确定(&O)", 135, 215);
   QObject::connect(ok, &QPushButton::clicked, &window, &QDialog::accept);
   translateNewWindow(&window);
   name->setText(platform::toQString(document.designHeader.workName));
@@ -182,10 +183,10 @@ void openLayerAliasWindow(QWidget* parent) {
   window.resize(300, 110);
   (new QLabel(u(" 请输入:"), &window))->setGeometry(12, 8, 200, 20);
   auto* edit = new QLineEdit(&window);
-  edit->setObjectName(u("编辑框1"));
+  edit->setObjectName(u(layer_alias_window::编辑框1));
   edit->setGeometry(12, 30, 276, 24);
-  QPushButton* ok = button(&window, "修改图层名按钮1", "确定(&O)", 60, 70);
-  QPushButton* cancel = button(&window, "修改图层名取消1", "取消(&C)", 160, 70);
+  QPushButton* ok = button(&window, layer_alias_window::修改图层名按钮1, "确定(&O)", 60, 70);
+  QPushButton* cancel = button(&window, layer_alias_window::修改图层名取消1, "取消(&C)", 160, 70);
   translateNewWindow(&window);
   if (!entry.object.alias.empty() && entry.object.alias != entry.name)
     edit->setText(platform::toQString(entry.object.alias));

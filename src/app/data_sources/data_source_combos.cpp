@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/frame/main_window.h"
+#include "app/frame/main_window_names.h"
 #include "data/ui/source_lists.h"
 #include "data/ui/wizard_flags.h"
 #include "editor/canvas_editor.h"
@@ -81,7 +82,7 @@ void refreshDataSourceTree(QTreeWidget& tree, const document::LabelDocument& doc
 }
 
 void refreshDataSourceTree(MainWindow& window) {
-  if (auto* tree = window.control<QTreeWidget>(QStringLiteral("数据源树型框")))
+  if (auto* tree = window.control<QTreeWidget>(QString::fromUtf8(main_window::数据源树型框)))
     refreshDataSourceTree(*tree, editor::canvasEditor().document());
 }
 

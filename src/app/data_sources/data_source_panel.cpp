@@ -8,14 +8,15 @@
 #include <QTreeWidget>
 
 #include "app/canvas/canvas_gestures.h"
-#include "app/frame/command_names.h"
-#include "app/frame/command_registry.h"
+#include "app/canvas/design_canvas.h"
 #include "app/data_sources/data_source_combos.h"
 #include "app/data_sources/data_source_wizard.h"
 #include "app/data_sources/held_buttons.h"
-#include "app/canvas/design_canvas.h"
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window.h"
+#include "app/frame/main_window_names.h"
 #include "app/language/translation.h"
 #include "data/ui/source_lists.h"
 #include "data/ui/wizard_flags.h"
@@ -46,7 +47,8 @@ constexpr const char* kConnectionNotes =
     "    数据源的图标只在设计时可见，并不打印到标签上。\n"
     "    数据源允许连接“文本型”、“数值型”、“日期时间型”字段，图片以文件路径连接。";
 
-constexpr const char* kPanelButtons[] = {"新建数据源按钮", "编辑数据源按钮", "删除数据源按钮"};
+constexpr const char* kPanelButtons[] = {main_window::新建数据源按钮, main_window::编辑数据源按钮,
+                                         main_window::删除数据源按钮};
 
 int valueOf(const QTreeWidgetItem* item) { return item ? item->data(0, Qt::UserRole).toInt() : 0; }
 
@@ -79,8 +81,8 @@ SourceWindowOpeners frameSourceWindowOpeners(FrameWindow& frame) {
 }
 
 DataSourcePanel::DataSourcePanel(MainWindow& window, SourceWindowOpeners openers)
-    : QObject(window.control(u("数据源树型框"))), window_(window), openers_(std::move(openers)) {
-  tree_ = window.control<QTreeWidget>(u("数据源树型框"));
+    : QObject(window.control(u(main_window::数据源树型框))), window_(window), openers_(std::move(openers)) {
+  tree_ = window.control<QTreeWidget>(u(main_window::数据源树型框));
   // A double click opens a window; it does not fold or unfold the node.
   tree_->setExpandsOnDoubleClick(false);
   connect(tree_, &QTreeWidget::currentItemChanged, this, [this] { selectSourceFromTree(); });

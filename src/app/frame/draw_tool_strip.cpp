@@ -6,11 +6,12 @@
 
 #include "app/canvas/canvas_cursors.h"
 #include "app/canvas/canvas_gestures.h"
+#include "app/canvas/design_canvas.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "app/canvas/design_canvas.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window.h"
+#include "app/frame/main_window_names.h"
 #include "app/frame/toolbar_icons.h"
 #include "editor/canvas_editor.h"
 #include "editor/panel/panel_controls.h"
@@ -27,26 +28,26 @@ using document::ObjectType;
 using render::drawTool;
 
 constexpr DrawToolButton kButtons[] = {
-    {"画图工具_指针", "选择", render::kPointerTool},
-    {"画图工具_一维条码", "一维条码", drawTool(ObjectType::Barcode)},
-    {"画图工具_二维条码", "二维条码", drawTool(ObjectType::Code2D)},
-    {"画图工具_直线", "直线", drawTool(ObjectType::Line)},
-    {"画图工具_曲线", "曲线", drawTool(ObjectType::Curve)},
-    {"画图工具_圆形", "圆形", drawTool(ObjectType::Circle)},
-    {"画图工具_矩形", "矩形", drawTool(ObjectType::Rectangle)},
-    {"画图工具_菱形", "菱形", drawTool(ObjectType::Diamond)},
-    {"画图工具_多边形", "多边形", drawTool(ObjectType::Polygon)},
-    {"画图工具_表格", "表格", drawTool(ObjectType::Table)},
-    {"画图工具_填充矩形", "填充矩形", drawTool(ObjectType::FilledRectangle)},
-    {"画图工具_段落", "段落", drawTool(ObjectType::Paragraph)},
-    {"画图工具_文字", "文字", drawTool(ObjectType::Text)},
-    {"画图工具_图片", "图片", drawTool(ObjectType::Picture)},
-    {"画图工具_数据源", "数据源", drawTool(ObjectType::DataSource)},
+    {main_window::画图工具_指针, "选择", render::kPointerTool},
+    {main_window::画图工具_一维条码, "一维条码", drawTool(ObjectType::Barcode)},
+    {main_window::画图工具_二维条码, "二维条码", drawTool(ObjectType::Code2D)},
+    {main_window::画图工具_直线, "直线", drawTool(ObjectType::Line)},
+    {main_window::画图工具_曲线, "曲线", drawTool(ObjectType::Curve)},
+    {main_window::画图工具_圆形, "圆形", drawTool(ObjectType::Circle)},
+    {main_window::画图工具_矩形, "矩形", drawTool(ObjectType::Rectangle)},
+    {main_window::画图工具_菱形, "菱形", drawTool(ObjectType::Diamond)},
+    {main_window::画图工具_多边形, "多边形", drawTool(ObjectType::Polygon)},
+    {main_window::画图工具_表格, "表格", drawTool(ObjectType::Table)},
+    {main_window::画图工具_填充矩形, "填充矩形", drawTool(ObjectType::FilledRectangle)},
+    {main_window::画图工具_段落, "段落", drawTool(ObjectType::Paragraph)},
+    {main_window::画图工具_文字, "文字", drawTool(ObjectType::Text)},
+    {main_window::画图工具_图片, "图片", drawTool(ObjectType::Picture)},
+    {main_window::画图工具_数据源, "数据源", drawTool(ObjectType::DataSource)},
 };
 
 QToolBar* strip() {
   MainWindow* w = mainWindow();
-  return w ? w->control<QToolBar>(u("画图工具条组件")) : nullptr;
+  return w ? w->control<QToolBar>(u(main_window::画图工具条组件)) : nullptr;
 }
 
 void checkButton(int index) {
@@ -115,7 +116,8 @@ void selectDrawTool(int index) {
     editor::PanelControls& c = editing.controls();
     if (tool == drawTool(ObjectType::Picture)) preparePicturePage(c);
     const document::LabelDocument& d = labelDocument();
-    if ((d.currentObject == 0 && d.selection.empty()) || !pointer) c.setText("图片路径", QString());
+    if ((d.currentObject == 0 && d.selection.empty()) || !pointer)
+      c.setText(main_window::图片路径, QString());
   }
   checkButton(index);
 }

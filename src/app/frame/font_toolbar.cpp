@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QToolBar>
 
+#include "app/frame/main_window_names.h"
 #include "editor/panel/page_tables.h"
 #include "editor/panel/panel_wiring.h"
 
@@ -24,11 +25,12 @@ const std::vector<editor::ControlEntry>& fontToolbarEntries() {
       e.caption = caption;
       return e;
     };
-    editor::ControlEntry face = entry(K::Combo, "全局字体组合框", "字体");
+    editor::ControlEntry face = entry(K::Combo, main_window::全局字体组合框, "字体");
     face.items = editor::fontFaceItems();
-    editor::ControlEntry size = entry(K::EditCombo, "全局字号组合框", "字号");
+    editor::ControlEntry size = entry(K::EditCombo, main_window::全局字号组合框, "字号");
     size.items = editor::fontSizeItems();
-    return std::vector<editor::ControlEntry>{face, size, entry(K::Toolbar, "全局字型工具条", "加粗|斜体|下划线|删除线")};
+    return std::vector<editor::ControlEntry>{
+        face, size, entry(K::Toolbar, main_window::全局字型工具条, "加粗|斜体|下划线|删除线")};
   }();
   return entries;
 }

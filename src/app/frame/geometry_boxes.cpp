@@ -7,6 +7,7 @@
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/main_window.h"
+#include "app/frame/main_window_names.h"
 #include "editor/canvas_editor.h"
 #include "editor/panel/panel_widgets.h"
 #include "editor/panel_events.h"
@@ -82,10 +83,10 @@ std::unique_ptr<QObject> connectGeometryBoxes(MainWindow& window, editor::PanelE
   // The boxes outlive the handlers: a box that loses the focus while the
   // window is taken down must not reach them.
   auto owner = std::make_unique<QObject>();
-  connectSizeBox(window, events, "属性_总宽框", true, owner.get());
-  connectSizeBox(window, events, "属性_总高框", false, owner.get());
-  connectPositionBox(window, events, "状左边框", owner.get());
-  connectPositionBox(window, events, "状顶边框", owner.get());
+  connectSizeBox(window, events, main_window::属性_总宽框, true, owner.get());
+  connectSizeBox(window, events, main_window::属性_总高框, false, owner.get());
+  connectPositionBox(window, events, main_window::状左边框, owner.get());
+  connectPositionBox(window, events, main_window::状顶边框, owner.get());
   return owner;
 }
 

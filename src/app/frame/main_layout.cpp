@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "app/frame/main_window.h"
+#include "app/frame/main_window_names.h"
+#include "app/templates/template_panel_names.h"
 #include "editor/panel/panel_widgets.h"
 
 namespace qb::app {
@@ -39,40 +41,40 @@ int shownPageHeight(QWidget* panel) {
 
 void placePanelPages(const Placer& c, int panelHeight) {
   using P = Placer;
-  QWidget* pages = c("选择夹2");
-  QWidget* container = c("容器选择夹");
+  QWidget* pages = c(main_window::选择夹2);
+  QWidget* container = c(main_window::容器选择夹);
   P::place(pages, P::L(pages), 0, P::Wd(pages), panelHeight - 64);
-  QWidget* base = c("属性_总底");
+  QWidget* base = c(main_window::属性_总底);
   P::place(base, P::L(base), 7, P::Wd(base), P::Ht(base));
   P::place(container, P::L(container), P::T(container), P::Wd(container), panelHeight - 67);
   // The three other pages hold their controls in what the tab control shows
   // of a page (its tab bar is taller here than the panel's own margin).
-  const int shown = shownPageHeight(c("总选择夹"));
-  for (const char* name : {"容器选择夹1", "容器选择夹2", "容器选择夹3"}) {
+  const int shown = shownPageHeight(c(main_window::总选择夹));
+  for (const char* name : {main_window::容器选择夹1, main_window::容器选择夹2, main_window::容器选择夹3}) {
     QWidget* w = c(name);
     P::place(w, P::L(w), P::T(w), P::Wd(w), std::min(panelHeight - P::T(w) - 7, shown - P::T(w)));
   }
-  QWidget* tree = c("数据源树型框");
-  P::place(tree, P::L(tree), P::T(tree), P::Wd(tree), P::Ht(c("容器选择夹1")) - P::T(tree) - 10);
+  QWidget* tree = c(main_window::数据源树型框);
+  P::place(tree, P::L(tree), P::T(tree), P::Wd(tree), P::Ht(c(main_window::容器选择夹1)) - P::T(tree) - 10);
   // The preview stands at the foot of what the template page shows.
-  QWidget* preview = c("模板预览分组框");
+  QWidget* preview = c(template_panel::模板预览分组框);
   P::place(preview, P::L(preview), shown - P::Ht(preview) - 6, P::Wd(preview), P::Ht(preview));
-  QWidget* templateTree = c("模板树型框");
+  QWidget* templateTree = c(template_panel::模板树型框);
   P::place(templateTree, P::L(templateTree), P::T(templateTree), P::Wd(templateTree),
            P::T(preview) - P::T(templateTree) - 7);
-  QWidget* thumbnails = c("缩略图列表框");
-  QWidget* pictures = c("容器选择夹3");
-  QWidget* import = c("打开图形文件按钮");
+  QWidget* thumbnails = c(main_window::缩略图列表框);
+  QWidget* pictures = c(main_window::容器选择夹3);
+  QWidget* import = c(main_window::打开图形文件按钮);
   // The two buttons stand below the list, inside the page.
   P::place(thumbnails, P::L(thumbnails), P::T(thumbnails), P::Wd(thumbnails),
            P::Ht(pictures) - P::T(thumbnails) - P::Ht(import) - 16);
   P::place(import, P::L(import), P::T(thumbnails) + P::Ht(thumbnails) + 6, P::Wd(import), P::Ht(import));
   // The save button stands beside the import button, below the list.
-  QWidget* save = c("保存当前选中图形按钮");
+  QWidget* save = c(main_window::保存当前选中图形按钮);
   P::place(save, P::L(save), P::T(import), P::Wd(save), P::Ht(save));
-  QWidget* shape = c("外形框t");
+  QWidget* shape = c(main_window::外形框t);
   P::place(shape, P::L(container), P::T(container) + P::Ht(container), P::Wd(shape), P::Ht(shape));
-  auto* scroll = qobject_cast<QScrollBar*>(c("页面滚动条"));
+  auto* scroll = qobject_cast<QScrollBar*>(c(main_window::页面滚动条));
   const int tallest = editor::tallestPageHeight(qobject_cast<QTabWidget*>(pages));
   if (P::Ht(pages) >= tallest) {
     scroll->setValue(0);
@@ -86,9 +88,10 @@ void placePanelPages(const Placer& c, int panelHeight) {
     scroll->setSingleStep(kPageScrollStep);
     scroll->setPageStep(std::max(kPageScrollStep, P::Ht(container) - kPageScrollStep));
   }
-  QWidget* path = c("图片路径");
+  QWidget* path = c(main_window::图片路径);
   P::place(path, P::L(path), P::T(path), P::Wd(path), panelHeight - 70 - P::T(path));
-  for (const char* name : {"属性栏显隐按钮", "属性栏显隐按钮1", "属性栏显隐按钮2", "属性栏显隐按钮3"}) {
+  for (const char* name : {main_window::属性栏显隐按钮, main_window::属性栏显隐按钮1,
+                           main_window::属性栏显隐按钮2, main_window::属性栏显隐按钮3}) {
     QWidget* b = c(name);
     P::place(b, P::L(b), (panelHeight - P::Ht(b)) / 2 - 10, P::Wd(b), P::Ht(b));
   }
@@ -96,26 +99,26 @@ void placePanelPages(const Placer& c, int panelHeight) {
 
 void placeCanvasArea(const Placer& c, int W, int H, int middleHeight) {
   using P = Placer;
-  QWidget* draw = c("画图工具条组件");
-  QWidget* verticalRuler = c("纵尺子画板");
-  QWidget* horizontalRuler = c("横尺子画板");
-  QWidget* verticalScroll = c("纵向滚动条1");
-  QWidget* horizontalScroll = c("横向滚动条1");
-  QWidget* frame = c("容器框1");
-  QWidget* canvas = c("主画板组件");
-  QWidget* panel = c("总选择夹");
+  QWidget* draw = c(main_window::画图工具条组件);
+  QWidget* verticalRuler = c(main_window::纵尺子画板);
+  QWidget* horizontalRuler = c(main_window::横尺子画板);
+  QWidget* verticalScroll = c(main_window::纵向滚动条1);
+  QWidget* horizontalScroll = c(main_window::横向滚动条1);
+  QWidget* frame = c(main_window::容器框1);
+  QWidget* canvas = c(main_window::主画板组件);
+  QWidget* panel = c(main_window::总选择夹);
   (void)H;
   P::place(canvas, P::L(draw) + P::Wd(draw) + P::Wd(verticalRuler) + 1, P::T(frame) + 24,
            W - P::Wd(panel) - P::Wd(draw) - P::Wd(verticalRuler) - P::Wd(verticalScroll) - 4,
            middleHeight - P::Ht(horizontalScroll) - P::Ht(horizontalRuler));
   P::place(horizontalRuler, P::L(canvas), P::T(canvas) - 23, P::Wd(canvas), 23);
   P::place(verticalRuler, P::L(canvas) - 23, P::T(canvas), 23, P::Ht(canvas));
-  P::place(c("尺子图片框1"), P::L(canvas) - 23, P::T(canvas) - 23, 23, 23);
+  P::place(c(main_window::尺子图片框1), P::L(canvas) - 23, P::T(canvas) - 23, 23, 23);
   P::place(verticalScroll, P::L(canvas) + P::Wd(canvas), P::T(frame) + 1, P::Wd(verticalScroll),
            P::Ht(canvas) + P::Ht(horizontalRuler));
   P::place(horizontalScroll, P::L(canvas) - P::Wd(verticalRuler), P::T(canvas) + P::Ht(canvas),
            P::Wd(canvas) + P::Wd(verticalRuler), P::Ht(horizontalScroll));
-  QWidget* corner = c("尺子图片框2");
+  QWidget* corner = c(main_window::尺子图片框2);
   P::place(corner, P::L(canvas) + P::Wd(canvas), P::T(canvas) + P::Ht(canvas), P::Wd(corner), P::Ht(corner));
 }
 
@@ -125,8 +128,8 @@ void placeCanvasArea(const Placer& c, int W, int H, int middleHeight) {
 // align toolbar. Answers the height the two take.
 int placeFontToolbar(const Placer& c, int W) {
   using P = Placer;
-  QWidget* align = c("对齐工具条组件");
-  QWidget* font = c("字体工具条组件");
+  QWidget* align = c(main_window::对齐工具条组件);
+  QWidget* font = c(main_window::字体工具条组件);
   const bool shown = P::Ht(align) != 0;
   font->setVisible(shown);
   if (!shown) return 0;
@@ -156,41 +159,41 @@ void layoutMainWindowControls(MainWindow& window) {
   const int W = window.client()->width();
   const int H = window.client()->height();
   window.setUpdatesEnabled(false);
-  QWidget* standard = c("标准工具条组件");
-  QWidget* align = c("对齐工具条组件");
-  QWidget* status = c("状态条组件");
-  QWidget* panel = c("总选择夹");
+  QWidget* standard = c(main_window::标准工具条组件);
+  QWidget* align = c(main_window::对齐工具条组件);
+  QWidget* status = c(main_window::状态条组件);
+  QWidget* panel = c(main_window::总选择夹);
   P::place(standard, 0, 0, W, P::Ht(standard));
-  QWidget* background = c("图片框标准工具条");
+  QWidget* background = c(main_window::图片框标准工具条);
   P::place(background, P::L(background), P::T(background), P::Wd(standard) - P::L(background),
            P::Ht(background));
   P::place(align, 0, P::T(standard) + P::Ht(standard), W, P::Ht(align));
   const int alignArea = placeFontToolbar(c, W);
   const int middle = H - P::Ht(standard) - alignArea - P::Ht(status);
-  QWidget* frame = c("容器框1");
+  QWidget* frame = c(main_window::容器框1);
   P::place(frame, 0, P::T(align) + alignArea + 1, W - P::Wd(panel) - 1, middle + 2);
   P::place(panel, W - P::Wd(panel) - 1, P::T(standard) + P::Ht(standard) + alignArea - 1, P::Wd(panel),
            middle + 2);
   placePanelPages(c, P::Ht(panel));
-  QWidget* draw = c("画图工具条组件");
+  QWidget* draw = c(main_window::画图工具条组件);
   P::place(draw, 2, P::T(align) + alignArea + 18, P::Wd(draw), P::Ht(panel) - 20);
-  QWidget* splitter1 = c("画图工具顶分隔条1");
+  QWidget* splitter1 = c(main_window::画图工具顶分隔条1);
   P::place(splitter1, 6, P::T(align) + alignArea + 5, P::Wd(splitter1), P::Ht(splitter1));
-  QWidget* splitter2 = c("画图工具顶分隔条2");
+  QWidget* splitter2 = c(main_window::画图工具顶分隔条2);
   P::place(splitter2, 11, P::T(align) + alignArea + 10, P::Wd(splitter2), P::Ht(splitter2));
-  QWidget* decoration = c("装饰分隔条1");
+  QWidget* decoration = c(main_window::装饰分隔条1);
   P::place(decoration, P::L(draw) + P::Wd(draw) - 2, P::T(frame), P::Wd(decoration), middle + 1);
   P::place(status, P::L(status), H - P::Ht(status), W, P::Ht(status));
   placeCanvasArea(c, W, H, middle);
-  QWidget* copyright = c("状版权框");
+  QWidget* copyright = c(main_window::状版权框);
   P::place(copyright, P::L(copyright), P::T(copyright), P::Wd(status) - P::L(copyright) - 4,
            P::Ht(copyright));
   QSize screen =
       QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
-  P::place(c("禁止编辑透明标签"), 0, 0, screen.width(), screen.height());
-  QWidget* position = c("坐标外形框");
+  P::place(c(main_window::禁止编辑透明标签), 0, 0, screen.width(), screen.height());
+  QWidget* position = c(main_window::坐标外形框);
   // What the row's controls take (its own layout may not have run yet).
-  QWidget* font = c("字体工具条组件");
+  QWidget* font = c(main_window::字体工具条组件);
   const int alignRowEnd = P::T(font) == P::T(align) ? P::L(font) + P::Wd(font) : P::L(align) + align->sizeHint().width();
   const QPoint place = positionReadoutPlace(screen.width(), window.width(), alignRowEnd, P::Wd(position));
   P::place(position, place.x(), place.y(), P::Wd(position), P::Ht(position));

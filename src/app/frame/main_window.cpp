@@ -19,26 +19,27 @@
 #include <QTreeWidget>
 #include <cmath>
 
-#include "app/frame/command_names.h"
-#include "app/help/about_help.h"
 #include "app/canvas/canvas_widget.h"
-#include "app/common/colour_picker.h"
-#include "app/frame/command_registry.h"
 #include "app/canvas/design_canvas.h"
-#include "app/label/document_views.h"
+#include "app/common/colour_picker.h"
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
 #include "app/frame/draw_tool_strip.h"
-#include "app/settings/editor_settings.h"
 #include "app/frame/font_toolbar.h"
 #include "app/frame/frame.h"
+#include "app/frame/main_window_names.h"
 #include "app/frame/menu_commands.h"
 #include "app/frame/object_list_combo.h"
-#include "app/panel/property_panel.h"
 #include "app/frame/shut_down.h"
 #include "app/frame/status_palette.h"
-#include "app/templates/template_panel.h"
 #include "app/frame/toolbar_icons.h"
+#include "app/help/about_help.h"
+#include "app/label/document_views.h"
 #include "app/language/translation.h"
 #include "app/language/ui_language.h"
+#include "app/panel/property_panel.h"
+#include "app/settings/editor_settings.h"
+#include "app/templates/template_panel.h"
 #include "document/label_document.h"
 #include "editor/panel/panel_widgets.h"
 #include "platform/text.h"
@@ -90,7 +91,7 @@ MainWindow::MainWindow(QWidget* parent, Contents contents)
   setObjectName(u("Quilbar 通用条码标签设计系统"));
   setWindowTitle(u("Quilbar 通用条码标签设计系统"));
   client_ = new QWidget(this);
-  client_->setObjectName(u("主窗口客户区"));
+  client_->setObjectName(u(main_window::主窗口客户区));
   client_->installEventFilter(this);
   setCentralWidget(client_);
   ensureIconTheme();
@@ -145,16 +146,16 @@ QAction* MainWindow::menuAction(const QString& caption) const {
 }
 
 void MainWindow::buildControls() {
-  auto* standard = named<QToolBar>("标准工具条组件", client_);
+  auto* standard = named<QToolBar>(main_window::标准工具条组件, client_);
   standard->setFixedHeight(30);
   standard->setMovable(false);
   standard->setToolButtonStyle(Qt::ToolButtonIconOnly);
   standard->setIconSize(QSize(22, 22));
-  auto* background = named<QLabel>("图片框标准工具条", standard);
+  auto* background = named<QLabel>(main_window::图片框标准工具条, standard);
   background->setGeometry(600, 0, 100, 30);
   background->lower();
   buildStandardToolbar(standard);
-  auto* zoom = named<QComboBox>("缩放组合框", standard);
+  auto* zoom = named<QComboBox>(main_window::缩放组合框, standard);
   for (int i = 0; i < 11; ++i)
     zoom->addItem(u(kZoomEntries[i]),
                   i < 7 ? QVariant(QString(kZoomEntries[i]).chopped(1).toInt()) : QVariant());
@@ -162,18 +163,18 @@ void MainWindow::buildControls() {
   // "100%", as the status bar's zoom cell starts.
   zoom->setCurrentIndex(2);
   standard->addWidget(zoom);
-  auto* position = frame("坐标外形框", client_);
+  auto* position = frame(main_window::坐标外形框, client_);
   position->setGeometry(781, 6, 180, 22);
-  auto* left = named<QLineEdit>("状左边框", position);
+  auto* left = named<QLineEdit>(main_window::状左边框, position);
   left->setGeometry(2, 1, 86, 20);
-  auto* top = named<QLineEdit>("状顶边框", position);
+  auto* top = named<QLineEdit>(main_window::状顶边框, position);
   top->setGeometry(92, 1, 86, 20);
   // No caption stands beside these boxes: their tooltips name them, also
   // for screen readers.
   left->setToolTip(u("X坐标"));
   top->setToolTip(u("Y坐标"));
 
-  auto* align = named<QToolBar>("对齐工具条组件", client_);
+  auto* align = named<QToolBar>(main_window::对齐工具条组件, client_);
   align->setFixedHeight(kAlignRowHeight);
   align->setMovable(false);
   align->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -181,31 +182,31 @@ void MainWindow::buildControls() {
   buildAlignToolbar(align);
   buildObjectListCombo(align);
   // A bar of its own, placed by the layout after the align row or below it.
-  auto* font = named<QToolBar>("字体工具条组件", client_);
+  auto* font = named<QToolBar>(main_window::字体工具条组件, client_);
   font->setFixedHeight(kAlignRowHeight);
   font->setMovable(false);
   buildFontToolbar(font);
 
-  frame("容器框1", client_)->lower();
-  auto* drawTools = named<QToolBar>("画图工具条组件", client_);
+  frame(main_window::容器框1, client_)->lower();
+  auto* drawTools = named<QToolBar>(main_window::画图工具条组件, client_);
   drawTools->setOrientation(Qt::Vertical);
   drawTools->setMovable(false);
   drawTools->resize(30, 400);
   drawTools->installEventFilter(this);
   buildDrawToolStrip(drawTools);
-  frame("画图工具顶分隔条1", client_)->resize(20, 2);
-  frame("画图工具顶分隔条2", client_)->resize(10, 2);
-  frame("装饰分隔条1", client_)->resize(2, 100);
+  frame(main_window::画图工具顶分隔条1, client_)->resize(20, 2);
+  frame(main_window::画图工具顶分隔条2, client_)->resize(10, 2);
+  frame(main_window::装饰分隔条1, client_)->resize(2, 100);
   buildPanel();
   buildCanvasArea();
   buildStatusBar();
-  auto* block = named<QLabel>("禁止编辑透明标签", client_);
+  auto* block = named<QLabel>(main_window::禁止编辑透明标签, client_);
   block->setAttribute(Qt::WA_TransparentForMouseEvents, false);
   block->hide();
 }
 
 void MainWindow::buildPanel() {
-  auto* panel = named<QTabWidget>("总选择夹", client_);
+  auto* panel = named<QTabWidget>(main_window::总选择夹, client_);
   panel->resize(262, 600);
   auto page = [&](const char* caption, const char* container, const char* toggle) {
     auto* p = new QWidget;
@@ -219,96 +220,98 @@ void MainWindow::buildPanel() {
     connect(button, &QToolButton::clicked, this, [] { commands().run(cmd::togglePropertyPanel); });
     return c;
   };
-  QWidget* properties = page("属性栏", "容器选择夹", "属性栏显隐按钮");
-  auto* pages = named<QTabWidget>("选择夹2", properties);
+  QWidget* properties = page("属性栏", main_window::容器选择夹, main_window::属性栏显隐按钮);
+  auto* pages = named<QTabWidget>(main_window::选择夹2, properties);
   pages->setGeometry(0, 0, 226, 540);
   pages->addTab(new QWidget, QString());
   pages->addTab(new QWidget, u("标签"));
-  auto* base = frame("属性_总底", properties);
+  auto* base = frame(main_window::属性_总底, properties);
   base->setGeometry(0, 7, 226, 40);
-  auto* step = named<QLineEdit>("微调框", base);
+  auto* step = named<QLineEdit>(main_window::微调框, base);
   step->setGeometry(4, 8, 64, 22);
   // The step box as wide as "1.00 mm" needs. The size boxes have spinners:
   // ±1 mm a click; wide enough for "100.00" beside the two buttons.
-  auto* width = new editor::SpinEdit(u("属性_总宽框"), base);
+  auto* width = new editor::SpinEdit(u(main_window::属性_总宽框), base);
   width->setGeometry(70, 8, 76, 22);
-  auto* height = new editor::SpinEdit(u("属性_总高框"), base);
+  auto* height = new editor::SpinEdit(u(main_window::属性_总高框), base);
   height->setGeometry(148, 8, 76, 22);
   step->setToolTip(u("微调距离"));
   width->edit()->setToolTip(u("宽度"));
   height->edit()->setToolTip(u("高度"));
-  frame("外形框t", properties)->resize(226, 20);
-  auto* pageScroll = named<QScrollBar>("页面滚动条", properties);
+  frame(main_window::外形框t, properties)->resize(226, 20);
+  auto* pageScroll = named<QScrollBar>(main_window::页面滚动条, properties);
   pageScroll->setOrientation(Qt::Vertical);
   pageScroll->resize(14, 200);
-  auto* path = named<QLabel>("图片路径", properties);
+  auto* path = named<QLabel>(main_window::图片路径, properties);
   path->setGeometry(4, 450, 214, 20);
   path->setWordWrap(true);
   path->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  QWidget* data = page("数据库", "容器选择夹1", "属性栏显隐按钮1");
+  QWidget* data = page("数据库", main_window::容器选择夹1, main_window::属性栏显隐按钮1);
   // The trees have one unnamed column: no header above it.
-  const char* const sourceButtons[][2] = {
-      {"新建数据源按钮", "连接向导"}, {"编辑数据源按钮", "编辑"}, {"删除数据源按钮", "删除"}};
+  const char* const sourceButtons[][2] = {{main_window::新建数据源按钮, "连接向导"},
+                                          {main_window::编辑数据源按钮, "编辑"},
+                                          {main_window::删除数据源按钮, "删除"}};
   for (int i = 0; i < 3; ++i) {
     auto* button = named<QPushButton>(sourceButtons[i][0], data);
     button->setText(u(sourceButtons[i][1]));
     button->setGeometry(4 + i * 78, 8, 74, 26);
   }
-  auto* sources = named<QTreeWidget>("数据源树型框", data);
+  auto* sources = named<QTreeWidget>(main_window::数据源树型框, data);
   sources->setGeometry(4, 40, 232, 468);
   sources->setHeaderHidden(true);
   sources->setAccessibleName(u("数据源"));
-  buildTemplatePage(page("模板", "容器选择夹2", "属性栏显隐按钮2"));
-  QWidget* pictures = page("图片库", "容器选择夹3", "属性栏显隐按钮3");
-  auto* folders = named<QComboBox>("图片库目录组合框", pictures);
+  buildTemplatePage(page("模板", main_window::容器选择夹2, main_window::属性栏显隐按钮2));
+  QWidget* pictures = page("图片库", main_window::容器选择夹3, main_window::属性栏显隐按钮3);
+  auto* folders = named<QComboBox>(main_window::图片库目录组合框, pictures);
   folders->setGeometry(4, 8, 232, 24);
   folders->setAccessibleName(u("图片库目录"));
-  auto* thumbnails = named<QListWidget>("缩略图列表框", pictures);
+  auto* thumbnails = named<QListWidget>(main_window::缩略图列表框, pictures);
   thumbnails->setGeometry(4, 40, 232, 400);
   thumbnails->setAccessibleName(u("图片"));
   thumbnails->setViewMode(QListView::IconMode);
   thumbnails->setIconSize(QSize(58, 58));
-  auto* import = named<QPushButton>("打开图形文件按钮", pictures);
+  auto* import = named<QPushButton>(main_window::打开图形文件按钮, pictures);
   import->setText(u("导入图片到标签"));
   import->setGeometry(4, 446, 110, 24);
-  auto* save = named<QPushButton>("保存当前选中图形按钮", pictures);
+  auto* save = named<QPushButton>(main_window::保存当前选中图形按钮, pictures);
   save->setText(u("保存选择图形"));
   save->setGeometry(122, 446, 110, 24);
 }
 
 void MainWindow::buildCanvasArea() {
-  canvas_ = new CanvasWidget(u("主画板组件"), client_);
+  canvas_ = new CanvasWidget(u(main_window::主画板组件), client_);
   // Screen readers and desktop automation find the canvas by this name.
   canvas_->setAccessibleName(u("标签设计画板"));
   canvas_->installEventFilter(this);
-  (new CanvasWidget(u("横尺子画板"), client_))->resize(100, 23);
-  (new CanvasWidget(u("纵尺子画板"), client_))->resize(23, 100);
-  for (const char* hidden : {"临时画板组件1", "临时画板组件2", "图片临时画板组件", "段落临时画板组件",
-                             "临时尺子画板1", "临时尺子画板2"})
+  (new CanvasWidget(u(main_window::横尺子画板), client_))->resize(100, 23);
+  (new CanvasWidget(u(main_window::纵尺子画板), client_))->resize(23, 100);
+  for (const char* hidden :
+       {main_window::临时画板组件1, main_window::临时画板组件2, main_window::图片临时画板组件,
+        main_window::段落临时画板组件, main_window::临时尺子画板1, main_window::临时尺子画板2})
     (new CanvasWidget(u(hidden), client_))->hide();
-  named<QLabel>("尺子图片框1", client_);
-  named<QLabel>("尺子图片框2", client_)->resize(17, 17);
-  auto* vertical = named<QScrollBar>("纵向滚动条1", client_);
+  named<QLabel>(main_window::尺子图片框1, client_);
+  named<QLabel>(main_window::尺子图片框2, client_)->resize(17, 17);
+  auto* vertical = named<QScrollBar>(main_window::纵向滚动条1, client_);
   vertical->setOrientation(Qt::Vertical);
   vertical->resize(17, 100);
-  auto* horizontal = named<QScrollBar>("横向滚动条1", client_);
+  auto* horizontal = named<QScrollBar>(main_window::横向滚动条1, client_);
   horizontal->setOrientation(Qt::Horizontal);
   horizontal->resize(100, 17);
-  for (const char* mark : {"光标上", "光标左"}) {
+  for (const char* mark : {main_window::光标上, main_window::光标左}) {
     auto* m = named<QFrame>(mark, client_);
     m->resize(1, 23);
     m->setAutoFillBackground(true);
     m->hide();
   }
-  control("光标左")->resize(23, 1);
-  auto* editor = named<QTextEdit>("文字编辑框", canvas_);
+  control(main_window::光标左)->resize(23, 1);
+  auto* editor = named<QTextEdit>(main_window::文字编辑框, canvas_);
   editor->setAccessibleName(u("段落文字"));
   editor->hide();
 }
 
 void MainWindow::buildStatusBar() {
-  auto* bar = frame("状态条组件", client_);
+  auto* bar = frame(main_window::状态条组件, client_);
   bar->resize(800, 24);
   int x = 2;
   auto cell = [&](const char* name, int width) {
@@ -319,10 +322,10 @@ void MainWindow::buildStatusBar() {
     x += width + 2;
     return c;
   };
-  cell("状缩放框", 60)->setText(u("100%"));
-  cell("状打印机框", 260);
+  cell(main_window::状缩放框, 60)->setText(u("100%"));
+  cell(main_window::状打印机框, 260);
   x = buildStatusPalette(bar, x);
-  cell("状版权框", 300)->setText(u("Quilbar 9.0"));
+  cell(main_window::状版权框, 300)->setText(u("Quilbar 9.0"));
 }
 
 float MainWindow::zoomFactor() const { return editorSettings().zoomFactor; }
@@ -331,8 +334,8 @@ void MainWindow::updateZoomStatus(float zoom) {
   buildInterior();
   shownZoom_ = zoom;
   QString text = QString::number(std::lround(double(zoom) * 100)) + "%";
-  if (auto* combo = control<QComboBox>(u("缩放组合框"))) combo->setEditText(text);
-  if (auto* cell = control<QLabel>(u("状缩放框"))) cell->setText(text);
+  if (auto* combo = control<QComboBox>(u(main_window::缩放组合框))) combo->setEditText(text);
+  if (auto* cell = control<QLabel>(u(main_window::状缩放框))) cell->setText(text);
 }
 
 void MainWindow::followZoomChange() {
@@ -342,7 +345,7 @@ void MainWindow::followZoomChange() {
 
 void MainWindow::updatePrinterStatus(const QString& printerName) {
   buildInterior();
-  if (auto* cell = control<QLabel>(u("状打印机框")))
+  if (auto* cell = control<QLabel>(u(main_window::状打印机框)))
     cell->setText(printerName.isEmpty() ? translateText(u("未安装打印机")) : printerName);
 }
 
@@ -364,7 +367,7 @@ void MainWindow::setBarCheck(const char* caption, bool shown) {
 
 void MainWindow::toggleDrawToolbar() {
   buildInterior();
-  QWidget* bar = control(u("画图工具条组件"));
+  QWidget* bar = control(u(main_window::画图工具条组件));
   bool shown = drawToolbarWidth_ == 0;
   if (shown) {
     drawToolbarWidth_ = bar->width();
@@ -373,8 +376,8 @@ void MainWindow::toggleDrawToolbar() {
     bar->resize(drawToolbarWidth_, bar->height());
     drawToolbarWidth_ = 0;
   }
-  control(u("画图工具顶分隔条1"))->setVisible(!shown);
-  control(u("画图工具顶分隔条2"))->setVisible(!shown);
+  control(u(main_window::画图工具顶分隔条1))->setVisible(!shown);
+  control(u(main_window::画图工具顶分隔条2))->setVisible(!shown);
   relayoutMainWindow();
   setBarCheck("画图工具条", !shown);
   hideCursorMarks();
@@ -382,7 +385,7 @@ void MainWindow::toggleDrawToolbar() {
 
 void MainWindow::toggleAlignToolbar() {
   buildInterior();
-  auto* bar = control<QToolBar>(u("对齐工具条组件"));
+  auto* bar = control<QToolBar>(u(main_window::对齐工具条组件));
   bool shown = alignToolbarHeight_ == 0;
   if (shown) {
     alignToolbarHeight_ = bar->height();
@@ -398,7 +401,7 @@ void MainWindow::toggleAlignToolbar() {
 
 void MainWindow::toggleStatusBar() {
   buildInterior();
-  QWidget* bar = control(u("状态条组件"));
+  QWidget* bar = control(u(main_window::状态条组件));
   bool shown = statusBarHeight_ == 0;
   if (shown) {
     statusBarHeight_ = bar->height();
@@ -415,17 +418,18 @@ void MainWindow::toggleStatusBar() {
 
 void MainWindow::togglePropertyPanel() {
   buildInterior();
-  QWidget* panel = control(u("总选择夹"));
+  QWidget* panel = control(u(main_window::总选择夹));
   bool shown = panelWidth_ == 0;
   if (shown) {
     panelWidth_ = panel->width();
-    panel->resize(control(u("属性栏显隐按钮"))->width() + 1, panel->height());
+    panel->resize(control(u(main_window::属性栏显隐按钮))->width() + 1, panel->height());
   } else {
     panel->resize(panelWidth_, panel->height());
     panelWidth_ = 0;
   }
   panel->setProperty("collapsed", shown);
-  for (const char* name : {"属性栏显隐按钮", "属性栏显隐按钮1", "属性栏显隐按钮2", "属性栏显隐按钮3"})
+  for (const char* name : {main_window::属性栏显隐按钮, main_window::属性栏显隐按钮1,
+                           main_window::属性栏显隐按钮2, main_window::属性栏显隐按钮3})
     if (auto* b = control<QToolButton>(u(name))) b->setArrowType(shown ? Qt::LeftArrow : Qt::RightArrow);
   relayoutMainWindow();
   commands().run(cmd::moveRulerCursorMarks);
@@ -447,17 +451,18 @@ void MainWindow::relayoutMainWindow() {
 void MainWindow::hideCursorMarks() {
   buildInterior();
   cursorMarksShown_ = false;
-  control(u("光标上"))->hide();
-  control(u("光标左"))->hide();
+  control(u(main_window::光标上))->hide();
+  control(u(main_window::光标左))->hide();
 }
 
 void MainWindow::lockDesigner() {
   buildInterior();
   hideCursorMarks();
   for (const char* name :
-       {"主画板组件", "横尺子画板", "纵尺子画板", "选择夹2", "属性_总底", "状左边框", "状顶边框"})
+       {main_window::主画板组件, main_window::横尺子画板, main_window::纵尺子画板, main_window::选择夹2,
+        main_window::属性_总底, main_window::状左边框, main_window::状顶边框})
     control(u(name))->setEnabled(false);
-  control<QTabWidget>(u("选择夹2"))->setCurrentIndex(0);
+  control<QTabWidget>(u(main_window::选择夹2))->setCurrentIndex(0);
   for (const char* caption : kLockedEntries)
     if (QAction* a = menuAction(u(caption))) a->setVisible(false);
   for (const char* caption : kLockedMenus)
@@ -467,9 +472,10 @@ void MainWindow::lockDesigner() {
 void MainWindow::unlockDesigner() {
   buildInterior();
   for (const char* name :
-       {"主画板组件", "横尺子画板", "纵尺子画板", "选择夹2", "属性_总底", "状左边框", "状顶边框"})
+       {main_window::主画板组件, main_window::横尺子画板, main_window::纵尺子画板, main_window::选择夹2,
+        main_window::属性_总底, main_window::状左边框, main_window::状顶边框})
     control(u(name))->setEnabled(true);
-  control<QTabWidget>(u("选择夹2"))->setCurrentIndex(labelDocument().documentOpen ? 1 : 0);
+  control<QTabWidget>(u(main_window::选择夹2))->setCurrentIndex(labelDocument().documentOpen ? 1 : 0);
   for (const char* caption : kLockedEntries)
     if (QAction* a = menuAction(u(caption))) a->setVisible(true);
   showCalculatorEntry();
@@ -484,7 +490,7 @@ bool MainWindow::canvasEnabled() const {
 
 bool MainWindow::inPlaceEditorVisible() const {
   const_cast<MainWindow*>(this)->buildInterior();
-  return control(u("文字编辑框"))->isVisible();
+  return control(u(main_window::文字编辑框))->isVisible();
 }
 
 void MainWindow::focusCanvas() {
@@ -501,7 +507,7 @@ void MainWindow::showDocumentCaption() {
 
 void MainWindow::setRulerCursorColour(std::uint32_t rgb) {
   buildInterior();
-  for (const char* mark : {"光标上", "光标左"}) {
+  for (const char* mark : {main_window::光标上, main_window::光标左}) {
     QWidget* m = control(u(mark));
     QPalette palette = m->palette();
     palette.setColor(QPalette::Window, toQColor(rgb));
@@ -520,12 +526,12 @@ void MainWindow::setLoginEntryEnabled(bool enabled) {
 QComboBox* MainWindow::objectListCombo() { return app::objectListCombo(*this); }
 
 void MainWindow::clearPositionReadouts() {
-  for (const char* box : {"状左边框", "状顶边框"})
+  for (const char* box : {main_window::状左边框, main_window::状顶边框})
     if (auto* edit = control<QLineEdit>(u(box))) edit->setText(u("0.00 mm"));
 }
 
 void MainWindow::coverDesign(bool covered) {
-  auto* block = control<QLabel>(QStringLiteral("禁止编辑透明标签"));
+  auto* block = control<QLabel>(u(main_window::禁止编辑透明标签));
   if (block == nullptr) return;
   if (covered) {
     block->setText(QString());
@@ -540,8 +546,9 @@ void MainWindow::applyViewColours() {
   buildInterior();
   const EditorSettings& s = editorSettings();
   canvas_->setBackground(s.canvasBackground);
-  if (auto* work = control<CanvasWidget>(u("临时画板组件1"))) work->setBackground(s.canvasBackground);
-  for (const char* ruler : {"横尺子画板", "纵尺子画板"})
+  if (auto* work = control<CanvasWidget>(u(main_window::临时画板组件1)))
+    work->setBackground(s.canvasBackground);
+  for (const char* ruler : {main_window::横尺子画板, main_window::纵尺子画板})
     if (auto* r = control<CanvasWidget>(u(ruler))) r->setBackground(s.rulerColour);
   setRulerCursorColour(s.rulerCursorColour);
 }
@@ -566,7 +573,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) { QMainWindow::resizeEvent(eve
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == client_ && event->type() == QEvent::Resize) relayoutMainWindow();
   if (watched == canvas_ && event->type() == QEvent::FocusOut) hideCursorMarks();
-  if (watched == control(u("画图工具条组件")) && event->type() == QEvent::MouseButtonDblClick) {
+  if (watched == control(u(main_window::画图工具条组件)) && event->type() == QEvent::MouseButtonDblClick) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     int y = int(mouse->position().y());
     if (canvasEnabled() && y >= 3 && y <= 26) commands().run(cmd::selectAllCommand);

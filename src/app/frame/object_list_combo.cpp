@@ -4,11 +4,12 @@
 #include <QToolBar>
 
 #include "app/canvas/canvas_gestures.h"
+#include "app/canvas/design_canvas.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "app/canvas/design_canvas.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window.h"
+#include "app/frame/main_window_names.h"
 #include "document/object_names.h"
 #include "editor/canvas_editor.h"
 #include "editor/click_selection.h"
@@ -29,7 +30,7 @@ constexpr int kLabelPage = 1;
 
 QComboBox* buildObjectListCombo(QToolBar* toolbar) {
   auto* combo = new QComboBox(toolbar);
-  combo->setObjectName(u("图层组合框"));
+  combo->setObjectName(u(main_window::图层组合框));
   combo->setAccessibleName(u("图层"));
   combo->setToolTip(u("图层"));
   combo->setMinimumWidth(160);
@@ -41,7 +42,9 @@ QComboBox* buildObjectListCombo(QToolBar* toolbar) {
   return combo;
 }
 
-QComboBox* objectListCombo(MainWindow& window) { return window.control<QComboBox>(u("图层组合框")); }
+QComboBox* objectListCombo(MainWindow& window) {
+  return window.control<QComboBox>(u(main_window::图层组合框));
+}
 
 void selectObjectComboLine(MainWindow& window, const std::string& gbkText) {
   QComboBox* combo = objectListCombo(window);

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/frame/frame.h"
+#include "app/frame/start_window_names.h"
 #include "app/language/translation.h"
 #include "platform/ini.h"
 
@@ -27,10 +28,10 @@ StartWindow::StartWindow(std::function<void()> loadMainWindow, QWidget* parent)
   title->setFont(font);
   layout->addWidget(title);
   auto* version = new QLabel(versionText());
-  version->setObjectName(u("版本标签"));
+  version->setObjectName(u(start_window::版本标签));
   layout->addWidget(version);
   auto* maker = new QLabel(translateText(u("Quilbar 开发团队 版权所有")));
-  maker->setObjectName(u("著作权标签"));
+  maker->setObjectName(u(start_window::著作权标签));
   layout->addWidget(maker);
   QString contact = u("主页: https://quilbar.example\r\n邮件: support@quilbar.example");
   if (uiLanguage() == 1 || uiLanguage() == 2) {
@@ -39,7 +40,7 @@ StartWindow::StartWindow(std::function<void()> loadMainWindow, QWidget* parent)
               " support@quilbar.example";
   }
   auto* copyright = new QLabel(contact);
-  copyright->setObjectName(u("版权文字"));
+  copyright->setObjectName(u(start_window::版权文字));
   layout->addWidget(copyright);
   timer_.setObjectName(u("时钟1"));
   connect(&timer_, &QTimer::timeout, this, &StartWindow::load);

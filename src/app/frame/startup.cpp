@@ -15,24 +15,25 @@
 #include <iostream>
 
 #include "app/canvas/canvas_widget.h"
+#include "app/common/small_dialogs.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/driver_hooks.h"
-#include "app/settings/editor_settings.h"
-#include "app/label/file_commands.h"
 #include "app/frame/frame.h"
-#include "app/settings/login.h"
 #include "app/frame/main_window.h"
+#include "app/frame/main_window_names.h"
 #include "app/frame/menu_commands.h"
-#include "app/label/new_label_commands.h"
-#include "app/panel/picture_library_panel.h"
-#include "app/print_windows/print_service.h"
 #include "app/frame/services.h"
 #include "app/frame/shut_down.h"
-#include "app/common/small_dialogs.h"
 #include "app/frame/start_window.h"
+#include "app/label/file_commands.h"
+#include "app/label/new_label_commands.h"
 #include "app/language/translation.h"
 #include "app/language/ui_language.h"
+#include "app/panel/picture_library_panel.h"
+#include "app/print_windows/print_service.h"
+#include "app/settings/editor_settings.h"
+#include "app/settings/login.h"
 #include "barcode/aztec/aztec_code.h"
 #include "barcode/linear/pipeline.h"
 #include "barcode_ui/barcode_type_selection.h"
@@ -65,7 +66,7 @@ void initEditorState(MainWindow& window) {
   document.currentObject = 0;
   document.documentOpen = 0;
   readEditingSettings(editorSettings());
-  if (auto* step = window.control<QLineEdit>(u("微调框")))
+  if (auto* step = window.control<QLineEdit>(u(main_window::微调框)))
     step->setText(nudgeStepText(editorSettings().nudgeStep));
   // The design resolution new labels and labels without one take.
   print::refreshPrinterNominalDpi();
@@ -141,10 +142,10 @@ void applyMainWindowLanguage(MainWindow& window) {
 void loadViewSettings(MainWindow& window) {
   // The property pages are switched by the panel itself, never by the user:
   // their tabs are not shown.
-  if (auto* pages = window.control<QTabWidget>(u("选择夹2")))
+  if (auto* pages = window.control<QTabWidget>(u(main_window::选择夹2)))
     if (auto* tabs = pages->findChild<QTabBar*>()) tabs->hide();
   window.setWindowTitle(translateText(u("Quilbar 通用条码标签设计系统")));
-  if (auto* zoom = window.control<QComboBox>(u("缩放组合框"))) zoom->setCurrentIndex(2);
+  if (auto* zoom = window.control<QComboBox>(u(main_window::缩放组合框))) zoom->setCurrentIndex(2);
   readViewSettings(editorSettings());
   labelDocument().zoomFactor = editorSettings().zoomFactor;
   window.updateZoomStatus(editorSettings().zoomFactor);

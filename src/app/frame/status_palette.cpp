@@ -7,9 +7,10 @@
 
 #include "app/frame/frame.h"
 #include "app/frame/main_window.h"
-#include "app/panel/property_panel.h"
+#include "app/frame/main_window_names.h"
 #include "app/frame/services.h"
 #include "app/language/translation.h"
+#include "app/panel/property_panel.h"
 #include "document/colours.h"
 #include "editor/colour_dialog.h"
 #include "editor/editor_views.h"
@@ -45,9 +46,9 @@ void PictureCanvas::paintEvent(QPaintEvent*) {
 
 int buildStatusPalette(QWidget* statusBar, int x) {
   auto* frame = new QFrame(statusBar);
-  frame->setObjectName(u("颜色画板1"));
+  frame->setObjectName(u(main_window::颜色画板1));
   frame->setFrameShape(QFrame::Box);
-  auto* strip = new PictureCanvas(u("颜色画板2"), statusBar);
+  auto* strip = new PictureCanvas(u(main_window::颜色画板2), statusBar);
   strip->setAccessibleName(u("颜色画板"));
   strip->setGeometry(x + 2, 5, editor::kSwatchCount * editor::kSwatchStep, editor::kSwatchSize);
   strip->setMouseTracking(true);
@@ -56,25 +57,25 @@ int buildStatusPalette(QWidget* statusBar, int x) {
   strip->raise();
   x = frame->x() + frame->width() + 4;
   auto* wells = new QFrame(statusBar);
-  wells->setObjectName(u("颜色外形框"));
+  wells->setObjectName(u(main_window::颜色外形框));
   wells->setFrameShape(QFrame::StyledPanel);
   wells->setGeometry(x, 2, 2 * kWellWidth + 8, 20);
   int left = 3;
-  for (const char* name : {"颜色画板3", "颜色画板4"}) {
+  for (const char* name : {main_window::颜色画板3, main_window::颜色画板4}) {
     auto* well = new PictureCanvas(u(name), wells);
     well->setGeometry(left, 3, kWellWidth, kWellHeight);
     left += kWellWidth + 2;
   }
-  wells->findChild<QWidget*>(u("颜色画板3"))->setAccessibleName(u("第一颜色"));
-  wells->findChild<QWidget*>(u("颜色画板4"))->setAccessibleName(u("第二颜色"));
+  wells->findChild<QWidget*>(u(main_window::颜色画板3))->setAccessibleName(u("第一颜色"));
+  wells->findChild<QWidget*>(u(main_window::颜色画板4))->setAccessibleName(u("第二颜色"));
   return wells->x() + wells->width() + 2;
 }
 
 StatusPalette::StatusPalette(MainWindow& window)
     : window_(window), random_(unsigned(std::chrono::system_clock::now().time_since_epoch().count())) {
-  strip_ = window.control<PictureCanvas>(u("颜色画板2"));
-  wells_[0] = window.control<PictureCanvas>(u("颜色画板3"));
-  wells_[1] = window.control<PictureCanvas>(u("颜色画板4"));
+  strip_ = window.control<PictureCanvas>(u(main_window::颜色画板2));
+  wells_[0] = window.control<PictureCanvas>(u(main_window::颜色画板3));
+  wells_[1] = window.control<PictureCanvas>(u(main_window::颜色画板4));
   drawColourPalette();
   strip_->installEventFilter(this);
   for (PictureCanvas* well : wells_) well->installEventFilter(this);

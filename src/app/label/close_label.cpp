@@ -5,13 +5,14 @@
 #include <QTabWidget>
 
 #include "app/canvas/design_canvas.h"
-#include "app/label/document_views.h"
-#include "app/frame/draw_tool_strip.h"
 #include "app/editing/editor_commands.h"
+#include "app/frame/draw_tool_strip.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window.h"
+#include "app/frame/main_window_names.h"
 #include "app/frame/object_list_combo.h"
 #include "app/frame/shut_down.h"
+#include "app/label/document_views.h"
 #include "app/language/translation.h"
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"
@@ -62,17 +63,17 @@ void showNoLabel(MainWindow& window) {
   views.refillDataSourceCombos();
   views.redrawCanvas();
   resetCanvasView(window);
-  if (auto* pages = window.control<QTabWidget>(u("选择夹2"))) pages->setCurrentIndex(0);
+  if (auto* pages = window.control<QTabWidget>(u(main_window::选择夹2))) pages->setCurrentIndex(0);
   {
     SuppressControlEvents quiet;
-    for (const char* readout : {"状左边框", "状顶边框"})
+    for (const char* readout : {main_window::状左边框, main_window::状顶边框})
       if (auto* box = window.control<QLineEdit>(u(readout))) box->setText(u("0.00 mm"));
   }
   render::CanvasView& view = window.designCanvas().view();
   view.setScrollOffsetFromPixels(0.0f, true, 0.0f, true);
   view.drawRulers();
   showPlaceholderInObjectCombo(window);
-  if (QWidget* size = window.control(u("属性_总底"))) size->hide();
+  if (QWidget* size = window.control(u(main_window::属性_总底))) size->hide();
   // The clipboard goes with the label only while the settings ask for it.
   if (editorHooks().clearClipboard) editorHooks().clearClipboard();
   views.showRedoDisabled();

@@ -5,17 +5,18 @@
 #include <QTabWidget>
 #include <QToolBar>
 
-#include "app/frame/command_names.h"
-#include "app/frame/command_registry.h"
 #include "app/canvas/canvas_gestures.h"
 #include "app/canvas/design_canvas.h"
-#include "app/label/label_history.h"
-#include "app/frame/main_window.h"
-#include "app/frame/object_list_combo.h"
-#include "app/panel/property_panel.h"
 #include "app/common/small_dialogs.h"
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
+#include "app/frame/main_window.h"
+#include "app/frame/main_window_names.h"
+#include "app/frame/object_list_combo.h"
 #include "app/frame/toolbar_icons.h"
+#include "app/label/label_history.h"
 #include "app/language/translation.h"
+#include "app/panel/property_panel.h"
 #include "data/ui/source_lists.h"
 #include "editor/canvas_editor.h"
 #include "editor/panel/panel_fill.h"
@@ -28,7 +29,7 @@ namespace {
 const char* const kEnabledLookProperty = "qbEnabledLook";
 
 QAction* toolbarAction(const MainWindow& window, const char* buttonName) {
-  auto* toolbar = window.control<QToolBar>(QString::fromUtf8("标准工具条组件"));
+  auto* toolbar = window.control<QToolBar>(QString::fromUtf8(main_window::标准工具条组件));
   if (!toolbar) return nullptr;
   return toolbar->findChild<QAction*>(QString::fromUtf8(buttonName));
 }
@@ -49,7 +50,8 @@ void DocumentViews::redrawCanvas() { window_.designCanvas().redrawCanvas(); }
 
 void DocumentViews::selectLabelPageItem() {
   // Page 1 of the property pages is the label-page group.
-  if (auto* pages = window_.control<QTabWidget>(QString::fromUtf8("选择夹2"))) pages->setCurrentIndex(1);
+  if (auto* pages = window_.control<QTabWidget>(QString::fromUtf8(main_window::选择夹2)))
+    pages->setCurrentIndex(1);
   // A label just read gets its lines; the label page's line is chosen.
   fillObjectComboLines(window_);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/frame/frame.h"
+#include "app/frame/main_window_names.h"
 #include "file/load_refresh.h"
 #include "file/undo_view.h"
 
@@ -36,14 +37,14 @@ class DocumentViews : public file::LoadRefreshTargets, public file::UndoView {
   void enterSelectingMode() override;
 
   // UndoView
-  void showUndoEnabled() override { showButtonPicture("工具条_撤消", true); }
-  void showUndoDisabled() override { showButtonPicture("工具条_撤消", false); }
-  void showRedoEnabled() override { showButtonPicture("工具条_重做", true); }
-  void showRedoDisabled() override { showButtonPicture("工具条_重做", false); }
+  void showUndoEnabled() override { showButtonPicture(main_window::工具条_撤消, true); }
+  void showUndoDisabled() override { showButtonPicture(main_window::工具条_撤消, false); }
+  void showRedoEnabled() override { showButtonPicture(main_window::工具条_重做, true); }
+  void showRedoDisabled() override { showButtonPicture(main_window::工具条_重做, false); }
   void refreshAfterRestore() override;
   // 工具条_粘贴: the enabled look after a cut or copy, the disabled look
   // once the clipboard is emptied.
-  void showPasteButtonLook(bool enabledLook) { showButtonPicture("工具条_粘贴", enabledLook); }
+  void showPasteButtonLook(bool enabledLook) { showButtonPicture(main_window::工具条_粘贴, enabledLook); }
   void clearObjectCombo() override;
   void addObjectComboItem(const std::string& text) override;
   void insertObjectComboItemFirst(const std::string& text) override;

@@ -13,6 +13,7 @@
 
 #include "app/frame/frame.h"
 #include "app/frame/main_window.h"
+#include "app/frame/main_window_names.h"
 #include "app/language/translation.h"
 #include "editor/canvas_editor.h"
 #include "editor/panel/panel_names.h"
@@ -45,12 +46,10 @@ struct TrimmedCombo {
   const char* name;
   int items;
 };
-const TrimmedCombo kTrimmedCombos[] = {{editor::panel::段落字号组合框, 15},
-                                       {editor::panel::条码字号组合框, 15},
-                                       {editor::panel::高级文字字号组合框, 15},
-                                       {editor::panel::二维码字号组合框, 15},
-                                       {"全局字号组合框", 15},
-                                       {editor::panel::条码类型组合框, 3}};
+const TrimmedCombo kTrimmedCombos[] = {
+    {editor::panel::段落字号组合框, 15},     {editor::panel::条码字号组合框, 15},
+    {editor::panel::高级文字字号组合框, 15}, {editor::panel::二维码字号组合框, 15},
+    {main_window::全局字号组合框, 15},       {editor::panel::条码类型组合框, 3}};
 
 const char* const kRemovedItems = "qbRemovedItems";
 

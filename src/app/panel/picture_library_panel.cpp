@@ -6,12 +6,13 @@
 #include <QListWidget>
 #include <QPainter>
 
-#include "app/label/document_views.h"
-#include "app/frame/frame.h"
-#include "app/label/label_history.h"
-#include "app/frame/main_window.h"
-#include "app/frame/services.h"
 #include "app/common/small_dialogs.h"
+#include "app/frame/frame.h"
+#include "app/frame/main_window.h"
+#include "app/frame/main_window_names.h"
+#include "app/frame/services.h"
+#include "app/label/document_views.h"
+#include "app/label/label_history.h"
 #include "app/language/translation.h"
 #include "document/colours.h"
 #include "document/object_names.h"
@@ -33,7 +34,7 @@ QString pictureLibraryFolder() {
 }
 
 void fillPictureLibraryFolders(MainWindow& window) {
-  auto* combo = window.control<QComboBox>(u("图片库目录组合框"));
+  auto* combo = window.control<QComboBox>(u(main_window::图片库目录组合框));
   if (!combo) return;
   combo->clear();
   QDir library(pictureLibraryFolder());
@@ -48,10 +49,10 @@ void fillPictureLibraryFolders(MainWindow& window) {
 }
 
 void onPictureFolderSelected(MainWindow& window) {
-  auto* combo = window.control<QComboBox>(u("图片库目录组合框"));
+  auto* combo = window.control<QComboBox>(u(main_window::图片库目录组合框));
   if (!combo || combo->currentIndex() < 0) return;
   fillThumbnailList(pictureLibraryFolder() + "/" + combo->currentText(),
-                    window.control<QListWidget>(u("缩略图列表框")));
+                    window.control<QListWidget>(u(main_window::缩略图列表框)));
 }
 
 QImage thumbnailOf(const std::string& pictureBytes) {
@@ -81,8 +82,8 @@ void fillThumbnailList(const QString& folder, QListWidget* list) {
 }
 
 void insertLibraryPicture(MainWindow& window) {
-  auto* list = window.control<QListWidget>(u("缩略图列表框"));
-  auto* folders = window.control<QComboBox>(u("图片库目录组合框"));
+  auto* list = window.control<QListWidget>(u(main_window::缩略图列表框));
+  auto* folders = window.control<QComboBox>(u(main_window::图片库目录组合框));
   document::LabelDocument& doc = labelDocument();
   if (!list || !list->currentItem() || !window.canvasEnabled() || doc.documentOpen == 0) return;
   const QString folder = folders && folders->currentIndex() >= 0 ? folders->currentText() : QString();

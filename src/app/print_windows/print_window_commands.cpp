@@ -11,6 +11,7 @@
 #include "app/frame/driver_hooks.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
+#include "app/frame/main_window_names.h"
 #include "app/frame/services.h"
 #include "app/help/about_help.h"
 #include "app/label/document_views.h"
@@ -91,8 +92,8 @@ ImpositionHooks frameImpositionHooks(editor::CanvasEditor& editor) {
   };
   hooks.showPosition = [&editor](const QString& left, const QString& top) {
     if (!editor.attached()) return;
-    editor.controls().setText("状左边框", left);
-    editor.controls().setText("状顶边框", top);
+    editor.controls().setText(main_window::状左边框, left);
+    editor.controls().setText(main_window::状顶边框, top);
   };
   if (editor.attached()) {
     hooks.originX = editor.views().originX();

@@ -16,6 +16,7 @@
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window.h"
+#include "app/frame/main_window_names.h"
 #include "app/label/file_commands.h"
 #include "app/language/translation.h"
 #include "app/templates/template_panel_names.h"
@@ -76,7 +77,7 @@ void showTemplatePopupMenu(MainWindow& window, const QPoint& at) {
 
 bool isTemplatePage(QTabWidget* panel, int index) {
   QWidget* page = panel->widget(index);
-  return page && page->findChild<QWidget*>(u("容器选择夹2"));
+  return page && page->findChild<QWidget*>(u(main_window::容器选择夹2));
 }
 
 }  // namespace
@@ -118,7 +119,7 @@ void connectTemplatePanel(MainWindow& window) {
                    [] { commands().run(cmd::openTemplate); });
   QObject::connect(window.control<QPushButton>(u(names::保存当前标签为模板按钮)), &QPushButton::clicked, tree,
                    [] { commands().run(cmd::saveAsTemplate); });
-  auto* panel = window.control<QTabWidget>(u("总选择夹"));
+  auto* panel = window.control<QTabWidget>(u(main_window::总选择夹));
   QObject::connect(panel, &QTabWidget::currentChanged, tree, [&window, panel](int index) {
     if (isTemplatePage(panel, index) && !templateOpening()) fillTemplateTree(window);
   });

@@ -5,6 +5,7 @@
 #include "editor/content/content_support.h"
 #include "editor/editor_views.h"
 #include "editor/in_place_editor.h"
+#include "editor/main_window_names.h"
 #include "editor/object_property_editor.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_fill.h"
@@ -222,7 +223,7 @@ void PictureContentEvents::sourceRadio() {
   if (editor_.document().currentObject == 0) return;
   ensureSourceChoices(editor_, kPictureSources);
   PanelControls& c = editor_.controls();
-  c.setText("图片路径", QString());
+  c.setText(main_window::图片路径, QString());
   c.setEnabled(kPictureSources, true);
   c.setEnabled(kPictureFields, true);
   c.setEnabled(panel::数据源向导按钮_图片, true);

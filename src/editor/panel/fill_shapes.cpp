@@ -2,6 +2,7 @@
 // the line's arrows, the rectangle's corners, the gradient and the picture.
 #include "document/colours.h"
 #include "editor/canvas_editor.h"
+#include "editor/main_window_names.h"
 #include "editor/panel/page_tables.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_fill.h"
@@ -126,11 +127,11 @@ void fillLabelPageColours(PanelControls& c, const document::LabelPage& page) {
 
 void showLabelPageInPanel(PanelControls& c, const document::LabelPage& page) {
   platform::SuppressControlEvents suppressed;
-  c.setVisible("属性_总底", true);
-  c.setEnabled("属性_总宽框", true);
-  c.setEnabled("属性_总高框", true);
-  c.setText("属性_总宽框", fixedText(page.width, 2));
-  c.setText("属性_总高框", fixedText(page.height, 2));
+  c.setVisible(main_window::属性_总底, true);
+  c.setEnabled(main_window::属性_总宽框, true);
+  c.setEnabled(main_window::属性_总高框, true);
+  c.setText(main_window::属性_总宽框, fixedText(page.width, 2));
+  c.setText(main_window::属性_总高框, fixedText(page.height, 2));
   fillLabelPageColours(c, page);
 }
 
@@ -154,19 +155,19 @@ void fillPicturePage(CanvasEditor& editor, const document::LabelObject& o) {
   c.setCurrentIndex(panel::图片_字段组合框, -1);
   switch (p.sourceKind) {
     case 1:
-      c.setText("图片路径", fromGbk(p.path));
+      c.setText(main_window::图片路径, fromGbk(p.path));
       c.setChecked(panel::图片链接单选框, true);
       c.setEnabled(panel::数据源向导按钮_图片, false);
       break;
     case 2:
-      c.setText("图片路径", QString());
+      c.setText(main_window::图片路径, QString());
       c.setChecked(panel::图片嵌入单选框, true);
       c.setEnabled(panel::数据源向导按钮_图片, false);
       break;
     case 3:
       c.setEnabled(panel::图片_数据源组合框, true);
       c.setEnabled(panel::图片_字段组合框, true);
-      c.setText("图片路径", QString());
+      c.setText(main_window::图片路径, QString());
       c.setEnabled(panel::图片更换按钮, false);
       c.setChecked(panel::图片数据库单选框, true);
       fillSourceCombos(editor, panel::图片_数据源组合框, panel::图片_字段组合框, p.sourceName, p.fieldName);

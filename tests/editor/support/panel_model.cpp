@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "editor/main_window_names.h"
 #include "editor/panel/page_tables.h"
 
 namespace qb::editortest {
@@ -25,18 +26,20 @@ PanelModel::PanelModel() {
                                 ? u(entry.caption)
                                 : QString();
     }
-  for (const char* frame : {"选择夹2", "总选择夹", "属性_总底", "属性_总宽框", "属性_总高框", "图片路径", "状左边框", "状顶边框"})
-    controls_[frame];
-  // The font toolbar of the frame, which follows the selection.
-  for (const editor::ComboItem& item : editor::fontFaceItems()) controls_["全局字体组合框"].items.emplace_back(u(item.text), 0);
+  // The main window's controls that the editing reaches, as the window
+  // declares them.
+  namespace frame = editor::main_window;
+  for (const char* name : frame::kControlNames) controls_[name];
+  // The font toolbar follows the selection.
+  for (const editor::ComboItem& item : editor::fontFaceItems())
+    controls_[frame::全局字体组合框].items.emplace_back(u(item.text), 0);
   for (const editor::ComboItem& item : editor::fontSizeItems())
-    controls_["全局字号组合框"].items.emplace_back(u(item.text), item.value);
-  controls_["全局字号组合框"].editable = true;
-  controls_["全局字型工具条"];
-  controls_["选择夹2"].tabs = true;
-  controls_["选择夹2"].index = 1;
-  controls_["总选择夹"].tabs = true;
-  controls_["总选择夹"].index = 0;
+    controls_[frame::全局字号组合框].items.emplace_back(u(item.text), item.value);
+  controls_[frame::全局字号组合框].editable = true;
+  controls_[frame::选择夹2].tabs = true;
+  controls_[frame::选择夹2].index = 1;
+  controls_[frame::总选择夹].tabs = true;
+  controls_[frame::总选择夹].index = 0;
 }
 
 ControlState& PanelModel::state(std::string_view name) {
