@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/gdi/record_bytes.h"
+
 namespace qb::exporting {
 
 namespace {
@@ -17,41 +19,30 @@ constexpr std::uint32_t kFatSector = 0xFFFFFFFD;
 constexpr std::uint32_t kNoStream = 0xFFFFFFFF;
 constexpr std::uint8_t kSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
 
-class Bytes {
- public:
-  explicit Bytes(std::vector<std::uint8_t>& out) : out_(out) {}
-  void u8(std::uint8_t v) { out_.push_back(v); }
-  void u16(std::uint16_t v) {
-    u8(static_cast<std::uint8_t>(v));
-    u8(static_cast<std::uint8_t>(v >> 8));
-  }
-  void u32(std::uint32_t v) {
-    u16(static_cast<std::uint16_t>(v));
-    u16(static_cast<std::uint16_t>(v >> 16));
-  }
-  void zeros(size_t n) { out_.insert(out_.end(), n, 0); }
-  void fillTo(size_t size, std::uint8_t v = 0) {
-    if (out_.size() < size) out_.insert(out_.end(), size - out_.size(), v);
-  }
+using platform::gdi::RecordBytes;
 
- private:
-  std::vector<std::uint8_t>& out_;
-};
+void zeros(RecordBytes& b, size_t n) {
+  for (size_t i = 0; i < n; ++i) b.u8(0);
+}
+
+void fillTo(RecordBytes& b, size_t size, std::uint8_t v = 0) {
+  while (b.size() < size) b.u8(v);
+}
 
 size_t sectorsFor(size_t bytes) { return (bytes + kSector - 1) / kSector; }
 
 // One 128-byte directory entry.
-void directoryEntry(Bytes& b, const std::u16string& name, std::uint8_t type, std::uint32_t child,
+void directoryEntry(RecordBytes& b, const std::u16string& name, std::uint8_t type, std::uint32_t child,
                     std::uint32_t start, std::uint32_t size) {
   for (char16_t c : name) b.u16(static_cast<std::uint16_t>(c));
-  b.zeros(64 - 2 * name.size());
+  zeros(b, 64 - 2 * name.size());
   b.u16(static_cast<std::uint16_t>(2 * (name.size() + 1)));
   b.u8(type);
   b.u8(1);  // black
   b.u32(kNoStream);
   b.u32(kNoStream);
   b.u32(child);
-  b.zeros(16 + 4 + 16);  // class id, state bits, times
+  zeros(b, 16 + 4 + 16);  // class id, state bits, times
   b.u32(start);
   b.u32(size);
   b.u32(0);
@@ -72,17 +63,15 @@ std::optional<std::vector<std::uint8_t>> compoundDocument(const std::u16string& 
   const auto firstStream = static_cast<std::uint32_t>(fatSectors);
   const auto directory = static_cast<std::uint32_t>(fatSectors + streamSectors);
 
-  std::vector<std::uint8_t> out;
-  out.reserve(kSector * (1 + fatSectors + streamSectors + directorySectors));
-  Bytes b(out);
-  out.insert(out.end(), std::begin(kSignature), std::end(kSignature));
-  b.zeros(16);
+  RecordBytes b;
+  for (std::uint8_t c : kSignature) b.u8(c);
+  zeros(b, 16);
   b.u16(0x003E);  // minor version
   b.u16(0x0003);  // major version 3
   b.u16(0xFFFE);  // little-endian
   b.u16(9);       // 512-byte sectors
   b.u16(6);       // 64-byte small sectors
-  b.zeros(6);
+  zeros(b, 6);
   b.u32(0);  // directory sectors (version 3)
   b.u32(static_cast<std::uint32_t>(fatSectors));
   b.u32(directory);
@@ -92,27 +81,28 @@ std::optional<std::vector<std::uint8_t>> compoundDocument(const std::u16string& 
   b.u32(0);
   b.u32(kEndOfChain);  // no further sector-table list
   b.u32(0);
-  for (size_t i = 0; i < kHeaderFatSlots; ++i) b.u32(i < fatSectors ? static_cast<std::uint32_t>(i) : kFreeSector);
+  for (size_t i = 0; i < kHeaderFatSlots; ++i)
+    b.u32(i < fatSectors ? static_cast<std::uint32_t>(i) : kFreeSector);
 
   for (size_t i = 0; i < fatSectors; ++i) b.u32(kFatSector);
   for (size_t i = 0; i < streamSectors; ++i)
     b.u32(i + 1 < streamSectors ? static_cast<std::uint32_t>(firstStream + i + 1) : kEndOfChain);
   b.u32(kEndOfChain);  // the directory's one sector
-  b.fillTo(kSector * (1 + fatSectors), 0xFF);
+  fillTo(b, kSector * (1 + fatSectors), 0xFF);
 
-  out.insert(out.end(), stream.begin(), stream.end());
-  b.fillTo(kSector * (1 + fatSectors + streamSectors));
+  b.bytes(stream);
+  fillTo(b, kSector * (1 + fatSectors + streamSectors));
 
   directoryEntry(b, u"Root Entry", 5, 1, kEndOfChain, 0);
   directoryEntry(b, streamName, 2, kNoStream, firstStream, static_cast<std::uint32_t>(stream.size()));
   for (int unused = 0; unused < 2; ++unused) {
-    b.zeros(64 + 2 + 2);
+    zeros(b, 64 + 2 + 2);
     b.u32(kNoStream);
     b.u32(kNoStream);
     b.u32(kNoStream);
-    b.zeros(16 + 4 + 16 + 4 + 4 + 4);
+    zeros(b, 16 + 4 + 16 + 4 + 4 + 4);
   }
-  return out;
+  return b.take();
 }
 
 }  // namespace qb::exporting

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "export/compound_document.h"
+#include "platform/gdi/record_bytes.h"
 #include "platform/text.h"
 
 namespace qb::exporting {
@@ -34,119 +35,111 @@ constexpr std::uint16_t kSheetBof = 0x0010;
 constexpr std::uint8_t kUnicodeText = 0x01;
 
 using Data = std::vector<std::uint8_t>;
+using platform::gdi::RecordBytes;
 
-void put16(Data& d, std::uint16_t v) {
-  d.push_back(static_cast<std::uint8_t>(v));
-  d.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-void put32(Data& d, std::uint32_t v) {
-  put16(d, static_cast<std::uint16_t>(v));
-  put16(d, static_cast<std::uint16_t>(v >> 16));
-}
-
-void record(Data& out, std::uint16_t type, const Data& body) {
-  put16(out, type);
-  put16(out, static_cast<std::uint16_t>(body.size()));
-  out.insert(out.end(), body.begin(), body.end());
+void record(RecordBytes& out, std::uint16_t type, const Data& body) {
+  out.u16(type);
+  out.u16(static_cast<std::uint16_t>(body.size()));
+  out.bytes(body);
 }
 
 Data bof(std::uint16_t kind) {
-  Data d;
-  put16(d, 0x0600);  // BIFF8
-  put16(d, kind);
-  put16(d, 0x0DBB);  // build
-  put16(d, 0x07CC);  // year
-  put32(d, 0);
-  put32(d, 0x00000006);  // lowest version that can read it
-  return d;
+  RecordBytes d;
+  d.u16(0x0600);  // BIFF8
+  d.u16(kind);
+  d.u16(0x0DBB);  // build
+  d.u16(0x07CC);  // year
+  d.u32(0);
+  d.u32(0x00000006);  // lowest version that can read it
+  return d.take();
 }
 
 Data window1() {
-  Data d;
-  for (std::uint16_t v : {0, 0, 0x3000, 0x2000, 0x0038, 0, 0, 1, 0x0258}) put16(d, v);
-  return d;
+  RecordBytes d;
+  for (std::uint16_t v : {0, 0, 0x3000, 0x2000, 0x0038, 0, 0, 1, 0x0258}) d.u16(v);
+  return d.take();
 }
 
 Data font() {
-  Data d;
-  for (std::uint16_t v : {200, 0, 0x7FFF, 400, 0}) put16(d, v);  // 10 pt, colour, weight, escapement
-  d.push_back(0);                                                 // underline
-  d.push_back(0);                                                 // family
-  d.push_back(0);                                                 // character set
-  d.push_back(0);
+  RecordBytes d;
+  for (std::uint16_t v : {200, 0, 0x7FFF, 400, 0}) d.u16(v);  // 10 pt, colour, weight, escapement
+  d.u8(0);                                                    // underline
+  d.u8(0);                                                    // family
+  d.u8(0);                                                    // character set
+  d.u8(0);
   const std::string face = "Arial";
-  d.push_back(static_cast<std::uint8_t>(face.size()));
-  d.push_back(0);  // 8-bit characters
-  d.insert(d.end(), face.begin(), face.end());
-  return d;
+  d.u8(static_cast<std::uint8_t>(face.size()));
+  d.u8(0);  // 8-bit characters
+  d.bytes(face);
+  return d.take();
 }
 
 Data xf(bool style) {
-  Data d;
-  put16(d, 0);  // font
-  put16(d, 0);  // number format
-  put16(d, style ? 0xFFF5 : 0x0001);
-  for (std::uint16_t v : {0x0020, 0, 0, 0, 0, 0x20C0}) put16(d, v);
-  return d;
+  RecordBytes d;
+  d.u16(0);  // font
+  d.u16(0);  // number format
+  d.u16(style ? 0xFFF5 : 0x0001);
+  for (std::uint16_t v : {0x0020, 0, 0, 0, 0, 0x20C0}) d.u16(v);
+  return d.take();
 }
 
 Data boundSheet(const std::string& name, std::uint32_t offset) {
-  Data d;
-  put32(d, offset);
-  d.push_back(0);  // visible
-  d.push_back(0);  // worksheet
-  d.push_back(static_cast<std::uint8_t>(name.size()));
-  d.push_back(0);
-  d.insert(d.end(), name.begin(), name.end());
-  return d;
+  RecordBytes d;
+  d.u32(offset);
+  d.u8(0);  // visible
+  d.u8(0);  // worksheet
+  d.u8(static_cast<std::uint8_t>(name.size()));
+  d.u8(0);
+  d.bytes(name);
+  return d.take();
 }
 
 // The shared strings: one SST record followed by CONTINUE records when it
 // grows past a record's size. A string's characters may run on into the
 // next record, which then starts with the string's option byte again; its
 // count and option byte are never divided.
-void sharedStrings(Data& out, const std::vector<std::u16string>& strings) {
-  std::vector<Data> bodies(1);
-  put32(bodies[0], static_cast<std::uint32_t>(strings.size()));
-  put32(bodies[0], static_cast<std::uint32_t>(strings.size()));
+void sharedStrings(RecordBytes& out, const std::vector<std::u16string>& strings) {
+  std::vector<RecordBytes> bodies(1);
+  bodies[0].u32(static_cast<std::uint32_t>(strings.size()));
+  bodies[0].u32(static_cast<std::uint32_t>(strings.size()));
   for (const std::u16string& s : strings) {
     if (bodies.back().size() + 3 + 2 > kMaxRecordData) bodies.emplace_back();
-    put16(bodies.back(), static_cast<std::uint16_t>(s.size()));
-    bodies.back().push_back(kUnicodeText);
+    bodies.back().u16(static_cast<std::uint16_t>(s.size()));
+    bodies.back().u8(kUnicodeText);
     for (size_t i = 0; i < s.size(); ++i) {
       if (bodies.back().size() + 2 > kMaxRecordData) {
         bodies.emplace_back();
-        bodies.back().push_back(kUnicodeText);
+        bodies.back().u8(kUnicodeText);
       }
-      put16(bodies.back(), static_cast<std::uint16_t>(s[i]));
+      bodies.back().u16(static_cast<std::uint16_t>(s[i]));
     }
   }
-  for (size_t i = 0; i < bodies.size(); ++i) record(out, i == 0 ? kSst : kContinue, bodies[i]);
+  for (size_t i = 0; i < bodies.size(); ++i) record(out, i == 0 ? kSst : kContinue, bodies[i].data());
 }
 
 Data sheet(size_t rows) {
-  Data out;
+  RecordBytes out;
   record(out, kBof, bof(kSheetBof));
-  Data dimensions;
-  put32(dimensions, 0);
-  put32(dimensions, static_cast<std::uint32_t>(rows));
-  put16(dimensions, 0);
-  put16(dimensions, rows > 0 ? 1 : 0);
-  put16(dimensions, 0);
-  record(out, kDimensions, dimensions);
-  Data window;
-  for (std::uint16_t v : {rows > 0 ? 0x06B6 : 0x00B6, 0, 0, 0x0040, 0, 0, 0, 0, 0}) put16(window, v);
-  record(out, kWindow2, window);
+  RecordBytes dimensions;
+  dimensions.u32(0);
+  dimensions.u32(static_cast<std::uint32_t>(rows));
+  dimensions.u16(0);
+  dimensions.u16(rows > 0 ? 1 : 0);
+  dimensions.u16(0);
+  record(out, kDimensions, dimensions.data());
+  RecordBytes window;
+  for (std::uint16_t v : {rows > 0 ? 0x06B6 : 0x00B6, 0, 0, 0x0040, 0, 0, 0, 0, 0}) window.u16(v);
+  record(out, kWindow2, window.data());
   for (size_t r = 0; r < rows; ++r) {
-    Data cell;
-    put16(cell, static_cast<std::uint16_t>(r));
-    put16(cell, 0);
-    put16(cell, kCellXf);
-    put32(cell, static_cast<std::uint32_t>(r));
-    record(out, kLabelSst, cell);
+    RecordBytes cell;
+    cell.u16(static_cast<std::uint16_t>(r));
+    cell.u16(0);
+    cell.u16(kCellXf);
+    cell.u32(static_cast<std::uint32_t>(r));
+    record(out, kLabelSst, cell.data());
   }
   record(out, kEof, {});
-  return out;
+  return out.take();
 }
 
 }  // namespace
@@ -166,11 +159,11 @@ std::optional<std::vector<std::uint8_t>> xlsListWorkbook(const std::string& head
   // The globals first with the sheets' offsets left at 0, to learn where
   // the sheets begin.
   auto globals = [&](const std::uint32_t (&offsets)[3]) {
-    Data out;
+    RecordBytes out;
     record(out, kBof, bof(kGlobalsBof));
-    Data codePage;
-    put16(codePage, kUtf16CodePage);
-    record(out, kCodePage, codePage);
+    RecordBytes codePage;
+    codePage.u16(kUtf16CodePage);
+    record(out, kCodePage, codePage.data());
     record(out, kWindow1, window1());
     // Font 4 does not exist in the format: five records give fonts 0-3 and 5.
     for (int i = 0; i < 5; ++i) record(out, kFont, font());
@@ -180,7 +173,7 @@ std::optional<std::vector<std::uint8_t>> xlsListWorkbook(const std::string& head
     for (int i = 0; i < 3; ++i) record(out, kBoundSheet, boundSheet(names[i], offsets[i]));
     sharedStrings(out, strings);
     record(out, kEof, {});
-    return out;
+    return out.take();
   };
   std::uint32_t offsets[3] = {0, 0, 0};
   const size_t globalsSize = globals(offsets).size();
