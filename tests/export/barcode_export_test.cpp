@@ -20,13 +20,13 @@
 #include <QTimer>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "barcode/symbology_table.h"
 #include "barcode/twod/two_d_symbologies.h"
+#include "platform/files.h"
 #include "render/canvas/canvas_units.h"
 #include "render/canvas/editing_state.h"
 #include "support/app_fixture.h"
@@ -49,8 +49,8 @@ constexpr int kPdf417 = barcode::kPdf417Code, kQrCode = barcode::kQrCode, kDataM
 constexpr int kScreenDpi = 96;
 
 std::vector<uint8_t> bytesOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string bytes = platform::readWholeFile(path).value_or("");
+  return {bytes.begin(), bytes.end()};
 }
 
 void putLe(std::vector<uint8_t>& b, uint32_t value, int bytes) {

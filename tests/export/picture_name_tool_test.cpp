@@ -16,6 +16,7 @@
 
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "render/canvas/editing_state.h"
 #include "support/barcode_window_program.h"
@@ -31,10 +32,7 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 constexpr int kPictureTool = render::drawTool(document::ObjectType::Picture);
 constexpr int kDataSourceType = document::typeCode(document::ObjectType::DataSource);
 
-std::string bytesOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::string bytesOf(const fs::path& path) { return platform::readWholeFile(path).value_or(""); }
 
 class PictureNameToolTest : public barcodeuitest::BarcodeWindowProgramTest {
  protected:
