@@ -20,8 +20,6 @@ using document::ObjectType;
 
 using bench::milliseconds;
 
-using Host = bench::FixedCanvasHost;
-
 LayerEntry objectAt(int k, float x, float y) {
   LayerEntry e;
   auto& o = e.object;
@@ -82,20 +80,13 @@ int main() {
   doc.zoomFactor = 1.0f;
   for (int k = 0; k < 200; ++k)
     doc.objectList.push_back(objectAt(k, 200.0f + (k % 10) * 1950.0f, 200.0f + (k / 10) * 730.0f));
-  Host host;
-  render::CanvasSurface visible(1200, 800), work(1200, 800), backing(1200, 800);
-  render::CanvasSettings settings;
-  render::CanvasView view(doc, host);
-  render::CanvasEditor editor(doc, view, {visible, work, backing}, settings);
-  view.centreLabelOnCanvas();
-  view.updateScrollFactors();
-  view.scrollToBars();
+  bench::FixedCanvas canvas(doc);
   for (float zoom : {1.0f, render::kLargestZoom}) {
-    view.setZoom(zoom);
-    editor.symbolCache().clear();
-    const double first = milliseconds([&] { editor.redrawCanvas(); });
+    canvas.view.setZoom(zoom);
+    canvas.editor.symbolCache().clear();
+    const double first = milliseconds([&] { canvas.editor.redrawCanvas(); });
     std::vector<double> times;
-    for (int run = 0; run < 7; ++run) times.push_back(milliseconds([&] { editor.redrawCanvas(); }));
+    for (int run = 0; run < 7; ++run) times.push_back(milliseconds([&] { canvas.editor.redrawCanvas(); }));
     std::sort(times.begin(), times.end());
     std::printf("200 objects at zoom %.2f: first redraw %.1f ms (encodes the codes), later redraws %.1f ms "
                 "(median of 7)\n",

@@ -20,8 +20,6 @@ using document::ObjectType;
 
 using bench::milliseconds;
 
-using Host = bench::FixedCanvasHost;
-
 LayerEntry textEntry() {
   LayerEntry e;
   e.name = platform::gbk("Ｔ文字1");
@@ -63,14 +61,7 @@ int main() {
   doc.zoomFactor = 1.0f;
   doc.objectList = {textEntry(), qrCodeEntry()};
   doc.selection = {1, 2};
-  Host host;
-  render::CanvasSurface visible(1200, 800), work(1200, 800), backing(1200, 800);
-  render::CanvasSettings settings;
-  render::CanvasView view(doc, host);
-  render::CanvasEditor editor(doc, view, {visible, work, backing}, settings);
-  view.centreLabelOnCanvas();
-  view.updateScrollFactors();
-  view.scrollToBars();
+  bench::FixedCanvas canvas(doc);
   const print::ImpositionStart start = print::startImposition(doc.objectList, {0, 0, 1200, 1650});
   const struct {
     int columns, rows;
@@ -87,7 +78,7 @@ int main() {
     std::vector<double> replicate, redraw;
     for (int k = 0; k < 5; ++k) {
       replicate.push_back(milliseconds([&] { print::replicateSelection(doc, start, run); }));
-      redraw.push_back(milliseconds([&] { editor.redrawCanvas(); }));
+      redraw.push_back(milliseconds([&] { canvas.editor.redrawCanvas(); }));
     }
     std::sort(replicate.begin(), replicate.end());
     std::sort(redraw.begin(), redraw.end());
