@@ -7,7 +7,6 @@
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "document/label_document.h"
 #include "export/batch_export_run.h"
 #include "platform/paths.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -67,9 +67,9 @@ int main(int argc, char** argv) {
     settings.folder = platform::fromNativePath(dir.path().toStdString()) + "/";
     settings.startName = "p";
     settings.type = type;
-    const auto start = std::chrono::steady_clock::now();
-    const exporting::BatchExportReport report = exporting::exportBarcodeImageBatch(doc, settings);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    exporting::BatchExportReport report;
+    const double seconds =
+        bench::milliseconds([&] { report = exporting::exportBarcodeImageBatch(doc, settings); }) / 1000.0;
     std::uintmax_t bytes = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir.path().toStdString())) bytes += e.file_size();
     rusage usage{};
