@@ -1,6 +1,6 @@
 #include "installer/data_file_writer.h"
 
-#include <fstream>
+#include "platform/files.h"
 
 namespace qb::installer {
 
@@ -74,11 +74,6 @@ void DataFileWriter::addTree(const TreeEntry& e) {
   if (e.kind != kTreeFolderKind) putBlock(e.content);
 }
 
-bool DataFileWriter::writeTo(const std::string& path) const {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
-  out.close();
-  return bool(out);
-}
+bool DataFileWriter::writeTo(const std::string& path) const { return platform::writeWholeFile(path, bytes_); }
 
 }  // namespace qb::installer
