@@ -3,8 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "platform/gdi/font_aliases.h"
-#include "platform/text.h"
+#include "installer/setup_font.h"
 
 namespace qb::installer {
 
@@ -17,10 +16,7 @@ const QColor kCaption(45, 255, 45);
 }  // namespace
 
 PageHeader::PageHeader(const QImage& picture, QWidget* parent) : QWidget(parent), picture_(picture) {
-  QFont font(platform::gdi::installedFamilyFor(platform::gbk("宋体")));
-  font.setPixelSize(kCaptionPixels);
-  font.setBold(true);
-  setFont(font);
+  setFont(songti(kCaptionPixels, true));
 }
 
 void PageHeader::setCaption(const QString& caption) {

@@ -19,9 +19,9 @@
 #include "installer/frame_look.h"
 #include "installer/install_step.h"
 #include "installer/page_header.h"
+#include "installer/setup_font.h"
 #include "installer/setup_wizard_names.h"
 #include "installer/wizard_flow.h"
-#include "platform/gdi/font_aliases.h"
 #include "platform/text.h"
 #include "platform/ui/accessible_names.h"
 #include "platform/ui/dialogs.h"
@@ -38,14 +38,6 @@ constexpr int kWindowHeight = 351;
 const QColor kPageBackground(237, 236, 242);
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
-QFont songti(int pixels, bool bold = false, bool italic = false) {
-  QFont font(platform::gdi::installedFamilyFor(platform::gbk("宋体")));
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  font.setItalic(italic);
-  return font;
-}
 
 template <typename W>
 W* place(QWidget* parent, const char* name, int x, int y, int w, int h, const QString& text = {}) {
