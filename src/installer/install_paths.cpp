@@ -64,6 +64,12 @@ bool noLinkBelow(const fs::path& root, const fs::path& relative) {
   return true;
 }
 
+bool isBelow(const fs::path& path, const fs::path& root) {
+  if (root.empty()) return false;
+  auto rel = path.lexically_relative(root.lexically_normal());
+  return !rel.empty() && *rel.begin() != ".." && rel.is_relative();
+}
+
 std::string installFolderFromText(std::string text) {
   text = trimmedOfBlanks(std::move(text));
   if (!text.empty() && (text.back() == '/' || text.back() == '\\')) text.pop_back();

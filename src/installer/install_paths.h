@@ -21,6 +21,10 @@ std::optional<std::filesystem::path> safeComponent(std::string_view gbkName);
 // symbolic link (parts that do not exist yet are no link).
 bool noLinkBelow(const std::filesystem::path& root, const std::filesystem::path& relative);
 
+// True when `path` is `root` or lies below it, compared as written (no link
+// is followed); never for an empty root.
+bool isBelow(const std::filesystem::path& path, const std::filesystem::path& root);
+
 // The folder typed into the wizard: blanks trimmed, one final separator
 // removed; "~" at the start stands for the home folder. Empty when nothing
 // is left.

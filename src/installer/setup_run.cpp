@@ -46,8 +46,7 @@ void removeDataFile(const SetupState& state) {
 // user's install, also when root removes it.
 InstallScope scopeOfFolder(const std::string& folder) {
   const fs::path home = desktopPlaces(InstallScope::User).home;
-  auto rel = fs::absolute(folder).lexically_normal().lexically_relative(home);
-  return !rel.empty() && *rel.begin() != ".." ? InstallScope::User : currentScope();
+  return isBelow(fs::absolute(folder).lexically_normal(), home) ? InstallScope::User : currentScope();
 }
 
 void afterInstall(SetupState& state) {

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "installer/desktop_entries.h"
+#include "installer/install_paths.h"
 #include "platform/ini.h"
 
 namespace fs = std::filesystem;
@@ -12,12 +13,6 @@ namespace qb::installer {
 namespace {
 
 constexpr const char* kMissing = "\x01";
-
-bool isBelow(const fs::path& path, const fs::path& root) {
-  if (root.empty()) return false;
-  auto rel = path.lexically_relative(root.lexically_normal());
-  return !rel.empty() && *rel.begin() != ".." && rel.is_relative();
-}
 
 bool allowed(const fs::path& path, const fs::path& installFolder, const DesktopPlaces& places) {
   if (!path.is_absolute() || path.lexically_normal() != path) return false;
