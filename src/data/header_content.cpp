@@ -1,5 +1,6 @@
 #include "data/header_content.h"
 
+#include "barcode/symbology_table.h"
 #include "data/label_content_passes.h"
 #include "data/object_content.h"
 #include "document/bound_source.h"
@@ -11,10 +12,6 @@ using document::LabelObject;
 using document::ObjectType;
 
 namespace {
-
-// A GS1-128 barcode of several segments whose serial ran out is left out of
-// the copy alone; every other serial that ran out ends the copy.
-constexpr int kGs1128Multi = 43;
 
 HeaderContent draw(std::string text) { return {HeaderStep::Draw, std::move(text)}; }
 HeaderContent endCopy() { return {HeaderStep::EndCopy, {}}; }
@@ -40,10 +37,12 @@ HeaderContent textualContent(document::LabelDocument& header, int i, LabelRunSta
   ContentValue value = objectContent(header, i, run, context);
   if (value.isStop()) return endCopy();
   // After a field that held a value, only a serial that ran out gives no
-  // text; it never prints as the counter's "-1".
+  // text; it never prints as the counter's "-1". A GS1-128 barcode of
+  // several segments whose serial ran out is left out of the copy alone;
+  // every other serial that ran out ends the copy.
   if (value.isSkip()) {
     const bool multiSegment =
-        isObjectType(object, ObjectType::Barcode) && object.barcode.symbology == kGs1128Multi;
+        isObjectType(object, ObjectType::Barcode) && object.barcode.symbology == barcode::kGs1128MultiCode;
     return multiSegment ? HeaderContent{HeaderStep::Leave, {}} : endCopy();
   }
   if (value.text.empty()) return {HeaderStep::Leave, {}};

@@ -5,7 +5,6 @@
 #include "file/password_prompt.h"
 #include "file/record_transfers.h"
 #include "platform/paths.h"
-#include "platform/text.h"
 
 namespace qb::file {
 
@@ -22,10 +21,7 @@ class HeaderReading {
   HeaderFileRead run();
 
  private:
-  std::string translate(std::string_view utf8) const {
-    const std::string text = platform::gbk(utf8);
-    return options_.translate ? options_.translate(text) : text;
-  }
+  std::string translate(std::string_view utf8) const { return promptText(options_.translate, utf8); }
   HeaderFileRead refuse(const char* utf8) const {
     if (options_.prompts) options_.prompts->showError(translate(utf8));
     return {};

@@ -10,12 +10,10 @@
 #include "file/record_transfers.h"
 #include "platform/gbk_chars.h"
 #include "platform/numbers.h"
-#include "platform/text.h"
 
 namespace qb::file {
 
 using namespace qb::document;
-using platform::gbk;
 
 namespace {
 
@@ -29,10 +27,7 @@ class Opening {
   OpenResult run(LabelDocument& document);
 
  private:
-  std::string translate(std::string_view utf8) const {
-    const std::string text = gbk(utf8);
-    return options_.translate ? options_.translate(text) : text;
-  }
+  std::string translate(std::string_view utf8) const { return promptText(options_.translate, utf8); }
   OpenResult refuse(const std::string& message) const {
     if (options_.prompts) options_.prompts->showError(message);
     return {};

@@ -118,7 +118,7 @@ bool BatchWindow::startRefused(int type) {
   showMessage(platform::gbkToUtf8(*problem), platform::MessageIcon::Exclamation);
   if (problem->starts_with(platform::gbk("长度不对"))) {
     start_->selectAll();
-    if (type == 24) start_->setFocus();
+    if (type == barcode::kEan13Code) start_->setFocus();
   }
   return true;
 }

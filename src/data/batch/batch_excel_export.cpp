@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "data/batch/batch_records.h"
+#include "data/db/sheet_table.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -38,8 +39,10 @@ class TemporaryFile {
 };
 
 bool fits(const BatchGrid& grid) {
+  // The sheet's first row holds the column names: the records get one row fewer.
   const int columns = grid.columnCount() - kBatchFirstDataColumn;
-  if (columns > kXlsxColumnLimit || batchOutputRecordCount(grid) >= kXlsxRowLimit) return false;
+  if (columns > int(db::kSheetColumnLimit) || batchOutputRecordCount(grid) >= std::int64_t(db::kSheetRowLimit))
+    return false;
   for (int row = 1; row < grid.rowCount(); ++row)
     for (int column = kBatchFirstDataColumn; column < grid.columnCount(); ++column)
       if (grid.text(row, column).size() > std::size_t(kXlsxTextLimit)) return false;

@@ -14,10 +14,9 @@
 
 namespace qb::data {
 
-// What one sheet holds.
-inline constexpr std::int64_t kXlsxRowLimit = 1048576;
-inline constexpr int kXlsxColumnLimit = 16384;
-inline constexpr int kXlsxTextLimit = 32767;  // characters of one cell
+// What one cell of a sheet holds, in characters; its rows and columns are
+// bounded as the workbook readers bound them (data/db/sheet_table.h).
+inline constexpr int kXlsxTextLimit = 32767;
 
 enum class BatchExcelResult { Written, TooLarge, NotWritten, Cancelled };
 

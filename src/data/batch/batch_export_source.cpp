@@ -1,11 +1,11 @@
 #include "data/batch/batch_export_source.h"
 
+#include "data/sources/kind_table.h"
+
 namespace qb::data {
 
 namespace {
 
-// The separator word between the field names of an Excel source.
-constexpr const char* kExcelNameJoin = "quilbar2008";
 constexpr const char* kExcelFirstSheet = "Sheet1$";
 
 std::string sample(const BatchGrid& grid, int column) {
@@ -54,7 +54,7 @@ document::DataSourceDef batchExcelSource(const BatchGrid& grid, std::string_view
   std::string names;
   for (int column = kBatchFirstDataColumn; column < grid.columnCount(); ++column) {
     def.excel.fieldNumbers.push_back(column - kBatchFirstDataColumn + 1);
-    if (column > kBatchFirstDataColumn) names += kExcelNameJoin;
+    if (column > kBatchFirstDataColumn) names += kExcelFieldNameSeparator;
     names += grid.header(column);
   }
   def.excel.allFieldNames = names;

@@ -2,15 +2,11 @@
 
 #include "data/batch/batch_records.h"
 #include "data/db/text_file_table.h"
-#include "platform/gbk_chars.h"
+#include "data/run/row_readers.h"
 
 namespace qb::data {
 
 namespace {
-
-std::size_t characterLength(std::string_view text, std::size_t at) {
-  return platform::isLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
-}
 
 void fillRecord(BatchGrid& grid, int row, std::string_view line, std::string_view separator,
                 const BatchHeaderWords& words) {
@@ -36,24 +32,9 @@ std::string batchFieldSeparator(std::string_view chosen) {
 }
 
 std::vector<std::string> splitBatchLine(std::string_view line, std::string_view separator) {
-  std::vector<std::string> parts;
-  if (separator.empty()) {
-    parts.emplace_back(line);
-    return parts;
-  }
-  std::size_t partStart = 0;
-  std::size_t at = 0;
-  while (at < line.size()) {
-    if (line.substr(at, separator.size()) == separator) {
-      parts.emplace_back(line.substr(partStart, at - partStart));
-      at += separator.size();
-      partStart = at;
-    } else {
-      at += characterLength(line, at);
-    }
-  }
-  if (partStart < line.size()) parts.emplace_back(line.substr(partStart));
-  return parts;
+  // A line with no separator is one field, even when it is empty.
+  if (separator.empty()) return {std::string(line)};
+  return splitAtSeparator(line, separator);
 }
 
 BatchTextImport importBatchText(std::string_view path, std::string_view chosenSeparator,

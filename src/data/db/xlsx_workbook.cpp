@@ -108,9 +108,8 @@ std::vector<std::string> sharedStrings(zip_t* archive) {
   return strings;
 }
 
-// The column of a cell reference ("AB12" → 27).
-// The column of a cell reference ("B7" is 1); past the sheet's last column
-// for letters that name none.
+// The column of a cell reference, 0-based ("B7" is 1, "AB12" 27); past the
+// sheet's last column for letters that name none.
 std::size_t columnOf(const char* reference) {
   std::size_t column = 0;
   for (const char* p = reference; *p >= 'A' && *p <= 'Z'; ++p) {

@@ -3,6 +3,7 @@
 #include "data/db/query_limits.h"
 #include "data/run/edb_source.h"
 #include "data/sources/connection_texts.h"
+#include "data/sources/kind_table.h"
 #include "data/sources/source_statements.h"
 #include "platform/gbk_chars.h"
 #include "platform/text.h"
@@ -67,7 +68,7 @@ int rowWidth(const DataSourceDef& def, const KindTraits& traits, const SourceCac
     case RowWidth::Result:
       return entry.fieldCount;
     case RowWidth::ExcelFieldNames:
-      return static_cast<int>(splitAtSeparator(def.excel.allFieldNames, "quilbar2008").size());
+      return static_cast<int>(splitAtSeparator(def.excel.allFieldNames, kExcelFieldNameSeparator).size());
     case RowWidth::AccessFieldNames:
       return static_cast<int>(def.access.allFieldNames.size());
     case RowWidth::OracleColumns:

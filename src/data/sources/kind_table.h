@@ -33,10 +33,13 @@ enum class NameQuoting {
   QualifiedDoubleQuotes,  // "schema"."name"
 };
 
+// The word between the field names of an Excel source's allFieldNames.
+inline constexpr char kExcelFieldNameSeparator[] = "quilbar2008";
+
 // Where the number of values of a row comes from.
 enum class RowWidth {
   Result,            // the result's own field count
-  ExcelFieldNames,   // the names of allFieldNames, split at "quilbar2008"
+  ExcelFieldNames,   // the names of allFieldNames, split at kExcelFieldNameSeparator
   AccessFieldNames,  // the entries of allFieldNames
   OracleColumns,     // columnCount
 };
