@@ -75,17 +75,6 @@ std::optional<std::string> readUpTo(int fd, std::uintmax_t expected, std::uintma
   return bytes;
 }
 
-// Writes every byte; false at the first failed write (a full disk among them).
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(put));
-  }
-  return true;
-}
-
 // A new, empty file beside `target` whose name no other file has, created
 // with the permissions a new file gets; `name` receives its path.
 FileHandle createSibling(const std::filesystem::path& target, std::filesystem::path& name) {
@@ -118,6 +107,16 @@ void syncFolder(const std::filesystem::path& folder) {
 }
 
 }  // namespace
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(put));
+  }
+  return true;
+}
 
 std::filesystem::path programFolderPath() {
   if (const char* home = std::getenv("QUILBAR_HOME"); home != nullptr && *home != '\0') {

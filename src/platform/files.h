@@ -47,6 +47,10 @@ bool isRegularFile(const std::filesystem::path& path);
 // false with errno telling why. The folder is not made.
 bool writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
+// Writes every byte to an open descriptor, again after an interruption;
+// false at the first failed write (a full disk among them).
+bool writeAll(int fd, std::string_view bytes);
+
 // Why a file could not be written, for the user (UTF-8): the common causes
 // in the program's words, others as the system states them.
 std::string fileErrorText(int errorNumber);

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/files.h"
+
 // The sanitizer runtimes (and a fuzzer on top of them) report a fault of the
 // child as their own and may end with the parent's reports; the child takes
 // its own way out instead. Absent in ordinary builds.
@@ -20,17 +22,6 @@ namespace {
 constexpr int kChildFailed = 70;
 
 [[noreturn]] void childFailed() { _exit(kChildFailed); }
-
-bool writeAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += std::size_t(n);
-  }
-  return true;
-}
 
 [[noreturn]] void runChild(int fd, const std::function<std::string()>& work) {
   if (__sanitizer_set_death_callback) __sanitizer_set_death_callback([] { childFailed(); });

@@ -6,7 +6,6 @@
 // undo history and its saved file never hold the header's objects.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -35,6 +34,7 @@
 #include "support/header_labels.h"
 #include "support/pdf_pages.h"
 #include "support/print_mode_program.h"
+#include "support/program_windows.h"
 #include "support/source_tree.h"
 #include "support/started_program.h"
 
@@ -43,6 +43,7 @@ namespace {
 namespace app = qb::app;
 namespace document = qb::document;
 namespace ptest = qb::print::test;
+using qb::apptest::clickInWindow;
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
@@ -101,13 +102,6 @@ T* in(QWidget& window, const char* name) {
   return w;
 }
 
-void clickIn(QWidget& window, const char* name) {
-  auto* button = in<QAbstractButton>(window, name);
-  if (!button) return;
-  EXPECT_TRUE(button->isVisible() && button->isEnabled()) << name;
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-}
-
 // Clicks the tab titled `title` of the window's tab control.
 void chooseTab(QWidget& window, const QString& title) {
   auto* tabs = window.findChild<QTabWidget*>();
@@ -123,12 +117,7 @@ void chooseTab(QWidget& window, const QString& title) {
 }
 
 void retype(QWidget& window, const char* name, const QString& text) {
-  auto* box = in<QLineEdit>(window, name);
-  if (!box) return;
-  box->setFocus();
-  box->selectAll();
-  QTest::keyClick(box, Qt::Key_Delete);
-  QTest::keyClicks(box, text);
+  qb::apptest::retypeBox(in<QLineEdit>(window, name), text);
 }
 
 // The designer started on a label opened from its file (`job.qbx`, three
@@ -168,8 +157,8 @@ class HeaderFilesProgram : public qb::apptest::StartedProgramTest {
     const bool asked = answerWindow(
         u("打印页码设置"), [&] { window().menuAction(u("打印"))->trigger(); },
         [](QDialog& pages) {
-          clickIn(pages, "单选框1");
-          clickIn(pages, "确认");
+          clickInWindow(pages, "单选框1");
+          clickInWindow(pages, "确认");
         });
     EXPECT_TRUE(asked) << "the page-range window";
   }
@@ -189,20 +178,20 @@ TEST_F(HeaderChosenByTheUser, HeaderFileChosenInTheWindowsPrintsOnEveryPage) {
       u("打印设置"), [&] { window().menuAction(u("打印设置(&U)"))->trigger(); },
       [](QDialog& settings) {
         chooseTab(settings, u("高级"));
-        clickIn(settings, "打印页眉");
+        clickInWindow(settings, "打印页眉");
         const bool header = answerWindow(
-            u("页眉设置"), [&] { clickIn(settings, "页眉设置按钮"); },
+            u("页眉设置"), [&] { clickInWindow(settings, "页眉设置按钮"); },
             [](QDialog& window) {
-              clickIn(window, "页眉_文件单选框");
+              clickInWindow(window, "页眉_文件单选框");
               // Beside the label, as the box's tip says.
               retype(window, "眉文件路径框", u("head"));
               retype(window, "眉顶边距编辑框", u("10"));
               retype(window, "眉左边距编辑框", u("10"));
               qb::apptest::screenshot(window, "header_window_file");
-              clickIn(window, "确认");
+              clickInWindow(window, "确认");
             });
         EXPECT_TRUE(header) << "the header window";
-        clickIn(settings, "确认");
+        clickInWindow(settings, "确认");
       });
   ASSERT_TRUE(set) << "the print settings window";
   const auto& header = doc().labelSettings.header;
@@ -241,7 +230,7 @@ TEST_F(HeaderFilesProgram, PreviewShowsEachPagesHeaderAndChangesNothing) {
           const qb::test::Decoded decoded = headerEan(preview.pagePicture(), 96);
           EXPECT_TRUE(decoded.ok) << "page " << page << ": " << decoded.error;
           shown.push_back(decoded.text);
-          if (page == 1) clickIn(preview, "下一页按钮2");
+          if (page == 1) clickInWindow(preview, "下一页按钮2");
         }
         dialog.reject();
       });
@@ -259,8 +248,8 @@ TEST_F(HeaderFilesProgram, MissingHeaderIsToldOncePerRun) {
   const bool previewed = answerWindow(
       u("打印预览"), [&] { window().menuAction(u("打印预览(&V)"))->trigger(); },
       [&](QDialog& dialog) {
-        clickIn(dialog, "下一页按钮2");
-        clickIn(dialog, "下一页按钮2");
+        clickInWindow(dialog, "下一页按钮2");
+        clickInWindow(dialog, "下一页按钮2");
         dialog.reject();
       });
   ASSERT_TRUE(previewed);

@@ -7,14 +7,14 @@
 #include <QWidget>
 #include <cstdlib>
 
+#include "platform/gdi/gui_application.h"
+
 namespace qb::test {
 
 void ensureApplication() {
   if (QApplication::instance()) return;
   // Without a display the tests run on Qt's offscreen platform.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  platform::gdi::useOffscreenWithoutDisplay();
   // Qt's offscreen screen is 800 x 800 unless told otherwise; widget tests
   // get the smallest screen the designer is made for, 1024 x 768 at 96 dpi,
   // so that a maximised window has the room a user's has.

@@ -1,7 +1,6 @@
 #include "app/canvas/canvas_button_events.h"
 
 #include <QAction>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTextEdit>
@@ -121,9 +120,7 @@ void CanvasButtonEvents::selectUnderRightPress(int x, int y, int keyState) {
   editor::SelectionContext c = g.context();
   if (editor::selectAtPoint(c, x, y, keyState) != 1) return;
   e.suppressEditorResize = 1;
-  if (g.labelPageShown())
-    for (const char* box : {main_window::状左边框, main_window::状顶边框})
-      if (auto* edit = window_.control<QLineEdit>(u(box))) edit->setText(u("0.00 mm"));
+  if (g.labelPageShown()) window_.clearPositionReadouts();
   g.showSelectionInPanel();
   e.suppressEditorResize = 0;
 }

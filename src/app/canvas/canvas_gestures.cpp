@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTabWidget>
@@ -468,9 +467,7 @@ void CanvasGestures::pointerPress(int x, int y, int keyState) {
   if (e.selectedGuide == 0) {
     const int r = editor::selectAtPoint(c, x, y, keyState);
     if (r == 0 && e.rubberBandActive == 0 && e.gestureTool == render::kPointerTool) {
-      if (labelPageShown())
-        for (const char* box : {main_window::状左边框, main_window::状顶边框})
-          if (auto* edit = window_.control<QLineEdit>(u(box))) edit->setText(u("0.00 mm"));
+      if (labelPageShown()) window_.clearPositionReadouts();
       e.rubberBandActive = 1;
       band_ = {};
       return;

@@ -22,7 +22,7 @@ void openPictureTool(FrameWindow* frame, int caller) {
   const auto addListSource = [frame](const document::DataSourceDef& def) {
     data::addDataSourceObject(labelDocument(), def, addedSourceHooks(frame));
   };
-  const bool added = exporting::runPictureNameTool(frame ? &frame->widget() : nullptr, addListSource);
+  const bool added = exporting::runPictureNameTool(parentWidgetOf(frame), addListSource);
   // The picture panel binds its picture to the new source and takes the
   // one undo step of the whole; from the menu the new source is that step.
   if (added && caller == static_cast<int>(PictureToolCaller::Menu)) takeFrameSnapshot();

@@ -55,11 +55,12 @@ using FrameWindowSource = std::function<FrameWindow*()>;
 // a parameter instead. nullptr while there is none.
 FrameWindow* currentFrameWindow();
 
-// The modal parent a window gets from the source: the main window's
-// widget, or nullptr (the window then stands alone).
+// The modal parent a window gets from the main window, or from the
+// source of it: the main window's widget, or nullptr (the window then
+// stands alone).
+inline QWidget* parentWidgetOf(FrameWindow* window) { return window ? &window->widget() : nullptr; }
 inline QWidget* parentWidgetOf(const FrameWindowSource& frame) {
-  FrameWindow* window = frame ? frame() : nullptr;
-  return window ? &window->widget() : nullptr;
+  return parentWidgetOf(frame ? frame() : nullptr);
 }
 
 }  // namespace qb::app

@@ -43,6 +43,7 @@
 #include "editor/panel_start.h"
 #include "file/undo_capacity.h"
 #include "platform/gbk_chars.h"
+#include "platform/gdi/gui_application.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/process.h"
@@ -303,9 +304,7 @@ int runDesigner(int argc, char** argv) {
   // Print mode shows no window of its own: it runs on a machine without a
   // display as well. Any other start there is refused below with a message
   // of ours instead of Qt's abort for a missing display.
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  platform::gdi::useOffscreenWithoutDisplay();
   QApplication app(argc, argv);
   // The designer's windows would open where nobody sees them and the
   // program would wait for ever.

@@ -1,7 +1,6 @@
 #include "app/label/close_label.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QTabWidget>
 
 #include "app/canvas/design_canvas.h"
@@ -66,8 +65,7 @@ void showNoLabel(MainWindow& window) {
   if (auto* pages = window.control<QTabWidget>(u(main_window::选择夹2))) pages->setCurrentIndex(0);
   {
     SuppressControlEvents quiet;
-    for (const char* readout : {main_window::状左边框, main_window::状顶边框})
-      if (auto* box = window.control<QLineEdit>(u(readout))) box->setText(u("0.00 mm"));
+    window.clearPositionReadouts();
   }
   render::CanvasView& view = window.designCanvas().view();
   view.setScrollOffsetFromPixels(0.0f, true, 0.0f, true);

@@ -17,7 +17,7 @@ namespace qb::app {
 namespace names = print_progress_window;
 
 PrintProgressWindow::PrintProgressWindow(print::PrintProgress& progress, FrameWindow* frame)
-    : QDialog(frame ? &frame->widget() : nullptr), frame_(frame) {
+    : QDialog(parentWidgetOf(frame)), frame_(frame) {
   setWindowTitle(QStringLiteral("正在进行打印,请稍后......"));
   // The job does not wait in the window, but while it runs only the window
   // takes input: nothing can change the design under the job.

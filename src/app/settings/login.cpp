@@ -73,7 +73,7 @@ bool applyStartupLogin(FrameWindow* frame) {
 }
 
 PasswordWindow::PasswordWindow(FrameWindow* frame)
-    : QDialog(frame ? &frame->widget() : nullptr), frame_(frame) {
+    : QDialog(parentWidgetOf(frame)), frame_(frame) {
   setObjectName(u("密码设置窗口"));
   setWindowTitle(u("登录密码设置"));
   StoredPassword stored = readStoredPassword();

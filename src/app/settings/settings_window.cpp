@@ -67,7 +67,7 @@ void setHistoryCapacity(int capacity) {
 }  // namespace
 
 SettingsWindow::SettingsWindow(FrameWindow* frame)
-    : QDialog(frame ? &frame->widget() : nullptr), frame_(frame) {
+    : QDialog(parentWidgetOf(frame)), frame_(frame) {
   setObjectName(u("设置窗口"));
   setWindowTitle(u("系统设置"));
   setModal(true);

@@ -4,10 +4,14 @@
 
 namespace qb::platform::gdi {
 
-std::unique_ptr<QGuiApplication> makeWindowlessApplication() {
+void useOffscreenWithoutDisplay() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
       qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+std::unique_ptr<QGuiApplication> makeWindowlessApplication() {
+  useOffscreenWithoutDisplay();
   // Qt keeps the argument count and vector for the application's lifetime.
   static int argc = 1;
   static char name[] = "quilbar";

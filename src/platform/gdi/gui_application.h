@@ -8,6 +8,11 @@
 
 namespace qb::platform::gdi {
 
+// Before a program makes its application object: on a machine without a
+// display (no DISPLAY, no WAYLAND_DISPLAY), and with no platform asked for in
+// QT_QPA_PLATFORM, Qt is told to use its offscreen platform.
+void useOffscreenWithoutDisplay();
+
 // A QGuiApplication for a program without windows; on a machine without a
 // display it uses Qt's offscreen platform.
 std::unique_ptr<QGuiApplication> makeWindowlessApplication();

@@ -62,7 +62,7 @@ void retypeBox(QLineEdit* box, const QString& text) {
   QTest::keyClicks(box, text);
 }
 
-void clickInWindow(QDialog& window, const char* name) {
+void clickInWindow(QWidget& window, const char* name) {
   auto* button = window.findChild<QAbstractButton*>(u(name));
   ASSERT_NE(button, nullptr) << name;
   ASSERT_TRUE(button->isVisible() && button->isEnabled()) << name;

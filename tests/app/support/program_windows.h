@@ -23,7 +23,7 @@ bool answerModalWindow(const char* title, const std::function<void()>& open,
 void retypeBox(QLineEdit* box, const QString& text);
 // The window's own button clicked with the mouse: a check box or radio
 // button on its mark.
-void clickInWindow(QDialog& window, const char* name);
+void clickInWindow(QWidget& window, const char* name);
 // The label printed with 工具条_打印 on the built-in PDF printer; its first
 // page at `dpi`, null when no single new PDF can be read back.
 QImage printFirstPdfPage(StartedProgram& program, int dpi = 300);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -19,6 +18,7 @@
 #include "print/print_command.h"
 #include "print/print_engine.h"
 #include "support/pdf_pages.h"
+#include "support/program_windows.h"
 #include "support/source_window_script.h"
 
 namespace qb::apptest {
@@ -93,10 +93,7 @@ void pickItem(QWidget& root, const char* comboName, const QString& text) {
 }
 
 void clickNamed(QWidget& root, const char* name) {
-  auto* button = root.findChild<QAbstractButton*>(u(name));
-  ASSERT_NE(button, nullptr) << name;
-  ASSERT_TRUE(button->isVisible() && button->isEnabled()) << name;
-  QTest::mouseClick(button, Qt::LeftButton);
+  clickInWindow(root, name);
   QApplication::processEvents();
 }
 

@@ -28,7 +28,8 @@ void typeText(QWidget* widget, const QString& text);
 // failure of the test when there is none.
 void pickItem(QComboBox* combo, const QString& text);
 void pickItem(QWidget& root, const char* comboName, const QString& text);
-// Clicks a button, check box or radio button of `root` by its name.
+// Clicks a button, check box or radio button of `root` by its name (as
+// clickInWindow does) and lets the program answer the click.
 void clickNamed(QWidget& root, const char* name);
 
 // The answer to 新建标签 for a label of `width` x `height` mm on the window's
