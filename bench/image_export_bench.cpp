@@ -5,7 +5,6 @@
 
 #include <sys/resource.h>
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 
 #include "document/label_document.h"
 #include "export/batch_export_run.h"
+#include "platform/gdi/gui_application.h"
 #include "platform/paths.h"
 #include "bench_support.h"
 
@@ -55,7 +55,7 @@ void serialLabel(document::LabelDocument& doc, int count) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
+  const auto application = qb::platform::gdi::makeWindowlessApplication();
   const int count = argc > 1 ? std::atoi(argv[1]) : kDefaultPictures;
   document::LabelDocument& doc = document::labelDocument();
   const exporting::PictureType types[] = {exporting::PictureType::Bmp, exporting::PictureType::Jpeg,

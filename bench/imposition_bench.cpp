@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/label_document.h"
+#include "platform/gdi/gui_application.h"
 #include "platform/text.h"
 #include "print/imposition.h"
 #include "render/canvas/canvas_redraw.h"
@@ -52,6 +53,7 @@ LayerEntry qrCodeEntry() {
 }  // namespace
 
 int main() {
+  const auto application = qb::platform::gdi::makeWindowlessApplication();
   document::LabelDocument& doc = document::labelDocument();
   doc = {};
   doc.labelPage.width = 1000;
