@@ -22,6 +22,7 @@
 #include "app/language/translation.h"
 #include "data/run/row_readers.h"
 #include "data/sources/connection_texts.h"
+#include "data/sources/kind_table.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
@@ -37,7 +38,6 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 QString number(std::int32_t n) { return QString::number(n); }
 
 constexpr int kExcel = int(DataSourceKind::Excel);
-constexpr const char* kNameSeparator = "quilbar2008";
 constexpr int kFieldValueRows = 20;
 constexpr int kStatementRows = 21;
 
@@ -151,7 +151,7 @@ void ExcelSourceWindow::restore() {
   sheetNumber_->setText(platform::toQString(stored.excel.sheetNumber));
   refresh();
   if (!state.connected) return;
-  state.columnCount = std::int32_t(data::splitAtSeparator(stored.excel.allFieldNames, kNameSeparator).size());
+  state.columnCount = std::int32_t(data::splitAtSeparator(stored.excel.allFieldNames, data::kExcelFieldNameSeparator).size());
   state.rowCount = state.recordCount = stored.recordCount;
   state.sheet = stored.excel.sheet;
   state.rangeLimit = countTable(state.connection, state.recordset, sheetTable(state.sheet));
@@ -298,7 +298,7 @@ void ExcelSourceWindow::confirm() {
   def.fieldNames = fields.names;
   def.excel.allFieldNames.clear();
   for (const std::string& name : fields.all)
-    def.excel.allFieldNames += (def.excel.allFieldNames.empty() ? "" : kNameSeparator) + name;
+    def.excel.allFieldNames += (def.excel.allFieldNames.empty() ? "" : data::kExcelFieldNameSeparator) + name;
   def.excel.range = range_->rangeText();
   def.recordCount = range_->chosenCount();
   def.excel.totalRecords = state.recordCount;
