@@ -16,6 +16,7 @@
 #include "installer/setup_wizard.h"
 #include "installer/uninstall.h"
 #include "platform/gdi/color.h"
+#include "platform/gdi/gui_application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/echo_dialogs.h"
 
@@ -199,8 +200,7 @@ int runSetup(int argc, char** argv) {
     return command.mode == SetupMode::Install ? runUnattendedInstall(command.dataFile, command.folder, scope)
                                               : runUninstallCommand(command.folder, true);
   }
-  if (!display && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  platform::gdi::useOffscreenWithoutDisplay();
   QApplication app(argc, argv);
   if (command.mode == SetupMode::Uninstall) return runUninstallCommand(command.folder, false);
   if (!platform::displayAvailable()) {
