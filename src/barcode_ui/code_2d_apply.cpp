@@ -23,9 +23,6 @@ namespace {
 
 using document::Code2DSettings;
 
-// Logical units of a point in the 0.01 mm mapping.
-constexpr double kHundredthsPerPoint = 2540.0 / 72.0;
-
 // What one value did: not given, given but already stored (the call ends),
 // or stored (or dropped for a symbology it does not suit) and committed.
 enum class Step { Absent, Unchanged, Commit };
@@ -101,7 +98,7 @@ void keepOuterBox(Work& w, int rotation, bool quarter, const float (&symbol)[4])
   const Code2DSettings& s = w.code();
   float tx1 = w.x1(), ty1 = w.y1(), tx2 = w.x2(), ty2 = w.y2();
   render::MeasuringContext measuring;
-  render::DeviceLinearTarget canvas(measuring.dc(), kHundredthsPerPoint);
+  render::DeviceLinearTarget canvas(measuring.dc(), render::kHundredthsMmPerPoint);
   render::Code2DTextArea area;
   render::layoutCode2DText(canvas, render::code2DCaptionText(s, s.data), s.textSettings, rotation, tx1, ty1, tx2,
                            ty2, area);
