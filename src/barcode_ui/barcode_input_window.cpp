@@ -35,13 +35,12 @@ namespace {
 
 using platform::MessageIcon;
 
-constexpr int kGs1Multi = 43;
-constexpr int kSupervision = 35;
 constexpr std::int32_t kBlack = 0x000000;
 constexpr std::int32_t kGrey = 0x808080;
 // The China-specific symbologies at the end of the list, which another UI
 // language does not offer.
-constexpr int kLocalSymbologies[] = {45, 35, 44};
+constexpr int kLocalSymbologies[] = {barcode::kPostalCode, barcode::kSupervisionCode,
+                                     barcode::kDrugSupervisionCode};
 
 const QSize kPlainSize{438, 161};
 const QSize kGs1Size{509, 251};
@@ -132,7 +131,7 @@ void BarcodeInputWindow::load() {
   own_.setCurrentIndex(names::MOD组合框, panel.currentIndex(editor::panel::MOD组合框));
   const std::string& data = b.data;
   auto dataText = [this](const std::string& text) { own_.setText(kDataBox, editor::fromGbk(text)); };
-  if (charInputType_ == kSupervision) {
+  if (charInputType_ == barcode::kSupervisionCode) {
     dataText(data.size() > 20 ? data.substr(data.size() - 20) : data);
   } else if (barcode::isEanUpc(charInputType_)) {
     const document::EanUpcOptions& e = b.options.eanUpc;
@@ -146,7 +145,7 @@ void BarcodeInputWindow::load() {
       dataText(data.empty() ? data : data.substr(0, data.size() - 1));
       own_.setEditRules(kAddOnBox, {3, 0, 0});
     }
-  } else if (charInputType_ == kGs1Multi) {
+  } else if (charInputType_ == barcode::kGs1128MultiCode) {
     gs1Rows_->showRows(rebuildGs1AiRows(data, b.gs1Layout, kGs1RowCount));
   } else {
     dataText(data);
@@ -159,7 +158,7 @@ void BarcodeInputWindow::setUpForType() {
   platform::SuppressControlEvents quiet;
   const int index = types_->currentIndex();
   charInputType_ = index >= 0 ? types_->itemData(index).toInt() : 0;
-  const bool gs1 = charInputType_ == kGs1Multi;
+  const bool gs1 = charInputType_ == barcode::kGs1128MultiCode;
   setFixedSize(gs1 ? kGs1Size : kPlainSize);
   own_.setVisible(names::外形框1, gs1);
   for (const char* name : kPlainInput) own_.setVisible(name, !gs1);
@@ -247,7 +246,7 @@ bool BarcodeInputWindow::commitGs1Rows(document::LayerEntry* entry) {
 void BarcodeInputWindow::commit() {
   editor::PanelControls& panel = editor_.controls();
   const std::string typed = editor::toGbk(own_.text(kDataBox));
-  if (typed.empty() && charInputType_ != kGs1Multi) {
+  if (typed.empty() && charInputType_ != barcode::kGs1128MultiCode) {
     editor::showComposedMessage(messagePiece("您还没有输入条码数字"), MessageIcon::Stop);
     return;
   }
@@ -256,7 +255,7 @@ void BarcodeInputWindow::commit() {
   std::string panelData = typed;
   document::LayerEntry* entry = currentBarcode(editor_.document());
   editor::OneUndoStep step(editor_);
-  if (charInputType_ != kGs1Multi) {
+  if (charInputType_ != barcode::kGs1128MultiCode) {
     CharInputEntry input;
     input.code = charInputType_;
     input.typed = typed;

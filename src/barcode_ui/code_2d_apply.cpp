@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "barcode/twod/two_d_symbologies.h"
 #include "barcode_ui/code_2d_geometry.h"
 #include "document/maxicode_message.h"
 #include "editor/canvas_editor.h"
@@ -21,11 +22,6 @@ namespace qb::barcode_ui {
 namespace {
 
 using document::Code2DSettings;
-
-constexpr int kMaxiCode = 103;
-constexpr int kMicroPdf417 = 104;
-// Logical units of a point in the 0.01 mm mapping.
-constexpr double kHundredthsPerPoint = 2540.0 / 72.0;
 
 // What one value did: not given, given but already stored (the call ends),
 // or stored (or dropped for a symbology it does not suit) and committed.
@@ -71,13 +67,13 @@ void sizeMaxiCodeBox(Work& w) { editor::sizeMaxiCodeBox(w.editor, w.code(), w.x1
 Step fixedSize(Work& w, const Code2DChange& c) {
   const Step step = store(w.code().maxiCode.fixedSize, c.maxiCodeFixedSize);
   // Only a MaxiCode takes a MaxiCode box; another code keeps the box of its own symbol.
-  if (step == Step::Commit && w.code().symbology == kMaxiCode) sizeMaxiCodeBox(w);
+  if (step == Step::Commit && w.code().symbology == barcode::kMaxiCode) sizeMaxiCodeBox(w);
   return step;
 }
 
 Step data(Work& w, const Code2DChange& c) {
   const Step step = store(w.code().data, c.data);
-  if (step == Step::Commit && w.code().symbology == kMaxiCode)
+  if (step == Step::Commit && w.code().symbology == barcode::kMaxiCode)
     document::parseMaxiCodeMessage(w.code().data, w.code().maxiCode);
   return step;
 }
@@ -102,7 +98,7 @@ void keepOuterBox(Work& w, int rotation, bool quarter, const float (&symbol)[4])
   const Code2DSettings& s = w.code();
   float tx1 = w.x1(), ty1 = w.y1(), tx2 = w.x2(), ty2 = w.y2();
   render::MeasuringContext measuring;
-  render::DeviceLinearTarget canvas(measuring.dc(), kHundredthsPerPoint);
+  render::DeviceLinearTarget canvas(measuring.dc(), render::kHundredthsMmPerPoint);
   render::Code2DTextArea area;
   render::layoutCode2DText(canvas, render::code2DCaptionText(s, s.data), s.textSettings, rotation, tx1, ty1, tx2,
                            ty2, area);
@@ -143,7 +139,8 @@ Step backgroundColour(Work& w, const Code2DChange& c) {
 Step moduleSize(Work& w, const Code2DChange& c) {
   const Step step = store(w.code().moduleSize, c.moduleSize);
   // A fixed-size MaxiCode keeps its standard module whatever is entered.
-  if (step == Step::Commit && w.code().symbology == kMaxiCode && w.code().maxiCode.fixedSize == 1) sizeMaxiCodeBox(w);
+  if (step == Step::Commit && w.code().symbology == barcode::kMaxiCode && w.code().maxiCode.fixedSize == 1)
+    sizeMaxiCodeBox(w);
   return step;
 }
 
@@ -170,7 +167,7 @@ Step columns(Work& w, const Code2DChange& c) {
   Code2DSettings& s = w.code();
   const Step step =
       storeFor(s.symbology, c.columns, {{{100}, &s.pdf417.columns}, {{104}, &s.microPdf417.request.columns}});
-  if (step == Step::Commit && s.symbology == kMicroPdf417)
+  if (step == Step::Commit && s.symbology == barcode::kMicroPdf417Code)
     s.microPdf417.request.rows = microPdfRowsShown(w.editor.controls());
   return step;
 }

@@ -1,5 +1,6 @@
 #include "barcode_ui/code_2d_assistant.h"
 
+#include "barcode/twod/two_d_symbologies.h"
 #include "barcode_ui/code_2d_assistant_window_names.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_text.h"
@@ -11,8 +12,6 @@ namespace {
 
 using F = Code2DContentFormat;
 using C = Code2DContentFields;
-
-constexpr int kQrCode = 101;
 
 // The page of each layout, by layout number.
 constexpr ContentPage kPageOfFormat[] = {ContentPage::Text, ContentPage::Card, ContentPage::Card,
@@ -84,7 +83,7 @@ const char* contentFormatRadio(F format) {
 
 ContentView code2DContentView(const document::Code2DSettings& code) {
   ContentView view;
-  view.structured = code.symbology == kQrCode;
+  view.structured = code.symbology == barcode::kQrCode;
   const int stored = code.qr.contentFormat;
   if (view.structured && stored != 0 && knownFormat(stored)) {
     const F format = static_cast<F>(stored);

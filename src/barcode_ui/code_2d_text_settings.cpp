@@ -32,14 +32,23 @@ constexpr const char* kCustomBreak = names::自定义换行符;
 constexpr const char* kLineSpacing = names::行距;
 constexpr const char* kHorizontal = names::水平偏移;
 constexpr const char* kVertical = names::垂直偏移;
-constexpr int kCustomMode = -1;
-constexpr int kGs1Mode = 6;
-constexpr int kSourceFieldMode = 8;
+using Break = document::Code2DLineBreak;
+constexpr int mode(Break b) { return static_cast<int>(b); }
+constexpr int kCustomMode = mode(Break::Custom);
+constexpr int kGs1Mode = mode(Break::Gs1Ai);
+constexpr int kSourceFieldMode = mode(Break::SourceField);
 
 // The list as designed; the opening leaves out what does not apply.
 const editor::ComboItem kLineBreaks[] = {
-    {"默认（不换行）", 0}, {"换行符", 1}, {"空格", 2},        {"逗号", 3},        {"分号", 4},
-    {"Tab", 5},           {"(GS1 AI)", kGs1Mode}, {"<控制符号>", 7}, {"数据库字段", kSourceFieldMode},
+    {"默认（不换行）", mode(Break::None)},
+    {"换行符", mode(Break::LineBreak)},
+    {"空格", mode(Break::Space)},
+    {"逗号", mode(Break::Comma)},
+    {"分号", mode(Break::Semicolon)},
+    {"Tab", mode(Break::Tab)},
+    {"(GS1 AI)", kGs1Mode},
+    {"<控制符号>", mode(Break::ControlSymbols)},
+    {"数据库字段", kSourceFieldMode},
     {"自定义", kCustomMode},
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "barcode/twod/device_symbol_canvas.h"
+#include "barcode/twod/two_d_symbologies.h"
 #include "document/code2d_settings.h"
 #include "document/multi_colour_settings.h"
 #include "platform/gdi/brush.h"
@@ -14,14 +15,13 @@
 namespace qb::barcode_ui {
 namespace {
 
-constexpr int kQrCode = 101;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 // A version 2 symbol: 25 modules a side, room for every region of style 4.
 const render::EncodedSymbol* sampleSymbol() {
   static const std::optional<render::EncodedSymbol> symbol = [] {
     document::Code2DSettings code;
-    code.symbology = kQrCode;
+    code.symbology = barcode::kQrCode;
     code.qr.errorLevel = 1;
     code.qr.version = 2;
     code.qr.startMode = 9;

@@ -24,8 +24,6 @@ namespace qb::barcode_ui {
 namespace names = linear_control_symbol_window;
 namespace {
 
-constexpr int kEnter = 13;
-
 int caretOf(const QLineEdit* box) { return box->hasSelectedText() ? box->selectionStart() : box->cursorPosition(); }
 
 }  // namespace
@@ -105,7 +103,7 @@ void LinearControlSymbolWindow::confirm() {
       flagChanged = entry->object.barcode.hideControlTokens != hide;
       entry->object.barcode.hideControlTokens = hide;
     }
-    commitBarcodeData(editor_, kEnter);
+    commitBarcodeData(editor_, kEnterKey);
     // A refused commit draws nothing; the flag still shows.
     if (flagChanged) editor_.views().redrawCanvas();
   }

@@ -22,8 +22,6 @@ namespace {
 
 using platform::MessageIcon;
 
-constexpr int kEnter = 13;
-
 bool isAbcd(char ch) { return ch >= 'A' && ch <= 'D'; }
 
 std::string lengthsText(const std::vector<int>& lengths) {
@@ -101,7 +99,7 @@ std::optional<EntryProblem> entryRuleProblem(const barcode::SymbologyInfo& info,
 void commitBarcodeData(editor::CanvasEditor& editor, int key) {
   document::LabelDocument& doc = editor.document();
   document::LayerEntry* entry = currentEntry(doc);
-  if (key != kEnter || !entry) return;
+  if (key != kEnterKey || !entry) return;
   editor::PanelControls& c = editor.controls();
   const document::BarcodeSettings& b = entry->object.barcode;
   const bool affixes = b.affixOn == 1;

@@ -19,7 +19,10 @@ struct SymbologyInfo;
 
 namespace qb::barcode_ui {
 
-// commitBarcodeData: only Enter (13) with an object current does anything.
+// The key code of Enter, as the panel's key events report it.
+inline constexpr int kEnterKey = 13;
+
+// commitBarcodeData: only Enter (kEnterKey) with an object current does anything.
 void commitBarcodeData(editor::CanvasEditor& editor, int key);
 // offerCheckDigitFix: true when it asked (and then it has redrawn and taken
 // the snapshot itself).

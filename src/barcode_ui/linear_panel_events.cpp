@@ -26,8 +26,6 @@ using editor::PanelEventKind;
 using Kind = PanelEventKind;
 using Handler = void (*)(editor::CanvasEditor&, const editor::PanelEvent&);
 
-constexpr int kEnter = 13;
-
 int state(const PanelControls& c, const std::string& box) { return c.checked(box) ? 1 : 0; }
 double number(const PanelControls& c, const char* box) { return editor::numberOf(c.text(box)); }
 
@@ -198,7 +196,7 @@ using V = const editor::PanelEvent&;
 const std::map<std::pair<Kind, std::string>, Handler>& handlers() {
   static const std::map<std::pair<Kind, std::string>, Handler> table = {
       {{Kind::ItemSelected, editor::panel::条码类型组合框}, [](E& e, V) { onBarcodeTypeSelected(e); }},
-      {{Kind::EnterKey, editor::panel::条码数字编辑框}, [](E& e, V) { commitBarcodeData(e, kEnter); }},
+      {{Kind::EnterKey, editor::panel::条码数字编辑框}, [](E& e, V) { commitBarcodeData(e, kEnterKey); }},
       {{Kind::Clicked, editor::panel::条码0单选框}, [](E& e, V) { rotate(e, 0); }},
       {{Kind::Clicked, editor::panel::条码90单选框}, [](E& e, V) { rotate(e, 90); }},
       {{Kind::Clicked, editor::panel::条码180单选框}, [](E& e, V) { rotate(e, 180); }},

@@ -5,6 +5,7 @@
 #include "barcode_ui/maxicode_window_names.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_text.h"
+#include "render/barcode/raster_symbol_encoders.h"
 
 namespace qb::barcode_ui {
 
@@ -97,10 +98,9 @@ std::optional<MaxiCodeEntryProblem> checkMaxiCodeEntry(const MaxiCodeMessageFiel
   for (const MaxiCodeBox& box : maxiCodeBoxes())
     if (box.emptyMessage && (fields.*box.field).empty()) return MaxiCodeEntryProblem{box.name, box.emptyMessage};
   if (fields.mode.empty()) return MaxiCodeEntryProblem{kMaxiCodeModeCombo, "请选择 MaxiCode 的模式！"};
-  document::MaxiCodeOptions o = current;
-  document::parseMaxiCodeMessage(document::buildMaxiCodeMessage(fields), o);
-  const barcode::MaxiCodeRequest request{o.postalCode, o.country,  o.serviceClass, o.mode,
-                                         o.message1,   o.message2, o.message3};
+  // The request the encoder will read from the message the fields make.
+  const barcode::MaxiCodeRequest request =
+      render::maxiCodeRequest(current, document::buildMaxiCodeMessage(fields));
   if (std::optional<barcode::MaxiCodeRefusal> refusal = barcode::refuseMaxiCodeRequest(request))
     return MaxiCodeEntryProblem{boxOfField(refusal->field), refusal->message};
   return std::nullopt;

@@ -25,7 +25,6 @@ namespace {
 struct BoxPlace {
   const char* name;
   const char* caption;
-  const char* startText;  // the text the box shows before the code's message fills it
 };
 
 QGroupBox* group(QWidget* parent, const char* caption, QRect place, const char* name) {
@@ -37,7 +36,8 @@ void addBoxes(QGroupBox* group, std::initializer_list<BoxPlace> boxes) {
   for (const BoxPlace& box : boxes) {
     const int x = (k % 2) * 262 + 12, y = (k / 2) * 32 + 26;
     // The caption names the box for a screen reader.
-    addLabel(group, nullptr, box.caption, {x, y, 104, 24})->setBuddy(addEdit(group, box.name, {x + 106, y, 140, 24}, box.startText));
+    addLabel(group, nullptr, box.caption, {x, y, 104, 24})
+        ->setBuddy(addEdit(group, box.name, {x + 106, y, 140, 24}));
     ++k;
   }
 }
@@ -48,13 +48,13 @@ MaxiCodeWindow::MaxiCodeWindow(editor::CanvasEditor& editor, QWidget* parent)
     : QDialog(parent), editor_(editor), controls_(std::make_unique<editor::WidgetControls>(this)) {
   build();
   platform::applyWindowConvention(this);
-  if (const document::LabelObject* code = currentCode(editor_)) {
-    document::MaxiCodeMessageFields fields;
+  // The fields' own start texts where the code's message supplies none.
+  document::MaxiCodeMessageFields fields;
+  if (const document::LabelObject* code = currentCode(editor_))
     document::readMaxiCodeMessageFields(code->code2d.maxiCode, fields);
-    showMaxiCodeFields(*controls_, fields);
-    // The postal code's limit follows the stored mode from the start.
-    applyMaxiCodeModeLimit(*controls_);
-  }
+  showMaxiCodeFields(*controls_, fields);
+  // The postal code's limit follows the stored mode from the start.
+  applyMaxiCodeModeLimit(*controls_);
 }
 
 MaxiCodeWindow::~MaxiCodeWindow() = default;
@@ -66,22 +66,22 @@ void MaxiCodeWindow::build() {
   modeCaption->setBuddy(mode);
   fillMaxiCodeModes(*controls_);
   addBoxes(group(this, "结构化主要信息(SCM):", {12, 52, 536, 96}, names::主要信息框),
-           {{kMaxiCodePostalBox, "邮政编码:", "450000"},
-            {names::国家码编辑框, "国家码:", "156"},
-            {names::服务等级编辑框, "服务等级:", "012"}});
+           {{kMaxiCodePostalBox, "邮政编码:"},
+            {names::国家码编辑框, "国家码:"},
+            {names::服务等级编辑框, "服务等级:"}});
   addBoxes(group(this, "附加信息:", {12, 156, 536, 96}, names::附加信息框1),
-           {{names::索引号编辑框, "索引号:", "1Z985715269"},
-            {names::UPS邮递编号编辑框, "UPS邮递编号:", "06X688"},
-            {names::取件日期编辑框, "取件日期:", "097"}});
+           {{names::索引号编辑框, "索引号:"},
+            {names::UPS邮递编号编辑框, "UPS邮递编号:"},
+            {names::取件日期编辑框, "取件日期:"}});
   addBoxes(group(this, "附加信息:", {12, 260, 536, 160}, names::附加信息框2),
-           {{names::邮递标识号编辑框, "邮递标识号:", ""},
-            {names::包裹号编辑框, "包裹号:", "100"},
-            {names::包裹总数编辑框, "包裹总数:", "2"},
-            {names::包裹重量编辑框, "包裹重量:", "6.5"},
-            {names::地址检验编辑框, "地址检验:", "Y"},
-            {names::收货街道地址编辑框, "收货街道地址:", "#"},
-            {names::收货地城市编辑框, "收货地城市:", ""},
-            {names::收货地省份编辑框, "收货地省份:", ""}});
+           {{names::邮递标识号编辑框, "邮递标识号:"},
+            {names::包裹号编辑框, "包裹号:"},
+            {names::包裹总数编辑框, "包裹总数:"},
+            {names::包裹重量编辑框, "包裹重量:"},
+            {names::地址检验编辑框, "地址检验:"},
+            {names::收货街道地址编辑框, "收货街道地址:"},
+            {names::收货地城市编辑框, "收货地城市:"},
+            {names::收货地省份编辑框, "收货地省份:"}});
   QPushButton* ok = addButton(this, names::确认, "确定(&O)", {358, 434, 90, 28});
   QPushButton* cancel = addButton(this, names::取消, "取消(&C)", {458, 434, 90, 28});
   ok->setDefault(true);

@@ -94,6 +94,21 @@ struct AztecOptions {
   bool operator==(const AztecOptions&) const = default;
 };
 
+// Where the human-readable text of a two-dimensional code breaks into lines,
+// as Code2DTextSettings::lineBreakMode stores it.
+enum class Code2DLineBreak : std::int32_t {
+  None = 0,
+  LineBreak = 1,
+  Space = 2,
+  Comma = 3,
+  Semicolon = 4,
+  Tab = 5,
+  Gs1Ai = 6,           // before each GS1 application identifier
+  ControlSymbols = 7,  // at the control symbols
+  SourceField = 8,     // as the data-source field's lines
+  Custom = -1,         // at Code2DTextSettings::customBreak
+};
+
 // Human-readable text of a two-dimensional code.
 struct Code2DTextSettings {
   std::int32_t show = 0;
@@ -104,7 +119,7 @@ struct Code2DTextSettings {
   std::int32_t alignment = 0;     // 0 centre, 1 left, 2 right
   float horizontalOffset = 0.0f;  // mm
   float verticalOffset = 0.0f;    // mm
-  std::int32_t lineBreakMode = 0;
+  std::int32_t lineBreakMode = 0;  // a Code2DLineBreak
   std::string customBreak;
   float lineSpacing = 0.0f;  // mm
 

@@ -9,9 +9,10 @@
 namespace qb::barcode {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+using platform::isAsciiDigit;
+
 bool allDigitsOrBlanks(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return isDigit(c) || c == ' '; });
+  return std::all_of(text.begin(), text.end(), [](char c) { return isAsciiDigit(c) || c == ' '; });
 }
 
 // The refusal messages, by field.
@@ -30,7 +31,7 @@ const char* checkPostalCode(std::string_view code, int mode, MaxiCodeFields& fie
   if (mode == 2) {
     // The digits first, then nothing but blanks.
     size_t digits = 0;
-    while (digits < code.size() && isDigit(code[digits])) ++digits;
+    while (digits < code.size() && isAsciiDigit(code[digits])) ++digits;
     if (digits == 0 || code.find_first_not_of(' ', digits) != std::string_view::npos) return kBadPostalMode2;
     fields.postalDigits = static_cast<int>(digits);
     fields.postalNumber = std::stoi(std::string(code.substr(0, digits)));
@@ -52,7 +53,7 @@ bool checkCountry(const std::string& country, MaxiCodeFields& fields) {
       if (country == entry.name) return fields.country = entry.code, true;
     return false;
   }
-  if (country.size() > 3 || !std::all_of(country.begin(), country.end(), isDigit)) return false;
+  if (country.size() > 3 || !std::all_of(country.begin(), country.end(), isAsciiDigit)) return false;
   fields.country = std::stoi(country);
   return true;
 }
@@ -60,7 +61,7 @@ bool checkCountry(const std::string& country, MaxiCodeFields& fields) {
 bool checkServiceClass(const std::string& service, MaxiCodeFields& fields) {
   if (service.empty() || service.size() > 3 || !allDigitsOrBlanks(service)) return false;
   std::string digits;
-  std::copy_if(service.begin(), service.end(), std::back_inserter(digits), isDigit);
+  std::copy_if(service.begin(), service.end(), std::back_inserter(digits), isAsciiDigit);
   fields.serviceClass = digits.empty() ? 0 : std::stoi(digits);
   return true;
 }

@@ -19,8 +19,6 @@ namespace {
 
 using platform::truncToInt;
 
-bool isLinear(int symbology) { return barcode::isLinearCode(symbology); }
-
 std::string withAffixes(int on, const std::string& prefix, const std::string& data,
                         const std::string& suffix) {
   return on == 1 ? prefix + data + suffix : data;
@@ -229,7 +227,7 @@ bool renderBarcodeToPictureFile(VectorSurface& surface, const document::LabelObj
   setMulticolorObjectIndex(objectIndex);
   loadState(s, object, objectIndex, dataText);
   Code2DDrawing code;
-  if (isLinear(s.symbology)) {
+  if (barcode::isLinearCode(s.symbology)) {
     LinearSymbolRenderer measuring(exportRules());
     measuring.setStyle(outputStyle(object.barcode, s.text, OutputKind::Export));
     s.symbolBox = measuring.measure(s.symbolBox, symbolOptionsFrom(object.barcode, objectIndex));
@@ -240,7 +238,7 @@ bool renderBarcodeToPictureFile(VectorSurface& surface, const document::LabelObj
     if (code2DHasCaption(s.symbology)) layoutCaption(s, object.code2d);
   }
   const platform::gdi::Rect bounds =
-      isLinear(s.symbology)
+      barcode::isLinearCode(s.symbology)
           ? platform::gdi::Rect{0, 0, truncToInt(s.symbolBox.x2), truncToInt(s.symbolBox.y2)}
           : platform::gdi::Rect{0, 0, truncToInt(s.outerWidth), truncToInt(s.outerHeight)};
   if (!surface.beginMetafile(std::nullopt, windowsMetafile, bounds)) return false;
@@ -248,7 +246,7 @@ bool renderBarcodeToPictureFile(VectorSurface& surface, const document::LabelObj
   surface.brushColor(s.barColour);
   surface.penStyle(0);
   surface.penColor(s.barColour);
-  if (isLinear(s.symbology)) {
+  if (barcode::isLinearCode(s.symbology)) {
     drawLinear(surface, s, object);
   } else if (s.symbology >= barcode::kFirstTwoDCode) {
     drawCode2D(surface, s, object, code);

@@ -39,28 +39,28 @@ std::vector<std::string> splitAt(std::string_view text, std::string_view separat
 
 std::vector<std::string> splitCaptionLines(std::string_view text, const document::Code2DTextSettings& s) {
   if (text.empty()) return {};
-  switch (s.lineBreakMode) {
-    case 0:
-    case 1:
-    case 8:
+  using Break = document::Code2DLineBreak;
+  switch (static_cast<Break>(s.lineBreakMode)) {
+    case Break::None:
+    case Break::LineBreak:
+    case Break::SourceField:
       return splitAt(text, "\r\n");
-    case 2:
+    case Break::Space:
       return splitAt(text, " ");
-    case 3:
+    case Break::Comma:
       return splitAt(text, ",");
-    case 4:
+    case Break::Semicolon:
       return splitAt(text, ";");
-    case 5:
+    case Break::Tab:
       return splitAt(text, "\t");
-    case 6:
+    case Break::Gs1Ai:
       return splitAt(barcode::breakBeforeGs1Ai(text), "\r\n");
-    case 7:
+    case Break::ControlSymbols:
       return splitAt(barcode::breakAtControlSymbols(text), "\r\n");
-    case -1:
+    case Break::Custom:
       return splitAt(text, s.customBreak);
-    default:
-      return {};
   }
+  return {};
 }
 
 CaptionUnits canvasCaptionUnits(float zoom) {

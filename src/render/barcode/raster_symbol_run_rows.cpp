@@ -18,11 +18,8 @@ std::optional<EncodedSymbol> fromRows(int result, EncodedSymbol& s) {
   return std::move(s);
 }
 
-// The request of a MaxiCode with `data`: the object's option record with
-// the text drawn split into it as the panel splits the data. A carrier
-// message of lines, as the panel and the MaxiCode window write it, gives its
-// fields and messages; a text of one line (a field's value, a serial) is the
-// secondary message under the record's mode, postal code, country and class.
+}  // namespace
+
 barcode::MaxiCodeRequest maxiCodeRequest(document::MaxiCodeOptions o, const std::string& data) {
   if (data.find("\r\n") != std::string::npos)
     document::parseMaxiCodeMessage(data, o);
@@ -30,8 +27,6 @@ barcode::MaxiCodeRequest maxiCodeRequest(document::MaxiCodeOptions o, const std:
     o.message2 = data;
   return {o.postalCode, o.country, o.serviceClass, o.mode, o.message1, o.message2, o.message3};
 }
-
-}  // namespace
 
 std::optional<EncodedSymbol> encodeRunRowSymbol(const document::Code2DSettings& c, const std::string& data) {
   EncodedSymbol s;
