@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # The user's job printed by Quilbar and by gLabels 3 on the same data:
-# COUNT labels (default 1000) of 60 x 40 mm, 3 x 7 on A4, each with a text,
-# an EAN-13 and a QR Code from one line of a CSV file (bench_user_job writes
-# the files). The two programs run in turn, RUNS times each (default 3);
-# the script prints the median whole-process times, the ratio, peak memory,
-# the PDF sizes per page, and checks both PDFs (every symbol of the first,
-# middle and last page decodes; every label's text is text).
+# labels of 60 x 40 mm, 3 x 7 on A4, each with a text, an EAN-13 and a QR
+# Code from one line of a CSV file (bench_user_job writes the files).
+# Quilbar prints every count of COUNTS (default "1000 99999"), gLabels the
+# first only (at 10,000 labels it already takes minutes and gigabytes). At
+# each count the programs run in turn, RUNS times each (default 3; counts
+# above 10,000 once); the script prints one table side by side — median CPU
+# (user + system), wall time, peak memory and PDF size — checks the PDFs
+# (every symbol of the first, middle and last page decodes; every label's
+# text is text) and ends with the encoders against libzint (bench_encoders,
+# when it was built; QB_BENCH_ENCODERS=0 leaves it out).
 #
-#   bench/glabels_compare.sh [COUNT] [RUNS]
+#   bench/glabels_compare.sh ["COUNT COUNT ..."] [RUNS]
 #
 # gLabels (Debian package glabels) is needed for this benchmark only, so
 # scripts/install-deps.sh leaves it out: run as root, the script installs
@@ -17,7 +21,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="${QB_BUILD_DIR:-$top/build}"
-count="${1:-1000}"
+read -r -a counts <<< "${1:-1000 99999}"
 runs="${2:-3}"
 export QT_QPA_PLATFORM=offscreen
 export CUPS_SERVER=/nonexistent/cups.sock
@@ -25,6 +29,7 @@ export CUPS_SERVER=/nonexistent/cups.sock
 for tool in "$build/bin/quilbar" "$build/bench/bench_user_job" "$build/bench/bench_printed_pdf_check"; do
   [ -x "$tool" ] || { echo "missing $tool: build the benchmarks first (scripts/bench.sh)" >&2; exit 1; }
 done
+[ -x /usr/bin/time ] || { echo "needs /usr/bin/time (Debian package time)" >&2; exit 1; }
 
 glabels=1
 if [ "${GLABELS:-1}" = 0 ]; then
@@ -38,60 +43,95 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/home" "$work/pdf"
-printf '[Print]\nPdfFolder=%s\n' "$work/pdf" > "$work/home/Qsystem.ini"
-"$build/bench/bench_user_job" "$work" "$count" "$top/examples/sample-labels.qbx"
 
-# One timed run: "seconds peak-kB" on standard output.
+# One timed run: "wall-seconds cpu-seconds peak-kB" on standard output.
 timed() {
   local out="$work/time.txt"
-  if [ -x /usr/bin/time ]; then
-    /usr/bin/time -f "%e %M" -o "$out" "$@" >/dev/null 2>&1 || true
-    cat "$out"
-  else
-    local start end
-    start=$(date +%s.%N)
-    "$@" >/dev/null 2>&1 || true
-    end=$(date +%s.%N)
-    awk -v a="$start" -v b="$end" 'BEGIN {printf "%.2f 0\n", b - a}'
-  fi
-}
-
-quilbar() {
-  rm -f "$work"/pdf/*.pdf
-  QUILBAR_HOME="$work/home" timed "$build/bin/quilbar" -Print "$work/labels.qbx"
-}
-
-glabels_run() {
-  rm -f "$work/glabels.pdf"
-  timed glabels-3-batch -o "$work/glabels.pdf" "$work/labels.glabels"
+  /usr/bin/time -f "%e %U %S %M" -o "$out" "$@" >/dev/null 2>&1 || true
+  awk '{printf "%s %.2f %s\n", $1, $2 + $3, $4}' "$out"
 }
 
 median() { sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+column() { cut -d' ' -f"$2" "$1"; }
 
-: > "$work/q.txt"
-: > "$work/g.txt"
-for ((i = 0; i < runs; i++)); do
-  quilbar >> "$work/q.txt"
-  if [ "$glabels" = 1 ]; then glabels_run >> "$work/g.txt"; fi
-done
-
-perPage() {
+pdfSize() {
   local pdf=$1 pages
   pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
-  echo "$(stat -c %s "$pdf") bytes, $pages pages, $(( $(stat -c %s "$pdf") / pages )) bytes a page"
+  awk -v b="$(stat -c %s "$pdf")" -v p="$pages" 'BEGIN {printf "%.2f MB (%d pages)", b / 1e6, p}'
 }
 
-qpdf=$(ls "$work"/pdf/*.pdf)
-qtime=$(cut -d' ' -f1 "$work/q.txt" | median)
-qmem=$(cut -d' ' -f2 "$work/q.txt" | sort -n | tail -1)
-echo "labels: $count, runs: $runs each"
-echo "Quilbar: median $qtime s, peak $((qmem / 1024)) MB; PDF $(perPage "$qpdf")"
-echo -n "Quilbar PDF check: "; "$build/bench/bench_printed_pdf_check" "$qpdf" "$count" "$work/layout.txt" 2>/dev/null | tr '\n' ' ' || true; echo
-if [ "$glabels" = 1 ]; then
-  gtime=$(cut -d' ' -f1 "$work/g.txt" | median)
-  gmem=$(cut -d' ' -f2 "$work/g.txt" | sort -n | tail -1)
-  echo "gLabels: median $gtime s, peak $((gmem / 1024)) MB; PDF $(perPage "$work/glabels.pdf")"
-  echo -n "gLabels PDF check: "; "$build/bench/bench_printed_pdf_check" "$work/glabels.pdf" "$count" "$work/layout.txt" 2>/dev/null | tr '\n' ' ' || true; echo
-  awk -v g="$gtime" -v q="$qtime" 'BEGIN {printf "ratio gLabels / Quilbar time: %.1f\n", g / q}'
+# Prints the job of one count; a column is "program count": its figures go
+# to $work/<program>-<count>.txt, its PDF to $work/<program>-<count>.pdf.
+job() {
+  local count=$1 withGlabels=$2 dir="$work/job-$count" n=$runs
+  mkdir -p "$dir/home" "$dir/pdf"
+  printf '[Print]\nPdfFolder=%s\n' "$dir/pdf" > "$dir/home/Qsystem.ini"
+  "$build/bench/bench_user_job" "$dir" "$count" "$top/examples/sample-labels.qbx"
+  if [ "$count" -gt 10000 ]; then n=1; fi
+  : > "$work/quilbar-$count.txt"
+  for ((i = 0; i < n; i++)); do
+    rm -f "$dir"/pdf/*.pdf
+    QUILBAR_HOME="$dir/home" timed "$build/bin/quilbar" -Print "$dir/labels.qbx" >> "$work/quilbar-$count.txt"
+    if [ "$withGlabels" = 1 ]; then
+      rm -f "$dir/glabels.pdf"
+      timed glabels-3-batch -o "$dir/glabels.pdf" "$dir/labels.glabels" >> "$work/glabels-$count.txt"
+    fi
+  done
+  cp "$(ls "$dir"/pdf/*.pdf | head -1)" "$work/quilbar-$count.pdf"
+  echo -n "Quilbar $count PDF check: "
+  "$build/bench/bench_printed_pdf_check" "$work/quilbar-$count.pdf" "$count" "$dir/layout.txt" 2>/dev/null | tr '\n' ' ' || true
+  echo
+  if [ "$withGlabels" = 1 ]; then
+    cp "$dir/glabels.pdf" "$work/glabels-$count.pdf"
+    echo -n "gLabels $count PDF check: "
+    "$build/bench/bench_printed_pdf_check" "$work/glabels-$count.pdf" "$count" "$dir/layout.txt" 2>/dev/null | tr '\n' ' ' || true
+    echo
+  fi
+  rm -rf "$dir"
+}
+
+columns=()
+for count in "${counts[@]}"; do
+  withGlabels=0
+  if [ "$glabels" = 1 ] && [ ${#columns[@]} = 0 ]; then withGlabels=1; fi
+  : > "$work/glabels-$count.txt"
+  job "$count" "$withGlabels"
+  columns+=("quilbar-$count")
+  if [ "$withGlabels" = 1 ]; then columns+=("glabels-$count"); fi
+done
+
+row() {
+  local name=$1 what=$2
+  printf '%-22s' "$name"
+  for c in "${columns[@]}"; do
+    local f="$work/$c.txt"
+    case "$what" in
+      cpu) printf '%18s' "$(column "$f" 2 | median) s" ;;
+      wall) printf '%18s' "$(column "$f" 1 | median) s" ;;
+      peak) printf '%18s' "$(( $(column "$f" 3 | sort -n | tail -1) / 1024 )) MB" ;;
+      pdf) printf '%18s' "$(pdfSize "$work/$c.pdf" | cut -d' ' -f1-2)" ;;
+      runs) printf '%18s' "$(wc -l < "$f")" ;;
+    esac
+  done
+  echo
+}
+
+echo
+printf '%-22s' "labels"
+for c in "${columns[@]}"; do
+  name=Quilbar
+  if [ "${c%-*}" = glabels ]; then name=gLabels; fi
+  printf '%18s' "$name ${c##*-}"
+done
+echo
+row "runs (medians)" runs
+row "CPU (user + system)" cpu
+row "wall" wall
+row "peak memory" peak
+row "PDF" pdf
+
+if [ "${QB_BENCH_ENCODERS:-1}" = 1 ] && [ -x "$build/bench/bench_encoders" ]; then
+  echo
+  echo "Encoders against libzint:"
+  "$build/bench/bench_encoders"
 fi

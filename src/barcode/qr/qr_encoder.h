@@ -4,6 +4,7 @@
 // segmentation, version and mask rules.
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,16 @@ struct QrEncodeRequest {
 
 class QrEncoder {
  public:
+  // While the symbol is built a module byte carries flags: a function
+  // module, a dark one (the function flag with it), the placed data bit and
+  // the masked data bit. Keeping the data bit beside the masked one lets
+  // every mask be tried on one placement.
+  static constexpr uint8_t kFunction = 0x20;
+  static constexpr uint8_t kFunctionDark = 0x30;
+  static constexpr uint8_t kDataBit = 0x02;
+  static constexpr uint8_t kMaskedBit = 0x01;
+  static constexpr uint8_t kDark = 0x11;  // dark in the symbol: a dark function module or a masked bit
+
   QrEncoder();
 
   int getLevel() const { return errorLevel_; }
@@ -56,7 +67,14 @@ class QrEncoder {
   void placeCodewords();
   void applyMask(int mask);
   void placeFormatInformation(int mask);
+  // Calls place(x, y, dark) for every module of the mask's format
+  // information (both copies) and for the dark module beside it.
+  void forEachFormatModule(int mask, const std::function<void(int, int, bool)>& place) const;
+  // The penalty of the symbol as its modules stand now.
   int countPenalty() const;
+  // The mask of least penalty for the placed codewords (the lowest number
+  // among equal scores), every mask tried on packed lines of the placement.
+  int chooseMask() const;
 
   static int segmentBitLength(int mode, int length, int group);
   // The smallest version from the group of `version` up that holds the text

@@ -1,17 +1,10 @@
-// Layout of a QrEncoder symbol (ISO/IEC 18004 model 2). While the symbol is
-// built a module byte carries flags: 0x20 function module, 0x10 dark function
-// module, 0x02 the placed data bit, 0x01 the masked data bit. Keeping the data
-// bit beside the masked one lets every mask be tried on one placement.
+// Layout of a QrEncoder symbol (ISO/IEC 18004 model 2), in the module flags
+// the QrEncoder declares.
 #include "barcode/qr/qr_encoder.h"
 #include "barcode/qr/qr_tables.h"
 
 namespace qb::barcode {
 namespace {
-
-constexpr uint8_t kFunction = 0x20;
-constexpr uint8_t kFunctionDark = 0x30;
-constexpr uint8_t kDataBit = 0x02;
-constexpr uint8_t kMaskedBit = 0x01;
 
 // The BCH code word of `data` with the given generator: data above the remainder.
 int bchWord(int data, int generator, int dataBits, int checkBits) {
@@ -150,6 +143,10 @@ void QrEncoder::applyMask(int mask) {
 }
 
 void QrEncoder::placeFormatInformation(int mask) {
+  forEachFormatModule(mask, [this](int x, int y, bool dark) { setFunctionModule(x, y, dark); });
+}
+
+void QrEncoder::forEachFormatModule(int mask, const std::function<void(int, int, bool)>& place) const {
   const int n = symbolSize_;
   static constexpr int kLevelBits[4] = {1, 0, 3, 2};
   const int levelBits = errorLevel_ >= 0 && errorLevel_ <= 2 ? kLevelBits[errorLevel_] : 2;
@@ -157,21 +154,21 @@ void QrEncoder::placeFormatInformation(int mask) {
   for (int i = 0; i <= 14; ++i) {
     const bool dark = (word >> i) & 1;
     if (i <= 5)
-      setFunctionModule(8, i, dark);
+      place(8, i, dark);
     else if (i == 6)
-      setFunctionModule(8, 7, dark);
+      place(8, 7, dark);
     else if (i == 7)
-      setFunctionModule(8, 8, dark);
+      place(8, 8, dark);
     else if (i == 8)
-      setFunctionModule(7, 8, dark);
+      place(7, 8, dark);
     else
-      setFunctionModule(14 - i, 8, dark);
+      place(14 - i, 8, dark);
     if (i <= 7)
-      setFunctionModule(n - 1 - i, 8, dark);
+      place(n - 1 - i, 8, dark);
     else
-      setFunctionModule(8, n - 15 + i, dark);
+      place(8, n - 15 + i, dark);
   }
-  setFunctionModule(8, n - 8, true);
+  place(8, n - 8, true);
 }
 
 }  // namespace qb::barcode

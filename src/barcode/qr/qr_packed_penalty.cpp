@@ -37,11 +37,13 @@ Words range(int from, int to) {
 
 // The modules each rule looks at on a line of `side` modules.
 struct LineMasks {
-  Words inside;  // modules 1 .. side - 1, where a run can change colour
-  Words cells;   // upper-left modules of 2 x 2 blocks
-  Words starts;  // first modules of a finder-like pattern
+  Words fiveStarts;  // first modules of five in a row
+  Words cells;       // upper-left modules of 2 x 2 blocks
+  Words starts;      // first modules of a finder-like pattern
   explicit LineMasks(int side)
-      : inside(range(1, side)), cells(range(0, side - 1)), starts(range(0, std::max(side - 6, 0))) {}
+      : fiveStarts(range(0, std::max(side - 4, 0))),
+        cells(range(0, side - 1)),
+        starts(range(0, std::max(side - 6, 0))) {}
 };
 
 // Set bits of a word in a few inline operations: a build for any x86-64
@@ -55,22 +57,26 @@ int bits(uint64_t v) {
 
 int popcount(const Words& w) { return bits(w[0]) + bits(w[1]) + bits(w[2]); }
 
+// Bit i of the result is bit i - 1 of the line (bit 0 clear).
+Words shiftedUp(const Words& w) {
+  return {w[0] << 1, (w[1] << 1) | (w[0] >> 63), (w[2] << 1) | (w[1] >> 63)};
+}
+
 // Runs of five or more modules of one colour: 3 plus the length past five.
-int runPenalty(const Words& line, int side, const Words& inside) {
-  // Bit i of `changes` is set where module i differs from module i - 1.
-  const Words prev = shiftedDown(line, QrPackedLine::kMargin - 1);
+// Bit i of `five` is set where modules i to i + 4 are of one colour; a run of
+// k modules sets k - 4 such bits in a row, the first of them a start, so the
+// run's k - 2 is its bits plus 2 for its start.
+int runPenalty(const Words& line, const Words& fiveStarts) {
   const Words self = shiftedDown(line, QrPackedLine::kMargin);
-  int score = 0, start = 0;
-  for (size_t i = 0; i < 3; ++i) {
-    uint64_t changes = (prev[i] ^ self[i]) & inside[i];
-    while (changes) {
-      const int at = static_cast<int>(i * 64) + std::countr_zero(changes);
-      changes &= changes - 1;
-      if (at - start >= 5) score += at - start - 2;
-      start = at;
-    }
-  }
-  if (side - start >= 5) score += side - start - 2;
+  const Words next = shiftedDown(self, 1);
+  Words same{};
+  for (size_t i = 0; i < 3; ++i) same[i] = ~(self[i] ^ next[i]);
+  const Words same2 = shiftedDown(same, 1), same3 = shiftedDown(same, 2), same4 = shiftedDown(same, 3);
+  Words five{};
+  for (size_t i = 0; i < 3; ++i) five[i] = same[i] & same2[i] & same3[i] & same4[i] & fiveStarts[i];
+  const Words before = shiftedUp(five);
+  int score = 0;
+  for (size_t i = 0; i < 3; ++i) score += bits(five[i]) + 2 * bits(five[i] & ~before[i]);
   return score;
 }
 
@@ -98,8 +104,8 @@ int finderPenalty(const Words& line, int side, const Words& starts) {
       const uint64_t next = i + 1 < 3 && k > 0 ? line[i + 1] << (64 - k) : 0;
       return (line[i] >> k) | next;
     };
-    const uint64_t pattern = dark(0) & ~dark(1) & dark(2) & dark(3) & dark(4) & ~dark(5) & dark(6) &
-                             ~dark(-1) & ~dark(7);
+    const uint64_t pattern =
+        dark(0) & ~dark(1) & dark(2) & dark(3) & dark(4) & ~dark(5) & dark(6) & ~dark(-1) & ~dark(7);
     const uint64_t before = ~dark(-2) & ~dark(-3) & ~dark(-4);
     const uint64_t after = ~dark(8) & ~dark(9) & ~dark(10);
     count += bits(pattern & (before | after) & starts[i]);
@@ -116,7 +122,7 @@ int qrPackedPenalty(const QrPackedSymbol& symbol) {
   for (int line = 0; line < n; ++line) {
     const Words& row = symbol.rows[static_cast<size_t>(line)].words;
     const Words& column = symbol.columns[static_cast<size_t>(line)].words;
-    score += runPenalty(row, n, masks.inside) + runPenalty(column, n, masks.inside);
+    score += runPenalty(row, masks.fiveStarts) + runPenalty(column, masks.fiveStarts);
     score += finderPenalty(row, n, masks.starts) + finderPenalty(column, n, masks.starts);
     if (line + 1 < n)
       score += blockPenalty(row, symbol.rows[static_cast<size_t>(line + 1)].words, masks.cells);
