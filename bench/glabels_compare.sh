@@ -43,6 +43,10 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# A runtime folder of its own: the single-instance lock lives there, and a
+# designer or a test run elsewhere on the machine must not refuse the job.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # One timed run: "wall-seconds cpu-seconds peak-kB" on standard output.
 timed() {

@@ -1,5 +1,8 @@
 // Times QR Code encoding of 200 bytes at version 10, level M, with the mask
-// chosen by penalty (eight trial layouts) and with a fixed mask.
+// chosen by penalty (eight trial layouts) and with a fixed mask, in seven
+// alternating rounds, the fastest round of each counted; the difference is
+// what choosing the mask costs.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -27,10 +30,15 @@ int main() {
   std::string data;
   for (int i = 0; i < 200; ++i) data.push_back(static_cast<char>('a' + i % 26));
   int side = 0;
-  const double automatic = microsecondsPerSymbol({.errorLevel = 1, .version = 10, .mask = -1}, data, side);
-  const double fixed = microsecondsPerSymbol({.errorLevel = 1, .version = 10, .mask = 2}, data, side);
+  double automatic = 1e300, fixed = 1e300;
+  for (int round = 0; round < 7; ++round) {
+    automatic =
+        std::min(automatic, microsecondsPerSymbol({.errorLevel = 1, .version = 10, .mask = -1}, data, side));
+    fixed = std::min(fixed, microsecondsPerSymbol({.errorLevel = 1, .version = 10, .mask = 2}, data, side));
+  }
   std::printf(
-      "QR version 10-M, 200 bytes: %.1f us per symbol with the mask chosen, %.1f us with mask 2 (side %d)\n",
-      automatic, fixed, side);
+      "QR version 10-M, 200 bytes: %.1f us per symbol with the mask chosen, %.1f us with mask 2 (side %d); "
+      "the choice %.1f us\n",
+      automatic, fixed, side, automatic - fixed);
   return side == 57 ? 0 : 1;
 }

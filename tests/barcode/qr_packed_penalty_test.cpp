@@ -32,7 +32,7 @@ TEST(QrPackedPenalty, ScoresEqualTheModuleByModuleRules) {
   std::mt19937 random(25);
   // Sides across the word boundaries of a packed line, densities from
   // sparse to dense so that long runs, blocks and finder-like patterns occur.
-  for (int side : {7, 21, 25, 57, 59, 60, 61, 64, 117, 121, 123, 124, 177}) {
+  for (int side : {7, 21, 25, 57, 59, 60, 61, 64, 65, 117, 121, 123, 124, 125, 128, 129, 177}) {
     for (int density : {5, 30, 50, 70, 95}) {
       std::vector<uint8_t> grid(static_cast<size_t>(side * side));
       std::bernoulli_distribution dark(density / 100.0);

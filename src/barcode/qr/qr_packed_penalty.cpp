@@ -1,31 +1,42 @@
 #include "barcode/qr/qr_packed_penalty.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "barcode/qr/qr_penalty_rules.h"
 
 namespace qb::barcode {
 namespace {
 
-using Words = std::array<uint64_t, 3>;
+// A line with bit i = module i, in as many words as the symbol's side
+// needs (one up to version 10, two up to version 26), so that every rule is
+// a few whole-word operations with shifts known when compiled. Bits past
+// the side are clear: outside the symbol reads light.
+template <size_t W>
+using Line = std::array<uint64_t, W>;
 
-// Bit i of the result is bit i + k of the line.
-Words shiftedDown(const Words& w, int k) {
-  if (k == 0) return w;
-  Words out{};
-  for (size_t i = 0; i < 3; ++i) {
-    uint64_t v = w[i] >> k;
-    if (i + 1 < 3) v |= w[i + 1] << (64 - k);
-    out[i] = v;
-  }
+// Bit i of the result is bit i + K of the line.
+template <int K, size_t W>
+Line<W> down(const Line<W>& w) {
+  static_assert(K > 0 && K < 64);
+  Line<W> out;
+  for (size_t i = 0; i < W; ++i) out[i] = (w[i] >> K) | (i + 1 < W ? w[i + 1] << (64 - K) : 0);
   return out;
 }
 
-// Bits [from, to) set, a word at a time.
-Words range(int from, int to) {
-  Words out{};
-  for (size_t i = 0; i < 3; ++i) {
+// Bit i of the result is bit i - K of the line (the first K bits clear).
+template <int K, size_t W>
+Line<W> up(const Line<W>& w) {
+  static_assert(K > 0 && K < 64);
+  Line<W> out;
+  for (size_t i = 0; i < W; ++i) out[i] = (w[i] << K) | (i > 0 ? w[i - 1] >> (64 - K) : 0);
+  return out;
+}
+
+// Bits [from, to) set.
+template <size_t W>
+Line<W> range(int from, int to) {
+  Line<W> out{};
+  for (size_t i = 0; i < W; ++i) {
     const int lo = std::max(from - static_cast<int>(i * 64), 0);
     const int hi = std::min(to - static_cast<int>(i * 64), 64);
     if (lo >= hi) continue;
@@ -35,16 +46,15 @@ Words range(int from, int to) {
   return out;
 }
 
-// The modules each rule looks at on a line of `side` modules.
-struct LineMasks {
-  Words fiveStarts;  // first modules of five in a row
-  Words cells;       // upper-left modules of 2 x 2 blocks
-  Words starts;      // first modules of a finder-like pattern
-  explicit LineMasks(int side)
-      : fiveStarts(range(0, std::max(side - 4, 0))),
-        cells(range(0, side - 1)),
-        starts(range(0, std::max(side - 6, 0))) {}
-};
+// The packed line without its margin.
+template <size_t W>
+Line<W> modules(const QrPackedLine& line) {
+  constexpr int k = QrPackedLine::kMargin;
+  Line<W> out;
+  for (size_t i = 0; i < W; ++i)
+    out[i] = (line.words[i] >> k) | (i + 1 < line.words.size() ? line.words[i + 1] << (64 - k) : 0);
+  return out;
+}
 
 // Set bits of a word in a few inline operations: a build for any x86-64
 // has no population-count instruction, and std::popcount becomes a call.
@@ -55,80 +65,96 @@ int bits(uint64_t v) {
   return static_cast<int>((v * 0x0101010101010101ULL) >> 56);
 }
 
-int popcount(const Words& w) { return bits(w[0]) + bits(w[1]) + bits(w[2]); }
-
-// Bit i of the result is bit i - 1 of the line (bit 0 clear).
-Words shiftedUp(const Words& w) {
-  return {w[0] << 1, (w[1] << 1) | (w[0] >> 63), (w[2] << 1) | (w[1] >> 63)};
+template <size_t W>
+int popcount(const Line<W>& w) {
+  int n = 0;
+  for (uint64_t v : w) n += bits(v);
+  return n;
 }
+
+// The modules each rule looks at on a line of `side` modules.
+template <size_t W>
+struct LineMasks {
+  Line<W> fiveStarts;  // first modules of five in a row
+  Line<W> cells;       // upper-left modules of 2 x 2 blocks
+  Line<W> starts;      // first modules of a finder-like pattern
+  explicit LineMasks(int side)
+      : fiveStarts(range<W>(0, std::max(side - 4, 0))),
+        cells(range<W>(0, side - 1)),
+        starts(range<W>(0, std::max(side - 6, 0))) {}
+};
 
 // Runs of five or more modules of one colour: 3 plus the length past five.
 // Bit i of `five` is set where modules i to i + 4 are of one colour; a run of
 // k modules sets k - 4 such bits in a row, the first of them a start, so the
 // run's k - 2 is its bits plus 2 for its start.
-int runPenalty(const Words& line, const Words& fiveStarts) {
-  const Words self = shiftedDown(line, QrPackedLine::kMargin);
-  const Words next = shiftedDown(self, 1);
-  Words same{};
-  for (size_t i = 0; i < 3; ++i) same[i] = ~(self[i] ^ next[i]);
-  const Words same2 = shiftedDown(same, 1), same3 = shiftedDown(same, 2), same4 = shiftedDown(same, 3);
-  Words five{};
-  for (size_t i = 0; i < 3; ++i) five[i] = same[i] & same2[i] & same3[i] & same4[i] & fiveStarts[i];
-  const Words before = shiftedUp(five);
+template <size_t W>
+int runPenalty(const Line<W>& line, const LineMasks<W>& masks) {
+  const Line<W> next = down<1>(line);
+  Line<W> same;
+  for (size_t i = 0; i < W; ++i) same[i] = ~(line[i] ^ next[i]);
+  const Line<W> same2 = down<1>(same), same3 = down<2>(same), same4 = down<3>(same);
+  Line<W> five;
+  for (size_t i = 0; i < W; ++i) five[i] = same[i] & same2[i] & same3[i] & same4[i] & masks.fiveStarts[i];
+  const Line<W> before = up<1>(five);
   int score = 0;
-  for (size_t i = 0; i < 3; ++i) score += bits(five[i]) + 2 * bits(five[i] & ~before[i]);
+  for (size_t i = 0; i < W; ++i) score += bits(five[i]) + 2 * bits(five[i] & ~before[i]);
   return score;
 }
 
 // 2 x 2 squares of one colour between two neighbouring rows.
-int blockPenalty(const Words& upper, const Words& lower, const Words& cells) {
-  const Words a = shiftedDown(upper, QrPackedLine::kMargin), b = shiftedDown(lower, QrPackedLine::kMargin);
-  const Words a1 = shiftedDown(a, 1), b1 = shiftedDown(b, 1);
-  Words same{};
-  for (size_t i = 0; i < 3; ++i) same[i] = ~(a[i] ^ b[i]) & ~(a1[i] ^ b1[i]) & ~(a[i] ^ a1[i]) & cells[i];
-  return 3 * popcount(same);
+template <size_t W>
+int blockPenalty(const Line<W>& a, const Line<W>& b, const LineMasks<W>& masks) {
+  const Line<W> a1 = down<1>(a), b1 = down<1>(b);
+  int n = 0;
+  for (size_t i = 0; i < W; ++i)
+    n += bits(~(a[i] ^ b[i]) & ~(a1[i] ^ b1[i]) & ~(a[i] ^ a1[i]) & masks.cells[i]);
+  return 3 * n;
 }
 
 // 1:1:3:1:1 dark-light pattern with light neighbours and four light
 // modules on at least one side; outside the symbol is light.
-int finderPenalty(const Words& line, int side, const Words& starts) {
-  if (side < 7) return 0;
+template <size_t W>
+int finderPenalty(const Line<W>& s, const LineMasks<W>& masks) {
+  const Line<W> d1 = down<1>(s), d2 = down<2>(s), d3 = down<3>(s), d4 = down<4>(s), d5 = down<5>(s),
+                d6 = down<6>(s), d7 = down<7>(s), d8 = down<8>(s), d9 = down<9>(s), d10 = down<10>(s);
+  const Line<W> u1 = up<1>(s), u2 = up<2>(s), u3 = up<3>(s), u4 = up<4>(s);
   int count = 0;
-  for (size_t i = 0; i < 3; ++i) {
-    // Only the words where a pattern can start: one for the smaller symbols.
-    if (starts[i] == 0) continue;
-    // Bit b of dark(offset): module 64 i + b + offset is dark (the margin
-    // reads light).
-    const auto dark = [&](int offset) {
-      const int k = offset + QrPackedLine::kMargin;
-      const uint64_t next = i + 1 < 3 && k > 0 ? line[i + 1] << (64 - k) : 0;
-      return (line[i] >> k) | next;
-    };
-    const uint64_t pattern =
-        dark(0) & ~dark(1) & dark(2) & dark(3) & dark(4) & ~dark(5) & dark(6) & ~dark(-1) & ~dark(7);
-    const uint64_t before = ~dark(-2) & ~dark(-3) & ~dark(-4);
-    const uint64_t after = ~dark(8) & ~dark(9) & ~dark(10);
-    count += bits(pattern & (before | after) & starts[i]);
+  for (size_t i = 0; i < W; ++i) {
+    const uint64_t pattern = s[i] & ~d1[i] & d2[i] & d3[i] & d4[i] & ~d5[i] & d6[i] & ~u1[i] & ~d7[i];
+    const uint64_t before = ~u2[i] & ~u3[i] & ~u4[i];
+    const uint64_t after = ~d8[i] & ~d9[i] & ~d10[i];
+    count += bits(pattern & (before | after) & masks.starts[i]);
   }
   return 40 * count;
+}
+
+template <size_t W>
+int penalty(const QrPackedSymbol& symbol) {
+  const int n = symbol.side;
+  if (n < 1) return 0;
+  const LineMasks<W> masks(n);
+  int score = 0, dark = 0;
+  Line<W> row = modules<W>(symbol.rows[0]);
+  for (size_t line = 0; line < static_cast<size_t>(n); ++line) {
+    const Line<W> column = modules<W>(symbol.columns[line]);
+    score += runPenalty(row, masks) + runPenalty(column, masks);
+    if (n >= 7) score += finderPenalty(row, masks) + finderPenalty(column, masks);
+    dark += popcount(row);
+    if (line + 1 == static_cast<size_t>(n)) break;
+    const Line<W> nextRow = modules<W>(symbol.rows[line + 1]);
+    score += blockPenalty(row, nextRow, masks);
+    row = nextRow;
+  }
+  return score + qrProportionPenalty(n * n - dark, n * n);
 }
 
 }  // namespace
 
 int qrPackedPenalty(const QrPackedSymbol& symbol) {
-  const int n = symbol.side;
-  const LineMasks masks(n);
-  int score = 0, dark = 0;
-  for (int line = 0; line < n; ++line) {
-    const Words& row = symbol.rows[static_cast<size_t>(line)].words;
-    const Words& column = symbol.columns[static_cast<size_t>(line)].words;
-    score += runPenalty(row, masks.fiveStarts) + runPenalty(column, masks.fiveStarts);
-    score += finderPenalty(row, n, masks.starts) + finderPenalty(column, n, masks.starts);
-    if (line + 1 < n)
-      score += blockPenalty(row, symbol.rows[static_cast<size_t>(line + 1)].words, masks.cells);
-    dark += popcount(row);
-  }
-  return score + qrProportionPenalty(n * n - dark, n * n);
+  if (symbol.side <= 64) return penalty<1>(symbol);
+  if (symbol.side <= 128) return penalty<2>(symbol);
+  return penalty<3>(symbol);
 }
 
 }  // namespace qb::barcode
