@@ -18,7 +18,7 @@ packages=(
   # the text layer of the PDF files the built-in printer writes
   libqpdf-dev
   # fonts the program relies on
-  fonts-noto-cjk fonts-liberation2 fonts-dejavu-core
+  fonts-noto-cjk fonts-liberation2 fonts-dejavu-core fonts-ocr-b
   # tests: frameworks, independent decoders, converters, real engines
   libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev dmtx-utils locales
   emf2svg poppler-utils mariadb-server libsqliteodbc tdsodbc

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
 
 #include "installer/desktop_entries.h"
@@ -85,6 +86,12 @@ TEST_F(DesktopIntegration, InstallsUnattendedPrintsAndUninstallsAgain) {
   for (const char* shipped : {"quilbar", "uninstall", "uninstall.ini", "help/index.htm",
                               "examples/sample-labels.qbx", "icons/barcode.svg"})
     EXPECT_TRUE(fs::exists(folder / shipped)) << shipped;
+  // The product's fonts went into the user's font folder, and are in the
+  // uninstall list.
+  const fs::path ocrB = places.fonts / "quilbar" / "OCRB.otf";
+  EXPECT_TRUE(fs::exists(ocrB));
+  const std::vector<fs::path> installedList = uninstallPaths(folder);
+  EXPECT_NE(std::find(installedList.begin(), installedList.end(), ocrB), installedList.end());
 
   // The desktop's own checks of what was written.
   for (const char* entry : {kDesignerDesktopFile, kUninstallDesktopFile}) {
@@ -134,6 +141,7 @@ TEST_F(DesktopIntegration, InstallsUnattendedPrintsAndUninstallsAgain) {
   EXPECT_EQ(uninstall.exitCode, 0) << uninstall.output.toStdString();
   for (const auto& p : listed) EXPECT_FALSE(fs::exists(fs::symlink_status(p))) << p;
   EXPECT_FALSE(fs::exists(folder));
+  EXPECT_FALSE(fs::exists(ocrB));
   EXPECT_FALSE(fs::exists(places.applications / kDesignerDesktopFile));
   EXPECT_FALSE(fs::exists(places.mimeDatabase / "application" / "x-quilbar-label.xml"));
 }

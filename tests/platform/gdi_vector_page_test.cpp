@@ -18,9 +18,13 @@
 #include "platform/gdi/printer.h"
 #include "platform/gdi/raster_dc.h"
 #include "platform/text.h"
+#include "support/vector_pages.h"
 
 namespace qb::platform::gdi {
 namespace {
+
+using test::differingShare;
+using test::readBack;
 
 constexpr int kDpi = 300;
 // A 40 x 30 mm page: 472 x 354 dots.
@@ -123,50 +127,11 @@ const std::vector<Drawing>& drawings() {
 
 // The drawing as the raster device makes it.
 QImage rasterPage(const Drawing& d, int32_t width, int32_t height) {
-  auto dib = Dib::create(width, height, DibOptions{24, kDpi, kDpi});
-  std::memset(dib->bits(), 0xFF, dib->imageByteSize());
-  DeviceCaps caps = referenceScreen();
-  caps.horzRes = width;
-  caps.vertRes = height;
-  caps.logPixelsX = caps.logPixelsY = kDpi;
-  RasterDc dc(std::move(*dib), caps);
-  d.draw(dc);
-  return dc.dib().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QImage readBack(const QString& pdf, int dpi) {
-  QTemporaryDir dir;
-  QProcess p;
-  p.start("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile", pdf, dir.filePath("page")});
-  if (!p.waitForStarted() || !p.waitForFinished(60000) || p.exitCode() != 0) return {};
-  return QImage(dir.filePath("page.png")).convertToFormat(QImage::Format_RGB32);
-}
-
-double differingShare(const QImage& a, const QImage& b) {
-  const int w = std::min(a.width(), b.width()), h = std::min(a.height(), b.height());
-  long differ = 0;
-  for (int y = 0; y < h; ++y) {
-    const auto* la = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-    const auto* lb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-    for (int x = 0; x < w; ++x) {
-      const QRgb p = la[x], q = lb[x];
-      // The reader smooths edges a little (most where two edges meet): a
-      // third of a pixel is no difference.
-      differ += std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))}) > 96;
-    }
-  }
-  return double(differ) / (double(w) * h);
+  return test::rasterPage(d.draw, width, height, kDpi);
 }
 
 PrintJobOptions pdfJob(const QString& file, PageDrawing drawing = PageDrawing::Vector) {
-  PrintJobOptions options;
-  options.printerName = kBuiltInPdfPrinter;
-  options.outputFile = file.toStdString();
-  options.paperWidthTenthMm = kPaperWidth;
-  options.paperHeightTenthMm = kPaperHeight;
-  options.dpi = kDpi;
-  options.drawing = drawing;
-  return options;
+  return test::pdfJob(file, kPaperWidth, kPaperHeight, kDpi, drawing);
 }
 
 TEST(VectorPage, EachDrawingCoversTheRasterDevicesPixels) {
