@@ -397,6 +397,8 @@ TEST_F(ServerWindowTest, OracleStatementsAndConnectionText) {
     const QStringList values = column(w, "Oracle超级框", 0);
     ASSERT_EQ(values.size(), 22);  // 21 values and "......"
     EXPECT_EQ(values.back(), u("......"));
+    // A column's values do not recount the table.
+    EXPECT_EQ(labelText(w, "Oracle数量标签"), u("共有2条数据！"));
     screenshot(w, "oracle_source_window");
     click(w, "取消");
   });
@@ -406,7 +408,6 @@ TEST_F(ServerWindowTest, OracleStatementsAndConnectionText) {
   EXPECT_EQ(statements,
             (std::vector<std::string>{"select table_name from user_tables", "select count(*) from \"GOODS\"",
                                       "select column_name from user_tab_columns where table_name='GOODS'",
-                                      "select count(*) from \"GOODS\"",
                                       "select \"NAME\" from \"GOODS\" where rownum <= 22"}));
 }
 
@@ -462,6 +463,58 @@ TEST_F(ServerWindowTest, AStoredTableComesBackByItsExactName) {
     EXPECT_EQ(labelText(w, "数量标签"), u("共: 4条数据！"));
     click(w, "取消");
   });
+}
+
+// SQL Server and DB2 over tables whose rows cannot be read: a column's
+// values that do not come say so and leave the count as it was (nothing like
+// "共有 0 条记录！" is written), and a statement that counts no row (or
+// cannot be counted) changes nothing, without a word.
+TEST_F(ServerWindowTest, SqlServerAndDb2ReadFailuresAndEmptyStatementsChangeNothing) {
+  struct Kind {
+    const char* radio;
+    const char* title;
+    const char* connect;
+    const char* grid;
+    const char* run;
+    const char* table;  // as the statements name it
+  };
+  const Kind kinds[] = {
+      {"SQLServer单选框", "数据源窗口_SQL Server 数据库", "连接", "SQLsever超级框", "sqlserver按钮", "[goods]"},
+      {"DB2单选框", "数据源窗口_DB2 数据库", "DB2连接按钮", "DB2超级框", "DB2执行sql按钮",
+       "\"DB2INST1\".\"GOODS\""},
+  };
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.title);
+    statements.clear();
+    const std::string table = k.table;
+    answer({{"SELECT name From sysobjects WHERE xtype = 'u'", {{"name"}, {{"goods"}}}},
+            {"select tabname,tabschema,type from syscat.tables", {{"A", "B", "C"}, {{"GOODS", "DB2INST1", "T"}}}},
+            {"select count(*) from " + table, {{""}, {{"30"}}}},
+            {"select top 0 * from " + table, {{"code"}, {}}},
+            {"select * from " + table + " where 1=0", {{"code"}, {}}},
+            {"select count(*) from (select code from goods where 1=0) TARVO", {{""}, {{"0"}}}},
+            {"select code from goods where 1=0", {{"code"}, {}}}});
+    throughWizard(k.radio, k.title, [&](QWidget& w) {
+      typeInto(w, "服务器地址编辑框", u("srv"));
+      typeInto(w, "数据库编辑框", u("shop"));
+      click(w, k.connect);
+      const QString counted = labelText(w, "数量标签");
+      EXPECT_TRUE(counted.contains(u("30"))) << counted.toStdString();
+      clickItem(w, "字段名列表框", 0);
+      EXPECT_EQ(dialogs().messageTexts().back(), u("当前字段没有取出记录！"));
+      EXPECT_EQ(labelText(w, "数量标签"), counted);
+      const std::size_t messages = dialogs().messageTexts().size();
+      click(w, "sql单选框1");
+      for (const char* statement : {"select code from goods where 1=0", "select nothing from nowhere"}) {
+        typeInto(w, "sql编辑框", u(statement));
+        click(w, k.run);
+        EXPECT_EQ(dialogs().messageTexts().size(), messages) << statement;
+        EXPECT_EQ(labelText(w, "数量标签"), counted) << statement;
+        EXPECT_TRUE(titles(w, k.grid).isEmpty()) << statement;
+      }
+      click(w, "取消");
+    });
+  }
 }
 
 }  // namespace

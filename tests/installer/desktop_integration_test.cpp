@@ -2,7 +2,8 @@
 // file installed unattended into a temporary home, checked with the
 // desktop's own tools (desktop-file-validate, update-mime-database,
 // xdg-mime), the installed designer printing a shipped sample with -Print,
-// and the installed uninstaller removing everything again.
+// the template library in place, a second install over the first, and the
+// installed uninstaller leaving the home as it was before the first.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -78,11 +79,19 @@ TEST_F(DesktopIntegration, InstallsUnattendedPrintsAndUninstallsAgain) {
   EXPECT_EQ(wizard.exitCode, 2);
   EXPECT_TRUE(wizard.output.contains("--unattended")) << wizard.output.toStdString();
 
-  Ran install =
-      runProgram(QB_SETUP_PROGRAM, {"--unattended", "--user", QString::fromStdString(dataFile.string())},
-                 withoutDisplay());
-  ASSERT_EQ(install.exitCode, 0) << install.output.toStdString();
-  EXPECT_FALSE(fs::exists(dataFile));
+  // The home as it was before the first install, less the one-use data file.
+  std::vector<std::string> before = test::treeOf(home.path());
+  before.erase(std::find(before.begin(), before.end(), dataFile.filename().string()));
+
+  // Installed, then installed once more over itself, as an update does.
+  for (int time = 1; time <= 2; ++time) {
+    if (time > 1) fs::copy_file(QB_SETUP_DATA, dataFile);
+    Ran install =
+        runProgram(QB_SETUP_PROGRAM, {"--unattended", "--user", QString::fromStdString(dataFile.string())},
+                   withoutDisplay());
+    ASSERT_EQ(install.exitCode, 0) << time << ": " << install.output.toStdString();
+    EXPECT_FALSE(fs::exists(dataFile));
+  }
   for (const char* shipped : {"quilbar", "uninstall", "uninstall.ini", "help/index.htm",
                               "examples/sample-labels.qbx", "icons/barcode.svg"})
     EXPECT_TRUE(fs::exists(folder / shipped)) << shipped;
@@ -92,6 +101,9 @@ TEST_F(DesktopIntegration, InstallsUnattendedPrintsAndUninstallsAgain) {
   EXPECT_TRUE(fs::exists(ocrB));
   const std::vector<fs::path> installedList = uninstallPaths(folder);
   EXPECT_NE(std::find(installedList.begin(), installedList.end(), ocrB), installedList.end());
+  // The template library's categories, which the designer's template page lists.
+  for (const char* category : {"_画基本图形", "_画条码图形", "_连接数据库"})
+    EXPECT_TRUE(fs::is_directory(folder / "Template" / category)) << category;
 
   // The desktop's own checks of what was written.
   for (const char* entry : {kDesignerDesktopFile, kUninstallDesktopFile}) {
@@ -144,6 +156,8 @@ TEST_F(DesktopIntegration, InstallsUnattendedPrintsAndUninstallsAgain) {
   EXPECT_FALSE(fs::exists(ocrB));
   EXPECT_FALSE(fs::exists(places.applications / kDesignerDesktopFile));
   EXPECT_FALSE(fs::exists(places.mimeDatabase / "application" / "x-quilbar-label.xml"));
+  // Nothing of either install is left: no folder, no default-application line.
+  EXPECT_EQ(test::treeOf(home.path()), before);
 }
 
 }  // namespace

@@ -123,6 +123,11 @@ bool OdbcBackend::open(const ConnectionAttributes& attributes) {
       SQLDriverConnect(connection.get(), nullptr, narrowData(connect),
                        static_cast<SQLSMALLINT>(connect.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
   if (!SQL_SUCCEEDED(status)) return fail(SQL_HANDLE_DBC, connection.get());
+  SQLCHAR dbms[256] = {};
+  SQLSMALLINT dbmsLength = 0;
+  engine_.clear();
+  if (SQL_SUCCEEDED(SQLGetInfo(connection.get(), SQL_DBMS_NAME, dbms, sizeof dbms, &dbmsLength)))
+    engine_ = reinterpret_cast<const char*>(dbms);
   connection_ = std::move(connection);
   error_.clear();
   return true;
@@ -131,6 +136,7 @@ bool OdbcBackend::open(const ConnectionAttributes& attributes) {
 void OdbcBackend::close() {
   connection_.reset();
   environment_.reset();
+  engine_.clear();
 }
 
 std::unique_ptr<DbCursor> OdbcBackend::query(std::string_view statement) {
@@ -192,21 +198,31 @@ std::unique_ptr<DbCursor> OdbcBackend::query(std::string_view statement) {
 }
 
 std::vector<std::string> OdbcBackend::listTables(bool includeSystemTables) {
-  std::vector<std::string> names;
-  if (!connection_) return names;
+  return tableListing(includeSystemTables).value_or(std::vector<std::string>());
+}
+
+std::optional<std::vector<std::string>> OdbcBackend::tableListing(bool includeSystemTables) {
+  if (!connection_) return std::nullopt;
   OdbcStatement s(connection_.get());
-  if (!s) return names;
+  if (!s) {
+    fail(SQL_HANDLE_DBC, connection_.get());
+    return std::nullopt;
+  }
   std::string types = includeSystemTables ? "TABLE,SYSTEM TABLE" : "TABLE";
   if (!SQL_SUCCEEDED(SQLTables(s.get(), nullptr, 0, nullptr, 0, nullptr, 0, narrowData(types),
                                static_cast<SQLSMALLINT>(types.size())))) {
     fail(SQL_HANDLE_STMT, s.get());
-    return names;
+    return std::nullopt;
   }
-  while (SQL_SUCCEEDED(SQLFetch(s.get()))) {
-    const std::optional<std::string> schema = textColumn(s.get(), 2);
-    const std::optional<std::string> table = textColumn(s.get(), 3);
-    if (!table) continue;
-    names.push_back(schema && !schema->empty() ? *schema + "." + *table : *table);
+  std::vector<std::string> names;
+  SQLRETURN status;
+  while (SQL_SUCCEEDED(status = SQLFetch(s.get()))) {
+    // TABLE_NAME alone: the statements name a table as the listing shows it.
+    if (const std::optional<std::string> table = textColumn(s.get(), 3)) names.push_back(*table);
+  }
+  if (status != SQL_NO_DATA) {
+    fail(SQL_HANDLE_STMT, s.get());
+    return std::nullopt;
   }
   return names;
 }
