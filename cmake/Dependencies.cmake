@@ -21,4 +21,22 @@ pkg_check_modules(MDB REQUIRED IMPORTED_TARGET libmdb)
 pkg_check_modules(SHP REQUIRED IMPORTED_TARGET shapelib)
 pkg_check_modules(ZXING REQUIRED IMPORTED_TARGET zxing)
 pkg_check_modules(QPDF REQUIRED IMPORTED_TARGET libqpdf)
+
+# The data sources' client libraries (database clients, ODBC, the spreadsheet
+# and table readers, the Excel writer). The program is built with their
+# headers only and loads each library when a source of its kind first calls
+# into it (src/data/db/client_calls), so that a label without such a source
+# starts without them. Programs that call more of them directly than the
+# sources do (tests, fuzz programs) link qb_client_libraries.
+set(qb_client_packages MARIADB ODBC FREEXL LIBZIP XLSXWRITER MDB SHP)
+add_library(qb_client_headers INTERFACE)
+add_library(qb_client_libraries INTERFACE)
+foreach(package IN LISTS qb_client_packages)
+  target_include_directories(qb_client_headers SYSTEM INTERFACE
+    $<TARGET_PROPERTY:PkgConfig::${package},INTERFACE_INCLUDE_DIRECTORIES>)
+  target_compile_options(qb_client_headers INTERFACE
+    $<TARGET_PROPERTY:PkgConfig::${package},INTERFACE_COMPILE_OPTIONS>)
+  target_link_libraries(qb_client_libraries INTERFACE PkgConfig::${package})
+endforeach()
+target_link_libraries(qb_client_headers INTERFACE ${CMAKE_DL_LIBS})
 find_package(benchmark QUIET)

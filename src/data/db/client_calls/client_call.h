@@ -1,0 +1,32 @@
+#pragma once
+// The C functions of the data sources' client libraries (database clients,
+// ODBC, the spreadsheet and table readers and the Excel writer), defined by
+// the program itself as calls into the library loaded on the first call:
+// the program is not linked with them, and a label without such a source
+// starts without loading them. The sources call the functions of the
+// libraries' own headers unchanged.
+
+#include <bit>
+
+#include "platform/on_demand_library.h"
+
+// The libraries, by the name the loader knows them by.
+namespace qb::data {
+inline constexpr const char* kMariaDbLibrary = "libmariadb.so.3";
+inline constexpr const char* kOdbcLibrary = "libodbc.so.2";
+inline constexpr const char* kFreeXlLibrary = "libfreexl.so.1";
+inline constexpr const char* kLibZipLibrary = "libzip.so.4";
+inline constexpr const char* kXlsxWriterLibrary = "libxlsxwriter.so.4";
+inline constexpr const char* kMdbLibrary = "libmdb.so.3";
+inline constexpr const char* kShapelibLibrary = "libshp.so.2";
+}  // namespace qb::data
+
+// Defines the header's function `name` (its result type, its parameters and
+// the arguments that pass them on) as a call into `library`. The compiler
+// holds the definition to the header's declaration.
+#define QB_CLIENT_CALL(library, result, name, parameters, arguments)                      \
+  extern "C" result name parameters {                                                     \
+    static const auto call =                                                              \
+        std::bit_cast<decltype(&name)>(::qb::platform::onDemandFunction(library, #name)); \
+    return call arguments;                                                                \
+  }
