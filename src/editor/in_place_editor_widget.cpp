@@ -9,7 +9,10 @@
 namespace qb::editor {
 
 QFont screenFont(const std::string& gbkFace, double points, bool bold, bool italic) {
-  QFont font(platform::gdi::installedFamilyFor(gbkFace));
+  // The fallback of the interface language's script ahead of Qt's own, as
+  // the canvas draws the text.
+  QFont font;
+  font.setFamilies(platform::gdi::familiesFor(gbkFace));
   font.setPixelSize(std::max(1, int(std::lround(points * 96.0 / 72.0))));
   font.setBold(bold);
   font.setItalic(italic);

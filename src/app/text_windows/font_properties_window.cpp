@@ -118,7 +118,7 @@ void FontPropertiesWindow::build() {
 void FontPropertiesWindow::showSampleFace() {
   auto* sample = findChild<QLabel*>(u(names::字体演示标签));
   QFont font = sample->font();
-  font.setFamily(platform::gdi::installedFamilyFor(editor::toGbk(controls_->text(kFace))));
+  font.setFamilies(platform::gdi::familiesFor(editor::toGbk(controls_->text(kFace))));
   font.setPointSize(18);
   sample->setFont(font);
 }

@@ -1,0 +1,300 @@
+// Text prints as the canvas shows it: a label written as other programs
+// write it (font records of width 0, no character set or precision bytes)
+// opened in the started designer, with a table of faces (Chinese, Latin, one
+// that is not installed, none) and widths (the face's own, the text tool's
+// fit, narrow, wide) over Chinese, Latin, digits, full-width text and a CSV
+// field, printed from the window and with -Print: every character is drawn
+// where the canvas draws it (no empty box, nothing dropped), the PDF says
+// every character, and the Chinese fallback of a Latin face is the
+// interface language's (SC in 简体中文, TC in 繁体中文), never Japanese.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QProcess>
+#include <filesystem>
+#include <fstream>
+
+#include "app/frame/command_registry.h"
+#include "app/language/ui_language.h"
+#include "app/print_windows/print_service.h"
+#include "platform/gdi/printer.h"
+#include "platform/text.h"
+#include "print/page_layout.h"
+#include "print/print_command.h"
+#include "print/print_engine.h"
+#include "support/pdf_pages.h"
+#include "support/sample_labels.h"
+#include "support/started_designer.h"
+#include "support/user_steps.h"
+
+namespace document = qb::document;
+namespace fs = std::filesystem;
+namespace ptest = qb::print::test;
+
+namespace qb::apptest {
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+const char* const kFaces[] = {"宋体", "黑体", "Arial", "Times New Roman", "Quilbar 无此字体", ""};
+
+struct TextRow {
+  const char* name;
+  const char* utf8;
+  bool fromCsv;  // the text is field 1 of the label's CSV source
+};
+const TextRow kTexts[] = {
+    {"hanzi", "香蕉 橙子 西瓜 直骨", false}, {"Latin", "Banana Orange", false},
+    {"digits", "6901234567892", false},      {"full-width", "ＡＢＣ　１２３", false},
+    {"CSV field", "香蕉 Banana 橙子", true},
+};
+
+// The widths of the table, 0.01 mm of average character width; the text
+// tool's fit is found by drawing a text.
+struct WidthColumn {
+  const char* name;
+  std::int32_t width;
+};
+
+// Each object's band on the label, 0.01 mm: faces down, widths across.
+constexpr float kLabelWidth = 150, kLabelHeight = 90;  // mm
+constexpr float kBandWidth = 7000, kBandHeight = 650, kLeft = 300, kTop = 300;
+constexpr int kColumns = 2;
+
+struct Band {
+  float x1, y1, x2, y2;
+};
+Band bandOf(int index) {
+  const float x = kLeft + float(index % kColumns) * kBandWidth,
+              y = kTop + float(index / kColumns) * kBandHeight;
+  return {x, y, x + kBandWidth - 200, y + kBandHeight};
+}
+
+document::LabelDocument tableLabel(const TextRow& row, const std::vector<WidthColumn>& widths,
+                                   const fs::path& csv) {
+  document::LabelDocument label = ptest::sampleSheetLabel(1);
+  label.labelPage.width = kLabelWidth;
+  label.labelPage.height = kLabelHeight;
+  label.labelSettings.printPageNumbers = 0;
+  label.labelSettings.cutLineStyle = 0;
+  label.objectList.clear();
+  const std::string source = platform::gbk("数据源1");
+  if (row.fromCsv) {
+    document::LayerEntry csvSource = ptest::csvSourceObject(source, csv.string(), 1);
+    // The first record, kept in the file for the canvas as the source
+    // window keeps it.
+    csvSource.object.dataSource.sampleValues = {platform::gbk(row.utf8), "1"};
+    label.objectList.push_back(csvSource);
+  }
+  int index = 0;
+  for (const char* face : kFaces) {
+    for (const WidthColumn& width : widths) {
+      const Band band = bandOf(index++);
+      document::LayerEntry entry = ptest::textObject(row.fromCsv ? std::string() : platform::gbk(row.utf8),
+                                                     band.x1, band.y1 + 100, band.x1 + 3000, band.y1 + 500);
+      entry.name = platform::gbk("文字") + std::to_string(index);
+      document::TextSettings& text = entry.object.text;
+      text.font.face = platform::gbk(face);
+      text.font.size = text.fontSize = 9;
+      // As other programs write it: the width alone, no face details.
+      text.characterWidth = width.width;
+      text.faceDetails = {};
+      if (row.fromCsv) ptest::bindToField(entry, source, 1);
+      label.objectList.push_back(entry);
+    }
+  }
+  label.documentOpen = 1;
+  return label;
+}
+
+// Where the ink of a band lies, in mm from the band's left edge, and how
+// much of the band it covers.
+struct Ink {
+  double left = 0, right = 0, share = 0;
+  bool any = false;
+};
+
+Ink inkOf(const QImage& band, double mmPerPixel) {
+  const QImage grey = band.convertToFormat(QImage::Format_Grayscale8);
+  Ink ink;
+  long dark = 0;
+  int first = grey.width(), last = -1;
+  for (int y = 0; y < grey.height(); ++y) {
+    const uchar* line = grey.constScanLine(y);
+    for (int x = 0; x < grey.width(); ++x)
+      if (line[x] < 128) {
+        ++dark;
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+  }
+  ink.any = last >= 0;
+  ink.left = first * mmPerPixel;
+  ink.right = (last + 1) * mmPerPixel;
+  ink.share = double(dark) / (double(grey.width()) * grey.height());
+  return ink;
+}
+
+// The fonts a PDF embeds, as pdffonts lists them; empty when it cannot run.
+QString embeddedFonts(const fs::path& pdf) {
+  QProcess p;
+  p.start("pdffonts", {QString::fromStdString(pdf.string())});
+  if (!p.waitForStarted() || !p.waitForFinished()) return {};
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class PrintedTextTest : public StartedDesignerTest {
+ protected:
+  // The width the text tool gives a text it fits to the box dragged for it.
+  std::int32_t fittedWidth() {
+    chooseTool(10);
+    drag(at(500, 500), at(3000, 1200));
+    EXPECT_EQ(objects(), 1);
+    const std::int32_t fitted = objects() == 1 ? last().text.characterWidth : 0;
+    EXPECT_NE(fitted, 0);
+    return fitted;
+  }
+  std::vector<WidthColumn> widthColumns(std::int32_t fitted) {
+    return {{"own", 0}, {"fitted", fitted}, {"narrow", 60}, {"wide", 320}};
+  }
+
+  // The CSV file of the field rows.
+  fs::path writeCsv(const char* utf8) {
+    const fs::path csv = program->folder() / "fruit.csv";
+    std::ofstream(csv, std::ios::binary) << utf8 << ",1\r\n";
+    return csv;
+  }
+
+  // The label printed by the program run from a script, as a user's
+  // script runs it: quilbar -Print, without a display.
+  fs::path printedByScript(const fs::path& label) {
+    const std::vector<fs::path> before = pdfsWritten();
+    QProcess script;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const fs::path runtime = program->home().string() + "-script";
+    fs::create_directories(runtime);
+    environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime.string()));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    script.setProcessEnvironment(environment);
+    script.start(QString::fromUtf8(QB_QUILBAR_PROGRAM), {"-Print", QString::fromStdString(label.string())});
+    EXPECT_TRUE(script.waitForFinished(120000));
+    EXPECT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+    for (const fs::path& pdf : pdfsWritten())
+      if (std::find(before.begin(), before.end(), pdf) == before.end()) return pdf;
+    return {};
+  }
+  // The print button of the toolbar, on the built-in PDF printer.
+  std::vector<fs::path> printedFromToolbar() {
+    const std::vector<fs::path> before = pdfsWritten();
+    app::setFramePrinter(platform::gdi::kBuiltInPdfPrinter);
+    app::commands().run(u("runPrintButton"));
+    QApplication::processEvents();
+    app::setFramePrinter({});
+    std::vector<fs::path> written;
+    for (const fs::path& pdf : pdfsWritten())
+      if (std::find(before.begin(), before.end(), pdf) == before.end()) written.push_back(pdf);
+    return written;
+  }
+  std::vector<fs::path> pdfsWritten() {
+    std::vector<fs::path> all;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(print::pdfFolder(), ec))
+      if (entry.path().extension() == ".pdf") all.push_back(entry.path());
+    return all;
+  }
+
+  // Every band of the printed label holds the ink the canvas shows in it,
+  // and the page says every character typed.
+  void expectPrintedAsShown(const fs::path& pdf, const TextRow& row, const std::vector<WidthColumn>& widths,
+                            const char* how) {
+    SCOPED_TRACE(how);
+    ASSERT_FALSE(pdf.empty());
+    const PrintedPage printed = readPrintedPage(pdf);
+    if (printed.page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+    const print::SlotPosition slot = print::slotPosition(print::printEngine().layout(), 0, 0);
+    const QImage canvas = shown();
+    const double canvasMm = unitsPerPixel() / 100;
+    const int bands = int(std::size(kFaces)) * 4;
+    for (int i = 0; i < bands; ++i) {
+      SCOPED_TRACE(std::string(kFaces[i / 4]) + " width " + std::to_string(i % 4));
+      const Band b = bandOf(i);
+      const QPoint from = at(b.x1, b.y1), to = at(b.x2, b.y2);
+      ASSERT_TRUE(canvas.rect().contains(QRect(from, to)));
+      const Ink onCanvas = inkOf(canvas.copy(QRect(from, to)), canvasMm);
+      const Ink onPage =
+          inkOf(ptest::cropMm100(printed.page, slot.x + b.x1, slot.y + b.y1, slot.x + b.x2, slot.y + b.y2),
+                25.4 / kPrintedDpi);
+      ASSERT_TRUE(onCanvas.any);
+      ASSERT_TRUE(onPage.any);
+      // A character left out or drawn elsewhere moves the ink's ends by a
+      // character; the canvas's pixels are a quarter of a millimetre.
+      const double near = 0.4 + canvasMm;
+      EXPECT_NEAR(onPage.left, onCanvas.left, near);
+      EXPECT_NEAR(onPage.right, onCanvas.right, near);
+      // An empty box has the ink of its outline, not of the character. The
+      // canvas's strokes are at least a pixel wide: a narrow text's
+      // characters are solid there.
+      if (std::string(widths[size_t(i % 4)].name) == "narrow") continue;
+      EXPECT_GT(onPage.share, onCanvas.share * 0.5);
+      EXPECT_LT(onPage.share, onCanvas.share * 2.0);
+    }
+    // Every character is on the page as itself, once per object.
+    const QString text = QString::fromStdString(printed.text);
+    for (QChar c : u(row.utf8)) {
+      if (c.isSpace()) continue;
+      const int perObject = int(u(row.utf8).count(c));
+      EXPECT_GE(text.count(c), perObject * bands) << QString(c).toStdString() << " in " << printed.text;
+    }
+  }
+
+  // The Chinese fallback the page embeds: of the script asked, never the
+  // Japanese forms.
+  void expectFallback(const fs::path& pdf, const char* script) {
+    const QString fonts = embeddedFonts(pdf);
+    if (fonts.isEmpty()) return;
+    EXPECT_FALSE(fonts.contains("CJKjp")) << fonts.toStdString();
+    EXPECT_TRUE(fonts.contains(script)) << fonts.toStdString();
+  }
+};
+
+TEST_F(PrintedTextTest, EveryCharacterPrintsWhereTheCanvasShowsIt) {
+  const std::vector<WidthColumn> widths = widthColumns(fittedWidth());
+  for (const TextRow& row : kTexts) {
+    SCOPED_TRACE(row.name);
+    const fs::path csv = writeCsv(row.utf8);
+    // The printed label is let go without saving it.
+    if (doc().documentModified != 0) dialogs().answerMessage(platform::MessageAnswer::No);
+    openLabel(tableLabel(row, widths, csv), (std::string(row.name) + ".qbx").c_str());
+    const fs::path label = doc().currentFilePath;
+    QApplication::processEvents();
+    if (const char* shots = std::getenv("QB_SCREENSHOTS"))
+      shown().save(QString("%1/printed_text_%2.png").arg(shots, row.name));
+
+    const std::vector<fs::path> fromWindow = printFromMenu(*program);
+    ASSERT_EQ(fromWindow.size(), 1u);
+    expectPrintedAsShown(fromWindow[0], row, widths, "printed from the window");
+    expectPrintedAsShown(printedByScript(label), row, widths, "printed with -Print");
+    if (u(row.utf8).contains(u("香"))) expectFallback(fromWindow[0], "CJKsc");
+    for (const fs::path& pdf : pdfsWritten()) fs::remove(pdf);
+  }
+}
+
+TEST_F(PrintedTextTest, InTraditionalChineseTheFallbackIsTheTraditionalFont) {
+  const std::vector<WidthColumn> widths = widthColumns(fittedWidth());
+  dialogs().answerMessage(platform::MessageAnswer::No);  // the drawn text is not kept
+  app::switchUiLanguage(1);
+  const TextRow& row = kTexts[0];
+  openLabel(tableLabel(row, widths, {}), "table.qbx");
+  const fs::path label = doc().currentFilePath;
+  const std::vector<fs::path> fromWindow = printedFromToolbar();
+  ASSERT_EQ(fromWindow.size(), 1u);
+  expectPrintedAsShown(fromWindow[0], row, widths, "printed from the window");
+  expectFallback(fromWindow[0], "CJKtc");
+  // The script's run takes the language the user chose.
+  const fs::path scripted = printedByScript(label);
+  expectPrintedAsShown(scripted, row, widths, "printed with -Print");
+  expectFallback(scripted, "CJKtc");
+}
+
+}  // namespace
+}  // namespace qb::apptest
