@@ -120,6 +120,14 @@ TEST_F(SqliteWindowTest, AStatementIsStoredOnlyOnceItRanAndGaveRows) {
     click(w, "确认");
     EXPECT_EQ(dialogs().messageTexts(), std::vector<QString>{u("执行Sql语句错误！")});
     ASSERT_TRUE(w.isVisible());
+    // One that runs and gives no row changes nothing, without a word.
+    const QString counted = labelText(w, "数量标签");
+    const QStringList shown = column(w, "Sqlite超级框", 0);
+    typeInto(w, "sql编辑框", u("select 名称 from goods where qty > 100"));
+    click(w, "Sqlite按钮");
+    EXPECT_EQ(dialogs().messageTexts().size(), 1u);
+    EXPECT_EQ(labelText(w, "数量标签"), counted);
+    EXPECT_EQ(column(w, "Sqlite超级框", 0), shown);
     // A statement typed but not run yet runs at OK.
     typeInto(w, "sql编辑框", u("select 名称, price from goods where qty = 3"));
     click(w, "确认");
