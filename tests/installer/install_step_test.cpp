@@ -370,7 +370,10 @@ TEST_F(InstallStep, TheUninstallTakesBackTheDefaultApplicationLinesItAdded) {
     EXPECT_NE(installed.find("application/x-quilbar-label=quilbar.desktop"), std::string::npos) << installed;
     const std::string userLine = c.userLine;
     if (!userLine.empty()) platform::writeWholeFile(list, installed + userLine + "\n");
-    ASSERT_EQ(runUninstallCommand(folder.string(), true), 0);
+    // The settings folder the install made stays, and is said to, while
+    // the user's line holds it.
+    const bool userKeepsFolder = !c.before && !userLine.empty();
+    EXPECT_EQ(runUninstallCommand(folder.string(), true), userKeepsFolder ? 1 : 0);
     if (!c.before && userLine.empty()) {
       EXPECT_EQ(leftInHome(), (std::vector<std::string>{"Desktop/"}));
       continue;

@@ -310,14 +310,19 @@ void DatabaseSourceWindow::runStatement() {
     return store ? data::runSourceStatement(store, kind, statement, rows) : data::StatementRun{};
   });
   if (!run) return;
-  // A statement that counts no row (also one the engine cannot count)
-  // changes nothing, without a word.
-  if (profile_.emptyStatementChangesNothing && run->count <= 0) return;
+  // A statement that counts no row changes nothing but the count, without a
+  // word; it is not one OK can store.
+  const bool empty = run->count <= 0 && profile_.emptyStatement != EmptyStatement::Shown;
+  if (empty && profile_.emptyStatement == EmptyStatement::SilentUncounted) {
+    state().recordCount = run->count;
+    return;
+  }
   if (!run->preview.opened) {
     showMessage("执行Sql语句错误！", platform::MessageIcon::Stop);
     return;
   }
   state().recordCount = run->count;
+  if (empty) return;
   ranStatement_ = typed;
   PreviewUpdates quiet(preview_);
   clearPreview(preview_);

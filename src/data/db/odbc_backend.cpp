@@ -86,6 +86,16 @@ DbValue columnValue(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT type, Q
   }
 }
 
+// The connection's current database as the driver names it (UTF-8); "" when
+// the driver has none.
+std::string currentCatalogue(SQLHDBC connection) {
+  SQLCHAR name[512] = {};
+  SQLINTEGER length = 0;
+  if (!SQL_SUCCEEDED(SQLGetConnectAttr(connection, SQL_ATTR_CURRENT_CATALOG, name, sizeof name - 1, &length)))
+    return {};
+  return reinterpret_cast<const char*>(name);
+}
+
 }  // namespace
 
 bool OdbcBackend::fail(short handleType, void* handle) {
@@ -209,8 +219,12 @@ std::optional<std::vector<std::string>> OdbcBackend::tableListing(bool includeSy
     return std::nullopt;
   }
   std::string types = includeSystemTables ? "TABLE,SYSTEM TABLE" : "TABLE";
-  if (!SQL_SUCCEEDED(SQLTables(s.get(), nullptr, 0, nullptr, 0, nullptr, 0, narrowData(types),
-                               static_cast<SQLSMALLINT>(types.size())))) {
+  // The tables of the database connected to, not of every one the server
+  // holds (a MariaDB driver lists them all without a catalogue).
+  std::string catalogue = currentCatalogue(connection_.get());
+  SQLCHAR* catalogueName = catalogue.empty() ? nullptr : narrowData(catalogue);
+  if (!SQL_SUCCEEDED(SQLTables(s.get(), catalogueName, static_cast<SQLSMALLINT>(catalogue.size()), nullptr, 0,
+                               nullptr, 0, narrowData(types), static_cast<SQLSMALLINT>(types.size())))) {
     fail(SQL_HANDLE_STMT, s.get());
     return std::nullopt;
   }
