@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "platform/gdi/device_context.h"
-#include "platform/gdi/pdf_text_layer.h"
+#include "platform/gdi/glyph_run_text.h"
 
 class QImage;
 class QPainter;
@@ -41,9 +41,6 @@ class VectorDc : public DeviceContext {
   void startPage();
   // How many calls of this page were drawn as raster bands.
   int rasterBands() const { return bands_; }
-  // The characters drawn as text since the device was made, for the text
-  // layer of a PDF file.
-  const DrawnCharacters& drawnCharacters() const { return drawn_; }
 
   bool lineTo(Point p) override;
   bool polyline(std::span<const Point> points) override;
@@ -117,11 +114,14 @@ class VectorDc : public DeviceContext {
   std::optional<QList<quint32>> glyphsOf(const QFont& font, const QString& text, QPointF origin, int ascent,
                                          int extra, QList<QPointF>& positions);
   void flushGlyphs();
+  // Tells a device with a text layer of its own which characters the next
+  // glyph run draws.
+  void announceGlyphRun(QPointF origin, const QRawFont& font, const QList<quint32>& glyphs,
+                        const QList<QPointF>& positions, const QStringList& characters);
   void flushRects();
   const QRawFont& rawFontOf(const QFont& font);
 
   QPainter& painter_;
-  DrawnCharacters drawn_;
   std::vector<Recorded> recorded_;
   size_t recordedBytes_ = 0;
   std::shared_ptr<const State> lastState_;
@@ -135,6 +135,7 @@ class VectorDc : public DeviceContext {
   // Glyphs held back, at page positions, in one font and colour.
   QList<quint32> pendingGlyphs_;
   QList<QPointF> pendingPositions_;
+  QStringList pendingCharacters_;
   QColor pendingInk_;
   QFont pendingFont_;
   QFont rawFontKey_;

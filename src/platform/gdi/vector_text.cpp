@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTransform>
 
@@ -12,6 +13,17 @@
 #include "platform/text.h"
 
 namespace qb::platform::gdi {
+namespace {
+
+// The characters of a text whose glyphs are one per code unit.
+QStringList charactersOf(const QString& text) {
+  QStringList out;
+  out.reserve(text.size());
+  for (QChar c : text) out.append(QString(c));
+  return out;
+}
+
+}  // namespace
 
 const QRawFont& VectorDc::rawFontOf(const QFont& font) {
   if (!rawFontValid_ || font != rawFontKey_) {
@@ -29,7 +41,6 @@ std::optional<QList<quint32>> VectorDc::glyphsOf(const QFont& font, const QStrin
   if (!raw.isValid()) return std::nullopt;
   QList<quint32> glyphs = raw.glyphIndexesForString(text);
   if (glyphs.size() != text.size()) return std::nullopt;
-  drawn_.add(raw, text, glyphs);
   QFontMetrics fm(font, referenceDevice());
   int x = 0;
   for (QChar c : text) {
@@ -50,6 +61,7 @@ bool VectorDc::drawGlyphRun(QPointF origin, const QFont& font, const QString& te
   run.setRawFont(rawFontOf(font));
   run.setGlyphIndexes(*glyphs);
   run.setPositions(positions);
+  announceGlyphRun(origin, run.rawFont(), *glyphs, positions, charactersOf(text));
   run.setUnderline(font.underline());
   run.setStrikeOut(font.strikeOut());
   painter_.drawGlyphRun(origin, run);
@@ -66,6 +78,7 @@ bool VectorDc::holdGlyphs(QPointF origin, const QFont& font, const QString& text
     return false;
   }
   pendingGlyphs_.append(*glyphs);
+  pendingCharacters_.append(charactersOf(text));
   pendingFont_ = font;
   pendingInk_ = ink;
   return true;
@@ -78,9 +91,23 @@ void VectorDc::flushGlyphs() {
   run.setGlyphIndexes(pendingGlyphs_);
   run.setPositions(pendingPositions_);
   painter_.setPen(pendingInk_);
+  announceGlyphRun(QPointF(0, 0), run.rawFont(), pendingGlyphs_, pendingPositions_, pendingCharacters_);
   painter_.drawGlyphRun(QPointF(0, 0), run);
   pendingGlyphs_.clear();
   pendingPositions_.clear();
+  pendingCharacters_.clear();
+}
+
+void VectorDc::announceGlyphRun(QPointF origin, const QRawFont& font, const QList<quint32>& glyphs,
+                                const QList<QPointF>& positions, const QStringList& characters) {
+  auto* sink = dynamic_cast<GlyphRunSink*>(painter_.paintEngine());
+  if (!sink) return;
+  GlyphRunText run;
+  run.font = font;
+  run.glyphs = glyphs;
+  run.positions = positions;
+  run.characters = characters;
+  sink->expectGlyphRun(origin, std::move(run));
 }
 
 bool VectorDc::textOut(Point p, std::string_view gbk, const TextOutOptions& options) {
