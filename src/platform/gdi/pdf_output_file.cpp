@@ -1,6 +1,7 @@
 #include "platform/gdi/pdf_output_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,6 +30,10 @@ bool PdfOutputFile::open(const std::filesystem::path& path) {
     failWith(errno, "the PDF file could not be created");
     return false;
   }
+  // Only a file of our own is removed when the job fails, never a device
+  // or whatever else the path names.
+  struct stat info {};
+  regular_ = ::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode);
   buffer_.reserve(kBufferBytes);
   return true;
 }
@@ -80,7 +85,7 @@ bool PdfOutputFile::close() {
 void PdfOutputFile::discard() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  if (!path_.empty()) {
+  if (!path_.empty() && regular_) {
     std::error_code ec;
     std::filesystem::remove(path_, ec);
   }

@@ -38,6 +38,7 @@ class PdfOutputFile {
 
   std::filesystem::path path_;
   int fd_ = -1;
+  bool regular_ = false;
   std::vector<char> buffer_;
   uint64_t offset_ = 0;
   std::string error_;

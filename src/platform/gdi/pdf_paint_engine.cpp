@@ -192,26 +192,39 @@ bool PdfPaintEngine::drawsStroke() const { return pen_.style() != Qt::NoPen && p
 
 // ---- paths and shapes --------------------------------------------------
 
+// A subpath that ends where it started is closed with h, so that a stroke
+// joins its ends instead of capping them.
 void PdfPaintEngine::appendPath(const QPainterPath& path) {
   const int n = path.elementCount();
+  QPointF start, last;
+  auto closeIfBack = [&] {
+    if (last == start) ops_ += "h ";
+  };
+  auto point = [&](QPointF p) {
+    last = p;
+    p = transform_.map(p);
+    pdf::number(ops_, p.x());
+    pdf::number(ops_, p.y());
+  };
   for (int i = 0; i < n; ++i) {
     const QPainterPath::Element e = path.elementAt(i);
     if (e.isCurveTo() && i + 2 < n) {
-      for (int k = 0; k < 3; ++k) {
-        const QPointF p = transform_.map(QPointF(path.elementAt(i + k)));
-        pdf::number(ops_, p.x());
-        pdf::number(ops_, p.y());
-      }
+      for (int k = 0; k < 3; ++k) point(path.elementAt(i + k));
       ops_ += "c\n";
       i += 2;
       continue;
     }
-    if (e.isMoveTo() && i > 0) ops_ += "h ";
-    const QPointF p = transform_.map(QPointF(e));
-    pdf::number(ops_, p.x());
-    pdf::number(ops_, p.y());
-    ops_ += e.isMoveTo() ? "m " : "l ";
+    if (e.isMoveTo()) {
+      if (i > 0) closeIfBack();
+      point(e);
+      start = last;
+      ops_ += "m ";
+    } else {
+      point(e);
+      ops_ += "l ";
+    }
   }
+  if (n > 1) closeIfBack();
 }
 
 void PdfPaintEngine::fillAndStroke(const QPainterPath& path, bool fill, bool stroke) {
@@ -291,8 +304,11 @@ void PdfPaintEngine::drawPolygon(const QPoint* points, int count, PolygonDrawMod
 // mask covers exactly the pixels the rectangles would.
 void PdfPaintEngine::drawModuleMask(const ModuleMask& mask) {
   pdf::op(ops_, "q");
-  matrix(QTransform(mask.area.width(), 0, 0, -mask.area.height(), mask.area.left(),
-                    mask.area.top() + mask.area.height()));
+  // A hundredth of a pixel inside the area: readers round an image's box
+  // outwards, which would grow it by a pixel to the right and below.
+  constexpr double kInside = 0.01;
+  const QRectF box = QRectF(mask.area).adjusted(kInside, kInside, -kInside, -kInside);
+  matrix(QTransform(box.width(), 0, 0, -box.height(), box.left(), box.top() + box.height()));
   ops_ += "cm\nBI /W ";
   pdf::integer(ops_, mask.columns);
   ops_ += "/H ";
