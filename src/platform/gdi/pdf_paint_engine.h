@@ -9,13 +9,14 @@
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPen>
+#include <QStringList>
 #include <QTransform>
 #include <optional>
 #include <set>
 #include <string>
 #include <utility>
 
-#include "platform/gdi/glyph_run_text.h"
+#include "platform/gdi/glyph_run_sink.h"
 #include "platform/gdi/pdf_type3_fonts.h"
 
 namespace qb::platform::gdi {
@@ -51,7 +52,7 @@ class PdfPaintEngine : public QPaintEngine, public GlyphRunSink {
                  Qt::ImageConversionFlags flags = Qt::AutoColor) override;
   void drawTextItem(const QPointF& position, const QTextItem& item) override;
 
-  void expectGlyphRun(QPointF origin, GlyphRunText run) override;
+  void expectGlyphRun(QPointF origin, const TextGlyphRun& run) override;
 
   // Ends the page being drawn (it goes to the document) and starts a blank one.
   void finishPage();
@@ -73,7 +74,8 @@ class PdfPaintEngine : public QPaintEngine, public GlyphRunSink {
   void drawModuleMask(const ModuleMask& mask);
   void placeImage(const QRectF& target, const QImage& image);
   int writeImage(const QImage& image);
-  void writeGlyphRun(QPointF origin, const GlyphRunText& run);
+  // `characters`: what each glyph drew.
+  void writeGlyphRun(QPointF origin, const TextGlyphRun& run, const QStringList& characters);
   void drawLaidOutText(QPointF baseline, const QTextItem& item);
   void matrix(const QTransform& m);
 
@@ -96,7 +98,7 @@ class PdfPaintEngine : public QPaintEngine, public GlyphRunSink {
   // What the page's operators have set, to set only what changes.
   std::string fillColor_, strokeColor_, strokeStyle_;
 
-  std::optional<std::pair<QPointF, GlyphRunText>> pendingRun_;
+  std::optional<std::pair<QPointF, TextGlyphRun>> pendingRun_;
 };
 
 }  // namespace qb::platform::gdi

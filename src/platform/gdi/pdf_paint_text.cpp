@@ -19,17 +19,32 @@ void hexCode(std::string& out, uint8_t code) {
   out += digits[code & 0xF];
 }
 
+// The characters of `text` one per glyph of `glyphs`: a code point each
+// when there are as many, else all of them said by the first glyph (a
+// cluster the font draws as one).
+QStringList charactersPerGlyph(const QString& text, qsizetype glyphs) {
+  QStringList out;
+  out.reserve(glyphs);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    out.append(text.mid(i, length));
+    i += length - 1;
+  }
+  if (out.size() == glyphs) return out;
+  out = QStringList(glyphs, QString());
+  if (glyphs > 0) out[0] = text;
+  return out;
+}
+
 }  // namespace
 
-void PdfPaintEngine::expectGlyphRun(QPointF origin, GlyphRunText run) {
-  pendingRun_.emplace(origin, std::move(run));
-}
+void PdfPaintEngine::expectGlyphRun(QPointF origin, const TextGlyphRun& run) { pendingRun_.emplace(origin, run); }
 
 void PdfPaintEngine::drawTextItem(const QPointF& position, const QTextItem& item) {
   if (pendingRun_) {
-    std::pair<QPointF, GlyphRunText> run = std::move(*pendingRun_);
+    const std::pair<QPointF, TextGlyphRun> run = std::move(*pendingRun_);
     pendingRun_.reset();
-    writeGlyphRun(run.first, run.second);
+    writeGlyphRun(run.first, run.second, charactersPerGlyph(run.second.characters, run.second.glyphs.size()));
     return;
   }
   drawLaidOutText(position, item);
@@ -56,23 +71,21 @@ void PdfPaintEngine::drawLaidOutText(QPointF baseline, const QTextItem& item) {
   const QList<QGlyphRun> runs = layout.glyphRuns();
   qsizetype total = 0;
   for (const QGlyphRun& r : runs) total += r.glyphIndexes().size();
-  // One glyph per character: each says its own; otherwise the first glyph
-  // says the whole text.
-  const bool oneEach = total == text.size();
+  const QStringList characters = charactersPerGlyph(text, total);
   qsizetype next = 0;
   for (const QGlyphRun& r : runs) {
-    GlyphRunText run;
+    TextGlyphRun run;
     run.font = r.rawFont();
     run.glyphs = r.glyphIndexes();
     run.horizontalScale = scale;
     for (const QPointF& p : r.positions()) run.positions.append(QPointF(p.x() * scale, p.y() - line.ascent()));
-    for (qsizetype i = 0; i < run.glyphs.size(); ++i, ++next)
-      run.characters.append(oneEach ? QString(text[next]) : next == 0 ? text : QString());
-    writeGlyphRun(baseline, run);
+    const QStringList said = characters.mid(next, run.glyphs.size());
+    next += run.glyphs.size();
+    writeGlyphRun(baseline, run, said);
   }
 }
 
-void PdfPaintEngine::writeGlyphRun(QPointF origin, const GlyphRunText& run) {
+void PdfPaintEngine::writeGlyphRun(QPointF origin, const TextGlyphRun& run, const QStringList& characters) {
   const double size = run.font.pixelSize();
   const double scale = run.horizontalScale > 0 ? run.horizontalScale : 1.0;
   const qsizetype n = std::min(run.glyphs.size(), run.positions.size());
@@ -93,8 +106,8 @@ void PdfPaintEngine::writeGlyphRun(QPointF origin, const GlyphRunText& run) {
     arrayOpen = false;
   };
   for (qsizetype i = 0; i < n; ++i) {
-    const QString characters = i < run.characters.size() ? run.characters[i] : QString();
-    const PdfType3Fonts::Slot slot = fonts_.slotFor(run.font, run.glyphs[i], characters, document_);
+    const QString said = i < characters.size() ? characters[i] : QString();
+    const PdfType3Fonts::Slot slot = fonts_.slotFor(run.font, run.glyphs[i], said, document_);
     const QPointF at = run.positions[i];
     if (slot.font != font) {
       closeArray();
