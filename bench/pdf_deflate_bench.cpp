@@ -40,8 +40,8 @@ std::string inflated(const std::string& data) {
 std::vector<std::string> streamsOf(const std::string& pdf) {
   std::vector<std::string> out;
   size_t at = 0;
-  while ((at = pdf.find("stream\n", at)) != std::string::npos) {
-    const size_t begin = at + 7;
+  while ((at = pdf.find(">>\nstream\n", at)) != std::string::npos) {
+    const size_t begin = at + 10;
     const size_t end = pdf.find("\nendstream", begin);
     if (end == std::string::npos) break;
     std::string plain = inflated(pdf.substr(begin, end - begin));

@@ -8,9 +8,12 @@
 
 namespace qb::platform::gdi::pdf {
 
-// The level the page writer compresses at: the measured knee of size
-// against time on the page streams of a label job (bench_pdf_deflate).
-inline constexpr int kDeflateLevel = 6;
+// The level the page writer compresses at, measured on the streams of the
+// user's label job (bench_pdf_deflate): level 1 takes 45 ms where level 6
+// takes 120 (zlib's 6, 226) for a file 15 % larger, which is still a
+// third smaller than the pages Qt's engine wrote. Time is what the job is
+// short of, so the fastest level.
+inline constexpr int kDeflateLevel = 1;
 
 std::string deflate(std::string_view bytes, int level = kDeflateLevel);
 

@@ -30,6 +30,8 @@ bool PdfPageDevice::finish() {
 
 void PdfPageDevice::discard() { document_->discard(); }
 
+bool PdfPageDevice::failed() const { return !document_->error().empty(); }
+
 const std::string& PdfPageDevice::error() const { return document_->error(); }
 
 int PdfPageDevice::metric(PaintDeviceMetric metric) const {

@@ -29,6 +29,8 @@ class PdfPageDevice : public QPaintDevice {
   bool finish();
   // Leaves nothing of the file.
   void discard();
+  // Whether a write has failed: the job stops at the next page.
+  bool failed() const;
   const std::string& error() const;
 
   QPaintEngine* paintEngine() const override { return engine_.get(); }

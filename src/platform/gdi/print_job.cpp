@@ -131,10 +131,13 @@ bool PrintJob::flushPage() {
 bool PrintJob::newPage() {
   if (state_ != PrintJobState::Printing) return false;
   flushPage();
-  if (pdf_)
+  if (pdf_) {
     pdf_->newPage();
-  else if (!printer_->newPage())
+    // A disk that is full stays full: the job ends at the page that found it.
+    if (pdf_->failed()) return fail(pdf_->error());
+  } else if (!printer_->newPage()) {
     return fail("the printer refused a new page");
+  }
   clearPage();
   return true;
 }
