@@ -20,7 +20,6 @@ pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
 pkg_check_modules(MDB REQUIRED IMPORTED_TARGET libmdb)
 pkg_check_modules(SHP REQUIRED IMPORTED_TARGET shapelib)
 pkg_check_modules(ZXING REQUIRED IMPORTED_TARGET zxing)
-pkg_check_modules(QPDF REQUIRED IMPORTED_TARGET libqpdf)
 
 # The data sources' client libraries (database clients, ODBC, the spreadsheet
 # and table readers, the Excel writer). The program is built with their
@@ -39,4 +38,5 @@ foreach(package IN LISTS qb_client_packages)
   target_link_libraries(qb_client_libraries INTERFACE PkgConfig::${package})
 endforeach()
 target_link_libraries(qb_client_headers INTERFACE ${CMAKE_DL_LIBS})
+pkg_check_modules(DEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 find_package(benchmark QUIET)
