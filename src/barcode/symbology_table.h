@@ -58,6 +58,11 @@ inline constexpr int kGenericDataCode = 1000;  // composed data without a symbol
 // measured in place of an empty data text.
 inline constexpr const char* kEightDigitSample = "12345678";
 
+// Readers' buffers and label widths end far below this many data
+// characters of any linear symbology (GS1-128 allows 48, a Code 39 or
+// Code 128 symbol of a hundred characters is already wider than a label).
+inline constexpr int kPracticalLinearLength = 256;
+
 // The encoder family that turns a symbology's data into an element string.
 enum class LinearEncoder {
   None,  // no encoder (the generic data code)
@@ -121,6 +126,10 @@ struct SymbologyInfo {
   int eanUpcLength = 0;          // digits of the symbol, check digit included (23 to 29), else 0
   int leftQuietModules = 0;      // quiet zone before the bars of a main EAN/UPC symbol, in modules
   int rightQuietModules = 0;     // and after them
+  // The most data bytes a symbol of this symbology is drawn from. Beyond it
+  // no reader takes the symbol whole, and its modules would only multiply
+  // the drawing's time and memory: the data check refuses such data.
+  int practicalLength = kPracticalLinearLength;
 };
 
 // Every row: the 37 listed linear symbologies in code order, then the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "document/object_name_prefixes.h"
 #include "platform/numbers.h"
@@ -61,6 +62,25 @@ std::string makeUniqueObjectName(const std::vector<LayerEntry>& objects, std::in
   return prefix + std::to_string(static_cast<std::int64_t>(highest) + 1);
 }
 
+ObjectNameIndex::ObjectNameIndex(TextTranslator translate) : translate_(std::move(translate)) {
+  for (std::int32_t type = 1; type <= kObjectTypeCount; ++type)
+    prefixes_[static_cast<std::size_t>(type)] = translatedPrefix(type, translate_);
+}
+
+void ObjectNameIndex::add(const LayerEntry& entry) {
+  const std::int32_t type = entry.object.objectType;
+  if (!isKnownType(type)) return;
+  const auto at = static_cast<std::size_t>(type);
+  const std::int32_t number = numberInName(entry.name, prefixes_[at]);
+  highest_[at] = highest_[at] ? std::max(*highest_[at], number) : number;
+}
+
+std::string ObjectNameIndex::freshName(std::int32_t objectType) const {
+  if (!isKnownType(objectType)) return {};
+  const auto at = static_cast<std::size_t>(objectType);
+  return prefixes_[at] + std::to_string(static_cast<std::int64_t>(highest_[at].value_or(0)) + 1);
+}
+
 void renumberObjectNames(std::vector<LayerEntry>& objects, const TextTranslator& translate) {
   std::array<std::int64_t, 15> counters{};
   for (LayerEntry& entry : objects) {
@@ -70,8 +90,10 @@ void renumberObjectNames(std::vector<LayerEntry>& objects, const TextTranslator&
   }
 }
 
-std::int32_t objectNameNumber(const std::string& name, std::int32_t objectType, const TextTranslator& translate) {
-  return numberInName(name, isKnownType(objectType) ? translatedPrefix(objectType, translate) : std::string());
+std::int32_t objectNameNumber(const std::string& name, std::int32_t objectType,
+                              const TextTranslator& translate) {
+  return numberInName(name,
+                      isKnownType(objectType) ? translatedPrefix(objectType, translate) : std::string());
 }
 
 std::string objectDisplayName(const LayerEntry& entry) {

@@ -3,8 +3,10 @@
 // the objects of one type. Prefixes are user-interface texts and pass
 // through the UI-language translation the caller hands in.
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,23 @@ std::string makeObjectName(std::int32_t objectType, const std::string& name,
 // in use within the type. "" outside 1..14.
 std::string makeUniqueObjectName(const std::vector<LayerEntry>& objects, std::int32_t objectType,
                                  const std::string& proposed, const TextTranslator& translate = {});
+
+// The names of a list that grows an entry at a time (a label being read),
+// answering what makeUniqueObjectName answers by going through the list,
+// in constant time: a list of 100,000 objects is named in linear time.
+class ObjectNameIndex {
+ public:
+  explicit ObjectNameIndex(TextTranslator translate = {});
+  // The entry joins the list under its current name.
+  void add(const LayerEntry& entry);
+  // makeUniqueObjectName(the list so far, objectType, {}, translate).
+  std::string freshName(std::int32_t objectType) const;
+
+ private:
+  TextTranslator translate_;
+  std::array<std::string, kObjectTypeCount + 1> prefixes_;
+  std::array<std::optional<std::int32_t>, kObjectTypeCount + 1> highest_;
+};
 
 // Every object but the data sources named afresh: its type's prefix and its
 // place among the objects of that type in list order (1, 2, ...). Data

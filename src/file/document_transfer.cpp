@@ -1,7 +1,11 @@
 // The label page, the object entries and the guide lines.
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
+#include "document/object_names.h"
 #include "file/legacy_measures.h"
 #include "file/record_transfers.h"
 #include "platform/text.h"
@@ -33,19 +37,29 @@ void renameEarlyParagraphs(Archive& ar, std::string& text) {
 // Two objects of one type whose stored names differ only before their
 // numbers (or carry none) would come back under one name: the later one
 // gets a fresh number, so that no two objects answer to the same name.
-void keepNameDistinct(std::vector<LayerEntry>& objects, const std::vector<std::string>& storedNames,
-                      const ReadContext& context) {
-  LayerEntry& entry = objects.back();
-  const std::size_t last = objects.size() - 1;
-  bool collides = false;
-  for (std::size_t i = 0; i < last && !collides; ++i) {
-    collides = objects[i].object.objectType == entry.object.objectType && objects[i].name == entry.name &&
-               storedNames[i] != storedNames[last];
+// The objects read so far are held by name, so that each new one is
+// checked in constant time and a label of many objects reads in linear time.
+class DistinctNames {
+ public:
+  explicit DistinctNames(const ReadContext& context) : names_(context.translate) {}
+
+  void keep(LayerEntry& entry, const std::string& storedName) {
+    const std::string key = std::to_string(entry.object.objectType) + '\n' + entry.name;
+    if (const auto seen = storedOf_.find(key); seen != storedOf_.end() && seen->second != storedName) {
+      entry.name = names_.freshName(entry.object.objectType);
+      storedOf_.emplace(std::to_string(entry.object.objectType) + '\n' + entry.name, storedName);
+    } else if (seen == storedOf_.end()) {
+      storedOf_.emplace(key, storedName);
+    }
+    names_.add(entry);
   }
-  if (!collides) return;
-  const std::vector<LayerEntry> earlier(objects.begin(), objects.begin() + static_cast<std::ptrdiff_t>(last));
-  entry.name = makeUniqueObjectName(earlier, entry.object.objectType, {}, context.translate);
-}
+
+ private:
+  // The stored name of the first object of each type and name; every other
+  // object kept under that name has the same stored name.
+  std::unordered_map<std::string, std::string> storedOf_;
+  ObjectNameIndex names_;
+};
 
 }  // namespace
 
@@ -66,10 +80,12 @@ void transferBody(Archive& ar, LabelDocument& document) {
   if (ar.reading() && std::fabs(static_cast<double>(document.zoomFactor)) <= 1e-7) document.zoomFactor = 1.0f;
   ar.text(document.currentFilePath);
   transfer(ar, document.labelPage);
-  std::vector<std::string> storedNames;
+  std::optional<DistinctNames> names;
+  if (ar.repairing()) names.emplace(ar.context());
   ar.array(document.objectList, kMinObjectEntryBytes, [&](LayerEntry& entry) {
-    transferEntry(ar, entry, storedNames.emplace_back());
-    if (ar.repairing()) keepNameDistinct(document.objectList, storedNames, ar.context());
+    std::string storedName;
+    transferEntry(ar, entry, storedName);
+    if (names) names->keep(entry, storedName);
   });
   transfer(ar, document.labelSettings);
   if (ar.hasVersion(1.92f)) {

@@ -57,21 +57,22 @@ FileHandle openRegularFile(const std::filesystem::path& path, std::uintmax_t& si
 }
 
 // Up to `limit` bytes from the file's current position; nothing on a read
-// error. Reading one byte beyond `limit` tells a file that grew past it.
-std::optional<std::string> readUpTo(int fd, std::uintmax_t expected, std::uintmax_t limit,
-                                    bool refuseLonger) {
-  std::string bytes;
-  bytes.reserve(static_cast<size_t>(std::min(expected, limit)));
-  char chunk[65536];
-  while (bytes.size() <= limit) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+// error. When `refuseLonger`, the reads ask for one byte beyond `limit` and
+// no more: that byte tells a file longer than it claims (one that grew, or
+// a special file such as /proc/self/pagemap that says it is empty and reads
+// without end), which is refused.
+std::optional<std::string> readUpTo(int fd, std::uintmax_t limit, bool refuseLonger) {
+  std::string bytes(static_cast<size_t>(limit) + (refuseLonger ? 1 : 0), '\0');
+  size_t have = 0;
+  while (have < bytes.size()) {
+    const ssize_t got = ::read(fd, bytes.data() + have, bytes.size() - have);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return std::nullopt;
-    if (got == 0) return bytes;
-    bytes.append(chunk, static_cast<size_t>(got));
+    if (got == 0) break;
+    have += static_cast<size_t>(got);
   }
-  if (refuseLonger) return std::nullopt;
-  bytes.resize(static_cast<size_t>(limit));
+  if (have > limit) return std::nullopt;
+  bytes.resize(have);
   return bytes;
 }
 
@@ -141,14 +142,15 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path, std:
   std::uintmax_t size = 0;
   FileHandle file = openRegularFile(path, size);
   if (!file.valid() || size > limit) return std::nullopt;
-  return readUpTo(file.get(), size, limit, true);
+  // The size fstat gave is all a whole-file read takes.
+  return readUpTo(file.get(), size, true);
 }
 
 std::optional<std::string> readFileStart(const std::filesystem::path& path, std::size_t count) {
   std::uintmax_t size = 0;
   FileHandle file = openRegularFile(path, size);
   if (!file.valid()) return std::nullopt;
-  return readUpTo(file.get(), size, count, false);
+  return readUpTo(file.get(), std::min<std::uintmax_t>(size, count), false);
 }
 
 bool isRegularFile(const std::filesystem::path& path) {

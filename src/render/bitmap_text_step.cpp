@@ -53,7 +53,8 @@ void drawTextBitmap(RasterSurface& page, const document::LabelObject& object, fl
   style.textColor = static_cast<Rgb>(settings.textColour);
   style.textBackColor = static_cast<Rgb>(settings.backgroundColour);
   page.applyDrawStyle(style);
-  const std::string text = displayedText(settings, content);
+  const std::string text =
+      page.dc() ? displayedText(settings, content, page.dc()->caps()) : displayedText(settings, content);
   TextObjectFont f = textObjectFont(settings);
   float extra100 = settings.extraSpacing;
   PixelLine line = pixelLineOf(settings, f, extra100);

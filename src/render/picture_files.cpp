@@ -76,7 +76,9 @@ std::string redrawn(const Picture& picture) {
   return {file.begin(), file.end()};
 }
 
-std::string fileBytes(const std::string& path) { return platform::readWholeFile(pathOf(path)).value_or(std::string()); }
+std::string fileBytes(const std::string& path) {
+  return platform::readWholeFile(pathOf(path)).value_or(std::string());
+}
 
 int32_t himetricAt96(int32_t pixels) {
   return platform::truncToInt(platform::roundHalfAway(pixels / 96.0 * 25.4, 1) * 100);
@@ -150,6 +152,11 @@ LoadedPicture readPictureFile(const std::string& path) {
   if (out.dpi == -1) return out;
   out.bytes = fileBytes(path);
   return out;
+}
+
+platform::gdi::Picture loadBoundedPicture(const std::string& path, PictureBounds bounds) {
+  if (fileExtensionLower(path) == "qbm") return loadPicture(spanOf(readClipArtFile(path)), bounds);
+  return loadPictureFile(pathOf(path), bounds);
 }
 
 }  // namespace qb::render

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/gdi/picture.h"
+
 namespace qb::render {
 
 // The text after the last "." of a path, ASCII letters lower-cased (the
@@ -36,5 +38,10 @@ struct LoadedPicture {
 LoadedPicture loadPictureAsBitmap(const std::string& path);
 // The file's own bytes (a clip-art file: BMP bytes made from it).
 LoadedPicture readPictureFile(const std::string& path);
+
+// The picture of a file (a clip-art file's picture), decoded no larger than
+// `bounds`, for drawing it: nothing but the bounded picture is held. Empty
+// when the file is missing, no regular file or does not decode.
+platform::gdi::Picture loadBoundedPicture(const std::string& path, platform::gdi::PictureBounds bounds);
 
 }  // namespace qb::render

@@ -1,5 +1,9 @@
 #include "render/renderer_picture.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <span>
+
 #include "file/file_access.h"
 #include "platform/gdi/rop.h"
 #include "platform/paths.h"
@@ -17,23 +21,59 @@ namespace {
 
 constexpr uint32_t kNoTransparentColour = 0xFF000000u;
 
-// The picture of a file named by a model path (GBK, either separator), as
-// BMP bytes; a clip-art (.qbm) file's picture redrawn.
-std::string bitmapOfFile(const std::string& modelPath) {
-  return loadPictureAsBitmap(platform::toNativePath(modelPath).string()).bytes;
+// Quarter turns of a picture's rotation that swap its sides.
+bool turnedSideways(const document::PictureSettings& settings) {
+  return settings.rotation == 90 || settings.rotation == -90;
 }
 
-std::optional<gdi::Dib> readNow(const std::string& bmpBytes, const document::PictureSettings& settings) {
-  std::optional<gdi::Dib> bitmap = pictureBitmap(bmpBytes);
+// The device pixels the box covers, the sides of the picture before its
+// rotation: all a picture drawn into it can show. A box beyond the device
+// is taken at the device's extent, which is all that can show of it.
+gdi::PictureBounds boundsOf(const gdi::DeviceContext& dc, const DeviceBox& box,
+                            const document::PictureSettings& settings) {
+  const gdi::Point a = dc.lpToDp({box.x1, box.y1}), b = dc.lpToDp({box.x2, box.y2});
+  const int64_t extent = std::max<int64_t>({dc.caps().horzRes, dc.caps().vertRes, 0});
+  const auto side = [extent](int64_t from, int64_t to) {
+    const int64_t length = std::max<int64_t>(std::abs(to - from), 1);
+    return static_cast<int>(std::min<int64_t>(length, extent > 0 ? extent : gdi::Dib::kMaxSide));
+  };
+  const int width = side(a.x, b.x), height = side(a.y, b.y);
+  return turnedSideways(settings) ? gdi::PictureBounds{height, width} : gdi::PictureBounds{width, height};
+}
+
+struct BoxPicture {
+  gdi::Dib bitmap;
+  // The picture's own size after its rotation: its proportions in the box.
+  QSize ownSize;
+};
+
+std::optional<BoxPicture> readyToDraw(const gdi::Picture& picture,
+                                      const document::PictureSettings& settings) {
+  if (picture.isEmpty()) return std::nullopt;
+  std::optional<gdi::Dib> bitmap = gdi::Dib::fromImage(picture.image, {24, 0, 0});
   if (!bitmap) return std::nullopt;
-  return transformedPicture(std::move(*bitmap), settings);
+  std::optional<gdi::Dib> transformed = transformedPicture(std::move(*bitmap), settings);
+  if (!transformed) return std::nullopt;
+  const QSize own = turnedSideways(settings) ? picture.ownSize.transposed() : picture.ownSize;
+  return BoxPicture{std::move(*transformed), own};
 }
 
-void drawIntoBox(gdi::DeviceContext& dc, const gdi::Dib& picture, const DeviceBox& box,
+gdi::Picture fromBytes(const std::string& bytes, gdi::PictureBounds bounds) {
+  return gdi::loadPicture(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), bounds);
+}
+
+// The picture of a file named by a model path (GBK, either separator).
+gdi::Picture fromFile(const std::string& modelPath, gdi::PictureBounds bounds) {
+  return loadBoundedPicture(platform::toNativePath(modelPath).string(), bounds);
+}
+
+void drawIntoBox(gdi::DeviceContext& dc, const BoxPicture& boxPicture, const DeviceBox& box,
                  const document::PictureSettings& settings) {
+  const gdi::Dib& picture = boxPicture.bitmap;
   const gdi::Rect r = box.normalised();
-  const gdi::BlitRect to = placePicture({double(r.left), double(r.top), double(r.right), double(r.bottom)},
-                                        picture.width(), picture.height(), settings.lockAspect != 0);
+  const gdi::BlitRect to =
+      placePicture({double(r.left), double(r.top), double(r.right), double(r.bottom)},
+                   boxPicture.ownSize.width(), boxPicture.ownSize.height(), settings.lockAspect != 0);
   const gdi::BlitRect from{0, 0, picture.width(), picture.height()};
   const auto transparent = static_cast<uint32_t>(settings.transparentColour);
   if (transparent == kNoTransparentColour)
@@ -52,7 +92,9 @@ PictureOutcome drawPictureStep(gdi::DeviceContext& dc, const document::LabelObje
                                const DeviceBox& box, const std::string& labelFilePath,
                                const std::string& fieldPath) {
   const document::PictureSettings& settings = object.picture;
-  std::optional<gdi::Dib> picture;
+  const gdi::PictureBounds bounds = boundsOf(dc, box, settings);
+  gdi::Picture decoded;
+  std::string shownPath = settings.path;
   switch (static_cast<PictureSourceKind>(settings.sourceKind)) {
     case PictureSourceKind::LinkedFile:
       // The linked path is used as stored.
@@ -61,22 +103,30 @@ PictureOutcome drawPictureStep(gdi::DeviceContext& dc, const document::LabelObje
         return PictureOutcome::MissingFile;
       }
       // The file is read only when the label holds none of its bytes.
-      picture = readNow(settings.pictureData.empty() ? bitmapOfFile(settings.path) : settings.pictureData,
-                        settings);
+      decoded = settings.pictureData.empty() ? fromFile(settings.path, bounds)
+                                             : fromBytes(settings.pictureData, bounds);
       break;
     case PictureSourceKind::Embedded:
       // The bytes are held as the file gave them; the mirror and turn buttons
       // change only the settings, so they are applied at every drawing.
-      picture = readNow(settings.pictureData, settings);
+      if (settings.pictureData.empty()) return PictureOutcome::Nothing;
+      decoded = fromBytes(settings.pictureData, bounds);
       break;
     case PictureSourceKind::SourceField:
-      if (!fieldPath.empty())
-        picture = readNow(bitmapOfFile(pictureSourcePath(fieldPath, labelFilePath)), settings);
+      if (fieldPath.empty()) return PictureOutcome::Nothing;
+      shownPath = pictureSourcePath(fieldPath, labelFilePath);
+      decoded = fromFile(shownPath, bounds);
       break;
     default:
-      break;
+      return PictureOutcome::Nothing;
   }
-  if (!picture) return PictureOutcome::Nothing;
+  const std::optional<BoxPicture> picture = readyToDraw(decoded, settings);
+  if (!picture) {
+    // A picture that does not read, or claims more than its file can hold,
+    // is left out with the picture message.
+    reportMissingPicture(shownPath);
+    return PictureOutcome::Nothing;
+  }
   drawIntoBox(dc, *picture, box, settings);
   return PictureOutcome::Drawn;
 }

@@ -159,9 +159,20 @@ void drawShapeStep(gdi::DeviceContext& dc, const document::LabelObject& object, 
 void drawPolygonStep(gdi::DeviceContext& dc, const document::LabelObject& object, LabelOrigin origin) {
   const auto& s = object.polygon;
   applyShapeStyle(dc, s.penStyle, s.borderWidth, s.borderColour, fillOf(s));
+  // A vertex on the device pixel of the one before it changes nothing the
+  // device shows: a polygon of millions of vertices costs what its outline
+  // covers on the device, not what the file holds.
   std::vector<gdi::Point> points;
-  points.reserve(s.vertices.size());
-  for (const document::DocPoint& p : s.vertices) points.push_back(origin.map(p));
+  gdi::Point lastOnDevice{};
+  for (const document::DocPoint& p : s.vertices) {
+    const gdi::Point point = origin.map(p);
+    const gdi::Point onDevice = dc.lpToDp(point);
+    if (!points.empty() && onDevice == lastOnDevice) continue;
+    points.push_back(point);
+    lastOnDevice = onDevice;
+  }
+  // One that shrank to a pixel still draws it, as it did whole.
+  if (points.size() == 1 && s.vertices.size() >= 2) points.push_back(points.front());
   if (points.size() >= 2) dc.polygon(points);
 }
 

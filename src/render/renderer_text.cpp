@@ -67,7 +67,7 @@ void drawTextStep(gdi::DeviceContext& dc, const document::LabelObject& object, L
                   const std::string& text, int objectIndex) {
   const document::TextSettings& settings = object.text;
   PrintedTextLine line;
-  line.text = displayedText(settings, text);
+  line.text = displayedText(settings, text, dc.caps());
   line.font = textObjectFont(settings);
   line.spacing = letterSpacingOf(settings);
   float extra = settings.extraSpacing;

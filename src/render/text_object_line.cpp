@@ -1,7 +1,9 @@
 #include "render/text_object_line.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/gbk_chars.h"
 #include "render/text_area.h"
 #include "render/text_fit.h"
 #include "render/text_metrics.h"
@@ -35,6 +37,19 @@ std::string groupedText(const document::TextSettings& settings, const std::strin
 std::string displayedText(const document::TextSettings& settings, const std::string& text) {
   const std::string grouped = groupedText(settings, text);
   return settings.rightToLeft != 0 ? reverseCharactersPerLine(grouped) : grouped;
+}
+
+std::string displayedText(const document::TextSettings& settings, const std::string& text,
+                          const platform::gdi::DeviceCaps& device) {
+  const int shown = std::max(device.horzRes, device.vertRes);
+  // A device that gives no extent is not cut at one.
+  if (shown <= 0 || text.size() <= static_cast<size_t>(shown)) return displayedText(settings, text);
+  const int characters = countCharacters(text);
+  if (characters <= shown) return displayedText(settings, text);
+  int first = 1;  // left aligned and spread: the start shows
+  if (settings.printAlignment == 1) first = (characters - shown) / 2 + 1;
+  if (settings.printAlignment == 2) first = characters - shown + 1;
+  return displayedText(settings, platform::midCharacters(text, first, shown));
 }
 
 float letterSpacingOf(const document::TextSettings& settings) {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "document/text_settings.h"
+#include "platform/gdi/device_context.h"
 #include "render/text_line_layout.h"
 
 namespace qb::render {
@@ -28,6 +29,14 @@ TextObjectFont textObjectFont(const document::TextSettings& settings);
 // The text as the object shows it: grouped when grouping is on, then each
 // line's characters reversed for a right-to-left object.
 std::string displayedText(const document::TextSettings& settings, const std::string& text);
+// The text as the object shows it on a device of the given caps: a text of
+// more characters than the page has pixels along its longer side shows
+// nothing of the characters beyond (each would be narrower than a pixel, or
+// off the page), so only as many are laid out, those its alignment puts on
+// the page (the first ones, the middle ones or the last ones), and a text of
+// 50 MB costs what its box shows.
+std::string displayedText(const document::TextSettings& settings, const std::string& text,
+                          const platform::gdi::DeviceCaps& device);
 // The grouped text (before any reversal): what the page number marks.
 std::string groupedText(const document::TextSettings& settings, const std::string& text);
 

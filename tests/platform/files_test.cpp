@@ -202,6 +202,21 @@ TEST(PlatformFiles, WholeFileReadsTakeOnlyRegularFilesOfBoundedSize) {
   EXPECT_EQ(readWholeFile(small, 4), std::nullopt);
 }
 
+// Files of the kernel's that say they are empty (or smaller than they read)
+// and read on: a whole-file read takes what the size promised and one byte
+// more, and refuses the file at that byte instead of growing without end.
+TEST(PlatformFiles, AFileThatReadsPastItsSizeIsRefused) {
+  for (const char* path : {"/proc/self/pagemap", "/proc/self/status", "/proc/self/maps"}) {
+    SCOPED_TRACE(path);
+    struct stat status {};
+    ASSERT_EQ(::stat(path, &status), 0);
+    ASSERT_TRUE(S_ISREG(status.st_mode));
+    ASSERT_EQ(status.st_size, 0) << "a size of its own: no longer a file that claims to be empty";
+    EXPECT_EQ(readWholeFile(path), std::nullopt);
+    EXPECT_EQ(readFileStart(path, 64), "");
+  }
+}
+
 // Removing a folder tree goes no further than the tree: a link inside it is
 // removed, what it points to stays; a file and a root are no folders to remove.
 TEST(PlatformFiles, RemovingAFolderTreeStaysInsideIt) {

@@ -3,10 +3,11 @@
 
 #include <gtest/gtest.h>
 #include <tiffio.h>
+#include <unistd.h>
+#include <zlib.h>
 
 #include <QBuffer>
 #include <filesystem>
-#include <unistd.h>
 
 #include "platform/gdi/dib.h"
 #include "platform/gdi/picture.h"
@@ -87,7 +88,8 @@ TEST(Picture, BmpFromTheOwnWriterAndGifThroughQt) {
 }
 
 TEST(Picture, TiffWriterWritesAReadableFile) {
-  auto path = std::filesystem::temp_directory_path() / ("qb_gdi_picture_test_" + std::to_string(::getpid()) + ".tif");
+  auto path =
+      std::filesystem::temp_directory_path() / ("qb_gdi_picture_test_" + std::to_string(::getpid()) + ".tif");
   ASSERT_TRUE(writeTiff(path, sample(), {300, 0}));
   TIFF* t = TIFFOpen(path.string().c_str(), "r");
   ASSERT_TRUE(t);
@@ -124,6 +126,92 @@ TEST(Picture, OversizedHeadersAreRefusedBeforeDecoding) {
   put(18, 60000);
   put(22, 60000);
   EXPECT_TRUE(loadPicture(bytes).isEmpty());
+}
+
+// A picture drawn into a box is decoded no larger than the box, with its
+// proportions and its own size kept; one that fits is decoded whole.
+TEST(Picture, ABoundedPictureIsDecodedNoLargerThanItsBox) {
+  QImage large(2000, 1500, QImage::Format_RGB32);
+  large.fill(qRgb(0, 0, 0));
+  large.setPixel(1999, 1499, qRgb(255, 255, 255));
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+  } formats[] = {
+      {"png", *encodePng(large)},
+      {"jpeg", *encodeJpeg(large)},
+      {"bmp", Dib::fromImage(large, {24, 0, 0})->bmpFile()},
+      {"gif", viaQt(large, "GIF")},
+  };
+  const struct {
+    PictureBounds bounds;
+    QSize decoded;
+  } boxes[] = {
+      {{100, 100}, {134, 100}},  // covers the box's height, its width follows
+      {{100, 1000}, {1334, 1000}},
+      {{3000, 3000}, {2000, 1500}},  // never larger than its own size
+      {{}, {2000, 1500}},
+  };
+  for (const auto& format : formats) {
+    if (format.bytes.empty()) continue;  // no GIF writer in this Qt
+    for (const auto& box : boxes) {
+      SCOPED_TRACE(std::string(format.name) + " in " + std::to_string(box.bounds.width) + "x" +
+                   std::to_string(box.bounds.height));
+      const Picture p = loadPicture(format.bytes, box.bounds);
+      ASSERT_FALSE(p.isEmpty());
+      EXPECT_EQ(p.image.size(), box.decoded);
+      EXPECT_EQ(p.ownSize, QSize(2000, 1500));
+      EXPECT_EQ(p.sizeHimetric(), (Size{52917, 39688}));
+      EXPECT_LT(qGray(p.image.pixel(p.image.width() / 2, p.image.height() / 2)), 32);
+    }
+  }
+}
+
+// Small files that claim vast pictures cost nothing: what a file may
+// claim is bounded against its size, for every format, drawn or imported.
+TEST(Picture, AFileThatCannotHoldItsPictureIsRefused) {
+  auto le = [](std::vector<uint8_t>& b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = (v >> (8 * i)) & 0xFF;
+  };
+  // One RLE8 run and the end of the picture, for 5600 x 5600 pixels.
+  std::vector<uint8_t> rle = Dib::create(1, 1, {8, 0, 0})->bmpFile();
+  le(rle, 18, 5600), le(rle, 22, 5600), le(rle, 30, 1);
+  rle.resize(rle.size() - 4);
+  for (uint8_t b : {0xFF, 0x00, 0x00, 0x01}) rle.push_back(b);
+  // A GIF frame of 5600 x 5600 with one pixel's codes.
+  const std::vector<uint8_t> gif = {'G',  'I',  'F',  '8',  '9', 'a', 0xE0, 0x15, 0xE0, 0x15, 0x80, 0,
+                                    0,    0,    0,    0,    255, 255, 255,  ',',  0,    0,    0,    0,
+                                    0xE0, 0x15, 0xE0, 0x15, 0,   2,   2,    0x44, 1,    0,    ';'};
+  // A JPEG whose frame header claims 11000 x 11400 pixels over six by four.
+  std::vector<uint8_t> jpeg = *encodeJpeg(sample());
+  for (size_t at = 2; at + 9 < jpeg.size(); ++at) {
+    if (jpeg[at] == 0xFF && jpeg[at + 1] == 0xC0) {
+      jpeg[at + 5] = 11400 >> 8, jpeg[at + 6] = 11400 & 0xFF, jpeg[at + 7] = 11000 >> 8,
+                jpeg[at + 8] = 11000 & 0xFF;
+      break;
+    }
+  }
+  // A PNG header of 8000 x 8000 grey pixels over a few bytes of data.
+  QImage grey(4, 4, QImage::Format_Grayscale8);
+  grey.fill(0);
+  std::vector<uint8_t> png = viaQt(grey, "PNG");
+  png[18] = 0x1F, png[19] = 0x40, png[22] = 0x1F, png[23] = 0x40;
+  const uLong crc = crc32(0, png.data() + 12, 17);  // the header chunk's type and data
+  for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+  const struct {
+    const char* name;
+    const std::vector<uint8_t>& bytes;
+  } claims[] = {{"rle bmp", rle}, {"gif", gif}, {"jpeg", jpeg}, {"png", png}};
+  for (const auto& claim : claims) {
+    SCOPED_TRACE(claim.name);
+    EXPECT_TRUE(loadPicture(claim.bytes, {200, 200}).isEmpty());
+    EXPECT_TRUE(loadPicture(claim.bytes).isEmpty());
+  }
+  // The bound is the file's worth, not a fixed size: a picture of as many
+  // pixels passes from a file that can hold it.
+  EXPECT_FALSE(pictureFitsItsFile(int64_t{5600} * 5600, 64, kWholeFramePixelsPerByte));
+  EXPECT_TRUE(pictureFitsItsFile(int64_t{5600} * 5600, 5600 * 5600 / 8, kWholeFramePixelsPerByte));
+  EXPECT_TRUE(pictureFitsItsFile(int64_t{11000} * 11400, 366 << 10, kStreamedPixelsPerByte));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "barcode/linear/data_bytes.h"
 #include "barcode/linear/pattern_tables.h"
 #include "barcode/symbology_table.h"
+#include "platform/gbk_chars.h"
 #include "platform/text.h"
 
 namespace qb::barcode {
@@ -25,8 +26,16 @@ std::string piece(std::string_view utf8) {
   return translator() ? translator()(text) : text;
 }
 
+// The data as a question shows it: data too long to be a symbol is shown
+// by its start, so that the question stays readable (and small).
+constexpr int kShownCharacters = 32;
+std::string shownData(std::string_view data) {
+  if (data.size() <= static_cast<size_t>(kPracticalLinearLength)) return std::string(data);
+  return platform::midCharacters(data, 1, kShownCharacters) + piece("…");
+}
+
 std::string lengthOrFormatQuestion(std::string_view data) {
-  return piece("条码") + piece("“") + std::string(data) + piece("”") +
+  return piece("条码") + piece("“") + shownData(data) + piece("”") +
          piece("长度或格式不正确，请问是否继续？");
 }
 
@@ -125,6 +134,10 @@ bool linearDataEncodable(int code, std::string_view data) {
 }
 
 int checkBarcodeData(int code, std::string_view data) {
+  if (const SymbologyInfo* info = findSymbology(code);
+      info && info->encoder != LinearEncoder::None &&
+      data.size() > static_cast<size_t>(info->practicalLength))
+    return fail(1, lengthOrFormatQuestion(data));
   size_t position = checkPosition(code);
   bool itf = isItf14Symbol(code);
   if (position > 0 && !itf && data.size() < position) return fail(1, lengthOrFormatQuestion(data));

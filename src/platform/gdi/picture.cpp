@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -18,18 +19,25 @@ uint32_t le32(std::span<const uint8_t> b, size_t at) {
 
 int dpiOfPelsPerMeter(uint32_t ppm) { return static_cast<int>(std::lround(ppm * 0.0254)); }
 
-// GIF and BMP through Qt, with the size checked before decoding.
-Picture loadWithQt(std::span<const uint8_t> bytes, PictureFormat format) {
-  QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+// GIF and BMP through Qt, whose readers hold the whole frame: the size is
+// checked against the file before decoding, and the frame is made as small
+// as the bounds allow before anything else holds it.
+Picture loadWithQt(std::span<const uint8_t> bytes, PictureFormat format, PictureBounds bounds) {
+  QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                            static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, format == PictureFormat::Gif ? "gif" : "bmp");
-  QSize size = reader.size();
-  if (!size.isValid() || int64_t{size.width()} * size.height() > kMaxPicturePixels) return {};
+  const QSize size = reader.size();
+  if (!size.isValid() ||
+      !pictureFitsItsFile(int64_t{size.width()} * size.height(), bytes.size(), kWholeFramePixelsPerByte))
+    return {};
   Picture picture;
   picture.format = format;
+  picture.ownSize = size;
   picture.image = reader.read();
   if (picture.image.isNull()) return {};
+  picture.image = shrunkToBounds(std::move(picture.image), size, bounds);
   if (format == PictureFormat::Bmp && bytes.size() >= 46) {
     picture.dpiX = dpiOfPelsPerMeter(le32(bytes, 38));
     picture.dpiY = dpiOfPelsPerMeter(le32(bytes, 42));
@@ -44,7 +52,33 @@ Size Picture::sizeHimetric() const {
   auto himetric = [](int pixels, int dpi) {
     return static_cast<int32_t>(std::lround(pixels * 2540.0 / (dpi > 0 ? dpi : 96)));
   };
-  return Size{himetric(image.width(), dpiX), himetric(image.height(), dpiY)};
+  const QSize own = ownSize.isValid() ? ownSize : image.size();
+  return Size{himetric(own.width(), dpiX), himetric(own.height(), dpiY)};
+}
+
+QSize boundedPictureSize(QSize own, PictureBounds bounds) {
+  if (!bounds.bounded() || own.isEmpty() || (own.width() <= bounds.width && own.height() <= bounds.height))
+    return own;
+  const double scale =
+      std::min(1.0, std::max(double(bounds.width) / own.width(), double(bounds.height) / own.height()));
+  const auto side = [scale](int pixels) {
+    return std::clamp(static_cast<int>(std::ceil(pixels * scale)), 1, pixels);
+  };
+  return {side(own.width()), side(own.height())};
+}
+
+QImage shrunkToBounds(QImage image, QSize own, PictureBounds bounds) {
+  const QSize wanted = boundedPictureSize(own, bounds);
+  if (wanted.width() >= image.width() && wanted.height() >= image.height()) return image;
+  return image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+bool pictureFitsItsFile(int64_t pixels, size_t fileBytes, int64_t pixelsPerByte) {
+  if (pixels <= 0 || pixels > kMaxPicturePixels) return false;
+  const int64_t allowed =
+      kFreePicturePixels +
+      static_cast<int64_t>(std::min<size_t>(fileBytes, kMaxPicturePixels)) * pixelsPerByte;
+  return pixels <= allowed;
 }
 
 PictureFormat sniffPictureFormat(std::span<const uint8_t> b) {
@@ -63,25 +97,25 @@ PictureFormat sniffPictureFormat(std::span<const uint8_t> b) {
   return PictureFormat::Unknown;
 }
 
-Picture loadPicture(std::span<const uint8_t> bytes) {
+Picture loadPicture(std::span<const uint8_t> bytes, PictureBounds bounds) {
   switch (sniffPictureFormat(bytes)) {
     case PictureFormat::Png:
-      return decodePng(bytes);
+      return decodePng(bytes, bounds);
     case PictureFormat::Jpeg:
-      return decodeJpeg(bytes);
+      return decodeJpeg(bytes, bounds);
     case PictureFormat::Gif:
-      return loadWithQt(bytes, PictureFormat::Gif);
+      return loadWithQt(bytes, PictureFormat::Gif, bounds);
     case PictureFormat::Bmp:
-      return loadWithQt(bytes, PictureFormat::Bmp);
+      return loadWithQt(bytes, PictureFormat::Bmp, bounds);
     default:
       return {};
   }
 }
 
-Picture loadPictureFile(const std::filesystem::path& path) {
+Picture loadPictureFile(const std::filesystem::path& path, PictureBounds bounds) {
   const std::optional<std::string> bytes = readWholeFile(path);
   if (!bytes) return {};
-  return loadPicture({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()});
+  return loadPicture({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()}, bounds);
 }
 
 }  // namespace qb::platform::gdi

@@ -17,27 +17,6 @@
 namespace qb::platform::gdi {
 namespace {
 
-uint32_t be32(std::span<const uint8_t> b, size_t at) {
-  return (uint32_t(b[at]) << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3];
-}
-
-// The resolution of a PNG's pHYs chunk, looked up before the image data.
-void pngResolution(std::span<const uint8_t> b, Picture& picture) {
-  size_t at = 8;
-  while (at + 12 <= b.size()) {
-    uint32_t length = be32(b, at);
-    if (length > b.size() - at - 12) return;
-    const uint8_t* type = b.data() + at + 4;
-    if (std::memcmp(type, "IDAT", 4) == 0) return;
-    if (std::memcmp(type, "pHYs", 4) == 0 && length == 9 && b[at + 16] == 1) {
-      picture.dpiX = static_cast<int>(std::lround(be32(b, at + 8) * 0.0254));
-      picture.dpiY = static_cast<int>(std::lround(be32(b, at + 12) * 0.0254));
-      return;
-    }
-    at += 12 + length;
-  }
-}
-
 struct JpegError {
   jpeg_error_mgr manager;
   std::jmp_buf jump;
@@ -50,11 +29,39 @@ void jpegFail(j_common_ptr info) {
 
 void jpegQuiet(j_common_ptr, int) {}
 
-// Decodes into `image`; false when libjpeg gives up. Kept free of C++
-// objects with destructors between setjmp and longjmp.
-bool jpegDecode(std::span<const uint8_t> bytes, QImage& image, int& unit, int& dx, int& dy) {
+// A progressive file is decoded once per scan: a file of endless small
+// scans would take time without end.
+void jpegProgress(j_common_ptr info) {
+  auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+  if (decompress->input_scan_number > kMaxJpegScans) jpegFail(info);
+}
+
+// The smallest of libjpeg's scales (n/8) that still covers `wanted`.
+void chooseJpegScale(jpeg_decompress_struct& info, QSize wanted) {
+  info.scale_denom = 8;
+  for (unsigned n = 1; n <= 8; ++n) {
+    info.scale_num = n;
+    jpeg_calc_output_dimensions(&info);
+    if (int64_t{info.output_width} >= wanted.width() && int64_t{info.output_height} >= wanted.height())
+      return;
+  }
+}
+
+struct JpegRun {
+  std::span<const uint8_t> bytes;
+  PictureBounds bounds;
+  QImage image;  // the decoded rows, at libjpeg's scale
+  std::vector<uint8_t> row;
+  QSize own;
+  int unit = 0, dx = 0, dy = 0;
+};
+
+// Decodes into `run.image`; false when libjpeg gives up. Everything with a
+// destructor lives in `run`, outside the frame that setjmp returns to.
+bool jpegDecode(JpegRun& run) {
   jpeg_decompress_struct info;
   JpegError error;
+  jpeg_progress_mgr progress{};
   info.err = jpeg_std_error(&error.manager);
   error.manager.error_exit = jpegFail;
   error.manager.emit_message = jpegQuiet;
@@ -63,25 +70,34 @@ bool jpegDecode(std::span<const uint8_t> bytes, QImage& image, int& unit, int& d
     return false;
   }
   jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  progress.progress_monitor = jpegProgress;
+  info.progress = &progress;
+  // Beyond its rows libjpeg holds only what the file can be worth.
+  info.mem->max_memory_to_use = static_cast<long>(
+      kJpegFreeWorkBytes + 2 * kWholeFramePixelsPerByte * static_cast<int64_t>(run.bytes.size()));
+  jpeg_mem_src(&info, run.bytes.data(), static_cast<unsigned long>(run.bytes.size()));
   jpeg_read_header(&info, TRUE);
-  if (int64_t{info.image_width} * info.image_height > kMaxPicturePixels) {
+  run.own = QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
+  if (!pictureFitsItsFile(int64_t{info.image_width} * info.image_height, run.bytes.size(),
+                          streamingShare(run.bounds))) {
     jpeg_destroy_decompress(&info);
     return false;
   }
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+  chooseJpegScale(info, boundedPictureSize(run.own, run.bounds));
   jpeg_start_decompress(&info);
-  image =
+  run.image =
       QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB32);
-  std::vector<uint8_t> row(static_cast<size_t>(info.output_width) * info.output_components);
+  if (run.image.isNull()) jpegFail(reinterpret_cast<j_common_ptr>(&info));
+  run.row.resize(static_cast<size_t>(info.output_width) * info.output_components);
   while (info.output_scanline < info.output_height) {
     int y = static_cast<int>(info.output_scanline);
-    JSAMPROW rows[1] = {row.data()};
+    JSAMPROW rows[1] = {run.row.data()};
     jpeg_read_scanlines(&info, rows, 1);
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    auto* line = reinterpret_cast<QRgb*>(run.image.scanLine(y));
     for (uint32_t x = 0; x < info.output_width; ++x) {
-      const uint8_t* p = row.data() + x * info.output_components;
+      const uint8_t* p = run.row.data() + x * info.output_components;
       if (cmyk) {  // Adobe files store the inks inverted
         int k = p[3];
         line[x] = qRgb(p[0] * k / 255, p[1] * k / 255, p[2] * k / 255);
@@ -90,11 +106,112 @@ bool jpegDecode(std::span<const uint8_t> bytes, QImage& image, int& unit, int& d
       }
     }
   }
-  unit = info.density_unit;
-  dx = info.X_density;
-  dy = info.Y_density;
+  run.unit = info.density_unit;
+  run.dx = info.X_density;
+  run.dy = info.Y_density;
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
+  return true;
+}
+
+// ---- PNG ------------------------------------------------------------------
+
+struct PngRun {
+  std::span<const uint8_t> bytes;
+  size_t at = 0;
+  PictureBounds bounds;
+  QImage image;  // the picture at its bounded size (whole, for an interlaced file)
+  std::vector<uint8_t> row;
+  std::vector<int> columns;  // the source column of each pixel of a bounded row
+  QSize own;
+  png_uint_32 resX = 0, resY = 0;
+  int resUnit = 0;
+};
+
+void pngFail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void pngQuiet(png_structp, png_const_charp) {}
+
+void pngReadBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* run = static_cast<PngRun*>(png_get_io_ptr(png));
+  if (length > run->bytes.size() - run->at) png_error(png, "truncated");
+  std::memcpy(data, run->bytes.data() + run->at, length);
+  run->at += length;
+}
+
+// Nearest-neighbour sampling, as a device stretches: output pixel i of n
+// takes the source pixel under its centre.
+int sourceIndex(int i, int n, int sourceN) {
+  return static_cast<int>((int64_t{2} * i + 1) * sourceN / (int64_t{2} * n));
+}
+
+// Every row as blue, green, red, alpha (QImage's ARGB32 in memory order).
+void pngAsBgra(png_structp png) {
+  png_set_expand(png);
+  png_set_strip_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_bgr(png);
+  png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+}
+
+// A non-interlaced file, row by row: only the rows and columns of the
+// bounded picture are kept.
+void pngStreamRows(png_structp png, PngRun& run) {
+  const int w = run.own.width(), h = run.own.height();
+  const int tw = run.image.width(), th = run.image.height();
+  run.columns.resize(static_cast<size_t>(tw));
+  for (int x = 0; x < tw; ++x) run.columns[static_cast<size_t>(x)] = sourceIndex(x, tw, w);
+  int target = 0;
+  for (int y = 0; y < h; ++y) {
+    png_read_row(png, run.row.data(), nullptr);
+    while (target < th && sourceIndex(target, th, h) == y) {
+      auto* to = reinterpret_cast<uint32_t*>(run.image.scanLine(target++));
+      const auto* from = reinterpret_cast<const uint32_t*>(run.row.data());
+      for (int x = 0; x < tw; ++x) to[x] = from[run.columns[static_cast<size_t>(x)]];
+    }
+    if (target == th) return;  // the rows below show nowhere
+  }
+}
+
+// An interlaced file needs its whole frame before any row is final.
+void pngWholeFrame(png_structp png, PngRun& run) {
+  std::vector<png_bytep> rows(static_cast<size_t>(run.image.height()));
+  for (int y = 0; y < run.image.height(); ++y) rows[static_cast<size_t>(y)] = run.image.scanLine(y);
+  png_read_image(png, rows.data());
+}
+
+bool pngDecode(PngRun& run) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFail, pngQuiet);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    return false;
+  }
+  png_set_read_fn(png, &run, pngReadBytes);
+  png_read_info(png, info);
+  run.own = QSize(static_cast<int>(png_get_image_width(png, info)),
+                  static_cast<int>(png_get_image_height(png, info)));
+  const bool interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
+  const int64_t pixels = int64_t{run.own.width()} * run.own.height();
+  if (!pictureFitsItsFile(pixels, run.bytes.size(),
+                          interlaced ? kWholeFramePixelsPerByte : streamingShare(run.bounds)))
+    png_error(png, "too large");
+  int unit = 0;
+  if (png_get_pHYs(png, info, &run.resX, &run.resY, &unit) != 0) run.resUnit = unit;
+  pngAsBgra(png);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  if (png_get_rowbytes(png, info) != static_cast<size_t>(run.own.width()) * 4) png_error(png, "row layout");
+  const QSize size = interlaced ? run.own : boundedPictureSize(run.own, run.bounds);
+  run.image = QImage(size, QImage::Format_ARGB32);
+  if (run.image.isNull()) png_error(png, "no memory");
+  if (interlaced) {
+    pngWholeFrame(png, run);
+  } else {
+    run.row.resize(png_get_rowbytes(png, info));
+    pngStreamRows(png, run);
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
   return true;
 }
 
@@ -107,7 +224,8 @@ QImage encoderRows(const QImage& image, bool grey) {
   for (int y = 0; y < rgb.height(); ++y) {
     const uint8_t* from = rgb.constScanLine(y);
     uint8_t* to = levels.scanLine(y);
-    for (int x = 0; x < rgb.width(); ++x, from += 3) to[x] = static_cast<uint8_t>(greyLevel(from[0], from[1], from[2]));
+    for (int x = 0; x < rgb.width(); ++x, from += 3)
+      to[x] = static_cast<uint8_t>(greyLevel(from[0], from[1], from[2]));
   }
   return levels;
 }
@@ -216,40 +334,37 @@ bool tiffEncode(const QImage& rows, const EncodeOptions& options, TiffBuffer& bu
 
 }  // namespace
 
-Picture decodePng(std::span<const uint8_t> bytes) {
-  png_image png;
-  std::memset(&png, 0, sizeof png);
-  png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return {};
-  if (int64_t{png.width} * png.height > kMaxPicturePixels) {
-    png_image_free(&png);
-    return {};
-  }
-  png.format = PNG_FORMAT_BGRA;  // QImage's ARGB32 in memory order
+Picture decodePng(std::span<const uint8_t> bytes, PictureBounds bounds) {
+  PngRun run;
+  run.bytes = bytes;
+  run.bounds = bounds;
+  if (!pngDecode(run)) return {};
   Picture picture;
   picture.format = PictureFormat::Png;
-  picture.image = QImage(static_cast<int>(png.width), static_cast<int>(png.height), QImage::Format_ARGB32);
-  if (picture.image.isNull() ||
-      !png_image_finish_read(&png, nullptr, picture.image.bits(),
-                             static_cast<png_int_32>(picture.image.bytesPerLine()), nullptr)) {
-    png_image_free(&png);
-    return {};
+  picture.ownSize = run.own;
+  picture.image = shrunkToBounds(std::move(run.image), run.own, bounds);
+  if (run.resUnit == PNG_RESOLUTION_METER) {
+    picture.dpiX = static_cast<int>(std::lround(run.resX * 0.0254));
+    picture.dpiY = static_cast<int>(std::lround(run.resY * 0.0254));
   }
-  pngResolution(bytes, picture);
   return picture;
 }
 
-Picture decodeJpeg(std::span<const uint8_t> bytes) {
+Picture decodeJpeg(std::span<const uint8_t> bytes, PictureBounds bounds) {
+  JpegRun run;
+  run.bytes = bytes;
+  run.bounds = bounds;
+  if (!jpegDecode(run)) return {};
   Picture picture;
-  int unit = 0, dx = 0, dy = 0;
-  if (!jpegDecode(bytes, picture.image, unit, dx, dy)) return {};
   picture.format = PictureFormat::Jpeg;
-  if (unit == 1) {
-    picture.dpiX = dx;
-    picture.dpiY = dy;
-  } else if (unit == 2) {  // dots per centimetre
-    picture.dpiX = static_cast<int>(std::lround(dx * 2.54));
-    picture.dpiY = static_cast<int>(std::lround(dy * 2.54));
+  picture.ownSize = run.own;
+  picture.image = shrunkToBounds(std::move(run.image), run.own, bounds);
+  if (run.unit == 1) {
+    picture.dpiX = run.dx;
+    picture.dpiY = run.dy;
+  } else if (run.unit == 2) {  // dots per centimetre
+    picture.dpiX = static_cast<int>(std::lround(run.dx * 2.54));
+    picture.dpiY = static_cast<int>(std::lround(run.dy * 2.54));
   }
   return picture;
 }
@@ -297,7 +412,8 @@ std::optional<std::vector<uint8_t>> encodeTiff(const QImage& image, const Encode
 
 bool writeTiff(const std::filesystem::path& path, const QImage& image, const EncodeOptions& options) {
   const auto bytes = encodeTiff(image, options);
-  return bytes && writeWholeFile(path, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+  return bytes &&
+         writeWholeFile(path, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 }  // namespace qb::platform::gdi

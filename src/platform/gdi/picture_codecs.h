@@ -11,9 +11,13 @@
 
 namespace qb::platform::gdi {
 
-// Empty pictures when the bytes do not decode or the size is refused.
-Picture decodePng(std::span<const uint8_t> bytes);
-Picture decodeJpeg(std::span<const uint8_t> bytes);
+// Empty pictures when the bytes do not decode or the size is refused; the
+// image no larger than `bounds` (picture.h). Both pass the rows along as
+// they decode: JPEG through libjpeg's own scaled decoding, PNG a row at a
+// time (an interlaced one, which needs its whole frame, at the whole-frame
+// share of its file).
+Picture decodePng(std::span<const uint8_t> bytes, PictureBounds bounds = {});
+Picture decodeJpeg(std::span<const uint8_t> bytes, PictureBounds bounds = {});
 
 struct EncodeOptions {
   int verticalDpi() const { return dpiY > 0 ? dpiY : dpi; }

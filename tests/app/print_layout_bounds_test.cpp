@@ -1,0 +1,153 @@
+// Labels whose layout or drawing would grow with what their boxes cannot
+// show, through `quilbar -Print` as a script runs it: a vast text, barcode
+// data beyond any symbology's practical length, a polygon of millions of
+// vertices, and a label of many objects whose names collide. Each run
+// prints its peak memory and time.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "document/content_modes.h"
+#include "document/label_document.h"
+#include "platform/text.h"
+#include "print/print_mode.h"
+#include "support/bounded_print_runs.h"
+#include "support/data_labels.h"
+#include "support/sample_labels.h"
+
+namespace document = qb::document;
+namespace fs = std::filesystem;
+namespace ptest = qb::print::test;
+using qb::apptest::ProgramRun;
+using qb::platform::gbk;
+
+namespace {
+
+class PrintLayoutBounds : public qb::apptest::BoundedPrintRuns {
+ protected:
+  PrintLayoutBounds() : BoundedPrintRuns(QB_QUILBAR_PROGRAM) {}
+};
+
+// A text of 20 MB in a box that shows a few dozen characters, in each
+// alignment: it prints, and the program holds the text's copies, not a
+// layout of every character.
+TEST_F(PrintLayoutBounds, AVastTextIsLaidOutOnlyAsFarAsItShows) {
+  const long floor = floorKb();
+  const std::size_t size = 20u << 20;
+  std::string text = "START";
+  text.reserve(size + 8);
+  while (text.size() < size) text += gbk("条码");
+  text += "END";
+  for (int alignment : {0, 1, 2}) {
+    SCOPED_TRACE(alignment);
+    document::LabelDocument doc = frameOnly();
+    document::LayerEntry entry = ptest::textObject(text, 300, 1000, 5600, 1600);
+    entry.name = gbk("文本1");
+    entry.object.text.printAlignment = alignment;
+    doc.objectList.push_back(entry);
+    const ProgramRun run = program.printMode(save(doc, "vast-text.qbx"));
+    report("text_20mb_alignment_" + std::to_string(alignment), run, floor);
+    ASSERT_EQ(run.exitCode, qb::print::kPrintedExit) << said(run);
+    EXPECT_EQ(program.pdfFiles().size(), 1);
+    // The label file, the document and the label's computed text each hold
+    // it once; a layout of every character took ten times as much again.
+    EXPECT_LE(run.peakResidentKb - floor, static_cast<long>(size / 1024 * 8))
+        << "peak " << run.peakResidentKb << " KB";
+    clearPdfs();
+  }
+}
+
+// Barcode data far beyond what a symbol carries fails the data check: the
+// job ends naming the object, and nothing is printed. Data at the length a
+// reader takes still prints.
+TEST_F(PrintLayoutBounds, BarcodeDataBeyondAPracticalLengthIsRefusedNamingTheObject) {
+  const long floor = floorKb();
+  const struct {
+    const char* name;
+    std::string data;
+    int exitCode;
+  } rows[] = {
+      {"code128_1mb", std::string(1u << 20, '7'), qb::print::kNothingPrintedExit},
+      {"code128_257", std::string(257, 'A'), qb::print::kNothingPrintedExit},
+      {"code128_40", std::string(40, 'A'), qb::print::kPrintedExit},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    document::LabelDocument doc = frameOnly();
+    document::LayerEntry code = ptest::code128Object();
+    code.name = gbk("条码1");
+    code.object.points[0] = {300, 200};
+    code.object.points[1] = {5700, 1800};
+    code.object.barcode.data = row.data;
+    code.object.barcode.contentMode = static_cast<int>(document::BarcodeContentMode::Fixed);
+    doc.objectList.push_back(code);
+    const ProgramRun run = program.printMode(save(doc, std::string(row.name) + ".qbx"));
+    report(row.name, run, floor);
+    EXPECT_EQ(run.exitCode, row.exitCode) << said(run);
+    if (row.exitCode == qb::print::kNothingPrintedExit) {
+      EXPECT_NE(said(run).find("条码1"), std::string::npos) << said(run);
+      EXPECT_LT(run.standardError.size(), 4096) << "the question shows the start of the data, not all of it";
+      EXPECT_TRUE(program.pdfFolderEntries().isEmpty());
+    }
+    clearPdfs();
+  }
+}
+
+// A polygon of three million vertices that zigzag within one device pixel
+// of each other draws what the device shows of it.
+TEST_F(PrintLayoutBounds, APolygonCostsWhatTheDeviceShowsOfIt) {
+  const long floor = floorKb();
+  document::LabelDocument doc = frameOnly();
+  document::LayerEntry polygon;
+  polygon.name = gbk("多边形1");
+  polygon.object.objectType = document::typeCode(document::ObjectType::Polygon);
+  polygon.object.points[0] = {1000, 1000};
+  polygon.object.points[1] = {3000, 3000};
+  auto& vertices = polygon.object.polygon.vertices;
+  vertices.clear();
+  const int count = 3000000;
+  vertices.reserve(count);
+  for (int i = 0; i < count; ++i) {
+    const float along = 1000.0f + 2000.0f * static_cast<float>(i) / count;
+    vertices.push_back({along, (i % 2 == 0) ? 1000.0f : 1001.0f});
+  }
+  vertices.push_back({3000, 3000});
+  polygon.object.polygon.fillColour = 0;
+  doc.objectList.push_back(polygon);
+  const ProgramRun run = program.printMode(save(doc, "polygon.qbx"));
+  report("polygon_3m_vertices", run, floor);
+  ASSERT_EQ(run.exitCode, qb::print::kPrintedExit) << said(run);
+  // The vertices themselves, in the file and the document: 24 MB each.
+  EXPECT_LE(run.peakResidentKb - floor, 160 * 1024) << "peak " << run.peakResidentKb << " KB";
+  clearPdfs();
+}
+
+// Ten thousand objects whose stored names all come back as one name: each
+// is given a fresh number as it is read, in time that does not grow with
+// the objects read before it (the run ends well inside its limit).
+TEST_F(PrintLayoutBounds, ALabelOfManyCollidingNamesReadsInLinearTime) {
+  const long floor = floorKb();
+  document::LabelDocument doc = frameOnly();
+  const int count = 10000;
+  doc.objectList.reserve(count + 1);
+  for (int i = 0; i < count; ++i) {
+    document::LayerEntry line;
+    // Letters before the type's name and number: "a线条7", "b线条7", …
+    std::string letters;
+    for (int n = i; n > 0 || letters.empty(); n /= 26) letters += static_cast<char>('a' + n % 26);
+    line.name = letters + gbk("线条7");
+    line.object.objectType = document::typeCode(document::ObjectType::Line);
+    line.object.points[0] = {100.0f + i % 50, 100};
+    line.object.points[1] = {200.0f + i % 50, 200};
+    doc.objectList.push_back(line);
+  }
+  const ProgramRun run = program.printMode(save(doc, "many.qbx"), {}, std::chrono::seconds(100));
+  report("objects_10000_colliding", run, floor);
+  ASSERT_NE(run.exitCode, -1) << "still reading after 100 s";
+  EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << said(run);
+  clearPdfs();
+}
+
+}  // namespace
