@@ -67,3 +67,11 @@ QB_CLIENT_CALL(kOdbcLibrary, SQLRETURN, SQLGetDiagRec,
                 SQLSMALLINT* TextLength),
                (HandleType, Handle, RecNumber, Sqlstate, NativeError, MessageText, BufferLength, TextLength))
 QB_CLIENT_CALL(kOdbcLibrary, SQLRETURN, SQLCancel, (SQLHSTMT StatementHandle), (StatementHandle))
+QB_CLIENT_CALL(kOdbcLibrary, SQLRETURN, SQLGetInfo,
+               (SQLHDBC ConnectionHandle, SQLUSMALLINT InfoType, SQLPOINTER InfoValue, SQLSMALLINT BufferLength,
+                SQLSMALLINT* StringLength),
+               (ConnectionHandle, InfoType, InfoValue, BufferLength, StringLength))
+QB_CLIENT_CALL(kOdbcLibrary, SQLRETURN, SQLGetConnectAttr,
+               (SQLHDBC ConnectionHandle, SQLINTEGER Attribute, SQLPOINTER Value, SQLINTEGER BufferLength,
+                SQLINTEGER* StringLength),
+               (ConnectionHandle, Attribute, Value, BufferLength, StringLength))
