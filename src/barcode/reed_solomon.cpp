@@ -20,7 +20,10 @@ void ReedSolomonCodec::initField(int32_t polynomial) {
     p <<= 1;
     if (p & topBit) p ^= polynomial;
   }
+  antilogTwice_ = antilog_;
+  antilogTwice_.insert(antilogTwice_.end(), antilog_.begin(), antilog_.end());
   generator_.clear();
+  generatorLog_.clear();
 }
 
 int32_t ReedSolomonCodec::multiply(int32_t a, int32_t b) const {
@@ -47,17 +50,31 @@ void ReedSolomonCodec::initCode(int32_t checkCount, int32_t firstRoot) {
     generator_[0] = times(generator_[0], root);
     root = (root + 1) % logModulus_;
   }
+  generatorLog_.resize(generator_.size());
+  for (size_t k = 0; k < generator_.size(); ++k)
+    generatorLog_[k] = generator_[k] == 0 ? -1 : log_[static_cast<size_t>(generator_[k])];
 }
 
 void ReedSolomonCodec::encode(std::span<const int32_t> data, std::span<int32_t> checks) const {
   const size_t n = generator_.size() - 1;
   assert(!generator_.empty() && checks.size() >= n);
   std::fill(checks.begin(), checks.end(), 0);
-  // Division of data(x) * x^n by the generator in a shift register.
+  // Division of data(x) * x^n by the generator in a shift register; each
+  // product is the antilogarithm of the sum of the factors' logarithms.
+  const auto times = [this](int32_t feedbackLog, size_t k) {
+    const int32_t g = generatorLog_[k];
+    return g < 0 ? 0 : antilogTwice_[static_cast<size_t>(feedbackLog + g)];
+  };
   for (int32_t d : data) {
     const int32_t feedback = checks[n - 1] ^ d;
-    for (size_t k = n - 1; k >= 1; --k) checks[k] = checks[k - 1] ^ multiply(feedback, generator_[k]);
-    checks[0] = multiply(feedback, generator_[0]);
+    if (feedback == 0) {
+      for (size_t k = n - 1; k >= 1; --k) checks[k] = checks[k - 1];
+      checks[0] = 0;
+      continue;
+    }
+    const int32_t feedbackLog = log_[static_cast<size_t>(feedback)];
+    for (size_t k = n - 1; k >= 1; --k) checks[k] = checks[k - 1] ^ times(feedbackLog, k);
+    checks[0] = times(feedbackLog, 0);
   }
 }
 

@@ -42,6 +42,11 @@ class ReedSolomonCodec {
   std::vector<int32_t> antilog_;
   std::vector<int32_t> log_;
   std::vector<int32_t> generator_;
+  // For encoding: the antilogarithms twice over, so that a sum of two
+  // logarithms needs no modulus, and the generator's coefficients as
+  // logarithms (-1 for a zero coefficient).
+  std::vector<int32_t> antilogTwice_;
+  std::vector<int32_t> generatorLog_;
 };
 
 // The process-wide codec of the symbol encoders. Symbols are encoded one at a
