@@ -15,6 +15,8 @@ packages=(
   zlib1g-dev libpng-dev libjpeg-dev libtiff-dev libsqlite3-dev libmariadb-dev
   libboost-regex-dev libdmtx-dev libicu-dev unixodbc-dev mdbtools-dev mdbtools
   libfreexl-dev libzip-dev libexpat1-dev libxlsxwriter-dev libshp-dev
+  # jobs for CUPS queues, handed over once they were written whole
+  libcups2-dev
   # the text layer of the PDF files the built-in printer writes
   libqpdf-dev
   # fonts the program relies on

@@ -4,11 +4,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <string_view>
 
 #include "platform/files.h"
+#include "platform/gdi/pdf_file_check.h"
 #include "platform/ini.h"
 #include "platform/text.h"
 #include "print/pdf_file_names.h"
@@ -41,21 +39,6 @@ namespace {
 // Why the built-in printer's file could not be made or kept (GBK).
 std::string pdfWriteFailure(int errorNumber) {
   return "the PDF file could not be written: " + platform::gbk(platform::fileErrorText(errorNumber));
-}
-
-// Whether the file ends with a PDF's end-of-file marker: a document whose
-// last writes were lost (a disk that filled while a writer that does not
-// report its write errors wrote it) has none.
-bool endsWithPdfTrailer(const std::filesystem::path& file) {
-  constexpr std::uintmax_t kTail = 1024;
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error) return false;
-  std::ifstream in(file, std::ios::binary);
-  in.seekg(static_cast<std::streamoff>(size > kTail ? size - kTail : 0));
-  const std::string tail((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::size_t end = tail.find_last_not_of(" \r\n\t");
-  return end != std::string::npos && std::string_view(tail).substr(0, end + 1).ends_with("%%EOF");
 }
 
 }  // namespace
@@ -152,7 +135,7 @@ bool PrinterOutput::endDocument() {
 
 // The whole document, on the disk, under its name.
 bool PrinterOutput::publishDocument() {
-  if (!endsWithPdfTrailer(partialFile_)) {
+  if (!gdi::pdfEndsWhole(partialFile_)) {
     error_ = "the PDF file could not be written whole";
     return false;
   }

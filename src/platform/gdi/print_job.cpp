@@ -8,6 +8,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/gdi/cups_spool.h"
 #include "platform/gdi/font_engine.h"
 #include "platform/gdi/gui_application.h"
 #include "platform/text.h"
@@ -27,6 +28,7 @@ bool PrintJob::fail(std::string message) {
   painter_.reset();
   printer_.reset();
   page_.reset();
+  spool_.reset();
   return false;
 }
 
@@ -42,9 +44,15 @@ bool PrintJob::start() {
     printer_->setOutputFormat(QPrinter::PdfFormat);
     printer_->setOutputFileName(QString::fromStdString(options_.outputFile.string()));
   } else {
+    // The job is written to a file of ours and handed to the queue only
+    // once it is whole: Qt's own CUPS jobs send whatever reached the disk.
+    spool_ = std::make_unique<CupsSpool>();
+    if (!spool_->create()) return fail(spool_->error());
+    queue_ = gbkToUtf8(name);
     printer_ =
         std::make_unique<QPrinter>(QPrinterInfo::printerInfo(toQString(name)), QPrinter::HighResolution);
-    printer_->setOutputFormat(QPrinter::NativeFormat);
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setOutputFileName(QString::fromStdString(spool_->file().string()));
   }
   const int dpi =
       options_.dpi > 0 ? options_.dpi : (info->defaultDpi > 0 ? info->defaultDpi : kBuiltInPdfDpi);
@@ -52,7 +60,8 @@ bool PrintJob::start() {
   printer_->setResolution(dpi);
   printer_->setFullPage(true);
   printer_->setDocName(toQString(options_.documentName));
-  printer_->setCopyCount(options_.copies < 1 ? 1 : options_.copies);
+  // A queue makes the copies of its job itself.
+  printer_->setCopyCount(spool_ || options_.copies < 1 ? 1 : options_.copies);
   int32_t w = options_.paperWidthTenthMm, h = options_.paperHeightTenthMm;
   if (w <= 0 || h <= 0) {
     w = info->defaultPaper.widthTenthMm;
@@ -129,6 +138,12 @@ bool PrintJob::end() {
   if (state_ != PrintJobState::Printing) return false;
   flushPage();
   if (!painter_->end()) return fail("the job could not be finished");
+  if (spool_) {
+    const CupsJobOptions job{printer_->pageLayout().pageSize().key().toStdString(),
+                             options_.copies < 1 ? 1 : options_.copies};
+    if (!spool_->submit(queue_, gbkToUtf8(options_.documentName), job)) return fail(spool_->error());
+    spool_.reset();
+  }
   // The file is whole; its text layer says what was drawn. Should that
   // fail, the pages are still right and the file is kept as Qt wrote it.
   if (vectorPage_ && !options_.outputFile.empty() && printer_->outputFormat() == QPrinter::PdfFormat)
@@ -146,6 +161,7 @@ void PrintJob::abort() {
     std::error_code ec;
     std::filesystem::remove(options_.outputFile, ec);
   }
+  spool_.reset();
   state_ = PrintJobState::Aborted;
 }
 

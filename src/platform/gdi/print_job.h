@@ -17,6 +17,8 @@ class QPainter;
 
 namespace qb::platform::gdi {
 
+class CupsSpool;
+
 // How pages reach the printer: drawn as vectors (small files, text a
 // reader finds, sharp at any resolution), or as one raster picture per page
 // (the pixels of the page images exactly, large files).
@@ -72,6 +74,9 @@ class PrintJob {
   PrintJobOptions options_;
   PrintJobState state_ = PrintJobState::Idle;
   std::string error_;
+  // A CUPS queue's job: its file, handed to the queue once it is whole.
+  std::unique_ptr<CupsSpool> spool_;
+  std::string queue_;  // UTF-8
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<RasterDc> page_;
