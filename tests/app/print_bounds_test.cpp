@@ -280,6 +280,7 @@ TEST_F(PrintBounds, ASourceThatFailsDuringTheRunCancelsTheJob) {
     EXPECT_EQ(occurrences(run.standardError, c.message), 1) << said(run);
     EXPECT_EQ(occurrences(run.standardError, "printed to"), 0) << said(run);
     EXPECT_TRUE(program.pdfFolderEntries().isEmpty()) << program.pdfFolderEntries().join(", ").toStdString();
+    for (const QString& left : program.pdfFolderEntries()) fs::remove(program.pdfFolder() / left.toStdString());
   }
   if (ran < static_cast<int>(std::size(kFailingSources)))
     GTEST_SKIP() << "no test MariaDB server (test.sh starts one)";

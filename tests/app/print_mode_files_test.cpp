@@ -172,21 +172,28 @@ class PrivateDisplay {
       const int nothing = open("/dev/null", O_RDWR);
       dup2(nothing, STDOUT_FILENO);
       dup2(nothing, STDERR_FILENO);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "1024x768x24",
-             static_cast<char*>(nullptr));
+      // No reset when the last client goes, as in a desktop session: a
+      // program that looks at the display before it opens it would
+      // otherwise meet a server that is starting again.
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-noreset", "-screen", "0",
+             "1024x768x24", static_cast<char*>(nullptr));
       _exit(127);
     }
     close(ready[1]);
-    pollfd wait{ready[0], POLLIN, 0};
+    // The server may write its number again; it ends when it cannot, so
+    // the pipe stays open as long as it runs.
+    numbers_ = ready[0];
+    pollfd wait{numbers_, POLLIN, 0};
     char number[16] = {};
-    if (server_ > 0 && poll(&wait, 1, 30000) == 1 && read(ready[0], number, sizeof number - 1) > 0)
+    if (server_ > 0 && poll(&wait, 1, 30000) == 1 && read(numbers_, number, sizeof number - 1) > 0)
       display_ = ":" + std::string(number, strcspn(number, "\n"));
-    close(ready[0]);
   }
   ~PrivateDisplay() {
-    if (server_ <= 0) return;
-    kill(server_, SIGTERM);
-    waitpid(server_, nullptr, 0);
+    if (server_ > 0) {
+      kill(server_, SIGTERM);
+      waitpid(server_, nullptr, 0);
+    }
+    if (numbers_ >= 0) close(numbers_);
   }
   PrivateDisplay(const PrivateDisplay&) = delete;
   PrivateDisplay& operator=(const PrivateDisplay&) = delete;
@@ -195,6 +202,7 @@ class PrivateDisplay {
 
  private:
   pid_t server_ = -1;
+  int numbers_ = -1;
   std::optional<std::string> display_;
 };
 
