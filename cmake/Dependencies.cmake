@@ -21,7 +21,4 @@ pkg_check_modules(MDB REQUIRED IMPORTED_TARGET libmdb)
 pkg_check_modules(SHP REQUIRED IMPORTED_TARGET shapelib)
 pkg_check_modules(ZXING REQUIRED IMPORTED_TARGET zxing)
 pkg_check_modules(DEFLATE REQUIRED IMPORTED_TARGET libdeflate)
-# Debian's libcups2-dev has no pkg-config file.
-find_path(CUPS_INCLUDE_DIR cups/cups.h REQUIRED)
-find_library(CUPS_LIBRARY cups REQUIRED)
 find_package(benchmark QUIET)

@@ -17,8 +17,6 @@ packages=(
   libfreexl-dev libzip-dev libexpat1-dev libxlsxwriter-dev libshp-dev
   # the deflate of the PDF files the built-in printer writes
   libdeflate-dev
-  # spooling those PDF files to CUPS queues
-  libcups2-dev
   # fonts the program relies on
   fonts-noto-cjk fonts-liberation2 fonts-dejavu-core
   # tests: frameworks, independent decoders, converters, real engines

@@ -1,8 +1,9 @@
 #include "platform/gdi/print_job.h"
 
-#include <unistd.h>
-
+#include <QPageLayout>
 #include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -24,31 +25,31 @@ bool PrintJob::fail(std::string message) {
   state_ = PrintJobState::Failed;
   vectorPage_.reset();
   painter_.reset();
+  printer_.reset();
   // A failed PDF leaves nothing behind.
   if (pdf_) pdf_->discard();
   pdf_.reset();
-  removeSpoolFile();
   page_.reset();
   return false;
 }
 
-// A CUPS job is drawn into a spool file of its own, handed to the queue
-// when the job ends.
-bool PrintJob::openSpoolFile() {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path();
-  std::string pattern = (folder / "quilbar-job-XXXXXX").string();
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return false;
-  ::close(fd);
-  spoolFile_ = pattern;
-  return true;
+QPaintDevice& PrintJob::device() {
+  if (pdf_) return *pdf_;
+  return *printer_;
 }
 
-void PrintJob::removeSpoolFile() {
-  if (spoolFile_.empty()) return;
-  std::error_code ignored;
-  std::filesystem::remove(spoolFile_, ignored);
-  spoolFile_.clear();
+// A printer of CUPS, through Qt's print support.
+bool PrintJob::openPrinter(const PrinterInfo& info, int dpi, int32_t w, int32_t h) {
+  printer_ = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(toQString(info.name)), QPrinter::HighResolution);
+  printer_->setOutputFormat(QPrinter::NativeFormat);
+  printer_->setResolution(dpi);
+  printer_->setFullPage(true);
+  printer_->setDocName(toQString(options_.documentName));
+  printer_->setCopyCount(options_.copies < 1 ? 1 : options_.copies);
+  QPageSize paper(QSizeF(w / 10.0, h / 10.0), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+  const auto orientation =
+      options_.orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+  return printer_->setPageLayout(QPageLayout(paper, orientation, QMarginsF(0, 0, 0, 0)));
 }
 
 bool PrintJob::start() {
@@ -67,8 +68,7 @@ bool PrintJob::start() {
     h = info->defaultPaper.heightTenthMm;
   }
   if (w <= 0 || h <= 0 || w > 100000 || h > 100000) return fail("paper size out of range");
-  spool_ = CupsSpoolOptions{info->builtIn ? std::string() : toQString(info->name).toStdString(),
-                            toQString(options_.documentName).toStdString(), options_.copies, w, h};
+  if (!info->builtIn && !openPrinter(*info, dpi, w, h)) return fail("the printer refuses the paper");
   // The page in pixels from the requested paper itself (Qt keeps page sizes
   // in whole points, which would move the last pixel).
   if (options_.orientation == Orientation::Landscape) std::swap(w, h);
@@ -80,11 +80,11 @@ bool PrintJob::start() {
   caps_.vertSizeMm = static_cast<int32_t>(std::lround(h / 10.0));
   caps_.logPixelsX = caps_.logPixelsY = dpi;
   caps_.bitsPixel = 24;
-  if (!info->builtIn && !openSpoolFile()) return fail("the job's spool file could not be made");
-  pdf_ = std::make_unique<PdfPageDevice>(PdfPageGeometry{caps_.horzRes, caps_.vertRes, dpi},
-                                         pdfCompressionWorkers());
-  if (!pdf_->open(info->builtIn ? options_.outputFile : spoolFile_, toQString(options_.documentName)))
-    return fail(pdf_->error());
+  if (info->builtIn) {
+    pdf_ = std::make_unique<PdfPageDevice>(PdfPageGeometry{caps_.horzRes, caps_.vertRes, dpi},
+                                           pdfCompressionWorkers());
+    if (!pdf_->open(options_.outputFile, toQString(options_.documentName))) return fail(pdf_->error());
+  }
   if (options_.drawing == PageDrawing::Raster) {
     auto dib = Dib::create(static_cast<int32_t>(pw), static_cast<int32_t>(ph), DibOptions{24, dpi, dpi});
     if (!dib) return fail("page too large");
@@ -92,7 +92,7 @@ bool PrintJob::start() {
     clearPage();
   }
   painter_ = std::make_unique<QPainter>();
-  if (!painter_->begin(pdf_.get())) return fail("the printer cannot be opened");
+  if (!painter_->begin(&device())) return fail("the printer cannot be opened");
   if (options_.drawing == PageDrawing::Vector) vectorPage_ = std::make_unique<VectorDc>(*painter_, caps_);
   state_ = PrintJobState::Printing;
   return true;
@@ -122,7 +122,8 @@ bool PrintJob::flushPage() {
   }
   QImage image = page_->dib().toImage();
   // The page image covers the whole sheet, whatever rounding Qt gave it.
-  painter_->drawImage(QRect(0, 0, pdf_->width(), pdf_->height()), image);
+  const QPaintDevice& d = device();
+  painter_->drawImage(QRect(0, 0, d.width(), d.height()), image);
   ++pages_;
   return true;
 }
@@ -130,9 +131,13 @@ bool PrintJob::flushPage() {
 bool PrintJob::newPage() {
   if (state_ != PrintJobState::Printing) return false;
   flushPage();
-  pdf_->newPage();
-  // A disk that is full stays full: the job ends at the page that found it.
-  if (pdf_->failed()) return fail(pdf_->error());
+  if (pdf_) {
+    pdf_->newPage();
+    // A disk that is full stays full: the job ends at the page that found it.
+    if (pdf_->failed()) return fail(pdf_->error());
+  } else if (!printer_->newPage()) {
+    return fail("the printer refused a new page");
+  }
   clearPage();
   return true;
 }
@@ -142,12 +147,7 @@ bool PrintJob::end() {
   flushPage();
   vectorPage_.reset();
   if (!painter_->end()) return fail("the job could not be finished");
-  if (!pdf_->finish()) return fail(pdf_->error());
-  if (!spoolFile_.empty()) {
-    const std::string refused = spoolPdfToCups(spoolFile_, spool_);
-    removeSpoolFile();
-    if (!refused.empty()) return fail(refused);
-  }
+  if (pdf_ && !pdf_->finish()) return fail(pdf_->error());
   state_ = PrintJobState::Finished;
   return true;
 }
@@ -155,9 +155,9 @@ bool PrintJob::end() {
 void PrintJob::abort() {
   if (state_ != PrintJobState::Printing) return;
   vectorPage_.reset();
+  if (printer_) printer_->abort();
   painter_->end();
   if (pdf_) pdf_->discard();
-  removeSpoolFile();
   state_ = PrintJobState::Aborted;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// A print job: pages drawn at the printer's resolution, each written by the
-// program's PDF writer (into the built-in PDF printer's file, or spooled
-// to the CUPS queue when the job ends) as the page's own paths,
+// A print job: pages drawn at the printer's resolution, each sent to the
+// printer (or the built-in PDF printer's file) as the page's own paths,
 // text and images, or as one picture of the page drawn by the raster
 // device, sent when the next page starts or the job ends.
 
@@ -9,13 +8,14 @@
 #include <memory>
 #include <string>
 
-#include "platform/gdi/cups_spool.h"
 #include "platform/gdi/pdf_page_device.h"
 #include "platform/gdi/printer.h"
 #include "platform/gdi/raster_dc.h"
 #include "platform/gdi/vector_dc.h"
 
+class QPrinter;
 class QPainter;
+class QPaintDevice;
 
 namespace qb::platform::gdi {
 
@@ -68,19 +68,17 @@ class PrintJob {
 
  private:
   bool fail(std::string message);
-  bool openSpoolFile();
-  void removeSpoolFile();
+  bool openPrinter(const PrinterInfo& info, int dpi, int32_t paperWidth, int32_t paperHeight);
   bool flushPage();
   void clearPage();
+  QPaintDevice& device();
 
   PrintJobOptions options_;
   PrintJobState state_ = PrintJobState::Idle;
   std::string error_;
-  // The pages, written by our own PDF writer: into the built-in printer's
-  // file, or into a spool file sent to the CUPS queue when the job ends.
+  std::unique_ptr<QPrinter> printer_;
+  // The built-in printer's pages, written by our own PDF writer.
   std::unique_ptr<PdfPageDevice> pdf_;
-  std::filesystem::path spoolFile_;
-  CupsSpoolOptions spool_;
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<RasterDc> page_;
   std::unique_ptr<VectorDc> vectorPage_;
