@@ -15,10 +15,10 @@ packages=(
   zlib1g-dev libpng-dev libjpeg-dev libtiff-dev libsqlite3-dev libmariadb-dev
   libboost-regex-dev libdmtx-dev libicu-dev unixodbc-dev mdbtools-dev mdbtools
   libfreexl-dev libzip-dev libexpat1-dev libxlsxwriter-dev libshp-dev
+  # the deflate of the PDF files the built-in printer writes
+  libdeflate-dev
   # jobs for CUPS queues, handed over once they were written whole
   libcups2-dev
-  # the text layer of the PDF files the built-in printer writes
-  libqpdf-dev
   # fonts the program relies on
   fonts-noto-cjk fonts-liberation2 fonts-dejavu-core
   # tests: frameworks, independent decoders, converters, real engines

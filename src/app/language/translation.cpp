@@ -22,6 +22,7 @@
 
 #include "app/frame/frame.h"
 #include "app/language/term_table.h"
+#include "platform/gdi/font_script.h"
 #include "platform/text.h"
 #include "platform/ui/window_convention.h"
 #include "text/translation_hook.h"
@@ -215,6 +216,10 @@ int systemCodePage() { return 936; }
 
 void setUpUiLanguage(int language) {
   currentLanguage = language;
+  // Characters a label's face lacks are drawn in the script of the
+  // interface, whatever the process locale.
+  platform::gdi::setFallbackScript(language == 1 ? platform::gdi::FallbackScript::Traditional
+                                                 : platform::gdi::FallbackScript::Simplified);
   if (language == 1) {
     compiledTerms();
     codePageIsGbk = systemLanguageIndex(systemCodePage()) == 1;

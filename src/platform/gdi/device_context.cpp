@@ -169,17 +169,16 @@ Rect DeviceContext::deviceClip(Rect deviceExtent) const {
 }
 
 Size DeviceContext::textExtent(std::string_view gbk) const {
-  QFont font = deviceFont(state_.font, state_.mapping);
-  TextMetrics metrics = deviceMetrics(font, state_.font);
+  const std::shared_ptr<const DeviceFont> font = resolveDeviceFont(state_.font, state_.mapping);
+  const TextMetrics& metrics = font->metrics();
   int32_t extraDevice = state_.mapping.lengthXToDevice(state_.characterExtra);
-  int32_t width = deviceTextWidth(font, toQString(gbk), extraDevice);
+  int32_t width = deviceTextWidth(*font, toQString(gbk), extraDevice);
   return Size{magnitude(state_.mapping.lengthXToLogical(width)),
               magnitude(state_.mapping.lengthYToLogical(metrics.height))};
 }
 
 TextMetrics DeviceContext::textMetrics() const {
-  QFont font = deviceFont(state_.font, state_.mapping);
-  TextMetrics m = deviceMetrics(font, state_.font);
+  TextMetrics m = resolveDeviceFont(state_.font, state_.mapping)->metrics();
   auto ly = [&](int32_t v) { return magnitude(state_.mapping.lengthYToLogical(v)); };
   auto lx = [&](int32_t v) { return magnitude(state_.mapping.lengthXToLogical(v)); };
   m.height = ly(m.height);

@@ -1,12 +1,13 @@
 #pragma once
-// Turns a font request into a Qt font at a device's scale, and measures
-// with it. Glyphs are never antialiased.
+// Turns a font request into the fonts of a device's scale, and measures and
+// draws with them a character at a time. Glyphs are never antialiased.
 
 #include <QFont>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QString>
 
+#include "platform/gdi/device_font.h"
 #include "platform/gdi/font_request.h"
 #include "platform/gdi/mapping.h"
 
@@ -16,15 +17,17 @@ namespace qb::platform::gdi {
 // the display's.
 QPaintDevice* referenceDevice();
 
-// The Qt font that draws `request` on a device with `mapping`.
+// The Qt font that draws `request` on a device with `mapping`, the
+// fallback of the interface language's script among its families.
 QFont deviceFont(const FontRequest& request, const Mapping& mapping);
-// Metrics in device pixels.
-TextMetrics deviceMetrics(const QFont& font, const FontRequest& request);
 // Advance width in device pixels of the text, plus `extraPerCharacter`
-// after every character.
-int32_t deviceTextWidth(const QFont& font, const QString& text, int32_t extraPerCharacter);
-// Draws the text character by character at the whole-pixel advances
-// deviceTextWidth adds up, the baseline `ascent` below the painter's origin.
-void drawDeviceGlyphs(QPainter& painter, const QFont& font, const QString& text, int ascent, int extraPerCharacter);
+// after every character: each character at the whole-pixel advance of the
+// font that draws it.
+int32_t deviceTextWidth(const DeviceFont& font, const QString& text, int32_t extraPerCharacter);
+// Draws the text character by character at the advances deviceTextWidth
+// adds up, each in the font that has it, the baseline `ascent` below the
+// painter's origin.
+void drawDeviceGlyphs(QPainter& painter, const DeviceFont& font, const QString& text, int ascent,
+                      int extraPerCharacter);
 
 }  // namespace qb::platform::gdi

@@ -313,12 +313,12 @@ bool MetafileDc::textOut(Point p, std::string_view gbk, const TextOutOptions& op
   if (!fits(pts) || !ready(false, false, true)) return false;
   if (gbk.empty()) return true;
   // Advances measured on the reference screen, in logical units.
-  const QFont qfont = deviceFont(font(), mapping());
+  const std::shared_ptr<const DeviceFont> device = resolveDeviceFont(font(), mapping());
   const int32_t extra = mapping().lengthXToDevice(textCharacterExtra());
   std::vector<int32_t> dx;
   int32_t total = 0;
   for (QChar c : toQString(gbk)) {
-    int32_t w = deviceTextWidth(qfont, QString(c), extra);
+    int32_t w = deviceTextWidth(*device, QString(c), extra);
     int32_t logical = magnitude(mapping().lengthXToLogical(w));
     dx.push_back(logical);
     total = saturate(int64_t{total} + logical);

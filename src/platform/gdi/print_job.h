@@ -8,16 +8,15 @@
 #include <memory>
 #include <string>
 
+#include "platform/gdi/cups_spool.h"
+#include "platform/gdi/pdf_page_device.h"
 #include "platform/gdi/printer.h"
 #include "platform/gdi/raster_dc.h"
 #include "platform/gdi/vector_dc.h"
 
-class QPrinter;
 class QPainter;
 
 namespace qb::platform::gdi {
-
-class CupsSpool;
 
 // How pages reach the printer: drawn as vectors (small files, text a
 // reader finds, sharp at any resolution), or as one raster picture per page
@@ -68,16 +67,21 @@ class PrintJob {
 
  private:
   bool fail(std::string message);
+  bool openSpool(const PrinterInfo& info, int32_t paperWidth, int32_t paperHeight);
   bool flushPage();
   void clearPage();
 
   PrintJobOptions options_;
   PrintJobState state_ = PrintJobState::Idle;
   std::string error_;
-  // A CUPS queue's job: its file, handed to the queue once it is whole.
+  // A CUPS queue's job: the file the writer writes, handed to the queue
+  // once it is whole.
   std::unique_ptr<CupsSpool> spool_;
   std::string queue_;  // UTF-8
-  std::unique_ptr<QPrinter> printer_;
+  CupsJobOptions queueOptions_;
+  // The pages, written by our own PDF writer: into the built-in printer's
+  // file, or into the spool of a CUPS queue's job.
+  std::unique_ptr<PdfPageDevice> pdf_;
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<RasterDc> page_;
   std::unique_ptr<VectorDc> vectorPage_;

@@ -27,10 +27,10 @@ std::vector<QPointF> turnedCell(const QTransform& turn, double width, double hei
 bool RasterDc::textOut(Point p, std::string_view gbk, const TextOutOptions& options) {
   if (gbk.empty()) return true;
   const QString text = toQString(gbk);
-  const QFont font = deviceFont(state().font, mapping());
-  const TextMetrics metrics = deviceMetrics(font, state().font);
+  const std::shared_ptr<const DeviceFont> font = resolveDeviceFont(state().font, mapping());
+  const TextMetrics& metrics = font->metrics();
   const int32_t extra = mapping().lengthXToDevice(state().characterExtra);
-  const int32_t width = deviceTextWidth(font, text, extra);
+  const int32_t width = deviceTextWidth(*font, text, extra);
   const Point origin = lpToDp(p);
 
   QTransform turn;
@@ -65,7 +65,7 @@ bool RasterDc::textOut(Point p, std::string_view gbk, const TextOutOptions& opti
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setPen(Qt::black);
     painter.setTransform(turn * QTransform::fromTranslate(-area.left, -area.top));
-    drawDeviceGlyphs(painter, font, text, metrics.ascent, extra);
+    drawDeviceGlyphs(painter, *font, text, metrics.ascent, extra);
   }
   const SpanOp ink = copySpan(dib_.valueOf(textColor()));
   forEachDrawableSpan(area, [&](int32_t y, int32_t x0, int32_t x1) {

@@ -9,9 +9,8 @@
 
 #include <QColor>
 #include <QFont>
-#include <QPainterPath>
-#include <QRawFont>
 #include <QList>
+#include <QPainterPath>
 #include <QRectF>
 #include <functional>
 #include <memory>
@@ -19,7 +18,8 @@
 #include <vector>
 
 #include "platform/gdi/device_context.h"
-#include "platform/gdi/pdf_text_layer.h"
+#include "platform/gdi/device_font.h"
+#include "platform/gdi/glyph_runs.h"
 
 class QImage;
 class QPainter;
@@ -41,9 +41,6 @@ class VectorDc : public DeviceContext {
   void startPage();
   // How many calls of this page were drawn as raster bands.
   int rasterBands() const { return bands_; }
-  // The characters drawn as text since the device was made, for the text
-  // layer of a PDF file.
-  const DrawnCharacters& drawnCharacters() const { return drawn_; }
 
   bool lineTo(Point p) override;
   bool polyline(std::span<const Point> points) override;
@@ -105,23 +102,23 @@ class VectorDc : public DeviceContext {
   bool drawShape(Rect logical, const ShapeSpec& spec, Call call);
   bool drawPoints(const std::vector<Point>& devicePoints, bool closed, bool fill, Call call);
   void drawImage(const QRectF& target, const QImage& image);
-  bool drawGlyphRun(QPointF origin, const QFont& font, const QString& text, int ascent, int extra);
-  // Glyphs of upright, undecorated text: added to the held-back run of the
-  // same font and colour, so that characters written one at a time reach
-  // the page as one run; false when the font cannot say the text as glyphs.
-  bool holdGlyphs(QPointF origin, const QFont& font, const QString& text, int ascent, int extra,
+  // The runs of a text, its characters recorded for the text layer; none
+  // when a font cannot say it as glyphs.
+  std::optional<std::vector<TextGlyphRun>> glyphsOf(const DeviceFont& font, const QString& text,
+                                                    QPointF origin, int ascent, int extra);
+  // One run at `origin` plus its positions, stretched by its scale.
+  void paintRun(QPointF origin, const TextGlyphRun& run, bool underline, bool strikeOut);
+  // The text as glyph runs; false when a font cannot say it so.
+  bool drawGlyphRun(QPointF origin, const DeviceFont& font, const QString& text, int ascent, int extra);
+  // Glyphs of upright, undecorated text: added to the held-back runs of the
+  // same colour, so that characters written one at a time reach the page as
+  // one run per font; false when a font cannot say the text as glyphs.
+  bool holdGlyphs(QPointF origin, const DeviceFont& font, const QString& text, int ascent, int extra,
                   const QColor& ink);
-  // The glyph positions of `text` from `origin`: its baseline `ascent`
-  // below, each character at the whole-pixel advance the raster device
-  // gives it; none when the font cannot say the text as one glyph each.
-  std::optional<QList<quint32>> glyphsOf(const QFont& font, const QString& text, QPointF origin, int ascent,
-                                         int extra, QList<QPointF>& positions);
   void flushGlyphs();
   void flushRects();
-  const QRawFont& rawFontOf(const QFont& font);
 
   QPainter& painter_;
-  DrawnCharacters drawn_;
   std::vector<Recorded> recorded_;
   size_t recordedBytes_ = 0;
   std::shared_ptr<const State> lastState_;
@@ -132,14 +129,9 @@ class VectorDc : public DeviceContext {
   // that continues the last one's row or column joins it.
   std::vector<QRectF> pendingFills_;
   QColor pendingColor_;
-  // Glyphs held back, at page positions, in one font and colour.
-  QList<quint32> pendingGlyphs_;
-  QList<QPointF> pendingPositions_;
+  // Glyphs held back, at page positions, in one colour.
+  std::vector<TextGlyphRun> pendingRuns_;
   QColor pendingInk_;
-  QFont pendingFont_;
-  QFont rawFontKey_;
-  QRawFont rawFont_;
-  bool rawFontValid_ = false;
   bool clipApplied_ = false;
   std::optional<Rect> appliedClip_;
   std::shared_ptr<const ClipRegion> appliedRegion_;

@@ -1,96 +1,105 @@
-// Text of the vector device: the characters as text in the mapped font,
-// each at the whole-pixel advance the raster device gives it, so that a
-// reader finds the words and the layout matches the page images.
+// Text of the vector device: the characters as glyph runs, each in the font
+// that has it and at the whole-pixel advance the raster device gives it, so
+// that a reader finds the words and the layout matches the page images.
 
-#include <QFontMetrics>
 #include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTransform>
 
 #include "platform/gdi/font_engine.h"
+#include "platform/gdi/glyph_run_sink.h"
+#include "platform/gdi/glyph_runs.h"
 #include "platform/gdi/vector_dc.h"
 #include "platform/text.h"
 
 namespace qb::platform::gdi {
 
-const QRawFont& VectorDc::rawFontOf(const QFont& font) {
-  if (!rawFontValid_ || font != rawFontKey_) {
-    rawFont_ = QRawFont::fromFont(font);
-    rawFontKey_ = font;
-    rawFontValid_ = true;
-  }
-  return rawFont_;
-}
+namespace {
 
-std::optional<QList<quint32>> VectorDc::glyphsOf(const QFont& font, const QString& text, QPointF origin,
-                                                 int ascent, int extra, QList<QPointF>& positions) {
-  if (font.stretch() != QFont::AnyStretch && font.stretch() != QFont::Unstretched) return std::nullopt;
-  const QRawFont& raw = rawFontOf(font);
-  if (!raw.isValid()) return std::nullopt;
-  QList<quint32> glyphs = raw.glyphIndexesForString(text);
-  if (glyphs.size() != text.size()) return std::nullopt;
-  drawn_.add(raw, text, glyphs);
-  QFontMetrics fm(font, referenceDevice());
-  int x = 0;
-  for (QChar c : text) {
-    positions.append(origin + QPointF(x, ascent));
-    x += fm.horizontalAdvance(c) + extra;
-  }
-  return glyphs;
-}
-
-// One run of glyphs at the advances of the characters, so that the page
-// holds the text as one piece; false when the font cannot say it so (a
-// stretched font, characters that are not one glyph each).
-bool VectorDc::drawGlyphRun(QPointF origin, const QFont& font, const QString& text, int ascent, int extra) {
-  QList<QPointF> positions;
-  const std::optional<QList<quint32>> glyphs = glyphsOf(font, text, QPointF(0, 0), ascent, extra, positions);
-  if (!glyphs) return false;
-  QGlyphRun run;
-  run.setRawFont(rawFontOf(font));
-  run.setGlyphIndexes(*glyphs);
-  run.setPositions(positions);
-  run.setUnderline(font.underline());
-  run.setStrikeOut(font.strikeOut());
-  painter_.drawGlyphRun(origin, run);
+bool drawable(const std::vector<TextGlyphRun>& runs) {
+  for (const TextGlyphRun& run : runs)
+    if (!run.font.isValid()) return false;
   return true;
 }
 
-bool VectorDc::holdGlyphs(QPointF origin, const QFont& font, const QString& text, int ascent, int extra,
-                          const QColor& ink) {
-  if (!pendingGlyphs_.empty() && (font != pendingFont_ || ink != pendingInk_)) flushGlyphs();
-  const qsizetype held = pendingPositions_.size();
-  const std::optional<QList<quint32>> glyphs = glyphsOf(font, text, origin, ascent, extra, pendingPositions_);
-  if (!glyphs) {
-    pendingPositions_.resize(held);
-    return false;
+}  // namespace
+
+std::optional<std::vector<TextGlyphRun>> VectorDc::glyphsOf(const DeviceFont& font, const QString& text,
+                                                            QPointF origin, int ascent, int extra) {
+  std::vector<TextGlyphRun> runs = glyphRunsOf(font, text, origin, ascent, extra);
+  if (!drawable(runs)) return std::nullopt;
+  return runs;
+}
+
+void VectorDc::paintRun(QPointF origin, const TextGlyphRun& glyphs, bool underline, bool strikeOut) {
+  QGlyphRun run;
+  run.setRawFont(glyphs.font);
+  run.setGlyphIndexes(glyphs.glyphs);
+  run.setUnderline(underline);
+  run.setStrikeOut(strikeOut);
+  const double scale = glyphs.horizontalScale;
+  // A device with a text layer of its own takes the run as it is, with
+  // the characters each glyph drew and the stretch.
+  auto* sink = dynamic_cast<GlyphRunSink*>(painter_.paintEngine());
+  if (sink) sink->expectGlyphRun(origin, glyphs);
+  if (scale == 1.0 || sink) {
+    run.setPositions(glyphs.positions);
+    painter_.drawGlyphRun(origin, run);
+    return;
   }
-  pendingGlyphs_.append(*glyphs);
-  pendingFont_ = font;
+  // A stretched font: the glyphs at their own width, scaled about their
+  // positions.
+  QList<QPointF> positions;
+  positions.reserve(glyphs.positions.size());
+  for (const QPointF& p : glyphs.positions)
+    positions.append(QPointF((origin.x() + p.x()) / scale, origin.y() + p.y()));
+  run.setPositions(positions);
+  const QTransform kept = painter_.transform();
+  painter_.setTransform(QTransform::fromScale(scale, 1.0), true);
+  painter_.drawGlyphRun(QPointF(0, 0), run);
+  painter_.setTransform(kept);
+}
+
+bool VectorDc::drawGlyphRun(QPointF origin, const DeviceFont& font, const QString& text, int ascent,
+                            int extra) {
+  const std::optional<std::vector<TextGlyphRun>> runs = glyphsOf(font, text, QPointF(0, 0), ascent, extra);
+  if (!runs) return false;
+  const QFont& face = font.font();
+  for (const TextGlyphRun& run : *runs) paintRun(origin, run, face.underline(), face.strikeOut());
+  return true;
+}
+
+bool VectorDc::holdGlyphs(QPointF origin, const DeviceFont& font, const QString& text, int ascent, int extra,
+                          const QColor& ink) {
+  if (!pendingRuns_.empty() && ink != pendingInk_) flushGlyphs();
+  std::optional<std::vector<TextGlyphRun>> runs = glyphsOf(font, text, origin, ascent, extra);
+  if (!runs) return false;
+  for (TextGlyphRun& run : *runs) {
+    if (!pendingRuns_.empty() && continuesRun(pendingRuns_.back(), run))
+      appendRun(pendingRuns_.back(), run);
+    else
+      pendingRuns_.push_back(std::move(run));
+  }
   pendingInk_ = ink;
   return true;
 }
 
 void VectorDc::flushGlyphs() {
-  if (pendingGlyphs_.empty()) return;
-  QGlyphRun run;
-  run.setRawFont(rawFontOf(pendingFont_));
-  run.setGlyphIndexes(pendingGlyphs_);
-  run.setPositions(pendingPositions_);
+  if (pendingRuns_.empty()) return;
   painter_.setPen(pendingInk_);
-  painter_.drawGlyphRun(QPointF(0, 0), run);
-  pendingGlyphs_.clear();
-  pendingPositions_.clear();
+  for (const TextGlyphRun& run : pendingRuns_) paintRun(QPointF(0, 0), run, false, false);
+  pendingRuns_.clear();
 }
 
 bool VectorDc::textOut(Point p, std::string_view gbk, const TextOutOptions& options) {
   if (gbk.empty()) return true;
   keep([p, text = std::string(gbk), options](DeviceContext& dc) { return dc.textOut(p, text, options); });
   const QString text = toQString(gbk);
-  const QFont font = deviceFont(state().font, mapping());
-  const TextMetrics metrics = deviceMetrics(font, state().font);
+  const std::shared_ptr<const DeviceFont> font = resolveDeviceFont(state().font, mapping());
+  const TextMetrics& metrics = font->metrics();
   const int32_t extra = mapping().lengthXToDevice(state().characterExtra);
-  const int32_t width = deviceTextWidth(font, text, extra);
+  const int32_t width = deviceTextWidth(*font, text, extra);
   const Point origin = lpToDp(p);
 
   QTransform turn;
@@ -101,11 +110,12 @@ bool VectorDc::textOut(Point p, std::string_view gbk, const TextOutOptions& opti
   const QColor bk = toQColor(bkColor()), ink = toQColor(textColor());
   const bool opaque = bkMode() == BkMode::Opaque;
   const bool upright = state().font.escapement % 3600 == 0 && !options.clip;
+  const bool decorated = font->font().underline() || font->font().strikeOut();
   // Upright text without a box, a clip or lines of its own joins the text
   // before it: characters written one by one make one run on the page.
-  if (upright && !opaque && !font.underline() && !font.strikeOut()) {
+  if (upright && !opaque && !decorated) {
     flushRects();
-    if (holdGlyphs(QPointF(origin.x, origin.y), font, text, metrics.ascent, extra, ink)) return true;
+    if (holdGlyphs(QPointF(origin.x, origin.y), *font, text, metrics.ascent, extra, ink)) return true;
   }
   flushFills();
   // Upright text without a clip of its own needs no state of its own: the
@@ -113,7 +123,7 @@ bool VectorDc::textOut(Point p, std::string_view gbk, const TextOutOptions& opti
   if (upright) {
     if (opaque) painter_.fillRect(QRectF(origin.x, origin.y, width, metrics.height), bk);
     painter_.setPen(ink);
-    if (drawGlyphRun(QPointF(origin.x, origin.y), font, text, metrics.ascent, extra)) return true;
+    if (drawGlyphRun(QPointF(origin.x, origin.y), *font, text, metrics.ascent, extra)) return true;
   }
   painter_.save();
   if (options.clip) {
@@ -129,8 +139,8 @@ bool VectorDc::textOut(Point p, std::string_view gbk, const TextOutOptions& opti
   }
   painter_.setTransform(turn);
   painter_.setPen(ink);
-  if (!drawGlyphRun(QPointF(0, 0), font, text, metrics.ascent, extra))
-    drawDeviceGlyphs(painter_, font, text, metrics.ascent, extra);
+  if (!drawGlyphRun(QPointF(0, 0), *font, text, metrics.ascent, extra))
+    drawDeviceGlyphs(painter_, *font, text, metrics.ascent, extra);
   painter_.restore();
   return true;
 }

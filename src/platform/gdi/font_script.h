@@ -1,0 +1,18 @@
+#pragma once
+// The script of the fallback fonts is the interface language's, whatever
+// the process locale: the program sets it at start-up and on every switch
+// of the language. Whatever depends on it (device fonts and the glyphs
+// found in them) is kept per generation and made again when it changes.
+
+#include <cstdint>
+
+#include "platform/gdi/font_aliases.h"
+
+namespace qb::platform::gdi {
+
+void setFallbackScript(FallbackScript script);
+FallbackScript fallbackScript();
+// Changes whenever the script does.
+uint64_t fallbackGeneration();
+
+}  // namespace qb::platform::gdi
