@@ -99,7 +99,7 @@ bool connectEntry(const DataSourceDef& def, SourceCacheEntry& entry, std::string
 // statement the engine failed fails again: it is not sent a second time.
 bool openEntryQuery(const DataSourceDef& def, SourceCacheEntry& entry, std::string_view labelFilePath) {
   if (entry.recordset.isOpen()) return true;
-  const std::optional<std::string> statement = rowStatement(def, labelFilePath);
+  const std::optional<std::string> statement = rowStatement(def, labelFilePath, entry.connection.engineName());
   if (!statement || !entry.statementFailure.empty()) return false;
   // A DB2 source reads its table catalogue once before its first query;
   // the answer is not used, and a refusal changes nothing.
