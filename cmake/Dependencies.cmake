@@ -9,6 +9,7 @@ find_package(SQLite3 REQUIRED)
 find_package(ICU REQUIRED COMPONENTS uc i18n)
 find_package(Boost REQUIRED COMPONENTS regex)
 find_package(GTest REQUIRED)
+find_package(Cups REQUIRED)
 
 pkg_check_modules(DMTX REQUIRED IMPORTED_TARGET libdmtx)
 pkg_check_modules(MARIADB REQUIRED IMPORTED_TARGET libmariadb)

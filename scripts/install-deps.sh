@@ -17,6 +17,8 @@ packages=(
   libfreexl-dev libzip-dev libexpat1-dev libxlsxwriter-dev libshp-dev
   # the deflate of the PDF files the built-in printer writes
   libdeflate-dev
+  # jobs for CUPS queues, handed over once they were written whole
+  libcups2-dev
   # fonts the program relies on
   fonts-noto-cjk fonts-liberation2 fonts-dejavu-core fonts-ocr-b
   # tests: frameworks, independent decoders, converters, real engines

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
@@ -82,8 +83,11 @@ FileHandle createSibling(const std::filesystem::path& target, std::filesystem::p
   static std::atomic<unsigned> counter{0};
   const auto stamp =
       static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+  // However long the target's name, the sibling's fits the file system.
+  const std::filesystem::path base =
+      target.parent_path() / cutNativeName(target.filename().string(), NAME_MAX - kUniqueNameBytes);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = target;
+    name = base;
     name += "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
             std::to_string(stamp % 1000000007ULL) + ".part";
     FileHandle file(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
@@ -218,10 +222,32 @@ bool folderAcceptsNewFiles(const std::filesystem::path& folder) {
 bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS) return false;
-  // A file system without the no-replace rename: look first, then rename.
+  // A file system without the no-replace rename: a second link fails when
+  // the name is taken, whoever takes it at the same time; a folder or a file
+  // system without links looks first, then renames.
+  if (::link(from.c_str(), to.c_str()) == 0) {
+    ::unlink(from.c_str());
+    return true;
+  }
+  if (errno == EEXIST) return false;
   std::error_code error;
-  if (std::filesystem::exists(std::filesystem::symlink_status(to, error))) return false;
+  if (std::filesystem::exists(std::filesystem::symlink_status(to, error))) {
+    errno = EEXIST;
+    return false;
+  }
   return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+std::optional<std::filesystem::path> createUniqueFile(const std::filesystem::path& target) {
+  std::filesystem::path name;
+  FileHandle file = createSibling(target, name);
+  if (!file.valid()) return std::nullopt;
+  return name;
+}
+
+bool syncFile(const std::filesystem::path& path) {
+  FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+  return file.valid() && ::fsync(file.get()) == 0;
 }
 
 namespace {

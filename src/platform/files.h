@@ -60,8 +60,22 @@ std::string fileErrorText(int errorNumber);
 bool folderAcceptsNewFiles(const std::filesystem::path& folder);
 
 // Renames a file or folder; false, and nothing changed, when `to` already
-// exists or the rename is refused. An existing file is never replaced.
+// exists (errno EEXIST) or the rename is refused. An existing file is never
+// replaced, even by another process renaming to the same name at once.
 bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// The bytes a name made by createUniqueFile adds to its target's name, at most.
+inline constexpr std::size_t kUniqueNameBytes = 36;
+
+// Makes a new, empty file beside `target` (its name, a number no other file
+// has, ".part"), created exclusively, so that no other writer, in this
+// process or another, shares it; nothing, with errno telling why, when it
+// cannot be made.
+std::optional<std::filesystem::path> createUniqueFile(const std::filesystem::path& target);
+
+// Syncs a file that another writer wrote to the disk; false, with errno
+// telling why, when it does not open or the sync fails.
+bool syncFile(const std::filesystem::path& path);
 
 // Removes a folder with everything in it. Links are removed, never
 // followed. A file that cannot be removed stays with the folders that hold

@@ -89,4 +89,12 @@ std::string resolveStoredPath(std::string_view storedPath, std::string_view labe
   return labelFolderOf(labelFilePath) + std::string(storedPath);
 }
 
+std::string cutNativeName(std::string_view name, std::size_t bytes) {
+  if (name.size() <= bytes) return std::string(name);
+  // A UTF-8 continuation byte (10xxxxxx) never begins a character.
+  std::size_t end = bytes;
+  while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+  return std::string(name.substr(0, end));
+}
+
 }  // namespace qb::platform

@@ -16,6 +16,10 @@ std::filesystem::path toNativePath(std::string_view modelPath);
 // A path of this file system as a model text (GBK, "/" separators).
 std::string fromNativePath(const std::filesystem::path& path);
 
+// A file name of this file system (UTF-8) cut at a character boundary to at
+// most `bytes` bytes, so that its model form (GBK) loses whole characters.
+std::string cutNativeName(std::string_view name, std::size_t bytes);
+
 // 1 when a stored path is relative to the label file's folder, 0 when it is
 // absolute: it holds a ":" (a drive letter), begins with two backslashes (a
 // network path) or, on this system, begins with "/" (a POSIX absolute path).

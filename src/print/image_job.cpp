@@ -1,7 +1,9 @@
 #include "print/image_job.h"
 
 #include <algorithm>
+#include <cerrno>
 
+#include "platform/files.h"
 #include "print/print_engine.h"
 #include "render/drawing_state.h"
 
@@ -98,14 +100,18 @@ class ImageJob {
     ++pagesDone_;
     progress_.pageWritten(pagesDone_);
     const std::string path = imageFileName(naming_, pagesDone_);
-    if (!writePageImage(page_, {path, options_.formatCode, sizes_, options_.dpiX, options_.dpiY}))
+    errno = 0;
+    if (!writePageImage(page_, {path, options_.formatCode, sizes_, options_.dpiX, options_.dpiY})) {
+      // A write that failed removed what it had written; the disk says why.
+      if (failed_.empty() && errno != 0) failureReason_ = platform::fileErrorText(errno);
       failed_.push_back(path);
+    }
     page_.clearArea(0, 0);
   }
 
   ImageJobResult finish(ImageJobEnd end) {
     page_.release();
-    return {end, pagesDone_, failed_, run_.dataMessages()};
+    return {end, pagesDone_, failed_, failureReason_, run_.dataMessages()};
   }
 
   const PageLayout& layout_;
@@ -128,6 +134,7 @@ class ImageJob {
   int col_ = 0;
   bool include_ = true;
   std::vector<std::string> failed_;
+  std::string failureReason_;
 };
 
 }  // namespace

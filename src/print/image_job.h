@@ -64,6 +64,7 @@ struct ImageJobResult {
   ImageJobEnd end = ImageJobEnd::NoPages;
   std::int64_t pages = 0;                // page images rendered
   std::vector<std::string> failedFiles;  // pages whose file could not be written
+  std::string failureReason;             // why the first of them was not (UTF-8; empty: unknown)
   std::string dataMessages;              // the run's dataMessages() at the job's end
 };
 

@@ -112,7 +112,9 @@ void ImagesController::report(const ImageJobResult& result) {
   if (!result.failedFiles.empty()) {
     host_.showStatus({});
     host_.showCount({});
-    host_.message(text("图片保存失败：") + result.failedFiles.front(), MessageIcon::Stop);
+    std::string shown = text("图片保存失败：") + result.failedFiles.front();
+    if (!result.failureReason.empty()) shown += "\r\n" + text(result.failureReason);
+    host_.message(shown, MessageIcon::Stop);
     return;
   }
   host_.showStatus(text("图片保存完成！"));

@@ -1,9 +1,15 @@
 #include "print/page_output.h"
 
 #include <QString>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 
+#include "platform/files.h"
+#include "platform/gdi/pdf_file_check.h"
 #include "platform/ini.h"
+#include "platform/text.h"
+#include "print/pdf_file_names.h"
 #include "print/printer_access.h"
 #include "render/barcode/output_units.h"
 
@@ -30,11 +36,9 @@ int paperCodeOf(float pageWidth, float pageHeight) {
 
 namespace {
 
-// The built-in printer writes a document beside its file and renames it
-// into place once it is whole: a job that is cancelled, fails or is cut off
-// leaves no empty or partial PDF under the name it would have had.
-std::filesystem::path partialFile(const std::filesystem::path& file) {
-  return file.parent_path() / ("." + file.filename().string() + ".part");
+// Why the built-in printer's file could not be made or kept (GBK).
+std::string pdfWriteFailure(int errorNumber) {
+  return "the PDF file could not be written: " + platform::gbk(platform::fileErrorText(errorNumber));
 }
 
 }  // namespace
@@ -50,16 +54,21 @@ bool PrinterOutput::startDocument(const PageLayout& layout) {
   gdi::PrintJobOptions job;
   job.printerName = options_.printerName;
   job.documentName = options_.documentName;
-  job.outputFile = options_.pdfFile;
-  // A further document (the next input-and-print cycle) keeps the first file.
-  if (!job.outputFile.empty() && documentsStarted_ > 0) {
-    const std::filesystem::path& first = options_.pdfFile;
-    job.outputFile =
-        first.parent_path() /
-        (first.stem().string() + "-" + std::to_string(documentsStarted_ + 1) + first.extension().string());
+  // The built-in printer writes a document to a partial file of its own
+  // and gives it its name once it is whole: a job that is cancelled, fails
+  // or is cut off leaves nothing under that name, and two jobs writing at
+  // once never share a file.
+  pendingFile_ = documentFile();
+  if (!pendingFile_.empty()) {
+    const std::optional<std::filesystem::path> partial = createPartialFile(pendingFile_);
+    if (!partial) {
+      error_ = pdfWriteFailure(errno);
+      pendingFile_.clear();
+      return false;
+    }
+    partialFile_ = *partial;
+    job.outputFile = partialFile_;
   }
-  pendingFile_ = job.outputFile;
-  if (!job.outputFile.empty()) job.outputFile = partialFile(job.outputFile);
   // The page size as printed, truncated to whole 0.1 mm; a landscape page
   // is the portrait paper turned.
   job.paperWidthTenthMm = static_cast<int32_t>(std::trunc(layout.pageWidth));
@@ -70,6 +79,7 @@ bool PrinterOutput::startDocument(const PageLayout& layout) {
   job_ = std::make_unique<gdi::PrintJob>(job);
   if (!job_->start()) {
     error_ = job_->error();
+    removePartialFile();
     return false;
   }
   ++documentsStarted_;
@@ -100,6 +110,13 @@ bool PrinterOutput::newPage() {
   return true;
 }
 
+// A further document (the next input-and-print cycle) is numbered after
+// the first file.
+std::filesystem::path PrinterOutput::documentFile() const {
+  if (options_.pdfFile.empty() || documentsStarted_ == 0 || options_.freePdfName) return options_.pdfFile;
+  return numberedFile(options_.pdfFile, documentsStarted_ + 1);
+}
+
 bool PrinterOutput::endDocument() {
   if (!job_ || !job_->end()) {
     if (job_) error_ = job_->error();
@@ -107,15 +124,36 @@ bool PrinterOutput::endDocument() {
     return false;
   }
   if (pendingFile_.empty()) return true;
-  std::error_code error;
-  std::filesystem::rename(partialFile(pendingFile_), pendingFile_, error);
-  if (error) {
-    error_ = "the PDF file could not be written: " + error.message();
+  if (!publishDocument()) {
     removePartialFile();
     return false;
   }
-  outputFiles_.push_back(pendingFile_);
   pendingFile_.clear();
+  partialFile_.clear();
+  return true;
+}
+
+// The whole document, on the disk, under its name.
+bool PrinterOutput::publishDocument() {
+  if (!gdi::pdfEndsWhole(partialFile_)) {
+    error_ = "the PDF file could not be written whole";
+    return false;
+  }
+  if (!platform::syncFile(partialFile_)) {
+    error_ = pdfWriteFailure(errno);
+    return false;
+  }
+  std::optional<std::filesystem::path> named;
+  if (options_.freePdfName) {
+    named = takeFreeName(partialFile_, pendingFile_);
+  } else if (::rename(partialFile_.c_str(), pendingFile_.c_str()) == 0) {
+    named = pendingFile_;
+  }
+  if (!named) {
+    error_ = pdfWriteFailure(errno);
+    return false;
+  }
+  outputFiles_.push_back(*named);
   return true;
 }
 
@@ -125,9 +163,10 @@ void PrinterOutput::cancelDocument() {
 }
 
 void PrinterOutput::removePartialFile() {
-  if (pendingFile_.empty()) return;
+  if (partialFile_.empty()) return;
   std::error_code ignored;
-  std::filesystem::remove(partialFile(pendingFile_), ignored);
+  std::filesystem::remove(partialFile_, ignored);
+  partialFile_.clear();
   pendingFile_.clear();
 }
 

@@ -32,6 +32,10 @@ struct PrinterOutputOptions {
   std::string printerName;  // GBK; empty: the default printer
   std::string documentName;
   std::filesystem::path pdfFile;  // the built-in printer's output
+  // `pdfFile` names a new file: each document takes the first of it, "-2",
+  // "-3", … that no file holds, whatever another job takes at the same
+  // time. Otherwise the first document replaces `pdfFile`.
+  bool freePdfName = false;
   int copies = 1;
 };
 
@@ -56,13 +60,16 @@ class PrinterOutput : public PageOutput {
   std::string error() const override;
   int pagesPrinted() const;
   // The built-in printer's files: `pdfFile` for the first document, then
-  // "<name>-2.pdf", "<name>-3.pdf", ... for each further one. A document
-  // is written under a hidden partial name and appears under its own name,
-  // and in this list, only once it has ended whole.
+  // "<name>-2.pdf", "<name>-3.pdf", ... for each further one (with
+  // `freePdfName` the first of them that is free). A document is written
+  // under a hidden partial name of its own and appears under its name, and
+  // in this list, only once it has ended whole and is on the disk.
   const std::vector<std::filesystem::path>& outputFiles() const { return outputFiles_; }
 
  private:
   void mapToPrinterUnits();
+  std::filesystem::path documentFile() const;
+  bool publishDocument();
   void removePartialFile();
 
   PrinterOutputOptions options_;
@@ -70,6 +77,7 @@ class PrinterOutput : public PageOutput {
   std::string error_;
   std::vector<std::filesystem::path> outputFiles_;
   std::filesystem::path pendingFile_;  // the open document's file, until it has ended
+  std::filesystem::path partialFile_;  // where the open document is written
   int documentsStarted_ = 0;
 };
 

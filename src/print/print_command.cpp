@@ -14,11 +14,14 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "print/header_source_check.h"
+#include "print/pdf_file_names.h"
 #include "print/print_count_bounds.h"
 
 namespace qb::print {
 namespace {
 
+// The name a new PDF of the folder starts from; the job takes it, or the
+// first numbered form of it no other file holds, once the document is whole.
 std::filesystem::path newPdfFile(const document::LabelDocument& document) {
   std::filesystem::path folder = pdfFolder();
   std::error_code ec;
@@ -27,10 +30,7 @@ std::filesystem::path newPdfFile(const document::LabelDocument& document) {
   if (!document.currentFilePath.empty())
     base = platform::toNativePath(document.currentFilePath).stem().string();
   const std::string stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
-  std::filesystem::path file = folder / (base + "-" + stamp + ".pdf");
-  for (int n = 2; std::filesystem::exists(file); ++n)
-    file = folder / (base + "-" + stamp + "-" + std::to_string(n) + ".pdf");
-  return file;
+  return newPdfName(folder, base, stamp);
 }
 
 bool usesBuiltInPrinter(const std::string& name) {
@@ -139,12 +139,15 @@ PrintCommandResult runPrintCommand(document::LabelDocument& document, const Prin
   const bool builtIn = usesBuiltInPrinter(options.printerName);
   const PagePrinter printPages = [&](std::vector<int> pages, bool filterPages) {
     // A preview may print more than once: each print is a file of its own.
-    if (builtIn) output.pdfFile = options.pdfFile.empty() ? newPdfFile(document) : options.pdfFile;
-    result.pdfFile = output.pdfFile;
+    if (builtIn) {
+      output.freePdfName = options.pdfFile.empty();
+      output.pdfFile = output.freePdfName ? newPdfFile(document) : options.pdfFile;
+    }
     PrinterOutput printer(output);
     result.job = engine.printLabels(document, printer, std::move(pages), filterPages, options.hooks);
     result.printed = result.job.end == JobEnd::Finished && result.job.labelsDrawn > 0;
     result.pdfFiles = printer.outputFiles();
+    result.pdfFile = result.pdfFiles.empty() ? output.pdfFile : result.pdfFiles.front();
     if (!result.job.error.empty()) show(options, result.job.error, Error);
     const bool drawn = result.job.end == JobEnd::Finished || result.job.end == JobEnd::Stopped;
     if (drawn && !result.pdfFiles.empty() && options.pdfWritten) options.pdfWritten(result.pdfFiles);
@@ -186,6 +189,9 @@ std::vector<std::string> printOutcomeLines(const PrintCommandResult& result) {
       break;
     case JobEnd::DataStopped:
       lines.push_back("Quilbar: nothing was printed: a data source failed");
+      break;
+    case JobEnd::Failed:
+      lines.push_back("Quilbar: nothing was printed: the job failed");
       break;
     default:
       lines.push_back("Quilbar: nothing was printed");

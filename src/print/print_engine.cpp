@@ -164,6 +164,14 @@ JobEnd PrintEngine::dataStopped(Job& job, const data::SourceCache& cache) {
   return JobEnd::DataStopped;
 }
 
+// The stop button: what was drawn is printed, if its document can be
+// finished whole.
+JobEnd PrintEngine::stoppedByUser(Job& job) {
+  if (job.output.endDocument()) return JobEnd::Stopped;
+  job.report.error = job.output.error();
+  return JobEnd::Failed;
+}
+
 JobReport PrintEngine::printLabels(document::LabelDocument& document, PageOutput& output,
                                    std::vector<int> pageList, bool filterPages, const PrintHooks& hooks) {
   JobReport total;
@@ -254,7 +262,7 @@ JobReport PrintEngine::printCycle(document::LabelDocument& document, PageOutput&
   if (job.report.end == JobEnd::Finished) {
     if (!output.endDocument()) {
       job.report.error = output.error();
-      job.report.end = JobEnd::Cancelled;
+      job.report.end = JobEnd::Failed;
       return job.report;
     }
     advanceSerialsAfterPrint(document, labelNumber_, pagesAsPassed);
@@ -311,10 +319,7 @@ JobEnd PrintEngine::runSlots(Job& job, std::vector<int>& pageList, bool filterPa
     };
 
   for (std::int64_t i = 1; i <= totalSlots; ++i) {
-    if (stopped()) {
-      output.endDocument();
-      return JobEnd::Stopped;
-    }
+    if (stopped()) return stoppedByUser(job);
     int copies = 1;
     if (i >= layout_.startSlot) {
       const std::optional<int> counted = copiesForLabel(document, cache, ++labelNumber_);
@@ -326,10 +331,7 @@ JobEnd PrintEngine::runSlots(Job& job, std::vector<int>& pageList, bool filterPa
       continue;
     }
     for (int j = 1; j <= copies; ++j) {
-      if (stopped()) {
-        output.endDocument();
-        return JobEnd::Stopped;
-      }
+      if (stopped()) return stoppedByUser(job);
       ++slotsUsed_;
       if (row_ == 0 && col_ == 0) {
         ++job.page;
@@ -337,7 +339,7 @@ JobEnd PrintEngine::runSlots(Job& job, std::vector<int>& pageList, bool filterPa
         if (job.printing) {
           if (!ensurePage(job)) {
             output.cancelDocument();
-            return JobEnd::Cancelled;
+            return JobEnd::Failed;
           }
           if (hooks.pageStarted) hooks.pageStarted(job.page);
           job.firstOnPage = true;

@@ -57,6 +57,7 @@ enum class JobEnd {
   Cancelled,    // a printer resolution declined, the printer failed, the
                 // input-and-print window or the barcode-check prompt ended it
   DataStopped,  // a data source failed (a stop marker): nothing is printed
+  Failed,       // the printer or its file failed (a full disk): nothing is printed
 };
 
 struct JobReport {
@@ -162,6 +163,7 @@ class PrintEngine {
   render::LabelOutcome drawSlotLabel(platform::gdi::DeviceContext& dc, document::LabelDocument& document,
                                      const data::RowValues& row, const SlotDrawing& drawing, const PrintHooks& hooks);
   JobEnd dataStopped(Job& job, const data::SourceCache& cache);
+  JobEnd stoppedByUser(Job& job);
   bool ensurePage(Job& job);
   // The page's number, header and (with `withCutLines`) cut lines.
   void drawPageMarks(platform::gdi::DeviceContext& dc, document::LabelDocument& document, int page,

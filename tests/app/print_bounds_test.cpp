@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "document/content_modes.h"
 #include "document/label_document.h"
@@ -25,6 +26,7 @@
 #include "support/print_mode_program.h"
 #include "support/sample_labels.h"
 #include "support/source_fixtures.h"
+#include "support/source_tree.h"
 
 namespace document = qb::document;
 namespace fs = std::filesystem;
@@ -76,7 +78,8 @@ std::optional<document::DataSourceDef> mariaDbStore(const fs::path&, const std::
 
 const std::string kEndlessSqlite = "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT x, x FROM c";
 const std::string kLargeSqlite =
-    "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c WHERE x < 3000000) SELECT x, 'padding' FROM c";
+    "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c WHERE x < 3000000) SELECT x, 'padding' "
+    "FROM c";
 
 const LimitCase kLimitCases[] = {
     {"SQLite", sqliteStore, kEndlessSqlite, kLargeSqlite},
@@ -166,6 +169,121 @@ TEST_F(PrintBounds, TheMariaDbDeadlineHoldsWhileALargeResultArrives) {
       program.printMode(save(boundToSource(*def, 1), labelFolder() / "wide.qbx"), {}, std::chrono::seconds(90));
   ASSERT_NE(run.exitCode, -1) << "still running after 90 s with a deadline of 3 s";
   expectCancelled(run, "查询超过 3 秒");
+}
+
+// ---- a source that fails during the run --------------------------------
+
+// A store that opens (or not) and a statement the engine fails: for each
+// kind the job is cancelled with the source's message once, as it is for a
+// store that does not open.
+struct FailingSource {
+  const char* name;
+  std::function<std::optional<document::DataSourceDef>(const fs::path& folder)> source;
+  const char* message;  // a piece of what the user is told, once
+};
+
+document::DataSourceDef excelSheet(const std::string& path, const std::string& sheet) {
+  document::DataSourceDef def;
+  def.kind = static_cast<int>(document::DataSourceKind::Excel);
+  def.excel.path = path;
+  def.excel.sheet = sheet;
+  def.excel.allFieldNames = gbk("codequilbar2008名称quilbar2008qtyquilbar2008price");
+  def.recordCount = 25;
+  return def;
+}
+
+// The committed workbook with its sheet's stream position pointing past the
+// file: the workbook opens, its sheet does not read.
+std::string brokenXls(const fs::path& folder) {
+  std::ifstream in(fs::path(QB_TEST_DATA) / "kinds" / "goods.xls", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (std::size_t at = 512; at + 8 <= bytes.size();) {
+    const unsigned id = static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1])
+                                                                    << 8;
+    const unsigned length =
+        static_cast<unsigned char>(bytes[at + 2]) | static_cast<unsigned char>(bytes[at + 3]) << 8;
+    if (id == 0x0085) {  // BOUNDSHEET: the sheet's BOF position first
+      bytes.replace(at + 4, 4, "\xF0\xFF\xFF\x7F", 4);
+      break;
+    }
+    at += 4 + length;
+  }
+  std::ofstream(folder / "broken.xls", std::ios::binary) << bytes;
+  return "broken.xls";
+}
+
+const FailingSource kFailingSources[] = {
+    {"SQLite table not in the file",
+     [](const fs::path& folder) {
+       dtest::makeGoodsSqlite(folder / "goods.db");
+       return std::optional(dtest::sqliteSource("goods.db", "missing"));
+     },
+     "no such table"},
+    {"xlsx sheet not in the workbook",
+     [](const fs::path& folder) {
+       dtest::makeGoodsXlsx(folder / "goods.xlsx");
+       return std::optional(excelSheet("goods.xlsx", "missing$"));
+     },
+     "no such table"},
+    {"xls sheet not in the workbook",
+     [](const fs::path&) {
+       return std::optional(excelSheet(std::string(QB_TEST_DATA) + "/kinds/goods.xls", "missing$"));
+     },
+     "no such table"},
+    {"xls whose sheet does not read",
+     [](const fs::path& folder) { return std::optional(excelSheet(brokenXls(folder), "goods$")); },
+     "连接EXCEL数据表失败！"},
+    {"ODBC table not in the database",
+     [](const fs::path& folder) {
+       dtest::makeGoodsSqlite(folder / "odbc.db");
+       dtest::registerSqliteOdbcDrivers(folder);
+       document::DataSourceDef def;
+       def.kind = static_cast<int>(document::DataSourceKind::Custom);
+       def.custom.connectionString = "Driver=SQLite3;Database=" + (folder / "odbc.db").string() + ";";
+       def.custom.table = "missing";
+       def.recordCount = 25;
+       return std::optional(def);
+     },
+     "no such table"},
+    {"DBF table not in the folder",
+     [](const fs::path& folder) {
+       dtest::makeGoodsDbf(folder / "goods.dbf");
+       document::DataSourceDef def;
+       def.kind = static_cast<int>(document::DataSourceKind::Dbf);
+       def.dbf.path = "missing.dbf";
+       def.recordCount = 25;
+       return std::optional(def);
+     },
+     "no such table"},
+    {"MariaDB table not in the database",
+     [](const fs::path&) -> std::optional<document::DataSourceDef> {
+       const std::optional<dtest::MySqlServer> server = dtest::testMySqlServer();
+       if (!server) return std::nullopt;
+       return dtest::mySqlSource(*server, "mysql", "missing", "", 25);
+     },
+     "doesn't exist"},
+    {"text file that is not there",
+     [](const fs::path&) { return std::optional(dtest::textSource("gone.csv", ",", 3)); },
+     "连接TXT文件失败！"},
+};
+
+TEST_F(PrintBounds, ASourceThatFailsDuringTheRunCancelsTheJob) {
+  int ran = 0;
+  for (const FailingSource& c : kFailingSources) {
+    SCOPED_TRACE(c.name);
+    const auto def = c.source(labelFolder());
+    if (!def) continue;
+    ++ran;
+    const std::string path = save(boundToSource(*def, 1), labelFolder() / (std::to_string(ran) + ".qbx"));
+    const ProgramRun run = program.printMode(path);
+    EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit) << said(run);
+    EXPECT_EQ(occurrences(run.standardError, c.message), 1) << said(run);
+    EXPECT_EQ(occurrences(run.standardError, "printed to"), 0) << said(run);
+    EXPECT_TRUE(program.pdfFolderEntries().isEmpty()) << program.pdfFolderEntries().join(", ").toStdString();
+    for (const QString& left : program.pdfFolderEntries()) fs::remove(program.pdfFolder() / left.toStdString());
+  }
+  if (ran < static_cast<int>(std::size(kFailingSources)))
+    GTEST_SKIP() << "no test MariaDB server (test.sh starts one)";
 }
 
 // What the program takes for a label that prints one text: the floor the

@@ -390,8 +390,9 @@ TEST_F(QueryLimits, MariaDbStopsAtTheDeadlineAndTheCeiling) {
             platform::gbk("查询结果超过 0 MB"));
 }
 
-// A stored statement the engine fails is sent once a run and said once,
-// with the source's name, however many objects and labels read it.
+// A stored statement the engine fails stops the run; it is sent once a run
+// and said once, with the source's name, however many objects and labels
+// read it.
 TEST(HostileStatements, AFailingStatementIsSentAndReportedOnce) {
   testing::TempFolder folder;
   const std::string path = folder.modelPath("late.db");
@@ -406,12 +407,12 @@ TEST(HostileStatements, AFailingStatementIsSentAndReportedOnce) {
   std::vector<std::string> messages;
   cache.setMessageSink([&](const std::string& text) { messages.push_back(text); });
   openSourcesForRun(doc, cache, testing::testRules());
-  EXPECT_EQ(testing::shown(fetchFieldValue(doc, cache, 2, 1, {})), "(skip)");
+  EXPECT_EQ(testing::shown(fetchFieldValue(doc, cache, 2, 1, {})), "(stop)");
   // Were the statement sent again, it would now find its column.
   testing::makeSqliteDatabase(folder.path() / "late.db", "alter table items add column name text;");
   for (int record = 1; record <= 2; ++record)
     for (int object = 2; object <= 3; ++object)
-      EXPECT_EQ(testing::shown(fetchFieldValue(doc, cache, object, record, {})), "(skip)");
+      EXPECT_EQ(testing::shown(fetchFieldValue(doc, cache, object, record, {})), "(stop)");
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("Stock"), std::string::npos) << messages[0];
   EXPECT_NE(messages[0].find("no such column"), std::string::npos) << messages[0];

@@ -229,8 +229,7 @@ TEST(RowMoves, Db2ReadsItsCatalogueOnceBeforeTheFirstQuery) {
 
 // A DBF folder that does not open shows the reader's own message before
 // the kind's; a statement that fails (a file missing from the folder
-// among them) stops a DBF run where it leaves another kind's label without
-// the value.
+// among them) stops the run of a DBF source as of any other kind.
 TEST(RowMoves, DbfFailuresStopWithTheirMessages) {
   testing::TempFolder folder;
   DataSourceDef missing = goodsOf(DataSourceKind::Dbf);
@@ -253,9 +252,8 @@ TEST(RowMoves, DbfFailuresStopWithTheirMessages) {
     Log log;
     SourceCacheEntry entry;
     connectTo(entry, std::make_shared<RecordingStore>(5, log, std::set<std::string>{statement}));
-    const RowAnswer expected = kind == DataSourceKind::Dbf ? RowAnswer::Stop : RowAnswer::Skip;
-    EXPECT_EQ(readSourceRow(def, 1, entry, ""), expected);
-    EXPECT_EQ(readSourceRow(def, 2, entry, ""), expected);
+    EXPECT_EQ(readSourceRow(def, 1, entry, ""), RowAnswer::Stop);
+    EXPECT_EQ(readSourceRow(def, 2, entry, ""), RowAnswer::Stop);
     EXPECT_EQ(log, Log{"query " + statement});  // a failed statement is sent once a run
   }
 }

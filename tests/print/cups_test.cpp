@@ -8,6 +8,8 @@
 #include <QThread>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "barcode/linear/check_digits.h"
@@ -17,6 +19,7 @@
 #include "support/decode.h"
 #include "support/pdf_pages.h"
 #include "support/sample_labels.h"
+#include "support/small_file_system.h"
 
 namespace qb::print {
 namespace {
@@ -84,6 +87,36 @@ TEST(PrintCups, LabelsPrintedThroughCupsPdfDecode) {
   const ::qb::test::Decoded code = ::qb::test::decodeImage(ean, {.format = "EAN13", .characterSet = {}});
   ASSERT_TRUE(code.ok) << code.error;
   EXPECT_EQ(code.text, "690123456792" + barcode::computeCheckDigit(24, "690123456792", 0));
+}
+
+// The job's file on a disk with no room left (the temporary folder on a
+// full file system): the queue gets nothing, the job fails with its reason
+// and leaves no file behind; with room, the same job prints.
+TEST(PrintCups, AJobThatCannotBeWrittenWholeFailsAndLeavesNothing) {
+  const auto queue = testQueue();
+  SKIP_WITHOUT_CUPS(queue);
+  ::qb::test::SmallFileSystem disk(1 << 20);
+  if (!disk.mounted()) GTEST_SKIP() << disk.refusal();
+  ASSERT_TRUE(disk.fillLeaving(0));
+  const std::optional<std::string> temporary =
+      std::getenv("TMPDIR") ? std::optional<std::string>(std::getenv("TMPDIR")) : std::nullopt;
+  setenv("TMPDIR", disk.root().c_str(), 1);
+  document::LabelDocument doc = test::sampleSheetLabel(4);
+  PrintCommandOptions options;
+  options.printerName = queue->printer;
+  std::vector<std::string> shown;
+  options.error = [&](const std::string& text) { shown.push_back(text); };
+  const PrintCommandResult result = runPrintCommand(doc, options);
+  if (temporary)
+    setenv("TMPDIR", temporary->c_str(), 1);
+  else
+    unsetenv("TMPDIR");
+  EXPECT_FALSE(result.printed);
+  EXPECT_EQ(result.job.end, JobEnd::Failed);
+  EXPECT_EQ(shown.size(), 1u);
+  EXPECT_NE(result.job.error.find("could not be written"), std::string::npos) << result.job.error;
+  for (const auto& entry : std::filesystem::directory_iterator(disk.root()))
+    EXPECT_EQ(entry.path().filename(), "filler") << entry.path();
 }
 
 }  // namespace

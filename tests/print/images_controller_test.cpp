@@ -7,6 +7,7 @@
 
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "support/small_file_system.h"
 
 namespace qb::print {
 namespace {
@@ -161,6 +162,35 @@ TEST_F(ImagesControllerTest, FailedWritesAndOversizedPagesAreReported) {
   controller_.confirm(fields_);
   ASSERT_EQ(window_.messages.size(), 1u);
   EXPECT_EQ(window_.messages[0].first, gbk("分辨率过高，页面图片无法生成！"));
+}
+
+// A page that cannot be written says why, and leaves no partial file: a
+// folder that is not there and a disk with no room left.
+TEST_F(ImagesControllerTest, FailedWritesSayWhy) {
+  test::SmallFileSystem disk(1 << 20);
+  if (!disk.mounted()) GTEST_SKIP() << disk.refusal();
+  ASSERT_TRUE(disk.fillLeaving(0));
+  const struct {
+    const char* name;
+    std::filesystem::path folder;
+    const char* reason;
+  } cases[] = {
+      {"no such folder", folder_ / "missing", "文件夹不存在"},
+      {"a full disk", disk.root(), "磁盘空间不足"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    window_.messages.clear();
+    fields_.folder = platform::fromNativePath(c.folder) + "/";
+    controller_.confirm(fields_);
+    ASSERT_EQ(window_.messages.size(), 1u);
+    EXPECT_EQ(window_.messages[0].second, MessageIcon::Stop);
+    const std::string& shown = window_.messages[0].first;
+    EXPECT_EQ(shown.rfind(gbk("图片保存失败："), 0), 0u);
+    EXPECT_NE(shown.find(gbk(c.reason)), std::string::npos) << platform::gbkToUtf8(shown);
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(disk.root()))
+    EXPECT_EQ(entry.path().filename(), "filler") << entry.path();
 }
 
 TEST_F(ImagesControllerTest, CancelWhenIdleClosesAtOnce) {

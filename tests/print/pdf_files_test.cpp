@@ -91,6 +91,7 @@ TEST(PdfFiles, TheRunTellsWhatWasPrintedAndWhatWasNot) {
       {"finished on a printer queue", JobEnd::Finished, 3, {}, {}},
       {"cancelled", JobEnd::Cancelled, 2, {}, {"Quilbar: nothing was printed: the job was cancelled"}},
       {"a data source failed", JobEnd::DataStopped, 2, {}, {"Quilbar: nothing was printed: a data source failed"}},
+      {"the printer or its file failed", JobEnd::Failed, 2, {}, {"Quilbar: nothing was printed: the job failed"}},
       {"refused", JobEnd::NotStarted, 0, {}, {"Quilbar: nothing was printed"}},
   };
   for (const Row& row : rows) {

@@ -22,6 +22,10 @@ struct PrintRequest {
   // input-and-print window and the barcode-check prompt are left out, the
   // values typed at print time stay empty and barcode data prints as it is.
   bool unattended = false;
+  // Started as `quilbar -Print`: where the PDF went is said on standard
+  // error only, so that a script or a file manager's action that prints in
+  // a desktop session never waits for a click at the end.
+  bool fromCommandLine = false;
 };
 
 class PrintService {

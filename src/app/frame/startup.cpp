@@ -181,6 +181,7 @@ int runPrintMode(const std::string& fileArgument) {
   }
   PrintRequest request;
   request.unattended = !platform::displayAvailable();
+  request.fromCommandLine = true;
   bool printed = services().print->runPrintOrPreview(document, request);
   beforeExit();
   return printed ? print::kPrintedExit : print::kNothingPrintedExit;

@@ -102,7 +102,7 @@ class EnginePrintService : public PrintService {
     if (!request.unattended) {
       progress.progress().attach(options.hooks);
       options.hooks.input = &input;
-      options.pdfWritten = showPdfFiles;
+      if (!request.fromCommandLine) options.pdfWritten = showPdfFiles;
       options.hooks.barcodeCheck = print::barcodeCheckThrough(
           [owner](const barcode::BarcodeCheckResult& result) { return askBarcodeCheck(result, owner); });
     } else {

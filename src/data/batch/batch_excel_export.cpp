@@ -20,7 +20,10 @@ namespace {
 class TemporaryFile {
  public:
   TemporaryFile() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quilbar-batch-XXXXXX.xlsx").string();
+    std::error_code unset;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path(unset);
+    if (unset) return;
+    std::string pattern = (folder / "quilbar-batch-XXXXXX.xlsx").string();
     const int fd = ::mkstemps(pattern.data(), 5);
     if (fd < 0) return;
     ::close(fd);

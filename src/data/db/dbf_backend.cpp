@@ -129,8 +129,12 @@ bool DbfBackend::load(const ConnectionAttributes& attributes, MemoryTables& tabl
     error = "DBF folder does not open";
     return false;
   }
-  for (const auto& entry : entries) {
-    if (!entry.is_regular_file() || platform::toUpperAscii(entry.path().extension().string()) != ".DBF") continue;
+  // The folder comes from a label: no entry of it, however named, throws.
+  for (std::filesystem::directory_iterator end; entries != end; entries.increment(failed)) {
+    const std::filesystem::directory_entry& entry = *entries;
+    std::error_code kind;
+    if (!entry.is_regular_file(kind) || platform::toUpperAscii(entry.path().extension().string()) != ".DBF")
+      continue;
     // A file that does not read leaves its table out; the others still serve.
     std::string skipped;
     loadFile(entry.path(), tables, skipped);

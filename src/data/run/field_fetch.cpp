@@ -130,13 +130,13 @@ ContentValue fetchFieldValue(const LabelDocument& document, SourceCache& cache, 
   ContentValue value =
       readValue(def, *traits, cache, *entry, recordNumber, binding.fieldNumber, document.currentFilePath);
   if (value.isStop()) {
-    // A statement stopped by its limits says why; the kind's message would
-    // say the store did not open.
-    cache.reportOnce(entry->stoppedByLimits ? sourceFailureText(entry->name, entry->statementFailure)
-                                            : text::translated(platform::gbk(traits->stopMessage)));
+    // A statement that failed or was stopped by its limits says why; the
+    // kind's message would say the store did not open.
+    cache.reportOnce(!entry->statementFailure.empty()
+                         ? sourceFailureText(entry->name, entry->statementFailure)
+                         : text::translated(platform::gbk(traits->stopMessage)));
     return value;
   }
-  if (!entry->statementFailure.empty()) cache.reportOnce(sourceFailureText(entry->name, entry->statementFailure));
   // A text file's empty field is a value; a database's empty value is none.
   if (traits->kind != DataSourceKind::TextFile && value.isSkipOrEmpty()) return ContentValue::skip();
   return value;

@@ -77,7 +77,6 @@ int rowWidth(const DataSourceDef& def, const KindTraits& traits, const SourceCac
   return entry.fieldCount;
 }
 
-
 bool isDb2Source(const DataSourceDef& def) {
   if (def.kind == static_cast<std::int32_t>(document::DataSourceKind::Db2)) return true;
   if (def.kind != static_cast<std::int32_t>(document::DataSourceKind::Custom)) return false;
@@ -95,15 +94,13 @@ bool connectEntry(const DataSourceDef& def, SourceCacheEntry& entry, std::string
   return true;
 }
 
-enum class QueryStep { Open, Refused, Failed, Stopped };
-
-// Opens the source's statement on the entry's record set once a run. A
+// Opens the source's statement on the entry's record set once a run; false
+// when it was refused, stopped by its limits or failed at the engine. A
 // statement the engine failed fails again: it is not sent a second time.
-QueryStep openEntryQuery(const DataSourceDef& def, SourceCacheEntry& entry, std::string_view labelFilePath) {
-  if (entry.recordset.isOpen()) return QueryStep::Open;
+bool openEntryQuery(const DataSourceDef& def, SourceCacheEntry& entry, std::string_view labelFilePath) {
+  if (entry.recordset.isOpen()) return true;
   const std::optional<std::string> statement = rowStatement(def, labelFilePath, entry.connection.engineName());
-  if (!statement) return QueryStep::Refused;
-  if (!entry.statementFailure.empty()) return entry.stoppedByLimits ? QueryStep::Stopped : QueryStep::Failed;
+  if (!statement || !entry.statementFailure.empty()) return false;
   // A DB2 source reads its table catalogue once before its first query;
   // the answer is not used, and a refusal changes nothing.
   if (isDb2Source(def)) {
@@ -114,18 +111,10 @@ QueryStep openEntryQuery(const DataSourceDef& def, SourceCacheEntry& entry, std:
     const std::string why = entry.recordset.lastErrorText();
     entry.statementFailure = why.empty() ? std::string("?") : why;
     entry.stoppedByLimits = db::isLimitRefusal(why);
-    return entry.stoppedByLimits ? QueryStep::Stopped : QueryStep::Failed;
+    return false;
   }
   entry.fieldCount = entry.recordset.fieldCount();
-  return QueryStep::Open;
-}
-
-// What a reader answers when its query is not open: a refused statement
-// and one stopped by its limits stop the run; a failed one leaves the
-// record out, unless it stops.
-std::optional<RowAnswer> unopenedAnswer(QueryStep step, bool failureStops) {
-  if (step == QueryStep::Open) return std::nullopt;
-  return step == QueryStep::Failed && !failureStops ? RowAnswer::Skip : RowAnswer::Stop;
+  return true;
 }
 
 }  // namespace
@@ -143,13 +132,14 @@ namespace {
 RowAnswer readDatabaseRow(const DataSourceDef& def, const KindTraits& traits, std::int32_t record,
                           SourceCacheEntry& entry, std::string_view labelFilePath,
                           const StopMessageSink& report) {
-  const bool dbf = traits.kind == document::DataSourceKind::Dbf;
   if (!connectEntry(def, entry, labelFilePath)) {
-    if (dbf && report) report(text::translated(platform::gbk("DBF数据库打开失败！请联系我们获取技术支持！")));
+    if (traits.kind == document::DataSourceKind::Dbf && report)
+      report(text::translated(platform::gbk("DBF数据库打开失败！请联系我们获取技术支持！")));
     return RowAnswer::Stop;
   }
-  if (const std::optional<RowAnswer> answer = unopenedAnswer(openEntryQuery(def, entry, labelFilePath), dbf))
-    return *answer;
+  // A statement that does not run stops the run, as a store that does not
+  // open does: the labels would print without their data.
+  if (!openEntryQuery(def, entry, labelFilePath)) return RowAnswer::Stop;
   // A MySQL result has no step back.
   const bool stepsBack = traits.engine != SourceEngine::MySql;
   if (!positionOnRecord(entry.recordset, record, entry.lastRowPosition, stepsBack)) {
@@ -172,11 +162,7 @@ RowAnswer readDatabaseRow(const DataSourceDef& def, const KindTraits& traits, st
 // not copied: a result as large as its ceiling allows is held once.
 RowAnswer readSqliteResult(const DataSourceDef& def, SourceCacheEntry& entry, std::string_view labelFilePath) {
   if (!entry.connection.isOpen() && !connectEntry(def, entry, labelFilePath)) return RowAnswer::Stop;
-  if (!entry.recordset.isOpen()) {
-    if (const std::optional<RowAnswer> answer =
-            unopenedAnswer(openEntryQuery(def, entry, labelFilePath), false))
-      return *answer;
-  }
+  if (!openEntryQuery(def, entry, labelFilePath)) return RowAnswer::Stop;
   return entry.recordset.recordCount() > 0 ? RowAnswer::ReadOk : RowAnswer::Skip;
 }
 

@@ -17,8 +17,8 @@ enum class RowAnswer {
   ReadOk,  // rowValues holds record r (empty when the source has no such line);
            // an SQLite source's record set holds its whole result instead
   Skip,    // the source is open but has no record r, or its statement gave nothing
-  Stop,    // the store did not open, its stored statement was refused or
-           // stopped by its limits, or (DBF) its statement failed
+  Stop,    // the store did not open, or its statement was refused, stopped
+           // by its limits or failed at the engine
 };
 
 // Reads record r (from 1, the range's offset already added) of the source.

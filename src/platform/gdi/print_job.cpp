@@ -1,9 +1,7 @@
 #include "platform/gdi/print_job.h"
 
-#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -25,31 +23,23 @@ bool PrintJob::fail(std::string message) {
   state_ = PrintJobState::Failed;
   vectorPage_.reset();
   painter_.reset();
-  printer_.reset();
   // A failed PDF leaves nothing behind.
   if (pdf_) pdf_->discard();
   pdf_.reset();
   page_.reset();
+  spool_.reset();
   return false;
 }
 
-QPaintDevice& PrintJob::device() {
-  if (pdf_) return *pdf_;
-  return *printer_;
-}
-
-// A printer of CUPS, through Qt's print support.
-bool PrintJob::openPrinter(const PrinterInfo& info, int dpi, int32_t w, int32_t h) {
-  printer_ = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(toQString(info.name)), QPrinter::HighResolution);
-  printer_->setOutputFormat(QPrinter::NativeFormat);
-  printer_->setResolution(dpi);
-  printer_->setFullPage(true);
-  printer_->setDocName(toQString(options_.documentName));
-  printer_->setCopyCount(options_.copies < 1 ? 1 : options_.copies);
-  QPageSize paper(QSizeF(w / 10.0, h / 10.0), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-  const auto orientation =
-      options_.orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-  return printer_->setPageLayout(QPageLayout(paper, orientation, QMarginsF(0, 0, 0, 0)));
+// A CUPS queue's job is written into a spool file of its own and handed to
+// the queue, with its paper and copies, once the writer finished it whole.
+bool PrintJob::openSpool(const PrinterInfo& info, int32_t w, int32_t h) {
+  spool_ = std::make_unique<CupsSpool>();
+  if (!spool_->create()) return false;
+  queue_ = gbkToUtf8(info.name);
+  const QPageSize paper(QSizeF(w / 10.0, h / 10.0), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+  queueOptions_ = {paper.key().toStdString(), options_.copies < 1 ? 1 : options_.copies};
+  return true;
 }
 
 bool PrintJob::start() {
@@ -68,7 +58,7 @@ bool PrintJob::start() {
     h = info->defaultPaper.heightTenthMm;
   }
   if (w <= 0 || h <= 0 || w > 100000 || h > 100000) return fail("paper size out of range");
-  if (!info->builtIn && !openPrinter(*info, dpi, w, h)) return fail("the printer refuses the paper");
+  if (!info->builtIn && !openSpool(*info, w, h)) return fail(spool_->error());
   // The page in pixels from the requested paper itself (Qt keeps page sizes
   // in whole points, which would move the last pixel).
   if (options_.orientation == Orientation::Landscape) std::swap(w, h);
@@ -80,11 +70,10 @@ bool PrintJob::start() {
   caps_.vertSizeMm = static_cast<int32_t>(std::lround(h / 10.0));
   caps_.logPixelsX = caps_.logPixelsY = dpi;
   caps_.bitsPixel = 24;
-  if (info->builtIn) {
-    pdf_ = std::make_unique<PdfPageDevice>(PdfPageGeometry{caps_.horzRes, caps_.vertRes, dpi},
-                                           pdfCompressionWorkers());
-    if (!pdf_->open(options_.outputFile, toQString(options_.documentName))) return fail(pdf_->error());
-  }
+  pdf_ = std::make_unique<PdfPageDevice>(PdfPageGeometry{caps_.horzRes, caps_.vertRes, dpi},
+                                         pdfCompressionWorkers());
+  if (!pdf_->open(spool_ ? spool_->file() : options_.outputFile, toQString(options_.documentName)))
+    return fail(pdf_->error());
   if (options_.drawing == PageDrawing::Raster) {
     auto dib = Dib::create(static_cast<int32_t>(pw), static_cast<int32_t>(ph), DibOptions{24, dpi, dpi});
     if (!dib) return fail("page too large");
@@ -92,7 +81,7 @@ bool PrintJob::start() {
     clearPage();
   }
   painter_ = std::make_unique<QPainter>();
-  if (!painter_->begin(&device())) return fail("the printer cannot be opened");
+  if (!painter_->begin(pdf_.get())) return fail("the printer cannot be opened");
   if (options_.drawing == PageDrawing::Vector) vectorPage_ = std::make_unique<VectorDc>(*painter_, caps_);
   state_ = PrintJobState::Printing;
   return true;
@@ -122,8 +111,7 @@ bool PrintJob::flushPage() {
   }
   QImage image = page_->dib().toImage();
   // The page image covers the whole sheet, whatever rounding Qt gave it.
-  const QPaintDevice& d = device();
-  painter_->drawImage(QRect(0, 0, d.width(), d.height()), image);
+  painter_->drawImage(QRect(0, 0, pdf_->width(), pdf_->height()), image);
   ++pages_;
   return true;
 }
@@ -131,13 +119,9 @@ bool PrintJob::flushPage() {
 bool PrintJob::newPage() {
   if (state_ != PrintJobState::Printing) return false;
   flushPage();
-  if (pdf_) {
-    pdf_->newPage();
-    // A disk that is full stays full: the job ends at the page that found it.
-    if (pdf_->failed()) return fail(pdf_->error());
-  } else if (!printer_->newPage()) {
-    return fail("the printer refused a new page");
-  }
+  pdf_->newPage();
+  // A disk that is full stays full: the job ends at the page that found it.
+  if (pdf_->failed()) return fail(pdf_->error());
   clearPage();
   return true;
 }
@@ -148,6 +132,10 @@ bool PrintJob::end() {
   vectorPage_.reset();
   if (!painter_->end()) return fail("the job could not be finished");
   if (pdf_ && !pdf_->finish()) return fail(pdf_->error());
+  // The queue gets the job only once it is whole; its spool goes either way.
+  if (spool_ && !spool_->submit(queue_, gbkToUtf8(options_.documentName), queueOptions_))
+    return fail(spool_->error());
+  spool_.reset();
   state_ = PrintJobState::Finished;
   return true;
 }
@@ -155,9 +143,9 @@ bool PrintJob::end() {
 void PrintJob::abort() {
   if (state_ != PrintJobState::Printing) return;
   vectorPage_.reset();
-  if (printer_) printer_->abort();
   painter_->end();
   if (pdf_) pdf_->discard();
+  spool_.reset();
   state_ = PrintJobState::Aborted;
 }
 

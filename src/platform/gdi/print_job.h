@@ -8,14 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/gdi/cups_spool.h"
 #include "platform/gdi/pdf_page_device.h"
 #include "platform/gdi/printer.h"
 #include "platform/gdi/raster_dc.h"
 #include "platform/gdi/vector_dc.h"
 
-class QPrinter;
 class QPainter;
-class QPaintDevice;
 
 namespace qb::platform::gdi {
 
@@ -68,16 +67,20 @@ class PrintJob {
 
  private:
   bool fail(std::string message);
-  bool openPrinter(const PrinterInfo& info, int dpi, int32_t paperWidth, int32_t paperHeight);
+  bool openSpool(const PrinterInfo& info, int32_t paperWidth, int32_t paperHeight);
   bool flushPage();
   void clearPage();
-  QPaintDevice& device();
 
   PrintJobOptions options_;
   PrintJobState state_ = PrintJobState::Idle;
   std::string error_;
-  std::unique_ptr<QPrinter> printer_;
-  // The built-in printer's pages, written by our own PDF writer.
+  // A CUPS queue's job: the file the writer writes, handed to the queue
+  // once it is whole.
+  std::unique_ptr<CupsSpool> spool_;
+  std::string queue_;  // UTF-8
+  CupsJobOptions queueOptions_;
+  // The pages, written by our own PDF writer: into the built-in printer's
+  // file, or into the spool of a CUPS queue's job.
   std::unique_ptr<PdfPageDevice> pdf_;
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<RasterDc> page_;

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/ini.h"
@@ -18,7 +20,7 @@ namespace qb::apptest {
 namespace {
 
 // The environment of the child: ours, without a display, with the given
-// variables set.
+// variables set (a display among them, when given).
 std::vector<std::string> childEnvironment(const std::vector<std::pair<std::string, std::string>>& set) {
   std::vector<std::string> environment;
   for (char** entry = environ; *entry; ++entry) {
@@ -58,15 +60,50 @@ ProgramRun PrintModeProgram::printMode(const std::string& labelArgument,
   return run({"-Print", labelArgument}, "offscreen", workingFolder, limit);
 }
 
+std::vector<std::pair<std::string, std::string>> PrintModeProgram::surroundings(
+    const std::string& platform, const QString& runtime) const {
+  return {{"QUILBAR_HOME", home_.path().toStdString()},
+          {"XDG_RUNTIME_DIR", runtime.toStdString()},
+          {"QT_QPA_PLATFORM", platform},
+          {"CUPS_SERVER", QDir(runtime).filePath("no-cups.sock").toStdString()}};
+}
+
 ProgramRun PrintModeProgram::run(std::vector<std::string> arguments, const std::string& platform,
-                                 const std::filesystem::path& workingFolder, std::chrono::seconds limit) const {
-  std::vector<std::pair<std::string, std::string>> set{{"QUILBAR_HOME", home_.path().toStdString()},
-                                                       {"XDG_RUNTIME_DIR", runtime_.path().toStdString()},
-                                                       {"QT_QPA_PLATFORM", platform},
-                                                       {"CUPS_SERVER", runtime_.filePath("no-cups.sock").toStdString()}};
+                                 const std::filesystem::path& workingFolder,
+                                 std::chrono::seconds limit) const {
+  return start(std::move(arguments), surroundings(platform, runtime_.path()), workingFolder, limit);
+}
+
+std::vector<ProgramRun> PrintModeProgram::printModeAtOnce(const std::string& labelArgument, int copies,
+                                                          std::chrono::seconds limit) const {
+  std::vector<std::unique_ptr<QTemporaryDir>> runtimes;
+  for (int n = 0; n < copies; ++n) runtimes.push_back(std::make_unique<QTemporaryDir>());
+  std::vector<ProgramRun> runs(static_cast<std::size_t>(copies));
+  std::vector<std::thread> starts;
+  for (int n = 0; n < copies; ++n)
+    starts.emplace_back([&, n] {
+      runs[static_cast<std::size_t>(n)] =
+          start({"-Print", labelArgument},
+                surroundings("offscreen", runtimes[static_cast<std::size_t>(n)]->path()), {}, limit);
+    });
+  for (std::thread& started : starts) started.join();
+  return runs;
+}
+
+ProgramRun PrintModeProgram::runOnDisplay(std::vector<std::string> arguments, const std::string& display,
+                                          std::chrono::seconds limit) const {
+  std::vector<std::pair<std::string, std::string>> set = surroundings("xcb", runtime_.path());
+  set.emplace_back("DISPLAY", display);
+  return start(std::move(arguments), std::move(set), {}, limit);
+}
+
+ProgramRun PrintModeProgram::start(std::vector<std::string> arguments,
+                                   std::vector<std::pair<std::string, std::string>> set,
+                                   const std::filesystem::path& workingFolder,
+                                   std::chrono::seconds limit) const {
   std::vector<std::string> environment = childEnvironment(set);
   // An empty platform: none given at all.
-  if (platform.empty()) std::erase(environment, std::string("QT_QPA_PLATFORM="));
+  std::erase(environment, std::string("QT_QPA_PLATFORM="));
   arguments.insert(arguments.begin(), program_);
   std::vector<char*> envp = pointers(environment);
   std::vector<char*> argv = pointers(arguments);

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qb::apptest {
@@ -42,6 +43,17 @@ class PrintModeProgram {
                  const std::filesystem::path& workingFolder = {},
                  std::chrono::seconds limit = std::chrono::seconds(120)) const;
 
+  // `quilbar -Print <labelArgument>` started `copies` times at once, each
+  // with a runtime folder (and so an instance lock) of its own, as jobs of
+  // a scheduler and a desktop session beside each other are; every run,
+  // once all have ended.
+  std::vector<ProgramRun> printModeAtOnce(const std::string& labelArgument, int copies,
+                                          std::chrono::seconds limit = std::chrono::seconds(120)) const;
+  // `quilbar <arguments>` on the X display `display` (":N"), as a desktop
+  // session starts it.
+  ProgramRun runOnDisplay(std::vector<std::string> arguments, const std::string& display,
+                          std::chrono::seconds limit = std::chrono::seconds(120)) const;
+
   // Everything in the PDF folder, hidden partial files included; the PDFs alone.
   QStringList pdfFolderEntries() const;
   QStringList pdfFiles() const;
@@ -49,6 +61,11 @@ class PrintModeProgram {
   std::filesystem::path pdfFolder() const { return pdfFolder_.path().toStdString(); }
 
  private:
+  ProgramRun start(std::vector<std::string> arguments, std::vector<std::pair<std::string, std::string>> set,
+                   const std::filesystem::path& workingFolder, std::chrono::seconds limit) const;
+  std::vector<std::pair<std::string, std::string>> surroundings(const std::string& platform,
+                                                                const QString& runtime) const;
+
   std::string program_;
   QTemporaryDir home_, runtime_, pdfFolder_;
 };

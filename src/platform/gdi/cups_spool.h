@@ -1,0 +1,41 @@
+#pragma once
+// The file a job for a CUPS queue is written to before the queue gets it:
+// made exclusively in the temporary folder, so that no other job shares
+// it, handed to the queue only once it was written whole, and removed in
+// every case, so that a job that fails (a full disk) prints nothing and
+// leaves nothing behind.
+
+#include <filesystem>
+#include <string>
+
+namespace qb::platform::gdi {
+
+// What the queue is told besides the file, as Qt's own CUPS jobs tell it.
+struct CupsJobOptions {
+  std::string media;  // the page size's key ("A4", "Custom.60x40mm")
+  int copies = 1;
+};
+
+class CupsSpool {
+ public:
+  CupsSpool() = default;
+  ~CupsSpool();
+  CupsSpool(const CupsSpool&) = delete;
+  CupsSpool& operator=(const CupsSpool&) = delete;
+
+  // Makes the spool file; false, with error() (GBK) saying why.
+  bool create();
+  const std::filesystem::path& file() const { return file_; }
+  // Hands the whole file to the queue (UTF-8 names) and removes it; false,
+  // with error() saying why, when it is not whole or the queue refuses it.
+  bool submit(const std::string& queue, const std::string& title, const CupsJobOptions& options);
+  const std::string& error() const { return error_; }
+
+ private:
+  void remove();
+
+  std::filesystem::path file_;
+  std::string error_;
+};
+
+}  // namespace qb::platform::gdi

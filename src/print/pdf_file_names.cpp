@@ -1,0 +1,46 @@
+#include "print/pdf_file_names.h"
+
+#include <cerrno>
+#include <climits>
+
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace qb::print {
+namespace {
+
+// The longest stem whose numbered forms still fit the file system's bound;
+// the partial file's name fits it whatever the stem.
+constexpr std::size_t kStemRoom = NAME_MAX - (sizeof("-9999.pdf") - 1);
+static_assert(kLastPdfNumber <= 9999);
+
+}  // namespace
+
+std::filesystem::path newPdfName(const std::filesystem::path& folder, std::string_view base,
+                                 std::string_view stamp) {
+  const std::size_t tail = 1 + stamp.size();
+  const std::string fitted = platform::cutNativeName(base, kStemRoom > tail ? kStemRoom - tail : 0);
+  return folder / (fitted + "-" + std::string(stamp) + ".pdf");
+}
+
+std::filesystem::path numberedFile(const std::filesystem::path& file, int number) {
+  return file.parent_path() /
+         (file.stem().string() + "-" + std::to_string(number) + file.extension().string());
+}
+
+std::optional<std::filesystem::path> createPartialFile(const std::filesystem::path& file) {
+  return platform::createUniqueFile(file.parent_path() / ("." + file.stem().string()));
+}
+
+std::optional<std::filesystem::path> takeFreeName(const std::filesystem::path& partial,
+                                                  const std::filesystem::path& file) {
+  for (int number = 1; number <= kLastPdfNumber; ++number) {
+    const std::filesystem::path name = number == 1 ? file : numberedFile(file, number);
+    if (platform::renameWithoutReplacing(partial, name)) return name;
+    if (errno != EEXIST) return std::nullopt;
+  }
+  errno = EEXIST;
+  return std::nullopt;
+}
+
+}  // namespace qb::print
