@@ -325,10 +325,15 @@ TEST_F(PrintedTextTest, EveryCharacterPrintsWhereTheCanvasShowsIt) {
 TEST_F(PrintedTextTest, InTraditionalChineseTheFallbackIsTheTraditionalFont) {
   const std::vector<WidthColumn> widths = widthColumns(fittedWidth());
   dialogs().answerMessage(platform::MessageAnswer::No);  // the drawn text is not kept
-  app::switchUiLanguage(1);
   const TextRow& row = kTexts[0];
   openLabel(tableLabel(row, widths, {}), "table.qbx");
   const fs::path label = doc().currentFilePath;
+  // The canvas draws the Latin faces' hanzi again in the Traditional forms
+  // (直 and 骨 differ) as soon as the language is switched.
+  const QImage simplified = shown();
+  app::switchUiLanguage(1);
+  QApplication::processEvents();
+  EXPECT_TRUE(shown() != simplified) << "the canvas was not drawn again";
   const std::vector<fs::path> fromWindow = printedFromToolbar();
   ASSERT_EQ(fromWindow.size(), 1u);
   expectPrintedAsShown(fromWindow[0], row, widths, "printed from the window");
