@@ -81,8 +81,7 @@ int main() {
     if (!job.start()) return 1;
     job.dc()->selectFont(font);
     job.dc()->setBkMode(gdi::BkMode::Transparent);
-    const double onVector =
-        nanosecondsPerCharacter([&] { drawLines(*job.dc(), text, kRounds); }, characters);
+    const double onVector = nanosecondsPerCharacter([&] { drawLines(*job.dc(), text, kRounds); }, characters);
     job.end();
     std::printf("%-6s width %2d: raster %8.0f ns per character, vector %8.0f ns per character\n", f.face,
                 f.width, onRaster, onVector);
