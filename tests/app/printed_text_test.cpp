@@ -344,5 +344,30 @@ TEST_F(PrintedTextTest, InTraditionalChineseTheFallbackIsTheTraditionalFont) {
   expectFallback(scripted, "CJKtc");
 }
 
+// The page's own texts, a header and the page number with its words, in a
+// Latin face: their hanzi come from the same fallback.
+TEST_F(PrintedTextTest, HeaderAndPageNumberTextsPrintEveryCharacter) {
+  document::LabelDocument label = tableLabel(kTexts[1], {{"own", 0}}, {});
+  document::LabelSettings& settings = label.labelSettings;
+  settings.printHeader = 1;
+  settings.header.kind = static_cast<std::int32_t>(document::HeaderKind::Text);
+  settings.header.text = platform::gbk("香蕉 Banana 橙子");
+  settings.header.font.face = "Arial";
+  settings.header.font.size = 12;
+  settings.printPageNumbers = 1;
+  settings.pageNumbers.headText = platform::gbk("第");
+  settings.pageNumbers.tailText = platform::gbk("页 直骨");
+  settings.pageNumbers.font.face = "Arial";
+  settings.pageNumbers.font.size = 12;
+  openLabel(label, "header.qbx");
+  const fs::path scripted = printedByScript(doc().currentFilePath);
+  ASSERT_FALSE(scripted.empty());
+  const PrintedPage printed = readPrintedPage(scripted);
+  if (printed.text.empty()) GTEST_SKIP() << "pdftotext is not installed";
+  for (const char* expected : {"香蕉 Banana 橙子", "第1页 直骨"})
+    EXPECT_NE(printed.text.find(expected), std::string::npos) << expected << " in " << printed.text;
+  expectFallback(scripted, "CJKsc");
+}
+
 }  // namespace
 }  // namespace qb::apptest
