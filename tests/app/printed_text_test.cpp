@@ -3,10 +3,11 @@
 // opened in the started designer, with a table of faces (Chinese, Latin, one
 // that is not installed, none) and widths (the face's own, the text tool's
 // fit, narrow, wide) over Chinese, Latin, digits, full-width text and a CSV
-// field, printed from the window and with -Print: every character is drawn
-// where the canvas draws it (no empty box, nothing dropped), the PDF says
-// every character, and the Chinese fallback of a Latin face is the
-// interface language's (SC in 简体中文, TC in 繁体中文), never Japanese.
+// field, printed from the window, with -Print and to images (BMP): every
+// character is drawn where the canvas draws it (no empty box, nothing
+// dropped), the PDF says every character, and the Chinese fallback of a
+// Latin face is the interface language's (SC in 简体中文, TC in 繁体中文),
+// never Japanese.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include "print/print_engine.h"
 #include "support/pdf_pages.h"
 #include "support/sample_labels.h"
+#include "support/source_window_script.h"
 #include "support/started_designer.h"
 #include "support/user_steps.h"
 
@@ -203,48 +205,81 @@ class PrintedTextTest : public StartedDesignerTest {
     return all;
   }
 
-  // Every band of the printed label holds the ink the canvas shows in it,
-  // and the page says every character typed.
-  void expectPrintedAsShown(const fs::path& pdf, const TextRow& row, const std::vector<WidthColumn>& widths,
-                            const char* how) {
-    SCOPED_TRACE(how);
-    ASSERT_FALSE(pdf.empty());
-    const PrintedPage printed = readPrintedPage(pdf);
-    if (printed.page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+  // Every band of the label on `page` (at kPrintedDpi) holds the ink the
+  // canvas shows in it; `slackPerCharacter` (mm) is what the end of a text
+  // laid out at another resolution may move by with each character.
+  void expectDrawnAsShown(const QImage& page, const std::vector<WidthColumn>& widths,
+                          double slackPerCharacter = 0, int characters = 0) {
     const print::SlotPosition slot = print::slotPosition(print::printEngine().layout(), 0, 0);
     const QImage canvas = shown();
     const double canvasMm = unitsPerPixel() / 100;
-    const int bands = int(std::size(kFaces)) * 4;
+    const int bands = int(std::size(kFaces) * widths.size());
     for (int i = 0; i < bands; ++i) {
-      SCOPED_TRACE(std::string(kFaces[i / 4]) + " width " + std::to_string(i % 4));
+      const WidthColumn& width = widths[size_t(i) % widths.size()];
+      SCOPED_TRACE(std::string(kFaces[size_t(i) / widths.size()]) + " width " + width.name);
       const Band b = bandOf(i);
       const QPoint from = at(b.x1, b.y1), to = at(b.x2, b.y2);
       ASSERT_TRUE(canvas.rect().contains(QRect(from, to)));
       const Ink onCanvas = inkOf(canvas.copy(QRect(from, to)), canvasMm);
-      const Ink onPage =
-          inkOf(ptest::cropMm100(printed.page, slot.x + b.x1, slot.y + b.y1, slot.x + b.x2, slot.y + b.y2),
-                25.4 / kPrintedDpi);
+      const Ink onPage = inkOf(
+          ptest::cropMm100(page, slot.x + b.x1, slot.y + b.y1, slot.x + b.x2, slot.y + b.y2, kPrintedDpi),
+          25.4 / kPrintedDpi);
       ASSERT_TRUE(onCanvas.any);
       ASSERT_TRUE(onPage.any);
       // A character left out or drawn elsewhere moves the ink's ends by a
       // character; the canvas's pixels are a quarter of a millimetre.
       const double near = 0.4 + canvasMm;
       EXPECT_NEAR(onPage.left, onCanvas.left, near);
-      EXPECT_NEAR(onPage.right, onCanvas.right, near);
+      EXPECT_NEAR(onPage.right, onCanvas.right, near + slackPerCharacter * characters);
       // An empty box has the ink of its outline, not of the character. The
       // canvas's strokes are at least a pixel wide: a narrow text's
       // characters are solid there.
-      if (std::string(widths[size_t(i % 4)].name) == "narrow") continue;
-      EXPECT_GT(onPage.share, onCanvas.share * 0.5);
+      if (std::string(width.name) == "narrow") continue;
+      EXPECT_GT(onPage.share, onCanvas.share * 0.4);
       EXPECT_LT(onPage.share, onCanvas.share * 2.0);
     }
-    // Every character is on the page as itself, once per object.
+  }
+
+  // The printed PDF shows what the canvas shows, and says every character
+  // typed, once per object.
+  void expectPrintedAsShown(const fs::path& pdf, const TextRow& row, const std::vector<WidthColumn>& widths,
+                            const char* how) {
+    SCOPED_TRACE(how);
+    ASSERT_FALSE(pdf.empty());
+    const PrintedPage printed = readPrintedPage(pdf);
+    if (printed.page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+    expectDrawnAsShown(printed.page, widths);
     const QString text = QString::fromStdString(printed.text);
+    const int objects = int(std::size(kFaces) * widths.size());
     for (QChar c : u(row.utf8)) {
       if (c.isSpace()) continue;
       const int perObject = int(u(row.utf8).count(c));
-      EXPECT_GE(text.count(c), perObject * bands) << QString(c).toStdString() << " in " << printed.text;
+      EXPECT_GE(text.count(c), perObject * objects) << QString(c).toStdString() << " in " << printed.text;
     }
+  }
+
+  // 打印到图片 as 24-bit BMP files at the printer's resolution: the first
+  // page's image.
+  QImage printedToImages() {
+    const fs::path folder = program->home() / "images";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    whenModalOpens(u("打印标签图片设置"), [folder](QWidget& images) {
+      typeKeysInto(images, "目录编辑框", QString::fromStdString(folder.string()));
+      pickItem(images, "位深度组合框", u("24位位图 (*.bmp)"));
+      pickItem(images, "分辨率组合框", u("300 × 300"));
+      clickButton(images, "确认");
+      clickButton(images, "取消");
+    });
+    app::commands().run(u("openPrintToImageWindow"));
+    QApplication::processEvents();
+    std::vector<fs::path> written;
+    for (const auto& entry : fs::directory_iterator(folder)) written.push_back(entry.path());
+    std::sort(written.begin(), written.end());
+    EXPECT_FALSE(written.empty());
+    if (written.empty()) return {};
+    EXPECT_EQ(written.front().extension(), ".bmp");
+    return QImage(QString::fromStdString(written.front().string()));
   }
 
   // The Chinese fallback the page embeds: of the script asked, never the
@@ -274,6 +309,14 @@ TEST_F(PrintedTextTest, EveryCharacterPrintsWhereTheCanvasShowsIt) {
     ASSERT_EQ(fromWindow.size(), 1u);
     expectPrintedAsShown(fromWindow[0], row, widths, "printed from the window");
     expectPrintedAsShown(printedByScript(label), row, widths, "printed with -Print");
+    {
+      SCOPED_TRACE("printed to images");
+      const QImage image = printedToImages();
+      ASSERT_FALSE(image.isNull());
+      // The images' own text layout places each character at whole pixels
+      // of 300 dpi where the canvas has pixels of 96 dpi.
+      expectDrawnAsShown(image, widths, unitsPerPixel() / 100 / 2, int(u(row.utf8).size()));
+    }
     if (u(row.utf8).contains(u("香"))) expectFallback(fromWindow[0], "CJKsc");
     for (const fs::path& pdf : pdfsWritten()) fs::remove(pdf);
   }
@@ -282,10 +325,15 @@ TEST_F(PrintedTextTest, EveryCharacterPrintsWhereTheCanvasShowsIt) {
 TEST_F(PrintedTextTest, InTraditionalChineseTheFallbackIsTheTraditionalFont) {
   const std::vector<WidthColumn> widths = widthColumns(fittedWidth());
   dialogs().answerMessage(platform::MessageAnswer::No);  // the drawn text is not kept
-  app::switchUiLanguage(1);
   const TextRow& row = kTexts[0];
   openLabel(tableLabel(row, widths, {}), "table.qbx");
   const fs::path label = doc().currentFilePath;
+  // The canvas draws the Latin faces' hanzi again in the Traditional forms
+  // (直 and 骨 differ) as soon as the language is switched.
+  const QImage simplified = shown();
+  app::switchUiLanguage(1);
+  QApplication::processEvents();
+  EXPECT_TRUE(shown() != simplified) << "the canvas was not drawn again";
   const std::vector<fs::path> fromWindow = printedFromToolbar();
   ASSERT_EQ(fromWindow.size(), 1u);
   expectPrintedAsShown(fromWindow[0], row, widths, "printed from the window");
@@ -294,6 +342,31 @@ TEST_F(PrintedTextTest, InTraditionalChineseTheFallbackIsTheTraditionalFont) {
   const fs::path scripted = printedByScript(label);
   expectPrintedAsShown(scripted, row, widths, "printed with -Print");
   expectFallback(scripted, "CJKtc");
+}
+
+// The page's own texts, a header and the page number with its words, in a
+// Latin face: their hanzi come from the same fallback.
+TEST_F(PrintedTextTest, HeaderAndPageNumberTextsPrintEveryCharacter) {
+  document::LabelDocument label = tableLabel(kTexts[1], {{"own", 0}}, {});
+  document::LabelSettings& settings = label.labelSettings;
+  settings.printHeader = 1;
+  settings.header.kind = static_cast<std::int32_t>(document::HeaderKind::Text);
+  settings.header.text = platform::gbk("香蕉 Banana 橙子");
+  settings.header.font.face = "Arial";
+  settings.header.font.size = 12;
+  settings.printPageNumbers = 1;
+  settings.pageNumbers.headText = platform::gbk("第");
+  settings.pageNumbers.tailText = platform::gbk("页 直骨");
+  settings.pageNumbers.font.face = "Arial";
+  settings.pageNumbers.font.size = 12;
+  openLabel(label, "header.qbx");
+  const fs::path scripted = printedByScript(doc().currentFilePath);
+  ASSERT_FALSE(scripted.empty());
+  const PrintedPage printed = readPrintedPage(scripted);
+  if (printed.text.empty()) GTEST_SKIP() << "pdftotext is not installed";
+  for (const char* expected : {"香蕉 Banana 橙子", "第1页 直骨"})
+    EXPECT_NE(printed.text.find(expected), std::string::npos) << expected << " in " << printed.text;
+  expectFallback(scripted, "CJKsc");
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ TEST(Fonts, AliasTableMapsWindowsFacesToInstalledFamilies) {
   EXPECT_EQ(installedFamilyFor("Courier New"), "Liberation Mono");
   EXPECT_EQ(installedFamilyFor("DejaVu Serif"), "DejaVu Serif");  // installed under its own name
   EXPECT_EQ(installedFamilyFor("No Such Face"), "Noto Serif CJK SC");
+  // The barcode digits' face, from Debian's fonts-ocr-b.
+  EXPECT_EQ(installedFamilyFor("OCR-B 10 BT"), "OCR B");
 }
 
 TEST(Fonts, EnumerationListsAliasFacesByteExact) {

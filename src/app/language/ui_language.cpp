@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 
+#include "app/canvas/design_canvas.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window.h"
 #include "app/frame/main_window_names.h"
@@ -170,6 +171,8 @@ void switchUiLanguage(int language) {
       if (auto* main = qobject_cast<MainWindow*>(window)) {
         translateMainWindow(*main);
         showCurrentObjectAgain();
+        // Characters the faces lack are drawn in the new language's script.
+        if (labelDocument().documentOpen != 0) main->designCanvas().redrawCanvas();
       } else {
         SuppressControlEvents guard;
         translateWindow(window);
