@@ -81,8 +81,10 @@ bool PrintJob::start() {
   caps_.logPixelsX = caps_.logPixelsY = dpi;
   caps_.bitsPixel = 24;
   if (info->builtIn) {
-    pdf_ = std::make_unique<PdfPageDevice>(PdfPageGeometry{caps_.horzRes, caps_.vertRes, dpi},
-                                           pdfCompressionWorkers());
+    constexpr double kPointsPerTenthMm = 72.0 / 254.0;
+    pdf_ = std::make_unique<PdfPageDevice>(
+        PdfPageGeometry{caps_.horzRes, caps_.vertRes, dpi, w * kPointsPerTenthMm, h * kPointsPerTenthMm},
+        pdfCompressionWorkers());
     if (!pdf_->open(options_.outputFile, toQString(options_.documentName))) return fail(pdf_->error());
   }
   if (options_.drawing == PageDrawing::Raster) {
