@@ -7,12 +7,16 @@
 # of the first, middle and last page decodes; every label's text is text).
 #
 #   bench/user_job_figures.sh [COUNT ...]
+#
+# QB_QUILBAR names another quilbar to measure (a copy of an earlier build,
+# for figures before and after side by side).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="${QB_BUILD_DIR:-$top/build}"
+quilbar="${QB_QUILBAR:-$build/bin/quilbar}"
 export QT_QPA_PLATFORM=offscreen
 export CUPS_SERVER=/nonexistent/cups.sock
-for tool in "$build/bin/quilbar" "$build/bench/bench_user_job" "$build/bench/bench_printed_pdf_check"; do
+for tool in "$quilbar" "$build/bench/bench_user_job" "$build/bench/bench_printed_pdf_check"; do
   [ -x "$tool" ] || { echo "missing $tool: build the benchmarks first (scripts/bench.sh)" >&2; exit 1; }
 done
 [ $# -gt 0 ] || set -- 1000 99999
@@ -24,7 +28,7 @@ for count in "$@"; do
   printf '[Print]\nPdfFolder=%s\n' "$work/job/pdf" > "$work/job/home/Qsystem.ini"
   "$build/bench/bench_user_job" "$work/job" "$count" "$top/examples/sample-labels.qbx" >/dev/null
   QUILBAR_HOME="$work/job/home" /usr/bin/time -v -o "$work/time.txt" \
-    "$build/bin/quilbar" -Print "$work/job/labels.qbx" >/dev/null 2>&1 || true
+    "$quilbar" -Print "$work/job/labels.qbx" >/dev/null 2>&1 || true
   user=$(awk -F': ' '/User time/ {print $2}' "$work/time.txt")
   sys=$(awk -F': ' '/System time/ {print $2}' "$work/time.txt")
   wall=$(awk -F': ' '/Elapsed \(wall clock\)/ {print $2}' "$work/time.txt" |

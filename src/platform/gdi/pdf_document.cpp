@@ -15,6 +15,9 @@ constexpr int kFirstFreeObject = 4;
 // Pages waiting for their compression, per worker: enough to keep every
 // worker busy, few enough that memory stays flat.
 constexpr size_t kPagesInFlightPerWorker = 3;
+// Pictures of pages waiting for their turn, at most: beyond it the writer
+// waits for the pages before them.
+constexpr size_t kMaxHeldBytes = size_t{64} << 20;
 
 }  // namespace
 
@@ -40,30 +43,45 @@ int PdfDocument::newObject() {
   return static_cast<int>(offsets_.size() - 1);
 }
 
-void PdfDocument::beginObject(int number) {
-  offsets_[static_cast<size_t>(number)] = file_.offset();
+void PdfDocument::hold(int number, std::string bytes) {
+  heldBytes_ += bytes.size();
+  held_.push_back(HeldObject{number, std::move(bytes)});
+}
+
+void PdfDocument::emit(const HeldObject& object) {
+  offsets_[static_cast<size_t>(object.number)] = file_.offset();
   std::string head;
-  pdf::integer(head, number);
+  pdf::integer(head, object.number);
   head += "0 obj\n";
   file_.write(head);
+  file_.write(object.bytes);
 }
 
-void PdfDocument::writeObject(int number, std::string_view dictionary) {
-  beginObject(number);
-  file_.write(dictionary);
-  file_.write("\nendobj\n");
+namespace {
+
+std::string objectBytes(std::string_view dictionary) {
+  std::string bytes(dictionary);
+  bytes += "\nendobj\n";
+  return bytes;
 }
+
+std::string streamBytes(std::string_view dictionary, std::string_view stream) {
+  std::string bytes = "<< ";
+  bytes += dictionary;
+  bytes += "/Length ";
+  pdf::integer(bytes, static_cast<int64_t>(stream.size()));
+  bytes += ">>\nstream\n";
+  bytes += stream;
+  bytes += "\nendstream\nendobj\n";
+  return bytes;
+}
+
+}  // namespace
+
+void PdfDocument::writeObject(int number, std::string_view dictionary) { hold(number, objectBytes(dictionary)); }
 
 void PdfDocument::writeStream(int number, std::string_view dictionary, std::string_view stream) {
-  beginObject(number);
-  std::string head = "<< ";
-  head += dictionary;
-  head += "/Length ";
-  pdf::integer(head, static_cast<int64_t>(stream.size()));
-  head += ">>\nstream\n";
-  file_.write(head);
-  file_.write(stream);
-  file_.write("\nendstream\nendobj\n");
+  hold(number, streamBytes(dictionary, stream));
 }
 
 void PdfDocument::writeCompressedStream(int number, std::string_view dictionary, std::string_view data) {
@@ -73,7 +91,9 @@ void PdfDocument::writeCompressedStream(int number, std::string_view dictionary,
 }
 
 void PdfDocument::addPage(PdfPageContent page) {
-  PendingPage pending{newObject(), newObject(), std::move(page.resources), page.widthPt, page.heightPt, {}};
+  PendingPage pending{newObject(), newObject(), std::move(page.resources), page.widthPt, page.heightPt,
+                      std::move(held_), {}};
+  held_.clear();
   pages_.push_back(pending.pageObject);
   auto task = std::make_shared<std::packaged_task<std::string()>>(
       [operators = std::move(page.operators)] { return pdf::deflate(operators); });
@@ -90,15 +110,18 @@ void PdfDocument::writeReadyPages(size_t keepAtMost) {
   while (!pending_.empty()) {
     PendingPage& front = pending_.front();
     const bool ready = front.compressed.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    if (!ready && pending_.size() <= keepAtMost) return;
+    if (!ready && pending_.size() <= keepAtMost && heldBytes_ <= kMaxHeldBytes) return;
     writePage(front);
     pending_.pop_front();
   }
 }
 
 void PdfDocument::writePage(PendingPage& page) {
-  const std::string content = page.compressed.get();
-  writeStream(page.contentObject, "/Filter /FlateDecode ", content);
+  for (const HeldObject& object : page.objects) {
+    emit(object);
+    heldBytes_ -= object.bytes.size();
+  }
+  emit({page.contentObject, streamBytes("/Filter /FlateDecode ", page.compressed.get())});
   std::string dict = "<< /Type /Page /Parent ";
   pdf::reference(dict, kPageTreeObject);
   dict += "/MediaBox [0 0 ";
@@ -107,7 +130,15 @@ void PdfDocument::writePage(PendingPage& page) {
   dict += "] /Resources << " + page.resources + ">> /Contents ";
   pdf::reference(dict, page.contentObject);
   dict += ">>";
-  writeObject(page.pageObject, dict);
+  emit({page.pageObject, objectBytes(dict)});
+}
+
+void PdfDocument::writeHeld() {
+  for (const HeldObject& object : held_) {
+    emit(object);
+    heldBytes_ -= object.bytes.size();
+  }
+  held_.clear();
 }
 
 bool PdfDocument::finish() {
@@ -130,6 +161,8 @@ bool PdfDocument::finish() {
   }
   info += ">>";
   writeObject(kInfoObject, info);
+  // The fonts and the objects above.
+  writeHeld();
 
   const uint64_t xref = file_.offset();
   std::string table = "xref\n0 ";
@@ -137,7 +170,9 @@ bool PdfDocument::finish() {
   table += "\n0000000000 65535 f \n";
   char entry[24];
   for (size_t i = 1; i < offsets_.size(); ++i) {
-    std::snprintf(entry, sizeof entry, "%010llu 00000 n \n", static_cast<unsigned long long>(offsets_[i]));
+    // A number that never became an object (none should) is a free entry.
+    std::snprintf(entry, sizeof entry, offsets_[i] ? "%010llu 00000 n \n" : "%010llu 00000 f \n",
+                  static_cast<unsigned long long>(offsets_[i]));
     table += entry;
     if (table.size() > (size_t{1} << 16)) {
       file_.write(table);
@@ -163,6 +198,7 @@ bool PdfDocument::finish() {
 void PdfDocument::discard() {
   pool_.waitForDone();
   pending_.clear();
+  held_.clear();
   finished_ = true;
   file_.discard();
 }

@@ -37,8 +37,10 @@ class PdfDocument {
   bool open(const std::filesystem::path& path, const QString& title);
   // A number for an object written later.
   int newObject();
-  // Writes object `number` now: its dictionary, and a stream when `stream`
-  // is given (its /Length added to the dictionary).
+  // Writes object `number`: its dictionary, and a stream when `stream` is
+  // given (its /Length added to the dictionary). Objects made while a page
+  // is drawn go into the file just before that page, so that the file is
+  // the same however fast the workers compress.
   void writeObject(int number, std::string_view dictionary);
   void writeStream(int number, std::string_view dictionary, std::string_view stream);
   // Deflates and writes a stream object (/Filter /FlateDecode added).
@@ -53,15 +55,23 @@ class PdfDocument {
   const std::string& error() const { return file_.error(); }
 
  private:
+  // An object whose bytes wait for their turn in the file.
+  struct HeldObject {
+    int number;
+    std::string bytes;  // from its body on, "N 0 obj" left out
+  };
   struct PendingPage {
     int pageObject, contentObject;
     std::string resources;
     double widthPt, heightPt;
+    std::vector<HeldObject> objects;  // made while the page was drawn
     std::future<std::string> compressed;
   };
+  void hold(int number, std::string bytes);
+  void emit(const HeldObject& object);
   void writePage(PendingPage& page);
   void writeReadyPages(size_t keepAtMost);
-  void beginObject(int number);
+  void writeHeld();
 
   PdfOutputFile file_;
   QThreadPool pool_;
@@ -70,6 +80,8 @@ class PdfDocument {
   std::vector<uint64_t> offsets_{0};  // by object number; 0 unused
   std::vector<int> pages_;            // page objects in order
   std::deque<PendingPage> pending_;
+  std::vector<HeldObject> held_;  // of the page being drawn
+  size_t heldBytes_ = 0;          // of every page not yet written
   bool finished_ = false;
 };
 

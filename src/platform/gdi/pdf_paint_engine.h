@@ -27,8 +27,11 @@ struct ModuleMask;
 struct PdfPageGeometry {
   int widthPx = 0, heightPx = 0;
   int dpi = 300;
-  double widthPt() const { return widthPx * 72.0 / dpi; }
-  double heightPt() const { return heightPx * 72.0 / dpi; }
+  // The paper in points; 0: the pixels' extent. The pixels start at its top
+  // left corner.
+  double paperWidthPt = 0, paperHeightPt = 0;
+  double widthPt() const { return paperWidthPt > 0 ? paperWidthPt : widthPx * 72.0 / dpi; }
+  double heightPt() const { return paperHeightPt > 0 ? paperHeightPt : heightPx * 72.0 / dpi; }
 };
 
 class PdfPaintEngine : public QPaintEngine, public GlyphRunSink {

@@ -70,8 +70,10 @@ bool PrintJob::start() {
   caps_.vertSizeMm = static_cast<int32_t>(std::lround(h / 10.0));
   caps_.logPixelsX = caps_.logPixelsY = dpi;
   caps_.bitsPixel = 24;
-  pdf_ = std::make_unique<PdfPageDevice>(PdfPageGeometry{caps_.horzRes, caps_.vertRes, dpi},
-                                         pdfCompressionWorkers());
+  constexpr double kPointsPerTenthMm = 72.0 / 254.0;
+  pdf_ = std::make_unique<PdfPageDevice>(
+      PdfPageGeometry{caps_.horzRes, caps_.vertRes, dpi, w * kPointsPerTenthMm, h * kPointsPerTenthMm},
+      pdfCompressionWorkers());
   if (!pdf_->open(spool_ ? spool_->file() : options_.outputFile, toQString(options_.documentName)))
     return fail(pdf_->error());
   if (options_.drawing == PageDrawing::Raster) {
