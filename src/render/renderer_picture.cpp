@@ -115,6 +115,8 @@ PictureOutcome drawPictureStep(gdi::DeviceContext& dc, const document::LabelObje
     case PictureSourceKind::SourceField:
       if (fieldPath.empty()) return PictureOutcome::Nothing;
       shownPath = pictureSourcePath(fieldPath, labelFilePath);
+      // A record without its picture file draws nothing and says nothing.
+      if (!file::fileExists(shownPath)) return PictureOutcome::Nothing;
       decoded = fromFile(shownPath, bounds);
       break;
     default:

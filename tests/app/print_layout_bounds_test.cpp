@@ -120,7 +120,7 @@ TEST_F(PrintLayoutBounds, APolygonCostsWhatTheDeviceShowsOfIt) {
   report("polygon_3m_vertices", run, floor);
   ASSERT_EQ(run.exitCode, qb::print::kPrintedExit) << said(run);
   // The vertices themselves, in the file and the document: 24 MB each.
-  EXPECT_LE(run.peakResidentKb - floor, 160 * 1024) << "peak " << run.peakResidentKb << " KB";
+  EXPECT_LE(run.peakResidentKb - floor, 96 * 1024) << "peak " << run.peakResidentKb << " KB";
   clearPdfs();
 }
 

@@ -19,6 +19,25 @@ uint32_t le32(std::span<const uint8_t> b, size_t at) {
 
 int dpiOfPelsPerMeter(uint32_t ppm) { return static_cast<int>(std::lround(ppm * 0.0254)); }
 
+// Qt's limit on the memory of one decoded image, for one decoding: the
+// pixels a file of `fileBytes` may claim, at four bytes a pixel.
+class AllocationLimitScope {
+ public:
+  AllocationLimitScope(int64_t pixelsPerByte, size_t fileBytes) : previous_(QImageReader::allocationLimit()) {
+    const int64_t pixels =
+        kFreePicturePixels +
+        static_cast<int64_t>(std::min<size_t>(fileBytes, kMaxPicturePixels)) * pixelsPerByte;
+    const int64_t megabytes = std::min(pixels, kMaxPicturePixels) * 4 / (int64_t{1} << 20);
+    QImageReader::setAllocationLimit(static_cast<int>(std::max<int64_t>(megabytes, 1)));
+  }
+  ~AllocationLimitScope() { QImageReader::setAllocationLimit(previous_); }
+  AllocationLimitScope(const AllocationLimitScope&) = delete;
+  AllocationLimitScope& operator=(const AllocationLimitScope&) = delete;
+
+ private:
+  int previous_;
+};
+
 // GIF and BMP through Qt, whose readers hold the whole frame: the size is
 // checked against the file before decoding, and the frame is made as small
 // as the bounds allow before anything else holds it.
@@ -34,10 +53,20 @@ Picture loadWithQt(std::span<const uint8_t> bytes, PictureFormat format, Picture
     return {};
   Picture picture;
   picture.format = format;
-  picture.ownSize = size;
-  picture.image = reader.read();
-  if (picture.image.isNull()) return {};
-  picture.image = shrunkToBounds(std::move(picture.image), size, bounds);
+  {
+    // Qt's own readers allocate from what the file says deeper inside (a
+    // GIF's frame is drawn on a screen of the header's size, whatever the
+    // frame's): Qt refuses any image beyond what the file is worth.
+    const AllocationLimitScope limit(kWholeFramePixelsPerByte, bytes.size());
+    picture.image = reader.read();
+  }
+  // A GIF's frame may be larger than the screen its header gives.
+  picture.ownSize = picture.image.size();
+  if (picture.image.isNull() ||
+      !pictureFitsItsFile(int64_t{picture.ownSize.width()} * picture.ownSize.height(), bytes.size(),
+                          kWholeFramePixelsPerByte))
+    return {};
+  picture.image = shrunkToBounds(std::move(picture.image), picture.ownSize, bounds);
   if (format == PictureFormat::Bmp && bytes.size() >= 46) {
     picture.dpiX = dpiOfPelsPerMeter(le32(bytes, 38));
     picture.dpiY = dpiOfPelsPerMeter(le32(bytes, 42));
