@@ -10,6 +10,7 @@
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
 #include "app/canvas/double_click_editors.h"
+#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/main_window.h"
 #include "app/frame/main_window_names.h"
@@ -165,6 +166,9 @@ void CanvasButtonEvents::handleCanvasDoubleClick(int x, int y, int /*keyState*/)
     openInPlaceEditor();
   else if (choice.editor == DoubleClickEditor::Window)
     commands().run(u(choice.command), choice.argument);
+  else if (doc.currentObject == 0 && doc.selection.empty() && e.selectedGuide == 0)
+    // A double click on the bare label page edits the label itself.
+    commands().run(cmd::openLabelPropertiesWindow);
 }
 
 void CanvasButtonEvents::openInPlaceEditor() {

@@ -99,7 +99,6 @@ MainWindow::MainWindow(QWidget* parent, Contents contents)
   prepareLanguageMenu(menuBar());
   if (contents == Contents::Whole) buildInterior();
   connect(&commands(), &CommandRegistry::commandsChanged, this, &MainWindow::refreshCommandStates);
-  showCalculatorEntry();
   refreshCommandStates();
   for (const char* caption : {"画图工具条", "对齐工具条", "属性栏", "状态条"}) {
     if (QAction* a = menuAction(u(caption))) {
@@ -478,7 +477,6 @@ void MainWindow::unlockDesigner() {
   control<QTabWidget>(u(main_window::选择夹2))->setCurrentIndex(labelDocument().documentOpen ? 1 : 0);
   for (const char* caption : kLockedEntries)
     if (QAction* a = menuAction(u(caption))) a->setVisible(true);
-  showCalculatorEntry();
   for (const char* caption : kLockedMenus)
     if (auto* menu = findChild<QMenu*>(u(caption))) menu->menuAction()->setVisible(true);
 }
@@ -551,11 +549,6 @@ void MainWindow::applyViewColours() {
   for (const char* ruler : {main_window::横尺子画板, main_window::纵尺子画板})
     if (auto* r = control<CanvasWidget>(u(ruler))) r->setBackground(s.rulerColour);
   setRulerCursorColour(s.rulerCursorColour);
-}
-
-void MainWindow::showCalculatorEntry() {
-  // Without a desktop calculator the entry is not offered at all.
-  if (QAction* a = menuAction(u("计算器"))) a->setVisible(calculatorAvailable());
 }
 
 void MainWindow::refreshCommandStates() { qb::app::refreshCommandStates(this); }

@@ -132,6 +132,10 @@ void DocumentViews::showButtonPicture(const char* buttonName, bool enabledLook) 
   if (!enabledLook) picture = QIcon(picture.pixmap(QSize(22, 22), QIcon::Disabled));
   action->setIcon(picture);
   action->setProperty(kEnabledLookProperty, enabledLook);
+  // A button that looks grey does nothing either, and the menu entries of
+  // the same commands follow it.
+  action->setEnabled(enabledLook);
+  commands().availabilityChanged();
 }
 
 bool buttonShowsEnabled(const MainWindow& window, const char* buttonName) {

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -16,6 +18,34 @@ QtDialogs& qtDialogs() {
 }
 
 Dialogs* installed = nullptr;
+
+QString& lastFolder() {
+  static QString folder;
+  return folder;
+}
+
+// Every file dialog, whichever set shows it, starts where the user last
+// was: the folder of the file last chosen or of the label last opened or
+// saved, unless the caller names a folder or a whole path.
+class FolderKeepingDialogs : public Dialogs {
+ public:
+  MessageAnswer message(const MessageRequest& request) override { return target().message(request); }
+  std::optional<QString> input(const InputRequest& request) override { return target().input(request); }
+  std::optional<QString> chooseFile(const FileRequest& request) override {
+    FileRequest started = request;
+    if (started.folder.isEmpty() && QDir::isRelativePath(started.fileName)) started.folder = lastFolder();
+    std::optional<QString> chosen = target().chooseFile(started);
+    if (chosen && !chosen->isEmpty()) rememberDialogFolder(*chosen);
+    return chosen;
+  }
+  ColourAnswer chooseColour(const ColourRequest& request) override { return target().chooseColour(request); }
+  std::optional<QString> chooseFolder(const FolderRequest& request) override {
+    return target().chooseFolder(request);
+  }
+
+ private:
+  static Dialogs& target() { return installed ? *installed : qtDialogs(); }
+};
 
 QMessageBox::Icon qtIcon(MessageIcon icon) {
   switch (icon) {
@@ -64,7 +94,16 @@ MessageAnswer answerOf(int button, MessageButtons buttons) {
 
 }  // namespace
 
-Dialogs& dialogs() { return installed ? *installed : qtDialogs(); }
+Dialogs& dialogs() {
+  static FolderKeepingDialogs keeping;
+  return keeping;
+}
+
+void rememberDialogFolder(const QString& chosenFile) {
+  if (!chosenFile.isEmpty()) lastFolder() = QFileInfo(chosenFile).absolutePath();
+}
+
+QString dialogFolder() { return lastFolder(); }
 
 Dialogs* installDialogs(Dialogs* replacement) {
   Dialogs* previous = installed;

@@ -1,0 +1,237 @@
+// What a user meets around the canvas of the designer the program starts,
+// on a label made by 新建: the status bar names the printer labels go to;
+// entries that cannot act now are grey (undo and redo of an unchanged
+// label; cut, copy and delete of a locked object while its menu is open);
+// a new text's serial shows the step it counts by; file dialogs start
+// beside the label or where the user last chose a file; the calculator is
+// the desktop's own, or the user is told there is none.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <filesystem>
+#include <map>
+
+#include "app/canvas/canvas_context_menus.h"
+#include "platform/ui/desktop.h"
+#include "render/canvas/editing_state.h"
+#include "support/app_fixture.h"
+#include "support/program_windows.h"
+#include "support/started_program.h"
+#include "support/user_steps.h"
+
+namespace qb::apptest {
+namespace {
+
+namespace fs = std::filesystem;
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+constexpr int kRectangleTool = render::drawTool(document::ObjectType::Rectangle);
+constexpr int kTextTool = render::drawTool(document::ObjectType::Text);
+constexpr int kBarcodeTool = render::drawTool(document::ObjectType::Barcode);
+
+class EverydayEntriesTest : public StartedProgramTest {
+ protected:
+  ProgramStart start() override { return {{}, labelOfSize("100", "70")}; }
+  bool enabled(const char* caption) {
+    QAction* a = window().menuAction(u(caption));
+    EXPECT_NE(a, nullptr) << caption;
+    return a && a->isEnabled();
+  }
+  void draw(int tool, double x1, double y1, double x2, double y2) {
+    chooseTool(tool);
+    drag(at(x1, y1), at(x2, y2));
+    ASSERT_EQ(last().objectType, tool);
+  }
+};
+
+TEST_F(EverydayEntriesTest, TheStatusBarNamesThePrinterAndUndoWaitsForAChange) {
+  EXPECT_EQ(window().findChild<QLabel*>(u("状打印机框"))->text(), u("Quilbar PDF"));
+  EXPECT_FALSE(enabled("撤消(&U)")) << "an unchanged label has nothing to undo";
+  EXPECT_FALSE(enabled("重做(&R)"));
+  draw(kRectangleTool, 1000, 1000, 3000, 2000);
+  EXPECT_TRUE(enabled("撤消(&U)"));
+  EXPECT_FALSE(enabled("重做(&R)"));
+  runMenu(window(), "撤消(&U)");
+  EXPECT_EQ(objects(), 0);
+  EXPECT_FALSE(enabled("撤消(&U)"));
+  EXPECT_TRUE(enabled("重做(&R)"));
+  runMenu(window(), "重做(&R)");
+  EXPECT_EQ(objects(), 1);
+}
+
+// A change of one object, undone and redone while another is current: the
+// changed object becomes current each time and the panel shows what it
+// holds then.
+TEST_F(EverydayEntriesTest, UndoAndRedoMakeTheChangedObjectCurrent) {
+  draw(kRectangleTool, 1000, 1000, 3000, 2000);
+  draw(kRectangleTool, 4000, 3000, 6000, 5000);
+  clickToSelect(1);
+  auto* width = window().findChild<QLineEdit*>(u("属性_总宽框"));
+  ASSERT_NE(width, nullptr);
+  const QString drawnWidth = width->text();
+  const float drawn = object(1).points[1].x - object(1).points[0].x;
+  typeKeysInto(window(), "属性_总宽框", u("35"));
+  QTest::keyClick(width, Qt::Key_Return);
+  QApplication::processEvents();
+  const float changed = object(1).points[1].x - object(1).points[0].x;
+  ASSERT_NEAR(changed, 3500, 1);
+  clickToSelect(2);
+  runMenu(window(), "撤消(&U)");
+  EXPECT_EQ(doc().currentObject, 1) << "the undone change was the first rectangle's";
+  EXPECT_NEAR(object(1).points[1].x - object(1).points[0].x, drawn, 1);
+  EXPECT_EQ(width->text(), drawnWidth);
+  clickToSelect(2);
+  runMenu(window(), "重做(&R)");
+  EXPECT_EQ(doc().currentObject, 1);
+  EXPECT_EQ(doc().selection.size(), 0u);
+  EXPECT_NEAR(object(1).points[1].x - object(1).points[0].x, 3500, 1);
+  EXPECT_NE(width->text(), drawnWidth);
+}
+
+// The right-click menu of a barcode, before and after it is locked: while
+// the menu is open its cut, copy and delete are live only for the unlocked
+// one; once it is closed their shortcuts are live again.
+TEST_F(EverydayEntriesTest, ALockedObjectsMenuGreysWhatItCannotDo) {
+  draw(kBarcodeTool, 1000, 1000, 5000, 3000);
+  const QPoint inside = at(3000, 2000);
+  QMenu* menu = app::popupMenu(window(), "右键图形");
+  ASSERT_NE(menu, nullptr);
+  const char* const taking[] = {"剪切(&X)", "复制(&C)", "删除..."};
+  const auto openMenu = [&] {
+    QTest::mouseClick(canvas(), Qt::RightButton, {}, inside);
+    QApplication::processEvents();
+    EXPECT_TRUE(menu->isVisible());
+  };
+  const auto states = [&] {
+    std::map<std::string, bool> on;
+    for (const char* caption : taking) on[caption] = app::menuItem(*menu, caption)->isEnabled();
+    return on;
+  };
+  openMenu();
+  for (const auto& [caption, on] : states()) EXPECT_TRUE(on) << caption;
+  QAction* lock = app::menuItem(*menu, "锁定");
+  ASSERT_NE(lock, nullptr);
+  lock->trigger();
+  menu->hide();
+  QApplication::processEvents();
+  ASSERT_EQ(doc().objectList.back().locked, 1);
+  openMenu();
+  for (const auto& [caption, on] : states()) EXPECT_FALSE(on) << caption << " of a locked barcode";
+  menu->hide();
+  QApplication::processEvents();
+  for (const auto& [caption, on] : states()) EXPECT_TRUE(on) << caption << " once the menu is closed";
+  EXPECT_EQ(objects(), 1);
+}
+
+TEST_F(EverydayEntriesTest, ANewTextsSerialShowsTheStepItCountsBy) {
+  draw(kTextTool, 1000, 1000, 4000, 1600);
+  clickNamed(window(), "高级_流水号文本单选框2");
+  EXPECT_EQ(last().text.contentMode, 2);
+  EXPECT_EQ(last().text.serial.step, 1);
+  EXPECT_EQ(window().findChild<QLineEdit*>(u("高级文字_增减量框"))->text(), u("1"));
+}
+
+// 另存为 into a folder of the home: the next file dialogs (打开, the
+// barcode picture export) start in the label's folder; a picture exported
+// into another folder makes that one the start of the next.
+TEST_F(EverydayEntriesTest, FileDialogsStartBesideTheLabelOrTheLastChoice) {
+  const fs::path labels = program->home() / "labels", pictures = program->home() / "pictures";
+  fs::create_directories(labels);
+  fs::create_directories(pictures);
+  draw(kBarcodeTool, 1000, 1000, 5000, 3000);
+  dialogs().answerFile(QString::fromStdString((labels / "shipping.qbx").string()));
+  runMenu(window(), "另存为...");
+  ASSERT_TRUE(fs::exists(labels / "shipping.qbx"));
+  dialogs().cancelFile();
+  runMenu(window(), "打开(&O)");
+  ASSERT_FALSE(dialogs().files().empty());
+  EXPECT_EQ(dialogs().files().back().folder.toStdString(), labels.string());
+  dialogs().answerFile(QString::fromStdString((pictures / "code.bmp").string()));
+  runMenu(window(), "导出选中条码图片");
+  EXPECT_EQ(dialogs().files().back().folder.toStdString(), labels.string());
+  EXPECT_TRUE(fs::exists(pictures / "code.bmp"));
+  dialogs().cancelFile();
+  runMenu(window(), "打开(&O)");
+  EXPECT_EQ(dialogs().files().back().folder.toStdString(), pictures.string());
+}
+
+// The print settings of the new label at the size of a small screen: the
+// sheet picture shows whole inside its frame and the window on the screen.
+TEST_F(EverydayEntriesTest, ThePrintSettingsShowTheWholeSheet) {
+  const bool shown = answerModalWindow(
+      "打印设置", [this] { window().menuAction(u("打印设置(&U)"))->trigger(); },
+      [](QDialog& w) {
+        auto* sheet = w.findChild<QLabel*>(u("画板1"));
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_FALSE(sheet->pixmap().isNull());
+        const QRect inside = sheet->contentsRect();
+        EXPECT_GE(inside.width(), sheet->pixmap().width());
+        EXPECT_GE(inside.height(), sheet->pixmap().height());
+        EXPECT_TRUE(w.rect().contains(QRect(sheet->mapTo(&w, QPoint(0, 0)), sheet->size())));
+        EXPECT_LE(w.frameGeometry().width(), 1024);
+        EXPECT_LE(w.frameGeometry().height(), 768);
+        screenshot(w, "print_settings_sheet");
+        w.reject();
+      });
+  EXPECT_TRUE(shown);
+}
+
+// A desktop that has the programs named, and starts whatever it is asked.
+class CalculatorDesktop : public platform::Desktop {
+ public:
+  explicit CalculatorDesktop(QStringList installed) : installed_(std::move(installed)) {}
+  bool openUrl(const QString&) override { return true; }
+  bool startDetached(const QString& program, const QStringList&) override {
+    started << program;
+    return true;
+  }
+  QString findProgram(const QString& name) override {
+    return installed_.contains(name) ? u("/usr/bin/") + name : QString();
+  }
+  QStringList started;
+
+ private:
+  QStringList installed_;
+};
+
+TEST_F(EverydayEntriesTest, TheCalculatorIsTheDesktopsOwnOrTheUserIsTold) {
+  const QByteArray savedDesktop = qgetenv("XDG_CURRENT_DESKTOP");
+  struct Row {
+    const char* desktop;
+    QStringList installed;
+    const char* started;  // nullptr: none, and a message
+  } const rows[] = {
+      {"KDE", {"gnome-calculator", "kcalc", "xcalc"}, "/usr/bin/kcalc"},
+      {"ubuntu:GNOME", {"kcalc", "gnome-calculator"}, "/usr/bin/gnome-calculator"},
+      {"", {"xcalc", "galculator"}, "/usr/bin/galculator"},
+      {"MATE", {}, nullptr},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.desktop);
+    qputenv("XDG_CURRENT_DESKTOP", r.desktop);
+    CalculatorDesktop desktop(r.installed);
+    platform::installDesktop(&desktop);
+    const size_t shown = dialogs().messages().size();
+    runMenu(window(), "计算器");
+    platform::installDesktop(nullptr);
+    if (r.started) {
+      EXPECT_EQ(desktop.started, QStringList{u(r.started)});
+      EXPECT_EQ(dialogs().messages().size(), shown);
+    } else {
+      EXPECT_TRUE(desktop.started.isEmpty());
+      ASSERT_EQ(dialogs().messages().size(), shown + 1);
+      EXPECT_TRUE(dialogs().messages().back().text.contains(u("计算器"))) << messagesOf(dialogs());
+    }
+  }
+  qputenv("XDG_CURRENT_DESKTOP", savedDesktop);
+}
+
+}  // namespace
+}  // namespace qb::apptest
