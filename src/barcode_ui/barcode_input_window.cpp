@@ -305,8 +305,9 @@ void BarcodeInputWindow::commit() {
     panel.setChecked(editor::panel::条码附加码选择框, false);
     panel.setEnabled(editor::panel::条码附加码设置按钮, false);
   }
-  applyBarcodeTypeChange(editor_, editor::toGbk(panel.text(editor::panel::条码数字编辑框)),
-                         own_.currentIndex(names::MOD组合框));
+  // The composed data itself: the panel's box still has the old type's
+  // length limit (13 for EAN-13) and would cut a longer GS1 string.
+  applyBarcodeTypeChange(editor_, panelData, own_.currentIndex(names::MOD组合框));
   accept();
 }
 

@@ -10,15 +10,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <map>
 
 #include "app/canvas/canvas_context_menus.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/file_list_columns.h"
 #include "render/canvas/editing_state.h"
 #include "support/app_fixture.h"
 #include "support/program_windows.h"
@@ -231,6 +238,50 @@ TEST_F(EverydayEntriesTest, TheCalculatorIsTheDesktopsOwnOrTheUserIsTold) {
     }
   }
   qputenv("XDG_CURRENT_DESKTOP", savedDesktop);
+}
+
+// The file list of the program's file dialogs: kinds, sizes and dates in
+// the UI language's locale, whatever the system locale is.
+TEST(FileDialogList, KindsSizesAndDatesInTheUiLanguage) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  ASSERT_TRUE(QDir(folder.path()).mkdir(u("labels")));
+  QFile label(folder.filePath(u("shipping.qbx")));
+  ASSERT_TRUE(label.open(QIODevice::WriteOnly));
+  label.write("qbx");
+  label.close();
+  QFileSystemModel files;
+  QSignalSpy loaded(&files, &QFileSystemModel::directoryLoaded);
+  const QModelIndex root = files.setRootPath(folder.path());
+  ASSERT_TRUE(loaded.wait(10000)) << "the folder was not read";
+  platform::FileListColumns list;
+  list.setSourceModel(&files);
+  const QLocale found;
+  struct Row {
+    QLocale locale;
+    const char *folderKind, *fileKind;
+  } const rows[] = {
+      {QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China), "文件夹", "QBX 文件"},
+      {QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan), "資料夾", "QBX 檔案"},
+      {QLocale(QLocale::English, QLocale::UnitedStates), "Folder", "QBX File"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.locale.name().toStdString());
+    QLocale::setDefault(r.locale);
+    const QModelIndex labelRow = list.mapFromSource(files.index(folder.filePath(u("shipping.qbx"))));
+    const QModelIndex folderRow = list.mapFromSource(files.index(folder.filePath(u("labels"))));
+    const auto shown = [&](const QModelIndex& row, int column) {
+      return list.data(row.siblingAtColumn(column), Qt::DisplayRole).toString();
+    };
+    EXPECT_EQ(shown(labelRow, 2), u(r.fileKind));
+    EXPECT_EQ(shown(folderRow, 2), u(r.folderKind));
+    EXPECT_EQ(shown(labelRow, 1), r.locale.formattedDataSize(3));
+    EXPECT_EQ(shown(labelRow, 3),
+              r.locale.toString(QFileInfo(folder.filePath(u("shipping.qbx"))).lastModified(), QLocale::ShortFormat));
+    EXPECT_EQ(shown(labelRow, 0), u("shipping.qbx"));
+  }
+  QLocale::setDefault(found);
+  (void)root;
 }
 
 }  // namespace

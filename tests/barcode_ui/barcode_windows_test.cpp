@@ -319,6 +319,26 @@ TEST_F(BarcodeWindowsTest, Gs1RowsShowTheirLengthsAndTheCheckDigitTheyAdd) {
   }));
 }
 
+// An EAN-13 made GS1-128 with several identifiers in the window keeps the
+// whole composed data, longer than the 13 digits the EAN-13 took.
+TEST_F(BarcodeWindowsTest, AnEan13MadeGs1RowsKeepsTheWholeData) {
+  const int index = drawLinearBarcode(kEan13);
+  ASSERT_TRUE(answerButton("辅助输入按钮", "条码字符辅助输入", [&](QDialog& w) {
+    auto* types = in<QComboBox>(w, "类型组合框辅助");
+    pickItem(types, types->findData(kGs1Rows));
+    chooseAi(w, 1, "01");
+    typeRow(w, 1, "0950110153000");
+    chooseAi(w, 2, "17");
+    typeRow(w, 2, "261231");
+    chooseAi(w, 3, "10");
+    typeRow(w, 3, "ABC123");
+    clickIn(w, "确认");
+  }));
+  EXPECT_EQ(object(index).barcode.symbology, kGs1Rows);
+  EXPECT_EQ(object(index).barcode.data, "010950110153000317261231" "10ABC123");
+  EXPECT_EQ(object(index).barcode.gs1Layout, "2-14,2-6,2-6");
+}
+
 // The content assistant of a Data Matrix greys every page but 文本 and
 // says why, on the window, in each page's tooltip and to a screen reader;
 // for a QR Code every page is there and nothing is said.

@@ -29,11 +29,30 @@ QPoint placeBesideLabel(const QRect& screen, const QRect& label, const QRect& se
     const QPoint placed = onScreen(corner, screen, window);
     if (!QRect(placed, window).intersects(label) && screen.contains(QRect(placed, window))) return placed;
   }
-  // No room beside it: the corner of the screen farthest from the selection.
+  // No room beside it: the corner of the screen that covers least of the
+  // label, and of those the one farthest from the selection.
   const QPoint centre = selection.isValid() ? selection.center() : label.center();
-  const int x = centre.x() < screen.center().x() ? screen.right() + 1 - window.width() : screen.left();
-  const int y = centre.y() < screen.center().y() ? screen.bottom() + 1 - window.height() : screen.top();
-  return onScreen({x, y}, screen, window);
+  const QPoint corners[] = {
+      {screen.left(), screen.top()},
+      {screen.right() + 1 - window.width(), screen.top()},
+      {screen.left(), screen.bottom() + 1 - window.height()},
+      {screen.right() + 1 - window.width(), screen.bottom() + 1 - window.height()},
+  };
+  QPoint best = onScreen(corners[0], screen, window);
+  qint64 bestCovered = -1, bestDistance = -1;
+  for (const QPoint& corner : corners) {
+    const QPoint placed = onScreen(corner, screen, window);
+    const QRect covered = QRect(placed, window).intersected(label);
+    const qint64 area = covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height();
+    const QPoint away = QRect(placed, window).center() - centre;
+    const qint64 distance = qint64(away.x()) * away.x() + qint64(away.y()) * away.y();
+    if (bestCovered < 0 || area < bestCovered || (area == bestCovered && distance > bestDistance)) {
+      best = placed;
+      bestCovered = area;
+      bestDistance = distance;
+    }
+  }
+  return best;
 }
 
 }  // namespace qb::app

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "platform/ui/file_list_columns.h"
+
 namespace qb::platform {
 namespace {
 
@@ -146,6 +148,7 @@ std::optional<QString> QtDialogs::chooseFile(const FileRequest& request) {
   if (!request.fileName.isEmpty())
     start = start.isEmpty() ? request.fileName : start + "/" + request.fileName;
   QFileDialog dialog(QApplication::activeWindow(), request.title, start, request.filter);
+  dialog.setProxyModel(new FileListColumns(&dialog));
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   // The dialog adds the suffix before it tests the name (an open looks for
@@ -171,6 +174,7 @@ std::optional<QString> QtDialogs::chooseFolder(const FolderRequest& request) {
   // The program's own dialog: the same on every desktop, and it has the
   // line in which a folder can be typed.
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setProxyModel(new FileListColumns(&dialog));
   dialog.setOption(QFileDialog::ShowDirsOnly, !request.includeFiles);
   if (!request.initialFolder.isEmpty()) dialog.setDirectory(request.initialFolder);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
