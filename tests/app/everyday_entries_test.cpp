@@ -24,6 +24,7 @@
 #include <map>
 
 #include "app/canvas/canvas_context_menus.h"
+#include "app/help/help_window.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/file_list_columns.h"
 #include "render/canvas/editing_state.h"
@@ -46,10 +47,19 @@ constexpr int kBarcodeTool = render::drawTool(document::ObjectType::Barcode);
 class EverydayEntriesTest : public StartedProgramTest {
  protected:
   ProgramStart start() override { return {{}, labelOfSize("100", "70")}; }
+  // Whether the entry of the 编辑 menu is live while the menu is open.
   bool enabled(const char* caption) {
-    QAction* a = window().menuAction(u(caption));
+    auto* menu = window().findChild<QMenu*>(u(" 编辑(&E) "));
+    EXPECT_NE(menu, nullptr);
+    if (!menu) return false;
+    menu->popup(window().mapToGlobal(QPoint(10, 10)));
+    QApplication::processEvents();
+    QAction* a = app::menuItem(*menu, caption);
     EXPECT_NE(a, nullptr) << caption;
-    return a && a->isEnabled();
+    const bool live = a && a->isEnabled();
+    menu->hide();
+    QApplication::processEvents();
+    return live;
   }
   void draw(int tool, double x1, double y1, double x2, double y2) {
     chooseTool(tool);
@@ -135,6 +145,41 @@ TEST_F(EverydayEntriesTest, ALockedObjectsMenuGreysWhatItCannotDo) {
   QApplication::processEvents();
   for (const auto& [caption, on] : states()) EXPECT_TRUE(on) << caption << " once the menu is closed";
   EXPECT_EQ(objects(), 1);
+}
+
+// Panel buttons that have nothing to act on are grey on a new label (the
+// picture library's save says why in its tooltip), and the 帮助 of the
+// data-processing window opens the help over it.
+TEST_F(EverydayEntriesTest, PanelButtonsWithoutAnythingToActOnAreGrey) {
+  for (const char* name : {"编辑数据源按钮", "删除数据源按钮", "打开模板按钮", "保存当前选中图形按钮"}) {
+    QWidget* button = window().findChild<QWidget*>(u(name));
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_FALSE(button->isEnabled()) << name;
+  }
+  EXPECT_FALSE(window().findChild<QWidget*>(u("保存当前选中图形按钮"))->toolTip().isEmpty());
+  draw(kBarcodeTool, 1000, 1000, 5000, 3000);
+  bool helpShown = false;
+  EXPECT_TRUE(answerModalWindow(
+      "数据特殊处理", [this] { clickNamed(window(), "一维码_特殊处理"); },
+      [&helpShown](QDialog& w) {
+        clickNamed(w, "帮助");
+        helpShown = app::helpWindow().isVisible();
+        app::closeHelpWindow();
+        w.reject();
+      }));
+  EXPECT_TRUE(helpShown);
+}
+
+// A data source drawn on the label and never connected: a double click on
+// its icon opens the window of the kind its page shows, as ↑连接设置↓ does.
+TEST_F(EverydayEntriesTest, ADoubleClickOnANewSourceOpensTheKindThePageShows) {
+  draw(render::drawTool(document::ObjectType::DataSource), 1000, 1000, 1600, 1600);
+  clickNamed(window(), "数据源2_Excel表格选框");
+  const document::LabelObject& source = last();
+  const QPoint icon = at((source.points[0].x + source.points[1].x) / 2, (source.points[0].y + source.points[1].y) / 2);
+  EXPECT_TRUE(answerModalWindow(
+      "数据源窗口_Excel 文件(*.xls;*.xlsx)", [&] { QTest::mouseDClick(canvas(), Qt::LeftButton, {}, icon); },
+      [](QDialog& w) { w.reject(); }));
 }
 
 TEST_F(EverydayEntriesTest, ANewTextsSerialShowsTheStepItCountsBy) {

@@ -276,6 +276,10 @@ void MainWindow::buildPanel() {
   auto* save = named<QPushButton>(main_window::保存当前选中图形按钮, pictures);
   save->setText(u("保存选择图形"));
   save->setGeometry(122, 446, 110, 24);
+  // Nothing writes the library's clip-art files yet: the button is grey and
+  // says so, instead of doing nothing when pressed.
+  save->setEnabled(false);
+  save->setToolTip(u("这一版还不能把选中的图形存入图片库"));
 }
 
 void MainWindow::buildCanvasArea() {

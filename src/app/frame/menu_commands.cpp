@@ -328,8 +328,8 @@ void registerFrameCommands() {
   on(cmd::runUndoCommand, runUndoCommand);
   on(cmd::runRedoCommand, runRedoCommand);
   // An unchanged label has no step to take back or to take again.
-  r.setAvailability(u(cmd::runUndoCommand), [] { return undoHistory().canUndo(); });
-  r.setAvailability(u(cmd::runRedoCommand), [] { return undoHistory().canRedo(); });
+  r.setActsNow(u(cmd::runUndoCommand), [] { return undoHistory().canUndo(); });
+  r.setActsNow(u(cmd::runRedoCommand), [] { return undoHistory().canRedo(); });
   on(cmd::takeSnapshot, takeFrameSnapshot);
   on(cmd::openSettingsWindow, [] { openSettingsWindow(mainWindow()); });
   on(cmd::openHelp, [] { openHelp(); });
