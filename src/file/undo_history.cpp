@@ -104,13 +104,36 @@ void focusChangedObject(LabelDocument& document, const std::vector<LayerEntry>& 
   if (current > std::int32_t(after.size())) document.currentObject = 0;
 }
 
+// A 2D code whose text is not shown is held without its text settings; the
+// grey font boxes of the panel still show them. The restored code keeps the
+// ones the same object holds in memory, which nothing changes while the text
+// is not shown.
+void keepUnheldCodeText(std::vector<LayerEntry>& restored, const std::vector<LayerEntry>& held) {
+  for (LayerEntry& entry : restored) {
+    Code2DTextSettings& text = entry.object.code2d.textSettings;
+    if (entry.object.objectType != ObjectType::Code2D || text.show != 0) continue;
+    const auto same = std::find_if(held.begin(), held.end(), [&](const LayerEntry& h) {
+      return h.name == entry.name && h.object.objectType == ObjectType::Code2D &&
+             h.object.code2d.textSettings.show == 0;
+    });
+    if (same != held.end()) text = same->object.code2d.textSettings;
+  }
+}
+
 }  // namespace
 
 void UndoHistory::stepTo(std::int32_t position) {
+  // The objects of the step left, read back as the ones of the step taken
+  // are: the objects held in memory carry caches a snapshot leaves out.
+  std::vector<LayerEntry> before;
+  if (position_ >= 1 && position_ <= count()) {
+    LabelDocument left;
+    readSnapshot(snapshots_[static_cast<std::size_t>(position_ - 1)], left, before, pool_);
+  }
   position_ = position;
   view_.setObjectComboRedraw(false);
   restoreSnapshot(position_);
-  const std::vector<LayerEntry> before = std::move(document_.objectList);
+  keepUnheldCodeText(restored_, document_.objectList);
   document_.objectList = restored_;
   focusChangedObject(document_, before);
   document_.documentOpen = 1;

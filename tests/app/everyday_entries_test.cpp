@@ -1,7 +1,9 @@
 // What a user meets around the canvas of the designer the program starts,
 // on a label made by 新建: the status bar names the printer labels go to;
 // entries that cannot act now are grey (undo and redo of an unchanged
-// label; cut, copy and delete of a locked object while its menu is open);
+// label; object and layer entries with nothing selected; cut, copy and
+// delete of a locked object while its menu is open); undo and redo make the
+// changed object current and show what it holds (a QR's grey font boxes);
 // a new text's serial shows the step it counts by; file dialogs start
 // beside the label or where the user last chose a file; the calculator is
 // the desktop's own, or the user is told there is none.
@@ -9,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -43,13 +46,14 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 constexpr int kRectangleTool = render::drawTool(document::ObjectType::Rectangle);
 constexpr int kTextTool = render::drawTool(document::ObjectType::Text);
 constexpr int kBarcodeTool = render::drawTool(document::ObjectType::Barcode);
+constexpr int kCode2DTool = render::drawTool(document::ObjectType::Code2D);
 
 class EverydayEntriesTest : public StartedProgramTest {
  protected:
   ProgramStart start() override { return {{}, labelOfSize("100", "70")}; }
-  // Whether the entry of the 编辑 menu is live while the menu is open.
-  bool enabled(const char* caption) {
-    auto* menu = window().findChild<QMenu*>(u(" 编辑(&E) "));
+  // Whether the entry of a menu of the bar (编辑 unless named) is live while the menu is open.
+  bool enabled(const char* caption, const char* bar = " 编辑(&E) ") {
+    auto* menu = window().findChild<QMenu*>(u(bar));
     EXPECT_NE(menu, nullptr);
     if (!menu) return false;
     menu->popup(window().mapToGlobal(QPoint(10, 10)));
@@ -83,6 +87,20 @@ TEST_F(EverydayEntriesTest, TheStatusBarNamesThePrinterAndUndoWaitsForAChange) {
   EXPECT_EQ(objects(), 1);
 }
 
+// On the fresh label the entries that act on objects or on a selection are
+// grey while their menu is open; a drawn rectangle, current, makes them live.
+TEST_F(EverydayEntriesTest, ObjectEntriesWaitForSomethingToActOn) {
+  const std::pair<const char*, const char*> entries[] = {
+      {" 编辑(&E) ", "再制(&D)"}, {" 编辑(&E) ", "全选(&A)"},  {" 编辑(&E) ", "反选(&E)"},
+      {" 图层(&L) ", "设置图层别名"}, {" 图层(&L) ", "上移一层"}, {" 图层(&L) ", "移到最下层"},
+      {" 图层(&L) ", "隐藏"},         {" 图层(&L) ", "锁定"},     {" 图层(&L) ", "不打印"},
+  };
+  for (const auto& [bar, caption] : entries) EXPECT_FALSE(enabled(caption, bar)) << caption << " with no object";
+  draw(kRectangleTool, 1000, 1000, 3000, 2000);
+  for (const auto& [bar, caption] : entries) EXPECT_TRUE(enabled(caption, bar)) << caption << " on the rectangle";
+  EXPECT_TRUE(enabled("清空剪贴板(&M)")) << "it always empties and says so";
+}
+
 // A change of one object, undone and redone while another is current: the
 // changed object becomes current each time and the panel shows what it
 // holds then.
@@ -110,6 +128,24 @@ TEST_F(EverydayEntriesTest, UndoAndRedoMakeTheChangedObjectCurrent) {
   EXPECT_EQ(doc().selection.size(), 0u);
   EXPECT_NEAR(object(1).points[1].x - object(1).points[0].x, 3500, 1);
   EXPECT_NE(width->text(), drawnWidth);
+}
+
+// A QR's turn undone and redone: its panel shows the QR's own text font
+// each time, in the boxes that are grey while its text is not shown.
+TEST_F(EverydayEntriesTest, UndoAndRedoShowTheQrsOwnTextFont) {
+  draw(kCode2DTool, 1000, 1000, 3000, 3000);
+  const auto boxes = [this] {
+    return window().findChild<QComboBox*>(u("二维码字体组合框"))->currentText() + u(" ") +
+           window().findChild<QComboBox*>(u("二维码字号组合框"))->currentText();
+  };
+  const QString drawn = boxes();
+  clickNamed(window(), "二维_条码90单选框");
+  ASSERT_EQ(boxes(), drawn);
+  runMenu(window(), "撤消(&U)");
+  EXPECT_EQ(doc().currentObject, 1);
+  EXPECT_EQ(boxes(), drawn) << "after undo";
+  runMenu(window(), "重做(&R)");
+  EXPECT_EQ(boxes(), drawn) << "after redo";
 }
 
 // The right-click menu of a barcode, before and after it is locked: while

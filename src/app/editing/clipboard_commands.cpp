@@ -116,6 +116,11 @@ void registerClipboardCommands() {
   // selected guide line).
   r.setActsNow(u(cmd::runCutCommand), [] { return selectionUnlocked(); });
   r.setActsNow(u(cmd::runCopyCommand), [] { return selectionUnlocked(); });
+  // A duplicate takes a multi-selection as it is, a single object unlocked.
+  r.setActsNow(u(cmd::runDuplicateCommand), [] {
+    const document::LabelDocument& doc = labelDocument();
+    return doc.currentObject == 0 ? somethingSelected() : selectionUnlocked();
+  });
   r.setActsNow(u(cmd::runDeleteCommand),
                [] { return selectionUnlocked() || editor::canvasEditor().editing().selectedGuide != 0; });
   EditorHooks hooks = editorHooks();
