@@ -44,6 +44,10 @@ constexpr int kLocalSymbologies[] = {barcode::kPostalCode, barcode::kSupervision
 
 const QSize kPlainSize{438, 161};
 const QSize kGs1Size{509, 251};
+const QRect kPlainOk{341, 17, 86, 26};
+const QRect kPlainCancel{341, 45, 86, 26};
+const QRect kGs1Ok{341, 17, 70, 26};
+const QRect kGs1Cancel{415, 17, 70, 26};
 
 const char* const kDataBox = names::条码数字辅助;
 const char* const kCheckBox = names::条码校验码;
@@ -92,8 +96,8 @@ void BarcodeInputWindow::build() {
   addLabel(method, names::MOD标签, "算法:", {6, 6, 44, 24});
   addList(method, names::MOD组合框, {52, 6, 172, 24});
   buildGs1Rows();
-  QPushButton* ok = addButton(this, names::确认, "完成(&O)", {341, 17, 86, 26});
-  QPushButton* cancel = addButton(this, names::取消, "取消(&C)", {341, 45, 86, 26});
+  QPushButton* ok = addButton(this, names::确认, "完成(&O)", kPlainOk);
+  QPushButton* cancel = addButton(this, names::取消, "取消(&C)", kPlainCancel);
   ok->setDefault(true);
   connect(types_, &QComboBox::activated, this, [this] { setUpForType(); });
   connect(data, &QLineEdit::textChanged, this, [this] { updateLiveCheckDigit(); });
@@ -162,7 +166,10 @@ void BarcodeInputWindow::setUpForType() {
   setFixedSize(gs1 ? kGs1Size : kPlainSize);
   own_.setVisible(names::外形框1, gs1);
   for (const char* name : kPlainInput) own_.setVisible(name, !gs1);
-  own_.widget(names::取消)->move(gs1 ? QPoint(415, 17) : QPoint(341, 45));
+  // Side by side the two buttons take the narrower width, so that they do
+  // not overlap and read as one.
+  own_.widget(names::确认)->setGeometry(gs1 ? kGs1Ok : kPlainOk);
+  own_.widget(names::取消)->setGeometry(gs1 ? kGs1Cancel : kPlainCancel);
   for (const char* box : {kCheckBox, kDataBox, kAddOnBox}) own_.setText(box, {});
   own_.setEditRules(kDataBox, {});
   own_.setEnabled(kSelfCheck, false);
@@ -298,8 +305,9 @@ void BarcodeInputWindow::commit() {
     panel.setChecked(editor::panel::条码附加码选择框, false);
     panel.setEnabled(editor::panel::条码附加码设置按钮, false);
   }
-  applyBarcodeTypeChange(editor_, editor::toGbk(panel.text(editor::panel::条码数字编辑框)),
-                         own_.currentIndex(names::MOD组合框));
+  // The composed data itself: the panel's box still has the old type's
+  // length limit (13 for EAN-13) and would cut a longer GS1 string.
+  applyBarcodeTypeChange(editor_, panelData, own_.currentIndex(names::MOD组合框));
   accept();
 }
 

@@ -19,6 +19,8 @@ class PanelControls;
 namespace qb::barcode_ui {
 
 inline constexpr const char* kContentPages = code_2d_assistant_window::高级选择夹;
+// The line under the pages that says why some of them are grey.
+inline constexpr const char* kGreyPagesNote = code_2d_assistant_window::格式说明标签;
 inline constexpr const char* kWebPages = code_2d_assistant_window::高级选择夹1;
 
 // The pages of 高级选择夹, by index (their captions are translated).

@@ -61,10 +61,25 @@ Code2DAssistantWindow::Code2DAssistantWindow(editor::CanvasEditor& editor, QWidg
   const ContentView view = code2DContentView(code->code2d);
   structured_ = view.structured;
   for (int page = 1; page < pages_->count(); ++page) pages_->setTabEnabled(page, structured_);
+  explainGreyPages();
   showCode2DContent(*controls_, view);
 }
 
 Code2DAssistantWindow::~Code2DAssistantWindow() = default;
+
+void Code2DAssistantWindow::explainGreyPages() {
+  // The greyed pages say why, on the window, in their tooltips and to a
+  // screen reader (which Qt tells nothing of a disabled tab).
+  const QString why = utf8("只有 QR Code 使用名片、短信、网络、邮件和 Wi-Fi 的格式");
+  note_->setText(why + utf8("。"));
+  note_->setVisible(!structured_);
+  for (int page = 1; page < pages_->count(); ++page) {
+    pages_->setTabToolTip(page, structured_ ? QString() : why);
+    pages_->tabBar()->setAccessibleTabName(
+        page,
+        structured_ ? QString() : pages_->tabText(page).trimmed() + utf8("（不可用：") + why + utf8("）"));
+  }
+}
 
 void Code2DAssistantWindow::build() {
   shapeDialog(*this, "二维码辅助输入", {640, 460});
@@ -75,6 +90,9 @@ void Code2DAssistantWindow::build() {
   pages_->addTab(buildWebPage(), utf8("网络"));
   pages_->addTab(buildMailPage(), utf8("邮件"));
   pages_->addTab(buildWifiPage(), utf8("Wi-Fi"));
+  note_ = addLabel(this, kGreyPagesNote, "", {12, 418, 416, 28});
+  note_->setWordWrap(true);
+  note_->hide();
   QPushButton* ok = addButton(this, names::确认, "确定(&O)", {438, 418, 90, 28});
   QPushButton* cancel = addButton(this, names::取消, "取消(&C)", {538, 418, 90, 28});
   ok->setDefault(true);

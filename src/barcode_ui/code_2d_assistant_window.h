@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <memory>
 
+class QLabel;
 class QTabWidget;
 class QTextEdit;
 class QComboBox;
@@ -33,6 +34,8 @@ class Code2DAssistantWindow : public QDialog {
   QWidget* buildWifiPage();
   void insertToken();
   void confirm();
+  // Why the pages other than 文本 are grey for a code other than QR Code.
+  void explainGreyPages();
 
   editor::CanvasEditor& editor_;
   std::unique_ptr<editor::WidgetControls> controls_;
@@ -40,6 +43,7 @@ class Code2DAssistantWindow : public QDialog {
   QTabWidget* webPages_ = nullptr;
   QTextEdit* text_ = nullptr;
   QComboBox* symbols_ = nullptr;
+  QLabel* note_ = nullptr;
   bool structured_ = false;
 };
 

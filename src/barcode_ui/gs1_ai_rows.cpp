@@ -49,6 +49,13 @@ int gs1RowMaxLength(int aiRow) {
   return number(row->length) - (barcode::aiHasCheckDigit(row->code) ? 1 : 0);
 }
 
+std::string gs1RowCheckDigit(const Gs1Row& row) {
+  const barcode::Gs1AiRow* ai = tableRow(row.aiRow);
+  if (!ai || ai->length.find('-') != std::string::npos || barcode::aiHasCheckDigit(ai->code) != 1) return {};
+  if (int(row.text.size()) != number(ai->length) - 1) return {};
+  return barcode::computeMod10CheckDigit(row.text);
+}
+
 Gs1RowCheck validateGs1AiRow(const Gs1Row& row, int index) {
   Gs1RowCheck check;
   const barcode::Gs1AiRow* ai = tableRow(row.aiRow);
@@ -60,7 +67,7 @@ Gs1RowCheck validateGs1AiRow(const Gs1Row& row, int index) {
     const bool withDigit = barcode::aiHasCheckDigit(ai->code) == 1;
     const int expected = number(spec) - (withDigit ? 1 : 0);
     if (length != expected) return refused(index, lengthMessage(std::to_string(expected)), withDigit);
-    if (withDigit) check.checkDigit = barcode::computeMod10CheckDigit(row.text);
+    if (withDigit) check.checkDigit = gs1RowCheckDigit(row);
   } else {
     const int low = number(std::string_view(spec).substr(0, dash));
     const int high = number(std::string_view(spec).substr(dash + 1));

@@ -28,6 +28,11 @@ std::vector<std::string> gs1AiComboItems();
 // one less, the digit being computed.
 int gs1RowMaxLength(int aiRow);
 
+// The check digit the row will add to what its box holds: the mod-10 digit
+// once the box holds an identifier's whole fixed length less that digit;
+// empty for an identifier without one or while the box is not yet full.
+std::string gs1RowCheckDigit(const Gs1Row& row);
+
 // A row or a composition that was refused: the message (GBK, in the UI
 // language) and where the window puts the focus.
 struct Gs1RowProblem {

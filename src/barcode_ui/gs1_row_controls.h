@@ -6,12 +6,14 @@
 // composition puts the focus, in the terms of gs1_ai_rows.
 #include <QObject>
 #include <QRect>
+#include <QString>
 #include <string>
 #include <vector>
 
 #include "barcode_ui/gs1_ai_rows.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -20,11 +22,18 @@ namespace qb::barcode_ui {
 // The names of row `row`'s controls (from 1).
 std::string gs1AiListName(int row);
 std::string gs1DataBoxName(int row);
+std::string gs1CheckDigitName(int row);
+
+// What a closed AI combo shows of its chosen item: the identifier and the
+// length in full, the description between them shortened to what the
+// combo's room leaves (the open list and the tooltip hold the whole item).
+QString gs1AiListShownText(const QComboBox& list);
 
 class Gs1RowControls : public QObject {
  public:
   // `count` rows in `frame`: the first row's combo and box at these places,
-  // each further row `pitch` pixels lower.
+  // each further row `pitch` pixels lower. The end of the box's place shows
+  // the check digit the row will add (条码校验码k).
   Gs1RowControls(QWidget* frame, int count, QRect firstList, QRect firstBox, int pitch);
 
   // fillGs1AiCombos: the empty item and every row of the AI table in each
@@ -43,6 +52,9 @@ class Gs1RowControls : public QObject {
  private:
   std::vector<QComboBox*> lists_;
   std::vector<QLineEdit*> boxes_;
+  std::vector<QLabel*> checkDigits_;
+
+  void showCheckDigit(int row);
 };
 
 }  // namespace qb::barcode_ui

@@ -1,5 +1,6 @@
 #include "barcode_ui/linear_panel_events.h"
 
+#include <algorithm>
 #include <map>
 
 #include "barcode_ui/barcode_change.h"
@@ -131,9 +132,9 @@ void barHeightEntered(editor::CanvasEditor& e) {
 void guardEntered(editor::CanvasEditor& e) {
   PanelControls& c = e.controls();
   EanUpcChange ch;
-  ch.guardHeight = float(number(c, editor::panel::警戒拦高度));
+  ch.guardHeight = float(std::max(number(c, editor::panel::警戒拦高度), 0.0));
   eanChange(e, ch);
-  c.setText(editor::panel::警戒拦高度, editor::fixedText(number(c, editor::panel::警戒拦高度), 2));
+  c.setText(editor::panel::警戒拦高度, editor::fixedText(*ch.guardHeight, 2));
 }
 
 void textGap(editor::CanvasEditor& e, int direction, bool spun) {
@@ -158,8 +159,14 @@ void letterSpacing(editor::CanvasEditor& e, int direction, bool spun) {
 }
 
 void guardStepped(editor::CanvasEditor& e, int direction) {
+  PanelControls& c = e.controls();
   EanUpcChange ch;
-  ch.guardHeight = stepTenth(e.controls(), editor::panel::警戒拦高度, direction);
+  ch.guardHeight = stepTenth(c, editor::panel::警戒拦高度, direction);
+  // The guard bars reach below the others by a height, never above them.
+  if (*ch.guardHeight < 0) {
+    ch.guardHeight = 0.0f;
+    c.setText(editor::panel::警戒拦高度, editor::fixedText(0.0, 2));
+  }
   eanChange(e, ch);
 }
 

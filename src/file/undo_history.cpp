@@ -1,5 +1,7 @@
 #include "file/undo_history.h"
 
+#include <algorithm>
+
 #include "document/object_names.h"
 #include "file/snapshot_codec.h"
 #include "platform/text.h"
@@ -45,15 +47,18 @@ std::int32_t UndoHistory::takeSnapshot() {
   // redo steps, cutting them below makes the room.
   while (!snapshots_.empty() && count() >= bound() && position_ == count()) dropOldest();
   document_.documentModified = 1;
-  if (!snapshots_.empty()) {
-    view_.showUndoEnabled();
-    view_.showRedoDisabled();
-  }
+  const bool stepBefore = !snapshots_.empty();
   std::string bytes = writeSnapshot(document_, pool_);
   if (savedPosition_ > position_) savedPosition_ = 0;
   snapshots_.resize(static_cast<std::size_t>(position_));
   snapshots_.push_back(std::move(bytes));
   position_ = count();
+  // Told once the step is in the list, so that what the views ask of the
+  // history (canUndo) is already true.
+  if (stepBefore) {
+    view_.showUndoEnabled();
+    view_.showRedoDisabled();
+  }
   return 1;
 }
 
@@ -72,11 +77,65 @@ std::int32_t UndoHistory::restoreSnapshot(std::int32_t n) {
 // created or saved.
 void UndoHistory::settleModified() { document_.documentModified = position_ == savedPosition_ ? 0 : 1; }
 
+namespace {
+
+// After a step back or forth the current object is the one the step
+// changed: the current one when it changed, else the first that did (one
+// that came back, or the one below a removed one). A step that changed no
+// object, or only removed objects, leaves nothing current it cannot name.
+void focusChangedObject(LabelDocument& document, const std::vector<LayerEntry>& before) {
+  const std::vector<LayerEntry>& after = document.objectList;
+  const auto changed = [&](std::size_t i) {
+    return i >= before.size() || i >= after.size() || before[i] != after[i];
+  };
+  const std::int32_t current = document.currentObject;
+  if (current >= 1 && current <= std::int32_t(after.size()) && changed(std::size_t(current - 1))) return;
+  // A multi-selection stays when the step changed one of its members (a move of them all).
+  std::erase_if(document.selection, [&](std::int32_t i) { return i < 1 || i > std::int32_t(after.size()); });
+  if (current == 0 && std::any_of(document.selection.begin(), document.selection.end(),
+                                  [&](std::int32_t i) { return changed(std::size_t(i - 1)); }))
+    return;
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    if (!changed(i)) continue;
+    document.currentObject = std::int32_t(i + 1);
+    document.selection.clear();
+    return;
+  }
+  if (current > std::int32_t(after.size())) document.currentObject = 0;
+}
+
+// A 2D code whose text is not shown is held without its text settings; the
+// grey font boxes of the panel still show them. The restored code keeps the
+// ones the same object holds in memory, which nothing changes while the text
+// is not shown.
+void keepUnheldCodeText(std::vector<LayerEntry>& restored, const std::vector<LayerEntry>& held) {
+  for (LayerEntry& entry : restored) {
+    Code2DTextSettings& text = entry.object.code2d.textSettings;
+    if (entry.object.objectType != ObjectType::Code2D || text.show != 0) continue;
+    const auto same = std::find_if(held.begin(), held.end(), [&](const LayerEntry& h) {
+      return h.name == entry.name && h.object.objectType == ObjectType::Code2D &&
+             h.object.code2d.textSettings.show == 0;
+    });
+    if (same != held.end()) text = same->object.code2d.textSettings;
+  }
+}
+
+}  // namespace
+
 void UndoHistory::stepTo(std::int32_t position) {
+  // The objects of the step left, read back as the ones of the step taken
+  // are: the objects held in memory carry caches a snapshot leaves out.
+  std::vector<LayerEntry> before;
+  if (position_ >= 1 && position_ <= count()) {
+    LabelDocument left;
+    readSnapshot(snapshots_[static_cast<std::size_t>(position_ - 1)], left, before, pool_);
+  }
   position_ = position;
   view_.setObjectComboRedraw(false);
   restoreSnapshot(position_);
+  keepUnheldCodeText(restored_, document_.objectList);
   document_.objectList = restored_;
+  focusChangedObject(document_, before);
   document_.documentOpen = 1;
   settleModified();
 }

@@ -36,17 +36,24 @@ LabelObject& objectAt(LabelDocument& document, std::int32_t index) {
   return document.objectList[size_t(index - 1)].object;
 }
 
+// A data source is what every cell's copies read from; a copy of it would
+// be a second source on the same table.
+bool imposable(const LabelDocument& document, std::int32_t index) {
+  return isObject(document, index) && document.objectList[size_t(index - 1)].object.objectType !=
+                                          document::typeCode(document::ObjectType::DataSource);
+}
+
 // The current object, or the members of the multi-selection in ascending
 // order, so that every cell keeps their stacking order; indices that name
-// no object are left out.
+// no object, and data sources, are left out.
 std::vector<std::int32_t> imposedIndices(const LabelDocument& document) {
   if (document.currentObject != 0) {
-    if (isObject(document, document.currentObject)) return {document.currentObject};
+    if (imposable(document, document.currentObject)) return {document.currentObject};
     return {};
   }
   std::vector<std::int32_t> indices;
   for (std::int32_t index : document.selection)
-    if (isObject(document, index)) indices.push_back(index);
+    if (imposable(document, index)) indices.push_back(index);
   std::sort(indices.begin(), indices.end());
   indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
   return indices;
@@ -144,6 +151,24 @@ std::int64_t impositionCopyCount(const LabelDocument& document, std::int32_t col
   if (objects != 0 && cells > std::numeric_limits<std::int64_t>::max() / objects)
     return std::numeric_limits<std::int64_t>::max();
   return cells * objects;
+}
+
+ImposedExtent imposedExtent(const LabelDocument& document, const ImpositionStart& start,
+                            const ImpositionRun& run) {
+  const std::int32_t columns = std::max(run.columns, 1), rows = std::max(run.rows, 1);
+  ImposedExtent extent;
+  extent.left = hundredths(impositionLength(run.left));
+  extent.top = hundredths(impositionLength(run.top));
+  extent.right =
+      extent.left + double(columns) * start.cellWidth + (columns - 1) * double(hundredths(run.horizontalGap));
+  extent.bottom =
+      extent.top + double(rows) * start.cellHeight + (rows - 1) * double(hundredths(run.verticalGap));
+  // Half a hundredth of slack: a block typed to the label's edge fits.
+  const double slack = 0.5;
+  extent.offLabel = extent.left < -slack || extent.top < -slack ||
+                    extent.right > document.labelPage.width * 100.0 + slack ||
+                    extent.bottom > document.labelPage.height * 100.0 + slack;
+  return extent;
 }
 
 void replicateSelection(LabelDocument& document, const ImpositionStart& start, const ImpositionRun& run) {

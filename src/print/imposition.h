@@ -61,10 +61,20 @@ struct ImpositionRun {
 
 // The copies a run of `columns` × `rows` makes: one per cell after the
 // first for every imposed object (the current object, or each member of the
-// multi-selection); 0 for fewer than two cells, the largest int64 for
+// multi-selection, data-source objects left out: a source is the label's
+// once, however many cells read from it); 0 for fewer than two cells, the largest int64 for
 // more than it holds.
 std::int64_t impositionCopyCount(const document::LabelDocument& document, std::int32_t columns,
                                  std::int32_t rows);
+
+// Where a run puts the whole block of cells (0.01 mm), and whether any of
+// it lies off the label, where printing clips it.
+struct ImposedExtent {
+  double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+  bool offLabel = false;
+};
+ImposedExtent imposedExtent(const document::LabelDocument& document, const ImpositionStart& start,
+                            const ImpositionRun& run);
 
 // The most copies one run makes: every run copies the whole object list
 // and draws every copy, so a grid typed by mistake (1000 × 1000) would

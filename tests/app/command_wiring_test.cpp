@@ -75,8 +75,6 @@ TEST_F(CommandWiringTest, StartUpRegistersEveryDeclaredCommandExceptThoseNotBuil
               << (registered ? "yes" : app::isCommandNotBuilt(name) ? "not built" : "NO") << d.owner << "\n";
     if (app::isCommandNotBuilt(name))
       EXPECT_FALSE(registered) << d.name << " is registered now: remove its line from commands_not_built.cpp";
-    else if (name == u(app::cmd::runCalculator))
-      EXPECT_EQ(registered, app::calculatorAvailable()) << d.name;
     else
       EXPECT_TRUE(registered) << d.name << " (owner " << d.owner << ") is not registered by the start-up";
   }

@@ -138,8 +138,13 @@ TEST_F(DataSourcePanelTest, RootAloneDoesNothing) {
   clickNode(sourceNode(0));
   clickNode(tree()->topLevelItem(0));
   const document::LabelDocument before = doc();
-  qb::apptest::clickButton(*window, "编辑数据源按钮");
-  qb::apptest::clickButton(*window, "删除数据源按钮");
+  // The root names no source: 编辑 and 删除 are grey, and a click on them does nothing.
+  for (const char* name : {"编辑数据源按钮", "删除数据源按钮"}) {
+    auto* button = window->findChild<QPushButton*>(QString::fromUtf8(name));
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_FALSE(button->isEnabled()) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
   EXPECT_EQ(doc(), before);
   EXPECT_TRUE(script->kindsOpened.empty());
   EXPECT_EQ(snapshots(), 1);

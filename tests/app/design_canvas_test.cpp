@@ -142,10 +142,14 @@ TEST_F(DesignCanvasTest, ScrollBarsMoveTheView) {
   EXPECT_LT(window->designCanvas().view().getScrollOffset().x, 0.0f);
 }
 
+// The undone change was the first object's, which the undo makes current:
+// the picture is the label as it was with that object selected.
 TEST_F(DesignCanvasTest, UndoRedrawsTheRestoredLabel) {
   open(kExample);
-  const QImage original = picture();
   ASSERT_FALSE(doc().objectList.empty());
+  doc().currentObject = 1;
+  app::commands().run(u("redrawCanvas"));
+  const QImage original = picture();
   doc().objectList[0].hidden = doc().objectList[0].hidden ? 0 : 1;
   app::commands().run(u("takeSnapshot"));
   app::commands().run(u("redrawCanvas"));
@@ -153,6 +157,7 @@ TEST_F(DesignCanvasTest, UndoRedrawsTheRestoredLabel) {
   EXPECT_NE(edited, original);
   app::commands().run(u("runUndoCommand"));
   QApplication::processEvents();
+  EXPECT_EQ(doc().currentObject, 1);
   EXPECT_EQ(picture(), original);
 }
 

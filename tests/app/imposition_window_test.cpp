@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,7 @@
 #include "support/pdf_pages.h"
 #include "support/program_windows.h"
 #include "support/started_program.h"
+#include "support/user_steps.h"
 
 namespace qb::app {
 namespace {
@@ -398,6 +400,52 @@ TEST_F(ImpositionWindowTest, TextAndQrCodeImposedThreeByTwoPrintWithTheirCropMar
     EXPECT_GT(band(-30, 30), m.line.penStyle == 3 ? 0.03 : 0.3);
     EXPECT_LT(band(40, 80), 0.02);
   }
+}
+
+// The window on a 100 × 70 mm label made by 新建: it opens where the label
+// it changes stays in view, and a block that grows past the label says so
+// before 确定.
+class ImpositionOnSmallLabelTest : public ImpositionWindowTest {
+ protected:
+  apptest::ProgramStart start() override { return {{}, apptest::labelOfSize("100", "70")}; }
+  QRect onScreen(double x1, double y1, double x2, double y2) {
+    return QRect(canvas()->mapToGlobal(at(x1, y1)), canvas()->mapToGlobal(at(x2, y2))).normalized();
+  }
+};
+
+TEST_F(ImpositionOnSmallLabelTest, OpensBesideTheLabelAndWarnsOfABlockOffIt) {
+  ASSERT_NEAR(doc().labelPage.width, 100.0f, 0.01f);
+  draw(kRectangleTool, 400, 400, 9500, 6500);
+  const document::LabelObject drawn = last();
+  const QRect selection =
+      onScreen(drawn.points[0].x, drawn.points[0].y, drawn.points[1].x, drawn.points[1].y);
+  const QRect label = onScreen(0, 0, 10000, 7000);
+  EXPECT_TRUE(impose([&](QDialog& w) {
+    const QRect placed = w.frameGeometry();
+    EXPECT_FALSE(placed.contains(selection.center())) << "the window covers the middle of the selection";
+    EXPECT_TRUE(w.screen()->availableGeometry().contains(w.geometry()));
+    // Where the screen has room beside the label, none of it is covered.
+    if (w.screen()->availableGeometry().width() - label.right() > placed.width())
+      EXPECT_FALSE(placed.intersects(label));
+    QLabel* warning = apptest::namedChild<QLabel>(w, "超出标签提示");
+    EXPECT_FALSE(warning->isVisible()) << "one cell lies on the label";
+    enter(w, "复制列数", u("2"));
+    enter(w, "复制行数", u("2"));
+    EXPECT_TRUE(warning->isVisible());
+    const QString text = warning->text();
+    // The block of two by two cells of the drawn size, without gaps.
+    const auto twice = [](float from, float to) { return QString::number(2 * (to - from) / 100.0, 'f', 2); };
+    const QString block = twice(drawn.points[0].x, drawn.points[1].x) + u(" × ") +
+                          twice(drawn.points[0].y, drawn.points[1].y) + u(" mm");
+    EXPECT_TRUE(text.contains(block)) << text.toStdString() << " holds no " << block.toStdString();
+    EXPECT_TRUE(text.contains(u("100.00 × 70.00 mm"))) << text.toStdString();
+    apptest::screenshot(w, "imposition_off_label");
+    enter(w, "复制列数", u("1"));
+    enter(w, "复制行数", u("1"));
+    EXPECT_FALSE(warning->isVisible());
+    apptest::clickInWindow(w, "取消");
+  }));
+  EXPECT_EQ(objects(), 1);
 }
 
 }  // namespace

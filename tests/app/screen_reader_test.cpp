@@ -4,10 +4,16 @@
 // internal control name (which stays its objectName).
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QTextEdit>
+#include <string>
+#include <vector>
 
 #include "app/frame/command_registry.h"
 #include "support/started_designer.h"
@@ -75,6 +81,38 @@ TEST_F(ScreenReaderTest, BoxesAreNamedByWhatStandsBesideThem) {
     EXPECT_EQ(accessible(w)->text(QAccessible::Name), u(c.name)) << c.control;
     EXPECT_EQ(w->objectName(), u(c.control));
   }
+}
+
+// The controls a user can operate whose name a screen reader would say is
+// blank or the internal control name (unless that is also its caption).
+std::vector<std::string> blankOrInternalNames(QWidget& root) {
+  std::vector<std::string> found;
+  for (QWidget* w : root.findChildren<QWidget*>()) {
+    const QString name = w->objectName();
+    if (name.isEmpty() || name.startsWith(u("qt_")) || qobject_cast<QComboBox*>(w->parentWidget())) continue;
+    if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w) &&
+        !qobject_cast<QTextEdit*>(w))
+      continue;
+    const QString said = accessible(w)->text(QAccessible::Name).trimmed();
+    auto* button = qobject_cast<QAbstractButton*>(w);
+    const bool caption = button && QString(button->text()).remove(u("&")).startsWith(name);
+    if (said.isEmpty() || (said == name && !caption))
+      found.push_back(name.toStdString() + " reads \"" + said.toStdString() + "\"");
+  }
+  return found;
+}
+
+// The main window and the print settings as the program opens them: no
+// control reads blank or by its internal name.
+TEST_F(ScreenReaderTest, NoControlReadsBlankOrItsInternalName) {
+  EXPECT_EQ(blankOrInternalNames(window()), std::vector<std::string>{});
+  std::vector<std::string> settings;
+  qb::apptest::whenModalWindowOpens([&](QWidget* w) {
+    settings = blankOrInternalNames(*w);
+    if (auto* cancel = qb::apptest::buttonCaptioned(w, u("取消"))) cancel->click();
+  });
+  qb::app::commands().run(u("onPrintSettingsMenu"));
+  EXPECT_EQ(settings, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -9,8 +9,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QTest>
 #include <functional>
@@ -262,6 +265,101 @@ TEST_F(BarcodeWindowsTest, Gs1RowsComposeTheDataAndRefuseWhatCannotBeRead) {
   }));
   EXPECT_EQ(object(index), composed);
   EXPECT_EQ(snapshots(), steps + 1);
+}
+
+// Both windows of GS1 rows, on a barcode drawn on the new label: every
+// chosen identifier shows its number and its length on the closed list,
+// the check digit the row adds shows beside its box once the box is full,
+// and the character input window's two buttons stand apart.
+TEST_F(BarcodeWindowsTest, Gs1RowsShowTheirLengthsAndTheCheckDigitTheyAdd) {
+  struct Row {
+    const char* ai;
+    const char* length;
+    const char* typed;
+    const char* digit;
+  } const rows[] = {
+      {"01", "14", "0950110153000", "3"},
+      {"01", "14", "095011015300", ""},  // not yet full: no digit
+      {"17", "6", "261231", ""},
+      {"10", "1-20", "ABC123", ""},
+  };
+  auto check = [&](QDialog& w) {
+    int number = 1;
+    for (const Row& r : rows) {
+      SCOPED_TRACE(testing::Message() << "AI " << r.ai << " typed " << r.typed);
+      chooseAi(w, number, r.ai);
+      auto* list = in<QComboBox>(w, qb::barcode_ui::gs1AiListName(number).c_str());
+      const QString shown = qb::barcode_ui::gs1AiListShownText(*list);
+      EXPECT_TRUE(shown.startsWith(u(r.ai) + u(" "))) << shown.toStdString();
+      EXPECT_TRUE(shown.endsWith(u(" ") + u(r.length))) << shown.toStdString();
+      EXPECT_LT(list->fontMetrics().horizontalAdvance(shown), list->width()) << shown.toStdString();
+      EXPECT_EQ(list->toolTip(), list->currentText());
+      typeRow(w, number, r.typed);
+      EXPECT_EQ(in<QLabel>(w, qb::barcode_ui::gs1CheckDigitName(number).c_str())->text(), u(r.digit));
+      ++number;
+    }
+  };
+  drawLinearBarcode(kCode128Auto);
+  ASSERT_TRUE(answerButton("辅助输入按钮", "条码字符辅助输入", [&](QDialog& w) {
+    auto* types = in<QComboBox>(w, "类型组合框辅助");
+    pickItem(types, types->findData(kGs1Rows));
+    const QRect ok = in<QWidget>(w, "确认")->geometry(), cancel = in<QWidget>(w, "取消")->geometry();
+    EXPECT_FALSE(ok.intersects(cancel))
+        << "完成 at " << ok.x() << "-" << ok.right() << ", 取消 at " << cancel.x();
+    EXPECT_TRUE(w.rect().contains(cancel));
+    check(w);
+    shoot(w, "char_input_gs1_lengths");
+    clickIn(w, "取消");
+  }));
+  drawWithSwitch(kGs1DataMatrix, nullptr);
+  ASSERT_TRUE(answerButton("二维码辅助输入按钮", "GS1应用标识符设置", [&](QDialog& w) {
+    check(w);
+    shoot(w, "gs1_code2d_lengths");
+    clickIn(w, "取消");
+  }));
+}
+
+// An EAN-13 made GS1-128 with several identifiers in the window keeps the
+// whole composed data, longer than the 13 digits the EAN-13 took.
+TEST_F(BarcodeWindowsTest, AnEan13MadeGs1RowsKeepsTheWholeData) {
+  const int index = drawLinearBarcode(kEan13);
+  ASSERT_TRUE(answerButton("辅助输入按钮", "条码字符辅助输入", [&](QDialog& w) {
+    auto* types = in<QComboBox>(w, "类型组合框辅助");
+    pickItem(types, types->findData(kGs1Rows));
+    chooseAi(w, 1, "01");
+    typeRow(w, 1, "0950110153000");
+    chooseAi(w, 2, "17");
+    typeRow(w, 2, "261231");
+    chooseAi(w, 3, "10");
+    typeRow(w, 3, "ABC123");
+    clickIn(w, "确认");
+  }));
+  EXPECT_EQ(object(index).barcode.symbology, kGs1Rows);
+  EXPECT_EQ(object(index).barcode.data, "010950110153000317261231" "10ABC123");
+  EXPECT_EQ(object(index).barcode.gs1Layout, "2-14,2-6,2-6");
+}
+
+// The content assistant of a Data Matrix greys every page but 文本 and
+// says why, on the window, in each page's tooltip and to a screen reader;
+// for a QR Code every page is there and nothing is said.
+TEST_F(BarcodeWindowsTest, TheContentAssistantSaysWhyItsPagesAreGrey) {
+  for (const int code : {102, kQrCode}) {
+    SCOPED_TRACE(code);
+    const bool grey = code != kQrCode;
+    drawWithSwitch(code, nullptr);
+    ASSERT_TRUE(answerButton("二维码辅助输入按钮", "二维码辅助输入", [&](QDialog& w) {
+      auto* pages = in<QTabWidget>(w, "高级选择夹");
+      ASSERT_NE(pages, nullptr);
+      EXPECT_EQ(in<QLabel>(w, "格式说明标签")->isVisible(), grey);
+      for (int page = 1; page < pages->count(); ++page) {
+        EXPECT_EQ(pages->isTabEnabled(page), !grey) << page;
+        EXPECT_EQ(pages->tabToolTip(page).isEmpty(), !grey) << page;
+        EXPECT_EQ(pages->tabBar()->accessibleTabName(page).contains(u("QR Code")), grey) << page;
+      }
+      if (grey) shoot(w, "code2d_assistant_data_matrix");
+      clickIn(w, "取消");
+    }));
+  }
 }
 
 // A symbology chosen in the window brings its settings (the mail barcode's

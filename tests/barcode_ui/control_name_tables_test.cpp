@@ -155,6 +155,7 @@ TEST_F(ControlNameTablesTest, EachWindowHasEveryDeclaredControlAndNoUndeclaredOn
       for (int row = 1; row <= r.gs1Rows; ++row) {
         expect(QString::fromStdString(ui::gs1AiListName(row)), true);
         expect(QString::fromStdString(ui::gs1DataBoxName(row)), true);
+        expect(QString::fromStdString(ui::gs1CheckDigitName(row)), true);
       }
       for (int n = 1; n <= r.colourBoxes; ++n)
         expect(QString::fromStdString(app::multicolour_windows::colourBoxName(n)), true);

@@ -91,6 +91,28 @@ TEST_F(LinearPanelEventsTest, BarHeightSpinnerStaysAboveZero) {
   EXPECT_EQ(views.snapshots, 0) << "a height of 0.1 mm or less is ignored";
 }
 
+// The guard bars of EAN and UPC reach below the others, never above: ▼
+// and a typed negative height stop at 0.00.
+TEST_F(LinearPanelEventsTest, GuardBarsStayAtOrBelowTheOtherBars) {
+  struct Row {
+    const char* from;
+    int direction;  // 0: typed and Enter pressed
+    const char* to;
+  } rows[] = {{"0.30", -1, "0.20"}, {"0.05", -1, "0.00"}, {"0.00", -1, "0.00"},
+              {"0.00", 1, "0.10"},  {"-0.30", 0, "0.00"}, {"1.5", 0, "1.50"}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.from << " " << r.direction);
+    panel.setText("警戒拦高度", r.from);
+    if (r.direction)
+      events.spinner("警戒拦高度", r.direction);
+    else
+      events.enterKey("警戒拦高度");
+    EXPECT_EQ(text("警戒拦高度"), r.to);
+    EXPECT_NEAR(barcode().options.eanUpc.guardExtension, editor::numberOf(QString::fromUtf8(r.to)) * 100,
+                0.5);
+  }
+}
+
 TEST_F(LinearPanelEventsTest, CheckDigitBoxEnablesTheMethods) {
   chooseType(13);
   panel.setChecked("条码自校验选择框", true);

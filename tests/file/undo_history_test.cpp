@@ -341,6 +341,15 @@ LabelDocument content(LabelDocument document) {
   return document;
 }
 
+// The same without the current object and the selection: a step that
+// changed an object makes that object current (checked on its own).
+LabelDocument unfocused(LabelDocument document) {
+  document = content(std::move(document));
+  document.currentObject = 0;
+  document.selection.clear();
+  return document;
+}
+
 TEST(Session, EditsUndosRedosAndCapacityChanges) {
   Designer d;
   std::vector<LabelDocument> states = {content(d.document)};
@@ -382,13 +391,24 @@ TEST(Session, EditsUndosRedosAndCapacityChanges) {
   for (int undo = 1; undo <= 11; ++undo) {
     d.history.undo();
     const int shown = std::max(12 - undo, 2);
-    EXPECT_EQ(content(d.document), states[shown]) << "undo " << undo;
+    EXPECT_EQ(unfocused(d.document), unfocused(states[shown])) << "undo " << undo;
     EXPECT_EQ(d.document.documentModified, 1) << "undo " << undo;
+    // Steps that changed no object bring the focus back as it was taken;
+    // the text change (undo 1) and the move (undo 10) make the text current.
+    if (undo == 1 || undo == 10)
+      EXPECT_EQ(d.document.currentObject, 1) << "undo " << undo;
+    else if (undo > 1 && undo < 10)
+      EXPECT_EQ(content(d.document), states[shown]) << "undo " << undo;
   }
   EXPECT_EQ(d.view.undoLook, Look::Disabled);
   for (int redo = 1; redo <= 3; ++redo) {
     d.history.redo();
-    EXPECT_EQ(content(d.document), states[2 + redo]) << "redo " << redo;
+    EXPECT_EQ(unfocused(d.document), unfocused(states[2 + redo])) << "redo " << redo;
+    // The move again makes the text current; the focus steps come back as taken.
+    if (redo == 1)
+      EXPECT_EQ(d.document.currentObject, 1);
+    else
+      EXPECT_EQ(content(d.document), states[2 + redo]) << "redo " << redo;
   }
   // A new change cuts the redo steps.
   d.document.labelPage.height = 12.0f;

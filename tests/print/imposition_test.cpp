@@ -251,6 +251,53 @@ TEST(PrintImposition, CopyCountForTheBound) {
   EXPECT_GT(impositionCopyCount(single, 1000, 1000), kMostImpositionCopies);
 }
 
+// A data source among what is imposed is the label's once: a selection of
+// a rectangle and the source copies only the rectangle, the source alone
+// copies nothing.
+TEST(PrintImposition, DataSourcesAreNotCopiedIntoTheCells) {
+  constexpr int kDataSource = 9;
+  LabelDocument several = editortest::fixtureDocument();
+  ASSERT_EQ(several.objectList[kDataSource - 1].object.objectType, 9);
+  several.selection = {kRectangle, kDataSource};
+  LabelDocument source = withCurrent(kDataSource);
+  EXPECT_EQ(impositionCopyCount(several, 2, 2), 3);
+  EXPECT_EQ(impositionCopyCount(source, 2, 2), 0);
+  const ImpositionStart start = startImposition(several.objectList, {100, 200, 2100, 1200});
+  replicateSelection(several, start, grid(2, 2, 0.0f, 0.0f, "1.00", "2.00"));
+  for (const LayerEntry& copy : appended(several)) EXPECT_EQ(copy.object.objectType, 3);
+  EXPECT_EQ(appended(several).size(), 3u);
+}
+
+// The block a run lays out against the label: its size from the cells and
+// gaps, off the label when any edge passes the label's, on it at the edge.
+TEST(PrintImposition, BlockAgainstTheLabel) {
+  LabelDocument doc = withCurrent(kRectangle);
+  doc.labelPage.width = 100.0f;
+  doc.labelPage.height = 70.0f;
+  // Cells of 91 × 61 mm.
+  const ImpositionStart start = startImposition(doc.objectList, {400, 400, 9500, 6500});
+  struct Row {
+    int line;
+    ImpositionRun run;
+    double width, height;
+    bool off;
+  } rows[] = {
+      {__LINE__, grid(1, 1, 0, 0, "4.00", "4.00"), 9100, 6100, false},
+      {__LINE__, grid(2, 2, 1, 0, "4.00", "4.00"), 18300, 12200, true},
+      {__LINE__, grid(1, 1, 0, 0, "9.00", "9.00"), 9100, 6100, false},  // to the edge exactly
+      {__LINE__, grid(1, 1, 0, 0, "9.01", "4.00"), 9100, 6100, true},
+      {__LINE__, grid(1, 1, 0, 0, "-1.00", "4.00"), 9100, 6100, true},
+      {__LINE__, grid(0, 0, 0, 0, "4.00", "4.00"), 9100, 6100, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.line);
+    const ImposedExtent e = imposedExtent(doc, start, r.run);
+    EXPECT_NEAR(e.right - e.left, r.width, 0.5);
+    EXPECT_NEAR(e.bottom - e.top, r.height, 0.5);
+    EXPECT_EQ(e.offLabel, r.off);
+  }
+}
+
 // The block of the crop-mark listings: cells of 30 × 15 mm from (10, 20) mm.
 LabelDocument markFixture() {
   LabelDocument doc = withCurrent(kRectangle);

@@ -1,5 +1,6 @@
 #include "app/canvas/canvas_button_events.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
 #include "app/canvas/double_click_editors.h"
+#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/main_window.h"
 #include "app/frame/main_window_names.h"
@@ -163,8 +165,25 @@ void CanvasButtonEvents::handleCanvasDoubleClick(int x, int y, int /*keyState*/)
   const DoubleClickChoice choice = chooseDoubleClickEditor(doc, e.hoverHandle, e.selectionMemberPressed);
   if (choice.editor == DoubleClickEditor::InPlaceText)
     openInPlaceEditor();
+  else if (choice.editor == DoubleClickEditor::Window && unconnectedSourceCurrent(doc))
+    // A source never connected has no kind of its own yet: the kind the
+    // page shows decides, as its ↑连接设置↓ button does.
+    clickSourceSettingsButton();
   else if (choice.editor == DoubleClickEditor::Window)
     commands().run(u(choice.command), choice.argument);
+  else if (doc.currentObject == 0 && doc.selection.empty() && e.selectedGuide == 0)
+    // A double click on the bare label page edits the label itself.
+    commands().runIfRegistered(cmd::openLabelPropertiesWindow);
+}
+
+bool CanvasButtonEvents::unconnectedSourceCurrent(const document::LabelDocument& doc) const {
+  if (doc.currentObject < 1 || doc.currentObject > int(doc.objectList.size())) return false;
+  const document::LabelObject& o = doc.objectList[size_t(doc.currentObject - 1)].object;
+  return o.objectType == document::ObjectType::DataSource && o.dataSource.fieldNames.empty();
+}
+
+void CanvasButtonEvents::clickSourceSettingsButton() {
+  if (auto* button = window_.findChild<QAbstractButton*>(u(editor::panel::数据源设置按钮2))) button->click();
 }
 
 void CanvasButtonEvents::openInPlaceEditor() {

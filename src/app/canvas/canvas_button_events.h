@@ -10,6 +10,10 @@
 // double click alone, so the press never runs twice.
 #include <QObject>
 
+namespace qb::document {
+struct LabelDocument;
+}
+
 namespace qb::app {
 
 class DesignCanvas;
@@ -31,6 +35,9 @@ class CanvasButtonEvents : public QObject {
   bool textEditorVisible() const;
   void popUpMenu(int x, int y);
   void openInPlaceEditor();
+  // The current object is a data source that was never connected.
+  bool unconnectedSourceCurrent(const document::LabelDocument& doc) const;
+  void clickSourceSettingsButton();
 
   MainWindow& window_;
   DesignCanvas& canvas_;

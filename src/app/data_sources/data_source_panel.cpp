@@ -85,7 +85,10 @@ DataSourcePanel::DataSourcePanel(MainWindow& window, SourceWindowOpeners openers
   tree_ = window.control<QTreeWidget>(u(main_window::数据源树型框));
   // A double click opens a window; it does not fold or unfold the node.
   tree_->setExpandsOnDoubleClick(false);
-  connect(tree_, &QTreeWidget::currentItemChanged, this, [this] { selectSourceFromTree(); });
+  connect(tree_, &QTreeWidget::currentItemChanged, this, [this] {
+    showButtonStates();
+    selectSourceFromTree();
+  });
   connect(tree_, &QTreeWidget::itemDoubleClicked, this,
           [this](QTreeWidgetItem* item) { editSourceFromTreeDoubleClick(item); });
   const std::function<void()> handlers[] = {[this] { createSourceWithWizard(); }, [this] { editSelectedSource(); },
@@ -94,6 +97,7 @@ DataSourcePanel::DataSourcePanel(MainWindow& window, SourceWindowOpeners openers
     buttons_[i] = window.control<QPushButton>(u(kPanelButtons[i]));
     if (buttons_[i]) connect(buttons_[i], &QPushButton::clicked, this, handlers[i]);
   }
+  showButtonStates();
   for (const char* radio : kKindRadios)
     if (QWidget* w = window.control(u(radio))) w->installEventFilter(this);
   if (auto* notes = window.control<QTextEdit>(u(editor::panel::数据源连接说明))) {
@@ -126,6 +130,19 @@ void DataSourcePanel::openWindow(const std::function<void()>& open) {
     open();
   }
   busy_ = false;
+  showButtonStates();
+}
+
+bool DataSourcePanel::sourceSelected() const {
+  if (!treeHoldsSources() || !tree_->currentItem()->parent()) return false;
+  return entryAt(valueOf(tree_->currentItem())) != nullptr;
+}
+
+void DataSourcePanel::showButtonStates() {
+  // 编辑 and 删除 act on the source chosen in the tree: without one they are grey.
+  if (busy_) return;
+  for (int i = 1; i < 3; ++i)
+    if (buttons_[i]) buttons_[i]->setEnabled(sourceSelected());
 }
 
 void DataSourcePanel::selectSourceFromTree() {

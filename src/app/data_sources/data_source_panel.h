@@ -46,6 +46,9 @@ class DataSourcePanel : public QObject {
 
  private:
   bool treeHoldsSources() const;
+  // A source (or one of its nodes) is chosen in the tree.
+  bool sourceSelected() const;
+  void showButtonStates();
   void rewriteCountNodes(QTreeWidgetItem* sourceNode, int sourceIndex);
   void openWindow(const std::function<void()>& open);
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <tuple>
 
 #include "app/common/control_names.h"
 #include "app/data_sources/record_range.h"
@@ -63,6 +64,13 @@ void RecordRangeControls::build(const RecordRangeNames& names) {
   startDown_ = spinner(u("▼"), u(source_window::spinnerDownName(names.start)), this);
   endUp_ = spinner(u("▲"), u(source_window::spinnerUpName(names.end)), this);
   endDown_ = spinner(u("▼"), u(source_window::spinnerDownName(names.end)), this);
+  // Each arrow reads as what it changes: the box's caption and its step.
+  for (auto [button, box, step] :
+       {std::tuple{startUp_, start_, "增加"}, std::tuple{startDown_, start_, "减少"},
+        std::tuple{endUp_, end_, "增加"}, std::tuple{endDown_, end_, "减少"}}) {
+    button->setAccessibleName(box->accessibleName() + u(" ") + u(step));
+    button->setToolTip(u(step));
+  }
   auto spinnerColumn = [](QToolButton* up, QToolButton* down) {
     auto* column = new QVBoxLayout;
     column->setSpacing(0);

@@ -9,6 +9,7 @@
 #include "app/label/label_history.h"
 #include "app/settings/editor_settings.h"
 #include "data/ui/source_lists.h"
+#include "editor/align_geometry.h"
 #include "editor/canvas_editor.h"
 
 namespace qb::app {
@@ -25,6 +26,15 @@ bool editingAllowed() {
 
 void call(const std::function<void()>& hook) {
   if (hook) hook();
+}
+
+// The current object, or a multi-selection, with nothing locked in it.
+bool selectionUnlocked() {
+  const document::LabelDocument& doc = labelDocument();
+  if (doc.currentObject != 0)
+    return doc.currentObject > 0 && doc.currentObject <= std::int32_t(doc.objectList.size()) &&
+           doc.objectList[size_t(doc.currentObject - 1)].locked == 0;
+  return !doc.selection.empty() && editor::selectionValid(doc) && !editor::selectionHasLocked(doc);
 }
 
 // The paste entries follow what the clipboard holds.
@@ -101,6 +111,18 @@ void registerClipboardCommands() {
   r.registerCommand(cmd::runDuplicateCommand, [](int) { runDuplicateCommand(); });
   r.registerCommand(cmd::copyAndPasteSelection, [](int) { copyAndPasteSelection(); });
   r.setAvailability(u(kPasteCommand), [] { return editor::canvasEditor().hasClipboardContent() == 1; });
+  // Cut, copy and delete take nothing that is locked, and nothing when
+  // nothing is selected: their entries are grey then (delete also takes a
+  // selected guide line).
+  r.setActsNow(u(cmd::runCutCommand), [] { return selectionUnlocked(); });
+  r.setActsNow(u(cmd::runCopyCommand), [] { return selectionUnlocked(); });
+  // A duplicate takes a multi-selection as it is, a single object unlocked.
+  r.setActsNow(u(cmd::runDuplicateCommand), [] {
+    const document::LabelDocument& doc = labelDocument();
+    return doc.currentObject == 0 ? somethingSelected() : selectionUnlocked();
+  });
+  r.setActsNow(u(cmd::runDeleteCommand),
+               [] { return selectionUnlocked() || editor::canvasEditor().editing().selectedGuide != 0; });
   EditorHooks hooks = editorHooks();
   hooks.clearClipboard = [] {
     editor::canvasEditor().clearClipboard(editorSettings().clearClipboardOnNew);

@@ -2,8 +2,10 @@
 
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
+#include "app/frame/frame.h"
 #include "app/label/label_history.h"
 #include "app/frame/menu_commands.h"
+#include "editor/align_geometry.h"
 
 namespace qb::app {
 namespace {
@@ -54,6 +56,12 @@ void registerIf(const Hook& hook, const char* name, CommandRegistry::Handler han
 
 }  // namespace
 
+bool somethingSelected() {
+  const document::LabelDocument& doc = labelDocument();
+  if (doc.currentObject != 0) return doc.currentObject > 0 && doc.currentObject <= std::int32_t(doc.objectList.size());
+  return !doc.selection.empty() && editor::selectionValid(doc);
+}
+
 EditorHooks& editorHooks() {
   static EditorHooks hooks;
   return hooks;
@@ -91,6 +99,13 @@ void installEditorHooks(const EditorHooks& hooks) {
   for (int which = 0; which < 4; ++which)
     registerIf(layerHook(which), kLayerCommands[which], [which](int) { layerOrderCommand(which); });
   registerIf(hooks.clearClipboard, cmd::clearClipboardCommand, [](int) { clearClipboardCommand(); });
+  // Selecting needs objects on the label; the layer order a selection.
+  CommandRegistry& r = commands();
+  const auto hasObjects = [] { return !labelDocument().objectList.empty(); };
+  r.setActsNow(u(cmd::selectAllCommand), hasObjects);
+  r.setActsNow(u(cmd::invertSelectionCommand), hasObjects);
+  r.setActsNow(u(cmd::selectByKind), hasObjects);
+  for (const char* name : kLayerCommands) r.setActsNow(u(name), somethingSelected);
 }
 
 }  // namespace qb::app

@@ -24,6 +24,9 @@ struct EditorHooks {
 };
 
 EditorHooks& editorHooks();
+// The label's current object, or a multi-selection: what the object and
+// layer entries act on (grey while nothing is selected).
+bool somethingSelected();
 // Stores the hooks and registers the commands that have one.
 void installEditorHooks(const EditorHooks& hooks);
 

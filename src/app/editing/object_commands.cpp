@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "app/editing/editor_commands.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
@@ -59,6 +60,14 @@ void registerObjectCommands() {
   r.registerCommand(cmd::runShowCommand, [](int) { runFlagCommand(show); });
   r.registerCommand(cmd::setNonPrinting, [](int on) {
     if (editor::canvasEditor().setNonPrinting(on) == 1) takeFrameSnapshot();
+  });
+  // The flags and the alias belong to the selected objects: grey without one.
+  for (const char* name : {cmd::lockSelection, cmd::lockSelectionWithPassword, cmd::unlockSelection,
+                           cmd::hideSelection, cmd::runShowCommand, cmd::setNonPrinting})
+    r.setActsNow(QString::fromUtf8(name), somethingSelected);
+  r.setActsNow(QString::fromUtf8(cmd::openLayerAliasWindow), [] {
+    const document::LabelDocument& doc = labelDocument();
+    return doc.currentObject >= 1 && doc.currentObject <= std::int32_t(doc.objectList.size());
   });
 }
 

@@ -41,6 +41,16 @@ bool CommandRegistry::available(const QString& name) const {
   return it == availability_.end() || !it->second || it->second();
 }
 
+void CommandRegistry::setActsNow(const QString& name, std::function<bool()> acts) {
+  actsNow_[name] = std::move(acts);
+}
+
+bool CommandRegistry::actsNow(const QString& name) const {
+  if (!available(name)) return false;
+  auto it = actsNow_.find(name);
+  return it == actsNow_.end() || !it->second || it->second();
+}
+
 bool CommandRegistry::run(const QString& name, int argument) const {
   auto it = handlers_.find(name);
   if (it == handlers_.end()) {

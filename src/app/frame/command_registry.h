@@ -32,6 +32,12 @@ class CommandRegistry : public QObject {
   void setAvailability(const QString& name, std::function<bool()> available);
   bool available(const QString& name) const;
   void availabilityChanged() { emit commandsChanged(); }
+  // Whether the command would do anything at this moment (something
+  // selected to cut, a template chosen to open): asked as a menu opens, so
+  // that the entry shows grey while it cannot act. Its keyboard shortcut
+  // stays live; the command itself refuses what it cannot do.
+  void setActsNow(const QString& name, std::function<bool()> acts);
+  bool actsNow(const QString& name) const;
   // Runs the command with its argument (a code, a kind, a list position);
   // false, and a programming error, when none is registered under the name.
   bool run(const QString& name, int argument = 0) const;
@@ -47,6 +53,7 @@ class CommandRegistry : public QObject {
   static void reportUnregistered(const QString& name);
   std::map<QString, Handler> handlers_;
   std::map<QString, std::function<bool()>> availability_;
+  std::map<QString, std::function<bool()>> actsNow_;
 };
 
 CommandRegistry& commands();

@@ -99,7 +99,6 @@ MainWindow::MainWindow(QWidget* parent, Contents contents)
   prepareLanguageMenu(menuBar());
   if (contents == Contents::Whole) buildInterior();
   connect(&commands(), &CommandRegistry::commandsChanged, this, &MainWindow::refreshCommandStates);
-  showCalculatorEntry();
   refreshCommandStates();
   for (const char* caption : {"画图工具条", "对齐工具条", "属性栏", "状态条"}) {
     if (QAction* a = menuAction(u(caption))) {
@@ -277,6 +276,10 @@ void MainWindow::buildPanel() {
   auto* save = named<QPushButton>(main_window::保存当前选中图形按钮, pictures);
   save->setText(u("保存选择图形"));
   save->setGeometry(122, 446, 110, 24);
+  // Nothing writes the library's clip-art files yet: the button is grey and
+  // says so, instead of doing nothing when pressed.
+  save->setEnabled(false);
+  save->setToolTip(u("这一版还不能把选中的图形存入图片库"));
 }
 
 void MainWindow::buildCanvasArea() {
@@ -478,7 +481,6 @@ void MainWindow::unlockDesigner() {
   control<QTabWidget>(u(main_window::选择夹2))->setCurrentIndex(labelDocument().documentOpen ? 1 : 0);
   for (const char* caption : kLockedEntries)
     if (QAction* a = menuAction(u(caption))) a->setVisible(true);
-  showCalculatorEntry();
   for (const char* caption : kLockedMenus)
     if (auto* menu = findChild<QMenu*>(u(caption))) menu->menuAction()->setVisible(true);
 }
@@ -551,11 +553,6 @@ void MainWindow::applyViewColours() {
   for (const char* ruler : {main_window::横尺子画板, main_window::纵尺子画板})
     if (auto* r = control<CanvasWidget>(u(ruler))) r->setBackground(s.rulerColour);
   setRulerCursorColour(s.rulerCursorColour);
-}
-
-void MainWindow::showCalculatorEntry() {
-  // Without a desktop calculator the entry is not offered at all.
-  if (QAction* a = menuAction(u("计算器"))) a->setVisible(calculatorAvailable());
 }
 
 void MainWindow::refreshCommandStates() { qb::app::refreshCommandStates(this); }

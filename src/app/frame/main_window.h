@@ -114,7 +114,6 @@ class MainWindow : public QMainWindow, public FrameWindow {
   void buildStatusBar();
   void buildCanvasArea();
   void setZoom(float zoom);
-  void showCalculatorEntry();
   void setBarCheck(const char* caption, bool shown);
 
   QWidget* client_ = nullptr;

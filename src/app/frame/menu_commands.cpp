@@ -78,7 +78,24 @@ QAction* commandAction(const QString& caption, const char* command, int argument
   return action;
 }
 
+// Each time a menu opens, its entries show whether their commands can act
+// now (a cut with nothing cuttable is grey), not what they could at start-up.
+void refreshOnShow(QMenu* menu) {
+  const auto follow = [menu](bool shown) {
+    for (QAction* action : menu->actions()) {
+      const QVariant command = action->property(kCommandProperty);
+      if (!command.isValid()) continue;
+      const QString name = command.toString();
+      action->setEnabled(shown ? commands().actsNow(name) : commands().available(name));
+    }
+  };
+  QObject::connect(menu, &QMenu::aboutToShow, menu, [follow] { follow(true); });
+  // Closed, the entries' shortcuts work again whatever was selected then.
+  QObject::connect(menu, &QMenu::aboutToHide, menu, [follow] { follow(false); });
+}
+
 void fillMenu(QMenu* menu, std::span<const MenuEntry> entries) {
+  refreshOnShow(menu);
   std::map<QString, QMenu*> submenus;
   for (const MenuEntry& entry : entries) {
     QMenu* target = menu;
@@ -91,6 +108,7 @@ void fillMenu(QMenu* menu, std::span<const MenuEntry> entries) {
                         (&entry + 1)->submenu && u((&entry + 1)->submenu) == u(entry.caption);
     if (opensSubmenu) {
       QMenu* sub = target->addMenu(u(entry.caption));
+      refreshOnShow(sub);
       sub->setObjectName(u(entry.caption));
       sub->menuAction()->setObjectName(u(entry.caption));
       submenus[u(entry.caption)] = sub;
@@ -309,6 +327,9 @@ void registerFrameCommands() {
   on(cmd::saveAsCommand, [] { saveAsCommand(); });
   on(cmd::runUndoCommand, runUndoCommand);
   on(cmd::runRedoCommand, runRedoCommand);
+  // An unchanged label has no step to take back or to take again.
+  r.setActsNow(u(cmd::runUndoCommand), [] { return undoHistory().canUndo(); });
+  r.setActsNow(u(cmd::runRedoCommand), [] { return undoHistory().canRedo(); });
   on(cmd::takeSnapshot, takeFrameSnapshot);
   on(cmd::openSettingsWindow, [] { openSettingsWindow(mainWindow()); });
   on(cmd::openHelp, [] { openHelp(); });
@@ -322,7 +343,7 @@ void registerFrameCommands() {
   on(cmd::choosePrinterCommand, [] { choosePrinterCommand(platform::gdi::installedPrinters()); });
   on(cmd::feedLabelCommand, [] { feedLabelCommand(platform::gdi::installedPrinters()); });
   r.registerCommand(cmd::switchUiLanguage, [](int language) { switchUiLanguage(language); });
-  if (calculatorAvailable()) on(cmd::runCalculator, [] { runCalculator(); });
+  on(cmd::runCalculator, [] { runCalculator(); });
   on(cmd::zoomIn, [] {
     if (MainWindow* w = mainWindow()) w->zoomIn();
   });

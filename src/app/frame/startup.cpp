@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QPrinterInfo>
 #include <QTabBar>
 #include <QTabWidget>
 #include <cstdio>
@@ -44,6 +43,7 @@
 #include "file/undo_capacity.h"
 #include "platform/gbk_chars.h"
 #include "platform/gdi/gui_application.h"
+#include "platform/gdi/printer.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/process.h"
@@ -152,7 +152,9 @@ void loadViewSettings(MainWindow& window) {
   window.updateZoomStatus(editorSettings().zoomFactor);
   window.applyViewColours();
   if (services().setHistoryCapacity) services().setHistoryCapacity(file::configuredHistoryCapacity());
-  window.updatePrinterStatus(QPrinterInfo::defaultPrinterName());
+  // The printer labels go to: the desktop's default, else the built-in PDF
+  // printer that is always there.
+  window.updatePrinterStatus(platform::toQString(platform::gdi::defaultPrinterName()));
   prepareStartPanel();
 }
 

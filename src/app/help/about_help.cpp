@@ -22,9 +22,23 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 const char* const kCalculators[] = {"gnome-calculator", "kcalc",         "galculator",
                                     "mate-calc",        "qalculate-gtk", "xcalc"};
 
+// The desktop's own calculator, named by the desktop it belongs to
+// ($XDG_CURRENT_DESKTOP), goes before the others.
+struct DesktopCalculator {
+  const char* desktop;
+  const char* program;
+};
+constexpr DesktopCalculator kDesktopCalculators[] = {
+    {"GNOME", "gnome-calculator"}, {"KDE", "kcalc"}, {"MATE", "mate-calc"}, {"XFCE", "galculator"}};
+
 QString findCalculator() {
-  for (const char* name : kCalculators) {
-    QString path = platform::desktop().findProgram(u(name));
+  QStringList order;
+  const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").toUpper().split(u':');
+  for (const DesktopCalculator& c : kDesktopCalculators)
+    if (desktops.contains(u(c.desktop))) order << u(c.program);
+  for (const char* name : kCalculators) order << u(name);
+  for (const QString& name : order) {
+    QString path = platform::desktop().findProgram(name);
     if (!path.isEmpty()) return path;
   }
   return {};
@@ -55,8 +69,16 @@ void openHelpTopic(std::string_view topic) { helpWindow().showTopic(topic); }
 bool calculatorAvailable() { return !findCalculator().isEmpty(); }
 
 void runCalculator() {
-  QString calculator = findCalculator();
-  if (!calculator.isEmpty()) platform::desktop().startDetached(calculator, {});
+  const QString calculator = findCalculator();
+  if (calculator.isEmpty()) {
+    showMessage(
+        "没有找到计算器程序！请安装 gnome-calculator、kcalc、galculator、mate-calc、qalculate-gtk 或 xcalc。",
+        platform::MessageIcon::Exclamation);
+    return;
+  }
+  // Started on its own, so that it stays when the designer ends.
+  if (!platform::desktop().startDetached(calculator, {}))
+    showMessage("计算器 " + calculator.toStdString() + " 没有启动！", platform::MessageIcon::Exclamation);
 }
 
 AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {

@@ -11,7 +11,8 @@ namespace qb::app {
 QString helpTopicPath(std::string_view topic);
 void openHelp();                             // 帮助教程, toolbar code 30
 void openHelpTopic(std::string_view topic);  // 帮助 buttons of other windows
-// The calculator: present only when the desktop has one.
+// The calculator: the desktop's own, else the first of the usual ones
+// installed, started detached; without one the user is told so.
 bool calculatorAvailable();
 void runCalculator();
 

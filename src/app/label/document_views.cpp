@@ -132,6 +132,8 @@ void DocumentViews::showButtonPicture(const char* buttonName, bool enabledLook) 
   if (!enabledLook) picture = QIcon(picture.pixmap(QSize(22, 22), QIcon::Disabled));
   action->setIcon(picture);
   action->setProperty(kEnabledLookProperty, enabledLook);
+  // A button that looks grey does nothing either.
+  action->setEnabled(enabledLook);
 }
 
 bool buttonShowsEnabled(const MainWindow& window, const char* buttonName) {

@@ -16,6 +16,7 @@
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/ui/dialogs.h"
 
 namespace qb::app {
 namespace {
@@ -103,6 +104,8 @@ void addRecentFile(const std::string& path) {
   if (auto found = std::find(files.begin(), files.end(), path); found != files.end()) files.erase(found);
   files.insert(files.begin(), path);
   storeAndReload(files);
+  // The next file dialog starts beside the label the user works on.
+  platform::rememberDialogFolder(platform::toQString(path));
 }
 
 void openRecentFile(int n) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTranslator>
@@ -136,6 +137,11 @@ int storedUiLanguage() {
 }
 
 bool loadQtTranslations(int language) {
+  // What Qt writes by the locale (the dates and sizes of the file dialogs)
+  // follows the UI language too.
+  QLocale::setDefault(language == 2   ? QLocale(QLocale::English, QLocale::UnitedStates)
+                      : language == 1 ? QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan)
+                                      : QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China));
   QTranslator*& translator = qtTranslator();
   if (translator) {
     QCoreApplication::removeTranslator(translator);

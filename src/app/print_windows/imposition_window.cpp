@@ -199,6 +199,12 @@ void ImpositionWindow::buildControls() {
   right->addWidget(picture, 0, Qt::AlignHCenter);
   right->addStretch();
 
+  offLabel_ = named(new QLabel(this), names::超出标签提示);
+  offLabel_->setStyleSheet(u("color: #c00000"));
+  offLabel_->setWordWrap(true);
+  offLabel_->hide();
+  outer->addWidget(offLabel_);
+
   const WindowButtons buttons =
       windowButtons(this, kHelpTopic, {.helpFirst = false, .enterPressesOk = false});
   outer->addLayout(buttons.row);
@@ -290,9 +296,22 @@ void ImpositionWindow::runImposition() {
   if (running_ || closed_) return;
   running_ = true;
   keepCountsWithinBound();
-  print::replicateSelection(document_, start_, readRun());
+  const print::ImpositionRun run = readRun();
+  print::replicateSelection(document_, start_, run);
+  showExtent(print::imposedExtent(document_, start_, run));
   if (hooks_.redrawCanvas) hooks_.redrawCanvas();
   running_ = false;
+}
+
+void ImpositionWindow::showExtent(const print::ImposedExtent& extent) {
+  offLabel_->setVisible(extent.offLabel);
+  if (!extent.offLabel) return;
+  const auto mm = [](double units) { return shown(print::twoDecimalText(units / 100.0)); };
+  const document::LabelPage& page = document_.labelPage;
+  offLabel_->setText(translateText(u("拼版后的图形 ")) + mm(extent.right - extent.left) + u(" × ") +
+                     mm(extent.bottom - extent.top) + translateText(u(" mm 超出标签 ")) +
+                     mm(page.width * 100.0) + u(" × ") + mm(page.height * 100.0) +
+                     translateText(u(" mm，超出部分打印不出来！")));
 }
 
 void ImpositionWindow::confirm() {

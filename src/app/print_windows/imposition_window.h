@@ -59,6 +59,8 @@ class ImpositionWindow : public QDialog {
   void runImposition();
   print::ImpositionRun readRun() const;
   void keepCountsWithinBound();
+  // The warning line while the block reaches off the label.
+  void showExtent(const print::ImposedExtent& extent);
   void confirm();
 
   document::LabelDocument& document_;
@@ -68,6 +70,7 @@ class ImpositionWindow : public QDialog {
   std::array<QRadioButton*, 3> styles_{};
   QLabel* width_ = nullptr;
   QLabel* height_ = nullptr;
+  QLabel* offLabel_ = nullptr;
   // The counts of the last run, put back when a grid is refused as too large.
   QString keptColumns_ = QStringLiteral("1");
   QString keptRows_ = QStringLiteral("1");

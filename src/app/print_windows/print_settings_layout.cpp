@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "app/common/colour_picker.h"
 #include "app/frame/frame.h"
@@ -149,10 +150,17 @@ void PrintSettingsWindow::drawLayoutThumbnail() {
   run.across = engine.getLabelsAcross();
   run.down = engine.getLabelsDown();
   run.quantity = windowQuantity_;
-  run.controlWidth = canvas_->width();
-  run.controlHeight = canvas_->height();
+  // Scaled to the control as the window is designed; the control then
+  // takes the picture's size inside its frame, so that a tall sheet is not
+  // cut (the scale follows the designed size, not the last picture's).
+  run.controlWidth = print::kThumbnailWidth;
+  run.controlHeight = print::kThumbnailHeight;
   print::drawLayoutThumbnail(thumbnail_, edit_, document_.labelPage, run);
-  canvas_->setPixmap(QPixmap::fromImage(thumbnail_.image()));
+  const QPixmap sheet = QPixmap::fromImage(thumbnail_.image());
+  const int frame = 2 * canvas_->frameWidth();
+  canvas_->setFixedSize(std::max(sheet.width(), print::kThumbnailWidth) + frame,
+                        std::max(sheet.height(), print::kThumbnailHeight) + frame);
+  canvas_->setPixmap(sheet);
 }
 
 void PrintSettingsWindow::showFitCounts() {

@@ -85,7 +85,9 @@ void PrintSettingsWindow::buildControls() {
 
   QGridLayout* quantity = nullptr;
   left->addWidget(group(this, "打印数量:", quantity));
-  quantity->addWidget(addBox(this, names::标签数量编辑框, "1"), 0, 0);
+  QLineEdit* count = addBox(this, names::标签数量编辑框, "1");
+  count->setAccessibleName(u("打印数量"));
+  quantity->addWidget(count, 0, 0);
   auto* note = caption(this, "    如果连接了数据库，此处禁止设置并显示数据库可打印记录数。");
   note->setWordWrap(true);
   quantity->addWidget(note, 0, 1);
@@ -95,11 +97,14 @@ void PrintSettingsWindow::buildControls() {
   top->addLayout(right);
   right->addWidget(caption(this, "预览:"));
   canvas_ = named(new QLabel(this), names::画板1);
-  canvas_->setFixedSize(print::kThumbnailWidth, print::kThumbnailHeight);
   canvas_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   canvas_->setAccessibleName(u("预览"));
   canvas_->setFrameShape(QFrame::Panel);
   canvas_->setFrameShadow(QFrame::Sunken);
+  // The sheet picture fills the inside of the frame, which it would lose
+  // at its right and bottom edges if the frame took its room.
+  const int frame = 2 * canvas_->frameWidth();
+  canvas_->setFixedSize(print::kThumbnailWidth + frame, print::kThumbnailHeight + frame);
   right->addWidget(canvas_);
   right->addStretch();
 

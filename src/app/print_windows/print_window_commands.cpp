@@ -1,7 +1,10 @@
 #include "app/print_windows/print_window_commands.h"
 
+#include <QRect>
+#include <QScreen>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "app/canvas/design_canvas.h"
@@ -22,6 +25,7 @@
 #include "app/print_windows/imposition_window.h"
 #include "app/print_windows/page_number_window.h"
 #include "app/print_windows/print_settings_window.h"
+#include "app/print_windows/window_placement.h"
 #include "data/barcode_rules.h"
 #include "data/run/record_count.h"
 #include "data/run/source_cache.h"
@@ -33,6 +37,7 @@
 #include "print/page_layout.h"
 #include "print/print_command.h"
 #include "print/print_engine.h"
+#include "render/canvas/canvas_units.h"
 
 namespace qb::app {
 namespace {
@@ -102,6 +107,34 @@ ImpositionHooks frameImpositionHooks(editor::CanvasEditor& editor) {
   return hooks;
 }
 
+// A box of the document (0.01 mm) where the canvas shows it on the screen.
+QRect onScreen(QWidget& canvas, editor::CanvasEditor& editor, const document::LabelDocument& document,
+               const print::BlockBox& box) {
+  const double scale = double(document.zoomFactor) * render::canvasPixelsPerUnit();
+  const double ox = editor.views().originX() * 100.0, oy = editor.views().originY() * 100.0;
+  const auto pixel = [&](double x, double y) {
+    return canvas.mapToGlobal(QPoint(int(std::lround((x + ox) * scale)), int(std::lround((y + oy) * scale))));
+  };
+  return QRect(pixel(box.left, box.top), pixel(box.right, box.bottom)).normalized();
+}
+
+// The window opens where the label it changes stays in view.
+void openBesideLabel(QDialog& window, FrameWindow& w, editor::CanvasEditor& editor,
+                     const document::LabelDocument& document, const std::optional<print::BlockBox>& block) {
+  auto* canvas = w.widget().findChild<QWidget*>(QString::fromUtf8(main_window::主画板组件));
+  QScreen* screen = w.widget().screen();
+  if (!canvas || !screen || !editor.attached()) return;
+  const print::BlockBox page{0, 0, document.labelPage.width * 100.0f, document.labelPage.height * 100.0f};
+  const QRect label = onScreen(*canvas, editor, document, page)
+                          .intersected(QRect(canvas->mapToGlobal(QPoint(0, 0)), canvas->size()));
+  const QRect selection = block ? onScreen(*canvas, editor, document, *block) : QRect();
+  window.adjustSize();
+  // The frame the window manager adds: a caption bar and thin edges.
+  const QSize framed = window.size() + QSize(8, 32);
+  const QPoint corner = placeBesideLabel(screen->availableGeometry(), label, selection, framed);
+  window.move(corner);
+}
+
 }  // namespace
 
 void openImpositionWindow(FrameWindow* w) {
@@ -112,12 +145,13 @@ void openImpositionWindow(FrameWindow* w) {
     return;
   }
   editor::CanvasEditor& editor = editor::canvasEditor();
-  ImpositionWindow window(document, selectedBlock(editor, document), frameImpositionHooks(editor),
-                          &w->widget());
+  const std::optional<print::BlockBox> block = selectedBlock(editor, document);
+  ImpositionWindow window(document, block, frameImpositionHooks(editor), &w->widget());
   {
     SuppressControlEvents quiet;
     translateNewWindow(&window);
   }
+  openBesideLabel(window, *w, editor, document, block);
   window.exec();
   w->focusCanvas();
 }

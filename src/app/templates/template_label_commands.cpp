@@ -96,6 +96,13 @@ void registerTemplateCommands() {
     void (*run)() = entry.run;
     r.registerCommand(QString::fromUtf8(entry.name), [run](int) { run(); });
   }
+  // 打开模板 opens the template chosen in the tree: with a folder or nothing
+  // chosen it is grey.
+  r.setActsNow(QString::fromUtf8(cmd::openTemplate), [] {
+    MainWindow* w = mainWindow();
+    const std::optional<TemplateTreeItem> item = w ? selectedTemplateItem(*w) : std::nullopt;
+    return item && isTemplateItem(*item, LetterCase::Small);
+  });
 }
 
 }  // namespace qb::app

@@ -110,13 +110,16 @@ void buildTemplatePage(QWidget* container) {
 
 void connectTemplatePanel(MainWindow& window) {
   QTreeWidget* tree = treeOf(window);
-  QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree,
-                   [&window] { previewSelectedTemplate(window); });
+  auto* open = window.control<QPushButton>(u(names::打开模板按钮));
+  open->setEnabled(false);
+  QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree, [&window, open] {
+    open->setEnabled(commands().actsNow(QString::fromUtf8(cmd::openTemplate)));
+    previewSelectedTemplate(window);
+  });
   QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree, [] { commands().run(cmd::openTemplate); });
   QObject::connect(tree, &QTreeWidget::customContextMenuRequested, tree,
                    [&window](const QPoint& at) { showTemplatePopupMenu(window, at); });
-  QObject::connect(window.control<QPushButton>(u(names::打开模板按钮)), &QPushButton::clicked, tree,
-                   [] { commands().run(cmd::openTemplate); });
+  QObject::connect(open, &QPushButton::clicked, tree, [] { commands().run(cmd::openTemplate); });
   QObject::connect(window.control<QPushButton>(u(names::保存当前标签为模板按钮)), &QPushButton::clicked, tree,
                    [] { commands().run(cmd::saveAsTemplate); });
   auto* panel = window.control<QTabWidget>(u(main_window::总选择夹));

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "app/frame/frame.h"
+#include "app/help/about_help.h"
 #include "app/text_windows/data_processing_window_names.h"
 #include "editor/canvas_editor.h"
 #include "editor/processing_and_grouping.h"
@@ -150,7 +151,8 @@ void DataProcessingWindow::build() {
   };
   connect(button(names::确认, "确定(&O)", 270), &QPushButton::clicked, this, [this] { confirm(); });
   connect(button(names::取消, "取消(&C)", 364), &QPushButton::clicked, this, &QDialog::reject);
-  button(names::帮助, "帮助(&H)", 458);
+  // The help has no page of its own for this window: its contents open.
+  connect(button(names::帮助, "帮助(&H)", 458), &QPushButton::clicked, this, [] { openHelpTopic(""); });
 }
 
 void DataProcessingWindow::showDataProcessingOptions(int mode) {

@@ -187,6 +187,9 @@ void TextContentEvents::serialRadio() {
   if (document::TextSettings* t = changeableText(editor_)) {
     bool changed = false;
     if (t->contentMode != modeOf(Mode::Serial)) {
+      // A serial that steps by 0 would print one value on every label; the
+      // page then shows the step the object counts by.
+      if (t->serial.step == 0) t->serial.step = 1;
       {
         // The page shows the object's own serial settings.
         platform::SuppressControlEvents guard;
@@ -201,7 +204,6 @@ void TextContentEvents::serialRadio() {
       }
       t->serial.threshold = boxNumber(c, kSerial.threshold);
       c.setEnabled(kSerial.threshold, c.checked(kSerial.thresholdOn));
-      if (t->serial.step == 0) t->serial.step = 1;
       changed = true;
     }
     changed |= emptyCombinedList(t->combinedElements);

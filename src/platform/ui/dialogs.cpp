@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+
+#include "platform/ui/file_list_columns.h"
 
 namespace qb::platform {
 namespace {
@@ -16,6 +20,34 @@ QtDialogs& qtDialogs() {
 }
 
 Dialogs* installed = nullptr;
+
+QString& lastFolder() {
+  static QString folder;
+  return folder;
+}
+
+// Every file dialog, whichever set shows it, starts where the user last
+// was: the folder of the file last chosen or of the label last opened or
+// saved, unless the caller names a folder or a whole path.
+class FolderKeepingDialogs : public Dialogs {
+ public:
+  MessageAnswer message(const MessageRequest& request) override { return target().message(request); }
+  std::optional<QString> input(const InputRequest& request) override { return target().input(request); }
+  std::optional<QString> chooseFile(const FileRequest& request) override {
+    FileRequest started = request;
+    if (started.folder.isEmpty() && QDir::isRelativePath(started.fileName)) started.folder = lastFolder();
+    std::optional<QString> chosen = target().chooseFile(started);
+    if (chosen && !chosen->isEmpty()) rememberDialogFolder(*chosen);
+    return chosen;
+  }
+  ColourAnswer chooseColour(const ColourRequest& request) override { return target().chooseColour(request); }
+  std::optional<QString> chooseFolder(const FolderRequest& request) override {
+    return target().chooseFolder(request);
+  }
+
+ private:
+  static Dialogs& target() { return installed ? *installed : qtDialogs(); }
+};
 
 QMessageBox::Icon qtIcon(MessageIcon icon) {
   switch (icon) {
@@ -78,7 +110,16 @@ QMessageBox::StandardButton qtButton(MessageAnswer answer) {
 
 }  // namespace
 
-Dialogs& dialogs() { return installed ? *installed : qtDialogs(); }
+Dialogs& dialogs() {
+  static FolderKeepingDialogs keeping;
+  return keeping;
+}
+
+void rememberDialogFolder(const QString& chosenFile) {
+  if (!chosenFile.isEmpty()) lastFolder() = QFileInfo(chosenFile).absolutePath();
+}
+
+QString dialogFolder() { return lastFolder(); }
 
 Dialogs* installDialogs(Dialogs* replacement) {
   Dialogs* previous = installed;
@@ -122,6 +163,7 @@ std::optional<QString> QtDialogs::chooseFile(const FileRequest& request) {
   if (!request.fileName.isEmpty())
     start = start.isEmpty() ? request.fileName : start + "/" + request.fileName;
   QFileDialog dialog(QApplication::activeWindow(), request.title, start, request.filter);
+  dialog.setProxyModel(new FileListColumns(&dialog));
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   // The dialog adds the suffix before it tests the name (an open looks for
@@ -147,6 +189,7 @@ std::optional<QString> QtDialogs::chooseFolder(const FolderRequest& request) {
   // The program's own dialog: the same on every desktop, and it has the
   // line in which a folder can be typed.
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setProxyModel(new FileListColumns(&dialog));
   dialog.setOption(QFileDialog::ShowDirsOnly, !request.includeFiles);
   if (!request.initialFolder.isEmpty()) dialog.setDirectory(request.initialFolder);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

@@ -104,8 +104,15 @@ class Dialogs {
 // colours unchanged.
 ColourAnswer cancelledColour(const ColourRequest& request);
 
-// The installed dialogs: the Qt dialogs until another set is installed.
+// The installed dialogs: the Qt dialogs until another set is installed. A
+// file request without a folder (and without a whole path) starts in the
+// folder of dialogFolder().
 Dialogs& dialogs();
+
+// The folder of `chosenFile` becomes the one file dialogs start in: each
+// file chosen in one does this, and so does a label opened or saved.
+void rememberDialogFolder(const QString& chosenFile);
+QString dialogFolder();
 
 // Installs `replacement` (not owned; nullptr puts the Qt dialogs back) and
 // returns the one it replaces.
