@@ -78,19 +78,4 @@ void ReedSolomonCodec::encode(std::span<const int32_t> data, std::span<int32_t> 
   }
 }
 
-ReedSolomonCodec& sharedReedSolomonCodec() {
-  static ReedSolomonCodec codec;
-  return codec;
-}
-
-void initReedSolomonField(int32_t polynomial) { sharedReedSolomonCodec().initField(polynomial); }
-
-void initReedSolomonCode(int32_t checkCount, int32_t firstRoot) {
-  sharedReedSolomonCodec().initCode(checkCount, firstRoot);
-}
-
-void encodeReedSolomon(std::span<const int32_t> data, std::span<int32_t> checks) {
-  sharedReedSolomonCodec().encode(data, checks);
-}
-
 }  // namespace qb::barcode

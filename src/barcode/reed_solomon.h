@@ -49,13 +49,7 @@ class ReedSolomonCodec {
   std::vector<int32_t> generatorLog_;
 };
 
-// The process-wide codec of the symbol encoders. Symbols are encoded one at a
-// time on the UI thread, and each encoder sets up field and code before its
-// first block, so no encoder depends on what another left behind.
-ReedSolomonCodec& sharedReedSolomonCodec();
-
-void initReedSolomonField(int32_t polynomial);
-void initReedSolomonCode(int32_t checkCount, int32_t firstRoot);
-void encodeReedSolomon(std::span<const int32_t> data, std::span<int32_t> checks);
+// Each encode sets up a codec of its own, so symbols may be encoded on several
+// threads at once.
 
 }  // namespace qb::barcode

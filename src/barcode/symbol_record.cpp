@@ -13,9 +13,4 @@ bool isRecordedModule(const SymbolRecord& record, int row, int column) {
   return (word >> (column % kSymbolRecordModulesPerWord)) & 1;
 }
 
-ModuleMatrix& symbolOutputMatrix() {
-  static ModuleMatrix matrix;
-  return matrix;
-}
-
 }  // namespace qb::barcode

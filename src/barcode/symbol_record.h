@@ -1,6 +1,6 @@
 #pragma once
 // The request-and-result record of the record-based symbol encoders (GS1 QR
-// Code, GS1 Data Matrix, Aztec) and the output matrix they share.
+// Code, GS1 Data Matrix, Aztec), which carries the finished symbol's matrix.
 
 #include <array>
 #include <cstdint>
@@ -49,6 +49,9 @@ struct SymbolRecord {
       std::vector<std::array<int32_t, kSymbolRecordRowWords>>(kSymbolRecordRows);
   std::vector<int32_t> rowHeights = std::vector<int32_t>(kSymbolRecordRows);
   std::string errorText;  // out: numbered message of a failed encode
+  // out: the finished symbol (rowCount x columnCount bytes, row-major, 1 =
+  // dark); only a successful encode sets it.
+  ModuleMatrix matrix;
 };
 
 // The outcome of an encoder entry: failures carry the encoder's numbered
@@ -61,10 +64,5 @@ struct SymbolResult {
 
 void setRecordedModule(SymbolRecord& record, int row, int column);
 bool isRecordedModule(const SymbolRecord& record, int row, int column);
-
-// The module matrix of the last symbol that a record-based encoder finished
-// (rowCount x columnCount bytes, row-major, 1 = dark). Only a successful
-// encode replaces it; entry points copy it out at once.
-ModuleMatrix& symbolOutputMatrix();
 
 }  // namespace qb::barcode

@@ -49,7 +49,6 @@ void PrintEngine::resetPrintRun(document::LabelDocument& document) {
   data::resetSerialRunState(document);
   runState_ = {};
   render::textFitCache().clear();
-  barcode::barcodeCheckResult() = {};
   barcodeCheckAnswers().reset();
   render::resetPictureRun();
   headerFile_ = {};

@@ -135,8 +135,8 @@ ObjectStep checkedBarcodeData(const document::LabelObject& object, int index, co
   if (object.objectType != document::typeCode(ObjectType::Barcode) || !slot.barcodeCheck ||
       !*slot.barcodeCheck)
     return ObjectStep::Draw;
-  if (barcode::checkBarcodeData(object.barcode.symbology, text) == 1) return ObjectStep::Draw;
-  const barcode::BarcodeCheckResult& result = barcode::barcodeCheckResult();
+  const barcode::BarcodeCheckResult result = barcode::barcodeDataCheck(object.barcode.symbology, text);
+  if (result.accepted) return ObjectStep::Draw;
   switch ((*slot.barcodeCheck)(result, index)) {
     case BarcodeCheckAction::Fix:
       text = result.correctedData;

@@ -235,7 +235,7 @@ TEST(AztecSymbol, OptionsAndFailures) {
   SymbolRecord record = makeAztecRecord({.errorLevel = 5});
   EXPECT_EQ(encodeAztecSymbol(record, text), kAztecStatusWarning);
   EXPECT_EQ(record.errorText, "503: Invalid error correction level - using default instead");
-  EXPECT_EQ(symbolOutputMatrix(), level2.matrix);
+  EXPECT_EQ(record.matrix, level2.matrix);
   EXPECT_FALSE(encode(text, {.errorLevel = 5}).ok);
 
   for (int size : {37, -1}) {

@@ -137,7 +137,6 @@ int telepenModules(const ElementString& e) {
 }
 
 TEST(CharacterEncoders, TelepenModesAndChecksum) {
-  LinearEncoderState& state = linearEncoderState();
   struct Row {
     int line;
     std::string data;
@@ -163,7 +162,9 @@ TEST(CharacterEncoders, TelepenModesAndChecksum) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE("row at line " + std::to_string(r.line));
-    encoded(47, r.data);
+    const LinearEncodeResult result = encodeLinearResult(r.data, 47, {});
+    EXPECT_EQ(result.elements, encoded(47, r.data));
+    const LinearEncoderState& state = result.work;
     EXPECT_EQ(state.telepenSplit, r.split);
     EXPECT_EQ(state.telepenChecksum, r.checksum);
     EXPECT_EQ(state.telepenStart, r.start);

@@ -14,16 +14,24 @@
 namespace qb::barcode {
 namespace {
 
-// The symbol values of an encode, start character first, without the check
-// character (recovered from the element string for the fixed sets).
-std::vector<int> valuesOf(int code, const std::string& data, Code128SetMode mode = Code128SetMode::Automatic,
+// The working record of an encode: its symbol values, start character first,
+// without the check character, and the set the encoder ended in.
+LinearEncoderState workOf(int code, const std::string& data, Code128SetMode mode = Code128SetMode::Automatic,
                           const std::string& layout = "") {
-  ElementString out;
   LinearEncodeOptions options;
   options.code128Mode = mode;
   options.gs1Layout = layout;
+  LinearEncodeResult result = encodeLinearResult(data, code, options);
+  EXPECT_TRUE(result);
+  ElementString out;
   EXPECT_TRUE(encodeLinearSymbol(data, code, options, out));
-  return linearEncoderState().symbolValues;
+  EXPECT_EQ(out, result.elements);
+  return result.work;
+}
+
+std::vector<int> valuesOf(int code, const std::string& data, Code128SetMode mode = Code128SetMode::Automatic,
+                          const std::string& layout = "") {
+  return workOf(code, data, mode, layout).symbolValues;
 }
 
 constexpr int kStartA = 103, kStartB = 104, kStartC = 105, kShift = 98, kCodeC = 99, kCodeB = 100,
@@ -53,8 +61,9 @@ TEST(Code128, FixedSets) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE("row at line " + std::to_string(r.line));
-    EXPECT_EQ(valuesOf(r.code, r.data), r.values);
-    EXPECT_EQ(linearEncoderState().symbology, r.code);
+    const LinearEncoderState work = workOf(r.code, r.data);
+    EXPECT_EQ(work.symbolValues, r.values);
+    EXPECT_EQ(work.symbology, r.code);
   }
 }
 
@@ -114,10 +123,8 @@ TEST(Code128, AutomaticSetChoices) {
     SCOPED_TRACE("row at line " + std::to_string(r.line));
     EXPECT_EQ(valuesOf(r.code, r.data, r.mode), r.values);
   }
-  valuesOf(45, "12");
-  EXPECT_EQ(linearEncoderState().symbology, 33);
-  valuesOf(37, "001234");
-  EXPECT_EQ(linearEncoderState().symbology, 34);
+  EXPECT_EQ(workOf(45, "12").symbology, 33);
+  EXPECT_EQ(workOf(37, "001234").symbology, 34);
 }
 
 TEST(Code128, MultiElementGs1128EndsVariableFieldsWithFnc1) {
@@ -129,8 +136,9 @@ TEST(Code128, MultiElementGs1128EndsVariableFieldsWithFnc1) {
   EXPECT_EQ(valuesOf(43, "010950110153000310AB", Code128SetMode::Automatic, "2-14,2-2"),
             (std::vector<int>{kStartC, kFnc1, 1, 9, 50, 11, 1, 53, 0, 3, 10, kCodeB, 33, 34}));
   // Under "Auto B" the first field needs four digits to start in set C.
-  EXPECT_EQ(valuesOf(43, "10AB", Code128SetMode::AutoB, "2-2")[0], kStartB);
-  EXPECT_EQ(linearEncoderState().symbology, 43);
+  const LinearEncoderState autoB = workOf(43, "10AB", Code128SetMode::AutoB, "2-2");
+  EXPECT_EQ(autoB.symbolValues[0], kStartB);
+  EXPECT_EQ(autoB.symbology, 43);
   // Empty data: start, FNC1, check, stop.
   EXPECT_EQ(valuesOf(43, "", Code128SetMode::Automatic, "2-14"), (std::vector<int>{kStartB, kFnc1}));
 }

@@ -39,26 +39,27 @@ TEST(DataCheck, CheckDigitsOfEanUpcAndItf14) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE("row at line " + std::to_string(r.line));
-    barcodeCheckResult().correctedData = "previous";
     EXPECT_EQ(checkBarcodeData(r.code, r.data), r.accepted);
-    if (r.accepted) continue;
-    EXPECT_EQ(barcodeCheckResult().kind, r.kind);
-    EXPECT_EQ(barcodeCheckResult().correctedData, r.kind == 0 ? r.corrected : "previous");
+    const BarcodeCheckResult result = barcodeDataCheck(r.code, r.data);
+    EXPECT_EQ(result.accepted, r.accepted != 0);
+    if (r.accepted) {
+      EXPECT_TRUE(result.question.empty());
+      continue;
+    }
+    EXPECT_EQ(result.kind, r.kind);
+    EXPECT_EQ(result.correctedData, r.corrected);
   }
 }
 
 TEST(DataCheck, Questions) {
-  ASSERT_EQ(checkBarcodeData(24, "4006381333930"), 0);
-  EXPECT_EQ(barcodeCheckResult().question,
+  EXPECT_EQ(barcodeDataCheck(24, "4006381333930").question,
             platform::gbk("条码“4006381333930”校验码不正确，应该等于1，请问是否修正？"));
-  ASSERT_EQ(checkBarcodeData(23, "123"), 0);
-  EXPECT_EQ(barcodeCheckResult().question, platform::gbk("条码“123”长度或格式不正确，请问是否继续？"));
+  EXPECT_EQ(barcodeDataCheck(23, "123").question, platform::gbk("条码“123”长度或格式不正确，请问是否继续？"));
   // Each fixed piece passes through the translator on its own; the data does not.
   setBarcodeCheckTranslator([](std::string_view piece) { return "[" + std::string(piece) + "]"; });
-  ASSERT_EQ(checkBarcodeData(23, "123"), 0);
-  EXPECT_EQ(barcodeCheckResult().question, "[" + platform::gbk("条码") + "][" + platform::gbk("“") + "]123[" +
-                                               platform::gbk("”") + "][" +
-                                               platform::gbk("长度或格式不正确，请问是否继续？") + "]");
+  EXPECT_EQ(barcodeDataCheck(23, "123").question,
+            "[" + platform::gbk("条码") + "][" + platform::gbk("“") + "]123[" + platform::gbk("”") + "][" +
+                platform::gbk("长度或格式不正确，请问是否继续？") + "]");
   setBarcodeCheckTranslator(nullptr);
 }
 
@@ -117,7 +118,7 @@ TEST(DataCheck, DataTheEncoderCannotRepresent) {
     EXPECT_EQ(linearDataEncodable(r.code, r.data), r.encodable);
     if (!r.encodable) {
       EXPECT_EQ(checkBarcodeData(r.code, r.data), 0);
-      EXPECT_EQ(barcodeCheckResult().kind, 1);
+      EXPECT_EQ(barcodeDataCheck(r.code, r.data).kind, 1);
     }
   }
 }

@@ -117,17 +117,17 @@ TEST(DataMatrixModule, ChineseAsGbkOrUtf8) {
 }
 
 TEST(DataMatrixModule, FailuresChangeNothing) {
-  EXPECT_EQ(enDataMatrixCode(nullptr, -1, 0), nullptr);
-  EXPECT_EQ(enDataMatrixCode("", -1, 0), nullptr);
-  EXPECT_EQ(enDataMatrixCode(std::string(4096, 'a').c_str(), -1, 0), nullptr);
-  EXPECT_EQ(enDataMatrixCode(std::string(30, 'a').c_str(), 0, 0), nullptr);  // too long for 10 x 10
+  EXPECT_FALSE(enDataMatrixCode(nullptr, -1, 0));
+  EXPECT_FALSE(enDataMatrixCode("", -1, 0));
+  EXPECT_FALSE(enDataMatrixCode(std::string(4096, 'a').c_str(), -1, 0));
+  EXPECT_FALSE(enDataMatrixCode(std::string(30, 'a').c_str(), 0, 0));  // too long for 10 x 10
   ModuleRunRows out{"kept"};
-  lastEncodedRows() = {"previous"};
   EXPECT_EQ(encodeDataMatrix(std::string(30, 'a'), 0, 0, 0, out), 0);
   EXPECT_EQ(out, ModuleRunRows{"kept"});
-  EXPECT_EQ(lastEncodedRows(), ModuleRunRows{"previous"});
   EXPECT_EQ(encodeDataMatrix("<GS>01", -1, 0, 0, out), 1);
-  EXPECT_EQ(out, lastEncodedRows());
+  EXPECT_EQ(out, splitRawRunRows(*enDataMatrixCode("\x1d"
+                                                   "01",
+                                                   -1, 0)));
 }
 
 TEST(DataMatrixModule, LargestSymbolRowsAreWhole) {

@@ -88,7 +88,7 @@ TEST(LinearPipeline, EncodeFailsWithoutEncoderAndKeepsOutput) {
   ElementString out = "kept";
   EXPECT_FALSE(encodeLinearSymbol("", 22, {}, out));
   EXPECT_EQ(out, "kept");
-  EXPECT_TRUE(linearEncoderState().workingText.empty());
+  EXPECT_TRUE(encodeLinearResult("123", 33, {}).work.workingText.empty());
 }
 
 // The GS1 layout is an option of each encode: what one object's encode was

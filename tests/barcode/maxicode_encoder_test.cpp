@@ -113,7 +113,7 @@ TEST(MaxiCodeRequest, RefusalsNameTheFieldAndItsRule) {
     ASSERT_TRUE(refusal) << "line " << row.line;
     EXPECT_EQ(refusal->field, row.refused) << "line " << row.line;
     EXPECT_NE(std::string(refusal->message).find(row.words), std::string::npos) << "line " << row.line;
-    EXPECT_EQ(enMaxiCode(request), nullptr) << "line " << row.line;
+    EXPECT_FALSE(enMaxiCode(request)) << "line " << row.line;
   }
   EXPECT_FALSE(refuseMaxiCodeRequest(defaults()));
 }
@@ -166,10 +166,9 @@ TEST(MaxiCodeMessage, UnencodableAndTooLongMessagesFail) {
   EXPECT_FALSE(encodeMaxiCodeMessage(std::string(50, 'A') + std::string(40, 'b'), 84));
   MaxiCodeRequest r = defaults();
   r.message = std::string(85, 'A');
-  EXPECT_EQ(enMaxiCode(r), nullptr);
+  EXPECT_FALSE(enMaxiCode(r));
   r.mode = "4";  // modes 4 and 6 hold 93 message code words
-  EXPECT_NE(enMaxiCode(r), nullptr);
-  freeMe3();
+  EXPECT_TRUE(enMaxiCode(r));
 }
 
 TEST(MaxiCodeSymbol, StructuredCarrierMessage) {
@@ -192,24 +191,20 @@ TEST(MaxiCodeSymbol, StructuredCarrierMessage) {
 }
 
 TEST(MaxiCodeModule, RowsAndFailures) {
-  const char* raw = enMaxiCode(defaults());
-  ASSERT_NE(raw, nullptr);
-  ModuleRunRows rows = splitRawRunRows(raw);
-  freeMe3();
+  const ModuleRawText raw = enMaxiCode(defaults());
+  ASSERT_TRUE(raw);
+  ModuleRunRows rows = splitRawRunRows(*raw);
   ASSERT_EQ(rows.size(), 33u);
   std::vector<std::vector<int>> values = test::maxiCodeValues(rows);
   EXPECT_EQ(values[0][28], 1);  // orientation modules
   EXPECT_EQ(values[0][29], 1);
   ModuleRunRows out{"kept"};
-  lastEncodedRows() = {"previous"};
   MaxiCodeRequest bad = defaults();
   bad.mode = "7";
   EXPECT_EQ(encodeMaxiCode("", bad, out), 0);
   EXPECT_EQ(out, ModuleRunRows{"kept"});
-  EXPECT_EQ(lastEncodedRows(), ModuleRunRows{"previous"});
   EXPECT_EQ(encodeMaxiCode("ignored", defaults(), out), 1);
   EXPECT_EQ(out, rows);
-  EXPECT_EQ(lastEncodedRows(), rows);
 }
 
 struct DecodeCase {

@@ -108,20 +108,19 @@ TEST(MicroPdf417Size, ChoiceFromColumnsAndRows) {
 }
 
 TEST(MicroPdf417Module, RequestChecksAndFailures) {
-  EXPECT_EQ(enMicropdf417({nullptr, 0, 0}), nullptr);
-  EXPECT_EQ(enMicropdf417({"", 0, 0}), nullptr);
-  EXPECT_EQ(enMicropdf417({"ABC", 0, 10}), nullptr);  // rows without columns
-  EXPECT_NE(enMicropdf417({"ABC", 7, 50}), nullptr);  // both out of range: automatic
-  freeMe4();
-  std::string tooLong(300, 'x');  // 150 data words
-  EXPECT_EQ(enMicropdf417({tooLong.c_str(), 0, 0}), nullptr);
+  EXPECT_FALSE(enMicropdf417({nullptr, 0, 0}));
+  EXPECT_FALSE(enMicropdf417({"", 0, 0}));
+  EXPECT_FALSE(enMicropdf417({"ABC", 0, 10}));  // rows without columns
+  EXPECT_TRUE(enMicropdf417({"ABC", 7, 50}));   // both out of range: automatic
+  std::string tooLong(300, 'x');                // 150 data words
+  EXPECT_FALSE(enMicropdf417({tooLong.c_str(), 0, 0}));
   ModuleRunRows out{"kept"};
-  lastEncodedRows() = {"previous"};
   EXPECT_EQ(encodeMicroPdf417(std::string(120, 'A'), 20, 4, out), 0);  // 60 words, room for 54
   EXPECT_EQ(out, ModuleRunRows{"kept"});
-  EXPECT_EQ(lastEncodedRows(), ModuleRunRows{"previous"});
   EXPECT_EQ(encodeMicroPdf417("<GS>AB", 0, 0, out), 1);
-  EXPECT_EQ(out, lastEncodedRows());
+  EXPECT_EQ(out, splitRawRunRows(*enMicropdf417({"\x1d"
+                                                 "AB",
+                                                 0, 0})));
 }
 
 TEST(MicroPdf417Read, EverySizeReadsBack) {
@@ -132,10 +131,9 @@ TEST(MicroPdf417Read, EverySizeReadsBack) {
     const MicroPdf417Size& size = microPdf417Size(number);
     ASSERT_EQ(size.capacity(), capacity[number - 1]) << "size " << number;
     std::string data = "S" + std::to_string(number);
-    const char* raw = enMicropdf417({data.c_str(), size.columns, size.rows});
-    ASSERT_NE(raw, nullptr) << "size " << number;
-    ModuleRunRows rows = splitRawRunRows(raw);
-    freeMe4();
+    const ModuleRawText raw = enMicropdf417({data.c_str(), size.columns, size.rows});
+    ASSERT_TRUE(raw) << "size " << number;
+    ModuleRunRows rows = splitRawRunRows(*raw);
     test::MicroPdf417Reading reading = test::readMicroPdf417(rows, size.checkWords);
     EXPECT_TRUE(reading.ok) << "size " << number << ": " << reading.error;
     EXPECT_EQ(reading.rows, size.rows);

@@ -109,7 +109,7 @@ TEST(Pdf417Compaction, ChineseTextIsByteCompacted) {
 TEST(Pdf417Compaction, TooBigTexts) {
   EXPECT_TRUE(compactPdf417Text(std::string(1200, '\x80')).tooBig);
   EXPECT_FALSE(compactPdf417Text(std::string(1100, '\x80')).tooBig);
-  EXPECT_EQ(pdf417Code(std::string(5421, '1').c_str(), -1, -1, -1, false), nullptr);
+  EXPECT_FALSE(pdf417Code(std::string(5421, '1').c_str(), -1, -1, -1, false));
 }
 
 TEST(Pdf417Layout, SizeAndLevelChoice) {
@@ -171,7 +171,7 @@ TEST(Pdf417ReedSolomon, CodeWordPolynomialHasTheRoots) {
 
 TEST(Pdf417Rows, NormalAndTruncatedRowWidths) {
   for (bool truncated : {false, true}) {
-    ModuleRunRows rows = splitRawRunRows(pdf417Code("PDF417 row widths", 2, -1, 4, truncated));
+    ModuleRunRows rows = splitRawRunRows(*pdf417Code("PDF417 row widths", 2, -1, 4, truncated));
     Pdf417Symbol symbol = buildPdf417Symbol("PDF417 row widths", {2, -1, 4, truncated});
     ASSERT_EQ(rows.size(), static_cast<size_t>(symbol.layout.rows));
     int expected = truncated ? (4 + 2) * 17 + 1 : 17 * (4 + 4) + 1;
@@ -183,18 +183,15 @@ TEST(Pdf417Rows, NormalAndTruncatedRowWidths) {
         EXPECT_TRUE(row.starts_with("8,-1,1,-1,1,-1,1,-3,")) << row;
     }
   }
-  freeMe2();
 }
 
 TEST(Pdf417Module, NullTextAndFailures) {
-  EXPECT_STREQ(pdf417Code(nullptr, -1, -1, -1, false), "");
+  EXPECT_EQ(pdf417Code(nullptr, -1, -1, -1, false), "");
   ModuleRunRows out{"kept"};
-  lastEncodedRows() = {"previous"};
   EXPECT_EQ(encodePdf417(std::string(5421, 'A'), -1, -1, -1, 0, out), 0);
   EXPECT_EQ(out, ModuleRunRows{"kept"});
-  EXPECT_EQ(lastEncodedRows(), ModuleRunRows{"previous"});
   EXPECT_EQ(encodePdf417("ABC", -1, -1, -1, 0, out), 1);
-  EXPECT_EQ(out, lastEncodedRows());
+  EXPECT_EQ(out, splitRawRunRows(*pdf417Code("ABC", -1, -1, -1, false)));
   EXPECT_EQ(out.size(), 11u);  // one column: 3 data + 8 check words
 }
 
@@ -226,11 +223,10 @@ TEST(Pdf417Decode, RenderedSymbolsDecodeWithZxing) {
       {__LINE__, std::string(300, 'x') + std::string(200, '7') + std::string(100, '\xb0'), {}},
   };
   for (const DecodeCase& c : cases) {
-    const char* raw = pdf417Code(c.data.c_str(), c.request.errorLevel, c.request.rows, c.request.columns,
-                                 c.request.truncated);
-    ASSERT_NE(raw, nullptr) << "line " << c.line;
-    ModuleRunRows rows = splitRawRunRows(raw);
-    freeMe2();
+    const ModuleRawText raw = pdf417Code(c.data.c_str(), c.request.errorLevel, c.request.rows,
+                                         c.request.columns, c.request.truncated);
+    ASSERT_TRUE(raw) << "line " << c.line;
+    ModuleRunRows rows = splitRawRunRows(*raw);
     test::Decoded decoded =
         test::decodeRunRows(rows, 3, {.format = "PDF417", .pure = false, .characterSet = ""});
     EXPECT_TRUE(decoded.ok) << "line " << c.line << " " << decoded.error;

@@ -42,7 +42,7 @@ Symbol encode(const std::string& bytes, int level = 1, int version = 0, int thir
   symbol.errorText = record.errorText;
   if (symbol.status == 0) {
     symbol.side = record.columnCount;
-    symbol.matrix = symbolOutputMatrix();
+    symbol.matrix = record.matrix;
     readFormat(symbol);
   }
   return symbol;
@@ -108,10 +108,19 @@ TEST(Gs1QrSymbol, Failures) {
 }
 
 TEST(Gs1QrSymbol, FailureLeavesTheOutputMatrix) {
-  ASSERT_EQ(encode("12345678").status, 0);
-  const ModuleMatrix before = symbolOutputMatrix();
-  EXPECT_EQ(encode(std::string(100, 'a'), 1, 2).status, 5);
-  EXPECT_EQ(symbolOutputMatrix(), before);
+  const ModuleMatrix before = encode("12345678").matrix;
+  ASSERT_FALSE(before.empty());
+  SymbolRecord record;
+  record.symbology = kSymbolRecordQrCode;
+  record.firstOption = 1;
+  record.secondOption = 2;
+  EXPECT_EQ(encodeQrSymbol(record, std::string(100, 'a')), 5);
+  EXPECT_TRUE(record.matrix.empty());
+  ModuleMatrix matrix = before;
+  int side = -1;
+  EXPECT_FALSE(runQrSymbolEncoder(std::string(100, 'a'), {.errorLevel = 0, .version = 2}, side, matrix));
+  EXPECT_EQ(side, 0);
+  EXPECT_EQ(matrix, before);
 }
 
 TEST(Gs1QrSymbol, KanjiFromUtf8UnderTheDefaultInterpretation) {

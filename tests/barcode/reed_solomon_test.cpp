@@ -108,16 +108,23 @@ TEST(ReedSolomonEncode, CodewordIsDivisibleByGenerator) {
   }
 }
 
-TEST(ReedSolomonShared, FreeFunctionsUseTheSharedCodec) {
-  initReedSolomonField(0x11D);
-  initReedSolomonCode(7, 0);
-  EXPECT_EQ(generatorExponents(sharedReedSolomonCodec()),
-            (std::vector<int32_t>{0, 87, 229, 146, 149, 238, 102, 21}));
-  std::vector<int32_t> a(7), b(7);
+// Codecs set up for different symbologies keep their own tables: setting up
+// one never changes what another encodes.
+TEST(ReedSolomonCodecs, SetUpOneNeverChangesAnother) {
+  ReedSolomonCodec qr;
+  qr.initField(0x11D);
+  qr.initCode(7, 0);
   const std::vector<int32_t> data{1, 2, 3};
-  encodeReedSolomon(data, a);
-  sharedReedSolomonCodec().encode(data, b);
-  EXPECT_EQ(a, b);
+  std::vector<int32_t> before(7), after(7);
+  qr.encode(data, before);
+  ReedSolomonCodec other;
+  other.initField(0x43);
+  other.initCode(10, 1);
+  std::vector<int32_t> otherChecks(10);
+  other.encode(data, otherChecks);
+  qr.encode(data, after);
+  EXPECT_EQ(generatorExponents(qr), (std::vector<int32_t>{0, 87, 229, 146, 149, 238, 102, 21}));
+  EXPECT_EQ(after, before);
 }
 
 }  // namespace

@@ -196,7 +196,7 @@ TEST(EncoderModules, StartedOnceAndStoppedInOrder) {
   attachBarcodeLibraries();
   attachBarcodeLibraries();
   EXPECT_TRUE(barcodeLibrariesAttached());
-  ASSERT_NE(pdf417Code("held", -1, -1, -1, false), nullptr);
+  ASSERT_TRUE(pdf417Code("held", -1, -1, -1, false));
   detachBarcodeLibraries();
   EXPECT_FALSE(barcodeLibrariesAttached());
   using M = EncoderModule;

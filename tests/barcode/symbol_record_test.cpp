@@ -32,12 +32,14 @@ TEST(SymbolRecord, RecordsModulesSevenColumnsPerWord) {
   EXPECT_TRUE(isRecordedModule(record, 199, 143 * 7 - 1));
 }
 
-TEST(SymbolOutputMatrix, IsOneProcessWideArray) {
-  symbolOutputMatrix() = ModuleMatrix{1, 0, 0, 1};
-  EXPECT_EQ(&symbolOutputMatrix(), &symbolOutputMatrix());
-  EXPECT_EQ(symbolOutputMatrix().size(), 4u);
-  EXPECT_TRUE(isDarkModule(symbolOutputMatrix(), 2, 1, 1));
-  EXPECT_FALSE(isDarkModule(symbolOutputMatrix(), 2, 1, 0));
+TEST(SymbolOutputMatrix, EachRecordHoldsItsOwn) {
+  SymbolRecord first;
+  SymbolRecord second;
+  first.matrix = ModuleMatrix{1, 0, 0, 1};
+  EXPECT_TRUE(second.matrix.empty());
+  EXPECT_EQ(first.matrix.size(), 4u);
+  EXPECT_TRUE(isDarkModule(first.matrix, 2, 1, 1));
+  EXPECT_FALSE(isDarkModule(first.matrix, 2, 1, 0));
 }
 
 TEST(Utf8Bytes, EndsWithOneZeroByte) {

@@ -105,7 +105,7 @@ int encodeAztecSymbol(SymbolRecord& record, std::string_view data) {
     fitted = std::move(*automatic);
   }
 
-  symbolOutputMatrix() = buildAztecModules(fitted.size, fitted.padded);
+  record.matrix = buildAztecModules(fitted.size, fitted.padded);
   const int n = aztecSide(fitted.size);
   record.rowCount = n;
   record.columnCount = n;
@@ -120,7 +120,7 @@ bool runAztecSymbolEncoder(std::string_view data, const AztecSymbolOptions& opti
     modulesPerSide = 0;
     return false;
   }
-  matrix = symbolOutputMatrix();
+  matrix = std::move(record.matrix);
   modulesPerSide = record.columnCount;
   return true;
 }

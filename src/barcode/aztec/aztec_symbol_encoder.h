@@ -27,7 +27,7 @@ struct AztecSymbolOptions {
 
 SymbolRecord makeAztecRecord(const AztecSymbolOptions& options);
 
-// Builds into symbolOutputMatrix() and sets rows, width and row heights;
+// Builds into the record's matrix and sets rows, width and row heights;
 // the numbered message of a failure or warning goes to the error text.
 int encodeAztecSymbol(SymbolRecord& record, std::string_view data);
 

@@ -82,7 +82,7 @@ int buildDataMatrixSymbol(SymbolRecord& record, std::string_view data) {
     return encoded.status;
   }
   const DataMatrixSize& size = dataMatrixSizes()[static_cast<size_t>(encoded.sizePosition)];
-  symbolOutputMatrix() = buildDataMatrixModules(size, std::move(encoded.codewords));
+  record.matrix = buildDataMatrixModules(size, std::move(encoded.codewords));
   record.rowCount = size.rows;
   record.columnCount = size.columns;
   return kDataMatrixStatusOk;
@@ -111,7 +111,7 @@ bool runDataMatrixSymbolEncoder(std::string_view data, const DataMatrixSymbolOpt
     rows = 0;
     return false;
   }
-  matrix = symbolOutputMatrix();
+  matrix = std::move(record.matrix);
   width = record.columnCount;
   rows = record.rowCount;
   return true;

@@ -6,15 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "barcode/data_matrix_auto_size.h"
 #include "barcode/module_matrix.h"
 #include "barcode/symbol_record.h"
 
 namespace qb::barcode {
 
-// Size values of the object: -1 smallest square, -2 smallest of the six
-// rectangles, 0 to 38 one size by its index (see size_table.h).
-inline constexpr int kDataMatrixAutoSquare = -1;
-inline constexpr int kDataMatrixAutoRectangle = -2;
+// Size values of the object: kDataMatrixAutoSquare, kDataMatrixAutoRectangle
+// (the smallest of the six rectangles), 0 to 38 one size by its index (see
+// size_table.h).
 
 // Third option of the record for the two automatic shapes.
 inline constexpr int kDataMatrixShapeSquare = 100;
@@ -32,7 +32,7 @@ struct DataMatrixDataCodewords {
 };
 DataMatrixDataCodewords encodeDataMatrixDataCodewords(const SymbolRecord& record, std::string_view data);
 
-// Encodes into symbolOutputMatrix() and sets the record's rows and columns;
+// Encodes into the record's matrix and sets the record's rows and columns;
 // a failure leaves the buffer as it was and puts the numbered message in the
 // record's error text.
 int buildDataMatrixSymbol(SymbolRecord& record, std::string_view data);

@@ -103,19 +103,14 @@ bool encodableByFamily(const SymbologyInfo& info, std::string_view text) {
   return true;
 }
 
-int fail(int kind, std::string question) {
-  BarcodeCheckResult& result = barcodeCheckResult();
-  result.kind = kind;
-  result.question = std::move(question);
-  return 0;
+BarcodeCheckResult refused(int kind, std::string question, std::string correctedData = {}) {
+  return {.accepted = false,
+          .question = std::move(question),
+          .kind = kind,
+          .correctedData = std::move(correctedData)};
 }
 
 }  // namespace
-
-BarcodeCheckResult& barcodeCheckResult() {
-  static BarcodeCheckResult result;
-  return result;
-}
 
 void setBarcodeCheckTranslator(std::function<std::string(std::string_view)> translate) {
   translator() = std::move(translate);
@@ -133,21 +128,23 @@ bool linearDataEncodable(int code, std::string_view data) {
   return encodableByFamily(*info, text);
 }
 
-int checkBarcodeData(int code, std::string_view data) {
+BarcodeCheckResult barcodeDataCheck(int code, std::string_view data) {
   if (const SymbologyInfo* info = findSymbology(code);
       info && info->encoder != LinearEncoder::None &&
       data.size() > static_cast<size_t>(info->practicalLength))
-    return fail(1, lengthOrFormatQuestion(data));
+    return refused(1, lengthOrFormatQuestion(data));
   size_t position = checkPosition(code);
   bool itf = isItf14Symbol(code);
-  if (position > 0 && !itf && data.size() < position) return fail(1, lengthOrFormatQuestion(data));
-  if (!linearDataEncodable(code, data)) return fail(1, lengthOrFormatQuestion(data));
-  if (position == 0 || (itf && data.size() != 14)) return 1;
+  if (position > 0 && !itf && data.size() < position) return refused(1, lengthOrFormatQuestion(data));
+  if (!linearDataEncodable(code, data)) return refused(1, lengthOrFormatQuestion(data));
+  if (position == 0 || (itf && data.size() != 14)) return {};
   std::string digit = computeCheckDigit(code, data.substr(0, position - 1), 0);
-  if (digit.empty() || digit == data.substr(position - 1, 1)) return 1;
-  BarcodeCheckResult& result = barcodeCheckResult();
-  result.correctedData = std::string(data).replace(position - 1, 1, digit);
-  return fail(0, checkDigitQuestion(data, digit));
+  if (digit.empty() || digit == data.substr(position - 1, 1)) return {};
+  return refused(0, checkDigitQuestion(data, digit), std::string(data).replace(position - 1, 1, digit));
+}
+
+int checkBarcodeData(int code, std::string_view data) {
+  return barcodeDataCheck(code, data).accepted ? 1 : 0;
 }
 
 }  // namespace qb::barcode

@@ -1,9 +1,9 @@
 #pragma once
 // The check of a linear barcode's data before it is printed or previewed:
 // the length and check digit of EAN/UPC and ITF-14 data, and whether the
-// symbology can represent the data at all. A failing check leaves the
+// symbology can represent the data at all. A failing check returns the
 // question for the user, its kind and, for a wrong check digit, the corrected
-// data in the shared `BarcodeCheckResult`.
+// data.
 
 #include <functional>
 #include <string>
@@ -12,15 +12,16 @@
 namespace qb::barcode {
 
 struct BarcodeCheckResult {
+  bool accepted = true;
   std::string question;       // the whole question, in the UI language (GBK)
   int kind = 0;               // 0 wrong check digit (can be corrected), 1 wrong length or format
-  std::string correctedData;  // kind 0 only; left as it was for kind 1
+  std::string correctedData;  // kind 0 only; empty for kind 1
 };
 
-// The record of the last failing check.
-BarcodeCheckResult& barcodeCheckResult();
+// The check of `data` for symbology `code`; an accepted check carries nothing else.
+BarcodeCheckResult barcodeDataCheck(int code, std::string_view data);
 
-// 1 when the data is acceptable; 0 with `barcodeCheckResult()` filled.
+// 1 when the data is acceptable, else 0 (`barcodeDataCheck` says why).
 int checkBarcodeData(int code, std::string_view data);
 
 // Whether the encoder of `code` represents every character of `data` (as the

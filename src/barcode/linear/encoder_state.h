@@ -1,7 +1,8 @@
 #pragma once
-// The one working record that the linear encoders share during an encode:
-// `encodeLinearSymbol` fills it from its arguments. Everything runs on the UI
-// thread; encodes never overlap.
+// The working record that the linear encoders share during one encode:
+// `encodeLinearSymbol` makes a fresh one from its arguments for every call
+// and hands it back with the result, so encodes may run on several threads at
+// once.
 
 #include <string>
 #include <vector>
@@ -14,9 +15,8 @@ namespace qb::barcode {
 enum class Code128SetMode { Automatic = 0, AutoA = 1, AutoB = 2 };
 
 struct LinearEncoderState {
-  ElementString exportElements;  // output of the last picture-export encode
-  std::string gs1Layout;         // `Gs1SegmentLayout` of the object being encoded
-  std::string workingText;  // the data during an encode, empty between encodes
+  std::string gs1Layout;    // `Gs1SegmentLayout` of the object being encoded
+  std::string workingText;  // the data during an encode, empty in a returned record
   int symbology = 0;        // effective code; the Code 128 encoders keep the set in use here
   Code128SetMode code128Mode = Code128SetMode::Automatic;
   std::string pattern;            // the pattern being built
@@ -30,8 +30,5 @@ struct LinearEncoderState {
   std::string telepenStart;
   std::string telepenStop;
 };
-
-// The program's one encoder record.
-LinearEncoderState& linearEncoderState();
 
 }  // namespace qb::barcode

@@ -156,21 +156,27 @@ std::string prepareLinearData(int code, std::string_view data, bool addCheck, in
   return concat({data, completeSuffix(code, work, addCheck, checkMethod)});
 }
 
-bool encodeLinearSymbol(std::string_view data, int code, const LinearEncodeOptions& options,
-                        ElementString& out) {
+LinearEncodeResult encodeLinearResult(std::string_view data, int code, const LinearEncodeOptions& options) {
+  LinearEncodeResult result;
   const SymbologyInfo* info = findSymbology(code);
-  if (!info || info->encoder == LinearEncoder::None) return false;
-  LinearEncoderState& state = linearEncoderState();
+  if (!info || info->encoder == LinearEncoder::None) return result;
+  LinearEncoderState& state = result.work;
   state.workingText = info->replacesControlSymbols ? replaceControlSymbols(data) : std::string(data);
   state.symbology = info->encodeAs;
   state.code128Mode = options.code128Mode;
   state.gs1Layout = options.gs1Layout;
   state.rawCheckCharacter = code == kCode39ExtendedCode && options.addCheck && options.checkMethod == 0;
-  ElementString result = runEncoder(*info, state);
+  result.elements = runEncoder(*info, state);
   state.workingText.clear();
   state.rawCheckCharacter = false;
-  if (result.empty()) return false;
-  out = std::move(result);
+  return result;
+}
+
+bool encodeLinearSymbol(std::string_view data, int code, const LinearEncodeOptions& options,
+                        ElementString& out) {
+  LinearEncodeResult result = encodeLinearResult(data, code, options);
+  if (!result) return false;
+  out = std::move(result.elements);
   return true;
 }
 

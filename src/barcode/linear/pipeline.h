@@ -29,6 +29,19 @@ struct LinearEncodeOptions {
 // over the replaced text but return the caller's names with it.
 std::string prepareLinearData(int code, std::string_view data, bool addCheck, int checkMethod);
 
+// The element string of `data` (prepared) with the encoder's working record
+// at the end of the encode (the Code 128 symbol values and the set in use,
+// Telepen's values); the element string is empty when the code has no encoder
+// or the encoder refuses the data (Codabar without a Codabar character). Pass
+// the same options as to `prepareLinearData`: Code 39 Extended encodes its
+// MOD 43 character as one Code 39 character.
+struct LinearEncodeResult {
+  ElementString elements;
+  LinearEncoderState work;
+  explicit operator bool() const { return !elements.empty(); }
+};
+LinearEncodeResult encodeLinearResult(std::string_view data, int code, const LinearEncodeOptions& options);
+
 // True with `out` := the element string of `data` (prepared); false, leaving
 // `out` as it was, when the code has no encoder or the encoder refuses the
 // data (Codabar without a Codabar character). Pass the same options as to

@@ -124,15 +124,16 @@ std::vector<int32_t> addQrSymbolErrorCorrection(const std::vector<int32_t>& data
   const int shortData = dataCount / blockCount;
   const int longBlocks = dataCount % blockCount;
   const int firstLong = blockCount - longBlocks;
-  initReedSolomonField(0x11D);
-  initReedSolomonCode(checksPerBlock, 0);
+  ReedSolomonCodec codec;
+  codec.initField(0x11D);
+  codec.initCode(checksPerBlock, 0);
   std::vector<int32_t> out(static_cast<size_t>(total));
   std::vector<int32_t> checks(static_cast<size_t>(checksPerBlock));
   int next = 0;
   for (int i = 0; i < blockCount; ++i) {
     const int length = shortData + (i >= firstLong ? 1 : 0);
     const std::span<const int32_t> block(data.data() + next, static_cast<size_t>(length));
-    encodeReedSolomon(block, checks);
+    codec.encode(block, checks);
     for (int k = 0; k < shortData; ++k)
       out[static_cast<size_t>(k * blockCount + i)] = block[static_cast<size_t>(k)];
     if (i >= firstLong) out[static_cast<size_t>(shortData * blockCount + i - firstLong)] = block.back();

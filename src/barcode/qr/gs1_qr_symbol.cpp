@@ -40,7 +40,7 @@ void finishMatrix(SymbolRecord& record, const QrSymbolGrid& grid, int size) {
   record.rowCount = record.columnCount = size;
   ModuleMatrix matrix(static_cast<size_t>(size * size), 0);
   for (size_t i = 0; i < matrix.size(); ++i) matrix[i] = grid[i] & 1;
-  symbolOutputMatrix() = std::move(matrix);
+  record.matrix = std::move(matrix);
 }
 
 }  // namespace
@@ -137,7 +137,7 @@ SymbolResult runQrSymbolEncoder(std::string_view bytes, const Gs1QrRequest& requ
     side = 0;
     return {false, record.errorText};
   }
-  matrix = symbolOutputMatrix();
+  matrix = std::move(record.matrix);
   side = record.columnCount;
   return {true, {}};
 }

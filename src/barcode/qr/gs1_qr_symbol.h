@@ -1,6 +1,6 @@
 #pragma once
 // The GS1 QR Code symbol encoder: a SymbolRecord request in, the module
-// matrix in symbolOutputMatrix out.
+// matrix in the record out.
 
 #include <cstdint>
 #include <string_view>
@@ -26,7 +26,7 @@ struct Gs1QrRequest {
 // Code points of UTF-8 of at most three bytes per character; 0 or 6 with the
 // record's errorText set.
 int decodeQrSymbolUtf8(SymbolRecord& record, std::string_view bytes, std::vector<int32_t>& codePoints);
-// 0 with rowCount, columnCount and symbolOutputMatrix set; 5 (too long) or 6
+// 0 with rowCount, columnCount and the record's matrix set; 5 (too long) or 6
 // (invalid character or UTF-8) with errorText set.
 int encodeQrSymbol(SymbolRecord& record, std::string_view bytes);
 // Fills a record for the request, encodes, and copies the matrix out. On

@@ -24,11 +24,6 @@ constexpr std::array<const char*, kDataMatrixSizeCount> kSizeNames = {
     "104x104", "120x120", "132x132", "144x144", "8x18",  "8x32",  "12x26", "12x36", "16x36", "16x48",
 };
 
-ModuleResultBuffer& result() {
-  static ModuleResultBuffer buffer;
-  return buffer;
-}
-
 struct EncoderDeleter {
   void operator()(DmtxEncode* encoder) const { dmtxEncodeDestroy(&encoder); }
 };
@@ -88,25 +83,21 @@ const char* dataMatrixSizeName(int size) {
   return size >= 0 && size < kDataMatrixSizeCount ? kSizeNames[static_cast<size_t>(size)] : "";
 }
 
-const char* enDataMatrixCode(const char* text, int size, int scheme) {
-  if (text == nullptr || text[0] == '\0') return nullptr;
+ModuleRawText enDataMatrixCode(const char* text, int size, int scheme) {
+  if (text == nullptr || text[0] == '\0') return std::nullopt;
   std::string bytes(text);
-  if (bytes.size() >= kMaxDataBytes) return nullptr;
+  if (bytes.size() >= kMaxDataBytes) return std::nullopt;
   EncoderHandle encoder(dmtxEncodeCreate());
-  if (!encoder) return nullptr;
+  if (!encoder) return std::nullopt;
   dmtxEncodeSetProp(encoder.get(), DmtxPropMarginSize, kMargin);
   dmtxEncodeSetProp(encoder.get(), DmtxPropModuleSize, kModulePixels);
   dmtxEncodeSetProp(encoder.get(), DmtxPropScheme, libdmtxScheme(scheme));
   dmtxEncodeSetProp(encoder.get(), DmtxPropSizeRequest, libdmtxSizeRequest(size));
   std::vector<unsigned char> data(bytes.begin(), bytes.end());
   if (dmtxEncodeDataMatrix(encoder.get(), static_cast<int>(data.size()), data.data()) != DmtxPass)
-    return nullptr;
-  return result().store(symbolRunText(*encoder));
+    return std::nullopt;
+  return symbolRunText(*encoder);
 }
-
-void freeMe5() { result().release(); }
-
-void dataMatrixModuleHook(ModuleHookReason reason) { result().hook(reason); }
 
 int encodeDataMatrix(const std::string& data, int size, int scheme, int utf8, ModuleRunRows& out) {
   std::string bytes = replaceControlSymbols(data);
@@ -114,7 +105,7 @@ int encodeDataMatrix(const std::string& data, int size, int scheme, int utf8, Mo
     bytes = toUtf8Bytes(bytes);
     if (!bytes.empty()) bytes.pop_back();  // the converted terminator
   }
-  return takeModuleResult(enDataMatrixCode(bytes.c_str(), size, scheme), freeMe5, out);
+  return takeModuleResult(enDataMatrixCode(bytes.c_str(), size, scheme), out);
 }
 
 }  // namespace qb::barcode

@@ -1,10 +1,5 @@
 #include "barcode/twod/encoder_modules.h"
 
-#include "barcode/twod/data_matrix_module.h"
-#include "barcode/twod/maxicode_module.h"
-#include "barcode/twod/micro_pdf417_module.h"
-#include "barcode/twod/pdf417_module.h"
-
 namespace qb::barcode {
 namespace {
 
@@ -15,21 +10,13 @@ EncoderModuleObserver& observer() {
   return watcher;
 }
 
+// The modules hold no results between calls, so a hook has nothing to load
+// or release; the observer still sees each in the modules' order.
 void runHooks(ModuleHookReason reason) {
-  struct Entry {
-    EncoderModule module;
-    void (*hook)(ModuleHookReason);
-  };
-  static const Entry order[] = {
-      {EncoderModule::Pdf417, pdf417ModuleHook},
-      {EncoderModule::MicroPdf417, microPdf417ModuleHook},
-      {EncoderModule::MaxiCode, maxiCodeModuleHook},
-      {EncoderModule::DataMatrix, dataMatrixModuleHook},
-  };
-  for (const Entry& entry : order) {
-    entry.hook(reason);
-    if (observer()) observer()(entry.module, reason);
-  }
+  static constexpr EncoderModule kOrder[] = {EncoderModule::Pdf417, EncoderModule::MicroPdf417,
+                                             EncoderModule::MaxiCode, EncoderModule::DataMatrix};
+  for (EncoderModule module : kOrder)
+    if (observer()) observer()(module, reason);
 }
 
 }  // namespace
@@ -50,19 +37,5 @@ void detachBarcodeLibraries() {
 bool barcodeLibrariesAttached() { return attached; }
 
 void setEncoderModuleObserver(EncoderModuleObserver watcher) { observer() = std::move(watcher); }
-
-const char* ModuleResultBuffer::store(std::string text) {
-  text_ = std::move(text);
-  held_ = true;
-  return text_.c_str();
-}
-
-void ModuleResultBuffer::release() {
-  text_.clear();
-  text_.shrink_to_fit();
-  held_ = false;
-}
-
-void ModuleResultBuffer::hook(ModuleHookReason) { release(); }
 
 }  // namespace qb::barcode

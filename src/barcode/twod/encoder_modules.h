@@ -1,10 +1,12 @@
 #pragma once
 // Start-up and shut-down of the four self-contained two-dimensional encoder
-// modules (PDF417, MicroPDF417, MaxiCode, Data Matrix). Each module has one
-// hook called with the attach reason at start-up and the detach reason at
-// shut-down, always in that module order, once per attach.
+// modules (PDF417, MicroPDF417, MaxiCode, Data Matrix): each is attached at
+// start-up and detached at shut-down, always in that module order, once per
+// attach. The modules hand every result back to the caller and keep nothing
+// between calls, so several encodes may run at once.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace qb::barcode {
@@ -22,18 +24,8 @@ bool barcodeLibrariesAttached();
 using EncoderModuleObserver = std::function<void(EncoderModule, ModuleHookReason)>;
 void setEncoderModuleObserver(EncoderModuleObserver observer);
 
-// The result text a module hands out: it lives until the module's free
-// function (or its shut-down) releases it, and the next encode replaces it.
-class ModuleResultBuffer {
- public:
-  const char* store(std::string text);
-  void release();
-  void hook(ModuleHookReason reason);
-  bool holdsResult() const { return held_; }
-
- private:
-  std::string text_;
-  bool held_ = false;
-};
+// The raw run text a module hands back (every row followed by '#'); nothing
+// when the module refuses the request.
+using ModuleRawText = std::optional<std::string>;
 
 }  // namespace qb::barcode

@@ -6,11 +6,6 @@
 namespace qb::barcode {
 namespace {
 
-ModuleResultBuffer& result() {
-  static ModuleResultBuffer buffer;
-  return buffer;
-}
-
 constexpr const char* kMessageNotEncodable =
     "MaxiCode 容纳不下这些附加信息：信息太长，或含有 MaxiCode 不能编码的字符！";
 
@@ -25,10 +20,10 @@ std::variant<std::vector<int>, MaxiCodeRefusal> codewordsOf(const MaxiCodeReques
 
 }  // namespace
 
-const char* enMaxiCode(const MaxiCodeRequest& request) {
+ModuleRawText enMaxiCode(const MaxiCodeRequest& request) {
   std::variant<std::vector<int>, MaxiCodeRefusal> words = codewordsOf(request);
-  if (!std::holds_alternative<std::vector<int>>(words)) return nullptr;
-  return result().store(maxiCodeRowText(maxiCodeModules(std::get<std::vector<int>>(words))));
+  if (!std::holds_alternative<std::vector<int>>(words)) return std::nullopt;
+  return maxiCodeRowText(maxiCodeModules(std::get<std::vector<int>>(words)));
 }
 
 std::optional<MaxiCodeRefusal> refuseMaxiCodeRequest(const MaxiCodeRequest& request) {
@@ -37,12 +32,8 @@ std::optional<MaxiCodeRefusal> refuseMaxiCodeRequest(const MaxiCodeRequest& requ
   return std::nullopt;
 }
 
-void freeMe3() { result().release(); }
-
-void maxiCodeModuleHook(ModuleHookReason reason) { result().hook(reason); }
-
 int encodeMaxiCode(const std::string&, const MaxiCodeRequest& request, ModuleRunRows& out) {
-  return takeModuleResult(enMaxiCode(request), freeMe3, out);
+  return takeModuleResult(enMaxiCode(request), out);
 }
 
 }  // namespace qb::barcode

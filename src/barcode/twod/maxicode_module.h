@@ -1,7 +1,7 @@
 #pragma once
 // The MaxiCode encoder module (ISO/IEC 16023): a plain function interface
-// (encode a request into 33 rows of module values owned by the module, free
-// it, the start-up/shut-down hook) and the designer's wrapper.
+// (encode a request into 33 rows of module values handed back to the caller)
+// and the designer's wrapper.
 
 #include <optional>
 #include <string>
@@ -24,16 +24,14 @@ struct MaxiCodeRequest {
   std::string structuredMessage;  // reserved, passed empty
 };
 
-// Null when the request is refused or cannot be encoded.
-const char* enMaxiCode(const MaxiCodeRequest& request);
+// Nothing when the request is refused or cannot be encoded.
+ModuleRawText enMaxiCode(const MaxiCodeRequest& request);
 // Whether enMaxiCode would refuse the request, and why: a field check, or a
 // message that holds characters MaxiCode cannot encode or does not fit.
 std::optional<MaxiCodeRefusal> refuseMaxiCodeRequest(const MaxiCodeRequest& request);
-void freeMe3();
-void maxiCodeModuleHook(ModuleHookReason reason);
 
-// The data text is not read: the request carries everything. 1 with `out` and
-// lastEncodedRows() replaced by the 33 rows, or 0 with nothing changed.
+// The data text is not read: the request carries everything. 1 with `out`
+// replaced by the 33 rows, or 0 with nothing changed.
 int encodeMaxiCode(const std::string& data, const MaxiCodeRequest& request, ModuleRunRows& out);
 
 }  // namespace qb::barcode

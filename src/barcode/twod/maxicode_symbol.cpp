@@ -13,7 +13,7 @@ constexpr int kPrimaryCheck = 10;
 
 // Check words of `data` appended in the order they are sent.
 std::vector<int> checkWords(const std::vector<int>& data, int count) {
-  ReedSolomonCodec& codec = sharedReedSolomonCodec();
+  ReedSolomonCodec codec;
   codec.initField(kFieldPolynomial);
   codec.initCode(count, 1);
   std::vector<int32_t> in(data.begin(), data.end());

@@ -1,7 +1,7 @@
 #pragma once
 // The MicroPDF417 encoder module (ISO/IEC 24728): a plain function interface
-// (encode a request into a raw run text owned by the module, free it, the
-// start-up/shut-down hook) and the designer's wrapper.
+// (encode a request into a raw run text handed back to the caller) and the
+// designer's wrapper.
 
 #include <string>
 
@@ -16,12 +16,10 @@ struct MicroPdf417Request {
   int rows = 0;     // 4 to 44; anything else automatic
 };
 
-// A null pointer on every failure.
-const char* enMicropdf417(const MicroPdf417Request& request);
-void freeMe4();
-void microPdf417ModuleHook(ModuleHookReason reason);
+// Nothing on every failure.
+ModuleRawText enMicropdf417(const MicroPdf417Request& request);
 
-// 1 with `out` and lastEncodedRows() replaced, or 0 with nothing changed.
+// 1 with `out` replaced, or 0 with nothing changed.
 int encodeMicroPdf417(const std::string& data, int rows, int columns, ModuleRunRows& out);
 
 }  // namespace qb::barcode

@@ -33,21 +33,9 @@ ModuleRunRows splitRawRunRows(std::string_view raw) {
   return rows;
 }
 
-ModuleRunRows& lastEncodedRows() {
-  static ModuleRunRows rows;
-  return rows;
-}
-
-void publishEncodedRows(std::string_view raw, ModuleRunRows& out) {
-  lastEncodedRows() = splitRawRunRows(raw);
-  out = lastEncodedRows();
-}
-
-int takeModuleResult(const char* raw, void (*freeResult)(), ModuleRunRows& out) {
-  const std::string copy = raw ? raw : "";
-  freeResult();
-  if (copy.empty()) return 0;
-  publishEncodedRows(copy, out);
+int takeModuleResult(const std::optional<std::string>& raw, ModuleRunRows& out) {
+  if (!raw || raw->empty()) return 0;
+  out = splitRawRunRows(*raw);
   return 1;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Row texts of signed run lengths: the result form of the stacked and
-// run-row two-dimensional encoders (PDF417, MicroPDF417, Data Matrix), and the
-// shared list of the rows last encoded, read by the printer-side drawers.
+// run-row two-dimensional encoders (PDF417, MicroPDF417, MaxiCode, Data Matrix).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,18 +22,9 @@ long runRowModules(std::string_view row);
 // empty piece after the final '#' is not a row.
 ModuleRunRows splitRawRunRows(std::string_view raw);
 
-// The rows of the last successful PDF417, MicroPDF417, MaxiCode or Data
-// Matrix encode; empty at start-up.
-ModuleRunRows& lastEncodedRows();
-
-// Stores a successful module result: splits it into lastEncodedRows() and
-// copies the rows to `out`.
-void publishEncodedRows(std::string_view raw, ModuleRunRows& out);
-
-// The end of every encode wrapper: copies the module's text (null = empty),
-// calls the module's free function, and on a non-empty copy publishes the
-// rows. 1 when rows were published, else 0 with nothing changed.
-int takeModuleResult(const char* raw, void (*freeResult)(), ModuleRunRows& out);
+// The end of every encode wrapper: a module's non-empty raw text split into
+// `out`; 1 then, else 0 with `out` unchanged.
+int takeModuleResult(const std::optional<std::string>& raw, ModuleRunRows& out);
 
 // Builds raw run text module by module: consecutive modules of one colour
 // form a run, each row ends with '#'.

@@ -1,7 +1,7 @@
 #pragma once
 // The PDF417 encoder module: a plain function interface (encode into a raw
-// run text owned by the module, free it, the start-up/shut-down hook) and the
-// designer's wrapper that turns the result into run rows.
+// run text handed back to the caller) and the designer's wrapper that turns
+// the result into run rows.
 
 #include <string>
 
@@ -10,14 +10,12 @@
 
 namespace qb::barcode {
 
-// A negative level, row or column count means automatic. Returns a static
-// empty text for a null text and a null pointer when encoding fails.
-const char* pdf417Code(const char* text, int errorLevel, int rows, int columns, bool truncated);
-void freeMe2();
-void pdf417ModuleHook(ModuleHookReason reason);
+// A negative level, row or column count means automatic. Returns an empty
+// text for a null text and nothing when encoding fails.
+ModuleRawText pdf417Code(const char* text, int errorLevel, int rows, int columns, bool truncated);
 
 // The designer's entry point: control symbols replaced, the module called,
-// rows stored in `out` and lastEncodedRows(). 1 on success; on failure 0 and
+// rows stored in `out`. 1 on success; on failure 0 and
 // nothing changed.
 int encodePdf417(const std::string& data, int errorLevel, int rows, int columns, int truncated,
                  ModuleRunRows& out);
