@@ -35,6 +35,12 @@ namespace {
 
 std::string said(const ProgramRun& run) { return run.standardError.toStdString(); }
 
+// What a run took, in the test's record.
+void recordCost(const std::string& name, const ProgramRun& run) {
+  ::testing::Test::RecordProperty(name + "_ms", std::to_string(run.took.count()));
+  ::testing::Test::RecordProperty(name + "_peak_kb", std::to_string(run.peakResidentKb));
+}
+
 // The files a run says it printed to, in the order it says them.
 QStringList printedTo(const ProgramRun& run) {
   QStringList files;
@@ -102,6 +108,7 @@ TEST_F(PrintModeFiles, ALabelOfAnyLegalNamePrints) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const ProgramRun run = program.printMode(saveLabel(c.stem + ".qbx"));
+    recordCost("stem_" + std::to_string(&c - cases), run);
     EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << said(run);
     const QStringList files = printedTo(run);
     ASSERT_EQ(files.size(), 1) << said(run);
@@ -128,6 +135,7 @@ TEST_F(PrintModeFiles, JobsStartedAtOnceEachKeepTheirDocument) {
     peakKb = std::max(peakKb, run.peakResidentKb);
   }
   RecordProperty("peak_kb", std::to_string(peakKb));
+  recordCost("last", runs.back());
   EXPECT_EQ(QSet<QString>(named.begin(), named.end()).size(), jobs) << named.join(", ").toStdString();
   expectWholePdfs(named);
 }
@@ -151,6 +159,7 @@ TEST_F(PrintModeFiles, AFullDiskLeavesNothingAndFails) {
     ASSERT_TRUE(program.setting("Print", "PdfFolder", disk.root().string()));
     ASSERT_TRUE(disk.fillLeaving(c.free));
     const ProgramRun run = program.printMode(saveLabel(std::string(c.name) + ".qbx", c.labels));
+    recordCost(std::to_string(c.labels) + "_labels", run);
     EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit) << said(run);
     EXPECT_TRUE(printedTo(run).isEmpty()) << said(run);
     EXPECT_TRUE(run.standardError.contains("nothing was printed: the job failed")) << said(run);
@@ -214,6 +223,7 @@ TEST_F(PrintModeFiles, InADesktopSessionTheJobEndsByItself) {
   if (!x.display()) GTEST_SKIP() << "Xvfb could not be started";
   const ProgramRun run =
       program.runOnDisplay({"-Print", saveLabel("desktop.qbx")}, *x.display(), std::chrono::seconds(60));
+  recordCost("desktop", run);
   ASSERT_NE(run.exitCode, -1) << "still waiting after 60 s: " << said(run);
   EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << said(run);
   const QStringList files = printedTo(run);
