@@ -73,7 +73,8 @@ bool writeCodeMetafile(const std::string& path, const document::LabelObject& obj
   // The text is given whole (processed, with its affixes), so the export
   // draws it as it is.
   return render::renderBarcodeToPictureFile(surface, copy, objectIndex, platform::toNativePath(path).string(),
-                                            kind == MetafileKind::Windows, text);
+                                            kind == MetafileKind::Windows, text)
+      .written;
 }
 
 }  // namespace qb::exporting

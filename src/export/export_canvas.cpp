@@ -18,20 +18,7 @@ using render::convertCanvasUnits;
 // Font sizes in points on a canvas whose unit is 0.01 mm.
 constexpr double kCanvasUnitsPerPoint = 2540.0 / 72.0;
 constexpr float kDefaultModuleMils = 10.0f;
-
-// The painter scales every length by the program's zoom; a picture is drawn
-// at the code's true size, so the zoom is 1 while it draws.
-class TrueSizeZoom {
- public:
-  TrueSizeZoom() : zoom_(document::labelDocument().zoomFactor), saved_(zoom_) { zoom_ = 1.0f; }
-  ~TrueSizeZoom() { zoom_ = saved_; }
-  TrueSizeZoom(const TrueSizeZoom&) = delete;
-  TrueSizeZoom& operator=(const TrueSizeZoom&) = delete;
-
- private:
-  float& zoom_;
-  float saved_;
-};
+constexpr float kTrueSizeZoom = 1.0f;
 
 }  // namespace
 
@@ -47,11 +34,13 @@ void ExportCanvas::resize(float width, float height) {
 void ExportCanvas::clear() { surface_.clear(); }
 
 void ExportCanvas::drawLinear(const document::BarcodeSettings& settings, const std::string& text, int objectIndex) {
-  TrueSizeZoom trueSize;
   surface_.useCanvasUnits();
   render::DeviceLinearTarget target(surface_.dc(), kCanvasUnitsPerPoint);
   render::BarcodePainter& painter = render::barcodePainter();
-  painter.setup(&target, render::painterSetupFrom(settings, text));
+  // A picture is drawn at the code's true size, whatever the program's zoom.
+  render::PainterSetup setup = render::painterSetupFrom(settings, text);
+  setup.zoom = kTrueSizeZoom;
+  painter.setup(&target, setup);
   painter.draw({0, 0, width_, height_}, render::symbolOptionsFrom(settings, objectIndex));
 }
 

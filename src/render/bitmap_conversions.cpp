@@ -148,7 +148,7 @@ std::optional<Dib> renderMulticolourTextBitmap(int32_t width, int32_t height, co
   text.letterSpacing = r.spacing;
   text.extraSpacing = r.extraSpacing;
   text.objectIndex = r.objectIndex;
-  drawTextOnDc(dc, text, textOrigin());
+  drawTextOnDc(dc, text, r.origin);
   return dc.dib();
 }
 

@@ -41,9 +41,10 @@ struct MulticolourText {
   document::FontFaceDetails face;
   double extraSpacing = 0;
   int objectIndex = 0;
+  platform::gdi::Point origin{};  // where the text starts (0.01 mm, y up), see rotatedTextOrigin
 };
 // A 24-bit bitmap of the given pixel size with the text drawn over the
-// background picture from textOrigin() (0.01 mm, y up), character by
+// background picture from the request's origin, character by
 // character in the colours of the object's multicolour settings.
 std::optional<platform::gdi::Dib> renderMulticolourTextBitmap(int32_t width, int32_t height,
                                                               const MulticolourText& request);

@@ -6,15 +6,6 @@
 
 namespace qb::render {
 
-namespace {
-
-ClipArtCursor& sharedCursor() {
-  static ClipArtCursor cursor;
-  return cursor;
-}
-
-}  // namespace
-
 std::string_view ClipArtCursor::take(size_t count) {
   const size_t left = buffer_.size() - cursor_;
   if (count > left) count = left;
@@ -43,21 +34,19 @@ std::string ClipArtCursor::readText() {
   return text;
 }
 
-std::string readClipArtFile(const std::string& path) {
-  std::string buffer = platform::readWholeFile(std::filesystem::path(path)).value_or(std::string());
-  ClipArtCursor& cursor = sharedCursor();
-  cursor = ClipArtCursor(std::move(buffer));
+ClipArtRead readClipArt(const std::string& path) {
+  ClipArtRead read{
+      {}, ClipArtCursor(platform::readWholeFile(std::filesystem::path(path)).value_or(std::string()))};
+  ClipArtCursor& cursor = read.rest;
   cursor.readText();  // leading text
   cursor.readText();  // the picture object's name
   cursor.readInt();   // object type
   cursor.readInt();   // picture source kind
-  std::string picture = cursor.readBytes();
+  read.picture = cursor.readBytes();
   cursor.readInt();  // transparent colour
-  return picture;
+  return read;
 }
 
-std::string readClipArtText() { return sharedCursor().readText(); }
-int32_t readClipArtInt() { return sharedCursor().readInt(); }
-std::string readClipArtBytes() { return sharedCursor().readBytes(); }
+std::string readClipArtFile(const std::string& path) { return readClipArt(path).picture; }
 
 }  // namespace qb::render

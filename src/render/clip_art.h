@@ -30,12 +30,16 @@ class ClipArtCursor {
   size_t cursor_ = 0;
 };
 
-// The picture bytes of a clip-art file (empty for a missing file). The
-// last file read stays in the process-wide buffer that the three readers
-// below continue on.
+// A clip-art file read to the end of its fields: the picture bytes and the
+// cursor after the transparent colour, which whatever the file holds beyond
+// its fields is read from.
+struct ClipArtRead {
+  std::string picture;
+  ClipArtCursor rest;
+};
+ClipArtRead readClipArt(const std::string& path);
+
+// The picture bytes of a clip-art file (empty for a missing file).
 std::string readClipArtFile(const std::string& path);
-std::string readClipArtText();
-int32_t readClipArtInt();
-std::string readClipArtBytes();
 
 }  // namespace qb::render

@@ -6,7 +6,6 @@ namespace qb::render {
 namespace {
 
 int gOutputDpi = 96;
-int gMulticolorObject = 0;
 
 MulticolorPicker& picker() {
   static MulticolorPicker instance;
@@ -17,8 +16,6 @@ MulticolorPicker& picker() {
 
 int outputDpi() { return gOutputDpi; }
 void setOutputDpi(int dpi) { gOutputDpi = dpi; }
-int multicolorObjectIndex() { return gMulticolorObject; }
-void setMulticolorObjectIndex(int index) { gMulticolorObject = index; }
 void setMulticolorPicker(MulticolorPicker p) { picker() = std::move(p); }
 
 Rgb pickMulticolorColor(int objectIndex, int element, Rgb defaultColor) {

@@ -1,7 +1,7 @@
 #pragma once
 // Process-wide drawing state that several renderers read: the resolution of
-// the output being produced, the object whose multicolour settings colour
-// what is drawn, and the colour picker those settings answer through.
+// the output being produced and the colour picker the objects' multicolour
+// settings answer through (installed once at start-up).
 
 #include <functional>
 
@@ -14,10 +14,6 @@ using platform::gdi::Rgb;
 // Dots per inch of the print or image job being produced.
 int outputDpi();
 void setOutputDpi(int dpi);
-
-// Index in the object list of the object being drawn (0 = none).
-int multicolorObjectIndex();
-void setMulticolorObjectIndex(int index);
 
 // (object index, element number from 1, default colour) → colour. The
 // barcode painter installs the picker of the multicolour settings; until

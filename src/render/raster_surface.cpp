@@ -57,7 +57,7 @@ void RasterSurface::drawSpacedText(std::string_view text, int32_t available, int
   double px = x, py = y;
   for (int j = 1; j <= n; ++j) {
     const std::string c = midCharacters(text, j, 1);
-    textColor(pickMulticolorColor(multicolorObjectIndex(), offset + j, barcodeText_.humanReadableColor));
+    textColor(pickMulticolorColor(barcodeText_.objectIndex, offset + j, barcodeText_.humanReadableColor));
     textOut(truncToInt(px), truncToInt(py), c);
     if (j == n) break;
     const double step = textWidth(c) + gap;

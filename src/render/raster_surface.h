@@ -20,6 +20,7 @@ struct BarcodeTextParameters {
   std::array<float, 4> elementWidths{};
   float letterSpacing = 0;  // pixels between characters
   Rgb humanReadableColor = 0;
+  int objectIndex = 0;  // the object whose multicolour settings colour the text
 };
 
 // The font attributes that setTextFont replaces; the others stay.

@@ -16,9 +16,6 @@ constexpr PenStyle kPenStyles[] = {PenStyle::Null,       PenStyle::Solid,   PenS
                                    PenStyle::Dot,        PenStyle::DashDot, PenStyle::DashDotDot,
                                    PenStyle::InsideFrame};
 
-// The background colour is one value for every surface of the process.
-Rgb gBackgroundColor = 0;
-
 bool isValidDepth(int depth) {
   return depth == 0 || depth == 1 || depth == 4 || depth == 8 || depth == 24 || depth == 32;
 }
@@ -299,12 +296,12 @@ void RasterSurfaceBase::fillPicture(const std::string& pictureBytes) {
 }
 
 Rgb RasterSurfaceBase::backgroundColor(std::optional<Rgb> color) {
-  if (!color) return gBackgroundColor;
-  if (!backgroundBrush_.release()) return gBackgroundColor;
-  gBackgroundColor = *color == kNoColor ? kButtonFaceColor : *color;
+  if (!color) return backgroundColor_;
+  if (!backgroundBrush_.release()) return backgroundColor_;
+  backgroundColor_ = *color == kNoColor ? kButtonFaceColor : *color;
   backgroundBrush_ = BrushHandle();
-  backgroundBrush_.make(gBackgroundColor, nullptr);
-  return gBackgroundColor;
+  backgroundBrush_.make(backgroundColor_, nullptr);
+  return backgroundColor_;
 }
 
 std::string RasterSurfaceBase::backgroundPicture(const std::string* pictureBytes) {

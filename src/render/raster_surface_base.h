@@ -101,7 +101,7 @@ class RasterSurfaceBase {
   void deselectFillBrush();
   int64_t fillColor(std::optional<Rgb> color = std::nullopt);
   void fillPicture(const std::string& pictureBytes);
-  // One value for the whole process.
+  // The surface's own; the button face until one is set.
   Rgb backgroundColor(std::optional<Rgb> color = std::nullopt);
   std::string backgroundPicture(const std::string* pictureBytes = nullptr);
   const BrushHandle& fillBrush() const { return fillBrush_; }
@@ -186,6 +186,9 @@ class RasterSurfaceBase {
   Point textPosition_{};
   PenSpec penSpec_;
   BrushHandle backgroundBrush_;
+  // Each surface keeps its own, so that surfaces drawn on several threads
+  // never see each other's background.
+  Rgb backgroundColor_ = kButtonFaceColor;
   FontSpec fontSpec_;
   Rgb textColor_ = 0;
   Rgb textBackColor_ = 0;

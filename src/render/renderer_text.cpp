@@ -41,7 +41,6 @@ void writeOnPrinter(gdi::DeviceContext& dc, const document::TextSettings& settin
   if (background != gdi::kNoColor) dc.fillRect(b, gdi::Brush::solid(background));
   // The page runs y down: the origin is given with y negated and comes back
   // as the box corner the text starts from.
-  setRotatedTextOrigin(b.left, -b.top, b.right, -b.bottom, settings.rotation * 10);
   document::FontSpec font = line.font.font;
   font.escapement = escapementForRotation(settings.rotation, settings.font.escapement);
   const double extra =
@@ -58,7 +57,7 @@ void writeOnPrinter(gdi::DeviceContext& dc, const document::TextSettings& settin
   request.letterSpacing = toPixelDriverDots(line.spacing);
   request.extraSpacing = toPixelDriverDots(static_cast<float>(extra));
   request.objectIndex = objectIndex;
-  drawTextOnDc(dc, request, textOrigin());
+  drawTextOnDc(dc, request, rotatedTextOrigin(b.left, -b.top, b.right, -b.bottom, settings.rotation * 10));
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ void printTextAsPicture(gdi::DeviceContext& dc, const document::TextSettings& se
   const auto background = static_cast<gdi::Rgb>(settings.backgroundColour);
   const bool transparent = background == gdi::kNoColor;
   const gdi::Rgb key = textPictureKey(static_cast<gdi::Rgb>(settings.textColour));
-  setRotatedTextOrigin(0, 0, wm, hm, settings.rotation * 10);
   MulticolourText request;
+  request.origin = rotatedTextOrigin(0, 0, wm, hm, settings.rotation * 10);
   request.backgroundColor = transparent ? key : background;
   request.font = line.font.font;
   request.font.escapement = escapementForRotation(settings.rotation, settings.font.escapement);

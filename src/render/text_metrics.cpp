@@ -17,8 +17,6 @@ namespace {
 
 constexpr double kSpacingLimit = 9999999999999.0;
 
-Point gTextOrigin{};
-
 // A third of the width of "A": the slant an italic text adds.
 int32_t italicOverhang(const MeasuringContext& m) { return truncToInt(m.extentWidth("A") / 3.0); }
 
@@ -220,24 +218,16 @@ std::string reverseCharactersPerLine(std::string_view text) {
   return out;
 }
 
-Point textOrigin() { return gTextOrigin; }
-
-void setRotatedTextOrigin(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t rotation) {
+Point rotatedTextOrigin(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t rotation) {
   switch (rotation) {
-    case 0:
-      gTextOrigin = {x1, -y1};
-      break;
     case 900:
-      gTextOrigin = {x2, -y1};
-      break;
+      return {x2, -y1};
     case 1800:
-      gTextOrigin = {x2, -y2};
-      break;
+      return {x2, -y2};
     case 2700:
-      gTextOrigin = {x1, -y2};
-      break;
+      return {x1, -y2};
     default:
-      break;
+      return {x1, -y1};
   }
 }
 

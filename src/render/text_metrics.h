@@ -71,9 +71,11 @@ double fitCharacterSpacing(std::string_view text, const FontSpec& font, int32_t 
 
 std::string reverseCharactersPerLine(std::string_view text);
 
-// The start point of rotated text, in 0.01 mm with y upwards.
-platform::gdi::Point textOrigin();
-void setRotatedTextOrigin(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t rotation);
+// The start point of text rotated by `rotation` (0.1 degree) in the box
+// (x1, y1)-(x2, y2), in 0.01 mm with y upwards: the corner the rotated first
+// line starts from. An angle other than a right angle starts where unrotated
+// text does.
+platform::gdi::Point rotatedTextOrigin(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t rotation);
 
 // Splits a text at CR LF: an empty piece between two is a line, one after
 // the last is not, an empty text has none. A CR LF inside a two-byte

@@ -47,6 +47,7 @@ document::LabelObject qrObject(const std::string& data) {
 struct Exported {
   bool ok = false;
   QImage image;
+  BarcodeExportState state;
 };
 
 Exported exportAndRasterise(const document::LabelObject& object, double scale) {
@@ -54,7 +55,10 @@ Exported exportAndRasterise(const document::LabelObject& object, double scale) {
   const QString emf = dir.filePath("barcode.emf");
   VectorSurface surface;
   Exported e;
-  e.ok = renderBarcodeToPictureFile(surface, object, 0, emf.toStdString(), false);
+  const BarcodePictureExport written =
+      renderBarcodeToPictureFile(surface, object, 0, emf.toStdString(), false);
+  e.ok = written.written;
+  e.state = written.state;
   const QString svg = test::convertEmfToSvg(emf, dir.filePath("barcode.svg"));
   if (!svg.isEmpty()) e.image = test::rasteriseSvgShapes(svg, scale);
   if (getenv("QB_DUMP")) {
@@ -70,7 +74,7 @@ TEST(BarcodeExport, LinearBarcodeConvertsAndDecodesInEveryRotation) {
     const Exported e = exportAndRasterise(linearObject(33, "EMF 128", rotation), 4.0);
     ASSERT_TRUE(e.ok);
     if (e.image.isNull()) GTEST_SKIP() << "emf2svg-conv is not installed";
-    const BarcodeExportState& s = barcodeExportState();
+    const BarcodeExportState& s = e.state;
     // A turned symbol is as tall as the symbol is long, and as wide as its box.
     if (rotation == 90 || rotation == 270) {
       EXPECT_FLOAT_EQ(s.symbolBox.x2, 1600);
@@ -86,7 +90,7 @@ TEST(BarcodeExport, QrCodeConvertsAndDecodes) {
   const Exported e = exportAndRasterise(qr, 4.0);
   ASSERT_TRUE(e.ok);
   if (e.image.isNull()) GTEST_SKIP() << "emf2svg-conv is not installed";
-  const BarcodeExportState& s = barcodeExportState();
+  const BarcodeExportState& s = e.state;
   EXPECT_NEAR(s.outerWidth, qr.code2d.qr.matrixSize * 20 * 2.54, 1e-2);
   const test::Decoded decoded = test::decodeImage(e.image, {.format = "QRCode", .characterSet = {}});
   ASSERT_TRUE(decoded.ok) << decoded.error;
@@ -98,8 +102,10 @@ TEST(BarcodeExport, StoredMatrixOfTheWrongSizeDrawsNothing) {
   qr.code2d.qr.matrix.resize(qr.code2d.qr.matrix.size() - 1);
   VectorSurface surface;
   QTemporaryDir dir;
-  EXPECT_TRUE(renderBarcodeToPictureFile(surface, qr, 0, dir.filePath("bad.emf").toStdString(), false));
-  EXPECT_EQ(barcodeExportState().outerWidth, 0);
+  const BarcodePictureExport bad =
+      renderBarcodeToPictureFile(surface, qr, 0, dir.filePath("bad.emf").toStdString(), false);
+  EXPECT_TRUE(bad);
+  EXPECT_EQ(bad.state.outerWidth, 0);
 }
 
 TEST(BarcodeExport, CaptionGrowsThePictureAndMovesTheSymbol) {
@@ -111,25 +117,34 @@ TEST(BarcodeExport, CaptionGrowsThePictureAndMovesTheSymbol) {
   qr.code2d.data = "AB\r\nCD";
   VectorSurface surface;
   QTemporaryDir dir;
-  ASSERT_TRUE(renderBarcodeToPictureFile(surface, qr, 0, dir.filePath("c.emf").toStdString(), false));
-  const BarcodeExportState& s = barcodeExportState();
+  const BarcodePictureExport below =
+      renderBarcodeToPictureFile(surface, qr, 0, dir.filePath("c.emf").toStdString(), false);
+  ASSERT_TRUE(below);
+  const BarcodeExportState& s = below.state;
   const float side = static_cast<float>(qr.code2d.qr.matrixSize * 20 * 2.54);
   EXPECT_NEAR(s.outerWidth, side, 1e-2);
   EXPECT_GT(s.outerHeight, side + 150);  // two lines, 1 mm spacing, 0.5 mm offset
   EXPECT_EQ(s.symbolBox.y1, 0);          // the symbol stays at the top
+  const float firstLeft = s.symbolBox.x1;
   // On the left at rotation 0 the symbol moves right by the widest line and the offset.
   qr.code2d.textSettings.position = 2;
   qr.code2d.textSettings.horizontalOffset = 1.0f;
-  ASSERT_TRUE(renderBarcodeToPictureFile(surface, qr, 0, dir.filePath("d.emf").toStdString(), false));
-  EXPECT_GT(s.symbolBox.x1, 100);
-  EXPECT_NEAR(s.outerWidth - s.symbolBox.x1, side, 1e-2);
+  const BarcodePictureExport left =
+      renderBarcodeToPictureFile(surface, qr, 0, dir.filePath("d.emf").toStdString(), false);
+  ASSERT_TRUE(left);
+  EXPECT_GT(left.state.symbolBox.x1, 100);
+  EXPECT_NEAR(left.state.outerWidth - left.state.symbolBox.x1, side, 1e-2);
+  // The first export's measures stay its own.
+  EXPECT_EQ(s.symbolBox.x1, firstLeft);
 }
 
 TEST(BarcodeExport, WindowsMetafileWithPlaceableHeader) {
   VectorSurface surface;
   QTemporaryDir dir;
   const document::LabelObject o = linearObject(24, "9780201379624", 0);
-  ASSERT_TRUE(renderBarcodeToPictureFile(surface, o, 0, dir.filePath("b.wmf").toStdString(), true));
+  const BarcodePictureExport wmf =
+      renderBarcodeToPictureFile(surface, o, 0, dir.filePath("b.wmf").toStdString(), true);
+  ASSERT_TRUE(wmf);
   QFile file(dir.filePath("b.wmf"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll();
@@ -137,7 +152,7 @@ TEST(BarcodeExport, WindowsMetafileWithPlaceableHeader) {
   EXPECT_EQ(static_cast<uint8_t>(bytes[0]), 0xD7);  // the placeable key 9AC6CDD7
   EXPECT_EQ(static_cast<uint8_t>(bytes[3]), 0x9A);
   // The picture is the symbol: EAN-13 with its quiet zones, 113 modules of 13 mils.
-  EXPECT_NEAR(barcodeExportState().symbolBox.x2, 113 * 13 * 2.54, 0.5);
+  EXPECT_NEAR(wmf.state.symbolBox.x2, 113 * 13 * 2.54, 0.5);
 }
 
 TEST(Code2DCaption, LinesByBreakMode) {

@@ -106,7 +106,7 @@ TEST(MulticolourText, CharactersStepAlongTheEscapement) {
   r.font.escapement = 1800;
   r.spacing = 200;
   r.defaultColor = 0x0000FF;
-  setRotatedTextOrigin(2000, 1000, 2600, 1800, 0);  // (2000, -1000)
+  r.origin = rotatedTextOrigin(2000, 1000, 2600, 1800, 0);  // (2000, -1000)
   auto leftmostInk = [&] {
     const Dib dib = *renderMulticolourTextBitmap(120, 40, r);
     EXPECT_EQ(dib.bitsPerPixel(), 24);

@@ -20,7 +20,7 @@ TEST(ClipArt, ReadsThePictureField) {
   const std::string png = test::pngBytes(3, 2, 0x0000FF);
   const std::string whole = block("") + block("") + le32(7) + le32(2) + block(png) + le32(-16777216);
   EXPECT_EQ(readClipArtFile(test::writeTempFile("whole.qbm", whole)), png);
-  EXPECT_EQ(readClipArtInt(), 0);  // nothing after field 6
+  EXPECT_EQ(readClipArt(test::writeTempFile("whole.qbm", whole)).rest.readInt(), 0);  // nothing after field 6
   const std::string noColour =
       block("lead") + block(std::string("name\0junk", 9)) + le32(7) + le32(2) + block(png);
   EXPECT_EQ(readClipArtFile(test::writeTempFile("nocolour.qbm", noColour)), png);
@@ -49,10 +49,10 @@ TEST(ClipArt, DamagedFilesReadAsEmpty) {
     SCOPED_TRACE(row.line);
     EXPECT_EQ(readClipArtFile(test::writeTempFile("damaged.qbm", row.bytes)), row.picture);
   }
-  readClipArtFile(test::writeTempFile("short.qbm", "\x02\x00\x00\x00a"));
-  EXPECT_EQ(readClipArtBytes(), std::string{});
-  EXPECT_EQ(readClipArtText(), std::string{});
-  EXPECT_EQ(readClipArtInt(), 0);
+  ClipArtRead shortFile = readClipArt(test::writeTempFile("short.qbm", "\x02\x00\x00\x00a"));
+  EXPECT_EQ(shortFile.rest.readBytes(), std::string{});
+  EXPECT_EQ(shortFile.rest.readText(), std::string{});
+  EXPECT_EQ(shortFile.rest.readInt(), 0);
   EXPECT_EQ(readClipArtFile("/nonexistent/x.qbm"), "");
 }
 

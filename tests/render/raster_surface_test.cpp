@@ -53,7 +53,15 @@ TEST(RasterSurfaceDevice, NoBackgroundGivesTheFixedButtonFace) {
   s.create(4, 4);
   EXPECT_EQ(s.getPixel(1, 1), kButtonFaceColor);
   RasterSurface other;
-  EXPECT_EQ(other.backgroundColor(), kButtonFaceColor);  // one value for the process
+  EXPECT_EQ(other.backgroundColor(), kButtonFaceColor);
+  // A colour set on one surface stays with it.
+  RasterSurface green = test::whiteSurface(4, 4);
+  green.backgroundColor(0x00FF00);
+  EXPECT_EQ(green.backgroundColor(), 0x00FF00u);
+  RasterSurface fresh;
+  fresh.create(4, 4);
+  EXPECT_EQ(fresh.getPixel(1, 1), kButtonFaceColor);
+  EXPECT_EQ(other.backgroundColor(), kButtonFaceColor);
 }
 
 TEST(RasterSurfaceDevice, MetricUnitsKeepYDownwards) {

@@ -42,14 +42,14 @@ TEST(TextCharacters, ReversePerLine) {
 }
 
 TEST(TextOrigin, FollowsTheRotation) {
-  setRotatedTextOrigin(100, 200, 300, 400, 1800);
-  EXPECT_EQ(textOrigin(), (platform::gdi::Point{300, -400}));
-  setRotatedTextOrigin(1, 2, 3, 4, 450);
-  EXPECT_EQ(textOrigin(), (platform::gdi::Point{300, -400}));
-  setRotatedTextOrigin(1, 2, 3, 4, 900);
-  EXPECT_EQ(textOrigin(), (platform::gdi::Point{3, -2}));
-  setRotatedTextOrigin(1, 2, 3, 4, 2700);
-  EXPECT_EQ(textOrigin(), (platform::gdi::Point{1, -4}));
+  using platform::gdi::Point;
+  EXPECT_EQ(rotatedTextOrigin(100, 200, 300, 400, 1800), (Point{300, -400}));
+  EXPECT_EQ(rotatedTextOrigin(1, 2, 3, 4, 0), (Point{1, -2}));
+  EXPECT_EQ(rotatedTextOrigin(1, 2, 3, 4, 900), (Point{3, -2}));
+  EXPECT_EQ(rotatedTextOrigin(1, 2, 3, 4, 2700), (Point{1, -4}));
+  // Another angle does not take the corner of the text drawn before it.
+  EXPECT_EQ(rotatedTextOrigin(100, 200, 300, 400, 1800), (Point{300, -400}));
+  EXPECT_EQ(rotatedTextOrigin(1, 2, 3, 4, 450), (Point{1, -2}));
 }
 
 TEST(TextMeasure, DefaultFaceIsInstalled) {

@@ -137,7 +137,7 @@ void BarcodePainter::swapBoxAxes(float& x1, float& y1, float& x2, float& y2) con
 }
 
 void BarcodePainter::setup(LinearTarget* canvas, const PainterSetup& s) {
-  const double z = zoom();
+  const double z = s.zoom.value_or(zoom());
   canvas_.setRules(canvasRules(static_cast<float>(z)));
   canvas_.setTarget(canvas);
   LinearStyle style;

@@ -8,6 +8,7 @@
 // printer draw it.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,8 @@ struct PainterSetup {
   float barHeight = 0.0f;  // 0.01 mm
   WinColor textColor = 0;
   int hideControlSymbols = 0;
+  // The scale of every length; without one the program's zoom.
+  std::optional<float> zoom{};
 };
 
 // The setup fields of a barcode object with the data text to draw.

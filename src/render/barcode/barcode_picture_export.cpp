@@ -216,15 +216,11 @@ void drawLinear(VectorSurface& surface, const BarcodeExportState& s, const docum
 
 }  // namespace
 
-BarcodeExportState& barcodeExportState() {
-  static BarcodeExportState state;
-  return state;
-}
-
-bool renderBarcodeToPictureFile(VectorSurface& surface, const document::LabelObject& object, int objectIndex,
-                                const std::string& path, bool windowsMetafile, const std::string& dataText) {
-  BarcodeExportState& s = barcodeExportState();
-  setMulticolorObjectIndex(objectIndex);
+BarcodePictureExport renderBarcodeToPictureFile(VectorSurface& surface, const document::LabelObject& object,
+                                                int objectIndex, const std::string& path,
+                                                bool windowsMetafile, const std::string& dataText) {
+  BarcodePictureExport result;
+  BarcodeExportState& s = result.state;
   loadState(s, object, objectIndex, dataText);
   Code2DDrawing code;
   if (barcode::isLinearCode(s.symbology)) {
@@ -241,7 +237,7 @@ bool renderBarcodeToPictureFile(VectorSurface& surface, const document::LabelObj
       barcode::isLinearCode(s.symbology)
           ? platform::gdi::Rect{0, 0, truncToInt(s.symbolBox.x2), truncToInt(s.symbolBox.y2)}
           : platform::gdi::Rect{0, 0, truncToInt(s.outerWidth), truncToInt(s.outerHeight)};
-  if (!surface.beginMetafile(std::nullopt, windowsMetafile, bounds)) return false;
+  if (!surface.beginMetafile(std::nullopt, windowsMetafile, bounds)) return result;
   surface.brushStyle(1);
   surface.brushColor(s.barColour);
   surface.penStyle(0);
@@ -254,7 +250,8 @@ bool renderBarcodeToPictureFile(VectorSurface& surface, const document::LabelObj
     surface.brushColor(s.backgroundColour);
     surface.fillRect(0, 0, truncToInt(s.symbolBox.x2), truncToInt(s.symbolBox.y2));
   }
-  return surface.endMetafile(path, true);
+  result.written = surface.endMetafile(path, true);
+  return result;
 }
 
 void keepEncodedSymbol(document::Code2DSettings& c, const EncodedSymbol& symbol) {

@@ -25,18 +25,22 @@ struct BarcodeExportState {
   int objectIndex = 0;
 };
 
-// The state of the last export.
-BarcodeExportState& barcodeExportState();
+// Whether the picture was written, with what the export drew from.
+struct BarcodePictureExport {
+  bool written = false;
+  BarcodeExportState state;
+  explicit operator bool() const { return written; }
+};
 
 // Exports `object` (a linear barcode or a two-dimensional code) to `path`.
 // `dataText`, when not empty, replaces the object's data (the caller has
 // applied the object's data processing to it); an empty one exports the
 // object's data with its affixes. For a two-dimensional code the symbol is
 // the encoding stored in the object and the text only changes its caption.
-// True when the recording was closed and written.
-bool renderBarcodeToPictureFile(VectorSurface& surface, const document::LabelObject& object, int objectIndex,
-                                const std::string& path, bool windowsMetafile,
-                                const std::string& dataText = {});
+// Written when the recording was closed and written.
+BarcodePictureExport renderBarcodeToPictureFile(VectorSurface& surface, const document::LabelObject& object,
+                                                int objectIndex, const std::string& path,
+                                                bool windowsMetafile, const std::string& dataText = {});
 
 // Keeps `symbol` in the code's settings (its run rows or its module matrix
 // and size), where the export above draws a two-dimensional code from.

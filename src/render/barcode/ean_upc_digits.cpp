@@ -36,7 +36,7 @@ std::string_view piece(std::string_view text, size_t first, size_t last) {
 }  // namespace
 
 WinColor LinearSymbolRenderer::characterColor(int element) const {
-  return pickMulticolorColor(multicolorObjectIndex(), element, style_.textColor);
+  return pickMulticolorColor(objectIndex_, element, style_.textColor);
 }
 
 void LinearSymbolRenderer::writeSpacedText(std::string_view text, int target, int natural, float x, float y,

@@ -73,7 +73,7 @@ SymbolBox LinearSymbolRenderer::measure(SymbolBox box, const LinearSymbolOptions
 }
 
 float LinearSymbolRenderer::draw(SymbolBox box, const LinearSymbolOptions& options) {
-  setMulticolorObjectIndex(options.objectIndex);
+  objectIndex_ = options.objectIndex;
   Prepared p = prepare(box, options);
   const float width = totalWidth_;
   fillBackground(box);

@@ -175,6 +175,7 @@ class LinearSymbolRenderer {
   float textHeight_ = 0;
   float barHeight_ = 0;
   int textAbove_ = 0;
+  int objectIndex_ = 0;  // the object whose multicolour settings colour the text being drawn
   document::BearerBarSettings bearerBars_;
   document::EanUpcOptions eanUpc_;
 };

@@ -30,6 +30,12 @@ document::BarcodeSettings testBarcode(int symbology, std::string data, int rotat
 QImage rasterBarcodeImage(const document::BarcodeSettings& b, int dpi, int margin) {
   const int saved = outputDpi();
   setOutputDpi(dpi);
+  QImage image = rasterBarcodeImageAtOutputDpi(b, margin);
+  setOutputDpi(saved);
+  return image;
+}
+
+QImage rasterBarcodeImageAtOutputDpi(const document::BarcodeSettings& b, int margin, int objectIndex) {
   // The depth across the bars as the box refit makes it: bars, gap, text
   // line and both bearer bars; measured on a scratch surface.
   RasterSurface scratch;
@@ -41,7 +47,7 @@ QImage rasterBarcodeImage(const document::BarcodeSettings& b, int dpi, int margi
   float depth = style.barHeight + style.textGap + (b.showText ? scratch.textHeight(b.data) : 0);
   if (b.bearerBars.show == 1)
     depth += 2.0f * b.bearerBars.thickness * measuring.renderer().rules().module(b.options.moduleWidth);
-  const LinearSymbolOptions options = symbolOptionsFrom(b, 0);
+  const LinearSymbolOptions options = symbolOptionsFrom(b, objectIndex);
   const bool horizontal = b.rotation == 0 || b.rotation == 180;
   const float m = static_cast<float>(margin);
   SymbolBox box{m, m, m, m};
@@ -54,7 +60,6 @@ QImage rasterBarcodeImage(const document::BarcodeSettings& b, int dpi, int margi
   RasterSurfaceBarcode barcode(surface);
   barcode.setBarcodeParameters(b, b.data);
   barcode.drawLinearBarcode(box, options);
-  setOutputDpi(saved);
   return surface.bitmapHandle()->toImage();
 }
 

@@ -1,0 +1,71 @@
+// Linear barcodes of several objects drawn with their text on several threads
+// at once, each on a surface of its own, come out pixel for pixel as they do
+// drawn alone: the renderer keeps the object whose multicolour settings colour
+// its text to itself instead of in a process-wide value another drawing could
+// change.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "render/drawing_state.h"
+#include "support/raster_barcode_image.h"
+
+namespace qb::render {
+namespace {
+
+struct DrawCase {
+  int symbology;
+  std::string data;
+  int rotation;
+  int objectIndex;  // each object's text takes a colour of its own
+};
+
+const DrawCase kCases[] = {
+    {33, "Threads 128", 0, 1},   {24, "400638133393", 0, 2}, {13, "CODE39", 90, 3},
+    {36, "1540014128876", 0, 4}, {22, "A1234B", 180, 5},     {25, "03600029145", 0, 6},
+    {18, "CODE 93", 270, 7},     {47, "98765AB", 0, 8},
+};
+
+QImage drawnAlone(const DrawCase& c) {
+  return test::rasterBarcodeImageAtOutputDpi(test::testBarcode(c.symbology, c.data, c.rotation), 20,
+                                             c.objectIndex);
+}
+
+TEST(ConcurrentDrawing, LinearBarcodesMatchTheirSingleThreadPixels) {
+  const int savedDpi = outputDpi();
+  setOutputDpi(300);
+  setMulticolorPicker([](int object, int, Rgb) { return static_cast<Rgb>(object) * 0x1F0F07u; });
+  std::vector<QImage> alone;
+  for (const DrawCase& c : kCases) {
+    alone.push_back(drawnAlone(c));
+    ASSERT_FALSE(alone.back().isNull()) << c.symbology;
+  }
+
+  constexpr int kThreads = 6;
+  constexpr int kRounds = 3;
+  constexpr size_t kCount = std::size(kCases);
+  std::vector<std::vector<int>> mismatches(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      for (size_t n = 0; n < kCount * kRounds; ++n) {
+        const size_t i = (n + static_cast<size_t>(t)) % kCount;
+        if (drawnAlone(kCases[i]) != alone[i])
+          mismatches[static_cast<size_t>(t)].push_back(kCases[i].symbology);
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  setOutputDpi(savedDpi);
+  setMulticolorPicker(nullptr);
+  for (int t = 0; t < kThreads; ++t)
+    EXPECT_TRUE(mismatches[static_cast<size_t>(t)].empty())
+        << "thread " << t << " first differs at symbology " << mismatches[static_cast<size_t>(t)].front();
+}
+
+}  // namespace
+}  // namespace qb::render
