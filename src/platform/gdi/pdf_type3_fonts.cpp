@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "platform/gdi/font_postscript_name.h"
 #include "platform/gdi/pdf_document.h"
 #include "platform/gdi/pdf_syntax.h"
 
@@ -67,6 +68,8 @@ PdfType3Fonts::Face& PdfType3Fonts::faceOf(const QRawFont& font) {
     Face face;
     face.em = font;
     face.em.setPixelSize(kUnitsPerEm);
+    face.name = fontPostScriptName(font);
+    if (face.name.empty()) face.name = "Face" + std::to_string(faces_.size());
     faces_.push_back(std::move(face));
     faceByName_.insert(name, index);
   }
@@ -85,7 +88,7 @@ PdfType3Fonts::Slot PdfType3Fonts::addGlyph(Face& face, quint32 glyph, const QSt
                                             PdfDocument& document) {
   if (face.fonts.empty() || fonts_[static_cast<size_t>(face.fonts.back())].glyphs.size() >= kCodesPerFont) {
     face.fonts.push_back(static_cast<int>(fonts_.size()));
-    fonts_.push_back(Type3Font{document.newObject(), {}, {0, 0, 0, 0}});
+    fonts_.push_back(Type3Font{document.newObject(), face.name, {}, {0, 0, 0, 0}});
     std::string procedure;
     pdf::number(procedure, kSizeGlyphAdvance);
     procedure += "0 0 0 0 0 d1\n";
@@ -174,7 +177,8 @@ void PdfType3Fonts::writeFont(Type3Font& font, PdfDocument& document) {
   const int toUnicode = document.newObject();
   document.writeCompressedStream(toUnicode, "", cmap);
 
-  std::string dict = "<< /Type /Font /Subtype /Type3 /FontBBox [";
+  // The face's name, as readers list the fonts of a file.
+  std::string dict = "<< /Type /Font /Subtype /Type3 /Name /" + font.name + " /BaseFont /" + font.name + " /FontBBox [";
   for (double v : font.bbox) pdf::number(dict, v);
   dict += "] /FontMatrix [0.001 0 0 0.001 0 0] " + procs + differences + "/FirstChar 0 /LastChar ";
   pdf::integer(dict, count - 1);
