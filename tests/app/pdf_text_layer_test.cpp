@@ -81,7 +81,8 @@ TEST_F(PdfTextLayerTest, HanziAndLatinReadAsTyped) {
 // width the text tool fits them to, and narrower and wider ones: whether
 // the text reaches the page as one run of glyphs or a character at a time.
 TEST_F(PdfTextLayerTest, EveryFaceAndWidthReadsAsTyped) {
-  const char* const texts[] = {"香蕉 橙子 西瓜 直骨", "Orange Banana", "6 901234 567892", "香蕉 Banana 橙子"};
+  const char* const texts[] = {"香蕉 橙子 西瓜 直骨", "Orange Banana", "6 901234 567892", "香蕉 Banana 橙子",
+                               "ＡＢＣ　１２３"};
   for (const char* face : {"宋体", "黑体", "Arial", "Arial Black"}) {
     for (int32_t width : {0, 212, 120, 400}) {
       SCOPED_TRACE(std::string(face) + " width " + std::to_string(width));
@@ -97,8 +98,12 @@ TEST_F(PdfTextLayerTest, EveryFaceAndWidthReadsAsTyped) {
       QStringList lines = printed.split(u'\n', Qt::SkipEmptyParts);
       for (QString& line : lines) line = line.trimmed();
       lines.removeAll(QString());
-      for (const char* text : texts)
-        EXPECT_TRUE(lines.contains(u(text))) << text << " in " << printed.toStdString();
+      // The reader breaks words at the ideographic space and writes the
+      // break as a space, like every other.
+      for (const char* text : texts) {
+        const QString read = u(text).replace(QChar(0x3000), QChar(' '));
+        EXPECT_TRUE(lines.contains(read)) << text << " in " << printed.toStdString();
+      }
     }
   }
 }
