@@ -54,6 +54,10 @@ class PdfTextLayerTest : public qb::apptest::StartedDesignerTest {
     QProcess reader;
     reader.start("pdftotext", {QDir(folder).filePath(files[0]), "-"});
     if (!reader.waitForStarted() || !reader.waitForFinished()) return u("no pdftotext");
+    // The reader finds nothing wrong with the file (a glyph outside its
+    // font's box, a bad object).
+    const QString complaints = QString::fromUtf8(reader.readAllStandardError());
+    EXPECT_TRUE(complaints.trimmed().isEmpty()) << complaints.toStdString();
     return QString::fromUtf8(reader.readAllStandardOutput());
   }
 };
@@ -71,20 +75,22 @@ TEST_F(PdfTextLayerTest, HanziAndLatinReadAsTyped) {
   for (char16_t radical : {u'\u2FB9', u'\u2F26'}) EXPECT_FALSE(text.contains(QChar(radical)));
 }
 
-// Hanzi that share their glyph with a radical, Latin words and spaced
-// digits read exactly as typed in every face, at the face's own width, the
+// Hanzi that share their glyph with a radical, Latin words, spaced digits
+// and hanzi between Latin words (drawn by two fonts on one line) read
+// exactly as typed, each text one line, in every face, at the face's own width, the
 // width the text tool fits them to, and narrower and wider ones: whether
 // the text reaches the page as one run of glyphs or a character at a time.
 TEST_F(PdfTextLayerTest, EveryFaceAndWidthReadsAsTyped) {
-  const char* const texts[] = {"香蕉 橙子 西瓜 直骨", "Orange Banana", "6 901234 567892"};
-  for (const char* face : {"宋体", "黑体", "Arial"}) {
+  const char* const texts[] = {"香蕉 橙子 西瓜 直骨", "Orange Banana", "6 901234 567892", "香蕉 Banana 橙子",
+                               "ＡＢＣ　１２３"};
+  for (const char* face : {"宋体", "黑体", "Arial", "Arial Black"}) {
     for (int32_t width : {0, 212, 120, 400}) {
       SCOPED_TRACE(std::string(face) + " width " + std::to_string(width));
       document::LabelDocument label = doc();
       float top = 300;
       for (const char* text : texts) {
         label.objectList.push_back(textObject("文字", face, text, top, width));
-        top += 900;
+        top += 700;
       }
       openLabel(label, "table.qbx");
       const QString printed = printedText();
@@ -92,8 +98,12 @@ TEST_F(PdfTextLayerTest, EveryFaceAndWidthReadsAsTyped) {
       QStringList lines = printed.split(u'\n', Qt::SkipEmptyParts);
       for (QString& line : lines) line = line.trimmed();
       lines.removeAll(QString());
-      for (const char* text : texts)
-        EXPECT_TRUE(lines.contains(u(text))) << text << " in " << printed.toStdString();
+      // The reader breaks words at the ideographic space and writes the
+      // break as a space, like every other.
+      for (const char* text : texts) {
+        const QString read = u(text).replace(QChar(0x3000), QChar(' '));
+        EXPECT_TRUE(lines.contains(read)) << text << " in " << printed.toStdString();
+      }
     }
   }
 }

@@ -115,6 +115,24 @@ const std::vector<Drawing>& drawings() {
          dc.invertRect({200, 200, 420, 320});
        },
        0.0, true},
+      {"text turned four ways and stretched",
+       [](DeviceContext& dc) {
+         dc.setBkMode(BkMode::Transparent);
+         FontRequest font;
+         font.height = 40;
+         font.faceName = "Arial";
+         const Point at[] = {{60, 60}, {300, 40}, {400, 300}, {80, 320}};
+         for (int i = 0; i < 4; ++i) {
+           font.escapement = i * 900;
+           dc.selectFont(font);
+           dc.textOut(at[i], "Turn 42");
+         }
+         font.escapement = 0;
+         font.width = 30;
+         dc.selectFont(font);
+         dc.textOut({120, 150}, "Wide");
+       },
+       0.01, false},
       {"hatched brush",
        [](DeviceContext& dc) {
          dc.selectBrush(Brush::hatched(kHatchDiagonalCross, 0xFF0000));

@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "platform/gdi/font_postscript_name.h"
 #include "platform/gdi/pdf_document.h"
 #include "platform/gdi/pdf_syntax.h"
 
@@ -10,6 +11,13 @@ namespace qb::platform::gdi {
 namespace {
 
 constexpr int kCodesPerFont = 256;
+// Code 0 of every font is a glyph named "m", 0.6 em wide, that no page
+// shows: text extractors of the xpdf family take a Type 3 font's size from
+// the width of its "m" (else of its first glyph, which can be a space or a
+// full-width hanzi), and with it decide which words share a line. With
+// this glyph they see the size the page sets, the same for every font.
+constexpr int kSizeGlyphCode = 0;
+constexpr double kSizeGlyphAdvance = 600;
 // A ToUnicode map lists at most this many entries per block.
 constexpr int kEntriesPerBlock = 100;
 
@@ -60,6 +68,8 @@ PdfType3Fonts::Face& PdfType3Fonts::faceOf(const QRawFont& font) {
     Face face;
     face.em = font;
     face.em.setPixelSize(kUnitsPerEm);
+    face.name = fontPostScriptName(font);
+    if (face.name.empty()) face.name = "Face" + std::to_string(faces_.size());
     faces_.push_back(std::move(face));
     faceByName_.insert(name, index);
   }
@@ -78,7 +88,11 @@ PdfType3Fonts::Slot PdfType3Fonts::addGlyph(Face& face, quint32 glyph, const QSt
                                             PdfDocument& document) {
   if (face.fonts.empty() || fonts_[static_cast<size_t>(face.fonts.back())].glyphs.size() >= kCodesPerFont) {
     face.fonts.push_back(static_cast<int>(fonts_.size()));
-    fonts_.push_back(Type3Font{document.newObject(), {}, {0, 0, 0, 0}});
+    fonts_.push_back(Type3Font{document.newObject(), face.name, {}, {0, 0, 0, 0}});
+    std::string procedure;
+    pdf::number(procedure, kSizeGlyphAdvance);
+    procedure += "0 0 0 0 0 d1\n";
+    fonts_.back().glyphs.push_back(Glyph{0, QString(), kSizeGlyphAdvance, std::move(procedure)});
   }
   const int index = face.fonts.back();
   Type3Font& font = fonts_[static_cast<size_t>(index)];
@@ -98,14 +112,12 @@ PdfType3Fonts::Slot PdfType3Fonts::addGlyph(Face& face, quint32 glyph, const QSt
                          std::ceil(-box.top())};
     for (double v : b) pdf::number(procedure, v);
     procedure += "d1\n" + outlineOperators(outline);
-    if (font.glyphs.empty() || (font.bbox[0] == 0 && font.bbox[2] == 0)) {
-      std::copy(b, b + 4, font.bbox);
-    } else {
-      font.bbox[0] = std::min(font.bbox[0], b[0]);
-      font.bbox[1] = std::min(font.bbox[1], b[1]);
-      font.bbox[2] = std::max(font.bbox[2], b[2]);
-      font.bbox[3] = std::max(font.bbox[3], b[3]);
-    }
+    // The font's box holds every glyph's and the origin, where a glyph
+    // without an outline has its box.
+    font.bbox[0] = std::min(font.bbox[0], b[0]);
+    font.bbox[1] = std::min(font.bbox[1], b[1]);
+    font.bbox[2] = std::max(font.bbox[2], b[2]);
+    font.bbox[3] = std::max(font.bbox[3], b[3]);
   }
   const Slot slot{index, static_cast<uint8_t>(font.glyphs.size()), advance};
   font.glyphs.push_back(Glyph{glyph, characters, advance, std::move(procedure)});
@@ -128,7 +140,7 @@ void PdfType3Fonts::writeFont(Type3Font& font, PdfDocument& document) {
     const Glyph& g = font.glyphs[static_cast<size_t>(code)];
     const int object = document.newObject();
     document.writeCompressedStream(object, "", g.procedure);
-    const std::string name = "/g" + std::to_string(code);
+    const std::string name = code == kSizeGlyphCode ? "/m" : "/g" + std::to_string(code);
     procs += name + ' ';
     pdf::reference(procs, object);
     differences += name + ' ';
@@ -165,7 +177,8 @@ void PdfType3Fonts::writeFont(Type3Font& font, PdfDocument& document) {
   const int toUnicode = document.newObject();
   document.writeCompressedStream(toUnicode, "", cmap);
 
-  std::string dict = "<< /Type /Font /Subtype /Type3 /FontBBox [";
+  // The face's name, as readers list the fonts of a file.
+  std::string dict = "<< /Type /Font /Subtype /Type3 /Name /" + font.name + " /BaseFont /" + font.name + " /FontBBox [";
   for (double v : font.bbox) pdf::number(dict, v);
   dict += "] /FontMatrix [0.001 0 0 0.001 0 0] " + procs + differences + "/FirstChar 0 /LastChar ";
   pdf::integer(dict, count - 1);

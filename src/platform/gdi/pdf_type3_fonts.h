@@ -44,11 +44,13 @@ class PdfType3Fonts {
   };
   struct Type3Font {
     int object;
+    std::string name;  // the face's PostScript name
     std::vector<Glyph> glyphs;  // by code
     double bbox[4] = {0, 0, 0, 0};
   };
   struct Face {
     QRawFont em;  // the face at one em of kUnitsPerEm pixels
+    std::string name;
     std::vector<int> fonts;
     QHash<QPair<quint32, QString>, Slot> slotByGlyph;
   };
