@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -282,6 +283,20 @@ TEST_F(CanvasButtonsTest, DoubleClickOnAParagraphOpensTheInPlaceEditor) {
   EXPECT_NEAR(editor->x(), at(1000, 3500).x(), 2);
   EXPECT_NEAR(editor->y(), at(1000, 3500).y(), 2);
   EXPECT_EQ(snapshots(), before);
+  // A right click inside it, as the desktop delivers it (the press, then the
+  // menu request), pops up its text menu alone.
+  QWidget* area = editor->viewport();
+  const QPoint inside = area->rect().center();
+  QTest::mouseMove(area, inside);
+  QTest::mousePress(area, Qt::RightButton, {}, inside);
+  QContextMenuEvent request(QContextMenuEvent::Mouse, inside, area->mapToGlobal(inside));
+  QApplication::sendEvent(area, &request);
+  QTest::mouseRelease(area, Qt::RightButton, {}, inside);
+  QApplication::processEvents();
+  QStringList shown;
+  for (QMenu* m : window->findChildren<QMenu*>())
+    if (m->isVisible()) shown << m->objectName();
+  EXPECT_EQ(shown, QStringList{u("文字1_弹出")});
 }
 
 TEST_F(CanvasButtonsTest, AToolbarZoomLaysTheOpenInPlaceEditorOverItsParagraphAndKeepsItsFocus) {

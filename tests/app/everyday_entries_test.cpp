@@ -9,6 +9,8 @@
 // the desktop's own, or the user is told there is none.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -215,7 +218,18 @@ TEST_F(EverydayEntriesTest, ADoubleClickOnANewSourceOpensTheKindThePageShows) {
   const QPoint icon = at((source.points[0].x + source.points[1].x) / 2, (source.points[0].y + source.points[1].y) / 2);
   EXPECT_TRUE(answerModalWindow(
       "数据源窗口_Excel 文件(*.xls;*.xlsx)", [&] { QTest::mouseDClick(canvas(), Qt::LeftButton, {}, icon); },
-      [](QDialog& w) { w.reject(); }));
+      [](QDialog& w) {
+        // No two of its buttons read the same to a screen reader (the
+        // field list's 取消 beside the window's).
+        std::map<QString, int> said;
+        for (QAbstractButton* b : w.findChildren<QAbstractButton*>()) {
+          QString name = QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name);
+          name.remove(QRegularExpression(u("\\(&?[A-Za-z]\\)|&|\\s")));  // as the ear hears it
+          if (!name.isEmpty()) ++said[name];
+        }
+        for (const auto& [name, count] : said) EXPECT_EQ(count, 1) << name.toStdString();
+        w.reject();
+      }));
 }
 
 TEST_F(EverydayEntriesTest, ANewTextsSerialShowsTheStepItCountsBy) {

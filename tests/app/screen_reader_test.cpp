@@ -98,12 +98,17 @@ std::vector<std::string> blankOrInternalNames(QWidget& root) {
     const bool caption = button && QString(button->text()).remove(u("&")).startsWith(name);
     if (said.isEmpty() || (said == name && !caption))
       found.push_back(name.toStdString() + " reads \"" + said.toStdString() + "\"");
+    // The box typed into of an editable list is read on its own.
+    if (auto* list = qobject_cast<QComboBox*>(w); list && list->lineEdit() &&
+                                                 accessible(list->lineEdit())->text(QAccessible::Name).trimmed().isEmpty())
+      found.push_back(name.toStdString() + "'s typing box reads blank");
   }
   return found;
 }
 
 // The main window and the print settings as the program opens them: no
-// control reads blank or by its internal name.
+// control (nor the typing box of an editable list) reads blank or by its
+// internal name.
 TEST_F(ScreenReaderTest, NoControlReadsBlankOrItsInternalName) {
   EXPECT_EQ(blankOrInternalNames(window()), std::vector<std::string>{});
   std::vector<std::string> settings;

@@ -212,7 +212,11 @@ bool CanvasButtonEvents::eventFilter(QObject* watched, QEvent* event) {
   const QPoint p = mouse->position().toPoint();
   const int x = editor::clampMousePosition(p.x()), y = editor::clampMousePosition(p.y());
   const int keys = keyStateOf(mouse->modifiers());
-  if (type == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton)
+  // A right press in the open in-place editor, which the editor passes on,
+  // is the editor's: it shows the text menu itself.
+  auto* editor = window_.control<QTextEdit>(u(main_window::文字编辑框));
+  const bool inEditor = editor && editor->isVisible() && editor->geometry().contains(p);
+  if (type == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton && !inEditor)
     handleCanvasRightPress(x, y, keys);
   else if (type == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton)
     handleCanvasDoubleClick(x, y, keys);

@@ -49,6 +49,9 @@ QHBoxLayout* fieldListButtons(QListWidget* list, QWidget* parent) {
   auto* all = named(new QPushButton(QStringLiteral("全选(&A)"), parent), source_window::全选按钮);
   auto* invert = named(new QPushButton(QStringLiteral("反选(&I)"), parent), source_window::反选按钮);
   auto* none = named(new QPushButton(QStringLiteral("取消(&D)"), parent), source_window::取消选按钮);
+  // Read apart from the window's own 取消, which closes it.
+  none->setAccessibleName(QStringLiteral("取消选择字段"));
+  none->setToolTip(QStringLiteral("取消选择所有字段"));
   QObject::connect(all, &QPushButton::clicked, list, [list] { checkAllFields(list); });
   QObject::connect(invert, &QPushButton::clicked, list, [list] { invertFieldChecks(list); });
   QObject::connect(none, &QPushButton::clicked, list, [list] { clearFieldChecks(list); });

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QToolBar>
 
 #include "app/frame/main_window_names.h"
@@ -41,6 +42,7 @@ QComboBox* combo(QToolBar* toolbar, const editor::ControlEntry& entry, int width
   c->setAccessibleName(u(entry.caption));
   c->setToolTip(u(entry.caption));
   c->setEditable(editable);
+  if (editable) c->lineEdit()->setAccessibleName(u(entry.caption));
   c->setMinimumWidth(width);
   for (const editor::ComboItem& item : entry.items) c->addItem(u(item.text), item.value);
   c->setEnabled(false);

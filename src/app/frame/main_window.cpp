@@ -159,6 +159,9 @@ void MainWindow::buildControls() {
     zoom->addItem(u(kZoomEntries[i]),
                   i < 7 ? QVariant(QString(kZoomEntries[i]).chopped(1).toInt()) : QVariant());
   zoom->setEditable(true);
+  // No caption stands beside it: the tooltip and the typed-into box name it.
+  zoom->setToolTip(u("显示比例"));
+  zoom->lineEdit()->setAccessibleName(u("显示比例"));
   // "100%", as the status bar's zoom cell starts.
   zoom->setCurrentIndex(2);
   standard->addWidget(zoom);

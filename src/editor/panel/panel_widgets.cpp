@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
@@ -228,6 +229,8 @@ class PageBuilder {
         combo->setEditable(s.kind == ControlKind::EditCombo);
         for (const ComboItem& item : s.items) combo->addItem(u(item.text), item.value);
         combo->setCurrentIndex(s.start < int(s.items.size()) ? s.start : -1);
+        // A screen reader reads the typed-into box by its own name.
+        if (combo->lineEdit() && !caption.isEmpty()) combo->lineEdit()->setAccessibleName(caption);
         w = combo;
         break;
       }
