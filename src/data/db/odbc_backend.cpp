@@ -41,11 +41,14 @@ std::optional<std::string> textColumn(SQLHSTMT statement, SQLUSMALLINT column,
                                 ? room
                                 : static_cast<std::size_t>(indicator);
     text.append(buffer, got);
-    // A value larger than the whole result may be is not read to its end.
+    // A value larger than the whole result may be, or longer than one
+    // value may be (UTF-8 is at most half as long again as its GBK), is not
+    // read to its end.
     if (budget && !budget->fits(static_cast<std::int64_t>(text.size()))) {
       budget->exhaust();
       break;
     }
+    if (budget && !budget->valueFits(static_cast<std::int64_t>(text.size()) * 2 / 3)) break;
     if (status == SQL_SUCCESS) break;
   }
   return platform::utf8ToGbk(text);
@@ -175,8 +178,10 @@ std::unique_ptr<DbCursor> OdbcBackend::query(std::string_view statement) {
   SQLRETURN status;
   while (SQL_SUCCEEDED(status = SQLFetch(s.get()))) {
     std::vector<DbValue> row;
-    for (SQLUSMALLINT c = 1; c <= columns; ++c) row.push_back(columnValue(s.get(), c, types[c - 1], budget));
-    if (budget.overSize() || !budget.take(heldBytes(row)) || budget.expired()) {
+    for (SQLUSMALLINT c = 1; c <= columns && !budget.valueTooLong(); ++c)
+      row.push_back(columnValue(s.get(), c, types[c - 1], budget));
+    if (budget.valueTooLong() || !heldValuesFit(row, budget) || budget.overSize() ||
+        !budget.take(heldBytes(row)) || budget.expired()) {
       error_ = budget.refusal();
       return nullptr;
     }
