@@ -3,6 +3,8 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
+
 
 #include "data/db/odbc_texts.h"
 #include "data/db/query_limits.h"
@@ -118,9 +120,11 @@ bool OdbcBackend::open(const ConnectionAttributes& attributes) {
   SQLSetConnectAttr(connection.get(), SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY),
                     0);
   // A server that does not answer is given up after as long as the MySQL
-  // client waits for one.
+  // client waits for one, and never after the statement deadline. The
+  // login as a whole is the driver's to bound: ODBC cancels no connect.
+  const auto login = std::min<std::int64_t>(kLoginTimeoutSeconds, queryLimits().timeout.count());
   SQLSetConnectAttr(connection.get(), SQL_ATTR_LOGIN_TIMEOUT,
-                    reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(kLoginTimeoutSeconds)), 0);
+                    reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(login)), 0);
   std::string connect = narrow(*text);
   const SQLRETURN status =
       SQLDriverConnect(connection.get(), nullptr, narrowData(connect),
