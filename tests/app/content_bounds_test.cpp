@@ -33,14 +33,7 @@ namespace {
 
 std::string said(const ProgramRun& run) { return run.standardError.toStdString(); }
 
-// The sample label cut down to its frame and text, the text named 文本2.
-document::LabelDocument plainLabel() {
-  document::LabelDocument doc = ptest::sampleSheetLabel(1);
-  doc.labelSettings.printPageNumbers = 0;
-  doc.objectList.resize(2);
-  doc.objectList[1].name = gbk("文本2");
-  return doc;
-}
+document::LabelDocument plainLabel() { return ptest::plainTextLabel(); }
 
 document::TextSettings& textOf(document::LabelDocument& doc, int index) {
   return doc.objectList[static_cast<std::size_t>(index - 1)].object.text;
@@ -83,14 +76,7 @@ void combinedLevels(document::LabelDocument& doc) {
 }
 
 // 文本2 bound to field 1 of a source whose one row holds a 4 MB value.
-void boundTo(document::LabelDocument& doc, const document::DataSourceDef& def) {
-  document::LayerEntry source;
-  source.name = gbk("数据源1");
-  source.object.objectType = document::typeCode(document::ObjectType::DataSource);
-  source.object.dataSource = def;
-  doc.objectList.push_back(source);
-  ptest::bindToField(doc.objectList[1], gbk("数据源1"), 1);
-}
+void boundTo(document::LabelDocument& doc, const document::DataSourceDef& def) { doc = ptest::plainTextLabel(&def); }
 
 const std::string kLargeValue = "SELECT printf('%.*c', 4194304, 'x'), 1";
 

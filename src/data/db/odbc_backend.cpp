@@ -6,6 +6,7 @@
 #include <algorithm>
 
 
+#include "data/db/connect_sockets.h"
 #include "data/db/odbc_texts.h"
 #include "data/db/query_limits.h"
 #include "data/sources/statement_check.h"
@@ -18,6 +19,10 @@ namespace qb::data::db {
 namespace {
 
 constexpr unsigned kLoginTimeoutSeconds = 10;
+
+// After the deadline, how often a driver still connecting has the sockets
+// it opened since shut down again (it may try another address).
+constexpr std::chrono::milliseconds kShutDownAgain{200};
 
 // Texts travel as UTF-8: the drivers here take it on their narrow calls.
 std::string narrow(std::string_view gbk) { return platform::gbkToUtf8(gbk); }
@@ -120,16 +125,27 @@ bool OdbcBackend::open(const ConnectionAttributes& attributes) {
   SQLSetConnectAttr(connection.get(), SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY),
                     0);
   // A server that does not answer is given up after as long as the MySQL
-  // client waits for one, and never after the statement deadline. The
-  // login as a whole is the driver's to bound: ODBC cancels no connect.
-  const auto login = std::min<std::int64_t>(kLoginTimeoutSeconds, queryLimits().timeout.count());
+  // client waits for one, and the whole connect at the statement deadline:
+  // ODBC cancels no connect, so the sockets the driver opened for it are
+  // shut down then.
+  const QueryLimits limits = queryLimits();
+  const auto deadline = std::chrono::steady_clock::now() + limits.timeout;
+  const auto login = std::min<std::int64_t>(kLoginTimeoutSeconds, limits.timeout.count());
   SQLSetConnectAttr(connection.get(), SQL_ATTR_LOGIN_TIMEOUT,
                     reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(login)), 0);
   std::string connect = narrow(*text);
-  const SQLRETURN status =
-      SQLDriverConnect(connection.get(), nullptr, narrowData(connect),
-                       static_cast<SQLSMALLINT>(connect.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
-  if (!SQL_SUCCEEDED(status)) return fail(SQL_HANDLE_DBC, connection.get());
+  SQLRETURN status;
+  {
+    const SocketSnapshot before;
+    const DeadlineWatch watch(deadline, [&before] { before.shutDownNewSockets(); }, kShutDownAgain);
+    status = SQLDriverConnect(connection.get(), nullptr, narrowData(connect), static_cast<SQLSMALLINT>(connect.size()),
+                              nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+  }
+  if (!SQL_SUCCEEDED(status)) {
+    fail(SQL_HANDLE_DBC, connection.get());
+    if (std::chrono::steady_clock::now() >= deadline) error_ = connectRefusal(limits);
+    return false;
+  }
   connection_ = std::move(connection);
   error_.clear();
   return true;

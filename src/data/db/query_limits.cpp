@@ -44,10 +44,14 @@ bool heldValuesFit(const std::vector<DbValue>& row, QueryBudget& budget) {
   return true;
 }
 
-DeadlineWatch::DeadlineWatch(std::chrono::steady_clock::time_point deadline, std::function<void()> onDeadline)
-    : thread_([this, deadline, action = std::move(onDeadline)] {
+DeadlineWatch::DeadlineWatch(std::chrono::steady_clock::time_point deadline, std::function<void()> onDeadline,
+                             std::chrono::milliseconds again)
+    : thread_([this, deadline, again, action = std::move(onDeadline)] {
         std::unique_lock lock(mutex_);
-        if (!done_.wait_until(lock, deadline, [this] { return finished_; })) action();
+        if (done_.wait_until(lock, deadline, [this] { return finished_; })) return;
+        action();
+        while (again > std::chrono::milliseconds::zero() && !done_.wait_for(lock, again, [this] { return finished_; }))
+          action();
       }) {}
 
 DeadlineWatch::~DeadlineWatch() {

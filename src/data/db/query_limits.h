@@ -74,13 +74,15 @@ struct DbValue;
 bool heldValuesFit(const std::vector<DbValue>& row, QueryBudget& budget);
 
 // Runs `onDeadline` from a thread of its own when the deadline passes
-// before the watch ends: the engines' own timeouts hold for each wait on
-// the server, not for a statement whose rows keep coming, and not every
-// driver keeps to them; every engine stops when its statement is cancelled
-// from another thread.
+// before the watch ends (and, with `again`, at that interval after it until
+// the watch ends): the engines' own timeouts hold for each wait on the
+// server, not for a statement whose rows keep coming, and not every driver
+// keeps to them; every engine stops when its statement is cancelled from
+// another thread.
 class DeadlineWatch {
  public:
-  DeadlineWatch(std::chrono::steady_clock::time_point deadline, std::function<void()> onDeadline);
+  DeadlineWatch(std::chrono::steady_clock::time_point deadline, std::function<void()> onDeadline,
+                std::chrono::milliseconds again = std::chrono::milliseconds::zero());
   ~DeadlineWatch();
   DeadlineWatch(const DeadlineWatch&) = delete;
   DeadlineWatch& operator=(const DeadlineWatch&) = delete;

@@ -1,4 +1,5 @@
-// MySQL servers that take a connection and do not serve it, through
+// MySQL servers that take a connection and do not serve it, reached by
+// the MySQL client and by an ODBC driver through
 // `quilbar -Print`: one that accepts and never answers, one that sends its
 // greeting a byte a second. The whole connect is under the statement
 // deadline ([Database] QueryTimeout): the job is cancelled when it passes,
@@ -99,33 +100,45 @@ class FakeServer {
   std::atomic<bool> servedToTheEnd_{false};
 };
 
-// The sample label with one text bound to a MySQL source at the port.
-document::LabelDocument labelOn(int port) {
-  document::LabelDocument doc = ptest::sampleSheetLabel(1);
-  doc.labelSettings.printPageNumbers = 0;
-  doc.objectList.resize(2);
-  document::LayerEntry source;
-  source.name = gbk("数据源1");
-  source.object.objectType = document::typeCode(document::ObjectType::DataSource);
-  source.object.dataSource = dtest::mySqlSource({"127.0.0.1", port, "user", "secret"}, "db", "items", "", 10);
-  doc.objectList.push_back(source);
-  ptest::bindToField(doc.objectList[1], gbk("数据源1"), 1);
-  return doc;
+document::DataSourceDef mySql(int port) {
+  return dtest::mySqlSource({"127.0.0.1", port, "user", "secret"}, "db", "items", "", 10);
 }
 
-TEST(MySqlConnectBounds, AServerThatDoesNotServeCancelsTheJobAtTheDeadlineAfterOneConnect) {
+// The same server through the MariaDB ODBC driver.
+document::DataSourceDef odbc(int port) {
+  document::DataSourceDef def;
+  def.kind = static_cast<int>(document::DataSourceKind::Custom);
+  def.custom.connectionString = "Driver={MariaDB Unicode};Server=127.0.0.1;Port=" + std::to_string(port) +
+                                ";Database=db;Uid=user;Pwd=secret;";
+  def.custom.range = "sql|SELECT 1";
+  def.recordCount = 10;
+  return def;
+}
+
+TEST(ServerConnectBounds, AServerThatDoesNotServeCancelsTheJobAtTheDeadlineAfterOneConnect) {
   QTemporaryDir labels;
   qb::apptest::PrintModeProgram program{QB_QUILBAR_PROGRAM};
   ASSERT_TRUE(program.setting("Database", "QueryTimeout", "3"));
-  for (const bool drips : {false, true}) {
-    SCOPED_TRACE(drips ? "a greeting a byte a second" : "silent");
-    FakeServer server(drips);
-    document::LabelDocument doc = labelOn(server.port());
-    const fs::path path = fs::path(labels.path().toStdString()) / (drips ? "drips.qbx" : "silent.qbx");
+  const struct {
+    const char* name;
+    document::DataSourceDef (*source)(int port);
+    bool drips;
+  } cases[] = {
+      {"MySQL, silent", mySql, false},
+      {"MySQL, a greeting a byte a second", mySql, true},
+      {"ODBC, silent", odbc, false},
+      {"ODBC, a greeting a byte a second", odbc, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeServer server(c.drips);
+    const fs::path path = fs::path(labels.path().toStdString()) / "job.qbx";
+    const document::DataSourceDef def = c.source(server.port());
+    document::LabelDocument doc = ptest::plainTextLabel(&def);
     ASSERT_TRUE(qb::file::saveLabelFile(qb::platform::fromNativePath(path), doc));
     const ProgramRun run = program.printMode(path.string(), {}, std::chrono::seconds(FakeServer::kRounds * 2));
-    std::cout << (drips ? "dripping" : "silent") << ": exit " << run.exitCode << ", " << run.took.count()
-              << " ms, peak " << run.peakResidentKb << " KB, " << server.accepted() << " connection(s)\n";
+    std::cout << c.name << ": exit " << run.exitCode << ", " << run.took.count() << " ms, peak "
+              << run.peakResidentKb << " KB, " << server.accepted() << " connection(s)\n";
     EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit) << run.standardError.toStdString();
     EXPECT_EQ(server.accepted(), 1);
     // The program left while the server was still serving: it did not
