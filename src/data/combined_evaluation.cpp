@@ -99,7 +99,8 @@ void evaluateCombinedObject(document::LabelDocument& doc, int i, LabelRunState& 
     Part part = elementPart(doc, i, j, result, run, context, texts);
     // Elements may name the same object again and again, and that object
     // may itself combine others: the result is bounded as it grows.
-    if (!part.marker && part.text.size() > context.contentLimit - std::min(context.contentLimit, result.size()))
+    if (!part.marker &&
+        part.text.size() > context.contentLimit - std::min(context.contentLimit, result.size()))
       part = refused(doc, i, context);
     if (part.marker) {
       texts[i - 1] = *part.marker;

@@ -137,8 +137,8 @@ ObjectFilter filterObject(const document::LabelDocument& doc, int i, const Label
   return ObjectFilter::Take;
 }
 
-std::optional<std::string> processObjectText(const document::LabelDocument& doc, int i, std::string_view value,
-                                             std::size_t limit) {
+std::optional<std::string> processObjectText(const document::LabelDocument& doc, int i,
+                                             std::string_view value, std::size_t limit) {
   if (i < 1 || i > static_cast<int>(doc.objectList.size())) return std::string(value);
   const LabelObject& o = doc.objectList[i - 1].object;
   if (isObjectType(o, ObjectType::Paragraph)) return text::processText(value, o.paragraph.processing, limit);

@@ -5,8 +5,8 @@
 // affixes. The print engine calls computeObjectTexts once per label printed,
 // previewed or written to an image.
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>

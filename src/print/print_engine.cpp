@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "data/barcode_rules.h"
+#include "data/content_limit.h"
 #include "data/run/print_quantity.h"
 #include "data/run/record_count.h"
-#include "data/content_limit.h"
 #include "data/run/source_cache.h"
 #include "data/serial_seeding.h"
 #include "print/barcode_check_answers.h"

@@ -29,8 +29,8 @@ std::string removeSpaces(std::string_view text, int mode) {
   return mode == kProcessTrimBoth ? trimSpaces(text) : trimTrailingSpaces(text);
 }
 
-std::optional<std::string> replaceAll(std::string_view text, const std::string& find, const std::string& replace,
-                                      std::size_t limit) {
+std::optional<std::string> replaceAll(std::string_view text, const std::string& find,
+                                      const std::string& replace, std::size_t limit) {
   if (find.empty() || text.empty()) return std::string(text);
   std::string out;
   size_t p = 0;
@@ -137,7 +137,7 @@ std::optional<std::string> rewrite(std::string_view text, const DataProcessingRu
 }  // namespace
 
 std::optional<std::string> processText(std::string_view text, const DataProcessingRule& rule,
-                                        std::size_t limit) {
+                                       std::size_t limit) {
   // Without a rule the text is the object's own, not a processed one.
   if (rule.mode == kProcessNone) return std::string(text);
   std::optional<std::string> result = rewrite(text, rule, limit);

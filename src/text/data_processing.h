@@ -22,7 +22,7 @@ inline constexpr std::size_t kDefaultContentLimit = std::size_t{1024} * 1024;
 // replacement, so the length is checked as the result grows, before it is
 // held.
 std::optional<std::string> processText(std::string_view text, const DataProcessingRule& rule,
-                                        std::size_t limit);
+                                       std::size_t limit);
 
 // processText within kDefaultContentLimit; a result past it is empty (the
 // views show nothing for it, the print run refuses it by processText).

@@ -76,7 +76,9 @@ void combinedLevels(document::LabelDocument& doc) {
 }
 
 // 文本2 bound to field 1 of a source whose one row holds a 4 MB value.
-void boundTo(document::LabelDocument& doc, const document::DataSourceDef& def) { doc = ptest::plainTextLabel(&def); }
+void boundTo(document::LabelDocument& doc, const document::DataSourceDef& def) {
+  doc = ptest::plainTextLabel(&def);
+}
 
 const std::string kLargeValue = "SELECT printf('%.*c', 4194304, 'x'), 1";
 
@@ -97,7 +99,8 @@ const BoundCase kCases[] = {
      [](auto& doc, const fs::path& folder) {
        const fs::path database = folder / "one.db";
        dtest::makeSqliteDatabase(database, "create table t(n integer);");
-       boundTo(doc, dtest::sqliteSource(qb::platform::fromNativePath(database), "t", "sql|" + kLargeValue, 1));
+       boundTo(doc,
+               dtest::sqliteSource(qb::platform::fromNativePath(database), "t", "sql|" + kLargeValue, 1));
        return true;
      },
      "查询结果的值超过 1024 KB", "数据源1"},
@@ -162,7 +165,8 @@ TEST_F(ContentBounds, AValuePastTheBoundIsRefusedNamingTheObject) {
 TEST_F(ContentBounds, ValuesWithinTheBoundPrint) {
   document::LabelDocument doc = plainLabel();
   combinedLevels(doc);
-  for (std::size_t i = 2; i < doc.objectList.size(); ++i) doc.objectList[i].object.text.combinedElements.resize(10);
+  for (std::size_t i = 2; i < doc.objectList.size(); ++i)
+    doc.objectList[i].object.text.combinedElements.resize(10);
   doc.objectList.resize(5);
   auto& t = textOf(doc, 2);
   t.processing.mode = 16;

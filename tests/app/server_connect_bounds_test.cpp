@@ -36,7 +36,9 @@ using qb::platform::gbk;
 namespace {
 
 // The greeting of a MySQL server, which the dripping server never finishes.
-constexpr char kGreeting[] = "\x4a\x00\x00\x00\x0a" "5.5.5-10.11.6-MariaDB";
+constexpr char kGreeting[] =
+    "\x4a\x00\x00\x00\x0a"
+    "5.5.5-10.11.6-MariaDB";
 
 // A server on 127.0.0.1 that accepts connections and either keeps silent
 // or sends its greeting a byte a second. It stops by itself after
@@ -136,7 +138,8 @@ TEST(ServerConnectBounds, AServerThatDoesNotServeCancelsTheJobAtTheDeadlineAfter
     const document::DataSourceDef def = c.source(server.port());
     document::LabelDocument doc = ptest::plainTextLabel(&def);
     ASSERT_TRUE(qb::file::saveLabelFile(qb::platform::fromNativePath(path), doc));
-    const ProgramRun run = program.printMode(path.string(), {}, std::chrono::seconds(FakeServer::kRounds * 2));
+    const ProgramRun run =
+        program.printMode(path.string(), {}, std::chrono::seconds(FakeServer::kRounds * 2));
     std::cout << c.name << ": exit " << run.exitCode << ", " << run.took.count() << " ms, peak "
               << run.peakResidentKb << " KB, " << server.accepted() << " connection(s)\n";
     EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit) << run.standardError.toStdString();

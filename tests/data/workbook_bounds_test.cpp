@@ -64,7 +64,8 @@ std::string lastColumnRows() {
 
 // A column named n holding 7.
 const std::string kOneCell =
-    "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>n</t></is></c></row><row r=\"2\"><c r=\"A2\"><v>7</v></c></row>";
+    "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>n</t></is></c></row><row r=\"2\"><c "
+    "r=\"A2\"><v>7</v></c></row>";
 
 // 48 MB of blanks after one cell: it deflates a thousand times.
 std::string inflatingSheet() { return sheetOf(kOneCell + std::string(48 << 20, ' ')); }
@@ -93,7 +94,7 @@ void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 struct WorkbookCase {
   const char* name;
   std::string (*sheet)();
-  bool opens;         // whether the sheet is read
+  bool opens;            // whether the sheet is read
   long largestGrowthKb;  // what opening it may add to the resident size
 };
 
@@ -121,9 +122,11 @@ TEST(DataWorkbookBounds, AWorkbookCostsInProportionToItsCellsNotItsGrid) {
       if (rows.open("select * from [Sheet1$]")) value = rows.fieldText(0);
     }
     const long grew = statusKb("VmHWM:") - before;
-    std::cout << c.name << ": " << std::filesystem::file_size(path) / 1024 << " KB file, peak "
-              << grew << " KB over the start, "
-              << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count()
+    std::cout << c.name << ": " << std::filesystem::file_size(path) / 1024 << " KB file, peak " << grew
+              << " KB over the start, "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                       start)
+                     .count()
               << " ms\n";
     EXPECT_EQ(opened, c.opens);
     if (c.opens) {

@@ -5,8 +5,9 @@
 // without end. Shutting the driver's new sockets down at the deadline makes
 // its next read fail, and the connect with it.
 
-#include <set>
 #include <sys/types.h>
+
+#include <set>
 
 namespace qb::data::db {
 

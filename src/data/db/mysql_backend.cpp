@@ -139,7 +139,8 @@ bool MySqlBackend::open(const ConnectionAttributes& attributes) {
   // deadline; a server that does not answer is not asked twice.
   const QueryLimits limits = queryLimits();
   const auto deadline = std::chrono::steady_clock::now() + limits.timeout;
-  const auto timeout = static_cast<unsigned int>(std::min<std::int64_t>(limits.timeout.count(), kConnectTimeout));
+  const auto timeout =
+      static_cast<unsigned int>(std::min<std::int64_t>(limits.timeout.count(), kConnectTimeout));
   mysql_options(connection_.get(), MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
   // A statement's deadline holds for each wait on the server, and no row
   // may be larger than the whole result may be.
@@ -164,7 +165,8 @@ bool MySqlBackend::open(const ConnectionAttributes& attributes) {
     // keeps to the client's deadline alone).
     const std::string serverDeadline =
         "SET SESSION max_statement_time = " + std::to_string(limits.timeout.count());
-    if (readOnly) mysql_real_query(connection, serverDeadline.data(), static_cast<unsigned long>(serverDeadline.size()));
+    if (readOnly)
+      mysql_real_query(connection, serverDeadline.data(), static_cast<unsigned long>(serverDeadline.size()));
   }
   if (!connected || !readOnly) {
     timedOut = timedOut || std::chrono::steady_clock::now() >= deadline;

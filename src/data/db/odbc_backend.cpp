@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-
 #include "data/db/connect_sockets.h"
 #include "data/db/odbc_texts.h"
 #include "data/db/query_limits.h"
@@ -137,9 +136,11 @@ bool OdbcBackend::open(const ConnectionAttributes& attributes) {
   SQLRETURN status;
   {
     const SocketSnapshot before;
-    const DeadlineWatch watch(deadline, [&before] { before.shutDownNewSockets(); }, kShutDownAgain);
-    status = SQLDriverConnect(connection.get(), nullptr, narrowData(connect), static_cast<SQLSMALLINT>(connect.size()),
-                              nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+    const DeadlineWatch watch(
+        deadline, [&before] { before.shutDownNewSockets(); }, kShutDownAgain);
+    status =
+        SQLDriverConnect(connection.get(), nullptr, narrowData(connect),
+                         static_cast<SQLSMALLINT>(connect.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
   }
   if (!SQL_SUCCEEDED(status)) {
     fail(SQL_HANDLE_DBC, connection.get());

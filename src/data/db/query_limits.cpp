@@ -50,7 +50,8 @@ DeadlineWatch::DeadlineWatch(std::chrono::steady_clock::time_point deadline, std
         std::unique_lock lock(mutex_);
         if (done_.wait_until(lock, deadline, [this] { return finished_; })) return;
         action();
-        while (again > std::chrono::milliseconds::zero() && !done_.wait_for(lock, again, [this] { return finished_; }))
+        while (again > std::chrono::milliseconds::zero() &&
+               !done_.wait_for(lock, again, [this] { return finished_; }))
           action();
       }) {}
 

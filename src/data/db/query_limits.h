@@ -3,18 +3,18 @@
 // settings file ([Database] QueryTimeout in seconds, default 60;
 // QueryResultLimit in megabytes, default 256; 0 or less takes the
 // default), and how long one of its values may be (TextLineLimit, the
-// bound of every content value: a value no label may print is not held). A label's statement can ask for anything, so every statement
-// a backend runs has both; the backends refuse a statement that passes
-// either with a message that says which.
+// bound of every content value: a value no label may print is not held). A label's statement can ask for
+// anything, so every statement a backend runs has both; the backends refuse a statement that passes either
+// with a message that says which.
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
-#include <thread>
-#include <cstdint>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace qb::data::db {

@@ -16,7 +16,8 @@ bool isNumber(const DbValue& value) {
 std::vector<SheetCell> orderedCells(const SheetGrid& sheet) {
   std::vector<SheetCell> cells = sheet.cells;
   auto place = [](const SheetCell& c) { return std::pair(c.row, c.column); };
-  std::stable_sort(cells.begin(), cells.end(), [&](const SheetCell& a, const SheetCell& b) { return place(a) < place(b); });
+  std::stable_sort(cells.begin(), cells.end(),
+                   [&](const SheetCell& a, const SheetCell& b) { return place(a) < place(b); });
   std::vector<SheetCell> kept;
   kept.reserve(cells.size());
   for (SheetCell& cell : cells) {

@@ -69,7 +69,8 @@ XML_Parser makeParser(XmlHandlers& handlers) {
         auto* h = static_cast<XmlHandlers*>(data);
         const std::string_view element = local(name);
         h->text.clear();
-        h->inText = std::find(h->textElements.begin(), h->textElements.end(), element) != h->textElements.end();
+        h->inText =
+            std::find(h->textElements.begin(), h->textElements.end(), element) != h->textElements.end();
         if (h->start) h->start(element, attributes);
       },
       [](void* data, const XML_Char* name) {
@@ -94,12 +95,13 @@ bool parsePart(zip_t* archive, const std::string& name, XmlHandlers& handlers) {
   if (zip_stat(archive, name.c_str(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
       !(stat.valid & ZIP_STAT_COMP_SIZE))
     return false;
-  const zip_uint64_t bound = std::min(kLargestPart, std::max<zip_uint64_t>(stat.comp_size, 1) * kLargestInflation);
+  const zip_uint64_t stored = std::clamp<zip_uint64_t>(stat.comp_size, 1, kLargestPart / kLargestInflation);
+  const zip_uint64_t bound = stored * kLargestInflation;
   if (stat.size > bound) return false;
   std::unique_ptr<zip_file_t, ZipFileCloser> file(zip_fopen(archive, name.c_str(), 0));
   if (!file) return false;
   std::unique_ptr<std::remove_pointer_t<XML_Parser>, decltype(&XML_ParserFree)> parser(makeParser(handlers),
-                                                                                     &XML_ParserFree);
+                                                                                       &XML_ParserFree);
   char chunk[65536];
   zip_uint64_t total = 0;
   zip_int64_t read = 0;

@@ -26,8 +26,8 @@ std::int32_t hasDataBoundObjects(const document::LabelDocument& document, int he
 // statement's deadline or ceiling, or by a text file's line bound ("" else);
 // `unreachable`, when given, whether the store's connection failed.
 std::optional<std::int32_t> countSourceRecords(const document::DataSourceDef& def,
-                                               std::string_view labelFilePath,
-                                               std::string* stopped = nullptr, bool* unreachable = nullptr);
+                                               std::string_view labelFilePath, std::string* stopped = nullptr,
+                                               bool* unreachable = nullptr);
 
 struct CountReport {
   bool bound = false;                      // the label has data bindings, so sources were counted

@@ -1,8 +1,7 @@
 #include "render/canvas/display_values.h"
 
-#include <algorithm>
-
 #include <QDateTime>
+#include <algorithm>
 
 #include "barcode/linear/check_digits.h"
 #include "barcode/linear/pipeline.h"
