@@ -48,13 +48,12 @@ std::optional<std::string> textColumn(SQLHSTMT statement, SQLUSMALLINT column,
                                 : static_cast<std::size_t>(indicator);
     text.append(buffer, got);
     // A value larger than the whole result may be, or longer than one
-    // value may be (UTF-8 is at most half as long again as its GBK), is not
-    // read to its end.
+    // value may be, is not read to its end.
     if (budget && !budget->fits(static_cast<std::int64_t>(text.size()))) {
       budget->exhaust();
       break;
     }
-    if (budget && !budget->valueFits(static_cast<std::int64_t>(text.size()) * 2 / 3)) break;
+    if (budget && !budget->utf8ValueFits(static_cast<std::int64_t>(text.size()))) break;
     if (status == SQL_SUCCESS) break;
   }
   return platform::utf8ToGbk(text);

@@ -31,6 +31,8 @@ QueryLimits queryLimits();
 // its rows have taken so far.
 class QueryBudget {
  public:
+  static constexpr std::int64_t kUtf8BytesPerGbkByte = 4;
+
   explicit QueryBudget(const QueryLimits& limits)
       : limits_(limits), deadline_(std::chrono::steady_clock::now() + limits.timeout) {}
   const QueryLimits& limits() const { return limits_; }
@@ -52,6 +54,10 @@ class QueryBudget {
     valueTooLong_ = true;
     return false;
   }
+  // The same for a value that is still UTF-8 and becomes GBK: a character
+  // takes at most four bytes of UTF-8 and at least one of GBK, so a value
+  // four times the bound cannot fit; the GBK text is checked again.
+  bool utf8ValueFits(std::int64_t bytes) { return valueFits(bytes / kUtf8BytesPerGbkByte); }
   bool valueTooLong() const { return valueTooLong_; }
   // Marks the result as over its limit (the engine refused a value that
   // large itself).

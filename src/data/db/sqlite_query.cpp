@@ -63,11 +63,10 @@ std::int64_t rowBytes(sqlite3_stmt* statement, int columns) {
 }
 
 // Whether each value of the row may be held: the engine's text is UTF-8,
-// at most half as long again as the GBK it becomes, so a value is checked
-// before it is copied and again once it is GBK.
+// so a value is checked before it is copied and again once it is GBK.
 bool valuesFit(sqlite3_stmt* statement, int columns, QueryBudget& budget) {
   for (int c = 0; c < columns; ++c)
-    if (!budget.valueFits(std::int64_t{sqlite3_column_bytes(statement, c)} * 2 / 3)) return false;
+    if (!budget.utf8ValueFits(sqlite3_column_bytes(statement, c))) return false;
   return true;
 }
 
