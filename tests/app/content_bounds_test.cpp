@@ -88,6 +88,9 @@ struct BoundCase {
   std::function<bool(document::LabelDocument&, const fs::path& folder)> make;
   const char* message;  // UTF-8
   const char* object;   // the name the message shows the object by
+  // What the job may take beyond the plain label: a value is refused at its
+  // bound, not held whole first; a store's own copy of its value counts.
+  long growthKb = 64 * 1024;
 };
 
 const BoundCase kCases[] = {
@@ -104,6 +107,18 @@ const BoundCase kCases[] = {
        return true;
      },
      "查询结果的值超过 1024 KB", "数据源1"},
+    // One value of 200 MB below the result ceiling: the engine's copy and
+    // less than a quarter more, not the several copies a value passed on
+    // would take.
+    {"SQLite value of 200 MB",
+     [](auto& doc, const fs::path& folder) {
+       const fs::path database = folder / "large.db";
+       dtest::makeSqliteDatabase(database,
+                                 "create table t(v text); insert into t values(printf('%.*c', 209715200, 'x'));");
+       boundTo(doc, dtest::sqliteSource(qb::platform::fromNativePath(database), "t", "sql|SELECT v, 1 FROM t", 1));
+       return true;
+     },
+     "查询结果的值超过 1024 KB", "数据源1", 250 * 1024},
     {"MariaDB value",
      [](auto& doc, auto&) {
        const auto server = dtest::testMySqlServer();
@@ -155,8 +170,7 @@ TEST_F(ContentBounds, AValuePastTheBoundIsRefusedNamingTheObject) {
     EXPECT_TRUE(run.standardError.contains(QString::fromUtf8(c.message))) << said(run);
     EXPECT_TRUE(run.standardError.contains(QString::fromUtf8(c.object))) << said(run);
     EXPECT_TRUE(program.pdfFiles().isEmpty());
-    // The value is refused at its bound, not held whole first.
-    EXPECT_LT(run.peakResidentKb - floor, 64 * 1024);
+    EXPECT_LT(run.peakResidentKb - floor, c.growthKb);
   }
   if (skipped > 0) GTEST_SKIP() << "no test MariaDB server (test.sh starts one)";
 }
