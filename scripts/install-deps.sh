@@ -21,7 +21,7 @@ packages=(
   fonts-noto-cjk fonts-liberation2 fonts-dejavu-core
   # tests: frameworks, independent decoders, converters, real engines
   libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev dmtx-utils locales
-  emf2svg poppler-utils mariadb-server libsqliteodbc tdsodbc
+  emf2svg poppler-utils mariadb-server libsqliteodbc tdsodbc odbc-mariadb
   cups printer-driver-cups-pdf python3-xlwt xvfb xauth
   # the installer's desktop integration and its tests
   desktop-file-utils shared-mime-info xdg-utils fontconfig

@@ -204,8 +204,9 @@ DesktopResult writeDesktopEntries(const DesktopRequest& r) {
     std::string entry = designerEntry(r);
     w.file(r.places.applications / kDesignerDesktopFile, entry);
     std::error_code ec;
-    if (r.desktopLink && fs::is_directory(r.places.desktop, ec))
-      w.file(r.places.desktop / kDesignerDesktopFile, entry, true);
+    const fs::path link = r.places.desktop / kDesignerDesktopFile;
+    if (r.desktopLink && fs::is_directory(r.places.desktop, ec) && w.file(link, entry, true))
+      result.desktopLink = link;
   }
   w.file(r.places.mimePackages / "quilbar.xml", mimePackage());
   writeIcons(r, w);

@@ -47,6 +47,7 @@ struct DesktopResult {
   std::vector<std::filesystem::path> written;  // files, then the folders made for them
   bool uninstallShortcutMade = false;
   std::filesystem::path uninstallEntry;  // empty when none was made
+  std::filesystem::path desktopLink;     // the launcher on the desktop; empty when none was made
   bool fontAdded = false;
 };
 

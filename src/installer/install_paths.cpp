@@ -100,6 +100,7 @@ DesktopPlaces desktopPlaces(InstallScope scope) {
     p.fonts = share / "fonts";
   }
   p.desktop = envOr("XDG_DESKTOP_DIR", (p.home / "Desktop").string());
+  p.config = envOr("XDG_CONFIG_HOME", (p.home / ".config").string());
   return p;
 }
 

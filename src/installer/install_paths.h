@@ -45,6 +45,7 @@ struct DesktopPlaces {
   std::filesystem::path icons;         // the hicolor theme
   std::filesystem::path fonts;
   std::filesystem::path desktop;  // the user's desktop folder
+  std::filesystem::path config;   // the user's settings folder, where mimeapps.list lives
 };
 
 // From $HOME and the XDG variables for a user; /opt and /usr/local/share for

@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <system_error>
 #include <vector>
 
+#include "installer/default_applications.h"
 #include "installer/desktop_entries.h"
+#include "installer/uninstall.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "platform/text.h"
@@ -52,11 +55,11 @@ class InstallRun {
   void writeFileList(SectionReader& sections);
   void writeTree(SectionReader& sections);
   void writeOneFile(const fs::path& path, const std::string& bytes, mode_t mode);
+  void setAside(const fs::path& path);
+  void dropSetAside();
   void copyFromSource(const fs::path& relative, const fs::path& target);
-  bool madeNew(const fs::path& path);
   void finishDesktopAndLists();
-  void writeUninstallList(const std::vector<fs::path>& desktopFiles, const fs::path& uninstallEntry,
-                          bool uninstallerCopied);
+  void writeUninstallList(const DesktopResult& desktop, bool uninstallerCopied);
   bool pause();
   void report(const fs::path& path, int percent);
   void undo();
@@ -70,6 +73,9 @@ class InstallRun {
   std::vector<fs::path> createdFolders_;  // of the install path, deepest first
   std::vector<fs::path> installedFiles_;
   std::vector<fs::path> treeFolders_;
+  // Files of an earlier install this run writes over, each moved beside
+  // itself under another name: put back when the run fails, else removed.
+  std::vector<std::pair<fs::path, fs::path>> setAside_;
   bool quit_ = false;
 };
 
@@ -81,11 +87,6 @@ bool InstallRun::pause() {
 
 void InstallRun::report(const fs::path& path, int percent) {
   if (hooks_.progress) hooks_.progress(path.string(), percent);
-}
-
-bool InstallRun::madeNew(const fs::path& path) {
-  std::error_code ec;
-  return fs::symlink_status(path, ec).type() == fs::file_type::not_found;
 }
 
 void InstallRun::makeInstallFolder() {
@@ -102,12 +103,35 @@ void InstallRun::makeInstallFolder() {
   if (!fs::is_directory(folder_, ec)) throw Failure{folderMessage(folder_)};
 }
 
+// An existing file is moved aside rather than written over: a failed run
+// puts it back as it was, and a program still running from it (an earlier
+// uninstaller) keeps its file.
+void InstallRun::setAside(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_type type = fs::symlink_status(path, ec).type();
+  if (type == fs::file_type::not_found) return;
+  // A link planted at the target is refused, never written through or moved.
+  if (type != fs::file_type::regular) throw Failure{createMessage(path)};
+  for (int n = 1;; ++n) {
+    fs::path aside = path;
+    aside += ".setup-old-" + std::to_string(n);
+    if (fs::exists(fs::symlink_status(aside, ec))) continue;
+    if (::rename(path.c_str(), aside.c_str()) != 0) throw Failure{createMessage(path)};
+    setAside_.emplace_back(path, aside);
+    return;
+  }
+}
+
+void InstallRun::dropSetAside() {
+  for (const auto& [path, aside] : setAside_) ::unlink(aside.c_str());
+  setAside_.clear();
+}
+
 void InstallRun::writeOneFile(const fs::path& path, const std::string& bytes, mode_t mode) {
-  const bool fresh = madeNew(path);
-  // O_NOFOLLOW: a link planted at the target is refused, never written through.
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode);
+  setAside(path);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
   if (fd < 0) throw Failure{createMessage(path)};
-  if (fresh) made_.push_back(path);
+  made_.push_back(path);
   std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -195,51 +219,57 @@ void InstallRun::finishDesktopAndLists() {
     fs::path target = folder_ / kUninstallerName;
     auto bytes = platform::readWholeFile(options_.uninstaller);
     if (!bytes) throw Failure{copyMessage(target)};
-    ::unlink(target.c_str());  // a running uninstaller of an earlier install is replaced, not rewritten
     writeOneFile(target, *bytes, kProgramMode);
   }
-  writeUninstallList(desktop.written, desktop.uninstallEntry, uninstaller);
+  writeUninstallList(desktop, uninstaller);
 }
 
-void InstallRun::writeUninstallList(const std::vector<fs::path>& desktopFiles, const fs::path& uninstallEntry,
-                                    bool uninstallerCopied) {
+void InstallRun::writeUninstallList(const DesktopResult& desktop, bool uninstallerCopied) {
   const fs::path listPath = folder_ / kUninstallListName;
+  // What an earlier install into this folder made stays listed, so that an
+  // uninstall removes it however many times the product was installed over
+  // itself.
+  const std::vector<fs::path> earlier = uninstallPaths(folder_);
+  const platform::ProfileFile list(listPath);
+  const AddedDefaults earlierDefaults = readAddedDefaults(list);
   // A list left by an earlier install goes only now, so that a failed run
   // leaves it as it was.
-  std::error_code ec;
-  fs::remove(listPath, ec);
-  platform::ProfileFile list(listPath);
+  setAside(listPath);
   if (uninstallerCopied) {
     list.writeString("Info", "title", platform::gbkToUtf8(header_.productTitle));
     list.writeString("Info", "InstallDir", folder_.string());
-    if (isSet(header_.createDesktopLink))
-      list.writeString("Info", "LinkFileName", (options_.places.desktop / kDesignerDesktopFile).string());
+    if (!desktop.desktopLink.empty()) list.writeString("Info", "LinkFileName", desktop.desktopLink.string());
   }
   int number = 0;
+  std::vector<fs::path> listed;
   auto add = [&](const fs::path& path) {
+    if (std::find(listed.begin(), listed.end(), path) != listed.end()) return;
+    listed.push_back(path);
     list.writeString("uninstall", std::to_string(++number), path.string());
   };
-  for (const auto& p : desktopFiles) add(p);
+  for (const auto& p : desktop.written) add(p);
   for (const auto& p : installedFiles_) add(p);
   add(folder_ / kUninstallerName);
   add(listPath);
   for (auto it = treeFolders_.rbegin(); it != treeFolders_.rend(); ++it) add(*it);
   for (const auto& p : createdFolders_) add(p);
+  for (const auto& p : earlier)
+    if (mayUninstall(p, folder_, options_.places)) add(p);
+  writeAddedDefaults(list, earlierDefaults);
   // The system's record of the install: the uninstaller's menu entry,
   // when the data file asks for one.
-  if (isSet(header_.registerUninstall) && !uninstallEntry.empty())
-    list.writeString("unreg", "1", uninstallEntry.string());
+  if (isSet(header_.registerUninstall) && !desktop.uninstallEntry.empty())
+    list.writeString("unreg", "1", desktop.uninstallEntry.string());
   made_.push_back(listPath);
 }
 
 void InstallRun::undo() {
   for (auto it = made_.rbegin(); it != made_.rend(); ++it) {
     std::error_code ec;
-    if (fs::symlink_status(*it, ec).type() == fs::file_type::directory)
-      fs::remove(*it, ec);  // only when empty
-    else
-      fs::remove(*it, ec);
+    fs::remove(*it, ec);  // a folder only when empty
   }
+  for (auto it = setAside_.rbegin(); it != setAside_.rend(); ++it) ::rename(it->second.c_str(), it->first.c_str());
+  setAside_.clear();
 }
 
 InstallOutcome InstallRun::run(const fs::path& folder) {
@@ -259,6 +289,7 @@ InstallOutcome InstallRun::run(const fs::path& folder) {
       return outcome_;
     }
     finishDesktopAndLists();
+    dropSetAside();
     outcome_.result = InstallResult::Done;
   } catch (const Failure& failure) {
     undo();

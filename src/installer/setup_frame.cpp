@@ -28,7 +28,10 @@ SetupFrame::SetupFrame(SetupHeader& header, QWidget* parent) : QWidget(parent), 
     flags |= Qt::FramelessWindowHint;
   }
   setWindowFlags(flags);
-  if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
+  // Maximized within the work area, so that a window manager keeps the
+  // caption bar on screen; the work area's size stands for it without one.
+  if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
+  setWindowState(windowState() | Qt::WindowMaximized);
   dressBackground();
   loadBanner();
   placeBanner();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "installer/default_applications.h"
 #include "installer/desktop_entries.h"
 #include "installer/fatal_error.h"
 #include "installer/install_paths.h"
@@ -52,7 +53,9 @@ InstallScope scopeOfFolder(const std::string& folder) {
 
 void afterInstall(SetupState& state) {
   if (!state.startFolderSet) QDir::setCurrent(QString::fromStdString(state.installFolder));
+  const DefaultsBefore before = defaultsBefore(state.options.places);
   refreshDesktopCaches(state.options.places, true, state.fontAdded);
+  noteAddedDefaults(platform::ProfileFile(fs::path(state.installFolder) / kUninstallListName), before);
 }
 
 }  // namespace

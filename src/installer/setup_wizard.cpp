@@ -247,6 +247,8 @@ bool SetupWizard::askKeepInstalling() {
         "您也可以稍后运行安装程序来完成安装。\n\n要继续安装，请单击“否”按钮。\n要退出安装，请单击“是”按钮。");
   box.icon = platform::MessageIcon::Question;
   box.buttons = platform::MessageButtons::YesNo;
+  // Enter keeps installing: quitting takes a deliberate 是.
+  box.defaultAnswer = platform::MessageAnswer::No;
   return platform::dialogs().message(box) != platform::MessageAnswer::Yes;
 }
 

@@ -1,7 +1,10 @@
 #include "installer/uninstall.h"
 
+#include <algorithm>
+#include <iterator>
 #include <system_error>
 
+#include "installer/default_applications.h"
 #include "installer/desktop_entries.h"
 #include "installer/install_paths.h"
 #include "platform/ini.h"
@@ -14,7 +17,9 @@ namespace {
 
 constexpr const char* kMissing = "\x01";
 
-bool allowed(const fs::path& path, const fs::path& installFolder, const DesktopPlaces& places) {
+}  // namespace
+
+bool mayUninstall(const fs::path& path, const fs::path& installFolder, const DesktopPlaces& places) {
   if (!path.is_absolute() || path.lexically_normal() != path) return false;
   if (path == installFolder || isBelow(path, installFolder)) return true;
   // Below a desktop folder, or a folder the install made on the way to one
@@ -23,8 +28,15 @@ bool allowed(const fs::path& path, const fs::path& installFolder, const DesktopP
        {places.applications, places.mimePackages, places.icons, places.fonts, places.desktop})
     if (isBelow(path, root) || (isBelow(root, path) && fs::is_directory(fs::symlink_status(path))))
       return true;
-  return isBelow(installFolder, path) && fs::is_directory(fs::symlink_status(path));
+  const bool folder = fs::is_directory(fs::symlink_status(path));
+  // The settings folder holds the user's own files: only the folders the
+  // install made on the way to mimeapps.list.
+  return folder && (isBelow(installFolder, path) || isBelow(places.config, path));
 }
+
+namespace {
+
+std::size_t depth(const fs::path& path) { return static_cast<std::size_t>(std::distance(path.begin(), path.end())); }
 
 }  // namespace
 
@@ -69,11 +81,13 @@ UninstallResult runUninstall(const fs::path& folder, const DesktopPlaces& places
   std::error_code ec;
   result.listFound = fs::is_regular_file(installFolder / kUninstallListName, ec);
   if (!result.listFound) return result;
+  // Read before the list itself goes with the files.
+  const AddedDefaults added = readAddedDefaults(platform::ProfileFile(installFolder / kUninstallListName));
   std::vector<fs::path> folders;
   bool fonts = false;
   // Files and links first; folders once the caches no longer name what was in them.
   for (const auto& path : uninstallPaths(installFolder)) {
-    if (!allowed(path, installFolder, places)) {
+    if (!mayUninstall(path, installFolder, places)) {
       result.refused.push_back(path);
       continue;
     }
@@ -88,7 +102,11 @@ UninstallResult runUninstall(const fs::path& folder, const DesktopPlaces& places
       result.kept.push_back(path);
     }
   }
+  removeAddedDefaults(added, places);
   refreshDesktopCaches(places, false, fonts);
+  // Deepest first, whatever order the installs over one another listed them in.
+  std::stable_sort(folders.begin(), folders.end(),
+                   [](const fs::path& a, const fs::path& b) { return depth(a) > depth(b); });
   for (const auto& dir : folders) {
     removeCachesOf(dir, places);
     if (fs::remove(dir, ec))

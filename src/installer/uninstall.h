@@ -19,6 +19,12 @@ struct UninstallResult {
   std::vector<std::filesystem::path> refused;  // outside the allowed folders
 };
 
+// True when the uninstaller may remove `path` of the list of `installFolder`:
+// below the install folder or a desktop folder the installer writes into,
+// or a folder on the way to one of them.
+bool mayUninstall(const std::filesystem::path& path, const std::filesystem::path& installFolder,
+                  const DesktopPlaces& places);
+
 // The [uninstall] paths of an install folder's list, in key order.
 std::vector<std::filesystem::path> uninstallPaths(const std::filesystem::path& installFolder);
 

@@ -1,49 +1,13 @@
 #include "print/input_print.h"
 
-#include "document/content_modes.h"
+#include "document/input_prompt.h"
 #include "platform/ini.h"
 #include "platform/numbers.h"
 
 namespace qb::print {
 
-using document::ObjectType;
 
-namespace {
-
-template <typename Mode>
-bool isMode(std::int32_t mode, Mode inputMode) {
-  return mode == static_cast<std::int32_t>(inputMode);
-}
-
-// The prompt record of an object that takes input at print time, else null
-// (const or not as the object is).
-template <typename Object>
-auto promptOf(Object& object) -> decltype(&object.text.inputPrompt) {
-  switch (static_cast<ObjectType>(object.objectType)) {
-    case ObjectType::Text:
-      return isMode(object.text.contentMode, document::TextContentMode::InputAtPrint)
-                 ? &object.text.inputPrompt
-                 : nullptr;
-    case ObjectType::Barcode:
-      return isMode(object.barcode.contentMode, document::BarcodeContentMode::InputAtPrint)
-                 ? &object.barcode.inputPrompt
-                 : nullptr;
-    case ObjectType::Paragraph:
-      return isMode(object.paragraph.contentMode, document::ParagraphContentMode::InputAtPrint)
-                 ? &object.paragraph.inputPrompt
-                 : nullptr;
-    case ObjectType::Code2D:
-      return isMode(object.code2d.contentMode, document::Code2DContentMode::InputAtPrint)
-                 ? &object.code2d.inputPrompt
-                 : nullptr;
-    default:
-      return nullptr;
-  }
-}
-
-}  // namespace
-
-bool takesInputAtPrint(const document::LabelObject& object) { return promptOf(object) != nullptr; }
+bool takesInputAtPrint(const document::LabelObject& object) { return document::inputPromptOf(object) != nullptr; }
 
 std::vector<InputPrompt> collectInputObjects(document::LabelDocument& document,
                                              document::LabelDocument* headerFile) {
@@ -51,14 +15,14 @@ std::vector<InputPrompt> collectInputObjects(document::LabelDocument& document,
   for (document::LabelDocument* from : {&document, headerFile}) {
     if (from == nullptr) continue;
     for (size_t i = 0; i < from->objectList.size(); ++i) {
-      if (document::InputPromptSettings* prompt = promptOf(from->objectList[i].object))
+      if (document::InputPromptSettings* prompt = document::inputPromptOf(from->objectList[i].object))
         prompts.push_back({static_cast<int>(i), prompt->prompt, prompt->maxLength, prompt});
     }
   }
   return prompts;
 }
 
-std::string& inputValueOf(document::LabelObject& object) { return promptOf(object)->typedValue; }
+std::string& inputValueOf(document::LabelObject& object) { return document::inputPromptOf(object)->typedValue; }
 
 InputPrintState& inputPrintState() {
   static InputPrintState state;
@@ -68,7 +32,7 @@ InputPrintState& inputPrintState() {
 document::InputPromptSettings* InputPrintController::recordOf(const InputPrompt& prompt) const {
   if (prompt.record) return prompt.record;
   const auto index = static_cast<size_t>(prompt.objectIndex);
-  return index < document_.objectList.size() ? promptOf(document_.objectList[index].object) : nullptr;
+  return index < document_.objectList.size() ? document::inputPromptOf(document_.objectList[index].object) : nullptr;
 }
 
 std::vector<std::string> InputPrintController::initialValues() const {

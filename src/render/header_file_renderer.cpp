@@ -2,6 +2,7 @@
 
 #include "data/header_content.h"
 #include "render/barcode/output_units.h"
+#include "render/input_frame.h"
 #include "render/object_step.h"
 
 namespace qb::render {
@@ -33,8 +34,9 @@ bool renderHeaderFileToPrinter(gdi::DeviceContext& page, document::LabelDocument
     const data::HeaderContent content = data::headerObjectContent(header, i, copy, run, context);
     if (content.step == data::HeaderStep::EndCopy) whole = false;
     if (content.step != data::HeaderStep::Draw) continue;
-    drawObjectStep(page, header, copy, boxAt(copy, at), {0.0f, 0.0f, at.x, at.y}, content.text, i,
-                   CaptionBox::Measured);
+    const DeviceBox box = boxAt(copy, at);
+    drawObjectStep(page, header, copy, box, {0.0f, 0.0f, at.x, at.y}, content.text, i, CaptionBox::Measured);
+    markInputAtPrint(page, copy, box, context.device);
   }
   page.restoreDc(saved);
   return whole;

@@ -6,6 +6,7 @@
 #include "platform/gdi/brush.h"
 #include "platform/gdi/pen.h"
 #include "render/barcode/output_units.h"
+#include "render/input_frame.h"
 #include "render/label_clip.h"
 #include "render/object_step.h"
 #include "render/object_text_source.h"
@@ -182,8 +183,9 @@ LabelOutcome renderLabelToPrinter(gdi::DeviceContext& page, const document::Labe
       return LabelOutcome::Stopped;
     }
     if (check == ObjectStep::Leave) continue;
-    drawObjectStep(page, document, object, boxOf(object, slot), {slot.labelX, slot.labelY, 0, 0}, text, i,
-                   CaptionBox::Measured);
+    const DeviceBox box = boxOf(object, slot);
+    drawObjectStep(page, document, object, box, {slot.labelX, slot.labelY, 0, 0}, text, i, CaptionBox::Measured);
+    markInputAtPrint(page, object, box, context.device);
   }
   // The marks sit on the label's box, outside a shaped label's outline.
   page.setClipRegion(std::nullopt);
@@ -209,6 +211,7 @@ bool renderHeaderGraphicToPrinter(gdi::DeviceContext& page, const document::Labe
   const LabelOrigin origin{0.0f, 0.0f, topLeft.x - toPixelDriverDots(object.points[0].x),
                            topLeft.y - toPixelDriverDots(object.points[0].y)};
   drawObjectStep(page, document, object, box, origin, text, index, CaptionBox::Stored);
+  markInputAtPrint(page, object, box, context.device);
   page.restoreDc(saved);
   return true;
 }

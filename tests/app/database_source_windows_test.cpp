@@ -13,12 +13,15 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <map>
 
 #include "app/data_sources/database_source_window.h"
 #include "app/data_sources/source_connection.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
+#include "app/frame/main_window.h"
 #include "data/support/kind_fixtures.h"
 #include "data/support/source_fixtures.h"
 #include "platform/text.h"
@@ -120,6 +123,14 @@ TEST_F(SqliteWindowTest, AStatementIsStoredOnlyOnceItRanAndGaveRows) {
     click(w, "确认");
     EXPECT_EQ(dialogs().messageTexts(), std::vector<QString>{u("执行Sql语句错误！")});
     ASSERT_TRUE(w.isVisible());
+    // One that runs and gives no row changes nothing, without a word.
+    const QString counted = labelText(w, "数量标签");
+    const QStringList shown = column(w, "Sqlite超级框", 0);
+    typeInto(w, "sql编辑框", u("select 名称 from goods where qty > 100"));
+    click(w, "Sqlite按钮");
+    EXPECT_EQ(dialogs().messageTexts().size(), 1u);
+    EXPECT_EQ(labelText(w, "数量标签"), counted);
+    EXPECT_EQ(column(w, "Sqlite超级框", 0), shown);
     // A statement typed but not run yet runs at OK.
     typeInto(w, "sql编辑框", u("select 名称, price from goods where qty = 3"));
     click(w, "确认");
@@ -141,6 +152,35 @@ TEST_F(SqliteWindowTest, AMissingFileOpensNothingAndOkWithdrawsTheKind) {
     click(w, "确认");
   });
   EXPECT_EQ(doc().objectList.size(), 0u);  // the wizard withdrew the source that got no field
+}
+
+// The kind lines of the 数据库 page's tree, one per source.
+QStringList kindLines(app::MainWindow& window) {
+  QStringList lines;
+  auto* tree = window.findChild<QTreeWidget*>(u("数据源树型框"));
+  if (!tree) return lines;
+  for (QTreeWidgetItemIterator it(tree); *it; ++it)
+    if ((*it)->text(0).startsWith(u("类型: "))) lines << (*it)->text(0);
+  return lines;
+}
+
+// A stored source whose file is gone by OK loses its kind, and the 数据库
+// page and the panel's source combos say so at once.
+TEST_F(SqliteWindowTest, AStoredSourceWhoseFileIsGoneAtOkIsShownWithoutItsKind) {
+  throughWizard("Sqlite单选框", kSqlite, [&](QWidget& w) {
+    typeInto(w, "文件名编辑框", path);
+    click(w, "连接");
+    tick(w, "字段名列表框", 0);
+    click(w, "确认");
+  });
+  ASSERT_EQ(source().kind, 9);
+  EXPECT_EQ(kindLines(window()), QStringList{u("类型: Sqlite 数据库")});
+  reopen(9, kSqlite, [&](QWidget& w) {
+    typeInto(w, "文件名编辑框", QString::fromStdString((folder / "gone.sdb").string()));
+    click(w, "确认");
+  });
+  EXPECT_EQ(source().kind, 0);
+  EXPECT_EQ(kindLines(window()), QStringList{u("类型: 无数据库连接！")});
 }
 
 // Texts drawn on the label and bound on the wizard's last page show the
@@ -291,8 +331,8 @@ class RecordingBackend final : public db::DbBackend {
  public:
   using Answers =
       std::map<std::string, std::pair<std::vector<std::string>, std::vector<std::vector<std::string>>>>;
-  RecordingBackend(Answers answers, std::vector<std::string>* log)
-      : answers_(std::move(answers)), log_(log) {}
+  RecordingBackend(Answers answers, std::vector<std::string>* log, bool listingFails = false)
+      : answers_(std::move(answers)), log_(log), listingFails_(listingFails) {}
   bool open(const db::ConnectionAttributes&) override { return true; }
   bool isOpen() const override { return true; }
   void close() override {}
@@ -312,11 +352,16 @@ class RecordingBackend final : public db::DbBackend {
     log_->push_back("(tables)");
     return {};
   }
+  std::optional<std::vector<std::string>> tableListing(bool system) override {
+    if (listingFails_) return std::nullopt;
+    return listTables(system);
+  }
   std::string lastError() const override { return {}; }
 
  private:
   Answers answers_;
   std::vector<std::string>* log_;
+  bool listingFails_;
 };
 
 class ServerWindowTest : public DatabaseWindowTest {
@@ -325,12 +370,12 @@ class ServerWindowTest : public DatabaseWindowTest {
     app::sourceBackendMaker() = saved;
     DatabaseWindowTest::TearDown();
   }
-  void answer(RecordingBackend::Answers answers) {
+  void answer(RecordingBackend::Answers answers, bool listingFails = false) {
     // The log is written by the worker threads one statement at a time, each
     // while the window waits.
-    app::sourceBackendMaker() = [this, answers](std::int32_t kind, const std::string& text) {
+    app::sourceBackendMaker() = [this, answers, listingFails](std::int32_t kind, const std::string& text) {
       connections.push_back({kind, text});
-      return std::make_shared<RecordingBackend>(answers, &statements);
+      return std::make_shared<RecordingBackend>(answers, &statements, listingFails);
     };
   }
   app::SourceBackendMaker saved = app::sourceBackendMaker();
@@ -397,6 +442,8 @@ TEST_F(ServerWindowTest, OracleStatementsAndConnectionText) {
     const QStringList values = column(w, "Oracle超级框", 0);
     ASSERT_EQ(values.size(), 22);  // 21 values and "......"
     EXPECT_EQ(values.back(), u("......"));
+    // A column's values do not recount the table.
+    EXPECT_EQ(labelText(w, "Oracle数量标签"), u("共有2条数据！"));
     screenshot(w, "oracle_source_window");
     click(w, "取消");
   });
@@ -406,7 +453,6 @@ TEST_F(ServerWindowTest, OracleStatementsAndConnectionText) {
   EXPECT_EQ(statements,
             (std::vector<std::string>{"select table_name from user_tables", "select count(*) from \"GOODS\"",
                                       "select column_name from user_tab_columns where table_name='GOODS'",
-                                      "select count(*) from \"GOODS\"",
                                       "select \"NAME\" from \"GOODS\" where rownum <= 22"}));
 }
 
@@ -462,6 +508,72 @@ TEST_F(ServerWindowTest, AStoredTableComesBackByItsExactName) {
     EXPECT_EQ(labelText(w, "数量标签"), u("共: 4条数据！"));
     click(w, "取消");
   });
+}
+
+// SQL Server and DB2 over tables whose rows cannot be read: a column's
+// values that do not come say so and leave the count as it was (nothing like
+// "共有 0 条记录！" is written), and a statement that counts no row (or
+// cannot be counted) changes nothing, without a word.
+TEST_F(ServerWindowTest, SqlServerAndDb2ReadFailuresAndEmptyStatementsChangeNothing) {
+  struct Kind {
+    const char* radio;
+    const char* title;
+    const char* connect;
+    const char* grid;
+    const char* run;
+    const char* table;  // as the statements name it
+  };
+  const Kind kinds[] = {
+      {"SQLServer单选框", "数据源窗口_SQL Server 数据库", "连接", "SQLsever超级框", "sqlserver按钮", "[goods]"},
+      {"DB2单选框", "数据源窗口_DB2 数据库", "DB2连接按钮", "DB2超级框", "DB2执行sql按钮",
+       "\"DB2INST1\".\"GOODS\""},
+  };
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.title);
+    statements.clear();
+    const std::string table = k.table;
+    answer({{"SELECT name From sysobjects WHERE xtype = 'u'", {{"name"}, {{"goods"}}}},
+            {"select tabname,tabschema,type from syscat.tables", {{"A", "B", "C"}, {{"GOODS", "DB2INST1", "T"}}}},
+            {"select count(*) from " + table, {{""}, {{"30"}}}},
+            {"select top 0 * from " + table, {{"code"}, {}}},
+            {"select * from " + table + " where 1=0", {{"code"}, {}}},
+            {"select count(*) from (select code from goods where 1=0) TARVO", {{""}, {{"0"}}}},
+            {"select code from goods where 1=0", {{"code"}, {}}}});
+    throughWizard(k.radio, k.title, [&](QWidget& w) {
+      typeInto(w, "服务器地址编辑框", u("srv"));
+      typeInto(w, "数据库编辑框", u("shop"));
+      click(w, k.connect);
+      const QString counted = labelText(w, "数量标签");
+      EXPECT_TRUE(counted.contains(u("30"))) << counted.toStdString();
+      clickItem(w, "字段名列表框", 0);
+      EXPECT_EQ(dialogs().messageTexts().back(), u("当前字段没有取出记录！"));
+      EXPECT_EQ(labelText(w, "数量标签"), counted);
+      const std::size_t messages = dialogs().messageTexts().size();
+      click(w, "sql单选框1");
+      for (const char* statement : {"select code from goods where 1=0", "select nothing from nowhere"}) {
+        typeInto(w, "sql编辑框", u(statement));
+        click(w, k.run);
+        EXPECT_EQ(dialogs().messageTexts().size(), messages) << statement;
+        EXPECT_EQ(labelText(w, "数量标签"), counted) << statement;
+        EXPECT_TRUE(titles(w, k.grid).isEmpty()) << statement;
+      }
+      click(w, "取消");
+    });
+  }
+}
+
+// A custom connection whose driver cannot list its tables has not
+// connected: it says so, as a connection refused does, and stores nothing.
+TEST_F(ServerWindowTest, ACustomConnectionWhoseTablesDoNotListHasFailed) {
+  answer({}, true);
+  throughWizard("自定义单选框", "自定义数据源窗口", [&](QWidget& w) {
+    typeInto(w, "连接文本编辑框", u("DSN=shop"));
+    click(w, "自定义连接");
+    EXPECT_EQ(statusOf(w, "自定义状态条"), u(" 数据库连接失败！"));
+    EXPECT_FALSE(w.findChild<QWidget*>(u("分组框2"))->isEnabled());
+    click(w, "确认");
+  });
+  EXPECT_TRUE(doc().objectList.empty());
 }
 
 }  // namespace

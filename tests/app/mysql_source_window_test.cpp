@@ -14,9 +14,14 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <random>
 
 #include "app/data_sources/database_source_window.h"
+#include "data/db/odbc_texts.h"
+#include "data/run/record_count.h"
+#include "data/run/row_readers.h"
+#include "data/run/source_cache.h"
 #include "data/support/source_fixtures.h"
 #include "platform/text.h"
 #include "support/database_window_driver.h"
@@ -76,10 +81,13 @@ TEST_F(MySqlWindowTest, ConnectListPreviewAndStoreARange) {
     click(w, "连接");
     EXPECT_EQ(statusOf(w, "my状态条1"), u(" 连接表共有1个字段！"));
     EXPECT_EQ(items(w, "表名列表框"), (QStringList{u("Goods2"), u("goods")}));
+    const QString untouched = labelText(w, "数量标签");
     clickItem(w, "表名列表框", 1);
     EXPECT_EQ(items(w, "字段名列表框"), (QStringList{u("code"), u("name"), u("qty")}));
-    EXPECT_EQ(labelText(w, "数量标签"), u("共有25条数据！"));
+    // Choosing a table lists its fields without counting them; a column's values count.
+    EXPECT_EQ(labelText(w, "数量标签"), untouched);
     clickItem(w, "字段名列表框", 1);
+    EXPECT_EQ(labelText(w, "数量标签"), u("共有25条数据！"));
     const QStringList names = column(w, "MYSQL超级框", 0);
     ASSERT_EQ(names.size(), 21);
     EXPECT_EQ(names.at(0), u("标签纸1"));
@@ -214,6 +222,83 @@ TEST_F(DatabaseWindowTest, ASilentServerIsGivenUpAtTheDeadline) {
   });
   EXPECT_GE(waited, 9000);
   EXPECT_LT(waited, 20000);
+}
+
+// The custom window over an ODBC text for MariaDB's own ODBC driver, which
+// reads "x" as a string: every statement names a table in the engine's
+// backticks (a backtick in the name doubled, its dot part of the name), the
+// tables are listed by their names alone, views left out, and the run reads
+// the table the window stored.
+TEST_F(MySqlWindowTest, ACustomOdbcTextForMariaDbQuotesNamesAsTheEngineDoes) {
+  const std::vector<std::string> drivers = qb::data::db::installedOdbcInventory().drivers;
+  if (std::find(drivers.begin(), drivers.end(), "MariaDB Unicode") == drivers.end())
+    GTEST_SKIP() << "the MariaDB ODBC driver is not installed (odbc-mariadb)";
+  std::string error;
+  ASSERT_TRUE(testing_::runOnMySql(*server,
+                                   {"create table " + database + ".`a``b.c`(x int)",
+                                    "insert into " + database + ".`a``b.c` values(1),(2),(3)",
+                                    "create view " + database + ".cheap as select code from " + database +
+                                        ".goods where qty < 3"},
+                                   error))
+      << error;
+  const QString text = u("Driver={MariaDB Unicode};Server=") + q(server->host) + u(";Port=") +
+                       QString::number(server->port) + u(";Database=") + q(database) + u(";UID=") +
+                       q(server->user) + u(";PWD=") + q(server->password);
+  throughWizard("自定义单选框", "自定义数据源窗口", [&](QWidget& w) {
+    typeInto(w, "连接文本编辑框", text);
+    click(w, "自定义连接");
+    EXPECT_EQ(statusOf(w, "自定义状态条"), u(" 数据库连接成功！"));
+    QStringList tables = items(w, "表名列表框");
+    tables.sort();
+    EXPECT_EQ(tables, (QStringList{u("Goods2"), u("a`b.c"), u("goods")}));
+    const int odd = items(w, "表名列表框").indexOf(u("a`b.c"));
+    ASSERT_GE(odd, 0);
+    clickItem(w, "表名列表框", odd);
+    EXPECT_EQ(items(w, "字段名列表框"), QStringList{u("x")});
+    EXPECT_EQ(labelText(w, "数量标签"), u("共: 3 条记录"));
+    clickItem(w, "字段名列表框", 0);
+    EXPECT_EQ(column(w, "自定义超级框", 0), (QStringList{u("1"), u("2"), u("3")}));
+    tick(w, "字段名列表框", 0);
+    click(w, "确认");
+  });
+  const document::DataSourceDef& def = source();
+  EXPECT_EQ(def.custom.table, "a`b.c");
+  EXPECT_EQ(def.recordCount, 3);
+  EXPECT_EQ(def.sampleValues, document::TextList{"1"});
+
+  // The print run counts and reads the stored table through the same driver.
+  EXPECT_EQ(qb::data::countSourceRecords(def, ""), std::optional<std::int32_t>(3));
+  qb::data::SourceCacheEntry entry;
+  ASSERT_EQ(qb::data::readSourceRow(def, 2, entry, "", {}), qb::data::RowAnswer::ReadOk);
+  EXPECT_EQ(entry.rowValues, std::vector<std::string>{"2"});
+}
+
+// MySQL lists what "show tables;" gives, views among them; without a
+// database that listing fails, and says so.
+TEST_F(MySqlWindowTest, TheTablesAreWhatShowTablesGivesAndTheirFailureIsTold) {
+  std::string error;
+  ASSERT_TRUE(testing_::runOnMySql(
+      *server, {"create view " + database + ".cheap as select code from " + database + ".goods where qty < 3"},
+      error))
+      << error;
+  throughWizard("MySQL单选框", kMySql, [&](QWidget& w) {
+    fillConnection(w, server->password);
+    click(w, "连接");
+    QStringList tables = items(w, "表名列表框");
+    tables.sort();
+    EXPECT_EQ(tables, (QStringList{u("Goods2"), u("cheap"), u("goods")}));
+    click(w, "取消");
+  });
+  throughWizard("MySQL单选框", kMySql, [&](QWidget& w) {
+    typeInto(w, "服务器地址编辑框", q(server->host));
+    typeInto(w, "端口编辑框", QString::number(server->port));
+    typeInto(w, "用户名编辑框", q(server->user));
+    typeInto(w, "密码编辑框", q(server->password));
+    click(w, "连接");
+    EXPECT_EQ(statusOf(w, "my状态条1"), u(" 取表失败！"));
+    EXPECT_TRUE(items(w, "表名列表框").isEmpty());
+    click(w, "取消");
+  });
 }
 
 }  // namespace

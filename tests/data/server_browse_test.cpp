@@ -16,6 +16,7 @@ struct StatementRow {
   const char* fields;
   const char* preview;  // of 21 rows
   const char* column = "";  // the one column an Oracle preview reads
+  const char* engine = "";  // the name the connection's engine gives itself
 };
 
 TEST(ServerBrowse, StatementsOfEachEngine) {
@@ -34,10 +35,26 @@ TEST(ServerBrowse, StatementsOfEachEngine) {
        "select * from \"DB2INST1\".\"GOODS\" fetch first 21 rows only"},
       // A custom connection may reach any engine: a sheet keeps its brackets, no row limit.
       {__LINE__, 11, "[Sheet1$]", "select * from [Sheet1$] where 1=0", "select * from [Sheet1$]"},
+      // ... and quotes names as the engine the driver reports takes them,
+      // the closing quote doubled, a dot part of the name.
+      {__LINE__, 11, "a`b.c", "select * from `a``b.c` where 1=0", "select * from `a``b.c`", "", "MariaDB"},
+      {__LINE__, 11, "goods", "select * from `goods` where 1=0", "select * from `goods`", "", "mysql"},
+      {__LINE__, 11, "o]dd", "select * from [o]]dd] where 1=0", "select * from [o]]dd]", "",
+       "Microsoft SQL Server"},
+      {__LINE__, 11, "x\"y.z", "select * from \"x\"\"y.z\" where 1=0", "select * from \"x\"\"y.z\"", "",
+       "SQLite"},
+      {__LINE__, 11, "DB2INST1.GOODS", "select * from \"DB2INST1\".\"GOODS\" where 1=0",
+       "select * from \"DB2INST1\".\"GOODS\"", "", "DB2/LINUXX8664"},
+      // A GBK character whose second byte is "]" or "`" stays whole: only a
+      // quote of its own is doubled.
+      {__LINE__, 11, "\x81]`", "select * from `\x81]``` where 1=0", "select * from `\x81]```", "", "MySQL"},
+      {__LINE__, 11, "\x81`]", "select * from [\x81`]]] where 1=0", "select * from [\x81`]]]", "",
+       "Microsoft SQL Server"},
+      {__LINE__, 5, "\x81]", "select top 0 * from [\x81]]", "select top 21 * from [\x81]]"},
   };
   for (const StatementRow& r : rows) {
-    EXPECT_EQ(data::fieldListStatement(r.kind, r.table), r.fields) << "line " << r.line;
-    EXPECT_EQ(data::previewStatement(r.kind, r.table, 21, r.column), r.preview)
+    EXPECT_EQ(data::fieldListStatement(r.kind, r.table, r.engine), r.fields) << "line " << r.line;
+    EXPECT_EQ(data::previewStatement(r.kind, r.table, 21, r.column, r.engine), r.preview)
         << "line " << r.line;
   }
 }

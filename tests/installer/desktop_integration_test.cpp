@@ -2,12 +2,14 @@
 // file installed unattended into a temporary home, checked with the
 // desktop's own tools (desktop-file-validate, update-mime-database,
 // xdg-mime), the installed designer printing a shipped sample with -Print,
-// and the installed uninstaller removing everything again.
+// the template library in place, a second install over the first, and the
+// installed uninstaller leaving the home as it was before the first.
 #include <gtest/gtest.h>
 
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
 
 #include "installer/desktop_entries.h"
@@ -77,14 +79,25 @@ TEST_F(DesktopIntegration, InstallsUnattendedPrintsAndUninstallsAgain) {
   EXPECT_EQ(wizard.exitCode, 2);
   EXPECT_TRUE(wizard.output.contains("--unattended")) << wizard.output.toStdString();
 
-  Ran install =
-      runProgram(QB_SETUP_PROGRAM, {"--unattended", "--user", QString::fromStdString(dataFile.string())},
-                 withoutDisplay());
-  ASSERT_EQ(install.exitCode, 0) << install.output.toStdString();
-  EXPECT_FALSE(fs::exists(dataFile));
+  // The home as it was before the first install, less the one-use data file.
+  std::vector<std::string> before = test::treeOf(home.path());
+  before.erase(std::find(before.begin(), before.end(), dataFile.filename().string()));
+
+  // Installed, then installed once more over itself, as an update does.
+  for (int time = 1; time <= 2; ++time) {
+    if (time > 1) fs::copy_file(QB_SETUP_DATA, dataFile);
+    Ran install =
+        runProgram(QB_SETUP_PROGRAM, {"--unattended", "--user", QString::fromStdString(dataFile.string())},
+                   withoutDisplay());
+    ASSERT_EQ(install.exitCode, 0) << time << ": " << install.output.toStdString();
+    EXPECT_FALSE(fs::exists(dataFile));
+  }
   for (const char* shipped : {"quilbar", "uninstall", "uninstall.ini", "help/index.htm",
                               "examples/sample-labels.qbx", "icons/barcode.svg"})
     EXPECT_TRUE(fs::exists(folder / shipped)) << shipped;
+  // The template library's categories, which the designer's template page lists.
+  for (const char* category : {"_画基本图形", "_画条码图形", "_连接数据库"})
+    EXPECT_TRUE(fs::is_directory(folder / "Template" / category)) << category;
 
   // The desktop's own checks of what was written.
   for (const char* entry : {kDesignerDesktopFile, kUninstallDesktopFile}) {
@@ -136,6 +149,8 @@ TEST_F(DesktopIntegration, InstallsUnattendedPrintsAndUninstallsAgain) {
   EXPECT_FALSE(fs::exists(folder));
   EXPECT_FALSE(fs::exists(places.applications / kDesignerDesktopFile));
   EXPECT_FALSE(fs::exists(places.mimeDatabase / "application" / "x-quilbar-label.xml"));
+  // Nothing of either install is left: no folder, no default-application line.
+  EXPECT_EQ(test::treeOf(home.path()), before);
 }
 
 }  // namespace

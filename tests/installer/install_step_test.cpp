@@ -8,10 +8,13 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <QStandardPaths>
 #include <fstream>
+#include <optional>
 
 #include "installer/data_file_writer.h"
 #include "installer/desktop_entries.h"
+#include "installer/setup_run.h"
 #include "installer/uninstall.h"
 #include "platform/files.h"
 #include "platform/ini.h"
@@ -267,6 +270,119 @@ TEST_F(InstallStep, TheUninstallerRemovesNothingOutsideItsPlaces) {
   EXPECT_TRUE(fs::exists(precious));
   EXPECT_TRUE(fs::exists(options.uninstaller));
   EXPECT_FALSE(fs::exists(folder));
+}
+
+// Installed once, twice or three times into the same new folder (the later
+// installs shipping one file fewer): the uninstall removes what every one of
+// them made, the folders the first one made included.
+TEST_F(InstallStep, AnInstallOverEarlierOnesUninstallsWhatTheyAllMade) {
+  for (int times : {1, 2, 3}) {
+    SCOPED_TRACE(times);
+    const fs::path folder = home.path() / "opt" / "quilbar";
+    for (int i = 1; i <= times; ++i) {
+      test::DataFileContent content = threeAndThree();
+      if (i > 1) content.files.erase(content.files.begin() + 1);  // read.txt
+      ASSERT_EQ(install(test::sampleHeader(4), content, folder).result, InstallResult::Done);
+    }
+    const std::vector<std::string> list = listed(folder);
+    for (const char* made : {"opt", "opt/quilbar", "opt/quilbar/read.txt", "opt/quilbar/data"})
+      EXPECT_EQ(std::count(list.begin(), list.end(), made), 1) << made;
+    UninstallResult removed = runUninstall(folder, places);
+    EXPECT_TRUE(removed.refused.empty());
+    EXPECT_TRUE(removed.kept.empty());
+    EXPECT_EQ(leftInHome(), (std::vector<std::string>{"Desktop/"}));
+  }
+}
+
+// A failed install over an earlier one leaves the earlier one as it was:
+// the files it had overwritten come back byte for byte, its list too.
+TEST_F(InstallStep, AFailedInstallPutsBackTheFilesItOverwrote) {
+  const fs::path folder = home.path() / "quilbar";
+  ASSERT_EQ(install(test::sampleHeader(4), threeAndThree(), folder).result, InstallResult::Done);
+  const std::vector<std::string> before = test::treeOf(folder);
+  const std::optional<std::string> listBefore = platform::readWholeFile(folder / "uninstall.ini");
+  test::DataFileContent newer = threeAndThree();
+  newer.files[0].content = "prog2";
+  newer.files[0].size = 5;
+  newer.files[1].content = "hello2";
+  newer.files[1].size = 6;
+  newer.tree[1].content = "alpha2";
+  newer.tree[2].name = "..";  // fails after every file was written
+  EXPECT_EQ(install(test::sampleHeader(4), newer, folder).result, InstallResult::Failed);
+  EXPECT_EQ(test::treeOf(folder), before);
+  EXPECT_EQ(*platform::readWholeFile(folder / "quilbar"), "prog");
+  EXPECT_EQ(*platform::readWholeFile(folder / "read.txt"), "hello");
+  EXPECT_EQ(*platform::readWholeFile(folder / "data" / "a.txt"), "alpha");
+  EXPECT_EQ(platform::readWholeFile(folder / "uninstall.ini"), listBefore);
+  // A whole install over it replaces them and leaves nothing beside them.
+  newer.tree[2].name = "deep";
+  ASSERT_EQ(install(test::sampleHeader(4), newer, folder).result, InstallResult::Done);
+  EXPECT_EQ(test::treeOf(folder), before);
+  EXPECT_EQ(*platform::readWholeFile(folder / "quilbar"), "prog2");
+}
+
+// LinkFileName names the desktop launcher only when one was made.
+TEST_F(InstallStep, TheListNamesADesktopLauncherOnlyWhenOneWasMade) {
+  for (bool desktop : {true, false}) {
+    SCOPED_TRACE(desktop);
+    if (!desktop) fs::remove_all(places.desktop);
+    const fs::path folder = home.path() / (desktop ? "with" : "without");
+    ASSERT_EQ(install(test::sampleHeader(4), threeAndThree(), folder).result, InstallResult::Done);
+    const fs::path link = places.desktop / kDesignerDesktopFile;
+    EXPECT_EQ(fs::exists(link), desktop);
+    EXPECT_EQ(platform::ProfileFile(folder / "uninstall.ini").readString("Info", "LinkFileName", "-"),
+              desktop ? link.string() : "-");
+    runUninstall(folder, places);
+  }
+  EXPECT_EQ(leftInHome(), std::vector<std::string>{});
+}
+
+// The unattended install makes the designer the default application of its
+// types in mimeapps.list; the uninstall takes out those lines and only
+// those: the user's own, older and newer, stay, and a file or folder the
+// install made goes with the last line.
+TEST_F(InstallStep, TheUninstallTakesBackTheDefaultApplicationLinesItAdded) {
+  if (QStandardPaths::findExecutable("xdg-mime").isEmpty()) GTEST_SKIP() << "xdg-mime is not installed";
+  const fs::path list = places.config / "mimeapps.list";
+  struct Case {
+    const char* name;
+    std::optional<std::string> before;  // the file before the install; none: no folder either
+    const char* userLine;               // added by the user after the install ("" none)
+  };
+  const Case cases[] = {
+      {"no settings folder", std::nullopt, ""},
+      {"no settings folder, a line of the user's since", std::nullopt, "text/csv=calc.desktop"},
+      {"the user's defaults", "[Default Applications]\ntext/plain=gedit.desktop\n", "text/csv=calc.desktop"},
+      {"the user's other sections", "[Added Associations]\nimage/png=gimp.desktop;\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(places.config);
+    if (c.before) {
+      fs::create_directories(places.config);
+      platform::writeWholeFile(list, *c.before);
+    }
+    const fs::path data = home.path() / "source" / "setup.dat";
+    test::writeDataFile(data, test::sampleHeader(4), threeAndThree());
+    const fs::path folder = home.path() / "opt" / "quilbar";
+    ASSERT_EQ(runUnattendedInstall(data.string(), folder.string(), InstallScope::User), 0);
+    const std::string installed = platform::readWholeFile(list).value_or("");
+    EXPECT_NE(installed.find("application/x-quilbar-label=quilbar.desktop"), std::string::npos) << installed;
+    const std::string userLine = c.userLine;
+    if (!userLine.empty()) platform::writeWholeFile(list, installed + userLine + "\n");
+    // The settings folder the install made stays, and is said to, while
+    // the user's line holds it.
+    const bool userKeepsFolder = !c.before && !userLine.empty();
+    EXPECT_EQ(runUninstallCommand(folder.string(), true), userKeepsFolder ? 1 : 0);
+    if (!c.before && userLine.empty()) {
+      EXPECT_EQ(leftInHome(), (std::vector<std::string>{"Desktop/"}));
+      continue;
+    }
+    const std::string left = platform::readWholeFile(list).value_or("(none)");
+    EXPECT_EQ(left.find("quilbar"), std::string::npos) << left;
+    if (!userLine.empty()) EXPECT_NE(left.find(userLine), std::string::npos) << left;
+    if (c.before) EXPECT_EQ(left.rfind(*c.before, 0), 0u) << left;
+  }
 }
 
 }  // namespace

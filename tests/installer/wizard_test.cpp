@@ -9,9 +9,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
@@ -159,6 +161,27 @@ TEST_F(Wizard, RefusingTheLicenceAsksBeforeQuitting) {
   EXPECT_TRUE(fs::exists(dataFile));
 }
 
+// The quit question as the real message box shows it: Enter answers 否,
+// so a user who presses it keeps installing.
+TEST_F(Wizard, EnterOnTheQuitQuestionKeepsInstalling) {
+  auto run = start(test::sampleHeader(4));
+  next(*run);
+  ASSERT_EQ(run->wizard()->currentPage(), kLicencePage);
+  platform::QtDialogs real;
+  platform::DialogsScope shown{real};
+  QString asked;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    asked = box->windowTitle();
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  back(*run);
+  EXPECT_EQ(asked, u("询问"));
+  EXPECT_EQ(run->wizard()->currentPage(), kLicencePage);
+  EXPECT_FALSE(run->ended());
+}
+
 TEST_F(Wizard, InstallsThroughThePagesAndFinishes) {
   auto run = start(test::sampleHeader(4));
   const QString proposed = control<QLineEdit>(*run, "目录编辑框")->text();
@@ -300,6 +323,13 @@ TEST_F(Wizard, TheFrameStandsBehindTheWizardUnlessItStandsAlone) {
   EXPECT_EQ(run->frame()->windowTitle(), u("测试标签 安装"));
   EXPECT_EQ(run->wizard()->windowTitle(), u("测试标签"));
   EXPECT_EQ(run->wizard()->windowModality(), Qt::ApplicationModal);
+  // Maximized into the work area: a window manager keeps its caption bar on
+  // screen, which a frame as large as the whole screen would push off.
+  EXPECT_TRUE(run->frame()->windowState() & Qt::WindowMaximized);
+  const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect inside = run->frame()->geometry();
+  EXPECT_LE(inside.width(), work.width());
+  EXPECT_LE(inside.height(), work.height());
   run.reset();
   header.wizardOnly = true;
   run = start(header);

@@ -265,5 +265,45 @@ TEST_F(HeaderFilePrint, PreviewShowsTheHeaderAndWritesNothing) {
   EXPECT_EQ(decoded.text, ean13("400638133394"));
 }
 
+// The red pixels of the band 0.5 mm above a box, where the frame of an
+// input-at-print object runs.
+int redAboveBox(const QImage& image, double x1, double y1, double x2, int dpi) {
+  const QImage band = test::cropMm100(image.convertToFormat(QImage::Format_RGB32), x1, y1 - 80, x2, y1 - 20, dpi);
+  int red = 0;
+  for (int y = 0; y < band.height(); ++y)
+    for (int x = 0; x < band.width(); ++x) {
+      const QColor c = band.pixelColor(x, y);
+      if (c.red() > 200 && c.green() < 80 && c.blue() < 80) ++red;
+    }
+  return red;
+}
+
+// A header text typed in at print time is marked on the preview by the red
+// dotted frame 0.5 mm outside its box, as a label's own objects are; the
+// printed page carries none.
+TEST_F(HeaderFilePrint, AnInputAtPrintHeaderTextIsFramedOnThePreviewOnly) {
+  document::LabelDocument header = test::serialHeaderFile();
+  for (document::LayerEntry& entry : header.objectList)
+    if (entry.object.objectType == document::typeCode(document::ObjectType::Text))
+      entry.object.text.contentMode = static_cast<std::int32_t>(document::TextContentMode::InputAtPrint);
+  ASSERT_TRUE(test::saveLabel(path("head.qbx"), header));
+  document::LabelDocument doc = openedLabel("head", 3);
+  QImage shown;
+  PrintCommandOptions options;
+  options.headerFile.prompts = &prompts;
+  options.showPreview = [&](const PagePrinter&) {
+    render::CanvasSurface canvas;
+    ASSERT_EQ(printEngine().renderPreviewPage(doc, canvas, 1), 1);
+    shown = canvas.image();
+  };
+  runPrintCommand(doc, options);
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_GT(redAboveBox(shown, kHeaderTextX1, kHeaderTextY1, kHeaderTextX2, 96), 20);
+
+  const QImage printed = test::rasterPageInColour(print(doc), 1);
+  if (printed.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+  EXPECT_EQ(redAboveBox(printed, kHeaderTextX1, kHeaderTextY1, kHeaderTextX2, 300), 0);
+}
+
 }  // namespace
 }  // namespace qb::print

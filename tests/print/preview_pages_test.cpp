@@ -157,5 +157,40 @@ TEST_F(PreviewPageTest, APageBeyondTheRunIsEmpty) {
   EXPECT_TRUE(blank(canvas.image()));
 }
 
+// A code typed in at print time is marked on the preview by a red dotted
+// frame 0.5 mm outside its box, drawn over nothing it hides: the code still
+// reads. A fixed code has no frame.
+TEST_F(PreviewPageTest, AnInputAtPrintCodeHasARedDottedFrameOnThePreview) {
+  for (const bool typedAtPrint : {true, false}) {
+    SCOPED_TRACE(typedAtPrint);
+    prepare(3);
+    for (document::LayerEntry& entry : doc.objectList)
+      if (entry.object.objectType == document::typeCode(document::ObjectType::Code2D))
+        entry.object.code2d.contentMode = typedAtPrint ? 3 : 0;
+    render::CanvasSurface canvas;
+    ASSERT_EQ(printEngine().renderPreviewPage(doc, canvas, 1), 1);
+    const QImage page = canvas.image();
+    const SlotPosition at = previewSlotPosition(printEngine().layout(), 0, 0);
+    auto px = [](double mm100) {
+      return render::convertCanvasUnits(int(mm100), render::CanvasConversion::LogicalToPixelsX);
+    };
+    // The red pixels on the band of the frame's top line, over the box's width.
+    const int line = px(at.y + test::kQrY1 - 50);
+    int red = 0;
+    for (int y = line - 1; y <= line + 1; ++y)
+      for (int x = px(at.x + test::kQrX1); x < px(at.x + test::kQrX2); ++x) {
+        const QColor c = page.pixelColor(x, y);
+        if (c.red() > 200 && c.green() < 80 && c.blue() < 80) ++red;
+      }
+    const int across = px(at.x + test::kQrX2) - px(at.x + test::kQrX1);
+    if (typedAtPrint)
+      EXPECT_GE(red, across / 4);
+    else
+      EXPECT_EQ(red, 0);
+    EXPECT_TRUE(qrOfSlot(page, 0, 0).ok);
+    printEngine().resetPrintRun(doc);
+  }
+}
+
 }  // namespace
 }  // namespace qb::print

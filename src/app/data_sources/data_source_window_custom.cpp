@@ -23,6 +23,7 @@ constexpr int kCustom = int(document::DataSourceKind::Custom);
 DatabaseWindowProfile customProfile() {
   DatabaseWindowProfile p;
   p.kind = kCustom;
+  p.emptyStatement = EmptyStatement::SilentUncounted;
   p.title = "自定义数据源窗口";
   p.helpTopic = "/code/8.htm";
   p.statusBar = names::自定义状态条;

@@ -19,6 +19,7 @@ constexpr int kDb2 = int(document::DataSourceKind::Db2);
 DatabaseWindowProfile db2Profile() {
   DatabaseWindowProfile p;
   p.kind = kDb2;
+  p.emptyStatement = EmptyStatement::SilentUncounted;
   p.title = "数据源窗口_DB2 数据库";
   p.helpTopic = "/code/15.htm";
   p.statusBar = names::db2状态条;

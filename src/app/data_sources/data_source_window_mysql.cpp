@@ -20,6 +20,8 @@ constexpr int kMySql = int(document::DataSourceKind::MySql);
 DatabaseWindowProfile mySqlProfile() {
   DatabaseWindowProfile p;
   p.kind = kMySql;
+  p.fieldListingCounts = false;
+  p.previewFailureCount = true;
   p.title = "数据源窗口_MySQL 数据库";
   p.helpTopic = "/code/7.htm";
   p.statusBar = names::my状态条1;

@@ -26,6 +26,7 @@ constexpr const char* kVersions[] = {"Oracle 8.05", "Oracle 8i", "Oracle 9i", "O
 DatabaseWindowProfile oracleProfile() {
   DatabaseWindowProfile p;
   p.kind = kOracle;
+  p.columnPreviewCounts = false;
   p.title = "数据源窗口_Oracle 数据库";
   p.helpTopic = "/code/14.htm";
   p.statusBar = names::oracle状态条;

@@ -24,6 +24,8 @@ constexpr int kSqlite = int(document::DataSourceKind::Sqlite);
 DatabaseWindowProfile sqliteProfile() {
   DatabaseWindowProfile p;
   p.kind = kSqlite;
+  p.withdrawRefillsPickers = true;
+  p.emptyStatement = EmptyStatement::SilentOnceOpened;
   p.title = "数据源窗口_Sqlite 数据库";
   p.helpTopic = "/code/17.htm";
   p.statusBar = names::Sqlite状态条;

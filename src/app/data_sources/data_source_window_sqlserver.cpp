@@ -23,6 +23,7 @@ constexpr int kSqlServer = int(document::DataSourceKind::SqlServer);
 DatabaseWindowProfile sqlServerProfile() {
   DatabaseWindowProfile p;
   p.kind = kSqlServer;
+  p.emptyStatement = EmptyStatement::SilentUncounted;
   p.title = "数据源窗口_SQL Server 数据库";
   p.helpTopic = "/code/8.htm";
   p.statusBar = names::my状态条1;

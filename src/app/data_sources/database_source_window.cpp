@@ -217,7 +217,7 @@ void DatabaseSourceWindow::showTables(const data::TableListing& tables,
 }
 
 void DatabaseSourceWindow::showFields(const data::FieldListing& fields) {
-  state().recordCount = fields.count;
+  if (profile_.fieldListingCounts) state().recordCount = fields.count;
   if (!fields.opened) {
     if (profile_.reportListings) status_->setMessage(u(" 取字段列表失败！"));
     return;
@@ -230,7 +230,7 @@ void DatabaseSourceWindow::showFields(const data::FieldListing& fields) {
   }
   if (profile_.reportListings)
     status_->setMessage(listingText(" 连接表共有", fields.names.size(), "个字段！"));
-  range_->setCountText(countText(profile_.tableCount, fields.count));
+  if (profile_.fieldListingCounts) range_->setCountText(countText(profile_.tableCount, fields.count));
 }
 
 void DatabaseSourceWindow::connectSource() {
@@ -276,17 +276,18 @@ void DatabaseSourceWindow::selectField() {
   const std::string name = platform::fromQString(title);
   const std::int32_t kind = profile_.kind;
   const std::size_t rows = std::size_t(profile_.previewRows);
+  const bool counted = profile_.columnPreviewCounts;
   const std::optional<data::ColumnPreview> preview = work_.run<data::ColumnPreview>(
-      QString(), [=] { return data::previewSourceColumn(store, kind, table, field, name, rows); });
+      QString(), [=] { return data::previewSourceColumn(store, kind, table, field, name, rows, counted); });
   if (!preview) return;
-  state().recordCount = preview->count;
   if (!preview->opened) {
-    if (profile_.previewFailureMessage) {
-      range_->setCountText(translated("共有 0 条记录！"));
-      showMessage("当前字段没有取出记录！", platform::MessageIcon::Exclamation);
-    }
+    // MySQL counts the rows it read, and read none: its count stays.
+    if (profile_.columnPreviewCounts && !profile_.previewFailureCount) state().recordCount = preview->count;
+    if (profile_.previewFailureCount) range_->setCountText(translated("共有 0 条记录！"));
+    if (profile_.previewFailureMessage) showMessage("当前字段没有取出记录！", platform::MessageIcon::Exclamation);
     return;
   }
+  if (profile_.columnPreviewCounts) state().recordCount = preview->count;
   PreviewUpdates quiet(preview_);
   clearPreview(preview_);
   addPreviewColumn(preview_, title);
@@ -294,7 +295,7 @@ void DatabaseSourceWindow::selectField() {
   if (preview->more) appendPreviewRow(preview_, {u(kMoreRowsMarker)});
   fitPreviewColumns(preview_);
   ranStatement_.reset();
-  range_->setCountText(countText(profile_.previewCount, preview->count));
+  if (profile_.columnPreviewCounts) range_->setCountText(countText(profile_.previewCount, preview->count));
   if (!profile_.reportListings && preview->count == 0) status_->setMessage(u("当前字段0个记录！"));
 }
 
@@ -309,11 +310,19 @@ void DatabaseSourceWindow::runStatement() {
     return store ? data::runSourceStatement(store, kind, statement, rows) : data::StatementRun{};
   });
   if (!run) return;
+  // A statement that counts no row changes nothing but the count, without a
+  // word; it is not one OK can store.
+  const bool empty = run->count <= 0 && profile_.emptyStatement != EmptyStatement::Shown;
+  if (empty && profile_.emptyStatement == EmptyStatement::SilentUncounted) {
+    state().recordCount = run->count;
+    return;
+  }
   if (!run->preview.opened) {
     showMessage("执行Sql语句错误！", platform::MessageIcon::Stop);
     return;
   }
   state().recordCount = run->count;
+  if (empty) return;
   ranStatement_ = typed;
   PreviewUpdates quiet(preview_);
   clearPreview(preview_);
@@ -350,7 +359,7 @@ bool DatabaseSourceWindow::statementReady() {
 
 void DatabaseSourceWindow::confirm() {
   if (!canStore()) {
-    withdrawSourceKind();
+    withdrawSourceKind(profile_.withdrawRefillsPickers);
     accept();
     return;
   }

@@ -46,6 +46,13 @@ enum class CountWording {
 };
 QString countText(CountWording wording, std::int32_t n);
 
+// What a typed statement that counts no row does to the window.
+enum class EmptyStatement {
+  Shown,             // its (empty) result is shown like any other (MySQL, Oracle)
+  SilentUncounted,   // nothing changes, also when the engine refuses it: it is counted first
+  SilentOnceOpened,  // a refused one is told; one that opens with no row changes nothing (SQLite)
+};
+
 struct DatabaseWindowProfile {
   std::int32_t kind = 0;
   const char* title = "";
@@ -66,6 +73,11 @@ struct DatabaseWindowProfile {
   bool reportListings = true;  // " 连接库共有…个表！", " 连接表共有…个字段！" and their failures
   bool reportStatementFields = true;  // " 连接表共有…个字段！" after a statement
   bool previewFailureMessage = true;  // "当前字段没有取出记录！"
+  bool previewFailureCount = false;   // and 数量标签 "共有 0 条记录！" (MySQL)
+  bool fieldListingCounts = true;     // listing a table's fields recounts it (not MySQL)
+  bool columnPreviewCounts = true;    // a column's values recount the table (not Oracle)
+  EmptyStatement emptyStatement = EmptyStatement::Shown;
+  bool withdrawRefillsPickers = false;  // OK that stores nothing refills the data-source combos (SQLite)
   bool previewFirstField = false;     // a connect shows the first field's values
   bool tablesNeeded = false;          // a connect that finds no table makes no connection
   CountWording tableCount = CountWording::Data;

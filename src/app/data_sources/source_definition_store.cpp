@@ -61,9 +61,9 @@ void storeWorkingDefinition() {
   afterChange(true);
 }
 
-void withdrawSourceKind() {
+void withdrawSourceKind(bool refillPickers) {
   if (document::DataSourceDef* def = editedSourceDefinition()) def->kind = 0;
-  afterChange(false);
+  afterChange(refillPickers);
 }
 
 }  // namespace qb::app

@@ -28,7 +28,8 @@ bool sourceFileExists(const std::string& path);
 
 // The current object's definition becomes a copy of the working one.
 void storeWorkingDefinition();
-// The current object's definition gets kind 0, its other members kept.
-void withdrawSourceKind();
+// The current object's definition gets kind 0, its other members kept;
+// `refillPickers`: the panel's data-source combos are filled again.
+void withdrawSourceKind(bool refillPickers = false);
 
 }  // namespace qb::app

@@ -38,3 +38,12 @@ std::vector<std::string> CustomBackend::listTables(bool includeSystemTables) {
 }
 
 }  // namespace qb::data::db
+
+namespace qb::data::db {
+
+std::optional<std::vector<std::string>> CustomBackend::tableListing(bool includeSystemTables) {
+  if (!isOpen()) return std::nullopt;
+  return backend_->tableListing(includeSystemTables);
+}
+
+}  // namespace qb::data::db

@@ -15,6 +15,8 @@ class CustomBackend final : public DbBackend {
   void close() override;
   std::unique_ptr<DbCursor> query(std::string_view statement) override;
   std::vector<std::string> listTables(bool includeSystemTables) override;
+  std::optional<std::vector<std::string>> tableListing(bool includeSystemTables) override;
+  std::string engineName() const override { return backend_ ? backend_->engineName() : std::string(); }
   std::string lastError() const override { return backend_ ? backend_->lastError() : error_; }
 
  private:

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,15 @@ class DbBackend {
   virtual std::unique_ptr<DbCursor> query(std::string_view statement) = 0;
   // The store's table names (GBK), views never among them.
   virtual std::vector<std::string> listTables(bool includeSystemTables) = 0;
+  // The same, or nothing when the store could not list them (a listing
+  // that failed is not an empty store).
+  virtual std::optional<std::vector<std::string>> tableListing(bool includeSystemTables) {
+    return listTables(includeSystemTables);
+  }
+  // The name the engine behind the connection gives itself, as ODBC's DBMS
+  // name reports it ("MySQL", "MariaDB", "Microsoft SQL Server", "SQLite");
+  // "" when the backend does not say.
+  virtual std::string engineName() const { return {}; }
   // The engine's last message; never holds a password.
   virtual std::string lastError() const = 0;
 };

@@ -27,6 +27,8 @@ bool DbConnection::close() {
 
 bool DbConnection::isOpen() const { return *backend_ && (*backend_)->isOpen(); }
 
+std::string DbConnection::engineName() const { return isOpen() ? (*backend_)->engineName() : std::string(); }
+
 std::vector<std::string> DbConnection::listTables(bool includeSystemTables) {
   return isOpen() ? (*backend_)->listTables(includeSystemTables) : std::vector<std::string>();
 }

@@ -28,6 +28,8 @@ class DbConnection {
   bool isOpen() const;
   // The store's tables; empty on a closed connection.
   std::vector<std::string> listTables(bool includeSystemTables = false);
+  // The name the engine gives itself (DbBackend::engineName); "" when closed.
+  std::string engineName() const;
   // The engine's last message, "" when there is none.
   std::string lastErrorText() const;
 

@@ -213,6 +213,14 @@ std::unique_ptr<DbCursor> MySqlBackend::run(std::string_view statement) {
   return std::move(fetched.rows);
 }
 
+std::optional<std::vector<std::string>> MySqlBackend::tableListing(bool) {
+  const auto result = run("show tables;");
+  if (!result) return std::nullopt;
+  std::vector<std::string> names;
+  for (std::int64_t r = 0; result->seek(r); ++r) names.push_back(fieldText(result->value(0)));
+  return names;
+}
+
 std::vector<std::string> MySqlBackend::listTables(bool) {
   std::vector<std::string> names;
   const auto result = run("SHOW FULL TABLES WHERE Table_type = 'BASE TABLE'");

@@ -20,6 +20,8 @@ class MySqlBackend final : public DbBackend {
   void close() override;
   std::unique_ptr<DbCursor> query(std::string_view statement) override;
   std::vector<std::string> listTables(bool includeSystemTables) override;
+  // What "show tables;" gives, views included; nothing when it fails.
+  std::optional<std::vector<std::string>> tableListing(bool includeSystemTables) override;
   std::string lastError() const override { return error_; }
 
  private:

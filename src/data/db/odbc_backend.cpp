@@ -94,6 +94,16 @@ DbValue columnValue(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT type, Q
   }
 }
 
+// The connection's current database as the driver names it (UTF-8); "" when
+// the driver has none.
+std::string currentCatalogue(SQLHDBC connection) {
+  SQLCHAR name[512] = {};
+  SQLINTEGER length = 0;
+  if (!SQL_SUCCEEDED(SQLGetConnectAttr(connection, SQL_ATTR_CURRENT_CATALOG, name, sizeof name - 1, &length)))
+    return {};
+  return reinterpret_cast<const char*>(name);
+}
+
 }  // namespace
 
 bool OdbcBackend::fail(short handleType, void* handle) {
@@ -146,6 +156,11 @@ bool OdbcBackend::open(const ConnectionAttributes& attributes) {
     if (std::chrono::steady_clock::now() >= deadline) error_ = connectRefusal(limits);
     return false;
   }
+  SQLCHAR dbms[256] = {};
+  SQLSMALLINT dbmsLength = 0;
+  engine_.clear();
+  if (SQL_SUCCEEDED(SQLGetInfo(connection.get(), SQL_DBMS_NAME, dbms, sizeof dbms, &dbmsLength)))
+    engine_ = reinterpret_cast<const char*>(dbms);
   connection_ = std::move(connection);
   error_.clear();
   return true;
@@ -154,6 +169,7 @@ bool OdbcBackend::open(const ConnectionAttributes& attributes) {
 void OdbcBackend::close() {
   connection_.reset();
   environment_.reset();
+  engine_.clear();
 }
 
 std::unique_ptr<DbCursor> OdbcBackend::query(std::string_view statement) {
@@ -217,21 +233,35 @@ std::unique_ptr<DbCursor> OdbcBackend::query(std::string_view statement) {
 }
 
 std::vector<std::string> OdbcBackend::listTables(bool includeSystemTables) {
-  std::vector<std::string> names;
-  if (!connection_) return names;
+  return tableListing(includeSystemTables).value_or(std::vector<std::string>());
+}
+
+std::optional<std::vector<std::string>> OdbcBackend::tableListing(bool includeSystemTables) {
+  if (!connection_) return std::nullopt;
   OdbcStatement s(connection_.get());
-  if (!s) return names;
-  std::string types = includeSystemTables ? "TABLE,SYSTEM TABLE" : "TABLE";
-  if (!SQL_SUCCEEDED(SQLTables(s.get(), nullptr, 0, nullptr, 0, nullptr, 0, narrowData(types),
-                               static_cast<SQLSMALLINT>(types.size())))) {
-    fail(SQL_HANDLE_STMT, s.get());
-    return names;
+  if (!s) {
+    fail(SQL_HANDLE_DBC, connection_.get());
+    return std::nullopt;
   }
-  while (SQL_SUCCEEDED(SQLFetch(s.get()))) {
-    const std::optional<std::string> schema = textColumn(s.get(), 2);
-    const std::optional<std::string> table = textColumn(s.get(), 3);
-    if (!table) continue;
-    names.push_back(schema && !schema->empty() ? *schema + "." + *table : *table);
+  std::string types = includeSystemTables ? "TABLE,SYSTEM TABLE" : "TABLE";
+  // The tables of the database connected to, not of every one the server
+  // holds (a MariaDB driver lists them all without a catalogue).
+  std::string catalogue = currentCatalogue(connection_.get());
+  SQLCHAR* catalogueName = catalogue.empty() ? nullptr : narrowData(catalogue);
+  if (!SQL_SUCCEEDED(SQLTables(s.get(), catalogueName, static_cast<SQLSMALLINT>(catalogue.size()), nullptr, 0,
+                               nullptr, 0, narrowData(types), static_cast<SQLSMALLINT>(types.size())))) {
+    fail(SQL_HANDLE_STMT, s.get());
+    return std::nullopt;
+  }
+  std::vector<std::string> names;
+  SQLRETURN status;
+  while (SQL_SUCCEEDED(status = SQLFetch(s.get()))) {
+    // TABLE_NAME alone: the statements name a table as the listing shows it.
+    if (const std::optional<std::string> table = textColumn(s.get(), 3)) names.push_back(*table);
+  }
+  if (status != SQL_NO_DATA) {
+    fail(SQL_HANDLE_STMT, s.get());
+    return std::nullopt;
   }
   return names;
 }

@@ -21,7 +21,10 @@ class OdbcBackend final : public DbBackend {
   void close() override;
   std::unique_ptr<DbCursor> query(std::string_view statement) override;
   std::vector<std::string> listTables(bool includeSystemTables) override;
+  // Table names without their schema, as the store's catalogue names them.
+  std::optional<std::vector<std::string>> tableListing(bool includeSystemTables) override;
   std::string lastError() const override { return error_; }
+  std::string engineName() const override { return engine_; }
 
  private:
   bool fail(short handleType, void* handle);
@@ -30,6 +33,7 @@ class OdbcBackend final : public DbBackend {
   OdbcEnvironment environment_;
   OdbcConnection connection_;
   std::string error_;
+  std::string engine_;  // SQL_DBMS_NAME of the open connection
 };
 
 }  // namespace qb::data::db

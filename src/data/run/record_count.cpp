@@ -58,13 +58,16 @@ std::optional<std::int32_t> countTextFile(const document::DataSourceDef& def, st
 
 std::optional<std::int32_t> countDatabase(const document::DataSourceDef& def, std::string_view labelFilePath,
                                           std::string& stopped, bool& unreachable) {
-  const std::optional<std::string> statement = countStatement(def, labelFilePath);
-  if (!statement) return std::nullopt;
+  // A refused statement is known before connecting; the names are quoted
+  // once the engine is known.
+  if (!countStatement(def, labelFilePath)) return std::nullopt;
   db::DbConnection connection;
   if (!connection.open(def.kind, connectionText(def, labelFilePath))) {
     unreachable = true;
     return std::nullopt;
   }
+  const std::optional<std::string> statement = countStatement(def, labelFilePath, connection.engineName());
+  if (!statement) return std::nullopt;
   db::DbRecordset recordset;
   recordset.setConnection(connection);
   std::optional<std::int32_t> count;

@@ -103,7 +103,7 @@ enum class QueryStep { Open, Refused, Failed, Stopped };
 // statement the engine failed fails again: it is not sent a second time.
 QueryStep openEntryQuery(const DataSourceDef& def, SourceCacheEntry& entry, std::string_view labelFilePath) {
   if (entry.recordset.isOpen()) return QueryStep::Open;
-  const std::optional<std::string> statement = rowStatement(def, labelFilePath);
+  const std::optional<std::string> statement = rowStatement(def, labelFilePath, entry.connection.engineName());
   if (!statement) return QueryStep::Refused;
   if (!entry.statementFailure.empty()) return entry.stoppedByLimits ? QueryStep::Stopped : QueryStep::Failed;
   // A DB2 source reads its table catalogue once before its first query;

@@ -1,6 +1,7 @@
 #include "data/sources/kind_table.h"
 
 #include "data/sources/kind_table_data.h"
+#include "platform/gbk_chars.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -101,11 +102,18 @@ const std::string* storedFilePath(const DataSourceDef& def) {
   }
 }
 
+// The name is GBK: a "]" or "`" that is the second byte of a character is
+// part of that character, not a closing quote, and is not doubled (doubling
+// it would leave a quote of its own once the text is converted).
 std::string quotedPart(std::string_view name, char open, char close) {
   std::string quoted(1, open);
-  for (char c : name) {
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
     quoted += c;
-    if (c == close) quoted += c;
+    if (platform::isLeadByte(static_cast<unsigned char>(c)) && i + 1 < name.size())
+      quoted += name[++i];
+    else if (c == close)
+      quoted += c;
   }
   quoted += close;
   return quoted;
@@ -172,12 +180,48 @@ std::string quoteName(const KindTraits& traits, std::string_view name) {
       return quotedParts(name, '[', ']');
     case NameQuoting::Backticks:
       return quotedParts(name, '`', '`');
+    case NameQuoting::WholeBackticks:
+      return quotedPart(name, '`', '`');
     case NameQuoting::DoubleQuotes:
       return quotedPart(name, '"', '"');
     case NameQuoting::QualifiedDoubleQuotes:
       return quotedParts(name, '"', '"');
   }
   return std::string(name);
+}
+
+namespace {
+
+// How the engines a connection may report quote a name, matched at the
+// start of the name the engine gives itself, without regard to case.
+struct EngineQuoting {
+  std::string_view engine;
+  NameQuoting quoting;
+};
+constexpr EngineQuoting kEngineQuotings[] = {
+    {"MySQL", NameQuoting::WholeBackticks},
+    {"MariaDB", NameQuoting::WholeBackticks},
+    {"Microsoft SQL Server", NameQuoting::Brackets},
+    {"SQL Server", NameQuoting::Brackets},
+    {"Sybase", NameQuoting::Brackets},
+    {"ACCESS", NameQuoting::Brackets},
+    {"DB2", NameQuoting::QualifiedDoubleQuotes},  // its tables are listed as schema.table
+};
+
+bool startsWithCaseless(std::string_view text, std::string_view head) {
+  return text.size() >= head.size() && platform::toUpperAscii(text.substr(0, head.size())) == platform::toUpperAscii(head);
+}
+
+}  // namespace
+
+KindTraits engineTraits(const KindTraits& traits, std::string_view engine) {
+  KindTraits over = traits;
+  if (!traits.quotingByEngine || engine.empty()) return over;
+  // Any other engine takes the standard's double quotes.
+  over.quoting = NameQuoting::DoubleQuotes;
+  for (const EngineQuoting& row : kEngineQuotings)
+    if (startsWithCaseless(engine, row.engine)) over.quoting = row.quoting;
+  return over;
 }
 
 std::string quoteTableName(const KindTraits& traits, std::string_view name) {

@@ -29,6 +29,7 @@ enum class NameQuoting {
   Brackets,               // [name], "]" doubled
   QualifiedBrackets,      // [schema].[name]
   Backticks,              // `db`.`name`, "`" doubled
+  WholeBackticks,         // `name`, "`" doubled, a dot part of the name
   DoubleQuotes,           // "name", '"' doubled
   QualifiedDoubleQuotes,  // "schema"."name"
 };
@@ -56,6 +57,9 @@ struct KindTraits {
   bool numericNullIsZero;    // a NULL in a numeric column reads "0"
   const char* derivedAlias;  // the alias a derived table needs ("" none)
   RowWidth rowWidth;
+  // The kind reaches any engine (a custom connection): names are quoted as
+  // the engine the connection reports takes them (engineTraits).
+  bool quotingByEngine = false;
 };
 
 // The traits of kinds 1 to 11; null for any other code (0 included).
@@ -88,6 +92,12 @@ std::string fileNameOfPath(std::string_view path);
 // (2), the chosen entry of tableNames (3, "" when the number is outside the
 // list) or `table`.
 std::string sourceTableName(const document::DataSourceDef& def, std::string_view labelFilePath);
+
+// The traits by which a statement for `engine` is written: for a kind that
+// reaches any engine, the quoting of the engine the connection reports
+// (backticks for MySQL and MariaDB, brackets for SQL Server, the standard's
+// double quotes for the others); the kind's own when it reports none.
+KindTraits engineTraits(const KindTraits& traits, std::string_view engine);
 
 // A name quoted for the kind's engine.
 std::string quoteName(const KindTraits& traits, std::string_view name);

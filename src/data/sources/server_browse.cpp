@@ -66,8 +66,9 @@ TableListing listSourceTables(const std::shared_ptr<db::DbBackend>& backend, Tab
   if (!backend || !backend->isOpen()) return listing;
   const CatalogueForm* form = catalogueForm(catalogue);
   if (!form) {
-    listing.names = backend->listTables(false);
-    listing.opened = true;
+    std::optional<std::vector<std::string>> names = backend->tableListing(false);
+    listing.opened = names.has_value();
+    if (names) listing.names = std::move(*names);
   } else if (const std::unique_ptr<db::DbCursor> rows = backend->query(form->statement)) {
     listing.opened = true;
     for (std::int64_t r = 0; rows->seek(r); ++r) {
@@ -81,13 +82,13 @@ TableListing listSourceTables(const std::shared_ptr<db::DbBackend>& backend, Tab
   return listing;
 }
 
-std::string quotedSourceTable(std::int32_t kind, std::string_view table) {
+std::string quotedSourceTable(std::int32_t kind, std::string_view table, std::string_view engine) {
   const KindTraits* traits = kindTraits(kind);
-  return traits ? quoteTableName(*traits, table) : std::string(table);
+  return traits ? quoteTableName(engineTraits(*traits, engine), table) : std::string(table);
 }
 
-std::string fieldListStatement(std::int32_t kind, std::string_view table) {
-  const std::string name = quotedSourceTable(kind, table);
+std::string fieldListStatement(std::int32_t kind, std::string_view table, std::string_view engine) {
+  const std::string name = quotedSourceTable(kind, table, engine);
   switch (kindOf(kind)) {
     case DataSourceKind::MySql:
     case DataSourceKind::Sqlite:
@@ -102,8 +103,8 @@ std::string fieldListStatement(std::int32_t kind, std::string_view table) {
 }
 
 std::string previewStatement(std::int32_t kind, std::string_view table, std::size_t rows,
-                             std::string_view column) {
-  const std::string name = quotedSourceTable(kind, table);
+                             std::string_view column, std::string_view engine) {
+  const std::string name = quotedSourceTable(kind, table, engine);
   const std::string n = std::to_string(rows);
   switch (kindOf(kind)) {
     case DataSourceKind::MySql:
@@ -133,7 +134,7 @@ std::int32_t countSourceTable(const std::shared_ptr<db::DbBackend>& backend, std
   db::DbRecordset recordset;
   if (table.empty() || !recordset.setConnection(connectionOver(backend))) return 0;
   CountQuery query;
-  query.table = quotedSourceTable(kind, table);
+  query.table = quotedSourceTable(kind, table, backend->engineName());
   return countRecords(recordset, query);
 }
 
@@ -142,7 +143,8 @@ FieldListing listSourceFields(const std::shared_ptr<db::DbBackend>& backend, std
   FieldListing listing;
   if (table.empty() || !backend || !backend->isOpen()) return listing;
   listing.count = countSourceTable(backend, kind, table);
-  const std::unique_ptr<db::DbCursor> rows = backend->query(fieldListStatement(kind, table));
+  const std::unique_ptr<db::DbCursor> rows =
+      backend->query(fieldListStatement(kind, table, backend->engineName()));
   if (!rows) return listing;
   listing.opened = true;
   if (kindOf(kind) == DataSourceKind::Oracle) {
@@ -155,14 +157,15 @@ FieldListing listSourceFields(const std::shared_ptr<db::DbBackend>& backend, std
 
 ColumnPreview previewSourceColumn(const std::shared_ptr<db::DbBackend>& backend, std::int32_t kind,
                                   std::string_view table, int field, std::string_view fieldName,
-                                  std::size_t rows) {
+                                  std::size_t rows, bool counted) {
   ColumnPreview preview;
   if (table.empty() || field < 0 || !backend || !backend->isOpen()) return preview;
-  preview.count = countSourceTable(backend, kind, table);
+  if (counted) preview.count = countSourceTable(backend, kind, table);
   // Oracle previews the one column; the others read the column by its position.
   const bool oneColumn = kindOf(kind) == DataSourceKind::Oracle;
-  const RowPreview read = previewRows(
-      connectionOver(backend), previewStatement(kind, table, rows + 1, oneColumn ? fieldName : ""), rows);
+  const RowPreview read =
+      previewRows(connectionOver(backend),
+                  previewStatement(kind, table, rows + 1, oneColumn ? fieldName : "", backend->engineName()), rows);
   preview.opened = read.opened;
   preview.more = read.more;
   const std::size_t column = oneColumn ? 0 : static_cast<std::size_t>(field);
@@ -198,8 +201,9 @@ std::vector<std::string> sourceSampleRow(const std::shared_ptr<db::DbBackend>& b
   // Only the rows up to the range's first are read.
   const std::int32_t start =
       range.empty() ? 1 : std::max(1, platform::leadingInteger(range.substr(0, range.find('-'))));
-  const RowPreview rows = previewRows(connectionOver(backend),
-                                      previewStatement(kind, table, std::size_t(start)), std::size_t(start));
+  const RowPreview rows =
+      previewRows(connectionOver(backend), previewStatement(kind, table, std::size_t(start), {}, backend->engineName()),
+                  std::size_t(start));
   if (!rows.opened) return {};
   if (rows.rows.size() < std::size_t(start)) return std::vector<std::string>(rows.fieldNames.size());
   return rows.rows[std::size_t(start) - 1];

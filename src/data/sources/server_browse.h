@@ -36,13 +36,15 @@ struct TableListing {
 TableListing listSourceTables(const std::shared_ptr<db::DbBackend>& backend, TableCatalogue catalogue,
                               bool bracketNames = false);
 
-// The statements of one kind, names quoted for its engine.
-std::string quotedSourceTable(std::int32_t kind, std::string_view table);
+// The statements of one kind, names quoted for its engine: `engine` is the
+// name the connection's engine gives itself, which decides the quoting of a
+// kind that reaches any engine (engineTraits).
+std::string quotedSourceTable(std::int32_t kind, std::string_view table, std::string_view engine = {});
 // Field names without reading a row.
-std::string fieldListStatement(std::int32_t kind, std::string_view table);
+std::string fieldListStatement(std::int32_t kind, std::string_view table, std::string_view engine = {});
 // The first `rows` rows of the table (Oracle: of one column).
 std::string previewStatement(std::int32_t kind, std::string_view table, std::size_t rows,
-                             std::string_view column = {});
+                             std::string_view column = {}, std::string_view engine = {});
 // The closing of a counted statement: ")" and the alias the engine needs.
 std::string countClosing(std::int32_t kind);
 
@@ -54,7 +56,8 @@ struct FieldListing {
 FieldListing listSourceFields(const std::shared_ptr<db::DbBackend>& backend, std::int32_t kind,
                               std::string_view table);
 
-// The first `rows` values of field `field` of the table (and whether more follow).
+// The first `rows` values of field `field` of the table (and whether more
+// follow), and the table's count unless `counted` is false.
 struct ColumnPreview {
   bool opened = false;
   std::vector<std::string> values;
@@ -63,7 +66,7 @@ struct ColumnPreview {
 };
 ColumnPreview previewSourceColumn(const std::shared_ptr<db::DbBackend>& backend, std::int32_t kind,
                                   std::string_view table, int field, std::string_view fieldName,
-                                  std::size_t rows);
+                                  std::size_t rows, bool counted = true);
 
 // A typed statement: its count, then its first rows. `preview.opened` is
 // false when it is no single SELECT or the engine refuses it.

@@ -25,27 +25,31 @@ SourceRange readSourceRange(const DataSourceDef& def) {
   return read;
 }
 
-std::optional<std::string> rowStatement(const DataSourceDef& def, std::string_view labelFilePath) {
-  const KindTraits* traits = kindTraits(def.kind);
-  if (!traits) return std::nullopt;
+std::optional<std::string> rowStatement(const DataSourceDef& def, std::string_view labelFilePath,
+                                        std::string_view engine) {
+  const KindTraits* kind = kindTraits(def.kind);
+  if (!kind) return std::nullopt;
+  const KindTraits traits = engineTraits(*kind, engine);
   const SourceRange range = readSourceRange(def);
   if (range.form == RangeForm::Query) {
     if (!range.statementAllowed) return std::nullopt;
     return range.statement;
   }
-  return "select * from " + quoteTableName(*traits, sourceTableName(def, labelFilePath));
+  return "select * from " + quoteTableName(traits, sourceTableName(def, labelFilePath));
 }
 
-std::optional<std::string> countStatement(const DataSourceDef& def, std::string_view labelFilePath) {
-  const KindTraits* traits = kindTraits(def.kind);
-  if (!traits) return std::nullopt;
+std::optional<std::string> countStatement(const DataSourceDef& def, std::string_view labelFilePath,
+                                          std::string_view engine) {
+  const KindTraits* kind = kindTraits(def.kind);
+  if (!kind) return std::nullopt;
+  const KindTraits traits = engineTraits(*kind, engine);
   const SourceRange range = readSourceRange(def);
   switch (range.form) {
     case RangeForm::All:
-      return "select count(*) from " + quoteTableName(*traits, sourceTableName(def, labelFilePath));
+      return "select count(*) from " + quoteTableName(traits, sourceTableName(def, labelFilePath));
     case RangeForm::Query:
       if (!range.statementAllowed) return std::nullopt;
-      return "select count(*) from (" + range.statement + ")" + traits->derivedAlias;
+      return "select count(*) from (" + range.statement + ")" + traits.derivedAlias;
     case RangeForm::Records:
       break;
   }
@@ -163,10 +167,11 @@ constexpr std::array<SumBuilder, 11> kSumBuilders = {noSums,        excelSums, a
 }  // namespace
 
 std::vector<std::string> sumStatements(const DataSourceDef& def, std::string_view field,
-                                       std::string_view labelFilePath) {
-  const KindTraits* traits = kindTraits(def.kind);
-  if (!traits) return {};
-  SumParts parts{quoteName(*traits, field), quoteTableName(*traits, sourceTableName(def, labelFilePath)),
+                                       std::string_view labelFilePath, std::string_view engine) {
+  const KindTraits* kind = kindTraits(def.kind);
+  if (!kind) return {};
+  const KindTraits traits = engineTraits(*kind, engine);
+  SumParts parts{quoteName(traits, field), quoteTableName(traits, sourceTableName(def, labelFilePath)),
                  readSourceRange(def)};
   if (parts.range.form == RangeForm::Query && !parts.range.statementAllowed) return {};
   return kSumBuilders[static_cast<std::size_t>(def.kind - 1)](parts);

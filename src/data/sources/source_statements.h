@@ -27,19 +27,24 @@ struct SourceRange {
 
 SourceRange readSourceRange(const document::DataSourceDef& def);
 
+// The statements of a run, names quoted for the engine the source's
+// connection reports (`engine`, DbConnection::engineName).
+
 // The statement a run reads rows through: the stored statement, or every
 // row of the table. Nothing when the stored statement is refused.
-std::optional<std::string> rowStatement(const document::DataSourceDef& def, std::string_view labelFilePath);
+std::optional<std::string> rowStatement(const document::DataSourceDef& def, std::string_view labelFilePath,
+                                        std::string_view engine = {});
 
 // The count statement of all records or of the stored statement; nothing
 // for a range of record numbers (counted from its text), for a refused
 // statement and for a kind without a query form given one.
-std::optional<std::string> countStatement(const document::DataSourceDef& def, std::string_view labelFilePath);
+std::optional<std::string> countStatement(const document::DataSourceDef& def, std::string_view labelFilePath,
+                                          std::string_view engine = {});
 
 // The statements whose first columns make a field's total: one, or two
 // whose difference is the total (the first N rows less the rows before the
 // range). Empty when the kind has no SQL sum or the statement is refused.
 std::vector<std::string> sumStatements(const document::DataSourceDef& def, std::string_view field,
-                                       std::string_view labelFilePath);
+                                       std::string_view labelFilePath, std::string_view engine = {});
 
 }  // namespace qb::data

@@ -62,6 +62,20 @@ MessageAnswer answerOf(int button, MessageButtons buttons) {
   return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
 }
 
+QMessageBox::StandardButton qtButton(MessageAnswer answer) {
+  switch (answer) {
+    case MessageAnswer::Ok:
+      return QMessageBox::Ok;
+    case MessageAnswer::Cancel:
+      return QMessageBox::Cancel;
+    case MessageAnswer::Yes:
+      return QMessageBox::Yes;
+    case MessageAnswer::No:
+      break;
+  }
+  return QMessageBox::No;
+}
+
 }  // namespace
 
 Dialogs& dialogs() { return installed ? *installed : qtDialogs(); }
@@ -75,6 +89,7 @@ Dialogs* installDialogs(Dialogs* replacement) {
 MessageAnswer QtDialogs::message(const MessageRequest& request) {
   QMessageBox box(qtIcon(request.icon), request.title, request.text, qtButtons(request.buttons),
                   QApplication::activeWindow());
+  if (request.defaultAnswer) box.setDefaultButton(qtButton(*request.defaultAnswer));
   return answerOf(box.exec(), request.buttons);
 }
 

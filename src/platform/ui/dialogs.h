@@ -23,6 +23,8 @@ struct MessageRequest {
   QString title;
   MessageIcon icon = MessageIcon::None;
   MessageButtons buttons = MessageButtons::Ok;
+  // The button Enter presses; none: the box's own choice.
+  std::optional<MessageAnswer> defaultAnswer = std::nullopt;
 };
 
 // Input modes of the input box.
