@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <optional>
 
 #include "data/combined_data.h"
+#include "data/content_limit.h"
 #include "data/label_content_passes.h"
 #include "data/object_content.h"
 #include "data/object_serial.h"
@@ -29,17 +31,22 @@ Part serialPart(document::CombinedSerial& serial, LabelRunState& run, const Labe
   return {r, std::nullopt};
 }
 
-Part sourcePart(document::CombinedSourceField& source, int i, int j, LabelRunState& run,
-                const LabelContext& context) {
+Part refused(const document::LabelDocument& doc, int i, const LabelContext& context) {
+  return ends(ContentValue::stop(contentRefusalText(doc, i, context.contentLimit)));
+}
+
+Part sourcePart(const document::LabelDocument& doc, document::CombinedSourceField& source, int i, int j,
+                LabelRunState& run, const LabelContext& context) {
   if (source.asSerialStart) return serialPart(source.conversion, run, context, true);
   ContentValue v = context.row ? context.row->elementValue(i, j) : ContentValue();
   if (v.isStop() || v.isSkipOrEmpty()) {
     if (!source.allowEmpty) return ends(v.isStop() ? ContentValue::stop() : ContentValue::skip());
     v = ContentValue::of("");
   }
-  if (source.processing.mode != 0)
-    return {text::applyDataProcessingRule(v.text, source.processing), std::nullopt};
-  return {v.text, std::nullopt};
+  if (source.processing.mode == 0) return {v.text, std::nullopt};
+  std::optional<std::string> processed = text::processText(v.text, source.processing, context.contentLimit);
+  if (!processed) return refused(doc, i, context);
+  return {std::move(*processed), std::nullopt};
 }
 
 // The content of another object of this label as the earlier passes left it.
@@ -64,7 +71,7 @@ Part elementPart(document::LabelDocument& doc, int i, int j, const std::string& 
     case CombinedElementKind::SerialValue:
       return serialPart(e.serial, run, context, false);
     case CombinedElementKind::SourceField:
-      return sourcePart(e.source, i, j, run, context);
+      return sourcePart(doc, e.source, i, j, run, context);
     case CombinedElementKind::DateValue:
       return {text::formatDateWithOffset(e.date.style, e.date.dayOffset, contextNow(context)), std::nullopt};
     case CombinedElementKind::TimeValue:
@@ -90,13 +97,23 @@ void evaluateCombinedObject(document::LabelDocument& doc, int i, LabelRunState& 
   std::string result;
   for (int j = 0; j < length; ++j) {
     Part part = elementPart(doc, i, j, result, run, context, texts);
+    // Elements may name the same object again and again, and that object
+    // may itself combine others: the result is bounded as it grows.
+    if (!part.marker &&
+        part.text.size() > context.contentLimit - std::min(context.contentLimit, result.size()))
+      part = refused(doc, i, context);
     if (part.marker) {
       texts[i - 1] = *part.marker;
       return;
     }
     result += part.text;
   }
-  result = applyObjectDataProcessing(doc, i, result);
+  std::optional<std::string> processed = processObjectText(doc, i, result, context.contentLimit);
+  if (!processed) {
+    texts[i - 1] = ContentValue::stop(contentRefusalText(doc, i, context.contentLimit));
+    return;
+  }
+  result = std::move(*processed);
   const document::LabelObject& o = doc.objectList[i - 1].object;
   if (isObjectType(o, document::ObjectType::Barcode))
     result = completeLinearData(context, o.barcode.symbology, result);

@@ -13,11 +13,13 @@ enum class ContentKind { Text, Skip, Stop };
 
 struct ContentValue {
   ContentKind kind = ContentKind::Text;
-  std::string text;  // meaningful for ContentKind::Text only
+  // The value for ContentKind::Text; for a stop, why the job ends when the
+  // object itself ends it (empty when a reader's message says why).
+  std::string text;
 
   static ContentValue of(std::string value) { return {ContentKind::Text, std::move(value)}; }
   static ContentValue skip() { return {ContentKind::Skip, {}}; }
-  static ContentValue stop() { return {ContentKind::Stop, {}}; }
+  static ContentValue stop(std::string reason = {}) { return {ContentKind::Stop, std::move(reason)}; }
 
   bool isStop() const { return kind == ContentKind::Stop; }
   bool isSkip() const { return kind == ContentKind::Skip; }

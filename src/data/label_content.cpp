@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "data/combined_data.h"
+#include "data/content_limit.h"
 #include "data/label_content_passes.h"
 #include "data/object_content.h"
 #include "data/object_serial.h"
@@ -19,8 +20,14 @@ using document::ObjectType;
 
 namespace {
 
-ContentValue withAffixes(std::string text, bool on, const std::string& prefix, const std::string& suffix) {
-  return ContentValue::of(on ? prefix + text + suffix : std::move(text));
+// The object's value processed and with its affixes; a processed text past
+// the run's bound stops the job with the object's name.
+ContentValue processedWithAffixes(const document::LabelDocument& doc, int i, const std::string& value,
+                                  const LabelContext& context, bool on, const std::string& prefix,
+                                  const std::string& suffix) {
+  std::optional<std::string> text = processObjectText(doc, i, value, context.contentLimit);
+  if (!text) return ContentValue::stop(contentRefusalText(doc, i, context.contentLimit));
+  return ContentValue::of(on ? prefix + *text + suffix : std::move(*text));
 }
 
 // The serial value of a text or two-dimensional object: a counter that ran
@@ -63,7 +70,7 @@ ContentValue textObjectContent(document::LabelDocument& doc, int i, LabelRunStat
       value = t.text;
       break;
   }
-  return withAffixes(applyObjectDataProcessing(doc, i, value), t.affixOn != 0, t.prefix, t.suffix);
+  return processedWithAffixes(doc, i, value, context, t.affixOn != 0, t.prefix, t.suffix);
 }
 
 ContentValue code2dContent(document::LabelDocument& doc, int i, LabelRunState& run,
@@ -91,7 +98,7 @@ ContentValue code2dContent(document::LabelDocument& doc, int i, LabelRunState& r
       value = c.data;
       break;
   }
-  return withAffixes(applyObjectDataProcessing(doc, i, value), c.affixOn == 1, c.prefix, c.suffix);
+  return processedWithAffixes(doc, i, value, context, c.affixOn == 1, c.prefix, c.suffix);
 }
 
 }  // namespace
@@ -130,15 +137,19 @@ ObjectFilter filterObject(const document::LabelDocument& doc, int i, const Label
   return ObjectFilter::Take;
 }
 
-std::string applyObjectDataProcessing(const document::LabelDocument& doc, int i, std::string_view value) {
+std::optional<std::string> processObjectText(const document::LabelDocument& doc, int i,
+                                             std::string_view value, std::size_t limit) {
   if (i < 1 || i > static_cast<int>(doc.objectList.size())) return std::string(value);
   const LabelObject& o = doc.objectList[i - 1].object;
-  if (isObjectType(o, ObjectType::Paragraph))
-    return text::applyDataProcessingRule(value, o.paragraph.processing);
-  if (isObjectType(o, ObjectType::Text)) return text::applyDataProcessingRule(value, o.text.processing);
-  if (isObjectType(o, ObjectType::Barcode)) return text::applyDataProcessingRule(value, o.barcode.processing);
-  if (isObjectType(o, ObjectType::Code2D)) return text::applyDataProcessingRule(value, o.code2d.processing);
+  if (isObjectType(o, ObjectType::Paragraph)) return text::processText(value, o.paragraph.processing, limit);
+  if (isObjectType(o, ObjectType::Text)) return text::processText(value, o.text.processing, limit);
+  if (isObjectType(o, ObjectType::Barcode)) return text::processText(value, o.barcode.processing, limit);
+  if (isObjectType(o, ObjectType::Code2D)) return text::processText(value, o.code2d.processing, limit);
   return std::string(value);
+}
+
+std::string applyObjectDataProcessing(const document::LabelDocument& doc, int i, std::string_view value) {
+  return processObjectText(doc, i, value, text::kDefaultContentLimit).value_or(std::string());
 }
 
 ContentValue objectContent(document::LabelDocument& doc, int i, LabelRunState& run, const LabelContext& context) {

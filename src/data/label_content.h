@@ -5,8 +5,10 @@
 // affixes. The print engine calls computeObjectTexts once per label printed,
 // previewed or written to an image.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "data/content_value.h"
 #include "data/row_data.h"
 #include "document/label_document.h"
+#include "text/data_processing.h"
 #include "text/moment.h"
 
 namespace qb::data {
@@ -40,6 +43,10 @@ struct LabelContext {
   // The page header's own pass: its graphic object gets a text like a
   // label's objects instead of being left out.
   bool headerPass = false;
+  // The longest a combined result or processed text may grow (bytes); an
+  // object whose value would pass it stops the job with its reason
+  // (content_limit.h). A run takes it from the settings once.
+  std::size_t contentLimit = text::kDefaultContentLimit;
 };
 
 // One entry per object of the object list: entry i - 1 for object i. An
@@ -67,6 +74,10 @@ ObjectFilter filterObject(const document::LabelDocument& document, int index, co
 
 // The text processed by the object's own data processing (paragraph, text,
 // barcode and two-dimensional code objects); unchanged for other types.
+// Nothing when the processed text would pass `limit` bytes.
+std::optional<std::string> processObjectText(const document::LabelDocument& document, int index,
+                                             std::string_view text, std::size_t limit);
+// processObjectText within text::kDefaultContentLimit, empty past it.
 std::string applyObjectDataProcessing(const document::LabelDocument& document, int index,
                                       std::string_view text);
 

@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "barcode/symbology_table.h"
+#include "data/content_limit.h"
 #include "data/label_content_passes.h"
 #include "data/object_serial.h"
 #include "document/content_modes.h"
@@ -91,7 +92,9 @@ ContentValue linearBarcodeContent(document::LabelDocument& doc, int i, LabelRunS
       value = b.data;
       break;
   }
-  std::string t = applyObjectDataProcessing(doc, i, value);
+  std::optional<std::string> processed = processObjectText(doc, i, value, context.contentLimit);
+  if (!processed) return ContentValue::stop(contentRefusalText(doc, i, context.contentLimit));
+  std::string t = std::move(*processed);
   if (b.affixOn == 1) t = b.prefix + t + b.suffix;
   if (b.symbology == kSupervisionCode && t.size() == 20) t = "21" + t;
   return ContentValue::of(std::move(t));

@@ -123,6 +123,7 @@ void recordLoop(document::LabelDocument& document, int index, const BatchExportS
     }
     const data::ContentValue v = computeExportValue(document, cache, index, i, values);
     if (v.isStop()) {
+      if (!v.text.empty()) cache.reportOnce(v.text);
       report.end = BatchExportEnd::DataStopped;
       return;
     }

@@ -39,6 +39,7 @@ data::ContentValue computeExportValue(document::LabelDocument& document, data::S
   // steps from picture to picture like one that counts records.
   context.copyNumber = record;
   context.row = &run.row;
+  context.contentLimit = run.contentLimit;
   run.state.dataRow = record;
   return data::computeObjectText(document, objectIndex, run.state, context);
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "data/content_limit.h"
 #include "data/content_value.h"
 #include "data/label_content.h"
 #include "data/row_data.h"
@@ -21,6 +22,7 @@ namespace qb::exporting {
 struct ExportValueRun {
   data::LabelRunState state;
   data::RowValues row;
+  std::size_t contentLimit = data::contentLimit();  // read once a run
 };
 
 // The value of object i (1-based) for record `recordNumber` (from 1). The

@@ -19,4 +19,9 @@ std::string dataStopText(std::string messages) {
   return messages;
 }
 
+void reportObjectStops(const data::LabelTexts& texts, data::SourceCache& cache) {
+  for (const data::ContentValue& value : texts)
+    if (value.isStop() && !value.text.empty()) cache.reportOnce(value.text);
+}
+
 }  // namespace qb::print

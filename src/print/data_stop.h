@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "data/label_content.h"
 #include "data/run/source_cache.h"
 
 namespace qb::print {
@@ -20,5 +21,9 @@ std::string dataStopText(std::string messages);
 inline std::string dataStopText(const data::SourceCache& cache) {
   return dataStopText(runDataMessages(cache));
 }
+
+// Hands the reasons of the objects of one label that stop the job (a value
+// past the run's bound) on to the run's messages, once each.
+void reportObjectStops(const data::LabelTexts& texts, data::SourceCache& cache);
 
 }  // namespace qb::print

@@ -22,12 +22,14 @@ bool DocumentImages::headerIsGraphicOrFile() const {
 bool DocumentImages::prepareRun(PageLayout& layout, PageCount& count) {
   auto& settings = document_.labelSettings;
   if (countBeyondBounds(settings, data::hasDataBoundObjects(document_) != 0)) return false;
-  if (!data::countBoundSourceRecords(document_).stoppedSources.empty()) return false;
+  const data::CountReport counted = data::countBoundSourceRecords(document_);
+  if (!counted.stoppedSources.empty()) return false;
   PrintEngine& engine = printEngine();
   engine.setPageLayout(deriveRunLayout(settings, document_.labelPage, settings.labelQuantity));
   const int pages = engine.computePageCount(document_);
   if (pages <= 0) return false;
   engine.prepareRun(document_);
+  data::runSourceCache().markUnreachable(counted.unreachableSources);
   layout = engine.layout();
   count = engine.pageCount();
   runState_ = {};
@@ -57,8 +59,10 @@ bool DocumentImages::renderLabel(render::RasterSurface& page, const SlotPosition
   context.copyNumber = copy;
   context.row = &row_;
   context.now = now;
+  context.contentLimit = printEngine().contentLimit();
   runState_.dataRow = static_cast<std::int32_t>(labelNumber_);
   const data::LabelTexts texts = data::computeObjectTexts(document_, runState_, context);
+  reportObjectStops(texts, data::runSourceCache());
   const PageLayout& layout = printEngine().layout();
   render::BitmapLabelSlot at;
   at.labelX = slot.x;

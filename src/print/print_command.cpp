@@ -132,6 +132,7 @@ PrintCommandResult runPrintCommand(document::LabelDocument& document, const Prin
   const int pages = engine.computePageCount(document);
   if (pages <= 0) return refuse(pageCountRefusal(pages), Error);
   engine.prepareRun(document, options.headerFile);
+  data::runSourceCache().markUnreachable(counted.unreachableSources);
 
   PrinterOutputOptions output;
   output.printerName = options.printerName;

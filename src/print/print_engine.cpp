@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/barcode_rules.h"
+#include "data/content_limit.h"
 #include "data/run/print_quantity.h"
 #include "data/run/record_count.h"
 #include "data/run/source_cache.h"
@@ -61,6 +62,7 @@ void PrintEngine::prepareRun(document::LabelDocument& document, const file::Open
   loadHeaderFileIfNeeded(document, headerOptions);
   data::SourceCache& cache = data::runSourceCache();
   data::openSourcesForRun(document, cache, data::defaultBarcodeRules());
+  contentLimit_ = data::contentLimit();
   if (headerFile_.loaded) {
     // The header's own sources give their records as they stand now.
     data::countBoundSourceRecords(headerFile_.document);
@@ -280,8 +282,10 @@ render::LabelOutcome PrintEngine::drawSlotLabel(platform::gdi::DeviceContext& dc
   context.copyNumber = drawing.copy;
   context.row = &row;
   context.now = hooks.now;
+  context.contentLimit = contentLimit_;
   runState_.dataRow = labelNumber_;
   const data::LabelTexts texts = data::computeObjectTexts(document, runState_, context);
+  reportObjectStops(texts, data::runSourceCache());
   render::LabelSlot slot;
   slot.labelX = drawing.position.x;
   slot.labelY = drawing.position.y;

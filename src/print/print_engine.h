@@ -141,6 +141,8 @@ class PrintEngine {
   render::VectorSurface& printer() { return printer_; }
   const std::vector<CutSegment>& cutSegments() const { return cutSegments_; }
   int labelNumber() const { return labelNumber_; }
+  // The bound on one content value of the prepared run (content_limit.h).
+  std::size_t contentLimit() const { return contentLimit_; }
 
  private:
   struct Job;
@@ -181,6 +183,7 @@ class PrintEngine {
   std::string firstPageText_;
   std::string lastPageText_;
   data::LabelRunState runState_;
+  std::size_t contentLimit_ = text::kDefaultContentLimit;
   HeaderFileRun headerFile_;
   // A read of the header file ahead of its run, and the file it read.
   struct HeaderReadAhead {

@@ -1,5 +1,7 @@
 #include "text/data_processing.h"
 
+#include <algorithm>
+
 #include "platform/gbk_chars.h"
 #include "platform/numbers.h"
 #include "text/chinese_numerals.h"
@@ -27,12 +29,14 @@ std::string removeSpaces(std::string_view text, int mode) {
   return mode == kProcessTrimBoth ? trimSpaces(text) : trimTrailingSpaces(text);
 }
 
-std::string replaceAll(std::string_view text, const std::string& find, const std::string& replace) {
+std::optional<std::string> replaceAll(std::string_view text, const std::string& find,
+                                      const std::string& replace, std::size_t limit) {
   if (find.empty() || text.empty()) return std::string(text);
   std::string out;
   size_t p = 0;
   while (p < text.size()) {
     if (text.compare(p, find.size(), find) == 0) {
+      if (replace.size() > limit - std::min(limit, out.size())) return std::nullopt;
       out += replace;
       p += find.size();
       continue;
@@ -41,7 +45,14 @@ std::string replaceAll(std::string_view text, const std::string& find, const std
     out.append(text.substr(p, width));
     p += width;
   }
+  if (out.size() > limit) return std::nullopt;
   return out;
+}
+
+// A number with this many decimals is at least that long; a rule may ask
+// for up to 2^31 of them.
+bool decimalsFit(const DataProcessingRule& rule, std::size_t limit) {
+  return rule.mode != kProcessNumber || rule.decimals <= 0 || static_cast<std::size_t>(rule.decimals) < limit;
 }
 
 std::string numericMode(std::string_view text, const DataProcessingRule& rule) {
@@ -89,10 +100,14 @@ std::string rightCharactersOfText(std::string_view text, int count) {
   return std::string(text.substr(begin));
 }
 
-std::string applyDataProcessingRule(std::string_view text, const DataProcessingRule& rule) {
-  if (rule.mode == kProcessNone) return std::string(text);
-  if (isNumericMode(rule.mode))
-    return hasDoubleByteCharacter(text) ? std::string(text) : numericMode(text, rule);
+namespace {
+
+std::optional<std::string> rewrite(std::string_view text, const DataProcessingRule& rule, std::size_t limit) {
+  if (isNumericMode(rule.mode)) {
+    if (hasDoubleByteCharacter(text)) return std::string(text);
+    if (!decimalsFit(rule, limit)) return std::nullopt;
+    return numericMode(text, rule);
+  }
   switch (rule.mode) {
     case kProcessLeft:
       return substringByCharacters(text, 1, rule.lengthOrStyle);
@@ -113,10 +128,25 @@ std::string applyDataProcessingRule(std::string_view text, const DataProcessingR
     case kProcessTime:
       return formatTime(rule.lengthOrStyle, readDateText(text));
     case kProcessReplace:
-      return replaceAll(text, rule.findText, rule.replaceText);
+      return replaceAll(text, rule.findText, rule.replaceText, limit);
     default:
-      return {};
+      return std::string();
   }
+}
+
+}  // namespace
+
+std::optional<std::string> processText(std::string_view text, const DataProcessingRule& rule,
+                                       std::size_t limit) {
+  // Without a rule the text is the object's own, not a processed one.
+  if (rule.mode == kProcessNone) return std::string(text);
+  std::optional<std::string> result = rewrite(text, rule, limit);
+  if (result && result->size() > limit) return std::nullopt;
+  return result;
+}
+
+std::string applyDataProcessingRule(std::string_view text, const DataProcessingRule& rule) {
+  return processText(text, rule, kDefaultContentLimit).value_or(std::string());
 }
 
 }  // namespace qb::text

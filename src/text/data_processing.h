@@ -3,6 +3,8 @@
 // shown, printed, encoded or exported (number formats, substrings, letter
 // case, Chinese numerals and amounts, spaces, dates, replacement).
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,8 +12,20 @@
 
 namespace qb::text {
 
+// The longest text a rule may make when the caller names no bound of its
+// own: the default of the settings' bound on one data value (1024 KB).
+inline constexpr std::size_t kDefaultContentLimit = std::size_t{1024} * 1024;
+
 // The text rewritten by the rule; unchanged for mode 0, empty for a mode
-// outside 0..16.
+// outside 0..16. Nothing when a rule's result would be longer than `limit`
+// bytes: a rule from a label file may ask for any count of decimals or any
+// replacement, so the length is checked as the result grows, before it is
+// held.
+std::optional<std::string> processText(std::string_view text, const DataProcessingRule& rule,
+                                       std::size_t limit);
+
+// processText within kDefaultContentLimit; a result past it is empty (the
+// views show nothing for it, the print run refuses it by processText).
 std::string applyDataProcessingRule(std::string_view text, const DataProcessingRule& rule);
 
 // True when any byte is 0x80 or more (the text holds a two-byte character).

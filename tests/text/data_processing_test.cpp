@@ -230,5 +230,42 @@ TEST(TextDataProcessing, UnknownModesGiveEmptyText) {
   EXPECT_EQ(applyDataProcessingRule("abc", rule), "");
 }
 
+// A rule's result is bounded: a text of exactly the bound is made, one
+// byte more is refused, whatever the rule that grows it.
+TEST(TextDataProcessing, AResultPastTheBoundIsRefused) {
+  DataProcessingRule replace;
+  replace.mode = kProcessReplace;
+  replace.findText = "a";
+  replace.replaceText = "bbbb";
+  DataProcessingRule upper;
+  upper.mode = kProcessUpper;
+  const struct {
+    const char* name;
+    std::string input;
+    DataProcessingRule rule;
+    std::size_t limit;
+    std::optional<std::size_t> length;  // nothing: refused
+  } rows[] = {
+      {"replacement at the bound", std::string(25, 'a'), replace, 100, 100},
+      {"replacement one past it", std::string(25, 'a') + "c", replace, 100, std::nullopt},
+      {"decimals at the bound", "1", numberRule(98, false, true), 100, 100},
+      {"decimals past it", "1", numberRule(2147483647, false, true), 100, std::nullopt},
+      {"cut decimals past it", "1", numberRule(2147483647, false, false), 100, std::nullopt},
+      {"a long text upper-cased", std::string(101, 'x'), upper, 100, std::nullopt},
+      {"a long text without a rule", std::string(101, 'x'), DataProcessingRule{}, 100, 101},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::optional<std::string> result = processText(row.input, row.rule, row.limit);
+    ASSERT_EQ(result.has_value(), row.length.has_value());
+    if (result) {
+      EXPECT_EQ(result->size(), *row.length);
+    }
+  }
+  // The views show nothing for a result past the default bound.
+  replace.replaceText = std::string(kDefaultContentLimit, 'b');
+  EXPECT_EQ(applyDataProcessingRule("aa", replace), "");
+}
+
 }  // namespace
 }  // namespace qb::text

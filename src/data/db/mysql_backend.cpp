@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "data/db/mysql_connect.h"
 #include "data/db/query_limits.h"
 #include "platform/numbers.h"
 
@@ -18,7 +19,8 @@ struct ResultFreer {
 // The server's error for a statement stopped by max_statement_time.
 constexpr unsigned int kServerStatementTimeout = 1969;
 
-const char* absentWhenEmpty(const std::string& text) { return text.empty() ? nullptr : text.c_str(); }
+// How long the client waits for a server to accept at most (seconds).
+constexpr std::int64_t kConnectTimeout = 10;
 
 bool isIntegerType(enum_field_types type) {
   switch (type) {
@@ -96,10 +98,14 @@ Fetched fetchRows(MYSQL* connection, std::string_view statement, QueryBudget& bu
   auto rows = std::make_unique<ResultRows>(std::move(names));
   while (MYSQL_ROW row = mysql_fetch_row(result.get())) {
     const unsigned long* lengths = mysql_fetch_lengths(result.get());
+    const bool valuesFit = std::all_of(lengths, lengths + columns, [&budget](unsigned long length) {
+      return budget.valueFits(static_cast<std::int64_t>(length));
+    });
     std::vector<DbValue> values;
     values.reserve(columns);
-    for (unsigned int c = 0; c < columns; ++c) values.push_back(fieldValue(fields[c], row[c], lengths[c]));
-    if (!budget.take(heldBytes(values)) || budget.expired()) {
+    for (unsigned int c = 0; valuesFit && c < columns; ++c)
+      values.push_back(fieldValue(fields[c], row[c], lengths[c]));
+    if (!valuesFit || !budget.take(heldBytes(values)) || budget.expired()) {
       fetched.error = budget.refusal();
       // The rest of the result is not read (freeing a result read row by
       // row would fetch it all): the connection goes with it.
@@ -129,36 +135,49 @@ bool MySqlBackend::open(const ConnectionAttributes& attributes) {
   close();
   connection_.reset(mysql_init(nullptr));
   if (!connection_) return false;
-  const unsigned int timeout = 10;
+  // The whole connect, the session's settings included, has the statement
+  // deadline; a server that does not answer is not asked twice.
+  const QueryLimits limits = queryLimits();
+  const auto deadline = std::chrono::steady_clock::now() + limits.timeout;
+  const auto timeout =
+      static_cast<unsigned int>(std::min<std::int64_t>(limits.timeout.count(), kConnectTimeout));
   mysql_options(connection_.get(), MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
   // A statement's deadline holds for each wait on the server, and no row
   // may be larger than the whole result may be.
-  const QueryLimits limits = queryLimits();
   const auto readTimeout = static_cast<unsigned int>(limits.timeout.count());
   mysql_options(connection_.get(), MYSQL_OPT_READ_TIMEOUT, &readTimeout);
+  mysql_options(connection_.get(), MYSQL_OPT_WRITE_TIMEOUT, &readTimeout);
   const auto packet = static_cast<unsigned long>(std::min<std::int64_t>(limits.resultBytes, 1LL << 30));
   mysql_options(connection_.get(), MYSQL_OPT_MAX_ALLOWED_PACKET, &packet);
   mysql_options(connection_.get(), MYSQL_SET_CHARSET_NAME, "gbk");
-  const std::string host = attributes.value("Server");
-  const std::string user = attributes.value("Uid");
-  const std::string password = attributes.value("Pwd");
-  const std::string database = attributes.value("Database");
-  const auto port = static_cast<unsigned int>(platform::leadingInteger(attributes.value("Port")));
-  if (!mysql_real_connect(connection_.get(), absentWhenEmpty(host), absentWhenEmpty(user),
-                          absentWhenEmpty(password), absentWhenEmpty(database), port, nullptr, 0) ||
-      mysql_query(connection_.get(), "SET SESSION TRANSACTION READ ONLY") != 0) {
-    error_ = mysql_error(connection_.get());
+  MySqlLogin login{attributes.value("Server"), attributes.value("Uid"), attributes.value("Pwd"),
+                   attributes.value("Database"),
+                   static_cast<unsigned int>(platform::leadingInteger(attributes.value("Port")))};
+  bool timedOut = false;
+  const bool connected = connectBefore(connection_.get(), login, deadline, timedOut);
+  bool readOnly = false;
+  if (connected) {
+    MYSQL* connection = connection_.get();
+    const DeadlineWatch watch(deadline, [connection] { mariadb_cancel(connection); });
+    readOnly = mysql_query(connection, "SET SESSION TRANSACTION READ ONLY") == 0;
+    // The server stops a statement at the deadline too, so that it does
+    // not go on for a client that has left (MariaDB only; another server
+    // keeps to the client's deadline alone).
+    const std::string serverDeadline =
+        "SET SESSION max_statement_time = " + std::to_string(limits.timeout.count());
+    if (readOnly)
+      mysql_real_query(connection, serverDeadline.data(), static_cast<unsigned long>(serverDeadline.size()));
+  }
+  if (!connected || !readOnly) {
+    timedOut = timedOut || std::chrono::steady_clock::now() >= deadline;
+    error_ = timedOut ? connectRefusal(limits) : std::string(mysql_error(connection_.get()));
     connection_.reset();
     return false;
   }
   error_.clear();
-  // The server stops a statement at the deadline too, so that it does not
-  // go on for a client that has left (MariaDB only; another server keeps
-  // to the client's deadline alone).
-  const std::string serverDeadline = "SET SESSION max_statement_time = " + std::to_string(limits.timeout.count());
-  mysql_real_query(connection_.get(), serverDeadline.data(), static_cast<unsigned long>(serverDeadline.size()));
   // Two of the session's modes change where a literal ends.
   const auto mode = run("SELECT @@SESSION.sql_mode");
+  if (!connection_) return false;
   const std::string modes = mode && mode->rowCount() > 0 ? fieldText(mode->value(0)) : std::string();
   dialect_.backslashEscapes = modes.find("NO_BACKSLASH_ESCAPES") == std::string::npos;
   dialect_.doubleQuotedNames = modes.find("ANSI_QUOTES") != std::string::npos;

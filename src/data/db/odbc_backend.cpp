@@ -3,7 +3,9 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
 
+#include "data/db/connect_sockets.h"
 #include "data/db/odbc_texts.h"
 #include "data/db/query_limits.h"
 #include "data/sources/statement_check.h"
@@ -16,6 +18,10 @@ namespace qb::data::db {
 namespace {
 
 constexpr unsigned kLoginTimeoutSeconds = 10;
+
+// After the deadline, how often a driver still connecting has the sockets
+// it opened since shut down again (it may try another address).
+constexpr std::chrono::milliseconds kShutDownAgain{200};
 
 // Texts travel as UTF-8: the drivers here take it on their narrow calls.
 std::string narrow(std::string_view gbk) { return platform::gbkToUtf8(gbk); }
@@ -41,11 +47,13 @@ std::optional<std::string> textColumn(SQLHSTMT statement, SQLUSMALLINT column,
                                 ? room
                                 : static_cast<std::size_t>(indicator);
     text.append(buffer, got);
-    // A value larger than the whole result may be is not read to its end.
+    // A value larger than the whole result may be, or longer than one
+    // value may be, is not read to its end.
     if (budget && !budget->fits(static_cast<std::int64_t>(text.size()))) {
       budget->exhaust();
       break;
     }
+    if (budget && !budget->utf8ValueFits(static_cast<std::int64_t>(text.size()))) break;
     if (status == SQL_SUCCESS) break;
   }
   return platform::utf8ToGbk(text);
@@ -125,14 +133,29 @@ bool OdbcBackend::open(const ConnectionAttributes& attributes) {
   SQLSetConnectAttr(connection.get(), SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY),
                     0);
   // A server that does not answer is given up after as long as the MySQL
-  // client waits for one.
+  // client waits for one, and the whole connect at the statement deadline:
+  // ODBC cancels no connect, so the sockets the driver opened for it are
+  // shut down then.
+  const QueryLimits limits = queryLimits();
+  const auto deadline = std::chrono::steady_clock::now() + limits.timeout;
+  const auto login = std::min<std::int64_t>(kLoginTimeoutSeconds, limits.timeout.count());
   SQLSetConnectAttr(connection.get(), SQL_ATTR_LOGIN_TIMEOUT,
-                    reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(kLoginTimeoutSeconds)), 0);
+                    reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(login)), 0);
   std::string connect = narrow(*text);
-  const SQLRETURN status =
-      SQLDriverConnect(connection.get(), nullptr, narrowData(connect),
-                       static_cast<SQLSMALLINT>(connect.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
-  if (!SQL_SUCCEEDED(status)) return fail(SQL_HANDLE_DBC, connection.get());
+  SQLRETURN status;
+  {
+    const SocketSnapshot before;
+    const DeadlineWatch watch(
+        deadline, [&before] { before.shutDownNewSockets(); }, kShutDownAgain);
+    status =
+        SQLDriverConnect(connection.get(), nullptr, narrowData(connect),
+                         static_cast<SQLSMALLINT>(connect.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+  }
+  if (!SQL_SUCCEEDED(status)) {
+    fail(SQL_HANDLE_DBC, connection.get());
+    if (std::chrono::steady_clock::now() >= deadline) error_ = connectRefusal(limits);
+    return false;
+  }
   SQLCHAR dbms[256] = {};
   SQLSMALLINT dbmsLength = 0;
   engine_.clear();
@@ -191,8 +214,10 @@ std::unique_ptr<DbCursor> OdbcBackend::query(std::string_view statement) {
   SQLRETURN status;
   while (SQL_SUCCEEDED(status = SQLFetch(s.get()))) {
     std::vector<DbValue> row;
-    for (SQLUSMALLINT c = 1; c <= columns; ++c) row.push_back(columnValue(s.get(), c, types[c - 1], budget));
-    if (budget.overSize() || !budget.take(heldBytes(row)) || budget.expired()) {
+    for (SQLUSMALLINT c = 1; c <= columns && !budget.valueTooLong(); ++c)
+      row.push_back(columnValue(s.get(), c, types[c - 1], budget));
+    if (budget.valueTooLong() || !heldValuesFit(row, budget) || budget.overSize() ||
+        !budget.take(heldBytes(row)) || budget.expired()) {
       error_ = budget.refusal();
       return nullptr;
     }

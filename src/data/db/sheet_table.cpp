@@ -11,28 +11,55 @@ bool isNumber(const DbValue& value) {
   return value.type == DbType::Double || value.type == DbType::Integer || value.type == DbType::Single;
 }
 
+// The cells by place, row by row; of two cells at one place the one read
+// last stands.
+std::vector<SheetCell> orderedCells(const SheetGrid& sheet) {
+  std::vector<SheetCell> cells = sheet.cells;
+  auto place = [](const SheetCell& c) { return std::pair(c.row, c.column); };
+  std::stable_sort(cells.begin(), cells.end(),
+                   [&](const SheetCell& a, const SheetCell& b) { return place(a) < place(b); });
+  std::vector<SheetCell> kept;
+  kept.reserve(cells.size());
+  for (SheetCell& cell : cells) {
+    if (!kept.empty() && place(kept.back()) == place(cell))
+      kept.back() = std::move(cell);
+    else
+      kept.push_back(std::move(cell));
+  }
+  return kept;
+}
+
 // Per column: true when it holds a text as well as a number.
-std::vector<bool> mixedColumns(const SheetGrid& sheet, std::size_t firstRow, std::size_t width) {
+std::vector<bool> mixedColumns(const std::vector<SheetCell>& cells, std::size_t firstRow, std::size_t width) {
   std::vector<bool> number(width), text(width);
-  for (std::size_t r = firstRow; r < sheet.rows.size(); ++r) {
-    for (std::size_t c = 0; c < sheet.rows[r].size(); ++c) {
-      const DbValue& value = sheet.rows[r][c];
-      if (isNumber(value)) number[c] = true;
-      if (value.type == DbType::Text) text[c] = true;
-    }
+  for (const SheetCell& cell : cells) {
+    if (cell.row < firstRow) continue;
+    if (isNumber(cell.value)) number[cell.column] = true;
+    if (cell.value.type == DbType::Text) text[cell.column] = true;
   }
   std::vector<bool> mixed(width);
   for (std::size_t c = 0; c < width; ++c) mixed[c] = number[c] && text[c];
   return mixed;
 }
 
+// The names of the columns: the first row's values with a header row,
+// F1, F2, … where it has none.
+std::vector<std::string> columnNames(const std::vector<SheetCell>& cells, bool headerRow, std::size_t width) {
+  std::vector<std::string> names;
+  for (std::size_t c = 0; c < width; ++c) names.push_back("F" + std::to_string(c + 1));
+  if (!headerRow) return names;
+  for (const SheetCell& cell : cells) {
+    if (cell.row != 0) break;
+    if (cell.value.type != DbType::Null) names[cell.column] = fieldText(cell.value);
+  }
+  return names;
+}
+
 }  // namespace
 
 bool SheetGrid::set(std::size_t row, std::size_t column, DbValue value) {
   if (row >= kSheetRowLimit || column >= kSheetColumnLimit) return false;
-  if (rows.size() <= row) rows.resize(row + 1);
-  if (rows[row].size() <= column) rows[row].resize(column + 1);
-  rows[row][column] = std::move(value);
+  cells.push_back({static_cast<std::uint32_t>(row), static_cast<std::uint32_t>(column), std::move(value)});
   return true;
 }
 
@@ -43,22 +70,25 @@ bool sheetHeaderRow(const ConnectionAttributes& attributes) {
 }
 
 bool addSheet(const SheetGrid& sheet, bool headerRow, MemoryTables& tables) {
-  std::size_t width = 0;
-  for (const auto& row : sheet.rows) width = std::max(width, row.size());
-  if (width == 0) width = 1;
-  std::vector<std::string> names;
-  for (std::size_t c = 0; c < width; ++c) {
-    const bool named =
-        headerRow && !sheet.rows.empty() && c < sheet.rows[0].size() && sheet.rows[0][c].type != DbType::Null;
-    names.push_back(named ? fieldText(sheet.rows[0][c]) : "F" + std::to_string(c + 1));
-  }
-  if (!tables.addTable(sheet.name + "$", names)) return false;
+  const std::vector<SheetCell> cells = orderedCells(sheet);
+  std::size_t width = 1;
+  for (const SheetCell& cell : cells) width = std::max<std::size_t>(width, cell.column + std::size_t{1});
+  if (!tables.addTable(sheet.name + "$", columnNames(cells, headerRow, width))) return false;
   const std::size_t first = headerRow ? 1 : 0;
-  const std::vector<bool> mixed = mixedColumns(sheet, first, width);
-  for (std::size_t r = first; r < sheet.rows.size(); ++r) {
-    std::vector<DbValue> row = sheet.rows[r];
-    for (std::size_t c = 0; c < row.size(); ++c)
-      if (mixed[c] && isNumber(row[c])) row[c] = DbValue::ofText(fieldText(row[c]));
+  const std::size_t rowCount = cells.empty() ? 0 : cells.back().row + std::size_t{1};
+  const std::vector<bool> mixed = mixedColumns(cells, first, width);
+  // Rows between the cells are the sheet's empty rows; each row is made
+  // only as long as its last cell.
+  std::vector<DbValue> row;
+  auto next = cells.begin();
+  while (next != cells.end() && next->row < first) ++next;
+  for (std::size_t r = first; r < rowCount; ++r) {
+    row.clear();
+    for (; next != cells.end() && next->row == r; ++next) {
+      row.resize(next->column + std::size_t{1});
+      const DbValue& value = next->value;
+      row[next->column] = mixed[next->column] && isNumber(value) ? DbValue::ofText(fieldText(value)) : value;
+    }
     if (!tables.addRow(row)) return false;
   }
   return true;

@@ -4,6 +4,7 @@
 // column names when the connection says HDR=yes (F1, F2, … otherwise), a
 // column holding both numbers and texts read as texts throughout.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,19 @@ namespace qb::data::db {
 inline constexpr std::size_t kSheetRowLimit = 1048576;
 inline constexpr std::size_t kSheetColumnLimit = 16384;
 
+// One cell that holds a value, at its 0-based place.
+struct SheetCell {
+  std::uint32_t row = 0;
+  std::uint32_t column = 0;
+  DbValue value;
+};
+
+// The cells of a sheet that hold values, in the order they were read: a
+// sheet names its cells by their places, and a cell at the far corner
+// costs one cell, not the rows and columns before it.
 struct SheetGrid {
-  std::string name;                        // GBK, without the "$"
-  std::vector<std::vector<DbValue>> rows;  // ragged; absent cells are Null
+  std::string name;  // GBK, without the "$"
+  std::vector<SheetCell> cells;
   // False, nothing stored, for a place outside the sheet's bounds.
   bool set(std::size_t row, std::size_t column, DbValue value);
 };

@@ -62,6 +62,14 @@ std::int64_t rowBytes(sqlite3_stmt* statement, int columns) {
   return bytes;
 }
 
+// Whether each value of the row may be held: the engine's text is UTF-8,
+// so a value is checked before it is copied and again once it is GBK.
+bool valuesFit(sqlite3_stmt* statement, int columns, QueryBudget& budget) {
+  for (int c = 0; c < columns; ++c)
+    if (!budget.utf8ValueFits(sqlite3_column_bytes(statement, c))) return false;
+  return true;
+}
+
 DbValue columnValue(sqlite3_stmt* statement, int column) {
   switch (sqlite3_column_type(statement, column)) {
     case SQLITE_NULL:
@@ -116,6 +124,10 @@ std::unique_ptr<DbCursor> runSqliteQuery(sqlite3* database, std::string_view sta
   while ((step = sqlite3_step(prepared.get())) == SQLITE_ROW) {
     // One row's bytes as the engine holds them may not pass the ceiling
     // either, before they are copied at all.
+    if (!valuesFit(prepared.get(), columns, budget)) {
+      error = budget.refusal();
+      return nullptr;
+    }
     if (!budget.fits(rowBytes(prepared.get(), columns))) {
       budget.exhaust();
       error = budget.refusal();
@@ -124,7 +136,7 @@ std::unique_ptr<DbCursor> runSqliteQuery(sqlite3* database, std::string_view sta
     std::vector<DbValue> row;
     row.reserve(static_cast<std::size_t>(columns));
     for (int c = 0; c < columns; ++c) row.push_back(columnValue(prepared.get(), c));
-    if (!budget.take(heldBytes(row))) {
+    if (!heldValuesFit(row, budget) || !budget.take(heldBytes(row))) {
       error = budget.refusal();
       return nullptr;
     }

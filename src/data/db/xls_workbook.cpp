@@ -74,15 +74,15 @@ std::string encodeSheets(const std::vector<SheetGrid>& sheets) {
   putCount(out, sheets.size());
   for (const SheetGrid& sheet : sheets) {
     putText(out, sheet.name);
-    putCount(out, sheet.rows.size());
-    for (const auto& row : sheet.rows) {
-      putCount(out, row.size());
-      for (const DbValue& value : row) {
-        out += char(value.type);
-        out += char(value.numericColumn ? 1 : 0);
-        out.append(reinterpret_cast<const char*>(&value.number), sizeof value.number);
-        putText(out, value.text);
-      }
+    putCount(out, sheet.cells.size());
+    for (const SheetCell& cell : sheet.cells) {
+      putCount(out, cell.row);
+      putCount(out, cell.column);
+      const DbValue& value = cell.value;
+      out += char(value.type);
+      out += char(value.numericColumn ? 1 : 0);
+      out.append(reinterpret_cast<const char*>(&value.number), sizeof value.number);
+      putText(out, value.text);
     }
   }
   return out;
@@ -130,15 +130,14 @@ std::optional<std::vector<SheetGrid>> decodeSheets(const std::string& bytes) {
   if (!in.count(sheetCount) || !in.plausible(sheetCount, 16)) return std::nullopt;
   std::vector<SheetGrid> sheets(static_cast<std::size_t>(sheetCount));
   for (SheetGrid& sheet : sheets) {
-    std::uint64_t rowCount = 0;
-    if (!in.text(sheet.name) || !in.count(rowCount) || !in.plausible(rowCount, 8)) return std::nullopt;
-    sheet.rows.resize(std::size_t(rowCount));
-    for (auto& row : sheet.rows) {
-      std::uint64_t cellCount = 0;
-      if (!in.count(cellCount) || !in.plausible(cellCount, 18)) return std::nullopt;
-      row.resize(std::size_t(cellCount));
-      for (DbValue& value : row)
-        if (!decodeValue(in, value)) return std::nullopt;
+    std::uint64_t cellCount = 0;
+    if (!in.text(sheet.name) || !in.count(cellCount) || !in.plausible(cellCount, 34)) return std::nullopt;
+    for (std::uint64_t i = 0; i < cellCount; ++i) {
+      std::uint64_t row = 0, column = 0;
+      DbValue value;
+      if (!in.count(row) || !in.count(column) || !decodeValue(in, value) ||
+          !sheet.set(static_cast<std::size_t>(row), static_cast<std::size_t>(column), std::move(value)))
+        return std::nullopt;
     }
   }
   if (!in.done()) return std::nullopt;

@@ -3,10 +3,14 @@
 #include <expat.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
+#include <type_traits>
 
 #include "data/db/sheet_table.h"
 #include "platform/numbers.h"
@@ -25,25 +29,10 @@ using Archive = std::unique_ptr<zip_t, ZipCloser>;
 // a spreadsheet program writes stay well below it.
 constexpr zip_uint64_t kLargestPart = zip_uint64_t(256) << 20;
 
-// A part read as its bytes arrive: the size the archive states is a claim of
-// the file, so it bounds the read but allocates nothing ahead.
-std::optional<std::string> readEntry(zip_t* archive, const std::string& name) {
-  zip_stat_t stat;
-  if (zip_stat(archive, name.c_str(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) || stat.size > kLargestPart)
-    return std::nullopt;
-  zip_file_t* file = zip_fopen(archive, name.c_str(), 0);
-  if (!file) return std::nullopt;
-  std::string bytes;
-  char chunk[65536];
-  zip_int64_t read = 0;
-  while ((read = zip_fread(file, chunk, sizeof chunk)) > 0) {
-    if (bytes.size() + static_cast<std::size_t>(read) > stat.size) break;
-    bytes.append(chunk, static_cast<std::size_t>(read));
-  }
-  zip_fclose(file);
-  if (read != 0 || bytes.size() != stat.size) return std::nullopt;
-  return bytes;
-}
+// How many times its stored size a part may inflate to. The XML of a
+// spreadsheet program's sheets deflates some ten to fifty times; a part
+// that claims or reaches more is no sound workbook, only a cost.
+constexpr zip_uint64_t kLargestInflation = 256;
 
 const char* attribute(const XML_Char** attributes, const char* name) {
   for (int i = 0; attributes[i]; i += 2)
@@ -57,44 +46,80 @@ std::string_view local(const XML_Char* name) {
   return colon ? colon + 1 : name;
 }
 
-// An XML text read by element callbacks; false when it is no well-formed XML.
+// An XML part read by element callbacks. Character data is kept only inside
+// the elements `textElements` names (the values), never between others.
 struct XmlHandlers {
   std::function<void(std::string_view, const XML_Char**)> start;
   std::function<void(std::string_view)> end;
-  std::string text;  // the characters since the last start or end
+  std::vector<std::string_view> textElements;
+  std::string text;  // the characters of the value element open now
+  bool inText = false;
 };
 
-bool parseXml(const std::string& xml, XmlHandlers& handlers) {
+struct ZipFileCloser {
+  void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+
+XML_Parser makeParser(XmlHandlers& handlers) {
   XML_Parser parser = XML_ParserCreate("UTF-8");
   XML_SetUserData(parser, &handlers);
   XML_SetElementHandler(
       parser,
       [](void* data, const XML_Char* name, const XML_Char** attributes) {
         auto* h = static_cast<XmlHandlers*>(data);
+        const std::string_view element = local(name);
         h->text.clear();
-        if (h->start) h->start(local(name), attributes);
+        h->inText =
+            std::find(h->textElements.begin(), h->textElements.end(), element) != h->textElements.end();
+        if (h->start) h->start(element, attributes);
       },
       [](void* data, const XML_Char* name) {
         auto* h = static_cast<XmlHandlers*>(data);
         if (h->end) h->end(local(name));
         h->text.clear();
+        h->inText = false;
       });
   XML_SetCharacterDataHandler(parser, [](void* data, const XML_Char* text, int length) {
-    static_cast<XmlHandlers*>(data)->text.append(text, static_cast<std::size_t>(length));
+    auto* h = static_cast<XmlHandlers*>(data);
+    if (h->inText) h->text.append(text, static_cast<std::size_t>(length));
   });
-  const bool ok = XML_Parse(parser, xml.data(), static_cast<int>(xml.size()), 1) == XML_STATUS_OK;
-  XML_ParserFree(parser);
-  return ok;
+  return parser;
+}
+
+// Parses a part of the archive as it inflates, so that no whole part is
+// held; false when it is missing, inflates past its bound or is no
+// well-formed XML. The size the archive states is a claim of the file: it
+// bounds the read but allocates nothing ahead.
+bool parsePart(zip_t* archive, const std::string& name, XmlHandlers& handlers) {
+  zip_stat_t stat;
+  if (zip_stat(archive, name.c_str(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
+      !(stat.valid & ZIP_STAT_COMP_SIZE))
+    return false;
+  const zip_uint64_t stored = std::clamp<zip_uint64_t>(stat.comp_size, 1, kLargestPart / kLargestInflation);
+  const zip_uint64_t bound = stored * kLargestInflation;
+  if (stat.size > bound) return false;
+  std::unique_ptr<zip_file_t, ZipFileCloser> file(zip_fopen(archive, name.c_str(), 0));
+  if (!file) return false;
+  std::unique_ptr<std::remove_pointer_t<XML_Parser>, decltype(&XML_ParserFree)> parser(makeParser(handlers),
+                                                                                       &XML_ParserFree);
+  char chunk[65536];
+  zip_uint64_t total = 0;
+  zip_int64_t read = 0;
+  while ((read = zip_fread(file.get(), chunk, sizeof chunk)) > 0) {
+    total += static_cast<zip_uint64_t>(read);
+    if (total > stat.size) return false;
+    if (XML_Parse(parser.get(), chunk, static_cast<int>(read), 0) != XML_STATUS_OK) return false;
+  }
+  return read == 0 && total == stat.size && XML_Parse(parser.get(), nullptr, 0, 1) == XML_STATUS_OK;
 }
 
 // The shared strings: each <si> the concatenation of its <t> texts.
 std::vector<std::string> sharedStrings(zip_t* archive) {
   std::vector<std::string> strings;
-  const auto xml = readEntry(archive, "xl/sharedStrings.xml");
-  if (!xml) return strings;
   std::string current;
   bool phonetic = false;
   XmlHandlers h;
+  h.textElements = {"t"};
   h.start = [&](std::string_view name, const XML_Char**) {
     if (name == "si") current.clear();
     if (name == "rPh") phonetic = true;
@@ -104,7 +129,9 @@ std::vector<std::string> sharedStrings(zip_t* archive) {
     if (name == "rPh") phonetic = false;
     if (name == "si") strings.push_back(platform::utf8ToGbk(current));
   };
-  parseXml(*xml, h);
+  // A workbook without shared strings (or with a part that does not read)
+  // keeps the strings read so far.
+  parsePart(archive, "xl/sharedStrings.xml", h);
   return strings;
 }
 
@@ -138,13 +165,15 @@ DbValue cellValue(const std::string& type, const std::string& text, const std::v
   return DbValue::real(platform::decimalValue(text));
 }
 
-bool readSheet(const std::string& xml, const std::vector<std::string>& strings, SheetGrid& sheet) {
+bool readSheet(zip_t* archive, const std::string& part, const std::vector<std::string>& strings,
+               SheetGrid& sheet) {
   std::size_t row = 0, column = 0;
   std::string type, value;
   bool inCell = false;
   // A cell placed outside the sheet's bounds refuses the sheet.
   bool outside = false;
   XmlHandlers h;
+  h.textElements = {"v", "t"};
   h.start = [&](std::string_view name, const XML_Char** attributes) {
     if (name == "row") {
       const char* r = attribute(attributes, "r");
@@ -169,7 +198,7 @@ bool readSheet(const std::string& xml, const std::vector<std::string>& strings, 
     }
     if (name == "row") ++row;
   };
-  return parseXml(xml, h) && !outside;
+  return parsePart(archive, part, h) && !outside;
 }
 
 struct SheetEntry {
@@ -177,7 +206,7 @@ struct SheetEntry {
   std::string relation;
 };
 
-std::vector<SheetEntry> workbookSheets(const std::string& xml) {
+std::optional<std::vector<SheetEntry>> workbookSheets(zip_t* archive) {
   std::vector<SheetEntry> sheets;
   XmlHandlers h;
   h.start = [&](std::string_view name, const XML_Char** attributes) {
@@ -189,22 +218,23 @@ std::vector<SheetEntry> workbookSheets(const std::string& xml) {
       if (local(attributes[i]) == "id" && std::strchr(attributes[i], ':')) relation = attributes[i + 1];
     if (sheetName && relation) sheets.push_back({sheetName, relation});
   };
-  parseXml(xml, h);
+  if (!parsePart(archive, "xl/workbook.xml", h)) return std::nullopt;
   return sheets;
 }
 
-// The part a workbook relation points at, as a path inside the archive.
-std::string relationTarget(const std::string& relations, const std::string& id) {
-  std::string target;
+// The parts the workbook's relations point at by their ids, as paths
+// inside the archive.
+std::optional<std::map<std::string, std::string>> relationTargets(zip_t* archive) {
+  std::map<std::string, std::string> targets;
   XmlHandlers h;
   h.start = [&](std::string_view name, const XML_Char** attributes) {
     const char* relation = attribute(attributes, "Id");
-    const char* to = attribute(attributes, "Target");
-    if (name == "Relationship" && relation && to && id == relation) target = to;
+    const std::string_view to = attribute(attributes, "Target") ? attribute(attributes, "Target") : "";
+    if (name != "Relationship" || !relation || to.empty()) return;
+    targets[relation] = to.starts_with("/") ? std::string(to.substr(1)) : "xl/" + std::string(to);
   };
-  parseXml(relations, h);
-  if (target.starts_with("/")) return target.substr(1);
-  return target.empty() ? target : "xl/" + target;
+  if (!parsePart(archive, "xl/_rels/workbook.xml.rels", h)) return std::nullopt;
+  return targets;
 }
 
 }  // namespace
@@ -213,18 +243,18 @@ bool loadXlsxWorkbook(const std::filesystem::path& path, bool header, MemoryTabl
                       std::string& error) {
   int status = 0;
   Archive archive(zip_open(path.c_str(), ZIP_RDONLY, &status));
-  const auto workbook = archive ? readEntry(archive.get(), "xl/workbook.xml") : std::nullopt;
-  const auto relations = archive ? readEntry(archive.get(), "xl/_rels/workbook.xml.rels") : std::nullopt;
-  if (!workbook || !relations) {
+  const auto sheets = archive ? workbookSheets(archive.get()) : std::nullopt;
+  const auto relations = archive ? relationTargets(archive.get()) : std::nullopt;
+  if (!sheets || !relations) {
     error = "the workbook does not open";
     return false;
   }
   const std::vector<std::string> strings = sharedStrings(archive.get());
-  for (const SheetEntry& entry : workbookSheets(*workbook)) {
+  for (const SheetEntry& entry : *sheets) {
     SheetGrid sheet;
     sheet.name = platform::utf8ToGbk(entry.name);
-    const auto xml = readEntry(archive.get(), relationTarget(*relations, entry.relation));
-    if (!xml || !readSheet(*xml, strings, sheet)) {
+    const auto target = relations->find(entry.relation);
+    if (target == relations->end() || !readSheet(archive.get(), target->second, strings, sheet)) {
       error = "a sheet of the workbook does not read";
       return false;
     }

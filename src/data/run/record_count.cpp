@@ -57,12 +57,15 @@ std::optional<std::int32_t> countTextFile(const document::DataSourceDef& def, st
 }
 
 std::optional<std::int32_t> countDatabase(const document::DataSourceDef& def, std::string_view labelFilePath,
-                                          std::string& stopped) {
+                                          std::string& stopped, bool& unreachable) {
   // A refused statement is known before connecting; the names are quoted
   // once the engine is known.
   if (!countStatement(def, labelFilePath)) return std::nullopt;
   db::DbConnection connection;
-  if (!connection.open(def.kind, connectionText(def, labelFilePath))) return std::nullopt;
+  if (!connection.open(def.kind, connectionText(def, labelFilePath))) {
+    unreachable = true;
+    return std::nullopt;
+  }
   const std::optional<std::string> statement = countStatement(def, labelFilePath, connection.engineName());
   if (!statement) return std::nullopt;
   db::DbRecordset recordset;
@@ -96,17 +99,21 @@ std::int32_t hasDataBoundObjects(const LabelDocument& document, int headerObject
 }
 
 std::optional<std::int32_t> countSourceRecords(const document::DataSourceDef& def,
-                                               std::string_view labelFilePath, std::string* stopped) {
+                                               std::string_view labelFilePath, std::string* stopped,
+                                               bool* unreachable) {
   std::string ignored;
   std::string& why = stopped ? *stopped : ignored;
   why.clear();
+  bool notReached = false;
+  bool& connectFailed = unreachable ? *unreachable : notReached;
+  connectFailed = false;
   const KindTraits* traits = kindTraits(def.kind);
   if (!traits) return std::nullopt;
   const SourceRange range = readSourceRange(def);
   if (range.form == RangeForm::Records) return rangeCount(range.bounds);
   if (traits->engine == SourceEngine::TextFile) return countTextFile(def, labelFilePath, why);
   if (traits->engine == SourceEngine::Edb) return countEdbRecords(def, labelFilePath);
-  return countDatabase(def, labelFilePath, why);
+  return countDatabase(def, labelFilePath, why, connectFailed);
 }
 
 CountReport countBoundSourceRecords(LabelDocument& document, int headerObjectStart) {
@@ -118,10 +125,12 @@ CountReport countBoundSourceRecords(LabelDocument& document, int headerObjectSta
     // A source never connected to a store has nothing to count.
     if (!kindTraits(entry.object.dataSource.kind)) continue;
     std::string stopped;
+    bool unreachable = false;
     const std::optional<std::int32_t> count =
-        countSourceRecords(entry.object.dataSource, document.currentFilePath, &stopped);
+        countSourceRecords(entry.object.dataSource, document.currentFilePath, &stopped, &unreachable);
     if (!count) {
       report.failedSources.push_back(entry.name);
+      if (unreachable) report.unreachableSources.push_back(entry.name);
       if (!stopped.empty()) report.stoppedSources.push_back(sourceFailureText(entry.name, stopped));
       continue;
     }

@@ -23,10 +23,11 @@ std::int32_t hasDataBoundObjects(const document::LabelDocument& document, int he
 // count over a connection of its own. Nothing when the store cannot be
 // opened or counted, the statement is refused, or the kind has no count.
 // `stopped`, when given, gets the reason when the count was stopped by the
-// statement's deadline or ceiling, or by a text file's line bound ("" else).
+// statement's deadline or ceiling, or by a text file's line bound ("" else);
+// `unreachable`, when given, whether the store's connection failed.
 std::optional<std::int32_t> countSourceRecords(const document::DataSourceDef& def,
-                                               std::string_view labelFilePath,
-                                               std::string* stopped = nullptr);
+                                               std::string_view labelFilePath, std::string* stopped = nullptr,
+                                               bool* unreachable = nullptr);
 
 struct CountReport {
   bool bound = false;                      // the label has data bindings, so sources were counted
@@ -34,6 +35,10 @@ struct CountReport {
   // The messages (sourceFailureText) of the sources whose count was stopped
   // by its limits: a run must not start on them, nor send the statement again.
   std::vector<std::string> stoppedSources;
+  // The names of the sources whose store did not connect: a connection
+  // that failed once (a server that does not answer costs the whole
+  // deadline) is not tried again by the run that follows the count.
+  std::vector<std::string> unreachableSources;
 };
 
 // When the label has data bindings, counts every data-source object and

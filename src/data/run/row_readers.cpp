@@ -84,10 +84,12 @@ bool isDb2Source(const DataSourceDef& def) {
          std::string::npos;
 }
 
-// Connects the entry on its first read (and again after a failed connect);
+// Connects the entry on its first read (and again after a failed connect,
+// unless the count before the run found its store unreachable);
 // a fresh connection stands before the first record.
 bool connectEntry(const DataSourceDef& def, SourceCacheEntry& entry, std::string_view labelFilePath) {
   if (entry.connection.isOpen()) return true;
+  if (entry.unreachable) return false;
   if (!entry.connection.open(def.kind, connectionText(def, labelFilePath))) return false;
   entry.recordset.setConnection(entry.connection);
   entry.lastRowPosition = 0;

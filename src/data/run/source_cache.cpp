@@ -21,6 +21,12 @@ std::string sourceFailureText(const std::string& sourceName, const std::string& 
   return text::translated(platform::gbk("数据源查询失败：")) + sourceName + "\r\n" + why;
 }
 
+void SourceCache::markUnreachable(const std::vector<std::string>& names) {
+  for (const std::string& name : names)
+    for (SourceCacheEntry& entry : entries_)
+      if (entry.name == name) entry.unreachable = true;
+}
+
 void SourceCache::reportOnce(const std::string& text) {
   if (!shown_.insert(text).second) return;
   reported_.push_back(text);

@@ -40,6 +40,9 @@ struct SourceCacheEntry {
   // text file by its line bound: the run stops, since the labels would
   // print with whatever part of the data had come.
   bool stoppedByLimits = false;
+  // The store did not connect when the run's sources were counted: the run
+  // reads it as a source that does not connect, without trying again.
+  bool unreachable = false;
 };
 
 // The message of a source whose statement failed or was stopped (GBK, in
@@ -67,6 +70,8 @@ class SourceCache {
   const std::vector<std::string>& reported() const { return reported_; }
 
   void clear();
+  // Marks the entries of these sources unreachable (SourceCacheEntry).
+  void markUnreachable(const std::vector<std::string>& names);
 
  private:
   std::vector<SourceCacheEntry> entries_;

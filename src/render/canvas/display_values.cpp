@@ -1,6 +1,7 @@
 #include "render/canvas/display_values.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 #include "barcode/linear/check_digits.h"
 #include "barcode/linear/pipeline.h"
@@ -173,7 +174,16 @@ void combinedValue(document::LabelDocument& document, int i, const text::Moment&
   const document::CombinedElementList* list = data::isCombinedObject(copy) ? data::combinedList(copy) : nullptr;
   if (list && !list->empty()) {
     std::string text;
-    for (const document::CombinedElement& e : *list) text += elementText(document, e, text, out, now);
+    for (const document::CombinedElement& e : *list) {
+      const std::string part = elementText(document, e, text, out, now);
+      // A list may name one object again and again, and that object may
+      // combine others: what passes the bound is not shown at all.
+      if (part.size() > text::kDefaultContentLimit - std::min(text::kDefaultContentLimit, text.size())) {
+        text.clear();
+        break;
+      }
+      text += part;
+    }
     text = data::applyObjectDataProcessing(document, i, text);
     if (copy.objectType == document::typeCode(ObjectType::Barcode))
       text = completeDisplayedBarcodeData(copy.barcode.symbology, text);

@@ -189,4 +189,19 @@ document::LabelPage labelOf(float w, float h) {
   return page;
 }
 
+document::LabelDocument plainTextLabel(const document::DataSourceDef* def) {
+  document::LabelDocument doc = sampleSheetLabel(1);
+  doc.labelSettings.printPageNumbers = 0;
+  doc.objectList.resize(2);
+  doc.objectList[1].name = platform::gbk("文本2");
+  if (!def) return doc;
+  document::LayerEntry source;
+  source.name = platform::gbk("数据源1");
+  source.object.objectType = document::typeCode(ObjectType::DataSource);
+  source.object.dataSource = *def;
+  doc.objectList.push_back(source);
+  bindToField(doc.objectList[1], source.name, 1);
+  return doc;
+}
+
 }  // namespace qb::print::test

@@ -42,4 +42,9 @@ document::LayerEntry sqliteSourceObject(const std::string& name, const std::stri
 // Binds a text, barcode or code object to field `field` of `source`.
 void bindToField(document::LayerEntry& entry, const std::string& source, int field);
 
+// The sample label of one label cut down to its frame and its text (named
+// 文本2), without page numbers; with `def`, the text shows field 1 of the
+// label's one data source 数据源1.
+document::LabelDocument plainTextLabel(const document::DataSourceDef* def = nullptr);
+
 }  // namespace qb::print::test
