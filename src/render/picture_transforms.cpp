@@ -1,9 +1,7 @@
 #include "render/picture_transforms.h"
 
 #include <QTransform>
-#include <span>
 
-#include "platform/gdi/picture.h"
 #include "render/bitmap_conversions.h"
 
 namespace qb::render {
@@ -40,14 +38,6 @@ int quarterTurnsOf(int rotation) {
 }
 
 }  // namespace
-
-std::optional<gdi::Dib> pictureBitmap(const std::string& pictureBytes) {
-  if (pictureBytes.empty()) return std::nullopt;
-  const gdi::Picture picture =
-      gdi::loadPicture(std::span(reinterpret_cast<const uint8_t*>(pictureBytes.data()), pictureBytes.size()));
-  if (picture.isEmpty()) return std::nullopt;
-  return gdi::Dib::fromImage(picture.image, {24, 0, 0});
-}
 
 std::optional<gdi::Dib> transformedPicture(gdi::Dib bitmap, const document::PictureSettings& settings) {
   std::optional<gdi::Dib> effected =

@@ -4,16 +4,11 @@
 // a held picture goes through them as one read from its file does.
 
 #include <optional>
-#include <string>
 
 #include "document/picture_settings.h"
 #include "platform/gdi/dib.h"
 
 namespace qb::render {
-
-// The picture bytes (BMP or any picture file) as a 24-bit bitmap; nothing
-// when they are empty or hold no picture.
-std::optional<platform::gdi::Dib> pictureBitmap(const std::string& pictureBytes);
 
 // The bitmap with the colour effect (1 grey, 2 black and white with the
 // settings' mode; others none), the mirroring (left-right and top-bottom in

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "document/content_modes.h"
@@ -18,7 +17,6 @@
 #include "support/sample_labels.h"
 
 namespace document = qb::document;
-namespace fs = std::filesystem;
 namespace ptest = qb::print::test;
 using qb::apptest::ProgramRun;
 using qb::platform::gbk;

@@ -26,7 +26,6 @@
 #include "support/sample_labels.h"
 
 namespace document = qb::document;
-namespace fs = std::filesystem;
 namespace ptest = qb::print::test;
 using qb::apptest::ProgramRun;
 using qb::platform::gbk;

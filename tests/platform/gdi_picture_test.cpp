@@ -182,6 +182,11 @@ TEST(Picture, AFileThatCannotHoldItsPictureIsRefused) {
   const std::vector<uint8_t> gif = {'G',  'I',  'F',  '8',  '9', 'a', 0xE0, 0x15, 0xE0, 0x15, 0x80, 0,
                                     0,    0,    0,    0,    255, 255, 255,  ',',  0,    0,    0,    0,
                                     0xE0, 0x15, 0xE0, 0x15, 0,   2,   2,    0x44, 1,    0,    ';'};
+  // A GIF of one small frame on a screen of 5600 x 5600, which Qt would
+  // allocate whole.
+  const std::vector<uint8_t> screen = {'G',  'I',  'F',  '8',  '9',  'a',  0xE0, 0x15, 0xE0, 0x15,
+                                       0x80, 0xFF, 0xFF, 0xFF, 0xFF, 1,    0,    0xFF, 0xFF, ',',
+                                       0,    0,    0,    0,    0xE0, 0x44, 1,    0,    ';'};
   // A JPEG whose frame header claims 11000 x 11400 pixels over six by four.
   std::vector<uint8_t> jpeg = *encodeJpeg(sample());
   for (size_t at = 2; at + 9 < jpeg.size(); ++at) {
@@ -201,7 +206,7 @@ TEST(Picture, AFileThatCannotHoldItsPictureIsRefused) {
   const struct {
     const char* name;
     const std::vector<uint8_t>& bytes;
-  } claims[] = {{"rle bmp", rle}, {"gif", gif}, {"jpeg", jpeg}, {"png", png}};
+  } claims[] = {{"rle bmp", rle}, {"gif", gif}, {"gif screen", screen}, {"jpeg", jpeg}, {"png", png}};
   for (const auto& claim : claims) {
     SCOPED_TRACE(claim.name);
     EXPECT_TRUE(loadPicture(claim.bytes, {200, 200}).isEmpty());
