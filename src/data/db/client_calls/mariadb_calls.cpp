@@ -26,3 +26,12 @@ QB_CLIENT_CALL(kMariaDbLibrary, MYSQL_FIELD*, mysql_fetch_fields, (MYSQL_RES * r
 QB_CLIENT_CALL(kMariaDbLibrary, MYSQL_ROW, mysql_fetch_row, (MYSQL_RES * result), (result))
 QB_CLIENT_CALL(kMariaDbLibrary, unsigned long*, mysql_fetch_lengths, (MYSQL_RES * result), (result))
 QB_CLIENT_CALL(kMariaDbLibrary, void, mysql_free_result, (MYSQL_RES * result), (result))
+// The non-blocking connect, so that a connect keeps to the statement deadline.
+QB_CLIENT_CALL(kMariaDbLibrary, int, mysql_real_connect_start,
+               (MYSQL** ret, MYSQL* mysql, const char* host, const char* user, const char* passwd, const char* db,
+                unsigned int port, const char* unix_socket, unsigned long clientflag),
+               (ret, mysql, host, user, passwd, db, port, unix_socket, clientflag))
+QB_CLIENT_CALL(kMariaDbLibrary, int, mysql_real_connect_cont, (MYSQL** ret, MYSQL* mysql, int status),
+               (ret, mysql, status))
+QB_CLIENT_CALL(kMariaDbLibrary, my_socket, mysql_get_socket, (MYSQL * mysql), (mysql))
+QB_CLIENT_CALL(kMariaDbLibrary, unsigned int, mysql_get_timeout_value_ms, (const MYSQL* mysql), (mysql))
