@@ -15,8 +15,8 @@ packages=(
   zlib1g-dev libpng-dev libjpeg-dev libtiff-dev libsqlite3-dev libmariadb-dev
   libboost-regex-dev libdmtx-dev libicu-dev unixodbc-dev mdbtools-dev mdbtools
   libfreexl-dev libzip-dev libexpat1-dev libxlsxwriter-dev libshp-dev
-  # the text layer of the PDF files the built-in printer writes
-  libqpdf-dev
+  # the deflate of the PDF files the built-in printer writes
+  libdeflate-dev
   # fonts the program relies on
   fonts-noto-cjk fonts-liberation2 fonts-dejavu-core fonts-ocr-b
   # tests: frameworks, independent decoders, converters, real engines

@@ -24,8 +24,10 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-// A text object as the text tool leaves it, holding `utf8`.
-document::LayerEntry textObject(const char* name, const char* face, const char* utf8, float top) {
+// A text object as the text tool leaves it, holding `utf8`; `width` is the
+// font record's character width (0.01 mm; 0: the face's own).
+document::LayerEntry textObject(const char* name, const char* face, const char* utf8, float top,
+                                int32_t width = 0) {
   document::LayerEntry e;
   e.name = qb::platform::gbk(name);
   e.object.objectType = document::typeCode(document::ObjectType::Text);
@@ -33,6 +35,7 @@ document::LayerEntry textObject(const char* name, const char* face, const char* 
   e.object.text.text = qb::platform::gbk(utf8);
   e.object.text.font.face = qb::platform::gbk(face);
   e.object.text.backgroundColour = document::kNoColour;
+  e.object.text.characterWidth = width;
   return e;
 }
 
@@ -40,6 +43,7 @@ class PdfTextLayerTest : public qb::apptest::StartedDesignerTest {
  protected:
   QString printedText() {
     const QString folder = QString::fromStdString((qb::platform::programFolderPath() / "pdf").string());
+    for (const QString& old : QDir(folder).entryList({u("*.pdf")}, QDir::Files)) QDir(folder).remove(old);
     EXPECT_TRUE(qb::platform::writeSetting("Print", "PdfFolder", folder.toStdString()));
     app::setFramePrinter(qb::platform::gdi::kBuiltInPdfPrinter);
     app::commands().run(u("runPrintButton"));
@@ -50,6 +54,10 @@ class PdfTextLayerTest : public qb::apptest::StartedDesignerTest {
     QProcess reader;
     reader.start("pdftotext", {QDir(folder).filePath(files[0]), "-"});
     if (!reader.waitForStarted() || !reader.waitForFinished()) return u("no pdftotext");
+    // The reader finds nothing wrong with the file (a glyph outside its
+    // font's box, a bad object).
+    const QString complaints = QString::fromUtf8(reader.readAllStandardError());
+    EXPECT_TRUE(complaints.trimmed().isEmpty()) << complaints.toStdString();
     return QString::fromUtf8(reader.readAllStandardOutput());
   }
 };
@@ -65,6 +73,34 @@ TEST_F(PdfTextLayerTest, HanziAndLatinReadAsTyped) {
   for (const char* expected : {"香蕉 Banana Label", "子 Label 42", "Item 7 of 21"})
     EXPECT_TRUE(text.contains(u(expected))) << expected << " in " << text.toStdString();
   for (char16_t radical : {u'\u2FB9', u'\u2F26'}) EXPECT_FALSE(text.contains(QChar(radical)));
+}
+
+// Hanzi that share their glyph with a radical, Latin words, spaced digits
+// and hanzi between Latin words (drawn by two fonts on one line) read
+// exactly as typed, each text one line, in every face, at the face's own width, the
+// width the text tool fits them to, and narrower and wider ones: whether
+// the text reaches the page as one run of glyphs or a character at a time.
+TEST_F(PdfTextLayerTest, EveryFaceAndWidthReadsAsTyped) {
+  const char* const texts[] = {"香蕉 橙子 西瓜 直骨", "Orange Banana", "6 901234 567892", "香蕉 Banana 橙子"};
+  for (const char* face : {"宋体", "黑体", "Arial", "Arial Black"}) {
+    for (int32_t width : {0, 212, 120, 400}) {
+      SCOPED_TRACE(std::string(face) + " width " + std::to_string(width));
+      document::LabelDocument label = doc();
+      float top = 300;
+      for (const char* text : texts) {
+        label.objectList.push_back(textObject("文字", face, text, top, width));
+        top += 700;
+      }
+      openLabel(label, "table.qbx");
+      const QString printed = printedText();
+      if (printed == u("no pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+      QStringList lines = printed.split(u'\n', Qt::SkipEmptyParts);
+      for (QString& line : lines) line = line.trimmed();
+      lines.removeAll(QString());
+      for (const char* text : texts)
+        EXPECT_TRUE(lines.contains(u(text))) << text << " in " << printed.toStdString();
+    }
+  }
 }
 
 // A text drawn with the tool is fitted to the box dragged for it (a font

@@ -3,6 +3,7 @@
 // data fails its check ends the job before anything is printed, standard
 // error names the label and the object, and the exit code is 2.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -74,6 +75,22 @@ TEST_F(PrintCommandLine, SoundBarcodePrints) {
   EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << run.standardError.toStdString();
   EXPECT_FALSE(run.standardError.contains("barcode object")) << run.standardError.toStdString();
   EXPECT_EQ(program.pdfFiles().size(), 1);
+}
+
+// A PDF folder on a disk that fills while the PDF is written: the job ends
+// with exit code 2 and the disk's message, and no file is left, neither the
+// PDF nor its partial.
+TEST_F(PrintCommandLine, FullDiskEndsTheJobWithItsMessageAndNothingLeft) {
+  const std::string path = labelWithEan("6901234567892", "full-disk.qbx");
+  const std::string folder = program.pdfFolder().string();
+  if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=4k") != 0) GTEST_SKIP() << "mounting a tmpfs needs root";
+  const qb::apptest::ProgramRun run = printMode(path);
+  const QStringList left = pdfFolderEntries();
+  ::umount(folder.c_str());
+  EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit) << run.standardError.toStdString();
+  EXPECT_TRUE(run.standardError.contains("disk full")) << run.standardError.toStdString();
+  EXPECT_FALSE(run.standardError.contains("printed to")) << run.standardError.toStdString();
+  EXPECT_TRUE(left.isEmpty()) << left.join(", ").toStdString();
 }
 
 // Without a display only print mode can run: any other start says so and

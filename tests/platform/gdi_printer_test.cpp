@@ -82,9 +82,9 @@ TEST(Printer, PdfJobHasTheRequestedPageSizeAndPages) {
   PdfInfo info = pdfInfo(dir.filePath("labels.pdf"));
   if (!info.ran) GTEST_SKIP() << "pdfinfo is not installed";
   EXPECT_EQ(info.pages, 2);
-  // Qt's PDF writer gives the media box in whole points.
-  EXPECT_NEAR(info.width, 283.46, 0.5);
-  EXPECT_NEAR(info.height, 141.73, 0.5);
+  // The media box is the paper itself, in points.
+  EXPECT_NEAR(info.width, 283.46, 0.01);
+  EXPECT_NEAR(info.height, 141.73, 0.01);
 }
 
 TEST(Printer, LandscapeA4ByDefaultPaper) {

@@ -26,8 +26,30 @@ bool PrintJob::fail(std::string message) {
   vectorPage_.reset();
   painter_.reset();
   printer_.reset();
+  // A failed PDF leaves nothing behind.
+  if (pdf_) pdf_->discard();
+  pdf_.reset();
   page_.reset();
   return false;
+}
+
+QPaintDevice& PrintJob::device() {
+  if (pdf_) return *pdf_;
+  return *printer_;
+}
+
+// A printer of CUPS, through Qt's print support.
+bool PrintJob::openPrinter(const PrinterInfo& info, int dpi, int32_t w, int32_t h) {
+  printer_ = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(toQString(info.name)), QPrinter::HighResolution);
+  printer_->setOutputFormat(QPrinter::NativeFormat);
+  printer_->setResolution(dpi);
+  printer_->setFullPage(true);
+  printer_->setDocName(toQString(options_.documentName));
+  printer_->setCopyCount(options_.copies < 1 ? 1 : options_.copies);
+  QPageSize paper(QSizeF(w / 10.0, h / 10.0), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+  const auto orientation =
+      options_.orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+  return printer_->setPageLayout(QPageLayout(paper, orientation, QMarginsF(0, 0, 0, 0)));
 }
 
 bool PrintJob::start() {
@@ -36,37 +58,20 @@ bool PrintJob::start() {
   const std::string name = options_.printerName.empty() ? defaultPrinterName() : options_.printerName;
   auto info = findPrinter(name);
   if (!info) return fail("no such printer");
-  if (info->builtIn) {
-    if (options_.outputFile.empty()) return fail("the PDF printer needs an output file");
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer_->setOutputFormat(QPrinter::PdfFormat);
-    printer_->setOutputFileName(QString::fromStdString(options_.outputFile.string()));
-  } else {
-    printer_ =
-        std::make_unique<QPrinter>(QPrinterInfo::printerInfo(toQString(name)), QPrinter::HighResolution);
-    printer_->setOutputFormat(QPrinter::NativeFormat);
-  }
+  if (info->builtIn && options_.outputFile.empty()) return fail("the PDF printer needs an output file");
   const int dpi =
       options_.dpi > 0 ? options_.dpi : (info->defaultDpi > 0 ? info->defaultDpi : kBuiltInPdfDpi);
   if (dpi > 4800) return fail("resolution out of range");
-  printer_->setResolution(dpi);
-  printer_->setFullPage(true);
-  printer_->setDocName(toQString(options_.documentName));
-  printer_->setCopyCount(options_.copies < 1 ? 1 : options_.copies);
   int32_t w = options_.paperWidthTenthMm, h = options_.paperHeightTenthMm;
   if (w <= 0 || h <= 0) {
     w = info->defaultPaper.widthTenthMm;
     h = info->defaultPaper.heightTenthMm;
   }
   if (w <= 0 || h <= 0 || w > 100000 || h > 100000) return fail("paper size out of range");
-  QPageSize paper(QSizeF(w / 10.0, h / 10.0), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-  const auto orientation =
-      options_.orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-  if (!printer_->setPageLayout(QPageLayout(paper, orientation, QMarginsF(0, 0, 0, 0))))
-    return fail("the printer refuses the paper");
+  if (!info->builtIn && !openPrinter(*info, dpi, w, h)) return fail("the printer refuses the paper");
   // The page in pixels from the requested paper itself (Qt keeps page sizes
   // in whole points, which would move the last pixel).
-  if (orientation == QPageLayout::Landscape) std::swap(w, h);
+  if (options_.orientation == Orientation::Landscape) std::swap(w, h);
   const int64_t pw = std::llround(w / 254.0 * dpi), ph = std::llround(h / 254.0 * dpi);
   if (pw <= 0 || ph <= 0 || pw * ph > kMaxPagePixels) return fail("page too large");
   caps_.horzRes = static_cast<int32_t>(pw);
@@ -75,6 +80,13 @@ bool PrintJob::start() {
   caps_.vertSizeMm = static_cast<int32_t>(std::lround(h / 10.0));
   caps_.logPixelsX = caps_.logPixelsY = dpi;
   caps_.bitsPixel = 24;
+  if (info->builtIn) {
+    constexpr double kPointsPerTenthMm = 72.0 / 254.0;
+    pdf_ = std::make_unique<PdfPageDevice>(
+        PdfPageGeometry{caps_.horzRes, caps_.vertRes, dpi, w * kPointsPerTenthMm, h * kPointsPerTenthMm},
+        pdfCompressionWorkers());
+    if (!pdf_->open(options_.outputFile, toQString(options_.documentName))) return fail(pdf_->error());
+  }
   if (options_.drawing == PageDrawing::Raster) {
     auto dib = Dib::create(static_cast<int32_t>(pw), static_cast<int32_t>(ph), DibOptions{24, dpi, dpi});
     if (!dib) return fail("page too large");
@@ -82,7 +94,7 @@ bool PrintJob::start() {
     clearPage();
   }
   painter_ = std::make_unique<QPainter>();
-  if (!painter_->begin(printer_.get())) return fail("the printer cannot be opened");
+  if (!painter_->begin(&device())) return fail("the printer cannot be opened");
   if (options_.drawing == PageDrawing::Vector) vectorPage_ = std::make_unique<VectorDc>(*painter_, caps_);
   state_ = PrintJobState::Printing;
   return true;
@@ -112,7 +124,8 @@ bool PrintJob::flushPage() {
   }
   QImage image = page_->dib().toImage();
   // The page image covers the whole sheet, whatever rounding Qt gave it.
-  painter_->drawImage(QRect(0, 0, printer_->width(), printer_->height()), image);
+  const QPaintDevice& d = device();
+  painter_->drawImage(QRect(0, 0, d.width(), d.height()), image);
   ++pages_;
   return true;
 }
@@ -120,7 +133,13 @@ bool PrintJob::flushPage() {
 bool PrintJob::newPage() {
   if (state_ != PrintJobState::Printing) return false;
   flushPage();
-  if (!printer_->newPage()) return fail("the printer refused a new page");
+  if (pdf_) {
+    pdf_->newPage();
+    // A disk that is full stays full: the job ends at the page that found it.
+    if (pdf_->failed()) return fail(pdf_->error());
+  } else if (!printer_->newPage()) {
+    return fail("the printer refused a new page");
+  }
   clearPage();
   return true;
 }
@@ -128,11 +147,9 @@ bool PrintJob::newPage() {
 bool PrintJob::end() {
   if (state_ != PrintJobState::Printing) return false;
   flushPage();
+  vectorPage_.reset();
   if (!painter_->end()) return fail("the job could not be finished");
-  // The file is whole; its text layer says what was drawn. Should that
-  // fail, the pages are still right and the file is kept as Qt wrote it.
-  if (vectorPage_ && !options_.outputFile.empty() && printer_->outputFormat() == QPrinter::PdfFormat)
-    rewritePdfTextLayer(options_.outputFile, vectorPage_->drawnCharacters().substitutions());
+  if (pdf_ && !pdf_->finish()) return fail(pdf_->error());
   state_ = PrintJobState::Finished;
   return true;
 }
@@ -140,12 +157,9 @@ bool PrintJob::end() {
 void PrintJob::abort() {
   if (state_ != PrintJobState::Printing) return;
   vectorPage_.reset();
-  printer_->abort();
+  if (printer_) printer_->abort();
   painter_->end();
-  if (!options_.outputFile.empty() && printer_->outputFormat() == QPrinter::PdfFormat) {
-    std::error_code ec;
-    std::filesystem::remove(options_.outputFile, ec);
-  }
+  if (pdf_) pdf_->discard();
   state_ = PrintJobState::Aborted;
 }
 

@@ -8,12 +8,14 @@
 #include <memory>
 #include <string>
 
+#include "platform/gdi/pdf_page_device.h"
 #include "platform/gdi/printer.h"
 #include "platform/gdi/raster_dc.h"
 #include "platform/gdi/vector_dc.h"
 
 class QPrinter;
 class QPainter;
+class QPaintDevice;
 
 namespace qb::platform::gdi {
 
@@ -66,13 +68,17 @@ class PrintJob {
 
  private:
   bool fail(std::string message);
+  bool openPrinter(const PrinterInfo& info, int dpi, int32_t paperWidth, int32_t paperHeight);
   bool flushPage();
   void clearPage();
+  QPaintDevice& device();
 
   PrintJobOptions options_;
   PrintJobState state_ = PrintJobState::Idle;
   std::string error_;
   std::unique_ptr<QPrinter> printer_;
+  // The built-in printer's pages, written by our own PDF writer.
+  std::unique_ptr<PdfPageDevice> pdf_;
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<RasterDc> page_;
   std::unique_ptr<VectorDc> vectorPage_;

@@ -20,7 +20,6 @@
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/device_font.h"
 #include "platform/gdi/glyph_runs.h"
-#include "platform/gdi/pdf_text_layer.h"
 
 class QImage;
 class QPainter;
@@ -42,9 +41,6 @@ class VectorDc : public DeviceContext {
   void startPage();
   // How many calls of this page were drawn as raster bands.
   int rasterBands() const { return bands_; }
-  // The characters drawn as text since the device was made, for the text
-  // layer of a PDF file.
-  const DrawnCharacters& drawnCharacters() const { return drawn_; }
 
   bool lineTo(Point p) override;
   bool polyline(std::span<const Point> points) override;
@@ -123,7 +119,6 @@ class VectorDc : public DeviceContext {
   void flushRects();
 
   QPainter& painter_;
-  DrawnCharacters drawn_;
   std::vector<Recorded> recorded_;
   size_t recordedBytes_ = 0;
   std::shared_ptr<const State> lastState_;

@@ -3,10 +3,12 @@
 // that a reader finds the words and the layout matches the page images.
 
 #include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTransform>
 
 #include "platform/gdi/font_engine.h"
+#include "platform/gdi/glyph_run_sink.h"
 #include "platform/gdi/glyph_runs.h"
 #include "platform/gdi/vector_dc.h"
 #include "platform/text.h"
@@ -27,7 +29,6 @@ std::optional<std::vector<TextGlyphRun>> VectorDc::glyphsOf(const DeviceFont& fo
                                                             QPointF origin, int ascent, int extra) {
   std::vector<TextGlyphRun> runs = glyphRunsOf(font, text, origin, ascent, extra);
   if (!drawable(runs)) return std::nullopt;
-  for (const TextGlyphRun& run : runs) drawn_.add(run.font, run.characters, run.glyphs);
   return runs;
 }
 
@@ -38,7 +39,11 @@ void VectorDc::paintRun(QPointF origin, const TextGlyphRun& glyphs, bool underli
   run.setUnderline(underline);
   run.setStrikeOut(strikeOut);
   const double scale = glyphs.horizontalScale;
-  if (scale == 1.0) {
+  // A device with a text layer of its own takes the run as it is, with
+  // the characters each glyph drew and the stretch.
+  auto* sink = dynamic_cast<GlyphRunSink*>(painter_.paintEngine());
+  if (sink) sink->expectGlyphRun(origin, glyphs);
+  if (scale == 1.0 || sink) {
     run.setPositions(glyphs.positions);
     painter_.drawGlyphRun(origin, run);
     return;

@@ -1,0 +1,43 @@
+#include "platform/gdi/pdf_syntax.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace qb::platform::gdi::pdf {
+
+void integer(std::string& out, int64_t value) {
+  char buffer[24];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  out.append(buffer, end);
+  out += ' ';
+}
+
+void number(std::string& out, double value) {
+  const double rounded = std::round(value * 1000.0) / 1000.0;
+  if (!std::isfinite(rounded)) return integer(out, 0);
+  if (rounded == std::floor(rounded) && std::fabs(rounded) < 1e15)
+    return integer(out, static_cast<int64_t>(rounded));
+  char buffer[40];
+  auto end = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, 3).ptr;
+  while (end[-1] == '0') --end;
+  out.append(buffer, end);
+  out += ' ';
+}
+
+void reference(std::string& out, int object) {
+  integer(out, object);
+  out += "0 R ";
+}
+
+void hex16(std::string& out, uint16_t unit) {
+  static const char digits[] = "0123456789ABCDEF";
+  for (int shift = 12; shift >= 0; shift -= 4) out += digits[(unit >> shift) & 0xF];
+}
+
+void textString(std::string& out, const QString& text) {
+  out += "<FEFF";
+  for (QChar c : text) hex16(out, c.unicode());
+  out += "> ";
+}
+
+}  // namespace qb::platform::gdi::pdf

@@ -1,0 +1,109 @@
+// The PDF page writer itself: pages compressed on worker threads come out
+// byte for byte as the single-threaded writer writes them, in order; and a
+// glyph drawn for two different characters says each of them.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFont>
+#include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRawFont>
+#include <QTemporaryDir>
+
+#include "platform/gdi/glyph_runs.h"
+#include "platform/gdi/pdf_page_device.h"
+
+namespace qb::platform::gdi {
+namespace {
+
+constexpr PdfPageGeometry kPage{600, 400, 300};
+
+// Pages that differ from each other, in every kind of drawing the writer
+// has: fills, strokes, a clip, an image, text laid out by the painter.
+void drawPages(PdfPageDevice& device, int pages) {
+  QPainter painter(&device);
+  QImage picture(7, 5, QImage::Format_RGB32);
+  for (int page = 0; page < pages; ++page) {
+    if (page > 0) device.newPage();
+    picture.fill(QColor::fromHsv(page * 37 % 360, 200, 200));
+    painter.setClipRect(QRect(10, 10, 500 - page % 50, 350));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    for (int i = 0; i < 30; ++i) painter.drawRect(QRectF(20 + i * 6, 20 + (i * page) % 40, 4, 30));
+    painter.setPen(QPen(Qt::red, 3));
+    painter.drawEllipse(QRectF(250, 50 + page % 20, 120, 80));
+    painter.drawImage(QRectF(400, 200, 70, 50), picture);
+    painter.setFont(QFont("DejaVu Sans", 20));
+    painter.setPen(Qt::blue);
+    painter.drawText(QPointF(30, 300), QString("Page %1").arg(page + 1));
+  }
+}
+
+QByteArray written(int workers, int pages, const QString& path) {
+  PdfPageDevice device(kPage, workers);
+  EXPECT_TRUE(device.open(path.toStdString(), "pages"));
+  drawPages(device, pages);
+  EXPECT_TRUE(device.finish()) << device.error();
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(PdfPageWriter, PagesCompressedOnWorkersAreTheSameBytesInOrder) {
+  QTemporaryDir dir;
+  const QByteArray alone = written(0, 60, dir.filePath("alone.pdf"));
+  ASSERT_FALSE(alone.isEmpty());
+  for (int workers : {1, 3, 8}) {
+    SCOPED_TRACE(workers);
+    EXPECT_EQ(written(workers, 60, dir.filePath("workers.pdf")), alone);
+  }
+  QProcess text;
+  text.start("pdftotext", {dir.filePath("alone.pdf"), "-"});
+  if (!text.waitForStarted() || !text.waitForFinished()) GTEST_SKIP() << "pdftotext is not installed";
+  const QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(QChar('\f'), Qt::SkipEmptyParts);
+  ASSERT_EQ(pages.size(), 60);
+  for (int page = 0; page < 60; ++page) EXPECT_EQ(pages[page].trimmed(), QString("Page %1").arg(page + 1));
+}
+
+// A CJK font draws the hanzi 香 and the radical ⾹ with one glyph: a run
+// that draws both says both, in the order drawn.
+TEST(PdfPageWriter, OneGlyphForTwoCharactersSaysEach) {
+  QFont font("Noto Sans CJK SC");
+  font.setPixelSize(60);
+  const QRawFont raw = QRawFont::fromFont(font);
+  ASSERT_TRUE(raw.isValid());
+  const QList<quint32> hanzi = raw.glyphIndexesForString(QString::fromUtf8("香"));
+  const QList<quint32> radical = raw.glyphIndexesForString(QString::fromUtf8("⾹"));
+  ASSERT_EQ(hanzi.size(), 1);
+  if (radical != hanzi) GTEST_SKIP() << "this font draws the radical with a glyph of its own";
+  QTemporaryDir dir;
+  const QString path = dir.filePath("shared.pdf");
+  {
+    PdfPageDevice device(kPage, 2);
+    ASSERT_TRUE(device.open(path.toStdString(), "shared"));
+    QPainter painter(&device);
+    TextGlyphRun run;
+    run.font = raw;
+    run.glyphs = {hanzi[0], hanzi[0], hanzi[0]};
+    run.positions = {QPointF(0, 0), QPointF(60, 0), QPointF(120, 0)};
+    run.characters = QString::fromUtf8("香⾹香");
+    QGlyphRun glyphs;
+    glyphs.setRawFont(raw);
+    glyphs.setGlyphIndexes(run.glyphs);
+    glyphs.setPositions(run.positions);
+    static_cast<GlyphRunSink*>(static_cast<PdfPaintEngine*>(device.paintEngine()))
+        ->expectGlyphRun(QPointF(50, 200), run);
+    painter.drawGlyphRun(QPointF(50, 200), glyphs);
+    painter.end();
+    ASSERT_TRUE(device.finish()) << device.error();
+  }
+  QProcess text;
+  text.start("pdftotext", {path, "-"});
+  if (!text.waitForStarted() || !text.waitForFinished()) GTEST_SKIP() << "pdftotext is not installed";
+  EXPECT_EQ(QString::fromUtf8(text.readAllStandardOutput()).trimmed(), QString::fromUtf8("香⾹香"));
+}
+
+}  // namespace
+}  // namespace qb::platform::gdi
