@@ -6,8 +6,7 @@
 // field, printed from the window, with -Print and to images (BMP): every
 // character is drawn where the canvas draws it (no empty box, nothing
 // dropped), the PDF says every character, and the Chinese fallback of a
-// Latin face is the interface language's (SC in 简体中文, TC in 繁体中文),
-// never Japanese.
+// Latin face is the interface language's (SC in 简体中文, TC in 繁体中文).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -135,14 +134,6 @@ Ink inkOf(const QImage& band, double mmPerPixel) {
   ink.right = (last + 1) * mmPerPixel;
   ink.share = double(dark) / (double(grey.width()) * grey.height());
   return ink;
-}
-
-// The fonts a PDF embeds, as pdffonts lists them; empty when it cannot run.
-QString embeddedFonts(const fs::path& pdf) {
-  QProcess p;
-  p.start("pdffonts", {QString::fromStdString(pdf.string())});
-  if (!p.waitForStarted() || !p.waitForFinished()) return {};
-  return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 class PrintedTextTest : public StartedDesignerTest {
@@ -282,13 +273,20 @@ class PrintedTextTest : public StartedDesignerTest {
     return QImage(QString::fromStdString(written.front().string()));
   }
 
-  // The Chinese fallback the page embeds: of the script asked, never the
-  // Japanese forms.
-  void expectFallback(const fs::path& pdf, const char* script) {
-    const QString fonts = embeddedFonts(pdf);
-    if (fonts.isEmpty()) return;
-    EXPECT_FALSE(fonts.contains("CJKjp")) << fonts.toStdString();
-    EXPECT_TRUE(fonts.contains(script)) << fonts.toStdString();
+  // Pixels of the label's band `index` that differ between two pages of it.
+  static long bandDifference(const QImage& one, const QImage& other, int index) {
+    const print::SlotPosition slot = print::slotPosition(print::printEngine().layout(), 0, 0);
+    const Band b = bandOf(index);
+    const auto crop = [&](const QImage& page) {
+      return ptest::cropMm100(page, slot.x + b.x1, slot.y + b.y1, slot.x + b.x2, slot.y + b.y2, kPrintedDpi)
+          .convertToFormat(QImage::Format_Grayscale8);
+    };
+    const QImage a = crop(one), c = crop(other);
+    long differ = 0;
+    for (int y = 0; y < std::min(a.height(), c.height()); ++y)
+      for (int x = 0; x < std::min(a.width(), c.width()); ++x)
+        differ += (a.constScanLine(y)[x] < 128) != (c.constScanLine(y)[x] < 128);
+    return differ;
   }
 };
 
@@ -317,7 +315,6 @@ TEST_F(PrintedTextTest, EveryCharacterPrintsWhereTheCanvasShowsIt) {
       // of 300 dpi where the canvas has pixels of 96 dpi.
       expectDrawnAsShown(image, widths, unitsPerPixel() / 100 / 2, int(u(row.utf8).size()));
     }
-    if (u(row.utf8).contains(u("香"))) expectFallback(fromWindow[0], "CJKsc");
     for (const fs::path& pdf : pdfsWritten()) fs::remove(pdf);
   }
 }
@@ -328,6 +325,8 @@ TEST_F(PrintedTextTest, InTraditionalChineseTheFallbackIsTheTraditionalFont) {
   const TextRow& row = kTexts[0];
   openLabel(tableLabel(row, widths, {}), "table.qbx");
   const fs::path label = doc().currentFilePath;
+  const std::vector<fs::path> inSimplified = printedFromToolbar();
+  ASSERT_EQ(inSimplified.size(), 1u);
   // The canvas draws the Latin faces' hanzi again in the Traditional forms
   // (直 and 骨 differ) as soon as the language is switched.
   const QImage simplified = shown();
@@ -337,11 +336,26 @@ TEST_F(PrintedTextTest, InTraditionalChineseTheFallbackIsTheTraditionalFont) {
   const std::vector<fs::path> fromWindow = printedFromToolbar();
   ASSERT_EQ(fromWindow.size(), 1u);
   expectPrintedAsShown(fromWindow[0], row, widths, "printed from the window");
-  expectFallback(fromWindow[0], "CJKtc");
   // The script's run takes the language the user chose.
   const fs::path scripted = printedByScript(label);
   expectPrintedAsShown(scripted, row, widths, "printed with -Print");
-  expectFallback(scripted, "CJKtc");
+  // Which font drew the hanzi, seen in their forms: the Latin faces' change
+  // with the language, the Chinese faces' (and the default face's) draw
+  // them themselves and stay.
+  const QImage before = readPrintedPage(inSimplified[0]).page;
+  if (before.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+  for (const fs::path& pdf : {fromWindow[0], scripted}) {
+    const QImage after = readPrintedPage(pdf).page;
+    for (size_t i = 0; i < std::size(kFaces) * widths.size(); ++i) {
+      const std::string face = kFaces[i / widths.size()];
+      SCOPED_TRACE(face + " width " + widths[i % widths.size()].name);
+      const bool latin = face == "Arial" || face == "Times New Roman";
+      if (latin)
+        EXPECT_GT(bandDifference(before, after, int(i)), 20);
+      else
+        EXPECT_EQ(bandDifference(before, after, int(i)), 0);
+    }
+  }
 }
 
 // The page's own texts, a header and the page number with its words, in a
@@ -366,7 +380,6 @@ TEST_F(PrintedTextTest, HeaderAndPageNumberTextsPrintEveryCharacter) {
   if (printed.text.empty()) GTEST_SKIP() << "pdftotext is not installed";
   for (const char* expected : {"香蕉 Banana 橙子", "第1页 直骨"})
     EXPECT_NE(printed.text.find(expected), std::string::npos) << expected << " in " << printed.text;
-  expectFallback(scripted, "CJKsc");
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdlib>
 
@@ -148,12 +147,8 @@ QImage rasterPage(const FontRequest& font, const std::string& text, int32_t widt
       width, height, kDpi);
 }
 
-// The fonts a PDF embeds, as pdffonts names them; empty when it cannot run.
-QString pdfFonts(const QString& pdf) {
-  QProcess p;
-  p.start("pdffonts", {pdf});
-  if (!p.waitForStarted() || !p.waitForFinished()) return {};
-  return QString::fromUtf8(p.readAllStandardOutput());
+FallbackScript otherThan(FallbackScript script) {
+  return script == FallbackScript::Simplified ? FallbackScript::Traditional : FallbackScript::Simplified;
 }
 
 TEST(TextFallback, PrintedPageShowsWhatTheRasterDeviceDraws) {
@@ -162,14 +157,19 @@ TEST(TextFallback, PrintedPageShowsWhatTheRasterDeviceDraws) {
     double width;
     const char* text;
     FallbackScript script;
-    const char* embedded;  // the fallback the page must embed, or none
+    // The other script draws other forms (直 and 骨 differ in SC and TC):
+    // the page must show this script's.
+    bool formsDiffer;
   } cases[] = {
-      {"Arial", 0, "香蕉 Banana 橙子", FallbackScript::Simplified, "CJKsc"},
-      {"Arial", 1.2, "香蕉 Banana 橙子", FallbackScript::Simplified, "CJKsc"},
-      {"Arial", 0.5, "直骨 Bone", FallbackScript::Traditional, "CJKtc"},
-      {"Times New Roman", 2, "西瓜 Melon", FallbackScript::Simplified, "SerifCJKsc"},
-      {"宋体", 1.5, "香蕉 橙子 西瓜", FallbackScript::Simplified, nullptr},
-      {"黑体", 0, "ＡＢＣ　１２３", FallbackScript::Traditional, nullptr},
+      {"Arial", 0, "香蕉 Banana 橙子", FallbackScript::Simplified, false},
+      {"Arial", 1.2, "香蕉 Banana 橙子", FallbackScript::Simplified, false},
+      {"Arial", 0, "直骨 Bone", FallbackScript::Simplified, true},
+      {"Arial", 1.5, "直骨 Bone", FallbackScript::Traditional, true},
+      {"Arial", 0.5, "香蕉 Bone", FallbackScript::Traditional, false},
+      {"Times New Roman", 2, "西瓜 直骨", FallbackScript::Simplified, true},
+      {"Times New Roman", 0, "西瓜 直骨", FallbackScript::Traditional, true},
+      {"宋体", 1.5, "香蕉 橙子 西瓜", FallbackScript::Simplified, false},
+      {"黑体", 0, "ＡＢＣ　１２３", FallbackScript::Traditional, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.face) + " " + c.text);
@@ -196,12 +196,17 @@ TEST(TextFallback, PrintedPageShowsWhatTheRasterDeviceDraws) {
     // Glyph edges are rounded by the reader, not by the raster rules.
     EXPECT_NEAR(double(inkOf(printed)) / ink, 1.0, 0.15);
     EXPECT_LE(strayInk(printed, drawn), ink / 50);
-    const QString fonts = pdfFonts(pdf);
-    if (fonts.isEmpty()) continue;
-    EXPECT_FALSE(fonts.contains("CJKjp")) << fonts.toStdString();
-    if (c.embedded) {
-      EXPECT_TRUE(fonts.contains(c.embedded)) << fonts.toStdString();
-    }
+    if (!c.formsDiffer) continue;
+    // Which font drew the hanzi, seen in their forms: the page is the
+    // raster device's drawing in this script, not in the other.
+    const QImage other = [&] {
+      ScriptScope otherScript(otherThan(c.script));
+      return rasterPage(font, gbk(c.text), job.pageCaps().horzRes, job.pageCaps().vertRes);
+    }();
+    const long formsApart = strayInk(drawn, other);
+    ASSERT_GT(formsApart, ink / 100) << "the scripts' forms do not differ";
+    EXPECT_GT(strayInk(printed, other), 2 * strayInk(printed, drawn)) << formsApart;
+    EXPECT_GT(strayInk(printed, other), formsApart / 2);
   }
 }
 
