@@ -425,8 +425,9 @@ TEST_F(ImpositionOnSmallLabelTest, OpensBesideTheLabelAndWarnsOfABlockOffIt) {
     EXPECT_FALSE(placed.contains(selection.center())) << "the window covers the middle of the selection";
     EXPECT_TRUE(w.screen()->availableGeometry().contains(w.geometry()));
     // Where the screen has room beside the label, none of it is covered.
-    if (w.screen()->availableGeometry().width() - label.right() > placed.width())
+    if (w.screen()->availableGeometry().width() - label.right() > placed.width()) {
       EXPECT_FALSE(placed.intersects(label));
+    }
     QLabel* warning = apptest::namedChild<QLabel>(w, "超出标签提示");
     EXPECT_FALSE(warning->isVisible()) << "one cell lies on the label";
     enter(w, "复制列数", u("2"));
