@@ -1,6 +1,7 @@
 #include "data/db/custom_backend.h"
 
 #include "data/db/backend_table.h"
+#include "data/db/client_calls/client_libraries.h"
 #include "data/db/odbc_backend.h"
 #include "data/db/odbc_texts.h"
 #include "document/data_source_def.h"
@@ -11,15 +12,23 @@ bool CustomBackend::open(const ConnectionAttributes& attributes) {
   close();
   error_.clear();
   if (const std::optional<std::int32_t> kind = customFileKind(attributes)) {
-    backend_ = makeBackend(*kind);
-  } else if (attributes.has("Provider")) {
+    BackendOpening opening = openBackend(*kind, attributes);
+    backend_ = std::move(opening.backend);
+    if (backend_) return true;
+    error_ = opening.missingLibrary.value_or(std::string());
+    return false;
+  }
+  if (attributes.has("Provider")) {
     error_ = "this OLE DB provider is not available";
     return false;
-  } else {
-    backend_ = std::make_unique<OdbcBackend>(static_cast<std::int32_t>(document::DataSourceKind::Custom));
   }
-  if (backend_ && backend_->open(attributes)) return true;
-  if (backend_) error_ = backend_->lastError();
+  if (std::optional<std::string> missing = clientLibraryFailure(ClientLibrary::Odbc)) {
+    error_ = *missing;
+    return false;
+  }
+  backend_ = std::make_unique<OdbcBackend>(static_cast<std::int32_t>(document::DataSourceKind::Custom));
+  if (backend_->open(attributes)) return true;
+  error_ = backend_->lastError();
   backend_.reset();
   return false;
 }

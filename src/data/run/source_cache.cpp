@@ -21,6 +21,12 @@ std::string sourceFailureText(const std::string& sourceName, const std::string& 
   return text::translated(platform::gbk("数据源查询失败：")) + sourceName + "\r\n" + why;
 }
 
+std::string connectFailureText(const KindTraits& traits, const db::DbConnection& connection) {
+  std::string text = text::translated(platform::gbk(traits.stopMessage));
+  if (!connection.missingLibrary().empty()) text += "\r\n" + platform::utf8ToGbk(connection.missingLibrary());
+  return text;
+}
+
 void SourceCache::reportOnce(const std::string& text) {
   if (!shown_.insert(text).second) return;
   reported_.push_back(text);
