@@ -11,24 +11,24 @@ namespace qb::data::db {
 bool CustomBackend::open(const ConnectionAttributes& attributes) {
   close();
   error_.clear();
+  // The route decides which client library must load: the file kind's or ODBC.
   if (const std::optional<std::int32_t> kind = customFileKind(attributes)) {
-    BackendOpening opening = openBackend(*kind, attributes);
-    backend_ = std::move(opening.backend);
-    if (backend_) return true;
-    error_ = opening.missingLibrary.value_or(std::string());
-    return false;
-  }
-  if (attributes.has("Provider")) {
+    if (std::optional<std::string> missing = missingClientLibrary(*kind)) {
+      error_ = *missing;
+      return false;
+    }
+    backend_ = makeBackend(*kind);
+  } else if (attributes.has("Provider")) {
     error_ = "this OLE DB provider is not available";
     return false;
-  }
-  if (std::optional<std::string> missing = clientLibraryFailure(ClientLibrary::Odbc)) {
+  } else if (std::optional<std::string> missing = clientLibraryFailure(ClientLibrary::Odbc)) {
     error_ = *missing;
     return false;
+  } else {
+    backend_ = std::make_unique<OdbcBackend>(static_cast<std::int32_t>(document::DataSourceKind::Custom));
   }
-  backend_ = std::make_unique<OdbcBackend>(static_cast<std::int32_t>(document::DataSourceKind::Custom));
-  if (backend_->open(attributes)) return true;
-  error_ = backend_->lastError();
+  if (backend_ && backend_->open(attributes)) return true;
+  if (backend_) error_ = backend_->lastError();
   backend_.reset();
   return false;
 }
