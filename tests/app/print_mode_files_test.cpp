@@ -5,19 +5,12 @@
 // session the job ends by itself, saying on standard error where the PDF
 // went.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
-#include <optional>
 
 #include "document/label_document.h"
 #include "file/label_file_writer.h"
@@ -25,6 +18,7 @@
 #include "print/print_mode.h"
 #include "support/pdf_pages.h"
 #include "support/print_mode_program.h"
+#include "support/private_display.h"
 #include "support/sample_labels.h"
 #include "support/small_file_system.h"
 
@@ -168,58 +162,11 @@ TEST_F(PrintModeFiles, AFullDiskLeavesNothingAndFails) {
   }
 }
 
-// A private X server of its own; its display number once it is ready.
-class PrivateDisplay {
- public:
-  PrivateDisplay() {
-    int ready[2];
-    if (pipe2(ready, O_CLOEXEC) != 0) return;
-    const std::string fd = std::to_string(ready[1]);
-    server_ = fork();
-    if (server_ == 0) {
-      fcntl(ready[1], F_SETFD, 0);  // the server writes its display number here
-      const int nothing = open("/dev/null", O_RDWR);
-      dup2(nothing, STDOUT_FILENO);
-      dup2(nothing, STDERR_FILENO);
-      // No reset when the last client goes, as in a desktop session: a
-      // program that looks at the display before it opens it would
-      // otherwise meet a server that is starting again.
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-noreset", "-screen", "0",
-             "1024x768x24", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(ready[1]);
-    // The server may write its number again; it ends when it cannot, so
-    // the pipe stays open as long as it runs.
-    numbers_ = ready[0];
-    pollfd wait{numbers_, POLLIN, 0};
-    char number[16] = {};
-    if (server_ > 0 && poll(&wait, 1, 30000) == 1 && read(numbers_, number, sizeof number - 1) > 0)
-      display_ = ":" + std::string(number, strcspn(number, "\n"));
-  }
-  ~PrivateDisplay() {
-    if (server_ > 0) {
-      kill(server_, SIGTERM);
-      waitpid(server_, nullptr, 0);
-    }
-    if (numbers_ >= 0) close(numbers_);
-  }
-  PrivateDisplay(const PrivateDisplay&) = delete;
-  PrivateDisplay& operator=(const PrivateDisplay&) = delete;
-
-  const std::optional<std::string>& display() const { return display_; }
-
- private:
-  pid_t server_ = -1;
-  int numbers_ = -1;
-  std::optional<std::string> display_;
-};
-
 // Started in a desktop session, as a terminal or a file manager's action
 // starts it: the job ends by itself (nobody clicks), and standard error
 // says where the PDF went.
 TEST_F(PrintModeFiles, InADesktopSessionTheJobEndsByItself) {
-  const PrivateDisplay x;
+  const qb::apptest::PrivateDisplay x;
   if (!x.display()) GTEST_SKIP() << "Xvfb could not be started";
   const ProgramRun run =
       program.runOnDisplay({"-Print", saveLabel("desktop.qbx")}, *x.display(), std::chrono::seconds(60));

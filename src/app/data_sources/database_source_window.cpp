@@ -17,7 +17,9 @@
 #include "app/data_sources/source_window_names.h"
 #include "app/frame/frame.h"
 #include "app/language/translation.h"
+#include "data/db/backend_table.h"
 #include "data/sources/connection_texts.h"
+#include "data/sources/kind_table.h"
 #include "document/label_document.h"
 #include "platform/text.h"
 
@@ -165,7 +167,10 @@ std::optional<DatabaseSourceWindow::Connected> DatabaseSourceWindow::openConnect
   return work_.run<Connected>(busyText, [=] {
     Connected c;
     c.backend = maker ? maker(kind, text) : nullptr;
-    if (!c.backend) return c;
+    if (!c.backend) {
+      c.missingLibrary = data::db::missingClientLibrary(kind);
+      return c;
+    }
     c.tables = data::listSourceTables(c.backend, catalogue, brackets);
     // The table the window shows first: the stored one when it is listed
     // under exactly its name, else the first.
@@ -181,10 +186,23 @@ std::optional<DatabaseSourceWindow::Connected> DatabaseSourceWindow::openConnect
   });
 }
 
+// The kind's connect-failure message and the loader's reason below it: the
+// user learns what to install.
+void DatabaseSourceWindow::showMissingLibrary(const std::string& reason) const {
+  const data::KindTraits* traits = data::kindTraits(profile_.kind);
+  const char* failure = profile_.failureMessage ? profile_.failureMessage : traits ? traits->stopMessage : "";
+  platform::dialogs().message({translated(failure) + '\n' + QString::fromStdString(reason),
+                               QString::fromUtf8(kMessageTitle), platform::MessageIcon::Stop});
+}
+
 bool DatabaseSourceWindow::applyConnection(const Connected& c) {
   if (!c.backend || (profile_.tablesNeeded && !c.tables.opened)) {
     status_->setMessage(u(profile_.failed));
-    if (profile_.failureMessage) showMessage(profile_.failureMessage, platform::MessageIcon::Stop);
+    if (c.missingLibrary) {
+      showMissingLibrary(*c.missingLibrary);
+    } else if (profile_.failureMessage) {
+      showMessage(profile_.failureMessage, platform::MessageIcon::Stop);
+    }
     return false;
   }
   state().connection.adopt(c.backend);
@@ -284,7 +302,8 @@ void DatabaseSourceWindow::selectField() {
     // MySQL counts the rows it read, and read none: its count stays.
     if (profile_.columnPreviewCounts && !profile_.previewFailureCount) state().recordCount = preview->count;
     if (profile_.previewFailureCount) range_->setCountText(translated("共有 0 条记录！"));
-    if (profile_.previewFailureMessage) showMessage("当前字段没有取出记录！", platform::MessageIcon::Exclamation);
+    if (profile_.previewFailureMessage)
+      showMessage("当前字段没有取出记录！", platform::MessageIcon::Exclamation);
     return;
   }
   if (profile_.columnPreviewCounts) state().recordCount = preview->count;

@@ -78,8 +78,8 @@ struct DatabaseWindowProfile {
   bool columnPreviewCounts = true;    // a column's values recount the table (not Oracle)
   EmptyStatement emptyStatement = EmptyStatement::Shown;
   bool withdrawRefillsPickers = false;  // OK that stores nothing refills the data-source combos (SQLite)
-  bool previewFirstField = false;     // a connect shows the first field's values
-  bool tablesNeeded = false;          // a connect that finds no table makes no connection
+  bool previewFirstField = false;       // a connect shows the first field's values
+  bool tablesNeeded = false;            // a connect that finds no table makes no connection
   CountWording tableCount = CountWording::Data;
   CountWording previewCount = CountWording::Data;
   CountWording statementCount = CountWording::Data;
@@ -150,9 +150,12 @@ class DatabaseSourceWindow : public QDialog {
     std::shared_ptr<data::db::DbBackend> backend;
     data::TableListing tables;
     std::optional<data::FieldListing> fields;  // of the table the connect shows
+    // The loader's reason when a client library of the kind is missing.
+    std::optional<std::string> missingLibrary;
   };
   std::optional<Connected> openConnection(const QString& busyText, const std::optional<std::string>& wanted);
   bool applyConnection(const Connected& connected);
+  void showMissingLibrary(const std::string& reason) const;
   void showTables(const data::TableListing& tables, const std::optional<std::string>& wanted);
   void showFields(const data::FieldListing& fields);
   void dropConnection();

@@ -8,9 +8,7 @@ namespace qb::app {
 namespace {
 
 std::shared_ptr<data::db::DbBackend> openKindBackend(std::int32_t kind, const std::string& connectionText) {
-  std::shared_ptr<data::db::DbBackend> backend = data::db::makeBackend(kind);
-  if (!backend || !backend->open(data::db::ConnectionAttributes(connectionText))) return nullptr;
-  return backend;
+  return data::db::openBackend(kind, data::db::ConnectionAttributes(connectionText)).backend;
 }
 
 }  // namespace

@@ -182,7 +182,9 @@ int runPrintMode(const std::string& fileArgument) {
     return print::kNothingPrintedExit;
   }
   PrintRequest request;
-  request.unattended = !platform::displayAvailable();
+  // Nobody answers a window of a script or a file manager's action, also in
+  // a desktop session: the job asks for nothing and ends by itself.
+  request.unattended = true;
   request.fromCommandLine = true;
   bool printed = services().print->runPrintOrPreview(document, request);
   beforeExit();
@@ -269,10 +271,11 @@ std::optional<int> DesignerRun::exitCode() const { return parts_->exitCode; }
 
 std::optional<int> DesignerRun::begin() {
   Parts& p = *parts_;
-  // Scripts read print mode's messages from standard error; the boxes show
-  // only where someone can answer them.
+  // Print mode's messages go to standard error, where scripts read them,
+  // and each box is answered as a cautious user would: no window waits for
+  // a click, with a display or without one.
   if (p.action == StartAction::Print) {
-    p.printModeDialogs.emplace(platform::displayAvailable() ? p.answering : nullptr, std::cerr);
+    p.printModeDialogs.emplace(nullptr, std::cerr);
     platform::installDialogs(&*p.printModeDialogs);
   } else {
     platform::installDialogs(p.answering);

@@ -66,6 +66,7 @@ class DesignerRun {
  public:
   // `args`: the command line after the program name. `answering`: the
   // dialogs the user answers (not owned); the frame's own boxes when null.
+  // Print mode asks nobody: its boxes go to standard error.
   explicit DesignerRun(std::vector<std::string> args, platform::Dialogs* answering = nullptr);
   ~DesignerRun();
   DesignerRun(const DesignerRun&) = delete;

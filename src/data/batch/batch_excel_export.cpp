@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "data/batch/batch_records.h"
+#include "data/db/client_calls/client_libraries.h"
 #include "data/db/sheet_table.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -44,7 +45,8 @@ class TemporaryFile {
 bool fits(const BatchGrid& grid) {
   // The sheet's first row holds the column names: the records get one row fewer.
   const int columns = grid.columnCount() - kBatchFirstDataColumn;
-  if (columns > int(db::kSheetColumnLimit) || batchOutputRecordCount(grid) >= std::int64_t(db::kSheetRowLimit))
+  if (columns > int(db::kSheetColumnLimit) ||
+      batchOutputRecordCount(grid) >= std::int64_t(db::kSheetRowLimit))
     return false;
   for (int row = 1; row < grid.rowCount(); ++row)
     for (int column = kBatchFirstDataColumn; column < grid.columnCount(); ++column)
@@ -94,12 +96,16 @@ BatchExcelResult writeWorkbook(const BatchGrid& grid, const std::string& file, s
 BatchExcelResult exportBatchExcel(const BatchGrid& grid, std::string_view path, std::string_view fieldWord,
                                   const BatchProgress& progress) {
   if (!fits(grid)) return BatchExcelResult::TooLarge;
+  // Without its writer on this machine the export fails as a file that
+  // cannot be written does.
+  if (clientLibraryFailure(ClientLibrary::XlsxWriter)) return BatchExcelResult::NotWritten;
   TemporaryFile made;
   if (made.path().empty()) return BatchExcelResult::NotWritten;
   const BatchExcelResult written = writeWorkbook(grid, made.path(), fieldWord, progress);
   if (written != BatchExcelResult::Written) return written;
   const std::optional<std::string> bytes = platform::readWholeFile(made.path());
-  if (!bytes || !platform::writeWholeFile(platform::toNativePath(path), *bytes)) return BatchExcelResult::NotWritten;
+  if (!bytes || !platform::writeWholeFile(platform::toNativePath(path), *bytes))
+    return BatchExcelResult::NotWritten;
   return BatchExcelResult::Written;
 }
 

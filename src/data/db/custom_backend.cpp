@@ -1,6 +1,7 @@
 #include "data/db/custom_backend.h"
 
 #include "data/db/backend_table.h"
+#include "data/db/client_calls/client_libraries.h"
 #include "data/db/odbc_backend.h"
 #include "data/db/odbc_texts.h"
 #include "document/data_source_def.h"
@@ -10,10 +11,18 @@ namespace qb::data::db {
 bool CustomBackend::open(const ConnectionAttributes& attributes) {
   close();
   error_.clear();
+  // The route decides which client library must load: the file kind's or ODBC.
   if (const std::optional<std::int32_t> kind = customFileKind(attributes)) {
+    if (std::optional<std::string> missing = missingClientLibrary(*kind)) {
+      error_ = *missing;
+      return false;
+    }
     backend_ = makeBackend(*kind);
   } else if (attributes.has("Provider")) {
     error_ = "this OLE DB provider is not available";
+    return false;
+  } else if (std::optional<std::string> missing = clientLibraryFailure(ClientLibrary::Odbc)) {
+    error_ = *missing;
     return false;
   } else {
     backend_ = std::make_unique<OdbcBackend>(static_cast<std::int32_t>(document::DataSourceKind::Custom));

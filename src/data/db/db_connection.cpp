@@ -6,9 +6,10 @@ namespace qb::data::db {
 
 bool DbConnection::open(std::int32_t kind, std::string_view connectionText) {
   close();
-  std::shared_ptr<DbBackend> backend = makeBackend(kind);
-  if (!backend || !backend->open(ConnectionAttributes(connectionText))) return false;
-  *backend_ = std::move(backend);
+  BackendOpening opening = openBackend(kind, ConnectionAttributes(connectionText));
+  missingLibrary_ = opening.missingLibrary.value_or(std::string());
+  if (!opening.backend) return false;
+  *backend_ = std::move(opening.backend);
   return true;
 }
 
@@ -20,6 +21,7 @@ bool DbConnection::adopt(std::shared_ptr<DbBackend> backend) {
 }
 
 bool DbConnection::close() {
+  missingLibrary_.clear();
   if (*backend_) (*backend_)->close();
   backend_->reset();
   return true;

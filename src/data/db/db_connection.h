@@ -32,6 +32,9 @@ class DbConnection {
   std::string engineName() const;
   // The engine's last message, "" when there is none.
   std::string lastErrorText() const;
+  // Why the last open failed when a client library of the kind does not
+  // load (the loader's reason); "" otherwise.
+  const std::string& missingLibrary() const { return missingLibrary_; }
 
   // For DbRecordset::setConnection.
   std::shared_ptr<DbBackend> backend() const { return backend_ ? *backend_ : nullptr; }
@@ -40,6 +43,7 @@ class DbConnection {
   // The slot is shared by the copies, so that an open through one of them
   // is seen by all.
   std::shared_ptr<std::shared_ptr<DbBackend>> backend_ = std::make_shared<std::shared_ptr<DbBackend>>();
+  std::string missingLibrary_;
 };
 
 }  // namespace qb::data::db

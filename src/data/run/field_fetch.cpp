@@ -134,7 +134,7 @@ ContentValue fetchFieldValue(const LabelDocument& document, SourceCache& cache, 
     // kind's message would say the store did not open.
     cache.reportOnce(!entry->statementFailure.empty()
                          ? sourceFailureText(entry->name, entry->statementFailure)
-                         : text::translated(platform::gbk(traits->stopMessage)));
+                         : connectFailureText(*traits, entry->connection));
     return value;
   }
   // A text file's empty field is a value; a database's empty value is none.

@@ -27,6 +27,12 @@ void SourceCache::markUnreachable(const std::vector<std::string>& names) {
       if (entry.name == name) entry.unreachable = true;
 }
 
+std::string connectFailureText(const KindTraits& traits, const db::DbConnection& connection) {
+  std::string text = text::translated(platform::gbk(traits.stopMessage));
+  if (!connection.missingLibrary().empty()) text += "\r\n" + platform::utf8ToGbk(connection.missingLibrary());
+  return text;
+}
+
 void SourceCache::reportOnce(const std::string& text) {
   if (!shown_.insert(text).second) return;
   reported_.push_back(text);

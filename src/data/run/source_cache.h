@@ -48,6 +48,10 @@ struct SourceCacheEntry {
 // The message of a source whose statement failed or was stopped (GBK, in
 // the UI language): the source's name and the engine's or our reason.
 std::string sourceFailureText(const std::string& sourceName, const std::string& why);
+// The message of a source that did not open (GBK, in the UI language): the
+// kind's own, and the loader's reason below it when a client library the
+// kind needs is missing.
+std::string connectFailureText(const KindTraits& traits, const db::DbConnection& connection);
 
 // Shows a message (GBK, already in the UI language) with the stop icon under
 // the program's caption.

@@ -1,8 +1,8 @@
 #pragma once
 // Dialogs for a run that scripts watch (print mode): every message box and
-// input prompt is also written as one line to a stream, so that a script
-// sees why nothing was printed. With a display the dialogs are then shown
-// as usual; without one nobody could answer, so each is answered as a
+// input prompt is written as one line to a stream, so that a script sees
+// why nothing was printed. Without a set that shows them (print mode has
+// none, display or not) nobody could answer, so each is answered as a
 // cautious user would and the run goes on.
 #include <ostream>
 

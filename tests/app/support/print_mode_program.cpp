@@ -62,10 +62,13 @@ ProgramRun PrintModeProgram::printMode(const std::string& labelArgument,
 
 std::vector<std::pair<std::string, std::string>> PrintModeProgram::surroundings(
     const std::string& platform, const QString& runtime) const {
-  return {{"QUILBAR_HOME", home_.path().toStdString()},
-          {"XDG_RUNTIME_DIR", runtime.toStdString()},
-          {"QT_QPA_PLATFORM", platform},
-          {"CUPS_SERVER", QDir(runtime).filePath("no-cups.sock").toStdString()}};
+  std::vector<std::pair<std::string, std::string>> set = {
+      {"QUILBAR_HOME", home_.path().toStdString()},
+      {"XDG_RUNTIME_DIR", runtime.toStdString()},
+      {"QT_QPA_PLATFORM", platform},
+      {"CUPS_SERVER", QDir(runtime).filePath("no-cups.sock").toStdString()}};
+  set.insert(set.end(), environment_.begin(), environment_.end());
+  return set;
 }
 
 ProgramRun PrintModeProgram::run(std::vector<std::string> arguments, const std::string& platform,
@@ -138,8 +141,8 @@ ProgramRun PrintModeProgram::start(std::vector<std::string> arguments,
       break;
     }
     pollfd wait{errors[0], POLLIN, 0};
-    const int ready =
-        poll(&wait, 1, static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()) + 1);
+    const int ready = poll(
+        &wait, 1, static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()) + 1);
     if (ready <= 0) continue;
     char buffer[4096];
     const ssize_t got = read(errors[0], buffer, sizeof buffer);
@@ -150,7 +153,8 @@ ProgramRun PrintModeProgram::start(std::vector<std::string> arguments,
   int status = 0;
   rusage usage{};
   wait4(child, &status, 0, &usage);
-  run.took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+  run.took =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
   run.peakResidentKb = usage.ru_maxrss;
   run.exitCode = !killed && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   run.standardError = QString::fromUtf8(said);

@@ -32,6 +32,10 @@ class PrintModeProgram {
 
   // A key of the program folder's Qsystem.ini (UTF-8 in, as the file keeps it).
   bool setting(const std::string& section, const std::string& key, const std::string& value) const;
+  // An environment variable of every later run.
+  void setEnvironment(std::string name, std::string value) {
+    environment_.emplace_back(std::move(name), std::move(value));
+  }
 
   // `quilbar -Print <labelArgument>` started in `workingFolder` (the test's
   // own when empty); killed after `limit`.
@@ -59,6 +63,8 @@ class PrintModeProgram {
   QStringList pdfFiles() const;
   std::filesystem::path programFolder() const { return home_.path().toStdString(); }
   std::filesystem::path pdfFolder() const { return pdfFolder_.path().toStdString(); }
+  // Where the runs keep their instance lock (printModeAtOnce aside).
+  std::filesystem::path runtimeFolder() const { return runtime_.path().toStdString(); }
 
  private:
   ProgramRun start(std::vector<std::string> arguments, std::vector<std::pair<std::string, std::string>> set,
@@ -68,6 +74,7 @@ class PrintModeProgram {
 
   std::string program_;
   QTemporaryDir home_, runtime_, pdfFolder_;
+  std::vector<std::pair<std::string, std::string>> environment_;
 };
 
 }  // namespace qb::apptest

@@ -8,25 +8,16 @@
 
 #include <bit>
 
+#include "data/db/client_calls/client_libraries.h"
 #include "platform/on_demand_library.h"
 
-// The libraries, by the name the loader knows them by.
-namespace qb::data {
-inline constexpr const char* kMariaDbLibrary = "libmariadb.so.3";
-inline constexpr const char* kOdbcLibrary = "libodbc.so.2";
-inline constexpr const char* kFreeXlLibrary = "libfreexl.so.1";
-inline constexpr const char* kLibZipLibrary = "libzip.so.4";
-inline constexpr const char* kXlsxWriterLibrary = "libxlsxwriter.so.4";
-inline constexpr const char* kMdbLibrary = "libmdb.so.3";
-inline constexpr const char* kShapelibLibrary = "libshp.so.2";
-}  // namespace qb::data
-
 // Defines the header's function `name` (its result type, its parameters and
-// the arguments that pass them on) as a call into `library`. The compiler
-// holds the definition to the header's declaration.
+// the arguments that pass them on) as a call into `library` (a
+// ClientLibrary). The compiler holds the definition to the header's
+// declaration.
 #define QB_CLIENT_CALL(library, result, name, parameters, arguments)                      \
   extern "C" result name parameters {                                                     \
-    static const auto call =                                                              \
-        std::bit_cast<decltype(&name)>(::qb::platform::onDemandFunction(library, #name)); \
+    static const auto call = std::bit_cast<decltype(&name)>(                              \
+        ::qb::platform::onDemandFunction(::qb::data::clientLibraryName(library), #name)); \
     return call arguments;                                                                \
   }
