@@ -43,13 +43,13 @@ ROOMS = {
              "settings templates text_windows",
     "help": "common frame language",
     "label": "canvas common editing frame help language panel",
-    "language": "frame",
+    "language": "canvas frame",
     "panel": "canvas common data_sources editing export frame help label language settings templates "
              "text_windows",
     "print_windows": "canvas common editing frame help label language",
     "settings": "common frame help language",
     "templates": "canvas common frame label language",
-    "text_windows": "canvas frame language",
+    "text_windows": "canvas frame help language",
 }
 ROOMS = {room: set(allowed.split()) for room, allowed in ROOMS.items()}
 

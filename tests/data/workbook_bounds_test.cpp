@@ -98,6 +98,20 @@ struct WorkbookCase {
   long largestGrowthKb;  // what opening it may add to the resident size
 };
 
+// Under AddressSanitizer freed blocks wait in its quarantine and every block
+// carries red zones, so the peak says more than the reader holds.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kAllocatorOverhead = 4;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr long kAllocatorOverhead = 4;
+#else
+constexpr long kAllocatorOverhead = 1;
+#endif
+#else
+constexpr long kAllocatorOverhead = 1;
+#endif
+
 TEST(DataWorkbookBounds, AWorkbookCostsInProportionToItsCellsNotItsGrid) {
   const WorkbookCase cases[] = {
       {"a cell in column XFD on 4,000 rows", lastColumnRows, false, 32 * 1024},
@@ -132,7 +146,7 @@ TEST(DataWorkbookBounds, AWorkbookCostsInProportionToItsCellsNotItsGrid) {
     if (c.opens) {
       EXPECT_EQ(value, "7");
     }
-    EXPECT_LT(grew, c.largestGrowthKb);
+    EXPECT_LT(grew, c.largestGrowthKb * kAllocatorOverhead);
   }
 }
 

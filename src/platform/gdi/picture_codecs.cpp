@@ -123,6 +123,9 @@ struct PngRun {
   QImage image;  // the picture at its bounded size (whole, for an interlaced file)
   std::vector<uint8_t> row;
   std::vector<int> columns;  // the source column of each pixel of a bounded row
+  // Held here, not on the decoding functions' stack: libpng leaves a failed
+  // read by a long jump, which runs no destructor of theirs.
+  std::vector<png_bytep> rowPointers;
   QSize own;
   png_uint_32 resX = 0, resY = 0;
   int resUnit = 0;
@@ -174,9 +177,9 @@ void pngStreamRows(png_structp png, PngRun& run) {
 
 // An interlaced file needs its whole frame before any row is final.
 void pngWholeFrame(png_structp png, PngRun& run) {
-  std::vector<png_bytep> rows(static_cast<size_t>(run.image.height()));
-  for (int y = 0; y < run.image.height(); ++y) rows[static_cast<size_t>(y)] = run.image.scanLine(y);
-  png_read_image(png, rows.data());
+  run.rowPointers.resize(static_cast<size_t>(run.image.height()));
+  for (int y = 0; y < run.image.height(); ++y) run.rowPointers[static_cast<size_t>(y)] = run.image.scanLine(y);
+  png_read_image(png, run.rowPointers.data());
 }
 
 bool pngDecode(PngRun& run) {
