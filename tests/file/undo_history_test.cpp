@@ -395,10 +395,11 @@ TEST(Session, EditsUndosRedosAndCapacityChanges) {
     EXPECT_EQ(d.document.documentModified, 1) << "undo " << undo;
     // Steps that changed no object bring the focus back as it was taken;
     // the text change (undo 1) and the move (undo 10) make the text current.
-    if (undo == 1 || undo == 10)
+    if (undo == 1 || undo == 10) {
       EXPECT_EQ(d.document.currentObject, 1) << "undo " << undo;
-    else if (undo > 1 && undo < 10)
+    } else if (undo > 1 && undo < 10) {
       EXPECT_EQ(content(d.document), states[shown]) << "undo " << undo;
+    }
   }
   EXPECT_EQ(d.view.undoLook, Look::Disabled);
   for (int redo = 1; redo <= 3; ++redo) {
