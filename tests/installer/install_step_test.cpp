@@ -380,8 +380,12 @@ TEST_F(InstallStep, TheUninstallTakesBackTheDefaultApplicationLinesItAdded) {
     }
     const std::string left = platform::readWholeFile(list).value_or("(none)");
     EXPECT_EQ(left.find("quilbar"), std::string::npos) << left;
-    if (!userLine.empty()) EXPECT_NE(left.find(userLine), std::string::npos) << left;
-    if (c.before) EXPECT_EQ(left.rfind(*c.before, 0), 0u) << left;
+    if (!userLine.empty()) {
+      EXPECT_NE(left.find(userLine), std::string::npos) << left;
+    }
+    if (c.before) {
+      EXPECT_EQ(left.rfind(*c.before, 0), 0u) << left;
+    }
   }
 }
 
