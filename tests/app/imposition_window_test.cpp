@@ -449,5 +449,31 @@ TEST_F(ImpositionOnSmallLabelTest, OpensBesideTheLabelAndWarnsOfABlockOffIt) {
   EXPECT_EQ(objects(), 1);
 }
 
+// A small code at the label's top right, the window at a corner of the
+// screen: the copies appear where the code is, so the window leaves it in
+// view wherever it stands on the label.
+TEST_F(ImpositionOnSmallLabelTest, LeavesASelectionAtTheLabelsEdgeInView) {
+  struct Row {
+    int line;
+    int x1, y1, x2, y2;  // the drawn rectangle, 0.01 mm
+  } const rows[] = {
+      {__LINE__, 7700, 500, 8900, 1700},  // top right, where a Data Matrix sits beside a barcode
+      {__LINE__, 500, 500, 1700, 1700},   // top left
+      {__LINE__, 7700, 5300, 8900, 6500}, // bottom right
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.line);
+    draw(kRectangleTool, r.x1, r.y1, r.x2, r.y2);
+    const document::LabelObject drawn = last();
+    const QRect selection =
+        onScreen(drawn.points[0].x, drawn.points[0].y, drawn.points[1].x, drawn.points[1].y);
+    EXPECT_TRUE(impose([&](QDialog& w) {
+      EXPECT_FALSE(w.frameGeometry().intersects(selection))
+          << "the window covers the selection it copies";
+      apptest::clickInWindow(w, "取消");
+    }));
+  }
+}
+
 }  // namespace
 }  // namespace qb::app

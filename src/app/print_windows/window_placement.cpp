@@ -29,8 +29,9 @@ QPoint placeBesideLabel(const QRect& screen, const QRect& label, const QRect& se
     const QPoint placed = onScreen(corner, screen, window);
     if (!QRect(placed, window).intersects(label) && screen.contains(QRect(placed, window))) return placed;
   }
-  // No room beside it: the corner of the screen that covers least of the
-  // label, and of those the one farthest from the selection.
+  // No room beside it: a corner that leaves the selection (whose copies the
+  // window shows live) in view, of those the one that covers least of the
+  // label, then the one farthest from the selection.
   const QPoint centre = selection.isValid() ? selection.center() : label.center();
   const QPoint corners[] = {
       {screen.left(), screen.top()},
@@ -39,15 +40,21 @@ QPoint placeBesideLabel(const QRect& screen, const QRect& label, const QRect& se
       {screen.right() + 1 - window.width(), screen.bottom() + 1 - window.height()},
   };
   QPoint best = onScreen(corners[0], screen, window);
+  bool bestHides = true;
   qint64 bestCovered = -1, bestDistance = -1;
   for (const QPoint& corner : corners) {
     const QPoint placed = onScreen(corner, screen, window);
-    const QRect covered = QRect(placed, window).intersected(label);
+    const QRect frame(placed, window);
+    const bool hides = selection.isValid() && frame.intersects(selection);
+    const QRect covered = frame.intersected(label);
     const qint64 area = covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height();
-    const QPoint away = QRect(placed, window).center() - centre;
+    const QPoint away = frame.center() - centre;
     const qint64 distance = qint64(away.x()) * away.x() + qint64(away.y()) * away.y();
-    if (bestCovered < 0 || area < bestCovered || (area == bestCovered && distance > bestDistance)) {
+    const bool better = bestCovered < 0 || (bestHides && !hides) ||
+                        (hides == bestHides && (area < bestCovered || (area == bestCovered && distance > bestDistance)));
+    if (better) {
       best = placed;
+      bestHides = hides;
       bestCovered = area;
       bestDistance = distance;
     }
