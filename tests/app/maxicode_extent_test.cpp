@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QRect>
+#include <utility>
 
 #include "render/canvas/editing_state.h"
 #include "support/started_program.h"
@@ -40,6 +42,13 @@ TEST_F(MaxiCodeExtentTest, TheCanvasTheBoxAndThePrintShowOneSize) {
   const double boxWidth = o.points[1].x - o.points[0].x, boxHeight = o.points[1].y - o.points[0].y;
   EXPECT_GT(boxWidth, 1000) << "the box is no MaxiCode's";
   EXPECT_LT(boxWidth, 3000);
+  // 宽度 and 高度 show the box the canvas draws (in mm).
+  const std::pair<const char*, double> sizeBoxes[] = {{"属性_总宽框", boxWidth}, {"属性_总高框", boxHeight}};
+  for (const auto& [name, extent] : sizeBoxes) {
+    auto* box = window().findChild<QLineEdit*>(QString::fromUtf8(name));
+    ASSERT_NE(box, nullptr) << name;
+    EXPECT_NEAR(box->text().toDouble() * 100, extent, 1) << name << " shows " << box->text().toStdString();
+  }
 
   // Nothing selected: the canvas shows the symbol alone, with room around it
   // on the label (the label's own edges left out).
