@@ -6,6 +6,7 @@
 #include "barcode_ui/code_2d_text_switches.h"
 #include "editor/barcode_samples.h"
 #include "editor/canvas_editor.h"
+#include "editor/code_module_size.h"
 #include "editor/editor_views.h"
 #include "editor/panel/code_panel_lists.h"
 #include "editor/panel/panel_controls.h"
@@ -160,6 +161,14 @@ void changeCode2DSymbology(editor::CanvasEditor& editor) {
   object->code2d = defaults.code2d;
   const bool qr = code == barcode::kQrCode || code == barcode::kGs1QrCode;
   if (qr && c.checked(editor::panel::QR_彩码选择框)) storeQrMulticolour(object->code2d, true);
+  // A MaxiCode has one size for its module: the box the last code left is
+  // made that size from its first corner, so that the drawing, the box and
+  // the print agree.
+  if (code == barcode::kMaxiCode) {
+    document::DocPoint& from = object->points[0];
+    document::DocPoint& to = object->points[1];
+    editor::sizeMaxiCodeBox(editor, object->code2d, from.x, from.y, to.x, to.y);
+  }
   editor.views().redrawCanvas();
   {
     platform::SuppressControlEvents suppressed;

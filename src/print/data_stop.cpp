@@ -19,9 +19,14 @@ std::string dataStopText(std::string messages) {
   return messages;
 }
 
-void reportObjectStops(const data::LabelTexts& texts, data::SourceCache& cache) {
-  for (const data::ContentValue& value : texts)
-    if (value.isStop() && !value.text.empty()) cache.reportOnce(value.text);
+bool reportObjectStops(const data::LabelTexts& texts, data::SourceCache& cache) {
+  bool refused = false;
+  for (const data::ContentValue& value : texts) {
+    if (!value.isStop() || value.text.empty()) continue;
+    cache.reportOnce(value.text);
+    refused = true;
+  }
+  return refused;
 }
 
 }  // namespace qb::print

@@ -23,7 +23,8 @@ inline std::string dataStopText(const data::SourceCache& cache) {
 }
 
 // Hands the reasons of the objects of one label that stop the job (a value
-// past the run's bound) on to the run's messages, once each.
-void reportObjectStops(const data::LabelTexts& texts, data::SourceCache& cache);
+// past the run's bound) on to the run's messages, once each; true when an
+// object of the label stops it so.
+bool reportObjectStops(const data::LabelTexts& texts, data::SourceCache& cache);
 
 }  // namespace qb::print

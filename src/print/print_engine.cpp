@@ -49,6 +49,7 @@ void PrintEngine::resetPrintRun(document::LabelDocument& document) {
   data::closeSourceCache(data::runSourceCache());
   data::resetSerialRunState(document);
   runState_ = {};
+  labelRefused_ = false;
   render::textFitCache().clear();
   barcodeCheckAnswers().reset();
   render::resetPictureRun();
@@ -157,12 +158,13 @@ void PrintEngine::finishPage(Job& job, bool withCutLines) {
   drawPageMarks(*dc, job.document, job.page, data::OutputDevice::Printer, job.hooks, withCutLines);
 }
 
-// A source that failed ends the job like the renderer's stop: the document
-// is cancelled, the serials stay, and the readers' messages say why.
-JobEnd PrintEngine::dataStopped(Job& job, const data::SourceCache& cache) {
+// A source that failed, or a content the run refused, ends the job like the
+// renderer's stop: the document is cancelled, the serials stay, and the
+// messages say why.
+JobEnd PrintEngine::dataStopped(Job& job, const data::SourceCache& cache, JobEnd end) {
   job.output.cancelDocument();
   job.report.error = dataStopText(cache);
-  return JobEnd::DataStopped;
+  return end;
 }
 
 // The stop button: what was drawn is printed, if its document can be
@@ -285,7 +287,7 @@ render::LabelOutcome PrintEngine::drawSlotLabel(platform::gdi::DeviceContext& dc
   context.contentLimit = contentLimit_;
   runState_.dataRow = labelNumber_;
   const data::LabelTexts texts = data::computeObjectTexts(document, runState_, context);
-  reportObjectStops(texts, data::runSourceCache());
+  labelRefused_ = reportObjectStops(texts, data::runSourceCache());
   render::LabelSlot slot;
   slot.labelX = drawing.position.x;
   slot.labelY = drawing.position.y;
@@ -365,7 +367,8 @@ JobEnd PrintEngine::runSlots(Job& job, std::vector<int>& pageList, bool filterPa
       if (i >= layout_.startSlot && job.printing) {
         const SlotDrawing drawing{data::OutputDevice::Printer, j, position, job.firstOnPage, &barcodeCheck};
         if (drawSlotLabel(*output.page(), document, rowValues, drawing, hooks) == render::LabelOutcome::Stopped) {
-          if (!endedByPrompt) return dataStopped(job, cache);
+          if (!endedByPrompt)
+            return dataStopped(job, cache, labelRefused_ ? JobEnd::ContentRefused : JobEnd::DataStopped);
           output.cancelDocument();
           return JobEnd::Cancelled;
         }

@@ -57,6 +57,7 @@ enum class JobEnd {
   Cancelled,    // a printer resolution declined, the printer failed, the
                 // input-and-print window or the barcode-check prompt ended it
   DataStopped,  // a data source failed (a stop marker): nothing is printed
+  ContentRefused,  // an object's content passed the run's bound: nothing is printed
   Failed,       // the printer or its file failed (a full disk): nothing is printed
 };
 
@@ -164,7 +165,7 @@ class PrintEngine {
   };
   render::LabelOutcome drawSlotLabel(platform::gdi::DeviceContext& dc, document::LabelDocument& document,
                                      const data::RowValues& row, const SlotDrawing& drawing, const PrintHooks& hooks);
-  JobEnd dataStopped(Job& job, const data::SourceCache& cache);
+  JobEnd dataStopped(Job& job, const data::SourceCache& cache, JobEnd end = JobEnd::DataStopped);
   JobEnd stoppedByUser(Job& job);
   bool ensurePage(Job& job);
   // The page's number, header and (with `withCutLines`) cut lines.
@@ -183,6 +184,8 @@ class PrintEngine {
   std::string firstPageText_;
   std::string lastPageText_;
   data::LabelRunState runState_;
+  // The label drawn last was stopped by an object's own content, not by a source.
+  bool labelRefused_ = false;
   std::size_t contentLimit_ = text::kDefaultContentLimit;
   HeaderFileRun headerFile_;
   // A read of the header file ahead of its run, and the file it read.

@@ -119,9 +119,15 @@ TEST_F(ArrangeCommandsTest, AlignLeftFromTheToolbarAndUndo) {
 }
 
 TEST_F(ArrangeCommandsTest, ToolbarButtonsAreEnabledAndRefusalsRecordNothing) {
-  for (const char* name : {"工具条_左对齐", "工具条_水平平均分布", "等工具条_宽", "工具条_上移",
-                           "工具条_移到最下", "工具条_页面右对齐", "工具条_区域居中对齐"})
-    EXPECT_TRUE(entry(name)->isEnabled()) << name;
+  const char* const taking[] = {"工具条_左对齐", "工具条_水平平均分布", "等工具条_宽", "工具条_上移",
+                                "工具条_移到最下", "工具条_页面右对齐"};
+  // Nothing selected: only the area pick, which waits for a drag, is live.
+  for (const char* name : taking) EXPECT_FALSE(entry(name)->isEnabled()) << name << " with nothing selected";
+  EXPECT_TRUE(entry("工具条_区域居中对齐")->isEnabled());
+  d().selection = {1, 2, 3};
+  window->designCanvas().redrawCanvas();
+  for (const char* name : taking) EXPECT_TRUE(entry(name)->isEnabled()) << name;
+  d().selection.clear();
   d().currentObject = 1;
   clickAlignButton("工具条_左对齐");
   EXPECT_EQ(snapshots(), 1) << "one object is no multi-selection";
@@ -133,6 +139,7 @@ TEST_F(ArrangeCommandsTest, ToolbarButtonsAreEnabledAndRefusalsRecordNothing) {
 
 TEST_F(ArrangeCommandsTest, PageAlignmentOfTheCurrentObject) {
   d().currentObject = 2;
+  window->designCanvas().redrawCanvas();
   clickAlignButton("工具条_页面右对齐");
   EXPECT_FLOAT_EQ(d().objectList[1].object.points[1].x, 8000);
   clickAlignButton("工具条_页面水平居中");

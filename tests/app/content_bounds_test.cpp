@@ -82,22 +82,28 @@ void boundTo(document::LabelDocument& doc, const document::DataSourceDef& def) {
 
 const std::string kLargeValue = "SELECT printf('%.*c', 4194304, 'x'), 1";
 
+// An object's own content past the bound, and a store's value past it.
+constexpr const char* kObjectRefused =
+    "Quilbar: nothing was printed: an object's content is longer than [Database] TextLineLimit allows";
+constexpr const char* kSourceRefused = "Quilbar: nothing was printed: a data source failed";
+
 struct BoundCase {
   const char* name;
   // Makes the label's hostile part; false when its store is not there.
   std::function<bool(document::LabelDocument&, const fs::path& folder)> make;
   const char* message;  // UTF-8
   const char* object;   // the name the message shows the object by
+  const char* closing;  // the run's last line: what stopped it
   // What the job may take beyond the plain label: a value is refused at its
   // bound, not held whole first; a store's own copy of its value counts.
   long growthKb = 64 * 1024;
 };
 
 const BoundCase kCases[] = {
-    {"decimals", [](auto& doc, auto&) { return decimalsRule(doc), true; }, "的内容超过 1024 KB", "Ｔ文字2"},
-    {"replacement", [](auto& doc, auto&) { return replaceRule(doc), true; }, "的内容超过 1024 KB", "Ｔ文字2"},
+    {"decimals", [](auto& doc, auto&) { return decimalsRule(doc), true; }, "的内容超过 1024 KB", "Ｔ文字2", kObjectRefused},
+    {"replacement", [](auto& doc, auto&) { return replaceRule(doc), true; }, "的内容超过 1024 KB", "Ｔ文字2", kObjectRefused},
     {"combined levels", [](auto& doc, auto&) { return combinedLevels(doc), true; }, "的内容超过 1024 KB",
-     "Ｔ文字5"},
+     "Ｔ文字5", kObjectRefused},
     {"SQLite value",
      [](auto& doc, const fs::path& folder) {
        const fs::path database = folder / "one.db";
@@ -106,7 +112,7 @@ const BoundCase kCases[] = {
                dtest::sqliteSource(qb::platform::fromNativePath(database), "t", "sql|" + kLargeValue, 1));
        return true;
      },
-     "查询结果的值超过 1024 KB", "数据源1"},
+     "查询结果的值超过 1024 KB", "数据源1", kSourceRefused},
     // One value of 200 MB below the result ceiling: the engine's copy and
     // less than a quarter more, not the several copies a value passed on
     // would take.
@@ -118,7 +124,7 @@ const BoundCase kCases[] = {
        boundTo(doc, dtest::sqliteSource(qb::platform::fromNativePath(database), "t", "sql|SELECT v, 1 FROM t", 1));
        return true;
      },
-     "查询结果的值超过 1024 KB", "数据源1", 250 * 1024},
+     "查询结果的值超过 1024 KB", "数据源1", kSourceRefused, 250 * 1024},
     {"MariaDB value",
      [](auto& doc, auto&) {
        const auto server = dtest::testMySqlServer();
@@ -126,7 +132,7 @@ const BoundCase kCases[] = {
        boundTo(doc, dtest::mySqlSource(*server, "mysql", "user", "sql|SELECT REPEAT('x', 4194304), 1", 1));
        return true;
      },
-     "查询结果的值超过 1024 KB", "数据源1"},
+     "查询结果的值超过 1024 KB", "数据源1", kSourceRefused},
 };
 
 class ContentBounds : public ::testing::Test {
@@ -169,6 +175,7 @@ TEST_F(ContentBounds, AValuePastTheBoundIsRefusedNamingTheObject) {
     EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit) << said(run);
     EXPECT_TRUE(run.standardError.contains(QString::fromUtf8(c.message))) << said(run);
     EXPECT_TRUE(run.standardError.contains(QString::fromUtf8(c.object))) << said(run);
+    EXPECT_TRUE(run.standardError.trimmed().endsWith(QString::fromUtf8(c.closing))) << said(run);
     EXPECT_TRUE(program.pdfFiles().isEmpty());
     EXPECT_LT(run.peakResidentKb - floor, c.growthKb);
   }

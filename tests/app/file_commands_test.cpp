@@ -44,8 +44,11 @@ class FileCommandsTest : public qb::apptest::LabelFileWindowTest {
 }  // namespace
 
 TEST_F(FileCommandsTest, FileCommandsWithOwnersAreEnabled) {
-  for (const char* entry : {"打开(&O)", "保存(&S)", "关闭(&C)", "撤消(&U)", "重做(&R)", "工具条_撤消"})
+  for (const char* entry : {"打开(&O)", "保存(&S)", "关闭(&C)", "撤消(&U)", "重做(&R)"})
     EXPECT_TRUE(window->menuAction(u(entry))->isEnabled()) << entry;
+  // The undo button is live exactly while it looks so: while there is a step to undo.
+  EXPECT_EQ(window->menuAction(u("工具条_撤消"))->isEnabled(), undoLooksEnabled());
+  EXPECT_EQ(window->menuAction(u("工具条_撤消"))->isEnabled(), app::undoHistory().canUndo());
   // New belongs to the new-label commands (tests/app/new_label_test.cpp).
   EXPECT_FALSE(window->menuAction(u("新建(&N)"))->isEnabled());
 }

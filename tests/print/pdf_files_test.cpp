@@ -91,6 +91,8 @@ TEST(PdfFiles, TheRunTellsWhatWasPrintedAndWhatWasNot) {
       {"finished on a printer queue", JobEnd::Finished, 3, {}, {}},
       {"cancelled", JobEnd::Cancelled, 2, {}, {"Quilbar: nothing was printed: the job was cancelled"}},
       {"a data source failed", JobEnd::DataStopped, 2, {}, {"Quilbar: nothing was printed: a data source failed"}},
+      {"an object's content refused", JobEnd::ContentRefused, 2, {},
+       {"Quilbar: nothing was printed: an object's content is longer than [Database] TextLineLimit allows"}},
       {"the printer or its file failed", JobEnd::Failed, 2, {}, {"Quilbar: nothing was printed: the job failed"}},
       {"refused", JobEnd::NotStarted, 0, {}, {"Quilbar: nothing was printed"}},
   };

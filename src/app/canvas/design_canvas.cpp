@@ -140,6 +140,9 @@ void DesignCanvas::redrawCanvas() {
   resizeWorkCanvases();
   editor_->redrawCanvas();
   widget(main_window::主画板组件)->showSurface();
+  // Every change of the label or the selection is drawn again: the toolbar
+  // buttons follow what was drawn.
+  window_.refreshToolbarStates();
 }
 
 void DesignCanvas::resizeWorkCanvases() {

@@ -61,6 +61,55 @@ bool canvasReady() {
   return w && w->canvasEnabled() && editor::canvasEditor().attached();
 }
 
+// The align buttons that do what a menu entry does: the entry's command
+// decides for both whether they can act.
+const std::map<int, const char*>& buttonsOfMenuCommands() {
+  static const std::map<int, const char*> table = {
+      {align_code::kBringForward, cmd::bringForward},
+      {align_code::kSendBackward, cmd::sendBackward},
+      {align_code::kBringToFront, cmd::bringToFront},
+      {align_code::kSendToBack, cmd::sendToBack},
+      {align_code::kShow, cmd::runShowCommand},
+      {align_code::kHide, cmd::hideSelection},
+      {align_code::kLock, cmd::lockSelection},
+      {align_code::kUnlock, cmd::unlockSelection},
+      {align_code::kLockWithPassword, cmd::lockSelectionWithPassword},
+      {align_code::kNotPrinted, cmd::setNonPrinting},
+      {align_code::kPrinted, cmd::setNonPrinting},
+  };
+  return table;
+}
+
+// The smallest multi-selection each operation on a reference object takes
+// (the last one selected is the reference; distributing needs two ends and
+// one between).
+const std::map<int, size_t>& multiSelectionNeeded() {
+  static const std::map<int, size_t> table = {
+      {align_code::kLeft, 2},          {align_code::kRight, 2},
+      {align_code::kTop, 2},           {align_code::kBottom, 2},
+      {align_code::kVerticalMiddle, 2}, {align_code::kHorizontalMiddle, 2},
+      {align_code::kSameWidth, 2},     {align_code::kSameHeight, 2},
+      {align_code::kSameSize, 2},      {align_code::kDistributeHorizontally, 3},
+      {align_code::kDistributeVertically, 3},
+  };
+  return table;
+}
+
+// Whether the align button of the code would change anything now: a locked
+// object anywhere in the selection refuses every move.
+bool alignActsNow(int code) {
+  if (!canvasReady()) return false;
+  if (code == align_code::kAreaCentre) return true;
+  if (const auto it = buttonsOfMenuCommands().find(code); it != buttonsOfMenuCommands().end())
+    return commands().actsNow(QString::fromUtf8(it->second));
+  const document::LabelDocument& doc = labelDocument();
+  if (const auto it = multiSelectionNeeded().find(code); it != multiSelectionNeeded().end())
+    return doc.selection.size() >= it->second && selectionUnlocked();
+  // On the page: the selection, or with nothing selected the selected guide line.
+  const bool nothingSelected = doc.currentObject == 0 && doc.selection.empty();
+  return selectionUnlocked() || (nothingSelected && editor::canvasEditor().editing().selectedGuide != 0);
+}
+
 void showPositionReadout() { commands().run(cmd::showPositionReadout); }
 
 void setCanvasCursor(int code) { editor::canvasEditor().views().setCanvasCursor(code); }
@@ -94,6 +143,7 @@ void centreInDraggedArea() {
 void registerArrangeCommands() {
   CommandRegistry& r = commands();
   r.registerCommand(cmd::runAlignToolbarCommand, [](int code) { runAlignToolbarCommand(code); });
+  r.setActsNowByArgument(QString::fromUtf8(cmd::runAlignToolbarCommand), alignActsNow);
   r.registerCommand(cmd::areaCentreMode, [](int) { startAreaCentrePick(); });
   r.registerCommand(cmd::centreInDraggedArea, [](int) { centreInDraggedArea(); });
   EditorHooks hooks = editorHooks();

@@ -28,15 +28,6 @@ void call(const std::function<void()>& hook) {
   if (hook) hook();
 }
 
-// The current object, or a multi-selection, with nothing locked in it.
-bool selectionUnlocked() {
-  const document::LabelDocument& doc = labelDocument();
-  if (doc.currentObject != 0)
-    return doc.currentObject > 0 && doc.currentObject <= std::int32_t(doc.objectList.size()) &&
-           doc.objectList[size_t(doc.currentObject - 1)].locked == 0;
-  return !doc.selection.empty() && editor::selectionValid(doc) && !editor::selectionHasLocked(doc);
-}
-
 // The paste entries follow what the clipboard holds.
 void showPasteState() { commands().availabilityChanged(); }
 

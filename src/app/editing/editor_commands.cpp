@@ -62,6 +62,14 @@ bool somethingSelected() {
   return !doc.selection.empty() && editor::selectionValid(doc);
 }
 
+bool selectionUnlocked() {
+  const document::LabelDocument& doc = labelDocument();
+  if (doc.currentObject != 0)
+    return doc.currentObject > 0 && doc.currentObject <= std::int32_t(doc.objectList.size()) &&
+           doc.objectList[size_t(doc.currentObject - 1)].locked == 0;
+  return !doc.selection.empty() && editor::selectionValid(doc) && !editor::selectionHasLocked(doc);
+}
+
 EditorHooks& editorHooks() {
   static EditorHooks hooks;
   return hooks;
@@ -99,13 +107,14 @@ void installEditorHooks(const EditorHooks& hooks) {
   for (int which = 0; which < 4; ++which)
     registerIf(layerHook(which), kLayerCommands[which], [which](int) { layerOrderCommand(which); });
   registerIf(hooks.clearClipboard, cmd::clearClipboardCommand, [](int) { clearClipboardCommand(); });
-  // Selecting needs objects on the label; the layer order a selection.
+  // Selecting needs objects on the label; the layer order a selection with
+  // nothing locked in it (a locked object keeps its layer).
   CommandRegistry& r = commands();
   const auto hasObjects = [] { return !labelDocument().objectList.empty(); };
   r.setActsNow(u(cmd::selectAllCommand), hasObjects);
   r.setActsNow(u(cmd::invertSelectionCommand), hasObjects);
   r.setActsNow(u(cmd::selectByKind), hasObjects);
-  for (const char* name : kLayerCommands) r.setActsNow(u(name), somethingSelected);
+  for (const char* name : kLayerCommands) r.setActsNow(u(name), selectionUnlocked);
 }
 
 }  // namespace qb::app

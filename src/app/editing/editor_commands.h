@@ -27,6 +27,9 @@ EditorHooks& editorHooks();
 // The label's current object, or a multi-selection: what the object and
 // layer entries act on (grey while nothing is selected).
 bool somethingSelected();
+// The current object, or a multi-selection, with nothing locked in it: what
+// cut, copy and the moving entries act on.
+bool selectionUnlocked();
 // Stores the hooks and registers the commands that have one.
 void installEditorHooks(const EditorHooks& hooks);
 

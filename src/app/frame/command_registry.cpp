@@ -42,13 +42,21 @@ bool CommandRegistry::available(const QString& name) const {
 }
 
 void CommandRegistry::setActsNow(const QString& name, std::function<bool()> acts) {
+  if (!acts) {
+    actsNow_.erase(name);
+    return;
+  }
+  actsNow_[name] = [acts = std::move(acts)](int) { return acts(); };
+}
+
+void CommandRegistry::setActsNowByArgument(const QString& name, std::function<bool(int argument)> acts) {
   actsNow_[name] = std::move(acts);
 }
 
-bool CommandRegistry::actsNow(const QString& name) const {
+bool CommandRegistry::actsNow(const QString& name, int argument) const {
   if (!available(name)) return false;
   auto it = actsNow_.find(name);
-  return it == actsNow_.end() || !it->second || it->second();
+  return it == actsNow_.end() || !it->second || it->second(argument);
 }
 
 bool CommandRegistry::run(const QString& name, int argument) const {

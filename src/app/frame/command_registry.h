@@ -36,8 +36,11 @@ class CommandRegistry : public QObject {
   // selected to cut, a template chosen to open): asked as a menu opens, so
   // that the entry shows grey while it cannot act. Its keyboard shortcut
   // stays live; the command itself refuses what it cannot do.
+  // A command that runs several entries by its argument (the align
+  // toolbar's codes) answers for each argument.
   void setActsNow(const QString& name, std::function<bool()> acts);
-  bool actsNow(const QString& name) const;
+  void setActsNowByArgument(const QString& name, std::function<bool(int argument)> acts);
+  bool actsNow(const QString& name, int argument = 0) const;
   // Runs the command with its argument (a code, a kind, a list position);
   // false, and a programming error, when none is registered under the name.
   bool run(const QString& name, int argument = 0) const;
@@ -53,7 +56,7 @@ class CommandRegistry : public QObject {
   static void reportUnregistered(const QString& name);
   std::map<QString, Handler> handlers_;
   std::map<QString, std::function<bool()>> availability_;
-  std::map<QString, std::function<bool()>> actsNow_;
+  std::map<QString, std::function<bool(int)>> actsNow_;
 };
 
 CommandRegistry& commands();

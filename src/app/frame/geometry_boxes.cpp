@@ -6,6 +6,7 @@
 
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
+#include "app/frame/frame.h"
 #include "app/frame/main_window.h"
 #include "app/frame/main_window_names.h"
 #include "editor/canvas_editor.h"
@@ -91,7 +92,12 @@ std::unique_ptr<QObject> connectGeometryBoxes(MainWindow& window, editor::PanelE
 }
 
 void registerGeometryCommands() {
-  commands().registerCommand(cmd::showPositionReadout, [](int) { editor::canvasEditor().showPositionReadout(); });
+  // Every change of the selection ends here; the toolbar buttons that act
+  // on a selection follow it with the readouts.
+  commands().registerCommand(cmd::showPositionReadout, [](int) {
+    editor::canvasEditor().showPositionReadout();
+    if (MainWindow* w = mainWindow()) w->refreshToolbarStates();
+  });
   commands().registerCommand(cmd::showSizeReadout, [](int) { editor::canvasEditor().showSizeReadout(); });
   // The size of the box being drawn or dragged (the drag box in screen pixels).
   commands().registerCommand(cmd::showDrawnSize, [](int type) { editor::canvasEditor().showDrawnSize(type); });

@@ -560,6 +560,8 @@ void MainWindow::applyViewColours() {
 
 void MainWindow::refreshCommandStates() { qb::app::refreshCommandStates(this); }
 
+void MainWindow::refreshToolbarStates() { qb::app::refreshToolbarStates(this); }
+
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (!canCloseMainWindow()) {
     event->ignore();

@@ -99,6 +99,9 @@ class MainWindow : public QMainWindow, public FrameWindow {
   void coverDesign(bool covered) override;
   void clearPositionReadouts() override;
   void refreshCommandStates();
+  // The toolbar buttons show what their commands can do with the label and
+  // the selection as they are now.
+  void refreshToolbarStates();
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -78,6 +78,13 @@ QAction* commandAction(const QString& caption, const char* command, int argument
   return action;
 }
 
+// Whether the command of a menu entry or a toolbar button, with the
+// entry's argument, would act at this moment.
+bool entryActsNow(const QAction* action) {
+  return commands().actsNow(action->property(kCommandProperty).toString(),
+                            action->property(kArgumentProperty).toInt());
+}
+
 // Each time a menu opens, its entries show whether their commands can act
 // now (a cut with nothing cuttable is grey), not what they could at start-up.
 void refreshOnShow(QMenu* menu) {
@@ -85,8 +92,7 @@ void refreshOnShow(QMenu* menu) {
     for (QAction* action : menu->actions()) {
       const QVariant command = action->property(kCommandProperty);
       if (!command.isValid()) continue;
-      const QString name = command.toString();
-      action->setEnabled(shown ? commands().actsNow(name) : commands().available(name));
+      action->setEnabled(shown ? entryActsNow(action) : commands().available(command.toString()));
     }
   };
   QObject::connect(menu, &QMenu::aboutToShow, menu, [follow] { follow(true); });
@@ -222,8 +228,18 @@ void buildAlignToolbar(QToolBar* toolbar) { addToolbarButtons(toolbar, alignTool
 void refreshCommandStates(QWidget* owner) {
   for (QAction* action : owner->findChildren<QAction*>()) {
     QVariant command = action->property(kCommandProperty);
-    if (command.isValid()) action->setEnabled(commands().available(command.toString()));
+    if (!command.isValid()) continue;
+    // A toolbar button is always in view: it shows at once what its command
+    // would do now; a menu entry asks when its menu opens.
+    const bool onToolbar = qobject_cast<QToolBar*>(action->parent()) != nullptr;
+    action->setEnabled(onToolbar ? entryActsNow(action) : commands().available(command.toString()));
   }
+}
+
+void refreshToolbarStates(QWidget* owner) {
+  for (QToolBar* toolbar : owner->findChildren<QToolBar*>())
+    for (QAction* action : toolbar->actions())
+      if (action->property(kCommandProperty).isValid()) action->setEnabled(entryActsNow(action));
 }
 
 void runToolbarCommand(int code) {

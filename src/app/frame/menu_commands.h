@@ -116,8 +116,11 @@ std::span<const ToolbarButton> alignToolbarButtons();
 void buildMenus(QMenuBar* bar, QWidget* owner);
 void buildStandardToolbar(QToolBar* toolbar);
 void buildAlignToolbar(QToolBar* toolbar);
-// Enables every action whose command is registered, disables the others.
+// Enables every action whose command is registered, disables the others;
+// a toolbar button also greys while its command cannot act now.
 void refreshCommandStates(QWidget* owner);
+// The toolbar buttons follow a change of the selection or the label.
+void refreshToolbarStates(QWidget* owner);
 
 // The standard toolbar's buttons: the command of the code, then the focus
 // goes to the design canvas.
