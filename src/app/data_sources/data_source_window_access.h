@@ -20,13 +20,14 @@ namespace qb::app {
 class RecordRangeControls;
 class SourceStatusBar;
 
+// What the window holds while it is open, its connection with it: it
+// closes with the window, so that no opening sees an earlier one's file.
 struct AccessWindowState {
   data::db::DbConnection connection;
   data::db::DbRecordset recordset;
   std::int32_t recordCount = 0;
-  std::int32_t rangeLimit = 0;  // the stored table's records; set anew at every opening
+  std::int32_t rangeLimit = 0;  // the stored table's records
 };
-AccessWindowState& accessWindowState();
 
 class AccessSourceWindow : public QDialog {
   Q_OBJECT
@@ -41,6 +42,9 @@ class AccessSourceWindow : public QDialog {
   void selectField();
   void runStatement();
   void confirm();
+
+  // What the window holds while it is open (read by the tests).
+  const AccessWindowState& state() const { return state_; }
 
  private:
   void build();
@@ -61,6 +65,7 @@ class AccessSourceWindow : public QDialog {
   QTableWidget* preview_ = nullptr;
   RecordRangeControls* range_ = nullptr;
   SourceStatusBar* status_ = nullptr;
+  AccessWindowState state_;
 };
 
 void openAccessSourceWindow(QWidget* owner);

@@ -22,6 +22,8 @@ namespace qb::app {
 class RecordRangeControls;
 class SourceStatusBar;
 
+// What the window holds while it is open, its connection with it: it
+// closes with the window, so that no opening sees an earlier one's file.
 struct DbfWindowState {
   data::db::DbConnection connection;
   data::db::DbRecordset recordset;
@@ -29,7 +31,6 @@ struct DbfWindowState {
   std::string password;
   std::int32_t recordCount = 0;
 };
-DbfWindowState& dbfWindowState();
 
 // The drivers the list offers, by index.
 inline constexpr const char* kDbfDrivers[] = {
@@ -54,6 +55,9 @@ class DbfSourceWindow : public QDialog {
   void runStatement();
   void confirm();
 
+  // What the window holds while it is open (read by the tests).
+  const DbfWindowState& state() const { return state_; }
+
  private:
   void build();
   void restore();
@@ -71,6 +75,7 @@ class DbfSourceWindow : public QDialog {
   QTableWidget* preview_ = nullptr;
   RecordRangeControls* range_ = nullptr;
   SourceStatusBar* status_ = nullptr;
+  DbfWindowState state_;
 };
 
 void openDbfSourceWindow(QWidget* owner);

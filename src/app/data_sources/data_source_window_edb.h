@@ -19,6 +19,8 @@ namespace qb::app {
 class RecordRangeControls;
 class SourceStatusBar;
 
+// What the window holds while it is open, its connection with it: it
+// closes with the window, so that no opening sees an earlier one's file.
 struct EdbWindowState {
   data::edb::EdbDatabase database;
   std::string openPath;  // the resolved path the database is open under
@@ -26,7 +28,6 @@ struct EdbWindowState {
   std::string password;  // of the last connect: what OK stores
   std::int32_t recordCount = 0;
 };
-EdbWindowState& edbWindowState();
 
 class EdbSourceWindow : public QDialog {
   Q_OBJECT
@@ -39,6 +40,9 @@ class EdbSourceWindow : public QDialog {
   void connectSource();
   void selectField();
   void confirm();
+
+  // What the window holds while it is open (read by the tests).
+  const EdbWindowState& state() const { return state_; }
 
  private:
   void build();
@@ -55,6 +59,7 @@ class EdbSourceWindow : public QDialog {
   QTableWidget* preview_ = nullptr;
   RecordRangeControls* range_ = nullptr;
   SourceStatusBar* status_ = nullptr;
+  EdbWindowState state_;
 };
 
 void openEdbSourceWindow(QWidget* owner);

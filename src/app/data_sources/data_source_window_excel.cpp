@@ -18,6 +18,7 @@
 #include "app/data_sources/source_listing.h"
 #include "app/data_sources/source_window_frame.h"
 #include "app/data_sources/source_window_lists.h"
+#include "app/data_sources/source_window_parts.h"
 #include "app/frame/frame.h"
 #include "app/language/translation.h"
 #include "data/run/row_readers.h"
@@ -43,6 +44,21 @@ constexpr int kStatementRows = 21;
 
 std::string sheetTable(const std::string& sheet) { return quotedTableName(kExcel, sheet); }
 
+SourcePartsProfile excelParts() {
+  SourcePartsProfile p;
+  p.helpTopic = "/code/5.htm";
+  p.fieldGroup = names::分组框2;
+  p.fieldList = names::字段名列表框;
+  p.fieldButton = names::刷新按钮;
+  p.fieldButtonCaption = "刷新(&E)";
+  p.grid = names::excel超级框;
+  p.rangeGroup = names::分组框4;
+  p.range = {names::excel开始, names::excel结束,       names::excel全部单选框, names::excel范围单选框,
+             "序号从",         names::excel_sql单选框, names::excel_sql编辑框, names::excel按钮};
+  p.statusBar = names::excel状态条;
+  return p;
+}
+
 // The workbook's connection text: the first row holds the names, mixed
 // columns read as text; "" for an extension no workbook has.
 std::string workbookConnectionText(const std::string& path) {
@@ -54,28 +70,18 @@ std::string workbookConnectionText(const std::string& path) {
 
 }  // namespace
 
-ExcelWindowState& excelWindowState() {
-  static ExcelWindowState state;
-  return state;
-}
-
 ExcelSourceWindow::ExcelSourceWindow(QWidget* parent) : QDialog(parent) {
   prepareSourceWindow(this, "数据源窗口_Excel 文件(*.xls;*.xlsx)");
-  // The bound of the end box belongs to the definition this opening shows,
-  // never to a sheet of an earlier one.
-  excelWindowState().rangeLimit = 0;
   build();
   translateNewWindow(this);
   if (editedSourceDefinition()) restore();
 }
 
 ExcelSourceWindow::~ExcelSourceWindow() {
-  ExcelWindowState& state = excelWindowState();
-  if (state.connection.isOpen()) state.connection.close();
+  if (state_.connection.isOpen()) state_.connection.close();
 }
 
 void ExcelSourceWindow::build() {
-  ExcelWindowState& state = excelWindowState();
   auto* fileGroup = named(new QGroupBox(u("选择 Execl 文件: "), this), names::分组框1);
   fileName_ = named(new QLineEdit(fileGroup), names::文件名编辑框);
   browseOnDoubleClick(fileName_, [this] { browse(); });
@@ -89,41 +95,34 @@ void ExcelSourceWindow::build() {
   fileRow->addWidget(named(new QLabel(u("表格序号:"), fileGroup), names::标签1));
   fileRow->addWidget(sheetNumber_);
 
-  const FieldGroup fieldBox = fieldGroup(names::分组框2, names::字段名列表框, this);
-  fields_ = fieldBox.list;
-  refresh_ = named(new QPushButton(u("刷新(&E)"), fieldBox.group), names::刷新按钮);
-  fieldBox.buttons->addWidget(refresh_);
-
-  preview_ = previewGrid(names::excel超级框, this);
   RecordRangeHooks hooks;
-  hooks.recordCount = &state.recordCount;
-  hooks.recordTotal = &state.rangeLimit;
+  hooks.recordCount = &state_.recordCount;
+  hooks.recordTotal = &state_.rangeLimit;
   hooks.enableLists = [this](bool on) { enableLists(on); };
   hooks.execute = [this] { runStatement(); };
-  range_ = new RecordRangeControls(
-      {names::excel开始, names::excel结束, names::excel全部单选框, names::excel范围单选框, "序号从",
-       names::excel_sql单选框, names::excel_sql编辑框, names::excel按钮},
-      hooks, this);
-  range_->setObjectName(u(names::分组框4));
-  status_ = new SourceStatusBar(names::excel状态条, this);
-  WindowButtons buttons = windowButtons(this, "/code/5.htm");
+  const SourceParts built = buildSourceParts(excelParts(), hooks, this);
+  fields_ = built.fields;
+  refresh_ = built.fieldButton;
+  preview_ = built.preview;
+  range_ = built.range;
+  status_ = built.status;
 
   SourceWindowParts parts;
   parts.note = named(new QLabel(u("< 注意：连接的 Execl 文件不能处于打开状态 >"), this), names::标签3);
   parts.fileGroup = fileGroup;
-  parts.fieldGroup = fieldBox.group;
+  parts.fieldGroup = built.lists;
   parts.preview = preview_;
   parts.range = range_;
   parts.footNote = named(new QLabel(u("微软兼容驱动包下载(*.xlsx打不开时安装)"), this), names::超级链接框1);
-  parts.buttons = buttons.row;
+  parts.buttons = built.buttons.row;
   parts.status = status_;
   layOutSourceWindow(this, parts);
 
   connect(browse_, &QPushButton::clicked, this, [this] { browse(); });
   connect(refresh_, &QPushButton::clicked, this, [this] { refresh(); });
   connect(fields_, &QListWidget::currentRowChanged, this, [this] { selectField(); });
-  connect(buttons.ok, &QPushButton::clicked, this, [this] { confirm(); });
-  connect(buttons.cancel, &QPushButton::clicked, this, [this] { reject(); });
+  connect(built.buttons.ok, &QPushButton::clicked, this, [this] { confirm(); });
+  connect(built.buttons.cancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void ExcelSourceWindow::enableLists(bool enabled) {
@@ -145,51 +144,49 @@ void ExcelSourceWindow::restore() {
     fileName_->setToolTip(relativePathTooltip("data.xls"));
     return;
   }
-  ExcelWindowState& state = excelWindowState();
   SuppressControlEvents quiet;
   fileName_->setText(platform::toQString(stored.excel.path));
   sheetNumber_->setText(platform::toQString(stored.excel.sheetNumber));
   refresh();
-  if (!state.connected) return;
-  state.columnCount = std::int32_t(data::splitAtSeparator(stored.excel.allFieldNames, data::kExcelFieldNameSeparator).size());
-  state.rowCount = state.recordCount = stored.recordCount;
-  state.sheet = stored.excel.sheet;
-  state.rangeLimit = countTable(state.connection, state.recordset, sheetTable(state.sheet));
+  if (!state_.connected) return;
+  state_.columnCount =
+      std::int32_t(data::splitAtSeparator(stored.excel.allFieldNames, data::kExcelFieldNameSeparator).size());
+  state_.rowCount = state_.recordCount = stored.recordCount;
+  state_.sheet = stored.excel.sheet;
+  state_.rangeLimit = countTable(state_.connection, state_.recordset, sheetTable(state_.sheet));
   for (std::int32_t position : stored.excel.fieldNumbers) checkField(fields_, position - 1);
   range_->restore(stored.excel.range);
   if (range_->mode() == RangeMode::Statement)
     runStatement();
   else if (range_->mode() == RangeMode::All)
-    range_->setCountLabel(state.rangeLimit);
+    range_->setCountLabel(state_.rangeLimit);
   fileName_->setToolTip(relativePathTooltip("data.xls"));
 }
 
 bool ExcelSourceWindow::analyse(const std::string& path) {
-  ExcelWindowState& state = excelWindowState();
-  if (state.connection.isOpen()) state.connection.close();
+  if (state_.connection.isOpen()) state_.connection.close();
   const std::string text = workbookConnectionText(path);
-  if (text.empty() || !state.connection.open(kExcel, text)) return false;
-  const std::vector<std::string> sheets = state.connection.listTables(true);
+  if (text.empty() || !state_.connection.open(kExcel, text)) return false;
+  const std::vector<std::string> sheets = state_.connection.listTables(true);
   const std::int32_t n = sheetNumber();
   if (n < 1 || n > std::int32_t(sheets.size())) {
-    state.connection.close();
+    state_.connection.close();
     return false;
   }
-  state.sheet = sheets[std::size_t(n - 1)];
+  state_.sheet = sheets[std::size_t(n - 1)];
   const std::vector<std::string> names =
-      data::listFieldNames(state.connection, "select top 1 * from " + sheetTable(state.sheet));
+      data::listFieldNames(state_.connection, "select top 1 * from " + sheetTable(state_.sheet));
   QStringList texts;
   for (const std::string& name : names) texts << platform::toQString(name);
   fillFieldList(fields_, texts);
-  state.columnCount = std::int32_t(names.size());
-  state.rowCount = countTable(state.connection, state.recordset, sheetTable(state.sheet));
+  state_.columnCount = std::int32_t(names.size());
+  state_.rowCount = countTable(state_.connection, state_.recordset, sheetTable(state_.sheet));
   return true;
 }
 
 void ExcelSourceWindow::showAnalysis(const std::string& path) {
-  ExcelWindowState& state = excelWindowState();
-  state.connected = true;
-  status_->setMessage(u("该文件有 ") + number(state.columnCount) + u(" 列×") + number(state.rowCount) +
+  state_.connected = true;
+  status_->setMessage(u("该文件有 ") + number(state_.columnCount) + u(" 列×") + number(state_.rowCount) +
                       u(" 行数据！"));
   if (fields_->count() > 0) {
     QSignalBlocker quiet(fields_);
@@ -201,10 +198,9 @@ void ExcelSourceWindow::showAnalysis(const std::string& path) {
 void ExcelSourceWindow::browse() {
   const std::optional<QString> chosen = chooseSourceFile("Excel文件", "*.xls *.xlsx");
   if (!chosen) return;
-  ExcelWindowState& state = excelWindowState();
   fileName_->setText(*chosen);
   status_->setMessage(u("正在分析 Excel 文件 ……"));
-  state.connected = false;
+  state_.connected = false;
   const std::string path = platform::fromQString(*chosen);
   {
     BusyButtons busy{browse_, refresh_};
@@ -213,7 +209,7 @@ void ExcelSourceWindow::browse() {
   if (!analyse(path)) {
     status_->setMessage(u("该文件打开失败或没有指定表格序号！"));
   } else {
-    state.recordCount = state.rowCount;
+    state_.recordCount = state_.rowCount;
     showAnalysis(path);
   }
   range_->resetToAll();
@@ -222,14 +218,13 @@ void ExcelSourceWindow::browse() {
 
 void ExcelSourceWindow::refresh() {
   if (fileName_->text().remove(u(" ")).isEmpty()) return;
-  ExcelWindowState& state = excelWindowState();
   status_->setMessage(u("正在分析 Excel 文件 ……"));
   {
     BusyButtons busy{browse_, refresh_};
     pumpPendingMessages();
   }
   const std::string path = openedPath(platform::fromQString(fileName_->text()));
-  state.connected = false;
+  state_.connected = false;
   if (analyse(path))
     showAnalysis(path);
   else
@@ -237,12 +232,11 @@ void ExcelSourceWindow::refresh() {
 }
 
 bool ExcelSourceWindow::showFieldValues(const std::string& path) {
-  ExcelWindowState& state = excelWindowState();
   const QListWidgetItem* current = fields_->currentItem();
   const QString title = current ? current->text() : QString();
-  if (!state.connection.isOpen()) {
+  if (!state_.connection.isOpen()) {
     const std::string text = workbookConnectionText(path);
-    if (text.empty() || !state.connection.open(kExcel, text)) {
+    if (text.empty() || !state_.connection.open(kExcel, text)) {
       clearPreview(preview_);
       addPreviewColumn(preview_, title, 300);
       status_->setMessage(u("打开文件") + translateText(u("“")) + platform::toQString(path) +
@@ -250,12 +244,12 @@ bool ExcelSourceWindow::showFieldValues(const std::string& path) {
       return false;
     }
   }
-  const std::int32_t count = countTable(state.connection, state.recordset, sheetTable(state.sheet));
+  const std::int32_t count = countTable(state_.connection, state_.recordset, sheetTable(state_.sheet));
   range_->setCountLabel(count);
-  listFieldValues(preview_, state.connection, sheetTable(state.sheet), fields_->currentRow(), title,
+  listFieldValues(preview_, state_.connection, sheetTable(state_.sheet), fields_->currentRow(), title,
                   kFieldValueRows, 300);
   if (count == 0) status_->setMessage(u("当前字段0个记录！"));
-  state.recordCount = count;
+  state_.recordCount = count;
   return true;
 }
 
@@ -266,22 +260,20 @@ void ExcelSourceWindow::selectField() {
 void ExcelSourceWindow::runStatement() {
   const QString typed = range_->statementText();
   if (QString(typed).remove(u(" ")).isEmpty()) return;
-  ExcelWindowState& state = excelWindowState();
   const std::string statement = platform::fromQString(typed);
-  if (!listStatementRows(preview_, state.connection, statement, kStatementRows)) {
+  if (!listStatementRows(preview_, state_.connection, statement, kStatementRows)) {
     showMessage("执行Sql语句错误！", platform::MessageIcon::Stop);
     return;
   }
-  state.recordCount = countStatement(state.connection, state.recordset, statement);
-  range_->setCountLabel(state.recordCount);
+  state_.recordCount = countStatement(state_.connection, state_.recordset, statement);
+  range_->setCountLabel(state_.recordCount);
 }
 
 void ExcelSourceWindow::confirm() {
-  ExcelWindowState& state = excelWindowState();
   const std::string name = typedName();
   const std::string path = openedPath(name);
-  const bool usable = state.connected && !name.empty() && sourceFileExists(path);
-  state.connected = false;
+  const bool usable = state_.connected && !name.empty() && sourceFileExists(path);
+  state_.connected = false;
   if (!usable) {
     withdrawSourceKind();
     accept();
@@ -291,7 +283,7 @@ void ExcelSourceWindow::confirm() {
   def.kind = kExcel;
   def.excel.path = name;
   def.excel.sheetNumber = platform::fromQString(sheetNumber_->text());
-  def.excel.sheet = state.sheet;
+  def.excel.sheet = state_.sheet;
   const ChosenFields fields = chosenFields(fields_, preview_, range_->mode() == RangeMode::Statement);
   def.excel.fieldNumbers.clear();
   for (int position : fields.positions) def.excel.fieldNumbers.push_back(position + 1);
@@ -301,8 +293,8 @@ void ExcelSourceWindow::confirm() {
     def.excel.allFieldNames += (def.excel.allFieldNames.empty() ? "" : data::kExcelFieldNameSeparator) + name;
   def.excel.range = range_->rangeText();
   def.recordCount = range_->chosenCount();
-  def.excel.totalRecords = state.recordCount;
-  def.sampleValues = data::loadSampleRow(state.connection, def.excel.range, sheetTable(state.sheet));
+  def.excel.totalRecords = state_.recordCount;
+  def.sampleValues = data::loadSampleRow(state_.connection, def.excel.range, sheetTable(state_.sheet));
   storeWorkingDefinition();
   accept();
 }

@@ -21,7 +21,8 @@ namespace qb::app {
 class RecordRangeControls;
 class SourceStatusBar;
 
-// What the window keeps from one opening to the next.
+// What the window holds while it is open, the open workbook with it: it
+// closes with the window, so that no opening sees an earlier one's sheet.
 struct ExcelWindowState {
   data::db::DbConnection connection;
   data::db::DbRecordset recordset;
@@ -30,9 +31,8 @@ struct ExcelWindowState {
   std::int32_t columnCount = 0;
   std::int32_t rowCount = 0;
   std::int32_t recordCount = 0;
-  std::int32_t rangeLimit = 0;  // the stored sheet's rows; set anew at every opening
+  std::int32_t rangeLimit = 0;  // the stored sheet's rows
 };
-ExcelWindowState& excelWindowState();
 
 class ExcelSourceWindow : public QDialog {
   Q_OBJECT
@@ -46,6 +46,9 @@ class ExcelSourceWindow : public QDialog {
   void selectField();
   void runStatement();
   void confirm();
+
+  // What the window holds while it is open (read by the tests).
+  const ExcelWindowState& state() const { return state_; }
 
  private:
   void build();
@@ -65,6 +68,7 @@ class ExcelSourceWindow : public QDialog {
   QTableWidget* preview_ = nullptr;
   RecordRangeControls* range_ = nullptr;
   SourceStatusBar* status_ = nullptr;
+  ExcelWindowState state_;
 };
 
 void openExcelSourceWindow(QWidget* owner);

@@ -18,6 +18,7 @@
 #include "app/data_sources/source_definition_store.h"
 #include "app/data_sources/source_window_frame.h"
 #include "app/data_sources/source_window_lists.h"
+#include "app/data_sources/source_window_parts.h"
 #include "app/data_sources/text_file_preview.h"
 #include "app/frame/frame.h"
 #include "app/language/translation.h"
@@ -46,15 +47,20 @@ constexpr SeparatorRadio kSeparatorRadios[] = {
 constexpr std::int32_t kOtherCode = 4;
 constexpr std::int32_t kGroupCode = 5;
 
+// A text file has no field list and no status bar: its lines are the preview.
+SourcePartsProfile textFileParts() {
+  SourcePartsProfile p;
+  p.helpTopic = "/code/4.htm";
+  p.grid = names::超级列表框1;
+  p.rangeGroup = names::分组框2;
+  p.range = {names::开始txt, names::结束txt, names::全部单选框txt, names::范围单选框txt, "序号从"};
+  return p;
+}
+
 // The name without its folder and extension holds a dot (data.2024.txt).
 bool baseNameHasDot(const QString& path) { return QFileInfo(path).completeBaseName().contains(u(".")); }
 
 }  // namespace
-
-TextFileWindowState& textFileWindowState() {
-  static TextFileWindowState state;
-  return state;
-}
 
 TextFileSourceWindow::TextFileSourceWindow(QWidget* parent) : QDialog(parent) {
   prepareSourceWindow(this, "数据源窗口_文本文件(*.txt;*.csv)");
@@ -104,14 +110,12 @@ void TextFileSourceWindow::build() {
   cutGrid->addWidget(readGroup_, 3, 2);
   cutGrid->addWidget(named(new QLabel(u("(逗号分割,如: 1,2,3,4)"), cutGroup), names::标签209), 4, 1, 1, 2);
 
-  preview_ = previewGrid(names::超级列表框1, this);
   RecordRangeHooks hooks;
-  hooks.recordCount = &textFileWindowState().recordCount;
-  range_ = new RecordRangeControls(
-      {names::开始txt, names::结束txt, names::全部单选框txt, names::范围单选框txt, "序号从"}, hooks, this);
-  range_->setObjectName(u(names::分组框2));
-
-  WindowButtons buttons = windowButtons(this, "/code/4.htm");
+  hooks.recordCount = &state_.recordCount;
+  const SourceParts parts = buildSourceParts(textFileParts(), hooks, this);
+  preview_ = parts.preview;
+  range_ = parts.range;
+  const WindowButtons& buttons = parts.buttons;
   ok_ = buttons.ok;
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(fileGroup);
@@ -137,7 +141,7 @@ void TextFileSourceWindow::restore() {
   if (def.kind != std::int32_t(document::DataSourceKind::TextFile)) return;
   const document::TextFileSource& stored = def.textFile;
   fileName_->setText(platform::toQString(stored.path));
-  textFileWindowState().separator = stored.separator;
+  state_.separator = stored.separator;
   for (QRadioButton* radio : separators_) radio->setAutoExclusive(false), radio->setChecked(false);
   for (QRadioButton* radio : separators_) radio->setAutoExclusive(true);
   otherSeparator_->setEnabled(false);
@@ -217,20 +221,19 @@ void TextFileSourceWindow::readFromEdit() {
 }
 
 void TextFileSourceWindow::loadPreview(const std::string& gbkName) {
-  TextFileWindowState& state = textFileWindowState();
   range_->resetToAll();
-  state.readingFile = true;
+  state_.readingFile = true;
   const std::int32_t code = checkedCode();
   if (code >= 0)
-    state.separator = separatorOfCode(code, platform::fromQString(otherSeparator_->text()),
-                                      platform::fromQString(groupRule_->text()));
+    state_.separator = separatorOfCode(code, platform::fromQString(otherSeparator_->text()),
+                                       platform::fromQString(groupRule_->text()));
   const std::string path = openedPath(gbkName);
-  const TextFilePreview read = readTextFilePreview(path, {code, state.separator});
+  const TextFilePreview read = readTextFilePreview(path, {code, state_.separator});
   if (!read.refusal.empty()) showMessage(platform::gbkToUtf8(read.refusal), platform::MessageIcon::Stop);
-  state.recordCount = read.recordCount;
-  state.fieldNames = read.fieldNames;
-  state.readPath = path;
-  state.readCode = code;
+  state_.recordCount = read.recordCount;
+  state_.fieldNames = read.fieldNames;
+  state_.readPath = path;
+  state_.readCode = code;
   range_->setCountLabel(read.recordCount);
   {
     PreviewUpdates quiet(preview_);
@@ -248,12 +251,11 @@ void TextFileSourceWindow::loadPreview(const std::string& gbkName) {
     if (read.more) appendPreviewRow(preview_, {u("..."), u(kMoreRowsMarker)});
     fitPreviewColumns(preview_, 1);
   }
-  state.readingFile = false;
+  state_.readingFile = false;
 }
 
 void TextFileSourceWindow::confirm() {
-  TextFileWindowState& state = textFileWindowState();
-  if (state.readingFile) return;
+  if (state_.readingFile) return;
   const std::string name = typedName();
   const std::string path = openedPath(name);
   if (baseNameHasDot(platform::toQString(path))) return;
@@ -263,15 +265,15 @@ void TextFileSourceWindow::confirm() {
     return;
   }
   // A preview of another file or another cut is not this file's: read it.
-  if (state.fieldNames.empty() || state.readPath != path || state.readCode != checkedCode())
+  if (state_.fieldNames.empty() || state_.readPath != path || state_.readCode != checkedCode())
     loadPreview(name);
   document::DataSourceDef& def = workingSourceDefinition();
   def.kind = std::int32_t(document::DataSourceKind::TextFile);
   def.textFile.path = name;
-  def.textFile.separator = state.separator;
+  def.textFile.separator = state_.separator;
   if (checkedCode() >= 0) def.textFile.separatorCode = checkedCode();
   def.textFile.range = range_->rangeText();
-  def.fieldNames = state.fieldNames;
+  def.fieldNames = state_.fieldNames;
   if (auto sample =
           textFileSampleRow(path, {def.textFile.separatorCode, def.textFile.separator}, def.textFile.range))
     def.sampleValues = *sample;
@@ -281,11 +283,11 @@ void TextFileSourceWindow::confirm() {
 }
 
 void TextFileSourceWindow::cancel() {
-  if (!textFileWindowState().readingFile) reject();
+  if (!state_.readingFile) reject();
 }
 
 void TextFileSourceWindow::closeEvent(QCloseEvent* event) {
-  if (textFileWindowState().readingFile)
+  if (state_.readingFile)
     event->ignore();
   else
     QDialog::closeEvent(event);

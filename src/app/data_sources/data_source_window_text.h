@@ -17,7 +17,8 @@ namespace qb::app {
 
 class RecordRangeControls;
 
-// What the window keeps from one opening to the next: the last read.
+// What the window holds while it is open: the last read. It lives and
+// ends with the window, so that no opening sees an earlier one's file.
 struct TextFileWindowState {
   bool readingFile = false;
   std::string separator;                // GBK
@@ -27,7 +28,6 @@ struct TextFileWindowState {
   std::string readPath;
   std::int32_t readCode = -1;
 };
-TextFileWindowState& textFileWindowState();
 
 class TextFileSourceWindow : public QDialog {
   Q_OBJECT
@@ -43,6 +43,9 @@ class TextFileSourceWindow : public QDialog {
   void selectFixedSeparator();
   void selectOtherSeparator();
   void selectGroupRule();
+
+  // What the window holds while it is open (read by the tests).
+  const TextFileWindowState& state() const { return state_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -64,6 +67,7 @@ class TextFileSourceWindow : public QDialog {
   QPushButton* ok_ = nullptr;
   QTableWidget* preview_ = nullptr;
   RecordRangeControls* range_ = nullptr;
+  TextFileWindowState state_;
 };
 
 void openTextFileSourceWindow(QWidget* owner);

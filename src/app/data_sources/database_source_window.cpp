@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <map>
 
 #include "app/common/control_names.h"
 #include "app/data_sources/source_connection.h"
@@ -48,11 +47,6 @@ QString listingText(const char* head, std::size_t n, const char* tail) {
 
 }  // namespace
 
-DatabaseWindowState& databaseWindowState(std::int32_t kind) {
-  static std::map<std::int32_t, DatabaseWindowState> states;
-  return states[kind];
-}
-
 QString countText(CountWording wording, std::int32_t n) {
   switch (wording) {
     case CountWording::Records:
@@ -68,8 +62,6 @@ QString countText(CountWording wording, std::int32_t n) {
 DatabaseSourceWindow::DatabaseSourceWindow(const DatabaseWindowProfile& profile, QWidget* parent)
     : QDialog(parent), profile_(profile), work_(this) {
   prepareSourceWindow(this, profile_.title);
-  // A connection of an earlier opening does not count for this one.
-  state().connected = false;
 }
 
 DatabaseSourceWindow::~DatabaseSourceWindow() { dropConnection(); }
@@ -84,37 +76,22 @@ void DatabaseSourceWindow::dropConnection() {
 }
 
 void DatabaseSourceWindow::build() {
-  DatabaseWindowState& s = state();
   QWidget* connection = buildConnectionGroup();
 
-  tableGroup_ = named(new QGroupBox(u(profile_.tableGroupCaption), this), source_window::分组框2);
-  tables_ = fieldCheckList(profile_.tableList, tableGroup_);
-  (new QVBoxLayout(tableGroup_))->addWidget(tables_);
-  if (profile_.fieldButtons) {
-    const FieldGroup g = fieldGroup(source_window::分组框3, profile_.fieldList, this);
-    fieldGroup_ = g.group;
-    fields_ = g.list;
-  } else {
-    fieldGroup_ = named(new QGroupBox(u("选择启用的列名:"), this), source_window::分组框3);
-    fields_ = fieldCheckList(profile_.fieldList, fieldGroup_);
-    (new QVBoxLayout(fieldGroup_))->addWidget(fields_);
-  }
-  auto* lists = new QWidget(this);
-  auto* listColumn = new QVBoxLayout(lists);
-  listColumn->setContentsMargins(0, 0, 0, 0);
-  listColumn->addWidget(tableGroup_, 1);
-  listColumn->addWidget(fieldGroup_, 2);
-
-  preview_ = previewGrid(profile_.grid, this);
   RecordRangeHooks hooks;
-  hooks.recordCount = &s.recordCount;
+  hooks.recordCount = &state_.recordCount;
   hooks.enableLists = [this](bool on) { enableLists(on); };
   hooks.recount = [this] { return recount(); };
   hooks.execute = [this] { runStatement(); };
-  range_ = new RecordRangeControls(profile_.range, hooks, this);
-  range_->setObjectName(u(source_window::分组框4));
-  status_ = new SourceStatusBar(profile_.statusBar, this);
-  const WindowButtons buttons = windowButtons(this, profile_.helpTopic);
+  const SourceParts parts = buildSourceParts(profile_.parts, hooks, this);
+  tableGroup_ = parts.tableGroup;
+  tables_ = parts.tables;
+  fieldGroup_ = parts.fieldGroup;
+  fields_ = parts.fields;
+  preview_ = parts.preview;
+  range_ = parts.range;
+  status_ = parts.status;
+  const WindowButtons& buttons = parts.buttons;
   cancel_ = buttons.cancel;
   work_.setControls(cancel_, status_);
   QLabel* note = nullptr;
@@ -122,7 +99,7 @@ void DatabaseSourceWindow::build() {
     note = named(new QLabel(u(profile_.note), this), source_window::说明标签);
     note->setWordWrap(true);
   }
-  layOutSourceWindow(this, {note, connection, lists, preview_, range_, nullptr, buttons.row, status_});
+  layOutSourceWindow(this, {note, connection, parts.lists, preview_, range_, nullptr, buttons.row, status_});
   resize(720, 660);
   enableGroups(false);
 
