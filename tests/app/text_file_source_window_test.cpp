@@ -14,6 +14,7 @@
 #include "app/data_sources/source_definition_store.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
+#include "data/ui/wizard_flags.h"
 #include "document/label_document.h"
 #include "platform/ini.h"
 #include "platform/text.h"
@@ -231,7 +232,7 @@ TEST_F(TextFileSourceWindowTest, ADottedNameLeavesEverythingAsItWas) {
 
 TEST_F(TextFileSourceWindowTest, TheWizardKeepsThePickersTheBindingsAndTheHistory) {
   useSource(storedText(writeFile("w.txt", "v\r\n"), 0, ""));
-  app::sourceWizardRunning() = true;
+  qb::data::sourceWizardFlags().active = true;
   const std::size_t stepsBefore = historySteps();
   app::TextFileSourceWindow window;
   window.confirm();
