@@ -61,8 +61,8 @@ class WaitCursor {
 
 }  // namespace
 
-AccessSourceWindow::AccessSourceWindow(QWidget* parent) : QDialog(parent) {
-  prepareSourceWindow(this, "数据源窗口_Access 数据库(*.mdb;*.accdb)");
+AccessSourceWindow::AccessSourceWindow(QWidget* parent)
+    : SourceWindow("数据源窗口_Access 数据库(*.mdb;*.accdb)", parent) {
   build();
   translateNewWindow(this);
   if (editedSourceDefinition()) {
@@ -89,36 +89,31 @@ void AccessSourceWindow::build() {
   hooks.enableLists = [this](bool on) { enableLists(on); };
   hooks.recount = [this] { return recount(); };
   hooks.execute = [this] { runStatement(); };
-  const SourceParts parts = buildSourceParts(accessParts(), hooks, this);
-  tables_ = parts.tables;
-  fields_ = parts.fields;
-  preview_ = parts.preview;
-  range_ = parts.range;
-  status_ = parts.status;
+  buildParts(accessParts(), hooks);
   auto* note =
       named(new QLabel(
                 u("    本连接采用ADO方式，因此请确保您的系统装有ADO 2.10.3711.9或以上版本。一般系统会自带。"),
                 this),
             names::说明标签);
   note->setWordWrap(true);
-  layOutSourceWindow(this,
-                     {nullptr, file.group, parts.lists, preview_, range_, note, parts.buttons.row, status_});
+  layOutSourceWindow(this, {nullptr, file.group, parts_.lists, parts_.preview, parts_.range, note,
+                            parts_.buttons.row, parts_.status});
   resize(660, 640);
 
   connect(connect_, &QPushButton::clicked, this, [this] { connectSource(); });
-  connect(tables_, &QListWidget::itemClicked, this, [this] { selectTable(); });
-  connect(fields_, &QListWidget::itemClicked, this, [this] { selectField(); });
-  connect(parts.buttons.ok, &QPushButton::clicked, this, [this] { confirm(); });
-  connect(parts.buttons.cancel, &QPushButton::clicked, this, [this] { reject(); });
+  connect(parts_.tables, &QListWidget::itemClicked, this, [this] { selectTable(); });
+  connect(parts_.fields, &QListWidget::itemClicked, this, [this] { selectField(); });
+  connect(parts_.buttons.ok, &QPushButton::clicked, this, [this] { confirm(); });
+  connect(parts_.buttons.cancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void AccessSourceWindow::enableLists(bool enabled) {
-  tables_->setEnabled(enabled);
-  fields_->setEnabled(enabled);
+  parts_.tables->setEnabled(enabled);
+  parts_.fields->setEnabled(enabled);
 }
 
 std::string AccessSourceWindow::currentTable() const {
-  const QListWidgetItem* item = tables_->currentItem();
+  const QListWidgetItem* item = parts_.tables->currentItem();
   return item ? platform::fromQString(item->text()) : std::string();
 }
 
@@ -140,23 +135,23 @@ void AccessSourceWindow::restore() {
   password_->setText(platform::toQString(stored.access.password));
   QStringList tables;
   for (const std::string& table : stored.access.tableNames) tables << platform::toQString(table);
-  fillFieldList(tables_, tables);
+  fillFieldList(parts_.tables, tables);
   const int chosen = stored.access.tableNumber - 1;
-  if (chosen >= 0 && chosen < tables_->count()) {
-    checkField(tables_, chosen);
-    tables_->setCurrentRow(chosen);
+  if (chosen >= 0 && chosen < parts_.tables->count()) {
+    checkField(parts_.tables, chosen);
+    parts_.tables->setCurrentRow(chosen);
   }
   selectTable();
-  for (std::int32_t position : stored.access.fieldNumbers) checkField(fields_, position);
+  for (std::int32_t position : stored.access.fieldNumbers) checkField(parts_.fields, position);
   SuppressControlEvents quiet;
   state_.recordCount = stored.recordCount;
   state_.rangeLimit = countTable(state_.connection, state_.recordset, tableText(currentTable()));
-  const QString wholeTable = range_->countText();
-  range_->restore(stored.access.range);
-  if (range_->mode() == RangeMode::Statement)
+  const QString wholeTable = parts_.range->countText();
+  parts_.range->restore(stored.access.range);
+  if (parts_.range->mode() == RangeMode::Statement)
     runStatement();
-  else if (range_->mode() == RangeMode::All)
-    range_->setCountText(wholeTable);
+  else if (parts_.range->mode() == RangeMode::All)
+    parts_.range->setCountText(wholeTable);
 }
 
 void AccessSourceWindow::browse() {
@@ -167,35 +162,35 @@ void AccessSourceWindow::browse() {
 void AccessSourceWindow::connectSource() {
   WaitCursor wait;
   BusyButtons busy{browse_, connect_};
-  range_->resetToAll();
-  tables_->clear();
-  fields_->clear();
+  parts_.range->resetToAll();
+  parts_.tables->clear();
+  parts_.fields->clear();
   state_.connection.close();
   const std::string path = resolvedFile();
   if (!sourceFileExists(path)) {
-    status_->setMessage(u("Access 库文件不存在！"));
+    parts_.status->setMessage(u("Access 库文件不存在！"));
     return;
   }
   // The tables come through a connection of their own; a file that does not
   // open (a wrong password, no Access file) is reported as such.
   data::db::DbConnection listing;
   if (!openConnection(listing, path)) {
-    status_->setMessage(u(" 数据库连接失败！"));
+    parts_.status->setMessage(u(" 数据库连接失败！"));
     return;
   }
   QStringList names;
   for (const std::string& table : listing.listTables(false)) names << platform::toQString(table);
   listing.close();
-  fillFieldList(tables_, names);
-  status_->setMessage(u(" Access 连接成功！"));
-  if (tables_->count() == 0) return;
-  checkField(tables_, 0);
-  tables_->setCurrentRow(0);
+  fillFieldList(parts_.tables, names);
+  parts_.status->setMessage(u(" Access 连接成功！"));
+  if (parts_.tables->count() == 0) return;
+  checkField(parts_.tables, 0);
+  parts_.tables->setCurrentRow(0);
   selectTable();
 }
 
 void AccessSourceWindow::selectTable() {
-  fields_->clear();
+  parts_.fields->clear();
   listFields(currentTable());
 }
 
@@ -208,21 +203,21 @@ void AccessSourceWindow::listFields(const std::string& table) {
   state_.connection.close();
   openConnection(state_.connection, path);
   state_.recordCount = countTable(state_.connection, state_.recordset, tableText(table));
-  range_->setCountLabel(state_.recordCount);
+  parts_.range->setCountLabel(state_.recordCount);
   const std::vector<std::string> names =
       table.empty() ? std::vector<std::string>()
                     : data::listFieldNames(state_.connection, "select * from " + tableText(table));
   if (names.empty()) {
-    status_->setMessage(u(" 取字段列表失败！"));
+    parts_.status->setMessage(u(" 取字段列表失败！"));
     return;
   }
   QStringList texts;
   for (const std::string& name : names) texts << platform::toQString(name);
-  fillFieldList(fields_, texts, 0);
+  fillFieldList(parts_.fields, texts, 0);
 }
 
 void AccessSourceWindow::selectField() {
-  const int position = fields_->currentRow();
+  const int position = parts_.fields->currentRow();
   if (position < 0) return;
   const std::string path = resolvedFile();
   if (!sourceFileExists(path)) {
@@ -232,25 +227,26 @@ void AccessSourceWindow::selectField() {
   if (!state_.connection.isOpen()) openConnection(state_.connection, path);
   const std::string table = tableText(currentTable());
   state_.recordCount = countTable(state_.connection, state_.recordset, table);
-  range_->setCountLabel(state_.recordCount);
-  listFieldValues(preview_, state_.connection, table, position, fields_->item(position)->text(),
+  parts_.range->setCountLabel(state_.recordCount);
+  listFieldValues(parts_.preview, state_.connection, table, position, parts_.fields->item(position)->text(),
                   kPreviewRows);
-  status_->setMessage(u("当前字段") + QString::number(state_.recordCount) + u("个记录！"));
+  parts_.status->setMessage(u("当前字段") + QString::number(state_.recordCount) + u("个记录！"));
 }
 
 void AccessSourceWindow::runStatement() {
-  const QString typedStatement = range_->statementText();
+  const QString typedStatement = parts_.range->statementText();
   if (QString(typedStatement).remove(u(" ")).isEmpty()) return;
   const std::string statement = platform::fromQString(typedStatement);
   state_.recordCount = countStatement(state_.connection, state_.recordset, statement);
   if (state_.recordCount <= 0) return;
-  if (!listStatementRows(preview_, state_.connection, statement, kPreviewRows)) {
+  if (!listStatementRows(parts_.preview, state_.connection, statement, kPreviewRows)) {
     showMessage("执行Sql语句错误！", platform::MessageIcon::Stop);
     return;
   }
-  status_->setMessage(u(" 连接表共有") + QString::number(preview_->columnCount()) + u("个字段！"));
-  range_->setCountText(translateText(u("共有")) + QString::number(state_.recordCount) +
-                       translateText(u("条数据！")));
+  parts_.status->setMessage(u(" 连接表共有") + QString::number(parts_.preview->columnCount()) +
+                            u("个字段！"));
+  parts_.range->setCountText(translateText(u("共有")) + QString::number(state_.recordCount) +
+                             translateText(u("条数据！")));
 }
 
 bool AccessSourceWindow::recount() {
@@ -273,20 +269,21 @@ void AccessSourceWindow::confirm() {
   def.access.password = trimmedName(typed(password_));
   def.access.tableNames.clear();
   std::string table;
-  for (int i = 0; i < tables_->count(); ++i) {
-    const std::string text = platform::fromQString(tables_->item(i)->text());
+  for (int i = 0; i < parts_.tables->count(); ++i) {
+    const std::string text = platform::fromQString(parts_.tables->item(i)->text());
     def.access.tableNames.push_back(text);
-    if (tables_->item(i)->checkState() == Qt::Checked) {
+    if (parts_.tables->item(i)->checkState() == Qt::Checked) {
       def.access.tableNumber = i + 1;
       table = text;
     }
   }
-  const ChosenFields fields = chosenFields(fields_, preview_, range_->mode() == RangeMode::Statement);
+  const ChosenFields fields =
+      chosenFields(parts_.fields, parts_.preview, parts_.range->mode() == RangeMode::Statement);
   def.access.allFieldNames = fields.all;
   def.access.fieldNumbers.assign(fields.positions.begin(), fields.positions.end());
   def.fieldNames = fields.names;
-  def.access.range = range_->rangeText();
-  def.recordCount = range_->chosenCount();
+  def.access.range = parts_.range->rangeText();
+  def.recordCount = parts_.range->chosenCount();
   def.sampleValues = data::loadSampleRow(state_.connection, def.access.range, tableText(table));
   storeWorkingDefinition();
   state_.connection.close();

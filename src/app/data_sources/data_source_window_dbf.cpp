@@ -53,8 +53,7 @@ SourcePartsProfile dbfParts() {
 
 }  // namespace
 
-DbfSourceWindow::DbfSourceWindow(QWidget* parent) : QDialog(parent) {
-  prepareSourceWindow(this, "数据源窗口_DBF数据库(*.dbf)");
+DbfSourceWindow::DbfSourceWindow(QWidget* parent) : SourceWindow("数据源窗口_DBF数据库(*.dbf)", parent) {
   build();
   translateNewWindow(this);
   if (editedSourceDefinition()) {
@@ -87,22 +86,18 @@ void DbfSourceWindow::build() {
 
   RecordRangeHooks hooks;
   hooks.recordCount = &state_.recordCount;
-  hooks.enableLists = [this](bool on) { fields_->setEnabled(on); };
+  hooks.enableLists = [this](bool on) { parts_.fields->setEnabled(on); };
   hooks.recount = [this] { return recount(); };
   hooks.execute = [this] { runStatement(); };
-  const SourceParts parts = buildSourceParts(dbfParts(), hooks, this);
-  fields_ = parts.fields;
-  preview_ = parts.preview;
-  range_ = parts.range;
-  status_ = parts.status;
+  buildParts(dbfParts(), hooks);
 
-  layOutSourceWindow(
-      this, {nullptr, file.group, parts.lists, preview_, range_, nullptr, parts.buttons.row, status_});
+  layOutSourceWindow(this, {nullptr, file.group, parts_.lists, parts_.preview, parts_.range, nullptr,
+                            parts_.buttons.row, parts_.status});
 
   connect(connect_, &QPushButton::clicked, this, [this] { connectSource(); });
-  connect(fields_, &QListWidget::currentRowChanged, this, [this] { selectField(); });
-  connect(parts.buttons.ok, &QPushButton::clicked, this, [this] { confirm(); });
-  connect(parts.buttons.cancel, &QPushButton::clicked, this, [this] { reject(); });
+  connect(parts_.fields, &QListWidget::currentRowChanged, this, [this] { selectField(); });
+  connect(parts_.buttons.ok, &QPushButton::clicked, this, [this] { confirm(); });
+  connect(parts_.buttons.cancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void DbfSourceWindow::restore() {
@@ -114,13 +109,13 @@ void DbfSourceWindow::restore() {
   state_.password = stored.dbf.password;
   state_.recordCount = stored.recordCount;
   driver_->setCurrentIndex(stored.dbf.driver);
-  restoreFieldList(fields_, stored.dbf.allFieldNames, stored.dbf.fieldNumbers);
+  restoreFieldList(parts_.fields, stored.dbf.allFieldNames, stored.dbf.fieldNumbers);
   SuppressControlEvents quiet;
-  range_->restore(stored.dbf.range);
-  if (range_->mode() == RangeMode::Statement)
+  parts_.range->restore(stored.dbf.range);
+  if (parts_.range->mode() == RangeMode::Statement)
     runStatement();
-  else if (range_->mode() == RangeMode::All)
-    range_->setCountLabel(state_.recordCount);
+  else if (parts_.range->mode() == RangeMode::All)
+    parts_.range->setCountLabel(state_.recordCount);
 }
 
 std::string DbfSourceWindow::table() const {
@@ -158,16 +153,16 @@ bool DbfSourceWindow::loadFieldList() {
   }
   QStringList texts;
   for (const std::string& name : names) texts << platform::toQString(name);
-  fillFieldList(fields_, texts, 0);
+  fillFieldList(parts_.fields, texts, 0);
   state_.recordCount = countTable(state_.connection, state_.recordset, table());
-  range_->setCountLabel(state_.recordCount);
+  parts_.range->setCountLabel(state_.recordCount);
   return true;
 }
 
 bool DbfSourceWindow::recount() {
   if (!ensureConnection()) return true;
   state_.recordCount = countTable(state_.connection, state_.recordset, table());
-  range_->setCountLabel(state_.recordCount);
+  parts_.range->setCountLabel(state_.recordCount);
   return true;
 }
 
@@ -191,38 +186,40 @@ void DbfSourceWindow::connectSource() {
   state_.connection.close();
   state_.connection = {};
   state_.recordset = {};
-  fields_->clear();
+  parts_.fields->clear();
   if (!loadFieldList()) {
-    status_->setMessage(u(" 数据库连接失败！"));
+    parts_.status->setMessage(u(" 数据库连接失败！"));
     return;
   }
-  status_->setMessage(u(" 数据库连接成功！"));
-  range_->resetToAll();
+  parts_.status->setMessage(u(" 数据库连接成功！"));
+  parts_.range->resetToAll();
 }
 
 void DbfSourceWindow::selectField() {
-  const int k = fields_->currentRow();
+  const int k = parts_.fields->currentRow();
   if (k < 0 || !ensureConnection()) return;
   state_.recordCount = countTable(state_.connection, state_.recordset, table());
-  range_->setCountLabel(state_.recordCount);
-  listFieldValues(preview_, state_.connection, table(), k, fields_->item(k)->text(), kPreviewRows);
-  if (state_.recordCount == 0) status_->setMessage(recordCountLabel(0));
+  parts_.range->setCountLabel(state_.recordCount);
+  listFieldValues(parts_.preview, state_.connection, table(), k, parts_.fields->item(k)->text(),
+                  kPreviewRows);
+  if (state_.recordCount == 0) parts_.status->setMessage(recordCountLabel(0));
 }
 
 void DbfSourceWindow::runStatement() {
-  const QString typed = range_->statementText();
+  const QString typed = parts_.range->statementText();
   if (QString(typed).remove(u(" ")).isEmpty()) return;
   if (!ensureConnection()) return;
   const std::string statement = platform::fromQString(typed);
   state_.recordCount = countStatement(state_.connection, state_.recordset, statement);
   if (state_.recordCount <= 0) return;
-  if (!listStatementRows(preview_, state_.connection, statement, kPreviewRows)) {
+  if (!listStatementRows(parts_.preview, state_.connection, statement, kPreviewRows)) {
     showMessage("执行Sql语句错误！", platform::MessageIcon::Stop);
     return;
   }
-  status_->setMessage(u(" 连接表共有") + QString::number(preview_->columnCount()) + u("个字段！"));
-  range_->setCountText(translateText(u("共有")) + QString::number(state_.recordCount) +
-                       translateText(u("条数据！")));
+  parts_.status->setMessage(u(" 连接表共有") + QString::number(parts_.preview->columnCount()) +
+                            u("个字段！"));
+  parts_.range->setCountText(translateText(u("共有")) + QString::number(state_.recordCount) +
+                             translateText(u("条数据！")));
 }
 
 void DbfSourceWindow::confirm() {
@@ -240,12 +237,13 @@ void DbfSourceWindow::confirm() {
   def.kind = kDbf;
   def.dbf.path = name;
   def.dbf.password = state_.password;
-  const ChosenFields fields = chosenFields(fields_, preview_, range_->mode() == RangeMode::Statement);
+  const ChosenFields fields =
+      chosenFields(parts_.fields, parts_.preview, parts_.range->mode() == RangeMode::Statement);
   def.dbf.allFieldNames = fields.all;
   def.dbf.fieldNumbers.assign(fields.positions.begin(), fields.positions.end());
   def.fieldNames = fields.names;
-  def.dbf.range = range_->rangeText();
-  def.recordCount = range_->chosenCount();
+  def.dbf.range = parts_.range->rangeText();
+  def.recordCount = parts_.range->chosenCount();
   def.dbf.driver = driver_->currentIndex();
   def.sampleValues = data::loadSampleRow(state_.connection, def.dbf.range,
                                          quotedTableName(kDbf, data::fileNameOfPath(name)));

@@ -4,23 +4,18 @@
 // range or a statement; OK stores it as the current object's definition
 // (kind 7).
 
-#include <QDialog>
 #include <cstdint>
 #include <string>
 
+#include "app/data_sources/source_window.h"
 #include "data/db/db_connection.h"
 #include "data/db/db_recordset.h"
 
 class QComboBox;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
-class QTableWidget;
 
 namespace qb::app {
-
-class RecordRangeControls;
-class SourceStatusBar;
 
 // What the window holds while it is open, its connection with it: it
 // closes with the window, so that no opening sees an earlier one's file.
@@ -42,7 +37,7 @@ inline constexpr const char* kDbfDrivers[] = {
     "Microsoft ACE OLEDB 12.0",
 };
 
-class DbfSourceWindow : public QDialog {
+class DbfSourceWindow : public SourceWindow {
   Q_OBJECT
 
  public:
@@ -71,10 +66,6 @@ class DbfSourceWindow : public QDialog {
   QComboBox* driver_ = nullptr;
   QPushButton* browse_ = nullptr;
   QPushButton* connect_ = nullptr;
-  QListWidget* fields_ = nullptr;
-  QTableWidget* preview_ = nullptr;
-  RecordRangeControls* range_ = nullptr;
-  SourceStatusBar* status_ = nullptr;
   DbfWindowState state_;
 };
 

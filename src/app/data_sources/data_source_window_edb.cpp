@@ -46,8 +46,7 @@ SourcePartsProfile edbParts() {
 
 }  // namespace
 
-EdbSourceWindow::EdbSourceWindow(QWidget* parent) : QDialog(parent) {
-  prepareSourceWindow(this, "数据源窗口_EDB数据库(*.edb)");
+EdbSourceWindow::EdbSourceWindow(QWidget* parent) : SourceWindow("数据源窗口_EDB数据库(*.edb)", parent) {
   build();
   translateNewWindow(this);
   if (editedSourceDefinition()) {
@@ -69,20 +68,15 @@ void EdbSourceWindow::build() {
   RecordRangeHooks hooks;
   hooks.recordCount = &state_.recordCount;
   hooks.recount = [this] { return recount(); };
-  const SourceParts parts = buildSourceParts(edbParts(), hooks, this);
-  fields_ = parts.fields;
-  preview_ = parts.preview;
-  range_ = parts.range;
-  status_ = parts.status;
-  ok_ = parts.buttons.ok;
+  buildParts(edbParts(), hooks);
 
-  layOutSourceWindow(
-      this, {nullptr, file.group, parts.lists, preview_, range_, nullptr, parts.buttons.row, status_});
+  layOutSourceWindow(this, {nullptr, file.group, parts_.lists, parts_.preview, parts_.range, nullptr,
+                            parts_.buttons.row, parts_.status});
 
   connect(connect_, &QPushButton::clicked, this, [this] { connectSource(); });
-  connect(fields_, &QListWidget::currentRowChanged, this, [this] { selectField(); });
-  connect(parts.buttons.ok, &QPushButton::clicked, this, [this] { confirm(); });
-  connect(parts.buttons.cancel, &QPushButton::clicked, this, [this] { reject(); });
+  connect(parts_.fields, &QListWidget::currentRowChanged, this, [this] { selectField(); });
+  connect(parts_.buttons.ok, &QPushButton::clicked, this, [this] { confirm(); });
+  connect(parts_.buttons.cancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void EdbSourceWindow::restore() {
@@ -93,27 +87,27 @@ void EdbSourceWindow::restore() {
   state_.filePath = stored.edb.path;
   state_.password = stored.edb.password;
   state_.recordCount = stored.recordCount;
-  restoreFieldList(fields_, stored.edb.allFieldNames, stored.edb.fieldNumbers);
+  restoreFieldList(parts_.fields, stored.edb.allFieldNames, stored.edb.fieldNumbers);
   SuppressControlEvents quiet;
-  range_->restore(stored.edb.range);
-  if (range_->mode() == RangeMode::All) range_->setCountLabel(state_.recordCount);
+  parts_.range->restore(stored.edb.range);
+  if (parts_.range->mode() == RangeMode::All) parts_.range->setCountLabel(state_.recordCount);
 }
 
 bool EdbSourceWindow::openDatabase(const std::string& path, const std::string& password) {
-  fields_->clear();
+  parts_.fields->clear();
   state_.openPath.clear();
   if (!state_.database.open(path, password)) {
     showMessage("数据库打开失败！", platform::MessageIcon::Stop);
-    status_->setMessage(u(" 数据库连接失败！"));
+    parts_.status->setMessage(u(" 数据库连接失败！"));
     return false;
   }
   state_.openPath = path;
   QStringList names;
   for (std::int32_t field = 1; field <= state_.database.fieldCount(); ++field)
     names << platform::toQString(state_.database.fieldName(field));
-  fillFieldList(fields_, names, 0);
+  fillFieldList(parts_.fields, names, 0);
   state_.recordCount = state_.database.recordCount();
-  range_->setCountLabel(state_.recordCount);
+  parts_.range->setCountLabel(state_.recordCount);
   return true;
 }
 
@@ -122,7 +116,7 @@ bool EdbSourceWindow::recount() {
   const std::string path = openedPath(state_.filePath);
   if (state_.openPath != path && state_.database.open(path, state_.password)) state_.openPath = path;
   state_.recordCount = state_.openPath == path ? state_.database.recordCount() : 0;
-  range_->setCountLabel(state_.recordCount);
+  parts_.range->setCountLabel(state_.recordCount);
   return true;
 }
 
@@ -146,32 +140,32 @@ void EdbSourceWindow::connectSource() {
   // The same resolved path as the value list and OK test, so that OK finds
   // the database it connected.
   if (!openDatabase(openedPath(state_.filePath), state_.password)) return;
-  status_->setMessage(u(" 数据库连接成功！"));
-  range_->resetToAll();
+  parts_.status->setMessage(u(" 数据库连接成功！"));
+  parts_.range->resetToAll();
 }
 
 void EdbSourceWindow::selectField() {
-  const int k = fields_->currentRow();
+  const int k = parts_.fields->currentRow();
   if (k < 0 || state_.filePath.empty()) return;
   const std::string path = openedPath(state_.filePath);
   if (state_.openPath != path && state_.database.open(path, state_.password)) state_.openPath = path;
-  PreviewUpdates quiet(preview_);
-  clearPreview(preview_);
-  addPreviewColumn(preview_, QString());
+  PreviewUpdates quiet(parts_.preview);
+  clearPreview(parts_.preview);
+  addPreviewColumn(parts_.preview, QString());
   if (state_.openPath != path) return;
   // Pending events run between the records; the controls that would start
   // another listing or close the window wait for this one.
-  BusyButtons busy{browse_, connect_, ok_, fields_};
+  BusyButtons busy{browse_, connect_, parts_.buttons.ok, parts_.fields};
   for (std::int32_t record = 1; record <= state_.recordCount; ++record) {
     pumpPendingMessages();
     if (record > kPreviewRows) {
-      appendPreviewRow(preview_, {u(kMoreRowsMarker)});
+      appendPreviewRow(parts_.preview, {u(kMoreRowsMarker)});
       break;
     }
     if (!state_.database.goTo(record)) break;
-    appendPreviewRow(preview_, {platform::toQString(state_.database.fieldText(k + 1))});
+    appendPreviewRow(parts_.preview, {platform::toQString(state_.database.fieldText(k + 1))});
   }
-  fitPreviewColumns(preview_);
+  fitPreviewColumns(parts_.preview);
 }
 
 void EdbSourceWindow::confirm() {
@@ -191,12 +185,12 @@ void EdbSourceWindow::confirm() {
   def.kind = kEdb;
   def.edb.path = name;
   def.edb.password = state_.password;
-  const ChosenFields fields = chosenFields(fields_, preview_, false);
+  const ChosenFields fields = chosenFields(parts_.fields, parts_.preview, false);
   def.edb.allFieldNames = fields.all;
   def.edb.fieldNumbers.assign(fields.positions.begin(), fields.positions.end());
   def.fieldNames = fields.names;
-  def.edb.range = range_->rangeText();
-  def.recordCount = range_->chosenCount();
+  def.edb.range = parts_.range->rangeText();
+  def.recordCount = parts_.range->chosenCount();
   def.sampleValues.clear();
   const std::int32_t first = def.edb.range.empty() ? 1 : data::rangeBounds(def.edb.range).first;
   if (state_.database.goTo(first))

@@ -3,21 +3,16 @@
 // with its password, its fields ticked, and all records or a range; OK
 // stores it as the current object's definition (kind 6).
 
-#include <QDialog>
 #include <cstdint>
 #include <string>
 
+#include "app/data_sources/source_window.h"
 #include "data/edb/edb_database.h"
 
 class QLineEdit;
-class QListWidget;
 class QPushButton;
-class QTableWidget;
 
 namespace qb::app {
-
-class RecordRangeControls;
-class SourceStatusBar;
 
 // What the window holds while it is open, its connection with it: it
 // closes with the window, so that no opening sees an earlier one's file.
@@ -29,7 +24,7 @@ struct EdbWindowState {
   std::int32_t recordCount = 0;
 };
 
-class EdbSourceWindow : public QDialog {
+class EdbSourceWindow : public SourceWindow {
   Q_OBJECT
 
  public:
@@ -54,11 +49,6 @@ class EdbSourceWindow : public QDialog {
   QLineEdit* password_ = nullptr;
   QPushButton* browse_ = nullptr;
   QPushButton* connect_ = nullptr;
-  QPushButton* ok_ = nullptr;
-  QListWidget* fields_ = nullptr;
-  QTableWidget* preview_ = nullptr;
-  RecordRangeControls* range_ = nullptr;
-  SourceStatusBar* status_ = nullptr;
   EdbWindowState state_;
 };
 

@@ -70,8 +70,8 @@ std::string workbookConnectionText(const std::string& path) {
 
 }  // namespace
 
-ExcelSourceWindow::ExcelSourceWindow(QWidget* parent) : QDialog(parent) {
-  prepareSourceWindow(this, "数据源窗口_Excel 文件(*.xls;*.xlsx)");
+ExcelSourceWindow::ExcelSourceWindow(QWidget* parent)
+    : SourceWindow("数据源窗口_Excel 文件(*.xls;*.xlsx)", parent) {
   build();
   translateNewWindow(this);
   if (editedSourceDefinition()) restore();
@@ -100,34 +100,29 @@ void ExcelSourceWindow::build() {
   hooks.recordTotal = &state_.rangeLimit;
   hooks.enableLists = [this](bool on) { enableLists(on); };
   hooks.execute = [this] { runStatement(); };
-  const SourceParts built = buildSourceParts(excelParts(), hooks, this);
-  fields_ = built.fields;
-  refresh_ = built.fieldButton;
-  preview_ = built.preview;
-  range_ = built.range;
-  status_ = built.status;
+  buildParts(excelParts(), hooks);
 
   SourceWindowParts parts;
   parts.note = named(new QLabel(u("< 注意：连接的 Execl 文件不能处于打开状态 >"), this), names::标签3);
   parts.fileGroup = fileGroup;
-  parts.fieldGroup = built.lists;
-  parts.preview = preview_;
-  parts.range = range_;
+  parts.fieldGroup = parts_.lists;
+  parts.preview = parts_.preview;
+  parts.range = parts_.range;
   parts.footNote = named(new QLabel(u("微软兼容驱动包下载(*.xlsx打不开时安装)"), this), names::超级链接框1);
-  parts.buttons = built.buttons.row;
-  parts.status = status_;
+  parts.buttons = parts_.buttons.row;
+  parts.status = parts_.status;
   layOutSourceWindow(this, parts);
 
   connect(browse_, &QPushButton::clicked, this, [this] { browse(); });
-  connect(refresh_, &QPushButton::clicked, this, [this] { refresh(); });
-  connect(fields_, &QListWidget::currentRowChanged, this, [this] { selectField(); });
-  connect(built.buttons.ok, &QPushButton::clicked, this, [this] { confirm(); });
-  connect(built.buttons.cancel, &QPushButton::clicked, this, [this] { reject(); });
+  connect(parts_.fieldButton, &QPushButton::clicked, this, [this] { refresh(); });
+  connect(parts_.fields, &QListWidget::currentRowChanged, this, [this] { selectField(); });
+  connect(parts_.buttons.ok, &QPushButton::clicked, this, [this] { confirm(); });
+  connect(parts_.buttons.cancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void ExcelSourceWindow::enableLists(bool enabled) {
-  fields_->setEnabled(enabled);
-  refresh_->setEnabled(enabled);
+  parts_.fields->setEnabled(enabled);
+  parts_.fieldButton->setEnabled(enabled);
 }
 
 std::int32_t ExcelSourceWindow::sheetNumber() const {
@@ -154,12 +149,12 @@ void ExcelSourceWindow::restore() {
   state_.rowCount = state_.recordCount = stored.recordCount;
   state_.sheet = stored.excel.sheet;
   state_.rangeLimit = countTable(state_.connection, state_.recordset, sheetTable(state_.sheet));
-  for (std::int32_t position : stored.excel.fieldNumbers) checkField(fields_, position - 1);
-  range_->restore(stored.excel.range);
-  if (range_->mode() == RangeMode::Statement)
+  for (std::int32_t position : stored.excel.fieldNumbers) checkField(parts_.fields, position - 1);
+  parts_.range->restore(stored.excel.range);
+  if (parts_.range->mode() == RangeMode::Statement)
     runStatement();
-  else if (range_->mode() == RangeMode::All)
-    range_->setCountLabel(state_.rangeLimit);
+  else if (parts_.range->mode() == RangeMode::All)
+    parts_.range->setCountLabel(state_.rangeLimit);
   fileName_->setToolTip(relativePathTooltip("data.xls"));
 }
 
@@ -178,7 +173,7 @@ bool ExcelSourceWindow::analyse(const std::string& path) {
       data::listFieldNames(state_.connection, "select top 1 * from " + sheetTable(state_.sheet));
   QStringList texts;
   for (const std::string& name : names) texts << platform::toQString(name);
-  fillFieldList(fields_, texts);
+  fillFieldList(parts_.fields, texts);
   state_.columnCount = std::int32_t(names.size());
   state_.rowCount = countTable(state_.connection, state_.recordset, sheetTable(state_.sheet));
   return true;
@@ -186,11 +181,11 @@ bool ExcelSourceWindow::analyse(const std::string& path) {
 
 void ExcelSourceWindow::showAnalysis(const std::string& path) {
   state_.connected = true;
-  status_->setMessage(u("该文件有 ") + number(state_.columnCount) + u(" 列×") + number(state_.rowCount) +
-                      u(" 行数据！"));
-  if (fields_->count() > 0) {
-    QSignalBlocker quiet(fields_);
-    fields_->setCurrentRow(0);
+  parts_.status->setMessage(u("该文件有 ") + number(state_.columnCount) + u(" 列×") +
+                            number(state_.rowCount) + u(" 行数据！"));
+  if (parts_.fields->count() > 0) {
+    QSignalBlocker quiet(parts_.fields);
+    parts_.fields->setCurrentRow(0);
   }
   showFieldValues(path);
 }
@@ -199,28 +194,28 @@ void ExcelSourceWindow::browse() {
   const std::optional<QString> chosen = chooseSourceFile("Excel文件", "*.xls *.xlsx");
   if (!chosen) return;
   fileName_->setText(*chosen);
-  status_->setMessage(u("正在分析 Excel 文件 ……"));
+  parts_.status->setMessage(u("正在分析 Excel 文件 ……"));
   state_.connected = false;
   const std::string path = platform::fromQString(*chosen);
   {
-    BusyButtons busy{browse_, refresh_};
+    BusyButtons busy{browse_, parts_.fieldButton};
     pumpPendingMessages();
   }
   if (!analyse(path)) {
-    status_->setMessage(u("该文件打开失败或没有指定表格序号！"));
+    parts_.status->setMessage(u("该文件打开失败或没有指定表格序号！"));
   } else {
     state_.recordCount = state_.rowCount;
     showAnalysis(path);
   }
-  range_->resetToAll();
-  range_->clickAll();
+  parts_.range->resetToAll();
+  parts_.range->clickAll();
 }
 
 void ExcelSourceWindow::refresh() {
   if (fileName_->text().remove(u(" ")).isEmpty()) return;
-  status_->setMessage(u("正在分析 Excel 文件 ……"));
+  parts_.status->setMessage(u("正在分析 Excel 文件 ……"));
   {
-    BusyButtons busy{browse_, refresh_};
+    BusyButtons busy{browse_, parts_.fieldButton};
     pumpPendingMessages();
   }
   const std::string path = openedPath(platform::fromQString(fileName_->text()));
@@ -228,45 +223,45 @@ void ExcelSourceWindow::refresh() {
   if (analyse(path))
     showAnalysis(path);
   else
-    status_->setMessage(u("该文件没有指定表格序号！"));
+    parts_.status->setMessage(u("该文件没有指定表格序号！"));
 }
 
 bool ExcelSourceWindow::showFieldValues(const std::string& path) {
-  const QListWidgetItem* current = fields_->currentItem();
+  const QListWidgetItem* current = parts_.fields->currentItem();
   const QString title = current ? current->text() : QString();
   if (!state_.connection.isOpen()) {
     const std::string text = workbookConnectionText(path);
     if (text.empty() || !state_.connection.open(kExcel, text)) {
-      clearPreview(preview_);
-      addPreviewColumn(preview_, title, 300);
-      status_->setMessage(u("打开文件") + translateText(u("“")) + platform::toQString(path) +
-                          translateText(u("”")) + translateText(u("失败！")));
+      clearPreview(parts_.preview);
+      addPreviewColumn(parts_.preview, title, 300);
+      parts_.status->setMessage(u("打开文件") + translateText(u("“")) + platform::toQString(path) +
+                                translateText(u("”")) + translateText(u("失败！")));
       return false;
     }
   }
   const std::int32_t count = countTable(state_.connection, state_.recordset, sheetTable(state_.sheet));
-  range_->setCountLabel(count);
-  listFieldValues(preview_, state_.connection, sheetTable(state_.sheet), fields_->currentRow(), title,
-                  kFieldValueRows, 300);
-  if (count == 0) status_->setMessage(u("当前字段0个记录！"));
+  parts_.range->setCountLabel(count);
+  listFieldValues(parts_.preview, state_.connection, sheetTable(state_.sheet), parts_.fields->currentRow(),
+                  title, kFieldValueRows, 300);
+  if (count == 0) parts_.status->setMessage(u("当前字段0个记录！"));
   state_.recordCount = count;
   return true;
 }
 
 void ExcelSourceWindow::selectField() {
-  if (fields_->currentItem()) showFieldValues(openedPath(typedName()));
+  if (parts_.fields->currentItem()) showFieldValues(openedPath(typedName()));
 }
 
 void ExcelSourceWindow::runStatement() {
-  const QString typed = range_->statementText();
+  const QString typed = parts_.range->statementText();
   if (QString(typed).remove(u(" ")).isEmpty()) return;
   const std::string statement = platform::fromQString(typed);
-  if (!listStatementRows(preview_, state_.connection, statement, kStatementRows)) {
+  if (!listStatementRows(parts_.preview, state_.connection, statement, kStatementRows)) {
     showMessage("执行Sql语句错误！", platform::MessageIcon::Stop);
     return;
   }
   state_.recordCount = countStatement(state_.connection, state_.recordset, statement);
-  range_->setCountLabel(state_.recordCount);
+  parts_.range->setCountLabel(state_.recordCount);
 }
 
 void ExcelSourceWindow::confirm() {
@@ -284,15 +279,16 @@ void ExcelSourceWindow::confirm() {
   def.excel.path = name;
   def.excel.sheetNumber = platform::fromQString(sheetNumber_->text());
   def.excel.sheet = state_.sheet;
-  const ChosenFields fields = chosenFields(fields_, preview_, range_->mode() == RangeMode::Statement);
+  const ChosenFields fields =
+      chosenFields(parts_.fields, parts_.preview, parts_.range->mode() == RangeMode::Statement);
   def.excel.fieldNumbers.clear();
   for (int position : fields.positions) def.excel.fieldNumbers.push_back(position + 1);
   def.fieldNames = fields.names;
   def.excel.allFieldNames.clear();
   for (const std::string& name : fields.all)
     def.excel.allFieldNames += (def.excel.allFieldNames.empty() ? "" : data::kExcelFieldNameSeparator) + name;
-  def.excel.range = range_->rangeText();
-  def.recordCount = range_->chosenCount();
+  def.excel.range = parts_.range->rangeText();
+  def.recordCount = parts_.range->chosenCount();
   def.excel.totalRecords = state_.recordCount;
   def.sampleValues = data::loadSampleRow(state_.connection, def.excel.range, sheetTable(state_.sheet));
   storeWorkingDefinition();

@@ -4,22 +4,17 @@
 // statement over the workbook; OK stores it as the current object's
 // definition (kind 2).
 
-#include <QDialog>
 #include <cstdint>
 #include <string>
 
+#include "app/data_sources/source_window.h"
 #include "data/db/db_connection.h"
 #include "data/db/db_recordset.h"
 
 class QLineEdit;
-class QListWidget;
 class QPushButton;
-class QTableWidget;
 
 namespace qb::app {
-
-class RecordRangeControls;
-class SourceStatusBar;
 
 // What the window holds while it is open, the open workbook with it: it
 // closes with the window, so that no opening sees an earlier one's sheet.
@@ -34,7 +29,7 @@ struct ExcelWindowState {
   std::int32_t rangeLimit = 0;  // the stored sheet's rows
 };
 
-class ExcelSourceWindow : public QDialog {
+class ExcelSourceWindow : public SourceWindow {
   Q_OBJECT
 
  public:
@@ -62,12 +57,7 @@ class ExcelSourceWindow : public QDialog {
 
   QLineEdit* fileName_ = nullptr;
   QLineEdit* sheetNumber_ = nullptr;
-  QListWidget* fields_ = nullptr;
   QPushButton* browse_ = nullptr;
-  QPushButton* refresh_ = nullptr;
-  QTableWidget* preview_ = nullptr;
-  RecordRangeControls* range_ = nullptr;
-  SourceStatusBar* status_ = nullptr;
   ExcelWindowState state_;
 };
 

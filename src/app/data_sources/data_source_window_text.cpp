@@ -62,8 +62,8 @@ bool baseNameHasDot(const QString& path) { return QFileInfo(path).completeBaseNa
 
 }  // namespace
 
-TextFileSourceWindow::TextFileSourceWindow(QWidget* parent) : QDialog(parent) {
-  prepareSourceWindow(this, "数据源窗口_文本文件(*.txt;*.csv)");
+TextFileSourceWindow::TextFileSourceWindow(QWidget* parent)
+    : SourceWindow("数据源窗口_文本文件(*.txt;*.csv)", parent) {
   build();
   translateNewWindow(this);
   if (editedSourceDefinition()) {
@@ -112,16 +112,13 @@ void TextFileSourceWindow::build() {
 
   RecordRangeHooks hooks;
   hooks.recordCount = &state_.recordCount;
-  const SourceParts parts = buildSourceParts(textFileParts(), hooks, this);
-  preview_ = parts.preview;
-  range_ = parts.range;
-  const WindowButtons& buttons = parts.buttons;
-  ok_ = buttons.ok;
+  buildParts(textFileParts(), hooks);
+  const WindowButtons& buttons = parts_.buttons;
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(fileGroup);
   layout->addWidget(cutGroup);
-  layout->addWidget(preview_, 1);
-  layout->addWidget(range_);
+  layout->addWidget(parts_.preview, 1);
+  layout->addWidget(parts_.range);
   layout->addLayout(buttons.row);
   resize(560, 600);
 
@@ -155,7 +152,7 @@ void TextFileSourceWindow::restore() {
     selectGroupRule();
   }
   readFromEdit();
-  range_->restore(stored.range);
+  parts_.range->restore(stored.range);
 }
 
 std::int32_t TextFileSourceWindow::checkedCode() const {
@@ -221,7 +218,7 @@ void TextFileSourceWindow::readFromEdit() {
 }
 
 void TextFileSourceWindow::loadPreview(const std::string& gbkName) {
-  range_->resetToAll();
+  parts_.range->resetToAll();
   state_.readingFile = true;
   const std::int32_t code = checkedCode();
   if (code >= 0)
@@ -234,22 +231,22 @@ void TextFileSourceWindow::loadPreview(const std::string& gbkName) {
   state_.fieldNames = read.fieldNames;
   state_.readPath = path;
   state_.readCode = code;
-  range_->setCountLabel(read.recordCount);
+  parts_.range->setCountLabel(read.recordCount);
   {
-    PreviewUpdates quiet(preview_);
-    clearPreview(preview_);
-    addPreviewColumn(preview_, translateText(u("序号")), 40);
+    PreviewUpdates quiet(parts_.preview);
+    clearPreview(parts_.preview);
+    addPreviewColumn(parts_.preview, translateText(u("序号")), 40);
     for (const std::string& field : read.fieldNames) {
       const std::string number = field.substr(field.find(' '));
-      addPreviewColumn(preview_, translateText(u("字段")) + platform::toQString(number), 80);
+      addPreviewColumn(parts_.preview, translateText(u("字段")) + platform::toQString(number), 80);
     }
     for (std::size_t i = 0; i < read.rows.size(); ++i) {
       QStringList cells{QString::number(i + 1)};
       for (const std::string& field : read.rows[i]) cells << platform::toQString(field);
-      appendPreviewRow(preview_, cells);
+      appendPreviewRow(parts_.preview, cells);
     }
-    if (read.more) appendPreviewRow(preview_, {u("..."), u(kMoreRowsMarker)});
-    fitPreviewColumns(preview_, 1);
+    if (read.more) appendPreviewRow(parts_.preview, {u("..."), u(kMoreRowsMarker)});
+    fitPreviewColumns(parts_.preview, 1);
   }
   state_.readingFile = false;
 }
@@ -272,12 +269,12 @@ void TextFileSourceWindow::confirm() {
   def.textFile.path = name;
   def.textFile.separator = state_.separator;
   if (checkedCode() >= 0) def.textFile.separatorCode = checkedCode();
-  def.textFile.range = range_->rangeText();
+  def.textFile.range = parts_.range->rangeText();
   def.fieldNames = state_.fieldNames;
   if (auto sample =
           textFileSampleRow(path, {def.textFile.separatorCode, def.textFile.separator}, def.textFile.range))
     def.sampleValues = *sample;
-  def.recordCount = range_->chosenCount();
+  def.recordCount = parts_.range->chosenCount();
   storeWorkingDefinition();
   accept();
 }

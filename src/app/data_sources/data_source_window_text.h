@@ -3,19 +3,17 @@
 // how a line is cut into fields, a preview of its first lines and the
 // record range; OK stores it as the current object's definition (kind 1).
 
-#include <QDialog>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "app/data_sources/source_window.h"
+
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
 
 namespace qb::app {
-
-class RecordRangeControls;
 
 // What the window holds while it is open: the last read. It lives and
 // ends with the window, so that no opening sees an earlier one's file.
@@ -29,7 +27,7 @@ struct TextFileWindowState {
   std::int32_t readCode = -1;
 };
 
-class TextFileSourceWindow : public QDialog {
+class TextFileSourceWindow : public SourceWindow {
   Q_OBJECT
 
  public:
@@ -64,9 +62,6 @@ class TextFileSourceWindow : public QDialog {
   QLineEdit* groupRule_ = nullptr;
   QPushButton* readGroup_ = nullptr;  // 读入按钮1
   QPushButton* readOther_ = nullptr;  // 读入按钮2
-  QPushButton* ok_ = nullptr;
-  QTableWidget* preview_ = nullptr;
-  RecordRangeControls* range_ = nullptr;
   TextFileWindowState state_;
 };
 

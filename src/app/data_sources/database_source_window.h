@@ -9,12 +9,12 @@
 // A kind window says what differs: its connection controls and text, its
 // sub-record, its names, its messages and count wordings.
 
-#include <QDialog>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "app/data_sources/record_range_controls.h"
+#include "app/data_sources/source_window.h"
 #include "app/data_sources/source_window_names.h"
 #include "app/data_sources/source_window_parts.h"
 #include "app/data_sources/source_work.h"
@@ -22,10 +22,7 @@
 #include "data/sources/server_browse.h"
 #include "document/data_source_def.h"
 
-class QGroupBox;
-class QListWidget;
 class QPushButton;
-class QTableWidget;
 
 namespace qb::app {
 
@@ -99,7 +96,7 @@ struct SourceSelection {
   std::string& range;
 };
 
-class DatabaseSourceWindow : public QDialog {
+class DatabaseSourceWindow : public SourceWindow {
   Q_OBJECT
 
  public:
@@ -146,7 +143,7 @@ class DatabaseSourceWindow : public QDialog {
 
   DatabaseWindowState& state() { return state_; }
   const DatabaseWindowState& state() const { return state_; }
-  SourceStatusBar* status() const { return status_; }
+  SourceStatusBar* status() const { return parts_.status; }
   void closeEvent(QCloseEvent* event) override;
 
   QPushButton* connectButton_ = nullptr;
@@ -175,14 +172,6 @@ class DatabaseSourceWindow : public QDialog {
   DatabaseWindowProfile profile_;
   DatabaseWindowState state_;
   SourceWork work_;
-  QGroupBox* tableGroup_ = nullptr;
-  QGroupBox* fieldGroup_ = nullptr;
-  QListWidget* tables_ = nullptr;
-  QListWidget* fields_ = nullptr;
-  QTableWidget* preview_ = nullptr;
-  RecordRangeControls* range_ = nullptr;
-  SourceStatusBar* status_ = nullptr;
-  QPushButton* cancel_ = nullptr;
   // The statement whose result the preview shows: OK stores a statement
   // only once it ran and gave a result.
   std::optional<QString> ranStatement_;
