@@ -61,7 +61,8 @@ class PictureWriter {
   PictureWriter(const BatchExportSettings& settings, const LabelObject& object, int objectIndex)
       : settings_(settings), object_(object), index_(objectIndex) {
     if (settings.type != PictureType::Emf)
-      canvas_.resize(object.points[1].x - object.points[0].x, object.points[1].y - object.points[0].y);
+      canvas_.resize(object.points[1].x - object.points[0].x, object.points[1].y - object.points[0].y,
+                     pictureResolutionOf(object));
   }
 
   // Writes the picture of `text` under `name`; false when it was not written.
