@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -417,7 +418,19 @@ TEST_F(BarcodeWindowsTest, TheContentAssistantSaysWhyItsPagesAreGrey) {
         EXPECT_EQ(pages->isTabEnabled(page), !grey) << page;
         EXPECT_EQ(pages->tabToolTip(page).isEmpty(), !grey) << page;
         EXPECT_EQ(pages->tabBar()->accessibleTabName(page).contains(u("QR Code")), grey) << page;
+        // A screen reader hears a grey tab as disabled, by the name the bar gives it.
+        QAccessibleInterface* tab = QAccessible::queryAccessibleInterface(pages->tabBar())->child(page);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->role(), QAccessible::PageTab);
+        EXPECT_EQ(bool(tab->state().disabled), grey) << page;
+        EXPECT_EQ(tab->text(QAccessible::Name), pages->tabBar()->accessibleTabName(page).isEmpty()
+                                                    ? pages->tabText(page).trimmed()
+                                                    : pages->tabBar()->accessibleTabName(page));
       }
+      QAccessibleInterface* first = QAccessible::queryAccessibleInterface(pages->tabBar())->child(0);
+      ASSERT_NE(first, nullptr);
+      EXPECT_FALSE(first->state().disabled) << "文本 is always open";
+      EXPECT_TRUE(first->state().selected);
       if (grey) shoot(w, "code2d_assistant_data_matrix");
       clickIn(w, "取消");
     }));
