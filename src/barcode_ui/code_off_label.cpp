@@ -22,7 +22,8 @@ bool runsOffLabel(const document::LabelObject& object, const document::LabelPage
          p[1].y > height + kEdgeTolerance;
 }
 
-std::optional<std::string> offLabelWarning(const document::LabelObject& before, const document::LabelObject& after,
+std::optional<std::string> offLabelWarning(const document::LabelObject& before,
+                                           const document::LabelObject& after,
                                            const document::LabelPage& page) {
   if (!runsOffLabel(after, page) || runsOffLabel(before, page)) return std::nullopt;
   const auto& p = after.points;

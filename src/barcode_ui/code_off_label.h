@@ -18,7 +18,8 @@ bool runsOffLabel(const document::LabelObject& object, const document::LabelPage
 // The warning (GBK, UI language) when `after` runs off the label and
 // `before` did not; nothing otherwise, so that a code the user placed
 // across the edge on purpose is not warned of at every change.
-std::optional<std::string> offLabelWarning(const document::LabelObject& before, const document::LabelObject& after,
+std::optional<std::string> offLabelWarning(const document::LabelObject& before,
+                                           const document::LabelObject& after,
                                            const document::LabelPage& page);
 
 }  // namespace qb::barcode_ui

@@ -38,7 +38,8 @@ void ExportCanvas::resize(float width, float height, const PictureResolution& re
   height_ = height;
   resolution_ = resolution;
   surface_.setBackground(0xFFFFFF);
-  surface_.resize(pixelsFor(width, resolution.pixelsPerUnit()), pixelsFor(height, resolution.pixelsPerUnit()));
+  surface_.resize(pixelsFor(width, resolution.pixelsPerUnit()),
+                  pixelsFor(height, resolution.pixelsPerUnit()));
   surface_.clear();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The hidden canvas a barcode picture is drawn on: the code's box at the
-// picture's resolution (picture_resolution.h), white, its unit 0.01 mm. A linear barcode is drawn by the barcode painter, a
-// two-dimensional code from its encoded symbol; the picture is taken as the
-// bytes of a 24-bit BMP file.
+// picture's resolution (picture_resolution.h), white, its unit 0.01 mm. A
+// linear barcode is drawn by the barcode painter, a two-dimensional code
+// from its encoded symbol; the picture is taken as the bytes of a 24-bit
+// BMP file.
 
 #include <cstdint>
 #include <string>

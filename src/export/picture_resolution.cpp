@@ -18,7 +18,9 @@ constexpr double kMilsPerInch = 1000.0;
 
 }  // namespace
 
-int PictureResolution::dotsPerInch() const { return static_cast<int>(std::lround(pixelsPerUnit() * kUnitsPerInch)); }
+int PictureResolution::dotsPerInch() const {
+  return static_cast<int>(std::lround(pixelsPerUnit() * kUnitsPerInch));
+}
 
 PictureResolution pictureResolutionForModule(double mils) {
   if (!(mils > 0.0)) mils = kDefaultModuleMils;
@@ -30,7 +32,8 @@ PictureResolution pictureResolutionForModule(double mils) {
 }
 
 PictureResolution pictureResolutionOf(const document::LabelObject& object) {
-  return pictureResolutionForModule(isLinearBarcode(object) ? object.barcode.options.moduleWidth : object.code2d.moduleSize);
+  return pictureResolutionForModule(isLinearBarcode(object) ? object.barcode.options.moduleWidth
+                                                            : object.code2d.moduleSize);
 }
 
 }  // namespace qb::exporting

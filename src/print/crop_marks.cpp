@@ -44,8 +44,7 @@ void addCropMarks(std::vector<document::LayerEntry>& objects, const ImposedBlock
   document::LayerEntry mark;
   mark.object.objectType = document::typeCode(document::ObjectType::Line);
   mark.object.line.width = settings.lineWidth;
-  for (const CutSegment& segment :
-       buildCutLines(grid, style, hundredths(settings.length), bleed)) {
+  for (const CutSegment& segment : buildCutLines(grid, style, hundredths(settings.length), bleed)) {
     mark.object.points = {document::DocPoint{segment.points[0].x, segment.points[0].y},
                           document::DocPoint{segment.points[1].x, segment.points[1].y}};
     mark.object.line.penStyle = segment.penStyle;

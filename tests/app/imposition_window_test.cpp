@@ -21,8 +21,8 @@
 #include "app/frame/main_window.h"
 #include "barcode/twod/two_d_symbologies.h"
 #include "print/page_layout.h"
-#include "render/canvas/editing_state.h"
 #include "print/print_engine.h"
+#include "render/canvas/editing_state.h"
 #include "support/app_fixture.h"
 #include "support/decode.h"
 #include "support/pdf_pages.h"
@@ -463,14 +463,17 @@ TEST_F(ImpositionWindowTest, DataMatrixOpenedFromItsFileImposedWithCropMarksRead
     SCOPED_TRACE(i);
     ++codes;
     EXPECT_NEAR(o.points[1].x - o.points[0].x, code.points[1].x - code.points[0].x, 1);
-    const test::Decoded d = test::decodeImage(printedAround(page, o, 200), {.format = "DataMatrix", .characterSet = {}});
+    const test::Decoded d =
+        test::decodeImage(printedAround(page, o, 200), {.format = "DataMatrix", .characterSet = {}});
     EXPECT_TRUE(d.ok) << d.error;
     EXPECT_EQ(d.text, "SHIP-2026-0042");
     // No mark reaches into the copy or the 1 mm around it.
-    EXPECT_LT(inkOnLabel(page, o.points[0].x - 100, o.points[0].y - 100, o.points[0].x - 10, o.points[1].y + 100),
-              0.001);
-    EXPECT_LT(inkOnLabel(page, o.points[0].x - 100, o.points[0].y - 100, o.points[1].x + 100, o.points[0].y - 10),
-              0.001);
+    EXPECT_LT(
+        inkOnLabel(page, o.points[0].x - 100, o.points[0].y - 100, o.points[0].x - 10, o.points[1].y + 100),
+        0.001);
+    EXPECT_LT(
+        inkOnLabel(page, o.points[0].x - 100, o.points[0].y - 100, o.points[1].x + 100, o.points[0].y - 10),
+        0.001);
   }
   EXPECT_EQ(codes, 4);
 }

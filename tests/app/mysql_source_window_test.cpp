@@ -44,8 +44,9 @@ class MySqlWindowTest : public DatabaseWindowTest {
  protected:
   // A connection text for MariaDB's own ODBC driver to the test server.
   QString mariaDbOdbcText() const {
-    return u("Driver={MariaDB Unicode};Server=") + q(server->host) + u(";Port=") + QString::number(server->port) +
-           u(";Database=") + q(database) + u(";UID=") + q(server->user) + u(";PWD=") + q(server->password);
+    return u("Driver={MariaDB Unicode};Server=") + q(server->host) + u(";Port=") +
+           QString::number(server->port) + u(";Database=") + q(database) + u(";UID=") + q(server->user) +
+           u(";PWD=") + q(server->password);
   }
   void SetUp() override {
     DatabaseWindowTest::SetUp();
@@ -285,10 +286,11 @@ TEST_F(MySqlWindowTest, ACustomOdbcRangeOnMariaDbSumsTheRangesRows) {
   if (std::find(drivers.begin(), drivers.end(), "MariaDB Unicode") == drivers.end())
     GTEST_SKIP() << "the MariaDB ODBC driver is not installed (odbc-mariadb)";
   std::string error;
-  ASSERT_TRUE(testing_::runOnMySql(*server,
-                                   {"create table " + database + ".lots(n int, qty int)",
-                                    "insert into " + database + ".lots values(1,10),(2,20),(3,30),(4,40),(5,50)"},
-                                   error))
+  ASSERT_TRUE(
+      testing_::runOnMySql(*server,
+                           {"create table " + database + ".lots(n int, qty int)",
+                            "insert into " + database + ".lots values(1,10),(2,20),(3,30),(4,40),(5,50)"},
+                           error))
       << error;
   const QString text = mariaDbOdbcText();
   struct Row {

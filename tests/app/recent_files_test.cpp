@@ -13,8 +13,8 @@
 
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/label/label_history.h"
 #include "app/frame/main_window.h"
+#include "app/label/label_history.h"
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"
 #include "file/label_file_reader.h"
@@ -90,7 +90,8 @@ TEST_F(RecentFilesTest, OnlyTheEntriesWithAFileAreInTheMenuAndItsAccessibleTree)
     for (int n = 1; n <= 8; ++n) {
       const qsizetype at = items.indexOf(recentItem(n));
       if (n <= int(count)) {
-        EXPECT_EQ(at, exit - 1 - qsizetype(count) + (n - 1)) << "entry " << n << " in order before the separator";
+        EXPECT_EQ(at, exit - 1 - qsizetype(count) + (n - 1))
+            << "entry " << n << " in order before the separator";
       } else {
         EXPECT_EQ(at, -1) << "entry " << n << " has no file";
       }

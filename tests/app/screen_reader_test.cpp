@@ -127,10 +127,11 @@ void unnamedEditables(QAccessibleInterface* node, const QString& path, std::vect
   const QString name = node->text(QAccessible::Name).trimmed();
   const bool editable = node->state().editable || node->role() == QAccessible::EditableText;
   QObject* object = node->object();
-  const QString here = path + u("/") + (name.isEmpty() ? (object ? object->objectName() + u("(") +
-                                                                      object->metaObject()->className() + u(")")
-                                                                 : u("?"))
-                                                      : name);
+  const QString here =
+      path + u("/") +
+      (name.isEmpty()
+           ? (object ? object->objectName() + u("(") + object->metaObject()->className() + u(")") : u("?"))
+           : name);
   if (editable && name.isEmpty() && !node->state().readOnly) found.push_back(here.toStdString());
   for (int i = 0; i < node->childCount(); ++i) unnamedEditables(node->child(i), here, found);
 }

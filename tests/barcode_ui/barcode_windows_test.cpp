@@ -15,8 +15,8 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <functional>
 #include <string>
 #include <vector>
@@ -353,8 +353,8 @@ TEST_F(BarcodeWindowsTest, AnEan13MadeGs1RowsKeepsTheWholeData) {
 TEST_F(BarcodeWindowsTest, OkThatMakesTheCodeRunOffTheLabelSaysSo) {
   struct Row {
     int line;
-    bool rows;         // GS1-128 with the rows 01, 17, 10; else Code 128 "QB-1"
-    bool offBefore;    // the code moved across the label's right edge first
+    bool rows;       // GS1-128 with the rows 01, 17, 10; else Code 128 "QB-1"
+    bool offBefore;  // the code moved across the label's right edge first
     bool warned;
   } const table[] = {
       {__LINE__, true, false, true},

@@ -271,19 +271,24 @@ TEST(SourceStatements, CustomRangeSumsPageAsTheReportedEngineDoes) {
     std::vector<std::string> sums;
   } const rows[] = {
       // No engine reported: the forms of TOP.
-      {__LINE__, "",
+      {__LINE__,
+       "",
        {"select SUM(\"q\") from (select top 4 \"q\" from \"t\") TARVO",
         "select SUM(\"q\") from (select top 1 \"q\" from \"t\") TARVO"}},
-      {__LINE__, "Microsoft SQL Server",
-       {"select SUM([q]) from (select top 4 [q] from [t]) TARVO", "select SUM([q]) from (select top 1 [q] from [t]) TARVO"}},
+      {__LINE__,
+       "Microsoft SQL Server",
+       {"select SUM([q]) from (select top 4 [q] from [t]) TARVO",
+        "select SUM([q]) from (select top 1 [q] from [t]) TARVO"}},
       {__LINE__, "MariaDB", {"select SUM(`q`) from (select `q` from `t` limit 1,3) TARVO"}},
       {__LINE__, "mysql", {"select SUM(`q`) from (select `q` from `t` limit 1,3) TARVO"}},
       {__LINE__, "SQLite", {"select SUM(\"q\") from (select \"q\" from \"t\" limit 1,3) TARVO"}},
-      {__LINE__, "DB2/LINUXX8664",
+      {__LINE__,
+       "DB2/LINUXX8664",
        {"select SUM(\"q\") from (select \"q\" from \"t\" fetch first 4 rows only) TARVO",
         "select SUM(\"q\") from (select \"q\" from \"t\" fetch first 1 rows only) TARVO"}},
       // Any other engine: the standard's FETCH FIRST.
-      {__LINE__, "PostgreSQL",
+      {__LINE__,
+       "PostgreSQL",
        {"select SUM(\"q\") from (select \"q\" from \"t\" fetch first 4 rows only) TARVO",
         "select SUM(\"q\") from (select \"q\" from \"t\" fetch first 1 rows only) TARVO"}},
   };

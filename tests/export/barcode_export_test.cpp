@@ -5,7 +5,6 @@
 // with their form and resolution, every picture decoded with zxing-cpp,
 // the metafiles converted or walked.
 #include <gtest/gtest.h>
-
 #include <tiffio.h>
 
 #include <QApplication>
@@ -44,7 +43,8 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 constexpr int kLinearTool = render::drawTool(document::ObjectType::Barcode);
 constexpr int kEan13 = barcode::kEan13Code, kCode128Auto = barcode::kCode128AutoCode;
-constexpr int kPdf417 = barcode::kPdf417Code, kQrCode = barcode::kQrCode, kDataMatrix = barcode::kDataMatrixCode;
+constexpr int kPdf417 = barcode::kPdf417Code, kQrCode = barcode::kQrCode,
+              kDataMatrix = barcode::kDataMatrixCode;
 
 std::vector<uint8_t> bytesOf(const fs::path& path) {
   const std::string bytes = platform::readWholeFile(path).value_or("");
@@ -368,7 +368,8 @@ TEST_F(BarcodeExportTest, PicturesKeepWholeModulesAndDecodeAtEveryModuleWidth) {
       if (c.wholeRuns) {
         const std::vector<int> runs = runsAcross(picture, picture.height() / 3);
         ASSERT_FALSE(runs.empty());
-        for (size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i] % module, 0) << "run " << i << ": " << runs[i];
+        for (size_t i = 0; i < runs.size(); ++i)
+          EXPECT_EQ(runs[i] % module, 0) << "run " << i << ": " << runs[i];
       }
       const test::Decoded d = test::decodeImage(onQuietZone(picture, 10 * module));
       ASSERT_TRUE(d.ok) << d.error;

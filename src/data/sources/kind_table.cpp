@@ -206,7 +206,8 @@ constexpr EngineDialect kEngineDialects[] = {
     {"SQL Server", NameQuoting::Brackets, RowPaging::Top},
     {"Sybase", NameQuoting::Brackets, RowPaging::Top},
     {"ACCESS", NameQuoting::Brackets, RowPaging::Top},
-    {"DB2", NameQuoting::QualifiedDoubleQuotes, RowPaging::FetchFirst},  // its tables are listed as schema.table
+    // DB2 lists its tables as schema.table.
+    {"DB2", NameQuoting::QualifiedDoubleQuotes, RowPaging::FetchFirst},
     {"SQLite", NameQuoting::DoubleQuotes, RowPaging::Limit},
 };
 

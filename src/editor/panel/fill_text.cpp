@@ -10,10 +10,10 @@
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/panel/serial_alphabet.h"
-#include "render/canvas/display_values.h"
 #include "editor/tool_defaults.h"
-#include "text/date_time_format.h"
 #include "platform/clock.h"
+#include "render/canvas/display_values.h"
+#include "text/date_time_format.h"
 #include "text/moment.h"
 
 namespace qb::editor {
@@ -67,7 +67,8 @@ QString previewText(CanvasEditor& editor, int index, const document::TextSetting
   text::Moment now = currentMoment();
   switch (document::TextContentMode(t.contentMode)) {
     case document::TextContentMode::SourceField: {
-      const auto shown = render::textObjectValue(editor.document(), index, editor.views().displayValueContext());
+      const auto shown =
+          render::textObjectValue(editor.document(), index, editor.views().displayValueContext());
       return fromGbk(shown ? *shown : t.text);
     }
     case document::TextContentMode::Date:
