@@ -33,14 +33,16 @@ int pixelsFor(float units, double pixelsPerUnit) {
 
 }  // namespace
 
-void ExportCanvas::resize(float width, float height, const PictureResolution& resolution) {
+bool ExportCanvas::resize(float width, float height, const PictureResolution& resolution) {
   width_ = width;
   height_ = height;
   resolution_ = resolution;
   surface_.setBackground(0xFFFFFF);
-  surface_.resize(pixelsFor(width, resolution.pixelsPerUnit()),
-                  pixelsFor(height, resolution.pixelsPerUnit()));
+  const int across = pixelsFor(width, resolution.pixelsPerUnit());
+  const int down = pixelsFor(height, resolution.pixelsPerUnit());
+  surface_.resize(across, down);
   surface_.clear();
+  return surface_.widthPixels() == across && surface_.heightPixels() == down;
 }
 
 void ExportCanvas::useUnits(int fineness) {

@@ -23,8 +23,8 @@ using BarcodePicture = std::vector<std::uint8_t>;
 class ExportCanvas {
  public:
   // The canvas for a box `width` x `height` (0.01 mm) at `resolution`,
-  // cleared to white.
-  void resize(float width, float height, const PictureResolution& resolution);
+  // cleared to white; false when no picture of that size can be held.
+  bool resize(float width, float height, const PictureResolution& resolution);
   void clear();
 
   // The barcode with `text` as its data (affixes already added), drawn into

@@ -10,6 +10,7 @@ namespace qb::exporting {
 namespace {
 
 constexpr double kTargetDpi = 300.0;
+constexpr double kMostDpi = 1200.0;
 constexpr int kFewestPixelsPerModule = 2;
 constexpr double kDefaultModuleMils = 10.0;
 constexpr double kUnitsPerMil = 2.54;  // 0.01 mm
@@ -28,6 +29,7 @@ PictureResolution pictureResolutionForModule(double mils) {
   r.moduleUnits = mils * kUnitsPerMil;
   r.pixelsPerModule =
       std::max(kFewestPixelsPerModule, static_cast<int>(std::lround(mils * kTargetDpi / kMilsPerInch)));
+  r.pixelsPerModule = std::min(r.pixelsPerModule, mils * kMostDpi / kMilsPerInch);
   return r;
 }
 

@@ -5,14 +5,16 @@
 // module is a whole number of pixels, the one nearest a label printer's
 // 300 dpi and never under two pixels a module, so that every bar, space
 // and module keeps its width; the picture keeps the code's true size at
-// that resolution, which its file records.
+// that resolution, which its file records. A module too narrow for two
+// pixels at 1200 dpi is drawn at 1200 dpi, so that a picture stays of a
+// size memory holds.
 
 #include "document/label_object.h"
 
 namespace qb::exporting {
 
 struct PictureResolution {
-  int pixelsPerModule = 1;
+  double pixelsPerModule = 1.0;  // whole but for modules under 1.67 mil
   double moduleUnits = 1.0;  // the narrow module in 0.01 mm
 
   double pixelsPerUnit() const { return pixelsPerModule / moduleUnits; }

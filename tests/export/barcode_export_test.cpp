@@ -162,17 +162,13 @@ class BarcodeExportTest : public barcodeuitest::BarcodeWindowProgramTest {
   // its object index.
   int drawCode(const Code& c) {
     if (c.linear) {
-      // A box wide enough for the symbol at two pixels a module.
       chooseTool(kLinearTool);
       drag(at(1000, 1000), at(9000, 3500));
       pick("条码类型组合框", c.symbology);
       const int index = objects();
       typeInto("条码数字编辑框", u(c.data));
       EXPECT_EQ(object(index).barcode.data, c.data);
-      // The picture is taken at the screen's 96 dpi, where a pixel is
-      // 10.4 mil: the default of 13 mil gives bars of one and two pixels
-      // that no scanner reads, 31 mil about three pixels.
-      typeInto("条码窄单元值", u("31"));
+      // The panel's own module width: the picture keeps it whole pixels.
       return index;
     }
     const int index = drawCode2D();
@@ -190,8 +186,6 @@ class BarcodeExportTest : public barcodeuitest::BarcodeWindowProgramTest {
     QTest::keyClicks(box, u(c.data));
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(object(index).code2d.data, c.data);
-    // Three whole pixels a module at 96 dpi.
-    typeInto("二维条码窄单元值", u("31.25"));
     return index;
   }
   void run(const QString& command) { EXPECT_TRUE(app::commands().run(command)); }
