@@ -20,13 +20,13 @@
 #include "app/common/window_buttons.h"
 #include "app/frame/frame.h"
 #include "app/language/translation.h"
+#include "app/print_windows/imposition_window_names.h"
 #include "app/print_windows/spinner_buttons.h"
 #include "platform/text.h"
-#include "print/imposition_window_names.h"
 
 namespace qb::app {
 
-namespace names = print::imposition_window;
+namespace names = imposition_window;
 namespace {
 
 using print::ImpositionBox;
@@ -40,23 +40,24 @@ constexpr const char* kHelpTopic = "/practical/2.htm";
 constexpr const char* kUnit = "毫米(mm)";
 constexpr int kCaptionWidth = 72;
 
-// The caption beside each box, and whether a unit follows it.
+// Each box's control name, the caption beside it, and whether a unit follows it.
 struct BoxCaption {
   ImpositionBox box;
+  const char* name;
   const char* caption;
   bool unit;
 };
 
 constexpr BoxCaption kCaptions[] = {
-    {ImpositionBox::Columns, "列个数:", false},
-    {ImpositionBox::Rows, "行个数:", false},
-    {ImpositionBox::HorizontalGap, "水平间距:", true},
-    {ImpositionBox::VerticalGap, "垂直间距:", true},
-    {ImpositionBox::Left, "页左边距:", true},
-    {ImpositionBox::Top, "页顶边距:", true},
-    {ImpositionBox::MarkLength, "线长:", true},
-    {ImpositionBox::MarkWidth, "线宽:", true},
-    {ImpositionBox::Bleed, "出血:", true},
+    {ImpositionBox::Columns, names::复制列数, "列个数:", false},
+    {ImpositionBox::Rows, names::复制行数, "行个数:", false},
+    {ImpositionBox::HorizontalGap, names::水平间距编辑框, "水平间距:", true},
+    {ImpositionBox::VerticalGap, names::垂直间距编辑框, "垂直间距:", true},
+    {ImpositionBox::Left, names::左边距编辑框, "页左边距:", true},
+    {ImpositionBox::Top, names::顶边距编辑框, "页顶边距:", true},
+    {ImpositionBox::MarkLength, names::线长编辑框, "线长:", true},
+    {ImpositionBox::MarkWidth, names::线宽编辑框, "线宽:", true},
+    {ImpositionBox::Bleed, names::出血编辑框, "出血:", true},
 };
 
 const BoxCaption& captionOf(ImpositionBox box) {
@@ -113,7 +114,7 @@ ImpositionWindow::ImpositionWindow(document::LabelDocument& document,
 
 QLineEdit* ImpositionWindow::numberBox(ImpositionBox which) {
   const print::ImpositionBoxRule& rule = print::impositionBoxRule(which);
-  auto* box = named(new QLineEdit(u(rule.initialText), this), rule.name);
+  auto* box = named(new QLineEdit(u(rule.initialText), this), captionOf(which).name);
   box->setValidator(boxValidator(rule.count, box));
   box->setMaximumWidth(80);
   box->installEventFilter(this);
