@@ -29,8 +29,21 @@ class CombinedDataWindow : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // One page of an element kind's controls as it is built.
+  class PageGrid;
   void build();
+  // The page of an element kind, from the kind's builder.
   QWidget* buildPage(int kind);
+  void buildObjectValuePage(PageGrid& grid);
+  void buildFixedTextPage(PageGrid& grid);
+  void buildSerialPage(PageGrid& grid);
+  void buildSourceFieldPage(PageGrid& grid);
+  QWidget* buildConversionFrame(QWidget* page);
+  void buildDatePage(PageGrid& grid);
+  void buildTimePage(PageGrid& grid);
+  void buildMomentPage(PageGrid& grid, bool date);
+  void buildCheckDigitPage(PageGrid& grid);
+  void buildControlSymbolPage(PageGrid& grid);
   void fillSources();
   void fillObjectCombo();
   void fillTree();
