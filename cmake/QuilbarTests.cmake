@@ -222,3 +222,20 @@ function(qb_mark_skips_now)
     set_tests_properties(${tests} PROPERTIES SKIP_RETURN_CODE ${QB_TEST_SKIPPED_EXIT_CODE})
   endif()
 endfunction()
+
+# qb_windowless_links_test()
+#   The test support_windowless_links: the test programs of the libraries
+#   without windows (QB_WINDOWLESS_TEST_FOLDERS) load no widgets, so that a
+#   widget that reaches one of their links fails it. Called once every test
+#   folder is defined.
+function(qb_windowless_links_test)
+  set(programs "")
+  foreach(folder IN LISTS QB_WINDOWLESS_TEST_FOLDERS)
+    if(TARGET qb_${folder}_tests)
+      list(APPEND programs "$<TARGET_FILE:qb_${folder}_tests>")
+    endif()
+  endforeach()
+  add_test(NAME support_windowless_links
+    COMMAND "${PROJECT_SOURCE_DIR}/scripts/check-windowless-links.sh" ${programs})
+  set_tests_properties(support_windowless_links PROPERTIES LABELS support)
+endfunction()
