@@ -32,7 +32,7 @@ class CombinedDataWindow : public QDialog {
   // One page of an element kind's controls as it is built.
   class PageGrid;
   void build();
-  // The page of an element kind, from the kind's builder.
+  // The page of an element kind, from the kind's builder (combined_data_pages.cpp).
   QWidget* buildPage(int kind);
   void buildObjectValuePage(PageGrid& grid);
   void buildFixedTextPage(PageGrid& grid);
@@ -47,7 +47,10 @@ class CombinedDataWindow : public QDialog {
   void fillSources();
   void fillObjectCombo();
   void fillTree();
+  // The current row's element on its page (combined_data_pages.cpp).
   void showElement();
+  void showSerial(const document::CombinedSerial& serial);
+  void showSourceField(const document::CombinedSourceField& field);
   void kindChosen(int kind);
   int checkedKind() const;
   bool validateInput();
