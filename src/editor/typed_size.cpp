@@ -19,6 +19,7 @@
 #include "editor/shape_points.h"
 #include "platform/numbers.h"
 #include "platform/ui/control_events.h"
+#include "print/driver_resolution.h"
 #include "render/barcode/barcode_painter.h"
 
 namespace qb::editor {
@@ -91,7 +92,8 @@ int CanvasEditor::applyTypedSize(std::string_view widthBox, std::string_view hei
     // bearer bars), not those of whatever barcode was drawn last.
     painter.renderer().loadRecords(b.symbology, b.bearerBars, b.options.eanUpc);
     painter.renderer().setAddOnSource(b.affixOn == 1 ? b.prefix + b.data + b.suffix : b.data);
-    painter.fitModuleToWidthOfText(float(100.0 * (alongX(b.rotation) ? w : h)), copy, text);
+    painter.fitModuleToWidthOfText(float(100.0 * (alongX(b.rotation) ? w : h)), copy, text,
+                                   print::designResolution());
     {
       platform::SuppressControlEvents suppressed;
       c.setText(panel::条码窄单元值, plainNumber(b.options.moduleWidth));

@@ -4,6 +4,7 @@
 #include "document/label_document.h"
 #include "platform/gdi/dib.h"
 #include "platform/numbers.h"
+#include "print/driver_resolution.h"
 #include "render/barcode/barcode_painter.h"
 #include "render/barcode/device_linear_target.h"
 #include "render/canvas/canvas_units.h"
@@ -40,6 +41,7 @@ void ExportCanvas::drawLinear(const document::BarcodeSettings& settings, const s
   // A picture is drawn at the code's true size, whatever the program's zoom.
   render::PainterSetup setup = render::painterSetupFrom(settings, text);
   setup.zoom = kTrueSizeZoom;
+  setup.units = print::designResolution();
   painter.setup(&target, setup);
   painter.draw({0, 0, width_, height_}, render::symbolOptionsFrom(settings, objectIndex));
 }
