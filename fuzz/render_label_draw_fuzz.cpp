@@ -34,7 +34,8 @@ qb::data::LabelContext contextFor(qb::data::OutputDevice device) {
   return context;
 }
 
-void drawAsPrinted(const qb::document::LabelDocument& document, const qb::data::LabelTexts& texts) {
+void drawAsPrinted(const qb::document::LabelDocument& document, const qb::data::LabelTexts& texts,
+                   const qb::render::OutputResolution& resolution) {
   gdi::DeviceCaps caps;
   caps.horzRes = kWidth;
   caps.vertRes = kHeight;
@@ -43,7 +44,7 @@ void drawAsPrinted(const qb::document::LabelDocument& document, const qb::data::
   caps.logPixelsX = caps.logPixelsY = kDpi;
   gdi::RasterDc page(*gdi::Dib::create(kWidth, kHeight, {24, kDpi, kDpi}), caps);
   page.fillRect({0, 0, kWidth, kHeight}, gdi::Brush::solid(0xFFFFFF));
-  const qb::render::OutputResolution& resolution = qb::render::outputResolution();
+  page.setOutputResolution(resolution);
   const int units = resolution.pixelDriver && resolution.pixelDriverDpi > 0 ? resolution.pixelDriverDpi : 2540;
   page.setMapMode(gdi::MapMode::Anisotropic);
   page.setWindowExt({units, units});
@@ -54,11 +55,12 @@ void drawAsPrinted(const qb::document::LabelDocument& document, const qb::data::
   renderLabelToPrinter(page, document, texts, contextFor(qb::data::OutputDevice::Printer), slot);
 }
 
-void drawAsPageImage(const qb::document::LabelDocument& document, const qb::data::LabelTexts& texts) {
+void drawAsPageImage(const qb::document::LabelDocument& document, const qb::data::LabelTexts& texts,
+                     const qb::render::OutputResolution& resolution) {
   qb::render::RasterSurface surface;
   if (!surface.create(kWidth, kHeight, {.background = 0xFFFFFF, .depth = 24, .dpiX = kDpi, .dpiY = kDpi}))
     return;
-  qb::render::setOutputDpi(kDpi);
+  surface.setOutputResolution({resolution.pixelDriver, resolution.pixelDriverDpi, kDpi});
   qb::render::BitmapLabelSlot slot;
   slot.cutLineStyle = 2;
   slot.cutLineWidth = 0.2f;
@@ -81,12 +83,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   // The pixel driver and its resolution come from the label, as a run
   // settles them before drawing.
-  qb::render::outputResolution() = {document.labelSettings.pixelDriver == 1, document.labelSettings.designDpi};
+  const qb::render::OutputResolution resolution = qb::render::withPixelDriverDpi(
+      document.labelSettings.pixelDriver == 1 ? document.labelSettings.designDpi : 0);
   qb::data::LabelRunState run;
   const qb::data::LabelTexts texts =
       qb::data::computeObjectTexts(document, run, contextFor(qb::data::OutputDevice::Printer));
-  drawAsPrinted(document, texts);
-  drawAsPageImage(document, texts);
-  qb::render::outputResolution() = {};
+  drawAsPrinted(document, texts, resolution);
+  drawAsPageImage(document, texts, resolution);
   return 0;
 }

@@ -14,6 +14,7 @@
 #include "editor/panel/panel_text.h"
 #include "platform/numbers.h"
 #include "platform/ui/control_events.h"
+#include "print/driver_resolution.h"
 #include "render/barcode/barcode_painter.h"
 #include "render/barcode/output_units.h"
 
@@ -45,7 +46,8 @@ void takePanelSwitches(const PanelControls& c, document::BarcodeSettings& b, int
 }
 
 // The module width a type starts with, in 条码窄单元值 and snapped to dots.
-void writeDefaultModuleWidth(PanelControls& c, const document::BarcodeSettings& b) {
+void writeDefaultModuleWidth(PanelControls& c, const document::BarcodeSettings& b,
+                             const render::OutputResolution& units) {
   platform::SuppressControlEvents quiet;
   const int code = b.symbology;
   QString text = QStringLiteral("13.33");
@@ -54,8 +56,8 @@ void writeDefaultModuleWidth(PanelControls& c, const document::BarcodeSettings& 
   if (barcode::isEanUpc(code))
     text = floatText(moduleWidthForMagnification(c, platform::truncToInt(b.options.eanUpc.magnification)));
   c.setText(editor::panel::条码窄单元值, text);
-  const float snapped =
-      render::snapModuleWidthToPrinterDots(float(editor::numberOf(c.text(editor::panel::条码窄单元值))));
+  const float snapped = render::snapModuleWidthToPrinterDots(
+      units, float(editor::numberOf(c.text(editor::panel::条码窄单元值))));
   c.setText(editor::panel::条码窄单元值, floatText(snapped));
 }
 
@@ -72,7 +74,7 @@ void typeDefaults(PanelControls& c, document::BarcodeSettings& b, document::Labe
     b.options.eanUpc.magnification = float(kStandardStep);
   else if (code == barcode::kGs1128MultiCode)
     b.gs1Layout = "2-14";
-  writeDefaultModuleWidth(c, b);
+  writeDefaultModuleWidth(c, b, print::designResolution());
   b.affixOn = 0;
   clearAffixes(b);
 }

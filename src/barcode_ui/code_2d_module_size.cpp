@@ -49,7 +49,8 @@ void stepCode2DModuleSize(editor::CanvasEditor& editor, int direction) {
 void commitCode2DModuleSize(editor::CanvasEditor& editor) {
   if (!currentObject(editor)) return;
   editor::PanelControls& c = editor.controls();
-  const float snapped = render::snapModuleWidthToPrinterDots(float(editor::numberOf(c.text(kBox))));
+  const float snapped =
+      render::snapModuleWidthToPrinterDots(print::designResolution(), float(editor::numberOf(c.text(kBox))));
   if (editor.document().labelSettings.pixelDriver == 1) c.setText(kBox, editor::fixedText(snapped, 2));
   applyBoxSize(editor);
 }

@@ -87,7 +87,7 @@ void moduleWidthEntered(editor::CanvasEditor& editor) {
   if (!currentEntry(editor.document())) return;
   editor::PanelControls& c = editor.controls();
   const float typed = float(editor::numberOf(c.text(editor::panel::条码窄单元值)));
-  const float snapped = render::snapModuleWidthToPrinterDots(typed);
+  const float snapped = render::snapModuleWidthToPrinterDots(print::designResolution(), typed);
   if (editor.document().labelSettings.pixelDriver == 1)
     c.setText(editor::panel::条码窄单元值, editor::fixedText(snapped, 2));
   applyWidth(editor, float(editor::numberOf(c.text(editor::panel::条码窄单元值))));

@@ -11,6 +11,7 @@
 #include "editor/panel/panel_text.h"
 #include "platform/numbers.h"
 #include "platform/ui/control_events.h"
+#include "print/driver_resolution.h"
 #include "render/barcode/output_units.h"
 
 namespace qb::editor {
@@ -56,11 +57,11 @@ float modulesAcross(int symbology, const std::optional<render::EncodedSymbol>& s
 }
 
 bool computeModuleSizeFromExtent(float& moduleMils, int rotation, float modules, float x1, float y1, float x2,
-                                 float y2) {
+                                 float y2, const render::OutputResolution& units) {
   if (!(modules > 0)) return false;
   const double extent = alongX(rotation) ? std::fabs(double(x2) - x1) : std::fabs(double(y2) - y1);
   const double mils = platform::roundHalfAway(extent / modules / 2.54, 3);
-  moduleMils = render::snapModuleWidthToPrinterDots(float(mils));
+  moduleMils = render::snapModuleWidthToPrinterDots(units, float(mils));
   return true;
 }
 
@@ -86,8 +87,8 @@ void resize2DCodeModules(CanvasEditor& editor, int index, float& x1, float& y1, 
     std::optional<render::EncodedSymbol> symbol;
     if (sizing == Sizing::Symbol) symbol = render::encodeCode2D(code, code.data);
     // A code that encodes to nothing has no module count: it keeps its module and takes the wanted box.
-    if (computeModuleSizeFromExtent(code.moduleSize, code.rotation, modulesAcross(code.symbology, symbol), x1, y1,
-                                    x2, y2)) {
+    if (computeModuleSizeFromExtent(code.moduleSize, code.rotation, modulesAcross(code.symbology, symbol), x1,
+                                    y1, x2, y2, print::designResolution())) {
       float w = 0, h = 0;
       if (sizing == Sizing::MaxiCode) {
         sizeMaxiCodeBox(editor, code, x1, y1, x2, y2);

@@ -22,10 +22,10 @@ float modulesAcross(int symbology, const std::optional<render::EncodedSymbol>& s
 
 // computeModuleSizeFromExtent: the module (mils) that spreads `modules` over
 // the box's width (rotation 0 and 180) or height (90 and 270), to 3
-// decimals and snapped to printer dots. False, the size left alone, when
-// there are no modules to spread.
+// decimals and snapped to the printer dots of `units`. False, the size left
+// alone, when there are no modules to spread.
 bool computeModuleSizeFromExtent(float& moduleMils, int rotation, float modules, float x1, float y1, float x2,
-                                 float y2);
+                                 float y2, const render::OutputResolution& units);
 
 // A MaxiCode's box from its first corner; a fixed-size symbol takes the
 // fixed module, which the code page's module box then shows.

@@ -9,6 +9,7 @@
 #include "editor/editor_views.h"
 #include "editor/shape_points.h"
 #include "platform/numbers.h"
+#include "print/driver_resolution.h"
 #include "render/barcode/barcode_painter.h"
 
 namespace qb::editor {
@@ -98,7 +99,7 @@ void CanvasEditor::resizeToReference(int index, bool width, bool height, const L
     }
     if (width) {
       o.points[1].x = box.x2;
-      painter.fitModuleToWidthOfText(w, o, entry.runtimeText);
+      painter.fitModuleToWidthOfText(w, o, entry.runtimeText, print::designResolution());
     }
     return;
   }

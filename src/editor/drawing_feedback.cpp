@@ -48,7 +48,7 @@ gdi::Rect rectOf(const DragBox& b) {
 
 // The tool's style as the press captured it from its panel page.
 void applyToolStyle(gdi::DeviceContext& dc, const render::CanvasDrawStyle& s) {
-  gdi::Pen pen = render::penOf(s.penStyle, 0.0f, int(s.penColor));
+  gdi::Pen pen = render::penOf(dc.outputResolution(), s.penStyle, 0.0f, int(s.penColor));
   if (s.penStyle == kSolidPen) pen.width = s.penWidth;
   dc.selectPen(pen);
   if (s.brushStyle == 0) {

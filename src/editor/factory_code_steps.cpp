@@ -19,6 +19,7 @@
 #include "editor/panel/panel_text.h"
 #include "platform/numbers.h"
 #include "platform/ui/control_events.h"
+#include "print/driver_resolution.h"
 #include "render/barcode/barcode_painter.h"
 #include "render/barcode/output_units.h"
 #include "render/barcode/raster_surface_symbols.h"
@@ -63,7 +64,7 @@ std::optional<render::EncodedSymbol> fitCode2DModule(document::LabelObject& o, d
   // MaxiCode has a fixed shape: it is sized whatever its encoder said.
   if (dragged)
     computeModuleSizeFromExtent(s.moduleSize, s.rotation, modulesAcross(s.symbology, symbol), o.points[0].x,
-                                o.points[0].y, o.points[1].x, o.points[1].y);
+                                o.points[0].y, o.points[1].x, o.points[1].y, print::designResolution());
   return symbol;
 }
 
@@ -100,6 +101,7 @@ void makeBarcodeObject(FactoryStep& step) {
   n.fit = std::fabs(o.points[1].x) > 1e-7 ? 1 : 0;
   // Data the symbology cannot hold has no modules to fit a width to.
   if (!barcode::linearDataEncodable(b.symbology, n.dataText)) n.fit = 0;
+  n.units = print::designResolution();
   render::BarcodePainter& painter = render::barcodePainter();
   painter.computeNaturalBox(n);
   o.points[1] = {n.x2, n.y2};

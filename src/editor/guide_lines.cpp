@@ -78,7 +78,8 @@ void drawGuideFeedback(SelectionContext& c, FloatPoint mouse, DragBox& box) {
   work->copyFrom(*backing);
   work->useCanvasUnits();
   gdi::DeviceContext& dc = work->dc();
-  dc.selectPen(render::penOf(c.views.guidePenStyle(), 0.0f, int(kGuideFeedbackColour)));
+  dc.selectPen(
+      render::penOf(dc.outputResolution(), c.views.guidePenStyle(), 0.0f, int(kGuideFeedbackColour)));
   dc.setBkMode(gdi::BkMode::Transparent);
   if (c.editing.draggedGuide.orientation == 0)
     box = {0, y2, float(work->drawableWidth()), y2};

@@ -95,7 +95,7 @@ FeedbackShape shapeFrom(FloatPoint start, FloatPoint current) {
 void setInvertedOutlineStyle(render::CanvasSurface& canvas) {
   canvas.useCanvasUnits();
   gdi::DeviceContext& dc = canvas.dc();
-  dc.selectPen(render::penOf(kDottedPen, 0.0f, 0));
+  dc.selectPen(render::penOf(dc.outputResolution(), kDottedPen, 0.0f, 0));
   dc.setRop2(gdi::Rop2::Not);
   dc.selectBrush(gdi::Brush::null());
   dc.setBkMode(gdi::BkMode::Transparent);

@@ -18,6 +18,7 @@
 #include "file/magnification_widths.h"
 #include "platform/numbers.h"
 #include "platform/ui/control_events.h"
+#include "print/driver_resolution.h"
 #include "render/barcode/barcode_painter.h"
 #include "render/barcode/output_units.h"
 
@@ -98,9 +99,9 @@ bool widensToThree(int code) {
   return std::find(std::begin(kCodes), std::end(kCodes), code) != std::end(kCodes);
 }
 
-void rewriteSnapped(PanelControls& c, const char* box) {
+void rewriteSnapped(PanelControls& c, const char* box, const render::OutputResolution& units) {
   platform::SuppressControlEvents suppressed;
-  c.setText(box, plainNumber(render::snapModuleWidthToPrinterDots(float(numberOf(c.text(box))))));
+  c.setText(box, plainNumber(render::snapModuleWidthToPrinterDots(units, float(numberOf(c.text(box))))));
 }
 
 void captureEanUpc(PanelControls& c, document::BarcodeSettings& b) {
@@ -180,7 +181,7 @@ void captureBarcode(PanelControls& c, document::BarcodeSettings& b) {
   } else if (code == barcode::kGs1128MultiCode) {
     b.gs1Layout = kGs1Layout;
   }
-  rewriteSnapped(c, panel::条码窄单元值);
+  rewriteSnapped(c, panel::条码窄单元值, print::designResolution());
   const bool wide = widensToThree(code);
   b.options.ratio = wide ? 3.0f : 2.0f;
   if (int items = c.count(panel::条码比率组合框); items > 0) {
@@ -266,7 +267,7 @@ void captureCode2D(PanelControls& c, document::Code2DSettings& s) {
   s.rotation = rotationOf(c, panel::二维_条码0单选框, panel::二维_条码90单选框, panel::二维_条码180单选框);
   s.moduleColour = c.colour(panel::二维_条码颜色器1);
   s.backgroundColour = c.colour(panel::二维_条码颜色器2);
-  rewriteSnapped(c, panel::二维条码窄单元值);
+  rewriteSnapped(c, panel::二维条码窄单元值, print::designResolution());
   s.moduleSize = float(numberOf(c.text(panel::二维条码窄单元值)));
   captureSymbolOptions(c, s);
   s.contentMode = 0;

@@ -19,6 +19,7 @@
 #include "editor/shape_points.h"
 #include "platform/numbers.h"
 #include "platform/ui/control_events.h"
+#include "print/driver_resolution.h"
 #include "render/barcode/barcode_painter.h"
 
 namespace qb::editor {
@@ -69,7 +70,8 @@ bool fitBarcodeToTypedSize(PanelControls& c, document::LabelObject& copy, const 
   // bearer bars), not those of whatever barcode was drawn last.
   painter.renderer().loadRecords(b.symbology, b.bearerBars, b.options.eanUpc);
   painter.renderer().setAddOnSource(b.affixOn == 1 ? b.prefix + b.data + b.suffix : b.data);
-  painter.fitModuleToWidthOfText(float(100.0 * (alongX(b.rotation) ? t.width : t.height)), copy, text);
+  painter.fitModuleToWidthOfText(float(100.0 * (alongX(b.rotation) ? t.width : t.height)), copy, text,
+                                 print::designResolution());
   {
     platform::SuppressControlEvents suppressed;
     c.setText(panel::条码窄单元值, plainNumber(b.options.moduleWidth));

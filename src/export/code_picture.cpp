@@ -6,6 +6,7 @@
 #include "data/label_content.h"
 #include "export/export_checks.h"
 #include "platform/paths.h"
+#include "print/driver_resolution.h"
 #include "render/barcode/barcode_picture_export.h"
 #include "render/vector_surface.h"
 
@@ -73,7 +74,8 @@ bool writeCodeMetafile(const std::string& path, const document::LabelObject& obj
   render::VectorSurface surface;
   // The text is given whole (processed, with its affixes), so the export
   // draws it as it is.
-  return render::renderBarcodeToPictureFile(surface, copy, objectIndex, platform::toNativePath(path).string(),
+  return render::renderBarcodeToPictureFile(surface, copy, objectIndex, print::designResolution(),
+                                            platform::toNativePath(path).string(),
                                             kind == MetafileKind::Windows, text)
       .written;
 }

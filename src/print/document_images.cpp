@@ -83,7 +83,7 @@ bool DocumentImages::renderLabel(render::RasterSurface& page, const SlotPosition
 // The printer's page marks in page pixels.
 void DocumentImages::drawPageMarks(render::RasterSurface& page, int pageNumber) {
   if (!page.dc()) return;
-  render::PixelDriverUnits pixels;
+  render::PixelDriverUnits pixels(*page.dc());
   const PageLayout& layout = printEngine().layout();
   drawPageNumberOnPrinter(*page.dc(), document_, layout, pageNumber, firstPageText_, lastPageText_);
   PageHeaderDrawing header;
@@ -94,7 +94,7 @@ void DocumentImages::drawPageMarks(render::RasterSurface& page, int pageNumber) 
 
 void DocumentImages::drawCutLines(render::RasterSurface& page) {
   if (!page.dc()) return;
-  render::PixelDriverUnits pixels;
+  render::PixelDriverUnits pixels(*page.dc());
   drawCutLinesOnPrinter(*page.dc(), printEngine().layout(), printEngine().cutSegments());
 }
 

@@ -85,17 +85,21 @@ void applyStandardDriver(document::LabelDocument& document, DriverCheckMode mode
 
 }  // namespace
 
-// The renderers' conversions read the same resolution.
-int runDesignDpi() {
-  const render::OutputResolution& r = render::outputResolution();
-  return r.pixelDriver ? r.pixelDriverDpi : 0;
+namespace {
+// The driver in force for the designer's session (UI thread). The outputs
+// never read it while they draw: each takes it as a value when it starts,
+// in the context of the device it draws on.
+int& sessionDesignDpi() {
+  static int dpi = 0;
+  return dpi;
 }
+}  // namespace
 
-void setRunDesignDpi(int dpi) {
-  render::OutputResolution& r = render::outputResolution();
-  r.pixelDriver = dpi > 0;
-  r.pixelDriverDpi = dpi > 0 ? dpi : 0;
-}
+int runDesignDpi() { return sessionDesignDpi(); }
+
+void setRunDesignDpi(int dpi) { sessionDesignDpi() = dpi > 0 ? dpi : 0; }
+
+render::OutputResolution designResolution() { return render::withPixelDriverDpi(runDesignDpi()); }
 
 bool checkPrinterDriverResolution(document::LabelDocument& document, DriverCheckMode mode, int printerDpi,
                                   const DriverHooks& hooks) {
@@ -119,12 +123,13 @@ void snapBarcodesToPrinterDots(document::LabelDocument& document, const DriverHo
     const int index = static_cast<int>(i + 1);
     if (isObject(object, document::ObjectType::Barcode)) {
       auto& options = object.barcode.options;
-      options.moduleWidth = render::snapModuleWidthToPrinterDots(options.moduleWidth);
+      options.moduleWidth = render::snapModuleWidthToPrinterDots(designResolution(), options.moduleWidth);
       const int item = matchBarcodeRatioItem(options.moduleWidth, object.barcode.symbology, options.ratio);
       offerRatios(document, index, item, hooks);
       render::barcodePainter().encodeObject(document, index);
     } else if (isObject(object, document::ObjectType::Code2D)) {
-      object.code2d.moduleSize = render::snapModuleWidthToPrinterDots(object.code2d.moduleSize);
+      object.code2d.moduleSize =
+          render::snapModuleWidthToPrinterDots(designResolution(), object.code2d.moduleSize);
     }
   }
   if (hooks.designChanged) hooks.designChanged();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/label_document.h"
+#include "render/barcode/output_units.h"
 
 namespace qb::print {
 
@@ -42,6 +43,9 @@ struct DriverHooks {
 // driver.
 int runDesignDpi();
 void setRunDesignDpi(int dpi);
+// The same as the printer units of the designer's conversions (module
+// widths snapped to dots) and of the outputs a job starts.
+render::OutputResolution designResolution();
 
 // Applies the driver the settings ask for. `printerDpi` is the nominal
 // resolution of the job's printer (mode 2 only). Returns true when the user

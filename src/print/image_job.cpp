@@ -4,8 +4,9 @@
 #include <cerrno>
 
 #include "platform/files.h"
+#include "print/driver_resolution.h"
 #include "print/print_engine.h"
-#include "render/drawing_state.h"
+#include "render/barcode/output_units.h"
 
 namespace qb::print {
 
@@ -27,11 +28,12 @@ class ImageJob {
     sizes_ = pageImageSizes(request);
     const int depth = surfaceDepth(options_.formatCode);
     if (!pageImageFits(sizes_, depth)) return finish(ImageJobEnd::PageTooLarge);
-    render::setOutputDpi(outputDpiOf(request));
     const int dpi = outputDpiOf(request);
     if (!page_.create(sizes_.surfaceWidth, sizes_.surfaceHeight,
                       {.background = 0xFFFFFF, .depth = depth, .dpiX = dpi, .dpiY = dpi}))
       return finish(ImageJobEnd::PageTooLarge);
+    // The page's pixels at the job's resolution, the label's driver as the run has it.
+    page_.setOutputResolution(render::withPixelDriverDpi(runDesignDpi(), {.dpi = dpi}));
     const std::int64_t slotTotal = std::int64_t{layout_.labelCount} + layout_.startSlot - 1;
     naming_ = {options_.folder, options_.prefix, options_.formatCode, options_.zeroPad,
                decimalDigits(slotTotal)};

@@ -31,30 +31,31 @@ struct PageAreas {
 // A landscape page always trades the page's sides; a roll label's sides trade
 // only where the device turns the label with the page (headers on the
 // printer), not for page numbers nor in page images.
-PageAreas areasOf(const document::LabelDocument& document, const PageLayout& layout, bool turnLabelArea) {
+PageAreas areasOf(const render::OutputResolution& r, const document::LabelDocument& document,
+                  const PageLayout& layout, bool turnLabelArea) {
   const auto& settings = document.labelSettings;
   PageAreas areas;
   if (settings.printerKind == 1) {
     areas.count = settings.rollColumns;
-    areas.width = toPixelDriverDots(document.labelPage.width * 100.0f);
-    areas.height = toPixelDriverDots(document.labelPage.height * 100.0f);
+    areas.width = toPixelDriverDots(r, document.labelPage.width * 100.0f);
+    areas.height = toPixelDriverDots(r, document.labelPage.height * 100.0f);
     if (turnLabelArea && layout.orientation == 1) std::swap(areas.width, areas.height);
   } else {
-    areas.width = toPixelDriverDots(layout.pageWidth * 10.0f);
-    areas.height = toPixelDriverDots(layout.pageHeight * 10.0f);
+    areas.width = toPixelDriverDots(r, layout.pageWidth * 10.0f);
+    areas.height = toPixelDriverDots(r, layout.pageHeight * 10.0f);
     if (layout.orientation == 1) std::swap(areas.width, areas.height);
   }
-  areas.gap = toPixelDriverDots(settings.horizontalGap * 100.0f);
+  areas.gap = toPixelDriverDots(r, settings.horizontalGap * 100.0f);
   return areas;
 }
 
 // The area origin of column i (1-based) of N.
-gdi::Point areaOrigin(const document::LabelDocument& document, const PageLayout& layout,
-                      const PageAreas& areas, int i) {
+gdi::Point areaOrigin(const render::OutputResolution& r, const document::LabelDocument& document,
+                      const PageLayout& layout, const PageAreas& areas, int i) {
   const int slot = document.labelSettings.mirror ? areas.count - i : i - 1;
-  const double x = double(areas.width + areas.gap) * slot + toPixelDriverDots(layout.skewCorrectionX) +
-                   i * (i - 1) / 2.0 * toPixelDriverDots(layout.gapCorrectionX);
-  const double y = double(i) * toPixelDriverDots(layout.skewCorrectionY);
+  const double x = double(areas.width + areas.gap) * slot + toPixelDriverDots(r, layout.skewCorrectionX) +
+                   i * (i - 1) / 2.0 * toPixelDriverDots(r, layout.gapCorrectionX);
+  const double y = double(i) * toPixelDriverDots(r, layout.skewCorrectionY);
   return {static_cast<int>(x), static_cast<int>(y)};
 }
 
@@ -65,21 +66,22 @@ void drawPageNumberOnPrinter(gdi::DeviceContext& dc, const document::LabelDocume
                              std::string& lastText) {
   const auto& settings = document.labelSettings;
   if (settings.printPageNumbers != 1) return;
-  const PageAreas areas = areasOf(document, layout, false);
+  const render::OutputResolution& r = dc.outputResolution();
+  const PageAreas areas = areasOf(r, document, layout, false);
   PageNumberFrame frame;
   frame.columns = areas.count;
   frame.columnWidth = areas.width;
   frame.columnHeight = areas.height;
   frame.gap = areas.gap;
-  frame.edgeMargin = toPixelDriverDots(settings.pageNumbers.edgeMargin * 100.0f);
-  frame.alignOffset = toPixelDriverDots(settings.pageNumbers.alignOffset * 100.0f);
-  frame.skewX = toPixelDriverDots(layout.skewCorrectionX);
-  frame.skewY = toPixelDriverDots(layout.skewCorrectionY);
-  frame.gapCorrectionX = toPixelDriverDots(layout.gapCorrectionX);
+  frame.edgeMargin = toPixelDriverDots(r, settings.pageNumbers.edgeMargin * 100.0f);
+  frame.alignOffset = toPixelDriverDots(r, settings.pageNumbers.alignOffset * 100.0f);
+  frame.skewX = toPixelDriverDots(r, layout.skewCorrectionX);
+  frame.skewY = toPixelDriverDots(r, layout.skewCorrectionY);
+  frame.gapCorrectionX = toPixelDriverDots(r, layout.gapCorrectionX);
   frame.mirror = settings.mirror != 0;
   frame.labelPrinter = settings.printerKind == 1;
   frame.startSlot = layout.startSlot;
-  render::DeviceLinearTarget target(dc, render::printerUnitsPerPoint());
+  render::DeviceLinearTarget target(dc, render::printerUnitsPerPoint(r));
   document::FontSpec font = settings.pageNumbers.font;
   font.escapement = 0;
   target.setFont(font);
@@ -124,6 +126,7 @@ struct HeaderContentSize {
 
 bool headerContentSize(const document::LabelDocument& document, const PageHeaderDrawing& drawing,
                        render::DeviceLinearTarget& target, HeaderContentSize& size) {
+  const render::OutputResolution& r = target.dc().outputResolution();
   const auto& header = document.labelSettings.header;
   switch (static_cast<document::HeaderKind>(header.kind)) {
     case document::HeaderKind::Text:
@@ -136,14 +139,14 @@ bool headerContentSize(const document::LabelDocument& document, const PageHeader
       size.graphic = data::findObjectIndexByName(document, header.graphicName);
       if (size.graphic == 0 || !drawing.graphic) return false;
       const auto& object = document.objectList[static_cast<size_t>(size.graphic - 1)].object;
-      size.width = toPixelDriverDots(render::headerObjectWidth(object));
-      size.height = toPixelDriverDots(render::headerObjectHeight(object));
+      size.width = toPixelDriverDots(r, render::headerObjectWidth(object));
+      size.height = toPixelDriverDots(r, render::headerObjectHeight(object));
       return true;
     }
     case document::HeaderKind::File:
       if (!drawing.file) return false;
-      size.width = toPixelDriverDots(std::trunc(drawing.fileBlock.width));
-      size.height = toPixelDriverDots(std::trunc(drawing.fileBlock.height));
+      size.width = toPixelDriverDots(r, std::trunc(drawing.fileBlock.width));
+      size.height = toPixelDriverDots(r, std::trunc(drawing.fileBlock.height));
       return true;
   }
   return false;
@@ -161,10 +164,11 @@ bool drawPageHeaderOnPrinter(gdi::DeviceContext& dc, const document::LabelDocume
       kind != document::HeaderKind::File)
     return true;
   const HeaderDevice device = drawing.device;
-  const PageAreas areas = areasOf(document, layout, device == HeaderDevice::Printer);
-  const int ml = toPixelDriverDots(header.leftMargin * 100.0f);
-  const int mt = toPixelDriverDots(header.topMargin * 100.0f);
-  render::DeviceLinearTarget target(dc, render::printerUnitsPerPoint());
+  const render::OutputResolution& r = dc.outputResolution();
+  const PageAreas areas = areasOf(r, document, layout, device == HeaderDevice::Printer);
+  const int ml = toPixelDriverDots(r, header.leftMargin * 100.0f);
+  const int mt = toPixelDriverDots(r, header.topMargin * 100.0f);
+  render::DeviceLinearTarget target(dc, render::printerUnitsPerPoint(r));
   // Page images draw text headers only; the first area that would get a
   // graphic or file header says so.
   const bool notOnImages = kind != document::HeaderKind::Text && device == HeaderDevice::Bitmap;
@@ -180,7 +184,7 @@ bool drawPageHeaderOnPrinter(gdi::DeviceContext& dc, const document::LabelDocume
                                                                                           : "目前不支持页眉文件！")));
       return false;
     }
-    const gdi::Point o = areaOrigin(document, layout, areas, i);
+    const gdi::Point o = areaOrigin(r, document, layout, areas, i);
     int x = 0;
     switch (header.alignment) {
       case 0:
@@ -213,14 +217,15 @@ bool drawPageHeaderOnPrinter(gdi::DeviceContext& dc, const document::LabelDocume
 void drawCutLinesOnPrinter(gdi::DeviceContext& dc, const PageLayout& layout,
                            const std::vector<CutSegment>& segments) {
   if (layout.cutLineStyle != 3 && layout.cutLineStyle != 4) return;
-  const int width = toPixelDriverDots(layout.cutLineWidth * 100.0f);
+  const render::OutputResolution& r = dc.outputResolution();
+  const int width = toPixelDriverDots(r, layout.cutLineWidth * 100.0f);
   const auto colour = static_cast<gdi::Rgb>(layout.cutLineColour);
   for (const CutSegment& segment : segments) {
     const bool dotted = segment.penStyle == kPenDotted;
     // Unlike object lines, dotted cut lines keep the cut-line width too.
     dc.selectPen(gdi::Pen{dotted ? gdi::PenStyle::Dot : gdi::PenStyle::Solid, width, colour});
-    dc.moveTo({toPixelDriverDots(segment.points[0].x), toPixelDriverDots(segment.points[0].y)});
-    dc.lineTo({toPixelDriverDots(segment.points[1].x), toPixelDriverDots(segment.points[1].y)});
+    dc.moveTo({toPixelDriverDots(r, segment.points[0].x), toPixelDriverDots(r, segment.points[0].y)});
+    dc.lineTo({toPixelDriverDots(r, segment.points[1].x), toPixelDriverDots(r, segment.points[1].y)});
   }
 }
 

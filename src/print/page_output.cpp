@@ -9,6 +9,7 @@
 #include "platform/gdi/pdf_file_check.h"
 #include "platform/ini.h"
 #include "platform/text.h"
+#include "print/driver_resolution.h"
 #include "print/pdf_file_names.h"
 #include "print/printer_access.h"
 #include "render/barcode/output_units.h"
@@ -88,11 +89,13 @@ bool PrinterOutput::startDocument(const PageLayout& layout) {
 }
 
 // One logical unit is one printer unit: 0.01 mm, or a dot at the pixel
-// driver's resolution, whatever the page's own resolution.
+// driver's resolution, whatever the page's own resolution. The page's
+// context carries the units to the renderers.
 void PrinterOutput::mapToPrinterUnits() {
   gdi::DeviceContext* dc = job_->dc();
   if (dc == nullptr) return;
-  const render::OutputResolution& r = render::outputResolution();
+  const render::OutputResolution r = designResolution();
+  dc->setOutputResolution(r);
   const int unitsPerInch = r.pixelDriver && r.pixelDriverDpi > 0 ? r.pixelDriverDpi : 2540;
   const int dpi = job_->pageCaps().logPixelsX;
   dc->setMapMode(gdi::MapMode::Anisotropic);

@@ -18,19 +18,6 @@ namespace {
 
 std::int32_t hundredths(float tenths) { return platform::truncToInt(double(tenths) * 10.0); }
 
-// The preview draws in 0.01 mm whatever driver prints: the pixel driver's
-// dots are put aside while a page is drawn.
-class CanvasUnitsScope {
- public:
-  CanvasUnitsScope() : saved_(runDesignDpi()) { setRunDesignDpi(0); }
-  ~CanvasUnitsScope() { setRunDesignDpi(saved_); }
-  CanvasUnitsScope(const CanvasUnitsScope&) = delete;
-  CanvasUnitsScope& operator=(const CanvasUnitsScope&) = delete;
-
- private:
-  int saved_;
-};
-
 std::string sizeText(double width, double height) {
   return platform::formatFixed(width, 2) + platform::gbk(" mm × ") + platform::formatFixed(height, 2) +
          platform::gbk(" mm");
@@ -72,7 +59,6 @@ std::string labelSizeText(const document::LabelPage& label) { return sizeText(la
 
 int PrintEngine::renderPreviewPage(document::LabelDocument& document, render::CanvasSurface& canvas, int page,
                                    const PrintHooks& hooks) {
-  const CanvasUnitsScope canvasUnits;
   const PreviewExtent extent = previewPageExtent(layout_);
   canvas.setBackground(0xFFFFFF);
   canvas.resize(render::convertCanvasUnits(extent.width, render::CanvasConversion::LogicalToPixelsX),

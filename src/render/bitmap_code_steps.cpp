@@ -50,7 +50,8 @@ void drawBarcodeBitmap(RasterSurface& page, const document::LabelObject& object,
   barcode.setBarcodeParameters(settings, text);
   LinearSymbolOptions options = symbolOptionsFrom(settings, objectIndex);
   SymbolBox symbol{box.x1, box.y1, box.x2, box.y2};
-  lockBarcodeWidthAndPosition(barcode.renderer(), LockDevice::Bitmap, settings, options, symbol);
+  lockBarcodeWidthAndPosition(barcode.renderer(), LockDevice::Bitmap, page.outputResolution(), settings,
+                              options, symbol);
   if (way == CodeWay::Direct) {
     barcode.drawLinearBarcode(symbol, options);
     return;
@@ -72,7 +73,8 @@ bool drawCode2DBitmap(RasterSurface& page, const document::LabelObject& object, 
   // The caption is written whether or not the data made a symbol.
   const auto writeCaption = [&] {
     RasterSurfaceLinearTarget caption(page);
-    drawCode2DObjectCaption(caption, settings, text, {box.x1, box.y1, box.x2, box.y2}, rasterCaptionUnits());
+    drawCode2DObjectCaption(caption, settings, text, {box.x1, box.y1, box.x2, box.y2},
+                            rasterCaptionUnits(page.outputResolution()));
   };
   DrawStyle modules;
   modules.fillColor = static_cast<Rgb>(settings.moduleColour);
@@ -84,7 +86,7 @@ bool drawCode2DBitmap(RasterSurface& page, const document::LabelObject& object, 
   }
   const RasterSymbolStyle style = symbolStyleOf(settings);
   int width = 0, height = 0;
-  measureRasterSymbol(*symbol, style.moduleMils, style.rotation, width, height);
+  measureRasterSymbol(page.outputResolution(), *symbol, style.moduleMils, style.rotation, width, height);
   // With its caption a code keeps its natural size, and the caption goes
   // beside it; MaxiCode has no caption and keeps the designed box.
   if (settings.textSettings.show == 1 && symbol->kind != EncodedSymbol::Kind::MaxiCode) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "platform/numbers.h"
+#include "render/barcode/output_units.h"
 #include "render/bitmap_code_steps.h"
 #include "render/bitmap_renderer_steps.h"
 #include "render/bitmap_text_step.h"
-#include "render/drawing_state.h"
 #include "render/label_clip.h"
 #include "render/object_text_source.h"
 #include "render/page_mark_text.h"
@@ -27,15 +27,16 @@ struct LabelBox {
   int corner = 0;  // pixels, rounded-rectangle labels
 };
 
-LabelBox labelBoxOf(const document::LabelDocument& document, const BitmapLabelSlot& slot) {
+LabelBox labelBoxOf(const OutputResolution& r, const document::LabelDocument& document,
+                    const BitmapLabelSlot& slot) {
   const auto& page = document.labelPage;
   LabelBox label;
-  label.box = {static_cast<float>(toOutputPixels(slot.labelX)),
-               static_cast<float>(toOutputPixels(slot.labelY)),
-               static_cast<float>(toOutputPixels(slot.labelX + 100.0 * page.width)),
-               static_cast<float>(toOutputPixels(slot.labelY + 100.0 * page.height))};
+  label.box = {static_cast<float>(toOutputPixels(r, slot.labelX)),
+               static_cast<float>(toOutputPixels(r, slot.labelY)),
+               static_cast<float>(toOutputPixels(r, slot.labelX + 100.0 * page.width)),
+               static_cast<float>(toOutputPixels(r, slot.labelY + 100.0 * page.height))};
   label.shape = page.shape;
-  label.corner = page.shape == 2 ? toOutputPixels(100.0 * page.cornerSize) : 0;
+  label.corner = page.shape == 2 ? toOutputPixels(r, 100.0 * page.cornerSize) : 0;
   return label;
 }
 
@@ -102,7 +103,7 @@ void drawCutMarks(RasterSurface& page, const LabelBox& label, const BitmapLabelS
     style.filled = true;
     style.fillColor = colour;
     page.applyDrawStyle(style);
-    const int r = toOutputPixels(30);
+    const int r = toOutputPixels(page.outputResolution(), 30);
     const gdi::Rect b = rectOf(label.box);
     for (gdi::Point c : {gdi::Point{b.left, b.top}, gdi::Point{b.left, b.bottom}, gdi::Point{b.right, b.top},
                          gdi::Point{b.right, b.bottom}})
@@ -123,14 +124,16 @@ void clipToPage(RasterSurface& page, const BitmapLabelSlot& slot) {
   // The page's rectangle replaces the label's outline.
   if (page.dc())
     page.dc()->setClipRegion(
-        gdi::ClipRegion::rectangle(gdi::Rect{0, 0, toOutputPixels(10.0 * w), toOutputPixels(10.0 * h)}));
+        gdi::ClipRegion::rectangle(gdi::Rect{0, 0, toOutputPixels(page.outputResolution(), 10.0 * w),
+                                             toOutputPixels(page.outputResolution(), 10.0 * h)}));
 }
 
-PixelBox pixelBoxOf(const document::LabelObject& object, const BitmapLabelSlot& slot) {
-  return {static_cast<float>(toOutputPixels(object.points[0].x + double{slot.labelX})),
-          static_cast<float>(toOutputPixels(object.points[0].y + double{slot.labelY})),
-          static_cast<float>(toOutputPixels(object.points[1].x + double{slot.labelX})),
-          static_cast<float>(toOutputPixels(object.points[1].y + double{slot.labelY}))};
+PixelBox pixelBoxOf(const OutputResolution& r, const document::LabelObject& object,
+                    const BitmapLabelSlot& slot) {
+  return {static_cast<float>(toOutputPixels(r, object.points[0].x + double{slot.labelX})),
+          static_cast<float>(toOutputPixels(r, object.points[0].y + double{slot.labelY})),
+          static_cast<float>(toOutputPixels(r, object.points[1].x + double{slot.labelX})),
+          static_cast<float>(toOutputPixels(r, object.points[1].y + double{slot.labelY}))};
 }
 
 // Paragraphs and pictures are the printer's steps, drawn in page pixels.
@@ -138,7 +141,7 @@ void drawPrinterStep(RasterSurface& page, const document::LabelDocument& documen
                      const document::LabelObject& object, const PixelBox& box, const std::string& text,
                      int index) {
   if (!page.dc()) return;
-  PixelDriverUnits pixels;
+  PixelDriverUnits pixels(*page.dc());
   const DeviceBox device{platform::truncToInt(box.x1), platform::truncToInt(box.y1),
                          platform::truncToInt(box.x2), platform::truncToInt(box.y2)};
   if (object.objectType == document::typeCode(ObjectType::Paragraph))
@@ -150,7 +153,7 @@ void drawPrinterStep(RasterSurface& page, const document::LabelDocument& documen
 void drawObject(RasterSurface& page, const document::LabelDocument& document,
                 const document::LabelObject& object, const BitmapLabelSlot& slot, const std::string& text,
                 int index) {
-  PixelBox box = pixelBoxOf(object, slot);
+  PixelBox box = pixelBoxOf(page.outputResolution(), object, slot);
   const CodeWay way = document.labelSettings.pixelDriver == 1 ? CodeWay::Direct : CodeWay::Scratch;
   switch (static_cast<ObjectType>(object.objectType)) {
     case ObjectType::Paragraph:
@@ -231,12 +234,12 @@ PassEnd drawObjects(RasterSurface& page, const document::LabelDocument& document
 LabelOutcome renderLabelToBitmap(RasterSurface& page, const document::LabelDocument& document,
                                  const data::LabelTexts& texts, const data::LabelContext& context,
                                  const BitmapLabelSlot& slot, const BitmapLabelEvents& events) {
-  const LabelBox label = labelBoxOf(document, slot);
+  const LabelBox label = labelBoxOf(page.outputResolution(), document, slot);
   drawBackground(page, document, label);
   if (drawObjects(page, document, texts, context, slot, events) == PassEnd::Stop)
     return LabelOutcome::Stopped;
   clipToPage(page, slot);
-  drawCutMarks(page, labelBoxOf(document, slot), slot);
+  drawCutMarks(page, labelBoxOf(page.outputResolution(), document, slot), slot);
   return LabelOutcome::Drawn;
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/numbers.h"
-#include "render/drawing_state.h"
+#include "render/barcode/output_units.h"
 #include "render/renderer_curves.h"
 
 namespace qb::render {
@@ -58,7 +58,8 @@ void drawLineBitmap(RasterSurface& page, const document::LabelObject& object, co
   page.drawLine(ends.x1, ends.y1, ends.x2, ends.y2);
   // The heads of the printer, in output pixels.
   if (page.dc())
-    drawLineArrowHeads(*page.dc(), line, ends, toOutputPixels(arrowLengthHundredths(line.arrowSize)));
+    drawLineArrowHeads(*page.dc(), line, ends,
+                       toOutputPixels(page.outputResolution(), arrowLengthHundredths(line.arrowSize)));
 }
 
 void drawShapeBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box) {
@@ -78,7 +79,7 @@ void drawShapeBitmap(RasterSurface& page, const document::LabelObject& object, c
       // The corner size gives the corner ellipse both ways, as on the
       // printer; the record's second corner value is not read.
       if (s.rounded != 0) {
-        const int corner = toOutputPixels(s.cornerWidth * 100.0);
+        const int corner = toOutputPixels(page.outputResolution(), s.cornerWidth * 100.0);
         page.drawRoundRect(x1, y1, x2, y2, corner, corner, true);
       } else {
         page.drawRectangle(x1, y1, x2, y2, true);
@@ -123,8 +124,7 @@ void drawPointShapeBitmap(RasterSurface& page, const document::LabelObject& obje
     const auto& p = object.polygon;
     page.applyDrawStyle(
         closedStyleOf(p.penStyle, p.borderWidth, p.borderColour, p.fillColour, p.hatchStyle, p.hatchColour));
-    const std::vector<int32_t> pixels =
-        RasterSurface::pointsToPixels(curvePointsOf(p.vertices), xOffset, yOffset);
+    const std::vector<int32_t> pixels = page.pointsToPixels(curvePointsOf(p.vertices), xOffset, yOffset);
     if (pixels.size() >= 2) page.drawPolygon(pixels, static_cast<int32_t>(pixels.size() / 2));
   }
 }

@@ -1,8 +1,8 @@
 #include "render/bitmap_text_step.h"
 
 #include "platform/numbers.h"
+#include "render/barcode/output_units.h"
 #include "render/device_text.h"
-#include "render/drawing_state.h"
 #include "render/text_object_line.h"
 
 namespace qb::render {
@@ -19,24 +19,26 @@ struct PixelLine {
   std::int32_t area = 0;
 };
 
-PixelLine pixelLineOf(const document::TextSettings& settings, const TextObjectFont& f, float extra100) {
+PixelLine pixelLineOf(const OutputResolution& r, const document::TextSettings& settings,
+                      const TextObjectFont& f, float extra100) {
   PixelLine p;
   p.font = f.font;
   p.font.escapement = escapementForRotation(settings.rotation, 0);
-  p.charWidth = toOutputPixels(f.charWidth);
-  p.lineHeight = toOutputPixels(f.lineHeight);
-  p.spacing = static_cast<float>(toOutputPixels(letterSpacingOf(settings)));
-  p.extra = static_cast<float>(toOutputPixels(extra100));
-  p.area = toOutputPixels(settings.areaWidth);
+  p.charWidth = toOutputPixels(r, f.charWidth);
+  p.lineHeight = toOutputPixels(r, f.lineHeight);
+  p.spacing = static_cast<float>(toOutputPixels(r, letterSpacingOf(settings)));
+  p.extra = static_cast<float>(toOutputPixels(r, extra100));
+  p.area = toOutputPixels(r, settings.areaWidth);
   return p;
 }
 
-TextLinePlacement pixelPlacement(const document::LabelObject& object, float labelX, float labelY) {
+TextLinePlacement pixelPlacement(const OutputResolution& r, const document::LabelObject& object, float labelX,
+                                 float labelY) {
   TextLinePlacement p;
-  p.x1 = toOutputPixels(object.points[0].x + double{labelX});
-  p.y1 = toOutputPixels(object.points[0].y + double{labelY});
-  p.x2 = toOutputPixels(object.points[1].x + double{labelX});
-  p.y2 = toOutputPixels(object.points[1].y + double{labelY});
+  p.x1 = toOutputPixels(r, object.points[0].x + double{labelX});
+  p.y1 = toOutputPixels(r, object.points[0].y + double{labelY});
+  p.x2 = toOutputPixels(r, object.points[1].x + double{labelX});
+  p.y2 = toOutputPixels(r, object.points[1].y + double{labelY});
   p.place = [](double v, bool) { return platform::truncToInt(v); };
   p.length = [](double v) { return platform::truncToInt(v); };
   return p;
@@ -46,6 +48,7 @@ TextLinePlacement pixelPlacement(const document::LabelObject& object, float labe
 
 void drawTextBitmap(RasterSurface& page, const document::LabelObject& object, float labelX, float labelY,
                     const std::string& content, int objectIndex) {
+  const OutputResolution& r = page.outputResolution();
   const document::TextSettings& settings = object.text;
   DrawStyle style;
   style.filled = true;
@@ -57,22 +60,22 @@ void drawTextBitmap(RasterSurface& page, const document::LabelObject& object, fl
       page.dc() ? displayedText(settings, content, page.dc()->caps()) : displayedText(settings, content);
   TextObjectFont f = textObjectFont(settings);
   float extra100 = settings.extraSpacing;
-  PixelLine line = pixelLineOf(settings, f, extra100);
+  PixelLine line = pixelLineOf(r, settings, f, extra100);
   page.selectFont(line.font, line.charWidth, line.lineHeight, f.face);
   std::int32_t width = page.spacedTextWidth(text, line.spacing, line.extra);
   std::optional<double> offset;
   if (textNeedsFit(settings.widthLock, width, line.area)) {
     width = line.area;
     const std::int32_t inset = fitTextObjectFont(settings, text, f, extra100);
-    line = pixelLineOf(settings, f, extra100);
-    offset = toOutputPixels(inset);
+    line = pixelLineOf(r, settings, f, extra100);
+    offset = toOutputPixels(r, inset);
   }
   const bool alongX = settings.rotation == 0 || settings.rotation == 180;
   const float stored =
       alongX ? object.points[1].x - object.points[0].x : object.points[1].y - object.points[0].y;
-  TextLineRequest request = textLineRequest(settings, text, width, line.area, toOutputPixels(stored));
+  TextLineRequest request = textLineRequest(settings, text, width, line.area, toOutputPixels(r, stored));
   request.fitOffset = offset;
-  const TextLineBox layout = layoutTextLine(request, pixelPlacement(object, labelX, labelY));
+  const TextLineBox layout = layoutTextLine(request, pixelPlacement(r, object, labelX, labelY));
   const gdi::Rect& b = layout.box;
   if (static_cast<Rgb>(settings.backgroundColour) != gdi::kNoColor)
     page.fillRect(b.left, b.top, b.right, b.bottom);

@@ -5,8 +5,6 @@
 namespace qb::render {
 namespace {
 
-int gOutputDpi = 96;
-
 MulticolorPicker& picker() {
   static MulticolorPicker instance;
   return instance;
@@ -14,16 +12,12 @@ MulticolorPicker& picker() {
 
 }  // namespace
 
-int outputDpi() { return gOutputDpi; }
-void setOutputDpi(int dpi) { gOutputDpi = dpi; }
 void setMulticolorPicker(MulticolorPicker p) { picker() = std::move(p); }
 
 Rgb pickMulticolorColor(int objectIndex, int element, Rgb defaultColor) {
   const MulticolorPicker& p = picker();
   return p ? p(objectIndex, element, defaultColor) : defaultColor;
 }
-
-int toOutputPixels(double hundredthsMm) { return toPixelsAtDpi(hundredthsMm, gOutputDpi); }
 
 int toPixelsAtDpi(double hundredthsMm, int dpi) {
   return platform::truncToInt(platform::roundHalfAway(hundredthsMm / 100.0 * dpi / 25.4, 0));

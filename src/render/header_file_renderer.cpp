@@ -13,9 +13,9 @@ namespace {
 
 // The object's box at the header's place: each corner in device units, then
 // moved by the block's corner, as curve points and polygon vertices are.
-DeviceBox boxAt(const document::LabelObject& object, gdi::Point at) {
-  return {toPixelDriverDots(object.points[0].x) + at.x, toPixelDriverDots(object.points[0].y) + at.y,
-          toPixelDriverDots(object.points[1].x) + at.x, toPixelDriverDots(object.points[1].y) + at.y};
+DeviceBox boxAt(const gdi::OutputResolution& r, const document::LabelObject& object, gdi::Point at) {
+  return {toPixelDriverDots(r, object.points[0].x) + at.x, toPixelDriverDots(r, object.points[0].y) + at.y,
+          toPixelDriverDots(r, object.points[1].x) + at.x, toPixelDriverDots(r, object.points[1].y) + at.y};
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ bool renderHeaderFileToPrinter(gdi::DeviceContext& page, document::LabelDocument
     const data::HeaderContent content = data::headerObjectContent(header, i, copy, run, context);
     if (content.step == data::HeaderStep::EndCopy) whole = false;
     if (content.step != data::HeaderStep::Draw) continue;
-    const DeviceBox box = boxAt(copy, at);
+    const DeviceBox box = boxAt(page.outputResolution(), copy, at);
     drawObjectStep(page, header, copy, box, {0.0f, 0.0f, at.x, at.y}, content.text, i, CaptionBox::Measured);
     markInputAtPrint(page, copy, box, context.device);
   }

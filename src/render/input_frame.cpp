@@ -19,7 +19,7 @@ constexpr float kFrameOutside = 50.0f;  // 0.01 mm
 void markInputAtPrint(gdi::DeviceContext& page, const document::LabelObject& object, const DeviceBox& box,
                       data::OutputDevice device) {
   if (device != data::OutputDevice::Preview || !document::inputPromptOf(object)) return;
-  const int out = toPixelDriverDots(kFrameOutside);
+  const int out = toPixelDriverDots(page.outputResolution(), kFrameOutside);
   const gdi::Rect r = box.normalised();
   const int saved = page.saveDc();
   page.selectPen(gdi::Pen{gdi::PenStyle::Dot, 0, kFrameRed});

@@ -28,16 +28,17 @@ struct LabelFrame {
   int corner = 0;
 };
 
-LabelFrame frameOf(const document::LabelDocument& document, const LabelSlot& slot) {
+LabelFrame frameOf(const gdi::OutputResolution& r, const document::LabelDocument& document,
+                   const LabelSlot& slot) {
   const auto& page = document.labelPage;
   const float w = page.width * 100.0f, h = page.height * 100.0f;
   // The label keeps its own sides on a landscape roll: the landscape page
   // already turns the device.
   LabelFrame frame;
-  frame.box = {toPixelDriverDots(slot.labelX), toPixelDriverDots(slot.labelY),
-               toPixelDriverDots(slot.labelX + w), toPixelDriverDots(slot.labelY + h)};
+  frame.box = {toPixelDriverDots(r, slot.labelX), toPixelDriverDots(r, slot.labelY),
+               toPixelDriverDots(r, slot.labelX + w), toPixelDriverDots(r, slot.labelY + h)};
   frame.shape = page.shape;
-  frame.corner = toPixelDriverDots(page.cornerSize * 100.0f);
+  frame.corner = toPixelDriverDots(r, page.cornerSize * 100.0f);
   return frame;
 }
 
@@ -82,7 +83,7 @@ void drawBackground(gdi::DeviceContext& dc, const document::LabelDocument& docum
 void drawCutMarks(gdi::DeviceContext& dc, const LabelFrame& frame, const LabelSlot& slot) {
   const gdi::Rgb colour = static_cast<gdi::Rgb>(slot.cutLineColour);
   if (slot.cutLineStyle == 1) {
-    const int r = toPixelDriverDots(20.0f);
+    const int r = toPixelDriverDots(dc.outputResolution(), 20.0f);
     dc.selectPen(gdi::Pen{gdi::PenStyle::Solid, 0, colour});
     dc.selectBrush(gdi::Brush::solid(colour));
     const gdi::Rect& b = frame.box;
@@ -90,17 +91,18 @@ void drawCutMarks(gdi::DeviceContext& dc, const LabelFrame& frame, const LabelSl
                          gdi::Point{b.right, b.bottom}})
       dc.ellipse({c.x - r, c.y - r, c.x + r, c.y + r});
   } else if (slot.cutLineStyle == 2) {
-    dc.selectPen(gdi::Pen{gdi::PenStyle::Solid, toPixelDriverDots(slot.cutLineWidth * 100.0f), colour});
+    dc.selectPen(gdi::Pen{gdi::PenStyle::Solid,
+                          toPixelDriverDots(dc.outputResolution(), slot.cutLineWidth * 100.0f), colour});
     dc.selectBrush(gdi::Brush::null());
     drawOutline(dc, frame);
   }
 }
 
-DeviceBox boxOf(const document::LabelObject& object, const LabelSlot& slot) {
-  return {toPixelDriverDots(object.points[0].x + slot.labelX),
-          toPixelDriverDots(object.points[0].y + slot.labelY),
-          toPixelDriverDots(object.points[1].x + slot.labelX),
-          toPixelDriverDots(object.points[1].y + slot.labelY)};
+DeviceBox boxOf(const gdi::OutputResolution& r, const document::LabelObject& object, const LabelSlot& slot) {
+  return {toPixelDriverDots(r, object.points[0].x + slot.labelX),
+          toPixelDriverDots(r, object.points[0].y + slot.labelY),
+          toPixelDriverDots(r, object.points[1].x + slot.labelX),
+          toPixelDriverDots(r, object.points[1].y + slot.labelY)};
 }
 
 }  // namespace
@@ -154,7 +156,7 @@ ObjectStep checkedBarcodeData(const document::LabelObject& object, int index, co
 LabelOutcome renderLabelToPrinter(gdi::DeviceContext& page, const document::LabelDocument& document,
                                   const data::LabelTexts& texts, const data::LabelContext& context,
                                   const LabelSlot& slot) {
-  const LabelFrame frame = frameOf(document, slot);
+  const LabelFrame frame = frameOf(page.outputResolution(), document, slot);
   const int saved = page.saveDc();
   // The background and every object are cut at the label's shape.
   clipToLabelOutline(page, {frame.box, frame.shape, frame.corner});
@@ -183,7 +185,7 @@ LabelOutcome renderLabelToPrinter(gdi::DeviceContext& page, const document::Labe
       return LabelOutcome::Stopped;
     }
     if (check == ObjectStep::Leave) continue;
-    const DeviceBox box = boxOf(object, slot);
+    const DeviceBox box = boxOf(page.outputResolution(), object, slot);
     drawObjectStep(page, document, object, box, {slot.labelX, slot.labelY, 0, 0}, text, i, CaptionBox::Measured);
     markInputAtPrint(page, object, box, context.device);
   }
@@ -203,13 +205,14 @@ bool renderHeaderGraphicToPrinter(gdi::DeviceContext& page, const document::Labe
   const ObjectStep step = objectText(document, texts, context, index, text);
   if (step == ObjectStep::Stop) return false;
   if (step == ObjectStep::Leave) return true;
-  const DeviceBox box{topLeft.x, topLeft.y, topLeft.x + toPixelDriverDots(headerObjectWidth(object)),
-                      topLeft.y + toPixelDriverDots(headerObjectHeight(object))};
+  const gdi::OutputResolution& r = page.outputResolution();
+  const DeviceBox box{topLeft.x, topLeft.y, topLeft.x + toPixelDriverDots(r, headerObjectWidth(object)),
+                      topLeft.y + toPixelDriverDots(r, headerObjectHeight(object))};
   const int saved = page.saveDc();
   // Points of curves and polygons keep their place relative to the
   // object's first corner.
-  const LabelOrigin origin{0.0f, 0.0f, topLeft.x - toPixelDriverDots(object.points[0].x),
-                           topLeft.y - toPixelDriverDots(object.points[0].y)};
+  const LabelOrigin origin{0.0f, 0.0f, topLeft.x - toPixelDriverDots(r, object.points[0].x),
+                           topLeft.y - toPixelDriverDots(r, object.points[0].y)};
   drawObjectStep(page, document, object, box, origin, text, index, CaptionBox::Stored);
   markInputAtPrint(page, object, box, context.device);
   page.restoreDc(saved);

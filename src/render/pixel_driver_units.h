@@ -1,20 +1,24 @@
 #pragma once
-// For one scope, printer units are the pixels of the output being produced:
-// the printer's drawing steps, which measure in pixel-driver dots, then
-// draw on a page bitmap at the output resolution.
+// For one scope, the printer units of a page bitmap's context are its
+// pixels: the printer's drawing steps, which measure in pixel-driver dots,
+// then draw on the bitmap at its resolution.
 
+#include "platform/gdi/device_context.h"
 #include "render/barcode/output_units.h"
 
 namespace qb::render {
 
 class PixelDriverUnits {
  public:
-  PixelDriverUnits() : saved_(outputResolution()) { outputResolution() = {true, outputDpi()}; }
-  ~PixelDriverUnits() { outputResolution() = saved_; }
+  explicit PixelDriverUnits(platform::gdi::DeviceContext& dc) : dc_(dc), saved_(dc.outputResolution()) {
+    dc.setOutputResolution(pixelDriverAtOutputDpi(saved_));
+  }
+  ~PixelDriverUnits() { dc_.setOutputResolution(saved_); }
   PixelDriverUnits(const PixelDriverUnits&) = delete;
   PixelDriverUnits& operator=(const PixelDriverUnits&) = delete;
 
  private:
+  platform::gdi::DeviceContext& dc_;
   OutputResolution saved_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/gbk_chars.h"
 #include "platform/numbers.h"
+#include "render/barcode/output_units.h"
 #include "render/device_text.h"
 #include "render/drawing_state.h"
 
@@ -85,7 +86,8 @@ float RasterSurface::elementStringWidth(std::string_view elements) const {
 
 void RasterSurface::setTextFont(const TextFontChange& change) {
   FontSpec spec = currentFont();
-  if (change.size) spec.size = truncToInt(platform::roundHalfAway(*change.size / 96.0 * outputDpi(), 0));
+  if (change.size)
+    spec.size = truncToInt(platform::roundHalfAway(*change.size / 96.0 * outputResolution().dpi, 0));
   if (change.face) spec.face = *change.face;
   if (change.escapement) spec.escapement = *change.escapement;
   if (change.bold) spec.bold = *change.bold;
@@ -98,7 +100,7 @@ void RasterSurface::setTextFont(const TextFontChange& change) {
 void RasterSurface::applyDrawStyle(const DrawStyle& style) {
   penStyle(style.penStyle.value_or(1));
   drawMode(style.drawMode.value_or(12));
-  penWidth(style.penWidthMm ? toOutputPixels(*style.penWidthMm * 100) : 0);
+  penWidth(style.penWidthMm ? toOutputPixels(outputResolution(), *style.penWidthMm * 100) : 0);
   penColor(style.penColor.value_or(0));
   fillColor(style.fillColor.value_or(0));
   textColor(style.textColor.value_or(0));
@@ -106,9 +108,9 @@ void RasterSurface::applyDrawStyle(const DrawStyle& style) {
   FontSpec spec;
   if (style.font) {
     spec = *style.font;
-    spec.size = truncToInt(spec.size / 96.0 * outputDpi());
+    spec.size = truncToInt(spec.size / 96.0 * outputResolution().dpi);
   } else {
-    spec.size = truncToInt(outputDpi() * 0.09375);
+    spec.size = truncToInt(outputResolution().dpi * 0.09375);
   }
   font(&spec);
 }
@@ -125,12 +127,13 @@ void RasterSurface::drawCurve(std::span<const CurvePoint> points, std::optional<
 }
 
 std::vector<int32_t> RasterSurface::pointsToPixels(std::span<const CurvePoint> points, int32_t xOffset,
-                                                   int32_t yOffset) {
+                                                   int32_t yOffset) const {
+  const OutputResolution& r = outputResolution();
   std::vector<int32_t> out;
   out.reserve(points.size() * 2);
   for (const CurvePoint& p : points) {
-    out.push_back(toOutputPixels(p.x + xOffset));
-    out.push_back(toOutputPixels(p.y + yOffset));
+    out.push_back(toOutputPixels(r, p.x + xOffset));
+    out.push_back(toOutputPixels(r, p.y + yOffset));
   }
   return out;
 }

@@ -63,8 +63,9 @@ class RasterSurface : public RasterSurfaceBase {
   // A curve through smoothed control points (0.01 mm, offset added).
   void drawCurve(std::span<const CurvePoint> points, std::optional<double> roughness, int32_t xOffset,
                  int32_t yOffset);
-  static std::vector<int32_t> pointsToPixels(std::span<const CurvePoint> points, int32_t xOffset,
-                                             int32_t yOffset);
+  // Curve points (0.01 mm, offset added) as pixels at the surface's resolution.
+  std::vector<int32_t> pointsToPixels(std::span<const CurvePoint> points, int32_t xOffset,
+                                      int32_t yOffset) const;
   // Top, right, bottom and left corners of the diamond in the box.
   static std::vector<int32_t> diamondPoints(float x1, float y1, float x2, float y2);
   // The text character by character from the corner of the box that the

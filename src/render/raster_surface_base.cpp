@@ -27,6 +27,15 @@ RasterSurfaceBase::~RasterSurfaceBase() = default;
 
 RasterDc* RasterSurfaceBase::dc() const { return device_ && *device_ ? device_->get() : nullptr; }
 
+const platform::gdi::OutputResolution& RasterSurfaceBase::outputResolution() const {
+  static const platform::gdi::OutputResolution kWithoutDevice;
+  return dc() ? dc()->outputResolution() : kWithoutDevice;
+}
+
+void RasterSurfaceBase::setOutputResolution(const platform::gdi::OutputResolution& resolution) {
+  if (dc()) dc()->setOutputResolution(resolution);
+}
+
 const Dib* RasterSurfaceBase::bitmapHandle() const { return dc() ? &dc()->dib() : nullptr; }
 
 uint8_t* RasterSurfaceBase::pixelBits() const { return dc() ? dc()->dib().bits() : nullptr; }

@@ -63,6 +63,10 @@ class RasterSurfaceBase {
   void release();
   bool create(int32_t width, int32_t height, const SurfaceOptions& options = {});
   platform::gdi::RasterDc* dc() const;
+  // The resolution the surface is drawn at (its context's; the default
+  // without a device). Set on the device, so that copies share it.
+  const platform::gdi::OutputResolution& outputResolution() const;
+  void setOutputResolution(const platform::gdi::OutputResolution& resolution);
   const platform::gdi::Dib* bitmapHandle() const;
   uint8_t* pixelBits() const;
   int64_t imageByteSize() const;

@@ -25,7 +25,8 @@ void drawBarcodeStep(gdi::DeviceContext& dc, const document::LabelObject& object
   SymbolBox symbol{static_cast<float>(box.x1), static_cast<float>(box.y1), static_cast<float>(box.x2),
                    static_cast<float>(box.y2)};
   LinearSymbolOptions options = symbolOptionsFrom(settings, objectIndex);
-  lockBarcodeWidthAndPosition(printer.renderer(), LockDevice::Printer, settings, options, symbol);
+  lockBarcodeWidthAndPosition(printer.renderer(), LockDevice::Printer, dc.outputResolution(), settings,
+                              options, symbol);
   printer.drawLinearBarcode(symbol, options);
 }
 
@@ -40,8 +41,10 @@ bool drawCode2DStep(gdi::DeviceContext& dc, const document::LabelObject& object,
     barcode::SymbolPlacement placement;
     placement.moduleMils = settings.moduleSize > 0.0f ? settings.moduleSize : 10.0f;
     // With the pixel driver a module is a whole number of printer dots.
-    if (outputResolution().pixelDriver && outputResolution().pixelDriverDpi > 0)
-      placement.moduleOverride = static_cast<float>(std::max(1, milsToPrinterDots(placement.moduleMils)));
+    const OutputResolution& units = dc.outputResolution();
+    if (units.pixelDriver && units.pixelDriverDpi > 0)
+      placement.moduleOverride =
+          static_cast<float>(std::max(1, milsToPrinterDots(units, placement.moduleMils)));
     placement.rotation = settings.rotation;
     // A shown caption sits against the symbol itself, not the larger box.
     float width = 0, height = 0;
@@ -60,8 +63,8 @@ bool drawCode2DStep(gdi::DeviceContext& dc, const document::LabelObject& object,
     drawEncodedSymbol(canvas, *symbol, placement, &settings.multiColour);
   }
   // The caption is written whether or not the data made a symbol.
-  DeviceLinearTarget target(dc, printerUnitsPerPoint());
-  drawCode2DObjectCaption(target, settings, text, around, printerCaptionUnits());
+  DeviceLinearTarget target(dc, printerUnitsPerPoint(dc.outputResolution()));
+  drawCode2DObjectCaption(target, settings, text, around, printerCaptionUnits(dc.outputResolution()));
   return symbol.has_value();
 }
 

@@ -21,7 +21,7 @@ constexpr double kDefaultRoughness = 4;
 // The line style of a line or curve: the brush solid white, text
 // background transparent, as every style call resets them.
 void applyLineStyle(gdi::DeviceContext& dc, int penType, float widthMm, int colour) {
-  dc.selectPen(penOf(penType, widthMm, colour));
+  dc.selectPen(penOf(dc.outputResolution(), penType, widthMm, colour));
   dc.selectBrush(gdi::Brush::solid(0xFFFFFF));
   dc.setBkMode(gdi::BkMode::Transparent);
 }
@@ -33,8 +33,8 @@ double arrowLengthHundredths(int arrowSize) {
   return canvasMapping().lengthXToLogical(arrowSize * 10);
 }
 
-int arrowLengthOnPrinter(int arrowSize) {
-  return toPixelDriverDots(static_cast<float>(arrowLengthHundredths(arrowSize)));
+int arrowLengthOnPrinter(const gdi::OutputResolution& r, int arrowSize) {
+  return toPixelDriverDots(r, static_cast<float>(arrowLengthHundredths(arrowSize)));
 }
 
 void drawLineArrowHeads(gdi::DeviceContext& dc, const document::LineStyle& style, const DeviceBox& box,
@@ -48,7 +48,7 @@ void drawLineStep(gdi::DeviceContext& dc, const document::LabelObject& object, c
   applyLineStyle(dc, style.penStyle, style.width, style.colour);
   dc.moveTo({box.x1, box.y1});
   dc.lineTo({box.x2, box.y2});
-  drawLineArrowHeads(dc, style, box, arrowLengthOnPrinter(style.arrowSize));
+  drawLineArrowHeads(dc, style, box, arrowLengthOnPrinter(dc.outputResolution(), style.arrowSize));
 }
 
 void drawCurveStep(gdi::DeviceContext& dc, const document::LabelObject& object, LabelOrigin origin) {
@@ -57,7 +57,7 @@ void drawCurveStep(gdi::DeviceContext& dc, const document::LabelObject& object, 
   std::vector<CurvePoint> points;
   points.reserve(curve.points.size());
   for (const document::DocPoint& p : curve.points) {
-    const gdi::Point at = origin.map(p);
+    const gdi::Point at = origin.map(dc.outputResolution(), p);
     points.push_back({static_cast<double>(at.x), static_cast<double>(at.y)});
   }
   const double roughness = curve.roughness > 0 ? curve.roughness : kDefaultRoughness;

@@ -10,7 +10,7 @@ namespace qb::render {
 // 0.01 mm of an arrow of stored size s: s × 10 design-canvas pixels.
 double arrowLengthHundredths(int arrowSize);
 // Printer units of an arrow of stored size s.
-int arrowLengthOnPrinter(int arrowSize);
+int arrowLengthOnPrinter(const platform::gdi::OutputResolution& r, int arrowSize);
 // The heads the line's style asks for at its two ends, `length` device units
 // long, filled in the pen colour of the line.
 void drawLineArrowHeads(platform::gdi::DeviceContext& dc, const document::LineStyle& style,

@@ -39,7 +39,7 @@ std::vector<std::string> paragraphSourceLines(const document::ParagraphSettings&
 void drawParagraphStep(gdi::DeviceContext& dc, const document::LabelDocument& document, int index,
                        const DeviceBox& box, std::vector<std::string> lines) {
   const auto& settings = document.objectList[static_cast<size_t>(index - 1)].object.paragraph;
-  DeviceLinearTarget target(dc, printerUnitsPerPoint());
+  DeviceLinearTarget target(dc, printerUnitsPerPoint(dc.outputResolution()));
   target.setFont(settings.font);
   target.setTextColor(static_cast<WinColor>(settings.textColour));
   if (static_cast<gdi::Rgb>(settings.backgroundColour) != gdi::kNoColor) {

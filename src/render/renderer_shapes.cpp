@@ -66,11 +66,11 @@ gdi::Rect DeviceBox::normalised() const {
   return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
-gdi::Point LabelOrigin::map(const document::DocPoint& p) const {
-  return {toPixelDriverDots(p.x + x) + dx, toPixelDriverDots(p.y + y) + dy};
+gdi::Point LabelOrigin::map(const gdi::OutputResolution& r, const document::DocPoint& p) const {
+  return {toPixelDriverDots(r, p.x + x) + dx, toPixelDriverDots(r, p.y + y) + dy};
 }
 
-gdi::Pen penOf(int penType, float widthMm, int colour) {
+gdi::Pen penOf(const gdi::OutputResolution& r, int penType, float widthMm, int colour) {
   gdi::Pen pen;
   pen.color = static_cast<gdi::Rgb>(colour);
   switch (penType) {
@@ -97,7 +97,7 @@ gdi::Pen penOf(int penType, float widthMm, int colour) {
       break;
   }
   // Patterned pens are one device unit wide whatever width is stored.
-  if (penType == 1) pen.width = toPixelDriverDots(widthMm * 100.0f);
+  if (penType == 1) pen.width = toPixelDriverDots(r, widthMm * 100.0f);
   return pen;
 }
 
@@ -113,7 +113,7 @@ gdi::Brush brushOf(const ShapeFill& fill) {
 
 void applyShapeStyle(gdi::DeviceContext& dc, int penType, float widthMm, int borderColour,
                      const ShapeFill& fill) {
-  dc.selectPen(penOf(penType, widthMm, borderColour));
+  dc.selectPen(penOf(dc.outputResolution(), penType, widthMm, borderColour));
   dc.selectBrush(brushOf(fill));
   const bool gapsPainted = fill.brushCode != 1 && static_cast<gdi::Rgb>(fill.fillColour) != gdi::kNoColor;
   dc.setBkMode(gapsPainted ? gdi::BkMode::Opaque : gdi::BkMode::Transparent);
@@ -133,7 +133,7 @@ void drawShapeStep(gdi::DeviceContext& dc, const document::LabelObject& object, 
       const auto& s = object.rectangle;
       applyShapeStyle(dc, s.penStyle, s.borderWidth, s.borderColour, fillOf(s));
       if (s.rounded != 0) {
-        const int corner = toPixelDriverDots(s.cornerWidth * 100.0f);
+        const int corner = toPixelDriverDots(dc.outputResolution(), s.cornerWidth * 100.0f);
         dc.roundRect(r, {corner, corner});
       } else {
         dc.rectangle(r);
@@ -165,7 +165,7 @@ void drawPolygonStep(gdi::DeviceContext& dc, const document::LabelObject& object
   std::vector<gdi::Point> points;
   gdi::Point lastOnDevice{};
   for (const document::DocPoint& p : s.vertices) {
-    const gdi::Point point = origin.map(p);
+    const gdi::Point point = origin.map(dc.outputResolution(), p);
     const gdi::Point onDevice = dc.lpToDp(point);
     if (!points.empty() && onDevice == lastOnDevice) continue;
     points.push_back(point);

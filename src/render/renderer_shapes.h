@@ -16,7 +16,8 @@ struct DeviceBox {
 
 // The device pen of a stored pen type (0 none, 1 solid, 2 dash, 3 dot,
 // 4 dash-dot, 5 dash-dot-dot, 6 inside frame) and width in mm.
-platform::gdi::Pen penOf(int penType, float widthMm, int colour);
+// The width is converted to the printer units of `r`.
+platform::gdi::Pen penOf(const platform::gdi::OutputResolution& r, int penType, float widthMm, int colour);
 
 // A shape's fill: a fill colour (0xFF000000 none), a brush code (0 no
 // brush, 1 plain fill, 2-7 the line hatches, 8-55 the 8 x 8 patterns) and
@@ -43,7 +44,8 @@ void drawShapeStep(platform::gdi::DeviceContext& dc, const document::LabelObject
 struct LabelOrigin {
   float x = 0.0f, y = 0.0f;
   int dx = 0, dy = 0;
-  platform::gdi::Point map(const document::DocPoint& p) const;
+  // A point of the object in the printer units of `r`.
+  platform::gdi::Point map(const platform::gdi::OutputResolution& r, const document::DocPoint& p) const;
 };
 
 // A polygon through its vertices.

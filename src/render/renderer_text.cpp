@@ -18,17 +18,18 @@ namespace gdi = platform::gdi;
 
 namespace {
 
-TextLinePlacement printerPlacement(const document::LabelObject& object, LabelOrigin origin) {
+TextLinePlacement printerPlacement(const OutputResolution& r, const document::LabelObject& object,
+                                   LabelOrigin origin) {
   TextLinePlacement p;
   p.x1 = object.points[0].x;
   p.y1 = object.points[0].y;
   p.x2 = object.points[1].x;
   p.y2 = object.points[1].y;
-  p.place = [origin](double v, bool vertical) {
-    return vertical ? toPixelDriverDots(static_cast<float>(v + origin.y)) + origin.dy
-                    : toPixelDriverDots(static_cast<float>(v + origin.x)) + origin.dx;
+  p.place = [r, origin](double v, bool vertical) {
+    return vertical ? toPixelDriverDots(r, static_cast<float>(v + origin.y)) + origin.dy
+                    : toPixelDriverDots(r, static_cast<float>(v + origin.x)) + origin.dx;
   };
-  p.length = [](double v) { return toPixelDriverDots(static_cast<float>(v)); };
+  p.length = [r](double v) { return toPixelDriverDots(r, static_cast<float>(v)); };
   return p;
 }
 
@@ -52,10 +53,11 @@ void writeOnPrinter(gdi::DeviceContext& dc, const document::TextSettings& settin
   request.face = line.font.face;
   request.text = line.text;
   request.defaultColor = static_cast<gdi::Rgb>(settings.textColour);
-  request.charWidth = toPixelDriverDots(static_cast<float>(line.font.charWidth));
-  request.lineHeight = toPixelDriverDots(static_cast<float>(line.font.lineHeight));
-  request.letterSpacing = toPixelDriverDots(line.spacing);
-  request.extraSpacing = toPixelDriverDots(static_cast<float>(extra));
+  const OutputResolution& r = dc.outputResolution();
+  request.charWidth = toPixelDriverDots(r, static_cast<float>(line.font.charWidth));
+  request.lineHeight = toPixelDriverDots(r, static_cast<float>(line.font.lineHeight));
+  request.letterSpacing = toPixelDriverDots(r, line.spacing);
+  request.extraSpacing = toPixelDriverDots(r, static_cast<float>(extra));
   request.objectIndex = objectIndex;
   drawTextOnDc(dc, request, rotatedTextOrigin(b.left, -b.top, b.right, -b.bottom, settings.rotation * 10));
 }
@@ -82,7 +84,7 @@ void drawTextStep(gdi::DeviceContext& dc, const document::LabelObject& object, L
                                : object.points[1].y - object.points[0].y;
   TextLineRequest request = textLineRequest(settings, line.text, line.width, settings.areaWidth, boxLength);
   request.fitOffset = offset;
-  line.layout = layoutTextLine(request, printerPlacement(object, origin));
+  line.layout = layoutTextLine(request, printerPlacement(dc.outputResolution(), object, origin));
   if (settings.printAsPicture == 1)
     printTextAsPicture(dc, settings, line, objectIndex);
   else

@@ -32,8 +32,8 @@ gdi::Rgb textPictureKey(gdi::Rgb textColour) { return textColour == kWhite ? 0x0
 void printTextAsPicture(gdi::DeviceContext& dc, const document::TextSettings& settings,
                         const PrintedTextLine& line, int objectIndex) {
   const gdi::Rect& b = line.layout.box;
-  const std::int32_t wm = fromPixelDriverDots(static_cast<float>(b.width()));
-  const std::int32_t hm = fromPixelDriverDots(static_cast<float>(b.height()));
+  const std::int32_t wm = fromPixelDriverDots(dc.outputResolution(), static_cast<float>(b.width()));
+  const std::int32_t hm = fromPixelDriverDots(dc.outputResolution(), static_cast<float>(b.height()));
   const gdi::Size pixels = screenPixels(wm, hm);
   if (pixels.cx <= 0 || pixels.cy <= 0) return;
   const auto background = static_cast<gdi::Rgb>(settings.backgroundColour);

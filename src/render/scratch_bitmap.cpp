@@ -1,7 +1,6 @@
 #include "render/scratch_bitmap.h"
 
 #include "platform/gdi/dib.h"
-#include "render/drawing_state.h"
 
 namespace qb::render {
 
@@ -15,10 +14,11 @@ bool drawThroughScratch(RasterSurface& page, const ScratchPlacement& p,
                         const std::function<void(RasterSurface& scratch)>& draw) {
   if (p.naturalWidth <= 0 || p.naturalHeight <= 0 || !page.dc()) return false;
   RasterSurface scratch;
-  const int dpi = outputDpi();
+  const int dpi = page.outputResolution().dpi;
   if (!scratch.create(p.naturalWidth, p.naturalHeight,
                       {.background = 0xFFFFFF, .depth = surfaceDepthOf(page), .dpiX = dpi, .dpiY = dpi}))
     return false;
+  scratch.setOutputResolution(page.outputResolution());
   scratch.applyDrawStyle({});
   constexpr int kCopy = 1;
   page.blitSurface({0, 0, p.naturalWidth, p.naturalHeight}, &scratch, {p.x, p.y, p.width, p.height}, kCopy);

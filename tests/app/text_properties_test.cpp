@@ -200,9 +200,9 @@ TEST_F(TextPropertiesTest, RotationInEveryDirectionTurnsTheInk) {
 // The label as the print to images draws it, at 0.1 mm a pixel, with only
 // the text shown or with nothing shown.
 QImage printedLabel(const doc::LabelDocument& label, int textIndex, bool withText) {
-  qb::render::setOutputDpi(254);
   qb::render::RasterSurface page;
   if (!page.create(1000, 800, {.background = 0xFFFFFF, .depth = 24, .dpiX = 254, .dpiY = 254})) return {};
+  page.setOutputResolution({.dpi = 254});
   doc::LabelDocument only = label;
   for (size_t i = 0; i < only.objectList.size(); ++i)
     only.objectList[i].hidden = withText && int(i) + 1 == textIndex ? 0 : 1;

@@ -18,16 +18,12 @@ class Code2DModuleSizeTest : public editortest::PanelLogicTest {
     index = select(14);
     views = editortest::RecordingViews{};
   }
-  void TearDown() override {
-    print::setRunDesignDpi(0);
-    render::outputResolution() = {};
-  }
+  void TearDown() override { print::setRunDesignDpi(0); }
   float moduleSize() { return doc.objectList[size_t(index - 1)].object.code2d.moduleSize; }
   void usePixelDriver(int dpi) {
     doc.labelSettings.pixelDriver = 1;
     doc.labelSettings.designDpi = dpi;
     print::setRunDesignDpi(dpi);
-    render::outputResolution() = {true, dpi};
   }
   int index = 0;
 };

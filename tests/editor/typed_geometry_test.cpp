@@ -288,11 +288,11 @@ TEST_F(TypedGeometryTest, MaxiCodeFixedAndFree) {
 
 TEST_F(TypedGeometryTest, ModuleSizeNeedsModules) {
   float module = 12.5f;
-  EXPECT_FALSE(editor::computeModuleSizeFromExtent(module, 0, 0, 0, 0, 1000, 1000));
+  EXPECT_FALSE(editor::computeModuleSizeFromExtent(module, 0, 0, 0, 0, 1000, 1000, {}));
   EXPECT_FLOAT_EQ(module, 12.5f);
-  EXPECT_TRUE(editor::computeModuleSizeFromExtent(module, 0, 20, 0, 0, 2540, 100));
+  EXPECT_TRUE(editor::computeModuleSizeFromExtent(module, 0, 20, 0, 0, 2540, 100, {}));
   EXPECT_FLOAT_EQ(module, 50.0f);
-  EXPECT_TRUE(editor::computeModuleSizeFromExtent(module, 270, 20, 0, 0, 100, 1270));
+  EXPECT_TRUE(editor::computeModuleSizeFromExtent(module, 270, 20, 0, 0, 100, 1270, {}));
   EXPECT_FLOAT_EQ(module, 25.0f);
 }
 

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "platform/paths.h"
-#include "render/drawing_state.h"
+#include "render/barcode/output_units.h"
 
 namespace qb::print {
 namespace {
@@ -35,9 +35,10 @@ class FakeRun : public ImageJobRun {
     black.filled = true;
     black.fillColor = 0;
     page.applyDrawStyle(black);
-    page.fillRect(render::toOutputPixels(slot.x), render::toOutputPixels(slot.y),
-                  render::toOutputPixels(slot.x + labelWidth * 100),
-                  render::toOutputPixels(slot.y + labelHeight * 100));
+    const render::OutputResolution& r = page.outputResolution();
+    page.fillRect(render::toOutputPixels(r, slot.x), render::toOutputPixels(r, slot.y),
+                  render::toOutputPixels(r, slot.x + labelWidth * 100),
+                  render::toOutputPixels(r, slot.y + labelHeight * 100));
     return true;
   }
   void drawPageMarks(render::RasterSurface&, int pageNumber) override { markedPages.push_back(pageNumber); }

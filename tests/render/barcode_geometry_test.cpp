@@ -63,32 +63,29 @@ TEST(ElementWidths, ByOutputAndResolution) {
 }
 
 TEST(ElementWidths, RasterModuleAtPrinterResolutions) {
-  const LinearOutputRules raster = rasterRules();
   for (auto [dpi, module] : {std::pair{203, 3.0f}, std::pair{300, 4.0f}, std::pair{600, 8.0f}}) {
-    setOutputDpi(dpi);
+    const LinearOutputRules raster = rasterRules({.dpi = dpi});
     EXPECT_EQ(raster.module(13.0f), module) << dpi;  // 13 mils = 0.33 mm
     const ElementWidths w = elementWidthsFor(24, 2.0f, raster.module(13.0f), true);
     EXPECT_EQ(w[3], 4 * module) << dpi;
   }
-  setOutputDpi(96);
 }
 
 TEST(OutputUnits, PixelDriverAndImageConversions) {
-  outputResolution() = {};
-  EXPECT_EQ(fromPixelDriverDots(12.5f), 13);
-  EXPECT_EQ(toPixelDriverDots(12.49f), 12);
-  EXPECT_EQ(toPixelDriverDots(-12.5f), -13);
-  outputResolution() = {true, 300};
-  EXPECT_EQ(toPixelDriverDots(1000), 118);
-  EXPECT_EQ(fromPixelDriverDots(118), 999);
-  EXPECT_EQ(fromPixelDriverDots(1), 8);
-  EXPECT_NEAR(snapModuleWidthToPrinterDots(11.811f), 13.333f, 1e-3);
-  EXPECT_NEAR(snapModuleWidthToPrinterDots(9.843f), 10.0f, 1e-3);
-  outputResolution() = {true, 203};
-  EXPECT_EQ(toPixelDriverDots(2540), 203);
-  EXPECT_EQ(fromPixelDriverDots(203), 2540);
-  EXPECT_EQ(fromPixelDriverDots(1), 13);
-  outputResolution() = {};
+  const OutputResolution standard{};
+  EXPECT_EQ(fromPixelDriverDots(standard, 12.5f), 13);
+  EXPECT_EQ(toPixelDriverDots(standard, 12.49f), 12);
+  EXPECT_EQ(toPixelDriverDots(standard, -12.5f), -13);
+  const OutputResolution at300{true, 300};
+  EXPECT_EQ(toPixelDriverDots(at300, 1000), 118);
+  EXPECT_EQ(fromPixelDriverDots(at300, 118), 999);
+  EXPECT_EQ(fromPixelDriverDots(at300, 1), 8);
+  EXPECT_NEAR(snapModuleWidthToPrinterDots(at300, 11.811f), 13.333f, 1e-3);
+  EXPECT_NEAR(snapModuleWidthToPrinterDots(at300, 9.843f), 10.0f, 1e-3);
+  const OutputResolution at203{true, 203};
+  EXPECT_EQ(toPixelDriverDots(at203, 2540), 203);
+  EXPECT_EQ(fromPixelDriverDots(at203, 203), 2540);
+  EXPECT_EQ(fromPixelDriverDots(at203, 1), 13);
 }
 
 // Bars whose length exceeds the bar height: the guard bars.
@@ -400,11 +397,9 @@ TEST(Bars, WideningAndShortBars) {
   const auto bars = d.target.bars(kBar);
   // Code 128 starts with a two-module bar: 50.8 + 2.
   EXPECT_EQ(bars.front().right() - bars.front().left(), 52);
-  Drawing postnet(rasterRules());
+  Drawing postnet(rasterRules({.dpi = 300}));
   postnet.renderer.setStyle(style(21, "0"));
-  setOutputDpi(300);
   postnet.renderer.draw({0, 0, 9000, 1700}, {});
-  setOutputDpi(96);
   const auto p = postnet.target.bars(kBar);
   ASSERT_GE(p.size(), 3u);
   // Short and tall bars share their far end on the raster surface.

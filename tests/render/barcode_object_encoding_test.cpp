@@ -27,7 +27,6 @@ document::LabelDocument oneBarcode(int symbology, const std::string& data, int r
 }
 
 TEST(BarcodeObjectEncoding, BoxAlongTheBarsIsTheSymbolWidth) {
-  outputResolution() = {};
   // EAN-13: 95 modules and 18 of quiet zone at 13 mils (33.02 x 0.01 mm).
   const float ean = 113 * 13 * 2.54f;
   const struct {
@@ -56,7 +55,6 @@ TEST(BarcodeObjectEncoding, BoxAlongTheBarsIsTheSymbolWidth) {
 }
 
 TEST(BarcodeObjectEncoding, AffixesCountAndUnknownSymbologiesHaveNoLength) {
-  outputResolution() = {};
   BarcodePainter painter;
   document::LabelDocument plain = oneBarcode(16, "ABC", 0, 10);
   painter.encodeObject(plain, 1);

@@ -19,10 +19,11 @@ struct PainterTest : ::testing::Test {
   void SetUp() override {
     painter.setDesignCanvas(&design);
     document::labelDocument().zoomFactor = 1.0f;
-    outputResolution() = {};
   }
-  void TearDown() override { outputResolution() = {}; }
 };
+
+constexpr OutputResolution kStandard{};
+constexpr OutputResolution kPixelDriver300{true, 300};
 
 document::LabelObject barcodeObject(int symbology, float height, int rotation = 0) {
   document::LabelObject o;
@@ -65,7 +66,7 @@ TEST_F(PainterTest, SetupScalesByTheZoom) {
   painter.setup(&design, s);
   EXPECT_EQ(painter.renderer().style().barWidening, 1);
   document::labelDocument().zoomFactor = 1.0f;
-  outputResolution() = {true, 300};
+  s.units = kPixelDriver300;
   s.barWidening = 2;
   painter.setup(&design, s);
   EXPECT_EQ(painter.renderer().style().barWidening, 16);
@@ -205,13 +206,11 @@ TEST_F(PainterTest, NaturalBoxOfANewObject) {
 TEST_F(PainterTest, ModuleWidthFromTheBox) {
   // 95 modules of EAN-13 bars plus the 18 of its quiet zones.
   const ElementString ean(95, '0');
-  EXPECT_FLOAT_EQ(painter.moduleWidthFromBox(ean, {0, 0, 0, 500}, 17, 2, 0), 10.0f);
-  EXPECT_FLOAT_EQ(painter.moduleWidthFromBox(ean, {0, 0, 300, 500}, 17, 2, 0), 5.0f);
-  outputResolution() = {true, 300};
-  EXPECT_NEAR(painter.moduleWidthFromBox(ean, {0, 0, 300, 500}, 17, 2, 0), 1.243f, 1e-4);
-  outputResolution() = {};
+  EXPECT_FLOAT_EQ(painter.moduleWidthFromBox(ean, {0, 0, 0, 500}, 17, 2, 0, kStandard), 10.0f);
+  EXPECT_FLOAT_EQ(painter.moduleWidthFromBox(ean, {0, 0, 300, 500}, 17, 2, 0, kStandard), 5.0f);
+  EXPECT_NEAR(painter.moduleWidthFromBox(ean, {0, 0, 300, 500}, 17, 2, 0, kPixelDriver300), 1.243f, 1e-4);
   // The floor is 5 mils: a box of 8 mils per module keeps its width.
-  EXPECT_NEAR(painter.moduleWidthFromBox(ean, {0, 0, 95 * 8 * 2.54f, 500}, 17, 2, 0), 8.0f, 1e-3);
+  EXPECT_NEAR(painter.moduleWidthFromBox(ean, {0, 0, 95 * 8 * 2.54f, 500}, 17, 2, 0, kStandard), 8.0f, 1e-3);
 }
 
 TEST_F(PainterTest, ModuleCountIgnoresARatioTheSymbologyDoesNotUse) {
@@ -224,16 +223,15 @@ TEST_F(PainterTest, ModuleCountIgnoresARatioTheSymbologyDoesNotUse) {
 
 TEST_F(PainterTest, FitModuleToATypedWidth) {
   document::LabelObject o = barcodeObject(17, 1500);
-  painter.fitModuleToWidthOfText(3000, o, "1234");
+  painter.fitModuleToWidthOfText(3000, o, "1234", kStandard);
   EXPECT_NEAR(o.points[1].x - o.points[0].x, 3000, 3000 * 0.002);
-  outputResolution() = {true, 300};
-  painter.fitModuleToWidthOfText(3000, o, "1234");
+  painter.fitModuleToWidthOfText(3000, o, "1234", kPixelDriver300);
   EXPECT_NEAR(o.barcode.options.moduleWidth / (1000.0f / 300),
               std::round(o.barcode.options.moduleWidth / (1000.0f / 300)), 1e-3);
   // A text that encodes to nothing keeps the module width.
   document::LabelObject empty = barcodeObject(22, 1500);
   empty.barcode.options.moduleWidth = 12;
-  painter.fitModuleToWidthOfText(3000, empty, "ZZ");
+  painter.fitModuleToWidthOfText(3000, empty, "ZZ", kPixelDriver300);
   EXPECT_EQ(empty.barcode.options.moduleWidth, 12);
 }
 

@@ -20,9 +20,9 @@ TEST(PrinterBarcode, DecodesWithEitherDriver) {
   for (bool pixelDriver : {true, false}) {
     for (int rotation : {0, 90, 180, 270}) {
       SCOPED_TRACE(std::to_string(pixelDriver) + " " + std::to_string(rotation));
-      outputResolution() = {pixelDriver, pixelDriver ? 300 : 0};
       // A page of 6 x 6 cm at 300 dpi standing in for the printer.
       gdi::RasterDc page(*gdi::Dib::create(709, 709));
+      page.setOutputResolution({pixelDriver, pixelDriver ? 300 : 0});
       page.fillRect({0, 0, 709, 709}, gdi::Brush::solid(0xFFFFFF));
       float scale = 1;  // printer units per 0.01 mm
       if (!pixelDriver) {
@@ -48,7 +48,6 @@ TEST(PrinterBarcode, DecodesWithEitherDriver) {
       EXPECT_EQ(decoded.text, "9780201379624");
     }
   }
-  outputResolution() = {};
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ struct Lock {
     options.moduleMils = kModule;
     settings.contentMode = 2;  // serial
   }
-  float run(LockDevice device = LockDevice::Preview) {
-    return lockBarcodeWidthAndPosition(renderer, device, settings, options, box);
+  float run(LockDevice device = LockDevice::Preview, const OutputResolution& resolution = {}) {
+    return lockBarcodeWidthAndPosition(renderer, device, resolution, settings, options, box);
   }
 };
 
@@ -148,7 +148,7 @@ TEST(RenderBarcodeWidthLock, UnitCountUsesTheStoredRatio) {
   const ElementWidths units{1.0f, 2.5f, 3.75f, 5.0f};
   const float count = elementsWidth(lock.renderer.elements(), units);
   ASSERT_GT(count, 0);
-  EXPECT_NEAR(fitModuleToAreaWidth(lock.renderer, 5000, 2.5f, kModule),
+  EXPECT_NEAR(fitModuleToAreaWidth(lock.renderer, {}, 5000, 2.5f, kModule),
               std::round(5000 / count / 2.54 * 1000) / 1000, 0.0005);
 }
 
@@ -176,20 +176,17 @@ TEST(RenderBarcodeWidthLock, ModuleWidthRoundsByThePaintersRule) {
   lock.renderer.measure(lock.box, lock.options);
   const ElementWidths units{1.0f, 2.0f, 3.0f, 4.0f};
   const double count = lock.renderer.symbolWidth(lock.renderer.elements(), 24, units);
-  EXPECT_FLOAT_EQ(fitModuleToAreaWidth(lock.renderer, 5000, 2.0f, kModule),
+  EXPECT_FLOAT_EQ(fitModuleToAreaWidth(lock.renderer, {}, 5000, 2.0f, kModule),
                   static_cast<float>(moduleMilsForLength(5000, count)));
 }
 
 TEST(RenderBarcodeWidthLock, PixelDriverSnapsAndRemeasures) {
-  OutputResolution& resolution = outputResolution();
-  const OutputResolution saved = resolution;
-  resolution = {true, 300};
-  Lock lock(24, kEan13, printerRules());
+  const OutputResolution resolution{true, 300};
+  Lock lock(24, kEan13, printerRules(resolution));
   lock.settings.widthLock = 2;
   lock.settings.lockedAlignment = 1;
   lock.settings.areaWidth = 5000;  // 591 dots
-  const float module = lock.run(LockDevice::Printer);
-  resolution = saved;
+  const float module = lock.run(LockDevice::Printer, resolution);
   // 17.42 mils snaps to 5 dots of 1/300 inch; 113 modules of 5 dots.
   EXPECT_NEAR(module, 5 * 1000.0f / 300, 0.001);
   EXPECT_FLOAT_EQ(lock.box.x1, 100 + 591 - 113 * 5);

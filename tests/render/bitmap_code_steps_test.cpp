@@ -66,17 +66,10 @@ test::Decoded decodePage(const RasterSurface& page, const std::string& format) {
 class BitmapCodeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedDpi_ = outputDpi();
-    savedResolution_ = outputResolution();
-    setOutputDpi(kDpi);
-    outputResolution() = {};
     ASSERT_TRUE(page_.create(1400, 700, {.background = kWhite, .depth = 24, .dpiX = kDpi, .dpiY = kDpi}));
+    page_.setOutputResolution({.dpi = kDpi});
   }
-  void TearDown() override {
-    setMulticolorPicker({});
-    setOutputDpi(savedDpi_);
-    outputResolution() = savedResolution_;
-  }
+  void TearDown() override { setMulticolorPicker({}); }
   // A Code 128 object of 10-mil modules (3 pixels), bars only.
   static document::LabelObject code128(const std::string& data, int rotation = 0) {
     document::LabelObject object;
@@ -102,8 +95,6 @@ class BitmapCodeTest : public ::testing::Test {
   }
 
   RasterSurface page_;
-  int savedDpi_ = 0;
-  OutputResolution savedResolution_;
 };
 
 TEST_F(BitmapCodeTest, LinearBarcodesFillTheirBoxOnTheScratchWayAndKeepTheirSizeDirect) {

@@ -31,9 +31,9 @@ document::LayerEntry filledRectangle(float x1, float y1, float x2, float y2, int
 class BitmapLabelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setOutputDpi(kDpi);
     context_.device = data::OutputDevice::Bitmap;
     ASSERT_TRUE(page_.create(600, 400, {.background = kWhite, .depth = 24, .dpiX = kDpi, .dpiY = kDpi}));
+    page_.setOutputResolution({.dpi = kDpi});
     doc_.labelPage.width = 40;
     doc_.labelPage.height = 20;
     doc_.labelPage.shape = 0;
@@ -218,6 +218,8 @@ TEST_F(BitmapLabelTest, ObjectsAreCutAtTheLabelsOutlineAndMarksAreNot) {
     for (const auto& objects : objectSets) {
       page_.release();
       ASSERT_TRUE(page_.create(600, 400, {.background = kWhite, .depth = 24, .dpiX = kDpi, .dpiY = kDpi}));
+      page_.setOutputResolution({.dpi = kDpi});
+      page_.setOutputResolution({.dpi = kDpi});
       doc_.labelPage.shape = row.shape;
       doc_.labelPage.cornerSize = row.cornerMm;
       doc_.objectList = objects;

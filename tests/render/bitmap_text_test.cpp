@@ -23,7 +23,6 @@ class BitmapTextTest : public ::testing::Test {
   static void SetUpTestSuite() { app_ = test::guiApplicationIfNone(); }
   static void TearDownTestSuite() { app_.reset(); }
   void SetUp() override {
-    setOutputDpi(kDpi);
     textFitCache().clear();
     context_.device = data::OutputDevice::Bitmap;
     doc_.labelPage.width = 70;
@@ -47,6 +46,7 @@ class BitmapTextTest : public ::testing::Test {
   platform::gdi::Dib render(const document::LayerEntry& entry, const std::string& text) {
     RasterSurface page;
     EXPECT_TRUE(page.create(900, 700, {.background = kWhite, .depth = 24, .dpiX = kDpi, .dpiY = kDpi}));
+    page.setOutputResolution({.dpi = kDpi});
     doc_.objectList = {entry};
     const data::LabelTexts texts{data::ContentValue::of(text)};
     EXPECT_EQ(renderLabelToBitmap(page, doc_, texts, context_, slot_), LabelOutcome::Drawn);

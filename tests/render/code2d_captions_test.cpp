@@ -122,7 +122,7 @@ void expectBeside(const Ink& ink, const QRect& s, Side side, int gap) {
 struct PrinterPage {
   gdi::RasterDc dc;
   explicit PrinterPage(bool pixelDriver) : dc(*gdi::Dib::create(kPage, kPage)) {
-    outputResolution() = {pixelDriver, pixelDriver ? 300 : 0};
+    dc.setOutputResolution({pixelDriver, pixelDriver ? 300 : 0});
     dc.fillRect({0, 0, kPage, kPage}, gdi::Brush::solid(0xFFFFFF));
     if (!pixelDriver) {
       dc.setMapMode(gdi::MapMode::Anisotropic);
@@ -130,7 +130,6 @@ struct PrinterPage {
       dc.setViewportExt({300, 300});
     }
   }
-  ~PrinterPage() { outputResolution() = {}; }
   QImage image() const { return dc.dib().toImage(); }
 };
 
@@ -339,9 +338,9 @@ TEST(Code2DCaptions, CaptionTextBySymbology) {
 
 // The code drawn on a 300 dpi page bitmap; `under` fills the box first.
 QImage bitmapCode(const document::LabelObject& o, CodeWay way, Rgb under = 0xFFFFFF) {
-  setOutputDpi(300);
   RasterSurface page;
   page.create(kPage, kPage, {.background = 0xFFFFFF, .depth = {}, .dpiX = 300, .dpiY = 300});
+  page.setOutputResolution({.dpi = 300});
   page.fillColor(under);
   page.fillRect(kBoxX1, kBoxY1, kBoxX2, kBoxY2);
   PixelBox box{kBoxX1, kBoxY1, kBoxX2, kBoxY2};

@@ -32,13 +32,10 @@ const DrawCase kCases[] = {
 };
 
 QImage drawnAlone(const DrawCase& c) {
-  return test::rasterBarcodeImageAtOutputDpi(test::sampleBarcode(c.symbology, c.data, c.rotation), 20,
-                                             c.objectIndex);
+  return test::rasterBarcodeImage(test::sampleBarcode(c.symbology, c.data, c.rotation), 300, 20, c.objectIndex);
 }
 
 TEST(ConcurrentDrawing, LinearBarcodesMatchTheirSingleThreadPixels) {
-  const int savedDpi = outputDpi();
-  setOutputDpi(300);
   setMulticolorPicker([](int object, int, Rgb) { return static_cast<Rgb>(object) * 0x1F0F07u; });
   std::vector<QImage> alone;
   for (const DrawCase& c : kCases) {
@@ -61,7 +58,6 @@ TEST(ConcurrentDrawing, LinearBarcodesMatchTheirSingleThreadPixels) {
     });
   }
   for (std::thread& thread : threads) thread.join();
-  setOutputDpi(savedDpi);
   setMulticolorPicker(nullptr);
   for (int t = 0; t < kThreads; ++t)
     EXPECT_TRUE(mismatches[static_cast<size_t>(t)].empty())

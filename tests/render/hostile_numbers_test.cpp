@@ -134,7 +134,7 @@ void drawAsPrinted(const LabelDocument& document) {
 void drawAsPageImage(const LabelDocument& document) {
   RasterSurface surface;
   ASSERT_TRUE(surface.create(240, 160, {.background = 0xFFFFFF, .depth = 24, .dpiX = kDpi, .dpiY = kDpi}));
-  setOutputDpi(kDpi);
+  surface.setOutputResolution({.dpi = kDpi});
   data::LabelContext context;
   context.device = data::OutputDevice::Bitmap;
   BitmapLabelSlot slot;

@@ -28,19 +28,15 @@ class PrinterTextTest : public ::testing::TestWithParam<bool> {
  protected:
   static void SetUpTestSuite() { app_ = test::guiApplicationIfNone(); }
   static void TearDownTestSuite() { app_.reset(); }
-  void SetUp() override {
-    saved_ = outputResolution();
-    // With the pixel driver one unit is a dot at the page's resolution.
-    outputResolution() = GetParam() ? OutputResolution{true, kDpi} : OutputResolution{false, 0};
-    textFitCache().clear();
-  }
-  void TearDown() override {
-    outputResolution() = saved_;
-    setMulticolorPicker(nullptr);
-  }
+  void SetUp() override { textFitCache().clear(); }
+  void TearDown() override { setMulticolorPicker(nullptr); }
 
+  // With the pixel driver one unit is a dot at the page's resolution.
+  OutputResolution resolution() const {
+    return GetParam() ? OutputResolution{true, kDpi} : OutputResolution{false, 0};
+  }
   // A page of 80 x 60 mm mapped as the print job maps its pages.
-  static gdi::RasterDc page(Rgb background = kWhite) {
+  gdi::RasterDc page(Rgb background = kWhite) const {
     gdi::DeviceCaps caps;
     caps.horzRes = 800;
     caps.vertRes = 600;
@@ -49,7 +45,8 @@ class PrinterTextTest : public ::testing::TestWithParam<bool> {
     caps.logPixelsX = caps.logPixelsY = kDpi;
     gdi::RasterDc dc(*gdi::Dib::create(800, 600, {24, kDpi, kDpi}), caps);
     dc.fillRect({0, 0, 800, 600}, gdi::Brush::solid(background));
-    const int units = outputResolution().pixelDriver ? kDpi : 2540;
+    dc.setOutputResolution(resolution());
+    const int units = resolution().pixelDriver ? kDpi : 2540;
     dc.setMapMode(gdi::MapMode::Anisotropic);
     dc.setWindowExt({units, units});
     dc.setViewportExt({kDpi, kDpi});
@@ -64,7 +61,6 @@ class PrinterTextTest : public ::testing::TestWithParam<bool> {
   static InkBounds fill(const gdi::Dib& dib) { return test::probeFill(dib); }
   static InkBounds text(const gdi::Dib& dib) { return test::probeText(dib); }
 
-  OutputResolution saved_;
   static inline std::unique_ptr<QGuiApplication> app_;
 };
 
@@ -206,7 +202,7 @@ TEST_P(PrinterTextTest, ThePageNumberMarksTheGroupedTextBeforeItIsReversed) {
   EXPECT_EQ(first, "AB-CD");
   RasterSurface bitmap;
   ASSERT_TRUE(bitmap.create(800, 600, {.background = kWhite, .depth = 24, .dpiX = kDpi, .dpiY = kDpi}));
-  setOutputDpi(kDpi);
+  bitmap.setOutputResolution({resolution().pixelDriver, resolution().pixelDriverDpi, kDpi});
   context.device = data::OutputDevice::Bitmap;
   BitmapLabelSlot onBitmap;
   onBitmap.lastMarkText = &last;

@@ -9,15 +9,9 @@
 namespace qb::render {
 namespace {
 
-struct DpiScope {
-  explicit DpiScope(int dpi) : saved(outputDpi()) { setOutputDpi(dpi); }
-  ~DpiScope() { setOutputDpi(saved); }
-  int saved;
-};
-
 TEST(RasterRenderers, FontSizesAtTheOutputResolution) {
-  DpiScope dpi(300);
   RasterSurface s = test::whiteSurface(50, 50);
+  s.setOutputResolution({.dpi = 300});
   TextFontChange change;
   change.size = 5;
   s.setTextFont(change);
@@ -40,9 +34,10 @@ TEST(RasterRenderers, FontSizesAtTheOutputResolution) {
 TEST(RasterRenderers, DiamondPixelsAndElementWidths) {
   EXPECT_EQ(RasterSurface::diamondPoints(0, 0, 101, 51),
             (std::vector<int32_t>{50, 0, 101, 25, 50, 51, 0, 25}));
-  DpiScope dpi(254);
+  RasterSurface page = test::whiteSurface(8, 8);
+  page.setOutputResolution({.dpi = 254});
   const std::vector<CurvePoint> points{{1000, 2000}};
-  EXPECT_EQ(RasterSurface::pointsToPixels(points, 0, 500), (std::vector<int32_t>{100, 250}));
+  EXPECT_EQ(page.pointsToPixels(points, 0, 500), (std::vector<int32_t>{100, 250}));
   RasterSurface s;
   s.barcodeText().elementWidths = {1, 2, 3, 4};
   EXPECT_FLOAT_EQ(s.elementStringWidth("05AD"), 1 + 1 + 1 + 4);
@@ -51,12 +46,13 @@ TEST(RasterRenderers, DiamondPixelsAndElementWidths) {
 }
 
 TEST(RasterRenderers, CurvesWithTwoPointsAreOneLine) {
-  DpiScope dpi(254);  // 0.01 mm × 0.1 = pixels
   RasterSurface s = test::whiteSurface(60, 60);
+  s.setOutputResolution({.dpi = 254});  // 0.01 mm × 0.1 = pixels
   const std::vector<CurvePoint> two{{0, 100}, {500, 100}};
   s.drawCurve(two, std::nullopt, 0, 0);
   EXPECT_EQ(test::countInk(*s.bitmapHandle()), 50);
   RasterSurface t = test::whiteSurface(60, 60);
+  t.setOutputResolution({.dpi = 254});
   const std::vector<CurvePoint> three{{0, 0}, {300, 500}, {590, 0}};
   t.drawCurve(three, 0.0, 0, 0);  // a roughness of 0 takes the default
   EXPECT_GT(test::countInk(*t.bitmapHandle()), 40);

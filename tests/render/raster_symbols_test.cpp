@@ -19,11 +19,15 @@
 namespace qb::render {
 namespace {
 
+// The symbols are drawn on a page of 300 dpi.
+constexpr OutputResolution kPage{.dpi = 300};
+
 QImage drawn(const document::Code2DSettings& c, const EncodedSymbol& symbol, int rotation) {
   int w = 0, h = 0;
-  measureRasterSymbol(symbol, c.moduleSize, rotation, w, h);
+  measureRasterSymbol(kPage, symbol, c.moduleSize, rotation, w, h);
   RasterSurface surface;
   surface.create(w + 120, h + 120, {.background = 0xFFFFFF, .depth = {}, .dpiX = {}, .dpiY = {}});
+  surface.setOutputResolution(kPage);
   RasterSymbolStyle style;
   style.moduleMils = c.moduleSize;
   style.rotation = rotation;
@@ -34,7 +38,6 @@ QImage drawn(const document::Code2DSettings& c, const EncodedSymbol& symbol, int
 }
 
 TEST(RasterSymbols, EveryRotationDecodesAt300Dpi) {
-  setOutputDpi(300);
   struct Row {
     int line;
     int symbology;
@@ -64,13 +67,11 @@ TEST(RasterSymbols, EveryRotationDecodesAt300Dpi) {
       EXPECT_EQ(decoded.text, r.expected);
     }
   }
-  setOutputDpi(96);
 }
 
 // zxing-cpp cannot read MicroPDF417: the drawn modules are sampled back into
 // run rows and read by the structural reader.
 TEST(RasterSymbols, MicroPdf417SamplesBackInEveryRotation) {
-  setOutputDpi(300);
   struct Row {
     int line;
     std::string data;
@@ -114,11 +115,9 @@ TEST(RasterSymbols, MicroPdf417SamplesBackInEveryRotation) {
     EXPECT_FALSE(test::readRenderedMicroPdf417(drawn(c, *symbol, 0).mirrored(true, false), grid).ok)
         << r.line;
   }
-  setOutputDpi(96);
 }
 
 TEST(RasterSymbols, MaxiCodeHexagonsDecode) {
-  setOutputDpi(300);
   document::Code2DSettings c = qb::test::sampleCode2D(103, "Hexagons on the surface");
   c.moduleSize = 29.742f;
   c.maxiCode.postalCode = "450000";
@@ -135,13 +134,11 @@ TEST(RasterSymbols, MaxiCodeHexagonsDecode) {
     ASSERT_TRUE(decoded.ok) << decoded.error;
     EXPECT_NE(decoded.text.find("Hexagons on the surface"), std::string::npos);
   }
-  setOutputDpi(96);
 }
 
 // The text drawn is the MaxiCode's message, split as the panel splits the
 // data: a variable value reaches the symbol, not only the stored record.
 TEST(RasterSymbols, MaxiCodeEncodesTheTextDrawn) {
-  setOutputDpi(300);
   document::MaxiCodeMessageFields stored;
   stored.trackingNumber = "1Z111";
   document::MaxiCodeMessageFields other;
@@ -172,17 +169,15 @@ TEST(RasterSymbols, MaxiCodeEncodesTheTextDrawn) {
     for (const std::string& part : r.found) EXPECT_NE(decoded.text.find(part), std::string::npos) << part;
     for (const std::string& part : r.absent) EXPECT_EQ(decoded.text.find(part), std::string::npos) << part;
   }
-  setOutputDpi(96);
 }
 
 TEST(RasterSymbols, SizesInWholePixelModules) {
-  setOutputDpi(300);
   document::Code2DSettings c = qb::test::sampleCode2D(101, "Size");
   const std::optional<EncodedSymbol> qr = encodeCode2D(c, c.data);
   ASSERT_TRUE(qr);
   int w = 0, h = 0;
-  measureRasterSymbol(*qr, 15, 90, w, h);
-  EXPECT_EQ(rasterModulePixels(15), 5);  // 0.381 mm at 300 dpi: 4.5 pixels
+  measureRasterSymbol(kPage, *qr, 15, 90, w, h);
+  EXPECT_EQ(rasterModulePixels(kPage, 15), 5);  // 0.381 mm at 300 dpi: 4.5 pixels
   EXPECT_EQ(w, 5 * qr->width);
   EXPECT_EQ(h, w);
   document::Code2DSettings dm = qb::test::sampleCode2D(111, "0109501101530003");
@@ -190,10 +185,9 @@ TEST(RasterSymbols, SizesInWholePixelModules) {
   dm.dataMatrix.size = -2;  // a rectangle
   const std::optional<EncodedSymbol> rect = encodeCode2D(dm, dm.data);
   ASSERT_TRUE(rect);
-  measureRasterSymbol(*rect, 15, 90, w, h);
+  measureRasterSymbol(kPage, *rect, 15, 90, w, h);
   EXPECT_EQ(w, 5 * rect->height);
   EXPECT_EQ(h, 5 * rect->width);
-  setOutputDpi(96);
 }
 
 TEST(RasterSymbols, RefusedDataGivesNoSymbol) {

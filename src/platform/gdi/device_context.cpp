@@ -19,6 +19,12 @@ DeviceContext::DeviceContext(const DeviceCaps& caps) : caps_(caps) { state_.mapp
 
 DeviceContext::~DeviceContext() = default;
 
+void DeviceContext::setOutputResolution(const OutputResolution& resolution) {
+  if (state_.resolution == resolution) return;
+  ++stateVersion_;
+  state_.resolution = resolution;
+}
+
 MapMode DeviceContext::setMapMode(MapMode mode) {
   ++stateVersion_;
   return state_.mapping.setMode(mode);

@@ -17,6 +17,7 @@
 #include "platform/gdi/font_request.h"
 #include "platform/gdi/geometry.h"
 #include "platform/gdi/mapping.h"
+#include "platform/gdi/output_resolution.h"
 #include "platform/gdi/pen.h"
 #include "platform/gdi/rop.h"
 
@@ -65,6 +66,11 @@ class DeviceContext {
   DeviceContext& operator=(DeviceContext&&) = default;
 
   const DeviceCaps& caps() const { return caps_; }
+  // The resolution the renderers convert the label's lengths at; part of
+  // the state, so that a replay of recorded drawing converts as the
+  // recording did.
+  const OutputResolution& outputResolution() const { return state_.resolution; }
+  void setOutputResolution(const OutputResolution& resolution);
 
   // Mapping. Setters return the previous value.
   virtual MapMode setMapMode(MapMode mode);
@@ -173,6 +179,7 @@ class DeviceContext {
     Point position{};
     std::optional<Rect> clip;
     std::shared_ptr<const ClipRegion> region;
+    OutputResolution resolution;
   };
   const State& state() const { return state_; }
   // Counts the changes of the state, so that a recording takes a copy only

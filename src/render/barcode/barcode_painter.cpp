@@ -155,7 +155,8 @@ void BarcodePainter::setup(LinearTarget* canvas, const PainterSetup& s) {
   style.textGap = static_cast<float>(s.textGapMm * z * 100);
   style.letterSpacing = static_cast<float>(s.letterSpacingMm * z * 100);
   style.barHeight = static_cast<float>(s.barHeight * z);
-  style.barWidening = static_cast<float>(platform::truncToInt(s.barWidening * fromPixelDriverDots(1.0f) * z));
+  style.barWidening =
+      static_cast<float>(platform::truncToInt(s.barWidening * fromPixelDriverDots(s.units, 1.0f) * z));
   style.textColor = s.textColor;
   style.hideControlSymbols = s.hideControlSymbols;
   canvas_.setStyle(std::move(style));
@@ -263,14 +264,14 @@ float BarcodePainter::symbolWidthInModules(const ElementString& elements, int sy
 }
 
 float BarcodePainter::moduleWidthFromBox(const ElementString& elements, const SymbolBox& box, int symbology,
-                                         float ratio, int rotation) {
+                                         float ratio, int rotation, const OutputResolution& units) {
   if (std::abs(box.x2) <= kTolerance) return 10.0f;
   const float e = horizontal(rotation) ? box.x2 - box.x1 : box.y2 - box.y1;
   const float m = symbolWidthInModules(elements, symbology, ratio);
   if (m <= 0) return 10.0f;
   const double mils = static_cast<double>(e) / m / 2.54;
   // The floor of 5 mils, compared in mils.
-  if (mils - 5.0 <= kTolerance && !outputResolution().pixelDriver) return 5.0f;
+  if (mils - 5.0 <= kTolerance && !units.pixelDriver) return 5.0f;
   return static_cast<float>(moduleMilsForLength(e, m));
 }
 
@@ -288,8 +289,9 @@ void BarcodePainter::computeNaturalBox(NaturalBox& n) {
   ElementString elements;
   if (!barcode::encodeLinearSymbol(text, n.symbology, encode, elements)) elements.clear();
   if (n.fit == 1) {
-    const float w = moduleWidthFromBox(elements, {n.x1, n.y1, n.x2, n.y2}, n.symbology, n.ratio, n.rotation);
-    n.moduleMils = snapModuleWidthToPrinterDots(w);
+    const float w =
+        moduleWidthFromBox(elements, {n.x1, n.y1, n.x2, n.y2}, n.symbology, n.ratio, n.rotation, n.units);
+    n.moduleMils = snapModuleWidthToPrinterDots(n.units, w);
   }
   setElementWidths(n.symbology, n.ratio, n.moduleMils);
   const float w = symbolWidth(elements, n.symbology);
@@ -332,16 +334,17 @@ void BarcodePainter::encodeObject(document::LabelDocument& document, int objectI
   document.objectList[static_cast<size_t>(objectIndex - 1)].object = object;
 }
 
-void BarcodePainter::fitModuleToWidth(float width, document::LabelObject& object) {
+void BarcodePainter::fitModuleToWidth(float width, document::LabelObject& object,
+                                      const OutputResolution& units) {
   const auto& doc = document::labelDocument();
   std::string text;
   if (doc.currentObject >= 1 && doc.currentObject <= static_cast<int>(doc.objectList.size()))
     text = doc.objectList[static_cast<size_t>(doc.currentObject - 1)].runtimeText;
-  fitModuleToWidthOfText(width, object, text);
+  fitModuleToWidthOfText(width, object, text, units);
 }
 
-void BarcodePainter::fitModuleToWidthOfText(float width, document::LabelObject& object,
-                                            std::string_view text) {
+void BarcodePainter::fitModuleToWidthOfText(float width, document::LabelObject& object, std::string_view text,
+                                            const OutputResolution& units) {
   document::BarcodeSettings& b = object.barcode;
   ElementString elements;
   if (!barcode::encodeLinearSymbol(text, b.symbology, encodeOptionsOf(b), elements)) elements.clear();
@@ -349,7 +352,7 @@ void BarcodePainter::fitModuleToWidthOfText(float width, document::LabelObject& 
   // A symbol without modules keeps its module width.
   if (m <= 0) return;
   const float w = static_cast<float>(moduleMilsForLength(width, m));
-  b.options.moduleWidth = snapModuleWidthToPrinterDots(w);
+  b.options.moduleWidth = snapModuleWidthToPrinterDots(units, w);
   setElementWidths(b.symbology, b.options.ratio, b.options.moduleWidth);
   setFarAlong(object, b.rotation, symbolWidth(elements, b.symbology));
 }

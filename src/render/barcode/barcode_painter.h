@@ -16,6 +16,7 @@
 #include "document/label_document.h"
 #include "document/label_object.h"
 #include "render/barcode/linear_symbol.h"
+#include "render/barcode/output_units.h"
 
 namespace qb::render {
 
@@ -40,6 +41,8 @@ struct PainterSetup {
   int hideControlSymbols = 0;
   // The scale of every length; without one the program's zoom.
   std::optional<float> zoom{};
+  // The printer units of barWidening.
+  OutputResolution units{};
 };
 
 // The setup fields of a barcode object with the data text to draw.
@@ -64,6 +67,7 @@ struct NaturalBox {
   std::string gs1Layout;
   int hideAiParentheses = 0;
   int code128Mode = 0;
+  OutputResolution units{};  // the printer dots a fitted module width snaps to
 };
 
 // The natural box of the barcode `b` drawn from the corners of `box`,
@@ -101,10 +105,13 @@ class BarcodePainter {
   void setElementWidths(int symbology, float ratio, float moduleMils);
   float symbolWidth(const ElementString& elements, int symbology) const;
   float addOnWidth(bool withGaps) const;
+  // No floor of 5 mils with the pixel driver of `units`.
   float moduleWidthFromBox(const ElementString& elements, const SymbolBox& box, int symbology, float ratio,
-                           int rotation);
-  void fitModuleToWidth(float width, document::LabelObject& object);
-  void fitModuleToWidthOfText(float width, document::LabelObject& object, std::string_view text);
+                           int rotation, const OutputResolution& units);
+  // The fitted module width snaps to the printer dots of `units`.
+  void fitModuleToWidth(float width, document::LabelObject& object, const OutputResolution& units);
+  void fitModuleToWidthOfText(float width, document::LabelObject& object, std::string_view text,
+                              const OutputResolution& units);
   float symbolWidthInModules(const ElementString& elements, int symbology, float ratio);
 
   // The design canvas the measuring operations use (one in 0.01 mm by default).

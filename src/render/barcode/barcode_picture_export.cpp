@@ -124,7 +124,7 @@ void measureCode2D(BarcodeExportState& s, const document::LabelObject& o, const 
       break;
     case Code2DDrawing::Maxi:
       barcode::computeMaxiCodeBox(mils, s.rotation, 0, 0, x2, y2, c.maxiCode.fixedSize != 0,
-                                  outputResolution().pixelDriver);
+                                  s.units.pixelDriver);
       break;
     case Code2DDrawing::None:
       break;
@@ -208,7 +208,7 @@ void drawLinear(VectorSurface& surface, const BarcodeExportState& s, const docum
   VectorLinearTarget target(surface);
   LinearSymbolRenderer renderer(exportRules());
   renderer.setTarget(&target);
-  LinearStyle style = outputStyle(o.barcode, s.text, OutputKind::Export);
+  LinearStyle style = outputStyle(o.barcode, s.text, OutputKind::Export, s.units);
   style.backgroundColor = s.backgroundColour;
   renderer.setStyle(std::move(style));
   renderer.draw(s.symbolBox, symbolOptionsFrom(o.barcode, s.objectIndex));
@@ -217,15 +217,17 @@ void drawLinear(VectorSurface& surface, const BarcodeExportState& s, const docum
 }  // namespace
 
 BarcodePictureExport renderBarcodeToPictureFile(VectorSurface& surface, const document::LabelObject& object,
-                                                int objectIndex, const std::string& path,
-                                                bool windowsMetafile, const std::string& dataText) {
+                                                int objectIndex, const OutputResolution& units,
+                                                const std::string& path, bool windowsMetafile,
+                                                const std::string& dataText) {
   BarcodePictureExport result;
   BarcodeExportState& s = result.state;
   loadState(s, object, objectIndex, dataText);
+  s.units = units;
   Code2DDrawing code;
   if (barcode::isLinearCode(s.symbology)) {
     LinearSymbolRenderer measuring(exportRules());
-    measuring.setStyle(outputStyle(object.barcode, s.text, OutputKind::Export));
+    measuring.setStyle(outputStyle(object.barcode, s.text, OutputKind::Export, s.units));
     s.symbolBox = measuring.measure(s.symbolBox, symbolOptionsFrom(object.barcode, objectIndex));
     s.outerWidth = measuring.totalWidth();
   } else if (s.symbology >= barcode::kFirstTwoDCode) {

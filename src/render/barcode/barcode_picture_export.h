@@ -7,6 +7,7 @@
 
 #include "document/label_object.h"
 #include "render/barcode/linear_symbol.h"
+#include "render/barcode/output_units.h"
 #include "render/barcode/raster_surface_symbols.h"
 #include "render/vector_surface.h"
 
@@ -23,6 +24,7 @@ struct BarcodeExportState {
   WinColor barColour = 0;
   WinColor backgroundColour = 0xFFFFFF;
   int objectIndex = 0;
+  OutputResolution units;  // the printer units of the bar widening and MaxiCode's size
 };
 
 // Whether the picture was written, with what the export drew from.
@@ -37,10 +39,12 @@ struct BarcodePictureExport {
 // applied the object's data processing to it); an empty one exports the
 // object's data with its affixes. For a two-dimensional code the symbol is
 // the encoding stored in the object and the text only changes its caption.
-// Written when the recording was closed and written.
+// Written when the recording was closed and written. `units` are the
+// printer units the object's settings are designed in.
 BarcodePictureExport renderBarcodeToPictureFile(VectorSurface& surface, const document::LabelObject& object,
-                                                int objectIndex, const std::string& path,
-                                                bool windowsMetafile, const std::string& dataText = {});
+                                                int objectIndex, const OutputResolution& units,
+                                                const std::string& path, bool windowsMetafile,
+                                                const std::string& dataText = {});
 
 // Keeps `symbol` in the code's settings (its run rows or its module matrix
 // and size), where the export above draws a two-dimensional code from.

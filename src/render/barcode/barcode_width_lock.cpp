@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "render/barcode/output_units.h"
-#include "render/drawing_state.h"
 
 namespace qb::render {
 
@@ -21,12 +20,12 @@ bool lockIsIdle(LockDevice device, const document::BarcodeSettings& s) {
   return (s.lockedAlignment == 0 && s.rotation == 0) || (s.lockedAlignment == 1 && s.rotation == 180);
 }
 
-float areaLength(LockDevice device, float areaWidth) {
+float areaLength(LockDevice device, const OutputResolution& r, float areaWidth) {
   switch (device) {
     case LockDevice::Printer:
-      return static_cast<float>(toPixelDriverDots(areaWidth));
+      return static_cast<float>(toPixelDriverDots(r, areaWidth));
     case LockDevice::Bitmap:
-      return static_cast<float>(toOutputPixels(areaWidth));
+      return static_cast<float>(toOutputPixels(r, areaWidth));
     case LockDevice::Preview:
       break;
   }
@@ -67,25 +66,25 @@ float alignedSymbolStart(int rotation, int alignment, float start, float area, f
   }
 }
 
-float fitModuleToAreaWidth(const LinearSymbolRenderer& renderer, float areaWidth, float storedRatio,
-                           float moduleMils) {
+float fitModuleToAreaWidth(const LinearSymbolRenderer& renderer, const OutputResolution& r, float areaWidth,
+                           float storedRatio, float moduleMils) {
   const ElementWidths units{1.0f, storedRatio, storedRatio * 1.5f, storedRatio * 2.0f};
   const double count = renderer.symbolWidth(renderer.elements(), renderer.currentSymbology(), units);
   // A symbol of no modules at all (refused data) keeps its module width.
   if (count <= 0.0) return moduleMils;
-  return snapModuleWidthToPrinterDots(static_cast<float>(moduleMilsForLength(areaWidth, count)));
+  return snapModuleWidthToPrinterDots(r, static_cast<float>(moduleMilsForLength(areaWidth, count)));
 }
 
 float lockBarcodeWidthAndPosition(LinearSymbolRenderer& renderer, LockDevice device,
-                                  const document::BarcodeSettings& s, LinearSymbolOptions& options,
-                                  SymbolBox& box) {
+                                  const OutputResolution& r, const document::BarcodeSettings& s,
+                                  LinearSymbolOptions& options, SymbolBox& box) {
   if (lockIsIdle(device, s)) return options.moduleMils;
-  const float area = areaLength(device, s.areaWidth);
+  const float area = areaLength(device, r, s.areaWidth);
   renderer.measure(box, options);
   float width = renderer.totalWidth();
   if (s.widthLock == kLockTotal || (s.widthLock == kLockMaximum && width > area)) {
-    options.moduleMils = fitModuleToAreaWidth(renderer, s.areaWidth, options.ratio, options.moduleMils);
-    if (outputResolution().pixelDriver) {
+    options.moduleMils = fitModuleToAreaWidth(renderer, r, s.areaWidth, options.ratio, options.moduleMils);
+    if (r.pixelDriver) {
       renderer.measure(box, options);
       width = renderer.totalWidth();
     } else {

@@ -7,6 +7,7 @@
 
 #include "document/barcode_settings.h"
 #include "render/barcode/linear_symbol.h"
+#include "render/barcode/output_units.h"
 
 namespace qb::render {
 
@@ -22,16 +23,17 @@ enum class LockDevice {
 float alignedSymbolStart(int rotation, int alignment, float start, float area, float width);
 
 // The module width in mils that fits the symbol the renderer last measured
-// to `areaWidth` (0.01 mm), snapped to printer dots with the pixel driver.
-// Widths are counted in narrow modules with the ratio as stored.
-float fitModuleToAreaWidth(const LinearSymbolRenderer& renderer, float areaWidth, float storedRatio,
-                           float moduleMils);
+// to `areaWidth` (0.01 mm), snapped to printer dots with the pixel driver of
+// `r`. Widths are counted in narrow modules with the ratio as stored.
+float fitModuleToAreaWidth(const LinearSymbolRenderer& renderer, const OutputResolution& r, float areaWidth,
+                           float storedRatio, float moduleMils);
 
 // Applies the lock of `settings` to `box` (device units, in and out) and to
 // the module width of `options`, which it returns. `renderer` holds the
-// barcode's style and the rules of the device; it is used to measure.
+// barcode's style and the rules of the device; it is used to measure. `r`
+// is the resolution of the output the lock is computed for.
 float lockBarcodeWidthAndPosition(LinearSymbolRenderer& renderer, LockDevice device,
-                                  const document::BarcodeSettings& settings, LinearSymbolOptions& options,
-                                  SymbolBox& box);
+                                  const OutputResolution& r, const document::BarcodeSettings& settings,
+                                  LinearSymbolOptions& options, SymbolBox& box);
 
 }  // namespace qb::render

@@ -67,13 +67,14 @@ CaptionUnits canvasCaptionUnits(float zoom) {
   return {[zoom](double mm) { return mm * zoom * 100.0; }, zoom};
 }
 
-CaptionUnits printerCaptionUnits() {
-  return {[](double mm) { return static_cast<double>(toPixelDriverDots(static_cast<float>(mm * 100.0))); },
-          1.0f};
+CaptionUnits printerCaptionUnits(const OutputResolution& r) {
+  return {
+      [r](double mm) { return static_cast<double>(toPixelDriverDots(r, static_cast<float>(mm * 100.0))); },
+      1.0f};
 }
 
-CaptionUnits rasterCaptionUnits() {
-  return {[](double mm) { return static_cast<double>(toOutputPixels(mm * 100.0)); }, 1.0f};
+CaptionUnits rasterCaptionUnits(const OutputResolution& r) {
+  return {[r](double mm) { return static_cast<double>(toOutputPixels(r, mm * 100.0)); }, 1.0f};
 }
 
 void layoutExportCaption(const document::Code2DTextSettings& s, int rotation, int n, int lineHeight,

@@ -9,6 +9,7 @@
 
 #include "document/code2d_settings.h"
 #include "render/barcode/linear_symbol.h"
+#include "render/barcode/output_units.h"
 
 namespace qb::render {
 
@@ -32,8 +33,8 @@ struct CaptionUnits {
 // zoom, font × zoom), the printer (printer units), the raster surface
 // (output pixels) and the vector surface of the export (0.01 mm).
 CaptionUnits canvasCaptionUnits(float zoom);
-CaptionUnits printerCaptionUnits();
-CaptionUnits rasterCaptionUnits();
+CaptionUnits printerCaptionUnits(const OutputResolution& r);
+CaptionUnits rasterCaptionUnits(const OutputResolution& r);
 
 // Writes the caption beside the symbol box on the target.
 void drawCode2DCaption(LinearTarget& target, std::string_view text,

@@ -26,6 +26,8 @@ class DeviceLinearTarget : public LinearTarget {
   int textWidth(std::string_view gbk) override;
   int textHeight(std::string_view gbk) override;
   void writeText(int x, int y, std::string_view gbk) override;
+  // The context drawn on, whose resolution sizes the symbol.
+  const platform::gdi::DeviceContext& dc() const { return dc_; }
 
  private:
   platform::gdi::DeviceContext& dc_;

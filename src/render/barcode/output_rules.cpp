@@ -5,20 +5,20 @@
 
 namespace qb::render {
 
-LinearOutputRules rasterRules() {
+LinearOutputRules rasterRules(const OutputResolution& r) {
   LinearOutputRules rules;
-  rules.length = [](double v) { return static_cast<float>(toOutputPixels(v)); };
-  rules.module = [](float mils) { return static_cast<float>(toOutputPixels(mils * 2.54)); };
+  rules.length = [r](double v) { return static_cast<float>(toOutputPixels(r, v)); };
+  rules.module = [r](float mils) { return static_cast<float>(toOutputPixels(r, mils * 2.54)); };
   rules.roundElements = true;
   rules.shortBarsAtBase = true;
   return rules;
 }
 
-LinearOutputRules printerRules() {
+LinearOutputRules printerRules(const OutputResolution& r) {
   LinearOutputRules rules;
-  rules.length = [](double v) { return static_cast<float>(toPixelDriverDots(static_cast<float>(v))); };
-  if (outputResolution().pixelDriver) {
-    rules.module = [](float mils) { return static_cast<float>(milsToPrinterDots(mils)); };
+  rules.length = [r](double v) { return static_cast<float>(toPixelDriverDots(r, static_cast<float>(v))); };
+  if (r.pixelDriver) {
+    rules.module = [r](float mils) { return static_cast<float>(milsToPrinterDots(r, mils)); };
     rules.roundElements = true;
   }
   rules.integerGap = true;
@@ -33,7 +33,8 @@ LinearOutputRules exportRules() {
   return rules;
 }
 
-LinearStyle outputStyle(const document::BarcodeSettings& b, std::string dataText, OutputKind kind) {
+LinearStyle outputStyle(const document::BarcodeSettings& b, std::string dataText, OutputKind kind,
+                        const OutputResolution& r) {
   LinearStyle s;
   s.symbology = b.symbology;
   s.dataText = std::move(dataText);
@@ -50,16 +51,16 @@ LinearStyle outputStyle(const document::BarcodeSettings& b, std::string dataText
   s.hideControlSymbols = b.hideControlTokens;
   switch (kind) {
     case OutputKind::Raster:
-      s.textGap = static_cast<float>(toOutputPixels(b.textGap * 100.0));
-      s.letterSpacing = static_cast<float>(toOutputPixels(b.letterSpacing * 100.0));
-      s.barHeight = static_cast<float>(toOutputPixels(b.barHeight));
-      s.barWidening =
-          static_cast<float>(toOutputPixels(b.barAdjustment * static_cast<double>(fromPixelDriverDots(1))));
+      s.textGap = static_cast<float>(toOutputPixels(r, b.textGap * 100.0));
+      s.letterSpacing = static_cast<float>(toOutputPixels(r, b.letterSpacing * 100.0));
+      s.barHeight = static_cast<float>(toOutputPixels(r, b.barHeight));
+      s.barWidening = static_cast<float>(
+          toOutputPixels(r, b.barAdjustment * static_cast<double>(fromPixelDriverDots(r, 1))));
       break;
     case OutputKind::Printer:
-      s.textGap = static_cast<float>(toPixelDriverDots(static_cast<float>(b.textGap * 100.0)));
-      s.letterSpacing = static_cast<float>(toPixelDriverDots(static_cast<float>(b.letterSpacing * 100.0)));
-      s.barHeight = static_cast<float>(toPixelDriverDots(b.barHeight));
+      s.textGap = static_cast<float>(toPixelDriverDots(r, static_cast<float>(b.textGap * 100.0)));
+      s.letterSpacing = static_cast<float>(toPixelDriverDots(r, static_cast<float>(b.letterSpacing * 100.0)));
+      s.barHeight = static_cast<float>(toPixelDriverDots(r, b.barHeight));
       s.barWidening = static_cast<float>(b.barAdjustment);
       break;
     case OutputKind::Export:
@@ -67,7 +68,7 @@ LinearStyle outputStyle(const document::BarcodeSettings& b, std::string dataText
       s.letterSpacing = static_cast<float>(b.letterSpacing * 100.0);
       s.barHeight = b.barHeight;
       s.barWidening = static_cast<float>(
-          platform::truncToInt(b.barAdjustment * static_cast<double>(fromPixelDriverDots(1))));
+          platform::truncToInt(b.barAdjustment * static_cast<double>(fromPixelDriverDots(r, 1))));
       break;
   }
   return s;

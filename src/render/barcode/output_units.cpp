@@ -4,15 +4,21 @@
 #include <cmath>
 
 #include "platform/numbers.h"
+#include "render/drawing_state.h"
 
 namespace qb::render {
 
 using platform::roundHalfAway;
 using platform::truncToInt;
 
-OutputResolution& outputResolution() {
-  static OutputResolution resolution;
-  return resolution;
+OutputResolution pixelDriverAtOutputDpi(const OutputResolution& r) { return {true, r.dpi, r.dpi}; }
+
+OutputResolution withPixelDriverDpi(int dpi, const OutputResolution& base) {
+  return {dpi > 0, dpi > 0 ? dpi : 0, base.dpi};
+}
+
+int toOutputPixels(const OutputResolution& r, double hundredthsMm) {
+  return toPixelsAtDpi(hundredthsMm, r.dpi);
 }
 
 namespace {
@@ -30,28 +36,27 @@ std::int32_t drawnLength(double length) {
 
 }  // namespace
 
-std::int32_t fromPixelDriverDots(float length) {
-  const OutputResolution& r = outputResolution();
+std::int32_t fromPixelDriverDots(const OutputResolution& r, float length) {
   if (!r.pixelDriver) return drawnLength(length);
   const double dotsPerMm = r.pixelDriverDpi / 25.4;
   return drawnLength(length / dotsPerMm * 100.0);
 }
 
-std::int32_t toPixelDriverDots(float length) {
-  const OutputResolution& r = outputResolution();
+std::int32_t toPixelDriverDots(const OutputResolution& r, float length) {
   if (!r.pixelDriver) return drawnLength(length);
   const double dotsPerMm = r.pixelDriverDpi / 25.4;
   return drawnLength(length / 100.0 * dotsPerMm);
 }
 
 namespace {
-float dotMils() { return static_cast<float>(1.0 / (outputResolution().pixelDriverDpi / 25.4) / 0.0254); }
+float dotMils(const OutputResolution& r) {
+  return static_cast<float>(1.0 / (r.pixelDriverDpi / 25.4) / 0.0254);
+}
 }  // namespace
 
-float snapModuleWidthToPrinterDots(float mils) {
-  const OutputResolution& r = outputResolution();
+float snapModuleWidthToPrinterDots(const OutputResolution& r, float mils) {
   if (!r.pixelDriver || r.pixelDriverDpi <= 0) return mils;
-  const float dot = dotMils();
+  const float dot = dotMils(r);
   const double snapped = roundHalfAway(roundHalfAway(mils / dot, 0) * dot, 3);
   if (snapped < dot) return static_cast<float>(roundHalfAway(dot, 3));
   return static_cast<float>(snapped);
@@ -61,8 +66,7 @@ double moduleMilsForLength(double length, double modules) {
   return roundHalfAway(length / modules / 2.54, 3);
 }
 
-std::int32_t milsToPrinterDots(float mils) {
-  const OutputResolution& r = outputResolution();
+std::int32_t milsToPrinterDots(const OutputResolution& r, float mils) {
   return truncToInt(roundHalfAway(mils * r.pixelDriverDpi / 1000.0, 0));
 }
 

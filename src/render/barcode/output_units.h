@@ -1,34 +1,42 @@
 #pragma once
-// Lengths between the document (0.01 mm) and the printer: printer dots when
-// the label uses the pixel driver. Halves are rounded away from zero. Pixels
-// of the output being produced are `toOutputPixels` of the drawing state.
+// Lengths between the document (0.01 mm) and the output: printer dots when
+// the label uses the pixel driver, pixels of a bitmap at its resolution.
+// Halves are rounded away from zero. Every conversion is given the
+// resolution of the output it is for, which travels with the device
+// context being drawn on.
 
 #include <cstdint>
 
-#include "render/drawing_state.h"
+#include "platform/gdi/output_resolution.h"
 
 namespace qb::render {
 
-struct OutputResolution {
-  bool pixelDriver = false;         // the label prints through the pixel driver
-  std::int32_t pixelDriverDpi = 0;  // dots per inch of the pixel driver; 0 with the standard driver
-};
+using platform::gdi::OutputResolution;
 
-// The resolutions in force for the drawing in progress (UI thread only).
-OutputResolution& outputResolution();
+// Printer units as the pixels of the bitmap being drawn: the printer's
+// drawing steps, which measure in pixel-driver dots, then draw on a page
+// bitmap at its resolution.
+OutputResolution pixelDriverAtOutputDpi(const OutputResolution& r);
+// The pixel driver at `dpi` (the standard driver for 0 or less), at the
+// output dpi of `base`.
+OutputResolution withPixelDriverDpi(int dpi, const OutputResolution& base = {});
+
+// A length in 0.01 mm as pixels of the output: round(length / 100 × r.dpi
+// / 25.4), halves away from zero.
+int toOutputPixels(const OutputResolution& r, double hundredthsMm);
 
 // Printer dots (pixel driver) or 0.01 mm to whole 0.01 mm.
-std::int32_t fromPixelDriverDots(float length);
+std::int32_t fromPixelDriverDots(const OutputResolution& r, float length);
 // 0.01 mm to whole printer dots (pixel driver) or whole 0.01 mm.
-std::int32_t toPixelDriverDots(float length);
+std::int32_t toPixelDriverDots(const OutputResolution& r, float length);
 // A module width in mils snapped to whole printer dots (at least one) with
 // the pixel driver on; unchanged with it off.
-float snapModuleWidthToPrinterDots(float mils);
+float snapModuleWidthToPrinterDots(const OutputResolution& r, float mils);
 // The module width in mils that spreads `modules` narrow modules over
 // `length` (0.01 mm), to 3 decimals with halves away from zero: the one
 // rounding of every refit of a module width (painter and width lock alike).
 double moduleMilsForLength(double length, double modules);
 // Whole printer dots of a module width in mils at the pixel-driver resolution.
-std::int32_t milsToPrinterDots(float mils);
+std::int32_t milsToPrinterDots(const OutputResolution& r, float mils);
 
 }  // namespace qb::render

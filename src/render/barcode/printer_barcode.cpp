@@ -5,19 +5,20 @@
 
 namespace qb::render {
 
-double printerUnitsPerPoint() {
-  const OutputResolution& r = outputResolution();
+double printerUnitsPerPoint(const OutputResolution& r) {
   return r.pixelDriver ? r.pixelDriverDpi / 72.0 : kHundredthsMmPerPoint;
 }
 
 PrinterRenderer::PrinterRenderer(platform::gdi::DeviceContext& page)
-    : target_(page, printerUnitsPerPoint()), renderer_(printerRules()) {
+    : target_(page, printerUnitsPerPoint(page.outputResolution())),
+      renderer_(printerRules(page.outputResolution())) {
   renderer_.setTarget(&target_);
 }
 
 void PrinterRenderer::setBarcodeParameters(const document::BarcodeSettings& settings, std::string dataText) {
-  renderer_.setRules(printerRules());
-  renderer_.setStyle(outputStyle(settings, std::move(dataText), OutputKind::Printer));
+  const OutputResolution& r = target_.dc().outputResolution();
+  renderer_.setRules(printerRules(r));
+  renderer_.setStyle(outputStyle(settings, std::move(dataText), OutputKind::Printer, r));
 }
 
 float PrinterRenderer::drawLinearBarcode(SymbolBox box, const LinearSymbolOptions& options) {

@@ -7,6 +7,7 @@
 #include "platform/gdi/device_context.h"
 #include "render/barcode/device_linear_target.h"
 #include "render/barcode/linear_symbol.h"
+#include "render/barcode/output_units.h"
 
 namespace qb::render {
 
@@ -28,6 +29,6 @@ class PrinterRenderer {
 
 // Logical units of one point on a printer page: dots with the pixel driver,
 // else 0.01 mm.
-double printerUnitsPerPoint();
+double printerUnitsPerPoint(const OutputResolution& r);
 
 }  // namespace qb::render

@@ -24,14 +24,15 @@ void RasterSurfaceLinearTarget::setFont(const document::FontSpec& font) {
 }
 
 RasterSurfaceBarcode::RasterSurfaceBarcode(RasterSurface& surface)
-    : surface_(surface), target_(surface), renderer_(rasterRules()) {
+    : surface_(surface), target_(surface), renderer_(rasterRules(surface.outputResolution())) {
   renderer_.setTarget(&target_);
 }
 
 void RasterSurfaceBarcode::setBarcodeParameters(const document::BarcodeSettings& settings,
                                                 std::string dataText) {
-  renderer_.setRules(rasterRules());  // the output resolution of this job
-  renderer_.setStyle(outputStyle(settings, std::move(dataText), OutputKind::Raster));
+  const OutputResolution& r = surface_.outputResolution();
+  renderer_.setRules(rasterRules(r));  // the resolution of the surface as it is now
+  renderer_.setStyle(outputStyle(settings, std::move(dataText), OutputKind::Raster, r));
 }
 
 float RasterSurfaceBarcode::drawLinearBarcode(SymbolBox box, const LinearSymbolOptions& options) {

@@ -8,8 +8,8 @@
 #include "barcode/twod/two_d_symbologies.h"
 #include "platform/numbers.h"
 #include "render/barcode/multicolour.h"
+#include "render/barcode/output_units.h"
 #include "render/barcode/raster_symbol_encoders.h"
-#include "render/drawing_state.h"
 
 namespace qb::render {
 
@@ -63,10 +63,11 @@ std::optional<EncodedSymbol> encodeCode2D(const document::Code2DSettings& settin
   return encodeMatrixSymbol(settings, data);
 }
 
-int rasterModulePixels(float mils) { return toOutputPixels(mils * 2.54); }
+int rasterModulePixels(const OutputResolution& r, float mils) { return toOutputPixels(r, mils * 2.54); }
 
-void measureRasterSymbol(const EncodedSymbol& s, float mils, int rotation, int& width, int& height) {
-  const double w = rasterModulePixels(mils);
+void measureRasterSymbol(const OutputResolution& r, const EncodedSymbol& s, float mils, int rotation,
+                         int& width, int& height) {
+  const double w = rasterModulePixels(r, mils);
   const bool turned = !(rotation == 0 || rotation == 180);
   width = height = 0;
   switch (s.kind) {
@@ -174,7 +175,7 @@ void drawRasterSymbol(RasterSurface& surface, const EncodedSymbol& s, const Symb
   RasterSurfaceSymbolCanvas canvas(surface);
   barcode::SymbolPlacement p;
   p.moduleMils = style.moduleMils;
-  p.moduleOverride = static_cast<float>(rasterModulePixels(style.moduleMils));
+  p.moduleOverride = static_cast<float>(rasterModulePixels(surface.outputResolution(), style.moduleMils));
   p.rotation = style.rotation;
   p.x1 = box.x1;
   p.y1 = box.y1;

@@ -12,6 +12,7 @@
 #include "barcode/twod/symbol_canvas.h"
 #include "document/code2d_settings.h"
 #include "render/barcode/linear_symbol.h"
+#include "render/barcode/output_units.h"
 #include "render/raster_surface.h"
 
 namespace qb::render {
@@ -33,10 +34,11 @@ struct EncodedSymbol {
 std::optional<EncodedSymbol> encodeCode2D(const document::Code2DSettings& settings, std::string_view text);
 
 // Whole pixels of one module of `mils` at the output resolution.
-int rasterModulePixels(float mils);
+int rasterModulePixels(const OutputResolution& r, float mils);
 
 // Width and height of the symbol in output pixels at the rotation.
-void measureRasterSymbol(const EncodedSymbol& symbol, float mils, int rotation, int& width, int& height);
+void measureRasterSymbol(const OutputResolution& r, const EncodedSymbol& symbol, float mils, int rotation,
+                         int& width, int& height);
 
 // The printer's measure of the symbol with modules `module` units long
 // (printer dots or 0.01 mm, not rounded): width and height exchanged at 90

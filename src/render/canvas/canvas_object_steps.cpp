@@ -79,14 +79,13 @@ void barcodeStep(const CanvasStepContext& c, int i, LabelObject& copy, const std
   const document::BarcodeSettings& b = copy.barcode;
   CanvasBox box = c.boxOf(stored);
   DeviceLinearTarget target(c.canvas.dc(), kHundredthsMmPerPoint);
-  // The painter scales by the program's zoom: this canvas's for the draw.
-  float& programZoom = document::labelDocument().zoomFactor;
-  const float savedZoom = programZoom;
-  programZoom = static_cast<float>(c.zoom);
+  // Scaled by this canvas's zoom, in the canvas's 0.01 mm.
+  PainterSetup setup = painterSetupFrom(b, value);
+  setup.zoom = static_cast<float>(c.zoom);
+  setup.units = c.canvas.dc().outputResolution();
   BarcodePainter& painter = barcodePainter();
-  painter.setup(&target, painterSetupFrom(b, value));
+  painter.setup(&target, setup);
   const float w = painter.draw({box.x1, box.y1, box.x2, box.y2}, symbolOptionsFrom(b, i));
-  programZoom = savedZoom;
   if (std::isfinite(w) && w > 0.0f && c.zoom > 0.0) {
     if (turned(b.rotation)) {
       stored.points[1].y = static_cast<float>(stored.points[0].y + w / c.zoom);

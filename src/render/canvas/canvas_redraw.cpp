@@ -3,11 +3,10 @@
 #include "platform/gdi/brush.h"
 #include "platform/gdi/pen.h"
 #include "platform/numbers.h"
-#include "render/canvas/cursor_codes.h"
 #include "render/barcode/device_linear_target.h"
-#include "render/barcode/output_units.h"
 #include "render/canvas/canvas_object_steps.h"
 #include "render/canvas/canvas_units.h"
+#include "render/canvas/cursor_codes.h"
 #include "render/canvas/label_page_drawing.h"
 #include "render/renderer_shapes.h"
 
@@ -21,18 +20,6 @@ namespace {
 constexpr int kAreaCentrePick = 3;
 constexpr int kPointer = 2;
 constexpr gdi::Rgb kSelectedGuideColour = 0xFFFF00;
-
-// The canvas draws in 0.01 mm, never in the pixel driver's printer dots.
-class CanvasOutputUnits {
- public:
-  CanvasOutputUnits() : saved_(outputResolution()) { outputResolution() = {}; }
-  ~CanvasOutputUnits() { outputResolution() = saved_; }
-  CanvasOutputUnits(const CanvasOutputUnits&) = delete;
-  CanvasOutputUnits& operator=(const CanvasOutputUnits&) = delete;
-
- private:
-  OutputResolution saved_;
-};
 
 }  // namespace
 
@@ -48,7 +35,6 @@ void CanvasEditor::leaveAreaCentreMode() {
 }
 
 void CanvasEditor::redrawCanvas() {
-  CanvasOutputUnits units;
   leaveAreaCentreMode();
   canvases_.work.setBackground(settings_.canvasBackground);
   canvases_.work.clear();
@@ -123,7 +109,8 @@ void CanvasEditor::drawGuides(MmPoint origin) {
   const int count = static_cast<int>(document_.guideLines.size());
   for (int k = 1; k <= count; ++k) {
     if (k == editing_.selectedGuide) continue;
-    work.dc().selectPen(penOf(settings_.guidePenStyle, 0.0f, static_cast<int>(settings_.guidePenColour)));
+    work.dc().selectPen(penOf(work.dc().outputResolution(), settings_.guidePenStyle, 0.0f,
+                              static_cast<int>(settings_.guidePenColour)));
     work.dc().setBkMode(gdi::BkMode::Transparent);
     drawGuideOn(work, document_.guideLines[static_cast<size_t>(k - 1)], origin);
     tell(RedrawStep::Guide, k);
@@ -134,7 +121,8 @@ void CanvasEditor::drawGuideLine(int index, const MmPoint* origin) {
   if (index < 1 || index > static_cast<int>(document_.guideLines.size())) return;
   CanvasSurface& visible = canvases_.visible;
   visible.useCanvasUnits();
-  visible.dc().selectPen(penOf(settings_.guidePenStyle, 0.0f, static_cast<int>(kSelectedGuideColour)));
+  visible.dc().selectPen(penOf(visible.dc().outputResolution(), settings_.guidePenStyle, 0.0f,
+                               static_cast<int>(kSelectedGuideColour)));
   visible.dc().setBkMode(gdi::BkMode::Transparent);
   drawGuideOn(visible, document_.guideLines[static_cast<size_t>(index - 1)], origin ? *origin : view_.canvasOrigin());
   tell(RedrawStep::SelectedGuide, index);

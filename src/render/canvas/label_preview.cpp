@@ -6,7 +6,6 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "render/barcode/device_linear_target.h"
-#include "render/barcode/output_units.h"
 #include "render/canvas/canvas_object_steps.h"
 #include "render/canvas/canvas_units.h"
 #include "render/canvas/display_values.h"
@@ -35,29 +34,9 @@ void storedCombinedContent(const document::LabelDocument& document, DisplayValue
   }
 }
 
-class PreviewUnits {
- public:
-  PreviewUnits() : saved_(outputResolution()), zoom_(document::labelDocument().zoomFactor) {
-    outputResolution() = {};
-    // The barcode painter scales by the document's zoom.
-    document::labelDocument().zoomFactor = 1.0f;
-  }
-  ~PreviewUnits() {
-    outputResolution() = saved_;
-    document::labelDocument().zoomFactor = zoom_;
-  }
-  PreviewUnits(const PreviewUnits&) = delete;
-  PreviewUnits& operator=(const PreviewUnits&) = delete;
-
- private:
-  OutputResolution saved_;
-  float zoom_;
-};
-
 }  // namespace
 
 QImage renderLabelPreview(const document::LabelDocument& source, const CanvasSettings& settings) {
-  PreviewUnits units;
   document::LabelDocument document = source;
   const float w = document.labelPage.width * 100.0f, h = document.labelPage.height * 100.0f;
   CanvasSurface canvas(convertCanvasUnits(platform::truncToInt(w), CanvasConversion::LogicalToPixelsX),

@@ -2,26 +2,20 @@
 
 #include "platform/gdi/dib.h"
 #include "render/barcode/barcode_painter.h"
+#include "render/barcode/output_units.h"
 #include "render/barcode/raster_surface_barcode.h"
-#include "render/drawing_state.h"
 
 namespace qb::test {
 
 using namespace render;
 
-QImage rasterBarcodeImage(const document::BarcodeSettings& b, int dpi, int margin) {
-  const int saved = outputDpi();
-  setOutputDpi(dpi);
-  QImage image = rasterBarcodeImageAtOutputDpi(b, margin);
-  setOutputDpi(saved);
-  return image;
-}
-
-QImage rasterBarcodeImageAtOutputDpi(const document::BarcodeSettings& b, int margin, int objectIndex) {
+QImage rasterBarcodeImage(const document::BarcodeSettings& b, int dpi, int margin, int objectIndex) {
+  const OutputResolution resolution{.dpi = dpi};
   // The depth across the bars as the box refit makes it: bars, gap, text
   // line and both bearer bars; measured on a scratch surface.
   RasterSurface scratch;
   scratch.create(8, 8, {.background = 0xFFFFFF});
+  scratch.setOutputResolution(resolution);
   RasterSurfaceBarcode measuring(scratch);
   measuring.setBarcodeParameters(b, b.data);
   RasterSurfaceLinearTarget(scratch).setFont(b.font);
@@ -39,6 +33,7 @@ QImage rasterBarcodeImageAtOutputDpi(const document::BarcodeSettings& b, int mar
 
   RasterSurface surface;
   surface.create(width + 2 * margin, height + 2 * margin, {.background = 0xFFFFFF});
+  surface.setOutputResolution(resolution);
   RasterSurfaceBarcode barcode(surface);
   barcode.setBarcodeParameters(b, b.data);
   barcode.drawLinearBarcode(box, options);

@@ -8,11 +8,10 @@
 
 namespace qb::test {
 
-// Draws the barcode with a quiet margin of `margin` pixels around its box.
-QImage rasterBarcodeImage(const document::BarcodeSettings& settings, int dpi = 300, int margin = 80);
-// The same at the output resolution in force, which it leaves alone, with the
-// text coloured as the multicolour settings of object `objectIndex` say.
-QImage rasterBarcodeImageAtOutputDpi(const document::BarcodeSettings& settings, int margin = 80,
-                                     int objectIndex = 0);
+// Draws the barcode at `dpi` with a quiet margin of `margin` pixels around
+// its box, the text coloured as the multicolour settings of object
+// `objectIndex` say.
+QImage rasterBarcodeImage(const document::BarcodeSettings& settings, int dpi = 300, int margin = 80,
+                          int objectIndex = 0);
 
 }  // namespace qb::test
