@@ -328,7 +328,7 @@ TEST_F(ImpositionWindowTest, TextAndQrCodeImposedThreeByTwoPrintWithTheirCropMar
   draw(kTextTool, 800, 500, 2000, 850);
   draw(kCodeTool, 800, 950, 2000, 2150);
   pickQrCode();
-  ASSERT_EQ(last().code2d.symbology, kQrCode);
+  ASSERT_EQ(last().code2d->symbology, kQrCode);
   window().menuAction(u("全选(&A)"))->trigger();
   ASSERT_EQ(doc().selection.size(), 2u);
   const document::LabelDocument found = doc();
@@ -380,7 +380,7 @@ TEST_F(ImpositionWindowTest, TextAndQrCodeImposedThreeByTwoPrintWithTheirCropMar
     EXPECT_NEAR(down, std::round(down), 1e-3);
     const test::Decoded d = test::decodeImage(printedBox(page, o), {.format = "QRCode", .characterSet = {}});
     EXPECT_TRUE(d.ok) << d.error;
-    EXPECT_EQ(d.text, found.objectList[1].object.code2d.data);
+    EXPECT_EQ(d.text, found.objectList[1].object.code2d->data);
   }
   EXPECT_EQ(codes, 6);
   for (int i = 13; i <= objects(); ++i) {
@@ -397,7 +397,7 @@ TEST_F(ImpositionWindowTest, TextAndQrCodeImposedThreeByTwoPrintWithTheirCropMar
     };
     // The 0.3 mm pen of the solid marks fills half of it; the dotted ones
     // are drawn with the one-pixel dotted pen.
-    EXPECT_GT(band(-30, 30), m.line.penStyle == 3 ? 0.03 : 0.3);
+    EXPECT_GT(band(-30, 30), m.line->penStyle == 3 ? 0.03 : 0.3);
     EXPECT_LT(band(40, 80), 0.02);
   }
 }

@@ -43,7 +43,7 @@ TEST_F(PrintLayoutBounds, AVastTextIsLaidOutOnlyAsFarAsItShows) {
     document::LabelDocument doc = frameOnly();
     document::LayerEntry entry = ptest::textObject(text, 300, 1000, 5600, 1600);
     entry.name = gbk("文本1");
-    entry.object.text.printAlignment = alignment;
+    entry.object.text->printAlignment = alignment;
     doc.objectList.push_back(entry);
     const ProgramRun run = program.printMode(save(doc, "vast-text.qbx"));
     report("text_20mb_alignment_" + std::to_string(alignment), run, floor);
@@ -78,8 +78,8 @@ TEST_F(PrintLayoutBounds, BarcodeDataBeyondAPracticalLengthIsRefusedNamingTheObj
     code.name = gbk("条码1");
     code.object.points[0] = {300, 200};
     code.object.points[1] = {5700, 1800};
-    code.object.barcode.data = row.data;
-    code.object.barcode.contentMode = static_cast<int>(document::BarcodeContentMode::Fixed);
+    code.object.barcode->data = row.data;
+    code.object.barcode->contentMode = static_cast<int>(document::BarcodeContentMode::Fixed);
     doc.objectList.push_back(code);
     const ProgramRun run = program.printMode(save(doc, std::string(row.name) + ".qbx"));
     report(row.name, run, floor);
@@ -103,7 +103,7 @@ TEST_F(PrintLayoutBounds, APolygonCostsWhatTheDeviceShowsOfIt) {
   polygon.object.objectType = document::typeCode(document::ObjectType::Polygon);
   polygon.object.points[0] = {1000, 1000};
   polygon.object.points[1] = {3000, 3000};
-  auto& vertices = polygon.object.polygon.vertices;
+  auto& vertices = polygon.object.polygon->vertices;
   vertices.clear();
   const int count = 3000000;
   vertices.reserve(count);
@@ -112,7 +112,7 @@ TEST_F(PrintLayoutBounds, APolygonCostsWhatTheDeviceShowsOfIt) {
     vertices.push_back({along, (i % 2 == 0) ? 1000.0f : 1001.0f});
   }
   vertices.push_back({3000, 3000});
-  polygon.object.polygon.fillColour = 0;
+  polygon.object.polygon->fillColour = 0;
   doc.objectList.push_back(polygon);
   const ProgramRun run = program.printMode(save(doc, "polygon.qbx"));
   report("polygon_3m_vertices", run, floor);

@@ -22,7 +22,7 @@ class Code2DModuleSizeTest : public editortest::PanelLogicTest {
     print::setRunDesignDpi(0);
     render::outputResolution() = {};
   }
-  float moduleSize() { return doc.objectList[size_t(index - 1)].object.code2d.moduleSize; }
+  float moduleSize() { return doc.objectList[size_t(index - 1)].object.code2d->moduleSize; }
   void usePixelDriver(int dpi) {
     doc.labelSettings.pixelDriver = 1;
     doc.labelSettings.designDpi = dpi;
