@@ -1,6 +1,8 @@
 // The designer opened on a label with one object of every kind: each object
 // holds its own kind's record alone, and keeps it through the Edit menu's
 // copy and paste, undo, and a save opened again.
+#include "document/object_records.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "document/label_document.h"
-#include "document/object_records.h"
 #include "file/label_file_reader.h"
 #include "platform/paths.h"
 #include "support/fixture_objects.h"
@@ -83,7 +84,8 @@ TEST_F(ObjectRecordsProgram, EveryKindKeepsItsRecordThroughCopyPasteUndoAndSave)
   std::string savedPath = qb::platform::fromNativePath(path());
   ASSERT_TRUE(qb::file::openLabelFile(savedPath, saved, {}).opened);
   ASSERT_EQ(saved.objectList.size(), objects().size());
-  for (std::size_t i = 0; i < saved.objectList.size(); ++i) expectSameOwnRecord(saved.objectList[i], objects()[i]);
+  for (std::size_t i = 0; i < saved.objectList.size(); ++i)
+    expectSameOwnRecord(saved.objectList[i], objects()[i]);
 }
 
 }  // namespace

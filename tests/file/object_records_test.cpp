@@ -1,13 +1,14 @@
 // Each object holds only its own kind's property record, through a label
 // file's save and open, a copy and an undo snapshot; a record of another
 // kind that an object happens to hold is neither written nor read back.
+#include "document/object_records.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <type_traits>
 #include <vector>
 
-#include "document/object_records.h"
 #include "document/picture_pool.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
@@ -61,7 +62,8 @@ void fillEveryRecord(LabelObject& object) {
   for (const LayerEntry& kind : oneOfEachKind()) {
     visitRecords(object, [&](ObjectRecord record, auto& box) {
       visitRecords(kind.object, [&](ObjectRecord theirs, const auto& source) {
-        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(*box)>, std::remove_cvref_t<decltype(*source)>>) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(*box)>,
+                                     std::remove_cvref_t<decltype(*source)>>) {
           if (theirs == record && source.held() && !box.held()) box = *source;
         }
       });
@@ -101,7 +103,8 @@ TEST_P(OwnRecords, CopiesAreDeepAndHoldWhatTheOriginalHolds) {
   assigned.object.text->text = "replaced";
   assigned = original;
   EXPECT_EQ(assigned, original);
-  EXPECT_EQ(heldRecords(assigned.object), heldRecords(original.object)) << "assignment drops the old kind's record";
+  EXPECT_EQ(heldRecords(assigned.object), heldRecords(original.object))
+      << "assignment drops the old kind's record";
   // A change to the copy's own record leaves the original as it was.
   const LayerEntry before = original;
   visitRecords(copy.object, [&](ObjectRecord record, auto& box) {
@@ -161,8 +164,9 @@ TEST_P(OwnRecords, AnAbsentOwnRecordIsWrittenAsAFreshOne) {
   EXPECT_EQ(image(bare), image(fresh));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, OwnRecords, ::testing::ValuesIn(oneOfEachKind()),
-                         [](const auto& info) { return "type_" + std::to_string(info.param.object.objectType); });
+INSTANTIATE_TEST_SUITE_P(EveryKind, OwnRecords, ::testing::ValuesIn(oneOfEachKind()), [](const auto& info) {
+  return "type_" + std::to_string(info.param.object.objectType);
+});
 
 TEST(OwnRecordTable, EveryKindHoldsOneRecordAndATableNone) {
   for (std::int32_t type = typeCode(ObjectType::Line); type <= kObjectTypeCount; ++type) {
