@@ -37,16 +37,16 @@ document::LayerEntry source(const document::DataSourceDef& def) {
   entry.name = "S";
   entry.object.objectType = typeCode(document::ObjectType::DataSource);
   entry.object.dataSource = def;
-  entry.object.dataSource.recordCount = kRows;
+  entry.object.dataSource->recordCount = kRows;
   return entry;
 }
 
 document::LayerEntry bound(int fieldNumber) {
   document::LayerEntry entry;
   entry.object.objectType = typeCode(document::ObjectType::Text);
-  entry.object.text.contentMode = 1;
-  entry.object.text.source.sourceName = "S";
-  entry.object.text.source.fieldNumber = fieldNumber;
+  entry.object.text->contentMode = 1;
+  entry.object.text->source.sourceName = "S";
+  entry.object.text->source.fieldNumber = fieldNumber;
   return entry;
 }
 

@@ -28,11 +28,11 @@ document::LayerEntry csvSource(const std::string& path) {
   entry.name = platform::gbk("数据源1");
   entry.object.objectType = document::typeCode(document::ObjectType::DataSource);
   auto& def = entry.object.dataSource;
-  def.kind = static_cast<int>(document::DataSourceKind::TextFile);
-  def.textFile.path = path;
-  def.textFile.separator = ",";
-  def.textFile.separatorCode = 3;
-  def.recordCount = kLabels;
+  def->kind = static_cast<int>(document::DataSourceKind::TextFile);
+  def->textFile.path = path;
+  def->textFile.separator = ",";
+  def->textFile.separatorCode = 3;
+  def->recordCount = kLabels;
   return entry;
 }
 
@@ -62,9 +62,9 @@ int main(int argc, char** argv) {
   doc.objectList.push_back(csvSource(csv));
   for (auto& entry : doc.objectList) {
     if (entry.object.objectType != document::typeCode(document::ObjectType::Code2D)) continue;
-    entry.object.code2d.contentMode = static_cast<int>(document::Code2DContentMode::SourceField);
-    entry.object.code2d.source.sourceName = platform::gbk("数据源1");
-    entry.object.code2d.source.fieldNumber = 2;
+    entry.object.code2d->contentMode = static_cast<int>(document::Code2DContentMode::SourceField);
+    entry.object.code2d->source.sourceName = platform::gbk("数据源1");
+    entry.object.code2d->source.fieldNumber = 2;
   }
 
   print::PrintCommandOptions options;

@@ -46,11 +46,11 @@ document::LayerEntry csvSource(const std::string& path, int count) {
   entry.name = platform::gbk(kSource);
   entry.object.objectType = document::typeCode(ObjectType::DataSource);
   auto& def = entry.object.dataSource;
-  def.kind = static_cast<int>(document::DataSourceKind::TextFile);
-  def.textFile.path = path;
-  def.textFile.separator = ",";
-  def.textFile.separatorCode = 3;
-  def.recordCount = count;
+  def->kind = static_cast<int>(document::DataSourceKind::TextFile);
+  def->textFile.path = path;
+  def->textFile.separator = ",";
+  def->textFile.separatorCode = 3;
+  def->recordCount = count;
   return entry;
 }
 
@@ -64,16 +64,16 @@ void bindObjects(document::LabelDocument& doc) {
     auto& o = entry.object;
     switch (static_cast<ObjectType>(o.objectType)) {
       case ObjectType::Text:
-        o.text.contentMode = static_cast<int>(document::TextContentMode::SourceField);
-        bind(o.text.source, 1);
+        o.text->contentMode = static_cast<int>(document::TextContentMode::SourceField);
+        bind(o.text->source, 1);
         break;
       case ObjectType::Barcode:
-        o.barcode.contentMode = static_cast<int>(document::BarcodeContentMode::SourceField);
-        bind(o.barcode.source, 2);
+        o.barcode->contentMode = static_cast<int>(document::BarcodeContentMode::SourceField);
+        bind(o.barcode->source, 2);
         break;
       case ObjectType::Code2D:
-        o.code2d.contentMode = static_cast<int>(document::Code2DContentMode::SourceField);
-        bind(o.code2d.source, 3);
+        o.code2d->contentMode = static_cast<int>(document::Code2DContentMode::SourceField);
+        bind(o.code2d->source, 3);
         break;
       default:
         break;

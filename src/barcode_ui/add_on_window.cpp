@@ -59,7 +59,7 @@ AddOnWindow::AddOnWindow(editor::CanvasEditor& editor, QWidget* parent) : QDialo
   gap_->setCurrentIndex(0);
   platform::applyWindowConvention(this);
   if (const document::LayerEntry* entry = currentBarcode(editor_.document())) {
-    const document::EanUpcOptions& e = entry->object.barcode.options.eanUpc;
+    const document::EanUpcOptions& e = entry->object.barcode->options.eanUpc;
     // The painter draws five digits for every length but 0.
     length_->setCurrentIndex(e.addOnLength == 0 ? 0 : 1);
     gap_->setCurrentIndex(platform::truncToInt(e.addOnGap));

@@ -183,7 +183,7 @@ void AdvancedPlacementWindow::confirm() {
       // Without an area of its own the box shows the barcode's extent; left
       // as shown, it is stored only once a lock or an alignment uses it (an
       // OK that changed nothing changes nothing).
-      const float stored = entry->object.barcode.areaWidth;
+      const float stored = entry->object.barcode->areaWidth;
       if (area_->text() == shownArea_ && std::fabs(stored) <= kNoArea && p.widthLock == 0 && p.alignment == 0)
         p.areaWidth = stored;
       storePlacement(entry->object.barcode, p);

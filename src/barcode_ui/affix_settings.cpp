@@ -10,11 +10,11 @@ using document::ObjectType;
 AffixFields affixFieldsOf(document::LabelObject& o) {
   switch (static_cast<ObjectType>(o.objectType)) {
     case ObjectType::Text:
-      return {&o.text.prefix, &o.text.suffix};
+      return {&o.text->prefix, &o.text->suffix};
     case ObjectType::Barcode:
-      return {&o.barcode.prefix, &o.barcode.suffix};
+      return {&o.barcode->prefix, &o.barcode->suffix};
     case ObjectType::Code2D:
-      return {&o.code2d.prefix, &o.code2d.suffix};
+      return {&o.code2d->prefix, &o.code2d->suffix};
     default:
       return {};
   }

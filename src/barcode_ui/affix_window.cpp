@@ -46,7 +46,7 @@ AffixWindow::AffixWindow(editor::CanvasEditor& editor, QWidget* parent) : QDialo
       prefix_->setText(editor::fromGbk(*fields.prefix));
       suffix_->setText(editor::fromGbk(*fields.suffix));
       const document::LabelObject& o = entry->object;
-      if (o.objectType == document::typeCode(ObjectType::Barcode) && affixesAreDigits(o.barcode.symbology)) {
+      if (o.objectType == document::typeCode(ObjectType::Barcode) && affixesAreDigits(o.barcode->symbology)) {
         editor::WidgetControls own(this);
         own.setEditRules(names::首部文字框, kDigitsOnly);
         own.setEditRules(names::尾部文字框, kDigitsOnly);

@@ -140,7 +140,7 @@ void applyBarcodeChange(editor::CanvasEditor& editor, const BarcodeChange& chang
   if (!entry) return;
   document::LabelObject work = entry->object;
   if (!SharedProperties(editor, work, change).apply()) return;
-  const bool linear = linearSymbology(work.barcode.symbology);
+  const bool linear = linearSymbology(work.barcode->symbology);
   if (linear && !applySymbolProperties(editor, work.barcode, change)) return;
   entry->object = work;
   if (linear) render::barcodePainter().encodeObject(doc, doc.currentObject);

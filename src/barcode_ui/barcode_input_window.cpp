@@ -76,7 +76,7 @@ void BarcodeInputWindow::build() {
   types_ = addList(this, names::类型组合框辅助, {82, 17, 246, 24});
   const bool local = showsStoredTexts();
   const document::LayerEntry* entry = currentBarcode(editor_.document());
-  const int code = entry ? entry->object.barcode.symbology : 0;
+  const int code = entry ? entry->object.barcode->symbology : 0;
   for (const barcode::SymbologyInfo* info : barcode::symbologiesInListOrder()) {
     // A barcode of one of them keeps it in the list, so that its type shows.
     const bool localOnly = std::find(std::begin(kLocalSymbologies), std::end(kLocalSymbologies), info->code) !=
@@ -123,7 +123,7 @@ void BarcodeInputWindow::load() {
   const document::LayerEntry* entry = currentBarcode(editor_.document());
   // Without a barcode the window composes data for the page's type: the
   // barcode drawn next takes it.
-  const int code = entry ? entry->object.barcode.symbology
+  const int code = entry ? entry->object.barcode->symbology
                          : panel.itemValue(editor::panel::条码类型组合框,
                                            panel.currentIndex(editor::panel::条码类型组合框));
   types_->setCurrentIndex(types_->findData(code));
@@ -244,8 +244,8 @@ bool BarcodeInputWindow::commitGs1Rows(document::LayerEntry* entry) {
     return false;
   }
   if (entry) {
-    entry->object.barcode.data = composed.data;
-    entry->object.barcode.gs1Layout = composed.layout;
+    entry->object.barcode->data = composed.data;
+    entry->object.barcode->gs1Layout = composed.layout;
   }
   own_.setText(kDataBox, editor::fromGbk(composed.data));
   return true;

@@ -39,7 +39,7 @@ int chosen(const QComboBox* list, int stored) { return list->currentIndex() >= 0
 }  // namespace
 
 bool takesBearerBars(const document::LabelObject& o) {
-  return o.objectType == document::ObjectType::Barcode && barcode::isItfFamily(o.barcode.symbology);
+  return o.objectType == document::ObjectType::Barcode && barcode::isItfFamily(o.barcode->symbology);
 }
 
 BearerBarWindow::BearerBarWindow(editor::CanvasEditor& editor, QWidget* parent) : QDialog(parent), editor_(editor) {
@@ -64,7 +64,7 @@ BearerBarWindow::BearerBarWindow(editor::CanvasEditor& editor, QWidget* parent) 
   platform::applyWindowConvention(this);
   document::LayerEntry* entry = currentEntry(editor_.document());
   if (entry && takesBearerBars(entry->object)) {
-    const document::BearerBarSettings& s = entry->object.barcode.bearerBars;
+    const document::BearerBarSettings& s = entry->object.barcode->bearerBars;
     kind_->setCurrentIndex(s.kind);
     quietZone_->setCurrentIndex(s.quietZone);
     thickness_->setCurrentIndex(s.thickness);
@@ -86,7 +86,7 @@ void BearerBarWindow::confirm() {
     document::LabelDocument& doc = editor_.document();
     document::LayerEntry* entry = currentEntry(doc);
     if (entry && takesBearerBars(entry->object)) {
-      document::BearerBarSettings& s = entry->object.barcode.bearerBars;
+      document::BearerBarSettings& s = entry->object.barcode->bearerBars;
       s.kind = chosen(kind_, s.kind);
       s.quietZone = chosen(quietZone_, s.quietZone);
       s.thickness = chosen(thickness_, s.thickness);

@@ -149,7 +149,7 @@ void changeCode2DSymbology(editor::CanvasEditor& editor) {
   const int index = c.currentIndex(kTypeCombo);
   const int code = index >= 0 ? c.itemValue(kTypeCombo, index) : 0;
   document::LabelObject* object = currentCode(editor);
-  if (object && object->code2d.symbology == code) return;
+  if (object && object->code2d->symbology == code) return;
   if (index < 0 || !object) {
     platform::SuppressControlEvents suppressed;
     shapeCommonControls(c, code);

@@ -109,7 +109,7 @@ void commitBarcodeData(editor::CanvasEditor& editor, int key) {
   if (const barcode::SymbologyInfo* info = barcode::findSymbology(typed))
     if (!passesEntryRule(c, *info, full)) return;
   const std::string text = editor::toGbk(c.text(editor::panel::条码数字编辑框));
-  entry->object.barcode.data = entry->object.barcode.symbology == barcode::kSupervisionCode ? "21" + text : text;
+  entry->object.barcode->data = entry->object.barcode->symbology == barcode::kSupervisionCode ? "21" + text : text;
   render::barcodePainter().encodeObject(doc, doc.currentObject);
   if (!offerCheckDigitFix(editor, doc.currentObject)) {
     editor.views().redrawCanvas();

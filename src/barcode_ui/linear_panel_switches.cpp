@@ -80,8 +80,8 @@ void affixesClicked(editor::CanvasEditor& editor) {
   document::LayerEntry* entry =
       switchWithButton(editor, editor::panel::条码_是否附加字符选择框, editor::panel::条码_是否附加字符按钮);
   if (!entry) return;
-  entry->object.barcode.affixOn = editor.controls().checked(editor::panel::条码_是否附加字符选择框) ? 1 : 0;
-  if (entry->object.barcode.affixOn == 1) {
+  entry->object.barcode->affixOn = editor.controls().checked(editor::panel::条码_是否附加字符选择框) ? 1 : 0;
+  if (entry->object.barcode->affixOn == 1) {
     // The affixes are still empty: nothing to encode or record yet.
     editor.views().redrawCanvas();
     editor.views().showSizeReadout();
@@ -96,7 +96,7 @@ void groupingClicked(editor::CanvasEditor& editor) {
   document::LayerEntry* entry =
       switchWithButton(editor, editor::panel::条码_是否分段效果选择框, editor::panel::条码_是否分段效果按钮);
   if (!entry) return;
-  entry->object.barcode.groupingOn =
+  entry->object.barcode->groupingOn =
       editor.controls().checked(editor::panel::条码_是否分段效果选择框) ? 1 : 0;
   editor.views().redrawCanvas();
   // The switch changes what prints: it is recorded like every other change.
@@ -107,7 +107,7 @@ void multiColourClicked(editor::CanvasEditor& editor) {
   document::LayerEntry* entry =
       switchWithButton(editor, editor::panel::一维_彩码选择框, editor::panel::一维_彩码设置按钮);
   if (!entry) return;
-  document::MultiColourSettings& m = entry->object.barcode.multiColour;
+  document::MultiColourSettings& m = entry->object.barcode->multiColour;
   m.enabled = editor.controls().checked(editor::panel::一维_彩码选择框) ? 1 : 0;
   if (m.colours.empty()) {
     m.colours = kDefaultColours;
@@ -136,8 +136,8 @@ void bearerBarsClicked(editor::CanvasEditor& editor) {
   document::LabelDocument& doc = editor.document();
   render::BarcodePainter& painter = render::barcodePainter();
   painter.encodeObject(doc, doc.currentObject);
-  entry->object.barcode.barHeight = painter.computeBarHeight(entry->object);
-  c.setText(editor::panel::条码条净高值, editor::fixedText(entry->object.barcode.barHeight / 100.0, 2));
+  entry->object.barcode->barHeight = painter.computeBarHeight(entry->object);
+  c.setText(editor::panel::条码条净高值, editor::fixedText(entry->object.barcode->barHeight / 100.0, 2));
   editor.views().redrawCanvas();
   editor.views().takeSnapshot();
   editor.views().showSizeReadout();
@@ -172,7 +172,7 @@ void thresholdClicked(editor::CanvasEditor& editor) {
   c.setEnabled(editor::panel::条码阈值框, on);
   document::LayerEntry* entry = currentBarcode(editor.document());
   if (!entry) return;
-  document::SerialSettings& s = entry->object.barcode.serial;
+  document::SerialSettings& s = entry->object.barcode->serial;
   s.thresholdOn = on ? 1 : 0;
   s.threshold = platform::truncToInt(editor::numberOf(c.text(editor::panel::条码阈值框)));
   editor.views().takeSnapshot();
@@ -182,7 +182,7 @@ void thresholdChanged(editor::CanvasEditor& editor) {
   if (platform::controlEventsSuppressed()) return;
   document::LayerEntry* entry = currentBarcode(editor.document());
   if (!entry) return;
-  entry->object.barcode.serial.threshold =
+  entry->object.barcode->serial.threshold =
       platform::truncToInt(editor::numberOf(editor.controls().text(editor::panel::条码阈值框)));
   editor.views().takeSnapshot();
 }

@@ -116,7 +116,7 @@ void evaluateCombinedObject(document::LabelDocument& doc, int i, LabelRunState& 
   result = std::move(*processed);
   const document::LabelObject& o = doc.objectList[i - 1].object;
   if (isObjectType(o, document::ObjectType::Barcode))
-    result = completeLinearData(context, o.barcode.symbology, result);
+    result = completeLinearData(context, o.barcode->symbology, result);
   texts[i - 1] = ContentValue::of(std::move(result));
 }
 

@@ -9,7 +9,7 @@ using document::DataSourceKind;
 
 int findDataSourceObject(const document::LabelDocument& doc, const std::string& name) {
   for (size_t i = 0; i < doc.objectList.size(); ++i)
-    if (doc.objectList[i].name == name && doc.objectList[i].object.dataSource.kind != 0)
+    if (doc.objectList[i].name == name && doc.objectList[i].object.dataSource->kind != 0)
       return static_cast<int>(i) + 1;
   return -1;
 }
@@ -26,7 +26,7 @@ int fieldNumberForChoice(const document::LabelDocument& doc, const std::string& 
 
 std::vector<std::string> chosenFieldNames(const document::LabelDocument& doc, const std::string& objectName) {
   for (const document::LayerEntry& entry : doc.objectList)
-    if (entry.name == objectName) return entry.object.dataSource.fieldNames;
+    if (entry.name == objectName) return entry.object.dataSource->fieldNames;
   return {};
 }
 

@@ -42,7 +42,7 @@ HeaderContent textualContent(document::LabelDocument& header, int i, LabelRunSta
   // every other serial that ran out ends the copy.
   if (value.isSkip()) {
     const bool multiSegment =
-        isObjectType(object, ObjectType::Barcode) && object.barcode.symbology == barcode::kGs1128MultiCode;
+        isObjectType(object, ObjectType::Barcode) && object.barcode->symbology == barcode::kGs1128MultiCode;
     return multiSegment ? HeaderContent{HeaderStep::Leave, {}} : endCopy();
   }
   if (value.text.empty()) return {HeaderStep::Leave, {}};
@@ -69,9 +69,9 @@ HeaderContent headerObjectContent(document::LabelDocument& header, int i, LabelO
       }
       const bool typedParagraph =
           isObjectType(object, ObjectType::Paragraph) &&
-          object.paragraph.contentMode == static_cast<std::int32_t>(document::ParagraphContentMode::InputAtPrint);
+          object.paragraph->contentMode == static_cast<std::int32_t>(document::ParagraphContentMode::InputAtPrint);
       if (typedParagraph && context.device != OutputDevice::Printer)
-        copy.paragraph.contentMode = static_cast<std::int32_t>(document::ParagraphContentMode::Fixed);
+        copy.paragraph->contentMode = static_cast<std::int32_t>(document::ParagraphContentMode::Fixed);
       return draw({});
     }
     default:

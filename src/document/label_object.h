@@ -1,6 +1,6 @@
 #pragma once
 // One object of the document: its layer entry and its object record, which
-// carries a property sub-record for every kind of object whatever its type.
+// holds the property records of its own kind only (object_records.h).
 
 #include <array>
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "document/doc_point.h"
 #include "document/paragraph_settings.h"
 #include "document/picture_settings.h"
+#include "document/record_box.h"
 #include "document/shape_styles.h"
 #include "document/text_settings.h"
 
@@ -48,19 +49,19 @@ struct LabelObject {
   std::string alias;
   std::array<DocPoint, 2> points{};  // the two corners, 0.01 mm
   std::int32_t objectType = 0;       // ObjectType
-  LineStyle line;
-  ShapeStyle circle;
-  RectangleStyle rectangle;
-  GradientFill gradient;
-  ShapeStyle diamond;
-  PictureSettings picture;
-  ParagraphSettings paragraph;
-  BarcodeSettings barcode;
-  Code2DSettings code2d;
-  DataSourceDef dataSource;
-  TextSettings text;
-  PolygonShape polygon;
-  CurveShape curve;
+  RecordBox<LineStyle> line;
+  RecordBox<ShapeStyle> circle;
+  RecordBox<RectangleStyle> rectangle;
+  RecordBox<GradientFill> gradient;
+  RecordBox<ShapeStyle> diamond;
+  RecordBox<PictureSettings> picture;
+  RecordBox<ParagraphSettings> paragraph;
+  RecordBox<BarcodeSettings> barcode;
+  RecordBox<Code2DSettings> code2d;
+  RecordBox<DataSourceDef> dataSource;
+  RecordBox<TextSettings> text;
+  RecordBox<PolygonShape> polygon;
+  RecordBox<CurveShape> curve;
   std::array<std::int32_t, 3> reserved16{};  // in-memory only
   std::int32_t interfaceVariable = 0;
   std::array<std::int32_t, 2> reserved18{};  // in-memory only

@@ -60,7 +60,7 @@ void CanvasEditor::fillSizeFrame(int type, const document::LayerEntry& shown) {
   c.setEnabled(main_window::属性_总宽框, true);
   c.setEnabled(main_window::属性_总高框, true);
   if (type == document::ObjectType::Code2D) {
-    int rotation = o.code2d.rotation;
+    int rotation = o.code2d->rotation;
     c.setEnabled(rotation == 0 || rotation == 180 ? main_window::属性_总高框 : main_window::属性_总宽框,
                  false);
   }
@@ -79,7 +79,7 @@ void CanvasEditor::fillDataSourcePage(const document::LabelObject& object) {
   PanelControls& c = *controls_;
   if (c.currentIndex(main_window::总选择夹) == 1) views_->refreshDataSourceTree();
   for (const char* radio : kSourceKindRadios) c.setChecked(radio, false);
-  int kind = object.dataSource.kind;
+  int kind = object.dataSource->kind;
   c.setChecked(kSourceKindRadios[kind >= 1 && kind <= 11 ? kind - 1 : 0], true);
 }
 
@@ -176,7 +176,7 @@ bool fillFieldCombo(CanvasEditor& editor, const std::string& sourceName, const c
     }
   if (!source) return false;
   // Item k stands for chosen field k + 1: every chosen field is listed.
-  const auto& names = source->object.dataSource.fieldNames;
+  const auto& names = source->object.dataSource->fieldNames;
   for (size_t i = 0; i < names.size(); ++i) c.addItem(fieldCombo, fromGbk(names[i]), int(i + 1));
   return true;
 }

@@ -73,7 +73,7 @@ int CanvasEditor::distribute(bool vertical) {
     // The next step reads this object's far edge from its moved outer box.
     LabelObject& o = objectAt(index)->object;
     if (showsCodeText(o))
-      for (size_t k = 0; k < 2; ++k) (vertical ? o.code2d.outerBox[k].y : o.code2d.outerBox[k].x) += float(d);
+      for (size_t k = 0; k < 2; ++k) (vertical ? o.code2d->outerBox[k].y : o.code2d->outerBox[k].x) += float(d);
   }
   views_->redrawCanvas();
   return 1;
@@ -91,11 +91,11 @@ void CanvasEditor::resizeToReference(int index, bool width, bool height, const L
   if (scalePolygonPoints(document_, index, box) || scaleCurvePoints(document_, index, box)) return;
   if (o.objectType == typeCode(ObjectType::Barcode)) {
     // A barcode turned otherwise than the reference keeps its size.
-    if (o.barcode.rotation != reference.barcode.rotation) return;
+    if (o.barcode->rotation != reference.barcode->rotation) return;
     render::BarcodePainter& painter = render::barcodePainter();
     if (height) {
       o.points[1].y = box.y2;
-      o.barcode.barHeight = painter.computeBarHeight(o);
+      o.barcode->barHeight = painter.computeBarHeight(o);
     }
     if (width) {
       o.points[1].x = box.x2;

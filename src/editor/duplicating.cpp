@@ -57,9 +57,9 @@ int CanvasEditor::duplicateSelectedObject(std::optional<std::array<std::int32_t,
       p = {float(double(p.x) + duplicateOffsetX), float(double(p.y) + duplicateOffsetY)};
   }
   // A resize drop gives a polygon or curve the dragged outline's points.
-  std::vector<document::DocPoint>* points = o.objectType == typeCode(ObjectType::Curve) ? &o.curve.points
+  std::vector<document::DocPoint>* points = o.objectType == typeCode(ObjectType::Curve) ? &o.curve->points
                                             : o.objectType == typeCode(ObjectType::Polygon)
-                                                ? &o.polygon.vertices
+                                                ? &o.polygon->vertices
                                                 : nullptr;
   // Without the dragged outline's points a resized copy scales its points
   // from the source's box, as the resize itself would have.

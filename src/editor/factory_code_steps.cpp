@@ -110,7 +110,7 @@ void makeBarcodeObject(FactoryStep& step) {
   o.objectType = 8;
   o.barcode = b;
   const bool eanUpc = barcode::isEanUpc(b.symbology);
-  if (!(step.click && eanUpc)) o.barcode.barHeight = painter.computeBarHeight(o);
+  if (!(step.click && eanUpc)) o.barcode->barHeight = painter.computeBarHeight(o);
 }
 
 void makeDataSourceObject(FactoryStep& step) {

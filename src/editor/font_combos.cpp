@@ -78,10 +78,10 @@ const FontCombos* fontCombosOf(int objectType) {
 
 document::FontSpec* fontForStyle(document::LabelObject& o) {
   switch (typeOf(o.objectType)) {
-    case ObjectType::Text: return &o.text.font;
-    case ObjectType::Paragraph: return &o.paragraph.font;
-    case ObjectType::Barcode: return o.barcode.showText == 1 ? &o.barcode.font : nullptr;
-    case ObjectType::Code2D: return o.code2d.textSettings.show != 0 ? &o.code2d.textSettings.font : nullptr;
+    case ObjectType::Text: return &o.text->font;
+    case ObjectType::Paragraph: return &o.paragraph->font;
+    case ObjectType::Barcode: return o.barcode->showText == 1 ? &o.barcode->font : nullptr;
+    case ObjectType::Code2D: return o.code2d->textSettings.show != 0 ? &o.code2d->textSettings.font : nullptr;
     default: return nullptr;
   }
 }
@@ -91,7 +91,7 @@ const document::FontSpec* fontOf(const document::LabelObject& o) {
 }
 
 document::FontSpec* fontForChange(document::LabelObject& o) {
-  if (typeOf(o.objectType) == ObjectType::Code2D) return &o.code2d.textSettings.font;
+  if (typeOf(o.objectType) == ObjectType::Code2D) return &o.code2d->textSettings.font;
   return fontForStyle(o);
 }
 

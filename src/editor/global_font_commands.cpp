@@ -70,7 +70,7 @@ class FontCommands {
     if (property == FontProperty::Size) {
       if (font->size == size) return false;
       font->size = size;
-      if (entry->object.objectType == document::ObjectType::Text) entry->object.text.fontSize = float(size);
+      if (entry->object.objectType == document::ObjectType::Text) entry->object.text->fontSize = float(size);
     } else {
       if (font->face == face) return false;
       font->face = face;
@@ -140,7 +140,7 @@ class FontCommands {
     views().showSizeReadout();
     if (c_.has(main_window::全局字体组合框))
       selectComboItemByText(c_, main_window::全局字体组合框, fromGbk(face));
-    const int size = doc().objectList[size_t(doc().currentObject - 1)].object.text.font.size;
+    const int size = doc().objectList[size_t(doc().currentObject - 1)].object.text->font.size;
     selectComboItemByValue(c_, kTextSize, size);
     showSize(main_window::全局字号组合框, size);
   }

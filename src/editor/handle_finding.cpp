@@ -53,11 +53,11 @@ int findHandleAtCanvasPoint(const HandleQuery& q, std::int32_t canvasX, std::int
   const document::LabelObject& o = doc.objectList[size_t(current - 1)].object;
   const double mx = canvasX, my = canvasY;
   DragBox b;
-  if (o.objectType == document::typeCode(ObjectType::Code2D) && o.code2d.textSettings.show != 0 &&
-      o.code2d.outerBox.size() >= 2) {
+  if (o.objectType == document::typeCode(ObjectType::Code2D) && o.code2d->textSettings.show != 0 &&
+      o.code2d->outerBox.size() >= 2) {
     const float z = q.view.zoom;
-    b = {o.code2d.outerBox[0].x * z, o.code2d.outerBox[0].y * z, o.code2d.outerBox[1].x * z,
-         o.code2d.outerBox[1].y * z};
+    b = {o.code2d->outerBox[0].x * z, o.code2d->outerBox[0].y * z, o.code2d->outerBox[1].x * z,
+         o.code2d->outerBox[1].y * z};
   } else if (q.markedBox) {
     b = *q.markedBox;
   } else {

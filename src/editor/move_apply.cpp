@@ -40,7 +40,7 @@ struct ExtentChange {
 ExtentChange barcodeExtentChange(const document::LabelObject& o, const DragBox& b) {
   const bool changedX = std::fabs(rounded(o.points[1].x - o.points[0].x) - rounded(b.x2 - b.x1)) > 1e-7;
   const bool changedY = std::fabs(rounded(o.points[1].y - o.points[0].y) - rounded(b.y2 - b.y1)) > 1e-7;
-  return alongX(o.barcode.rotation) ? ExtentChange{changedX, changedY} : ExtentChange{changedY, changedX};
+  return alongX(o.barcode->rotation) ? ExtentChange{changedX, changedY} : ExtentChange{changedY, changedX};
 }
 
 // The new geometry of one object from its outline, into `box`; false when
@@ -59,11 +59,11 @@ bool newGeometry(GestureContext& c, const FeedbackShape& s, int index, bool copy
     std::optional<DragBox> bounds;
     if (o.objectType == kPolygon) {
       bounds = pointBounds(points);
-      if (!copying) o.polygon.vertices = points;
+      if (!copying) o.polygon->vertices = points;
     } else {
       bounds = computeCurveBounds(points, s.roughness);
       if (!bounds) bounds = pointBounds(points);
-      if (!copying) o.curve.points = points;
+      if (!copying) o.curve->points = points;
     }
     if (!bounds || !finite(*bounds)) return false;
     box = *bounds;
@@ -83,12 +83,12 @@ void followResize(GestureContext& c, int index, const DragBox& box, const Extent
   switch (o.objectType) {
     case kBarcode: {
       render::BarcodePainter& painter = render::barcodePainter();
-      if (change.bars || std::fabs(o.barcode.barHeight) <= 1e-7) o.barcode.barHeight = painter.computeBarHeight(o);
+      if (change.bars || std::fabs(o.barcode->barHeight) <= 1e-7) o.barcode->barHeight = painter.computeBarHeight(o);
       if (change.length) {
         painter.encodeObject(doc, index);
-        const int sym = o.barcode.symbology;
-        if ((sym == 10 || sym == 36 || sym == 39) && o.barcode.bearerBars.show != 0)
-          o.barcode.barHeight = painter.computeBarHeight(o);
+        const int sym = o.barcode->symbology;
+        if ((sym == 10 || sym == 36 || sym == 39) && o.barcode->bearerBars.show != 0)
+          o.barcode->barHeight = painter.computeBarHeight(o);
       }
       return;
     }

@@ -41,8 +41,8 @@ bool validColourRange(const std::string& range) {
 }
 
 document::MultiColourSettings* textMultiColourOf(document::LabelObject& o) {
-  if (o.objectType == document::ObjectType::Text) return &o.text.multiColour;
-  if (o.objectType == document::ObjectType::Barcode) return &o.barcode.multiColour;
+  if (o.objectType == document::ObjectType::Text) return &o.text->multiColour;
+  if (o.objectType == document::ObjectType::Barcode) return &o.barcode->multiColour;
   return nullptr;
 }
 
@@ -64,7 +64,7 @@ void storeCodeMultiColour(CanvasEditor& editor, const ColourBoxes& boxes, int co
                           int order) {
   document::LayerEntry* entry = currentLayerEntry(editor.document());
   if (!entry || entry->object.objectType != document::ObjectType::Code2D) return;
-  document::MultiColourSettings& m = entry->object.code2d.multiColour;
+  document::MultiColourSettings& m = entry->object.code2d->multiColour;
   const document::MultiColourSettings before = m;
   m.colours.assign(boxes.begin(), boxes.begin() + count);
   if (style) m.range = std::to_string(*style);

@@ -54,7 +54,7 @@ std::string newObjectName(const document::LabelDocument& document, int tool, con
 std::string CanvasEditor::takeOverEmptyParagraph() {
   if (document_.objectList.empty()) return {};
   const document::LayerEntry& last = document_.objectList.back();
-  if (last.object.objectType != render::drawTool(document::ObjectType::Paragraph) || !last.object.paragraph.lines.empty()) return {};
+  if (last.object.objectType != render::drawTool(document::ObjectType::Paragraph) || !last.object.paragraph->lines.empty()) return {};
   std::string name = last.name;
   document_.objectList.pop_back();
   if (document_.currentObject > int(document_.objectList.size())) document_.currentObject = 0;

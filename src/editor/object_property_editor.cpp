@@ -76,7 +76,7 @@ void ObjectPropertyEditor::applyCurvePanel() {
   document::CurveShape curve = entry->object.curve;
   readCurvePen(c, curve);
   double typed = numberOf(c.text(panel::曲线粗糙值));
-  if (std::fabs(typed - entry->object.curve.roughness) > 1e-7) {
+  if (std::fabs(typed - entry->object.curve->roughness) > 1e-7) {
     setCurveBounds(entry->object, platform::truncToInt(typed));
     curve.roughness = platform::leadingInteger(toGbk(c.text(panel::曲线粗糙值)));
   }

@@ -103,7 +103,7 @@ void ObjectPropertyEditor::placeTextEditor(float x1, float y1, float x2, float y
   box->setPlace(QRect(left, top, right - left, bottom - top));
   if (document::LabelObject* o = currentObject(editor_)) {
     EditorFont font = box->font();
-    font.size = platform::truncToInt(o->paragraph.font.size * zoom);
+    font.size = platform::truncToInt(o->paragraph->font.size * zoom);
     box->setFont(font);
   }
 }

@@ -90,7 +90,7 @@ class ParagraphGroup {
     if (n == panel::段落_右排列选择框) {
       if (platform::controlEventsSuppressed() || editor_.document().currentObject == 0) return true;
       if (document::LayerEntry* e = properties_.editableEntry()) {
-        e->object.paragraph.rightToLeft = c_.checked(n) ? 1 : 0;
+        e->object.paragraph->rightToLeft = c_.checked(n) ? 1 : 0;
         views().redrawCanvas();
         views().takeSnapshot();
       }
@@ -109,7 +109,7 @@ class ParagraphGroup {
     c_.setEnabled(panel::段落_是否分段效果按钮, on);
     document::LayerEntry* e = paragraph();
     if (!e) return;
-    e->object.paragraph.groupingOn = on ? 1 : 0;
+    e->object.paragraph->groupingOn = on ? 1 : 0;
     InPlaceEditor* box = editor_.textEditor();
     if (box && box->isShown() && !box->text().isEmpty()) {
       properties_.commitTextEditor();
@@ -124,7 +124,7 @@ class ParagraphGroup {
     if (platform::controlEventsSuppressed()) return;
     document::LayerEntry* e = paragraph();
     if (!e) return;
-    e->object.paragraph.inputPrompt.prompt = toGbk(c_.text(panel::段落_提示说明文字框));
+    e->object.paragraph->inputPrompt.prompt = toGbk(c_.text(panel::段落_提示说明文字框));
     views().takeSnapshot();
   }
 

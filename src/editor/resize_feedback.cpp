@@ -175,12 +175,12 @@ void drawResizeFeedback(GestureContext& c, int handle, int x, int y, int keyStat
   setDragBox(c.editor, b);
   c.views().showDrawnSize(s.kind);
   if (pointsShape) {
-    const PointList& points = o.objectType == kPolygon ? o.polygon.vertices : o.curve.points;
+    const PointList& points = o.objectType == kPolygon ? o.polygon->vertices : o.curve->points;
     for (const FloatPoint& p : points) {
       const float cx = float(documentToCanvasX(view, p.x)), cy = float(documentToCanvasY(view, p.y));
       s.points.push_back({sx * (cx - anchor.ax) + anchor.ax, sy * (cy - anchor.ay) + anchor.ay});
     }
-    if (o.objectType == kCurve) s.roughness = o.curve.roughness;
+    if (o.objectType == kCurve) s.roughness = o.curve->roughness;
   }
   if (render::CanvasSurface* canvas = c.views().visibleCanvas()) {
     setInvertedOutlineStyle(*canvas);

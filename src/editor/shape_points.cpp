@@ -77,28 +77,28 @@ std::array<std::int32_t, 8> computeDiamondVertices(float x1, float y1, float x2,
 bool scalePolygonPoints(document::LabelDocument& doc, int index, const DragBox& box) {
   document::LabelObject* o = objectOfType(doc, index, ObjectType::Polygon);
   if (!o) return false;
-  scalePoints(*o, o->polygon.vertices, box);
+  scalePoints(*o, o->polygon->vertices, box);
   return true;
 }
 
 bool scaleCurvePoints(document::LabelDocument& doc, int index, const DragBox& box) {
   document::LabelObject* o = objectOfType(doc, index, ObjectType::Curve);
   if (!o) return false;
-  scalePoints(*o, o->curve.points, box);
+  scalePoints(*o, o->curve->points, box);
   return true;
 }
 
 bool movePolygonPoints(document::LabelDocument& doc, int index, const DragBox& box) {
   document::LabelObject* o = objectOfType(doc, index, ObjectType::Polygon);
   if (!o) return false;
-  movePoints(*o, o->polygon.vertices, box);
+  movePoints(*o, o->polygon->vertices, box);
   return true;
 }
 
 bool moveCurvePoints(document::LabelDocument& doc, int index, const DragBox& box) {
   document::LabelObject* o = objectOfType(doc, index, ObjectType::Curve);
   if (!o) return false;
-  movePoints(*o, o->curve.points, box);
+  movePoints(*o, o->curve->points, box);
   return true;
 }
 
@@ -118,7 +118,7 @@ void storePolygonPointsFromScreen(document::LabelDocument& doc, PointList& point
                                   const ViewTransform& view) {
   canvasPointsToDocument(points, view);
   if (index == 0) return;
-  if (document::LabelObject* o = objectOfType(doc, index, ObjectType::Polygon)) o->polygon.vertices = points;
+  if (document::LabelObject* o = objectOfType(doc, index, ObjectType::Polygon)) o->polygon->vertices = points;
 }
 
 }  // namespace qb::editor

@@ -18,7 +18,7 @@ struct Extents {
 Extents boxExtents(const document::LabelObject& o) {
   const double dx = double(o.points[1].x) - double(o.points[0].x);
   const double dy = double(o.points[1].y) - double(o.points[0].y);
-  if (standing(o.text.rotation)) return {platform::truncToInt(dy), platform::truncToInt(dx)};
+  if (standing(o.text->rotation)) return {platform::truncToInt(dy), platform::truncToInt(dx)};
   return {platform::truncToInt(dx), platform::truncToInt(dy)};
 }
 

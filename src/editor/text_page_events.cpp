@@ -114,7 +114,7 @@ class TextPage {
   document::LayerEntry* entry() { return editor_.document().currentObject != 0 ? properties_.editableEntry() : nullptr; }
   document::TextSettings* text() {
     document::LayerEntry* e = entry();
-    return e ? &e->object.text : nullptr;
+    return e ? &*e->object.text : nullptr;
   }
   EditorViews& views() { return editor_.views(); }
 

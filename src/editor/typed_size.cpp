@@ -144,7 +144,7 @@ int CanvasEditor::applyTypedSize(std::string_view widthBox, std::string_view hei
 
   if (type == document::ObjectType::Text) {
     views_->relayoutTextObject(n);
-    selectComboItemByValue(c, panel::高级文字字号组合框, entry.object.text.font.size);
+    selectComboItemByValue(c, panel::高级文字字号组合框, entry.object.text->font.size);
   } else if (type == document::ObjectType::Paragraph) {
     // The lines break again for the new width, and the in-place editor covers the new box.
     ObjectPropertyEditor properties(*this);

@@ -51,7 +51,7 @@ RecordCount countRecords(document::LabelDocument& document) {
 bool makesOnePicture(const LabelObject& o) {
   using Mode = document::BarcodeContentMode;
   static_assert(static_cast<int>(Mode::InputAtPrint) == static_cast<int>(document::Code2DContentMode::InputAtPrint));
-  const int mode = isLinearBarcode(o) ? o.barcode.contentMode : o.code2d.contentMode;
+  const int mode = isLinearBarcode(o) ? o.barcode->contentMode : o.code2d->contentMode;
   return mode == static_cast<int>(Mode::Fixed) || mode == static_cast<int>(Mode::InputAtPrint);
 }
 
@@ -107,7 +107,7 @@ class PictureWriter {
 // start name alone.
 std::string singlePictureName(const LabelObject& o, const BatchExportSettings& settings) {
   if (!settings.nameByData) return settings.startName;
-  return isLinearBarcode(o) ? o.barcode.data : o.code2d.data;
+  return isLinearBarcode(o) ? o.barcode->data : o.code2d->data;
 }
 
 void recordLoop(document::LabelDocument& document, int index, const BatchExportSettings& settings,

@@ -30,11 +30,11 @@ std::optional<render::EncodedSymbol> symbolOf(const document::LabelObject& objec
 std::string storedCodeText(const document::LabelDocument& document, int objectIndex) {
   const document::LabelObject& o = document.objectList[static_cast<size_t>(objectIndex - 1)].object;
   if (isLinearBarcode(o)) {
-    const std::string data = data::applyObjectDataProcessing(document, objectIndex, o.barcode.data);
-    return o.barcode.affixOn == 1 ? o.barcode.prefix + data + o.barcode.suffix : data;
+    const std::string data = data::applyObjectDataProcessing(document, objectIndex, o.barcode->data);
+    return o.barcode->affixOn == 1 ? o.barcode->prefix + data + o.barcode->suffix : data;
   }
-  const std::string data = data::applyObjectDataProcessing(document, objectIndex, o.code2d.data);
-  return o.code2d.affixOn == 1 ? o.code2d.prefix + data + o.code2d.suffix : data;
+  const std::string data = data::applyObjectDataProcessing(document, objectIndex, o.code2d->data);
+  return o.code2d->affixOn == 1 ? o.code2d->prefix + data + o.code2d->suffix : data;
 }
 
 bool drawCode(ExportCanvas& canvas, const document::LabelObject& object, int objectIndex, const std::string& text) {

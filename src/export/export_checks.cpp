@@ -32,7 +32,7 @@ const char* exportRefusal(const document::LabelDocument& document, ExportUse use
   // not use may still say combined data.
   constexpr int kCombined = static_cast<int>(document::BarcodeContentMode::Combined);
   static_assert(kCombined == static_cast<int>(document::Code2DContentMode::Combined));
-  if (o.barcode.contentMode == kCombined || o.code2d.contentMode == kCombined) return kNoCombinedData;
+  if (o.barcode->contentMode == kCombined || o.code2d->contentMode == kCombined) return kNoCombinedData;
   return nullptr;
 }
 

@@ -241,7 +241,7 @@ void transfer(Archive& ar, BarcodeSettings& barcode) {
   LabelObject owner;
   owner.barcode = std::move(barcode);
   transferBarcodeBlock(ar, owner);
-  barcode = std::move(owner.barcode);
+  barcode = std::move(*owner.barcode);
 }
 
 }  // namespace qb::file

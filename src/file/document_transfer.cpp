@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "document/object_names.h"
+#include "document/object_records.h"
 #include "file/legacy_measures.h"
 #include "file/record_transfers.h"
 #include "platform/text.h"
@@ -188,6 +189,8 @@ void transferEntry(Archive& ar, LayerEntry& entry, std::string& storedName) {
   // shows the name alone then.
   if (ar.reading() && !ar.context().noPrompt && object.alias == entry.name) object.alias.clear();
   transferTypeBlock(ar, object);
+  // Whatever a file holds, an object keeps only its own kind's records.
+  if (ar.reading()) keepOwnRecords(object);
   if (ar.hasVersion(1.5f)) ar.boolean(object.interfaceVariable);
 }
 

@@ -27,9 +27,9 @@ void moveObject(document::LabelObject& object, float dx, float dy) {
   };
   for (document::DocPoint& p : object.points) move(p);
   if (object.objectType == document::typeCode(ObjectType::Curve))
-    for (document::DocPoint& p : object.curve.points) move(p);
+    for (document::DocPoint& p : object.curve->points) move(p);
   if (object.objectType == document::typeCode(ObjectType::Polygon))
-    for (document::DocPoint& p : object.polygon.vertices) move(p);
+    for (document::DocPoint& p : object.polygon->vertices) move(p);
 }
 
 // Highest number per type among the label's objects, 0 for a type it lacks.

@@ -1,5 +1,6 @@
 #include "file/snapshot_transfers.h"
 
+#include "document/object_records.h"
 #include "file/record_transfers.h"
 
 namespace qb::file {
@@ -72,6 +73,7 @@ void transferSnapshotEntry(Archive& ar, LayerEntry& entry, PicturePool& pool) {
   transferEntryHead(ar, entry);
   ar.boolean(entry.object.runtimeFlag);
   transferSnapshotTypeBlock(ar, entry.object, pool);
+  if (ar.reading()) keepOwnRecords(entry.object);
   ar.boolean(entry.object.interfaceVariable);
 }
 

@@ -110,13 +110,15 @@ void focusChangedObject(LabelDocument& document, const std::vector<LayerEntry>& 
 // is not shown.
 void keepUnheldCodeText(std::vector<LayerEntry>& restored, const std::vector<LayerEntry>& held) {
   for (LayerEntry& entry : restored) {
-    Code2DTextSettings& text = entry.object.code2d.textSettings;
-    if (entry.object.objectType != ObjectType::Code2D || text.show != 0) continue;
+    // Only a 2D code holds the record: another kind is not given one.
+    if (entry.object.objectType != ObjectType::Code2D) continue;
+    Code2DTextSettings& text = entry.object.code2d->textSettings;
+    if (text.show != 0) continue;
     const auto same = std::find_if(held.begin(), held.end(), [&](const LayerEntry& h) {
       return h.name == entry.name && h.object.objectType == ObjectType::Code2D &&
-             h.object.code2d.textSettings.show == 0;
+             h.object.code2d->textSettings.show == 0;
     });
-    if (same != held.end()) text = same->object.code2d.textSettings;
+    if (same != held.end()) text = same->object.code2d->textSettings;
   }
 }
 

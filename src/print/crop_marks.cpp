@@ -43,11 +43,11 @@ void addCropMarks(std::vector<document::LayerEntry>& objects, const ImposedBlock
   const int style = inside ? kInsideCutStyle : kOutsideCutStyle;
   document::LayerEntry mark;
   mark.object.objectType = document::typeCode(document::ObjectType::Line);
-  mark.object.line.width = settings.lineWidth;
+  mark.object.line->width = settings.lineWidth;
   for (const CutSegment& segment : buildCutLines(grid, style, hundredths(settings.length), bleed)) {
     mark.object.points = {document::DocPoint{segment.points[0].x, segment.points[0].y},
                           document::DocPoint{segment.points[1].x, segment.points[1].y}};
-    mark.object.line.penStyle = segment.penStyle;
+    mark.object.line->penStyle = segment.penStyle;
     objects.push_back(mark);
   }
 }

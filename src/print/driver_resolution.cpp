@@ -64,7 +64,7 @@ bool isObject(const document::LabelObject& object, document::ObjectType type) {
 void offerRatios(const document::LabelDocument& document, int index, int item, const DriverHooks& hooks) {
   if (!hooks.ratioList) return;
   const auto& barcode = document.objectList[static_cast<size_t>(index - 1)].object.barcode;
-  hooks.ratioList(barcodeRatioTexts(barcode.options.moduleWidth, barcode.symbology),
+  hooks.ratioList(barcodeRatioTexts(barcode->options.moduleWidth, barcode->symbology),
                   index == document.currentObject ? item : -1);
 }
 
@@ -76,7 +76,7 @@ void applyStandardDriver(document::LabelDocument& document, DriverCheckMode mode
     if (!isObject(object, document::ObjectType::Barcode)) continue;
     auto& barcode = object.barcode;
     const int item =
-        matchBarcodeRatioItem(barcode.options.moduleWidth, barcode.symbology, barcode.options.ratio);
+        matchBarcodeRatioItem(barcode->options.moduleWidth, barcode->symbology, barcode->options.ratio);
     offerRatios(document, static_cast<int>(i + 1), item, hooks);
     // A ratio moved by an opened label is no change the user made.
     if (mode != DriverCheckMode::LabelOpened && hooks.designChanged) hooks.designChanged();
@@ -122,14 +122,14 @@ void snapBarcodesToPrinterDots(document::LabelDocument& document, const DriverHo
     auto& object = document.objectList[i].object;
     const int index = static_cast<int>(i + 1);
     if (isObject(object, document::ObjectType::Barcode)) {
-      auto& options = object.barcode.options;
+      auto& options = object.barcode->options;
       options.moduleWidth = render::snapModuleWidthToPrinterDots(designResolution(), options.moduleWidth);
-      const int item = matchBarcodeRatioItem(options.moduleWidth, object.barcode.symbology, options.ratio);
+      const int item = matchBarcodeRatioItem(options.moduleWidth, object.barcode->symbology, options.ratio);
       offerRatios(document, index, item, hooks);
       render::barcodePainter().encodeObject(document, index);
     } else if (isObject(object, document::ObjectType::Code2D)) {
-      object.code2d.moduleSize =
-          render::snapModuleWidthToPrinterDots(designResolution(), object.code2d.moduleSize);
+      object.code2d->moduleSize =
+          render::snapModuleWidthToPrinterDots(designResolution(), object.code2d->moduleSize);
     }
   }
   if (hooks.designChanged) hooks.designChanged();
@@ -138,9 +138,9 @@ void snapBarcodesToPrinterDots(document::LabelDocument& document, const DriverHo
     return;
   const auto& object = document.objectList[static_cast<size_t>(current - 1)].object;
   if (isObject(object, document::ObjectType::Barcode))
-    hooks.currentModuleWidth(false, object.barcode.options.moduleWidth);
+    hooks.currentModuleWidth(false, object.barcode->options.moduleWidth);
   else if (isObject(object, document::ObjectType::Code2D))
-    hooks.currentModuleWidth(true, object.code2d.moduleSize);
+    hooks.currentModuleWidth(true, object.code2d->moduleSize);
 }
 
 bool twoWidthSymbology(int symbologyCode) {

@@ -68,7 +68,7 @@ bool oneCell(std::int32_t columns, std::int32_t rows) {
 // of the box it was last drawn in.
 bool placedByDrawnBox(const LabelObject& o) {
   return o.objectType == document::typeCode(document::ObjectType::Code2D) &&
-         o.code2d.textSettings.show != 0 && o.code2d.outerBox.size() >= 2;
+         o.code2d->textSettings.show != 0 && o.code2d->outerBox.size() >= 2;
 }
 
 // A start box's value in 0.01 mm, in double precision.
@@ -93,8 +93,8 @@ void moveReplicatedBlock(LabelDocument& document, const ImpositionStart& start, 
     LabelObject& o = objectAt(document, document.currentObject);
     float dx = x - o.points[0].x, dy = y - o.points[0].y;
     if (placedByDrawnBox(o)) {
-      dx = float((double(x) - o.code2d.outerBox[0].x) + run.originX * 100.0);
-      dy = float((double(y) - o.code2d.outerBox[0].y) + run.originY * 100.0);
+      dx = float((double(x) - o.code2d->outerBox[0].x) + run.originX * 100.0);
+      dy = float((double(y) - o.code2d->outerBox[0].y) + run.originY * 100.0);
     }
     document::shiftObjectPoints(o, dx, dy);
     return;

@@ -15,16 +15,16 @@ using document::ObjectType;
 const document::CombinedElementList* combinedElements(const document::LabelObject& object) {
   switch (static_cast<ObjectType>(object.objectType)) {
     case ObjectType::Text:
-      return object.text.contentMode == static_cast<int>(document::TextContentMode::Combined)
-                 ? &object.text.combinedElements
+      return object.text->contentMode == static_cast<int>(document::TextContentMode::Combined)
+                 ? &object.text->combinedElements
                  : nullptr;
     case ObjectType::Barcode:
-      return object.barcode.contentMode == static_cast<int>(document::BarcodeContentMode::Combined)
-                 ? &object.barcode.combinedElements
+      return object.barcode->contentMode == static_cast<int>(document::BarcodeContentMode::Combined)
+                 ? &object.barcode->combinedElements
                  : nullptr;
     case ObjectType::Code2D:
-      return object.code2d.contentMode == static_cast<int>(document::Code2DContentMode::Combined)
-                 ? &object.code2d.combinedElements
+      return object.code2d->contentMode == static_cast<int>(document::Code2DContentMode::Combined)
+                 ? &object.code2d->combinedElements
                  : nullptr;
     default:
       return nullptr;

@@ -81,13 +81,13 @@ int countPrintableRecords(const document::LabelDocument& document, int headerObj
     const auto& entry = document.objectList[i];
     if (entry.object.objectType != document::typeCode(document::ObjectType::DataSource)) continue;
     if (!headerSource.empty() && entry.name == headerSource) continue;
-    counts.push_back(entry.object.dataSource.recordCount);
+    counts.push_back(entry.object.dataSource->recordCount);
   }
   if (settings.quantity.quantityFromField == 1) {
     const int source = data::findDataSourceObject(document, settings.quantity.sourceName);
     if (source > 0)
       counts.push_back(
-          document.objectList[static_cast<std::size_t>(source - 1)].object.dataSource.recordCount);
+          document.objectList[static_cast<std::size_t>(source - 1)].object.dataSource->recordCount);
   }
   if (counts.empty()) return 0;
   const int largest = *std::max_element(counts.begin(), counts.end());

@@ -77,7 +77,7 @@ bool drawCode2DBitmap(RasterSurface& page, const document::LabelObject& object, 
                             rasterCaptionUnits(page.outputResolution()));
   };
   DrawStyle modules;
-  modules.fillColor = static_cast<Rgb>(settings.moduleColour);
+  modules.fillColor = static_cast<Rgb>(settings->moduleColour);
   if (way == CodeWay::Direct) page.applyDrawStyle(modules);
   const std::optional<EncodedSymbol> symbol = encodeCode2D(settings, text);
   if (!symbol) {
@@ -89,7 +89,7 @@ bool drawCode2DBitmap(RasterSurface& page, const document::LabelObject& object, 
   measureRasterSymbol(page.outputResolution(), *symbol, style.moduleMils, style.rotation, width, height);
   // With its caption a code keeps its natural size, and the caption goes
   // beside it; MaxiCode has no caption and keeps the designed box.
-  if (settings.textSettings.show == 1 && symbol->kind != EncodedSymbol::Kind::MaxiCode) {
+  if (settings->textSettings.show == 1 && symbol->kind != EncodedSymbol::Kind::MaxiCode) {
     box.x2 = box.x1 + static_cast<float>(width);
     box.y2 = box.y1 + static_cast<float>(height);
   }

@@ -137,7 +137,7 @@ ObjectStep checkedBarcodeData(const document::LabelObject& object, int index, co
   if (object.objectType != document::typeCode(ObjectType::Barcode) || !slot.barcodeCheck ||
       !*slot.barcodeCheck)
     return ObjectStep::Draw;
-  const barcode::BarcodeCheckResult result = barcode::barcodeDataCheck(object.barcode.symbology, text);
+  const barcode::BarcodeCheckResult result = barcode::barcodeDataCheck(object.barcode->symbology, text);
   if (result.accepted) return ObjectStep::Draw;
   switch ((*slot.barcodeCheck)(result, index)) {
     case BarcodeCheckAction::Fix:

@@ -14,9 +14,9 @@ bool takesLabelText(int objectType) {
 
 bool takesRowText(const document::LabelObject& object) {
   if (object.objectType == document::typeCode(ObjectType::Picture))
-    return object.picture.sourceKind == static_cast<int>(document::PictureSourceKind::SourceField);
+    return object.picture->sourceKind == static_cast<int>(document::PictureSourceKind::SourceField);
   if (object.objectType == document::typeCode(ObjectType::Paragraph))
-    return object.paragraph.contentMode == static_cast<int>(document::ParagraphContentMode::SourceField);
+    return object.paragraph->contentMode == static_cast<int>(document::ParagraphContentMode::SourceField);
   return false;
 }
 

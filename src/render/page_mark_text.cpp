@@ -25,7 +25,7 @@ std::optional<std::string> pageMarkText(const document::LabelObject& object, con
     case ObjectType::Code2D:
       return dataText;
     case ObjectType::Barcode:
-      if (object.barcode.symbology == kSymbologyWithLead && dataText.size() > kSerialCodeLength)
+      if (object.barcode->symbology == kSymbologyWithLead && dataText.size() > kSerialCodeLength)
         return dataText.substr(dataText.size() - kSerialCodeLength);
       return dataText;
     case ObjectType::Paragraph: {
@@ -34,7 +34,7 @@ std::optional<std::string> pageMarkText(const document::LabelObject& object, con
       return lines.front();
     }
     case ObjectType::Picture:
-      if (object.picture.sourceKind != static_cast<int>(document::PictureSourceKind::SourceField))
+      if (object.picture->sourceKind != static_cast<int>(document::PictureSourceKind::SourceField))
         return std::nullopt;
       return platform::resolveStoredPath(dataText, labelFilePath);
     default:

@@ -66,9 +66,9 @@ TEST(CanvasContextMenus, TheMenuFitsWhatLiesUnderTheMouse) {
   document::LayerEntry hidden = object(ObjectType::Rectangle);
   hidden.hidden = 1;
   document::LayerEntry combined = object(ObjectType::Barcode);
-  combined.object.barcode.contentMode = 4;
+  combined.object.barcode->contentMode = 4;
   document::LayerEntry combinedCode = object(ObjectType::Code2D);
-  combinedCode.object.code2d.contentMode = 4;
+  combinedCode.object.code2d->contentMode = 4;
   const MenuRow rows[] = {
       {"page, empty clipboard", object(ObjectType::Rectangle), false, false, false, "右键页面",
        {{"粘贴(&V)", false}}},
@@ -140,7 +140,7 @@ TEST(DoubleClickEditors, TheObjectsKindAndWhereTheClickLandsChooseTheEditor) {
   const EditorRow rows[] = {
       {"paragraph", object(ObjectType::Paragraph), inside, 0, DoubleClickEditor::InPlaceText, nullptr},
       {"paragraph from a data source",
-       with(ObjectType::Paragraph, [](document::LayerEntry& e) { e.object.paragraph.contentMode = 1; }), inside,
+       with(ObjectType::Paragraph, [](document::LayerEntry& e) { e.object.paragraph->contentMode = 1; }), inside,
        0, DoubleClickEditor::None, nullptr},
       {"paragraph on a resize handle", object(ObjectType::Paragraph), qb::render::kTopLeftHandle, 0,
        DoubleClickEditor::None, nullptr},
@@ -160,19 +160,19 @@ TEST(DoubleClickEditors, TheObjectsKindAndWhereTheClickLandsChooseTheEditor) {
        DoubleClickEditor::None, nullptr},
       {"box", object(ObjectType::Rectangle), inside, 0, DoubleClickEditor::None, nullptr},
       {"line body", object(ObjectType::Line), qb::render::kLineBody, 0, DoubleClickEditor::None, nullptr},
-      {"MaxiCode", with(ObjectType::Code2D, [](document::LayerEntry& e) { e.object.code2d.symbology = 103; }),
+      {"MaxiCode", with(ObjectType::Code2D, [](document::LayerEntry& e) { e.object.code2d->symbology = 103; }),
        inside, 0, DoubleClickEditor::Window, "MaxiCode属性设置"},
-      {"GS1 QR", with(ObjectType::Code2D, [](document::LayerEntry& e) { e.object.code2d.symbology = 110; }),
+      {"GS1 QR", with(ObjectType::Code2D, [](document::LayerEntry& e) { e.object.code2d->symbology = 110; }),
        inside, 0, DoubleClickEditor::Window, "GS1应用标识符设置"},
       {"GS1 Data Matrix",
-       with(ObjectType::Code2D, [](document::LayerEntry& e) { e.object.code2d.symbology = 111; }), inside, 0,
+       with(ObjectType::Code2D, [](document::LayerEntry& e) { e.object.code2d->symbology = 111; }), inside, 0,
        DoubleClickEditor::Window, "GS1应用标识符设置"},
-      {"QR", with(ObjectType::Code2D, [](document::LayerEntry& e) { e.object.code2d.symbology = 100; }), inside,
+      {"QR", with(ObjectType::Code2D, [](document::LayerEntry& e) { e.object.code2d->symbology = 100; }), inside,
        0, DoubleClickEditor::Window, "二维码辅助输入"},
-      {"MySQL source", with(ObjectType::DataSource, [](document::LayerEntry& e) { e.object.dataSource.kind = 4; }),
+      {"MySQL source", with(ObjectType::DataSource, [](document::LayerEntry& e) { e.object.dataSource->kind = 4; }),
        inside, 0, DoubleClickEditor::Window, "数据源窗口_MySQL 数据库"},
       {"custom source",
-       with(ObjectType::DataSource, [](document::LayerEntry& e) { e.object.dataSource.kind = 11; }), inside, 0,
+       with(ObjectType::DataSource, [](document::LayerEntry& e) { e.object.dataSource->kind = 11; }), inside, 0,
        DoubleClickEditor::Window, "自定义数据源窗口"},
       {"unknown source kind", with(ObjectType::DataSource, nothing), inside, 0, DoubleClickEditor::Window,
        "数据源窗口_文本文件(*.txt;*.csv)"},
@@ -350,9 +350,9 @@ TEST_F(CanvasFiguresTest, ARightReleaseFinishesAPolygonOfThreeVerticesOrMore) {
   rightClick(at(9000, 5500));
   ASSERT_EQ(doc().objectList.size(), before + 1);
   EXPECT_EQ(last().objectType, document::typeCode(ObjectType::Polygon));
-  EXPECT_EQ(last().polygon.vertices.size(), 3u);
-  EXPECT_NEAR(last().polygon.vertices[1].x, 9000, 30);  // in document units
-  EXPECT_NEAR(last().polygon.vertices[1].y, 3500, 30);
+  EXPECT_EQ(last().polygon->vertices.size(), 3u);
+  EXPECT_NEAR(last().polygon->vertices[1].x, 9000, 30);  // in document units
+  EXPECT_NEAR(last().polygon->vertices[1].y, 3500, 30);
   EXPECT_EQ(editing().polygonInProgress, 0);
   EXPECT_EQ(editing().drawingActive, 0);
   EXPECT_EQ(snapshots(), steps + 1);
@@ -367,7 +367,7 @@ TEST_F(CanvasFiguresTest, ADoubleClickFinishesAPolygonAndACurve) {
   leftClick(at(9000, 5500));
   doubleClick(at(7000, 5500));  // the first click's vertex at the same place stays
   ASSERT_EQ(doc().objectList.size(), before + 1);
-  EXPECT_EQ(last().polygon.vertices.size(), 4u);
+  EXPECT_EQ(last().polygon->vertices.size(), 4u);
   EXPECT_EQ(snapshots(), steps + 1);
   EXPECT_EQ(qb::editor::toolDefaults().polygon.vertices.size(), 1u);  // emptied
   chooseTool(12);  // the curve

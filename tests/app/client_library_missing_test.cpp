@@ -40,8 +40,8 @@ document::LabelDocument labelWithSource(DataSourceKind kind,
   document::LayerEntry source;
   source.name = gbk("数据源1");
   source.object.objectType = document::typeCode(document::ObjectType::DataSource);
-  source.object.dataSource.kind = static_cast<int>(kind);
-  source.object.dataSource.recordCount = 2;
+  source.object.dataSource->kind = static_cast<int>(kind);
+  source.object.dataSource->recordCount = 2;
   fill(source.object.dataSource);
   doc.objectList.push_back(source);
   document::LayerEntry code = ptest::code128Object();

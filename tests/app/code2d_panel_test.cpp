@@ -82,7 +82,7 @@ class Code2DPanelWindowTest : public qb::apptest::FixtureWindowTest {
     const QImage symbol = canvasImage().copy(box.normalized().adjusted(-20, -20, 20, 20));
     shown.currentObject = current;
     window->designCanvas().redrawCanvas();
-    qb::apptest::saveScreenshot(symbol, "code2d_symbol_" + std::to_string(code().code2d.symbology));
+    qb::apptest::saveScreenshot(symbol, "code2d_symbol_" + std::to_string(code().code2d->symbology));
     return qb::test::decodeImage(symbol);
   }
   // The user's keys on the type combo: Home, then Down to the item.
@@ -141,12 +141,12 @@ TEST_F(Code2DPanelWindowTest, EverySymbologyFromTheTypeComboToTheCanvas) {
     app::undoHistory().resetHistory();
     const int before = snapshots();
     chooseByKeys(item);
-    ASSERT_EQ(code().code2d.symbology, row.symbology);
+    ASSERT_EQ(code().code2d->symbology, row.symbology);
     EXPECT_EQ(type->currentData().toInt(), row.symbology);
     EXPECT_EQ(snapshots(), before + 1);
-    EXPECT_EQ(code().code2d.contentMode, 0);
+    EXPECT_EQ(code().code2d->contentMode, 0);
     if (row.sample) {
-      EXPECT_EQ(code().code2d.data, row.sample);
+      EXPECT_EQ(code().code2d->data, row.sample);
     }
     if (*row.format) {
       const qb::test::Decoded sample = readCanvas();
@@ -156,7 +156,7 @@ TEST_F(Code2DPanelWindowTest, EverySymbologyFromTheTypeComboToTheCanvas) {
     }
     if (row.typed) {
       typeData(u(row.typed));
-      EXPECT_EQ(code().code2d.data, row.typed);
+      EXPECT_EQ(code().code2d->data, row.typed);
       EXPECT_EQ(snapshots(), before + 2);
       EXPECT_EQ(control<QTextEdit>("二维_条码数字编辑框")->toPlainText(), u(row.typed)) << "Enter is not typed";
       if (*row.format) {
@@ -170,7 +170,7 @@ TEST_F(Code2DPanelWindowTest, EverySymbologyFromTheTypeComboToTheCanvas) {
     }
     if (row.refusesEmpty) {
       typeData(QString());
-      EXPECT_EQ(code().code2d.data, "");
+      EXPECT_EQ(code().code2d->data, "");
       EXPECT_EQ(snapshots(), before + 3);
       EXPECT_FALSE(readCanvas().ok) << "no symbol for data the code cannot carry";
     }
@@ -181,23 +181,23 @@ TEST_F(Code2DPanelWindowTest, EverySymbologyFromTheTypeComboToTheCanvas) {
 
 TEST_F(Code2DPanelWindowTest, OptionsClickedOnTheirPageAndUndone) {
   chooseByKeys(3);  // QR Code
-  ASSERT_EQ(code().code2d.symbology, 101);
+  ASSERT_EQ(code().code2d->symbology, 101);
   const int start = snapshots();
   QComboBox* level = control<QComboBox>("QR_纠错组合框");
   level->setFocus();
   QTest::keyClick(level, Qt::Key_End);  // "H 30%"
-  EXPECT_EQ(code().code2d.qr.errorLevel, 3);
+  EXPECT_EQ(code().code2d->qr.errorLevel, 3);
   QTest::mouseClick(control<QRadioButton>("QR编码_ANSI"), Qt::LeftButton);
-  EXPECT_EQ(code().code2d.qr.utf8, 0);
+  EXPECT_EQ(code().code2d->qr.utf8, 0);
   QTest::mouseClick(control<QRadioButton>("二维_条码90单选框"), Qt::LeftButton);
-  EXPECT_EQ(code().code2d.rotation, 90);
+  EXPECT_EQ(code().code2d->rotation, 90);
   EXPECT_EQ(snapshots(), start + 3);
   const qb::test::Decoded turned = readCanvas();
   ASSERT_TRUE(turned.ok) << turned.error;
   EXPECT_EQ(turned.text, "Quilbar");
   app::runUndoCommand();
-  EXPECT_EQ(app::labelDocument().objectList[kCode - 1].object.code2d.rotation, 0);
-  EXPECT_EQ(app::labelDocument().objectList[kCode - 1].object.code2d.qr.utf8, 0);
+  EXPECT_EQ(app::labelDocument().objectList[kCode - 1].object.code2d->rotation, 0);
+  EXPECT_EQ(app::labelDocument().objectList[kCode - 1].object.code2d->qr.utf8, 0);
 }
 
 TEST_F(Code2DPanelWindowTest, ModuleSpinnerGrowsTheSymbol) {
@@ -205,7 +205,7 @@ TEST_F(Code2DPanelWindowTest, ModuleSpinnerGrowsTheSymbol) {
   const int start = snapshots();
   QTest::mouseClick(control<QToolButton>("二维条码窄单元值_上"), Qt::LeftButton);
   QApplication::processEvents();
-  EXPECT_NE(code().code2d.moduleSize, 30.0f);
+  EXPECT_NE(code().code2d->moduleSize, 30.0f);
   EXPECT_EQ(snapshots(), start + 1);
   EXPECT_NE(code().points[1].x - code().points[0].x, width);
 }
@@ -230,7 +230,7 @@ TEST_F(Code2DPanelWindowTest, ShownTextJoinsTheDrawnBox) {
   const float top = c.outerBox[0].y, symbolTop = code().points[0].y, band = c.outerBox[2].y;
   QTest::mouseClick(control<QRadioButton>("二维_条码180单选框"), Qt::LeftButton);
   QApplication::processEvents();
-  EXPECT_NEAR(code().code2d.outerBox[0].y, top, 1.0f);
+  EXPECT_NEAR(code().code2d->outerBox[0].y, top, 1.0f);
   EXPECT_NEAR(code().points[0].y - symbolTop, band, 1.0f);
 }
 

@@ -97,7 +97,7 @@ TEST_F(CombinedWindowTest, AFixedSerialFixedListOnATextObjectIsOneUndoStep) {
   addSerial(*w, "001");
   addFixed(*w, "B");
   EXPECT_EQ(rows(*w).size(), 3);
-  EXPECT_EQ(object(kText).text.contentMode, 2) << "nothing is stored before OK";
+  EXPECT_EQ(object(kText).text->contentMode, 2) << "nothing is stored before OK";
   click(*w, "确认");
   EXPECT_FALSE(w->isVisible());
   const doc::TextSettings& t = object(kText).text;
@@ -109,7 +109,7 @@ TEST_F(CombinedWindowTest, AFixedSerialFixedListOnATextObjectIsOneUndoStep) {
   qb::render::DisplayValueContext context;
   EXPECT_EQ(qb::render::computeDisplayValues(app::labelDocument(), context).values[kText - 1], "A001B");
   app::runUndoCommand();
-  EXPECT_EQ(object(kText).text.contentMode, 2);
+  EXPECT_EQ(object(kText).text->contentMode, 2);
 }
 
 // The radio's return to fixed content and the window's list are two undo
@@ -117,23 +117,23 @@ TEST_F(CombinedWindowTest, AFixedSerialFixedListOnATextObjectIsOneUndoStep) {
 TEST_F(CombinedWindowTest, SwitchingToCombinedIsUndoneStepByStep) {
   select(kText);
   QTest::mouseClick(window->findChild<QAbstractButton*>(u("高级文字_组合数据单选框")), Qt::LeftButton);
-  EXPECT_EQ(object(kText).text.contentMode, 0);
+  EXPECT_EQ(object(kText).text->contentMode, 0);
   EXPECT_EQ(snapshots(), 2);
   auto w = open();
   addFixed(*w, "A");
   click(*w, "确认");
-  EXPECT_EQ(object(kText).text.contentMode, 6);
+  EXPECT_EQ(object(kText).text->contentMode, 6);
   EXPECT_EQ(snapshots(), 3);
   app::runUndoCommand();
-  EXPECT_EQ(object(kText).text.contentMode, 0);
-  EXPECT_TRUE(object(kText).text.combinedElements.empty());
+  EXPECT_EQ(object(kText).text->contentMode, 0);
+  EXPECT_TRUE(object(kText).text->combinedElements.empty());
   app::runUndoCommand();
-  EXPECT_EQ(object(kText).text.contentMode, 2);
+  EXPECT_EQ(object(kText).text->contentMode, 2);
   app::runRedoCommand();
   app::runRedoCommand();
-  EXPECT_EQ(object(kText).text.contentMode, 6);
-  ASSERT_EQ(object(kText).text.combinedElements.size(), 1u);
-  EXPECT_EQ(object(kText).text.combinedElements[0].fixedText, "A");
+  EXPECT_EQ(object(kText).text->contentMode, 6);
+  ASSERT_EQ(object(kText).text->combinedElements.size(), 1u);
+  EXPECT_EQ(object(kText).text->combinedElements[0].fixedText, "A");
 }
 
 TEST_F(CombinedWindowTest, ListCommandsAndKeys) {
@@ -176,7 +176,7 @@ TEST_F(CombinedWindowTest, ListCommandsAndKeys) {
   dialogs.answerMessage(qb::platform::MessageAnswer::Yes);
   click(*w, "确认");
   EXPECT_FALSE(w->isVisible());
-  EXPECT_EQ(object(kBarcode).barcode.contentMode, 0);
+  EXPECT_EQ(object(kBarcode).barcode->contentMode, 0);
   EXPECT_TRUE(window->findChild<QRadioButton*>(u("条码_固定单选框"))->isChecked());
 }
 
@@ -198,9 +198,9 @@ TEST_F(CombinedWindowTest, ObjectElementsAndRefusals) {
   addSerial(*w, "");
   EXPECT_EQ(dialogs.messageTexts().back(), u("请输入起始号！"));
   click(*w, "确认");
-  EXPECT_EQ(object(kCode2D).code2d.contentMode, 4);
-  ASSERT_EQ(object(kCode2D).code2d.combinedElements.size(), 1u);
-  EXPECT_EQ(object(kCode2D).code2d.combinedElements[0].objectIndex, kText);
+  EXPECT_EQ(object(kCode2D).code2d->contentMode, 4);
+  ASSERT_EQ(object(kCode2D).code2d->combinedElements.size(), 1u);
+  EXPECT_EQ(object(kCode2D).code2d->combinedElements[0].objectIndex, kText);
 
   // The text is referred to now: its window offers no object element.
   select(kText);
@@ -241,7 +241,7 @@ TEST_F(CombinedWindowTest, ThreePrintedBarcodesReadA001BToA003B) {
   addSerial(*w, "001");
   addFixed(*w, "B");
   click(*w, "确认");
-  ASSERT_EQ(object(1).barcode.contentMode, 4);
+  ASSERT_EQ(object(1).barcode->contentMode, 4);
 
   QTemporaryDir dir;
   doc::LabelDocument printed = app::labelDocument();

@@ -64,9 +64,9 @@ void combinedLevels(document::LabelDocument& doc) {
     document::LayerEntry entry = ptest::textObject("", 300, 1000, 5600, 1600);
     entry.name = gbk("文本") + std::to_string(referred + 1);
     auto& t = entry.object.text;
-    t.contentMode = static_cast<std::int32_t>(document::TextContentMode::Combined);
-    t.combinedElements.assign(100, document::CombinedElement{});
-    for (auto& e : t.combinedElements) {
+    t->contentMode = static_cast<std::int32_t>(document::TextContentMode::Combined);
+    t->combinedElements.assign(100, document::CombinedElement{});
+    for (auto& e : t->combinedElements) {
       e.kind = static_cast<std::int32_t>(document::CombinedElementKind::ObjectValue);
       e.objectIndex = referred;
       e.objectName = doc.objectList[static_cast<std::size_t>(referred - 1)].name;
@@ -187,7 +187,7 @@ TEST_F(ContentBounds, ValuesWithinTheBoundPrint) {
   document::LabelDocument doc = plainLabel();
   combinedLevels(doc);
   for (std::size_t i = 2; i < doc.objectList.size(); ++i)
-    doc.objectList[i].object.text.combinedElements.resize(10);
+    doc.objectList[i].object.text->combinedElements.resize(10);
   doc.objectList.resize(5);
   auto& t = textOf(doc, 2);
   t.processing.mode = 16;

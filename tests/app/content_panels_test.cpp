@@ -81,8 +81,8 @@ class ContentPanelsTest : public qb::apptest::FixtureWindowTest {
     doc::LayerEntry csv;
     csv.name = "csv1";
     csv.object.objectType = 9;
-    csv.object.dataSource.kind = 1;
-    csv.object.dataSource.fieldNames = {"code", "name"};
+    csv.object.dataSource->kind = 1;
+    csv.object.dataSource->fieldNames = {"code", "name"};
     csv.hidden = 1;
     app::labelDocument().objectList.push_back(csv);
   }
@@ -121,7 +121,7 @@ TEST_F(ContentPanelsTest, TextRadiosAndBoxesWithTheClockInPlace) {
   const int steps = snapshots();
   EXPECT_EQ(steps, 10);
   for (int i = 1; i < steps; ++i) app::runUndoCommand();
-  EXPECT_EQ(object(kText).text.contentMode, 2);
+  EXPECT_EQ(object(kText).text->contentMode, 2);
   EXPECT_EQ(canvasImage(), serialLook) << "undo brings the serial back";
 }
 
@@ -138,8 +138,8 @@ TEST_F(ContentPanelsTest, BarcodeAndCodeRadiosAndSerialBoxes) {
   for (const Page& p : pages) {
     SCOPED_TRACE(p.prefix);
     doc::LabelObject& o = select(p.object);
-    std::int32_t& mode = o.objectType == 8 ? o.barcode.contentMode : o.code2d.contentMode;
-    doc::SerialSettings& serial = o.objectType == 8 ? o.barcode.serial : o.code2d.serial;
+    std::int32_t& mode = o.objectType == 8 ? o.barcode->contentMode : o.code2d->contentMode;
+    doc::SerialSettings& serial = o.objectType == 8 ? o.barcode->serial : o.code2d->serial;
     const std::string prefix = p.prefix;
     click((prefix + "_流水号单选框").c_str());
     EXPECT_EQ(mode, 2);
@@ -163,8 +163,8 @@ TEST_F(ContentPanelsTest, BarcodeAndCodeRadiosAndSerialBoxes) {
     EXPECT_EQ(snapshots(), 7);
     app::runUndoCommand();
     app::runUndoCommand();
-    EXPECT_EQ(object(p.object).objectType == 8 ? object(p.object).barcode.contentMode
-                                               : object(p.object).code2d.contentMode,
+    EXPECT_EQ(object(p.object).objectType == 8 ? object(p.object).barcode->contentMode
+                                               : object(p.object).code2d->contentMode,
               3)
         << "the field's undo step returns to input at print";
   }

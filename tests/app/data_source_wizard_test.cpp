@@ -154,14 +154,14 @@ TEST_F(DataSourceWizardTest, NewSourceIsConfiguredAndBoundOnFinish) {
   EXPECT_FLOAT_EQ(source.object.points[0].x, 0);
   EXPECT_FLOAT_EQ(source.object.points[0].y, -600);
   EXPECT_EQ(doc().currentObject, 5);
-  EXPECT_EQ(object(2).barcode.contentMode, 1);
-  EXPECT_EQ(object(2).barcode.source.sourceName, gbk("＠数据源1"));
-  EXPECT_EQ(object(2).barcode.source.fieldName, gbk("名称"));
-  EXPECT_EQ(object(2).barcode.source.fieldNumber, 2);
-  EXPECT_EQ(object(4).code2d.contentMode, 1);
-  EXPECT_EQ(object(4).code2d.source.fieldName, "code");
-  EXPECT_EQ(object(1).text.contentMode, 0);
-  EXPECT_EQ(object(3).picture.sourceKind, 2);
+  EXPECT_EQ(object(2).barcode->contentMode, 1);
+  EXPECT_EQ(object(2).barcode->source.sourceName, gbk("＠数据源1"));
+  EXPECT_EQ(object(2).barcode->source.fieldName, gbk("名称"));
+  EXPECT_EQ(object(2).barcode->source.fieldNumber, 2);
+  EXPECT_EQ(object(4).code2d->contentMode, 1);
+  EXPECT_EQ(object(4).code2d->source.fieldName, "code");
+  EXPECT_EQ(object(1).text->contentMode, 0);
+  EXPECT_EQ(object(3).picture->sourceKind, 2);
   EXPECT_EQ(snapshots(), 2);
   EXPECT_FALSE(qb::data::sourceWizardFlags().active);
   // The tree and every picker know the new source.
@@ -317,8 +317,8 @@ TEST_F(DataSourceWizardTest, EditingAnExistingSourceStartsOnTheBindingPage) {
   });
   qb::apptest::clickButton(*window, "编辑数据源按钮");
   EXPECT_TRUE(script->kindsOpened.size() == 1u);  // no kind window this time
-  EXPECT_EQ(object(2).barcode.contentMode, 0);
-  EXPECT_EQ(object(2).barcode.source.sourceName, "");
+  EXPECT_EQ(object(2).barcode->contentMode, 0);
+  EXPECT_EQ(object(2).barcode->source.sourceName, "");
   EXPECT_EQ(object(5).points[0], place);
   EXPECT_EQ(objects(), 5);
   EXPECT_EQ(qb::data::sourceWizardFlags().editMode, 0);
@@ -326,7 +326,7 @@ TEST_F(DataSourceWizardTest, EditingAnExistingSourceStartsOnTheBindingPage) {
 
 TEST_F(DataSourceWizardTest, EditingASourceWithoutFieldsChoosesItsKindAgain) {
   document::LayerEntry source = qb::editortest::dataSourceFixture();  // a MySQL source
-  source.object.dataSource.fieldNames.clear();
+  source.object.dataSource->fieldNames.clear();
   doc().objectList.push_back(source);
   app::commands().run(u("refillDataSourceCombos"), 1);
   tree()->setCurrentItem(tree()->topLevelItem(0)->child(0));

@@ -64,7 +64,7 @@ class DrawToolsTest : public qb::apptest::FrameTest {
   // An empty paragraph left last is taken over by the next gesture.
   bool emptyParagraphLast() {
     const auto& list = app::labelDocument().objectList;
-    return !list.empty() && list.back().object.objectType == 6 && list.back().object.paragraph.lines.empty();
+    return !list.empty() && list.back().object.objectType == 6 && list.back().object.paragraph->lines.empty();
   }
   // The release of a drawing gesture from document point a to b: what the
   // canvas handlers hand the factory (the press took the chosen tool, reset
@@ -183,7 +183,7 @@ TEST_F(DrawToolsTest, CodesOnTheCanvasDecode) {
   qb::test::Decoded linear =
       qb::test::decodeImage(window->canvas()->image().copy(pixelBox(last()).adjusted(-30, -30, 30, 30)));
   EXPECT_TRUE(linear.ok) << linear.error;
-  EXPECT_EQ(linear.text, qb::platform::gbkToUtf8(last().barcode.data).substr(0, linear.text.size()));
+  EXPECT_EQ(linear.text, qb::platform::gbkToUtf8(last().barcode->data).substr(0, linear.text.size()));
   EXPECT_FALSE(linear.text.empty());
 }
 

@@ -235,8 +235,8 @@ TEST_F(EverydayEntriesTest, ADoubleClickOnANewSourceOpensTheKindThePageShows) {
 TEST_F(EverydayEntriesTest, ANewTextsSerialShowsTheStepItCountsBy) {
   draw(kTextTool, 1000, 1000, 4000, 1600);
   clickNamed(window(), "高级_流水号文本单选框2");
-  EXPECT_EQ(last().text.contentMode, 2);
-  EXPECT_EQ(last().text.serial.step, 1);
+  EXPECT_EQ(last().text->contentMode, 2);
+  EXPECT_EQ(last().text->serial.step, 1);
   EXPECT_EQ(window().findChild<QLineEdit*>(u("高级文字_增减量框"))->text(), u("1"));
 }
 

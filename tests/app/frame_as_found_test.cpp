@@ -304,8 +304,8 @@ TEST_F(FrameAsFound, EveryWindowFitsASmallScreen) {
     for (int i = 0; i < 40; ++i) {
       qb::document::LayerEntry entry;
       entry.object.objectType = qb::document::typeCode(qb::document::ObjectType::Text);
-      entry.object.text.contentMode = static_cast<int>(qb::document::TextContentMode::InputAtPrint);
-      entry.object.text.inputPrompt = {qb::platform::gbk("内容:"), 0, ""};
+      entry.object.text->contentMode = static_cast<int>(qb::document::TextContentMode::InputAtPrint);
+      entry.object.text->inputPrompt = {qb::platform::gbk("内容:"), 0, ""};
       doc.objectList.push_back(entry);
     }
     qb::print::InputPrintState state;

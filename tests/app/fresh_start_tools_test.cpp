@@ -116,11 +116,11 @@ class FreshStartToolsTest : public StartedProgramTest {
       ASSERT_EQ(objects(), before + 1) << "nothing drawn";
       const document::LabelObject& o = last();
       EXPECT_EQ(o.objectType, d.tool);
-      const std::string& data = d.tool == kBarcodeTool  ? o.barcode.data
-                                : d.tool == kCode2DTool ? o.code2d.data
-                                                        : o.text.text;
+      const std::string& data = d.tool == kBarcodeTool  ? o.barcode->data
+                                : d.tool == kCode2DTool ? o.code2d->data
+                                                        : o.text->text;
       if (d.tool == 6) {
-        EXPECT_EQ(o.paragraph.text, platform::gbk("段落 Quilbar"));
+        EXPECT_EQ(o.paragraph->text, platform::gbk("段落 Quilbar"));
       }
       if (d.tool == kBarcodeTool || d.tool == kCode2DTool || d.tool == 10) {
         EXPECT_FALSE(data.empty()) << "no sample data";
@@ -142,7 +142,7 @@ class FreshStartToolsTest : public StartedProgramTest {
     for (int i = first; i <= objects(); ++i) {
       const document::LabelObject& o = object(i);
       const std::string format =
-          o.objectType == kCode2DTool ? readerFormat(kCode2DTool, o.code2d.symbology) : "";
+          o.objectType == kCode2DTool ? readerFormat(kCode2DTool, o.code2d->symbology) : "";
       if (format.empty() || format == "MaxiCode") continue;
       const QImage seen = shown().copy(
           inSight({o.points[0].x - 300, o.points[0].y - 300}, {o.points[1].x + 300, o.points[1].y + 300}));
@@ -169,9 +169,9 @@ class FreshStartToolsTest : public StartedProgramTest {
       EXPECT_EQ(o.objectType, saved[size_t(i)].object.objectType);
       EXPECT_EQ(o.points, saved[size_t(i)].object.points);
       EXPECT_EQ(o.barcode, saved[size_t(i)].object.barcode);
-      EXPECT_EQ(o.code2d.data, saved[size_t(i)].object.code2d.data);
-      EXPECT_EQ(o.code2d.symbology, saved[size_t(i)].object.code2d.symbology);
-      EXPECT_EQ(o.text.text, saved[size_t(i)].object.text.text);
+      EXPECT_EQ(o.code2d->data, saved[size_t(i)].object.code2d->data);
+      EXPECT_EQ(o.code2d->symbology, saved[size_t(i)].object.code2d->symbology);
+      EXPECT_EQ(o.text->text, saved[size_t(i)].object.text->text);
     }
 
     const std::vector<fs::path> pdfs = printFromMenu(*program);
@@ -184,7 +184,7 @@ class FreshStartToolsTest : public StartedProgramTest {
       SCOPED_TRACE(drawing[size_t(i - 1)].type.toStdString() + " tool " + std::to_string(o.objectType));
       if (o.objectType == 9) continue;
       EXPECT_GT(darkPixels(printedObject(printed, 0, 0, o, 0)), 0) << "nothing printed";
-      const int symbology = o.objectType == kBarcodeTool ? o.barcode.symbology : o.code2d.symbology;
+      const int symbology = o.objectType == kBarcodeTool ? o.barcode->symbology : o.code2d->symbology;
       const std::string format = readerFormat(o.objectType, symbology);
       if (format.empty()) continue;
       const qb::test::Decoded decoded = decodeAs(printedObject(printed, 0, 0, o), format);
@@ -274,7 +274,7 @@ TEST_F(SmallLabelTest, TheCanvasShowsTheDataMatrixThatPrintsAtEveryZoom) {
   pickItem(window(), "二维_条码类型组合框", u("Data Matrix"));
   typeKeysInto(window(), "二维_条码数字编辑框", u("QB-DM-0001 zoom"));
   QTest::keyClick(window().findChild<QWidget*>(u("二维_条码数字编辑框")), Qt::Key_Return);
-  ASSERT_EQ(object(1).code2d.data, "QB-DM-0001 zoom");
+  ASSERT_EQ(object(1).code2d->data, "QB-DM-0001 zoom");
   for (const char* size : {"自动_正方形", "自动_长方形", "24 x 24", "12 x 36"}) {
     SCOPED_TRACE(size);
     pickItem(window(), "缩放组合框", u("100%"));
@@ -314,8 +314,8 @@ TEST_F(SmallLabelTest, BarcodeDigitsStayInsideTheBoxAndTheBoxOnTheLabel) {
   chooseTool(kBarcodeTool);
   drag(at(200, 500), at(3800, 2000));
   ASSERT_EQ(objects(), 1);
-  ASSERT_EQ(object(1).barcode.symbology, 24);
-  ASSERT_EQ(object(1).barcode.showText, 1) << "a new barcode shows its digits";
+  ASSERT_EQ(object(1).barcode->symbology, 24);
+  ASSERT_EQ(object(1).barcode->showText, 1) << "a new barcode shows its digits";
   const auto digitsInside = [this] {
     const QPoint away = at(-300, -300);
     moveTo(away);

@@ -339,7 +339,7 @@ TEST_F(ImpositionWindowTest, TextAndQrCodeImposedThreeByTwoPrintWithTheirCropMar
   draw(kTextTool, 800, 500, 2000, 850);
   draw(kCodeTool, 800, 950, 2000, 2150);
   pickQrCode();
-  ASSERT_EQ(last().code2d.symbology, kQrCode);
+  ASSERT_EQ(last().code2d->symbology, kQrCode);
   window().menuAction(u("全选(&A)"))->trigger();
   ASSERT_EQ(doc().selection.size(), 2u);
   const document::LabelDocument found = doc();
@@ -394,7 +394,7 @@ TEST_F(ImpositionWindowTest, TextAndQrCodeImposedThreeByTwoPrintWithTheirCropMar
     EXPECT_NEAR(down, std::round(down), 1e-3);
     const test::Decoded d = test::decodeImage(printedBox(page, o), {.format = "QRCode", .characterSet = {}});
     EXPECT_TRUE(d.ok) << d.error;
-    EXPECT_EQ(d.text, found.objectList[1].object.code2d.data);
+    EXPECT_EQ(d.text, found.objectList[1].object.code2d->data);
   }
   EXPECT_EQ(codes, 6);
   for (int i = 13; i <= objects(); ++i) {
@@ -411,7 +411,7 @@ TEST_F(ImpositionWindowTest, TextAndQrCodeImposedThreeByTwoPrintWithTheirCropMar
     };
     // The 0.3 mm pen of the solid marks fills half of it; the dotted ones
     // are drawn with the one-pixel dotted pen.
-    EXPECT_GT(band(-30, 30), m.line.penStyle == 3 ? 0.03 : 0.3);
+    EXPECT_GT(band(-30, 30), m.line->penStyle == 3 ? 0.03 : 0.3);
     EXPECT_LT(band(40, 80), 0.02);
   }
 }
@@ -429,7 +429,7 @@ TEST_F(ImpositionWindowTest, DataMatrixOpenedFromItsFileImposedWithCropMarksRead
   QTest::keyClick(data, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(data, u("SHIP-2026-0042"));
   QTest::keyClick(data, Qt::Key_Return);
-  ASSERT_EQ(last().code2d.data, "SHIP-2026-0042");
+  ASSERT_EQ(last().code2d->data, "SHIP-2026-0042");
   const std::string file = (program->home() / "dm.qbx").string();
   dialogs().answerFile(QString::fromStdString(file));
   apptest::runMenu(window(), "另存为...");

@@ -70,7 +70,7 @@ TEST_F(NarrowWindowTest, FontToolbarIsReachableAndWorksOnANewText) {
   const int before = snapshots();
   QTest::mouseClick(styleButton("加粗"), Qt::LeftButton);
   QApplication::processEvents();
-  EXPECT_EQ(last().text.font.bold, 1);
+  EXPECT_EQ(last().text->font.bold, 1);
   EXPECT_EQ(snapshots(), before + 1);
 }
 

@@ -425,16 +425,16 @@ class LabelBesideItsFiles : public PrintBounds {
     document::LayerEntry dbf;
     dbf.name = gbk("数据源2");
     dbf.object.objectType = document::typeCode(document::ObjectType::DataSource);
-    dbf.object.dataSource.kind = static_cast<int>(document::DataSourceKind::Dbf);
-    dbf.object.dataSource.dbf.path = "data.dbf";
-    dbf.object.dataSource.dbf.range = "1-1";
-    dbf.object.dataSource.recordCount = 1;
+    dbf.object.dataSource->kind = static_cast<int>(document::DataSourceKind::Dbf);
+    dbf.object.dataSource->dbf.path = "data.dbf";
+    dbf.object.dataSource->dbf.range = "1-1";
+    dbf.object.dataSource->recordCount = 1;
     doc.objectList.push_back(dbf);
     document::LayerEntry fromCsv = ptest::code128Object();
     fromCsv.name = gbk("条码1");
     fromCsv.object.points[0] = {300, 200};
     fromCsv.object.points[1] = {3500, 1800};
-    fromCsv.object.barcode.barHeight = 1000;
+    fromCsv.object.barcode->barHeight = 1000;
     ptest::bindToField(fromCsv, gbk("数据源1"), 1);
     doc.objectList.push_back(fromCsv);
     document::LayerEntry fromDbf = fromCsv;
@@ -448,10 +448,10 @@ class LabelBesideItsFiles : public PrintBounds {
     picture.object.objectType = document::typeCode(document::ObjectType::Picture);
     picture.object.points[0] = {4000, 200};
     picture.object.points[1] = {5500, 1700};
-    picture.object.picture.sourceKind = static_cast<int>(document::PictureSourceKind::SourceField);
-    picture.object.picture.sourceName = gbk("数据源1");
-    picture.object.picture.fieldNumber = 2;
-    picture.object.picture.transparentColour = static_cast<std::int32_t>(0xFF000000u);
+    picture.object.picture->sourceKind = static_cast<int>(document::PictureSourceKind::SourceField);
+    picture.object.picture->sourceName = gbk("数据源1");
+    picture.object.picture->fieldNumber = 2;
+    picture.object.picture->transparentColour = static_cast<std::int32_t>(0xFF000000u);
     doc.objectList.push_back(picture);
     save(doc, folder / "job.qbx");
   }

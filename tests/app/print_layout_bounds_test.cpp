@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "document/content_modes.h"
 #include "document/label_document.h"
+#include "document/object_names.h"
 #include "platform/text.h"
 #include "print/print_mode.h"
 #include "support/bounded_print_runs.h"
@@ -43,7 +47,7 @@ TEST_F(PrintLayoutBounds, AVastTextIsLaidOutOnlyAsFarAsItShows) {
     document::LabelDocument doc = frameOnly();
     document::LayerEntry entry = ptest::textObject(text, 300, 1000, 5600, 1600);
     entry.name = gbk("文本1");
-    entry.object.text.printAlignment = alignment;
+    entry.object.text->printAlignment = alignment;
     doc.objectList.push_back(entry);
     const ProgramRun run = program.printMode(save(doc, "vast-text.qbx"));
     report("text_20mb_alignment_" + std::to_string(alignment), run, floor);
@@ -78,8 +82,8 @@ TEST_F(PrintLayoutBounds, BarcodeDataBeyondAPracticalLengthIsRefusedNamingTheObj
     code.name = gbk("条码1");
     code.object.points[0] = {300, 200};
     code.object.points[1] = {5700, 1800};
-    code.object.barcode.data = row.data;
-    code.object.barcode.contentMode = static_cast<int>(document::BarcodeContentMode::Fixed);
+    code.object.barcode->data = row.data;
+    code.object.barcode->contentMode = static_cast<int>(document::BarcodeContentMode::Fixed);
     doc.objectList.push_back(code);
     const ProgramRun run = program.printMode(save(doc, std::string(row.name) + ".qbx"));
     report(row.name, run, floor);
@@ -103,7 +107,7 @@ TEST_F(PrintLayoutBounds, APolygonCostsWhatTheDeviceShowsOfIt) {
   polygon.object.objectType = document::typeCode(document::ObjectType::Polygon);
   polygon.object.points[0] = {1000, 1000};
   polygon.object.points[1] = {3000, 3000};
-  auto& vertices = polygon.object.polygon.vertices;
+  auto& vertices = polygon.object.polygon->vertices;
   vertices.clear();
   const int count = 3000000;
   vertices.reserve(count);
@@ -112,7 +116,7 @@ TEST_F(PrintLayoutBounds, APolygonCostsWhatTheDeviceShowsOfIt) {
     vertices.push_back({along, (i % 2 == 0) ? 1000.0f : 1001.0f});
   }
   vertices.push_back({3000, 3000});
-  polygon.object.polygon.fillColour = 0;
+  polygon.object.polygon->fillColour = 0;
   doc.objectList.push_back(polygon);
   const ProgramRun run = program.printMode(save(doc, "polygon.qbx"));
   report("polygon_3m_vertices", run, floor);
@@ -146,6 +150,50 @@ TEST_F(PrintLayoutBounds, ALabelOfManyCollidingNamesReadsInLinearTime) {
   ASSERT_NE(run.exitCode, -1) << "still reading after 100 s";
   EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << said(run);
   clearPdfs();
+}
+
+// A label of a hundred thousand objects, written by the label-file writer,
+// opened and printed by the program: each object holds only its own kind's
+// record, so the run stays within twenty times the file's size. One row of
+// lines (the smallest objects a file holds), one of every kind that draws
+// without a source.
+TEST_F(PrintLayoutBounds, ALabelOfAHundredThousandObjectsLoadsWithinTwentyTimesItsFile) {
+  const long floor = floorKb();
+  const int count = 100000;
+  struct Kind {
+    const char* name;
+    std::vector<document::ObjectType> types;
+  };
+  const Kind rows[] = {
+      {"lines", {document::ObjectType::Line}},
+      {"every_kind",
+       {document::ObjectType::Line, document::ObjectType::Circle, document::ObjectType::Rectangle,
+        document::ObjectType::FilledRectangle, document::ObjectType::Diamond, document::ObjectType::Paragraph,
+        document::ObjectType::Text, document::ObjectType::Curve, document::ObjectType::Polygon,
+        document::ObjectType::Barcode, document::ObjectType::Code2D}},
+  };
+  for (const Kind& row : rows) {
+    SCOPED_TRACE(row.name);
+    document::LabelDocument doc = frameOnly();
+    doc.objectList.reserve(count + 1);
+    for (int i = 0; i < count; ++i) {
+      const document::ObjectType type = row.types[static_cast<std::size_t>(i) % row.types.size()];
+      document::LayerEntry entry;
+      entry.name = document::objectTypePrefix(document::typeCode(type)) + std::to_string(i + 1);
+      entry.object.objectType = document::typeCode(type);
+      entry.object.points[0] = {300.0f + static_cast<float>(i % 40) * 10, 300};
+      entry.object.points[1] = {900.0f + static_cast<float>(i % 40) * 10, 700};
+      doc.objectList.push_back(std::move(entry));
+    }
+    const std::string path = save(doc, std::string(row.name) + ".qbx");
+    const auto fileKb = static_cast<long>(std::filesystem::file_size(path) / 1024);
+    const ProgramRun run = program.printMode(path, {}, std::chrono::seconds(300));
+    report(std::string("objects_100000_") + row.name + "_file_" + std::to_string(fileKb) + "_kb", run, floor);
+    ASSERT_NE(run.exitCode, -1) << "still reading after 300 s";
+    EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << said(run);
+    EXPECT_LE(run.peakResidentKb - floor, 20 * fileKb) << "peak " << run.peakResidentKb << " KB";
+    clearPdfs();
+  }
 }
 
 }  // namespace

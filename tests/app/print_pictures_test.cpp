@@ -165,7 +165,7 @@ class PrintPictures : public qb::apptest::BoundedPrintRuns {
     entry.object.points[0] = {4000, 200};
     entry.object.points[1] = {5500, 1700};
     entry.object.picture = picture;
-    entry.object.picture.transparentColour = static_cast<std::int32_t>(0xFF000000u);
+    entry.object.picture->transparentColour = static_cast<std::int32_t>(0xFF000000u);
     doc.objectList.push_back(entry);
     return doc;
   }

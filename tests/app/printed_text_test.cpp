@@ -84,7 +84,7 @@ document::LabelDocument tableLabel(const TextRow& row, const std::vector<WidthCo
     document::LayerEntry csvSource = ptest::csvSourceObject(source, csv.string(), 1);
     // The first record, kept in the file for the canvas as the source
     // window keeps it.
-    csvSource.object.dataSource.sampleValues = {platform::gbk(row.utf8), "1"};
+    csvSource.object.dataSource->sampleValues = {platform::gbk(row.utf8), "1"};
     label.objectList.push_back(csvSource);
   }
   int index = 0;
@@ -143,7 +143,7 @@ class PrintedTextTest : public StartedDesignerTest {
     chooseTool(10);
     drag(at(500, 500), at(3000, 1200));
     EXPECT_EQ(objects(), 1);
-    const std::int32_t fitted = objects() == 1 ? last().text.characterWidth : 0;
+    const std::int32_t fitted = objects() == 1 ? last().text->characterWidth : 0;
     EXPECT_NE(fitted, 0);
     return fitted;
   }

@@ -163,11 +163,11 @@ TEST_F(PropertyPanelTest, PenWidthTypedIntoTheCircleBox) {
   EXPECT_EQ(width->text(), "0.5");
   typeInto(width, "1.46");
   EXPECT_EQ(width->text(), "1.5");
-  EXPECT_FLOAT_EQ(object(2).circle.borderWidth, 1.5f);
+  EXPECT_FLOAT_EQ(object(2).circle->borderWidth, 1.5f);
   EXPECT_NE(canvasImage(), before) << "the wider border shows on the canvas";
   EXPECT_EQ(snapshots(), 2);
   app::runUndoCommand();
-  EXPECT_FLOAT_EQ(object(2).circle.borderWidth, 0.5f);
+  EXPECT_FLOAT_EQ(object(2).circle->borderWidth, 0.5f);
   EXPECT_EQ(canvasImage(), before);
 }
 
@@ -183,15 +183,15 @@ TEST_F(PropertyPanelTest, FillColourFromTheColourDialog) {
   EXPECT_NE(yellow, before);
   ASSERT_EQ(dialogs.colours().size(), 1u);
   EXPECT_EQ(dialogs.colours()[0].colour, 0xFFFFFFu);
-  EXPECT_EQ(object(3).rectangle.fillColour, 0x00FFFF);
+  EXPECT_EQ(object(3).rectangle->fillColour, 0x00FFFF);
   // A cancelled dialog changes nothing.
   dialogs.cancelColour();
   QTest::mouseClick(control<QWidget>("矩形底色选择器"), Qt::LeftButton);
-  EXPECT_EQ(object(3).rectangle.fillColour, 0x00FFFF);
+  EXPECT_EQ(object(3).rectangle->fillColour, 0x00FFFF);
   EXPECT_EQ(canvasImage(), yellow);
   EXPECT_EQ(snapshots(), 2);
   app::runUndoCommand();
-  EXPECT_EQ(object(3).rectangle.fillColour, 0xFFFFFF);
+  EXPECT_EQ(object(3).rectangle->fillColour, 0xFFFFFF);
   EXPECT_EQ(canvasImage(), before);
 }
 
@@ -201,11 +201,11 @@ TEST_F(PropertyPanelTest, ParagraphFontSizeTypedIntoTheCombo) {
   const QImage before = canvasImage();
   auto* size = control<QComboBox>("段落字号组合框");
   typeInto(size->lineEdit(), "20");
-  EXPECT_EQ(object(6).paragraph.font.size, 20);
+  EXPECT_EQ(object(6).paragraph->font.size, 20);
   EXPECT_NE(canvasImage(), before);
   EXPECT_EQ(snapshots(), 2);
   app::runUndoCommand();
-  EXPECT_EQ(object(6).paragraph.font.size, 12);
+  EXPECT_EQ(object(6).paragraph->font.size, 12);
   EXPECT_EQ(canvasImage(), before);
 }
 
@@ -218,12 +218,12 @@ TEST_F(PropertyPanelTest, PictureMirroredByItsToolbarButton) {
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   halves.save(&buffer, "PNG");
-  object(7).picture.sourceKind = 2;
-  object(7).picture.pictureData = qb::render::pictureBytesToBitmap(png.toStdString());
-  object(7).picture.dpi = 96;
+  object(7).picture->sourceKind = 2;
+  object(7).picture->pictureData = qb::render::pictureBytesToBitmap(png.toStdString());
+  object(7).picture->dpi = 96;
   // Drawn in its own colours: no black-and-white effect, no see-through colour.
-  object(7).picture.colourEffect = 0;
-  object(7).picture.transparentColour = static_cast<std::int32_t>(0xFF000000u);
+  object(7).picture->colourEffect = 0;
+  object(7).picture->transparentColour = static_cast<std::int32_t>(0xFF000000u);
   isolate(7);
   select(7);
   const QImage before = canvasImage();
@@ -231,7 +231,7 @@ TEST_F(PropertyPanelTest, PictureMirroredByItsToolbarButton) {
   QAction* mirror = bar->actions().at(0);
   EXPECT_EQ(mirror->text(), "水平镜像");
   QTest::mouseClick(bar->widgetForAction(mirror), Qt::LeftButton);
-  EXPECT_EQ(object(7).picture.mirrorHorizontal, 1);
+  EXPECT_EQ(object(7).picture->mirrorHorizontal, 1);
   EXPECT_FALSE(mirror->isChecked());
   EXPECT_EQ(snapshots(), 2);
   const QImage mirrored = canvasImage();
@@ -247,7 +247,7 @@ TEST_F(PropertyPanelTest, PictureMirroredByItsToolbarButton) {
   EXPECT_GT(redToBlue, 0);
   EXPECT_GT(blueToRed, 0);
   app::runUndoCommand();
-  EXPECT_EQ(object(7).picture.mirrorHorizontal, 0);
+  EXPECT_EQ(object(7).picture->mirrorHorizontal, 0);
   EXPECT_EQ(canvasImage(), before);
 }
 
@@ -365,9 +365,9 @@ TEST_F(PropertyPanelTest, LibraryPictureImportedAtTheOrigin) {
   EXPECT_EQ(d.currentObject, int(objects + 1));
   const doc::LabelObject& o = d.objectList.back().object;
   EXPECT_EQ(o.objectType, 7);
-  EXPECT_EQ(o.picture.sourceKind, 2);
-  EXPECT_EQ(o.picture.dpi, 72);
-  EXPECT_EQ(o.picture.transparentColour, doc::kNoColour);
+  EXPECT_EQ(o.picture->sourceKind, 2);
+  EXPECT_EQ(o.picture->dpi, 72);
+  EXPECT_EQ(o.picture->transparentColour, doc::kNoColour);
   EXPECT_FLOAT_EQ(o.points[0].x, 0.0f);
   EXPECT_FLOAT_EQ(o.points[0].y, 0.0f);
   EXPECT_GT(o.points[1].x, o.points[1].y) << "the clip art's own proportions";
@@ -382,7 +382,7 @@ TEST_F(PropertyPanelTest, LockedObjectRefusesTheChange) {
   select(2);
   auto* width = control<QLineEdit>("圆形边框粗细");
   typeInto(width, "3");
-  EXPECT_FLOAT_EQ(object(2).circle.borderWidth, 0.5f);
+  EXPECT_FLOAT_EQ(object(2).circle->borderWidth, 0.5f);
   EXPECT_EQ(width->text(), "0.5");
   EXPECT_EQ(snapshots(), 1);
 }

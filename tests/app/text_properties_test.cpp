@@ -65,11 +65,11 @@ class TextPropertiesTest : public qb::apptest::FixtureWindowTest {
     doc::LabelObject& o = text();
     o.points[0] = {1000, 1000};
     o.points[1] = {5000, 2000};
-    o.text.rotation = 0;
-    o.text.contentMode = 0;
-    o.text.text = "QUILBAR";
-    o.text.font.italic = 0;
-    o.text.textColour = 0;
+    o.text->rotation = 0;
+    o.text->contentMode = 0;
+    o.text->text = "QUILBAR";
+    o.text->font.italic = 0;
+    o.text->textColour = 0;
     select();
     app::undoHistory().resetHistory();
     start = app::undoHistory().count();
@@ -133,7 +133,7 @@ TEST_F(TextPropertiesTest, SizeTypedIntoTheComboGrowsTheTextAndItsBox) {
   size->lineEdit()->selectAll();
   QTest::keyClicks(size->lineEdit(), "48");
   QTest::keyClick(size->lineEdit(), Qt::Key_Return);
-  EXPECT_EQ(text().text.font.size, 48);
+  EXPECT_EQ(text().text->font.size, 48);
   EXPECT_EQ(text().points[0], (doc::DocPoint{1000, 1000})) << "the first corner stays";
   EXPECT_GT(text().points[1].y - 1000, 1000) << "a box as high as the bigger font's cell";
   EXPECT_EQ(snapshots(), 1);
@@ -148,12 +148,12 @@ TEST_F(TextPropertiesTest, FaceChosenFromTheListKeepsTheBox) {
   // An item chosen from the list, as its pop-up reports it.
   face->setCurrentIndex(tahoma);
   emit face->activated(tahoma);
-  EXPECT_EQ(text().text.font.face, "Tahoma");
+  EXPECT_EQ(text().text->font.face, "Tahoma");
   // The font is fitted to the box's height; the canvas then gives the box
   // the length it measures the lettering with.
   EXPECT_EQ(text().points[0], (doc::DocPoint{1000, 1000}));
   EXPECT_EQ(text().points[1].y, 2000);
-  EXPECT_EQ(text().text.lineHeight, 1000);
+  EXPECT_EQ(text().text->lineHeight, 1000);
   EXPECT_EQ(snapshots(), 1);
   EXPECT_FALSE(ink().bounds.isEmpty());
 }
@@ -163,11 +163,11 @@ TEST_F(TextPropertiesTest, BoldButtonThickensTheLetters) {
   auto* styles = control<QToolBar>("高级字型工具条");
   QWidget* bold = styles->widgetForAction(styles->actions().at(0));
   QTest::mouseClick(bold, Qt::LeftButton);
-  EXPECT_EQ(text().text.font.bold, 1);
+  EXPECT_EQ(text().text->font.bold, 1);
   EXPECT_EQ(snapshots(), 1);
   EXPECT_NE(ink().bounds, QRect()) << "still drawn";
   app::runUndoCommand();
-  EXPECT_EQ(text().text.font.bold, 0);
+  EXPECT_EQ(text().text->font.bold, 0);
   (void)before;
 }
 
@@ -186,7 +186,7 @@ TEST_F(TextPropertiesTest, RotationInEveryDirectionTurnsTheInk) {
   for (const Row& r : rows) {
     clickRadio(control<QRadioButton>(r.button));
     SCOPED_TRACE(r.button);
-    EXPECT_EQ(text().text.rotation, r.rotation);
+    EXPECT_EQ(text().text->rotation, r.rotation);
     EXPECT_EQ(snapshots(), ++steps);
     const Ink turned = ink();
     ASSERT_FALSE(turned.bounds.isEmpty());
@@ -207,7 +207,7 @@ QImage printedLabel(const doc::LabelDocument& label, int textIndex, bool withTex
   for (size_t i = 0; i < only.objectList.size(); ++i)
     only.objectList[i].hidden = withText && int(i) + 1 == textIndex ? 0 : 1;
   qb::data::LabelTexts texts(only.objectList.size());
-  texts[size_t(textIndex - 1)] = qb::data::ContentValue::of(only.objectList[size_t(textIndex - 1)].object.text.text);
+  texts[size_t(textIndex - 1)] = qb::data::ContentValue::of(only.objectList[size_t(textIndex - 1)].object.text->text);
   qb::data::LabelContext context;
   context.device = qb::data::OutputDevice::Bitmap;
   qb::render::BitmapLabelSlot slot;
@@ -255,7 +255,7 @@ TEST_F(TextPropertiesTest, TextColourFromThePickerPaintsTheLettersRed) {
   EXPECT_EQ(ink().red, 0);
   dialogs.answerColour(0x0000FF);
   QTest::mouseClick(control<QWidget>("高级字颜色"), Qt::LeftButton);
-  EXPECT_EQ(text().text.textColour, 0x0000FF);
+  EXPECT_EQ(text().text->textColour, 0x0000FF);
   EXPECT_EQ(snapshots(), 1);
   EXPECT_GT(ink().red, 20);
 }
@@ -273,28 +273,28 @@ TEST_F(TextPropertiesTest, FontPropertiesWindowStoresSizeStylesAndContent) {
   auto* styles = w.findChild<QToolBar*>(u("高级字型工具条"));
   styles->actions().at(2)->setChecked(true);
   QTest::mouseClick(w.findChild<QPushButton*>(u("确认")), Qt::LeftButton);
-  EXPECT_EQ(text().text.font.size, 36);
-  EXPECT_EQ(text().text.text, "ABC");
-  EXPECT_EQ(text().text.font.underline, 1);
+  EXPECT_EQ(text().text->font.size, 36);
+  EXPECT_EQ(text().text->text, "ABC");
+  EXPECT_EQ(text().text->font.underline, 1);
   EXPECT_EQ(snapshots(), 1);
   EXPECT_EQ(w.result(), QDialog::Accepted);
 }
 
 TEST_F(TextPropertiesTest, FontPropertiesRefusesASerialOutsideItsStyle) {
-  text().text.contentMode = 2;
-  text().text.serial.style = 1;
+  text().text->contentMode = 2;
+  text().text->serial.style = 1;
   app::FontPropertiesWindow w(qb::editor::canvasEditor());
   w.findChild<QLineEdit*>(u("高级字内容框"))->setText("12G");
   QTest::mouseClick(w.findChild<QPushButton*>(u("确认")), Qt::LeftButton);
   ASSERT_EQ(dialogs.messages().size(), 1u);
-  EXPECT_EQ(text().text.text, "QUILBAR");
+  EXPECT_EQ(text().text->text, "QUILBAR");
   EXPECT_EQ(snapshots(), 0);
   EXPECT_NE(w.result(), QDialog::Accepted);
 }
 
 TEST_F(TextPropertiesTest, DataProcessingWindowLoadsAndStoresTheRule) {
-  text().text.processing.mode = 2;
-  text().text.processing.lengthOrStyle = 3;
+  text().text->processing.mode = 2;
+  text().text->processing.lengthOrStyle = 3;
   app::DataProcessingWindow w(qb::editor::canvasEditor());
   qb::apptest::screenshot(w, "data_processing_window");
   EXPECT_TRUE(w.findChild<QRadioButton*>(u("单选框2_左边"))->isChecked());
@@ -304,9 +304,9 @@ TEST_F(TextPropertiesTest, DataProcessingWindowLoadsAndStoresTheRule) {
   EXPECT_TRUE(w.findChild<QLineEdit*>(u("中间长度编辑框1"))->isEnabled());
   EXPECT_EQ(w.findChild<QLineEdit*>(u("中间长度编辑框2"))->text(), "2") << "design text kept";
   QTest::mouseClick(w.findChild<QPushButton*>(u("确认")), Qt::LeftButton);
-  EXPECT_EQ(text().text.processing.mode, 13);
-  EXPECT_EQ(text().text.processing.lengthOrStyle, 1);
-  EXPECT_EQ(text().text.processing.middleLength, 2);
+  EXPECT_EQ(text().text->processing.mode, 13);
+  EXPECT_EQ(text().text->processing.lengthOrStyle, 1);
+  EXPECT_EQ(text().text->processing.middleLength, 2);
   EXPECT_EQ(snapshots(), 1);
   // The canvas applies the rule: characters 1 and 2 of the text.
   EXPECT_EQ(app::labelDocument().objectList[size_t(textIndex - 1)].runtimeText, "QU");
@@ -326,14 +326,14 @@ TEST_F(TextPropertiesTest, DataProcessingWindowRulesAreWhatTheCanvasApplies) {
       {__LINE__, "单选框4_大小写", {}, {4, 0, 0, 0, 0, 0, "", ""}},
       {__LINE__, "单选框16_替换", {{"替换字符1编辑框", "34"}, {"替换字符2编辑框", "-"}}, {16, 0, 0, 0, 0, 0, "34", "-"}},
   };
-  text().text.text = "1234.5678 AB";
+  text().text->text = "1234.5678 AB";
   for (const Row& r : rows) {
     app::DataProcessingWindow w(qb::editor::canvasEditor());
     clickRadio(w.findChild<QRadioButton*>(u(r.radio)));
     for (const auto& [box, typed] : r.boxes) w.findChild<QLineEdit*>(u(box))->setText(u(typed));
     QTest::mouseClick(w.findChild<QPushButton*>(u("确认")), Qt::LeftButton);
     SCOPED_TRACE(r.line);
-    EXPECT_EQ(text().text.processing, r.expected);
+    EXPECT_EQ(text().text->processing, r.expected);
     EXPECT_EQ(app::labelDocument().objectList[size_t(textIndex - 1)].runtimeText,
               qb::text::applyDataProcessingRule("1234.5678 AB", r.expected))
         << "the canvas shows the engine's result";
@@ -346,8 +346,8 @@ TEST_F(TextPropertiesTest, DataProcessingWindowRulesAreWhatTheCanvasApplies) {
 }
 
 TEST_F(TextPropertiesTest, GroupingWindowStoresAndMarksTheLabelModified) {
-  text().text.groupingOn = 1;
-  text().text.groupSeparator = " ";
+  text().text->groupingOn = 1;
+  text().text->groupSeparator = " ";
   app::labelDocument().documentModified = 0;
   app::GroupingWindow w(qb::editor::canvasEditor());
   qb::apptest::screenshot(w, "grouping_window");
@@ -356,8 +356,8 @@ TEST_F(TextPropertiesTest, GroupingWindowStoresAndMarksTheLabelModified) {
   separator->setText("-");
   w.findChild<QLineEdit*>(u("分段规则编辑框"))->setText("3,4");
   QTest::mouseClick(w.findChild<QPushButton*>(u("确认")), Qt::LeftButton);
-  EXPECT_EQ(text().text.groupSeparator, "-");
-  EXPECT_EQ(text().text.groupRule, "3,4");
+  EXPECT_EQ(text().text->groupSeparator, "-");
+  EXPECT_EQ(text().text->groupRule, "3,4");
   EXPECT_EQ(snapshots(), 1);
   EXPECT_EQ(app::labelDocument().documentModified, 1);
 }
@@ -365,9 +365,9 @@ TEST_F(TextPropertiesTest, GroupingWindowStoresAndMarksTheLabelModified) {
 TEST_F(TextPropertiesTest, MulticolourWindowColoursTheLetters) {
   qb::platform::ScriptedRandom random({255, 0, 0});
   qb::platform::RandomOverride override(random);
-  text().text.multiColour.enabled = 1;
-  text().text.multiColour.colours = {0x000000};
-  text().text.multiColour.range = doc::kAllCharactersRange;
+  text().text->multiColour.enabled = 1;
+  text().text->multiColour.colours = {0x000000};
+  text().text->multiColour.range = doc::kAllCharactersRange;
   app::MultiColourWindow w(qb::editor::canvasEditor(), app::MultiColourKind::Text);
   auto* count = w.findChild<QLineEdit*>(u("颜色组_个数"));
   EXPECT_EQ(count->text(), "1");
@@ -375,7 +375,7 @@ TEST_F(TextPropertiesTest, MulticolourWindowColoursTheLetters) {
   QTest::mouseClick(w.findChild<QPushButton*>(u("颜色组_随机")), Qt::LeftButton);
   qb::apptest::screenshot(w, "multicolour_text_window");
   QTest::mouseClick(w.findChild<QPushButton*>(u("确认")), Qt::LeftButton);
-  EXPECT_EQ(text().text.multiColour.colours, (std::vector<std::int32_t>{0x0000FF, 0x0000FF}));
+  EXPECT_EQ(text().text->multiColour.colours, (std::vector<std::int32_t>{0x0000FF, 0x0000FF}));
   EXPECT_EQ(snapshots(), 1);
   EXPECT_GT(ink().red, 20);
 }
@@ -405,7 +405,7 @@ TEST_F(TextPropertiesTest, MulticolourCodeWindowKeepsThePatternStyle) {
   for (size_t i = 0; i < d.objectList.size(); ++i)
     if (d.objectList[i].object.objectType == 14) code = int(i) + 1;
   ASSERT_NE(code, 0);
-  doc::MultiColourSettings& m = d.objectList[size_t(code - 1)].object.code2d.multiColour;
+  doc::MultiColourSettings& m = d.objectList[size_t(code - 1)].object.code2d->multiColour;
   m.colours = doc::defaultMultiColours();
   m.range = "3";
   m.order = 1;

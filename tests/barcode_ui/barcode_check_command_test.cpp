@@ -20,11 +20,11 @@ class BarcodeCheckCommandTest : public LinearPanelTest {
     doc.objectList.clear();
     for (const auto& [code, data, prefix, suffix] : list) {
       document::LayerEntry e = model;
-      e.object.barcode.symbology = code;
-      e.object.barcode.data = data;
-      e.object.barcode.affixOn = prefix ? 1 : 0;
-      e.object.barcode.prefix = prefix ? prefix : "";
-      e.object.barcode.suffix = suffix ? suffix : "";
+      e.object.barcode->symbology = code;
+      e.object.barcode->data = data;
+      e.object.barcode->affixOn = prefix ? 1 : 0;
+      e.object.barcode->prefix = prefix ? prefix : "";
+      e.object.barcode->suffix = suffix ? suffix : "";
       doc.objectList.push_back(e);
     }
     doc.currentObject = 1;

@@ -136,7 +136,7 @@ TEST_F(BarcodeWindowsPrintTest, Gs1RowsPrintAsGs1128) {
     }
     clickIn(w, "确认");
   }));
-  ASSERT_EQ(object(index).barcode.symbology, kGs1Rows);
+  ASSERT_EQ(object(index).barcode->symbology, kGs1Rows);
   ASSERT_EQ(doc().labelPage.width, 150.0f);
   const qb::test::Decoded read = printAndRead(index, {.format = "Code128", .characterSet = {}}, "print_gs1_128");
   if (page.isNull()) GTEST_SKIP() << "the PDF could not be read back (pdftoppm)";
@@ -160,7 +160,7 @@ TEST_F(BarcodeWindowsPrintTest, AControlSymbolPrintsAsItsCharacter) {
     clickIn(w, "一维条码_插入控制符号按钮");
     clickIn(w, "确认");
   }));
-  ASSERT_EQ(object(index).barcode.data, "ABC<GS>123");
+  ASSERT_EQ(object(index).barcode->data, "ABC<GS>123");
   const qb::test::Decoded read = printAndRead(index, {.format = "Code128", .characterSet = {}}, "print_code128_gs");
   if (page.isNull()) GTEST_SKIP() << "the PDF could not be read back (pdftoppm)";
   ASSERT_TRUE(read.ok) << read.error;
@@ -194,7 +194,7 @@ TEST_F(BarcodeWindowsPrintTest, BearerBarsAreStoredAndPrinted) {
       pickItem(thickness, thickness->findText(u("6 X")));
       clickIn(w, "确认");
     }));
-    const doc::BearerBarSettings& bars = object(index).barcode.bearerBars;
+    const doc::BearerBarSettings& bars = object(index).barcode->bearerBars;
     EXPECT_EQ(bars.show, 1);
     EXPECT_EQ(bars.kind, r.kind);
     EXPECT_EQ(bars.quietZone, 11) << "the position of 12 X";
@@ -206,7 +206,7 @@ TEST_F(BarcodeWindowsPrintTest, BearerBarsAreStoredAndPrinted) {
 
     // Down a space in the middle of the symbol: the top bearer bar first.
     const QImage symbol = printedObject(page, index, 100);
-    const double module = object(index).barcode.options.moduleWidth * 2.54 * kPixelsPerMm100;
+    const double module = object(index).barcode->options.moduleWidth * 2.54 * kPixelsPerMm100;
     int column = -1;
     for (int x = symbol.width() / 2; x < symbol.width() && column < 0; ++x)
       if (qGray(symbol.pixel(x, symbol.height() / 2)) > 200) column = x;
@@ -253,7 +253,7 @@ TEST_F(BarcodeWindowsPrintTest, AFiveDigitAddOnIsStoredAndPrinted) {
     clickIn(w, "样式2单选框");
     clickIn(w, "确认");
   }));
-  const doc::EanUpcOptions& e = object(index).barcode.options.eanUpc;
+  const doc::EanUpcOptions& e = object(index).barcode->options.eanUpc;
   EXPECT_EQ(e.addOnLength, 1);
   EXPECT_EQ(e.addOnGap, 3.0f);
   EXPECT_EQ(e.addOnStyle, 1);
@@ -265,7 +265,7 @@ TEST_F(BarcodeWindowsPrintTest, AFiveDigitAddOnIsStoredAndPrinted) {
     retype(addOn, u("52495"));
     clickIn(w, "确认");
   }));
-  EXPECT_EQ(object(index).barcode.data, "6901234567892" "52495");
+  EXPECT_EQ(object(index).barcode->data, "6901234567892" "52495");
   const qb::test::Decoded read =
       printAndRead(index, {.format = "EAN13", .readEanAddOn = true, .characterSet = {}}, "print_ean13_addon");
   if (page.isNull()) GTEST_SKIP() << "the PDF could not be read back (pdftoppm)";
@@ -342,7 +342,7 @@ TEST_F(BarcodeWindowsPrintTest, TheBarCorrectionWidensEveryBarByItsUnits) {
       clickIn(w, "确认");
     }));
     EXPECT_EQ(unit, u(r.pixelDriver ? "(dots)" : "(0.01mm)"));
-    EXPECT_EQ(object(index).barcode.barAdjustment, r.units);
+    EXPECT_EQ(object(index).barcode->barAdjustment, r.units);
     const qb::test::Decoded read = printAndRead(index, {.format = "Code128", .characterSet = {}}, "print_corrected");
     ASSERT_TRUE(read.ok) << read.error;
     EXPECT_EQ(read.text, "QB1234");
@@ -379,7 +379,7 @@ TEST_F(BarcodeWindowsPrintTest, TheWidthLockFitsAndPlacesTheSymbolInItsArea) {
     restart();
     const int index = drawLinearBarcode(kCode128Auto);
     click("条码_流水号单选框");
-    ASSERT_NE(object(index).barcode.contentMode, 0);
+    ASSERT_NE(object(index).barcode->contentMode, 0);
     if (printFirstPage(kDpi).isNull()) GTEST_SKIP() << "the PDF could not be read back (pdftoppm)";
     page = printFirstPage(kDpi);
     const double reach = r.area * 100;
@@ -390,13 +390,13 @@ TEST_F(BarcodeWindowsPrintTest, TheWidthLockFitsAndPlacesTheSymbolInItsArea) {
       clickIn(w, r.alignment);
       clickIn(w, "确认");
     }));
-    EXPECT_EQ(object(index).barcode.areaWidth, float(r.area * 100));
+    EXPECT_EQ(object(index).barcode->areaWidth, float(r.area * 100));
     const qb::test::Decoded read =
         printAndRead(index, {.format = "Code128", .characterSet = {}}, "print_locked", reach);
     ASSERT_TRUE(read.ok) << read.error;
     const Bars locked = printedBars(index, 0.3, reach);
     const double area = r.area * 100 * kPixelsPerMm100;
-    const double module = object(index).barcode.options.moduleWidth * 2.54 * kPixelsPerMm100;
+    const double module = object(index).barcode->options.moduleWidth * 2.54 * kPixelsPerMm100;
     if (r.fitted) {
       EXPECT_NEAR(locked.extent, area, 2 * module) << "fitted to the area";
     } else {

@@ -19,7 +19,7 @@ class Code2DModuleSizeTest : public editortest::PanelLogicTest {
     views = editortest::RecordingViews{};
   }
   void TearDown() override { print::setRunDesignDpi(0); }
-  float moduleSize() { return doc.objectList[size_t(index - 1)].object.code2d.moduleSize; }
+  float moduleSize() { return doc.objectList[size_t(index - 1)].object.code2d->moduleSize; }
   void usePixelDriver(int dpi) {
     doc.labelSettings.pixelDriver = 1;
     doc.labelSettings.designDpi = dpi;

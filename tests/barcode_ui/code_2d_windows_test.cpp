@@ -54,7 +54,7 @@ class Code2DWindowsTest : public qb::barcodeuitest::BarcodeWindowProgramTest {
   void drawCode(int symbology) {
     drawCode2D();
     pick("二维_条码类型组合框", symbology);
-    ASSERT_EQ(last().code2d.symbology, symbology);
+    ASSERT_EQ(last().code2d->symbology, symbology);
   }
   const doc::Code2DSettings& code() { return last().code2d; }
 

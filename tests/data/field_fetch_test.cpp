@@ -95,9 +95,9 @@ TEST_F(FieldFetch, QuantityAndPictureBindings) {
   doc.objectList = {testing::sourceObject("S", testing::textSource(csv, ",", 3))};
   document::LayerEntry picture;
   picture.object.objectType = typeCode(document::ObjectType::Picture);
-  picture.object.picture.sourceKind = 3;
-  picture.object.picture.sourceName = "S";
-  picture.object.picture.fieldNumber = 2;
+  picture.object.picture->sourceKind = 3;
+  picture.object.picture->sourceName = "S";
+  picture.object.picture->fieldNumber = 2;
   doc.objectList.push_back(picture);
   doc.labelSettings.quantity.sourceName = "S";
   doc.labelSettings.quantity.fieldNumber = 3;

@@ -103,10 +103,10 @@ TEST(DataLinearContent, SerialEanGetsFreshCheckDigitAndKeepsItsAddOn) {
 TEST(DataLinearContent, SerialGs1GetsItsRangeCheckDigitRecomputed) {
   LabelDocument doc;
   doc.objectList = {barcodeObject("B1", 43, 2, "0109506000134352"), barcodeObject("B2", 43, 2, "1012345")};
-  doc.objectList[0].object.barcode.gs1Layout = "2-14";
-  doc.objectList[0].object.barcode.serial = decimalSerial(1);
-  doc.objectList[1].object.barcode.gs1Layout = "2-5";
-  doc.objectList[1].object.barcode.serial = decimalSerial(1);
+  doc.objectList[0].object.barcode->gs1Layout = "2-14";
+  doc.objectList[0].object.barcode->serial = decimalSerial(1);
+  doc.objectList[1].object.barcode->gs1Layout = "2-5";
+  doc.objectList[1].object.barcode->serial = decimalSerial(1);
   EXPECT_EQ(runLabels(doc, std::vector<DataRow>(2), 1),
             (Labels{{"0109506000134352", "1012345"}, {"0109506000134369", "1012346"}}));
 }
@@ -114,9 +114,9 @@ TEST(DataLinearContent, SerialGs1GetsItsRangeCheckDigitRecomputed) {
 TEST(DataLinearContent, InputAtPrintAndCountingDown) {
   LabelDocument doc;
   doc.objectList = {barcodeObject("B1", 16, 3, "stored"), barcodeObject("B2", 24, 2, "0000000000017")};
-  doc.objectList[0].object.barcode.inputPrompt.typedValue = "typed";
-  doc.objectList[1].object.barcode.serial = decimalSerial(1);
-  doc.objectList[1].object.barcode.serial.decrement = 1;
+  doc.objectList[0].object.barcode->inputPrompt.typedValue = "typed";
+  doc.objectList[1].object.barcode->serial = decimalSerial(1);
+  doc.objectList[1].object.barcode->serial.decrement = 1;
   EXPECT_EQ(runLabels(doc, std::vector<DataRow>(3), 1, OutputDevice::Printer),
             (Labels{{"typed", "0000000000017"}, {"typed", "0000000000000"}, {"typed", "(skip)"}}));
   EXPECT_EQ(runLabels(doc, {DataRow{}}, 1, OutputDevice::Preview)[0][0], "stored");

@@ -31,8 +31,8 @@ class CodeContentTest : public PanelLogicTest {
     document::LayerEntry csv;
     csv.name = "csv1";
     csv.object.objectType = 9;
-    csv.object.dataSource.kind = 1;
-    csv.object.dataSource.fieldNames = {"a", "b", "c"};
+    csv.object.dataSource->kind = 1;
+    csv.object.dataSource->fieldNames = {"a", "b", "c"};
     doc.objectList.push_back(csv);
   }
   // The page's object made current, in `mode` with an old combined list.
@@ -55,10 +55,10 @@ class CodeContentTest : public PanelLogicTest {
   Members members() {
     document::LabelObject& o = doc.objectList[size_t(index - 1)].object;
     if (o.objectType == 8)
-      return {&o.barcode.contentMode, &o.barcode.serial, &o.barcode.source, &o.barcode.inputPrompt,
-              &o.barcode.combinedElements};
-    return {&o.code2d.contentMode, &o.code2d.serial, &o.code2d.source, &o.code2d.inputPrompt,
-            &o.code2d.combinedElements};
+      return {&o.barcode->contentMode, &o.barcode->serial, &o.barcode->source, &o.barcode->inputPrompt,
+              &o.barcode->combinedElements};
+    return {&o.code2d->contentMode, &o.code2d->serial, &o.code2d->source, &o.code2d->inputPrompt,
+            &o.code2d->combinedElements};
   }
   static CombinedElement fixedElement() {
     CombinedElement e;

@@ -27,7 +27,7 @@ document::LabelDocument fiveTexts() {
   for (int i = 1; i <= 5; ++i) {
     LayerEntry e = textFixture();
     e.name = "text" + std::to_string(i);
-    e.object.text.contentMode = 0;
+    e.object.text->contentMode = 0;
     doc.objectList.push_back(e);
   }
   auto combine = [&doc](int who, std::vector<int> targets) {
@@ -61,8 +61,8 @@ TEST_F(ObjectDeletionTest, TwoOfFiveWithReferencesAmongThem) {
   EXPECT_EQ(entry(3).name, "text5");
   // The referring objects were detached: fixed content, no elements left.
   for (int n : {1, 3}) {
-    EXPECT_EQ(entry(n).object.text.contentMode, 0);
-    EXPECT_TRUE(entry(n).object.text.combinedElements.empty());
+    EXPECT_EQ(entry(n).object.text->contentMode, 0);
+    EXPECT_TRUE(entry(n).object.text->combinedElements.empty());
   }
   EXPECT_TRUE(doc.selection.empty());
   EXPECT_EQ(doc.currentObject, 0);
@@ -78,11 +78,11 @@ TEST_F(ObjectDeletionTest, RemainingReferencesFollowTheirObjects) {
   ASSERT_EQ(doc.objectList.size(), 3u);
   const LayerEntry& five = entry(3);
   ASSERT_EQ(five.name, "text5");
-  ASSERT_EQ(five.object.text.combinedElements.size(), 2u);
-  for (const document::CombinedElement& e : five.object.text.combinedElements)
+  ASSERT_EQ(five.object.text->combinedElements.size(), 2u);
+  for (const document::CombinedElement& e : five.object.text->combinedElements)
     EXPECT_EQ(entry(e.objectIndex).name, e.objectName);
-  EXPECT_EQ(five.object.text.combinedElements[0].objectIndex, 1);
-  EXPECT_EQ(five.object.text.combinedElements[1].objectIndex, 2);
+  EXPECT_EQ(five.object.text->combinedElements[0].objectIndex, 1);
+  EXPECT_EQ(five.object.text->combinedElements[1].objectIndex, 2);
 }
 
 TEST_F(ObjectDeletionTest, DecliningChangesNothing) {
@@ -100,7 +100,7 @@ TEST_F(ObjectDeletionTest, DecliningChangesNothing) {
 
 TEST_F(ObjectDeletionTest, InactiveListAsksNothing) {
   useFiveTexts();
-  doc.objectList[4].object.text.contentMode = 0;  // text5's list is kept but not used
+  doc.objectList[4].object.text->contentMode = 0;  // text5's list is kept but not used
   doc.currentObject = 2;
   EXPECT_EQ(editor.deleteSelection(), 1);
   EXPECT_TRUE(dialogs.messages().empty());
@@ -172,7 +172,7 @@ TEST_F(ObjectDeletionTest, ToolStateAfterDeleting) {
 
 TEST_F(ObjectDeletionTest, EmptyNewParagraphIsRemovedByTheNextClick) {
   LayerEntry paragraph = paragraphFixture();
-  paragraph.object.paragraph.text.clear();
+  paragraph.object.paragraph->text.clear();
   doc.objectList.push_back(paragraph);
   doc.currentObject = int(doc.objectList.size());
   const size_t count = doc.objectList.size();

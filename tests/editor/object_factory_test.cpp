@@ -89,7 +89,7 @@ TEST_F(ObjectFactoryTest, NamesAndTheSelection) {
 TEST_F(ObjectFactoryTest, EmptyParagraphIsTakenOverWithoutNameClashes) {
   defaults().paragraph.lines.clear();  // as the capture leaves it
   const std::string paragraphName = draw(6, 0, 0, 1000, 400).name;
-  ASSERT_TRUE(last().paragraph.lines.empty());
+  ASSERT_TRUE(last().paragraph->lines.empty());
   EXPECT_TRUE(textEditor.shown) << "the editor opens empty over the new paragraph";
   // Another paragraph replaces the empty one and keeps its name.
   draw(6, 0, 500, 1000, 900);
@@ -143,8 +143,8 @@ TEST_F(ObjectFactoryTest, ShapesOwnTheirStyles) {
   draw(3, 0, 0, 100, 100);
   defaults().rectangle.borderWidth = 2.0f;
   draw(3, 0, 0, 100, 100);
-  EXPECT_FLOAT_EQ(doc.objectList[0].object.rectangle.borderWidth, 0.7f);
-  EXPECT_FLOAT_EQ(doc.objectList[1].object.rectangle.borderWidth, 2.0f);
+  EXPECT_FLOAT_EQ(doc.objectList[0].object.rectangle->borderWidth, 0.7f);
+  EXPECT_FLOAT_EQ(doc.objectList[1].object.rectangle->borderWidth, 2.0f);
   EXPECT_EQ(doc.objectList[0].object.circle, document::ShapeStyle{}) << "only its own member";
 }
 
@@ -153,7 +153,7 @@ TEST_F(ObjectFactoryTest, CurveBoxEnclosesTheSmoothedCurve) {
   defaults().curve.points = {{0, 0}, {100, 100}, {200, 0}};
   draw(12, 0, 0, 200, 100);
   EXPECT_LT(last().points[1].y, 100.0f);
-  EXPECT_EQ(last().curve.points.size(), 3u);
+  EXPECT_EQ(last().curve->points.size(), 3u);
   defaults().curve.points = {{0, 0}, {50, 50}};
   draw(12, 10, 20, 60, 70);
   EXPECT_EQ(last().points[0], (DocPoint{10, 20}));
@@ -208,7 +208,7 @@ TEST_F(ObjectFactoryTest, PictureClickTakesItsNaturalSize) {
   defaults().picture.sourceKind = 2;
   draw(7, 500, 500, 500, 500);
   EXPECT_EQ(last().points[1], (DocPoint{500 + 2540, 500 + 1270}));
-  EXPECT_EQ(last().picture.dpi, 300);
+  EXPECT_EQ(last().picture->dpi, 300);
   // A linked picture clicked gets its size too, and one that cannot be known a usable box.
   defaults().picture.sourceKind = 1;
   draw(7, 0, 0, 0, 0);
@@ -228,20 +228,20 @@ TEST_F(ObjectFactoryTest, QrCodeFitsTheDragWidth) {
   s.qr.mask = -1;
   s.moduleSize = 20;
   draw(14, 1000, 1000, 4000, 3000);
-  EXPECT_FLOAT_EQ(last().code2d.moduleSize, 56.243f);
+  EXPECT_FLOAT_EQ(last().code2d->moduleSize, 56.243f);
   EXPECT_NEAR(last().points[1].x, 4000.002f, 0.01f);
   EXPECT_NEAR(last().points[1].y, 4000.002f, 0.01f);
   EXPECT_EQ(last().runtimeFlag, 1);
-  EXPECT_EQ(last().code2d.lastData, "Quilbar");
+  EXPECT_EQ(last().code2d->lastData, "Quilbar");
   s.rotation = 90;
   s.moduleSize = 20;
   draw(14, 1000, 1000, 4000, 3000);
-  EXPECT_FLOAT_EQ(last().code2d.moduleSize, 37.495f);
+  EXPECT_FLOAT_EQ(last().code2d->moduleSize, 37.495f);
   // A click keeps the panel's module size.
   s.rotation = 0;
   s.moduleSize = 20;
   draw(14, 1000, 1000, 1000, 1000);
-  EXPECT_FLOAT_EQ(last().code2d.moduleSize, 20.0f);
+  EXPECT_FLOAT_EQ(last().code2d->moduleSize, 20.0f);
   EXPECT_NEAR(last().points[1].x - 1000, 21 * 20 * 2.54f, 0.01f);
 }
 
@@ -252,7 +252,7 @@ TEST_F(ObjectFactoryTest, QrCodeWithoutDataKeepsItsBox) {
   s.moduleSize = 20;
   draw(14, 1000, 1000, 4000, 3000);
   EXPECT_EQ(last().runtimeFlag, 0);
-  EXPECT_FLOAT_EQ(last().code2d.moduleSize, 20.0f);
+  EXPECT_FLOAT_EQ(last().code2d->moduleSize, 20.0f);
   EXPECT_EQ(last().points[1], (DocPoint{4000, 3000}));
 }
 
@@ -263,14 +263,14 @@ TEST_F(ObjectFactoryTest, MaxiCodeFixedSize) {
   s.maxiCode.fixedSize = 1;
   s.moduleSize = 40;
   draw(14, 1000, 1000, 4000, 3000);
-  EXPECT_FLOAT_EQ(last().code2d.moduleSize, 29.742f);
+  EXPECT_FLOAT_EQ(last().code2d->moduleSize, 29.742f);
   EXPECT_NEAR(last().points[1].x - 1000, 2814.04f, 0.02f);
   EXPECT_NEAR(last().points[1].y - 1000, 2677.19f, 0.02f);
   EXPECT_EQ(panel.text("二维条码窄单元值"), "29.742");
   // Without the fixed size the drag width decides.
   s.maxiCode.fixedSize = 0;
   draw(14, 1000, 1000, 4000, 3000);
-  EXPECT_FLOAT_EQ(last().code2d.moduleSize, 31.707f);
+  EXPECT_FLOAT_EQ(last().code2d->moduleSize, 31.707f);
   EXPECT_NEAR(last().points[1].x - 1000, 2999.96f, 0.05f);
 }
 
@@ -285,7 +285,7 @@ TEST_F(ObjectFactoryTest, BarcodeClickAndDrag) {
   b.showText = 1;
   draw(8, 1000, 1000, 1000, 1000);
   EXPECT_FLOAT_EQ(last().points[1].y - 1000, 2593.0f);
-  EXPECT_FLOAT_EQ(last().barcode.barHeight, 2285.0f);
+  EXPECT_FLOAT_EQ(last().barcode->barHeight, 2285.0f);
   EXPECT_GT(last().points[1].x, 1000.0f);
   // A drag fits the module width to the dragged length and keeps the height.
   b.symbology = 33;
@@ -293,9 +293,9 @@ TEST_F(ObjectFactoryTest, BarcodeClickAndDrag) {
   draw(8, 1000, 1000, 5000, 3000);
   EXPECT_NEAR(last().points[1].x, 5000.0f, 60.0f);
   EXPECT_FLOAT_EQ(last().points[1].y, 3000.0f);
-  EXPECT_NE(last().barcode.options.moduleWidth, 12.992f);
-  EXPECT_GT(last().barcode.barHeight, 0.0f);
-  EXPECT_LT(last().barcode.barHeight, 2000.0f);
+  EXPECT_NE(last().barcode->options.moduleWidth, 12.992f);
+  EXPECT_GT(last().barcode->barHeight, 0.0f);
+  EXPECT_LT(last().barcode->barHeight, 2000.0f);
 }
 
 TEST_F(ObjectFactoryTest, BarcodeThatDoesNotEncodeHasNoNanGeometry) {
@@ -305,12 +305,12 @@ TEST_F(ObjectFactoryTest, BarcodeThatDoesNotEncodeHasNoNanGeometry) {
   b.options.moduleWidth = 12.992f;
   b.options.ratio = 2;
   draw(8, 1000, 1000, 5000, 3000);
-  EXPECT_FLOAT_EQ(last().barcode.options.moduleWidth, 12.992f);
+  EXPECT_FLOAT_EQ(last().barcode->options.moduleWidth, 12.992f);
   for (const DocPoint& p : last().points) {
     EXPECT_TRUE(std::isfinite(p.x));
     EXPECT_TRUE(std::isfinite(p.y));
   }
-  EXPECT_TRUE(std::isfinite(last().barcode.barHeight));
+  EXPECT_TRUE(std::isfinite(last().barcode->barHeight));
 }
 
 TEST_F(ObjectFactoryTest, DataSourceKeepsItsBox) {
@@ -319,7 +319,7 @@ TEST_F(ObjectFactoryTest, DataSourceKeepsItsBox) {
   EXPECT_EQ(last().points[0], last().points[1]);
   draw(9, 100, 100, 900, 500);
   EXPECT_EQ(last().points[1], (DocPoint{900, 500}));
-  EXPECT_EQ(last().dataSource.kind, 0);
+  EXPECT_EQ(last().dataSource->kind, 0);
 }
 
 TEST_F(ObjectFactoryTest, PlacedAtTheOrigin) {

@@ -93,7 +93,7 @@ TEST_F(PanelEventsTest, PictureToolbarHoldsTheSizeBoxesOffWhileItWorks) {
   events.toolbarButton("图片工具条", 1);
   EXPECT_TRUE(heldDuringRedraw);
   EXPECT_FALSE(events.suppressSizeBoxApply);
-  EXPECT_EQ(object(n).picture.mirrorVertical, 1);
+  EXPECT_EQ(object(n).picture->mirrorVertical, 1);
   // A position past the four buttons only clears the flag.
   events.suppressSizeBoxApply = true;
   events.toolbarButton("图片工具条", 4);
@@ -138,8 +138,8 @@ TEST_F(PanelEventsTest, TextFontSizeTakesEffectOnEnterOnly) {
   int n = select(10);
   panel.setText("高级文字字号组合框", "20");
   events.enterKey("高级文字字号组合框");
-  EXPECT_EQ(object(n).text.font.size, 20);
-  EXPECT_FLOAT_EQ(object(n).text.fontSize, 20.0f);
+  EXPECT_EQ(object(n).text->font.size, 20);
+  EXPECT_FLOAT_EQ(object(n).text->fontSize, 20.0f);
   EXPECT_EQ(views.calls,
             (std::vector<std::string>{"relayout " + std::to_string(n) + " from size", "redraw", "snapshot"}));
   EXPECT_EQ(views.sizeReadouts, 1);
@@ -150,7 +150,7 @@ TEST_F(PanelEventsTest, TextFontSizeTakesEffectOnEnterOnly) {
   doc.objectList[size_t(n - 1)].locked = 1;
   panel.setText("高级文字字号组合框", "9");
   events.enterKey("高级文字字号组合框");
-  EXPECT_EQ(object(n).text.font.size, 20);
+  EXPECT_EQ(object(n).text->font.size, 20);
   EXPECT_EQ(views.snapshots, 1);
 }
 

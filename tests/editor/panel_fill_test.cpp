@@ -192,7 +192,7 @@ TEST_F(PanelFillTest, FillingChangesNothingAndAppliesNothing) {
   EXPECT_EQ(views.snapshots, 0);
   EXPECT_EQ(views.redraws, 0);
   // The EAN-13 object keeps its magnification although the panel shows "Auto".
-  EXPECT_EQ(doc.objectList[7].object.barcode.options.eanUpc.magnification, 4.0f);
+  EXPECT_EQ(doc.objectList[7].object.barcode->options.eanUpc.magnification, 4.0f);
 }
 
 TEST_F(PanelFillTest, LineExtentsAreSigned) {
@@ -245,14 +245,14 @@ TEST_F(PanelFillTest, ParagraphBecomesTheToolDefaultsAndLoadsTheEditor) {
 
 TEST_F(PanelFillTest, GsOneStartModeItemComesAndGoesOnce) {
   select(14);
-  doc.objectList[12].object.code2d.symbology = 110;
+  doc.objectList[12].object.code2d->symbology = 110;
   editor.fillPropertyPanel(14);
   editor.fillPropertyPanel(14);
   EXPECT_EQ(panel.count("QR_开始模式组合框"), 6);
   EXPECT_EQ(panel.property("QR_开始模式组合框", "item"), "GS1");
   EXPECT_FALSE(panel.enabled("QR_开始模式组合框"));
   EXPECT_EQ(panel.text("二维码辅助输入按钮"), "GS1 标识符向导");
-  doc.objectList[12].object.code2d.symbology = 101;
+  doc.objectList[12].object.code2d->symbology = 101;
   editor.fillPropertyPanel(14);
   EXPECT_EQ(panel.count("QR_开始模式组合框"), 5);
   EXPECT_TRUE(panel.enabled("QR_开始模式组合框"));

@@ -17,8 +17,8 @@ document::LayerEntry csvSource(const char* name) {
   document::LayerEntry csv;
   csv.name = name;
   csv.object.objectType = 9;
-  csv.object.dataSource.kind = 1;
-  csv.object.dataSource.fieldNames = {"file", "price"};
+  csv.object.dataSource->kind = 1;
+  csv.object.dataSource->fieldNames = {"file", "price"};
   return csv;
 }
 
@@ -84,7 +84,7 @@ TEST_F(ContentPagesTest, ParagraphInputCommitsTheOpenEditorFirst) {
   textEditor.value = "new words";
   textEditor.shown = true;
   events.clicked("段落_打印输入单选框");
-  EXPECT_EQ(object().paragraph.text, "new words");
+  EXPECT_EQ(object().paragraph->text, "new words");
   EXPECT_FALSE(textEditor.shown);
 }
 

@@ -138,8 +138,8 @@ TEST_F(PictureNameToolTest, TextExportIsByteExactAndBecomesTheCurrentSource) {
   EXPECT_EQ(doc().currentObject, before + 1);
   const document::LabelObject& source = doc().objectList.back().object;
   EXPECT_EQ(source.objectType, kDataSourceType);
-  EXPECT_EQ(source.dataSource.recordCount, 3);
-  EXPECT_EQ(source.dataSource.sampleValues, (std::vector<std::string>{first}));
+  EXPECT_EQ(source.dataSource->recordCount, 3);
+  EXPECT_EQ(source.dataSource->sampleValues, (std::vector<std::string>{first}));
 }
 
 TEST_F(PictureNameToolTest, EmptyListWorkbookAndOtherTypes) {
@@ -210,8 +210,8 @@ TEST_F(PictureNameToolTest, PicturePanelBindsThePictureToTheExportedList) {
   EXPECT_EQ(object(picture + 1).objectType, kDataSourceType);
   // The picture takes its file from the new source's one field.
   EXPECT_EQ(doc().currentObject, picture);
-  EXPECT_EQ(object(picture).picture.sourceKind, 3);
-  EXPECT_EQ(object(picture).picture.fieldName, platform::gbk("字段 1"));
+  EXPECT_EQ(object(picture).picture->sourceKind, 3);
+  EXPECT_EQ(object(picture).picture->fieldName, platform::gbk("字段 1"));
   EXPECT_EQ(snapshots(), steps + 1) << "one undo step for the source and the binding";
 }
 

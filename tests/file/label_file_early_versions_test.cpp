@@ -37,9 +37,9 @@ VersionCase v1_1() {
             EXPECT_EQ(e.name, gbk("＼直线5"));
             EXPECT_EQ(e.object.alias, gbk("段落框"));
             EXPECT_EQ(e.lockPassword, "");
-            EXPECT_EQ(e.object.line.width, static_cast<float>(3 * 0.3));
-            EXPECT_EQ(e.object.line.arrowSize, 0);
-            EXPECT_EQ(e.object.line.startArrow, 1);
+            EXPECT_EQ(e.object.line->width, static_cast<float>(3 * 0.3));
+            EXPECT_EQ(e.object.line->arrowSize, 0);
+            EXPECT_EQ(e.object.line->startArrow, 1);
             EXPECT_FLOAT_EQ(d.labelPage.cornerSize, 25.4f);
             EXPECT_EQ(d.designHeader.createdTime, "");
             const LabelSettings& s = d.labelSettings;
@@ -249,8 +249,8 @@ VersionCase v2_6() {
       "2.6: separator code of text files",
       {.version = v, .objectCount = 1, .objects = b.str(), .settings = {}, .guides = {}, .cornerPixels = 0},
       [](const LabelDocument& d) {
-        EXPECT_EQ(objectAt(d, 0).dataSource.textFile.separatorCode, 3);
-        EXPECT_EQ(objectAt(d, 0).dataSource.textFile.spare, 0);
+        EXPECT_EQ(objectAt(d, 0).dataSource->textFile.separatorCode, 3);
+        EXPECT_EQ(objectAt(d, 0).dataSource->textFile.spare, 0);
       }};
 }
 
@@ -441,8 +441,8 @@ VersionCase v3_8() {
       "3.8: DBF driver",
       {.version = v, .objectCount = 1, .objects = b.str(), .settings = {}, .guides = {}, .cornerPixels = 0},
       [](const LabelDocument& d) {
-        EXPECT_EQ(objectAt(d, 0).dataSource.dbf.driver, 3);
-        EXPECT_TRUE(objectAt(d, 0).dataSource.dbf.allFieldNames.empty());
+        EXPECT_EQ(objectAt(d, 0).dataSource->dbf.driver, 3);
+        EXPECT_TRUE(objectAt(d, 0).dataSource->dbf.allFieldNames.empty());
       }};
 }
 
@@ -463,7 +463,7 @@ VersionCase v3_9() {
            .guides = {},
            .cornerPixels = 0},
           [](const LabelDocument& d) {
-            EXPECT_EQ(objectAt(d, 0).dataSource.textFile.spare, 1);
+            EXPECT_EQ(objectAt(d, 0).dataSource->textFile.spare, 1);
             const QuantitySettings& q = d.labelSettings.quantity;
             EXPECT_EQ(q.copiesPerLabel, 1);
             EXPECT_EQ(q.sourceName, gbk("＠数据源7"));
@@ -485,8 +485,8 @@ VersionCase v4_5() {
       [](const LabelDocument& d) {
         EXPECT_EQ(d.objectList.at(0).lockPassword, "pw");
         EXPECT_EQ(d.objectList.at(0).locked, 1);
-        EXPECT_EQ(objectAt(d, 0).line.arrowSize, 4);
-        EXPECT_EQ(objectAt(d, 0).line.width, static_cast<float>(2 * 0.3));
+        EXPECT_EQ(objectAt(d, 0).line->arrowSize, 4);
+        EXPECT_EQ(objectAt(d, 0).line->width, static_cast<float>(2 * 0.3));
       }};
 }
 

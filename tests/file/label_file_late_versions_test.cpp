@@ -127,7 +127,7 @@ VersionCase v6_9() {
         EXPECT_EQ(qr.qr.contentFormat, 3);
         EXPECT_EQ(qr.qr.startMode, 10);
         EXPECT_EQ(qr.serial.updateAfterPrint, 1);
-        EXPECT_EQ(objectAt(d, 1).dataSource.sampleValues, (TextList{"a", "b"}));
+        EXPECT_EQ(objectAt(d, 1).dataSource->sampleValues, (TextList{"a", "b"}));
         const BarcodeSettings& sscc = objectAt(d, 2).barcode;
         EXPECT_EQ(sscc.data, "12345678901234567");
         EXPECT_EQ(sscc.options.addCheckDigit, 1);
@@ -297,14 +297,14 @@ VersionCase v8_38() {
       "8.38: locked region of barcodes, human-readable text of codes; texts still in pixels",
       {.version = v, .objectCount = 3, .objects = b.str(), .settings = {}, .guides = {}, .cornerPixels = 0},
       [](const LabelDocument& d) {
-        EXPECT_EQ(objectAt(d, 0).barcode.lockedAlignment, 1);
-        EXPECT_EQ(objectAt(d, 0).barcode.areaWidth, 4000.0f);
-        const Code2DTextSettings& t = objectAt(d, 1).code2d.textSettings;
+        EXPECT_EQ(objectAt(d, 0).barcode->lockedAlignment, 1);
+        EXPECT_EQ(objectAt(d, 0).barcode->areaWidth, 4000.0f);
+        const Code2DTextSettings& t = objectAt(d, 1).code2d->textSettings;
         EXPECT_EQ(t.show, 1);
         EXPECT_EQ(t.font.size, 8);
         EXPECT_EQ(t.customBreak, "|");
         EXPECT_EQ(t.lineSpacing, 0.25f);
-        EXPECT_EQ(objectAt(d, 2).text.areaWidth, 2500.0f);
+        EXPECT_EQ(objectAt(d, 2).text->areaWidth, 2500.0f);
       }};
 }
 
@@ -348,8 +348,8 @@ VersionCase v8_5() {
       "8.5: float shape sizes; the whole processing rule; paragraph strike-out",
       {.version = v, .objectCount = 2, .objects = b.str(), .settings = {}, .guides = {}, .cornerPixels = 0},
       [](const LabelDocument& d) {
-        EXPECT_EQ(objectAt(d, 0).rectangle.borderWidth, 0.25f);
-        EXPECT_EQ(objectAt(d, 0).rectangle.cornerHeight, 1.5f);
+        EXPECT_EQ(objectAt(d, 0).rectangle->borderWidth, 0.25f);
+        EXPECT_EQ(objectAt(d, 0).rectangle->cornerHeight, 1.5f);
         const ParagraphSettings& p = objectAt(d, 1).paragraph;
         EXPECT_EQ(p.font.strikeOut, 1);
         EXPECT_EQ(p.processing.mode, 16);
@@ -380,7 +380,7 @@ VersionCase v8_7() {
       "8.7: picture resolution; barcode control symbols hidden",
       {.version = v, .objectCount = 2, .objects = b.str(), .settings = {}, .guides = {}, .cornerPixels = 0},
       [](const LabelDocument& d) {
-        EXPECT_EQ(objectAt(d, 0).barcode.hideControlTokens, 1);
+        EXPECT_EQ(objectAt(d, 0).barcode->hideControlTokens, 1);
         const PictureSettings& p = objectAt(d, 1).picture;
         EXPECT_EQ(p.pictureData, "PNGDATA");
         EXPECT_EQ(p.dpi, 300);

@@ -58,9 +58,9 @@ TEST(ImagesBarcodeFit, SerialBarcodeKeepsItsBoxOrItsAreaAtEveryResolution) {
         doc.labelSettings.designDpi = c.pixelDriver ? 300 : 0;
         doc.objectList.resize(3);  // frame, text, EAN-13
         auto& barcode = doc.objectList[2].object.barcode;
-        barcode.widthLock = c.mode;
-        barcode.lockedAlignment = c.alignment;
-        barcode.areaWidth = c.area;
+        barcode->widthLock = c.mode;
+        barcode->lockedAlignment = c.alignment;
+        barcode->areaWidth = c.area;
         ASSERT_EQ(test::writeLabelImages(doc, dir, format, dpi).end, ImageJobEnd::Finished);
         const QImage page = QImage(dir.filePath("page1.bmp")).convertToFormat(QImage::Format_Grayscale8);
         ASSERT_FALSE(page.isNull());
@@ -84,8 +84,8 @@ TEST(ImagesBarcodeFit, WrongCheckDigitIsDrawnWithoutAsking) {
   document::LabelDocument doc = test::sampleSheetLabel(1);
   doc.objectList.resize(3);
   auto& barcode = doc.objectList[2].object.barcode;
-  barcode.contentMode = 0;         // fixed
-  barcode.data = "6901234567890";  // the check digit is 2
+  barcode->contentMode = 0;         // fixed
+  barcode->data = "6901234567890";  // the check digit is 2
   ASSERT_EQ(test::writeLabelImages(doc, dir, 24, 300).end, ImageJobEnd::Finished);
   const QImage page = QImage(dir.filePath("page1.bmp")).convertToFormat(QImage::Format_Grayscale8);
   ASSERT_FALSE(page.isNull());

@@ -75,8 +75,8 @@ class BitmapCodeTest : public ::testing::Test {
     document::LabelObject object;
     object.objectType = document::typeCode(ObjectType::Barcode);
     object.barcode = test::sampleBarcode(33, data, rotation);
-    object.barcode.showText = 0;
-    object.barcode.options.moduleWidth = 10;
+    object.barcode->showText = 0;
+    object.barcode->options.moduleWidth = 10;
     return object;
   }
   // The natural length in pixels of the object's symbol on this page.
@@ -149,7 +149,7 @@ TEST_F(BitmapCodeTest, ScratchStartsAsThePageUnderTheBox) {
     page_.clearArea(0, 0);
     fillUnder(50, 50, 1000, 400);
     document::LabelObject object = code128(data);
-    object.barcode.backgroundColour = row.background;
+    object.barcode->backgroundColour = row.background;
     const int natural = naturalWidth(object, data);
     drawBarcodeBitmap(page_, object, {100, 100, static_cast<float>(100 + natural * 2), 300}, data, 1,
                       row.way);
@@ -198,10 +198,10 @@ TEST_F(BitmapCodeTest, WidthLockMovesAndFitsTheSymbolInItsArea) {
     SCOPED_TRACE(row.line);
     page_.clearArea(0, 0);
     document::LabelObject object = code128(data, row.rotation);
-    object.barcode.contentMode = row.contentMode;
-    object.barcode.widthLock = row.lockMode;
-    object.barcode.lockedAlignment = row.alignment;
-    object.barcode.areaWidth = row.area;
+    object.barcode->contentMode = row.contentMode;
+    object.barcode->widthLock = row.lockMode;
+    object.barcode->lockedAlignment = row.alignment;
+    object.barcode->areaWidth = row.area;
     const int length = row.inkLength != 0 ? row.inkLength : naturalWidth(object, data);
     const int spare = row.areaPixels - length;
     const int offset = row.place == Place::Start ? 0 : (row.place == Place::End ? spare : spare / 2);
@@ -223,14 +223,14 @@ TEST_F(BitmapCodeTest, TwoDimensionalCodesByWayAndCaption) {
   document::LabelObject object;
   object.objectType = document::typeCode(ObjectType::Code2D);
   auto& c = object.code2d;
-  c.symbology = 101;
-  c.moduleColour = 0;
-  c.moduleSize = 10;
-  c.qr.startMode = 9;
-  c.qr.mask = -1;
-  c.textSettings.background = kNoColour;
-  c.textSettings.font.face = "Arial";
-  c.textSettings.font.size = 8;
+  c->symbology = 101;
+  c->moduleColour = 0;
+  c->moduleSize = 10;
+  c->qr.startMode = 9;
+  c->qr.mask = -1;
+  c->textSettings.background = kNoColour;
+  c->textSettings.font.face = "Arial";
+  c->textSettings.font.size = 8;
   struct Row {
     int line;
     CodeWay way;
@@ -248,8 +248,8 @@ TEST_F(BitmapCodeTest, TwoDimensionalCodesByWayAndCaption) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);
     page_.clearArea(0, 0);
-    c.textSettings.show = row.shown;
-    c.backgroundColour = row.background;
+    c->textSettings.show = row.shown;
+    c->backgroundColour = row.background;
     PixelBox box{100, 100, 250, 250};
     ASSERT_TRUE(drawCode2DBitmap(page_, object, box, "QB", row.way));
     EXPECT_EQ(box.x2, row.after.x2);
@@ -277,9 +277,9 @@ TEST_F(BitmapCodeTest, TwoDimensionalCodesByWayAndCaption) {
 TEST_F(BitmapCodeTest, TwoDimensionalScratchKeepsThePageAndMaxiCodeItsBox) {
   document::LabelObject qr;
   qr.objectType = document::typeCode(ObjectType::Code2D);
-  qr.code2d.symbology = 101;
-  qr.code2d.moduleSize = 10;
-  qr.code2d.backgroundColour = kNoColour;
+  qr.code2d->symbology = 101;
+  qr.code2d->moduleSize = 10;
+  qr.code2d->backgroundColour = kNoColour;
   fillUnder(50, 50, 400, 400);
   PixelBox box{100, 100, 226, 226};  // stretched twice
   ASSERT_TRUE(drawCode2DBitmap(page_, qr, box, "QB", CodeWay::Scratch));
@@ -291,13 +291,13 @@ TEST_F(BitmapCodeTest, TwoDimensionalScratchKeepsThePageAndMaxiCodeItsBox) {
 
   // MaxiCode keeps the designed box whatever the caption says.
   document::LabelObject maxi = qr;
-  maxi.code2d.symbology = 103;
-  maxi.code2d.backgroundColour = static_cast<int>(kWhite);
-  maxi.code2d.textSettings.show = 1;
-  maxi.code2d.maxiCode.postalCode = "450000";
-  maxi.code2d.maxiCode.country = "China";
-  maxi.code2d.maxiCode.serviceClass = "012";
-  maxi.code2d.maxiCode.mode = "2";
+  maxi.code2d->symbology = 103;
+  maxi.code2d->backgroundColour = static_cast<int>(kWhite);
+  maxi.code2d->textSettings.show = 1;
+  maxi.code2d->maxiCode.postalCode = "450000";
+  maxi.code2d->maxiCode.country = "China";
+  maxi.code2d->maxiCode.serviceClass = "012";
+  maxi.code2d->maxiCode.mode = "2";
   PixelBox maxiBox{500, 100, 900, 500};
   EXPECT_TRUE(drawCode2DBitmap(page_, maxi, maxiBox, "QB", CodeWay::Scratch));
   EXPECT_EQ(maxiBox.x2, 900);
@@ -306,7 +306,7 @@ TEST_F(BitmapCodeTest, TwoDimensionalScratchKeepsThePageAndMaxiCodeItsBox) {
   // A code without a symbol of its own draws nothing.
   page_.clearArea(0, 0);
   document::LabelObject gs1Text = qr;
-  gs1Text.code2d.symbology = 112;
+  gs1Text.code2d->symbology = 112;
   PixelBox textBox{100, 100, 250, 250};
   EXPECT_FALSE(drawCode2DBitmap(page_, gs1Text, textBox, "(01)09501101530008", CodeWay::Scratch));
   EXPECT_EQ(countColour(page_, 0, 0, 0, 400, 400), 0);
@@ -318,16 +318,16 @@ TEST_F(BitmapCodeTest, TurnedRectangularMatrixExchangesItsSides) {
   document::LabelObject object;
   object.objectType = document::typeCode(ObjectType::Code2D);
   auto& c = object.code2d;
-  c.symbology = 111;
-  c.moduleSize = 20;
-  c.backgroundColour = static_cast<int>(kWhite);
-  c.dataMatrix.size = -2;  // the smallest rectangle
-  c.gs1Layout = "2-14";
-  c.textSettings.show = 1;
-  c.textSettings.background = kNoColour;
-  c.textSettings.font.face = "Arial";
-  c.textSettings.font.size = 8;
-  c.textSettings.verticalOffset = 3;  // mm, clear of the symbol's quiet zone
+  c->symbology = 111;
+  c->moduleSize = 20;
+  c->backgroundColour = static_cast<int>(kWhite);
+  c->dataMatrix.size = -2;  // the smallest rectangle
+  c->gs1Layout = "2-14";
+  c->textSettings.show = 1;
+  c->textSettings.background = kNoColour;
+  c->textSettings.font.face = "Arial";
+  c->textSettings.font.size = 8;
+  c->textSettings.verticalOffset = 3;  // mm, clear of the symbol's quiet zone
   const std::string data = "0109501101530003";
   const std::optional<EncodedSymbol> symbol = encodeCode2D(c, data);
   ASSERT_TRUE(symbol);
@@ -346,7 +346,7 @@ TEST_F(BitmapCodeTest, TurnedRectangularMatrixExchangesItsSides) {
   for (const Row& row : cases) {
     SCOPED_TRACE(row.line);
     page_.clearArea(0, 0);
-    c.rotation = row.rotation;
+    c->rotation = row.rotation;
     PixelBox box{200, 200, 500, 500};
     ASSERT_TRUE(drawCode2DBitmap(page_, object, box, data, row.way));
     EXPECT_EQ(box.x2 - box.x1, row.width);
@@ -372,7 +372,7 @@ TEST_F(BitmapCodeTest, HumanReadableCharactersTakeTheObjectsColoursOnBothWays) {
   setMulticolorPicker([](int objectIndex, int, Rgb fallback) { return objectIndex == 7 ? kRed : fallback; });
   const std::string data = "QB2026";
   document::LabelObject object = code128(data);
-  object.barcode.showText = 1;
+  object.barcode->showText = 1;
   const int natural = naturalWidth(object, data);
   for (const CodeWay way : {CodeWay::Direct, CodeWay::Scratch}) {
     for (const int index : {7, 3}) {

@@ -31,16 +31,16 @@ LayerEntry entryOf(ObjectType type, const std::string& name = {}) {
 
 LayerEntry textEntry(const std::string& text, int mode = 0) {
   LayerEntry e = entryOf(ObjectType::Text);
-  e.object.text.text = text;
-  e.object.text.contentMode = mode;
+  e.object.text->text = text;
+  e.object.text->contentMode = mode;
   return e;
 }
 
 LayerEntry barcodeEntry(int symbology, const std::string& data, int mode = 0) {
   LayerEntry e = entryOf(ObjectType::Barcode);
-  e.object.barcode.symbology = symbology;
-  e.object.barcode.data = data;
-  e.object.barcode.contentMode = mode;
+  e.object.barcode->symbology = symbology;
+  e.object.barcode->data = data;
+  e.object.barcode->contentMode = mode;
   return e;
 }
 
@@ -49,8 +49,8 @@ LayerEntry barcodeEntry(int symbology, const std::string& data, int mode = 0) {
 // the first column on.
 LayerEntry sourceEntry(int kind = 1) {
   LayerEntry e = entryOf(ObjectType::DataSource, "源");
-  e.object.dataSource.kind = kind;
-  e.object.dataSource.sampleValues = {"A1", "B2", "012345678901", "12345"};
+  e.object.dataSource->kind = kind;
+  e.object.dataSource->sampleValues = {"A1", "B2", "012345678901", "12345"};
   return e;
 }
 
@@ -75,14 +75,14 @@ TEST(CanvasDisplayValues, ContentModesAndDataSourceDisplay) {
     std::string expected;
   };
   LayerEntry date = textEntry("x", int(TM::Date));
-  date.object.text.date = {1, 1};
+  date.object.text->date = {1, 1};
   LayerEntry time = textEntry("x", int(TM::Time));
-  time.object.text.time = {0, 30};
+  time.object.text->time = {0, 30};
   LayerEntry affixed = textEntry("abc");
-  affixed.object.text.affixOn = 1;
-  affixed.object.text.prefix = "pre-";
-  affixed.object.text.suffix = "-suf";
-  affixed.object.text.processing.mode = 3;  // upper case, not the affixes
+  affixed.object.text->affixOn = 1;
+  affixed.object.text->prefix = "pre-";
+  affixed.object.text->suffix = "-suf";
+  affixed.object.text->processing.mode = 3;  // upper case, not the affixes
   const Row rows[] = {
       {__LINE__, textEntry("fixed"), 0, 2, "fixed"},
       {__LINE__, textEntry("0001", int(TM::Serial)), 0, 2, "0001"},
@@ -105,8 +105,8 @@ TEST(CanvasDisplayValues, ContentModesAndDataSourceDisplay) {
     document::LabelDocument doc;
     LayerEntry e = r.entry;
     if (r.field) {
-      bind(e.object.text.source, r.field);
-      bind(e.object.barcode.source, r.field);
+      bind(e.object.text->source, r.field);
+      bind(e.object.barcode->source, r.field);
     }
     doc.objectList = {e, sourceEntry()};
     const DisplayValues v = valuesOf(doc, r.dbshow);
@@ -128,7 +128,7 @@ TEST(CanvasDisplayValues, PreviewRowsCountFieldsAsPrintingDoes) {
   for (const auto& row : rows) {
     document::LabelDocument doc;
     LayerEntry e = textEntry("", int(document::TextContentMode::SourceField));
-    bind(e.object.text.source, row.field);
+    bind(e.object.text->source, row.field);
     doc.objectList = {e, sourceEntry(row.kind)};
     EXPECT_EQ(valuesOf(doc, 2).values[0], row.expected) << "kind " << row.kind << " field " << row.field;
   }
@@ -136,7 +136,7 @@ TEST(CanvasDisplayValues, PreviewRowsCountFieldsAsPrintingDoes) {
   doc.objectList = {sourceEntry()};
   EXPECT_TRUE(dataSourceHasPreviewRows(doc, "源"));
   EXPECT_FALSE(dataSourceHasPreviewRows(doc, "missing"));
-  doc.objectList[0].object.dataSource.sampleValues.clear();
+  doc.objectList[0].object.dataSource->sampleValues.clear();
   EXPECT_FALSE(dataSourceHasPreviewRows(doc, "源"));
 }
 
@@ -155,16 +155,16 @@ TEST(CanvasDisplayValues, PreviewRowsOfEachKindCountTheirFields) {
     SCOPED_TRACE("row at line " + std::to_string(r.line));
     document::LabelDocument doc;
     LayerEntry e = textEntry("stored", int(document::TextContentMode::SourceField));
-    bind(e.object.text.source, r.field);
+    bind(e.object.text->source, r.field);
     doc.objectList = {e, sourceEntry(r.kind)};
     EXPECT_EQ(valuesOf(doc, 2).values[0], r.expected);
   }
   document::LabelDocument doc;
   doc.objectList = {sourceEntry(9)};
   EXPECT_FALSE(dataSourceHasPreviewRows(doc, "missing"));
-  doc.objectList[0].object.dataSource.sampleValues = {""};  // one field, empty
+  doc.objectList[0].object.dataSource->sampleValues = {""};  // one field, empty
   EXPECT_TRUE(dataSourceHasPreviewRows(doc, "源"));
-  doc.objectList[0].object.dataSource.sampleValues.clear();
+  doc.objectList[0].object.dataSource->sampleValues.clear();
   EXPECT_FALSE(dataSourceHasPreviewRows(doc, "源"));
 }
 
@@ -202,7 +202,7 @@ CombinedElement reference(int index) {
 
 LayerEntry combinedText(std::vector<CombinedElement> elements) {
   LayerEntry e = textEntry("stored", int(document::TextContentMode::Combined));
-  e.object.text.combinedElements = std::move(elements);
+  e.object.text->combinedElements = std::move(elements);
   return e;
 }
 
@@ -216,7 +216,7 @@ TEST(CanvasDisplayValues, CombinedPassesResolveReferencesForwardAndBackward) {
   EXPECT_TRUE(v.hasCombinedData);
   EXPECT_EQ(v.values, (std::vector<std::string>{"A12B", "xy", "12", "xy!"}));
   EXPECT_EQ(doc.objectList[0].runtimeText, "A12B");
-  EXPECT_EQ(doc.objectList[0].object.text.text, "stored");
+  EXPECT_EQ(doc.objectList[0].object.text->text, "stored");
 }
 
 TEST(CanvasDisplayValues, CombinedElementsOfEveryKind) {
@@ -272,7 +272,7 @@ TEST(CanvasDisplayValues, CombinedBarcodesAreCompletedAfterProcessing) {
     SCOPED_TRACE(r.text);
     document::LabelDocument doc;
     LayerEntry e = barcodeEntry(r.symbology, "stored", int(document::BarcodeContentMode::Combined));
-    e.object.barcode.combinedElements = {fixed(r.text)};
+    e.object.barcode->combinedElements = {fixed(r.text)};
     doc.objectList = {e};
     EXPECT_EQ(valuesOf(doc, 2).values[0], r.expected);
   }

@@ -81,7 +81,7 @@ TEST(CanvasObjects, FixtureCodesDecodeFromTheCanvas) {
       const ::qb::test::Decoded decoded =
           ::qb::test::decodeImage(crop, {.format = linear ? "Code128" : "QRCode", .characterSet = {}});
       ASSERT_TRUE(decoded.ok) << entry.name << ": " << decoded.error;
-      EXPECT_EQ(decoded.text, linear ? o.barcode.data : o.code2d.data);
+      EXPECT_EQ(decoded.text, linear ? o.barcode->data : o.code2d->data);
     }
   }
 }
@@ -91,8 +91,8 @@ document::LabelDocument oneCode(int type, int rotation) {
   const size_t k = type == document::typeCode(ObjectType::Barcode) ? 7 : 13;
   document::LayerEntry entry = doc.objectList[k];
   entry.object.points = {{{1500, 1500}, {6500, 6500}}};
-  entry.object.barcode.rotation = rotation;
-  entry.object.code2d.rotation = rotation;
+  entry.object.barcode->rotation = rotation;
+  entry.object.code2d->rotation = rotation;
   doc.objectList = {entry};
   return doc;
 }

@@ -130,16 +130,16 @@ TEST(PicturePool, CollectAddsEachDistinctPictureOnce) {
   document::LabelDocument doc;
   document::LayerEntry picture;
   picture.object.objectType = document::typeCode(document::ObjectType::Picture);
-  picture.object.picture.sourceKind = 2;
-  picture.object.picture.pictureData = "unique picture bytes for the pool test";
+  picture.object.picture->sourceKind = 2;
+  picture.object.picture->pictureData = "unique picture bytes for the pool test";
   doc.objectList = {picture, picture};
   const int32_t before = document::picturePool().size();
   EXPECT_TRUE(collectPictureData(doc));
   EXPECT_EQ(document::picturePool().size(), before + 1);
   collectPictureData(doc);
   EXPECT_EQ(document::picturePool().size(), before + 1);
-  const int32_t at = document::picturePool().find(picture.object.picture.pictureData);
-  EXPECT_EQ(document::picturePool().at(at), picture.object.picture.pictureData);
+  const int32_t at = document::picturePool().find(picture.object.picture->pictureData);
+  EXPECT_EQ(document::picturePool().at(at), picture.object.picture->pictureData);
   EXPECT_EQ(document::picturePool().at(0), "");
 }
 

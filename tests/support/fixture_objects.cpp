@@ -39,8 +39,8 @@ LayerEntry rectangleFixture() {
 
 LayerEntry gradientFixture() {
   LayerEntry e = entry("grad1", 4, 0, 0, 1000, 500);
-  e.object.gradient.colours = {0x0000FF, 0x00FF00};
-  e.object.gradient.direction = 3;
+  e.object.gradient->colours = {0x0000FF, 0x00FF00};
+  e.object.gradient->direction = 3;
   return e;
 }
 
@@ -103,8 +103,8 @@ LayerEntry barcodeFixture() {
 
 LayerEntry dataSourceFixture() {
   LayerEntry e = entry("db1", 9, 0, 0, 500, 500);
-  e.object.dataSource.kind = 4;
-  e.object.dataSource.fieldNames = {"name", "price"};
+  e.object.dataSource->kind = 4;
+  e.object.dataSource->fieldNames = {"name", "price"};
   return e;
 }
 
@@ -133,11 +133,11 @@ LayerEntry textFixture() {
 
 LayerEntry curveFixture() {
   LayerEntry e = entry("curve1", 12, 0, 0, 1000, 1000);
-  e.object.curve.penStyle = 3;
-  e.object.curve.width = 0.4f;
-  e.object.curve.colour = 0x00AA00;
-  e.object.curve.points = {{0, 0}, {500, 1000}, {1000, 0}, {1500, 800}};
-  e.object.curve.roughness = 4;
+  e.object.curve->penStyle = 3;
+  e.object.curve->width = 0.4f;
+  e.object.curve->colour = 0x00AA00;
+  e.object.curve->points = {{0, 0}, {500, 1000}, {1000, 0}, {1500, 800}};
+  e.object.curve->roughness = 4;
   return e;
 }
 

@@ -179,7 +179,7 @@ void CanvasButtonEvents::handleCanvasDoubleClick(int x, int y, int /*keyState*/)
 bool CanvasButtonEvents::unconnectedSourceCurrent(const document::LabelDocument& doc) const {
   if (doc.currentObject < 1 || doc.currentObject > int(doc.objectList.size())) return false;
   const document::LabelObject& o = doc.objectList[size_t(doc.currentObject - 1)].object;
-  return o.objectType == document::ObjectType::DataSource && o.dataSource.fieldNames.empty();
+  return o.objectType == document::ObjectType::DataSource && o.dataSource->fieldNames.empty();
 }
 
 void CanvasButtonEvents::clickSourceSettingsButton() {

@@ -17,9 +17,9 @@ const char* const kPaste = "粘贴(&V)";
 
 bool exportableCode(const document::LabelObject& o) {
   if (o.objectType == typeCode(ObjectType::Barcode))
-    return o.barcode.contentMode != std::int32_t(document::BarcodeContentMode::Combined);
+    return o.barcode->contentMode != std::int32_t(document::BarcodeContentMode::Combined);
   if (o.objectType == typeCode(ObjectType::Code2D))
-    return o.code2d.contentMode != std::int32_t(document::Code2DContentMode::Combined);
+    return o.code2d->contentMode != std::int32_t(document::Code2DContentMode::Combined);
   return false;
 }
 

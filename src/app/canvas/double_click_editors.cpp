@@ -50,10 +50,10 @@ DoubleClickChoice chooseDoubleClickEditor(const document::LabelDocument& doc, in
   if (!onObject) return {};
   switch (static_cast<ObjectType>(o.objectType)) {
     case ObjectType::Paragraph:
-      if (o.paragraph.contentMode == std::int32_t(document::ParagraphContentMode::SourceField)) return {};
+      if (o.paragraph->contentMode == std::int32_t(document::ParagraphContentMode::SourceField)) return {};
       return {DoubleClickEditor::InPlaceText};
     case ObjectType::DataSource: {
-      const int kind = o.dataSource.kind;
+      const int kind = o.dataSource->kind;
       const bool known = kind >= 1 && kind <= int(std::size(kDataSourceWindows));
       return window(kDataSourceWindows[known ? kind - 1 : 0], cmd::openDataSourceWindow, known ? kind : 1);
     }
@@ -62,7 +62,7 @@ DoubleClickChoice chooseDoubleClickEditor(const document::LabelDocument& doc, in
     case ObjectType::Barcode:
       return window("条码字符辅助输入", cmd::openBarcodeInputAssistant);
     case ObjectType::Code2D:
-      return code2dWindow(o.code2d.symbology);
+      return code2dWindow(o.code2d->symbology);
     default:
       return {};
   }

@@ -208,7 +208,7 @@ bool DataSourceWizard::editMode() const { return data::sourceWizardFlags().editM
 bool DataSourceWizard::sourceHasFields() const {
   const int index = document_.currentObject;
   if (index < 1 || index > int(document_.objectList.size())) return false;
-  return !document_.objectList[std::size_t(index - 1)].object.dataSource.fieldNames.empty();
+  return !document_.objectList[std::size_t(index - 1)].object.dataSource->fieldNames.empty();
 }
 
 void DataSourceWizard::open() {
@@ -227,7 +227,7 @@ void DataSourceWizard::checkKindOfSource() {
   const int index = document_.currentObject;
   int kind = 1;
   if (index >= 1 && index <= int(document_.objectList.size()))
-    kind = document_.objectList[std::size_t(index - 1)].object.dataSource.kind;
+    kind = document_.objectList[std::size_t(index - 1)].object.dataSource->kind;
   if (kind < 2 || kind > int(std::size(kKindRadios))) kind = 1;
   // The radios are one group; checking one unchecks the others.
   kinds_[kind - 1]->setChecked(true);

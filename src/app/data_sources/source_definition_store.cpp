@@ -35,7 +35,7 @@ document::DataSourceDef* editedSourceDefinition() {
   if (current <= 0 || current > int(doc.objectList.size())) return nullptr;
   document::LabelObject& object = doc.objectList[std::size_t(current - 1)].object;
   if (object.objectType != document::typeCode(document::ObjectType::DataSource)) return nullptr;
-  return &object.dataSource;
+  return &*object.dataSource;
 }
 
 std::string trimmedName(std::string_view gbkText) {

@@ -419,11 +419,11 @@ void PrintSettingsWindow::internalSerialClicked() {
     const document::LabelObject& o = entry.object;
     const bool counts =
         (o.objectType == document::typeCode(ObjectType::Barcode) &&
-         o.barcode.contentMode == static_cast<std::int32_t>(document::BarcodeContentMode::Serial)) ||
+         o.barcode->contentMode == static_cast<std::int32_t>(document::BarcodeContentMode::Serial)) ||
         (o.objectType == document::typeCode(ObjectType::Text) &&
-         o.text.contentMode == static_cast<std::int32_t>(document::TextContentMode::Serial)) ||
+         o.text->contentMode == static_cast<std::int32_t>(document::TextContentMode::Serial)) ||
         (o.objectType == document::typeCode(ObjectType::Code2D) &&
-         o.code2d.contentMode == static_cast<std::int32_t>(document::Code2DContentMode::Serial));
+         o.code2d->contentMode == static_cast<std::int32_t>(document::Code2DContentMode::Serial));
     if (!counts) continue;
     QString text = platform::toQString(entry.name);
     if (!o.alias.empty() && o.alias != entry.name) text += u("(") + platform::toQString(o.alias) + u(")");

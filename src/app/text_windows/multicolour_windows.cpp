@@ -46,7 +46,7 @@ QFrame* shapeBox(QWidget* parent, const char* name, QRect place) {
 
 // The record the window edits for the current object, or nullptr.
 document::MultiColourSettings* editedRecord(document::LabelObject& o, MultiColourKind kind) {
-  if (kind == MultiColourKind::Code) return o.objectType == document::ObjectType::Code2D ? &o.code2d.multiColour : nullptr;
+  if (kind == MultiColourKind::Code) return o.objectType == document::ObjectType::Code2D ? &o.code2d->multiColour : nullptr;
   return editor::textMultiColourOf(o);
 }
 

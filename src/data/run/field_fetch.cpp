@@ -20,18 +20,18 @@ SourceBinding objectBinding(const LabelDocument& document, int objectIndex) {
   const document::LabelObject& object = document.objectList[static_cast<std::size_t>(objectIndex - 1)].object;
   switch (static_cast<ObjectType>(object.objectType)) {
     case ObjectType::Text:
-      return object.text.source;
+      return object.text->source;
     case ObjectType::Barcode:
-      return object.barcode.source;
+      return object.barcode->source;
     case ObjectType::Code2D:
-      return object.code2d.source;
+      return object.code2d->source;
     case ObjectType::Paragraph:
-      return object.paragraph.source;
+      return object.paragraph->source;
     case ObjectType::Picture: {
       SourceBinding binding;
-      binding.sourceName = object.picture.sourceName;
-      binding.fieldName = object.picture.fieldName;
-      binding.fieldNumber = object.picture.fieldNumber;
+      binding.sourceName = object.picture->sourceName;
+      binding.fieldName = object.picture->fieldName;
+      binding.fieldNumber = object.picture->fieldNumber;
       return binding;
     }
     default:

@@ -27,20 +27,20 @@ std::int32_t sourceElements(const CombinedElementList& elements) {
 std::int32_t objectBindings(const document::LabelObject& object) {
   switch (static_cast<ObjectType>(object.objectType)) {
     case ObjectType::Paragraph:
-      return object.paragraph.contentMode == 1 ? 1 : 0;
+      return object.paragraph->contentMode == 1 ? 1 : 0;
     case ObjectType::Picture:
-      return object.picture.sourceKind == static_cast<std::int32_t>(document::PictureSourceKind::SourceField)
+      return object.picture->sourceKind == static_cast<std::int32_t>(document::PictureSourceKind::SourceField)
                  ? 1
                  : 0;
     case ObjectType::Barcode:
-      if (object.barcode.contentMode == 1) return 1;
-      return object.barcode.contentMode == 4 ? sourceElements(object.barcode.combinedElements) : 0;
+      if (object.barcode->contentMode == 1) return 1;
+      return object.barcode->contentMode == 4 ? sourceElements(object.barcode->combinedElements) : 0;
     case ObjectType::Code2D:
-      if (object.code2d.contentMode == 1) return 1;
-      return object.code2d.contentMode == 4 ? sourceElements(object.code2d.combinedElements) : 0;
+      if (object.code2d->contentMode == 1) return 1;
+      return object.code2d->contentMode == 4 ? sourceElements(object.code2d->combinedElements) : 0;
     case ObjectType::Text:
-      if (object.text.contentMode == 1) return 1;
-      return object.text.contentMode == 6 ? sourceElements(object.text.combinedElements) : 0;
+      if (object.text->contentMode == 1) return 1;
+      return object.text->contentMode == 6 ? sourceElements(object.text->combinedElements) : 0;
     default:
       return 0;
   }
@@ -123,7 +123,7 @@ CountReport countBoundSourceRecords(LabelDocument& document, int headerObjectSta
   for (document::LayerEntry& entry : document.objectList) {
     if (entry.object.objectType != typeCode(ObjectType::DataSource)) continue;
     // A source never connected to a store has nothing to count.
-    if (!kindTraits(entry.object.dataSource.kind)) continue;
+    if (!kindTraits(entry.object.dataSource->kind)) continue;
     std::string stopped;
     bool unreachable = false;
     const std::optional<std::int32_t> count =
@@ -134,7 +134,7 @@ CountReport countBoundSourceRecords(LabelDocument& document, int headerObjectSta
       if (!stopped.empty()) report.stoppedSources.push_back(sourceFailureText(entry.name, stopped));
       continue;
     }
-    entry.object.dataSource.recordCount = *count;
+    entry.object.dataSource->recordCount = *count;
     document.labelSettings.labelQuantity = *count;
   }
   return report;

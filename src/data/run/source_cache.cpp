@@ -80,7 +80,7 @@ std::vector<SerialSeedFailure> addSourcesForRun(LabelDocument& document, SourceC
     }
     SourceCacheEntry& added = cache.entries().emplace_back();
     added.name = entry.name;
-    const KindTraits* traits = kindTraits(entry.object.dataSource.kind);
+    const KindTraits* traits = kindTraits(entry.object.dataSource->kind);
     added.engine = traits ? traits->engine : SourceEngine::Database;
   }
   return failures;

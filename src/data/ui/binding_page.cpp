@@ -53,7 +53,7 @@ std::vector<FieldItem> bindingPageFields(const LabelDocument& document, int sour
   std::vector<FieldItem> fields;
   const document::LayerEntry* source = entryAt(document, sourceIndex);
   if (!source) return fields;
-  const auto& names = source->object.dataSource.fieldNames;
+  const auto& names = source->object.dataSource->fieldNames;
   for (std::size_t i = 0; i < names.size(); ++i)
     fields.push_back({names[i], sourceFieldNumber(document, sourceIndex, static_cast<int>(i + 1))});
   return fields;
@@ -76,15 +76,15 @@ std::string objectPreviewText(const LabelDocument& document, int index) {
   const document::LabelObject& o = entry->object;
   switch (static_cast<ObjectType>(o.objectType)) {
     case ObjectType::Barcode:
-      return o.barcode.data;
+      return o.barcode->data;
     case ObjectType::Code2D:
-      return o.code2d.data;
+      return o.code2d->data;
     case ObjectType::Paragraph:
-      return o.paragraph.text;
+      return o.paragraph->text;
     case ObjectType::Text:
-      return o.text.text;
+      return o.text->text;
     case ObjectType::Picture:
-      return o.picture.path;
+      return o.picture->path;
     default:
       return {};
   }

@@ -16,7 +16,7 @@ using document::ObjectType;
 int findDataSourceObject(const LabelDocument& document, std::string_view name) {
   for (std::size_t i = 0; i < document.objectList.size(); ++i) {
     const document::LayerEntry& entry = document.objectList[i];
-    if (entry.name == name && entry.object.dataSource.kind != 0) return static_cast<int>(i + 1);
+    if (entry.name == name && entry.object.dataSource->kind != 0) return static_cast<int>(i + 1);
   }
   return -1;
 }
@@ -38,7 +38,7 @@ void repairOne(LabelDocument& document, BoundMembers bound) {
   const int source = findDataSourceObject(document, *bound.sourceName);
   if (source > 0) {
     const auto& names =
-        document.objectList[static_cast<std::size_t>(source - 1)].object.dataSource.fieldNames;
+        document.objectList[static_cast<std::size_t>(source - 1)].object.dataSource->fieldNames;
     const auto field = std::find(names.begin(), names.end(), *bound.fieldName);
     if (field != names.end()) {
       *bound.fieldNumber = sourceFieldNumber(document, source, static_cast<int>(field - names.begin()) + 1);

@@ -76,9 +76,9 @@ QString translatedText(const char* utf8) {
 
 document::CombinedElementList* currentList(document::LayerEntry& entry) {
   document::LabelObject& o = entry.object;
-  if (o.objectType == document::ObjectType::Text) return &o.text.combinedElements;
-  if (o.objectType == document::ObjectType::Barcode) return &o.barcode.combinedElements;
-  if (o.objectType == document::ObjectType::Code2D) return &o.code2d.combinedElements;
+  if (o.objectType == document::ObjectType::Text) return &o.text->combinedElements;
+  if (o.objectType == document::ObjectType::Barcode) return &o.barcode->combinedElements;
+  if (o.objectType == document::ObjectType::Code2D) return &o.code2d->combinedElements;
   return nullptr;
 }
 
@@ -110,7 +110,7 @@ CombinedDataWindow::CombinedDataWindow(CanvasEditor& editor, QWidget* parent) : 
   document::LayerEntry* entry = currentEntry(editor_);
   if (entry && entry->object.objectType == document::ObjectType::Barcode)
     find<QRadioButton>(names::单选框7_控制符号)
-        ->setVisible(takesControlSymbols(entry->object.barcode.symbology));
+        ->setVisible(takesControlSymbols(entry->object.barcode->symbology));
 }
 
 void CombinedDataWindow::build() {
@@ -446,14 +446,14 @@ void storeCombinedList(CanvasEditor& editor, const document::CombinedElementList
       }
   const bool combined = !list.empty();
   if (o.objectType == document::ObjectType::Text) {
-    o.text.combinedElements = list;
-    o.text.contentMode = combined ? int(document::TextContentMode::Combined) : 0;
+    o.text->combinedElements = list;
+    o.text->contentMode = combined ? int(document::TextContentMode::Combined) : 0;
   } else if (o.objectType == document::ObjectType::Barcode) {
-    o.barcode.combinedElements = list;
-    o.barcode.contentMode = combined ? int(document::BarcodeContentMode::Combined) : 0;
+    o.barcode->combinedElements = list;
+    o.barcode->contentMode = combined ? int(document::BarcodeContentMode::Combined) : 0;
   } else if (o.objectType == document::ObjectType::Code2D) {
-    o.code2d.combinedElements = list;
-    o.code2d.contentMode = combined ? int(document::Code2DContentMode::Combined) : 0;
+    o.code2d->combinedElements = list;
+    o.code2d->contentMode = combined ? int(document::Code2DContentMode::Combined) : 0;
   } else {
     return;
   }

@@ -31,15 +31,15 @@ bool markable(std::int32_t type) {
 const std::string& storedContent(const document::LabelObject& o) {
   switch (o.objectType) {
     case document::typeCode(document::ObjectType::Paragraph):
-      return o.paragraph.text;
+      return o.paragraph->text;
     case document::typeCode(document::ObjectType::Picture):
-      return o.picture.path;
+      return o.picture->path;
     case document::typeCode(document::ObjectType::Barcode):
-      return o.barcode.data;
+      return o.barcode->data;
     case document::typeCode(document::ObjectType::Code2D):
-      return o.code2d.data;
+      return o.code2d->data;
     default:
-      return o.text.text;
+      return o.text->text;
   }
 }
 

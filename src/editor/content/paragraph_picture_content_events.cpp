@@ -31,13 +31,13 @@ enum ParagraphPage { kSourcePage = 0, kInputPage = 1 };
 document::ParagraphSettings* changeableParagraph(CanvasEditor& editor) {
   document::LayerEntry* entry = changeableEntry(editor);
   if (!entry || entry->object.objectType != document::ObjectType::Paragraph) return nullptr;
-  return &entry->object.paragraph;
+  return &*entry->object.paragraph;
 }
 
 document::PictureSettings* changeablePicture(CanvasEditor& editor) {
   document::LayerEntry* entry = changeableEntry(editor);
   if (!entry || entry->object.objectType != document::ObjectType::Picture) return nullptr;
-  return &entry->object.picture;
+  return &*entry->object.picture;
 }
 
 bool tabsShowing(const PanelControls& c, int page) { return c.visible(kTabs) && c.currentIndex(kTabs) == page; }

@@ -36,7 +36,7 @@ int modeOf(Mode mode) { return int(mode); }
 document::TextSettings* changeableText(CanvasEditor& editor) {
   document::LayerEntry* entry = changeableEntry(editor);
   if (!entry || entry->object.objectType != document::ObjectType::Text) return nullptr;
-  return &entry->object.text;
+  return &*entry->object.text;
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ bool TextContentEvents::clicked(const std::string& control) {
   } else if (control == kSerial.updateAfterPrint) {
     // Kept for the next print; not an edit of the label's design.
     if (document::LayerEntry* entry = currentEntry(editor_); entry && entry->object.objectType == document::ObjectType::Text)
-      entry->object.text.serial.updateAfterPrint = c.checked(control) ? 1 : 0;
+      entry->object.text->serial.updateAfterPrint = c.checked(control) ? 1 : 0;
   } else if (control == "数据源向导按钮_文字") {
     // The data sources are set up on the data-source panel.
   } else {

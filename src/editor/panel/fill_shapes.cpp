@@ -89,7 +89,7 @@ void fillShapePage(PanelControls& c, const document::LabelObject& o) {
       fillLine(c, o.line);
       break;
     case ObjectType::Circle:
-      fillClosedShape(c, kEllipseShape, o.circle);
+      fillClosedShape(c, kEllipseShape, *o.circle);
       break;
     case ObjectType::Rectangle:
       fillRectangle(c, o.rectangle);
@@ -98,13 +98,13 @@ void fillShapePage(PanelControls& c, const document::LabelObject& o) {
       fillGradient(c, o.gradient);
       break;
     case ObjectType::Diamond:
-      fillClosedShape(c, kDiamondShape, o.diamond);
+      fillClosedShape(c, kDiamondShape, *o.diamond);
       break;
     case ObjectType::Curve:
       fillCurve(c, o.curve);
       break;
     case ObjectType::Polygon:
-      fillClosedShape(c, kPolygonShape, o.polygon);
+      fillClosedShape(c, kPolygonShape, *o.polygon);
       break;
     default:
       break;

@@ -156,7 +156,7 @@ void drawCode2D(VectorSurface& surface, const BarcodeExportState& s, const docum
                 const Code2DDrawing& d) {
   VectorSymbolCanvas canvas(surface);
   barcode::SymbolPlacement p;
-  p.moduleMils = o.code2d.moduleSize;
+  p.moduleMils = o.code2d->moduleSize;
   p.rotation = s.rotation;
   p.x1 = s.symbolBox.x1;
   p.y1 = s.symbolBox.y1;
@@ -186,10 +186,10 @@ void drawCode2D(VectorSurface& surface, const BarcodeExportState& s, const docum
     case Code2DDrawing::Square: {
       barcode::MulticolorPicker picker;
       // Finder rings belong to QR symbols only.
-      if ((s.symbology == barcode::kQrCode || s.symbology == barcode::kGs1QrCode) && o.code2d.multiColour.enabled == 1) {
-        const auto regions = buildColorRegions(o.code2d.multiColour, d.width);
+      if ((s.symbology == barcode::kQrCode || s.symbology == barcode::kGs1QrCode) && o.code2d->multiColour.enabled == 1) {
+        const auto regions = buildColorRegions(o.code2d->multiColour, d.width);
         picker = [&o, regions](int column, int row, WinColor fallback, int side, int& flag) {
-          const ModuleColor m = pickModuleColor(o.code2d.multiColour, regions, column, row, side, fallback);
+          const ModuleColor m = pickModuleColor(o.code2d->multiColour, regions, column, row, side, fallback);
           flag = static_cast<int>(m.finder);
           return m.color;
         };

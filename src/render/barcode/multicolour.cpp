@@ -62,9 +62,9 @@ WinColor documentMulticolorColor(int objectIndex, int n, WinColor fallback) {
   if (objectIndex < 1 || objectIndex > static_cast<int>(objects.size())) return fallback;
   const document::LabelObject& object = objects[static_cast<size_t>(objectIndex - 1)].object;
   if (object.objectType == document::typeCode(document::ObjectType::Text))
-    return pickCharacterColor(object.text.multiColour, n, fallback);
+    return pickCharacterColor(object.text->multiColour, n, fallback);
   if (object.objectType == document::typeCode(document::ObjectType::Barcode))
-    return pickCharacterColor(object.barcode.multiColour, n, fallback);
+    return pickCharacterColor(object.barcode->multiColour, n, fallback);
   return fallback;
 }
 

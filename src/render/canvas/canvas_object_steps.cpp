@@ -53,17 +53,17 @@ void textStep(const CanvasStepContext& c, int i, LabelObject& copy, const std::s
   const TextObjectFont font = textObjectFont(t);
   const double width = measureTextWidth(font.font, shown, font.charWidth, font.lineHeight, letterSpacingOf(t),
                                         font.face, t.extraSpacing);
-  if (t.areaWidthSet == 0) stored.text.areaWidth = static_cast<float>(width);
+  if (t.areaWidthSet == 0) stored.text->areaWidth = static_cast<float>(width);
   if (turned(t.rotation))
     stored.points[1].y = static_cast<float>(stored.points[0].y + width);
   else
     stored.points[1].x = static_cast<float>(stored.points[0].x + width);
   copy.points = stored.points;
-  copy.text.areaWidth = stored.text.areaWidth;
+  copy.text->areaWidth = stored.text->areaWidth;
   drawByPrinterStep(c, i, copy, value);
   CanvasBox box = c.boxOf(stored);
   if (t.areaWidthSet == 1) {
-    const float area = static_cast<float>(stored.text.areaWidth * c.zoom);
+    const float area = static_cast<float>(stored.text->areaWidth * c.zoom);
     if (turned(t.rotation))
       box.y2 = box.y1 + area;
     else
@@ -126,7 +126,7 @@ void paragraphStep(const CanvasStepContext& c, int i, const LabelObject& copy) {
   c.canvas.useDocumentUnits(c.zoom, c.originX, c.originY);
   drawParagraphStep(c.canvas.dc(), c.document, i, documentBox(copy), paragraphLines(c, copy));
   c.canvas.useCanvasUnits();
-  if (copy.paragraph.contentMode >= 1) drawVariableFrame(c.canvas, c.boxOf(copy), 0.0f);
+  if (copy.paragraph->contentMode >= 1) drawVariableFrame(c.canvas, c.boxOf(copy), 0.0f);
 }
 
 void drawMissingPictureMark(const CanvasStepContext& c, const LabelObject& o, const std::string& name) {
@@ -185,19 +185,19 @@ void drawObjectOnCanvas(const CanvasStepContext& c, int i, LabelObject copy, con
       break;
     case ObjectType::DataSource: {
       const CanvasBox box = c.boxOf(copy);
-      drawDataSourcePicture(c.canvas, box.x1, box.y1, copy.dataSource.kind != 0);
+      drawDataSourcePicture(c.canvas, box.x1, box.y1, copy.dataSource->kind != 0);
       break;
     }
     case ObjectType::Text:
-      copy.text.text = value;
+      copy.text->text = value;
       textStep(c, i, copy, value);
       break;
     case ObjectType::Barcode:
-      copy.barcode.data = value;
+      copy.barcode->data = value;
       barcodeStep(c, i, copy, value);
       break;
     case ObjectType::Code2D:
-      copy.code2d.data = value;
+      copy.code2d->data = value;
       drawCode2DOnCanvas(c, i, copy);
       break;
     default:

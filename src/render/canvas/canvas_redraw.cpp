@@ -129,7 +129,7 @@ void CanvasEditor::drawGuideLine(int index, const MmPoint* origin) {
 }
 
 float CanvasEditor::measureParagraphLine(const document::LabelObject& object) {
-  document::FontSpec font = object.paragraph.font;
+  document::FontSpec font = object.paragraph->font;
   font.size = static_cast<float>(truncToInt(font.size * view_.zoom()));
   DeviceLinearTarget target(canvases_.visible.dc(), kHundredthsMmPerPoint);
   target.setFont(font);

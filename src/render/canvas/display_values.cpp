@@ -186,7 +186,7 @@ void combinedValue(document::LabelDocument& document, int i, const text::Moment&
     }
     text = data::applyObjectDataProcessing(document, i, text);
     if (copy.objectType == document::typeCode(ObjectType::Barcode))
-      text = completeDisplayedBarcodeData(copy.barcode.symbology, text);
+      text = completeDisplayedBarcodeData(copy.barcode->symbology, text);
     value = text;
   }
   entry.runtimeText = value;
@@ -210,17 +210,17 @@ void combinedPasses(document::LabelDocument& document, const DisplayValueContext
 
 bool dataSourceHasPreviewRows(const document::LabelDocument& document, const std::string& sourceName) {
   const LabelObject* o = sourceObject(document, sourceName);
-  return o && !o->dataSource.sampleValues.empty();
+  return o && !o->dataSource->sampleValues.empty();
 }
 
 std::string dataSourcePreviewValue(const document::LabelDocument& document, const std::string& sourceName,
                                    int field) {
   const LabelObject* o = sourceObject(document, sourceName);
-  const data::KindTraits* traits = o ? data::kindTraits(o->dataSource.kind) : nullptr;
+  const data::KindTraits* traits = o ? data::kindTraits(o->dataSource->kind) : nullptr;
   if (!traits) return {};
   // The first row's values stand as a printed row's do: the field is found
   // where printing finds it.
-  const auto& row = o->dataSource.sampleValues;
+  const auto& row = o->dataSource->sampleValues;
   const std::int64_t position = data::fieldPosition(*traits, field);
   if (position < 0 || position >= static_cast<std::int64_t>(row.size())) return {};
   return row[static_cast<size_t>(position)];

@@ -26,11 +26,11 @@ void storedCombinedContent(const document::LabelDocument& document, DisplayValue
     const document::LabelObject& o = document.objectList[k].object;
     if (!data::isCombinedObject(o)) continue;
     if (o.objectType == document::typeCode(document::ObjectType::Text))
-      values.values[k] = o.text.text;
+      values.values[k] = o.text->text;
     else if (o.objectType == document::typeCode(document::ObjectType::Barcode))
-      values.values[k] = o.barcode.data;
+      values.values[k] = o.barcode->data;
     else
-      values.values[k] = o.code2d.data;
+      values.values[k] = o.code2d->data;
   }
 }
 

@@ -76,7 +76,7 @@ bool paragraphOverflows(const SelectionMarkInput& in, const document::LabelObjec
     return lineHeight * in.editor.lineCount - in.editor.heightPixels >= -kEpsilon;
   }
   const double box = (o.points[1].y - o.points[0].y) * in.zoom;
-  return double(o.paragraph.lines.size()) * in.paragraphLineHeight - box > kEpsilon;
+  return double(o.paragraph->lines.size()) * in.paragraphLineHeight - box > kEpsilon;
 }
 
 void addCross(SelectionMarkLayout& l, const document::LabelObject& o) {
@@ -129,9 +129,9 @@ std::optional<SelectionMarkLayout> layoutSelectionMarks(const SelectionMarkInput
     l.handleBox = b;
     return l;
   }
-  if (o.objectType == document::typeCode(ObjectType::Code2D) && o.code2d.textSettings.show != 0 &&
-      o.code2d.outerBox.size() >= 2) {
-    const auto& box = o.code2d.outerBox;
+  if (o.objectType == document::typeCode(ObjectType::Code2D) && o.code2d->textSettings.show != 0 &&
+      o.code2d->outerBox.size() >= 2) {
+    const auto& box = o.code2d->outerBox;
     b = {static_cast<float>(box[0].x * in.zoom), static_cast<float>(box[0].y * in.zoom),
          static_cast<float>(box[1].x * in.zoom), static_cast<float>(box[1].y * in.zoom)};
   }

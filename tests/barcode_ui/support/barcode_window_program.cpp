@@ -45,7 +45,7 @@ int BarcodeWindowProgramTest::drawLinearBarcode(int code) {
   EXPECT_EQ(last().objectType, kLinearTool);
   EXPECT_EQ(doc().currentObject, objects());
   pick("条码类型组合框", code);
-  EXPECT_EQ(last().barcode.symbology, code);
+  EXPECT_EQ(last().barcode->symbology, code);
   return objects();
 }
 

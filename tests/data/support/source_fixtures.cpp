@@ -121,10 +121,10 @@ document::LayerEntry boundText(const std::string& name, const std::string& sourc
   document::LayerEntry entry;
   entry.name = name;
   entry.object.objectType = typeCode(document::ObjectType::Text);
-  entry.object.text.contentMode = 1;
-  entry.object.text.source.sourceName = source;
-  entry.object.text.source.fieldName = field;
-  entry.object.text.source.fieldNumber = fieldNumber;
+  entry.object.text->contentMode = 1;
+  entry.object.text->source.sourceName = source;
+  entry.object.text->source.fieldName = field;
+  entry.object.text->source.fieldNumber = fieldNumber;
   return entry;
 }
 
@@ -133,11 +133,11 @@ document::LayerEntry boundBarcode(const std::string& name, const std::string& so
   document::LayerEntry entry;
   entry.name = name;
   entry.object.objectType = typeCode(document::ObjectType::Barcode);
-  entry.object.barcode.symbology = 20;
-  entry.object.barcode.contentMode = 1;
-  entry.object.barcode.source.sourceName = source;
-  entry.object.barcode.source.fieldName = field;
-  entry.object.barcode.source.fieldNumber = fieldNumber;
+  entry.object.barcode->symbology = 20;
+  entry.object.barcode->contentMode = 1;
+  entry.object.barcode->source.sourceName = source;
+  entry.object.barcode->source.fieldName = field;
+  entry.object.barcode->source.fieldNumber = fieldNumber;
   return entry;
 }
 

@@ -240,7 +240,7 @@ std::vector<LayerEntry> shapes() {
       .penStyle = 1, .width = 0.5f, .colour = seq.i(), .points = {{1, 2}, {3, 4}, {5, 6}}, .roughness = 4};
   list.push_back(curve);
   LayerEntry noPoints = objectOf(ObjectType::Curve, 3);
-  noPoints.object.curve.points.clear();
+  noPoints.object.curve->points.clear();
   list.push_back(noPoints);
   LayerEntry circle = objectOf(ObjectType::Circle, 4);
   circle.object.circle = {1, 0.3f, seq.i(), kNoColour, 6, seq.i()};

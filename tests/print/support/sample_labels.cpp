@@ -27,12 +27,12 @@ document::LayerEntry objectOf(ObjectType type, float x1, float y1, float x2, flo
 document::LayerEntry textObject(const std::string& gbkText, float x1, float y1, float x2, float y2) {
   document::LayerEntry entry = objectOf(ObjectType::Text, x1, y1, x2, y2);
   auto& text = entry.object.text;
-  text.text = gbkText;
-  text.font.face = platform::gbk("宋体");
-  text.font.size = 10;
-  text.fontSize = 10;
-  text.textColour = 0;
-  text.backgroundColour = static_cast<std::int32_t>(0xFF000000u);
+  text->text = gbkText;
+  text->font.face = platform::gbk("宋体");
+  text->font.size = 10;
+  text->fontSize = 10;
+  text->textColour = 0;
+  text->backgroundColour = static_cast<std::int32_t>(0xFF000000u);
   return entry;
 }
 
@@ -40,10 +40,10 @@ document::LayerEntry eanSerialObject(const std::string& start, float x1, float y
   document::LayerEntry entry = objectOf(ObjectType::Barcode, x1, y1, x2, y2);
   auto& b = entry.object.barcode;
   b = qb::test::sampleBarcode(24, start);
-  b.contentMode = static_cast<int>(document::BarcodeContentMode::Serial);
-  b.serial.step = 1;
-  b.serial.updateAfterPrint = 1;
-  b.barHeight = 1200;
+  b->contentMode = static_cast<int>(document::BarcodeContentMode::Serial);
+  b->serial.step = 1;
+  b->serial.updateAfterPrint = 1;
+  b->barHeight = 1200;
   return entry;
 }
 
@@ -51,19 +51,19 @@ document::LayerEntry qrObject(const std::string& text, float x1, float y1, float
   document::LayerEntry entry = objectOf(ObjectType::Code2D, x1, y1, x2, y2);
   auto& c = entry.object.code2d;
   c = qb::test::sampleCode2D(barcode::kQrCode, text);
-  c.moduleColour = 0;
-  c.backgroundColour = 0xFFFFFF;
-  c.moduleSize = 20;
+  c->moduleColour = 0;
+  c->backgroundColour = 0xFFFFFF;
+  c->moduleSize = 20;
   return entry;
 }
 
 document::LayerEntry rectangleObject(float x1, float y1, float x2, float y2) {
   document::LayerEntry entry = objectOf(ObjectType::Rectangle, x1, y1, x2, y2);
   auto& r = entry.object.rectangle;
-  r.penStyle = 1;
-  r.borderWidth = 0.3f;
-  r.borderColour = 0;
-  r.fillColour = static_cast<std::int32_t>(0xFF000000u);
+  r->penStyle = 1;
+  r->borderWidth = 0.3f;
+  r->borderColour = 0;
+  r->fillColour = static_cast<std::int32_t>(0xFF000000u);
   return entry;
 }
 
@@ -115,11 +115,11 @@ document::LayerEntry csvSourceObject(const std::string& name, const std::string&
   entry.name = name;
   entry.object.objectType = document::typeCode(ObjectType::DataSource);
   auto& def = entry.object.dataSource;
-  def.kind = static_cast<int>(document::DataSourceKind::TextFile);
-  def.textFile.path = path;
-  def.textFile.separator = ",";
-  def.textFile.separatorCode = 3;
-  def.recordCount = records;
+  def->kind = static_cast<int>(document::DataSourceKind::TextFile);
+  def->textFile.path = path;
+  def->textFile.separator = ",";
+  def->textFile.separatorCode = 3;
+  def->recordCount = records;
   return entry;
 }
 
@@ -127,9 +127,9 @@ document::LayerEntry sqliteSourceObject(const std::string& name, const std::stri
                                         const std::string& table, int records) {
   document::LayerEntry entry = csvSourceObject(name, "", records);
   auto& def = entry.object.dataSource;
-  def.kind = static_cast<int>(document::DataSourceKind::Sqlite);
-  def.sqlite.path = path;
-  def.sqlite.table = table;
+  def->kind = static_cast<int>(document::DataSourceKind::Sqlite);
+  def->sqlite.path = path;
+  def->sqlite.table = table;
   return entry;
 }
 
@@ -138,16 +138,16 @@ void bindToField(document::LayerEntry& entry, const std::string& source, int fie
   document::SourceBinding* binding = nullptr;
   switch (static_cast<ObjectType>(object.objectType)) {
     case ObjectType::Text:
-      object.text.contentMode = static_cast<int>(document::TextContentMode::SourceField);
-      binding = &object.text.source;
+      object.text->contentMode = static_cast<int>(document::TextContentMode::SourceField);
+      binding = &object.text->source;
       break;
     case ObjectType::Barcode:
-      object.barcode.contentMode = static_cast<int>(document::BarcodeContentMode::SourceField);
-      binding = &object.barcode.source;
+      object.barcode->contentMode = static_cast<int>(document::BarcodeContentMode::SourceField);
+      binding = &object.barcode->source;
       break;
     case ObjectType::Code2D:
-      object.code2d.contentMode = static_cast<int>(document::Code2DContentMode::SourceField);
-      binding = &object.code2d.source;
+      object.code2d->contentMode = static_cast<int>(document::Code2DContentMode::SourceField);
+      binding = &object.code2d->source;
       break;
     default:
       return;
@@ -163,8 +163,8 @@ document::LabelDocument shippedSampleLabel() {
   doc.labelSettings.topMargin = 10;
   for (document::LayerEntry& entry : doc.objectList)
     if (entry.object.objectType == document::typeCode(ObjectType::Barcode)) {
-      entry.object.barcode.options.moduleWidth = 10.393f;
-      entry.object.barcode.options.eanUpc.magnification = 1;  // "0.80"
+      entry.object.barcode->options.moduleWidth = 10.393f;
+      entry.object.barcode->options.eanUpc.magnification = 1;  // "0.80"
     }
   return doc;
 }

@@ -24,12 +24,12 @@ document::LabelObject probeTextObject(int rotation, float along) {
   o.objectType = document::typeCode(document::ObjectType::Text);
   o.points[0] = {500, 500};
   o.points[1] = alongY ? document::DocPoint{1000, 500 + along} : document::DocPoint{500 + along, 1000};
-  o.text.font.face = "Arial";
-  o.text.font.size = 14;
-  o.text.lineHeight = 500;
-  o.text.rotation = rotation;
-  o.text.textColour = 0;
-  o.text.backgroundColour = static_cast<std::int32_t>(kProbeFill);
+  o.text->font.face = "Arial";
+  o.text->font.size = 14;
+  o.text->lineHeight = 500;
+  o.text->rotation = rotation;
+  o.text->textColour = 0;
+  o.text->backgroundColour = static_cast<std::int32_t>(kProbeFill);
   return o;
 }
 
