@@ -13,6 +13,10 @@
 #
 #   bench/glabels_compare.sh ["COUNT COUNT ..."] [RUNS]
 #
+# QB_QUILBAR names an earlier build of quilbar (a copy kept aside): it
+# prints every count too, in turn with this build, in a column of its own
+# ("before"), for figures before and after side by side.
+#
 # gLabels (Debian package glabels) is needed for this benchmark only, so
 # scripts/install-deps.sh leaves it out: run as root, the script installs
 # it (QB_BENCH_INSTALL=0 forbids that); without it, or with GLABELS=0, only
@@ -26,7 +30,8 @@ runs="${2:-3}"
 export QT_QPA_PLATFORM=offscreen
 export CUPS_SERVER=/nonexistent/cups.sock
 
-for tool in "$build/bin/quilbar" "$build/bench/bench_user_job" "$build/bench/bench_printed_pdf_check"; do
+before="${QB_QUILBAR:-}"
+for tool in "$build/bin/quilbar" ${before:+"$before"} "$build/bench/bench_user_job" "$build/bench/bench_printed_pdf_check"; do
   [ -x "$tool" ] || { echo "missing $tool: build the benchmarks first (scripts/bench.sh)" >&2; exit 1; }
 done
 [ -x /usr/bin/time ] || { echo "needs /usr/bin/time (Debian package time)" >&2; exit 1; }
@@ -64,33 +69,41 @@ pdfSize() {
   awk -v b="$(stat -c %s "$pdf")" -v p="$pages" 'BEGIN {printf "%.2f MB (%d pages)", b / 1e6, p}'
 }
 
-# Prints the job of one count; a column is "program count": its figures go
+# Checks one program's PDF of the job and keeps it as $work/<column>.pdf.
+checked() {
+  local column=$1 name=$2 pdf=$3 count=$4 layout=$5
+  cp "$pdf" "$work/$column.pdf"
+  echo -n "$name $count PDF check: "
+  "$build/bench/bench_printed_pdf_check" "$work/$column.pdf" "$count" "$layout" 2>/dev/null | tr '\n' ' ' || true
+  echo
+}
+
+# Prints the job of one count; a column is "program-count": its figures go
 # to $work/<program>-<count>.txt, its PDF to $work/<program>-<count>.pdf.
 job() {
   local count=$1 withGlabels=$2 dir="$work/job-$count" n=$runs
-  mkdir -p "$dir/home" "$dir/pdf"
+  mkdir -p "$dir/home" "$dir/pdf" "$dir/before/home" "$dir/before/pdf"
   printf '[Print]\nPdfFolder=%s\n' "$dir/pdf" > "$dir/home/Qsystem.ini"
+  printf '[Print]\nPdfFolder=%s\n' "$dir/before/pdf" > "$dir/before/home/Qsystem.ini"
   "$build/bench/bench_user_job" "$dir" "$count" "$top/examples/sample-labels.qbx"
   if [ "$count" -gt 10000 ]; then n=1; fi
   : > "$work/quilbar-$count.txt"
+  : > "$work/before-$count.txt"
   for ((i = 0; i < n; i++)); do
     rm -f "$dir"/pdf/*.pdf
     QUILBAR_HOME="$dir/home" timed "$build/bin/quilbar" -Print "$dir/labels.qbx" >> "$work/quilbar-$count.txt"
+    if [ -n "$before" ]; then
+      rm -f "$dir"/before/pdf/*.pdf
+      QUILBAR_HOME="$dir/before/home" timed "$before" -Print "$dir/labels.qbx" >> "$work/before-$count.txt"
+    fi
     if [ "$withGlabels" = 1 ]; then
       rm -f "$dir/glabels.pdf"
       timed glabels-3-batch -o "$dir/glabels.pdf" "$dir/labels.glabels" >> "$work/glabels-$count.txt"
     fi
   done
-  cp "$(ls "$dir"/pdf/*.pdf | head -1)" "$work/quilbar-$count.pdf"
-  echo -n "Quilbar $count PDF check: "
-  "$build/bench/bench_printed_pdf_check" "$work/quilbar-$count.pdf" "$count" "$dir/layout.txt" 2>/dev/null | tr '\n' ' ' || true
-  echo
-  if [ "$withGlabels" = 1 ]; then
-    cp "$dir/glabels.pdf" "$work/glabels-$count.pdf"
-    echo -n "gLabels $count PDF check: "
-    "$build/bench/bench_printed_pdf_check" "$work/glabels-$count.pdf" "$count" "$dir/layout.txt" 2>/dev/null | tr '\n' ' ' || true
-    echo
-  fi
+  checked "quilbar-$count" Quilbar "$(ls "$dir"/pdf/*.pdf | head -1)" "$count" "$dir/layout.txt"
+  if [ -n "$before" ]; then checked "before-$count" "Quilbar before" "$(ls "$dir"/before/pdf/*.pdf | head -1)" "$count" "$dir/layout.txt"; fi
+  if [ "$withGlabels" = 1 ]; then checked "glabels-$count" gLabels "$dir/glabels.pdf" "$count" "$dir/layout.txt"; fi
   rm -rf "$dir"
 }
 
@@ -101,6 +114,7 @@ for count in "${counts[@]}"; do
   : > "$work/glabels-$count.txt"
   job "$count" "$withGlabels"
   columns+=("quilbar-$count")
+  if [ -n "$before" ]; then columns+=("before-$count"); fi
   if [ "$withGlabels" = 1 ]; then columns+=("glabels-$count"); fi
 done
 
@@ -123,8 +137,11 @@ row() {
 echo
 printf '%-22s' "labels"
 for c in "${columns[@]}"; do
-  name=Quilbar
-  if [ "${c%-*}" = glabels ]; then name=gLabels; fi
+  case "${c%-*}" in
+    glabels) name=gLabels ;;
+    before) name=before ;;
+    *) name=Quilbar ;;
+  esac
   printf '%18s' "$name ${c##*-}"
 done
 echo
