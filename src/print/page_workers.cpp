@@ -10,12 +10,16 @@ namespace {
 // Pages in flight per worker: enough that no worker waits for the job's
 // thread, few enough that memory stays flat.
 constexpr size_t kPagesPerWorker = 3;
+// Each worker holds fonts of its own (Qt's font engines belong to a thread;
+// a CJK face alone takes some 7 MB a thread): this many keep a job of any
+// length under 100 MB.
+constexpr int kMostWorkers = 6;
 
 }  // namespace
 
 int PageWorkers::threadsForJob() {
-  const unsigned cores = std::thread::hardware_concurrency();
-  return cores > 1 ? static_cast<int>(cores) - 1 : 0;
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cores - 1, 0, kMostWorkers);
 }
 
 PageWorkers::PageWorkers(PageOutput& output, int workers)

@@ -44,7 +44,7 @@ class PageWorkers {
   bool finish();
 
   // Threads for a job's pages on this machine: every core but the job's
-  // own; 0 on a single core.
+  // own, as many as memory allows; 0 on a single core.
   static int threadsForJob();
 
  private:

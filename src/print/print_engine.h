@@ -50,7 +50,8 @@ struct PrintHooks {
   // Lets pending window events through once a preview page is cleared.
   std::function<void()> pumpEvents;
   // Threads that draw the pages of a long job besides the job's own; none
-  // given: every core but the job's. 0 draws every page on the job's thread.
+  // given: as PageWorkers::threadsForJob says. 0 draws every page on the
+  // job's thread.
   std::optional<int> pageWorkers;
 };
 
