@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -17,6 +18,7 @@
 #include "support/decode.h"
 #include "support/pdf_pages.h"
 #include "support/sample_labels.h"
+#include "support/small_file_system.h"
 
 namespace qb::print {
 namespace {
@@ -142,6 +144,22 @@ TEST(PrintParallelPages, WorkersPrintEveryPageAsTheJobsOwnThreadDoes) {
     }
   }
   EXPECT_EQ(label, kLabels);
+}
+
+// The disk fills up while workers draw: the job fails, says why, and
+// leaves nothing of its file.
+TEST(PrintParallelPages, AFullDiskEndsTheJobAndLeavesNothing) {
+  ::qb::test::SmallFileSystem disk(1 << 20);
+  if (!disk.mounted()) GTEST_SKIP() << disk.refusal();
+  ASSERT_TRUE(disk.fillLeaving(16 << 10));
+  QTemporaryDir dir;
+  const PrintedRun run =
+      printWith(dir.filePath("items.csv").toStdString(), (disk.root() / "full.pdf").string(), 3);
+  EXPECT_FALSE(run.result.printed);
+  EXPECT_EQ(run.result.job.end, JobEnd::Failed);
+  EXPECT_NE(run.result.job.error.find("could not be written"), std::string::npos) << run.result.job.error;
+  for (const auto& entry : std::filesystem::directory_iterator(disk.root()))
+    EXPECT_EQ(entry.path().filename(), "filler") << entry.path();
 }
 
 }  // namespace

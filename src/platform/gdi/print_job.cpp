@@ -138,8 +138,13 @@ bool PrintJob::addCanvasPage(PdfPageContent page) {
   canvasPages_ = true;
   pdf_->addPage(std::move(page));
   ++pages_;
-  if (pdf_->failed()) return fail(pdf_->error());
-  return true;
+  if (!pdf_->failed()) return true;
+  // Canvases may still be drawing on the document's fonts: the file goes,
+  // the document stays until the job does.
+  error_ = pdf_->error();
+  state_ = PrintJobState::Failed;
+  pdf_->discard();
+  return false;
 }
 
 bool PrintJob::end() {

@@ -63,7 +63,8 @@ class PrintJob {
   // vectors). A job draws every page on its own context or every page on
   // canvases.
   bool drawsOnCanvases() const { return state_ == PrintJobState::Printing && vectorPage_ != nullptr; }
-  // A canvas for another thread; null unless drawsOnCanvases().
+  // A canvas for another thread; null unless drawsOnCanvases(). Every
+  // canvas ends before the job does.
   std::unique_ptr<PageCanvas> newPageCanvas();
   // A page drawn on a canvas, as the job's next page; false (state Failed)
   // when the file failed.
