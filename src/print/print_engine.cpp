@@ -115,10 +115,6 @@ namespace {
 // workers' start would cost more than they win.
 constexpr int kPagesDrawnAlone = 4;
 
-}  // namespace
-
-namespace {
-
 int pageWorkers(const PrintHooks& hooks) { return hooks.pageWorkers.value_or(PageWorkers::threadsForJob()); }
 
 }  // namespace
@@ -239,10 +235,7 @@ JobEnd PrintEngine::failed(Job& job) {
 // The stop button: what was drawn is printed, if its document can be
 // finished whole.
 JobEnd PrintEngine::stoppedByUser(Job& job) {
-  if (job.workers && !(submitPlan(job) && job.workers->finish())) {
-    job.output.cancelDocument();
-    return JobEnd::Failed;
-  }
+  if (job.workers && !(submitPlan(job) && job.workers->finish())) return failed(job);
   if (job.output.endDocument()) return JobEnd::Stopped;
   job.report.error = job.output.error();
   return JobEnd::Failed;
