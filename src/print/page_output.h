@@ -9,7 +9,7 @@
 
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/page_canvas.h"
-#include "platform/gdi/print_job.h"
+#include "platform/print/print_job.h"
 #include "print/page_layout.h"
 
 namespace qb::print {

@@ -400,6 +400,26 @@ render::LabelOutcome PrintEngine::placeSlotLabel(Job& job, const data::RowValues
   return render::LabelOutcome::Drawn;
 }
 
+// A slot's start: the first slot of a page starts the page (when the page
+// list prints it), and the slot where the run starts begins the page's
+// texts again. False when the page could not be started.
+bool PrintEngine::beginSlot(Job& job, std::vector<int>& pageList, bool filterPages, bool runStart) {
+  if (row_ == 0 && col_ == 0) {
+    ++job.page;
+    job.printing = filterPages ? takePageFromList(pageList, job.page) : true;
+    if (!job.printing) return true;
+    if (!ensurePage(job)) return false;
+    if (job.hooks.pageStarted) job.hooks.pageStarted(job.page);
+  } else if (!runStart) {
+    job.firstOnPage = false;
+    return true;
+  }
+  job.firstOnPage = true;
+  firstPageText_.clear();
+  lastPageText_.clear();
+  return true;
+}
+
 // The slot loop of one document; ends, cancels or leaves it open (Finished).
 JobEnd PrintEngine::runSlots(Job& job, std::vector<int>& pageList, bool filterPages) {
   document::LabelDocument& document = job.document;
@@ -437,23 +457,7 @@ JobEnd PrintEngine::runSlots(Job& job, std::vector<int>& pageList, bool filterPa
     for (int j = 1; j <= copies; ++j) {
       if (stopped()) return stoppedByUser(job);
       ++slotsUsed_;
-      if (row_ == 0 && col_ == 0) {
-        ++job.page;
-        job.printing = filterPages ? takePageFromList(pageList, job.page) : true;
-        if (job.printing) {
-          if (!ensurePage(job)) return failed(job);
-          if (hooks.pageStarted) hooks.pageStarted(job.page);
-          job.firstOnPage = true;
-          firstPageText_.clear();
-          lastPageText_.clear();
-        }
-      } else if (i == layout_.startSlot && j == copies) {
-        job.firstOnPage = true;
-        firstPageText_.clear();
-        lastPageText_.clear();
-      } else {
-        job.firstOnPage = false;
-      }
+      if (!beginSlot(job, pageList, filterPages, i == layout_.startSlot && j == copies)) return failed(job);
       if ((labelNumber_ != 0 || (i == layout_.startSlot && i != 1)) && job.printing && i != lastTextSlot) {
         lastTextSlot = static_cast<int>(i);
         readLabelRow(document, cache, labelNumber_, rowValues);

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "document/label_object.h"
-#include "platform/gdi/printer.h"
+#include "platform/print/printer.h"
 #include "platform/text.h"
 #include "print/print_command.h"
 #include "support/decode.h"
