@@ -49,7 +49,8 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # A runtime folder of its own: the single-instance lock lives there, and a
-# designer or a test run elsewhere on the machine must not refuse the job.
+# designer or a test run elsewhere on the machine must not refuse the job
+# (each quilbar run takes one of its own as well).
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
@@ -58,6 +59,26 @@ timed() {
   local out="$work/time.txt"
   /usr/bin/time -f "%e %U %S %M" -o "$out" "$@" >/dev/null 2>&1 || true
   awk '{printf "%s %.2f %s\n", $1, $2 + $3, $4}' "$out"
+}
+
+# One timed print of a quilbar build into the PDF folder $3 with program
+# folder $2, its figures appended to $4. Each run has a runtime folder of
+# its own (the designer's single-instance lock lives there), and a run that
+# ends with an error or leaves no PDF stops the benchmark instead of being
+# dropped from it.
+quilbarRun() {
+  local program=$1 home=$2 pdfs=$3 figures=$4 labels=$5 runtime status=0
+  runtime=$(mktemp -d -p "$work" runtime.XXXXXX)
+  chmod 700 "$runtime"
+  rm -f "$pdfs"/*.pdf
+  XDG_RUNTIME_DIR="$runtime" QUILBAR_HOME="$home" /usr/bin/time -f "%e %U %S %M" -o "$work/time.txt" \
+    "$program" -Print "$labels" > "$work/run.log" 2>&1 || status=$?
+  if [ "$status" != 0 ] || ! ls "$pdfs"/*.pdf > /dev/null 2>&1; then
+    echo "$program -Print $labels ended with exit code $status and no PDF:" >&2
+    cat "$work/run.log" >&2
+    exit 1
+  fi
+  awk '{printf "%s %.2f %s\n", $1, $2 + $3, $4}' "$work/time.txt" >> "$figures"
 }
 
 median() { sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
@@ -90,11 +111,9 @@ job() {
   : > "$work/quilbar-$count.txt"
   : > "$work/before-$count.txt"
   for ((i = 0; i < n; i++)); do
-    rm -f "$dir"/pdf/*.pdf
-    QUILBAR_HOME="$dir/home" timed "$build/bin/quilbar" -Print "$dir/labels.qbx" >> "$work/quilbar-$count.txt"
+    quilbarRun "$build/bin/quilbar" "$dir/home" "$dir/pdf" "$work/quilbar-$count.txt" "$dir/labels.qbx"
     if [ -n "$before" ]; then
-      rm -f "$dir"/before/pdf/*.pdf
-      QUILBAR_HOME="$dir/before/home" timed "$before" -Print "$dir/labels.qbx" >> "$work/before-$count.txt"
+      quilbarRun "$before" "$dir/before/home" "$dir/before/pdf" "$work/before-$count.txt" "$dir/labels.qbx"
     fi
     if [ "$withGlabels" = 1 ]; then
       rm -f "$dir/glabels.pdf"
