@@ -13,6 +13,10 @@
 #
 #   bench/glabels_compare.sh ["COUNT COUNT ..."] [RUNS]
 #
+# QB_QUILBAR names an earlier build of quilbar (a copy kept aside): it
+# prints every count too, in turn with this build, in a column of its own
+# ("before"), for figures before and after side by side.
+#
 # gLabels (Debian package glabels) is needed for this benchmark only, so
 # scripts/install-deps.sh leaves it out: run as root, the script installs
 # it (QB_BENCH_INSTALL=0 forbids that); without it, or with GLABELS=0, only
@@ -26,7 +30,8 @@ runs="${2:-3}"
 export QT_QPA_PLATFORM=offscreen
 export CUPS_SERVER=/nonexistent/cups.sock
 
-for tool in "$build/bin/quilbar" "$build/bench/bench_user_job" "$build/bench/bench_printed_pdf_check"; do
+before="${QB_QUILBAR:-}"
+for tool in "$build/bin/quilbar" ${before:+"$before"} "$build/bench/bench_user_job" "$build/bench/bench_printed_pdf_check"; do
   [ -x "$tool" ] || { echo "missing $tool: build the benchmarks first (scripts/bench.sh)" >&2; exit 1; }
 done
 [ -x /usr/bin/time ] || { echo "needs /usr/bin/time (Debian package time)" >&2; exit 1; }
@@ -44,7 +49,8 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # A runtime folder of its own: the single-instance lock lives there, and a
-# designer or a test run elsewhere on the machine must not refuse the job.
+# designer or a test run elsewhere on the machine must not refuse the job
+# (each quilbar run takes one of its own as well).
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
@@ -53,6 +59,26 @@ timed() {
   local out="$work/time.txt"
   /usr/bin/time -f "%e %U %S %M" -o "$out" "$@" >/dev/null 2>&1 || true
   awk '{printf "%s %.2f %s\n", $1, $2 + $3, $4}' "$out"
+}
+
+# One timed print of a quilbar build into the PDF folder $3 with program
+# folder $2, its figures appended to $4. Each run has a runtime folder of
+# its own (the designer's single-instance lock lives there), and a run that
+# ends with an error or leaves no PDF stops the benchmark instead of being
+# dropped from it.
+quilbarRun() {
+  local program=$1 home=$2 pdfs=$3 figures=$4 labels=$5 runtime status=0
+  runtime=$(mktemp -d -p "$work" runtime.XXXXXX)
+  chmod 700 "$runtime"
+  rm -f "$pdfs"/*.pdf
+  XDG_RUNTIME_DIR="$runtime" QUILBAR_HOME="$home" /usr/bin/time -f "%e %U %S %M" -o "$work/time.txt" \
+    "$program" -Print "$labels" > "$work/run.log" 2>&1 || status=$?
+  if [ "$status" != 0 ] || ! ls "$pdfs"/*.pdf > /dev/null 2>&1; then
+    echo "$program -Print $labels ended with exit code $status and no PDF:" >&2
+    cat "$work/run.log" >&2
+    exit 1
+  fi
+  awk '{printf "%s %.2f %s\n", $1, $2 + $3, $4}' "$work/time.txt" >> "$figures"
 }
 
 median() { sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
@@ -64,33 +90,39 @@ pdfSize() {
   awk -v b="$(stat -c %s "$pdf")" -v p="$pages" 'BEGIN {printf "%.2f MB (%d pages)", b / 1e6, p}'
 }
 
-# Prints the job of one count; a column is "program count": its figures go
+# Checks one program's PDF of the job and keeps it as $work/<column>.pdf.
+checked() {
+  local column=$1 name=$2 pdf=$3 count=$4 layout=$5
+  cp "$pdf" "$work/$column.pdf"
+  echo -n "$name $count PDF check: "
+  "$build/bench/bench_printed_pdf_check" "$work/$column.pdf" "$count" "$layout" 2>/dev/null | tr '\n' ' ' || true
+  echo
+}
+
+# Prints the job of one count; a column is "program-count": its figures go
 # to $work/<program>-<count>.txt, its PDF to $work/<program>-<count>.pdf.
 job() {
   local count=$1 withGlabels=$2 dir="$work/job-$count" n=$runs
-  mkdir -p "$dir/home" "$dir/pdf"
+  mkdir -p "$dir/home" "$dir/pdf" "$dir/before/home" "$dir/before/pdf"
   printf '[Print]\nPdfFolder=%s\n' "$dir/pdf" > "$dir/home/Qsystem.ini"
+  printf '[Print]\nPdfFolder=%s\n' "$dir/before/pdf" > "$dir/before/home/Qsystem.ini"
   "$build/bench/bench_user_job" "$dir" "$count" "$top/examples/sample-labels.qbx"
   if [ "$count" -gt 10000 ]; then n=1; fi
   : > "$work/quilbar-$count.txt"
+  : > "$work/before-$count.txt"
   for ((i = 0; i < n; i++)); do
-    rm -f "$dir"/pdf/*.pdf
-    QUILBAR_HOME="$dir/home" timed "$build/bin/quilbar" -Print "$dir/labels.qbx" >> "$work/quilbar-$count.txt"
+    quilbarRun "$build/bin/quilbar" "$dir/home" "$dir/pdf" "$work/quilbar-$count.txt" "$dir/labels.qbx"
+    if [ -n "$before" ]; then
+      quilbarRun "$before" "$dir/before/home" "$dir/before/pdf" "$work/before-$count.txt" "$dir/labels.qbx"
+    fi
     if [ "$withGlabels" = 1 ]; then
       rm -f "$dir/glabels.pdf"
       timed glabels-3-batch -o "$dir/glabels.pdf" "$dir/labels.glabels" >> "$work/glabels-$count.txt"
     fi
   done
-  cp "$(ls "$dir"/pdf/*.pdf | head -1)" "$work/quilbar-$count.pdf"
-  echo -n "Quilbar $count PDF check: "
-  "$build/bench/bench_printed_pdf_check" "$work/quilbar-$count.pdf" "$count" "$dir/layout.txt" 2>/dev/null | tr '\n' ' ' || true
-  echo
-  if [ "$withGlabels" = 1 ]; then
-    cp "$dir/glabels.pdf" "$work/glabels-$count.pdf"
-    echo -n "gLabels $count PDF check: "
-    "$build/bench/bench_printed_pdf_check" "$work/glabels-$count.pdf" "$count" "$dir/layout.txt" 2>/dev/null | tr '\n' ' ' || true
-    echo
-  fi
+  checked "quilbar-$count" Quilbar "$(ls "$dir"/pdf/*.pdf | head -1)" "$count" "$dir/layout.txt"
+  if [ -n "$before" ]; then checked "before-$count" "Quilbar before" "$(ls "$dir"/before/pdf/*.pdf | head -1)" "$count" "$dir/layout.txt"; fi
+  if [ "$withGlabels" = 1 ]; then checked "glabels-$count" gLabels "$dir/glabels.pdf" "$count" "$dir/layout.txt"; fi
   rm -rf "$dir"
 }
 
@@ -101,6 +133,7 @@ for count in "${counts[@]}"; do
   : > "$work/glabels-$count.txt"
   job "$count" "$withGlabels"
   columns+=("quilbar-$count")
+  if [ -n "$before" ]; then columns+=("before-$count"); fi
   if [ "$withGlabels" = 1 ]; then columns+=("glabels-$count"); fi
 done
 
@@ -123,8 +156,11 @@ row() {
 echo
 printf '%-22s' "labels"
 for c in "${columns[@]}"; do
-  name=Quilbar
-  if [ "${c%-*}" = glabels ]; then name=gLabels; fi
+  case "${c%-*}" in
+    glabels) name=gLabels ;;
+    before) name=before ;;
+    *) name=Quilbar ;;
+  esac
   printf '%18s' "$name ${c##*-}"
 done
 echo

@@ -1,5 +1,5 @@
 // The deflate level of the built-in PDF printer's page streams: the
-// streams of a PDF the printer wrote (e.g. bench/user_job_figures.sh's
+// streams of a PDF the printer wrote (e.g. bench/glabels_compare.sh's
 // job, or any `quilbar -Print` output) inflated, then deflated again by
 // libdeflate at every level and by zlib at its default level 6 (the level
 // Qt's PDF engine used), one thread, best of three rounds. Usage:

@@ -84,26 +84,37 @@ bool PrinterOutput::startDocument(const PageLayout& layout) {
     return false;
   }
   ++documentsStarted_;
-  mapToPrinterUnits();
+  if (gdi::DeviceContext* dc = job_->dc()) mapToPrinterUnits(*dc);
   return true;
 }
 
 // One logical unit is one printer unit: 0.01 mm, or a dot at the pixel
 // driver's resolution, whatever the page's own resolution. The page's
 // context carries the units to the renderers.
-void PrinterOutput::mapToPrinterUnits() {
-  gdi::DeviceContext* dc = job_->dc();
-  if (dc == nullptr) return;
+void PrinterOutput::mapToPrinterUnits(gdi::DeviceContext& dc) const {
   const render::OutputResolution r = designResolution();
-  dc->setOutputResolution(r);
+  dc.setOutputResolution(r);
   const int unitsPerInch = r.pixelDriver && r.pixelDriverDpi > 0 ? r.pixelDriverDpi : 2540;
   const int dpi = job_->pageCaps().logPixelsX;
-  dc->setMapMode(gdi::MapMode::Anisotropic);
-  dc->setWindowExt({unitsPerInch, unitsPerInch});
-  dc->setViewportExt({dpi, dpi});
+  dc.setMapMode(gdi::MapMode::Anisotropic);
+  dc.setWindowExt({unitsPerInch, unitsPerInch});
+  dc.setViewportExt({dpi, dpi});
 }
 
 gdi::DeviceContext* PrinterOutput::page() { return job_ ? job_->dc() : nullptr; }
+
+std::unique_ptr<gdi::PageCanvas> PrinterOutput::newPageCanvas() {
+  if (!job_) return nullptr;
+  std::unique_ptr<gdi::PageCanvas> canvas = job_->newPageCanvas();
+  if (canvas) mapToPrinterUnits(canvas->dc());
+  return canvas;
+}
+
+bool PrinterOutput::addCanvasPage(gdi::PdfPageContent page) {
+  if (job_ && job_->addCanvasPage(std::move(page))) return true;
+  if (job_) error_ = job_->error();
+  return false;
+}
 
 bool PrinterOutput::newPage() {
   if (!job_ || !job_->newPage()) {

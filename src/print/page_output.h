@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gdi/device_context.h"
+#include "platform/gdi/page_canvas.h"
 #include "platform/print/print_job.h"
 #include "print/page_layout.h"
 
@@ -26,6 +27,12 @@ class PageOutput {
   // The printer's nominal resolution, 0 when unknown.
   virtual int nominalDpi() const = 0;
   virtual std::string error() const { return {}; }
+  // Pages drawn on other threads: a canvas for each thread, in printer
+  // units, null when this output draws on its own page only. A document
+  // draws every page on its page() or every page on canvases.
+  virtual std::unique_ptr<platform::gdi::PageCanvas> newPageCanvas() { return nullptr; }
+  // A page drawn on a canvas, as the document's next page.
+  virtual bool addCanvasPage(platform::gdi::PdfPageContent) { return false; }
 };
 
 struct PrinterOutputOptions {
@@ -58,6 +65,8 @@ class PrinterOutput : public PageOutput {
   void cancelDocument() override;
   int nominalDpi() const override;
   std::string error() const override;
+  std::unique_ptr<platform::gdi::PageCanvas> newPageCanvas() override;
+  bool addCanvasPage(platform::gdi::PdfPageContent page) override;
   int pagesPrinted() const;
   // The built-in printer's files: `pdfFile` for the first document, then
   // "<name>-2.pdf", "<name>-3.pdf", ... for each further one (with
@@ -67,7 +76,7 @@ class PrinterOutput : public PageOutput {
   const std::vector<std::filesystem::path>& outputFiles() const { return outputFiles_; }
 
  private:
-  void mapToPrinterUnits();
+  void mapToPrinterUnits(platform::gdi::DeviceContext& dc) const;
   std::filesystem::path documentFile() const;
   bool publishDocument();
   void removePartialFile();

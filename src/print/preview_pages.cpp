@@ -81,7 +81,7 @@ int PrintEngine::renderPreviewPage(document::LabelDocument& document, render::Ca
   data::RowValues rowValues;
   data::SourceCache& cache = data::runSourceCache();
   auto endPage = [&](bool withCutLines) {
-    drawPageMarks(dc, document, page, data::OutputDevice::Preview, hooks, withCutLines);
+    drawPageMarksOn(dc, document, page, data::OutputDevice::Preview, hooks, withCutLines);
   };
   for (std::int64_t i = 1; i <= last; ++i) {
     int copies = 1;

@@ -14,7 +14,10 @@
 #include "print/label_row.h"
 #include "print/page_header_graphic.h"
 #include "print/page_marks.h"
+#include "print/page_plan.h"
+#include "print/page_workers.h"
 #include "print/serial_advance.h"
+#include "render/barcode/output_units.h"
 #include "render/label_renderer.h"
 #include "render/picture_run.h"
 #include "render/text_fit_cache.h"
@@ -101,7 +104,44 @@ struct PrintEngine::Job {
   bool sheetClaimed = false;  // the open printer page holds a printed page
   bool firstOnPage = false;
   JobReport& report;
+  // Pages drawn on worker threads; none when the job draws its own.
+  std::unique_ptr<PageWorkers> workers{};
+  std::optional<PagePlan> plan{};  // the open page's, on workers
 };
+
+namespace {
+
+// A job of this many pages or fewer is drawn on the job's own thread: the
+// workers' start would cost more than they win.
+constexpr int kPagesDrawnAlone = 4;
+
+int pageWorkers(const PrintHooks& hooks) { return hooks.pageWorkers.value_or(PageWorkers::threadsForJob()); }
+
+}  // namespace
+
+bool PrintEngine::drawsOnWorkers(const document::LabelDocument& document, const PrintHooks& hooks) const {
+  // A later cycle of the input-and-print loop may go on inside a page the
+  // last one began; such jobs keep to one thread.
+  if (cycleAsksInput_ || (hooks.input && hooks.input->state().repeat)) return false;
+  // A redraw of the design canvas while the progress window lets events
+  // through sets the output units for the time it draws; with the pixel
+  // driver those are not the job's, and a worker drawing then would take
+  // them.
+  if (render::outputResolution().pixelDriver) return false;
+  return count_.pages > kPagesDrawnAlone && pageMarksReadOnlyTheDocument(document) && pageWorkers(hooks) > 0;
+}
+
+bool PrintEngine::submitPlan(Job& job) {
+  if (!job.plan) return true;
+  auto plan = std::make_shared<const PagePlan>(std::move(*job.plan));
+  job.plan.reset();
+  const document::LabelDocument& document = job.document;
+  const bool added = job.workers->add([this, &document, plan](platform::gdi::DeviceContext& dc) {
+    drawPagePlan(dc, document, layout_, cutSegments_, *plan);
+  });
+  if (!added) job.report.error = job.output.error();
+  return added;
+}
 
 bool PrintEngine::startDocument(document::LabelDocument& document, PageOutput& output,
                                 const PrintHooks& hooks, JobReport& report) {
@@ -126,6 +166,13 @@ bool PrintEngine::startDocument(document::LabelDocument& document, PageOutput& o
 // A printed page begins on the open sheet, or on a new one when the open
 // sheet already holds a page; so no sheet is begun that nothing is drawn on.
 bool PrintEngine::ensurePage(Job& job) {
+  if (job.workers) {
+    if (!submitPlan(job)) return false;
+    job.plan = PagePlan{};
+    job.plan->page = job.page;
+    ++job.report.pagesStarted;
+    return true;
+  }
   if (job.sheetClaimed && !job.output.newPage()) {
     job.report.error = job.output.error();
     return false;
@@ -135,9 +182,9 @@ bool PrintEngine::ensurePage(Job& job) {
   return true;
 }
 
-void PrintEngine::drawPageMarks(platform::gdi::DeviceContext& dc, document::LabelDocument& document, int page,
-                                data::OutputDevice device, const PrintHooks& hooks, bool withCutLines) {
-  drawPageNumberOnPrinter(dc, document, layout_, page, firstPageText_, lastPageText_);
+void PrintEngine::drawPageMarksOn(platform::gdi::DeviceContext& dc, document::LabelDocument& document,
+                                  int page, data::OutputDevice device, const PrintHooks& hooks,
+                                  bool withCutLines) {
   PageHeaderDrawing header;
   header.graphic = [&](int object, int label, platform::gdi::Point at) {
     return drawHeaderGraphicOnPrinter(dc, document, object, label, at, hooks.now);
@@ -148,28 +195,47 @@ void PrintEngine::drawPageMarks(platform::gdi::DeviceContext& dc, document::Labe
       return drawHeaderFileOnPage(dc, headerFile_, copy, at, device, hooks.now);
     };
   }
-  drawPageHeaderOnPrinter(dc, document, layout_, page, header);
-  if (withCutLines) drawCutLinesOnPrinter(dc, layout_, cutSegments_);
+  drawPageMarks(dc, document, {layout_, cutSegments_, page, firstPageText_, lastPageText_, withCutLines},
+                header);
 }
 
-void PrintEngine::finishPage(Job& job, bool withCutLines) {
+bool PrintEngine::finishPage(Job& job, bool withCutLines) {
+  if (job.workers) {
+    if (!job.plan) return true;
+    job.plan->marked = true;
+    job.plan->withCutLines = withCutLines;
+    job.plan->firstText = firstPageText_;
+    job.plan->lastText = lastPageText_;
+    return submitPlan(job);
+  }
   platform::gdi::DeviceContext* dc = job.output.page();
-  if (dc == nullptr) return;
-  drawPageMarks(*dc, job.document, job.page, data::OutputDevice::Printer, job.hooks, withCutLines);
+  if (dc == nullptr) return true;
+  drawPageMarksOn(*dc, job.document, job.page, data::OutputDevice::Printer, job.hooks, withCutLines);
+  return true;
 }
 
 // A source that failed, or a content the run refused, ends the job like the
 // renderer's stop: the document is cancelled, the serials stay, and the
 // messages say why.
 JobEnd PrintEngine::dataStopped(Job& job, const data::SourceCache& cache, JobEnd end) {
+  job.workers.reset();
   job.output.cancelDocument();
   job.report.error = dataStopText(cache);
   return end;
 }
 
+// The printer or its file failed: nothing is printed.
+JobEnd PrintEngine::failed(Job& job) {
+  job.workers.reset();
+  if (job.report.error.empty()) job.report.error = job.output.error();
+  job.output.cancelDocument();
+  return JobEnd::Failed;
+}
+
 // The stop button: what was drawn is printed, if its document can be
 // finished whole.
 JobEnd PrintEngine::stoppedByUser(Job& job) {
+  if (job.workers && !(submitPlan(job) && job.workers->finish())) return failed(job);
   if (job.output.endDocument()) return JobEnd::Stopped;
   job.report.error = job.output.error();
   return JobEnd::Failed;
@@ -203,6 +269,7 @@ bool PrintEngine::startCycle(document::LabelDocument& document, PageOutput& outp
   const std::vector<InputPrompt> prompts =
       hooks.input ? collectInputObjects(document, headerFile_.loaded ? &headerFile_.document : nullptr)
                   : std::vector<InputPrompt>{};
+  cycleAsksInput_ = !prompts.empty();
   if (prompts.empty()) {
     if (!startDocument(document, output, hooks, report)) return false;
     if (hooks.progressOpened) hooks.progressOpened();
@@ -261,7 +328,13 @@ JobReport PrintEngine::printCycle(document::LabelDocument& document, PageOutput&
     job.sheetClaimed = true;
     ++job.report.pagesStarted;
   }
+  if (drawsOnWorkers(document, hooks)) {
+    job.workers = std::make_unique<PageWorkers>(output, pageWorkers(hooks));
+    if (!job.workers->running()) job.workers.reset();
+  }
   job.report.end = runSlots(job, pageList, filterPages);
+  // The workers end before the document does, whichever way the job ended.
+  job.workers.reset();
   if (job.report.end == JobEnd::Finished) {
     if (!output.endDocument()) {
       job.report.error = output.error();
@@ -276,18 +349,21 @@ JobReport PrintEngine::printCycle(document::LabelDocument& document, PageOutput&
   return job.report;
 }
 
-render::LabelOutcome PrintEngine::drawSlotLabel(platform::gdi::DeviceContext& dc, document::LabelDocument& document,
-                                                const data::RowValues& row, const SlotDrawing& drawing,
-                                                const PrintHooks& hooks) {
-  data::LabelContext context;
+data::LabelTexts PrintEngine::slotTexts(document::LabelDocument& document, const data::RowValues& row,
+                                        const SlotDrawing& drawing, const PrintHooks& hooks,
+                                        data::LabelContext& context) {
   context.device = drawing.device;
   context.copyNumber = drawing.copy;
   context.row = &row;
   context.now = hooks.now;
   context.contentLimit = contentLimit_;
   runState_.dataRow = labelNumber_;
-  const data::LabelTexts texts = data::computeObjectTexts(document, runState_, context);
+  data::LabelTexts texts = data::computeObjectTexts(document, runState_, context);
   labelRefused_ = reportObjectStops(texts, data::runSourceCache());
+  return texts;
+}
+
+render::LabelSlot PrintEngine::labelSlot(const SlotDrawing& drawing) {
   render::LabelSlot slot;
   slot.labelX = drawing.position.x;
   slot.labelY = drawing.position.y;
@@ -298,7 +374,30 @@ render::LabelOutcome PrintEngine::drawSlotLabel(platform::gdi::DeviceContext& dc
   slot.firstMarkText = &firstPageText_;
   slot.lastMarkText = &lastPageText_;
   slot.barcodeCheck = drawing.barcodeCheck;
-  return render::renderLabelToPrinter(dc, document, texts, context, slot);
+  return slot;
+}
+
+render::LabelOutcome PrintEngine::drawSlotLabel(platform::gdi::DeviceContext& dc,
+                                                document::LabelDocument& document, const data::RowValues& row,
+                                                const SlotDrawing& drawing, const PrintHooks& hooks) {
+  data::LabelContext context;
+  const data::LabelTexts texts = slotTexts(document, row, drawing, hooks, context);
+  return render::renderLabelToPrinter(dc, document, texts, context, labelSlot(drawing));
+}
+
+render::LabelOutcome PrintEngine::placeSlotLabel(Job& job, const data::RowValues& row,
+                                                 const SlotDrawing& drawing) {
+  if (!job.workers) return drawSlotLabel(*job.output.page(), job.document, row, drawing, job.hooks);
+  data::LabelContext context;
+  const data::LabelTexts texts = slotTexts(job.document, row, drawing, job.hooks, context);
+  PagePlan::Label label{{}, labelSlot(drawing)};
+  label.settled = render::settleLabelForPrinter(job.document, texts, context, label.slot);
+  if (label.settled.outcome == render::LabelOutcome::Stopped) return render::LabelOutcome::Stopped;
+  // The worker draws the label where it sits; what it decided stays here.
+  label.slot.firstMarkText = label.slot.lastMarkText = nullptr;
+  label.slot.barcodeCheck = nullptr;
+  job.plan->labels.push_back(std::move(label));
+  return render::LabelOutcome::Drawn;
 }
 
 // A slot's start: the first slot of a page starts the page (when the page
@@ -352,16 +451,13 @@ JobEnd PrintEngine::runSlots(Job& job, std::vector<int>& pageList, bool filterPa
       copies = *counted;
     }
     if (copies == 0) {
-      if (i == totalSlots && job.printing) finishPage(job, false);
+      if (i == totalSlots && job.printing && !finishPage(job, false)) return failed(job);
       continue;
     }
     for (int j = 1; j <= copies; ++j) {
       if (stopped()) return stoppedByUser(job);
       ++slotsUsed_;
-      if (!beginSlot(job, pageList, filterPages, i == layout_.startSlot && j == copies)) {
-        output.cancelDocument();
-        return JobEnd::Failed;
-      }
+      if (!beginSlot(job, pageList, filterPages, i == layout_.startSlot && j == copies)) return failed(job);
       if ((labelNumber_ != 0 || (i == layout_.startSlot && i != 1)) && job.printing && i != lastTextSlot) {
         lastTextSlot = static_cast<int>(i);
         readLabelRow(document, cache, labelNumber_, rowValues);
@@ -370,9 +466,10 @@ JobEnd PrintEngine::runSlots(Job& job, std::vector<int>& pageList, bool filterPa
       advanceSlot(layout_, count_, row_, col_);
       if (i >= layout_.startSlot && job.printing) {
         const SlotDrawing drawing{data::OutputDevice::Printer, j, position, job.firstOnPage, &barcodeCheck};
-        if (drawSlotLabel(*output.page(), document, rowValues, drawing, hooks) == render::LabelOutcome::Stopped) {
+        if (placeSlotLabel(job, rowValues, drawing) == render::LabelOutcome::Stopped) {
           if (!endedByPrompt)
             return dataStopped(job, cache, labelRefused_ ? JobEnd::ContentRefused : JobEnd::DataStopped);
+          job.workers.reset();
           output.cancelDocument();
           return JobEnd::Cancelled;
         }
@@ -380,13 +477,14 @@ JobEnd PrintEngine::runSlots(Job& job, std::vector<int>& pageList, bool filterPa
       }
       const bool pageFull = slotsUsed_ % perPage == 0;
       const bool lastCopy = i == totalSlots && j == copies;
-      if ((pageFull || lastCopy) && job.printing) finishPage(job, true);
+      if ((pageFull || lastCopy) && job.printing && !finishPage(job, true)) return failed(job);
       if (pageFull) {
         row_ = col_ = 0;
         if (job.printing && filterPages && pageList.empty()) break;
       }
     }
   }
+  if (job.workers && !(submitPlan(job) && job.workers->finish())) return failed(job);
   return JobEnd::Finished;
 }
 

@@ -5,6 +5,7 @@
 // renderer and finishes each page with its number, header and cut lines.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,8 +13,8 @@
 #include "data/label_content.h"
 #include "data/row_data.h"
 #include "data/run/source_cache.h"
-#include "file/label_file_reader.h"
 #include "document/label_document.h"
+#include "file/label_file_reader.h"
 #include "print/cut_lines.h"
 #include "print/driver_resolution.h"
 #include "print/header_file_run.h"
@@ -48,6 +49,10 @@ struct PrintHooks {
   std::function<text::Moment()> now;  // null: the platform clock
   // Lets pending window events through once a preview page is cleared.
   std::function<void()> pumpEvents;
+  // Threads that draw the pages of a long job besides the job's own; none
+  // given: as PageWorkers::threadsForJob says. 0 draws every page on the
+  // job's thread.
+  std::optional<int> pageWorkers;
 };
 
 enum class JobEnd {
@@ -155,7 +160,14 @@ class PrintEngine {
   bool beginSlot(Job& job, std::vector<int>& pageList, bool filterPages, bool runStart);
   bool startDocument(document::LabelDocument& document, PageOutput& output, const PrintHooks& hooks,
                      JobReport& report);
-  void finishPage(Job& job, bool withCutLines);
+  // Ends the printed page: its marks drawn, or its plan given to the
+  // workers; false when the output failed.
+  bool finishPage(Job& job, bool withCutLines);
+  // Whether the job's pages are drawn on worker threads.
+  bool drawsOnWorkers(const document::LabelDocument& document, const PrintHooks& hooks) const;
+  // Gives the open page's plan, as it stands, to the workers.
+  bool submitPlan(Job& job);
+
   // One label of the run at its slot, with the texts of its copy.
   struct SlotDrawing {
     data::OutputDevice device;
@@ -166,12 +178,21 @@ class PrintEngine {
   };
   render::LabelOutcome drawSlotLabel(platform::gdi::DeviceContext& dc, document::LabelDocument& document,
                                      const data::RowValues& row, const SlotDrawing& drawing, const PrintHooks& hooks);
+  // The label's texts and its slot, as drawSlotLabel draws them.
+  data::LabelTexts slotTexts(document::LabelDocument& document, const data::RowValues& row,
+                             const SlotDrawing& drawing, const PrintHooks& hooks,
+                             data::LabelContext& context);
+  render::LabelSlot labelSlot(const SlotDrawing& drawing);
+  // The job's label at its slot: drawn on the page, or settled into the
+  // page's plan.
+  render::LabelOutcome placeSlotLabel(Job& job, const data::RowValues& row, const SlotDrawing& drawing);
   JobEnd dataStopped(Job& job, const data::SourceCache& cache, JobEnd end = JobEnd::DataStopped);
   JobEnd stoppedByUser(Job& job);
+  JobEnd failed(Job& job);
   bool ensurePage(Job& job);
   // The page's number, header and (with `withCutLines`) cut lines.
-  void drawPageMarks(platform::gdi::DeviceContext& dc, document::LabelDocument& document, int page,
-                     data::OutputDevice device, const PrintHooks& hooks, bool withCutLines);
+  void drawPageMarksOn(platform::gdi::DeviceContext& dc, document::LabelDocument& document, int page,
+                       data::OutputDevice device, const PrintHooks& hooks, bool withCutLines);
 
   PageLayout layout_;
   CanvasTarget previewCanvas_;
@@ -187,6 +208,8 @@ class PrintEngine {
   data::LabelRunState runState_;
   // The label drawn last was stopped by an object's own content, not by a source.
   bool labelRefused_ = false;
+  // The cycle asked for values typed in at print time.
+  bool cycleAsksInput_ = false;
   std::size_t contentLimit_ = text::kDefaultContentLimit;
   HeaderFileRun headerFile_;
   // A read of the header file ahead of its run, and the file it read.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "platform/gdi/brush.h"
 #include "platform/gdi/pen.h"
@@ -153,47 +154,107 @@ ObjectStep checkedBarcodeData(const document::LabelObject& object, int index, co
 
 }  // namespace
 
-LabelOutcome renderLabelToPrinter(gdi::DeviceContext& page, const document::LabelDocument& document,
-                                  const data::LabelTexts& texts, const data::LabelContext& context,
-                                  const LabelSlot& slot) {
-  const LabelFrame frame = frameOf(page.outputResolution(), document, slot);
+namespace {
+
+// Settles object `i` of the label: whether it draws, and with which text.
+ObjectStep settleObject(const document::LabelDocument& document, const data::LabelTexts& texts,
+                        const data::LabelContext& context, const LabelSlot& slot, int i, std::string& text) {
+  const document::LabelObject& object = document.objectList[static_cast<size_t>(i - 1)].object;
+  const ObjectStep step = objectText(document, texts, context, i, text);
+  if (step != ObjectStep::Draw) return step;
+  std::string* mark = slot.firstOnPage ? slot.firstMarkText : slot.lastMarkText;
+  if (i == document.labelSettings.pageNumbers.markObjectIndex && mark) {
+    if (auto markText = pageMarkText(object, text, document.currentFilePath)) *mark = std::move(*markText);
+  }
+  return checkedBarcodeData(object, i, slot, text);
+}
+
+void drawSettledObject(gdi::DeviceContext& page, const document::LabelDocument& document,
+                       const LabelSlot& slot, data::OutputDevice device, int i, const std::string& text) {
+  const document::LabelObject& object = document.objectList[static_cast<size_t>(i - 1)].object;
+  const DeviceBox box = boxOf(page.outputResolution(), object, slot);
+  drawObjectStep(page, document, object, box, {slot.labelX, slot.labelY, 0, 0}, text, i,
+                 CaptionBox::Measured);
+  markInputAtPrint(page, object, box, device);
+}
+
+// Starts a label on the page: its clip and background; the saved state the
+// label ends with.
+int beginLabel(gdi::DeviceContext& page, const document::LabelDocument& document, const LabelFrame& frame) {
   const int saved = page.saveDc();
   // The background and every object are cut at the label's shape.
   clipToLabelOutline(page, {frame.box, frame.shape, frame.corner});
   drawBackground(page, document, frame);
-  const int markIndex = document.labelSettings.pageNumbers.markObjectIndex;
+  return saved;
+}
+
+void endLabel(gdi::DeviceContext& page, const LabelFrame& frame, const LabelSlot& slot, int saved) {
+  // The marks sit on the label's box, outside a shaped label's outline.
+  page.setClipRegion(std::nullopt);
+  drawCutMarks(page, frame, slot);
+  page.restoreDc(saved);
+}
+
+}  // namespace
+
+namespace {
+
+// Settles every printable object of the label in drawing order and gives
+// each that draws, with its text, to `draw`; Stopped at the first object
+// that stops the label.
+LabelOutcome settleObjects(const document::LabelDocument& document, const data::LabelTexts& texts,
+                           const data::LabelContext& context, const LabelSlot& slot,
+                           const std::function<void(int index, std::string text)>& draw) {
   const int count = static_cast<int>(document.objectList.size());
   for (int i = 1; i <= count; ++i) {
     const data::ObjectFilter filter = data::filterObject(document, i, context);
     if (filter == data::ObjectFilter::EndPass) break;
     if (filter == data::ObjectFilter::Skip) continue;
-    const document::LabelObject& object = document.objectList[static_cast<size_t>(i - 1)].object;
     std::string text;
-    const ObjectStep step = objectText(document, texts, context, i, text);
-    if (step == ObjectStep::Stop) {
-      page.restoreDc(saved);
-      return LabelOutcome::Stopped;
-    }
-    if (step == ObjectStep::Leave) continue;
-    std::string* mark = slot.firstOnPage ? slot.firstMarkText : slot.lastMarkText;
-    if (i == markIndex && mark) {
-      if (auto markText = pageMarkText(object, text, document.currentFilePath)) *mark = std::move(*markText);
-    }
-    const ObjectStep check = checkedBarcodeData(object, i, slot, text);
-    if (check == ObjectStep::Stop) {
-      page.restoreDc(saved);
-      return LabelOutcome::Stopped;
-    }
-    if (check == ObjectStep::Leave) continue;
-    const DeviceBox box = boxOf(page.outputResolution(), object, slot);
-    drawObjectStep(page, document, object, box, {slot.labelX, slot.labelY, 0, 0}, text, i, CaptionBox::Measured);
-    markInputAtPrint(page, object, box, context.device);
+    const ObjectStep step = settleObject(document, texts, context, slot, i, text);
+    if (step == ObjectStep::Stop) return LabelOutcome::Stopped;
+    if (step == ObjectStep::Draw) draw(i, std::move(text));
   }
-  // The marks sit on the label's box, outside a shaped label's outline.
-  page.setClipRegion(std::nullopt);
-  drawCutMarks(page, frame, slot);
-  page.restoreDc(saved);
   return LabelOutcome::Drawn;
+}
+
+}  // namespace
+
+LabelOutcome renderLabelToPrinter(gdi::DeviceContext& page, const document::LabelDocument& document,
+                                  const data::LabelTexts& texts, const data::LabelContext& context,
+                                  const LabelSlot& slot) {
+  const LabelFrame frame = frameOf(page.outputResolution(), document, slot);
+  const int saved = beginLabel(page, document, frame);
+  const LabelOutcome outcome = settleObjects(document, texts, context, slot, [&](int i, std::string text) {
+    drawSettledObject(page, document, slot, context.device, i, text);
+  });
+  if (outcome == LabelOutcome::Stopped) {
+    page.restoreDc(saved);
+    return outcome;
+  }
+  endLabel(page, frame, slot, saved);
+  return LabelOutcome::Drawn;
+}
+
+SettledLabel settleLabelForPrinter(const document::LabelDocument& document, const data::LabelTexts& texts,
+                                   const data::LabelContext& context, const LabelSlot& slot) {
+  SettledLabel settled;
+  settled.device = context.device;
+  settled.outcome = settleObjects(document, texts, context, slot, [&](int i, std::string text) {
+    settled.objects.push_back({i, std::move(text)});
+  });
+  if (settled.outcome == LabelOutcome::Stopped) settled.objects.clear();
+  return settled;
+}
+
+void drawSettledLabel(gdi::DeviceContext& page, const document::LabelDocument& document,
+                      const SettledLabel& label, const LabelSlot& slot) {
+  if (label.outcome == LabelOutcome::Stopped) return;
+  const LabelFrame frame = frameOf(page.outputResolution(), document, slot);
+  const int saved = beginLabel(page, document, frame);
+  for (const SettledLabel::Object& object : label.objects)
+    drawSettledObject(page, document, slot, label.device, object.index, object.text);
+  endLabel(page, frame, slot, saved);
 }
 
 bool renderHeaderGraphicToPrinter(gdi::DeviceContext& page, const document::LabelDocument& document,

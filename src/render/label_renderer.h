@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "barcode/linear/data_check.h"
 #include "data/label_content.h"
@@ -47,6 +48,29 @@ enum class LabelOutcome { Drawn = 1, Stopped = 0 };
 LabelOutcome renderLabelToPrinter(platform::gdi::DeviceContext& page, const document::LabelDocument& document,
                                   const data::LabelTexts& texts, const data::LabelContext& context,
                                   const LabelSlot& slot);
+
+// A label settled for drawing: every object that prints with the text it
+// draws, after the stop markers, the barcode checks (and their prompts) and
+// the page-number mark. Drawing it reads nothing but the document, so that
+// it can be drawn on another thread than the one that settled it.
+struct SettledLabel {
+  struct Object {
+    int index = 0;  // 1-based
+    std::string text;
+  };
+  LabelOutcome outcome = LabelOutcome::Drawn;
+  data::OutputDevice device = data::OutputDevice::Printer;
+  std::vector<Object> objects;
+};
+
+// What renderLabelToPrinter decides before it draws, for the same
+// arguments (the mark texts are written here).
+SettledLabel settleLabelForPrinter(const document::LabelDocument& document, const data::LabelTexts& texts,
+                                   const data::LabelContext& context, const LabelSlot& slot);
+// Draws a settled label at its slot as renderLabelToPrinter would have;
+// nothing for a stopped one.
+void drawSettledLabel(platform::gdi::DeviceContext& page, const document::LabelDocument& document,
+                      const SettledLabel& label, const LabelSlot& slot);
 
 // Draws object `index` (1-based) alone as the page header, its top-left
 // corner at `topLeft` in printer units, with `texts` computed for the label

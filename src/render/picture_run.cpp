@@ -1,5 +1,7 @@
 #include "render/picture_run.h"
 
+#include <utility>
+
 #include "platform/text.h"
 
 namespace qb::render {
@@ -16,7 +18,16 @@ PictureRunState& state() {
   return run;
 }
 
+// The reports this thread keeps, if it keeps them.
+thread_local KeptPictureReports* keptReports = nullptr;
+
 }  // namespace
+
+KeptPictureReports::KeptPictureReports() : previous_(std::exchange(keptReports, this)) {}
+
+KeptPictureReports::~KeptPictureReports() { keptReports = previous_; }
+
+std::vector<std::string> KeptPictureReports::take() { return std::exchange(paths_, {}); }
 
 MissingPictureSink installMissingPictureSink(MissingPictureSink sink) {
   MissingPictureSink previous = std::move(state().sink);
@@ -32,6 +43,10 @@ std::string missingPictureText(std::string_view gbkPath,
 }
 
 void reportMissingPicture(const std::string& gbkPath) {
+  if (keptReports != nullptr) {
+    keptReports->paths_.push_back(gbkPath);
+    return;
+  }
   PictureRunState& run = state();
   if (run.errorShown) return;
   // Raised before the message is shown, so that a sink that draws again

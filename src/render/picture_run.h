@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qb::render {
 
@@ -38,8 +39,26 @@ std::string missingPictureText(std::string_view gbkPath,
                                const std::function<std::string(std::string_view)>& translate);
 
 // Shows the message through the installed sink unless it was shown in this
-// run already.
+// run already; on a thread that keeps its reports, keeps it instead.
 void reportMissingPicture(const std::string& gbkPath);
+
+// A page drawn on another thread than the job's keeps its missing-picture
+// reports while this is open on its thread; the job's thread shows them,
+// in page order, through reportMissingPicture.
+class KeptPictureReports {
+ public:
+  KeptPictureReports();
+  ~KeptPictureReports();
+  KeptPictureReports(const KeptPictureReports&) = delete;
+  KeptPictureReports& operator=(const KeptPictureReports&) = delete;
+  // The paths reported since the last take, in order.
+  std::vector<std::string> take();
+
+ private:
+  friend void reportMissingPicture(const std::string& gbkPath);
+  std::vector<std::string> paths_;
+  KeptPictureReports* previous_;
+};
 // Whether the message was shown in the current run.
 bool pictureErrorShown();
 // The start and the end of every run.

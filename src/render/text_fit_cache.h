@@ -6,8 +6,9 @@
 // a result.
 
 #include <cstdint>
+#include <deque>
+#include <mutex>
 #include <string>
-#include <vector>
 
 #include "document/font_records.h"
 
@@ -35,24 +36,28 @@ struct TextFitResult {
   bool operator==(const TextFitResult&) const = default;
 };
 
+// Pages drawn on several threads share the run's fits: finding and storing
+// take the cache's lock, and a stored result stays where it is until the
+// cache is cleared (between runs, when no page is drawn).
 class TextFitCache {
  public:
   // The stored result of an equal key, searched from the first entry.
   const TextFitResult* find(const TextFitKey& key) const;
   void store(TextFitKey key, const TextFitResult& result);
-  void clear() { entries_.clear(); }
-  size_t size() const { return entries_.size(); }
+  void clear();
+  size_t size() const;
 
  private:
   struct Entry {
     TextFitKey key;
     TextFitResult result;
   };
-  std::vector<Entry> entries_;
+  mutable std::mutex mutex_;
+  std::deque<Entry> entries_;
 };
 
-// The cache of the run in progress (UI thread only); the print engine empties
-// it before and after every run.
+// The cache of the run in progress; the print engine empties it before and
+// after every run.
 TextFitCache& textFitCache();
 
 }  // namespace qb::render

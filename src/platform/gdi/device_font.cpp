@@ -1,7 +1,9 @@
 #include "platform/gdi/device_font.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -172,6 +174,18 @@ struct DeviceFontMemo {
   }
 };
 
+// Each thread that draws keeps fonts of its own: a font's glyph look-ups
+// and Qt's font engines belong to one thread. The UI thread's are never
+// destroyed (a font must not outlive the application object, and the
+// process ends with it); another thread's go with that thread.
+DeviceFontMemo& memoOfThisThread() {
+  static DeviceFontMemo* const uiMemo = new DeviceFontMemo;
+  const QCoreApplication* app = QCoreApplication::instance();
+  if (app == nullptr || QThread::currentThread() == app->thread()) return *uiMemo;
+  thread_local DeviceFontMemo own;
+  return own;
+}
+
 }  // namespace
 
 std::shared_ptr<const DeviceFont> resolveDeviceFont(const FontRequest& request, const Mapping& mapping) {
@@ -180,10 +194,7 @@ std::shared_ptr<const DeviceFont> resolveDeviceFont(const FontRequest& request, 
       request.height == 0 ? kDefaultCellPixels : magnitude(mapping.lengthYToDevice(request.height));
   if (height < 1) height = 1;
   const int32_t width = request.width == 0 ? 0 : magnitude(mapping.lengthXToDevice(request.width));
-  // Drawing runs on the UI thread only. Never destroyed: a font must not
-  // outlive the application object, and the process ends with it.
-  static DeviceFontMemo* memo = new DeviceFontMemo;
-  return memo->find(request, height, width);
+  return memoOfThisThread().find(request, height, width);
 }
 
 }  // namespace qb::platform::gdi

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <map>
+#include <mutex>
 #include <string>
 
 #include "platform/gdi/font_script.h"
@@ -54,8 +55,11 @@ CjkStyle fallbackStyleOf(std::string_view gbkFace) {
 }  // namespace
 
 QString installedFamilyFor(std::string_view gbkFace) {
-  // Every measure asks; the installed fonts do not change while running.
+  // Every measure asks, from every thread that draws; the installed fonts
+  // do not change while running.
+  static std::mutex mutex;
   static std::map<std::string, QString, std::less<>> resolved;
+  const std::lock_guard<std::mutex> lock(mutex);
   auto it = resolved.find(gbkFace);
   if (it == resolved.end()) it = resolved.emplace(std::string(gbkFace), resolveFamily(gbkFace)).first;
   return it->second;

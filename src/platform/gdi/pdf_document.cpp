@@ -39,6 +39,7 @@ bool PdfDocument::open(const std::filesystem::path& path, const QString& title) 
 }
 
 int PdfDocument::newObject() {
+  const std::lock_guard<std::mutex> lock(numbersMutex_);
   offsets_.push_back(0);
   return static_cast<int>(offsets_.size() - 1);
 }
@@ -48,8 +49,11 @@ void PdfDocument::hold(int number, std::string bytes) {
   held_.push_back(HeldObject{number, std::move(bytes)});
 }
 
-void PdfDocument::emit(const HeldObject& object) {
-  offsets_[static_cast<size_t>(object.number)] = file_.offset();
+void PdfDocument::put(const HeldObject& object) {
+  {
+    const std::lock_guard<std::mutex> lock(numbersMutex_);
+    offsets_[static_cast<size_t>(object.number)] = file_.offset();
+  }
   std::string head;
   pdf::integer(head, object.number);
   head += "0 obj\n";
@@ -78,6 +82,18 @@ std::string streamBytes(std::string_view dictionary, std::string_view stream) {
 
 }  // namespace
 
+PdfHeldObject compressedStreamObject(int number, std::string_view dictionary, std::string_view data) {
+  std::string dict(dictionary);
+  dict += "/Filter /FlateDecode ";
+  return PdfHeldObject{number, streamBytes(dict, pdf::deflate(data))};
+}
+
+void deflatePage(PdfPageContent& page) {
+  if (page.deflated) return;
+  page.operators = pdf::deflate(page.operators);
+  page.deflated = true;
+}
+
 void PdfDocument::writeObject(int number, std::string_view dictionary) { hold(number, objectBytes(dictionary)); }
 
 void PdfDocument::writeStream(int number, std::string_view dictionary, std::string_view stream) {
@@ -85,20 +101,26 @@ void PdfDocument::writeStream(int number, std::string_view dictionary, std::stri
 }
 
 void PdfDocument::writeCompressedStream(int number, std::string_view dictionary, std::string_view data) {
-  std::string dict(dictionary);
-  dict += "/Filter /FlateDecode ";
-  writeStream(number, dict, pdf::deflate(data));
+  PdfHeldObject object = compressedStreamObject(number, dictionary, data);
+  hold(object.number, std::move(object.bytes));
 }
 
 void PdfDocument::addPage(PdfPageContent page) {
   PendingPage pending{newObject(), newObject(), std::move(page.resources), page.widthPt, page.heightPt,
                       std::move(held_), {}};
   held_.clear();
+  for (PdfHeldObject& object : page.objects) {
+    heldBytes_ += object.bytes.size();
+    pending.objects.push_back(std::move(object));
+  }
   pages_.push_back(pending.pageObject);
+  const bool deflated = page.deflated;
   auto task = std::make_shared<std::packaged_task<std::string()>>(
-      [operators = std::move(page.operators)] { return pdf::deflate(operators); });
+      [operators = std::move(page.operators), deflated]() mutable {
+        return deflated ? std::move(operators) : pdf::deflate(operators);
+      });
   pending.compressed = task->get_future();
-  if (workers_ == 0)
+  if (workers_ == 0 || deflated)
     (*task)();
   else
     pool_.start([task] { (*task)(); });
@@ -118,10 +140,10 @@ void PdfDocument::writeReadyPages(size_t keepAtMost) {
 
 void PdfDocument::writePage(PendingPage& page) {
   for (const HeldObject& object : page.objects) {
-    emit(object);
+    put(object);
     heldBytes_ -= object.bytes.size();
   }
-  emit({page.contentObject, streamBytes("/Filter /FlateDecode ", page.compressed.get())});
+  put({page.contentObject, streamBytes("/Filter /FlateDecode ", page.compressed.get())});
   std::string dict = "<< /Type /Page /Parent ";
   pdf::reference(dict, kPageTreeObject);
   dict += "/MediaBox [0 0 ";
@@ -130,12 +152,12 @@ void PdfDocument::writePage(PendingPage& page) {
   dict += "] /Resources << " + page.resources + ">> /Contents ";
   pdf::reference(dict, page.contentObject);
   dict += ">>";
-  emit({page.pageObject, objectBytes(dict)});
+  put({page.pageObject, objectBytes(dict)});
 }
 
 void PdfDocument::writeHeld() {
   for (const HeldObject& object : held_) {
-    emit(object);
+    put(object);
     heldBytes_ -= object.bytes.size();
   }
   held_.clear();

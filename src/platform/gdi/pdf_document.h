@@ -3,13 +3,16 @@
 // page as soon as it is finished (its content compressed on worker
 // threads, the pages written in their order), shared objects (fonts) at
 // the end, then the page tree, the cross-reference table and the trailer.
-// Only the offsets of the objects stay in memory.
+// Only the offsets of the objects stay in memory. Object numbers may be
+// taken from any thread (pages drawn on several threads); the rest is the
+// writing thread's.
 
 #include <QString>
 #include <QThreadPool>
 #include <deque>
 #include <filesystem>
 #include <future>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,12 +21,27 @@
 
 namespace qb::platform::gdi {
 
+// An object whose bytes wait for their turn in the file.
+struct PdfHeldObject {
+  int number;
+  std::string bytes;  // from its body on, "N 0 obj" left out
+};
+
+// Object `number` as a stream of `data` deflated (/Filter /FlateDecode and
+// /Length added to `dictionary`).
+PdfHeldObject compressedStreamObject(int number, std::string_view dictionary, std::string_view data);
+
 // A finished page as its drawing left it.
 struct PdfPageContent {
-  std::string operators;  // the content stream, not yet compressed
+  std::string operators;  // the content stream
+  bool deflated = false;  // `operators` are compressed already
   std::string resources;  // the body of the page's /Resources dictionary
   double widthPt = 0, heightPt = 0;
+  std::vector<PdfHeldObject> objects;  // made while the page was drawn
 };
+
+// Deflates a page's content on the calling thread.
+void deflatePage(PdfPageContent& page);
 
 class PdfDocument {
  public:
@@ -35,7 +53,7 @@ class PdfDocument {
   PdfDocument& operator=(const PdfDocument&) = delete;
 
   bool open(const std::filesystem::path& path, const QString& title);
-  // A number for an object written later.
+  // A number for an object written later (from any thread).
   int newObject();
   // Writes object `number`: its dictionary, and a stream when `stream` is
   // given (its /Length added to the dictionary). Objects made while a page
@@ -55,11 +73,7 @@ class PdfDocument {
   const std::string& error() const { return file_.error(); }
 
  private:
-  // An object whose bytes wait for their turn in the file.
-  struct HeldObject {
-    int number;
-    std::string bytes;  // from its body on, "N 0 obj" left out
-  };
+  using HeldObject = PdfHeldObject;
   struct PendingPage {
     int pageObject, contentObject;
     std::string resources;
@@ -68,7 +82,7 @@ class PdfDocument {
     std::future<std::string> compressed;
   };
   void hold(int number, std::string bytes);
-  void emit(const HeldObject& object);
+  void put(const HeldObject& object);
   void writePage(PendingPage& page);
   void writeReadyPages(size_t keepAtMost);
   void writeHeld();
@@ -77,6 +91,7 @@ class PdfDocument {
   QThreadPool pool_;
   int workers_;
   QString title_;
+  std::mutex numbersMutex_;           // guards offsets_
   std::vector<uint64_t> offsets_{0};  // by object number; 0 unused
   std::vector<int> pages_;            // page objects in order
   std::deque<PendingPage> pending_;

@@ -3,36 +3,51 @@
 #include <QThread>
 #include <algorithm>
 
-#include "platform/gdi/pdf_document.h"
-
 namespace qb::platform::gdi {
 
 int pdfCompressionWorkers() { return std::max(1, QThread::idealThreadCount() - 1); }
 
 PdfPageDevice::PdfPageDevice(PdfPageGeometry page, int workers)
     : page_(page),
-      document_(std::make_unique<PdfDocument>(workers)),
-      engine_(std::make_unique<PdfPaintEngine>(*document_, page)) {}
+      ownDocument_(std::make_unique<PdfDocument>(workers)),
+      ownFonts_(std::make_unique<PdfType3Fonts>()),
+      document_(*ownDocument_),
+      fonts_(*ownFonts_),
+      engine_(std::make_unique<PdfPaintEngine>(document_, fonts_, page)) {}
+
+PdfPageDevice::PdfPageDevice(PdfPageDevice& shared)
+    : page_(shared.page_),
+      document_(shared.document_),
+      fonts_(shared.fonts_),
+      engine_(std::make_unique<PdfPaintEngine>(document_, fonts_, page_)) {}
 
 PdfPageDevice::~PdfPageDevice() = default;
 
 bool PdfPageDevice::open(const std::filesystem::path& path, const QString& title) {
-  return document_->open(path, title);
+  return document_.open(path, title);
 }
 
 void PdfPageDevice::newPage() { engine_->finishPage(); }
 
-bool PdfPageDevice::finish() {
-  engine_->finishPage();
-  engine_->writeFonts();
-  return document_->finish();
+PdfPageContent PdfPageDevice::takePage() {
+  PdfPageContent page = engine_->takePage();
+  deflatePage(page);
+  return page;
 }
 
-void PdfPageDevice::discard() { document_->discard(); }
+void PdfPageDevice::addPage(PdfPageContent page) { document_.addPage(std::move(page)); }
 
-bool PdfPageDevice::failed() const { return !document_->error().empty(); }
+bool PdfPageDevice::finish(bool withOpenPage) {
+  if (withOpenPage) engine_->finishPage();
+  fonts_.writeAll(document_);
+  return document_.finish();
+}
 
-const std::string& PdfPageDevice::error() const { return document_->error(); }
+void PdfPageDevice::discard() { document_.discard(); }
+
+bool PdfPageDevice::failed() const { return !document_.error().empty(); }
+
+const std::string& PdfPageDevice::error() const { return document_.error(); }
 
 int PdfPageDevice::metric(PaintDeviceMetric metric) const {
   switch (metric) {

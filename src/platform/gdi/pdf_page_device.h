@@ -1,32 +1,43 @@
 #pragma once
 // The built-in PDF printer's paint device: a QPainter draws each page in
 // device pixels at the page's resolution; the pages go into the file as
-// they are finished, and the job ends whole or leaves nothing.
+// they are finished, and the job ends whole or leaves nothing. A page
+// device of the same document for another thread draws pages that its
+// caller hands back to the document in their order.
 
 #include <QPaintDevice>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "platform/gdi/pdf_document.h"
 #include "platform/gdi/pdf_paint_engine.h"
+#include "platform/gdi/pdf_type3_fonts.h"
 
 namespace qb::platform::gdi {
-
-class PdfDocument;
 
 class PdfPageDevice : public QPaintDevice {
  public:
   // `workers`: threads that compress pages (0: the drawing thread does).
   PdfPageDevice(PdfPageGeometry page, int workers);
+  // A device for another thread, drawing pages of `shared`'s document in
+  // its fonts; its pages are taken with takePage().
+  explicit PdfPageDevice(PdfPageDevice& shared);
   ~PdfPageDevice() override;
 
   // Creates the file; false with error() when it cannot.
   bool open(const std::filesystem::path& path, const QString& title);
   // Ends the current page and starts a blank one.
   void newPage();
-  // After the painter has ended: the last page, the fonts, the trailer;
-  // false with error() and no file when anything failed.
-  bool finish();
+  // Ends the current page and starts a blank one; the page goes to the
+  // caller, its content compressed on the calling thread.
+  PdfPageContent takePage();
+  // A page of another thread's device, as the next page of the document.
+  void addPage(PdfPageContent page);
+  // After the painter has ended: the last page (unless every page came
+  // through addPage), the fonts, the trailer; false with error() and no file
+  // when anything failed.
+  bool finish(bool withOpenPage = true);
   // Leaves nothing of the file.
   void discard();
   // Whether a write has failed: the job stops at the next page.
@@ -40,7 +51,10 @@ class PdfPageDevice : public QPaintDevice {
 
  private:
   PdfPageGeometry page_;
-  std::unique_ptr<PdfDocument> document_;
+  std::unique_ptr<PdfDocument> ownDocument_;  // none on another thread's device
+  std::unique_ptr<PdfType3Fonts> ownFonts_;
+  PdfDocument& document_;
+  PdfType3Fonts& fonts_;
   std::unique_ptr<PdfPaintEngine> engine_;
 };
 

@@ -12,8 +12,8 @@
 
 namespace qb::platform::gdi {
 
-PdfPaintEngine::PdfPaintEngine(PdfDocument& document, PdfPageGeometry page)
-    : QPaintEngine(QPaintEngine::AllFeatures), document_(document), page_(page) {
+PdfPaintEngine::PdfPaintEngine(PdfDocument& document, PdfType3Fonts& fonts, PdfPageGeometry page)
+    : QPaintEngine(QPaintEngine::AllFeatures), document_(document), page_(page), fonts_(fonts) {
   startPage();
 }
 
@@ -44,7 +44,9 @@ void PdfPaintEngine::startPage() {
   pdf::op(ops_, "cm");
 }
 
-void PdfPaintEngine::finishPage() {
+void PdfPaintEngine::finishPage() { document_.addPage(takePage()); }
+
+PdfPageContent PdfPaintEngine::takePage() {
   pendingRun_.reset();
   if (inClipGroup_) pdf::op(ops_, "Q");
   PdfPageContent page;
@@ -60,11 +62,18 @@ void PdfPaintEngine::finishPage() {
   if (!pageImages_.empty()) page.resources += "/XObject << " + pageImages_ + ">> ";
   page.widthPt = page_.widthPt();
   page.heightPt = page_.heightPt();
-  document_.addPage(std::move(page));
+  page.objects = std::move(pageObjects_);
+  pageObjects_.clear();
   startPage();
+  return page;
 }
 
-void PdfPaintEngine::writeFonts() { fonts_.writeAll(document_); }
+size_t PdfPaintEngine::faceOf(const QRawFont& font) {
+  if (auto it = faceByFont_.constFind(font); it != faceByFont_.constEnd()) return *it;
+  const size_t face = fonts_.faceOf(font);
+  faceByFont_.insert(font, face);
+  return face;
+}
 
 void PdfPaintEngine::forgetGraphicsState() {
   fillColor_.clear();
@@ -382,13 +391,13 @@ int PdfPaintEngine::writeImage(const QImage& image) {
       maskDict += "/Height ";
       pdf::integer(maskDict, h);
       maskDict += "/ColorSpace /DeviceGray /BitsPerComponent 8 ";
-      document_.writeCompressedStream(mask, maskDict, coverage);
+      pageObjects_.push_back(compressedStreamObject(mask, maskDict, coverage));
       dict += "/SMask ";
       pdf::reference(dict, mask);
     }
   }
   const int object = document_.newObject();
-  document_.writeCompressedStream(object, dict, pixels);
+  pageObjects_.push_back(compressedStreamObject(object, dict, pixels));
   return object;
 }
 

@@ -3,12 +3,15 @@
 // page operators in device pixels (paths filled and stroked in the
 // painter's pen, brush, transform and clip; images; glyph runs in Type 3
 // fonts with the characters they drew). A finished page goes to the
-// document at once.
+// document at once, or to the caller that draws pages on a thread of its
+// own; such engines share the document's fonts.
 
 #include <QBrush>
+#include <QHash>
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPen>
+#include <QRawFont>
 #include <QStringList>
 #include <QTransform>
 #include <optional>
@@ -17,11 +20,11 @@
 #include <utility>
 
 #include "platform/gdi/glyph_run_sink.h"
+#include "platform/gdi/pdf_document.h"
 #include "platform/gdi/pdf_type3_fonts.h"
 
 namespace qb::platform::gdi {
 
-class PdfDocument;
 struct ModuleMask;
 
 struct PdfPageGeometry {
@@ -38,7 +41,9 @@ class PdfPaintEngine : public QPaintEngine, public GlyphRunSink {
  public:
   static constexpr QPaintEngine::Type kType = QPaintEngine::Type(QPaintEngine::User + 36);
 
-  PdfPaintEngine(PdfDocument& document, PdfPageGeometry page);
+  // Draws the pages of `document` in the glyphs of `fonts` (one set per
+  // document, whichever engine draws its pages).
+  PdfPaintEngine(PdfDocument& document, PdfType3Fonts& fonts, PdfPageGeometry page);
 
   bool begin(QPaintDevice* device) override;
   bool end() override;
@@ -59,8 +64,9 @@ class PdfPaintEngine : public QPaintEngine, public GlyphRunSink {
 
   // Ends the page being drawn (it goes to the document) and starts a blank one.
   void finishPage();
-  // The fonts the pages used, written at the end of the document.
-  void writeFonts();
+  // Ends the page being drawn and starts a blank one; the page, with the
+  // objects it made, goes to the caller.
+  PdfPageContent takePage();
 
  private:
   void startPage();
@@ -81,11 +87,15 @@ class PdfPaintEngine : public QPaintEngine, public GlyphRunSink {
   void writeGlyphRun(QPointF origin, const TextGlyphRun& run, const QStringList& characters);
   void drawLaidOutText(QPointF baseline, const QTextItem& item);
   void matrix(const QTransform& m);
+  // The shared face of one of this thread's fonts.
+  size_t faceOf(const QRawFont& font);
 
   PdfDocument& document_;
   PdfPageGeometry page_;
-  PdfType3Fonts fonts_;
+  PdfType3Fonts& fonts_;
+  QHash<QRawFont, size_t> faceByFont_;
   std::string ops_;
+  std::vector<PdfHeldObject> pageObjects_;  // the images of the page being drawn
   std::set<int> pageFonts_;
   std::string pageImages_;
   int images_ = 0;

@@ -107,7 +107,8 @@ void PdfPaintEngine::writeGlyphRun(QPointF origin, const TextGlyphRun& run, cons
   };
   for (qsizetype i = 0; i < n; ++i) {
     const QString said = i < characters.size() ? characters[i] : QString();
-    const PdfType3Fonts::Slot slot = fonts_.slotFor(run.font, run.glyphs[i], said, document_);
+    const PdfType3Fonts::Slot slot =
+        fonts_.slotFor(faceOf(run.font), run.font, run.glyphs[i], said, document_);
     const QPointF at = run.positions[i];
     if (slot.font != font) {
       closeArray();

@@ -57,35 +57,29 @@ QString faceName(const QRawFont& font) {
 
 }  // namespace
 
-PdfType3Fonts::Face& PdfType3Fonts::faceOf(const QRawFont& font) {
-  if (auto it = faceByFont_.constFind(font); it != faceByFont_.constEnd()) return faces_[*it];
+size_t PdfType3Fonts::faceOf(const QRawFont& font) {
   const QString name = faceName(font);
-  size_t index;
-  if (auto it = faceByName_.constFind(name); it != faceByName_.constEnd()) {
-    index = *it;
-  } else {
-    index = faces_.size();
-    Face face;
-    face.em = font;
-    face.em.setPixelSize(kUnitsPerEm);
-    face.name = fontPostScriptName(font);
-    if (face.name.empty()) face.name = "Face" + std::to_string(faces_.size());
-    faces_.push_back(std::move(face));
-    faceByName_.insert(name, index);
-  }
-  faceByFont_.insert(font, index);
-  return faces_[index];
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (auto it = faceByName_.constFind(name); it != faceByName_.constEnd()) return *it;
+  const size_t index = faces_.size();
+  Face face;
+  face.name = fontPostScriptName(font);
+  if (face.name.empty()) face.name = "Face" + std::to_string(faces_.size());
+  faces_.push_back(std::move(face));
+  faceByName_.insert(name, index);
+  return index;
 }
 
-PdfType3Fonts::Slot PdfType3Fonts::slotFor(const QRawFont& font, quint32 glyph, const QString& characters,
-                                           PdfDocument& document) {
-  Face& face = faceOf(font);
+PdfType3Fonts::Slot PdfType3Fonts::slotFor(size_t faceIndex, const QRawFont& font, quint32 glyph,
+                                           const QString& characters, PdfDocument& document) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  Face& face = faces_[faceIndex];
   if (auto it = face.slotByGlyph.constFind({glyph, characters}); it != face.slotByGlyph.constEnd()) return *it;
-  return addGlyph(face, glyph, characters, document);
+  return addGlyph(face, font, glyph, characters, document);
 }
 
-PdfType3Fonts::Slot PdfType3Fonts::addGlyph(Face& face, quint32 glyph, const QString& characters,
-                                            PdfDocument& document) {
+PdfType3Fonts::Slot PdfType3Fonts::addGlyph(Face& face, const QRawFont& drawn, quint32 glyph,
+                                            const QString& characters, PdfDocument& document) {
   if (face.fonts.empty() || fonts_[static_cast<size_t>(face.fonts.back())].glyphs.size() >= kCodesPerFont) {
     face.fonts.push_back(static_cast<int>(fonts_.size()));
     fonts_.push_back(Type3Font{document.newObject(), face.name, {}, {0, 0, 0, 0}});
@@ -94,12 +88,16 @@ PdfType3Fonts::Slot PdfType3Fonts::addGlyph(Face& face, quint32 glyph, const QSt
     procedure += "0 0 0 0 0 d1\n";
     fonts_.back().glyphs.push_back(Glyph{0, QString(), kSizeGlyphAdvance, std::move(procedure)});
   }
+  // The face at one em of kUnitsPerEm pixels, made from the calling
+  // thread's font and left with it.
+  QRawFont em = drawn;
+  em.setPixelSize(kUnitsPerEm);
   const int index = face.fonts.back();
   Type3Font& font = fonts_[static_cast<size_t>(index)];
   const QList<quint32> ids{glyph};
-  const QList<QPointF> advances = face.em.advancesForGlyphIndexes(ids);
+  const QList<QPointF> advances = em.advancesForGlyphIndexes(ids);
   const double advance = advances.isEmpty() ? 0.0 : advances.front().x();
-  const QPainterPath outline = face.em.pathForGlyph(glyph);
+  const QPainterPath outline = em.pathForGlyph(glyph);
   const QRectF box = outline.boundingRect();
   std::string procedure;
   pdf::number(procedure, advance);
@@ -127,7 +125,13 @@ PdfType3Fonts::Slot PdfType3Fonts::addGlyph(Face& face, quint32 glyph, const QSt
 
 std::string PdfType3Fonts::resourceName(int index) const { return "/T" + std::to_string(index); }
 
+int PdfType3Fonts::objectOf(int index) const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return fonts_[static_cast<size_t>(index)].object;
+}
+
 void PdfType3Fonts::writeAll(PdfDocument& document) {
+  const std::lock_guard<std::mutex> lock(mutex_);
   for (Type3Font& font : fonts_) writeFont(font, document);
 }
 

@@ -4,11 +4,14 @@
 // characters it drew, so that the ToUnicode map says exactly what the page
 // shows. A glyph drawn for two different characters (a hanzi and the
 // radical a CJK font draws with the same outline) gets a code for each.
-// Written once, at the end of the document.
+// Written once, at the end of the document. Pages drawn on several threads
+// share one set: every call takes its lock, and no font of one thread is
+// kept for another (Qt's font engines belong to the thread that made them).
 
 #include <QHash>
 #include <QRawFont>
 #include <QString>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -27,12 +30,16 @@ class PdfType3Fonts {
     double advance = 0;  // in glyph space units
   };
 
-  // The code of `glyph` of `font` drawing `characters`, with a new font
-  // object numbered by `document` when the face needs one.
-  Slot slotFor(const QRawFont& font, quint32 glyph, const QString& characters, PdfDocument& document);
+  // The face `font` draws in, the same for every thread's copy of it; the
+  // caller keeps it for that copy.
+  size_t faceOf(const QRawFont& font);
+  // The code of `glyph` of `font` (of face `face`) drawing `characters`,
+  // with a new font object numbered by `document` when the face needs one.
+  Slot slotFor(size_t face, const QRawFont& font, quint32 glyph, const QString& characters,
+               PdfDocument& document);
   // The resource name of font `index` ("/T3") and its object number.
   std::string resourceName(int index) const;
-  int objectOf(int index) const { return fonts_[static_cast<size_t>(index)].object; }
+  int objectOf(int index) const;
   void writeAll(PdfDocument& document);
 
  private:
@@ -49,17 +56,16 @@ class PdfType3Fonts {
     double bbox[4] = {0, 0, 0, 0};
   };
   struct Face {
-    QRawFont em;  // the face at one em of kUnitsPerEm pixels
     std::string name;
     std::vector<int> fonts;
     QHash<QPair<quint32, QString>, Slot> slotByGlyph;
   };
-  Face& faceOf(const QRawFont& font);
-  Slot addGlyph(Face& face, quint32 glyph, const QString& characters, PdfDocument& document);
+  Slot addGlyph(Face& face, const QRawFont& drawn, quint32 glyph, const QString& characters,
+                PdfDocument& document);
   void writeFont(Type3Font& font, PdfDocument& document);
 
+  mutable std::mutex mutex_;
   std::vector<Face> faces_;
-  QHash<QRawFont, size_t> faceByFont_;
   QHash<QString, size_t> faceByName_;
   std::vector<Type3Font> fonts_;
 };

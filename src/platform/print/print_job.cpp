@@ -128,12 +128,32 @@ bool PrintJob::newPage() {
   return true;
 }
 
+std::unique_ptr<PageCanvas> PrintJob::newPageCanvas() {
+  if (!drawsOnCanvases()) return nullptr;
+  return std::make_unique<PageCanvas>(*pdf_, caps_);
+}
+
+bool PrintJob::addCanvasPage(PdfPageContent page) {
+  if (!drawsOnCanvases()) return false;
+  canvasPages_ = true;
+  pdf_->addPage(std::move(page));
+  ++pages_;
+  if (!pdf_->failed()) return true;
+  // Canvases may still be drawing on the document's fonts: the file goes,
+  // the document stays until the job does.
+  error_ = pdf_->error();
+  state_ = PrintJobState::Failed;
+  pdf_->discard();
+  return false;
+}
+
 bool PrintJob::end() {
   if (state_ != PrintJobState::Printing) return false;
-  flushPage();
+  // The job's own page is blank when every page came from a canvas.
+  if (!canvasPages_) flushPage();
   vectorPage_.reset();
   if (!painter_->end()) return fail("the job could not be finished");
-  if (pdf_ && !pdf_->finish()) return fail(pdf_->error());
+  if (pdf_ && !pdf_->finish(!canvasPages_)) return fail(pdf_->error());
   // The queue gets the job only once it is whole; its spool goes either way.
   if (spool_ && !spool_->submit(queue_, gbkToUtf8(options_.documentName), queueOptions_))
     return fail(spool_->error());

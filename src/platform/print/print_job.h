@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/gdi/page_canvas.h"
 #include "platform/gdi/pdf_page_device.h"
 #include "platform/gdi/raster_dc.h"
 #include "platform/gdi/vector_dc.h"
@@ -58,6 +59,16 @@ class PrintJob {
   // The page as pixels: only when pages are drawn as raster pictures.
   RasterDc* rasterDc();
   bool newPage();
+  // Whether pages can be drawn on canvases of other threads (pages drawn as
+  // vectors). A job draws every page on its own context or every page on
+  // canvases.
+  bool drawsOnCanvases() const { return state_ == PrintJobState::Printing && vectorPage_ != nullptr; }
+  // A canvas for another thread; null unless drawsOnCanvases(). Every
+  // canvas ends before the job does.
+  std::unique_ptr<PageCanvas> newPageCanvas();
+  // A page drawn on a canvas, as the job's next page; false (state Failed)
+  // when the file failed.
+  bool addCanvasPage(PdfPageContent page);
   bool end();
   void abort();
   PrintJobState state() const { return state_; }
@@ -87,6 +98,7 @@ class PrintJob {
   std::unique_ptr<VectorDc> vectorPage_;
   DeviceCaps caps_{};
   int pages_ = 0;
+  bool canvasPages_ = false;  // the pages came from canvases
 };
 
 }  // namespace qb::platform::gdi
