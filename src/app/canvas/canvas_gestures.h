@@ -87,6 +87,8 @@ class CanvasGestures : public QObject, public editor::SelectionViews {
   void snapOntoFirstVertex(int x, int y, int keyState);
   void pointerMove(int x, int y, int keyState);
   void drawingRelease(int x, int y, int keyState, bool& changed);
+  // The object the released drawing tool makes (none for a click that drew nothing).
+  void makeDrawnObject(int x, int y, int keyState);
   bool choosePicture();
   void pointerRelease(int x, int y, bool& changed);
   void hover(int x, int y);
