@@ -33,22 +33,21 @@ PEERS = {("newlabel", "editor")}
 # The rooms of src/app and the rooms each includes. Rooms that include each
 # other both ways (most of them through frame/) are today's state, not the aim.
 ROOMS = {
-    "batch": "common data_sources frame help label language",
-    "canvas": "editing frame label settings",
+    "batch": "common data_sources frame help label language shell",
+    "canvas": "editing frame label settings shell",
     "common": "frame help language",
-    "data_sources": "canvas common frame label language",
+    "data_sources": "canvas common frame label language shell",
     "editing": "frame help label settings",
     "export": "data_sources frame help label",
-    "frame": "batch canvas common data_sources editing export help label language panel print_windows "
-             "settings templates text_windows",
-    "help": "common frame language",
-    "label": "canvas common editing frame help language panel",
-    "language": "canvas frame",
-    "panel": "canvas common data_sources editing export frame help label language settings templates "
-             "text_windows",
-    "print_windows": "canvas common editing frame help label language",
+    "frame": "label language shell",
+    "help": "frame language",
+    "label": "canvas common editing frame help language shell",
+    "language": "",
+    "panel": "export frame help",
+    "print_windows": "canvas common editing frame help label language shell",
     "settings": "common frame help language",
-    "templates": "canvas common frame label language",
+    "shell": "batch canvas common data_sources editing export frame help label language panel print_windows settings templates text_windows",
+    "templates": "canvas common frame label language shell",
     "text_windows": "canvas frame help language",
 }
 ROOMS = {room: set(allowed.split()) for room, allowed in ROOMS.items()}

@@ -17,7 +17,7 @@
 #include "app/settings/editor_settings.h"
 #include "app/frame/frame.h"
 #include "app/label/label_history.h"
-#include "app/frame/main_window.h"
+#include "app/shell/main_window.h"
 #include "app/frame/shut_down.h"
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"

@@ -16,7 +16,7 @@
 #include "app/canvas/design_canvas.h"
 #include "app/frame/frame.h"
 #include "app/label/label_history.h"
-#include "app/frame/main_window.h"
+#include "app/shell/main_window.h"
 #include "data/ui/source_lists.h"
 #include "editor/canvas_editor.h"
 #include "platform/clock.h"

@@ -18,7 +18,7 @@
 #include "app/label/document_views.h"
 #include "app/frame/frame.h"
 #include "app/label/label_history.h"
-#include "app/frame/main_window.h"
+#include "app/shell/main_window.h"
 #include "app/editing/object_commands.h"
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"

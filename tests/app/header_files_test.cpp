@@ -18,7 +18,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/frame/main_window.h"
+#include "app/shell/main_window.h"
 #include "app/label/label_history.h"
 #include "app/print_windows/preview_window.h"
 #include "app/print_windows/print_service.h"

@@ -1,12 +1,12 @@
-#include "app/frame/startup.h"
+#include "app/shell/startup.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
-#include "app/frame/menu_commands.h"
+#include "app/shell/main_window.h"
+#include "app/shell/menu_commands.h"
 #include "app/frame/services.h"
 #include "document/label_document.h"
 #include "platform/process.h"

@@ -22,7 +22,7 @@
 #include "app/frame/frame.h"
 #include "app/text_windows/grouping_window.h"
 #include "app/label/label_history.h"
-#include "app/frame/main_window.h"
+#include "app/shell/main_window.h"
 #include "app/text_windows/multicolour_windows.h"
 #include "document/colours.h"
 #include "editor/canvas_editor.h"

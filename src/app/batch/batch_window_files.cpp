@@ -11,7 +11,7 @@
 #include "app/data_sources/added_source_views.h"
 #include "app/data_sources/import_settings_pickers.h"
 #include "app/frame/frame.h"
-#include "app/frame/startup.h"
+#include "app/shell/startup.h"
 #include "app/label/label_history.h"
 #include "app/language/translation.h"
 #include "data/batch/batch_data_file.h"

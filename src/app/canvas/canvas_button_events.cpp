@@ -13,8 +13,8 @@
 #include "app/canvas/double_click_editors.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "app/frame/main_window.h"
-#include "app/frame/main_window_names.h"
+#include "app/shell/main_window.h"
+#include "app/shell/main_window_names.h"
 #include "editor/canvas_coordinates.h"
 #include "editor/canvas_editor.h"
 #include "editor/click_selection.h"
@@ -50,7 +50,7 @@ void check(QMenu& menu, const char* caption, bool on) {
 
 }  // namespace
 
-void syncTextMenuChecks(MainWindow& window) {
+void syncTextMenuChecks(QWidget& window) {
   editor::CanvasEditor& editing = editor::canvasEditor();
   const auto pressed = [&](const char* toolbar, int button) {
     return editing.attached() && editing.controls().buttonChecked(toolbar, button);

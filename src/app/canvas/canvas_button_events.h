@@ -14,6 +14,8 @@ namespace qb::document {
 struct LabelDocument;
 }
 
+class QWidget;
+
 namespace qb::app {
 
 class DesignCanvas;
@@ -45,6 +47,6 @@ class CanvasButtonEvents : public QObject {
 
 // Sets the style and alignment check marks of "文字1" and "文字2" from the
 // paragraph style toolbars.
-void syncTextMenuChecks(MainWindow& window);
+void syncTextMenuChecks(QWidget& window);
 
 }  // namespace qb::app

@@ -5,8 +5,8 @@
 #include <QTextEdit>
 
 #include "app/canvas/design_canvas.h"
-#include "app/frame/main_window.h"
-#include "app/frame/main_window_names.h"
+#include "app/shell/main_window.h"
+#include "app/shell/main_window_names.h"
 #include "document/label_document.h"
 #include "platform/numbers.h"
 #include "render/canvas/canvas_units.h"

@@ -15,7 +15,7 @@
 #include <QScreen>
 #include <filesystem>
 
-#include "app/common/dialog_parent.h"
+#include "app/frame/dialog_parent.h"
 #include "app/common/small_dialogs_names.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"

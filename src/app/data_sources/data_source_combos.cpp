@@ -5,8 +5,8 @@
 #include <QTreeWidget>
 #include <vector>
 
-#include "app/frame/main_window.h"
-#include "app/frame/main_window_names.h"
+#include "app/shell/main_window.h"
+#include "app/shell/main_window_names.h"
 #include "data/ui/source_lists.h"
 #include "data/ui/wizard_flags.h"
 #include "editor/canvas_editor.h"

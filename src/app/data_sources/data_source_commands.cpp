@@ -5,7 +5,7 @@
 #include "app/data_sources/data_source_combos.h"
 #include "app/data_sources/data_source_panel.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
+#include "app/shell/main_window.h"
 
 namespace qb::app {
 

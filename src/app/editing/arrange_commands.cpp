@@ -7,7 +7,6 @@
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
-#include "app/frame/menu_commands.h"
 #include "app/frame/services.h"
 #include "app/label/label_history.h"
 #include "editor/canvas_editor.h"

@@ -122,4 +122,19 @@ void registerClipboardCommands() {
   installEditorHooks(hooks);
 }
 
+void clearClipboardCommand() {
+  const EditorHooks& hooks = editorHooks();
+  EditorSettings& settings = editorSettings();
+  // The clipboard empties itself only while the setting allows it.
+  bool remembered = settings.clearClipboardOnNew;
+  settings.clearClipboardOnNew = true;
+  if (hooks.clearClipboard) hooks.clearClipboard();
+  settings.clearClipboardOnNew = remembered;
+  if (hooks.showUndoRedoDisabled) hooks.showUndoRedoDisabled();
+  int modified = labelDocument().documentModified;
+  if (hooks.restartHistory) hooks.restartHistory();
+  labelDocument().documentModified = modified;
+  showMessage("清空剪贴板完毕！", platform::MessageIcon::Information);
+}
+
 }  // namespace qb::app

@@ -3,8 +3,8 @@
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
+#include "app/editing/clipboard_commands.h"
 #include "app/label/label_history.h"
-#include "app/frame/menu_commands.h"
 #include "editor/align_geometry.h"
 
 namespace qb::app {

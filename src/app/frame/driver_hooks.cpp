@@ -5,7 +5,7 @@
 
 #include "app/frame/frame.h"
 #include "app/label/label_history.h"
-#include "app/frame/main_window.h"
+#include "app/shell/main_window.h"
 #include "app/frame/services.h"
 #include "editor/panel/panel_names.h"
 #include "platform/numbers.h"

@@ -54,6 +54,8 @@ using FrameWindowSource = std::function<FrameWindow*()>;
 // shared checks of the editing commands); a command or window gets it as
 // a parameter instead. nullptr while there is none.
 FrameWindow* currentFrameWindow();
+// Set by the main window as it is made and taken away; nullptr between.
+void setCurrentFrameWindow(FrameWindow* window);
 
 // The modal parent a window gets from the main window, or from the
 // source of it: the main window's widget, or nullptr (the window then

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "app/frame/frame.h"
-#include "app/frame/main_window_names.h"
+#include "app/shell/main_window_names.h"
 #include "file/load_refresh.h"
 #include "file/undo_view.h"
 

@@ -9,7 +9,7 @@
 #include "app/frame/frame_window.h"
 #include "app/frame/services.h"
 #include "app/frame/shut_down.h"
-#include "app/frame/startup.h"
+#include "app/shell/startup.h"
 #include "app/label/close_label.h"
 #include "app/label/document_views.h"
 #include "app/label/label_history.h"

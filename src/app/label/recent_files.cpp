@@ -8,7 +8,7 @@
 #include "app/frame/command_registry.h"
 #include "app/label/file_commands.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
+#include "app/shell/main_window.h"
 #include "app/frame/shut_down.h"
 #include "app/language/translation.h"
 #include "document/label_document.h"

@@ -7,7 +7,7 @@
 #include "app/frame/driver_hooks.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
-#include "app/frame/menu_commands.h"
+#include "app/shell/menu_commands.h"
 #include "app/frame/services.h"
 #include "app/label/file_commands.h"
 #include "app/language/translation.h"

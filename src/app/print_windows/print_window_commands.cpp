@@ -14,7 +14,7 @@
 #include "app/frame/driver_hooks.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
-#include "app/frame/main_window_names.h"
+#include "app/shell/main_window_names.h"
 #include "app/frame/services.h"
 #include "app/help/about_help.h"
 #include "app/label/document_views.h"

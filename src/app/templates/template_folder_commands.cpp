@@ -2,7 +2,7 @@
 #include <system_error>
 
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
+#include "app/shell/main_window.h"
 #include "app/templates/template_commands.h"
 #include "app/templates/template_panel.h"
 #include "app/language/translation.h"

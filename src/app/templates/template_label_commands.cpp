@@ -5,7 +5,7 @@
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
+#include "app/shell/main_window.h"
 #include "app/frame/services.h"
 #include "app/frame/shut_down.h"
 #include "app/label/file_commands.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "app/frame/frame.h"
-#include "app/frame/startup.h"
+#include "app/shell/startup.h"
 #include "app/label/label_history.h"
 #include "app/settings/editor_settings.h"
 #include "document/label_document.h"

@@ -1,11 +1,11 @@
-#include "app/frame/start_window.h"
+#include "app/shell/start_window.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include "app/frame/frame.h"
-#include "app/frame/start_window_names.h"
+#include "app/shell/start_window_names.h"
 #include "app/language/translation.h"
 #include "platform/ini.h"
 

@@ -1,4 +1,4 @@
-#include "app/frame/toolbar_icons.h"
+#include "app/shell/toolbar_icons.h"
 
 #include <QFile>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 #include <map>
 
-#include "app/frame/main_window_names.h"
+#include "app/shell/main_window_names.h"
 
 namespace qb::app {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/language/ui_language.h"
+#include "app/shell/ui_language.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -14,8 +14,8 @@
 
 #include "app/canvas/design_canvas.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
-#include "app/frame/main_window_names.h"
+#include "app/shell/main_window.h"
+#include "app/shell/main_window_names.h"
 #include "app/language/translation.h"
 #include "editor/canvas_editor.h"
 #include "editor/panel/panel_names.h"

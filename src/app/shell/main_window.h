@@ -134,6 +134,11 @@ class MainWindow : public QMainWindow, public FrameWindow {
   float shownZoom_ = -1;
 };
 
+// The one main window, nullptr before it is made and after it went; setting
+// it makes it the frame's current window too.
+MainWindow* mainWindow();
+void setMainWindow(MainWindow* window);
+
 // The main window as the frame hands it to what it registers and installs
 // at start-up, before the window is made: each call answers the window of
 // that moment.

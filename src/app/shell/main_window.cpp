@@ -1,4 +1,4 @@
-#include "app/frame/main_window.h"
+#include "app/shell/main_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -24,20 +24,20 @@
 #include "app/common/colour_picker.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "app/frame/draw_tool_strip.h"
-#include "app/frame/font_toolbar.h"
+#include "app/shell/draw_tool_strip.h"
+#include "app/shell/font_toolbar.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window_names.h"
-#include "app/frame/menu_commands.h"
-#include "app/frame/object_list_combo.h"
+#include "app/shell/main_window_names.h"
+#include "app/shell/menu_commands.h"
+#include "app/shell/object_list_combo.h"
 #include "app/frame/shut_down.h"
-#include "app/frame/status_palette.h"
-#include "app/frame/toolbar_icons.h"
+#include "app/shell/status_palette.h"
+#include "app/shell/toolbar_icons.h"
 #include "app/help/about_help.h"
 #include "app/label/document_views.h"
 #include "app/language/translation.h"
-#include "app/language/ui_language.h"
-#include "app/panel/property_panel.h"
+#include "app/shell/ui_language.h"
+#include "app/shell/property_panel.h"
 #include "app/settings/editor_settings.h"
 #include "app/templates/template_panel.h"
 #include "document/label_document.h"
@@ -57,7 +57,18 @@ const char* const kLockedEntries[] = {"新建(&N)",         "保存(&S)",       
                                       "图片文件名整理工具", "系统设置...",        "计算器",       "登录密码设置"};
 const char* const kLockedMenus[] = {" 编辑(&E) ", " 图层(&L) "};
 
+MainWindow* theMainWindow = nullptr;
+
 }  // namespace
+
+MainWindow* mainWindow() { return theMainWindow; }
+
+void setMainWindow(MainWindow* window) {
+  theMainWindow = window;
+  setCurrentFrameWindow(window);
+}
+
+FrameWindowSource mainWindowSource() { return currentFrameWindow; }
 
 float zoomInStep(float zoom) { return zoom + 0.25f; }
 

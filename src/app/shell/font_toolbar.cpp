@@ -1,11 +1,11 @@
-#include "app/frame/font_toolbar.h"
+#include "app/shell/font_toolbar.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QToolBar>
 
-#include "app/frame/main_window_names.h"
+#include "app/shell/main_window_names.h"
 #include "editor/panel/page_tables.h"
 #include "editor/panel/panel_wiring.h"
 

@@ -1,4 +1,4 @@
-#include "app/panel/property_panel.h"
+#include "app/shell/property_panel.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -13,14 +13,14 @@
 #include "app/editing/barcode_commands.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "app/frame/font_toolbar.h"
-#include "app/frame/geometry_boxes.h"
-#include "app/frame/main_window.h"
-#include "app/frame/main_window_names.h"
+#include "app/shell/font_toolbar.h"
+#include "app/shell/geometry_boxes.h"
+#include "app/shell/main_window.h"
+#include "app/shell/main_window_names.h"
 #include "app/frame/services.h"
 #include "app/label/document_views.h"
 #include "app/label/label_history.h"
-#include "app/panel/picture_library_panel.h"
+#include "app/shell/picture_library_panel.h"
 #include "app/panel/variable_data_commands.h"
 #include "app/settings/editor_settings.h"
 #include "app/templates/template_panel.h"

@@ -1,4 +1,4 @@
-#include "app/frame/object_list_combo.h"
+#include "app/shell/object_list_combo.h"
 
 #include <QComboBox>
 #include <QToolBar>
@@ -8,8 +8,8 @@
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
-#include "app/frame/main_window_names.h"
+#include "app/shell/main_window.h"
+#include "app/shell/main_window_names.h"
 #include "document/object_names.h"
 #include "editor/canvas_editor.h"
 #include "editor/click_selection.h"

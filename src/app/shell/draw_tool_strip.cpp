@@ -1,4 +1,4 @@
-#include "app/frame/draw_tool_strip.h"
+#include "app/shell/draw_tool_strip.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -10,9 +10,9 @@
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
-#include "app/frame/main_window_names.h"
-#include "app/frame/toolbar_icons.h"
+#include "app/shell/main_window.h"
+#include "app/shell/main_window_names.h"
+#include "app/shell/toolbar_icons.h"
 #include "editor/canvas_editor.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"

@@ -4,6 +4,6 @@
 // start_window::<name>, so that a misspelt name does not compile.
 
 namespace qb::app::start_window {
-#define QB_CONTROL_TABLE "app/frame/start_window_controls.inc"
+#define QB_CONTROL_TABLE "app/shell/start_window_controls.inc"
 #include "platform/ui/control_name_table.inc"
 }  // namespace qb::app::start_window

@@ -1,4 +1,4 @@
-#include "app/panel/picture_library_panel.h"
+#include "app/shell/picture_library_panel.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -8,8 +8,8 @@
 
 #include "app/common/small_dialogs.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
-#include "app/frame/main_window_names.h"
+#include "app/shell/main_window.h"
+#include "app/shell/main_window_names.h"
 #include "app/frame/services.h"
 #include "app/label/document_views.h"
 #include "app/label/label_history.h"

@@ -1,10 +1,10 @@
-#include "app/frame/paste_button_look.h"
+#include "app/shell/paste_button_look.h"
 
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/label/document_views.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
+#include "app/shell/main_window.h"
 
 namespace qb::app {
 

@@ -1,4 +1,4 @@
-#include "app/frame/menu_commands.h"
+#include "app/shell/menu_commands.h"
 
 #include <QAction>
 #include <QMenu>
@@ -17,20 +17,20 @@
 #include "app/frame/command_registry.h"
 #include "app/data_sources/data_source_commands.h"
 #include "app/data_sources/data_source_windows.h"
-#include "app/frame/draw_tool_strip.h"
+#include "app/shell/draw_tool_strip.h"
 #include "app/editing/editor_commands.h"
 #include "app/export/export_commands.h"
 #include "app/settings/editor_settings.h"
 #include "app/label/file_commands.h"
 #include "app/frame/frame.h"
-#include "app/frame/geometry_boxes.h"
+#include "app/shell/geometry_boxes.h"
 #include "app/print_windows/images_window.h"
 #include "app/label/label_history.h"
 #include "app/settings/login.h"
-#include "app/frame/main_window.h"
+#include "app/shell/main_window.h"
 #include "app/editing/object_commands.h"
-#include "app/frame/object_list_combo.h"
-#include "app/frame/paste_button_look.h"
+#include "app/shell/object_list_combo.h"
+#include "app/shell/paste_button_look.h"
 #include "app/print_windows/print_window_commands.h"
 #include "app/print_windows/printer_entries.h"
 #include "app/label/recent_files.h"
@@ -40,9 +40,9 @@
 #include "app/common/small_dialogs.h"
 #include "app/templates/template_commands.h"
 #include "app/text_windows/text_commands.h"
-#include "app/frame/toolbar_icons.h"
+#include "app/shell/toolbar_icons.h"
 #include "app/language/translation.h"
-#include "app/language/ui_language.h"
+#include "app/shell/ui_language.h"
 #include "app/panel/variable_data_commands.h"
 #include "app/help/version_check.h"
 #include "document/label_document.h"
@@ -286,21 +286,6 @@ bool saveAsCommand() {
   }
   if (w) w->focusCanvas();
   return saved;
-}
-
-void clearClipboardCommand() {
-  const EditorHooks& hooks = editorHooks();
-  EditorSettings& settings = editorSettings();
-  // The clipboard empties itself only while the setting allows it.
-  bool remembered = settings.clearClipboardOnNew;
-  settings.clearClipboardOnNew = true;
-  if (hooks.clearClipboard) hooks.clearClipboard();
-  settings.clearClipboardOnNew = remembered;
-  if (hooks.showUndoRedoDisabled) hooks.showUndoRedoDisabled();
-  int modified = labelDocument().documentModified;
-  if (hooks.restartHistory) hooks.restartHistory();
-  labelDocument().documentModified = modified;
-  showMessage("清空剪贴板完毕！", platform::MessageIcon::Information);
 }
 
 void installPrintService(PrintService* service) {

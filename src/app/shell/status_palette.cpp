@@ -1,4 +1,4 @@
-#include "app/frame/status_palette.h"
+#include "app/shell/status_palette.h"
 
 #include <QFrame>
 #include <QMouseEvent>
@@ -6,11 +6,11 @@
 #include <chrono>
 
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
-#include "app/frame/main_window_names.h"
+#include "app/shell/main_window.h"
+#include "app/shell/main_window_names.h"
 #include "app/frame/services.h"
 #include "app/language/translation.h"
-#include "app/panel/property_panel.h"
+#include "app/shell/property_panel.h"
 #include "document/colours.h"
 #include "editor/colour_dialog.h"
 #include "editor/editor_views.h"

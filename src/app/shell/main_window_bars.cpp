@@ -1,6 +1,6 @@
 // Showing and hiding the main window's bars (the View menu), and the
 // window laid out again for what is shown.
-#include "app/frame/main_window.h"
+#include "app/shell/main_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -26,20 +26,20 @@
 #include "app/common/colour_picker.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "app/frame/draw_tool_strip.h"
-#include "app/frame/font_toolbar.h"
+#include "app/shell/draw_tool_strip.h"
+#include "app/shell/font_toolbar.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window_names.h"
-#include "app/frame/menu_commands.h"
-#include "app/frame/object_list_combo.h"
+#include "app/shell/main_window_names.h"
+#include "app/shell/menu_commands.h"
+#include "app/shell/object_list_combo.h"
 #include "app/frame/shut_down.h"
-#include "app/frame/status_palette.h"
-#include "app/frame/toolbar_icons.h"
+#include "app/shell/status_palette.h"
+#include "app/shell/toolbar_icons.h"
 #include "app/help/about_help.h"
 #include "app/label/document_views.h"
 #include "app/language/translation.h"
-#include "app/language/ui_language.h"
-#include "app/panel/property_panel.h"
+#include "app/shell/ui_language.h"
+#include "app/shell/property_panel.h"
 #include "app/settings/editor_settings.h"
 #include "app/templates/template_panel.h"
 #include "document/label_document.h"
