@@ -19,7 +19,7 @@
 #include "app/canvas/design_canvas.h"
 #include "app/shell/draw_tool_strip.h"
 #include "app/frame/frame.h"
-#include "app/label/label_history.h"
+#include "app/frame/label_history.h"
 #include "app/shell/main_window.h"
 #include "document/colours.h"
 #include "document/label_document.h"

@@ -16,7 +16,7 @@
 #include "app/frame/command_registry.h"
 #include "app/canvas/design_canvas.h"
 #include "app/frame/frame.h"
-#include "app/label/label_history.h"
+#include "app/frame/label_history.h"
 #include "app/shell/main_window.h"
 #include "document/colours.h"
 #include "document/label_document.h"

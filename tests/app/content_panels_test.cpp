@@ -15,7 +15,7 @@
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
 #include "app/frame/frame.h"
-#include "app/label/label_history.h"
+#include "app/frame/label_history.h"
 #include "app/shell/main_window.h"
 #include "data/ui/source_lists.h"
 #include "editor/canvas_editor.h"

@@ -12,7 +12,7 @@
 #include <set>
 #include <string>
 
-#include "app/shell/main_window_names.h"
+#include "app/frame/main_window_names.h"
 #include "app/templates/template_panel_names.h"
 #include "editor/main_window_names.h"
 #include "support/control_name_checks.h"

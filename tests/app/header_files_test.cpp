@@ -19,7 +19,7 @@
 #include <functional>
 
 #include "app/shell/main_window.h"
-#include "app/label/label_history.h"
+#include "app/frame/label_history.h"
 #include "app/print_windows/preview_window.h"
 #include "app/print_windows/print_service.h"
 #include "barcode/linear/check_digits.h"

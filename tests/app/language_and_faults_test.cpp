@@ -11,7 +11,7 @@
 
 #include "app/frame/frame.h"
 #include "app/shell/main_window.h"
-#include "app/frame/shut_down.h"
+#include "app/label/shut_down.h"
 #include "app/shell/startup.h"
 #include "app/language/translation.h"
 #include "document/label_document.h"

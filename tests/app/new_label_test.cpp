@@ -12,7 +12,7 @@
 
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/label/label_history.h"
+#include "app/frame/label_history.h"
 #include "app/shell/main_window.h"
 #include "app/label/new_label_commands.h"
 #include "app/shell/startup.h"

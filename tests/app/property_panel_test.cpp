@@ -25,9 +25,9 @@
 
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
-#include "app/label/document_views.h"
+#include "app/shell/document_views.h"
 #include "app/frame/frame.h"
-#include "app/label/label_history.h"
+#include "app/frame/label_history.h"
 #include "app/shell/main_window.h"
 #include "app/shell/picture_library_panel.h"
 #include "app/frame/services.h"

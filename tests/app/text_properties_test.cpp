@@ -21,7 +21,7 @@
 #include "app/text_windows/font_properties_window.h"
 #include "app/frame/frame.h"
 #include "app/text_windows/grouping_window.h"
-#include "app/label/label_history.h"
+#include "app/frame/label_history.h"
 #include "app/shell/main_window.h"
 #include "app/text_windows/multicolour_windows.h"
 #include "document/colours.h"

@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "app/shell/main_window_names.h"
+#include "app/frame/main_window_names.h"
 #include "render/canvas/editing_state.h"
 #include "support/started_program.h"
 #include "support/user_steps.h"

@@ -19,11 +19,11 @@ class QWidget;
 namespace qb::app {
 
 class DesignCanvas;
-class MainWindow;
+class CanvasHost;
 
 class CanvasButtonEvents : public QObject {
  public:
-  CanvasButtonEvents(MainWindow& window, DesignCanvas& canvas);
+  CanvasButtonEvents(CanvasHost& window, DesignCanvas& canvas);
 
   void handleCanvasRightPress(int x, int y, int keyState);
   void handleCanvasDoubleClick(int x, int y, int keyState);
@@ -41,7 +41,7 @@ class CanvasButtonEvents : public QObject {
   bool unconnectedSourceCurrent(const document::LabelDocument& doc) const;
   void clickSourceSettingsButton();
 
-  MainWindow& window_;
+  CanvasHost& window_;
   DesignCanvas& canvas_;
 };
 

@@ -11,9 +11,9 @@
 #include "app/editing/editor_commands.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "app/shell/main_window.h"
-#include "app/shell/main_window_names.h"
-#include "app/label/label_history.h"
+#include "app/canvas/canvas_host.h"
+#include "app/frame/main_window_names.h"
+#include "app/frame/label_history.h"
 #include "app/settings/editor_settings.h"
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
@@ -42,7 +42,7 @@ int keyStateOf(Qt::KeyboardModifiers modifiers) {
   return state;
 }
 
-CanvasGestures::CanvasGestures(MainWindow& window, DesignCanvas& canvas)
+CanvasGestures::CanvasGestures(CanvasHost& window, DesignCanvas& canvas)
     : QObject(&canvas), window_(window), canvas_(canvas) {
   visible_ = window.control<CanvasWidget>(u(main_window::主画板组件));
   rulers_[0] = window.control(u(main_window::横尺子画板));

@@ -19,11 +19,11 @@ namespace qb::app {
 
 class CanvasWidget;
 class DesignCanvas;
-class MainWindow;
+class CanvasHost;
 
 class CanvasGestures : public QObject, public editor::SelectionViews {
  public:
-  CanvasGestures(MainWindow& window, DesignCanvas& canvas);
+  CanvasGestures(CanvasHost& window, DesignCanvas& canvas);
   ~CanvasGestures() override;
 
   editor::SelectionContext context() { return {document(), editing(), *this}; }
@@ -98,7 +98,7 @@ class CanvasGestures : public QObject, public editor::SelectionViews {
   bool editorShowsText() const;
   void applySnapshotRule();
 
-  MainWindow& window_;
+  CanvasHost& window_;
   DesignCanvas& canvas_;
   CanvasWidget* visible_ = nullptr;
   QObject* rulers_[2] = {nullptr, nullptr};

@@ -6,8 +6,8 @@
 #include <QTextEdit>
 
 #include "app/canvas/canvas_gestures.h"
-#include "app/shell/main_window.h"
-#include "app/shell/main_window_names.h"
+#include "app/canvas/canvas_host.h"
+#include "app/frame/main_window_names.h"
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
 #include "editor/panel/panel_controls.h"

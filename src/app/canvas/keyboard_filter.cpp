@@ -20,10 +20,10 @@
 #include "app/editing/editor_commands.h"
 #include "app/frame/blocking_windows.h"
 #include "app/frame/command_registry.h"
-#include "app/shell/draw_tool_strip.h"
+#include "app/canvas/draw_tools.h"
 #include "app/frame/frame.h"
-#include "app/shell/main_window.h"
-#include "app/shell/main_window_names.h"
+#include "app/canvas/canvas_host.h"
+#include "app/frame/main_window_names.h"
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"
 #include "editor/inverted_outlines.h"
@@ -53,7 +53,7 @@ bool isFontCombo(const QWidget* w) {
 
 }  // namespace
 
-KeyboardFilter::KeyboardFilter(MainWindow& window, DesignCanvas& canvas)
+KeyboardFilter::KeyboardFilter(CanvasHost& window, DesignCanvas& canvas)
     : QObject(&canvas), window_(window), canvas_(canvas) {
   qApp->installEventFilter(this);
 }

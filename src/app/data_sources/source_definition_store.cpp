@@ -7,7 +7,7 @@
 #include "app/frame/command_registry.h"
 #include "app/data_sources/data_source_windows.h"
 #include "app/frame/frame.h"
-#include "app/label/label_history.h"
+#include "app/frame/label_history.h"
 #include "data/ui/source_lists.h"
 #include "document/label_document.h"
 #include "editor/tool_defaults.h"

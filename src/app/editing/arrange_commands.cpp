@@ -8,7 +8,7 @@
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/services.h"
-#include "app/label/label_history.h"
+#include "app/frame/label_history.h"
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
 #include "render/canvas/cursor_codes.h"

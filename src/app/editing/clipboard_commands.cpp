@@ -6,7 +6,7 @@
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
-#include "app/label/label_history.h"
+#include "app/frame/label_history.h"
 #include "app/settings/editor_settings.h"
 #include "data/ui/source_lists.h"
 #include "editor/align_geometry.h"

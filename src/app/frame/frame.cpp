@@ -4,6 +4,7 @@
 #include "app/frame/frame_window.h"
 #include "app/language/translation.h"
 #include "document/label_document.h"
+#include "editor/object_property_editor.h"
 
 namespace qb::app {
 namespace {
@@ -21,6 +22,12 @@ document::LabelDocument& labelDocument() { return document::labelDocument(); }
 
 FrameWindow* currentFrameWindow() { return theFrameWindow; }
 void setCurrentFrameWindow(FrameWindow* window) { theFrameWindow = window; }
+
+void focusCanvasUnlessEditing() {
+  // The in-place text editor is placed again at the new zoom and keeps the focus.
+  if (editor::objectPropertyEditor().repositionTextEditor() != 0) return;
+  if (FrameWindow* w = currentFrameWindow()) w->focusCanvas();
+}
 
 QWidget* dialogParent() { return parentWidgetOf(theFrameWindow); }
 

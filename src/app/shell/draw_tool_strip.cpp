@@ -11,7 +11,7 @@
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/shell/main_window.h"
-#include "app/shell/main_window_names.h"
+#include "app/frame/main_window_names.h"
 #include "app/shell/toolbar_icons.h"
 #include "editor/canvas_editor.h"
 #include "editor/panel/panel_controls.h"
@@ -23,27 +23,6 @@ namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
-
-using document::ObjectType;
-using render::drawTool;
-
-constexpr DrawToolButton kButtons[] = {
-    {main_window::画图工具_指针, "选择", render::kPointerTool},
-    {main_window::画图工具_一维条码, "一维条码", drawTool(ObjectType::Barcode)},
-    {main_window::画图工具_二维条码, "二维条码", drawTool(ObjectType::Code2D)},
-    {main_window::画图工具_直线, "直线", drawTool(ObjectType::Line)},
-    {main_window::画图工具_曲线, "曲线", drawTool(ObjectType::Curve)},
-    {main_window::画图工具_圆形, "圆形", drawTool(ObjectType::Circle)},
-    {main_window::画图工具_矩形, "矩形", drawTool(ObjectType::Rectangle)},
-    {main_window::画图工具_菱形, "菱形", drawTool(ObjectType::Diamond)},
-    {main_window::画图工具_多边形, "多边形", drawTool(ObjectType::Polygon)},
-    {main_window::画图工具_表格, "表格", drawTool(ObjectType::Table)},
-    {main_window::画图工具_填充矩形, "填充矩形", drawTool(ObjectType::FilledRectangle)},
-    {main_window::画图工具_段落, "段落", drawTool(ObjectType::Paragraph)},
-    {main_window::画图工具_文字, "文字", drawTool(ObjectType::Text)},
-    {main_window::画图工具_图片, "图片", drawTool(ObjectType::Picture)},
-    {main_window::画图工具_数据源, "数据源", drawTool(ObjectType::DataSource)},
-};
 
 QToolBar* strip() {
   MainWindow* w = mainWindow();
@@ -68,15 +47,13 @@ void preparePicturePage(editor::PanelControls& c) {
 
 }  // namespace
 
-std::span<const DrawToolButton> drawToolButtons() { return kButtons; }
-
 void buildDrawToolStrip(QToolBar* s) {
   s->setToolButtonStyle(Qt::ToolButtonIconOnly);
   s->setIconSize(QSize(22, 22));
   auto* group = new QActionGroup(s);
   group->setExclusive(true);
-  for (int i = 0; i < int(std::size(kButtons)); ++i) {
-    const DrawToolButton& b = kButtons[i];
+  for (int i = 0; i < int(drawToolButtons().size()); ++i) {
+    const DrawToolButton& b = drawToolButtons()[i];
     auto* action = new QAction(u(b.caption), s);
     action->setObjectName(u(b.name));
     action->setToolTip(u(b.caption));
@@ -90,7 +67,7 @@ void buildDrawToolStrip(QToolBar* s) {
 }
 
 void selectDrawTool(int index) {
-  if (index < 0 || index >= int(std::size(kButtons))) return;
+  if (index < 0 || index >= int(drawToolButtons().size())) return;
   editor::CanvasEditor& editing = editor::canvasEditor();
   render::EditingState& state = editing.editing();
   MainWindow* w = mainWindow();
@@ -101,7 +78,7 @@ void selectDrawTool(int index) {
     checkButton(0);
     return;
   }
-  const int tool = kButtons[index].tool;
+  const int tool = drawToolButtons()[index].tool;
   if (tool == render::drawTool(document::ObjectType::Table)) {
     // Tables are not drawn by this designer: the strip stays on the pointer.
     showMessage("表格工具暂不可用。", platform::MessageIcon::Exclamation);
@@ -114,7 +91,7 @@ void selectDrawTool(int index) {
   w->designCanvas().gestures().setCanvasCursor(pointer ? render::kArrowCursor : render::kDrawingCursor);
   if (editing.attached()) {
     editor::PanelControls& c = editing.controls();
-    if (tool == drawTool(ObjectType::Picture)) preparePicturePage(c);
+    if (tool == render::drawTool(document::ObjectType::Picture)) preparePicturePage(c);
     const document::LabelDocument& d = labelDocument();
     if ((d.currentObject == 0 && d.selection.empty()) || !pointer)
       c.setText(main_window::图片路径, QString());

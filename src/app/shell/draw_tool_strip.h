@@ -3,20 +3,11 @@
 // button per drawing tool. A click chooses the tool the next gesture on the
 // canvas draws with; the buttons are exclusive, and resetToolToPointer puts
 // the strip back on the pointer.
-#include <span>
+#include "app/canvas/draw_tools.h"
 
 class QToolBar;
 
 namespace qb::app {
-
-struct DrawToolButton {
-  const char* name;     // objectName
-  const char* caption;  // tooltip and accessible name
-  int tool;             // DrawTool: the ObjectType drawn, 0 the pointer
-};
-
-// In the strip's order; a button's index is its position.
-std::span<const DrawToolButton> drawToolButtons();
 
 void buildDrawToolStrip(QToolBar* strip);
 

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QToolBar>
 
-#include "app/shell/main_window_names.h"
+#include "app/frame/main_window_names.h"
 #include "editor/panel/page_tables.h"
 #include "editor/panel/panel_wiring.h"
 

@@ -8,7 +8,7 @@
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/shell/main_window.h"
-#include "app/shell/main_window_names.h"
+#include "app/frame/main_window_names.h"
 #include "editor/canvas_editor.h"
 #include "editor/panel/panel_widgets.h"
 #include "editor/panel_events.h"

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "app/shell/main_window.h"
-#include "app/shell/main_window_names.h"
+#include "app/frame/main_window_names.h"
 #include "app/templates/template_panel_names.h"
 #include "editor/panel/panel_widgets.h"
 

@@ -21,20 +21,21 @@
 
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
+#include "app/label/dropped_files.h"
 #include "app/common/colour_picker.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/shell/draw_tool_strip.h"
 #include "app/shell/font_toolbar.h"
 #include "app/frame/frame.h"
-#include "app/shell/main_window_names.h"
+#include "app/frame/main_window_names.h"
 #include "app/shell/menu_commands.h"
 #include "app/shell/object_list_combo.h"
-#include "app/frame/shut_down.h"
+#include "app/label/shut_down.h"
 #include "app/shell/status_palette.h"
 #include "app/shell/toolbar_icons.h"
 #include "app/help/about_help.h"
-#include "app/label/document_views.h"
+#include "app/shell/document_views.h"
 #include "app/language/translation.h"
 #include "app/shell/ui_language.h"
 #include "app/shell/property_panel.h"
@@ -107,6 +108,8 @@ void MainWindow::buildInterior() {
   buildControls();
   panel_ = std::make_unique<PropertyPanel>(*this);
   designCanvas_ = new DesignCanvas(*this);
+  // Files dropped on the window open as labels.
+  new DroppedFiles(*this);
   palette_ = std::make_unique<StatusPalette>(*this);
   connectTemplatePanel(*this);
   platform::nameUnnamedControls(this);
@@ -132,6 +135,8 @@ QWidget* MainWindow::control(const QString& name) const {
   if (name == client_->objectName()) return client_;
   return findChild<QWidget*>(name);
 }
+
+FrameViews& MainWindow::documentViews() { return *views_; }
 
 QAction* MainWindow::menuAction(const QString& caption) const {
   for (QAction* action : findChildren<QAction*>(caption)) return action;

@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/frame/frame_window.h"
+#include "app/canvas/canvas_host.h"
 
 class QComboBox;
 class QLabel;
@@ -24,10 +24,11 @@ namespace qb::app {
 class CanvasWidget;
 class DesignCanvas;
 class DocumentViews;
+class FrameViews;
 class PropertyPanel;
 class StatusPalette;
 
-class MainWindow : public QMainWindow, public FrameWindow {
+class MainWindow : public QMainWindow, public CanvasHost {
   Q_OBJECT
 
  public:
@@ -39,16 +40,13 @@ class MainWindow : public QMainWindow, public FrameWindow {
   ~MainWindow() override;
 
   // A control of the window by its name; nullptr when there is none.
-  QWidget* control(const QString& name) const;
-  template <typename T>
-  T* control(const QString& name) const {
-    return qobject_cast<T*>(control(name));
-  }
-  QAction* menuAction(const QString& caption) const;
+  QWidget* control(const QString& name) const override;
+  using FrameWindow::control;
+  QAction* menuAction(const QString& caption) const override;
   QWidget* client() const { return client_; }
-  CanvasWidget* canvas() const { return canvas_; }
+  CanvasWidget* canvas() const override { return canvas_; }
   // What the refresh after loading and the undo history ask of this window.
-  DocumentViews& documentViews() override { return *views_; }
+  FrameViews& documentViews() override;
   PropertyPanel& propertyPanel() {
     buildInterior();
     return *panel_;
@@ -58,16 +56,16 @@ class MainWindow : public QMainWindow, public FrameWindow {
     return *palette_;
   }
   // The design canvas: its view (scroll, zoom) and its master redraw.
-  DesignCanvas& designCanvas() {
+  DesignCanvas& designCanvas() override {
     buildInterior();
     return *designCanvas_;
   }
 
   // Zoom (View menu, toolbar codes 14 and 15).
-  void zoomIn();
-  void zoomOut();
+  void zoomIn() override;
+  void zoomOut() override;
   float zoomFactor() const;
-  void updateZoomStatus(float zoom);
+  void updateZoomStatus(float zoom) override;
   // After a command: both zoom readouts show the document's zoom when a
   // command changed it without writing them.
   void followZoomChange();
@@ -79,7 +77,7 @@ class MainWindow : public QMainWindow, public FrameWindow {
   void togglePropertyPanel();
   void toggleStatusBar();
   void relayoutMainWindow();
-  void hideCursorMarks();
+  void hideCursorMarks() override;
 
   // Operator mode and normal mode.
   void lockDesigner() override;
@@ -87,6 +85,7 @@ class MainWindow : public QMainWindow, public FrameWindow {
   void setLoginEntryEnabled(bool enabled) override;
 
   QWidget& widget() override { return *this; }
+  CanvasHost& canvasHost() override { return *this; }
   bool canvasEnabled() const override;
   bool inPlaceEditorVisible() const override;
   void focusCanvas() override;
@@ -101,7 +100,7 @@ class MainWindow : public QMainWindow, public FrameWindow {
   void refreshCommandStates();
   // The toolbar buttons show what their commands can do with the label and
   // the selection as they are now.
-  void refreshToolbarStates();
+  void refreshToolbarStates() override;
 
  protected:
   void showEvent(QShowEvent* event) override;

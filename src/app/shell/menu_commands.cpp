@@ -25,18 +25,19 @@
 #include "app/frame/frame.h"
 #include "app/shell/geometry_boxes.h"
 #include "app/print_windows/images_window.h"
-#include "app/label/label_history.h"
+#include "app/frame/label_history.h"
 #include "app/settings/login.h"
 #include "app/shell/main_window.h"
 #include "app/editing/object_commands.h"
 #include "app/shell/object_list_combo.h"
 #include "app/shell/paste_button_look.h"
 #include "app/print_windows/print_window_commands.h"
+#include "app/print_windows/print_service.h"
 #include "app/print_windows/printer_entries.h"
 #include "app/label/recent_files.h"
 #include "app/frame/services.h"
 #include "app/settings/settings_window.h"
-#include "app/frame/shut_down.h"
+#include "app/label/shut_down.h"
 #include "app/common/small_dialogs.h"
 #include "app/templates/template_commands.h"
 #include "app/text_windows/text_commands.h"
@@ -164,12 +165,6 @@ const std::map<int, const char*>& toolbarCommands() {
   return table;
 }
 
-void focusCanvasUnlessEditing() {
-  // The in-place text editor is placed again at the new zoom and keeps the focus.
-  if (editor::objectPropertyEditor().repositionTextEditor() != 0) return;
-  if (MainWindow* w = mainWindow()) w->focusCanvas();
-}
-
 void addToolbarButtons(QToolBar* toolbar, std::span<const ToolbarButton> buttons, bool align) {
   for (const ToolbarButton& button : buttons) {
     const char* command = nullptr;
@@ -192,11 +187,6 @@ void addToolbarButtons(QToolBar* toolbar, std::span<const ToolbarButton> buttons
     }
     toolbar->addAction(action);
   }
-}
-
-bool printRefused() {
-  MainWindow* w = mainWindow();
-  return (w && w->inPlaceEditorVisible()) || labelDocument().documentOpen == 0 || !services().print;
 }
 
 }  // namespace
@@ -244,59 +234,13 @@ void refreshToolbarStates(QWidget* owner) {
 
 void runToolbarCommand(int code) {
   if (code == toolbar_code::kPrint) {
-    if (printRefused()) return;
-    services().print->runPrintOrPreview(labelDocument(), PrintRequest{});
-  } else {
-    auto it = toolbarCommands().find(code);
-    if (it == toolbarCommands().end()) return;
-    runEntryCommand(u(it->second), 0);
+    printButtonCommand();
+    return;
   }
+  auto it = toolbarCommands().find(code);
+  if (it == toolbarCommands().end()) return;
+  runEntryCommand(u(it->second), 0);
   focusCanvasUnlessEditing();
-}
-
-void printCommand(bool askPageRange) {
-  if (printRefused()) return;
-  PrintRequest request;
-  request.askPageRange = askPageRange;
-  services().print->runPrintOrPreview(labelDocument(), request);
-}
-
-bool saveAsCommand() {
-  MainWindow* w = mainWindow();
-  platform::FileRequest request;
-  request.save = true;
-  request.title = translateText(u("另存为"));
-  request.filter = translateText(u("标签文件 (*.qbx)"));
-  request.defaultSuffix = u("qbx");
-  std::optional<QString> chosen = platform::dialogs().chooseFile(request);
-  bool saved = false;
-  if (chosen) {
-    std::string path = platform::fromQString(*chosen);
-    document::LabelDocument& document = labelDocument();
-    if (!file::saveLabelFile(path, document)) {
-      reportSaveFailure(path);
-      return false;
-    }
-    // The label takes the new path only once it is stored there.
-    document.currentFilePath = path;
-    markHistorySaved();
-    if (w) w->showDocumentCaption();
-    addRecentFile(path);
-    saved = true;
-  }
-  if (w) w->focusCanvas();
-  return saved;
-}
-
-void installPrintService(PrintService* service) {
-  services().print = service;
-  if (service) {
-    commands().registerCommand(cmd::printCommand, [](int) { printCommand(true); });
-    commands().registerCommand(cmd::runPrintButton, [](int) { runToolbarCommand(toolbar_code::kPrint); });
-  } else {
-    commands().unregisterCommand(cmd::printCommand);
-    commands().unregisterCommand(cmd::runPrintButton);
-  }
 }
 
 void registerFrameCommands() {
@@ -325,7 +269,6 @@ void registerFrameCommands() {
   registerExportCommands(frame);
   registerTextCommands();
   registerTemplateCommands();
-  on(cmd::saveAsCommand, [] { saveAsCommand(); });
   on(cmd::runUndoCommand, runUndoCommand);
   on(cmd::runRedoCommand, runRedoCommand);
   // An unchanged label has no step to take back or to take again.

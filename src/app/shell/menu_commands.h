@@ -96,12 +96,5 @@ void runToolbarCommand(int code);
 // Registers the commands the frame itself owns.
 void registerFrameCommands();
 
-// 另存为...: the chosen path becomes the label's path only when the save
-// succeeds.
-bool saveAsCommand();
-void printCommand(bool askPageRange);
-// Installs the print engine and enables the print button and menu entries.
-class PrintService;
-void installPrintService(PrintService* service);
 
 }  // namespace qb::app

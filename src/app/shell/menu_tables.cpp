@@ -1,6 +1,6 @@
 // The entries of the main window's menus, pop-up menus and toolbars.
 #include "app/frame/command_names.h"
-#include "app/shell/main_window_names.h"
+#include "app/frame/main_window_names.h"
 #include "app/shell/menu_commands.h"
 
 namespace qb::app {

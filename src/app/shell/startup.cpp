@@ -17,13 +17,13 @@
 #include "app/common/small_dialogs.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "app/frame/driver_hooks.h"
+#include "app/label/driver_hooks.h"
 #include "app/frame/frame.h"
 #include "app/shell/main_window.h"
-#include "app/shell/main_window_names.h"
+#include "app/frame/main_window_names.h"
 #include "app/shell/menu_commands.h"
 #include "app/frame/services.h"
-#include "app/frame/shut_down.h"
+#include "app/label/shut_down.h"
 #include "app/shell/start_window.h"
 #include "app/label/file_commands.h"
 #include "app/label/new_label_commands.h"
@@ -114,12 +114,6 @@ void interactivePreparation(MainWindow& window) {
 
 }  // namespace
 
-std::string fileExtensionLower(const std::string& path) {
-  size_t dot = path.rfind('.');
-  if (dot == std::string::npos) return {};
-  return platform::toLowerAscii(std::string_view(path).substr(dot + 1));
-}
-
 StartAction classifyCommandLine(const std::vector<std::string>& args) {
   if (args.size() == 2 && args[0] == "-Print") return StartAction::Print;
   if (args.size() == 1) {
@@ -128,11 +122,6 @@ StartAction classifyCommandLine(const std::vector<std::string>& args) {
     if (ext == "qbx") return StartAction::OpenLabel;
   }
   return StartAction::Plain;
-}
-
-StartupHooks& startupHooks() {
-  static StartupHooks hooks{openLabelWithCodec};
-  return hooks;
 }
 
 void applyMainWindowLanguage(MainWindow& window) {

@@ -26,17 +26,9 @@ inline constexpr const char* kNoDisplayMessage =
     "quilbar: the designer needs a display (DISPLAY or WAYLAND_DISPLAY); without one only "
     "'quilbar -Print <file.qbx>' runs.";
 
-// The text after the last "." of a path, in small letters ("" without a dot).
-std::string fileExtensionLower(const std::string& path);
 // What the arguments after the program name ask for.
 StartAction classifyCommandLine(const std::vector<std::string>& args);
 
-struct StartupHooks {
-  // Opens a label file into the program's document (asking for its password
-  // when it has one); false when it did not open. The label codec by default.
-  std::function<bool(std::string& path)> openLabel;
-};
-StartupHooks& startupHooks();
 
 // The main window's creation: language, editor state, login check, command
 // line, picture library. Answers the exit code when print mode ran (the

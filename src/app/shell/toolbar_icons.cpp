@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 #include <map>
 
-#include "app/shell/main_window_names.h"
+#include "app/frame/main_window_names.h"
 
 namespace qb::app {
 namespace {

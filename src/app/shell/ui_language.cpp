@@ -15,7 +15,7 @@
 #include "app/canvas/design_canvas.h"
 #include "app/frame/frame.h"
 #include "app/shell/main_window.h"
-#include "app/shell/main_window_names.h"
+#include "app/frame/main_window_names.h"
 #include "app/language/translation.h"
 #include "editor/canvas_editor.h"
 #include "editor/panel/panel_names.h"

@@ -15,8 +15,8 @@
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/shell/main_window.h"
-#include "app/shell/main_window_names.h"
+#include "app/canvas/canvas_host.h"
+#include "app/frame/main_window_names.h"
 #include "app/label/file_commands.h"
 #include "app/language/translation.h"
 #include "app/templates/template_panel_names.h"
@@ -41,7 +41,7 @@ constexpr int kGroupHeight = kPreviewHeight + 32;
 
 int openingDepth = 0;
 
-QTreeWidget* treeOf(MainWindow& window) { return window.control<QTreeWidget>(u(names::模板树型框)); }
+QTreeWidget* treeOf(CanvasHost& window) { return window.control<QTreeWidget>(u(names::模板树型框)); }
 
 QByteArray bytes(const std::string& gbk) { return QByteArray::fromStdString(gbk); }
 
@@ -69,10 +69,10 @@ void showTreeItems(QTreeWidget& tree, const std::vector<TemplateTreeItem>& items
   tree.setUpdatesEnabled(true);
 }
 
-void showTemplatePopupMenu(MainWindow& window, const QPoint& at) {
+void showTemplatePopupMenu(CanvasHost& window, const QPoint& at) {
   QTreeWidget* tree = treeOf(window);
   if (!tree->currentItem() || templateTreeItemCount(window) < 2) return;
-  if (QMenu* menu = popupMenu(window, "模板")) menu->popup(tree->viewport()->mapToGlobal(at));
+  if (QMenu* menu = popupMenu(window.widget(), "模板")) menu->popup(tree->viewport()->mapToGlobal(at));
 }
 
 bool isTemplatePage(QTabWidget* panel, int index) {
@@ -108,7 +108,7 @@ void buildTemplatePage(QWidget* container) {
   newlabel::makeTemplatePreviewCanvas(names::模板画板2, group)->hide();
 }
 
-void connectTemplatePanel(MainWindow& window) {
+void connectTemplatePanel(CanvasHost& window) {
   QTreeWidget* tree = treeOf(window);
   auto* open = window.control<QPushButton>(u(names::打开模板按钮));
   open->setEnabled(false);
@@ -128,7 +128,7 @@ void connectTemplatePanel(MainWindow& window) {
   });
 }
 
-void fillTemplateTree(MainWindow& window) {
+void fillTemplateTree(CanvasHost& window) {
   static bool filling = false;
   static bool again = false;
   if (filling) {
@@ -146,7 +146,7 @@ void fillTemplateTree(MainWindow& window) {
   filling = false;
 }
 
-std::optional<TemplateTreeItem> selectedTemplateItem(MainWindow& window) {
+std::optional<TemplateTreeItem> selectedTemplateItem(CanvasHost& window) {
   QTreeWidget* tree = treeOf(window);
   QTreeWidgetItem* item = tree ? tree->currentItem() : nullptr;
   if (!item || !item->isSelected()) return std::nullopt;
@@ -158,7 +158,7 @@ std::optional<TemplateTreeItem> selectedTemplateItem(MainWindow& window) {
   return entry;
 }
 
-void selectTemplateItem(MainWindow& window, const std::string& caption) {
+void selectTemplateItem(CanvasHost& window, const std::string& caption) {
   QTreeWidget* tree = treeOf(window);
   const QString wanted = platform::toQString(caption);
   for (QTreeWidgetItemIterator it(tree); *it; ++it) {
@@ -170,13 +170,13 @@ void selectTemplateItem(MainWindow& window, const std::string& caption) {
   }
 }
 
-int templateTreeItemCount(MainWindow& window) {
+int templateTreeItemCount(CanvasHost& window) {
   int count = 0;
   for (QTreeWidgetItemIterator it(treeOf(window)); *it; ++it) ++count;
   return count;
 }
 
-void previewSelectedTemplate(MainWindow& window) {
+void previewSelectedTemplate(CanvasHost& window) {
   const std::optional<TemplateTreeItem> item = selectedTemplateItem(window);
   if (!item || !isTemplateItem(*item, LetterCase::Small)) return;
   auto* display = window.control<newlabel::PreviewCanvas>(u(names::模板画板1));

@@ -5,7 +5,7 @@
 
 #include "app/data_sources/data_source_windows.h"
 #include "app/frame/frame.h"
-#include "app/label/label_history.h"
+#include "app/frame/label_history.h"
 #include "document/label_document.h"
 #include "platform/paths.h"
 #include "platform/text.h"

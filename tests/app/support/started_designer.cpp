@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "app/frame/command_registry.h"
+#include "app/print_windows/print_service.h"
 #include "app/shell/menu_commands.h"
 #include "file/label_file_writer.h"
 #include "platform/text.h"

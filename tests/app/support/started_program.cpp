@@ -9,7 +9,7 @@
 
 #include "app/frame/frame.h"
 #include "app/shell/startup.h"
-#include "app/label/label_history.h"
+#include "app/frame/label_history.h"
 #include "app/settings/editor_settings.h"
 #include "document/label_document.h"
 #include "editor/tool_defaults.h"

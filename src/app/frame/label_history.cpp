@@ -1,10 +1,9 @@
-#include "app/label/label_history.h"
+#include "app/frame/label_history.h"
 
-#include "app/editing/editor_commands.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/services.h"
-#include "app/label/document_views.h"
+#include "app/frame/frame_views.h"
 #include "app/language/translation.h"
 #include "document/label_document.h"
 #include "file/undo_capacity.h"
@@ -57,6 +56,8 @@ void refreshOpenedLabel() {
   file::refreshAfterLoad(labelDocument(), w->documentViews(), options);
 }
 
+}  // namespace
+
 // A fresh history has no step either way.
 void showNoSteps() {
   if (FrameWindow* w = currentFrameWindow()) {
@@ -64,8 +65,6 @@ void showNoSteps() {
     w->documentViews().showRedoDisabled();
   }
 }
-
-}  // namespace
 
 file::UndoHistory& undoHistory() {
   static CurrentWindowUndoView view;
@@ -82,12 +81,6 @@ void installUndoHistory() {
   };
   s.refreshAfterLoad = refreshOpenedLabel;
   undoHistory().setHistoryCapacity(file::configuredHistoryCapacity());
-}
-
-void fillHistoryHooks(EditorHooks& hooks) {
-  if (!hooks.takeSnapshot) hooks.takeSnapshot = takeFrameSnapshot;
-  if (!hooks.restartHistory) hooks.restartHistory = [] { undoHistory().restartHistory(); };
-  if (!hooks.showUndoRedoDisabled) hooks.showUndoRedoDisabled = showNoSteps;
 }
 
 void runUndoCommand() {

@@ -1,11 +1,11 @@
-#include "app/frame/driver_hooks.h"
+#include "app/label/driver_hooks.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
 #include "app/frame/frame.h"
-#include "app/label/label_history.h"
-#include "app/shell/main_window.h"
+#include "app/frame/label_history.h"
+#include "app/frame/frame_window.h"
 #include "app/frame/services.h"
 #include "editor/panel/panel_names.h"
 #include "platform/numbers.h"
@@ -18,7 +18,7 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 template <typename T>
 T* panelControl(const char* name) {
-  MainWindow* window = mainWindow();
+  FrameWindow* window = currentFrameWindow();
   return window ? window->control<T>(u(name)) : nullptr;
 }
 

@@ -6,15 +6,13 @@
 
 namespace qb::app {
 
-struct EditorHooks;
-
 file::UndoHistory& undoHistory();
 
 // Fills the history slots of the frame's services (capacity, reset, the
 // refresh after loading) and sets the capacity from the settings file.
 void installUndoHistory();
-// The history hooks of the editing commands that the editor left empty.
-void fillHistoryHooks(EditorHooks& hooks);
+// The undo and redo buttons show that there is no step to take.
+void showNoSteps();
 
 // 撤消 and 重做: only while a label is open and the canvas is enabled.
 void runUndoCommand();

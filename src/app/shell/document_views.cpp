@@ -1,4 +1,4 @@
-#include "app/label/document_views.h"
+#include "app/shell/document_views.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -11,10 +11,10 @@
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/shell/main_window.h"
-#include "app/shell/main_window_names.h"
+#include "app/frame/main_window_names.h"
 #include "app/shell/object_list_combo.h"
 #include "app/shell/toolbar_icons.h"
-#include "app/label/label_history.h"
+#include "app/frame/label_history.h"
 #include "app/language/translation.h"
 #include "app/shell/property_panel.h"
 #include "data/ui/source_lists.h"

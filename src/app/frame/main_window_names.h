@@ -9,7 +9,7 @@
 #include "editor/main_window_names.h"
 
 namespace qb::app::main_window {
-#define QB_CONTROL_TABLE "app/shell/main_window_controls.inc"
+#define QB_CONTROL_TABLE "app/frame/main_window_controls.inc"
 #include "platform/ui/control_name_table.inc"
 
 // main_window::属性_总宽框 and the other controls the editing reaches

@@ -6,15 +6,14 @@
 #include <optional>
 
 #include "app/frame/frame.h"
-#include "app/shell/main_window_names.h"
-#include "file/load_refresh.h"
-#include "file/undo_view.h"
+#include "app/frame/main_window_names.h"
+#include "app/frame/frame_views.h"
 
 namespace qb::app {
 
 class MainWindow;
 
-class DocumentViews : public file::LoadRefreshTargets, public file::UndoView {
+class DocumentViews : public FrameViews {
  public:
   explicit DocumentViews(MainWindow& window) : window_(window) {}
 
@@ -44,7 +43,7 @@ class DocumentViews : public file::LoadRefreshTargets, public file::UndoView {
   void refreshAfterRestore() override;
   // 工具条_粘贴: the enabled look after a cut or copy, the disabled look
   // once the clipboard is emptied.
-  void showPasteButtonLook(bool enabledLook) { showButtonPicture(main_window::工具条_粘贴, enabledLook); }
+  void showPasteButtonLook(bool enabledLook) override { showButtonPicture(main_window::工具条_粘贴, enabledLook); }
   void clearObjectCombo() override;
   void addObjectComboItem(const std::string& text) override;
   void insertObjectComboItemFirst(const std::string& text) override;

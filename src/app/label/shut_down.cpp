@@ -1,4 +1,4 @@
-#include "app/frame/shut_down.h"
+#include "app/label/shut_down.h"
 
 #include <QApplication>
 #include <cerrno>
@@ -6,9 +6,9 @@
 
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/label/label_history.h"
-#include "app/shell/main_window.h"
-#include "app/shell/menu_commands.h"
+#include "app/frame/label_history.h"
+#include "app/frame/frame_window.h"
+#include "app/label/file_commands.h"
 #include "document/label_document.h"
 #include "file/label_file_writer.h"
 #include "platform/files.h"
@@ -45,7 +45,7 @@ void reportSaveFailure(const std::string& path) {
 bool askSaveChanges() {
   document::LabelDocument& document = labelDocument();
   if (document.documentOpen == 0 || document.documentModified == 0) return true;
-  if (MainWindow* w = mainWindow(); w && !w->canvasEnabled()) return true;
+  if (FrameWindow* w = currentFrameWindow(); w && !w->canvasEnabled()) return true;
   MessageAnswer answer =
       showMessage("当前标签已经被修改，请问是否保存？", MessageIcon::Question, MessageButtons::YesNoCancel);
   if (answer == MessageAnswer::Cancel) return false;
