@@ -38,7 +38,7 @@ ROOMS = {
     "batch": "common data_sources frame help label language",
     "canvas": "editing frame settings",
     "common": "frame help language",
-    "data_sources": "canvas common frame language",
+    "data_sources": "canvas common editing frame language",
     "editing": "frame help settings",
     "export": "data_sources frame help",
     "frame": "language",

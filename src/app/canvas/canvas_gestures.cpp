@@ -115,7 +115,7 @@ void CanvasGestures::setCanvasCursor(int code) {
 
 void CanvasGestures::showPositionReadout() { commands().run(cmd::showPositionReadout); }
 
-void CanvasGestures::showDrawnSize(int type) { commands().run(cmd::showDrawnSize, type); }
+void CanvasGestures::showDrawnSize(int type) { editor::canvasEditor().showDrawnSize(type); }
 
 // A copy dropped with the right button during a move or resize: the
 // clipboard's duplicate operations make it, at the dropped corners.

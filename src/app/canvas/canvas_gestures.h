@@ -89,6 +89,7 @@ class CanvasGestures : public QObject, public editor::SelectionViews {
   void drawingRelease(int x, int y, int keyState, bool& changed);
   // The object the released drawing tool makes (none for a click that drew nothing).
   void makeDrawnObject(int x, int y, int keyState);
+  void makeFramedObject(int tool, int keyState);
   bool choosePicture();
   void pointerRelease(int x, int y, bool& changed);
   void hover(int x, int y);

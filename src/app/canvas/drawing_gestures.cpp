@@ -209,13 +209,11 @@ void CanvasGestures::drawingRelease(int x, int y, int keyState, bool& changed) {
 void CanvasGestures::makeDrawnObject(int x, int y, int keyState) {
   render::EditingState& e = editing();
   document::LabelDocument& doc = document();
-  editor::GestureContext g = gesture();
   editor::CanvasEditor& canvasEditor = editor::canvasEditor();
   const int tool = e.gestureTool;
   const bool active = e.drawingActive == 1;
   const bool differsX = differs(e.pressPoint.x, float(x)), differsY = differs(e.pressPoint.y, float(y));
   const auto create = [&] { canvasEditor.createObjectFromTool(keyState, document::DocPoint{}, 0); };
-  const auto capture = [&](int type) { return editor::captureToolDefaults(canvasEditor, editor::toolDefaults(), type); };
   switch (tool) {
     case render::drawTool(document::ObjectType::Line):
       if (active && (differsX || differsY)) create();
@@ -238,6 +236,28 @@ void CanvasGestures::makeDrawnObject(int x, int y, int keyState) {
         redrawCanvas();
       }
       break;
+    case render::drawTool(document::ObjectType::Polygon):
+      break;
+    case render::drawTool(document::ObjectType::Curve):
+      if (e.curveInProgress == 1) editor::toolDefaults().curve.points.push_back({float(x), float(y)});
+      break;
+    default:
+      makeFramedObject(tool, keyState);
+      break;
+  }
+}
+
+// The tools that draw a frame first (picture, text, paragraph, barcode,
+// 2D code, data source): the object takes the frame's box and the panel
+// follows it.
+void CanvasGestures::makeFramedObject(int tool, int keyState) {
+  render::EditingState& e = editing();
+  editor::GestureContext g = gesture();
+  editor::CanvasEditor& canvasEditor = editor::canvasEditor();
+  const bool active = e.drawingActive == 1;
+  const auto create = [&] { canvasEditor.createObjectFromTool(keyState, document::DocPoint{}, 0); };
+  const auto capture = [&](int type) { return editor::captureToolDefaults(canvasEditor, editor::toolDefaults(), type); };
+  switch (tool) {
     case render::drawTool(document::ObjectType::Picture):
       if (active && choosePicture()) {
         editor::drawPictureFrameFeedback(g, e.pressPoint, e.mousePoint, keyState);
@@ -282,11 +302,6 @@ void CanvasGestures::makeDrawnObject(int x, int y, int keyState) {
       } else {
         editor::eraseRubberFrames(g);
       }
-      break;
-    case render::drawTool(document::ObjectType::Polygon):
-      break;
-    case render::drawTool(document::ObjectType::Curve):
-      if (e.curveInProgress == 1) editor::toolDefaults().curve.points.push_back({float(x), float(y)});
       break;
     default:
       break;

@@ -26,6 +26,7 @@
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/selection_commands.h"
+#include "app/editing/object_commands.h"
 
 namespace qb::app {
 namespace {
@@ -217,7 +218,7 @@ void DataSourcePanel::deleteSelectedSource() {
   if (v <= 0 || !entryAt(v)) return;
   doc().selection.clear();
   doc().currentObject = v;
-  commands().run(cmd::runDeleteCommand);
+  runDeleteCommand();
 }
 
 void DataSourcePanel::createSourceWithWizard() {

@@ -22,6 +22,7 @@
 #include "editor/panel/panel_fill.h"
 #include "editor/panel/panel_widgets.h"
 #include "platform/text.h"
+#include "app/shell/geometry_boxes.h"
 
 namespace qb::app {
 namespace {
@@ -81,7 +82,7 @@ void DocumentViews::setObjectComboRedraw(bool allowed) {
   if (QComboBox* combo = objectListCombo(window_)) combo->setUpdatesEnabled(allowed);
 }
 
-void DocumentViews::showPositionReadout() { commands().run(cmd::showPositionReadout); }
+void DocumentViews::showPositionReadout() { app::showPositionReadout(); }
 
 // The object an open or an undo step left current fills the panel (the
 // label page when none is), so the panel's boxes show what the label holds.

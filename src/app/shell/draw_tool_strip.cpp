@@ -61,7 +61,7 @@ void buildDrawToolStrip(QToolBar* s) {
     action->setIcon(toolbarIcon(u(b.name), u(b.caption)));
     group->addAction(action);
     s->addAction(action);
-    QObject::connect(action, &QAction::triggered, action, [i] { commands().run(cmd::selectDrawTool, i); });
+    QObject::connect(action, &QAction::triggered, action, [i] { selectDrawTool(i); });
   }
   s->actions().at(0)->setChecked(true);
 }

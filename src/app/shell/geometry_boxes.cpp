@@ -91,13 +91,15 @@ std::unique_ptr<QObject> connectGeometryBoxes(MainWindow& window, editor::PanelE
   return owner;
 }
 
+void showPositionReadout() {
+  editor::canvasEditor().showPositionReadout();
+  if (MainWindow* w = mainWindow()) w->refreshToolbarStates();
+}
+
 void registerGeometryCommands() {
   // Every change of the selection ends here; the toolbar buttons that act
   // on a selection follow it with the readouts.
-  commands().registerCommand(cmd::showPositionReadout, [](int) {
-    editor::canvasEditor().showPositionReadout();
-    if (MainWindow* w = mainWindow()) w->refreshToolbarStates();
-  });
+  commands().registerCommand(cmd::showPositionReadout, [](int) { showPositionReadout(); });
   commands().registerCommand(cmd::showSizeReadout, [](int) { editor::canvasEditor().showSizeReadout(); });
   // The size of the box being drawn or dragged (the drag box in screen pixels).
   commands().registerCommand(cmd::showDrawnSize, [](int type) { editor::canvasEditor().showDrawnSize(type); });

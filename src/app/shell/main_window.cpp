@@ -45,6 +45,7 @@
 #include "editor/panel/panel_widgets.h"
 #include "platform/text.h"
 #include "platform/ui/accessible_names.h"
+#include "app/editing/editor_commands.h"
 
 namespace qb::app {
 namespace {
@@ -295,7 +296,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == control(u(main_window::画图工具条组件)) && event->type() == QEvent::MouseButtonDblClick) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     int y = int(mouse->position().y());
-    if (canvasEnabled() && y >= 3 && y <= 26) commands().run(cmd::selectAllCommand);
+    if (canvasEnabled() && y >= 3 && y <= 26) selectAllCommand();
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -18,6 +18,8 @@
 #include "editor/selection_commands.h"
 #include "file/undo_history.h"
 #include "platform/text.h"
+#include "app/shell/draw_tool_strip.h"
+#include "app/shell/geometry_boxes.h"
 
 namespace qb::app {
 namespace {
@@ -102,8 +104,8 @@ void selectObjectFromCombo(MainWindow& window, int line) {
     gestures.drawSelectionMarks(doc.currentObject);
   }
   gestures.showSelectionInPanel();
-  commands().run(cmd::showPositionReadout);
-  commands().run(cmd::resetToolToPointer);
+  showPositionReadout();
+  resetToolToPointer();
   if (labelPage) gestures.showLabelPage();
 }
 

@@ -41,6 +41,7 @@
 #include "platform/ui/control_events.h"
 #include "render/canvas/cursor_codes.h"
 #include "render/canvas/label_page_change.h"
+#include "app/shell/draw_tool_strip.h"
 
 namespace qb::app {
 namespace {
@@ -111,7 +112,7 @@ class FrameEditorViews : public editor::EditorViews {
       canvas->setCursor(code == render::kDrawingCursor ? Qt::CrossCursor : Qt::ArrowCursor);
   }
   bool editAfterDrawing() const override { return editorSettings().editAfterDrawing; }
-  void resetToolToPointer() override { commands().run(cmd::resetToolToPointer); }
+  void resetToolToPointer() override { app::resetToolToPointer(); }
   // The design canvas's view: the label's place in the design area plus the scroll offset.
   double originX() const override { return window_.designCanvas().view().viewOffset().x; }
   double originY() const override { return window_.designCanvas().view().viewOffset().y; }

@@ -52,6 +52,7 @@
 #include "platform/ui/echo_dialogs.h"
 #include "print/print_mode.h"
 #include "print/printer_access.h"
+#include "app/label/recent_files.h"
 
 namespace qb::app {
 namespace {
@@ -104,7 +105,7 @@ void prepareStartPanel() {
 
 void interactivePreparation(MainWindow& window) {
   loadViewSettings(window);
-  commands().run(cmd::loadRecentFiles);
+  loadRecentFiles();
   // The keyboard filter comes with the design canvas, which the window builds
   // before it is first shown.
   window.resize(1024, 768);

@@ -22,6 +22,7 @@
 #include "app/templates/template_panel_names.h"
 #include "newlabel/template_preview.h"
 #include "platform/text.h"
+#include "app/templates/template_commands.h"
 
 namespace qb::app {
 
@@ -116,12 +117,12 @@ void connectTemplatePanel(CanvasHost& window) {
     open->setEnabled(commands().actsNow(QString::fromUtf8(cmd::openTemplate)));
     previewSelectedTemplate(window);
   });
-  QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree, [] { commands().run(cmd::openTemplate); });
+  QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree, [] { openTemplateCommand(); });
   QObject::connect(tree, &QTreeWidget::customContextMenuRequested, tree,
                    [&window](const QPoint& at) { showTemplatePopupMenu(window, at); });
-  QObject::connect(open, &QPushButton::clicked, tree, [] { commands().run(cmd::openTemplate); });
+  QObject::connect(open, &QPushButton::clicked, tree, [] { openTemplateCommand(); });
   QObject::connect(window.control<QPushButton>(u(names::保存当前标签为模板按钮)), &QPushButton::clicked, tree,
-                   [] { commands().run(cmd::saveAsTemplate); });
+                   [] { saveLabelAsTemplateCommand(); });
   auto* panel = window.control<QTabWidget>(u(main_window::总选择夹));
   QObject::connect(panel, &QTabWidget::currentChanged, tree, [&window, panel](int index) {
     if (isTemplatePage(panel, index) && !templateOpening()) fillTemplateTree(window);
