@@ -13,6 +13,7 @@
 #include "barcode_ui/barcode_input_window_names.h"
 #include "barcode_ui/barcode_type_selection.h"
 #include "barcode_ui/char_input_rules.h"
+#include "barcode_ui/code_off_label.h"
 #include "barcode_ui/current_barcode.h"
 #include "barcode_ui/dialog_parts.h"
 #include "barcode_ui/gs1_ai_rows.h"
@@ -307,8 +308,13 @@ void BarcodeInputWindow::commit() {
   }
   // The composed data itself: the panel's box still has the old type's
   // length limit (13 for EAN-13) and would cut a longer GS1 string.
+  const document::LabelObject before = entry ? entry->object : document::LabelObject{};
   applyBarcodeTypeChange(editor_, panelData, own_.currentIndex(names::MOD组合框));
   accept();
+  if (const document::LayerEntry* changed = currentBarcode(editor_.document())) {
+    if (const auto warning = offLabelWarning(before, changed->object, editor_.document().labelPage))
+      editor::showComposedMessage(*warning, MessageIcon::Exclamation);
+  }
 }
 
 void openBarcodeInputWindow(editor::CanvasEditor& editor, QWidget* owner) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "document/font_records.h"
+#include "render/canvas/display_values.h"
 
 namespace qb::render {
 struct LabelPageChange;
@@ -32,6 +33,9 @@ class EditorViews {
   // work): `fromFontSize` not 0 gives the box from the font size, 0 fits the
   // font into the box.
   virtual void relayoutTextObject(int /*objectIndex*/, int /*fromFontSize*/ = 0) {}
+  // How the canvas shows bound objects (their field's name or the preview
+  // row's value), so that the panel shows what the canvas does.
+  virtual render::DisplayValueContext displayValueContext() const { return {}; }
   // The canvas cursor by its code (1 the arrow, 15 the drawing cross).
   virtual void setCanvasCursor(int /*code*/) {}
   // Objects joined or left the list: 图层组合框 is filled again and shows

@@ -61,7 +61,8 @@ class PictureWriter {
   PictureWriter(const BatchExportSettings& settings, const LabelObject& object, int objectIndex)
       : settings_(settings), object_(object), index_(objectIndex) {
     if (settings.type != PictureType::Emf)
-      canvas_.resize(object.points[1].x - object.points[0].x, object.points[1].y - object.points[0].y);
+      sized_ = canvas_.resize(object.points[1].x - object.points[0].x, object.points[1].y - object.points[0].y,
+                              pictureResolutionOf(object));
   }
 
   // Writes the picture of `text` under `name`; false when it was not written.
@@ -79,6 +80,7 @@ class PictureWriter {
   bool writePicture(const std::string& path, const std::string& text) {
     if (settings_.type == PictureType::Emf)
       return writeCodeMetafile(path, object_, index_, text, MetafileKind::Enhanced);
+    if (!sized_) return false;
     canvas_.clear();
     if (!drawCode(canvas_, object_, index_, text)) return false;
     const BarcodePicture picture = canvas_.picture();
@@ -99,6 +101,7 @@ class PictureWriter {
   const LabelObject& object_;
   int index_;
   ExportCanvas canvas_;
+  bool sized_ = true;  // the canvas holds the box at its resolution
 };
 
 // The name of a single picture: the code's stored data as it is, or the

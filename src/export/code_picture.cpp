@@ -54,7 +54,8 @@ BarcodePicture renderSelectedCodeForExport(const document::LabelDocument& docume
   if (entry.hidden == 1) return {};
   const document::LabelObject& o = entry.object;
   ExportCanvas canvas;
-  canvas.resize(o.points[1].x - o.points[0].x, o.points[1].y - o.points[0].y);
+  if (!canvas.resize(o.points[1].x - o.points[0].x, o.points[1].y - o.points[0].y, pictureResolutionOf(o)))
+    return {};
   if (!drawCode(canvas, o, objectIndex, storedCodeText(document, objectIndex))) return {};
   return canvas.picture();
 }

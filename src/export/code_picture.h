@@ -22,7 +22,8 @@ std::string storedCodeText(const document::LabelDocument& document, int objectIn
 bool drawCode(ExportCanvas& canvas, const document::LabelObject& object, int objectIndex, const std::string& text);
 
 // The picture of object i alone with its stored text, on a canvas of its
-// box; empty when the object is hidden or its text cannot be encoded.
+// box; empty when the object is hidden, its text cannot be encoded or no
+// picture of its box's size can be held.
 BarcodePicture renderSelectedCodeForExport(const document::LabelDocument& document, int objectIndex);
 
 enum class MetafileKind { Enhanced, Windows };

@@ -1,9 +1,9 @@
 #pragma once
 // The hidden canvas a barcode picture is drawn on: the code's box at the
-// reference screen's resolution (96 dpi; a 40 mm box is 151 pixels), white,
-// its unit 0.01 mm. A linear barcode is drawn by the barcode painter, a
-// two-dimensional code from its encoded symbol; the picture is taken as the
-// bytes of a 24-bit BMP file.
+// picture's resolution (picture_resolution.h), white, its unit 0.01 mm. A
+// linear barcode is drawn by the barcode painter, a two-dimensional code
+// from its encoded symbol; the picture is taken as the bytes of a 24-bit
+// BMP file.
 
 #include <cstdint>
 #include <string>
@@ -11,6 +11,7 @@
 
 #include "document/barcode_settings.h"
 #include "document/code2d_settings.h"
+#include "export/picture_resolution.h"
 #include "render/barcode/raster_surface_symbols.h"
 #include "render/canvas/canvas_surface.h"
 
@@ -21,8 +22,9 @@ using BarcodePicture = std::vector<std::uint8_t>;
 
 class ExportCanvas {
  public:
-  // The canvas for a box `width` x `height` (0.01 mm), cleared to white.
-  void resize(float width, float height);
+  // The canvas for a box `width` x `height` (0.01 mm) at `resolution`,
+  // cleared to white; false when no picture of that size can be held.
+  bool resize(float width, float height, const PictureResolution& resolution);
   void clear();
 
   // The barcode with `text` as its data (affixes already added), drawn into
@@ -32,12 +34,18 @@ class ExportCanvas {
   // The symbol into the box by the code's module size, rotation and colours.
   void drawCode2D(const document::Code2DSettings& settings, const render::EncodedSymbol& symbol);
 
+  // The bytes of a BMP file that records the canvas's resolution.
   BarcodePicture picture() const;
   int widthPixels() const { return surface_.widthPixels(); }
   int heightPixels() const { return surface_.heightPixels(); }
 
  private:
+  // Logical units of 0.01 mm / `fineness` at the canvas's resolution,
+  // origin top left.
+  void useUnits(int fineness);
+
   render::CanvasSurface surface_;
+  PictureResolution resolution_;
   float width_ = 0;
   float height_ = 0;
 };

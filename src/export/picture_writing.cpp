@@ -1,6 +1,7 @@
 #include "export/picture_writing.h"
 
 #include <QImage>
+#include <cmath>
 
 #include "platform/files.h"
 #include "platform/gdi/picture_codecs.h"
@@ -22,6 +23,12 @@ QImage decoded(const BarcodePicture& picture) {
   return QImage::fromData(picture.data(), static_cast<int>(picture.size()), "BMP");
 }
 
+// The resolution the picture records, in dots per inch.
+int dpiOf(const QImage& image) {
+  constexpr double kMetresPerInch = 0.0254;
+  return static_cast<int>(std::lround(image.dotsPerMeterX() * kMetresPerInch));
+}
+
 }  // namespace
 
 bool writeBmpPicture(const std::string& path, const BarcodePicture& picture) {
@@ -33,7 +40,7 @@ bool writeJpegPicture(const std::string& path, const BarcodePicture& picture, co
   const QImage image = decoded(picture);
   if (image.isNull()) return false;
   gdi::EncodeOptions options;
-  options.dpi = kPictureDpi;
+  options.dpi = dpiOf(image);
   options.quality = style.quality;
   options.grey = style.grey;
   options.optimiseHuffman = style.optimise;
@@ -46,7 +53,7 @@ bool writeTiffPicture(const std::string& path, const BarcodePicture& picture, Ti
   const QImage image = decoded(picture);
   if (image.isNull()) return false;
   gdi::EncodeOptions options;
-  options.dpi = kPictureDpi;
+  options.dpi = dpiOf(image);
   options.grey = depth == TiffDepth::Grey8;
   options.lzw = false;
   const auto tiff = gdi::encodeTiff(image, options);

@@ -2,17 +2,15 @@
 // A barcode picture written as a BMP, JPEG or TIFF file. Each file is
 // written whole or not at all (platform/files.h): a failed write leaves an
 // older file of that name as it was. The conversions happen in memory, so
-// no temporary file is ever left anywhere. JPEG and TIFF files carry the
-// picture's resolution (the canvas's 96 dpi), so that they open at the
-// code's true size; a BMP keeps its resolution fields at 0.
+// no temporary file is ever left anywhere. Every file carries the
+// picture's resolution (the one it was drawn at, picture_resolution.h), so
+// that it opens at the code's true size.
 
 #include <string>
 
 #include "export/export_canvas.h"
 
 namespace qb::exporting {
-
-inline constexpr int kPictureDpi = 96;
 
 struct JpegStyle {
   bool grey = true;

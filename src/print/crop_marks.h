@@ -13,8 +13,10 @@ namespace qb::print {
 
 enum class CropMarkStyle {
   None,
-  // Two marks at each corner of the block, marks at every column's and
-  // row's edges moved into the cell by the bleed, dotted marks at every gap.
+  // The bleed laid around every cell: two marks at each corner of the
+  // block grown by it, marks at every column's and row's own edges set off
+  // from the block by it, dotted marks at the gaps that hold both cells'
+  // bleeds.
   Inside,
   // Marks on the cells' edges set off from the block by the bleed, dotted
   // marks only at gaps wider than the bleed.

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
+#include <QTextEdit>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -20,8 +21,8 @@
 #include "app/shell/main_window.h"
 #include "barcode/twod/two_d_symbologies.h"
 #include "print/page_layout.h"
-#include "render/canvas/editing_state.h"
 #include "print/print_engine.h"
+#include "render/canvas/editing_state.h"
 #include "support/app_fixture.h"
 #include "support/decode.h"
 #include "support/pdf_pages.h"
@@ -153,11 +154,13 @@ TEST_F(ImpositionWindowTest, EveryEditRunsLiveAndOkKeepsItAsOneUndoStep) {
     const float cell = std::trunc(drawn.object.points[1].x - drawn.object.points[0].x);
     EXPECT_EQ(doc().objectList[3].object.points[0].x, drawn.object.points[0].x + cell + 150);
     apptest::clickInWindow(w, "单选框1");
-    EXPECT_EQ(objects(), 6 + 8 + 12 + 8 + 4 + 2);
+    // Corners, columns and rows; the gaps (1.5 mm, 0) hold no two bleeds
+    // of 3 mm, so no dotted marks.
+    EXPECT_EQ(objects(), 6 + 8 + 12 + 8);
     EXPECT_EQ(snapshots(), before) << "no step while the window is open";
     apptest::clickInWindow(w, "确认");
   }));
-  EXPECT_EQ(objects(), 40);
+  EXPECT_EQ(objects(), 34);
   EXPECT_EQ(snapshots(), before + 1);
   EXPECT_EQ(doc().documentModified, 1);
   EXPECT_EQ(doc().currentObject, rectangle);
@@ -168,7 +171,7 @@ TEST_F(ImpositionWindowTest, EveryEditRunsLiveAndOkKeepsItAsOneUndoStep) {
   ASSERT_EQ(objects(), 1);
   EXPECT_EQ(doc().objectList[0], drawn);
   button("工具条_重做")->trigger();
-  EXPECT_EQ(objects(), 40);
+  EXPECT_EQ(objects(), 34);
 }
 
 TEST_F(ImpositionWindowTest, CancelEscAndTheCloseBoxPutTheListBackWithoutAStep) {
@@ -315,6 +318,14 @@ QImage printedBox(const QImage& page, const document::LabelObject& o) {
   return framed;
 }
 
+// The page around object o as it stands: its box and `margin` (0.01 mm)
+// on every side, nothing cleared.
+QImage printedAround(const QImage& page, const document::LabelObject& o, double margin) {
+  const print::SlotPosition slot = print::slotPosition(print::printEngine().layout(), 0, 0);
+  return print::test::cropMm100(page, slot.x + o.points[0].x - margin, slot.y + o.points[0].y - margin,
+                                slot.x + o.points[1].x + margin, slot.y + o.points[1].y + margin, kDpi);
+}
+
 // The share of dark pixels the page shows in a box of the label (0.01 mm).
 double inkOnLabel(const QImage& page, double x1, double y1, double x2, double y2) {
   const print::SlotPosition slot = print::slotPosition(print::printEngine().layout(), 0, 0);
@@ -359,10 +370,13 @@ TEST_F(ImpositionWindowTest, TextAndQrCodeImposedThreeByTwoPrintWithTheirCropMar
   ASSERT_EQ(objects(), 12 + marks);
   const double W = std::trunc(right - left), H = std::trunc(bottom - top);
   // The block starts at the typed (10, 6) mm; its first mark stands above its corner.
+  // Its first mark stands above the corner of the block grown by the 1 mm
+  // bleed; the first column's mark at the column's own edge, 1 mm above it.
   const document::LabelObject& first = object(13);
-  EXPECT_EQ(first.points[0], (document::DocPoint{1000, 200}));
-  EXPECT_EQ(first.points[1], (document::DocPoint{1000, 600}));
-  EXPECT_EQ(object(12 + 9).points[0].x, 1000 + 100) << "the first column's mark is moved in by the bleed";
+  EXPECT_EQ(first.points[0], (document::DocPoint{900, 100}));
+  EXPECT_EQ(first.points[1], (document::DocPoint{900, 500}));
+  EXPECT_EQ(object(12 + 9).points[0], (document::DocPoint{1000, 100}));
+  EXPECT_EQ(object(12 + 9).points[1], (document::DocPoint{1000, 500}));
 
   const QImage page = apptest::printFirstPdfPage(*program, kDpi);
   ASSERT_FALSE(page.isNull()) << "pdftoppm reads the PDF back";
@@ -400,6 +414,68 @@ TEST_F(ImpositionWindowTest, TextAndQrCodeImposedThreeByTwoPrintWithTheirCropMar
     EXPECT_GT(band(-30, 30), m.line.penStyle == 3 ? 0.03 : 0.3);
     EXPECT_LT(band(40, 80), 0.02);
   }
+}
+
+// A Data Matrix drawn on a label made by 新建, saved, opened again from its
+// file, imposed 2 x 2 with crop marks at the window's own length, width and
+// bleed, and printed: every copy reads from the page as it stands around
+// it (half the gap and more), the marks clear of every copy.
+TEST_F(ImpositionWindowTest, DataMatrixOpenedFromItsFileImposedWithCropMarksReadsInEveryCell) {
+  draw(kCodeTool, 2000, 2000, 3000, 3000);
+  pick("二维_条码类型组合框", "Data Matrix");
+  auto* data = window().findChild<QTextEdit*>(u("二维_条码数字编辑框"));
+  ASSERT_NE(data, nullptr);
+  data->setFocus();
+  QTest::keyClick(data, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(data, u("SHIP-2026-0042"));
+  QTest::keyClick(data, Qt::Key_Return);
+  ASSERT_EQ(last().code2d.data, "SHIP-2026-0042");
+  const std::string file = (program->home() / "dm.qbx").string();
+  dialogs().answerFile(QString::fromStdString(file));
+  apptest::runMenu(window(), "另存为...");
+  apptest::runMenu(window(), "关闭(&C)");
+  ASSERT_EQ(doc().documentOpen, 0);
+  dialogs().answerFile(QString::fromStdString(file));
+  apptest::runMenu(window(), "打开(&O)");
+  ASSERT_EQ(doc().documentOpen, 1);
+  ASSERT_EQ(objects(), 1);
+  window().menuAction(u("全选(&A)"))->trigger();
+  ASSERT_EQ(doc().currentObject, 1) << "the one code is current";
+  const document::LabelObject code = object(1);
+  EXPECT_TRUE(impose([](QDialog& w) {
+    EXPECT_EQ(box(w, "出血编辑框")->text(), u("3.00"));
+    enter(w, "复制列数", u("2"));
+    enter(w, "复制行数", u("2"));
+    enter(w, "水平间距编辑框", u("4"));
+    enter(w, "垂直间距编辑框", u("4"));
+    enter(w, "左边距编辑框", u("20"));
+    enter(w, "顶边距编辑框", u("20"));
+    apptest::clickInWindow(w, "单选框1");
+    apptest::clickInWindow(w, "确认");
+  }));
+  ASSERT_GT(objects(), 4);
+  const QImage page = apptest::printFirstPdfPage(*program, kDpi);
+  ASSERT_FALSE(page.isNull()) << "pdftoppm reads the PDF back";
+  int codes = 0;
+  for (int i = 1; i <= objects(); ++i) {
+    const document::LabelObject& o = object(i);
+    if (o.objectType != kCodeTool) continue;
+    SCOPED_TRACE(i);
+    ++codes;
+    EXPECT_NEAR(o.points[1].x - o.points[0].x, code.points[1].x - code.points[0].x, 1);
+    const test::Decoded d =
+        test::decodeImage(printedAround(page, o, 200), {.format = "DataMatrix", .characterSet = {}});
+    EXPECT_TRUE(d.ok) << d.error;
+    EXPECT_EQ(d.text, "SHIP-2026-0042");
+    // No mark reaches into the copy or the 1 mm around it.
+    EXPECT_LT(
+        inkOnLabel(page, o.points[0].x - 100, o.points[0].y - 100, o.points[0].x - 10, o.points[1].y + 100),
+        0.001);
+    EXPECT_LT(
+        inkOnLabel(page, o.points[0].x - 100, o.points[0].y - 100, o.points[1].x + 100, o.points[0].y - 10),
+        0.001);
+  }
+  EXPECT_EQ(codes, 4);
 }
 
 // The window on a 100 × 70 mm label made by 新建: it opens where the label

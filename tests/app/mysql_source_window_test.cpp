@@ -19,6 +19,7 @@
 
 #include "app/data_sources/database_source_window.h"
 #include "data/db/odbc_texts.h"
+#include "data/run/field_sums.h"
 #include "data/run/record_count.h"
 #include "data/run/row_readers.h"
 #include "data/run/source_cache.h"
@@ -41,6 +42,12 @@ constexpr const char* kMySql = "数据源窗口_MySQL 数据库";
 
 class MySqlWindowTest : public DatabaseWindowTest {
  protected:
+  // A connection text for MariaDB's own ODBC driver to the test server.
+  QString mariaDbOdbcText() const {
+    return u("Driver={MariaDB Unicode};Server=") + q(server->host) + u(";Port=") +
+           QString::number(server->port) + u(";Database=") + q(database) + u(";UID=") + q(server->user) +
+           u(";PWD=") + q(server->password);
+  }
   void SetUp() override {
     DatabaseWindowTest::SetUp();
     server = testing_::testMySqlServer();
@@ -241,9 +248,7 @@ TEST_F(MySqlWindowTest, ACustomOdbcTextForMariaDbQuotesNamesAsTheEngineDoes) {
                                         ".goods where qty < 3"},
                                    error))
       << error;
-  const QString text = u("Driver={MariaDB Unicode};Server=") + q(server->host) + u(";Port=") +
-                       QString::number(server->port) + u(";Database=") + q(database) + u(";UID=") +
-                       q(server->user) + u(";PWD=") + q(server->password);
+  const QString text = mariaDbOdbcText();
   throughWizard("自定义单选框", "自定义数据源窗口", [&](QWidget& w) {
     typeInto(w, "连接文本编辑框", text);
     click(w, "自定义连接");
@@ -271,6 +276,58 @@ TEST_F(MySqlWindowTest, ACustomOdbcTextForMariaDbQuotesNamesAsTheEngineDoes) {
   qb::data::SourceCacheEntry entry;
   ASSERT_EQ(qb::data::readSourceRow(def, 2, entry, "", {}), qb::data::RowAnswer::ReadOk);
   EXPECT_EQ(entry.rowValues, std::vector<std::string>{"2"});
+}
+
+// The custom window over MariaDB's ODBC driver with a record range: the
+// totals of a field over the range, which the label count can come from,
+// are what the rows hold, in the paging MariaDB takes (it rejects TOP).
+TEST_F(MySqlWindowTest, ACustomOdbcRangeOnMariaDbSumsTheRangesRows) {
+  const std::vector<std::string> drivers = qb::data::db::installedOdbcInventory().drivers;
+  if (std::find(drivers.begin(), drivers.end(), "MariaDB Unicode") == drivers.end())
+    GTEST_SKIP() << "the MariaDB ODBC driver is not installed (odbc-mariadb)";
+  std::string error;
+  ASSERT_TRUE(
+      testing_::runOnMySql(*server,
+                           {"create table " + database + ".lots(n int, qty int)",
+                            "insert into " + database + ".lots values(1,10),(2,20),(3,30),(4,40),(5,50)"},
+                           error))
+      << error;
+  const QString text = mariaDbOdbcText();
+  struct Row {
+    int line;
+    const char* first;  // "" all records
+    const char* last;
+    std::int32_t total;
+  } const rows[] = {
+      {__LINE__, "", "", 150},
+      {__LINE__, "2", "4", 90},
+      {__LINE__, "1", "1", 10},
+      {__LINE__, "5", "5", 50},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.line);
+    throughWizard("自定义单选框", "自定义数据源窗口", [&](QWidget& w) {
+      typeInto(w, "连接文本编辑框", text);
+      click(w, "自定义连接");
+      ASSERT_EQ(statusOf(w, "自定义状态条"), u(" 数据库连接成功！"));
+      const int lots = items(w, "表名列表框").indexOf(u("lots"));
+      ASSERT_GE(lots, 0);
+      clickItem(w, "表名列表框", lots);
+      tick(w, "字段名列表框", 1);
+      if (*r.first) {
+        click(w, "范围单选框zdy");
+        typeInto(w, "开始zdy", u(r.first));
+        typeInto(w, "结束zdy", u(r.last));
+        QTest::keyClick(w.findChild<QLineEdit*>(u("结束zdy")), Qt::Key_Tab);
+      }
+      click(w, "确认");
+    });
+    const document::DataSourceDef& def = source();
+    EXPECT_EQ(def.custom.range, *r.first ? std::string(r.first) + "-" + r.last : std::string());
+    const qb::data::SumResult sum = qb::data::sumSourceField(def, "qty", "");
+    EXPECT_TRUE(sum.reached);
+    EXPECT_EQ(sum.total, r.total);
+  }
 }
 
 // MySQL lists what "show tables;" gives, views among them; without a

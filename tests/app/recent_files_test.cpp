@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
 #include <fstream>
@@ -71,6 +72,38 @@ std::vector<std::string> keys(std::vector<std::string> entries) {
 }
 
 }  // namespace
+
+// The label menu holds the entries that have a file, in order before the
+// separator above 退出, and no other: a screen reader meets no hidden
+// "Recent3" … "Recent8".
+TEST_F(RecentFilesTest, OnlyTheEntriesWithAFileAreInTheMenuAndItsAccessibleTree) {
+  auto* menu = window->findChild<QMenu*>(u(" 标签(&F) "));
+  ASSERT_NE(menu, nullptr);
+  const std::vector<std::string> paths = {"/l/a.qbx", "/l/b.qbx", "/l/c.qbx", "/l/d.qbx",
+                                          "/l/e.qbx", "/l/f.qbx", "/l/g.qbx", "/l/h.qbx"};
+  for (size_t count : {size_t(0), size_t(2), size_t(8), size_t(1)}) {
+    SCOPED_TRACE(count);
+    listExactly({paths.begin(), paths.begin() + std::ptrdiff_t(count)});
+    const QList<QAction*> items = menu->actions();
+    const qsizetype exit = items.indexOf(window->menuAction(u("退出(&Q)")));
+    ASSERT_GT(exit, qsizetype(count));
+    for (int n = 1; n <= 8; ++n) {
+      const qsizetype at = items.indexOf(recentItem(n));
+      if (n <= int(count)) {
+        EXPECT_EQ(at, exit - 1 - qsizetype(count) + (n - 1))
+            << "entry " << n << " in order before the separator";
+      } else {
+        EXPECT_EQ(at, -1) << "entry " << n << " has no file";
+      }
+    }
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_NE(tree, nullptr);
+    for (int i = 0; i < tree->childCount(); ++i) {
+      const QString name = tree->child(i)->text(QAccessible::Name);
+      EXPECT_FALSE(name.startsWith(u("Recent"))) << name.toStdString();
+    }
+  }
+}
 
 TEST_F(RecentFilesTest, AddingMovesAPathToTheTopAndKeepsEight) {
   EXPECT_TRUE(shownItems().empty());

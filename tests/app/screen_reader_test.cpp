@@ -120,4 +120,31 @@ TEST_F(ScreenReaderTest, NoControlReadsBlankOrItsInternalName) {
   EXPECT_EQ(settings, std::vector<std::string>{});
 }
 
+// Every editable object of the accessible tree under `root` that a screen
+// reader would read without a name, by the path of its parents' names.
+void unnamedEditables(QAccessibleInterface* node, const QString& path, std::vector<std::string>& found) {
+  if (!node || node->state().invisible) return;
+  const QString name = node->text(QAccessible::Name).trimmed();
+  const bool editable = node->state().editable || node->role() == QAccessible::EditableText;
+  QObject* object = node->object();
+  const QString here =
+      path + u("/") +
+      (name.isEmpty()
+           ? (object ? object->objectName() + u("(") + object->metaObject()->className() + u(")") : u("?"))
+           : name);
+  if (editable && name.isEmpty() && !node->state().readOnly) found.push_back(here.toStdString());
+  for (int i = 0; i < node->childCount(); ++i) unnamedEditables(node->child(i), here, found);
+}
+
+// The side panel's text page as a drawn text shows it: no box to type into
+// reads without a name.
+TEST_F(ScreenReaderTest, TheTextPagesBoxesAllHaveNames) {
+  chooseTool(10);
+  drag(at(500, 500), at(3000, 1200));
+  ASSERT_EQ(objects(), 1);
+  std::vector<std::string> found;
+  unnamedEditables(accessible(&window()), u(""), found);
+  EXPECT_EQ(found, std::vector<std::string>{});
+}
+
 }  // namespace

@@ -298,6 +298,40 @@ TEST_F(UserRoadTest, CsvFilesWithAndWithoutAByteOrderMarkPrintTheirNames) {
   }
 }
 
+// A text first counting as a serial, then bound to a CSV field: its grey
+// 内容 box shows what the canvas shows of the binding (the first record's
+// value), after the wizard, after another field is chosen in the panel and
+// after the text is selected again, never the serial's "000001" left over.
+TEST_F(UserRoadTest, ABoundTextsContentBoxShowsItsFieldAfterEveryChange) {
+  chooseTool(10);
+  drag(at(200, 200), at(3800, 900));
+  ASSERT_EQ(objects(), 1);
+  clickNamed(window(), "高级_流水号文本单选框2");
+  ASSERT_EQ(object(1).text.contentMode, 2);
+  auto* box = window().findChild<QTextEdit*>(u("高级字内容框"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->toPlainText(), u("000001"));
+  chooseTool(3);
+  drag(at(200, 1500), at(1500, 2500));
+  ASSERT_EQ(objects(), 2);
+  const fs::path csv = writeItems(program->home() / "items.csv", false);
+  bindThroughTheWizard(csv, doc().objectList[0].name, 2);
+  ASSERT_EQ(object(1).text.contentMode, 1);
+  clickToSelect(2);
+  clickToSelect(1, 50);
+  EXPECT_FALSE(box->isEnabled());
+  EXPECT_EQ(box->toPlainText(), u("苹果"));
+  const document::LayerEntry* source = sourceEntry();
+  ASSERT_NE(source, nullptr);
+  pickItem(window(), "高级文字_数据源组合框", QString::fromStdString(platform::gbkToUtf8(source->name)));
+  pickItem(window(), "高级文字_字段组合框", u("字段 1"));
+  ASSERT_EQ(object(1).text.source.fieldNumber, 1);
+  EXPECT_EQ(box->toPlainText(), u("QB-0001")) << "the box follows the field chosen";
+  clickToSelect(2);
+  clickToSelect(1, 50);
+  EXPECT_EQ(box->toPlainText(), u("QB-0001")) << "and shows it when the text is selected again";
+}
+
 // The text page's 内容 box stores what was typed when the user presses
 // Enter, goes on with Tab, or clicks elsewhere; Enter and Tab are not typed
 // into the text, and each store is one undo step.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -14,8 +15,8 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <functional>
 #include <string>
 #include <vector>
@@ -197,6 +198,18 @@ QLineEdit* rowBox(QDialog& w, int row) {
   return BarcodeWindowsTest::in<QLineEdit>(w, qb::barcode_ui::gs1DataBoxName(row).c_str());
 }
 void typeRow(QDialog& w, int row, const char* text) { BarcodeWindowsTest::retype(rowBox(w, row), u(text)); }
+// GS1-128 with several identifiers picked, its rows a shipment's GTIN,
+// expiry date and batch.
+void fillShipmentRows(QDialog& w) {
+  auto* types = BarcodeWindowsTest::in<QComboBox>(w, "类型组合框辅助");
+  BarcodeWindowsTest::pickItem(types, types->findData(kGs1Rows));
+  chooseAi(w, 1, "01");
+  typeRow(w, 1, "0950110153000");
+  chooseAi(w, 2, "17");
+  typeRow(w, 2, "261231");
+  chooseAi(w, 3, "10");
+  typeRow(w, 3, "ABC123");
+}
 
 // GS1-128 with several identifiers typed as rows: a row with data and no
 // identifier, and a value of the wrong length, are refused with a message
@@ -239,10 +252,12 @@ TEST_F(BarcodeWindowsTest, Gs1RowsComposeTheDataAndRefuseWhatCannotBeRead) {
     shoot(w, "char_input_gs1_rows");
     clickIn(w, "确认");
   }));
-  ASSERT_GE(dialogs().messages().size(), 2u);
+  // The two refusals, then the warning that the code now runs off the label.
+  ASSERT_GE(dialogs().messages().size(), 3u);
   const auto& messages = dialogs().messages();
-  EXPECT_EQ(messages[messages.size() - 2].text, u("请选择AI应用标识符！"));
-  EXPECT_EQ(messages.back().text, u("条码字符长度输入错误！应为 6"));
+  EXPECT_EQ(messages[messages.size() - 3].text, u("请选择AI应用标识符！"));
+  EXPECT_EQ(messages[messages.size() - 2].text, u("条码字符长度输入错误！应为 6"));
+  EXPECT_TRUE(messages.back().text.endsWith(u("超出部分打印不出来！"))) << messages.back().text.toStdString();
   EXPECT_EQ(object(index).barcode.symbology, kGs1Rows);
   EXPECT_EQ(object(index).barcode.data, "0109501101530003" "17261231" "10ABC123");
   EXPECT_EQ(object(index).barcode.gs1Layout, "2-14,2-6,2-6");
@@ -324,19 +339,67 @@ TEST_F(BarcodeWindowsTest, Gs1RowsShowTheirLengthsAndTheCheckDigitTheyAdd) {
 TEST_F(BarcodeWindowsTest, AnEan13MadeGs1RowsKeepsTheWholeData) {
   const int index = drawLinearBarcode(kEan13);
   ASSERT_TRUE(answerButton("辅助输入按钮", "条码字符辅助输入", [&](QDialog& w) {
-    auto* types = in<QComboBox>(w, "类型组合框辅助");
-    pickItem(types, types->findData(kGs1Rows));
-    chooseAi(w, 1, "01");
-    typeRow(w, 1, "0950110153000");
-    chooseAi(w, 2, "17");
-    typeRow(w, 2, "261231");
-    chooseAi(w, 3, "10");
-    typeRow(w, 3, "ABC123");
+    fillShipmentRows(w);
     clickIn(w, "确认");
   }));
   EXPECT_EQ(object(index).barcode.symbology, kGs1Rows);
   EXPECT_EQ(object(index).barcode.data, "010950110153000317261231" "10ABC123");
   EXPECT_EQ(object(index).barcode.gs1Layout, "2-14,2-6,2-6");
+}
+
+// 完成 that makes a barcode run past the label says so, with the code's
+// size against the label's; a code that stays on the label, or one that
+// ran off it before, is changed without a word.
+TEST_F(BarcodeWindowsTest, OkThatMakesTheCodeRunOffTheLabelSaysSo) {
+  struct Row {
+    int line;
+    bool rows;       // GS1-128 with the rows 01, 17, 10; else Code 128 "QB-1"
+    bool offBefore;  // the code moved across the label's right edge first
+    bool warned;
+  } const table[] = {
+      {__LINE__, true, false, true},
+      {__LINE__, false, false, false},
+      {__LINE__, true, true, false},
+  };
+  for (const Row& r : table) {
+    SCOPED_TRACE(r.line);
+    const int index = drawLinearBarcode(kEan13);
+    const doc::LabelPage& page = doc().labelPage;
+    if (r.offBefore) {
+      // Dragged by its middle until it crosses the label's right edge.
+      chooseTool(qb::render::kPointerTool);
+      const doc::LabelObject& drawn = object(index);
+      const double middleY = (drawn.points[0].y + drawn.points[1].y) / 2.0;
+      const double shift = page.width * 100 - drawn.points[0].x - 1000;
+      drag(at(drawn.points[0].x + 500, middleY), at(drawn.points[0].x + 500 + shift, middleY));
+      ASSERT_GT(object(index).points[1].x, page.width * 100);
+    }
+    const size_t shown = dialogs().messages().size();
+    ASSERT_TRUE(answerButton("辅助输入按钮", "条码字符辅助输入", [&](QDialog& w) {
+      if (r.rows) {
+        fillShipmentRows(w);
+      } else {
+        auto* types = in<QComboBox>(w, "类型组合框辅助");
+        pickItem(types, types->findData(kCode128Auto));
+        retype(in<QLineEdit>(w, "条码数字辅助"), u("QB-1"));
+      }
+      clickIn(w, "确认");
+    }));
+    const doc::LabelObject& o = object(index);
+    EXPECT_EQ(o.barcode.symbology, r.rows ? kGs1Rows : kCode128Auto) << "the change is made either way";
+    if (!r.warned) {
+      EXPECT_EQ(dialogs().messages().size(), shown) << dialogs().messageTexts().back().toStdString();
+      continue;
+    }
+    ASSERT_EQ(dialogs().messages().size(), shown + 1);
+    EXPECT_GT(o.points[1].x, page.width * 100) << "the code runs past the label's right edge";
+    const auto mm = [](double units) { return QString::number(units / 100.0, 'f', 2); };
+    const QString expected = u("条码 ") + mm(o.points[1].x - o.points[0].x) + u(" × ") +
+                             mm(o.points[1].y - o.points[0].y) + u(" mm 超出标签 ") + mm(page.width * 100) +
+                             u(" × ") + mm(page.height * 100) + u(" mm，超出部分打印不出来！");
+    EXPECT_EQ(dialogs().messages().back().text, expected);
+    EXPECT_EQ(dialogs().messages().back().icon, qb::platform::MessageIcon::Exclamation);
+  }
 }
 
 // The content assistant of a Data Matrix greys every page but 文本 and
@@ -355,7 +418,19 @@ TEST_F(BarcodeWindowsTest, TheContentAssistantSaysWhyItsPagesAreGrey) {
         EXPECT_EQ(pages->isTabEnabled(page), !grey) << page;
         EXPECT_EQ(pages->tabToolTip(page).isEmpty(), !grey) << page;
         EXPECT_EQ(pages->tabBar()->accessibleTabName(page).contains(u("QR Code")), grey) << page;
+        // A screen reader hears a grey tab as disabled, by the name the bar gives it.
+        QAccessibleInterface* tab = QAccessible::queryAccessibleInterface(pages->tabBar())->child(page);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->role(), QAccessible::PageTab);
+        EXPECT_EQ(bool(tab->state().disabled), grey) << page;
+        EXPECT_EQ(tab->text(QAccessible::Name), pages->tabBar()->accessibleTabName(page).isEmpty()
+                                                    ? pages->tabText(page).trimmed()
+                                                    : pages->tabBar()->accessibleTabName(page));
       }
+      QAccessibleInterface* first = QAccessible::queryAccessibleInterface(pages->tabBar())->child(0);
+      ASSERT_NE(first, nullptr);
+      EXPECT_FALSE(first->state().disabled) << "文本 is always open";
+      EXPECT_TRUE(first->state().selected);
       if (grey) shoot(w, "code2d_assistant_data_matrix");
       clickIn(w, "取消");
     }));

@@ -261,5 +261,45 @@ TEST(SourceStatements, SumFormsPerKind) {
   EXPECT_TRUE(sumStatements(ofKind(DataSourceKind::TextFile), "F1", "").empty());
 }
 
+TEST(SourceStatements, CustomRangeSumsPageAsTheReportedEngineDoes) {
+  DataSourceDef custom = ofKind(DataSourceKind::Custom);
+  custom.custom.table = "t";
+  custom.custom.range = "2-4";
+  struct Row {
+    int line;
+    const char* engine;
+    std::vector<std::string> sums;
+  } const rows[] = {
+      // No engine reported: the forms of TOP.
+      {__LINE__,
+       "",
+       {"select SUM(\"q\") from (select top 4 \"q\" from \"t\") TARVO",
+        "select SUM(\"q\") from (select top 1 \"q\" from \"t\") TARVO"}},
+      {__LINE__,
+       "Microsoft SQL Server",
+       {"select SUM([q]) from (select top 4 [q] from [t]) TARVO",
+        "select SUM([q]) from (select top 1 [q] from [t]) TARVO"}},
+      {__LINE__, "MariaDB", {"select SUM(`q`) from (select `q` from `t` limit 1,3) TARVO"}},
+      {__LINE__, "mysql", {"select SUM(`q`) from (select `q` from `t` limit 1,3) TARVO"}},
+      {__LINE__, "SQLite", {"select SUM(\"q\") from (select \"q\" from \"t\" limit 1,3) TARVO"}},
+      {__LINE__,
+       "DB2/LINUXX8664",
+       {"select SUM(\"q\") from (select \"q\" from \"t\" fetch first 4 rows only) TARVO",
+        "select SUM(\"q\") from (select \"q\" from \"t\" fetch first 1 rows only) TARVO"}},
+      // Any other engine: the standard's FETCH FIRST.
+      {__LINE__,
+       "PostgreSQL",
+       {"select SUM(\"q\") from (select \"q\" from \"t\" fetch first 4 rows only) TARVO",
+        "select SUM(\"q\") from (select \"q\" from \"t\" fetch first 1 rows only) TARVO"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.line);
+    EXPECT_EQ(sumStatements(custom, "q", "", r.engine), r.sums);
+  }
+  // All records and a stored statement need no paging.
+  custom.custom.range = "";
+  EXPECT_EQ(sumStatements(custom, "q", "", "MariaDB"), std::vector<std::string>{"select SUM(`q`) from `t`"});
+}
+
 }  // namespace
 }  // namespace qb::data

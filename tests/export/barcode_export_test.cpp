@@ -5,7 +5,6 @@
 // with their form and resolution, every picture decoded with zxing-cpp,
 // the metafiles converted or walked.
 #include <gtest/gtest.h>
-
 #include <tiffio.h>
 
 #include <QApplication>
@@ -27,7 +26,6 @@
 #include "barcode/symbology_table.h"
 #include "barcode/twod/two_d_symbologies.h"
 #include "platform/files.h"
-#include "render/canvas/canvas_units.h"
 #include "render/canvas/editing_state.h"
 #include "support/app_fixture.h"
 #include "support/barcode_window_program.h"
@@ -45,8 +43,8 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 constexpr int kLinearTool = render::drawTool(document::ObjectType::Barcode);
 constexpr int kEan13 = barcode::kEan13Code, kCode128Auto = barcode::kCode128AutoCode;
-constexpr int kPdf417 = barcode::kPdf417Code, kQrCode = barcode::kQrCode, kDataMatrix = barcode::kDataMatrixCode;
-constexpr int kScreenDpi = 96;
+constexpr int kPdf417 = barcode::kPdf417Code, kQrCode = barcode::kQrCode,
+              kDataMatrix = barcode::kDataMatrixCode;
 
 std::vector<uint8_t> bytesOf(const fs::path& path) {
   const std::string bytes = platform::readWholeFile(path).value_or("");
@@ -57,8 +55,9 @@ void putLe(std::vector<uint8_t>& b, uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) b.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
-// The 54 header bytes of an uncompressed bottom-up 24-bit BMP of w x h.
-std::vector<uint8_t> bmpHeader(int w, int h) {
+// The 54 header bytes of an uncompressed bottom-up 24-bit BMP of w x h at
+// `pixelsPerMetre` on both axes.
+std::vector<uint8_t> bmpHeader(int w, int h, uint32_t pixelsPerMetre) {
   const uint32_t rowBytes = (static_cast<uint32_t>(w) * 3 + 3) / 4 * 4;
   const uint32_t pixels = rowBytes * static_cast<uint32_t>(h);
   std::vector<uint8_t> b = {'B', 'M'};
@@ -72,9 +71,17 @@ std::vector<uint8_t> bmpHeader(int w, int h) {
   putLe(b, 24, 2);
   putLe(b, 0, 4);
   putLe(b, pixels, 4);
-  for (int i = 0; i < 4; ++i) putLe(b, 0, 4);
+  putLe(b, pixelsPerMetre, 4);
+  putLe(b, pixelsPerMetre, 4);
+  for (int i = 0; i < 2; ++i) putLe(b, 0, 4);
   return b;
 }
+
+uint32_t le32(const std::vector<uint8_t>& b, size_t at) {
+  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (uint32_t(b[at + 3]) << 24);
+}
+
+int dpiOf(const QImage& image) { return qRound(image.dotsPerMeterX() * 0.0254); }
 
 // Replaces a line edit's text from the keyboard; characters beyond ASCII
 // come as an input method gives them, as key events that carry the text.
@@ -155,17 +162,13 @@ class BarcodeExportTest : public barcodeuitest::BarcodeWindowProgramTest {
   // its object index.
   int drawCode(const Code& c) {
     if (c.linear) {
-      // A box wide enough for the symbol at two pixels a module.
       chooseTool(kLinearTool);
       drag(at(1000, 1000), at(9000, 3500));
       pick("条码类型组合框", c.symbology);
       const int index = objects();
       typeInto("条码数字编辑框", u(c.data));
       EXPECT_EQ(object(index).barcode.data, c.data);
-      // The picture is taken at the screen's 96 dpi, where a pixel is
-      // 10.4 mil: the default of 13 mil gives bars of one and two pixels
-      // that no scanner reads, 31 mil about three pixels.
-      typeInto("条码窄单元值", u("31"));
+      // The panel's own module width: the picture keeps it whole pixels.
       return index;
     }
     const int index = drawCode2D();
@@ -183,8 +186,6 @@ class BarcodeExportTest : public barcodeuitest::BarcodeWindowProgramTest {
     QTest::keyClicks(box, u(c.data));
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(object(index).code2d.data, c.data);
-    // Three whole pixels a module at 96 dpi.
-    typeInto("二维条码窄单元值", u("31.25"));
     return index;
   }
   void run(const QString& command) { EXPECT_TRUE(app::commands().run(command)); }
@@ -197,14 +198,17 @@ class BarcodeExportTest : public barcodeuitest::BarcodeWindowProgramTest {
     return texts.empty() ? QString() : texts.back();
   }
   MessageIcon lastIcon() { return dialogs().messages().empty() ? MessageIcon::None : dialogs().messages().back().icon; }
-  // The picture size of object i's box at the screen's resolution.
-  QSize boxPixels(int index) {
+  // The picture size of object i's box at `dpi`.
+  QSize boxPixels(int index, int dpi) {
     const document::LabelObject& o = object(index);
-    using render::CanvasConversion;
-    return {render::convertCanvasUnits(static_cast<int>(o.points[1].x - o.points[0].x),
-                                       CanvasConversion::LogicalToPixelsX),
-            render::convertCanvasUnits(static_cast<int>(o.points[1].y - o.points[0].y),
-                                       CanvasConversion::LogicalToPixelsY)};
+    const auto pixels = [dpi](float units) { return qRound(std::trunc(units) / 2540.0 * dpi); };
+    return {pixels(o.points[1].x - o.points[0].x), pixels(o.points[1].y - o.points[0].y)};
+  }
+  // The module of object i in mils, as its page holds it.
+  double moduleMils(int index) {
+    const document::LabelObject& o = object(index);
+    return o.objectType == document::typeCode(document::ObjectType::Barcode) ? o.barcode.options.moduleWidth
+                                                                             : o.code2d.moduleSize;
   }
   int dumped_ = 0;
   void expectDecodes(const QImage& picture, const char* data) {
@@ -224,7 +228,6 @@ TEST_F(BarcodeExportTest, RasterFilesHoldTheCodeAtItsBoxAndDecode) {
   for (const Code& c : kCodes) {
     SCOPED_TRACE(c.name);
     const int index = drawCode(c);
-    const QSize size = boxPixels(index);
     const fs::path stem = folder() / c.name;
 
     exportSelected(fs::path(stem).replace_extension(".bmp"));
@@ -232,16 +235,27 @@ TEST_F(BarcodeExportTest, RasterFilesHoldTheCodeAtItsBoxAndDecode) {
     EXPECT_EQ(lastIcon(), MessageIcon::Information);
     const std::vector<uint8_t> bmp = bytesOf(fs::path(stem).replace_extension(".bmp"));
     ASSERT_GE(bmp.size(), 54u);
-    EXPECT_EQ(std::vector<uint8_t>(bmp.begin(), bmp.begin() + 54), bmpHeader(size.width(), size.height()));
-    EXPECT_EQ(bmp.size(), bmpHeader(size.width(), size.height())[2] + (bmp[3] << 8) + (bmp[4] << 16));
+    // The picture records its resolution: the one where the module is a
+    // whole number of pixels, and the box is its true size there.
+    const uint32_t pixelsPerMetre = le32(bmp, 38);
+    const int dpi = qRound(pixelsPerMetre * 0.0254);
+    const double modulePixels = moduleMils(index) * dpi / 1000.0;
+    EXPECT_GE(modulePixels, 1.99);
+    EXPECT_NEAR(modulePixels, std::round(modulePixels), 0.02) << dpi << " dpi";
+    const QSize size = boxPixels(index, dpi);
+    const int w = static_cast<int>(le32(bmp, 18)), h = static_cast<int>(le32(bmp, 22));
+    EXPECT_NEAR(w, size.width(), 1);
+    EXPECT_NEAR(h, size.height(), 1);
+    EXPECT_EQ(std::vector<uint8_t>(bmp.begin(), bmp.begin() + 54), bmpHeader(w, h, pixelsPerMetre));
+    EXPECT_EQ(bmp.size(), le32(bmp, 2));
     expectDecodes(QImage(QString::fromStdString(fs::path(stem).replace_extension(".bmp").string())), c.data);
 
     // An upper-case extension is the same type.
     exportSelected(fs::path(stem).replace_extension(".JPG"));
     const QImage jpeg(QString::fromStdString(fs::path(stem).replace_extension(".JPG").string()));
     EXPECT_EQ(jpeg.format(), QImage::Format_Grayscale8) << "one grey component";
-    EXPECT_EQ(qRound(jpeg.dotsPerMeterX() * 0.0254), kScreenDpi);
-    EXPECT_EQ(jpeg.size(), size);
+    EXPECT_EQ(dpiOf(jpeg), dpi);
+    EXPECT_EQ(jpeg.size(), QSize(w, h));
     expectDecodes(jpeg, c.data);
 
     exportSelected(fs::path(stem).replace_extension(".tif"));
@@ -250,8 +264,8 @@ TEST_F(BarcodeExportTest, RasterFilesHoldTheCodeAtItsBoxAndDecode) {
     EXPECT_EQ(tiff.bits, 8);
     EXPECT_EQ(tiff.photometric, PHOTOMETRIC_RGB);
     EXPECT_EQ(tiff.compression, COMPRESSION_NONE);
-    EXPECT_EQ(std::lround(tiff.dpiX), kScreenDpi);
-    EXPECT_EQ(tiff.image.size(), size);
+    EXPECT_EQ(std::lround(tiff.dpiX), dpi);
+    EXPECT_EQ(tiff.image.size(), QSize(w, h));
     expectDecodes(tiff.image, c.data);
   }
   EXPECT_EQ(doc().zoomFactor, zoom);
@@ -280,6 +294,81 @@ TEST_F(BarcodeExportTest, MetafilesReadBack) {
     const test::Decoded d = test::decodeImage(image);
     ASSERT_TRUE(d.ok) << d.error;
     EXPECT_EQ(d.text, c.data);
+  }
+}
+
+// The picture as its file holds it, on a white quiet zone of `quiet`
+// pixels, nothing enlarged: what a scanner sees of a copy printed at the
+// picture's resolution.
+QImage onQuietZone(const QImage& picture, int quiet) {
+  QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+  QImage out(grey.width() + 2 * quiet, grey.height() + 2 * quiet, QImage::Format_Grayscale8);
+  out.fill(255);
+  for (int y = 0; y < grey.height(); ++y)
+    std::copy_n(grey.constScanLine(y), grey.width(), out.scanLine(y + quiet) + quiet);
+  return out;
+}
+
+// The widths of the dark and light runs across row y, from the first dark
+// pixel to the last.
+std::vector<int> runsAcross(const QImage& picture, int y) {
+  const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+  const uchar* line = grey.constScanLine(y);
+  std::vector<int> runs;
+  int first = 0, last = grey.width() - 1;
+  while (first <= last && line[first] >= 128) ++first;
+  while (last >= first && line[last] >= 128) --last;
+  for (int x = first; x <= last; ++x) {
+    const bool dark = line[x] < 128;
+    if (x == first || dark != (line[x - 1] < 128)) runs.push_back(0);
+    ++runs.back();
+  }
+  return runs;
+}
+
+TEST_F(BarcodeExportTest, PicturesKeepWholeModulesAndDecodeAtEveryModuleWidth) {
+  // Bars of 1, 2, 3 and 4 modules: each run across the bars is a whole
+  // number of module pixels. The 2D codes decode at every size.
+  const Code gs1{"GS1-128", true, barcode::kGs1128AutoCode, "(01)09501101530003(17)261231(10)ABC123"};
+  struct Case {
+    Code code;
+    bool wholeRuns;
+    const char* decoded;
+  } const cases[] = {
+      {kCodes[0], true, kCodes[0].data},
+      {kCodes[1], true, kCodes[1].data},
+      {gs1, true, "(01)09501101530003(17)261231(10)ABC123"},
+      {kCodes[2], false, kCodes[2].data},
+      {kCodes[3], false, kCodes[3].data},
+      {kCodes[4], false, kCodes[4].data},
+  };
+  const char* const mils[] = {"7.5", "10", "13", "19.821"};
+  int file = 0;
+  for (const Case& c : cases) {
+    const int index = drawCode(c.code);
+    for (const char* m : mils) {
+      SCOPED_TRACE(std::string(c.code.name) + " at " + m + " mil");
+      typeInto(c.code.linear ? "条码窄单元值" : "二维条码窄单元值", u(m));
+      ASSERT_NEAR(moduleMils(index), std::stod(m), 1e-3);
+      const fs::path path = folder() / ("m" + std::to_string(++file) + ".bmp");
+      exportSelected(path);
+      ASSERT_EQ(lastMessage(), u("条码图片导出成功！"));
+      const QImage picture(QString::fromStdString(path.string()));
+      ASSERT_FALSE(picture.isNull());
+      const double modulePixels = std::stod(m) * dpiOf(picture) / 1000.0;
+      const int module = qRound(modulePixels);
+      EXPECT_GE(module, 2);
+      EXPECT_NEAR(modulePixels, module, 0.02);
+      if (c.wholeRuns) {
+        const std::vector<int> runs = runsAcross(picture, picture.height() / 3);
+        ASSERT_FALSE(runs.empty());
+        for (size_t i = 0; i < runs.size(); ++i)
+          EXPECT_EQ(runs[i] % module, 0) << "run " << i << ": " << runs[i];
+      }
+      const test::Decoded d = test::decodeImage(onQuietZone(picture, 10 * module));
+      ASSERT_TRUE(d.ok) << d.error;
+      EXPECT_EQ(d.text, c.decoded);
+    }
   }
 }
 

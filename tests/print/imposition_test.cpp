@@ -155,7 +155,8 @@ TEST(PrintImposition, EveryRunStartsAgainFromTheListFound) {
   ImpositionRun run = grid(4, 1, 0.0f, 0.0f, "1.00", "2.00");
   run.marks.style = CropMarkStyle::Inside;
   replicateSelection(doc, start, run);
-  ASSERT_EQ(doc.objectList.size(), kFixtureObjects + 3 + 8 + 16 + 4 + 3 * 2);
+  // Copies abutting: no gap holds the bleeds, so no dotted marks.
+  ASSERT_EQ(doc.objectList.size(), kFixtureObjects + 3 + 8 + 16 + 4);
   run.columns = 2;
   run.marks.style = CropMarkStyle::None;
   replicateSelection(doc, start, run);
@@ -333,40 +334,43 @@ constexpr int S = 1;  // 直线
 constexpr int D = 3;  // 点线
 
 TEST(PrintCropMarks, InsideStyleListingOfTwoByTwo) {
-  // Block (1000, 2000)-(7200, 5300), marks 5 mm long, bleed 1 mm.
+  // Cells (1000, 2000)-(4000, 3500) and (4200, 3800)-(7200, 5300), marks
+  // 5 mm long, bleed 1 mm laid around each cell: the marks point at the
+  // cells' own edges and stand 1 mm off the block, never on a cell.
   const std::vector<Mark> expected = {
-      // The corners.
-      {1000, 1500, 1000, 2000, S},
-      {500, 2000, 1000, 2000, S},
-      {1000, 5300, 1000, 5800, S},
-      {500, 5300, 1000, 5300, S},
-      {7200, 1500, 7200, 2000, S},
-      {7200, 2000, 7700, 2000, S},
-      {7200, 5300, 7200, 5800, S},
-      {7200, 5300, 7700, 5300, S},
-      // Columns 1 and 2, above and below, their edges moved in by the bleed.
-      {1100, 1500, 1100, 2000, S},
-      {3900, 1500, 3900, 2000, S},
-      {1100, 5300, 1100, 5800, S},
-      {3900, 5300, 3900, 5800, S},
-      {4300, 1500, 4300, 2000, S},
-      {7100, 1500, 7100, 2000, S},
-      {4300, 5300, 4300, 5800, S},
-      {7100, 5300, 7100, 5800, S},
+      // The corners of the block grown by the bleed.
+      {900, 1400, 900, 1900, S},
+      {400, 1900, 900, 1900, S},
+      {900, 5400, 900, 5900, S},
+      {400, 5400, 900, 5400, S},
+      {7300, 1400, 7300, 1900, S},
+      {7300, 1900, 7800, 1900, S},
+      {7300, 5400, 7300, 5900, S},
+      {7300, 5400, 7800, 5400, S},
+      // Columns 1 and 2, above and below, at their edges.
+      {1000, 1400, 1000, 1900, S},
+      {4000, 1400, 4000, 1900, S},
+      {1000, 5400, 1000, 5900, S},
+      {4000, 5400, 4000, 5900, S},
+      {4200, 1400, 4200, 1900, S},
+      {7200, 1400, 7200, 1900, S},
+      {4200, 5400, 4200, 5900, S},
+      {7200, 5400, 7200, 5900, S},
       // Rows 1 and 2, left and right.
-      {500, 2100, 1000, 2100, S},
-      {500, 3400, 1000, 3400, S},
-      {7200, 2100, 7700, 2100, S},
-      {7200, 3400, 7700, 3400, S},
-      {500, 3900, 1000, 3900, S},
-      {500, 5200, 1000, 5200, S},
-      {7200, 3900, 7700, 3900, S},
-      {7200, 5200, 7700, 5200, S},
-      // The middle of the column gap, then of the row gap, dotted.
-      {4100, 1500, 4100, 2000, D},
-      {4100, 5300, 4100, 5800, D},
-      {500, 3650, 1000, 3650, D},
-      {7200, 3650, 7700, 3650, D},
+      {400, 2000, 900, 2000, S},
+      {400, 3500, 900, 3500, S},
+      {7300, 2000, 7800, 2000, S},
+      {7300, 3500, 7800, 3500, S},
+      {400, 3800, 900, 3800, S},
+      {400, 5300, 900, 5300, S},
+      {7300, 3800, 7800, 3800, S},
+      {7300, 5300, 7800, 5300, S},
+      // The middle of the column gap (2 mm: both bleeds), then of the row
+      // gap, dotted.
+      {4100, 1400, 4100, 1900, D},
+      {4100, 5400, 4100, 5900, D},
+      {400, 3650, 900, 3650, D},
+      {7300, 3650, 7800, 3650, D},
   };
   const std::vector<LayerEntry> marks = marksAfter2x2(CropMarkStyle::Inside, 1.0f);
   EXPECT_EQ(marksOf(marks), expected);
@@ -416,9 +420,11 @@ TEST(PrintCropMarks, CountsByStyleGridGapAndBleed) {
   } rows[] = {
       {__LINE__, CropMarkStyle::None, 2, 2, 2, 3, 3, 0},
       {__LINE__, CropMarkStyle::Inside, 1, 1, 2, 3, 3, 16},
-      // A gap of 0 still has its dotted marks on the shared edge; a negative gap none.
-      {__LINE__, CropMarkStyle::Inside, 2, 2, 0, 0, 1, 28},
-      {__LINE__, CropMarkStyle::Inside, 2, 2, -1, 0, 1, 26},
+      // Dotted marks only at gaps that hold both cells' bleeds.
+      {__LINE__, CropMarkStyle::Inside, 2, 2, 2, 2, 1, 28},
+      {__LINE__, CropMarkStyle::Inside, 2, 2, 1.99f, 2, 1, 26},
+      {__LINE__, CropMarkStyle::Inside, 2, 2, 0, 0, 1, 24},
+      {__LINE__, CropMarkStyle::Inside, 2, 2, -1, 0, 1, 24},
       {__LINE__, CropMarkStyle::Outside, 2, 2, 0, 0, 3, 16},
       {__LINE__, CropMarkStyle::Outside, 3, 2, 4, 3, 3, 20 + 4},
       // Without a column the block still gets its corners and row marks.

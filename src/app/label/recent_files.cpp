@@ -47,16 +47,25 @@ QString recentCaption(int n, const std::string& path) {
   return u("&") + QString::number(n) + u(" ") + name.replace(u("&"), u("&&"));
 }
 
+// The entries without a file leave the menu rather than only hiding: a
+// screen reader lists every entry a menu holds, shown or not, and would
+// read "Recent2" … "Recent8". The shown ones stand in order before the
+// separator above 退出.
 void showInMenu(const std::vector<std::string>& files) {
   FrameWindow* window = currentFrameWindow();
   if (!window) return;
-  if (QAction* separator = separatorBeforeExit(*window)) separator->setVisible(!files.empty());
+  auto* menu = window->findChild<QMenu*>(u(" 标签(&F) "));
+  QAction* separator = separatorBeforeExit(*window);
+  if (separator) separator->setVisible(!files.empty());
   for (int n = 1; n <= kRecentFileCount; ++n) {
     QAction* item = window->menuAction(u("Recent") + QString::number(n));
     if (!item) continue;
     const bool shown = n <= static_cast<int>(files.size());
     if (shown) item->setText(recentCaption(n, files[size_t(n - 1)]));
     item->setVisible(shown);
+    if (!menu || !separator) continue;
+    menu->removeAction(item);
+    if (shown) menu->insertAction(separator, item);
   }
 }
 

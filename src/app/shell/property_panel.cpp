@@ -88,9 +88,12 @@ class FrameEditorViews : public editor::EditorViews {
     return render::applyLabelPageChange(labelDocument(), window_.designCanvas().view(), change, hooks);
   }
   void relayoutTextObject(int index, int fromFontSize) override {
+    editor::relayoutTextObject(labelDocument(), index, fromFontSize, displayValueContext());
+  }
+  render::DisplayValueContext displayValueContext() const override {
     render::DisplayValueContext context;
     context.dataSourceDisplay = editorSettings().boundFieldDisplay;
-    editor::relayoutTextObject(labelDocument(), index, fromFontSize, context);
+    return context;
   }
   void syncGlobalFontCombos() override {
     editor::CanvasEditor& editing = editor::canvasEditor();

@@ -194,18 +194,21 @@ namespace {
 
 // How the engines a connection may report quote a name, matched at the
 // start of the name the engine gives itself, without regard to case.
-struct EngineQuoting {
+struct EngineDialect {
   std::string_view engine;
   NameQuoting quoting;
+  RowPaging paging;
 };
-constexpr EngineQuoting kEngineQuotings[] = {
-    {"MySQL", NameQuoting::WholeBackticks},
-    {"MariaDB", NameQuoting::WholeBackticks},
-    {"Microsoft SQL Server", NameQuoting::Brackets},
-    {"SQL Server", NameQuoting::Brackets},
-    {"Sybase", NameQuoting::Brackets},
-    {"ACCESS", NameQuoting::Brackets},
-    {"DB2", NameQuoting::QualifiedDoubleQuotes},  // its tables are listed as schema.table
+constexpr EngineDialect kEngineDialects[] = {
+    {"MySQL", NameQuoting::WholeBackticks, RowPaging::Limit},
+    {"MariaDB", NameQuoting::WholeBackticks, RowPaging::Limit},
+    {"Microsoft SQL Server", NameQuoting::Brackets, RowPaging::Top},
+    {"SQL Server", NameQuoting::Brackets, RowPaging::Top},
+    {"Sybase", NameQuoting::Brackets, RowPaging::Top},
+    {"ACCESS", NameQuoting::Brackets, RowPaging::Top},
+    // DB2 lists its tables as schema.table.
+    {"DB2", NameQuoting::QualifiedDoubleQuotes, RowPaging::FetchFirst},
+    {"SQLite", NameQuoting::DoubleQuotes, RowPaging::Limit},
 };
 
 bool startsWithCaseless(std::string_view text, std::string_view head) {
@@ -217,10 +220,14 @@ bool startsWithCaseless(std::string_view text, std::string_view head) {
 KindTraits engineTraits(const KindTraits& traits, std::string_view engine) {
   KindTraits over = traits;
   if (!traits.quotingByEngine || engine.empty()) return over;
-  // Any other engine takes the standard's double quotes.
+  // Any other engine takes the standard's double quotes and FETCH FIRST.
   over.quoting = NameQuoting::DoubleQuotes;
-  for (const EngineQuoting& row : kEngineQuotings)
-    if (startsWithCaseless(engine, row.engine)) over.quoting = row.quoting;
+  over.paging = RowPaging::FetchFirst;
+  for (const EngineDialect& row : kEngineDialects) {
+    if (!startsWithCaseless(engine, row.engine)) continue;
+    over.quoting = row.quoting;
+    over.paging = row.paging;
+  }
   return over;
 }
 

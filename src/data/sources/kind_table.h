@@ -34,6 +34,14 @@ enum class NameQuoting {
   QualifiedDoubleQuotes,  // "schema"."name"
 };
 
+// How the kind's engine takes the first N rows of a table, as the sums
+// over a record range need them.
+enum class RowPaging {
+  Top,         // select top N … (Jet, ACE, SQL Server)
+  Limit,       // … limit A,B (MySQL, MariaDB, SQLite)
+  FetchFirst,  // … fetch first N rows only (the standard: DB2, PostgreSQL, Oracle 12c)
+};
+
 // The word between the field names of an Excel source's allFieldNames.
 inline constexpr char kExcelFieldNameSeparator[] = "quilbar2008";
 
@@ -57,9 +65,12 @@ struct KindTraits {
   bool numericNullIsZero;    // a NULL in a numeric column reads "0"
   const char* derivedAlias;  // the alias a derived table needs ("" none)
   RowWidth rowWidth;
-  // The kind reaches any engine (a custom connection): names are quoted as
-  // the engine the connection reports takes them (engineTraits).
+  // The kind reaches any engine (a custom connection): names are quoted
+  // and rows paged as the engine the connection reports takes them
+  // (engineTraits).
   bool quotingByEngine = false;
+  // How a custom connection pages rows; the other kinds page by their kind.
+  RowPaging paging = RowPaging::Top;
 };
 
 // The traits of kinds 1 to 11; null for any other code (0 included).
@@ -94,9 +105,10 @@ std::string fileNameOfPath(std::string_view path);
 std::string sourceTableName(const document::DataSourceDef& def, std::string_view labelFilePath);
 
 // The traits by which a statement for `engine` is written: for a kind that
-// reaches any engine, the quoting of the engine the connection reports
-// (backticks for MySQL and MariaDB, brackets for SQL Server, the standard's
-// double quotes for the others); the kind's own when it reports none.
+// reaches any engine, the quoting and paging of the engine the connection
+// reports (backticks and LIMIT for MySQL and MariaDB, brackets and TOP for
+// SQL Server, the standard's double quotes and FETCH FIRST for the others);
+// the kind's own when it reports none.
 KindTraits engineTraits(const KindTraits& traits, std::string_view engine);
 
 // A name quoted for the kind's engine.

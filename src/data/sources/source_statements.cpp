@@ -58,11 +58,13 @@ std::optional<std::string> countStatement(const DataSourceDef& def, std::string_
 
 namespace {
 
-// What the sum forms are built from: FIELD and TABLE quoted, the range.
+// What the sum forms are built from: FIELD and TABLE quoted, the range,
+// and how the engine pages rows (read by the custom connection's forms).
 struct SumParts {
   std::string field;
   std::string table;
   SourceRange range;
+  RowPaging paging = RowPaging::Top;
 };
 
 std::string decimal(std::int64_t n) { return std::to_string(n); }
@@ -106,11 +108,6 @@ std::vector<std::string> sqlServerSums(const SumParts& p) {
                  "select SUM(" + p.field + ")  AS tarvo from ", " DERIVEDTBL");
 }
 
-std::vector<std::string> customSums(const SumParts& p) {
-  const std::string head = "select SUM(" + p.field + ") from ";
-  return topSums(p, head, " TARVO", head, " TARVO");
-}
-
 // LIMIT paging (MySQL, SQLite): one statement over the range's rows.
 std::vector<std::string> limitSums(const SumParts& p, const std::string& alias) {
   const std::string head = "select SUM(" + p.field + ") from ";
@@ -147,6 +144,21 @@ std::vector<std::string> db2Sums(const SumParts& p) {
   return {};
 }
 
+// A custom connection pages as the engine it reaches takes it: MySQL and
+// MariaDB reject TOP, so a range summed with it would total 0.
+std::vector<std::string> customSums(const SumParts& p) {
+  const std::string head = "select SUM(" + p.field + ") from ";
+  switch (p.paging) {
+    case RowPaging::Top:
+      return topSums(p, head, " TARVO", head, " TARVO");
+    case RowPaging::Limit:
+      return limitSums(p, " TARVO");
+    case RowPaging::FetchFirst:
+      return db2Sums(p);
+  }
+  return {};
+}
+
 std::vector<std::string> oracleSums(const SumParts& p) {
   if (p.range.form != RangeForm::Records) return db2Sums(p);
   return {"select SUM(" + p.field + ") from (select " + p.field + " from " + p.table +
@@ -172,7 +184,7 @@ std::vector<std::string> sumStatements(const DataSourceDef& def, std::string_vie
   if (!kind) return {};
   const KindTraits traits = engineTraits(*kind, engine);
   SumParts parts{quoteName(traits, field), quoteTableName(traits, sourceTableName(def, labelFilePath)),
-                 readSourceRange(def)};
+                 readSourceRange(def), traits.paging};
   if (parts.range.form == RangeForm::Query && !parts.range.statementAllowed) return {};
   return kSumBuilders[static_cast<std::size_t>(def.kind - 1)](parts);
 }

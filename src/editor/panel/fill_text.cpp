@@ -3,6 +3,7 @@
 
 #include "document/content_modes.h"
 #include "editor/canvas_editor.h"
+#include "editor/editor_views.h"
 #include "editor/object_property_editor.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_fill.h"
@@ -10,8 +11,9 @@
 #include "editor/panel/panel_text.h"
 #include "editor/panel/serial_alphabet.h"
 #include "editor/tool_defaults.h"
-#include "text/date_time_format.h"
 #include "platform/clock.h"
+#include "render/canvas/display_values.h"
+#include "text/date_time_format.h"
 #include "text/moment.h"
 
 namespace qb::editor {
@@ -58,9 +60,17 @@ void fillParagraphContent(CanvasEditor& editor, const document::ParagraphSetting
   }
 }
 
-QString previewText(const document::TextSettings& t) {
+// What the content box shows of text object `index`: a bound text what the
+// canvas shows of it (its field's name or the preview row's value), never a
+// text left from the mode it had before.
+QString previewText(CanvasEditor& editor, int index, const document::TextSettings& t) {
   text::Moment now = currentMoment();
   switch (document::TextContentMode(t.contentMode)) {
+    case document::TextContentMode::SourceField: {
+      const auto shown =
+          render::textObjectValue(editor.document(), index, editor.views().displayValueContext());
+      return fromGbk(shown ? *shown : t.text);
+    }
     case document::TextContentMode::Date:
       return fromGbk(text::formatDateWithOffset(t.date.style, t.date.dayOffset, now));
     case document::TextContentMode::Time:
@@ -76,7 +86,7 @@ void fillStyleCombo(PanelControls& c, const char* combo, const std::vector<std::
   c.setCurrentIndex(combo, index);
 }
 
-void fillTextContent(CanvasEditor& editor, const document::TextSettings& t) {
+void fillTextContent(CanvasEditor& editor, int index, const document::TextSettings& t) {
   using M = document::TextContentMode;
   PanelControls& c = editor.controls();
   for (const char* radio :
@@ -135,7 +145,7 @@ void fillTextContent(CanvasEditor& editor, const document::TextSettings& t) {
   M mode = M(t.contentMode);
   c.setEnabled(panel::高级字内容框,
                !(mode == M::SourceField || mode == M::Date || mode == M::Time || mode == M::Combined));
-  c.setText(panel::高级字内容框, previewText(t));
+  c.setText(panel::高级字内容框, previewText(editor, index, t));
 }
 
 }  // namespace
@@ -174,7 +184,7 @@ void fillTextPage(CanvasEditor& editor, const document::LabelObject& o) {
   c.setText(panel::区域总宽度编辑框, fixedText(t.areaWidth / 100.0, 2));
   c.setChecked(panel::高级文字_右排列选择框, t.rightToLeft != 0);
   c.setChecked(panel::高级文字_图片方式选择框, t.printAsPicture != 0);
-  fillTextContent(editor, t);
+  fillTextContent(editor, editor.document().currentObject, t);
   checkWithButton(c, panel::高级文字_是否附加字符选择框, panel::高级文字_是否附加字符按钮, t.affixOn != 0);
   checkWithButton(c, panel::高级文字_是否分段效果选择框, panel::高级文字_是否分段效果按钮, t.groupingOn != 0);
   checkWithButton(c, panel::高级文字_彩码选择框, panel::高级文字_彩码设置按钮, t.multiColour.enabled != 0);
@@ -200,7 +210,7 @@ void CanvasEditor::showContentPreview() {
   if (!controls_ || n < 1 || n > int(document_.objectList.size())) return;
   const document::LabelObject& o = document_.objectList[size_t(n - 1)].object;
   if (o.objectType != document::typeCode(document::ObjectType::Text)) return;
-  controls_->setText(panel::高级字内容框, previewText(o.text));
+  controls_->setText(panel::高级字内容框, previewText(*this, n, o.text));
 }
 
 }  // namespace qb::editor

@@ -20,6 +20,8 @@
 #include <QWidget>
 #include <optional>
 
+#include "platform/ui/accessible_tab_bar.h"
+
 namespace qb::platform {
 namespace {
 
@@ -195,6 +197,8 @@ class RadioButtonAccessible : public QAccessibleWidget {
 QAccessibleInterface* programRoles(const QString& className, QObject* object) {
   if (className == QLatin1String("QRadioButton") && object && object->isWidgetType())
     return new RadioButtonAccessible(static_cast<QWidget*>(object));
+  if (className == QLatin1String("QTabBar") && object && object->isWidgetType())
+    return accessibleTabBar(static_cast<QWidget*>(object));
   return nullptr;
 }
 

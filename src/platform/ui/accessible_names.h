@@ -10,8 +10,9 @@ class QWidget;
 namespace qb::platform {
 
 // Names the operable controls below `root` that have no accessible name.
-// Installs the roles screen readers should hear where Qt's own differ
-// (radio buttons that may all be unticked); called by nameUnnamedControls.
+// Installs the roles and states screen readers should hear where Qt's own
+// differ (radio buttons that may all be unticked, disabled tabs); called by
+// nameUnnamedControls.
 void installAccessibleRoles();
 void nameUnnamedControls(QWidget* root);
 
