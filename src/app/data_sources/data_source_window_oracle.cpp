@@ -28,20 +28,20 @@ DatabaseWindowProfile oracleProfile() {
   p.kind = kOracle;
   p.columnPreviewCounts = false;
   p.title = "数据源窗口_Oracle 数据库";
-  p.helpTopic = "/code/14.htm";
-  p.statusBar = names::oracle状态条;
-  p.grid = names::Oracle超级框;
-  p.tableList = names::Oracle表名列表框;
-  p.fieldList = names::Oracle字段名列表框;
-  p.range = {names::Oracle开始纪录,
-             names::Oracle结束纪录,
-             names::Oracle全部单选框,
-             names::Oracle范围单选框,
-             "序号从",
-             names::Oracle_sql单选框,
-             names::Oracle_sql语句编辑框,
-             names::Oracle按钮,
-             names::Oracle数量标签};
+  p.parts.helpTopic = "/code/14.htm";
+  p.parts.statusBar = names::oracle状态条;
+  p.parts.grid = names::Oracle超级框;
+  p.parts.tableList = names::Oracle表名列表框;
+  p.parts.fieldList = names::Oracle字段名列表框;
+  p.parts.range = {names::Oracle开始纪录,
+                   names::Oracle结束纪录,
+                   names::Oracle全部单选框,
+                   names::Oracle范围单选框,
+                   "序号从",
+                   names::Oracle_sql单选框,
+                   names::Oracle_sql语句编辑框,
+                   names::Oracle按钮,
+                   names::Oracle数量标签};
   p.connecting = " 正在连接Oracle...";
   p.connected = " Oracle服务器连接成功！";
   p.failed = " Oracle服务器连接失败！";
