@@ -54,7 +54,7 @@ QString recentCaption(int n, const std::string& path) {
 void showInMenu(const std::vector<std::string>& files) {
   FrameWindow* window = currentFrameWindow();
   if (!window) return;
-  auto* menu = window->findChild<QMenu*>(u(" 标签(&F) "));
+  auto* menu = window->widget().findChild<QMenu*>(u(" 标签(&F) "));
   QAction* separator = separatorBeforeExit(*window);
   if (separator) separator->setVisible(!files.empty());
   for (int n = 1; n <= kRecentFileCount; ++n) {
