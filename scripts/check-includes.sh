@@ -34,24 +34,26 @@ OUTSIDE = {"installer": {"platform"}}
 # Peers of one level that one of them uses.
 PEERS = {("newlabel", "editor")}
 
-# The rooms of src/app and the rooms each includes. Rooms that include each
-# other both ways (most of them through frame/) are today's state, not the aim.
+# The rooms of src/app and the rooms each may include: frame/ is the base,
+# which includes no room but language/; shell/ (the main window, its menus,
+# start-up) is the top, which composes the others and which none includes.
+# No two rooms may include each other.
 ROOMS = {
     "batch": "common data_sources frame help label language",
-    "canvas": "editing frame label settings",
+    "canvas": "editing frame settings",
     "common": "frame help language",
-    "data_sources": "canvas common frame label language",
-    "editing": "frame help label settings",
-    "export": "data_sources frame help label",
-    "frame": "batch canvas common data_sources editing export help label language panel print_windows "
-             "settings templates text_windows",
-    "help": "common frame language",
-    "label": "canvas common editing frame help language panel",
-    "language": "canvas frame",
-    "panel": "canvas common data_sources editing export frame help label language settings templates "
-             "text_windows",
+    "data_sources": "canvas common editing frame language",
+    "editing": "frame help settings",
+    "export": "data_sources frame help",
+    "frame": "language",
+    "help": "frame language",
+    "label": "canvas common editing frame help language",
+    "language": "",
+    "panel": "export frame help",
     "print_windows": "canvas common editing frame help label language",
     "settings": "common frame help language",
+    "shell": "batch canvas common data_sources editing export frame "
+             "help label language panel print_windows settings templates text_windows",
     "templates": "canvas common frame label language",
     "text_windows": "canvas frame help language",
 }
@@ -142,9 +144,14 @@ def problems(src):
     return found
 
 
+def two_way_rooms():
+    return [f"scripts/check-includes.sh: rooms app/{a} and app/{b} may include each other"
+            for a in sorted(ROOMS) for b in sorted(ROOMS[a]) if a < b and a in ROOMS.get(b, set())]
+
+
 def main():
     src = os.path.abspath(sys.argv[1])
-    found = problems(src)
+    found = problems(src) + two_way_rooms()
     for p in found:
         print(p)
     if found:

@@ -27,7 +27,7 @@
 #include "app/batch/batch_window.h"
 #include "app/batch/batch_work.h"
 #include "app/frame/frame.h"
-#include "app/label/label_history.h"
+#include "app/frame/label_history.h"
 #include "data/batch/batch_data_file.h"
 #include "data/batch/batch_table_import.h"
 #include "document/label_document.h"

@@ -15,8 +15,8 @@
 #include <QTreeWidget>
 
 #include "app/frame/frame.h"
-#include "app/label/label_history.h"
-#include "app/frame/main_window.h"
+#include "app/frame/label_history.h"
+#include "app/shell/main_window.h"
 #include "editor/canvas_editor.h"
 #include "editor/combined/combined_data_window.h"
 #include "platform/text.h"

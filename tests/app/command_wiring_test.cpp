@@ -18,8 +18,8 @@
 
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "app/frame/main_window.h"
-#include "app/frame/menu_commands.h"
+#include "app/shell/main_window.h"
+#include "app/shell/menu_commands.h"
 #include "app/help/about_help.h"
 #include "platform/programming_errors.h"
 #include "support/started_program.h"

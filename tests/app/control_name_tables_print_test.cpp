@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/batch/batch_window_names.h"
-#include "app/frame/main_window.h"
+#include "app/shell/main_window.h"
 #include "app/print_windows/barcode_check_prompt_names.h"
 #include "app/print_windows/header_window_names.h"
 #include "app/print_windows/images_window_names.h"

@@ -19,7 +19,7 @@
 #include "app/data_sources/data_source_windows.h"
 #include "app/data_sources/data_source_wizard.h"
 #include "app/frame/frame.h"
-#include "app/frame/object_list_combo.h"
+#include "app/shell/object_list_combo.h"
 #include "data/ui/wizard_flags.h"
 #include "editor/canvas_editor.h"
 #include "editor/panel/panel_controls.h"

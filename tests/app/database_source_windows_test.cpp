@@ -21,7 +21,7 @@
 #include "app/data_sources/source_connection.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "app/frame/main_window.h"
+#include "app/shell/main_window.h"
 #include "data/support/kind_fixtures.h"
 #include "data/support/source_fixtures.h"
 #include "platform/text.h"

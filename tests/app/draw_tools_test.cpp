@@ -12,10 +12,10 @@
 
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
-#include "app/frame/draw_tool_strip.h"
+#include "app/shell/draw_tool_strip.h"
 #include "app/frame/frame.h"
-#include "app/label/label_history.h"
-#include "app/frame/main_window.h"
+#include "app/frame/label_history.h"
+#include "app/shell/main_window.h"
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"
 #include "editor/panel/panel_controls.h"

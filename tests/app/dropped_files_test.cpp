@@ -15,7 +15,7 @@
 #include <fstream>
 
 #include "app/canvas/design_canvas.h"
-#include "app/label/label_history.h"
+#include "app/frame/label_history.h"
 #include "file/label_file_writer.h"
 #include "platform/text.h"
 #include "support/open_label_fixture.h"

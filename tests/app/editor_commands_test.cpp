@@ -5,8 +5,8 @@
 #include "app/frame/command_registry.h"
 #include "app/settings/editor_settings.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
-#include "app/frame/menu_commands.h"
+#include "app/shell/main_window.h"
+#include "app/shell/menu_commands.h"
 #include "document/label_document.h"
 #include "support/app_fixture.h"
 

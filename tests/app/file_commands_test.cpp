@@ -12,10 +12,10 @@
 #include <fstream>
 
 #include "app/frame/command_registry.h"
-#include "app/label/document_views.h"
+#include "app/shell/document_views.h"
 #include "app/frame/frame.h"
-#include "app/label/label_history.h"
-#include "app/frame/main_window.h"
+#include "app/frame/label_history.h"
+#include "app/shell/main_window.h"
 #include "document/label_document.h"
 #include "document/picture_pool.h"
 #include "editor/canvas_editor.h"

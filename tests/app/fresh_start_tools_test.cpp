@@ -16,7 +16,7 @@
 #include <algorithm>
 
 #include "app/frame/command_registry.h"
-#include "app/frame/draw_tool_strip.h"
+#include "app/shell/draw_tool_strip.h"
 #include "document/label_document.h"
 #include "platform/text.h"
 #include "render/canvas/editing_state.h"

@@ -18,8 +18,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/frame/main_window.h"
-#include "app/label/label_history.h"
+#include "app/shell/main_window.h"
+#include "app/frame/label_history.h"
 #include "app/print_windows/preview_window.h"
 #include "app/print_windows/print_service.h"
 #include "barcode/linear/check_digits.h"

@@ -18,7 +18,7 @@
 #include <cmath>
 #include <functional>
 
-#include "app/frame/main_window.h"
+#include "app/shell/main_window.h"
 #include "barcode/twod/two_d_symbologies.h"
 #include "print/page_layout.h"
 #include "print/print_engine.h"

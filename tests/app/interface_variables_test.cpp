@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "app/frame/command_registry.h"
-#include "app/label/label_history.h"
+#include "app/frame/label_history.h"
 #include "document/object_names.h"
 #include "file/label_file_writer.h"
 #include "platform/text.h"

@@ -10,9 +10,9 @@
 #include <fstream>
 
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
-#include "app/frame/shut_down.h"
-#include "app/frame/startup.h"
+#include "app/shell/main_window.h"
+#include "app/label/shut_down.h"
+#include "app/shell/startup.h"
 #include "app/language/translation.h"
 #include "document/label_document.h"
 #include "file/label_file_reader.h"

@@ -1,4 +1,4 @@
-#include "app/frame/main_window.h"
+#include "app/shell/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "app/frame/command_registry.h"
+#include "app/label/file_commands.h"
 #include "app/settings/editor_settings.h"
 #include "app/frame/frame.h"
-#include "app/frame/menu_commands.h"
-#include "app/frame/shut_down.h"
+#include "app/shell/menu_commands.h"
+#include "app/label/shut_down.h"
 #include "document/label_document.h"
 #include "editor/panel/panel_widgets.h"
 #include "support/app_fixture.h"

@@ -12,10 +12,10 @@
 
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/label/label_history.h"
-#include "app/frame/main_window.h"
+#include "app/frame/label_history.h"
+#include "app/shell/main_window.h"
 #include "app/label/new_label_commands.h"
-#include "app/frame/startup.h"
+#include "app/shell/startup.h"
 #include "app/language/translation.h"
 #include "document/label_document.h"
 #include "platform/ini.h"

@@ -9,8 +9,8 @@
 
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/label/label_history.h"
-#include "app/frame/main_window.h"
+#include "app/frame/label_history.h"
+#include "app/shell/main_window.h"
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"
 #include "support/app_fixture.h"

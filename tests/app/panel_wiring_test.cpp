@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/panel/property_panel.h"
+#include "app/shell/property_panel.h"
 #include "editor/panel/panel_widgets.h"
 #include "editor/panel_events.h"
 #include "platform/programming_errors.h"

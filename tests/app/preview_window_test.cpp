@@ -15,8 +15,8 @@
 #include <QTimer>
 
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
-#include "app/frame/menu_commands.h"
+#include "app/shell/main_window.h"
+#include "app/shell/menu_commands.h"
 #include "app/frame/services.h"
 #include "app/print_windows/print_service.h"
 #include "platform/ini.h"

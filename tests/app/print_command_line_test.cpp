@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "app/frame/startup.h"
+#include "app/shell/startup.h"
 #include "document/label_document.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"

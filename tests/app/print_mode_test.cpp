@@ -14,10 +14,10 @@
 
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
-#include "app/frame/menu_commands.h"
+#include "app/shell/main_window.h"
+#include "app/shell/menu_commands.h"
 #include "app/frame/services.h"
-#include "app/frame/startup.h"
+#include "app/shell/startup.h"
 #include "app/print_windows/print_service.h"
 #include "document/label_document.h"
 #include "file/label_file_writer.h"

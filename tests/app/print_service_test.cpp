@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/frame/command_registry.h"
-#include "app/frame/main_window.h"
-#include "app/frame/menu_commands.h"
+#include "app/shell/main_window.h"
+#include "app/shell/menu_commands.h"
 #include "app/frame/services.h"
 #include "app/language/translation.h"
 #include "document/label_document.h"

@@ -16,8 +16,8 @@
 #include <QTimer>
 
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
-#include "app/frame/menu_commands.h"
+#include "app/shell/main_window.h"
+#include "app/shell/menu_commands.h"
 #include "app/frame/services.h"
 #include "app/print_windows/barcode_check_prompt.h"
 #include "app/print_windows/input_print_window.h"

@@ -15,7 +15,7 @@
 #include <fstream>
 
 #include "app/frame/command_registry.h"
-#include "app/language/ui_language.h"
+#include "app/shell/ui_language.h"
 #include "app/print_windows/print_service.h"
 #include "platform/print/printer.h"
 #include "platform/text.h"

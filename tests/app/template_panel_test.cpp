@@ -24,7 +24,7 @@
 
 #include "app/canvas/canvas_context_menus.h"
 #include "app/frame/command_registry.h"
-#include "app/label/label_history.h"
+#include "app/frame/label_history.h"
 #include "app/label/recent_files.h"
 #include "editor/canvas_editor.h"
 #include "file/label_file_reader.h"

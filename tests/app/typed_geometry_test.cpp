@@ -16,10 +16,10 @@
 
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
-#include "app/label/document_views.h"
+#include "app/shell/document_views.h"
 #include "app/frame/frame.h"
-#include "app/label/label_history.h"
-#include "app/frame/main_window.h"
+#include "app/frame/label_history.h"
+#include "app/shell/main_window.h"
 #include "document/label_document.h"
 #include "document/shape_styles.h"
 #include "editor/canvas_editor.h"

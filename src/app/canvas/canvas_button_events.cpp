@@ -13,7 +13,7 @@
 #include "app/canvas/double_click_editors.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "app/frame/main_window.h"
+#include "app/canvas/canvas_host.h"
 #include "app/frame/main_window_names.h"
 #include "editor/canvas_coordinates.h"
 #include "editor/canvas_editor.h"
@@ -50,7 +50,7 @@ void check(QMenu& menu, const char* caption, bool on) {
 
 }  // namespace
 
-void syncTextMenuChecks(MainWindow& window) {
+void syncTextMenuChecks(QWidget& window) {
   editor::CanvasEditor& editing = editor::canvasEditor();
   const auto pressed = [&](const char* toolbar, int button) {
     return editing.attached() && editing.controls().buttonChecked(toolbar, button);
@@ -73,15 +73,15 @@ void syncTextMenuChecks(MainWindow& window) {
   }
 }
 
-CanvasButtonEvents::CanvasButtonEvents(MainWindow& window, DesignCanvas& canvas)
+CanvasButtonEvents::CanvasButtonEvents(CanvasHost& window, DesignCanvas& canvas)
     : QObject(&canvas), window_(window), canvas_(canvas) {
   if (CanvasWidget* c = window_.canvas()) c->installEventFilter(this);
   // The in-place editor's right click shows the text menu, not the edit box's own.
   if (auto* editor = window_.control<QTextEdit>(u(main_window::文字编辑框))) {
     editor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(editor, &QWidget::customContextMenuRequested, this, [this, editor](const QPoint& at) {
-      syncTextMenuChecks(window_);
-      if (QMenu* menu = popupMenu(window_, "文字1")) menu->popup(editor->mapToGlobal(at));
+      syncTextMenuChecks(window_.widget());
+      if (QMenu* menu = popupMenu(window_.widget(), "文字1")) menu->popup(editor->mapToGlobal(at));
     });
   }
 }
@@ -142,10 +142,10 @@ void CanvasButtonEvents::popUpMenu(int x, int y) {
       doc.currentObject != 0 && editor::isPointInObject(doc, g.view(), x, y, doc.currentObject);
   const MenuPlan plan = planContextMenu(doc, g.editing(), situation);
   if (!plan.menu) return;
-  QMenu* menu = popupMenu(window_, plan.menu);
+  QMenu* menu = popupMenu(window_.widget(), plan.menu);
   if (!menu) return;
   applyMenuPlan(*menu, plan);
-  if (QString(plan.menu) == u("文字2")) syncTextMenuChecks(window_);
+  if (QString(plan.menu) == u("文字2")) syncTextMenuChecks(window_.widget());
   if (!plan.restoreItems.empty() || !plan.restoreSeparatorsAfter.empty())
     connect(menu, &QMenu::aboutToHide, menu, [menu, plan] { restoreMenuPlan(*menu, plan); },
             Qt::SingleShotConnection);
@@ -183,7 +183,7 @@ bool CanvasButtonEvents::unconnectedSourceCurrent(const document::LabelDocument&
 }
 
 void CanvasButtonEvents::clickSourceSettingsButton() {
-  if (auto* button = window_.findChild<QAbstractButton*>(u(editor::panel::数据源设置按钮2))) button->click();
+  if (auto* button = window_.widget().findChild<QAbstractButton*>(u(editor::panel::数据源设置按钮2))) button->click();
 }
 
 void CanvasButtonEvents::openInPlaceEditor() {

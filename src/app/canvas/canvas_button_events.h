@@ -14,14 +14,16 @@ namespace qb::document {
 struct LabelDocument;
 }
 
+class QWidget;
+
 namespace qb::app {
 
 class DesignCanvas;
-class MainWindow;
+class CanvasHost;
 
 class CanvasButtonEvents : public QObject {
  public:
-  CanvasButtonEvents(MainWindow& window, DesignCanvas& canvas);
+  CanvasButtonEvents(CanvasHost& window, DesignCanvas& canvas);
 
   void handleCanvasRightPress(int x, int y, int keyState);
   void handleCanvasDoubleClick(int x, int y, int keyState);
@@ -39,12 +41,12 @@ class CanvasButtonEvents : public QObject {
   bool unconnectedSourceCurrent(const document::LabelDocument& doc) const;
   void clickSourceSettingsButton();
 
-  MainWindow& window_;
+  CanvasHost& window_;
   DesignCanvas& canvas_;
 };
 
 // Sets the style and alignment check marks of "文字1" and "文字2" from the
 // paragraph style toolbars.
-void syncTextMenuChecks(MainWindow& window);
+void syncTextMenuChecks(QWidget& window);
 
 }  // namespace qb::app

@@ -19,11 +19,11 @@ namespace qb::app {
 
 class CanvasWidget;
 class DesignCanvas;
-class MainWindow;
+class CanvasHost;
 
 class CanvasGestures : public QObject, public editor::SelectionViews {
  public:
-  CanvasGestures(MainWindow& window, DesignCanvas& canvas);
+  CanvasGestures(CanvasHost& window, DesignCanvas& canvas);
   ~CanvasGestures() override;
 
   editor::SelectionContext context() { return {document(), editing(), *this}; }
@@ -87,6 +87,9 @@ class CanvasGestures : public QObject, public editor::SelectionViews {
   void snapOntoFirstVertex(int x, int y, int keyState);
   void pointerMove(int x, int y, int keyState);
   void drawingRelease(int x, int y, int keyState, bool& changed);
+  // The object the released drawing tool makes (none for a click that drew nothing).
+  void makeDrawnObject(int x, int y, int keyState);
+  void makeFramedObject(int tool, int keyState);
   bool choosePicture();
   void pointerRelease(int x, int y, bool& changed);
   void hover(int x, int y);
@@ -96,7 +99,7 @@ class CanvasGestures : public QObject, public editor::SelectionViews {
   bool editorShowsText() const;
   void applySnapshotRule();
 
-  MainWindow& window_;
+  CanvasHost& window_;
   DesignCanvas& canvas_;
   CanvasWidget* visible_ = nullptr;
   QObject* rulers_[2] = {nullptr, nullptr};

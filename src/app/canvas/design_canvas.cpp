@@ -15,10 +15,9 @@
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
+#include "app/canvas/canvas_host.h"
 #include "app/frame/main_window_names.h"
 #include "app/frame/services.h"
-#include "app/label/dropped_files.h"
 #include "app/settings/editor_settings.h"
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"
@@ -36,7 +35,7 @@ constexpr int kLargestMousePosition = 65000;
 
 }  // namespace
 
-DesignCanvas::DesignCanvas(MainWindow& window) : QObject(&window), window_(window) {
+DesignCanvas::DesignCanvas(CanvasHost& window) : QObject(&window.widget()), window_(window) {
   readSettings();
   view_ = std::make_unique<render::CanvasView>(document::labelDocument(), *this);
   render::DesignCanvases canvases{widget(main_window::主画板组件)->surface(),
@@ -69,7 +68,6 @@ DesignCanvas::DesignCanvas(MainWindow& window) : QObject(&window), window_(windo
   gestures_ = new CanvasGestures(window_, *this);
   new KeyboardFilter(window_, *this);
   new ViewControls(window_, *this);
-  new DroppedFiles(window_);
   new CanvasButtonEvents(window_, *this);
   new TextEditorGrowth(window_, *this);
   // The editing operations read and leave the gesture state this redraw reads.

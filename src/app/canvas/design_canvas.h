@@ -13,13 +13,13 @@ namespace qb::app {
 
 class CanvasGestures;
 class CanvasWidget;
-class MainWindow;
+class CanvasHost;
 
 class DesignCanvas : public QObject, public render::CanvasViewHost {
   Q_OBJECT
 
  public:
-  explicit DesignCanvas(MainWindow& window);
+  explicit DesignCanvas(CanvasHost& window);
   ~DesignCanvas() override;
 
   render::CanvasView& view() { return *view_; }
@@ -54,7 +54,7 @@ class DesignCanvas : public QObject, public render::CanvasViewHost {
   CanvasWidget* widget(const char* name) const;
   void registerCommands();
 
-  MainWindow& window_;
+  CanvasHost& window_;
   // The controls the canvas's events come from, found once.
   CanvasWidget* canvas_ = nullptr;
   QWidget* rulerCorner_ = nullptr;

@@ -20,9 +20,9 @@
 #include "app/editing/editor_commands.h"
 #include "app/frame/blocking_windows.h"
 #include "app/frame/command_registry.h"
-#include "app/frame/draw_tool_strip.h"
+#include "app/canvas/draw_tools.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
+#include "app/canvas/canvas_host.h"
 #include "app/frame/main_window_names.h"
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"
@@ -53,7 +53,7 @@ bool isFontCombo(const QWidget* w) {
 
 }  // namespace
 
-KeyboardFilter::KeyboardFilter(MainWindow& window, DesignCanvas& canvas)
+KeyboardFilter::KeyboardFilter(CanvasHost& window, DesignCanvas& canvas)
     : QObject(&canvas), window_(window), canvas_(canvas) {
   qApp->installEventFilter(this);
 }

@@ -17,11 +17,11 @@ class QWidget;
 namespace qb::app {
 
 class DesignCanvas;
-class MainWindow;
+class CanvasHost;
 
 class KeyboardFilter : public QObject {
  public:
-  KeyboardFilter(MainWindow& window, DesignCanvas& canvas);
+  KeyboardFilter(CanvasHost& window, DesignCanvas& canvas);
   ~KeyboardFilter() override;
 
   // The last accepted press (0 none).
@@ -42,7 +42,7 @@ class KeyboardFilter : public QObject {
   void toggleSpaceTool();
   void duplicateSelection();
 
-  MainWindow& window_;
+  CanvasHost& window_;
   DesignCanvas& canvas_;
   int lastKey_ = 0;
   // The toolbar button Space switched away from (0 none, the pointer).

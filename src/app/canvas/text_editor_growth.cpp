@@ -5,7 +5,7 @@
 #include <QTextEdit>
 
 #include "app/canvas/design_canvas.h"
-#include "app/frame/main_window.h"
+#include "app/canvas/canvas_host.h"
 #include "app/frame/main_window_names.h"
 #include "document/label_document.h"
 #include "platform/numbers.h"
@@ -26,7 +26,7 @@ int editorLineHeight(DesignCanvas& canvas) {
 
 }  // namespace
 
-void focusTextEditorAfterRelease(MainWindow& window, DesignCanvas& canvas) {
+void focusTextEditorAfterRelease(CanvasHost& window, DesignCanvas& canvas) {
   auto* editor = window.control<QTextEdit>(QString::fromUtf8(main_window::文字编辑框));
   if (document::labelDocument().currentObject == 0 || !editor || !editor->isVisible() ||
       editor->toPlainText().isEmpty())
@@ -44,7 +44,7 @@ std::optional<int> grownEditorHeight(int h, int n, int height) {
   return platform::truncToInt(height + h * (n - double(height) / h));
 }
 
-TextEditorGrowth::TextEditorGrowth(MainWindow& window, DesignCanvas& canvas)
+TextEditorGrowth::TextEditorGrowth(CanvasHost& window, DesignCanvas& canvas)
     : QObject(&canvas), window_(window), canvas_(canvas) {
   if (auto* editor = window_.control<QTextEdit>(QString::fromUtf8(main_window::文字编辑框)))
     connect(editor, &QTextEdit::textChanged, this, &TextEditorGrowth::handleTextEditorTextChanged);

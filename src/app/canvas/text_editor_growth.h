@@ -13,7 +13,7 @@
 namespace qb::app {
 
 class DesignCanvas;
-class MainWindow;
+class CanvasHost;
 
 // The editor's new height in pixels for lines `lineHeight` pixels high,
 // or nothing when they fit (or have no height).
@@ -21,16 +21,16 @@ std::optional<int> grownEditorHeight(int lineHeight, int lineCount, int height);
 
 // The focus back to the visible editor after a release on the canvas, the
 // caret placed by that rule; nothing without a current object or text.
-void focusTextEditorAfterRelease(MainWindow& window, DesignCanvas& canvas);
+void focusTextEditorAfterRelease(CanvasHost& window, DesignCanvas& canvas);
 
 class TextEditorGrowth : public QObject {
  public:
-  TextEditorGrowth(MainWindow& window, DesignCanvas& canvas);
+  TextEditorGrowth(CanvasHost& window, DesignCanvas& canvas);
 
   void handleTextEditorTextChanged();
 
  private:
-  MainWindow& window_;
+  CanvasHost& window_;
   DesignCanvas& canvas_;
 };
 

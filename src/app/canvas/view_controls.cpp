@@ -14,9 +14,9 @@
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
+#include "app/canvas/canvas_host.h"
 #include "app/frame/main_window_names.h"
-#include "app/label/label_history.h"
+#include "app/frame/label_history.h"
 #include "app/settings/editor_settings.h"
 #include "document/label_document.h"
 #include "editor/object_property_editor.h"
@@ -60,7 +60,7 @@ WheelStep wheelStep(int distance, int keyState) {
   return {0, distance > 0 ? -kWheelStep : kWheelStep};
 }
 
-ViewControls::ViewControls(MainWindow& window, DesignCanvas& canvas)
+ViewControls::ViewControls(CanvasHost& window, DesignCanvas& canvas)
     : QObject(&canvas), window_(window), canvas_(canvas) {
   for (bool vertical : {false, true}) {
     QScrollBar* b = bar(vertical);

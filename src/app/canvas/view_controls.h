@@ -14,7 +14,7 @@ class QScrollBar;
 namespace qb::app {
 
 class DesignCanvas;
-class MainWindow;
+class CanvasHost;
 
 // What a typed zoom asks for: the zoom factor, or nothing when the text
 // is no zoom of at least 10 %.
@@ -35,7 +35,7 @@ WheelStep wheelStep(int distance, int keyState);
 
 class ViewControls : public QObject {
  public:
-  ViewControls(MainWindow& window, DesignCanvas& canvas);
+  ViewControls(CanvasHost& window, DesignCanvas& canvas);
 
   void handleHorizontalScroll();
   void handleVerticalScroll();
@@ -53,7 +53,7 @@ class ViewControls : public QObject {
   void scrolled(bool vertical);
   void setZoomKeepingText(float zoom);
 
-  MainWindow& window_;
+  CanvasHost& window_;
   DesignCanvas& canvas_;
 };
 

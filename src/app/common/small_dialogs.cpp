@@ -15,7 +15,7 @@
 #include <QScreen>
 #include <filesystem>
 
-#include "app/common/dialog_parent.h"
+#include "app/frame/dialog_parent.h"
 #include "app/common/small_dialogs_names.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
@@ -25,6 +25,7 @@
 #include "document/label_document.h"
 #include "document/object_names.h"
 #include "platform/text.h"
+#include "app/frame/label_history.h"
 
 namespace qb::app {
 namespace {
@@ -169,7 +170,7 @@ bool applyLayerAlias(document::LabelDocument& document, const std::string& typed
   if (typed != entry.name) entry.object.alias = typed;
   renameCombinedReferences(document);
   commands().run(cmd::refillObjectCombo);
-  commands().run(cmd::takeSnapshot);
+  takeFrameSnapshot();
   return true;
 }
 

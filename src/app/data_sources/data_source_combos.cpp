@@ -5,7 +5,7 @@
 #include <QTreeWidget>
 #include <vector>
 
-#include "app/frame/main_window.h"
+#include "app/canvas/canvas_host.h"
 #include "app/frame/main_window_names.h"
 #include "data/ui/source_lists.h"
 #include "data/ui/wizard_flags.h"
@@ -81,12 +81,12 @@ void refreshDataSourceTree(QTreeWidget& tree, const document::LabelDocument& doc
   if (tree.isVisible()) tree.setFocus();
 }
 
-void refreshDataSourceTree(MainWindow& window) {
+void refreshDataSourceTree(CanvasHost& window) {
   if (auto* tree = window.control<QTreeWidget>(QString::fromUtf8(main_window::数据源树型框)))
     refreshDataSourceTree(*tree, editor::canvasEditor().document());
 }
 
-void refillDataSourceCombos(MainWindow& window, bool skipRedraw) {
+void refillDataSourceCombos(CanvasHost& window, bool skipRedraw) {
   editor::CanvasEditor& editor = editor::canvasEditor();
   if (editor.attached()) refillSourcePickers(editor.controls(), editor.document());
   if (!skipRedraw) editor.views().redrawCanvas();

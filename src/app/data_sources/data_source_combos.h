@@ -14,7 +14,7 @@ class PanelControls;
 
 namespace qb::app {
 
-class MainWindow;
+class CanvasHost;
 
 // Every source picker: "＠不连接" (value 0, current), then the data-source
 // objects by name (value: the position in the object list); every field
@@ -24,10 +24,10 @@ void refillSourcePickers(editor::PanelControls& controls, const document::LabelD
 // The tree 数据源树型框 from the document, the current object's node current
 // and unfolded; nothing while an existing source is being edited.
 void refreshDataSourceTree(QTreeWidget& tree, const document::LabelDocument& document);
-void refreshDataSourceTree(MainWindow& window);
+void refreshDataSourceTree(CanvasHost& window);
 
 // The pickers, the canvas (unless skipRedraw) and then the tree.
-void refillDataSourceCombos(MainWindow& window, bool skipRedraw);
+void refillDataSourceCombos(CanvasHost& window, bool skipRedraw);
 
 // Images of the tree's nodes by their image number (0 root, 1 detail, 2 source).
 inline constexpr int kSourceTreeImages = 3;

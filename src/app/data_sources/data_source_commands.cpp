@@ -5,17 +5,17 @@
 #include "app/data_sources/data_source_combos.h"
 #include "app/data_sources/data_source_panel.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
+#include "app/canvas/canvas_host.h"
 
 namespace qb::app {
 
 void registerDataSourceCommands() {
   CommandRegistry& r = commands();
   r.registerCommand(cmd::refillDataSourceCombos, [](int skipRedraw) {
-    if (MainWindow* w = mainWindow()) refillDataSourceCombos(*w, skipRedraw != 0);
+    if (CanvasHost* w = currentCanvasHost()) refillDataSourceCombos(*w, skipRedraw != 0);
   });
   r.registerCommand(cmd::refreshDataSourceTree, [](int) {
-    if (MainWindow* w = mainWindow()) refreshDataSourceTree(*w);
+    if (CanvasHost* w = currentCanvasHost()) refreshDataSourceTree(*w);
   });
   r.registerCommand(cmd::refreshAllConnections, [](int) { refreshAllConnections(); });
 }

@@ -15,7 +15,7 @@
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
+#include "app/canvas/canvas_host.h"
 #include "app/frame/main_window_names.h"
 #include "app/language/translation.h"
 #include "data/ui/source_lists.h"
@@ -26,6 +26,7 @@
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/selection_commands.h"
+#include "app/editing/object_commands.h"
 
 namespace qb::app {
 namespace {
@@ -80,7 +81,7 @@ SourceWindowOpeners frameSourceWindowOpeners(FrameWindow& frame) {
   return openers;
 }
 
-DataSourcePanel::DataSourcePanel(MainWindow& window, SourceWindowOpeners openers)
+DataSourcePanel::DataSourcePanel(CanvasHost& window, SourceWindowOpeners openers)
     : QObject(window.control(u(main_window::数据源树型框))), window_(window), openers_(std::move(openers)) {
   tree_ = window.control<QTreeWidget>(u(main_window::数据源树型框));
   // A double click opens a window; it does not fold or unfold the node.
@@ -193,7 +194,7 @@ void DataSourcePanel::editSelectedSource() {
     // A source never completed is taken through the wizard, and stays current.
     const bool unfinished = detailNode && def.fieldNames.empty();
     if (!detailNode || unfinished) {
-      openWindow([this] { openers_.wizard(&window_); });
+      openWindow([this] { openers_.wizard(&window_.widget()); });
     } else {
       const int kind = def.kind >= 2 && def.kind <= 11 ? def.kind : 1;
       openWindow([this, kind] { openers_.kindWindow(kind); });
@@ -217,7 +218,7 @@ void DataSourcePanel::deleteSelectedSource() {
   if (v <= 0 || !entryAt(v)) return;
   doc().selection.clear();
   doc().currentObject = v;
-  commands().run(cmd::runDeleteCommand);
+  runDeleteCommand();
 }
 
 void DataSourcePanel::createSourceWithWizard() {
@@ -240,7 +241,7 @@ void DataSourcePanel::openCheckedKindWindow() {
   }
 }
 
-editor::PanelRoute connectDataSourcePanel(MainWindow& window) {
+editor::PanelRoute connectDataSourcePanel(CanvasHost& window) {
   QPointer<DataSourcePanel> panel = new DataSourcePanel(window, frameSourceWindowOpeners(window));
   return [panel](const editor::PanelEvent& event) { return panel && panel->routeEvent(event); };
 }

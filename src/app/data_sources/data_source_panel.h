@@ -14,7 +14,7 @@ class QTreeWidgetItem;
 namespace qb::app {
 
 class FrameWindow;
-class MainWindow;
+class CanvasHost;
 
 // How the panel opens the windows it edits sources in; each returns when
 // the window has closed.
@@ -29,7 +29,7 @@ SourceWindowOpeners frameSourceWindowOpeners(FrameWindow& frame);
 
 class DataSourcePanel : public QObject {
  public:
-  DataSourcePanel(MainWindow& window, SourceWindowOpeners openers);
+  DataSourcePanel(CanvasHost& window, SourceWindowOpeners openers);
 
   void selectSourceFromTree();
   void editSourceFromTreeDoubleClick(QTreeWidgetItem* item);
@@ -52,7 +52,7 @@ class DataSourcePanel : public QObject {
   void rewriteCountNodes(QTreeWidgetItem* sourceNode, int sourceIndex);
   void openWindow(const std::function<void()>& open);
 
-  MainWindow& window_;
+  CanvasHost& window_;
   SourceWindowOpeners openers_;
   QTreeWidget* tree_ = nullptr;
   QPushButton* buttons_[3] = {};
@@ -61,7 +61,7 @@ class DataSourcePanel : public QObject {
 
 // Connects the page of `window` (the panel lives as long as its tree) and
 // gives the route for the property panel's events.
-editor::PanelRoute connectDataSourcePanel(MainWindow& window);
+editor::PanelRoute connectDataSourcePanel(CanvasHost& window);
 
 // 刷新所有连接: every binding repaired, the canvas redrawn, "刷新完毕！".
 void refreshAllConnections();

@@ -6,7 +6,7 @@
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/label/label_history.h"
+#include "app/frame/label_history.h"
 #include "data/ui/source_lists.h"
 #include "data/ui/wizard_flags.h"
 #include "document/label_document.h"

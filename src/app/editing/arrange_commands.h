@@ -5,6 +5,40 @@
 // selection, as the frame runs them on the program's canvas editor.
 namespace qb::app {
 
+// The align toolbar's codes, the argument of cmd::runAlignToolbarCommand:
+// each an arrangement of the current object or the selection.
+namespace align_code {
+inline constexpr int kAreaCentre = 0;  // starts the area pick instead
+inline constexpr int kLeft = 2;
+inline constexpr int kRight = 3;
+inline constexpr int kTop = 4;
+inline constexpr int kBottom = 5;
+inline constexpr int kPageHorizontalCentre = 7;
+inline constexpr int kPageVerticalCentre = 8;
+inline constexpr int kVerticalMiddle = 9;
+inline constexpr int kHorizontalMiddle = 10;
+inline constexpr int kDistributeHorizontally = 11;
+inline constexpr int kDistributeVertically = 12;
+inline constexpr int kSameWidth = 14;
+inline constexpr int kSameHeight = 15;
+inline constexpr int kSameSize = 16;
+inline constexpr int kBringForward = 18;
+inline constexpr int kSendBackward = 19;
+inline constexpr int kBringToFront = 20;
+inline constexpr int kSendToBack = 21;
+inline constexpr int kShow = 23;
+inline constexpr int kHide = 24;
+inline constexpr int kLock = 26;
+inline constexpr int kUnlock = 27;
+inline constexpr int kLockWithPassword = 28;
+inline constexpr int kNotPrinted = 29;
+inline constexpr int kPrinted = 30;
+inline constexpr int kPageLeft = 31;
+inline constexpr int kPageRight = 32;
+inline constexpr int kPageTop = 33;
+inline constexpr int kPageBottom = 34;
+}  // namespace align_code
+
 // One button of the align toolbar by its code; codes without an operation
 // only refresh the position readout. One undo snapshot after a change.
 void runAlignToolbarCommand(int code);

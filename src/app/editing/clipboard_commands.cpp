@@ -6,7 +6,7 @@
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
-#include "app/label/label_history.h"
+#include "app/frame/label_history.h"
 #include "app/settings/editor_settings.h"
 #include "data/ui/source_lists.h"
 #include "editor/align_geometry.h"
@@ -120,6 +120,21 @@ void registerClipboardCommands() {
     showPasteState();
   };
   installEditorHooks(hooks);
+}
+
+void clearClipboardCommand() {
+  const EditorHooks& hooks = editorHooks();
+  EditorSettings& settings = editorSettings();
+  // The clipboard empties itself only while the setting allows it.
+  bool remembered = settings.clearClipboardOnNew;
+  settings.clearClipboardOnNew = true;
+  if (hooks.clearClipboard) hooks.clearClipboard();
+  settings.clearClipboardOnNew = remembered;
+  if (hooks.showUndoRedoDisabled) hooks.showUndoRedoDisabled();
+  int modified = labelDocument().documentModified;
+  if (hooks.restartHistory) hooks.restartHistory();
+  labelDocument().documentModified = modified;
+  showMessage("清空剪贴板完毕！", platform::MessageIcon::Information);
 }
 
 }  // namespace qb::app

@@ -13,6 +13,9 @@ void runDuplicateCommand();
 // The keypad's + on the canvas: the selection copied, then pasted on top;
 // nothing is pasted when the copy was refused.
 void copyAndPasteSelection();
+// 清空剪贴板: the clipboard emptied whatever the setting says, the undo
+// buttons greyed and the history restarted, the label's modified flag kept.
+void clearClipboardCommand();
 
 void registerClipboardCommands();
 

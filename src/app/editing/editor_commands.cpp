@@ -3,8 +3,8 @@
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/label/label_history.h"
-#include "app/frame/menu_commands.h"
+#include "app/editing/clipboard_commands.h"
+#include "app/frame/label_history.h"
 #include "editor/align_geometry.h"
 
 namespace qb::app {
@@ -96,6 +96,12 @@ void selectByKindCommand(int kind) {
 
 void layerOrderCommand(int which) {
   if (const auto& hook = layerHook(which)) snapshotAfter(hook());
+}
+
+void fillHistoryHooks(EditorHooks& hooks) {
+  if (!hooks.takeSnapshot) hooks.takeSnapshot = takeFrameSnapshot;
+  if (!hooks.restartHistory) hooks.restartHistory = [] { undoHistory().restartHistory(); };
+  if (!hooks.showUndoRedoDisabled) hooks.showUndoRedoDisabled = showNoSteps;
 }
 
 void installEditorHooks(const EditorHooks& hooks) {

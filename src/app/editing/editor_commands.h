@@ -30,6 +30,8 @@ bool somethingSelected();
 // The current object, or a multi-selection, with nothing locked in it: what
 // cut, copy and the moving entries act on.
 bool selectionUnlocked();
+// The history slots the editor left empty, filled with the undo history's own.
+void fillHistoryHooks(EditorHooks& hooks);
 // Stores the hooks and registers the commands that have one.
 void installEditorHooks(const EditorHooks& hooks);
 

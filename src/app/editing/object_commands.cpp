@@ -7,7 +7,7 @@
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
-#include "app/label/label_history.h"
+#include "app/frame/label_history.h"
 #include "data/ui/source_lists.h"
 #include "editor/canvas_editor.h"
 

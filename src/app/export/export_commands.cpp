@@ -6,7 +6,7 @@
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/help/about_help.h"
-#include "app/label/label_history.h"
+#include "app/frame/label_history.h"
 #include "data/ui/add_source.h"
 #include "document/label_document.h"
 #include "export/batch_export_window.h"

@@ -1,16 +1,15 @@
 #include "app/frame/frame.h"
 
-#include "app/common/dialog_parent.h"
+#include "app/frame/dialog_parent.h"
 #include "app/frame/frame_window.h"
-#include "app/frame/main_window.h"
 #include "app/language/translation.h"
 #include "document/label_document.h"
-#include "platform/ui/accessible_names.h"
+#include "editor/object_property_editor.h"
 
 namespace qb::app {
 namespace {
 
-MainWindow* theMainWindow = nullptr;
+FrameWindow* theFrameWindow = nullptr;
 
 }  // namespace
 
@@ -21,14 +20,16 @@ FrameState& frameState() {
 
 document::LabelDocument& labelDocument() { return document::labelDocument(); }
 
-MainWindow* mainWindow() { return theMainWindow; }
-void setMainWindow(MainWindow* window) { theMainWindow = window; }
+FrameWindow* currentFrameWindow() { return theFrameWindow; }
+void setCurrentFrameWindow(FrameWindow* window) { theFrameWindow = window; }
 
-QWidget* dialogParent() { return theMainWindow; }
+void focusCanvasUnlessEditing() {
+  // The in-place text editor is placed again at the new zoom and keeps the focus.
+  if (editor::objectPropertyEditor().repositionTextEditor() != 0) return;
+  if (FrameWindow* w = currentFrameWindow()) w->focusCanvas();
+}
 
-FrameWindow* currentFrameWindow() { return theMainWindow; }
-
-FrameWindowSource mainWindowSource() { return currentFrameWindow; }
+QWidget* dialogParent() { return parentWidgetOf(theFrameWindow); }
 
 platform::MessageAnswer showMessage(std::string_view utf8Text, platform::MessageIcon icon,
                                     platform::MessageButtons buttons) {
@@ -38,13 +39,6 @@ platform::MessageAnswer showMessage(std::string_view utf8Text, platform::Message
   request.icon = icon;
   request.buttons = buttons;
   return platform::dialogs().message(request);
-}
-
-void translateNewWindow(QWidget* window) {
-  platform::nameUnnamedControls(window);
-  if (uiLanguage() == 0) return;
-  SuppressControlEvents guard;
-  translateWindow(window);
 }
 
 }  // namespace qb::app

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/language/translation.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/dialogs.h"
 
@@ -17,8 +18,6 @@ struct LabelDocument;
 }
 
 namespace qb::app {
-
-class MainWindow;
 
 // The title of every message box.
 inline constexpr const char* kMessageTitle = "Quilbar:";
@@ -35,8 +34,6 @@ struct FrameState {
 FrameState& frameState();
 document::LabelDocument& labelDocument();
 
-MainWindow* mainWindow();
-void setMainWindow(MainWindow* window);
 
 // A message box of the system: the text (UTF-8 source text, simplified
 // Chinese) goes through translateText, the title is kMessageTitle.
@@ -47,9 +44,7 @@ platform::MessageAnswer showMessage(std::string_view utf8Text, platform::Message
 using platform::SuppressControlEvents;
 using platform::controlEventsSuppressed;
 
-// The window convention, on creation: its unnamed controls are named for
-// screen readers, and it is translated when the UI language is not
-// simplified Chinese.
-void translateNewWindow(QWidget* window);
+// translateNewWindow, the window convention on creation, is the language's
+// (app/language/translation.h).
 
 }  // namespace qb::app

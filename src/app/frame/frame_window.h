@@ -4,26 +4,40 @@
 // that follow the document, operator mode and the view colours. They are
 // given this instead of the main window, so that they need not know its
 // controls; the main window implements it.
+#include <QString>
+#include <QWidget>
 #include <cstdint>
 #include <functional>
 
+class QAction;
 class QComboBox;
-class QWidget;
 
 namespace qb::app {
 
-class DocumentViews;
+class CanvasHost;
+class FrameViews;
 
 class FrameWindow {
  public:
   // The window itself: the parent of the modal windows opened for it.
   virtual QWidget& widget() = 0;
+  // A control of the window by its name (its objectName); nullptr when it
+  // has none.
+  virtual QWidget* control(const QString& name) const = 0;
+  // A menu entry by its caption (its objectName); nullptr when there is none.
+  virtual QAction* menuAction(const QString& caption) const = 0;
+  template <typename T>
+  T* control(const QString& name) const {
+    return qobject_cast<T*>(control(name));
+  }
   virtual bool canvasEnabled() const = 0;
   // While a paragraph is edited in place on the canvas.
   virtual bool inPlaceEditorVisible() const = 0;
   virtual void focusCanvas() = 0;
   virtual void showDocumentCaption() = 0;
-  virtual DocumentViews& documentViews() = 0;
+  virtual FrameViews& documentViews() = 0;
+  // The same window as the canvas and the panel pages that work on it see it.
+  virtual CanvasHost& canvasHost() = 0;
   // Operator mode and normal mode.
   virtual void lockDesigner() = 0;
   virtual void unlockDesigner() = 0;
@@ -54,6 +68,13 @@ using FrameWindowSource = std::function<FrameWindow*()>;
 // shared checks of the editing commands); a command or window gets it as
 // a parameter instead. nullptr while there is none.
 FrameWindow* currentFrameWindow();
+// Set by the main window as it is made and taken away; nullptr between.
+void setCurrentFrameWindow(FrameWindow* window);
+
+// After a toolbar button or a print: the focus goes back to the design
+// canvas, unless the in-place text editor, placed again at the new zoom,
+// keeps it.
+void focusCanvasUnlessEditing();
 
 // The modal parent a window gets from the main window, or from the
 // source of it: the main window's widget, or nullptr (the window then

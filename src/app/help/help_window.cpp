@@ -11,7 +11,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/common/dialog_parent.h"
+#include "app/frame/dialog_parent.h"
 #include "app/frame/frame.h"
 #include "app/help/about_help.h"
 #include "app/help/help_window_names.h"

@@ -5,13 +5,13 @@
 
 #include "app/canvas/design_canvas.h"
 #include "app/editing/editor_commands.h"
-#include "app/frame/draw_tool_strip.h"
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
+#include "app/canvas/canvas_host.h"
 #include "app/frame/main_window_names.h"
-#include "app/frame/object_list_combo.h"
-#include "app/frame/shut_down.h"
-#include "app/label/document_views.h"
+#include "app/label/shut_down.h"
+#include "app/frame/frame_views.h"
 #include "app/language/translation.h"
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"
@@ -24,7 +24,7 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 // The closed label's objects, guides, page and settings go; the label's
 // properties, the zoom and the undo history stay (nothing reaches the
 // history while no label is open).
-void emptyDocument(document::LabelDocument& document, MainWindow* window) {
+void emptyDocument(document::LabelDocument& document, CanvasHost* window) {
   document.currentFilePath.clear();
   document.currentObject = 0;
   editor::canvasEditor().editing().selectedGuide = 0;
@@ -32,15 +32,15 @@ void emptyDocument(document::LabelDocument& document, MainWindow* window) {
   document.objectList.clear();
   document.guideLines.clear();
   // While the label is still open, so that the pointer's own handling runs.
-  if (window) resetToolToPointer();
+  if (window) commands().run(cmd::resetToolToPointer);
   document.labelPage = document::LabelPage{};
   document.labelSettings = document::LabelSettings{};
   document.documentOpen = 0;
   document.documentModified = 0;
 }
 
-void showPlaceholderInObjectCombo(MainWindow& window) {
-  QComboBox* combo = objectListCombo(window);
+void showPlaceholderInObjectCombo(CanvasHost& window) {
+  QComboBox* combo = window.objectListCombo();
   if (!combo) return;
   combo->clear();
   combo->addItem(translateText(u("---------无对应属性---------")));
@@ -48,7 +48,7 @@ void showPlaceholderInObjectCombo(MainWindow& window) {
   combo->setEnabled(false);
 }
 
-void resetCanvasView(MainWindow& window) {
+void resetCanvasView(CanvasHost& window) {
   DesignCanvas& canvas = window.designCanvas();
   canvas.setScrollPosition(false, 0);
   canvas.setScrollPosition(true, 0);
@@ -57,8 +57,8 @@ void resetCanvasView(MainWindow& window) {
 
 }  // namespace
 
-void showNoLabel(MainWindow& window) {
-  DocumentViews& views = window.documentViews();
+void showNoLabel(CanvasHost& window) {
+  FrameViews& views = window.documentViews();
   views.refillDataSourceCombos();
   views.redrawCanvas();
   resetCanvasView(window);
@@ -80,8 +80,8 @@ void showNoLabel(MainWindow& window) {
 
 void closeLabelCommand() {
   if (!askSaveChanges()) return;
-  MainWindow* window = mainWindow();
-  if (window) window->setWindowTitle(translateText(u("Quilbar 通用条码标签设计系统")));
+  CanvasHost* window = currentCanvasHost();
+  if (window) window->widget().setWindowTitle(translateText(u("Quilbar 通用条码标签设计系统")));
   emptyDocument(labelDocument(), window);
   if (window) showNoLabel(*window);
 }

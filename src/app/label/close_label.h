@@ -4,13 +4,13 @@
 
 namespace qb::app {
 
-class MainWindow;
+class CanvasHost;
 
 void closeLabelCommand();
 // The views of the main window for the empty document: bare caption, pointer
 // tool, empty data-source lists, canvas, scroll bars and rulers at the
 // origin, the panel's first page, the object combo with its placeholder and
 // disabled, undo and redo looking disabled.
-void showNoLabel(MainWindow& window);
+void showNoLabel(CanvasHost& window);
 
 }  // namespace qb::app

@@ -7,8 +7,8 @@
 
 #include "app/frame/blocking_windows.h"
 #include "app/frame/frame_window.h"
-#include "app/frame/shut_down.h"
-#include "app/frame/startup.h"
+#include "app/label/shut_down.h"
+#include "app/label/file_commands.h"
 #include "app/label/file_commands.h"
 #include "document/label_document.h"
 #include "platform/text.h"

@@ -4,21 +4,21 @@
 #include "app/editing/editor_commands.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "app/frame/driver_hooks.h"
+#include "app/label/driver_hooks.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/services.h"
-#include "app/frame/shut_down.h"
-#include "app/frame/startup.h"
+#include "app/label/shut_down.h"
 #include "app/label/close_label.h"
-#include "app/label/document_views.h"
-#include "app/label/label_history.h"
+#include "app/frame/frame_views.h"
+#include "app/frame/label_history.h"
 #include "app/label/recent_files.h"
 #include "app/language/translation.h"
 #include "data/run/print_quantity.h"
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"
 #include "file/label_file_reader.h"
+#include "file/label_file_writer.h"
 #include "platform/text.h"
 #include "print/printer_access.h"
 #include "render/picture_collection.h"
@@ -63,6 +63,18 @@ void focusCanvas(FrameWindow* w) {
 }  // namespace
 
 bool openLabelWithCodec(std::string& path) { return openLabelWithCodecInto(path, labelDocument()); }
+
+std::string fileExtensionLower(const std::string& path) {
+  size_t dot = path.rfind('.');
+  if (dot == std::string::npos) return {};
+  return platform::toLowerAscii(std::string_view(path).substr(dot + 1));
+}
+
+StartupHooks& startupHooks() {
+  static StartupHooks hooks{openLabelWithCodec};
+  return hooks;
+}
+
 
 bool openLabelWithCodecInto(std::string& path, document::LabelDocument& into) {
   return file::openLabelFile(path, into, frameOpenOptions()).opened;
@@ -163,11 +175,39 @@ void saveLabelCommand(FrameWindow* w) {
   focusCanvas(w);
 }
 
+bool saveAsCommand() {
+  FrameWindow* w = currentFrameWindow();
+  platform::FileRequest request;
+  request.save = true;
+  request.title = translateText(u("另存为"));
+  request.filter = translateText(u("标签文件 (*.qbx)"));
+  request.defaultSuffix = u("qbx");
+  std::optional<QString> chosen = platform::dialogs().chooseFile(request);
+  bool saved = false;
+  if (chosen) {
+    std::string path = platform::fromQString(*chosen);
+    document::LabelDocument& document = labelDocument();
+    if (!file::saveLabelFile(path, document)) {
+      reportSaveFailure(path);
+      return false;
+    }
+    // The label takes the new path only once it is stored there.
+    document.currentFilePath = path;
+    markHistorySaved();
+    if (w) w->showDocumentCaption();
+    addRecentFile(path);
+    saved = true;
+  }
+  if (w) w->focusCanvas();
+  return saved;
+}
+
 void registerFileCommands(const FrameWindowSource& frame) {
   CommandRegistry& r = commands();
   r.registerCommand(cmd::openLabelCommand, [frame](int) { openLabelCommand(frame()); });
   r.registerCommand(cmd::saveLabelCommand, [frame](int) { saveLabelCommand(frame()); });
   r.registerCommand(cmd::closeLabelCommand, [](int) { closeLabelCommand(); });
+  r.registerCommand(cmd::saveAsCommand, [](int) { saveAsCommand(); });
   registerRecentFileCommands();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The commands of the 标签 menu that read, start, store and close labels,
 // and the steps every open of a label shares.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,17 @@ class FrameWindow;
 // prompts, fonts and quantity check; false when it did not open (the codec
 // has shown why). `path` gets ".qbx" when it lacks it.
 bool openLabelWithCodec(std::string& path);
+
+// The text after the last "." of a path, in small letters ("" without a dot).
+std::string fileExtensionLower(const std::string& path);
+
+struct StartupHooks {
+  // Opens a label file into the program's document (asking for its password
+  // when it has one); false when it did not open. openLabelWithCodec by default.
+  std::function<bool(std::string& path)> openLabel;
+};
+StartupHooks& startupHooks();
+
 // The same into another document (a template read before it replaces the
 // open label).
 bool openLabelWithCodecInto(std::string& path, document::LabelDocument& into);
@@ -75,6 +87,10 @@ void openLabelCommand(FrameWindow* frame);
 void saveLabelCommand(FrameWindow* frame);
 
 // Registers the file commands (新建 is the new-label window's: new_label_commands.h).
+// 另存为...: the chosen path becomes the label's path only when the save
+// succeeds.
+bool saveAsCommand();
+
 void registerFileCommands(const FrameWindowSource& frame);
 
 }  // namespace qb::app

@@ -4,15 +4,15 @@
 #include "app/editing/editor_commands.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "app/frame/driver_hooks.h"
+#include "app/label/driver_hooks.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/services.h"
-#include "app/frame/shut_down.h"
+#include "app/label/shut_down.h"
 #include "app/help/about_help.h"
-#include "app/label/document_views.h"
+#include "app/frame/frame_views.h"
 #include "app/label/file_commands.h"
-#include "app/label/label_history.h"
+#include "app/frame/label_history.h"
 #include "app/label/recent_files.h"
 #include "app/language/translation.h"
 #include "document/label_document.h"
@@ -83,7 +83,7 @@ class MainWindowViews final : public newlabel::NewLabelViews {
 
  private:
   FrameWindow& window_;
-  DocumentViews& views_;
+  FrameViews& views_;
 };
 
 print::DriverHooks quietDriverHooks() {

@@ -8,8 +8,8 @@
 #include "app/frame/command_registry.h"
 #include "app/label/file_commands.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
-#include "app/frame/shut_down.h"
+#include "app/frame/frame_window.h"
+#include "app/label/shut_down.h"
 #include "app/language/translation.h"
 #include "document/label_document.h"
 #include "file/file_access.h"
@@ -31,8 +31,8 @@ std::vector<std::string>& memoryList() {
 }
 
 // The separator between the recent items and "退出(&Q)".
-QAction* separatorBeforeExit(MainWindow& window) {
-  auto* menu = window.findChild<QMenu*>(u(" 标签(&F) "));
+QAction* separatorBeforeExit(FrameWindow& window) {
+  auto* menu = window.widget().findChild<QMenu*>(u(" 标签(&F) "));
   if (!menu) return nullptr;
   const QList<QAction*> actions = menu->actions();
   for (qsizetype i = 1; i < actions.size(); ++i)
@@ -52,9 +52,9 @@ QString recentCaption(int n, const std::string& path) {
 // read "Recent2" … "Recent8". The shown ones stand in order before the
 // separator above 退出.
 void showInMenu(const std::vector<std::string>& files) {
-  MainWindow* window = mainWindow();
+  FrameWindow* window = currentFrameWindow();
   if (!window) return;
-  auto* menu = window->findChild<QMenu*>(u(" 标签(&F) "));
+  auto* menu = window->widget().findChild<QMenu*>(u(" 标签(&F) "));
   QAction* separator = separatorBeforeExit(*window);
   if (separator) separator->setVisible(!files.empty());
   for (int n = 1; n <= kRecentFileCount; ++n) {
@@ -119,7 +119,7 @@ void addRecentFile(const std::string& path) {
 
 void openRecentFile(int n) {
   std::vector<std::string> files = memoryList();
-  MainWindow* window = mainWindow();
+  FrameWindow* window = currentFrameWindow();
   if (!window || n < 1 || n > static_cast<int>(files.size())) return;
   const std::string path = files[size_t(n - 1)];
   if (path == labelDocument().currentFilePath) return;

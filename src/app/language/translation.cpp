@@ -20,8 +20,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/frame/frame.h"
 #include "app/language/term_table.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/accessible_names.h"
 #include "platform/gdi/font_script.h"
 #include "platform/text.h"
 #include "platform/ui/window_convention.h"
@@ -358,6 +359,13 @@ void translateWindow(QWidget* window) {
     if (control->isWindow()) continue;  // a window of its own translates itself
     translateControl(control);
   }
+}
+
+void translateNewWindow(QWidget* window) {
+  platform::nameUnnamedControls(window);
+  if (uiLanguage() == 0) return;
+  platform::SuppressControlEvents guard;
+  translateWindow(window);
 }
 
 }  // namespace qb::app

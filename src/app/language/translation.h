@@ -49,5 +49,9 @@ QString translateTabText(const QString& text);
 
 // Translates a window's caption and its controls' texts by control kind.
 void translateWindow(QWidget* window);
+// The window convention, on creation: its unnamed controls are named for
+// screen readers, and it is translated when the UI language is not
+// simplified Chinese.
+void translateNewWindow(QWidget* window);
 
 }  // namespace qb::app

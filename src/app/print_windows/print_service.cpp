@@ -3,11 +3,11 @@
 #include <iostream>
 #include <optional>
 
+#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "app/frame/driver_hooks.h"
+#include "app/label/driver_hooks.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
-#include "app/frame/menu_commands.h"
 #include "app/frame/services.h"
 #include "app/label/file_commands.h"
 #include "app/language/translation.h"
@@ -150,10 +150,40 @@ std::string& chosenPrinter() {
   return name;
 }
 
+
+bool printRefused() {
+  FrameWindow* w = currentFrameWindow();
+  return (w && w->inPlaceEditorVisible()) || labelDocument().documentOpen == 0 || !services().print;
+}
+
 }  // namespace
 
 void setFramePrinter(const std::string& gbkName) { chosenPrinter() = gbkName; }
 const std::string& framePrinter() { return chosenPrinter(); }
+
+void printCommand(bool askPageRange) {
+  if (printRefused()) return;
+  PrintRequest request;
+  request.askPageRange = askPageRange;
+  services().print->runPrintOrPreview(labelDocument(), request);
+}
+
+void printButtonCommand() {
+  if (printRefused()) return;
+  services().print->runPrintOrPreview(labelDocument(), PrintRequest{});
+  focusCanvasUnlessEditing();
+}
+
+void installPrintService(PrintService* service) {
+  services().print = service;
+  if (service) {
+    commands().registerCommand(cmd::printCommand, [](int) { printCommand(true); });
+    commands().registerCommand(cmd::runPrintButton, [](int) { printButtonCommand(); });
+  } else {
+    commands().unregisterCommand(cmd::printCommand);
+    commands().unregisterCommand(cmd::runPrintButton);
+  }
+}
 
 void installPrinting(const FrameWindowSource& frame) {
   static std::optional<EnginePrintService> service;

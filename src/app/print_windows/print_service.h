@@ -17,6 +17,18 @@ const std::string& framePrinter();
 // frame's commands exist.
 void installPrinting(const FrameWindowSource& frame);
 
+// 打印...: prints the open label, asking the page range when asked to;
+// nothing while no label is open, a paragraph is edited in place or no
+// print engine is installed.
+void printCommand(bool askPageRange);
+// The standard toolbar's print button: prints at once, then the focus goes
+// back to the canvas.
+void printButtonCommand();
+// Installs the print engine and enables the print button and menu entries
+// (nullptr: takes them away).
+class PrintService;
+void installPrintService(PrintService* service);
+
 // The caption of the message that names the files a print from the window
 // wrote on the built-in PDF printer, one a line below it.
 inline constexpr const char* kPdfWrittenCaption = "标签已打印到 PDF 文件：";

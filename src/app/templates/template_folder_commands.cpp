@@ -2,7 +2,7 @@
 #include <system_error>
 
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
+#include "app/canvas/canvas_host.h"
 #include "app/templates/template_commands.h"
 #include "app/templates/template_panel.h"
 #include "app/language/translation.h"
@@ -19,12 +19,12 @@ std::string translated(const char* utf8) { return translateText(platform::gbk(ut
 
 // A folder or template item other than the root, with the main window.
 struct Selection {
-  MainWindow* window = nullptr;
+  CanvasHost* window = nullptr;
   TemplateTreeItem item;
 };
 
 std::optional<Selection> selectionBelowRoot() {
-  MainWindow* w = mainWindow();
+  CanvasHost* w = currentCanvasHost();
   if (!w) return std::nullopt;
   std::optional<TemplateTreeItem> item = selectedTemplateItem(*w);
   if (!item || item->parent < 0) return std::nullopt;
@@ -49,7 +49,7 @@ bool removeTemplateFile(const fs::path& file) {
 }  // namespace
 
 void createTemplateFolderCommand() {
-  MainWindow* w = mainWindow();
+  CanvasHost* w = currentCanvasHost();
   if (!w || templateTreeItemCount(*w) < 2) return;
   const std::optional<std::string> name = askTemplateName("请输入要创建的目录名:");
   if (!name) return;

@@ -5,9 +5,9 @@
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
+#include "app/canvas/canvas_host.h"
 #include "app/frame/services.h"
-#include "app/frame/shut_down.h"
+#include "app/label/shut_down.h"
 #include "app/label/file_commands.h"
 #include "app/label/recent_files.h"
 #include "app/templates/template_commands.h"
@@ -20,7 +20,7 @@
 namespace qb::app {
 namespace {
 
-void focusTree(MainWindow& window) {
+void focusTree(CanvasHost& window) {
   if (QWidget* tree = window.control(QString::fromUtf8(template_panel::模板树型框))) tree->setFocus();
 }
 
@@ -37,7 +37,7 @@ bool saveLabelAs(document::LabelDocument& document, const std::string& path) {
 }  // namespace
 
 void saveLabelAsTemplateCommand() {
-  MainWindow* w = mainWindow();
+  CanvasHost* w = currentCanvasHost();
   document::LabelDocument& document = labelDocument();
   if (!w || document.documentOpen == 0) return;
   const TemplateLibraries libraries = templateLibraries();
@@ -62,7 +62,7 @@ void saveLabelAsTemplateCommand() {
 }
 
 void openTemplateCommand() {
-  MainWindow* w = mainWindow();
+  CanvasHost* w = currentCanvasHost();
   if (!w) return;
   const std::optional<TemplateTreeItem> item = selectedTemplateItem(*w);
   if (!item || !isTemplateItem(*item, LetterCase::Small)) return;
@@ -99,7 +99,7 @@ void registerTemplateCommands() {
   // 打开模板 opens the template chosen in the tree: with a folder or nothing
   // chosen it is grey.
   r.setActsNow(QString::fromUtf8(cmd::openTemplate), [] {
-    MainWindow* w = mainWindow();
+    CanvasHost* w = currentCanvasHost();
     const std::optional<TemplateTreeItem> item = w ? selectedTemplateItem(*w) : std::nullopt;
     return item && isTemplateItem(*item, LetterCase::Small);
   });

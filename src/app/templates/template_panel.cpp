@@ -15,13 +15,14 @@
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/frame/main_window.h"
+#include "app/canvas/canvas_host.h"
 #include "app/frame/main_window_names.h"
 #include "app/label/file_commands.h"
 #include "app/language/translation.h"
 #include "app/templates/template_panel_names.h"
 #include "newlabel/template_preview.h"
 #include "platform/text.h"
+#include "app/templates/template_commands.h"
 
 namespace qb::app {
 
@@ -41,7 +42,7 @@ constexpr int kGroupHeight = kPreviewHeight + 32;
 
 int openingDepth = 0;
 
-QTreeWidget* treeOf(MainWindow& window) { return window.control<QTreeWidget>(u(names::模板树型框)); }
+QTreeWidget* treeOf(CanvasHost& window) { return window.control<QTreeWidget>(u(names::模板树型框)); }
 
 QByteArray bytes(const std::string& gbk) { return QByteArray::fromStdString(gbk); }
 
@@ -69,10 +70,10 @@ void showTreeItems(QTreeWidget& tree, const std::vector<TemplateTreeItem>& items
   tree.setUpdatesEnabled(true);
 }
 
-void showTemplatePopupMenu(MainWindow& window, const QPoint& at) {
+void showTemplatePopupMenu(CanvasHost& window, const QPoint& at) {
   QTreeWidget* tree = treeOf(window);
   if (!tree->currentItem() || templateTreeItemCount(window) < 2) return;
-  if (QMenu* menu = popupMenu(window, "模板")) menu->popup(tree->viewport()->mapToGlobal(at));
+  if (QMenu* menu = popupMenu(window.widget(), "模板")) menu->popup(tree->viewport()->mapToGlobal(at));
 }
 
 bool isTemplatePage(QTabWidget* panel, int index) {
@@ -108,7 +109,7 @@ void buildTemplatePage(QWidget* container) {
   newlabel::makeTemplatePreviewCanvas(names::模板画板2, group)->hide();
 }
 
-void connectTemplatePanel(MainWindow& window) {
+void connectTemplatePanel(CanvasHost& window) {
   QTreeWidget* tree = treeOf(window);
   auto* open = window.control<QPushButton>(u(names::打开模板按钮));
   open->setEnabled(false);
@@ -116,19 +117,19 @@ void connectTemplatePanel(MainWindow& window) {
     open->setEnabled(commands().actsNow(QString::fromUtf8(cmd::openTemplate)));
     previewSelectedTemplate(window);
   });
-  QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree, [] { commands().run(cmd::openTemplate); });
+  QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree, [] { openTemplateCommand(); });
   QObject::connect(tree, &QTreeWidget::customContextMenuRequested, tree,
                    [&window](const QPoint& at) { showTemplatePopupMenu(window, at); });
-  QObject::connect(open, &QPushButton::clicked, tree, [] { commands().run(cmd::openTemplate); });
+  QObject::connect(open, &QPushButton::clicked, tree, [] { openTemplateCommand(); });
   QObject::connect(window.control<QPushButton>(u(names::保存当前标签为模板按钮)), &QPushButton::clicked, tree,
-                   [] { commands().run(cmd::saveAsTemplate); });
+                   [] { saveLabelAsTemplateCommand(); });
   auto* panel = window.control<QTabWidget>(u(main_window::总选择夹));
   QObject::connect(panel, &QTabWidget::currentChanged, tree, [&window, panel](int index) {
     if (isTemplatePage(panel, index) && !templateOpening()) fillTemplateTree(window);
   });
 }
 
-void fillTemplateTree(MainWindow& window) {
+void fillTemplateTree(CanvasHost& window) {
   static bool filling = false;
   static bool again = false;
   if (filling) {
@@ -146,7 +147,7 @@ void fillTemplateTree(MainWindow& window) {
   filling = false;
 }
 
-std::optional<TemplateTreeItem> selectedTemplateItem(MainWindow& window) {
+std::optional<TemplateTreeItem> selectedTemplateItem(CanvasHost& window) {
   QTreeWidget* tree = treeOf(window);
   QTreeWidgetItem* item = tree ? tree->currentItem() : nullptr;
   if (!item || !item->isSelected()) return std::nullopt;
@@ -158,7 +159,7 @@ std::optional<TemplateTreeItem> selectedTemplateItem(MainWindow& window) {
   return entry;
 }
 
-void selectTemplateItem(MainWindow& window, const std::string& caption) {
+void selectTemplateItem(CanvasHost& window, const std::string& caption) {
   QTreeWidget* tree = treeOf(window);
   const QString wanted = platform::toQString(caption);
   for (QTreeWidgetItemIterator it(tree); *it; ++it) {
@@ -170,13 +171,13 @@ void selectTemplateItem(MainWindow& window, const std::string& caption) {
   }
 }
 
-int templateTreeItemCount(MainWindow& window) {
+int templateTreeItemCount(CanvasHost& window) {
   int count = 0;
   for (QTreeWidgetItemIterator it(treeOf(window)); *it; ++it) ++count;
   return count;
 }
 
-void previewSelectedTemplate(MainWindow& window) {
+void previewSelectedTemplate(CanvasHost& window) {
   const std::optional<TemplateTreeItem> item = selectedTemplateItem(window);
   if (!item || !isTemplateItem(*item, LetterCase::Small)) return;
   auto* display = window.control<newlabel::PreviewCanvas>(u(names::模板画板1));

@@ -14,31 +14,31 @@ class QWidget;
 
 namespace qb::app {
 
-class MainWindow;
+class CanvasHost;
 
 // The page's controls, made in its container 容器选择夹2.
 void buildTemplatePage(QWidget* container);
 // Its handlers: selection (preview), double click and the two buttons (open
 // and save), right click (the pop-up "模板"), and the change of 总选择夹 to
 // this page (the tree filled again unless a template is being opened).
-void connectTemplatePanel(MainWindow& window);
+void connectTemplatePanel(CanvasHost& window);
 
 // fillTemplateTree: the tree from disk, the root expanded, nothing selected.
 // The walk lets pending events run; a refill asked for meanwhile runs once
 // the current one is done.
-void fillTemplateTree(MainWindow& window);
+void fillTemplateTree(CanvasHost& window);
 
 // The selected item; nothing when none is. Its `parent` only tells the root
 // (-1) from the other items (0).
-std::optional<TemplateTreeItem> selectedTemplateItem(MainWindow& window);
+std::optional<TemplateTreeItem> selectedTemplateItem(CanvasHost& window);
 // Selects the first item in tree order with that caption and brings it into
 // view; nothing happens when there is none.
-void selectTemplateItem(MainWindow& window, const std::string& caption);
+void selectTemplateItem(CanvasHost& window, const std::string& caption);
 // The number of items of the tree.
-int templateTreeItemCount(MainWindow& window);
+int templateTreeItemCount(CanvasHost& window);
 
 // The selected template drawn in the preview group (folders draw nothing).
-void previewSelectedTemplate(MainWindow& window);
+void previewSelectedTemplate(CanvasHost& window);
 
 // A name typed in the input box with that prompt (UTF-8 source text) and
 // default (GBK); nothing when the box was cancelled or only blanks were typed.

@@ -6,6 +6,7 @@
 #include "app/text_windows/data_processing_window.h"
 #include "app/text_windows/font_properties_window.h"
 #include "app/frame/frame.h"
+#include "app/frame/frame_window.h"
 #include "app/text_windows/grouping_window.h"
 #include "app/text_windows/multicolour_windows.h"
 #include "editor/canvas_editor.h"
@@ -18,7 +19,7 @@ namespace {
 
 // The menus' marks follow the paragraph group's toolbars at once.
 void afterMenuCommand() {
-  if (MainWindow* window = mainWindow()) syncTextMenuChecks(*window);
+  if (FrameWindow* window = currentFrameWindow()) syncTextMenuChecks(window->widget());
 }
 
 void styleItem(int item) {

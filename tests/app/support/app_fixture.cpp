@@ -19,8 +19,9 @@
 
 #include "app/settings/editor_settings.h"
 #include "app/frame/frame.h"
-#include "app/label/label_history.h"
-#include "app/frame/menu_commands.h"
+#include "app/frame/label_history.h"
+#include "app/shell/main_window.h"
+#include "app/shell/menu_commands.h"
 #include "document/colours.h"
 #include "document/label_document.h"
 #include "platform/files.h"

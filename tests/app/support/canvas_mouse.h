@@ -6,7 +6,7 @@
 #include <QPoint>
 
 #include "app/canvas/canvas_widget.h"
-#include "app/frame/main_window.h"
+#include "app/shell/main_window.h"
 #include "document/label_document.h"
 #include "render/canvas/editing_state.h"
 

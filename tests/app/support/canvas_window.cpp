@@ -4,7 +4,7 @@
 
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/label/label_history.h"
+#include "app/frame/label_history.h"
 #include "file/label_file_writer.h"
 #include "platform/text.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/frame/main_window.h"
+#include "app/shell/main_window.h"
 #include "document/label_document.h"
 #include "support/app_fixture.h"
 #include "support/canvas_mouse.h"

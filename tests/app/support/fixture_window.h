@@ -4,7 +4,7 @@
 // history that starts from it.
 #include <memory>
 
-#include "app/frame/main_window.h"
+#include "app/shell/main_window.h"
 #include "support/app_fixture.h"
 
 namespace qb::apptest {

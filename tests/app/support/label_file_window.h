@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frame/main_window.h"
+#include "app/shell/main_window.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "support/app_fixture.h"
 

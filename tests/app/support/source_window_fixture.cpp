@@ -4,7 +4,7 @@
 #include <QTableWidget>
 
 #include "app/frame/frame.h"
-#include "app/label/label_history.h"
+#include "app/frame/label_history.h"
 #include "data/ui/wizard_flags.h"
 #include "document/label_document.h"
 #include "platform/paths.h"

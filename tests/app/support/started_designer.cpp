@@ -8,7 +8,8 @@
 #include <functional>
 
 #include "app/frame/command_registry.h"
-#include "app/frame/menu_commands.h"
+#include "app/print_windows/print_service.h"
+#include "app/shell/menu_commands.h"
 #include "file/label_file_writer.h"
 #include "platform/text.h"
 

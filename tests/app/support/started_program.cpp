@@ -8,8 +8,8 @@
 #include <cstdlib>
 
 #include "app/frame/frame.h"
-#include "app/frame/startup.h"
-#include "app/label/label_history.h"
+#include "app/shell/startup.h"
+#include "app/frame/label_history.h"
 #include "app/settings/editor_settings.h"
 #include "document/label_document.h"
 #include "editor/tool_defaults.h"

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/frame/main_window.h"
+#include "app/shell/main_window.h"
 #include "print/page_layout.h"
 #include "print/print_command.h"
 #include "print/print_engine.h"

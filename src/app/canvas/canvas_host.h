@@ -1,0 +1,37 @@
+#pragma once
+// What the design canvas and its event handlers ask of the window that
+// holds them, beyond what every window asks of the frame: the visible
+// canvas widget, the zoom and its read-outs, the toolbar states and the
+// rulers' cursor marks. The main window implements it; the canvas never
+// needs to know its other controls.
+#include "app/frame/frame_window.h"
+
+namespace qb::app {
+
+class CanvasWidget;
+class DesignCanvas;
+
+class CanvasHost : public FrameWindow {
+ public:
+  // 主画板组件, the canvas the label is drawn on.
+  virtual CanvasWidget* canvas() const = 0;
+  // The canvas's view and master redraw; made on first use.
+  virtual DesignCanvas& designCanvas() = 0;
+  virtual void zoomIn() = 0;
+  virtual void zoomOut() = 0;
+  virtual void updateZoomStatus(float zoom) = 0;
+  // The toolbar buttons show what their commands can do now.
+  virtual void refreshToolbarStates() = 0;
+  virtual void hideCursorMarks() = 0;
+
+ protected:
+  ~CanvasHost() = default;
+};
+
+// The current main window as the canvas's host: nullptr while there is none.
+inline CanvasHost* currentCanvasHost() {
+  FrameWindow* window = currentFrameWindow();
+  return window ? &window->canvasHost() : nullptr;
+}
+
+}  // namespace qb::app

@@ -1,0 +1,73 @@
+#include "app/label/driver_hooks.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "app/frame/frame.h"
+#include "app/frame/label_history.h"
+#include "app/frame/frame_window.h"
+#include "app/frame/services.h"
+#include "editor/panel/panel_names.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+
+namespace qb::app {
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+template <typename T>
+T* panelControl(const char* name) {
+  FrameWindow* window = currentFrameWindow();
+  return window ? window->control<T>(u(name)) : nullptr;
+}
+
+void enableMagnification(bool enabled) {
+  auto* combo = panelControl<QComboBox>(editor::panel::条码缩放组合框);
+  if (!combo) return;
+  combo->setEnabled(enabled);
+  if (enabled || combo->count() == 0) return;
+  SuppressControlEvents guard;
+  combo->setCurrentIndex(0);
+}
+
+void fillRatios(const std::vector<std::string>& items, int selected) {
+  auto* combo = panelControl<QComboBox>(editor::panel::条码比率组合框);
+  if (!combo) return;
+  SuppressControlEvents guard;
+  combo->clear();
+  for (const std::string& item : items) combo->addItem(QString::fromStdString(item));
+  if (selected >= 0 && selected < combo->count()) combo->setCurrentIndex(selected);
+}
+
+void writeModuleWidth(bool twoD, float mils) {
+  auto* box = panelControl<QLineEdit>(twoD ? editor::panel::二维条码窄单元值 : editor::panel::条码窄单元值);
+  if (!box) return;
+  SuppressControlEvents guard;
+  box->setText(QString::fromStdString(platform::formatG(mils, 7)));
+}
+
+void redrawWithSnapshot() {
+  if (services().redrawCanvas) services().redrawCanvas();
+  takeFrameSnapshot();
+}
+
+}  // namespace
+
+print::DriverHooks frameDriverHooks() {
+  print::DriverHooks hooks;
+  hooks.askContinue = [](const std::string& gbk) {
+    return showMessage(platform::gbkToUtf8(gbk), platform::MessageIcon::Question,
+                       platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes;
+  };
+  hooks.notice = [](const std::string& gbk) {
+    showMessage(platform::gbkToUtf8(gbk), platform::MessageIcon::Information);
+  };
+  hooks.designChanged = redrawWithSnapshot;
+  hooks.magnificationEnabled = enableMagnification;
+  hooks.ratioList = fillRatios;
+  hooks.currentModuleWidth = writeModuleWidth;
+  return hooks;
+}
+
+}  // namespace qb::app

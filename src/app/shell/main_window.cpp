@@ -1,0 +1,304 @@
+#include "app/shell/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <cmath>
+
+#include "app/canvas/canvas_widget.h"
+#include "app/canvas/design_canvas.h"
+#include "app/label/dropped_files.h"
+#include "app/common/colour_picker.h"
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
+#include "app/shell/draw_tool_strip.h"
+#include "app/shell/font_toolbar.h"
+#include "app/frame/frame.h"
+#include "app/frame/main_window_names.h"
+#include "app/shell/menu_commands.h"
+#include "app/shell/object_list_combo.h"
+#include "app/label/shut_down.h"
+#include "app/shell/status_palette.h"
+#include "app/shell/toolbar_icons.h"
+#include "app/help/about_help.h"
+#include "app/shell/document_views.h"
+#include "app/language/translation.h"
+#include "app/shell/ui_language.h"
+#include "app/shell/property_panel.h"
+#include "app/settings/editor_settings.h"
+#include "app/templates/template_panel.h"
+#include "document/label_document.h"
+#include "editor/panel/panel_widgets.h"
+#include "platform/text.h"
+#include "platform/ui/accessible_names.h"
+#include "app/editing/editor_commands.h"
+
+namespace qb::app {
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Captions hidden in operator mode, and the menus hidden whole (用户反馈表,
+// which has no effect, is never shown).
+const char* const kLockedEntries[] = {"新建(&N)",         "保存(&S)",           "另存为...",   "标签属性",
+                                      "条码批量编制",     "校对条码的正确性",   "刷新所有连接", "导出选中条码图片",
+                                      "图片文件名整理工具", "系统设置...",        "计算器",       "登录密码设置"};
+const char* const kLockedMenus[] = {" 编辑(&E) ", " 图层(&L) "};
+
+MainWindow* theMainWindow = nullptr;
+
+}  // namespace
+
+MainWindow* mainWindow() { return theMainWindow; }
+
+void setMainWindow(MainWindow* window) {
+  theMainWindow = window;
+  setCurrentFrameWindow(window);
+}
+
+FrameWindowSource mainWindowSource() { return currentFrameWindow; }
+
+float zoomInStep(float zoom) { return zoom + 0.25f; }
+
+std::optional<float> zoomOutStep(float zoom) {
+  float next = zoom - 0.25f;
+  if ((next - 0.1f) < -0.0000001f) return std::nullopt;
+  return next;
+}
+
+MainWindow::MainWindow(QWidget* parent, Contents contents)
+    : QMainWindow(parent), views_(std::make_unique<DocumentViews>(*this)) {
+  // Before any control exists: a screen reader may ask for them at once.
+  platform::installAccessibleRoles();
+  setObjectName(u("Quilbar 通用条码标签设计系统"));
+  setWindowTitle(u("Quilbar 通用条码标签设计系统"));
+  client_ = new QWidget(this);
+  client_->setObjectName(u(main_window::主窗口客户区));
+  client_->installEventFilter(this);
+  setCentralWidget(client_);
+  ensureIconTheme();
+  buildMenus(menuBar(), this);
+  prepareLanguageMenu(menuBar());
+  if (contents == Contents::Whole) buildInterior();
+  connect(&commands(), &CommandRegistry::commandsChanged, this, &MainWindow::refreshCommandStates);
+  refreshCommandStates();
+  for (const char* caption : {"画图工具条", "对齐工具条", "属性栏", "状态条"}) {
+    if (QAction* a = menuAction(u(caption))) {
+      a->setCheckable(true);
+      a->setChecked(true);
+    }
+  }
+}
+
+void MainWindow::buildInterior() {
+  if (panel_) return;
+  buildControls();
+  panel_ = std::make_unique<PropertyPanel>(*this);
+  designCanvas_ = new DesignCanvas(*this);
+  // Files dropped on the window open as labels.
+  new DroppedFiles(*this);
+  palette_ = std::make_unique<StatusPalette>(*this);
+  connectTemplatePanel(*this);
+  platform::nameUnnamedControls(this);
+  // The toolbars' actions follow the commands as the menus' do.
+  refreshCommandStates();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  buildInterior();
+  QMainWindow::showEvent(event);
+}
+
+MainWindow::~MainWindow() {
+  // The canvas goes before the controls it watches.
+  delete designCanvas_;
+  designCanvas_ = nullptr;
+  palette_.reset();
+  panel_.reset();
+  if (mainWindow() == this) setMainWindow(nullptr);
+}
+
+QWidget* MainWindow::control(const QString& name) const {
+  if (name == client_->objectName()) return client_;
+  return findChild<QWidget*>(name);
+}
+
+FrameViews& MainWindow::documentViews() { return *views_; }
+
+QAction* MainWindow::menuAction(const QString& caption) const {
+  for (QAction* action : findChildren<QAction*>(caption)) return action;
+  return nullptr;
+}
+
+
+float MainWindow::zoomFactor() const { return editorSettings().zoomFactor; }
+
+void MainWindow::updateZoomStatus(float zoom) {
+  buildInterior();
+  shownZoom_ = zoom;
+  QString text = QString::number(std::lround(double(zoom) * 100)) + "%";
+  if (auto* combo = control<QComboBox>(u(main_window::缩放组合框))) combo->setEditText(text);
+  if (auto* cell = control<QLabel>(u(main_window::状缩放框))) cell->setText(text);
+}
+
+void MainWindow::followZoomChange() {
+  const float zoom = labelDocument().zoomFactor;
+  if (zoom != shownZoom_) updateZoomStatus(zoom);
+}
+
+void MainWindow::updatePrinterStatus(const QString& printerName) {
+  buildInterior();
+  if (auto* cell = control<QLabel>(u(main_window::状打印机框)))
+    cell->setText(printerName.isEmpty() ? translateText(u("未安装打印机")) : printerName);
+}
+
+void MainWindow::setZoom(float zoom) {
+  buildInterior();
+  designCanvas_->view().setZoom(zoom);
+  if (!inPlaceEditorVisible()) focusCanvas();
+}
+
+void MainWindow::zoomIn() { setZoom(zoomInStep(zoomFactor())); }
+
+void MainWindow::zoomOut() {
+  if (auto next = zoomOutStep(zoomFactor())) setZoom(*next);
+}
+
+
+void MainWindow::lockDesigner() {
+  buildInterior();
+  hideCursorMarks();
+  for (const char* name :
+       {main_window::主画板组件, main_window::横尺子画板, main_window::纵尺子画板, main_window::选择夹2,
+        main_window::属性_总底, main_window::状左边框, main_window::状顶边框})
+    control(u(name))->setEnabled(false);
+  control<QTabWidget>(u(main_window::选择夹2))->setCurrentIndex(0);
+  for (const char* caption : kLockedEntries)
+    if (QAction* a = menuAction(u(caption))) a->setVisible(false);
+  for (const char* caption : kLockedMenus)
+    if (auto* menu = findChild<QMenu*>(u(caption))) menu->menuAction()->setVisible(false);
+}
+
+void MainWindow::unlockDesigner() {
+  buildInterior();
+  for (const char* name :
+       {main_window::主画板组件, main_window::横尺子画板, main_window::纵尺子画板, main_window::选择夹2,
+        main_window::属性_总底, main_window::状左边框, main_window::状顶边框})
+    control(u(name))->setEnabled(true);
+  control<QTabWidget>(u(main_window::选择夹2))->setCurrentIndex(labelDocument().documentOpen ? 1 : 0);
+  for (const char* caption : kLockedEntries)
+    if (QAction* a = menuAction(u(caption))) a->setVisible(true);
+  for (const char* caption : kLockedMenus)
+    if (auto* menu = findChild<QMenu*>(u(caption))) menu->menuAction()->setVisible(true);
+}
+
+bool MainWindow::canvasEnabled() const {
+  const_cast<MainWindow*>(this)->buildInterior();
+  return canvas_->isEnabled();
+}
+
+bool MainWindow::inPlaceEditorVisible() const {
+  const_cast<MainWindow*>(this)->buildInterior();
+  return control(u(main_window::文字编辑框))->isVisible();
+}
+
+void MainWindow::focusCanvas() {
+  buildInterior();
+  canvas_->setFocus();
+}
+
+void MainWindow::showDocumentCaption() {
+  QString caption = translateText(u("Quilbar 通用条码标签设计系统"));
+  const std::string& path = labelDocument().currentFilePath;
+  if (!path.empty()) caption += " - " + platform::toQString(path);
+  setWindowTitle(caption);
+}
+
+void MainWindow::setRulerCursorColour(std::uint32_t rgb) {
+  buildInterior();
+  for (const char* mark : {main_window::光标上, main_window::光标左}) {
+    QWidget* m = control(u(mark));
+    QPalette palette = m->palette();
+    palette.setColor(QPalette::Window, toQColor(rgb));
+    m->setPalette(palette);
+  }
+}
+
+void MainWindow::setLoginEntryEnabled(bool enabled) {
+  if (QAction* a = menuAction(u("登录..."))) {
+    // The entry stays registered; the window's flag decides.
+    a->setProperty("qbCommand", enabled ? QVariant(cmd::loginCommand) : QVariant());
+    a->setEnabled(enabled);
+  }
+}
+
+QComboBox* MainWindow::objectListCombo() { return app::objectListCombo(*this); }
+
+void MainWindow::clearPositionReadouts() {
+  for (const char* box : {main_window::状左边框, main_window::状顶边框})
+    if (auto* edit = control<QLineEdit>(u(box))) edit->setText(u("0.00 mm"));
+}
+
+void MainWindow::coverDesign(bool covered) {
+  auto* block = control<QLabel>(u(main_window::禁止编辑透明标签));
+  if (block == nullptr) return;
+  if (covered) {
+    block->setText(QString());
+    block->show();
+    block->raise();
+  } else {
+    block->hide();
+  }
+}
+
+void MainWindow::applyViewColours() {
+  buildInterior();
+  const EditorSettings& s = editorSettings();
+  canvas_->setBackground(s.canvasBackground);
+  if (auto* work = control<CanvasWidget>(u(main_window::临时画板组件1)))
+    work->setBackground(s.canvasBackground);
+  for (const char* ruler : {main_window::横尺子画板, main_window::纵尺子画板})
+    if (auto* r = control<CanvasWidget>(u(ruler))) r->setBackground(s.rulerColour);
+  setRulerCursorColour(s.rulerCursorColour);
+}
+
+void MainWindow::refreshCommandStates() { qb::app::refreshCommandStates(this); }
+
+void MainWindow::refreshToolbarStates() { qb::app::refreshToolbarStates(this); }
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!canCloseMainWindow()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) { QMainWindow::resizeEvent(event); }
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_ && event->type() == QEvent::Resize) relayoutMainWindow();
+  if (watched == canvas_ && event->type() == QEvent::FocusOut) hideCursorMarks();
+  if (watched == control(u(main_window::画图工具条组件)) && event->type() == QEvent::MouseButtonDblClick) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    int y = int(mouse->position().y());
+    if (canvasEnabled() && y >= 3 && y <= 26) selectAllCommand();
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace qb::app

@@ -1,0 +1,121 @@
+#include "app/shell/object_list_combo.h"
+
+#include <QComboBox>
+#include <QToolBar>
+
+#include "app/canvas/canvas_gestures.h"
+#include "app/canvas/design_canvas.h"
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
+#include "app/frame/frame.h"
+#include "app/shell/main_window.h"
+#include "app/frame/main_window_names.h"
+#include "document/object_names.h"
+#include "editor/canvas_editor.h"
+#include "editor/click_selection.h"
+#include "editor/in_place_editor.h"
+#include "editor/object_property_editor.h"
+#include "editor/selection_commands.h"
+#include "file/undo_history.h"
+#include "platform/text.h"
+#include "app/shell/draw_tool_strip.h"
+#include "app/shell/geometry_boxes.h"
+
+namespace qb::app {
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+constexpr int kLabelPage = 1;
+
+}  // namespace
+
+QComboBox* buildObjectListCombo(QToolBar* toolbar) {
+  auto* combo = new QComboBox(toolbar);
+  combo->setObjectName(u(main_window::图层组合框));
+  combo->setAccessibleName(u("图层"));
+  combo->setToolTip(u("图层"));
+  combo->setMinimumWidth(160);
+  combo->addItem(platform::toQString(file::labelPageComboItem()));
+  toolbar->addWidget(combo);
+  QObject::connect(combo, &QComboBox::activated, combo, [](int line) {
+    if (MainWindow* w = mainWindow()) selectObjectFromCombo(*w, line);
+  });
+  return combo;
+}
+
+QComboBox* objectListCombo(MainWindow& window) {
+  return window.control<QComboBox>(u(main_window::图层组合框));
+}
+
+void selectObjectComboLine(MainWindow& window, const std::string& gbkText) {
+  QComboBox* combo = objectListCombo(window);
+  if (!combo) return;
+  const int line = combo->findText(platform::toQString(gbkText), Qt::MatchExactly);
+  if (line >= 0) combo->setCurrentIndex(line);
+}
+
+void fillObjectComboLines(MainWindow& window) {
+  QComboBox* combo = objectListCombo(window);
+  if (!combo) return;
+  const document::LabelDocument& doc = labelDocument();
+  combo->setUpdatesEnabled(false);
+  combo->clear();
+  for (auto entry = doc.objectList.rbegin(); entry != doc.objectList.rend(); ++entry)
+    combo->addItem(platform::toQString(document::objectDisplayName(*entry)));
+  combo->addItem(platform::toQString(file::labelPageComboItem()));
+  combo->setCurrentIndex(combo->count() - 1);
+  // A closed label left the combo disabled with its placeholder.
+  combo->setEnabled(true);
+  combo->setUpdatesEnabled(true);
+}
+
+void refillObjectCombo(MainWindow& window) {
+  if (!objectListCombo(window)) return;
+  fillObjectComboLines(window);
+  editor::SelectionContext context = window.designCanvas().gestures().context();
+  editor::syncObjectComboToSelection(context);
+}
+
+void selectObjectFromCombo(MainWindow& window, int line) {
+  QComboBox* combo = objectListCombo(window);
+  if (!combo) return;
+  const int lines = combo->count();
+  if (!window.canvasEnabled()) {
+    combo->setCurrentIndex(lines - 1);
+    return;
+  }
+  document::LabelDocument& doc = labelDocument();
+  if (doc.documentOpen == 0) return;
+  editor::CanvasEditor& editing = editor::canvasEditor();
+  if (editor::InPlaceEditor* text = editing.textEditor();
+      text && text->isShown() && !text->text().isEmpty()) {
+    editor::objectPropertyEditor().commitTextEditor();
+    text->hideEditor();
+  }
+  CanvasGestures& gestures = window.designCanvas().gestures();
+  editor::SelectionContext context = gestures.context();
+  editor::clearSelection(context);
+  const int objects = int(doc.objectList.size());
+  const bool labelPage = line == lines - 1;
+  // Line 0 is the topmost object, the last one in the list.
+  if (!labelPage && objects - line >= 1 && objects - line <= objects) {
+    doc.currentObject = objects - line;
+    gestures.drawSelectionMarks(doc.currentObject);
+  }
+  gestures.showSelectionInPanel();
+  showPositionReadout();
+  resetToolToPointer();
+  if (labelPage) gestures.showLabelPage();
+}
+
+void registerObjectListCommands() {
+  commands().registerCommand(cmd::refillObjectCombo, [](int) {
+    if (MainWindow* w = mainWindow()) refillObjectCombo(*w);
+  });
+  commands().registerCommand(cmd::selectObjectFromCombo, [](int line) {
+    if (MainWindow* w = mainWindow()) selectObjectFromCombo(*w, line);
+  });
+}
+
+}  // namespace qb::app

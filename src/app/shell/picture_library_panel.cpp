@@ -1,0 +1,120 @@
+#include "app/shell/picture_library_panel.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPainter>
+
+#include "app/common/small_dialogs.h"
+#include "app/frame/frame.h"
+#include "app/shell/main_window.h"
+#include "app/frame/main_window_names.h"
+#include "app/frame/services.h"
+#include "app/shell/document_views.h"
+#include "app/frame/label_history.h"
+#include "app/language/translation.h"
+#include "document/colours.h"
+#include "document/object_names.h"
+#include "document/picture_pool.h"
+#include "editor/canvas_editor.h"
+#include "platform/files.h"
+#include "render/clip_art.h"
+#include "render/picture_files.h"
+
+namespace qb::app {
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+}  // namespace
+
+QString pictureLibraryFolder() {
+  return QString::fromStdString(platform::programFolderPath().string()) + "/Picture Library";
+}
+
+void fillPictureLibraryFolders(MainWindow& window) {
+  auto* combo = window.control<QComboBox>(u(main_window::图片库目录组合框));
+  if (!combo) return;
+  combo->clear();
+  QDir library(pictureLibraryFolder());
+  for (const QString& name : library.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name))
+    if (!name.startsWith('.')) combo->addItem(name);
+  if (!combo->property("qbConnected").toBool()) {
+    combo->setProperty("qbConnected", true);
+    QObject::connect(combo, &QComboBox::activated, &window, [&window] { onPictureFolderSelected(window); });
+  }
+  combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+  onPictureFolderSelected(window);
+}
+
+void onPictureFolderSelected(MainWindow& window) {
+  auto* combo = window.control<QComboBox>(u(main_window::图片库目录组合框));
+  if (!combo || combo->currentIndex() < 0) return;
+  fillThumbnailList(pictureLibraryFolder() + "/" + combo->currentText(),
+                    window.control<QListWidget>(u(main_window::缩略图列表框)));
+}
+
+QImage thumbnailOf(const std::string& pictureBytes) {
+  QImage thumbnail(kThumbnailSize, kThumbnailSize, QImage::Format_RGB32);
+  thumbnail.fill(Qt::white);
+  QImage picture;
+  if (!pictureBytes.empty() &&
+      picture.loadFromData(reinterpret_cast<const uchar*>(pictureBytes.data()), int(pictureBytes.size()))) {
+    QPainter painter(&thumbnail);
+    painter.drawImage(QRect(0, 0, kThumbnailSize, kThumbnailSize), picture);
+  }
+  return thumbnail;
+}
+
+void fillThumbnailList(const QString& folder, QListWidget* list) {
+  if (!list) return;
+  list->clear();
+  list->setIconSize(QSize(kThumbnailSize, kThumbnailSize));
+  QDir dir(folder);
+  for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+    pumpPendingMessages();
+    std::string bytes;
+    if (services().readClipArtFile) bytes = services().readClipArtFile(dir.filePath(name).toStdString());
+    auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(thumbnailOf(bytes))), name, list);
+    (void)item;
+  }
+}
+
+void insertLibraryPicture(MainWindow& window) {
+  auto* list = window.control<QListWidget>(u(main_window::缩略图列表框));
+  auto* folders = window.control<QComboBox>(u(main_window::图片库目录组合框));
+  document::LabelDocument& doc = labelDocument();
+  if (!list || !list->currentItem() || !window.canvasEnabled() || doc.documentOpen == 0) return;
+  const QString folder = folders && folders->currentIndex() >= 0 ? folders->currentText() : QString();
+  const QString path = pictureLibraryFolder() + "/" + folder + "/" + list->currentItem()->text();
+  if (!QFileInfo(path).isFile()) return;
+  const std::string file = path.toStdString();
+  const std::string clipArt =
+      services().readClipArtFile ? services().readClipArtFile(file) : render::readClipArtFile(file);
+  const render::SizedBitmap bitmap = render::pictureBytesToBitmapSized(clipArt);
+  // A new embedded picture of the clip art's own size, at the label's origin.
+  document::LayerEntry entry;
+  document::LabelObject& o = entry.object;
+  o.objectType = 7;
+  o.points[0] = {0, 0};
+  o.points[1] = {float(bitmap.width), float(bitmap.height)};
+  document::PictureSettings& p = o.picture;
+  p.sourceKind = 2;
+  p.pictureData = bitmap.bmp;
+  p.dpi = 72;
+  p.transparentColour = document::kNoColour;
+  document::picturePool().append(p.pictureData);
+  const auto translate = [](const std::string& text) { return translateText(text); };
+  const std::string& prefix = document::objectTypePrefix(7);
+  entry.name = document::makeUniqueObjectName(doc.objectList, 7, prefix + "1", translate);
+  doc.objectList.push_back(std::move(entry));
+  doc.selection.clear();
+  doc.currentObject = int(doc.objectList.size());
+  editor::canvasEditor().fillPropertyPanel(7);
+  window.documentViews().redrawCanvas();
+  takeFrameSnapshot();
+  window.focusCanvas();
+}
+
+}  // namespace qb::app

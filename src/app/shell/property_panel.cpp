@@ -1,0 +1,174 @@
+#include "app/shell/property_panel.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include "app/canvas/canvas_widget.h"
+#include "app/canvas/design_canvas.h"
+#include "app/data_sources/data_source_panel.h"
+#include "app/editing/barcode_commands.h"
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
+#include "app/shell/font_toolbar.h"
+#include "app/shell/geometry_boxes.h"
+#include "app/shell/main_window.h"
+#include "app/frame/main_window_names.h"
+#include "app/frame/services.h"
+#include "app/shell/document_views.h"
+#include "app/frame/label_history.h"
+#include "app/shell/picture_library_panel.h"
+#include "app/panel/variable_data_commands.h"
+#include "app/settings/editor_settings.h"
+#include "app/templates/template_panel.h"
+#include "app/text_windows/text_commands.h"
+#include "barcode_ui/barcode_window_buttons.h"
+#include "barcode_ui/code_2d_events.h"
+#include "barcode_ui/linear_panel_events.h"
+#include "editor/canvas_editor.h"
+#include "editor/editor_views.h"
+#include "editor/font_combos.h"
+#include "editor/in_place_editor_widget.h"
+#include "editor/object_property_editor.h"
+#include "editor/panel/panel_widgets.h"
+#include "editor/panel/panel_wiring.h"
+#include "editor/panel_events.h"
+#include "editor/text_layout.h"
+#include "editor/text_page_events.h"
+#include "platform/ui/control_events.h"
+#include "render/canvas/cursor_codes.h"
+#include "render/canvas/label_page_change.h"
+#include "app/shell/draw_tool_strip.h"
+
+namespace qb::app {
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The page of 选择夹2 that shows pictures (ObjectType 7 + 1).
+constexpr int kPicturePage = 8;
+
+// The page scroll bar moves the pages (with the size frame over them) by
+// its value: 0 is their resting place, the maximum the place where the
+// tallest page ends at the container's bottom. (Two places were once
+// enough; the pages have grown taller than two views of a small panel.)
+void scrollPanelPages(MainWindow& window, int value) {
+  QWidget* pages = window.control(u(main_window::选择夹2));
+  QWidget* base = window.control(u(main_window::属性_总底));
+  pages->move(pages->x(), -value);
+  base->move(base->x(), 7 - value);
+}
+
+}  // namespace
+
+// The frame's side of the editing operations.
+class FrameEditorViews : public editor::EditorViews {
+ public:
+  explicit FrameEditorViews(MainWindow& window) : window_(window) {}
+
+  // One road for every redraw the editing asks for: the canvas view's master
+  // redraw once it is installed, the frame's repaint until then.
+  void redrawCanvas() override {
+    if (services().redrawCanvas)
+      services().redrawCanvas();
+    else if (!commands().runIfRegistered(cmd::redrawCanvas))
+      window_.documentViews().redrawCanvas();
+  }
+  void takeSnapshot() override { takeFrameSnapshot(); }
+  void focusCanvas() override { window_.focusCanvas(); }
+  bool applyLabelPageChange(const render::LabelPageChange& change) override {
+    render::LabelPageHooks hooks;
+    hooks.redrawCanvas = [this] { redrawCanvas(); };
+    hooks.takeSnapshot = [] { takeFrameSnapshot(); };
+    hooks.focusCanvas = [this] { window_.focusCanvas(); };
+    hooks.controlEventsSuppressed = platform::controlEventsSuppressed();
+    return render::applyLabelPageChange(labelDocument(), window_.designCanvas().view(), change, hooks);
+  }
+  void relayoutTextObject(int index, int fromFontSize) override {
+    editor::relayoutTextObject(labelDocument(), index, fromFontSize, displayValueContext());
+  }
+  render::DisplayValueContext displayValueContext() const override {
+    render::DisplayValueContext context;
+    context.dataSourceDisplay = editorSettings().boundFieldDisplay;
+    return context;
+  }
+  void syncGlobalFontCombos() override {
+    editor::CanvasEditor& editing = editor::canvasEditor();
+    if (editing.attached()) editor::syncGlobalFontCombos(editing.controls(), labelDocument());
+  }
+  void showPositionReadout() override { editor::canvasEditor().showPositionReadout(); }
+  void showSizeReadout() override { editor::canvasEditor().showSizeReadout(); }
+  bool stepModuleSize(int objectType, int direction) override {
+    return commands().run(
+        objectType == document::ObjectType::Barcode ? cmd::stepBarcodeModuleWidth : cmd::stepCode2DModuleSize,
+        direction);
+  }
+  void objectListChanged() override { commands().run(cmd::refillObjectCombo); }
+  bool openingTemplate() const override { return templateOpening(); }
+  void refillDataSourceCombos() override { commands().run(cmd::refillDataSourceCombos); }
+  // The drawing cross or the arrow.
+  void setCanvasCursor(int code) override {
+    if (QWidget* canvas = window_.control(u(main_window::主画板组件)))
+      canvas->setCursor(code == render::kDrawingCursor ? Qt::CrossCursor : Qt::ArrowCursor);
+  }
+  bool editAfterDrawing() const override { return editorSettings().editAfterDrawing; }
+  void resetToolToPointer() override { app::resetToolToPointer(); }
+  // The design canvas's view: the label's place in the design area plus the scroll offset.
+  double originX() const override { return window_.designCanvas().view().viewOffset().x; }
+  double originY() const override { return window_.designCanvas().view().viewOffset().y; }
+
+ private:
+  MainWindow& window_;
+};
+
+PropertyPanel::PropertyPanel(MainWindow& window) : window_(window) {
+  auto* pages = window.control<QTabWidget>(u(main_window::选择夹2));
+  // The pages follow the object, never a click: their tabs stay hidden, and
+  // the size frame lies over the top of every page.
+  pages->tabBar()->hide();
+  QWidget* base = window.control(u(main_window::属性_总底));
+  editor::buildPropertyPages(pages, base->y() + base->height());
+  // The picture's path is shown on the picture page only.
+  QWidget* path = window.control(u(main_window::图片路径));
+  path->setParent(pages->widget(kPicturePage));
+  path->show();
+  auto* scroll = window.control<QScrollBar>(u(main_window::页面滚动条));
+  QObject::connect(scroll, &QScrollBar::valueChanged, pages,
+                   [&window](int value) { scrollPanelPages(window, value); });
+  auto* import = window.control<QPushButton>(u(main_window::打开图形文件按钮));
+  QObject::connect(import, &QPushButton::clicked, pages, [&window] { insertLibraryPicture(window); });
+  auto* thumbnails = window.control<QListWidget>(u(main_window::缩略图列表框));
+  QObject::connect(thumbnails, &QListWidget::itemDoubleClicked, pages,
+                   [&window] { insertLibraryPicture(window); });
+  controls_ = std::make_unique<editor::WidgetControls>(&window);
+  textEditor_ =
+      std::make_unique<editor::TextEditorWidget>(window.control<QTextEdit>(u(main_window::文字编辑框)));
+  views_ = std::make_unique<FrameEditorViews>(window);
+  editor::CanvasEditor& canvas = editor::canvasEditor();
+  canvas.attach(controls_.get(), views_.get(), textEditor_.get());
+  events_ = std::make_unique<editor::PanelEvents>(canvas, editor::objectPropertyEditor());
+  events_->addRoute(editor::contentModeRoute(canvas, contentRouteHooks(&window)));
+  barcode_ui::connectCode2DPanel(*events_, canvas);
+  events_->addRoute(connectDataSourcePanel(window));
+  events_->addRoute(barcode_ui::barcodeWindowButtonsRoute(canvas, openBarcodeWindow));
+  events_->addRoute(barcode_ui::linearPanelRoute(canvas));
+  events_->addRoute(editor::textPageRoute(canvas, editor::objectPropertyEditor(), openTextWindow));
+  panelFilters_ = editor::connectPanelEvents(pages, *events_);
+  connectFontToolbar(&window, *events_);
+  editor::paintLabelOutlinePictures(pages);
+  geometryBoxes_ = connectGeometryBoxes(window, *events_);
+}
+
+editor::EditorViews& PropertyPanel::views() { return *views_; }
+
+PropertyPanel::~PropertyPanel() {
+  geometryBoxes_.reset();
+  panelFilters_.reset();
+  editor::CanvasEditor& canvas = editor::canvasEditor();
+  if (canvas.attachedTo(controls_.get())) canvas.attach(nullptr, nullptr, nullptr);
+}
+
+}  // namespace qb::app

@@ -1,0 +1,317 @@
+#include "app/shell/startup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/canvas/canvas_widget.h"
+#include "app/common/small_dialogs.h"
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
+#include "app/label/driver_hooks.h"
+#include "app/frame/frame.h"
+#include "app/shell/main_window.h"
+#include "app/frame/main_window_names.h"
+#include "app/shell/menu_commands.h"
+#include "app/frame/services.h"
+#include "app/label/shut_down.h"
+#include "app/shell/start_window.h"
+#include "app/label/file_commands.h"
+#include "app/label/new_label_commands.h"
+#include "app/language/translation.h"
+#include "app/shell/ui_language.h"
+#include "app/shell/picture_library_panel.h"
+#include "app/print_windows/print_service.h"
+#include "app/settings/editor_settings.h"
+#include "app/settings/login.h"
+#include "barcode/aztec/aztec_code.h"
+#include "barcode/linear/pipeline.h"
+#include "barcode_ui/barcode_type_selection.h"
+#include "barcode_ui/code_2d_switch.h"
+#include "document/label_document.h"
+#include "editor/canvas_editor.h"
+#include "editor/panel_start.h"
+#include "file/undo_capacity.h"
+#include "platform/gbk_chars.h"
+#include "platform/gdi/gui_application.h"
+#include "platform/ini.h"
+#include "platform/paths.h"
+#include "platform/print/printer.h"
+#include "platform/process.h"
+#include "platform/text.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/echo_dialogs.h"
+#include "print/print_mode.h"
+#include "print/printer_access.h"
+#include "app/label/recent_files.h"
+
+namespace qb::app {
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+void initEditorState(MainWindow& window) {
+  installFatalErrorHandler();
+  document::LabelDocument& document = labelDocument();
+  document.objectList.clear();
+  document.selection.clear();
+  document.guideLines.clear();
+  document.currentObject = 0;
+  document.documentOpen = 0;
+  readEditingSettings(editorSettings());
+  if (auto* step = window.control<QLineEdit>(u(main_window::微调框)))
+    step->setText(nudgeStepText(editorSettings().nudgeStep));
+  // The design resolution new labels and labels without one take.
+  print::refreshPrinterNominalDpi();
+  // The encoders' tables are made once here rather than at the first symbol drawn.
+  barcode::buildLinearSymbolTables();
+  barcode::buildAztecTables();
+}
+
+bool startLoginWanted() { return platform::readSetting("Password", "P", "0") == "1"; }
+
+void startWithoutLabel() {
+  if (startLoginWanted()) {
+    loginCommand(mainWindow());
+  } else if (platform::readSetting("Open", "newfiles", "0") == "1") {
+    commands().run(cmd::newLabelFromDefaults);
+  } else if (MainWindow* w = mainWindow(); !w || w->canvasEnabled()) {
+    commands().run(cmd::newLabelCommand);
+  }
+}
+
+// The panel's lists on their starting entries, and the barcode and code
+// pages shaped for the symbologies their type lists start on: a barcode or
+// code drawn before anything was chosen is a working one.
+void prepareStartPanel() {
+  editor::CanvasEditor& editor = editor::canvasEditor();
+  if (!editor.attached()) return;
+  editor::preparePanelAtStart(editor);
+  {
+    platform::SuppressControlEvents quiet;
+    barcode_ui::shapeLinearPage(editor, {});
+  }
+  barcode_ui::shapeCode2DPage(editor);
+}
+
+void interactivePreparation(MainWindow& window) {
+  loadViewSettings(window);
+  loadRecentFiles();
+  // The keyboard filter comes with the design canvas, which the window builds
+  // before it is first shown.
+  window.resize(1024, 768);
+  window.show();
+  window.setWindowState(window.windowState() | Qt::WindowMaximized);
+}
+
+}  // namespace
+
+StartAction classifyCommandLine(const std::vector<std::string>& args) {
+  if (args.size() == 2 && args[0] == "-Print") return StartAction::Print;
+  if (args.size() == 1) {
+    std::string ext = fileExtensionLower(args[0]);
+    if (ext == "xdb") return StartAction::Batch;
+    if (ext == "qbx") return StartAction::OpenLabel;
+  }
+  return StartAction::Plain;
+}
+
+void applyMainWindowLanguage(MainWindow& window) {
+  if (uiLanguage() == 0) return;
+  translateMainWindow(window);
+}
+
+void loadViewSettings(MainWindow& window) {
+  // The property pages are switched by the panel itself, never by the user:
+  // their tabs are not shown.
+  if (auto* pages = window.control<QTabWidget>(u(main_window::选择夹2)))
+    if (auto* tabs = pages->findChild<QTabBar*>()) tabs->hide();
+  window.setWindowTitle(translateText(u("Quilbar 通用条码标签设计系统")));
+  if (auto* zoom = window.control<QComboBox>(u(main_window::缩放组合框))) zoom->setCurrentIndex(2);
+  readViewSettings(editorSettings());
+  labelDocument().zoomFactor = editorSettings().zoomFactor;
+  window.updateZoomStatus(editorSettings().zoomFactor);
+  window.applyViewColours();
+  if (services().setHistoryCapacity) services().setHistoryCapacity(file::configuredHistoryCapacity());
+  // The printer labels go to: the desktop's default, else the built-in PDF
+  // printer that is always there.
+  window.updatePrinterStatus(platform::toQString(platform::gdi::defaultPrinterName()));
+  prepareStartPanel();
+}
+
+bool openLabelFromCommandLine(MainWindow& window, std::string path) {
+  if (!openLabelAndShow(window, std::move(path))) return false;
+  if (startLoginWanted()) loginCommand(&window);
+  return true;
+}
+
+int runPrintMode(const std::string& fileArgument) {
+  std::string path = fileArgument;
+  if (!startupHooks().openLabel(path)) {
+    beforeExit();
+    return print::kNotOpenedExit;
+  }
+  document::LabelDocument& document = labelDocument();
+  document.documentOpen = 1;
+  document.currentFilePath = path;
+  commands().run(cmd::loadHeaderFileIfNeeded);
+  checkDriverOfOpenedLabel(document);
+  if (!services().print) {
+    std::fprintf(stderr, "quilbar: %s was read, but printing is not built into this program yet.\n",
+                 platform::gbkToUtf8(fileArgument).c_str());
+    beforeExit();
+    return print::kNothingPrintedExit;
+  }
+  PrintRequest request;
+  // Nobody answers a window of a script or a file manager's action, also in
+  // a desktop session: the job asks for nothing and ends by itself.
+  request.unattended = true;
+  request.fromCommandLine = true;
+  bool printed = services().print->runPrintOrPreview(document, request);
+  beforeExit();
+  return printed ? print::kPrintedExit : print::kNothingPrintedExit;
+}
+
+std::optional<int> refuseSecondInstance(platform::SingleInstanceLock& instance, StartAction action) {
+  if (instance.tryAcquire()) return std::nullopt;
+  showMessage("Quilbar 已经启动，请不要重复运行！", platform::MessageIcon::Exclamation);
+  return action == StartAction::Print ? print::kAlreadyRunningExit : 0;
+}
+
+std::optional<int> mainWindowCreated(MainWindow& window, const std::vector<std::string>& args) {
+  setMainWindow(&window);
+  applyMainWindowLanguage(window);
+  frameState().startingUp = true;
+  frameState().commandLineArgs = args;
+  initEditorState(window);
+  applyStartupLogin(&window);
+  std::optional<int> exitCode;
+  switch (classifyCommandLine(args)) {
+    case StartAction::Print:
+      exitCode = runPrintMode(args[1]);
+      break;
+    case StartAction::Batch:
+      interactivePreparation(window);
+      commands().run(cmd::newLabelFromDefaults);
+      frameState().batchFilePath = args[0];
+      commands().run(cmd::openBatchCompileWindow);
+      break;
+    case StartAction::OpenLabel:
+      interactivePreparation(window);
+      openLabelFromCommandLine(window, args[0]);
+      break;
+    case StartAction::Plain:
+      interactivePreparation(window);
+      commands().run(cmd::moveRulerCursorMarks);
+      startWithoutLabel();
+      break;
+  }
+  if (!exitCode) fillPictureLibraryFolders(window);
+  frameState().startingUp = false;
+  return exitCode;
+}
+
+struct DesignerRun::Parts {
+  std::vector<std::string> args;
+  StartAction action = StartAction::Plain;
+  FrameDialogs frameDialogs;
+  platform::Dialogs* answering = nullptr;
+  std::optional<platform::EchoDialogs> printModeDialogs;
+  platform::SingleInstanceLock instance;
+  QPointer<MainWindow> window;
+  std::optional<int> exitCode;
+  std::optional<StartWindow> start;
+
+  void createMainWindow() {
+    // Print mode never shows the designer: its controls are made only if
+    // the run asks for them.
+    window = new MainWindow(nullptr, action == StartAction::Print ? MainWindow::Contents::MenusFirst
+                                                                  : MainWindow::Contents::Whole);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (start) start->hide();
+    exitCode = mainWindowCreated(*window, args);
+    if (exitCode) QCoreApplication::exit(*exitCode);
+  }
+};
+
+DesignerRun::DesignerRun(std::vector<std::string> args, platform::Dialogs* answering)
+    : parts_(std::make_unique<Parts>()) {
+  parts_->action = classifyCommandLine(args);
+  parts_->args = std::move(args);
+  parts_->answering = answering ? answering : &parts_->frameDialogs;
+}
+
+DesignerRun::~DesignerRun() {
+  delete parts_->window.data();
+  parts_->start.reset();
+  platform::installDialogs(nullptr);
+}
+
+MainWindow* DesignerRun::window() const { return parts_->window.data(); }
+std::optional<int> DesignerRun::exitCode() const { return parts_->exitCode; }
+
+std::optional<int> DesignerRun::begin() {
+  Parts& p = *parts_;
+  // Print mode's messages go to standard error, where scripts read them,
+  // and each box is answered as a cautious user would: no window waits for
+  // a click, with a display or without one.
+  if (p.action == StartAction::Print) {
+    p.printModeDialogs.emplace(nullptr, std::cerr);
+    platform::installDialogs(&*p.printModeDialogs);
+  } else {
+    platform::installDialogs(p.answering);
+  }
+  // The language the user last chose in 工具 → 语言设置.
+  setUpUiLanguage(storedUiLanguage());
+  loadQtTranslations(uiLanguage());
+  if (std::optional<int> refused = refuseSecondInstance(p.instance, p.action)) {
+    platform::installDialogs(nullptr);
+    return refused;
+  }
+  registerFrameCommands();
+  installPrinting(mainWindowSource());
+  installNewLabelCommands(mainWindowSource());
+  // Print mode goes to the main window's creation at once; it ends inside.
+  if (p.action == StartAction::Print) {
+    p.createMainWindow();
+    return p.exitCode;
+  }
+  p.start.emplace([&p] { p.createMainWindow(); });
+  p.start->show();
+  p.start->begin();
+  return p.exitCode;
+}
+
+int runDesigner(int argc, char** argv) {
+  // The arguments are paths of this file system (UTF-8); the program holds
+  // paths as model texts (GBK), so that a label named "标签/job.qbx" opens.
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.push_back(platform::fromNativePath(std::filesystem::path(argv[i])));
+  const StartAction action = classifyCommandLine(args);
+  // Print mode shows no window of its own: it runs on a machine without a
+  // display as well. Any other start there is refused below with a message
+  // of ours instead of Qt's abort for a missing display.
+  platform::gdi::useOffscreenWithoutDisplay();
+  QApplication app(argc, argv);
+  // The designer's windows would open where nobody sees them and the
+  // program would wait for ever.
+  if (action != StartAction::Print && !platform::displayAvailable()) {
+    std::cerr << kNoDisplayMessage << std::endl;
+    return kNoDisplayExit;
+  }
+  DesignerRun run(std::move(args));
+  if (std::optional<int> ended = run.begin()) return *ended;
+  const int code = app.exec();
+  return run.exitCode().value_or(code);
+}
+
+}  // namespace qb::app
