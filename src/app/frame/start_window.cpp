@@ -7,7 +7,7 @@
 #include "app/frame/frame.h"
 #include "app/frame/start_window_names.h"
 #include "app/language/translation.h"
-#include "platform/ini.h"
+#include "platform/settings_table.h"
 
 namespace qb::app {
 namespace {
@@ -49,7 +49,7 @@ StartWindow::StartWindow(std::function<void()> loadMainWindow, QWidget* parent)
 QString StartWindow::versionText() { return translateText(u("版本: ")) + u(kVersionText) + u(kBuildStamp); }
 
 void StartWindow::begin() {
-  if (platform::readSetting("Open", "Start screen", "0") == "1") {
+  if (platform::settingText(platform::setting::kNoStartScreen) == "1") {
     load();
     return;
   }
