@@ -51,7 +51,7 @@ AccessWindowState& accessWindowState() {
 }
 
 AccessSourceWindow::AccessSourceWindow(QWidget* parent) : QDialog(parent) {
-  prepareSourceWindow(this, "数据源窗口_Access 数据库(*.mdb;*.accdb)");
+  prepareSourceWindow(this, platform::window::kAccessSourceWindow);
   // The bound of the end box belongs to the definition this opening shows.
   accessWindowState().rangeLimit = 0;
   build();

@@ -24,7 +24,7 @@ DatabaseWindowProfile customProfile() {
   DatabaseWindowProfile p;
   p.kind = kCustom;
   p.emptyStatement = EmptyStatement::SilentUncounted;
-  p.title = "自定义数据源窗口";
+  p.name = &platform::window::kCustomSourceWindow;
   p.helpTopic = "/code/8.htm";
   p.statusBar = names::自定义状态条;
   p.grid = names::自定义超级框;

@@ -20,7 +20,7 @@ DatabaseWindowProfile db2Profile() {
   DatabaseWindowProfile p;
   p.kind = kDb2;
   p.emptyStatement = EmptyStatement::SilentUncounted;
-  p.title = "数据源窗口_DB2 数据库";
+  p.name = &platform::window::kDb2SourceWindow;
   p.helpTopic = "/code/15.htm";
   p.statusBar = names::db2状态条;
   p.grid = names::DB2超级框;

@@ -45,7 +45,7 @@ DbfWindowState& dbfWindowState() {
 }
 
 DbfSourceWindow::DbfSourceWindow(QWidget* parent) : QDialog(parent) {
-  prepareSourceWindow(this, "数据源窗口_DBF数据库(*.dbf)");
+  prepareSourceWindow(this, platform::window::kDbfSourceWindow);
   build();
   translateNewWindow(this);
   if (editedSourceDefinition()) {

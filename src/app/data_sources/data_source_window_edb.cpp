@@ -39,7 +39,7 @@ EdbWindowState& edbWindowState() {
 }
 
 EdbSourceWindow::EdbSourceWindow(QWidget* parent) : QDialog(parent) {
-  prepareSourceWindow(this, "数据源窗口_EDB数据库(*.edb)");
+  prepareSourceWindow(this, platform::window::kEdbSourceWindow);
   build();
   translateNewWindow(this);
   if (editedSourceDefinition()) {

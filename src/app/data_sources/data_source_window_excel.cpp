@@ -60,7 +60,7 @@ ExcelWindowState& excelWindowState() {
 }
 
 ExcelSourceWindow::ExcelSourceWindow(QWidget* parent) : QDialog(parent) {
-  prepareSourceWindow(this, "数据源窗口_Excel 文件(*.xls;*.xlsx)");
+  prepareSourceWindow(this, platform::window::kExcelSourceWindow);
   // The bound of the end box belongs to the definition this opening shows,
   // never to a sheet of an earlier one.
   excelWindowState().rangeLimit = 0;

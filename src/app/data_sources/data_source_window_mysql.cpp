@@ -22,7 +22,7 @@ DatabaseWindowProfile mySqlProfile() {
   p.kind = kMySql;
   p.fieldListingCounts = false;
   p.previewFailureCount = true;
-  p.title = "数据源窗口_MySQL 数据库";
+  p.name = &platform::window::kMySqlSourceWindow;
   p.helpTopic = "/code/7.htm";
   p.statusBar = names::my状态条1;
   p.grid = names::MYSQL超级框;

@@ -27,7 +27,7 @@ DatabaseWindowProfile oracleProfile() {
   DatabaseWindowProfile p;
   p.kind = kOracle;
   p.columnPreviewCounts = false;
-  p.title = "数据源窗口_Oracle 数据库";
+  p.name = &platform::window::kOracleSourceWindow;
   p.helpTopic = "/code/14.htm";
   p.statusBar = names::oracle状态条;
   p.grid = names::Oracle超级框;

@@ -26,7 +26,7 @@ DatabaseWindowProfile sqliteProfile() {
   p.kind = kSqlite;
   p.withdrawRefillsPickers = true;
   p.emptyStatement = EmptyStatement::SilentOnceOpened;
-  p.title = "数据源窗口_Sqlite 数据库";
+  p.name = &platform::window::kSqliteSourceWindow;
   p.helpTopic = "/code/17.htm";
   p.statusBar = names::Sqlite状态条;
   p.grid = names::Sqlite超级框;

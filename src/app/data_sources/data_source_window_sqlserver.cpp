@@ -24,7 +24,7 @@ DatabaseWindowProfile sqlServerProfile() {
   DatabaseWindowProfile p;
   p.kind = kSqlServer;
   p.emptyStatement = EmptyStatement::SilentUncounted;
-  p.title = "数据源窗口_SQL Server 数据库";
+  p.name = &platform::window::kSqlServerSourceWindow;
   p.helpTopic = "/code/8.htm";
   p.statusBar = names::my状态条1;
   p.grid = names::SQLsever超级框;

@@ -57,7 +57,7 @@ TextFileWindowState& textFileWindowState() {
 }
 
 TextFileSourceWindow::TextFileSourceWindow(QWidget* parent) : QDialog(parent) {
-  prepareSourceWindow(this, "数据源窗口_文本文件(*.txt;*.csv)");
+  prepareSourceWindow(this, platform::window::kTextSourceWindow);
   build();
   translateNewWindow(this);
   if (editedSourceDefinition()) {

@@ -67,7 +67,7 @@ QString countText(CountWording wording, std::int32_t n) {
 
 DatabaseSourceWindow::DatabaseSourceWindow(const DatabaseWindowProfile& profile, QWidget* parent)
     : QDialog(parent), profile_(profile), work_(this) {
-  prepareSourceWindow(this, profile_.title);
+  prepareSourceWindow(this, *profile_.name);
   // A connection of an earlier opening does not count for this one.
   state().connected = false;
 }

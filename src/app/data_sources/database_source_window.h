@@ -20,6 +20,7 @@
 #include "data/db/db_connection.h"
 #include "data/sources/server_browse.h"
 #include "document/data_source_def.h"
+#include "platform/ui/window_names.h"
 
 class QGroupBox;
 class QListWidget;
@@ -55,7 +56,7 @@ enum class EmptyStatement {
 
 struct DatabaseWindowProfile {
   std::int32_t kind = 0;
-  const char* title = "";
+  const platform::WindowName* name = nullptr;  // set by every kind
   const char* helpTopic = "";
   const char* statusBar = "";
   const char* grid = "";

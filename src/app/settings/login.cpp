@@ -17,6 +17,7 @@
 #include "app/settings/password_window_names.h"
 #include "document/label_document.h"
 #include "platform/settings_table.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -74,7 +75,7 @@ bool applyStartupLogin(FrameWindow* frame) {
 
 PasswordWindow::PasswordWindow(FrameWindow* frame)
     : QDialog(parentWidgetOf(frame)), frame_(frame) {
-  setObjectName(u("密码设置窗口"));
+  platform::nameWindow(*this, platform::window::kLoginWindow);
   setWindowTitle(u("登录密码设置"));
   StoredPassword stored = readStoredPassword();
   if (stored.status != StoreStatus::Read) return;

@@ -23,6 +23,7 @@
 #include "app/settings/settings_window_names.h"
 #include "platform/numbers.h"
 #include "platform/settings_table.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -64,7 +65,7 @@ void setHistoryCapacity(int capacity) {
 
 SettingsWindow::SettingsWindow(FrameWindow* frame)
     : QDialog(parentWidgetOf(frame)), frame_(frame) {
-  setObjectName(u("设置窗口"));
+  platform::nameWindow(*this, platform::window::kSettingsWindow);
   setWindowTitle(u("系统设置"));
   setModal(true);
   buildControls();
