@@ -13,7 +13,7 @@
 
 #include "document/content_modes.h"
 #include "file/label_file_reader.h"
-#include "platform/gdi/printer.h"
+#include "platform/print/printer.h"
 #include "platform/text.h"
 #include "print/print_command.h"
 

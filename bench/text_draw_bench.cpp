@@ -13,9 +13,9 @@
 #include <string>
 
 #include "platform/gdi/gui_application.h"
-#include "platform/gdi/print_job.h"
-#include "platform/gdi/printer.h"
 #include "platform/gdi/raster_dc.h"
+#include "platform/print/print_job.h"
+#include "platform/print/printer.h"
 #include "platform/text.h"
 
 namespace gdi = qb::platform::gdi;

@@ -1,11 +1,13 @@
 # Precompiled headers. Most of a translation unit's compile time went into
 # parsing the same standard, Qt and GoogleTest headers again; each set
 # below is compiled once, by a small target of its own, and every library or
-# test of its kind reuses it (REUSE_FROM). Three sets, so that the model
-# libraries still see no QtWidgets declaration they did not include:
-#   model    the folder libraries below the windows (platform … export)
-#   widgets  the libraries of windows (editor, barcode_ui, newlabel, app, …)
-#   tests    the test programs and their support libraries
+# test of its kind reuses it (REUSE_FROM). Four sets, so that the model
+# libraries and their tests still see no QtWidgets declaration they did not
+# include:
+#   model        the folder libraries below the windows (platform … export)
+#   widgets      the libraries of windows (editor, barcode_ui, newlabel, app, …)
+#   tests        the test programs of windows and their support libraries
+#   model_tests  the test programs of the model libraries (no QtWidgets)
 # A header belongs in a set when many files of that kind include it and it
 # does not change with our code; our own headers never do (a change to one
 # would rebuild everything).
@@ -27,6 +29,8 @@ set(QB_PCH_WIDGET_HEADERS ${QB_PCH_MODEL_HEADERS}
   <QWidget>)
 
 # QtTest is left out: its headers change with the Qt modules a target links.
+set(QB_PCH_MODEL_TEST_HEADERS ${QB_PCH_MODEL_HEADERS}
+  <QTemporaryDir> <gtest/gtest.h>)
 set(QB_PCH_TEST_HEADERS ${QB_PCH_WIDGET_HEADERS}
   <QTemporaryDir> <gtest/gtest.h>)
 
@@ -41,7 +45,7 @@ function(qb_pch_owner kind headers)
   if(kind STREQUAL "model")
     qb_model_compile_settings(${owner})
   endif()
-  if(kind STREQUAL "tests")
+  if(kind MATCHES "tests$")
     target_compile_options(${owner} PRIVATE ${QB_TEST_FLAGS})
   else()
     target_compile_options(${owner} PRIVATE ${QB_WARNING_FLAGS})
@@ -51,7 +55,7 @@ function(qb_pch_owner kind headers)
 endfunction()
 
 # qb_use_precompiled_headers(<target> <kind>)
-#   <target> reuses the set <kind> (model, widgets or tests).
+#   <target> reuses the set <kind> (model, widgets, tests or model_tests).
 function(qb_use_precompiled_headers target kind)
   if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
     return()
@@ -89,4 +93,5 @@ if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
   qb_pch_owner(model QB_PCH_MODEL_HEADERS Qt6::Core Qt6::Gui)
   qb_pch_owner(widgets QB_PCH_WIDGET_HEADERS Qt6::Widgets)
   qb_pch_owner(tests QB_PCH_TEST_HEADERS Qt6::Widgets GTest::gtest)
+  qb_pch_owner(model_tests QB_PCH_MODEL_TEST_HEADERS Qt6::Core Qt6::Gui GTest::gtest)
 endif()

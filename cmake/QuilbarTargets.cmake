@@ -22,6 +22,19 @@ set(QB_TEST_FLAGS ${QB_WARNING_FLAGS} -Og)
 # QtWidgets; the others see only the model set.
 set(QB_WIDGET_LIBRARIES editor barcode_ui newlabel app installer platform_ui)
 
+# The test folders of the libraries that must not link QtWidgets: their
+# programs make a QGuiApplication and use the test headers without widgets
+# (cmake/QuilbarTests.cmake), so that a widget reaching their link shows.
+set(QB_WINDOWLESS_TEST_FOLDERS barcode text document file data render support)
+
+# The includes of src/ are checked at every build, before any library
+# compiles (scripts/check-includes.sh): a library that includes one above
+# its own, or a library without windows that includes a widget header,
+# fails the build.
+add_custom_target(qb_include_check
+  COMMAND "${PROJECT_SOURCE_DIR}/scripts/check-includes.sh" "${PROJECT_SOURCE_DIR}/src"
+  VERBATIM)
+
 # qb_library(<folder> [DEPS <targets...>])
 #   One static library per folder of src/, named qb_<folder>, built from every
 #   .cpp file of that folder (subfolders included).
@@ -50,6 +63,7 @@ function(qb_library folder)
   target_compile_options(${target} PRIVATE ${QB_WARNING_FLAGS})
   target_link_libraries(${target} PUBLIC ${deps})
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  add_dependencies(${target} qb_include_check)
   if(folder IN_LIST QB_WIDGET_LIBRARIES)
     qb_use_precompiled_headers(${target} widgets)
   else()

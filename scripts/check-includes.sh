@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Fails when a file of src/ includes a header of a library above its own, or
-# when a room of src/app includes a room that the table below does not allow.
+# Fails when a file of src/ includes a header of a library above its own,
+# when a room of src/app includes a room that the table below does not allow,
+# or when a library without windows includes a widget header: one of
+# QtWidgets or QtPrintSupport (which links QtWidgets), the dialogs of
+# platform/ui, or (below print) the printers of platform/print.
 # The libraries' order is the build's: a library may use those below it,
 # never one above. The rooms of src/app list what each may include today;
 # a new edge between rooms is a decision, made here, not by accident.
@@ -8,6 +11,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 exec python3 - "${1:-$top/src}" <<'PY'
+import glob
 import os
 import re
 import sys
@@ -53,6 +57,46 @@ ROOMS = {
 }
 ROOMS = {room: set(allowed.split()) for room, allowed in ROOMS.items()}
 
+# The libraries without windows (and platform/ but for its two parts below):
+# none includes a widget header. platform/ui holds the windows' dialogs;
+# platform/print, Qt's printer support (which links QtWidgets), is for the
+# device output of print alone.
+WINDOWLESS = {"platform", "barcode", "text", "document", "file", "data", "render", "print"}
+WIDGET_PLATFORM_PARTS = {"ui": set(), "print": {"print"}}  # part: the libraries that may include it
+WIDGET_QT_MODULES = ("QtWidgets", "QtPrintSupport")
+QT_INCLUDE = re.compile(r'^\s*#\s*include\s+[<"](?:(Qt[A-Za-z]+)/)?([A-Za-z_0-9.]+)[>"]', re.M)
+
+
+def widget_qt_headers():
+    """The header names of Qt's widget modules, as the system's Qt holds them."""
+    names = set()
+    for top in glob.glob("/usr/include/*/qt6") + glob.glob("/usr/include/qt6"):
+        for module in WIDGET_QT_MODULES:
+            folder = os.path.join(top, module)
+            if os.path.isdir(folder):
+                names.update(os.listdir(folder))
+    return names
+
+
+def windowless(lib, rel):
+    """Whether the file (its path below src/, split) belongs to a part without windows."""
+    if lib == "platform" and len(rel) > 2 and rel[1] in WIDGET_PLATFORM_PARTS:
+        return False
+    return lib in WINDOWLESS
+
+
+def widget_includes(lib, text, qt_widget_names):
+    """(offset, header) of each widget header the text includes."""
+    for m in QT_INCLUDE.finditer(text):
+        module, name = m.group(1), m.group(2)
+        if module in WIDGET_QT_MODULES or (module is None and name in qt_widget_names):
+            yield m.start(), f"<{module + '/' if module else ''}{name}>"
+    for m in INCLUDE.finditer(text):
+        part = m.group(2)
+        if m.group(1) == "platform" and part in WIDGET_PLATFORM_PARTS and lib not in WIDGET_PLATFORM_PARTS[part]:
+            yield m.start(), f"platform/{part}/"
+
+
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_0-9]+)/(?:([a-z_0-9]+)/)?', re.M)
 
 
@@ -68,6 +112,7 @@ def library_allows(lib, target):
 
 def problems(src):
     found = []
+    qt_widget_names = widget_qt_headers()
     for root, _, files in os.walk(src):
         for name in sorted(files):
             path = os.path.join(root, name)
@@ -78,6 +123,11 @@ def problems(src):
             room = rel[1] if lib == "app" and len(rel) > 2 else None
             with open(path, encoding="utf-8", errors="replace") as f:
                 text = f.read()
+            if windowless(lib, rel):
+                for start, header in widget_includes(lib, text, qt_widget_names):
+                    line = text.count("\n", 0, start) + 1
+                    where = f"{os.path.relpath(path, os.path.dirname(src))}:{line}"
+                    found.append(f"{where}: {lib} has no windows and includes the widget header {header}")
             for m in INCLUDE.finditer(text):
                 target, sub = m.group(1), m.group(2)
                 line = text.count("\n", 0, m.start()) + 1
@@ -100,7 +150,8 @@ def main():
     if found:
         print(f"check-includes: {len(found)} include(s) against the order (scripts/check-includes.sh)")
         return 1
-    print("check-includes: every include follows the libraries' order and the rooms' list")
+    print("check-includes: every include follows the libraries' order and the rooms' list, "
+          "and no library without windows includes a widget header")
     return 0
 
 

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # toolchain
   build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev clang-format
+  # the length check of functions and files (scripts/long-functions.sh)
+  universal-ctags
   # Qt and the platform libraries
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   # Qt's own dialogs and buttons in Chinese

@@ -17,8 +17,37 @@
 namespace qb::editor {
 namespace {
 
-
 std::string translatedGbk(const std::string& gbk) { return text::translated(gbk); }
+
+// The step of each kind that has its own; the shapes share one.
+struct KindStep {
+  document::ObjectType type;
+  void (*make)(FactoryStep& step);
+};
+
+constexpr KindStep kKindSteps[] = {
+    {document::ObjectType::Paragraph, makeParagraphObject},   {document::ObjectType::Picture, makePictureObject},
+    {document::ObjectType::Barcode, makeBarcodeObject},       {document::ObjectType::DataSource, makeDataSourceObject},
+    {document::ObjectType::Text, makeTextObject},             {document::ObjectType::Code2D, makeCode2DObject},
+};
+
+void runKindStep(FactoryStep& step, int tool) {
+  for (const KindStep& kind : kKindSteps)
+    if (tool == render::drawTool(kind.type)) return kind.make(step);
+  makeShapeObject(step, tool);
+}
+
+// A new paragraph takes the name of the empty one it replaces; any other
+// kind is named for its own tool, so that no two objects share a name. A
+// guide line has none.
+std::string newObjectName(const document::LabelDocument& document, int tool, const std::string& leftOver) {
+  if (tool == render::drawTool(document::ObjectType::Paragraph) && !leftOver.empty() &&
+      std::none_of(document.objectList.begin(), document.objectList.end(),
+                   [&leftOver](const document::LayerEntry& e) { return e.name == leftOver; }))
+    return leftOver;
+  if (tool == render::kGuideTool) return {};
+  return document::makeUniqueObjectName(document.objectList, tool, std::string(), translatedGbk);
+}
 
 }  // namespace
 
@@ -43,16 +72,7 @@ void CanvasEditor::createObjectFromTool(int keyState, const document::DocPoint& 
   document::LayerEntry entry;
   const std::string leftOver = takeOverEmptyParagraph();
   const bool tookOver = !leftOver.empty();
-  // A new paragraph takes the name of the empty one it replaces; any other
-  // kind is named for its own tool, so that no two objects share a name.
-  std::string name;
-  if (tool == render::drawTool(document::ObjectType::Paragraph) && tookOver &&
-      std::none_of(document_.objectList.begin(), document_.objectList.end(),
-                   [&leftOver](const document::LayerEntry& e) { return e.name == leftOver; }))
-    name = leftOver;
-  else if (tool != render::kGuideTool)
-    name = document::makeUniqueObjectName(document_.objectList, tool, std::string(), translatedGbk);
-  entry.name = name;
+  entry.name = newObjectName(document_, tool, leftOver);
 
   if (atOrigin) {
     dragX1 = dragY1 = 0;
@@ -73,29 +93,7 @@ void CanvasEditor::createObjectFromTool(int keyState, const document::DocPoint& 
   document::LabelObject object;
   object.points = {document::DocPoint{dragX1, dragY1}, document::DocPoint{dragX2, dragY2}};
   FactoryStep step{*this, defaults, object, dragX1 == dragX2 && dragY1 == dragY2};
-  switch (tool) {
-    case render::drawTool(document::ObjectType::Paragraph):
-      makeParagraphObject(step);
-      break;
-    case render::drawTool(document::ObjectType::Picture):
-      makePictureObject(step);
-      break;
-    case render::drawTool(document::ObjectType::Barcode):
-      makeBarcodeObject(step);
-      break;
-    case render::drawTool(document::ObjectType::DataSource):
-      makeDataSourceObject(step);
-      break;
-    case render::drawTool(document::ObjectType::Text):
-      makeTextObject(step);
-      break;
-    case render::drawTool(document::ObjectType::Code2D):
-      makeCode2DObject(step);
-      break;
-    default:
-      makeShapeObject(step, tool);
-      break;
-  }
+  runKindStep(step, tool);
   entry.object = object;
   document_.objectList.push_back(entry);
   document_.currentObject = int(document_.objectList.size());

@@ -37,6 +37,54 @@ std::string barcodeText(const document::LayerEntry& entry) {
   return b.affixOn != 0 ? b.prefix + b.data + b.suffix : b.data;
 }
 
+// The typed size, and the size the boxes showed (two decimals), in mm.
+struct TypedSize {
+  double width, height;
+  double shownWidth, shownHeight;
+};
+
+// Whether the typed size leaves the object as it is: the size shown, an
+// emptied box (no size, for a line too), no extent, a hidden or locked
+// object (a hidden one is not edited, a locked one keeps its size), or a
+// drawing tool of another type.
+bool typedSizeRefused(const document::LayerEntry& entry, const TypedSize& t, bool emptied, int tool) {
+  const int type = entry.object.objectType;
+  if (isZero(t.width - t.shownWidth) && isZero(t.height - t.shownHeight)) return true;
+  if (emptied) return true;
+  if (type != document::ObjectType::Line && (t.width <= kTolerance || t.height <= kTolerance)) return true;
+  if (type == document::ObjectType::Line && isZero(t.width) && isZero(t.height)) return true;
+  if (entry.hidden != 0 || entry.locked != 0) return true;
+  return tool != 0 && tool != type;
+}
+
+// The module width that gives the barcode the typed length, shown in the
+// panel, and the bar height when the side across the bars changed; false
+// when the data has no modules, so that no width follows from a length.
+bool fitBarcodeToTypedSize(PanelControls& c, document::LabelObject& copy, const std::string& text,
+                           const TypedSize& t) {
+  document::BarcodeSettings& b = copy.barcode;
+  if (!barcode::linearDataEncodable(b.symbology, text)) return false;
+  render::BarcodePainter& painter = render::barcodePainter();
+  // The widths are measured with this barcode's own records (add-on,
+  // bearer bars), not those of whatever barcode was drawn last.
+  painter.renderer().loadRecords(b.symbology, b.bearerBars, b.options.eanUpc);
+  painter.renderer().setAddOnSource(b.affixOn == 1 ? b.prefix + b.data + b.suffix : b.data);
+  painter.fitModuleToWidthOfText(float(100.0 * (alongX(b.rotation) ? t.width : t.height)), copy, text);
+  {
+    platform::SuppressControlEvents suppressed;
+    c.setText(panel::条码窄单元值, plainNumber(b.options.moduleWidth));
+    if (barcode::isEanUpc(b.symbology))
+      c.setCurrentIndex(panel::条码缩放组合框, magnificationIndexOfModuleWidth(b.options.moduleWidth));
+  }
+  const bool barSideChanged =
+      alongX(b.rotation) ? !isZero(t.height - t.shownHeight) : !isZero(t.width - t.shownWidth);
+  if (barSideChanged) {
+    b.barHeight = painter.computeBarHeight(copy);
+    c.setText(panel::条码条净高值, fixedText(b.barHeight / 100.0, 2));
+  }
+  return true;
+}
+
 }  // namespace
 
 int CanvasEditor::applyTypedSize(std::string_view widthBox, std::string_view heightBox) {
@@ -59,16 +107,10 @@ int CanvasEditor::applyTypedSize(std::string_view widthBox, std::string_view hei
     return 0;
   };
   const int type = copy.objectType;
-  if (isZero(w - cw) && isZero(h - ch)) return restore();
-  // An emptied box is no size, for a line too.
-  if (widthText.isEmpty() || heightText.isEmpty()) return restore();
-  if (type != document::ObjectType::Line && (w <= kTolerance || h <= kTolerance)) return restore();
-  if (type == document::ObjectType::Line && isZero(w) && isZero(h)) return restore();
-  // A hidden object is not edited, and a locked one keeps its size.
-  if (entry.hidden != 0 || entry.locked != 0) return restore();
-  const int tool = editing().gestureTool;
-  if (tool != 0 && tool != type) return restore();
-  if (isZero(w - exactWidth) && isZero(h - exactHeight)) return restore();
+  const TypedSize typed{w, h, cw, ch};
+  if (typedSizeRefused(entry, typed, widthText.isEmpty() || heightText.isEmpty(), editing().gestureTool) ||
+      (isZero(w - exactWidth) && isZero(h - exactHeight)))
+    return restore();
 
   document::DocPoint& first = copy.points[0];
   document::DocPoint& second = copy.points[1];
@@ -81,29 +123,8 @@ int CanvasEditor::applyTypedSize(std::string_view widthBox, std::string_view hei
     second.y = float(first.y + 100.0 * h);
   }
 
-  if (type == document::ObjectType::Barcode) {
-    document::BarcodeSettings& b = copy.barcode;
-    const std::string text = barcodeText(entry);
-    // Without modules no module width follows from a length.
-    if (!barcode::linearDataEncodable(b.symbology, text)) return restore();
-    render::BarcodePainter& painter = render::barcodePainter();
-    // The widths are measured with this barcode's own records (add-on,
-    // bearer bars), not those of whatever barcode was drawn last.
-    painter.renderer().loadRecords(b.symbology, b.bearerBars, b.options.eanUpc);
-    painter.renderer().setAddOnSource(b.affixOn == 1 ? b.prefix + b.data + b.suffix : b.data);
-    painter.fitModuleToWidthOfText(float(100.0 * (alongX(b.rotation) ? w : h)), copy, text);
-    {
-      platform::SuppressControlEvents suppressed;
-      c.setText(panel::条码窄单元值, plainNumber(b.options.moduleWidth));
-      if (barcode::isEanUpc(b.symbology))
-        c.setCurrentIndex(panel::条码缩放组合框, magnificationIndexOfModuleWidth(b.options.moduleWidth));
-    }
-    const bool barSideChanged = alongX(b.rotation) ? !isZero(h - ch) : !isZero(w - cw);
-    if (barSideChanged) {
-      b.barHeight = painter.computeBarHeight(copy);
-      c.setText(panel::条码条净高值, fixedText(b.barHeight / 100.0, 2));
-    }
-  }
+  if (type == document::ObjectType::Barcode && !fitBarcodeToTypedSize(c, copy, barcodeText(entry), typed))
+    return restore();
 
   DragBox box{first.x, first.y, second.x, second.y};
   if (type == document::ObjectType::Polygon) {

@@ -13,7 +13,6 @@
 #include "print/data_stop.h"
 #include "print/print_command.h"
 #include "print/print_count_bounds.h"
-#include "print/print_settings_window_names.h"
 #include "print/print_engine.h"
 
 namespace qb::exporting {
@@ -40,10 +39,10 @@ RecordCount countRecords(document::LabelDocument& document) {
     return {records == 0 ? 1 : records, BatchExportEnd::Finished, {}};
   }
   const std::int32_t count = document.labelSettings.labelQuantity;
-  const print::CountBound* bound = print::countBoundOfBox(print::print_settings_window::标签数量编辑框);
-  if (bound && count > bound->most)
+  const print::CountBound& bound = print::countBound(print::CountBox::LabelQuantity);
+  if (count > bound.most)
     return {0, BatchExportEnd::CountRefused,
-            platform::gbk(bound->caption) + platform::gbk("超出范围（最多 ") + std::to_string(bound->most) +
+            platform::gbk(bound.caption) + platform::gbk("超出范围（最多 ") + std::to_string(bound.most) +
                 platform::gbk("），图片不能导出！")};
   return {count, BatchExportEnd::Finished, {}};
 }

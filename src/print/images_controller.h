@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/message_icon.h"
 #include "platform/text.h"
-#include "platform/ui/dialogs.h"
 #include "print/image_job.h"
 
 namespace qb::print {

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "platform/numbers.h"
-#include "print/imposition_window_names.h"
 
 namespace qb::print {
 namespace {
@@ -12,15 +11,15 @@ namespace {
 constexpr double kTolerance = 1e-7;
 
 constexpr std::array<ImpositionBoxRule, 9> kRules = {{
-    {ImpositionBox::Columns, imposition_window::复制列数, "1", true, 1.0, 1.0},
-    {ImpositionBox::Rows, imposition_window::复制行数, "1", true, 1.0, 1.0},
-    {ImpositionBox::HorizontalGap, imposition_window::水平间距编辑框, "0.00", false, 1.0, std::nullopt},
-    {ImpositionBox::VerticalGap, imposition_window::垂直间距编辑框, "0.00", false, 1.0, std::nullopt},
-    {ImpositionBox::Left, imposition_window::左边距编辑框, "0.00", false, 1.0, std::nullopt},
-    {ImpositionBox::Top, imposition_window::顶边距编辑框, "0.00", false, 1.0, std::nullopt},
-    {ImpositionBox::MarkLength, imposition_window::线长编辑框, "5.00", false, 1.0, 1.0},
-    {ImpositionBox::MarkWidth, imposition_window::线宽编辑框, "0.10", false, 0.1, 0.1},
-    {ImpositionBox::Bleed, imposition_window::出血编辑框, "3.00", false, 1.0, 1.0},
+    {ImpositionBox::Columns, "1", true, 1.0, 1.0},
+    {ImpositionBox::Rows, "1", true, 1.0, 1.0},
+    {ImpositionBox::HorizontalGap, "0.00", false, 1.0, std::nullopt},
+    {ImpositionBox::VerticalGap, "0.00", false, 1.0, std::nullopt},
+    {ImpositionBox::Left, "0.00", false, 1.0, std::nullopt},
+    {ImpositionBox::Top, "0.00", false, 1.0, std::nullopt},
+    {ImpositionBox::MarkLength, "5.00", false, 1.0, 1.0},
+    {ImpositionBox::MarkWidth, "0.10", false, 0.1, 0.1},
+    {ImpositionBox::Bleed, "3.00", false, 1.0, 1.0},
 }};
 
 constexpr bool rulesInBoxOrder() {

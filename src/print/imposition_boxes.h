@@ -27,7 +27,6 @@ enum class ImpositionBox {
 
 struct ImpositionBoxRule {
   ImpositionBox box;
-  const char* name;         // the control's name
   const char* initialText;  // what a new window shows
   bool count;               // a whole number; else a length in mm
   double step;              // one spinner press

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/gdi/device_context.h"
-#include "platform/gdi/print_job.h"
+#include "platform/print/print_job.h"
 #include "print/page_layout.h"
 
 namespace qb::print {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/dialogs.h"
+#include "platform/message_icon.h"
 
 namespace qb::print {
 

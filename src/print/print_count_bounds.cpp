@@ -1,9 +1,9 @@
 #include "print/print_count_bounds.h"
 
+#include <iterator>
 #include <string>
 
 #include "platform/text.h"
-#include "print/print_settings_window_names.h"
 
 namespace qb::print {
 
@@ -16,25 +16,28 @@ bool always(const document::LabelSettings&, bool) { return true; }
 
 // One row per count box of the print settings window.
 constexpr CountBound kCountBounds[] = {
-    {print_settings_window::标签数量编辑框, "标签数量", 999999,
+    {CountBox::LabelQuantity, "标签数量", 999999,
      [](const document::LabelSettings& s) { return s.labelQuantity; }, typedQuantity},
-    {print_settings_window::单条复制编辑框, "单条复制", 9999,
+    {CountBox::CopiesPerLabel, "单条复制", 9999,
      [](const document::LabelSettings& s) { return s.quantity.copiesPerLabel; }, copiesUsed},
-    {print_settings_window::打印列数, "打印列数", 999,
+    {CountBox::Columns, "打印列数", 999,
      [](const document::LabelSettings& s) { return s.columns; }, typedLayout},
-    {print_settings_window::打印行数, "打印行数", 999,
+    {CountBox::Rows, "打印行数", 999,
      [](const document::LabelSettings& s) { return s.rows; }, typedLayout},
-    {print_settings_window::打印起始位置编辑框, "打印起始位置", 999999,
+    {CountBox::StartPosition, "打印起始位置", 999999,
      [](const document::LabelSettings& s) { return s.startPosition; }, always},
 };
 
+constexpr bool boundsInBoxOrder() {
+  for (size_t i = 0; i < std::size(kCountBounds); ++i)
+    if (size_t(kCountBounds[i].box) != i) return false;
+  return true;
+}
+static_assert(boundsInBoxOrder(), "countBound looks a row up by its box");
+
 }  // namespace
 
-const CountBound* countBoundOfBox(std::string_view boxName) {
-  for (const CountBound& bound : kCountBounds)
-    if (boxName == bound.box) return &bound;
-  return nullptr;
-}
+const CountBound& countBound(CountBox box) { return kCountBounds[size_t(box)]; }
 
 std::optional<std::string> countBeyondBounds(const document::LabelSettings& settings, bool dataBound) {
   for (const CountBound& bound : kCountBounds) {

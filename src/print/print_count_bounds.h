@@ -8,14 +8,16 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "document/label_settings.h"
 
 namespace qb::print {
 
+// The count boxes of the print settings window, in the order of the rows.
+enum class CountBox { LabelQuantity, CopiesPerLabel, Columns, Rows, StartPosition };
+
 struct CountBound {
-  const char* box;      // the print settings window's box for the count (UTF-8)
+  CountBox box;         // the print settings window's box for the count
   const char* caption;  // what the window calls it (UTF-8)
   std::int32_t most;
   // The count as the settings hold it.
@@ -25,8 +27,8 @@ struct CountBound {
   bool (*used)(const document::LabelSettings& settings, bool dataBound);
 };
 
-// The bound of the window's box of that name; null for a box without one.
-const CountBound* countBoundOfBox(std::string_view boxName);
+// The bound of the window's box.
+const CountBound& countBound(CountBox box);
 
 // The most labels one job may print, copies included: a larger total is an
 // invalid quantity, whichever counts or records make it.

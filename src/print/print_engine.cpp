@@ -301,6 +301,26 @@ render::LabelOutcome PrintEngine::drawSlotLabel(platform::gdi::DeviceContext& dc
   return render::renderLabelToPrinter(dc, document, texts, context, slot);
 }
 
+// A slot's start: the first slot of a page starts the page (when the page
+// list prints it), and the slot where the run starts begins the page's
+// texts again. False when the page could not be started.
+bool PrintEngine::beginSlot(Job& job, std::vector<int>& pageList, bool filterPages, bool runStart) {
+  if (row_ == 0 && col_ == 0) {
+    ++job.page;
+    job.printing = filterPages ? takePageFromList(pageList, job.page) : true;
+    if (!job.printing) return true;
+    if (!ensurePage(job)) return false;
+    if (job.hooks.pageStarted) job.hooks.pageStarted(job.page);
+  } else if (!runStart) {
+    job.firstOnPage = false;
+    return true;
+  }
+  job.firstOnPage = true;
+  firstPageText_.clear();
+  lastPageText_.clear();
+  return true;
+}
+
 // The slot loop of one document; ends, cancels or leaves it open (Finished).
 JobEnd PrintEngine::runSlots(Job& job, std::vector<int>& pageList, bool filterPages) {
   document::LabelDocument& document = job.document;
@@ -338,25 +358,9 @@ JobEnd PrintEngine::runSlots(Job& job, std::vector<int>& pageList, bool filterPa
     for (int j = 1; j <= copies; ++j) {
       if (stopped()) return stoppedByUser(job);
       ++slotsUsed_;
-      if (row_ == 0 && col_ == 0) {
-        ++job.page;
-        job.printing = filterPages ? takePageFromList(pageList, job.page) : true;
-        if (job.printing) {
-          if (!ensurePage(job)) {
-            output.cancelDocument();
-            return JobEnd::Failed;
-          }
-          if (hooks.pageStarted) hooks.pageStarted(job.page);
-          job.firstOnPage = true;
-          firstPageText_.clear();
-          lastPageText_.clear();
-        }
-      } else if (i == layout_.startSlot && j == copies) {
-        job.firstOnPage = true;
-        firstPageText_.clear();
-        lastPageText_.clear();
-      } else {
-        job.firstOnPage = false;
+      if (!beginSlot(job, pageList, filterPages, i == layout_.startSlot && j == copies)) {
+        output.cancelDocument();
+        return JobEnd::Failed;
       }
       if ((labelNumber_ != 0 || (i == layout_.startSlot && i != 1)) && job.printing && i != lastTextSlot) {
         lastTextSlot = static_cast<int>(i);

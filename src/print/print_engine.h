@@ -152,6 +152,7 @@ class PrintEngine {
   bool startCycle(document::LabelDocument& document, PageOutput& output, const PrintHooks& hooks,
                   JobReport& report);
   JobEnd runSlots(Job& job, std::vector<int>& pageList, bool filterPages);
+  bool beginSlot(Job& job, std::vector<int>& pageList, bool filterPages, bool runStart);
   bool startDocument(document::LabelDocument& document, PageOutput& output, const PrintHooks& hooks,
                      JobReport& report);
   void finishPage(Job& job, bool withCutLines);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/gdi/printer.h"
+#include "platform/print/printer.h"
 
 namespace qb::print {
 namespace {

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QContextMenuEvent>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -407,6 +409,39 @@ TEST_F(BatchWindowTest, TheCheckDigitBoxShowsTheCheckOfTheTypedStart) {
       click(w, "超级按钮4");
     });
   }
+}
+
+// The hint under the type list follows the chosen type: its own text, an
+// opening some types share (Code 128) or a common ending (the full-ASCII
+// forms), and the general hint for a type without one.
+TEST_F(BatchWindowTest, TheHintFollowsTheChosenType) {
+  struct HintCase {
+    int type;
+    const char* begins;
+    const char* ends;
+  };
+  // In the order of the type list: the list is walked down to each.
+  const HintCase cases[] = {
+      {24, "    EAN-13国际商品条码。是当今世界上使用最广的商品条码。共 13 位数字组成",
+       "已成为电子数据交换（EDI）的基础。"},
+      {26, "    UPC-E国际商品条码。是当今世界上使用最广的商品条码。由首位<系统字符>“0 or 1”再加上 7 位数字组成",
+       "根据前 6 位数字计算得出。"},
+      {15, "    1981年，由COMPUTER IDENTICS公司开发的", "数据。\n起始字符A的情况 ＝ 接在后面的字符表示128字符。 "},
+      {17, "    1981年，由COMPUTER IDENTICS公司开发的", "数据。\n起始字符C的情况 ＝ 接在后面的字符表示2位数。 "},
+      {43, "    请参阅相关资料文献！", "    请参阅相关资料文献！"},
+      {14, "    39码的全ASCII形式。使用2个字符可以将128个ASCII全部字符集进行编码", "字母的一个构成。"},
+      {20, "    它是一种脉冲宽度调制、无自检状态的代码", "(0123456789)每个字符由 8 个元素组成： 四个条形和四个空白。"},
+  };
+  inBatchWindow([&](QDialog& w) {
+    for (const HintCase& c : cases) {
+      SCOPED_TRACE(c.type);
+      chooseType(w, c.type);
+      const QString hint = in<QPlainTextEdit>(w, "编辑框1")->toPlainText();
+      EXPECT_TRUE(hint.startsWith(u("提示：\n") + u(c.begins))) << hint.toStdString();
+      EXPECT_TRUE(hint.endsWith(u(c.ends))) << hint.toStdString();
+    }
+    click(w, "超级按钮4");
+  });
 }
 
 class BatchFileOnCommandLineTest : public ::testing::Test {};

@@ -25,6 +25,7 @@
 #include "platform/text.h"
 #include "render/canvas/canvas_units.h"
 #include "support/app_fixture.h"
+#include "support/canvas_window.h"
 
 namespace app = qb::app;
 namespace document = qb::document;
@@ -45,39 +46,13 @@ document::LabelDocument sampleLabel() {
   return d;
 }
 
-class CanvasSelectionTest : public qb::apptest::FrameTest {
+class CanvasSelectionTest : public qb::apptest::CanvasWindowTest {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
-    folder = qb::apptest::freshProgramFolder();
-    window = std::make_unique<app::MainWindow>();
-    app::setMainWindow(window.get());
-    window->resize(1600, 1000);
-    window->show();
-    QApplication::processEvents();
-    path = (folder / "selection.qbx").string();
-    document::LabelDocument label = sampleLabel();
-    ASSERT_TRUE(qb::file::saveLabelFile(path, label));
-    open();
+    CanvasWindowTest::SetUp();
+    openLabel(sampleLabel(), "selection.qbx");
   }
-  void TearDown() override {
-    window.reset();
-    FrameTest::TearDown();
-  }
-  void open() {
-    dialogs.answerFile(qb::platform::toQString(path));
-    app::commands().run(u("openLabelCommand"));
-    QApplication::processEvents();
-    ASSERT_EQ(doc().documentOpen, 1);
-  }
-  document::LabelDocument& doc() { return document::labelDocument(); }
-  QWidget* canvas() { return window->canvas(); }
-  // The pixel of the canvas that shows a document point.
-  QPoint at(double x, double y) {
-    const qb::render::MmPoint origin = window->designCanvas().view().canvasOrigin();
-    const double z = doc().zoomFactor, ppu = qb::render::canvasPixelsPerUnit();
-    return QPoint(int(std::lround((x * z + origin.x) * ppu)), int(std::lround((y * z + origin.y) * ppu)));
-  }
+  // Clicks and drags as QTest sends them, over the canvas widget.
   void click(QPoint p, Qt::KeyboardModifiers keys = {}) {
     QTest::mouseMove(canvas(), p);
     QTest::mouseClick(canvas(), Qt::LeftButton, keys, p);
@@ -103,14 +78,7 @@ class CanvasSelectionTest : public qb::apptest::FrameTest {
   void save(const char* name) {
     qb::apptest::saveScreenshot(window->canvas()->image(), name);
   }
-  int snapshots() { return app::undoHistory().count(); }
   std::vector<std::int32_t> selection() { return doc().selection; }
-
-  qb::platform::ScriptedDialogs dialogs;
-  qb::platform::DialogsScope scope{dialogs};
-  std::unique_ptr<app::MainWindow> window;
-  std::filesystem::path folder;
-  std::string path;
 };
 
 TEST_F(CanvasSelectionTest, ClickSelectsTheTopmostAndShiftBuildsTheListInOrder) {
@@ -229,7 +197,7 @@ TEST_F(CanvasSelectionTest, GuideDraggedOutOfARulerSurvivesSaveAndReopen) {
   app::commands().run(u("saveLabelCommand"));
   // Reopened, the label still has its guide.
   doc() = {};
-  open();
+  openSavedLabel();
   ASSERT_EQ(doc().guideLines.size(), 1u);
   EXPECT_EQ(doc().guideLines[0].orientation, 1);
   EXPECT_FLOAT_EQ(doc().guideLines[0].position, expected + 100);

@@ -22,17 +22,17 @@
 #include "app/print_windows/barcode_check_prompt_names.h"
 #include "app/print_windows/header_window_names.h"
 #include "app/print_windows/images_window_names.h"
+#include "app/print_windows/imposition_window_names.h"
 #include "app/print_windows/input_print_window_names.h"
 #include "app/print_windows/page_number_window_names.h"
 #include "app/print_windows/page_range_window_names.h"
 #include "app/print_windows/preview_window_names.h"
 #include "app/print_windows/print_progress_window_names.h"
 #include "app/print_windows/print_service.h"
+#include "app/print_windows/print_settings_window_names.h"
 #include "editor/panel/panel_names.h"
 #include "export/batch_export_window_names.h"
-#include "platform/gdi/printer.h"
-#include "print/imposition_window_names.h"
-#include "print/print_settings_window_names.h"
+#include "platform/print/printer.h"
 #include "render/canvas/editing_state.h"
 #include "support/control_name_table_check.h"
 #include "support/program_windows.h"
@@ -41,7 +41,7 @@
 
 namespace {
 
-namespace print_settings = qb::print::print_settings_window;
+namespace print_settings = qb::app::print_settings_window;
 using qb::apptest::answerModalWindow;
 using qb::apptest::clickInWindow;
 using qb::apptest::expectTableMatches;
@@ -154,7 +154,7 @@ TEST_F(PrintControlNameTablesTest, ThePrintToImagesAndTheImpositionWindows) {
   auto* impose = window().findChild<QAction*>(QStringLiteral("工具条_拼版再制"));
   ASSERT_NE(impose, nullptr);
   expectWindowTable(
-      "拼版再制设置", [impose] { impose->trigger(); }, qb::print::imposition_window::kControlNames);
+      "拼版再制设置", [impose] { impose->trigger(); }, qb::app::imposition_window::kControlNames);
 }
 
 // 条码批量编制 and 批量导出条码图片 from the 工具 menu, the second with a drawn

@@ -8,11 +8,11 @@
 #include <QFileInfo>
 
 #include "app/frame/command_registry.h"
-#include "app/print_windows/print_service.h"
 #include "app/language/translation.h"
-#include "platform/gdi/printer.h"
+#include "app/print_windows/print_service.h"
 #include "platform/files.h"
 #include "platform/ini.h"
+#include "platform/print/printer.h"
 #include "support/started_designer.h"
 
 namespace app = qb::app;

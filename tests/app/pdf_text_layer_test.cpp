@@ -12,8 +12,8 @@
 #include "app/print_windows/print_service.h"
 #include "document/colours.h"
 #include "platform/files.h"
-#include "platform/gdi/printer.h"
 #include "platform/ini.h"
+#include "platform/print/printer.h"
 #include "platform/text.h"
 #include "support/started_designer.h"
 

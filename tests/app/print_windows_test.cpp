@@ -15,18 +15,18 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "app/print_windows/barcode_check_prompt.h"
 #include "app/frame/frame.h"
-#include "app/print_windows/input_print_window.h"
 #include "app/frame/main_window.h"
 #include "app/frame/menu_commands.h"
+#include "app/frame/services.h"
+#include "app/print_windows/barcode_check_prompt.h"
+#include "app/print_windows/input_print_window.h"
 #include "app/print_windows/page_range_window.h"
 #include "app/print_windows/print_progress_window.h"
 #include "app/print_windows/print_service.h"
-#include "app/frame/services.h"
 #include "document/content_modes.h"
-#include "platform/gdi/printer.h"
 #include "platform/ini.h"
+#include "platform/print/printer.h"
 #include "platform/text.h"
 #include "support/app_fixture.h"
 

@@ -17,7 +17,7 @@
 #include "app/frame/command_registry.h"
 #include "app/language/ui_language.h"
 #include "app/print_windows/print_service.h"
-#include "platform/gdi/printer.h"
+#include "platform/print/printer.h"
 #include "platform/text.h"
 #include "print/page_layout.h"
 #include "print/print_command.h"

@@ -16,6 +16,7 @@
 #include "platform/ui/control_events.h"
 #include "render/barcode/barcode_painter.h"
 #include "support/panel_test_base.h"
+#include "support/sample_codes.h"
 
 namespace qb::editortest {
 namespace {
@@ -44,22 +45,6 @@ class TypedGeometryTest : public PanelLogicTest {
     return n;
   }
 };
-
-// A barcode's module count per side is what the symbol's box is built from.
-document::Code2DSettings codeOf(int symbology, const std::string& data) {
-  document::Code2DSettings c;
-  c.symbology = symbology;
-  c.data = data;
-  c.moduleSize = 15;
-  c.pdf417 = {2, -1, -1, 3, 0};
-  c.microPdf417.aspect = 2;
-  c.qr.errorLevel = 1;
-  c.qr.startMode = 9;
-  c.qr.mask = -1;
-  c.dataMatrix.size = -1;
-  c.aztec.errorLevel = 2;
-  return c;
-}
 
 TEST_F(TypedGeometryTest, ShapesTakeTheBoxAndRefusalsRestoreTheBoxes) {
   const int n = select(3);  // rect1: (100, 200)-(2100, 1200)
@@ -249,7 +234,7 @@ TEST_F(TypedGeometryTest, ModuleSizeFromTheBoxForEverySymbology) {
     SCOPED_TRACE(row.name);
     const int n = select(14);
     document::LabelObject& o = object(n);
-    o.code2d = codeOf(row.symbology, row.data);
+    o.code2d = qb::test::sampleCode2D(row.symbology, row.data);
     o.code2d.rotation = row.rotation;
     o.points = {DocPoint{1000, 1000}, DocPoint{2000, 2000}};
     float x1 = 1000, y1 = 1000, x2 = 4000, y2 = 3000;
@@ -285,7 +270,7 @@ TEST_F(TypedGeometryTest, ModuleSizeFromTheBoxForEverySymbology) {
 TEST_F(TypedGeometryTest, MaxiCodeFixedAndFree) {
   const int n = select(14);
   document::LabelObject& o = object(n);
-  o.code2d = codeOf(103, "Quilbar");
+  o.code2d = qb::test::sampleCode2D(103, "Quilbar");
   o.code2d.maxiCode.fixedSize = 1;
   float x1 = 1000, y1 = 1000, x2 = 4000, y2 = 3000;
   editor::resize2DCodeModules(editor, n, x1, y1, x2, y2);

@@ -7,8 +7,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "platform/gdi/print_job.h"
-#include "platform/gdi/printer.h"
+#include "platform/print/print_job.h"
+#include "platform/print/printer.h"
 
 namespace qb::platform::gdi {
 namespace {

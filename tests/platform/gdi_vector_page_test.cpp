@@ -14,9 +14,9 @@
 #include <functional>
 
 #include "platform/gdi/dib.h"
-#include "platform/gdi/print_job.h"
-#include "platform/gdi/printer.h"
 #include "platform/gdi/raster_dc.h"
+#include "platform/print/print_job.h"
+#include "platform/print/printer.h"
 #include "platform/text.h"
 #include "support/vector_pages.h"
 

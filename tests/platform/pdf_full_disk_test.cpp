@@ -13,8 +13,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/gdi/print_job.h"
-#include "platform/gdi/printer.h"
+#include "platform/print/print_job.h"
+#include "platform/print/printer.h"
 
 namespace qb::platform::gdi {
 namespace {

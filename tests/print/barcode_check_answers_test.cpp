@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "document/content_modes.h"
-#include "platform/gdi/printer.h"
+#include "platform/print/printer.h"
 #include "print/print_command.h"
 #include "support/counting_output.h"
 #include "support/decode.h"

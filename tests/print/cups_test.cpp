@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "barcode/linear/check_digits.h"
-#include "platform/gdi/printer.h"
+#include "platform/print/printer.h"
 #include "print/print_command.h"
 #include "print/printer_access.h"
 #include "support/decode.h"

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 
-#include "platform/gdi/printer.h"
+#include "platform/print/printer.h"
 #include "platform/text.h"
 #include "print/print_command.h"
 #include "support/decode.h"

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "barcode/linear/check_digits.h"
-#include "platform/gdi/printer.h"
+#include "platform/print/printer.h"
 #include "platform/text.h"
 #include "print/print_command.h"
 #include "support/decode.h"

@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include "document/content_modes.h"
-#include "platform/gdi/printer.h"
 #include "platform/ini.h"
+#include "platform/print/printer.h"
 #include "platform/text.h"
 #include "print/print_command.h"
 #include "support/counting_output.h"

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 
 #include "platform/gdi/brush.h"
-#include "platform/gdi/printer.h"
 #include "platform/gdi/raster_dc.h"
+#include "platform/print/printer.h"
 #include "platform/text.h"
 #include "print/driver_resolution.h"
 #include "print/page_marks.h"

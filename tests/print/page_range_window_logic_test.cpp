@@ -7,7 +7,7 @@
 
 #include <QTemporaryDir>
 
-#include "platform/gdi/printer.h"
+#include "platform/print/printer.h"
 #include "platform/text.h"
 #include "print/print_command.h"
 #include "support/pdf_pages.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/gdi/brush.h"
-#include "platform/gdi/printer.h"
+#include "platform/print/printer.h"
 #include "print/page_output.h"
 #include "print/print_command.h"
 

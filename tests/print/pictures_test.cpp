@@ -12,8 +12,8 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/gdi/printer.h"
 #include "platform/paths.h"
+#include "platform/print/printer.h"
 #include "print/print_command.h"
 #include "render/picture_run.h"
 #include "support/label_images.h"

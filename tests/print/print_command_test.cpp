@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 
-#include "platform/gdi/printer.h"
+#include "platform/print/printer.h"
 #include "platform/text.h"
 #include "support/sample_labels.h"
 

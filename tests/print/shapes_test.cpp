@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "platform/gdi/printer.h"
+#include "platform/print/printer.h"
 #include "print/print_command.h"
 #include "support/pdf_pages.h"
 #include "support/sample_labels.h"

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "barcode/twod/two_d_symbologies.h"
-#include "platform/gdi/printer.h"
+#include "platform/print/printer.h"
 #include "print/print_command.h"
 #include "support/decode.h"
 #include "support/pdf_pages.h"

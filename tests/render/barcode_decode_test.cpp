@@ -7,6 +7,7 @@
 
 #include "support/decode.h"
 #include "support/raster_barcode_image.h"
+#include "support/sample_codes.h"
 
 namespace qb::render {
 namespace {
@@ -47,7 +48,7 @@ TEST(BarcodeDecode, EveryRotationAt300Dpi) {
   for (const Row& r : rows) {
     for (int rotation : {0, 90, 180, 270}) {
       SCOPED_TRACE("row at line " + std::to_string(r.line) + ", rotation " + std::to_string(rotation));
-      document::BarcodeSettings b = test::testBarcode(r.symbology, r.data, rotation);
+      document::BarcodeSettings b = test::sampleBarcode(r.symbology, r.data, rotation);
       b.options.showStartStop = r.showStartStop;
       if (r.addOn != 0) {
         b.options.eanUpc.addOnOn = 1;

@@ -12,6 +12,7 @@
 #include "render/barcode/code2d_caption.h"
 #include "support/decode.h"
 #include "support/raster_barcode_image.h"
+#include "support/sample_codes.h"
 #include "support/svg_raster.h"
 
 namespace qb::render {
@@ -20,7 +21,7 @@ namespace {
 document::LabelObject linearObject(int symbology, const std::string& data, int rotation) {
   document::LabelObject o;
   o.objectType = document::typeCode(document::ObjectType::Barcode);
-  o.barcode = test::testBarcode(symbology, data, rotation);
+  o.barcode = test::sampleBarcode(symbology, data, rotation);
   o.barcode.backgroundColour = static_cast<std::int32_t>(kTransparent);
   const bool horizontal = rotation == 0 || rotation == 180;
   o.points[1] = horizontal ? document::DocPoint{4000, 1600} : document::DocPoint{1600, 4000};

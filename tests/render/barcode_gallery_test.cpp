@@ -10,6 +10,7 @@
 #include "platform/gdi/raster_dc.h"
 #include "platform/text.h"
 #include "support/raster_barcode_image.h"
+#include "support/sample_codes.h"
 
 namespace qb::render {
 namespace {
@@ -94,7 +95,7 @@ TEST(BarcodeGallery, EverySymbologyWithItsText) {
   QPainter painter(&gallery);
   int i = 0;
   for (const Sample& s : kSamples) {
-    document::BarcodeSettings b = test::testBarcode(s.symbology, s.data);
+    document::BarcodeSettings b = test::sampleBarcode(s.symbology, s.data);
     b.options.addCheckDigit = s.addCheck;
     b.gs1Layout = s.layout;
     b.options.showStartStop = s.symbology == 13 || s.symbology == 22 ? 1 : 0;

@@ -9,6 +9,7 @@
 #include "render/barcode/printer_barcode.h"
 #include "support/decode.h"
 #include "support/raster_barcode_image.h"
+#include "support/sample_codes.h"
 
 namespace qb::render {
 namespace {
@@ -31,7 +32,7 @@ TEST(PrinterBarcode, DecodesWithEitherDriver) {
       } else {
         scale = 300 / 2540.0f;
       }
-      document::BarcodeSettings b = test::testBarcode(24, "9780201379624", rotation);
+      document::BarcodeSettings b = test::sampleBarcode(24, "9780201379624", rotation);
       b.options.eanUpc.guardExtension = 200;
       PrinterRenderer printer(page);
       printer.setBarcodeParameters(b, b.data);

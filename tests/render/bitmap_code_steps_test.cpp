@@ -15,6 +15,7 @@
 #include "render/drawing_state.h"
 #include "support/decode.h"
 #include "support/raster_barcode_image.h"
+#include "support/sample_codes.h"
 
 namespace qb::render {
 namespace {
@@ -80,7 +81,7 @@ class BitmapCodeTest : public ::testing::Test {
   static document::LabelObject code128(const std::string& data, int rotation = 0) {
     document::LabelObject object;
     object.objectType = document::typeCode(ObjectType::Barcode);
-    object.barcode = test::testBarcode(33, data, rotation);
+    object.barcode = test::sampleBarcode(33, data, rotation);
     object.barcode.showText = 0;
     object.barcode.options.moduleWidth = 10;
     return object;

@@ -13,6 +13,7 @@
 #include "support/decode.h"
 #include "support/raster_barcode_image.h"
 #include "support/recording_linear_target.h"
+#include "support/sample_codes.h"
 
 namespace qb::render {
 namespace {
@@ -21,7 +22,7 @@ TEST(CanvasBarcode, PainterDrawingDecodesInEveryRotation) {
   document::labelDocument().zoomFactor = 0.12f;  // about 300 dpi
   for (int rotation : {0, 90, 180, 270}) {
     SCOPED_TRACE(rotation);
-    document::BarcodeSettings b = test::testBarcode(24, "9780201379624", rotation);
+    document::BarcodeSettings b = test::sampleBarcode(24, "9780201379624", rotation);
     b.options.eanUpc.guardExtension = 250;
     ScreenCanvas canvas(700, 700);
     BarcodePainter& painter = barcodePainter();

@@ -13,6 +13,7 @@
 
 #include "render/drawing_state.h"
 #include "support/raster_barcode_image.h"
+#include "support/sample_codes.h"
 
 namespace qb::render {
 namespace {
@@ -31,7 +32,7 @@ const DrawCase kCases[] = {
 };
 
 QImage drawnAlone(const DrawCase& c) {
-  return test::rasterBarcodeImageAtOutputDpi(test::testBarcode(c.symbology, c.data, c.rotation), 20,
+  return test::rasterBarcodeImageAtOutputDpi(test::sampleBarcode(c.symbology, c.data, c.rotation), 20,
                                              c.objectIndex);
 }
 

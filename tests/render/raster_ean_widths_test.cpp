@@ -8,6 +8,7 @@
 
 #include "support/decode.h"
 #include "support/raster_barcode_image.h"
+#include "support/sample_codes.h"
 
 namespace qb::render {
 namespace {
@@ -41,7 +42,7 @@ TEST(RasterEanWidths, WholeModulesAtEveryPrinterResolution) {
   } rows[] = {{203, 3}, {300, 4}, {600, 8}};
   for (const Row& r : rows) {
     SCOPED_TRACE(std::to_string(r.dpi) + " dpi");
-    const document::BarcodeSettings b = test::testBarcode(24, "9780201379624");
+    const document::BarcodeSettings b = test::sampleBarcode(24, "9780201379624");
     const int margin = 40;
     const QImage image =
         test::rasterBarcodeImage(b, r.dpi, margin).convertToFormat(QImage::Format_Grayscale8);

@@ -14,24 +14,10 @@
 #include "support/decode.h"
 #include "support/module_sampler.h"
 #include "support/run_rows_image.h"
+#include "support/sample_codes.h"
 
 namespace qb::render {
 namespace {
-
-document::Code2DSettings code(int symbology, std::string data) {
-  document::Code2DSettings c;
-  c.symbology = symbology;
-  c.data = std::move(data);
-  c.moduleSize = 15;
-  c.pdf417 = {2, -1, -1, 3, 0};
-  c.microPdf417.aspect = 2;
-  c.qr.errorLevel = 1;
-  c.qr.startMode = 9;
-  c.qr.mask = -1;
-  c.dataMatrix.size = -1;
-  c.aztec.errorLevel = 2;
-  return c;
-}
 
 QImage drawn(const document::Code2DSettings& c, const EncodedSymbol& symbol, int rotation) {
   int w = 0, h = 0;
@@ -66,7 +52,7 @@ TEST(RasterSymbols, EveryRotationDecodesAt300Dpi) {
       {__LINE__, 100, "Quilbar PDF417", "PDF417", "Quilbar PDF417"},
   };
   for (const Row& r : rows) {
-    document::Code2DSettings c = code(r.symbology, r.data);
+    document::Code2DSettings c = qb::test::sampleCode2D(r.symbology, r.data);
     c.gs1Layout = r.layout;
     const std::optional<EncodedSymbol> symbol = encodeCode2D(c, c.data);
     ASSERT_TRUE(symbol.has_value()) << r.line << " " << r.symbology;
@@ -104,7 +90,7 @@ TEST(RasterSymbols, MicroPdf417SamplesBackInEveryRotation) {
       {__LINE__, "One column, many rows", 1, 24, 1},
   };
   for (const Row& r : rows) {
-    document::Code2DSettings c = code(104, r.data);
+    document::Code2DSettings c = qb::test::sampleCode2D(104, r.data);
     c.microPdf417.request.columns = r.columns;
     c.microPdf417.request.rows = r.rows;
     c.microPdf417.aspect = r.aspect;
@@ -133,7 +119,7 @@ TEST(RasterSymbols, MicroPdf417SamplesBackInEveryRotation) {
 
 TEST(RasterSymbols, MaxiCodeHexagonsDecode) {
   setOutputDpi(300);
-  document::Code2DSettings c = code(103, "Hexagons on the surface");
+  document::Code2DSettings c = qb::test::sampleCode2D(103, "Hexagons on the surface");
   c.moduleSize = 29.742f;
   c.maxiCode.postalCode = "450000";
   c.maxiCode.country = "China";
@@ -163,7 +149,7 @@ TEST(RasterSymbols, MaxiCodeEncodesTheTextDrawn) {
   other.country = "840";
   other.serviceClass = "001";
   other.trackingNumber = "1Z222";
-  document::Code2DSettings c = code(103, document::buildMaxiCodeMessage(stored));
+  document::Code2DSettings c = qb::test::sampleCode2D(103, document::buildMaxiCodeMessage(stored));
   c.moduleSize = 29.742f;
   document::parseMaxiCodeMessage(c.data, c.maxiCode);
   const struct {
@@ -191,7 +177,7 @@ TEST(RasterSymbols, MaxiCodeEncodesTheTextDrawn) {
 
 TEST(RasterSymbols, SizesInWholePixelModules) {
   setOutputDpi(300);
-  document::Code2DSettings c = code(101, "Size");
+  document::Code2DSettings c = qb::test::sampleCode2D(101, "Size");
   const std::optional<EncodedSymbol> qr = encodeCode2D(c, c.data);
   ASSERT_TRUE(qr);
   int w = 0, h = 0;
@@ -199,7 +185,7 @@ TEST(RasterSymbols, SizesInWholePixelModules) {
   EXPECT_EQ(rasterModulePixels(15), 5);  // 0.381 mm at 300 dpi: 4.5 pixels
   EXPECT_EQ(w, 5 * qr->width);
   EXPECT_EQ(h, w);
-  document::Code2DSettings dm = code(111, "0109501101530003");
+  document::Code2DSettings dm = qb::test::sampleCode2D(111, "0109501101530003");
   dm.gs1Layout = "2-14";
   dm.dataMatrix.size = -2;  // a rectangle
   const std::optional<EncodedSymbol> rect = encodeCode2D(dm, dm.data);
@@ -211,10 +197,10 @@ TEST(RasterSymbols, SizesInWholePixelModules) {
 }
 
 TEST(RasterSymbols, RefusedDataGivesNoSymbol) {
-  document::Code2DSettings small = code(102, std::string(200, 'A'));
+  document::Code2DSettings small = qb::test::sampleCode2D(102, std::string(200, 'A'));
   small.dataMatrix.size = 0;  // 10 x 10 modules cannot hold it
   EXPECT_FALSE(encodeCode2D(small, small.data).has_value());
-  document::Code2DSettings maxi = code(103, "x");
+  document::Code2DSettings maxi = qb::test::sampleCode2D(103, "x");
   maxi.maxiCode.mode = "2";
   maxi.maxiCode.postalCode = "not a postal code";
   EXPECT_FALSE(encodeCode2D(maxi, maxi.data).has_value());

@@ -3,12 +3,12 @@
 // the screenshots a person looks at.
 #include <string>
 
+#include "support/test_application.h"
+
 class QImage;
 class QWidget;
 
 namespace qb::test {
-
-void ensureApplication();
 
 // Saves what the window looks like, or an image, as <name>.png when
 // QB_SCREENSHOTS names a folder.

@@ -109,7 +109,14 @@ QWidget* BatchWindow::buildInputs() {
   auto* area = new QWidget(this);
   auto* row = new QHBoxLayout(area);
   row->setContentsMargins(0, 0, 0, 0);
+  row->addLayout(buildStartColumn(area), 3);
+  row->addWidget(buildRulesBox(area), 3);
+  row->addLayout(buildAffixColumn(area), 4);
+  return area;
+}
 
+// The type, the start number, its check digit and the check method.
+QGridLayout* BatchWindow::buildStartColumn(QWidget* area) {
   auto* start = new QGridLayout;
   types_ = named(new QComboBox(area), names::类型组合框);
   for (const BatchTypeItem& item : batchTypeItems()) types_->addItem(u(item.caption), item.value);
@@ -138,8 +145,11 @@ QWidget* BatchWindow::buildInputs() {
   start->addWidget(selfCheck_, 2, 2);
   start->addWidget(methodGroup_, 3, 0, 1, 3);
   start->setRowStretch(4, 1);
-  row->addLayout(start, 3);
+  return start;
+}
 
+// 编制规律: counting up, down or copying, the step, copies and threshold.
+QGroupBox* BatchWindow::buildRulesBox(QWidget* area) {
   auto* rules = named(new QGroupBox(u("编制规律:"), area), names::分组框4);
   auto* rulesGrid = new QGridLayout(rules);
   countUp_ = named(new QRadioButton(u("递增"), rules), names::递增单选框);
@@ -165,8 +175,11 @@ QWidget* BatchWindow::buildInputs() {
   rulesGrid->addWidget(threshold_, 3, 1);
   rulesGrid->addWidget(uniformLength_, 1, 2);
   rulesGrid->addWidget(shuffle_, 2, 2);
-  row->addWidget(rules, 3);
+  return rules;
+}
 
+// 附加字符 and 分段设置.
+QVBoxLayout* BatchWindow::buildAffixColumn(QWidget* area) {
   auto* right = new QVBoxLayout;
   auto* affixes = named(new QGroupBox(u("附加字符:"), area), names::分组框3);
   auto* affixGrid = new QGridLayout(affixes);
@@ -188,8 +201,7 @@ QWidget* BatchWindow::buildInputs() {
   groupGrid->addWidget(groupSeparator_, 1, 1);
   groupGrid->addWidget(label("(默认空格)", grouping), 1, 2);
   right->addWidget(grouping);
-  row->addLayout(right, 4);
-  return area;
+  return right;
 }
 
 QWidget* BatchWindow::buildGridArea() {

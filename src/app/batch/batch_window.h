@@ -16,6 +16,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -24,6 +25,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTableView;
+class QVBoxLayout;
 
 namespace qb::app {
 
@@ -59,6 +61,9 @@ class BatchWindow : public QDialog {
   FrameWindow* frame_ = nullptr;
   void build();
   QWidget* buildInputs();
+  QGridLayout* buildStartColumn(QWidget* area);
+  QGroupBox* buildRulesBox(QWidget* area);
+  QVBoxLayout* buildAffixColumn(QWidget* area);
   QWidget* buildGridArea();
   QWidget* buildHintArea();
   void connectControls();

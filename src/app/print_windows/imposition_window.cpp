@@ -20,14 +20,14 @@
 #include "app/common/window_buttons.h"
 #include "app/frame/frame.h"
 #include "app/language/translation.h"
+#include "app/print_windows/imposition_window_names.h"
 #include "app/print_windows/spinner_buttons.h"
 #include "platform/text.h"
 #include "platform/ui/window_names.h"
-#include "print/imposition_window_names.h"
 
 namespace qb::app {
 
-namespace names = print::imposition_window;
+namespace names = imposition_window;
 namespace {
 
 using print::ImpositionBox;
@@ -40,23 +40,24 @@ constexpr const char* kHelpTopic = "/practical/2.htm";
 constexpr const char* kUnit = "毫米(mm)";
 constexpr int kCaptionWidth = 72;
 
-// The caption beside each box, and whether a unit follows it.
+// Each box's control name, the caption beside it, and whether a unit follows it.
 struct BoxCaption {
   ImpositionBox box;
+  const char* name;
   const char* caption;
   bool unit;
 };
 
 constexpr BoxCaption kCaptions[] = {
-    {ImpositionBox::Columns, "列个数:", false},
-    {ImpositionBox::Rows, "行个数:", false},
-    {ImpositionBox::HorizontalGap, "水平间距:", true},
-    {ImpositionBox::VerticalGap, "垂直间距:", true},
-    {ImpositionBox::Left, "页左边距:", true},
-    {ImpositionBox::Top, "页顶边距:", true},
-    {ImpositionBox::MarkLength, "线长:", true},
-    {ImpositionBox::MarkWidth, "线宽:", true},
-    {ImpositionBox::Bleed, "出血:", true},
+    {ImpositionBox::Columns, names::复制列数, "列个数:", false},
+    {ImpositionBox::Rows, names::复制行数, "行个数:", false},
+    {ImpositionBox::HorizontalGap, names::水平间距编辑框, "水平间距:", true},
+    {ImpositionBox::VerticalGap, names::垂直间距编辑框, "垂直间距:", true},
+    {ImpositionBox::Left, names::左边距编辑框, "页左边距:", true},
+    {ImpositionBox::Top, names::顶边距编辑框, "页顶边距:", true},
+    {ImpositionBox::MarkLength, names::线长编辑框, "线长:", true},
+    {ImpositionBox::MarkWidth, names::线宽编辑框, "线宽:", true},
+    {ImpositionBox::Bleed, names::出血编辑框, "出血:", true},
 };
 
 const BoxCaption& captionOf(ImpositionBox box) {
@@ -113,7 +114,7 @@ ImpositionWindow::ImpositionWindow(document::LabelDocument& document,
 
 QLineEdit* ImpositionWindow::numberBox(ImpositionBox which) {
   const print::ImpositionBoxRule& rule = print::impositionBoxRule(which);
-  auto* box = named(new QLineEdit(u(rule.initialText), this), rule.name);
+  auto* box = named(new QLineEdit(u(rule.initialText), this), captionOf(which).name);
   box->setValidator(boxValidator(rule.count, box));
   box->setMaximumWidth(80);
   box->installEventFilter(this);
@@ -132,66 +133,10 @@ void ImpositionWindow::buildControls() {
   auto* right = new QVBoxLayout;
   columns->addLayout(left);
   columns->addLayout(right);
-
-  // One row: caption, box with its spinners, and the unit where it has one.
-  auto addRow = [this](QGridLayout* grid, int row, int column, ImpositionBox which) {
-    const BoxCaption& caption = captionOf(which);
-    QLineEdit* box = numberBox(which);
-    auto* label = new QLabel(u(caption.caption), this);
-    label->setBuddy(box);
-    // The boxes of the three groups stand in one column.
-    label->setMinimumWidth(kCaptionWidth);
-    grid->addWidget(label, row, column);
-    auto* spin = new QHBoxLayout;
-    spin->setSpacing(0);
-    spin->addWidget(box);
-    addSpinnerButtons(spin, box, this, [this, which](int direction) { boxStepped(which, direction); });
-    // Nine spinner pairs: each is told apart by its box's caption.
-    for (const char* suffix : kSpinnerSuffixes)
-      if (auto* button = findChild<QToolButton*>(box->objectName() + u(suffix)))
-        button->setAccessibleName(QString(u(caption.caption)).remove(u(":")) + u(" ") + button->toolTip());
-    grid->addLayout(spin, row, column + 1);
-    if (caption.unit) grid->addWidget(new QLabel(u(kUnit), this), row, column + 2);
-  };
-
-  auto* grid = new QGroupBox(u("行列设置:"), this);
-  auto* gridRows = new QGridLayout(grid);
-  addRow(gridRows, 0, 0, ImpositionBox::Columns);
-  addRow(gridRows, 1, 0, ImpositionBox::Rows);
-  addRow(gridRows, 2, 0, ImpositionBox::HorizontalGap);
-  addRow(gridRows, 3, 0, ImpositionBox::VerticalGap);
-  width_ = named(new QLabel(u("总宽: 0.00 mm"), grid), names::总宽标签);
-  height_ = named(new QLabel(u("总高: 0.00 mm"), grid), names::总高标签);
-  gridRows->addWidget(width_, 4, 0, 1, 2);
-  gridRows->addWidget(height_, 4, 2, 1, 2);
-  gridRows->setColumnStretch(3, 1);
-  left->addWidget(grid);
-
-  auto* place = new QGroupBox(u("起始位置:"), this);
-  auto* placeRows = new QGridLayout(place);
-  addRow(placeRows, 0, 0, ImpositionBox::Left);
-  addRow(placeRows, 1, 0, ImpositionBox::Top);
-  placeRows->setColumnStretch(3, 1);
-  left->addWidget(place);
+  left->addWidget(buildGridBox());
+  left->addWidget(buildPlaceBox());
   left->addStretch();
-
-  auto* marks = new QGroupBox(u("裁切线设置:"), this);
-  auto* markRows = new QGridLayout(marks);
-  auto* styleRow = new QHBoxLayout;
-  const char* const styleCaptions[] = {"无", "样式 1", "样式 2"};
-  const char* const styleNames[] = {names::单选框0, names::单选框1, names::单选框2};
-  for (int i = 0; i < 3; ++i) {
-    styles_[size_t(i)] = named(new QRadioButton(u(styleCaptions[i]), marks), styleNames[i]);
-    styleRow->addWidget(styles_[size_t(i)]);
-    connect(styles_[size_t(i)], &QRadioButton::clicked, this, [this] { runImposition(); });
-  }
-  styles_[0]->setChecked(true);
-  markRows->addLayout(styleRow, 0, 0, 1, 3);
-  addRow(markRows, 1, 0, ImpositionBox::MarkLength);
-  addRow(markRows, 2, 0, ImpositionBox::MarkWidth);
-  addRow(markRows, 3, 0, ImpositionBox::Bleed);
-  markRows->setColumnStretch(3, 1);
-  right->addWidget(marks);
+  right->addWidget(buildMarksBox());
   right->addWidget(named(new QLabel(u("－图示－"), this), names::图示标签), 0, Qt::AlignHCenter);
   auto* picture = named(new QLabel(this), names::图示图片框);
   picture->setPixmap(samplePicture());
@@ -210,6 +155,71 @@ void ImpositionWindow::buildControls() {
   outer->addLayout(buttons.row);
   connect(buttons.ok, &QPushButton::clicked, this, [this] { confirm(); });
   connect(buttons.cancel, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+// One row: caption, box with its spinners, and the unit where it has one.
+void ImpositionWindow::addBoxRow(QGridLayout* grid, int row, ImpositionBox which) {
+  const BoxCaption& caption = captionOf(which);
+  QLineEdit* box = numberBox(which);
+  auto* label = new QLabel(u(caption.caption), this);
+  label->setBuddy(box);
+  // The boxes of the three groups stand in one column.
+  label->setMinimumWidth(kCaptionWidth);
+  grid->addWidget(label, row, 0);
+  auto* spin = new QHBoxLayout;
+  spin->setSpacing(0);
+  spin->addWidget(box);
+  addSpinnerButtons(spin, box, this, [this, which](int direction) { boxStepped(which, direction); });
+  // Nine spinner pairs: each is told apart by its box's caption.
+  for (const char* suffix : kSpinnerSuffixes)
+    if (auto* button = findChild<QToolButton*>(box->objectName() + u(suffix)))
+      button->setAccessibleName(QString(u(caption.caption)).remove(u(":")) + u(" ") + button->toolTip());
+  grid->addLayout(spin, row, 1);
+  if (caption.unit) grid->addWidget(new QLabel(u(kUnit), this), row, 2);
+}
+
+QGroupBox* ImpositionWindow::buildGridBox() {
+  auto* grid = new QGroupBox(u("行列设置:"), this);
+  auto* gridRows = new QGridLayout(grid);
+  addBoxRow(gridRows, 0, ImpositionBox::Columns);
+  addBoxRow(gridRows, 1, ImpositionBox::Rows);
+  addBoxRow(gridRows, 2, ImpositionBox::HorizontalGap);
+  addBoxRow(gridRows, 3, ImpositionBox::VerticalGap);
+  width_ = named(new QLabel(u("总宽: 0.00 mm"), grid), names::总宽标签);
+  height_ = named(new QLabel(u("总高: 0.00 mm"), grid), names::总高标签);
+  gridRows->addWidget(width_, 4, 0, 1, 2);
+  gridRows->addWidget(height_, 4, 2, 1, 2);
+  gridRows->setColumnStretch(3, 1);
+  return grid;
+}
+
+QGroupBox* ImpositionWindow::buildPlaceBox() {
+  auto* place = new QGroupBox(u("起始位置:"), this);
+  auto* placeRows = new QGridLayout(place);
+  addBoxRow(placeRows, 0, ImpositionBox::Left);
+  addBoxRow(placeRows, 1, ImpositionBox::Top);
+  placeRows->setColumnStretch(3, 1);
+  return place;
+}
+
+QGroupBox* ImpositionWindow::buildMarksBox() {
+  auto* marks = new QGroupBox(u("裁切线设置:"), this);
+  auto* markRows = new QGridLayout(marks);
+  auto* styleRow = new QHBoxLayout;
+  const char* const styleCaptions[] = {"无", "样式 1", "样式 2"};
+  const char* const styleNames[] = {names::单选框0, names::单选框1, names::单选框2};
+  for (int i = 0; i < 3; ++i) {
+    styles_[size_t(i)] = named(new QRadioButton(u(styleCaptions[i]), marks), styleNames[i]);
+    styleRow->addWidget(styles_[size_t(i)]);
+    connect(styles_[size_t(i)], &QRadioButton::clicked, this, [this] { runImposition(); });
+  }
+  styles_[0]->setChecked(true);
+  markRows->addLayout(styleRow, 0, 0, 1, 3);
+  addBoxRow(markRows, 1, ImpositionBox::MarkLength);
+  addBoxRow(markRows, 2, ImpositionBox::MarkWidth);
+  addBoxRow(markRows, 3, ImpositionBox::Bleed);
+  markRows->setColumnStretch(3, 1);
+  return marks;
 }
 
 void ImpositionWindow::showBlock(const std::optional<print::BlockBox>& block) {

@@ -17,6 +17,8 @@
 #include "print/imposition.h"
 #include "print/imposition_boxes.h"
 
+class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -52,6 +54,11 @@ class ImpositionWindow : public QDialog {
 
  private:
   void buildControls();
+  // The three group boxes, and one row of a number box in one of them.
+  QGroupBox* buildGridBox();
+  QGroupBox* buildPlaceBox();
+  QGroupBox* buildMarksBox();
+  void addBoxRow(QGridLayout* grid, int row, print::ImpositionBox which);
   QLineEdit* numberBox(print::ImpositionBox box);
   void showBlock(const std::optional<print::BlockBox>& block);
   void boxFinished(print::ImpositionBox box);

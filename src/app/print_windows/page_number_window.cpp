@@ -74,6 +74,28 @@ void PageNumberWindow::buildControls() {
   outer->addLayout(top);
   auto* grid = new QGridLayout;
   top->addLayout(grid, 1);
+  buildNumberRows(grid);
+  sample_ = named(new QLabel(this), names::图片框1);
+  sample_->setFixedSize(96, 128);
+  sample_->setAccessibleName(u("页码位置"));
+  top->addWidget(sample_, 0, Qt::AlignTop);
+  outer->addWidget(buildTextsBox());
+  outer->addWidget(buildMarkBox());
+  outer->addWidget(buildRangeBox());
+
+  const WindowButtons buttons =
+      windowButtons(this, "/code/13.htm", {.helpFirst = false, .enterPressesOk = false});
+  outer->addLayout(buttons.row);
+
+  connect(position_, &QComboBox::activated, this, [this] { positionChosen(); });
+  connect(alignment_, &QComboBox::activated, this, [this] { applyPositionCaptions(); });
+  connect(mark_, &QCheckBox::clicked, this, [this] { productionMarkClicked(); });
+  connect(buttons.ok, &QPushButton::clicked, this, [this] { confirm(); });
+  connect(buttons.cancel, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+// Position, alignment, style, start number, margins and the font button.
+void PageNumberWindow::buildNumberRows(QGridLayout* grid) {
   int row = 0;
   auto addCombo = [&](const char* caption, const char* name, std::initializer_list<const char*> items) {
     auto* combo = named(new QComboBox(this), name);
@@ -96,12 +118,9 @@ void PageNumberWindow::buildControls() {
   offsetUnit_ = named(new QLabel(u("毫米(mm)"), this), names::标签12);
   grid->addWidget(offsetUnit_, row++, 2);
   grid->addWidget(named(new QPushButton(u("字体设置"), this), names::页字体设置), row++, 1);
+}
 
-  sample_ = named(new QLabel(this), names::图片框1);
-  sample_->setFixedSize(96, 128);
-  sample_->setAccessibleName(u("页码位置"));
-  top->addWidget(sample_, 0, Qt::AlignTop);
-
+QGroupBox* PageNumberWindow::buildTextsBox() {
   auto* texts = new QGroupBox(u("附加字符:"), this);
   auto* textGrid = new QGridLayout(texts);
   head_ = named(new QLineEdit(texts), names::首部文字框);
@@ -110,8 +129,10 @@ void PageNumberWindow::buildControls() {
   textGrid->addWidget(head_, 0, 1);
   textGrid->addWidget(new QLabel(u("尾部:"), texts), 0, 2);
   textGrid->addWidget(tail_, 0, 3);
-  outer->addWidget(texts);
+  return texts;
+}
 
+QGroupBox* PageNumberWindow::buildMarkBox() {
   auto* marks = new QGroupBox(this);
   auto* markGrid = new QGridLayout(marks);
   mark_ = named(new QCheckBox(u("打印生产线标记"), marks), names::打印生产线选择框);
@@ -124,8 +145,10 @@ void PageNumberWindow::buildControls() {
   markGrid->addWidget(connector_, 2, 1);
   hideNumber_ = named(new QCheckBox(u("不显示页码"), marks), names::不显示页码选择框);
   markGrid->addWidget(hideNumber_, 3, 0, 1, 2);
-  outer->addWidget(marks);
+  return marks;
+}
 
+QGroupBox* PageNumberWindow::buildRangeBox() {
   auto* range = new QGroupBox(u("页码范围:"), this);
   auto* rangeRow = new QHBoxLayout(range);
   const struct {
@@ -143,17 +166,7 @@ void PageNumberWindow::buildControls() {
   step_ = named(new QLineEdit(u("1"), range), names::页码_增减量框);
   step_->setMaximumWidth(60);
   rangeRow->addWidget(step_);
-  outer->addWidget(range);
-
-  const WindowButtons buttons =
-      windowButtons(this, "/code/13.htm", {.helpFirst = false, .enterPressesOk = false});
-  outer->addLayout(buttons.row);
-
-  connect(position_, &QComboBox::activated, this, [this] { positionChosen(); });
-  connect(alignment_, &QComboBox::activated, this, [this] { applyPositionCaptions(); });
-  connect(mark_, &QCheckBox::clicked, this, [this] { productionMarkClicked(); });
-  connect(buttons.ok, &QPushButton::clicked, this, [this] { confirm(); });
-  connect(buttons.cancel, &QPushButton::clicked, this, [this] { reject(); });
+  return range;
 }
 
 void PageNumberWindow::fill() {

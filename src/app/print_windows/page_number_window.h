@@ -11,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -25,6 +26,11 @@ class PageNumberWindow : public QDialog {
 
  private:
   void buildControls();
+  // The rows beside the sample, and the three group boxes below them.
+  void buildNumberRows(QGridLayout* grid);
+  QGroupBox* buildTextsBox();
+  QGroupBox* buildMarkBox();
+  QGroupBox* buildRangeBox();
   QLineEdit* marginBox(const char* name, QLabel*& caption, const char* captionName, int row,
                        QGridLayout* grid);
   void fill();

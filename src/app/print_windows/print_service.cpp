@@ -18,7 +18,7 @@
 #include "app/print_windows/print_progress_window.h"
 #include "app/print_windows/print_window_commands.h"
 #include "document/label_document.h"
-#include "platform/gdi/printer.h"
+#include "platform/print/printer.h"
 #include "platform/text.h"
 #include "print/print_command.h"
 #include "render/picture_run.h"

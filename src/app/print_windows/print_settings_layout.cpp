@@ -15,18 +15,18 @@
 
 #include "app/common/colour_picker.h"
 #include "app/frame/frame.h"
-#include "app/print_windows/print_settings_window.h"
 #include "app/language/translation.h"
+#include "app/print_windows/print_settings_window.h"
+#include "app/print_windows/print_settings_window_names.h"
 #include "newlabel/paper_tables.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "print/layout_thumbnail.h"
 #include "print/print_engine.h"
-#include "print/print_settings_window_names.h"
 
 namespace qb::app {
 
-namespace names = print::print_settings_window;
+namespace names = print_settings_window;
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }

@@ -91,9 +91,6 @@ class PrintSettingsWindow : public QDialog {
   void sourceSelected();
   void fieldSelected();
   void internalSerialClicked();
-  void spinnerPressed(QLineEdit* box, int direction);
-  void boxTextChanged(QLineEdit* box);
-  void boxLostFocus(QLineEdit* box);
   bool refusesLandscapeHeader();
   // Whether the edited settings give pages; else the error box says why.
   bool givesPages(const char* tooSmallText);
@@ -101,6 +98,11 @@ class PrintSettingsWindow : public QDialog {
   void runPrintPath(Outcome mode);
   void storeIntoDocument();
   std::int32_t boundRecordCount() const;
+
+  // The number boxes (print_settings_boxes.cpp).
+  void spinnerPressed(QLineEdit* box, int direction);
+  void boxTextChanged(QLineEdit* box);
+  void boxLostFocus(QLineEdit* box);
 
   // The refresh's steps (print_settings_layout.cpp).
   void updatePaperFieldsForPrinterKind();

@@ -4,7 +4,7 @@
 // from one with queues.
 #include <vector>
 
-#include "platform/gdi/printer.h"
+#include "platform/print/printer.h"
 
 namespace qb::app {
 

@@ -99,18 +99,33 @@ void SettingsWindow::buildControls() {
   scroll->setWidget(page);
   tabs->addTab(scroll, u("环境设置 "));
   auto* grid = new QGridLayout(page);
+  int row = 0;
+  buildStartChecks(grid, row);
+  buildChoiceGroups(grid, row);
+  buildColourRows(grid, row);
+  auto* outer = new QVBoxLayout(this);
+  outer->addWidget(tabs);
+  outer->addLayout(buildButtons());
+  const QSize content = page->sizeHint();
+  const int width = content.width() + scroll->verticalScrollBar()->sizeHint().width() + 48;
+  resize(width, std::min(content.height() + 120, kMostHeight));
+}
 
+void SettingsWindow::buildStartChecks(QGridLayout* grid, int& row) {
   noNewWindow_ = check(names::启动时不再显示, "启动时不显示新建窗口");
   noStartScreen_ = check(names::启动时不显示启动画面, "启动时不显示启动欢迎画面");
   versionCheck_ = check(names::启动时新版检查, "启动时自动检测 quilbar 是否推出新版本");
   autoBackup_ = check(names::自动备份, "保存标签时启用保存备份(*.bak)文件");
   pageLine_ = check(names::页面线选择框, "显示页面线");
   clearClipboard_ = check(names::清空剪切板选择框, "新建标签时清空剪贴板");
-  int row = 0;
   for (QCheckBox* box :
        {noNewWindow_, noStartScreen_, versionCheck_, autoBackup_, pageLine_, clearClipboard_})
     grid->addWidget(box, row++, 0, 1, 2);
+}
 
+// The group boxes of radio buttons: data connection, pictures, drawing,
+// ruler units and assist lines.
+void SettingsWindow::buildChoiceGroups(QGridLayout* grid, int& row) {
   auto group = [&](const char* title, std::initializer_list<QWidget*> members) {
     auto* box = new QGroupBox(u(title));
     auto* layout = new QVBoxLayout(box);
@@ -139,7 +154,10 @@ void SettingsWindow::buildControls() {
   assistLine_[3] = radio(names::辅助线单选框4, "不使用");
   assistColour_ = new ColourPicker(u(names::辅助线色选择器));
   group("辅助线", {assistLine_[0], assistLine_[1], assistLine_[2], assistLine_[3], assistColour_});
+}
 
+// The colours of the view, the undo count and the page's guide lines.
+void SettingsWindow::buildColourRows(QGridLayout* grid, int& row) {
   auto labelled = [&](const char* text, QWidget* control) {
     grid->addWidget(new QLabel(u(text)), row, 0);
     grid->addWidget(control, row++, 1);
@@ -163,7 +181,9 @@ void SettingsWindow::buildControls() {
   labelled("线    型:", guideStyle_);
   guideColour_ = new ColourPicker(u(names::辅助线色选择器1));
   labelled("线   色:", guideColour_);
+}
 
+QHBoxLayout* SettingsWindow::buildButtons() {
   auto* buttons = new QHBoxLayout;
   auto button = [&](const char* name, const char* text, auto handler) {
     auto* b = new QPushButton(u(text));
@@ -175,12 +195,7 @@ void SettingsWindow::buildControls() {
   button(names::取消, "取消(&C)", &SettingsWindow::reject);
   button(names::帮助, "帮助(&H)", &SettingsWindow::showHelp);
   button(names::置默认值, "置默认值(&D)", &SettingsWindow::restoreDefaultSettings);
-  auto* outer = new QVBoxLayout(this);
-  outer->addWidget(tabs);
-  outer->addLayout(buttons);
-  const QSize content = page->sizeHint();
-  const int width = content.width() + scroll->verticalScrollBar()->sizeHint().width() + 48;
-  resize(width, std::min(content.height() + 120, kMostHeight));
+  return buttons;
 }
 
 void SettingsWindow::fillFromSettings() {

@@ -6,6 +6,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLineEdit;
 class QRadioButton;
 
@@ -29,6 +31,11 @@ class SettingsWindow : public QDialog {
  private:
   FrameWindow* frame_ = nullptr;
   void buildControls();
+  // The page's parts, top to bottom, each from `row` of the page's grid on.
+  void buildStartChecks(QGridLayout* grid, int& row);
+  void buildChoiceGroups(QGridLayout* grid, int& row);
+  void buildColourRows(QGridLayout* grid, int& row);
+  QHBoxLayout* buildButtons();
   void fillFromSettings();
   void writeViewSettings();
   QRadioButton* radio(const char* name, const char* text);

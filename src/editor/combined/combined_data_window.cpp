@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "data/combined_data.h"
 #include "data/combined_tables.h"
@@ -24,6 +25,7 @@
 #include "document/object_names.h"
 #include "editor/canvas_editor.h"
 #include "editor/combined/combined_data_window_names.h"
+#include "editor/combined/combined_window_parts.h"
 #include "editor/content/content_support.h"
 #include "editor/editor_messages.h"
 #include "editor/panel/page_tables.h"
@@ -42,18 +44,11 @@
 namespace qb::editor {
 
 namespace names = combined_data_window;
+using namespace combined_window;
 namespace {
 
-using Kind = document::CombinedElementKind;
-
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
-const char* const kKindRadios[] = {names::单选框0_图形对象, names::单选框1_文本,    names::单选框2_流水号,
-                                   names::单选框3_数据库,   names::单选框4_日期,    names::单选框5_时间,
-                                   names::单选框6_校验码,   names::单选框7_控制符号};
 const char* const kKindCaptions[] = {"图形对象", "固定文本", "流水号", "数据库", "日期", "时间", "校验码", "控制符号"};
 const char* const kPageCaptions[] = {"图形对象", "固定文字", "流水条码", "数据库", "日期", "时间", "校验码", "控制符号"};
-constexpr int kCheckMethods = 11;
 
 // The hint of each check method, by row of 组合_校验码组合框.
 const char* const kCheckHints[kCheckMethods] = {
@@ -76,42 +71,8 @@ bool takesControlSymbols(int symbology) {
   return false;
 }
 
-text::Moment now() {
-  const QDateTime t = platform::activeClock().now();
-  return {t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute(), t.time().second()};
-}
-
 QString translatedText(const char* utf8) {
   return QString::fromStdString(platform::gbkToUtf8(text::translated(platform::gbk(utf8))));
-}
-
-QString fromModel(const std::string& gbk) { return QString::fromStdString(platform::gbkToUtf8(gbk)); }
-
-document::DataProcessingRule& editedProcessingRule() {
-  static document::DataProcessingRule rule;
-  return rule;
-}
-
-template <typename W>
-W* named(W* w, const char* name) {
-  w->setObjectName(u(name));
-  return w;
-}
-
-void fillSerialStyles(QComboBox* combo) {
-  for (const ComboItem& item : serialStyleItems()) combo->addItem(QString::fromStdString(item.text), item.value);
-  combo->setCurrentIndex(0);
-}
-
-// showSerialAlphabet on a window's box: the style's alphabet, the box
-// editable only for the custom style.
-void showAlphabet(QLineEdit* box, int style) {
-  platform::SuppressControlEvents guard;
-  box->setEnabled(false);
-  if (const char* alphabet = data::alphabetOfSerialStyle(style))
-    box->setText(QString::fromLatin1(alphabet));
-  else if (style == data::kCustomSerialStyle)
-    box->setEnabled(true);
 }
 
 document::CombinedElementList* currentList(document::LayerEntry& entry) {
@@ -127,11 +88,6 @@ document::CombinedElementList* currentList(document::LayerEntry& entry) {
 std::function<bool(document::DataProcessingRule&)>& CombinedDataWindow::processingEditor() {
   static std::function<bool(document::DataProcessingRule&)> editor;
   return editor;
-}
-
-template <typename T>
-T* CombinedDataWindow::find(const char* name) const {
-  return findChild<T*>(u(name));
 }
 
 CombinedDataWindow::CombinedDataWindow(CanvasEditor& editor, QWidget* parent) : QDialog(parent), editor_(editor) {
@@ -223,141 +179,6 @@ void CombinedDataWindow::build() {
   resize(760, 460);
 }
 
-QWidget* CombinedDataWindow::buildPage(int kind) {
-  auto* page = new QWidget;
-  auto* grid = new QGridLayout(page);
-  int row = 0;
-  auto line = [&](const char* caption, QWidget* w, const char* labelName = nullptr) {
-    auto* label = new QLabel(u(caption), page);
-    if (labelName) label->setObjectName(u(labelName));
-    grid->addWidget(label, row, 0);
-    grid->addWidget(w, row++, 1);
-  };
-  auto edit = [&](const char* name, const char* text) { return named(new QLineEdit(u(text), page), name); };
-  auto check = [&](const char* name, const char* caption) {
-    auto* box = named(new QCheckBox(u(caption), page), name);
-    grid->addWidget(box, row++, 0, 1, 2);
-    return box;
-  };
-  switch (Kind(kind)) {
-    case Kind::ObjectValue: {
-      auto* notice = named(new QLabel(u("当前图形被其他图形引用，禁止使用本功能。"), page), names::提示标签1);
-      notice->hide();
-      grid->addWidget(notice, row++, 0, 1, 2);
-      line("图形:", named(new QComboBox(page), names::组合_图层组合框));
-      break;
-    }
-    case Kind::FixedText:
-      line("文本:", edit(names::组合_固定文本编辑框, ""));
-      break;
-    case Kind::SerialValue: {
-      line("起始:", edit(names::组合_起始号编辑框, ""));
-      auto* styles = named(new QComboBox(page), names::组合_流水样式组合框);
-      fillSerialStyles(styles);
-      line("样式:", styles);
-      auto* alphabet = edit(names::组合_码表编辑框, "0123456789");
-      alphabet->setEnabled(false);
-      line("码表:", alphabet);
-      connect(styles, &QComboBox::activated, this, [alphabet](int style) { showAlphabet(alphabet, style); });
-      auto* up = named(new QRadioButton(u("递增"), page), names::组合_递增单选框);
-      auto* down = named(new QRadioButton(u("递减"), page), names::组合_递减单选框);
-      up->setChecked(true);
-      grid->addWidget(up, row, 0);
-      grid->addWidget(down, row++, 1);
-      line("增减量:", edit(names::组合_增减量框, "1"));
-      auto* threshold = edit(names::组合_阈值框, "2");
-      threshold->setEnabled(false);
-      auto* thresholdOn = named(new QCheckBox(u("阈值:"), page), names::组合_阈值选择框);
-      grid->addWidget(thresholdOn, row, 0);
-      grid->addWidget(threshold, row++, 1);
-      connect(thresholdOn, &QCheckBox::clicked, threshold, [threshold](bool on) { threshold->setEnabled(on); });
-      check(names::组合_打印后更新选择框, "打印后更新数据");
-      check(names::组合_内部流水选择框, "内部流水");
-      break;
-    }
-    case Kind::SourceField: {
-      auto* sources = named(new QComboBox(page), names::组合_数据源组合框);
-      line("数据源名:", sources);
-      auto* fields = named(new QComboBox(page), names::组合_字段组合框);
-      line("连接字段:", fields);
-      connect(sources, &QComboBox::activated, this, [this, sources, fields](int row) {
-        fields->clear();
-        fields->setEnabled(true);
-        if (row <= 0) return;
-        const auto names = data::chosenFieldNames(editor_.document(), toGbk(sources->itemText(row)));
-        for (size_t i = 1; i < names.size(); ++i) fields->addItem(fromModel(names[i]), int(i));
-      });
-      check(names::组合_忽略空数据选择框, "允许空数据");
-      auto* asSerial = check(names::组合_转为流水选择框, "多份打印时作为流水起始号");
-      connect(asSerial, &QCheckBox::clicked, this, [this] { conversionChosen(); });
-      auto* special = check(names::组合_数据特殊处理选择框, "特殊处理");
-      auto* specialButton = named(new QPushButton(u("数据特殊处理"), page), names::组合_数据特殊处理按钮);
-      specialButton->setEnabled(false);
-      grid->addWidget(specialButton, row++, 1);
-      connect(special, &QCheckBox::clicked, specialButton, [specialButton](bool on) { specialButton->setEnabled(on); });
-      connect(specialButton, &QPushButton::clicked, this, [special] {
-        if (!special->isChecked() || !processingEditor()) return;
-        document::DataProcessingRule rule = editedProcessingRule();
-        if (processingEditor()(rule)) editedProcessingRule() = rule;
-      });
-      auto* frame = named(new QGroupBox(page), names::转流水外形框);
-      auto* frameGrid = new QGridLayout(frame);
-      auto* convStyles = named(new QComboBox(frame), names::组合_转流水样式组合框);
-      fillSerialStyles(convStyles);
-      auto* convAlphabet = named(new QLineEdit(u("0123456789"), frame), names::组合_转码表编辑框);
-      convAlphabet->setEnabled(false);
-      connect(convStyles, &QComboBox::activated, this,
-              [convAlphabet](int style) { showAlphabet(convAlphabet, style); });
-      auto* convUp = named(new QRadioButton(u("递增"), frame), names::组合_转递增单选框);
-      convUp->setChecked(true);
-      frameGrid->addWidget(named(new QLabel(u("样式:"), frame), names::标签3), 0, 0);
-      frameGrid->addWidget(convStyles, 0, 1);
-      frameGrid->addWidget(named(new QLabel(u("码表:"), frame), names::标签4), 1, 0);
-      frameGrid->addWidget(convAlphabet, 1, 1);
-      frameGrid->addWidget(convUp, 2, 0);
-      frameGrid->addWidget(named(new QRadioButton(u("递减"), frame), names::组合_转递减单选框), 2, 1);
-      frameGrid->addWidget(named(new QLabel(u("增减量:"), frame), names::标签6), 3, 0);
-      frameGrid->addWidget(named(new QLineEdit(u("1"), frame), names::组合_转增减量框), 3, 1);
-      grid->addWidget(frame, row++, 0, 1, 2);
-      break;
-    }
-    case Kind::DateValue:
-    case Kind::TimeValue: {
-      const bool date = Kind(kind) == Kind::DateValue;
-      auto* styles =
-          named(new QComboBox(page), date ? names::组合_日期样式组合框 : names::组合_时间样式组合框);
-      for (const std::string& choice : date ? text::dateStyleChoices(now(), false) : text::timeStyleChoices(now(), false))
-        styles->addItem(fromModel(choice));
-      styles->setCurrentIndex(0);
-      line("样式:", styles);
-      line(date ? "增减天数:" : "增减分钟:", edit(date ? names::组合_日期增减 : names::组合_时间增减, "0"));
-      break;
-    }
-    case Kind::CheckDigit: {
-      auto* hint =
-          named(new QLabel(u("适用于：25码、EAN-13\\8、UPC-A\\E、EAN-128、SCC、SSCC、国家电网。"), page),
-                names::提示标签);
-      hint->setWordWrap(true);
-      grid->addWidget(hint, row++, 0, 1, 2);
-      auto* methods = named(new QComboBox(page), names::组合_校验码组合框);
-      for (int m = 0; m < kCheckMethods; ++m) methods->addItem(fromModel(data::checkMethodName(m)), m);
-      methods->setCurrentIndex(0);
-      connect(methods, &QComboBox::activated, this, [this] { checkMethodChosen(); });
-      line("算法:", methods);
-      break;
-    }
-    case Kind::ControlSymbol: {
-      auto* symbols = named(new QComboBox(page), names::组合_控制符号组合框);
-      for (int r = 0; r < data::kControlSymbolCount; ++r) symbols->addItem(u(data::kControlSymbolListTexts[r]), r);
-      symbols->setCurrentIndex(0);
-      line("控制符号:", symbols);
-      break;
-    }
-  }
-  grid->setRowStretch(row, 1);
-  return page;
-}
-
 void CombinedDataWindow::fillSources() {
   auto* sources = find<QComboBox>(names::组合_数据源组合框);
   sources->clear();
@@ -408,88 +229,6 @@ int CombinedDataWindow::checkedKind() const {
   for (int k = 0; k < data::kCombinedKindCount; ++k)
     if (find<QRadioButton>(kKindRadios[k])->isChecked()) return k;
   return -1;
-}
-
-void CombinedDataWindow::showElement() {
-  const int row = tree_->indexOfTopLevelItem(tree_->currentItem());
-  if (row < 0 || treeFilling_ || row >= int(edited_.size())) return;
-  const document::CombinedElement& e = edited_[size_t(row)];
-  for (const char* radio : kKindRadios) find<QRadioButton>(radio)->setChecked(false);
-  if (e.kind < 0 || e.kind >= data::kCombinedKindCount) return;
-  find<QRadioButton>(kKindRadios[e.kind])->setChecked(true);
-  kindChosen(e.kind);
-  auto setIndex = [this](const char* combo, int index) { find<QComboBox>(combo)->setCurrentIndex(index); };
-  auto setText = [this](const char* box, const QString& text) { find<QLineEdit>(box)->setText(text); };
-  switch (Kind(e.kind)) {
-    case Kind::ObjectValue: {
-      auto* combo = find<QComboBox>(names::组合_图层组合框);
-      const int found = combo->findData(e.objectIndex);
-      if (found >= 0) combo->setCurrentIndex(found);
-      break;
-    }
-    case Kind::FixedText:
-      setText(names::组合_固定文本编辑框, fromModel(e.fixedText));
-      break;
-    case Kind::SerialValue: {
-      const document::CombinedSerial& s = e.serial;
-      setText(names::组合_起始号编辑框, fromModel(s.startText));
-      setIndex(names::组合_流水样式组合框, s.style);
-      find<QRadioButton>(names::组合_递增单选框)->setChecked(s.decrement == 0);
-      find<QRadioButton>(names::组合_递减单选框)->setChecked(s.decrement == 1);
-      setText(names::组合_增减量框, intText(s.step));
-      find<QCheckBox>(names::组合_阈值选择框)->setChecked(s.thresholdOn != 0);
-      find<QLineEdit>(names::组合_阈值框)->setEnabled(s.thresholdOn != 0);
-      setText(names::组合_阈值框, intText(s.threshold <= 2 ? 2 : s.threshold));
-      find<QCheckBox>(names::组合_打印后更新选择框)->setChecked(s.updateAfterPrint != 0);
-      showAlphabet(find<QLineEdit>(names::组合_码表编辑框), s.style);
-      if (s.style == data::kCustomSerialStyle) setText(names::组合_码表编辑框, fromModel(s.alphabet));
-      find<QCheckBox>(names::组合_内部流水选择框)->setChecked(s.internalSerial != 0);
-      break;
-    }
-    case Kind::SourceField: {
-      const document::CombinedSourceField& f = e.source;
-      auto* sources = find<QComboBox>(names::组合_数据源组合框);
-      const int source = sources->findText(fromModel(f.sourceName));
-      if (source >= 0) {
-        sources->setCurrentIndex(source);
-        emit sources->activated(source);
-        auto* fields = find<QComboBox>(names::组合_字段组合框);
-        const int field = fields->findText(fromModel(f.fieldName));
-        if (field >= 0) fields->setCurrentIndex(field);
-      }
-      find<QCheckBox>(names::组合_转为流水选择框)->setChecked(f.asSerialStart != 0);
-      find<QCheckBox>(names::组合_忽略空数据选择框)->setChecked(f.allowEmpty != 0);
-      find<QCheckBox>(names::组合_数据特殊处理选择框)->setChecked(f.processing.mode != 0);
-      find<QPushButton>(names::组合_数据特殊处理按钮)->setEnabled(f.processing.mode != 0);
-      editedProcessingRule() = f.processing;
-      conversionChosen();
-      if (f.asSerialStart == 1) {
-        setIndex(names::组合_转流水样式组合框, f.conversion.style);
-        find<QRadioButton>(names::组合_转递增单选框)->setChecked(f.conversion.decrement == 0);
-        find<QRadioButton>(names::组合_转递减单选框)->setChecked(f.conversion.decrement != 0);
-        setText(names::组合_转增减量框, intText(f.conversion.step));
-        showAlphabet(find<QLineEdit>(names::组合_转码表编辑框), f.conversion.style);
-        if (f.conversion.style == data::kCustomSerialStyle)
-          setText(names::组合_转码表编辑框, fromModel(f.conversion.alphabet));
-      }
-      break;
-    }
-    case Kind::DateValue:
-      setIndex(names::组合_日期样式组合框, e.date.style);
-      setText(names::组合_日期增减, intText(e.date.dayOffset));
-      break;
-    case Kind::TimeValue:
-      setIndex(names::组合_时间样式组合框, e.time.style);
-      setText(names::组合_时间增减, intText(e.time.minuteOffset));
-      break;
-    case Kind::CheckDigit:
-      setIndex(names::组合_校验码组合框, e.checkMethod);
-      checkMethodChosen();
-      break;
-    case Kind::ControlSymbol:
-      setIndex(names::组合_控制符号组合框, e.controlSymbol);
-      break;
-  }
 }
 
 bool CombinedDataWindow::validateInput() {

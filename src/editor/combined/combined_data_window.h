@@ -29,12 +29,28 @@ class CombinedDataWindow : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // One page of an element kind's controls as it is built.
+  class PageGrid;
   void build();
+  // The page of an element kind, from the kind's builder (combined_data_pages.cpp).
   QWidget* buildPage(int kind);
+  void buildObjectValuePage(PageGrid& grid);
+  void buildFixedTextPage(PageGrid& grid);
+  void buildSerialPage(PageGrid& grid);
+  void buildSourceFieldPage(PageGrid& grid);
+  QWidget* buildConversionFrame(QWidget* page);
+  void buildDatePage(PageGrid& grid);
+  void buildTimePage(PageGrid& grid);
+  void buildMomentPage(PageGrid& grid, bool date);
+  void buildCheckDigitPage(PageGrid& grid);
+  void buildControlSymbolPage(PageGrid& grid);
   void fillSources();
   void fillObjectCombo();
   void fillTree();
+  // The current row's element on its page (combined_data_pages.cpp).
   void showElement();
+  void showSerial(const document::CombinedSerial& serial);
+  void showSourceField(const document::CombinedSourceField& field);
   void kindChosen(int kind);
   int checkedKind() const;
   bool validateInput();

@@ -12,9 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QRadioButton>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
@@ -25,6 +23,7 @@
 
 #include "editor/colour_dialog.h"
 #include "editor/panel/colour_well.h"
+#include "editor/panel/panel_control_factories.h"
 #include "editor/panel/page_tables.h"
 #include "editor/panel/panel_names.h"
 #include "platform/programming_errors.h"
@@ -41,9 +40,9 @@ constexpr const char* kTallestPageProperty = "qbTallestPageHeight";
 
 QString u(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 
-constexpr int kRowHeight = 24;
-constexpr int kBoxHeight = 22;
-constexpr int kMargin = 4;
+constexpr int kRowHeight = kPanelRowHeight;
+constexpr int kBoxHeight = kPanelBoxHeight;
+constexpr int kMargin = kPanelMargin;
 const char* const kRulesProperty = "qbEditRules";
 
 // The run time's input rules of an edit box: digits only, typed letters as capitals.
@@ -63,17 +62,6 @@ class EditRulesValidator : public QValidator {
 };
 
 // Where the next control of a container goes.
-// The panel's page strips hold a few short captions in a narrow panel:
-// tabs with a thin margin beside the caption show them all instead of
-// scroll arrows beside a cut caption.
-class NarrowTabsStyle : public QProxyStyle {
- public:
-  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-    if (metric == PM_TabBarTabHSpace) return 8;
-    return QProxyStyle::pixelMetric(metric, option, widget);
-  }
-};
-
 struct Cursor {
   QWidget* widget = nullptr;
   int x = kMargin;
@@ -126,7 +114,7 @@ class PageRows : public QObject {
   std::vector<Row> rows_;
 };
 
-class PageBuilder {
+class PageBuilder : private ControlPlacement {
  public:
   PageBuilder(QWidget* page, int top) : rows_(new PageRows(page)) {
     cursors_[""] = Cursor{page, kMargin, kMargin + 2 + top};
@@ -152,10 +140,10 @@ class PageBuilder {
       c.x += w + 2;
       if (pageRow) rows_->addToRow(label, kRowHeight);
     }
-    QWidget* w = create(entry, c.widget);
+    QWidget* w = createPanelControl(entry, c.widget, *this);
     int width = entry.width > 0 ? entry.width : naturalWidth(entry, w, right - c.x);
     width = std::min(width, std::max(20, right - c.x));
-    int height = heightOf(entry);
+    int height = panelControlHeight(entry);
     w->setGeometry(c.x, c.y, width, height);
     c.x += width + 4;
     c.rowHeight = std::max(c.rowHeight, height + (kRowHeight - kBoxHeight));
@@ -177,22 +165,6 @@ class PageBuilder {
     }
   }
 
-  static int heightOf(const ControlEntry& s) {
-    switch (s.kind) {
-      case ControlKind::Tabs:
-        return s.rows * kRowHeight + 34;
-      case ControlKind::Toolbar:
-        // A button of a column takes a row and its toolbar's spacing.
-        return s.rows > 1 ? s.rows * (kRowHeight + 4) + 8 : kBoxHeight;
-      case ControlKind::Frame:
-        return s.rows * kRowHeight;
-      case ControlKind::TextBox:
-        return s.rows * kBoxHeight + 8;
-      default:
-        return kBoxHeight;
-    }
-  }
-
   static int naturalWidth(const ControlEntry& s, QWidget* w, int rest) {
     switch (s.kind) {
       case ControlKind::Colour:
@@ -207,118 +179,7 @@ class PageBuilder {
     }
   }
 
-  QWidget* create(const ControlEntry& s, QWidget* parent) {
-    QString name = u(s.name);
-    QString caption = u(s.caption);
-    QWidget* w = nullptr;
-    switch (s.kind) {
-      case ControlKind::Caption:
-        w = new QLabel(caption, parent);
-        break;
-      case ControlKind::Edit:
-        w = new QLineEdit(parent);
-        break;
-      case ControlKind::Spin: {
-        auto* spin = new SpinEdit(name, parent);
-        if (!caption.isEmpty()) spin->edit()->setAccessibleName(caption);
-        return spin;
-      }
-      case ControlKind::Combo:
-      case ControlKind::EditCombo: {
-        auto* combo = new QComboBox(parent);
-        combo->setEditable(s.kind == ControlKind::EditCombo);
-        for (const ComboItem& item : s.items) combo->addItem(u(item.text), item.value);
-        combo->setCurrentIndex(s.start < int(s.items.size()) ? s.start : -1);
-        // A screen reader reads the typed-into box by its own name.
-        if (combo->lineEdit() && !caption.isEmpty()) combo->lineEdit()->setAccessibleName(caption);
-        w = combo;
-        break;
-      }
-      case ControlKind::Check:
-        w = new QCheckBox(caption, parent);
-        break;
-      case ControlKind::Radio: {
-        auto* radio = new QRadioButton(caption, parent);
-        radio->setAutoExclusive(false);
-        if (s.group != 0) groupOf(s, parent)->addButton(radio);
-        w = radio;
-        break;
-      }
-      case ControlKind::Button:
-        w = new QPushButton(caption, parent);
-        break;
-      case ControlKind::Colour:
-        w = new ColourWell(parent);
-        break;
-      case ControlKind::Toolbar: {
-        auto* bar = new QToolBar(parent);
-        bar->setIconSize(QSize(16, 16));
-        bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        // Buttons whose captions do not fit in one row stand one above the other.
-        if (s.rows > 1) bar->setOrientation(Qt::Vertical);
-        // No handle, no spacing and narrow padding, so that a row of
-        // captions fits the page's width without an overflow menu.
-        bar->setMovable(false);
-        bar->setFloatable(false);
-        bar->layout()->setContentsMargins(0, 0, 0, 0);
-        bar->layout()->setSpacing(0);
-        bar->setStyleSheet(
-            QStringLiteral("QToolBar { border: 0; padding: 0; spacing: 0; }"
-                           "QToolButton { padding: 1px 1px; margin: 0; }"));
-        for (const QString& button : caption.split('|')) {
-          QAction* action = bar->addAction(button);
-          action->setCheckable(true);
-          action->setToolTip(button);
-          // As wide as its caption and a thin frame: the style's own margins
-          // would push a row's last button into the overflow menu.
-          if (QWidget* b = bar->widgetForAction(action))
-            b->setFixedWidth(b->fontMetrics().horizontalAdvance(button) + 8);
-        }
-        w = bar;
-        break;
-      }
-      case ControlKind::Tabs: {
-        auto* tabs = new QTabWidget(parent);
-        tabs->resize(parent->width() - 2 * kMargin, heightOf(s));
-        const QStringList pages = caption.split('|');
-        for (int i = 0; i < pages.size(); ++i) {
-          auto* page = new QWidget;
-          page->resize(tabs->width() - 6, heightOf(s) - 28);
-          tabs->addTab(page, pages[i]);
-          cursors_[s.name + "|" + std::to_string(i)] = Cursor{page};
-        }
-        auto* narrow = new NarrowTabsStyle;
-        narrow->setParent(tabs);
-        tabs->tabBar()->setStyle(narrow);
-        tabs->setUsesScrollButtons(true);
-        w = tabs;
-        break;
-      }
-      case ControlKind::Frame: {
-        auto* frame = new QFrame(parent);
-        frame->resize(parent->width() - 2 * kMargin, heightOf(s));
-        w = frame;
-        break;
-      }
-      case ControlKind::Picture:
-        w = new ClickPicture(parent);
-        w->setToolTip(caption);
-        break;
-      case ControlKind::TextBox: {
-        auto* box = new QTextEdit(parent);
-        box->setAcceptRichText(false);
-        w = box;
-        break;
-      }
-    }
-    if (!name.isEmpty()) w->setObjectName(name);
-    // A control without a caption is named by the label beside it when the
-    // window names its controls for screen readers.
-    if (!caption.isEmpty()) w->setAccessibleName(caption);
-    return w;
-  }
-
-  QButtonGroup* groupOf(const ControlEntry& s, QWidget* parent) {
+  QButtonGroup* radioGroup(const ControlEntry& s, QWidget* parent) override {
     QButtonGroup*& group = groups_[{s.parent, s.group}];
     if (!group) {
       group = new QButtonGroup(parent);
@@ -326,6 +187,8 @@ class PageBuilder {
     }
     return group;
   }
+
+  void addContainer(const std::string& name, QWidget* container) override { cursors_[name] = Cursor{container}; }
 
   std::map<std::string, Cursor> cursors_;
   std::map<std::pair<std::string, int>, QButtonGroup*> groups_;

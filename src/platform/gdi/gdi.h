@@ -5,13 +5,11 @@
 //                   positions, clip) and drawing in logical coordinates
 //     RasterDc      into a Dib, with the platform's pixel rules
 //     MetafileDc    recording EMF or placeable WMF
-//     PrintJob::dc  pages of a print job (a RasterDc at printer resolution)
 //   Dib             1/4/8/24/32-bit or grey bitmap, bottom-up rows, BMP bytes
 //   Pen, Brush, FontRequest   values; GdiObject<T> when handles are shared
 //   Mapping, mulDiv, referenceScreen   map modes on a fixed 96-dpi screen
 //   Picture, loadPicture, encodePng/encodeJpeg/writeTiff
 //   installedFontFamilies, installedFamilyFor (alias table), iconTitleFont
-//   installedPrinters, defaultPrinterName, PrintJob
 
 #include "platform/gdi/brush.h"
 #include "platform/gdi/color.h"
@@ -27,7 +25,5 @@
 #include "platform/gdi/pen.h"
 #include "platform/gdi/picture.h"
 #include "platform/gdi/picture_codecs.h"
-#include "platform/gdi/print_job.h"
-#include "platform/gdi/printer.h"
 #include "platform/gdi/raster_dc.h"
 #include "platform/gdi/rop.h"

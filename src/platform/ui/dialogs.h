@@ -9,10 +9,9 @@
 #include <cstdint>
 #include <optional>
 
-namespace qb::platform {
+#include "platform/message_icon.h"
 
-// Icon codes of the message boxes, numbered as the program's messages name them.
-enum class MessageIcon { None = 0, Stop = 16, Question = 32, Exclamation = 48, Information = 64 };
+namespace qb::platform {
 
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 

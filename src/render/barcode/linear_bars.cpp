@@ -50,6 +50,47 @@ bool isGuardElement(int symbology, int i, int p) {
   }
 }
 
+// The symbol's frame across and along the bars: its depth and length, the
+// text band, and whether the text is below the bars.
+struct SymbolExtent {
+  double depth;
+  double length;
+  double band;
+  bool below;
+};
+
+// Where the bars go inside bearer bars: where along the first one starts
+// (quiet zone and frame), where across they start when the text is above,
+// and where they end at the most (half a thickness into the lower bearer bar).
+struct BarsFrame {
+  double start;
+  double top;
+  double end;
+};
+
+// Draws the bearer bars (top and bottom, and the sides for the kinds that
+// have them) with `fill(along, across, along, across)`, in module units `m`.
+template <typename Fill>
+BarsFrame drawBearerBars(const document::BearerBarSettings& bearer, double m, const SymbolExtent& extent, Fill fill) {
+  const bool textInside = bearer.kind == 1 || bearer.kind == 3;
+  const double tk = document::bearerThicknessModules(bearer) * m;
+  double top = 0, bottom = extent.depth;
+  if (!textInside) {
+    if (extent.below)
+      bottom = extent.depth - extent.band;
+    else
+      top = extent.band;
+  }
+  fill(0, top, extent.length, top + tk);
+  fill(extent.length, bottom, 0, bottom - tk);
+  if (bearer.kind == 0 || bearer.kind == 1) {
+    fill(0, top, tk, bottom);
+    fill(extent.length, top, extent.length - tk, bottom);
+  }
+  const double start = (document::bearerQuietZoneModules(bearer) + document::bearerThicknessModules(bearer)) * m;
+  return {start, extent.band + (textInside ? tk : 0.0), bottom - tk / 2};
+}
+
 }  // namespace
 
 float LinearSymbolRenderer::textBand() const {
@@ -69,7 +110,6 @@ void LinearSymbolRenderer::drawBars(const SymbolBox& box, const ElementString& e
   const double depth = horizontal ? box.y2 - box.y1 : box.x2 - box.x1;
   const double length = horizontal ? box.x2 - box.x1 : box.y2 - box.y1;
   const bool bearer = barcode::isItfFamily(symbology_) && bearerBars_.show == 1;
-  const bool textInside = bearerBars_.kind == 1 || bearerBars_.kind == 3;
   const double tk = document::bearerThicknessModules(bearerBars_) * m;
   const bool below = textAbove_ == 0;
 
@@ -87,22 +127,10 @@ void LinearSymbolRenderer::drawBars(const SymbolBox& box, const ElementString& e
   // would reach past the frame and the object.
   double barsEnd = std::numeric_limits<double>::infinity();
   if (bearer) {
-    double top = 0, bottom = depth;
-    if (!textInside) {
-      if (below)
-        bottom = depth - band;
-      else
-        top = band;
-    }
-    s0 = (document::bearerQuietZoneModules(bearerBars_) + document::bearerThicknessModules(bearerBars_)) * m;
-    if (!below) t0 = band + (textInside ? tk : 0.0);
-    fill(0, top, length, top + tk);
-    fill(length, bottom, 0, bottom - tk);
-    barsEnd = bottom - tk / 2;
-    if (bearerBars_.kind == 0 || bearerBars_.kind == 1) {
-      fill(0, top, tk, bottom);
-      fill(length, top, length - tk, bottom);
-    }
+    const BarsFrame frame = drawBearerBars(bearerBars_, m, {depth, length, band, below}, fill);
+    s0 = frame.start;
+    if (!below) t0 = frame.top;
+    barsEnd = frame.end;
   } else if (barcode::isEanUpc(symbology_)) {
     s0 = barcode::eanUpcLeftQuietModules(symbology_) * m;
   }

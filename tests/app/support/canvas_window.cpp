@@ -28,11 +28,15 @@ void CanvasWindowTest::TearDown() {
 void CanvasWindowTest::openLabel(document::LabelDocument label, const char* fileName) {
   path = (folder / fileName).string();
   ASSERT_TRUE(file::saveLabelFile(path, label));
+  openSavedLabel();
+  app::undoHistory().resetHistory();
+}
+
+void CanvasWindowTest::openSavedLabel() {
   dialogs.answerFile(platform::toQString(path));
   app::commands().run(QStringLiteral("openLabelCommand"));
   QApplication::processEvents();
   ASSERT_EQ(doc().documentOpen, 1);
-  app::undoHistory().resetHistory();
 }
 
 }  // namespace qb::apptest

@@ -20,6 +20,8 @@ class CanvasWindowTest : public FrameTest, public CanvasMouse {
   // Saves `label` in the program folder and opens it with File > Open; the
   // history starts there.
   void openLabel(document::LabelDocument label, const char* fileName = "label.qbx");
+  // Opens the file `path` names again with File > Open.
+  void openSavedLabel();
 
   platform::ScriptedDialogs dialogs;
   platform::DialogsScope scope{dialogs};

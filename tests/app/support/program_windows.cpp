@@ -13,7 +13,7 @@
 #include <QTimer>
 
 #include "app/print_windows/print_service.h"
-#include "platform/gdi/printer.h"
+#include "platform/print/printer.h"
 #include "support/pdf_pages.h"
 
 namespace qb::apptest {

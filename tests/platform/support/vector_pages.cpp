@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/gdi/printer.h"
+#include "platform/print/printer.h"
 
 namespace qb::platform::gdi::test {
 

@@ -6,8 +6,8 @@
 #include <QString>
 #include <functional>
 
-#include "platform/gdi/print_job.h"
 #include "platform/gdi/raster_dc.h"
+#include "platform/print/print_job.h"
 
 namespace qb::platform::gdi::test {
 

@@ -1,6 +1,6 @@
 #include "support/print_to_pdf.h"
 
-#include "platform/gdi/printer.h"
+#include "platform/print/printer.h"
 
 namespace qb::print::test {
 

@@ -4,6 +4,7 @@
 #include "document/content_modes.h"
 #include "document/object_names.h"
 #include "platform/text.h"
+#include "support/sample_codes.h"
 
 namespace qb::print::test {
 
@@ -38,20 +39,10 @@ document::LayerEntry textObject(const std::string& gbkText, float x1, float y1, 
 document::LayerEntry eanSerialObject(const std::string& start, float x1, float y1, float x2, float y2) {
   document::LayerEntry entry = objectOf(ObjectType::Barcode, x1, y1, x2, y2);
   auto& b = entry.object.barcode;
-  b.symbology = 24;
-  b.data = start;
+  b = qb::test::sampleBarcode(24, start);
   b.contentMode = static_cast<int>(document::BarcodeContentMode::Serial);
   b.serial.step = 1;
   b.serial.updateAfterPrint = 1;
-  b.barColour = 0;
-  b.backgroundColour = 0xFFFFFF;
-  b.textColour = 0;
-  b.showText = 1;
-  b.font.face = "Arial";
-  b.font.size = 8;
-  b.options.moduleWidth = 13;
-  b.options.ratio = 2.5f;
-  b.textGap = 0.5f;
   b.barHeight = 1200;
   return entry;
 }
@@ -59,14 +50,10 @@ document::LayerEntry eanSerialObject(const std::string& start, float x1, float y
 document::LayerEntry qrObject(const std::string& text, float x1, float y1, float x2, float y2) {
   document::LayerEntry entry = objectOf(ObjectType::Code2D, x1, y1, x2, y2);
   auto& c = entry.object.code2d;
-  c.symbology = barcode::kQrCode;
-  c.data = text;
+  c = qb::test::sampleCode2D(barcode::kQrCode, text);
   c.moduleColour = 0;
   c.backgroundColour = 0xFFFFFF;
   c.moduleSize = 20;
-  c.qr.errorLevel = 1;
-  c.qr.startMode = 9;
-  c.qr.mask = -1;
   return entry;
 }
 

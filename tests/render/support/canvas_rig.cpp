@@ -5,6 +5,7 @@
 
 #include "barcode/twod/two_d_symbologies.h"
 #include "platform/text.h"
+#include "support/sample_codes.h"
 
 namespace qb::render::test {
 
@@ -108,17 +109,9 @@ document::LabelDocument everyObjectLabel() {
   LayerEntry barcode = objectOf(ObjectType::Barcode, "条码1", kCode128Box[0], kCode128Box[1], kCode128Box[2],
                                 kCode128Box[3]);
   auto& b = barcode.object.barcode;
-  b.symbology = 33;  // Code 128 Auto
-  b.data = "QB-128";
-  b.barColour = 0;
-  b.backgroundColour = 0xFFFFFF;
-  b.textColour = 0;
-  b.showText = 1;
-  b.font.face = "Arial";
-  b.font.size = 8;
+  b = qb::test::sampleBarcode(33, "QB-128");  // Code 128 Auto
   b.options.moduleWidth = 20;
   b.options.ratio = 2.0f;
-  b.textGap = 0.5f;
   b.barHeight = 1400;
   LayerEntry source = objectOf(ObjectType::DataSource, "数据源1", 4300, 2000, 4900, 2600);
   source.object.dataSource.kind = 1;
@@ -140,14 +133,10 @@ document::LabelDocument everyObjectLabel() {
   solidShape(polygon.object.polygon, 0, 0x808000);
   LayerEntry qr = objectOf(ObjectType::Code2D, "二维码1", kQrBox[0], kQrBox[1], kQrBox[2], kQrBox[3]);
   auto& c = qr.object.code2d;
-  c.symbology = barcode::kQrCode;
-  c.data = "Quilbar canvas";
+  c = qb::test::sampleCode2D(barcode::kQrCode, "Quilbar canvas");
   c.moduleColour = 0;
   c.backgroundColour = 0xFFFFFF;
   c.moduleSize = 25;
-  c.qr.errorLevel = 1;
-  c.qr.startMode = 9;
-  c.qr.mask = -1;
   doc.objectList = {line,    ellipse, rectangle, gradient, diamond, paragraph, picture,
                     barcode, source,  text,      table,    curve,   polygon,   qr};
   return doc;

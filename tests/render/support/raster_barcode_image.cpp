@@ -9,24 +9,6 @@ namespace qb::test {
 
 using namespace render;
 
-document::BarcodeSettings testBarcode(int symbology, std::string data, int rotation) {
-  document::BarcodeSettings b;
-  b.symbology = symbology;
-  b.data = std::move(data);
-  b.rotation = rotation;
-  b.barColour = 0;
-  b.backgroundColour = 0xFFFFFF;
-  b.textColour = 0;
-  b.showText = 1;
-  b.font.face = "Arial";
-  b.font.size = 8;
-  b.options.moduleWidth = 13;
-  b.options.ratio = 2.5f;
-  b.textGap = 0.5f;
-  b.barHeight = 1000;
-  return b;
-}
-
 QImage rasterBarcodeImage(const document::BarcodeSettings& b, int dpi, int margin) {
   const int saved = outputDpi();
   setOutputDpi(dpi);

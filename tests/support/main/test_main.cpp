@@ -11,8 +11,9 @@
 // skipped: ctest then reports the test as skipped instead of counting a case
 // that could not run as passed. A programming error of the program (a
 // command nobody registered, an undeclared name) fails the test that ran
-// into it, with its message. Every test program has the one QApplication
-// (fonts, printers and widgets need it) from the start, as the designer has.
+// into it, with its message. Every test program has its one application
+// object (fonts, printers and widgets need it) from the start, as the
+// designer has (support/test_application.h).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -25,7 +26,7 @@
 #include "main/test_cases.h"
 #include "main/test_filter.h"
 #include "platform/programming_errors.h"
-#include "support/widget_tests.h"
+#include "support/test_application.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/gdi/print_job.h"
+#include "platform/print/print_job.h"
 
 #include <QPageSize>
 #include <QPainter>

@@ -1,11 +1,11 @@
 #pragma once
-// The control names of the window 打印设置, declared once below, beside the count
-// bounds that name its boxes: the window builds each control under
-// print_settings_window::<name> and reaches it by the same constant.
+// The control names of the window 打印设置, declared once below: the window builds
+// each control under print_settings_window::<name> and reaches it by the same
+// constant.
 
 #include "platform/ui/control_names.h"
 
-namespace qb::print::print_settings_window {
+namespace qb::app::print_settings_window {
 // clang-format off
 #define QB_CONTROLS(QB_CONTROL) \
   QB_CONTROL(普通打印机单选框) \
@@ -66,4 +66,4 @@ namespace qb::print::print_settings_window {
 // clang-format on
 QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
-}  // namespace qb::print::print_settings_window
+}  // namespace qb::app::print_settings_window

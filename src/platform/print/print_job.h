@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/gdi/cups_spool.h"
 #include "platform/gdi/pdf_page_device.h"
-#include "platform/gdi/printer.h"
 #include "platform/gdi/raster_dc.h"
 #include "platform/gdi/vector_dc.h"
+#include "platform/print/cups_spool.h"
+#include "platform/print/printer.h"
 
 class QPainter;
 

@@ -1,11 +1,11 @@
 #pragma once
-// The control names of the window 拼版再制设置, declared once below, beside the box
-// rules that name its number boxes: the window builds each control under
-// imposition_window::<name> and reaches it by the same constant.
+// The control names of the window 拼版再制设置, declared once below: the window
+// builds each control under imposition_window::<name> and reaches it by the
+// same constant.
 
 #include "platform/ui/control_names.h"
 
-namespace qb::print::imposition_window {
+namespace qb::app::imposition_window {
 // clang-format off
 #define QB_CONTROLS(QB_CONTROL) \
   QB_CONTROL(复制列数) \
@@ -31,4 +31,4 @@ namespace qb::print::imposition_window {
 // clang-format on
 QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
-}  // namespace qb::print::imposition_window
+}  // namespace qb::app::imposition_window

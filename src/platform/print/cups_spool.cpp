@@ -1,4 +1,4 @@
-#include "platform/gdi/cups_spool.h"
+#include "platform/print/cups_spool.h"
 
 #include <cups/cups.h>
 

@@ -1,4 +1,4 @@
-#include "platform/gdi/printer.h"
+#include "platform/print/printer.h"
 
 #include <QPageSize>
 #include <QPrinter>
