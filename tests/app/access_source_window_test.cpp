@@ -26,8 +26,6 @@ class AccessSourceWindowTest : public qb::apptest::SourceWindowTest {
  protected:
   void SetUp() override {
     SourceWindowTest::SetUp();
-    app::accessWindowState().connection.close();
-    app::accessWindowState() = {};
     app::workingSourceDefinition() = {};
     writeFile("broken.mdb", "Standard Jet DB, but not really");
   }
@@ -65,7 +63,7 @@ TEST_F(AccessSourceWindowTest, ConnectReportsAMissingFileAndAFileThatDoesNotOpen
     EXPECT_EQ(child<QListWidget>(window, "表名列表框")->count(), 0) << c.file;
     EXPECT_TRUE(child<QRadioButton>(window, "全部单选框Access")->isChecked()) << c.file;
     EXPECT_TRUE(dialogs_.messages().empty()) << c.file;
-    EXPECT_FALSE(app::accessWindowState().connection.isOpen()) << c.file;
+    EXPECT_FALSE(window.state().connection.isOpen()) << c.file;
   }
 }
 
@@ -109,15 +107,19 @@ TEST_F(AccessSourceWindowTest, OkStoresWhatTheListsHoldWhenTheFileExists) {
 }
 
 TEST_F(AccessSourceWindowTest, TheEndBoundIsNeverCarriedFromAnEarlierOpening) {
-  app::accessWindowState().rangeLimit = 100;
-  app::accessWindowState().recordCount = 7;
+  useSource(stored(fixturePath("broken.mdb"), "5-10"));
+  {
+    app::AccessSourceWindow earlier;
+    ASSERT_EQ(earlier.state().recordCount, 6);
+  }
   useSource({});
   app::AccessSourceWindow window;
-  EXPECT_EQ(app::accessWindowState().rangeLimit, 0);
+  EXPECT_EQ(window.state().rangeLimit, 0);
+  EXPECT_EQ(window.state().recordCount, 0);
   QTest::mouseClick(child<QRadioButton>(window, "范围单选框Access"), Qt::LeftButton);
   child<QLineEdit>(window, "结束Access")->setText(u("50"));
   QTest::keyClick(child<QLineEdit>(window, "结束Access"), Qt::Key_Return);
-  EXPECT_EQ(child<QLineEdit>(window, "结束Access")->text(), u("7"));
+  EXPECT_EQ(child<QLineEdit>(window, "结束Access")->text(), u("0"));
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ TEST_F(DataSourceWizardTest, NewSourceIsConfiguredAndBoundOnFinish) {
   EXPECT_EQ(object(1).text.contentMode, 0);
   EXPECT_EQ(object(3).picture.sourceKind, 2);
   EXPECT_EQ(snapshots(), 2);
-  EXPECT_FALSE(app::sourceWizardRunning());
+  EXPECT_FALSE(qb::data::sourceWizardFlags().active);
   // The tree and every picker know the new source.
   ASSERT_EQ(tree()->topLevelItemCount(), 1);
   QTreeWidgetItem* node = tree()->topLevelItem(0)->child(0);
@@ -232,7 +232,7 @@ TEST_F(DataSourceWizardTest, LeavingBeforeFinishWithdrawsTheNewSource) {
     EXPECT_EQ(objectCombo()->currentText(), comboLine);
     EXPECT_EQ(snapshots(), 1);
     EXPECT_EQ(tree()->topLevelItem(0)->childCount(), 0);
-    EXPECT_FALSE(app::sourceWizardRunning());
+    EXPECT_FALSE(qb::data::sourceWizardFlags().active);
   }
 }
 

@@ -29,8 +29,6 @@ class DbfSourceWindowTest : public qb::apptest::SourceWindowTest {
  protected:
   void SetUp() override {
     SourceWindowTest::SetUp();
-    app::dbfWindowState().connection.close();
-    app::dbfWindowState() = {};
     app::workingSourceDefinition() = {};
     qb::data::testing::makeGoodsDbf(folder_.path() / "goods.dbf");
   }
@@ -57,7 +55,7 @@ TEST_F(DbfSourceWindowTest, ARestoredDefinitionConnectsOnDemandAndOkStoresTheNew
   EXPECT_EQ(child<QComboBox>(window, "连接驱动组合框")->currentIndex(), 3);
   EXPECT_TRUE(child<QRadioButton>(window, "范围单选框dbf")->isChecked());
   EXPECT_EQ(child<QLabel>(window, "数量标签")->text(), u("共: 5 条记录"));
-  EXPECT_FALSE(app::dbfWindowState().connection.isOpen());
+  EXPECT_FALSE(window.state().connection.isOpen());
 
   QTest::mouseClick(child<QPushButton>(window, "连接按钮"), Qt::LeftButton);
   EXPECT_EQ(statusText(window, "dbf状态条"), u(" 数据库连接成功！"));
@@ -126,12 +124,11 @@ TEST_F(DbfSourceWindowTest, FileNamesLongerThanSixteenBytesAreRefused) {
     std::filesystem::copy_file(folder_.path() / "goods.dbf", file,
                                std::filesystem::copy_options::overwrite_existing);
     useSource({});
-    app::dbfWindowState().connection.close();
     dialogs_ = {};
     app::DbfSourceWindow window;
     child<QLineEdit>(window, "文件名编辑框")->setText(qb::platform::toQString(fixturePath(c.name)));
     window.connectSource();
-    EXPECT_EQ(app::dbfWindowState().connection.isOpen(), c.connects) << c.name;
+    EXPECT_EQ(window.state().connection.isOpen(), c.connects) << c.name;
     if (!c.connects) {
       ASSERT_EQ(dialogs_.messages().size(), 1u) << c.name;
       EXPECT_EQ(dialogs_.messages()[0].text, u("DBF文件名的长度不能大于16！"));
@@ -141,18 +138,17 @@ TEST_F(DbfSourceWindowTest, FileNamesLongerThanSixteenBytesAreRefused) {
 }
 
 TEST_F(DbfSourceWindowTest, ConnectWithoutAFileAsksForOneAndAVanishedFileWithdrawsTheKind) {
-  useSource(stored("", {0}));
   {
+    useSource({});
     app::DbfSourceWindow empty;
-    child<QLineEdit>(empty, "文件名编辑框")->clear();
-    app::dbfWindowState().filePath.clear();
     empty.connectSource();
     ASSERT_EQ(dialogs_.messages().size(), 1u);
     EXPECT_EQ(dialogs_.messages()[0].text, u("请选择要打开dbf数据库文件！"));
   }
+  useSource(stored("", {0}));
   app::DbfSourceWindow window;
   window.connectSource();
-  ASSERT_TRUE(app::dbfWindowState().connection.isOpen());
+  ASSERT_TRUE(window.state().connection.isOpen());
   std::filesystem::remove(folder_.path() / "goods.dbf");
   window.confirm();
   EXPECT_EQ(storedDefinition().kind, 0);

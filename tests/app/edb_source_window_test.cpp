@@ -29,7 +29,6 @@ class EdbSourceWindowTest : public qb::apptest::SourceWindowTest {
  protected:
   void SetUp() override {
     SourceWindowTest::SetUp();
-    app::edbWindowState() = {};
     app::workingSourceDefinition() = {};
     qb::data::testing::makeGoodsCsv(folder_.path() / "goods.csv");
     std::string error;

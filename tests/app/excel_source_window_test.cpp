@@ -28,8 +28,6 @@ class ExcelSourceWindowTest : public qb::apptest::SourceWindowTest {
  protected:
   void SetUp() override {
     SourceWindowTest::SetUp();
-    app::excelWindowState().connected = false;
-    app::excelWindowState().recordCount = 0;
     app::workingSourceDefinition() = {};
     qb::data::testing::makeGoodsXlsx(folder_.path() / "goods.xlsx");
   }
@@ -59,7 +57,7 @@ TEST_F(ExcelSourceWindowTest, ARestoredRangeComesBackAndOkStoresTheOtherWorkbook
   EXPECT_TRUE(child<QRadioButton>(window, "excel范围单选框")->isChecked());
   EXPECT_EQ(child<QLineEdit>(window, "excel开始")->text(), u("3"));
   EXPECT_EQ(child<QLabel>(window, "数量标签")->text(), u("共: 5 条记录"));
-  EXPECT_EQ(app::excelWindowState().rangeLimit, 25);
+  EXPECT_EQ(window.state().rangeLimit, 25);
   EXPECT_EQ(statusText(window, "excel状态条"), u("该文件有 4 列×25 行数据！"));
   qb::apptest::screenshot(window, "excel_source_window_xlsx");
 

@@ -18,13 +18,7 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-class ImportSettingsPickersTest : public qb::apptest::FrameTest {
- protected:
-  void SetUp() override {
-    FrameTest::SetUp();
-    app::importSettings() = {};
-  }
-};
+class ImportSettingsPickersTest : public qb::apptest::FrameTest {};
 
 TEST_F(ImportSettingsPickersTest, EachRadioGivesItsSeparatorAndCode) {
   struct RadioCase {
@@ -39,19 +33,21 @@ TEST_F(ImportSettingsPickersTest, EachRadioGivesItsSeparatorAndCode) {
       {"其他单选框4", "AB", "ab", 4}, {"其他单选框4", "", "", 4},
   };
   for (const RadioCase& c : cases) {
-    app::TextSeparatorDialog dialog;
+    app::ImportSettings settings;
+    app::TextSeparatorDialog dialog(settings);
     dialog.findChild<QRadioButton*>(u(c.radio))->setChecked(true);
     dialog.findChild<QLineEdit*>(u("分割符编辑框"))->setText(u(c.other));
     QTest::mouseClick(dialog.findChild<QPushButton*>(u("确认")), Qt::LeftButton);
-    EXPECT_EQ(app::importSettings().separator, c.separator) << c.radio << " " << c.other;
-    EXPECT_EQ(app::importSettings().separatorCode, c.code) << c.radio;
+    EXPECT_EQ(settings.separator, c.separator) << c.radio << " " << c.other;
+    EXPECT_EQ(settings.separatorCode, c.code) << c.radio;
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
   }
 }
 
 TEST_F(ImportSettingsPickersTest, TheTextWindowShowsTheCallersCaptionAndRefusesToClose) {
-  app::importSettings().caption = gbk("导出文本设置:");
-  app::TextSeparatorDialog dialog;
+  app::ImportSettings settings;
+  settings.caption = gbk("导出文本设置:");
+  app::TextSeparatorDialog dialog(settings);
   EXPECT_EQ(dialog.windowTitle(), u("导出文本设置:"));
   EXPECT_TRUE(dialog.findChild<QRadioButton*>(u("行单选框0"))->isChecked());
   dialog.show();
@@ -62,8 +58,9 @@ TEST_F(ImportSettingsPickersTest, TheTextWindowShowsTheCallersCaptionAndRefusesT
 }
 
 TEST_F(ImportSettingsPickersTest, TheAccessPickerAnswersTheCurrentTableNotTheChecked) {
-  app::importSettings().tableNames = {"goods", gbk("库存"), "orders"};
-  app::AccessImportDialog dialog;
+  app::ImportSettings settings;
+  settings.tableNames = {"goods", gbk("库存"), "orders"};
+  app::AccessImportDialog dialog(settings);
   auto* list = dialog.findChild<QListWidget*>(u("选择列表框1"));
   ASSERT_EQ(list->count(), 3);
   EXPECT_EQ(list->item(0)->checkState(), Qt::Checked);
@@ -71,10 +68,10 @@ TEST_F(ImportSettingsPickersTest, TheAccessPickerAnswersTheCurrentTableNotTheChe
   dialog.show();
   EXPECT_FALSE(dialog.close());
   dialog.confirm();
-  EXPECT_EQ(app::importSettings().chosenTable, "goods");
+  EXPECT_EQ(settings.chosenTable, "goods");
   list->setCurrentRow(1);
   dialog.confirm();
-  EXPECT_EQ(app::importSettings().chosenTable, gbk("库存"));
+  EXPECT_EQ(settings.chosenTable, gbk("库存"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "app/data_sources/source_definition_store.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
+#include "data/ui/wizard_flags.h"
 #include "document/label_document.h"
 #include "platform/ini.h"
 #include "platform/text.h"
@@ -44,7 +45,6 @@ class TextFileSourceWindowTest : public qb::apptest::SourceWindowTest {
  protected:
   void SetUp() override {
     SourceWindowTest::SetUp();
-    app::textFileWindowState() = {};
     app::workingSourceDefinition() = {};
   }
 };
@@ -109,7 +109,7 @@ TEST_F(TextFileSourceWindowTest, OkReadsAFileTypedAfterTheLastRead) {
   const std::string second = writeFile("second.csv", qb::apptest::gbkBytes("a,b\r\nc,d\r\n"));
   useSource(storedText(first, 3, ","));
   app::TextFileSourceWindow window;
-  EXPECT_EQ(app::textFileWindowState().recordCount, 3);
+  EXPECT_EQ(window.state().recordCount, 3);
   child<QLineEdit>(window, "文件名编辑框")->setText(qb::platform::toQString(second));
   window.confirm();
   EXPECT_EQ(storedDefinition().textFile.path, second);
@@ -191,7 +191,7 @@ TEST_F(TextFileSourceWindowTest, EnterInTheFileBoxReadsTheTypedPath) {
   QApplication::processEvents();
   EXPECT_TRUE(dialogs_.files().empty());
   EXPECT_EQ(child<QTableWidget>(window, "超级列表框1")->rowCount(), 3);
-  EXPECT_EQ(app::textFileWindowState().recordCount, 3);
+  EXPECT_EQ(window.state().recordCount, 3);
   EXPECT_TRUE(window.isVisible());
 }
 
@@ -232,7 +232,7 @@ TEST_F(TextFileSourceWindowTest, ADottedNameLeavesEverythingAsItWas) {
 
 TEST_F(TextFileSourceWindowTest, TheWizardKeepsThePickersTheBindingsAndTheHistory) {
   useSource(storedText(writeFile("w.txt", "v\r\n"), 0, ""));
-  app::sourceWizardRunning() = true;
+  qb::data::sourceWizardFlags().active = true;
   const std::size_t stepsBefore = historySteps();
   app::TextFileSourceWindow window;
   window.confirm();

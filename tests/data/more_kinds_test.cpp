@@ -13,7 +13,6 @@
 
 #include "data/db/db_recordset.h"
 #include "data/edb/csv_import.h"
-#include "data/edb/edb_engine.h"
 #include "data/run/field_sums.h"
 #include "data/run/record_count.h"
 #include "data/run/row_readers.h"
@@ -147,7 +146,6 @@ class EveryKind : public ::testing::TestWithParam<Store> {
     for (rows.moveFirst(); !rows.isEof(); rows.moveNext()) values.push_back(rows.fieldText(field));
     return values;
   }
-  void TearDown() override { edb::edbEngine().closeAll(); }
 };
 
 // The kinds read through SQL: EDB files have one table and no SQL, and the
@@ -213,6 +211,22 @@ TEST_P(EveryKind, MovesToARecordAndReadsNullAsEmpty) {
   EXPECT_EQ(entry.rowValues[0], "1234567890123");
   EXPECT_EQ(entry.rowValues[1], gbk("碳带"));
   EXPECT_EQ(entry.rowValues[3], "0.1");
+}
+
+// Two data-source objects of one label may name the same file: each reads
+// its records through its own entry of the run, whichever read first.
+TEST_P(EveryKind, TwoSourcesOfOneStoreEachReadTheirRecords) {
+  const DataSourceDef source = def();
+  SourceCacheEntry first;
+  SourceCacheEntry second;
+  ASSERT_EQ(readSourceRow(source, 2, first, ""), RowAnswer::ReadOk) << first.statementFailure;
+  ASSERT_EQ(readSourceRow(source, 3, second, ""), RowAnswer::ReadOk) << second.statementFailure;
+  ASSERT_EQ(second.rowValues.size(), 4u);
+  EXPECT_EQ(second.rowValues[1], gbk("标签"));
+  ASSERT_EQ(readSourceRow(source, 25, first, ""), RowAnswer::ReadOk);
+  ASSERT_EQ(first.rowValues.size(), 4u);
+  EXPECT_EQ(first.rowValues[1], gbk("行25"));
+  EXPECT_EQ(second.rowValues[1], gbk("标签"));
 }
 
 TEST_P(EveryKind, SumsAllRecordsRangesAndStatements) {

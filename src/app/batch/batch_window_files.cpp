@@ -61,11 +61,13 @@ std::optional<std::string> chooseFile(const char* title, const char* filter, con
   return platform::fromQString(*chosen);
 }
 
-// The separator window with its caption; its answer stays in importSettings().
-void askSeparator(const char* caption, QWidget* parent) {
-  importSettings().caption = platform::fromQString(tr(caption));
-  TextSeparatorDialog dialog(parent);
+// The separator window with its caption; its answer.
+ImportSettings askSeparator(const char* caption, QWidget* parent) {
+  ImportSettings settings;
+  settings.caption = platform::fromQString(tr(caption));
+  TextSeparatorDialog dialog(settings, parent);
   dialog.exec();
+  return settings;
 }
 
 }  // namespace
@@ -128,11 +130,11 @@ void BatchWindow::importBatchData() {
 }
 
 bool BatchWindow::importText(const std::string& path) {
-  askSeparator("导入文本设置:", this);
+  const ImportSettings answer = askSeparator("导入文本设置:", this);
   data::BatchGrid read;
   BatchWork work(busy_, this, "正在导入数据……");
   const data::BatchTextImport outcome =
-      data::importBatchText(path, importSettings().separator, headerWords(), read, work.progress());
+      data::importBatchText(path, answer.separator, headerWords(), read, work.progress());
   if (outcome.result == data::BatchImportResult::Cancelled) return false;
   if (outcome.result != data::BatchImportResult::Read) {
     if (!outcome.refusal.empty())
@@ -172,14 +174,13 @@ bool BatchWindow::importAccess(const std::string& path) {
     return false;
   }
   batchAccessPassword_ = typedPassword;
-  importSettings().tableNames = *tables;
+  ImportSettings settings;
+  settings.tableNames = *tables;
   {
-    AccessImportDialog dialog(this);
+    AccessImportDialog dialog(settings, this);
     dialog.exec();
   }
-  const std::string table = importSettings().chosenTable;
-  importSettings().tableNames.clear();
-  importSettings().chosenTable.clear();
+  const std::string table = settings.chosenTable;
   data::BatchGrid read;
   BatchWork work(busy_, this, "正在导入数据……");
   const data::BatchImportResult result = data::importBatchAccessTable(
@@ -222,8 +223,8 @@ void BatchWindow::exportBatchData() {
 }
 
 std::optional<document::DataSourceDef> BatchWindow::exportText(const std::string& path) {
-  askSeparator("导出文本设置:", this);
-  const std::string separator = importSettings().separator;
+  const ImportSettings answer = askSeparator("导出文本设置:", this);
+  const std::string& separator = answer.separator;
   bool written = false;
   {
     BatchWork work(busy_, this, "正在导出数据……");
@@ -236,7 +237,7 @@ std::optional<document::DataSourceDef> BatchWindow::exportText(const std::string
     return std::nullopt;
   }
   const auto records = std::int32_t(data::batchOutputRecordCount(grid()));
-  return data::batchTextSource(grid(), path, separator, importSettings().separatorCode, records);
+  return data::batchTextSource(grid(), path, separator, answer.separatorCode, records);
 }
 
 std::optional<document::DataSourceDef> BatchWindow::exportExcel(const std::string& path) {

@@ -16,10 +16,12 @@
 #include "app/data_sources/source_listing.h"
 #include "app/data_sources/source_window_frame.h"
 #include "app/data_sources/source_window_lists.h"
+#include "app/data_sources/source_window_parts.h"
 #include "app/frame/frame.h"
 #include "app/language/translation.h"
 #include "data/sources/connection_texts.h"
 #include "platform/text.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -34,6 +36,21 @@ constexpr int kPreviewRows = 20;
 std::string typed(const QLineEdit* edit) { return platform::fromQString(edit->text()); }
 std::string tableText(const std::string& table) { return quotedTableName(kAccess, table); }
 
+SourcePartsProfile accessParts() {
+  SourcePartsProfile p;
+  p.helpTopic = "/code/6.htm";
+  p.tableGroup = names::分组框2;
+  p.tableList = names::表名列表框;
+  p.fieldGroup = names::分组框3;
+  p.fieldList = names::字段名列表框;
+  p.grid = names::access超级框;
+  p.rangeGroup = names::分组框4;
+  p.range = {names::开始Access, names::结束Access, names::全部单选框Access, names::范围单选框Access,
+             "序号从",          names::sql单选框1, names::sql编辑框,        names::access按钮};
+  p.statusBar = names::ACCESS状态条;
+  return p;
+}
+
 // Shows the wait cursor for one scope.
 class WaitCursor {
  public:
@@ -45,15 +62,8 @@ class WaitCursor {
 
 }  // namespace
 
-AccessWindowState& accessWindowState() {
-  static AccessWindowState state;
-  return state;
-}
-
-AccessSourceWindow::AccessSourceWindow(QWidget* parent) : QDialog(parent) {
-  prepareSourceWindow(this, platform::window::kAccessSourceWindow);
-  // The bound of the end box belongs to the definition this opening shows.
-  accessWindowState().rangeLimit = 0;
+AccessSourceWindow::AccessSourceWindow(QWidget* parent)
+    : SourceWindow(platform::window::kAccessSourceWindow, parent) {
   build();
   translateNewWindow(this);
   if (editedSourceDefinition()) {
@@ -63,12 +73,10 @@ AccessSourceWindow::AccessSourceWindow(QWidget* parent) : QDialog(parent) {
 }
 
 AccessSourceWindow::~AccessSourceWindow() {
-  AccessWindowState& state = accessWindowState();
-  if (state.connection.isOpen()) state.connection.close();
+  if (state_.connection.isOpen()) state_.connection.close();
 }
 
 void AccessSourceWindow::build() {
-  AccessWindowState& state = accessWindowState();
   const FileBox file =
       fileBox({"选择 Access 数据库文件:", names::标签1, names::access按钮1}, this, [this] { browse(); });
   fileName_ = file.fileName;
@@ -76,54 +84,37 @@ void AccessSourceWindow::build() {
   password_ = file.password;
   connect_ = file.connect;
 
-  auto* tableGroup = named(new QGroupBox(u("选择启用的表名:"), this), names::分组框2);
-  tables_ = fieldCheckList(names::表名列表框, tableGroup);
-  (new QVBoxLayout(tableGroup))->addWidget(tables_);
-  const FieldGroup fieldBox = fieldGroup(names::分组框3, names::字段名列表框, this);
-  fields_ = fieldBox.list;
-  auto* lists = new QWidget(this);
-  auto* listColumn = new QVBoxLayout(lists);
-  listColumn->setContentsMargins(0, 0, 0, 0);
-  listColumn->addWidget(tableGroup, 1);
-  listColumn->addWidget(fieldBox.group, 2);
-
-  preview_ = previewGrid(names::access超级框, this);
   RecordRangeHooks hooks;
-  hooks.recordCount = &state.recordCount;
-  hooks.recordTotal = &state.rangeLimit;
+  hooks.recordCount = &state_.recordCount;
+  hooks.recordTotal = &state_.rangeLimit;
   hooks.enableLists = [this](bool on) { enableLists(on); };
   hooks.recount = [this] { return recount(); };
   hooks.execute = [this] { runStatement(); };
-  range_ = new RecordRangeControls(
-      {names::开始Access, names::结束Access, names::全部单选框Access, names::范围单选框Access, "序号从",
-       names::sql单选框1, names::sql编辑框, names::access按钮},
-      hooks, this);
-  range_->setObjectName(u(names::分组框4));
-  status_ = new SourceStatusBar(names::ACCESS状态条, this);
-  WindowButtons buttons = windowButtons(this, "/code/6.htm");
+  buildParts(accessParts(), hooks);
   auto* note =
       named(new QLabel(
                 u("    本连接采用ADO方式，因此请确保您的系统装有ADO 2.10.3711.9或以上版本。一般系统会自带。"),
                 this),
             names::说明标签);
   note->setWordWrap(true);
-  layOutSourceWindow(this, {nullptr, file.group, lists, preview_, range_, note, buttons.row, status_});
+  layOutSourceWindow(this, {nullptr, file.group, parts_.lists, parts_.preview, parts_.range, note,
+                            parts_.buttons.row, parts_.status});
   resize(660, 640);
 
   connect(connect_, &QPushButton::clicked, this, [this] { connectSource(); });
-  connect(tables_, &QListWidget::itemClicked, this, [this] { selectTable(); });
-  connect(fields_, &QListWidget::itemClicked, this, [this] { selectField(); });
-  connect(buttons.ok, &QPushButton::clicked, this, [this] { confirm(); });
-  connect(buttons.cancel, &QPushButton::clicked, this, [this] { reject(); });
+  connect(parts_.tables, &QListWidget::itemClicked, this, [this] { selectTable(); });
+  connect(parts_.fields, &QListWidget::itemClicked, this, [this] { selectField(); });
+  connect(parts_.buttons.ok, &QPushButton::clicked, this, [this] { confirm(); });
+  connect(parts_.buttons.cancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void AccessSourceWindow::enableLists(bool enabled) {
-  tables_->setEnabled(enabled);
-  fields_->setEnabled(enabled);
+  parts_.tables->setEnabled(enabled);
+  parts_.fields->setEnabled(enabled);
 }
 
 std::string AccessSourceWindow::currentTable() const {
-  const QListWidgetItem* item = tables_->currentItem();
+  const QListWidgetItem* item = parts_.tables->currentItem();
   return item ? platform::fromQString(item->text()) : std::string();
 }
 
@@ -141,28 +132,27 @@ bool AccessSourceWindow::openConnection(data::db::DbConnection& connection, cons
 void AccessSourceWindow::restore() {
   const document::DataSourceDef stored = *editedSourceDefinition();
   if (stored.kind != kAccess) return;
-  AccessWindowState& state = accessWindowState();
   fileName_->setText(platform::toQString(stored.access.path));
   password_->setText(platform::toQString(stored.access.password));
   QStringList tables;
   for (const std::string& table : stored.access.tableNames) tables << platform::toQString(table);
-  fillFieldList(tables_, tables);
+  fillFieldList(parts_.tables, tables);
   const int chosen = stored.access.tableNumber - 1;
-  if (chosen >= 0 && chosen < tables_->count()) {
-    checkField(tables_, chosen);
-    tables_->setCurrentRow(chosen);
+  if (chosen >= 0 && chosen < parts_.tables->count()) {
+    checkField(parts_.tables, chosen);
+    parts_.tables->setCurrentRow(chosen);
   }
   selectTable();
-  for (std::int32_t position : stored.access.fieldNumbers) checkField(fields_, position);
+  for (std::int32_t position : stored.access.fieldNumbers) checkField(parts_.fields, position);
   SuppressControlEvents quiet;
-  state.recordCount = stored.recordCount;
-  state.rangeLimit = countTable(state.connection, state.recordset, tableText(currentTable()));
-  const QString wholeTable = range_->countText();
-  range_->restore(stored.access.range);
-  if (range_->mode() == RangeMode::Statement)
+  state_.recordCount = stored.recordCount;
+  state_.rangeLimit = countTable(state_.connection, state_.recordset, tableText(currentTable()));
+  const QString wholeTable = parts_.range->countText();
+  parts_.range->restore(stored.access.range);
+  if (parts_.range->mode() == RangeMode::Statement)
     runStatement();
-  else if (range_->mode() == RangeMode::All)
-    range_->setCountText(wholeTable);
+  else if (parts_.range->mode() == RangeMode::All)
+    parts_.range->setCountText(wholeTable);
 }
 
 void AccessSourceWindow::browse() {
@@ -171,106 +161,103 @@ void AccessSourceWindow::browse() {
 }
 
 void AccessSourceWindow::connectSource() {
-  AccessWindowState& state = accessWindowState();
   WaitCursor wait;
   BusyButtons busy{browse_, connect_};
-  range_->resetToAll();
-  tables_->clear();
-  fields_->clear();
-  state.connection.close();
+  parts_.range->resetToAll();
+  parts_.tables->clear();
+  parts_.fields->clear();
+  state_.connection.close();
   const std::string path = resolvedFile();
   if (!sourceFileExists(path)) {
-    status_->setMessage(u("Access 库文件不存在！"));
+    parts_.status->setMessage(u("Access 库文件不存在！"));
     return;
   }
   // The tables come through a connection of their own; a file that does not
   // open (a wrong password, no Access file) is reported as such.
   data::db::DbConnection listing;
   if (!openConnection(listing, path)) {
-    status_->setMessage(u(" 数据库连接失败！"));
+    parts_.status->setMessage(u(" 数据库连接失败！"));
     return;
   }
   QStringList names;
   for (const std::string& table : listing.listTables(false)) names << platform::toQString(table);
   listing.close();
-  fillFieldList(tables_, names);
-  status_->setMessage(u(" Access 连接成功！"));
-  if (tables_->count() == 0) return;
-  checkField(tables_, 0);
-  tables_->setCurrentRow(0);
+  fillFieldList(parts_.tables, names);
+  parts_.status->setMessage(u(" Access 连接成功！"));
+  if (parts_.tables->count() == 0) return;
+  checkField(parts_.tables, 0);
+  parts_.tables->setCurrentRow(0);
   selectTable();
 }
 
 void AccessSourceWindow::selectTable() {
-  fields_->clear();
+  parts_.fields->clear();
   listFields(currentTable());
 }
 
 void AccessSourceWindow::listFields(const std::string& table) {
-  AccessWindowState& state = accessWindowState();
   const std::string path = resolvedFile();
   if (!sourceFileExists(path)) {
     showMessage("Access 库文件不存在！", platform::MessageIcon::Stop);
     return;
   }
-  state.connection.close();
-  openConnection(state.connection, path);
-  state.recordCount = countTable(state.connection, state.recordset, tableText(table));
-  range_->setCountLabel(state.recordCount);
+  state_.connection.close();
+  openConnection(state_.connection, path);
+  state_.recordCount = countTable(state_.connection, state_.recordset, tableText(table));
+  parts_.range->setCountLabel(state_.recordCount);
   const std::vector<std::string> names =
       table.empty() ? std::vector<std::string>()
-                    : data::listFieldNames(state.connection, "select * from " + tableText(table));
+                    : data::listFieldNames(state_.connection, "select * from " + tableText(table));
   if (names.empty()) {
-    status_->setMessage(u(" 取字段列表失败！"));
+    parts_.status->setMessage(u(" 取字段列表失败！"));
     return;
   }
   QStringList texts;
   for (const std::string& name : names) texts << platform::toQString(name);
-  fillFieldList(fields_, texts, 0);
+  fillFieldList(parts_.fields, texts, 0);
 }
 
 void AccessSourceWindow::selectField() {
-  AccessWindowState& state = accessWindowState();
-  const int position = fields_->currentRow();
+  const int position = parts_.fields->currentRow();
   if (position < 0) return;
   const std::string path = resolvedFile();
   if (!sourceFileExists(path)) {
     showMessage("Access 库文件不存在！", platform::MessageIcon::Stop);
     return;
   }
-  if (!state.connection.isOpen()) openConnection(state.connection, path);
+  if (!state_.connection.isOpen()) openConnection(state_.connection, path);
   const std::string table = tableText(currentTable());
-  state.recordCount = countTable(state.connection, state.recordset, table);
-  range_->setCountLabel(state.recordCount);
-  listFieldValues(preview_, state.connection, table, position, fields_->item(position)->text(), kPreviewRows);
-  status_->setMessage(u("当前字段") + QString::number(state.recordCount) + u("个记录！"));
+  state_.recordCount = countTable(state_.connection, state_.recordset, table);
+  parts_.range->setCountLabel(state_.recordCount);
+  listFieldValues(parts_.preview, state_.connection, table, position, parts_.fields->item(position)->text(),
+                  kPreviewRows);
+  parts_.status->setMessage(u("当前字段") + QString::number(state_.recordCount) + u("个记录！"));
 }
 
 void AccessSourceWindow::runStatement() {
-  const QString typedStatement = range_->statementText();
+  const QString typedStatement = parts_.range->statementText();
   if (QString(typedStatement).remove(u(" ")).isEmpty()) return;
-  AccessWindowState& state = accessWindowState();
   const std::string statement = platform::fromQString(typedStatement);
-  state.recordCount = countStatement(state.connection, state.recordset, statement);
-  if (state.recordCount <= 0) return;
-  if (!listStatementRows(preview_, state.connection, statement, kPreviewRows)) {
+  state_.recordCount = countStatement(state_.connection, state_.recordset, statement);
+  if (state_.recordCount <= 0) return;
+  if (!listStatementRows(parts_.preview, state_.connection, statement, kPreviewRows)) {
     showMessage("执行Sql语句错误！", platform::MessageIcon::Stop);
     return;
   }
-  status_->setMessage(u(" 连接表共有") + QString::number(preview_->columnCount()) + u("个字段！"));
-  range_->setCountText(translateText(u("共有")) + QString::number(state.recordCount) +
-                       translateText(u("条数据！")));
+  parts_.status->setMessage(u(" 连接表共有") + QString::number(parts_.preview->columnCount()) +
+                            u("个字段！"));
+  parts_.range->setCountText(translateText(u("共有")) + QString::number(state_.recordCount) +
+                             translateText(u("条数据！")));
 }
 
 bool AccessSourceWindow::recount() {
-  AccessWindowState& state = accessWindowState();
-  if (!state.connection.isOpen()) openConnection(state.connection, resolvedFile());
-  state.recordCount = std::max(0, countTable(state.connection, state.recordset, tableText(currentTable())));
+  if (!state_.connection.isOpen()) openConnection(state_.connection, resolvedFile());
+  state_.recordCount =
+      std::max(0, countTable(state_.connection, state_.recordset, tableText(currentTable())));
   return false;
 }
 
 void AccessSourceWindow::confirm() {
-  AccessWindowState& state = accessWindowState();
   const std::string name = trimmedName(typed(fileName_));
   if (name.empty() || !sourceFileExists(openedPath(name))) {
     withdrawSourceKind();
@@ -283,23 +270,24 @@ void AccessSourceWindow::confirm() {
   def.access.password = trimmedName(typed(password_));
   def.access.tableNames.clear();
   std::string table;
-  for (int i = 0; i < tables_->count(); ++i) {
-    const std::string text = platform::fromQString(tables_->item(i)->text());
+  for (int i = 0; i < parts_.tables->count(); ++i) {
+    const std::string text = platform::fromQString(parts_.tables->item(i)->text());
     def.access.tableNames.push_back(text);
-    if (tables_->item(i)->checkState() == Qt::Checked) {
+    if (parts_.tables->item(i)->checkState() == Qt::Checked) {
       def.access.tableNumber = i + 1;
       table = text;
     }
   }
-  const ChosenFields fields = chosenFields(fields_, preview_, range_->mode() == RangeMode::Statement);
+  const ChosenFields fields =
+      chosenFields(parts_.fields, parts_.preview, parts_.range->mode() == RangeMode::Statement);
   def.access.allFieldNames = fields.all;
   def.access.fieldNumbers.assign(fields.positions.begin(), fields.positions.end());
   def.fieldNames = fields.names;
-  def.access.range = range_->rangeText();
-  def.recordCount = range_->chosenCount();
-  def.sampleValues = data::loadSampleRow(state.connection, def.access.range, tableText(table));
+  def.access.range = parts_.range->rangeText();
+  def.recordCount = parts_.range->chosenCount();
+  def.sampleValues = data::loadSampleRow(state_.connection, def.access.range, tableText(table));
   storeWorkingDefinition();
-  state.connection.close();
+  state_.connection.close();
   accept();
 }
 

@@ -3,32 +3,28 @@
 // password, one of its tables, the fields ticked, and all records, a range
 // or a statement; OK stores it as the current object's definition (kind 3).
 
-#include <QDialog>
 #include <cstdint>
 #include <string>
 
+#include "app/data_sources/source_window.h"
 #include "data/db/db_connection.h"
 #include "data/db/db_recordset.h"
 
 class QLineEdit;
-class QListWidget;
 class QPushButton;
-class QTableWidget;
 
 namespace qb::app {
 
-class RecordRangeControls;
-class SourceStatusBar;
-
+// What the window holds while it is open, its connection with it: it
+// closes with the window, so that no opening sees an earlier one's file.
 struct AccessWindowState {
   data::db::DbConnection connection;
   data::db::DbRecordset recordset;
   std::int32_t recordCount = 0;
-  std::int32_t rangeLimit = 0;  // the stored table's records; set anew at every opening
+  std::int32_t rangeLimit = 0;  // the stored table's records
 };
-AccessWindowState& accessWindowState();
 
-class AccessSourceWindow : public QDialog {
+class AccessSourceWindow : public SourceWindow {
   Q_OBJECT
 
  public:
@@ -41,6 +37,9 @@ class AccessSourceWindow : public QDialog {
   void selectField();
   void runStatement();
   void confirm();
+
+  // What the window holds while it is open (read by the tests).
+  const AccessWindowState& state() const { return state_; }
 
  private:
   void build();
@@ -56,11 +55,7 @@ class AccessSourceWindow : public QDialog {
   QLineEdit* password_ = nullptr;
   QPushButton* browse_ = nullptr;
   QPushButton* connect_ = nullptr;
-  QListWidget* tables_ = nullptr;
-  QListWidget* fields_ = nullptr;
-  QTableWidget* preview_ = nullptr;
-  RecordRangeControls* range_ = nullptr;
-  SourceStatusBar* status_ = nullptr;
+  AccessWindowState state_;
 };
 
 void openAccessSourceWindow(QWidget* owner);

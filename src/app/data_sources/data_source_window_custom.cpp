@@ -11,6 +11,7 @@
 #include "app/frame/frame.h"
 #include "app/language/translation.h"
 #include "platform/text.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -25,11 +26,11 @@ DatabaseWindowProfile customProfile() {
   p.kind = kCustom;
   p.emptyStatement = EmptyStatement::SilentUncounted;
   p.name = &platform::window::kCustomSourceWindow;
-  p.helpTopic = "/code/8.htm";
-  p.statusBar = names::自定义状态条;
-  p.grid = names::自定义超级框;
-  p.range = {names::开始zdy, names::结束zdy,    names::全部单选框zdy, names::范围单选框zdy,
-             "序号从",       names::sql单选框1, names::sql编辑框,     names::自定义SQL执行按钮};
+  p.parts.helpTopic = "/code/8.htm";
+  p.parts.statusBar = names::自定义状态条;
+  p.parts.grid = names::自定义超级框;
+  p.parts.range = {names::开始zdy, names::结束zdy,    names::全部单选框zdy, names::范围单选框zdy,
+                   "序号从",       names::sql单选框1, names::sql编辑框,     names::自定义SQL执行按钮};
   p.note =
       "    自定义数据源是提供给专业用户使用的连接数据库的方式。\n"
       "    "

@@ -7,6 +7,7 @@
 #include "app/data_sources/database_source_window.h"
 #include "app/frame/frame.h"
 #include "platform/text.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -21,13 +22,13 @@ DatabaseWindowProfile db2Profile() {
   p.kind = kDb2;
   p.emptyStatement = EmptyStatement::SilentUncounted;
   p.name = &platform::window::kDb2SourceWindow;
-  p.helpTopic = "/code/15.htm";
-  p.statusBar = names::db2状态条;
-  p.grid = names::DB2超级框;
-  p.tableGroupCaption = "选择启用的表名:(模式.表名)";
-  p.fieldButtons = false;
-  p.range = {names::开始DB2, names::结束DB2,    names::全部单选框DB2, names::范围单选框DB2,
-             "序号从",       names::sql单选框1, names::sql编辑框,     names::DB2执行sql按钮};
+  p.parts.helpTopic = "/code/15.htm";
+  p.parts.statusBar = names::db2状态条;
+  p.parts.grid = names::DB2超级框;
+  p.parts.tableCaption = "选择启用的表名:(模式.表名)";
+  p.parts.fieldButtons = false;
+  p.parts.range = {names::开始DB2, names::结束DB2,    names::全部单选框DB2, names::范围单选框DB2,
+                   "序号从",       names::sql单选框1, names::sql编辑框,     names::DB2执行sql按钮};
   p.connecting = " 正在连接DB2...";
   p.connected = " DB2数据库连接成功！";
   p.failed = " DB2数据库连接失败！";

@@ -19,12 +19,14 @@
 #include "app/data_sources/source_listing.h"
 #include "app/data_sources/source_window_frame.h"
 #include "app/data_sources/source_window_lists.h"
+#include "app/data_sources/source_window_parts.h"
 #include "app/frame/frame.h"
 #include "app/language/translation.h"
 #include "data/sources/connection_texts.h"
 #include "data/sources/kind_table.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -37,15 +39,22 @@ constexpr int kDbf = int(document::DataSourceKind::Dbf);
 constexpr int kPreviewRows = 20;
 constexpr std::size_t kLongestBaseName = 16;
 
-}  // namespace
-
-DbfWindowState& dbfWindowState() {
-  static DbfWindowState state;
-  return state;
+SourcePartsProfile dbfParts() {
+  SourcePartsProfile p;
+  p.helpTopic = "/code/6-2.htm";
+  p.fieldGroup = names::分组框2;
+  p.fieldList = names::字段列表框;
+  p.grid = names::dbf超级框;
+  p.rangeGroup = names::分组框3;
+  p.range = {names::开始dbf, names::结束dbf,       names::全部单选框dbf,     names::范围单选框dbf,
+             "记录号从",     names::sql单选框_dbf, names::dbf_sql语句编辑框, names::dbf_sql按钮};
+  p.statusBar = names::dbf状态条;
+  return p;
 }
 
-DbfSourceWindow::DbfSourceWindow(QWidget* parent) : QDialog(parent) {
-  prepareSourceWindow(this, platform::window::kDbfSourceWindow);
+}  // namespace
+
+DbfSourceWindow::DbfSourceWindow(QWidget* parent) : SourceWindow(platform::window::kDbfSourceWindow, parent) {
   build();
   translateNewWindow(this);
   if (editedSourceDefinition()) {
@@ -55,12 +64,10 @@ DbfSourceWindow::DbfSourceWindow(QWidget* parent) : QDialog(parent) {
 }
 
 DbfSourceWindow::~DbfSourceWindow() {
-  DbfWindowState& state = dbfWindowState();
-  if (state.connection.isOpen()) state.connection.close();
+  if (state_.connection.isOpen()) state_.connection.close();
 }
 
 void DbfSourceWindow::build() {
-  DbfWindowState& state = dbfWindowState();
   const FileBox file =
       fileBox({"选择数据库(*.dbf)文件:", names::标签4, names::dbf按钮1}, this, [this] { browse(); });
   fileName_ = file.fileName;
@@ -78,60 +85,48 @@ void DbfSourceWindow::build() {
   file.grid->addWidget(named(new QLabel(u("驱动:"), file.group), names::标签3), 1, 0);
   file.grid->addWidget(driver_, 1, 1);
 
-  const FieldGroup fieldBox = fieldGroup(names::分组框2, names::字段列表框, this);
-  fields_ = fieldBox.list;
-
-  preview_ = previewGrid(names::dbf超级框, this);
   RecordRangeHooks hooks;
-  hooks.recordCount = &state.recordCount;
-  hooks.enableLists = [this](bool on) { fields_->setEnabled(on); };
+  hooks.recordCount = &state_.recordCount;
+  hooks.enableLists = [this](bool on) { parts_.fields->setEnabled(on); };
   hooks.recount = [this] { return recount(); };
   hooks.execute = [this] { runStatement(); };
-  range_ = new RecordRangeControls(
-      {names::开始dbf, names::结束dbf, names::全部单选框dbf, names::范围单选框dbf, "记录号从",
-       names::sql单选框_dbf, names::dbf_sql语句编辑框, names::dbf_sql按钮},
-      hooks, this);
-  range_->setObjectName(u(names::分组框3));
-  status_ = new SourceStatusBar(names::dbf状态条, this);
-  WindowButtons buttons = windowButtons(this, "/code/6-2.htm");
+  buildParts(dbfParts(), hooks);
 
-  layOutSourceWindow(this,
-                     {nullptr, file.group, fieldBox.group, preview_, range_, nullptr, buttons.row, status_});
+  layOutSourceWindow(this, {nullptr, file.group, parts_.lists, parts_.preview, parts_.range, nullptr,
+                            parts_.buttons.row, parts_.status});
 
   connect(connect_, &QPushButton::clicked, this, [this] { connectSource(); });
-  connect(fields_, &QListWidget::currentRowChanged, this, [this] { selectField(); });
-  connect(buttons.ok, &QPushButton::clicked, this, [this] { confirm(); });
-  connect(buttons.cancel, &QPushButton::clicked, this, [this] { reject(); });
+  connect(parts_.fields, &QListWidget::currentRowChanged, this, [this] { selectField(); });
+  connect(parts_.buttons.ok, &QPushButton::clicked, this, [this] { confirm(); });
+  connect(parts_.buttons.cancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void DbfSourceWindow::restore() {
   const document::DataSourceDef stored = *editedSourceDefinition();
   if (stored.kind != kDbf) return;
-  DbfWindowState& state = dbfWindowState();
   fileName_->setText(platform::toQString(stored.dbf.path));
   password_->setText(platform::toQString(stored.dbf.password));
-  state.filePath = stored.dbf.path;
-  state.password = stored.dbf.password;
-  state.recordCount = stored.recordCount;
+  state_.filePath = stored.dbf.path;
+  state_.password = stored.dbf.password;
+  state_.recordCount = stored.recordCount;
   driver_->setCurrentIndex(stored.dbf.driver);
-  restoreFieldList(fields_, stored.dbf.allFieldNames, stored.dbf.fieldNumbers);
+  restoreFieldList(parts_.fields, stored.dbf.allFieldNames, stored.dbf.fieldNumbers);
   SuppressControlEvents quiet;
-  range_->restore(stored.dbf.range);
-  if (range_->mode() == RangeMode::Statement)
+  parts_.range->restore(stored.dbf.range);
+  if (parts_.range->mode() == RangeMode::Statement)
     runStatement();
-  else if (range_->mode() == RangeMode::All)
-    range_->setCountLabel(state.recordCount);
+  else if (parts_.range->mode() == RangeMode::All)
+    parts_.range->setCountLabel(state_.recordCount);
 }
 
 std::string DbfSourceWindow::table() const {
-  return quotedTableName(kDbf, data::fileNameOfPath(dbfWindowState().filePath));
+  return quotedTableName(kDbf, data::fileNameOfPath(state_.filePath));
 }
 
 bool DbfSourceWindow::ensureConnection() {
-  DbfWindowState& state = dbfWindowState();
-  if (state.connection.isOpen()) return true;
-  if (state.filePath.empty()) return false;
-  const std::string path = openedPath(state.filePath);
+  if (state_.connection.isOpen()) return true;
+  if (state_.filePath.empty()) return false;
+  const std::string path = openedPath(state_.filePath);
   if (platform::fromQString(QFileInfo(platform::toQString(path)).completeBaseName()).size() >
       kLongestBaseName) {
     showMessage("DBF文件名的长度不能大于16！", platform::MessageIcon::Stop);
@@ -142,7 +137,7 @@ bool DbfSourceWindow::ensureConnection() {
   def.dbf.path = path;
   def.dbf.driver = driver_->currentIndex();
   const std::string text = data::connectionText(def, "");
-  if (text.empty() || !state.connection.open(kDbf, text)) {
+  if (text.empty() || !state_.connection.open(kDbf, text)) {
     showMessage("打开库失败！请选择其他 驱动方式 连接，如果还不成功，请联系我们！",
                 platform::MessageIcon::Stop);
     return false;
@@ -151,26 +146,24 @@ bool DbfSourceWindow::ensureConnection() {
 }
 
 bool DbfSourceWindow::loadFieldList() {
-  DbfWindowState& state = dbfWindowState();
   if (!ensureConnection()) return false;
-  const std::vector<std::string> names = data::listFieldNames(state.connection, "select * from " + table());
+  const std::vector<std::string> names = data::listFieldNames(state_.connection, "select * from " + table());
   if (names.empty()) {
-    state.connection.close();
+    state_.connection.close();
     return false;
   }
   QStringList texts;
   for (const std::string& name : names) texts << platform::toQString(name);
-  fillFieldList(fields_, texts, 0);
-  state.recordCount = countTable(state.connection, state.recordset, table());
-  range_->setCountLabel(state.recordCount);
+  fillFieldList(parts_.fields, texts, 0);
+  state_.recordCount = countTable(state_.connection, state_.recordset, table());
+  parts_.range->setCountLabel(state_.recordCount);
   return true;
 }
 
 bool DbfSourceWindow::recount() {
-  DbfWindowState& state = dbfWindowState();
   if (!ensureConnection()) return true;
-  state.recordCount = countTable(state.connection, state.recordset, table());
-  range_->setCountLabel(state.recordCount);
+  state_.recordCount = countTable(state_.connection, state_.recordset, table());
+  parts_.range->setCountLabel(state_.recordCount);
   return true;
 }
 
@@ -178,62 +171,60 @@ void DbfSourceWindow::browse() {
   const std::optional<QString> chosen = chooseSourceFile("DBF数据库", "*.dbf");
   if (!chosen) return;
   fileName_->setText(*chosen);
-  dbfWindowState().filePath = platform::fromQString(*chosen);
+  state_.filePath = platform::fromQString(*chosen);
   connectSource();
 }
 
 void DbfSourceWindow::connectSource() {
-  DbfWindowState& state = dbfWindowState();
   // A path typed into the box counts as chosen: a first connect needs no browse.
-  if (state.filePath.empty() && trimmedName(platform::fromQString(fileName_->text())).empty()) {
+  if (state_.filePath.empty() && trimmedName(platform::fromQString(fileName_->text())).empty()) {
     showMessage("请选择要打开dbf数据库文件！", platform::MessageIcon::Exclamation);
     return;
   }
-  state.password = platform::fromQString(password_->text());
-  state.filePath = platform::fromQString(fileName_->text());
+  state_.password = platform::fromQString(password_->text());
+  state_.filePath = platform::fromQString(fileName_->text());
   BusyButtons busy{browse_, connect_};
-  state.connection.close();
-  state.connection = {};
-  state.recordset = {};
-  fields_->clear();
+  state_.connection.close();
+  state_.connection = {};
+  state_.recordset = {};
+  parts_.fields->clear();
   if (!loadFieldList()) {
-    status_->setMessage(u(" 数据库连接失败！"));
+    parts_.status->setMessage(u(" 数据库连接失败！"));
     return;
   }
-  status_->setMessage(u(" 数据库连接成功！"));
-  range_->resetToAll();
+  parts_.status->setMessage(u(" 数据库连接成功！"));
+  parts_.range->resetToAll();
 }
 
 void DbfSourceWindow::selectField() {
-  const int k = fields_->currentRow();
+  const int k = parts_.fields->currentRow();
   if (k < 0 || !ensureConnection()) return;
-  DbfWindowState& state = dbfWindowState();
-  state.recordCount = countTable(state.connection, state.recordset, table());
-  range_->setCountLabel(state.recordCount);
-  listFieldValues(preview_, state.connection, table(), k, fields_->item(k)->text(), kPreviewRows);
-  if (state.recordCount == 0) status_->setMessage(recordCountLabel(0));
+  state_.recordCount = countTable(state_.connection, state_.recordset, table());
+  parts_.range->setCountLabel(state_.recordCount);
+  listFieldValues(parts_.preview, state_.connection, table(), k, parts_.fields->item(k)->text(),
+                  kPreviewRows);
+  if (state_.recordCount == 0) parts_.status->setMessage(recordCountLabel(0));
 }
 
 void DbfSourceWindow::runStatement() {
-  const QString typed = range_->statementText();
+  const QString typed = parts_.range->statementText();
   if (QString(typed).remove(u(" ")).isEmpty()) return;
-  DbfWindowState& state = dbfWindowState();
   if (!ensureConnection()) return;
   const std::string statement = platform::fromQString(typed);
-  state.recordCount = countStatement(state.connection, state.recordset, statement);
-  if (state.recordCount <= 0) return;
-  if (!listStatementRows(preview_, state.connection, statement, kPreviewRows)) {
+  state_.recordCount = countStatement(state_.connection, state_.recordset, statement);
+  if (state_.recordCount <= 0) return;
+  if (!listStatementRows(parts_.preview, state_.connection, statement, kPreviewRows)) {
     showMessage("执行Sql语句错误！", platform::MessageIcon::Stop);
     return;
   }
-  status_->setMessage(u(" 连接表共有") + QString::number(preview_->columnCount()) + u("个字段！"));
-  range_->setCountText(translateText(u("共有")) + QString::number(state.recordCount) +
-                       translateText(u("条数据！")));
+  parts_.status->setMessage(u(" 连接表共有") + QString::number(parts_.preview->columnCount()) +
+                            u("个字段！"));
+  parts_.range->setCountText(translateText(u("共有")) + QString::number(state_.recordCount) +
+                             translateText(u("条数据！")));
 }
 
 void DbfSourceWindow::confirm() {
-  DbfWindowState& state = dbfWindowState();
-  if (!state.connection.isOpen()) {
+  if (!state_.connection.isOpen()) {
     reject();
     return;
   }
@@ -246,16 +237,17 @@ void DbfSourceWindow::confirm() {
   document::DataSourceDef& def = workingSourceDefinition();
   def.kind = kDbf;
   def.dbf.path = name;
-  def.dbf.password = state.password;
-  const ChosenFields fields = chosenFields(fields_, preview_, range_->mode() == RangeMode::Statement);
+  def.dbf.password = state_.password;
+  const ChosenFields fields =
+      chosenFields(parts_.fields, parts_.preview, parts_.range->mode() == RangeMode::Statement);
   def.dbf.allFieldNames = fields.all;
   def.dbf.fieldNumbers.assign(fields.positions.begin(), fields.positions.end());
   def.fieldNames = fields.names;
-  def.dbf.range = range_->rangeText();
-  def.recordCount = range_->chosenCount();
+  def.dbf.range = parts_.range->rangeText();
+  def.recordCount = parts_.range->chosenCount();
   def.dbf.driver = driver_->currentIndex();
-  def.sampleValues =
-      data::loadSampleRow(state.connection, def.dbf.range, quotedTableName(kDbf, data::fileNameOfPath(name)));
+  def.sampleValues = data::loadSampleRow(state_.connection, def.dbf.range,
+                                         quotedTableName(kDbf, data::fileNameOfPath(name)));
   storeWorkingDefinition();
   accept();
 }

@@ -4,24 +4,21 @@
 // range or a statement; OK stores it as the current object's definition
 // (kind 7).
 
-#include <QDialog>
 #include <cstdint>
 #include <string>
 
+#include "app/data_sources/source_window.h"
 #include "data/db/db_connection.h"
 #include "data/db/db_recordset.h"
 
 class QComboBox;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
-class QTableWidget;
 
 namespace qb::app {
 
-class RecordRangeControls;
-class SourceStatusBar;
-
+// What the window holds while it is open, its connection with it: it
+// closes with the window, so that no opening sees an earlier one's file.
 struct DbfWindowState {
   data::db::DbConnection connection;
   data::db::DbRecordset recordset;
@@ -29,7 +26,6 @@ struct DbfWindowState {
   std::string password;
   std::int32_t recordCount = 0;
 };
-DbfWindowState& dbfWindowState();
 
 // The drivers the list offers, by index.
 inline constexpr const char* kDbfDrivers[] = {
@@ -41,7 +37,7 @@ inline constexpr const char* kDbfDrivers[] = {
     "Microsoft ACE OLEDB 12.0",
 };
 
-class DbfSourceWindow : public QDialog {
+class DbfSourceWindow : public SourceWindow {
   Q_OBJECT
 
  public:
@@ -53,6 +49,9 @@ class DbfSourceWindow : public QDialog {
   void selectField();
   void runStatement();
   void confirm();
+
+  // What the window holds while it is open (read by the tests).
+  const DbfWindowState& state() const { return state_; }
 
  private:
   void build();
@@ -67,10 +66,7 @@ class DbfSourceWindow : public QDialog {
   QComboBox* driver_ = nullptr;
   QPushButton* browse_ = nullptr;
   QPushButton* connect_ = nullptr;
-  QListWidget* fields_ = nullptr;
-  QTableWidget* preview_ = nullptr;
-  RecordRangeControls* range_ = nullptr;
-  SourceStatusBar* status_ = nullptr;
+  DbfWindowState state_;
 };
 
 void openDbfSourceWindow(QWidget* owner);

@@ -15,9 +15,11 @@
 #include "app/data_sources/source_definition_store.h"
 #include "app/data_sources/source_window_frame.h"
 #include "app/data_sources/source_window_lists.h"
+#include "app/data_sources/source_window_parts.h"
 #include "app/frame/frame.h"
 #include "data/sources/range_rules.h"
 #include "platform/text.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -31,15 +33,21 @@ constexpr std::int32_t kPreviewRows = 20;
 
 std::string typed(const QLineEdit* edit) { return platform::fromQString(edit->text()); }
 
-}  // namespace
-
-EdbWindowState& edbWindowState() {
-  static EdbWindowState state;
-  return state;
+SourcePartsProfile edbParts() {
+  SourcePartsProfile p;
+  p.helpTopic = "/code/6-1.htm";
+  p.fieldGroup = names::分组框2;
+  p.fieldList = names::字段列表框;
+  p.grid = names::edb超级框;
+  p.rangeGroup = names::分组框3;
+  p.range = {names::开始edb, names::结束edb, names::全部单选框edb, names::范围单选框edb, "记录号从"};
+  p.statusBar = names::edb状态条;
+  return p;
 }
 
-EdbSourceWindow::EdbSourceWindow(QWidget* parent) : QDialog(parent) {
-  prepareSourceWindow(this, platform::window::kEdbSourceWindow);
+}  // namespace
+
+EdbSourceWindow::EdbSourceWindow(QWidget* parent) : SourceWindow(platform::window::kEdbSourceWindow, parent) {
   build();
   translateNewWindow(this);
   if (editedSourceDefinition()) {
@@ -48,14 +56,9 @@ EdbSourceWindow::EdbSourceWindow(QWidget* parent) : QDialog(parent) {
   }
 }
 
-EdbSourceWindow::~EdbSourceWindow() {
-  EdbWindowState& state = edbWindowState();
-  state.database.close();
-  state.openPath.clear();
-}
+EdbSourceWindow::~EdbSourceWindow() { state_.database.close(); }
 
 void EdbSourceWindow::build() {
-  EdbWindowState& state = edbWindowState();
   const FileBox file =
       fileBox({"选择数据库(*.edb)文件:", names::标签4, names::edb按钮1}, this, [this] { browse(); });
   fileName_ = file.fileName;
@@ -63,69 +66,58 @@ void EdbSourceWindow::build() {
   password_ = file.password;
   connect_ = file.connect;
 
-  const FieldGroup fieldBox = fieldGroup(names::分组框2, names::字段列表框, this);
-  fields_ = fieldBox.list;
-  preview_ = previewGrid(names::edb超级框, this);
   RecordRangeHooks hooks;
-  hooks.recordCount = &state.recordCount;
+  hooks.recordCount = &state_.recordCount;
   hooks.recount = [this] { return recount(); };
-  range_ = new RecordRangeControls(
-      {names::开始edb, names::结束edb, names::全部单选框edb, names::范围单选框edb, "记录号从"}, hooks, this);
-  range_->setObjectName(u(names::分组框3));
-  status_ = new SourceStatusBar(names::edb状态条, this);
-  WindowButtons buttons = windowButtons(this, "/code/6-1.htm");
-  ok_ = buttons.ok;
+  buildParts(edbParts(), hooks);
 
-  layOutSourceWindow(this,
-                     {nullptr, file.group, fieldBox.group, preview_, range_, nullptr, buttons.row, status_});
+  layOutSourceWindow(this, {nullptr, file.group, parts_.lists, parts_.preview, parts_.range, nullptr,
+                            parts_.buttons.row, parts_.status});
 
   connect(connect_, &QPushButton::clicked, this, [this] { connectSource(); });
-  connect(fields_, &QListWidget::currentRowChanged, this, [this] { selectField(); });
-  connect(buttons.ok, &QPushButton::clicked, this, [this] { confirm(); });
-  connect(buttons.cancel, &QPushButton::clicked, this, [this] { reject(); });
+  connect(parts_.fields, &QListWidget::currentRowChanged, this, [this] { selectField(); });
+  connect(parts_.buttons.ok, &QPushButton::clicked, this, [this] { confirm(); });
+  connect(parts_.buttons.cancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void EdbSourceWindow::restore() {
   const document::DataSourceDef stored = *editedSourceDefinition();
   if (stored.kind != kEdb) return;
-  EdbWindowState& state = edbWindowState();
   fileName_->setText(platform::toQString(stored.edb.path));
   password_->setText(platform::toQString(stored.edb.password));
-  state.filePath = stored.edb.path;
-  state.password = stored.edb.password;
-  state.recordCount = stored.recordCount;
-  restoreFieldList(fields_, stored.edb.allFieldNames, stored.edb.fieldNumbers);
+  state_.filePath = stored.edb.path;
+  state_.password = stored.edb.password;
+  state_.recordCount = stored.recordCount;
+  restoreFieldList(parts_.fields, stored.edb.allFieldNames, stored.edb.fieldNumbers);
   SuppressControlEvents quiet;
-  range_->restore(stored.edb.range);
-  if (range_->mode() == RangeMode::All) range_->setCountLabel(state.recordCount);
+  parts_.range->restore(stored.edb.range);
+  if (parts_.range->mode() == RangeMode::All) parts_.range->setCountLabel(state_.recordCount);
 }
 
 bool EdbSourceWindow::openDatabase(const std::string& path, const std::string& password) {
-  EdbWindowState& state = edbWindowState();
-  fields_->clear();
-  state.openPath.clear();
-  if (!state.database.open(path, password)) {
+  parts_.fields->clear();
+  state_.openPath.clear();
+  if (!state_.database.open(path, password)) {
     showMessage("数据库打开失败！", platform::MessageIcon::Stop);
-    status_->setMessage(u(" 数据库连接失败！"));
+    parts_.status->setMessage(u(" 数据库连接失败！"));
     return false;
   }
-  state.openPath = path;
+  state_.openPath = path;
   QStringList names;
-  for (std::int32_t field = 1; field <= state.database.fieldCount(); ++field)
-    names << platform::toQString(state.database.fieldName(field));
-  fillFieldList(fields_, names, 0);
-  state.recordCount = state.database.recordCount();
-  range_->setCountLabel(state.recordCount);
+  for (std::int32_t field = 1; field <= state_.database.fieldCount(); ++field)
+    names << platform::toQString(state_.database.fieldName(field));
+  fillFieldList(parts_.fields, names, 0);
+  state_.recordCount = state_.database.recordCount();
+  parts_.range->setCountLabel(state_.recordCount);
   return true;
 }
 
 bool EdbSourceWindow::recount() {
-  EdbWindowState& state = edbWindowState();
-  if (state.filePath.empty()) return true;
-  const std::string path = openedPath(state.filePath);
-  if (state.openPath != path && state.database.open(path, state.password)) state.openPath = path;
-  state.recordCount = state.openPath == path ? state.database.recordCount() : 0;
-  range_->setCountLabel(state.recordCount);
+  if (state_.filePath.empty()) return true;
+  const std::string path = openedPath(state_.filePath);
+  if (state_.openPath != path && state_.database.open(path, state_.password)) state_.openPath = path;
+  state_.recordCount = state_.openPath == path ? state_.database.recordCount() : 0;
+  parts_.range->setCountLabel(state_.recordCount);
   return true;
 }
 
@@ -133,58 +125,55 @@ void EdbSourceWindow::browse() {
   const std::optional<QString> chosen = chooseSourceFile("EDB数据库", "*.edb");
   if (!chosen) return;
   fileName_->setText(*chosen);
-  edbWindowState().filePath = typed(fileName_);
+  state_.filePath = typed(fileName_);
   connectSource();
 }
 
 void EdbSourceWindow::connectSource() {
-  EdbWindowState& state = edbWindowState();
   // A path typed into the box counts as chosen: a first connect needs no browse.
-  if (state.filePath.empty() && trimmedName(typed(fileName_)).empty()) {
+  if (state_.filePath.empty() && trimmedName(typed(fileName_)).empty()) {
     showMessage("请选择要打开edb数据库文件！", platform::MessageIcon::Exclamation);
     return;
   }
-  state.password = typed(password_);
-  state.filePath = typed(fileName_);
-  state.database.close();
+  state_.password = typed(password_);
+  state_.filePath = typed(fileName_);
+  state_.database.close();
   // The same resolved path as the value list and OK test, so that OK finds
   // the database it connected.
-  if (!openDatabase(openedPath(state.filePath), state.password)) return;
-  status_->setMessage(u(" 数据库连接成功！"));
-  range_->resetToAll();
+  if (!openDatabase(openedPath(state_.filePath), state_.password)) return;
+  parts_.status->setMessage(u(" 数据库连接成功！"));
+  parts_.range->resetToAll();
 }
 
 void EdbSourceWindow::selectField() {
-  EdbWindowState& state = edbWindowState();
-  const int k = fields_->currentRow();
-  if (k < 0 || state.filePath.empty()) return;
-  const std::string path = openedPath(state.filePath);
-  if (state.openPath != path && state.database.open(path, state.password)) state.openPath = path;
-  PreviewUpdates quiet(preview_);
-  clearPreview(preview_);
-  addPreviewColumn(preview_, QString());
-  if (state.openPath != path) return;
+  const int k = parts_.fields->currentRow();
+  if (k < 0 || state_.filePath.empty()) return;
+  const std::string path = openedPath(state_.filePath);
+  if (state_.openPath != path && state_.database.open(path, state_.password)) state_.openPath = path;
+  PreviewUpdates quiet(parts_.preview);
+  clearPreview(parts_.preview);
+  addPreviewColumn(parts_.preview, QString());
+  if (state_.openPath != path) return;
   // Pending events run between the records; the controls that would start
   // another listing or close the window wait for this one.
-  BusyButtons busy{browse_, connect_, ok_, fields_};
-  for (std::int32_t record = 1; record <= state.recordCount; ++record) {
+  BusyButtons busy{browse_, connect_, parts_.buttons.ok, parts_.fields};
+  for (std::int32_t record = 1; record <= state_.recordCount; ++record) {
     pumpPendingMessages();
     if (record > kPreviewRows) {
-      appendPreviewRow(preview_, {u(kMoreRowsMarker)});
+      appendPreviewRow(parts_.preview, {u(kMoreRowsMarker)});
       break;
     }
-    if (!state.database.goTo(record)) break;
-    appendPreviewRow(preview_, {platform::toQString(state.database.fieldText(k + 1))});
+    if (!state_.database.goTo(record)) break;
+    appendPreviewRow(parts_.preview, {platform::toQString(state_.database.fieldText(k + 1))});
   }
-  fitPreviewColumns(preview_);
+  fitPreviewColumns(parts_.preview);
 }
 
 void EdbSourceWindow::confirm() {
-  EdbWindowState& state = edbWindowState();
   const std::string name = trimmedName(typed(fileName_));
   const std::string path = openedPath(name);
   const bool exists = !name.empty() && sourceFileExists(path);
-  if (exists && state.openPath != path) {
+  if (exists && state_.openPath != path) {
     reject();
     return;
   }
@@ -196,18 +185,18 @@ void EdbSourceWindow::confirm() {
   document::DataSourceDef& def = workingSourceDefinition();
   def.kind = kEdb;
   def.edb.path = name;
-  def.edb.password = state.password;
-  const ChosenFields fields = chosenFields(fields_, preview_, false);
+  def.edb.password = state_.password;
+  const ChosenFields fields = chosenFields(parts_.fields, parts_.preview, false);
   def.edb.allFieldNames = fields.all;
   def.edb.fieldNumbers.assign(fields.positions.begin(), fields.positions.end());
   def.fieldNames = fields.names;
-  def.edb.range = range_->rangeText();
-  def.recordCount = range_->chosenCount();
+  def.edb.range = parts_.range->rangeText();
+  def.recordCount = parts_.range->chosenCount();
   def.sampleValues.clear();
   const std::int32_t first = def.edb.range.empty() ? 1 : data::rangeBounds(def.edb.range).first;
-  if (state.database.goTo(first))
-    for (std::int32_t field = 1; field <= state.database.fieldCount(); ++field)
-      def.sampleValues.push_back(state.database.fieldText(field));
+  if (state_.database.goTo(first))
+    for (std::int32_t field = 1; field <= state_.database.fieldCount(); ++field)
+      def.sampleValues.push_back(state_.database.fieldText(field));
   storeWorkingDefinition();
   accept();
 }

@@ -3,22 +3,19 @@
 // with its password, its fields ticked, and all records or a range; OK
 // stores it as the current object's definition (kind 6).
 
-#include <QDialog>
 #include <cstdint>
 #include <string>
 
+#include "app/data_sources/source_window.h"
 #include "data/edb/edb_database.h"
 
 class QLineEdit;
-class QListWidget;
 class QPushButton;
-class QTableWidget;
 
 namespace qb::app {
 
-class RecordRangeControls;
-class SourceStatusBar;
-
+// What the window holds while it is open, its connection with it: it
+// closes with the window, so that no opening sees an earlier one's file.
 struct EdbWindowState {
   data::edb::EdbDatabase database;
   std::string openPath;  // the resolved path the database is open under
@@ -26,9 +23,8 @@ struct EdbWindowState {
   std::string password;  // of the last connect: what OK stores
   std::int32_t recordCount = 0;
 };
-EdbWindowState& edbWindowState();
 
-class EdbSourceWindow : public QDialog {
+class EdbSourceWindow : public SourceWindow {
   Q_OBJECT
 
  public:
@@ -40,6 +36,9 @@ class EdbSourceWindow : public QDialog {
   void selectField();
   void confirm();
 
+  // What the window holds while it is open (read by the tests).
+  const EdbWindowState& state() const { return state_; }
+
  private:
   void build();
   void restore();
@@ -50,11 +49,7 @@ class EdbSourceWindow : public QDialog {
   QLineEdit* password_ = nullptr;
   QPushButton* browse_ = nullptr;
   QPushButton* connect_ = nullptr;
-  QPushButton* ok_ = nullptr;
-  QListWidget* fields_ = nullptr;
-  QTableWidget* preview_ = nullptr;
-  RecordRangeControls* range_ = nullptr;
-  SourceStatusBar* status_ = nullptr;
+  EdbWindowState state_;
 };
 
 void openEdbSourceWindow(QWidget* owner);

@@ -4,24 +4,20 @@
 // statement over the workbook; OK stores it as the current object's
 // definition (kind 2).
 
-#include <QDialog>
 #include <cstdint>
 #include <string>
 
+#include "app/data_sources/source_window.h"
 #include "data/db/db_connection.h"
 #include "data/db/db_recordset.h"
 
 class QLineEdit;
-class QListWidget;
 class QPushButton;
-class QTableWidget;
 
 namespace qb::app {
 
-class RecordRangeControls;
-class SourceStatusBar;
-
-// What the window keeps from one opening to the next.
+// What the window holds while it is open, the open workbook with it: it
+// closes with the window, so that no opening sees an earlier one's sheet.
 struct ExcelWindowState {
   data::db::DbConnection connection;
   data::db::DbRecordset recordset;
@@ -30,11 +26,10 @@ struct ExcelWindowState {
   std::int32_t columnCount = 0;
   std::int32_t rowCount = 0;
   std::int32_t recordCount = 0;
-  std::int32_t rangeLimit = 0;  // the stored sheet's rows; set anew at every opening
+  std::int32_t rangeLimit = 0;  // the stored sheet's rows
 };
-ExcelWindowState& excelWindowState();
 
-class ExcelSourceWindow : public QDialog {
+class ExcelSourceWindow : public SourceWindow {
   Q_OBJECT
 
  public:
@@ -46,6 +41,9 @@ class ExcelSourceWindow : public QDialog {
   void selectField();
   void runStatement();
   void confirm();
+
+  // What the window holds while it is open (read by the tests).
+  const ExcelWindowState& state() const { return state_; }
 
  private:
   void build();
@@ -59,12 +57,8 @@ class ExcelSourceWindow : public QDialog {
 
   QLineEdit* fileName_ = nullptr;
   QLineEdit* sheetNumber_ = nullptr;
-  QListWidget* fields_ = nullptr;
   QPushButton* browse_ = nullptr;
-  QPushButton* refresh_ = nullptr;
-  QTableWidget* preview_ = nullptr;
-  RecordRangeControls* range_ = nullptr;
-  SourceStatusBar* status_ = nullptr;
+  ExcelWindowState state_;
 };
 
 void openExcelSourceWindow(QWidget* owner);

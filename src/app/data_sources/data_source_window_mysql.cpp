@@ -8,6 +8,7 @@
 #include "app/frame/frame.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -23,11 +24,11 @@ DatabaseWindowProfile mySqlProfile() {
   p.fieldListingCounts = false;
   p.previewFailureCount = true;
   p.name = &platform::window::kMySqlSourceWindow;
-  p.helpTopic = "/code/7.htm";
-  p.statusBar = names::my状态条1;
-  p.grid = names::MYSQL超级框;
-  p.range = {names::开始mysql, names::结束mysql,  names::全部单选框mysql, names::范围单选框mysql,
-             "序号从",         names::sql单选框1, names::sql编辑框,       names::mysql按钮};
+  p.parts.helpTopic = "/code/7.htm";
+  p.parts.statusBar = names::my状态条1;
+  p.parts.grid = names::MYSQL超级框;
+  p.parts.range = {names::开始mysql, names::结束mysql,  names::全部单选框mysql, names::范围单选框mysql,
+                   "序号从",         names::sql单选框1, names::sql编辑框,       names::mysql按钮};
   p.connecting = " 正在连接MySQL...";
   p.connected = " 数据库连接成功！";
   p.failed = " 数据库连接失败！";

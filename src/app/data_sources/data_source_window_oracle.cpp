@@ -11,6 +11,7 @@
 #include "app/data_sources/database_source_window.h"
 #include "app/frame/frame.h"
 #include "platform/text.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -28,20 +29,20 @@ DatabaseWindowProfile oracleProfile() {
   p.kind = kOracle;
   p.columnPreviewCounts = false;
   p.name = &platform::window::kOracleSourceWindow;
-  p.helpTopic = "/code/14.htm";
-  p.statusBar = names::oracle状态条;
-  p.grid = names::Oracle超级框;
-  p.tableList = names::Oracle表名列表框;
-  p.fieldList = names::Oracle字段名列表框;
-  p.range = {names::Oracle开始纪录,
-             names::Oracle结束纪录,
-             names::Oracle全部单选框,
-             names::Oracle范围单选框,
-             "序号从",
-             names::Oracle_sql单选框,
-             names::Oracle_sql语句编辑框,
-             names::Oracle按钮,
-             names::Oracle数量标签};
+  p.parts.helpTopic = "/code/14.htm";
+  p.parts.statusBar = names::oracle状态条;
+  p.parts.grid = names::Oracle超级框;
+  p.parts.tableList = names::Oracle表名列表框;
+  p.parts.fieldList = names::Oracle字段名列表框;
+  p.parts.range = {names::Oracle开始纪录,
+                   names::Oracle结束纪录,
+                   names::Oracle全部单选框,
+                   names::Oracle范围单选框,
+                   "序号从",
+                   names::Oracle_sql单选框,
+                   names::Oracle_sql语句编辑框,
+                   names::Oracle按钮,
+                   names::Oracle数量标签};
   p.connecting = " 正在连接Oracle...";
   p.connected = " Oracle服务器连接成功！";
   p.failed = " Oracle服务器连接失败！";

@@ -12,6 +12,7 @@
 #include "app/frame/frame.h"
 #include "document/label_document.h"
 #include "platform/text.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -27,11 +28,11 @@ DatabaseWindowProfile sqliteProfile() {
   p.withdrawRefillsPickers = true;
   p.emptyStatement = EmptyStatement::SilentOnceOpened;
   p.name = &platform::window::kSqliteSourceWindow;
-  p.helpTopic = "/code/17.htm";
-  p.statusBar = names::Sqlite状态条;
-  p.grid = names::Sqlite超级框;
-  p.range = {names::开始Sqlite, names::结束Sqlite, names::全部单选框Sqlite, names::范围单选框Sqlite,
-             "序号从",          names::sql单选框1, names::sql编辑框,        names::Sqlite按钮};
+  p.parts.helpTopic = "/code/17.htm";
+  p.parts.statusBar = names::Sqlite状态条;
+  p.parts.grid = names::Sqlite超级框;
+  p.parts.range = {names::开始Sqlite, names::结束Sqlite, names::全部单选框Sqlite, names::范围单选框Sqlite,
+                   "序号从",          names::sql单选框1, names::sql编辑框,        names::Sqlite按钮};
   p.note =
       "    Sqlite数据库是一个小型关系型文件数据库，支持SQL语句、事务、触发器、视图，速度相当快。\n"
       "    本连接支持的Sqlite版本是3.6.11。";

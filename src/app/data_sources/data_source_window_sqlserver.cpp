@@ -11,6 +11,7 @@
 #include "app/data_sources/database_source_window.h"
 #include "app/frame/frame.h"
 #include "platform/text.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -25,11 +26,11 @@ DatabaseWindowProfile sqlServerProfile() {
   p.kind = kSqlServer;
   p.emptyStatement = EmptyStatement::SilentUncounted;
   p.name = &platform::window::kSqlServerSourceWindow;
-  p.helpTopic = "/code/8.htm";
-  p.statusBar = names::my状态条1;
-  p.grid = names::SQLsever超级框;
-  p.range = {names::开始sql, names::结束sql,    names::全部单选框sql, names::范围单选框sql,
-             "序号从",       names::sql单选框1, names::sql编辑框,     names::sqlserver按钮};
+  p.parts.helpTopic = "/code/8.htm";
+  p.parts.statusBar = names::my状态条1;
+  p.parts.grid = names::SQLsever超级框;
+  p.parts.range = {names::开始sql, names::结束sql,    names::全部单选框sql, names::范围单选框sql,
+                   "序号从",       names::sql单选框1, names::sql编辑框,     names::sqlserver按钮};
   p.connecting = " 正在连接SQLServer...";
   p.connected = " SQLServer连接成功！";
   p.failed = " SQLServer连接失败！";

@@ -18,11 +18,13 @@
 #include "app/data_sources/source_definition_store.h"
 #include "app/data_sources/source_window_frame.h"
 #include "app/data_sources/source_window_lists.h"
+#include "app/data_sources/source_window_parts.h"
 #include "app/data_sources/text_file_preview.h"
 #include "app/frame/frame.h"
 #include "app/language/translation.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -46,18 +48,23 @@ constexpr SeparatorRadio kSeparatorRadios[] = {
 constexpr std::int32_t kOtherCode = 4;
 constexpr std::int32_t kGroupCode = 5;
 
+// A text file has no field list and no status bar: its lines are the preview.
+SourcePartsProfile textFileParts() {
+  SourcePartsProfile p;
+  p.helpTopic = "/code/4.htm";
+  p.grid = names::超级列表框1;
+  p.rangeGroup = names::分组框2;
+  p.range = {names::开始txt, names::结束txt, names::全部单选框txt, names::范围单选框txt, "序号从"};
+  return p;
+}
+
 // The name without its folder and extension holds a dot (data.2024.txt).
 bool baseNameHasDot(const QString& path) { return QFileInfo(path).completeBaseName().contains(u(".")); }
 
 }  // namespace
 
-TextFileWindowState& textFileWindowState() {
-  static TextFileWindowState state;
-  return state;
-}
-
-TextFileSourceWindow::TextFileSourceWindow(QWidget* parent) : QDialog(parent) {
-  prepareSourceWindow(this, platform::window::kTextSourceWindow);
+TextFileSourceWindow::TextFileSourceWindow(QWidget* parent)
+    : SourceWindow(platform::window::kTextSourceWindow, parent) {
   build();
   translateNewWindow(this);
   if (editedSourceDefinition()) {
@@ -104,20 +111,15 @@ void TextFileSourceWindow::build() {
   cutGrid->addWidget(readGroup_, 3, 2);
   cutGrid->addWidget(named(new QLabel(u("(逗号分割,如: 1,2,3,4)"), cutGroup), names::标签209), 4, 1, 1, 2);
 
-  preview_ = previewGrid(names::超级列表框1, this);
   RecordRangeHooks hooks;
-  hooks.recordCount = &textFileWindowState().recordCount;
-  range_ = new RecordRangeControls(
-      {names::开始txt, names::结束txt, names::全部单选框txt, names::范围单选框txt, "序号从"}, hooks, this);
-  range_->setObjectName(u(names::分组框2));
-
-  WindowButtons buttons = windowButtons(this, "/code/4.htm");
-  ok_ = buttons.ok;
+  hooks.recordCount = &state_.recordCount;
+  buildParts(textFileParts(), hooks);
+  const WindowButtons& buttons = parts_.buttons;
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(fileGroup);
   layout->addWidget(cutGroup);
-  layout->addWidget(preview_, 1);
-  layout->addWidget(range_);
+  layout->addWidget(parts_.preview, 1);
+  layout->addWidget(parts_.range);
   layout->addLayout(buttons.row);
   resize(560, 600);
 
@@ -137,7 +139,7 @@ void TextFileSourceWindow::restore() {
   if (def.kind != std::int32_t(document::DataSourceKind::TextFile)) return;
   const document::TextFileSource& stored = def.textFile;
   fileName_->setText(platform::toQString(stored.path));
-  textFileWindowState().separator = stored.separator;
+  state_.separator = stored.separator;
   for (QRadioButton* radio : separators_) radio->setAutoExclusive(false), radio->setChecked(false);
   for (QRadioButton* radio : separators_) radio->setAutoExclusive(true);
   otherSeparator_->setEnabled(false);
@@ -151,7 +153,7 @@ void TextFileSourceWindow::restore() {
     selectGroupRule();
   }
   readFromEdit();
-  range_->restore(stored.range);
+  parts_.range->restore(stored.range);
 }
 
 std::int32_t TextFileSourceWindow::checkedCode() const {
@@ -217,43 +219,41 @@ void TextFileSourceWindow::readFromEdit() {
 }
 
 void TextFileSourceWindow::loadPreview(const std::string& gbkName) {
-  TextFileWindowState& state = textFileWindowState();
-  range_->resetToAll();
-  state.readingFile = true;
+  parts_.range->resetToAll();
+  state_.readingFile = true;
   const std::int32_t code = checkedCode();
   if (code >= 0)
-    state.separator = separatorOfCode(code, platform::fromQString(otherSeparator_->text()),
-                                      platform::fromQString(groupRule_->text()));
+    state_.separator = separatorOfCode(code, platform::fromQString(otherSeparator_->text()),
+                                       platform::fromQString(groupRule_->text()));
   const std::string path = openedPath(gbkName);
-  const TextFilePreview read = readTextFilePreview(path, {code, state.separator});
+  const TextFilePreview read = readTextFilePreview(path, {code, state_.separator});
   if (!read.refusal.empty()) showMessage(platform::gbkToUtf8(read.refusal), platform::MessageIcon::Stop);
-  state.recordCount = read.recordCount;
-  state.fieldNames = read.fieldNames;
-  state.readPath = path;
-  state.readCode = code;
-  range_->setCountLabel(read.recordCount);
+  state_.recordCount = read.recordCount;
+  state_.fieldNames = read.fieldNames;
+  state_.readPath = path;
+  state_.readCode = code;
+  parts_.range->setCountLabel(read.recordCount);
   {
-    PreviewUpdates quiet(preview_);
-    clearPreview(preview_);
-    addPreviewColumn(preview_, translateText(u("序号")), 40);
+    PreviewUpdates quiet(parts_.preview);
+    clearPreview(parts_.preview);
+    addPreviewColumn(parts_.preview, translateText(u("序号")), 40);
     for (const std::string& field : read.fieldNames) {
       const std::string number = field.substr(field.find(' '));
-      addPreviewColumn(preview_, translateText(u("字段")) + platform::toQString(number), 80);
+      addPreviewColumn(parts_.preview, translateText(u("字段")) + platform::toQString(number), 80);
     }
     for (std::size_t i = 0; i < read.rows.size(); ++i) {
       QStringList cells{QString::number(i + 1)};
       for (const std::string& field : read.rows[i]) cells << platform::toQString(field);
-      appendPreviewRow(preview_, cells);
+      appendPreviewRow(parts_.preview, cells);
     }
-    if (read.more) appendPreviewRow(preview_, {u("..."), u(kMoreRowsMarker)});
-    fitPreviewColumns(preview_, 1);
+    if (read.more) appendPreviewRow(parts_.preview, {u("..."), u(kMoreRowsMarker)});
+    fitPreviewColumns(parts_.preview, 1);
   }
-  state.readingFile = false;
+  state_.readingFile = false;
 }
 
 void TextFileSourceWindow::confirm() {
-  TextFileWindowState& state = textFileWindowState();
-  if (state.readingFile) return;
+  if (state_.readingFile) return;
   const std::string name = typedName();
   const std::string path = openedPath(name);
   if (baseNameHasDot(platform::toQString(path))) return;
@@ -263,29 +263,29 @@ void TextFileSourceWindow::confirm() {
     return;
   }
   // A preview of another file or another cut is not this file's: read it.
-  if (state.fieldNames.empty() || state.readPath != path || state.readCode != checkedCode())
+  if (state_.fieldNames.empty() || state_.readPath != path || state_.readCode != checkedCode())
     loadPreview(name);
   document::DataSourceDef& def = workingSourceDefinition();
   def.kind = std::int32_t(document::DataSourceKind::TextFile);
   def.textFile.path = name;
-  def.textFile.separator = state.separator;
+  def.textFile.separator = state_.separator;
   if (checkedCode() >= 0) def.textFile.separatorCode = checkedCode();
-  def.textFile.range = range_->rangeText();
-  def.fieldNames = state.fieldNames;
+  def.textFile.range = parts_.range->rangeText();
+  def.fieldNames = state_.fieldNames;
   if (auto sample =
           textFileSampleRow(path, {def.textFile.separatorCode, def.textFile.separator}, def.textFile.range))
     def.sampleValues = *sample;
-  def.recordCount = range_->chosenCount();
+  def.recordCount = parts_.range->chosenCount();
   storeWorkingDefinition();
   accept();
 }
 
 void TextFileSourceWindow::cancel() {
-  if (!textFileWindowState().readingFile) reject();
+  if (!state_.readingFile) reject();
 }
 
 void TextFileSourceWindow::closeEvent(QCloseEvent* event) {
-  if (textFileWindowState().readingFile)
+  if (state_.readingFile)
     event->ignore();
   else
     QDialog::closeEvent(event);

@@ -3,21 +3,20 @@
 // how a line is cut into fields, a preview of its first lines and the
 // record range; OK stores it as the current object's definition (kind 1).
 
-#include <QDialog>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "app/data_sources/source_window.h"
+
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
 
 namespace qb::app {
 
-class RecordRangeControls;
-
-// What the window keeps from one opening to the next: the last read.
+// What the window holds while it is open: the last read. It lives and
+// ends with the window, so that no opening sees an earlier one's file.
 struct TextFileWindowState {
   bool readingFile = false;
   std::string separator;                // GBK
@@ -27,9 +26,8 @@ struct TextFileWindowState {
   std::string readPath;
   std::int32_t readCode = -1;
 };
-TextFileWindowState& textFileWindowState();
 
-class TextFileSourceWindow : public QDialog {
+class TextFileSourceWindow : public SourceWindow {
   Q_OBJECT
 
  public:
@@ -43,6 +41,9 @@ class TextFileSourceWindow : public QDialog {
   void selectFixedSeparator();
   void selectOtherSeparator();
   void selectGroupRule();
+
+  // What the window holds while it is open (read by the tests).
+  const TextFileWindowState& state() const { return state_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -61,9 +62,7 @@ class TextFileSourceWindow : public QDialog {
   QLineEdit* groupRule_ = nullptr;
   QPushButton* readGroup_ = nullptr;  // 读入按钮1
   QPushButton* readOther_ = nullptr;  // 读入按钮2
-  QPushButton* ok_ = nullptr;
-  QTableWidget* preview_ = nullptr;
-  RecordRangeControls* range_ = nullptr;
+  TextFileWindowState state_;
 };
 
 void openTextFileSourceWindow(QWidget* owner);

@@ -11,11 +11,6 @@
 
 namespace qb::app {
 
-bool& sourceWizardRunning() {
-  static bool running = false;
-  return running;
-}
-
 bool openDataSourceWindow(int kind, QWidget* owner) {
   document::LabelDocument& doc = labelDocument();
   const int current = doc.currentObject;

@@ -10,11 +10,6 @@ class QWidget;
 
 namespace qb::app {
 
-// Set by the wizard's finish step while it has a data-source window open:
-// OK then stores the definition but leaves the pickers, the bindings and the
-// undo step to the wizard.
-bool& sourceWizardRunning();
-
 // Opens the window of `kind` (a DataSourceKind code; a code outside 1 to 11
 // opens the text-file window) for the current object, owned by `owner`
 // (standing alone without one). False when the current object is no data-source object

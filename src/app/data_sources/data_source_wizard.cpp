@@ -118,7 +118,7 @@ DataSourceWizard::DataSourceWizard(document::LabelDocument& document, WizardHook
   open();
 }
 
-DataSourceWizard::~DataSourceWizard() { sourceWizardRunning() = false; }
+DataSourceWizard::~DataSourceWizard() { data::sourceWizardFlags().active = false; }
 
 void DataSourceWizard::buildControls() {
   auto* banner = named(new QLabel(this), names::图片框1);
@@ -304,7 +304,7 @@ void DataSourceWizard::withdrawWizardSource() {
 }
 
 void DataSourceWizard::advanceToBindingPage() {
-  sourceWizardRunning() = true;
+  data::sourceWizardFlags().active = true;
   if (!editMode()) appendNewSource();
   if (const int kind = checkedKind(); kind > 0 && hooks_.openKindWindow) {
     // The kind window runs its own event loop: nothing here may start twice meanwhile.
@@ -315,7 +315,7 @@ void DataSourceWizard::advanceToBindingPage() {
     }
     busy_ = false;
   }
-  if (sourceWizardRunning() && sourceHasFields()) {
+  if (data::sourceWizardFlags().active && sourceHasFields()) {
     showBindingPage(true);
     return;
   }
@@ -416,7 +416,7 @@ void DataSourceWizard::finish() {
 }
 
 void DataSourceWizard::done(int result) {
-  sourceWizardRunning() = false;
+  data::sourceWizardFlags().active = false;
   QDialog::done(result);
 }
 

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <map>
 
 #include "app/common/control_names.h"
 #include "app/data_sources/source_connection.h"
@@ -48,11 +47,6 @@ QString listingText(const char* head, std::size_t n, const char* tail) {
 
 }  // namespace
 
-DatabaseWindowState& databaseWindowState(std::int32_t kind) {
-  static std::map<std::int32_t, DatabaseWindowState> states;
-  return states[kind];
-}
-
 QString countText(CountWording wording, std::int32_t n) {
   switch (wording) {
     case CountWording::Records:
@@ -66,11 +60,7 @@ QString countText(CountWording wording, std::int32_t n) {
 }
 
 DatabaseSourceWindow::DatabaseSourceWindow(const DatabaseWindowProfile& profile, QWidget* parent)
-    : QDialog(parent), profile_(profile), work_(this) {
-  prepareSourceWindow(this, *profile_.name);
-  // A connection of an earlier opening does not count for this one.
-  state().connected = false;
-}
+    : SourceWindow(*profile.name, parent), profile_(profile), work_(this) {}
 
 DatabaseSourceWindow::~DatabaseSourceWindow() { dropConnection(); }
 
@@ -84,64 +74,42 @@ void DatabaseSourceWindow::dropConnection() {
 }
 
 void DatabaseSourceWindow::build() {
-  DatabaseWindowState& s = state();
   QWidget* connection = buildConnectionGroup();
 
-  tableGroup_ = named(new QGroupBox(u(profile_.tableGroupCaption), this), source_window::分组框2);
-  tables_ = fieldCheckList(profile_.tableList, tableGroup_);
-  (new QVBoxLayout(tableGroup_))->addWidget(tables_);
-  if (profile_.fieldButtons) {
-    const FieldGroup g = fieldGroup(source_window::分组框3, profile_.fieldList, this);
-    fieldGroup_ = g.group;
-    fields_ = g.list;
-  } else {
-    fieldGroup_ = named(new QGroupBox(u("选择启用的列名:"), this), source_window::分组框3);
-    fields_ = fieldCheckList(profile_.fieldList, fieldGroup_);
-    (new QVBoxLayout(fieldGroup_))->addWidget(fields_);
-  }
-  auto* lists = new QWidget(this);
-  auto* listColumn = new QVBoxLayout(lists);
-  listColumn->setContentsMargins(0, 0, 0, 0);
-  listColumn->addWidget(tableGroup_, 1);
-  listColumn->addWidget(fieldGroup_, 2);
-
-  preview_ = previewGrid(profile_.grid, this);
   RecordRangeHooks hooks;
-  hooks.recordCount = &s.recordCount;
+  hooks.recordCount = &state_.recordCount;
   hooks.enableLists = [this](bool on) { enableLists(on); };
   hooks.recount = [this] { return recount(); };
   hooks.execute = [this] { runStatement(); };
-  range_ = new RecordRangeControls(profile_.range, hooks, this);
-  range_->setObjectName(u(source_window::分组框4));
-  status_ = new SourceStatusBar(profile_.statusBar, this);
-  const WindowButtons buttons = windowButtons(this, profile_.helpTopic);
-  cancel_ = buttons.cancel;
-  work_.setControls(cancel_, status_);
+  buildParts(profile_.parts, hooks);
+  const WindowButtons& buttons = parts_.buttons;
+  work_.setControls(buttons.cancel, parts_.status);
   QLabel* note = nullptr;
   if (profile_.note) {
     note = named(new QLabel(u(profile_.note), this), source_window::说明标签);
     note->setWordWrap(true);
   }
-  layOutSourceWindow(this, {note, connection, lists, preview_, range_, nullptr, buttons.row, status_});
+  layOutSourceWindow(this, {note, connection, parts_.lists, parts_.preview, parts_.range, nullptr,
+                            buttons.row, parts_.status});
   resize(720, 660);
   enableGroups(false);
 
   connect(connectButton_, &QPushButton::clicked, this, [this] { connectSource(); });
-  connect(tables_, &QListWidget::itemClicked, this, [this] { selectTable(); });
-  connect(fields_, &QListWidget::itemClicked, this, [this] { selectField(); });
+  connect(parts_.tables, &QListWidget::itemClicked, this, [this] { selectTable(); });
+  connect(parts_.fields, &QListWidget::itemClicked, this, [this] { selectField(); });
   connect(buttons.ok, &QPushButton::clicked, this, [this] { confirm(); });
   connect(buttons.cancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void DatabaseSourceWindow::enableGroups(bool enabled) {
-  tableGroup_->setEnabled(enabled);
-  fieldGroup_->setEnabled(enabled);
-  range_->setEnabled(enabled);
+  parts_.tableGroup->setEnabled(enabled);
+  parts_.fieldGroup->setEnabled(enabled);
+  parts_.range->setEnabled(enabled);
 }
 
 void DatabaseSourceWindow::enableLists(bool enabled) {
-  tables_->setEnabled(enabled);
-  fields_->setEnabled(enabled);
+  parts_.tables->setEnabled(enabled);
+  parts_.fields->setEnabled(enabled);
 }
 
 std::string DatabaseSourceWindow::connectionText() const {
@@ -153,7 +121,7 @@ std::string DatabaseSourceWindow::connectionText() const {
 }
 
 std::string DatabaseSourceWindow::currentTable() const {
-  const QListWidgetItem* item = tables_->currentItem();
+  const QListWidgetItem* item = parts_.tables->currentItem();
   return item ? platform::fromQString(item->text()) : std::string();
 }
 
@@ -197,7 +165,7 @@ void DatabaseSourceWindow::showMissingLibrary(const std::string& reason) const {
 
 bool DatabaseSourceWindow::applyConnection(const Connected& c) {
   if (!c.backend || (profile_.tablesNeeded && !c.tables.opened)) {
-    status_->setMessage(u(profile_.failed));
+    parts_.status->setMessage(u(profile_.failed));
     if (c.missingLibrary) {
       showMissingLibrary(*c.missingLibrary);
     } else if (profile_.failureMessage) {
@@ -207,7 +175,7 @@ bool DatabaseSourceWindow::applyConnection(const Connected& c) {
   }
   state().connection.adopt(c.backend);
   state().connected = true;
-  status_->setMessage(u(profile_.connected));
+  parts_.status->setMessage(u(profile_.connected));
   enableGroups(true);
   return true;
 }
@@ -215,21 +183,22 @@ bool DatabaseSourceWindow::applyConnection(const Connected& c) {
 void DatabaseSourceWindow::showTables(const data::TableListing& tables,
                                       const std::optional<std::string>& wanted) {
   if (!tables.opened) {
-    if (profile_.reportListings) status_->setMessage(u(" 取表失败！"));
+    if (profile_.reportListings) parts_.status->setMessage(u(" 取表失败！"));
     return;
   }
   QStringList names;
   for (const std::string& name : tables.names) names << platform::toQString(name);
   {
-    UpdatesOff quiet(tables_);
-    fillFieldList(tables_, names, 0);
+    UpdatesOff quiet(parts_.tables);
+    fillFieldList(parts_.tables, names, 0);
   }
-  if (profile_.reportListings) status_->setMessage(listingText(" 连接库共有", tables.names.size(), "个表！"));
-  for (int i = 0; i < tables_->count(); ++i) {
+  if (profile_.reportListings)
+    parts_.status->setMessage(listingText(" 连接库共有", tables.names.size(), "个表！"));
+  for (int i = 0; i < parts_.tables->count(); ++i) {
     const bool chosen = wanted ? platform::fromQString(names[i]) == *wanted : i == 0;
     if (!chosen) continue;
-    checkField(tables_, i);
-    tables_->setCurrentRow(i);
+    checkField(parts_.tables, i);
+    parts_.tables->setCurrentRow(i);
     break;
   }
 }
@@ -237,18 +206,18 @@ void DatabaseSourceWindow::showTables(const data::TableListing& tables,
 void DatabaseSourceWindow::showFields(const data::FieldListing& fields) {
   if (profile_.fieldListingCounts) state().recordCount = fields.count;
   if (!fields.opened) {
-    if (profile_.reportListings) status_->setMessage(u(" 取字段列表失败！"));
+    if (profile_.reportListings) parts_.status->setMessage(u(" 取字段列表失败！"));
     return;
   }
   QStringList names;
   for (const std::string& name : fields.names) names << platform::toQString(name);
   {
-    UpdatesOff quiet(fields_);
-    fillFieldList(fields_, names, 0);
+    UpdatesOff quiet(parts_.fields);
+    fillFieldList(parts_.fields, names, 0);
   }
   if (profile_.reportListings)
-    status_->setMessage(listingText(" 连接表共有", fields.names.size(), "个字段！"));
-  if (profile_.fieldListingCounts) range_->setCountText(countText(profile_.tableCount, fields.count));
+    parts_.status->setMessage(listingText(" 连接表共有", fields.names.size(), "个字段！"));
+  if (profile_.fieldListingCounts) parts_.range->setCountText(countText(profile_.tableCount, fields.count));
 }
 
 void DatabaseSourceWindow::connectSource() {
@@ -260,17 +229,17 @@ void DatabaseSourceWindow::connectSource() {
   if (profile_.tablesNeeded && c->tables.names.empty()) {
     // Connected, but nothing to choose from: no source to store.
     state().connected = false;
-    status_->setMessage(u(" 当前数据库没有表！"));
+    parts_.status->setMessage(u(" 当前数据库没有表！"));
     enableGroups(false);
     return;
   }
   showTables(c->tables, std::nullopt);
   if (c->fields) showFields(*c->fields);
-  range_->resetToAll();
+  parts_.range->resetToAll();
   enableLists(true);
   ranStatement_.reset();
-  if (profile_.previewFirstField && fields_->count() > 0) {
-    fields_->setCurrentRow(0);
+  if (profile_.previewFirstField && parts_.fields->count() > 0) {
+    parts_.fields->setCurrentRow(0);
     selectField();
   }
 }
@@ -287,10 +256,10 @@ void DatabaseSourceWindow::selectTable() {
 
 void DatabaseSourceWindow::selectField() {
   const std::string table = currentTable();
-  const int field = fields_->currentRow();
+  const int field = parts_.fields->currentRow();
   const std::shared_ptr<data::db::DbBackend> store = backend();
   if (table.empty() || field < 0 || !store) return;
-  const QString title = fields_->item(field)->text();
+  const QString title = parts_.fields->item(field)->text();
   const std::string name = platform::fromQString(title);
   const std::int32_t kind = profile_.kind;
   const std::size_t rows = std::size_t(profile_.previewRows);
@@ -301,25 +270,27 @@ void DatabaseSourceWindow::selectField() {
   if (!preview->opened) {
     // MySQL counts the rows it read, and read none: its count stays.
     if (profile_.columnPreviewCounts && !profile_.previewFailureCount) state().recordCount = preview->count;
-    if (profile_.previewFailureCount) range_->setCountText(translated("共有 0 条记录！"));
+    if (profile_.previewFailureCount) parts_.range->setCountText(translated("共有 0 条记录！"));
     if (profile_.previewFailureMessage)
       showMessage("当前字段没有取出记录！", platform::MessageIcon::Exclamation);
     return;
   }
   if (profile_.columnPreviewCounts) state().recordCount = preview->count;
-  PreviewUpdates quiet(preview_);
-  clearPreview(preview_);
-  addPreviewColumn(preview_, title);
-  for (const std::string& value : preview->values) appendPreviewRow(preview_, {platform::toQString(value)});
-  if (preview->more) appendPreviewRow(preview_, {u(kMoreRowsMarker)});
-  fitPreviewColumns(preview_);
+  PreviewUpdates quiet(parts_.preview);
+  clearPreview(parts_.preview);
+  addPreviewColumn(parts_.preview, title);
+  for (const std::string& value : preview->values)
+    appendPreviewRow(parts_.preview, {platform::toQString(value)});
+  if (preview->more) appendPreviewRow(parts_.preview, {u(kMoreRowsMarker)});
+  fitPreviewColumns(parts_.preview);
   ranStatement_.reset();
-  if (profile_.columnPreviewCounts) range_->setCountText(countText(profile_.previewCount, preview->count));
-  if (!profile_.reportListings && preview->count == 0) status_->setMessage(u("当前字段0个记录！"));
+  if (profile_.columnPreviewCounts)
+    parts_.range->setCountText(countText(profile_.previewCount, preview->count));
+  if (!profile_.reportListings && preview->count == 0) parts_.status->setMessage(u("当前字段0个记录！"));
 }
 
 void DatabaseSourceWindow::runStatement() {
-  const QString typed = range_->statementText();
+  const QString typed = parts_.range->statementText();
   if (QString(typed).remove(u(" ")).isEmpty()) return;
   const std::shared_ptr<data::db::DbBackend> store = backend();
   const std::string statement = platform::fromQString(typed);
@@ -343,20 +314,20 @@ void DatabaseSourceWindow::runStatement() {
   state().recordCount = run->count;
   if (empty) return;
   ranStatement_ = typed;
-  PreviewUpdates quiet(preview_);
-  clearPreview(preview_);
+  PreviewUpdates quiet(parts_.preview);
+  clearPreview(parts_.preview);
   for (const std::string& name : run->preview.fieldNames)
-    addPreviewColumn(preview_, platform::toQString(name));
+    addPreviewColumn(parts_.preview, platform::toQString(name));
   for (const std::vector<std::string>& row : run->preview.rows) {
     QStringList cells;
     for (const std::string& value : row) cells << platform::toQString(value);
-    appendPreviewRow(preview_, cells);
+    appendPreviewRow(parts_.preview, cells);
   }
-  if (run->preview.more) appendPreviewRow(preview_, {u(kMoreRowsMarker)});
-  fitPreviewColumns(preview_);
+  if (run->preview.more) appendPreviewRow(parts_.preview, {u(kMoreRowsMarker)});
+  fitPreviewColumns(parts_.preview);
   if (profile_.reportStatementFields)
-    status_->setMessage(listingText(" 连接表共有", run->preview.fieldNames.size(), "个字段！"));
-  range_->setCountText(countText(profile_.statementCount, run->count));
+    parts_.status->setMessage(listingText(" 连接表共有", run->preview.fieldNames.size(), "个字段！"));
+  parts_.range->setCountText(countText(profile_.statementCount, run->count));
 }
 
 bool DatabaseSourceWindow::recount() {
@@ -371,9 +342,9 @@ bool DatabaseSourceWindow::recount() {
 }
 
 bool DatabaseSourceWindow::statementReady() {
-  if (range_->mode() != RangeMode::Statement) return true;
-  if (ranStatement_ != range_->statementText()) runStatement();
-  return ranStatement_ && *ranStatement_ == range_->statementText();
+  if (parts_.range->mode() != RangeMode::Statement) return true;
+  if (ranStatement_ != parts_.range->statementText()) runStatement();
+  return ranStatement_ && *ranStatement_ == parts_.range->statementText();
 }
 
 void DatabaseSourceWindow::confirm() {
@@ -391,12 +362,13 @@ void DatabaseSourceWindow::confirm() {
   storeConnection(def);
   const SourceSelection chosen = selection(def);
   chosen.table = currentTable();
-  const ChosenFields fields = chosenFields(fields_, preview_, range_->mode() == RangeMode::Statement);
+  const ChosenFields fields =
+      chosenFields(parts_.fields, parts_.preview, parts_.range->mode() == RangeMode::Statement);
   chosen.fieldNumbers.assign(fields.positions.begin(), fields.positions.end());
   def.fieldNames = fields.names;
-  chosen.range = range_->rangeText();
-  def.recordCount = range_->chosenCount();
-  storeListing(def, fields_->count());
+  chosen.range = parts_.range->rangeText();
+  def.recordCount = parts_.range->chosenCount();
+  storeListing(def, parts_.fields->count());
   const std::shared_ptr<data::db::DbBackend> store = backend();
   const std::int32_t kind = profile_.kind;
   const std::string range = chosen.range;
@@ -435,11 +407,11 @@ void DatabaseSourceWindow::restoreStored() {
   if (!c || !applyConnection(*c)) return;
   showTables(c->tables, s.table);
   if (c->fields) showFields(*c->fields);
-  for (std::int32_t position : s.fieldNumbers) checkField(fields_, position);
+  for (std::int32_t position : s.fieldNumbers) checkField(parts_.fields, position);
   state().recordCount = stored.recordCount;
-  range_->setCountText(countText(profile_.restoredCount, stored.recordCount));
-  range_->restore(s.range);
-  if (range_->mode() == RangeMode::Statement) runStatement();
+  parts_.range->setCountText(countText(profile_.restoredCount, stored.recordCount));
+  parts_.range->restore(s.range);
+  if (parts_.range->mode() == RangeMode::Statement) runStatement();
 }
 
 }  // namespace qb::app

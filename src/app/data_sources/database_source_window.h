@@ -9,35 +9,33 @@
 // A kind window says what differs: its connection controls and text, its
 // sub-record, its names, its messages and count wordings.
 
-#include <QDialog>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "app/data_sources/record_range_controls.h"
+#include "app/data_sources/source_window.h"
 #include "app/data_sources/source_window_names.h"
+#include "app/data_sources/source_window_parts.h"
 #include "app/data_sources/source_work.h"
 #include "data/db/db_connection.h"
 #include "data/sources/server_browse.h"
 #include "document/data_source_def.h"
 #include "platform/ui/window_names.h"
 
-class QGroupBox;
-class QListWidget;
 class QPushButton;
-class QTableWidget;
 
 namespace qb::app {
 
 class SourceStatusBar;
 
-// The state of one kind's window, kept while the program runs.
+// What a window holds while it is open, its connection with it: it closes
+// with the window, so that no opening sees an earlier one's store.
 struct DatabaseWindowState {
   data::db::DbConnection connection;
   std::int32_t recordCount = 0;
   bool connected = false;  // a connection made in this opening; OK stores only then
 };
-DatabaseWindowState& databaseWindowState(std::int32_t kind);
 
 // The count texts of the windows.
 enum class CountWording {
@@ -54,17 +52,21 @@ enum class EmptyStatement {
   SilentOnceOpened,  // a refused one is told; one that opens with no row changes nothing (SQLite)
 };
 
+inline SourcePartsProfile databaseParts() {
+  SourcePartsProfile p;
+  p.tableGroup = source_window::分组框2;
+  p.fieldGroup = source_window::分组框3;
+  p.rangeGroup = source_window::分组框4;
+  p.statusBar = "";
+  return p;
+}
+
 struct DatabaseWindowProfile {
   std::int32_t kind = 0;
   const platform::WindowName* name = nullptr;  // set by every kind
-  const char* helpTopic = "";
-  const char* statusBar = "";
-  const char* grid = "";
-  const char* tableList = source_window::表名列表框;
-  const char* fieldList = source_window::字段名列表框;
-  const char* tableGroupCaption = "选择启用的表名:";
-  bool fieldButtons = true;
-  RecordRangeNames range;
+  // The table choice, field list, preview, range and status bar below the
+  // connection group, in groups every database window names alike.
+  SourcePartsProfile parts = databaseParts();
   const char* note = nullptr;  // 说明标签 above the connection group
 
   const char* connecting = "";  // while the stored connection is made again
@@ -95,7 +97,7 @@ struct SourceSelection {
   std::string& range;
 };
 
-class DatabaseSourceWindow : public QDialog {
+class DatabaseSourceWindow : public SourceWindow {
   Q_OBJECT
 
  public:
@@ -140,8 +142,9 @@ class DatabaseSourceWindow : public QDialog {
   // Whether OK stores a definition.
   virtual bool canStore() const { return state().connected; }
 
-  DatabaseWindowState& state() const { return databaseWindowState(profile_.kind); }
-  SourceStatusBar* status() const { return status_; }
+  DatabaseWindowState& state() { return state_; }
+  const DatabaseWindowState& state() const { return state_; }
+  SourceStatusBar* status() const { return parts_.status; }
   void closeEvent(QCloseEvent* event) override;
 
   QPushButton* connectButton_ = nullptr;
@@ -168,15 +171,8 @@ class DatabaseSourceWindow : public QDialog {
   bool statementReady();
 
   DatabaseWindowProfile profile_;
+  DatabaseWindowState state_;
   SourceWork work_;
-  QGroupBox* tableGroup_ = nullptr;
-  QGroupBox* fieldGroup_ = nullptr;
-  QListWidget* tables_ = nullptr;
-  QListWidget* fields_ = nullptr;
-  QTableWidget* preview_ = nullptr;
-  RecordRangeControls* range_ = nullptr;
-  SourceStatusBar* status_ = nullptr;
-  QPushButton* cancel_ = nullptr;
   // The statement whose result the preview shows: OK stores a statement
   // only once it ran and gave a result.
   std::optional<QString> ranStatement_;

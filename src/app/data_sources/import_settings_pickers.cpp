@@ -45,11 +45,6 @@ QPushButton* okButton(QDialog* dialog) {
 
 }  // namespace
 
-ImportSettings& importSettings() {
-  static ImportSettings settings;
-  return settings;
-}
-
 SeparatorChoice separatorChoice(SeparatorRadio checked, const std::string& otherText) {
   switch (checked) {
     case SeparatorRadio::Line:
@@ -75,7 +70,8 @@ void AnswerOnlyDialog::keyPressEvent(QKeyEvent* event) {
   if (event->key() != Qt::Key_Escape) QDialog::keyPressEvent(event);
 }
 
-TextSeparatorDialog::TextSeparatorDialog(QWidget* parent) : AnswerOnlyDialog(parent) {
+TextSeparatorDialog::TextSeparatorDialog(ImportSettings& settings, QWidget* parent)
+    : AnswerOnlyDialog(parent), settings_(settings) {
   platform::nameWindow(*this, platform::window::kImportTextSettingsWindow);
   setModal(true);
   auto* group = named(new QGroupBox(u("字段分割选项:"), this), names::分组框1);
@@ -93,7 +89,7 @@ TextSeparatorDialog::TextSeparatorDialog(QWidget* parent) : AnswerOnlyDialog(par
   layout->addWidget(ok, 0, Qt::AlignRight);
   translateNewWindow(this);
   // The caption the opener chose, already in the user's language.
-  setWindowTitle(platform::toQString(importSettings().caption));
+  setWindowTitle(platform::toQString(settings_.caption));
   connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
 }
 
@@ -105,13 +101,13 @@ void TextSeparatorDialog::confirm() {
       break;
     }
   const SeparatorChoice choice = separatorChoice(checked, platform::fromQString(other_->text()));
-  importSettings().separator = choice.separator;
-  importSettings().separatorCode = choice.code;
+  settings_.separator = choice.separator;
+  settings_.separatorCode = choice.code;
   accept();
 }
 
-
-AccessImportDialog::AccessImportDialog(QWidget* parent) : AnswerOnlyDialog(parent) {
+AccessImportDialog::AccessImportDialog(ImportSettings& settings, QWidget* parent)
+    : AnswerOnlyDialog(parent), settings_(settings) {
   platform::nameWindow(*this, platform::window::kImportAccessSettingsWindow);
   setWindowTitle(objectName());
   setModal(true);
@@ -124,7 +120,7 @@ AccessImportDialog::AccessImportDialog(QWidget* parent) : AnswerOnlyDialog(paren
   layout->addWidget(ok, 0, Qt::AlignRight);
   translateNewWindow(this);
   QStringList names;
-  for (const std::string& name : importSettings().tableNames) names << platform::toQString(name);
+  for (const std::string& name : settings_.tableNames) names << platform::toQString(name);
   fillFieldList(tables_, names);
   checkField(tables_, 0);
   if (tables_->count() > 0) tables_->setCurrentRow(0);
@@ -133,7 +129,7 @@ AccessImportDialog::AccessImportDialog(QWidget* parent) : AnswerOnlyDialog(paren
 
 void AccessImportDialog::confirm() {
   const QListWidgetItem* current = tables_->currentItem();
-  importSettings().chosenTable = current ? platform::fromQString(current->text()) : std::string();
+  settings_.chosenTable = current ? platform::fromQString(current->text()) : std::string();
   accept();
 }
 

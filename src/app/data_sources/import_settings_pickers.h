@@ -2,8 +2,9 @@
 // The two small windows the batch list asks before it imports or exports a
 // file: "导入文本设置:" for the field separator of a text file (its caption
 // "导出文本设置:" when it exports) and "导入Access设置:" for the table of an
-// Access database. Neither closes but through 确定(&O). The opener sets the
-// inputs of ImportSettings, runs the window modally and reads the answer.
+// Access database. Neither closes but through 确定(&O). The opener hands its
+// ImportSettings with the inputs set, runs the window modally and reads the
+// answer from the same record.
 
 #include <QDialog>
 #include <cstdint>
@@ -23,7 +24,6 @@ struct ImportSettings {
   std::vector<std::string> tableNames;  // the Access window's tables (GBK)
   std::string chosenTable;              // its answer
 };
-ImportSettings& importSettings();
 
 // The separator of a choice: the first checked radio of the order
 // line, space, slash, comma, TAB wins; with none of them, the other
@@ -47,20 +47,22 @@ class AnswerOnlyDialog : public QDialog {
 
 class TextSeparatorDialog : public AnswerOnlyDialog {
  public:
-  explicit TextSeparatorDialog(QWidget* parent = nullptr);
+  explicit TextSeparatorDialog(ImportSettings& settings, QWidget* parent = nullptr);
   void confirm();
 
  private:
+  ImportSettings& settings_;
   std::vector<QRadioButton*> radios_;  // in SeparatorRadio order
   QLineEdit* other_ = nullptr;
 };
 
 class AccessImportDialog : public AnswerOnlyDialog {
  public:
-  explicit AccessImportDialog(QWidget* parent = nullptr);
+  explicit AccessImportDialog(ImportSettings& settings, QWidget* parent = nullptr);
   void confirm();
 
  private:
+  ImportSettings& settings_;
   QListWidget* tables_ = nullptr;
 };
 

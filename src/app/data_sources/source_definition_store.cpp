@@ -5,10 +5,10 @@
 
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "app/data_sources/data_source_windows.h"
 #include "app/frame/frame.h"
 #include "app/label/label_history.h"
 #include "data/ui/source_lists.h"
+#include "data/ui/wizard_flags.h"
 #include "document/label_document.h"
 #include "editor/tool_defaults.h"
 #include "platform/paths.h"
@@ -17,7 +17,7 @@ namespace qb::app {
 namespace {
 
 void afterChange(bool refillPickers) {
-  if (sourceWizardRunning()) return;
+  if (data::sourceWizardFlags().active) return;
   if (refillPickers) commands().run(cmd::refillDataSourceCombos);
   data::repairSourceBindings(labelDocument());
   // A window opened without the designer's canvas has nothing to redraw.

@@ -32,9 +32,4 @@ void EdbEngine::closeAll() {
   current_.clear();
 }
 
-EdbEngine& edbEngine() {
-  static EdbEngine engine;
-  return engine;
-}
-
 }  // namespace qb::data::edb

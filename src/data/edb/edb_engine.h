@@ -29,7 +29,4 @@ class EdbEngine {
   std::string current_;
 };
 
-// The one engine of the program.
-EdbEngine& edbEngine();
-
 }  // namespace qb::data::edb

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "data/edb/edb_engine.h"
+#include "data/edb/edb_database.h"
 #include "data/sources/kind_table.h"
 #include "data/sources/range_rules.h"
 #include "platform/numbers.h"
@@ -13,18 +13,13 @@ using document::DataSourceDef;
 
 namespace {
 
-constexpr std::string_view kCountAlias = "qbx";
-
-// Runs `work` on the file opened under "qbx" as the current database.
+// Runs `work` on the file opened for it alone, closed again afterwards.
 template <class Work>
-auto withCountAlias(const DataSourceDef& def, std::string_view labelFilePath, Work work)
+auto withOwnOpening(const DataSourceDef& def, std::string_view labelFilePath, Work work)
     -> std::optional<decltype(work(std::declval<edb::EdbDatabase&>()))> {
-  edb::EdbEngine& engine = edb::edbEngine();
-  if (!engine.open(sourceFilePath(def, labelFilePath), def.edb.password, kCountAlias)) return std::nullopt;
-  engine.select(kCountAlias);
-  auto result = work(*engine.current());
-  engine.close(kCountAlias);
-  return result;
+  edb::EdbDatabase database;
+  if (!database.open(sourceFilePath(def, labelFilePath), def.edb.password)) return std::nullopt;
+  return work(database);
 }
 
 std::int32_t low32(double total) {
@@ -35,34 +30,32 @@ std::int32_t low32(double total) {
 }  // namespace
 
 std::optional<std::int32_t> countEdbRecords(const DataSourceDef& def, std::string_view labelFilePath) {
-  return withCountAlias(def, labelFilePath, [](edb::EdbDatabase& db) { return db.recordCount(); });
+  return withOwnOpening(def, labelFilePath, [](edb::EdbDatabase& db) { return db.recordCount(); });
 }
 
 RowAnswer readEdbRow(const DataSourceDef& def, std::int32_t record, SourceCacheEntry& entry,
                      std::string_view labelFilePath) {
-  edb::EdbEngine& engine = edb::edbEngine();
-  const std::string path = sourceFilePath(def, labelFilePath);
-  if (!engine.isOpen(path)) {
-    if (!engine.open(path, def.edb.password)) return RowAnswer::Stop;
-    engine.select(path);
-    entry.fieldCount = engine.current()->fieldCount();
+  edb::EdbDatabase& file = entry.edbFile;
+  if (!file.isOpen()) {
+    if (!file.open(sourceFilePath(def, labelFilePath), def.edb.password)) return RowAnswer::Stop;
+    entry.fieldCount = file.fieldCount();
   }
-  if (!engine.select(path) || !engine.current()->goTo(record)) return RowAnswer::Skip;
+  if (!file.goTo(record)) return RowAnswer::Skip;
   entry.rowValues.clear();
   for (std::int32_t field = 1; field <= entry.fieldCount; ++field)
-    entry.rowValues.push_back(engine.current()->fieldText(field));
+    entry.rowValues.push_back(file.fieldText(field));
   return RowAnswer::ReadOk;
 }
 
 SumResult sumEdbField(const DataSourceDef& def, std::string_view fieldName, std::string_view labelFilePath) {
   const std::string& range = def.edb.range;
   if (isQueryRange(range))
-    return withCountAlias(def, labelFilePath, [](auto&) { return 0; }) ? SumResult{true, 0} : SumResult{};
+    return withOwnOpening(def, labelFilePath, [](auto&) { return 0; }) ? SumResult{true, 0} : SumResult{};
   const std::size_t dash = range.find('-');
   const double start = range.empty() ? 0.0 : platform::leadingNumber(std::string_view(range).substr(0, dash));
   const double end =
       dash == std::string::npos ? 0.0 : platform::leadingNumber(std::string_view(range).substr(dash + 1));
-  const auto total = withCountAlias(def, labelFilePath, [&](edb::EdbDatabase& db) {
+  const auto total = withOwnOpening(def, labelFilePath, [&](edb::EdbDatabase& db) {
     const std::int32_t field = db.fieldNumber(fieldName);
     return db.sum([field](const edb::EdbDatabase& d) { return db::fieldDouble(d.value(field)); },
                   [&](const edb::EdbDatabase& d) {

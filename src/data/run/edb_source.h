@@ -1,7 +1,8 @@
 #pragma once
-// The run's reads of EDB sources, through the program's EDB engine: the
-// count and the field sum open the file under the alias "qbx" and close it
-// again; the row reader keeps the file open for the run under its path.
+// The run's reads of EDB sources: the count and the field sum open the file
+// for themselves and close it again; the row reader keeps the file open in
+// the source's entry for the run, so that each source of the run reads its
+// own file, also when two sources name the same one.
 
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/edb/edb_engine.h"
 #include "platform/text.h"
 #include "text/translation_hook.h"
 
@@ -44,8 +43,7 @@ void SourceCache::clear() {
     entry.recordset.close();
     entry.connection.close();
     entry.textTable.close();
-    // The EDB engine holds the files of EDB sources itself.
-    if (entry.engine == SourceEngine::Edb) edb::edbEngine().closeAll();
+    entry.edbFile.close();
   }
   entries_.clear();
   shown_.clear();

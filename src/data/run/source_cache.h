@@ -15,6 +15,7 @@
 #include "data/db/db_connection.h"
 #include "data/db/db_recordset.h"
 #include "data/db/text_file_table.h"
+#include "data/edb/edb_database.h"
 #include "data/serial_seeding.h"
 #include "data/sources/kind_table.h"
 #include "document/label_document.h"
@@ -28,6 +29,7 @@ struct SourceCacheEntry {
   db::DbConnection connection;
   db::DbRecordset recordset;
   db::TextFileTable textTable;
+  edb::EdbDatabase edbFile;  // an EDB source's file, open for the run
   // The values of record currentRecord, in field order; an SQLite source's
   // whole result, fieldCount values to a record, for the whole run.
   std::vector<std::string> rowValues;

@@ -1,6 +1,6 @@
 #pragma once
-// The program-wide flag that ties the data-source panel, the wizard and the
-// per-kind data-source windows together while an existing source is edited.
+// The two program-wide flags that tie the data-source panel, the wizard and
+// the per-kind data-source windows together, kept in one record.
 
 namespace qb::data {
 
@@ -9,6 +9,10 @@ struct SourceWizardFlags {
   // source: the data-source tree stays as it is meanwhile, so that the
   // nodes the panel found before still name the same items afterwards.
   int editMode = 0;
+  // True while the wizard has a kind window open: that window's OK stores
+  // the definition but leaves the pickers, the bindings and the undo step
+  // to the wizard.
+  bool active = false;
 };
 
 SourceWizardFlags& sourceWizardFlags();

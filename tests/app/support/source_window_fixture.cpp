@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QTableWidget>
 
-#include "app/data_sources/data_source_windows.h"
 #include "app/frame/frame.h"
 #include "app/label/label_history.h"
+#include "data/ui/wizard_flags.h"
 #include "document/label_document.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -15,7 +15,7 @@ namespace qb::apptest {
 void SourceWindowTest::SetUp() {
   FrameTest::SetUp();
   previousDialogs_ = platform::installDialogs(&dialogs_);
-  app::sourceWizardRunning() = false;
+  qb::data::sourceWizardFlags().active = false;
 }
 
 void SourceWindowTest::TearDown() {
