@@ -33,7 +33,7 @@ constexpr int kMostGap = 20;
 }  // namespace
 
 AddOnWindow::AddOnWindow(editor::CanvasEditor& editor, QWidget* parent) : QDialog(parent), editor_(editor) {
-  shapeDialog(*this, "附加码设置窗口", {330, 230});
+  shapeDialog(*this, platform::window::kAddOnWindow, {330, 230});
   addLabel(this, names::标签211, "附加码长度:", {14, 14, 96, 24});
   length_ = addList(this, names::样式组合框, {112, 14, 60, 24});
   length_->addItem(QStringLiteral("2"));

@@ -80,7 +80,7 @@ int wholeNumber(const QLineEdit* box) { return platform::leadingInteger(platform
 AdvancedPlacementWindow::AdvancedPlacementWindow(editor::CanvasEditor& editor, std::function<void()> help,
                                                  QWidget* parent)
     : QDialog(parent), editor_(editor), help_(std::move(help)) {
-  shapeDialog(*this, "条码高级设置", {540, 530});
+  shapeDialog(*this, platform::window::kAdvancedPlacementWindow, {540, 530});
   buildCorrection();
   buildLock();
   QPushButton* ok = addButton(this, names::确认, "确定(&O)", {250, 488, 88, 28});

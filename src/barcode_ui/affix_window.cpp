@@ -31,7 +31,7 @@ constexpr editor::EditRules kDigitsOnly{3, 0, 0};
 }  // namespace
 
 AffixWindow::AffixWindow(editor::CanvasEditor& editor, QWidget* parent) : QDialog(parent), editor_(editor) {
-  shapeDialog(*this, "附加字符设置", {330, 160});
+  shapeDialog(*this, platform::window::kAffixWindow, {330, 160});
   auto* group = placed(new QGroupBox(utf8("附加字符:"), this), names::分组框5, {10, 8, 310, 96});
   addLabel(group, names::标签209, "首部:", {14, 26, 50, 24});
   prefix_ = addEdit(group, names::首部文字框, {66, 26, 230, 24});

@@ -65,7 +65,7 @@ editor::EditRules rulesOf(const CharInputRow& row) {
 
 BarcodeInputWindow::BarcodeInputWindow(editor::CanvasEditor& editor, QWidget* parent)
     : QDialog(parent), editor_(editor), own_(this) {
-  shapeDialog(*this, "条码字符辅助输入", kPlainSize);
+  shapeDialog(*this, platform::window::kBarcodeInputWindow, kPlainSize);
   build();
   platform::applyWindowConvention(this);
   load();

@@ -34,9 +34,10 @@ const std::vector<WindowButton>& barcodeWindowButtons() {
 }
 
 Code2DAssistant code2DAssistantFor(int symbology) {
-  if (symbology == barcode::kMaxiCode) return {"MaxiCode属性设置", BarcodeWindow::MaxiCode};
-  if (barcode::isGs1TwoDCode(symbology)) return {"GS1应用标识符设置", BarcodeWindow::Gs1Code2D};
-  return {"二维码辅助输入", BarcodeWindow::Code2DContent};
+  if (symbology == barcode::kMaxiCode) return {platform::window::kMaxiCodeWindow, BarcodeWindow::MaxiCode};
+  if (barcode::isGs1TwoDCode(symbology))
+    return {platform::window::kGs1Code2DWindow, BarcodeWindow::Gs1Code2D};
+  return {platform::window::kCode2DAssistantWindow, BarcodeWindow::Code2DContent};
 }
 
 editor::PanelRoute barcodeWindowButtonsRoute(editor::CanvasEditor& editor, BarcodeWindowOpener open) {

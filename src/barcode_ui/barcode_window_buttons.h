@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/panel_events.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::editor {
 class CanvasEditor;
@@ -49,7 +50,7 @@ const std::vector<WindowButton>& barcodeWindowButtons();
 // the GS1 identifier window of the GS1 codes (110 to 112), the content
 // assistant of every other code.
 struct Code2DAssistant {
-  const char* caption;
+  const platform::WindowName& name;
   BarcodeWindow window;
 };
 Code2DAssistant code2DAssistantFor(int symbology);

@@ -43,7 +43,7 @@ bool takesBearerBars(const document::LabelObject& o) {
 }
 
 BearerBarWindow::BearerBarWindow(editor::CanvasEditor& editor, QWidget* parent) : QDialog(parent), editor_(editor) {
-  shapeDialog(*this, "支承条设置", {420, 190});
+  shapeDialog(*this, platform::window::kBearerBarWindow, {420, 190});
   addLabel(this, names::标签211, "类型:", {14, 16, 86, 24});
   kind_ = addList(this, names::组合框1, {102, 16, 190, 24});
   for (const char* kind : kKinds) kind_->addItem(utf8(kind));

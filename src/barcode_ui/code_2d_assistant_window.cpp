@@ -82,7 +82,7 @@ void Code2DAssistantWindow::explainGreyPages() {
 }
 
 void Code2DAssistantWindow::build() {
-  shapeDialog(*this, "二维码辅助输入", {640, 460});
+  shapeDialog(*this, platform::window::kCode2DAssistantWindow, {640, 460});
   pages_ = placed(new QTabWidget(this), kContentPages, {12, 12, 616, 388});
   pages_->addTab(buildTextPage(), utf8("文本 "));
   pages_->addTab(buildCardPage(), utf8("名片 "));

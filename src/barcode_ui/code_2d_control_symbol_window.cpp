@@ -27,7 +27,7 @@ constexpr const char* kPanelDataBox = editor::panel::二维_条码数字编辑�
 
 Code2DControlSymbolWindow::Code2DControlSymbolWindow(editor::CanvasEditor& editor, QWidget* parent)
     : QDialog(parent), editor_(editor) {
-  shapeDialog(*this, "二维码控制符号输入", {470, 230});
+  shapeDialog(*this, platform::window::kCode2DControlSymbolWindow, {470, 230});
   addLabel(this, "", "字符数据:", {12, 12, 76, 24});
   text_ = placed(new QPlainTextEdit(this), names::TXT编辑框, {90, 12, 368, 110});
   addLabel(this, "", "控制符号:", {12, 136, 76, 24});

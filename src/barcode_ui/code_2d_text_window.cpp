@@ -48,7 +48,7 @@ Code2DTextWindow::Code2DTextWindow(editor::CanvasEditor& editor, QWidget* parent
 Code2DTextWindow::~Code2DTextWindow() = default;
 
 void Code2DTextWindow::build() {
-  shapeDialog(*this, "二维码字符设置", {470, 376});
+  shapeDialog(*this, platform::window::kCode2DTextWindow, {470, 376});
   buildFont();
   buildPlace();
   buildLines();

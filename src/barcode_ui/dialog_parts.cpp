@@ -26,9 +26,9 @@ QPushButton* addButton(QWidget* parent, const char* name, const char* caption, Q
   return placed(new QPushButton(utf8(caption), parent), name, place);
 }
 
-void shapeDialog(QDialog& window, const char* caption, QSize size) {
-  window.setObjectName(utf8(caption));
-  window.setWindowTitle(utf8(caption));
+void shapeDialog(QDialog& window, const platform::WindowName& name, QSize size) {
+  platform::nameWindow(window, name);
+  window.setWindowTitle(name.text());
   window.setWindowModality(Qt::ApplicationModal);
   window.setFixedSize(size);
 }

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 
+#include "platform/ui/window_names.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -29,7 +31,7 @@ QComboBox* addList(QWidget* parent, const char* name, QRect place);
 QPushButton* addButton(QWidget* parent, const char* name, const char* caption, QRect place);
 
 // A modal window named and titled `caption`, of a fixed size.
-void shapeDialog(QDialog& window, const char* caption, QSize size);
+void shapeDialog(QDialog& window, const platform::WindowName& name, QSize size);
 
 // Whether texts are shown as stored (simplified Chinese) rather than
 // translated into another UI language.

@@ -30,7 +30,7 @@ Gs1Code2DWindow::Gs1Code2DWindow(editor::CanvasEditor& editor, QWidget* parent) 
 }
 
 void Gs1Code2DWindow::build() {
-  shapeDialog(*this, "GS1应用标识符设置", {509, 334});
+  shapeDialog(*this, platform::window::kGs1Code2DWindow, {509, 334});
   auto* frame = placed(new QFrame(this), names::外形框1, {10, 10, 489, 278});
   frame->setFrameShape(QFrame::StyledPanel);
   addLabel(frame, names::透明标签5, "AI 应用标识符:", {10, 6, 200, 22});

@@ -30,7 +30,7 @@ int caretOf(const QLineEdit* box) { return box->hasSelectedText() ? box->selecti
 
 LinearControlSymbolWindow::LinearControlSymbolWindow(editor::CanvasEditor& editor, QWidget* parent)
     : QDialog(parent), editor_(editor) {
-  shapeDialog(*this, "一维码控制符号输入", {470, 160});
+  shapeDialog(*this, platform::window::kLinearControlSymbolWindow, {470, 160});
   addLabel(this, "", "字符数据:", {12, 14, 76, 24});
   text_ = addEdit(this, names::TXT编辑框, {90, 14, 368, 24});
   addLabel(this, "", "控制符号:", {12, 50, 76, 24});

@@ -60,7 +60,7 @@ MaxiCodeWindow::MaxiCodeWindow(editor::CanvasEditor& editor, QWidget* parent)
 MaxiCodeWindow::~MaxiCodeWindow() = default;
 
 void MaxiCodeWindow::build() {
-  shapeDialog(*this, "MaxiCode属性设置", {560, 476});
+  shapeDialog(*this, platform::window::kMaxiCodeWindow, {560, 476});
   QLabel* modeCaption = addLabel(this, nullptr, "模    式:", {24, 16, 88, 24});
   QComboBox* mode = addList(this, kMaxiCodeModeCombo, {118, 16, 180, 24});
   modeCaption->setBuddy(mode);

@@ -10,10 +10,6 @@ namespace qb::data {
 
 namespace {
 
-constexpr int kCode128C = 17;
-constexpr int kSupervisionCode = 35;
-constexpr int kGs1128Multi = 43;
-
 using barcode::isEanUpc;
 
 std::string checkDigit(const LabelContext& context, int code, const std::string& data) {
@@ -33,7 +29,7 @@ size_t lengthWithoutCheckDigit(int code) { return static_cast<size_t>(barcode::e
 std::string completeLinearData(const LabelContext& context, int code, std::string data) {
   if (isEanUpc(code) && data.size() == lengthWithoutCheckDigit(code))
     return data + checkDigit(context, code, data);
-  if (code == kCode128C && data.size() % 2 == 1) return "0" + data;
+  if (code == barcode::kCode128CCode && data.size() % 2 == 1) return "0" + data;
   return data;
 }
 
@@ -57,7 +53,7 @@ std::optional<std::string> serialBarcodeValue(document::BarcodeSettings& b, Labe
     run.serialText = r + run.checkDigit + addOnDigits(b);
     return run.serialText;
   }
-  if (b.symbology == kGs1128Multi && b.serial.rangeCheck == 1) {
+  if (b.symbology == barcode::kGs1128MultiCode && b.serial.rangeCheck == 1) {
     const BarcodeRules& rules = rulesOf(context);
     run.serialText = r + (rules.rangeCheckDigit ? rules.rangeCheckDigit(r, b.gs1Layout) : "");
     return run.serialText;
@@ -96,7 +92,7 @@ ContentValue linearBarcodeContent(document::LabelDocument& doc, int i, LabelRunS
   if (!processed) return ContentValue::stop(contentRefusalText(doc, i, context.contentLimit));
   std::string t = std::move(*processed);
   if (b.affixOn == 1) t = b.prefix + t + b.suffix;
-  if (b.symbology == kSupervisionCode && t.size() == 20) t = "21" + t;
+  if (b.symbology == barcode::kSupervisionCode && t.size() == 20) t = "21" + t;
   return ContentValue::of(std::move(t));
 }
 

@@ -11,11 +11,11 @@
 namespace qb::editor {
 namespace {
 
+using document::ObjectType;
 using platform::truncToInt;
 namespace gdi = platform::gdi;
 
 constexpr int kDottedPen = 3;
-constexpr int kLine = 1, kCircle = 2, kDiamond = 5, kCurve = 12, kPolygon = 13;
 
 gdi::Point at(float x, float y) { return {truncToInt(x), truncToInt(y)}; }
 
@@ -105,23 +105,23 @@ void endInvertedOutlines(render::CanvasSurface& canvas) { canvas.dc().setRop2(gd
 
 void drawFeedbackShape(render::CanvasSurface& canvas, const FeedbackShape& s) {
   gdi::DeviceContext& dc = canvas.dc();
-  switch (s.kind) {
-    case kLine:
+  switch (static_cast<ObjectType>(s.kind)) {
+    case ObjectType::Line:
       return segment(dc, s);
-    case kCircle: {
+    case ObjectType::Circle: {
       const int x1 = truncToInt(s.x1), y1 = truncToInt(s.y1), x2 = truncToInt(s.x2), y2 = truncToInt(s.y2);
       dc.ellipse({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
       return;
     }
-    case kDiamond: {
+    case ObjectType::Diamond: {
       const auto v = computeDiamondVertices(s.x1, s.y1, s.x2, s.y2);
       const gdi::Point points[4] = {{v[0], v[1]}, {v[2], v[3]}, {v[4], v[5]}, {v[6], v[7]}};
       dc.polygon(points);
       return;
     }
-    case kCurve:
+    case ObjectType::Curve:
       return drawSmoothCurve(dc, s.points, s.roughness);
-    case kPolygon: {
+    case ObjectType::Polygon: {
       const std::vector<std::int32_t> ints = pointsToIntArray(s.points);
       std::vector<gdi::Point> points;
       for (size_t i = 0; i + 1 < ints.size(); i += 2) points.push_back({ints[i], ints[i + 1]});

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "barcode/symbology_table.h"
 #include "editor/curve_bounds.h"
 #include "editor/editor_views.h"
 #include "editor/move_feedback.h"
@@ -14,8 +15,7 @@
 namespace qb::editor {
 namespace {
 
-constexpr int kLine = 1, kParagraph = 6, kBarcode = 8, kDataSource = 9, kText = 10, kCurve = 12, kPolygon = 13,
-              kCode2D = 14;
+using document::ObjectType;
 
 bool finite(const DragBox& b) {
   return std::isfinite(b.x1) && std::isfinite(b.y1) && std::isfinite(b.x2) && std::isfinite(b.y2);
@@ -52,12 +52,12 @@ bool newGeometry(GestureContext& c, const FeedbackShape& s, int index, bool copy
   if (!entry) return false;
   document::LabelObject& o = entry->object;
   const ViewTransform view = c.views().view();
-  if (o.objectType == kPolygon || o.objectType == kCurve) {
+  if (o.objectType == ObjectType::Polygon || o.objectType == ObjectType::Curve) {
     PointList points = s.points;
     canvasPointsToDocument(points, view);
     if (points.empty() || !finitePoints(points)) return false;
     std::optional<DragBox> bounds;
-    if (o.objectType == kPolygon) {
+    if (o.objectType == ObjectType::Polygon) {
       bounds = pointBounds(points);
       if (!copying) o.polygon->vertices = points;
     } else {
@@ -80,22 +80,21 @@ void followResize(GestureContext& c, int index, const DragBox& box, const Extent
   document::LabelDocument& doc = c.document();
   document::LabelObject& o = doc.objectList[size_t(index - 1)].object;
   CanvasEditor& editor = c.editor;
-  switch (o.objectType) {
-    case kBarcode: {
+  switch (static_cast<ObjectType>(o.objectType)) {
+    case ObjectType::Barcode: {
       render::BarcodePainter& painter = render::barcodePainter();
       if (change.bars || std::fabs(o.barcode->barHeight) <= 1e-7) o.barcode->barHeight = painter.computeBarHeight(o);
       if (change.length) {
         painter.encodeObject(doc, index);
-        const int sym = o.barcode->symbology;
-        if ((sym == 10 || sym == 36 || sym == 39) && o.barcode->bearerBars.show != 0)
+        if (barcode::isItfFamily(o.barcode->symbology) && o.barcode->bearerBars.show != 0)
           o.barcode->barHeight = painter.computeBarHeight(o);
       }
       return;
     }
-    case kText:
+    case ObjectType::Text:
       if (editor.attached()) editor.views().relayoutTextObject(index);
       return;
-    case kParagraph: {
+    case ObjectType::Paragraph: {
       if (!editor.attached()) return;
       ObjectPropertyEditor paragraphs(editor);
       paragraphs.placeTextEditor(box.x1, box.y1, box.x2, box.y2, true);
@@ -105,7 +104,7 @@ void followResize(GestureContext& c, int index, const DragBox& box, const Extent
       }
       return;
     }
-    case kCode2D: {
+    case ObjectType::Code2D: {
       document::Code2DSettings& s = o.code2d;
       const std::optional<render::EncodedSymbol> symbol = fitCode2DModule(o, s);
       sizeCode2DBox(editor, o, s, symbol);
@@ -136,8 +135,9 @@ void applySingle(GestureContext& c) {
   }
   document::LabelObject& o = doc.objectList[size_t(index - 1)].object;
   // A data source keeps its box when dragged by a handle.
-  if (o.objectType == kDataSource && e.moveActive == 0) return;
-  const ExtentChange change = o.objectType == kBarcode ? barcodeExtentChange(o, box) : ExtentChange{};
+  if (o.objectType == ObjectType::DataSource && e.moveActive == 0) return;
+  const ExtentChange change =
+      o.objectType == ObjectType::Barcode ? barcodeExtentChange(o, box) : ExtentChange{};
   o.points = {FloatPoint{box.x1, box.y1}, FloatPoint{box.x2, box.y2}};
   if (e.resizeActive != 0) followResize(c, index, box, change);
 }
@@ -159,7 +159,8 @@ void applySelection(GestureContext& c) {
       continue;
     }
     const bool last = i + 1 == doc.selection.size();
-    if (editor.duplicateOffsetX == 0 && editor.duplicateOffsetY == 0 && (o.objectType == kPolygon || last)) {
+    if (editor.duplicateOffsetX == 0 && editor.duplicateOffsetY == 0 &&
+        (o.objectType == ObjectType::Polygon || last)) {
       editor.duplicateOffsetX = platform::truncToInt(box.x1 - o.points[0].x);
       editor.duplicateOffsetY = platform::truncToInt(box.y1 - o.points[0].y);
     }
@@ -175,7 +176,7 @@ void applySelection(GestureContext& c) {
 std::optional<DragBox> dragBoxToDocument(GestureContext& c, const FeedbackShape& s, const document::LabelObject& o) {
   const ViewTransform view = c.views().view();
   float x1 = s.x1, y1 = s.y1, x2 = s.x2, y2 = s.y2;
-  if (o.objectType == kLine) {
+  if (o.objectType == ObjectType::Line) {
     // The upper end first, the left end of a level line.
     if (y2 < y1 || (y2 == y1 && x2 < x1)) {
       std::swap(x1, x2);

@@ -7,7 +7,7 @@
 namespace qb::editor {
 namespace {
 
-constexpr int kCurve = 12, kPolygon = 13, kCode2D = 14;
+using document::ObjectType;
 
 bool locked(const document::LabelDocument& doc, int index) {
   const document::LayerEntry* e = entryAt(doc, index);
@@ -23,8 +23,8 @@ std::vector<int> movingObjects(const document::LabelDocument& doc) {
 }
 
 const PointList* pointsOf(const document::LabelObject& o) {
-  if (o.objectType == kPolygon) return &o.polygon->vertices;
-  if (o.objectType == kCurve) return &o.curve->points;
+  if (o.objectType == ObjectType::Polygon) return &o.polygon->vertices;
+  if (o.objectType == ObjectType::Curve) return &o.curve->points;
   return nullptr;
 }
 
@@ -45,7 +45,8 @@ bool keepsX(render::EditingState& e, float travelX, float travelY) {
 }  // namespace
 
 bool outlinedByOuterBox(const document::LabelObject& o) {
-  return o.objectType == kCode2D && o.code2d->textSettings.show != 0 && o.code2d->outerBox.size() >= 2;
+  return o.objectType == ObjectType::Code2D && o.code2d->textSettings.show != 0 &&
+         o.code2d->outerBox.size() >= 2;
 }
 
 DragBox objectCanvasBox(const document::LabelObject& o, const ViewTransform& view) {
@@ -84,7 +85,7 @@ void beginMoveOrResize(GestureContext& c, int x, int y) {
         const FloatPoint cp = canvasPoint(view, p);
         r.points.push_back({px - cp.x, py - cp.y});
       }
-      if (o.objectType == kCurve) r.roughness = o.curve->roughness;
+      if (o.objectType == ObjectType::Curve) r.roughness = o.curve->roughness;
     }
     const DragBox b = objectCanvasBox(o, view);
     r.x1 = px - b.x1;

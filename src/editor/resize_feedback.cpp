@@ -9,9 +9,10 @@
 namespace qb::editor {
 namespace {
 
+using document::ObjectType;
+
 using platform::truncToInt;
 
-constexpr int kLine = 1, kCurve = 12, kPolygon = 13;
 constexpr float kMargin = 1e-7f;
 
 bool lt(float a, float b) { return b - a > kMargin; }
@@ -144,7 +145,7 @@ void drawResizeFeedback(GestureContext& c, int handle, int x, int y, int keyStat
   float X = float(pixelsToCanvasX(x)), Y = float(pixelsToCanvasY(y));
   DragBox b = objectCanvasBox(o, view);
   const float ratio = float(std::fabs(b.x2 - b.x1) / std::fabs(b.y2 - b.y1));
-  const bool pointsShape = o.objectType == kPolygon || o.objectType == kCurve;
+  const bool pointsShape = o.objectType == ObjectType::Polygon || o.objectType == ObjectType::Curve;
   Anchor anchor;
   float sx = 1, sy = 1;
   if (pointsShape) {
@@ -158,7 +159,7 @@ void drawResizeFeedback(GestureContext& c, int handle, int x, int y, int keyStat
     X = float(pixelsToCanvasX(x));
     Y = float(pixelsToCanvasY(y));
   }
-  if (o.objectType == kLine)
+  if (o.objectType == ObjectType::Line)
     moveLine(handle, b, X, Y, shift, c.editing().grabbedLineEnd);
   else if (cornerHandle(handle)) {
     if (!moveCorner(handle, b, X, Y, shift, ratio)) return;
@@ -175,12 +176,12 @@ void drawResizeFeedback(GestureContext& c, int handle, int x, int y, int keyStat
   setDragBox(c.editor, b);
   c.views().showDrawnSize(s.kind);
   if (pointsShape) {
-    const PointList& points = o.objectType == kPolygon ? o.polygon->vertices : o.curve->points;
+    const PointList& points = o.objectType == ObjectType::Polygon ? o.polygon->vertices : o.curve->points;
     for (const FloatPoint& p : points) {
       const float cx = float(documentToCanvasX(view, p.x)), cy = float(documentToCanvasY(view, p.y));
       s.points.push_back({sx * (cx - anchor.ax) + anchor.ax, sy * (cy - anchor.ay) + anchor.ay});
     }
-    if (o.objectType == kCurve) s.roughness = o.curve->roughness;
+    if (o.objectType == ObjectType::Curve) s.roughness = o.curve->roughness;
   }
   if (render::CanvasSurface* canvas = c.views().visibleCanvas()) {
     setInvertedOutlineStyle(*canvas);

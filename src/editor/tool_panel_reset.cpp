@@ -14,7 +14,7 @@
 #include "editor/panel/panel_name_groups.h"
 #include "editor/panel/panel_text.h"
 #include "editor/panel/serial_alphabet.h"
-#include "platform/ini.h"
+#include "platform/settings_table.h"
 #include "platform/ui/control_events.h"
 
 namespace qb::editor {
@@ -126,7 +126,7 @@ void resetText(PanelControls& c) {
 void resetPicture(PanelControls& c) {
   c.setChecked(panel::图片透明色选择框, false);
   c.setEnabled(panel::图片透明色器, false);
-  const bool embed = platform::readSetting("Pic", "read", "0") == "0";
+  const bool embed = platform::settingText(platform::setting::kPicturesLinked) == "0";
   checkOnly(c, {panel::图片嵌入单选框, panel::图片链接单选框, panel::图片数据库单选框},
             embed ? panel::图片嵌入单选框 : panel::图片链接单选框);
   c.setEnabled(panel::图片更换按钮, true);

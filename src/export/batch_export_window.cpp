@@ -20,6 +20,7 @@
 #include "export/window_controls.h"
 #include "platform/text.h"
 #include "platform/ui/window_convention.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::exporting {
 
@@ -36,7 +37,7 @@ constexpr qint64 kProgressIntervalMs = 100;
 
 BatchExportWindow::BatchExportWindow(document::LabelDocument& document, QWidget* parent)
     : QDialog(parent), document_(document) {
-  setObjectName(u("批量导出条码图片"));
+  platform::nameWindow(*this, platform::window::kBatchExportWindow);
   setWindowTitle(u("批量导出条码图片"));
   buildControls();
   platform::applyWindowConvention(this);

@@ -20,6 +20,7 @@
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/window_convention.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::exporting {
 
@@ -94,7 +95,7 @@ int checkedIndex(QRadioButton* const (&buttons)[N]) {
 
 PictureNameToolWindow::PictureNameToolWindow(PictureNameTool::SourceAdder addSource, QWidget* parent)
     : QDialog(parent), tool_(std::move(addSource)) {
-  setObjectName(u("图片文件名整理工具"));
+  platform::nameWindow(*this, platform::window::kPictureNameToolWindow);
   setWindowTitle(u("图片文件名整理工具"));
   buildControls();
   platform::applyWindowConvention(this);

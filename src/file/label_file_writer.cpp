@@ -3,7 +3,7 @@
 #include "file/file_access.h"
 #include "file/label_password.h"
 #include "file/record_transfers.h"
-#include "platform/ini.h"
+#include "platform/settings_table.h"
 
 namespace qb::file {
 
@@ -44,8 +44,8 @@ bool saveLabelFile(const std::string& path, LabelDocument& document, const SaveO
   stampHeader(document.designHeader);
   const std::string image = writeLabelImage(document, options.write);
   if (fileExists(path)) {
-    const std::string autoBackup = options.readSetting ? options.readSetting("Save", "Auto", "1")
-                                                       : platform::readSetting("Save", "Auto", "1");
+    const std::string autoBackup = platform::settingText(platform::setting::kAutoBackup,
+                                                         options.settings.value_or(platform::settingsFile()));
     // A failed backup does not stop the save.
     if (autoBackup == "1") copyFileReplacing(path, path + ".bak");
   }

@@ -2,15 +2,14 @@
 // Writing label design files (.qbx) of format 9.0.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "document/label_document.h"
 #include "file/saving_time.h"
+#include "platform/ini.h"
 
 namespace qb::file {
-
-// Reads one key of the settings file: (section, key, default) -> value.
-using SettingReader = std::function<std::string(const std::string&, const std::string&, const std::string&)>;
 
 struct WriteOptions {
   // The clock that stamps the saving time; the program's clock when empty.
@@ -19,8 +18,8 @@ struct WriteOptions {
 
 struct SaveOptions {
   WriteOptions write;
-  // Reads `[Save] Auto`; the program's settings file when empty.
-  SettingReader readSetting;
+  // The settings file `[Save] Auto` is read from; the program's when empty.
+  std::optional<platform::ProfileFile> settings;
 };
 
 // The whole file image of `document`, its header stamped as saving stamps

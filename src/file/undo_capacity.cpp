@@ -9,7 +9,7 @@ std::int32_t historyCapacityFromDepth(std::string_view depthText) {
 }
 
 std::int32_t configuredHistoryCapacity(const platform::ProfileFile& settings) {
-  return historyCapacityFromDepth(settings.readString(kUndoSection, kUndoDepthKey, kDefaultUndoDepth));
+  return historyCapacityFromDepth(platform::settingText(platform::setting::kUndoDepth, settings));
 }
 
 std::int32_t configuredHistoryCapacity() { return configuredHistoryCapacity(platform::settingsFile()); }

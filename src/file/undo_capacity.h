@@ -6,13 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/ini.h"
+#include "platform/settings_table.h"
 
 namespace qb::file {
 
-inline constexpr const char* kUndoSection = "Undo";
-inline constexpr const char* kUndoDepthKey = "once";
-inline constexpr const char* kDefaultUndoDepth = "10";
 inline constexpr std::int32_t kDefaultHistoryCapacity = 11;
 
 // The depth text read as a number (its leading number, 0 when none), plus

@@ -3,90 +3,87 @@
 #include <string>
 
 #include "newlabel/paper_tables.h"
-#include "platform/ini.h"
 #include "platform/numbers.h"
+#include "platform/settings_table.h"
 
 namespace qb::newlabel {
 namespace {
 
-constexpr const char* kSection = "Newsice";
+namespace key = platform::setting;
+using platform::Setting;
 
 std::string flag(bool on) { return on ? "1" : "0"; }
 
-void put(const char* key, const std::string& value) { platform::writeSetting(kSection, key, value); }
+void put(const Setting& setting, const std::string& value) { platform::storeSetting(setting, value); }
 
-std::string get(const char* key, const char* defaultValue) {
-  return platform::readSetting(kSection, key, defaultValue);
-}
+std::string get(const Setting& setting) { return platform::settingText(setting); }
 
-int getInteger(const char* key, const char* defaultValue) {
-  return platform::truncToInt(platform::leadingNumber(get(key, defaultValue)));
-}
+int getInteger(const Setting& setting) { return platform::truncToInt(platform::leadingNumber(get(setting))); }
 
 // A stored item index the combo cannot show selects nothing.
 int itemOrNone(int item, size_t count) { return item >= 0 && item < static_cast<int>(count) ? item : -1; }
 
 int storedResolutionItem(int printerDpi) {
-  const std::string stored = get("PrintDPI", "");
+  const std::string stored = get(key::kNewResolutionItem);
   if (stored == "-1") return classifyPrinterDpi(printerDpi);
-  return itemOrNone(getInteger("PrintDPI", ""), resolutionItems().size());
+  return itemOrNone(getInteger(key::kNewResolutionItem), resolutionItems().size());
 }
 
 }  // namespace
 
 void writeNewLabelDefaults(const NewLabelFields& f) {
-  platform::writeSetting("Open", "newfiles", flag(f.noWindowAtStart));
-  put("paper0", f.ordinaryPrinter ? "0" : "1");
-  put("PrintQD", flag(f.pixelDriver));
-  put("PrintDPI", f.pixelDriver ? std::to_string(f.resolutionItem) : "-1");
-  put("width", f.labelWidth);
-  put("high", f.labelHeight);
-  put("jianju", f.horizontalGap);
-  put("hangju", f.verticalGap);
-  put("lieshu", f.columns);
-  put("hangshu", f.rows);
-  put("AutoLH", flag(f.autoFit));
+  put(key::kNoWindowAtStart, flag(f.noWindowAtStart));
+  put(key::kNewPrinterKind, f.ordinaryPrinter ? "0" : "1");
+  put(key::kNewPixelDriver, flag(f.pixelDriver));
+  put(key::kNewResolutionItem, f.pixelDriver ? std::to_string(f.resolutionItem) : "-1");
+  put(key::kNewLabelWidth, f.labelWidth);
+  put(key::kNewLabelHeight, f.labelHeight);
+  put(key::kNewHorizontalGap, f.horizontalGap);
+  put(key::kNewVerticalGap, f.verticalGap);
+  put(key::kNewColumns, f.columns);
+  put(key::kNewRows, f.rows);
+  put(key::kNewAutoFit, flag(f.autoFit));
   if (f.shape >= 0 && f.shape <= 3) {
-    put("shape", std::to_string(f.shape));
-    if (f.shape == 2) put("shapejd", f.cornerSize);
+    put(key::kNewShape, std::to_string(f.shape));
+    if (f.shape == 2) put(key::kNewCornerSize, f.cornerSize);
   }
-  put("paper1", std::to_string(f.paperItem));
-  put("paper2", f.paperWidth);
-  put("paper3", f.paperHeight);
-  put("paper4", f.portrait ? "0" : "1");
-  put("paper5", f.topMargin);
-  put("paper6", f.leftMargin);
-  put("paper7", f.columnByColumn ? "1" : "0");
-  put("paper8", flag(f.mirror));
+  put(key::kNewPaperItem, std::to_string(f.paperItem));
+  put(key::kNewPaperWidth, f.paperWidth);
+  put(key::kNewPaperHeight, f.paperHeight);
+  put(key::kNewOrientation, f.portrait ? "0" : "1");
+  put(key::kNewTopMargin, f.topMargin);
+  put(key::kNewLeftMargin, f.leftMargin);
+  put(key::kNewArrangement, f.columnByColumn ? "1" : "0");
+  put(key::kNewMirror, flag(f.mirror));
 }
 
 void loadNewLabelDefaults(NewLabelFields& f, int printerDpi) {
-  f.noWindowAtStart = platform::readSetting("Open", "newfiles", "0") != "0";
-  f.paperItem = itemOrNone(getInteger("paper1", "4"), paperItems().size());
-  f.paperWidth = get("paper2", "210.00");
-  f.paperHeight = get("paper3", "297.00");
-  f.portrait = get("paper4", "0") == "0";
-  f.topMargin = get("paper5", "0.00");
-  f.leftMargin = get("paper6", "0.00");
-  f.columnByColumn = get("paper7", "0") != "0";
-  f.mirror = get("paper8", "0") != "0";
-  f.ordinaryPrinter = get("paper0", "0") == "0";
+  f.noWindowAtStart = get(key::kNoWindowAtStart) != "0";
+  f.paperItem = itemOrNone(getInteger(key::kNewPaperItem), paperItems().size());
+  f.paperWidth = get(key::kNewPaperWidth);
+  f.paperHeight = get(key::kNewPaperHeight);
+  f.portrait = get(key::kNewOrientation) == "0";
+  f.topMargin = get(key::kNewTopMargin);
+  f.leftMargin = get(key::kNewLeftMargin);
+  f.columnByColumn = get(key::kNewArrangement) != "0";
+  f.mirror = get(key::kNewMirror) != "0";
+  f.ordinaryPrinter = get(key::kNewPrinterKind) == "0";
   // A label printer's roll runs upright.
   if (!f.ordinaryPrinter) f.portrait = true;
-  f.pixelDriver = get("PrintQD", "0") != "0";
+  f.pixelDriver = get(key::kNewPixelDriver) != "0";
   f.resolutionItem = f.pixelDriver ? storedResolutionItem(printerDpi) : classifyPrinterDpi(printerDpi);
-  f.labelWidth = get("width", "90.00");
-  f.labelHeight = get("high", "55.00");
-  f.horizontalGap = get("jianju", "2.00");
-  f.verticalGap = get("hangju", "2.00");
-  f.columns = get("lieshu", "1");
-  f.rows = get("hangshu", "1");
-  f.autoFit = get("AutoLH", "1") == "1";
+  f.labelWidth = get(key::kNewLabelWidth);
+  f.labelHeight = get(key::kNewLabelHeight);
+  f.horizontalGap = get(key::kNewHorizontalGap);
+  f.verticalGap = get(key::kNewVerticalGap);
+  f.columns = get(key::kNewColumns);
+  f.rows = get(key::kNewRows);
+  f.autoFit = get(key::kNewAutoFit) == "1";
   // A roll holds one row.
   if (!f.ordinaryPrinter) f.rows = std::string(1, '1');
-  const int shape = getInteger("shape", "0");
+  const int shape = getInteger(key::kNewShape);
   f.shape = shape >= 0 && shape <= 3 ? shape : kNoShape;
-  if (f.shape == 2) f.cornerSize = get("shapejd", "20");
+  if (f.shape == 2) f.cornerSize = get(key::kNewCornerSize);
 }
 
 }  // namespace qb::newlabel

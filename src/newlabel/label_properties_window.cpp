@@ -16,6 +16,7 @@
 #include "platform/text.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/window_names.h"
 #include "text/translation_hook.h"
 
 namespace qb::newlabel {
@@ -58,7 +59,7 @@ QLineEdit* LabelPropertiesWindow::addBox(QWidget* page, int row, const char* cap
 }
 
 void LabelPropertiesWindow::buildControls() {
-  setObjectName(u("标签属性"));
+  platform::nameWindow(*this, platform::window::kLabelPropertiesWindow);
   setWindowTitle(u("标签属性"));
   auto* layout = new QVBoxLayout(this);
   auto* tabs = new QTabWidget(this);

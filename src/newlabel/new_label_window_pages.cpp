@@ -28,6 +28,7 @@
 #include "newlabel/preview_canvas.h"
 #include "newlabel/template_preview.h"
 #include "platform/text.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::newlabel {
 
@@ -113,7 +114,7 @@ QPixmap shapePicture(int shape, int size) {
 }  // namespace
 
 void NewLabelWindow::buildControls() {
-  setObjectName(u("新建标签"));
+  platform::nameWindow(*this, platform::window::kNewLabelWindow);
   setWindowTitle(u("新建标签"));
   auto* layout = new QVBoxLayout(this);
   outerTabs_ = named(new QTabWidget(this), names::高级选择夹);

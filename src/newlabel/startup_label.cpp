@@ -3,23 +3,19 @@
 #include "document/colours.h"
 #include "editor/panel/page_tables.h"
 #include "newlabel/label_header.h"
-#include "platform/ini.h"
 #include "platform/numbers.h"
+#include "platform/settings_table.h"
 #include "print/new_label_defaults.h"
 
 namespace qb::newlabel {
 namespace {
 
-constexpr const char* kSection = "Newsice";
+namespace key = platform::setting;
 constexpr int kNoTexture = 1;
 
-double number(const char* key, const char* defaultValue) {
-  return platform::readSettingNumber(kSection, key, defaultValue);
-}
+double number(const platform::Setting& setting) { return platform::settingNumber(setting); }
 
-int integer(const char* key, const char* defaultValue) {
-  return platform::truncToInt(number(key, defaultValue));
-}
+int integer(const platform::Setting& setting) { return platform::truncToInt(number(setting)); }
 
 // The texture stored as the item index of the panel's texture combo; an
 // index the combo does not hold counts as its first item, no texture.
@@ -33,13 +29,13 @@ int textureOfItem(int item) {
 
 document::LabelPage labelPageFromDefaults() {
   document::LabelPage page;
-  page.width = static_cast<float>(number("width", "90.00"));
-  page.height = static_cast<float>(number("high", "55.00"));
-  page.shape = integer("shape", "0");
-  page.cornerSize = static_cast<float>(number("shapejd", "5.5"));
-  page.backgroundColour = integer("color", "16777215");
-  page.texture = textureOfItem(integer("diwen", "0"));
-  const int textureColour = integer("dwcolor", "12632256");
+  page.width = static_cast<float>(number(key::kNewLabelWidth));
+  page.height = static_cast<float>(number(key::kNewLabelHeight));
+  page.shape = integer(key::kNewShape);
+  page.cornerSize = static_cast<float>(number(key::kNewCornerSize.alternate()));
+  page.backgroundColour = integer(key::kNewBackgroundColour);
+  page.texture = textureOfItem(integer(key::kNewTextureItem));
+  const int textureColour = integer(key::kNewTextureColour);
   page.textureColour = page.texture == kNoTexture ? document::kNoColour : textureColour;
   return page;
 }

@@ -175,16 +175,4 @@ bool ProfileFile::writeString(std::string_view section, std::string_view key, st
 
 ProfileFile settingsFile() { return ProfileFile(programFolderPath() / "Qsystem.ini"); }
 
-std::string readSetting(std::string_view section, std::string_view key, std::string_view defaultValue) {
-  return settingsFile().readString(section, key, defaultValue);
-}
-
-double readSettingNumber(std::string_view section, std::string_view key, std::string_view defaultValue) {
-  return settingsFile().readNumber(section, key, defaultValue);
-}
-
-bool writeSetting(std::string_view section, std::string_view key, std::string_view value) {
-  return settingsFile().writeString(section, key, value);
-}
-
 }  // namespace qb::platform

@@ -40,11 +40,7 @@ class ProfileFile {
 };
 
 // Qsystem.ini in the program folder; the path is built anew at every call.
+// Its keys are read and written through their rows (settings_table.h).
 ProfileFile settingsFile();
-
-// Shorthands for the settings file.
-std::string readSetting(std::string_view section, std::string_view key, std::string_view defaultValue);
-double readSettingNumber(std::string_view section, std::string_view key, std::string_view defaultValue);
-bool writeSetting(std::string_view section, std::string_view key, std::string_view value);
 
 }  // namespace qb::platform

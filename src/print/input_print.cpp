@@ -1,8 +1,8 @@
 #include "print/input_print.h"
 
 #include "document/input_prompt.h"
-#include "platform/ini.h"
 #include "platform/numbers.h"
+#include "platform/settings_table.h"
 
 namespace qb::print {
 
@@ -44,11 +44,11 @@ std::vector<std::string> InputPrintController::initialValues() const {
 }
 
 bool InputPrintController::enterPrintsSetting() {
-  return platform::readSetting("Print", "enter", "0") != "0";
+  return platform::settingText(platform::setting::kAskInputAtPrint) != "0";
 }
 
 void InputPrintController::storeEnterPrints(bool ticked) {
-  platform::writeSetting("Print", "enter", ticked ? "1" : "0");
+  platform::storeSetting(platform::setting::kAskInputAtPrint, ticked ? "1" : "0");
 }
 
 EnterStep InputPrintController::enterPressed(int box, bool enterPrints) const {

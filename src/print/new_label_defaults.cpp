@@ -2,43 +2,40 @@
 
 #include <string>
 
-#include "platform/ini.h"
+#include "platform/settings_table.h"
 #include "print/driver_resolution.h"
 #include "print/printer_access.h"
 
 namespace qb::print {
 namespace {
 
-constexpr const char* kSection = "Newsice";
+namespace key = platform::setting;
+using platform::Setting;
 
-int readInt(const char* key, const char* defaultValue) {
-  return static_cast<int>(platform::readSettingNumber(kSection, key, defaultValue));
-}
+int readInt(const Setting& setting) { return static_cast<int>(platform::settingNumber(setting)); }
 
-float readMillimetres(const char* key, const char* defaultValue) {
-  return static_cast<float>(platform::readSettingNumber(kSection, key, defaultValue));
-}
+float readMillimetres(const Setting& setting) { return static_cast<float>(platform::settingNumber(setting)); }
 
 // A flag that is on for any stored value other than "0"; off when absent.
-int readFlag(const char* key) { return platform::readSetting(kSection, key, "0") != "0" ? 1 : 0; }
+int readFlag(const Setting& setting) { return platform::settingText(setting) != "0" ? 1 : 0; }
 
 void readLayout(document::LabelSettings& s) {
-  s.printerKind = readInt("paper0", "0");
-  s.paperIndex = readInt("paper1", "4");
-  s.paperWidth = readMillimetres("paper2", "210.00");
-  s.paperHeight = readMillimetres("paper3", "297.00");
-  s.horizontalGap = readMillimetres("jianju", "2.00");
-  s.verticalGap = readMillimetres("hangju", "2.00");
-  s.topMargin = readMillimetres("paper5", "4.00");
-  s.leftMargin = readMillimetres("paper6", "5.00");
-  s.arrangement = readInt("paper7", "0");
-  s.autoFit = readInt("AutoLH", "1");
-  s.orientation = readInt("paper4", "0");
-  s.mirror = readFlag("paper8");
-  s.rollColumns = readInt("lieshu", "1");
-  s.columns = readInt("lieshu", "1");
-  s.rows = readInt("hangshu", "1");
-  s.pixelDriver = readFlag("PrintQD");
+  s.printerKind = readInt(key::kNewPrinterKind);
+  s.paperIndex = readInt(key::kNewPaperItem);
+  s.paperWidth = readMillimetres(key::kNewPaperWidth);
+  s.paperHeight = readMillimetres(key::kNewPaperHeight);
+  s.horizontalGap = readMillimetres(key::kNewHorizontalGap);
+  s.verticalGap = readMillimetres(key::kNewVerticalGap);
+  s.topMargin = readMillimetres(key::kNewTopMargin.alternate());
+  s.leftMargin = readMillimetres(key::kNewLeftMargin.alternate());
+  s.arrangement = readInt(key::kNewArrangement);
+  s.autoFit = readInt(key::kNewAutoFit);
+  s.orientation = readInt(key::kNewOrientation);
+  s.mirror = readFlag(key::kNewMirror);
+  s.rollColumns = readInt(key::kNewColumns);
+  s.columns = readInt(key::kNewColumns);
+  s.rows = readInt(key::kNewRows);
+  s.pixelDriver = readFlag(key::kNewPixelDriver);
   s.designDpi = s.pixelDriver ? printerNominalDpi() : 0;
 }
 

@@ -7,7 +7,7 @@
 
 #include "platform/files.h"
 #include "platform/gdi/pdf_file_check.h"
-#include "platform/ini.h"
+#include "platform/settings_table.h"
 #include "platform/text.h"
 #include "print/driver_resolution.h"
 #include "print/pdf_file_names.h"
@@ -19,7 +19,7 @@ namespace qb::print {
 namespace gdi = platform::gdi;
 
 gdi::PageDrawing configuredPageDrawing() {
-  const std::string value = platform::readSetting("Print", "Pages", "vector");
+  const std::string value = platform::settingText(platform::setting::kPageOutput);
   return QString::fromStdString(value).trimmed().compare("raster", Qt::CaseInsensitive) == 0
              ? gdi::PageDrawing::Raster
              : gdi::PageDrawing::Vector;

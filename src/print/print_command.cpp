@@ -9,9 +9,9 @@
 #include "data/run/record_count.h"
 #include "data/run/source_cache.h"
 #include "document/label_object.h"
-#include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/print/printer.h"
+#include "platform/settings_table.h"
 #include "platform/text.h"
 #include "print/header_source_check.h"
 #include "print/pdf_file_names.h"
@@ -59,7 +59,7 @@ struct Refuser {
 }  // namespace
 
 std::filesystem::path pdfFolder() {
-  const std::string configured = platform::readSetting("Print", "PdfFolder", "");
+  const std::string configured = platform::settingText(platform::setting::kPdfFolder);
   if (!configured.empty()) return platform::toNativePath(configured);
   return std::filesystem::path(QDir::homePath().toStdString()) / "Quilbar" / "PDF";
 }

@@ -123,11 +123,6 @@ bool PrintEngine::drawsOnWorkers(const document::LabelDocument& document, const 
   // A later cycle of the input-and-print loop may go on inside a page the
   // last one began; such jobs keep to one thread.
   if (cycleAsksInput_ || (hooks.input && hooks.input->state().repeat)) return false;
-  // A redraw of the design canvas while the progress window lets events
-  // through sets the output units for the time it draws; with the pixel
-  // driver those are not the job's, and a worker drawing then would take
-  // them.
-  if (render::outputResolution().pixelDriver) return false;
   return count_.pages > kPagesDrawnAlone && pageMarksReadOnlyTheDocument(document) && pageWorkers(hooks) > 0;
 }
 

@@ -3,10 +3,13 @@
 // opened from 工具 → 条码批量编制, its controls typed into and clicked, its
 // file dialogs and the separator window answered, the files it writes read
 // back.
+#include "app/batch/batch_window.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,7 +27,6 @@
 #include <fstream>
 #include <functional>
 
-#include "app/batch/batch_window.h"
 #include "app/batch/batch_work.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
@@ -34,6 +36,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/ui/window_names.h"
 #include "support/app_fixture.h"
 #include "support/small_file_system.h"
 #include "support/started_program.h"
@@ -309,7 +312,7 @@ TEST_F(BatchWindowTest, ALongGenerationShowsProgressRefusesToCloseAndCancels) {
     QTimer poll;
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto* progress = w.findChild<QProgressDialog*>(u(qb::app::kBatchProgressName));
+      auto* progress = w.findChild<QProgressDialog*>(qb::platform::window::kBatchProgressWindow.text());
       if (!progress || !progress->isVisible()) return;
       poll.stop();
       closeRefused = !w.close() && w.isVisible();

@@ -183,7 +183,7 @@ TEST(DoubleClickEditors, TheObjectsKindAndWhereTheClickLandsChooseTheEditor) {
     doc.currentObject = 1;
     const app::DoubleClickChoice c = app::chooseDoubleClickEditor(doc, row.handle, row.memberPressed);
     EXPECT_EQ(c.editor, row.editor) << row.name;
-    EXPECT_EQ(c.window ? u(c.window) : QString(), row.window ? u(row.window) : QString()) << row.name;
+    EXPECT_EQ(c.window ? c.window->text() : QString(), row.window ? u(row.window) : QString()) << row.name;
   }
   document::LabelDocument none;
   none.objectList = {object(ObjectType::Paragraph)};

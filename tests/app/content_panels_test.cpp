@@ -199,26 +199,32 @@ TEST_F(ContentPanelsTest, ParagraphAndPictureRadios) {
   EXPECT_EQ(snapshots(), 3);
 }
 
-// The pages as a user sees them, for the screenshots of the report.
-TEST_F(ContentPanelsTest, ContentPagesLookedAt) {
+// Each content page as a user sees it after a click on one of its radios:
+// the radio shows checked on a page the window shows. QB_SCREENSHOTS saves each page for a person to look at.
+TEST_F(ContentPanelsTest, EachContentPageShowsTheChosenRadio) {
   window->resize(1600, 1000);
+  window->show();
   qb::platform::FixedClock clock(QDateTime(QDate(2026, 5, 20), QTime(14, 30)));
   qb::platform::ClockOverride useClock(clock);
-  select(kText);
-  click("高级_日期文本单选框3");
-  qb::apptest::screenshot(*window, "content_text_date");
-  click("高级_流水号文本单选框2");
-  qb::apptest::screenshot(*window, "content_text_serial");
-  select(kBarcode);
-  click("条码_流水号单选框");
-  qb::apptest::screenshot(*window, "content_barcode_serial");
-  select(kCode2D);
-  click("二维码_打印输入单选框");
-  qb::apptest::screenshot(*window, "content_code2d_input");
-  select(kParagraph);
-  click("段落_数据库单选框");
-  qb::apptest::screenshot(*window, "content_paragraph_source");
-  SUCCEED();
+  const struct {
+    int object;
+    const char* radio;
+    const char* screenshot;
+  } pages[] = {
+      {kText, "高级_日期文本单选框3", "content_text_date"},
+      {kText, "高级_流水号文本单选框2", "content_text_serial"},
+      {kBarcode, "条码_流水号单选框", "content_barcode_serial"},
+      {kCode2D, "二维码_打印输入单选框", "content_code2d_input"},
+      {kParagraph, "段落_数据库单选框", "content_paragraph_source"},
+  };
+  for (const auto& p : pages) {
+    select(p.object);
+    click(p.radio);
+    auto* radio = control<QAbstractButton>(p.radio);
+    EXPECT_TRUE(radio->isChecked()) << p.radio;
+    EXPECT_TRUE(radio->isVisible()) << p.radio << " is on a page the window shows";
+    qb::apptest::screenshot(*window, p.screenshot);
+  }
 }
 
 }  // namespace

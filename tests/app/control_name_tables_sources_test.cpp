@@ -32,6 +32,7 @@
 #include "app/data_sources/import_settings_pickers_names.h"
 #include "app/data_sources/source_window_names.h"
 #include "platform/text.h"
+#include "platform/ui/window_names.h"
 #include "support/control_name_checks.h"
 #include "support/database_window_driver.h"
 #include "support/program_windows.h"
@@ -56,7 +57,7 @@ class SourceControlNameTablesTest : public qb::apptest::DatabaseWindowTest {};
 
 TEST_F(SourceControlNameTablesTest, TheWizardAndEveryKindsWindowHoldEachDeclaredControlAndNoUndeclaredOne) {
   bool wizardChecked = false;
-  qb::apptest::whenModalOpens(u(app::kWizardCaption), [&](QWidget& wizard) {
+  qb::apptest::whenModalOpens(qb::platform::window::kDataSourceWizard.text(), [&](QWidget& wizard) {
     wizardChecked = true;
     expectTablesMatch(qb::test::namedControls(wizard), app::data_source_wizard::kControlNames, {});
     wizard.findChild<QPushButton*>(u(app::data_source_wizard::取消))->click();

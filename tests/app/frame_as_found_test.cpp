@@ -106,7 +106,7 @@ TEST_F(FrameAsFound, LanguageMenuSwitchesEveryOpenWindowAndIsStored) {
 
   entry("繁体中文")->trigger();
   EXPECT_EQ(app::uiLanguage(), 1);
-  EXPECT_EQ(qb::platform::readSetting("Language", "UI", ""), "1");
+  EXPECT_EQ(qb::platform::settingsFile().readString("Language", "UI", ""), "1");
   EXPECT_TRUE(entry("繁体中文")->isChecked());
   EXPECT_FALSE(entry("简体中文")->isChecked());
   EXPECT_EQ(settings.windowTitle(), traditional("系统设置"));
@@ -117,7 +117,7 @@ TEST_F(FrameAsFound, LanguageMenuSwitchesEveryOpenWindowAndIsStored) {
   EXPECT_EQ(entry("语言设置")->text(), u("语言设置"));
 
   entry("简体中文")->trigger();
-  EXPECT_EQ(qb::platform::readSetting("Language", "UI", ""), "0");
+  EXPECT_EQ(qb::platform::settingsFile().readString("Language", "UI", ""), "0");
   EXPECT_TRUE(entry("简体中文")->isChecked());
   EXPECT_EQ(settings.windowTitle(), u("系统设置"));
   EXPECT_EQ(backup->text(), backupCaption);
@@ -127,7 +127,7 @@ TEST_F(FrameAsFound, LanguageMenuSwitchesEveryOpenWindowAndIsStored) {
   // English has no texts of its own: the stored texts stay, and the choice is kept.
   entry("English")->trigger();
   EXPECT_EQ(app::uiLanguage(), 2);
-  EXPECT_EQ(qb::platform::readSetting("Language", "UI", ""), "2");
+  EXPECT_EQ(qb::platform::settingsFile().readString("Language", "UI", ""), "2");
   EXPECT_TRUE(entry("English")->isChecked());
   EXPECT_EQ(settings.windowTitle(), u("系统设置"));
   EXPECT_EQ(app::storedUiLanguage(), 2);

@@ -17,11 +17,42 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
+#include <functional>
+#include <memory>
 
-#include "app/frame/blocking_windows.h"
+#include "app/batch/batch_window.h"
 #include "app/canvas/design_canvas.h"
+#include "app/data_sources/data_source_window_access.h"
+#include "app/data_sources/data_source_window_dbf.h"
+#include "app/data_sources/data_source_window_edb.h"
+#include "app/data_sources/data_source_window_excel.h"
+#include "app/data_sources/data_source_window_text.h"
 #include "app/editing/editor_commands.h"
+#include "app/frame/frame.h"
+#include "app/help/about_help.h"
+#include "app/help/help_window.h"
+#include "app/print_windows/header_window.h"
+#include "app/print_windows/images_window.h"
+#include "app/print_windows/page_number_window.h"
+#include "app/settings/login.h"
+#include "app/settings/settings_window.h"
+#include "app/text_windows/data_processing_window.h"
+#include "app/text_windows/font_properties_window.h"
+#include "app/text_windows/grouping_window.h"
+#include "app/text_windows/multicolour_windows.h"
+#include "barcode_ui/add_on_window.h"
+#include "barcode_ui/affix_window.h"
+#include "barcode_ui/barcode_input_window.h"
+#include "barcode_ui/bearer_bar_window.h"
+#include "barcode_ui/linear_control_symbol_window.h"
+#include "barcode_ui/maxicode_window.h"
+#include "editor/canvas_editor.h"
+#include "editor/combined/combined_data_window.h"
+#include "editor/combined/interface_variables_window.h"
 #include "editor/tool_defaults.h"
+#include "export/batch_export_window.h"
+#include "platform/ui/window_names.h"
+#include "print/document_images.h"
 #include "support/open_label_fixture.h"
 
 namespace app = qb::app;
@@ -216,25 +247,72 @@ TEST_F(KeyboardFilterWindowTest, TextBoxesAndFontListsKeepTheirArrows) {
   EXPECT_FLOAT_EQ(top(1), 1100);
 }
 
-TEST_F(KeyboardFilterWindowTest, ABlockingWindowHoldsKeysBackButNotEsc) {
+// The program's own windows, each built as its command builds it: it takes
+// its name from the window table, and while it exists (shown or hidden) the
+// canvas keys are held back exactly when its row says so; Esc always acts.
+TEST_F(KeyboardFilterWindowTest, TheProgramsWindowsHoldKeysBackAsTheirRowSays) {
   select(1);
+  qb::editor::CanvasEditor& editor = qb::editor::canvasEditor();
+  namespace name = qb::platform::window;
+  qb::document::LabelDocument& label = app::labelDocument();
+  qb::print::DocumentImages images(label);
+  const struct {
+    const qb::platform::WindowName& name;
+    std::function<QWidget*()> make;
+  } windows[] = {
+      {name::kSettingsWindow, [] { return new app::SettingsWindow(); }},
+      {name::kAboutWindow, [] { return new app::AboutWindow(); }},
+      {name::kHelpWindow, [] { return new app::HelpWindow(); }},
+      {name::kLoginWindow, [] { return new app::PasswordWindow(); }},
+      {name::kBatchWindow, [] { return new app::BatchWindow(); }},
+      {name::kFontPropertiesWindow, [&] { return new app::FontPropertiesWindow(editor); }},
+      {name::kGroupingWindow, [&] { return new app::GroupingWindow(editor); }},
+      {name::kDataProcessingWindow, [&] { return new app::DataProcessingWindow(editor); }},
+      {name::kMultiColourTextWindow,
+       [&] { return new app::MultiColourWindow(editor, app::MultiColourKind::Text); }},
+      {name::kMultiColourCodeWindow,
+       [&] { return new app::MultiColourWindow(editor, app::MultiColourKind::Code); }},
+      {name::kCombinedDataWindow, [&] { return new qb::editor::CombinedDataWindow(editor); }},
+      {name::kInterfaceVariablesWindow, [&] { return new qb::editor::InterfaceVariablesWindow(editor); }},
+      {name::kBarcodeInputWindow, [&] { return new qb::barcode_ui::BarcodeInputWindow(editor); }},
+      {name::kAddOnWindow, [&] { return new qb::barcode_ui::AddOnWindow(editor); }},
+      {name::kAffixWindow, [&] { return new qb::barcode_ui::AffixWindow(editor); }},
+      {name::kLinearControlSymbolWindow,
+       [&] { return new qb::barcode_ui::LinearControlSymbolWindow(editor); }},
+      {name::kBearerBarWindow, [&] { return new qb::barcode_ui::BearerBarWindow(editor); }},
+      {name::kMaxiCodeWindow, [&] { return new qb::barcode_ui::MaxiCodeWindow(editor); }},
+      {name::kTextSourceWindow, [] { return new app::TextFileSourceWindow(); }},
+      {name::kExcelSourceWindow, [] { return new app::ExcelSourceWindow(); }},
+      {name::kAccessSourceWindow, [] { return new app::AccessSourceWindow(); }},
+      {name::kEdbSourceWindow, [] { return new app::EdbSourceWindow(); }},
+      {name::kDbfSourceWindow, [] { return new app::DbfSourceWindow(); }},
+      {name::kBatchExportWindow, [&] { return new qb::exporting::BatchExportWindow(label); }},
+      {name::kImagesWindow, [&] { return new app::ImagesWindow(images); }},
+      {name::kPageNumberWindow,
+       [&] { return new app::PageNumberWindow(label.labelSettings.pageNumbers, label); }},
+      {name::kHeaderWindow, [&] { return new app::HeaderWindow(label.labelSettings.header, label); }},
+  };
   const int before = snapshots();
-  for (const app::BlockingWindow& w : app::blockingWindows()) {
-    auto blocker = std::make_unique<QWidget>();
-    blocker->setObjectName(u(w.caption));
-    blocker->hide();  // a hidden window blocks as well
+  float expectedLeft = left(1);
+  for (const auto& w : windows) {
+    std::unique_ptr<QWidget> opened(w.make());
+    EXPECT_EQ(opened->objectName(), w.name.text()) << w.name.utf8();
+    opened->hide();  // a hidden window blocks as well
     QTest::keyClick(canvas(), Qt::Key_Right);
-    EXPECT_FLOAT_EQ(left(1), 1000) << w.caption;
+    if (!w.name.blocksKeys()) expectedLeft += 100;
+    EXPECT_FLOAT_EQ(left(1), expectedLeft) << w.name.utf8();
+    expectedLeft = left(1);  // one wrong window fails once
     editing().moveActive = 1;
     QTest::keyClick(canvas(), Qt::Key_Escape);
-    EXPECT_EQ(editing().moveActive, 0) << w.caption;
-    EXPECT_EQ(editing().skipNextSnapshot, 1) << w.caption;
+    EXPECT_EQ(editing().moveActive, 0) << w.name.utf8();
+    EXPECT_EQ(editing().skipNextSnapshot, 1) << w.name.utf8();
     editing().skipNextSnapshot = 0;
   }
-  EXPECT_EQ(snapshots(), before);
+  // Only the nudges under windows that let keys through took undo steps.
+  EXPECT_EQ(snapshots() - before, int((expectedLeft - 1000) / 100));
   // Once the windows are gone the keys act again.
   QTest::keyClick(canvas(), Qt::Key_Right);
-  EXPECT_FLOAT_EQ(left(1), 1100);
+  EXPECT_FLOAT_EQ(left(1), expectedLeft + 100);
 }
 
 TEST_F(KeyboardFilterWindowTest, ThePictureLibraryWithAFolderChosenHoldsKeysBack) {

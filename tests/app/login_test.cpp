@@ -129,7 +129,7 @@ TEST_F(LoginTest, PasswordWindowStoresAHash) {
   w.savePasswordCommand();
   EXPECT_EQ(dialogs.messageTexts().back(), u("密码设置成功！"));
   EXPECT_TRUE(app::passwordMatches("abc", app::readStoredPassword().text));
-  EXPECT_EQ(qb::platform::readSetting("Password", "P", ""), "1");
+  EXPECT_EQ(qb::platform::settingsFile().readString("Password", "P", ""), "1");
 }
 
 TEST_F(LoginTest, EmptyPasswordWithTheBoxTickedStoresZero) {
@@ -142,7 +142,7 @@ TEST_F(LoginTest, EmptyPasswordWithTheBoxTickedStoresZero) {
   w.findChild<QCheckBox*>(u("选择框1"))->setChecked(true);
   w.savePasswordCommand();
   EXPECT_EQ(app::readStoredPassword().text, "");
-  EXPECT_EQ(qb::platform::readSetting("Password", "P", ""), "0");
+  EXPECT_EQ(qb::platform::settingsFile().readString("Password", "P", ""), "0");
 }
 
 TEST_F(LoginTest, PasswordWindowWithoutStoreDoesNotOpen) {

@@ -77,8 +77,8 @@ class NewLabelTest : public qb::apptest::FrameTest {
 }  // namespace
 
 TEST_F(NewLabelTest, StartUpMakesTheLabelFromTheDefaultsWhenAsked) {
-  ASSERT_TRUE(qb::platform::writeSetting("Open", "newfiles", "1"));
-  ASSERT_TRUE(qb::platform::writeSetting("Newsice", "width", "62.50"));
+  ASSERT_TRUE(qb::platform::settingsFile().writeString("Open", "newfiles", "1"));
+  ASSERT_TRUE(qb::platform::settingsFile().writeString("Newsice", "width", "62.50"));
   app::MainWindow window;
   EXPECT_FALSE(app::mainWindowCreated(window, {}).has_value());
   EXPECT_EQ(doc().documentOpen, 1);

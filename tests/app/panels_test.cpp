@@ -74,7 +74,7 @@ TEST_F(PanelsTest, StartWindowWaitsUnlessAskedNotTo) {
     EXPECT_TRUE(start.timer().isActive());
     EXPECT_EQ(start.timer().interval(), 400);
   }
-  qb::platform::writeSetting("Open", "Start screen", "1");
+  qb::platform::settingsFile().writeString("Open", "Start screen", "1");
   app::StartWindow start([&loads] { ++loads; });
   start.begin();
   EXPECT_EQ(loads, 1);
@@ -103,13 +103,13 @@ TEST_F(PanelsTest, EditorSettingsReadAsNumbers) {
     int line;
   } rows[] = {{"2", false, __LINE__}, {"1.0", true, __LINE__}, {"abc", false, __LINE__}};
   for (const auto& row : rows) {
-    qb::platform::writeSetting("Edit", "Always", row.always);
+    qb::platform::settingsFile().writeString("Edit", "Always", row.always);
     app::EditorSettings s;
     app::readViewSettings(s);
     EXPECT_EQ(s.editAfterDrawing, row.edit) << "line " << row.line;
   }
-  qb::platform::writeSetting("Move_mm", "Default", "50");
-  qb::platform::writeSetting("Pic", "read", "2");
+  qb::platform::settingsFile().writeString("Move_mm", "Default", "50");
+  qb::platform::settingsFile().writeString("Pic", "read", "2");
   app::EditorSettings s;
   app::readEditingSettings(s);
   app::readViewSettings(s);

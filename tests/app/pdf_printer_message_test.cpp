@@ -28,7 +28,7 @@ class PdfPrinterMessageTest : public qb::apptest::StartedDesignerTest {
     // A folder of the test's own instead of ~/Quilbar/PDF; the printer as
     // 选择打印机 leaves it when the user picks the built-in one.
     pdfFolder = QString::fromStdString((qb::platform::programFolderPath() / "pdf").string());
-    ASSERT_TRUE(qb::platform::writeSetting("Print", "PdfFolder", pdfFolder.toStdString()));
+    ASSERT_TRUE(qb::platform::settingsFile().writeString("Print", "PdfFolder", pdfFolder.toStdString()));
     app::setFramePrinter(qb::platform::gdi::kBuiltInPdfPrinter);
   }
   void TearDown() override {

@@ -44,7 +44,7 @@ class PdfTextLayerTest : public qb::apptest::StartedDesignerTest {
   QString printedText() {
     const QString folder = QString::fromStdString((qb::platform::programFolderPath() / "pdf").string());
     for (const QString& old : QDir(folder).entryList({u("*.pdf")}, QDir::Files)) QDir(folder).remove(old);
-    EXPECT_TRUE(qb::platform::writeSetting("Print", "PdfFolder", folder.toStdString()));
+    EXPECT_TRUE(qb::platform::settingsFile().writeString("Print", "PdfFolder", folder.toStdString()));
     app::setFramePrinter(qb::platform::gdi::kBuiltInPdfPrinter);
     app::commands().run(u("runPrintButton"));
     QApplication::processEvents();

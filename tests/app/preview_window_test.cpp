@@ -42,7 +42,7 @@ class PreviewWindowTest : public apptest::FrameTest {
     installPrinting(mainWindowSource());
     setFramePrinter(platform::gdi::kBuiltInPdfPrinter);
     folder = QString::fromStdString((apptest::freshProgramFolder() / "pdf").string());
-    ASSERT_TRUE(platform::writeSetting("Print", "PdfFolder", folder.toStdString()));
+    ASSERT_TRUE(platform::settingsFile().writeString("Print", "PdfFolder", folder.toStdString()));
     labelDocument() = print::test::sampleSheetLabel(45, kQrText);
   }
   void TearDown() override {

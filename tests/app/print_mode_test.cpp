@@ -60,7 +60,8 @@ class PrintModeTest : public qb::apptest::FrameTest {
   void preparePrinting() {
     app::installPrinting(app::mainWindowSource());
     app::setFramePrinter(qb::platform::gdi::kBuiltInPdfPrinter);
-    ASSERT_TRUE(qb::platform::writeSetting("Print", "PdfFolder", pdfFolder.path().toStdString()));
+    ASSERT_TRUE(
+        qb::platform::settingsFile().writeString("Print", "PdfFolder", pdfFolder.path().toStdString()));
   }
   void TearDown() override {
     app::setFramePrinter({});
@@ -221,7 +222,7 @@ TEST_F(PrintModeTest, TheDesignersPrintIsCancelledByAStatementsLimits) {
     SCOPED_TRACE(c.key);
     restart();
     const std::size_t before = dialogs.messages().size();
-    ASSERT_TRUE(qb::platform::writeSetting("Database", c.key, c.value));
+    ASSERT_TRUE(qb::platform::settingsFile().writeString("Database", c.key, c.value));
     document::LabelDocument doc = ptest::csvAndSqliteLabel("", db, 3);
     doc.objectList.erase(doc.objectList.begin() + 2);  // the CSV source; its Code 128 then names no source
     doc.objectList.erase(doc.objectList.begin() + 3);
@@ -240,7 +241,7 @@ TEST_F(PrintModeTest, TheDesignersPrintIsCancelledByAStatementsLimits) {
     EXPECT_TRUE(pdfs().empty());
     window.hide();
     app::setMainWindow(nullptr);
-    ASSERT_TRUE(qb::platform::writeSetting("Database", c.key, ""));
+    ASSERT_TRUE(qb::platform::settingsFile().writeString("Database", c.key, ""));
   }
 }
 

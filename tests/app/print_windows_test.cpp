@@ -308,7 +308,7 @@ TEST_F(PrintWindowsTest, ProgressWindowRunsWithTheFramesJobAndStopsIt) {
   installPrinting(mainWindowSource());
   setFramePrinter(platform::gdi::kBuiltInPdfPrinter);
   const QString folder = QString::fromStdString((apptest::freshProgramFolder() / "pdf").string());
-  ASSERT_TRUE(platform::writeSetting("Print", "PdfFolder", folder.toStdString()));
+  ASSERT_TRUE(platform::settingsFile().writeString("Print", "PdfFolder", folder.toStdString()));
   document::LabelDocument& doc = labelDocument();
   sheetOfLabels(doc, 210);
   for (bool stop : {false, true}) {

@@ -47,7 +47,7 @@ class RecentFilesTest : public qb::apptest::LabelFileWindowTest {
   std::vector<std::string> stored() {
     std::vector<std::string> keys;
     for (int k = 1; k <= 8; ++k)
-      keys.push_back(qb::platform::readSetting("Recent File List", std::to_string(k), "?"));
+      keys.push_back(qb::platform::settingsFile().readString("Recent File List", std::to_string(k), "?"));
     return keys;
   }
   // The captions of the recent items the menu shows, in order.
@@ -131,8 +131,8 @@ TEST_F(RecentFilesTest, PathsDifferingInCaseAreTwoEntries) {
 // A hand-edited file with gaps: the menu closes them up, and the next change
 // writes the list from key 1 on.
 TEST_F(RecentFilesTest, GapsInTheFileAreClosedUp) {
-  qb::platform::writeSetting("Recent File List", "1", "");
-  qb::platform::writeSetting("Recent File List", "5", "/l/only.qbx");
+  qb::platform::settingsFile().writeString("Recent File List", "1", "");
+  qb::platform::settingsFile().writeString("Recent File List", "5", "/l/only.qbx");
   app::commands().run(u("loadRecentFiles"));
   EXPECT_EQ(shownItems(), std::vector<QString>{u("&1 only")});
   EXPECT_TRUE(separatorShown());

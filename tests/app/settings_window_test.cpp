@@ -16,12 +16,18 @@
 #include "support/app_fixture.h"
 
 namespace app = qb::app;
-using qb::platform::readSetting;
-using qb::platform::writeSetting;
 
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
+
+// The settings file as a user's editor sees it, key by key.
+std::string fileValue(std::string_view section, std::string_view key, std::string_view fallback) {
+  return qb::platform::settingsFile().readString(section, key, fallback);
+}
+bool putFileValue(std::string_view section, std::string_view key, std::string_view value) {
+  return qb::platform::settingsFile().writeString(section, key, value);
+}
 
 class SettingsWindowTest : public qb::apptest::FrameTest {
  protected:
@@ -47,7 +53,7 @@ class SettingsWindowTest : public qb::apptest::FrameTest {
 }  // namespace
 
 TEST_F(SettingsWindowTest, OpeningAndCancellingWritesNothing) {
-  writeSetting("Open", "Start screen", "1");
+  putFileValue("Open", "Start screen", "1");
   std::string before = qb::apptest::readFile(folder / "Qsystem.ini");
   {
     app::SettingsWindow window;
@@ -55,14 +61,14 @@ TEST_F(SettingsWindowTest, OpeningAndCancellingWritesNothing) {
     find<QPushButton>(window, "取消")->click();
   }
   EXPECT_EQ(qb::apptest::readFile(folder / "Qsystem.ini"), before);
-  EXPECT_EQ(readSetting("Open", "Start screen", "0"), "1");
+  EXPECT_EQ(fileValue("Open", "Start screen", "0"), "1");
 }
 
 TEST_F(SettingsWindowTest, ControlsFollowTheFile) {
-  writeSetting("Ssistance", "yangshi", "7");
-  writeSetting("dbshow", "Default", "5");
-  writeSetting("Undo", "once", "12.7");
-  writeSetting("Pic", "read", "2");
+  putFileValue("Ssistance", "yangshi", "7");
+  putFileValue("dbshow", "Default", "5");
+  putFileValue("Undo", "once", "12.7");
+  putFileValue("Pic", "read", "2");
   app::SettingsWindow window;
   EXPECT_TRUE(find<QRadioButton>(window, "辅助线单选框4")->isChecked());
   EXPECT_TRUE(find<QRadioButton>(window, "连接后单选框3")->isChecked());
@@ -70,15 +76,15 @@ TEST_F(SettingsWindowTest, ControlsFollowTheFile) {
   EXPECT_TRUE(find<QRadioButton>(window, "图链接单选框")->isChecked());
   EXPECT_EQ(find<QComboBox>(window, "辅助线类型组合框")->currentText(), u("点线"));
   find<QPushButton>(window, "确认")->click();
-  EXPECT_EQ(readSetting("Ssistance", "yangshi", ""), "0");
-  EXPECT_EQ(readSetting("dbshow", "Default", ""), "2");
-  EXPECT_EQ(readSetting("Undo", "once", ""), "12");
+  EXPECT_EQ(fileValue("Ssistance", "yangshi", ""), "0");
+  EXPECT_EQ(fileValue("dbshow", "Default", ""), "2");
+  EXPECT_EQ(fileValue("Undo", "once", ""), "12");
   EXPECT_EQ(capacity, 13);
-  EXPECT_EQ(readSetting("Pic", "read", ""), "1");
-  EXPECT_EQ(readSetting("Open", "Start screen", ""), "0");
-  EXPECT_EQ(readSetting("verchk", "new", ""), "0");
-  EXPECT_EQ(readSetting("f_xx", "Default", ""), "3");
-  EXPECT_EQ(readSetting("Clipboard", "Default", ""), "0");
+  EXPECT_EQ(fileValue("Pic", "read", ""), "1");
+  EXPECT_EQ(fileValue("Open", "Start screen", ""), "0");
+  EXPECT_EQ(fileValue("verchk", "new", ""), "0");
+  EXPECT_EQ(fileValue("f_xx", "Default", ""), "3");
+  EXPECT_EQ(fileValue("Clipboard", "Default", ""), "0");
 }
 
 TEST_F(SettingsWindowTest, ConfirmWritesTheTickedBoxes) {
@@ -89,18 +95,18 @@ TEST_F(SettingsWindowTest, ConfirmWritesTheTickedBoxes) {
   find<QRadioButton>(window, "厘米单选框")->setChecked(true);
   find<QComboBox>(window, "辅助线类型组合框")->setCurrentIndex(5);
   find<QPushButton>(window, "确认")->click();
-  EXPECT_EQ(readSetting("Open", "Start screen", ""), "1");
-  EXPECT_EQ(readSetting("verchk", "new", ""), "1");
-  EXPECT_EQ(readSetting("Edit", "Always", ""), "2");
-  EXPECT_EQ(readSetting("unit", "show", ""), "2");
-  EXPECT_EQ(readSetting("f_xx", "Default", ""), "6");
+  EXPECT_EQ(fileValue("Open", "Start screen", ""), "1");
+  EXPECT_EQ(fileValue("verchk", "new", ""), "1");
+  EXPECT_EQ(fileValue("Edit", "Always", ""), "2");
+  EXPECT_EQ(fileValue("unit", "show", ""), "2");
+  EXPECT_EQ(fileValue("f_xx", "Default", ""), "6");
   EXPECT_FALSE(app::editorSettings().editAfterDrawing);
   EXPECT_EQ(app::editorSettings().guidePen.style, 6);
 }
 
 TEST_F(SettingsWindowTest, DefaultsAreWrittenWithoutClosing) {
-  writeSetting("Open", "newfiles", "1");
-  writeSetting("Color", "ruler", "255");
+  putFileValue("Open", "newfiles", "1");
+  putFileValue("Color", "ruler", "255");
   app::SettingsWindow window;
   window.show();
   find<QPushButton>(window, "置默认值")->click();
@@ -113,18 +119,18 @@ TEST_F(SettingsWindowTest, DefaultsAreWrittenWithoutClosing) {
       {"Ssistance", "yangshi", "1"},  {"Undo", "once", "10"},         {"Edit", "Always", "1"},
   };
   for (auto [section, key, value] : expected)
-    EXPECT_EQ(readSetting(section, key, "?"), value) << section << key;
+    EXPECT_EQ(fileValue(section, key, "?"), value) << section << key;
   EXPECT_EQ(capacity, 11);
   EXPECT_EQ(find<QLineEdit>(window, "撤消次数编辑框")->text(), "10");
   find<QPushButton>(window, "取消")->click();
-  EXPECT_EQ(readSetting("Color", "ruler", "?"), "15133397");
+  EXPECT_EQ(fileValue("Color", "ruler", "?"), "15133397");
 }
 
 // The colour buttons ask the program's colour dialog, starting at the colour
 // they show; a chosen colour is written on 确认, a cancelled dialog changes nothing.
 TEST_F(SettingsWindowTest, ColourButtonsAskTheProgramsColourDialog) {
-  writeSetting("Color", "ruler", "255");
-  writeSetting("Color", "background", "65280");
+  putFileValue("Color", "ruler", "255");
+  putFileValue("Color", "background", "65280");
   qb::platform::ScriptedDialogs dialogs;
   qb::platform::DialogsScope scope(dialogs);
   app::SettingsWindow window;
@@ -136,6 +142,6 @@ TEST_F(SettingsWindowTest, ColourButtonsAskTheProgramsColourDialog) {
   EXPECT_EQ(dialogs.colours()[0].colour, std::optional<std::uint32_t>(255));
   EXPECT_EQ(dialogs.colours()[1].colour, std::optional<std::uint32_t>(65280));
   find<QPushButton>(window, "确认")->click();
-  EXPECT_EQ(readSetting("Color", "ruler", ""), "16711680");
-  EXPECT_EQ(readSetting("Color", "background", ""), "65280");
+  EXPECT_EQ(fileValue("Color", "ruler", ""), "16711680");
+  EXPECT_EQ(fileValue("Color", "background", ""), "65280");
 }

@@ -209,7 +209,7 @@ TEST_F(TextFileSourceWindowTest, AMissingFileIsReportedAndOkWithdrawsTheKind) {
 
 // A file with a line over the bound is not listed, and the window says why.
 TEST_F(TextFileSourceWindowTest, AFileWithALineOverTheBoundIsReported) {
-  ASSERT_TRUE(qb::platform::writeSetting("Database", "TextLineLimit", "1"));
+  ASSERT_TRUE(qb::platform::settingsFile().writeString("Database", "TextLineLimit", "1"));
   useSource({});
   const std::string file = writeFile("wide.txt", "a\r\n" + std::string(1500, 'x') + "\r\n");
   app::TextFileSourceWindow window;
@@ -218,7 +218,7 @@ TEST_F(TextFileSourceWindowTest, AFileWithALineOverTheBoundIsReported) {
   ASSERT_EQ(dialogs_.messages().size(), 1u);
   EXPECT_EQ(dialogs_.messages()[0].text, u("文本文件“wide.txt”第 2 行超过 1 KB"));
   EXPECT_EQ(child<QTableWidget>(window, "超级列表框1")->rowCount(), 0);
-  qb::platform::writeSetting("Database", "TextLineLimit", "");
+  qb::platform::settingsFile().writeString("Database", "TextLineLimit", "");
 }
 
 TEST_F(TextFileSourceWindowTest, ADottedNameLeavesEverythingAsItWas) {

@@ -44,7 +44,7 @@ class LocalServer : public QObject {
 class VersionCheckTest : public qb::apptest::FrameTest {
  protected:
   QString check(LocalServer& server) {
-    qb::platform::writeSetting("verchk", "url", server.address().toStdString());
+    qb::platform::settingsFile().writeString("verchk", "url", server.address().toStdString());
     qb::platform::ScriptedDialogs dialogs;
     qb::platform::DialogsScope scope(dialogs);
     app::checkNewVersion();
@@ -82,7 +82,8 @@ TEST_F(VersionCheckTest, NoServerIsNoNetwork) {
   probe.listen(QHostAddress::LocalHost, 0);
   quint16 port = probe.serverPort();
   probe.close();
-  qb::platform::writeSetting("verchk", "url", QString("http://127.0.0.1:%1/").arg(port).toStdString());
+  qb::platform::settingsFile().writeString("verchk", "url",
+                                           QString("http://127.0.0.1:%1/").arg(port).toStdString());
   qb::platform::ScriptedDialogs dialogs;
   qb::platform::DialogsScope scope(dialogs);
   app::checkNewVersion();

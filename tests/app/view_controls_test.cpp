@@ -174,7 +174,7 @@ TEST_F(ViewControlsTest, NudgeStepBoxSetsTheArrowStepAndKeepsIt) {
   box->setText(u("2.5 mm"));
   QTest::keyClick(box, Qt::Key_Return);
   EXPECT_FLOAT_EQ(app::editorSettings().nudgeStep, 250);
-  EXPECT_EQ(qb::platform::readSetting("Move_mm", "Default", "100"), "250");
+  EXPECT_EQ(qb::platform::settingsFile().readString("Move_mm", "Default", "100"), "250");
   EXPECT_EQ(box->text(), u("2.50 mm"));
   ASSERT_TRUE(canvas()->hasFocus());
   doc().currentObject = 1;
@@ -186,7 +186,7 @@ TEST_F(ViewControlsTest, NudgeStepBoxSetsTheArrowStepAndKeepsIt) {
   canvas()->setFocus();
   EXPECT_FLOAT_EQ(app::editorSettings().nudgeStep, -100);
   EXPECT_EQ(box->text(), u("-1.00 mm"));
-  EXPECT_EQ(qb::platform::readSetting("Move_mm", "Default", "100"), "-100");
+  EXPECT_EQ(qb::platform::settingsFile().readString("Move_mm", "Default", "100"), "-100");
 }
 
 TEST_F(ViewControlsTest, ScrollingCommitsTheInPlaceEditorsTextWithOneUndoStep) {

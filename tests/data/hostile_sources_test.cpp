@@ -339,15 +339,17 @@ TEST(HostileStatements, RefusedByMariaDb) {
 // the slowest machine, so that the two limits are told apart.
 class QueryLimits : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(platform::writeSetting("Database", "QueryResultLimit", "0.05")); }
+  void SetUp() override {
+    ASSERT_TRUE(platform::settingsFile().writeString("Database", "QueryResultLimit", "0.05"));
+  }
   void TearDown() override {
-    platform::writeSetting("Database", "QueryTimeout", "");
-    platform::writeSetting("Database", "QueryResultLimit", "");
+    platform::settingsFile().writeString("Database", "QueryTimeout", "");
+    platform::settingsFile().writeString("Database", "QueryResultLimit", "");
   }
   // The refusal a statement gets under a deadline of `seconds`, "" when it runs.
   static std::string refusal(std::int32_t sourceKind, const std::string& text, const std::string& statement,
                              int seconds = 3600) {
-    EXPECT_TRUE(platform::writeSetting("Database", "QueryTimeout", std::to_string(seconds)));
+    EXPECT_TRUE(platform::settingsFile().writeString("Database", "QueryTimeout", std::to_string(seconds)));
     db::DbConnection connection;
     EXPECT_TRUE(connection.open(sourceKind, text)) << connection.lastErrorText();
     db::DbRecordset rows;

@@ -78,8 +78,8 @@ TEST(OdbcTexts, ServerKindsMapToInstalledDriversOnly) {
 // The vendor drivers' names are settings; a name that is not installed opens nothing.
 TEST(OdbcTexts, VendorDriverNamesComeFromSettings) {
   EXPECT_EQ(db::odbcDriverName(kind(DataSourceKind::Oracle)), "Oracle");
-  ASSERT_TRUE(platform::writeSetting("DataSource", "OracleDriver", "Oracle 21 ODBC driver"));
-  ASSERT_TRUE(platform::writeSetting("DataSource", "Db2Driver", "/opt/ibm/libdb2o.so"));
+  ASSERT_TRUE(platform::settingsFile().writeString("DataSource", "OracleDriver", "Oracle 21 ODBC driver"));
+  ASSERT_TRUE(platform::settingsFile().writeString("DataSource", "Db2Driver", "/opt/ibm/libdb2o.so"));
   const db::OdbcInventory drivers{{"Oracle 21 ODBC driver", "/opt/ibm/libdb2o.so"}, {}};
   EXPECT_EQ(
       db::odbcConnectionText(kind(DataSourceKind::Oracle),
@@ -87,8 +87,8 @@ TEST(OdbcTexts, VendorDriverNamesComeFromSettings) {
       "DRIVER={Oracle 21 ODBC driver};DBQ=orcl;DATABASE=orcl;UID=u;PWD=p;");
   // A library path is never a driver name, even when a setting holds one.
   EXPECT_EQ(db::odbcConnectionText(kind(DataSourceKind::Db2), "Database=d;", drivers), std::nullopt);
-  platform::writeSetting("DataSource", "OracleDriver", "Oracle");
-  platform::writeSetting("DataSource", "Db2Driver", "IBM DB2 ODBC DRIVER");
+  platform::settingsFile().writeString("DataSource", "OracleDriver", "Oracle");
+  platform::settingsFile().writeString("DataSource", "Db2Driver", "IBM DB2 ODBC DRIVER");
 }
 
 TEST(OdbcTexts, CustomOleDbTextsGoToTheirFileKinds) {

@@ -113,7 +113,7 @@ TEST(TextFileTable, ReadsAnyLineOfALongFile) {
 // the line's number; the line at the bound is read.
 TEST(TextFileTable, ALineOverTheBoundRefusesTheFile) {
   TempFolder folder;
-  ASSERT_TRUE(platform::writeSetting("Database", "TextLineLimit", "1"));
+  ASSERT_TRUE(platform::settingsFile().writeString("Database", "TextLineLimit", "1"));
   for (const Encoded& encoding : kEncodings) {
     SCOPED_TRACE(encoding.name);
     const std::size_t unit = std::string(encoding.name).starts_with("utf-16") ? 2 : 1;
@@ -131,13 +131,13 @@ TEST(TextFileTable, ALineOverTheBoundRefusesTheFile) {
   db::TextFileTable missing;
   EXPECT_FALSE(missing.open(folder.modelPath("absent.csv")));
   EXPECT_EQ(missing.boundRefusal(), "");
-  platform::writeSetting("Database", "TextLineLimit", "");
+  platform::settingsFile().writeString("Database", "TextLineLimit", "");
 }
 
 // In a run the refusal stops the job with its message, once.
 TEST(TextFileTable, ALineOverTheBoundStopsTheRun) {
   TempFolder folder;
-  ASSERT_TRUE(platform::writeSetting("Database", "TextLineLimit", "1"));
+  ASSERT_TRUE(platform::settingsFile().writeString("Database", "TextLineLimit", "1"));
   const std::string path = folder.write("long.csv", "a,b\r\n" + std::string(2000, 'x') + "\r\n");
   std::string stopped;
   EXPECT_EQ(countSourceRecords(testing::textSource(path, ",", 3), "", &stopped), std::nullopt);
@@ -153,7 +153,7 @@ TEST(TextFileTable, ALineOverTheBoundStopsTheRun) {
   EXPECT_EQ(testing::shown(fetchFieldValue(doc, cache, 3, 1, {})), "(stop)");
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], gbk("数据源查询失败：Goods\r\n文本文件“long.csv”第 2 行超过 1 KB"));
-  platform::writeSetting("Database", "TextLineLimit", "");
+  platform::settingsFile().writeString("Database", "TextLineLimit", "");
 }
 
 TEST(TextSplitting, SeparatorsAndGbkCharacters) {

@@ -96,11 +96,11 @@ TEST_F(ToolPanelResetTest, PicturePreselectionFollowsTheSetting) {
   qputenv("QUILBAR_HOME", home.path().toUtf8());
   editor::resetToolPanel(editor, 7);
   EXPECT_TRUE(panel.checked("图片嵌入单选框")) << "no [Pic] read: embedding";
-  platform::writeSetting("Pic", "read", "1");
+  platform::settingsFile().writeString("Pic", "read", "1");
   editor::resetToolPanel(editor, 7);
   EXPECT_TRUE(panel.checked("图片链接单选框"));
   EXPECT_FALSE(panel.checked("图片嵌入单选框"));
-  platform::writeSetting("Pic", "read", "0");
+  platform::settingsFile().writeString("Pic", "read", "0");
   editor::resetToolPanel(editor, 7);
   EXPECT_TRUE(panel.checked("图片嵌入单选框"));
   EXPECT_FALSE(panel.checked("图片链接单选框"));

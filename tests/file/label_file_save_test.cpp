@@ -33,15 +33,16 @@ class LabelFileSave : public ::testing::Test {
   std::string path(const std::string& name) const { return platform::fromNativePath(folder_ / name); }
   static std::string contentOf(const std::string& path) { return readWholeFile(path).value_or("<missing>"); }
 
-  static SaveOptions withAutoBackup(std::optional<std::string> value) {
+  // Options that read `[Save] Auto` from a settings file of the test's own,
+  // which holds `value` or lacks the key.
+  SaveOptions withAutoBackup(std::optional<std::string> value) const {
     SaveOptions options;
     options.write = testing::fixedClock();
-    options.readSetting = [value](const std::string& section, const std::string& key,
-                                  const std::string& fallback) {
-      EXPECT_EQ(section, "Save");
-      EXPECT_EQ(key, "Auto");
-      return value.value_or(fallback);
-    };
+    options.settings.emplace(folder_ / "Qsystem.ini");
+    fs::remove(options.settings->path());
+    if (value) {
+      EXPECT_TRUE(options.settings->writeString("Save", "Auto", *value));
+    }
     return options;
   }
 
@@ -88,7 +89,7 @@ TEST_F(LabelFileSave, KeepsABackupOfTheReplacedFileWhenAsked) {
 
 TEST_F(LabelFileSave, TheSettingsFileDecidesWithoutAReader) {
   fs::create_directories(platform::programFolderPath());
-  ASSERT_TRUE(platform::writeSetting("Save", "Auto", "0"));
+  ASSERT_TRUE(platform::settingsFile().writeString("Save", "Auto", "0"));
   const std::string target = path("settings.qbx");
   ASSERT_TRUE(platform::writeWholeFile(platform::toNativePath(target), "old"));
   LabelDocument document;
@@ -96,7 +97,7 @@ TEST_F(LabelFileSave, TheSettingsFileDecidesWithoutAReader) {
   options.write = testing::fixedClock();
   ASSERT_TRUE(saveLabelFile(target, document, options));
   EXPECT_FALSE(fileExists(target + ".bak"));
-  ASSERT_TRUE(platform::writeSetting("Save", "Auto", "1"));
+  ASSERT_TRUE(platform::settingsFile().writeString("Save", "Auto", "1"));
 }
 
 // Where the file cannot be written the save says so; what a failed write

@@ -160,13 +160,6 @@ TEST_F(PlatformIni, TheSettingsFileLivesInTheProgramFolder) {
   std::string saved = std::getenv("QUILBAR_HOME") ? std::getenv("QUILBAR_HOME") : "";
   setenv("QUILBAR_HOME", folder().c_str(), 1);
   EXPECT_EQ(settingsFile().path(), folder() / "Qsystem.ini");
-  EXPECT_EQ(readSetting("Clipboard", "Default", "0"), "0");
-  ASSERT_TRUE(writeSetting("Clipboard", "Default", "1"));
-  EXPECT_EQ(readSetting("Clipboard", "Default", "0"), "1");
-  ASSERT_TRUE(writeSetting("Move_mm", "Default", "250"));
-  EXPECT_DOUBLE_EQ(readSettingNumber("Move_mm", "Default", "100"), 250.0);
-  EXPECT_EQ(readWholeFile(folder() / "Qsystem.ini"),
-            "[Clipboard]\r\nDefault=1\r\n[Move_mm]\r\nDefault=250\r\n");
   setenv("QUILBAR_HOME", saved.c_str(), 1);
 }
 

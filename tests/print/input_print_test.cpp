@@ -140,10 +140,10 @@ TEST(InputPrint, EnterPrintsSettingIsStoredAndMissingMeansOff) {
   ::setenv("QUILBAR_HOME", home.c_str(), 1);
   EXPECT_FALSE(InputPrintController::enterPrintsSetting());
   InputPrintController::storeEnterPrints(true);
-  EXPECT_EQ(platform::readSetting("Print", "enter", ""), "1");
+  EXPECT_EQ(platform::settingsFile().readString("Print", "enter", ""), "1");
   EXPECT_TRUE(InputPrintController::enterPrintsSetting());
   InputPrintController::storeEnterPrints(false);
-  EXPECT_EQ(platform::readSetting("Print", "enter", ""), "0");
+  EXPECT_EQ(platform::settingsFile().readString("Print", "enter", ""), "0");
   EXPECT_FALSE(InputPrintController::enterPrintsSetting());
   ::unsetenv("QUILBAR_HOME");
   std::filesystem::remove_all(home);

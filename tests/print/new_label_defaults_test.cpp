@@ -81,7 +81,7 @@ TEST_F(NewLabelDefaults, StoredKeysAreTaken) {
   } keys[] = {{"paper0", "1"}, {"paper1", "9"},   {"paper2", "60.5"}, {"paper3", "40"}, {"jianju", "-1.5"},
               {"hangju", "0"}, {"paper5", "0"},   {"paper6", "1.25"}, {"paper7", "1"},  {"AutoLH", "0"},
               {"paper4", "1"}, {"paper8", "yes"}, {"lieshu", "3"},    {"hangshu", "8"}, {"PrintQD", "0"}};
-  for (const auto& k : keys) ASSERT_TRUE(platform::writeSetting("Newsice", k.key, k.value));
+  for (const auto& k : keys) ASSERT_TRUE(platform::settingsFile().writeString("Newsice", k.key, k.value));
   document::LabelDocument doc;
   print::newLabelFromDefaults(doc);
   const auto& s = doc.labelSettings;

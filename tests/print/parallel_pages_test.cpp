@@ -66,7 +66,7 @@ document::LabelDocument batchLabel(const std::string& csv) {
     const float x = 300.0f + 520.0f * static_cast<float>(i);
     document::LayerEntry letter =
         test::textObject(std::string(1, static_cast<char>('A' + i)), x, 2900, x + 500, 3800);
-    letter.object.text.font.size = letter.object.text.fontSize = 5 + i;
+    letter.object.text->font.size = letter.object.text->fontSize = 5 + i;
     doc.objectList.push_back(letter);
   }
   auto& s = doc.labelSettings;

@@ -55,8 +55,8 @@ QString pdfText(const std::string& pdf) {
 // `[Print] Pages` for the life of the object.
 class PagesSetting {
  public:
-  explicit PagesSetting(const char* value) { platform::writeSetting("Print", "Pages", value); }
-  ~PagesSetting() { platform::writeSetting("Print", "Pages", ""); }
+  explicit PagesSetting(const char* value) { platform::settingsFile().writeString("Print", "Pages", value); }
+  ~PagesSetting() { platform::settingsFile().writeString("Print", "Pages", ""); }
 };
 
 TEST(VectorPages, SheetDecodesAtEveryResolutionAndReadsAsText) {

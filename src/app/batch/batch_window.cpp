@@ -28,6 +28,7 @@
 #include "data/batch_list.h"
 #include "document/label_document.h"
 #include "platform/text.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -73,8 +74,8 @@ QPushButton* button(const char* name, const char* caption, QWidget* parent) {
 
 BatchWindow::BatchWindow(const std::string& batchFile, FrameWindow* frame)
     : QDialog(frame ? &frame->widget() : nullptr), frame_(frame) {
-  setObjectName(u(kBatchWindowCaption));
-  setWindowTitle(u(kBatchWindowCaption));
+  platform::nameWindow(*this, platform::window::kBatchWindow);
+  setWindowTitle(platform::window::kBatchWindow.text());
   setModal(true);
   build();
   connectControls();

@@ -32,8 +32,6 @@ namespace qb::app {
 class BatchGridModel;
 class FrameWindow;
 
-inline constexpr const char* kBatchWindowCaption = "条码批量编制:";
-
 class BatchWindow : public QDialog {
   Q_OBJECT
 

@@ -4,6 +4,7 @@
 #include <QProgressDialog>
 
 #include "app/language/translation.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -38,7 +39,7 @@ bool BatchWork::report(std::int64_t done, std::int64_t total) {
   lastPump_ = now;
   if (!dialog_ && now >= kProgressAfterMs) {
     dialog_ = new QProgressDialog(caption_, translateText(QString::fromUtf8("取消")), 0, kProgressSteps, window_);
-    dialog_->setObjectName(QString::fromUtf8(kBatchProgressName));
+    platform::nameWindow(*dialog_, platform::window::kBatchProgressWindow);
     dialog_->setWindowTitle(caption_);
     dialog_->setWindowModality(Qt::WindowModal);
     dialog_->setMinimumDuration(0);

@@ -16,8 +16,6 @@ class QWidget;
 
 namespace qb::app {
 
-inline constexpr const char* kBatchProgressName = "批量处理进度";
-
 // The busy flag raised for one scope and put back as it was found.
 class BatchBusy {
  public:

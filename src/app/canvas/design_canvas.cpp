@@ -21,7 +21,7 @@
 #include "app/settings/editor_settings.h"
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"
-#include "platform/ini.h"
+#include "platform/settings_table.h"
 #include "render/canvas/rulers.h"
 
 namespace qb::app {
@@ -88,7 +88,7 @@ void DesignCanvas::readSettings() {
   settings_.canvasBackground = s.canvasBackground;
   settings_.assistanceLineStyle = s.assistLineStyle;
   settings_.assistanceLineColour = s.assistLineColour;
-  settings_.pageOutline = platform::readSetting("Edit", "PageLine", "0") != "0";
+  settings_.pageOutline = platform::settingText(platform::setting::kPageOutline) != "0";
   rulerUnitDisplay_ = s.rulerUnit == 2 ? 2 : 1;
 }
 
@@ -176,7 +176,7 @@ void DesignCanvas::drawRulers() {
 
 void DesignCanvas::setRulerUnitDisplay(bool millimetres) {
   if ((rulerUnitDisplay_ == 1) == millimetres) return;
-  platform::writeSetting("unit", "show", millimetres ? "1" : "2");
+  platform::storeSetting(platform::setting::kRulerUnit, millimetres ? "1" : "2");
   rulerUnitDisplay_ = millimetres ? 1 : 2;
   editorSettings().rulerUnit = rulerUnitDisplay_;
   drawRulers();

@@ -13,11 +13,12 @@ using document::ObjectType;
 using document::typeCode;
 
 // The data-source windows by kind code; any other code opens the first.
-const char* const kDataSourceWindows[] = {
-    "数据源窗口_文本文件(*.txt;*.csv)",     "数据源窗口_Excel 文件(*.xls;*.xlsx)", "数据源窗口_Access 数据库(*.mdb;*.accdb)",
-    "数据源窗口_MySQL 数据库",               "数据源窗口_SQL Server 数据库",       "数据源窗口_EDB数据库(*.edb)",
-    "数据源窗口_DBF数据库(*.dbf)",           "数据源窗口_Oracle 数据库",           "数据源窗口_Sqlite 数据库",
-    "数据源窗口_DB2 数据库",                 "自定义数据源窗口",
+namespace window_name = platform::window;
+const platform::WindowName* const kDataSourceWindows[] = {
+    &window_name::kTextSourceWindow,  &window_name::kExcelSourceWindow,     &window_name::kAccessSourceWindow,
+    &window_name::kMySqlSourceWindow, &window_name::kSqlServerSourceWindow, &window_name::kEdbSourceWindow,
+    &window_name::kDbfSourceWindow,   &window_name::kOracleSourceWindow,    &window_name::kSqliteSourceWindow,
+    &window_name::kDb2SourceWindow,   &window_name::kCustomSourceWindow,
 };
 
 bool opensWhenLockedOrHidden(std::int32_t type) {
@@ -25,14 +26,14 @@ bool opensWhenLockedOrHidden(std::int32_t type) {
          type == typeCode(ObjectType::DataSource) || type == typeCode(ObjectType::Barcode);
 }
 
-DoubleClickChoice window(const char* caption, const char* command, int argument = 0) {
-  return {DoubleClickEditor::Window, caption, command, argument};
+DoubleClickChoice window(const platform::WindowName& name, const char* command, int argument = 0) {
+  return {DoubleClickEditor::Window, &name, command, argument};
 }
 
 DoubleClickChoice code2dWindow(std::int32_t symbology) {
   // The window the page's 二维码辅助输入 button opens for the symbology.
   const barcode_ui::Code2DAssistant assistant = barcode_ui::code2DAssistantFor(symbology);
-  return window(assistant.caption, barcodeWindowCommand(assistant.window));
+  return window(assistant.name, barcodeWindowCommand(assistant.window));
 }
 
 }  // namespace
@@ -55,12 +56,12 @@ DoubleClickChoice chooseDoubleClickEditor(const document::LabelDocument& doc, in
     case ObjectType::DataSource: {
       const int kind = o.dataSource->kind;
       const bool known = kind >= 1 && kind <= int(std::size(kDataSourceWindows));
-      return window(kDataSourceWindows[known ? kind - 1 : 0], cmd::openDataSourceWindow, known ? kind : 1);
+      return window(*kDataSourceWindows[known ? kind - 1 : 0], cmd::openDataSourceWindow, known ? kind : 1);
     }
     case ObjectType::Text:
-      return window("字体属性设置", cmd::openFontPropertiesWindow);
+      return window(window_name::kFontPropertiesWindow, cmd::openFontPropertiesWindow);
     case ObjectType::Barcode:
-      return window("条码字符辅助输入", cmd::openBarcodeInputAssistant);
+      return window(window_name::kBarcodeInputWindow, cmd::openBarcodeInputAssistant);
     case ObjectType::Code2D:
       return code2dWindow(o.code2d->symbology);
     default:

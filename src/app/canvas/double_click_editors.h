@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "document/label_document.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -15,7 +16,7 @@ enum class DoubleClickEditor { None, InPlaceText, Window };
 
 struct DoubleClickChoice {
   DoubleClickEditor editor = DoubleClickEditor::None;
-  const char* window = nullptr;  // caption of the window to open
+  const platform::WindowName* window = nullptr;  // the window to open
   const char* command = nullptr;  // the command that opens it
   int argument = 0;               // the data-source kind for the data-source windows
 };

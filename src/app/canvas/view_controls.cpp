@@ -20,8 +20,8 @@
 #include "app/settings/editor_settings.h"
 #include "document/label_document.h"
 #include "editor/object_property_editor.h"
-#include "platform/ini.h"
 #include "platform/numbers.h"
+#include "platform/settings_table.h"
 #include "platform/text.h"
 
 namespace qb::app {
@@ -181,7 +181,7 @@ void ViewControls::handleNudgeStepBoxLostFocus() {
   if (!box) return;
   const float step = nudgeStepOfText(box->text());
   editorSettings().nudgeStep = step;
-  platform::writeSetting("Move_mm", "Default", platform::formatG(step, 6));
+  platform::storeSetting(platform::setting::kNudgeStep, platform::formatG(step, 6));
   box->setText(nudgeStepText(step));
   window_.focusCanvas();
 }

@@ -26,6 +26,7 @@
 #include "document/object_names.h"
 #include "platform/text.h"
 #include "app/frame/label_history.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 namespace {
@@ -59,7 +60,7 @@ CombinedElementList* combinedList(document::LabelObject& object) {
 }  // namespace
 
 InputBoxWindow::InputBoxWindow(const platform::InputRequest& request, QWidget* parent) : QDialog(parent) {
-  setObjectName(u("输入框"));
+  platform::nameWindow(*this, platform::window::kInputBox);
   resize(360, 160);
   prompt_ = new QLabel(this);
   prompt_->setObjectName(u(input_box_window::说明标签));
@@ -105,7 +106,7 @@ std::optional<QString> FrameDialogs::input(const platform::InputRequest& request
 
 void showNoticeWindow(const QString& text) {
   QDialog window(dialogParent());
-  window.setObjectName(u("提示窗口"));
+  platform::nameWindow(window, platform::window::kNoticeWindow);
   auto* label = new QLabel(&window);
   label->setObjectName(u(notice_window::标签1));
   QPushButton* ok = button(&window, notice_window::按钮1, "确定(&O)", 0, 50);
@@ -130,7 +131,7 @@ std::optional<QString> showInputBox(const QString& prompt, const QString& title,
 
 void showLabelTip(const document::LabelDocument& document) {
   QDialog window(dialogParent());
-  window.setObjectName(u("标签提示"));
+  platform::nameWindow(window, platform::window::kLabelTipWindow);
   window.setWindowTitle(u("标签提示"));
   window.resize(360, 260);
   (new QLabel(u("标签名称:"), &window))->setGeometry(12, 8, 200, 20);
@@ -179,7 +180,7 @@ void openLayerAliasWindow(QWidget* parent) {
   if (document.currentObject < 1 || size_t(document.currentObject) > document.objectList.size()) return;
   const document::LayerEntry& entry = document.objectList[size_t(document.currentObject - 1)];
   QDialog window(parent);
-  window.setObjectName(u("设置图层别名"));
+  platform::nameWindow(window, platform::window::kLayerAliasWindow);
   window.setWindowTitle(u("设置图层别名"));
   window.resize(300, 110);
   (new QLabel(u(" 请输入:"), &window))->setGeometry(12, 8, 200, 20);

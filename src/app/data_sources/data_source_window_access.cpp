@@ -21,6 +21,7 @@
 #include "app/language/translation.h"
 #include "data/sources/connection_texts.h"
 #include "platform/text.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -62,7 +63,7 @@ class WaitCursor {
 }  // namespace
 
 AccessSourceWindow::AccessSourceWindow(QWidget* parent)
-    : SourceWindow("数据源窗口_Access 数据库(*.mdb;*.accdb)", parent) {
+    : SourceWindow(platform::window::kAccessSourceWindow, parent) {
   build();
   translateNewWindow(this);
   if (editedSourceDefinition()) {

@@ -11,6 +11,7 @@
 #include "app/frame/frame.h"
 #include "app/language/translation.h"
 #include "platform/text.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -24,7 +25,7 @@ DatabaseWindowProfile customProfile() {
   DatabaseWindowProfile p;
   p.kind = kCustom;
   p.emptyStatement = EmptyStatement::SilentUncounted;
-  p.title = "自定义数据源窗口";
+  p.name = &platform::window::kCustomSourceWindow;
   p.parts.helpTopic = "/code/8.htm";
   p.parts.statusBar = names::自定义状态条;
   p.parts.grid = names::自定义超级框;

@@ -7,6 +7,7 @@
 #include "app/data_sources/database_source_window.h"
 #include "app/frame/frame.h"
 #include "platform/text.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -20,7 +21,7 @@ DatabaseWindowProfile db2Profile() {
   DatabaseWindowProfile p;
   p.kind = kDb2;
   p.emptyStatement = EmptyStatement::SilentUncounted;
-  p.title = "数据源窗口_DB2 数据库";
+  p.name = &platform::window::kDb2SourceWindow;
   p.parts.helpTopic = "/code/15.htm";
   p.parts.statusBar = names::db2状态条;
   p.parts.grid = names::DB2超级框;

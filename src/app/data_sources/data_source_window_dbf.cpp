@@ -26,6 +26,7 @@
 #include "data/sources/kind_table.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -53,7 +54,7 @@ SourcePartsProfile dbfParts() {
 
 }  // namespace
 
-DbfSourceWindow::DbfSourceWindow(QWidget* parent) : SourceWindow("数据源窗口_DBF数据库(*.dbf)", parent) {
+DbfSourceWindow::DbfSourceWindow(QWidget* parent) : SourceWindow(platform::window::kDbfSourceWindow, parent) {
   build();
   translateNewWindow(this);
   if (editedSourceDefinition()) {

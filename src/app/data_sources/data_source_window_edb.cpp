@@ -19,6 +19,7 @@
 #include "app/frame/frame.h"
 #include "data/sources/range_rules.h"
 #include "platform/text.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -46,7 +47,7 @@ SourcePartsProfile edbParts() {
 
 }  // namespace
 
-EdbSourceWindow::EdbSourceWindow(QWidget* parent) : SourceWindow("数据源窗口_EDB数据库(*.edb)", parent) {
+EdbSourceWindow::EdbSourceWindow(QWidget* parent) : SourceWindow(platform::window::kEdbSourceWindow, parent) {
   build();
   translateNewWindow(this);
   if (editedSourceDefinition()) {

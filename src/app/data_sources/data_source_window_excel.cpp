@@ -27,6 +27,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -71,7 +72,7 @@ std::string workbookConnectionText(const std::string& path) {
 }  // namespace
 
 ExcelSourceWindow::ExcelSourceWindow(QWidget* parent)
-    : SourceWindow("数据源窗口_Excel 文件(*.xls;*.xlsx)", parent) {
+    : SourceWindow(platform::window::kExcelSourceWindow, parent) {
   build();
   translateNewWindow(this);
   if (editedSourceDefinition()) restore();

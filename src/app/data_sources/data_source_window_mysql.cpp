@@ -8,6 +8,7 @@
 #include "app/frame/frame.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -22,7 +23,7 @@ DatabaseWindowProfile mySqlProfile() {
   p.kind = kMySql;
   p.fieldListingCounts = false;
   p.previewFailureCount = true;
-  p.title = "数据源窗口_MySQL 数据库";
+  p.name = &platform::window::kMySqlSourceWindow;
   p.parts.helpTopic = "/code/7.htm";
   p.parts.statusBar = names::my状态条1;
   p.parts.grid = names::MYSQL超级框;

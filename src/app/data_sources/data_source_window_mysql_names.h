@@ -1,9 +1,34 @@
 #pragma once
-// The control names of the window 数据源窗口_MySQL 数据库, declared once in
-// data_source_window_mysql_controls.inc: the code builds each control under
-// data_source_window_mysql::<name> and reaches it by the same constant.
+// The control names of the window 数据源窗口_MySQL 数据库, declared once below: the
+// code builds each control under data_source_window_mysql::<name> and reaches
+// it by the same constant.
+
+#include "platform/ui/control_names.h"
 
 namespace qb::app::data_source_window_mysql {
-#define QB_CONTROL_TABLE "app/data_sources/data_source_window_mysql_controls.inc"
-#include "platform/ui/control_name_table.inc"
+// clang-format off
+#define QB_CONTROLS(QB_CONTROL) \
+  QB_CONTROL(my状态条1) \
+  QB_CONTROL(MYSQL超级框) \
+  QB_CONTROL(开始mysql) \
+  QB_CONTROL(结束mysql) \
+  QB_CONTROL(全部单选框mysql) \
+  QB_CONTROL(范围单选框mysql) \
+  QB_CONTROL(sql单选框1) \
+  QB_CONTROL(sql编辑框) \
+  QB_CONTROL(mysql按钮) \
+  QB_CONTROL(标签1) \
+  QB_CONTROL(服务器地址编辑框) \
+  QB_CONTROL(标签5) \
+  QB_CONTROL(端口编辑框) \
+  QB_CONTROL(标签3) \
+  QB_CONTROL(用户名编辑框) \
+  QB_CONTROL(标签2) \
+  QB_CONTROL(密码编辑框) \
+  QB_CONTROL(标签4) \
+  QB_CONTROL(数据库编辑框) \
+  QB_CONTROL(连接)
+// clang-format on
+QB_DECLARE_CONTROLS(QB_CONTROLS)
+#undef QB_CONTROLS
 }  // namespace qb::app::data_source_window_mysql

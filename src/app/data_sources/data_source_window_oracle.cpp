@@ -11,6 +11,7 @@
 #include "app/data_sources/database_source_window.h"
 #include "app/frame/frame.h"
 #include "platform/text.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -27,7 +28,7 @@ DatabaseWindowProfile oracleProfile() {
   DatabaseWindowProfile p;
   p.kind = kOracle;
   p.columnPreviewCounts = false;
-  p.title = "数据源窗口_Oracle 数据库";
+  p.name = &platform::window::kOracleSourceWindow;
   p.parts.helpTopic = "/code/14.htm";
   p.parts.statusBar = names::oracle状态条;
   p.parts.grid = names::Oracle超级框;

@@ -12,6 +12,7 @@
 #include "app/frame/frame.h"
 #include "document/label_document.h"
 #include "platform/text.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -26,7 +27,7 @@ DatabaseWindowProfile sqliteProfile() {
   p.kind = kSqlite;
   p.withdrawRefillsPickers = true;
   p.emptyStatement = EmptyStatement::SilentOnceOpened;
-  p.title = "数据源窗口_Sqlite 数据库";
+  p.name = &platform::window::kSqliteSourceWindow;
   p.parts.helpTopic = "/code/17.htm";
   p.parts.statusBar = names::Sqlite状态条;
   p.parts.grid = names::Sqlite超级框;

@@ -11,6 +11,7 @@
 #include "app/data_sources/database_source_window.h"
 #include "app/frame/frame.h"
 #include "platform/text.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -24,7 +25,7 @@ DatabaseWindowProfile sqlServerProfile() {
   DatabaseWindowProfile p;
   p.kind = kSqlServer;
   p.emptyStatement = EmptyStatement::SilentUncounted;
-  p.title = "数据源窗口_SQL Server 数据库";
+  p.name = &platform::window::kSqlServerSourceWindow;
   p.parts.helpTopic = "/code/8.htm";
   p.parts.statusBar = names::my状态条1;
   p.parts.grid = names::SQLsever超级框;

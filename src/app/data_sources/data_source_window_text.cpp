@@ -24,6 +24,7 @@
 #include "app/language/translation.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -63,7 +64,7 @@ bool baseNameHasDot(const QString& path) { return QFileInfo(path).completeBaseNa
 }  // namespace
 
 TextFileSourceWindow::TextFileSourceWindow(QWidget* parent)
-    : SourceWindow("数据源窗口_文本文件(*.txt;*.csv)", parent) {
+    : SourceWindow(platform::window::kTextSourceWindow, parent) {
   build();
   translateNewWindow(this);
   if (editedSourceDefinition()) {

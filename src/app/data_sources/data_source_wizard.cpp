@@ -32,6 +32,7 @@
 #include "document/object_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/tool_defaults.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -109,8 +110,8 @@ WizardHooks frameWizardHooks(FrameWindow* frame) {
 
 DataSourceWizard::DataSourceWizard(document::LabelDocument& document, WizardHooks hooks, QWidget* parent)
     : QDialog(parent), document_(document), hooks_(std::move(hooks)) {
-  setObjectName(u(kWizardCaption));
-  setWindowTitle(u(kWizardCaption));
+  platform::nameWindow(*this, platform::window::kDataSourceWizard);
+  setWindowTitle(platform::window::kDataSourceWizard.text());
   setModal(true);
   buildControls();
   translateNewWindow(this);

@@ -99,6 +99,5 @@ class DataSourceWizard : public QDialog {
 };
 
 // The wizard's caption, which is also its objectName.
-inline constexpr const char* kWizardCaption = "数据源创建向导";
 
 }  // namespace qb::app

@@ -60,7 +60,7 @@ QString countText(CountWording wording, std::int32_t n) {
 }
 
 DatabaseSourceWindow::DatabaseSourceWindow(const DatabaseWindowProfile& profile, QWidget* parent)
-    : SourceWindow(profile.title, parent), profile_(profile), work_(this) {}
+    : SourceWindow(*profile.name, parent), profile_(profile), work_(this) {}
 
 DatabaseSourceWindow::~DatabaseSourceWindow() { dropConnection(); }
 

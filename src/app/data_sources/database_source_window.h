@@ -21,6 +21,7 @@
 #include "data/db/db_connection.h"
 #include "data/sources/server_browse.h"
 #include "document/data_source_def.h"
+#include "platform/ui/window_names.h"
 
 class QPushButton;
 
@@ -62,7 +63,7 @@ inline SourcePartsProfile databaseParts() {
 
 struct DatabaseWindowProfile {
   std::int32_t kind = 0;
-  const char* title = "";
+  const platform::WindowName* name = nullptr;  // set by every kind
   // The table choice, field list, preview, range and status bar below the
   // connection group, in groups every database window names alike.
   SourcePartsProfile parts = databaseParts();

@@ -16,6 +16,7 @@
 #include "app/frame/frame.h"
 #include "platform/gbk_chars.h"
 #include "platform/text.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -71,7 +72,7 @@ void AnswerOnlyDialog::keyPressEvent(QKeyEvent* event) {
 
 TextSeparatorDialog::TextSeparatorDialog(ImportSettings& settings, QWidget* parent)
     : AnswerOnlyDialog(parent), settings_(settings) {
-  setObjectName(u("导入文本设置:"));
+  platform::nameWindow(*this, platform::window::kImportTextSettingsWindow);
   setModal(true);
   auto* group = named(new QGroupBox(u("字段分割选项:"), this), names::分组框1);
   for (const RadioName& radio : kRadios)
@@ -107,7 +108,7 @@ void TextSeparatorDialog::confirm() {
 
 AccessImportDialog::AccessImportDialog(ImportSettings& settings, QWidget* parent)
     : AnswerOnlyDialog(parent), settings_(settings) {
-  setObjectName(u("导入Access设置:"));
+  platform::nameWindow(*this, platform::window::kImportAccessSettingsWindow);
   setWindowTitle(objectName());
   setModal(true);
   auto* group = named(new QGroupBox(u("请选择要导入的表:"), this), names::分组框1);

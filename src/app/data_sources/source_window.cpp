@@ -6,8 +6,8 @@
 
 namespace qb::app {
 
-SourceWindow::SourceWindow(const char* title, QWidget* parent) : QDialog(parent) {
-  prepareSourceWindow(this, title);
+SourceWindow::SourceWindow(const platform::WindowName& name, QWidget* parent) : QDialog(parent) {
+  prepareSourceWindow(this, name);
 }
 
 void SourceWindow::buildParts(const SourcePartsProfile& profile, RecordRangeHooks hooks) {

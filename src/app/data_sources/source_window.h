@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include "app/data_sources/source_window_parts.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -15,7 +16,7 @@ class SourceWindow : public QDialog {
   Q_OBJECT
 
  protected:
-  SourceWindow(const char* title, QWidget* parent);
+  SourceWindow(const platform::WindowName& name, QWidget* parent);
 
   // Builds the parts of `profile`; the window's own group is built before.
   void buildParts(const SourcePartsProfile& profile, RecordRangeHooks hooks);

@@ -22,8 +22,8 @@
 
 namespace qb::app {
 
-void prepareSourceWindow(QDialog* window, const char* title) {
-  window->setObjectName(QString::fromUtf8(title));
+void prepareSourceWindow(QDialog* window, const platform::WindowName& name) {
+  platform::nameWindow(*window, name);
   window->setWindowTitle(window->objectName());
   window->setModal(true);
 }

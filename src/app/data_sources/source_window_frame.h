@@ -14,6 +14,7 @@
 
 #include "app/common/window_buttons.h"
 #include "app/data_sources/held_buttons.h"
+#include "platform/ui/window_names.h"
 
 class QDialog;
 class QGridLayout;
@@ -27,7 +28,7 @@ class QPushButton;
 namespace qb::app {
 
 // A modal window named and titled `title`.
-void prepareSourceWindow(QDialog* window, const char* title);
+void prepareSourceWindow(QDialog* window, const platform::WindowName& name);
 
 // The group of a database file: 文件名编辑框 with its browse button (a double
 // click on the box browses too), 密码编辑框 (masked) and 连接按钮 below.

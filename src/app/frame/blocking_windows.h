@@ -1,19 +1,10 @@
 #pragma once
 // The windows that hold the designer's canvas keys and file drops back while
 // they exist: the keyboard filter acts only on Esc while one of them is
-// there, and a label file dropped on the main window is ignored. Windows are
-// named by their captions, which are their objectNames.
-#include <span>
+// there, and a label file dropped on the main window is ignored. Which
+// windows block is a column of the window table (platform/ui/window_table.inc).
 
 namespace qb::app {
-
-struct BlockingWindow {
-  const char* caption;
-  bool blocksKeys;
-  bool blocksDrops;
-};
-
-std::span<const BlockingWindow> blockingWindows();
 
 // Whether a window that blocks the canvas keys exists now.
 bool keysBlockedByWindow();

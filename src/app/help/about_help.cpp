@@ -10,6 +10,7 @@
 #include "app/language/translation.h"
 #include "platform/files.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -82,7 +83,7 @@ void runCalculator() {
 }
 
 AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
-  setObjectName(u("关于 Quilbar"));
+  platform::nameWindow(*this, platform::window::kAboutWindow);
   setWindowTitle(u("关于 Quilbar"));
   auto* layout = new QVBoxLayout(this);
   auto* picture = new QLabel;

@@ -17,6 +17,7 @@
 #include "app/help/help_window_names.h"
 #include "app/language/translation.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -68,7 +69,7 @@ QString missingTopicPage(const QString& topic) {
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
-  setObjectName(u("帮助窗口"));
+  platform::nameWindow(*this, platform::window::kHelpWindow);
   setWindowTitle(u("Quilbar 帮助教程"));
   setModal(false);
   browser_ = new QTextBrowser(this);

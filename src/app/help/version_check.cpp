@@ -7,12 +7,12 @@
 
 #include "app/frame/frame.h"
 #include "app/language/translation.h"
-#include "platform/ini.h"
+#include "platform/settings_table.h"
 
 namespace qb::app {
 
 QString versionServerAddress() {
-  QString address = QString::fromStdString(platform::readSetting("verchk", "url", "https://quilbar.example"));
+  QString address = QString::fromStdString(platform::settingText(platform::setting::kVersionCheckAddress));
   while (address.endsWith('/')) address.chop(1);
   return address;
 }

@@ -17,8 +17,6 @@
 namespace qb::app {
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // The text the shell gives for the files of a drop.
 std::string dropText(const QMimeData& data) {
   const QList<QUrl> urls = data.urls();
@@ -30,7 +28,7 @@ std::string dropText(const QMimeData& data) {
 
 // The new-label window gives way to the dropped label.
 void closeNewLabelWindow() {
-  QWidget* w = platform::findWindow(u("新建标签"));
+  QWidget* w = platform::findWindow(platform::window::kNewLabelWindow);
   if (!w) return;
   if (auto* dialog = qobject_cast<QDialog*>(w))
     dialog->reject();

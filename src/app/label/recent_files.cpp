@@ -6,15 +6,15 @@
 
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "app/label/file_commands.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
+#include "app/label/file_commands.h"
 #include "app/label/shut_down.h"
 #include "app/language/translation.h"
 #include "document/label_document.h"
 #include "file/file_access.h"
-#include "platform/ini.h"
 #include "platform/paths.h"
+#include "platform/settings_table.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
 
@@ -22,8 +22,6 @@ namespace qb::app {
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
-constexpr const char* kSection = "Recent File List";
 
 std::vector<std::string>& memoryList() {
   static std::vector<std::string> files;
@@ -88,17 +86,18 @@ const std::vector<std::string>& recentFiles() { return memoryList(); }
 
 std::vector<std::string> readRecentFiles() {
   std::vector<std::string> files;
-  for (int k = 1; k <= kRecentFileCount; ++k) {
-    std::string value = platform::readSetting(kSection, std::to_string(k), "");
+  for (const platform::Setting& key : platform::setting::kRecentFiles) {
+    std::string value = platform::settingText(key);
     if (!value.empty()) files.push_back(std::move(value));
   }
   return files;
 }
 
 void writeRecentFiles(const std::vector<std::string>& files) {
-  for (int k = 1; k <= kRecentFileCount; ++k) platform::writeSetting(kSection, std::to_string(k), "");
-  const int count = std::min<int>(kRecentFileCount, static_cast<int>(files.size()));
-  for (int k = 1; k <= count; ++k) platform::writeSetting(kSection, std::to_string(k), files[size_t(k - 1)]);
+  const auto& keys = platform::setting::kRecentFiles;
+  for (const platform::Setting& key : keys) platform::storeSetting(key, "");
+  const size_t count = std::min(keys.size(), files.size());
+  for (size_t k = 0; k < count; ++k) platform::storeSetting(keys[k], files[k]);
 }
 
 void loadRecentFiles() {

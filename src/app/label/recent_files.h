@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/settings_table.h"
+
 namespace qb::app {
 
-inline constexpr int kRecentFileCount = 8;
+inline constexpr int kRecentFileCount = platform::setting::kRecentFileCount;
 
 // The list as the settings file held it at the last loadRecentFiles.
 const std::vector<std::string>& recentFiles();

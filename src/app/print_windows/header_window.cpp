@@ -20,6 +20,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/window_names.h"
 #include "print/header_source_check.h"
 #include "print/print_settings_layout.h"
 
@@ -47,7 +48,7 @@ HeaderWindow::HeaderWindow(document::HeaderSettings& record, const document::Lab
 }
 
 void HeaderWindow::buildControls() {
-  setObjectName(u("页眉设置"));
+  platform::nameWindow(*this, platform::window::kHeaderWindow);
   setWindowTitle(u("页眉设置"));
   auto* outer = new QVBoxLayout(this);
   auto* tabs = named(new QTabWidget(this), names::页眉选择夹);

@@ -19,6 +19,7 @@
 #include "export/folder_chooser.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/window_names.h"
 #include "print/document_images.h"
 
 namespace qb::app {
@@ -47,7 +48,8 @@ constexpr const char* kResolutions[] = {"自定义...", "96 × 96",   "200 × 20
 
 ImagesWindow::ImagesWindow(ImagesRunSource& source, QWidget* parent)
     : QDialog(parent), controller_(*this, source) {
-  setWindowTitle(QStringLiteral("打印标签图片设置"));
+  platform::nameWindow(*this, platform::window::kImagesWindow);
+  setWindowTitle(platform::window::kImagesWindow.text());
   buildControls();
 }
 

@@ -23,6 +23,7 @@
 #include "app/print_windows/imposition_window_names.h"
 #include "app/print_windows/spinner_buttons.h"
 #include "platform/text.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -35,7 +36,6 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 std::string typed(const QLineEdit* box) { return platform::fromQString(box->text()); }
 QString shown(const std::string& gbk) { return platform::toQString(gbk); }
 
-constexpr const char* kCaption = "拼版再制设置";
 constexpr const char* kHelpTopic = "/practical/2.htm";
 constexpr const char* kUnit = "毫米(mm)";
 constexpr int kCaptionWidth = 72;
@@ -124,8 +124,8 @@ QLineEdit* ImpositionWindow::numberBox(ImpositionBox which) {
 }
 
 void ImpositionWindow::buildControls() {
-  setObjectName(u(kCaption));
-  setWindowTitle(u(kCaption));
+  platform::nameWindow(*this, platform::window::kImpositionWindow);
+  setWindowTitle(platform::window::kImpositionWindow.text());
   auto* outer = new QVBoxLayout(this);
   auto* columns = new QHBoxLayout;
   outer->addLayout(columns);

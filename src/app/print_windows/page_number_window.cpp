@@ -23,6 +23,7 @@
 #include "document/label_object.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "platform/ui/window_names.h"
 #include "print/page_number_form.h"
 #include "print/print_settings_layout.h"
 
@@ -66,7 +67,7 @@ QLineEdit* PageNumberWindow::marginBox(const char* name, QLabel*& caption, const
 }
 
 void PageNumberWindow::buildControls() {
-  setObjectName(u("页码设置"));
+  platform::nameWindow(*this, platform::window::kPageNumberWindow);
   setWindowTitle(u("页码设置"));
   auto* outer = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;

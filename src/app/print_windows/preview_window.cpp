@@ -19,6 +19,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/window_names.h"
 #include "print/preview_pages.h"
 #include "print/preview_zoom.h"
 #include "print/print_engine.h"
@@ -70,7 +71,7 @@ PreviewWindow::~PreviewWindow() {
 }
 
 void PreviewWindow::buildControls() {
-  setObjectName(u("打印预览 - 共1页/ 第1页"));
+  platform::nameWindow(*this, platform::window::kPreviewWindow);
   setWindowTitle(u("打印预览 - 共1页/ 第1页"));
   setSizeGripEnabled(true);
   auto* buttons = new QWidget(this);

@@ -21,6 +21,7 @@
 #include "app/print_windows/print_settings_window_names.h"
 #include "app/print_windows/spinner_buttons.h"
 #include "newlabel/paper_tables.h"
+#include "platform/ui/window_names.h"
 #include "print/layout_thumbnail.h"
 
 namespace qb::app {
@@ -61,7 +62,7 @@ QWidget* PrintSettingsWindow::withSpinner(QLineEdit* edit) {
 }
 
 void PrintSettingsWindow::buildControls() {
-  setObjectName(u("打印设置"));
+  platform::nameWindow(*this, platform::window::kPrintSettingsWindow);
   setWindowTitle(u("打印设置"));
   auto* outer = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;

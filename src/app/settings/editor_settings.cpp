@@ -2,13 +2,15 @@
 
 #include <cmath>
 
-#include "platform/ini.h"
 #include "platform/numbers.h"
+#include "platform/settings_table.h"
 
 namespace qb::app {
 
-using platform::readSetting;
-using platform::readSettingNumber;
+namespace key = platform::setting;
+using platform::settingColour;
+using platform::settingNumber;
+using platform::settingText;
 
 EditorSettings& editorSettings() {
   static EditorSettings settings;
@@ -17,33 +19,30 @@ EditorSettings& editorSettings() {
 
 GuidePen readGuidePen() {
   GuidePen pen;
-  pen.style = static_cast<int>(readSettingNumber("f_xx", "Default", "3"));
-  pen.colour = static_cast<std::uint32_t>(readSettingNumber("f_xs", "Default", "8388736"));
+  pen.style = static_cast<int>(settingNumber(key::kGuidePenStyle));
+  pen.colour = settingColour(key::kGuidePenColour);
   return pen;
 }
 
 void readEditingSettings(EditorSettings& settings) {
-  settings.boundFieldDisplay = static_cast<int>(readSettingNumber("dbshow", "Default", "2"));
-  settings.clearClipboardOnNew = readSetting("Clipboard", "Default", "0") == "1";
+  settings.boundFieldDisplay = static_cast<int>(settingNumber(key::kBoundFieldDisplay));
+  settings.clearClipboardOnNew = settingText(key::kClearClipboardOnNew) == "1";
   settings.guidePen = readGuidePen();
-  settings.nudgeStep = static_cast<float>(readSettingNumber("Move_mm", "Default", "100"));
+  settings.nudgeStep = static_cast<float>(settingNumber(key::kNudgeStep));
 }
 
 void readViewSettings(EditorSettings& settings) {
-  auto colour = [](const char* key, const char* fallback) {
-    return static_cast<std::uint32_t>(readSettingNumber("Color", key, fallback));
-  };
   settings.zoomFactor = 1.0f;
-  settings.rulerUnit = static_cast<int>(readSettingNumber("unit", "show", "1"));
-  settings.rulerColour = colour("ruler", "15133397");
-  settings.canvasBackground = colour("background", "11505518");
-  settings.pageShadowColour = colour("shadow", "7954485");
-  settings.assistLineColour = colour("assistance_line", "16776960");
-  settings.assistLineStyle = static_cast<int>(readSettingNumber("Ssistance", "yangshi", "1"));
-  settings.rulerCursorColour = colour("rulerline", "16711680");
-  settings.undoDepth = static_cast<int>(readSettingNumber("Undo", "once", "10"));
-  settings.picturesLinked = readSetting("Pic", "read", "0") != "0";
-  settings.editAfterDrawing = std::fabs(readSettingNumber("Edit", "Always", "1") - 1.0) <= 1e-7;
+  settings.rulerUnit = static_cast<int>(settingNumber(key::kRulerUnit));
+  settings.rulerColour = settingColour(key::kRulerColour);
+  settings.canvasBackground = settingColour(key::kCanvasBackground);
+  settings.pageShadowColour = settingColour(key::kPageShadowColour);
+  settings.assistLineColour = settingColour(key::kAssistLineColour);
+  settings.assistLineStyle = static_cast<int>(settingNumber(key::kAssistLineStyle));
+  settings.rulerCursorColour = settingColour(key::kRulerCursorColour);
+  settings.undoDepth = static_cast<int>(settingNumber(key::kUndoDepth));
+  settings.picturesLinked = settingText(key::kPicturesLinked) != "0";
+  settings.editAfterDrawing = std::fabs(settingNumber(key::kEditAfterDrawing) - 1.0) <= 1e-7;
 }
 
 QString nudgeStepText(float nudgeStep) { return QString::number(nudgeStep / 100.0, 'f', 2) + " mm"; }

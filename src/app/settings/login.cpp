@@ -12,11 +12,12 @@
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/help/about_help.h"
-#include "app/settings/password_window_names.h"
 #include "app/language/translation.h"
 #include "app/settings/login_store.h"
+#include "app/settings/password_window_names.h"
 #include "document/label_document.h"
-#include "platform/ini.h"
+#include "platform/settings_table.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -74,7 +75,7 @@ bool applyStartupLogin(FrameWindow* frame) {
 
 PasswordWindow::PasswordWindow(FrameWindow* frame)
     : QDialog(parentWidgetOf(frame)), frame_(frame) {
-  setObjectName(u("密码设置窗口"));
+  platform::nameWindow(*this, platform::window::kLoginWindow);
   setWindowTitle(u("登录密码设置"));
   StoredPassword stored = readStoredPassword();
   if (stored.status != StoreStatus::Read) return;
@@ -118,7 +119,7 @@ PasswordWindow::PasswordWindow(FrameWindow* frame)
     oldPassword_->setEnabled(false);
     oldPassword_->setStyleSheet("background-color: #ECECEC;");
   }
-  askAtStart_->setChecked(platform::readSetting("Password", "P", "0") == "1");
+  askAtStart_->setChecked(platform::settingText(platform::setting::kLoginAtStart) == "1");
 }
 
 void PasswordWindow::savePasswordCommand() {
@@ -137,7 +138,8 @@ void PasswordWindow::savePasswordCommand() {
     showMessage("密码设置失败！", MessageIcon::Stop);
     return;
   }
-  platform::writeSetting("Password", "P", askAtStart_->isChecked() && !password.empty() ? "1" : "0");
+  platform::storeSetting(platform::setting::kLoginAtStart,
+                         askAtStart_->isChecked() && !password.empty() ? "1" : "0");
   if (password.empty() && frame_) frame_->setLoginEntryEnabled(false);
   accept();
   showMessage("密码设置成功！", MessageIcon::Information);

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "platform/files.h"
-#include "platform/ini.h"
+#include "platform/settings_table.h"
 
 namespace qb::app {
 namespace {
@@ -59,7 +59,9 @@ bool sameBytes(const QByteArray& a, const QByteArray& b) {
 
 std::filesystem::path loginStorePath() { return platform::programFolderPath() / "systemqbx.fno"; }
 
-std::string loginDatabasePassword() { return platform::readSetting("Password", "Database", "tumbro"); }
+std::string loginDatabasePassword() {
+  return platform::settingText(platform::setting::kLoginDatabasePassword);
+}
 
 StoredPassword readStoredPassword(const std::filesystem::path& store) {
   StoredPassword result;

@@ -15,37 +15,34 @@
 #include <algorithm>
 
 #include "app/common/colour_picker.h"
-#include "app/settings/settings_window_names.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/services.h"
 #include "app/help/about_help.h"
 #include "app/settings/editor_settings.h"
-#include "platform/ini.h"
+#include "app/settings/settings_window_names.h"
 #include "platform/numbers.h"
+#include "platform/settings_table.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
 namespace names = settings_window;
 namespace {
 
-using platform::readSetting;
-using platform::readSettingNumber;
-using platform::writeSetting;
+namespace key = platform::setting;
+using platform::defaultColour;
+using platform::settingColour;
+using platform::settingNumber;
+using platform::settingText;
+using platform::storeSetting;
+using platform::storeSettingDefault;
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 std::string decimal(std::int64_t value) { return std::to_string(value); }
 
 std::string flag(bool on) { return on ? "1" : "0"; }
-
-// Defaults the window restores.
-constexpr std::uint32_t kRulerColour = 15133397;
-constexpr std::uint32_t kBackground = 11505518;
-constexpr std::uint32_t kShadow = 7954485;
-constexpr std::uint32_t kAssistLine = 16776960;
-constexpr std::uint32_t kRulerCursor = 16711680;
-constexpr std::uint32_t kGuideColour = 8388736;
 
 // Tall enough for most of the page, short enough for a 1024 x 768 screen
 // with its panel and the window's title bar.
@@ -56,7 +53,7 @@ const char* const kLineTypes[] = {"直线", "划线", "点线", "点划线", "�
 void setRulerUnit(bool millimetres) {
   int unit = millimetres ? 1 : 2;
   // The ruler writes its unit only when it changes.
-  if (editorSettings().rulerUnit != unit) writeSetting("unit", "show", decimal(unit));
+  if (editorSettings().rulerUnit != unit) storeSetting(key::kRulerUnit, decimal(unit));
   editorSettings().rulerUnit = unit;
 }
 
@@ -68,7 +65,7 @@ void setHistoryCapacity(int capacity) {
 
 SettingsWindow::SettingsWindow(FrameWindow* frame)
     : QDialog(parentWidgetOf(frame)), frame_(frame) {
-  setObjectName(u("设置窗口"));
+  platform::nameWindow(*this, platform::window::kSettingsWindow);
   setWindowTitle(u("系统设置"));
   setModal(true);
   buildControls();
@@ -202,46 +199,43 @@ QHBoxLayout* SettingsWindow::buildButtons() {
 }
 
 void SettingsWindow::fillFromSettings() {
-  auto colour = [](const char* key, const char* fallback) {
-    return static_cast<std::uint32_t>(readSettingNumber("Color", key, fallback));
-  };
-  rulerColour_->setColour(colour("ruler", "15133397"));
-  backgroundColour_->setColour(colour("background", "11505518"));
-  shadowColour_->setColour(colour("shadow", "7954485"));
-  assistColour_->setColour(colour("assistance_line", "16776960"));
-  cursorColour_->setColour(colour("rulerline", "16711680"));
-  std::string style = readSetting("Ssistance", "yangshi", "1");
+  rulerColour_->setColour(settingColour(key::kRulerColour));
+  backgroundColour_->setColour(settingColour(key::kCanvasBackground));
+  shadowColour_->setColour(settingColour(key::kPageShadowColour));
+  assistColour_->setColour(settingColour(key::kAssistLineColour));
+  cursorColour_->setColour(settingColour(key::kRulerCursorColour));
+  std::string style = settingText(key::kAssistLineStyle);
   int styleIndex = style == "1" ? 0 : style == "2" ? 1 : style == "3" ? 2 : 3;
   assistLine_[styleIndex]->setChecked(true);
-  undoCount_->setText(QString::fromStdString(readSetting("Undo", "once", "10")));
-  (readSettingNumber("unit", "show", "1") == 2 ? centimetre_ : millimetre_)->setChecked(true);
-  (readSettingNumber("Edit", "Always", "1") == 1 ? trueEdit_ : falseEdit_)->setChecked(true);
-  noNewWindow_->setChecked(readSetting("Open", "newfiles", "0") == "1");
-  noStartScreen_->setChecked(readSetting("Open", "Start screen", "0") == "1");
-  (readSetting("Pic", "read", "0") == "0" ? embedPicture_ : linkPicture_)->setChecked(true);
-  pageLine_->setChecked(readSetting("Edit", "PageLine", "0") != "0");
-  autoBackup_->setChecked(readSetting("Save", "Auto", "1") == "1");
-  versionCheck_->setChecked(readSetting("verchk", "new", "0") == "0");
-  clearClipboard_->setChecked(readSetting("Clipboard", "Default", "0") == "1");
-  guideStyle_->setCurrentIndex(static_cast<int>(readSettingNumber("f_xx", "Default", "3")) - 1);
-  guideColour_->setColour(static_cast<std::uint32_t>(readSettingNumber("f_xs", "Default", "8388736")));
-  int display = static_cast<int>(readSettingNumber("dbshow", "Default", "2"));
+  undoCount_->setText(QString::fromStdString(settingText(key::kUndoDepth)));
+  (settingNumber(key::kRulerUnit) == 2 ? centimetre_ : millimetre_)->setChecked(true);
+  (settingNumber(key::kEditAfterDrawing) == 1 ? trueEdit_ : falseEdit_)->setChecked(true);
+  noNewWindow_->setChecked(settingText(key::kNoWindowAtStart) == "1");
+  noStartScreen_->setChecked(settingText(key::kNoStartScreen) == "1");
+  (settingText(key::kPicturesLinked) == "0" ? embedPicture_ : linkPicture_)->setChecked(true);
+  pageLine_->setChecked(settingText(key::kPageOutline) != "0");
+  autoBackup_->setChecked(settingText(key::kAutoBackup) == "1");
+  versionCheck_->setChecked(settingText(key::kNoVersionCheck) == "0");
+  clearClipboard_->setChecked(settingText(key::kClearClipboardOnNew) == "1");
+  guideStyle_->setCurrentIndex(static_cast<int>(settingNumber(key::kGuidePenStyle)) - 1);
+  guideColour_->setColour(settingColour(key::kGuidePenColour));
+  int display = static_cast<int>(settingNumber(key::kBoundFieldDisplay));
   editorSettings().boundFieldDisplay = display;
   boundField_[display == 0 ? 0 : display == 1 ? 1 : 2]->setChecked(true);
 }
 
 void SettingsWindow::writeViewSettings() {
   EditorSettings& s = editorSettings();
-  writeSetting("Color", "ruler", decimal(rulerColour_->colour()));
-  writeSetting("Color", "background", decimal(backgroundColour_->colour()));
-  writeSetting("Color", "shadow", decimal(shadowColour_->colour()));
-  writeSetting("Color", "assistance_line", decimal(assistColour_->colour()));
+  storeSetting(key::kRulerColour, decimal(rulerColour_->colour()));
+  storeSetting(key::kCanvasBackground, decimal(backgroundColour_->colour()));
+  storeSetting(key::kPageShadowColour, decimal(shadowColour_->colour()));
+  storeSetting(key::kAssistLineColour, decimal(assistColour_->colour()));
   s.editAfterDrawing = trueEdit_->isChecked();
-  writeSetting("Edit", "Always", s.editAfterDrawing ? "1" : "2");
+  storeSetting(key::kEditAfterDrawing, s.editAfterDrawing ? "1" : "2");
   s.undoDepth = platform::truncToInt(platform::leadingNumber(undoCount_->text().toStdString()));
-  writeSetting("Undo", "once", decimal(s.undoDepth));
+  storeSetting(key::kUndoDepth, decimal(s.undoDepth));
   s.rulerCursorColour = cursorColour_->colour();
-  writeSetting("Color", "rulerline", decimal(s.rulerCursorColour));
+  storeSetting(key::kRulerCursorColour, decimal(s.rulerCursorColour));
   if (frame_) frame_->setRulerCursorColour(s.rulerCursorColour);
 }
 
@@ -254,23 +248,23 @@ void SettingsWindow::applySettings() {
   for (int i = 0; i < 3; ++i)
     if (assistLine_[i]->isChecked()) s.assistLineStyle = i + 1;
   s.assistLineColour = assistColour_->colour();
-  writeSetting("Ssistance", "yangshi", decimal(s.assistLineStyle));
+  storeSetting(key::kAssistLineStyle, decimal(s.assistLineStyle));
   writeViewSettings();
   setRulerUnit(millimetre_->isChecked());
   setHistoryCapacity(platform::truncToInt(platform::leadingNumber(undoCount_->text().toStdString()) + 1));
-  writeSetting("Open", "newfiles", flag(noNewWindow_->isChecked()));
-  writeSetting("Open", "Start screen", flag(noStartScreen_->isChecked()));
-  writeSetting("Pic", "read", flag(linkPicture_->isChecked()));
-  writeSetting("Edit", "PageLine", flag(pageLine_->isChecked()));
-  writeSetting("Save", "Auto", flag(autoBackup_->isChecked()));
-  writeSetting("verchk", "new", flag(!versionCheck_->isChecked()));
+  storeSetting(key::kNoWindowAtStart, flag(noNewWindow_->isChecked()));
+  storeSetting(key::kNoStartScreen, flag(noStartScreen_->isChecked()));
+  storeSetting(key::kPicturesLinked, flag(linkPicture_->isChecked()));
+  storeSetting(key::kPageOutline, flag(pageLine_->isChecked()));
+  storeSetting(key::kAutoBackup, flag(autoBackup_->isChecked()));
+  storeSetting(key::kNoVersionCheck, flag(!versionCheck_->isChecked()));
   int display = boundField_[0]->isChecked() ? 0 : boundField_[1]->isChecked() ? 1 : 2;
-  writeSetting("dbshow", "Default", decimal(display));
+  storeSetting(key::kBoundFieldDisplay, decimal(display));
   s.boundFieldDisplay = display;
-  writeSetting("Clipboard", "Default", flag(clearClipboard_->isChecked()));
+  storeSetting(key::kClearClipboardOnNew, flag(clearClipboard_->isChecked()));
   s.clearClipboardOnNew = clearClipboard_->isChecked();
-  writeSetting("f_xx", "Default", decimal(guideStyle_->currentData().toInt()));
-  writeSetting("f_xs", "Default", decimal(guideColour_->colour()));
+  storeSetting(key::kGuidePenStyle, decimal(guideStyle_->currentData().toInt()));
+  storeSetting(key::kGuidePenColour, decimal(guideColour_->colour()));
   s.guidePen = readGuidePen();
   if (frame_) frame_->applyViewColours();
   if (services().redrawCanvas) services().redrawCanvas();
@@ -280,17 +274,17 @@ void SettingsWindow::applySettings() {
 void SettingsWindow::restoreDefaultSettings() {
   SuppressControlEvents guard;
   EditorSettings& s = editorSettings();
-  rulerColour_->setColour(kRulerColour);
-  backgroundColour_->setColour(kBackground);
-  shadowColour_->setColour(kShadow);
-  assistColour_->setColour(kAssistLine);
-  cursorColour_->setColour(kRulerCursor);
+  rulerColour_->setColour(defaultColour(key::kRulerColour));
+  backgroundColour_->setColour(defaultColour(key::kCanvasBackground));
+  shadowColour_->setColour(defaultColour(key::kPageShadowColour));
+  assistColour_->setColour(defaultColour(key::kAssistLineColour));
+  cursorColour_->setColour(defaultColour(key::kRulerCursorColour));
   assistLine_[0]->setChecked(true);
-  writeSetting("Ssistance", "yangshi", "1");
+  storeSettingDefault(key::kAssistLineStyle);
   s.assistLineStyle = 1;
-  s.assistLineColour = kAssistLine;
+  s.assistLineColour = defaultColour(key::kAssistLineColour);
   trueEdit_->setChecked(true);
-  undoCount_->setText("10");
+  undoCount_->setText(QString::fromStdString(std::string(key::kUndoDepth.defaultValue)));
   writeViewSettings();
   setHistoryCapacity(11);
   millimetre_->setChecked(true);
@@ -304,19 +298,14 @@ void SettingsWindow::restoreDefaultSettings() {
   boundField_[2]->setChecked(true);
   clearClipboard_->setChecked(true);
   guideStyle_->setCurrentIndex(2);
-  guideColour_->setColour(kGuideColour);
-  writeSetting("Open", "newfiles", "0");
-  writeSetting("Open", "Start screen", "0");
-  writeSetting("Pic", "read", "0");
-  writeSetting("Edit", "PageLine", "0");
-  writeSetting("Save", "Auto", "1");
-  writeSetting("verchk", "new", "0");
-  writeSetting("dbshow", "Default", "2");
-  writeSetting("Clipboard", "Default", "1");
-  writeSetting("f_xx", "Default", "3");
-  writeSetting("f_xs", "Default", "8388736");
+  guideColour_->setColour(defaultColour(key::kGuidePenColour));
+  for (const platform::Setting& restored :
+       {key::kNoWindowAtStart, key::kNoStartScreen, key::kPicturesLinked, key::kPageOutline, key::kAutoBackup,
+        key::kNoVersionCheck, key::kBoundFieldDisplay, key::kGuidePenStyle, key::kGuidePenColour})
+    storeSettingDefault(restored);
+  storeSettingDefault(key::kClearClipboardOnNew.alternate());
   s.boundFieldDisplay = 2;
-  s.guidePen = GuidePen{3, kGuideColour};
+  s.guidePen = GuidePen{3, defaultColour(key::kGuidePenColour)};
 }
 
 void SettingsWindow::showHelp() { openHelpTopic("/jqcz/6.htm"); }

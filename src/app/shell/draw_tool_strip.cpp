@@ -16,7 +16,7 @@
 #include "editor/canvas_editor.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
-#include "platform/ini.h"
+#include "platform/settings_table.h"
 
 namespace qb::app {
 namespace {
@@ -39,7 +39,7 @@ void preparePicturePage(editor::PanelControls& c) {
   for (const char* radio :
        {editor::panel::图片嵌入单选框, editor::panel::图片链接单选框, editor::panel::图片数据库单选框})
     c.setChecked(radio, false);
-  const bool embed = platform::readSetting("Pic", "read", "0") == "0";
+  const bool embed = platform::settingText(platform::setting::kPicturesLinked) == "0";
   c.setChecked(embed ? editor::panel::图片嵌入单选框 : editor::panel::图片链接单选框, true);
   c.setEnabled(editor::panel::图片_数据源组合框, false);
   c.setEnabled(editor::panel::图片_字段组合框, false);

@@ -45,6 +45,7 @@
 #include "editor/panel/panel_widgets.h"
 #include "platform/text.h"
 #include "platform/ui/accessible_names.h"
+#include "platform/ui/window_names.h"
 #include "app/editing/editor_commands.h"
 
 namespace qb::app {
@@ -84,7 +85,7 @@ MainWindow::MainWindow(QWidget* parent, Contents contents)
     : QMainWindow(parent), views_(std::make_unique<DocumentViews>(*this)) {
   // Before any control exists: a screen reader may ask for them at once.
   platform::installAccessibleRoles();
-  setObjectName(u("Quilbar 通用条码标签设计系统"));
+  platform::nameWindow(*this, platform::window::kMainWindow);
   setWindowTitle(u("Quilbar 通用条码标签设计系统"));
   client_ = new QWidget(this);
   client_->setObjectName(u(main_window::主窗口客户区));

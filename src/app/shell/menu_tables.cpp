@@ -2,11 +2,16 @@
 #include "app/frame/command_names.h"
 #include "app/frame/main_window_names.h"
 #include "app/shell/menu_commands.h"
+#include "document/label_object.h"
+#include "editor/selection_commands.h"
 
 namespace qb::app {
 namespace {
 
 constexpr const char* kSep = kSeparator;
+
+using document::ObjectType;
+constexpr int kind(ObjectType type) { return document::typeCode(type); }
 
 constexpr MenuEntry kLabelMenu[] = {
     {"新建(&N)", cmd::newLabelCommand},
@@ -42,20 +47,20 @@ constexpr MenuEntry kEditMenu[] = {
     {"全选(&A)", cmd::selectAllCommand},
     {"反选(&E)", cmd::invertSelectionCommand},
     {"分类选择...", nullptr},
-    {"一维条码", cmd::selectByKind, 8, "分类选择..."},
-    {"二维条码", cmd::selectByKind, 14, "分类选择..."},
-    {"直线", cmd::selectByKind, 1, "分类选择..."},
-    {"曲线", cmd::selectByKind, 12, "分类选择..."},
-    {"圆形", cmd::selectByKind, 2, "分类选择..."},
-    {"矩形", cmd::selectByKind, 3, "分类选择..."},
-    {"菱形", cmd::selectByKind, 5, "分类选择..."},
-    {"多边形", cmd::selectByKind, 13, "分类选择..."},
-    {"填充矩形", cmd::selectByKind, 4, "分类选择..."},
-    {"段落", cmd::selectByKind, 6, "分类选择..."},
-    {"文字", cmd::selectByKind, 10, "分类选择..."},
-    {"图片", cmd::selectByKind, 7, "分类选择..."},
-    {"所有隐藏图形", cmd::selectByKind, 1001, "分类选择..."},
-    {"所有锁定图形", cmd::selectByKind, 1002, "分类选择..."},
+    {"一维条码", cmd::selectByKind, kind(ObjectType::Barcode), "分类选择..."},
+    {"二维条码", cmd::selectByKind, kind(ObjectType::Code2D), "分类选择..."},
+    {"直线", cmd::selectByKind, kind(ObjectType::Line), "分类选择..."},
+    {"曲线", cmd::selectByKind, kind(ObjectType::Curve), "分类选择..."},
+    {"圆形", cmd::selectByKind, kind(ObjectType::Circle), "分类选择..."},
+    {"矩形", cmd::selectByKind, kind(ObjectType::Rectangle), "分类选择..."},
+    {"菱形", cmd::selectByKind, kind(ObjectType::Diamond), "分类选择..."},
+    {"多边形", cmd::selectByKind, kind(ObjectType::Polygon), "分类选择..."},
+    {"填充矩形", cmd::selectByKind, kind(ObjectType::FilledRectangle), "分类选择..."},
+    {"段落", cmd::selectByKind, kind(ObjectType::Paragraph), "分类选择..."},
+    {"文字", cmd::selectByKind, kind(ObjectType::Text), "分类选择..."},
+    {"图片", cmd::selectByKind, kind(ObjectType::Picture), "分类选择..."},
+    {"所有隐藏图形", cmd::selectByKind, editor::kHiddenObjects, "分类选择..."},
+    {"所有锁定图形", cmd::selectByKind, editor::kLockedObjects, "分类选择..."},
     {"-", kSep},
     {"清空剪贴板(&M)", cmd::clearClipboardCommand},
 };

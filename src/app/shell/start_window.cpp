@@ -7,7 +7,8 @@
 #include "app/frame/frame.h"
 #include "app/shell/start_window_names.h"
 #include "app/language/translation.h"
-#include "platform/ini.h"
+#include "platform/settings_table.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 namespace {
@@ -18,7 +19,7 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 StartWindow::StartWindow(std::function<void()> loadMainWindow, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen), loadMainWindow_(std::move(loadMainWindow)) {
-  setObjectName(u("quilbar"));
+  platform::nameWindow(*this, platform::window::kStartWindow);
   setWindowTitle(u("quilbar"));
   resize(420, 220);
   auto* layout = new QVBoxLayout(this);
@@ -49,7 +50,7 @@ StartWindow::StartWindow(std::function<void()> loadMainWindow, QWidget* parent)
 QString StartWindow::versionText() { return translateText(u("版本: ")) + u(kVersionText) + u(kBuildStamp); }
 
 void StartWindow::begin() {
-  if (platform::readSetting("Open", "Start screen", "0") == "1") {
+  if (platform::settingText(platform::setting::kNoStartScreen) == "1") {
     load();
     return;
   }

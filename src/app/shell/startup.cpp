@@ -43,10 +43,10 @@
 #include "file/undo_capacity.h"
 #include "platform/gbk_chars.h"
 #include "platform/gdi/gui_application.h"
-#include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/print/printer.h"
 #include "platform/process.h"
+#include "platform/settings_table.h"
 #include "platform/text.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/echo_dialogs.h"
@@ -77,12 +77,12 @@ void initEditorState(MainWindow& window) {
   barcode::buildAztecTables();
 }
 
-bool startLoginWanted() { return platform::readSetting("Password", "P", "0") == "1"; }
+bool startLoginWanted() { return platform::settingText(platform::setting::kLoginAtStart) == "1"; }
 
 void startWithoutLabel() {
   if (startLoginWanted()) {
     loginCommand(mainWindow());
-  } else if (platform::readSetting("Open", "newfiles", "0") == "1") {
+  } else if (platform::settingText(platform::setting::kNoWindowAtStart) == "1") {
     commands().run(cmd::newLabelFromDefaults);
   } else if (MainWindow* w = mainWindow(); !w || w->canvasEnabled()) {
     commands().run(cmd::newLabelCommand);

@@ -19,15 +19,12 @@
 #include "app/language/translation.h"
 #include "editor/canvas_editor.h"
 #include "editor/panel/panel_names.h"
-#include "platform/ini.h"
+#include "platform/settings_table.h"
 
 namespace qb::app {
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
-constexpr const char* kSection = "Language";
-constexpr const char* kKey = "UI";
 
 // The entries of 语言设置 and the language each one picks.
 struct LanguageEntry {
@@ -130,7 +127,7 @@ void showCurrentObjectAgain() {
 }  // namespace
 
 int storedUiLanguage() {
-  const std::string stored = platform::readSetting(kSection, kKey, "0");
+  const std::string stored = platform::settingText(platform::setting::kUiLanguage);
   if (stored == "1") return 1;
   if (stored == "2") return 2;
   return 0;
@@ -170,7 +167,7 @@ void switchUiLanguage(int language) {
   if (language < 0 || language > 2) return;
   if (language != uiLanguage()) {
     setUpUiLanguage(language);
-    platform::writeSetting(kSection, kKey, std::to_string(language));
+    platform::storeSetting(platform::setting::kUiLanguage, std::to_string(language));
     loadQtTranslations(language);
     for (QWidget* window : QApplication::topLevelWidgets()) {
       if (!translatable(window)) continue;

@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "platform/ui/window_names.h"
 #include "text/date_time_format.h"
 
 namespace qb::app {
@@ -89,7 +90,7 @@ DataProcessingWindow::DataProcessingWindow(editor::CanvasEditor& editor, documen
 }
 
 void DataProcessingWindow::build() {
-  setObjectName(u("数据特殊处理"));
+  platform::nameWindow(*this, platform::window::kDataProcessingWindow);
   setWindowTitle(u("数据特殊处理"));
   setWindowModality(Qt::ApplicationModal);
   resize(560, 420);

@@ -21,6 +21,7 @@
 #include "editor/panel/panel_widgets.h"
 #include "editor/processing_and_grouping.h"
 #include "platform/gdi/font_aliases.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -59,7 +60,7 @@ FontPropertiesWindow::FontPropertiesWindow(editor::CanvasEditor& editor, QWidget
 FontPropertiesWindow::~FontPropertiesWindow() = default;
 
 void FontPropertiesWindow::build() {
-  setObjectName(u("字体属性设置"));
+  platform::nameWindow(*this, platform::window::kFontPropertiesWindow);
   setWindowTitle(u("字体属性设置"));
   setWindowModality(Qt::ApplicationModal);
   resize(600, 330);

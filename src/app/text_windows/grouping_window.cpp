@@ -10,6 +10,7 @@
 #include "editor/canvas_editor.h"
 #include "editor/processing_and_grouping.h"
 #include "platform/text.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -31,7 +32,7 @@ QLineEdit* row(QWidget* group, const char* caption, const char* name, const char
 }  // namespace
 
 GroupingWindow::GroupingWindow(editor::CanvasEditor& editor, QWidget* parent) : QDialog(parent), editor_(editor) {
-  setObjectName(u("字符分段设置"));
+  platform::nameWindow(*this, platform::window::kGroupingWindow);
   setWindowTitle(u("字符分段设置"));
   setWindowModality(Qt::ApplicationModal);
   resize(420, 170);

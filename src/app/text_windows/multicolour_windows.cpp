@@ -18,6 +18,7 @@
 #include "editor/processing_and_grouping.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::app {
 
@@ -77,9 +78,10 @@ MultiColourWindow::MultiColourWindow(editor::CanvasEditor& editor, MultiColourKi
 
 void MultiColourWindow::build() {
   const bool code = kind_ == MultiColourKind::Code;
-  const char* caption = code ? "多彩二维码设置" : "多彩文字设置";
-  setObjectName(u(caption));
-  setWindowTitle(u(caption));
+  const platform::WindowName& name =
+      code ? platform::window::kMultiColourCodeWindow : platform::window::kMultiColourTextWindow;
+  platform::nameWindow(*this, name);
+  setWindowTitle(name.text());
   setWindowModality(Qt::ApplicationModal);
   if (code)
     buildCodeStyle();

@@ -12,7 +12,7 @@
 #include "data/db/odbc_handle.h"
 #include "document/data_source_def.h"
 #include "platform/gbk_chars.h"
-#include "platform/ini.h"
+#include "platform/settings_table.h"
 
 namespace qb::data::db {
 
@@ -91,11 +91,11 @@ std::optional<std::string> customOdbcText(const std::string& text, const OdbcInv
 std::string odbcDriverName(std::int32_t kind) {
   switch (static_cast<DataSourceKind>(kind)) {
     case DataSourceKind::SqlServer:
-      return platform::readSetting("DataSource", "SqlServerDriver", "FreeTDS");
+      return platform::settingText(platform::setting::kSqlServerDriver);
     case DataSourceKind::Oracle:
-      return platform::readSetting("DataSource", "OracleDriver", "Oracle");
+      return platform::settingText(platform::setting::kOracleDriver);
     case DataSourceKind::Db2:
-      return platform::readSetting("DataSource", "Db2Driver", "IBM DB2 ODBC DRIVER");
+      return platform::settingText(platform::setting::kDb2Driver);
     default:
       return {};
   }

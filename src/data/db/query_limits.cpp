@@ -2,15 +2,15 @@
 
 #include "data/db/db_value.h"
 #include "data/db/text_file_table.h"
-#include "platform/ini.h"
+#include "platform/settings_table.h"
 #include "platform/text.h"
 
 namespace qb::data::db {
 
 QueryLimits queryLimits() {
   QueryLimits limits;
-  const double seconds = platform::readSettingNumber("Database", "QueryTimeout", "60");
-  const double megabytes = platform::readSettingNumber("Database", "QueryResultLimit", "256");
+  const double seconds = platform::settingNumber(platform::setting::kQueryTimeout);
+  const double megabytes = platform::settingNumber(platform::setting::kQueryResultLimit);
   if (seconds > 0 && seconds < 86400)
     limits.timeout = std::chrono::seconds(static_cast<std::int64_t>(seconds));
   if (megabytes > 0 && megabytes < 1 << 20)

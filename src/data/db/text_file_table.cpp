@@ -3,8 +3,8 @@
 #include "data/db/text_encoding.h"
 #include "data/sources/kind_table.h"
 #include "platform/files.h"
-#include "platform/ini.h"
 #include "platform/paths.h"
+#include "platform/settings_table.h"
 #include "platform/text.h"
 #include "text/translation_hook.h"
 
@@ -20,7 +20,7 @@ constexpr std::size_t kDefaultLineLimitKb = 1024;
 }  // namespace
 
 std::size_t textLineLimit() {
-  const double kilobytes = platform::readSettingNumber("Database", "TextLineLimit", "1024");
+  const double kilobytes = platform::settingNumber(platform::setting::kTextLineLimit);
   const bool usable = kilobytes > 0 && kilobytes < (1 << 20);
   return static_cast<std::size_t>(usable ? kilobytes : kDefaultLineLimitKb) * 1024;
 }

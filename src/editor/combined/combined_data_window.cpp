@@ -33,10 +33,11 @@
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/clock.h"
+#include "platform/numbers.h"
 #include "platform/text.h"
 #include "platform/ui/control_events.h"
-#include "platform/numbers.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/window_names.h"
 #include "text/date_time_format.h"
 #include "text/translation_hook.h"
 
@@ -90,7 +91,7 @@ std::function<bool(document::DataProcessingRule&)>& CombinedDataWindow::processi
 }
 
 CombinedDataWindow::CombinedDataWindow(CanvasEditor& editor, QWidget* parent) : QDialog(parent), editor_(editor) {
-  setObjectName(u("组合数据设置"));
+  platform::nameWindow(*this, platform::window::kCombinedDataWindow);
   setWindowTitle(translatedText("组合数据设置"));
   setModal(true);
   build();

@@ -12,6 +12,7 @@
 #include "editor/combined/interface_variables_window_names.h"
 #include "editor/editor_views.h"
 #include "platform/text.h"
+#include "platform/ui/window_names.h"
 
 namespace qb::editor {
 
@@ -55,7 +56,7 @@ std::vector<int> markableObjects(const document::LabelDocument& document) {
 
 InterfaceVariablesWindow::InterfaceVariablesWindow(CanvasEditor& editor, QWidget* parent)
     : QDialog(parent), editor_(editor) {
-  setObjectName(u("设置接口变量"));
+  platform::nameWindow(*this, platform::window::kInterfaceVariablesWindow);
   setWindowTitle(u("设置接口变量"));
   setModal(true);
   auto* layout = new QVBoxLayout(this);

@@ -1,9 +1,19 @@
 #pragma once
-// The control names of the window 设置接口变量, declared once in
-// interface_variables_window_controls.inc: the window builds each control under
-// interface_variables_window::<name>.
+// The control names of the window 设置接口变量, declared once below: the window
+// builds each control under interface_variables_window::<name>.
+
+#include "platform/ui/control_names.h"
 
 namespace qb::editor::interface_variables_window {
-#define QB_CONTROL_TABLE "editor/combined/interface_variables_window_controls.inc"
-#include "platform/ui/control_name_table.inc"
+// clang-format off
+#define QB_CONTROLS(QB_CONTROL) \
+  QB_CONTROL(说明标签) \
+  QB_CONTROL(选择列表框1) \
+  QB_CONTROL(编辑框1) \
+  QB_CONTROL(超级按钮4) \
+  QB_CONTROL(超级按钮1) \
+  QB_CONTROL(超级按钮2)
+// clang-format on
+QB_DECLARE_CONTROLS(QB_CONTROLS)
+#undef QB_CONTROLS
 }  // namespace qb::editor::interface_variables_window

@@ -34,8 +34,8 @@ int positionOf(const std::vector<ComboItem>& items, int value) {
 
 // The symbologies a new barcode and a new code start with: the first linear
 // entry, EAN-13, and the code most labels carry, QR Code.
-constexpr int kStartLinearSymbology = 24;
-constexpr int kStartCode2DSymbology = 101;
+constexpr int kStartLinearSymbology = barcode::kEan13Code;
+constexpr int kStartCode2DSymbology = barcode::kQrCode;
 // PDF417 and MicroPDF417 rows start three modules high, the least height
 // that readers take reliably.
 constexpr int kStartRowHeightItem = 2;

@@ -1,12 +1,315 @@
 #pragma once
-// The names of the property panel's controls, declared once in
-// panel_control_table.inc: the page tables build each control under
-// panel::<name> and the handlers reach it by the same constant, so that a
-// misspelt name does not compile. The groups of controls that several pages
-// repeat under their own names (content, serial, rotation, pen and fill) are
-// tables of these constants beside the pages that build them.
+// The names of the property panel's controls, declared once below: the page
+// tables build each control under panel::<name> and the handlers reach it by
+// the same constant, so that a misspelt name does not compile. The groups of
+// controls that several pages repeat under their own names (content, serial,
+// rotation, pen and fill) are tables of these constants beside the pages that
+// build them.
+
+#include "platform/ui/control_names.h"
 
 namespace qb::editor::panel {
-#define QB_CONTROL_TABLE "editor/panel/panel_control_table.inc"
-#include "platform/ui/control_name_table.inc"
+// clang-format off
+#define QB_CONTROLS(QB_CONTROL) \
+  /* 页面 */ \
+  QB_CONTROL(底色选择器) \
+  QB_CONTROL(底纹组合框) \
+  QB_CONTROL(底纹颜色选择器) \
+  QB_CONTROL(外形框1) \
+  QB_CONTROL(图片框4) \
+  QB_CONTROL(标签矩形单选框) \
+  QB_CONTROL(图片框5) \
+  QB_CONTROL(标签圆形单选框) \
+  QB_CONTROL(图片框6) \
+  QB_CONTROL(标签圆角矩形单选框) \
+  QB_CONTROL(图片框8) \
+  QB_CONTROL(标签菱形单选框) \
+  QB_CONTROL(标签圆角) \
+  QB_CONTROL(标签圆角角度) \
+  /* 直线 */ \
+  QB_CONTROL(直线笔类型组合框) \
+  QB_CONTROL(直线边框粗细) \
+  QB_CONTROL(直线颜色) \
+  QB_CONTROL(直线首箭头) \
+  QB_CONTROL(直线尾箭头) \
+  QB_CONTROL(直线箭头大小) \
+  /* 圆 */ \
+  QB_CONTROL(圆形笔类型组合框) \
+  QB_CONTROL(圆形边框粗细) \
+  QB_CONTROL(圆形边框颜色) \
+  QB_CONTROL(圆形底色选择器) \
+  QB_CONTROL(圆形底纹组合框) \
+  QB_CONTROL(圆形底纹颜色选择器) \
+  /* 矩形 */ \
+  QB_CONTROL(矩形笔类型组合框) \
+  QB_CONTROL(矩形边框粗细) \
+  QB_CONTROL(矩形边框颜色) \
+  QB_CONTROL(矩形底色选择器) \
+  QB_CONTROL(矩形底纹组合框) \
+  QB_CONTROL(矩形底纹颜色选择器) \
+  QB_CONTROL(矩形圆角选择框) \
+  QB_CONTROL(矩形圆角角度) \
+  /* 渐变矩形 */ \
+  QB_CONTROL(渐变矩形颜色1) \
+  QB_CONTROL(渐变矩形颜色2) \
+  QB_CONTROL(渐变方向组合框) \
+  /* 菱形 */ \
+  QB_CONTROL(菱形笔类型组合框) \
+  QB_CONTROL(菱形边框粗细) \
+  QB_CONTROL(菱形边框颜色) \
+  QB_CONTROL(菱形底色选择器) \
+  QB_CONTROL(菱形底纹组合框) \
+  QB_CONTROL(菱形底纹颜色选择器) \
+  /* 段落 */ \
+  QB_CONTROL(段落字体组合框) \
+  QB_CONTROL(段落字号组合框) \
+  QB_CONTROL(字型工具条) \
+  QB_CONTROL(字对齐工具条) \
+  QB_CONTROL(字颜色) \
+  QB_CONTROL(字背景色) \
+  QB_CONTROL(段落_固定单选框) \
+  QB_CONTROL(段落_数据库单选框) \
+  QB_CONTROL(段落_打印输入单选框) \
+  QB_CONTROL(段落_高级选择夹) \
+  QB_CONTROL(段落_数据源组合框) \
+  QB_CONTROL(段落_字段组合框) \
+  QB_CONTROL(段落_提示说明文字框) \
+  QB_CONTROL(段落_限制长度文字框) \
+  QB_CONTROL(段落_右排列选择框) \
+  QB_CONTROL(段落_是否分段效果选择框) \
+  QB_CONTROL(段落_是否分段效果按钮) \
+  QB_CONTROL(段落_特殊处理) \
+  /* 图片 */ \
+  QB_CONTROL(图片嵌入单选框) \
+  QB_CONTROL(图片链接单选框) \
+  QB_CONTROL(图片数据库单选框) \
+  QB_CONTROL(数据源向导按钮_图片) \
+  QB_CONTROL(图片_数据源组合框) \
+  QB_CONTROL(图片_字段组合框) \
+  QB_CONTROL(图片更换按钮) \
+  QB_CONTROL(图片工具条) \
+  QB_CONTROL(图片透明色选择框) \
+  QB_CONTROL(图片透明色器) \
+  QB_CONTROL(图片锁定比例选择框) \
+  QB_CONTROL(图片恢复实际尺寸按钮) \
+  QB_CONTROL(颜色效果单选框1) \
+  QB_CONTROL(颜色效果单选框2) \
+  QB_CONTROL(颜色效果单选框3) \
+  QB_CONTROL(二值化编辑框) \
+  /* 条码 */ \
+  QB_CONTROL(条码类型组合框) \
+  QB_CONTROL(条码数字编辑框) \
+  QB_CONTROL(辅助输入按钮) \
+  QB_CONTROL(一维码控制符号按钮) \
+  QB_CONTROL(条码0单选框) \
+  QB_CONTROL(条码90单选框) \
+  QB_CONTROL(条码180单选框) \
+  QB_CONTROL(条码270单选框) \
+  QB_CONTROL(条码前景颜色器) \
+  QB_CONTROL(条码背景颜色器) \
+  QB_CONTROL(条码字符颜色器) \
+  QB_CONTROL(条码窄单元值) \
+  QB_CONTROL(条码条净高值) \
+  QB_CONTROL(Mil高级设置按钮) \
+  QB_CONTROL(条码显示字符选择框) \
+  QB_CONTROL(条码字体组合框) \
+  QB_CONTROL(条码字号组合框) \
+  QB_CONTROL(条码字型工具条) \
+  QB_CONTROL(条码中间对齐) \
+  QB_CONTROL(条码左对齐) \
+  QB_CONTROL(条码右对齐) \
+  QB_CONTROL(条码等宽对齐) \
+  QB_CONTROL(条码字符间距) \
+  QB_CONTROL(条码字字间距) \
+  QB_CONTROL(条码选择夹) \
+  QB_CONTROL(条码缩放组合框) \
+  QB_CONTROL(条码静区标记选择框) \
+  QB_CONTROL(条码截断条选择框) \
+  QB_CONTROL(符号条值) \
+  QB_CONTROL(警戒拦高度) \
+  QB_CONTROL(条码附加码选择框) \
+  QB_CONTROL(条码附加码设置按钮) \
+  QB_CONTROL(条码比率组合框) \
+  QB_CONTROL(MOD标签) \
+  QB_CONTROL(MOD组合框) \
+  QB_CONTROL(条码自校验选择框) \
+  QB_CONTROL(条码显示起终符选择框) \
+  QB_CONTROL(条码字符位于上方) \
+  QB_CONTROL(条码_不显示字符括号选择框) \
+  QB_CONTROL(支承条外形框) \
+  QB_CONTROL(AutoAB外形框) \
+  QB_CONTROL(条码_显示支承条选择框) \
+  QB_CONTROL(条码_支承条设置按钮) \
+  QB_CONTROL(AUTOab组合框) \
+  QB_CONTROL(条码_固定单选框) \
+  QB_CONTROL(条码_流水号单选框) \
+  QB_CONTROL(条码_数据库单选框) \
+  QB_CONTROL(条码_打印输入单选框) \
+  QB_CONTROL(条码_组合数据单选框) \
+  QB_CONTROL(组合设置按钮_条码) \
+  QB_CONTROL(一维_设置选择夹) \
+  QB_CONTROL(条码数据源组合框) \
+  QB_CONTROL(条码字段组合框) \
+  QB_CONTROL(条码_提示说明文字框) \
+  QB_CONTROL(条码_限制长度文字框) \
+  QB_CONTROL(条码_流水样式组合框) \
+  QB_CONTROL(条码_递增单选框) \
+  QB_CONTROL(条码_递减单选框) \
+  QB_CONTROL(条码_增减量框) \
+  QB_CONTROL(条码_阈值选择框) \
+  QB_CONTROL(条码阈值框) \
+  QB_CONTROL(打印后更新选择框_条码) \
+  QB_CONTROL(条码码表编辑框) \
+  QB_CONTROL(条码_是否附加字符选择框) \
+  QB_CONTROL(条码_是否附加字符按钮) \
+  QB_CONTROL(条码_是否分段效果选择框) \
+  QB_CONTROL(条码_是否分段效果按钮) \
+  QB_CONTROL(一维_彩码选择框) \
+  QB_CONTROL(一维_彩码设置按钮) \
+  QB_CONTROL(一维码_特殊处理) \
+  /* 数据源 */ \
+  QB_CONTROL(数据源1_文本单选框) \
+  QB_CONTROL(数据源2_Excel表格选框) \
+  QB_CONTROL(数据源3_Access单选框) \
+  QB_CONTROL(数据源4_MySQL单选框) \
+  QB_CONTROL(数据源5_SQLServer单选框) \
+  QB_CONTROL(数据源6_edb单选框) \
+  QB_CONTROL(数据源7_dbf单选框) \
+  QB_CONTROL(数据源8_oracle单选框) \
+  QB_CONTROL(数据源9_Sqlite单选框) \
+  QB_CONTROL(数据源10_DB2单选框) \
+  QB_CONTROL(数据源11_自定义单选框) \
+  QB_CONTROL(数据源设置按钮2) \
+  QB_CONTROL(数据源连接说明) \
+  /* 高级文字 */ \
+  QB_CONTROL(高级文字0单选框) \
+  QB_CONTROL(高级文字90单选框) \
+  QB_CONTROL(高级文字180单选框) \
+  QB_CONTROL(高级文字270单选框) \
+  QB_CONTROL(高级文字字体组合框) \
+  QB_CONTROL(高级文字字号组合框) \
+  QB_CONTROL(高级字型工具条) \
+  QB_CONTROL(高级文字对齐工具条) \
+  QB_CONTROL(高级字颜色) \
+  QB_CONTROL(高级字背景色) \
+  QB_CONTROL(高级字间距框) \
+  QB_CONTROL(高级文字锁定宽度组合框) \
+  QB_CONTROL(区域总宽度编辑框) \
+  QB_CONTROL(高级文字_右排列选择框) \
+  QB_CONTROL(高级文字_图片方式选择框) \
+  QB_CONTROL(高级字内容框) \
+  QB_CONTROL(高级_固定单选框1) \
+  QB_CONTROL(高级_流水号文本单选框2) \
+  QB_CONTROL(高级_日期文本单选框3) \
+  QB_CONTROL(高级_时间文本单选框4) \
+  QB_CONTROL(高级_数据源文本单选框5) \
+  QB_CONTROL(高级_打印输入单选框6) \
+  QB_CONTROL(高级文字_组合数据单选框) \
+  QB_CONTROL(组合设置按钮_高级文字) \
+  QB_CONTROL(高级文字_设置选择夹) \
+  QB_CONTROL(高级文字_流水样式组合框) \
+  QB_CONTROL(高级文字_递增单选框) \
+  QB_CONTROL(高级文字_递减单选框) \
+  QB_CONTROL(高级文字_增减量框) \
+  QB_CONTROL(高级文字_阈值选择框) \
+  QB_CONTROL(高级阈值框) \
+  QB_CONTROL(打印后更新选择框_高级文字) \
+  QB_CONTROL(文字码表编辑框) \
+  QB_CONTROL(日期样式组合框) \
+  QB_CONTROL(高级文字_日期增减) \
+  QB_CONTROL(时间样式组合框) \
+  QB_CONTROL(高级文字_时间增减) \
+  QB_CONTROL(高级文字_数据源组合框) \
+  QB_CONTROL(高级文字_字段组合框) \
+  QB_CONTROL(高级文字_提示说明文字框) \
+  QB_CONTROL(高级文字_限制长度文字框) \
+  QB_CONTROL(高级文字_是否附加字符选择框) \
+  QB_CONTROL(高级文字_是否附加字符按钮) \
+  QB_CONTROL(高级文字_是否分段效果选择框) \
+  QB_CONTROL(高级文字_是否分段效果按钮) \
+  QB_CONTROL(高级文字_彩码选择框) \
+  QB_CONTROL(高级文字_彩码设置按钮) \
+  QB_CONTROL(高级文字属性按钮) \
+  QB_CONTROL(高级文字_特殊处理) \
+  /* 曲线 */ \
+  QB_CONTROL(曲线笔类型组合框) \
+  QB_CONTROL(曲线边框粗细) \
+  QB_CONTROL(曲线颜色) \
+  QB_CONTROL(曲线粗糙值) \
+  /* 多边形 */ \
+  QB_CONTROL(多边形笔类型组合框) \
+  QB_CONTROL(多边形边框粗细) \
+  QB_CONTROL(多边形边框颜色) \
+  QB_CONTROL(多边形底色选择器) \
+  QB_CONTROL(多边形底纹组合框) \
+  QB_CONTROL(多边形底纹颜色选择器) \
+  /* 二维 */ \
+  QB_CONTROL(二维_条码类型组合框) \
+  QB_CONTROL(二维_条码数字编辑框) \
+  QB_CONTROL(二维码辅助输入按钮) \
+  QB_CONTROL(二维码控制符号按钮) \
+  QB_CONTROL(二维_条码0单选框) \
+  QB_CONTROL(二维_条码90单选框) \
+  QB_CONTROL(二维_条码180单选框) \
+  QB_CONTROL(二维_条码270单选框) \
+  QB_CONTROL(二维_条码颜色器1) \
+  QB_CONTROL(二维_条码颜色器2) \
+  QB_CONTROL(二维条码窄单元值) \
+  QB_CONTROL(二维_高级选择夹1) \
+  QB_CONTROL(PDF_纠错组合框) \
+  QB_CONTROL(PDF_行组合框) \
+  QB_CONTROL(PDF_列组合框) \
+  QB_CONTROL(PDF_高宽比组合框) \
+  QB_CONTROL(PDF_截短选择框) \
+  QB_CONTROL(QR_纠错组合框) \
+  QB_CONTROL(QR_型号组合框) \
+  QB_CONTROL(QR_掩码组合框) \
+  QB_CONTROL(QR_开始模式组合框) \
+  QB_CONTROL(QR编码_ANSI) \
+  QB_CONTROL(QR编码_UTF8) \
+  QB_CONTROL(DataMatrix_大小) \
+  QB_CONTROL(DataMatrix_字符集) \
+  QB_CONTROL(DM编码_ANSI) \
+  QB_CONTROL(DM编码_UTF8) \
+  QB_CONTROL(Maxicode固定尺寸选择框) \
+  QB_CONTROL(二维条码_MaxiCode向导按钮) \
+  QB_CONTROL(mPDF_列组合框) \
+  QB_CONTROL(mPDF_行组合框) \
+  QB_CONTROL(mPDF_高宽比组合框) \
+  QB_CONTROL(Aztex_大小) \
+  QB_CONTROL(Aztex_纠错) \
+  QB_CONTROL(Az编码_ANSI) \
+  QB_CONTROL(Az编码_UTF8) \
+  QB_CONTROL(二维码_固定单选框) \
+  QB_CONTROL(二维码_流水号单选框) \
+  QB_CONTROL(二维码_数据库单选框) \
+  QB_CONTROL(二维码_打印输入单选框) \
+  QB_CONTROL(二维码_组合数据单选框) \
+  QB_CONTROL(组合设置按钮_二维码) \
+  QB_CONTROL(二维码_特殊处理) \
+  QB_CONTROL(二维_设置选择夹) \
+  QB_CONTROL(二维_条码数据源组合框) \
+  QB_CONTROL(二维_条码字段组合框) \
+  QB_CONTROL(二维_条码_提示说明文字框) \
+  QB_CONTROL(二维_条码_限制长度文字框) \
+  QB_CONTROL(二维_条码_流水样式组合框) \
+  QB_CONTROL(二维_条码_递增单选框) \
+  QB_CONTROL(二维_条码_递减单选框) \
+  QB_CONTROL(二维_条码_增减量框) \
+  QB_CONTROL(二维条码_阈值选择框) \
+  QB_CONTROL(二维条码阈值框) \
+  QB_CONTROL(打印后更新选择框_二维条码) \
+  QB_CONTROL(二维条码码表编辑框) \
+  QB_CONTROL(二维条码_是否附加字符选择框) \
+  QB_CONTROL(二维条码_是否附加字符按钮) \
+  QB_CONTROL(QR_彩码选择框) \
+  QB_CONTROL(QR_彩码设置按钮) \
+  QB_CONTROL(二维条码_显示字符选择框) \
+  QB_CONTROL(二维码字体属性按钮) \
+  QB_CONTROL(二维码字体组合框) \
+  QB_CONTROL(二维码字号组合框) \
+  QB_CONTROL(二维码字型工具条)
+// clang-format on
+QB_DECLARE_CONTROLS(QB_CONTROLS)
+#undef QB_CONTROLS
 }  // namespace qb::editor::panel

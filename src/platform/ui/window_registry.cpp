@@ -5,24 +5,27 @@
 
 namespace qb::platform {
 
-QWidget* findWindow(const QString& name) {
+void nameWindow(QWidget& widget, const WindowName& name) { widget.setObjectName(name.text()); }
+
+QWidget* findWindow(const WindowName& name) {
   if (!qApp) return nullptr;
+  const QString wanted = name.text();
   // topLevelWidgets lists every window, also those with a parent.
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == name) return w;
+    if (w->objectName() == wanted) return w;
   return nullptr;
 }
 
-bool windowExists(const QString& name) { return findWindow(name) != nullptr; }
+bool windowExists(const WindowName& name) { return findWindow(name) != nullptr; }
 
-bool anyWindowExists(std::span<const char* const> utf8Names) {
+bool anyWindowExists(bool (WindowName::*wanted)() const) {
   if (!qApp) return false;
   const QWidgetList windows = QApplication::topLevelWidgets();
   for (QWidget* w : windows) {
     const QString name = w->objectName();
     if (name.isEmpty()) continue;
-    for (const char* wanted : utf8Names)
-      if (name == QString::fromUtf8(wanted)) return true;
+    for (const WindowName& row : kWindowNames)
+      if ((row.*wanted)() && name == row.text()) return true;
   }
   return false;
 }

@@ -16,6 +16,7 @@
 #include "app/data_sources/database_source_window.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
+#include "platform/ui/window_names.h"
 #include "support/source_window_script.h"
 
 namespace qb::apptest {
@@ -82,7 +83,7 @@ bool DatabaseWindowTest::throughWizard(const char* radio, const char* caption,
                                        std::function<void(QWidget&)> drive,
                                        std::function<void(QWidget&)> bind) {
   bool finished = false;
-  whenModalOpens(u(app::kWizardCaption), [&](QWidget& wizard) {
+  whenModalOpens(qb::platform::window::kDataSourceWizard.text(), [&](QWidget& wizard) {
     QRadioButton* kind = wizard.findChild<QRadioButton*>(u(radio));
     ASSERT_NE(kind, nullptr) << radio;
     kind->click();

@@ -14,11 +14,12 @@ void SettingsTest::SetUp() {
 }
 
 void SettingsTest::write(const std::vector<Setting>& settings) {
-  for (const Setting& s : settings) ASSERT_TRUE(platform::writeSetting(s.section, s.key, s.value)) << s.key;
+  for (const Setting& s : settings)
+    ASSERT_TRUE(platform::settingsFile().writeString(s.section, s.key, s.value)) << s.key;
 }
 
 std::string SettingsTest::stored(const char* key, const char* section) {
-  return platform::readSetting(section, key, "<none>");
+  return platform::settingsFile().readString(section, key, "<none>");
 }
 
 }  // namespace qb::newlabeltest

@@ -1,0 +1,31 @@
+#include "platform/settings.h"
+
+#include "platform/numbers.h"
+
+namespace qb::platform {
+
+std::string settingText(const Setting& setting, const ProfileFile& file) {
+  return file.readString(setting.section, setting.key, setting.defaultValue);
+}
+
+double settingNumber(const Setting& setting, const ProfileFile& file) {
+  return file.readNumber(setting.section, setting.key, setting.defaultValue);
+}
+
+std::uint32_t settingColour(const Setting& setting, const ProfileFile& file) {
+  return static_cast<std::uint32_t>(settingNumber(setting, file));
+}
+
+std::uint32_t defaultColour(const Setting& setting) {
+  return static_cast<std::uint32_t>(leadingNumber(setting.defaultValue));
+}
+
+bool storeSetting(const Setting& setting, std::string_view value, const ProfileFile& file) {
+  return file.writeString(setting.section, setting.key, value);
+}
+
+bool storeSettingDefault(const Setting& setting, const ProfileFile& file) {
+  return storeSetting(setting, setting.defaultValue, file);
+}
+
+}  // namespace qb::platform

@@ -1,0 +1,73 @@
+#include "platform/settings_table.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <string>
+
+#include "platform/files.h"
+
+namespace qb::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsTable : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+  ProfileFile file() const { return ProfileFile(fs::path(dir_.path().toStdString()) / "Qsystem.ini"); }
+  std::string bytes() const { return readWholeFile(file().path()).value_or("<none>"); }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+// A missing key reads as its row's default, in every form a reader takes it.
+TEST_F(SettingsTable, AMissingKeyReadsAsItsDefault) {
+  EXPECT_EQ(settingText(setting::kPageOutput, file()), "vector");
+  EXPECT_DOUBLE_EQ(settingNumber(setting::kNudgeStep, file()), 100.0);
+  EXPECT_EQ(settingColour(setting::kGuidePenColour, file()), 8388736u);
+  EXPECT_EQ(defaultColour(setting::kRulerColour), 15133397u);
+  EXPECT_EQ(settingText(setting::kPdfFolder, file()), "");
+  EXPECT_EQ(bytes(), "<none>");  // reading writes nothing
+}
+
+// What is stored lands under the file's own section and key names, as the
+// program has always written them.
+TEST_F(SettingsTable, StoredValuesAreTheFilesOwnKeys) {
+  ASSERT_TRUE(storeSetting(setting::kClearClipboardOnNew, "1", file()));
+  ASSERT_TRUE(storeSetting(setting::kNudgeStep, "250", file()));
+  ASSERT_TRUE(storeSetting(setting::kNoStartScreen, "1", file()));
+  ASSERT_TRUE(storeSetting(setting::kRecentFiles[4], "/l/a.qbx", file()));
+  ASSERT_TRUE(storeSettingDefault(setting::kNewTopMargin, file()));
+  EXPECT_EQ(bytes(),
+            "[Clipboard]\r\nDefault=1\r\n[Move_mm]\r\nDefault=250\r\n[Open]\r\nStart screen=1\r\n"
+            "[Recent File List]\r\n5=/l/a.qbx\r\n[Newsice]\r\npaper5=0.00\r\n");
+  EXPECT_EQ(settingText(setting::kClearClipboardOnNew, file()), "1");
+  EXPECT_DOUBLE_EQ(settingNumber(setting::kNudgeStep, file()), 250.0);
+}
+
+// A key two readers take with two defaults: each gets its own while the key
+// is missing, and both see a stored value.
+TEST_F(SettingsTable, AKeyWithTwoDefaultsGivesEachReaderItsOwn) {
+  const struct {
+    const Setting& row;
+    double shown;
+    double built;
+  } rows[] = {
+      {setting::kNewTopMargin, 0.0, 4.0},
+      {setting::kNewLeftMargin, 0.0, 5.0},
+      {setting::kNewCornerSize, 20.0, 5.5},
+      {setting::kClearClipboardOnNew, 0.0, 1.0},
+  };
+  for (const auto& r : rows) {
+    EXPECT_DOUBLE_EQ(settingNumber(r.row, file()), r.shown) << r.row.key;
+    EXPECT_DOUBLE_EQ(settingNumber(r.row.alternate(), file()), r.built) << r.row.key;
+    ASSERT_TRUE(storeSetting(r.row, "7", file()));
+    EXPECT_DOUBLE_EQ(settingNumber(r.row.alternate(), file()), 7.0) << r.row.key;
+  }
+}
+
+}  // namespace
+}  // namespace qb::platform
