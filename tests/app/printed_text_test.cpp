@@ -72,7 +72,7 @@ Band bandOf(int index) {
 }
 
 document::LabelDocument tableLabel(const TextRow& row, const std::vector<WidthColumn>& widths,
-                                   const fs::path& csv) {
+                                   const fs::path& csv, int records = 1) {
   document::LabelDocument label = ptest::sampleSheetLabel(1);
   label.labelPage.width = kLabelWidth;
   label.labelPage.height = kLabelHeight;
@@ -81,7 +81,7 @@ document::LabelDocument tableLabel(const TextRow& row, const std::vector<WidthCo
   label.objectList.clear();
   const std::string source = platform::gbk("数据源1");
   if (row.fromCsv) {
-    document::LayerEntry csvSource = ptest::csvSourceObject(source, csv.string(), 1);
+    document::LayerEntry csvSource = ptest::csvSourceObject(source, csv.string(), records);
     // The first record, kept in the file for the canvas as the source
     // window keeps it.
     csvSource.object.dataSource->sampleValues = {platform::gbk(row.utf8), "1"};
@@ -249,6 +249,33 @@ class PrintedTextTest : public StartedDesignerTest {
     }
   }
 
+  // Every page of `pdf` holds the label as its first page does, and the
+  // first page's label is drawn as the canvas shows it; the text of every
+  // record is there.
+  void expectEveryPageAsTheFirst(const fs::path& pdf, const TextRow& row, const std::vector<WidthColumn>& widths,
+                                 int records, const char* how) {
+    SCOPED_TRACE(how);
+    ASSERT_FALSE(pdf.empty());
+    const PrintedPage first = readPrintedPage(pdf);
+    if (first.page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+    expectDrawnAsShown(first.page, widths);
+    const int bands = int(std::size(kFaces) * widths.size());
+    int pages = 1;
+    for (;; ++pages) {
+      const QImage page = print::test::rasterPage(pdf.string(), pages + 1, kPrintedDpi);
+      if (page.isNull()) break;
+      SCOPED_TRACE("page " + std::to_string(pages + 1));
+      for (int i = 0; i < bands; ++i) EXPECT_EQ(bandDifference(first.page, page, i), 0) << "band " << i;
+    }
+    // More pages than a job drawn on one thread has.
+    EXPECT_GT(pages, 4);
+    const QString text = QString::fromStdString(first.text);
+    for (QChar c : u(row.utf8)) {
+      if (c.isSpace()) continue;
+      EXPECT_GE(text.count(c), int(u(row.utf8).count(c)) * bands * records) << QString(c).toStdString();
+    }
+  }
+
   // 打印到图片 as 24-bit BMP files at the printer's resolution: the first
   // page's image.
   QImage printedToImages() {
@@ -317,6 +344,28 @@ TEST_F(PrintedTextTest, EveryCharacterPrintsWhereTheCanvasShowsIt) {
     }
     for (const fs::path& pdf : pdfsWritten()) fs::remove(pdf);
   }
+}
+
+// A job of many pages is drawn by the page workers, each with fonts of its
+// own: every page prints every face and width as the first one does, and the
+// first as the canvas shows it.
+TEST_F(PrintedTextTest, EveryPageOfALongJobPrintsEveryFaceAsTheCanvasShowsIt) {
+  const std::vector<WidthColumn> widths = widthColumns(fittedWidth());
+  const TextRow& row = kTexts[std::size(kTexts) - 1];
+  ASSERT_TRUE(row.fromCsv);
+  constexpr int kRecords = 24;
+  const fs::path csv = program->folder() / "fruit.csv";
+  {
+    std::ofstream out(csv, std::ios::binary);
+    for (int i = 1; i <= kRecords; ++i) out << row.utf8 << "," << i << "\r\n";
+  }
+  if (doc().documentModified != 0) dialogs().answerMessage(platform::MessageAnswer::No);
+  openLabel(tableLabel(row, widths, csv, kRecords), "long.qbx");
+  const fs::path label = doc().currentFilePath;
+  const std::vector<fs::path> fromWindow = printFromMenu(*program);
+  ASSERT_EQ(fromWindow.size(), 1u);
+  expectEveryPageAsTheFirst(fromWindow[0], row, widths, kRecords, "printed from the window");
+  expectEveryPageAsTheFirst(printedByScript(label), row, widths, kRecords, "printed with -Print");
 }
 
 TEST_F(PrintedTextTest, InTraditionalChineseTheFallbackIsTheTraditionalFont) {
