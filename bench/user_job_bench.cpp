@@ -170,7 +170,8 @@ int main(int argc, char** argv) {
   bindObjects(doc);
   doc.objectList.push_back(csvSource(csv, count));
   file::SaveOptions save;
-  save.readSetting = [](const std::string&, const std::string&, const std::string&) { return std::string("0"); };
+  // No ".bak" copy: a settings file that does not exist reads `[Save] Auto` as 0.
+  save.settings = platform::ProfileFile(dir + "/no-settings.ini");
   if (!file::saveLabelFile(dir + "/labels.qbx", doc, save)) {
     std::fprintf(stderr, "cannot write %s/labels.qbx\n", dir.c_str());
     return 1;
