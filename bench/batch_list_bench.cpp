@@ -96,7 +96,8 @@ int main(int argc, char** argv) {
     for (int r = 1; r < grid.rowCount(); ++r) values.push_back(grid.text(r, kBatchFirstDataColumn));
     shuffleBatchList(values);
   });
-  std::printf("file sizes: xdb %ju, txt %ju, xlsx %ju bytes\n", std::uintmax_t(std::filesystem::file_size(folder / "list.xdb")),
+  std::printf("file sizes: xdb %ju, txt %ju, xlsx %ju bytes\n",
+              std::uintmax_t(std::filesystem::file_size(folder / "list.xdb")),
               std::uintmax_t(std::filesystem::file_size(folder / "list.txt")),
               std::uintmax_t(std::filesystem::file_size(folder / "list.xlsx")));
   std::filesystem::remove_all(folder);

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench_support.h"
 #include "document/label_document.h"
 #include "platform/gdi/gui_application.h"
 #include "platform/text.h"
 #include "render/canvas/canvas_redraw.h"
-#include "bench_support.h"
 
 namespace {
 
@@ -88,9 +88,10 @@ int main() {
     std::vector<double> times;
     for (int run = 0; run < 7; ++run) times.push_back(milliseconds([&] { canvas.editor.redrawCanvas(); }));
     std::sort(times.begin(), times.end());
-    std::printf("200 objects at zoom %.2f: first redraw %.1f ms (encodes the codes), later redraws %.1f ms "
-                "(median of 7)\n",
-                zoom, first, times[times.size() / 2]);
+    std::printf(
+        "200 objects at zoom %.2f: first redraw %.1f ms (encodes the codes), later redraws %.1f ms "
+        "(median of 7)\n",
+        zoom, first, times[times.size() / 2]);
   }
   return 0;
 }

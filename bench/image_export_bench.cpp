@@ -10,11 +10,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "bench_support.h"
 #include "document/label_document.h"
 #include "export/batch_export_run.h"
 #include "platform/gdi/gui_application.h"
 #include "platform/paths.h"
-#include "bench_support.h"
 
 namespace {
 
@@ -71,13 +71,15 @@ int main(int argc, char** argv) {
     const double seconds =
         bench::milliseconds([&] { report = exporting::exportBarcodeImageBatch(doc, settings); }) / 1000.0;
     std::uintmax_t bytes = 0;
-    for (const auto& e : std::filesystem::directory_iterator(dir.path().toStdString())) bytes += e.file_size();
+    for (const auto& e : std::filesystem::directory_iterator(dir.path().toStdString()))
+      bytes += e.file_size();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%s: %lld of %d pictures (%.1f MB) in %.2f s: %.0f pictures/s; peak memory so far %.1f MB%s\n",
-                exporting::pictureExtension(type), static_cast<long long>(report.written), count,
-                static_cast<double>(bytes) / 1e6, seconds, static_cast<double>(report.written) / seconds,
-                static_cast<double>(usage.ru_maxrss) / 1024.0, report.succeeded() ? "" : " (run failed)");
+    std::printf(
+        "%s: %lld of %d pictures (%.1f MB) in %.2f s: %.0f pictures/s; peak memory so far %.1f MB%s\n",
+        exporting::pictureExtension(type), static_cast<long long>(report.written), count,
+        static_cast<double>(bytes) / 1e6, seconds, static_cast<double>(report.written) / seconds,
+        static_cast<double>(usage.ru_maxrss) / 1024.0, report.succeeded() ? "" : " (run failed)");
   }
   return 0;
 }

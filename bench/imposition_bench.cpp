@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench_support.h"
 #include "document/label_document.h"
 #include "platform/gdi/gui_application.h"
 #include "platform/text.h"
 #include "print/imposition.h"
 #include "render/canvas/canvas_redraw.h"
-#include "bench_support.h"
 
 namespace {
 
@@ -65,9 +65,7 @@ int main() {
   doc.selection = {1, 2};
   bench::FixedCanvas canvas(doc);
   const print::ImpositionStart start = print::startImposition(doc.objectList, {0, 0, 1200, 1650});
-  const struct {
-    int columns, rows;
-  } grids[] = {{3, 2}, {10, 10}, {20, 25}, {25, 40}};
+  const struct { int columns, rows; } grids[] = {{3, 2}, {10, 10}, {20, 25}, {25, 40}};
   for (const auto& g : grids) {
     print::ImpositionRun run;
     run.columns = g.columns;
@@ -84,9 +82,10 @@ int main() {
     }
     std::sort(replicate.begin(), replicate.end());
     std::sort(redraw.begin(), redraw.end());
-    std::printf("%d x %d cells, %lld copies, %zu objects: replication %.1f ms, redraw %.1f ms (medians of 5)\n",
-                g.columns, g.rows, static_cast<long long>(print::impositionCopyCount(doc, g.columns, g.rows)),
-                doc.objectList.size(), replicate[2], redraw[2]);
+    std::printf(
+        "%d x %d cells, %lld copies, %zu objects: replication %.1f ms, redraw %.1f ms (medians of 5)\n",
+        g.columns, g.rows, static_cast<long long>(print::impositionCopyCount(doc, g.columns, g.rows)),
+        doc.objectList.size(), replicate[2], redraw[2]);
   }
   return 0;
 }

@@ -59,7 +59,8 @@ void measure(const char* name, const std::vector<std::string>& streams, Compress
     bytes = 0;
     const auto start = std::chrono::steady_clock::now();
     for (const std::string& s : streams) bytes += compress(s);
-    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    best = std::min(
+        best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   std::printf("%-14s %10zu bytes %9.1f ms\n", name, bytes, best);
 }

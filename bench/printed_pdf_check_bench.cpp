@@ -63,10 +63,11 @@ int missingOnPage(const QString& pdf, int page, int count, const Layout& layout)
     if (n > count) break;
     const double x = layout.left + (slot % layout.columns) * (layout.width + layout.gapX);
     const double y = layout.top + (slot / layout.columns) * (layout.height + layout.gapY);
-    const QImage label = image.isNull() ? QImage() : image.copy(px(x), px(y), px(layout.width), px(layout.height));
+    const QImage label =
+        image.isNull() ? QImage() : image.copy(px(x), px(y), px(layout.width), px(layout.height));
     missing += label.isNull() || decode(label, ZXing::BarcodeFormat::EAN13) != eanOf(n);
-    missing += label.isNull() ||
-               decode(label, ZXing::BarcodeFormat::QRCode) != "https://quilbar.example/item/" + QString::number(n);
+    missing += label.isNull() || decode(label, ZXing::BarcodeFormat::QRCode) !=
+                                     "https://quilbar.example/item/" + QString::number(n);
   }
   return missing;
 }
@@ -97,7 +98,8 @@ int main(int argc, char** argv) {
   }
   const QString text = run("pdftotext", {"-layout", pdf, "-"});
   QSet<QString> words;
-  for (const QString& w : text.split(QRegularExpression("\\s{2,}|\\n"), Qt::SkipEmptyParts)) words.insert(w.trimmed());
+  for (const QString& w : text.split(QRegularExpression("\\s{2,}|\\n"), Qt::SkipEmptyParts))
+    words.insert(w.trimmed());
   int textsMissing = 0;
   for (int n = 1; n <= count; ++n) textsMissing += !words.contains("Item " + QString::number(n));
   std::printf("texts: %d of %d labels' texts missing\n", textsMissing, count);

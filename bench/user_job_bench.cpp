@@ -115,37 +115,42 @@ void writeGlabels(const std::string& path, const document::LabelDocument& doc, c
       << "\" round=\"0mm\" x_waste=\"0mm\" y_waste=\"0mm\">\n"
       << "      <Markup-margin size=\"0mm\"/>\n"
       << "      <Layout nx=\"" << fit(s.paperWidth, s.leftMargin, doc.labelPage.width, s.horizontalGap)
-      << "\" ny=\"" << fit(s.paperHeight, s.topMargin, doc.labelPage.height, s.verticalGap) << "\" x0=\"" << mm(s.leftMargin * 100.0)
-      << "\" y0=\"" << mm(s.topMargin * 100.0) << "\" dx=\"" << mm(width + s.horizontalGap * 100.0) << "\" dy=\""
-      << mm(height + s.verticalGap * 100.0) << "\"/>\n"
+      << "\" ny=\"" << fit(s.paperHeight, s.topMargin, doc.labelPage.height, s.verticalGap) << "\" x0=\""
+      << mm(s.leftMargin * 100.0) << "\" y0=\"" << mm(s.topMargin * 100.0) << "\" dx=\""
+      << mm(width + s.horizontalGap * 100.0) << "\" dy=\"" << mm(height + s.verticalGap * 100.0) << "\"/>\n"
       << "    </Label-rectangle>\n  </Template>\n  <Objects id=\"0\" rotate=\"False\">\n";
   for (const auto& entry : doc.objectList) {
     const auto& o = entry.object;
     switch (static_cast<ObjectType>(o.objectType)) {
       case ObjectType::Rectangle:
         out << "    <Object-box " << box(o)
-            << " line_width=\"0.2mm\" line_color=\"0x000000ff\" fill_color=\"0x00000000\" shadow=\"False\"/>\n";
+            << " line_width=\"0.2mm\" line_color=\"0x000000ff\" fill_color=\"0x00000000\" "
+               "shadow=\"False\"/>\n";
         break;
       case ObjectType::Text:
         out << "    <Object-text " << box(o) << " justify=\"Left\" auto_shrink=\"False\" shadow=\"False\">\n"
-            << "      <Span font_family=\"Sans\" font_size=\"10\" font_weight=\"normal\" font_italic=\"False\""
+            << "      <Span font_family=\"Sans\" font_size=\"10\" font_weight=\"normal\" "
+               "font_italic=\"False\""
             << " color=\"0x000000ff\" line_spacing=\"1\"><Field name=\"1\"/></Span>\n    </Object-text>\n";
         break;
       case ObjectType::Barcode:
         out << "    <Object-barcode " << box(o)
-            << " backend=\"gnu-barcode\" style=\"EAN-13\" text=\"True\" checksum=\"True\" color=\"0x000000ff\""
+            << " backend=\"gnu-barcode\" style=\"EAN-13\" text=\"True\" checksum=\"True\" "
+               "color=\"0x000000ff\""
             << " field=\"2\" shadow=\"False\"/>\n";
         break;
       case ObjectType::Code2D:
         out << "    <Object-barcode " << box(o)
-            << " backend=\"libqrencode\" style=\"IEC18004\" text=\"False\" checksum=\"False\" color=\"0x000000ff\""
+            << " backend=\"libqrencode\" style=\"IEC18004\" text=\"False\" checksum=\"False\" "
+               "color=\"0x000000ff\""
             << " field=\"3\" shadow=\"False\"/>\n";
         break;
       default:
         break;
     }
   }
-  out << "  </Objects>\n  <Merge type=\"Text/Comma\" src=\"" << csv << "\"/>\n  <Data/>\n</Glabels-document>\n";
+  out << "  </Objects>\n  <Merge type=\"Text/Comma\" src=\"" << csv
+      << "\"/>\n  <Data/>\n</Glabels-document>\n";
 }
 
 }  // namespace
@@ -179,10 +184,12 @@ int main(int argc, char** argv) {
   writeGlabels(dir + "/labels.glabels", doc, csv);
   // Where the labels lie, for the check of the printed pages.
   const auto& s = doc.labelSettings;
-  std::ofstream(dir + "/layout.txt") << s.leftMargin << " " << s.topMargin << " " << doc.labelPage.width << " "
-                                     << doc.labelPage.height << " " << s.horizontalGap << " " << s.verticalGap
-                                     << " " << fit(s.paperWidth, s.leftMargin, doc.labelPage.width, s.horizontalGap)
-                                     << " " << fit(s.paperHeight, s.topMargin, doc.labelPage.height, s.verticalGap)
+  std::ofstream(dir + "/layout.txt") << s.leftMargin << " " << s.topMargin << " " << doc.labelPage.width
+                                     << " " << doc.labelPage.height << " " << s.horizontalGap << " "
+                                     << s.verticalGap << " "
+                                     << fit(s.paperWidth, s.leftMargin, doc.labelPage.width, s.horizontalGap)
+                                     << " "
+                                     << fit(s.paperHeight, s.topMargin, doc.labelPage.height, s.verticalGap)
                                      << "\n";
   return 0;
 }

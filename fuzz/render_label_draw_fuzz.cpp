@@ -9,6 +9,7 @@
 
 #include "data/label_content.h"
 #include "file/label_file_reader.h"
+#include "fixed_answers.h"
 #include "platform/gdi/brush.h"
 #include "platform/gdi/dib.h"
 #include "platform/gdi/raster_dc.h"
@@ -16,7 +17,6 @@
 #include "render/bitmap_label_renderer.h"
 #include "render/drawing_state.h"
 #include "render/label_renderer.h"
-#include "fixed_answers.h"
 #include "windowless_application.h"
 
 namespace {
@@ -45,7 +45,8 @@ void drawAsPrinted(const qb::document::LabelDocument& document, const qb::data::
   gdi::RasterDc page(*gdi::Dib::create(kWidth, kHeight, {24, kDpi, kDpi}), caps);
   page.fillRect({0, 0, kWidth, kHeight}, gdi::Brush::solid(0xFFFFFF));
   page.setOutputResolution(resolution);
-  const int units = resolution.pixelDriver && resolution.pixelDriverDpi > 0 ? resolution.pixelDriverDpi : 2540;
+  const int units =
+      resolution.pixelDriver && resolution.pixelDriverDpi > 0 ? resolution.pixelDriverDpi : 2540;
   page.setMapMode(gdi::MapMode::Anisotropic);
   page.setWindowExt({units, units});
   page.setViewportExt({kDpi, kDpi});
@@ -78,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   qb::file::OpenOptions options;
   options.prompts = &answers;
   qb::document::LabelDocument document;
-  if (!qb::file::readLabelImage(std::string_view(reinterpret_cast<const char*>(data), size), document, options)
+  if (!qb::file::readLabelImage(std::string_view(reinterpret_cast<const char*>(data), size), document,
+                                options)
            .opened)
     return 0;
   // The pixel driver and its resolution come from the label, as a run

@@ -79,13 +79,13 @@ struct EanUpcRow {
 };
 
 constexpr EanUpcRow kEanUpcRows[] = {
-    {kEan8Code, true, 8, 7, 7},    // EAN-8
+    {kEan8Code, true, 8, 7, 7},     // EAN-8
     {kEan13Code, true, 13, 11, 7},  // EAN-13
-    {kUpcACode, true, 12, 9, 9},   // UPC-A
-    {kUpcECode, true, 7, 9, 7},    // UPC-E
+    {kUpcACode, true, 12, 9, 9},    // UPC-A
+    {kUpcECode, true, 7, 9, 7},     // UPC-E
     {kUpcE1Code, true, 7, 9, 7},    // UPC-E number system 1
-    {kAddOn2Code, false, 2, 0, 0},   // two-digit add-on
-    {kAddOn5Code, false, 5, 0, 0},   // five-digit add-on
+    {kAddOn2Code, false, 2, 0, 0},  // two-digit add-on
+    {kAddOn5Code, false, 5, 0, 0},  // five-digit add-on
 };
 
 const EanUpcRow* eanUpcRow(int code) {
@@ -371,7 +371,8 @@ bool choosesCheckMethod(int code) {
 }
 
 bool choosesCode128Set(int code) {
-  return code == kCode128AutoCode || code == kGs1128AutoCode || code == kGs1128MultiCode || code == kPostalCode;
+  return code == kCode128AutoCode || code == kGs1128AutoCode || code == kGs1128MultiCode ||
+         code == kPostalCode;
 }
 
 }  // namespace qb::barcode

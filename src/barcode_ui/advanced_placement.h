@@ -25,9 +25,9 @@ QString shownAreaWidth(const document::LabelObject& object);
 
 // What the window stores.
 struct Placement {
-  int correction = 0;  // + bars wider, − spaces wider
-  int widthLock = 0;   // 0 none, 1 at most the area, 2 the whole area
-  int alignment = 0;   // 0 left, 1 right, 2 centre
+  int correction = 0;      // + bars wider, − spaces wider
+  int widthLock = 0;       // 0 none, 1 at most the area, 2 the whole area
+  int alignment = 0;       // 0 left, 1 right, 2 centre
   float areaWidth = 0.0f;  // 0.01 mm
 };
 void storePlacement(document::BarcodeSettings& barcode, const Placement& placement);

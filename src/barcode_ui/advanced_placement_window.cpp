@@ -71,7 +71,9 @@ void choose(QButtonGroup* group, int id) {
   if (QAbstractButton* b = group->button(id)) b->setChecked(true);
 }
 
-int chosenOr(const QButtonGroup* group, int none) { return group->checkedId() >= 0 ? group->checkedId() : none; }
+int chosenOr(const QButtonGroup* group, int none) {
+  return group->checkedId() >= 0 ? group->checkedId() : none;
+}
 
 int wholeNumber(const QLineEdit* box) { return platform::leadingInteger(platform::fromQString(box->text())); }
 
@@ -176,7 +178,9 @@ void AdvancedPlacementWindow::confirm() {
     if (document::LayerEntry* entry = currentBarcode(editor_.document())) {
       Placement p;
       const int option = chosenOr(correction_, kNoCorrection);
-      p.correction = option == kWiderBars ? wholeNumber(bar_) : option == kWiderSpaces ? -wholeNumber(space_) : 0;
+      p.correction = option == kWiderBars     ? wholeNumber(bar_)
+                     : option == kWiderSpaces ? -wholeNumber(space_)
+                                              : 0;
       p.widthLock = chosenOr(lock_, 0);
       p.areaWidth = float(editor::numberOf(area_->text()) * 100);
       p.alignment = chosenOr(alignment_, 0);

@@ -17,7 +17,8 @@ namespace qb::barcode_ui {
 class AdvancedPlacementWindow : public QDialog {
  public:
   // `help` shows the window's help topic.
-  AdvancedPlacementWindow(editor::CanvasEditor& editor, std::function<void()> help, QWidget* parent = nullptr);
+  AdvancedPlacementWindow(editor::CanvasEditor& editor, std::function<void()> help,
+                          QWidget* parent = nullptr);
 
  private:
   void buildCorrection();

@@ -22,9 +22,9 @@ AffixFields affixFieldsOf(document::LabelObject& o) {
 
 bool affixesAreDigits(int symbology) {
   using namespace barcode;
-  return editor::isOneOf(symbology, {kCode128CCode, kEan8Code, kEan13Code, kUpcACode, kUpcECode, kUpcE1Code,
-                                     kGs1128CCode, kSupervisionCode, kDrugSupervisionCode, kCode11Code,
-                                     kTelepenCode, kLogmarsCode});
+  return editor::isOneOf(
+      symbology, {kCode128CCode, kEan8Code, kEan13Code, kUpcACode, kUpcECode, kUpcE1Code, kGs1128CCode,
+                  kSupervisionCode, kDrugSupervisionCode, kCode11Code, kTelepenCode, kLogmarsCode});
 }
 
 std::string dataAfterAffixes(const document::BarcodeSettings& b) {

@@ -122,7 +122,8 @@ bool applySymbolProperties(editor::CanvasEditor& editor, document::BarcodeSettin
   if (change.showStartStop) {
     if (*change.showStartStop == o.showStartStop) return false;
     // SSCC-18 groups its digits without the AI symbols when they are hidden.
-    if (b.symbology == barcode::kSscc18Code) b.groupRule = *change.showStartStop == 1 ? "1,7,9,1" : "4,1,7,9,1";
+    if (b.symbology == barcode::kSscc18Code)
+      b.groupRule = *change.showStartStop == 1 ? "1,7,9,1" : "4,1,7,9,1";
     o.showStartStop = *change.showStartStop;
   }
   if (store(change.textAbove, o.textAbove) == Step::Unchanged) return false;

@@ -58,7 +58,8 @@ const char* const kSelfCheck = names::启用自校验选择框;
 const char* const kPlainInput[] = {names::透明标签2, kDataBox, names::透明标签3, kCheckBox, kSelfCheck};
 
 editor::EditRules rulesOf(const CharInputRow& row) {
-  return {row.input == CharInputKind::Digits ? 3 : 0, row.input == CharInputKind::Capitals ? 2 : 0, row.maxLength};
+  return {row.input == CharInputKind::Digits ? 3 : 0, row.input == CharInputKind::Capitals ? 2 : 0,
+          row.maxLength};
 }
 
 }  // namespace
@@ -79,9 +80,10 @@ void BarcodeInputWindow::build() {
   const int code = entry ? entry->object.barcode->symbology : 0;
   for (const barcode::SymbologyInfo* info : barcode::symbologiesInListOrder()) {
     // A barcode of one of them keeps it in the list, so that its type shows.
-    const bool localOnly = std::find(std::begin(kLocalSymbologies), std::end(kLocalSymbologies), info->code) !=
-                           std::end(kLocalSymbologies);
-    if (local || !localOnly || info->code == code) types_->addItem(platform::toQString(info->name), info->code);
+    const bool localOnly = std::find(std::begin(kLocalSymbologies), std::end(kLocalSymbologies),
+                                     info->code) != std::end(kLocalSymbologies);
+    if (local || !localOnly || info->code == code)
+      types_->addItem(platform::toQString(info->name), info->code);
   }
   addLabel(this, names::透明标签2, "字符数据:", {10, 50, 70, 24});
   QLineEdit* data = addEdit(this, kDataBox, {82, 50, 246, 24});
@@ -274,13 +276,14 @@ void BarcodeInputWindow::commit() {
     input.boxMaxLength = own_.editRules(kDataBox).maxLength;
     const CharInputVerdict verdict = checkCharInput(input);
     if (!verdict.ok) {
-      editor::showComposedMessage(verdict.message,
-                                  verdict.icon == MessageIcon::Stop ? MessageIcon::Stop : MessageIcon::Exclamation);
+      editor::showComposedMessage(
+          verdict.message, verdict.icon == MessageIcon::Stop ? MessageIcon::Stop : MessageIcon::Exclamation);
       return;
     }
     panelData = verdict.panelData;
     // Code 128 C's leading zero shows in the box too.
-    if (!barcode::isEanUpc(charInputType_) && panelData != typed) own_.setText(kDataBox, editor::fromGbk(panelData));
+    if (!barcode::isEanUpc(charInputType_) && panelData != typed)
+      own_.setText(kDataBox, editor::fromGbk(panelData));
   } else if (!commitGs1Rows(entry)) {
     return;
   } else {

@@ -4,10 +4,10 @@
 #include "barcode_ui/barcode_type_change.h"
 #include "barcode_ui/current_barcode.h"
 #include "barcode_ui/linear_entry_checks.h"
-#include "editor/panel/linear_panel_rows.h"
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
 #include "editor/panel/code_panel_lists.h"
+#include "editor/panel/linear_panel_rows.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
@@ -101,7 +101,8 @@ void eanUpcSteps(editor::CanvasEditor& editor, const barcode::SymbologyInfo& inf
   editor::EditRules rules = dataBoxRules(info);
   rules.maxLength = base;
   if (const document::LayerEntry* entry = currentEntry(editor.document())) {
-    const bool rebuilt = entry->object.objectType == document::ObjectType::Barcode && entry->hidden != 1 && entry->locked != 1;
+    const bool rebuilt =
+        entry->object.objectType == document::ObjectType::Barcode && entry->hidden != 1 && entry->locked != 1;
     const document::EanUpcOptions& e = entry->object.barcode->options.eanUpc;
     if (e.addOnOn != 0 && !(rebuilt && data.empty()))
       rules.maxLength += barcode::eanUpcLength(barcode::addOnSymbology(e.addOnLength));

@@ -17,9 +17,8 @@
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
-#include "render/barcode/barcode_painter.h"
-
 #include "platform/ui/window_convention.h"
+#include "render/barcode/barcode_painter.h"
 
 namespace qb::barcode_ui {
 
@@ -34,7 +33,9 @@ constexpr int kMostModules = 20;
 
 // The list's position; a stored value the list does not offer (a label
 // file's) shows no item and is kept.
-int chosen(const QComboBox* list, int stored) { return list->currentIndex() >= 0 ? list->currentIndex() : stored; }
+int chosen(const QComboBox* list, int stored) {
+  return list->currentIndex() >= 0 ? list->currentIndex() : stored;
+}
 
 }  // namespace
 
@@ -42,7 +43,8 @@ bool takesBearerBars(const document::LabelObject& o) {
   return o.objectType == document::ObjectType::Barcode && barcode::isItfFamily(o.barcode->symbology);
 }
 
-BearerBarWindow::BearerBarWindow(editor::CanvasEditor& editor, QWidget* parent) : QDialog(parent), editor_(editor) {
+BearerBarWindow::BearerBarWindow(editor::CanvasEditor& editor, QWidget* parent)
+    : QDialog(parent), editor_(editor) {
   shapeDialog(*this, platform::window::kBearerBarWindow, {420, 190});
   addLabel(this, names::标签211, "类型:", {14, 16, 86, 24});
   kind_ = addList(this, names::组合框1, {102, 16, 190, 24});

@@ -60,13 +60,19 @@ std::string withoutBlanks(std::string text) {
 // The typed length at which an EAN/UPC or mail symbol shows its check digit.
 int checkedLength(int code) {
   switch (code) {
-    case barcode::kEan13Code: return 12;
-    case barcode::kEan8Code: return 7;
-    case barcode::kUpcACode: return 11;
+    case barcode::kEan13Code:
+      return 12;
+    case barcode::kEan8Code:
+      return 7;
+    case barcode::kUpcACode:
+      return 11;
     case barcode::kUpcECode:
-    case barcode::kUpcE1Code: return 6;
-    case barcode::kPostalCode: return 8;
-    default: return -1;
+    case barcode::kUpcE1Code:
+      return 6;
+    case barcode::kPostalCode:
+      return 8;
+    default:
+      return -1;
   }
 }
 
@@ -81,22 +87,25 @@ CharInputRow charInputRow(int code) {
 std::string liveCheckDigit(const LiveCheckInput& in) {
   const int code = in.code;
   if (checkedLength(code) >= 0)
-    return int(in.typed.size()) == checkedLength(code) ? barcode::computeCheckDigit(code, withoutBlanks(in.typed), 0)
-                                                       : std::string();
+    return int(in.typed.size()) == checkedLength(code)
+               ? barcode::computeCheckDigit(code, withoutBlanks(in.typed), 0)
+               : std::string();
   if (!in.selfCheck) return {};
   const std::string affixed = withoutBlanks(in.affixed);
-  if (code == barcode::kCodabarCode) return barcode::computeCheckDigit(code, withoutBlanks(in.typed), in.method);
+  if (code == barcode::kCodabarCode)
+    return barcode::computeCheckDigit(code, withoutBlanks(in.typed), in.method);
   // Interleaved 2 of 5 pairs its digits: an even count gets a leading zero.
   if (code == barcode::kInterleaved2of5Code)
     return barcode::computeCheckDigit(code, affixed.size() % 2 == 0 ? "0" + affixed : affixed, 0);
-  if (isOneOf(code, {barcode::kItf14Code, barcode::kScc14ItfCode, barcode::kEan14Code, barcode::kScc14Gs1128Code}))
+  if (isOneOf(code,
+              {barcode::kItf14Code, barcode::kScc14ItfCode, barcode::kEan14Code, barcode::kScc14Gs1128Code}))
     return in.affixed.size() == 13 ? barcode::computeCheckDigit(code, affixed, 0) : std::string();
   if (code == barcode::kSscc18Code)
     return in.affixed.size() == 17 ? barcode::computeCheckDigit(code, affixed, 0) : std::string();
   if (isOneOf(code, {barcode::kIndustrial2of5Code, barcode::kMatrix2of5Code}))
     return barcode::computeCheckDigit(code, affixed, 0);
   if (isOneOf(code, {barcode::kCode39Code, barcode::kCode39ExtendedCode, barcode::kLogmarsCode,
-                    barcode::kMsiPlesseyCode, barcode::kCode11Code}))
+                     barcode::kMsiPlesseyCode, barcode::kCode11Code}))
     return barcode::computeCheckDigit(code, affixed, in.method);
   return {};
 }

@@ -100,8 +100,8 @@ void keepOuterBox(Work& w, int rotation, bool quarter, const float (&symbol)[4])
   render::MeasuringContext measuring;
   render::DeviceLinearTarget canvas(measuring.dc(), render::kHundredthsMmPerPoint);
   render::Code2DTextArea area;
-  render::layoutCode2DText(canvas, render::code2DCaptionText(s, s.data), s.textSettings, rotation, tx1, ty1, tx2,
-                           ty2, area);
+  render::layoutCode2DText(canvas, render::code2DCaptionText(s, s.data), s.textSettings, rotation, tx1, ty1,
+                           tx2, ty2, area);
   float bx1 = 0, by1 = 0, bx2 = 0, by2 = 0;
   if (!w.editor.getObjectBounds(w.index, bx1, by1, bx2, by2)) return;
   if (sameBox(bx1, by1, bx2, by2, symbol[0], symbol[1], symbol[2], symbol[3])) return;
@@ -146,8 +146,9 @@ Step moduleSize(Work& w, const Code2DChange& c) {
 
 Step errorLevel(Work& w, const Code2DChange& c) {
   Code2DSettings& s = w.code();
-  return storeFor(s.symbology, c.errorLevel,
-                  {{{100}, &s.pdf417.errorLevel}, {{101, 110}, &s.qr.errorLevel}, {{106}, &s.aztec.errorLevel}});
+  return storeFor(
+      s.symbology, c.errorLevel,
+      {{{100}, &s.pdf417.errorLevel}, {{101, 110}, &s.qr.errorLevel}, {{106}, &s.aztec.errorLevel}});
 }
 
 Step rows(Work& w, const Code2DChange& c) {
@@ -187,14 +188,16 @@ Step versionOrSize(Work& w, const Code2DChange& c) {
 }
 
 Step qrStartMode(Work& w, const Code2DChange& c) { return store(w.code().qr.startMode, c.qrStartMode); }
-Step charset(Work& w, const Code2DChange& c) { return store(w.code().dataMatrix.charset, c.dataMatrixCharset); }
+Step charset(Work& w, const Code2DChange& c) {
+  return store(w.code().dataMatrix.charset, c.dataMatrixCharset);
+}
 Step extraOption(Work& w, const Code2DChange& c) { return store(w.code().extraOption, c.extraOption); }
 
 // The values in the order they are tested; the first one given is the one applied.
 using StepFunction = Step (*)(Work&, const Code2DChange&);
-constexpr StepFunction kPrecedence[] = {fixedSize, data,       utf8,   rotation,   moduleColour, backgroundColour,
-                                        moduleSize, errorLevel, rows,   columns,    aspect,       truncated,
-                                        qrMask,    versionOrSize, qrStartMode, charset, extraOption};
+constexpr StepFunction kPrecedence[] = {
+    fixedSize, data,   utf8,      rotation, moduleColour,  backgroundColour, moduleSize, errorLevel, rows,
+    columns,   aspect, truncated, qrMask,   versionOrSize, qrStartMode,      charset,    extraOption};
 
 }  // namespace
 

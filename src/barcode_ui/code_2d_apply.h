@@ -21,10 +21,10 @@ struct Code2DChange {
   std::optional<int> moduleColour;
   std::optional<int> backgroundColour;
   std::optional<float> moduleSize;  // mils
-  std::optional<int> errorLevel;     // PDF417, QR Code, Aztec Code
-  std::optional<int> rows;           // PDF417, MicroPDF417
-  std::optional<int> columns;        // PDF417, MicroPDF417
-  std::optional<int> aspect;         // PDF417, MicroPDF417
+  std::optional<int> errorLevel;    // PDF417, QR Code, Aztec Code
+  std::optional<int> rows;          // PDF417, MicroPDF417
+  std::optional<int> columns;       // PDF417, MicroPDF417
+  std::optional<int> aspect;        // PDF417, MicroPDF417
   std::optional<int> qrMask;
   std::optional<int> versionOrSize;  // QR version, Data Matrix and Aztec size
   std::optional<int> qrStartMode;

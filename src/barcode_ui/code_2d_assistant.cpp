@@ -73,7 +73,8 @@ const std::vector<std::pair<const char*, const char*>>& wifiSecurityItems() {
 
 void showWifiPasswordBox(editor::PanelControls& window) {
   const int chosen = window.currentIndex(kWifiSecurityCombo);
-  window.setEnabled(kWifiPasswordBox, chosen < 0 || wifiSecurityItems()[size_t(chosen)].second != std::string("nopass"));
+  window.setEnabled(kWifiPasswordBox,
+                    chosen < 0 || wifiSecurityItems()[size_t(chosen)].second != std::string("nopass"));
 }
 
 const char* contentFormatRadio(F format) {
@@ -117,7 +118,8 @@ void showCode2DContent(editor::PanelControls& window, const ContentView& view) {
 Code2DContentFields readCode2DContentFields(const editor::PanelControls& window) {
   Code2DContentFields fields;
   for (const ContentBox& box : code2DContentBoxes())
-    fields.*box.field = box.multiLine ? editor::toGbkLines(window.text(box.name)) : editor::toGbk(window.text(box.name));
+    fields.*box.field =
+        box.multiLine ? editor::toGbkLines(window.text(box.name)) : editor::toGbk(window.text(box.name));
   const int security = window.currentIndex(kWifiSecurityCombo);
   if (security >= 0) fields.wifiSecurity = wifiSecurityItems()[size_t(security)].second;
   fields.wifiHidden = window.checked(kWifiHiddenBox);

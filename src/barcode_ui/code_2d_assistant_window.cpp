@@ -35,7 +35,8 @@ QTextEdit* addTextBox(QWidget* parent, const char* name, QRect place) {
 
 // A caption and its box on one row: at `x`, caption `captionWidth` wide.
 // The caption names the box for a screen reader.
-void addRow(QWidget* page, const char* caption, const char* box, int x, int y, int captionWidth, int boxWidth) {
+void addRow(QWidget* page, const char* caption, const char* box, int x, int y, int captionWidth,
+            int boxWidth) {
   QLabel* label = addLabel(page, nullptr, caption, {x, y, captionWidth, kBoxHeight});
   label->setBuddy(addEdit(page, box, {x + captionWidth + 4, y, boxWidth, kBoxHeight}));
 }
@@ -212,7 +213,8 @@ void Code2DAssistantWindow::insertToken() {
 void Code2DAssistantWindow::confirm() {
   const document::LabelObject* code = currentCode(editor_);
   if (!code) return reject();
-  const Code2DContentFormat format = structured_ ? chosenContentFormat(*controls_) : Code2DContentFormat::Text;
+  const Code2DContentFormat format =
+      structured_ ? chosenContentFormat(*controls_) : Code2DContentFormat::Text;
   commitCode2DEdit(editor_, withCode2DContent(code->code2d, format, readCode2DContentFields(*controls_)));
   accept();
 }

@@ -17,11 +17,15 @@ constexpr std::string_view kCrLf = "\r\n";
 
 Escaping escapingOf(F format) {
   switch (format) {
-    case F::VCard: return Escaping::VCard;
-    case F::WifiLogin: return Escaping::Wifi;
+    case F::VCard:
+      return Escaping::VCard;
+    case F::WifiLogin:
+      return Escaping::Wifi;
     case F::Text:
-    case F::WebAddress: return Escaping::None;
-    default: return Escaping::DoCoMo;
+    case F::WebAddress:
+      return Escaping::None;
+    default:
+      return Escaping::DoCoMo;
   }
 }
 
@@ -133,7 +137,9 @@ std::string extensionSuffix(const std::string& extension, Escaping e) {
 
 // The prefix of a carrier's layout.
 const char* cardPrefix(F format) {
-  return format == F::MobileCard ? "<SOH><DLE>CARD:" : format == F::UnicomCard ? "<DC1><DLE>CARD:" : "MECARD:";
+  return format == F::MobileCard   ? "<SOH><DLE>CARD:"
+         : format == F::UnicomCard ? "<DC1><DLE>CARD:"
+                                   : "MECARD:";
 }
 const char* smsPrefix(F format) { return format == F::MobileSms ? "<SOH><DLE>SMS:" : "<DC1><DLE>SMS:"; }
 
@@ -146,16 +152,11 @@ struct CardElement {
   std::string Fields::*extension;  // the telephone's and the fax's
 };
 const CardElement kCardElements[] = {
-    {"TIL:", "TITLE:", &Fields::title, nullptr},
-    {"DIV:", "DIV:", &Fields::department, nullptr},
-    {"COR:", "ORG:", &Fields::company, nullptr},
-    {"ADR:", "ADR:", &Fields::address, nullptr},
-    {"ZIP:", "ZIP:", &Fields::postcode, nullptr},
-    {"TEL:", "TEL:", &Fields::phone, &Fields::phoneExtension},
-    {"M:", "M:", &Fields::mobile, nullptr},
-    {"FAX:", "FAX:", &Fields::fax, &Fields::faxExtension},
-    {"EM:", "EMAIL:", &Fields::email, nullptr},
-    {"URL:", "URL:", &Fields::website, nullptr},
+    {"TIL:", "TITLE:", &Fields::title, nullptr},  {"DIV:", "DIV:", &Fields::department, nullptr},
+    {"COR:", "ORG:", &Fields::company, nullptr},  {"ADR:", "ADR:", &Fields::address, nullptr},
+    {"ZIP:", "ZIP:", &Fields::postcode, nullptr}, {"TEL:", "TEL:", &Fields::phone, &Fields::phoneExtension},
+    {"M:", "M:", &Fields::mobile, nullptr},       {"FAX:", "FAX:", &Fields::fax, &Fields::faxExtension},
+    {"EM:", "EMAIL:", &Fields::email, nullptr},   {"URL:", "URL:", &Fields::website, nullptr},
 };
 
 const char* labelOf(const CardElement& element, F format) {
@@ -181,8 +182,10 @@ void readElement(const CardElement& element, F format, std::string_view piece, F
 
 std::string buildCard(F format, const Fields& f) {
   const Escaping e = escapingOf(format);
-  std::string text = std::string(cardPrefix(format)) + "N:" + escaped(f.surname, e) + "," + escaped(f.givenName, e) + ";";
-  for (const CardElement& element : kCardElements) text += labelOf(element, format) + elementValue(element, f, e) + ";";
+  std::string text =
+      std::string(cardPrefix(format)) + "N:" + escaped(f.surname, e) + "," + escaped(f.givenName, e) + ";";
+  for (const CardElement& element : kCardElements)
+    text += labelOf(element, format) + elementValue(element, f, e) + ";";
   return text + ";";
 }
 
@@ -203,14 +206,19 @@ std::string buildCode2DContent(F format, const Fields& f) {
   switch (format) {
     case F::MobileCard:
     case F::UnicomCard:
-    case F::MeCard: return buildCard(format, f);
-    case F::VCard: return buildVCard(f);
+    case F::MeCard:
+      return buildCard(format, f);
+    case F::VCard:
+      return buildVCard(f);
     case F::MobileSms:
     case F::UnicomSms:
-      return std::string(smsPrefix(format)) + "SM:" + escaped(f.recipient, e) + ";TXT:" + escaped(f.message, e) + ";;";
-    case F::WebAddress: return "URL:" + f.url;
+      return std::string(smsPrefix(format)) + "SM:" + escaped(f.recipient, e) +
+             ";TXT:" + escaped(f.message, e) + ";;";
+    case F::WebAddress:
+      return "URL:" + f.url;
     case F::Bookmark:
-      return "<SOH><DLE>BOOKMARK:SUB:" + escaped(f.bookmarkTitle, e) + ";URL:" + escaped(f.bookmarkUrl, e) + ";;";
+      return "<SOH><DLE>BOOKMARK:SUB:" + escaped(f.bookmarkTitle, e) + ";URL:" + escaped(f.bookmarkUrl, e) +
+             ";;";
     case F::Mail:
       return "<SOH><DLE>MAIL:TO:" + escaped(f.mailTo, e) + ";SUB:" + escaped(f.mailSubject, e) +
              ";TXT:" + escaped(f.mailBody, e) + ";;";
@@ -221,7 +229,8 @@ std::string buildCode2DContent(F format, const Fields& f) {
       if (f.wifiHidden) text += "H:true;";
       return text + ";";
     }
-    case F::Text: break;
+    case F::Text:
+      break;
   }
   return f.text;
 }
@@ -233,12 +242,15 @@ bool parseCode2DContent(F format, std::string_view text, Fields& fields) {
     const std::vector<std::string_view> lines = splitPieces(text, kCrLf, e);
     if (lines.size() != 14) return false;
     splitInto(withoutLabel(lines[1], "N:"), ";", e, f.surname, f.givenName);
-    for (size_t k = 0; k < std::size(kCardElements); ++k) readElement(kCardElements[k], format, lines[k + 3], f);
+    for (size_t k = 0; k < std::size(kCardElements); ++k)
+      readElement(kCardElements[k], format, lines[k + 3], f);
   } else {
     const std::vector<std::string_view> pieces = splitPieces(text, ";", e);
     if (pieces.size() != 12) return false;
-    splitInto(withoutLabel(pieces[0], std::string(cardPrefix(format)) + "N:"), ",", e, f.surname, f.givenName);
-    for (size_t k = 0; k < std::size(kCardElements); ++k) readElement(kCardElements[k], format, pieces[k + 1], f);
+    splitInto(withoutLabel(pieces[0], std::string(cardPrefix(format)) + "N:"), ",", e, f.surname,
+              f.givenName);
+    for (size_t k = 0; k < std::size(kCardElements); ++k)
+      readElement(kCardElements[k], format, pieces[k + 1], f);
   }
   fields = f;
   return true;
@@ -304,21 +316,28 @@ bool parseWifiContent(std::string_view text, Fields& fields) {
 
 bool readCode2DContent(F format, std::string_view text, Fields& fields) {
   switch (format) {
-    case F::Text: fields.text = std::string(text); return true;
+    case F::Text:
+      fields.text = std::string(text);
+      return true;
     case F::MobileCard:
     case F::UnicomCard:
     case F::MeCard:
-    case F::VCard: return parseCode2DContent(format, text, fields);
+    case F::VCard:
+      return parseCode2DContent(format, text, fields);
     case F::MobileSms:
-    case F::UnicomSms: return parseSmsContent(format, text, fields);
+    case F::UnicomSms:
+      return parseSmsContent(format, text, fields);
     case F::WebAddress: {
       if (findUnit(text, "URL:") == std::string_view::npos) return false;
       fields.url = withoutLabel(text, "URL:");
       return true;
     }
-    case F::Bookmark: return parseBookmarkContent(text, fields);
-    case F::Mail: return parseMailContent(text, fields);
-    case F::WifiLogin: return parseWifiContent(text, fields);
+    case F::Bookmark:
+      return parseBookmarkContent(text, fields);
+    case F::Mail:
+      return parseMailContent(text, fields);
+    case F::WifiLogin:
+      return parseWifiContent(text, fields);
   }
   return false;
 }

@@ -34,8 +34,8 @@ struct Code2DContentFields {
   std::string text;  // the plain-text page
   std::string surname, givenName, title, department, company, address, postcode;
   std::string phone, phoneExtension, mobile, fax, faxExtension, email, website;
-  std::string recipient, message;      // short message
-  std::string url;                     // web address
+  std::string recipient, message;  // short message
+  std::string url;                 // web address
   std::string bookmarkTitle, bookmarkUrl;
   std::string mailTo, mailSubject, mailBody;
   // Wi-Fi login: the network's name and password, its security ("WPA",

@@ -6,7 +6,8 @@ namespace qb::barcode_ui {
 
 document::LabelObject* currentObject(editor::CanvasEditor& editor) {
   document::LabelDocument& doc = editor.document();
-  if (!editor.attached() || doc.currentObject < 1 || doc.currentObject > int(doc.objectList.size())) return nullptr;
+  if (!editor.attached() || doc.currentObject < 1 || doc.currentObject > int(doc.objectList.size()))
+    return nullptr;
   return &doc.objectList[size_t(doc.currentObject - 1)].object;
 }
 

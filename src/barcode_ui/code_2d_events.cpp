@@ -40,7 +40,6 @@ void applyValue(CanvasEditor& editor, std::optional<T> Code2DChange::*member, T 
   apply(editor, change);
 }
 
-
 void rotate(CanvasEditor& editor, int degrees) {
   applyValue(editor, &Code2DChange::rotation, degrees);
   editor.showPositionReadout();
@@ -81,7 +80,9 @@ Handler byState(std::optional<int> Code2DChange::*member, int whenChecked = 1) {
   };
 }
 Handler byColour(std::optional<int> Code2DChange::*member) {
-  return [member](CanvasEditor& e, const PanelEvent& ev) { applyValue(e, member, int(e.controls().colour(ev.control))); };
+  return [member](CanvasEditor& e, const PanelEvent& ev) {
+    applyValue(e, member, int(e.controls().colour(ev.control)));
+  };
 }
 Handler onlyWithObject(Handler handler) {
   return [handler](CanvasEditor& e, const PanelEvent& ev) {
@@ -126,7 +127,7 @@ const std::vector<Route>& routes() {
       {Kind::ItemSelected, editor::panel::mPDF_列组合框,
        onlyWithObject([](CanvasEditor& e, const PanelEvent& ev) {
          editor::fillMicroPdfRowCombo(e.controls());
-         byIndex(&C::columns)(e, ev);
+         byIndex (&C::columns)(e, ev);
        })},
       {Kind::ItemSelected, editor::panel::PDF_高宽比组合框, byIndex(&C::aspect, 1)},
       {Kind::ItemSelected, editor::panel::mPDF_高宽比组合框, onlyWithObject(byIndex(&C::aspect, 1))},

@@ -19,7 +19,6 @@ constexpr const char* kBox = editor::panel::二维条码窄单元值;
 constexpr double kSlack = 1e-7;
 constexpr double kSmallestMils = 2.0;
 
-
 void applyBoxSize(editor::CanvasEditor& editor) {
   Code2DChange change;
   change.moduleSize = float(editor::numberOf(editor.controls().text(kBox)));

@@ -126,7 +126,6 @@ void shapeCommonControls(PanelControls& c, int code) {
   c.setEnabled(editor::panel::二维条码_是否附加字符按钮, false);
 }
 
-
 }  // namespace
 
 bool isCode2DSymbology(int code) { return barcode::findTwoDSymbology(code) != nullptr; }

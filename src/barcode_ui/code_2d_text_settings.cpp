@@ -65,7 +65,8 @@ void showCustomBreakBox(editor::PanelControls& window, bool open) {
 std::vector<editor::ComboItem> code2DLineBreakItems(int symbology) {
   std::vector<editor::ComboItem> items;
   for (const editor::ComboItem& item : kLineBreaks) {
-    if (item.value == kSourceFieldMode || (item.value == kGs1Mode && !barcode::isGs1TwoDCode(symbology))) continue;
+    if (item.value == kSourceFieldMode || (item.value == kGs1Mode && !barcode::isGs1TwoDCode(symbology)))
+      continue;
     items.push_back(item);
   }
   return items;
@@ -77,7 +78,8 @@ void relabelCode2DTextAlignment(editor::PanelControls& window) {
   const int chosen = window.currentIndex(kAlignment);
   const char* const captions[] = {"中间", beside ? "顶" : "左", beside ? "底" : "右"};
   window.clearItems(kAlignment);
-  for (int i = 0; i < 3; ++i) window.addItem(kAlignment, editor::fromGbk(text::translated(platform::gbk(captions[i]))), i);
+  for (int i = 0; i < 3; ++i)
+    window.addItem(kAlignment, editor::fromGbk(text::translated(platform::gbk(captions[i]))), i);
   window.setCurrentIndex(kAlignment, chosen);
 }
 
@@ -98,7 +100,8 @@ void Code2DTextEditing::fill() {
   if (!code) return;
   editor::PanelControls& panel = editor_.controls();
   window_.clearItems(kFace);
-  for (int i = 0; i < panel.count(kFace); ++i) window_.addItem(kFace, panel.itemText(kFace, i), panel.itemValue(kFace, i));
+  for (int i = 0; i < panel.count(kFace); ++i)
+    window_.addItem(kFace, panel.itemText(kFace, i), panel.itemValue(kFace, i));
   window_.clearItems(kLineBreak);
   for (const editor::ComboItem& item : code2DLineBreakItems(code->code2d->symbology))
     window_.addItem(kLineBreak, editor::fromGbk(text::translated(platform::gbk(item.text))), item.value);
@@ -135,7 +138,8 @@ void Code2DTextEditing::sizeChosen() {
 }
 
 void Code2DTextEditing::styleClicked(int) {
-  if (document::Code2DTextSettings* r = record()) editor::FontStyles::fromToolbar(window_, kStyles).applyTo(r->font);
+  if (document::Code2DTextSettings* r = record())
+    editor::FontStyles::fromToolbar(window_, kStyles).applyTo(r->font);
   redraw();
 }
 

@@ -21,7 +21,6 @@ constexpr const char* kStyleBar = editor::panel::二维码字型工具条;
 constexpr const char* kDefaultFace = "Arial";
 constexpr int kDefaultSize = 12;
 
-
 void redrawAndRecord(editor::CanvasEditor& editor) {
   editor.views().redrawCanvas();
   editor.views().takeSnapshot();

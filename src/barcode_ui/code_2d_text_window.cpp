@@ -70,7 +70,8 @@ void Code2DTextWindow::buildFont() {
   QComboBox* size = addList(this, kSize, {328, 14, 130, 24});
   size->setEditable(true);
   size->setInsertPolicy(QComboBox::NoInsert);
-  for (const editor::ComboItem& item : editor::fontSizeItems()) size->addItem(utf8(item.text.c_str()), item.value);
+  for (const editor::ComboItem& item : editor::fontSizeItems())
+    size->addItem(utf8(item.text.c_str()), item.value);
   auto* styles = placed(new QToolBar(this), names::二维码字型工具条, {62, 46, 300, 28});
   styles->setToolButtonStyle(Qt::ToolButtonTextOnly);
   int button = 0;
@@ -87,18 +88,21 @@ void Code2DTextWindow::buildFont() {
   connect(face, &QComboBox::activated, this, [this] { editing_->faceChosen(); });
   connect(size, &QComboBox::activated, this, [this] { editing_->sizeChosen(); });
   connect(size->lineEdit(), &QLineEdit::returnPressed, this, [this] { editing_->sizeChosen(); });
-  connect(colour, &editor::ColourWell::colourChosen, this, [this](std::int32_t rgb) { editing_->colourChosen(true, rgb); });
+  connect(colour, &editor::ColourWell::colourChosen, this,
+          [this](std::int32_t rgb) { editing_->colourChosen(true, rgb); });
   connect(background, &editor::ColourWell::colourChosen, this,
           [this](std::int32_t rgb) { editing_->colourChosen(false, rgb); });
 }
 
 void Code2DTextWindow::addNumberBox(const char* name, const char* caption, QRect place) {
   QLabel* label = addLabel(this, nullptr, caption, {place.x(), place.y(), 96, 24});
-  auto* box = placed(new editor::SpinEdit(utf8(name), this), nullptr, {place.x() + 98, place.y(), place.width(), 24});
+  auto* box =
+      placed(new editor::SpinEdit(utf8(name), this), nullptr, {place.x() + 98, place.y(), place.width(), 24});
   label->setBuddy(box->edit());
   box->edit()->setText(QStringLiteral("0.0"));
   connect(box->edit(), &QLineEdit::textChanged, this, [this, name] { editing_->numberChanged(name); });
-  connect(box, &editor::SpinEdit::stepped, this, [this, name](int direction) { editing_->numberStepped(name, direction); });
+  connect(box, &editor::SpinEdit::stepped, this,
+          [this, name](int direction) { editing_->numberStepped(name, direction); });
 }
 
 void Code2DTextWindow::buildPlace() {

@@ -94,7 +94,8 @@ Gs1Composition composeGs1Rows(const std::vector<Gs1Row>& rows) {
     }
     result.data += check.ai + row.text + check.checkDigit;
     if (!result.layout.empty()) result.layout += ",";
-    result.layout += std::to_string(check.ai.size()) + "-" + std::to_string(row.text.size() + check.checkDigit.size());
+    result.layout +=
+        std::to_string(check.ai.size()) + "-" + std::to_string(row.text.size() + check.checkDigit.size());
   }
   result.ok = !rows.empty();
   return result;

@@ -18,7 +18,8 @@ namespace qb::barcode_ui {
 
 namespace names = gs1_code_2d_window;
 
-Gs1Code2DWindow::Gs1Code2DWindow(editor::CanvasEditor& editor, QWidget* parent) : QDialog(parent), editor_(editor) {
+Gs1Code2DWindow::Gs1Code2DWindow(editor::CanvasEditor& editor, QWidget* parent)
+    : QDialog(parent), editor_(editor) {
   build();
   platform::applyWindowConvention(this);
   rows_->fillAiLists();

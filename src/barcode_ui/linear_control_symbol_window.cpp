@@ -24,7 +24,9 @@ namespace qb::barcode_ui {
 namespace names = linear_control_symbol_window;
 namespace {
 
-int caretOf(const QLineEdit* box) { return box->hasSelectedText() ? box->selectionStart() : box->cursorPosition(); }
+int caretOf(const QLineEdit* box) {
+  return box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+}
 
 }  // namespace
 

@@ -72,11 +72,13 @@ std::optional<EntryProblem> entryRuleProblem(const barcode::SymbologyInfo& info,
     case barcode::EntryRule::PrependZeroWhenOdd:
       return std::nullopt;
     case barcode::EntryRule::CodabarEnds:
-      if (full.empty() || !isAbcd(full.front())) return problem(messagePiece("起始符号无效，应是A、B、C、D组合"));
+      if (full.empty() || !isAbcd(full.front()))
+        return problem(messagePiece("起始符号无效，应是A、B、C、D组合"));
       if (!isAbcd(full.back())) return problem(messagePiece("终止符号无效，应是A、B、C、D组合"));
       return std::nullopt;
     case barcode::EntryRule::Code11Characters:
-      if (!std::all_of(full.begin(), full.end(), [](char ch) { return (ch >= '0' && ch <= '9') || ch == '-'; }))
+      if (!std::all_of(full.begin(), full.end(),
+                       [](char ch) { return (ch >= '0' && ch <= '9') || ch == '-'; }))
         return problem(messagePiece("条码字符是") + " 0~9,-");
       return std::nullopt;
     case barcode::EntryRule::FullTextLengths:
@@ -109,7 +111,8 @@ void commitBarcodeData(editor::CanvasEditor& editor, int key) {
   if (const barcode::SymbologyInfo* info = barcode::findSymbology(typed))
     if (!passesEntryRule(c, *info, full)) return;
   const std::string text = editor::toGbk(c.text(editor::panel::条码数字编辑框));
-  entry->object.barcode->data = entry->object.barcode->symbology == barcode::kSupervisionCode ? "21" + text : text;
+  entry->object.barcode->data =
+      entry->object.barcode->symbology == barcode::kSupervisionCode ? "21" + text : text;
   render::barcodePainter().encodeObject(doc, doc.currentObject);
   if (!offerCheckDigitFix(editor, doc.currentObject)) {
     editor.views().redrawCanvas();

@@ -35,11 +35,30 @@ const std::vector<std::int32_t> kDefaultColours = {rgb(255, 0, 0),   rgb(0, 255,
 // is digits (Codabar's and SCC-14's too), the mail barcode and Code 11.
 bool digitsOnlySerial(int code) {
   using namespace barcode;
-  return editor::isOneOf(code, {kInterleaved2of5Code, kIndustrial2of5Code, kMatrix2of5Code, kCode128CCode,
-                                kMsiPlesseyCode, kPostnetCode, kCodabarCode, kEan8Code, kEan13Code, kUpcACode,
-                                kUpcECode, kUpcE1Code, kAddOn2Code, kAddOn5Code, kGs1128CCode, kSupervisionCode,
-                                kItf14Code, kSscc18Code, kEan14Code, kScc14ItfCode, kScc14Gs1128Code,
-                                kDrugSupervisionCode, kPostalCode, kCode11Code});
+  return editor::isOneOf(code, {kInterleaved2of5Code,
+                                kIndustrial2of5Code,
+                                kMatrix2of5Code,
+                                kCode128CCode,
+                                kMsiPlesseyCode,
+                                kPostnetCode,
+                                kCodabarCode,
+                                kEan8Code,
+                                kEan13Code,
+                                kUpcACode,
+                                kUpcECode,
+                                kUpcE1Code,
+                                kAddOn2Code,
+                                kAddOn5Code,
+                                kGs1128CCode,
+                                kSupervisionCode,
+                                kItf14Code,
+                                kSscc18Code,
+                                kEan14Code,
+                                kScc14ItfCode,
+                                kScc14Gs1128Code,
+                                kDrugSupervisionCode,
+                                kPostalCode,
+                                kCode11Code});
 }
 
 // The check box enables its settings button; the barcode is returned when

@@ -25,8 +25,10 @@ const ModeItem kModes[] = {{"2 - U.S.A", 2}, {"3 - International", 3}};
 // starts with the tracking number.
 const char* boxOfField(barcode::MaxiCodeField field) {
   switch (field) {
-    case barcode::MaxiCodeField::Mode: return kMaxiCodeModeCombo;
-    case barcode::MaxiCodeField::PostalCode: return kMaxiCodePostalBox;
+    case barcode::MaxiCodeField::Mode:
+      return kMaxiCodeModeCombo;
+    case barcode::MaxiCodeField::PostalCode:
+      return kMaxiCodePostalBox;
     case barcode::MaxiCodeField::Country:
       return names::国家码编辑框;
     case barcode::MaxiCodeField::ServiceClass:
@@ -61,7 +63,8 @@ const std::vector<MaxiCodeBox>& maxiCodeBoxes() {
 
 void fillMaxiCodeModes(editor::PanelControls& window) {
   window.clearItems(kMaxiCodeModeCombo);
-  for (const ModeItem& item : kModes) window.addItem(kMaxiCodeModeCombo, QString::fromUtf8(item.caption), item.mode);
+  for (const ModeItem& item : kModes)
+    window.addItem(kMaxiCodeModeCombo, QString::fromUtf8(item.caption), item.mode);
 }
 
 void showMaxiCodeFields(editor::PanelControls& window, const MaxiCodeMessageFields& fields) {
@@ -96,7 +99,8 @@ std::optional<MaxiCodeEntryProblem> checkMaxiCodeEntry(const MaxiCodeMessageFiel
   if (fields.mode == "3" && fields.postalCode.size() > 6)
     return MaxiCodeEntryProblem{kMaxiCodePostalBox, "邮政编码长度不能大于 6 ！"};
   for (const MaxiCodeBox& box : maxiCodeBoxes())
-    if (box.emptyMessage && (fields.*box.field).empty()) return MaxiCodeEntryProblem{box.name, box.emptyMessage};
+    if (box.emptyMessage && (fields.*box.field).empty())
+      return MaxiCodeEntryProblem{box.name, box.emptyMessage};
   if (fields.mode.empty()) return MaxiCodeEntryProblem{kMaxiCodeModeCombo, "请选择 MaxiCode 的模式！"};
   // The request the encoder will read from the message the fields make.
   const barcode::MaxiCodeRequest request =

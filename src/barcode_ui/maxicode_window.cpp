@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "barcode_ui/code_2d_current.h"
-#include "barcode_ui/dialog_parts.h"
 #include "barcode_ui/code_2d_dialog_commit.h"
+#include "barcode_ui/dialog_parts.h"
 #include "barcode_ui/maxicode_entry.h"
 #include "barcode_ui/maxicode_window_names.h"
 #include "editor/canvas_editor.h"

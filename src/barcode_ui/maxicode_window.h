@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <memory>
 
-
 namespace qb::editor {
 class CanvasEditor;
 class WidgetControls;

@@ -117,7 +117,9 @@ void rebindCombinedReferences(LabelDocument& doc) {
         if (names[k] == e.objectName) e.objectIndex = static_cast<std::int32_t>(k + 1);
     }
     // An element left pointing past the list refers to nothing any more.
-    std::erase_if(list, [&doc](const CombinedElement& e) { return isObjectValue(e) && !validIndex(doc, e.objectIndex); });
+    std::erase_if(list, [&doc](const CombinedElement& e) {
+      return isObjectValue(e) && !validIndex(doc, e.objectIndex);
+    });
   }
 }
 

@@ -51,8 +51,8 @@ HeaderContent textualContent(document::LabelDocument& header, int i, LabelRunSta
 
 }  // namespace
 
-HeaderContent headerObjectContent(document::LabelDocument& header, int i, LabelObject& copy, LabelRunState& run,
-                                  const LabelContext& context) {
+HeaderContent headerObjectContent(document::LabelDocument& header, int i, LabelObject& copy,
+                                  LabelRunState& run, const LabelContext& context) {
   const LabelObject& object = header.objectList[static_cast<std::size_t>(i - 1)].object;
   switch (static_cast<ObjectType>(object.objectType)) {
     case ObjectType::Text:
@@ -67,9 +67,9 @@ HeaderContent headerObjectContent(document::LabelDocument& header, int i, LabelO
         if (field.isStop() || field.isSkip()) return endCopy();
         return draw(field.text);
       }
-      const bool typedParagraph =
-          isObjectType(object, ObjectType::Paragraph) &&
-          object.paragraph->contentMode == static_cast<std::int32_t>(document::ParagraphContentMode::InputAtPrint);
+      const bool typedParagraph = isObjectType(object, ObjectType::Paragraph) &&
+                                  object.paragraph->contentMode ==
+                                      static_cast<std::int32_t>(document::ParagraphContentMode::InputAtPrint);
       if (typedParagraph && context.device != OutputDevice::Printer)
         copy.paragraph->contentMode = static_cast<std::int32_t>(document::ParagraphContentMode::Fixed);
       return draw({});

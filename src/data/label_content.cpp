@@ -152,7 +152,8 @@ std::string applyObjectDataProcessing(const document::LabelDocument& doc, int i,
   return processObjectText(doc, i, value, text::kDefaultContentLimit).value_or(std::string());
 }
 
-ContentValue objectContent(document::LabelDocument& doc, int i, LabelRunState& run, const LabelContext& context) {
+ContentValue objectContent(document::LabelDocument& doc, int i, LabelRunState& run,
+                           const LabelContext& context) {
   const LabelObject& o = doc.objectList[i - 1].object;
   if (isObjectType(o, ObjectType::Text)) return textObjectContent(doc, i, run, context);
   if (isObjectType(o, ObjectType::Code2D)) return code2dContent(doc, i, run, context);
@@ -160,7 +161,8 @@ ContentValue objectContent(document::LabelDocument& doc, int i, LabelRunState& r
   return {};
 }
 
-ContentValue computeObjectText(document::LabelDocument& doc, int i, LabelRunState& run, const LabelContext& context) {
+ContentValue computeObjectText(document::LabelDocument& doc, int i, LabelRunState& run,
+                               const LabelContext& context) {
   if (i < 1 || i > static_cast<int>(doc.objectList.size())) return {};
   if (isCombinedObject(doc.objectList[i - 1].object)) return {};
   return objectContent(doc, i, run, context);

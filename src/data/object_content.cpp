@@ -26,7 +26,8 @@ bool isCombinedObject(const document::LabelObject& o) {
 }
 
 bool isSerialObject(const document::LabelObject& o) {
-  if (isObjectType(o, ObjectType::Text)) return o.text->contentMode == code(document::TextContentMode::Serial);
+  if (isObjectType(o, ObjectType::Text))
+    return o.text->contentMode == code(document::TextContentMode::Serial);
   if (isObjectType(o, ObjectType::Barcode))
     return o.barcode->contentMode == code(document::BarcodeContentMode::Serial);
   if (isObjectType(o, ObjectType::Code2D))

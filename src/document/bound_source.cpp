@@ -27,15 +27,16 @@ std::string* boundSourceName(LabelObject& object) {
                  ? &object.barcode->source.sourceName
                  : nullptr;
     case ObjectType::Code2D:
-      return inMode(object.code2d->contentMode, Code2DContentMode::SourceField) ? &object.code2d->source.sourceName
-                                                                                : nullptr;
+      return inMode(object.code2d->contentMode, Code2DContentMode::SourceField)
+                 ? &object.code2d->source.sourceName
+                 : nullptr;
     case ObjectType::Paragraph:
       return inMode(object.paragraph->contentMode, ParagraphContentMode::SourceField)
                  ? &object.paragraph->source.sourceName
                  : nullptr;
     case ObjectType::Picture:
       return inMode(object.picture->sourceKind, PictureSourceKind::SourceField) ? &object.picture->sourceName
-                                                                              : nullptr;
+                                                                                : nullptr;
     default:
       return nullptr;
   }

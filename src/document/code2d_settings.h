@@ -115,10 +115,10 @@ struct Code2DTextSettings {
   std::int32_t colour = 0;
   std::int32_t background = 0;
   FontSpec font;
-  std::int32_t position = 0;      // 0 below, 1 above, 2 left, 3 right
-  std::int32_t alignment = 0;     // 0 centre, 1 left, 2 right
-  float horizontalOffset = 0.0f;  // mm
-  float verticalOffset = 0.0f;    // mm
+  std::int32_t position = 0;       // 0 below, 1 above, 2 left, 3 right
+  std::int32_t alignment = 0;      // 0 centre, 1 left, 2 right
+  float horizontalOffset = 0.0f;   // mm
+  float verticalOffset = 0.0f;     // mm
   std::int32_t lineBreakMode = 0;  // a Code2DLineBreak
   std::string customBreak;
   float lineSpacing = 0.0f;  // mm

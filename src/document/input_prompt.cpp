@@ -16,17 +16,19 @@ template <typename Object>
 auto promptOf(Object& object) -> decltype(&object.text->inputPrompt) {
   switch (static_cast<ObjectType>(object.objectType)) {
     case ObjectType::Text:
-      return isMode(object.text->contentMode, TextContentMode::InputAtPrint) ? &object.text->inputPrompt : nullptr;
+      return isMode(object.text->contentMode, TextContentMode::InputAtPrint) ? &object.text->inputPrompt
+                                                                             : nullptr;
     case ObjectType::Barcode:
-      return isMode(object.barcode->contentMode, BarcodeContentMode::InputAtPrint) ? &object.barcode->inputPrompt
-                                                                                  : nullptr;
+      return isMode(object.barcode->contentMode, BarcodeContentMode::InputAtPrint)
+                 ? &object.barcode->inputPrompt
+                 : nullptr;
     case ObjectType::Paragraph:
       return isMode(object.paragraph->contentMode, ParagraphContentMode::InputAtPrint)
                  ? &object.paragraph->inputPrompt
                  : nullptr;
     case ObjectType::Code2D:
       return isMode(object.code2d->contentMode, Code2DContentMode::InputAtPrint) ? &object.code2d->inputPrompt
-                                                                                : nullptr;
+                                                                                 : nullptr;
     default:
       return nullptr;
   }

@@ -48,16 +48,17 @@ std::vector<std::string_view> splitAt(std::string_view text, std::string_view se
 
 std::string buildMaxiCodeMessage(const MaxiCodeMessageFields& f) {
   const std::string gs(kGroup);
-  std::vector<std::string> lines = {f.mode,         "[)>\\RS01",     gs, "96", f.postalCode,    gs, f.country, gs,
-                                    f.serviceClass, gs,              f.trackingNumber,       gs,  "UPSN",    gs,
-                                    f.shipperNumber, gs,             f.pickupDate,           gs};
+  std::vector<std::string> lines = {
+      f.mode,           "[)>\\RS01", gs,     "96", f.postalCode,    gs, f.country,    gs, f.serviceClass, gs,
+      f.trackingNumber, gs,          "UPSN", gs,   f.shipperNumber, gs, f.pickupDate, gs};
   // The optional fields take a line of their own only when they hold
   // something, so that an empty one leaves no empty line behind.
   const auto optional = [&lines](const std::string& field) {
     if (!field.empty()) lines.push_back(field);
   };
   optional(f.shipmentId);
-  for (const std::string& line : {gs, f.packageNumber + "/" + f.packageCount, gs, f.weight, gs, f.addressValidation, gs})
+  for (const std::string& line :
+       {gs, f.packageNumber + "/" + f.packageCount, gs, f.weight, gs, f.addressValidation, gs})
     lines.push_back(line);
   optional(f.streetAddress);
   lines.push_back(gs);
@@ -83,7 +84,8 @@ void readMaxiCodeMessageFields(const MaxiCodeOptions& options, MaxiCodeMessageFi
   const auto piece = [&pieces](size_t n, std::string& field) {
     if (pieces.size() >= n) field = std::string(pieces[n - 1]);
   };
-  if (pieces.size() >= 2) f.trackingNumber = std::string(pieces[1].substr(std::min<size_t>(2, pieces[1].size())));
+  if (pieces.size() >= 2)
+    f.trackingNumber = std::string(pieces[1].substr(std::min<size_t>(2, pieces[1].size())));
   piece(4, f.shipperNumber);
   piece(5, f.pickupDate);
   piece(6, f.shipmentId);
@@ -105,7 +107,8 @@ void parseMaxiCodeMessage(std::string_view message, MaxiCodeOptions& options) {
   const struct {
     size_t line;
     std::string* member;
-  } fields[] = {{1, &options.mode}, {5, &options.postalCode}, {7, &options.country}, {9, &options.serviceClass}};
+  } fields[] = {
+      {1, &options.mode}, {5, &options.postalCode}, {7, &options.country}, {9, &options.serviceClass}};
   for (const auto& field : fields)
     if (lines.size() >= field.line) *field.member = std::string(lines[field.line - 1]);
   std::string secondary;

@@ -16,7 +16,8 @@ std::string withMod10(const std::string& digits) { return digits + barcode::comp
 const std::map<int, std::string>& samples() {
   static const std::map<int, std::string> table = [] {
     std::map<int, std::string> t;
-    for (int code : {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 33, 45, 46, 47, 48}) t[code] = kEightDigits;
+    for (int code : {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 33, 45, 46, 47, 48})
+      t[code] = kEightDigits;
     const std::string itf14 = withMod10("2008123456789");
     t[21] = "12345";
     t[23] = "69012341";

@@ -46,7 +46,8 @@ double documentToCanvasY(const ViewTransform& view, double document) {
 }
 
 FloatPoint pixelToDocument(const ViewTransform& view, std::int32_t x, std::int32_t y) {
-  return {float(canvasToDocumentX(view, pixelsToCanvasX(x))), float(canvasToDocumentY(view, pixelsToCanvasY(y)))};
+  return {float(canvasToDocumentX(view, pixelsToCanvasX(x))),
+          float(canvasToDocumentY(view, pixelsToCanvasY(y)))};
 }
 
 IntPoint pixelToDocumentPoint(const ViewTransform& view, std::int32_t x, std::int32_t y) {
@@ -77,7 +78,8 @@ void documentPointsToScreen(PointList& points, const ViewTransform& view) {
   // The offsets are rounded to floats once, as the redraw of a curve needs.
   const float offsetX = float(double(view.offsetX) * view.zoom * 100.0);
   const float offsetY = float(double(view.offsetY) * view.zoom * 100.0);
-  for (FloatPoint& p : points) p = {float(double(p.x) * view.zoom + offsetX), float(double(p.y) * view.zoom + offsetY)};
+  for (FloatPoint& p : points)
+    p = {float(double(p.x) * view.zoom + offsetX), float(double(p.y) * view.zoom + offsetY)};
 }
 
 std::vector<std::int32_t> documentPointsToScreenInts(const PointList& points, const ViewTransform& view) {

@@ -186,9 +186,11 @@ void fillSourceCombos(CanvasEditor& editor, const char* sourceCombo, const char*
   PanelControls& c = editor.controls();
   const document::LabelDocument& doc = editor.document();
   if (c.count(sourceCombo) == 0)
-    for (const data::PickerItem& item : data::sourcePickerItems(doc)) c.addItem(sourceCombo, fromGbk(item.text), item.value);
+    for (const data::PickerItem& item : data::sourcePickerItems(doc))
+      c.addItem(sourceCombo, fromGbk(item.text), item.value);
   selectComboItemByText(c, sourceCombo, fromGbk(sourceName));
-  if (fillFieldCombo(editor, sourceName, fieldCombo)) selectComboItemByText(c, fieldCombo, fromGbk(fieldName));
+  if (fillFieldCombo(editor, sourceName, fieldCombo))
+    selectComboItemByText(c, fieldCombo, fromGbk(fieldName));
 }
 
 CanvasEditor& canvasEditor() {

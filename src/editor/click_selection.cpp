@@ -48,7 +48,8 @@ int selectAtPoint(SelectionContext& c, std::int32_t x, std::int32_t y, int keySt
   const int hit = objectAtPoint(doc, view, pixelToDocumentPoint(view, x, y));
   const bool shift = shiftHeld(keyState);
   if (hit == 0) {
-    if (doc.documentOpen == 1 && e.gestureMode == render::kPointerMode && e.gestureTool == render::kPointerTool) {
+    if (doc.documentOpen == 1 && e.gestureMode == render::kPointerMode &&
+        e.gestureTool == render::kPointerTool) {
       clearSelection(c);
       if (!c.views.labelPageShown()) {
         c.views.showLabelPage();

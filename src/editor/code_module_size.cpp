@@ -17,7 +17,6 @@
 namespace qb::editor {
 namespace {
 
-
 bool alongX(int rotation) { return rotation == 0 || rotation == 180; }
 
 // How a code's box follows from its module size.

@@ -16,8 +16,8 @@
 namespace qb::editor {
 
 struct PaletteSwatch {
-  const char* name;    // UTF-8, simplified Chinese
-  std::int32_t colour; // Windows RGB; 0xFF000000 for "透明"
+  const char* name;     // UTF-8, simplified Chinese
+  std::int32_t colour;  // Windows RGB; 0xFF000000 for "透明"
 };
 
 inline constexpr int kSwatchCount = 33;

@@ -73,7 +73,8 @@ int CanvasEditor::distribute(bool vertical) {
     // The next step reads this object's far edge from its moved outer box.
     LabelObject& o = objectAt(index)->object;
     if (showsCodeText(o))
-      for (size_t k = 0; k < 2; ++k) (vertical ? o.code2d->outerBox[k].y : o.code2d->outerBox[k].x) += float(d);
+      for (size_t k = 0; k < 2; ++k)
+        (vertical ? o.code2d->outerBox[k].y : o.code2d->outerBox[k].x) += float(d);
   }
   views_->redrawCanvas();
   return 1;

@@ -34,11 +34,20 @@ int textBandEdge(int position, int rotation) {
   if (position < 0 || position > 3) return -1;
   int quarterTurns = 0;
   switch (rotation) {
-    case 0: quarterTurns = 0; break;
-    case 90: quarterTurns = 1; break;
-    case 180: quarterTurns = 2; break;
-    case 270: quarterTurns = 3; break;
-    default: return -1;
+    case 0:
+      quarterTurns = 0;
+      break;
+    case 90:
+      quarterTurns = 1;
+      break;
+    case 180:
+      quarterTurns = 2;
+      break;
+    case 270:
+      quarterTurns = 3;
+      break;
+    default:
+      return -1;
   }
   // Turning clockwise moves left → top → right → bottom.
   return (kUnturned[position] + quarterTurns) % 4;
@@ -63,7 +72,8 @@ void recordLineExtents(CanvasEditor& e) {
 
 }  // namespace
 
-void CanvasEditor::orderDragCorners(float x1, float y1, float x2, float y2, bool stayInScreenUnits, bool line) {
+void CanvasEditor::orderDragCorners(float x1, float y1, float x2, float y2, bool stayInScreenUnits,
+                                    bool line) {
   if (editing().gestureTool == render::drawTool(document::ObjectType::Line) || line) {
     orderLine(x1, y1, x2, y2);
   } else {
@@ -81,7 +91,10 @@ void CanvasEditor::orderDragCorners(float x1, float y1, float x2, float y2, bool
 
 void CanvasEditor::dragBoxToDocument(float x1, float y1, float x2, float y2, bool line, int objectIndex) {
   const render::EditingState& state = editing();
-  if ((state.gestureTool == render::drawTool(document::ObjectType::Line) && state.gestureMode == kDrawingGesture) || line) orderLine(x1, y1, x2, y2);
+  if ((state.gestureTool == render::drawTool(document::ObjectType::Line) &&
+       state.gestureMode == kDrawingGesture) ||
+      line)
+    orderLine(x1, y1, x2, y2);
   dragX1 = x1;
   dragY1 = y1;
   dragX2 = x2;
@@ -90,14 +103,24 @@ void CanvasEditor::dragBoxToDocument(float x1, float y1, float x2, float y2, boo
   if (objectIndex >= 1 && objectIndex <= int(document_.objectList.size())) {
     const document::LabelObject& o = document_.objectList[size_t(objectIndex - 1)].object;
     const document::Code2DSettings& code = o.code2d;
-    if (o.objectType == document::ObjectType::Code2D && code.textSettings.show != 0 && code.outerBox.size() >= 3) {
+    if (o.objectType == document::ObjectType::Code2D && code.textSettings.show != 0 &&
+        code.outerBox.size() >= 3) {
       const float mx = code.outerBox[2].x, my = code.outerBox[2].y;
       switch (textBandEdge(code.textSettings.position, code.rotation)) {
-        case 0: dragX1 += mx; break;
-        case 1: dragY1 += my; break;
-        case 2: dragX2 -= mx; break;
-        case 3: dragY2 -= my; break;
-        default: break;
+        case 0:
+          dragX1 += mx;
+          break;
+        case 1:
+          dragY1 += my;
+          break;
+        case 2:
+          dragX2 -= mx;
+          break;
+        case 3:
+          dragY2 -= my;
+          break;
+        default:
+          break;
       }
     }
   }

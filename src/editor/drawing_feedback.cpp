@@ -56,7 +56,8 @@ void applyToolStyle(gdi::DeviceContext& dc, const render::CanvasDrawStyle& s) {
     dc.setBkMode(gdi::BkMode::Transparent);
   } else {
     const bool hatch = s.brushStyle != 1;
-    dc.selectBrush(render::brushOf({int(hatch ? s.textBackColor : s.brushColor), s.brushStyle, int(s.brushColor)}));
+    dc.selectBrush(
+        render::brushOf({int(hatch ? s.textBackColor : s.brushColor), s.brushStyle, int(s.brushColor)}));
     const bool gapsPainted = hatch && s.textBackColor != gdi::kNoColor;
     dc.setBkMode(gapsPainted ? gdi::BkMode::Opaque : gdi::BkMode::Transparent);
     if (gapsPainted) dc.setBkColor(s.textBackColor);

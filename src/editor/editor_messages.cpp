@@ -8,7 +8,9 @@ namespace {
 
 constexpr const char* kMessageTitle = "Quilbar:";
 
-QString translatedText(const char* utf8) { return platform::toQString(text::translated(platform::gbk(utf8))); }
+QString translatedText(const char* utf8) {
+  return platform::toQString(text::translated(platform::gbk(utf8)));
+}
 
 }  // namespace
 
@@ -24,7 +26,8 @@ bool askYesNo(const char* utf8Text, platform::MessageIcon icon) {
 
 platform::MessageAnswer showComposedMessage(const std::string& gbkText, platform::MessageIcon icon,
                                             platform::MessageButtons buttons) {
-  return platform::dialogs().message({platform::toQString(gbkText), QString::fromUtf8(kMessageTitle), icon, buttons});
+  return platform::dialogs().message(
+      {platform::toQString(gbkText), QString::fromUtf8(kMessageTitle), icon, buttons});
 }
 
 std::optional<std::string> askPassword(const char* utf8Title) {

@@ -27,7 +27,6 @@
 namespace qb::editor {
 namespace {
 
-
 void recordEncodedOptions(document::Code2DSettings& s) {
   switch (s.symbology) {
     case barcode::kPdf417Code:

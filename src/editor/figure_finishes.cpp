@@ -50,7 +50,8 @@ bool finishPolygonByDoubleClick(GestureContext& c, int x, int y, int keyState) {
   PointList& vertices = c.defaults.polygon.vertices;
   if (vertices.size() < kPolygonVertices) return false;
   eraseRubberSegments(c);
-  if (apart(float(x), vertices.back().x) && apart(float(y), vertices.back().y) && c.editing().polygonCloseArmed == 0)
+  if (apart(float(x), vertices.back().x) && apart(float(y), vertices.back().y) &&
+      c.editing().polygonCloseArmed == 0)
     vertices.pop_back();
   return closePolygon(c, keyState);
 }

@@ -68,21 +68,31 @@ const FontCombos* fontCombosOf(int objectType) {
   static const FontCombos barcode{panel::条码字体组合框, panel::条码字号组合框, panel::条码字型工具条};
   static const FontCombos code2d{panel::二维码字体组合框, panel::二维码字号组合框, panel::二维码字型工具条};
   switch (typeOf(objectType)) {
-    case ObjectType::Text: return &text;
-    case ObjectType::Paragraph: return &paragraph;
-    case ObjectType::Barcode: return &barcode;
-    case ObjectType::Code2D: return &code2d;
-    default: return nullptr;
+    case ObjectType::Text:
+      return &text;
+    case ObjectType::Paragraph:
+      return &paragraph;
+    case ObjectType::Barcode:
+      return &barcode;
+    case ObjectType::Code2D:
+      return &code2d;
+    default:
+      return nullptr;
   }
 }
 
 document::FontSpec* fontForStyle(document::LabelObject& o) {
   switch (typeOf(o.objectType)) {
-    case ObjectType::Text: return &o.text->font;
-    case ObjectType::Paragraph: return &o.paragraph->font;
-    case ObjectType::Barcode: return o.barcode->showText == 1 ? &o.barcode->font : nullptr;
-    case ObjectType::Code2D: return o.code2d->textSettings.show != 0 ? &o.code2d->textSettings.font : nullptr;
-    default: return nullptr;
+    case ObjectType::Text:
+      return &o.text->font;
+    case ObjectType::Paragraph:
+      return &o.paragraph->font;
+    case ObjectType::Barcode:
+      return o.barcode->showText == 1 ? &o.barcode->font : nullptr;
+    case ObjectType::Code2D:
+      return o.code2d->textSettings.show != 0 ? &o.code2d->textSettings.font : nullptr;
+    default:
+      return nullptr;
   }
 }
 

@@ -17,16 +17,20 @@ using Mode = document::TextContentMode;
 
 text::Moment now() {
   const QDateTime t = platform::activeClock().now();
-  return {t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute(), t.time().second()};
+  return {t.date().year(), t.date().month(),  t.date().day(),
+          t.time().hour(), t.time().minute(), t.time().second()};
 }
 
 }  // namespace
 
 std::string fontPropertiesContent(const document::TextSettings& t) {
   switch (static_cast<Mode>(t.contentMode)) {
-    case Mode::Date: return text::formatDateWithOffset(t.date.style, t.date.dayOffset, now());
-    case Mode::Time: return text::formatTimeWithOffset(t.time.style, t.time.minuteOffset, now());
-    default: return t.text;
+    case Mode::Date:
+      return text::formatDateWithOffset(t.date.style, t.date.dayOffset, now());
+    case Mode::Time:
+      return text::formatTimeWithOffset(t.time.style, t.time.minuteOffset, now());
+    default:
+      return t.text;
   }
 }
 

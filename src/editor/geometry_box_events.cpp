@@ -67,8 +67,10 @@ void PanelEvents::sizeBoxStep(const std::string& box, int direction) {
     const document::LabelObject& o = doc.objectList[size_t(n - 1)].object;
     // With the pixel driver the side along a barcode's bars, and either side
     // of a code, steps whole printer dots of the module instead.
-    const bool barcodeLength = o.objectType == document::ObjectType::Barcode && alongX(o.barcode->rotation) == isWidthBox(box);
-    if ((barcodeLength || o.objectType == document::ObjectType::Code2D) && editor_.views().stepModuleSize(o.objectType, direction))
+    const bool barcodeLength =
+        o.objectType == document::ObjectType::Barcode && alongX(o.barcode->rotation) == isWidthBox(box);
+    if ((barcodeLength || o.objectType == document::ObjectType::Code2D) &&
+        editor_.views().stepModuleSize(o.objectType, direction))
       return;
   }
   PanelControls& c = editor_.controls();

@@ -18,7 +18,6 @@
 namespace qb::editor {
 namespace {
 
-
 const QString& emptyPosition() {
   static const QString text = QStringLiteral("0.00 mm");
   return text;
@@ -26,7 +25,8 @@ const QString& emptyPosition() {
 
 // A code whose text is shown is measured by the box it was last drawn in.
 bool measuredByDrawnBox(const document::LabelObject& o) {
-  return o.objectType == document::ObjectType::Code2D && o.code2d->textSettings.show != 0 && o.code2d->outerBox.size() >= 2;
+  return o.objectType == document::ObjectType::Code2D && o.code2d->textSettings.show != 0 &&
+         o.code2d->outerBox.size() >= 2;
 }
 
 }  // namespace

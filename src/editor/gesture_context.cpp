@@ -14,7 +14,8 @@ void setDragBox(CanvasEditor& e, const DragBox& b) {
 }
 
 FloatPoint pixelToCanvas(FloatPoint p) {
-  return {float(pixelsToCanvasX(platform::truncToInt(p.x))), float(pixelsToCanvasY(platform::truncToInt(p.y)))};
+  return {float(pixelsToCanvasX(platform::truncToInt(p.x))),
+          float(pixelsToCanvasY(platform::truncToInt(p.y)))};
 }
 
 }  // namespace qb::editor

@@ -36,11 +36,14 @@ class FontCommands {
     if (e.kind == K::ItemSelected || e.kind == K::EnterKey) {
       if (n == main_window::全局字号组合框)
         globalSize();
-      else if (n == kTextSize) textSize();
+      else if (n == kTextSize)
+        textSize();
       else if (n == main_window::全局字体组合框 && e.kind == K::ItemSelected)
         globalFace();
-      else if (n == kTextFace && e.kind == K::ItemSelected) textFace();
-      else return false;
+      else if (n == kTextFace && e.kind == K::ItemSelected)
+        textFace();
+      else
+        return false;
       return true;
     }
     if (e.kind == K::ToolbarButton && n == main_window::全局字型工具条) {
@@ -195,6 +198,8 @@ class FontCommands {
 
 }  // namespace
 
-bool fontCommandEvent(TextPageContext& context, const PanelEvent& event) { return FontCommands(context).handle(event); }
+bool fontCommandEvent(TextPageContext& context, const PanelEvent& event) {
+  return FontCommands(context).handle(event);
+}
 
 }  // namespace qb::editor

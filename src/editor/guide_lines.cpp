@@ -24,7 +24,8 @@ const document::LayerEntry* entryAt(const document::LabelDocument& doc, int inde
   return &doc.objectList[size_t(index - 1)];
 }
 
-int findGuideLineAt(const document::LabelDocument& doc, const ViewTransform& view, std::int32_t x, std::int32_t y) {
+int findGuideLineAt(const document::LabelDocument& doc, const ViewTransform& view, std::int32_t x,
+                    std::int32_t y) {
   const FloatPoint p = pixelToDocument(view, x, y);
   for (size_t i = 0; i < doc.guideLines.size(); ++i) {
     const document::GuideLine& g = doc.guideLines[i];

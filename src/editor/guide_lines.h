@@ -15,7 +15,8 @@ inline constexpr platform::gdi::Rgb kGuideFeedbackColour = 0xFFFF00;
 
 // The first guide (from 1) whose line passes closer than kGuideReach to
 // the mouse position (pixels), or 0.
-int findGuideLineAt(const document::LabelDocument& doc, const ViewTransform& view, std::int32_t x, std::int32_t y);
+int findGuideLineAt(const document::LabelDocument& doc, const ViewTransform& view, std::int32_t x,
+                    std::int32_t y);
 
 // Moves the selected guide to the release position (pixels) and redraws;
 // false when no guide of that number exists.

@@ -18,7 +18,9 @@ bool within(double distance, double reach) { return std::fabs(distance) - reach 
 bool greater(double a, double b) { return a - b > kTolerance; }
 bool less(double a, double b) { return a - b < -kTolerance; }
 
-bool near(double mx, double my, double px, double py) { return within(mx - px, kHandleReach) && within(my - py, kHandleReach); }
+bool near(double mx, double my, double px, double py) {
+  return within(mx - px, kHandleReach) && within(my - py, kHandleReach);
+}
 
 // The end handles of a line take their codes from its direction.
 int lineEndHandle(const DragBox& b, double mx, double my, int& grabbedLineEnd) {
@@ -46,7 +48,8 @@ int findHandleAt(const HandleQuery& q, std::int32_t x, std::int32_t y, int& grab
   return findHandleAtCanvasPoint(q, pixelsToCanvasX(x), pixelsToCanvasY(y), grabbedLineEnd);
 }
 
-int findHandleAtCanvasPoint(const HandleQuery& q, std::int32_t canvasX, std::int32_t canvasY, int& grabbedLineEnd) {
+int findHandleAtCanvasPoint(const HandleQuery& q, std::int32_t canvasX, std::int32_t canvasY,
+                            int& grabbedLineEnd) {
   const document::LabelDocument& doc = q.document;
   const int current = doc.currentObject;
   if (current < 1 || current > int(doc.objectList.size())) return kNoHandle;
@@ -74,16 +77,20 @@ int findHandleAtCanvasPoint(const HandleQuery& q, std::int32_t canvasX, std::int
   const int width = truncToInt((b.x2 + kHandleFrameMargin) - (b.x1 - kHandleFrameMargin));
   const int height = truncToInt((b.y2 + kHandleFrameMargin) - (b.y1 - kHandleFrameMargin));
   const int w2 = width / 2, h2 = height / 2;
-  const int handles[8][2] = {{left, top},          {left + w2, top},
-                             {left + width, top},  {left, top + h2},
-                             {left, top + height}, {left + width, top + h2},
-                             {left + width, top + height}, {left + w2, top + height}};
+  const int handles[8][2] = {{left, top},
+                             {left + w2, top},
+                             {left + width, top},
+                             {left, top + h2},
+                             {left, top + height},
+                             {left + width, top + h2},
+                             {left + width, top + height},
+                             {left + w2, top + height}};
   for (int code = 1; code <= 8; ++code)
     if (near(mx, my, handles[code - 1][0], handles[code - 1][1])) return code;
   const double cx = b.x1 + (double(b.x2) - b.x1) / 2, cy = b.y1 + (double(b.y2) - b.y1) / 2;
   if (within(mx - cx, kCentreReach) && within(my - cy, kCentreReach)) return kCentreHandle;
-  const bool inFrame = mx - left >= -kTolerance && mx - (left + width) <= kTolerance && my - top >= -kTolerance &&
-                       my - (top + height) <= kTolerance;
+  const bool inFrame = mx - left >= -kTolerance && mx - (left + width) <= kTolerance &&
+                       my - top >= -kTolerance && my - (top + height) <= kTolerance;
   if (o.objectType != document::typeCode(ObjectType::Circle)) return inFrame ? kInsideObject : kNoHandle;
   return hitTestEllipse(p.x, p.y, o.points[0], o.points[1]) < kHitLimit ? kInsideObject : kNoHandle;
 }

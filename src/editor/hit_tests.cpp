@@ -39,7 +39,8 @@ std::int32_t hitTestEllipse(std::int32_t x, std::int32_t y, FloatPoint c1, Float
   // A half axis that truncates to 0 leaves the ellipse as the segment along
   // the other axis: only points on it are inside.
   if (a == 0 || b == 0) {
-    const bool onSegment = (a == 0 ? dx == 0 && std::fabs(dy) <= std::fabs(b) : dy == 0 && std::fabs(dx) <= std::fabs(a));
+    const bool onSegment =
+        (a == 0 ? dx == 0 && std::fabs(dy) <= std::fabs(b) : dy == 0 && std::fabs(dx) <= std::fabs(a));
     return onSegment ? kEllipseHitCode : kMissCode;
   }
   const double v = dx * dx / (a * a) + dy * dy / (b * b);
@@ -102,8 +103,8 @@ std::int32_t objectHitCode(const document::LabelObject& o, IntPoint p, const Out
   }
 }
 
-bool isPointInObject(const document::LabelDocument& doc, const ViewTransform& view, std::int32_t x, std::int32_t y,
-                     int index) {
+bool isPointInObject(const document::LabelDocument& doc, const ViewTransform& view, std::int32_t x,
+                     std::int32_t y, int index) {
   if (index < 1 || index > int(doc.objectList.size())) return false;
   const IntPoint p = pixelToDocumentPoint(view, x, y);
   return objectHitCode(doc.objectList[size_t(index - 1)].object, p, nullptr) < kHitLimit;

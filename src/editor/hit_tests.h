@@ -31,11 +31,12 @@ std::int32_t hitTestCurve(std::int32_t x, std::int32_t y, const PointList& contr
 struct OuterBoxShift {
   float x = 0, y = 0;
 };
-std::int32_t objectHitCode(const document::LabelObject& object, IntPoint point, const OuterBoxShift* outerBoxShift);
+std::int32_t objectHitCode(const document::LabelObject& object, IntPoint point,
+                           const OuterBoxShift* outerBoxShift);
 
 // Whether the mouse position (pixels) lies on object `index` (from 1),
 // whatever its flags; false for an index outside the list.
-bool isPointInObject(const document::LabelDocument& doc, const ViewTransform& view, std::int32_t x, std::int32_t y,
-                     int index);
+bool isPointInObject(const document::LabelDocument& doc, const ViewTransform& view, std::int32_t x,
+                     std::int32_t y, int index);
 
 }  // namespace qb::editor

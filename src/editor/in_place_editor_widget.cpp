@@ -66,7 +66,8 @@ void TextEditorWidget::setPlace(const QRect& rect) {
   const auto pixels = [](int v, render::CanvasConversion c) { return render::convertCanvasUnits(v, c); };
   const int left = pixels(rect.x(), render::CanvasConversion::LogicalToPixelsX);
   const int top = pixels(rect.y(), render::CanvasConversion::LogicalToPixelsY);
-  edit_->setGeometry(left, top, pixels(rect.x() + rect.width(), render::CanvasConversion::LogicalToPixelsX) - left,
+  edit_->setGeometry(left, top,
+                     pixels(rect.x() + rect.width(), render::CanvasConversion::LogicalToPixelsX) - left,
                      pixels(rect.y() + rect.height(), render::CanvasConversion::LogicalToPixelsY) - top);
 }
 

@@ -59,7 +59,8 @@ void replaceOutline(GestureContext& c, FeedbackShape shape, bool asFrames, bool 
   render::CanvasSurface* canvas = c.views().visibleCanvas();
   if (canvas) {
     setInvertedOutlineStyle(*canvas);
-    for (const FeedbackShape& old : c.editor.feedbackShapes) asFrames ? frame(canvas->dc(), old) : segment(canvas->dc(), old);
+    for (const FeedbackShape& old : c.editor.feedbackShapes)
+      asFrames ? frame(canvas->dc(), old) : segment(canvas->dc(), old);
   }
   c.editor.feedbackShapes.clear();
   if (readout) c.views().showDrawnSize(readoutType != 0 ? readoutType : c.editing().gestureTool);
@@ -74,7 +75,8 @@ void eraseAs(GestureContext& c, bool asFrames) {
   if (render::CanvasSurface* canvas = c.views().visibleCanvas()) {
     // The style the last outline left may have been replaced by a redraw.
     setInvertedOutlineStyle(*canvas);
-    for (const FeedbackShape& old : c.editor.feedbackShapes) asFrames ? frame(canvas->dc(), old) : segment(canvas->dc(), old);
+    for (const FeedbackShape& old : c.editor.feedbackShapes)
+      asFrames ? frame(canvas->dc(), old) : segment(canvas->dc(), old);
     endInvertedOutlines(*canvas);
   }
   c.editor.feedbackShapes.clear();

@@ -22,7 +22,8 @@ void eraseFeedbackShapes(GestureContext& context);
 // The frames of the drawing tools and the drags, from `start` to `current`
 // (pixels); Shift squares the frame.
 enum class Frame { Picture, Text, Barcode, DataSource, Zoom, AreaCentre };
-void drawFrameFeedback(GestureContext& context, Frame frame, FloatPoint start, FloatPoint current, int keyState);
+void drawFrameFeedback(GestureContext& context, Frame frame, FloatPoint start, FloatPoint current,
+                       int keyState);
 inline void drawPictureFrameFeedback(GestureContext& c, FloatPoint a, FloatPoint b, int keys) {
   drawFrameFeedback(c, Frame::Picture, a, b, keys);
 }

@@ -24,10 +24,16 @@ platform::gdi::Size letterExtent(const document::FontSpec& font, int points) {
 }  // namespace
 
 // Both measure one point smaller than the record says.
-std::int32_t measureLetterWidth(const document::FontSpec& font) { return letterExtent(font, font.size - 1).cx; }
+std::int32_t measureLetterWidth(const document::FontSpec& font) {
+  return letterExtent(font, font.size - 1).cx;
+}
 
-std::int32_t measureLetterHeight(const document::FontSpec& font) { return letterExtent(font, font.size - 1).cy; }
+std::int32_t measureLetterHeight(const document::FontSpec& font) {
+  return letterExtent(font, font.size - 1).cy;
+}
 
-std::int32_t letterHeightAt(const document::FontSpec& font, int points) { return letterExtent(font, points).cy; }
+std::int32_t letterHeightAt(const document::FontSpec& font, int points) {
+  return letterExtent(font, points).cy;
+}
 
 }  // namespace qb::editor

@@ -47,8 +47,8 @@ ExtentChange barcodeExtentChange(const document::LabelObject& o, const DragBox& 
 // nothing usable came out (no finite box).
 bool newGeometry(GestureContext& c, const FeedbackShape& s, int index, bool copying, DragBox& box) {
   document::LabelDocument& doc = c.document();
-  document::LayerEntry* entry = index >= 1 && index <= int(doc.objectList.size()) ? &doc.objectList[size_t(index - 1)]
-                                                                                  : nullptr;
+  document::LayerEntry* entry =
+      index >= 1 && index <= int(doc.objectList.size()) ? &doc.objectList[size_t(index - 1)] : nullptr;
   if (!entry) return false;
   document::LabelObject& o = entry->object;
   const ViewTransform view = c.views().view();
@@ -83,7 +83,8 @@ void followResize(GestureContext& c, int index, const DragBox& box, const Extent
   switch (static_cast<ObjectType>(o.objectType)) {
     case ObjectType::Barcode: {
       render::BarcodePainter& painter = render::barcodePainter();
-      if (change.bars || std::fabs(o.barcode->barHeight) <= 1e-7) o.barcode->barHeight = painter.computeBarHeight(o);
+      if (change.bars || std::fabs(o.barcode->barHeight) <= 1e-7)
+        o.barcode->barHeight = painter.computeBarHeight(o);
       if (change.length) {
         painter.encodeObject(doc, index);
         if (barcode::isItfFamily(o.barcode->symbology) && o.barcode->bearerBars.show != 0)
@@ -173,7 +174,8 @@ void applySelection(GestureContext& c) {
 
 }  // namespace
 
-std::optional<DragBox> dragBoxToDocument(GestureContext& c, const FeedbackShape& s, const document::LabelObject& o) {
+std::optional<DragBox> dragBoxToDocument(GestureContext& c, const FeedbackShape& s,
+                                         const document::LabelObject& o) {
   const ViewTransform view = c.views().view();
   float x1 = s.x1, y1 = s.y1, x2 = s.x2, y2 = s.y2;
   if (o.objectType == ObjectType::Line) {
@@ -186,8 +188,8 @@ std::optional<DragBox> dragBoxToDocument(GestureContext& c, const FeedbackShape&
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
   }
-  DragBox b{float(canvasToDocumentX(view, x1)), float(canvasToDocumentY(view, y1)), float(canvasToDocumentX(view, x2)),
-            float(canvasToDocumentY(view, y2))};
+  DragBox b{float(canvasToDocumentX(view, x1)), float(canvasToDocumentY(view, y1)),
+            float(canvasToDocumentX(view, x2)), float(canvasToDocumentY(view, y2))};
   if (outlinedByOuterBox(o)) {
     // The code keeps its place inside the box around it and its text.
     const DragBox outer = objectCanvasBox(o, view);

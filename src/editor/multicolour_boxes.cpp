@@ -58,7 +58,9 @@ void storeTextMultiColour(CanvasEditor& editor, const ColourBoxes& boxes, int co
   editor.views().takeSnapshot();
 }
 
-int codePatternStyle(const document::MultiColourSettings& settings) { return platform::leadingInteger(settings.range); }
+int codePatternStyle(const document::MultiColourSettings& settings) {
+  return platform::leadingInteger(settings.range);
+}
 
 void storeCodeMultiColour(CanvasEditor& editor, const ColourBoxes& boxes, int count, std::optional<int> style,
                           int order) {

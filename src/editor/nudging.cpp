@@ -45,7 +45,8 @@ NudgeResult nudgeGuide(SelectionContext& c, int key, int step) {
 }  // namespace
 
 int nudgeStepFor(float nudgeStep, int keyState) {
-  const double step = (keyState & render::kShiftHeld) == render::kShiftHeld ? double(nudgeStep) * 5.0 : nudgeStep;
+  const double step =
+      (keyState & render::kShiftHeld) == render::kShiftHeld ? double(nudgeStep) * 5.0 : nudgeStep;
   return platform::truncToInt(step);
 }
 

@@ -12,10 +12,10 @@ inline constexpr int kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40;
 int nudgeStepFor(float nudgeStep, int keyState);
 
 enum class NudgeResult {
-  Refused,      // nothing moved
-  MovedObjects, // objects moved (even by a step of 0): one undo step
-  MovedGuide,   // the selected guide moved: the label changed too
-  GuideIgnored, // a guide was selected and the key runs along it
+  Refused,       // nothing moved
+  MovedObjects,  // objects moved (even by a step of 0): one undo step
+  MovedGuide,    // the selected guide moved: the label changed too
+  GuideIgnored,  // a guide was selected and the key runs along it
 };
 
 // Moves by `key` (37 to 40) and the step (0.01 mm, [Move_mm] Default),

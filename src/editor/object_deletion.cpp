@@ -17,7 +17,6 @@
 namespace qb::editor {
 namespace {
 
-
 // The quantity read from a field of this object goes back to one copy.
 void forgetQuantitySource(document::LabelDocument& doc, const document::LayerEntry& entry) {
   document::QuantitySettings& q = doc.labelSettings.quantity;
@@ -36,7 +35,8 @@ int confirmReferencedObjectsChange(document::LabelDocument& doc) {
     removed.assign(doc.selection.begin(), doc.selection.end());
   std::vector<int> referring = data::objectsReferringTo(doc, removed);
   if (referring.empty()) return 1;
-  if (!askYesNo("所选图形被其他图形引用，本操作会影响到组合数据，您是否继续？", platform::MessageIcon::Exclamation))
+  if (!askYesNo("所选图形被其他图形引用，本操作会影响到组合数据，您是否继续？",
+                platform::MessageIcon::Exclamation))
     return 0;
   data::detachCombinedObjects(doc, referring);
   return 1;

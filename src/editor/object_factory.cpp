@@ -8,8 +8,8 @@
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
 #include "editor/in_place_editor.h"
-#include "editor/object_property_editor.h"
 #include "editor/object_factory_steps.h"
+#include "editor/object_property_editor.h"
 #include "editor/tool_defaults.h"
 #include "render/canvas/editing_state.h"
 #include "text/translation_hook.h"
@@ -26,9 +26,12 @@ struct KindStep {
 };
 
 constexpr KindStep kKindSteps[] = {
-    {document::ObjectType::Paragraph, makeParagraphObject},   {document::ObjectType::Picture, makePictureObject},
-    {document::ObjectType::Barcode, makeBarcodeObject},       {document::ObjectType::DataSource, makeDataSourceObject},
-    {document::ObjectType::Text, makeTextObject},             {document::ObjectType::Code2D, makeCode2DObject},
+    {document::ObjectType::Paragraph, makeParagraphObject},
+    {document::ObjectType::Picture, makePictureObject},
+    {document::ObjectType::Barcode, makeBarcodeObject},
+    {document::ObjectType::DataSource, makeDataSourceObject},
+    {document::ObjectType::Text, makeTextObject},
+    {document::ObjectType::Code2D, makeCode2DObject},
 };
 
 void runKindStep(FactoryStep& step, int tool) {
@@ -54,7 +57,9 @@ std::string newObjectName(const document::LabelDocument& document, int tool, con
 std::string CanvasEditor::takeOverEmptyParagraph() {
   if (document_.objectList.empty()) return {};
   const document::LayerEntry& last = document_.objectList.back();
-  if (last.object.objectType != render::drawTool(document::ObjectType::Paragraph) || !last.object.paragraph->lines.empty()) return {};
+  if (last.object.objectType != render::drawTool(document::ObjectType::Paragraph) ||
+      !last.object.paragraph->lines.empty())
+    return {};
   std::string name = last.name;
   document_.objectList.pop_back();
   if (document_.currentObject > int(document_.objectList.size())) document_.currentObject = 0;
@@ -100,17 +105,20 @@ void CanvasEditor::createObjectFromTool(int keyState, const document::DocPoint& 
   document_.selection.clear();
   views_->objectListChanged();
   // A new text is laid out to fill the width of its box.
-  if (tool == render::drawTool(document::ObjectType::Text)) views_->relayoutTextObject(document_.currentObject);
+  if (tool == render::drawTool(document::ObjectType::Text))
+    views_->relayoutTextObject(document_.currentObject);
   if (tool == render::drawTool(document::ObjectType::Paragraph)) {
     ObjectPropertyEditor paragraphs(*this);
-    paragraphs.placeTextEditor(object.points[0].x, object.points[0].y, object.points[1].x, object.points[1].y, true);
+    paragraphs.placeTextEditor(object.points[0].x, object.points[0].y, object.points[1].x, object.points[1].y,
+                               true);
     paragraphs.openEmptyTextEditor();
   }
   views_->redrawCanvas();
 
   if (views_->editAfterDrawing() && (keyState & 1) == 0) {
     views_->resetToolToPointer();
-    if (tool == render::drawTool(document::ObjectType::Paragraph) && textEditor_ && textEditor_->isShown()) textEditor_->focusEditor();
+    if (tool == render::drawTool(document::ObjectType::Paragraph) && textEditor_ && textEditor_->isShown())
+      textEditor_->focusEditor();
   }
 }
 

@@ -33,7 +33,8 @@ void makeDataSourceObject(FactoryStep& step);
 // A two-dimensional code's box from its symbol: the module size fitted to
 // the box's extent along the rows (the symbol, or nothing when the data
 // does not encode), then the second corner from the first at that size.
-std::optional<render::EncodedSymbol> fitCode2DModule(document::LabelObject& object, document::Code2DSettings& settings);
+std::optional<render::EncodedSymbol> fitCode2DModule(document::LabelObject& object,
+                                                     document::Code2DSettings& settings);
 void sizeCode2DBox(CanvasEditor& editor, document::LabelObject& object, document::Code2DSettings& settings,
                    const std::optional<render::EncodedSymbol>& symbol);
 

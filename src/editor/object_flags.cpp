@@ -72,8 +72,8 @@ int CanvasEditor::changeFlags(const std::function<bool(const LayerEntry&)>& refu
 }
 
 int CanvasEditor::lockSelection() {
-  return changeFlags([](const LayerEntry& e) { return e.locked == 1; }, [](const LayerEntry&) { return false; },
-                     [](LayerEntry& e) { e.locked = 1; });
+  return changeFlags([](const LayerEntry& e) { return e.locked == 1; },
+                     [](const LayerEntry&) { return false; }, [](LayerEntry& e) { e.locked = 1; });
 }
 
 int CanvasEditor::lockSelectionWithPassword() {
@@ -133,7 +133,8 @@ int CanvasEditor::unlockSelection() {
   }
   // A password-locked member has to be unlocked alone, with its password.
   return changeFlags([](const LayerEntry&) { return true; },
-                     [](const LayerEntry& e) { return !e.lockPassword.empty(); }, [](LayerEntry& e) { e.locked = 0; });
+                     [](const LayerEntry& e) { return !e.lockPassword.empty(); },
+                     [](LayerEntry& e) { e.locked = 0; });
 }
 
 int CanvasEditor::setNonPrinting(int on) {

@@ -16,9 +16,9 @@ class CanvasEditor;
 
 // The changes a picture-page control names; each is given or not.
 struct PictureChange {
-  std::optional<int> rotate;       // 1 clockwise, 2 counter-clockwise
-  std::optional<int> mirror;       // 1 left to right, 2 top to bottom
-  std::optional<std::string> path; // GBK: a new picture file
+  std::optional<int> rotate;        // 1 clockwise, 2 counter-clockwise
+  std::optional<int> mirror;        // 1 left to right, 2 top to bottom
+  std::optional<std::string> path;  // GBK: a new picture file
   std::optional<int> transparentColour;
   bool naturalSize = false;
   std::optional<bool> lockAspect;

@@ -38,7 +38,6 @@ const char* const kPictureFilter =
     "所有图片文件(*.bmp;*.jpg;*.gif;*.png;*.qbm) (*.bmp *.jpg *.jpeg *.gif *.png *.qbm);;"
     "BMP位图 (*.bmp);;JPG图片 (*.jpg *.jpeg);;GIF图片 (*.gif);;PNG图片 (*.png);;Quilbar图片 (*.qbm)";
 
-
 // The object made current, or nullptr.
 document::LayerEntry* currentEntry(document::LabelDocument& doc) {
   int n = doc.currentObject;
@@ -80,7 +79,8 @@ bool PanelEvents::routed(PanelEventKind kind, const std::string& control, int va
   // An event names a control of the panel; any other name is a fault of the
   // wiring that raised it, not an event to drop.
   if (!editor_.controls().has(control))
-    platform::reportProgrammingError("a panel event names \"" + control + "\", which the property panel has not");
+    platform::reportProgrammingError("a panel event names \"" + control +
+                                     "\", which the property panel has not");
   const PanelEvent event{kind, control, value};
   for (const PanelRoute& route : routes_)
     if (route(event)) return true;

@@ -43,7 +43,8 @@ using PanelRoute = std::function<bool(const PanelEvent&)>;
 
 class PanelEvents {
  public:
-  PanelEvents(CanvasEditor& editor, ObjectPropertyEditor& properties) : editor_(editor), properties_(properties) {}
+  PanelEvents(CanvasEditor& editor, ObjectPropertyEditor& properties)
+      : editor_(editor), properties_(properties) {}
 
   // A combo's item chosen by the user.
   void itemSelected(const std::string& control);

@@ -16,7 +16,6 @@
 namespace qb::editor {
 namespace {
 
-
 float zoomOf(const document::LabelDocument& doc) { return doc.zoomFactor > 0 ? doc.zoomFactor : 1.0f; }
 
 document::LabelObject* currentObject(CanvasEditor& editor) {

@@ -24,7 +24,10 @@ const char* const kAlignmentToolbar = panel::字对齐工具条;
 class ParagraphGroup {
  public:
   explicit ParagraphGroup(TextPageContext& context)
-      : editor_(context.editor), properties_(context.properties), open_(context.open), c_(editor_.controls()) {}
+      : editor_(context.editor),
+        properties_(context.properties),
+        open_(context.open),
+        c_(editor_.controls()) {}
 
   bool handle(const PanelEvent& e) {
     const std::string& n = e.control;
@@ -34,7 +37,8 @@ class ParagraphGroup {
           faceChosen();
         else if (n == panel::段落字号组合框)
           sizeChosen();
-        else return false;
+        else
+          return false;
         return true;
       case K::EnterKey:
         if (n != panel::段落字号组合框) return false;

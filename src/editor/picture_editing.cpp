@@ -39,7 +39,8 @@ ReadPicture readPicture(const std::string& modelPath, Form form) {
     r = {bitmap.bmp, 72, true, true, bitmap.width, bitmap.height};
     return r;
   }
-  render::LoadedPicture loaded = form == Form::Embedded ? render::readPictureFile(path) : render::loadPictureAsBitmap(path);
+  render::LoadedPicture loaded =
+      form == Form::Embedded ? render::readPictureFile(path) : render::loadPictureAsBitmap(path);
   r.bytes = loaded.bytes;
   r.dpi = loaded.dpi;
   r.read = true;
@@ -69,7 +70,8 @@ int computePictureNaturalSize(const std::string& modelPath, int& width, int& hei
 
 bool computePictureBytesSize(const std::string& bytes, int dpi, int& width, int& height) {
   QImage image;
-  if (dpi <= 0 || !image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()))) return false;
+  if (dpi <= 0 || !image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size())))
+    return false;
   width = platform::truncToInt(platform::roundHalfAway(image.width() / double(dpi) * 25.4, 1) * 100);
   height = platform::truncToInt(platform::roundHalfAway(image.height() / double(dpi) * 25.4, 1) * 100);
   return true;

@@ -14,20 +14,29 @@ ObjectType typeOf(int code) { return static_cast<ObjectType>(code); }
 
 document::DataProcessingRule* processingRuleOf(document::LabelObject& o) {
   switch (typeOf(o.objectType)) {
-    case ObjectType::Paragraph: return &o.paragraph->processing;
-    case ObjectType::Text: return &o.text->processing;
-    case ObjectType::Barcode: return &o.barcode->processing;
-    case ObjectType::Code2D: return &o.code2d->processing;
-    default: return nullptr;
+    case ObjectType::Paragraph:
+      return &o.paragraph->processing;
+    case ObjectType::Text:
+      return &o.text->processing;
+    case ObjectType::Barcode:
+      return &o.barcode->processing;
+    case ObjectType::Code2D:
+      return &o.code2d->processing;
+    default:
+      return nullptr;
   }
 }
 
 GroupingFields groupingFieldsOf(document::LabelObject& o) {
   switch (typeOf(o.objectType)) {
-    case ObjectType::Barcode: return {&o.barcode->groupSeparator, &o.barcode->groupRule};
-    case ObjectType::Text: return {&o.text->groupSeparator, &o.text->groupRule};
-    case ObjectType::Paragraph: return {&o.paragraph->groupSeparator, &o.paragraph->groupRule};
-    default: return {};
+    case ObjectType::Barcode:
+      return {&o.barcode->groupSeparator, &o.barcode->groupRule};
+    case ObjectType::Text:
+      return {&o.text->groupSeparator, &o.text->groupRule};
+    case ObjectType::Paragraph:
+      return {&o.paragraph->groupSeparator, &o.paragraph->groupRule};
+    default:
+      return {};
   }
 }
 

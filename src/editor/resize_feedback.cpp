@@ -88,9 +88,15 @@ bool moveCorner(int handle, DragBox& b, float X, float Y, bool shift, float rati
   if (shift) {
     // A box without height has no proportion to keep.
     if (!std::isfinite(ratio) || ratio <= 0) return false;
-    if (handle == 1 || handle == 5) b.x1 = X; else b.x2 = X;
+    if (handle == 1 || handle == 5)
+      b.x1 = X;
+    else
+      b.x2 = X;
     const float h = std::fabs(b.x2 - b.x1) / ratio;
-    if (handle == 1 || handle == 3) b.y1 = b.y2 - h; else b.y2 = b.y1 + h;
+    if (handle == 1 || handle == 3)
+      b.y1 = b.y2 - h;
+    else
+      b.y2 = b.y1 + h;
     return !crossed(b);
   }
   switch (handle) {

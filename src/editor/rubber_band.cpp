@@ -26,7 +26,8 @@ bool inside(float v, float lo, float hi) { return lo <= v && v <= hi; }
 
 void drawRubberBand(SelectionContext& c, RubberBand& band, FloatPoint start, FloatPoint current) {
   band.dragBox = {float(pixelsToCanvasX(truncToInt(start.x))), float(pixelsToCanvasY(truncToInt(start.y))),
-                  float(pixelsToCanvasX(truncToInt(current.x))), float(pixelsToCanvasY(truncToInt(current.y)))};
+                  float(pixelsToCanvasX(truncToInt(current.x))),
+                  float(pixelsToCanvasY(truncToInt(current.y)))};
   render::CanvasSurface* canvas = c.views.visibleCanvas();
   if (canvas) {
     setBandStyle(*canvas);

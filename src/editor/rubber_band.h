@@ -9,7 +9,7 @@ namespace qb::editor {
 
 // The band on the canvas now and the gesture's drag box.
 struct RubberBand {
-  DragBox dragBox;  // canvas units: press point, then mouse point
+  DragBox dragBox;                  // canvas units: press point, then mouse point
   FloatPoint drawnStart, drawnEnd;  // (0, 0) both: none drawn
 };
 

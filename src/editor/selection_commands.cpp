@@ -57,7 +57,8 @@ int selectAll(SelectionContext& c) {
 
 int invertSelection(SelectionContext& c) {
   document::LabelDocument& doc = c.document;
-  if (doc.documentOpen == 0 || doc.objectList.empty() || doc.selection.size() == doc.objectList.size()) return 0;
+  if (doc.documentOpen == 0 || doc.objectList.empty() || doc.selection.size() == doc.objectList.size())
+    return 0;
   const int count = int(doc.objectList.size());
   if (doc.currentObject != 0) {
     if (editingParagraphInPlace(c)) return 0;

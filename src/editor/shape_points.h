@@ -24,7 +24,8 @@ PointList smoothCurve(const PointList& control, int roughness = kDefaultRoughnes
 std::optional<DragBox> computeCurveBounds(const PointList& control, int roughness = kDefaultRoughness);
 // Draws with the current pen: nothing for 0 or 1 point, a line for 2, the
 // smoothed polyline for 3 or more.
-void drawSmoothCurve(platform::gdi::DeviceContext& dc, const PointList& control, int roughness = kDefaultRoughness);
+void drawSmoothCurve(platform::gdi::DeviceContext& dc, const PointList& control,
+                     int roughness = kDefaultRoughness);
 
 // Top, right, bottom and left vertex, each as x then y, in the box's unit.
 std::array<std::int32_t, 8> computeDiamondVertices(float x1, float y1, float x2, float y2);

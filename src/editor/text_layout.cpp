@@ -55,7 +55,8 @@ void relayoutTextObject(document::LabelDocument& document, int index, int fromFo
     charWidth = metrics.averageCharWidth;
     height = metrics.lineHeight;
     t.faceDetails = metrics.face;
-    width = render::measureTextWidth(t.font, shown, charWidth, height, spacing, t.faceDetails, t.extraSpacing);
+    width =
+        render::measureTextWidth(t.font, shown, charWidth, height, spacing, t.faceDetails, t.extraSpacing);
   } else {
     const render::FitResult fit = render::fitTextToWidth(shown, t.font, box.along, box.across, spacing);
     charWidth = fit.charWidth;

@@ -62,7 +62,10 @@ const WindowButton kWindowButtons[] = {
 class TextPage {
  public:
   explicit TextPage(TextPageContext& context)
-      : editor_(context.editor), properties_(context.properties), open_(context.open), c_(editor_.controls()) {}
+      : editor_(context.editor),
+        properties_(context.properties),
+        open_(context.open),
+        c_(editor_.controls()) {}
 
   bool handle(const PanelEvent& e) {
     const std::string& n = e.control;
@@ -76,20 +79,26 @@ class TextPage {
           fontStyle(e.value);
         else if (n == panel::高级文字对齐工具条)
           printAlignment(e.value);
-        else return false;
+        else
+          return false;
         return true;
       case K::Spinner:
         if (n != kSpacingBox && n != kAreaWidthBox) return false;
         step(n, e.value);
-        if (n == kSpacingBox) storeLetterSpacing(false);
-        else storeAreaWidth(false);
+        if (n == kSpacingBox)
+          storeLetterSpacing(false);
+        else
+          storeAreaWidth(false);
         return true;
       case K::EnterKey:
-        if (n == kSpacingBox) storeLetterSpacing(true);
-        else if (n == kAreaWidthBox) storeAreaWidth(true);
+        if (n == kSpacingBox)
+          storeLetterSpacing(true);
+        else if (n == kAreaWidthBox)
+          storeAreaWidth(true);
         else if (n == panel::高级字内容框)
           storeContent();
-        else return false;
+        else
+          return false;
         return true;
       case K::FocusLost:
         // Leaving the box keeps what was typed there; an unchanged text
@@ -111,7 +120,9 @@ class TextPage {
   }
 
  private:
-  document::LayerEntry* entry() { return editor_.document().currentObject != 0 ? properties_.editableEntry() : nullptr; }
+  document::LayerEntry* entry() {
+    return editor_.document().currentObject != 0 ? properties_.editableEntry() : nullptr;
+  }
   document::TextSettings* text() {
     document::LayerEntry* e = entry();
     return e ? &*e->object.text : nullptr;
@@ -131,10 +142,14 @@ class TextPage {
     document::TextSettings* t = text();
     if (!t) return;
     const int on = c_.buttonChecked(panel::高级字型工具条, button) ? 1 : 0;
-    if (button == 0) t->font.bold = on;
-    else if (button == 1) t->font.italic = on;
-    else if (button == 2) t->font.underline = on;
-    else t->font.strikeOut = on;
+    if (button == 0)
+      t->font.bold = on;
+    else if (button == 1)
+      t->font.italic = on;
+    else if (button == 2)
+      t->font.underline = on;
+    else
+      t->font.strikeOut = on;
     views().redrawCanvas();
     views().takeSnapshot();
     views().syncGlobalFontCombos();
@@ -254,12 +269,15 @@ class TextPage {
 
 }  // namespace
 
-bool textPageEvent(TextPageContext& context, const PanelEvent& event) { return TextPage(context).handle(event); }
+bool textPageEvent(TextPageContext& context, const PanelEvent& event) {
+  return TextPage(context).handle(event);
+}
 
 PanelRoute textPageRoute(CanvasEditor& editor, ObjectPropertyEditor& properties, TextWindowOpener open) {
   auto context = std::make_shared<TextPageContext>(TextPageContext{editor, properties, std::move(open)});
   return [context](const PanelEvent& event) {
-    return textPageEvent(*context, event) || fontCommandEvent(*context, event) || paragraphGroupEvent(*context, event);
+    return textPageEvent(*context, event) || fontCommandEvent(*context, event) ||
+           paragraphGroupEvent(*context, event);
   };
 }
 

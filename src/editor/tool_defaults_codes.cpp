@@ -28,7 +28,9 @@ namespace {
 constexpr int kMagnification100 = 4;  // the scale list's "1.00"
 constexpr const char* kGs1Layout = "2-14";
 
-bool pressed(const PanelControls& c, const char* toolbar, int button) { return c.buttonChecked(toolbar, button); }
+bool pressed(const PanelControls& c, const char* toolbar, int button) {
+  return c.buttonChecked(toolbar, button);
+}
 
 int flag(bool on) { return on ? 1 : 0; }
 
@@ -91,7 +93,6 @@ void captureText(const PanelControls& c, document::TextSettings& t) {
   t.multiColour.colours.clear();
   t.multiColour.range = document::kAllCharactersRange;
 }
-
 
 // The symbologies drawn with wide and narrow elements, whose ratio starts at 3.
 bool widensToThree(int code) {

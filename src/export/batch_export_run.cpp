@@ -50,7 +50,8 @@ RecordCount countRecords(document::LabelDocument& document) {
 // Fixed content and content typed at print time make one picture.
 bool makesOnePicture(const LabelObject& o) {
   using Mode = document::BarcodeContentMode;
-  static_assert(static_cast<int>(Mode::InputAtPrint) == static_cast<int>(document::Code2DContentMode::InputAtPrint));
+  static_assert(static_cast<int>(Mode::InputAtPrint) ==
+                static_cast<int>(document::Code2DContentMode::InputAtPrint));
   const int mode = isLinearBarcode(o) ? o.barcode->contentMode : o.code2d->contentMode;
   return mode == static_cast<int>(Mode::Fixed) || mode == static_cast<int>(Mode::InputAtPrint);
 }
@@ -60,8 +61,8 @@ class PictureWriter {
   PictureWriter(const BatchExportSettings& settings, const LabelObject& object, int objectIndex)
       : settings_(settings), object_(object), index_(objectIndex) {
     if (settings.type != PictureType::Emf)
-      sized_ = canvas_.resize(object.points[1].x - object.points[0].x, object.points[1].y - object.points[0].y,
-                              pictureResolutionOf(object));
+      sized_ = canvas_.resize(object.points[1].x - object.points[0].x,
+                              object.points[1].y - object.points[0].y, pictureResolutionOf(object));
   }
 
   // Writes the picture of `text` under `name`; false when it was not written.
@@ -129,7 +130,8 @@ void recordLoop(document::LabelDocument& document, int index, const BatchExportS
       report.end = BatchExportEnd::DataStopped;
       return;
     }
-    if (v.drawn()) writer.write(settings.nameByData ? v.text : numberedName(settings.startName, i), v.text, report);
+    if (v.drawn())
+      writer.write(settings.nameByData ? v.text : numberedName(settings.startName, i), v.text, report);
     if (progress) progress->recordPassed(i, report.records);
   }
 }
@@ -150,7 +152,8 @@ const char* pictureExtension(PictureType type) {
   return ".emf";
 }
 
-BatchExportReport exportBarcodeImageBatch(document::LabelDocument& document, const BatchExportSettings& settings,
+BatchExportReport exportBarcodeImageBatch(document::LabelDocument& document,
+                                          const BatchExportSettings& settings,
                                           BatchExportProgress* progress) {
   BatchExportReport report;
   const int index = document.currentObject;
@@ -167,8 +170,8 @@ BatchExportReport exportBarcodeImageBatch(document::LabelDocument& document, con
   const LabelObject backup = live;
   if (makesOnePicture(live)) {
     report.records = 1;
-    PictureWriter(settings, live, index).write(singlePictureName(live, settings), storedCodeText(document, index),
-                                               report);
+    PictureWriter(settings, live, index)
+        .write(singlePictureName(live, settings), storedCodeText(document, index), report);
     if (progress) progress->recordPassed(1, 1);
   } else {
     recordLoop(document, index, settings, progress, report);

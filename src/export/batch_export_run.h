@@ -62,7 +62,8 @@ struct BatchExportReport {
 
 // Runs the batch over the document's current object, which the caller has
 // checked (export_checks.h). `progress` may be null.
-BatchExportReport exportBarcodeImageBatch(document::LabelDocument& document, const BatchExportSettings& settings,
+BatchExportReport exportBarcodeImageBatch(document::LabelDocument& document,
+                                          const BatchExportSettings& settings,
                                           BatchExportProgress* progress = nullptr);
 
 }  // namespace qb::exporting

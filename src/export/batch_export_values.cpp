@@ -26,8 +26,8 @@ void keepExportRestartRule(document::LabelObject& o) {
 
 }  // namespace
 
-data::ContentValue computeExportValue(document::LabelDocument& document, data::SourceCache& cache, int objectIndex,
-                                      std::int64_t recordNumber, ExportValueRun& run) {
+data::ContentValue computeExportValue(document::LabelDocument& document, data::SourceCache& cache,
+                                      int objectIndex, std::int64_t recordNumber, ExportValueRun& run) {
   const auto record = static_cast<std::int32_t>(recordNumber);
   run.row.clear();
   keepExportRestartRule(document.objectList[static_cast<size_t>(objectIndex - 1)].object);

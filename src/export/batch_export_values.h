@@ -30,7 +30,7 @@ struct ExportValueRun {
 // is written into the document, as a print run writes it, and a restart
 // count of 2 or less is switched off there (the export restarts only from
 // 3 steps on); the run restores the object at its end.
-data::ContentValue computeExportValue(document::LabelDocument& document, data::SourceCache& cache, int objectIndex,
-                                      std::int64_t recordNumber, ExportValueRun& run);
+data::ContentValue computeExportValue(document::LabelDocument& document, data::SourceCache& cache,
+                                      int objectIndex, std::int64_t recordNumber, ExportValueRun& run);
 
 }  // namespace qb::exporting

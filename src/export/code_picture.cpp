@@ -37,7 +37,8 @@ std::string storedCodeText(const document::LabelDocument& document, int objectIn
   return o.code2d->affixOn == 1 ? o.code2d->prefix + data + o.code2d->suffix : data;
 }
 
-bool drawCode(ExportCanvas& canvas, const document::LabelObject& object, int objectIndex, const std::string& text) {
+bool drawCode(ExportCanvas& canvas, const document::LabelObject& object, int objectIndex,
+              const std::string& text) {
   if (isLinearBarcode(object)) {
     if (linearTextRefused(object.barcode, text)) return false;
     canvas.drawLinear(object.barcode, text, objectIndex);

@@ -59,7 +59,8 @@ void ExportCanvas::useUnits(int fineness) {
 
 void ExportCanvas::clear() { surface_.clear(); }
 
-void ExportCanvas::drawLinear(const document::BarcodeSettings& settings, const std::string& text, int objectIndex) {
+void ExportCanvas::drawLinear(const document::BarcodeSettings& settings, const std::string& text,
+                              int objectIndex) {
   useUnits(kLinearFineness);
   render::DeviceLinearTarget target(surface_.dc(), kCanvasUnitsPerPoint);
   render::BarcodePainter& painter = render::barcodePainter();

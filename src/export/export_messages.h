@@ -12,7 +12,9 @@ namespace qb::exporting {
 std::string uiText(const char* utf8Text);
 
 void showMessage(const std::string& gbkText, platform::MessageIcon icon);
-inline void showMessage(const char* utf8Text, platform::MessageIcon icon) { showMessage(uiText(utf8Text), icon); }
+inline void showMessage(const char* utf8Text, platform::MessageIcon icon) {
+  showMessage(uiText(utf8Text), icon);
+}
 // A Yes/No question with the question icon; true for Yes.
 bool askYes(const std::string& gbkText);
 

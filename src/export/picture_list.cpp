@@ -53,8 +53,8 @@ std::vector<std::string> findPictureFiles(const std::string& folder, PictureFilt
   return names;
 }
 
-std::vector<std::string> listedTexts(const std::string& folder, std::vector<std::string>& names, NameForm form,
-                                     ListOrder order) {
+std::vector<std::string> listedTexts(const std::string& folder, std::vector<std::string>& names,
+                                     NameForm form, ListOrder order) {
   if (order == ListOrder::Shuffled) data::shuffleBatchList(names);
   std::vector<std::string> texts;
   texts.reserve(names.size());
@@ -75,7 +75,9 @@ std::vector<std::string> listedTexts(const std::string& folder, std::vector<std:
   return texts;
 }
 
-std::string fileCountText(std::size_t count) { return uiText("共: ") + std::to_string(count) + uiText(" 个文件"); }
+std::string fileCountText(std::size_t count) {
+  return uiText("共: ") + std::to_string(count) + uiText(" 个文件");
+}
 
 std::string exportText(const std::string& listed) {
   size_t at = 0;

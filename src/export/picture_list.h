@@ -27,8 +27,8 @@ std::vector<std::string> findPictureFiles(const std::string& folder, PictureFilt
 // The texts the list shows, one per name in the chosen order, each after
 // one blank: the folder and the name joined, the name, or the name without
 // the text from its last "." on. A shuffle reorders `names` itself.
-std::vector<std::string> listedTexts(const std::string& folder, std::vector<std::string>& names, NameForm form,
-                                     ListOrder order);
+std::vector<std::string> listedTexts(const std::string& folder, std::vector<std::string>& names,
+                                     NameForm form, ListOrder order);
 
 // "共: n 个文件" in the UI language.
 std::string fileCountText(std::size_t count);

@@ -131,7 +131,8 @@ void PictureNameToolWindow::buildControls() {
   buttons->addWidget(quit);
 
   grid_ = named(new QTableWidget(0, 2, this), names::高级表格1);
-  grid_->setHorizontalHeaderLabels({platform::toQString(uiText("序号")), u(" ") + platform::toQString(listHeader())});
+  grid_->setHorizontalHeaderLabels(
+      {platform::toQString(uiText("序号")), u(" ") + platform::toQString(listHeader())});
   grid_->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignCenter);
   grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   grid_->setColumnWidth(0, kNumberColumnWidth);

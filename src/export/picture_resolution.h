@@ -15,7 +15,7 @@ namespace qb::exporting {
 
 struct PictureResolution {
   double pixelsPerModule = 1.0;  // whole but for modules under 1.67 mil
-  double moduleUnits = 1.0;  // the narrow module in 0.01 mm
+  double moduleUnits = 1.0;      // the narrow module in 0.01 mm
 
   double pixelsPerUnit() const { return pixelsPerModule / moduleUnits; }
   // Rounded, as a file's header holds it.

@@ -14,8 +14,9 @@ namespace {
 namespace gdi = platform::gdi;
 
 bool writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  return platform::writeWholeFile(platform::toNativePath(path),
-                                  std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  return platform::writeWholeFile(
+      platform::toNativePath(path),
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 QImage decoded(const BarcodePicture& picture) {

@@ -158,7 +158,7 @@ std::optional<std::vector<std::uint8_t>> xlsListWorkbook(const std::string& head
   const Data sheets[] = {sheet(strings.size()), sheet(0), sheet(0)};
   // The globals first with the sheets' offsets left at 0, to learn where
   // the sheets begin.
-  auto globals = [&](const std::uint32_t (&offsets)[3]) {
+  auto globals = [&](const std::uint32_t(&offsets)[3]) {
     RecordBytes out;
     record(out, kBof, bof(kGlobalsBof));
     RecordBytes codePage;

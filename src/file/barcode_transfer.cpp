@@ -28,7 +28,10 @@ constexpr std::int32_t kFirstCurrentSymbology = 10;
 bool nearZero(float value) { return std::fabs(static_cast<double>(value)) <= 1e-7; }
 // SSCC-18, EAN-14 and SCC-14 (EAN-128) kept their identifier and check
 // digit in the data before version 7.
-bool isEarlyGs1(std::int32_t symbology) { return symbology == barcode::kSscc18Code || symbology == barcode::kEan14Code || symbology == barcode::kScc14Gs1128Code; }
+bool isEarlyGs1(std::int32_t symbology) {
+  return symbology == barcode::kSscc18Code || symbology == barcode::kEan14Code ||
+         symbology == barcode::kScc14Gs1128Code;
+}
 
 void transferContent(Archive& ar, BarcodeSettings& barcode) {
   switch (static_cast<BarcodeContentMode>(barcode.contentMode)) {

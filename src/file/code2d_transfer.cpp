@@ -1,9 +1,8 @@
 // Block of the two-dimensional code object.
 #include <initializer_list>
 
-#include "file/record_transfers.h"
-
 #include "barcode/twod/two_d_symbologies.h"
+#include "file/record_transfers.h"
 
 namespace qb::file {
 

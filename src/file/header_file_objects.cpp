@@ -15,7 +15,6 @@ using document::ObjectType;
 
 namespace {
 
-
 bool isDataSource(const LayerEntry& entry) {
   return entry.object.objectType == document::typeCode(ObjectType::DataSource);
 }
@@ -33,8 +32,8 @@ void moveObject(document::LabelObject& object, float dx, float dy) {
 }
 
 // Highest number per type among the label's objects, 0 for a type it lacks.
-std::array<std::int64_t, document::kObjectTypeCount + 1> highestNumbers(const std::vector<LayerEntry>& design,
-                                                       const document::TextTranslator& translate) {
+std::array<std::int64_t, document::kObjectTypeCount + 1> highestNumbers(
+    const std::vector<LayerEntry>& design, const document::TextTranslator& translate) {
   std::array<std::int64_t, document::kObjectTypeCount + 1> highest{};
   std::array<bool, document::kObjectTypeCount + 1> seen{};
   for (const LayerEntry& entry : design) {

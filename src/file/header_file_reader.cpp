@@ -60,7 +60,8 @@ HeaderFileRead HeaderReading::run() {
   const std::string stored = in.readText();
   if (!stored.empty()) {
     const std::optional<std::string> password = decodeLabelPassword(stored);
-    if (!password || !askLabelPassword(options_.prompts, options_.messageCaption, options_.translate, *password))
+    if (!password ||
+        !askLabelPassword(options_.prompts, options_.messageCaption, options_.translate, *password))
       return refuse("文件打开失败！");
   }
   if (ar.hasVersion(3.5f)) {

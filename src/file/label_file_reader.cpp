@@ -41,7 +41,6 @@ class Opening {
   const OpenOptions& options_;
 };
 
-
 // The version as its shortest decimal text, with one decimal when that text
 // has no point.
 std::string Opening::versionText(float version) const {
@@ -108,7 +107,8 @@ OpenResult Opening::run(LabelDocument& document) {
   if (!stored.empty()) {
     if (options_.noPrompt) return {.opened = true, .protectedLabel = true};
     const std::optional<std::string> password = decodeLabelPassword(stored);
-    if (!password || !askLabelPassword(options_.prompts, options_.messageCaption, options_.translate, *password))
+    if (!password ||
+        !askLabelPassword(options_.prompts, options_.messageCaption, options_.translate, *password))
       return refuseOpen();
     header.password = *password;
   }

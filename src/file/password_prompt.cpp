@@ -15,8 +15,8 @@ std::string promptText(const document::TextTranslator& translate, std::string_vi
   return translate ? translate(text) : text;
 }
 
-bool askLabelPassword(OpenPrompts* prompts, const std::string& caption, const document::TextTranslator& translate,
-                      const std::string& password) {
+bool askLabelPassword(OpenPrompts* prompts, const std::string& caption,
+                      const document::TextTranslator& translate, const std::string& password) {
   if (!prompts) return false;
   auto translated = [&](const char* utf8) { return promptText(translate, utf8); };
   const std::string titles[kPasswordTries] = {

@@ -19,7 +19,7 @@ std::string promptText(const document::TextTranslator& translate, std::string_vi
 // caption and "(请输入密码)", the later ones tell how many tries are left.
 // True once an entry equals `password` byte for byte; false when a box was
 // cancelled or the third entry was wrong (and without prompts).
-bool askLabelPassword(OpenPrompts* prompts, const std::string& caption, const document::TextTranslator& translate,
-                      const std::string& password);
+bool askLabelPassword(OpenPrompts* prompts, const std::string& caption,
+                      const document::TextTranslator& translate, const std::string& password);
 
 }  // namespace qb::file

@@ -74,8 +74,8 @@ DefaultsBefore defaultsBefore(const DesktopPlaces& places) {
   std::error_code ec;
   before.existed = fs::exists(fs::symlink_status(before.file, ec));
   before.lines = linesOf(before.file);
-  for (fs::path dir = before.file.parent_path(); !dir.empty() && dir != dir.parent_path() &&
-                                                 dir != places.home && !fs::exists(dir, ec);
+  for (fs::path dir = before.file.parent_path();
+       !dir.empty() && dir != dir.parent_path() && dir != places.home && !fs::exists(dir, ec);
        dir = dir.parent_path())
     before.missingFolders.push_back(dir);
   return before;

@@ -268,7 +268,8 @@ void InstallRun::undo() {
     std::error_code ec;
     fs::remove(*it, ec);  // a folder only when empty
   }
-  for (auto it = setAside_.rbegin(); it != setAside_.rend(); ++it) ::rename(it->second.c_str(), it->first.c_str());
+  for (auto it = setAside_.rbegin(); it != setAside_.rend(); ++it)
+    ::rename(it->second.c_str(), it->first.c_str());
   setAside_.clear();
 }
 

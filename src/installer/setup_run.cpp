@@ -186,7 +186,8 @@ int runUninstallCommand(const std::string& folder, bool unattended) {
 int runSetup(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   SetupCommand command = parseSetupCommand(args);
-  const bool display = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+  const bool display =
+      !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
   if (command.mode == SetupMode::Wrong) {
     std::fprintf(stderr, "%s\n", kUsage);
     if (!display) {

@@ -36,7 +36,9 @@ bool mayUninstall(const fs::path& path, const fs::path& installFolder, const Des
 
 namespace {
 
-std::size_t depth(const fs::path& path) { return static_cast<std::size_t>(std::distance(path.begin(), path.end())); }
+std::size_t depth(const fs::path& path) {
+  return static_cast<std::size_t>(std::distance(path.begin(), path.end()));
+}
 
 }  // namespace
 

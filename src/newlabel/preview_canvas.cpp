@@ -1,7 +1,8 @@
-#include "newlabel/new_label_window_names.h"
 #include "newlabel/preview_canvas.h"
 
 #include <QPainter>
+
+#include "newlabel/new_label_window_names.h"
 
 namespace qb::newlabel {
 

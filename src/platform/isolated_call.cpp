@@ -40,7 +40,8 @@ bool readAnswer(int fd, const IsolatedLimits& limits, std::string& answer) {
   const auto deadline = std::chrono::steady_clock::now() + limits.time;
   char buffer[65536];
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return false;
     pollfd p{fd, POLLIN, 0};
     const int ready = ::poll(&p, 1, int(std::min<long long>(left.count(), 1000)));
@@ -58,7 +59,8 @@ bool readAnswer(int fd, const IsolatedLimits& limits, std::string& answer) {
 
 }  // namespace
 
-std::optional<std::string> runIsolated(const std::function<std::string()>& work, const IsolatedLimits& limits) {
+std::optional<std::string> runIsolated(const std::function<std::string()>& work,
+                                       const IsolatedLimits& limits) {
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) return std::nullopt;
   const pid_t child = ::fork();

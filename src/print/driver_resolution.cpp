@@ -167,7 +167,8 @@ std::vector<float> barcodeRatioItems(float narrowMils, int symbologyCode) {
 
 std::vector<std::string> barcodeRatioTexts(float narrowMils, int symbologyCode) {
   std::vector<std::string> texts;
-  for (float item : barcodeRatioItems(narrowMils, symbologyCode)) texts.push_back(platform::formatFixed(item, 2));
+  for (float item : barcodeRatioItems(narrowMils, symbologyCode))
+    texts.push_back(platform::formatFixed(item, 2));
   return texts;
 }
 

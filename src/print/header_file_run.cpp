@@ -8,7 +8,8 @@ namespace qb::print {
 
 bool printsHeaderFile(const document::LabelDocument& label) {
   const document::LabelSettings& settings = label.labelSettings;
-  return settings.printHeader == 1 && settings.header.kind == static_cast<std::int32_t>(document::HeaderKind::File);
+  return settings.printHeader == 1 &&
+         settings.header.kind == static_cast<std::int32_t>(document::HeaderKind::File);
 }
 
 std::string labelHeaderFilePath(const document::LabelDocument& label) {

@@ -6,8 +6,9 @@
 
 namespace qb::print {
 
-
-bool takesInputAtPrint(const document::LabelObject& object) { return document::inputPromptOf(object) != nullptr; }
+bool takesInputAtPrint(const document::LabelObject& object) {
+  return document::inputPromptOf(object) != nullptr;
+}
 
 std::vector<InputPrompt> collectInputObjects(document::LabelDocument& document,
                                              document::LabelDocument* headerFile) {
@@ -22,7 +23,9 @@ std::vector<InputPrompt> collectInputObjects(document::LabelDocument& document,
   return prompts;
 }
 
-std::string& inputValueOf(document::LabelObject& object) { return document::inputPromptOf(object)->typedValue; }
+std::string& inputValueOf(document::LabelObject& object) {
+  return document::inputPromptOf(object)->typedValue;
+}
 
 InputPrintState& inputPrintState() {
   static InputPrintState state;
@@ -32,7 +35,8 @@ InputPrintState& inputPrintState() {
 document::InputPromptSettings* InputPrintController::recordOf(const InputPrompt& prompt) const {
   if (prompt.record) return prompt.record;
   const auto index = static_cast<size_t>(prompt.objectIndex);
-  return index < document_.objectList.size() ? document::inputPromptOf(document_.objectList[index].object) : nullptr;
+  return index < document_.objectList.size() ? document::inputPromptOf(document_.objectList[index].object)
+                                             : nullptr;
 }
 
 std::vector<std::string> InputPrintController::initialValues() const {

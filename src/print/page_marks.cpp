@@ -180,8 +180,8 @@ bool drawPageHeaderOnPrinter(gdi::DeviceContext& dc, const document::LabelDocume
     if (s <= 0) continue;
     if (notOnImages) {
       if (drawing.refused)
-        drawing.refused(text::translated(platform::gbk(kind == document::HeaderKind::Graphic ? "目前不支持页眉图形！"
-                                                                                          : "目前不支持页眉文件！")));
+        drawing.refused(text::translated(platform::gbk(
+            kind == document::HeaderKind::Graphic ? "目前不支持页眉图形！" : "目前不支持页眉文件！")));
       return false;
     }
     const gdi::Point o = areaOrigin(r, document, layout, areas, i);

@@ -32,8 +32,8 @@ using DrawHeaderFile = std::function<bool(int copyNumber, platform::gdi::Point a
 enum class HeaderDevice { Printer, Bitmap };
 
 struct PageHeaderDrawing {
-  DrawHeaderGraphic graphic;  // none: graphic headers are not drawn
-  DrawHeaderFile file;        // none: file headers are not drawn
+  DrawHeaderGraphic graphic;    // none: graphic headers are not drawn
+  DrawHeaderFile file;          // none: file headers are not drawn
   file::HeaderBlock fileBlock;  // the header file's block, 0.01 mm
   HeaderDevice device = HeaderDevice::Printer;
   // Told on a page image that its graphic or file header cannot be drawn

@@ -192,7 +192,8 @@ std::vector<std::string> printOutcomeLines(const PrintCommandResult& result) {
       lines.push_back("Quilbar: nothing was printed: a data source failed");
       break;
     case JobEnd::ContentRefused:
-      lines.push_back("Quilbar: nothing was printed: an object's content is longer than [Database] TextLineLimit allows");
+      lines.push_back(
+          "Quilbar: nothing was printed: an object's content is longer than [Database] TextLineLimit allows");
       break;
     case JobEnd::Failed:
       lines.push_back("Quilbar: nothing was printed: the job failed");

@@ -20,10 +20,9 @@ constexpr CountBound kCountBounds[] = {
      [](const document::LabelSettings& s) { return s.labelQuantity; }, typedQuantity},
     {CountBox::CopiesPerLabel, "单条复制", 9999,
      [](const document::LabelSettings& s) { return s.quantity.copiesPerLabel; }, copiesUsed},
-    {CountBox::Columns, "打印列数", 999,
-     [](const document::LabelSettings& s) { return s.columns; }, typedLayout},
-    {CountBox::Rows, "打印行数", 999,
-     [](const document::LabelSettings& s) { return s.rows; }, typedLayout},
+    {CountBox::Columns, "打印列数", 999, [](const document::LabelSettings& s) { return s.columns; },
+     typedLayout},
+    {CountBox::Rows, "打印行数", 999, [](const document::LabelSettings& s) { return s.rows; }, typedLayout},
     {CountBox::StartPosition, "打印起始位置", 999999,
      [](const document::LabelSettings& s) { return s.startPosition; }, always},
 };

@@ -81,8 +81,8 @@ void PrintEngine::loadHeaderFileIfNeeded(const document::LabelDocument& document
   std::optional<HeaderReadAhead> ahead = std::exchange(headerReadAhead_, std::nullopt);
   if (!printsHeaderFile(document)) return;
   const std::string path = labelHeaderFilePath(document);
-  file::HeaderFileRead read = ahead && ahead->path == path ? std::move(ahead->read)
-                                                           : file::readHeaderLabelFile(path, headerOptions);
+  file::HeaderFileRead read =
+      ahead && ahead->path == path ? std::move(ahead->read) : file::readHeaderLabelFile(path, headerOptions);
   headerFile_ = prepareHeaderFile(document, std::move(read), headerOptions.translate);
 }
 

@@ -56,14 +56,14 @@ struct PrintHooks {
 };
 
 enum class JobEnd {
-  NotStarted,   // nothing to print, or the printer did not start
-  Finished,     // every slot passed; the serials were advanced
-  Stopped,      // the stop button: what was drawn is printed
-  Cancelled,    // a printer resolution declined, the printer failed, the
-                // input-and-print window or the barcode-check prompt ended it
-  DataStopped,  // a data source failed (a stop marker): nothing is printed
+  NotStarted,      // nothing to print, or the printer did not start
+  Finished,        // every slot passed; the serials were advanced
+  Stopped,         // the stop button: what was drawn is printed
+  Cancelled,       // a printer resolution declined, the printer failed, the
+                   // input-and-print window or the barcode-check prompt ended it
+  DataStopped,     // a data source failed (a stop marker): nothing is printed
   ContentRefused,  // an object's content passed the run's bound: nothing is printed
-  Failed,       // the printer or its file failed (a full disk): nothing is printed
+  Failed,          // the printer or its file failed (a full disk): nothing is printed
 };
 
 struct JobReport {
@@ -134,7 +134,8 @@ class PrintEngine {
   // Reads the header file when the label prints its page header from one:
   // the run draws its objects at the header's place, and nothing when it
   // was refused. A read of the same file ahead of the run is taken instead.
-  void loadHeaderFileIfNeeded(const document::LabelDocument& document, const file::OpenOptions& headerOptions);
+  void loadHeaderFileIfNeeded(const document::LabelDocument& document,
+                              const file::OpenOptions& headerOptions);
   // Reads the label's header file ahead of its first run (a label printed
   // from the command line asks for the header's password as it opens); that
   // run takes what was read instead of reading it again.
@@ -177,7 +178,8 @@ class PrintEngine {
     const render::BarcodeCheck* barcodeCheck;  // null: data printed unchecked
   };
   render::LabelOutcome drawSlotLabel(platform::gdi::DeviceContext& dc, document::LabelDocument& document,
-                                     const data::RowValues& row, const SlotDrawing& drawing, const PrintHooks& hooks);
+                                     const data::RowValues& row, const SlotDrawing& drawing,
+                                     const PrintHooks& hooks);
   // The label's texts and its slot, as drawSlotLabel draws them.
   data::LabelTexts slotTexts(document::LabelDocument& document, const data::RowValues& row,
                              const SlotDrawing& drawing, const PrintHooks& hooks,

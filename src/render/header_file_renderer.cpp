@@ -20,8 +20,8 @@ DeviceBox boxAt(const gdi::OutputResolution& r, const document::LabelObject& obj
 
 }  // namespace
 
-bool renderHeaderFileToPrinter(gdi::DeviceContext& page, document::LabelDocument& header, data::LabelRunState& run,
-                               const data::LabelContext& context, gdi::Point at) {
+bool renderHeaderFileToPrinter(gdi::DeviceContext& page, document::LabelDocument& header,
+                               data::LabelRunState& run, const data::LabelContext& context, gdi::Point at) {
   const int saved = page.saveDc();
   bool whole = true;
   const int count = static_cast<int>(header.objectList.size());

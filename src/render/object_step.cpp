@@ -11,8 +11,8 @@ namespace gdi = platform::gdi;
 using document::ObjectType;
 
 void drawObjectStep(gdi::DeviceContext& dc, const document::LabelDocument& document,
-                const document::LabelObject& object, const DeviceBox& box, LabelOrigin origin,
-                const std::string& text, int index, CaptionBox captionBox) {
+                    const document::LabelObject& object, const DeviceBox& box, LabelOrigin origin,
+                    const std::string& text, int index, CaptionBox captionBox) {
   switch (static_cast<ObjectType>(object.objectType)) {
     case ObjectType::Paragraph:
       drawParagraphStep(dc, document, index, box, paragraphSourceLines(object.paragraph, text));
@@ -48,6 +48,5 @@ void drawObjectStep(gdi::DeviceContext& dc, const document::LabelDocument& docum
       break;
   }
 }
-
 
 }  // namespace qb::render

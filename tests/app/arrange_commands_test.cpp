@@ -9,13 +9,13 @@
 #include <QToolBar>
 
 #include "app/canvas/canvas_widget.h"
-#include "app/frame/command_registry.h"
 #include "app/canvas/design_canvas.h"
-#include "app/shell/document_views.h"
+#include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
-#include "app/shell/main_window.h"
 #include "app/frame/services.h"
+#include "app/shell/document_views.h"
+#include "app/shell/main_window.h"
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"
 #include "file/load_refresh.h"
@@ -119,8 +119,8 @@ TEST_F(ArrangeCommandsTest, AlignLeftFromTheToolbarAndUndo) {
 }
 
 TEST_F(ArrangeCommandsTest, ToolbarButtonsAreEnabledAndRefusalsRecordNothing) {
-  const char* const taking[] = {"工具条_左对齐", "工具条_水平平均分布", "等工具条_宽", "工具条_上移",
-                                "工具条_移到最下", "工具条_页面右对齐"};
+  const char* const taking[] = {"工具条_左对齐", "工具条_水平平均分布", "等工具条_宽",
+                                "工具条_上移",   "工具条_移到最下",     "工具条_页面右对齐"};
   // Nothing selected: only the area pick, which waits for a drag, is live.
   for (const char* name : taking) EXPECT_FALSE(entry(name)->isEnabled()) << name << " with nothing selected";
   EXPECT_TRUE(entry("工具条_区域居中对齐")->isEnabled());

@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QContextMenuEvent>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,7 +50,8 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 // Runs `open` and, once the modal window titled `title` shows, `body` on
 // it; a window the body leaves open is closed with a failure.
-bool onModal(const char* title, const std::function<void()>& open, const std::function<void(QDialog&)>& body) {
+bool onModal(const char* title, const std::function<void()>& open,
+             const std::function<void(QDialog&)>& body) {
   bool shown = false;
   QTimer poll;
   poll.setInterval(20);
@@ -78,7 +78,9 @@ T* in(QWidget& window, const char* name) {
   return w;
 }
 
-void click(QWidget& window, const char* button) { QTest::mouseClick(in<QPushButton>(window, button), Qt::LeftButton); }
+void click(QWidget& window, const char* button) {
+  QTest::mouseClick(in<QPushButton>(window, button), Qt::LeftButton);
+}
 
 void retype(QWidget& window, const char* box, const QString& text) {
   QLineEdit* edit = in<QLineEdit>(window, box);
@@ -153,7 +155,9 @@ class BatchWindowTest : public qb::apptest::StartedProgramTest {
     QAction* entry = window().menuAction(u("条码批量编制"));
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(entry->isEnabled());
-    EXPECT_TRUE(onModal("条码批量编制:", [entry] { entry->trigger(); }, body)) << "the window did not open";
+    EXPECT_TRUE(onModal(
+        "条码批量编制:", [entry] { entry->trigger(); }, body))
+        << "the window did not open";
   }
   QStringList messages() const {
     QStringList texts;
@@ -214,8 +218,9 @@ TEST_F(BatchWindowTest, GeneratesEditsSavesOpensAndExportsAList) {
     // The text export: the disabled row left out, row 3 twice, no line break at the end.
     program->dialogs().answerFile(QString::fromStdString(text.string()));
     program->dialogs().answerMessage(qb::platform::MessageAnswer::No);
-    EXPECT_TRUE(onModal("导出文本设置:", [&] { click(w, "导出按钮"); },
-                        [](QDialog& d) { answerSeparator(d, "逗号单选框3"); }));
+    EXPECT_TRUE(onModal(
+        "导出文本设置:", [&] { click(w, "导出按钮"); },
+        [](QDialog& d) { answerSeparator(d, "逗号单选框3"); }));
     EXPECT_EQ(lastMessage(), u("导出成功！是否把该文件作为数据源使用？"));
     click(w, "超级按钮4");
   });
@@ -257,8 +262,9 @@ TEST_F(BatchWindowTest, ImportsATextFileAndRefusesWhatCannotBeRead) {
   std::ofstream(file("broken.mdb"), std::ios::binary) << "Standard Jet DB, but not really";
   inBatchWindow([&](QDialog& w) {
     program->dialogs().answerFile(QString::fromStdString(csv.string()));
-    EXPECT_TRUE(onModal("导入文本设置:", [&] { click(w, "导入按钮"); },
-                        [](QDialog& d) { answerSeparator(d, "其他单选框4", "；"); }));
+    EXPECT_TRUE(onModal(
+        "导入文本设置:", [&] { click(w, "导入按钮"); },
+        [](QDialog& d) { answerSeparator(d, "其他单选框4", "；"); }));
     EXPECT_EQ(lastMessage(), u("导入成功！"));
     EXPECT_EQ(in<QLabel>(w, "数量行标签")->text(), u("共计: 3 行"));
     EXPECT_EQ(shownHeader(w), (Texts{u("启用"), u("数量"), u("字段1"), u("字段2")}));
@@ -277,7 +283,8 @@ TEST_F(BatchWindowTest, ImportsATextFileAndRefusesWhatCannotBeRead) {
     EXPECT_EQ(lastMessage(), u("Access 库打开失败！"));
     program->dialogs().answerFile(QString::fromStdString(file("broken.mdb").string()));
     click(w, "打开按钮");
-    EXPECT_EQ(lastMessage(), u("打开文件“") + QString::fromStdString(file("broken.mdb").string()) + u("”失败！"));
+    EXPECT_EQ(lastMessage(),
+              u("打开文件“") + QString::fromStdString(file("broken.mdb").string()) + u("”失败！"));
     EXPECT_EQ(shownRecords(w), 3) << "what did not read leaves the grid";
     click(w, "超级按钮4");
   });
@@ -424,13 +431,17 @@ TEST_F(BatchWindowTest, TheHintFollowsTheChosenType) {
   const HintCase cases[] = {
       {24, "    EAN-13国际商品条码。是当今世界上使用最广的商品条码。共 13 位数字组成",
        "已成为电子数据交换（EDI）的基础。"},
-      {26, "    UPC-E国际商品条码。是当今世界上使用最广的商品条码。由首位<系统字符>“0 or 1”再加上 7 位数字组成",
+      {26,
+       "    UPC-E国际商品条码。是当今世界上使用最广的商品条码。由首位<系统字符>“0 or 1”再加上 7 位数字组成",
        "根据前 6 位数字计算得出。"},
-      {15, "    1981年，由COMPUTER IDENTICS公司开发的", "数据。\n起始字符A的情况 ＝ 接在后面的字符表示128字符。 "},
-      {17, "    1981年，由COMPUTER IDENTICS公司开发的", "数据。\n起始字符C的情况 ＝ 接在后面的字符表示2位数。 "},
+      {15, "    1981年，由COMPUTER IDENTICS公司开发的",
+       "数据。\n起始字符A的情况 ＝ 接在后面的字符表示128字符。 "},
+      {17, "    1981年，由COMPUTER IDENTICS公司开发的",
+       "数据。\n起始字符C的情况 ＝ 接在后面的字符表示2位数。 "},
       {43, "    请参阅相关资料文献！", "    请参阅相关资料文献！"},
       {14, "    39码的全ASCII形式。使用2个字符可以将128个ASCII全部字符集进行编码", "字母的一个构成。"},
-      {20, "    它是一种脉冲宽度调制、无自检状态的代码", "(0123456789)每个字符由 8 个元素组成： 四个条形和四个空白。"},
+      {20, "    它是一种脉冲宽度调制、无自检状态的代码",
+       "(0123456789)每个字符由 8 个元素组成： 四个条形和四个空白。"},
   };
   inBatchWindow([&](QDialog& w) {
     for (const HintCase& c : cases) {
@@ -460,7 +471,10 @@ TEST_F(BatchFileOnCommandLineTest, ABatchDataFileOnTheCommandLineOpensTheWindowW
   QString count;
   std::unique_ptr<qb::apptest::StartedProgram> program;
   const bool shown = onModal(
-      "条码批量编制:", [&] { program = qb::apptest::startedProgram({{modelPath(list)}, {}}); },
+      "条码批量编制:",
+      [&] {
+        program = qb::apptest::startedProgram({{modelPath(list)}, {}});
+      },
       [&](QDialog& w) {
         first = shownRow(w, 1);
         second = shownRow(w, 2);

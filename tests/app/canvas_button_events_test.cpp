@@ -20,9 +20,9 @@
 #include <QToolBar>
 
 #include "app/canvas/canvas_context_menus.h"
-#include "app/frame/command_registry.h"
 #include "app/canvas/design_canvas.h"
 #include "app/canvas/double_click_editors.h"
+#include "app/frame/command_registry.h"
 #include "editor/tool_defaults.h"
 #include "platform/text.h"
 #include "support/open_label_fixture.h"
@@ -70,29 +70,97 @@ TEST(CanvasContextMenus, TheMenuFitsWhatLiesUnderTheMouse) {
   document::LayerEntry combinedCode = object(ObjectType::Code2D);
   combinedCode.object.code2d->contentMode = 4;
   const MenuRow rows[] = {
-      {"page, empty clipboard", object(ObjectType::Rectangle), false, false, false, "右键页面",
+      {"page, empty clipboard",
+       object(ObjectType::Rectangle),
+       false,
+       false,
+       false,
+       "右键页面",
        {{"粘贴(&V)", false}}},
-      {"page with clipboard", object(ObjectType::Rectangle), false, true, false, "右键页面", {{"粘贴(&V)", true}}},
+      {"page with clipboard",
+       object(ObjectType::Rectangle),
+       false,
+       true,
+       false,
+       "右键页面",
+       {{"粘贴(&V)", true}}},
       {"hidden object", hidden, true, true, false, "可见", {}},
-      {"paragraph", object(ObjectType::Paragraph), true, false, false, "文字2",
-       {{"锁定", true}, {"解除锁定", false}, {"剪切(&X)", true}, {"删除...", true}, {"复制(&C)", true},
-        {"区域居中对齐", true}, {"粘贴(&V)", false}}},
-      {"locked paragraph", lockedParagraph, true, true, false, "文字2",
-       {{"锁定", false}, {"解除锁定", true}, {"剪切(&X)", false}, {"删除...", false}, {"复制(&C)", false},
-        {"区域居中对齐", false}, {"粘贴(&V)", true}}},
-      {"box", object(ObjectType::Rectangle), true, false, false, "右键图形",
+      {"paragraph",
+       object(ObjectType::Paragraph),
+       true,
+       false,
+       false,
+       "文字2",
+       {{"锁定", true},
+        {"解除锁定", false},
+        {"剪切(&X)", true},
+        {"删除...", true},
+        {"复制(&C)", true},
+        {"区域居中对齐", true},
+        {"粘贴(&V)", false}}},
+      {"locked paragraph",
+       lockedParagraph,
+       true,
+       true,
+       false,
+       "文字2",
+       {{"锁定", false},
+        {"解除锁定", true},
+        {"剪切(&X)", false},
+        {"删除...", false},
+        {"复制(&C)", false},
+        {"区域居中对齐", false},
+        {"粘贴(&V)", true}}},
+      {"box",
+       object(ObjectType::Rectangle),
+       true,
+       false,
+       false,
+       "右键图形",
        {{"锁定", true}, {"解除锁定", false}, {"导出选中条码图片", false}, {"剪切(&X)", std::nullopt}}},
-      {"locked box keeps cut, copy, delete", lockedBox, true, false, false, "右键图形",
-       {{"锁定", false}, {"解除锁定", true}, {"区域居中对齐", false}, {"剪切(&X)", std::nullopt},
+      {"locked box keeps cut, copy, delete",
+       lockedBox,
+       true,
+       false,
+       false,
+       "右键图形",
+       {{"锁定", false},
+        {"解除锁定", true},
+        {"区域居中对齐", false},
+        {"剪切(&X)", std::nullopt},
         {"删除...", std::nullopt}}},
-      {"barcode", object(ObjectType::Barcode), true, false, false, "右键图形",
+      {"barcode",
+       object(ObjectType::Barcode),
+       true,
+       false,
+       false,
+       "右键图形",
        {{"导出选中条码图片", true}, {"批量导出条码图片", true}}},
-      {"barcode of combined data", combined, true, false, false, "右键图形",
+      {"barcode of combined data",
+       combined,
+       true,
+       false,
+       false,
+       "右键图形",
        {{"导出选中条码图片", false}, {"批量导出条码图片", false}}},
-      {"2D code of combined data", combinedCode, true, false, false, "右键图形", {{"导出选中条码图片", false}}},
+      {"2D code of combined data",
+       combinedCode,
+       true,
+       false,
+       false,
+       "右键图形",
+       {{"导出选中条码图片", false}}},
       {"2D code", object(ObjectType::Code2D), true, false, false, "右键图形", {{"批量导出条码图片", true}}},
-      {"multi-selection", object(ObjectType::Rectangle), false, true, true, "右键图形",
-       {{"设置图层别名", false}, {"锁定", true}, {"解除锁定", false}, {"粘贴(&V)", true},
+      {"multi-selection",
+       object(ObjectType::Rectangle),
+       false,
+       true,
+       true,
+       "右键图形",
+       {{"设置图层别名", false},
+        {"锁定", true},
+        {"解除锁定", false},
+        {"粘贴(&V)", true},
         {"导出选中条码图片", false}}},
   };
   for (const MenuRow& row : rows) {
@@ -105,7 +173,8 @@ TEST(CanvasContextMenus, TheMenuFitsWhatLiesUnderTheMouse) {
     const app::MenuPlan plan = app::planContextMenu(doc, {}, {row.onObject, row.clipboard});
     ASSERT_TRUE(plan.menu) << row.name;
     EXPECT_EQ(u(plan.menu), u(row.menu)) << row.name;
-    for (const auto& [caption, visible] : row.items) EXPECT_EQ(shown(plan, caption), visible) << row.name << caption;
+    for (const auto& [caption, visible] : row.items)
+      EXPECT_EQ(shown(plan, caption), visible) << row.name << caption;
   }
 }
 
@@ -140,8 +209,8 @@ TEST(DoubleClickEditors, TheObjectsKindAndWhereTheClickLandsChooseTheEditor) {
   const EditorRow rows[] = {
       {"paragraph", object(ObjectType::Paragraph), inside, 0, DoubleClickEditor::InPlaceText, nullptr},
       {"paragraph from a data source",
-       with(ObjectType::Paragraph, [](document::LayerEntry& e) { e.object.paragraph->contentMode = 1; }), inside,
-       0, DoubleClickEditor::None, nullptr},
+       with(ObjectType::Paragraph, [](document::LayerEntry& e) { e.object.paragraph->contentMode = 1; }),
+       inside, 0, DoubleClickEditor::None, nullptr},
       {"paragraph on a resize handle", object(ObjectType::Paragraph), qb::render::kTopLeftHandle, 0,
        DoubleClickEditor::None, nullptr},
       {"paragraph missed", object(ObjectType::Paragraph), 0, 0, DoubleClickEditor::None, nullptr},
@@ -149,10 +218,12 @@ TEST(DoubleClickEditors, TheObjectsKindAndWhereTheClickLandsChooseTheEditor) {
       {"text", object(ObjectType::Text), centre, 0, DoubleClickEditor::Window, "字体属性设置"},
       {"locked text", with(ObjectType::Text, [](document::LayerEntry& e) { e.locked = 1; }), centre, 0,
        DoubleClickEditor::Window, "字体属性设置"},
-      {"password-locked text", with(ObjectType::Text, [](document::LayerEntry& e) {
-         e.locked = 1;
-         e.lockPassword = "x";
-       }),
+      {"password-locked text",
+       with(ObjectType::Text,
+            [](document::LayerEntry& e) {
+              e.locked = 1;
+              e.lockPassword = "x";
+            }),
        centre, 0, DoubleClickEditor::None, nullptr},
       {"hidden barcode", with(ObjectType::Barcode, [](document::LayerEntry& e) { e.hidden = 1; }), inside, 0,
        DoubleClickEditor::Window, "条码字符辅助输入"},
@@ -160,20 +231,22 @@ TEST(DoubleClickEditors, TheObjectsKindAndWhereTheClickLandsChooseTheEditor) {
        DoubleClickEditor::None, nullptr},
       {"box", object(ObjectType::Rectangle), inside, 0, DoubleClickEditor::None, nullptr},
       {"line body", object(ObjectType::Line), qb::render::kLineBody, 0, DoubleClickEditor::None, nullptr},
-      {"MaxiCode", with(ObjectType::Code2D, [](document::LayerEntry& e) { e.object.code2d->symbology = 103; }),
-       inside, 0, DoubleClickEditor::Window, "MaxiCode属性设置"},
+      {"MaxiCode",
+       with(ObjectType::Code2D, [](document::LayerEntry& e) { e.object.code2d->symbology = 103; }), inside, 0,
+       DoubleClickEditor::Window, "MaxiCode属性设置"},
       {"GS1 QR", with(ObjectType::Code2D, [](document::LayerEntry& e) { e.object.code2d->symbology = 110; }),
        inside, 0, DoubleClickEditor::Window, "GS1应用标识符设置"},
       {"GS1 Data Matrix",
        with(ObjectType::Code2D, [](document::LayerEntry& e) { e.object.code2d->symbology = 111; }), inside, 0,
        DoubleClickEditor::Window, "GS1应用标识符设置"},
-      {"QR", with(ObjectType::Code2D, [](document::LayerEntry& e) { e.object.code2d->symbology = 100; }), inside,
-       0, DoubleClickEditor::Window, "二维码辅助输入"},
-      {"MySQL source", with(ObjectType::DataSource, [](document::LayerEntry& e) { e.object.dataSource->kind = 4; }),
-       inside, 0, DoubleClickEditor::Window, "数据源窗口_MySQL 数据库"},
+      {"QR", with(ObjectType::Code2D, [](document::LayerEntry& e) { e.object.code2d->symbology = 100; }),
+       inside, 0, DoubleClickEditor::Window, "二维码辅助输入"},
+      {"MySQL source",
+       with(ObjectType::DataSource, [](document::LayerEntry& e) { e.object.dataSource->kind = 4; }), inside,
+       0, DoubleClickEditor::Window, "数据源窗口_MySQL 数据库"},
       {"custom source",
-       with(ObjectType::DataSource, [](document::LayerEntry& e) { e.object.dataSource->kind = 11; }), inside, 0,
-       DoubleClickEditor::Window, "自定义数据源窗口"},
+       with(ObjectType::DataSource, [](document::LayerEntry& e) { e.object.dataSource->kind = 11; }), inside,
+       0, DoubleClickEditor::Window, "自定义数据源窗口"},
       {"unknown source kind", with(ObjectType::DataSource, nothing), inside, 0, DoubleClickEditor::Window,
        "数据源窗口_文本文件(*.txt;*.csv)"},
   };
@@ -370,7 +443,7 @@ TEST_F(CanvasFiguresTest, ADoubleClickFinishesAPolygonAndACurve) {
   EXPECT_EQ(last().polygon->vertices.size(), 4u);
   EXPECT_EQ(snapshots(), steps + 1);
   EXPECT_EQ(qb::editor::toolDefaults().polygon.vertices.size(), 1u);  // emptied
-  chooseTool(12);  // the curve
+  chooseTool(12);                                                     // the curve
   leftClick(at(6000, 3600));
   leftClick(at(8000, 4500));
   doubleClick(at(9000, 5800));

@@ -15,11 +15,11 @@
 #include <cmath>
 
 #include "app/canvas/canvas_widget.h"
-#include "app/frame/command_registry.h"
 #include "app/canvas/design_canvas.h"
-#include "app/shell/draw_tool_strip.h"
+#include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
+#include "app/shell/draw_tool_strip.h"
 #include "app/shell/main_window.h"
 #include "document/colours.h"
 #include "document/label_document.h"
@@ -66,7 +66,8 @@ class CanvasGesturesTest : public qb::apptest::CanvasWindowTest {
     // A QR Code with the options the fresh code page leaves unchosen.
     qb::editor::PanelControls& c = qb::editor::canvasEditor().controls();
     qb::editor::selectFirstItemByValue(c, "二维_条码类型组合框", 101);
-    for (const char* combo : {"QR_纠错组合框", "QR_型号组合框", "QR_开始模式组合框", "QR_掩码组合框"}) c.setCurrentIndex(combo, 0);
+    for (const char* combo : {"QR_纠错组合框", "QR_型号组合框", "QR_开始模式组合框", "QR_掩码组合框"})
+      c.setCurrentIndex(combo, 0);
   }
   void select(int index) {
     const document::LabelObject& o = object(index);
@@ -88,8 +89,8 @@ class CanvasGesturesTest : public qb::apptest::CanvasWindowTest {
 TEST_F(CanvasGesturesTest, EveryDrawingToolMakesItsObjectFromTheDrag) {
   // Texts are laid out from their font, data sources placed off the label,
   // codes sized from their symbol.
-  const ToolCase tools[] = {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {10, false},
-                            {9, false}, {8, false}, {14, false}};
+  const ToolCase tools[] = {{1, true},   {2, true},  {3, true},  {4, true},  {5, true},
+                            {10, false}, {9, false}, {8, false}, {14, false}};
   for (const ToolCase& c : tools) {
     SCOPED_TRACE(c.tool);
     chooseTool(c.tool);
@@ -123,8 +124,9 @@ TEST_F(CanvasGesturesTest, ClicksAndOneAxisDragsMakeWhatTheirToolAllows) {
     QPoint travel;
     int made;
   } cases[] = {
-      {1, {0, 0}, 0}, {1, {80, 0}, 1}, {1, {0, 60}, 1}, {3, {0, 0}, 0}, {3, {80, 0}, 0}, {2, {0, 50}, 0},
-      {10, {0, 0}, 1},  // a text placed by a click takes the size of its default text
+      {1, {0, 0}, 0},  {1, {80, 0}, 1}, {1, {0, 60}, 1}, {3, {0, 0}, 0},
+      {3, {80, 0}, 0}, {2, {0, 50}, 0}, {10, {0, 0}, 1},  // a text placed by a click takes the size of its
+                                                          // default text
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.tool << " " << c.travel.x() << "," << c.travel.y());
@@ -219,7 +221,8 @@ TEST_F(CanvasGesturesTest, AnEscapedGestureCannotSwallowTheNextOnesUndoStep) {
 TEST_F(CanvasGesturesTest, PressesOnTheCanvasBorderAreIgnored) {
   chooseTool(3);
   state().pressPoint = {7, 7};
-  for (QPoint p : {QPoint(0, 100), QPoint(100, 0), QPoint(canvas()->width(), 100), QPoint(100, canvas()->height())}) {
+  for (QPoint p :
+       {QPoint(0, 100), QPoint(100, 0), QPoint(canvas()->width(), 100), QPoint(100, canvas()->height())}) {
     press(p);
     EXPECT_EQ(state().pressPoint.x, 7) << p.x() << "," << p.y();
     EXPECT_EQ(state().drawingActive, 0);
@@ -237,12 +240,16 @@ TEST_F(CanvasGesturesTest, MovesFollowTheOutlineAndShiftKeepsOneAxis) {
   moveTo(grip + QPoint(20, 5), {}, Qt::LeftButton);
   QApplication::processEvents();
   qb::apptest::screenshot(*window, "gesture_move_drag.png");
-  if (const char* shots = std::getenv("QB_SCREENSHOTS")) shown().save(QString::fromUtf8(shots) + "/move_drag_canvas.png");
+  if (const char* shots = std::getenv("QB_SCREENSHOTS"))
+    shown().save(QString::fromUtf8(shots) + "/move_drag_canvas.png");
   moveTo(grip + QPoint(40, 10), {}, Qt::LeftButton);
   release(grip + QPoint(40, 10));
-  if (const char* shots = std::getenv("QB_SCREENSHOTS")) shown().save(QString::fromUtf8(shots) + "/move_after_canvas.png");
-  const double dx = (qb::editor::pixelsToCanvasX(grip.x() + 40) - qb::editor::pixelsToCanvasX(grip.x())) / doc().zoomFactor;
-  const double dy = (qb::editor::pixelsToCanvasY(grip.y() + 10) - qb::editor::pixelsToCanvasY(grip.y())) / doc().zoomFactor;
+  if (const char* shots = std::getenv("QB_SCREENSHOTS"))
+    shown().save(QString::fromUtf8(shots) + "/move_after_canvas.png");
+  const double dx =
+      (qb::editor::pixelsToCanvasX(grip.x() + 40) - qb::editor::pixelsToCanvasX(grip.x())) / doc().zoomFactor;
+  const double dy =
+      (qb::editor::pixelsToCanvasY(grip.y() + 10) - qb::editor::pixelsToCanvasY(grip.y())) / doc().zoomFactor;
   EXPECT_NEAR(object(1).points[0].x, 1000 + dx, 0.01);
   EXPECT_NEAR(object(1).points[1].y, 2000 + dy, 0.01);
   EXPECT_EQ(snapshots(), steps + 1);
@@ -292,11 +299,13 @@ TEST_F(CanvasGesturesTest, ResizingStopsAtTheMinimumAndZeroHeightStaysFinite) {
   // A shape without area is not hit by a click: chosen as the object combo would.
   doc().currentObject = 3;
   app::commands().run(u("redrawCanvas"));
-  for (const auto& [code, keys] : {std::pair{7, Qt::KeyboardModifiers{}}, std::pair{8, Qt::KeyboardModifiers{Qt::ShiftModifier}},
-                                    std::pair{7, Qt::KeyboardModifiers{Qt::ShiftModifier}}}) {
+  for (const auto& [code, keys] :
+       {std::pair{7, Qt::KeyboardModifiers{}}, std::pair{8, Qt::KeyboardModifiers{Qt::ShiftModifier}},
+        std::pair{7, Qt::KeyboardModifiers{Qt::ShiftModifier}}}) {
     const qb::render::MmPoint o = window->designCanvas().view().canvasOrigin();
     const document::LabelObject& flat = object(3);
-    const double cx = code == 7 ? flat.points[1].x + o.x + 240 : (flat.points[0].x + flat.points[1].x) / 2 + o.x;
+    const double cx =
+        code == 7 ? flat.points[1].x + o.x + 240 : (flat.points[0].x + flat.points[1].x) / 2 + o.x;
     const QPoint grip = atCanvas(cx, 5000 + o.y + 240);
     moveTo(grip);
     ASSERT_EQ(state().hoverHandle, code);
@@ -345,8 +354,8 @@ TEST_F(CanvasGesturesTest, PolygonsCollectVerticesAndCloseOnTheFirst) {
   moveTo(d);
   press(d);
   release(d);
-  QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(d), QPointF(canvas()->mapToGlobal(d)), Qt::LeftButton,
-                    Qt::LeftButton, {});
+  QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(d), QPointF(canvas()->mapToGlobal(d)),
+                    Qt::LeftButton, Qt::LeftButton, {});
   QApplication::sendEvent(canvas(), &twice);
   release(d);
   ASSERT_EQ(objects(), 4);
@@ -364,7 +373,9 @@ TEST_F(CanvasGesturesTest, PolygonsCollectVerticesAndCloseOnTheFirst) {
     QPoint offset;
     Qt::KeyboardModifiers keys;
     int armed;
-  } snaps[] = {{{9, 9}, {}, 1}, {{10, 0}, {}, 0}, {{9, -9}, Qt::ControlModifier, 0},
+  } snaps[] = {{{9, 9}, {}, 1},
+               {{10, 0}, {}, 0},
+               {{9, -9}, Qt::ControlModifier, 0},
                {{-9, 9}, Qt::ControlModifier | Qt::ShiftModifier, 1}};
   for (const Snap& s : snaps) {
     moveTo(a + s.offset, s.keys);

@@ -4,17 +4,16 @@
 // inside it, the Edit menu's selection commands, the arrow keys nudge, and
 // a guide dragged out of a ruler stays with the label through save and
 // reopen.
-#include "app/canvas/canvas_gestures.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QTest>
 
+#include "app/canvas/canvas_gestures.h"
 #include "app/canvas/canvas_widget.h"
-#include "app/frame/command_registry.h"
 #include "app/canvas/design_canvas.h"
+#include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/shell/main_window.h"
@@ -75,9 +74,7 @@ class CanvasSelectionTest : public qb::apptest::CanvasWindowTest {
     action->trigger();
     QApplication::processEvents();
   }
-  void save(const char* name) {
-    qb::apptest::saveScreenshot(window->canvas()->image(), name);
-  }
+  void save(const char* name) { qb::apptest::saveScreenshot(window->canvas()->image(), name); }
   std::vector<std::int32_t> selection() { return doc().selection; }
 };
 

@@ -11,14 +11,14 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
-#include "app/label/close_label.h"
 #include "app/frame/command_registry.h"
-#include "app/shell/document_views.h"
-#include "app/settings/editor_settings.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
-#include "app/shell/main_window.h"
+#include "app/label/close_label.h"
 #include "app/label/shut_down.h"
+#include "app/settings/editor_settings.h"
+#include "app/shell/document_views.h"
+#include "app/shell/main_window.h"
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"
 #include "file/label_file_reader.h"

@@ -158,7 +158,8 @@ TEST_F(Code2DPanelWindowTest, EverySymbologyFromTheTypeComboToTheCanvas) {
       typeData(u(row.typed));
       EXPECT_EQ(code().code2d->data, row.typed);
       EXPECT_EQ(snapshots(), before + 2);
-      EXPECT_EQ(control<QTextEdit>("二维_条码数字编辑框")->toPlainText(), u(row.typed)) << "Enter is not typed";
+      EXPECT_EQ(control<QTextEdit>("二维_条码数字编辑框")->toPlainText(), u(row.typed))
+          << "Enter is not typed";
       if (*row.format) {
         const qb::test::Decoded typed = readCanvas();
         ASSERT_TRUE(typed.ok) << typed.error;

@@ -1,6 +1,8 @@
 // The combined-data window on the real main window: a list composed of
 // kinds, reordered, named and deleted, stored with one undo step, and the
 // print of its labels decoded from the PDF.
+#include "editor/combined/combined_data_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -18,7 +20,6 @@
 #include "app/frame/label_history.h"
 #include "app/shell/main_window.h"
 #include "editor/canvas_editor.h"
-#include "editor/combined/combined_data_window.h"
 #include "platform/text.h"
 #include "print/page_layout.h"
 #include "print/print_engine.h"
@@ -61,7 +62,9 @@ class CombinedWindowTest : public qb::apptest::FixtureWindowTest {
     EXPECT_NE(found, nullptr) << name;
     return found;
   }
-  void click(QWidget& w, const char* name) { QTest::mouseClick(in<QAbstractButton>(w, name), Qt::LeftButton); }
+  void click(QWidget& w, const char* name) {
+    QTest::mouseClick(in<QAbstractButton>(w, name), Qt::LeftButton);
+  }
   void type(QWidget& w, const char* name, const char* text) {
     auto* edit = in<QLineEdit>(w, name);
     edit->clear();

@@ -18,9 +18,9 @@
 
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
+#include "app/help/about_help.h"
 #include "app/shell/main_window.h"
 #include "app/shell/menu_commands.h"
-#include "app/help/about_help.h"
 #include "platform/programming_errors.h"
 #include "support/started_program.h"
 
@@ -72,7 +72,10 @@ TEST_F(CommandWiringTest, StartUpRegistersEveryDeclaredCommandExceptThoseNotBuil
     const QString name = u(d.name);
     const bool registered = app::commands().has(name);
     std::cout << std::left << std::setw(33) << d.name << std::setw(12)
-              << (registered ? "yes" : app::isCommandNotBuilt(name) ? "not built" : "NO") << d.owner << "\n";
+              << (registered                     ? "yes"
+                  : app::isCommandNotBuilt(name) ? "not built"
+                                                 : "NO")
+              << d.owner << "\n";
     if (app::isCommandNotBuilt(name))
       EXPECT_FALSE(registered) << d.name << " is registered now: remove its line from commands_not_built.cpp";
     else
@@ -115,16 +118,26 @@ TEST_F(CommandWiringTest, EveryEntryThatCanBeChosenRunsADeclaredCommand) {
 // button its own arrangement (the area pick aside).
 TEST_F(CommandWiringTest, ToolbarButtonsRunTheCommandsOfTheirCodes) {
   const std::pair<const char*, const char*> standard[] = {
-      {"工具条_新建", "newLabelCommand"},       {"工具条_打开", "openLabelCommand"},
-      {"工具条_保存", "saveLabelCommand"},      {"工具条_剪切", "runCutCommand"},
-      {"工具条_复制", "runCopyCommand"},        {"工具条_粘贴", "runPasteCommand"},
-      {"工具条_再制", "runDuplicateCommand"},   {"工具条_撤消", "runUndoCommand"},
-      {"工具条_重做", "runRedoCommand"},        {"工具条_放大", "zoomIn"},
-      {"工具条_缩小", "zoomOut"},               {"工具条_页面适合窗口", "zoomToFitCommand"},
-      {"工具条_实际大小", "zoomActualSizeCommand"}, {"工具条_打印设置", "onPrintSettingsMenu"},
-      {"工具条_打印预览", "onPrintPreviewMenu"}, {"工具条_打印", "runPrintButton"},
-      {"工具条_条码批量编制", "openBatchCompileWindow"}, {"工具条_系统设置", "openSettingsWindow"},
-      {"工具条_帮助教程", "openHelp"},          {"工具条_在线升级", "checkNewVersion"},
+      {"工具条_新建", "newLabelCommand"},
+      {"工具条_打开", "openLabelCommand"},
+      {"工具条_保存", "saveLabelCommand"},
+      {"工具条_剪切", "runCutCommand"},
+      {"工具条_复制", "runCopyCommand"},
+      {"工具条_粘贴", "runPasteCommand"},
+      {"工具条_再制", "runDuplicateCommand"},
+      {"工具条_撤消", "runUndoCommand"},
+      {"工具条_重做", "runRedoCommand"},
+      {"工具条_放大", "zoomIn"},
+      {"工具条_缩小", "zoomOut"},
+      {"工具条_页面适合窗口", "zoomToFitCommand"},
+      {"工具条_实际大小", "zoomActualSizeCommand"},
+      {"工具条_打印设置", "onPrintSettingsMenu"},
+      {"工具条_打印预览", "onPrintPreviewMenu"},
+      {"工具条_打印", "runPrintButton"},
+      {"工具条_条码批量编制", "openBatchCompileWindow"},
+      {"工具条_系统设置", "openSettingsWindow"},
+      {"工具条_帮助教程", "openHelp"},
+      {"工具条_在线升级", "checkNewVersion"},
       {"工具条_拼版再制", "openImpositionWindow"},
   };
   for (const auto& [button, command] : standard) {
@@ -193,7 +206,8 @@ TEST_F(CommandWiringTest, AMisspeltOrUnregisteredCommandIsAnErrorThatNamesIt) {
     r.unregisterCommand(u(app::cmd::openAboutWindow));
     EXPECT_FALSE(r.run(u(app::cmd::openAboutWindow)));
     ASSERT_EQ(errors.messages.size(), 1u);
-    EXPECT_NE(errors.messages[0].find("\"openAboutWindow\" is run but nothing registered it"), std::string::npos)
+    EXPECT_NE(errors.messages[0].find("\"openAboutWindow\" is run but nothing registered it"),
+              std::string::npos)
         << errors.messages[0];
   }
   if (!app::commandsNotBuilt().empty()) {

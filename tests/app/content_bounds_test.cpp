@@ -100,8 +100,10 @@ struct BoundCase {
 };
 
 const BoundCase kCases[] = {
-    {"decimals", [](auto& doc, auto&) { return decimalsRule(doc), true; }, "的内容超过 1024 KB", "Ｔ文字2", kObjectRefused},
-    {"replacement", [](auto& doc, auto&) { return replaceRule(doc), true; }, "的内容超过 1024 KB", "Ｔ文字2", kObjectRefused},
+    {"decimals", [](auto& doc, auto&) { return decimalsRule(doc), true; }, "的内容超过 1024 KB", "Ｔ文字2",
+     kObjectRefused},
+    {"replacement", [](auto& doc, auto&) { return replaceRule(doc), true; }, "的内容超过 1024 KB", "Ｔ文字2",
+     kObjectRefused},
     {"combined levels", [](auto& doc, auto&) { return combinedLevels(doc), true; }, "的内容超过 1024 KB",
      "Ｔ文字5", kObjectRefused},
     {"SQLite value",
@@ -119,9 +121,10 @@ const BoundCase kCases[] = {
     {"SQLite value of 200 MB",
      [](auto& doc, const fs::path& folder) {
        const fs::path database = folder / "large.db";
-       dtest::makeSqliteDatabase(database,
-                                 "create table t(v text); insert into t values(printf('%.*c', 209715200, 'x'));");
-       boundTo(doc, dtest::sqliteSource(qb::platform::fromNativePath(database), "t", "sql|SELECT v, 1 FROM t", 1));
+       dtest::makeSqliteDatabase(
+           database, "create table t(v text); insert into t values(printf('%.*c', 209715200, 'x'));");
+       boundTo(doc,
+               dtest::sqliteSource(qb::platform::fromNativePath(database), "t", "sql|SELECT v, 1 FROM t", 1));
        return true;
      },
      "查询结果的值超过 1024 KB", "数据源1", kSourceRefused, 250 * 1024},

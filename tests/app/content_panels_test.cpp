@@ -133,8 +133,9 @@ TEST_F(ContentPanelsTest, BarcodeAndCodeRadiosAndSerialBoxes) {
     const char* step;     // serial step box
     const char* sources;  // data-source combo
     const char* fields;
-  } const pages[] = {{kBarcode, "条码", "条码_增减量框", "条码数据源组合框", "条码字段组合框"},
-                     {kCode2D, "二维码", "二维_条码_增减量框", "二维_条码数据源组合框", "二维_条码字段组合框"}};
+  } const pages[] = {
+      {kBarcode, "条码", "条码_增减量框", "条码数据源组合框", "条码字段组合框"},
+      {kCode2D, "二维码", "二维_条码_增减量框", "二维_条码数据源组合框", "二维_条码字段组合框"}};
   for (const Page& p : pages) {
     SCOPED_TRACE(p.prefix);
     doc::LabelObject& o = select(p.object);
@@ -155,7 +156,8 @@ TEST_F(ContentPanelsTest, BarcodeAndCodeRadiosAndSerialBoxes) {
     EXPECT_EQ(mode, 1);
     click((prefix + "_组合数据单选框").c_str());
     EXPECT_EQ(mode, 0);
-    EXPECT_TRUE(control<QWidget>(o.objectType == 8 ? "组合设置按钮_条码" : "组合设置按钮_二维码")->isEnabled());
+    EXPECT_TRUE(
+        control<QWidget>(o.objectType == 8 ? "组合设置按钮_条码" : "组合设置按钮_二维码")->isEnabled());
     click((prefix + "_固定单选框").c_str());
     EXPECT_EQ(mode, 0);
     // serial, the step box cleared and typed, input, field, combined; fixed

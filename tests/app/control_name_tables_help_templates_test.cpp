@@ -11,9 +11,9 @@
 #include <set>
 #include <string>
 
+#include "app/frame/main_window_names.h"
 #include "app/help/about_window_names.h"
 #include "app/help/help_window.h"
-#include "app/frame/main_window_names.h"
 #include "app/help/help_window_names.h"
 #include "app/templates/template_panel_names.h"
 #include "support/control_name_checks.h"

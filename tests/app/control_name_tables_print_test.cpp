@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "app/batch/batch_window_names.h"
-#include "app/shell/main_window.h"
 #include "app/print_windows/barcode_check_prompt_names.h"
 #include "app/print_windows/header_window_names.h"
 #include "app/print_windows/images_window_names.h"
@@ -30,6 +29,7 @@
 #include "app/print_windows/print_progress_window_names.h"
 #include "app/print_windows/print_service.h"
 #include "app/print_windows/print_settings_window_names.h"
+#include "app/shell/main_window.h"
 #include "editor/panel/panel_names.h"
 #include "export/batch_export_window_names.h"
 #include "platform/print/printer.h"

@@ -101,14 +101,15 @@ class DataSourcePanelTest : public qb::apptest::CanvasWindowTest {
   std::unique_ptr<qb::apptest::SourceWindowScript> script;
 };
 
-const QStringList kTwoSources = {u("全部数据源"),       u("  ＠数据源1"),       u("    类型: 文本文件(*.txt)"),
-                                 u("    记录数: 5"),    u("    字段数: 2"),    u("  ＠数据源2(库存)"),
-                                 u("    类型: MySQL 数据库"), u("    记录数: 0"), u("    字段数: 1")};
+const QStringList kTwoSources = {
+    u("全部数据源"),    u("  ＠数据源1"),       u("    类型: 文本文件(*.txt)"), u("    记录数: 5"),
+    u("    字段数: 2"), u("  ＠数据源2(库存)"), u("    类型: MySQL 数据库"),    u("    记录数: 0"),
+    u("    字段数: 1")};
 
 TEST_F(DataSourcePanelTest, TreeAndPickersFollowTheOpenedLabel) {
   EXPECT_EQ(treeLines(), kTwoSources);
-  for (const char* picker : {"条码数据源组合框", "二维_条码数据源组合框", "段落_数据源组合框", "图片_数据源组合框",
-                             "高级文字_数据源组合框"})
+  for (const char* picker : {"条码数据源组合框", "二维_条码数据源组合框", "段落_数据源组合框",
+                             "图片_数据源组合框", "高级文字_数据源组合框"})
     EXPECT_EQ(pickerItems(picker), (QStringList{u("＠不连接"), u("＠数据源1"), u("＠数据源2")})) << picker;
   qb::apptest::screenshot(*window, "data-source-panel");
   // Saved and opened again: the same tree.
@@ -129,7 +130,9 @@ TEST_F(DataSourcePanelTest, ClickingANodeSelectsItsSource) {
   EXPECT_EQ(doc().currentObject, kMySqlSource);
   EXPECT_TRUE(doc().selection.empty());
   EXPECT_EQ(app::objectListCombo(*window)->currentText(), u("＠数据源2(库存)"));
-  EXPECT_NE(window->control<QTabWidget>(u("选择夹2"))->currentWidget()->findChild<QRadioButton*>(u("数据源4_MySQL单选框")),
+  EXPECT_NE(window->control<QTabWidget>(u("选择夹2"))
+                ->currentWidget()
+                ->findChild<QRadioButton*>(u("数据源4_MySQL单选框")),
             nullptr);
   EXPECT_TRUE(window->control<QRadioButton>(u("数据源4_MySQL单选框"))->isChecked());
 }
@@ -155,7 +158,8 @@ TEST_F(DataSourcePanelTest, DetailNodeOpensTheKindWindowAndShowsTheNewCounts) {
   sourceNode(1)->setExpanded(false);
   clickNode(sourceNode(0)->child(0));
   ASSERT_EQ(doc().currentObject, kTextSource);
-  document::DataSourceDef changed = qb::apptest::textFileSource("/data/items.csv", {"code", "name", "price"}, 40);
+  document::DataSourceDef changed =
+      qb::apptest::textFileSource("/data/items.csv", {"code", "name", "price"}, 40);
   script->answer = changed;
   script->whileOpen = [] { EXPECT_EQ(qb::data::sourceWizardFlags().editMode, 1); };
   doubleClickNode(sourceNode(0)->child(0));

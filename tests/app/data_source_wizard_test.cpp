@@ -3,6 +3,8 @@
 // binding page and 完成; 上一步, 取消, Esc and the close box withdrawing the
 // new source; a kind window that gives no field; the edit mode; and no
 // second start while a kind window is open.
+#include "app/data_sources/data_source_wizard.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,9 +17,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "app/frame/command_registry.h"
 #include "app/data_sources/data_source_windows.h"
-#include "app/data_sources/data_source_wizard.h"
+#include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/shell/object_list_combo.h"
 #include "data/ui/wizard_flags.h"
@@ -174,8 +175,8 @@ TEST_F(DataSourceWizardTest, NewSourceIsConfiguredAndBoundOnFinish) {
   EXPECT_EQ(node->child(2)->text(0), u("字段数: 2"));
   EXPECT_EQ(tree()->currentItem(), node);
   qb::editor::PanelControls& c = qb::editor::canvasEditor().controls();
-  for (const char* picker : {"条码数据源组合框", "二维_条码数据源组合框", "段落_数据源组合框", "图片_数据源组合框",
-                             "高级文字_数据源组合框"}) {
+  for (const char* picker : {"条码数据源组合框", "二维_条码数据源组合框", "段落_数据源组合框",
+                             "图片_数据源组合框", "高级文字_数据源组合框"}) {
     SCOPED_TRACE(picker);
     ASSERT_EQ(c.count(picker), 2);
     EXPECT_EQ(c.itemText(picker, 1), u("＠数据源1"));

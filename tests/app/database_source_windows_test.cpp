@@ -524,7 +524,8 @@ TEST_F(ServerWindowTest, SqlServerAndDb2ReadFailuresAndEmptyStatementsChangeNoth
     const char* table;  // as the statements name it
   };
   const Kind kinds[] = {
-      {"SQLServer单选框", "数据源窗口_SQL Server 数据库", "连接", "SQLsever超级框", "sqlserver按钮", "[goods]"},
+      {"SQLServer单选框", "数据源窗口_SQL Server 数据库", "连接", "SQLsever超级框", "sqlserver按钮",
+       "[goods]"},
       {"DB2单选框", "数据源窗口_DB2 数据库", "DB2连接按钮", "DB2超级框", "DB2执行sql按钮",
        "\"DB2INST1\".\"GOODS\""},
   };
@@ -533,7 +534,8 @@ TEST_F(ServerWindowTest, SqlServerAndDb2ReadFailuresAndEmptyStatementsChangeNoth
     statements.clear();
     const std::string table = k.table;
     answer({{"SELECT name From sysobjects WHERE xtype = 'u'", {{"name"}, {{"goods"}}}},
-            {"select tabname,tabschema,type from syscat.tables", {{"A", "B", "C"}, {{"GOODS", "DB2INST1", "T"}}}},
+            {"select tabname,tabschema,type from syscat.tables",
+             {{"A", "B", "C"}, {{"GOODS", "DB2INST1", "T"}}}},
             {"select count(*) from " + table, {{""}, {{"30"}}}},
             {"select top 0 * from " + table, {{"code"}, {}}},
             {"select * from " + table + " where 1=0", {{"code"}, {}}},

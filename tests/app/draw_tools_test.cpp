@@ -12,17 +12,17 @@
 
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
-#include "app/shell/draw_tool_strip.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
+#include "app/shell/draw_tool_strip.h"
 #include "app/shell/main_window.h"
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/tool_defaults.h"
 #include "editor/tool_panel_reset.h"
-#include "support/app_fixture.h"
 #include "platform/text.h"
+#include "support/app_fixture.h"
 #include "support/decode.h"
 
 namespace app = qb::app;
@@ -91,7 +91,8 @@ class DrawToolsTest : public qb::apptest::FrameTest {
     qb::editor::PanelControls& c = qb::editor::canvasEditor().controls();
     qb::editor::selectFirstItemByValue(c, "二维_条码类型组合框", 101);
     c.setText("二维条码窄单元值", u("20"));
-    for (const char* combo : {"QR_纠错组合框", "QR_型号组合框", "QR_开始模式组合框", "QR_掩码组合框"}) c.setCurrentIndex(combo, 0);
+    for (const char* combo : {"QR_纠错组合框", "QR_型号组合框", "QR_开始模式组合框", "QR_掩码组合框"})
+      c.setCurrentIndex(combo, 0);
     qb::editor::selectFirstItemByValue(c, "条码类型组合框", 33);
     c.setText("条码窄单元值", u("13"));
   }
@@ -138,8 +139,8 @@ struct ToolCase {
 TEST_F(DrawToolsTest, EveryToolMakesItsObjectByDragAndByClick) {
   chooseCodes();
   // Pictures ask for a file and tables are refused: both below.
-  for (ToolCase c : {ToolCase{1, 8}, ToolCase{2, 14}, ToolCase{3, 1}, ToolCase{5, 2}, ToolCase{6, 3}, ToolCase{7, 5},
-                     ToolCase{10, 4}, ToolCase{11, 6}, ToolCase{12, 10}, ToolCase{14, 9}}) {
+  for (ToolCase c : {ToolCase{1, 8}, ToolCase{2, 14}, ToolCase{3, 1}, ToolCase{5, 2}, ToolCase{6, 3},
+                     ToolCase{7, 5}, ToolCase{10, 4}, ToolCase{11, 6}, ToolCase{12, 10}, ToolCase{14, 9}}) {
     SCOPED_TRACE(c.type);
     for (bool click : {false, true}) {
       clickTool(c.button);
@@ -172,7 +173,8 @@ TEST_F(DrawToolsTest, CodesOnTheCanvasDecode) {
   clickTool(2);
   finishGesture({1000, 1000}, {3000, 3000});
   ASSERT_EQ(last().objectType, 14);
-  qb::test::Decoded qr = qb::test::decodeImage(window->canvas()->image().copy(pixelBox(last()).adjusted(-15, -15, 15, 15)));
+  qb::test::Decoded qr =
+      qb::test::decodeImage(window->canvas()->image().copy(pixelBox(last()).adjusted(-15, -15, 15, 15)));
   EXPECT_TRUE(qr.ok) << qr.error;
   EXPECT_EQ(qr.text, "Quilbar");
   clickTool(1);

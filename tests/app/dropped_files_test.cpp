@@ -32,12 +32,21 @@ TEST(DroppedFileRules, OnlyOneFileWithTheLabelExtensionCounts) {
     const char* text;
     bool label;
   } rows[] = {
-      {"/home/a/标签.qbx", true}, {"/home/a/b.QBX", true},      {"/home/a/b.Qbx", true},
-      {"/home/a/b.bmp", false},   {"/home/a/b.jpg", false},     {"/home/a/b.qbm", false},
-      {"/home/a/b.txt", false},   {"/home/a.qbx/b", false},     {"/home/a/qbx", false},
-      {"", false},                {"/a/b.qbx\r\n/a/c.qbx\r\n", false}, {"/a/b.qbx\r\n", false},
+      {"/home/a/标签.qbx", true},
+      {"/home/a/b.QBX", true},
+      {"/home/a/b.Qbx", true},
+      {"/home/a/b.bmp", false},
+      {"/home/a/b.jpg", false},
+      {"/home/a/b.qbm", false},
+      {"/home/a/b.txt", false},
+      {"/home/a.qbx/b", false},
+      {"/home/a/qbx", false},
+      {"", false},
+      {"/a/b.qbx\r\n/a/c.qbx\r\n", false},
+      {"/a/b.qbx\r\n", false},
   };
-  for (const auto& row : rows) EXPECT_EQ(app::isOneLabelFile(qb::platform::gbk(row.text)), row.label) << row.text;
+  for (const auto& row : rows)
+    EXPECT_EQ(app::isOneLabelFile(qb::platform::gbk(row.text)), row.label) << row.text;
 }
 
 class DroppedFilesTest : public qb::apptest::OpenLabelTest {

@@ -13,20 +13,20 @@
 
 #include "app/canvas/canvas_cursors.h"
 #include "app/canvas/canvas_widget.h"
-#include "app/frame/command_registry.h"
 #include "app/canvas/design_canvas.h"
-#include "app/shell/document_views.h"
+#include "app/editing/object_commands.h"
+#include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
+#include "app/shell/document_views.h"
 #include "app/shell/main_window.h"
-#include "app/editing/object_commands.h"
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"
 #include "file/load_refresh.h"
 #include "platform/text.h"
 #include "support/app_fixture.h"
-#include "support/fixture_window.h"
 #include "support/fixture_objects.h"
+#include "support/fixture_window.h"
 
 namespace app = qb::app;
 namespace doc = qb::document;
@@ -47,7 +47,6 @@ class EditToolCommandsTest : public qb::apptest::FixtureWindowTest {
   }
   QString text(const char* box) { return window->control<QLineEdit>(u(box))->text(); }
   int page() { return window->control<QTabWidget>(u("选择夹2"))->currentIndex(); }
-
 };
 
 TEST_F(EditToolCommandsTest, ObjectListShowsTheObjectsTopmostFirst) {
@@ -155,10 +154,9 @@ TEST(CanvasCursorsTest, GuideCursorIsSetOncePerVisit) {
   EXPECT_EQ(app::canvasCursor(16, false).hotSpot(), QPoint(6, 6));
   EXPECT_EQ(app::canvasCursor(17, true).hotSpot(), QPoint(12, 12));
   EXPECT_EQ(app::canvasCursor(15, false).pixmap().size(), QSize(24, 24));
-  const std::pair<int, Qt::CursorShape> standard[] = {{1, Qt::ArrowCursor},      {2, Qt::CrossCursor},
-                                                      {8, Qt::SizeAllCursor},    {9, Qt::SizeBDiagCursor},
-                                                      {10, Qt::SizeVerCursor},   {11, Qt::SizeFDiagCursor},
-                                                      {12, Qt::SizeHorCursor}};
+  const std::pair<int, Qt::CursorShape> standard[] = {
+      {1, Qt::ArrowCursor},    {2, Qt::CrossCursor},      {8, Qt::SizeAllCursor}, {9, Qt::SizeBDiagCursor},
+      {10, Qt::SizeVerCursor}, {11, Qt::SizeFDiagCursor}, {12, Qt::SizeHorCursor}};
   for (const auto& [code, shape] : standard) EXPECT_EQ(app::canvasCursor(code, false).shape(), shape) << code;
 }
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/frame/command_registry.h"
-#include "app/settings/editor_settings.h"
 #include "app/frame/frame.h"
+#include "app/settings/editor_settings.h"
 #include "app/shell/main_window.h"
 #include "app/shell/menu_commands.h"
 #include "document/label_document.h"

@@ -94,13 +94,15 @@ TEST_F(EverydayEntriesTest, TheStatusBarNamesThePrinterAndUndoWaitsForAChange) {
 // grey while their menu is open; a drawn rectangle, current, makes them live.
 TEST_F(EverydayEntriesTest, ObjectEntriesWaitForSomethingToActOn) {
   const std::pair<const char*, const char*> entries[] = {
-      {" 编辑(&E) ", "再制(&D)"}, {" 编辑(&E) ", "全选(&A)"},  {" 编辑(&E) ", "反选(&E)"},
+      {" 编辑(&E) ", "再制(&D)"},     {" 编辑(&E) ", "全选(&A)"}, {" 编辑(&E) ", "反选(&E)"},
       {" 图层(&L) ", "设置图层别名"}, {" 图层(&L) ", "上移一层"}, {" 图层(&L) ", "移到最下层"},
       {" 图层(&L) ", "隐藏"},         {" 图层(&L) ", "锁定"},     {" 图层(&L) ", "不打印"},
   };
-  for (const auto& [bar, caption] : entries) EXPECT_FALSE(enabled(caption, bar)) << caption << " with no object";
+  for (const auto& [bar, caption] : entries)
+    EXPECT_FALSE(enabled(caption, bar)) << caption << " with no object";
   draw(kRectangleTool, 1000, 1000, 3000, 2000);
-  for (const auto& [bar, caption] : entries) EXPECT_TRUE(enabled(caption, bar)) << caption << " on the rectangle";
+  for (const auto& [bar, caption] : entries)
+    EXPECT_TRUE(enabled(caption, bar)) << caption << " on the rectangle";
   EXPECT_TRUE(enabled("清空剪贴板(&M)")) << "it always empties and says so";
 }
 
@@ -215,7 +217,8 @@ TEST_F(EverydayEntriesTest, ADoubleClickOnANewSourceOpensTheKindThePageShows) {
   draw(render::drawTool(document::ObjectType::DataSource), 1000, 1000, 1600, 1600);
   clickNamed(window(), "数据源2_Excel表格选框");
   const document::LabelObject& source = last();
-  const QPoint icon = at((source.points[0].x + source.points[1].x) / 2, (source.points[0].y + source.points[1].y) / 2);
+  const QPoint icon =
+      at((source.points[0].x + source.points[1].x) / 2, (source.points[0].y + source.points[1].y) / 2);
   EXPECT_TRUE(answerModalWindow(
       "数据源窗口_Excel 文件(*.xls;*.xlsx)", [&] { QTest::mouseDClick(canvas(), Qt::LeftButton, {}, icon); },
       [](QDialog& w) {
@@ -372,7 +375,8 @@ TEST(FileDialogList, KindsSizesAndDatesInTheUiLanguage) {
     EXPECT_EQ(shown(folderRow, 2), u(r.folderKind));
     EXPECT_EQ(shown(labelRow, 1), r.locale.formattedDataSize(3));
     EXPECT_EQ(shown(labelRow, 3),
-              r.locale.toString(QFileInfo(folder.filePath(u("shipping.qbx"))).lastModified(), QLocale::ShortFormat));
+              r.locale.toString(QFileInfo(folder.filePath(u("shipping.qbx"))).lastModified(),
+                                QLocale::ShortFormat));
     EXPECT_EQ(shown(labelRow, 0), u("shipping.qbx"));
   }
   QLocale::setDefault(found);

@@ -12,9 +12,9 @@
 #include <fstream>
 
 #include "app/frame/command_registry.h"
-#include "app/shell/document_views.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
+#include "app/shell/document_views.h"
 #include "app/shell/main_window.h"
 #include "document/label_document.h"
 #include "document/picture_pool.h"

@@ -18,10 +18,10 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/shell/main_window.h"
 #include "app/frame/label_history.h"
 #include "app/print_windows/preview_window.h"
 #include "app/print_windows/print_service.h"
+#include "app/shell/main_window.h"
 #include "barcode/linear/check_digits.h"
 #include "document/label_document.h"
 #include "file/label_file_reader.h"
@@ -58,13 +58,15 @@ QStringList listed(const std::vector<QString>& texts) {
 
 constexpr int kWindowDeadlineMs = 30000;
 
-std::string ean13(const std::string& twelve) { return twelve + qb::barcode::computeCheckDigit(24, twelve, 0); }
+std::string ean13(const std::string& twelve) {
+  return twelve + qb::barcode::computeCheckDigit(24, twelve, 0);
+}
 
 // The header's EAN-13 of a page picture at `dpi`.
 qb::test::Decoded headerEan(const QImage& page, int dpi) {
-  const QImage crop = ptest::cropMm100(page.convertToFormat(QImage::Format_Grayscale8), ptest::kHeaderEanX1 - 500,
-                                       ptest::kHeaderEanY1 - 300, ptest::kHeaderEanX2 + 500,
-                                       ptest::kHeaderEanY2 + 300, dpi);
+  const QImage crop =
+      ptest::cropMm100(page.convertToFormat(QImage::Format_Grayscale8), ptest::kHeaderEanX1 - 500,
+                       ptest::kHeaderEanY1 - 300, ptest::kHeaderEanX2 + 500, ptest::kHeaderEanY2 + 300, dpi);
   return qb::test::decodeImage(crop, {.format = "EAN13", .characterSet = {}});
 }
 
@@ -146,7 +148,8 @@ class HeaderFilesProgram : public qb::apptest::StartedProgramTest {
   std::string file(const char* name) const { return folder.filePath(u(name)).toStdString(); }
   document::LabelDocument& doc() { return document::labelDocument(); }
   QStringList pdfs() const {
-    return QDir(QString::fromStdString((program->home() / "Quilbar" / "PDF").string())).entryList({u("*.pdf")});
+    return QDir(QString::fromStdString((program->home() / "Quilbar" / "PDF").string()))
+        .entryList({u("*.pdf")});
   }
   std::string pdf(const QString& name) const {
     return (program->home() / "Quilbar" / "PDF" / name.toStdString()).string();
@@ -206,7 +209,8 @@ TEST_F(HeaderChosenByTheUser, HeaderFileChosenInTheWindowsPrintsOnEveryPage) {
   if (!ptest::expectHeaderCopies(pdf(pdfs()[0]), 3)) GTEST_SKIP() << "poppler's tools are not installed";
   EXPECT_EQ(doc().objectList.size(), objects);
   EXPECT_EQ(app::undoHistory().count(), steps + 1) << "printing takes no step";
-  EXPECT_EQ(listed(dialogs().messageTexts()), QStringList{u(app::kPdfWrittenCaption)}) << "only where the PDF went";
+  EXPECT_EQ(listed(dialogs().messageTexts()), QStringList{u(app::kPdfWrittenCaption)})
+      << "only where the PDF went";
 
   // Saved and opened again, the label holds its own two objects only.
   window().menuAction(u("保存(&S)"))->trigger();
@@ -238,7 +242,8 @@ TEST_F(HeaderFilesProgram, PreviewShowsEachPagesHeaderAndChangesNothing) {
   EXPECT_EQ(shown, (std::vector<std::string>{ean13("400638133393"), ean13("400638133394")}));
   EXPECT_TRUE(doc() == before) << "the preview wrote into the label";
   EXPECT_EQ(app::undoHistory().count(), steps);
-  EXPECT_TRUE(dialogs().messageTexts().empty()) << listed(dialogs().messageTexts()).join(u(" | ")).toStdString();
+  EXPECT_TRUE(dialogs().messageTexts().empty())
+      << listed(dialogs().messageTexts()).join(u(" | ")).toStdString();
 }
 
 // A header file that does not open is told once in the run; the preview
@@ -271,7 +276,8 @@ TEST(HeaderFilesPrintMode, PrintsEveryPagesHeaderCopy) {
   QTemporaryDir folder;
   auto file = [&](const char* name) { return folder.filePath(u(name)).toStdString(); };
   for (const char* name : {"header-labels.qbx", "page-header.qbx"}) {
-    ASSERT_TRUE(QFile::copy(QString::fromUtf8(QB_SOURCE_DIR) + u("/examples/") + u(name), u(file(name).c_str())));
+    ASSERT_TRUE(
+        QFile::copy(QString::fromUtf8(QB_SOURCE_DIR) + u("/examples/") + u(name), u(file(name).c_str())));
   }
   qb::apptest::PrintModeProgram program{QB_QUILBAR_PROGRAM};
   const qb::apptest::ProgramRun run = program.printMode(file("header-labels.qbx"));

@@ -32,9 +32,9 @@ TEST_F(HelpOverModalTest, HelpOfEveryModalWindowStandsOnIt) {
     const char* command;
     const char* title;
   } windows[] = {
-      {"openLabelPropertiesWindow", "标签属性"},   {"onPrintSettingsMenu", "打印设置"},
-      {"openPrintToImageWindow", "打印标签图片设置"}, {"openSettingsWindow", "系统设置"},
-      {"openPasswordWindow", "登录密码设置"},      {"newLabelCommand", "新建标签"},
+      {"openLabelPropertiesWindow", "标签属性"},        {"onPrintSettingsMenu", "打印设置"},
+      {"openPrintToImageWindow", "打印标签图片设置"},   {"openSettingsWindow", "系统设置"},
+      {"openPasswordWindow", "登录密码设置"},           {"newLabelCommand", "新建标签"},
       {"openInterfaceVariablesWindow", "设置接口变量"},
   };
   for (const auto& w : windows) {

@@ -533,9 +533,9 @@ TEST_F(ImpositionOnSmallLabelTest, LeavesASelectionAtTheLabelsEdgeInView) {
     int line;
     int x1, y1, x2, y2;  // the drawn rectangle, 0.01 mm
   } const rows[] = {
-      {__LINE__, 7700, 500, 8900, 1700},  // top right, where a Data Matrix sits beside a barcode
-      {__LINE__, 500, 500, 1700, 1700},   // top left
-      {__LINE__, 7700, 5300, 8900, 6500}, // bottom right
+      {__LINE__, 7700, 500, 8900, 1700},   // top right, where a Data Matrix sits beside a barcode
+      {__LINE__, 500, 500, 1700, 1700},    // top left
+      {__LINE__, 7700, 5300, 8900, 6500},  // bottom right
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.line);
@@ -544,8 +544,7 @@ TEST_F(ImpositionOnSmallLabelTest, LeavesASelectionAtTheLabelsEdgeInView) {
     const QRect selection =
         onScreen(drawn.points[0].x, drawn.points[0].y, drawn.points[1].x, drawn.points[1].y);
     EXPECT_TRUE(impose([&](QDialog& w) {
-      EXPECT_FALSE(w.frameGeometry().intersects(selection))
-          << "the window covers the selection it copies";
+      EXPECT_FALSE(w.frameGeometry().intersects(selection)) << "the window covers the selection it copies";
       apptest::clickInWindow(w, "取消");
     }));
   }

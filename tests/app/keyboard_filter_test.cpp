@@ -75,9 +75,12 @@ struct DecisionRow {
 constexpr bool kShift = true, kCtrl = true, kBlocked = true;
 
 const DecisionRow kDecisions[] = {
-    {"[ alone one step down", app::kVkOpenBracket, false, false, FocusKind::Other, false, KeyAction::SendBackward},
-    {"Ctrl+[ one step down", app::kVkOpenBracket, false, kCtrl, FocusKind::None, false, KeyAction::SendBackward},
-    {"Shift+[ one step down", app::kVkOpenBracket, kShift, false, FocusKind::None, false, KeyAction::SendBackward},
+    {"[ alone one step down", app::kVkOpenBracket, false, false, FocusKind::Other, false,
+     KeyAction::SendBackward},
+    {"Ctrl+[ one step down", app::kVkOpenBracket, false, kCtrl, FocusKind::None, false,
+     KeyAction::SendBackward},
+    {"Shift+[ one step down", app::kVkOpenBracket, kShift, false, FocusKind::None, false,
+     KeyAction::SendBackward},
     {"Shift+Ctrl+[ to the bottom", app::kVkOpenBracket, kShift, kCtrl, FocusKind::None, false,
      KeyAction::SendToBack},
     {"] one step up", app::kVkCloseBracket, false, kCtrl, FocusKind::Other, false, KeyAction::BringForward},
@@ -92,10 +95,12 @@ const DecisionRow kDecisions[] = {
     {"an arrow in a text box", app::kVkRight, false, false, FocusKind::TextBox, false, KeyAction::PassOn},
     {"a bracket in a text box", app::kVkCloseBracket, kShift, kCtrl, FocusKind::TextBox, false,
      KeyAction::PassOn},
-    {"an arrow under a blocking window", app::kVkLeft, false, false, FocusKind::None, kBlocked, KeyAction::PassOn},
+    {"an arrow under a blocking window", app::kVkLeft, false, false, FocusKind::None, kBlocked,
+     KeyAction::PassOn},
     {"a bracket under a blocking window", app::kVkOpenBracket, false, false, FocusKind::Other, kBlocked,
      KeyAction::PassOn},
-    {"Esc under a blocking window", app::kVkEscape, false, false, FocusKind::Other, kBlocked, KeyAction::Escape},
+    {"Esc under a blocking window", app::kVkEscape, false, false, FocusKind::Other, kBlocked,
+     KeyAction::Escape},
     {"Esc in a text box", app::kVkEscape, false, false, FocusKind::TextBox, false, KeyAction::PassOn},
     {"a letter", 'A', false, kCtrl, FocusKind::None, false, KeyAction::PassOn},
     {"Shift itself", app::kVkShift, kShift, false, FocusKind::None, false, KeyAction::PassOn},
@@ -149,14 +154,13 @@ struct EscapeRow {
 
 TEST(KeyboardDecisions, EscCancelsAResizeSwallowedOrADrawingAndAMove) {
   const EscapeRow rows[] = {
-      {"resize", 1, 1, 1, true, true},
-      {"drawing", 0, 1, 0, true, false},
-      {"move", 0, 0, 1, true, false},
-      {"drawing and move", 0, 1, 1, true, false},
+      {"resize", 1, 1, 1, true, true},    {"drawing", 0, 1, 0, true, false},
+      {"move", 0, 0, 1, true, false},     {"drawing and move", 0, 1, 1, true, false},
       {"nothing", 0, 0, 0, false, false},
   };
   for (const EscapeRow& row : rows) {
-    int resize = row.resize, drawing = row.drawing, curve = row.drawing, polygon = row.drawing, move = row.move;
+    int resize = row.resize, drawing = row.drawing, curve = row.drawing, polygon = row.drawing,
+        move = row.move;
     int skip = 0;
     const app::EscapeResult r = app::escapeKey({resize, drawing, curve, polygon, move, skip});
     EXPECT_EQ(r.cancelled, row.cancelled) << row.name;

@@ -10,10 +10,10 @@
 #include <fstream>
 
 #include "app/frame/frame.h"
-#include "app/shell/main_window.h"
 #include "app/label/shut_down.h"
-#include "app/shell/startup.h"
 #include "app/language/translation.h"
+#include "app/shell/main_window.h"
+#include "app/shell/startup.h"
 #include "document/label_document.h"
 #include "file/label_file_reader.h"
 #include "platform/files.h"

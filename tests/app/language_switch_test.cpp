@@ -17,8 +17,8 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-constexpr const char* kSizeCombos[] = {"段落字号组合框", "条码字号组合框", "高级文字字号组合框", "二维码字号组合框",
-                                       "全局字号组合框"};
+constexpr const char* kSizeCombos[] = {"段落字号组合框", "条码字号组合框", "高级文字字号组合框",
+                                       "二维码字号组合框", "全局字号组合框"};
 
 class LanguageSwitchTest : public qb::apptest::StartedDesignerTest {
  protected:

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "app/frame/command_registry.h"
-#include "app/label/file_commands.h"
-#include "app/settings/editor_settings.h"
 #include "app/frame/frame.h"
-#include "app/shell/menu_commands.h"
+#include "app/label/file_commands.h"
 #include "app/label/shut_down.h"
+#include "app/settings/editor_settings.h"
+#include "app/shell/menu_commands.h"
 #include "document/label_document.h"
 #include "editor/panel/panel_widgets.h"
 #include "support/app_fixture.h"
@@ -92,8 +92,8 @@ TEST_F(MainWindowTest, LayoutAtTwoSizes) {
     EXPECT_LE(font.right(), W - 1);
     EXPECT_EQ(font.y(), W < 1280 ? align.bottom() + 1 : align.y());
     EXPECT_EQ(rect("容器框1"), QRect(0, align.y() + alignArea + 1, W - panel.width() - 1, middle + 2));
-    EXPECT_EQ(panel, QRect(W - panel.width() - 1, standard.height() + alignArea - 1, panel.width(),
-                           middle + 2));
+    EXPECT_EQ(panel,
+              QRect(W - panel.width() - 1, standard.height() + alignArea - 1, panel.width(), middle + 2));
     EXPECT_EQ(status, QRect(0, H - status.height(), W, status.height()));
     EXPECT_EQ(draw, QRect(2, align.y() + alignArea + 18, draw.width(), panel.height() - 20));
     EXPECT_EQ(canvas.x(), draw.x() + draw.width() + 23 + 1);

@@ -60,16 +60,17 @@ TEST_F(MaxiCodeExtentTest, TheCanvasTheBoxAndThePrintShowOneSize) {
   const QImage seen = shown().copy(QRect(corner, at(9500, 6500)));
   const QRect ink = inkExtent(seen);
   ASSERT_FALSE(ink.isEmpty()) << "nothing shows on the canvas";
-  const QRect box = QRect(at(o.points[0].x, o.points[0].y) - corner, at(o.points[1].x, o.points[1].y) - corner);
+  const QRect box =
+      QRect(at(o.points[0].x, o.points[0].y) - corner, at(o.points[1].x, o.points[1].y) - corner);
   // Within a millimetre: the hexagons' half-shift stands a little past the grid.
   const double pixelsPerMm = double(at(1100, 0).x() - at(0, 0).x()) / 11;
   const int slack = int(pixelsPerMm + 1);
   EXPECT_NEAR(ink.left(), box.left(), slack);
   EXPECT_NEAR(ink.top(), box.top(), slack);
-  EXPECT_NEAR(ink.right(), box.right(), slack) << "drawn " << ink.width() / pixelsPerMm << " mm wide, box "
-                                               << boxWidth / 100 << " mm";
-  EXPECT_NEAR(ink.bottom(), box.bottom(), slack) << "drawn " << ink.height() / pixelsPerMm << " mm high, box "
-                                                 << boxHeight / 100 << " mm";
+  EXPECT_NEAR(ink.right(), box.right(), slack)
+      << "drawn " << ink.width() / pixelsPerMm << " mm wide, box " << boxWidth / 100 << " mm";
+  EXPECT_NEAR(ink.bottom(), box.bottom(), slack)
+      << "drawn " << ink.height() / pixelsPerMm << " mm high, box " << boxHeight / 100 << " mm";
 
   const std::vector<std::filesystem::path> pdfs = printFromMenu(*program);
   ASSERT_EQ(pdfs.size(), 1u);

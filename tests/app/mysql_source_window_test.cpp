@@ -241,12 +241,12 @@ TEST_F(MySqlWindowTest, ACustomOdbcTextForMariaDbQuotesNamesAsTheEngineDoes) {
   if (std::find(drivers.begin(), drivers.end(), "MariaDB Unicode") == drivers.end())
     GTEST_SKIP() << "the MariaDB ODBC driver is not installed (odbc-mariadb)";
   std::string error;
-  ASSERT_TRUE(testing_::runOnMySql(*server,
-                                   {"create table " + database + ".`a``b.c`(x int)",
-                                    "insert into " + database + ".`a``b.c` values(1),(2),(3)",
-                                    "create view " + database + ".cheap as select code from " + database +
-                                        ".goods where qty < 3"},
-                                   error))
+  ASSERT_TRUE(testing_::runOnMySql(
+      *server,
+      {"create table " + database + ".`a``b.c`(x int)",
+       "insert into " + database + ".`a``b.c` values(1),(2),(3)",
+       "create view " + database + ".cheap as select code from " + database + ".goods where qty < 3"},
+      error))
       << error;
   const QString text = mariaDbOdbcText();
   throughWizard("自定义单选框", "自定义数据源窗口", [&](QWidget& w) {
@@ -335,8 +335,8 @@ TEST_F(MySqlWindowTest, ACustomOdbcRangeOnMariaDbSumsTheRangesRows) {
 TEST_F(MySqlWindowTest, TheTablesAreWhatShowTablesGivesAndTheirFailureIsTold) {
   std::string error;
   ASSERT_TRUE(testing_::runOnMySql(
-      *server, {"create view " + database + ".cheap as select code from " + database + ".goods where qty < 3"},
-      error))
+      *server,
+      {"create view " + database + ".cheap as select code from " + database + ".goods where qty < 3"}, error))
       << error;
   throughWizard("MySQL单选框", kMySql, [&](QWidget& w) {
     fillConnection(w, server->password);

@@ -7,15 +7,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QRadioButton>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QWidgetAction>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWidgetAction>
 
 #include "support/started_designer.h"
 
@@ -30,9 +30,7 @@ class NarrowWindowTest : public qb::apptest::StartedDesignerTest {
     resizeWindow(QSize(1024, 768));
   }
   // The control's place in the client area of the window.
-  QRect inClient(QWidget* w) {
-    return QRect(w->mapTo(window().client(), QPoint(0, 0)), w->size());
-  }
+  QRect inClient(QWidget* w) { return QRect(w->mapTo(window().client(), QPoint(0, 0)), w->size()); }
   bool reachable(QWidget* w) {
     return w && w->isVisibleTo(&window()) && window().client()->rect().contains(inClient(w));
   }
@@ -81,7 +79,8 @@ TEST_F(NarrowWindowTest, EveryToolbarButtonIsNamed) {
       EXPECT_FALSE(a->toolTip().isEmpty()) << a->objectName().toStdString();
       QWidget* button = window().control<QToolBar>(u(bar))->widgetForAction(a);
       ASSERT_NE(button, nullptr) << a->objectName().toStdString();
-      EXPECT_FALSE(button->accessibleName().isEmpty() && a->text().isEmpty()) << a->objectName().toStdString();
+      EXPECT_FALSE(button->accessibleName().isEmpty() && a->text().isEmpty())
+          << a->objectName().toStdString();
     }
 }
 
@@ -148,8 +147,10 @@ TEST_F(NarrowWindowTest, PanelCaptionsAreWhole) {
     const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
     QStyle* style = b->style();
     const int needed =
-        style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, b) +
-        style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, b) +
+        style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr,
+                           b) +
+        style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing,
+                           nullptr, b) +
         b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&'));
     EXPECT_LE(needed, b->width()) << b->objectName().toStdString() << " " << b->text().toStdString();
   }

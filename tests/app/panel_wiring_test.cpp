@@ -48,7 +48,8 @@ TEST_F(PanelWiringTest, AnEventOrAnAccessForANameThePanelHasNotIsAnErrorThatName
     CollectedErrors errors;
     c.run();
     ASSERT_FALSE(errors.messages.empty()) << c.what;
-    EXPECT_NE(errors.messages.front().find(missing), std::string::npos) << c.what << ": " << errors.messages.front();
+    EXPECT_NE(errors.messages.front().find(missing), std::string::npos)
+        << c.what << ": " << errors.messages.front();
   }
   // Asking whether a control is there is no fault, and the real name is known.
   CollectedErrors errors;

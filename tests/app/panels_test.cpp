@@ -6,16 +6,16 @@
 #include <QListWidget>
 #include <fstream>
 
+#include "app/frame/services.h"
 #include "app/help/about_help.h"
 #include "app/help/help_window.h"
-#include "render/canvas/canvas_units.h"
 #include "app/settings/editor_settings.h"
 #include "app/shell/main_window.h"
 #include "app/shell/picture_library_panel.h"
-#include "app/frame/services.h"
 #include "app/shell/start_window.h"
 #include "platform/ini.h"
 #include "platform/ui/desktop.h"
+#include "render/canvas/canvas_units.h"
 #include "support/app_fixture.h"
 
 namespace app = qb::app;

@@ -65,9 +65,12 @@ class PreviewFitTest : public qb::apptest::StartedDesignerTest {};
 TEST_F(PreviewFitTest, OutlinesStayVisibleWhenThePageIsMadeSmaller) {
   // A label opened from file: boxes and lines drawn with a thin pen.
   document::LabelDocument label = doc();
-  label.objectList.push_back(qb::apptest::outlinedObject(document::ObjectType::Rectangle, {500, 500}, {4500, 3000}, "方框1"));
-  label.objectList.push_back(qb::apptest::outlinedObject(document::ObjectType::Rectangle, {5000, 700}, {9000, 5200}, "方框2"));
-  label.objectList.push_back(qb::apptest::outlinedObject(document::ObjectType::Line, {800, 4000}, {4200, 4000}, "直线1"));
+  label.objectList.push_back(
+      qb::apptest::outlinedObject(document::ObjectType::Rectangle, {500, 500}, {4500, 3000}, "方框1"));
+  label.objectList.push_back(
+      qb::apptest::outlinedObject(document::ObjectType::Rectangle, {5000, 700}, {9000, 5200}, "方框2"));
+  label.objectList.push_back(
+      qb::apptest::outlinedObject(document::ObjectType::Line, {800, 4000}, {4200, 4000}, "直线1"));
   openLabel(label, "boxes.qbx");
   QImage page, fit;
   QRect picture;
@@ -84,7 +87,8 @@ TEST_F(PreviewFitTest, OutlinesStayVisibleWhenThePageIsMadeSmaller) {
     for (int y = 0; y < fit.height(); ++y)
       for (int x = 0; x < fit.width(); ++x)
         if (fit.pixel(x, y) != qRgb(128, 128, 128))
-          left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+          left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+          bottom = std::max(bottom, y);
     picture = QRect(QPoint(left, top), QPoint(right, bottom));
     preview->reject();
   });

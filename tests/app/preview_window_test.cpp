@@ -15,10 +15,10 @@
 #include <QTimer>
 
 #include "app/frame/frame.h"
-#include "app/shell/main_window.h"
-#include "app/shell/menu_commands.h"
 #include "app/frame/services.h"
 #include "app/print_windows/print_service.h"
+#include "app/shell/main_window.h"
+#include "app/shell/menu_commands.h"
 #include "platform/ini.h"
 #include "platform/print/printer.h"
 #include "support/app_fixture.h"

@@ -38,7 +38,9 @@ using qb::platform::gbk;
 namespace {
 
 // How often `piece` stands in `text`.
-int occurrences(const QString& text, const char* piece) { return static_cast<int>(text.count(QString::fromUtf8(piece))); }
+int occurrences(const QString& text, const char* piece) {
+  return static_cast<int>(text.count(QString::fromUtf8(piece)));
+}
 
 std::string said(const ProgramRun& run) { return run.standardError.toStdString(); }
 
@@ -76,7 +78,8 @@ std::optional<document::DataSourceDef> mariaDbStore(const fs::path&, const std::
   return dtest::mySqlSource(*server, "mysql", "user", "sql|" + statement);
 }
 
-const std::string kEndlessSqlite = "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT x, x FROM c";
+const std::string kEndlessSqlite =
+    "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT x, x FROM c";
 const std::string kLargeSqlite =
     "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c WHERE x < 3000000) SELECT x, 'padding' "
     "FROM c";
@@ -134,7 +137,7 @@ class PrintBounds : public ::testing::Test {
 // Each store's statement under one small limit: the job is cancelled with
 // the source's message once. Skipped when the test MariaDB is not there.
 void PrintBounds::expectEveryStoreCancelled(const char* key, const char* value,
-                                             std::string LimitCase::*statement, const char* message) {
+                                            std::string LimitCase::*statement, const char* message) {
   ASSERT_TRUE(program.setting("Database", key, value));
   int ran = 0;
   for (const LimitCase& c : kLimitCases) {
@@ -142,7 +145,8 @@ void PrintBounds::expectEveryStoreCancelled(const char* key, const char* value,
     if (!def) continue;
     ++ran;
     SCOPED_TRACE(c.name);
-    const std::string path = save(boundToSource(*def, 1), labelFolder() / (std::string(c.name) + key + ".qbx"));
+    const std::string path =
+        save(boundToSource(*def, 1), labelFolder() / (std::string(c.name) + key + ".qbx"));
     expectCancelled(program.printMode(path), message);
   }
   if (ran < 3) GTEST_SKIP() << "no test MariaDB server (test.sh starts one)";
@@ -159,14 +163,15 @@ TEST_F(PrintBounds, TheCeilingCancelsTheJobWithTheSourcesMessageOnce) {
 // A large result of a server that sends it as fast as it can: the deadline
 // holds while the rows arrive, not only while the client waits for one.
 TEST_F(PrintBounds, TheMariaDbDeadlineHoldsWhileALargeResultArrives) {
-  const auto def = mariaDbStore(labelFolder(),
-                                "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n+1 FROM r WHERE n < 1000) "
-                                "SELECT a.n, REPEAT('x', 1000) FROM r a, r b");
+  const auto def =
+      mariaDbStore(labelFolder(),
+                   "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n+1 FROM r WHERE n < 1000) "
+                   "SELECT a.n, REPEAT('x', 1000) FROM r a, r b");
   if (!def) GTEST_SKIP() << "no test MariaDB server (test.sh starts one)";
   ASSERT_TRUE(program.setting("Database", "QueryTimeout", "3"));
   ASSERT_TRUE(program.setting("Database", "QueryResultLimit", "100000"));
-  const ProgramRun run =
-      program.printMode(save(boundToSource(*def, 1), labelFolder() / "wide.qbx"), {}, std::chrono::seconds(90));
+  const ProgramRun run = program.printMode(save(boundToSource(*def, 1), labelFolder() / "wide.qbx"), {},
+                                           std::chrono::seconds(90));
   ASSERT_NE(run.exitCode, -1) << "still running after 90 s with a deadline of 3 s";
   expectCancelled(run, "查询超过 3 秒");
 }
@@ -280,7 +285,8 @@ TEST_F(PrintBounds, ASourceThatFailsDuringTheRunCancelsTheJob) {
     EXPECT_EQ(occurrences(run.standardError, c.message), 1) << said(run);
     EXPECT_EQ(occurrences(run.standardError, "printed to"), 0) << said(run);
     EXPECT_TRUE(program.pdfFolderEntries().isEmpty()) << program.pdfFolderEntries().join(", ").toStdString();
-    for (const QString& left : program.pdfFolderEntries()) fs::remove(program.pdfFolder() / left.toStdString());
+    for (const QString& left : program.pdfFolderEntries())
+      fs::remove(program.pdfFolder() / left.toStdString());
   }
   if (ran < static_cast<int>(std::size(kFailingSources)))
     GTEST_SKIP() << "no test MariaDB server (test.sh starts one)";
@@ -306,9 +312,10 @@ long baselineKb(qb::apptest::PrintModeProgram& program, const fs::path& folder) 
 TEST_F(PrintBounds, TheCeilingBoundsTheMemoryTheResultTakes) {
   const long floor = baselineKb(program, labelFolder());
   ASSERT_TRUE(program.setting("Database", "QueryResultLimit", "64"));
-  const auto def = sqliteStore(labelFolder(),
-                               "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c WHERE x < 9000000) "
-                               "SELECT x, x FROM c");
+  const auto def =
+      sqliteStore(labelFolder(),
+                  "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c WHERE x < 9000000) "
+                  "SELECT x, x FROM c");
   const ProgramRun run = program.printMode(save(boundToSource(*def, 1), labelFolder() / "many.qbx"));
   expectCancelled(run, "查询结果超过 64 MB");
   const long ceilingKb = 64 * 1024;
@@ -326,7 +333,8 @@ TEST_F(PrintBounds, CountsBeyondWhatAUserCanTypeAreRefused) {
     void (*claim)(document::LabelSettings&);
     const char* message;
   } claims[] = {
-      {"labels", [](document::LabelSettings& s) { s.labelQuantity = 1000000000; }, "标签数量超出范围（最多 999999）"},
+      {"labels", [](document::LabelSettings& s) { s.labelQuantity = 1000000000; },
+       "标签数量超出范围（最多 999999）"},
       {"copies", [](document::LabelSettings& s) { s.quantity.copiesPerLabel = 1000000000; },
        "单条复制超出范围（最多 9999）"},
       {"both",

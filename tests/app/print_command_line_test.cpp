@@ -83,7 +83,8 @@ TEST_F(PrintCommandLine, SoundBarcodePrints) {
 TEST_F(PrintCommandLine, FullDiskEndsTheJobWithItsMessageAndNothingLeft) {
   const std::string path = labelWithEan("6901234567892", "full-disk.qbx");
   const std::string folder = program.pdfFolder().string();
-  if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=4k") != 0) GTEST_SKIP() << "mounting a tmpfs needs root";
+  if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=4k") != 0)
+    GTEST_SKIP() << "mounting a tmpfs needs root";
   const qb::apptest::ProgramRun run = printMode(path);
   const QStringList left = pdfFolderEntries();
   ::umount(folder.c_str());

@@ -14,11 +14,11 @@
 
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
+#include "app/frame/services.h"
+#include "app/print_windows/print_service.h"
 #include "app/shell/main_window.h"
 #include "app/shell/menu_commands.h"
-#include "app/frame/services.h"
 #include "app/shell/startup.h"
-#include "app/print_windows/print_service.h"
 #include "document/label_document.h"
 #include "file/label_file_writer.h"
 #include "platform/files.h"
@@ -212,8 +212,8 @@ TEST_F(PrintModeTest, TheDesignersPrintIsCancelledByAStatementsLimits) {
     const char* statement;
     const char* message;
   } cases[] = {
-      {"QueryTimeout", "1", "with recursive c(x) as (select 1 union all select x + 1 from c) select x, x from c",
-       "查询超过 1 秒"},
+      {"QueryTimeout", "1",
+       "with recursive c(x) as (select 1 union all select x + 1 from c) select x, x from c", "查询超过 1 秒"},
       {"QueryResultLimit", "1",
        "with recursive c(x) as (select 1 union all select x + 1 from c where x < 500000) select x, x from c",
        "查询结果超过 1 MB"},

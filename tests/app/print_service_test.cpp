@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "app/frame/command_registry.h"
-#include "app/shell/main_window.h"
-#include "app/shell/menu_commands.h"
 #include "app/frame/services.h"
 #include "app/language/translation.h"
+#include "app/shell/main_window.h"
+#include "app/shell/menu_commands.h"
 #include "document/label_document.h"
 #include "platform/ini.h"
 #include "platform/text.h"
@@ -39,7 +39,8 @@ class PrintServiceTest : public qb::apptest::FrameTest {
 
 TEST_F(PrintServiceTest, InstallsPrintCommands) {
   ASSERT_NE(app::services().print, nullptr);
-  for (const char* name : {"printCommand", "runPrintButton"}) EXPECT_TRUE(app::commands().has(u(name))) << name;
+  for (const char* name : {"printCommand", "runPrintButton"})
+    EXPECT_TRUE(app::commands().has(u(name))) << name;
 }
 
 TEST_F(PrintServiceTest, RefusalIsShownAndNothingPrinted) {

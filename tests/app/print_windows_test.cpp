@@ -16,14 +16,14 @@
 #include <QTimer>
 
 #include "app/frame/frame.h"
-#include "app/shell/main_window.h"
-#include "app/shell/menu_commands.h"
 #include "app/frame/services.h"
 #include "app/print_windows/barcode_check_prompt.h"
 #include "app/print_windows/input_print_window.h"
 #include "app/print_windows/page_range_window.h"
 #include "app/print_windows/print_progress_window.h"
 #include "app/print_windows/print_service.h"
+#include "app/shell/main_window.h"
+#include "app/shell/menu_commands.h"
 #include "document/content_modes.h"
 #include "platform/ini.h"
 #include "platform/print/printer.h"

@@ -15,8 +15,8 @@
 #include <fstream>
 
 #include "app/frame/command_registry.h"
-#include "app/shell/ui_language.h"
 #include "app/print_windows/print_service.h"
+#include "app/shell/ui_language.h"
 #include "platform/print/printer.h"
 #include "platform/text.h"
 #include "print/page_layout.h"
@@ -252,8 +252,8 @@ class PrintedTextTest : public StartedDesignerTest {
   // Every page of `pdf` holds the label as its first page does, and the
   // first page's label is drawn as the canvas shows it; the text of every
   // record is there.
-  void expectEveryPageAsTheFirst(const fs::path& pdf, const TextRow& row, const std::vector<WidthColumn>& widths,
-                                 int records, const char* how) {
+  void expectEveryPageAsTheFirst(const fs::path& pdf, const TextRow& row,
+                                 const std::vector<WidthColumn>& widths, int records, const char* how) {
     SCOPED_TRACE(how);
     ASSERT_FALSE(pdf.empty());
     const PrintedPage first = readPrintedPage(pdf);

@@ -25,12 +25,12 @@
 
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
-#include "app/shell/document_views.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
+#include "app/frame/services.h"
+#include "app/shell/document_views.h"
 #include "app/shell/main_window.h"
 #include "app/shell/picture_library_panel.h"
-#include "app/frame/services.h"
 #include "app/shell/status_palette.h"
 #include "document/colours.h"
 #include "document/label_document.h"
@@ -42,8 +42,8 @@
 #include "platform/text.h"
 #include "render/picture_files.h"
 #include "support/app_fixture.h"
-#include "support/fixture_window.h"
 #include "support/fixture_objects.h"
+#include "support/fixture_window.h"
 
 namespace app = qb::app;
 namespace doc = qb::document;
@@ -97,7 +97,6 @@ class PropertyPanelTest : public qb::apptest::FixtureWindowTest {
     QApplication::processEvents();
     return window->canvas()->image();
   }
-
 };
 
 TEST_F(PropertyPanelTest, PagesSwitchWithTheObjectType) {
@@ -280,8 +279,9 @@ TEST_F(PropertyPanelTest, PageScrollBarMovesThePages) {
   const int d = tallest - container->height();
   EXPECT_EQ(scroll->maximum(), d - 1);
   // At the end of the bar the tallest page ends at the container's bottom.
-  const struct { int value, pagesY, baseY; } places[] = {
-      {scroll->maximum(), 1 - d, 8 - d}, {40, -40, -33}, {0, 0, 7}};
+  const struct {
+    int value, pagesY, baseY;
+  } places[] = {{scroll->maximum(), 1 - d, 8 - d}, {40, -40, -33}, {0, 0, 7}};
   for (const auto& place : places) {
     scroll->setValue(place.value);
     EXPECT_EQ(pages->y(), place.pagesY) << place.value;

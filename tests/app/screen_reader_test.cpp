@@ -52,7 +52,8 @@ TEST_F(ScreenReaderTest, RadioButtonsAreRadioButtonsWithTheirState) {
 TEST_F(ScreenReaderTest, RadiosInAGroupReadTheirOwnCaptions) {
   QStringList names;
   qb::apptest::whenModalWindowOpens([&](QWidget* modal) {
-    for (QRadioButton* radio : modal->findChildren<QRadioButton*>()) names << accessible(radio)->text(QAccessible::Name);
+    for (QRadioButton* radio : modal->findChildren<QRadioButton*>())
+      names << accessible(radio)->text(QAccessible::Name);
     if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
   });
   ASSERT_TRUE(qb::app::commands().run(u("printCommand")));
@@ -64,16 +65,11 @@ TEST_F(ScreenReaderTest, BoxesAreNamedByWhatStandsBesideThem) {
     const char* control;
     const char* name;
   } cases[] = {
-      {"微调框", "微调距离"},        // tooltips where nothing stands beside
-      {"属性_总宽框", "宽度"},
-      {"属性_总高框", "高度"},
-      {"状左边框", "X坐标"},
-      {"状顶边框", "Y坐标"},
-      {"标签圆角角度", "圆角大小"},  // the label left of its spinner box
-      {"条码阈值框", "阈值"},        // the check box that switches it on
-      {"高级字内容框", "内容"},
-      {"数据源树型框", "数据源"},
-      {"缩略图列表框", "图片"},
+      {"微调框", "微调距离"},  // tooltips where nothing stands beside
+      {"属性_总宽框", "宽度"},  {"属性_总高框", "高度"},      {"状左边框", "X坐标"},
+      {"状顶边框", "Y坐标"},    {"标签圆角角度", "圆角大小"},  // the label left of its spinner box
+      {"条码阈值框", "阈值"},                                  // the check box that switches it on
+      {"高级字内容框", "内容"}, {"数据源树型框", "数据源"},   {"缩略图列表框", "图片"},
   };
   for (const auto& c : cases) {
     QWidget* w = window().findChild<QWidget*>(u(c.control));
@@ -99,8 +95,8 @@ std::vector<std::string> blankOrInternalNames(QWidget& root) {
     if (said.isEmpty() || (said == name && !caption))
       found.push_back(name.toStdString() + " reads \"" + said.toStdString() + "\"");
     // The box typed into of an editable list is read on its own.
-    if (auto* list = qobject_cast<QComboBox*>(w); list && list->lineEdit() &&
-                                                 accessible(list->lineEdit())->text(QAccessible::Name).trimmed().isEmpty())
+    if (auto* list = qobject_cast<QComboBox*>(w);
+        list && list->lineEdit() && accessible(list->lineEdit())->text(QAccessible::Name).trimmed().isEmpty())
       found.push_back(name.toStdString() + "'s typing box reads blank");
   }
   return found;

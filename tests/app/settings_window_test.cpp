@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/settings/editor_settings.h"
 #include "app/frame/services.h"
+#include "app/settings/editor_settings.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "platform/ui/scripted_dialogs.h"

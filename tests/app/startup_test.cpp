@@ -3,17 +3,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "app/label/file_commands.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/shell/main_window.h"
-#include "app/print_windows/print_service.h"
-#include "app/shell/menu_commands.h"
+#include "app/frame/label_history.h"
 #include "app/frame/services.h"
+#include "app/label/file_commands.h"
+#include "app/print_windows/print_service.h"
+#include "app/shell/main_window.h"
+#include "app/shell/menu_commands.h"
 #include "document/label_document.h"
 #include "platform/process.h"
 #include "print/print_mode.h"
-#include "app/frame/label_history.h"
 #include "support/app_fixture.h"
 #include "support/started_program.h"
 

@@ -133,9 +133,12 @@ TEST_F(TextFileSourceWindowTest, LongFilesShowTwentyRowsAndAMarker) {
   const struct {
     const char* control;
     const char* name;
-  } spoken[] = {{"文件名编辑框", "文件名"}, {"分割符编辑框", "其他分割符"}, {"分段符编辑框", "特殊分段"},
+  } spoken[] = {{"文件名编辑框", "文件名"},
+                {"分割符编辑框", "其他分割符"},
+                {"分段符编辑框", "特殊分段"},
                 {"超级列表框1", "数据预览"}};
-  for (const auto& s : spoken) EXPECT_EQ(child<QWidget>(window, s.control)->accessibleName(), u(s.name)) << s.control;
+  for (const auto& s : spoken)
+    EXPECT_EQ(child<QWidget>(window, s.control)->accessibleName(), u(s.name)) << s.control;
 }
 
 TEST_F(TextFileSourceWindowTest, GroupRulesAndOtherSeparatorsComeBackWithTheirControls) {
@@ -247,7 +250,7 @@ TEST_F(TextFileSourceWindowTest, TheCommandOpensTheWindowOfTheKindModally) {
     const char* window;
   };
   const KindCase cases[] = {
-      {1, "数据源窗口_文本文件(*.txt;*.csv)"},   {0, "数据源窗口_文本文件(*.txt;*.csv)"},
+      {1, "数据源窗口_文本文件(*.txt;*.csv)"},    {0, "数据源窗口_文本文件(*.txt;*.csv)"},
       {2, "数据源窗口_Excel 文件(*.xls;*.xlsx)"}, {3, "数据源窗口_Access 数据库(*.mdb;*.accdb)"},
       {6, "数据源窗口_EDB数据库(*.edb)"},         {7, "数据源窗口_DBF数据库(*.dbf)"},
   };

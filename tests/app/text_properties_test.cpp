@@ -16,25 +16,25 @@
 #include <QToolBar>
 
 #include "app/canvas/canvas_widget.h"
-#include "app/text_windows/data_processing_window.h"
 #include "app/canvas/design_canvas.h"
-#include "app/text_windows/font_properties_window.h"
 #include "app/frame/frame.h"
-#include "app/text_windows/grouping_window.h"
 #include "app/frame/label_history.h"
 #include "app/shell/main_window.h"
+#include "app/text_windows/data_processing_window.h"
+#include "app/text_windows/font_properties_window.h"
+#include "app/text_windows/grouping_window.h"
 #include "app/text_windows/multicolour_windows.h"
+#include "data/row_data.h"
 #include "document/colours.h"
 #include "editor/canvas_editor.h"
 #include "platform/random_source.h"
 #include "platform/text.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "data/row_data.h"
 #include "render/bitmap_label_renderer.h"
 #include "render/drawing_state.h"
 #include "support/fixture_window.h"
-#include "text/data_processing.h"
 #include "text/character_grouping.h"
+#include "text/data_processing.h"
 
 namespace app = qb::app;
 namespace doc = qb::document;
@@ -207,7 +207,8 @@ QImage printedLabel(const doc::LabelDocument& label, int textIndex, bool withTex
   for (size_t i = 0; i < only.objectList.size(); ++i)
     only.objectList[i].hidden = withText && int(i) + 1 == textIndex ? 0 : 1;
   qb::data::LabelTexts texts(only.objectList.size());
-  texts[size_t(textIndex - 1)] = qb::data::ContentValue::of(only.objectList[size_t(textIndex - 1)].object.text->text);
+  texts[size_t(textIndex - 1)] =
+      qb::data::ContentValue::of(only.objectList[size_t(textIndex - 1)].object.text->text);
   qb::data::LabelContext context;
   context.device = qb::data::OutputDevice::Bitmap;
   qb::render::BitmapLabelSlot slot;
@@ -234,8 +235,9 @@ TEST_F(TextPropertiesTest, RotatedTextPrintsTurnedInEveryDirection) {
   const QRect lying = printedInk(app::labelDocument(), textIndex);
   ASSERT_FALSE(lying.isEmpty());
   ASSERT_GT(lying.width(), lying.height());
-  for (const auto& [button, standing] : {std::pair{"高级文字90单选框", true}, std::pair{"高级文字180单选框", false},
-                                         std::pair{"高级文字270单选框", true}, std::pair{"高级文字0单选框", false}}) {
+  for (const auto& [button, standing] :
+       {std::pair{"高级文字90单选框", true}, std::pair{"高级文字180单选框", false},
+        std::pair{"高级文字270单选框", true}, std::pair{"高级文字0单选框", false}}) {
     clickRadio(control<QRadioButton>(button));
     const QRect printed = printedInk(app::labelDocument(), textIndex);
     SCOPED_TRACE(button);
@@ -243,11 +245,14 @@ TEST_F(TextPropertiesTest, RotatedTextPrintsTurnedInEveryDirection) {
     EXPECT_EQ(printed.height() > printed.width(), standing);
     // The print lies inside the turned box (0.1 mm a pixel).
     const doc::LabelObject& o = text();
-    const QRect box = QRectF(QPointF(o.points[0].x / 10, o.points[0].y / 10), QPointF(o.points[1].x / 10, o.points[1].y / 10))
-                          .normalized().toAlignedRect().adjusted(-3, -3, 3, 3);
-    EXPECT_TRUE(box.contains(printed)) << "box " << box.x() << "," << box.y() << " " << box.width() << "x" << box.height()
-                                       << " ink " << printed.x() << "," << printed.y() << " " << printed.width() << "x"
-                                       << printed.height();
+    const QRect box = QRectF(QPointF(o.points[0].x / 10, o.points[0].y / 10),
+                             QPointF(o.points[1].x / 10, o.points[1].y / 10))
+                          .normalized()
+                          .toAlignedRect()
+                          .adjusted(-3, -3, 3, 3);
+    EXPECT_TRUE(box.contains(printed))
+        << "box " << box.x() << "," << box.y() << " " << box.width() << "x" << box.height() << " ink "
+        << printed.x() << "," << printed.y() << " " << printed.width() << "x" << printed.height();
   }
 }
 
@@ -322,9 +327,15 @@ TEST_F(TextPropertiesTest, DataProcessingWindowRulesAreWhatTheCanvasApplies) {
       {__LINE__, "单选框1_小数点", {{"小数点位编辑框", "1"}}, {1, 1, 0, 0, 0, 0, "", ""}},
       {__LINE__, "单选框2_左边", {{"左边长度编辑框", "五"}}, {2, 0, 0, 0, 0, 0, "", ""}},
       {__LINE__, "单选框12_右边", {{"右边长度编辑框", "3"}}, {12, 0, 0, 0, 3, 0, "", ""}},
-      {__LINE__, "单选框13_中间", {{"中间长度编辑框1", "2"}, {"中间长度编辑框2", "3"}}, {13, 0, 0, 0, 2, 3, "", ""}},
+      {__LINE__,
+       "单选框13_中间",
+       {{"中间长度编辑框1", "2"}, {"中间长度编辑框2", "3"}},
+       {13, 0, 0, 0, 2, 3, "", ""}},
       {__LINE__, "单选框4_大小写", {}, {4, 0, 0, 0, 0, 0, "", ""}},
-      {__LINE__, "单选框16_替换", {{"替换字符1编辑框", "34"}, {"替换字符2编辑框", "-"}}, {16, 0, 0, 0, 0, 0, "34", "-"}},
+      {__LINE__,
+       "单选框16_替换",
+       {{"替换字符1编辑框", "34"}, {"替换字符2编辑框", "-"}},
+       {16, 0, 0, 0, 0, 0, "34", "-"}},
   };
   text().text->text = "1234.5678 AB";
   for (const Row& r : rows) {

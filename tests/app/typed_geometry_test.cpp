@@ -16,17 +16,17 @@
 
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
-#include "app/shell/document_views.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
+#include "app/shell/document_views.h"
 #include "app/shell/main_window.h"
 #include "document/label_document.h"
 #include "document/shape_styles.h"
 #include "editor/canvas_editor.h"
 #include "file/load_refresh.h"
-#include "support/fixture_window.h"
 #include "support/decode.h"
 #include "support/fixture_objects.h"
+#include "support/fixture_window.h"
 
 namespace app = qb::app;
 namespace doc = qb::document;
@@ -43,7 +43,8 @@ class TypedGeometryWindowTest : public qb::apptest::FixtureWindowTest {
     FixtureWindowTest::SetUp();
     // Only the rectangle is drawn, so that its change shows on the canvas.
     doc::LabelDocument& d = app::labelDocument();
-    for (size_t i = 0; i < d.objectList.size(); ++i) d.objectList[i].hidden = int(i) == kRectangle - 1 ? 0 : 1;
+    for (size_t i = 0; i < d.objectList.size(); ++i)
+      d.objectList[i].hidden = int(i) == kRectangle - 1 ? 0 : 1;
     select(kRectangle);
     app::undoHistory().resetHistory();
   }
@@ -81,7 +82,6 @@ class TypedGeometryWindowTest : public qb::apptest::FixtureWindowTest {
     QApplication::processEvents();
     return window->canvas()->image();
   }
-
 };
 
 TEST_F(TypedGeometryWindowTest, WidthTypedWithEnterAppliesOnce) {
@@ -131,8 +131,8 @@ TEST_F(TypedGeometryWindowTest, WheelOverTheWidthBoxOnlyMovesTheFocus) {
   QLineEdit* width = edit("属性_总宽框");
   width->setFocus();
   QApplication::processEvents();
-  QWheelEvent wheel(QPointF(10, 10), width->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120), Qt::NoButton,
-                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QWheelEvent wheel(QPointF(10, 10), width->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(width, &wheel);
   QApplication::processEvents();
   EXPECT_TRUE(window->canvas()->hasFocus());
@@ -187,9 +187,11 @@ TEST_F(TypedGeometryWindowTest, QrCodeTypedWidthIsAWholeSymbolThatStillReads) {
   EXPECT_EQ(snapshots(), start + 1);
   const qb::render::MmPoint origin = window->designCanvas().view().canvasOrigin();
   const double z = d.zoomFactor, ppu = 96.0 / 2540.0;
-  const QRect box(QPoint(int((code.points[0].x * z + origin.x) * ppu), int((code.points[0].y * z + origin.y) * ppu)),
-                  QPoint(int((code.points[1].x * z + origin.x) * ppu), int((code.points[1].y * z + origin.y) * ppu)));
-  const qb::test::Decoded read = qb::test::decodeImage(canvasImage().copy(box.normalized().adjusted(-15, -15, 15, 15)));
+  const QRect box(
+      QPoint(int((code.points[0].x * z + origin.x) * ppu), int((code.points[0].y * z + origin.y) * ppu)),
+      QPoint(int((code.points[1].x * z + origin.x) * ppu), int((code.points[1].y * z + origin.y) * ppu)));
+  const qb::test::Decoded read =
+      qb::test::decodeImage(canvasImage().copy(box.normalized().adjusted(-15, -15, 15, 15)));
   ASSERT_TRUE(read.ok) << read.error;
   EXPECT_EQ(read.text, "Quilbar");
 }

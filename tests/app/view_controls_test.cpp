@@ -34,9 +34,9 @@ TEST(ViewControlRules, TypedZoomIsAPercentageOfAtLeastTen) {
     const char* typed;
     std::optional<float> zoom;
   } rows[] = {
-      {"150%", 1.5f}, {"150", 1.5f},    {"１５０％", 1.5f}, {" 75", 0.75f}, {"10", 0.1f},
-      {"100000", 1000.0f}, {"9", std::nullopt}, {"0", std::nullopt}, {"-50", std::nullopt},
-      {"abc", std::nullopt}, {"", std::nullopt},
+      {"150%", 1.5f},        {"150", 1.5f},         {"１５０％", 1.5f},  {" 75", 0.75f},
+      {"10", 0.1f},          {"100000", 1000.0f},   {"9", std::nullopt}, {"0", std::nullopt},
+      {"-50", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt},
   };
   for (const auto& row : rows) EXPECT_EQ(app::typedZoom(u(row.typed)), row.zoom) << row.typed;
   EXPECT_EQ(app::zoomText(1.5f), u("150%"));
@@ -48,7 +48,7 @@ TEST(ViewControlRules, NudgeStepTextIsMillimetres) {
     const char* text;
     float step;
   } rows[] = {
-      {"2.5 mm", 250}, {"2.50 mm", 250}, {"mm1.5", 150}, {"1.5MM", 150}, {"-1", -100},
+      {"2.5 mm", 250}, {"2.50 mm", 250}, {"mm1.5", 150}, {"1.5MM", 150},   {"-1", -100},
       {"", 0},         {"１ mm", 100},   {"1　5", 1500}, {"0.125", 12.5f},
   };
   for (const auto& row : rows) EXPECT_FLOAT_EQ(app::nudgeStepOfText(u(row.text)), row.step) << row.text;
@@ -59,7 +59,7 @@ TEST(ViewControlRules, WheelZoomsWithAltAloneAndOtherwiseScrollsOneStep) {
     int distance, keys;
     int zoom, delta;
   } rows[] = {
-      {120, 4, 1, 0}, {-120, 4, -1, 0}, {0, 4, -1, 0}, {-120, 0, 0, 2000}, {0, 0, 0, 2000},
+      {120, 4, 1, 0},     {-120, 4, -1, 0},   {0, 4, -1, 0},      {-120, 0, 0, 2000}, {0, 0, 0, 2000},
       {120, 0, 0, -2000}, {960, 0, 0, -2000}, {120, 1, 0, -2000}, {120, 2, 0, -2000}, {120, 5, 0, -2000},
   };
   for (const auto& row : rows) {

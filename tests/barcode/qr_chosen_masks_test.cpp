@@ -57,6 +57,7 @@ struct MaskCase {
 
 // Recorded from the module-by-module evaluation; the seed of a case is
 // kind * 1000 + length index * 10 + level.
+// clang-format off
 const MaskCase kCases[] = {
     {0, 1, 0, 0, 1, 7}, {0, 1, 1, 0, 1, 0}, {0, 1, 2, 3, 3, 0}, {0, 1, 3, 10, 10, 0}, {0, 7, 0, 0, 1, 0},
     {0, 7, 1, 3, 3, 4}, {0, 7, 2, 10, 10, 0}, {0, 7, 3, 0, 1, 3}, {0, 20, 0, 3, 3, 1}, {0, 20, 1, 10, 10, 0},
@@ -96,6 +97,7 @@ const MaskCase kCases[] = {
     {4, 900, 0, 3, 21, 2}, {4, 900, 1, 10, 24, 2}, {4, 900, 2, 0, 29, 2}, {4, 900, 3, 0, 34, 2},
     {4, 2000, 0, 10, 33, 2}, {4, 2000, 1, 0, 38, 2}, {4, 2000, 2, 0, 0, -1}, {4, 2000, 3, 3, 0, -1},
 };
+// clang-format on
 
 TEST(QrChosenMask, EqualsTheRecordedChoiceOverVariedInputs) {
   const int lengths[] = {1, 7, 20, 45, 100, 300, 900, 2000};
@@ -104,10 +106,10 @@ TEST(QrChosenMask, EqualsTheRecordedChoiceOverVariedInputs) {
     while (lengths[lengthIndex] != c.length) ++lengthIndex;
     const uint32_t seed = static_cast<uint32_t>(c.kind * 1000 + lengthIndex * 10 + c.level);
     QrEncoder encoder;
-    const bool built =
-        encoder.encode({.errorLevel = c.level, .version = c.requestedVersion}, caseText(c.kind, c.length, seed));
-    SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", " << c.length << " characters, level " << c.level
-                                    << ", version " << c.requestedVersion);
+    const bool built = encoder.encode({.errorLevel = c.level, .version = c.requestedVersion},
+                                      caseText(c.kind, c.length, seed));
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", " << c.length << " characters, level "
+                                    << c.level << ", version " << c.requestedVersion);
     ASSERT_EQ(built, c.mask >= 0);
     if (!built) continue;
     EXPECT_EQ(encoder.getVersion(), c.version);

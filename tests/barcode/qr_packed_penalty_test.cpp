@@ -1,5 +1,7 @@
 // The QrEncoder's penalty over packed rows and columns against the rules
 // read module by module.
+#include "barcode/qr/qr_packed_penalty.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "barcode/qr/qr_packed_penalty.h"
 #include "barcode/qr/qr_penalty_rules.h"
 
 namespace qb::barcode {

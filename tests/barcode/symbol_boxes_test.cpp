@@ -68,12 +68,18 @@ TEST(TwoDSymbologies, NamedCodesAreTheStoredCodesOfTheirRows) {
     const char* name;  // nullptr: no row
   };
   const Row rows[] = {
-      {kPdf417Code, 100, "PDF 417"},          {kQrCode, 101, "QR Code"},
-      {kDataMatrixCode, 102, "Data Matrix"},  {kMaxiCode, 103, "MaxiCode"},
-      {kMicroPdf417Code, 104, "MicroPDF 417"}, {kReservedCode105, 105, nullptr},
-      {kAztecCode, 106, "Aztec Code"},        {kReservedCode107, 107, nullptr},
-      {kReservedCode108, 108, nullptr},       {kGs1QrCode, 110, "GS1 QR Code"},
-      {kGs1DataMatrixCode, 111, "GS1 Data Matrix"}, {kGs1ReservedCode, 112, nullptr},
+      {kPdf417Code, 100, "PDF 417"},
+      {kQrCode, 101, "QR Code"},
+      {kDataMatrixCode, 102, "Data Matrix"},
+      {kMaxiCode, 103, "MaxiCode"},
+      {kMicroPdf417Code, 104, "MicroPDF 417"},
+      {kReservedCode105, 105, nullptr},
+      {kAztecCode, 106, "Aztec Code"},
+      {kReservedCode107, 107, nullptr},
+      {kReservedCode108, 108, nullptr},
+      {kGs1QrCode, 110, "GS1 QR Code"},
+      {kGs1DataMatrixCode, 111, "GS1 Data Matrix"},
+      {kGs1ReservedCode, 112, nullptr},
   };
   size_t listed = 0;
   for (const Row& r : rows) {

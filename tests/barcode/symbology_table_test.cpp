@@ -86,7 +86,6 @@ TEST(SymbologyTable, EanUpcFactsByCode) {
   EXPECT_EQ(addOnSymbology(5), 29);
 }
 
-
 // The names the code uses stand for the codes label files store, each the
 // row of the symbology it says.
 TEST(SymbologyTable, NamedCodesAreTheStoredCodesOfTheirRows) {
@@ -96,24 +95,42 @@ TEST(SymbologyTable, NamedCodesAreTheStoredCodesOfTheirRows) {
     const char* name;
   };
   const Row rows[] = {
-      {kInterleaved2of5Code, 10, "Interleaved 2of5"},  {kIndustrial2of5Code, 11, "Industrial 2of5 "},
-      {kMatrix2of5Code, 12, "Matrix 25 (矩阵25码)"},   {kCode39Code, 13, "Code 39"},
-      {kCode39ExtendedCode, 14, "Code 39 Extended"},   {kCode128ACode, 15, "Code 128 A"},
-      {kCode128BCode, 16, "Code 128 B"},               {kCode128CCode, 17, "Code 128 C"},
-      {kCode93Code, 18, "Code 93"},                    {kCode93ExtendedCode, 19, "Code 93 Extended"},
-      {kMsiPlesseyCode, 20, "Code MSI Plessey"},       {kPostnetCode, 21, "Code PostNet"},
-      {kCodabarCode, 22, "Codabar (NW-7)"},            {kEan8Code, 23, "EAN-8/JAN-8"},
-      {kEan13Code, 24, "EAN-13/JAN-13"},               {kUpcACode, 25, "UPC-A"},
-      {kUpcECode, 26, "UPC-E"},                        {kUpcE1Code, 27, "UPC-E Number system 1"},
-      {kAddOn2Code, 28, "UPC_Supp2"},                  {kAddOn5Code, 29, "UPC_Supp5"},
-      {kGs1128ACode, 30, "UCC/EAN(GS1)-128 A "},       {kGs1128BCode, 31, "UCC/EAN(GS1)-128 B"},
-      {kGs1128CCode, 32, "UCC/EAN(GS1)-128 C"},        {kCode128AutoCode, 33, "Code 128 Auto"},
-      {kGs1128AutoCode, 34, "UCC/EAN(GS1)-128 Auto"},  {kSupervisionCode, 35, "电子监管码"},
-      {kItf14Code, 36, "ITF-14"},                      {kSscc18Code, 37, "SSCC-18"},
-      {kEan14Code, 38, "EAN-14"},                      {kScc14ItfCode, 39, "SCC-14 (ITF)"},
-      {kScc14Gs1128Code, 40, "SCC-14 (EAN-128)"},      {kGs1128MultiCode, 43, "UCC/EAN(GS1)-128 Multi"},
-      {kDrugSupervisionCode, 44, "药品监管码"},        {kPostalCode, 45, "邮件条码"},
-      {kCode11Code, 46, "Code 11 (USD-8)"},            {kTelepenCode, 47, "Telepen"},
+      {kInterleaved2of5Code, 10, "Interleaved 2of5"},
+      {kIndustrial2of5Code, 11, "Industrial 2of5 "},
+      {kMatrix2of5Code, 12, "Matrix 25 (矩阵25码)"},
+      {kCode39Code, 13, "Code 39"},
+      {kCode39ExtendedCode, 14, "Code 39 Extended"},
+      {kCode128ACode, 15, "Code 128 A"},
+      {kCode128BCode, 16, "Code 128 B"},
+      {kCode128CCode, 17, "Code 128 C"},
+      {kCode93Code, 18, "Code 93"},
+      {kCode93ExtendedCode, 19, "Code 93 Extended"},
+      {kMsiPlesseyCode, 20, "Code MSI Plessey"},
+      {kPostnetCode, 21, "Code PostNet"},
+      {kCodabarCode, 22, "Codabar (NW-7)"},
+      {kEan8Code, 23, "EAN-8/JAN-8"},
+      {kEan13Code, 24, "EAN-13/JAN-13"},
+      {kUpcACode, 25, "UPC-A"},
+      {kUpcECode, 26, "UPC-E"},
+      {kUpcE1Code, 27, "UPC-E Number system 1"},
+      {kAddOn2Code, 28, "UPC_Supp2"},
+      {kAddOn5Code, 29, "UPC_Supp5"},
+      {kGs1128ACode, 30, "UCC/EAN(GS1)-128 A "},
+      {kGs1128BCode, 31, "UCC/EAN(GS1)-128 B"},
+      {kGs1128CCode, 32, "UCC/EAN(GS1)-128 C"},
+      {kCode128AutoCode, 33, "Code 128 Auto"},
+      {kGs1128AutoCode, 34, "UCC/EAN(GS1)-128 Auto"},
+      {kSupervisionCode, 35, "电子监管码"},
+      {kItf14Code, 36, "ITF-14"},
+      {kSscc18Code, 37, "SSCC-18"},
+      {kEan14Code, 38, "EAN-14"},
+      {kScc14ItfCode, 39, "SCC-14 (ITF)"},
+      {kScc14Gs1128Code, 40, "SCC-14 (EAN-128)"},
+      {kGs1128MultiCode, 43, "UCC/EAN(GS1)-128 Multi"},
+      {kDrugSupervisionCode, 44, "药品监管码"},
+      {kPostalCode, 45, "邮件条码"},
+      {kCode11Code, 46, "Code 11 (USD-8)"},
+      {kTelepenCode, 47, "Telepen"},
       {kLogmarsCode, 48, "LOGMARS"},
   };
   std::set<int> named;
@@ -124,7 +141,8 @@ TEST(SymbologyTable, NamedCodesAreTheStoredCodesOfTheirRows) {
     named.insert(r.named);
   }
   // Every listed symbology has its name.
-  for (const SymbologyInfo* info : symbologiesInListOrder()) EXPECT_TRUE(named.count(info->code)) << info->code;
+  for (const SymbologyInfo* info : symbologiesInListOrder())
+    EXPECT_TRUE(named.count(info->code)) << info->code;
 }
 
 TEST(SymbologyTable, FamiliesOfCodes) {
@@ -133,14 +151,14 @@ TEST(SymbologyTable, FamiliesOfCodes) {
     bool linear, itfFamily, itf14, checkMethod, code128Set;
   };
   const Row rows[] = {
-      {10, true, true, false, false, false},   {36, true, true, true, false, false},
-      {39, true, true, true, false, false},    {11, true, false, false, false, false},
-      {13, true, false, false, true, false},   {48, true, false, false, true, false},
-      {22, true, false, false, true, false},   {20, true, false, false, true, false},
-      {46, true, false, false, true, false},   {33, true, false, false, false, true},
-      {43, true, false, false, false, true},   {45, true, false, false, false, true},
-      {15, true, false, false, false, false},  {37, true, false, false, false, false},
-      {9, false, false, false, false, false},  {100, false, false, false, false, false},
+      {10, true, true, false, false, false},     {36, true, true, true, false, false},
+      {39, true, true, true, false, false},      {11, true, false, false, false, false},
+      {13, true, false, false, true, false},     {48, true, false, false, true, false},
+      {22, true, false, false, true, false},     {20, true, false, false, true, false},
+      {46, true, false, false, true, false},     {33, true, false, false, false, true},
+      {43, true, false, false, false, true},     {45, true, false, false, false, true},
+      {15, true, false, false, false, false},    {37, true, false, false, false, false},
+      {9, false, false, false, false, false},    {100, false, false, false, false, false},
       {1000, false, false, false, false, false},
   };
   for (const Row& r : rows) {

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "barcode_ui/gs1_row_controls.h"
-#include "support/barcode_window_program.h"
 #include "support/app_fixture.h"
+#include "support/barcode_window_program.h"
 #include "support/decode.h"
 
 namespace doc = qb::document;
@@ -100,7 +100,8 @@ class BarcodeWindowsPrintTest : public qb::barcodeuitest::BarcodeWindowProgramTe
   }
   // Prints the label and reads object `index` back (and what stands up to
   // `reach` from its left edge).
-  qb::test::Decoded printAndRead(int index, qb::test::DecodeOptions options, const char* shot, double reach = 0) {
+  qb::test::Decoded printAndRead(int index, qb::test::DecodeOptions options, const char* shot,
+                                 double reach = 0) {
     page = printFirstPage(kDpi);
     if (page.isNull()) return {};
     const QImage symbol = printedObject(page, index, 500, kDpi, reach);
@@ -138,11 +139,15 @@ TEST_F(BarcodeWindowsPrintTest, Gs1RowsPrintAsGs1128) {
   }));
   ASSERT_EQ(object(index).barcode->symbology, kGs1Rows);
   ASSERT_EQ(doc().labelPage.width, 150.0f);
-  const qb::test::Decoded read = printAndRead(index, {.format = "Code128", .characterSet = {}}, "print_gs1_128");
+  const qb::test::Decoded read =
+      printAndRead(index, {.format = "Code128", .characterSet = {}}, "print_gs1_128");
   if (page.isNull()) GTEST_SKIP() << "the PDF could not be read back (pdftoppm)";
   ASSERT_TRUE(read.ok) << read.error;
   EXPECT_EQ(read.symbologyIdentifier, "]C1") << "FNC1 first: GS1-128";
-  EXPECT_EQ(read.bytes, "0109501101530003" "17261231" "10ABC123");
+  EXPECT_EQ(read.bytes,
+            "0109501101530003"
+            "17261231"
+            "10ABC123");
 }
 
 // Code 128 with a group separator put in with the control-symbol window:
@@ -161,10 +166,13 @@ TEST_F(BarcodeWindowsPrintTest, AControlSymbolPrintsAsItsCharacter) {
     clickIn(w, "确认");
   }));
   ASSERT_EQ(object(index).barcode->data, "ABC<GS>123");
-  const qb::test::Decoded read = printAndRead(index, {.format = "Code128", .characterSet = {}}, "print_code128_gs");
+  const qb::test::Decoded read =
+      printAndRead(index, {.format = "Code128", .characterSet = {}}, "print_code128_gs");
   if (page.isNull()) GTEST_SKIP() << "the PDF could not be read back (pdftoppm)";
   ASSERT_TRUE(read.ok) << read.error;
-  EXPECT_EQ(read.bytes, "ABC\x1d" "123");
+  EXPECT_EQ(read.bytes,
+            "ABC\x1d"
+            "123");
 }
 
 // ITF-14 with bearer bars set in their window: the stored list positions,
@@ -265,7 +273,9 @@ TEST_F(BarcodeWindowsPrintTest, AFiveDigitAddOnIsStoredAndPrinted) {
     retype(addOn, u("52495"));
     clickIn(w, "确认");
   }));
-  EXPECT_EQ(object(index).barcode->data, "6901234567892" "52495");
+  EXPECT_EQ(object(index).barcode->data,
+            "6901234567892"
+            "52495");
   const qb::test::Decoded read =
       printAndRead(index, {.format = "EAN13", .readEanAddOn = true, .characterSet = {}}, "print_ean13_addon");
   if (page.isNull()) GTEST_SKIP() << "the PDF could not be read back (pdftoppm)";
@@ -312,7 +322,7 @@ TEST_F(BarcodeWindowsPrintTest, TheBarCorrectionWidensEveryBarByItsUnits) {
     bool pixelDriver;
     const char* option;  // 单选框2 wider bars, 单选框3 wider spaces
     const char* box;
-    int units;  // as stored: + bars, − spaces
+    int units;         // as stored: + bars, − spaces
     double low, high;  // what each bar may gain, in pixels
     double mean;       // and on average
     double tolerance;
@@ -343,7 +353,8 @@ TEST_F(BarcodeWindowsPrintTest, TheBarCorrectionWidensEveryBarByItsUnits) {
     }));
     EXPECT_EQ(unit, u(r.pixelDriver ? "(dots)" : "(0.01mm)"));
     EXPECT_EQ(object(index).barcode->barAdjustment, r.units);
-    const qb::test::Decoded read = printAndRead(index, {.format = "Code128", .characterSet = {}}, "print_corrected");
+    const qb::test::Decoded read =
+        printAndRead(index, {.format = "Code128", .characterSet = {}}, "print_corrected");
     ASSERT_TRUE(read.ok) << read.error;
     EXPECT_EQ(read.text, "QB1234");
     const Bars corrected = printedBars(index, 0.3);

@@ -124,8 +124,7 @@ std::vector<WindowRow> windowRows() {
        [](QDialog& w) { T::retype(T::in<QLineEdit>(w, "条码数字1"), u("09501101530003")); },
        [](O o) { return o.code2d->data + "|" + o.code2d->gs1Layout; }},
       {__LINE__, kQrCode, "QR_彩码选择框", "QR_彩码设置按钮", "多彩二维码设置",
-       [](QDialog& w) { T::clickIn(w, "单选框3"); },
-       [](O o) { return o.code2d->multiColour.range; }},
+       [](QDialog& w) { T::clickIn(w, "单选框3"); }, [](O o) { return o.code2d->multiColour.range; }},
       // The text window shows each change on the label at once; every way
       // out but OK takes it back.
       {__LINE__, kQrCode, "二维条码_显示字符选择框", "二维码字体属性按钮", "二维码字符设置",
@@ -142,8 +141,8 @@ std::vector<WindowRow> windowRows() {
 TEST_F(BarcodeWindowsTest, EachButtonOpensItsWindow) {
   struct Row {
     int line;
-    int code;             // the barcode drawn, as BarcodeWindowsTest::drawWithSwitch takes it
-    const char* ticked;   // the check box the button waits for, or nullptr
+    int code;            // the barcode drawn, as BarcodeWindowsTest::drawWithSwitch takes it
+    const char* ticked;  // the check box the button waits for, or nullptr
     const char* button;
     const char* title;
     const char* shot;
@@ -155,18 +154,21 @@ TEST_F(BarcodeWindowsTest, EachButtonOpensItsWindow) {
       {__LINE__, kItf14, "条码_显示支承条选择框", "条码_支承条设置按钮", "支承条设置", "bearer_bars"},
       {__LINE__, kEan13, "条码附加码选择框", "条码附加码设置按钮", "附加码设置窗口", "add_on"},
       {__LINE__, kEan13, nullptr, "辅助输入按钮", "条码字符辅助输入", "char_input_ean13"},
-      {__LINE__, kCode128Auto, "条码_是否分段效果选择框", "条码_是否分段效果按钮", "字符分段设置", "grouping"},
+      {__LINE__, kCode128Auto, "条码_是否分段效果选择框", "条码_是否分段效果按钮", "字符分段设置",
+       "grouping"},
       {__LINE__, kCode128Auto, "一维_彩码选择框", "一维_彩码设置按钮", "多彩字符设置", "multicolour"},
       {__LINE__, kCode128Auto, nullptr, "一维码_特殊处理", "数据特殊处理", "data_processing"},
       {__LINE__, 0, nullptr, "二维码控制符号按钮", "二维码控制符号输入", "code2d_control_symbols"},
       {__LINE__, kQrCode, nullptr, "二维码辅助输入按钮", "二维码辅助输入", "code2d_assistant"},
       {__LINE__, kMaxiCode, nullptr, "二维码辅助输入按钮", "MaxiCode属性设置", "maxicode"},
-      {__LINE__, kMaxiCode, nullptr, "二维条码_MaxiCode向导按钮", "MaxiCode属性设置", "maxicode_wizard_button"},
+      {__LINE__, kMaxiCode, nullptr, "二维条码_MaxiCode向导按钮", "MaxiCode属性设置",
+       "maxicode_wizard_button"},
       {__LINE__, kGs1DataMatrix, nullptr, "二维码辅助输入按钮", "GS1应用标识符设置", "gs1_code2d"},
       {__LINE__, kQrCode, "二维条码_显示字符选择框", "二维码字体属性按钮", "二维码字符设置", "code2d_text"},
       {__LINE__, kQrCode, "QR_彩码选择框", "QR_彩码设置按钮", "多彩二维码设置", "qr_colour_code"},
       {__LINE__, kQrCode, nullptr, "二维码_特殊处理", "数据特殊处理", "code2d_data_processing"},
-      {__LINE__, kQrCode, "二维条码_是否附加字符选择框", "二维条码_是否附加字符按钮", "附加字符设置", "code2d_affixes"},
+      {__LINE__, kQrCode, "二维条码_是否附加字符选择框", "二维条码_是否附加字符按钮", "附加字符设置",
+       "code2d_affixes"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "row at line " << r.line);
@@ -259,7 +261,10 @@ TEST_F(BarcodeWindowsTest, Gs1RowsComposeTheDataAndRefuseWhatCannotBeRead) {
   EXPECT_EQ(messages[messages.size() - 2].text, u("条码字符长度输入错误！应为 6"));
   EXPECT_TRUE(messages.back().text.endsWith(u("超出部分打印不出来！"))) << messages.back().text.toStdString();
   EXPECT_EQ(object(index).barcode->symbology, kGs1Rows);
-  EXPECT_EQ(object(index).barcode->data, "0109501101530003" "17261231" "10ABC123");
+  EXPECT_EQ(object(index).barcode->data,
+            "0109501101530003"
+            "17261231"
+            "10ABC123");
   EXPECT_EQ(object(index).barcode->gs1Layout, "2-14,2-6,2-6");
   EXPECT_EQ(snapshots(), steps + 1);
 
@@ -343,7 +348,9 @@ TEST_F(BarcodeWindowsTest, AnEan13MadeGs1RowsKeepsTheWholeData) {
     clickIn(w, "确认");
   }));
   EXPECT_EQ(object(index).barcode->symbology, kGs1Rows);
-  EXPECT_EQ(object(index).barcode->data, "010950110153000317261231" "10ABC123");
+  EXPECT_EQ(object(index).barcode->data,
+            "010950110153000317261231"
+            "10ABC123");
   EXPECT_EQ(object(index).barcode->gs1Layout, "2-14,2-6,2-6");
 }
 

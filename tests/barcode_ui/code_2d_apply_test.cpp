@@ -1,11 +1,12 @@
 // The one road by which the code page changes a code: which value applies
 // when several are given, what an unchanged value does, which symbologies a
 // value suits, and the box kept with the MaxiCode size and the quarter turns.
+#include "barcode_ui/code_2d_apply.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "barcode_ui/code_2d_apply.h"
 #include "platform/ui/control_events.h"
 #include "support/panel_test_base.h"
 
@@ -47,17 +48,20 @@ TEST_F(Code2DApplyTest, FirstValueInPrecedenceOrderApplies) {
        [](const Code2DSettings& s) { return s.maxiCode.fixedSize == 1; },
        [](const Code2DSettings& s) { return s.data == "x"; }},
       {"data before UTF-8", [](Code2DChange& c) { c.data = "x", c.utf8 = 0; },
-       [](const Code2DSettings& s) { return s.data == "x"; }, [](const Code2DSettings& s) { return s.qr.utf8 == 0; }},
+       [](const Code2DSettings& s) { return s.data == "x"; },
+       [](const Code2DSettings& s) { return s.qr.utf8 == 0; }},
       {"UTF-8 before rotation", [](Code2DChange& c) { c.utf8 = 0, c.rotation = 180; },
        [](const Code2DSettings& s) { return s.qr.utf8 == 0; },
        [](const Code2DSettings& s) { return s.rotation == 180; }},
       {"rotation before module colour", [](Code2DChange& c) { c.rotation = 180, c.moduleColour = 0xFF; },
        [](const Code2DSettings& s) { return s.rotation == 180; },
        [](const Code2DSettings& s) { return s.moduleColour == 0xFF; }},
-      {"module colour before background", [](Code2DChange& c) { c.moduleColour = 0xFF, c.backgroundColour = 0xFF; },
+      {"module colour before background",
+       [](Code2DChange& c) { c.moduleColour = 0xFF, c.backgroundColour = 0xFF; },
        [](const Code2DSettings& s) { return s.moduleColour == 0xFF; },
        [](const Code2DSettings& s) { return s.backgroundColour == 0xFF; }},
-      {"background before module size", [](Code2DChange& c) { c.backgroundColour = 0xFF, c.moduleSize = 7.0f; },
+      {"background before module size",
+       [](Code2DChange& c) { c.backgroundColour = 0xFF, c.moduleSize = 7.0f; },
        [](const Code2DSettings& s) { return s.backgroundColour == 0xFF; },
        [](const Code2DSettings& s) { return s.moduleSize == 7.0f; }},
       {"module size before error level", [](Code2DChange& c) { c.moduleSize = 7.0f, c.errorLevel = 3; },
@@ -75,10 +79,12 @@ TEST_F(Code2DApplyTest, FirstValueInPrecedenceOrderApplies) {
       {"version before start mode", [](Code2DChange& c) { c.versionOrSize = 7, c.qrStartMode = 10; },
        [](const Code2DSettings& s) { return s.qr.version == 7; },
        [](const Code2DSettings& s) { return s.qr.startMode == 10; }},
-      {"start mode before character set", [](Code2DChange& c) { c.qrStartMode = 10, c.dataMatrixCharset = 4; },
+      {"start mode before character set",
+       [](Code2DChange& c) { c.qrStartMode = 10, c.dataMatrixCharset = 4; },
        [](const Code2DSettings& s) { return s.qr.startMode == 10; },
        [](const Code2DSettings& s) { return s.dataMatrix.charset == 4; }},
-      {"character set before extra option", [](Code2DChange& c) { c.dataMatrixCharset = 4, c.extraOption = 9; },
+      {"character set before extra option",
+       [](Code2DChange& c) { c.dataMatrixCharset = 4, c.extraOption = 9; },
        [](const Code2DSettings& s) { return s.dataMatrix.charset == 4; },
        [](const Code2DSettings& s) { return s.extraOption == 9; }},
   };
@@ -143,21 +149,29 @@ TEST_F(Code2DApplyTest, ValuesLandInTheOptionsOfTheirSymbology) {
     int expected;
   };
   const Row rows[] = {
-      {100, "error level", [](Code2DChange& c) { c.errorLevel = 3; }, [](auto& s) { return s.pdf417.errorLevel; }, 3},
-      {101, "error level", [](Code2DChange& c) { c.errorLevel = 3; }, [](auto& s) { return s.qr.errorLevel; }, 3},
-      {110, "error level", [](Code2DChange& c) { c.errorLevel = 3; }, [](auto& s) { return s.qr.errorLevel; }, 3},
-      {106, "error level", [](Code2DChange& c) { c.errorLevel = 3; }, [](auto& s) { return s.aztec.errorLevel; }, 3},
+      {100, "error level", [](Code2DChange& c) { c.errorLevel = 3; },
+       [](auto& s) { return s.pdf417.errorLevel; }, 3},
+      {101, "error level", [](Code2DChange& c) { c.errorLevel = 3; }, [](auto& s) { return s.qr.errorLevel; },
+       3},
+      {110, "error level", [](Code2DChange& c) { c.errorLevel = 3; }, [](auto& s) { return s.qr.errorLevel; },
+       3},
+      {106, "error level", [](Code2DChange& c) { c.errorLevel = 3; },
+       [](auto& s) { return s.aztec.errorLevel; }, 3},
       {102, "error level", [](Code2DChange& c) { c.errorLevel = 3; },
        [](auto& s) { return s.pdf417.errorLevel + s.qr.errorLevel + s.aztec.errorLevel; }, 0},
       {100, "rows", [](Code2DChange& c) { c.rows = 12; }, [](auto& s) { return s.pdf417.rows; }, 12},
-      {104, "rows", [](Code2DChange& c) { c.rows = 12; }, [](auto& s) { return s.microPdf417.request.rows; }, 12},
+      {104, "rows", [](Code2DChange& c) { c.rows = 12; }, [](auto& s) { return s.microPdf417.request.rows; },
+       12},
       {101, "rows", [](Code2DChange& c) { c.rows = 12; },
        [](auto& s) { return s.pdf417.rows + s.microPdf417.request.rows; }, 0},
       {100, "columns", [](Code2DChange& c) { c.columns = 4; }, [](auto& s) { return s.pdf417.columns; }, 4},
-      {104, "aspect", [](Code2DChange& c) { c.aspect = 10; }, [](auto& s) { return s.microPdf417.aspect; }, 10},
+      {104, "aspect", [](Code2DChange& c) { c.aspect = 10; }, [](auto& s) { return s.microPdf417.aspect; },
+       10},
       {100, "aspect", [](Code2DChange& c) { c.aspect = 10; }, [](auto& s) { return s.pdf417.aspect; }, 10},
-      {102, "size", [](Code2DChange& c) { c.versionOrSize = 7; }, [](auto& s) { return s.dataMatrix.size; }, 7},
-      {111, "size", [](Code2DChange& c) { c.versionOrSize = 7; }, [](auto& s) { return s.dataMatrix.size; }, 7},
+      {102, "size", [](Code2DChange& c) { c.versionOrSize = 7; }, [](auto& s) { return s.dataMatrix.size; },
+       7},
+      {111, "size", [](Code2DChange& c) { c.versionOrSize = 7; }, [](auto& s) { return s.dataMatrix.size; },
+       7},
       {101, "version", [](Code2DChange& c) { c.versionOrSize = 7; }, [](auto& s) { return s.qr.version; }, 7},
       {106, "size", [](Code2DChange& c) { c.versionOrSize = 7; }, [](auto& s) { return s.aztec.size; }, 7},
       {100, "size", [](Code2DChange& c) { c.versionOrSize = 7; },
@@ -168,10 +182,12 @@ TEST_F(Code2DApplyTest, ValuesLandInTheOptionsOfTheirSymbology) {
        [](auto& s) { return s.qr.utf8 + s.dataMatrix.utf8 + s.aztec.utf8; }, 0},
       // The options that any symbology stores.
       {100, "QR mask", [](Code2DChange& c) { c.qrMask = 5; }, [](auto& s) { return s.qr.mask; }, 5},
-      {101, "truncated", [](Code2DChange& c) { c.truncated = 1; }, [](auto& s) { return s.pdf417.truncated; }, 1},
+      {101, "truncated", [](Code2DChange& c) { c.truncated = 1; }, [](auto& s) { return s.pdf417.truncated; },
+       1},
       {101, "character set", [](Code2DChange& c) { c.dataMatrixCharset = 4; },
        [](auto& s) { return s.dataMatrix.charset; }, 4},
-      {102, "start mode", [](Code2DChange& c) { c.qrStartMode = 12; }, [](auto& s) { return s.qr.startMode; }, 12},
+      {102, "start mode", [](Code2DChange& c) { c.qrStartMode = 12; }, [](auto& s) { return s.qr.startMode; },
+       12},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << row.symbology << " " << row.name);

@@ -1,9 +1,9 @@
 // The content assistant's layouts: the exact text of each, the text read
 // back into the same boxes, values with the characters that end a field in
 // their format, and stored texts that are not of their layout.
-#include <gtest/gtest.h>
-
 #include "barcode_ui/code_2d_content.h"
+
+#include <gtest/gtest.h>
 
 namespace qb::barcode_ui {
 namespace {
@@ -79,9 +79,10 @@ TEST(Code2DContent, EachLayoutWrittenAsItsReadersExpect) {
 TEST(Code2DContent, AwkwardValuesComeBackInTheirBoxes) {
   const std::string awkward = "a;b:c,d\\e \x81\x5c;";
   Code2DContentFields all;
-  for (std::string* box : {&all.surname, &all.givenName, &all.title, &all.department, &all.company, &all.address,
-                           &all.postcode, &all.mobile, &all.email, &all.website, &all.recipient, &all.message,
-                           &all.bookmarkTitle, &all.bookmarkUrl, &all.mailTo, &all.mailSubject, &all.mailBody})
+  for (std::string* box :
+       {&all.surname, &all.givenName, &all.title, &all.department, &all.company, &all.address, &all.postcode,
+        &all.mobile, &all.email, &all.website, &all.recipient, &all.message, &all.bookmarkTitle,
+        &all.bookmarkUrl, &all.mailTo, &all.mailSubject, &all.mailBody})
     *box = awkward;
   all.wifiSsid = all.wifiPassword = awkward + "\"q\"";
   // A "P" ends a telephone number: the number and extension keep the rest.
@@ -93,8 +94,9 @@ TEST(Code2DContent, AwkwardValuesComeBackInTheirBoxes) {
   };
   using C = Code2DContentFields;
   const std::vector<std::string C::*> cardBoxes = {
-      &C::surname, &C::givenName, &C::title,  &C::department, &C::company, &C::address,      &C::postcode,
-      &C::phone,   &C::phoneExtension, &C::mobile, &C::fax,   &C::faxExtension, &C::email, &C::website};
+      &C::surname, &C::givenName,    &C::title, &C::department,     &C::company,
+      &C::address, &C::postcode,     &C::phone, &C::phoneExtension, &C::mobile,
+      &C::fax,     &C::faxExtension, &C::email, &C::website};
   const Row rows[] = {
       {F::MobileCard, cardBoxes},
       {F::UnicomCard, cardBoxes},
@@ -172,8 +174,8 @@ TEST(Code2DContent, EmptyBoxesAndExtensions) {
   ASSERT_TRUE(readCode2DContent(F::MobileCard, empty, back));
   EXPECT_EQ(back, Code2DContentFields{});
   // A name of three parts (a "," typed by another program) gives only the surname.
-  ASSERT_TRUE(readCode2DContent(F::MobileCard, "<SOH><DLE>CARD:N:a,b,c;TIL:;DIV:;COR:;ADR:;ZIP:;TEL:;M:;FAX:;EM:;URL:;;",
-                                back));
+  ASSERT_TRUE(readCode2DContent(
+      F::MobileCard, "<SOH><DLE>CARD:N:a,b,c;TIL:;DIV:;COR:;ADR:;ZIP:;TEL:;M:;FAX:;EM:;URL:;;", back));
   EXPECT_EQ(back.surname, "a");
   EXPECT_EQ(back.givenName, "");
   // An extension of blanks (half- and full-width) adds nothing; blanks around
@@ -202,7 +204,8 @@ TEST(Code2DContent, TextsOfAnotherShapeAreNotRead) {
     bool read;
   } rows[] = {
       // Written by hand (or by a program that does not escape): one piece too many.
-      {__LINE__, F::MobileCard, "<SOH><DLE>CARD:N:a,b;TIL:;DIV:;COR:;ADR:x;y;ZIP:;TEL:;M:;FAX:;EM:;URL:;;", false},
+      {__LINE__, F::MobileCard, "<SOH><DLE>CARD:N:a,b;TIL:;DIV:;COR:;ADR:x;y;ZIP:;TEL:;M:;FAX:;EM:;URL:;;",
+       false},
       {__LINE__, F::VCard, "BEGIN:VCARD\r\nN:a;b\r\nEND:VCARD", false},
       {__LINE__, F::MobileSms, "<SOH><DLE>SMS:SM:1;TXT:2;3;;", false},
       {__LINE__, F::Bookmark, "plain", false},
@@ -224,7 +227,8 @@ TEST(Code2DContent, TextsOfAnotherShapeAreNotRead) {
   EXPECT_EQ(f.url, "see www.example.com");
   // A backslash before a character that needs none is kept (texts written
   // before values were escaped).
-  ASSERT_TRUE(readCode2DContent(F::MeCard, "MECARD:N:a,b;TIL:;DIV:;COR:;ADR:C\\temp;ZIP:;TEL:;M:;FAX:;EMAIL:;URL:;;", f));
+  ASSERT_TRUE(readCode2DContent(
+      F::MeCard, "MECARD:N:a,b;TIL:;DIV:;COR:;ADR:C\\temp;ZIP:;TEL:;M:;FAX:;EMAIL:;URL:;;", f));
   EXPECT_EQ(f.address, "C\\temp");
 }
 

@@ -1,11 +1,12 @@
 // The code page's control events through its route: each control's value
 // as the record stores it, the switches that write the record themselves,
 // and what happens with no code selected.
+#include "barcode_ui/code_2d_events.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "barcode_ui/code_2d_events.h"
 #include "editor/panel/code_panel_lists.h"
 #include "editor/panel/panel_text.h"
 #include "platform/ui/control_events.h"
@@ -69,7 +70,8 @@ TEST_F(Code2DEventsTest, ControlValuesAsTheRecordStoresThem) {
        [](auto& s) { return s.pdf417.errorLevel; }, 3},
       {100, "PDF_纠错组合框 Auto", [](T& t) { t.chooseItem("PDF_纠错组合框", 0); },
        [](auto& s) { return s.pdf417.errorLevel; }, -1},
-      {100, "PDF_行组合框 5", [](T& t) { t.chooseItem("PDF_行组合框", 3); }, [](auto& s) { return s.pdf417.rows; }, 5},
+      {100, "PDF_行组合框 5", [](T& t) { t.chooseItem("PDF_行组合框", 3); },
+       [](auto& s) { return s.pdf417.rows; }, 5},
       {100, "PDF_列组合框 Auto", [](T& t) { t.chooseItem("PDF_列组合框", 0); },
        [](auto& s) { return s.pdf417.columns; }, -1},
       {100, "PDF_高宽比组合框 10 X", [](T& t) { t.chooseItem("PDF_高宽比组合框", 9); },
@@ -78,11 +80,12 @@ TEST_F(Code2DEventsTest, ControlValuesAsTheRecordStoresThem) {
        [](auto& s) { return s.microPdf417.aspect; }, 10},
       {104, "mPDF_高宽比组合框 3 X", [](T& t) { t.chooseItem("mPDF_高宽比组合框", 2); },
        [](auto& s) { return s.microPdf417.aspect; }, 3},
-      {101, "QR_掩码组合框 Auto", [](T& t) { t.chooseItem("QR_掩码组合框", 0); }, [](auto& s) { return s.qr.mask; },
-       -1},
+      {101, "QR_掩码组合框 Auto", [](T& t) { t.chooseItem("QR_掩码组合框", 0); },
+       [](auto& s) { return s.qr.mask; }, -1},
       {101, "QR_型号组合框 Auto", [](T& t) { t.chooseItem("QR_型号组合框", 0); },
        [](auto& s) { return s.qr.version; }, 0},
-      {101, "QR_型号组合框 7", [](T& t) { t.chooseItem("QR_型号组合框", 7); }, [](auto& s) { return s.qr.version; }, 7},
+      {101, "QR_型号组合框 7", [](T& t) { t.chooseItem("QR_型号组合框", 7); },
+       [](auto& s) { return s.qr.version; }, 7},
       {101, "QR_开始模式组合框 二进制", [](T& t) { t.chooseItem("QR_开始模式组合框", 3); },
        [](auto& s) { return s.qr.startMode; }, 12},
       {101, "DataMatrix_字符集 Edifact", [](T& t) { t.chooseItem("DataMatrix_字符集", 4); },
@@ -92,14 +95,16 @@ TEST_F(Code2DEventsTest, ControlValuesAsTheRecordStoresThem) {
       {101, "QR编码_UTF8", [](T& t) { t.click("QR编码_UTF8", true); }, [](auto& s) { return s.qr.utf8; }, 1},
       {102, "QR编码_UTF8 on a Data Matrix", [](T& t) { t.click("QR编码_UTF8", true); },
        [](auto& s) { return s.dataMatrix.utf8; }, 1},
-      {106, "Az编码_ANSI", [](T& t) { t.click("Az编码_ANSI", false); }, [](auto& s) { return s.aztec.utf8; }, 1},
-      {102, "DM编码_UTF8", [](T& t) { t.click("DM编码_UTF8", true); }, [](auto& s) { return s.dataMatrix.utf8; }, 1},
-      {106, "Aztex_纠错 36%", [](T& t) { t.chooseItem("Aztex_纠错", 3); }, [](auto& s) { return s.aztec.errorLevel; },
-       3},
-      {101, "二维_条码180单选框", [](T& t) { t.click("二维_条码180单选框", true); }, [](auto& s) { return s.rotation; },
-       180},
-      {101, "二维_条码270单选框", [](T& t) { t.click("二维_条码270单选框", true); }, [](auto& s) { return s.rotation; },
-       270},
+      {106, "Az编码_ANSI", [](T& t) { t.click("Az编码_ANSI", false); }, [](auto& s) { return s.aztec.utf8; },
+       1},
+      {102, "DM编码_UTF8", [](T& t) { t.click("DM编码_UTF8", true); },
+       [](auto& s) { return s.dataMatrix.utf8; }, 1},
+      {106, "Aztex_纠错 36%", [](T& t) { t.chooseItem("Aztex_纠错", 3); },
+       [](auto& s) { return s.aztec.errorLevel; }, 3},
+      {101, "二维_条码180单选框", [](T& t) { t.click("二维_条码180单选框", true); },
+       [](auto& s) { return s.rotation; }, 180},
+      {101, "二维_条码270单选框", [](T& t) { t.click("二维_条码270单选框", true); },
+       [](auto& s) { return s.rotation; }, 270},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << row.symbology << " " << row.control);

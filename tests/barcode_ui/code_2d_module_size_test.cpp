@@ -1,9 +1,10 @@
 // The module-size box of the code page: its spinner in whole mils (never
 // below 2) or whole printer dots, and Enter with the typed size.
+#include "barcode_ui/code_2d_module_size.h"
+
 #include <gtest/gtest.h>
 
 #include "barcode_ui/code_2d_events.h"
-#include "barcode_ui/code_2d_module_size.h"
 #include "print/driver_resolution.h"
 #include "render/barcode/output_units.h"
 #include "support/panel_test_base.h"
@@ -35,13 +36,14 @@ TEST_F(Code2DModuleSizeTest, SpinnerStepsWholeMils) {
     const char* after;
   };
   const Row rows[] = {
-      {"2", -1, "2"}, {"2.7", -1, "2"}, {"3.5", -1, "2"}, {"4.2", -1, "3"},
-      {"10.7", 1, "11"}, {"10.7", -1, "9"}, {"1", 1, "2"}, {"20", 5, "21"},  // any direction but −1 is up
+      {"2", -1, "2"},    {"2.7", -1, "2"},  {"3.5", -1, "2"}, {"4.2", -1, "3"},
+      {"10.7", 1, "11"}, {"10.7", -1, "9"}, {"1", 1, "2"},    {"20", 5, "21"},  // any direction but −1 is up
   };
   for (const Row& row : rows) {
     panel.setText("二维条码窄单元值", QString::fromUtf8(row.shown));
     stepCode2DModuleSize(editor, row.direction);
-    EXPECT_EQ(panel.text("二维条码窄单元值"), QString::fromUtf8(row.after)) << row.shown << " " << row.direction;
+    EXPECT_EQ(panel.text("二维条码窄单元值"), QString::fromUtf8(row.after))
+        << row.shown << " " << row.direction;
     EXPECT_FLOAT_EQ(moduleSize(), QString::fromUtf8(row.after).toFloat());
   }
 }
@@ -57,7 +59,8 @@ TEST_F(Code2DModuleSizeTest, SpinnerStepsWholeDotsWithThePixelDriver) {
   for (const Row& row : rows) {
     panel.setText("二维条码窄单元值", QString::fromUtf8(row.shown));
     stepCode2DModuleSize(editor, row.direction);
-    EXPECT_EQ(panel.text("二维条码窄单元值"), QString::fromUtf8(row.after)) << row.shown << " " << row.direction;
+    EXPECT_EQ(panel.text("二维条码窄单元值"), QString::fromUtf8(row.after))
+        << row.shown << " " << row.direction;
   }
 }
 

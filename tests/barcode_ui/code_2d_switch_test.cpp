@@ -1,11 +1,12 @@
 // The symbology switch of the code page: for every symbology the page's
 // state afterwards (option page, sample data, the controls it enables and
 // the entries it offers) and the rebuilt record, in one undo step.
+#include "barcode_ui/code_2d_switch.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "barcode_ui/code_2d_switch.h"
 #include "editor/panel/page_tables.h"
 #include "editor/tool_defaults.h"
 #include "support/panel_test_base.h"
@@ -102,12 +103,10 @@ TEST_F(Code2DSwitchTest, PageStateForEverySymbology) {
   };
   // Every choice: the text box usable again (but MaxiCode), affixes off,
   // fixed content, the content tabs hidden.
-  const Expected common = {{{"二维条码_是否附加字符按钮", "enabled"}, kNo},
-                           {{"二维条码_是否附加字符选择框", "checked"}, kNo},
-                           {{"二维码_固定单选框", "checked"}, kYes},
-                           {{"二维码_打印输入单选框", "checked"}, kNo},
-                           {{"二维_设置选择夹", "visible"}, kNo},
-                           {{"组合设置按钮_二维码", "enabled"}, kNo}};
+  const Expected common = {
+      {{"二维条码_是否附加字符按钮", "enabled"}, kNo}, {{"二维条码_是否附加字符选择框", "checked"}, kNo},
+      {{"二维码_固定单选框", "checked"}, kYes},        {{"二维码_打印输入单选框", "checked"}, kNo},
+      {{"二维_设置选择夹", "visible"}, kNo},           {{"组合设置按钮_二维码", "enabled"}, kNo}};
   panel.setChecked("Maxicode固定尺寸选择框", true);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.symbology);
@@ -115,7 +114,8 @@ TEST_F(Code2DSwitchTest, PageStateForEverySymbology) {
     Expected all = common;
     all.insert(row.page.begin(), row.page.end());
     for (const auto& [control, value] : all)
-      EXPECT_EQ(panel.property(control.first, control.second), value) << control.first << " " << control.second;
+      EXPECT_EQ(panel.property(control.first, control.second), value)
+          << control.first << " " << control.second;
     EXPECT_EQ(code().symbology, row.symbology);
     EXPECT_EQ(code().contentMode, 0);
   }

@@ -35,9 +35,9 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-using qb::barcode::kQrCode;
-using qb::barcode::kMaxiCode;
 using qb::barcode::kGs1QrCode;
+using qb::barcode::kMaxiCode;
+using qb::barcode::kQrCode;
 using qb::render::kPointerTool;
 constexpr int kDataMatrix = qb::barcode::kDataMatrixCode;
 constexpr int kGs1DataMatrix = qb::barcode::kGs1DataMatrixCode;
@@ -159,35 +159,69 @@ TEST_F(Code2DWindowsTest, AssistantLayoutsBecomeTheCodesTextAndOpenAgainAsTyped)
     const char* data;     // what the code stores
     const char* decoded;  // what the printed symbol reads as (UTF-8)
   } rows[] = {
-      {__LINE__, 1, "单选框4",
-       {{"姓名框", "Zhang"}, {"姓名框1", "Wei"}, {"公司框", "Quilbar, Ltd; Labels"}, {"电话框", "037112345678"},
-        {"电话框1", "801"}, {"邮件框", "wei@example.com"}},
-       "BEGIN:VCARD\r\nN:Zhang;Wei\r\nFN:Wei Zhang\r\nTITLE:\r\nDIV:\r\nORG:Quilbar\\, Ltd\\; Labels\r\nADR:\r\n"
+      {__LINE__,
+       1,
+       "单选框4",
+       {{"姓名框", "Zhang"},
+        {"姓名框1", "Wei"},
+        {"公司框", "Quilbar, Ltd; Labels"},
+        {"电话框", "037112345678"},
+        {"电话框1", "801"},
+        {"邮件框", "wei@example.com"}},
+       "BEGIN:VCARD\r\nN:Zhang;Wei\r\nFN:Wei Zhang\r\nTITLE:\r\nDIV:\r\nORG:Quilbar\\, Ltd\\; "
+       "Labels\r\nADR:\r\n"
        "ZIP:\r\nTEL:037112345678P801\r\nM:\r\nFAX:\r\nEMAIL:wei@example.com\r\nURL:\r\nEND:VCARD",
        nullptr},
       // A Chinese name goes into the symbol as GBK.
-      {__LINE__, 1, "单选框3",
+      {__LINE__,
+       1,
+       "单选框3",
        {{"姓名框", "张"}, {"姓名框1", "伟"}, {"地址框", "金水路 1:2"}, {"电话框", "037112345678"}},
-       "MECARD:N:\xD5\xC5,\xCE\xB0;TIL:;DIV:;COR:;ADR:\xBD\xF0\xCB\xAE\xC2\xB7 1\\:2;ZIP:;TEL:037112345678;M:;FAX:;"
+       "MECARD:N:\xD5\xC5,\xCE\xB0;TIL:;DIV:;COR:;ADR:\xBD\xF0\xCB\xAE\xC2\xB7 "
+       "1\\:2;ZIP:;TEL:037112345678;M:;FAX:;"
        "EMAIL:;URL:;;",
        "MECARD:N:张,伟;TIL:;DIV:;COR:;ADR:金水路 1\\:2;ZIP:;TEL:037112345678;M:;FAX:;EMAIL:;URL:;;"},
-      {__LINE__, 2, "单选框6", {{"接收人框", "13800000000"}, {"短信内容框", "Ready; at 9:30"}},
-       "<DC1><DLE>SMS:SM:13800000000;TXT:Ready\\; at 9\\:30;;", "\x11\x10SMS:SM:13800000000;TXT:Ready\\; at 9\\:30;;"},
-      {__LINE__, 3, "单选框7", {{"URL编辑框", "https://example.com/a?b=1;c=2"}},
-       "URL:https://example.com/a?b=1;c=2", nullptr},
-      {__LINE__, 3, "单选框8", {{"书签框1", "Quilbar"}, {"书签框2", "https://example.com"}},
+      {__LINE__,
+       2,
+       "单选框6",
+       {{"接收人框", "13800000000"}, {"短信内容框", "Ready; at 9:30"}},
+       "<DC1><DLE>SMS:SM:13800000000;TXT:Ready\\; at 9\\:30;;",
+       "\x11\x10SMS:SM:13800000000;TXT:Ready\\; at 9\\:30;;"},
+      {__LINE__,
+       3,
+       "单选框7",
+       {{"URL编辑框", "https://example.com/a?b=1;c=2"}},
+       "URL:https://example.com/a?b=1;c=2",
+       nullptr},
+      {__LINE__,
+       3,
+       "单选框8",
+       {{"书签框1", "Quilbar"}, {"书签框2", "https://example.com"}},
        "<SOH><DLE>BOOKMARK:SUB:Quilbar;URL:https\\://example.com;;",
        "\x01\x10"
        "BOOKMARK:SUB:Quilbar;URL:https\\://example.com;;"},
-      {__LINE__, 4, nullptr, {{"收件人框", "a@example.com"}, {"邮件主题", "Labels"}, {"邮件内容框", "Two\nlines"}},
+      {__LINE__,
+       4,
+       nullptr,
+       {{"收件人框", "a@example.com"}, {"邮件主题", "Labels"}, {"邮件内容框", "Two\nlines"}},
        "<SOH><DLE>MAIL:TO:a@example.com;SUB:Labels;TXT:Two\r\nlines;;",
        "\x01\x10MAIL:TO:a@example.com;SUB:Labels;TXT:Two\r\nlines;;"},
       // A password with the layout's separators in it.
-      {__LINE__, 5, nullptr,
-       {{"WiFi名称框", "Quilbar Lab"}, {"WiFi加密组合框", "WPA/WPA2"}, {"WiFi密码框", "se;cr:et,\"1\""},
+      {__LINE__,
+       5,
+       nullptr,
+       {{"WiFi名称框", "Quilbar Lab"},
+        {"WiFi加密组合框", "WPA/WPA2"},
+        {"WiFi密码框", "se;cr:et,\"1\""},
         {"WiFi隐藏选择框", "ticked"}},
-       "WIFI:T:WPA;S:Quilbar Lab;P:se\\;cr\\:et\\,\\\"1\\\";H:true;;", nullptr},
-      {__LINE__, 0, nullptr, {{"TXT编辑框", "Quilbar 2D\nsecond line"}}, "Quilbar 2D\r\nsecond line", nullptr},
+       "WIFI:T:WPA;S:Quilbar Lab;P:se\\;cr\\:et\\,\\\"1\\\";H:true;;",
+       nullptr},
+      {__LINE__,
+       0,
+       nullptr,
+       {{"TXT编辑框", "Quilbar 2D\nsecond line"}},
+       "Quilbar 2D\r\nsecond line",
+       nullptr},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "row at line " << r.line);
@@ -243,8 +277,9 @@ TEST_F(Code2DWindowsTest, AssistantOfOtherCodesTakesPlainTextWithControlSymbols)
   EXPECT_EQ(code().data, "AB<GS>CD");
   const qb::test::Decoded read = printedCode("DataMatrix");
   EXPECT_TRUE(read.ok) << read.error;
-  EXPECT_EQ(read.text, "AB\x1d"
-                       "CD");
+  EXPECT_EQ(read.text,
+            "AB\x1d"
+            "CD");
 }
 
 // The MaxiCode window refuses what the carrier's message cannot hold, says
@@ -293,8 +328,12 @@ TEST_F(Code2DWindowsTest, MaxiCodeWindowRefusesWhatTheMessageCannotHoldAndStores
 
   ASSERT_TRUE(answerButton("二维条码_MaxiCode向导按钮", "MaxiCode属性设置", [&](QDialog& w) {
     pickItem(in<QComboBox>(w, "MaxiCode_模式"), 1);
-    typeAll(w, {{"邮政编码编辑框", "W1A1AA"}, {"国家码编辑框", "826"}, {"服务等级编辑框", "001"},
-                {"索引号编辑框", "1Z12345"}, {"收货街道地址编辑框", "1 MAIN ST"}, {"收货地城市编辑框", "LONDON"}});
+    typeAll(w, {{"邮政编码编辑框", "W1A1AA"},
+                {"国家码编辑框", "826"},
+                {"服务等级编辑框", "001"},
+                {"索引号编辑框", "1Z12345"},
+                {"收货街道地址编辑框", "1 MAIN ST"},
+                {"收货地城市编辑框", "LONDON"}});
     clickIn(w, "确认");
   }));
   EXPECT_EQ(code().maxiCode.mode, "3");
@@ -304,8 +343,17 @@ TEST_F(Code2DWindowsTest, MaxiCodeWindowRefusesWhatTheMessageCannotHoldAndStores
   // The reader puts the primary message after the header, as the
   // structured carrier message has it.
   EXPECT_EQ(read.text,
-            "[)>\x1e" "01\x1d" "96W1A1AA\x1d" "826\x1d" "001\x1d" "1Z12345\x1dUPSN\x1d" "06X688\x1d" "097\x1d\x1d"
-            "100/2\x1d" "6.5\x1dY\x1d" "1 MAIN ST\x1dLONDON\x1d\x1e\x04");
+            "[)>\x1e"
+            "01\x1d"
+            "96W1A1AA\x1d"
+            "826\x1d"
+            "001\x1d"
+            "1Z12345\x1dUPSN\x1d"
+            "06X688\x1d"
+            "097\x1d\x1d"
+            "100/2\x1d"
+            "6.5\x1dY\x1d"
+            "1 MAIN ST\x1dLONDON\x1d\x1e\x04");
 
   ASSERT_TRUE(answerButton("二维码辅助输入按钮", "MaxiCode属性设置", [&](QDialog& w) {
     EXPECT_EQ(in<QComboBox>(w, "MaxiCode_模式")->currentIndex(), 1);
@@ -356,7 +404,10 @@ TEST_F(Code2DWindowsTest, Gs1WindowRowsBecomeTheElementStringAndOpenAgain) {
     const qb::test::Decoded read = printedCode(r.format);
     ASSERT_TRUE(read.ok) << read.error;
     EXPECT_EQ(read.symbologyIdentifier, r.identifier);
-    EXPECT_EQ(read.bytes, "0109501101530003" "10LOT42\x1d" "17261231");
+    EXPECT_EQ(read.bytes,
+              "0109501101530003"
+              "10LOT42\x1d"
+              "17261231");
 
     ASSERT_TRUE(answerButton("二维码辅助输入按钮", "GS1应用标识符设置", [&](QDialog& w) {
       for (size_t i = 0; i < typed.size(); ++i) {
@@ -438,7 +489,8 @@ TEST_F(Code2DWindowsTest, CombinedDataElementProcessingOpensTheProcessingWindow)
   drawCode(kQrCode);
   click("二维码_组合数据单选框");
   const auto processing = [&](QDialog& combined, const std::function<void(QDialog&)>& answer) {
-    EXPECT_TRUE(answerWindow("数据特殊处理", [&] { clickIn(combined, "组合_数据特殊处理按钮"); }, answer));
+    EXPECT_TRUE(answerWindow(
+        "数据特殊处理", [&] { clickIn(combined, "组合_数据特殊处理按钮"); }, answer));
   };
   ASSERT_TRUE(answerButton("组合设置按钮_二维码", "组合数据设置", [&](QDialog& w) {
     clickRadio(w, "单选框3_数据库");
@@ -482,8 +534,9 @@ TEST_F(Code2DWindowsTest, DoubleClickOpensTheWindowOfTheSymbology) {
     chooseTool(kPointerTool);
     const doc::LabelObject& o = last();
     const QPoint centre = at((o.points[0].x + o.points[1].x) / 2.0, (o.points[0].y + o.points[1].y) / 2.0);
-    EXPECT_TRUE(answerWindow(r.title, [&] { QTest::mouseDClick(canvas(), Qt::LeftButton, {}, centre); },
-                             [](QDialog& w) { clickIn(w, "取消"); }));
+    EXPECT_TRUE(answerWindow(
+        r.title, [&] { QTest::mouseDClick(canvas(), Qt::LeftButton, {}, centre); },
+        [](QDialog& w) { clickIn(w, "取消"); }));
   }
 }
 

@@ -52,7 +52,8 @@ TEST(Gs1Rows, EveryIdentifierComposesAndParsesBack) {
     ASSERT_TRUE(good.ok) << good.problem.message;
     const std::string check = withCheck && n.fixed ? qb::barcode::computeMod10CheckDigit(value) : "";
     EXPECT_EQ(good.data, ai.code + value + check);
-    EXPECT_EQ(good.layout, std::to_string(ai.code.size()) + "-" + std::to_string(value.size() + check.size()));
+    EXPECT_EQ(good.layout,
+              std::to_string(ai.code.size()) + "-" + std::to_string(value.size() + check.size()));
     const std::vector<bu::Gs1Row> parsed = bu::rebuildGs1AiRows(good.data, good.layout, 6);
     EXPECT_EQ(parsed[0], (bu::Gs1Row{aiRow, value}));
     for (size_t r = 1; r < parsed.size(); ++r) EXPECT_EQ(parsed[r], bu::Gs1Row{}) << "row " << r;
@@ -92,12 +93,32 @@ TEST(Gs1Rows, RowsTogetherAndTheirFaults) {
     const char* message;
     bool onCombo;
   } rows[] = {
-      {__LINE__, {{r01, "0950110153000"}, {r17, "261231"}, {r10, "ABC123"}},
-       "0109501101530003" "17261231" "10ABC123", "2-14,2-6,2-6", -1, nullptr, false},
-      {__LINE__, {{r10, "L1"}, {}, {r17, "261231"}, {}}, "10L1" "17261231", "2-2,2-6", -1, nullptr, false},
+      {__LINE__,
+       {{r01, "0950110153000"}, {r17, "261231"}, {r10, "ABC123"}},
+       "0109501101530003"
+       "17261231"
+       "10ABC123",
+       "2-14,2-6,2-6",
+       -1,
+       nullptr,
+       false},
+      {__LINE__,
+       {{r10, "L1"}, {}, {r17, "261231"}, {}},
+       "10L1"
+       "17261231",
+       "2-2,2-6",
+       -1,
+       nullptr,
+       false},
       {__LINE__, {{r01, "0950110153000"}, {0, "261231"}}, "", "", 1, "请选择AI应用标识符！", true},
       {__LINE__, {{0, ""}, {r17, "261231"}}, "", "", 0, "请选择AI应用标识符！", true},
-      {__LINE__, {{r01, "0950110153000"}, {r17, "2612"}, {0, "X"}}, "", "", 1, "条码字符长度输入错误！应为 6", false},
+      {__LINE__,
+       {{r01, "0950110153000"}, {r17, "2612"}, {0, "X"}},
+       "",
+       "",
+       1,
+       "条码字符长度输入错误！应为 6",
+       false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "row at line " << r.line);
@@ -127,11 +148,26 @@ TEST(Gs1Rows, StoredDataBackIntoRows) {
     std::string data, layout;
     std::vector<bu::Gs1Row> rows;  // the first ones; the rest empty
   } rows[] = {
-      {__LINE__, "0109501101530003" "10AB", "2-14,2-2", {{r01, "0950110153000"}, {r10, "AB"}}},
-      {__LINE__, "16" "XYZ" "10AB", "2-3,2-2", {{0, "16XYZ"}, {r10, "AB"}}},
-      {__LINE__, "10AB" "TAIL", "2-2", {{r10, "AB"}, {0, "TAIL"}}},
+      {__LINE__,
+       "0109501101530003"
+       "10AB",
+       "2-14,2-2",
+       {{r01, "0950110153000"}, {r10, "AB"}}},
+      {__LINE__,
+       "16"
+       "XYZ"
+       "10AB",
+       "2-3,2-2",
+       {{0, "16XYZ"}, {r10, "AB"}}},
+      {__LINE__,
+       "10AB"
+       "TAIL",
+       "2-2",
+       {{r10, "AB"}, {0, "TAIL"}}},
       {__LINE__, "FREE", "", {{0, "FREE"}}},
-      {__LINE__, "10A10B10C10D10E10F10G", "2-1,2-1,2-1,2-1,2-1,2-1,2-1",
+      {__LINE__,
+       "10A10B10C10D10E10F10G",
+       "2-1,2-1,2-1,2-1,2-1,2-1,2-1",
        {{r10, "A"}, {r10, "B"}, {r10, "C"}, {r10, "D"}, {r10, "E"}, {r10, "F"}}},
   };
   for (const Row& r : rows) {
@@ -154,18 +190,15 @@ TEST(ControlSymbols, TokenAtTheCaret) {
     int row;
     const char* expected;
   } rows[] = {
-      {__LINE__, "ABC", 0, 0, "<SOH>ABC"},
-      {__LINE__, "ABC", 2, 0, "AB<SOH>C"},
-      {__LINE__, "ABC", 3, 0, "ABC<SOH>"},
-      {__LINE__, "", 0, 0, "<SOH>"},
-      {__LINE__, "ABC", 9, 0, "ABC<SOH>"},
-      {__LINE__, "ABC", -4, 0, "<SOH>ABC"},
-      {__LINE__, "ABC", 1, -1, "ABC"},
-      {__LINE__, "ABC", 1, 38, "ABC"},
+      {__LINE__, "ABC", 0, 0, "<SOH>ABC"}, {__LINE__, "ABC", 2, 0, "AB<SOH>C"},
+      {__LINE__, "ABC", 3, 0, "ABC<SOH>"}, {__LINE__, "", 0, 0, "<SOH>"},
+      {__LINE__, "ABC", 9, 0, "ABC<SOH>"}, {__LINE__, "ABC", -4, 0, "<SOH>ABC"},
+      {__LINE__, "ABC", 1, -1, "ABC"},     {__LINE__, "ABC", 1, 38, "ABC"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "row at line " << r.line);
-    EXPECT_EQ(bu::insertControlSymbolToken(QString::fromUtf8(r.text), r.caret, r.row), QString::fromUtf8(r.expected));
+    EXPECT_EQ(bu::insertControlSymbolToken(QString::fromUtf8(r.text), r.caret, r.row),
+              QString::fromUtf8(r.expected));
   }
   // Every row of the table either is a token (<…>) put in whole, or a
   // separator that leaves the text alone; both kinds are there.

@@ -62,7 +62,8 @@ Texts headers(const BatchGrid& grid) {
 
 std::string le32(std::int32_t v) {
   std::string out;
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF));
+  for (int i = 0; i < 4; ++i)
+    out.push_back(static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF));
   return out;
 }
 
@@ -106,15 +107,18 @@ TEST(DataBatchFiles, AFileThatIsNoWholeGridIsRefused) {
       {"cut short", good.substr(0, good.size() - 1)},
       {"one byte more", good + "x"},
       {"a logical in the header", head + le32(1) + le32(2) + "\x05\x01" + "\x01" + le32(0)},
-      {"a text where the check goes", good.substr(0, good.find('\x05')) + "\x01" + good.substr(good.find('\x05') + 1)},
-      {"a check that is no 0 or 1", good.substr(0, good.find('\x05') + 1) + "\x02" + good.substr(good.find('\x05') + 2)},
+      {"a text where the check goes",
+       good.substr(0, good.find('\x05')) + "\x01" + good.substr(good.find('\x05') + 1)},
+      {"a check that is no 0 or 1",
+       good.substr(0, good.find('\x05') + 1) + "\x02" + good.substr(good.find('\x05') + 2)},
   };
   for (const Case& c : cases) EXPECT_FALSE(readBatchData(c.bytes)) << c.why;
   EXPECT_TRUE(readBatchData(good));
 }
 
 TEST(DataBatchFiles, CopyCountsAreWholeLeadingNumbers) {
-  const std::pair<const char*, int> cases[] = {{"3", 3}, {"2.9", 2}, {"0", 0}, {"-2", 0}, {"abc", 0}, {" 4x", 4}, {"", 0}};
+  const std::pair<const char*, int> cases[] = {{"3", 3},   {"2.9", 2}, {"0", 0}, {"-2", 0},
+                                               {"abc", 0}, {" 4x", 4}, {"", 0}};
   for (auto [text, copies] : cases) EXPECT_EQ(batchCopyCount(text), copies) << text;
 }
 
@@ -133,7 +137,9 @@ TEST(DataBatchFiles, TheTextExportWritesEnabledRecordsByTheirCopies) {
        {{true, "1", {"a", "1"}}, {true, "2", {"b", "2"}}},
        "\t",
        "a\t1\r\nb\t2\r\nb\t2"},
-      {"a disabled last row leaves the line break", {{true, "1", {"a", "1"}}, {false, "1", {"b", "2"}}}, ",",
+      {"a disabled last row leaves the line break",
+       {{true, "1", {"a", "1"}}, {false, "1", {"b", "2"}}},
+       ",",
        "a,1\r\n"},
       {"counts of 0, below 0, no number and 2.9",
        {{true, "0", {"z"}}, {true, "-1", {"n"}}, {true, "x", {"t"}}, {true, "2.9", {gbk("条码")}}},
@@ -149,7 +155,8 @@ TEST(DataBatchFiles, TheTextExportWritesEnabledRecordsByTheirCopies) {
 
 TEST(DataBatchFiles, TextImportCutsLinesByTheSeparatorAndTheFirstLineGivesTheColumns) {
   testing::TempFolder folder;
-  const std::string path = folder.write("list.csv", gbk("a,b,c\r\n1,2,3,4\r\n") + "x\r\n" + gbk("甲乙,,丙") + "\r\n");
+  const std::string path =
+      folder.write("list.csv", gbk("a,b,c\r\n1,2,3,4\r\n") + "x\r\n" + gbk("甲乙,,丙") + "\r\n");
   BatchGrid grid = gridOf({{true, "1", {"old"}}}, 1);
   ASSERT_EQ(importBatchText(path, ",", kWords, grid).result, BatchImportResult::Read);
   EXPECT_EQ(headers(grid), (Texts{gbk("启用"), gbk("数量"), gbk("字段1"), gbk("字段2"), gbk("字段3")}));
@@ -163,11 +170,13 @@ TEST(DataBatchFiles, TextImportCutsLinesByTheSeparatorAndTheFirstLineGivesTheCol
   EXPECT_EQ(headers(grid), (Texts{gbk("启用"), gbk("数量"), gbk("字段1")}));
   EXPECT_EQ(rowTexts(grid, 2), (Texts{"1", "1", "1,2,3,4"}));
 
-  ASSERT_EQ(importBatchText(folder.write("empty.txt", ""), ",", kWords, grid).result, BatchImportResult::Read);
+  ASSERT_EQ(importBatchText(folder.write("empty.txt", ""), ",", kWords, grid).result,
+            BatchImportResult::Read);
   EXPECT_EQ(grid.rowCount(), 1);
 
   BatchGrid kept = gridOf({{true, "1", {"kept"}}}, 1);
-  EXPECT_EQ(importBatchText(folder.modelPath("gone.txt"), ",", kWords, kept).result, BatchImportResult::NotRead);
+  EXPECT_EQ(importBatchText(folder.modelPath("gone.txt"), ",", kWords, kept).result,
+            BatchImportResult::NotRead);
   EXPECT_EQ(kept.text(1, 2), "kept");
 }
 
@@ -190,7 +199,8 @@ TEST(DataBatchFiles, SplittingNeverCutsADoubleByteCharacter) {
 
 TEST(DataBatchFiles, TheWorkbookExportReadsBackThroughTheWorkbookReader) {
   testing::TempFolder folder;
-  BatchGrid grid = gridOf({{true, "2", {gbk("条码"), "001"}}, {false, "1", {"skip", "x"}}, {true, "1", {"b", ""}}}, 2);
+  BatchGrid grid =
+      gridOf({{true, "2", {gbk("条码"), "001"}}, {false, "1", {"skip", "x"}}, {true, "1", {"b", ""}}}, 2);
   const std::vector<std::string> names = {"code", gbk("名称")};
   grid.writeHeader(kWords, &names);
   const std::string path = folder.modelPath("list.xlsx");
@@ -221,7 +231,8 @@ TEST(DataBatchFiles, AFailedWorkbookExportLeavesTheOldFile) {
   const std::string path = folder.write("old.xlsx", "old bytes");
   BatchGrid wide = gridOf({{true, "1", {std::string(kXlsxTextLimit + 1, 'x')}}}, 1);
   EXPECT_EQ(exportBatchExcel(wide, path, kWords.field), BatchExcelResult::TooLarge);
-  EXPECT_EQ(exportBatchExcel(gridOf({{true, "1", {"a"}}}, 1), folder.modelPath("no/such/folder.xlsx"), kWords.field),
+  EXPECT_EQ(exportBatchExcel(gridOf({{true, "1", {"a"}}}, 1), folder.modelPath("no/such/folder.xlsx"),
+                             kWords.field),
             BatchExcelResult::NotWritten);
   EXPECT_EQ(platform::readWholeFile(folder.path() / "old.xlsx"), "old bytes");
 }

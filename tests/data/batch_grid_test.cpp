@@ -1,9 +1,8 @@
 // The batch grid's edits: a generated list written in replace and column
 // mode, rows and columns added and deleted at the cursor, and the checks.
-#include "data/batch/batch_grid_edits.h"
-
 #include <gtest/gtest.h>
 
+#include "data/batch/batch_grid_edits.h"
 #include "platform/text.h"
 
 namespace qb::data {
@@ -22,7 +21,8 @@ Texts headers(const BatchGrid& grid) {
 
 Texts column(const BatchGrid& grid, int c) {
   Texts texts;
-  for (int r = 1; r < grid.rowCount(); ++r) texts.push_back(c == 0 ? (grid.enabled(r) ? "1" : "0") : grid.text(r, c));
+  for (int r = 1; r < grid.rowCount(); ++r)
+    texts.push_back(c == 0 ? (grid.enabled(r) ? "1" : "0") : grid.text(r, c));
   return texts;
 }
 
@@ -58,11 +58,10 @@ TEST(DataBatchGrid, AListReplacesColumnTwoUnlessTheCursorStandsInADataColumn) {
     int column;  // where the values land
   };
   const Case cases[] = {
-      {__LINE__, {}, 8, 9, 2},        // no cursor cell: the grid becomes the list
-      {__LINE__, {2, 1}, 3, 4, 2},    // the copy column is no data column: shorter list, fewer rows
-      {__LINE__, {2, 0}, 3, 4, 2},
-      {__LINE__, {2, 3}, 8, 9, 3},    // column mode: rows 6 to 8 added
-      {__LINE__, {4, 3}, 2, 6, 3},    // column mode never shrinks the grid
+      {__LINE__, {}, 8, 9, 2},      // no cursor cell: the grid becomes the list
+      {__LINE__, {2, 1}, 3, 4, 2},  // the copy column is no data column: shorter list, fewer rows
+      {__LINE__, {2, 0}, 3, 4, 2}, {__LINE__, {2, 3}, 8, 9, 3},  // column mode: rows 6 to 8 added
+      {__LINE__, {4, 3}, 2, 6, 3},                               // column mode never shrinks the grid
   };
   for (const Case& c : cases) {
     BatchGrid grid = gridOf(5, 5);

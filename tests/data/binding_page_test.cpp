@@ -98,16 +98,15 @@ TEST(BindingPage, FieldsCarryTheNumbersABindingStores) {
   EXPECT_TRUE(bindingPageFields(doc, int(doc.objectList.size())).empty());
 }
 
-TEST(BindingPage, NothingToBindWithoutASource) {
-  EXPECT_TRUE(bindingPageObjects(bindingLabel(), 0).empty());
-}
+TEST(BindingPage, NothingToBindWithoutASource) { EXPECT_TRUE(bindingPageObjects(bindingLabel(), 0).empty()); }
 
 TEST(BindingPage, PreviewShowsWhatTheObjectHolds) {
   const LabelDocument doc = bindingLabel();
   const struct {
     int index;
     std::string text;
-  } cases[] = {{2, "ABC"}, {5, "https://example.org"}, {6, "/labels/logo.png"}, {10, ""}, {1, ""}, {0, ""}, {99, ""}};
+  } cases[] = {{2, "ABC"}, {5, "https://example.org"}, {6, "/labels/logo.png"}, {10, ""}, {1, ""}, {0, ""},
+               {99, ""}};
   for (const auto& c : cases) EXPECT_EQ(objectPreviewText(doc, c.index), c.text) << c.index;
 }
 

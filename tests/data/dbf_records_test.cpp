@@ -4,7 +4,6 @@
 // numeric field holds whatever bytes the file has: what is no number is
 // read as its text.
 #include <gtest/gtest.h>
-
 #include <shapefil.h>
 
 #include <cstdint>
@@ -30,7 +29,8 @@ void makeDbf(const fs::path& file, std::uint32_t claimed, std::uintmax_t cutByte
   DBFHandle dbf = DBFCreate(file.c_str());
   ASSERT_NE(dbf, nullptr);
   DBFAddField(dbf, "name", FTString, 10, 0);
-  for (int r = 0; r < kRecords; ++r) DBFWriteStringAttribute(dbf, r, 0, std::string(1, char('a' + r)).c_str());
+  for (int r = 0; r < kRecords; ++r)
+    DBFWriteStringAttribute(dbf, r, 0, std::string(1, char('a' + r)).c_str());
   DBFClose(dbf);
   {
     std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
@@ -87,14 +87,8 @@ TEST(DbfRecords, ANumberFieldThatHoldsNoNumberIsReadAsItsText) {
     std::string read;
   };
   const std::vector<Record> records = {
-      {"42", "42"},
-      {"-7", "-7"},
-      {"+5", "5"},
-      {"abc", "abc"},
-      {"12x", "12x"},
-      {"--3", "--3"},
-      {"+-3", "+-3"},
-      {" 123 ", "123"},
+      {"42", "42"},   {"-7", "-7"},   {"+5", "5"},    {"abc", "abc"},
+      {"12x", "12x"}, {"--3", "--3"}, {"+-3", "+-3"}, {" 123 ", "123"},
   };
   std::vector<std::string> bytes;
   for (const Record& record : records) bytes.push_back(record.bytes);

@@ -92,8 +92,8 @@ TEST(HeaderContent, SerialThatRunsOutEndsTheCopyOrLeavesAMultiSegmentBarcode) {
   gs1.object.barcode->serial = decimalSerial(1);
   gs1.object.barcode->serial.decrement = 1;
   header.objectList = {gs1, textObject("T2", 0, "after"), down};
-  EXPECT_EQ(runCopies(header, 3), (std::vector<Copy>{{"1", "after", "1"}, {"0", "after", "0"},
-                                                     {"(leave)", "after", "(end)"}}));
+  EXPECT_EQ(runCopies(header, 3),
+            (std::vector<Copy>{{"1", "after", "1"}, {"0", "after", "0"}, {"(leave)", "after", "(end)"}}));
 }
 
 TEST(HeaderContent, FieldsOfTheCopysRecordAreCompletedByTheirSymbology) {
@@ -130,7 +130,8 @@ TEST(HeaderContent, AFieldWithoutRecordEndsTheCopy) {
 
 TEST(HeaderContent, TypedValuesOnPaperStoredOnesOnThePreview) {
   LabelDocument header;
-  document::LayerEntry text = textObject("T1", static_cast<int>(document::TextContentMode::InputAtPrint), "stored");
+  document::LayerEntry text =
+      textObject("T1", static_cast<int>(document::TextContentMode::InputAtPrint), "stored");
   text.object.text->inputPrompt.typedValue = "typed";
   document::LayerEntry date = textObject("T2", static_cast<int>(document::TextContentMode::Date));
   date.object.text->date = {0, 1};
@@ -164,7 +165,9 @@ TEST(HeaderContent, AddOnDigitsComeFromTheObjectsOwnData) {
   header.objectList = {serialText("77", 1), ean};
   const std::vector<Copy> copies = runCopies(header, 2);
   ASSERT_EQ(copies.size(), 2u);
-  EXPECT_EQ(copies[0][1], "4006381333931" "12");
+  EXPECT_EQ(copies[0][1],
+            "4006381333931"
+            "12");
   EXPECT_EQ(copies[1][1].substr(0, 12), "400638133394");
   EXPECT_EQ(copies[1][1].substr(13), "12");
 }

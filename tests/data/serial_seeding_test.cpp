@@ -60,7 +60,7 @@ TEST(DataSerialSeeding, InternalSerialMarksOnlyTheNamedObject) {
   doc.objectList = {textObject("T1", 2, "1"), textObject("T2", 2, "1"), textObject("T3", 6)};
   doc.objectList[0].object.alias = "lot";
   doc.objectList[2].object.text->combinedElements = {serialElement("1"), fixedElement("x"),
-                                                    serialElement("5")};
+                                                     serialElement("5")};
   doc.labelSettings.quantity.internalSerial = 1;
   doc.labelSettings.quantity.serialObjectName = "T1";
   seedAllSerialCounters(doc, defaultBarcodeRules());
@@ -105,7 +105,8 @@ TEST(DataSerialSeeding, SeedingAndResetting) {
   EXPECT_EQ(doc.objectList[1].object.barcode->serial.counter.startText, "690200000098");
   EXPECT_EQ(doc.objectList[2].object.code2d->serial.counter.prefix, "<STX>")
       << "codes count their text as typed";
-  EXPECT_EQ(doc.objectList[1].object.barcode->data, "6902000000988") << "the object's own data is not changed";
+  EXPECT_EQ(doc.objectList[1].object.barcode->data, "6902000000988")
+      << "the object's own data is not changed";
 
   doc.objectList[0].object.text->serial.wrapBase = 4;
   doc.objectList[3].object.text->combinedElements[1].serial.wrapBase = 2;

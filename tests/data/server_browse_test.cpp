@@ -1,9 +1,9 @@
 // The statements the database windows list and preview a table through, per
 // engine: field names from a statement that reads no row, previews that
 // read only the rows shown, and names that cannot end their quotes early.
-#include <gtest/gtest.h>
-
 #include "data/sources/server_browse.h"
+
+#include <gtest/gtest.h>
 
 namespace data = qb::data;
 
@@ -14,7 +14,7 @@ struct StatementRow {
   int kind;
   const char* table;
   const char* fields;
-  const char* preview;  // of 21 rows
+  const char* preview;      // of 21 rows
   const char* column = "";  // the one column an Oracle preview reads
   const char* engine = "";  // the name the connection's engine gives itself
 };

@@ -26,14 +26,16 @@ TEST(XlsFindings, MalformedWorkbooksDoNotTakeTheProgramDown) {
   EXPECT_GT(replayed, 0);
   MemoryTables tables;
   std::string error;
-  EXPECT_TRUE(loadXlsWorkbook(std::filesystem::path(QB_TEST_DATA) / "kinds" / "goods.xls", true, tables, error))
+  EXPECT_TRUE(
+      loadXlsWorkbook(std::filesystem::path(QB_TEST_DATA) / "kinds" / "goods.xls", true, tables, error))
       << error;
 }
 
 TEST(XlsFindings, AFileThatIsNoWorkbookIsRefusedWithItsReason) {
   MemoryTables tables;
   std::string error;
-  EXPECT_FALSE(loadXlsWorkbook(std::filesystem::path(QB_TEST_DATA) / "no-such-book.xls", true, tables, error));
+  EXPECT_FALSE(
+      loadXlsWorkbook(std::filesystem::path(QB_TEST_DATA) / "no-such-book.xls", true, tables, error));
   EXPECT_EQ(error, "the workbook does not open");
 }
 

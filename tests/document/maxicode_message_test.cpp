@@ -1,7 +1,7 @@
 // The MaxiCode options that a MaxiCode's structured message gives.
-#include <gtest/gtest.h>
-
 #include "document/maxicode_message.h"
+
+#include <gtest/gtest.h>
 
 namespace qb::document {
 namespace {
@@ -58,9 +58,9 @@ std::string lines(std::initializer_list<const char*> list) {
 }
 
 const std::string kDefaultMessage =
-    lines({"2",      "[)>\\RS01", "\\GS",  "96",   "450000", "\\GS", "156",   "\\GS", "012",    "\\GS",
-           "1Z985715269", "\\GS", "UPSN",   "\\GS", "06X688", "\\GS", "097",   "\\GS", "\\GS", "100/2",
-           "\\GS",  "6.5",      "\\GS",  "Y",    "\\GS",  "\\GS", "\\GS", "\\RS\\EOT"});
+    lines({"2",           "[)>\\RS01", "\\GS", "96",   "450000", "\\GS", "156",  "\\GS",     "012",  "\\GS",
+           "1Z985715269", "\\GS",      "UPSN", "\\GS", "06X688", "\\GS", "097",  "\\GS",     "\\GS", "100/2",
+           "\\GS",        "6.5",       "\\GS", "Y",    "\\GS",   "\\GS", "\\GS", "\\RS\\EOT"});
 
 // The window's texts as it opens on a message.
 MaxiCodeMessageFields reopened(const std::string& message) {
@@ -81,8 +81,9 @@ TEST(MaxiCodeMessage, TheWindowsStartingTextsGiveTheDefaultMessage) {
   EXPECT_EQ(o.postalCode, "450000");
   EXPECT_EQ(o.country, "156");
   EXPECT_EQ(o.serviceClass, "012");
-  EXPECT_EQ(o.message2,
-            "[)>\\RS01\\GS961Z985715269\\GSUPSN\\GS06X688\\GS097\\GS\\GS100/2\\GS6.5\\GSY\\GS\\GS\\GS\\RS\\EOT");
+  EXPECT_EQ(
+      o.message2,
+      "[)>\\RS01\\GS961Z985715269\\GSUPSN\\GS06X688\\GS097\\GS\\GS100/2\\GS6.5\\GSY\\GS\\GS\\GS\\RS\\EOT");
 }
 
 TEST(MaxiCodeMessage, FieldsComeBackFromTheRecord) {
@@ -113,7 +114,8 @@ TEST(MaxiCodeMessage, EmptyOptionalFieldsLeaveNoEmptyLine) {
     std::string MaxiCodeMessageFields::*field;
     const char* tail;  // the message from the pickup date on
   } rows[] = {
-      {__LINE__, nullptr, "097\r\n\\GS\r\n\\GS\r\n100/2\r\n\\GS\r\n6.5\r\n\\GS\r\nY\r\n\\GS\r\n\\GS\r\n\\GS\r\n\\RS\\EOT"},
+      {__LINE__, nullptr,
+       "097\r\n\\GS\r\n\\GS\r\n100/2\r\n\\GS\r\n6.5\r\n\\GS\r\nY\r\n\\GS\r\n\\GS\r\n\\GS\r\n\\RS\\EOT"},
       {__LINE__, &MaxiCodeMessageFields::shipmentId,
        "097\r\n\\GS\r\nX1\r\n\\GS\r\n100/2\r\n\\GS\r\n6.5\r\n\\GS\r\nY\r\n\\GS\r\n\\GS\r\n\\GS\r\n\\RS\\EOT"},
       {__LINE__, &MaxiCodeMessageFields::streetAddress,

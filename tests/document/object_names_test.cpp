@@ -46,10 +46,9 @@ TEST(ObjectNames, RebuiltNamesKeepTheNumberPart) {
 
 TEST(ObjectNames, RenumberingCountsEachTypeInListOrderAndKeepsDataSources) {
   const auto upper = [](const std::string& t) { return "[" + t + "]"; };
-  std::vector<LayerEntry> objects = {entry(ObjectType::Line, gbk("＼直线4")),
-                                     entry(ObjectType::DataSource, gbk("＠数据源2")),
-                                     entry(ObjectType::Text, gbk("Ｔ文字9")),
-                                     entry(ObjectType::Line, gbk("＼直线7"))};
+  std::vector<LayerEntry> objects = {
+      entry(ObjectType::Line, gbk("＼直线4")), entry(ObjectType::DataSource, gbk("＠数据源2")),
+      entry(ObjectType::Text, gbk("Ｔ文字9")), entry(ObjectType::Line, gbk("＼直线7"))};
   renumberObjectNames(objects);
   EXPECT_EQ(objects[0].name, gbk("＼直线1"));
   EXPECT_EQ(objects[1].name, gbk("＠数据源2"));

@@ -181,8 +181,11 @@ TEST_F(CodeContentTest, SerialStylesAndAlphabets) {
     const Page& page;
     int style;
     bool refused;
-  } const rows[] = {{kPages[0], 1, true}, {kPages[0], 7, false}, {kPages[0], 0, false},
-                    {kPages[1], 1, false}, {kPages[1], 3, false}};
+  } const rows[] = {{kPages[0], 1, true},
+                    {kPages[0], 7, false},
+                    {kPages[0], 0, false},
+                    {kPages[1], 1, false},
+                    {kPages[1], 3, false}};
   for (const auto& r : rows) {
     SCOPED_TRACE(std::string(r.page.label) + " style " + std::to_string(r.style));
     start(r.page, 2);

@@ -16,7 +16,8 @@ TEST(ColourPalette, SwatchGeometry) {
   } rows[] = {{0, 1}, {12, 1}, {13, 1}, {14, 1}, {15, 2}, {29, 2}, {30, 3}, {494, 33}};
   for (const Row& r : rows) EXPECT_EQ(editor::swatchAt(r.x), r.swatch) << r.x;
   ASSERT_EQ(editor::paletteSwatches().size(), 33u);
-  EXPECT_EQ(editor::paletteSwatches()[13].colour, 0x0000FF) << "红色 is stored as red + 256 green + 65536 blue";
+  EXPECT_EQ(editor::paletteSwatches()[13].colour, 0x0000FF)
+      << "红色 is stored as red + 256 green + 65536 blue";
   EXPECT_EQ(editor::paletteSwatches()[18].colour, 88 + 256 * 48 + 65536 * 224);
   QImage strip = editor::drawColourPalette();
   EXPECT_EQ(strip.size(), QSize(495, 13));
@@ -56,7 +57,8 @@ TEST(ColourDialog, CustomColoursTravelBothWays) {
   EXPECT_EQ(request.position, QPoint(10, 20));
   EXPECT_EQ(request.customColours[15], 7u);
   EXPECT_FALSE(request.fullOpen);
-  // Cancelled: the start colour comes back and 0 is reported; without custom colours the dialog gets white ones.
+  // Cancelled: the start colour comes back and 0 is reported; without custom colours the dialog gets white
+  // ones.
   dialogs.cancelColour();
   editor::ColourChoice plain;
   plain.colour = 0xABCDEF;

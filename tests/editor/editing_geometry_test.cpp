@@ -39,7 +39,8 @@ TEST(CanvasCoordinates, DocumentAndCanvasRoundTrip) {
   EXPECT_EQ(points[0], (FloatPoint{2200, 4100}));
   canvasPointsToDocument(points, zoomed);
   EXPECT_EQ(points[0], (FloatPoint{100, 50}));
-  EXPECT_EQ(documentPointsToScreenInts({{100, 50}, {-0.7f, 0}}, zoomed), (std::vector<std::int32_t>{2200, 4100, 1998, 4000}));
+  EXPECT_EQ(documentPointsToScreenInts({{100, 50}, {-0.7f, 0}}, zoomed),
+            (std::vector<std::int32_t>{2200, 4100, 1998, 4000}));
 }
 
 TEST(CanvasCoordinates, TruncationTowardZeroAndClampedMouse) {
@@ -51,7 +52,8 @@ TEST(CanvasCoordinates, TruncationTowardZeroAndClampedMouse) {
   EXPECT_EQ(canvas[0].x, float(render::convertCanvasUnits(10, CanvasConversion::PixelsToLogicalX)));
   PointList moved = pixels;
   screenPointsToDocument(moved, {2.0f, 1.0f, 0.0f});
-  EXPECT_FLOAT_EQ(moved[0].x, float(render::convertCanvasUnits(10, CanvasConversion::PixelsToLogicalX) / 2.0 - 100));
+  EXPECT_FLOAT_EQ(moved[0].x,
+                  float(render::convertCanvasUnits(10, CanvasConversion::PixelsToLogicalX) / 2.0 - 100));
   // Far outside the canvas a position is clamped, never wrapped through 16 bits.
   EXPECT_EQ(clampMousePosition(-40000), -32767);
   EXPECT_EQ(clampMousePosition(70000), 32767);
@@ -107,7 +109,8 @@ TEST(ShapePoints, SmoothedCurveOfThreePoints) {
 }
 
 TEST(ShapePoints, DiamondVerticesTruncateTowardZero) {
-  EXPECT_EQ(computeDiamondVertices(0, 0, 101, 51), (std::array<std::int32_t, 8>{50, 0, 101, 25, 50, 51, 0, 25}));
+  EXPECT_EQ(computeDiamondVertices(0, 0, 101, 51),
+            (std::array<std::int32_t, 8>{50, 0, 101, 25, 50, 51, 0, 25}));
   EXPECT_EQ(computeDiamondVertices(-101, -51, 0, 0),
             (std::array<std::int32_t, 8>{-50, -51, 0, -25, -50, 0, -101, -25}));
 }
@@ -122,7 +125,7 @@ TEST(ShapePoints, ScalingAndMovingFollowTheBox) {
   EXPECT_EQ(doc.objectList[0].object.points[1], (FloatPoint{500, 400}));
   ASSERT_TRUE(movePolygonPoints(doc, 2, {150, 90, 350, 190}));
   EXPECT_EQ(doc.objectList[1].object.polygon->vertices[0], (FloatPoint{250, 140}));
-  EXPECT_FALSE(scaleCurvePoints(doc, 1, {0, 0, 1, 1}));  // not a curve
+  EXPECT_FALSE(scaleCurvePoints(doc, 1, {0, 0, 1, 1}));   // not a curve
   EXPECT_FALSE(movePolygonPoints(doc, 3, {0, 0, 1, 1}));  // no such object
 
   // A box without width or height scales nothing on that axis and yields no NaN.
@@ -144,11 +147,11 @@ TEST(HitTests, LineDistanceRule) {
     int x, y;
     std::int32_t code;
   } rows[] = {
-      {__LINE__, 500, 99, 99},         // hit, distance 99
-      {__LINE__, 500, 100, 100},       // distance 100: no hit
-      {__LINE__, -10, 0, kMissCode},   // on the extension, outside the circle
-      {__LINE__, 5, 50, 50},           // near an end, inside the circle
-      {__LINE__, 1, 50, kMissCode},    // 50 from the line, outside the circle
+      {__LINE__, 500, 99, 99},        // hit, distance 99
+      {__LINE__, 500, 100, 100},      // distance 100: no hit
+      {__LINE__, -10, 0, kMissCode},  // on the extension, outside the circle
+      {__LINE__, 5, 50, 50},          // near an end, inside the circle
+      {__LINE__, 1, 50, kMissCode},   // 50 from the line, outside the circle
   };
   for (const Row& r : rows) {
     SCOPED_TRACE("row at line " + std::to_string(r.line));
@@ -172,9 +175,9 @@ TEST(HitTests, ShapesAndTheirDegenerateBoxes) {
       {__LINE__, ObjectType::Circle, {0, 0}, {200, 100}, 200, 50, true},
       {__LINE__, ObjectType::Circle, {0, 0}, {200, 100}, 201, 50, false},
       {__LINE__, ObjectType::Circle, {0, 0}, {200, 100}, 0, 0, false},
-      {__LINE__, ObjectType::Circle, {0, 0}, {200, 1}, 100, 0, true},   // half height 0: its axis
+      {__LINE__, ObjectType::Circle, {0, 0}, {200, 1}, 100, 0, true},  // half height 0: its axis
       {__LINE__, ObjectType::Circle, {0, 0}, {200, 1}, 100, 3, false},
-      {__LINE__, ObjectType::Circle, {5, 5}, {5, 5}, 5, 5, true},      // a point
+      {__LINE__, ObjectType::Circle, {5, 5}, {5, 5}, 5, 5, true},  // a point
       {__LINE__, ObjectType::Rectangle, {100, 100}, {0, 0}, 0, 0, true},
       {__LINE__, ObjectType::Rectangle, {100, 100}, {0, 0}, 100, 100, true},
       {__LINE__, ObjectType::Rectangle, {100, 100}, {0, 0}, 50, 100, true},
@@ -214,7 +217,8 @@ TEST(HitTests, PointInObjectFromPixelsIgnoresFlags) {
   EXPECT_FALSE(isPointInObject(doc, view, 10, 10, 2));    // no such object
   // Tolerances are document units: at zoom 2 a line is hit twice as many pixels away.
   doc.objectList = {objectOf(ObjectType::Line, {0, 0}, {10000, 0})};
-  EXPECT_TRUE(isPointInObject(doc, {2.0f, 0, 0}, 200, 7, 1));  // 7 px = 185 units on the canvas, 92 on the label
+  EXPECT_TRUE(
+      isPointInObject(doc, {2.0f, 0, 0}, 200, 7, 1));  // 7 px = 185 units on the canvas, 92 on the label
   EXPECT_FALSE(isPointInObject(doc, {1.0f, 0, 0}, 200, 7, 1));
 }
 
@@ -240,10 +244,12 @@ TEST_F(HandleGrid, HandlesCentreAndInsideAtEveryZoom) {
     int line;
     int x, y, code;
   } rows[] = {
-      {__LINE__, 760, 760, 1},   {__LINE__, 2000, 760, 2},  {__LINE__, 3240, 760, 3},  {__LINE__, 760, 1500, 4},
-      {__LINE__, 760, 2240, 5},  {__LINE__, 3240, 1500, 6}, {__LINE__, 3240, 2240, 7}, {__LINE__, 2000, 2240, 8},
-      {__LINE__, 2000, 1500, 9}, {__LINE__, 900, 1500, 4},  {__LINE__, 900, 1200, -2}, {__LINE__, 700, 700, 1},
-      {__LINE__, 600, 400, 0},   {__LINE__, 610, 610, 1},   {__LINE__, 609, 610, 0},   {__LINE__, 760, 911, -2},
+      {__LINE__, 760, 760, 1},   {__LINE__, 2000, 760, 2},  {__LINE__, 3240, 760, 3},
+      {__LINE__, 760, 1500, 4},  {__LINE__, 760, 2240, 5},  {__LINE__, 3240, 1500, 6},
+      {__LINE__, 3240, 2240, 7}, {__LINE__, 2000, 2240, 8}, {__LINE__, 2000, 1500, 9},
+      {__LINE__, 900, 1500, 4},  {__LINE__, 900, 1200, -2}, {__LINE__, 700, 700, 1},
+      {__LINE__, 600, 400, 0},   {__LINE__, 610, 610, 1},   {__LINE__, 609, 610, 0},
+      {__LINE__, 760, 911, -2},
   };
   // The marks keep their size on the screen: the same canvas points answer
   // the same codes at every zoom.
@@ -283,14 +289,14 @@ TEST_F(HandleGrid, LineEndsFollowTheLinesDirection) {
     FloatPoint first, second;
     int x, y, code, grabbed;
   } rows[] = {
-      {__LINE__, {1000, 1000}, {1000, 3000}, 1000, 900, 2, 1},   // vertical, first end on top
+      {__LINE__, {1000, 1000}, {1000, 3000}, 1000, 900, 2, 1},  // vertical, first end on top
       {__LINE__, {1000, 1000}, {1000, 3000}, 1000, 3100, 8, 0},
       {__LINE__, {1000, 3000}, {1000, 1000}, 1000, 3100, 2, 1},  // first end below
       {__LINE__, {3000, 1000}, {1000, 3000}, 3100, 900, 3, 1},   // first end upper right
       {__LINE__, {3000, 1000}, {1000, 3000}, 900, 3100, 5, 0},
-      {__LINE__, {1000, 1000}, {3000, 3000}, 900, 900, 1, 1},    // first end upper left
+      {__LINE__, {1000, 1000}, {3000, 3000}, 900, 900, 1, 1},  // first end upper left
       {__LINE__, {1000, 1000}, {3000, 3000}, 3100, 3100, 7, 0},
-      {__LINE__, {1000, 1000}, {3000, 1000}, 900, 1000, 4, 1},   // horizontal
+      {__LINE__, {1000, 1000}, {3000, 1000}, 900, 1000, 4, 1},  // horizontal
       {__LINE__, {1000, 1000}, {3000, 1000}, 3100, 1000, 6, 0},
   };
   for (const Row& r : rows) {

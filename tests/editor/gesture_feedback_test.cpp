@@ -198,8 +198,8 @@ struct AxisCase {
 
 TEST_F(GestureFeedbackTest, ShiftMovesRunAlongTheAxisOfTheLargerTravel) {
   doc.currentObject = add(ObjectType::Rectangle, {1000, 1000}, {3000, 2000});
-  const AxisCase cases[] = {{30, 33, 0, true}, {30, 36, 0, false}, {30, 35, 0, true}, {30, 35, 1, false},
-                            {-40, 10, 1, true}};
+  const AxisCase cases[] = {
+      {30, 33, 0, true}, {30, 36, 0, false}, {30, 35, 0, true}, {30, 35, 1, false}, {-40, 10, 1, true}};
   for (const AxisCase& c : cases) {
     editing.shiftMoveAxis = c.previousAxis;
     editing.moveActive = 1;
@@ -242,9 +242,18 @@ TEST_F(GestureFeedbackTest, ResizeOutlinesStopAtTheMinimumExtent) {
   const float right = 3000, bottom = 2000;
   const ResizeCase cases[] = {
       {"left edge past the right", 4, 200, 50, 0, {right - kMinimumExtent, 1000, right, bottom}},
-      {"top-left past bottom-right", 1, 200, 150, 0, {right - kMinimumExtent, bottom - kMinimumExtent, right, bottom}},
+      {"top-left past bottom-right",
+       1,
+       200,
+       150,
+       0,
+       {right - kMinimumExtent, bottom - kMinimumExtent, right, bottom}},
       {"right edge", 6, 151, 20, 0, {1000, 1000, float(pixelsToCanvasX(151)), bottom}},
-      {"top-left with Shift keeps 2:1", 1, 20, 0, render::kShiftHeld,
+      {"top-left with Shift keeps 2:1",
+       1,
+       20,
+       0,
+       render::kShiftHeld,
        {float(pixelsToCanvasX(20)), bottom - (right - float(pixelsToCanvasX(20))) / 2, right, bottom}},
   };
   for (const ResizeCase& c : cases) {
@@ -278,7 +287,8 @@ TEST_F(GestureFeedbackTest, AppliedMovesAndResizesWriteFiniteGeometry) {
   editor.feedbackShapes = {moved};
   editing.moveActive = 1;
   applyMoveOrResize(context);
-  EXPECT_EQ(doc.objectList[0].object.points, (Corners{FloatPoint{1100, 1000}, FloatPoint{2100, 1500}})) << "250 units at 2.5 is 1 mm";
+  EXPECT_EQ(doc.objectList[0].object.points, (Corners{FloatPoint{1100, 1000}, FloatPoint{2100, 1500}}))
+      << "250 units at 2.5 is 1 mm";
   EXPECT_TRUE(editor.feedbackShapes.empty());
   EXPECT_EQ(views.redraws, 1);
 
@@ -316,7 +326,8 @@ TEST_F(GestureFeedbackTest, MovingAPolygonMovesEveryVertexAndItsBounds) {
   editing.moveActive = 1;
   beginMoveOrResize(context, 50, 50);
   drawMoveFeedback(context, 60, 45, 0);
-  const float dx = float(pixelsToCanvasX(60) - pixelsToCanvasX(50)), dy = float(pixelsToCanvasY(45) - pixelsToCanvasY(50));
+  const float dx = float(pixelsToCanvasX(60) - pixelsToCanvasX(50)),
+              dy = float(pixelsToCanvasY(45) - pixelsToCanvasY(50));
   applyMoveOrResize(context);
   const document::LabelObject& o = doc.objectList[size_t(poly - 1)].object;
   const PointList expected{{1000 + dx, 1000 + dy}, {3000 + dx, 1500 + dy}, {2000 + dx, 2000 + dy}};

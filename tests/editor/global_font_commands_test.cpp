@@ -51,8 +51,8 @@ TEST_F(GlobalFontTest, SizeForTheCurrentObjectByType) {
   } rows[] = {
       {__LINE__, 10, [](auto&) {}, [](auto& o) { return o.text->font.size; }, true, "高级文字字号组合框"},
       {__LINE__, 6, [](auto&) {}, [](auto& o) { return o.paragraph->font.size; }, true, "段落字号组合框"},
-      {__LINE__, 8, [](auto& o) { o.barcode->showText = 0; }, [](auto& o) { return o.barcode->font.size; }, false,
-       nullptr},
+      {__LINE__, 8, [](auto& o) { o.barcode->showText = 0; }, [](auto& o) { return o.barcode->font.size; },
+       false, nullptr},
       {__LINE__, 14, [](auto& o) { o.code2d->textSettings.show = 0; },
        [](auto& o) { return o.code2d->textSettings.font.size; }, true, "二维码字号组合框"},
       {__LINE__, 1, [](auto&) {}, [](auto&) { return 20; }, false, nullptr},
@@ -78,7 +78,8 @@ TEST_F(GlobalFontTest, TextSizeIsLaidOutFromTheSizeAndTheSameSizeDoesNothing) {
   chooseSize("小四");
   EXPECT_EQ(object(n).text->font.size, 12);
   EXPECT_FLOAT_EQ(object(n).text->fontSize, 12.0f);
-  EXPECT_EQ(views.calls, (std::vector<std::string>{"relayout " + std::to_string(n) + " from size", "redraw", "snapshot"}));
+  EXPECT_EQ(views.calls,
+            (std::vector<std::string>{"relayout " + std::to_string(n) + " from size", "redraw", "snapshot"}));
   EXPECT_EQ(views.sizeReadouts, 1);
   chooseSize("12");
   EXPECT_EQ(views.snapshots, 1);
@@ -136,8 +137,8 @@ TEST_F(GlobalFontTest, StyleToolbarChangesShownFontsOnly) {
   } rows[] = {
       {__LINE__, 10, [](auto& o) { o.text->font.bold = 0; }, [](auto& o) { return o.text->font.bold; }, true,
        "高级字型工具条"},
-      {__LINE__, 8, [](auto& o) { o.barcode->showText = 0; }, [](auto& o) { return o.barcode->font.bold; }, false,
-       nullptr},
+      {__LINE__, 8, [](auto& o) { o.barcode->showText = 0; }, [](auto& o) { return o.barcode->font.bold; },
+       false, nullptr},
       {__LINE__, 14, [](auto& o) { o.code2d->textSettings.show = 1; },
        [](auto& o) { return o.code2d->textSettings.font.bold; }, true, "二维码字型工具条"},
   };

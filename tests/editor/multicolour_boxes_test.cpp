@@ -18,8 +18,8 @@ TEST(MulticolourBoxes, CountReadsAsAWholeNumber) {
     int count;
     bool valid;
   } rows[] = {
-      {__LINE__, "6", 6, true},   {__LINE__, "3x", 3, true},   {__LINE__, "６", 6, true},
-      {__LINE__, "", 0, false},   {__LINE__, "21", 21, false}, {__LINE__, " 20", 20, true},
+      {__LINE__, "6", 6, true},    {__LINE__, "3x", 3, true},   {__LINE__, "６", 6, true},
+      {__LINE__, "", 0, false},    {__LINE__, "21", 21, false}, {__LINE__, " 20", 20, true},
       {__LINE__, "-1", -1, false}, {__LINE__, "x3", 0, false},
   };
   for (const Row& r : rows) {
@@ -33,8 +33,8 @@ TEST(MulticolourBoxes, RangeNeedsTwoPiecesAroundADash) {
   struct Row {
     const char* range;
     bool valid;
-  } rows[] = {{"2-5", true}, {"-5", true},  {"2-5-", true}, {"x-y", true}, {"-65535", true},
-              {"5-", false}, {"5", false},  {"2--5", false}, {"", false},  {"   ", false}, {"-", false}};
+  } rows[] = {{"2-5", true}, {"-5", true},    {"2-5-", true}, {"x-y", true},  {"-65535", true}, {"5-", false},
+              {"5", false},  {"2--5", false}, {"", false},    {"   ", false}, {"-", false}};
   for (const Row& r : rows) EXPECT_EQ(validColourRange(r.range), r.valid) << r.range;
 }
 

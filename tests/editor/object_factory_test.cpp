@@ -125,7 +125,8 @@ TEST_F(ObjectFactoryTest, ToolGoesBackToThePointer) {
     int keys;
     int resets;
   };
-  for (const Row& r : {Row{true, 0, 1}, Row{true, 1, 0}, Row{false, 0, 0}, Row{false, 1, 0}, Row{true, 2, 1}}) {
+  for (const Row& r :
+       {Row{true, 0, 1}, Row{true, 1, 0}, Row{false, 0, 0}, Row{false, 1, 0}, Row{true, 2, 1}}) {
     views.editAfter = r.editAfter;
     views.toolResets = 0;
     draw(3, 0, 0, 100, 100, r.keys);

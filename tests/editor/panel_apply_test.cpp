@@ -127,7 +127,8 @@ const ApplyCase kCases[] = {
        EXPECT_EQ(o.paragraph->alignment, 2);
        EXPECT_EQ(o.paragraph->textColour, 0x00FF00);
      }},
-    {"picture mirrored left to right", 7, [](PanelModel&, editor::PanelEvents& e) { e.toolbarButton("图片工具条", 0); },
+    {"picture mirrored left to right", 7,
+     [](PanelModel&, editor::PanelEvents& e) { e.toolbarButton("图片工具条", 0); },
      [](const LabelObject& o) {
        EXPECT_EQ(o.picture->mirrorHorizontal, 1);
        EXPECT_EQ(o.picture->mirrorVertical, 0);

@@ -68,8 +68,9 @@ TEST_F(PanelEventsTest, RoutesAnswerBeforeThePanelsOwnHandlers) {
   EXPECT_EQ(views.pageChanges.size(), 1u) << "a declined event does";
   // A toolbar no route owns (the text page's route answers the paragraph's).
   events.toolbarButton("图片工具条", 2);
-  EXPECT_EQ(seen, (std::vector<std::string>{"first 底色选择器 0", "first 底纹颜色选择器 0", "second 底纹颜色选择器",
-                                            "first 图片工具条 2", "second 图片工具条"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"first 底色选择器 0", "first 底纹颜色选择器 0", "second 底纹颜色选择器",
+                                      "first 图片工具条 2", "second 图片工具条"}));
 }
 
 TEST_F(PanelEventsTest, LabelPageShownInThePanelAfterReading) {

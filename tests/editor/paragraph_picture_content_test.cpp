@@ -28,7 +28,9 @@ class ContentPagesTest : public PanelLogicTest {
     PanelLogicTest::SetUp();
     doc.objectList.push_back(csvSource("csv1"));
     editor::ContentRouteHooks hooks;
-    hooks.runPictureFileNameTool = [this] { if (fileNameTool) fileNameTool(); };
+    hooks.runPictureFileNameTool = [this] {
+      if (fileNameTool) fileNameTool();
+    };
     events.addRoute(editor::contentModeRoute(editor, hooks));
   }
   void fillSources(const char* combo) {

@@ -202,9 +202,9 @@ TEST_F(SelectionTest, SelectionCommandsRefuse) {
 
 TEST_F(SelectionTest, RubberBandSelectsUnlockedObjectsWhollyInside) {
   const int inside = add(ObjectType::Rectangle, {1000, 1000}, {2000, 2000});
-  add(ObjectType::Rectangle, {1000, 1000}, {2000, 2000}, 1, 0);        // locked
+  add(ObjectType::Rectangle, {1000, 1000}, {2000, 2000}, 1, 0);                // locked
   const int hidden = add(ObjectType::Line, {3000, 3000}, {1500, 1500}, 0, 1);  // hidden, ends reversed
-  add(ObjectType::Rectangle, {1000, 1000}, {9000, 2000});              // sticks out
+  add(ObjectType::Rectangle, {1000, 1000}, {9000, 2000});                      // sticks out
   RubberBand band;
   const FloatPoint from{float(px(500)), float(px(500))}, to{float(px(4000)), float(px(4000))};
   // Dragged from bottom-right to top-left: the same result.
@@ -216,7 +216,8 @@ TEST_F(SelectionTest, RubberBandSelectsUnlockedObjectsWhollyInside) {
   // The band leaves no trace: every pixel is as before.
   const QImage image = views.visible.image();
   for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) ASSERT_EQ(image.pixel(x, y) & 0xFFFFFF, 0xFFFFFFu) << x << "," << y;
+    for (int x = 0; x < image.width(); ++x)
+      ASSERT_EQ(image.pixel(x, y) & 0xFFFFFF, 0xFFFFFFu) << x << "," << y;
   EXPECT_EQ(band.drawnStart, (FloatPoint{0, 0}));
   expectModelHolds();
 }
@@ -246,10 +247,8 @@ TEST_F(SelectionTest, NudgeStepsAndLockedMembers) {
     int keys;
     int step;
   } rows[] = {
-      {__LINE__, 100, 0, 100},
-      {__LINE__, 100, render::kShiftHeld, 500},
-      {__LINE__, 12.7f, 0, 12},
-      {__LINE__, 12.7f, render::kShiftHeld, 63},
+      {__LINE__, 100, 0, 100},  {__LINE__, 100, render::kShiftHeld, 500},
+      {__LINE__, 12.7f, 0, 12}, {__LINE__, 12.7f, render::kShiftHeld, 63},
       {__LINE__, 0.5f, 0, 0},
   };
   for (const Row& r : rows) {

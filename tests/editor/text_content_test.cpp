@@ -56,7 +56,10 @@ class TextContentTest : public PanelLogicTest {
       panel.addItem("高级文字_数据源组合框", editor::fromGbk(item.text), item.value);
     panel.setCurrentIndex("高级文字_数据源组合框", 0);
   }
-  void type(const char* box, const QString& value) { panel.setText(box, value); events.textChanged(box); }
+  void type(const char* box, const QString& value) {
+    panel.setText(box, value);
+    events.textChanged(box);
+  }
   void choose(const char* combo, int item) {
     panel.setCurrentIndex(combo, item);
     events.itemSelected(combo);

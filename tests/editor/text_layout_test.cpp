@@ -5,10 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
-
-#include <cmath>
 
 #include "platform/text.h"
 #include "render/text_metrics.h"
@@ -53,8 +52,8 @@ TEST_F(TextLayoutTest, FontSizeGivesTheBoxOfTheMeasuredTextInEveryRotation) {
     int size;
     float letterSpacing;
   } rows[] = {
-      {__LINE__, 0, "QUILBAR 42", 12, 0},     {__LINE__, 90, "QUILBAR 42", 12, 0},
-      {__LINE__, 180, "ab", 36, 0.5f},        {__LINE__, 270, platform::gbk("价格标签"), 20, 1},
+      {__LINE__, 0, "QUILBAR 42", 12, 0},       {__LINE__, 90, "QUILBAR 42", 12, 0},
+      {__LINE__, 180, "ab", 36, 0.5f},          {__LINE__, 270, platform::gbk("价格标签"), 20, 1},
       {__LINE__, 0, platform::gbk("中"), 9, 0},
   };
   for (const Row& r : rows) {
@@ -145,7 +144,10 @@ TEST_F(TextLayoutTest, MeasuresTheValueTheCanvasShows) {
     std::string measured;
   } rows[] = {
       {__LINE__, [](LayerEntry&) {}, own},
-      {__LINE__, [&](LayerEntry& e) { e.object.text->affixOn = 1, e.object.text->prefix = prefix, e.object.text->suffix = suffix; },
+      {__LINE__,
+       [&](LayerEntry& e) {
+         e.object.text->affixOn = 1, e.object.text->prefix = prefix, e.object.text->suffix = suffix;
+       },
        prefix + own + suffix},
       // The value of the last redraw already carries the affixes.
       {__LINE__,
@@ -177,8 +179,8 @@ TEST_F(TextLayoutTest, GroupingIsMeasuredAndAnEmptySeparatorBecomesASpace) {
   const document::TextSettings& after = object1().text;
   EXPECT_EQ(after.groupSeparator, " ");
   document::FontSpec plain = after.font;
-  const int32_t grouped = render::measureTextWidth(plain, "1234 5678", after.characterWidth, after.lineHeight, 0,
-                                                   after.faceDetails, 0);
+  const int32_t grouped = render::measureTextWidth(plain, "1234 5678", after.characterWidth, after.lineHeight,
+                                                   0, after.faceDetails, 0);
   EXPECT_EQ(object1().points[1].x - 1000, float(grouped));
 }
 

@@ -63,9 +63,10 @@ TEST_F(TextPageEventsTest, EveryItemOfTheSizeListReadsAsItsValueAndShowsByTheBac
   const std::vector<editor::ComboItem>& items = editor::fontSizeItems();
   ASSERT_EQ(items.size(), 38u);
   // A named size wins over the plain number of the same value.
-  const std::map<int, const char*> named = {{42, "初号"}, {36, "小初"}, {26, "一号"}, {24, "小一"}, {22, "二号"},
-                                            {18, "小二"}, {16, "三号"}, {15, "小三"}, {14, "四号"}, {12, "小四"},
-                                            {11, "五号"}, {9, "小五"},  {8, "六号"},  {7, "小六"},  {5, "七号"}};
+  const std::map<int, const char*> named = {{42, "初号"}, {36, "小初"}, {26, "一号"}, {24, "小一"},
+                                            {22, "二号"}, {18, "小二"}, {16, "三号"}, {15, "小三"},
+                                            {14, "四号"}, {12, "小四"}, {11, "五号"}, {9, "小五"},
+                                            {8, "六号"},  {7, "小六"},  {5, "七号"}};
   for (const editor::ComboItem& item : items) {
     SCOPED_TRACE(item.text);
     panel.setText("段落字号组合框", u(item.text.c_str()));
@@ -86,13 +87,14 @@ TEST_F(TextPageEventsTest, RotationTurnsTheBoxOnlyBetweenLyingAndStanding) {
     int to;
     bool turned;
   } rows[] = {
-      {__LINE__, 0, "高级文字90单选框", 90, true},    {__LINE__, 0, "高级文字270单选框", 270, true},
-      {__LINE__, 0, "高级文字180单选框", 180, false}, {__LINE__, 0, "高级文字0单选框", 0, false},
+      {__LINE__, 0, "高级文字90单选框", 90, true},     {__LINE__, 0, "高级文字270单选框", 270, true},
+      {__LINE__, 0, "高级文字180单选框", 180, false},  {__LINE__, 0, "高级文字0单选框", 0, false},
       {__LINE__, 90, "高级文字270单选框", 270, false}, {__LINE__, 270, "高级文字90单选框", 90, false},
-      {__LINE__, 180, "高级文字0单选框", 0, false},   {__LINE__, 90, "高级文字0单选框", 0, true},
+      {__LINE__, 180, "高级文字0单选框", 0, false},    {__LINE__, 90, "高级文字0单选框", 0, true},
       {__LINE__, 270, "高级文字180单选框", 180, true}, {__LINE__, 45, "高级文字270单选框", 270, true},
   };
-  const char* const buttons[] = {"高级文字0单选框", "高级文字90单选框", "高级文字180单选框", "高级文字270单选框"};
+  const char* const buttons[] = {"高级文字0单选框", "高级文字90单选框", "高级文字180单选框",
+                                 "高级文字270单选框"};
   for (const Row& r : rows) {
     const int n = currentText();
     object(n).points[0] = {1000, 1000};
@@ -203,7 +205,8 @@ TEST_F(TextPageEventsTest, SingleControlsStoreTheirPropertyWithTheirSteps) {
        },
        [](const document::TextSettings& t) { return t.font.strikeOut == 1; },
        {"redraw", "snapshot"}},
-      {__LINE__, [](PanelModel&, editor::PanelEvents& e) { e.toolbarButton("高级文字对齐工具条", 2); },
+      {__LINE__,
+       [](PanelModel&, editor::PanelEvents& e) { e.toolbarButton("高级文字对齐工具条", 2); },
        [](const document::TextSettings& t) { return t.printAlignment == 2; },
        {"snapshot"}},
       {__LINE__,
@@ -338,7 +341,8 @@ TEST_F(TextPageEventsTest, TextSizeComboLaysTheTextOutFromTheSize) {
   panel.setText("高级文字字号组合框", u("小四"));
   events.itemSelected("高级文字字号组合框");
   EXPECT_EQ(text(n).font.size, 12);
-  EXPECT_EQ(views.calls, (std::vector<std::string>{"relayout " + std::to_string(n) + " from size", "redraw", "snapshot"}));
+  EXPECT_EQ(views.calls,
+            (std::vector<std::string>{"relayout " + std::to_string(n) + " from size", "redraw", "snapshot"}));
   EXPECT_EQ(panel.text("全局字号组合框"), u("小四"));
   events.itemSelected("高级文字字号组合框");
   EXPECT_EQ(views.snapshots, 1) << "the size it has already";

@@ -1,12 +1,13 @@
 // The records a new object gets: the panel page of its type reset (or left
 // as the user set it, Ctrl held) and captured into the tool defaults.
+#include "editor/tool_defaults.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "document/colours.h"
 #include "editor/barcode_samples.h"
-#include "editor/tool_defaults.h"
 #include "editor/tool_panel_reset.h"
 #include "file/magnification_widths.h"
 #include "platform/text.h"
@@ -30,7 +31,7 @@ int selectByValue(PanelModel& p, const char* combo, int value) {
 struct CaptureCase {
   const char* name;
   int type;
-  int code;  // the symbology the page shows before the reset (0: none chosen)
+  int code;                                // the symbology the page shows before the reset (0: none chosen)
   std::function<void(PanelModel&)> panel;  // after the reset: what the user set
   std::function<void(const ToolDefaults&, PanelModel&)> check;
 };
@@ -94,7 +95,8 @@ const CaptureCase kCases[] = {
        EXPECT_EQ(d.feedbackStyle.brushColor, 0x0000FFu);
        EXPECT_EQ(d.feedbackStyle.textBackColor, platform::gdi::kNoColor);
      }},
-    {"diamond solid-diamond hatch stores 55", 5, 0, [](PanelModel& p) { selectByValue(p, "菱形底纹组合框", 55); },
+    {"diamond solid-diamond hatch stores 55", 5, 0,
+     [](PanelModel& p) { selectByValue(p, "菱形底纹组合框", 55); },
      [](const ToolDefaults& d, PanelModel&) { EXPECT_EQ(d.diamond.hatchStyle, 55); }},
     {"curve and polygon start with one point", 12, 0, [](PanelModel&) {},
      [](const ToolDefaults& d, PanelModel&) {
@@ -102,7 +104,8 @@ const CaptureCase kCases[] = {
        EXPECT_EQ(d.curve.roughness, 4);
        EXPECT_EQ(d.polygon.vertices.size(), 1u);
      }},
-    {"paragraph is left-aligned at 11 points with no lines", 6, 0, [](PanelModel& p) { p.setText("段落字号组合框", "20"); },
+    {"paragraph is left-aligned at 11 points with no lines", 6, 0,
+     [](PanelModel& p) { p.setText("段落字号组合框", "20"); },
      [](const ToolDefaults& d, PanelModel&) {
        EXPECT_EQ(d.paragraph.alignment, 0);
        EXPECT_EQ(d.paragraph.font.size, 11);
@@ -133,7 +136,8 @@ const CaptureCase kCases[] = {
        EXPECT_FLOAT_EQ(float(p.text("条码窄单元值").toDouble()), 12.992f);
        EXPECT_EQ(b.data, editor::ean13Sample());
      }},
-    {"ITF-14 gets bearer bars and ratio 3", 8, 0, [](PanelModel& p) { selectByValue(p, "条码类型组合框", 36); },
+    {"ITF-14 gets bearer bars and ratio 3", 8, 0,
+     [](PanelModel& p) { selectByValue(p, "条码类型组合框", 36); },
      [](const ToolDefaults& d, PanelModel&) {
        const document::BarcodeSettings& b = d.barcode;
        EXPECT_EQ(b.bearerBars.show, 1);
@@ -151,7 +155,8 @@ const CaptureCase kCases[] = {
        EXPECT_EQ(d.barcode.data, "2112345");
        EXPECT_EQ(d.barcode.groupRule, "5,5,5,5");
      }},
-    {"Codabar gets A affixes without grouping", 8, 0, [](PanelModel& p) { selectByValue(p, "条码类型组合框", 22); },
+    {"Codabar gets A affixes without grouping", 8, 0,
+     [](PanelModel& p) { selectByValue(p, "条码类型组合框", 22); },
      [](const ToolDefaults& d, PanelModel&) {
        EXPECT_EQ(d.barcode.affixOn, 1);
        EXPECT_EQ(d.barcode.prefix, "A");
@@ -216,12 +221,11 @@ TEST_P(ToolDefaultsTest, ResetThenCapture) {
   c.check(defaults, panel);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ToolDefaultsTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                           std::string name;
-                           for (char ch : std::string(info.param.name)) name += std::isalnum((unsigned char)ch) ? ch : '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, ToolDefaultsTest, ::testing::ValuesIn(kCases), [](const auto& info) {
+  std::string name;
+  for (char ch : std::string(info.param.name)) name += std::isalnum((unsigned char)ch) ? ch : '_';
+  return name;
+});
 
 class ToolCaptureTest : public PanelLogicTest {};
 

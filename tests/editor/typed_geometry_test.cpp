@@ -133,7 +133,8 @@ TEST_F(TypedGeometryTest, TextAndParagraphFollowTheirBox) {
   int n = select(10);
   EXPECT_EQ(typeSize("30", "5.00"), 1);
   EXPECT_EQ(views.calls.front(), "relayout " + std::to_string(n));
-  EXPECT_EQ(panel.text("高级文字字号组合框"), panel.itemText("高级文字字号组合框", panel.currentIndex("高级文字字号组合框")));
+  EXPECT_EQ(panel.text("高级文字字号组合框"),
+            panel.itemText("高级文字字号组合框", panel.currentIndex("高级文字字号组合框")));
   EXPECT_EQ(box("区域总宽度编辑框"), "20.00");
   n = select(6);  // para1: (1000, 1000)-(5000, 1800)
   textEditor.value = QString::fromUtf8("标签 label");
@@ -335,9 +336,10 @@ TEST_F(TypedGeometryTest, MovedCodeLosesItsTextBand) {
   };
   // The band is 100 wide and 50 high; the box 1000..2000 both ways.
   const Case cases[] = {
-      {0, 0, {1000, 1000, 2000, 1950}}, {0, 90, {1100, 1000, 2000, 2000}},  {0, 180, {1000, 1050, 2000, 2000}},
-      {1, 0, {1000, 1050, 2000, 2000}}, {1, 270, {1100, 1000, 2000, 2000}}, {2, 90, {1000, 1050, 2000, 2000}},
-      {3, 0, {1000, 1000, 1900, 2000}}, {3, 45, {1000, 1000, 2000, 2000}},
+      {0, 0, {1000, 1000, 2000, 1950}},   {0, 90, {1100, 1000, 2000, 2000}},
+      {0, 180, {1000, 1050, 2000, 2000}}, {1, 0, {1000, 1050, 2000, 2000}},
+      {1, 270, {1100, 1000, 2000, 2000}}, {2, 90, {1000, 1050, 2000, 2000}},
+      {3, 0, {1000, 1000, 1900, 2000}},   {3, 45, {1000, 1000, 2000, 2000}},
   };
   const int n = select(14);
   document::Code2DSettings& c = object(n).code2d;
@@ -427,7 +429,8 @@ TEST_F(TypedGeometryTest, TypedLengthsAndTheirTexts) {
   const std::pair<const char*, double> cases[] = {
       {"12.5", 12.5}, {"12,5 mm", 12}, {" 1 2 . 5 mm", 12.5}, {"3M", 3}, {"abc", 0}, {"", 0}, {"-4 mm", -4},
   };
-  for (const auto& [text, mm] : cases) EXPECT_DOUBLE_EQ(editor::readTypedMillimetres(QString::fromUtf8(text)), mm) << text;
+  for (const auto& [text, mm] : cases)
+    EXPECT_DOUBLE_EQ(editor::readTypedMillimetres(QString::fromUtf8(text)), mm) << text;
   EXPECT_EQ(editor::millimetreText(1250), "12.50 mm");
   EXPECT_EQ(editor::millimetreText(0), "0.00 mm");
 }
@@ -593,18 +596,24 @@ TEST_F(TypedGeometryTest, LabelOutlineControls) {
   };
   const Step steps[] = {
       {"rectangle radio", [&] { events.clicked("标签矩形单选框"); }, 0, 0, false, nullptr},
-      {"rounded radio", [&] {
+      {"rounded radio",
+       [&] {
          panel.setText("标签圆角角度", "3.0");
          events.clicked("标签圆角矩形单选框");
-       }, 2, 3, true, "3.0"},
-      {"corner typed 2.46", [&] {
+       },
+       2, 3, true, "3.0"},
+      {"corner typed 2.46",
+       [&] {
          panel.setText("标签圆角角度", "2.46");
          events.enterKey("标签圆角角度");
-       }, 2, 2.5f, true, "2.5"},
-      {"corner typed -2", [&] {
+       },
+       2, 2.5f, true, "2.5"},
+      {"corner typed -2",
+       [&] {
          panel.setText("标签圆角角度", "-2");
          events.enterKey("标签圆角角度");
-       }, 2, 0, true, "0.0"},
+       },
+       2, 0, true, "0.0"},
       {"spinner down at 0.0", [&] { events.spinner("标签圆角角度", -1); }, 2, 0, true, "0.0"},
       {"spinner up", [&] { events.spinner("标签圆角角度", +1); }, 2, 1, true, "1.0"},
       {"diamond picture", [&] { events.picturePressed("图片框8"); }, 3, 0, false, nullptr},

@@ -197,7 +197,9 @@ class BarcodeExportTest : public barcodeuitest::BarcodeWindowProgramTest {
     const auto texts = dialogs().messageTexts();
     return texts.empty() ? QString() : texts.back();
   }
-  MessageIcon lastIcon() { return dialogs().messages().empty() ? MessageIcon::None : dialogs().messages().back().icon; }
+  MessageIcon lastIcon() {
+    return dialogs().messages().empty() ? MessageIcon::None : dialogs().messages().back().icon;
+  }
   // The picture size of object i's box at `dpi`.
   QSize boxPixels(int index, int dpi) {
     const document::LabelObject& o = object(index);
@@ -214,7 +216,10 @@ class BarcodeExportTest : public barcodeuitest::BarcodeWindowProgramTest {
   void expectDecodes(const QImage& picture, const char* data) {
     ASSERT_FALSE(picture.isNull());
     const test::Decoded d = test::decodeImage(scannable(picture));
-    if (!d.ok && getenv("QB_DUMP")) { scannable(picture).save(QString("/tmp/export_fail_%1.png").arg(++dumped_)); picture.convertToFormat(QImage::Format_RGB888).save(QString("/tmp/export_fail_%1.bmp").arg(dumped_)); }
+    if (!d.ok && getenv("QB_DUMP")) {
+      scannable(picture).save(QString("/tmp/export_fail_%1.png").arg(++dumped_));
+      picture.convertToFormat(QImage::Format_RGB888).save(QString("/tmp/export_fail_%1.bmp").arg(dumped_));
+    }
     ASSERT_TRUE(d.ok) << d.error;
     EXPECT_EQ(d.text, data);
   }
@@ -376,7 +381,8 @@ TEST_F(BarcodeExportTest, RefusalsCancelAndFailedWrites) {
   // Nothing selected on the new label: the warning, no dialog.
   run(app::cmd::exportSelectedBarcodeImage);
   run(app::cmd::openBatchBarcodeExportWindow);
-  EXPECT_EQ(dialogs().messageTexts(), (std::vector<QString>{u("请选择要导出的条码！"), u("请选择要导出的条码！")}));
+  EXPECT_EQ(dialogs().messageTexts(),
+            (std::vector<QString>{u("请选择要导出的条码！"), u("请选择要导出的条码！")}));
   EXPECT_TRUE(dialogs().files().empty());
 
   const int index = drawCode(kCodes[1]);
@@ -450,7 +456,8 @@ class BatchExportTest : public BarcodeExportTest {
   }
   std::vector<std::string> filesIn(const fs::path& f) {
     std::vector<std::string> names;
-    for (const fs::directory_entry& e : fs::directory_iterator(f)) names.push_back(e.path().filename().string());
+    for (const fs::directory_entry& e : fs::directory_iterator(f))
+      names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }

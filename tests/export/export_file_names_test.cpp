@@ -1,9 +1,9 @@
 // The names a batch gives its pictures: made from data, they stay one file
 // name inside the chosen folder whatever the data holds, GBK characters
 // kept whole.
-#include <gtest/gtest.h>
-
 #include "export/export_file_names.h"
+
+#include <gtest/gtest.h>
 
 namespace qb::exporting {
 namespace {
@@ -23,7 +23,10 @@ TEST(ExportFileNames, DataBecomesOneFileName) {
       {"q?*\"<>|", "q______"},
       {std::string("tab\tnl\n", 7), "tab_nl_"},
       // A GBK character whose second byte is 0x5C stays whole.
-      {"\x81\x5C" "1", "\x81\x5C" "1"},
+      {"\x81\x5C"
+       "1",
+       "\x81\x5C"
+       "1"},
       // A lone lead byte at the end is no character.
       {"x\x81", "x_"},
   };

@@ -2,9 +2,8 @@
 // the started designer: a folder chosen with 浏览, the listing in its forms
 // and orders, the list exported as a text file (checked byte for byte) and
 // as a workbook, and the offer of a data source taken or declined.
-#include <gtest/gtest.h>
-
 #include <freexl.h>
+#include <gtest/gtest.h>
 
 #include <QDialog>
 #include <QImage>
@@ -70,7 +69,7 @@ TEST_F(PictureNameToolTest, ListsByFilterFormAndOrder) {
     clickIn(w, "浏览按钮");
     // BMP first, then JPG, GIF and PNG; folders and other files left out.
     EXPECT_EQ(column(w, 1), (std::vector<std::string>{" " + folder + "/c.BMP", " " + folder + "/a.jpg",
-                                                       " " + folder + "/x.y.gif", " " + folder + "/b.png"}));
+                                                      " " + folder + "/x.y.gif", " " + folder + "/b.png"}));
     EXPECT_EQ(column(w, 0), (std::vector<std::string>{"1", "2", "3", "4"}));
     EXPECT_EQ(in<QLabel>(w, "透明标签1")->text(), u("共: 4 个文件"));
 
@@ -189,7 +188,8 @@ TEST_F(PictureNameToolTest, EmptyListWorkbookAndOtherTypes) {
 TEST_F(PictureNameToolTest, PicturePanelBindsThePictureToTheExportedList) {
   QImage small(8, 8, QImage::Format_RGB32);
   small.fill(Qt::darkGreen);
-  for (const char* name : {"p1.png", "p2.png"}) ASSERT_TRUE(small.save(QString::fromStdString((pictures() / name).string())));
+  for (const char* name : {"p1.png", "p2.png"})
+    ASSERT_TRUE(small.save(QString::fromStdString((pictures() / name).string())));
   chooseTool(kPictureTool);
   dialogs().answerFile(QString::fromStdString((pictures() / "p1.png").string()));
   drag(at(1000, 3000), at(3000, 5000));

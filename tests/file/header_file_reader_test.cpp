@@ -20,8 +20,8 @@ namespace qb::file {
 namespace {
 
 using platform::gbk;
-using testing::fixtureCatalogue;
 using testing::fixedClock;
+using testing::fixtureCatalogue;
 using testing::ScriptedPrompts;
 
 std::string imageOf(const document::LabelDocument& document) {
@@ -78,7 +78,8 @@ TEST(HeaderFileReader, AsksForThePasswordThreeTimesAtMost) {
     EXPECT_EQ(prompts.titles[0], "Quilbar: " + gbk("(请输入密码)"));
     const std::vector<std::string> later = {gbk("您还有2次输入机会！"), gbk("您还有1次输入机会！")};
     for (std::size_t box = 1; box < row.boxes; ++box) EXPECT_EQ(prompts.titles[box], later[box - 1]);
-    EXPECT_EQ(prompts.errors, row.read ? std::vector<std::string>{} : std::vector<std::string>{gbk("文件打开失败！")});
+    EXPECT_EQ(prompts.errors,
+              row.read ? std::vector<std::string>{} : std::vector<std::string>{gbk("文件打开失败！")});
   }
 }
 
@@ -90,8 +91,9 @@ std::size_t firstDifference(const std::string& a, const std::string& b) {
 }
 
 TEST(HeaderFileReader, RefusesWhatIsNoWholeLabelFile) {
-  const document::LabelDocument two = testing::documentWith(
-      {testing::objectOf(document::ObjectType::Text, 1), testing::objectOf(document::ObjectType::Rectangle, 1)});
+  const document::LabelDocument two =
+      testing::documentWith({testing::objectOf(document::ObjectType::Text, 1),
+                             testing::objectOf(document::ObjectType::Rectangle, 1)});
   const std::string image = imageOf(two);
   ASSERT_FALSE(image.empty());
   const std::string trailer = image.substr(image.size() - 4);

@@ -30,9 +30,14 @@ TEST(FileNumbers, FloatsOutsideTheBoundReadAsTheBound) {
     float read;
   };
   const Row rows[] = {
-      {kNaN, 0.0f},         {kInf, kLargestFileNumber}, {-kInf, -kLargestFileNumber},
-      {3e38f, kLargestFileNumber}, {-2.5e9f, -kLargestFileNumber}, {1234.5f, 1234.5f},
-      {-0.01f, -0.01f},     {kLargestFileNumber, kLargestFileNumber},
+      {kNaN, 0.0f},
+      {kInf, kLargestFileNumber},
+      {-kInf, -kLargestFileNumber},
+      {3e38f, kLargestFileNumber},
+      {-2.5e9f, -kLargestFileNumber},
+      {1234.5f, 1234.5f},
+      {-0.01f, -0.01f},
+      {kLargestFileNumber, kLargestFileNumber},
   };
   for (const Row& row : rows) EXPECT_EQ(boundedFileFloat(row.stored), row.read) << row.stored;
 }

@@ -4,10 +4,10 @@
 #include "file/undo_history.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
-#include <unistd.h>
 
 #include "file/undo_capacity.h"
 #include "platform/text.h"
@@ -460,7 +460,8 @@ TEST(Capacity, FromTheUndoDepthSetting) {
   } cases[] = {{"10", 11}, {"0", 1}, {"5.9", 6}, {"abc", 1}, {"", 1}, {" 3", 4}, {"-3", -2}};
   for (const auto& row : cases) EXPECT_EQ(historyCapacityFromDepth(row.depth), row.capacity) << row.depth;
 
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("qb_undo_capacity_" + std::to_string(::getpid()));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("qb_undo_capacity_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const platform::ProfileFile settings(folder / "Qsystem.ini");
   std::filesystem::remove(settings.path());

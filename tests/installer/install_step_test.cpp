@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <filesystem>
 #include <QStandardPaths>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 

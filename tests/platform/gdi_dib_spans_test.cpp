@@ -41,9 +41,11 @@ TEST(DibSpans, EveryRasterOperationEqualsThePixelByPixelResult) {
         const int32_t x1 = x0 + static_cast<int32_t>(random() % (38 - x0));
         const uint32_t pen = static_cast<uint32_t>(random()) & mask;
         applySpan(spans, y, x0, x1, spanOp(rop, pen, mask));
-        for (int32_t x = x0; x < x1; ++x) pixels.setValue(x, y, applyRop2(rop, pen, pixels.value(x, y), mask));
+        for (int32_t x = x0; x < x1; ++x)
+          pixels.setValue(x, y, applyRop2(rop, pen, pixels.value(x, y), mask));
       }
-      expectSamePixels(spans, pixels, "depth " + std::to_string(depth) + ", operation " + std::to_string(code));
+      expectSamePixels(spans, pixels,
+                       "depth " + std::to_string(depth) + ", operation " + std::to_string(code));
     }
   }
 }

@@ -9,8 +9,8 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <cstring>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 #include "platform/gdi/dib.h"
@@ -61,7 +61,8 @@ const std::vector<Drawing>& drawings() {
        [](DeviceContext& dc) {
          for (int y = 0; y < 10; ++y)
            for (int x = 0; x < 10; ++x)
-             if ((x * 7 + y * 3) % 5 < 2) dc.fillRect({60 + x * 9, 60 + y * 9, 69 + x * 9, 69 + y * 9}, Brush::solid(0));
+             if ((x * 7 + y * 3) % 5 < 2)
+               dc.fillRect({60 + x * 9, 60 + y * 9, 69 + x * 9, 69 + y * 9}, Brush::solid(0));
        },
        0.0, false},
       {"thin and wide outlines",
@@ -173,7 +174,8 @@ TEST(VectorPage, EachDrawingCoversTheRasterDevicesPixels) {
 TEST(VectorPage, ClipRegionCutsVectorsAndBands) {
   QTemporaryDir dir;
   const QString pdf = dir.filePath("clip.pdf");
-  Drawing clipped{"clipped", [](DeviceContext& dc) {
+  Drawing clipped{"clipped",
+                  [](DeviceContext& dc) {
                     dc.setClipRegion(ClipRegion::ellipse({40, 40, 400, 320}));
                     dc.fillRect({0, 0, 472, 354}, Brush::solid(0x00FF00));
                     dc.invertRect({0, 0, 236, 354});
@@ -225,7 +227,8 @@ TEST(VectorPage, TextIsTextAndPagesStartBlank) {
   // The first page's band stays on its page.
   QTemporaryDir out;
   QProcess second;
-  second.start("pdftoppm", {"-r", "300", "-f", "2", "-l", "2", "-png", "-singlefile", pdf, out.filePath("p2")});
+  second.start("pdftoppm",
+               {"-r", "300", "-f", "2", "-l", "2", "-png", "-singlefile", pdf, out.filePath("p2")});
   ASSERT_TRUE(second.waitForFinished());
   const QImage page2 = QImage(out.filePath("p2.png")).convertToFormat(QImage::Format_RGB32);
   ASSERT_FALSE(page2.isNull());

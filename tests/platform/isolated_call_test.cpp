@@ -36,10 +36,25 @@ TEST(IsolatedCall, AFailingChildGivesNothing) {
     IsolatedLimits limits;
   };
   const Case cases[] = {
-      {"abort", [] { std::abort(); return std::string(); }, {}},
+      {"abort",
+       [] {
+         std::abort();
+         return std::string();
+       },
+       {}},
       {"throw", []() -> std::string { throw std::runtime_error("bad"); }, {}},
-      {"non-zero exit", [] { std::_Exit(3); return std::string(); }, {}},
-      {"past the time", [] { std::this_thread::sleep_for(10s); return std::string("late"); }, {200ms}},
+      {"non-zero exit",
+       [] {
+         std::_Exit(3);
+         return std::string();
+       },
+       {}},
+      {"past the time",
+       [] {
+         std::this_thread::sleep_for(10s);
+         return std::string("late");
+       },
+       {200ms}},
       {"too much", [] { return std::string(4096, 'y'); }, {60s, 1000}},
   };
   for (const Case& c : cases) {

@@ -127,7 +127,8 @@ TEST(PlatformPaths, ResolvesAgainstTheFolderOfALabelNamedAnyWay) {
       {__LINE__, "data.csv", "x\x95\x5C.qbx", "./data.csv"},
       {__LINE__, "/srv/data.csv", "job.qbx", "/srv/data.csv"},
   };
-  for (const auto& c : cases) EXPECT_EQ(resolveStoredPath(c.stored, c.label), c.resolved) << "line " << c.line;
+  for (const auto& c : cases)
+    EXPECT_EQ(resolveStoredPath(c.stored, c.label), c.resolved) << "line " << c.line;
   EXPECT_EQ(folderOfPath(resolveStoredPath("data.dbf", "job.qbx")), "./");
 }
 

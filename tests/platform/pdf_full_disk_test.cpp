@@ -109,7 +109,8 @@ TEST(PdfFullDisk, SmallDiskFillsDuringTheJob) {
   QTemporaryDir dir;
   const fs::path mnt = fs::path(dir.path().toStdString()) / "disk";
   fs::create_directory(mnt);
-  if (::mount("tmpfs", mnt.c_str(), "tmpfs", 0, "size=64k") != 0) GTEST_SKIP() << "mounting a tmpfs needs root";
+  if (::mount("tmpfs", mnt.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "mounting a tmpfs needs root";
   std::string error;
   const bool printed = printPages(mnt / "labels.pdf", 40, error);
   const bool left = fs::exists(mnt / "labels.pdf");

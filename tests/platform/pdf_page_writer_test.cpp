@@ -62,7 +62,8 @@ TEST(PdfPageWriter, PagesCompressedOnWorkersAreTheSameBytesInOrder) {
   QProcess text;
   text.start("pdftotext", {dir.filePath("alone.pdf"), "-"});
   if (!text.waitForStarted() || !text.waitForFinished()) GTEST_SKIP() << "pdftotext is not installed";
-  const QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(QChar('\f'), Qt::SkipEmptyParts);
+  const QStringList pages =
+      QString::fromUtf8(text.readAllStandardOutput()).split(QChar('\f'), Qt::SkipEmptyParts);
   ASSERT_EQ(pages.size(), 60);
   for (int page = 0; page < 60; ++page) EXPECT_EQ(pages[page].trimmed(), QString("Page %1").arg(page + 1));
 }

@@ -254,10 +254,18 @@ TEST(PlatformText, ChangesTheCaseOfAsciiLettersOnly) {
   };
   const Case cases[] = {
       {"Select * From t", "SELECT * FROM T", "select * from t"},
-      {"\x81\x61" "a\x81\x41" "A", "\x81\x61" "A\x81\x41" "A", "\x81\x61" "a\x81\x41" "a"},
+      {"\x81\x61"
+       "a\x81\x41"
+       "A",
+       "\x81\x61"
+       "A\x81\x41"
+       "A",
+       "\x81\x61"
+       "a\x81\x41"
+       "a"},
       {gbk("表Ab.QBX"), gbk("表AB.QBX"), gbk("表ab.qbx")},
       {"\xE9\xC9", "\xE9\xC9", "\xE9\xC9"},  // single-byte-locale letters stay
-      {"z\x81", "Z\x81", "z\x81"},              // a lone lead byte at the end stays
+      {"z\x81", "Z\x81", "z\x81"},           // a lone lead byte at the end stays
   };
   for (const Case& c : cases) {
     EXPECT_EQ(toUpperAscii(c.text), c.upper) << c.text;

@@ -194,7 +194,8 @@ TEST(DataStop, DataRunningOutEndsThePrintNormally) {
   EXPECT_EQ(result.job.labelsDrawn, 5);
   EXPECT_TRUE(result.job.error.empty());
   EXPECT_FALSE(told);
-  EXPECT_EQ(printOutcomeLines(result), std::vector<std::string>{"Quilbar: printed to " + options.pdfFile.string()});
+  EXPECT_EQ(printOutcomeLines(result),
+            std::vector<std::string>{"Quilbar: printed to " + options.pdfFile.string()});
   EXPECT_NE(serialOf(doc), kSerialStart);
   const QImage page = test::rasterPage(options.pdfFile.string(), 1);
   if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";

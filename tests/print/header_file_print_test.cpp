@@ -92,9 +92,9 @@ class HeaderFilePrint : public ::testing::Test {
 
   static QImage page(const std::string& pdf, int n) { return test::rasterPage(pdf, n); }
   static qb::test::Decoded headerEan(const QImage& page) {
-    return qb::test::decodeImage(test::cropMm100(page, kHeaderEanX1 - 500, kHeaderEanY1 - 300, kHeaderEanX2 + 500,
-                                                 kHeaderEanY2 + 300),
-                                 {.format = "EAN13", .characterSet = {}});
+    return qb::test::decodeImage(
+        test::cropMm100(page, kHeaderEanX1 - 500, kHeaderEanY1 - 300, kHeaderEanX2 + 500, kHeaderEanY2 + 300),
+        {.format = "EAN13", .characterSet = {}});
   }
   static double headerInk(const QImage& page) {
     return test::darkShare(page, kHeaderTextX1, kHeaderTextY1, kHeaderEanX2, kHeaderEanY2);
@@ -268,7 +268,8 @@ TEST_F(HeaderFilePrint, PreviewShowsTheHeaderAndWritesNothing) {
 // The red pixels of the band 0.5 mm above a box, where the frame of an
 // input-at-print object runs.
 int redAboveBox(const QImage& image, double x1, double y1, double x2, int dpi) {
-  const QImage band = test::cropMm100(image.convertToFormat(QImage::Format_RGB32), x1, y1 - 80, x2, y1 - 20, dpi);
+  const QImage band =
+      test::cropMm100(image.convertToFormat(QImage::Format_RGB32), x1, y1 - 80, x2, y1 - 20, dpi);
   int red = 0;
   for (int y = 0; y < band.height(); ++y)
     for (int x = 0; x < band.width(); ++x) {

@@ -119,8 +119,8 @@ TEST(PrintImposition, MultiSelectionKeepsStackingOrderInEveryCellAndItsOwnOrder)
     EXPECT_EQ(polygon.object.points[1], (DocPoint{float(1000 + dx), float(1000 + dy)}));
     // The vertices go with the corners.
     EXPECT_EQ(polygon.object.polygon->vertices, (std::vector<DocPoint>{{float(dx), float(dy)},
-                                                                      {float(1000 + dx), float(dy)},
-                                                                      {float(500 + dx), float(1000 + dy)}}));
+                                                                       {float(1000 + dx), float(dy)},
+                                                                       {float(500 + dx), float(1000 + dy)}}));
   }
   EXPECT_EQ(doc.selection, (std::vector<std::int32_t>{kPolygon, kRectangle}));
   EXPECT_EQ(doc.currentObject, 0);

@@ -116,7 +116,7 @@ TEST_F(PainterTest, BarHeightFromTheBox) {
     int showText;
     float expected;
   } rows[] = {
-      {__LINE__, 17, 0, 0, 1, 1280},    {__LINE__, 24, 300, 0, 1, 1200}, {__LINE__, 24, 200, 0, 1, 1280},
+      {__LINE__, 17, 0, 0, 1, 1280},   {__LINE__, 24, 300, 0, 1, 1200}, {__LINE__, 24, 200, 0, 1, 1280},
       {__LINE__, 36, 0, 1, 1, 975.2f}, {__LINE__, 36, 0, 1, 0, 1500},   {__LINE__, 24, 300, 0, 0, 1500},
   };
   for (const Row& r : rows) {

@@ -123,8 +123,8 @@ TEST(CanvasDisplayValues, PreviewRowsCountFieldsAsPrintingDoes) {
     int kind;
     int field;
     const char* expected;
-  } rows[] = {{1, 1, "A1"}, {1, 2, "B2"}, {1, 4, "12345"}, {1, 5, ""}, {1, 0, ""}, {2, 1, "A1"},
-              {3, 0, "A1"}, {9, 1, "B2"},  {9, 3, "12345"}, {9, 4, ""}};
+  } rows[] = {{1, 1, "A1"}, {1, 2, "B2"}, {1, 4, "12345"}, {1, 5, ""},      {1, 0, ""},
+              {2, 1, "A1"}, {3, 0, "A1"}, {9, 1, "B2"},    {9, 3, "12345"}, {9, 4, ""}};
   for (const auto& row : rows) {
     document::LabelDocument doc;
     LayerEntry e = textEntry("", int(document::TextContentMode::SourceField));
@@ -210,8 +210,9 @@ TEST(CanvasDisplayValues, CombinedPassesResolveReferencesForwardAndBackward) {
   document::LabelDocument doc;
   // 1 refers forward to 3 (a plain text), 2 is combined without references,
   // 3 is plain, 4 refers back to 2.
-  doc.objectList = {combinedText({fixed("A"), reference(3), fixed("B")}), combinedText({fixed("x"), fixed("y")}),
-                    textEntry("12"), combinedText({reference(2), fixed("!")})};
+  doc.objectList = {combinedText({fixed("A"), reference(3), fixed("B")}),
+                    combinedText({fixed("x"), fixed("y")}), textEntry("12"),
+                    combinedText({reference(2), fixed("!")})};
   const DisplayValues v = valuesOf(doc, 2);
   EXPECT_TRUE(v.hasCombinedData);
   EXPECT_EQ(v.values, (std::vector<std::string>{"A12B", "xy", "12", "xy!"}));
@@ -265,9 +266,12 @@ TEST(CanvasDisplayValues, CombinedBarcodesAreCompletedAfterProcessing) {
   struct Row {
     int symbology;
     std::string text, expected;
-  } rows[] = {{24, "690123456789", "6901234567892"}, {24, "6901234567892", "6901234567892"},
-              {17, "12345", "012345"},           {32, "12345", "123450"},
-              {17, "123456", "123456"},          {20, "12345", "12345"}};
+  } rows[] = {{24, "690123456789", "6901234567892"},
+              {24, "6901234567892", "6901234567892"},
+              {17, "12345", "012345"},
+              {32, "12345", "123450"},
+              {17, "123456", "123456"},
+              {20, "12345", "12345"}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);
     document::LabelDocument doc;

@@ -124,7 +124,8 @@ TEST(CanvasMarks, AssistanceLines) {
     for (const MarkLine& m : l.assistanceLines) out.push_back({m.from.x, m.from.y, m.to.x, m.to.y});
     return out;
   };
-  EXPECT_EQ(lines(*marksOf(entryOf(ObjectType::Rectangle), 1.0, 1)), (L{{0, 1000, W, 1000}, {1000, 0, 1000, H}}));
+  EXPECT_EQ(lines(*marksOf(entryOf(ObjectType::Rectangle), 1.0, 1)),
+            (L{{0, 1000, W, 1000}, {1000, 0, 1000, H}}));
   EXPECT_EQ(lines(*marksOf(entryOf(ObjectType::Rectangle), 1.0, 2)),
             (L{{0, 1000, W, 1000}, {1000, 0, 1000, H}, {0, 1969, W, 1969}, {2969, 0, 2969, H}}));
   EXPECT_EQ(lines(*marksOf(entryOf(ObjectType::Circle), 1.0, 3)),

@@ -115,7 +115,8 @@ TEST(CanvasObjects, CodesDecodeInEveryRotation) {
         const QRect box = pixelBox(rig, o.points[0].x, o.points[0].y, o.points[1].x, o.points[1].y);
         QImage crop = rig.visible.image().copy(box.adjusted(-20, -20, 20, 20));
         if (rotation != 0) crop = crop.transformed(QTransform().rotate(-rotation));
-        const ::qb::test::Decoded decoded = ::qb::test::decodeImage(crop, {.format = c.format, .characterSet = {}});
+        const ::qb::test::Decoded decoded =
+            ::qb::test::decodeImage(crop, {.format = c.format, .characterSet = {}});
         ASSERT_TRUE(decoded.ok) << decoded.error;
         EXPECT_EQ(decoded.text, c.data);
       }

@@ -2,9 +2,10 @@
 // lines, spacing and offsets, and the corner that stays put by position and
 // rotation. The target measures a line as twice the font size high and ten
 // units a byte wide.
+#include "render/barcode/code2d_text_layout.h"
+
 #include <gtest/gtest.h>
 
-#include "render/barcode/code2d_text_layout.h"
 #include "support/recording_linear_target.h"
 
 namespace qb::render {
@@ -20,14 +21,16 @@ struct Laid {
   Code2DTextArea area;
 };
 
-Laid lay(std::string_view text, const document::Code2DTextSettings& s, int rotation, Box box = {0, 0, 2000, 2000}) {
+Laid lay(std::string_view text, const document::Code2DTextSettings& s, int rotation,
+         Box box = {0, 0, 2000, 2000}) {
   test::RecordingLinearTarget target;
   Code2DTextArea area{-1, -1};
   const bool laid = layoutCode2DText(target, text, s, rotation, box.x1, box.y1, box.x2, box.y2, area);
   return {laid, box, area};
 }
 
-document::Code2DTextSettings settings(int position, int lineHeight, float verticalMm = 0, float horizontalMm = 0) {
+document::Code2DTextSettings settings(int position, int lineHeight, float verticalMm = 0,
+                                      float horizontalMm = 0) {
   document::Code2DTextSettings s;
   s.show = 1;
   s.position = position;
@@ -67,18 +70,18 @@ TEST(Code2DTextLayout, GrowsOnTheSideOfTheTextAsItTurns) {
     float areaWidth, areaHeight;
   };
   const Row rows[] = {
-      {0, 0, {0, 0, 2000, 2500}, 2000, 500},      // below: grows downwards
+      {0, 0, {0, 0, 2000, 2500}, 2000, 500},       // below: grows downwards
       {0, 180, {0, -500, 2000, 2000}, 2000, 500},  // turned over: the text above
       {0, 90, {-500, 0, 2000, 2000}, 500, 2000},   // at 90 "below" is on the left
       {0, 270, {0, 0, 2500, 2000}, 500, 2000},
       {1, 0, {0, -500, 2000, 2000}, 2000, 500},
       {1, 90, {0, 0, 2500, 2000}, 500, 2000},
-      {2, 0, {-230, 0, 2000, 2000}, 230, 2000},   // left: text width 30 + 200
+      {2, 0, {-230, 0, 2000, 2000}, 230, 2000},  // left: text width 30 + 200
       {2, 90, {0, -230, 2000, 2000}, 2000, 230},
       {2, 180, {0, 0, 2230, 2000}, 230, 2000},
       {3, 0, {0, 0, 2230, 2000}, 230, 2000},
       {3, 270, {0, -230, 2000, 2000}, 2000, 230},
-      {5, 0, {0, 0, 2000, 2000}, 230, 2000},  // a position beyond the list keeps the box
+      {5, 0, {0, 0, 2000, 2000}, 230, 2000},   // a position beyond the list keeps the box
       {0, 45, {0, 0, 2000, 2000}, 500, 2000},  // so does a rotation beyond the four
   };
   for (const Row& row : rows) {
@@ -101,10 +104,14 @@ TEST(Code2DTextLayout, LinesByBreakMode) {
     int lines;
   };
   const Row rows[] = {
-      {6, "(01)987(17)456", 2}, {3, "a,b", 2},     {0, "a,b", 1},        {2, "a b c", 3},
+      {6, "(01)987(17)456", 2},
+      {3, "a,b", 2},
+      {0, "a,b", 1},
+      {2, "a b c", 3},
       {3, "a,b,", 2},  // a separator at the end opens no line
       {3, ",a", 2},    // one at the start gives an empty first line
-      {7, "A<GS>B", 2}, {5, "a\tb", 2},
+      {7, "A<GS>B", 2},
+      {5, "a\tb", 2},
   };
   for (const Row& row : rows) {
     document::Code2DTextSettings s = settings(0, 100);

@@ -32,7 +32,8 @@ const DrawCase kCases[] = {
 };
 
 QImage drawnAlone(const DrawCase& c) {
-  return test::rasterBarcodeImage(test::sampleBarcode(c.symbology, c.data, c.rotation), 300, 20, c.objectIndex);
+  return test::rasterBarcodeImage(test::sampleBarcode(c.symbology, c.data, c.rotation), 300, 20,
+                                  c.objectIndex);
 }
 
 TEST(ConcurrentDrawing, LinearBarcodesMatchTheirSingleThreadPixels) {

@@ -73,8 +73,9 @@ const Hostile kHostile[] = {
     {"objects at the far ends of the float range",
      [] {
        std::vector<LayerEntry> objects;
-       for (ObjectType type : {ObjectType::Line, ObjectType::Circle, ObjectType::Rectangle, ObjectType::Diamond,
-                               ObjectType::Text, ObjectType::Barcode, ObjectType::Code2D, ObjectType::Paragraph})
+       for (ObjectType type :
+            {ObjectType::Line, ObjectType::Circle, ObjectType::Rectangle, ObjectType::Diamond,
+             ObjectType::Text, ObjectType::Barcode, ObjectType::Code2D, ObjectType::Paragraph})
          objects.push_back(objectOf(type, -kHuge, kNaN, kHuge, kHuge));
        return labelOf(objects);
      }},

@@ -39,7 +39,8 @@ void expectEveryNameBuilt(const std::set<std::string>& built, ControlNames table
   for (const char* name : table) EXPECT_TRUE(built.count(name)) << "declared, not built: " << name;
 }
 
-void expectEveryControlDeclared(const std::set<std::string>& built, std::initializer_list<ControlNames> tables) {
+void expectEveryControlDeclared(const std::set<std::string>& built,
+                                std::initializer_list<ControlNames> tables) {
   std::set<std::string> declared;
   for (ControlNames table : tables) declared.insert(table.begin(), table.end());
   for (const std::string& name : built) EXPECT_TRUE(declared.count(name)) << "built, not declared: " << name;

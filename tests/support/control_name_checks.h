@@ -23,6 +23,7 @@ std::set<std::string> namedControls(const QWidget& window, const QObject* apart 
 // Each name of `table` is a control of `built`.
 void expectEveryNameBuilt(const std::set<std::string>& built, ControlNames table);
 // Each control of `built` is declared in one of `tables`.
-void expectEveryControlDeclared(const std::set<std::string>& built, std::initializer_list<ControlNames> tables);
+void expectEveryControlDeclared(const std::set<std::string>& built,
+                                std::initializer_list<ControlNames> tables);
 
 }  // namespace qb::test

@@ -25,7 +25,7 @@ struct DecodeOptions {
   bool code39Extended = false;
   bool validateCode39Check = false;
   bool validateItfCheck = false;
-  bool readEanAddOn = false;  // EAN/UPC: read a 2- or 5-digit add-on when there is one
+  bool readEanAddOn = false;   // EAN/UPC: read a 2- or 5-digit add-on when there is one
   std::string characterSet{};  // fallback character set, e.g. "GBK", "UTF-8"
 };
 

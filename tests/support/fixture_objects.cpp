@@ -183,9 +183,9 @@ document::LabelDocument fixtureDocument() {
   doc.labelPage.texture = 39;
   doc.labelPage.textureColour = 0x00FF00;
   doc.labelPage.backgroundColour = 0xFFFFFF;
-  for (auto make : {lineFixture, circleFixture, rectangleFixture, gradientFixture, diamondFixture, paragraphFixture,
-                    pictureFixture, barcodeFixture, dataSourceFixture, textFixture, curveFixture, polygonFixture,
-                    code2DFixture})
+  for (auto make : {lineFixture, circleFixture, rectangleFixture, gradientFixture, diamondFixture,
+                    paragraphFixture, pictureFixture, barcodeFixture, dataSourceFixture, textFixture,
+                    curveFixture, polygonFixture, code2DFixture})
     doc.objectList.push_back(make());
   return doc;
 }

@@ -57,8 +57,8 @@ bool SmallFileSystem::fillLeaving(std::uintmax_t free) {
 }
 
 bool SmallFileSystem::makeReadOnly() {
-  return mounted_ &&
-         ::mount("tmpfs", root_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
+  return mounted_ && ::mount("tmpfs", root_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV,
+                             nullptr) == 0;
 }
 
 std::uintmax_t SmallFileSystem::freeBytes() const {

@@ -54,9 +54,40 @@ constexpr BatchTypeItem kItems[] = {
 };
 
 enum class Hint {
-  Ean13, Ean8, UpcA, UpcE, Codabar, Code11, Code39, Code39Ascii, Interleaved, Industrial, Matrix, Code93,
-  Code93Ascii, Msi, Code128A, Code128B, Code128C, Mail, Code128Auto, Postnet, AddOn, Gs1128, Gtin, Sscc,
-  Supervision, DrugSupervision, Decimal, Serial16, Serial26, Serial36, Serial32L, Serial32U, Serial34, General,
+  Ean13,
+  Ean8,
+  UpcA,
+  UpcE,
+  Codabar,
+  Code11,
+  Code39,
+  Code39Ascii,
+  Interleaved,
+  Industrial,
+  Matrix,
+  Code93,
+  Code93Ascii,
+  Msi,
+  Code128A,
+  Code128B,
+  Code128C,
+  Mail,
+  Code128Auto,
+  Postnet,
+  AddOn,
+  Gs1128,
+  Gtin,
+  Sscc,
+  Supervision,
+  DrugSupervision,
+  Decimal,
+  Serial16,
+  Serial26,
+  Serial36,
+  Serial32L,
+  Serial32U,
+  Serial34,
+  General,
 };
 
 struct TypeRow {
@@ -120,11 +151,14 @@ const TypeRow* rowOf(int type) {
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr char kCode128Start[] =
-    "    1981年，由COMPUTER IDENTICS公司开发的、对128个文字实施符号标准化的多级别码。其它条码的字符与其表示的数据呈1对1"
-    "的关系，与此相对，CODE-128的特点是通过起始字符、代码集字符、转换字符的选择使用，可以使各个字符在任何场所表示3种"
+    "    1981年，由COMPUTER "
+    "IDENTICS公司开发的、对128个文字实施符号标准化的多级别码。其它条码的字符与其表示的数据呈1对1"
+    "的关系，与此相对，CODE-"
+    "128的特点是通过起始字符、代码集字符、转换字符的选择使用，可以使各个字符在任何场所表示3种"
     "数据。\r\n";
 constexpr char kFullAscii[] =
-    "码的全ASCII形式。使用2个字符可以将128个ASCII全部字符集进行编码，这2个字符由($,+,%,/)四个字符中的一个和26个英文"
+    "码的全ASCII形式。使用2个字符可以将128个ASCII全部字符集进行编码，这2个字符由($,+,%,/"
+    ")四个字符中的一个和26个英文"
     "字母的一个构成。";
 
 // The hint under the type list for each kind of hint (UTF-8): an opening

@@ -11,8 +11,8 @@
 #include "app/data_sources/added_source_views.h"
 #include "app/data_sources/import_settings_pickers.h"
 #include "app/frame/frame.h"
-#include "app/label/file_commands.h"
 #include "app/frame/label_history.h"
+#include "app/label/file_commands.h"
 #include "app/language/translation.h"
 #include "data/batch/batch_data_file.h"
 #include "data/batch/batch_excel_export.h"
@@ -45,11 +45,15 @@ platform::MessageAnswer messageWithPath(const char* before, const std::string& p
   return platform::dialogs().message(request);
 }
 
-void reportNotRead(const std::string& path) { messageWithPath("打开文件", path, "失败！", MessageIcon::Stop); }
-void reportNotWritten(const std::string& path) { messageWithPath("文件", path, "写入失败！", MessageIcon::Stop); }
+void reportNotRead(const std::string& path) {
+  messageWithPath("打开文件", path, "失败！", MessageIcon::Stop);
+}
+void reportNotWritten(const std::string& path) {
+  messageWithPath("文件", path, "写入失败！", MessageIcon::Stop);
+}
 
-std::optional<std::string> chooseFile(const char* title, const char* filter, const QString& fileName, bool save,
-                                      const char* suffix = "") {
+std::optional<std::string> chooseFile(const char* title, const char* filter, const QString& fileName,
+                                      bool save, const char* suffix = "") {
   platform::FileRequest request;
   request.title = tr(title);
   request.filter = translateText(u(filter));
@@ -110,8 +114,8 @@ void BatchWindow::openBatchDataFile() {
 
 void BatchWindow::importBatchData() {
   if (busy_) return;
-  const std::optional<std::string> path =
-      chooseFile("数据导入:", "文本文件(*.txt *.csv);;Excel文件(*.xls *.xlsx);;Access数据库(*.mdb *.accdb)", {}, false);
+  const std::optional<std::string> path = chooseFile(
+      "数据导入:", "文本文件(*.txt *.csv);;Excel文件(*.xls *.xlsx);;Access数据库(*.mdb *.accdb)", {}, false);
   if (!path) return;
   bool read = false;
   {
@@ -214,8 +218,8 @@ void BatchWindow::exportBatchData() {
     if (!exported) return;
     // Asked while the window is still busy: it cannot close under the question.
     const QString question = tr("导出成功！") + tr("是否把该文件作为数据源使用？");
-    const platform::MessageAnswer answer =
-        platform::dialogs().message({question, u(kMessageTitle), MessageIcon::Question, platform::MessageButtons::YesNo});
+    const platform::MessageAnswer answer = platform::dialogs().message(
+        {question, u(kMessageTitle), MessageIcon::Question, platform::MessageButtons::YesNo});
     if (answer != platform::MessageAnswer::Yes) return;
     keepAsDataSource(*exported);
   }

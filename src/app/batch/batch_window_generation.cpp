@@ -108,7 +108,8 @@ void BatchWindow::updateBatchCheckPreview() {
 }
 
 std::string BatchWindow::prepareValue(int type, const std::string& data) const {
-  return barcode::prepareLinearData(type, data, selfCheck_->isChecked(), std::max(0, methods_->currentIndex()));
+  return barcode::prepareLinearData(type, data, selfCheck_->isChecked(),
+                                    std::max(0, methods_->currentIndex()));
 }
 
 bool BatchWindow::startRefused(int type) {

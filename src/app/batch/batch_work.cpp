@@ -38,7 +38,8 @@ bool BatchWork::report(std::int64_t done, std::int64_t total) {
   if (now - lastPump_ < kPumpEveryMs) return !cancelled_;
   lastPump_ = now;
   if (!dialog_ && now >= kProgressAfterMs) {
-    dialog_ = new QProgressDialog(caption_, translateText(QString::fromUtf8("取消")), 0, kProgressSteps, window_);
+    dialog_ =
+        new QProgressDialog(caption_, translateText(QString::fromUtf8("取消")), 0, kProgressSteps, window_);
     platform::nameWindow(*dialog_, platform::window::kBatchProgressWindow);
     dialog_->setWindowTitle(caption_);
     dialog_->setWindowModality(Qt::WindowModal);

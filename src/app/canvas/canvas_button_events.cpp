@@ -8,12 +8,12 @@
 
 #include "app/canvas/canvas_context_menus.h"
 #include "app/canvas/canvas_gestures.h"
+#include "app/canvas/canvas_host.h"
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
 #include "app/canvas/double_click_editors.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "app/canvas/canvas_host.h"
 #include "app/frame/main_window_names.h"
 #include "editor/canvas_coordinates.h"
 #include "editor/canvas_editor.h"
@@ -36,7 +36,6 @@ bool clipboardHasObjects() {
   const editor::CanvasEditor& e = editor::canvasEditor();
   return !e.clipboardObjects.empty() || e.clipboardObject.object.objectType != 0;
 }
-
 
 const char* const kStyleItems[] = {"加粗", "斜体", "下划线", "删除线"};
 const char* const kAlignmentItems[] = {"左对齐", "中间对齐", "右对齐"};
@@ -147,8 +146,9 @@ void CanvasButtonEvents::popUpMenu(int x, int y) {
   applyMenuPlan(*menu, plan);
   if (QString(plan.menu) == u("文字2")) syncTextMenuChecks(window_.widget());
   if (!plan.restoreItems.empty() || !plan.restoreSeparatorsAfter.empty())
-    connect(menu, &QMenu::aboutToHide, menu, [menu, plan] { restoreMenuPlan(*menu, plan); },
-            Qt::SingleShotConnection);
+    connect(
+        menu, &QMenu::aboutToHide, menu, [menu, plan] { restoreMenuPlan(*menu, plan); },
+        Qt::SingleShotConnection);
   menu->popup(window_.canvas()->mapToGlobal(QPoint(x, y)));
 }
 
@@ -183,7 +183,8 @@ bool CanvasButtonEvents::unconnectedSourceCurrent(const document::LabelDocument&
 }
 
 void CanvasButtonEvents::clickSourceSettingsButton() {
-  if (auto* button = window_.widget().findChild<QAbstractButton*>(u(editor::panel::数据源设置按钮2))) button->click();
+  if (auto* button = window_.widget().findChild<QAbstractButton*>(u(editor::panel::数据源设置按钮2)))
+    button->click();
 }
 
 void CanvasButtonEvents::openInPlaceEditor() {
@@ -206,7 +207,8 @@ void CanvasButtonEvents::openInPlaceEditor() {
 
 bool CanvasButtonEvents::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (watched != window_.canvas() || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick))
+  if (watched != window_.canvas() ||
+      (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick))
     return QObject::eventFilter(watched, event);
   auto* mouse = static_cast<QMouseEvent*>(event);
   const QPoint p = mouse->position().toPoint();

@@ -68,7 +68,8 @@ MenuPlan selectionMenu(bool paste) {
 
 void show(QMenu& menu, const std::vector<std::pair<const char*, bool>>& items, bool separators) {
   for (const auto& [caption, visible] : items)
-    if (QAction* a = separators ? separatorAfter(menu, caption) : menuItem(menu, caption)) a->setVisible(visible);
+    if (QAction* a = separators ? separatorAfter(menu, caption) : menuItem(menu, caption))
+      a->setVisible(visible);
 }
 
 }  // namespace
@@ -80,7 +81,8 @@ MenuPlan planContextMenu(const document::LabelDocument& doc, const render::Editi
   if (current > 0 && current <= int(doc.objectList.size()) && s.onCurrentObject) {
     const document::LayerEntry& entry = doc.objectList[size_t(current - 1)];
     if (entry.hidden != 0) return {"可见", {}, {}, {}, {}};
-    if (entry.object.objectType == typeCode(ObjectType::Paragraph)) return paragraphMenu(entry, s.clipboardHasObjects);
+    if (entry.object.objectType == typeCode(ObjectType::Paragraph))
+      return paragraphMenu(entry, s.clipboardHasObjects);
     return shapeMenu(entry, s.clipboardHasObjects);
   }
   if (!doc.selection.empty()) return selectionMenu(s.clipboardHasObjects);

@@ -8,6 +8,7 @@
 
 #include "app/canvas/canvas_button_events.h"
 #include "app/canvas/canvas_gestures.h"
+#include "app/canvas/canvas_host.h"
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/keyboard_filter.h"
 #include "app/canvas/text_editor_growth.h"
@@ -15,7 +16,6 @@
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/canvas/canvas_host.h"
 #include "app/frame/main_window_names.h"
 #include "app/frame/services.h"
 #include "app/settings/editor_settings.h"
@@ -191,7 +191,8 @@ void DesignCanvas::moveRulerCursorMarks(int x, int y) {
   QWidget* vertical = widget(main_window::纵尺子画板);
   if (!top || !left || x < 0 || x > horizontal->width()) return;
   top->setGeometry(horizontal->x() + x, horizontal->y(), 1, horizontal->height());
-  if (y >= 0 && y <= vertical->height()) left->setGeometry(vertical->x(), vertical->y() + y, vertical->width(), 1);
+  if (y >= 0 && y <= vertical->height())
+    left->setGeometry(vertical->x(), vertical->y() + y, vertical->width(), 1);
   top->show();
   left->show();
   top->raise();

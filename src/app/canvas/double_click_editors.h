@@ -17,8 +17,8 @@ enum class DoubleClickEditor { None, InPlaceText, Window };
 struct DoubleClickChoice {
   DoubleClickEditor editor = DoubleClickEditor::None;
   const platform::WindowName* window = nullptr;  // the window to open
-  const char* command = nullptr;  // the command that opens it
-  int argument = 0;               // the data-source kind for the data-source windows
+  const char* command = nullptr;                 // the command that opens it
+  int argument = 0;                              // the data-source kind for the data-source windows
 };
 
 DoubleClickChoice chooseDoubleClickEditor(const document::LabelDocument& doc, int hoverHandle,

@@ -7,10 +7,10 @@
 
 #include "app/canvas/canvas_gestures.h"
 #include "app/canvas/canvas_widget.h"
+#include "app/canvas/draw_tools.h"
 #include "app/canvas/gesture_positions.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "app/canvas/draw_tools.h"
 #include "app/frame/main_window_names.h"
 #include "editor/canvas_editor.h"
 #include "editor/click_selection.h"
@@ -60,10 +60,13 @@ int drawToolIndexOf(int tool) {
 
 void CanvasGestures::handleCanvasDoubleClick(int x, int y, int keyState) {
   render::EditingState& e = editing();
-  if (e.drawingActive == 0 || (e.gestureTool != render::drawTool(document::ObjectType::Polygon) && e.gestureTool != render::drawTool(document::ObjectType::Curve))) return;
+  if (e.drawingActive == 0 || (e.gestureTool != render::drawTool(document::ObjectType::Polygon) &&
+                               e.gestureTool != render::drawTool(document::ObjectType::Curve)))
+    return;
   editor::GestureContext g = gesture();
-  const bool made = e.gestureTool == render::drawTool(document::ObjectType::Polygon) ? editor::finishPolygonByDoubleClick(g, x, y, keyState)
-                                                  : editor::finishCurveByDoubleClick(g, x, y, keyState);
+  const bool made = e.gestureTool == render::drawTool(document::ObjectType::Polygon)
+                        ? editor::finishPolygonByDoubleClick(g, x, y, keyState)
+                        : editor::finishCurveByDoubleClick(g, x, y, keyState);
   if (made) applySnapshotRule();
   showVisible();
 }
@@ -97,7 +100,8 @@ void CanvasGestures::takeToolOver() {
   e.gestureTool = e.chosenTool;
   e.gestureMode = e.toolMode;
   const document::DocPoint first = editor::toolDefaults().polygon.vertices.front();
-  if (std::fabs(first.x) > 1e-7 && std::fabs(first.y) > 1e-7 && e.gestureTool != render::drawTool(document::ObjectType::Polygon)) {
+  if (std::fabs(first.x) > 1e-7 && std::fabs(first.y) > 1e-7 &&
+      e.gestureTool != render::drawTool(document::ObjectType::Polygon)) {
     // While a polygon is open every press continues it, whatever tool is chosen.
     commands().run(cmd::selectDrawTool, drawToolIndexOf(render::drawTool(document::ObjectType::Polygon)));
     e.gestureTool = render::drawTool(document::ObjectType::Polygon);
@@ -178,8 +182,8 @@ void CanvasGestures::snapOntoFirstVertex(int x, int y, int keyState) {
   const float vx = float(platform::truncToInt(first.x)), vy = float(platform::truncToInt(first.y));
   const auto inside = [](float lo, float v, float hi) { return v - lo > 1e-7f && hi - v > 1e-7f; };
   // Ctrl alone turns the snap off.
-  if (inside(vx - kCloseSnap, float(x), vx + kCloseSnap) && inside(vy - kCloseSnap, float(y), vy + kCloseSnap) &&
-      keyState != render::kCtrlHeld) {
+  if (inside(vx - kCloseSnap, float(x), vx + kCloseSnap) &&
+      inside(vy - kCloseSnap, float(y), vy + kCloseSnap) && keyState != render::kCtrlHeld) {
     e.mousePoint = first;
     e.polygonCloseArmed = 1;
   } else {
@@ -191,15 +195,19 @@ void CanvasGestures::drawingRelease(int x, int y, int keyState, bool& changed) {
   render::EditingState& e = editing();
   document::LabelDocument& doc = document();
   const int tool = e.gestureTool;
-  if (tool != render::drawTool(document::ObjectType::Polygon) && tool != render::drawTool(document::ObjectType::Curve)) e.gestureMode = kPointerMode;
+  if (tool != render::drawTool(document::ObjectType::Polygon) &&
+      tool != render::drawTool(document::ObjectType::Curve))
+    e.gestureMode = kPointerMode;
   // What the label holds, to tell whether the gesture made anything.
   const auto contents = [&doc] {
-    return std::tuple(doc.objectList.size(), doc.objectList.empty() ? std::string() : doc.objectList.back().name,
+    return std::tuple(doc.objectList.size(),
+                      doc.objectList.empty() ? std::string() : doc.objectList.back().name,
                       doc.guideLines.size());
   };
   const auto before = contents();
   makeDrawnObject(x, y, keyState);
-  if (tool != render::drawTool(document::ObjectType::Polygon) && tool != render::drawTool(document::ObjectType::Curve)) {
+  if (tool != render::drawTool(document::ObjectType::Polygon) &&
+      tool != render::drawTool(document::ObjectType::Curve)) {
     e.drawingActive = 0;
     // A click that made nothing leaves no empty step in the history.
     changed = contents() != before;
@@ -256,7 +264,9 @@ void CanvasGestures::makeFramedObject(int tool, int keyState) {
   editor::CanvasEditor& canvasEditor = editor::canvasEditor();
   const bool active = e.drawingActive == 1;
   const auto create = [&] { canvasEditor.createObjectFromTool(keyState, document::DocPoint{}, 0); };
-  const auto capture = [&](int type) { return editor::captureToolDefaults(canvasEditor, editor::toolDefaults(), type); };
+  const auto capture = [&](int type) {
+    return editor::captureToolDefaults(canvasEditor, editor::toolDefaults(), type);
+  };
   switch (tool) {
     case render::drawTool(document::ObjectType::Picture):
       if (active && choosePicture()) {
@@ -276,7 +286,8 @@ void CanvasGestures::makeFramedObject(int tool, int keyState) {
         capture(tool);
         editor::eraseRubberFrames(g);
         create();
-        if (tool == render::drawTool(document::ObjectType::Text)) canvasEditor.fillPropertyPanel(render::drawTool(document::ObjectType::Text));
+        if (tool == render::drawTool(document::ObjectType::Text))
+          canvasEditor.fillPropertyPanel(render::drawTool(document::ObjectType::Text));
       } else {
         editor::eraseRubberFrames(g);
       }

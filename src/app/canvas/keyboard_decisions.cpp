@@ -55,7 +55,8 @@ KeyAction actionOf(const KeyInput& in) {
     default:
       break;
   }
-  if (isArrow(in.key) && in.focus != FocusKind::FontCombo) return in.shift ? KeyAction::NudgeFar : KeyAction::Nudge;
+  if (isArrow(in.key) && in.focus != FocusKind::FontCombo)
+    return in.shift ? KeyAction::NudgeFar : KeyAction::Nudge;
   return KeyAction::PassOn;
 }
 

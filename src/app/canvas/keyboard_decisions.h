@@ -44,14 +44,14 @@ struct KeyInput {
 };
 
 enum class KeyAction {
-  PassOn,        // nothing done
-  Escape,        // cancel what runs (the key may be swallowed, see escapeKey)
+  PassOn,  // nothing done
+  Escape,  // cancel what runs (the key may be swallowed, see escapeKey)
   SendToBack,
   SendBackward,
   BringToFront,
   BringForward,
-  Nudge,         // the selection by the nudge step
-  NudgeFar,      // with Shift
+  Nudge,     // the selection by the nudge step
+  NudgeFar,  // with Shift
 };
 
 // One key event through the filter. `lastKey` is the filter's memory of

@@ -14,15 +14,15 @@
 #include <QToolBar>
 
 #include "app/canvas/canvas_gestures.h"
+#include "app/canvas/canvas_host.h"
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
+#include "app/canvas/draw_tools.h"
 #include "app/editing/clipboard_commands.h"
 #include "app/editing/editor_commands.h"
 #include "app/frame/blocking_windows.h"
 #include "app/frame/command_registry.h"
-#include "app/canvas/draw_tools.h"
 #include "app/frame/frame.h"
-#include "app/canvas/canvas_host.h"
 #include "app/frame/main_window_names.h"
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"
@@ -67,7 +67,8 @@ FocusKind KeyboardFilter::focusKindOf(const QWidget* focus) {
   if (qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QTextEdit*>(focus) ||
       qobject_cast<const QPlainTextEdit*>(focus) || qobject_cast<const QAbstractSpinBox*>(focus))
     return FocusKind::TextBox;
-  if (auto* combo = qobject_cast<const QComboBox*>(focus); combo && combo->isEditable()) return FocusKind::TextBox;
+  if (auto* combo = qobject_cast<const QComboBox*>(focus); combo && combo->isEditable())
+    return FocusKind::TextBox;
   // An open menu's arrows choose its items; they must not move the label's objects.
   if (qobject_cast<const QMenu*>(focus) || qobject_cast<const QMenuBar*>(focus)) return FocusKind::TextBox;
   if (isFontCombo(focus)) return FocusKind::FontCombo;
@@ -94,7 +95,8 @@ bool KeyboardFilter::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !watched->isWidgetType())
     return QObject::eventFilter(watched, event);
-  if (frameState().mainWindowClosing || !firstReceiver(watched, event)) return QObject::eventFilter(watched, event);
+  if (frameState().mainWindowClosing || !firstReceiver(watched, event))
+    return QObject::eventFilter(watched, event);
   if (handleKey(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event))) return true;
   return QObject::eventFilter(watched, event);
 }
@@ -122,8 +124,8 @@ bool KeyboardFilter::handleKey(QWidget* receiver, QKeyEvent& key) {
 
 bool KeyboardFilter::escape() {
   render::EditingState& e = canvas_.editor().editing();
-  const EscapeResult r = escapeKey(
-      {e.resizeActive, e.drawingActive, e.curveInProgress, e.polygonInProgress, e.moveActive, e.skipNextSnapshot});
+  const EscapeResult r = escapeKey({e.resizeActive, e.drawingActive, e.curveInProgress, e.polygonInProgress,
+                                    e.moveActive, e.skipNextSnapshot});
   if (r.cancelled) {
     canvas_.redrawCanvas();
     // The redraw took the outlines off the screen: forget them, and the open figures.
@@ -190,7 +192,8 @@ void KeyboardFilter::toggleSpaceTool() {
     e.chosenTool = render::kPointerTool;
   }
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-  canvas_.gestures().setCanvasCursor(buttons.at(0)->isChecked() ? render::kArrowCursor : render::kDrawingCursor);
+  canvas_.gestures().setCanvasCursor(buttons.at(0)->isChecked() ? render::kArrowCursor
+                                                                : render::kDrawingCursor);
 }
 
 void KeyboardFilter::duplicateSelection() {

@@ -4,12 +4,12 @@
 #include <QTextEdit>
 
 #include "app/canvas/canvas_gestures.h"
+#include "app/canvas/canvas_host.h"
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
 #include "app/canvas/gesture_positions.h"
 #include "app/canvas/text_editor_growth.h"
 #include "app/editing/arrange_commands.h"
-#include "app/canvas/canvas_host.h"
 #include "app/frame/main_window_names.h"
 #include "app/settings/editor_settings.h"
 #include "editor/canvas_editor.h"
@@ -85,7 +85,8 @@ void CanvasGestures::handleCanvasLeftPress(int x, int y, int keyState) {
   if (e.gestureMode == kPointerMode && e.gestureTool != render::kPointerTool && e.hoverHandle == 0)
     e.gestureMode = kDrawingMode;
   editor::CanvasEditor& canvasEditor = editor::canvasEditor();
-  if (e.gestureTool != render::drawTool(document::ObjectType::Paragraph) && e.polygonInProgress != 1 && canvasEditor.attached())
+  if (e.gestureTool != render::drawTool(document::ObjectType::Paragraph) && e.polygonInProgress != 1 &&
+      canvasEditor.attached())
     canvasEditor.finishParagraphEditing();
   if (editorShowsText()) {
     editor::ObjectPropertyEditor(canvasEditor).commitTextEditor();
@@ -161,7 +162,8 @@ void CanvasGestures::handleCanvasMouseMove(int x, int y, int keyState) {
     return;
   }
   if (document().documentOpen == 0) return;
-  const bool framesAtPress = e.gestureTool == render::drawTool(document::ObjectType::Picture) || e.gestureTool == render::drawTool(document::ObjectType::Barcode) ||
+  const bool framesAtPress = e.gestureTool == render::drawTool(document::ObjectType::Picture) ||
+                             e.gestureTool == render::drawTool(document::ObjectType::Barcode) ||
                              e.gestureTool == render::drawTool(document::ObjectType::Code2D);
   if (!differs(e.mousePoint.x, e.pressPoint.x) && !differs(e.mousePoint.y, e.pressPoint.y) && !framesAtPress)
     return;
@@ -273,7 +275,8 @@ void CanvasGestures::handleCanvasLeftRelease(int x, int y, int keyState) {
   e.hoverHandle = 0;
   const bool differsAtAll = differs(e.pressPoint.x, float(x)) || differs(e.pressPoint.y, float(y));
   if (differsAtAll) resetDuplicateOffset();
-  const bool refusedDrag = dragRequested_ && e.moveActive == 0 && e.resizeActive == 0 && e.skipNextSnapshot == 0;
+  const bool refusedDrag =
+      dragRequested_ && e.moveActive == 0 && e.resizeActive == 0 && e.skipNextSnapshot == 0;
   dragRequested_ = false;
   bool changed = false;
   const bool drawing = e.gestureMode == kDrawingMode;
@@ -285,7 +288,8 @@ void CanvasGestures::handleCanvasLeftRelease(int x, int y, int keyState) {
   setCanvasCursor(toolCursor());
   // A drawing release changes the label only by what it made, and a refused
   // drag of a locked object not at all, however far the mouse went.
-  const bool both = differs(e.pressPoint.x, float(x)) && differs(e.pressPoint.y, float(y)) && !refusedDrag && !drawing;
+  const bool both =
+      differs(e.pressPoint.x, float(x)) && differs(e.pressPoint.y, float(y)) && !refusedDrag && !drawing;
   if (e.openingLabelFile == 0 &&
       (e.editorTextCommitted == 1 || (!textEditorVisible() && (changed || both)))) {
     if (e.skipNextSnapshot != 1) takeSnapshot();

@@ -4,8 +4,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-#include "app/canvas/design_canvas.h"
 #include "app/canvas/canvas_host.h"
+#include "app/canvas/design_canvas.h"
 #include "app/frame/main_window_names.h"
 #include "document/label_document.h"
 #include "platform/numbers.h"
@@ -54,7 +54,8 @@ void TextEditorGrowth::handleTextEditorTextChanged() {
   document::LabelDocument& doc = document::labelDocument();
   auto* editor = window_.control<QTextEdit>(QString::fromUtf8(main_window::文字编辑框));
   if (doc.currentObject <= 0 || doc.currentObject > int(doc.objectList.size()) || !editor ||
-      !editor->isVisible() || editor->toPlainText().isEmpty() || canvas_.editor().editing().suppressEditorResize == 1)
+      !editor->isVisible() || editor->toPlainText().isEmpty() ||
+      canvas_.editor().editing().suppressEditorResize == 1)
     return;
   const double zoom = doc.zoomFactor > 0 ? doc.zoomFactor : 1.0;
   const std::optional<int> grown =

@@ -11,12 +11,12 @@
 #include <cmath>
 
 #include "app/canvas/canvas_gestures.h"
+#include "app/canvas/canvas_host.h"
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
 #include "app/frame/frame.h"
-#include "app/canvas/canvas_host.h"
-#include "app/frame/main_window_names.h"
 #include "app/frame/label_history.h"
+#include "app/frame/main_window_names.h"
 #include "app/settings/editor_settings.h"
 #include "document/label_document.h"
 #include "editor/object_property_editor.h"

@@ -15,17 +15,17 @@
 #include <QScreen>
 #include <filesystem>
 
-#include "app/frame/dialog_parent.h"
 #include "app/common/small_dialogs_names.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
+#include "app/frame/dialog_parent.h"
 #include "app/frame/frame.h"
+#include "app/frame/label_history.h"
 #include "app/language/translation.h"
 #include "document/content_modes.h"
 #include "document/label_document.h"
 #include "document/object_names.h"
 #include "platform/text.h"
-#include "app/frame/label_history.h"
 #include "platform/ui/window_names.h"
 
 namespace qb::app {

@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <string>
 
-#include "app/help/about_help.h"
 #include "app/common/control_names.h"
+#include "app/help/about_help.h"
 
 namespace qb::app {
 

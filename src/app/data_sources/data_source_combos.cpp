@@ -62,7 +62,8 @@ void refreshDataSourceTree(QTreeWidget& tree, const document::LabelDocument& doc
   tree.clear();
   std::vector<QTreeWidgetItem*> made;
   for (const data::TreeNode& node : nodes.nodes) {
-    auto* item = node.parent < 0 ? new QTreeWidgetItem(&tree) : new QTreeWidgetItem(made[std::size_t(node.parent)]);
+    auto* item =
+        node.parent < 0 ? new QTreeWidgetItem(&tree) : new QTreeWidgetItem(made[std::size_t(node.parent)]);
     item->setText(0, editor::fromGbk(node.text));
     item->setIcon(0, nodeIcon(node.image));
     item->setData(0, Qt::UserRole, node.value);

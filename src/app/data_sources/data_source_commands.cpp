@@ -1,11 +1,11 @@
 #include "app/data_sources/data_source_commands.h"
 
-#include "app/frame/command_names.h"
-#include "app/frame/command_registry.h"
+#include "app/canvas/canvas_host.h"
 #include "app/data_sources/data_source_combos.h"
 #include "app/data_sources/data_source_panel.h"
+#include "app/frame/command_names.h"
+#include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/canvas/canvas_host.h"
 
 namespace qb::app {
 

@@ -8,14 +8,15 @@
 #include <QTreeWidget>
 
 #include "app/canvas/canvas_gestures.h"
+#include "app/canvas/canvas_host.h"
 #include "app/canvas/design_canvas.h"
 #include "app/data_sources/data_source_combos.h"
 #include "app/data_sources/data_source_wizard.h"
 #include "app/data_sources/held_buttons.h"
+#include "app/editing/object_commands.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/canvas/canvas_host.h"
 #include "app/frame/main_window_names.h"
 #include "app/language/translation.h"
 #include "data/ui/source_lists.h"
@@ -26,13 +27,11 @@
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/selection_commands.h"
-#include "app/editing/object_commands.h"
 
 namespace qb::app {
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
 
 // The kind radios of a data-source object's page, kind 1 to 11 in order.
 constexpr const char* kKindRadios[] = {
@@ -44,7 +43,8 @@ constexpr const char* kKindRadios[] = {
     editor::panel::数据源11_自定义单选框};
 
 constexpr const char* kConnectionNotes =
-    "    数据源是连接数据库的桥梁，可以创建多个数据源连接，将条码、图片、文字与数据源的字段连接，进行批量打印。\n"
+    "    "
+    "数据源是连接数据库的桥梁，可以创建多个数据源连接，将条码、图片、文字与数据源的字段连接，进行批量打印。\n"
     "    数据源的图标只在设计时可见，并不打印到标签上。\n"
     "    数据源允许连接“文本型”、“数值型”、“日期时间型”字段，图片以文件路径连接。";
 
@@ -92,7 +92,8 @@ DataSourcePanel::DataSourcePanel(CanvasHost& window, SourceWindowOpeners openers
   });
   connect(tree_, &QTreeWidget::itemDoubleClicked, this,
           [this](QTreeWidgetItem* item) { editSourceFromTreeDoubleClick(item); });
-  const std::function<void()> handlers[] = {[this] { createSourceWithWizard(); }, [this] { editSelectedSource(); },
+  const std::function<void()> handlers[] = {[this] { createSourceWithWizard(); },
+                                            [this] { editSelectedSource(); },
                                             [this] { deleteSelectedSource(); }};
   for (int i = 0; i < 3; ++i) {
     buttons_[i] = window.control<QPushButton>(u(kPanelButtons[i]));
@@ -108,7 +109,8 @@ DataSourcePanel::DataSourcePanel(CanvasHost& window, SourceWindowOpeners openers
 }
 
 bool DataSourcePanel::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonDblClick && qobject_cast<QRadioButton*>(watched)) openCheckedKindWindow();
+  if (event->type() == QEvent::MouseButtonDblClick && qobject_cast<QRadioButton*>(watched))
+    openCheckedKindWindow();
   return QObject::eventFilter(watched, event);
 }
 
@@ -174,7 +176,8 @@ void DataSourcePanel::rewriteCountNodes(QTreeWidgetItem* sourceNode, int sourceI
   if (!sourceNode || !source || sourceNode->childCount() < 3) return;
   const document::DataSourceDef& def = source->object.dataSource;
   sourceNode->child(1)->setText(0, translateText(u("记录数: ")) + QString::number(def.recordCount));
-  sourceNode->child(2)->setText(0, translateText(u("字段数: ")) + QString::number(qsizetype(def.fieldNames.size())));
+  sourceNode->child(2)->setText(
+      0, translateText(u("字段数: ")) + QString::number(qsizetype(def.fieldNames.size())));
 }
 
 void DataSourcePanel::editSelectedSource() {

@@ -22,8 +22,8 @@
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/frame/frame_window.h"
 #include "app/frame/frame_views.h"
+#include "app/frame/frame_window.h"
 #include "app/frame/label_history.h"
 #include "app/language/translation.h"
 #include "data/ui/binding_page.h"
@@ -40,7 +40,6 @@ namespace names = data_source_wizard;
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
 
 // The kinds on the kind page, in the order the next step tests them.
 struct KindRadio {
@@ -64,8 +63,11 @@ constexpr KindRadio kKindRadios[] = {
 };
 
 constexpr const char* kExplanation =
-    "    数据源是连接数据库的桥梁，可以创建多个数据源连接，将条码、图片、文字与数据源的字段连接，进行批量打印。\n"
-    "    数据源允许连接“文本型”、“数值型”、“日期时间型”字段，图片以文件路径连接。数据源创建成功后，页面上会创建一个数据源"
+    "    "
+    "数据源是连接数据库的桥梁，可以创建多个数据源连接，将条码、图片、文字与数据源的字段连接，进行批量打印。\n"
+    "    "
+    "数据源允许连接“文本型”、“数值型”、“日期时间型”字段，图片以文件路径连接。数据源创建成功后，页面上会创建一"
+    "个数据源"
     "图标，只在设计时可见，并不打印到标签上。";
 
 QString translated(const char* utf8) { return translateText(u(utf8)); }
@@ -276,7 +278,8 @@ void DataSourceWizard::showBindingPage(bool previousEnabled) {
 
 void DataSourceWizard::appendNewSource() {
   document::LayerEntry entry;
-  entry.name = document::makeUniqueObjectName(document_.objectList, document::typeCode(document::ObjectType::DataSource), "", hooks_.translate);
+  entry.name = document::makeUniqueObjectName(
+      document_.objectList, document::typeCode(document::ObjectType::DataSource), "", hooks_.translate);
   entry.object.objectType = document::typeCode(document::ObjectType::DataSource);
   entry.object.dataSource = editor::emptiedDataSourceDef();
   if (hooks_.objectCombo) {
@@ -389,9 +392,10 @@ void DataSourceWizard::fieldTickChanged(QListWidgetItem* item) {
   }
   QListWidgetItem* object = objects_->currentItem();
   if (!object) return;
-  const int choice = item->checkState() == Qt::Checked
-                         ? valueOf(item)
-                         : data::choiceWithoutField(document_, editor::toGbk(object->text()), document_.currentObject);
+  const int choice =
+      item->checkState() == Qt::Checked
+          ? valueOf(item)
+          : data::choiceWithoutField(document_, editor::toGbk(object->text()), document_.currentObject);
   object->setData(Qt::UserRole, choice);
 }
 

@@ -32,7 +32,7 @@ struct WizardHooks {
   // exists; may be null.
   QComboBox* objectCombo = nullptr;
   std::function<std::string(const std::string&)> translate;  // GBK in the UI language
-  std::function<void()> listsChanged;   // pickers, tree and canvas
+  std::function<void()> listsChanged;                        // pickers, tree and canvas
   std::function<void()> takeSnapshot;
   std::function<void()> showSelection;  // the property panel of the current object
 };

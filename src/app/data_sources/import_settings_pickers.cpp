@@ -133,5 +133,4 @@ void AccessImportDialog::confirm() {
   accept();
 }
 
-
 }  // namespace qb::app

@@ -20,7 +20,7 @@ namespace {
 
 // By kind code, from 1 (text file) to 11 (custom connection text).
 constexpr std::array<DataSourceWindowOpener, 11> kOpeners = {
-    openTextFileSourceWindow, openExcelSourceWindow,  openAccessSourceWindow, openMySqlSourceWindow,
+    openTextFileSourceWindow,  openExcelSourceWindow, openAccessSourceWindow, openMySqlSourceWindow,
     openSqlServerSourceWindow, openEdbSourceWindow,   openDbfSourceWindow,    openOracleSourceWindow,
     openSqliteSourceWindow,    openDb2SourceWindow,   openCustomSourceWindow,
 };

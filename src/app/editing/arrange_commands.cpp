@@ -7,15 +7,14 @@
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
-#include "app/frame/services.h"
 #include "app/frame/label_history.h"
+#include "app/frame/services.h"
 #include "editor/canvas_editor.h"
 #include "editor/editor_views.h"
 #include "render/canvas/cursor_codes.h"
 
 namespace qb::app {
 namespace {
-
 
 using Operation = int (*)(editor::CanvasEditor&);
 
@@ -84,11 +83,16 @@ const std::map<int, const char*>& buttonsOfMenuCommands() {
 // one between).
 const std::map<int, size_t>& multiSelectionNeeded() {
   static const std::map<int, size_t> table = {
-      {align_code::kLeft, 2},          {align_code::kRight, 2},
-      {align_code::kTop, 2},           {align_code::kBottom, 2},
-      {align_code::kVerticalMiddle, 2}, {align_code::kHorizontalMiddle, 2},
-      {align_code::kSameWidth, 2},     {align_code::kSameHeight, 2},
-      {align_code::kSameSize, 2},      {align_code::kDistributeHorizontally, 3},
+      {align_code::kLeft, 2},
+      {align_code::kRight, 2},
+      {align_code::kTop, 2},
+      {align_code::kBottom, 2},
+      {align_code::kVerticalMiddle, 2},
+      {align_code::kHorizontalMiddle, 2},
+      {align_code::kSameWidth, 2},
+      {align_code::kSameHeight, 2},
+      {align_code::kSameSize, 2},
+      {align_code::kDistributeHorizontally, 3},
       {align_code::kDistributeVertically, 3},
   };
   return table;

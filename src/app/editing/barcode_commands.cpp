@@ -28,22 +28,38 @@ using Opener = void (*)(editor::CanvasEditor&, QWidget*);
 const char* barcodeWindowCommand(barcode_ui::BarcodeWindow window) {
   using W = barcode_ui::BarcodeWindow;
   switch (window) {
-    case W::CharacterInput: return cmd::openBarcodeInputAssistant;
-    case W::LinearControlSymbols: return cmd::openLinearControlSymbolWindow;
-    case W::Code2DControlSymbols: return cmd::openCode2DControlSymbolWindow;
-    case W::AdvancedPlacement: return cmd::openBarcodeAdvancedSettingsWindow;
-    case W::BearerBars: return cmd::openBearerBarSettingsWindow;
-    case W::AddOn: return cmd::openAddOnSettingsWindow;
-    case W::Affixes: return cmd::openAffixWindow;
-    case W::CharacterGrouping: return cmd::openCharacterGroupingWindow;
-    case W::MultiColourText: return cmd::openMultiColourTextWindow;
-    case W::DataProcessing: return cmd::openDataProcessingWindow;
-    case W::MaxiCode: return cmd::openMaxiCodeWindow;
-    case W::Gs1Code2D: return cmd::openGs1IdentifierWindow;
-    case W::Code2DContent: return cmd::openCode2DInputAssistant;
-    case W::Code2DText: return cmd::openCode2DTextSettingsWindow;
-    case W::MultiColourCode: return cmd::openMultiColourCodeWindow;
-    case W::Code2DAssistant: break;
+    case W::CharacterInput:
+      return cmd::openBarcodeInputAssistant;
+    case W::LinearControlSymbols:
+      return cmd::openLinearControlSymbolWindow;
+    case W::Code2DControlSymbols:
+      return cmd::openCode2DControlSymbolWindow;
+    case W::AdvancedPlacement:
+      return cmd::openBarcodeAdvancedSettingsWindow;
+    case W::BearerBars:
+      return cmd::openBearerBarSettingsWindow;
+    case W::AddOn:
+      return cmd::openAddOnSettingsWindow;
+    case W::Affixes:
+      return cmd::openAffixWindow;
+    case W::CharacterGrouping:
+      return cmd::openCharacterGroupingWindow;
+    case W::MultiColourText:
+      return cmd::openMultiColourTextWindow;
+    case W::DataProcessing:
+      return cmd::openDataProcessingWindow;
+    case W::MaxiCode:
+      return cmd::openMaxiCodeWindow;
+    case W::Gs1Code2D:
+      return cmd::openGs1IdentifierWindow;
+    case W::Code2DContent:
+      return cmd::openCode2DInputAssistant;
+    case W::Code2DText:
+      return cmd::openCode2DTextSettingsWindow;
+    case W::MultiColourCode:
+      return cmd::openMultiColourCodeWindow;
+    case W::Code2DAssistant:
+      break;
   }
   return nullptr;
 }

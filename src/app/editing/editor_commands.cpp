@@ -1,9 +1,9 @@
 #include "app/editing/editor_commands.h"
 
+#include "app/editing/clipboard_commands.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/editing/clipboard_commands.h"
 #include "app/frame/label_history.h"
 #include "editor/align_geometry.h"
 
@@ -30,7 +30,8 @@ void afterSelection() {
   call(editorHooks().showSelectionInPanel);
 }
 
-const char* const kLayerCommands[] = {cmd::bringForward, cmd::sendBackward, cmd::bringToFront, cmd::sendToBack};
+const char* const kLayerCommands[] = {cmd::bringForward, cmd::sendBackward, cmd::bringToFront,
+                                      cmd::sendToBack};
 
 const std::function<int()>& layerHook(int which) {
   EditorHooks& h = editorHooks();
@@ -58,7 +59,8 @@ void registerIf(const Hook& hook, const char* name, CommandRegistry::Handler han
 
 bool somethingSelected() {
   const document::LabelDocument& doc = labelDocument();
-  if (doc.currentObject != 0) return doc.currentObject > 0 && doc.currentObject <= std::int32_t(doc.objectList.size());
+  if (doc.currentObject != 0)
+    return doc.currentObject > 0 && doc.currentObject <= std::int32_t(doc.objectList.size());
   return !doc.selection.empty() && editor::selectionValid(doc);
 }
 

@@ -13,7 +13,8 @@ constexpr CommandDeclaration kDeclared[] = {
 
 template <typename Row>
 bool listed(std::span<const Row> rows, const QString& name) {
-  return std::any_of(rows.begin(), rows.end(), [&name](const Row& row) { return name == QLatin1String(row.name); });
+  return std::any_of(rows.begin(), rows.end(),
+                     [&name](const Row& row) { return name == QLatin1String(row.name); });
 }
 
 }  // namespace

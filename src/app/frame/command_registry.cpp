@@ -86,7 +86,8 @@ void CommandRegistry::reportUnregistered(const QString& name) {
   } else if (isCommandNotBuilt(name)) {
     platform::reportKnownGap("the command \"" + name.toStdString() + "\" has no window yet");
   } else {
-    platform::reportProgrammingError("the command \"" + name.toStdString() + "\" is run but nothing registered it");
+    platform::reportProgrammingError("the command \"" + name.toStdString() +
+                                     "\" is run but nothing registered it");
   }
 }
 

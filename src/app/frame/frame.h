@@ -34,15 +34,14 @@ struct FrameState {
 FrameState& frameState();
 document::LabelDocument& labelDocument();
 
-
 // A message box of the system: the text (UTF-8 source text, simplified
 // Chinese) goes through translateText, the title is kMessageTitle.
 platform::MessageAnswer showMessage(std::string_view utf8Text, platform::MessageIcon icon,
                                     platform::MessageButtons buttons = platform::MessageButtons::Ok);
 
 // Raises suppressControlEvents for one scope and puts back the value found.
-using platform::SuppressControlEvents;
 using platform::controlEventsSuppressed;
+using platform::SuppressControlEvents;
 
 // translateNewWindow, the window convention on creation, is the language's
 // (app/language/translation.h).

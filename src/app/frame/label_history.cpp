@@ -1,9 +1,9 @@
 #include "app/frame/label_history.h"
 
 #include "app/frame/frame.h"
+#include "app/frame/frame_views.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/services.h"
-#include "app/frame/frame_views.h"
 #include "app/language/translation.h"
 #include "document/label_document.h"
 #include "file/undo_capacity.h"

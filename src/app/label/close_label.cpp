@@ -3,15 +3,15 @@
 #include <QComboBox>
 #include <QTabWidget>
 
+#include "app/canvas/canvas_host.h"
 #include "app/canvas/design_canvas.h"
 #include "app/editing/editor_commands.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/canvas/canvas_host.h"
+#include "app/frame/frame_views.h"
 #include "app/frame/main_window_names.h"
 #include "app/label/shut_down.h"
-#include "app/frame/frame_views.h"
 #include "app/language/translation.h"
 #include "document/label_document.h"
 #include "editor/canvas_editor.h"

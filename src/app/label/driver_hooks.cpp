@@ -4,8 +4,8 @@
 #include <QLineEdit>
 
 #include "app/frame/frame.h"
-#include "app/frame/label_history.h"
 #include "app/frame/frame_window.h"
+#include "app/frame/label_history.h"
 #include "app/frame/services.h"
 #include "editor/panel/panel_names.h"
 #include "platform/numbers.h"

@@ -7,9 +7,8 @@
 
 #include "app/frame/blocking_windows.h"
 #include "app/frame/frame_window.h"
+#include "app/label/file_commands.h"
 #include "app/label/shut_down.h"
-#include "app/label/file_commands.h"
-#include "app/label/file_commands.h"
 #include "document/label_document.h"
 #include "platform/text.h"
 #include "platform/ui/window_registry.h"

@@ -4,15 +4,15 @@
 #include "app/editing/editor_commands.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "app/label/driver_hooks.h"
 #include "app/frame/frame.h"
-#include "app/frame/frame_window.h"
-#include "app/frame/services.h"
-#include "app/label/shut_down.h"
-#include "app/label/close_label.h"
 #include "app/frame/frame_views.h"
+#include "app/frame/frame_window.h"
 #include "app/frame/label_history.h"
+#include "app/frame/services.h"
+#include "app/label/close_label.h"
+#include "app/label/driver_hooks.h"
 #include "app/label/recent_files.h"
+#include "app/label/shut_down.h"
 #include "app/language/translation.h"
 #include "data/run/print_quantity.h"
 #include "document/label_document.h"
@@ -74,7 +74,6 @@ StartupHooks& startupHooks() {
   static StartupHooks hooks{openLabelWithCodec};
   return hooks;
 }
-
 
 bool openLabelWithCodecInto(std::string& path, document::LabelDocument& into) {
   return file::openLabelFile(path, into, frameOpenOptions()).opened;

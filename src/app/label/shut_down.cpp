@@ -6,8 +6,8 @@
 
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/frame/label_history.h"
 #include "app/frame/frame_window.h"
+#include "app/frame/label_history.h"
 #include "app/label/file_commands.h"
 #include "document/label_document.h"
 #include "file/label_file_writer.h"

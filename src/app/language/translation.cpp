@@ -21,10 +21,10 @@
 #include <vector>
 
 #include "app/language/term_table.h"
-#include "platform/ui/control_events.h"
-#include "platform/ui/accessible_names.h"
 #include "platform/gdi/font_script.h"
 #include "platform/text.h"
+#include "platform/ui/accessible_names.h"
+#include "platform/ui/control_events.h"
 #include "platform/ui/window_convention.h"
 #include "text/translation_hook.h"
 

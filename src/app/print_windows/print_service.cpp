@@ -5,10 +5,10 @@
 
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "app/label/driver_hooks.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/services.h"
+#include "app/label/driver_hooks.h"
 #include "app/label/file_commands.h"
 #include "app/language/translation.h"
 #include "app/print_windows/barcode_check_prompt.h"
@@ -149,7 +149,6 @@ std::string& chosenPrinter() {
   static std::string name;
   return name;
 }
-
 
 bool printRefused() {
   FrameWindow* w = currentFrameWindow();

@@ -13,8 +13,8 @@
 namespace qb::app {
 
 namespace names = print_settings_window;
-using platform::SuppressControlEvents;
 using platform::controlEventsSuppressed;
+using platform::SuppressControlEvents;
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }

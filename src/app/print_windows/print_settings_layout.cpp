@@ -112,7 +112,8 @@ void PrintSettingsWindow::applySettingsFromWindow() {
   s.quantity.copiesPerLabel = std::max(1, print::boxCount(typed(box(names::单条复制编辑框))));
   s.labelQuantity = print::boxCount(typed(box(names::标签数量编辑框)));
   QComboBox* serials = combo(names::内部流水图层组合框);
-  s.quantity.internalSerial = check(names::打印内部流水选择框)->isChecked() && serials->currentIndex() > 0 ? 1 : 0;
+  s.quantity.internalSerial =
+      check(names::打印内部流水选择框)->isChecked() && serials->currentIndex() > 0 ? 1 : 0;
   if (s.quantity.internalSerial == 1)
     s.quantity.serialObjectName = platform::fromQString(serials->currentText());
   s.orientation = chosen(names::纵向单选框) ? 0 : 1;
@@ -136,7 +137,8 @@ void PrintSettingsWindow::applySettingsFromWindow() {
   s.cutLineColour = static_cast<std::int32_t>(cutColour_->colour());
   s.cutLineLength = length(box(names::线长编辑框));
   s.cutLineWidth = length(box(names::线宽编辑框));
-  const char* styles[] = {names::裁切线_无, names::裁切线_定位点, names::裁切线_边框, names::裁切线_裁切线1, names::裁切线_裁切线2};
+  const char* styles[] = {names::裁切线_无, names::裁切线_定位点, names::裁切线_边框, names::裁切线_裁切线1,
+                          names::裁切线_裁切线2};
   for (int style = 0; style < 5; ++style)
     if (chosen(styles[style])) {
       s.cutLineStyle = style;

@@ -11,15 +11,15 @@
 #include "app/editing/editor_commands.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "app/label/driver_hooks.h"
 #include "app/frame/frame.h"
+#include "app/frame/frame_views.h"
 #include "app/frame/frame_window.h"
+#include "app/frame/label_history.h"
 #include "app/frame/main_window_names.h"
 #include "app/frame/services.h"
 #include "app/help/about_help.h"
-#include "app/frame/frame_views.h"
+#include "app/label/driver_hooks.h"
 #include "app/label/file_commands.h"
-#include "app/frame/label_history.h"
 #include "app/language/translation.h"
 #include "app/print_windows/header_window.h"
 #include "app/print_windows/imposition_window.h"
@@ -211,8 +211,9 @@ void registerPrintWindowCommands(const FrameWindowSource& frame) {
   r.registerCommand(cmd::openImpositionWindow, [frame](int) { openImpositionWindow(frame()); });
   // A label printed from the command line reads its header file as it
   // opens; the print run takes what was read.
-  r.registerCommand(cmd::loadHeaderFileIfNeeded,
-                    [](int) { print::printEngine().readHeaderFileAhead(labelDocument(), frameOpenOptions()); });
+  r.registerCommand(cmd::loadHeaderFileIfNeeded, [](int) {
+    print::printEngine().readHeaderFileAhead(labelDocument(), frameOpenOptions());
+  });
   r.registerCommand(cmd::onPrintPreviewMenu, [frame](int) {
     if (printWindowsRefused(frame()) || !services().print) return;
     PrintRequest request;

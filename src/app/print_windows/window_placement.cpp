@@ -50,8 +50,9 @@ QPoint placeBesideLabel(const QRect& screen, const QRect& label, const QRect& se
     const qint64 area = covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height();
     const QPoint away = frame.center() - centre;
     const qint64 distance = qint64(away.x()) * away.x() + qint64(away.y()) * away.y();
-    const bool better = bestCovered < 0 || (bestHides && !hides) ||
-                        (hides == bestHides && (area < bestCovered || (area == bestCovered && distance > bestDistance)));
+    const bool better =
+        bestCovered < 0 || (bestHides && !hides) ||
+        (hides == bestHides && (area < bestCovered || (area == bestCovered && distance > bestDistance)));
     if (better) {
       best = placed;
       bestHides = hides;

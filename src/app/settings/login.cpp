@@ -73,8 +73,7 @@ bool applyStartupLogin(FrameWindow* frame) {
   return locked;
 }
 
-PasswordWindow::PasswordWindow(FrameWindow* frame)
-    : QDialog(parentWidgetOf(frame)), frame_(frame) {
+PasswordWindow::PasswordWindow(FrameWindow* frame) : QDialog(parentWidgetOf(frame)), frame_(frame) {
   platform::nameWindow(*this, platform::window::kLoginWindow);
   setWindowTitle(u("登录密码设置"));
   StoredPassword stored = readStoredPassword();

@@ -63,8 +63,7 @@ void setHistoryCapacity(int capacity) {
 
 }  // namespace
 
-SettingsWindow::SettingsWindow(FrameWindow* frame)
-    : QDialog(parentWidgetOf(frame)), frame_(frame) {
+SettingsWindow::SettingsWindow(FrameWindow* frame) : QDialog(parentWidgetOf(frame)), frame_(frame) {
   platform::nameWindow(*this, platform::window::kSettingsWindow);
   setWindowTitle(u("系统设置"));
   setModal(true);

@@ -10,19 +10,19 @@
 #include "app/common/small_dialogs.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "app/shell/main_window.h"
-#include "app/frame/main_window_names.h"
-#include "app/shell/object_list_combo.h"
-#include "app/shell/toolbar_icons.h"
 #include "app/frame/label_history.h"
+#include "app/frame/main_window_names.h"
 #include "app/language/translation.h"
+#include "app/shell/geometry_boxes.h"
+#include "app/shell/main_window.h"
+#include "app/shell/object_list_combo.h"
 #include "app/shell/property_panel.h"
+#include "app/shell/toolbar_icons.h"
 #include "data/ui/source_lists.h"
 #include "editor/canvas_editor.h"
 #include "editor/panel/panel_fill.h"
 #include "editor/panel/panel_widgets.h"
 #include "platform/text.h"
-#include "app/shell/geometry_boxes.h"
 
 namespace qb::app {
 namespace {
@@ -90,7 +90,9 @@ void DocumentViews::showSelectionInPanel() { window_.designCanvas().gestures().s
 
 // The refresh ends any gesture in the selecting mode; the chosen tool stays
 // (a reopened label keeps the drawing tool the user had).
-void DocumentViews::enterSelectingMode() { editor::canvasEditor().editing().gestureMode = render::kPointerMode; }
+void DocumentViews::enterSelectingMode() {
+  editor::canvasEditor().editing().gestureMode = render::kPointerMode;
+}
 
 void DocumentViews::showLabelPageInPanel() {
   editor::showLabelPageInPanel(window_.propertyPanel().controls(), labelDocument().labelPage);

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "app/frame/frame.h"
-#include "app/frame/main_window_names.h"
 #include "app/frame/frame_views.h"
+#include "app/frame/main_window_names.h"
 
 namespace qb::app {
 
@@ -43,7 +43,9 @@ class DocumentViews : public FrameViews {
   void refreshAfterRestore() override;
   // 工具条_粘贴: the enabled look after a cut or copy, the disabled look
   // once the clipboard is emptied.
-  void showPasteButtonLook(bool enabledLook) override { showButtonPicture(main_window::工具条_粘贴, enabledLook); }
+  void showPasteButtonLook(bool enabledLook) override {
+    showButtonPicture(main_window::工具条_粘贴, enabledLook);
+  }
   void clearObjectCombo() override;
   void addObjectComboItem(const std::string& text) override;
   void insertObjectComboItemFirst(const std::string& text) override;

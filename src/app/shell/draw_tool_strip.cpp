@@ -10,8 +10,8 @@
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/shell/main_window.h"
 #include "app/frame/main_window_names.h"
+#include "app/shell/main_window.h"
 #include "app/shell/toolbar_icons.h"
 #include "editor/canvas_editor.h"
 #include "editor/panel/panel_controls.h"
@@ -22,7 +22,6 @@ namespace qb::app {
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
 
 QToolBar* strip() {
   MainWindow* w = mainWindow();

@@ -78,7 +78,8 @@ void buildFontToolbar(QToolBar* toolbar) {
 
 void connectFontToolbar(QWidget* window, editor::PanelEvents& events) {
   for (const editor::ControlEntry& entry : fontToolbarEntries())
-    if (QWidget* w = window->findChild<QWidget*>(u(entry.name))) editor::connectPanelControl(w, entry, events);
+    if (QWidget* w = window->findChild<QWidget*>(u(entry.name)))
+      editor::connectPanelControl(w, entry, events);
 }
 
 }  // namespace qb::app

@@ -7,8 +7,8 @@
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/shell/main_window.h"
 #include "app/frame/main_window_names.h"
+#include "app/shell/main_window.h"
 #include "editor/canvas_editor.h"
 #include "editor/panel/panel_widgets.h"
 #include "editor/panel_events.h"
@@ -24,7 +24,8 @@ class BoxEvents : public QObject {
   struct Handlers {
     std::function<void()> focusOut, focusIn, wheel;
   };
-  BoxEvents(QLineEdit* box, Handlers handlers, QObject* owner) : QObject(owner), handlers_(std::move(handlers)) {
+  BoxEvents(QLineEdit* box, Handlers handlers, QObject* owner)
+      : QObject(owner), handlers_(std::move(handlers)) {
     box->installEventFilter(this);
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -59,7 +60,8 @@ void connectSizeBox(MainWindow& window, editor::PanelEvents& events, const char*
   editor::PanelEvents* e = &events;
   QObject::connect(box, &QLineEdit::returnPressed, owner, [e, control] { e->sizeBoxEnter(control); });
   if (auto* spin = qobject_cast<editor::SpinEdit*>(box->parentWidget()))
-    QObject::connect(spin, &editor::SpinEdit::stepped, owner, [e, control](int d) { e->sizeBoxStep(control, d); });
+    QObject::connect(spin, &editor::SpinEdit::stepped, owner,
+                     [e, control](int d) { e->sizeBoxStep(control, d); });
   BoxEvents::Handlers handlers;
   handlers.focusOut = [e, control] { e->sizeBoxFocusLost(control); };
   // The width box's wheel only hands the focus to the canvas.
@@ -102,7 +104,8 @@ void registerGeometryCommands() {
   commands().registerCommand(cmd::showPositionReadout, [](int) { showPositionReadout(); });
   commands().registerCommand(cmd::showSizeReadout, [](int) { editor::canvasEditor().showSizeReadout(); });
   // The size of the box being drawn or dragged (the drag box in screen pixels).
-  commands().registerCommand(cmd::showDrawnSize, [](int type) { editor::canvasEditor().showDrawnSize(type); });
+  commands().registerCommand(cmd::showDrawnSize,
+                             [](int type) { editor::canvasEditor().showDrawnSize(type); });
 }
 
 }  // namespace qb::app

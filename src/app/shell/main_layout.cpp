@@ -7,8 +7,8 @@
 #include <QTabWidget>
 #include <algorithm>
 
-#include "app/shell/main_window.h"
 #include "app/frame/main_window_names.h"
+#include "app/shell/main_window.h"
 #include "app/templates/template_panel_names.h"
 #include "editor/panel/panel_widgets.h"
 
@@ -194,7 +194,8 @@ void layoutMainWindowControls(MainWindow& window) {
   QWidget* position = c(main_window::坐标外形框);
   // What the row's controls take (its own layout may not have run yet).
   QWidget* font = c(main_window::字体工具条组件);
-  const int alignRowEnd = P::T(font) == P::T(align) ? P::L(font) + P::Wd(font) : P::L(align) + align->sizeHint().width();
+  const int alignRowEnd =
+      P::T(font) == P::T(align) ? P::L(font) + P::Wd(font) : P::L(align) + align->sizeHint().width();
   const QPoint place = positionReadoutPlace(screen.width(), window.width(), alignRowEnd, P::Wd(position));
   P::place(position, place.x(), place.y(), P::Wd(position), P::Ht(position));
   position->raise();

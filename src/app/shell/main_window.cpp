@@ -21,32 +21,32 @@
 
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
-#include "app/label/dropped_files.h"
 #include "app/common/colour_picker.h"
+#include "app/editing/editor_commands.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "app/shell/draw_tool_strip.h"
-#include "app/shell/font_toolbar.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
+#include "app/help/about_help.h"
+#include "app/label/dropped_files.h"
+#include "app/label/shut_down.h"
+#include "app/language/translation.h"
+#include "app/settings/editor_settings.h"
+#include "app/shell/document_views.h"
+#include "app/shell/draw_tool_strip.h"
+#include "app/shell/font_toolbar.h"
 #include "app/shell/menu_commands.h"
 #include "app/shell/object_list_combo.h"
-#include "app/label/shut_down.h"
+#include "app/shell/property_panel.h"
 #include "app/shell/status_palette.h"
 #include "app/shell/toolbar_icons.h"
-#include "app/help/about_help.h"
-#include "app/shell/document_views.h"
-#include "app/language/translation.h"
 #include "app/shell/ui_language.h"
-#include "app/shell/property_panel.h"
-#include "app/settings/editor_settings.h"
 #include "app/templates/template_panel.h"
 #include "document/label_document.h"
 #include "editor/panel/panel_widgets.h"
 #include "platform/text.h"
 #include "platform/ui/accessible_names.h"
 #include "platform/ui/window_names.h"
-#include "app/editing/editor_commands.h"
 
 namespace qb::app {
 namespace {
@@ -55,9 +55,10 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Captions hidden in operator mode, and the menus hidden whole (用户反馈表,
 // which has no effect, is never shown).
-const char* const kLockedEntries[] = {"新建(&N)",         "保存(&S)",           "另存为...",   "标签属性",
-                                      "条码批量编制",     "校对条码的正确性",   "刷新所有连接", "导出选中条码图片",
-                                      "图片文件名整理工具", "系统设置...",        "计算器",       "登录密码设置"};
+const char* const kLockedEntries[] = {"新建(&N)",     "保存(&S)",         "另存为...",
+                                      "标签属性",     "条码批量编制",     "校对条码的正确性",
+                                      "刷新所有连接", "导出选中条码图片", "图片文件名整理工具",
+                                      "系统设置...",  "计算器",           "登录密码设置"};
 const char* const kLockedMenus[] = {" 编辑(&E) ", " 图层(&L) "};
 
 MainWindow* theMainWindow = nullptr;
@@ -145,7 +146,6 @@ QAction* MainWindow::menuAction(const QString& caption) const {
   return nullptr;
 }
 
-
 float MainWindow::zoomFactor() const { return editorSettings().zoomFactor; }
 
 void MainWindow::updateZoomStatus(float zoom) {
@@ -178,7 +178,6 @@ void MainWindow::zoomIn() { setZoom(zoomInStep(zoomFactor())); }
 void MainWindow::zoomOut() {
   if (auto next = zoomOutStep(zoomFactor())) setZoom(*next);
 }
-
 
 void MainWindow::lockDesigner() {
   buildInterior();

@@ -1,7 +1,5 @@
 // Showing and hiding the main window's bars (the View menu), and the
 // window laid out again for what is shown.
-#include "app/shell/main_window.h"
-
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -26,21 +24,22 @@
 #include "app/common/colour_picker.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "app/shell/draw_tool_strip.h"
-#include "app/shell/font_toolbar.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
+#include "app/help/about_help.h"
+#include "app/label/shut_down.h"
+#include "app/language/translation.h"
+#include "app/settings/editor_settings.h"
+#include "app/shell/document_views.h"
+#include "app/shell/draw_tool_strip.h"
+#include "app/shell/font_toolbar.h"
+#include "app/shell/main_window.h"
 #include "app/shell/menu_commands.h"
 #include "app/shell/object_list_combo.h"
-#include "app/label/shut_down.h"
+#include "app/shell/property_panel.h"
 #include "app/shell/status_palette.h"
 #include "app/shell/toolbar_icons.h"
-#include "app/help/about_help.h"
-#include "app/shell/document_views.h"
-#include "app/language/translation.h"
 #include "app/shell/ui_language.h"
-#include "app/shell/property_panel.h"
-#include "app/settings/editor_settings.h"
 #include "app/templates/template_panel.h"
 #include "document/label_document.h"
 #include "editor/panel/panel_widgets.h"

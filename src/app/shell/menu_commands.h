@@ -96,5 +96,4 @@ void runToolbarCommand(int code);
 // Registers the commands the frame itself owns.
 void registerFrameCommands();
 
-
 }  // namespace qb::app

@@ -202,8 +202,12 @@ constexpr MenuEntry kParagraphPopup[] = {
 constexpr MenuEntry kVisiblePopup[] = {{"可见", cmd::runShowCommand}};
 
 constexpr MenuEntry kTemplatePopup[] = {
-    {"打开标签模板", cmd::openTemplate}, {"保存标签为模板", cmd::saveAsTemplate}, {"-", kSep},
-    {"更改名称", cmd::renameTemplate},   {"创建目录", cmd::createTemplateFolder}, {"删除", cmd::deleteTemplate},
+    {"打开标签模板", cmd::openTemplate},
+    {"保存标签为模板", cmd::saveAsTemplate},
+    {"-", kSep},
+    {"更改名称", cmd::renameTemplate},
+    {"创建目录", cmd::createTemplateFolder},
+    {"删除", cmd::deleteTemplate},
 };
 
 constexpr MenuDefinition kPopups[] = {

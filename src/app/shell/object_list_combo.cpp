@@ -8,8 +8,10 @@
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/shell/main_window.h"
 #include "app/frame/main_window_names.h"
+#include "app/shell/draw_tool_strip.h"
+#include "app/shell/geometry_boxes.h"
+#include "app/shell/main_window.h"
 #include "document/object_names.h"
 #include "editor/canvas_editor.h"
 #include "editor/click_selection.h"
@@ -18,8 +20,6 @@
 #include "editor/selection_commands.h"
 #include "file/undo_history.h"
 #include "platform/text.h"
-#include "app/shell/draw_tool_strip.h"
-#include "app/shell/geometry_boxes.h"
 
 namespace qb::app {
 namespace {

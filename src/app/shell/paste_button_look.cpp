@@ -2,8 +2,8 @@
 
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "app/shell/document_views.h"
 #include "app/frame/frame.h"
+#include "app/shell/document_views.h"
 #include "app/shell/main_window.h"
 
 namespace qb::app {

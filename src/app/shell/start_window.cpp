@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 
 #include "app/frame/frame.h"
-#include "app/shell/start_window_names.h"
 #include "app/language/translation.h"
+#include "app/shell/start_window_names.h"
 #include "platform/settings_table.h"
 #include "platform/ui/window_names.h"
 

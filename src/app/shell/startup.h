@@ -29,7 +29,6 @@ inline constexpr const char* kNoDisplayMessage =
 // What the arguments after the program name ask for.
 StartAction classifyCommandLine(const std::vector<std::string>& args);
 
-
 // The main window's creation: language, editor state, login check, command
 // line, picture library. Answers the exit code when print mode ran (the
 // window is then never shown), nothing for an interactive start.

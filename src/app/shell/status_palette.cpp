@@ -6,10 +6,10 @@
 #include <chrono>
 
 #include "app/frame/frame.h"
-#include "app/shell/main_window.h"
 #include "app/frame/main_window_names.h"
 #include "app/frame/services.h"
 #include "app/language/translation.h"
+#include "app/shell/main_window.h"
 #include "app/shell/property_panel.h"
 #include "document/colours.h"
 #include "editor/colour_dialog.h"

@@ -15,8 +15,8 @@ namespace {
 constexpr const char* kShippedTheme = "Adwaita";
 
 struct ButtonPicture {
-  const char* button;  // objectName of the toolbar button
-  const char* themeName;  // freedesktop icon name, or nullptr
+  const char* button;      // objectName of the toolbar button
+  const char* themeName;   // freedesktop icon name, or nullptr
   const char* ownPicture;  // our own picture under :/icons/, or nullptr
 };
 
@@ -115,12 +115,13 @@ void ensureIconTheme() {
   // Without a desktop (offscreen, a bare X server) Qt looks for themes
   // nowhere but in its resources: the system's icon folders join the search.
   QStringList paths = QIcon::themeSearchPaths();
-  for (const QString& folder :
-       QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory))
+  for (const QString& folder : QStandardPaths::locateAll(
+           QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory))
     if (!paths.contains(folder)) paths.append(folder);
   if (paths != QIcon::themeSearchPaths()) QIcon::setThemeSearchPaths(paths);
   const QString current = QIcon::themeName();
-  if (current.isEmpty() || current == QStringLiteral("hicolor")) QIcon::setThemeName(QString::fromLatin1(kShippedTheme));
+  if (current.isEmpty() || current == QStringLiteral("hicolor"))
+    QIcon::setThemeName(QString::fromLatin1(kShippedTheme));
   if (QIcon::fallbackThemeName().isEmpty()) QIcon::setFallbackThemeName(QString::fromLatin1(kShippedTheme));
 }
 

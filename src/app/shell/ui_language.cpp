@@ -14,9 +14,9 @@
 
 #include "app/canvas/design_canvas.h"
 #include "app/frame/frame.h"
-#include "app/shell/main_window.h"
 #include "app/frame/main_window_names.h"
 #include "app/language/translation.h"
+#include "app/shell/main_window.h"
 #include "editor/canvas_editor.h"
 #include "editor/panel/panel_names.h"
 #include "platform/settings_table.h"
@@ -136,9 +136,10 @@ int storedUiLanguage() {
 bool loadQtTranslations(int language) {
   // What Qt writes by the locale (the dates and sizes of the file dialogs)
   // follows the UI language too.
-  QLocale::setDefault(language == 2   ? QLocale(QLocale::English, QLocale::UnitedStates)
-                      : language == 1 ? QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan)
-                                      : QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China));
+  QLocale::setDefault(language == 2 ? QLocale(QLocale::English, QLocale::UnitedStates)
+                      : language == 1
+                          ? QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan)
+                          : QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China));
   QTranslator*& translator = qtTranslator();
   if (translator) {
     QCoreApplication::removeTranslator(translator);

@@ -1,11 +1,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/frame/frame.h"
 #include "app/canvas/canvas_host.h"
+#include "app/frame/frame.h"
+#include "app/language/translation.h"
 #include "app/templates/template_commands.h"
 #include "app/templates/template_panel.h"
-#include "app/language/translation.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"

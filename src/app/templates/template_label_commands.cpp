@@ -2,14 +2,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/canvas/canvas_host.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/canvas/canvas_host.h"
 #include "app/frame/services.h"
-#include "app/label/shut_down.h"
 #include "app/label/file_commands.h"
 #include "app/label/recent_files.h"
+#include "app/label/shut_down.h"
 #include "app/templates/template_commands.h"
 #include "app/templates/template_panel.h"
 #include "app/templates/template_panel_names.h"

@@ -11,18 +11,18 @@
 #include <QTreeWidgetItemIterator>
 
 #include "app/canvas/canvas_context_menus.h"
+#include "app/canvas/canvas_host.h"
 #include "app/common/small_dialogs.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/canvas/canvas_host.h"
 #include "app/frame/main_window_names.h"
 #include "app/label/file_commands.h"
 #include "app/language/translation.h"
+#include "app/templates/template_commands.h"
 #include "app/templates/template_panel_names.h"
 #include "newlabel/template_preview.h"
 #include "platform/text.h"
-#include "app/templates/template_commands.h"
 
 namespace qb::app {
 

@@ -53,7 +53,8 @@ constexpr ModeRow kModes[17] = {
 
 text::Moment now() {
   const QDateTime t = platform::activeClock().now();
-  return {t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute(), t.time().second()};
+  return {t.date().year(), t.date().month(),  t.date().day(),
+          t.time().hour(), t.time().minute(), t.time().second()};
 }
 
 // A whole number as the window reads its boxes: leading blanks, a sign and
@@ -75,8 +76,8 @@ QLabel* label(QWidget* parent, const char* text, QRect place) {
 
 }  // namespace
 
-DataProcessingWindow::DataProcessingWindow(editor::CanvasEditor& editor, document::DataProcessingRule* elementRule,
-                                           QWidget* parent)
+DataProcessingWindow::DataProcessingWindow(editor::CanvasEditor& editor,
+                                           document::DataProcessingRule* elementRule, QWidget* parent)
     : QDialog(parent), editor_(editor), elementRule_(elementRule) {
   build();
   translateNewWindow(this);
@@ -127,12 +128,14 @@ void DataProcessingWindow::build() {
   dateStyle_ = new QComboBox(options);
   dateStyle_->setObjectName(u(names::日期样式组合框));
   dateStyle_->setGeometry(beside(14, 0, 120));
-  for (const std::string& item : text::dateStyleChoices(now(), false)) dateStyle_->addItem(platform::toQString(item));
+  for (const std::string& item : text::dateStyleChoices(now(), false))
+    dateStyle_->addItem(platform::toQString(item));
   dateStyle_->setCurrentIndex(0);
   timeStyle_ = new QComboBox(options);
   timeStyle_->setObjectName(u(names::时间样式组合框));
   timeStyle_->setGeometry(beside(15, 0, 120));
-  for (const std::string& item : text::timeStyleChoices(now(), false)) timeStyle_->addItem(platform::toQString(item));
+  for (const std::string& item : text::timeStyleChoices(now(), false))
+    timeStyle_->addItem(platform::toQString(item));
   timeStyle_->setCurrentIndex(1);
   // The two replacement boxes and the label between them share the row.
   find_ = edit(options, names::替换字符1编辑框, "", beside(16, 0, 36));
@@ -157,8 +160,8 @@ void DataProcessingWindow::build() {
 }
 
 void DataProcessingWindow::showDataProcessingOptions(int mode) {
-  QWidget* all[] = {decimals_, thousands_, roundHalfUp_, left_,      right_, middleStart_,
-                    middleLength_, dateStyle_, timeStyle_, find_, replace_};
+  QWidget* all[] = {decimals_,     thousands_, roundHalfUp_, left_, right_,  middleStart_,
+                    middleLength_, dateStyle_, timeStyle_,   find_, replace_};
   for (QWidget* w : all) w->setEnabled(false);
   if (mode >= 0 && mode < 17) radios_[mode]->setChecked(true);
   switch (mode) {
@@ -167,13 +170,26 @@ void DataProcessingWindow::showDataProcessingOptions(int mode) {
       roundHalfUp_->setEnabled(true);
       thousands_->setEnabled(true);
       break;
-    case 2: left_->setEnabled(true); break;
-    case 12: right_->setEnabled(true); break;
-    case 13: middleStart_->setEnabled(true), middleLength_->setEnabled(true); break;
-    case 14: dateStyle_->setEnabled(true); break;
-    case 15: timeStyle_->setEnabled(true); break;
-    case 16: find_->setEnabled(true), replace_->setEnabled(true); break;
-    default: break;
+    case 2:
+      left_->setEnabled(true);
+      break;
+    case 12:
+      right_->setEnabled(true);
+      break;
+    case 13:
+      middleStart_->setEnabled(true), middleLength_->setEnabled(true);
+      break;
+    case 14:
+      dateStyle_->setEnabled(true);
+      break;
+    case 15:
+      timeStyle_->setEnabled(true);
+      break;
+    case 16:
+      find_->setEnabled(true), replace_->setEnabled(true);
+      break;
+    default:
+      break;
   }
 }
 
@@ -185,19 +201,28 @@ void DataProcessingWindow::load(const document::DataProcessingRule& rule) {
       thousands_->setChecked(rule.thousandsSeparator != 0);
       roundHalfUp_->setChecked(rule.roundHalfUp != 0);
       break;
-    case 2: left_->setText(QString::number(rule.lengthOrStyle)); break;
-    case 12: right_->setText(QString::number(rule.lengthOrStyle)); break;
+    case 2:
+      left_->setText(QString::number(rule.lengthOrStyle));
+      break;
+    case 12:
+      right_->setText(QString::number(rule.lengthOrStyle));
+      break;
     case 13:
       middleStart_->setText(QString::number(rule.lengthOrStyle));
       middleLength_->setText(QString::number(rule.middleLength));
       break;
-    case 14: dateStyle_->setCurrentIndex(rule.lengthOrStyle); break;
-    case 15: timeStyle_->setCurrentIndex(rule.lengthOrStyle); break;
+    case 14:
+      dateStyle_->setCurrentIndex(rule.lengthOrStyle);
+      break;
+    case 15:
+      timeStyle_->setCurrentIndex(rule.lengthOrStyle);
+      break;
     case 16:
       find_->setText(platform::toQString(rule.findText));
       replace_->setText(platform::toQString(rule.replaceText));
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -214,19 +239,28 @@ document::DataProcessingRule DataProcessingWindow::readRule() const {
       rule.thousandsSeparator = thousands_->isChecked() ? 1 : 0;
       rule.roundHalfUp = roundHalfUp_->isChecked() ? 1 : 0;
       break;
-    case 2: rule.lengthOrStyle = wholeNumber(left_); break;
-    case 12: rule.lengthOrStyle = wholeNumber(right_); break;
+    case 2:
+      rule.lengthOrStyle = wholeNumber(left_);
+      break;
+    case 12:
+      rule.lengthOrStyle = wholeNumber(right_);
+      break;
     case 13:
       rule.lengthOrStyle = wholeNumber(middleStart_);
       rule.middleLength = wholeNumber(middleLength_);
       break;
-    case 14: rule.lengthOrStyle = dateStyle_->currentIndex(); break;
-    case 15: rule.lengthOrStyle = timeStyle_->currentIndex(); break;
+    case 14:
+      rule.lengthOrStyle = dateStyle_->currentIndex();
+      break;
+    case 15:
+      rule.lengthOrStyle = timeStyle_->currentIndex();
+      break;
     case 16:
       rule.findText = platform::fromQString(find_->text());
       rule.replaceText = platform::fromQString(replace_->text());
       break;
-    default: break;
+    default:
+      break;
   }
   return rule;
 }

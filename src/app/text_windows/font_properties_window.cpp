@@ -82,7 +82,8 @@ void FontPropertiesWindow::build() {
   size->setObjectName(u(kSize));
   size->setEditable(true);
   size->setGeometry(76, 50, 100, 24);
-  for (const editor::ComboItem& item : editor::fontSizeItems()) size->addItem(u(item.text.c_str()), item.value);
+  for (const editor::ComboItem& item : editor::fontSizeItems())
+    size->addItem(u(item.text.c_str()), item.value);
   size->setEditText(u("1"));
   label(this, "文字颜色:", {190, 50, 70, 24});
   auto* colour = new editor::ColourWell(this);

@@ -31,7 +31,8 @@ QLineEdit* row(QWidget* group, const char* caption, const char* name, const char
 
 }  // namespace
 
-GroupingWindow::GroupingWindow(editor::CanvasEditor& editor, QWidget* parent) : QDialog(parent), editor_(editor) {
+GroupingWindow::GroupingWindow(editor::CanvasEditor& editor, QWidget* parent)
+    : QDialog(parent), editor_(editor) {
   platform::nameWindow(*this, platform::window::kGroupingWindow);
   setWindowTitle(u("字符分段设置"));
   setWindowModality(Qt::ApplicationModal);
@@ -53,7 +54,8 @@ GroupingWindow::GroupingWindow(editor::CanvasEditor& editor, QWidget* parent) : 
       rule_->setText(platform::toQString(*fields.rule));
     }
   connect(ok, &QPushButton::clicked, this, [this] {
-    editor::storeGrouping(editor_, platform::fromQString(separator_->text()), platform::fromQString(rule_->text()));
+    editor::storeGrouping(editor_, platform::fromQString(separator_->text()),
+                          platform::fromQString(rule_->text()));
     accept();
   });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -29,7 +29,9 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr int kBoxSize = 26;
 
-void countWarning() { editor::showEditorMessage("颜色组个数在1-20之间！", platform::MessageIcon::Exclamation); }
+void countWarning() {
+  editor::showEditorMessage("颜色组个数在1-20之间！", platform::MessageIcon::Exclamation);
+}
 
 QLabel* label(QWidget* parent, const char* text, QRect place) {
   auto* l = new QLabel(u(text), parent);
@@ -47,7 +49,8 @@ QFrame* shapeBox(QWidget* parent, const char* name, QRect place) {
 
 // The record the window edits for the current object, or nullptr.
 document::MultiColourSettings* editedRecord(document::LabelObject& o, MultiColourKind kind) {
-  if (kind == MultiColourKind::Code) return o.objectType == document::ObjectType::Code2D ? &o.code2d->multiColour : nullptr;
+  if (kind == MultiColourKind::Code)
+    return o.objectType == document::ObjectType::Code2D ? &o.code2d->multiColour : nullptr;
   return editor::textMultiColourOf(o);
 }
 
@@ -109,7 +112,8 @@ void MultiColourWindow::buildColours(QWidget* container, int top) {
   for (int i = 0; i < editor::kColourBoxes; ++i) {
     auto* box = new ColourBox(container);
     box->setObjectName(QString::fromStdString(names::colourBoxName(i + 1)));
-    box->setGeometry(52 + (i % 10) * (kBoxSize + 16), top + 36 + (i / 10) * (kBoxSize + 14), kBoxSize, kBoxSize);
+    box->setGeometry(52 + (i % 10) * (kBoxSize + 16), top + 36 + (i / 10) * (kBoxSize + 14), kBoxSize,
+                     kBoxSize);
     connect(box, &ColourBox::pressed, this, [this, i] { chooseBoxColour(i); });
     boxes_[i] = box;
   }
@@ -200,7 +204,8 @@ void MultiColourWindow::load() {
   document::MultiColourSettings* m = editedRecord(entry->object, kind_);
   if (!m) return;
   if (kind_ == MultiColourKind::Text)
-    setWindowTitle(translateText(u(entry->object.objectType == document::ObjectType::Barcode ? "多彩字符设置" : "多彩文字设置")));
+    setWindowTitle(translateText(
+        u(entry->object.objectType == document::ObjectType::Barcode ? "多彩字符设置" : "多彩文字设置")));
   if (m->colours.empty()) return;
   count_->setText(QString::number(m->colours.size()));
   editor::ColourBoxes boxes;
@@ -264,7 +269,8 @@ void MultiColourWindow::chooseBoxColour(int box) {
   if (b->colour() == document::kNoColour) return;
   platform::ColourRequest request;
   request.colour = std::uint32_t(b->colour());
-  request.position = QPoint(x() + colourContainer_->x() + b->x() + 3, y() + colourContainer_->y() + b->y() - 285);
+  request.position =
+      QPoint(x() + colourContainer_->x() + b->x() + 3, y() + colourContainer_->y() + b->y() - 285);
   request.fullOpen = true;
   const platform::ColourAnswer answer = platform::dialogs().chooseColour(request);
   if (answer.ok) b->setColour(std::int32_t(answer.colour));

@@ -178,7 +178,8 @@ std::string computeCode11CheckDigits(std::string_view data, int cOnly) {
 std::string code39CheckCharacter(int code, std::string_view data, int method) {
   switch (method) {
     case 0:
-      return computeMod43CheckDigit(code == kCode39ExtendedCode ? code39FullAsciiText(data) : std::string(data));
+      return computeMod43CheckDigit(code == kCode39ExtendedCode ? code39FullAsciiText(data)
+                                                                : std::string(data));
     case 1:
       return computeMod10CheckDigit(data);
     case 2:

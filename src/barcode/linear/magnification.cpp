@@ -43,6 +43,8 @@ int standardSymbolHeight(int step, int code) {
   return (code == kEan8Code ? kEan8SymbolHeights : kOtherSymbolHeights)[static_cast<size_t>(step)];
 }
 
-int eanFontSizeForMagnification(int step) { return validStep(step) ? kFontSizes[static_cast<size_t>(step)] : 0; }
+int eanFontSizeForMagnification(int step) {
+  return validStep(step) ? kFontSizes[static_cast<size_t>(step)] : 0;
+}
 
 }  // namespace qb::barcode

@@ -60,8 +60,10 @@ int qrBlockPenalty(const std::vector<uint8_t>& grid, int side) {
 int qrFinderLikePenalty(const std::vector<uint8_t>& grid, int side) {
   int score = 0;
   for (int line = 0; line < side; ++line) {
-    score += finderLikeLinePenalty(side, [&](int i) { return grid[static_cast<size_t>(line * side + i)] != 0; });
-    score += finderLikeLinePenalty(side, [&](int i) { return grid[static_cast<size_t>(i * side + line)] != 0; });
+    score +=
+        finderLikeLinePenalty(side, [&](int i) { return grid[static_cast<size_t>(line * side + i)] != 0; });
+    score +=
+        finderLikeLinePenalty(side, [&](int i) { return grid[static_cast<size_t>(i * side + line)] != 0; });
   }
   return score;
 }

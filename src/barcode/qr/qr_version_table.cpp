@@ -1,4 +1,5 @@
-// Generated once by scripts/gen_qr_tables.py; the values are those of ISO/IEC 18004 Tables 1, 7 and 9 and Annex E.
+// Generated once by scripts/gen_qr_tables.py; the values are those of ISO/IEC 18004 Tables 1, 7 and 9 and
+// Annex E.
 // clang-format off
 
 #include "barcode/qr/qr_tables.h"

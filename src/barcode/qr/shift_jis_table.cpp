@@ -1,4 +1,5 @@
-// Generated once by scripts/gen_qr_tables.py; the values are those of JIS X 0208 in Shift JIS, converted with glibc iconv.
+// Generated once by scripts/gen_qr_tables.py; the values are those of JIS X 0208 in Shift JIS, converted with
+// glibc iconv.
 // clang-format off
 
 #include "barcode/qr/shift_jis_table.h"

@@ -56,8 +56,8 @@ struct SymbolLayout {
   // Row 0 is the bottom row, as libdmtx counts.
   bool dark(const DmtxMessage& message, int row, int column) const {
     if (row % regionRows == 0 || column % regionColumns == 0) return true;  // solid edges
-    if ((row + 1) % regionRows == 0) return column % 2 == 0;              // dotted top edges
-    if ((column + 1) % regionColumns == 0) return row % 2 == 0;           // dotted right edges
+    if ((row + 1) % regionRows == 0) return column % 2 == 0;                // dotted top edges
+    if ((column + 1) % regionColumns == 0) return row % 2 == 0;             // dotted right edges
     const int fromTop = rows - row - 1;
     const int mappingRow = fromTop - 1 - 2 * (fromTop / regionRows);
     const int mappingColumn = column - 1 - 2 * (column / regionColumns);

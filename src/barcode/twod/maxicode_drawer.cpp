@@ -29,7 +29,8 @@ std::vector<float> rowValues(const std::string& row) {
   while (start <= row.size()) {
     size_t end = row.find(',', start);
     if (end == std::string::npos) end = row.size();
-    values.push_back(static_cast<float>(platform::decimalValue(std::string_view(row).substr(start, end - start))));
+    values.push_back(
+        static_cast<float>(platform::decimalValue(std::string_view(row).substr(start, end - start))));
     start = end + 1;
   }
   return values;

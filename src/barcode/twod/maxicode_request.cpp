@@ -19,7 +19,8 @@ bool allDigitsOrBlanks(std::string_view text) {
 constexpr const char* kBadMode = "MaxiCode 模式只能是 2 到 6 之间的一位数字！";
 constexpr const char* kBadPostalLength = "邮政编码应为 1 到 9 个字符！";
 constexpr const char* kBadPostalMode2 = "模式 2 的邮政编码只能是 1 到 9 位数字！";
-constexpr const char* kBadPostalMode3 = "模式 3 的邮政编码最多 6 个字符，只能是大写字母、数字、空格或 MaxiCode A 字符集的符号！";
+constexpr const char* kBadPostalMode3 =
+    "模式 3 的邮政编码最多 6 个字符，只能是大写字母、数字、空格或 MaxiCode A 字符集的符号！";
 constexpr const char* kBadPostal = "邮政编码应为 1 到 9 位数字，或最多 6 个字符！";
 constexpr const char* kBadCountry = "国家码应为 1 到 3 位数字（ISO 3166 数字代码），或国家表中的英文国名！";
 constexpr const char* kBadServiceClass = "服务等级应为 1 到 3 位数字！";
@@ -98,7 +99,8 @@ std::variant<MaxiCodeFields, MaxiCodeRefusal> readMaxiCodeRequest(const MaxiCode
   if (const char* refused = checkPostalCode(request.postalCode, fields.mode, fields))
     return MaxiCodeRefusal{F::PostalCode, refused};
   if (!checkCountry(request.country, fields)) return MaxiCodeRefusal{F::Country, kBadCountry};
-  if (!checkServiceClass(request.serviceClass, fields)) return MaxiCodeRefusal{F::ServiceClass, kBadServiceClass};
+  if (!checkServiceClass(request.serviceClass, fields))
+    return MaxiCodeRefusal{F::ServiceClass, kBadServiceClass};
   for (const std::string* optional : {&request.primaryText, &request.message, &request.structuredMessage})
     if (optional->size() >= 256) return MaxiCodeRefusal{F::Message, kTextTooLong};
   fields.message = replaceMaxiCodeEscapes(request.message);

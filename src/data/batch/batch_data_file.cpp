@@ -48,7 +48,8 @@ class Reader {
   }
 
   bool tag() {
-    if (remaining() < sizeof kBatchFileTag || std::memcmp(bytes_.data(), kBatchFileTag, sizeof kBatchFileTag) != 0)
+    if (remaining() < sizeof kBatchFileTag ||
+        std::memcmp(bytes_.data(), kBatchFileTag, sizeof kBatchFileTag) != 0)
       return false;
     at_ += sizeof kBatchFileTag;
     return true;

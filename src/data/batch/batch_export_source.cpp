@@ -24,8 +24,9 @@ void namedFields(const BatchGrid& grid, document::DataSourceDef& def) {
 
 }  // namespace
 
-document::DataSourceDef batchTextSource(const BatchGrid& grid, std::string_view path, std::string_view separator,
-                                        std::int32_t separatorCode, std::int32_t recordsWritten) {
+document::DataSourceDef batchTextSource(const BatchGrid& grid, std::string_view path,
+                                        std::string_view separator, std::int32_t separatorCode,
+                                        std::int32_t recordsWritten) {
   document::DataSourceDef def;
   def.kind = std::int32_t(document::DataSourceKind::TextFile);
   def.textFile.path = std::string(path);
@@ -34,8 +35,10 @@ document::DataSourceDef batchTextSource(const BatchGrid& grid, std::string_view 
   def.recordCount = recordsWritten;
   if (separator == "\r\n" || separator.empty()) {
     std::string joined;
-    for (int column = kBatchFirstDataColumn; column < grid.columnCount(); ++column) joined += sample(grid, column);
-    def.fieldNames = {grid.columnCount() > kBatchFirstDataColumn ? grid.header(kBatchFirstDataColumn) : std::string()};
+    for (int column = kBatchFirstDataColumn; column < grid.columnCount(); ++column)
+      joined += sample(grid, column);
+    def.fieldNames = {grid.columnCount() > kBatchFirstDataColumn ? grid.header(kBatchFirstDataColumn)
+                                                                 : std::string()};
     def.sampleValues = {joined};
   } else {
     namedFields(grid, def);

@@ -14,8 +14,9 @@ namespace qb::data {
 
 // A text file written with the separator (and its code) the separator
 // window returned; "\r\n" makes one field of the whole line.
-document::DataSourceDef batchTextSource(const BatchGrid& grid, std::string_view path, std::string_view separator,
-                                        std::int32_t separatorCode, std::int32_t recordsWritten);
+document::DataSourceDef batchTextSource(const BatchGrid& grid, std::string_view path,
+                                        std::string_view separator, std::int32_t separatorCode,
+                                        std::int32_t recordsWritten);
 // A workbook whose Sheet1 holds the records under the names "字段1" … .
 document::DataSourceDef batchExcelSource(const BatchGrid& grid, std::string_view path,
                                          std::int32_t recordsWritten);

@@ -80,16 +80,15 @@ void BatchGrid::appendRecord(BatchRecord record) {
   records_.push_back(std::move(record));
 }
 
-void BatchGrid::insertRow(int row) {
-  records_.insert(records_.begin() + (row - 1), newRecord());
-}
+void BatchGrid::insertRow(int row) { records_.insert(records_.begin() + (row - 1), newRecord()); }
 
 void BatchGrid::removeRow(int row) { records_.erase(records_.begin() + (row - 1)); }
 
 void BatchGrid::insertColumn(int column) {
   if (column < 1 || column > columnCount()) return;
   headers_.insert(headers_.begin() + column, std::string());
-  for (BatchRecord& record : records_) record.texts.insert(record.texts.begin() + (column - 1), std::string());
+  for (BatchRecord& record : records_)
+    record.texts.insert(record.texts.begin() + (column - 1), std::string());
 }
 
 void BatchGrid::removeColumn(int column) {

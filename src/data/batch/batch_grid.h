@@ -20,9 +20,9 @@ inline constexpr const char* kBatchOneCopy = "1";
 
 // The header words in the UI language (GBK): the opener translates them.
 struct BatchHeaderWords {
-  std::string enabled;   // "启用"
-  std::string copies;    // "数量"
-  std::string field;     // "字段", followed by the column's number from 1
+  std::string enabled;  // "启用"
+  std::string copies;   // "数量"
+  std::string field;    // "字段", followed by the column's number from 1
 };
 // The words as stored (simplified Chinese).
 BatchHeaderWords storedBatchHeaderWords();
@@ -44,7 +44,9 @@ class BatchGrid {
   int recordCount() const { return static_cast<int>(records_.size()); }
 
   const std::string& header(int column) const { return headers_.at(static_cast<std::size_t>(column)); }
-  void setHeader(int column, std::string text) { headers_.at(static_cast<std::size_t>(column)) = std::move(text); }
+  void setHeader(int column, std::string text) {
+    headers_.at(static_cast<std::size_t>(column)) = std::move(text);
+  }
 
   // Rows from 1. Texts of column 0 do not exist: its cells are check states.
   bool enabled(int row) const { return record(row).enabled; }

@@ -26,7 +26,8 @@ void fillBatchGrid(BatchGrid& grid, const std::vector<std::string>& values, Batc
     }
   } else {
     if (grid.recordCount() < n) grid.setRowCount(n + 1);
-    for (int row = 1; row <= n; ++row) grid.setText(row, cursor.column, values[static_cast<std::size_t>(row - 1)]);
+    for (int row = 1; row <= n; ++row)
+      grid.setText(row, cursor.column, values[static_cast<std::size_t>(row - 1)]);
   }
   grid.writeHeader(words);
 }

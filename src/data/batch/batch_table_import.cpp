@@ -81,7 +81,8 @@ BatchSheetImport importBatchSheet(std::string_view path, const BatchHeaderWords&
   return outcome;
 }
 
-std::optional<std::vector<std::string>> listBatchAccessTables(std::string_view path, std::string_view password,
+std::optional<std::vector<std::string>> listBatchAccessTables(std::string_view path,
+                                                              std::string_view password,
                                                               std::string_view labelFilePath) {
   const std::string file = resolvedAccessPath(path, labelFilePath);
   if (!platform::isRegularFile(platform::toNativePath(file))) return std::nullopt;
@@ -95,9 +96,11 @@ BatchImportResult importBatchAccessTable(std::string_view path, std::string_view
                                          const BatchHeaderWords& words, BatchGrid& grid,
                                          const BatchProgress& progress) {
   db::DbConnection connection;
-  if (!openAccess(connection, resolvedAccessPath(path, labelFilePath), password)) return BatchImportResult::NotRead;
+  if (!openAccess(connection, resolvedAccessPath(path, labelFilePath), password))
+    return BatchImportResult::NotRead;
   db::DbRecordset rows;
-  if (!rows.setConnection(connection) || !rows.open(selectAll(kAccess, table))) return BatchImportResult::NotRead;
+  if (!rows.setConnection(connection) || !rows.open(selectAll(kAccess, table)))
+    return BatchImportResult::NotRead;
   return readRecords(rows, words, grid, progress);
 }
 

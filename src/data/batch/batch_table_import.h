@@ -28,7 +28,8 @@ BatchSheetImport importBatchSheet(std::string_view path, const BatchHeaderWords&
 // The user tables of an Access database (a model path, relative ones taken
 // from the label file's folder); nothing when no file is there or it does
 // not open with the password.
-std::optional<std::vector<std::string>> listBatchAccessTables(std::string_view path, std::string_view password,
+std::optional<std::vector<std::string>> listBatchAccessTables(std::string_view path,
+                                                              std::string_view password,
                                                               std::string_view labelFilePath);
 BatchImportResult importBatchAccessTable(std::string_view path, std::string_view password,
                                          std::string_view table, std::string_view labelFilePath,

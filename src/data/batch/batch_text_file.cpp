@@ -38,7 +38,8 @@ std::vector<std::string> splitBatchLine(std::string_view line, std::string_view 
 }
 
 BatchTextImport importBatchText(std::string_view path, std::string_view chosenSeparator,
-                                const BatchHeaderWords& words, BatchGrid& grid, const BatchProgress& progress) {
+                                const BatchHeaderWords& words, BatchGrid& grid,
+                                const BatchProgress& progress) {
   BatchTextImport outcome;
   db::TextFileTable table;
   if (!table.open(path)) {

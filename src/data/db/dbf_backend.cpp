@@ -116,8 +116,7 @@ std::string dbfCharset(const std::string& codePage) {
   const std::string name = platform::toUpperAscii(codePage);
   if (name.empty() || name == "936" || name == "CP936" || name == "GBK" || name == "GB2312") return "GBK";
   if (name == "UTF8" || name == "UTF-8" || name == "65001") return "UTF-8";
-  if (std::all_of(name.begin(), name.end(), platform::isAsciiDigit))
-    return "CP" + name;
+  if (std::all_of(name.begin(), name.end(), platform::isAsciiDigit)) return "CP" + name;
   return name;
 }
 

@@ -1,6 +1,5 @@
 #include "data/db/excel_backend.h"
 
-
 #include "data/db/sheet_table.h"
 #include "data/db/xls_workbook.h"
 #include "data/db/xlsx_workbook.h"

@@ -88,7 +88,8 @@ Fetched fetchRows(MYSQL* connection, std::string_view statement, QueryBudget& bu
   }
   std::unique_ptr<MYSQL_RES, ResultFreer> result(mysql_use_result(connection));
   if (!result) {
-    fetched.error = mysql_field_count(connection) == 0 ? "the statement gives no rows" : mysql_error(connection);
+    fetched.error =
+        mysql_field_count(connection) == 0 ? "the statement gives no rows" : mysql_error(connection);
     return fetched;
   }
   const unsigned int columns = mysql_num_fields(result.get());
@@ -120,7 +121,8 @@ Fetched fetchRows(MYSQL* connection, std::string_view statement, QueryBudget& bu
     // one as a lost connection.
     if (code == kServerStatementTimeout) budget.expire();
     if ((code == CR_NET_PACKET_TOO_LARGE || code == CR_SERVER_LOST) && !budget.expired()) budget.exhaust();
-    fetched.error = budget.expired() || budget.overSize() ? budget.refusal() : std::string(mysql_error(connection));
+    fetched.error =
+        budget.expired() || budget.overSize() ? budget.refusal() : std::string(mysql_error(connection));
     fetched.connectionLost = true;
     return fetched;
   }

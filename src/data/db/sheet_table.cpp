@@ -1,6 +1,7 @@
 #include "data/db/sheet_table.h"
 
 #include <algorithm>
+
 #include "platform/gbk_chars.h"
 
 namespace qb::data::db {

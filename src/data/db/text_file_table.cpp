@@ -75,9 +75,9 @@ std::size_t TextFileTable::lineEnd(std::size_t start) const {
 std::size_t TextFileTable::withoutCarriageReturn(std::size_t start, std::size_t end) const {
   if (end - start < unit_) return end;
   const std::size_t last = end - unit_;
-  const bool carriageReturn = unit_ == 1 ? bytes_[last] == '\r'
-                                         : bytes_[last + (bigEndian_ ? 1 : 0)] == '\r' &&
-                                               bytes_[last + (bigEndian_ ? 0 : 1)] == '\0';
+  const bool carriageReturn =
+      unit_ == 1 ? bytes_[last] == '\r'
+                 : bytes_[last + (bigEndian_ ? 1 : 0)] == '\r' && bytes_[last + (bigEndian_ ? 0 : 1)] == '\0';
   return carriageReturn ? last : end;
 }
 

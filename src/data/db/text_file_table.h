@@ -52,10 +52,10 @@ class TextFileTable {
   bool indexLines();
 
   bool open_ = false;
-  std::string bytes_;  // the file as it is, its byte-order mark included
+  std::string bytes_;     // the file as it is, its byte-order mark included
   std::size_t unit_ = 1;  // bytes of one code unit: 2 for UTF-16
   bool bigEndian_ = false;
-  std::size_t textStart_ = 0;  // after the byte-order mark
+  std::size_t textStart_ = 0;             // after the byte-order mark
   std::vector<std::size_t> checkpoints_;  // the start of every kStride-th line, from line 1
   std::int32_t count_ = 0;
   std::int32_t cursorRow_ = 0;  // the line read last, whose end is cursorNext_

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <vector>
+
 #include "platform/ascii_chars.h"
 #include "platform/gbk_chars.h"
 
@@ -89,8 +90,7 @@ std::string rewriteTopToLimit(std::string_view text) {
   while (limits.size() > 1) limits.pop_back();
   // The limit goes before a closing ";" and the blanks around it.
   std::size_t tail = out.size();
-  while (tail > 0 && (out[tail - 1] == ';' || platform::isAsciiSpace(out[tail - 1])))
-    --tail;
+  while (tail > 0 && (out[tail - 1] == ';' || platform::isAsciiSpace(out[tail - 1]))) --tail;
   const std::string ending = out.substr(tail);
   out.resize(tail);
   closeLimit();

@@ -118,7 +118,8 @@ class SheetReader {
 bool decodeValue(SheetReader& in, DbValue& value) {
   unsigned char type = 0;
   unsigned char numeric = 0;
-  if (!in.take(&type, 1) || !in.take(&numeric, 1) || !in.take(&value.number, sizeof value.number)) return false;
+  if (!in.take(&type, 1) || !in.take(&numeric, 1) || !in.take(&value.number, sizeof value.number))
+    return false;
   value.type = DbType(type);
   value.numericColumn = numeric != 0;
   return in.text(value.text);
@@ -198,6 +199,5 @@ bool loadXlsWorkbook(const std::filesystem::path& path, bool headerRow, MemoryTa
     if (!addSheet(sheet, headerRow, tables)) return false;
   return true;
 }
-
 
 }  // namespace qb::data::db

@@ -65,7 +65,8 @@ SumResult sumDatabase(const DataSourceDef& def, std::string_view fieldName, std:
   db::DbRecordset recordset;
   recordset.setConnection(connection);
   std::int64_t totals[2] = {0, 0};
-  const std::vector<std::string> statements = sumStatements(def, fieldName, labelFilePath, connection.engineName());
+  const std::vector<std::string> statements =
+      sumStatements(def, fieldName, labelFilePath, connection.engineName());
   for (std::size_t i = 0; i < statements.size() && i < 2; ++i) {
     if (recordset.open(statements[i])) totals[i] = recordset.fieldNumber(0);
     recordset.close();

@@ -101,7 +101,8 @@ bool connectEntry(const DataSourceDef& def, SourceCacheEntry& entry, std::string
 // statement the engine failed fails again: it is not sent a second time.
 bool openEntryQuery(const DataSourceDef& def, SourceCacheEntry& entry, std::string_view labelFilePath) {
   if (entry.recordset.isOpen()) return true;
-  const std::optional<std::string> statement = rowStatement(def, labelFilePath, entry.connection.engineName());
+  const std::optional<std::string> statement =
+      rowStatement(def, labelFilePath, entry.connection.engineName());
   if (!statement || !entry.statementFailure.empty()) return false;
   // A DB2 source reads its table catalogue once before its first query;
   // the answer is not used, and a refusal changes nothing.
@@ -162,7 +163,8 @@ RowAnswer readDatabaseRow(const DataSourceDef& def, const KindTraits& traits, st
 // An SQLite source's whole result is read on the run's first read and kept
 // in the record set for the run; the field fetch reads it by record. It is
 // not copied: a result as large as its ceiling allows is held once.
-RowAnswer readSqliteResult(const DataSourceDef& def, SourceCacheEntry& entry, std::string_view labelFilePath) {
+RowAnswer readSqliteResult(const DataSourceDef& def, SourceCacheEntry& entry,
+                           std::string_view labelFilePath) {
   if (!entry.connection.isOpen() && !connectEntry(def, entry, labelFilePath)) return RowAnswer::Stop;
   if (!openEntryQuery(def, entry, labelFilePath)) return RowAnswer::Stop;
   return entry.recordset.recordCount() > 0 ? RowAnswer::ReadOk : RowAnswer::Skip;

@@ -212,7 +212,8 @@ constexpr EngineDialect kEngineDialects[] = {
 };
 
 bool startsWithCaseless(std::string_view text, std::string_view head) {
-  return text.size() >= head.size() && platform::toUpperAscii(text.substr(0, head.size())) == platform::toUpperAscii(head);
+  return text.size() >= head.size() &&
+         platform::toUpperAscii(text.substr(0, head.size())) == platform::toUpperAscii(head);
 }
 
 }  // namespace

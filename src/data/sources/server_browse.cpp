@@ -163,9 +163,9 @@ ColumnPreview previewSourceColumn(const std::shared_ptr<db::DbBackend>& backend,
   if (counted) preview.count = countSourceTable(backend, kind, table);
   // Oracle previews the one column; the others read the column by its position.
   const bool oneColumn = kindOf(kind) == DataSourceKind::Oracle;
-  const RowPreview read =
-      previewRows(connectionOver(backend),
-                  previewStatement(kind, table, rows + 1, oneColumn ? fieldName : "", backend->engineName()), rows);
+  const RowPreview read = previewRows(
+      connectionOver(backend),
+      previewStatement(kind, table, rows + 1, oneColumn ? fieldName : "", backend->engineName()), rows);
   preview.opened = read.opened;
   preview.more = read.more;
   const std::size_t column = oneColumn ? 0 : static_cast<std::size_t>(field);
@@ -201,9 +201,9 @@ std::vector<std::string> sourceSampleRow(const std::shared_ptr<db::DbBackend>& b
   // Only the rows up to the range's first are read.
   const std::int32_t start =
       range.empty() ? 1 : std::max(1, platform::leadingInteger(range.substr(0, range.find('-'))));
-  const RowPreview rows =
-      previewRows(connectionOver(backend), previewStatement(kind, table, std::size_t(start), {}, backend->engineName()),
-                  std::size_t(start));
+  const RowPreview rows = previewRows(
+      connectionOver(backend), previewStatement(kind, table, std::size_t(start), {}, backend->engineName()),
+      std::size_t(start));
   if (!rows.opened) return {};
   if (rows.rows.size() < std::size_t(start)) return std::vector<std::string>(rows.fieldNames.size());
   return rows.rows[std::size_t(start) - 1];

@@ -90,7 +90,8 @@ std::string objectPreviewText(const LabelDocument& document, int index) {
   }
 }
 
-std::int32_t choiceWithoutField(const LabelDocument& document, const std::string& objectText, int sourceIndex) {
+std::int32_t choiceWithoutField(const LabelDocument& document, const std::string& objectText,
+                                int sourceIndex) {
   const document::LayerEntry* source = entryAt(document, sourceIndex);
   const document::LayerEntry* entry = entryAt(document, findObjectIndexByName(document, objectText));
   if (!entry) return kUnbind;

@@ -64,7 +64,8 @@ QWidget* CombinedDataWindow::buildPage(int kind) {
       &CombinedDataWindow::buildDatePage,        &CombinedDataWindow::buildTimePage,
       &CombinedDataWindow::buildCheckDigitPage,  &CombinedDataWindow::buildControlSymbolPage,
   };
-  static_assert(std::size(kBuilders) == size_t(data::kCombinedKindCount), "one page builder per element kind");
+  static_assert(std::size(kBuilders) == size_t(data::kCombinedKindCount),
+                "one page builder per element kind");
   PageGrid grid(new QWidget);
   (this->*kBuilders[kind])(grid);
   grid.finish();
@@ -72,7 +73,8 @@ QWidget* CombinedDataWindow::buildPage(int kind) {
 }
 
 void CombinedDataWindow::buildObjectValuePage(PageGrid& grid) {
-  auto* notice = named(new QLabel(u("当前图形被其他图形引用，禁止使用本功能。"), grid.page()), names::提示标签1);
+  auto* notice =
+      named(new QLabel(u("当前图形被其他图形引用，禁止使用本功能。"), grid.page()), names::提示标签1);
   notice->hide();
   grid.across(notice);
   grid.line("图形:", named(new QComboBox(grid.page()), names::组合_图层组合框));
@@ -126,7 +128,8 @@ void CombinedDataWindow::buildSourceFieldPage(PageGrid& grid) {
   auto* specialButton = named(new QPushButton(u("数据特殊处理"), page), names::组合_数据特殊处理按钮);
   specialButton->setEnabled(false);
   grid.right(specialButton);
-  connect(special, &QCheckBox::clicked, specialButton, [specialButton](bool on) { specialButton->setEnabled(on); });
+  connect(special, &QCheckBox::clicked, specialButton,
+          [specialButton](bool on) { specialButton->setEnabled(on); });
   connect(specialButton, &QPushButton::clicked, this, [special] {
     if (!special->isChecked() || !processingEditor()) return;
     document::DataProcessingRule rule = editedProcessingRule();
@@ -144,7 +147,8 @@ QWidget* CombinedDataWindow::buildConversionFrame(QWidget* page) {
   fillSerialStyles(convStyles);
   auto* convAlphabet = named(new QLineEdit(u("0123456789"), frame), names::组合_转码表编辑框);
   convAlphabet->setEnabled(false);
-  connect(convStyles, &QComboBox::activated, this, [convAlphabet](int style) { showAlphabet(convAlphabet, style); });
+  connect(convStyles, &QComboBox::activated, this,
+          [convAlphabet](int style) { showAlphabet(convAlphabet, style); });
   auto* convUp = named(new QRadioButton(u("递增"), frame), names::组合_转递增单选框);
   convUp->setChecked(true);
   frameGrid->addWidget(named(new QLabel(u("样式:"), frame), names::标签3), 0, 0);
@@ -163,17 +167,21 @@ void CombinedDataWindow::buildDatePage(PageGrid& grid) { buildMomentPage(grid, t
 void CombinedDataWindow::buildTimePage(PageGrid& grid) { buildMomentPage(grid, false); }
 
 void CombinedDataWindow::buildMomentPage(PageGrid& grid, bool date) {
-  auto* styles = named(new QComboBox(grid.page()), date ? names::组合_日期样式组合框 : names::组合_时间样式组合框);
-  for (const std::string& choice : date ? text::dateStyleChoices(now(), false) : text::timeStyleChoices(now(), false))
+  auto* styles =
+      named(new QComboBox(grid.page()), date ? names::组合_日期样式组合框 : names::组合_时间样式组合框);
+  for (const std::string& choice :
+       date ? text::dateStyleChoices(now(), false) : text::timeStyleChoices(now(), false))
     styles->addItem(fromModel(choice));
   styles->setCurrentIndex(0);
   grid.line("样式:", styles);
-  grid.line(date ? "增减天数:" : "增减分钟:", grid.edit(date ? names::组合_日期增减 : names::组合_时间增减, "0"));
+  grid.line(date ? "增减天数:" : "增减分钟:",
+            grid.edit(date ? names::组合_日期增减 : names::组合_时间增减, "0"));
 }
 
 void CombinedDataWindow::buildCheckDigitPage(PageGrid& grid) {
-  auto* hint = named(new QLabel(u("适用于：25码、EAN-13\\8、UPC-A\\E、EAN-128、SCC、SSCC、国家电网。"), grid.page()),
-                     names::提示标签);
+  auto* hint =
+      named(new QLabel(u("适用于：25码、EAN-13\\8、UPC-A\\E、EAN-128、SCC、SSCC、国家电网。"), grid.page()),
+            names::提示标签);
   hint->setWordWrap(true);
   grid.across(hint);
   auto* methods = named(new QComboBox(grid.page()), names::组合_校验码组合框);
@@ -185,7 +193,8 @@ void CombinedDataWindow::buildCheckDigitPage(PageGrid& grid) {
 
 void CombinedDataWindow::buildControlSymbolPage(PageGrid& grid) {
   auto* symbols = named(new QComboBox(grid.page()), names::组合_控制符号组合框);
-  for (int r = 0; r < data::kControlSymbolCount; ++r) symbols->addItem(u(data::kControlSymbolListTexts[r]), r);
+  for (int r = 0; r < data::kControlSymbolCount; ++r)
+    symbols->addItem(u(data::kControlSymbolListTexts[r]), r);
   symbols->setCurrentIndex(0);
   grid.line("控制符号:", symbols);
 }

@@ -47,8 +47,10 @@ namespace names = combined_data_window;
 using namespace combined_window;
 namespace {
 
-const char* const kKindCaptions[] = {"图形对象", "固定文本", "流水号", "数据库", "日期", "时间", "校验码", "控制符号"};
-const char* const kPageCaptions[] = {"图形对象", "固定文字", "流水条码", "数据库", "日期", "时间", "校验码", "控制符号"};
+const char* const kKindCaptions[] = {"图形对象", "固定文本", "流水号", "数据库",
+                                     "日期",     "时间",     "校验码", "控制符号"};
+const char* const kPageCaptions[] = {"图形对象", "固定文字", "流水条码", "数据库",
+                                     "日期",     "时间",     "校验码",   "控制符号"};
 
 // The hint of each check method, by row of 组合_校验码组合框.
 const char* const kCheckHints[kCheckMethods] = {
@@ -90,13 +92,15 @@ std::function<bool(document::DataProcessingRule&)>& CombinedDataWindow::processi
   return editor;
 }
 
-CombinedDataWindow::CombinedDataWindow(CanvasEditor& editor, QWidget* parent) : QDialog(parent), editor_(editor) {
+CombinedDataWindow::CombinedDataWindow(CanvasEditor& editor, QWidget* parent)
+    : QDialog(parent), editor_(editor) {
   platform::nameWindow(*this, platform::window::kCombinedDataWindow);
   setWindowTitle(translatedText("组合数据设置"));
   setModal(true);
   build();
   if (document::LayerEntry* entry = currentEntry(editor_))
-    if (const document::CombinedElementList* list = currentList(*entry)) edited_ = madeCombinedElements(*list);
+    if (const document::CombinedElementList* list = currentList(*entry))
+      edited_ = madeCombinedElements(*list);
   conversionChosen();
   fillSources();
   fillObjectCombo();
@@ -186,7 +190,8 @@ void CombinedDataWindow::fillSources() {
   sources->addItem(translatedText("＠不连接"), 0);
   const auto& objects = editor_.document().objectList;
   for (size_t i = 0; i < objects.size(); ++i)
-    if (objects[i].object.objectType == document::ObjectType::DataSource) sources->addItem(fromModel(objects[i].name), int(i) + 1);
+    if (objects[i].object.objectType == document::ObjectType::DataSource)
+      sources->addItem(fromModel(objects[i].name), int(i) + 1);
   sources->setCurrentIndex(0);
   find<QComboBox>(names::组合_字段组合框)->clear();
 }
@@ -252,7 +257,9 @@ bool CombinedDataWindow::validateInput() {
 document::CombinedElement CombinedDataWindow::buildElement() const {
   document::CombinedElement e;
   e.kind = checkedKind();
-  auto number = [this](const char* box) { return platform::truncToInt(numberOf(find<QLineEdit>(box)->text())); };
+  auto number = [this](const char* box) {
+    return platform::truncToInt(numberOf(find<QLineEdit>(box)->text()));
+  };
   auto text = [this](const char* box) { return toGbk(find<QLineEdit>(box)->text()); };
   auto index = [this](const char* combo) { return find<QComboBox>(combo)->currentIndex(); };
   auto checked = [this](const char* box) { return find<QAbstractButton>(box)->isChecked() ? 1 : 0; };

@@ -44,7 +44,8 @@ inline QString fromModel(const std::string& gbk) { return QString::fromStdString
 
 inline text::Moment now() {
   const QDateTime t = platform::activeClock().now();
-  return {t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute(), t.time().second()};
+  return {t.date().year(), t.date().month(),  t.date().day(),
+          t.time().hour(), t.time().minute(), t.time().second()};
 }
 
 // The rule the special-processing button edits, kept while the program runs.
@@ -60,7 +61,8 @@ W* named(W* w, const char* name) {
 }
 
 inline void fillSerialStyles(QComboBox* combo) {
-  for (const ComboItem& item : serialStyleItems()) combo->addItem(QString::fromStdString(item.text), item.value);
+  for (const ComboItem& item : serialStyleItems())
+    combo->addItem(QString::fromStdString(item.text), item.value);
   combo->setCurrentIndex(0);
 }
 

@@ -35,7 +35,8 @@ constexpr const char* kDigits = "0123456789";
 
 // Symbologies whose data holds digits only: their serials count in decimals.
 bool digitsOnly(int symbology) {
-  static const int codes[] = {10, 11, 12, 17, 20, 21, 23, 24, 25, 26, 27, 28, 29, 32, 35, 36, 37, 38, 40, 44, 45};
+  static const int codes[] = {10, 11, 12, 17, 20, 21, 23, 24, 25, 26, 27,
+                              28, 29, 32, 35, 36, 37, 38, 40, 44, 45};
   return std::find(std::begin(codes), std::end(codes), symbology) != std::end(codes);
 }
 
@@ -46,7 +47,8 @@ CodeContentMembers membersOf(S& s, int symbology) {
 
 }  // namespace
 
-CodeContentEvents::CodeContentEvents(CanvasEditor& editor, bool linear, std::function<void()> openCombinedWindow)
+CodeContentEvents::CodeContentEvents(CanvasEditor& editor, bool linear,
+                                     std::function<void()> openCombinedWindow)
     : editor_(editor),
       n_(linear ? kBarcodeContent : kCode2DContent),
       objectType_(linear ? document::ObjectType::Barcode : document::ObjectType::Code2D),
@@ -131,8 +133,8 @@ bool CodeContentEvents::itemSelected(const std::string& control) {
 
 bool CodeContentEvents::textChanged(const std::string& control) {
   const SerialNames& s = *n_.serialNames;
-  const bool owned = control == s.step || control == s.threshold || control == s.alphabet || control == n_.prompt ||
-                     control == n_.maxLength;
+  const bool owned = control == s.step || control == s.threshold || control == s.alphabet ||
+                     control == n_.prompt || control == n_.maxLength;
   if (!owned) return false;
   CodeContentMembers m;
   if (platform::controlEventsSuppressed() || !members(m, true)) return true;
@@ -343,8 +345,8 @@ void CodeContentEvents::alphabetTyped() {
     c.setFocus(box);
     return;
   }
-  const bool onlyDigits =
-      std::all_of(text.begin(), text.end(), [](QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); });
+  const bool onlyDigits = std::all_of(
+      text.begin(), text.end(), [](QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); });
   if (linear_ && digitsOnly(m.symbology) && !onlyDigits) {
     showEditorMessage("当前条码类型只能采用0～9的字符！", platform::MessageIcon::Exclamation);
     c.setFocus(box);

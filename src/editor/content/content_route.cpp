@@ -28,8 +28,8 @@ PanelRoute contentModeRoute(CanvasEditor& editor, ContentRouteHooks hooks) {
   auto groups = std::make_shared<Groups>(editor, hooks);
   return [groups](const PanelEvent& event) {
     Groups& g = *groups;
-    return g.text.handle(event) || g.barcode.handle(event) || g.code2d.handle(event) || g.paragraph.handle(event) ||
-           g.picture.handle(event);
+    return g.text.handle(event) || g.barcode.handle(event) || g.code2d.handle(event) ||
+           g.paragraph.handle(event) || g.picture.handle(event);
   };
 }
 

@@ -12,7 +12,9 @@
 
 namespace qb::editor {
 
-document::LayerEntry* changeableEntry(CanvasEditor& editor) { return ObjectPropertyEditor(editor).editableEntry(); }
+document::LayerEntry* changeableEntry(CanvasEditor& editor) {
+  return ObjectPropertyEditor(editor).editableEntry();
+}
 
 document::LayerEntry* currentEntry(CanvasEditor& editor) {
   document::LabelDocument& doc = editor.document();
@@ -21,10 +23,13 @@ document::LayerEntry* currentEntry(CanvasEditor& editor) {
   return &doc.objectList[size_t(n - 1)];
 }
 
-int boxNumber(const PanelControls& c, std::string_view box) { return platform::truncToInt(numberOf(c.text(box))); }
+int boxNumber(const PanelControls& c, std::string_view box) {
+  return platform::truncToInt(numberOf(c.text(box)));
+}
 
 bool blankText(const QString& text) {
-  return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch == QLatin1Char(' ') || ch == QChar(0x3000); });
+  return std::all_of(text.begin(), text.end(),
+                     [](QChar ch) { return ch == QLatin1Char(' ') || ch == QChar(0x3000); });
 }
 
 bool emptyCombinedList(document::CombinedElementList& list) {
@@ -60,7 +65,8 @@ std::optional<FieldChoice> chosenField(const PanelControls& c, std::string_view 
                                        std::string_view fieldCombo) {
   const int k = c.currentIndex(fieldCombo);
   if (k < 0) return std::nullopt;
-  return FieldChoice{toGbk(c.itemText(sourceCombo, c.currentIndex(sourceCombo))), toGbk(c.itemText(fieldCombo, k)), k};
+  return FieldChoice{toGbk(c.itemText(sourceCombo, c.currentIndex(sourceCombo))),
+                     toGbk(c.itemText(fieldCombo, k)), k};
 }
 
 void refreshAfterChange(CanvasEditor& editor) {

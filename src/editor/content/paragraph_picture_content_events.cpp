@@ -40,7 +40,9 @@ document::PictureSettings* changeablePicture(CanvasEditor& editor) {
   return &*entry->object.picture;
 }
 
-bool tabsShowing(const PanelControls& c, int page) { return c.visible(kTabs) && c.currentIndex(kTabs) == page; }
+bool tabsShowing(const PanelControls& c, int page) {
+  return c.visible(kTabs) && c.currentIndex(kTabs) == page;
+}
 
 }  // namespace
 
@@ -158,7 +160,8 @@ void ParagraphContentEvents::fieldChosen() {
 
 bool ParagraphContentEvents::textChanged(const std::string& control) {
   if (control != kPrompt && control != kMaxLength) return false;
-  document::ParagraphSettings* p = platform::controlEventsSuppressed() ? nullptr : changeableParagraph(editor_);
+  document::ParagraphSettings* p =
+      platform::controlEventsSuppressed() ? nullptr : changeableParagraph(editor_);
   if (!p) return true;
   PanelControls& c = editor_.controls();
   bool changed = false;

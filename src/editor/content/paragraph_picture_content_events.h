@@ -32,7 +32,8 @@ class ParagraphContentEvents {
 class PictureContentEvents {
  public:
   // `runFileNameTool` runs the picture file-name tool window modally.
-  PictureContentEvents(CanvasEditor& editor, ObjectPropertyEditor& properties, std::function<void()> runFileNameTool)
+  PictureContentEvents(CanvasEditor& editor, ObjectPropertyEditor& properties,
+                       std::function<void()> runFileNameTool)
       : editor_(editor), properties_(properties), runFileNameTool_(std::move(runFileNameTool)) {}
   bool handle(const PanelEvent& event);
 

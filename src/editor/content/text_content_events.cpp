@@ -29,7 +29,6 @@ const SerialNames& kSerial = kTextSerialNames;
 
 enum Page { kSerialPage = 0, kDatePage = 1, kTimePage = 2, kSourcePage = 3, kInputPage = 4 };
 
-
 int modeOf(Mode mode) { return int(mode); }
 
 // The current text object that may change; nullptr otherwise.
@@ -85,7 +84,8 @@ bool TextContentEvents::clicked(const std::string& control) {
     applyTextVariableSettings(editor_, change);
   } else if (control == kSerial.updateAfterPrint) {
     // Kept for the next print; not an edit of the label's design.
-    if (document::LayerEntry* entry = currentEntry(editor_); entry && entry->object.objectType == document::ObjectType::Text)
+    if (document::LayerEntry* entry = currentEntry(editor_);
+        entry && entry->object.objectType == document::ObjectType::Text)
       entry->object.text->serial.updateAfterPrint = c.checked(control) ? 1 : 0;
   } else if (control == "数据源向导按钮_文字") {
     // The data sources are set up on the data-source panel.
@@ -329,8 +329,8 @@ void TextContentEvents::sourceChosen() {
   if (!entry) return;
   bool changed = false;
   document::TextSettings& t = entry->object.text;
-  if (showFieldsOfChosenSource(editor_, kSourceCombo, kFieldCombo) && entry->object.objectType == document::ObjectType::Text &&
-      !t.source.sourceName.empty()) {
+  if (showFieldsOfChosenSource(editor_, kSourceCombo, kFieldCombo) &&
+      entry->object.objectType == document::ObjectType::Text && !t.source.sourceName.empty()) {
     t.contentMode = modeOf(Mode::Fixed);
     t.source.sourceName.clear();
     t.source.fieldName.clear();
@@ -351,7 +351,8 @@ void TextContentEvents::fieldChosen() {
   t->source.fieldName = field->fieldName;
   // A source that cannot be found keeps the number the object had.
   if (data::findDataSourceObject(editor_.document(), field->sourceName) >= 1)
-    t->source.fieldNumber = data::fieldNumberForChoice(editor_.document(), field->sourceName, field->position);
+    t->source.fieldNumber =
+        data::fieldNumberForChoice(editor_.document(), field->sourceName, field->position);
   emptyCombinedList(t->combinedElements);
   refreshAfterChange(editor_);
   editor_.showContentPreview();

@@ -21,8 +21,8 @@ int magnificationIndexOfModuleWidth(float mils);
 // Symbologies whose ratio the user chooses.
 bool usesRatioCombo(int code);
 // fillBarcodeRatioCombo: the ratios offered for the module width.
-void fillBarcodeRatioCombo(const document::LabelDocument& document, PanelControls& c, const char* combo, float mils,
-                           int code);
+void fillBarcodeRatioCombo(const document::LabelDocument& document, PanelControls& c, const char* combo,
+                           float mils, int code);
 // fillCheckMethodCombo: the symbology's check methods, item 0 selected, disabled.
 void fillCheckMethodCombo(PanelControls& c, const char* combo, int code);
 // fillLinearBarcodePanel: the page shaped for the symbology selected in 条码类型组合框.

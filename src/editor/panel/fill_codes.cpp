@@ -150,7 +150,9 @@ void fillBarcodeOptions(CanvasEditor& editor, const document::BarcodeSettings& b
 void fillBarcodePage(CanvasEditor& editor, const document::LabelObject& o) {
   PanelControls& c = editor.controls();
   const document::BarcodeSettings& b = o.barcode;
-  std::string data = b.symbology == barcode::kSupervisionCode ? (b.data.size() > 2 ? b.data.substr(2) : std::string()) : b.data;
+  std::string data = b.symbology == barcode::kSupervisionCode
+                         ? (b.data.size() > 2 ? b.data.substr(2) : std::string())
+                         : b.data;
   c.setText(panel::条码数字编辑框, fromGbk(data));
   checkRotation(c, kBarcodeRotation, b.rotation);
   c.setColour(panel::条码前景颜色器, b.barColour);

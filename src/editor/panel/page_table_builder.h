@@ -28,13 +28,15 @@ class PageWriter {
     entry.sameRow = true;
     return entry;
   }
-  ControlEntry& combo(std::string name, std::string caption, const std::vector<ComboItem>& items, int width = 0) {
+  ControlEntry& combo(std::string name, std::string caption, const std::vector<ComboItem>& items,
+                      int width = 0) {
     ControlEntry& entry = add(ControlKind::Combo, std::move(name), std::move(caption), width);
     entry.items = items;
     return entry;
   }
   // A combo that shows item `start` until something chooses another.
-  ControlEntry& comboFrom(int start, std::string name, std::string caption, const std::vector<ComboItem>& items) {
+  ControlEntry& comboFrom(int start, std::string name, std::string caption,
+                          const std::vector<ComboItem>& items) {
     ControlEntry& entry = combo(std::move(name), std::move(caption), items);
     entry.start = start;
     return entry;

@@ -8,20 +8,20 @@
 namespace qb::editor {
 
 enum class ControlKind {
-  Caption,   // a plain text (its name may be empty)
-  Edit,      // one-line edit box
-  Spin,      // edit box with up and down buttons
-  Combo,     // drop-down list
-  EditCombo, // combo whose text can be typed
+  Caption,    // a plain text (its name may be empty)
+  Edit,       // one-line edit box
+  Spin,       // edit box with up and down buttons
+  Combo,      // drop-down list
+  EditCombo,  // combo whose text can be typed
   Check,
   Radio,
   Button,
-  Colour,    // colour picker
-  Toolbar,   // buttons in a row; caption lists them separated by '|'
-  Tabs,      // tab control; caption lists the pages separated by '|'
-  Frame,     // a box holding further controls
-  TextBox,   // multi-line edit box
-  Picture,   // a small picture that answers a left-button press
+  Colour,   // colour picker
+  Toolbar,  // buttons in a row; caption lists them separated by '|'
+  Tabs,     // tab control; caption lists the pages separated by '|'
+  Frame,    // a box holding further controls
+  TextBox,  // multi-line edit box
+  Picture,  // a small picture that answers a left-button press
 };
 
 struct ComboItem {
@@ -31,15 +31,15 @@ struct ComboItem {
 
 struct ControlEntry {
   ControlKind kind = ControlKind::Caption;
-  std::string name;     // objectName, UTF-8
-  std::string caption;  // the control's text, or the caption before a box
-  int width = 0;        // pixels; 0 the kind's own width
-  bool sameRow = false; // continues the row of the control before it
+  std::string name;      // objectName, UTF-8
+  std::string caption;   // the control's text, or the caption before a box
+  int width = 0;         // pixels; 0 the kind's own width
+  bool sameRow = false;  // continues the row of the control before it
   std::string parent{};  // a frame's name, or "tab control|page"; empty: the page
   std::vector<ComboItem> items{};
   int start = -1;  // the item a combo shows before anything chose one; -1 none
-  int rows = 1;   // rows of height: frames, tab controls, text boxes
-  int group = 0;  // radios of one group on a page uncheck each other when clicked
+  int rows = 1;    // rows of height: frames, tab controls, text boxes
+  int group = 0;   // radios of one group on a page uncheck each other when clicked
 };
 
 struct PageTable {

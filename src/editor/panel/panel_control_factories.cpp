@@ -99,7 +99,8 @@ QWidget* makeToolbar(const Making& m) {
     action->setToolTip(button);
     // As wide as its caption and a thin frame: the style's own margins
     // would push a row's last button into the overflow menu.
-    if (QWidget* b = bar->widgetForAction(action)) b->setFixedWidth(b->fontMetrics().horizontalAdvance(button) + 8);
+    if (QWidget* b = bar->widgetForAction(action))
+      b->setFixedWidth(b->fontMetrics().horizontalAdvance(button) + 8);
   }
   return bar;
 }

@@ -55,7 +55,8 @@ void checkWithButton(PanelControls& c, std::string_view box, std::string_view bu
   c.setEnabled(button, on);
 }
 
-void showFontStyles(PanelControls& c, std::string_view toolbar, int bold, int italic, int underline, int strikeOut) {
+void showFontStyles(PanelControls& c, std::string_view toolbar, int bold, int italic, int underline,
+                    int strikeOut) {
   const int flags[] = {bold, italic, underline, strikeOut};
   for (int i = 0; i < 4; ++i) c.setButtonChecked(toolbar, i, flags[i] == 1);
 }

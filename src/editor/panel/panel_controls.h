@@ -84,6 +84,7 @@ void selectComboItemByPrefix(PanelControls& c, std::string_view combo, const QSt
 // A check box and the settings button that it enables.
 void checkWithButton(PanelControls& c, std::string_view box, std::string_view button, bool on);
 // The four buttons of a style toolbar: bold, italic, underline, strike-out.
-void showFontStyles(PanelControls& c, std::string_view toolbar, int bold, int italic, int underline, int strikeOut);
+void showFontStyles(PanelControls& c, std::string_view toolbar, int bold, int italic, int underline,
+                    int strikeOut);
 
 }  // namespace qb::editor

@@ -18,7 +18,8 @@ QString fromGbk(const std::string& gbk) { return platform::toQString(gbk); }
 std::string toGbk(const QString& text) { return platform::fromQString(text); }
 
 std::string toGbkLines(QString text) {
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+      .replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
   return toGbk(text);
 }
 

@@ -23,8 +23,8 @@
 
 #include "editor/colour_dialog.h"
 #include "editor/panel/colour_well.h"
-#include "editor/panel/panel_control_factories.h"
 #include "editor/panel/page_tables.h"
+#include "editor/panel/panel_control_factories.h"
 #include "editor/panel/panel_names.h"
 #include "platform/programming_errors.h"
 
@@ -188,7 +188,9 @@ class PageBuilder : private ControlPlacement {
     return group;
   }
 
-  void addContainer(const std::string& name, QWidget* container) override { cursors_[name] = Cursor{container}; }
+  void addContainer(const std::string& name, QWidget* container) override {
+    cursors_[name] = Cursor{container};
+  }
 
   std::map<std::string, Cursor> cursors_;
   std::map<std::pair<std::string, int>, QButtonGroup*> groups_;
@@ -244,11 +246,18 @@ void paintLabelOutlinePictures(QWidget* root) {
     painter.setBrush(QColor(0xF0, 0xF0, 0xF0));
     const QRectF box(1.5, 1.5, 15, 11);
     switch (shape) {
-      case 0: painter.drawRect(box); break;
-      case 1: painter.drawEllipse(box); break;
-      case 2: painter.drawRoundedRect(box, 4, 4); break;
+      case 0:
+        painter.drawRect(box);
+        break;
+      case 1:
+        painter.drawEllipse(box);
+        break;
+      case 2:
+        painter.drawRoundedRect(box, 4, 4);
+        break;
       default:
-        painter.drawPolygon(QPolygonF({QPointF(9, 1.5), QPointF(16.5, 7), QPointF(9, 12.5), QPointF(1.5, 7)}));
+        painter.drawPolygon(
+            QPolygonF({QPointF(9, 1.5), QPointF(16.5, 7), QPointF(9, 12.5), QPointF(1.5, 7)}));
         break;
     }
     painter.end();
@@ -281,14 +290,16 @@ void buildPropertyPages(QTabWidget* pages, int contentTop) {
 
 int tallestPageHeight(const QTabWidget* pages) {
   const QVariant height = pages->property(kTallestPageProperty);
-  if (!height.isValid()) platform::reportProgrammingError("tallestPageHeight: the property pages are not built");
+  if (!height.isValid())
+    platform::reportProgrammingError("tallestPageHeight: the property pages are not built");
   return height.toInt();
 }
 
 QWidget* WidgetControls::widget(std::string_view name) const {
   QWidget* w = find(name);
   // Once the panel is gone (closing down) nothing is there to address.
-  if (!w && root_) platform::reportProgrammingError("the property panel has no control \"" + std::string(name) + "\"");
+  if (!w && root_)
+    platform::reportProgrammingError("the property panel has no control \"" + std::string(name) + "\"");
   return w;
 }
 

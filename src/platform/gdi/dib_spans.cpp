@@ -98,11 +98,13 @@ void applySpan(Dib& dib, int32_t y, int32_t x0, int32_t x1, SpanOp op) {
 }
 
 void readValues(const Dib& dib, int32_t y, int32_t x0, int32_t x1, uint32_t* out) {
-  const uint8_t* row = dib.bits() + static_cast<size_t>(dib.height() - 1 - y) * static_cast<size_t>(dib.stride());
+  const uint8_t* row =
+      dib.bits() + static_cast<size_t>(dib.height() - 1 - y) * static_cast<size_t>(dib.stride());
   const int bits = dib.bitsPerPixel();
   if (bits >= 24) {
     const int step = bits / 8;
-    for (const uint8_t* p = row + step * x0; x0 < x1; ++x0, p += step) *out++ = p[0] | (p[1] << 8) | (p[2] << 16);
+    for (const uint8_t* p = row + step * x0; x0 < x1; ++x0, p += step)
+      *out++ = p[0] | (p[1] << 8) | (p[2] << 16);
     return;
   }
   if (bits == 8) {
@@ -159,12 +161,14 @@ void writeValues(Dib& dib, int32_t y, int32_t x0, int32_t x1, const uint32_t* in
 }
 
 void rowToQRgb(const Dib& dib, int32_t y, uint32_t* out) {
-  const uint8_t* row = dib.bits() + static_cast<size_t>(dib.height() - 1 - y) * static_cast<size_t>(dib.stride());
+  const uint8_t* row =
+      dib.bits() + static_cast<size_t>(dib.height() - 1 - y) * static_cast<size_t>(dib.stride());
   const int32_t w = dib.width();
   const int bits = dib.bitsPerPixel();
   if (bits >= 24) {
     const int step = bits / 8;
-    for (int32_t x = 0; x < w; ++x, row += step) out[x] = 0xFF000000u | (row[2] << 16) | (row[1] << 8) | row[0];
+    for (int32_t x = 0; x < w; ++x, row += step)
+      out[x] = 0xFF000000u | (row[2] << 16) | (row[1] << 8) | row[0];
     return;
   }
   // A palette depth: the table as QRgb once, entries past it black.

@@ -94,7 +94,9 @@ void deflatePage(PdfPageContent& page) {
   page.deflated = true;
 }
 
-void PdfDocument::writeObject(int number, std::string_view dictionary) { hold(number, objectBytes(dictionary)); }
+void PdfDocument::writeObject(int number, std::string_view dictionary) {
+  hold(number, objectBytes(dictionary));
+}
 
 void PdfDocument::writeStream(int number, std::string_view dictionary, std::string_view stream) {
   hold(number, streamBytes(dictionary, stream));
@@ -106,7 +108,7 @@ void PdfDocument::writeCompressedStream(int number, std::string_view dictionary,
 }
 
 void PdfDocument::addPage(PdfPageContent page) {
-  PendingPage pending{newObject(), newObject(), std::move(page.resources), page.widthPt, page.heightPt,
+  PendingPage pending{newObject(),      newObject(), std::move(page.resources), page.widthPt, page.heightPt,
                       std::move(held_), {}};
   held_.clear();
   for (PdfHeldObject& object : page.objects) {

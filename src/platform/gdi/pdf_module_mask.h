@@ -14,8 +14,8 @@
 namespace qb::platform::gdi {
 
 struct ModuleMask {
-  QRect area;       // device pixels the mask covers
-  int module = 0;   // pixels per module, across and down
+  QRect area;      // device pixels the mask covers
+  int module = 0;  // pixels per module, across and down
   int columns = 0, rows = 0;
   std::vector<uint8_t> bits;  // rows top first, each padded to a byte; 1 = filled
 };

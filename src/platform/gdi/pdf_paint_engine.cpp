@@ -167,8 +167,10 @@ void PdfPaintEngine::setStroke() {
   // pen of width 0 is one pixel.
   const double scale = std::sqrt(std::fabs(transform_.determinant()));
   double width = pen_.widthF();
-  if (width <= 0) width = 1;
-  else if (!pen_.isCosmetic()) width *= scale;
+  if (width <= 0)
+    width = 1;
+  else if (!pen_.isCosmetic())
+    width *= scale;
   std::string style;
   pdf::number(style, width);
   style += "w ";
@@ -193,9 +195,7 @@ void PdfPaintEngine::setStroke() {
   strokeStyle_ = std::move(style);
 }
 
-bool PdfPaintEngine::drawsFill() const {
-  return brush_.style() != Qt::NoBrush && brush_.color().alpha() > 0;
-}
+bool PdfPaintEngine::drawsFill() const { return brush_.style() != Qt::NoBrush && brush_.color().alpha() > 0; }
 
 bool PdfPaintEngine::drawsStroke() const { return pen_.style() != Qt::NoPen && pen_.color().alpha() > 0; }
 

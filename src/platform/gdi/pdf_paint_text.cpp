@@ -38,7 +38,9 @@ QStringList charactersPerGlyph(const QString& text, qsizetype glyphs) {
 
 }  // namespace
 
-void PdfPaintEngine::expectGlyphRun(QPointF origin, const TextGlyphRun& run) { pendingRun_.emplace(origin, run); }
+void PdfPaintEngine::expectGlyphRun(QPointF origin, const TextGlyphRun& run) {
+  pendingRun_.emplace(origin, run);
+}
 
 void PdfPaintEngine::drawTextItem(const QPointF& position, const QTextItem& item) {
   if (pendingRun_) {
@@ -78,7 +80,8 @@ void PdfPaintEngine::drawLaidOutText(QPointF baseline, const QTextItem& item) {
     run.font = r.rawFont();
     run.glyphs = r.glyphIndexes();
     run.horizontalScale = scale;
-    for (const QPointF& p : r.positions()) run.positions.append(QPointF(p.x() * scale, p.y() - line.ascent()));
+    for (const QPointF& p : r.positions())
+      run.positions.append(QPointF(p.x() * scale, p.y() - line.ascent()));
     const QStringList said = characters.mid(next, run.glyphs.size());
     next += run.glyphs.size();
     writeGlyphRun(baseline, run, said);

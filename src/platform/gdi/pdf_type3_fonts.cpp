@@ -74,7 +74,8 @@ PdfType3Fonts::Slot PdfType3Fonts::slotFor(size_t faceIndex, const QRawFont& fon
                                            const QString& characters, PdfDocument& document) {
   const std::lock_guard<std::mutex> lock(mutex_);
   Face& face = faces_[faceIndex];
-  if (auto it = face.slotByGlyph.constFind({glyph, characters}); it != face.slotByGlyph.constEnd()) return *it;
+  if (auto it = face.slotByGlyph.constFind({glyph, characters}); it != face.slotByGlyph.constEnd())
+    return *it;
   return addGlyph(face, font, glyph, characters, document);
 }
 
@@ -182,7 +183,8 @@ void PdfType3Fonts::writeFont(Type3Font& font, PdfDocument& document) {
   document.writeCompressedStream(toUnicode, "", cmap);
 
   // The face's name, as readers list the fonts of a file.
-  std::string dict = "<< /Type /Font /Subtype /Type3 /Name /" + font.name + " /BaseFont /" + font.name + " /FontBBox [";
+  std::string dict =
+      "<< /Type /Font /Subtype /Type3 /Name /" + font.name + " /BaseFont /" + font.name + " /FontBBox [";
   for (double v : font.bbox) pdf::number(dict, v);
   dict += "] /FontMatrix [0.001 0 0 0.001 0 0] " + procs + differences + "/FirstChar 0 /LastChar ";
   pdf::integer(dict, count - 1);

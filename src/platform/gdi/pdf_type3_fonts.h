@@ -25,8 +25,8 @@ class PdfType3Fonts {
   static constexpr int kUnitsPerEm = 1000;
 
   struct Slot {
-    int font = -1;     // index into the fonts written
-    uint8_t code = 0;  // the byte that shows the glyph
+    int font = -1;       // index into the fonts written
+    uint8_t code = 0;    // the byte that shows the glyph
     double advance = 0;  // in glyph space units
   };
 
@@ -51,7 +51,7 @@ class PdfType3Fonts {
   };
   struct Type3Font {
     int object;
-    std::string name;  // the face's PostScript name
+    std::string name;           // the face's PostScript name
     std::vector<Glyph> glyphs;  // by code
     double bbox[4] = {0, 0, 0, 0};
   };

@@ -178,7 +178,8 @@ void pngStreamRows(png_structp png, PngRun& run) {
 // An interlaced file needs its whole frame before any row is final.
 void pngWholeFrame(png_structp png, PngRun& run) {
   run.rowPointers.resize(static_cast<size_t>(run.image.height()));
-  for (int y = 0; y < run.image.height(); ++y) run.rowPointers[static_cast<size_t>(y)] = run.image.scanLine(y);
+  for (int y = 0; y < run.image.height(); ++y)
+    run.rowPointers[static_cast<size_t>(y)] = run.image.scanLine(y);
   png_read_image(png, run.rowPointers.data());
 }
 

@@ -130,7 +130,8 @@ bool RasterDc::stretchDib(const BlitRect& dstLogical, const Dib& source, const B
     }
     if (firstColumn > lastColumn) return true;
   }
-  const bool wholeSource = usesSource && std::none_of(columns.begin(), columns.end(), [](int32_t c) { return c < 0; });
+  const bool wholeSource =
+      usesSource && std::none_of(columns.begin(), columns.end(), [](int32_t c) { return c < 0; });
   std::vector<uint32_t> sourceRow(usesSource ? static_cast<size_t>(lastColumn - firstColumn + 1) : 0);
   std::vector<uint32_t> s(static_cast<size_t>(width), 0), p(usesPattern ? static_cast<size_t>(width) : 0, 0),
       dst(static_cast<size_t>(width)), before(static_cast<size_t>(width));
@@ -164,7 +165,8 @@ bool RasterDc::stretchDib(const BlitRect& dstLogical, const Dib& source, const B
     // Columns outside the source keep their pixels.
     if (usesSource)
       for (int32_t i = 0; i < n; ++i)
-        if (columns[static_cast<size_t>(at + i)] < 0) dst[static_cast<size_t>(i)] = before[static_cast<size_t>(i)];
+        if (columns[static_cast<size_t>(at + i)] < 0)
+          dst[static_cast<size_t>(i)] = before[static_cast<size_t>(i)];
     writeValues(dib_, y, x0, x1, dst.data());
   });
   return true;

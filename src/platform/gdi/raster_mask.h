@@ -31,7 +31,9 @@ class CoverageMask {
     return static_cast<Coverage>(cells_[static_cast<size_t>(y - bounds_.top) * stride_ + (x - bounds_.left)]);
   }
   // Row y's cells from the left bound on (index x - bounds().left).
-  const uint8_t* row(int32_t y) const { return cells_.data() + static_cast<size_t>(y - bounds_.top) * stride_; }
+  const uint8_t* row(int32_t y) const {
+    return cells_.data() + static_cast<size_t>(y - bounds_.top) * stride_;
+  }
 
  private:
   Rect bounds_;

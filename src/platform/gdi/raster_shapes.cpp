@@ -218,7 +218,8 @@ bool RasterDc::fillRect(Rect r, const Brush& brush) {
 
 bool RasterDc::invertRect(Rect r) {
   const SpanOp invert{~0u, dib_.valueMask()};
-  forEachDrawableSpan(toDevice(r), [&](int32_t y, int32_t x0, int32_t x1) { applySpan(dib_, y, x0, x1, invert); });
+  forEachDrawableSpan(toDevice(r),
+                      [&](int32_t y, int32_t x0, int32_t x1) { applySpan(dib_, y, x0, x1, invert); });
   return true;
 }
 

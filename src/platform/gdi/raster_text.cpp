@@ -50,8 +50,9 @@ bool RasterDc::textOut(Point p, std::string_view gbk, const TextOutOptions& opti
     const SpanOp bk = copySpan(dib_.valueOf(bkColor()));
     forEachDrawableSpan(area, [&](int32_t y, int32_t x0, int32_t x1) {
       const uint8_t* cells = box.row(y);
-      forEachRun(x0, x1, [&](int32_t x) { return cells[x - area.left] != raster::kNone; },
-                 [&](int32_t from, int32_t to) { applySpan(dib_, y, from, to, bk); });
+      forEachRun(
+          x0, x1, [&](int32_t x) { return cells[x - area.left] != raster::kNone; },
+          [&](int32_t from, int32_t to) { applySpan(dib_, y, from, to, bk); });
     });
   }
 
@@ -70,8 +71,9 @@ bool RasterDc::textOut(Point p, std::string_view gbk, const TextOutOptions& opti
   const SpanOp ink = copySpan(dib_.valueOf(textColor()));
   forEachDrawableSpan(area, [&](int32_t y, int32_t x0, int32_t x1) {
     const auto* line = reinterpret_cast<const QRgb*>(glyphs.constScanLine(y - area.top));
-    forEachRun(x0, x1, [&](int32_t x) { return qAlpha(line[x - area.left]) >= 128; },
-               [&](int32_t from, int32_t to) { applySpan(dib_, y, from, to, ink); });
+    forEachRun(
+        x0, x1, [&](int32_t x) { return qAlpha(line[x - area.left]) >= 128; },
+        [&](int32_t from, int32_t to) { applySpan(dib_, y, from, to, ink); });
   });
   return true;
 }

@@ -74,7 +74,8 @@ void applyRop3Run(uint8_t index, const uint32_t* pattern, const uint32_t* source
     case 0x66:
       return each([](uint32_t s, uint32_t d) { return s ^ d; });
     default:
-      for (int32_t i = 0; i < n; ++i) dst[i] = applyRop3(index, pattern ? pattern[i] : 0, source[i], dst[i], mask);
+      for (int32_t i = 0; i < n; ++i)
+        dst[i] = applyRop3(index, pattern ? pattern[i] : 0, source[i], dst[i], mask);
   }
 }
 

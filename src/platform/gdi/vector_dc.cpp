@@ -56,7 +56,8 @@ void VectorDc::keep(Call call, size_t bytes) {
 
 void VectorDc::ensureRasterCopy() {
   if (rasterCopy_) return;
-  auto dib = Dib::create(caps().horzRes, caps().vertRes, DibOptions{24, caps().logPixelsX, caps().logPixelsY});
+  auto dib =
+      Dib::create(caps().horzRes, caps().vertRes, DibOptions{24, caps().logPixelsX, caps().logPixelsY});
   if (!dib) return;
   std::memset(dib->bits(), 0xFF, dib->imageByteSize());
   rasterCopy_ = std::make_unique<RasterDc>(std::move(*dib), caps());

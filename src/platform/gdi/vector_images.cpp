@@ -19,7 +19,8 @@ struct Placement {
 };
 
 Placement placementOf(const BlitRect& d, const BlitRect& src) {
-  const Rect area = normalized(Rect{d.x, d.y, saturate(int64_t{d.x} + d.width), saturate(int64_t{d.y} + d.height)});
+  const Rect area =
+      normalized(Rect{d.x, d.y, saturate(int64_t{d.x} + d.width), saturate(int64_t{d.y} + d.height)});
   return Placement{QRectF(area.left, area.top, area.width(), area.height()), area,
                    (d.width < 0) != (src.width < 0), (d.height < 0) != (src.height < 0)};
 }
@@ -31,9 +32,9 @@ std::optional<QImage> sourceImage(const Dib& bitmap, const BlitRect& src, const 
   if (s.isEmpty() || s.left < 0 || s.top < 0 || s.right > bitmap.width() || s.bottom > bitmap.height())
     return std::nullopt;
   QImage image = bitmap.toImage();
-  if (s != Rect{0, 0, bitmap.width(), bitmap.height()}) image = image.copy(s.left, s.top, s.width(), s.height());
-  if (place.mirrorX || place.mirrorY)
-    image = image.mirrored(place.mirrorX, place.mirrorY);
+  if (s != Rect{0, 0, bitmap.width(), bitmap.height()})
+    image = image.copy(s.left, s.top, s.width(), s.height());
+  if (place.mirrorX || place.mirrorY) image = image.mirrored(place.mirrorX, place.mirrorY);
   return image;
 }
 
@@ -43,7 +44,9 @@ bool VectorDc::stretchDib(const BlitRect& dstLogical, const Dib& bitmap, const B
   const BlitRect d = toDevice(dstLogical);
   if (d.width == 0 || d.height == 0) return false;
   auto copy = std::make_shared<const Dib>(bitmap);
-  Call call = [dstLogical, copy, src, rop](DeviceContext& dc) { return dc.stretchDib(dstLogical, *copy, src, rop); };
+  Call call = [dstLogical, copy, src, rop](DeviceContext& dc) {
+    return dc.stretchDib(dstLogical, *copy, src, rop);
+  };
   const Placement place = placementOf(d, src);
   const uint8_t index = rop3Index(rop);
   std::optional<QImage> image;
@@ -60,7 +63,9 @@ bool VectorDc::transparentDib(const BlitRect& dstLogical, const Dib& bitmap, con
   if (d.width <= 0 || d.height <= 0 || src.width <= 0 || src.height <= 0) return false;
   auto copy = std::make_shared<const Dib>(bitmap);
   key &= 0xFFFFFF;
-  Call call = [dstLogical, copy, src, key](DeviceContext& dc) { return dc.transparentDib(dstLogical, *copy, src, key); };
+  Call call = [dstLogical, copy, src, key](DeviceContext& dc) {
+    return dc.transparentDib(dstLogical, *copy, src, key);
+  };
   const Placement place = placementOf(d, src);
   std::optional<QImage> image = sourceImage(*copy, src, place);
   if (!image) return band(call, place.area);
@@ -81,7 +86,8 @@ bool VectorDc::plgBlt(const std::array<Point, 3>& dst, const DeviceContext& sour
   if (!bitmap) return false;
   // The source rectangle in the bitmap's pixels, for a context of its own.
   const Point a = source.lpToDp({src.x, src.y});
-  const Point b = source.lpToDp({saturate(int64_t{src.x} + src.width), saturate(int64_t{src.y} + src.height)});
+  const Point b =
+      source.lpToDp({saturate(int64_t{src.x} + src.width), saturate(int64_t{src.y} + src.height)});
   const BlitRect pixels{a.x, a.y, saturate(int64_t{b.x} - a.x), saturate(int64_t{b.y} - a.y)};
   auto copy = std::make_shared<const Dib>(*bitmap);
   Call call = [dst, copy, pixels](DeviceContext& dc) {

@@ -155,7 +155,8 @@ bool VectorDc::drawShape(Rect logical, const ShapeSpec& spec, Call call) {
                false);
   } else if (!closed) {
     const double shift = (w % 2 == 0) ? 0.5 : 0.0;
-    strokePath(openPath(paths::shapePath(path, lessOne, 0), toCentre + QPointF(shift, shift)), penInk, w, true);
+    strokePath(openPath(paths::shapePath(path, lessOne, 0), toCentre + QPointF(shift, shift)), penInk, w,
+               true);
   } else {
     // A wide outline is the ring between two paths: inside the box for an
     // inside-frame pen, centred on the box's edge pixels otherwise.
@@ -212,7 +213,8 @@ bool VectorDc::drawPoints(const std::vector<Point>& pts, bool closed, bool fill,
   const QColor ink = inkOf(pen.color);
   const QPointF toCentre(0.5, 0.5);
   if (w == 1) {
-    strokePath(closed ? closedPath(points, toCentre) : openPath(thinLineEnds(points), toCentre), ink, 1, false);
+    strokePath(closed ? closedPath(points, toCentre) : openPath(thinLineEnds(points), toCentre), ink, 1,
+               false);
   } else {
     const double shift = (w % 2 == 0) ? 0.5 : 0.0;
     const QPointF offset = toCentre + QPointF(shift, shift);
@@ -280,7 +282,8 @@ bool VectorDc::gradientFill(std::span<const GradientVertex> vertices, std::span<
   std::vector<Point> corners;
   for (const GradientVertex& g : v) corners.push_back(lpToDp(g.point));
   if (corners.empty()) return false;
-  return band([v, m, mode](DeviceContext& dc) { return dc.gradientFill(v, m, mode); }, grown(boundsOf(corners), 1));
+  return band([v, m, mode](DeviceContext& dc) { return dc.gradientFill(v, m, mode); },
+              grown(boundsOf(corners), 1));
 }
 
 }  // namespace qb::platform::gdi

@@ -53,9 +53,11 @@ QString spokenCaption(QString caption) {
 // same row that of the check box or radio button that switches the control
 // on ("阈值" before its box, "其他" before the separator it takes).
 QString lentCaption(const QWidget* sibling, bool sameRow) {
-  if (auto* label = qobject_cast<const QLabel*>(sibling)) return label->buddy() ? QString() : label->text().trimmed();
+  if (auto* label = qobject_cast<const QLabel*>(sibling))
+    return label->buddy() ? QString() : label->text().trimmed();
   if (auto* choice = qobject_cast<const QAbstractButton*>(sibling);
-      choice && sameRow && (qobject_cast<const QCheckBox*>(choice) || qobject_cast<const QRadioButton*>(choice)))
+      choice && sameRow &&
+      (qobject_cast<const QCheckBox*>(choice) || qobject_cast<const QRadioButton*>(choice)))
     return choice->text().trimmed();
   return {};
 }
@@ -85,7 +87,8 @@ std::optional<QString> labelInLayout(QLayout* layout, QWidget* w) {
       return std::nullopt;
     }
     auto* box = qobject_cast<QBoxLayout*>(layout);
-    const bool row = box && (box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft);
+    const bool row =
+        box && (box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft);
     if (QString text = labelText(index > 0 ? layout->itemAt(index - 1) : nullptr, row); !text.isEmpty())
       return text;
     return std::nullopt;
@@ -216,12 +219,14 @@ void nameUnnamedControls(QWidget* root) {
   installAccessibleRoles();
   for (QWidget* w : root->findChildren<QWidget*>()) {
     // Qt's own helpers (toolbar and menu-bar extension arrows) are named qt_….
-    if (!operable(w) || w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_"))) continue;
+    if (!operable(w) || w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_")))
+      continue;
     // Qt lends a control in a group box the group's title when nothing
     // else names it: a whole group of boxes would read the same.
     const QString current = accessibleNameOf(w).trimmed();
     auto* group = qobject_cast<QGroupBox*>(w->parentWidget());
-    if (!current.isEmpty() && !(group && w->accessibleName().isEmpty() && current == group->title().trimmed()))
+    if (!current.isEmpty() &&
+        !(group && w->accessibleName().isEmpty() && current == group->title().trimmed()))
       continue;
     const QString caption = captionFor(w);
     w->setAccessibleName(caption.isEmpty() ? w->objectName() : caption);

@@ -171,10 +171,11 @@ std::optional<QString> QtDialogs::chooseFile(const FileRequest& request) {
   dialog.setDefaultSuffix(request.defaultSuffix);
   QString suffix = request.defaultSuffix;
   if (request.suffixFollowsFilter) {
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &suffix](const QString& filter) {
-      suffix = filterSuffix(filter);
-      dialog.setDefaultSuffix(suffix);
-    });
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, &suffix](const QString& filter) {
+                       suffix = filterSuffix(filter);
+                       dialog.setDefaultSuffix(suffix);
+                     });
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   QString path = dialog.selectedFiles().front();

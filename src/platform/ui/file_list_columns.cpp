@@ -32,7 +32,8 @@ QString fileKindText(bool folder, const QString& suffix, const QLocale& locale) 
 
 QVariant FileListColumns::data(const QModelIndex& index, int role) const {
   const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-  if (role != Qt::DisplayRole || !files || index.column() == kName) return QIdentityProxyModel::data(index, role);
+  if (role != Qt::DisplayRole || !files || index.column() == kName)
+    return QIdentityProxyModel::data(index, role);
   const QFileInfo info = files->fileInfo(mapToSource(index));
   const QLocale locale;
   switch (index.column()) {

@@ -37,7 +37,6 @@ std::optional<QString> ScriptedDialogs::chooseFile(const FileRequest& request) {
   return withDefaultSuffix(*typed, request.defaultSuffix);
 }
 
-
 // A colour dialog with no answer left counts as cancelled.
 ColourAnswer ScriptedDialogs::chooseColour(const ColourRequest& request) {
   colours_.push_back(request);

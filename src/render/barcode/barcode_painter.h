@@ -72,7 +72,8 @@ struct NaturalBox {
 
 // The natural box of the barcode `b` drawn from the corners of `box`,
 // measured with `dataText`; the module width is left as it is (fit 0).
-NaturalBox naturalBoxFrom(const document::LabelObject& box, const document::BarcodeSettings& b, std::string dataText);
+NaturalBox naturalBoxFrom(const document::LabelObject& box, const document::BarcodeSettings& b,
+                          std::string dataText);
 
 // The text measured in place of an empty data text.
 inline constexpr const char* kSampleDigits = barcode::kEightDigitSample;

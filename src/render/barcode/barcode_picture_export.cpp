@@ -186,7 +186,8 @@ void drawCode2D(VectorSurface& surface, const BarcodeExportState& s, const docum
     case Code2DDrawing::Square: {
       barcode::MulticolorPicker picker;
       // Finder rings belong to QR symbols only.
-      if ((s.symbology == barcode::kQrCode || s.symbology == barcode::kGs1QrCode) && o.code2d->multiColour.enabled == 1) {
+      if ((s.symbology == barcode::kQrCode || s.symbology == barcode::kGs1QrCode) &&
+          o.code2d->multiColour.enabled == 1) {
         const auto regions = buildColorRegions(o.code2d->multiColour, d.width);
         picker = [&o, regions](int column, int row, WinColor fallback, int side, int& flag) {
           const ModuleColor m = pickModuleColor(o.code2d->multiColour, regions, column, row, side, fallback);

@@ -181,8 +181,7 @@ bool code2DHasCaption(int symbology) { return symbology != barcode::kMaxiCode; }
 
 std::string code2DCaptionText(const document::Code2DSettings& settings, std::string_view data) {
   const int code = settings.symbology;
-  if (barcode::isGs1TwoDCode(code))
-    return barcode::formatGs1ElementString(data, settings.gs1Layout, false);
+  if (barcode::isGs1TwoDCode(code)) return barcode::formatGs1ElementString(data, settings.gs1Layout, false);
   return std::string(data);
 }
 

@@ -22,8 +22,8 @@ struct Code2DTextArea {
 // `units`. False, with the box and the area untouched, when the text has no
 // line. A position or rotation outside the lists keeps the box but still
 // gives the area.
-bool layoutCode2DText(LinearTarget& canvas, std::string_view text, const document::Code2DTextSettings& settings,
-                      int rotation, float& x1, float& y1, float& x2, float& y2, Code2DTextArea& area,
-                      const CaptionUnits& units = {});
+bool layoutCode2DText(LinearTarget& canvas, std::string_view text,
+                      const document::Code2DTextSettings& settings, int rotation, float& x1, float& y1,
+                      float& x2, float& y2, Code2DTextArea& area, const CaptionUnits& units = {});
 
 }  // namespace qb::render

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/numbers.h"
 #include "barcode/symbology_table.h"
+#include "platform/numbers.h"
 #include "render/barcode/linear_symbol.h"
 #include "render/barcode/symbol_frame.h"
 #include "render/drawing_state.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "document/bearer_bar_modules.h"
 #include "barcode/symbology_table.h"
+#include "document/bearer_bar_modules.h"
 #include "platform/numbers.h"
 #include "render/barcode/linear_symbol.h"
 #include "render/barcode/symbol_frame.h"
@@ -71,7 +71,8 @@ struct BarsFrame {
 // Draws the bearer bars (top and bottom, and the sides for the kinds that
 // have them) with `fill(along, across, along, across)`, in module units `m`.
 template <typename Fill>
-BarsFrame drawBearerBars(const document::BearerBarSettings& bearer, double m, const SymbolExtent& extent, Fill fill) {
+BarsFrame drawBearerBars(const document::BearerBarSettings& bearer, double m, const SymbolExtent& extent,
+                         Fill fill) {
   const bool textInside = bearer.kind == 1 || bearer.kind == 3;
   const double tk = document::bearerThicknessModules(bearer) * m;
   double top = 0, bottom = extent.depth;
@@ -87,7 +88,8 @@ BarsFrame drawBearerBars(const document::BearerBarSettings& bearer, double m, co
     fill(0, top, tk, bottom);
     fill(extent.length, top, extent.length - tk, bottom);
   }
-  const double start = (document::bearerQuietZoneModules(bearer) + document::bearerThicknessModules(bearer)) * m;
+  const double start =
+      (document::bearerQuietZoneModules(bearer) + document::bearerThicknessModules(bearer)) * m;
   return {start, extent.band + (textInside ? tk : 0.0), bottom - tk / 2};
 }
 

@@ -96,8 +96,8 @@ void writeCentredName(CanvasSurface& canvas, const CanvasBox& box, const std::st
   const gdi::Size extent = dc.textExtent(gbk);
   dc.setTextColor(kVariableFrameColour);
   dc.setBkMode(gdi::BkMode::Transparent);
-  dc.textOut({truncToInt(box.x1 + ((box.x2 - box.x1) - extent.cx) / 2), truncToInt(box.y1 + extent.cy / 2.0f)},
-             gbk);
+  dc.textOut(
+      {truncToInt(box.x1 + ((box.x2 - box.x1) - extent.cx) / 2), truncToInt(box.y1 + extent.cy / 2.0f)}, gbk);
 }
 
 }  // namespace qb::render

@@ -124,7 +124,8 @@ void CanvasEditor::drawGuideLine(int index, const MmPoint* origin) {
   visible.dc().selectPen(penOf(visible.dc().outputResolution(), settings_.guidePenStyle, 0.0f,
                                static_cast<int>(kSelectedGuideColour)));
   visible.dc().setBkMode(gdi::BkMode::Transparent);
-  drawGuideOn(visible, document_.guideLines[static_cast<size_t>(index - 1)], origin ? *origin : view_.canvasOrigin());
+  drawGuideOn(visible, document_.guideLines[static_cast<size_t>(index - 1)],
+              origin ? *origin : view_.canvasOrigin());
   tell(RedrawStep::SelectedGuide, index);
 }
 
@@ -143,9 +144,14 @@ void CanvasEditor::drawSelectionMarks(int index) {
   document::LabelObject& object = document_.objectList[static_cast<size_t>(index - 1)].object;
   if (object.objectType == document::typeCode(document::ObjectType::Paragraph))
     paragraphLineHeight_ = measureParagraphLine(object);
-  SelectionMarkInput input{document_, view_.viewOffset(), view_.zoom(), settings_,
-                           inPlaceEditor ? inPlaceEditor() : InPlaceEditorState{}, visible.drawableWidth(),
-                           visible.drawableHeight(), paragraphLineHeight_};
+  SelectionMarkInput input{document_,
+                           view_.viewOffset(),
+                           view_.zoom(),
+                           settings_,
+                           inPlaceEditor ? inPlaceEditor() : InPlaceEditorState{},
+                           visible.drawableWidth(),
+                           visible.drawableHeight(),
+                           paragraphLineHeight_};
   const std::optional<SelectionMarkLayout> layout = layoutSelectionMarks(input, index);
   if (!layout) return;
   // A data-source object's box is its picture's size at the zoom of the

@@ -28,11 +28,11 @@ enum class RedrawStep {
   LabelPage,
   Values,
   CombinedValues,
-  Object,        // index: the object drawn
-  Guide,         // index: the guide drawn
-  Present,       // work canvas copied to the visible and the backing canvas
-  SelectedGuide, // index: the guide drawn on the visible canvas
-  Marks,         // index: the object marked on the visible canvas
+  Object,         // index: the object drawn
+  Guide,          // index: the guide drawn
+  Present,        // work canvas copied to the visible and the backing canvas
+  SelectedGuide,  // index: the guide drawn on the visible canvas
+  Marks,          // index: the object marked on the visible canvas
 };
 using RedrawObserver = std::function<void(RedrawStep step, int index)>;
 

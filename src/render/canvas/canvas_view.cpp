@@ -29,11 +29,11 @@ void CanvasView::setScrollOffsetFromPixels(float x, bool xGiven, float y, bool y
   // Without a zoom there is no offset to compute: the last one stays.
   if (!sane(z)) return;
   if (xGiven && std::isfinite(x))
-    scrollOffset_.x = static_cast<float>(roundHalfAway(
-        convertCanvasUnits(truncToInt(x / z), CanvasConversion::PixelsToLogicalX) / 100.0, 2));
+    scrollOffset_.x = static_cast<float>(
+        roundHalfAway(convertCanvasUnits(truncToInt(x / z), CanvasConversion::PixelsToLogicalX) / 100.0, 2));
   if (yGiven && std::isfinite(y))
-    scrollOffset_.y = static_cast<float>(roundHalfAway(
-        convertCanvasUnits(truncToInt(y / z), CanvasConversion::PixelsToLogicalY) / 100.0, 2));
+    scrollOffset_.y = static_cast<float>(
+        roundHalfAway(convertCanvasUnits(truncToInt(y / z), CanvasConversion::PixelsToLogicalY) / 100.0, 2));
 }
 
 void CanvasView::updateScrollFactors() {

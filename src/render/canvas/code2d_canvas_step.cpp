@@ -42,8 +42,8 @@ void drawSymbol(const CanvasStepContext& context, const EncodedSymbol& symbol,
   barcode::SymbolPlacement placement;
   placement.moduleMils = s.moduleSize > 0.0f ? s.moduleSize : 10.0f;
   placement.rotation = s.rotation;
-  placement.moduleOverride = static_cast<float>(
-      std::max(1L, std::lround(placement.moduleMils * 2.54 * context.zoom * perPixel)));
+  placement.moduleOverride =
+      static_cast<float>(std::max(1L, std::lround(placement.moduleMils * 2.54 * context.zoom * perPixel)));
   placement.x1 = static_cast<float>(std::lround(box.x1 * perPixel));
   placement.y1 = static_cast<float>(std::lround(box.y1 * perPixel));
   placement.x2 = static_cast<float>(std::lround(box.x2 * perPixel));
@@ -64,8 +64,8 @@ void drawSymbol(const CanvasStepContext& context, const EncodedSymbol& symbol,
 
 CanvasBox CanvasStepContext::boxOf(const document::LabelObject& object) const {
   const auto map = [this](double v, double origin) { return static_cast<float>(v * zoom + origin); };
-  return {map(object.points[0].x, originX), map(object.points[0].y, originY), map(object.points[1].x, originX),
-          map(object.points[1].y, originY)};
+  return {map(object.points[0].x, originX), map(object.points[0].y, originY),
+          map(object.points[1].x, originX), map(object.points[1].y, originY)};
 }
 
 void drawCode2DOnCanvas(const CanvasStepContext& context, int i, document::LabelObject& copy) {
@@ -116,10 +116,11 @@ void drawCode2DOnCanvas(const CanvasStepContext& context, int i, document::Label
                        outer.x2, outer.y2, area, units);
     const auto unzoomed = [&](float v) { return static_cast<float>(v / context.zoom); };
     stored.code2d->outerBox = {{unzoomed(outer.x1), unzoomed(outer.y1)},
-                              {unzoomed(outer.x2), unzoomed(outer.y2)},
-                              {unzoomed(area.width), unzoomed(area.height)}};
+                               {unzoomed(outer.x2), unzoomed(outer.y2)},
+                               {unzoomed(area.width), unzoomed(area.height)}};
   }
-  if (s.symbology != barcode::kMaxiCode) drawCode2DObjectCaption(caption, s, s.data, {box.x1, box.y1, box.x2, box.y2}, units);
+  if (s.symbology != barcode::kMaxiCode)
+    drawCode2DObjectCaption(caption, s, s.data, {box.x1, box.y1, box.x2, box.y2}, units);
   if (s.contentMode > 0) {
     drawVariableFrame(context.canvas, box, kFrameMargin);
     if (s.contentMode == 1 && context.settings.dataSourceDisplay == 1)

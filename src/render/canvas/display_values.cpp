@@ -26,7 +26,7 @@ constexpr int kCode128C = 17, kGs1128C = 32;
 text::Moment nowOf(const DisplayValueContext& context) {
   if (context.now) return context.now();
   const QDateTime now = platform::activeClock().now();
-  return {now.date().year(), now.date().month(), now.date().day(),
+  return {now.date().year(), now.date().month(),  now.date().day(),
           now.time().hour(), now.time().minute(), now.time().second()};
 }
 
@@ -43,8 +43,8 @@ std::string affixed(int on, const std::string& prefix, std::string value, const 
 // The field's name or preview value a bound object shows, when the setting
 // gives one.
 std::optional<std::string> boundValue(const document::LabelDocument& document,
-                                      const document::SourceBinding& binding, const DisplayValueContext& context,
-                                      bool namesShown) {
+                                      const document::SourceBinding& binding,
+                                      const DisplayValueContext& context, bool namesShown) {
   if (context.dataSourceDisplay == 1 && namesShown) return binding.fieldName;
   if (context.dataSourceDisplay == 2 && dataSourceHasPreviewRows(document, binding.sourceName))
     return dataSourcePreviewValue(document, binding.sourceName, binding.fieldNumber);
@@ -171,7 +171,8 @@ void combinedValue(document::LabelDocument& document, int i, const text::Moment&
   document::LayerEntry& entry = document.objectList[static_cast<size_t>(i - 1)];
   const LabelObject copy = entry.object;
   std::string& value = out.values[static_cast<size_t>(i - 1)];
-  const document::CombinedElementList* list = data::isCombinedObject(copy) ? data::combinedList(copy) : nullptr;
+  const document::CombinedElementList* list =
+      data::isCombinedObject(copy) ? data::combinedList(copy) : nullptr;
   if (list && !list->empty()) {
     std::string text;
     for (const document::CombinedElement& e : *list) {
@@ -194,7 +195,8 @@ void combinedValue(document::LabelDocument& document, int i, const text::Moment&
 
 // Pass 2 takes every visible object that refers to no other one, pass 3
 // those that do, so that each reference finds its referent's value.
-void combinedPasses(document::LabelDocument& document, const DisplayValueContext& context, DisplayValues& out) {
+void combinedPasses(document::LabelDocument& document, const DisplayValueContext& context,
+                    DisplayValues& out) {
   const text::Moment now = nowOf(context);
   for (bool referring : {false, true}) {
     const int count = static_cast<int>(document.objectList.size());

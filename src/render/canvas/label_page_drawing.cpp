@@ -79,7 +79,8 @@ void drawLabelPageOnCanvas(gdi::DeviceContext& dc, const document::LabelPage& pa
   drawShape(dc, page.shape, shadow, corner, page.shape != 0);
   selectPageFill(dc, page);
   // Without the outline setting a shaped page's edge takes its own colour.
-  const gdi::Rgb edge = settings.pageOutline || page.shape == 0 ? 0 : static_cast<gdi::Rgb>(page.backgroundColour);
+  const gdi::Rgb edge =
+      settings.pageOutline || page.shape == 0 ? 0 : static_cast<gdi::Rgb>(page.backgroundColour);
   dc.selectPen(gdi::Pen{gdi::PenStyle::Solid, 0, edge});
   drawShape(dc, page.shape, box, corner, settings.pageOutline);
 }

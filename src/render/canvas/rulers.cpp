@@ -70,7 +70,8 @@ int fitRulerFont(CanvasSurface& buffer, int depth) {
   return 102;
 }
 
-void drawRuler(CanvasSurface& buffer, bool vertical, double zoom, double offsetMm, int unitDisplay, int fontSize) {
+void drawRuler(CanvasSurface& buffer, bool vertical, double zoom, double offsetMm, int unitDisplay,
+               int fontSize) {
   buffer.clear();
   buffer.useCanvasUnits();
   gdi::DeviceContext& dc = buffer.dc();

@@ -27,6 +27,7 @@ int fitRulerFont(CanvasSurface& buffer, int depth);
 
 // Draws one ruler on its buffer (already the ruler's size), with the font
 // size `fontSize` found by fitRulerFont.
-void drawRuler(CanvasSurface& buffer, bool vertical, double zoom, double offsetMm, int unitDisplay, int fontSize);
+void drawRuler(CanvasSurface& buffer, bool vertical, double zoom, double offsetMm, int unitDisplay,
+               int fontSize);
 
 }  // namespace qb::render

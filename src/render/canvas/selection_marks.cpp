@@ -26,8 +26,9 @@ gdi::Point pt(float x, float y) { return {truncToInt(x), truncToInt(y)}; }
 
 CanvasBox objectBox(const SelectionMarkInput& in, const document::LabelObject& o) {
   const double ox = double(in.viewOffset.x) * 100.0, oy = double(in.viewOffset.y) * 100.0;
-  return {static_cast<float>((o.points[0].x + ox) * in.zoom), static_cast<float>((o.points[0].y + oy) * in.zoom),
-          static_cast<float>((o.points[1].x + ox) * in.zoom), static_cast<float>((o.points[1].y + oy) * in.zoom)};
+  return {
+      static_cast<float>((o.points[0].x + ox) * in.zoom), static_cast<float>((o.points[0].y + oy) * in.zoom),
+      static_cast<float>((o.points[1].x + ox) * in.zoom), static_cast<float>((o.points[1].y + oy) * in.zoom)};
 }
 
 std::vector<MarkLine> assistanceLines(const SelectionMarkInput& in, int type, CanvasBox b) {
@@ -44,13 +45,19 @@ std::vector<MarkLine> assistanceLines(const SelectionMarkInput& in, int type, Ca
               {pt(b.x2, 0), {truncToInt(b.x2), H}}};
     case 3:
       if (type == document::typeCode(ObjectType::Line))
-        return {{pt(0, b.y1), pt(b.x1, b.y1)}, {pt(b.x1, 0), pt(b.x1, b.y1)},
-                {pt(0, b.y2), pt(b.x2, b.y2)}, {pt(b.x2, 0), pt(b.x2, b.y2)}};
+        return {{pt(0, b.y1), pt(b.x1, b.y1)},
+                {pt(b.x1, 0), pt(b.x1, b.y1)},
+                {pt(0, b.y2), pt(b.x2, b.y2)},
+                {pt(b.x2, 0), pt(b.x2, b.y2)}};
       if (type == document::typeCode(ObjectType::Circle))
-        return {{pt(0, b.y1), pt(b.x2, b.y1)}, {pt(b.x1, 0), pt(b.x1, b.y2)},
-                {pt(0, b.y2), pt(b.x2, b.y2)}, {pt(b.x2, 0), pt(b.x2, b.y2)}};
-      return {{pt(0, b.y1), pt(b.x1, b.y1)}, {pt(b.x1, 0), pt(b.x1, b.y1)},
-              {pt(0, b.y2), pt(b.x1, b.y2)}, {pt(b.x2, 0), pt(b.x2, b.y1)}};
+        return {{pt(0, b.y1), pt(b.x2, b.y1)},
+                {pt(b.x1, 0), pt(b.x1, b.y2)},
+                {pt(0, b.y2), pt(b.x2, b.y2)},
+                {pt(b.x2, 0), pt(b.x2, b.y2)}};
+      return {{pt(0, b.y1), pt(b.x1, b.y1)},
+              {pt(b.x1, 0), pt(b.x1, b.y1)},
+              {pt(0, b.y2), pt(b.x1, b.y2)},
+              {pt(b.x2, 0), pt(b.x2, b.y1)}};
     default:
       return {};
   }
@@ -83,10 +90,11 @@ void addCross(SelectionMarkLayout& l, const document::LabelObject& o) {
   const CanvasBox& b = l.handleBox;
   const int type = o.objectType;
   if (!(std::abs(b.x2 - b.x1) - 7 > kEpsilon && std::abs(b.y2 - b.y1) - 7 > kEpsilon)) return;
-  if (type == document::typeCode(ObjectType::Paragraph) || type == document::typeCode(ObjectType::DataSource) ||
-      type == document::typeCode(ObjectType::Text))
+  if (type == document::typeCode(ObjectType::Paragraph) ||
+      type == document::typeCode(ObjectType::DataSource) || type == document::typeCode(ObjectType::Text))
     return;
-  const bool code = type == document::typeCode(ObjectType::Barcode) || type == document::typeCode(ObjectType::Code2D);
+  const bool code =
+      type == document::typeCode(ObjectType::Barcode) || type == document::typeCode(ObjectType::Code2D);
   if (code && o.runtimeFlag == 0) return;
   const float xc = b.x1 + (b.x2 - b.x1) / 2, yc = b.y1 + (b.y2 - b.y1) / 2;
   const int p3 = px(3);
@@ -124,8 +132,9 @@ std::optional<SelectionMarkLayout> layoutSelectionMarks(const SelectionMarkInput
   }
   if (o.objectType == document::typeCode(ObjectType::Line)) {
     const int p4 = px(4);
-    l.handles = {{truncToInt(b.x1 - p4), truncToInt(b.y1 - p4), truncToInt(b.x1 + p4), truncToInt(b.y1 + p4)},
-                 {truncToInt(b.x2 - p4), truncToInt(b.y2 - p4), truncToInt(b.x2 + p4), truncToInt(b.y2 + p4)}};
+    l.handles = {
+        {truncToInt(b.x1 - p4), truncToInt(b.y1 - p4), truncToInt(b.x1 + p4), truncToInt(b.y1 + p4)},
+        {truncToInt(b.x2 - p4), truncToInt(b.y2 - p4), truncToInt(b.x2 + p4), truncToInt(b.y2 + p4)}};
     l.handleBox = b;
     return l;
   }
@@ -187,7 +196,8 @@ void drawPicture(CanvasSurface& canvas, const std::array<const char*, 8>& pictur
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x) {
       const gdi::Rgb c = pixelColour(picture[static_cast<size_t>(y)][x]);
-      if (c != gdi::kNoColor && dib.contains(p.x + x, p.y + y)) dib.setValue(p.x + x, p.y + y, dib.valueOf(c));
+      if (c != gdi::kNoColor && dib.contains(p.x + x, p.y + y))
+        dib.setValue(p.x + x, p.y + y, dib.valueOf(c));
     }
 }
 
@@ -215,7 +225,8 @@ void drawSelectionMarkLayout(CanvasSurface& visible, const SelectionMarkLayout& 
     } else if (k == 2 && l.topMarker != ParagraphMarker::None) {
       drawPicture(visible, kParagraphTop, l.topMarkerAt);
     } else if (k == 3 && l.bottomMarker != ParagraphMarker::None) {
-      drawPicture(visible, l.bottomMarker == ParagraphMarker::Overflow ? kParagraphOverflow : kParagraphBottom,
+      drawPicture(visible,
+                  l.bottomMarker == ParagraphMarker::Overflow ? kParagraphOverflow : kParagraphBottom,
                   l.bottomMarkerAt);
     } else {
       dc.rectangle(r);

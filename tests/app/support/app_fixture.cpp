@@ -17,9 +17,9 @@
 #include <sstream>
 #include <string>
 
-#include "app/settings/editor_settings.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
+#include "app/settings/editor_settings.h"
 #include "app/shell/main_window.h"
 #include "app/shell/menu_commands.h"
 #include "document/colours.h"

@@ -3,14 +3,13 @@
 // program folder, and scripted dialogs.
 #include <gtest/gtest.h>
 
+#include <QWidget>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "document/label_document.h"
 #include "platform/ui/scripted_dialogs.h"
-
-#include <QWidget>
 
 class QImage;
 

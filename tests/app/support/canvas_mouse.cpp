@@ -9,8 +9,8 @@
 
 #include "app/canvas/design_canvas.h"
 #include "app/frame/command_registry.h"
-#include "app/shell/draw_tool_strip.h"
 #include "app/frame/label_history.h"
+#include "app/shell/draw_tool_strip.h"
 #include "editor/canvas_editor.h"
 #include "render/canvas/canvas_units.h"
 

@@ -1,9 +1,9 @@
 #include "support/fixture_window.h"
 
 #include "app/canvas/design_canvas.h"
-#include "app/shell/document_views.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
+#include "app/shell/document_views.h"
 #include "document/label_document.h"
 #include "file/load_refresh.h"
 #include "support/fixture_objects.h"

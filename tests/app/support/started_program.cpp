@@ -8,9 +8,9 @@
 #include <cstdlib>
 
 #include "app/frame/frame.h"
-#include "app/shell/startup.h"
 #include "app/frame/label_history.h"
 #include "app/settings/editor_settings.h"
+#include "app/shell/startup.h"
 #include "document/label_document.h"
 #include "editor/tool_defaults.h"
 #include "support/app_fixture.h"

@@ -60,6 +60,7 @@ class BarcodeWindowProgramTest : public apptest::StartedProgramTest {
                     const std::function<void(QDialog&)>& answer);
   // The same, the window opened by a click on a panel button.
   bool answerButton(const char* button, const char* title, const std::function<void(QDialog&)>& answer);
+
  public:
   template <typename T>
   static T* in(QDialog& window, const char* name) {
@@ -73,7 +74,6 @@ class BarcodeWindowProgramTest : public apptest::StartedProgramTest {
   static void shoot(QDialog& window, const char* name);
 
  protected:
-
   // Prints the label with the toolbar's print button on the built-in PDF
   // printer and gives the first page at `dpi`; null when the page cannot
   // be read back.

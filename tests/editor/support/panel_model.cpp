@@ -21,10 +21,11 @@ PanelModel::PanelModel() {
       s.tabs = entry.kind == editor::ControlKind::Tabs;
       s.editable = entry.kind == editor::ControlKind::EditCombo;
       if (s.tabs) s.index = 0;
-      if (!s.tabs) s.text = entry.kind == editor::ControlKind::Check || entry.kind == editor::ControlKind::Radio ||
-                                    entry.kind == editor::ControlKind::Button
-                                ? u(entry.caption)
-                                : QString();
+      if (!s.tabs)
+        s.text = entry.kind == editor::ControlKind::Check || entry.kind == editor::ControlKind::Radio ||
+                         entry.kind == editor::ControlKind::Button
+                     ? u(entry.caption)
+                     : QString();
     }
   // The main window's controls that the editing reaches, as the window
   // declares them.
@@ -58,7 +59,8 @@ bool PanelModel::has(std::string_view name) const { return controls_.find(name) 
 
 QString PanelModel::text(std::string_view name) const {
   const ControlState& s = state(name);
-  if (!s.items.empty() && !s.editable && !s.tabs) return s.index >= 0 ? s.items[size_t(s.index)].first : QString();
+  if (!s.items.empty() && !s.editable && !s.tabs)
+    return s.index >= 0 ? s.items[size_t(s.index)].first : QString();
   return s.text;
 }
 

@@ -63,9 +63,13 @@ class PanelModel : public editor::PanelControls {
   void setTextColour(std::string_view name, std::int32_t rgb) override { state(name).textColour = rgb; }
   std::int32_t textColour(std::string_view name) const override { return state(name).textColour; }
   bool buttonChecked(std::string_view name, int button) const override;
-  void setButtonChecked(std::string_view name, int button, bool on) override { state(name).buttons[button] = on; }
+  void setButtonChecked(std::string_view name, int button, bool on) override {
+    state(name).buttons[button] = on;
+  }
   editor::EditRules editRules(std::string_view name) const override { return state(name).rules; }
-  void setEditRules(std::string_view name, const editor::EditRules& rules) override { state(name).rules = rules; }
+  void setEditRules(std::string_view name, const editor::EditRules& rules) override {
+    state(name).rules = rules;
+  }
   void setFocus(std::string_view name) override { focused = std::string(name); }
 
   // One property of a control as text, for the state tables: "text",

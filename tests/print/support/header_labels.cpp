@@ -62,10 +62,9 @@ bool expectHeaderCopies(const std::string& pdf, int pages) {
     EXPECT_NE(text.find(serial), std::string::npos) << text;
     const QImage page = rasterPage(pdf, n);
     if (page.isNull()) return false;
-    const qb::test::Decoded decoded =
-        qb::test::decodeImage(cropMm100(page, kHeaderEanX1 - 500, kHeaderEanY1 - 300, kHeaderEanX2 + 500,
-                                        kHeaderEanY2 + 300),
-                              {.format = "EAN13", .characterSet = {}});
+    const qb::test::Decoded decoded = qb::test::decodeImage(
+        cropMm100(page, kHeaderEanX1 - 500, kHeaderEanY1 - 300, kHeaderEanX2 + 500, kHeaderEanY2 + 300),
+        {.format = "EAN13", .characterSet = {}});
     const std::string twelve = std::to_string(400638133393LL + n - 1);
     EXPECT_TRUE(decoded.ok) << decoded.error;
     if (decoded.ok) {

@@ -39,7 +39,8 @@ QImage runPdftoppm(const std::string& path, int page, int dpi, const QStringList
 
 std::string pageText(const std::string& path, int page) {
   QProcess p;
-  p.start("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), QString::fromStdString(path), "-"});
+  p.start("pdftotext",
+          {"-f", QString::number(page), "-l", QString::number(page), QString::fromStdString(path), "-"});
   if (!p.waitForStarted() || !p.waitForFinished(60000) || p.exitCode() != 0) return {};
   return p.readAllStandardOutput().toStdString();
 }

@@ -20,8 +20,8 @@ CanvasRig::CanvasRig(const document::LabelDocument& doc, int width, int height)
   document::labelDocument().documentOpen = 1;
   document::labelDocument().zoomFactor = 1.0f;
   view = std::make_unique<CanvasView>(document::labelDocument(), host);
-  editor = std::make_unique<CanvasEditor>(document::labelDocument(), *view, DesignCanvases{visible, work, backing},
-                                          settings);
+  editor = std::make_unique<CanvasEditor>(document::labelDocument(), *view,
+                                          DesignCanvases{visible, work, backing}, settings);
   host.editor = editor.get();
   view->centreLabelOnCanvas();
   view->updateScrollFactors();
@@ -106,8 +106,8 @@ document::LabelDocument everyObjectLabel() {
   picture.object.picture->sourceKind = 2;
   picture.object.picture->pictureData = pngOf(checker);
   picture.object.picture->transparentColour = static_cast<std::int32_t>(0xFF000000u);
-  LayerEntry barcode = objectOf(ObjectType::Barcode, "条码1", kCode128Box[0], kCode128Box[1], kCode128Box[2],
-                                kCode128Box[3]);
+  LayerEntry barcode =
+      objectOf(ObjectType::Barcode, "条码1", kCode128Box[0], kCode128Box[1], kCode128Box[2], kCode128Box[3]);
   auto& b = barcode.object.barcode;
   b = qb::test::sampleBarcode(33, "QB-128");  // Code 128 Auto
   b->options.moduleWidth = 20;

@@ -1,10 +1,11 @@
 #include "support/surface_probe.h"
 
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QImage>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace qb::render::test {
 
@@ -42,7 +43,8 @@ std::string pngBytes(int width, int height, Rgb color, int dotsPerMetre) {
 }
 
 std::string writeTempFile(const std::string& name, const std::string& bytes) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("qb_render_tests_" + std::to_string(::getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("qb_render_tests_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::filesystem::path path = dir / name;
   std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
