@@ -18,6 +18,21 @@ long runRowModules(std::string_view row) {
   }
 }
 
+std::vector<long> runValues(std::string_view row) {
+  std::vector<long> values;
+  size_t start = 0;
+  while (start <= row.size()) {
+    size_t end = row.find(',', start);
+    if (end == std::string_view::npos) end = row.size();
+    const std::string item(row.substr(start, end - start));
+    char* stop = nullptr;
+    const long value = std::strtol(item.c_str(), &stop, 10);
+    values.push_back(stop == item.c_str() ? 0 : value);
+    start = end + 1;
+  }
+  return values;
+}
+
 ModuleRunRows splitRawRunRows(std::string_view raw) {
   ModuleRunRows rows;
   size_t start = 0;

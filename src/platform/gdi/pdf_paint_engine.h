@@ -18,14 +18,15 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/gdi/glyph_run_sink.h"
+#include "platform/gdi/module_grid_sink.h"
 #include "platform/gdi/pdf_document.h"
+#include "platform/gdi/pdf_module_mask.h"
 #include "platform/gdi/pdf_type3_fonts.h"
 
 namespace qb::platform::gdi {
-
-struct ModuleMask;
 
 struct PdfPageGeometry {
   int widthPx = 0, heightPx = 0;
@@ -37,7 +38,7 @@ struct PdfPageGeometry {
   double heightPt() const { return paperHeightPt > 0 ? paperHeightPt : heightPx * 72.0 / dpi; }
 };
 
-class PdfPaintEngine : public QPaintEngine, public GlyphRunSink {
+class PdfPaintEngine : public QPaintEngine, public GlyphRunSink, public ModuleGridSink {
  public:
   static constexpr QPaintEngine::Type kType = QPaintEngine::Type(QPaintEngine::User + 36);
 
@@ -61,6 +62,7 @@ class PdfPaintEngine : public QPaintEngine, public GlyphRunSink {
   void drawTextItem(const QPointF& position, const QTextItem& item) override;
 
   void expectGlyphRun(QPointF origin, const TextGlyphRun& run) override;
+  bool expectModuleGrid(const ModuleGrid& deviceGrid) override;
 
   // Ends the page being drawn (it goes to the document) and starts a blank one.
   void finishPage();
@@ -112,6 +114,12 @@ class PdfPaintEngine : public QPaintEngine, public GlyphRunSink {
   std::string fillColor_, strokeColor_, strokeStyle_;
 
   std::optional<std::pair<QPointF, TextGlyphRun>> pendingRun_;
+  // The masks of an announced grid and the area whose fill draws them.
+  struct PendingMasks {
+    QRectF area;
+    std::vector<ModuleMask> masks;
+  };
+  std::optional<PendingMasks> pendingMasks_;
 };
 
 }  // namespace qb::platform::gdi

@@ -4,11 +4,13 @@
 #include "platform/gdi/vector_dc.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 #include <cstring>
 
 #include "platform/gdi/dib.h"
+#include "platform/gdi/module_grid_sink.h"
 #include "platform/gdi/raster_dc.h"
 
 namespace qb::platform::gdi {
@@ -205,6 +207,36 @@ void VectorDc::strokePath(const QPainterPath& path, const QColor& ink, double wi
     pen.setDashPattern(lengths);
   }
   painter_.strokePath(path, pen);
+}
+
+bool VectorDc::fillModuleGrid(const ModuleGrid& grid) {
+  if (grid.empty()) return true;
+  auto kept = std::make_shared<const ModuleGrid>(grid);
+  keep([kept](DeviceContext& dc) { return dc.fillModuleGrid(*kept); });
+  const ModuleGrid device = grid.toDevice(mapping());
+  const Rect page = pageExtent();
+  auto spanHull = [](const std::vector<GridSpan>& spans) {
+    GridSpan hull = spans.front();
+    for (const GridSpan& s : spans) hull = {std::min(hull.from, s.from), std::max(hull.to, s.to)};
+    return hull;
+  };
+  const GridSpan hx = spanHull(device.rowsAlongX ? device.rows : device.columns);
+  const GridSpan hy = spanHull(device.rowsAlongX ? device.columns : device.rows);
+  if (intersected(Rect{hx.from, hy.from, hx.to, hy.to}, page).isEmpty()) return true;
+  applyClip();
+  flushFills();
+  auto* sink = dynamic_cast<ModuleGridSink*>(painter_.paintEngine());
+  if (sink && sink->expectModuleGrid(device)) {
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(toQColor(grid.colors.front()));
+    painter_.drawRect(QRectF(hx.from, hy.from, hx.to - hx.from, hy.to - hy.from));
+    return true;
+  }
+  grid.forEachRun([&](size_t row, size_t first, size_t end, uint8_t color) {
+    const Rect d = toDevice(grid.runRect(row, first, end));
+    fillRectF(QRectF(d.left, d.top, d.width(), d.height()), toQColor(grid.colors[color - 1u]));
+  });
+  return true;
 }
 
 void VectorDc::drawImage(const QRectF& target, const QImage& image) {

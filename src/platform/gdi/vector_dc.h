@@ -52,6 +52,7 @@ class VectorDc : public DeviceContext {
   bool pie(Rect r, Point start, Point end) override;
   bool polygon(std::span<const Point> points) override;
   bool fillRect(Rect r, const Brush& brush) override;
+  bool fillModuleGrid(const ModuleGrid& grid) override;
   bool invertRect(Rect r) override;
   Rgb setPixel(Point p, Rgb color) override;
   Rgb getPixel(Point p) const override;
