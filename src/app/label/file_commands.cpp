@@ -87,7 +87,7 @@ file::OpenOptions frameOpenOptions() {
   options.findInstalledFont = installedFace;
   options.checkQuantity = data::checkQuantityField;
   // Labels that name no design resolution take the default printer's.
-  options.printerNominalDpi = print::printerNominalDpi();
+  options.printerNominalDpi = print::printerNominalDpi;
   return options;
 }
 
