@@ -18,11 +18,6 @@ namespace {
 
 using document::ObjectType;
 
-EditorViews& noViews() {
-  static EditorViews views;
-  return views;
-}
-
 const char* const kSourceKindRadios[] = {
     panel::数据源1_文本单选框,  panel::数据源2_Excel表格选框,   panel::数据源3_Access单选框,
     panel::数据源4_MySQL单选框, panel::数据源5_SQLServer单选框, panel::数据源6_edb单选框,
@@ -30,16 +25,6 @@ const char* const kSourceKindRadios[] = {
     panel::数据源10_DB2单选框,  panel::数据源11_自定义单选框};
 
 }  // namespace
-
-CanvasEditor::CanvasEditor(document::LabelDocument& document) : document_(document), views_(&noViews()) {}
-
-CanvasEditor::~CanvasEditor() = default;
-
-void CanvasEditor::attach(PanelControls* controls, EditorViews* views, InPlaceEditor* textEditor) {
-  controls_ = controls;
-  views_ = views ? views : &noViews();
-  textEditor_ = textEditor;
-}
 
 void CanvasEditor::showPage(int page) {
   if (controls_->currentIndex(main_window::选择夹2) != page)
@@ -191,11 +176,6 @@ void fillSourceCombos(CanvasEditor& editor, const char* sourceCombo, const char*
   selectComboItemByText(c, sourceCombo, fromGbk(sourceName));
   if (fillFieldCombo(editor, sourceName, fieldCombo))
     selectComboItemByText(c, fieldCombo, fromGbk(fieldName));
-}
-
-CanvasEditor& canvasEditor() {
-  static CanvasEditor editor(document::labelDocument());
-  return editor;
 }
 
 }  // namespace qb::editor
