@@ -8,7 +8,9 @@
 // own, no display and no CUPS server (the built-in PDF printer prints). One
 // more run of each, under the loader's report (LD_DEBUG=files), counts the
 // shared libraries it loaded. Usage:
-//   bench_print_startup [RUNS]
+//   bench_print_startup [RUNS] [FOLDER]
+// FOLDER, when given, keeps the one-object label (one-object.qbx) for runs
+// by hand.
 // QB_QUILBAR names an earlier build of quilbar (a copy kept aside): it runs
 // in turn with this build's build/bin/quilbar, in a column of its own, for
 // figures before and after side by side.
@@ -144,7 +146,8 @@ double median(std::vector<double> values) {
 // The one-object label: the sample's first text alone, one label.
 bool writeOneObjectLabel(const std::string& sample, const std::string& out) {
   document::LabelDocument& doc = document::labelDocument();
-  if (!file::openLabelFile(sample, doc, {}).opened) return false;
+  std::string path = sample;
+  if (!file::openLabelFile(path, doc, {}).opened) return false;
   const auto text = std::find_if(doc.objectList.begin(), doc.objectList.end(), [](const auto& entry) {
     return entry.object.objectType == document::typeCode(document::ObjectType::Text);
   });
@@ -166,6 +169,8 @@ struct Figures {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The benchmark itself needs no display either.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QGuiApplication app(argc, argv);
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
   const fs::path top = fs::path(QB_SOURCE_DIR);
@@ -174,7 +179,8 @@ int main(int argc, char** argv) {
   if (const char* before = std::getenv("QB_QUILBAR"); before != nullptr && *before != '\0')
     programs.insert(programs.begin(), Program{"before", before});
   QTemporaryDir work;
-  const std::string oneObject = work.path().toStdString() + "/one-object.qbx";
+  const std::string labels = argc > 2 ? argv[2] : work.path().toStdString();
+  const std::string oneObject = labels + "/one-object.qbx";
   const std::string sample = (top / "examples" / "sample-labels.qbx").string();
   if (!writeOneObjectLabel(sample, oneObject)) {
     std::fprintf(stderr, "cannot write the one-object label from %s\n", sample.c_str());
@@ -211,7 +217,8 @@ int main(int argc, char** argv) {
       const Figures& f = figures[j][p];
       const double wall = median(f.wall);
       char wallText[40];
-      std::snprintf(wallText, sizeof wallText, "%.1f (%.1f)", wall, *std::min_element(f.wall.begin(), f.wall.end()));
+      std::snprintf(wallText, sizeof wallText, "%.1f (%.1f)", wall,
+                    *std::min_element(f.wall.begin(), f.wall.end()));
       std::printf("%-32s %-7s %20s %12.1f %10zu %9.2fx\n", p == 0 ? jobs[j].name.c_str() : "",
                   programs[p].name.c_str(), wallText, median(f.cpu), f.libraries, wall / kLimitMs);
     }

@@ -40,7 +40,8 @@ void tellOnce(ProgramModule module, const std::string& reason) {
   bool& done = told[static_cast<std::size_t>(module)];
   if (done) return;
   done = true;
-  std::fprintf(stderr, "quilbar: the module %s cannot be loaded: %s\n", rowOf(module).fileName, reason.c_str());
+  std::fprintf(stderr, "quilbar: the module %s cannot be loaded: %s\n", rowOf(module).fileName,
+               reason.c_str());
 }
 
 }  // namespace
