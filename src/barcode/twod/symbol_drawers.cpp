@@ -123,9 +123,30 @@ bool fillPickedGrid(SymbolCanvas& canvas, const std::vector<PickedModule>& picke
   return true;
 }
 
+// A matrix of one colour as a grid straight from its bytes, the pen and
+// brush then set as the last module's fill would have left them.
+void fillOneColourGrid(SymbolCanvas& canvas, std::span<const uint8_t> matrix, int width, int rows,
+                       const SymbolPlacement& placement) {
+  const float d = placement.moduleUnits();
+  StripGeometry geometry(placement, d);
+  platform::gdi::ModuleGrid grid = matrixGrid(geometry, width, rows, d);
+  grid.colors.push_back(placement.barColor);
+  bool any = false;
+  for (size_t i = 0; i < grid.cells.size(); ++i) {
+    grid.cells[i] = matrix[i] == 1 ? 1 : 0;
+    any = any || grid.cells[i];
+  }
+  if (!any) return;
+  canvas.fillModules(grid);
+  canvas.setFillColor(placement.barColor);
+  canvas.setPenWidth(0);
+  canvas.setBrushStyle(BrushStyle::Solid);
+}
+
 void drawMatrix(SymbolCanvas& canvas, std::span<const uint8_t> matrix, int width, int rows,
                 const SymbolPlacement& placement, const MulticolorPicker& picker) {
   paintSymbolBackground(canvas, placement);
+  if (!picker && canvas.drawsModuleGrids()) return fillOneColourGrid(canvas, matrix, width, rows, placement);
   const std::vector<PickedModule> picked = pickModules(matrix, width, rows, placement, picker);
   if (picked.empty()) return;
   const float d = placement.moduleUnits();

@@ -1,6 +1,7 @@
 #include "platform/gdi/pdf_module_mask.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace qb::platform::gdi {
@@ -61,6 +62,34 @@ std::vector<GridSpan> alongEdges(const ModuleGrid& grid, bool& perRow) {
   return {grid.columns.begin(), grid.columns.begin() + n};
 }
 
+// Which colour each sample ends with, the modules laid in their order: a
+// module's own cell where both axes sample modules (no two then share a
+// sample), else every sample each module covers.
+std::vector<uint8_t> sampleColours(const ModuleGrid& grid, const AxisSamples& x, const AxisSamples& y,
+                                   bool perRow) {
+  const auto width = static_cast<size_t>(x.count);
+  std::vector<uint8_t> owner(width * static_cast<size_t>(y.count), 0);
+  const size_t n = grid.columnCount;
+  const bool modules =
+      x.count == static_cast<int32_t>(x.cover.size()) && y.count == static_cast<int32_t>(y.cover.size());
+  for (size_t r = 0; r < grid.rows.size(); ++r)
+    for (size_t c = 0; c < n; ++c) {
+      const uint8_t color = grid.cell(r, c);
+      const size_t a = perRow ? r * n + c : c;
+      const auto [x0, x1] = x.cover[grid.rowsAlongX ? r : a];
+      const auto [y0, y1] = y.cover[grid.rowsAlongX ? a : r];
+      if (modules) {
+        owner[static_cast<size_t>(y0) * width + static_cast<size_t>(x0)] = color;
+        continue;
+      }
+      if (color == 0) continue;
+      for (int32_t v = y0; v < y1; ++v)
+        std::memset(owner.data() + static_cast<size_t>(v) * width + static_cast<size_t>(x0), color,
+                    static_cast<size_t>(x1 - x0));
+    }
+  return owner;
+}
+
 }  // namespace
 
 std::optional<std::vector<ModuleMask>> moduleMasksOf(const ModuleGrid& grid) {
@@ -70,24 +99,10 @@ std::optional<std::vector<ModuleMask>> moduleMasksOf(const ModuleGrid& grid) {
   const AxisSamples y = sampleAxis(grid.rowsAlongX ? along : grid.rows);
   if (x.count <= 0 || y.count <= 0) return std::vector<ModuleMask>{};
   if (int64_t{x.count} * y.count > kMaxSamples) return std::nullopt;
-  // Which colour each sample ends with, the modules laid in their order.
+  const std::vector<uint8_t> owner = sampleColours(grid, x, y, perRow);
   const auto width = static_cast<size_t>(x.count);
-  std::vector<uint8_t> owner(width * static_cast<size_t>(y.count), 0);
-  const size_t n = grid.columnCount;
-  for (size_t r = 0; r < grid.rows.size(); ++r)
-    for (size_t c = 0; c < n; ++c) {
-      const uint8_t color = grid.cell(r, c);
-      if (color == 0) continue;
-      const size_t a = perRow ? r * n + c : c;
-      const auto [x0, x1] = x.cover[grid.rowsAlongX ? r : a];
-      const auto [y0, y1] = y.cover[grid.rowsAlongX ? a : r];
-      for (int32_t v = y0; v < y1; ++v)
-        std::fill(owner.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(v) * width + size_t(x0)),
-                  owner.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(v) * width + size_t(x1)),
-                  color);
-    }
-  std::vector<ModuleMask> masks;
   const size_t stride = (width + 7) / 8;
+  std::vector<ModuleMask> masks;
   for (size_t k = 1; k <= grid.colors.size(); ++k) {
     ModuleMask mask;
     mask.area = QRect(x.origin, y.origin, x.pixels, y.pixels);
@@ -99,11 +114,11 @@ std::optional<std::vector<ModuleMask>> moduleMasksOf(const ModuleGrid& grid) {
     for (size_t v = 0; v < static_cast<size_t>(y.count); ++v) {
       const uint8_t* from = owner.data() + v * width;
       uint8_t* row = mask.bits.data() + v * stride;
-      for (size_t u = 0; u < width; ++u)
-        if (from[u] == k) {
-          row[u >> 3] |= static_cast<uint8_t>(0x80 >> (u & 7));
-          any = true;
-        }
+      for (size_t u = 0; u < width; ++u) {
+        const bool set = from[u] == k;
+        row[u >> 3] = static_cast<uint8_t>(row[u >> 3] | (set << (7 - (u & 7))));
+        any = any || set;
+      }
     }
     if (any) masks.push_back(std::move(mask));
   }
