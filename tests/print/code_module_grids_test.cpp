@@ -13,8 +13,8 @@
 
 #include "barcode/twod/two_d_symbologies.h"
 #include "platform/settings.h"
-#include "print/print_command.h"
 #include "platform/settings_table.h"
+#include "print/print_command.h"
 #include "support/decode.h"
 #include "support/pdf_pages.h"
 #include "support/print_to_pdf.h"
@@ -124,7 +124,8 @@ QImage symbolCrop(const QImage& page, double x1, double y1, double x2, double y2
     for (int x = px(x1); x < px(x2); ++x)
       if (qGray(page.pixel(x, y)) < 128) dark |= QRect(x, y, 1, 1);
   constexpr int kQuiet = 40;
-  return page.copy(dark.adjusted(-kQuiet, -kQuiet, kQuiet, kQuiet)).convertToFormat(QImage::Format_Grayscale8);
+  return page.copy(dark.adjusted(-kQuiet, -kQuiet, kQuiet, kQuiet))
+      .convertToFormat(QImage::Format_Grayscale8);
 }
 
 // The share of a box's dark pixels whose blue outweighs red and green.

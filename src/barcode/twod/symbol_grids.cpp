@@ -14,7 +14,8 @@ constexpr size_t kMaxCells = size_t{1} << 22;
 
 // Across the strip the geometry's current row lies in.
 gdi::GridSpan rowSpan(const StripGeometry& geometry) {
-  return {geometry.acrossOf(geometry.corner(0, 0)), geometry.acrossOf(geometry.corner(geometry.thickness(), 0))};
+  return {geometry.acrossOf(geometry.corner(0, 0)),
+          geometry.acrossOf(geometry.corner(geometry.thickness(), 0))};
 }
 
 // Whether every row's column edges are the first row's.
@@ -39,7 +40,8 @@ void layRunRow(StripGeometry& geometry, const std::vector<long>& runs, float mod
     const int end = geometry.alongOf(geometry.corner(geometry.thickness(), length));
     edge = start;
     for (size_t k = 0; k < count && c < grid.columnCount; ++k, ++c) {
-      int next = k + 1 == count ? end : geometry.alongOf(geometry.corner(0, static_cast<float>(k + 1) * module));
+      int next =
+          k + 1 == count ? end : geometry.alongOf(geometry.corner(0, static_cast<float>(k + 1) * module));
       next = start <= end ? std::clamp(next, edge, end) : std::clamp(next, end, edge);
       grid.column(row, c) = {edge, next};
       if (v > 0) grid.cells[row * grid.columnCount + c] = 1;
@@ -54,7 +56,8 @@ void layRunRow(StripGeometry& geometry, const std::vector<long>& runs, float mod
 }  // namespace
 
 gdi::ModuleGrid matrixGrid(StripGeometry& geometry, int columns, int rows, float module) {
-  gdi::ModuleGrid grid(static_cast<size_t>(std::max(rows, 0)), static_cast<size_t>(std::max(columns, 0)), false);
+  gdi::ModuleGrid grid(static_cast<size_t>(std::max(rows, 0)), static_cast<size_t>(std::max(columns, 0)),
+                       false);
   grid.rowsAlongX = geometry.rowsAlongX();
   for (size_t i = 0; i < grid.rows.size(); ++i) {
     geometry.startRow(static_cast<int>(i));
@@ -62,7 +65,8 @@ gdi::ModuleGrid matrixGrid(StripGeometry& geometry, int columns, int rows, float
   }
   geometry.startRow(0);
   for (size_t j = 0; j < grid.columnCount; ++j, geometry.advance(module))
-    grid.columns[j] = {geometry.alongOf(geometry.corner(0, 0)), geometry.alongOf(geometry.corner(module, module))};
+    grid.columns[j] = {geometry.alongOf(geometry.corner(0, 0)),
+                       geometry.alongOf(geometry.corner(module, module))};
   return grid;
 }
 

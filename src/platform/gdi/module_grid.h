@@ -50,7 +50,9 @@ struct ModuleGrid {
   ModuleGrid(size_t rowCount, size_t columnsAcross, bool columnsPerRow);
 
   bool columnsPerRow() const { return columns.size() != columnCount; }
-  const GridSpan& column(size_t row, size_t c) const { return columns[columnsPerRow() ? row * columnCount + c : c]; }
+  const GridSpan& column(size_t row, size_t c) const {
+    return columns[columnsPerRow() ? row * columnCount + c : c];
+  }
   GridSpan& column(size_t row, size_t c) { return columns[columnsPerRow() ? row * columnCount + c : c]; }
   uint8_t cell(size_t row, size_t c) const { return cells[row * columnCount + c]; }
   // Marks a module dark in `color`, which joins the colours when new;

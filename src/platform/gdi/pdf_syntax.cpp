@@ -13,7 +13,30 @@ void integer(std::string& out, int64_t value) {
 }
 
 void number(std::string& out, double value) {
-  const double rounded = std::round(value * 1000.0) / 1000.0;
+  const double thousandths = std::round(value * 1000.0);
+  if (std::fabs(thousandths) < 1e15) {
+    // The digits of a whole number of thousandths: what the fixed-point
+    // form below writes, without formatting a double.
+    const auto m = static_cast<int64_t>(thousandths);
+    const int64_t whole = m / 1000;
+    int64_t fraction = m % 1000;
+    char buffer[32];
+    char* end = buffer;
+    if (m < 0 && whole == 0) *end++ = '-';
+    end = std::to_chars(end, buffer + sizeof buffer, whole).ptr;
+    if (fraction != 0) {
+      if (fraction < 0) fraction = -fraction;
+      *end++ = '.';
+      for (int64_t unit = 100; unit > 0 && fraction > 0; unit /= 10) {
+        *end++ = static_cast<char>('0' + fraction / unit);
+        fraction %= unit;
+      }
+    }
+    out.append(buffer, end);
+    out += ' ';
+    return;
+  }
+  const double rounded = thousandths / 1000.0;
   if (!std::isfinite(rounded)) return integer(out, 0);
   if (rounded == std::floor(rounded) && std::fabs(rounded) < 1e15)
     return integer(out, static_cast<int64_t>(rounded));
