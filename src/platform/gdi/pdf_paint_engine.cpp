@@ -148,14 +148,18 @@ std::string colorOperands(const QColor& color) {
 }  // namespace
 
 void PdfPaintEngine::setFillColor(const QColor& color) {
+  if (!fillColor_.empty() && color == fillQColor_) return;
   std::string operands = colorOperands(color);
+  fillQColor_ = color;
   if (operands == fillColor_) return;
   ops_ += operands + "rg\n";
   fillColor_ = std::move(operands);
 }
 
 void PdfPaintEngine::setStrokeColor(const QColor& color) {
+  if (!strokeColor_.empty() && color == strokeQColor_) return;
   std::string operands = colorOperands(color);
+  strokeQColor_ = color;
   if (operands == strokeColor_) return;
   ops_ += operands + "RG\n";
   strokeColor_ = std::move(operands);
@@ -166,6 +170,10 @@ void PdfPaintEngine::setStroke() {
   // Widths in device pixels: a cosmetic pen is as wide on every device, a
   // pen of width 0 is one pixel.
   const double scale = std::sqrt(std::fabs(transform_.determinant()));
+  // The same pen at the same scale says the same style.
+  if (!strokeStyle_.empty() && scale == strokeScale_ && pen_ == strokePen_) return;
+  strokePen_ = pen_;
+  strokeScale_ = scale;
   double width = pen_.widthF();
   if (width <= 0)
     width = 1;

@@ -112,6 +112,10 @@ class PdfPaintEngine : public QPaintEngine, public GlyphRunSink, public ModuleGr
 
   // What the page's operators have set, to set only what changes.
   std::string fillColor_, strokeColor_, strokeStyle_;
+  // What those were made from, to make them again only from something else.
+  QColor fillQColor_, strokeQColor_;
+  QPen strokePen_;
+  double strokeScale_ = 0;
 
   std::optional<std::pair<QPointF, TextGlyphRun>> pendingRun_;
   // The masks of an announced grid and the area whose fill draws them.

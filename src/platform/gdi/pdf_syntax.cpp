@@ -12,12 +12,26 @@ void integer(std::string& out, int64_t value) {
   out += ' ';
 }
 
+namespace {
+
+// x rounded to a whole number, halves away from zero, for |x| < 2^52: what
+// std::round gives, without a call.
+int64_t roundedHalfAway(double x) {
+  const auto whole = static_cast<int64_t>(x);
+  const double rest = x - static_cast<double>(whole);  // exact below 2^52
+  if (rest >= 0.5) return whole + 1;
+  if (rest <= -0.5) return whole - 1;
+  return whole;
+}
+
+}  // namespace
+
 void number(std::string& out, double value) {
-  const double thousandths = std::round(value * 1000.0);
-  if (std::fabs(thousandths) < 1e15) {
+  const double scaled = value * 1000.0;
+  if (std::fabs(scaled) < 1e15) {
     // The digits of a whole number of thousandths: what the fixed-point
     // form below writes, without formatting a double.
-    const auto m = static_cast<int64_t>(thousandths);
+    const int64_t m = roundedHalfAway(scaled);
     const int64_t whole = m / 1000;
     int64_t fraction = m % 1000;
     char buffer[32];
@@ -36,7 +50,7 @@ void number(std::string& out, double value) {
     out += ' ';
     return;
   }
-  const double rounded = thousandths / 1000.0;
+  const double rounded = std::round(scaled) / 1000.0;
   if (!std::isfinite(rounded)) return integer(out, 0);
   if (rounded == std::floor(rounded) && std::fabs(rounded) < 1e15)
     return integer(out, static_cast<int64_t>(rounded));
