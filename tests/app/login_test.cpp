@@ -48,15 +48,15 @@ class LoginTest : public qb::apptest::FrameTest {
 }  // namespace
 
 TEST(PasswordHash, SaltedAndChecked) {
-  std::string a = app::hashPassword("secret").value_or("");
-  std::string b = app::hashPassword("secret").value_or("");
+  std::string a = app::hashPassword("secret");
+  std::string b = app::hashPassword("secret");
   EXPECT_TRUE(app::isHashForm(a));
   EXPECT_NE(a, b);
   EXPECT_EQ(a.find("secret"), std::string::npos);
   EXPECT_TRUE(app::passwordMatches("secret", a));
   EXPECT_FALSE(app::passwordMatches("Secret", a));
   EXPECT_FALSE(app::passwordMatches("x", "pbkdf2-sha256$0$00$00"));
-  EXPECT_EQ(app::hashPassword("").value_or("none"), "");
+  EXPECT_EQ(app::hashPassword(""), "");
   // A plain text from an older store compares directly.
   EXPECT_TRUE(app::passwordMatches("old", "old"));
   // A store written before keeps its password: PBKDF2-HMAC-SHA-256 of
@@ -69,7 +69,7 @@ TEST(PasswordHash, SaltedAndChecked) {
 }
 
 TEST_F(LoginTest, ThreeWrongTriesThenCancel) {
-  store(app::hashPassword("right").value_or(""));
+  store(app::hashPassword("right"));
   EXPECT_TRUE(app::applyStartupLogin(window.get()));
   for (int i = 0; i < 3; ++i) dialogs.answerInput("wrong");
   dialogs.cancelInput();
@@ -81,7 +81,7 @@ TEST_F(LoginTest, ThreeWrongTriesThenCancel) {
 }
 
 TEST_F(LoginTest, RightPasswordUnlocksAndStartsALabel) {
-  store(app::hashPassword("right").value_or(""));
+  store(app::hashPassword("right"));
   app::applyStartupLogin(window.get());
   dialogs.answerInput("wrong");
   dialogs.answerInput("right");
@@ -140,7 +140,7 @@ TEST_F(LoginTest, PasswordWindowStoresAHash) {
 }
 
 TEST_F(LoginTest, EmptyPasswordWithTheBoxTickedStoresZero) {
-  store(app::hashPassword("old").value_or(""));
+  store(app::hashPassword("old"));
   app::PasswordWindow w;
   w.findChild<QLineEdit*>(u("密码编辑框0"))->setText("bad");
   w.savePasswordCommand();
