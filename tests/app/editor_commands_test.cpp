@@ -15,7 +15,7 @@
 
 #include "app/frame/command_registry.h"
 #include "app/settings/editor_settings.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "render/canvas/editing_state.h"
 #include "support/started_program.h"
 #include "support/user_steps.h"

@@ -9,7 +9,7 @@
 #include "app/canvas/draw_tools.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
 #include "platform/settings_table.h"

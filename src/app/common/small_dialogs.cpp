@@ -24,8 +24,8 @@
 #include "document/content_modes.h"
 #include "document/label_document.h"
 #include "document/object_names.h"
-#include "editor/canvas_editor.h"
-#include "editor/editor_views.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/canvas/editor_views.h"
 #include "platform/text.h"
 #include "platform/ui/window_names.h"
 

@@ -10,8 +10,8 @@
 #include "app/frame/label_history.h"
 #include "app/frame/room_commands.h"
 #include "app/frame/services.h"
-#include "editor/canvas_editor.h"
-#include "editor/editor_views.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/canvas/editor_views.h"
 #include "render/canvas/cursor_codes.h"
 
 namespace qb::app {

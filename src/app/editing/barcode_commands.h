@@ -6,7 +6,7 @@
 
 #include "app/frame/command_names.h"
 #include "app/frame/frame_window.h"
-#include "barcode_ui/barcode_window_buttons.h"
+#include "barcode_ui/windows/barcode_window_buttons.h"
 
 namespace qb::app {
 

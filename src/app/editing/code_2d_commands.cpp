@@ -1,11 +1,11 @@
 #include "app/editing/code_2d_commands.h"
 
 #include "app/frame/room_commands.h"
-#include "barcode_ui/code_2d_assistant_window.h"
-#include "barcode_ui/code_2d_text_window.h"
-#include "barcode_ui/gs1_code_2d_window.h"
-#include "barcode_ui/maxicode_window.h"
-#include "editor/canvas_editor.h"
+#include "barcode_ui/windows/code_2d_assistant_window.h"
+#include "barcode_ui/windows/code_2d_text_window.h"
+#include "barcode_ui/windows/gs1_code_2d_window.h"
+#include "barcode_ui/windows/maxicode_window.h"
+#include "editor/canvas/canvas_editor.h"
 
 namespace qb::app {
 

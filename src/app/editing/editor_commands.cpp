@@ -3,8 +3,8 @@
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/frame/room_commands.h"
-#include "editor/align_geometry.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/geometry/align_geometry.h"
 #include "render/canvas/editing_state.h"
 
 namespace qb::app {

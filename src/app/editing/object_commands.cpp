@@ -9,8 +9,8 @@
 #include "app/frame/room_commands.h"
 #include "app/frame/services.h"
 #include "data/ui/source_lists.h"
-#include "editor/canvas_editor.h"
-#include "editor/editor_views.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/canvas/editor_views.h"
 
 namespace qb::app {
 namespace {
