@@ -18,16 +18,6 @@
 #include "editor/canvas/canvas_editor.h"
 
 namespace qb::app {
-namespace {
-
-using Opener = void (*)(editor::CanvasEditor&, QWidget*);
-
-struct BarcodeWindowEntry {
-  RoomCommand<Room::editing> command;
-  Opener open;
-};
-
-}  // namespace
 
 std::optional<Command> barcodeWindowCommand(barcode_ui::BarcodeWindow window) {
   using W = barcode_ui::BarcodeWindow;
@@ -77,7 +67,7 @@ void registerBarcodeCommands(const FrameWindowSource& frame) {
   const RoomCommands<Room::editing> room;
   room.add(Command::checkLabelBarcodes, [] { barcode_ui::verifyBarcodesCommand(editor::canvasEditor()); });
   // The barcode input windows, owned by the main window.
-  const BarcodeWindowEntry windows[] = {
+  const PageWindowCommand windows[] = {
       {Command::openBarcodeInputAssistant, barcode_ui::openBarcodeInputWindow},
       {Command::openLinearControlSymbolWindow, barcode_ui::openLinearControlSymbolWindow},
       {Command::openCode2DControlSymbolWindow, barcode_ui::openCode2DControlSymbolWindow},

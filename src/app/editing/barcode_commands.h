@@ -6,9 +6,21 @@
 
 #include "app/frame/command_names.h"
 #include "app/frame/frame_window.h"
+#include "app/frame/room_commands.h"
 #include "barcode_ui/windows/barcode_window_buttons.h"
 
+namespace qb::editor {
+class CanvasEditor;
+}
+
 namespace qb::app {
+
+// A window of the barcode and code pages (for the current object) and the
+// command that opens it.
+struct PageWindowCommand {
+  RoomCommand<Room::editing> command;
+  void (*open)(editor::CanvasEditor& editor, QWidget* owner);
+};
 
 void registerBarcodeCommands(const FrameWindowSource& frame);
 

@@ -1,5 +1,6 @@
 #include "app/editing/code_2d_commands.h"
 
+#include "app/editing/barcode_commands.h"
 #include "app/frame/room_commands.h"
 #include "barcode_ui/windows/code_2d_assistant_window.h"
 #include "barcode_ui/windows/code_2d_text_window.h"
@@ -9,22 +10,11 @@
 
 namespace qb::app {
 
-namespace {
-
-using Opener = void (*)(editor::CanvasEditor&, QWidget*);
-
-struct CodeWindowEntry {
-  RoomCommand<Room::editing> command;
-  Opener open;
-};
-
-}  // namespace
-
 void registerCode2DCommands() {
   const RoomCommands<Room::editing> room;
   // The code's windows, opened without an owner: their control names repeat
   // the panel's, which are looked up by name in the main window.
-  const CodeWindowEntry windows[] = {
+  const PageWindowCommand windows[] = {
       {Command::openMaxiCodeWindow, barcode_ui::openMaxiCodeWindow},
       {Command::openCode2DInputAssistant, barcode_ui::openCode2DAssistantWindow},
       {Command::openGs1IdentifierWindow, barcode_ui::openGs1Code2DWindow},
