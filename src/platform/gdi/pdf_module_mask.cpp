@@ -1,7 +1,6 @@
 #include "platform/gdi/pdf_module_mask.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 namespace qb::platform::gdi {
@@ -62,32 +61,68 @@ std::vector<GridSpan> alongEdges(const ModuleGrid& grid, bool& perRow) {
   return {grid.columns.begin(), grid.columns.begin() + n};
 }
 
-// Which colour each sample ends with, the modules laid in their order: a
-// module's own cell where both axes sample modules (no two then share a
-// sample), else every sample each module covers.
+// Which colour each sample ends with where an axis samples pixels: every
+// sample each module covers, the modules laid in their order.
 std::vector<uint8_t> sampleColours(const ModuleGrid& grid, const AxisSamples& x, const AxisSamples& y,
                                    bool perRow) {
   const auto width = static_cast<size_t>(x.count);
   std::vector<uint8_t> owner(width * static_cast<size_t>(y.count), 0);
   const size_t n = grid.columnCount;
-  const bool modules =
-      x.count == static_cast<int32_t>(x.cover.size()) && y.count == static_cast<int32_t>(y.cover.size());
   for (size_t r = 0; r < grid.rows.size(); ++r)
     for (size_t c = 0; c < n; ++c) {
       const uint8_t color = grid.cell(r, c);
+      if (color == 0) continue;
       const size_t a = perRow ? r * n + c : c;
       const auto [x0, x1] = x.cover[grid.rowsAlongX ? r : a];
       const auto [y0, y1] = y.cover[grid.rowsAlongX ? a : r];
-      if (modules) {
-        owner[static_cast<size_t>(y0) * width + static_cast<size_t>(x0)] = color;
-        continue;
-      }
-      if (color == 0) continue;
-      for (int32_t v = y0; v < y1; ++v)
-        std::memset(owner.data() + static_cast<size_t>(v) * width + static_cast<size_t>(x0), color,
-                    static_cast<size_t>(x1 - x0));
+      uint8_t* at = owner.data() + static_cast<size_t>(y0) * width + static_cast<size_t>(x0);
+      for (int32_t v = y0; v < y1; ++v, at += width)
+        for (int32_t u = 0; u < x1 - x0; ++u) at[u] = color;
     }
   return owner;
+}
+
+// The span each sample of a module-sampled axis is.
+std::vector<size_t> spansOfSamples(const AxisSamples& axis) {
+  std::vector<size_t> spans(static_cast<size_t>(axis.count));
+  for (size_t k = 0; k < axis.cover.size(); ++k) spans[static_cast<size_t>(axis.cover[k].first)] = k;
+  return spans;
+}
+
+// One mask per colour from `colourAt(u, v)`, the colour of sample u of row v.
+template <typename ColourAt>
+std::vector<ModuleMask> masksOf(const ModuleGrid& grid, const AxisSamples& x, const AxisSamples& y,
+                                ColourAt colourAt) {
+  const auto width = static_cast<size_t>(x.count);
+  const size_t stride = (width + 7) / 8;
+  std::vector<ModuleMask> masks;
+  for (size_t k = 1; k <= grid.colors.size(); ++k) {
+    ModuleMask mask;
+    mask.area = QRect(x.origin, y.origin, x.pixels, y.pixels);
+    mask.columns = x.count;
+    mask.rows = y.count;
+    mask.color = grid.colors[k - 1];
+    mask.bits.assign(stride * static_cast<size_t>(y.count), 0);
+    unsigned any = 0;
+    for (size_t v = 0; v < static_cast<size_t>(y.count); ++v) {
+      uint8_t* row = mask.bits.data() + v * stride;
+      unsigned byte = 0;
+      for (size_t u = 0; u < width; ++u) {
+        byte = (byte << 1) | unsigned{colourAt(u, v) == k};
+        if ((u & 7) == 7) {
+          row[u >> 3] = static_cast<uint8_t>(byte);
+          any |= byte;
+          byte = 0;
+        }
+      }
+      if (width % 8 != 0) {
+        row[width >> 3] = static_cast<uint8_t>(byte << (8 - width % 8));
+        any |= byte;
+      }
+    }
+    if (any != 0) masks.push_back(std::move(mask));
+  }
+  return masks;
 }
 
 }  // namespace
@@ -99,30 +134,18 @@ std::optional<std::vector<ModuleMask>> moduleMasksOf(const ModuleGrid& grid) {
   const AxisSamples y = sampleAxis(grid.rowsAlongX ? along : grid.rows);
   if (x.count <= 0 || y.count <= 0) return std::vector<ModuleMask>{};
   if (int64_t{x.count} * y.count > kMaxSamples) return std::nullopt;
+  const bool modules =
+      x.count == static_cast<int32_t>(x.cover.size()) && y.count == static_cast<int32_t>(y.cover.size());
+  if (modules) {
+    // Each sample a module's own cell: no two modules share one.
+    const std::vector<size_t> xs = spansOfSamples(x), ys = spansOfSamples(y);
+    if (grid.rowsAlongX)
+      return masksOf(grid, x, y, [&](size_t u, size_t v) { return grid.cell(xs[u], ys[v]); });
+    return masksOf(grid, x, y, [&](size_t u, size_t v) { return grid.cell(ys[v], xs[u]); });
+  }
   const std::vector<uint8_t> owner = sampleColours(grid, x, y, perRow);
   const auto width = static_cast<size_t>(x.count);
-  const size_t stride = (width + 7) / 8;
-  std::vector<ModuleMask> masks;
-  for (size_t k = 1; k <= grid.colors.size(); ++k) {
-    ModuleMask mask;
-    mask.area = QRect(x.origin, y.origin, x.pixels, y.pixels);
-    mask.columns = x.count;
-    mask.rows = y.count;
-    mask.color = grid.colors[k - 1];
-    mask.bits.assign(stride * static_cast<size_t>(y.count), 0);
-    bool any = false;
-    for (size_t v = 0; v < static_cast<size_t>(y.count); ++v) {
-      const uint8_t* from = owner.data() + v * width;
-      uint8_t* row = mask.bits.data() + v * stride;
-      for (size_t u = 0; u < width; ++u) {
-        const bool set = from[u] == k;
-        row[u >> 3] = static_cast<uint8_t>(row[u >> 3] | (set << (7 - (u & 7))));
-        any = any || set;
-      }
-    }
-    if (any) masks.push_back(std::move(mask));
-  }
-  return masks;
+  return masksOf(grid, x, y, [&](size_t u, size_t v) { return owner[v * width + u]; });
 }
 
 }  // namespace qb::platform::gdi
