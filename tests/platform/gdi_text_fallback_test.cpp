@@ -81,14 +81,15 @@ TEST(TextFallback, EveryCharacterIsDrawnByAFontThatHasIt) {
           SCOPED_TRACE(std::string(face.name) + " / " + std::to_string(width) + " / " + utf8 +
                        (script == FallbackScript::Simplified ? " SC" : " TC"));
           const QString text = QString::fromUtf8(utf8);
-          const std::vector<TextGlyphRun> runs = glyphRunsOf(*font, text, QPointF(5, 7), 50, 2);
+          const std::vector<TextGlyphRun> runs = glyphRunsOf(font, text, QPointF(5, 7), 50, 2);
           QString drawn;
           double x = 5;
           for (const TextGlyphRun& run : runs) {
-            ASSERT_TRUE(run.font.isValid());
+            const QRawFont drawing = run.rawFont();
+            ASSERT_TRUE(drawing.isValid());
             ASSERT_EQ(run.glyphs.size(), run.characters.size());
-            EXPECT_EQ(run.horizontalScale, font->horizontalScale());
-            const QString family = run.font.familyName();
+            EXPECT_EQ(run.horizontalScale(), font->horizontalScale());
+            const QString family = drawing.familyName();
             if (family != font->fontOf(GlyphFace::Primary).family()) {
               EXPECT_EQ(family, expectedFallback(face, script));
             }
@@ -96,7 +97,7 @@ TEST(TextFallback, EveryCharacterIsDrawnByAFontThatHasIt) {
               const QChar c = run.characters[i];
               // Not the empty box: the glyph the drawing font maps the character to.
               EXPECT_NE(run.glyphs[i], 0u) << QString(c).toStdString();
-              EXPECT_EQ(run.font.glyphIndexesForString(QString(c)).value(0), run.glyphs[i]);
+              EXPECT_EQ(drawing.glyphIndexesForString(QString(c)).value(0), run.glyphs[i]);
               EXPECT_EQ(run.positions[i], QPointF(x, 57));
               x += font->glyphOf(c.unicode()).advance + 2;
             }

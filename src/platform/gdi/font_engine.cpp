@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "platform/gdi/geometry.h"
+#include "platform/gdi/thread_fonts.h"
 
 namespace qb::platform::gdi {
 
@@ -23,6 +24,7 @@ QFont deviceFont(const FontRequest& request, const Mapping& mapping) {
 int32_t deviceTextWidth(const DeviceFont& font, const QString& text, int32_t extraPerCharacter) {
   // Whole-pixel advances per character, as the platform lays text out, so
   // that a text measures the sum of its characters.
+  font.lookUp(text);
   int64_t width = 0;
   forEachCharacter(
       text, [&](char32_t c, qsizetype, qsizetype) { width += font.glyphOf(c).advance + extraPerCharacter; });
@@ -31,12 +33,14 @@ int32_t deviceTextWidth(const DeviceFont& font, const QString& text, int32_t ext
 
 void drawDeviceGlyphs(QPainter& painter, const DeviceFont& font, const QString& text, int ascent,
                       int extraPerCharacter) {
+  font.lookUp(text);
+  const ThreadFonts& fonts = threadFontsOf(font);
   std::optional<GlyphFace> selected;
   int64_t x = 0;
   forEachCharacter(text, [&](char32_t c, qsizetype index, qsizetype length) {
     const CharacterGlyph& glyph = font.glyphOf(c);
     if (selected != glyph.face) {
-      painter.setFont(font.fontOf(glyph.face));
+      painter.setFont(fonts.fontOf(glyph.face));
       selected = glyph.face;
     }
     painter.drawText(QPointF(double(x), ascent), text.mid(index, length));
