@@ -50,6 +50,8 @@ class DeviceFont {
   }
   // The font, glyph and advance of one character (a code point).
   const CharacterGlyph& glyphOf(char32_t character) const;
+  // The same when it was found already, else nullptr.
+  const CharacterGlyph* knownGlyphOf(char32_t character) const { return glyphs_.find(character); }
   // Finds every character of `text` not yet known, in one visit to the
   // font thread: measuring or drawing a text then finds each of them.
   void lookUp(const QString& text) const;

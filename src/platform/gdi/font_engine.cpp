@@ -4,6 +4,7 @@
 
 #include "platform/gdi/geometry.h"
 #include "platform/gdi/thread_fonts.h"
+#include "platform/text.h"
 
 namespace qb::platform::gdi {
 
@@ -28,6 +29,20 @@ int32_t deviceTextWidth(const DeviceFont& font, const QString& text, int32_t ext
   int64_t width = 0;
   forEachCharacter(
       text, [&](char32_t c, qsizetype, qsizetype) { width += font.glyphOf(c).advance + extraPerCharacter; });
+  return saturate(width);
+}
+
+int32_t deviceTextWidth(const DeviceFont& font, std::string_view gbk, int32_t extraPerCharacter) {
+  // ASCII is its own code points: measured from the bytes, without a
+  // decoded copy (labels measure digits and letters one at a time).
+  int64_t width = 0;
+  for (const char byte : gbk) {
+    const auto c = static_cast<unsigned char>(byte);
+    if (c >= 0x80) return deviceTextWidth(font, toQString(gbk), extraPerCharacter);
+    const CharacterGlyph* known = font.knownGlyphOf(c);
+    if (known == nullptr) return deviceTextWidth(font, toQString(gbk), extraPerCharacter);
+    width += known->advance + extraPerCharacter;
+  }
   return saturate(width);
 }
 

@@ -25,7 +25,7 @@ class FontEngines {
  private:
   struct Known {
     std::shared_ptr<const FontFace> face;
-    QRawFont font;            // the first font met in the face
+    QRawFont font;               // the first font met in the face
     std::optional<QRawFont> em;  // it at one em of the outline units
   };
   QHash<QString, Known> faces_;

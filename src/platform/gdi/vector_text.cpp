@@ -96,15 +96,12 @@ bool VectorDc::textOut(Point p, std::string_view gbk, const TextOutOptions& opti
   if (gbk.empty()) return true;
   keep([p, text = std::string(gbk), options](DeviceContext& dc) { return dc.textOut(p, text, options); });
   const QString text = toQString(gbk);
-  const std::shared_ptr<const DeviceFont> font = resolveDeviceFont(state().font, mapping());
+  // Held by this context until its font or mapping changes.
+  const std::shared_ptr<const DeviceFont>& font = selectedDeviceFont();
   const TextMetrics& metrics = font->metrics();
   const int32_t extra = mapping().lengthXToDevice(state().characterExtra);
   const int32_t width = deviceTextWidth(*font, text, extra);
   const Point origin = lpToDp(p);
-
-  QTransform turn;
-  turn.translate(origin.x, origin.y);
-  turn.rotate(-double(state().font.escapement) / 10.0);  // counter-clockwise as seen
 
   applyClip();
   const QColor bk = toQColor(bkColor()), ink = toQColor(textColor());
@@ -125,6 +122,9 @@ bool VectorDc::textOut(Point p, std::string_view gbk, const TextOutOptions& opti
     painter_.setPen(ink);
     if (drawGlyphRun(QPointF(origin.x, origin.y), font, text, metrics.ascent, extra)) return true;
   }
+  QTransform turn;
+  turn.translate(origin.x, origin.y);
+  turn.rotate(-double(state().font.escapement) / 10.0);  // counter-clockwise as seen
   painter_.save();
   if (options.clip) {
     const Rect c = toDevice(*options.clip);
