@@ -10,16 +10,27 @@ namespace {
 // Pages in flight per worker: enough that no worker waits for the job's
 // thread, few enough that memory stays flat.
 constexpr size_t kPagesPerWorker = 3;
-// Each worker holds fonts of its own (Qt's font engines belong to a thread;
-// a CJK face alone takes some 7 MB a thread): this many keep a job of any
-// length under 100 MB.
-constexpr int kMostWorkers = 6;
+// A job of this many pages or fewer is drawn on the job's own thread.
+constexpr int kPagesDrawnAlone = 4;
+// A worker for every this many pages: each starts with a canvas, a
+// compressor and an allocator arena of its own, and warms the caches of
+// its drawing; fewer pages would not pay for that.
+constexpr int kPagesPerWorkerStarted = 8;
+// What a worker holds while it draws (its canvas and the pages in flight:
+// some 2 MB a worker on pages of text and codes, measured with the user
+// job benchmark), and what all workers may hold, so that a job of any
+// length stays within 100 MB on a machine of any size. Fonts are not
+// among it: workers share the process's (device_font.h).
+constexpr int kMemoryPerWorkerMb = 2;
+constexpr int kWorkersMemoryMb = 40;
 
 }  // namespace
 
-int PageWorkers::threadsForJob() {
+int PageWorkers::threadsForJob(int pages) {
+  if (pages <= kPagesDrawnAlone) return 0;
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
-  return std::clamp(cores - 1, 0, kMostWorkers);
+  const int byPages = (pages + kPagesPerWorkerStarted - 1) / kPagesPerWorkerStarted;
+  return std::clamp(std::min(cores - 1, byPages), 0, kWorkersMemoryMb / kMemoryPerWorkerMb);
 }
 
 PageWorkers::PageWorkers(PageOutput& output, int workers)
