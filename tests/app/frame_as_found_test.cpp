@@ -37,7 +37,7 @@
 #include "app/shell/ui_language.h"
 #include "document/content_modes.h"
 #include "document/label_document.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "platform/text.h"

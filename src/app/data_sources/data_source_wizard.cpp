@@ -31,7 +31,7 @@
 #include "data/ui/wizard_flags.h"
 #include "document/object_names.h"
 #include "editor/panel/panel_text.h"
-#include "editor/tool_defaults.h"
+#include "editor/tools/tool_defaults.h"
 #include "platform/ui/window_names.h"
 
 namespace qb::app {
