@@ -17,6 +17,7 @@
 #include "platform/gdi/glyph_runs.h"
 #include "platform/gdi/raster_dc.h"
 #include "platform/text.h"
+#include "support/fallback_script_scope.h"
 
 namespace qb::platform::gdi {
 namespace {
@@ -75,7 +76,8 @@ std::vector<Case> cases() {
   for (const char* face : kFaces)
     for (int32_t height : kHeights)
       for (int32_t width : kWidths)
-        for (const char* text : kTexts) all.push_back({requestOf(face, height, width), QString::fromUtf8(text)});
+        for (const char* text : kTexts)
+          all.push_back({requestOf(face, height, width), QString::fromUtf8(text)});
   return all;
 }
 
@@ -108,14 +110,7 @@ TEST(SharedFonts, ManyThreadsFindingFontsAtOnceGetWhatOneThreadGets) {
   }
 }
 
-class ScriptScope {
- public:
-  explicit ScriptScope(FallbackScript script) : kept_(fallbackScript()) { setFallbackScript(script); }
-  ~ScriptScope() { setFallbackScript(kept_); }
-
- private:
-  FallbackScript kept_;
-};
+using ScriptScope = test::FallbackScriptScope;
 
 QImage drawn(RasterDc& dc, const std::string& text) {
   std::memset(dc.dib().bits(), 0xFF, dc.dib().imageByteSize());

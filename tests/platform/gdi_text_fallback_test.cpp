@@ -16,6 +16,7 @@
 #include "platform/gdi/raster_dc.h"
 #include "platform/print/print_job.h"
 #include "platform/text.h"
+#include "support/fallback_script_scope.h"
 #include "support/gdi_probe.h"
 #include "support/vector_pages.h"
 
@@ -42,14 +43,7 @@ const char* const kTexts[] = {"香蕉 橙子 西瓜 直骨", "香蕉 Banana 橙�
 // Widths as a share of the face's own average width; 0 is the record's 0.
 constexpr double kWidths[] = {0, 1, 0.4, 2.5};
 
-class ScriptScope {
- public:
-  explicit ScriptScope(FallbackScript script) : kept_(fallbackScript()) { setFallbackScript(script); }
-  ~ScriptScope() { setFallbackScript(kept_); }
-
- private:
-  FallbackScript kept_;
-};
+using ScriptScope = test::FallbackScriptScope;
 
 FontRequest requestOf(const char* face, double widthShare) {
   FontRequest font;
