@@ -7,9 +7,9 @@ namespace qb::platform::gdi::pdf {
 
 void integer(std::string& out, int64_t value) {
   char buffer[24];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  *end++ = ' ';
   out.append(buffer, end);
-  out += ' ';
 }
 
 namespace {
@@ -46,8 +46,8 @@ void number(std::string& out, double value) {
         fraction %= unit;
       }
     }
+    *end++ = ' ';
     out.append(buffer, end);
-    out += ' ';
     return;
   }
   const double rounded = std::round(scaled) / 1000.0;
