@@ -40,8 +40,15 @@ ModuleGrid ModuleGrid::toDevice(const Mapping& mapping) const {
   auto mapX = [&](int32_t v) { return mapping.lpToDp({v, 0}).x; };
   auto mapY = [&](int32_t v) { return mapping.lpToDp({0, v}).y; };
   auto mapSpans = [](std::vector<GridSpan>& spans, auto map) {
+    // Spans that meet share their edge: it maps once.
+    int32_t last = 0, lastMapped = 0;
+    bool known = false;
     for (GridSpan& s : spans) {
-      const int32_t a = map(s.from), b = map(s.to);
+      const int32_t a = known && s.from == last ? lastMapped : map(s.from);
+      const int32_t b = s.to == s.from ? a : map(s.to);
+      last = s.to;
+      lastMapped = b;
+      known = true;
       s = {std::min(a, b), std::max(a, b)};
     }
   };
