@@ -40,16 +40,16 @@
 #include "app/text_windows/font_properties_window.h"
 #include "app/text_windows/grouping_window.h"
 #include "app/text_windows/multicolour_windows.h"
-#include "barcode_ui/add_on_window.h"
-#include "barcode_ui/affix_window.h"
-#include "barcode_ui/barcode_input_window.h"
-#include "barcode_ui/bearer_bar_window.h"
-#include "barcode_ui/linear_control_symbol_window.h"
-#include "barcode_ui/maxicode_window.h"
-#include "editor/canvas_editor.h"
+#include "barcode_ui/windows/add_on_window.h"
+#include "barcode_ui/windows/affix_window.h"
+#include "barcode_ui/windows/barcode_input_window.h"
+#include "barcode_ui/windows/bearer_bar_window.h"
+#include "barcode_ui/windows/linear_control_symbol_window.h"
+#include "barcode_ui/windows/maxicode_window.h"
+#include "editor/canvas/canvas_editor.h"
 #include "editor/combined/combined_data_window.h"
 #include "editor/combined/interface_variables_window.h"
-#include "editor/tool_defaults.h"
+#include "editor/tools/tool_defaults.h"
 #include "export/batch_export_window.h"
 #include "platform/ui/window_names.h"
 #include "print/document_images.h"
@@ -111,6 +111,43 @@ TEST(KeyboardDecisions, KeyModifiersFocusAndBlockingWindowGiveTheAction) {
     int last = 0;
     app::KeyInput in{row.key, false, row.shift, row.ctrl, row.focus, row.blocked};
     EXPECT_EQ(app::decideKey(in, last), row.action) << row.name;
+  }
+}
+
+struct TakenRow {
+  const char* name;
+  int key;
+  bool release;
+  FocusKind focus;
+  bool blocked, selected;
+  bool taken;
+};
+
+constexpr bool kRelease = true, kSelected = true, kTaken = true;
+
+// Which presses stop at the filter, so that the focused control does not
+// take them as well.
+const TakenRow kTakenRows[] = {
+    {"an arrow on a list, something selected", app::kVkDown, false, FocusKind::Other, false, kSelected,
+     kTaken},
+    {"an arrow on the canvas", app::kVkLeft, false, FocusKind::None, false, kSelected, kTaken},
+    {"a bracket on a font list", app::kVkOpenBracket, false, FocusKind::FontCombo, false, kSelected, kTaken},
+    {"a bracket on a button", app::kVkCloseBracket, false, FocusKind::Other, false, kSelected, kTaken},
+    {"an arrow on a list, nothing selected", app::kVkDown, false, FocusKind::Other, false, false, false},
+    {"an arrow on a font list", app::kVkUp, false, FocusKind::FontCombo, false, kSelected, false},
+    {"an arrow in a text box", app::kVkRight, false, FocusKind::TextBox, false, kSelected, false},
+    {"a bracket in a text box", app::kVkOpenBracket, false, FocusKind::TextBox, false, kSelected, false},
+    {"an arrow under a blocking window", app::kVkRight, false, FocusKind::Other, kBlocked, kSelected, false},
+    {"the release of an arrow", app::kVkRight, kRelease, FocusKind::Other, false, kSelected, false},
+    {"Space", app::kVkSpace, false, FocusKind::Other, false, kSelected, false},
+    {"Esc", app::kVkEscape, false, FocusKind::Other, false, kSelected, false},
+    {"a letter", 'A', false, FocusKind::Other, false, kSelected, false},
+};
+
+TEST(KeyboardDecisions, AKeyThatActsOnTheSelectionStopsAtTheFilter) {
+  for (const TakenRow& row : kTakenRows) {
+    const app::KeyInput in{row.key, row.release, false, false, row.focus, row.blocked};
+    EXPECT_EQ(app::canvasTakesKey(in, row.selected), row.taken) << row.name;
   }
 }
 
@@ -243,12 +280,16 @@ TEST_F(KeyboardFilterWindowTest, TextBoxesAndFontListsKeepTheirArrows) {
   menu.addAction(u("b"));
   QTest::keyClick(&menu, Qt::Key_Down);
   EXPECT_FLOAT_EQ(top(1), 1000);
-  // Any other list both nudges and takes the arrow.
+  // Any other list: the arrow nudges and stops there, one press one change.
   auto* other = new QComboBox(window.get());
-  other->addItems({u("a"), u("b")});
+  other->addItems({u("a"), u("b"), u("c")});
+  QTest::keyClick(other, Qt::Key_Down);
+  EXPECT_EQ(other->currentIndex(), 0);
+  EXPECT_FLOAT_EQ(top(1), 1100);
+  // With nothing selected the arrow is the list's.
+  select(0);
   QTest::keyClick(other, Qt::Key_Down);
   EXPECT_EQ(other->currentIndex(), 1);
-  EXPECT_FLOAT_EQ(top(1), 1100);
 }
 
 // The program's own windows, each built as its command builds it: it takes
@@ -358,28 +399,33 @@ TEST_F(KeyboardFilterWindowTest, EscSwallowedOnlyWhenItCancelsAResize) {
 }
 
 TEST_F(KeyboardFilterWindowTest, BracketsChangeTheDrawingOrderWithOneUndoStep) {
-  std::vector<const char*> calls;
-  app::EditorHooks& hooks = app::editorHooks();
-  const auto hook = [&](const char* name, int result) {
-    return [&calls, name, result] {
-      calls.push_back(name);
-      return result;
-    };
+  // 矩形1 starts at the bottom of the four objects; each key moves it and
+  // leaves it current, and a refused move takes no undo step.
+  const auto layerOfFirstBox = [this] {
+    for (size_t i = 0; i < doc().objectList.size(); ++i)
+      if (doc().objectList[i].object.points[0].x == 1000 && doc().objectList[i].object.points[0].y == 1000)
+        return int(i + 1);
+    return 0;
   };
-  hooks.bringForward = hook("forward", 1);
-  hooks.sendBackward = hook("backward", 1);
-  hooks.bringToFront = hook("front", 1);
-  hooks.sendToBack = hook("back", 0);  // refused: no undo step
+  const struct {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int layer;  // where 矩形1 is after the key
+  } keys[] = {
+      {Qt::Key_BracketRight, {}, 2},                                     // one up
+      {Qt::Key_BracketLeft, Qt::ControlModifier, 1},                     // one down
+      {Qt::Key_BraceLeft, Qt::ShiftModifier, 1},                         // one down: at the bottom already
+      {Qt::Key_BraceRight, Qt::ShiftModifier | Qt::ControlModifier, 4},  // to the top
+      {Qt::Key_BraceLeft, Qt::ShiftModifier | Qt::ControlModifier, 1},   // to the bottom
+  };
   select(1);
   const int before = snapshots();
-  QTest::keyClick(canvas(), Qt::Key_BracketRight);
-  QTest::keyClick(canvas(), Qt::Key_BracketLeft, Qt::ControlModifier);
-  QTest::keyClick(canvas(), Qt::Key_BraceLeft, Qt::ShiftModifier);
-  QTest::keyClick(canvas(), Qt::Key_BraceRight, Qt::ShiftModifier | Qt::ControlModifier);
-  QTest::keyClick(canvas(), Qt::Key_BraceLeft, Qt::ShiftModifier | Qt::ControlModifier);
-  EXPECT_EQ(calls, (std::vector<const char*>{"forward", "backward", "backward", "front", "back"}));
+  for (const auto& k : keys) {
+    QTest::keyClick(canvas(), Qt::Key(k.key), k.modifiers);
+    EXPECT_EQ(layerOfFirstBox(), k.layer) << k.key << " " << int(k.modifiers);
+    EXPECT_EQ(doc().currentObject, k.layer);
+  }
   EXPECT_EQ(snapshots(), before + 4);
-  hooks = app::EditorHooks{};
 }
 
 TEST_F(KeyboardFilterWindowTest, SpaceTogglesBetweenThePointerAndTheLastTool) {

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -21,12 +20,11 @@
 #include "app/editing/clipboard_commands.h"
 #include "app/editing/editor_commands.h"
 #include "app/frame/blocking_windows.h"
-#include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
 #include "document/label_document.h"
-#include "editor/canvas_editor.h"
-#include "editor/inverted_outlines.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/gestures/inverted_outlines.h"
 #include "editor/panel/panel_names.h"
 #include "render/canvas/cursor_codes.h"
 
@@ -69,8 +67,10 @@ FocusKind KeyboardFilter::focusKindOf(const QWidget* focus) {
     return FocusKind::TextBox;
   if (auto* combo = qobject_cast<const QComboBox*>(focus); combo && combo->isEditable())
     return FocusKind::TextBox;
-  // An open menu's arrows choose its items; they must not move the label's objects.
-  if (qobject_cast<const QMenu*>(focus) || qobject_cast<const QMenuBar*>(focus)) return FocusKind::TextBox;
+  // An open menu's or drop-down list's arrows choose its items; they must
+  // not move the label's objects.
+  if (focus->window()->windowType() == Qt::Popup || qobject_cast<const QMenuBar*>(focus))
+    return FocusKind::TextBox;
   if (isFontCombo(focus)) return FocusKind::FontCombo;
   return FocusKind::Other;
 }
@@ -115,11 +115,16 @@ bool KeyboardFilter::handleKey(QWidget* receiver, QKeyEvent& key) {
   in.blocked = !release && in.key != kVkEscape && in.focus != FocusKind::TextBox && keyBlocked();
   const KeyAction action = decideKey(in, lastKey_);
   if (action == KeyAction::Escape) return escape();
+  const bool taken = canvasTakesKey(in, canvasHasSelection());
   act(action, in.key);
   const bool onCanvas = receiver == window_.canvas();
   if (onCanvas && !release) canvasKeyPressed(in.key);
   // The canvas does nothing more with the arrows: they were this filter's.
-  return onCanvas && in.key >= kVkLeft && in.key <= kVkDown;
+  return taken || (onCanvas && in.key >= kVkLeft && in.key <= kVkDown);
+}
+
+bool KeyboardFilter::canvasHasSelection() {
+  return somethingSelected() || canvas_.editor().editing().selectedGuide != 0;
 }
 
 bool KeyboardFilter::escape() {

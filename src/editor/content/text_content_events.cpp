@@ -2,15 +2,15 @@
 
 #include "data/field_choice.h"
 #include "data/ui/source_lists.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/canvas/editor_views.h"
 #include "editor/content/content_support.h"
 #include "editor/content/text_variable_settings.h"
-#include "editor/editor_views.h"
 #include "editor/panel/panel_controls.h"
-#include "editor/panel/panel_fill.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/panel/serial_alphabet.h"
+#include "editor/properties/panel_fill.h"
 #include "platform/ui/control_events.h"
 
 namespace qb::editor {
