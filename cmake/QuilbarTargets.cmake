@@ -93,8 +93,11 @@ function(qb_program_module name)
   target_compile_options(${target} PRIVATE ${QB_WARNING_FLAGS})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS})
   # Every symbol of the module resolved when it is built: a module that
-  # missed one would fail only when it is first loaded.
-  target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  # missed one would fail only when it is first loaded. Not under the
+  # sanitizers, whose runtime the program that loads the module holds.
+  if(NOT QB_SANITIZE)
+    target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  endif()
   set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME "quilbar-${name}"
                         LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
   add_dependencies(qb_program_modules ${target})
