@@ -60,7 +60,7 @@ MACRO_CALL = re.compile(r'[A-Z][A-Z0-9_]*')
 # literals (raw strings too) are left out.
 LEXEME = re.compile(r'//[^\n]*|/\*.*?\*/|R"([^(\s]*)\(.*?\)\1"|"(?:\\.|[^"\\\n])*"|'
                     r"'(?:\\.|[^'\\\n])*'|"
-                    r'(?P<before>\.|->|::)?\s*(?:template\s+)?(?P<word>[A-Za-z_]\w*)(?P<after>\s*::)?', re.S)
+                    r'(?P<before>\.|->|::)?\s*(?:template\s+)?(?P<word>[A-Za-z_]\w*)(?P<after>(?=\s*::))?', re.S)
 DECLARED = 'decl'  # a declaration of the file's own: it clashes with any use
 
 
@@ -77,7 +77,7 @@ def words_of(text):
         if before in ('.', '->'):
             continue
         (qualified if before == '::' else unqualified).add(word)
-        if m.group('after'):
+        if m.group('after') is not None:
             prefixes.add(word)
     return unqualified, qualified, prefixes
 
@@ -340,6 +340,7 @@ def main():
     for f in every_file:
         f.alone_names = f.alone()
     os.makedirs(args.out, exist_ok=True)
+    written = set()
     for name, files in groups:
         number = 0
         for batch, wrapped in batches_of([f for f in files if not f.late_include], args.size):
@@ -348,7 +349,10 @@ def main():
             number += 1
             source = os.path.join(args.out, f'{name}_{number}.cpp')
             write_if_changed(source, batch_source(batch, wrapped))
+            written.add(source)
             print('|'.join(['batch', name, source] + [f.path for f in batch]))
+    for stale in set(os.path.join(args.out, n) for n in os.listdir(args.out)) - written:
+        os.remove(stale)  # a batch of an earlier plan
     print('|'.join(['read', '-'] + sorted(declarations)))
 
 
