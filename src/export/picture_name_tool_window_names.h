@@ -32,6 +32,6 @@ namespace qb::exporting::picture_name_tool_window {
   QB_CONTROL(超级按钮4) \
   QB_CONTROL(高级表格1)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::exporting::picture_name_tool_window

@@ -50,10 +50,10 @@ TEST_F(MainWindowControlNamesTest, TheMainWindowHoldsEachDeclaredControlAndNoUnd
 // A name in both tables would be declared twice, and the frame's constant
 // would hide the editing's.
 TEST(MainWindowControlNames, NoControlIsDeclaredInBothOfTheWindowsTables) {
-  const std::set<std::string> frame(std::begin(app::main_window::kControlNames),
-                                    std::end(app::main_window::kControlNames));
-  for (const char* name : editing::kControlNames) {
-    EXPECT_FALSE(frame.count(name)) << "declared twice: " << name;
+  const std::set<qb::platform::ControlName> frame(std::begin(app::main_window::kControlNames),
+                                                  std::end(app::main_window::kControlNames));
+  for (qb::platform::ControlName name : editing::kControlNames) {
+    EXPECT_FALSE(frame.count(name)) << "declared twice: " << name.utf8();
   }
 }
 

@@ -45,7 +45,7 @@ namespace print_settings = qb::app::print_settings_window;
 using qb::apptest::answerModalWindow;
 using qb::apptest::clickInWindow;
 using qb::apptest::expectTableMatches;
-using Names = std::span<const char* const>;
+using Names = qb::test::ControlNames;
 
 // Runs `open`, checks the window titled `title` that comes up against its
 // table, and closes it.
@@ -202,9 +202,9 @@ TEST_F(PrintControlNameTablesTest, TheInputAndPrintWindowOfABarcodeTypedAtPrintT
   qb::app::setFramePrinter(qb::platform::gdi::kBuiltInPdfPrinter);
   auto* print = window().findChild<QAction*>(QStringLiteral("工具条_打印"));
   ASSERT_NE(print, nullptr);
-  std::vector<const char*> built;
-  for (const char* name : input::kControlNames)
-    if (std::string_view(name) != input::分组框滚动区) built.push_back(name);
+  std::vector<qb::platform::ControlName> built;
+  for (qb::platform::ControlName name : input::kControlNames)
+    if (name != input::分组框滚动区) built.push_back(name);
   EXPECT_TRUE(answerModalWindow(
       "输入打印", [print] { print->trigger(); },
       [&](QDialog& w) {

@@ -102,7 +102,7 @@ TEST_F(SourceControlNameTablesTest, TheWizardAndEveryKindsWindowHoldEachDeclared
       std::set<std::string> built = qb::test::namedControls(w);
       builtByAny.insert(built.begin(), built.end());
       // A record box's spinners are named after the box.
-      for (const char* box : r.names) {
+      for (qb::platform::ControlName box : r.names) {
         built.erase(app::source_window::spinnerUpName(box));
         built.erase(app::source_window::spinnerDownName(box));
       }
@@ -112,8 +112,9 @@ TEST_F(SourceControlNameTablesTest, TheWizardAndEveryKindsWindowHoldEachDeclared
     EXPECT_TRUE(shown) << "the window did not open";
   }
   // Each name of the shared frame is built by one window at least.
-  for (const char* name : app::source_window::kControlNames)
-    EXPECT_TRUE(builtByAny.count(name)) << "declared, built by no window: " << name;
+  for (qb::platform::ControlName name : app::source_window::kControlNames)
+    EXPECT_TRUE(builtByAny.count(std::string(name.utf8())))
+        << "declared, built by no window: " << name.utf8();
 }
 
 TEST_F(SourceControlNameTablesTest, TheSeparatorWindowOfTheBatchImportHoldsOnlyDeclaredControls) {

@@ -35,6 +35,7 @@
 #include "editor/multicolour_boxes.h"
 #include "editor/panel/panel_names.h"
 #include "support/barcode_window_program.h"
+#include "support/control_name_checks.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ struct WindowRow {
   const char* ticked;  // the page's check box or radio the button needs, or nullptr
   const char* button;
   const char* title;
-  std::span<const char* const> names;
+  qb::test::ControlNames names;
   int gs1Rows;  // the rows of AI combos and data boxes the window holds
   // Numbered controls the window holds besides: colour boxes, pattern radios.
   int colourBoxes = 0;
@@ -151,7 +152,7 @@ TEST_F(ControlNameTablesTest, EachWindowHasEveryDeclaredControlAndNoUndeclaredOn
           EXPECT_NE(w.findChild<QWidget*>(name), nullptr) << "declared, not built: " << name.toStdString();
         }
       };
-      for (const char* name : r.names) expect(QString::fromUtf8(name), !r.sharedTable);
+      for (qb::platform::ControlName name : r.names) expect(name.text(), !r.sharedTable);
       for (int row = 1; row <= r.gs1Rows; ++row) {
         expect(QString::fromStdString(ui::gs1AiListName(row)), true);
         expect(QString::fromStdString(ui::gs1DataBoxName(row)), true);
@@ -186,5 +187,6 @@ TEST_F(ControlNameTablesTest, EveryNameOfTheMulticolourTableIsAControlOfOneOfIts
       clickIn(w, "取消");
     }));
   }
-  for (const char* name : app::multicolour_windows::kControlNames) EXPECT_TRUE(built.count(name)) << name;
+  for (qb::platform::ControlName name : app::multicolour_windows::kControlNames)
+    EXPECT_TRUE(built.count(std::string(name.utf8()))) << name.utf8();
 }

@@ -56,8 +56,9 @@ class ControlName {
   list(QB_CONTROL_CONSTANT) inline constexpr ::qb::platform::ControlName kControlNames[] = { \
       list(QB_CONTROL_LISTED)};
 
-// The same list as plain texts, for the windows of a library whose code
-// still passes names as texts.
+// The same constants as plain texts, for the windows of a library whose
+// code still passes names as texts; their list is a list of names all the same.
 #define QB_CONTROL_TEXT_CONSTANT(name) inline constexpr char name[] = #name;
-#define QB_DECLARE_CONTROL_TEXTS(list) \
-  list(QB_CONTROL_TEXT_CONSTANT) inline constexpr const char* kControlNames[] = {list(QB_CONTROL_LISTED)};
+#define QB_DECLARE_CONTROL_TEXTS(list)                                                            \
+  list(QB_CONTROL_TEXT_CONSTANT) inline constexpr ::qb::platform::ControlName kControlNames[] = { \
+      list(QB_CONTROL_LISTED)};

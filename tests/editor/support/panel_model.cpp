@@ -30,7 +30,7 @@ PanelModel::PanelModel() {
   // The main window's controls that the editing reaches, as the window
   // declares them.
   namespace frame = editor::main_window;
-  for (const char* name : frame::kControlNames) controls_[name];
+  for (platform::ControlName name : frame::kControlNames) controls_[std::string(name.utf8())];
   // The font toolbar follows the selection.
   for (const editor::ComboItem& item : editor::fontFaceItems())
     controls_[frame::全局字体组合框].items.emplace_back(u(item.text), 0);
