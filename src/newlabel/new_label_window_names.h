@@ -62,6 +62,6 @@ namespace qb::newlabel::new_label_window {
   QB_CONTROL(打开) \
   QB_CONTROL(帮助)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::newlabel::new_label_window
