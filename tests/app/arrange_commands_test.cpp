@@ -13,6 +13,7 @@
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
+#include "app/frame/main_window_names.h"
 #include "app/frame/services.h"
 #include "app/shell/document_views.h"
 #include "app/shell/main_window.h"
@@ -69,7 +70,7 @@ class ArrangeCommandsTest : public qb::apptest::FrameTest {
   }
   doc::LabelDocument& d() { return app::labelDocument(); }
   float x1(int n) { return d().objectList[size_t(n - 1)].object.points[0].x; }
-  QWidget* canvas() { return window->control(u("主画板组件")); }
+  QWidget* canvas() { return window->control(qb::app::main_window::主画板组件); }
   QImage canvasImage() {
     QApplication::processEvents();
     return window->canvas()->image();
@@ -83,7 +84,7 @@ class ArrangeCommandsTest : public qb::apptest::FrameTest {
   // A click on a button of the align toolbar, as a user makes it.
   void clickAlignButton(const char* name) {
     QAction* action = entry(name);
-    auto* bar = window->control<QToolBar>(u("对齐工具条组件"));
+    auto* bar = window->control<QToolBar>(qb::app::main_window::对齐工具条组件);
     QWidget* button = bar ? bar->widgetForAction(action) : nullptr;
     ASSERT_NE(button, nullptr) << name;
     QTest::mouseClick(button, Qt::LeftButton);
@@ -261,7 +262,8 @@ TEST_F(ArrangeCommandsTest, KeypadPlusPastesACopyOnlyWhenTheCopyWorked) {
 TEST_F(ArrangeCommandsTest, PaletteColoursTheSelection) {
   d().selection = {1, 2};
   ASSERT_TRUE(app::services().applyPaletteColour);
-  QTest::mouseClick(window->control(u("颜色画板2")), Qt::LeftButton, {}, QPoint(15 * 4 + 6, 6));
+  QTest::mouseClick(window->control(qb::app::main_window::颜色画板2), Qt::LeftButton, {},
+                    QPoint(15 * 4 + 6, 6));
   EXPECT_EQ(d().objectList[0].object.rectangle->fillColour, d().objectList[1].object.rectangle->fillColour);
   EXPECT_NE(d().objectList[0].object.rectangle->fillColour, 0x0000FF);
   EXPECT_EQ(snapshots(), 2);

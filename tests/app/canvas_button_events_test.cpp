@@ -23,6 +23,7 @@
 #include "app/canvas/design_canvas.h"
 #include "app/canvas/double_click_editors.h"
 #include "app/frame/command_registry.h"
+#include "app/frame/main_window_names.h"
 #include "editor/tool_defaults.h"
 #include "platform/text.h"
 #include "support/open_label_fixture.h"
@@ -345,7 +346,7 @@ TEST_F(CanvasButtonsTest, NoMenuWhileADrawingGestureRuns) {
 TEST_F(CanvasButtonsTest, DoubleClickOnAParagraphOpensTheInPlaceEditor) {
   const int before = snapshots();
   doubleClick(at(3000, 4000));
-  auto* editor = window->control<QTextEdit>(u("文字编辑框"));
+  auto* editor = window->control<QTextEdit>(qb::app::main_window::文字编辑框);
   EXPECT_EQ(doc().currentObject, 3);
   ASSERT_TRUE(editor->isVisible());
   qb::apptest::screenshot(*window, "paragraph_editor");
@@ -374,7 +375,7 @@ TEST_F(CanvasButtonsTest, DoubleClickOnAParagraphOpensTheInPlaceEditor) {
 
 TEST_F(CanvasButtonsTest, AToolbarZoomLaysTheOpenInPlaceEditorOverItsParagraphAndKeepsItsFocus) {
   doubleClick(at(3000, 4000));
-  auto* editor = window->control<QTextEdit>(u("文字编辑框"));
+  auto* editor = window->control<QTextEdit>(qb::app::main_window::文字编辑框);
   ASSERT_TRUE(editor->isVisible());
   window->menuAction(u("工具条_放大"))->trigger();
   EXPECT_FLOAT_EQ(doc().zoomFactor, 1.25f);

@@ -55,9 +55,9 @@ class Code2DPanelWindowTest : public qb::apptest::FixtureWindowTest {
 
   doc::LabelObject& code() { return app::labelDocument().objectList[kCode - 1].object; }
   template <typename T>
-  T* control(const char* name) {
-    T* w = window->control<T>(u(name));
-    EXPECT_NE(w, nullptr) << name;
+  T* control(qb::platform::ControlName name) {
+    T* w = window->control<T>(name);
+    EXPECT_NE(w, nullptr) << name.utf8();
     return w;
   }
   int snapshots() const { return app::undoHistory().count(); }

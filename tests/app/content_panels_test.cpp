@@ -29,8 +29,6 @@ namespace doc = qb::document;
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 constexpr int kParagraph = 6, kPicture = 7, kBarcode = 8, kText = 10, kCode2D = 13;
 
 class ContentPanelsTest : public qb::apptest::FixtureWindowTest {
@@ -47,9 +45,9 @@ class ContentPanelsTest : public qb::apptest::FixtureWindowTest {
   }
   doc::LabelObject& object(int n) { return app::labelDocument().objectList[size_t(n - 1)].object; }
   template <typename T>
-  T* control(const char* name) {
-    T* w = window->control<T>(u(name));
-    EXPECT_NE(w, nullptr) << name;
+  T* control(qb::platform::ControlName name) {
+    T* w = window->control<T>(name);
+    EXPECT_NE(w, nullptr) << name.utf8();
     return w;
   }
   void click(const char* name) { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }

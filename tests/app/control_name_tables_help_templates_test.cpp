@@ -54,7 +54,7 @@ TEST_F(HelpAndTemplateControlNamesTest, TheHelpWindowsOfTheMenuHoldEachDeclaredC
 }
 
 TEST_F(HelpAndTemplateControlNamesTest, TheTemplatePageHoldsEachDeclaredControlAndNoUndeclaredOne) {
-  QWidget* page = window().control(QStringLiteral("容器选择夹2"));
+  QWidget* page = window().control(qb::app::main_window::容器选择夹2);
   ASSERT_NE(page, nullptr);
   const std::set<std::string> built = qb::test::namedControls(*page);
   qb::test::expectEveryNameBuilt(built, app::template_panel::kControlNames);

@@ -27,7 +27,7 @@ class MainWindowControlNamesTest : public qb::apptest::StartedProgramTest {};
 
 TEST_F(MainWindowControlNamesTest, TheMainWindowHoldsEachDeclaredControlAndNoUndeclaredOne) {
   QWidget* client = window().client();
-  QWidget* pages = window().control(QString::fromUtf8(editing::选择夹2));
+  QWidget* pages = window().control(editing::选择夹2);
   ASSERT_NE(client, nullptr);
   ASSERT_NE(pages, nullptr);
   // Every declared name is a control of the window (the picture path

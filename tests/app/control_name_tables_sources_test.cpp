@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 
+#include "app/batch/batch_window_names.h"
 #include "app/data_sources/data_source_window_access_names.h"
 #include "app/data_sources/data_source_window_custom_names.h"
 #include "app/data_sources/data_source_window_db2_names.h"
@@ -60,13 +61,13 @@ TEST_F(SourceControlNameTablesTest, TheWizardAndEveryKindsWindowHoldEachDeclared
   qb::apptest::whenModalOpens(qb::platform::window::kDataSourceWizard.text(), [&](QWidget& wizard) {
     wizardChecked = true;
     expectTablesMatch(qb::test::namedControls(wizard), app::data_source_wizard::kControlNames, {});
-    wizard.findChild<QPushButton*>(u(app::data_source_wizard::取消))->click();
+    wizard.findChild<QPushButton*>(app::data_source_wizard::取消.text())->click();
   });
   qb::apptest::click(window(), "新建数据源按钮");
   EXPECT_TRUE(wizardChecked) << "the wizard did not open";
 
   const struct {
-    const char* radio;
+    qb::platform::ControlName radio;
     const char* title;
     Names names;
   } rows[] = {
@@ -129,14 +130,15 @@ TEST_F(SourceControlNameTablesTest, TheSeparatorWindowOfTheBatchImportHoldsOnlyD
         program->dialogs().answerFile(QString::fromStdString(csv.string()));
         namespace names = app::import_settings_pickers;
         EXPECT_TRUE(qb::apptest::answerModalWindow(
-            "导入文本设置:", [&] { qb::apptest::clickInWindow(batch, "导入按钮"); },
+            "导入文本设置:", [&] { qb::apptest::clickInWindow(batch, qb::app::batch_window::导入按钮); },
             [&](QDialog& d) {
               separatorShown = true;
               // The table serves the Access window too: its list is not here.
               expectTablesMatch(qb::test::namedControls(d), names::kControlNames, {}, true);
-              for (const char* name : {names::分组框1, names::行单选框0, names::TAB单选框, names::其他单选框4,
-                                       names::分割符编辑框, names::确认}) {
-                EXPECT_NE(d.findChild<QWidget*>(u(name)), nullptr) << "declared, not built: " << name;
+              for (qb::platform::ControlName name : {names::分组框1, names::行单选框0, names::TAB单选框,
+                                                     names::其他单选框4, names::分割符编辑框, names::确认}) {
+                EXPECT_NE(d.findChild<QWidget*>(name.text()), nullptr)
+                    << "declared, not built: " << name.utf8();
               }
               qb::apptest::clickInWindow(d, names::确认);
             }));

@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 
+#include "app/frame/main_window_names.h"
 #include "app/settings/password_window_names.h"
 #include "app/settings/settings_window_names.h"
 #include "editor/combined/interface_variables_window_names.h"
@@ -41,7 +42,7 @@ using qb::apptest::expectTableMatches;
 }  // namespace
 
 TEST_F(ControlNameTablesTest, EveryPropertyPanelNameIsAControlOfThePanelAndEveryPageControlIsDeclared) {
-  QWidget* pages = window().control(QStringLiteral("选择夹2"));
+  QWidget* pages = window().control(qb::app::main_window::选择夹2);
   ASSERT_NE(pages, nullptr);
   for (qb::platform::ControlName name : qb::editor::panel::kControlNames)
     EXPECT_NE(qb::platform::findControl<QWidget>(*pages, name), nullptr) << name.utf8();

@@ -15,10 +15,12 @@
 
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
+#include "app/frame/main_window_names.h"
 #include "app/shell/object_list_combo.h"
 #include "data/ui/wizard_flags.h"
 #include "editor/canvas_editor.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "platform/text.h"
 #include "support/canvas_window.h"
 #include "support/fixture_objects.h"
@@ -62,13 +64,13 @@ class DataSourcePanelTest : public qb::apptest::CanvasWindowTest {
     CanvasWindowTest::SetUp();
     openLabel(panelLabel(), "sources.qbx");
     script = std::make_unique<qb::apptest::SourceWindowScript>();
-    window->control<QTabWidget>(u("总选择夹"))->setCurrentIndex(1);
+    window->control<QTabWidget>(qb::app::main_window::总选择夹)->setCurrentIndex(1);
   }
   void TearDown() override {
     script.reset();
     CanvasWindowTest::TearDown();
   }
-  QTreeWidget* tree() { return window->control<QTreeWidget>(u("数据源树型框")); }
+  QTreeWidget* tree() { return window->control<QTreeWidget>(qb::app::main_window::数据源树型框); }
   QTreeWidgetItem* sourceNode(int i) { return tree()->topLevelItem(0)->child(i); }
   // The tree as lines of text, each indented by its depth.
   QStringList treeLines() {
@@ -130,11 +132,11 @@ TEST_F(DataSourcePanelTest, ClickingANodeSelectsItsSource) {
   EXPECT_EQ(doc().currentObject, kMySqlSource);
   EXPECT_TRUE(doc().selection.empty());
   EXPECT_EQ(app::objectListCombo(*window)->currentText(), u("＠数据源2(库存)"));
-  EXPECT_NE(window->control<QTabWidget>(u("选择夹2"))
+  EXPECT_NE(window->control<QTabWidget>(qb::app::main_window::选择夹2)
                 ->currentWidget()
                 ->findChild<QRadioButton*>(u("数据源4_MySQL单选框")),
             nullptr);
-  EXPECT_TRUE(window->control<QRadioButton>(u("数据源4_MySQL单选框"))->isChecked());
+  EXPECT_TRUE(window->control<QRadioButton>(qb::editor::panel::数据源4_MySQL单选框)->isChecked());
 }
 
 TEST_F(DataSourcePanelTest, RootAloneDoesNothing) {
@@ -218,18 +220,18 @@ TEST_F(DataSourcePanelTest, SettingsButtonOpensTheCheckedKindForASourceOnly) {
   // A barcode selected: nothing opens.
   doc().currentObject = 2;
   qb::editor::canvasEditor().fillPropertyPanel(8);
-  auto* settings = window->control<QPushButton>(u("数据源设置按钮2"));
+  auto* settings = window->control<QPushButton>(qb::editor::panel::数据源设置按钮2);
   ASSERT_NE(settings, nullptr);
   settings->click();
   EXPECT_TRUE(script->kindsOpened.empty());
   // The text-file source with the MySQL radio checked by the user.
   clickNode(sourceNode(0));
-  window->control<QRadioButton>(u("数据源4_MySQL单选框"))->click();
-  window->control<QTabWidget>(u("总选择夹"))->setCurrentIndex(0);
+  window->control<QRadioButton>(qb::editor::panel::数据源4_MySQL单选框)->click();
+  window->control<QTabWidget>(qb::app::main_window::总选择夹)->setCurrentIndex(0);
   QTest::mouseClick(settings, Qt::LeftButton);
   EXPECT_EQ(script->kindsOpened, std::vector<int>{4});
   // A double click on a radio's caption checks it and opens its window.
-  auto* dbf = window->control<QRadioButton>(u("数据源7_dbf单选框"));
+  auto* dbf = window->control<QRadioButton>(qb::editor::panel::数据源7_dbf单选框);
   const QPoint caption(12, dbf->height() / 2);
   QTest::mouseClick(dbf, Qt::LeftButton, {}, caption);
   EXPECT_EQ(script->kindsOpened.size(), 1u);  // a single click only checks it

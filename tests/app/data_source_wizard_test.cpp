@@ -18,8 +18,10 @@
 #include <QTreeWidget>
 
 #include "app/data_sources/data_source_windows.h"
+#include "app/data_sources/data_source_wizard_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
+#include "app/frame/main_window_names.h"
 #include "app/shell/object_list_combo.h"
 #include "data/ui/wizard_flags.h"
 #include "editor/canvas_editor.h"
@@ -55,13 +57,13 @@ class DataSourceWizardTest : public qb::apptest::CanvasWindowTest {
     script = std::make_unique<qb::apptest::SourceWindowScript>();
     script->answer = qb::apptest::textFileSource("/data/items.csv", {"code", gbk("名称")}, 12);
     // The user works on the 数据库 page.
-    window->control<QTabWidget>(u("总选择夹"))->setCurrentIndex(1);
+    window->control<QTabWidget>(qb::app::main_window::总选择夹)->setCurrentIndex(1);
   }
   void TearDown() override {
     script.reset();
     CanvasWindowTest::TearDown();
   }
-  QTreeWidget* tree() { return window->control<QTreeWidget>(u("数据源树型框")); }
+  QTreeWidget* tree() { return window->control<QTreeWidget>(qb::app::main_window::数据源树型框); }
   QComboBox* objectCombo() { return app::objectListCombo(*window); }
   static QListWidget* list(QWidget& w, const char* name) { return w.findChild<QListWidget*>(u(name)); }
   static app::DataSourceWizard& wizard(QWidget& w) { return dynamic_cast<app::DataSourceWizard&>(w); }
@@ -115,8 +117,8 @@ class DataSourceWizardTest : public qb::apptest::CanvasWindowTest {
 TEST_F(DataSourceWizardTest, NewSourceIsConfiguredAndBoundOnFinish) {
   newSource([this](QWidget& w) {
     EXPECT_EQ(wizard(w).pageTag(), "");
-    EXPECT_FALSE(w.findChild<QPushButton*>(u("上一步"))->isEnabled());
-    EXPECT_TRUE(w.findChild<QRadioButton*>(u("文本文件单选框"))->isChecked());
+    EXPECT_FALSE(w.findChild<QPushButton*>(qb::app::data_source_wizard::上一步.text())->isEnabled());
+    EXPECT_TRUE(w.findChild<QRadioButton*>(qb::app::data_source_wizard::文本文件单选框.text())->isChecked());
     qb::apptest::screenshot(w, "wizard-kind-page");
     qb::apptest::clickButton(w, "下一步");
     // The text-file window was opened over a new source object.
@@ -125,16 +127,17 @@ TEST_F(DataSourceWizardTest, NewSourceIsConfiguredAndBoundOnFinish) {
     EXPECT_EQ(doc().currentObject, 5);
     EXPECT_EQ(objectCombo()->itemText(0), u("＠数据源1"));
     EXPECT_EQ(wizard(w).pageTag(), "1");
-    EXPECT_EQ(w.findChild<QPushButton*>(u("下一步"))->text(), u("完成(&F)"));
-    EXPECT_TRUE(w.findChild<QPushButton*>(u("上一步"))->isEnabled());
+    EXPECT_EQ(w.findChild<QPushButton*>(qb::app::data_source_wizard::下一步.text())->text(), u("完成(&F)"));
+    EXPECT_TRUE(w.findChild<QPushButton*>(qb::app::data_source_wizard::上一步.text())->isEnabled());
     EXPECT_EQ(list(w, "字段列表框")->count(), 2);
     EXPECT_EQ(listed(w), labelObjectNames());
     EXPECT_EQ(choices(w), (std::vector<int>{-1, -2, -2, -1}));
     EXPECT_TRUE(tickedFields(w).empty());
-    EXPECT_EQ(w.findChild<QLineEdit*>(u("内容预览编辑框"))->text(), u("价格"));
+    EXPECT_EQ(w.findChild<QLineEdit*>(qb::app::data_source_wizard::内容预览编辑框.text())->text(), u("价格"));
     // bar1 to 名称, qr1 to code; text1 ticked and unticked becomes fixed content.
     selectObject(w, 1);
-    EXPECT_EQ(w.findChild<QLineEdit*>(u("内容预览编辑框"))->text(), u("690123456789"));
+    EXPECT_EQ(w.findChild<QLineEdit*>(qb::app::data_source_wizard::内容预览编辑框.text())->text(),
+              u("690123456789"));
     tickField(w, 1);
     selectObject(w, 3);
     tickField(w, 0);
@@ -244,7 +247,7 @@ TEST_F(DataSourceWizardTest, GoingBackAndForwardMakesAFreshSource) {
     EXPECT_EQ(wizard(w).pageTag(), "");
     EXPECT_FALSE(wizard(w).holdsNewSource());
     EXPECT_EQ(objects(), 4);
-    w.findChild<QRadioButton*>(u("Excel单选框"))->click();
+    w.findChild<QRadioButton*>(qb::app::data_source_wizard::Excel单选框.text())->click();
     qb::apptest::clickButton(w, "下一步");
     EXPECT_EQ(objects(), 5);
     EXPECT_EQ(doc().objectList[4].name, gbk("＠数据源1"));  // the withdrawn one no longer counts
@@ -266,11 +269,12 @@ TEST_F(DataSourceWizardTest, KindWindowWithoutFieldsStaysOnTheKindPage) {
     SCOPED_TRACE(c.name);
     script->answer = c.answer;
     newSource([this](QWidget& w) {
-      w.findChild<QRadioButton*>(u("DBF单选框"))->click();
+      w.findChild<QRadioButton*>(qb::app::data_source_wizard::DBF单选框.text())->click();
       qb::apptest::clickButton(w, "下一步");
       EXPECT_EQ(wizard(w).pageTag(), "");
       EXPECT_EQ(w.findChild<QTabWidget*>(u("选择夹1"))->currentIndex(), 0);
-      EXPECT_EQ(w.findChild<QPushButton*>(u("下一步"))->text(), u("下一步(&N)"));
+      EXPECT_EQ(w.findChild<QPushButton*>(qb::app::data_source_wizard::下一步.text())->text(),
+                u("下一步(&N)"));
       EXPECT_EQ(objects(), 4);
       qb::apptest::clickButton(w, "取消");
     });
@@ -307,7 +311,7 @@ TEST_F(DataSourceWizardTest, EditingAnExistingSourceStartsOnTheBindingPage) {
   qb::apptest::whenModalOpens(kWizard, [this](QWidget& w) {
     EXPECT_EQ(qb::data::sourceWizardFlags().editMode, 1);
     EXPECT_EQ(wizard(w).pageTag(), "1");
-    EXPECT_FALSE(w.findChild<QPushButton*>(u("上一步"))->isEnabled());
+    EXPECT_FALSE(w.findChild<QPushButton*>(qb::app::data_source_wizard::上一步.text())->isEnabled());
     EXPECT_EQ(choices(w), (std::vector<int>{-1, 2, -2, -1}));
     // The first object is selected and shown: text1 has no field of this source.
     EXPECT_TRUE(tickedFields(w).empty());
@@ -333,7 +337,7 @@ TEST_F(DataSourceWizardTest, EditingASourceWithoutFieldsChoosesItsKindAgain) {
   tree()->setCurrentItem(tree()->topLevelItem(0)->child(0));
   qb::apptest::whenModalOpens(kWizard, [this](QWidget& w) {
     EXPECT_EQ(wizard(w).pageTag(), "");
-    EXPECT_TRUE(w.findChild<QRadioButton*>(u("MySQL单选框"))->isChecked());
+    EXPECT_TRUE(w.findChild<QRadioButton*>(qb::app::data_source_wizard::MySQL单选框.text())->isChecked());
     qb::apptest::clickButton(w, "下一步");
     EXPECT_EQ(wizard(w).pageTag(), "1");
     EXPECT_EQ(objects(), 5);  // nothing new in edit mode

@@ -14,6 +14,7 @@
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
+#include "app/frame/main_window_names.h"
 #include "app/shell/document_views.h"
 #include "app/shell/main_window.h"
 #include "document/label_document.h"
@@ -63,7 +64,7 @@ TEST_F(FileCommandsTest, OpenReadsTheLabelAndShowsItsPath) {
   EXPECT_EQ(document().documentModified, 0);
   EXPECT_EQ(document().currentFilePath, path);
   EXPECT_EQ(window->windowTitle(), u("Quilbar 通用条码标签设计系统 - ") + qb::platform::toQString(path));
-  EXPECT_EQ(window->control<QTabWidget>(u("选择夹2"))->currentIndex(), 1);
+  EXPECT_EQ(window->control<QTabWidget>(qb::app::main_window::选择夹2)->currentIndex(), 1);
   // A fresh history: one state, nothing to undo or redo.
   EXPECT_EQ(app::undoHistory().count(), 1);
   EXPECT_FALSE(undoLooksEnabled());
@@ -330,8 +331,8 @@ TEST_F(FileCommandsTest, UndoAndRedoStepThroughTwoEdits) {
 }
 
 TEST_F(FileCommandsTest, OpenCentresTheViewAndUndoKeepsIt) {
-  auto* across = window->control<QScrollBar>(u("横向滚动条1"));
-  auto* down = window->control<QScrollBar>(u("纵向滚动条1"));
+  auto* across = window->control<QScrollBar>(qb::app::main_window::横向滚动条1);
+  auto* down = window->control<QScrollBar>(qb::app::main_window::纵向滚动条1);
   // The bars run from 0 to 32767; an open puts both in the middle.
   EXPECT_EQ(across->maximum(), 32767);
   across->setValue(7);

@@ -18,6 +18,8 @@
 #include <cmath>
 #include <functional>
 
+#include "app/frame/main_window_names.h"
+#include "app/print_windows/imposition_window_names.h"
 #include "app/shell/main_window.h"
 #include "barcode/twod/two_d_symbologies.h"
 #include "print/page_layout.h"
@@ -122,7 +124,7 @@ TEST_F(ImpositionWindowTest, RefusedWithNothingSelectedAndFilledFromTheSelectedO
     EXPECT_EQ(box(w, "线长编辑框")->text(), u("5.00"));
     EXPECT_EQ(box(w, "线宽编辑框")->text(), u("0.10"));
     EXPECT_EQ(box(w, "出血编辑框")->text(), u("3.00"));
-    EXPECT_TRUE(apptest::namedChild<QAbstractButton>(w, "单选框0")->isChecked());
+    EXPECT_TRUE(apptest::namedChild<QAbstractButton>(w, qb::app::imposition_window::单选框0)->isChecked());
     EXPECT_LE(w.width(), 1024);
     EXPECT_LE(w.height(), 768);
     EXPECT_EQ(apptest::controlsWithoutAccessibleName(w), std::vector<std::string>{});
@@ -164,7 +166,7 @@ TEST_F(ImpositionWindowTest, EveryEditRunsLiveAndOkKeepsItAsOneUndoStep) {
   EXPECT_EQ(snapshots(), before + 1);
   EXPECT_EQ(doc().documentModified, 1);
   EXPECT_EQ(doc().currentObject, rectangle);
-  EXPECT_EQ(window().control<QLineEdit>(u("状左边框"))->text(),
+  EXPECT_EQ(window().control<QLineEdit>(qb::app::main_window::状左边框)->text(),
             QString::number(drawn.object.points[0].x / 100.0, 'f', 2) + u(" mm"));
   // One undo takes the whole imposition back, one redo brings it again.
   button("工具条_撤消")->trigger();
@@ -504,7 +506,7 @@ TEST_F(ImpositionOnSmallLabelTest, OpensBesideTheLabelAndWarnsOfABlockOffIt) {
     if (w.screen()->availableGeometry().width() - label.right() > placed.width()) {
       EXPECT_FALSE(placed.intersects(label));
     }
-    QLabel* warning = apptest::namedChild<QLabel>(w, "超出标签提示");
+    QLabel* warning = apptest::namedChild<QLabel>(w, qb::app::imposition_window::超出标签提示);
     EXPECT_FALSE(warning->isVisible()) << "one cell lies on the label";
     enter(w, "复制列数", u("2"));
     enter(w, "复制行数", u("2"));

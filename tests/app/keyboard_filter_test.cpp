@@ -29,6 +29,7 @@
 #include "app/data_sources/data_source_window_text.h"
 #include "app/editing/editor_commands.h"
 #include "app/frame/frame.h"
+#include "app/frame/main_window_names.h"
 #include "app/help/about_help.h"
 #include "app/help/help_window.h"
 #include "app/print_windows/header_window.h"
@@ -225,7 +226,7 @@ TEST_F(KeyboardFilterWindowTest, ArrowsNudgeOncePerPressAndHeldKeysDoNotRepeat) 
 TEST_F(KeyboardFilterWindowTest, TextBoxesAndFontListsKeepTheirArrows) {
   select(1);
   const int before = snapshots();
-  auto* box = window->control<QLineEdit>(u("状左边框"));
+  auto* box = window->control<QLineEdit>(qb::app::main_window::状左边框);
   ASSERT_TRUE(box);
   box->setFocus();
   QTest::keyClick(box, Qt::Key_Left);
@@ -321,8 +322,8 @@ TEST_F(KeyboardFilterWindowTest, TheProgramsWindowsHoldKeysBackAsTheirRowSays) {
 
 TEST_F(KeyboardFilterWindowTest, ThePictureLibraryWithAFolderChosenHoldsKeysBack) {
   select(1);
-  auto* panel = window->control<QTabWidget>(u("总选择夹"));
-  auto* folders = window->control<QComboBox>(u("图片库目录组合框"));
+  auto* panel = window->control<QTabWidget>(qb::app::main_window::总选择夹);
+  auto* folders = window->control<QComboBox>(qb::app::main_window::图片库目录组合框);
   folders->addItem(u("clip-art"));
   folders->setCurrentIndex(0);
   panel->setCurrentIndex(3);
@@ -383,7 +384,7 @@ TEST_F(KeyboardFilterWindowTest, BracketsChangeTheDrawingOrderWithOneUndoStep) {
 }
 
 TEST_F(KeyboardFilterWindowTest, SpaceTogglesBetweenThePointerAndTheLastTool) {
-  auto* strip = window->control<QToolBar>(u("画图工具条组件"));
+  auto* strip = window->control<QToolBar>(qb::app::main_window::画图工具条组件);
   const QList<QAction*> buttons = strip->actions();
   QTest::keyClick(canvas(), Qt::Key_Space);  // nothing remembered: the pointer stays
   EXPECT_TRUE(buttons.at(0)->isChecked());
@@ -405,7 +406,7 @@ TEST_F(KeyboardFilterWindowTest, SpaceTogglesBetweenThePointerAndTheLastTool) {
 namespace {
 
 TEST_F(KeyboardFilterWindowTest, EditShortcutsReachAFocusedTextBoxAndTheMenuStillSelectsObjects) {
-  auto* box = window->control<QLineEdit>(u("状左边框"));
+  auto* box = window->control<QLineEdit>(qb::app::main_window::状左边框);
   box->setText(u("12.00 mm"));
   box->setFocus();
   box->setCursorPosition(0);

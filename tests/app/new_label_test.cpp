@@ -13,6 +13,7 @@
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
+#include "app/frame/main_window_names.h"
 #include "app/label/new_label_commands.h"
 #include "app/language/translation.h"
 #include "app/shell/main_window.h"
@@ -87,7 +88,7 @@ TEST_F(NewLabelTest, StartUpMakesTheLabelFromTheDefaultsWhenAsked) {
   EXPECT_FLOAT_EQ(doc().labelSettings.paperWidth, 210.0f);
   EXPECT_EQ(doc().currentFilePath, "");
   EXPECT_EQ(doc().documentModified, 0);
-  EXPECT_EQ(window.control<QTabWidget>(u("选择夹2"))->currentIndex(), 1);
+  EXPECT_EQ(window.control<QTabWidget>(qb::app::main_window::选择夹2)->currentIndex(), 1);
   EXPECT_TRUE(window.menuAction(u("新建(&N)"))->isEnabled());
   qb::apptest::screenshot(window, "new-label-from-defaults");
   window.hide();
@@ -127,7 +128,7 @@ TEST_F(NewLabelTest, MenuNewMakesTheLabelOfTheWindow) {
   EXPECT_FLOAT_EQ(doc().zoomFactor, 1.0f);  // a designer that showed no label yet shows 100 %
   EXPECT_EQ(app::undoHistory().count(), 1);
   EXPECT_EQ(window.windowTitle(), u("Quilbar 通用条码标签设计系统"));
-  EXPECT_EQ(window.control<QTabWidget>(u("选择夹2"))->currentIndex(), 1);
+  EXPECT_EQ(window.control<QTabWidget>(qb::app::main_window::选择夹2)->currentIndex(), 1);
   // One change of the new label, then undo: the empty page again.
   doc().labelPage.width = 50.0f;
   app::commands().run(u("takeSnapshot"));

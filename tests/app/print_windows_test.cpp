@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "app/frame/frame.h"
+#include "app/frame/main_window_names.h"
 #include "app/frame/services.h"
 #include "app/print_windows/barcode_check_prompt.h"
 #include "app/print_windows/input_print_window.h"
@@ -114,7 +115,7 @@ TEST_F(PrintWindowsTest, PageRangeWindowTypesPagesOnlyForItsRangeChoice) {
 TEST_F(PrintWindowsTest, ProgressWindowStopsTheJobCoversTheDesignAndRefusesToClose) {
   MainWindow main;
   setMainWindow(&main);
-  auto* cover = main.control<QLabel>(u("禁止编辑透明标签"));
+  auto* cover = main.control<QLabel>(qb::app::main_window::禁止编辑透明标签);
   ASSERT_NE(cover, nullptr);
   PrintProgressWindows windows(&main);
   windows.progress().open();

@@ -80,9 +80,9 @@ class PropertyPanelTest : public qb::apptest::FixtureWindowTest {
     app::undoHistory().resetHistory();
   }
   template <typename T>
-  T* control(const char* name) {
-    T* w = window->control<T>(u(name));
-    EXPECT_NE(w, nullptr) << name;
+  T* control(qb::platform::ControlName name) {
+    T* w = window->control<T>(name);
+    EXPECT_NE(w, nullptr) << name.utf8();
     return w;
   }
   void typeInto(QLineEdit* edit, const QString& text) {

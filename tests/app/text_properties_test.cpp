@@ -21,9 +21,12 @@
 #include "app/frame/label_history.h"
 #include "app/shell/main_window.h"
 #include "app/text_windows/data_processing_window.h"
+#include "app/text_windows/data_processing_window_names.h"
 #include "app/text_windows/font_properties_window.h"
+#include "app/text_windows/font_properties_window_names.h"
 #include "app/text_windows/grouping_window.h"
 #include "app/text_windows/multicolour_windows.h"
+#include "app/text_windows/multicolour_windows_names.h"
 #include "data/row_data.h"
 #include "document/colours.h"
 #include "editor/canvas_editor.h"
@@ -81,9 +84,9 @@ class TextPropertiesTest : public qb::apptest::FixtureWindowTest {
     window->designCanvas().redrawCanvas();
   }
   template <typename T>
-  T* control(const char* name) {
-    T* w = window->control<T>(u(name));
-    EXPECT_NE(w, nullptr) << name;
+  T* control(qb::platform::ControlName name) {
+    T* w = window->control<T>(name);
+    EXPECT_NE(w, nullptr) << name.utf8();
     return w;
   }
   // Undo steps since the test began.
@@ -268,7 +271,7 @@ TEST_F(TextPropertiesTest, TextColourFromThePickerPaintsTheLettersRed) {
 TEST_F(TextPropertiesTest, FontPropertiesWindowStoresSizeStylesAndContent) {
   app::FontPropertiesWindow w(qb::editor::canvasEditor());
   qb::apptest::screenshot(w, "font_properties_window");
-  auto* size = w.findChild<QComboBox*>(u("高级字号组合框"));
+  auto* size = w.findChild<QComboBox*>(qb::app::font_properties_window::高级字号组合框.text());
   auto* content = w.findChild<QLineEdit*>(u("高级字内容框"));
   ASSERT_TRUE(size && content);
   EXPECT_EQ(content->text(), "QUILBAR");
@@ -302,12 +305,13 @@ TEST_F(TextPropertiesTest, DataProcessingWindowLoadsAndStoresTheRule) {
   text().text->processing.lengthOrStyle = 3;
   app::DataProcessingWindow w(qb::editor::canvasEditor());
   qb::apptest::screenshot(w, "data_processing_window");
-  EXPECT_TRUE(w.findChild<QRadioButton*>(u("单选框2_左边"))->isChecked());
-  EXPECT_EQ(w.findChild<QLineEdit*>(u("左边长度编辑框"))->text(), "3");
-  EXPECT_FALSE(w.findChild<QLineEdit*>(u("右边长度编辑框"))->isEnabled());
-  clickRadio(w.findChild<QRadioButton*>(u("单选框13_中间")));
-  EXPECT_TRUE(w.findChild<QLineEdit*>(u("中间长度编辑框1"))->isEnabled());
-  EXPECT_EQ(w.findChild<QLineEdit*>(u("中间长度编辑框2"))->text(), "2") << "design text kept";
+  EXPECT_TRUE(w.findChild<QRadioButton*>(qb::app::data_processing_window::单选框2_左边.text())->isChecked());
+  EXPECT_EQ(w.findChild<QLineEdit*>(qb::app::data_processing_window::左边长度编辑框.text())->text(), "3");
+  EXPECT_FALSE(w.findChild<QLineEdit*>(qb::app::data_processing_window::右边长度编辑框.text())->isEnabled());
+  clickRadio(w.findChild<QRadioButton*>(qb::app::data_processing_window::单选框13_中间.text()));
+  EXPECT_TRUE(w.findChild<QLineEdit*>(qb::app::data_processing_window::中间长度编辑框1.text())->isEnabled());
+  EXPECT_EQ(w.findChild<QLineEdit*>(qb::app::data_processing_window::中间长度编辑框2.text())->text(), "2")
+      << "design text kept";
   QTest::mouseClick(w.findChild<QPushButton*>(u("确认")), Qt::LeftButton);
   EXPECT_EQ(text().text->processing.mode, 13);
   EXPECT_EQ(text().text->processing.lengthOrStyle, 1);
@@ -380,10 +384,11 @@ TEST_F(TextPropertiesTest, MulticolourWindowColoursTheLetters) {
   text().text->multiColour.colours = {0x000000};
   text().text->multiColour.range = doc::kAllCharactersRange;
   app::MultiColourWindow w(qb::editor::canvasEditor(), app::MultiColourKind::Text);
-  auto* count = w.findChild<QLineEdit*>(u("颜色组_个数"));
+  auto* count = w.findChild<QLineEdit*>(qb::app::multicolour_windows::颜色组_个数.text());
   EXPECT_EQ(count->text(), "1");
   count->setText("2");
-  QTest::mouseClick(w.findChild<QPushButton*>(u("颜色组_随机")), Qt::LeftButton);
+  QTest::mouseClick(w.findChild<QPushButton*>(qb::app::multicolour_windows::颜色组_随机.text()),
+                    Qt::LeftButton);
   qb::apptest::screenshot(w, "multicolour_text_window");
   QTest::mouseClick(w.findChild<QPushButton*>(u("确认")), Qt::LeftButton);
   EXPECT_EQ(text().text->multiColour.colours, (std::vector<std::int32_t>{0x0000FF, 0x0000FF}));
@@ -393,17 +398,18 @@ TEST_F(TextPropertiesTest, MulticolourWindowColoursTheLetters) {
 
 TEST_F(TextPropertiesTest, MulticolourWindowRefusesABadCountAndRange) {
   app::MultiColourWindow w(qb::editor::canvasEditor(), app::MultiColourKind::Text);
-  w.findChild<QLineEdit*>(u("颜色组_个数"))->setText("21");
+  w.findChild<QLineEdit*>(qb::app::multicolour_windows::颜色组_个数.text())->setText("21");
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messages()[0].text, u("颜色组个数在1-20之间！"));
-  w.findChild<QLineEdit*>(u("颜色组_个数"))->setText("3");
+  w.findChild<QLineEdit*>(qb::app::multicolour_windows::颜色组_个数.text())->setText("3");
   // The chosen radio clicked again stays chosen.
-  clickRadio(w.findChild<QRadioButton*>(u("颜色范围_单选框2")));
-  clickRadio(w.findChild<QRadioButton*>(u("颜色范围_单选框2")));
-  EXPECT_TRUE(w.findChild<QRadioButton*>(u("颜色范围_单选框2"))->isChecked());
-  clickRadio(w.findChild<QRadioButton*>(u("排列方式_单选框2")));
-  EXPECT_TRUE(w.findChild<QRadioButton*>(u("颜色范围_单选框2"))->isChecked()) << "the order chooses apart";
-  w.findChild<QLineEdit*>(u("颜色范围_编辑框"))->setText("5-");
+  clickRadio(w.findChild<QRadioButton*>(qb::app::multicolour_windows::颜色范围_单选框2.text()));
+  clickRadio(w.findChild<QRadioButton*>(qb::app::multicolour_windows::颜色范围_单选框2.text()));
+  EXPECT_TRUE(w.findChild<QRadioButton*>(qb::app::multicolour_windows::颜色范围_单选框2.text())->isChecked());
+  clickRadio(w.findChild<QRadioButton*>(qb::app::multicolour_windows::排列方式_单选框2.text()));
+  EXPECT_TRUE(w.findChild<QRadioButton*>(qb::app::multicolour_windows::颜色范围_单选框2.text())->isChecked())
+      << "the order chooses apart";
+  w.findChild<QLineEdit*>(qb::app::multicolour_windows::颜色范围_编辑框.text())->setText("5-");
   QTest::mouseClick(w.findChild<QPushButton*>(u("确认")), Qt::LeftButton);
   ASSERT_EQ(dialogs.messages().size(), 2u);
   EXPECT_EQ(dialogs.messages()[1].text, u("颜色范围设置无效！"));
@@ -424,10 +430,10 @@ TEST_F(TextPropertiesTest, MulticolourCodeWindowKeepsThePatternStyle) {
   app::MultiColourWindow w(qb::editor::canvasEditor(), app::MultiColourKind::Code);
   qb::apptest::screenshot(w, "multicolour_code_window");
   EXPECT_TRUE(w.findChild<QRadioButton*>(u("单选框3"))->isChecked());
-  EXPECT_TRUE(w.findChild<QRadioButton*>(u("排列方式_单选框2"))->isChecked());
-  EXPECT_EQ(w.findChild<QLineEdit*>(u("颜色组_个数"))->text(), "9");
+  EXPECT_TRUE(w.findChild<QRadioButton*>(qb::app::multicolour_windows::排列方式_单选框2.text())->isChecked());
+  EXPECT_EQ(w.findChild<QLineEdit*>(qb::app::multicolour_windows::颜色组_个数.text())->text(), "9");
   clickRadio(w.findChild<QRadioButton*>(u("单选框7")));
-  w.findChild<QLineEdit*>(u("颜色组_个数"))->setText("4");
+  w.findChild<QLineEdit*>(qb::app::multicolour_windows::颜色组_个数.text())->setText("4");
   QTest::mouseClick(w.findChild<QPushButton*>(u("确认")), Qt::LeftButton);
   EXPECT_EQ(m.range, "7");
   EXPECT_EQ(m.colours.size(), 4u);

@@ -33,8 +33,6 @@ namespace doc = qb::document;
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 constexpr int kRectangle = 3;  // rect1 of the fixture, (100, 200)-(2100, 1200)
 
 class TypedGeometryWindowTest : public qb::apptest::FixtureWindowTest {
@@ -59,9 +57,9 @@ class TypedGeometryWindowTest : public qb::apptest::FixtureWindowTest {
   }
   doc::LabelObject& rectangle() { return app::labelDocument().objectList[kRectangle - 1].object; }
   template <typename T>
-  T* control(const char* name) {
-    T* w = window->control<T>(u(name));
-    EXPECT_NE(w, nullptr) << name;
+  T* control(qb::platform::ControlName name) {
+    T* w = window->control<T>(name);
+    EXPECT_NE(w, nullptr) << name.utf8();
     return w;
   }
   QLineEdit* edit(const char* name) { return control<QLineEdit>(name); }

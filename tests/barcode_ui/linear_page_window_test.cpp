@@ -118,9 +118,9 @@ class LinearPageWindowTest : public qb::apptest::FixtureWindowTest {
   }
   int snapshots() const { return app::undoHistory().count(); }
   template <typename T>
-  T* control(const char* name) {
-    T* w = window->control<T>(u(name));
-    EXPECT_NE(w, nullptr) << name;
+  T* control(qb::platform::ControlName name) {
+    T* w = window->control<T>(name);
+    EXPECT_NE(w, nullptr) << name.utf8();
     return w;
   }
 

@@ -58,6 +58,6 @@ namespace qb::app::batch_window {
   QB_CONTROL(图片框1) \
   QB_CONTROL(标签5)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::app::batch_window

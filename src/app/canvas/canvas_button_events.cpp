@@ -25,6 +25,7 @@
 #include "editor/object_property_editor.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
+#include "platform/ui/named_controls.h"
 #include "render/canvas/cursor_codes.h"
 
 namespace qb::app {
@@ -76,7 +77,7 @@ CanvasButtonEvents::CanvasButtonEvents(CanvasHost& window, DesignCanvas& canvas)
     : QObject(&canvas), window_(window), canvas_(canvas) {
   if (CanvasWidget* c = window_.canvas()) c->installEventFilter(this);
   // The in-place editor's right click shows the text menu, not the edit box's own.
-  if (auto* editor = window_.control<QTextEdit>(u(main_window::文字编辑框))) {
+  if (auto* editor = window_.control<QTextEdit>(main_window::文字编辑框)) {
     editor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(editor, &QWidget::customContextMenuRequested, this, [this, editor](const QPoint& at) {
       syncTextMenuChecks(window_.widget());
@@ -86,7 +87,7 @@ CanvasButtonEvents::CanvasButtonEvents(CanvasHost& window, DesignCanvas& canvas)
 }
 
 bool CanvasButtonEvents::textEditorVisible() const {
-  auto* editor = window_.control<QTextEdit>(u(main_window::文字编辑框));
+  auto* editor = window_.control<QTextEdit>(main_window::文字编辑框);
   return editor && editor->isVisible();
 }
 
@@ -183,7 +184,7 @@ bool CanvasButtonEvents::unconnectedSourceCurrent(const document::LabelDocument&
 }
 
 void CanvasButtonEvents::clickSourceSettingsButton() {
-  if (auto* button = window_.widget().findChild<QAbstractButton*>(u(editor::panel::数据源设置按钮2)))
+  if (auto* button = platform::findControl<QAbstractButton>(window_.widget(), editor::panel::数据源设置按钮2))
     button->click();
 }
 
@@ -216,7 +217,7 @@ bool CanvasButtonEvents::eventFilter(QObject* watched, QEvent* event) {
   const int keys = keyStateOf(mouse->modifiers());
   // A right press in the open in-place editor, which the editor passes on,
   // is the editor's: it shows the text menu itself.
-  auto* editor = window_.control<QTextEdit>(u(main_window::文字编辑框));
+  auto* editor = window_.control<QTextEdit>(main_window::文字编辑框);
   const bool inEditor = editor && editor->isVisible() && editor->geometry().contains(p);
   if (type == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton && !inEditor)
     handleCanvasRightPress(x, y, keys);

@@ -14,7 +14,7 @@ namespace qb::app::input_box_window {
   QB_CONTROL(确认) \
   QB_CONTROL(取消)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::app::input_box_window
 
@@ -24,7 +24,7 @@ namespace qb::app::notice_window {
   QB_CONTROL(标签1) \
   QB_CONTROL(按钮1)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::app::notice_window
 
@@ -35,7 +35,7 @@ namespace qb::app::label_tip_window {
   QB_CONTROL(作品说明编辑框) \
   QB_CONTROL(确认)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::app::label_tip_window
 
@@ -46,6 +46,6 @@ namespace qb::app::layer_alias_window {
   QB_CONTROL(修改图层名按钮1) \
   QB_CONTROL(修改图层名取消1)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::app::layer_alias_window

@@ -83,7 +83,7 @@ void refreshDataSourceTree(QTreeWidget& tree, const document::LabelDocument& doc
 }
 
 void refreshDataSourceTree(CanvasHost& window) {
-  if (auto* tree = window.control<QTreeWidget>(QString::fromUtf8(main_window::数据源树型框)))
+  if (auto* tree = window.control<QTreeWidget>(main_window::数据源树型框))
     refreshDataSourceTree(*tree, editor::canvasEditor().document());
 }
 

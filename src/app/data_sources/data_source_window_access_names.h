@@ -26,6 +26,6 @@ namespace qb::app::data_source_window_access {
   QB_CONTROL(ACCESS状态条) \
   QB_CONTROL(说明标签)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::app::data_source_window_access

@@ -21,6 +21,6 @@ namespace qb::app::data_source_window_custom {
   QB_CONTROL(连接文本编辑框) \
   QB_CONTROL(自定义连接)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::app::data_source_window_custom

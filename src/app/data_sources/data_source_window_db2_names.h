@@ -31,6 +31,6 @@ namespace qb::app::data_source_window_db2 {
   QB_CONTROL(密码编辑框) \
   QB_CONTROL(DB2连接按钮)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::app::data_source_window_db2

@@ -25,6 +25,6 @@ namespace qb::app::data_source_window_dbf {
   QB_CONTROL(分组框3) \
   QB_CONTROL(dbf状态条)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::app::data_source_window_dbf

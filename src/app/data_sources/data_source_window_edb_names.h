@@ -20,6 +20,6 @@ namespace qb::app::data_source_window_edb {
   QB_CONTROL(分组框3) \
   QB_CONTROL(edb状态条)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::app::data_source_window_edb

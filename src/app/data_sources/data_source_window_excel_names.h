@@ -30,6 +30,6 @@ namespace qb::app::data_source_window_excel {
   QB_CONTROL(标签3) \
   QB_CONTROL(超级链接框1)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::app::data_source_window_excel

@@ -32,6 +32,6 @@ namespace qb::app::data_source_window_oracle {
   QB_CONTROL(版本组合框) \
   QB_CONTROL(标签5)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::app::data_source_window_oracle

@@ -21,6 +21,6 @@ namespace qb::app::data_source_window_sqlite {
   QB_CONTROL(Sqlite选择文件) \
   QB_CONTROL(连接)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::app::data_source_window_sqlite

@@ -29,6 +29,6 @@ namespace qb::app::data_source_window_sqlserver {
   QB_CONTROL(用户表单选框) \
   QB_CONTROL(所有表单选框)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::app::data_source_window_sqlserver

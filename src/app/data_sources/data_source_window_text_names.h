@@ -32,6 +32,6 @@ namespace qb::app::data_source_window_text {
   QB_CONTROL(范围单选框txt) \
   QB_CONTROL(分组框2)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::app::data_source_window_text

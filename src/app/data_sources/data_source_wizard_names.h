@@ -36,6 +36,6 @@ namespace qb::app::data_source_wizard {
   QB_CONTROL(图形列表框) \
   QB_CONTROL(内容预览编辑框)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::app::data_source_wizard

@@ -21,6 +21,6 @@ namespace qb::app::import_settings_pickers {
   /* The Access window's tables. */ \
   QB_CONTROL(选择列表框1)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::app::import_settings_pickers

@@ -34,7 +34,7 @@ namespace qb::app::source_window {
   QB_CONTROL(取消) \
   QB_CONTROL(帮助)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 
 // The spinners beside a record box of the range are named after the box.

@@ -148,7 +148,7 @@ namespace qb::app::main_window {
   /* The cover that keeps the design from edits while a window works on it. */ \
   QB_CONTROL(禁止编辑透明标签)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 
 // main_window::属性_总宽框 and the other controls the editing reaches

@@ -14,6 +14,6 @@ namespace qb::app::about_window {
   QB_CONTROL(超级链接框4) \
   QB_CONTROL(超级按钮4)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::app::about_window

@@ -12,6 +12,6 @@ namespace qb::app::help_window {
   QB_CONTROL(后退按钮) \
   QB_CONTROL(关闭按钮)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::app::help_window

@@ -16,6 +16,6 @@ namespace qb::app::barcode_check_prompt {
   QB_CONTROL(跳过按钮1) \
   QB_CONTROL(结束打印按钮1)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::app::barcode_check_prompt

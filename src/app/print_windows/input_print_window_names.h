@@ -24,6 +24,6 @@ namespace qb::app::input_print_window {
   QB_CONTROL(帮助按钮1) \
   QB_CONTROL(分组框滚动区)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::app::input_print_window

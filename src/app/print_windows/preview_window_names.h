@@ -23,6 +23,6 @@ namespace qb::app::preview_window {
   QB_CONTROL(横向滚动条) \
   QB_CONTROL(状态条1)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::app::preview_window

@@ -12,6 +12,6 @@ namespace qb::app::print_progress_window {
   QB_CONTROL(页号标签) \
   QB_CONTROL(份数标签)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::app::print_progress_window

@@ -42,6 +42,6 @@ namespace qb::app::settings_window {
   QB_CONTROL(帮助) \
   QB_CONTROL(置默认值)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::app::settings_window

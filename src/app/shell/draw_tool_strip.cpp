@@ -17,6 +17,7 @@
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
 #include "platform/settings_table.h"
+#include "platform/ui/named_controls.h"
 
 namespace qb::app {
 namespace {
@@ -25,7 +26,7 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QToolBar* strip() {
   MainWindow* w = mainWindow();
-  return w ? w->control<QToolBar>(u(main_window::画图工具条组件)) : nullptr;
+  return w ? w->control<QToolBar>(main_window::画图工具条组件) : nullptr;
 }
 
 void checkButton(int index) {
@@ -54,10 +55,10 @@ void buildDrawToolStrip(QToolBar* s) {
   for (int i = 0; i < int(drawToolButtons().size()); ++i) {
     const DrawToolButton& b = drawToolButtons()[i];
     auto* action = new QAction(u(b.caption), s);
-    action->setObjectName(u(b.name));
+    platform::named(action, b.name);
     action->setToolTip(u(b.caption));
     action->setCheckable(true);
-    action->setIcon(toolbarIcon(u(b.name), u(b.caption)));
+    action->setIcon(toolbarIcon(b.name, u(b.caption)));
     group->addAction(action);
     s->addAction(action);
     QObject::connect(action, &QAction::triggered, action, [i] { selectDrawTool(i); });

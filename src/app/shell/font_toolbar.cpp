@@ -8,6 +8,7 @@
 #include "app/frame/main_window_names.h"
 #include "editor/panel/page_tables.h"
 #include "editor/panel/panel_wiring.h"
+#include "platform/ui/named_controls.h"
 
 namespace qb::app {
 namespace {
@@ -19,7 +20,7 @@ using K = editor::ControlKind;
 // The controls as entries, so that they are wired as the panel's are.
 const std::vector<editor::ControlEntry>& fontToolbarEntries() {
   static const std::vector<editor::ControlEntry> entries = [] {
-    const auto entry = [](K kind, const char* name, const char* caption) {
+    const auto entry = [](K kind, platform::ControlName name, const char* caption) {
       editor::ControlEntry e;
       e.kind = kind;
       e.name = name;

@@ -11,6 +11,6 @@ namespace qb::app::start_window {
   QB_CONTROL(著作权标签) \
   QB_CONTROL(版权文字)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::app::start_window

@@ -15,6 +15,6 @@ namespace qb::app::template_panel {
   QB_CONTROL(模板画板1) \
   QB_CONTROL(模板画板2)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::app::template_panel

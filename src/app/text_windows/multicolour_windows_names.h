@@ -29,7 +29,7 @@ namespace qb::app::multicolour_windows {
   QB_CONTROL(外形框4) \
   QB_CONTROL(外形框5)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 
 // The colour box `n` and the code's pattern radio `n` (from 1).

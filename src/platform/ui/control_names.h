@@ -25,15 +25,30 @@ class ControlName {
   static consteval ControlName declare(const char (&utf8)[N]) {
     return ControlName(std::string_view(utf8, N - 1));
   }
+  // No name: where a table's row has no such control, or a control stays
+  // unnamed.
+  constexpr ControlName() = default;
+  ControlName(std::nullptr_t) = delete;
 
 #ifndef QB_CONTROL_NAMES_STRICT
   // While the libraries move over to ControlName one by one: a plain text
-  // still passes where a name is expected.
-  constexpr ControlName(const char* utf8) : utf8_(utf8) {}
+  // still passes where a name is expected, and a name where a library still
+  // takes a text view.
+  constexpr ControlName(const char* utf8) : utf8_(utf8 ? utf8 : "") {}
+  constexpr operator std::string_view() const { return utf8_; }
 #endif
 
+  constexpr bool empty() const { return utf8_.empty(); }
   constexpr std::string_view utf8() const { return utf8_; }
   QString text() const { return QString::fromUtf8(utf8_.data(), static_cast<qsizetype>(utf8_.size())); }
+
+  // Written to a stream (a test's failure message) as its text.
+  template <typename Stream>
+  requires requires(Stream& out, std::string_view text) { out << text; }
+  friend Stream& operator<<(Stream& out, const ControlName& name) {
+    out << name.utf8_;
+    return out;
+  }
 
   friend constexpr bool operator==(const ControlName& a, const ControlName& b) { return a.utf8_ == b.utf8_; }
   friend constexpr std::strong_ordering operator<=>(const ControlName& a, const ControlName& b) {
@@ -43,7 +58,7 @@ class ControlName {
  private:
   constexpr explicit ControlName(std::string_view utf8) : utf8_(utf8) {}
 
-  std::string_view utf8_;
+  std::string_view utf8_ = "";
 };
 
 }  // namespace qb::platform
@@ -58,7 +73,11 @@ class ControlName {
 
 // The same constants as plain texts, for the windows of a library whose
 // code still passes names as texts; their list is a list of names all the same.
+#ifdef QB_CONTROL_NAMES_STRICT
+#define QB_DECLARE_CONTROL_TEXTS(list) QB_DECLARE_CONTROLS(list)
+#else
 #define QB_CONTROL_TEXT_CONSTANT(name) inline constexpr char name[] = #name;
 #define QB_DECLARE_CONTROL_TEXTS(list)                                                            \
   list(QB_CONTROL_TEXT_CONSTANT) inline constexpr ::qb::platform::ControlName kControlNames[] = { \
       list(QB_CONTROL_LISTED)};
+#endif

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/label_document.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/scripted_dialogs.h"
 
 class QImage;
@@ -45,11 +46,11 @@ document::LabelDocument whiteLabel();
 document::LayerEntry outlinedObject(document::ObjectType type, document::DocPoint a, document::DocPoint b,
                                     const char* name, int locked = 0);
 
-// The window's control of that name (UTF-8); a failure when there is none.
+// The window's control of that name; a failure when there is none.
 template <typename W>
-W* namedChild(QWidget& window, const char* name) {
-  W* widget = window.findChild<W*>(QString::fromUtf8(name));
-  EXPECT_NE(widget, nullptr) << name;
+W* namedChild(QWidget& window, platform::ControlName name) {
+  W* widget = platform::findControl<W>(window, name);
+  EXPECT_NE(widget, nullptr) << name.utf8();
   return widget;
 }
 

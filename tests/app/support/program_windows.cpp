@@ -14,6 +14,7 @@
 
 #include "app/print_windows/print_service.h"
 #include "platform/print/printer.h"
+#include "platform/ui/named_controls.h"
 #include "support/pdf_pages.h"
 
 namespace qb::apptest {
@@ -62,10 +63,10 @@ void retypeBox(QLineEdit* box, const QString& text) {
   QTest::keyClicks(box, text);
 }
 
-void clickInWindow(QWidget& window, const char* name) {
-  auto* button = window.findChild<QAbstractButton*>(u(name));
-  ASSERT_NE(button, nullptr) << name;
-  ASSERT_TRUE(button->isVisible() && button->isEnabled()) << name;
+void clickInWindow(QWidget& window, platform::ControlName name) {
+  auto* button = platform::findControl<QAbstractButton>(window, name);
+  ASSERT_NE(button, nullptr) << name.utf8();
+  ASSERT_TRUE(button->isVisible() && button->isEnabled()) << name.utf8();
   // A check box or radio button takes the click on its mark (its box may
   // reach far past its caption).
   const bool marked = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);

@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 
+#include "platform/ui/control_names.h"
 #include "support/started_program.h"
 
 namespace qb::apptest {
@@ -23,7 +24,7 @@ bool answerModalWindow(const char* title, const std::function<void()>& open,
 void retypeBox(QLineEdit* box, const QString& text);
 // The window's own button clicked with the mouse: a check box or radio
 // button on its mark.
-void clickInWindow(QWidget& window, const char* name);
+void clickInWindow(QWidget& window, platform::ControlName name);
 // The label printed with 工具条_打印 on the built-in PDF printer; its first
 // page at `dpi`, null when no single new PDF can be read back.
 QImage printFirstPdfPage(StartedProgram& program, int dpi = 300);
