@@ -24,7 +24,7 @@
 #include "app/canvas/double_click_editors.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/main_window_names.h"
-#include "editor/tool_defaults.h"
+#include "editor/tools/tool_defaults.h"
 #include "platform/text.h"
 #include "support/open_label_fixture.h"
 

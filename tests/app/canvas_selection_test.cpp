@@ -20,7 +20,7 @@
 #include "app/shell/main_window.h"
 #include "document/colours.h"
 #include "document/label_document.h"
-#include "editor/canvas_coordinates.h"
+#include "editor/geometry/canvas_coordinates.h"
 #include "file/label_file_writer.h"
 #include "platform/text.h"
 #include "render/canvas/canvas_units.h"

@@ -21,7 +21,7 @@
 #include "app/shell/document_views.h"
 #include "app/shell/main_window.h"
 #include "document/label_document.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
 #include "platform/text.h"

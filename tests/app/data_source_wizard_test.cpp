@@ -24,7 +24,7 @@
 #include "app/frame/main_window_names.h"
 #include "app/shell/object_list_combo.h"
 #include "data/ui/wizard_flags.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "editor/panel/panel_controls.h"
 #include "platform/text.h"
 #include "support/canvas_window.h"

@@ -19,7 +19,7 @@
 #include "app/shell/main_window.h"
 #include "document/label_document.h"
 #include "document/picture_pool.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
 #include "platform/paths.h"

@@ -42,7 +42,7 @@
 #include "app/templates/template_panel_names.h"
 #include "document/content_modes.h"
 #include "document/label_document.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "platform/text.h"

@@ -48,21 +48,28 @@ class LoginTest : public qb::apptest::FrameTest {
 }  // namespace
 
 TEST(PasswordHash, SaltedAndChecked) {
-  std::string a = app::hashPassword("secret");
-  std::string b = app::hashPassword("secret");
+  std::string a = app::hashPassword("secret").value_or("");
+  std::string b = app::hashPassword("secret").value_or("");
   EXPECT_TRUE(app::isHashForm(a));
   EXPECT_NE(a, b);
   EXPECT_EQ(a.find("secret"), std::string::npos);
   EXPECT_TRUE(app::passwordMatches("secret", a));
   EXPECT_FALSE(app::passwordMatches("Secret", a));
   EXPECT_FALSE(app::passwordMatches("x", "pbkdf2-sha256$0$00$00"));
-  EXPECT_EQ(app::hashPassword(""), "");
+  EXPECT_EQ(app::hashPassword("").value_or("none"), "");
   // A plain text from an older store compares directly.
   EXPECT_TRUE(app::passwordMatches("old", "old"));
+  // A store written before keeps its password: PBKDF2-HMAC-SHA-256 of
+  // "passwd" and the salt "salt" at one iteration (the published test
+  // vector's first 32 bytes).
+  const std::string published =
+      "pbkdf2-sha256$1$73616c74$55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc";
+  EXPECT_TRUE(app::passwordMatches("passwd", published));
+  EXPECT_FALSE(app::passwordMatches("passwe", published));
 }
 
 TEST_F(LoginTest, ThreeWrongTriesThenCancel) {
-  store(app::hashPassword("right"));
+  store(app::hashPassword("right").value_or(""));
   EXPECT_TRUE(app::applyStartupLogin(window.get()));
   for (int i = 0; i < 3; ++i) dialogs.answerInput("wrong");
   dialogs.cancelInput();
@@ -74,7 +81,7 @@ TEST_F(LoginTest, ThreeWrongTriesThenCancel) {
 }
 
 TEST_F(LoginTest, RightPasswordUnlocksAndStartsALabel) {
-  store(app::hashPassword("right"));
+  store(app::hashPassword("right").value_or(""));
   app::applyStartupLogin(window.get());
   dialogs.answerInput("wrong");
   dialogs.answerInput("right");
@@ -133,7 +140,7 @@ TEST_F(LoginTest, PasswordWindowStoresAHash) {
 }
 
 TEST_F(LoginTest, EmptyPasswordWithTheBoxTickedStoresZero) {
-  store(app::hashPassword("old"));
+  store(app::hashPassword("old").value_or(""));
   app::PasswordWindow w;
   w.findChild<QLineEdit*>(u("密码编辑框0"))->setText("bad");
   w.savePasswordCommand();

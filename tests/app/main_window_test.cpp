@@ -66,6 +66,27 @@ TEST_F(MainWindowTest, ControlsAndMenusCarryTheirNames) {
   EXPECT_NE(window->menuAction(u("工具条_拼版再制")), nullptr);
 }
 
+// A window made on demand (print mode's) has no menus until one is asked
+// for; what was said of the login entry before holds in the menus made
+// after it, in a window made whole too.
+TEST_F(MainWindowTest, MenusMadeLaterKeepTheLoginEntrysState) {
+  for (const bool enabled : {false, true}) {
+    SCOPED_TRACE(enabled);
+    app::MainWindow onDemand(nullptr, app::MainWindow::Contents::OnDemand);
+    EXPECT_TRUE(onDemand.findChildren<QMenu*>().isEmpty());
+    onDemand.setLoginEntryEnabled(enabled);
+    EXPECT_TRUE(onDemand.findChildren<QMenu*>().isEmpty());
+    QAction* login = onDemand.menuAction(u("登录..."));
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(login->isEnabled(), enabled);
+    EXPECT_EQ(login->property("qbCommand").isValid(), enabled);
+    EXPECT_EQ(onDemand.menus().actions().size(), window->menuBar()->actions().size());
+    window->setLoginEntryEnabled(enabled);
+    EXPECT_EQ(window->menuAction(u("登录..."))->isEnabled(), enabled);
+  }
+  app::setMainWindow(window.get());
+}
+
 TEST_F(MainWindowTest, CommandsWithoutOwnerAreDisabled) {
   // Every entry's command is registered by now: one is taken away to see
   // its entry greyed out, then given back.

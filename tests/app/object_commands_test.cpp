@@ -13,7 +13,7 @@
 #include "app/frame/main_window_names.h"
 #include "app/shell/main_window.h"
 #include "document/label_document.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "support/app_fixture.h"
 #include "support/fixture_objects.h"
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
@@ -75,10 +76,11 @@ class PrintModeTest : public qb::apptest::FrameTest {
   // menus alone; whether the run made its other controls, and whether the
   // canvas was then enabled, are kept.
   int printMode(const std::string& path) {
-    app::MainWindow window(nullptr, app::MainWindow::Contents::MenusFirst);
+    app::MainWindow window(nullptr, app::MainWindow::Contents::OnDemand);
     const std::optional<int> code = app::mainWindowCreated(window, {"-Print", path});
     EXPECT_FALSE(window.isVisible());
     controlsMade = window.control(qb::app::main_window::选择夹2) != nullptr;
+    menusMade = !window.findChildren<QMenu*>().isEmpty();
     canvasEnabled = controlsMade && window.control(qb::app::main_window::主画板组件)->isEnabled();
     app::setMainWindow(nullptr);
     return code.value_or(-1);
@@ -100,6 +102,7 @@ class PrintModeTest : public qb::apptest::FrameTest {
   }
 
   bool controlsMade = false;
+  bool menusMade = false;
   bool canvasEnabled = false;
   qb::platform::ScriptedDialogs dialogs;
   qb::platform::DialogsScope scope{dialogs};
@@ -273,18 +276,20 @@ TEST_F(PrintModeTest, InputAtPrintWaitsForNobodyWithoutADisplay) {
   EXPECT_EQ(pdfs().size(), 1);
 }
 
-// A print needs none of the designer's controls; a stored operator login
-// locks them as in any start, so they are made for it, and the label still
-// prints.
+// A print needs none of the designer's controls, not even its menus; a
+// stored operator login locks them as in any start, so they are made for
+// it (the locked menu entries hidden), and the label still prints.
 TEST_F(PrintModeTest, ControlsAreMadeOnlyWhenTheRunNeedsThem) {
   const std::string path = saved(ptest::sampleSheetLabel(2), "plain.qbx");
   ASSERT_EQ(printMode(path), qb::print::kPrintedExit) << allShown().toStdString();
   EXPECT_FALSE(controlsMade);
+  EXPECT_FALSE(menusMade);
 
   // A login store that does not open locks the designer.
   std::ofstream(qb::platform::programFolderPath() / "systemqbx.fno") << "not a database";
   ASSERT_EQ(printMode(path), qb::print::kPrintedExit) << allShown().toStdString();
   EXPECT_TRUE(controlsMade);
+  EXPECT_TRUE(menusMade);
   EXPECT_FALSE(canvasEnabled);
 }
 

@@ -26,7 +26,7 @@
 #include "app/frame/command_registry.h"
 #include "app/frame/label_history.h"
 #include "app/label/recent_files.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
 #include "newlabel/preview_canvas.h"

@@ -9,9 +9,9 @@
 #include <QPoint>
 #include <functional>
 
-#include "editor/gesture_context.h"
-#include "editor/rubber_band.h"
-#include "editor/selection_views.h"
+#include "editor/gestures/gesture_context.h"
+#include "editor/gestures/rubber_band.h"
+#include "editor/selection/selection_views.h"
 
 class QMouseEvent;
 

@@ -20,7 +20,7 @@
 #include "app/frame/services.h"
 #include "app/settings/editor_settings.h"
 #include "document/label_document.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "platform/settings_table.h"
 #include "render/canvas/rulers.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/editing/barcode_commands.h"
 #include "app/frame/command_names.h"
-#include "barcode_ui/barcode_window_buttons.h"
+#include "barcode_ui/windows/barcode_window_buttons.h"
 #include "document/content_modes.h"
 #include "render/canvas/editing_state.h"
 

@@ -25,8 +25,8 @@
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
 #include "document/label_document.h"
-#include "editor/canvas_editor.h"
-#include "editor/inverted_outlines.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/gestures/inverted_outlines.h"
 #include "editor/panel/panel_names.h"
 #include "render/canvas/cursor_codes.h"
 

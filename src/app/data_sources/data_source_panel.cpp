@@ -21,12 +21,12 @@
 #include "app/language/translation.h"
 #include "data/ui/source_lists.h"
 #include "data/ui/wizard_flags.h"
-#include "editor/canvas_editor.h"
-#include "editor/click_selection.h"
-#include "editor/editor_views.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/canvas/editor_views.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
-#include "editor/selection_commands.h"
+#include "editor/selection/click_selection.h"
+#include "editor/selection/selection_commands.h"
 
 namespace qb::app {
 namespace {

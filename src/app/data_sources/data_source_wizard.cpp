@@ -30,7 +30,7 @@
 #include "data/ui/wizard_flags.h"
 #include "document/object_names.h"
 #include "editor/panel/panel_text.h"
-#include "editor/tool_defaults.h"
+#include "editor/tools/tool_defaults.h"
 #include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 

@@ -10,7 +10,7 @@
 #include "data/ui/source_lists.h"
 #include "data/ui/wizard_flags.h"
 #include "document/label_document.h"
-#include "editor/tool_defaults.h"
+#include "editor/tools/tool_defaults.h"
 #include "platform/paths.h"
 
 namespace qb::app {

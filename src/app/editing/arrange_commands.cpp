@@ -9,8 +9,8 @@
 #include "app/frame/frame_window.h"
 #include "app/frame/label_history.h"
 #include "app/frame/services.h"
-#include "editor/canvas_editor.h"
-#include "editor/editor_views.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/canvas/editor_views.h"
 #include "render/canvas/cursor_codes.h"
 
 namespace qb::app {

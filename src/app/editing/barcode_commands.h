@@ -4,7 +4,7 @@
 // barcode input windows that the barcode pages' buttons and the double click
 // on a linear barcode open.
 #include "app/frame/frame_window.h"
-#include "barcode_ui/barcode_window_buttons.h"
+#include "barcode_ui/windows/barcode_window_buttons.h"
 
 namespace qb::app {
 

@@ -9,8 +9,8 @@
 #include "app/frame/label_history.h"
 #include "app/settings/editor_settings.h"
 #include "data/ui/source_lists.h"
-#include "editor/align_geometry.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/geometry/align_geometry.h"
 
 namespace qb::app {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "barcode_ui/code_2d_assistant_window.h"
-#include "barcode_ui/code_2d_module_size.h"
-#include "barcode_ui/code_2d_text_window.h"
-#include "barcode_ui/gs1_code_2d_window.h"
-#include "barcode_ui/maxicode_window.h"
-#include "editor/canvas_editor.h"
+#include "barcode_ui/code_2d/code_2d_module_size.h"
+#include "barcode_ui/windows/code_2d_assistant_window.h"
+#include "barcode_ui/windows/code_2d_text_window.h"
+#include "barcode_ui/windows/gs1_code_2d_window.h"
+#include "barcode_ui/windows/maxicode_window.h"
+#include "editor/canvas/canvas_editor.h"
 
 namespace qb::app {
 

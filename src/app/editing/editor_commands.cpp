@@ -5,7 +5,7 @@
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
-#include "editor/align_geometry.h"
+#include "editor/geometry/align_geometry.h"
 
 namespace qb::app {
 namespace {

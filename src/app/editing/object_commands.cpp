@@ -9,7 +9,7 @@
 #include "app/frame/frame_window.h"
 #include "app/frame/label_history.h"
 #include "data/ui/source_lists.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 
 namespace qb::app {
 namespace {

@@ -14,7 +14,7 @@
 #include "app/label/shut_down.h"
 #include "app/language/translation.h"
 #include "document/label_document.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 
 namespace qb::app {
 namespace {

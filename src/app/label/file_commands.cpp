@@ -16,7 +16,7 @@
 #include "app/language/translation.h"
 #include "data/run/print_quantity.h"
 #include "document/label_document.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
 #include "platform/text.h"
@@ -87,7 +87,7 @@ file::OpenOptions frameOpenOptions() {
   options.findInstalledFont = installedFace;
   options.checkQuantity = data::checkQuantityField;
   // Labels that name no design resolution take the default printer's.
-  options.printerNominalDpi = print::printerNominalDpi();
+  options.printerNominalDpi = print::printerNominalDpi;
   return options;
 }
 

@@ -6,7 +6,7 @@
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/help/about_help.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "editor/combined/combined_data_window.h"
 #include "editor/combined/interface_variables_window.h"
 

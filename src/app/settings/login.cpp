@@ -42,7 +42,8 @@ LoginResult checkLoginPassword() {
   if (stored.status == StoreStatus::Read && passwordMatches(typed, stored.text)) {
     // A plain text from an older store is replaced by its hash once it has
     // let someone in.
-    if (!stored.text.empty() && !isHashForm(stored.text)) writeStoredPassword(hashPassword(typed));
+    if (!stored.text.empty() && !isHashForm(stored.text))
+      if (const std::optional<std::string> hashed = hashPassword(typed)) writeStoredPassword(*hashed);
     return LoginResult::Right;
   }
   showMessage("密码输入错误！", MessageIcon::Stop);
@@ -134,7 +135,8 @@ void PasswordWindow::savePasswordCommand() {
     return;
   }
   std::string password = newPassword_->text().toStdString();
-  if (!writeStoredPassword(hashPassword(password))) {
+  const std::optional<std::string> hashed = hashPassword(password);
+  if (!hashed || !writeStoredPassword(*hashed)) {
     showMessage("密码设置失败！", MessageIcon::Stop);
     return;
   }

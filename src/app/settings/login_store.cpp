@@ -3,12 +3,11 @@
 #include <sqlite3.h>
 
 #include <QByteArrayList>
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <memory>
 
 #include "platform/files.h"
+#include "platform/password_digest.h"
 #include "platform/settings_table.h"
 
 namespace qb::app {
@@ -42,9 +41,8 @@ Statement prepare(sqlite3* db, const char* sql) {
   return Statement(raw);
 }
 
-QByteArray derive(const std::string& password, const QByteArray& salt, int iterations) {
-  return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, QByteArray::fromStdString(password),
-                                            salt, iterations, kHashBytes);
+std::optional<QByteArray> derive(const std::string& password, const QByteArray& salt, int iterations) {
+  return platform::pbkdf2Sha256(QByteArray::fromStdString(password), salt, iterations, kHashBytes);
 }
 
 // Compares without stopping at the first difference.
@@ -122,13 +120,14 @@ bool createLoginStore(const std::filesystem::path& store) {
          SQLITE_OK;
 }
 
-std::string hashPassword(const std::string& password) {
-  if (password.empty()) return {};
+std::optional<std::string> hashPassword(const std::string& password) {
+  if (password.empty()) return std::string();
   QByteArray salt(kSaltBytes, Qt::Uninitialized);
   QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), kSaltBytes / 4);
-  QByteArray hash = derive(password, salt, kIterations);
+  const std::optional<QByteArray> hash = derive(password, salt, kIterations);
+  if (!hash) return std::nullopt;
   return kPrefix + std::to_string(kIterations) + "$" + salt.toHex().toStdString() + "$" +
-         hash.toHex().toStdString();
+         hash->toHex().toStdString();
 }
 
 bool isHashForm(const std::string& stored) { return stored.starts_with(kPrefix); }
@@ -143,7 +142,8 @@ bool passwordMatches(const std::string& entered, const std::string& stored) {
   QByteArray salt = QByteArray::fromHex(parts[2]);
   QByteArray expected = QByteArray::fromHex(parts[3]);
   if (salt.isEmpty() || expected.size() != kHashBytes) return false;
-  return sameBytes(derive(entered, salt, iterations), expected);
+  const std::optional<QByteArray> derived = derive(entered, salt, iterations);
+  return derived && sameBytes(*derived, expected);
 }
 
 }  // namespace qb::app

@@ -19,9 +19,9 @@
 #include "app/shell/property_panel.h"
 #include "app/shell/toolbar_icons.h"
 #include "data/ui/source_lists.h"
-#include "editor/canvas_editor.h"
-#include "editor/panel/panel_fill.h"
+#include "editor/canvas/canvas_editor.h"
 #include "editor/panel/panel_widgets.h"
+#include "editor/properties/panel_fill.h"
 #include "platform/text.h"
 #include "platform/ui/named_controls.h"
 

@@ -13,7 +13,7 @@
 #include "app/frame/main_window_names.h"
 #include "app/shell/main_window.h"
 #include "app/shell/toolbar_icons.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
 #include "platform/settings_table.h"

@@ -9,9 +9,9 @@
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
 #include "app/shell/main_window.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "editor/panel/panel_widgets.h"
-#include "editor/panel_events.h"
+#include "editor/properties/panel_events.h"
 
 namespace qb::app {
 namespace {

@@ -97,12 +97,20 @@ MainWindow::MainWindow(QWidget* parent, Contents contents)
   platform::named(client_, main_window::主窗口客户区);
   client_->installEventFilter(this);
   setCentralWidget(client_);
+  if (contents == Contents::Whole) buildInterior();
+  connect(&commands(), &CommandRegistry::commandsChanged, this, &MainWindow::refreshCommandStates);
+}
+
+// The menu bar asks the style for its pictures, which loads Qt's image
+// plugins: print mode, which shows no menu, makes it only when asked.
+void MainWindow::buildMenuBar() {
+  if (menusBuilt_) return;
+  menusBuilt_ = true;
   ensureIconTheme();
   buildMenus(menuBar(), this);
   prepareLanguageMenu(menuBar());
-  if (contents == Contents::Whole) buildInterior();
-  connect(&commands(), &CommandRegistry::commandsChanged, this, &MainWindow::refreshCommandStates);
   refreshCommandStates();
+  applyLoginEntry();
   for (const char* caption : {"画图工具条", "对齐工具条", "属性栏", "状态条"}) {
     if (QAction* a = menuAction(u(caption))) {
       a->setCheckable(true);
@@ -111,8 +119,14 @@ MainWindow::MainWindow(QWidget* parent, Contents contents)
   }
 }
 
+QMenuBar& MainWindow::menus() {
+  buildMenuBar();
+  return *menuBar();
+}
+
 void MainWindow::buildInterior() {
   if (panel_) return;
+  buildMenuBar();
   buildControls();
   panel_ = std::make_unique<PropertyPanel>(*this);
   designCanvas_ = new DesignCanvas(*this);
@@ -147,6 +161,7 @@ QWidget* MainWindow::control(platform::ControlName name) const {
 FrameViews& MainWindow::documentViews() { return *views_; }
 
 QAction* MainWindow::menuAction(const QString& caption) const {
+  const_cast<MainWindow*>(this)->buildMenuBar();
   for (QAction* action : findChildren<QAction*>(caption)) return action;
   return nullptr;
 }
@@ -238,10 +253,17 @@ void MainWindow::setRulerCursorColour(std::uint32_t rgb) {
 }
 
 void MainWindow::setLoginEntryEnabled(bool enabled) {
+  loginEntryEnabled_ = enabled;
+  // Menus not made yet take the state when they are.
+  if (menusBuilt_) applyLoginEntry();
+}
+
+void MainWindow::applyLoginEntry() {
+  if (!loginEntryEnabled_) return;
   if (QAction* a = menuAction(u("登录..."))) {
     // The entry stays registered; the window's flag decides.
-    a->setProperty("qbCommand", enabled ? QVariant(cmd::loginCommand) : QVariant());
-    a->setEnabled(enabled);
+    a->setProperty("qbCommand", *loginEntryEnabled_ ? QVariant(cmd::loginCommand) : QVariant());
+    a->setEnabled(*loginEntryEnabled_);
   }
 }
 

@@ -47,7 +47,7 @@
 #include "app/templates/template_commands.h"
 #include "app/text_windows/text_commands.h"
 #include "document/label_document.h"
-#include "editor/object_property_editor.h"
+#include "editor/properties/object_property_editor.h"
 #include "file/label_file_writer.h"
 #include "platform/text.h"
 #include "platform/ui/named_controls.h"

@@ -3,7 +3,7 @@
 #include "app/frame/main_window_names.h"
 #include "app/shell/menu_commands.h"
 #include "document/label_object.h"
-#include "editor/selection_commands.h"
+#include "editor/selection/selection_commands.h"
 
 namespace qb::app {
 namespace {

@@ -36,11 +36,11 @@
 #include "app/shell/ui_language.h"
 #include "barcode/aztec/aztec_code.h"
 #include "barcode/linear/pipeline.h"
-#include "barcode_ui/barcode_type_selection.h"
-#include "barcode_ui/code_2d_switch.h"
+#include "barcode_ui/code_2d/code_2d_switch.h"
+#include "barcode_ui/linear/barcode_type_selection.h"
 #include "document/label_document.h"
-#include "editor/canvas_editor.h"
-#include "editor/panel_start.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/properties/panel_start.h"
 #include "file/undo_capacity.h"
 #include "platform/gbk_chars.h"
 #include "platform/gdi/gui_application.h"
@@ -70,11 +70,9 @@ void initEditorState(MainWindow& window) {
   readEditingSettings(editorSettings());
   if (auto* step = window.control<QLineEdit>(main_window::微调框))
     step->setText(nudgeStepText(editorSettings().nudgeStep));
-  // The design resolution new labels and labels without one take.
+  // The design resolution new labels and labels without one take, asked of
+  // the default printer when first needed.
   print::refreshPrinterNominalDpi();
-  // The encoders' tables are made once here rather than at the first symbol drawn.
-  barcode::buildLinearSymbolTables();
-  barcode::buildAztecTables();
 }
 
 bool startLoginWanted() { return platform::settingText(platform::setting::kLoginAtStart) == "1"; }
@@ -104,6 +102,10 @@ void prepareStartPanel() {
 }
 
 void interactivePreparation(MainWindow& window) {
+  // The encoders' tables are made here rather than at the first symbol the
+  // designer draws; print mode makes each when a symbol first needs it.
+  barcode::buildLinearSymbolTables();
+  barcode::buildAztecTables();
   loadViewSettings(window);
   loadRecentFiles();
   // The keyboard filter comes with the design canvas, which the window builds
@@ -155,6 +157,9 @@ bool openLabelFromCommandLine(MainWindow& window, std::string path) {
 }
 
 int runPrintMode(const std::string& fileArgument) {
+  // One printer list for the run: its questions about the printers are
+  // asked of CUPS once.
+  const platform::gdi::PrinterListScope printers;
   std::string path = fileArgument;
   if (!startupHooks().openLabel(path)) {
     beforeExit();
@@ -234,8 +239,8 @@ struct DesignerRun::Parts {
   void createMainWindow() {
     // Print mode never shows the designer: its controls are made only if
     // the run asks for them.
-    window = new MainWindow(nullptr, action == StartAction::Print ? MainWindow::Contents::MenusFirst
-                                                                  : MainWindow::Contents::Whole);
+    window = new MainWindow(
+        nullptr, action == StartAction::Print ? MainWindow::Contents::OnDemand : MainWindow::Contents::Whole);
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (start) start->hide();
     exitCode = mainWindowCreated(*window, args);

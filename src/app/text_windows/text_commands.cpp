@@ -9,10 +9,10 @@
 #include "app/text_windows/font_properties_window.h"
 #include "app/text_windows/grouping_window.h"
 #include "app/text_windows/multicolour_windows.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "editor/combined/combined_data_window.h"
-#include "editor/object_property_editor.h"
-#include "editor/text_page_events.h"
+#include "editor/properties/object_property_editor.h"
+#include "editor/text/text_page_events.h"
 
 namespace qb::app {
 namespace {

@@ -11,7 +11,7 @@
 #include "app/frame/command_registry.h"
 #include "app/frame/label_history.h"
 #include "app/shell/draw_tool_strip.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "render/canvas/canvas_units.h"
 
 namespace qb::apptest {

@@ -2,7 +2,7 @@
 
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
 #include "platform/text.h"
