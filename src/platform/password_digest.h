@@ -1,15 +1,12 @@
 #pragma once
-// A password's digest, through the network module loaded on the first
-// digest (network_module.h).
+// A password's digest: PBKDF2 with HMAC-SHA-256, by nettle.
 
 #include <QByteArray>
-#include <optional>
 
 namespace qb::platform {
 
-// PBKDF2 with HMAC-SHA-256; nothing, the module's reason on standard error,
-// when the network module does not load.
-std::optional<QByteArray> pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int iterations,
-                                       int bytes);
+// `bytes` bytes of key from the password and the salt; empty for no bytes
+// or no iterations.
+QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int iterations, int bytes);
 
 }  // namespace qb::platform

@@ -225,7 +225,7 @@ TEST_F(CloseAndExitTest, CloseLeavesTheEmptyDesigner) {
   EXPECT_FALSE(app::buttonShowsEnabled(*window, qb::app::main_window::工具条_重做));
   // The closed label's steps are out of reach.
   window->menuAction(u("工具条_撤消"))->trigger();
-  app::commands().run(u("runRedoCommand"));
+  app::commands().run(app::Command::runRedoCommand);
   EXPECT_TRUE(document().objectList.empty());
   EXPECT_EQ(document().documentOpen, 0);
   EXPECT_EQ(dialogs.messages().size(), 1u);
@@ -257,10 +257,10 @@ TEST_F(CloseAndExitTest, TheClipboardGoesOnlyWhenTheSettingSaysSo) {
     ASSERT_TRUE(qb::file::saveLabelFile(path, stored));
     openThroughCommand(path);
     document().currentObject = 1;
-    app::commands().run(u("runCopyCommand"));
+    app::commands().run(app::Command::runCopyCommand);
     ASSERT_EQ(qb::editor::canvasEditor().hasClipboardContent(), 1);
 
-    app::commands().run(u("closeLabelCommand"));
+    app::commands().run(app::Command::closeLabelCommand);
     EXPECT_EQ(qb::editor::canvasEditor().hasClipboardContent(), clearing ? 0 : 1);
     EXPECT_EQ(window->menuAction(u("工具条_粘贴"))->isEnabled(), !clearing);
   }

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <fstream>
 
-#include "app/frame/command_registry.h"
+#include "app/frame/command_names.h"
 #include "app/frame/frame.h"
 #include "app/settings/login_store.h"
 #include "app/shell/main_window.h"
@@ -16,6 +16,7 @@
 #include "document/label_document.h"
 #include "platform/ini.h"
 #include "support/app_fixture.h"
+#include "support/command_stand_ins.h"
 
 namespace app = qb::app;
 
@@ -29,11 +30,7 @@ class LoginTest : public qb::apptest::FrameTest {
     FrameTest::SetUp();
     window = std::make_unique<app::MainWindow>();
     app::setMainWindow(window.get());
-    app::commands().registerCommand(u("newLabelCommand"), [this](int) { ++newLabels; });
-  }
-  void TearDown() override {
-    app::commands().unregisterCommand(u("newLabelCommand"));
-    FrameTest::TearDown();
+    standIns.replace(app::Command::newLabelCommand, [this](int) { ++newLabels; });
   }
   void store(const std::string& text) {
     ASSERT_TRUE(app::createLoginStore());
@@ -43,20 +40,21 @@ class LoginTest : public qb::apptest::FrameTest {
   qb::platform::DialogsScope scope{dialogs};
   std::unique_ptr<app::MainWindow> window;
   int newLabels = 0;
+  qb::apptest::CommandStandIns standIns;
 };
 
 }  // namespace
 
 TEST(PasswordHash, SaltedAndChecked) {
-  std::string a = app::hashPassword("secret").value_or("");
-  std::string b = app::hashPassword("secret").value_or("");
+  std::string a = app::hashPassword("secret");
+  std::string b = app::hashPassword("secret");
   EXPECT_TRUE(app::isHashForm(a));
   EXPECT_NE(a, b);
   EXPECT_EQ(a.find("secret"), std::string::npos);
   EXPECT_TRUE(app::passwordMatches("secret", a));
   EXPECT_FALSE(app::passwordMatches("Secret", a));
   EXPECT_FALSE(app::passwordMatches("x", "pbkdf2-sha256$0$00$00"));
-  EXPECT_EQ(app::hashPassword("").value_or("none"), "");
+  EXPECT_EQ(app::hashPassword(""), "");
   // A plain text from an older store compares directly.
   EXPECT_TRUE(app::passwordMatches("old", "old"));
   // A store written before keeps its password: PBKDF2-HMAC-SHA-256 of
@@ -69,7 +67,7 @@ TEST(PasswordHash, SaltedAndChecked) {
 }
 
 TEST_F(LoginTest, ThreeWrongTriesThenCancel) {
-  store(app::hashPassword("right").value_or(""));
+  store(app::hashPassword("right"));
   EXPECT_TRUE(app::applyStartupLogin(window.get()));
   for (int i = 0; i < 3; ++i) dialogs.answerInput("wrong");
   dialogs.cancelInput();
@@ -81,7 +79,7 @@ TEST_F(LoginTest, ThreeWrongTriesThenCancel) {
 }
 
 TEST_F(LoginTest, RightPasswordUnlocksAndStartsALabel) {
-  store(app::hashPassword("right").value_or(""));
+  store(app::hashPassword("right"));
   app::applyStartupLogin(window.get());
   dialogs.answerInput("wrong");
   dialogs.answerInput("right");
@@ -140,7 +138,7 @@ TEST_F(LoginTest, PasswordWindowStoresAHash) {
 }
 
 TEST_F(LoginTest, EmptyPasswordWithTheBoxTickedStoresZero) {
-  store(app::hashPassword("old").value_or(""));
+  store(app::hashPassword("old"));
   app::PasswordWindow w;
   w.findChild<QLineEdit*>(u("密码编辑框0"))->setText("bad");
   w.savePasswordCommand();

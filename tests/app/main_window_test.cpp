@@ -21,6 +21,7 @@
 #include "document/label_document.h"
 #include "editor/panel/panel_widgets.h"
 #include "support/app_fixture.h"
+#include "support/command_stand_ins.h"
 
 namespace app = qb::app;
 namespace mw = qb::app::main_window;
@@ -90,19 +91,21 @@ TEST_F(MainWindowTest, MenusMadeLaterKeepTheLoginEntrysState) {
 TEST_F(MainWindowTest, CommandsWithoutOwnerAreDisabled) {
   // Every entry's command is registered by now: one is taken away to see
   // its entry greyed out, then given back.
-  const QString entry = u("条码批量编制"), command = u("openBatchCompileWindow");
-  app::commands().unregisterCommand(command);
+  const QString entry = u("条码批量编制");
+  const app::Command command = app::Command::openBatchCompileWindow;
+  qb::apptest::CommandStandIns standIns(command);
   ASSERT_FALSE(app::commands().has(command));
   EXPECT_FALSE(window->menuAction(entry)->isEnabled());
   EXPECT_FALSE(window->menuAction(u("工具条_新建"))->isEnabled());
   EXPECT_TRUE(window->menuAction(u("系统设置..."))->isEnabled());
   EXPECT_TRUE(window->menuAction(u("放大"))->isEnabled());
   int runs = 0;
-  app::commands().registerCommand(command, [&runs](int) { ++runs; });
-  EXPECT_TRUE(window->menuAction(entry)->isEnabled());
-  window->menuAction(entry)->trigger();
-  EXPECT_EQ(runs, 1);
-  app::commands().unregisterCommand(command);
+  {
+    qb::apptest::CommandStandIns counting(command, [&runs](int) { ++runs; });
+    EXPECT_TRUE(window->menuAction(entry)->isEnabled());
+    window->menuAction(entry)->trigger();
+    EXPECT_EQ(runs, 1);
+  }
   EXPECT_FALSE(window->menuAction(entry)->isEnabled());
 }
 

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/frame/main_window_names.h"

@@ -68,7 +68,6 @@ class PrintModeTest : public qb::apptest::FrameTest {
   void TearDown() override {
     app::setFramePrinter({});
     app::installPrintService(nullptr);
-    app::commands().unregisterCommand(u("newLabelFromDefaults"));
     FrameTest::TearDown();
   }
   // The exit code of `quilbar -Print path`; the designer is never shown.
@@ -233,7 +232,7 @@ TEST_F(PrintModeTest, TheDesignersPrintIsCancelledByAStatementsLimits) {
     doc.objectList[2].object.dataSource->sqlite.range = std::string("sql|") + c.statement;
     app::MainWindow window;
     ASSERT_FALSE(app::mainWindowCreated(window, {saved(doc, "limits.qbx")}).has_value());
-    app::commands().run(u("runPrintButton"));
+    app::commands().run(app::Command::runPrintButton);
     int told = 0;
     for (std::size_t i = before; i < dialogs.messages().size(); ++i)
       if (const auto& m = dialogs.messages()[i]; m.text.contains(u(c.message))) {

@@ -12,7 +12,6 @@
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
 #include "app/canvas/double_click_editors.h"
-#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/main_window_names.h"
 #include "editor/canvas/canvas_editor.h"
@@ -170,11 +169,11 @@ void CanvasButtonEvents::handleCanvasDoubleClick(int x, int y, int /*keyState*/)
     // A source never connected has no kind of its own yet: the kind the
     // page shows decides, as its ↑连接设置↓ button does.
     clickSourceSettingsButton();
-  else if (choice.editor == DoubleClickEditor::Window)
-    commands().run(u(choice.command), choice.argument);
+  else if (choice.editor == DoubleClickEditor::Window && choice.command)
+    commands().run(*choice.command, choice.argument);
   else if (doc.currentObject == 0 && doc.selection.empty() && e.selectedGuide == 0)
     // A double click on the bare label page edits the label itself.
-    commands().runIfRegistered(cmd::openLabelPropertiesWindow);
+    commands().runIfRegistered(Command::openLabelPropertiesWindow);
 }
 
 bool CanvasButtonEvents::unconnectedSourceCurrent(const document::LabelDocument& doc) const {

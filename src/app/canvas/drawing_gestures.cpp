@@ -7,10 +7,9 @@
 
 #include "app/canvas/canvas_gestures.h"
 #include "app/canvas/canvas_widget.h"
+#include "app/canvas/draw_tool_choice.h"
 #include "app/canvas/draw_tools.h"
 #include "app/canvas/gesture_positions.h"
-#include "app/frame/command_names.h"
-#include "app/frame/command_registry.h"
 #include "app/frame/main_window_names.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
@@ -103,7 +102,7 @@ void CanvasGestures::takeToolOver() {
   if (std::fabs(first.x) > 1e-7 && std::fabs(first.y) > 1e-7 &&
       e.gestureTool != render::drawTool(document::ObjectType::Polygon)) {
     // While a polygon is open every press continues it, whatever tool is chosen.
-    commands().run(cmd::selectDrawTool, drawToolIndexOf(render::drawTool(document::ObjectType::Polygon)));
+    selectDrawTool(drawToolIndexOf(render::drawTool(document::ObjectType::Polygon)));
     e.gestureTool = render::drawTool(document::ObjectType::Polygon);
     e.gestureMode = kDrawingMode;
   }

@@ -21,7 +21,6 @@
 #include "app/editing/clipboard_commands.h"
 #include "app/editing/editor_commands.h"
 #include "app/frame/blocking_windows.h"
-#include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
 #include "document/label_document.h"

@@ -94,4 +94,8 @@ void refillDataSourceCombos(CanvasHost& window, bool skipRedraw) {
   refreshDataSourceTree(window);
 }
 
+void refillDataSourceCombos(bool skipRedraw) {
+  if (CanvasHost* window = currentCanvasHost()) refillDataSourceCombos(*window, skipRedraw);
+}
+
 }  // namespace qb::app

@@ -14,7 +14,6 @@
 #include "app/data_sources/data_source_wizard.h"
 #include "app/data_sources/held_buttons.h"
 #include "app/editing/object_commands.h"
-#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
@@ -73,7 +72,7 @@ class EditModeScope {
 
 SourceWindowOpeners frameSourceWindowOpeners(FrameWindow& frame) {
   SourceWindowOpeners openers;
-  openers.kindWindow = [](int kind) { commands().run(cmd::openDataSourceWindow, kind); };
+  openers.kindWindow = [](int kind) { commands().run(Command::openDataSourceWindow, kind); };
   openers.wizard = [&frame](QWidget* owner) {
     DataSourceWizard wizard(labelDocument(), frameWizardHooks(&frame), owner);
     wizard.exec();

@@ -46,7 +46,7 @@ void writeModuleWidth(bool twoD, float mils) {
 }
 
 void redrawWithSnapshot() {
-  if (services().redrawCanvas) services().redrawCanvas();
+  redrawDesignCanvas();
   takeFrameSnapshot();
 }
 

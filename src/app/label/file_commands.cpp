@@ -2,12 +2,11 @@
 
 #include "app/common/small_dialogs.h"
 #include "app/editing/editor_commands.h"
-#include "app/frame/command_names.h"
-#include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_views.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/label_history.h"
+#include "app/frame/room_commands.h"
 #include "app/frame/services.h"
 #include "app/label/close_label.h"
 #include "app/label/driver_hooks.h"
@@ -202,12 +201,13 @@ bool saveAsCommand() {
 }
 
 void registerFileCommands(const FrameWindowSource& frame) {
-  CommandRegistry& r = commands();
-  r.registerCommand(cmd::openLabelCommand, [frame](int) { openLabelCommand(frame()); });
-  r.registerCommand(cmd::saveLabelCommand, [frame](int) { saveLabelCommand(frame()); });
-  r.registerCommand(cmd::closeLabelCommand, [](int) { closeLabelCommand(); });
-  r.registerCommand(cmd::saveAsCommand, [](int) { saveAsCommand(); });
-  registerRecentFileCommands();
+  const RoomCommands<Room::label> room;
+  room.add(Command::openLabelCommand, [frame] { openLabelCommand(frame()); });
+  room.add(Command::saveLabelCommand, [frame] { saveLabelCommand(frame()); });
+  room.add(Command::closeLabelCommand, closeLabelCommand);
+  room.add(Command::saveAsCommand, saveAsCommand);
+  room.add(Command::exitCommand, exitCommand);
+  room.add(Command::openRecentFile, openRecentFile);
 }
 
 }  // namespace qb::app

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
@@ -42,8 +41,7 @@ LoginResult checkLoginPassword() {
   if (stored.status == StoreStatus::Read && passwordMatches(typed, stored.text)) {
     // A plain text from an older store is replaced by its hash once it has
     // let someone in.
-    if (!stored.text.empty() && !isHashForm(stored.text))
-      if (const std::optional<std::string> hashed = hashPassword(typed)) writeStoredPassword(*hashed);
+    if (!stored.text.empty() && !isHashForm(stored.text)) writeStoredPassword(hashPassword(typed));
     return LoginResult::Right;
   }
   showMessage("密码输入错误！", MessageIcon::Stop);
@@ -60,7 +58,7 @@ void loginCommand(FrameWindow* frame) {
     frame->setLoginEntryEnabled(false);
     frame->unlockDesigner();
   }
-  if (labelDocument().documentOpen == 0) commands().run(cmd::newLabelCommand);
+  if (labelDocument().documentOpen == 0) commands().run(Command::newLabelCommand);
 }
 
 bool applyStartupLogin(FrameWindow* frame) {
@@ -135,8 +133,7 @@ void PasswordWindow::savePasswordCommand() {
     return;
   }
   std::string password = newPassword_->text().toStdString();
-  const std::optional<std::string> hashed = hashPassword(password);
-  if (!hashed || !writeStoredPassword(*hashed)) {
+  if (!writeStoredPassword(hashPassword(password))) {
     showMessage("密码设置失败！", MessageIcon::Stop);
     return;
   }

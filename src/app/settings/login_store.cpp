@@ -41,7 +41,7 @@ Statement prepare(sqlite3* db, const char* sql) {
   return Statement(raw);
 }
 
-std::optional<QByteArray> derive(const std::string& password, const QByteArray& salt, int iterations) {
+QByteArray derive(const std::string& password, const QByteArray& salt, int iterations) {
   return platform::pbkdf2Sha256(QByteArray::fromStdString(password), salt, iterations, kHashBytes);
 }
 
@@ -120,14 +120,13 @@ bool createLoginStore(const std::filesystem::path& store) {
          SQLITE_OK;
 }
 
-std::optional<std::string> hashPassword(const std::string& password) {
-  if (password.empty()) return std::string();
+std::string hashPassword(const std::string& password) {
+  if (password.empty()) return {};
   QByteArray salt(kSaltBytes, Qt::Uninitialized);
   QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), kSaltBytes / 4);
-  const std::optional<QByteArray> hash = derive(password, salt, kIterations);
-  if (!hash) return std::nullopt;
+  const QByteArray hash = derive(password, salt, kIterations);
   return kPrefix + std::to_string(kIterations) + "$" + salt.toHex().toStdString() + "$" +
-         hash->toHex().toStdString();
+         hash.toHex().toStdString();
 }
 
 bool isHashForm(const std::string& stored) { return stored.starts_with(kPrefix); }
@@ -142,8 +141,7 @@ bool passwordMatches(const std::string& entered, const std::string& stored) {
   QByteArray salt = QByteArray::fromHex(parts[2]);
   QByteArray expected = QByteArray::fromHex(parts[3]);
   if (salt.isEmpty() || expected.size() != kHashBytes) return false;
-  const std::optional<QByteArray> derived = derive(entered, salt, iterations);
-  return derived && sameBytes(*derived, expected);
+  return sameBytes(derive(entered, salt, iterations), expected);
 }
 
 }  // namespace qb::app

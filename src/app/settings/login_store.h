@@ -30,9 +30,8 @@ bool writeStoredPassword(const std::string& text, const std::filesystem::path& s
 bool createLoginStore(const std::filesystem::path& store = loginStorePath());
 
 // The stored form of a password: "pbkdf2-sha256$<iterations>$<salt>$<hash>"
-// (hex), or "" for an empty password; nothing when the digest cannot be
-// made (the network module, which holds it, does not load).
-std::optional<std::string> hashPassword(const std::string& password);
+// (hex), or "" for an empty password.
+std::string hashPassword(const std::string& password);
 bool isHashForm(const std::string& stored);
 bool passwordMatches(const std::string& entered, const std::string& stored);
 

@@ -19,11 +19,10 @@
 #include <QTreeWidget>
 #include <cmath>
 
+#include "app/canvas/canvas_gestures.h"
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
 #include "app/common/colour_picker.h"
-#include "app/editing/editor_commands.h"
-#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
@@ -262,7 +261,7 @@ void MainWindow::applyLoginEntry() {
   if (!loginEntryEnabled_) return;
   if (QAction* a = menuAction(u("登录..."))) {
     // The entry stays registered; the window's flag decides.
-    a->setProperty("qbCommand", *loginEntryEnabled_ ? QVariant(cmd::loginCommand) : QVariant());
+    setEntryCommand(*a, *loginEntryEnabled_ ? std::optional(Command::loginCommand) : std::nullopt);
     a->setEnabled(*loginEntryEnabled_);
   }
 }
@@ -316,7 +315,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == control(main_window::画图工具条组件) && event->type() == QEvent::MouseButtonDblClick) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     int y = int(mouse->position().y());
-    if (canvasEnabled() && y >= 3 && y <= 26) selectAllCommand();
+    if (canvasEnabled() && y >= 3 && y <= 26) designCanvas().gestures().selectAllCommand();
   }
   return QMainWindow::eventFilter(watched, event);
 }

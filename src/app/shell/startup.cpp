@@ -13,9 +13,10 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/batch/batch_commands.h"
 #include "app/canvas/canvas_widget.h"
+#include "app/canvas/design_canvas.h"
 #include "app/common/small_dialogs.h"
-#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
@@ -27,6 +28,7 @@
 #include "app/label/shut_down.h"
 #include "app/language/translation.h"
 #include "app/print_windows/print_service.h"
+#include "app/print_windows/print_window_commands.h"
 #include "app/settings/editor_settings.h"
 #include "app/settings/login.h"
 #include "app/shell/main_window.h"
@@ -81,9 +83,9 @@ void startWithoutLabel() {
   if (startLoginWanted()) {
     loginCommand(mainWindow());
   } else if (platform::settingText(platform::setting::kNoWindowAtStart) == "1") {
-    commands().run(cmd::newLabelFromDefaults);
+    newLabelFromDefaultsCommand(currentFrameWindow());
   } else if (MainWindow* w = mainWindow(); !w || w->canvasEnabled()) {
-    commands().run(cmd::newLabelCommand);
+    newLabelCommand(currentFrameWindow());
   }
 }
 
@@ -168,7 +170,7 @@ int runPrintMode(const std::string& fileArgument) {
   document::LabelDocument& document = labelDocument();
   document.documentOpen = 1;
   document.currentFilePath = path;
-  commands().run(cmd::loadHeaderFileIfNeeded);
+  loadHeaderFileIfNeeded();
   checkDriverOfOpenedLabel(document);
   if (!services().print) {
     std::fprintf(stderr, "quilbar: %s was read, but printing is not built into this program yet.\n",
@@ -206,9 +208,9 @@ std::optional<int> mainWindowCreated(MainWindow& window, const std::vector<std::
       break;
     case StartAction::Batch:
       interactivePreparation(window);
-      commands().run(cmd::newLabelFromDefaults);
+      newLabelFromDefaultsCommand(&window);
       frameState().batchFilePath = args[0];
-      commands().run(cmd::openBatchCompileWindow);
+      openBatchCompileCommand(&window);
       break;
     case StartAction::OpenLabel:
       interactivePreparation(window);
@@ -216,7 +218,7 @@ std::optional<int> mainWindowCreated(MainWindow& window, const std::vector<std::
       break;
     case StartAction::Plain:
       interactivePreparation(window);
-      commands().run(cmd::moveRulerCursorMarks);
+      window.designCanvas().moveRulerCursorMarks(0, 0);
       startWithoutLabel();
       break;
   }
@@ -244,7 +246,13 @@ struct DesignerRun::Parts {
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (start) start->hide();
     exitCode = mainWindowCreated(*window, args);
-    if (exitCode) QCoreApplication::exit(*exitCode);
+    if (exitCode)
+      QCoreApplication::exit(*exitCode);
+    else
+      // The designer is whole and its first label made: every command of
+      // the table has its room's handler now (print mode builds no
+      // designer, and with it not the canvas's commands).
+      commands().checkEveryCommandRegistered();
   }
 };
 
@@ -282,7 +290,7 @@ std::optional<int> DesignerRun::begin() {
     platform::installDialogs(nullptr);
     return refused;
   }
-  registerFrameCommands();
+  registerRoomCommands();
   installPrinting(mainWindowSource());
   installNewLabelCommands(mainWindowSource());
   // Print mode goes to the main window's creation at once; it ends inside.

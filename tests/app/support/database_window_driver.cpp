@@ -14,7 +14,6 @@
 
 #include "app/data_sources/data_source_wizard.h"
 #include "app/data_sources/database_source_window.h"
-#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/main_window_names.h"
 #include "platform/ui/named_controls.h"
@@ -106,7 +105,7 @@ bool DatabaseWindowTest::throughWizard(platform::ControlName radio, const char* 
 
 void DatabaseWindowTest::reopen(int kind, const char* caption, std::function<void(QWidget&)> drive) {
   whenSourceWindowReady(u(caption), drive);
-  app::commands().run(app::cmd::openDataSourceWindow, kind);
+  app::commands().run(app::Command::openDataSourceWindow, kind);
 }
 
 const document::DataSourceDef& DatabaseWindowTest::source() {

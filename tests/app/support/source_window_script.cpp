@@ -8,19 +8,15 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/frame/command_registry.h"
+#include "app/frame/command_names.h"
 #include "app/frame/frame.h"
 #include "platform/ui/named_controls.h"
 
 namespace qb::apptest {
-namespace {
-
-const QString kCommand = QStringLiteral("openDataSourceWindow");
-
-}  // namespace
+namespace {}  // namespace
 
 SourceWindowScript::SourceWindowScript() {
-  app::commands().registerCommand(kCommand, [this](int kind) {
+  standIn_.replace(app::Command::openDataSourceWindow, [this](int kind) {
     kindsOpened.push_back(kind);
     if (whileOpen) whileOpen();
     document::LabelDocument& doc = app::labelDocument();
@@ -29,7 +25,7 @@ SourceWindowScript::SourceWindowScript() {
   });
 }
 
-SourceWindowScript::~SourceWindowScript() { app::commands().unregisterCommand(kCommand); }
+SourceWindowScript::~SourceWindowScript() = default;
 
 document::DataSourceDef textFileSource(const std::string& path, const std::vector<std::string>& fields,
                                        int recordCount) {
