@@ -11,6 +11,6 @@ namespace qb::installer::setup_frame {
   QB_CONTROL(背景标签) \
   QB_CONTROL(宣传板图片框)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::installer::setup_frame

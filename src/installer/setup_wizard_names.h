@@ -59,6 +59,6 @@ namespace qb::installer::setup_wizard {
   QB_CONTROL(下一步按钮) \
   QB_CONTROL(取消按钮)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::installer::setup_wizard

@@ -69,7 +69,7 @@ QLineEdit* box(QGridLayout* grid, int row, const char* caption, ControlName name
   grid->addWidget(label, row, 0);
   QLineEdit* edit = nullptr;
   if (spinner) {
-    auto* spin = new editor::SpinEdit(name.text(), parent);
+    auto* spin = new editor::SpinEdit(name, parent);
     edit = spin->edit();
     grid->addWidget(spin, row, 1);
   } else {
@@ -297,7 +297,7 @@ void NewLabelWindow::buildLabelPage(QWidget* page) {
   }
   auto* cornerRow = new QHBoxLayout;
   cornerCaption_ = named(new QLabel(u("圆角大小:"), outline), names::标签圆角);
-  auto* cornerSpin = new editor::SpinEdit(names::标签圆角角度.text(), outline);
+  auto* cornerSpin = new editor::SpinEdit(names::标签圆角角度, outline);
   corner_ = cornerSpin->edit();
   corner_->setAccessibleName(u("圆角大小"));
   cornerCaption_->setBuddy(corner_);

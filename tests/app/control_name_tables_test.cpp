@@ -51,7 +51,7 @@ TEST_F(ControlNameTablesTest, EveryPropertyPanelNameIsAControlOfThePanelAndEvery
   for (const qb::editor::PageTable& page : qb::editor::propertyPages())
     for (const qb::editor::ControlEntry& control : page.controls)
       if (!control.name.empty()) {
-        EXPECT_TRUE(table.count(control.name)) << page.caption << ": " << control.name;
+        EXPECT_TRUE(table.count(std::string(control.name.utf8()))) << page.caption << ": " << control.name;
       }
 }
 

@@ -131,9 +131,9 @@ TEST_F(BarcodeWindowsPrintTest, Gs1RowsPrintAsGs1128) {
     const char* ais[] = {"01", "17", "10"};
     const char* texts[] = {"0950110153000", "261231", "ABC123"};
     for (int row = 1; row <= 3; ++row) {
-      auto* list = in<QComboBox>(w, qb::barcode_ui::gs1AiListName(row).c_str());
+      auto* list = in<QComboBox>(w, qb::barcode_ui::gs1AiListName(row));
       pickItem(list, itemStarting(list, u(ais[row - 1])));
-      retype(in<QLineEdit>(w, qb::barcode_ui::gs1DataBoxName(row).c_str()), u(texts[row - 1]));
+      retype(in<QLineEdit>(w, qb::barcode_ui::gs1DataBoxName(row)), u(texts[row - 1]));
     }
     clickIn(w, "确认");
   }));

@@ -190,14 +190,14 @@ constexpr int kGs1Rows = 43;
 // The character input window's GS1 rows: an identifier picked from the
 // row's list, its data typed beside it.
 void chooseAi(QDialog& w, int row, const char* ai) {
-  auto* list = BarcodeWindowsTest::in<QComboBox>(w, qb::barcode_ui::gs1AiListName(row).c_str());
+  auto* list = BarcodeWindowsTest::in<QComboBox>(w, qb::barcode_ui::gs1AiListName(row));
   ASSERT_NE(list, nullptr);
   const int item = BarcodeWindowsTest::itemStarting(list, u(ai));
   ASSERT_GE(item, 1) << ai;
   BarcodeWindowsTest::pickItem(list, item);
 }
 QLineEdit* rowBox(QDialog& w, int row) {
-  return BarcodeWindowsTest::in<QLineEdit>(w, qb::barcode_ui::gs1DataBoxName(row).c_str());
+  return BarcodeWindowsTest::in<QLineEdit>(w, qb::barcode_ui::gs1DataBoxName(row));
 }
 void typeRow(QDialog& w, int row, const char* text) { BarcodeWindowsTest::retype(rowBox(w, row), u(text)); }
 // GS1-128 with several identifiers picked, its rows a shipment's GTIN,
@@ -274,7 +274,7 @@ TEST_F(BarcodeWindowsTest, Gs1RowsComposeTheDataAndRefuseWhatCannotBeRead) {
     const char* ais[] = {"01", "17", "10"};
     const char* texts[] = {"0950110153000", "261231", "ABC123"};
     for (int row = 1; row <= 3; ++row) {
-      EXPECT_TRUE(in<QComboBox>(w, qb::barcode_ui::gs1AiListName(row).c_str())
+      EXPECT_TRUE(in<QComboBox>(w, qb::barcode_ui::gs1AiListName(row))
                       ->currentText()
                       .startsWith(u(ais[row - 1]) + u(" ")))
           << row;
@@ -308,14 +308,14 @@ TEST_F(BarcodeWindowsTest, Gs1RowsShowTheirLengthsAndTheCheckDigitTheyAdd) {
     for (const Row& r : rows) {
       SCOPED_TRACE(testing::Message() << "AI " << r.ai << " typed " << r.typed);
       chooseAi(w, number, r.ai);
-      auto* list = in<QComboBox>(w, qb::barcode_ui::gs1AiListName(number).c_str());
+      auto* list = in<QComboBox>(w, qb::barcode_ui::gs1AiListName(number));
       const QString shown = qb::barcode_ui::gs1AiListShownText(*list);
       EXPECT_TRUE(shown.startsWith(u(r.ai) + u(" "))) << shown.toStdString();
       EXPECT_TRUE(shown.endsWith(u(" ") + u(r.length))) << shown.toStdString();
       EXPECT_LT(list->fontMetrics().horizontalAdvance(shown), list->width()) << shown.toStdString();
       EXPECT_EQ(list->toolTip(), list->currentText());
       typeRow(w, number, r.typed);
-      EXPECT_EQ(in<QLabel>(w, qb::barcode_ui::gs1CheckDigitName(number).c_str())->text(), u(r.digit));
+      EXPECT_EQ(in<QLabel>(w, qb::barcode_ui::gs1CheckDigitName(number))->text(), u(r.digit));
       ++number;
     }
   };

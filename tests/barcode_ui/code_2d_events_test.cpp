@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "editor/panel/code_panel_lists.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/ui/control_events.h"
 #include "support/panel_test_base.h"
@@ -192,7 +193,7 @@ TEST_F(Code2DEventsTest, PromptAndSerialAlphabet) {
   EXPECT_EQ(code().inputPrompt.prompt, editor::toGbk(QStringLiteral("批号")));
   panel.setText("二维条码码表编辑框", "  ");
   events.textChanged("二维条码码表编辑框");
-  EXPECT_EQ(panel.focused, "二维条码码表编辑框");
+  EXPECT_EQ(panel.focused, qb::editor::panel::二维条码码表编辑框);
   EXPECT_EQ(code().serial.style, 0);
   panel.setText("二维条码码表编辑框", "0123456789AB");
   events.textChanged("二维条码码表编辑框");

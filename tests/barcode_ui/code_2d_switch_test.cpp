@@ -14,7 +14,7 @@
 namespace qb::barcode_ui {
 namespace {
 
-using Expected = std::map<std::pair<std::string, std::string>, QString>;
+using Expected = std::map<std::pair<qb::platform::ControlName, std::string>, QString>;
 
 class Code2DSwitchTest : public editortest::PanelLogicTest {
  protected:

@@ -24,6 +24,7 @@
 #include "barcode/twod/two_d_symbologies.h"
 #include "barcode_ui/windows/gs1_row_controls.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "render/canvas/editing_state.h"
 #include "support/app_fixture.h"
 #include "support/barcode_window_program.h"
@@ -122,8 +123,8 @@ class Code2DWindowsTest : public qb::barcodeuitest::BarcodeWindowProgramTest {
       }
     }
   }
-  static QString shownText(QDialog& w, const char* name) {
-    QWidget* box = w.findChild<QWidget*>(u(name));
+  static QString shownText(QDialog& w, qb::platform::ControlName name) {
+    QWidget* box = qb::platform::findControl<QWidget>(w, name);
     if (auto* line = qobject_cast<QLineEdit*>(box)) return line->text();
     if (auto* text = qobject_cast<QTextEdit*>(box)) return text->toPlainText();
     if (auto* list = qobject_cast<QComboBox*>(box)) return list->currentText();
@@ -393,11 +394,11 @@ TEST_F(Code2DWindowsTest, Gs1WindowRowsBecomeTheElementStringAndOpenAgain) {
     ASSERT_TRUE(answerButton("二维码辅助输入按钮", "GS1应用标识符设置", [&](QDialog& w) {
       for (size_t i = 0; i < typed.size(); ++i) {
         const int row = int(i) + 1;
-        auto* list = in<QComboBox>(w, qb::barcode_ui::gs1AiListName(row).c_str());
+        auto* list = in<QComboBox>(w, qb::barcode_ui::gs1AiListName(row));
         const int item = itemStarting(list, u(typed[i].first));
         ASSERT_GE(item, 0) << typed[i].first;
         pickItem(list, item);
-        retype(in<QLineEdit>(w, qb::barcode_ui::gs1DataBoxName(row).c_str()), u(typed[i].second));
+        retype(in<QLineEdit>(w, qb::barcode_ui::gs1DataBoxName(row)), u(typed[i].second));
       }
       clickIn(w, "确认");
     }));
@@ -412,10 +413,10 @@ TEST_F(Code2DWindowsTest, Gs1WindowRowsBecomeTheElementStringAndOpenAgain) {
     ASSERT_TRUE(answerButton("二维码辅助输入按钮", "GS1应用标识符设置", [&](QDialog& w) {
       for (size_t i = 0; i < typed.size(); ++i) {
         const int row = int(i) + 1;
-        EXPECT_TRUE(in<QComboBox>(w, qb::barcode_ui::gs1AiListName(row).c_str())
+        EXPECT_TRUE(in<QComboBox>(w, qb::barcode_ui::gs1AiListName(row))
                         ->currentText()
                         .startsWith(u(typed[i].first)));
-        EXPECT_EQ(shownText(w, qb::barcode_ui::gs1DataBoxName(row).c_str()), u(typed[i].second));
+        EXPECT_EQ(shownText(w, qb::barcode_ui::gs1DataBoxName(row)), u(typed[i].second));
       }
       EXPECT_EQ(in<QComboBox>(w, "AI值组合框4")->currentIndex(), 0) << "no identifier";
       EXPECT_EQ(shownText(w, "条码数字4"), QString());

@@ -57,7 +57,7 @@ struct WindowRow {
   int line;
   int code;                          // a linear symbology, or 100 and over a two-dimensional one
   qb::platform::ControlName ticked;  // the page's check box or radio the button needs, or none
-  const char* button;
+  qb::platform::ControlName button;
   const char* title;
   qb::test::ControlNames names;
   int gs1Rows;  // the rows of AI combos and data boxes the window holds
@@ -204,14 +204,14 @@ TEST_F(ControlNameTablesTest, EachWindowHasEveryDeclaredControlAndNoUndeclaredOn
       };
       for (qb::platform::ControlName name : r.names) expect(name.text(), !r.sharedTable);
       for (int row = 1; row <= r.gs1Rows; ++row) {
-        expect(QString::fromStdString(ui::gs1AiListName(row)), true);
-        expect(QString::fromStdString(ui::gs1DataBoxName(row)), true);
-        expect(QString::fromStdString(ui::gs1CheckDigitName(row)), true);
+        expect(ui::gs1AiListName(row).text(), true);
+        expect(ui::gs1DataBoxName(row).text(), true);
+        expect(ui::gs1CheckDigitName(row).text(), true);
       }
       for (int n = 1; n <= r.colourBoxes; ++n)
-        expect(QString::fromStdString(app::multicolour_windows::colourBoxName(n)), true);
+        expect(app::multicolour_windows::colourBoxName(n).text(), true);
       for (int n = 1; n <= r.patternRadios; ++n)
-        expect(QString::fromStdString(app::multicolour_windows::patternRadioName(n)), true);
+        expect(app::multicolour_windows::patternRadioName(n).text(), true);
       for (const QObject* child : w.findChildren<QObject*>()) {
         const QString name = child->objectName();
         if (!name.isEmpty() && !toolkitPart(name)) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "barcode/symbology_table.h"
+#include "editor/panel/panel_names.h"
 #include "support/linear_panel_test.h"
 
 namespace qb::barcodeuitest {
@@ -145,7 +146,7 @@ TEST_F(TypeSelectionTest, EveryListedSymbologyShapesThePageAndTheBarcode) {
     EXPECT_EQ(views.redraws, 1);
     EXPECT_EQ(views.snapshots, 1);
     EXPECT_EQ(views.sizeReadouts, 1);
-    EXPECT_EQ(panel.focused, "条码类型组合框");
+    EXPECT_EQ(panel.focused, qb::editor::panel::条码类型组合框);
   }
 }
 

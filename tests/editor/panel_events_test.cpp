@@ -53,11 +53,11 @@ TEST_F(PanelEventsTest, RoutesAnswerBeforeThePanelsOwnHandlers) {
   std::vector<std::string> seen;
   // The first route owns the label page's colour; the second declines all.
   events.addRoute([&](const editor::PanelEvent& e) {
-    seen.push_back("first " + e.control + " " + std::to_string(e.value));
+    seen.push_back("first " + std::string(e.control.utf8()) + " " + std::to_string(e.value));
     return e.kind == editor::PanelEventKind::ColourChanged && e.control == "底色选择器";
   });
   events.addRoute([&](const editor::PanelEvent& e) {
-    seen.push_back("second " + e.control);
+    seen.push_back("second " + std::string(e.control.utf8()));
     return false;
   });
   panel.setColour("底色选择器", 0x00FFFF);

@@ -182,7 +182,7 @@ TEST_F(PanelFillTest, EveryPageShowsItsObject) {
 
 TEST_F(PanelFillTest, FillingChangesNothingAndAppliesNothing) {
   // The run time raises text-changed for every text written: route it to the handlers.
-  panel.onTextChanged = [this](const std::string& name) { events.textChanged(name); };
+  panel.onTextChanged = [this](qb::platform::ControlName name) { events.textChanged(name); };
   for (int type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14}) {
     document::LabelDocument before = doc;
     int n = select(type);

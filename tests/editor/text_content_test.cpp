@@ -5,6 +5,7 @@
 
 #include "data/ui/source_lists.h"
 #include "editor/content/content_route.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/clock.h"
 #include "platform/text.h"
@@ -169,7 +170,7 @@ TEST_F(TextContentTest, SerialPageBoxes) {
 
   // A custom alphabet: blanks only are refused, blanks between letters kept.
   type("文字码表编辑框", "   ");
-  EXPECT_EQ(panel.focused, "文字码表编辑框");
+  EXPECT_EQ(panel.focused, qb::editor::panel::文字码表编辑框);
   EXPECT_EQ(text().serial.style, 1);
   type("文字码表编辑框", "A B");
   EXPECT_EQ(text().serial.style, 7);
@@ -200,7 +201,7 @@ TEST_F(TextContentTest, SerialPageBoxes) {
 TEST_F(TextContentTest, DateAndTimeFollowTheClockAndTheOffsets) {
   platform::FixedClock clock(QDateTime(QDate(2026, 3, 2), QTime(9, 5)));
   platform::ClockOverride useClock(clock);
-  panel.onTextChanged = [this](const std::string& name) { events.textChanged(name); };
+  panel.onTextChanged = [this](qb::platform::ControlName name) { events.textChanged(name); };
   text().date.dayOffset = 7;
   text().time.style = 5;
   events.clicked("高级_日期文本单选框3");
@@ -235,7 +236,7 @@ TEST_F(TextContentTest, DateAndTimeFollowTheClockAndTheOffsets) {
 TEST_F(TextContentTest, OffsetsWrittenByTheFillDoNotReachTheObject) {
   text().contentMode = 3;
   text().date.dayOffset = 4;
-  panel.onTextChanged = [this](const std::string& name) { events.textChanged(name); };
+  panel.onTextChanged = [this](qb::platform::ControlName name) { events.textChanged(name); };
   editor.fillPropertyPanel(10);
   EXPECT_EQ(panel.text("高级文字_日期增减"), "4");
   EXPECT_EQ(text().date.dayOffset, 4);

@@ -110,8 +110,8 @@ TEST_F(ToolPanelResetTest, PicturePreselectionFollowsTheSetting) {
 
 TEST_F(ToolPanelResetTest, WritesReachNoObject) {
   std::vector<std::string> changed;
-  panel.onTextChanged = [&changed](const std::string& name) {
-    if (!platform::controlEventsSuppressed()) changed.push_back(name);
+  panel.onTextChanged = [&changed](platform::ControlName name) {
+    if (!platform::controlEventsSuppressed()) changed.emplace_back(name.utf8());
   };
   for (int type = 1; type <= 14; ++type) editor::resetToolPanel(editor, type);
   EXPECT_TRUE(changed.empty()) << changed.front();

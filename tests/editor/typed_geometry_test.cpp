@@ -9,6 +9,7 @@
 #include "editor/geometry/canvas_coordinates.h"
 #include "editor/panel/code_panel_lists.h"
 #include "editor/panel/page_tables.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/properties/panel_fill.h"
 #include "editor/sizing/code_module_size.h"
@@ -640,7 +641,7 @@ TEST_F(TypedGeometryTest, LabelOutlineControls) {
     on += panel.checked(radio) ? 1 : 0;
   EXPECT_EQ(on, 1);
   EXPECT_TRUE(panel.checked("标签圆形单选框"));
-  EXPECT_EQ(panel.focused, "标签圆角角度");
+  EXPECT_EQ(panel.focused, qb::editor::panel::标签圆角角度);
   // A label read with a rounded outline shows its radio and its corner size.
   doc.labelPage.shape = 2;
   doc.labelPage.cornerSize = 4;

@@ -51,7 +51,7 @@ void check(QMenu& menu, const char* caption, bool on) {
 
 void syncTextMenuChecks(QWidget& window) {
   editor::CanvasEditor& editing = editor::canvasEditor();
-  const auto pressed = [&](const char* toolbar, int button) {
+  const auto pressed = [&](platform::ControlName toolbar, int button) {
     return editing.attached() && editing.controls().buttonChecked(toolbar, button);
   };
   for (const char* caption : {"文字1", "文字2"}) {

@@ -19,8 +19,8 @@ namespace qb::app {
 namespace {
 
 struct PickerPair {
-  const char* source;
-  const char* field;
+  platform::ControlName source;
+  platform::ControlName field;
   bool enable;  // the picture's pair follows its picture-source radios instead
 };
 

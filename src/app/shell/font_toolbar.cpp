@@ -39,7 +39,7 @@ const std::vector<editor::ControlEntry>& fontToolbarEntries() {
 
 QComboBox* combo(QToolBar* toolbar, const editor::ControlEntry& entry, int width, bool editable) {
   auto* c = new QComboBox(toolbar);
-  c->setObjectName(u(entry.name));
+  platform::named(c, entry.name);
   c->setAccessibleName(u(entry.caption));
   c->setToolTip(u(entry.caption));
   c->setEditable(editable);
@@ -66,7 +66,7 @@ void buildFontToolbar(QToolBar* toolbar) {
       break;
     }
   auto* styles = new QToolBar(toolbar);
-  styles->setObjectName(u(entries[2].name));
+  platform::named(styles, entries[2].name);
   styles->setToolButtonStyle(Qt::ToolButtonTextOnly);
   styles->setMovable(false);
   for (const QString& caption : u(entries[2].caption).split('|')) {
@@ -79,7 +79,7 @@ void buildFontToolbar(QToolBar* toolbar) {
 
 void connectFontToolbar(QWidget* window, editor::PanelEvents& events) {
   for (const editor::ControlEntry& entry : fontToolbarEntries())
-    if (QWidget* w = window->findChild<QWidget*>(u(entry.name)))
+    if (QWidget* w = platform::findControl<QWidget>(*window, entry.name))
       editor::connectPanelControl(w, entry, events);
 }
 

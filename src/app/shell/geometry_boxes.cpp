@@ -52,7 +52,7 @@ void connectSizeBox(MainWindow& window, editor::PanelEvents& events, platform::C
                     bool wheelToCanvas, QObject* owner) {
   auto* box = window.control<QLineEdit>(name);
   if (!box) return;
-  const std::string control(name.utf8());
+  const platform::ControlName control = name;
   editor::PanelEvents* e = &events;
   QObject::connect(box, &QLineEdit::returnPressed, owner, [e, control] { e->sizeBoxEnter(control); });
   if (auto* spin = qobject_cast<editor::SpinEdit*>(box->parentWidget()))

@@ -156,9 +156,9 @@ void MainWindow::buildPanel() {
   step->setGeometry(4, 8, 64, 22);
   // The step box as wide as "1.00 mm" needs. The size boxes have spinners:
   // ±1 mm a click; wide enough for "100.00" beside the two buttons.
-  auto* width = new editor::SpinEdit(u(main_window::属性_总宽框), base);
+  auto* width = new editor::SpinEdit(main_window::属性_总宽框, base);
   width->setGeometry(70, 8, 76, 22);
-  auto* height = new editor::SpinEdit(u(main_window::属性_总高框), base);
+  auto* height = new editor::SpinEdit(main_window::属性_总高框, base);
   height->setGeometry(148, 8, 76, 22);
   step->setToolTip(u("微调距离"));
   width->edit()->setToolTip(u("宽度"));

@@ -24,6 +24,8 @@
 namespace qb::app {
 
 namespace names = multicolour_windows;
+static_assert(multicolour_numbered::kColourBoxes.size() == size_t(editor::kColourBoxes),
+              "a colour box without a name");
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -112,7 +114,7 @@ void MultiColourWindow::buildColours(QWidget* container, int top) {
   label(container, "颜色:", {12, top + 36, 40, 24});
   for (int i = 0; i < editor::kColourBoxes; ++i) {
     auto* box = new ColourBox(container);
-    box->setObjectName(QString::fromStdString(names::colourBoxName(i + 1)));
+    platform::named(box, names::colourBoxName(i + 1));
     box->setGeometry(52 + (i % 10) * (kBoxSize + 16), top + 36 + (i / 10) * (kBoxSize + 14), kBoxSize,
                      kBoxSize);
     connect(box, &ColourBox::pressed, this, [this, i] { chooseBoxColour(i); });
@@ -162,7 +164,7 @@ void MultiColourWindow::buildCodeStyle() {
   const int side = barcode_ui::kPatternPictureSide;
   for (int i = 0; i < 8; ++i) {
     styles_[i] = new QRadioButton(QString::number(i + 1), styles);
-    styles_[i]->setObjectName(QString::fromStdString(names::patternRadioName(i + 1)));
+    platform::named(styles_[i], names::patternRadioName(i + 1));
     styles_[i]->setIcon(barcode_ui::codeColourPatternPicture(i + 1));
     styles_[i]->setIconSize({side, side});
     styles_[i]->setGeometry(10 + (i % 4) * 112, 8 + (i / 4) * (side + 30), 106, side + 20);

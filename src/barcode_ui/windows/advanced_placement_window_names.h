@@ -33,6 +33,6 @@ namespace qb::barcode_ui::advanced_placement_window {
   QB_CONTROL(取消) \
   QB_CONTROL(帮助)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::barcode_ui::advanced_placement_window

@@ -26,6 +26,6 @@ namespace qb::barcode_ui::barcode_input_window {
   QB_CONTROL(确认) \
   QB_CONTROL(取消)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::barcode_ui::barcode_input_window

@@ -51,6 +51,6 @@ namespace qb::barcode_ui::code_2d_assistant_window {
   QB_CONTROL(WiFi隐藏选择框) \
   QB_CONTROL(WiFi密码框)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::barcode_ui::code_2d_assistant_window

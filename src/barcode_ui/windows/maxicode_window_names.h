@@ -29,6 +29,6 @@ namespace qb::barcode_ui::maxicode_window {
   QB_CONTROL(MaxiCode_模式) \
   QB_CONTROL(邮政编码编辑框)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::barcode_ui::maxicode_window

@@ -60,6 +60,6 @@ namespace qb::editor::combined_data_window {
   QB_CONTROL(取消) \
   QB_CONTROL(帮助)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::editor::combined_data_window

@@ -61,19 +61,19 @@ InterfaceVariablesWindow::InterfaceVariablesWindow(CanvasEditor& editor, QWidget
   setModal(true);
   auto* layout = new QVBoxLayout(this);
   auto* caption = new QLabel(u(" 请选择设为接口变量的图形："), this);
-  caption->setObjectName(u(names::说明标签));
+  caption->setObjectName(names::说明标签.text());
   layout->addWidget(caption);
   list_ = new QListWidget(this);
-  list_->setObjectName(u(names::选择列表框1));
+  list_->setObjectName(names::选择列表框1.text());
   layout->addWidget(list_, 1);
   content_ = new QLineEdit(u("*"), this);
-  content_->setObjectName(u(names::编辑框1));
+  content_->setObjectName(names::编辑框1.text());
   content_->setReadOnly(true);
   layout->addWidget(content_);
   auto* buttons = new QHBoxLayout;
-  auto button = [this, buttons](const char* name, const char* caption) {
+  auto button = [this, buttons](platform::ControlName name, const char* caption) {
     auto* b = new QPushButton(u(caption), this);
-    b->setObjectName(u(name));
+    b->setObjectName(name.text());
     buttons->addWidget(b);
     return b;
   };

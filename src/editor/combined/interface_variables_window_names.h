@@ -14,6 +14,6 @@ namespace qb::editor::interface_variables_window {
   QB_CONTROL(超级按钮1) \
   QB_CONTROL(超级按钮2)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::editor::interface_variables_window

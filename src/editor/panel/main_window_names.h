@@ -25,6 +25,6 @@ namespace qb::editor::main_window {
   QB_CONTROL(全局字号组合框) \
   QB_CONTROL(全局字型工具条)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::editor::main_window

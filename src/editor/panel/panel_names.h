@@ -310,6 +310,6 @@ namespace qb::editor::panel {
   QB_CONTROL(二维码字号组合框) \
   QB_CONTROL(二维码字型工具条)
 // clang-format on
-QB_DECLARE_CONTROL_TEXTS(QB_CONTROLS)
+QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 }  // namespace qb::editor::panel
