@@ -12,9 +12,11 @@
 #include <set>
 #include <string>
 
+#include "app/frame/frame_window.h"
 #include "app/frame/main_window_names.h"
 #include "app/templates/template_panel_names.h"
 #include "editor/panel/main_window_names.h"
+#include "editor/panel/panel_controls.h"
 #include "support/control_name_checks.h"
 #include "support/started_program.h"
 
@@ -22,6 +24,21 @@ namespace {
 
 namespace app = qb::app;
 namespace editing = qb::editor::main_window;
+
+// The main window and the property panel are reached by declared names
+// only: a literal, a text or a misspelt name does not compile.
+template <typename Name>
+concept ReachesAWindowControl = requires(const app::FrameWindow& window, Name name) {
+  window.control(name);
+};
+template <typename Name>
+concept ReachesAPanelControl = requires(const qb::editor::PanelControls& panel, Name name) {
+  panel.text(name);
+};
+static_assert(ReachesAWindowControl<qb::platform::ControlName> &&
+              ReachesAPanelControl<qb::platform::ControlName>);
+static_assert(!ReachesAWindowControl<const char (&)[5]> && !ReachesAPanelControl<const char (&)[5]>);
+static_assert(!ReachesAWindowControl<QString> && !ReachesAPanelControl<std::string>);
 
 class MainWindowControlNamesTest : public qb::apptest::StartedProgramTest {};
 

@@ -32,6 +32,7 @@
 #include "app/data_sources/data_source_wizard_names.h"
 #include "app/data_sources/import_settings_pickers_names.h"
 #include "app/data_sources/source_window_names.h"
+#include "app/frame/main_window_names.h"
 #include "platform/text.h"
 #include "platform/ui/window_names.h"
 #include "support/control_name_checks.h"
@@ -63,7 +64,7 @@ TEST_F(SourceControlNameTablesTest, TheWizardAndEveryKindsWindowHoldEachDeclared
     expectTablesMatch(qb::test::namedControls(wizard), app::data_source_wizard::kControlNames, {});
     wizard.findChild<QPushButton*>(app::data_source_wizard::取消.text())->click();
   });
-  qb::apptest::click(window(), "新建数据源按钮");
+  qb::apptest::click(window(), qb::app::main_window::新建数据源按钮);
   EXPECT_TRUE(wizardChecked) << "the wizard did not open";
 
   const struct {

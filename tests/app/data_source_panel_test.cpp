@@ -95,7 +95,7 @@ class DataSourcePanelTest : public qb::apptest::CanvasWindowTest {
     ASSERT_FALSE(r.isEmpty());
     QTest::mouseDClick(tree()->viewport(), Qt::LeftButton, {}, r.center());
   }
-  QStringList pickerItems(const char* picker) {
+  QStringList pickerItems(qb::platform::ControlName picker) {
     qb::editor::PanelControls& c = qb::editor::canvasEditor().controls();
     QStringList items;
     for (int i = 0; i < c.count(picker); ++i) items << c.itemText(picker, i);
@@ -111,8 +111,10 @@ const QStringList kTwoSources = {
 
 TEST_F(DataSourcePanelTest, TreeAndPickersFollowTheOpenedLabel) {
   EXPECT_EQ(treeLines(), kTwoSources);
-  for (const char* picker : {"条码数据源组合框", "二维_条码数据源组合框", "段落_数据源组合框",
-                             "图片_数据源组合框", "高级文字_数据源组合框"})
+  for (qb::platform::ControlName picker :
+       {qb::editor::panel::条码数据源组合框, qb::editor::panel::二维_条码数据源组合框,
+        qb::editor::panel::段落_数据源组合框, qb::editor::panel::图片_数据源组合框,
+        qb::editor::panel::高级文字_数据源组合框})
     EXPECT_EQ(pickerItems(picker), (QStringList{u("＠不连接"), u("＠数据源1"), u("＠数据源2")})) << picker;
   qb::apptest::screenshot(*window, "data-source-panel");
   // Saved and opened again: the same tree.
@@ -125,7 +127,7 @@ TEST_F(DataSourcePanelTest, TreeAndPickersFollowTheOpenedLabel) {
   doc() = document::LabelDocument{};
   app::refillDataSourceCombos(false);
   EXPECT_EQ(treeLines(), QStringList{u("全部数据源")});
-  EXPECT_EQ(pickerItems("条码数据源组合框"), QStringList{u("＠不连接")});
+  EXPECT_EQ(pickerItems(qb::editor::panel::条码数据源组合框), QStringList{u("＠不连接")});
 }
 
 TEST_F(DataSourcePanelTest, ClickingANodeSelectsItsSource) {
@@ -145,8 +147,9 @@ TEST_F(DataSourcePanelTest, RootAloneDoesNothing) {
   clickNode(tree()->topLevelItem(0));
   const document::LabelDocument before = doc();
   // The root names no source: 编辑 and 删除 are grey, and a click on them does nothing.
-  for (const char* name : {"编辑数据源按钮", "删除数据源按钮"}) {
-    auto* button = window->findChild<QPushButton*>(QString::fromUtf8(name));
+  for (qb::platform::ControlName name :
+       {qb::app::main_window::编辑数据源按钮, qb::app::main_window::删除数据源按钮}) {
+    auto* button = window->findChild<QPushButton*>(name.text());
     ASSERT_NE(button, nullptr) << name;
     EXPECT_FALSE(button->isEnabled()) << name;
     QTest::mouseClick(button, Qt::LeftButton);
@@ -183,7 +186,7 @@ TEST_F(DataSourcePanelTest, DetailNodeOpensTheKindWindowAndShowsTheNewCounts) {
   sourceNode(1)->setExpanded(true);
   clickNode(sourceNode(1)->child(0));
   script->answer.reset();
-  qb::apptest::clickButton(*window, "编辑数据源按钮");
+  qb::apptest::clickButton(*window, qb::app::main_window::编辑数据源按钮);
   EXPECT_EQ(script->kindsOpened, (std::vector<int>{1, 4}));
 }
 
@@ -202,7 +205,7 @@ TEST_F(DataSourcePanelTest, SourceLockedWithAPasswordIsNotEdited) {
 
 TEST_F(DataSourcePanelTest, DeletingASourceUnbindsItsObjects) {
   clickNode(sourceNode(0)->child(2));
-  qb::apptest::clickButton(*window, "删除数据源按钮");
+  qb::apptest::clickButton(*window, qb::app::main_window::删除数据源按钮);
   ASSERT_EQ(objects(), 3);
   EXPECT_EQ(object(2).barcode->contentMode, 0);
   EXPECT_EQ(object(2).barcode->source.sourceName, "");
@@ -210,7 +213,8 @@ TEST_F(DataSourcePanelTest, DeletingASourceUnbindsItsObjects) {
   EXPECT_EQ(snapshots(), 2);
   EXPECT_EQ(treeLines(), (QStringList{u("全部数据源"), u("  ＠数据源2(库存)"), u("    类型: MySQL 数据库"),
                                       u("    记录数: 0"), u("    字段数: 1")}));
-  EXPECT_EQ(pickerItems("高级文字_数据源组合框"), (QStringList{u("＠不连接"), u("＠数据源2")}));
+  EXPECT_EQ(pickerItems(qb::editor::panel::高级文字_数据源组合框),
+            (QStringList{u("＠不连接"), u("＠数据源2")}));
   // Undo brings the source and its binding back.
   app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(objects(), 4);

@@ -26,6 +26,7 @@
 #include "data/ui/wizard_flags.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "platform/text.h"
 #include "support/canvas_window.h"
 #include "support/fixture_objects.h"
@@ -99,15 +100,15 @@ class DataSourceWizardTest : public qb::apptest::CanvasWindowTest {
   }
   void newSource(std::function<void(QWidget&)> drive) {
     qb::apptest::whenModalOpens(kWizard, std::move(drive));
-    qb::apptest::clickButton(*window, "新建数据源按钮");
+    qb::apptest::clickButton(*window, qb::app::main_window::新建数据源按钮);
   }
   // A source made through the wizard with bar1 bound to its second field.
   void addSourceBindingBarcode() {
     newSource([this](QWidget& w) {
-      qb::apptest::clickButton(w, "下一步");
+      qb::apptest::clickButton(w, qb::app::data_source_wizard::下一步);
       selectObject(w, 1);
       tickField(w, 1);
-      qb::apptest::clickButton(w, "下一步");
+      qb::apptest::clickButton(w, qb::app::data_source_wizard::下一步);
     });
     ASSERT_EQ(objects(), 5);
   }
@@ -120,7 +121,7 @@ TEST_F(DataSourceWizardTest, NewSourceIsConfiguredAndBoundOnFinish) {
     EXPECT_FALSE(w.findChild<QPushButton*>(qb::app::data_source_wizard::上一步.text())->isEnabled());
     EXPECT_TRUE(w.findChild<QRadioButton*>(qb::app::data_source_wizard::文本文件单选框.text())->isChecked());
     qb::apptest::screenshot(w, "wizard-kind-page");
-    qb::apptest::clickButton(w, "下一步");
+    qb::apptest::clickButton(w, qb::app::data_source_wizard::下一步);
     // The text-file window was opened over a new source object.
     EXPECT_EQ(script->kindsOpened, std::vector<int>{1});
     ASSERT_EQ(objects(), 5);
@@ -149,7 +150,7 @@ TEST_F(DataSourceWizardTest, NewSourceIsConfiguredAndBoundOnFinish) {
     tickField(w, 0, false);
     EXPECT_EQ(choices(w), (std::vector<int>{-2, 2, -2, 1}));
     qb::apptest::screenshot(w, "wizard-binding-page");
-    qb::apptest::clickButton(w, "下一步");
+    qb::apptest::clickButton(w, qb::app::data_source_wizard::下一步);
   });
   ASSERT_EQ(objects(), 5);
   const document::LayerEntry& source = doc().objectList[4];
@@ -178,8 +179,10 @@ TEST_F(DataSourceWizardTest, NewSourceIsConfiguredAndBoundOnFinish) {
   EXPECT_EQ(node->child(2)->text(0), u("字段数: 2"));
   EXPECT_EQ(tree()->currentItem(), node);
   qb::editor::PanelControls& c = qb::editor::canvasEditor().controls();
-  for (const char* picker : {"条码数据源组合框", "二维_条码数据源组合框", "段落_数据源组合框",
-                             "图片_数据源组合框", "高级文字_数据源组合框"}) {
+  for (qb::platform::ControlName picker :
+       {qb::editor::panel::条码数据源组合框, qb::editor::panel::二维_条码数据源组合框,
+        qb::editor::panel::段落_数据源组合框, qb::editor::panel::图片_数据源组合框,
+        qb::editor::panel::高级文字_数据源组合框}) {
     SCOPED_TRACE(picker);
     ASSERT_EQ(c.count(picker), 2);
     EXPECT_EQ(c.itemText(picker, 1), u("＠数据源1"));
@@ -191,8 +194,8 @@ TEST_F(DataSourceWizardTest, NewSourceIsConfiguredAndBoundOnFinish) {
 TEST_F(DataSourceWizardTest, SecondAndThirdSourcesLineUpBesideTheLabel) {
   for (int i = 0; i < 3; ++i) {
     newSource([](QWidget& w) {
-      qb::apptest::clickButton(w, "下一步");
-      qb::apptest::clickButton(w, "下一步");
+      qb::apptest::clickButton(w, qb::app::data_source_wizard::下一步);
+      qb::apptest::clickButton(w, qb::app::data_source_wizard::下一步);
     });
   }
   ASSERT_EQ(objects(), 7);
@@ -211,12 +214,12 @@ TEST_F(DataSourceWizardTest, LeavingBeforeFinishWithdrawsTheNewSource) {
     const char* way;
     std::function<void(QWidget&)> leave;
   } ways[] = {
-      {"cancel", [](QWidget& w) { qb::apptest::clickButton(w, "取消"); }},
+      {"cancel", [](QWidget& w) { qb::apptest::clickButton(w, qb::app::data_source_wizard::取消); }},
       {"previous, then cancel",
        [](QWidget& w) {
-         qb::apptest::clickButton(w, "上一步");
+         qb::apptest::clickButton(w, qb::app::data_source_wizard::上一步);
          EXPECT_EQ(app::labelDocument().objectList.size(), 4u);
-         qb::apptest::clickButton(w, "取消");
+         qb::apptest::clickButton(w, qb::app::data_source_wizard::取消);
        }},
       {"escape", [](QWidget& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
       {"close box", [](QWidget& w) { w.close(); }},
@@ -227,7 +230,7 @@ TEST_F(DataSourceWizardTest, LeavingBeforeFinishWithdrawsTheNewSource) {
     const QString comboLine = objectCombo()->currentText();
     const int comboLines = objectCombo()->count();
     newSource([&](QWidget& w) {
-      qb::apptest::clickButton(w, "下一步");
+      qb::apptest::clickButton(w, qb::app::data_source_wizard::下一步);
       ASSERT_EQ(objects(), 5);
       way.leave(w);
     });
@@ -242,16 +245,16 @@ TEST_F(DataSourceWizardTest, LeavingBeforeFinishWithdrawsTheNewSource) {
 
 TEST_F(DataSourceWizardTest, GoingBackAndForwardMakesAFreshSource) {
   newSource([this](QWidget& w) {
-    qb::apptest::clickButton(w, "下一步");
-    qb::apptest::clickButton(w, "上一步");
+    qb::apptest::clickButton(w, qb::app::data_source_wizard::下一步);
+    qb::apptest::clickButton(w, qb::app::data_source_wizard::上一步);
     EXPECT_EQ(wizard(w).pageTag(), "");
     EXPECT_FALSE(wizard(w).holdsNewSource());
     EXPECT_EQ(objects(), 4);
     w.findChild<QRadioButton*>(qb::app::data_source_wizard::Excel单选框.text())->click();
-    qb::apptest::clickButton(w, "下一步");
+    qb::apptest::clickButton(w, qb::app::data_source_wizard::下一步);
     EXPECT_EQ(objects(), 5);
     EXPECT_EQ(doc().objectList[4].name, gbk("＠数据源1"));  // the withdrawn one no longer counts
-    qb::apptest::clickButton(w, "下一步");
+    qb::apptest::clickButton(w, qb::app::data_source_wizard::下一步);
   });
   EXPECT_EQ(script->kindsOpened, (std::vector<int>{1, 2}));
   EXPECT_EQ(objects(), 5);
@@ -270,13 +273,13 @@ TEST_F(DataSourceWizardTest, KindWindowWithoutFieldsStaysOnTheKindPage) {
     script->answer = c.answer;
     newSource([this](QWidget& w) {
       w.findChild<QRadioButton*>(qb::app::data_source_wizard::DBF单选框.text())->click();
-      qb::apptest::clickButton(w, "下一步");
+      qb::apptest::clickButton(w, qb::app::data_source_wizard::下一步);
       EXPECT_EQ(wizard(w).pageTag(), "");
       EXPECT_EQ(w.findChild<QTabWidget*>(u("选择夹1"))->currentIndex(), 0);
       EXPECT_EQ(w.findChild<QPushButton*>(qb::app::data_source_wizard::下一步.text())->text(),
                 u("下一步(&N)"));
       EXPECT_EQ(objects(), 4);
-      qb::apptest::clickButton(w, "取消");
+      qb::apptest::clickButton(w, qb::app::data_source_wizard::取消);
     });
     EXPECT_EQ(script->kindsOpened.back(), 7);
     EXPECT_EQ(objects(), 4);
@@ -288,16 +291,18 @@ TEST_F(DataSourceWizardTest, NoSecondStartWhileTheKindWindowIsOpen) {
   script->whileOpen = [&] {
     QWidget* w = QApplication::activeModalWidget();
     ASSERT_NE(w, nullptr);
-    for (const char* name : {"上一步", "下一步", "取消"}) {
-      auto* button = w->findChild<QPushButton*>(u(name));
+    for (qb::platform::ControlName name :
+         {qb::app::data_source_wizard::上一步, qb::app::data_source_wizard::下一步,
+          qb::app::data_source_wizard::取消}) {
+      auto* button = w->findChild<QPushButton*>(name.text());
       enabled.push_back(button->isEnabled());
       button->click();  // a disabled button takes no click
     }
     dynamic_cast<app::DataSourceWizard*>(w)->reject();
   };
   newSource([](QWidget& w) {
-    qb::apptest::clickButton(w, "下一步");
-    qb::apptest::clickButton(w, "下一步");
+    qb::apptest::clickButton(w, qb::app::data_source_wizard::下一步);
+    qb::apptest::clickButton(w, qb::app::data_source_wizard::下一步);
   });
   EXPECT_EQ(enabled, (std::vector<bool>{false, false, false}));
   EXPECT_EQ(script->kindsOpened.size(), 1u);
@@ -318,9 +323,9 @@ TEST_F(DataSourceWizardTest, EditingAnExistingSourceStartsOnTheBindingPage) {
     selectObject(w, 1);
     EXPECT_EQ(tickedFields(w), std::vector<int>{1});
     tickField(w, 1, false);
-    qb::apptest::clickButton(w, "下一步");
+    qb::apptest::clickButton(w, qb::app::data_source_wizard::下一步);
   });
-  qb::apptest::clickButton(*window, "编辑数据源按钮");
+  qb::apptest::clickButton(*window, qb::app::main_window::编辑数据源按钮);
   EXPECT_TRUE(script->kindsOpened.size() == 1u);  // no kind window this time
   EXPECT_EQ(object(2).barcode->contentMode, 0);
   EXPECT_EQ(object(2).barcode->source.sourceName, "");
@@ -338,12 +343,12 @@ TEST_F(DataSourceWizardTest, EditingASourceWithoutFieldsChoosesItsKindAgain) {
   qb::apptest::whenModalOpens(kWizard, [this](QWidget& w) {
     EXPECT_EQ(wizard(w).pageTag(), "");
     EXPECT_TRUE(w.findChild<QRadioButton*>(qb::app::data_source_wizard::MySQL单选框.text())->isChecked());
-    qb::apptest::clickButton(w, "下一步");
+    qb::apptest::clickButton(w, qb::app::data_source_wizard::下一步);
     EXPECT_EQ(wizard(w).pageTag(), "1");
     EXPECT_EQ(objects(), 5);  // nothing new in edit mode
-    qb::apptest::clickButton(w, "取消");
+    qb::apptest::clickButton(w, qb::app::data_source_wizard::取消);
   });
-  qb::apptest::clickButton(*window, "编辑数据源按钮");
+  qb::apptest::clickButton(*window, qb::app::main_window::编辑数据源按钮);
   EXPECT_EQ(script->kindsOpened, std::vector<int>{4});
   // Cancel undoes nothing of what the kind window stored.
   EXPECT_EQ(object(5).dataSource, script->answer);
@@ -356,13 +361,13 @@ TEST_F(DataSourceWizardTest, CanvasKeysDoNothingWhileTheWizardIsOpen) {
     objectsList->setFocus();
     // The keys that would delete or move the current object on the canvas.
     for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Left, Qt::Key_Down}) QTest::keyClick(objectsList, key);
-    qb::apptest::clickButton(w, "下一步");
+    qb::apptest::clickButton(w, qb::app::data_source_wizard::下一步);
     ASSERT_EQ(objects(), 5);
     const document::LabelObject source = object(5);
     for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Left, Qt::Key_Down}) QTest::keyClick(objectsList, key);
     EXPECT_EQ(objects(), 5);
     EXPECT_EQ(object(5).points, source.points);
-    qb::apptest::clickButton(w, "取消");
+    qb::apptest::clickButton(w, qb::app::data_source_wizard::取消);
   });
   EXPECT_EQ(doc(), before);
 }

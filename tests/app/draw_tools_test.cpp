@@ -91,14 +91,14 @@ class DrawToolsTest : public qb::apptest::FrameTest {
   // What the user set on the code pages before drawing: the symbology and its module size.
   void chooseCodes() {
     qb::editor::PanelControls& c = qb::editor::canvasEditor().controls();
-    qb::editor::selectFirstItemByValue(c, "二维_条码类型组合框", 101);
-    c.setText("二维条码窄单元值", u("20"));
+    qb::editor::selectFirstItemByValue(c, qb::editor::panel::二维_条码类型组合框, 101);
+    c.setText(qb::editor::panel::二维条码窄单元值, u("20"));
     for (qb::platform::ControlName combo :
          {qb::editor::panel::QR_纠错组合框, qb::editor::panel::QR_型号组合框,
           qb::editor::panel::QR_开始模式组合框, qb::editor::panel::QR_掩码组合框})
       c.setCurrentIndex(combo, 0);
-    qb::editor::selectFirstItemByValue(c, "条码类型组合框", 33);
-    c.setText("条码窄单元值", u("13"));
+    qb::editor::selectFirstItemByValue(c, qb::editor::panel::条码类型组合框, 33);
+    c.setText(qb::editor::panel::条码窄单元值, u("13"));
   }
   QRect pixelBox(const doc::LabelObject& o) {
     const qb::render::MmPoint origin = window->designCanvas().view().canvasOrigin();

@@ -132,9 +132,9 @@ TEST_F(EditToolCommandsTest, UndoWaitsForTheInPlaceEditor) {
 
 TEST_F(EditToolCommandsTest, PasteButtonLooks) {
   window->documentViews().showPasteButtonLook(true);
-  EXPECT_TRUE(app::buttonShowsEnabled(*window, "工具条_粘贴"));
+  EXPECT_TRUE(app::buttonShowsEnabled(*window, qb::app::main_window::工具条_粘贴));
   window->documentViews().showPasteButtonLook(false);
-  EXPECT_FALSE(app::buttonShowsEnabled(*window, "工具条_粘贴"));
+  EXPECT_FALSE(app::buttonShowsEnabled(*window, qb::app::main_window::工具条_粘贴));
 }
 
 TEST(CanvasCursorsTest, GuideCursorIsSetOncePerVisit) {

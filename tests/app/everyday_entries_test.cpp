@@ -30,7 +30,10 @@
 #include <map>
 
 #include "app/canvas/canvas_context_menus.h"
+#include "app/frame/main_window_names.h"
 #include "app/help/help_window.h"
+#include "editor/combined/combined_data_window_names.h"
+#include "editor/panel/panel_names.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/file_list_columns.h"
 #include "render/canvas/editing_state.h"
@@ -117,7 +120,7 @@ TEST_F(EverydayEntriesTest, UndoAndRedoMakeTheChangedObjectCurrent) {
   ASSERT_NE(width, nullptr);
   const QString drawnWidth = width->text();
   const float drawn = object(1).points[1].x - object(1).points[0].x;
-  typeKeysInto(window(), "属性_总宽框", u("35"));
+  typeKeysInto(window(), qb::app::main_window::属性_总宽框, u("35"));
   QTest::keyClick(width, Qt::Key_Return);
   QApplication::processEvents();
   const float changed = object(1).points[1].x - object(1).points[0].x;
@@ -144,7 +147,7 @@ TEST_F(EverydayEntriesTest, UndoAndRedoShowTheQrsOwnTextFont) {
            window().findChild<QComboBox*>(u("二维码字号组合框"))->currentText();
   };
   const QString drawn = boxes();
-  clickNamed(window(), "二维_条码90单选框");
+  clickNamed(window(), qb::editor::panel::二维_条码90单选框);
   ASSERT_EQ(boxes(), drawn);
   runMenu(window(), "撤消(&U)");
   EXPECT_EQ(doc().currentObject, 1);
@@ -201,9 +204,9 @@ TEST_F(EverydayEntriesTest, PanelButtonsWithoutAnythingToActOnAreGrey) {
   draw(kBarcodeTool, 1000, 1000, 5000, 3000);
   bool helpShown = false;
   EXPECT_TRUE(answerModalWindow(
-      "数据特殊处理", [this] { clickNamed(window(), "一维码_特殊处理"); },
+      "数据特殊处理", [this] { clickNamed(window(), qb::editor::panel::一维码_特殊处理); },
       [&helpShown](QDialog& w) {
-        clickNamed(w, "帮助");
+        clickNamed(w, qb::editor::combined_data_window::帮助);
         helpShown = app::helpWindow().isVisible();
         app::closeHelpWindow();
         w.reject();
@@ -215,7 +218,7 @@ TEST_F(EverydayEntriesTest, PanelButtonsWithoutAnythingToActOnAreGrey) {
 // its icon opens the window of the kind its page shows, as ↑连接设置↓ does.
 TEST_F(EverydayEntriesTest, ADoubleClickOnANewSourceOpensTheKindThePageShows) {
   draw(render::drawTool(document::ObjectType::DataSource), 1000, 1000, 1600, 1600);
-  clickNamed(window(), "数据源2_Excel表格选框");
+  clickNamed(window(), qb::editor::panel::数据源2_Excel表格选框);
   const document::LabelObject& source = last();
   const QPoint icon =
       at((source.points[0].x + source.points[1].x) / 2, (source.points[0].y + source.points[1].y) / 2);
@@ -237,7 +240,7 @@ TEST_F(EverydayEntriesTest, ADoubleClickOnANewSourceOpensTheKindThePageShows) {
 
 TEST_F(EverydayEntriesTest, ANewTextsSerialShowsTheStepItCountsBy) {
   draw(kTextTool, 1000, 1000, 4000, 1600);
-  clickNamed(window(), "高级_流水号文本单选框2");
+  clickNamed(window(), qb::editor::panel::高级_流水号文本单选框2);
   EXPECT_EQ(last().text->contentMode, 2);
   EXPECT_EQ(last().text->serial.step, 1);
   EXPECT_EQ(window().findChild<QLineEdit*>(u("高级文字_增减量框"))->text(), u("1"));

@@ -38,8 +38,8 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 class FileCommandsTest : public qb::apptest::LabelFileWindowTest {
  protected:
-  bool undoLooksEnabled() { return app::buttonShowsEnabled(*window, "工具条_撤消"); }
-  bool redoLooksEnabled() { return app::buttonShowsEnabled(*window, "工具条_重做"); }
+  bool undoLooksEnabled() { return app::buttonShowsEnabled(*window, qb::app::main_window::工具条_撤消); }
+  bool redoLooksEnabled() { return app::buttonShowsEnabled(*window, qb::app::main_window::工具条_重做); }
 };
 
 }  // namespace

@@ -57,14 +57,16 @@ class ImpositionWindowTest : public apptest::StartedProgramTest {
     return apptest::answerModalWindow(
         kTitle, [this] { button("工具条_拼版再制")->trigger(); }, answer);
   }
-  static QLineEdit* box(QDialog& w, const char* name) { return apptest::namedChild<QLineEdit>(w, name); }
+  static QLineEdit* box(QDialog& w, qb::platform::ControlName name) {
+    return apptest::namedChild<QLineEdit>(w, name);
+  }
   // Typed into a box of the window and Enter pressed.
-  static void enter(QDialog& w, const char* name, const QString& text) {
+  static void enter(QDialog& w, qb::platform::ControlName name, const QString& text) {
     QLineEdit* b = box(w, name);
     apptest::retypeBox(b, text);
     QTest::keyClick(b, Qt::Key_Return);
   }
-  static QString labelText(QDialog& w, const char* name) {
+  static QString labelText(QDialog& w, qb::platform::ControlName name) {
     return apptest::namedChild<QLabel>(w, name)->text();
   }
 
@@ -116,20 +118,24 @@ TEST_F(ImpositionWindowTest, RefusedWithNothingSelectedAndFilledFromTheSelectedO
   const document::LabelObject drawn = last();
   const auto mm = [](double units) { return QString::number(units / 100.0, 'f', 2); };
   EXPECT_TRUE(impose([&](QDialog& w) {
-    EXPECT_EQ(box(w, "左边距编辑框")->text(), mm(drawn.points[0].x));
-    EXPECT_EQ(box(w, "顶边距编辑框")->text(), mm(drawn.points[0].y));
-    EXPECT_EQ(labelText(w, "总宽标签"), u("总宽: ") + mm(drawn.points[1].x - drawn.points[0].x) + u(" mm"));
-    EXPECT_EQ(labelText(w, "总高标签"), u("总高: ") + mm(drawn.points[1].y - drawn.points[0].y) + u(" mm"));
-    for (const char* name : {"复制列数", "复制行数"}) EXPECT_EQ(box(w, name)->text(), u("1"));
-    EXPECT_EQ(box(w, "线长编辑框")->text(), u("5.00"));
-    EXPECT_EQ(box(w, "线宽编辑框")->text(), u("0.10"));
-    EXPECT_EQ(box(w, "出血编辑框")->text(), u("3.00"));
+    EXPECT_EQ(box(w, qb::app::imposition_window::左边距编辑框)->text(), mm(drawn.points[0].x));
+    EXPECT_EQ(box(w, qb::app::imposition_window::顶边距编辑框)->text(), mm(drawn.points[0].y));
+    EXPECT_EQ(labelText(w, qb::app::imposition_window::总宽标签),
+              u("总宽: ") + mm(drawn.points[1].x - drawn.points[0].x) + u(" mm"));
+    EXPECT_EQ(labelText(w, qb::app::imposition_window::总高标签),
+              u("总高: ") + mm(drawn.points[1].y - drawn.points[0].y) + u(" mm"));
+    for (qb::platform::ControlName name :
+         {qb::app::imposition_window::复制列数, qb::app::imposition_window::复制行数})
+      EXPECT_EQ(box(w, name)->text(), u("1"));
+    EXPECT_EQ(box(w, qb::app::imposition_window::线长编辑框)->text(), u("5.00"));
+    EXPECT_EQ(box(w, qb::app::imposition_window::线宽编辑框)->text(), u("0.10"));
+    EXPECT_EQ(box(w, qb::app::imposition_window::出血编辑框)->text(), u("3.00"));
     EXPECT_TRUE(apptest::namedChild<QAbstractButton>(w, qb::app::imposition_window::单选框0)->isChecked());
     EXPECT_LE(w.width(), 1024);
     EXPECT_LE(w.height(), 768);
     EXPECT_EQ(apptest::controlsWithoutAccessibleName(w), std::vector<std::string>{});
     apptest::screenshot(w, "imposition_window");
-    apptest::clickInWindow(w, "取消");
+    apptest::clickInWindow(w, qb::app::imposition_window::取消);
   }));
   EXPECT_EQ(dialogs().messages().size(), 1u);
 }
@@ -144,23 +150,23 @@ TEST_F(ImpositionWindowTest, EveryEditRunsLiveAndOkKeepsItAsOneUndoStep) {
   };
   EXPECT_EQ(copyEdge(), 0);
   EXPECT_TRUE(impose([&](QDialog& w) {
-    enter(w, "复制列数", u("3"));
+    enter(w, qb::app::imposition_window::复制列数, u("3"));
     EXPECT_EQ(objects(), 3);
     // The canvas behind the window shows the copy.
     EXPECT_GT(copyEdge(), 0);
-    apptest::clickInWindow(w, "复制行数_增加");
-    EXPECT_EQ(box(w, "复制行数")->text(), u("2"));
+    apptest::clickButton(apptest::stepButton(w, qb::app::imposition_window::复制行数, "_增加"));
+    EXPECT_EQ(box(w, qb::app::imposition_window::复制行数)->text(), u("2"));
     EXPECT_EQ(objects(), 6);
-    enter(w, "水平间距编辑框", u("1.5"));
-    EXPECT_EQ(box(w, "水平间距编辑框")->text(), u("1.50"));
+    enter(w, qb::app::imposition_window::水平间距编辑框, u("1.5"));
+    EXPECT_EQ(box(w, qb::app::imposition_window::水平间距编辑框)->text(), u("1.50"));
     const float cell = std::trunc(drawn.object.points[1].x - drawn.object.points[0].x);
     EXPECT_EQ(doc().objectList[3].object.points[0].x, drawn.object.points[0].x + cell + 150);
-    apptest::clickInWindow(w, "单选框1");
+    apptest::clickInWindow(w, qb::app::imposition_window::单选框1);
     // Corners, columns and rows; the gaps (1.5 mm, 0) hold no two bleeds
     // of 3 mm, so no dotted marks.
     EXPECT_EQ(objects(), 6 + 8 + 12 + 8);
     EXPECT_EQ(snapshots(), before) << "no step while the window is open";
-    apptest::clickInWindow(w, "确认");
+    apptest::clickInWindow(w, qb::app::imposition_window::确认);
   }));
   EXPECT_EQ(objects(), 34);
   EXPECT_EQ(snapshots(), before + 1);
@@ -187,17 +193,17 @@ TEST_F(ImpositionWindowTest, CancelEscAndTheCloseBoxPutTheListBackWithoutAStep) 
     const char* closer;
     std::function<void(QDialog&)> close;
   } closers[] = {
-      {"取消", [](QDialog& w) { apptest::clickInWindow(w, "取消"); }},
+      {"取消", [](QDialog& w) { apptest::clickInWindow(w, qb::app::imposition_window::取消); }},
       {"Esc", [](QDialog& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
       {"the close box", [](QDialog& w) { w.close(); }},
   };
   for (const auto& c : closers) {
     SCOPED_TRACE(c.closer);
     EXPECT_TRUE(impose([&](QDialog& w) {
-      enter(w, "复制列数", u("4"));
-      enter(w, "复制行数", u("2"));
-      enter(w, "左边距编辑框", u("20"));
-      apptest::clickInWindow(w, "单选框2");
+      enter(w, qb::app::imposition_window::复制列数, u("4"));
+      enter(w, qb::app::imposition_window::复制行数, u("2"));
+      enter(w, qb::app::imposition_window::左边距编辑框, u("20"));
+      apptest::clickInWindow(w, qb::app::imposition_window::单选框2);
       EXPECT_GT(objects(), 16);
       c.close(w);
     }));
@@ -216,10 +222,12 @@ TEST_F(ImpositionWindowTest, SingleCellTakesAStepOnlyWhenItChangedTheLabel) {
     int objects;
     int steps;
   } rows[] = {
-      {"nothing changed", [](QDialog& w) { enter(w, "复制列数", u("1")); }, 1, 0},
-      {"no column", [](QDialog& w) { enter(w, "复制列数", u("0")); }, 1, 0},
-      {"the block moved", [](QDialog& w) { enter(w, "顶边距编辑框", u("30")); }, 1, 1},
-      {"crop marks around one cell", [](QDialog& w) { apptest::clickInWindow(w, "单选框1"); }, 1 + 16, 1},
+      {"nothing changed", [](QDialog& w) { enter(w, qb::app::imposition_window::复制列数, u("1")); }, 1, 0},
+      {"no column", [](QDialog& w) { enter(w, qb::app::imposition_window::复制列数, u("0")); }, 1, 0},
+      {"the block moved", [](QDialog& w) { enter(w, qb::app::imposition_window::顶边距编辑框, u("30")); }, 1,
+       1},
+      {"crop marks around one cell",
+       [](QDialog& w) { apptest::clickInWindow(w, qb::app::imposition_window::单选框1); }, 1 + 16, 1},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
@@ -227,7 +235,7 @@ TEST_F(ImpositionWindowTest, SingleCellTakesAStepOnlyWhenItChangedTheLabel) {
     const std::vector<document::LayerEntry> found = doc().objectList;
     EXPECT_TRUE(impose([&](QDialog& w) {
       row.edit(w);
-      apptest::clickInWindow(w, "确认");
+      apptest::clickInWindow(w, qb::app::imposition_window::确认);
     }));
     EXPECT_EQ(objects(), row.objects);
     EXPECT_EQ(snapshots(), before + row.steps);
@@ -243,18 +251,18 @@ TEST_F(ImpositionWindowTest, SingleCellTakesAStepOnlyWhenItChangedTheLabel) {
 TEST_F(ImpositionWindowTest, SpinnersAndBoundsOfTheBoxes) {
   draw(kRectangleTool, 1000, 1000, 2000, 1500);
   EXPECT_TRUE(impose([&](QDialog& w) {
-    apptest::clickInWindow(w, "复制列数_减少");
-    EXPECT_EQ(box(w, "复制列数")->text(), u("1"));
-    apptest::clickInWindow(w, "线宽编辑框_减少");
-    EXPECT_EQ(box(w, "线宽编辑框")->text(), u("0.10"));
-    enter(w, "出血编辑框", u("0.5"));
-    EXPECT_EQ(box(w, "出血编辑框")->text(), u("1.00"));
-    apptest::clickInWindow(w, "水平间距编辑框_减少");
-    EXPECT_EQ(box(w, "水平间距编辑框")->text(), u("-1.00"));
+    apptest::clickButton(apptest::stepButton(w, qb::app::imposition_window::复制列数, "_减少"));
+    EXPECT_EQ(box(w, qb::app::imposition_window::复制列数)->text(), u("1"));
+    apptest::clickButton(apptest::stepButton(w, qb::app::imposition_window::线宽编辑框, "_减少"));
+    EXPECT_EQ(box(w, qb::app::imposition_window::线宽编辑框)->text(), u("0.10"));
+    enter(w, qb::app::imposition_window::出血编辑框, u("0.5"));
+    EXPECT_EQ(box(w, qb::app::imposition_window::出血编辑框)->text(), u("1.00"));
+    apptest::clickButton(apptest::stepButton(w, qb::app::imposition_window::水平间距编辑框, "_减少"));
+    EXPECT_EQ(box(w, qb::app::imposition_window::水平间距编辑框)->text(), u("-1.00"));
     // Letters do not get into a number box.
-    apptest::retypeBox(box(w, "垂直间距编辑框"), u("x2"));
-    EXPECT_EQ(box(w, "垂直间距编辑框")->text(), u("2"));
-    apptest::clickInWindow(w, "取消");
+    apptest::retypeBox(box(w, qb::app::imposition_window::垂直间距编辑框), u("x2"));
+    EXPECT_EQ(box(w, qb::app::imposition_window::垂直间距编辑框)->text(), u("2"));
+    apptest::clickInWindow(w, qb::app::imposition_window::取消);
   }));
 }
 
@@ -262,19 +270,19 @@ TEST_F(ImpositionWindowTest, GridTooLargeIsRefusedWithAMessage) {
   draw(kRectangleTool, 1000, 1000, 2000, 1500);
   const int before = snapshots();
   EXPECT_TRUE(impose([&](QDialog& w) {
-    enter(w, "复制列数", u("3"));
+    enter(w, qb::app::imposition_window::复制列数, u("3"));
     ASSERT_EQ(objects(), 3);
-    enter(w, "复制行数", u("1000"));
+    enter(w, qb::app::imposition_window::复制行数, u("1000"));
     ASSERT_EQ(dialogs().messages().size(), 1u);
     EXPECT_TRUE(dialogs().messages()[0].text.contains(u("2000")))
         << dialogs().messages()[0].text.toStdString();
     EXPECT_EQ(dialogs().messages()[0].icon, platform::MessageIcon::Exclamation);
     // The counts of the last run come back and stay in force.
-    EXPECT_EQ(box(w, "复制行数")->text(), u("1"));
+    EXPECT_EQ(box(w, qb::app::imposition_window::复制行数)->text(), u("1"));
     EXPECT_EQ(objects(), 3);
-    enter(w, "复制行数", u("2"));
+    enter(w, qb::app::imposition_window::复制行数, u("2"));
     EXPECT_EQ(objects(), 6);
-    apptest::clickInWindow(w, "确认");
+    apptest::clickInWindow(w, qb::app::imposition_window::确认);
   }));
   EXPECT_EQ(snapshots(), before + 1);
 }
@@ -286,9 +294,9 @@ TEST_F(ImpositionWindowTest, MultiSelectionIsImposedWholeAndStaysSelected) {
   const std::vector<std::int32_t> selected = doc().selection;
   const document::LabelDocument found = doc();
   EXPECT_TRUE(impose([&](QDialog& w) {
-    enter(w, "复制列数", u("2"));
-    enter(w, "水平间距编辑框", u("2"));
-    apptest::clickInWindow(w, "确认");
+    enter(w, qb::app::imposition_window::复制列数, u("2"));
+    enter(w, qb::app::imposition_window::水平间距编辑框, u("2"));
+    apptest::clickInWindow(w, qb::app::imposition_window::确认);
   }));
   ASSERT_EQ(objects(), 4);
   // One cell is the selection's box, whole hundredths of a millimetre.
@@ -353,18 +361,18 @@ TEST_F(ImpositionWindowTest, TextAndQrCodeImposedThreeByTwoPrintWithTheirCropMar
     bottom = std::max(bottom, e.object.points[1].y);
   }
   EXPECT_TRUE(impose([](QDialog& w) {
-    enter(w, "复制列数", u("3"));
-    enter(w, "复制行数", u("2"));
-    enter(w, "水平间距编辑框", u("2"));
-    enter(w, "垂直间距编辑框", u("3"));
-    enter(w, "左边距编辑框", u("10"));
-    enter(w, "顶边距编辑框", u("6"));
-    enter(w, "线长编辑框", u("4"));
-    enter(w, "线宽编辑框", u("0.3"));
-    enter(w, "出血编辑框", u("1"));
-    apptest::clickInWindow(w, "单选框1");
+    enter(w, qb::app::imposition_window::复制列数, u("3"));
+    enter(w, qb::app::imposition_window::复制行数, u("2"));
+    enter(w, qb::app::imposition_window::水平间距编辑框, u("2"));
+    enter(w, qb::app::imposition_window::垂直间距编辑框, u("3"));
+    enter(w, qb::app::imposition_window::左边距编辑框, u("10"));
+    enter(w, qb::app::imposition_window::顶边距编辑框, u("6"));
+    enter(w, qb::app::imposition_window::线长编辑框, u("4"));
+    enter(w, qb::app::imposition_window::线宽编辑框, u("0.3"));
+    enter(w, qb::app::imposition_window::出血编辑框, u("1"));
+    apptest::clickInWindow(w, qb::app::imposition_window::单选框1);
     apptest::screenshot(w, "imposition_three_by_two");
-    apptest::clickInWindow(w, "确认");
+    apptest::clickInWindow(w, qb::app::imposition_window::确认);
   }));
   apptest::screenshot(window(), "imposition_three_by_two_canvas");
   // 2 objects in 6 cells, then 8 + 4 x 3 + 4 x 2 marks and 2 x 2 + 2 x 1 dotted ones.
@@ -445,15 +453,15 @@ TEST_F(ImpositionWindowTest, DataMatrixOpenedFromItsFileImposedWithCropMarksRead
   ASSERT_EQ(doc().currentObject, 1) << "the one code is current";
   const document::LabelObject code = object(1);
   EXPECT_TRUE(impose([](QDialog& w) {
-    EXPECT_EQ(box(w, "出血编辑框")->text(), u("3.00"));
-    enter(w, "复制列数", u("2"));
-    enter(w, "复制行数", u("2"));
-    enter(w, "水平间距编辑框", u("4"));
-    enter(w, "垂直间距编辑框", u("4"));
-    enter(w, "左边距编辑框", u("20"));
-    enter(w, "顶边距编辑框", u("20"));
-    apptest::clickInWindow(w, "单选框1");
-    apptest::clickInWindow(w, "确认");
+    EXPECT_EQ(box(w, qb::app::imposition_window::出血编辑框)->text(), u("3.00"));
+    enter(w, qb::app::imposition_window::复制列数, u("2"));
+    enter(w, qb::app::imposition_window::复制行数, u("2"));
+    enter(w, qb::app::imposition_window::水平间距编辑框, u("4"));
+    enter(w, qb::app::imposition_window::垂直间距编辑框, u("4"));
+    enter(w, qb::app::imposition_window::左边距编辑框, u("20"));
+    enter(w, qb::app::imposition_window::顶边距编辑框, u("20"));
+    apptest::clickInWindow(w, qb::app::imposition_window::单选框1);
+    apptest::clickInWindow(w, qb::app::imposition_window::确认);
   }));
   ASSERT_GT(objects(), 4);
   const QImage page = apptest::printFirstPdfPage(*program, kDpi);
@@ -508,8 +516,8 @@ TEST_F(ImpositionOnSmallLabelTest, OpensBesideTheLabelAndWarnsOfABlockOffIt) {
     }
     QLabel* warning = apptest::namedChild<QLabel>(w, qb::app::imposition_window::超出标签提示);
     EXPECT_FALSE(warning->isVisible()) << "one cell lies on the label";
-    enter(w, "复制列数", u("2"));
-    enter(w, "复制行数", u("2"));
+    enter(w, qb::app::imposition_window::复制列数, u("2"));
+    enter(w, qb::app::imposition_window::复制行数, u("2"));
     EXPECT_TRUE(warning->isVisible());
     const QString text = warning->text();
     // The block of two by two cells of the drawn size, without gaps.
@@ -519,10 +527,10 @@ TEST_F(ImpositionOnSmallLabelTest, OpensBesideTheLabelAndWarnsOfABlockOffIt) {
     EXPECT_TRUE(text.contains(block)) << text.toStdString() << " holds no " << block.toStdString();
     EXPECT_TRUE(text.contains(u("100.00 × 70.00 mm"))) << text.toStdString();
     apptest::screenshot(w, "imposition_off_label");
-    enter(w, "复制列数", u("1"));
-    enter(w, "复制行数", u("1"));
+    enter(w, qb::app::imposition_window::复制列数, u("1"));
+    enter(w, qb::app::imposition_window::复制行数, u("1"));
     EXPECT_FALSE(warning->isVisible());
-    apptest::clickInWindow(w, "取消");
+    apptest::clickInWindow(w, qb::app::imposition_window::取消);
   }));
   EXPECT_EQ(objects(), 1);
 }
@@ -547,7 +555,7 @@ TEST_F(ImpositionOnSmallLabelTest, LeavesASelectionAtTheLabelsEdgeInView) {
         onScreen(drawn.points[0].x, drawn.points[0].y, drawn.points[1].x, drawn.points[1].y);
     EXPECT_TRUE(impose([&](QDialog& w) {
       EXPECT_FALSE(w.frameGeometry().intersects(selection)) << "the window covers the selection it copies";
-      apptest::clickInWindow(w, "取消");
+      apptest::clickInWindow(w, qb::app::imposition_window::取消);
     }));
   }
 }

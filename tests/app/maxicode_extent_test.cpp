@@ -9,6 +9,7 @@
 #include <QRect>
 #include <utility>
 
+#include "editor/panel/panel_names.h"
 #include "render/canvas/editing_state.h"
 #include "support/started_program.h"
 #include "support/user_steps.h"
@@ -36,7 +37,7 @@ TEST_F(MaxiCodeExtentTest, TheCanvasTheBoxAndThePrintShowOneSize) {
   chooseTool(kCode2DTool);
   drag(at(1000, 1000), at(3000, 3000));
   ASSERT_EQ(last().objectType, kCode2DTool);
-  pickItem(window(), "二维_条码类型组合框", QStringLiteral("MaxiCode"));
+  pickItem(window(), qb::editor::panel::二维_条码类型组合框, QStringLiteral("MaxiCode"));
   const document::LabelObject& o = last();
   ASSERT_EQ(o.code2d->symbology, 103) << "the type list did not change the code";
   const double boxWidth = o.points[1].x - o.points[0].x, boxHeight = o.points[1].y - o.points[0].y;

@@ -30,6 +30,7 @@
 #include "data/row_data.h"
 #include "document/colours.h"
 #include "editor/canvas/canvas_editor.h"
+#include "editor/panel/panel_names.h"
 #include "platform/random_source.h"
 #include "platform/text.h"
 #include "platform/ui/scripted_dialogs.h"
@@ -131,7 +132,7 @@ class TextPropertiesTest : public qb::apptest::FixtureWindowTest {
 TEST_F(TextPropertiesTest, SizeTypedIntoTheComboGrowsTheTextAndItsBox) {
   const Ink before = ink();
   ASSERT_FALSE(before.bounds.isEmpty());
-  auto* size = control<QComboBox>("高级文字字号组合框");
+  auto* size = control<QComboBox>(qb::editor::panel::高级文字字号组合框);
   size->setFocus();
   size->lineEdit()->selectAll();
   QTest::keyClicks(size->lineEdit(), "48");
@@ -145,7 +146,7 @@ TEST_F(TextPropertiesTest, SizeTypedIntoTheComboGrowsTheTextAndItsBox) {
 }
 
 TEST_F(TextPropertiesTest, FaceChosenFromTheListKeepsTheBox) {
-  auto* face = control<QComboBox>("高级文字字体组合框");
+  auto* face = control<QComboBox>(qb::editor::panel::高级文字字体组合框);
   const int tahoma = face->findText("Tahoma");
   ASSERT_GE(tahoma, 0);
   // An item chosen from the list, as its pop-up reports it.
@@ -163,7 +164,7 @@ TEST_F(TextPropertiesTest, FaceChosenFromTheListKeepsTheBox) {
 
 TEST_F(TextPropertiesTest, BoldButtonThickensTheLetters) {
   const Ink before = ink();
-  auto* styles = control<QToolBar>("高级字型工具条");
+  auto* styles = control<QToolBar>(qb::editor::panel::高级字型工具条);
   QWidget* bold = styles->widgetForAction(styles->actions().at(0));
   QTest::mouseClick(bold, Qt::LeftButton);
   EXPECT_EQ(text().text->font.bold, 1);
@@ -178,13 +179,13 @@ TEST_F(TextPropertiesTest, RotationInEveryDirectionTurnsTheInk) {
   const Ink lying = ink();
   ASSERT_GT(lying.bounds.width(), lying.bounds.height());
   struct Row {
-    const char* button;
+    qb::platform::ControlName button;
     int rotation;
     bool standing;
-  } rows[] = {{"高级文字90单选框", 90, true},
-              {"高级文字180单选框", 180, false},
-              {"高级文字270单选框", 270, true},
-              {"高级文字0单选框", 0, false}};
+  } rows[] = {{qb::editor::panel::高级文字90单选框, 90, true},
+              {qb::editor::panel::高级文字180单选框, 180, false},
+              {qb::editor::panel::高级文字270单选框, 270, true},
+              {qb::editor::panel::高级文字0单选框, 0, false}};
   int steps = 0;
   for (const Row& r : rows) {
     clickRadio(control<QRadioButton>(r.button));
@@ -238,9 +239,10 @@ TEST_F(TextPropertiesTest, RotatedTextPrintsTurnedInEveryDirection) {
   const QRect lying = printedInk(app::labelDocument(), textIndex);
   ASSERT_FALSE(lying.isEmpty());
   ASSERT_GT(lying.width(), lying.height());
-  for (const auto& [button, standing] :
-       {std::pair{"高级文字90单选框", true}, std::pair{"高级文字180单选框", false},
-        std::pair{"高级文字270单选框", true}, std::pair{"高级文字0单选框", false}}) {
+  for (const auto& [button, standing] : {std::pair{qb::editor::panel::高级文字90单选框, true},
+                                         std::pair{qb::editor::panel::高级文字180单选框, false},
+                                         std::pair{qb::editor::panel::高级文字270单选框, true},
+                                         std::pair{qb::editor::panel::高级文字0单选框, false}}) {
     clickRadio(control<QRadioButton>(button));
     const QRect printed = printedInk(app::labelDocument(), textIndex);
     SCOPED_TRACE(button);
@@ -262,7 +264,7 @@ TEST_F(TextPropertiesTest, RotatedTextPrintsTurnedInEveryDirection) {
 TEST_F(TextPropertiesTest, TextColourFromThePickerPaintsTheLettersRed) {
   EXPECT_EQ(ink().red, 0);
   dialogs.answerColour(0x0000FF);
-  QTest::mouseClick(control<QWidget>("高级字颜色"), Qt::LeftButton);
+  QTest::mouseClick(control<QWidget>(qb::editor::panel::高级字颜色), Qt::LeftButton);
   EXPECT_EQ(text().text->textColour, 0x0000FF);
   EXPECT_EQ(snapshots(), 1);
   EXPECT_GT(ink().red, 20);

@@ -218,7 +218,7 @@ TEST_F(ControlNameTablesTest, EachWindowHasEveryDeclaredControlAndNoUndeclaredOn
           EXPECT_TRUE(declared.count(name)) << "built, not declared: " << name.toStdString();
         }
       }
-      clickIn(w, "取消");
+      clickIn(w, qb::editor::combined_data_window::取消);
     });
     EXPECT_TRUE(shown);
   }
@@ -234,7 +234,7 @@ TEST_F(ControlNameTablesTest, EveryNameOfTheMulticolourTableIsAControlOfOneOfIts
     drawFor(r);
     EXPECT_TRUE(answerButton(r.button, r.title, [&](QDialog& w) {
       for (const QObject* child : w.findChildren<QObject*>()) built.insert(child->objectName().toStdString());
-      clickIn(w, "取消");
+      clickIn(w, qb::editor::combined_data_window::取消);
     }));
   }
   for (qb::platform::ControlName name : app::multicolour_windows::kControlNames)

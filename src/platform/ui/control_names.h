@@ -30,14 +30,6 @@ class ControlName {
   constexpr ControlName() = default;
   ControlName(std::nullptr_t) = delete;
 
-#ifndef QB_CONTROL_NAMES_STRICT
-  // While the libraries move over to ControlName one by one: a plain text
-  // still passes where a name is expected, and a name where a library still
-  // takes a text view.
-  constexpr ControlName(const char* utf8) : utf8_(utf8 ? utf8 : "") {}
-  constexpr operator std::string_view() const { return utf8_; }
-#endif
-
   constexpr bool empty() const { return utf8_.empty(); }
   constexpr std::string_view utf8() const { return utf8_; }
   QString text() const { return QString::fromUtf8(utf8_.data(), static_cast<qsizetype>(utf8_.size())); }
@@ -70,14 +62,3 @@ class ControlName {
 #define QB_DECLARE_CONTROLS(list)                                                            \
   list(QB_CONTROL_CONSTANT) inline constexpr ::qb::platform::ControlName kControlNames[] = { \
       list(QB_CONTROL_LISTED)};
-
-// The same constants as plain texts, for the windows of a library whose
-// code still passes names as texts; their list is a list of names all the same.
-#ifdef QB_CONTROL_NAMES_STRICT
-#define QB_DECLARE_CONTROL_TEXTS(list) QB_DECLARE_CONTROLS(list)
-#else
-#define QB_CONTROL_TEXT_CONSTANT(name) inline constexpr char name[] = #name;
-#define QB_DECLARE_CONTROL_TEXTS(list)                                                            \
-  list(QB_CONTROL_TEXT_CONSTANT) inline constexpr ::qb::platform::ControlName kControlNames[] = { \
-      list(QB_CONTROL_LISTED)};
-#endif

@@ -3,6 +3,7 @@
 // program folder, and scripted dialogs.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QWidget>
 #include <filesystem>
 #include <string>
@@ -52,6 +53,16 @@ W* namedChild(QWidget& window, platform::ControlName name) {
   W* widget = platform::findControl<W>(window, name);
   EXPECT_NE(widget, nullptr) << name.utf8();
   return widget;
+}
+
+// A step button named after its box: `suffix` is "_上" or "_下" beside a
+// panel box, "_增加" or "_减少" beside a print window's; a failure when
+// there is none.
+template <typename W = QAbstractButton>
+W* stepButton(QWidget& window, platform::ControlName box, const char* suffix) {
+  W* button = window.findChild<W*>(box.text() + QString::fromUtf8(suffix));
+  EXPECT_NE(button, nullptr) << box << suffix;
+  return button;
 }
 
 class FrameTest : public ::testing::Test {

@@ -13,9 +13,11 @@
 #include <QTimer>
 
 #include "app/data_sources/data_source_wizard.h"
+#include "app/data_sources/data_source_wizard_names.h"
 #include "app/data_sources/database_source_window.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/main_window_names.h"
+#include "editor/combined/combined_data_window_names.h"
 #include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 #include "support/source_window_script.h"
@@ -89,17 +91,17 @@ bool DatabaseWindowTest::throughWizard(platform::ControlName radio, const char* 
     ASSERT_NE(kind, nullptr) << radio.utf8();
     kind->click();
     whenSourceWindowReady(u(caption), drive);
-    clickButton(wizard, "下一步");
+    clickButton(wizard, qb::app::data_source_wizard::下一步);
     auto& w = dynamic_cast<app::DataSourceWizard&>(wizard);
     if (w.pageTag() == u("1")) {
       if (bind) bind(wizard);
-      clickButton(wizard, "下一步");
+      clickButton(wizard, qb::app::data_source_wizard::下一步);
       finished = true;
     } else {
-      clickButton(wizard, "取消");
+      clickButton(wizard, qb::app::data_source_wizard::取消);
     }
   });
-  clickButton(window(), "新建数据源按钮");
+  clickButton(window(), qb::app::main_window::新建数据源按钮);
   return finished;
 }
 

@@ -66,7 +66,12 @@ void retypeBox(QLineEdit* box, const QString& text) {
 void clickInWindow(QWidget& window, platform::ControlName name) {
   auto* button = platform::findControl<QAbstractButton>(window, name);
   ASSERT_NE(button, nullptr) << name.utf8();
-  ASSERT_TRUE(button->isVisible() && button->isEnabled()) << name.utf8();
+  clickButton(button);
+}
+
+void clickButton(QAbstractButton* button) {
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->isVisible() && button->isEnabled()) << button->objectName().toStdString();
   // A check box or radio button takes the click on its mark (its box may
   // reach far past its caption).
   const bool marked = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);

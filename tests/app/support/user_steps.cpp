@@ -124,14 +124,15 @@ void runMenu(app::MainWindow& window, const char* caption) {
 void newLabelFromMenu(app::MainWindow& window, std::function<void(QWidget&)> answer) {
   whenModalOpens(u("新建标签"), [answer](QWidget& newLabel) {
     if (answer) answer(newLabel);
-    clickButton(newLabel, "确认");
+    clickButton(newLabel, qb::newlabel::new_label_window::确认);
   });
   runMenu(window, "新建(&N)");
 }
 
 std::vector<std::filesystem::path> printFromMenu(StartedProgram& program) {
   const std::set<std::filesystem::path> before = pdfFiles();
-  whenModalOpens(u("打印页码设置"), [](QWidget& pages) { clickButton(pages, "确认"); });
+  whenModalOpens(u("打印页码设置"),
+                 [](QWidget& pages) { clickButton(pages, qb::newlabel::new_label_window::确认); });
   runMenu(program.window(), "打印");
   std::vector<std::filesystem::path> written;
   for (const std::filesystem::path& file : pdfFiles())

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "app/print_windows/print_service.h"
+#include "editor/panel/panel_names.h"
 #include "print/page_layout.h"
 #include "print/print_engine.h"
 #include "render/canvas/editing_state.h"
@@ -44,7 +45,7 @@ int BarcodeWindowProgramTest::drawLinearBarcode(int code) {
   drag(at(1000, 1000), at(6000, 3500));
   EXPECT_EQ(last().objectType, kLinearTool);
   EXPECT_EQ(doc().currentObject, objects());
-  pick("条码类型组合框", code);
+  pick(qb::editor::panel::条码类型组合框, code);
   EXPECT_EQ(last().barcode->symbology, code);
   return objects();
 }
