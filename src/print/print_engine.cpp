@@ -109,21 +109,15 @@ struct PrintEngine::Job {
   std::optional<PagePlan> plan{};  // the open page's, on workers
 };
 
-namespace {
-
-// A job of this many pages or fewer is drawn on the job's own thread: the
-// workers' start would cost more than they win.
-constexpr int kPagesDrawnAlone = 4;
-
-int pageWorkers(const PrintHooks& hooks) { return hooks.pageWorkers.value_or(PageWorkers::threadsForJob()); }
-
-}  // namespace
+int PrintEngine::pageWorkers(const PrintHooks& hooks) const {
+  return hooks.pageWorkers.value_or(PageWorkers::threadsForJob(count_.pages));
+}
 
 bool PrintEngine::drawsOnWorkers(const document::LabelDocument& document, const PrintHooks& hooks) const {
   // A later cycle of the input-and-print loop may go on inside a page the
   // last one began; such jobs keep to one thread.
   if (cycleAsksInput_ || (hooks.input && hooks.input->state().repeat)) return false;
-  return count_.pages > kPagesDrawnAlone && pageMarksReadOnlyTheDocument(document) && pageWorkers(hooks) > 0;
+  return pageMarksReadOnlyTheDocument(document) && pageWorkers(hooks) > 0;
 }
 
 bool PrintEngine::submitPlan(Job& job) {

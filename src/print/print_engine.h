@@ -166,6 +166,8 @@ class PrintEngine {
   bool finishPage(Job& job, bool withCutLines);
   // Whether the job's pages are drawn on worker threads.
   bool drawsOnWorkers(const document::LabelDocument& document, const PrintHooks& hooks) const;
+  // The threads that draw this job's pages besides its own.
+  int pageWorkers(const PrintHooks& hooks) const;
   // Gives the open page's plan, as it stands, to the workers.
   bool submitPlan(Job& job);
 

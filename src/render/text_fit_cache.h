@@ -5,10 +5,11 @@
 // and extra spacing), so two objects that differ in any of them never share
 // a result.
 
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 
 #include "document/font_records.h"
 
@@ -36,24 +37,28 @@ struct TextFitResult {
   bool operator==(const TextFitResult&) const = default;
 };
 
+struct TextFitKeyHash {
+  size_t operator()(const TextFitKey& key) const;
+};
+
 // Pages drawn on several threads share the run's fits: finding and storing
 // take the cache's lock, and a stored result stays where it is until the
-// cache is cleared (between runs, when no page is drawn).
+// cache is cleared (between runs, when no page is drawn). A run whose
+// every label fits a text of its own (a data field) keeps the first
+// kEntries and fits the others each time: memory stays flat.
 class TextFitCache {
  public:
-  // The stored result of an equal key, searched from the first entry.
+  static constexpr size_t kEntries = 4096;
+
+  // The stored result of an equal key.
   const TextFitResult* find(const TextFitKey& key) const;
   void store(TextFitKey key, const TextFitResult& result);
   void clear();
   size_t size() const;
 
  private:
-  struct Entry {
-    TextFitKey key;
-    TextFitResult result;
-  };
   mutable std::mutex mutex_;
-  std::deque<Entry> entries_;
+  std::unordered_map<TextFitKey, TextFitResult, TextFitKeyHash> entries_;
 };
 
 // The cache of the run in progress; the print engine empties it before and

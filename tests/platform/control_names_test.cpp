@@ -28,7 +28,9 @@ QB_DECLARE_CONTROLS(QB_CONTROLS)
 }  // namespace names
 
 template <typename Name>
-concept NamesAControl = requires(QObject* control, Name name) { qb::platform::named(control, name); };
+concept NamesAControl = requires(QObject* control, Name name) {
+  qb::platform::named(control, name);
+};
 template <typename Name>
 concept FindsAControl = requires(const QObject& parent, Name name) {
   qb::platform::findControl<QObject>(parent, name);

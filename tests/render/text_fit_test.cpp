@@ -68,6 +68,29 @@ TEST_F(RenderTextFit, CacheKeyTellsApartEveryInputOfTheFit) {
   }
 }
 
+// A run whose every label fits a text of its own (a data field) keeps
+// memory flat: the first fits stay, later ones are fitted each time.
+TEST_F(RenderTextFit, ACacheOfManyDifferentTextsStaysBounded) {
+  TextFitCache cache;
+  const TextFitResult stored{100, 500, 50, 5};
+  const size_t labels = TextFitCache::kEntries + 500;
+  for (size_t i = 0; i < labels; ++i) {
+    TextFitKey key = baseKey();
+    key.text = "QUILBAR " + std::to_string(i);
+    cache.store(std::move(key), stored);
+  }
+  EXPECT_EQ(cache.size(), TextFitCache::kEntries);
+  for (const size_t i : {size_t{0}, TextFitCache::kEntries - 1}) {
+    TextFitKey key = baseKey();
+    key.text = "QUILBAR " + std::to_string(i);
+    ASSERT_NE(cache.find(key), nullptr) << i;
+    EXPECT_EQ(*cache.find(key), stored);
+  }
+  TextFitKey later = baseKey();
+  later.text = "QUILBAR " + std::to_string(labels - 1);
+  EXPECT_EQ(cache.find(later), nullptr);
+}
+
 TEST_F(RenderTextFit, ShrinkStopsAtTheFirstSizeThatFits) {
   TextFitRequest request;
   request.text = "QUILBAR-LABEL-0001";
