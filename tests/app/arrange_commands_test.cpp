@@ -76,13 +76,16 @@ class ArrangeCommandsTest : public qb::apptest::FrameTest {
     return window->canvas()->image();
   }
   int snapshots() const { return app::undoHistory().count(); }
-  QAction* entry(const char* caption) {
-    QAction* a = window->menuAction(u(caption));
-    EXPECT_NE(a, nullptr) << caption;
+  QAction* entry(const QString& caption) {
+    QAction* a = window->menuAction(caption);
+    EXPECT_NE(a, nullptr) << caption.toStdString();
     return a;
   }
+  QAction* entry(const char* caption) { return entry(u(caption)); }
+  // A toolbar button's entry, named by its control name.
+  QAction* entry(qb::platform::ControlName button) { return entry(button.text()); }
   // A click on a button of the align toolbar, as a user makes it.
-  void clickAlignButton(const char* name) {
+  void clickAlignButton(qb::platform::ControlName name) {
     QAction* action = entry(name);
     auto* bar = window->control<QToolBar>(qb::app::main_window::对齐工具条组件);
     QWidget* button = bar ? bar->widgetForAction(action) : nullptr;
@@ -107,7 +110,7 @@ TEST_F(ArrangeCommandsTest, AlignLeftFromTheToolbarAndUndo) {
   window->designCanvas().redrawCanvas();
   const QImage before = canvasImage();
   qb::apptest::screenshot(*window, "align_before");
-  clickAlignButton("工具条_左对齐");
+  clickAlignButton(qb::app::main_window::工具条_左对齐);
   EXPECT_FLOAT_EQ(x1(1), 1500);
   EXPECT_FLOAT_EQ(x1(2), 1500);
   EXPECT_FLOAT_EQ(x1(3), 1500);
@@ -120,20 +123,23 @@ TEST_F(ArrangeCommandsTest, AlignLeftFromTheToolbarAndUndo) {
 }
 
 TEST_F(ArrangeCommandsTest, ToolbarButtonsAreEnabledAndRefusalsRecordNothing) {
-  const char* const taking[] = {"工具条_左对齐", "工具条_水平平均分布", "等工具条_宽",
-                                "工具条_上移",   "工具条_移到最下",     "工具条_页面右对齐"};
+  const qb::platform::ControlName taking[] = {
+      qb::app::main_window::工具条_左对齐,   qb::app::main_window::工具条_水平平均分布,
+      qb::app::main_window::等工具条_宽,     qb::app::main_window::工具条_上移,
+      qb::app::main_window::工具条_移到最下, qb::app::main_window::工具条_页面右对齐};
   // Nothing selected: only the area pick, which waits for a drag, is live.
-  for (const char* name : taking) EXPECT_FALSE(entry(name)->isEnabled()) << name << " with nothing selected";
-  EXPECT_TRUE(entry("工具条_区域居中对齐")->isEnabled());
+  for (qb::platform::ControlName name : taking)
+    EXPECT_FALSE(entry(name)->isEnabled()) << name << " with nothing selected";
+  EXPECT_TRUE(entry(qb::app::main_window::工具条_区域居中对齐)->isEnabled());
   d().selection = {1, 2, 3};
   window->designCanvas().redrawCanvas();
-  for (const char* name : taking) EXPECT_TRUE(entry(name)->isEnabled()) << name;
+  for (qb::platform::ControlName name : taking) EXPECT_TRUE(entry(name)->isEnabled()) << name;
   d().selection.clear();
   d().currentObject = 1;
-  clickAlignButton("工具条_左对齐");
+  clickAlignButton(qb::app::main_window::工具条_左对齐);
   EXPECT_EQ(snapshots(), 1) << "one object is no multi-selection";
   d().objectList[0].locked = 1;
-  clickAlignButton("工具条_页面右对齐");
+  clickAlignButton(qb::app::main_window::工具条_页面右对齐);
   EXPECT_EQ(snapshots(), 1);
   EXPECT_FLOAT_EQ(x1(1), 500);
 }
@@ -141,9 +147,9 @@ TEST_F(ArrangeCommandsTest, ToolbarButtonsAreEnabledAndRefusalsRecordNothing) {
 TEST_F(ArrangeCommandsTest, PageAlignmentOfTheCurrentObject) {
   d().currentObject = 2;
   window->designCanvas().redrawCanvas();
-  clickAlignButton("工具条_页面右对齐");
+  clickAlignButton(qb::app::main_window::工具条_页面右对齐);
   EXPECT_FLOAT_EQ(d().objectList[1].object.points[1].x, 8000);
-  clickAlignButton("工具条_页面水平居中");
+  clickAlignButton(qb::app::main_window::工具条_页面水平居中);
   EXPECT_FLOAT_EQ(x1(2), 3500);
   EXPECT_EQ(snapshots(), 3);
   app::runUndoCommand();
@@ -153,7 +159,7 @@ TEST_F(ArrangeCommandsTest, PageAlignmentOfTheCurrentObject) {
 
 TEST_F(ArrangeCommandsTest, AreaCentreByADragOnTheCanvas) {
   d().currentObject = 1;
-  clickAlignButton("工具条_区域居中对齐");
+  clickAlignButton(qb::app::main_window::工具条_区域居中对齐);
   EXPECT_EQ(window->designCanvas().editor().editing().toolMode, 3);
   const QPoint from(300, 200), to(400, 300);
   QTest::mousePress(canvas(), Qt::LeftButton, {}, from);
@@ -202,7 +208,7 @@ TEST_F(ArrangeCommandsTest, CopyAndPasteKeysWithThePasteEntryFollowingTheClipboa
   d().currentObject = 2;
   key(Qt::Key_C, Qt::ControlModifier);
   EXPECT_TRUE(entry("粘贴(&V)")->isEnabled());
-  EXPECT_TRUE(entry("工具条_粘贴")->isEnabled());
+  EXPECT_TRUE(entry(qb::app::main_window::工具条_粘贴)->isEnabled());
   EXPECT_EQ(snapshots(), 1) << "a copy changes nothing";
   key(Qt::Key_V, Qt::ControlModifier);
   ASSERT_EQ(d().objectList.size(), 4u);

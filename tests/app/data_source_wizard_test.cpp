@@ -28,6 +28,7 @@
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "support/canvas_window.h"
 #include "support/fixture_objects.h"
 #include "support/source_window_script.h"
@@ -66,19 +67,21 @@ class DataSourceWizardTest : public qb::apptest::CanvasWindowTest {
   }
   QTreeWidget* tree() { return window->control<QTreeWidget>(qb::app::main_window::数据源树型框); }
   QComboBox* objectCombo() { return app::objectListCombo(*window); }
-  static QListWidget* list(QWidget& w, const char* name) { return w.findChild<QListWidget*>(u(name)); }
+  static QListWidget* list(QWidget& w, qb::platform::ControlName name) {
+    return qb::platform::findControl<QListWidget>(w, name);
+  }
   static app::DataSourceWizard& wizard(QWidget& w) { return dynamic_cast<app::DataSourceWizard&>(w); }
   // The object list's choices, in its order.
   static std::vector<int> choices(QWidget& w) {
     std::vector<int> items;
-    QListWidget* objects = list(w, "图形列表框");
+    QListWidget* objects = list(w, qb::app::data_source_wizard::图形列表框);
     for (int i = 0; i < objects->count(); ++i) items.push_back(objects->item(i)->data(Qt::UserRole).toInt());
     return items;
   }
   // The object list's texts: the names of the label's objects as it lists them.
   static QStringList listed(QWidget& w) {
     QStringList texts;
-    QListWidget* objects = list(w, "图形列表框");
+    QListWidget* objects = list(w, qb::app::data_source_wizard::图形列表框);
     for (int i = 0; i < objects->count(); ++i) texts << objects->item(i)->text();
     return texts;
   }
@@ -87,13 +90,17 @@ class DataSourceWizardTest : public qb::apptest::CanvasWindowTest {
     for (int i = 0; i < 4; ++i) names << qb::platform::toQString(doc().objectList[std::size_t(i)].name);
     return names;
   }
-  static void selectObject(QWidget& w, int row) { list(w, "图形列表框")->setCurrentRow(row); }
+  static void selectObject(QWidget& w, int row) {
+    list(w, qb::app::data_source_wizard::图形列表框)->setCurrentRow(row);
+  }
   static void tickField(QWidget& w, int row, bool on = true) {
-    list(w, "字段列表框")->item(row)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    list(w, qb::app::data_source_wizard::字段列表框)
+        ->item(row)
+        ->setCheckState(on ? Qt::Checked : Qt::Unchecked);
   }
   static std::vector<int> tickedFields(QWidget& w) {
     std::vector<int> ticked;
-    QListWidget* fields = list(w, "字段列表框");
+    QListWidget* fields = list(w, qb::app::data_source_wizard::字段列表框);
     for (int i = 0; i < fields->count(); ++i)
       if (fields->item(i)->checkState() == Qt::Checked) ticked.push_back(i);
     return ticked;
@@ -118,8 +125,9 @@ class DataSourceWizardTest : public qb::apptest::CanvasWindowTest {
 TEST_F(DataSourceWizardTest, NewSourceIsConfiguredAndBoundOnFinish) {
   newSource([this](QWidget& w) {
     EXPECT_EQ(wizard(w).pageTag(), "");
-    EXPECT_FALSE(w.findChild<QPushButton*>(qb::app::data_source_wizard::上一步.text())->isEnabled());
-    EXPECT_TRUE(w.findChild<QRadioButton*>(qb::app::data_source_wizard::文本文件单选框.text())->isChecked());
+    EXPECT_FALSE(qb::platform::findControl<QPushButton>(w, qb::app::data_source_wizard::上一步)->isEnabled());
+    EXPECT_TRUE(
+        qb::platform::findControl<QRadioButton>(w, qb::app::data_source_wizard::文本文件单选框)->isChecked());
     qb::apptest::screenshot(w, "wizard-kind-page");
     qb::apptest::clickButton(w, qb::app::data_source_wizard::下一步);
     // The text-file window was opened over a new source object.
@@ -128,16 +136,18 @@ TEST_F(DataSourceWizardTest, NewSourceIsConfiguredAndBoundOnFinish) {
     EXPECT_EQ(doc().currentObject, 5);
     EXPECT_EQ(objectCombo()->itemText(0), u("＠数据源1"));
     EXPECT_EQ(wizard(w).pageTag(), "1");
-    EXPECT_EQ(w.findChild<QPushButton*>(qb::app::data_source_wizard::下一步.text())->text(), u("完成(&F)"));
-    EXPECT_TRUE(w.findChild<QPushButton*>(qb::app::data_source_wizard::上一步.text())->isEnabled());
-    EXPECT_EQ(list(w, "字段列表框")->count(), 2);
+    EXPECT_EQ(qb::platform::findControl<QPushButton>(w, qb::app::data_source_wizard::下一步)->text(),
+              u("完成(&F)"));
+    EXPECT_TRUE(qb::platform::findControl<QPushButton>(w, qb::app::data_source_wizard::上一步)->isEnabled());
+    EXPECT_EQ(list(w, qb::app::data_source_wizard::字段列表框)->count(), 2);
     EXPECT_EQ(listed(w), labelObjectNames());
     EXPECT_EQ(choices(w), (std::vector<int>{-1, -2, -2, -1}));
     EXPECT_TRUE(tickedFields(w).empty());
-    EXPECT_EQ(w.findChild<QLineEdit*>(qb::app::data_source_wizard::内容预览编辑框.text())->text(), u("价格"));
+    EXPECT_EQ(qb::platform::findControl<QLineEdit>(w, qb::app::data_source_wizard::内容预览编辑框)->text(),
+              u("价格"));
     // bar1 to 名称, qr1 to code; text1 ticked and unticked becomes fixed content.
     selectObject(w, 1);
-    EXPECT_EQ(w.findChild<QLineEdit*>(qb::app::data_source_wizard::内容预览编辑框.text())->text(),
+    EXPECT_EQ(qb::platform::findControl<QLineEdit>(w, qb::app::data_source_wizard::内容预览编辑框)->text(),
               u("690123456789"));
     tickField(w, 1);
     selectObject(w, 3);
@@ -250,7 +260,7 @@ TEST_F(DataSourceWizardTest, GoingBackAndForwardMakesAFreshSource) {
     EXPECT_EQ(wizard(w).pageTag(), "");
     EXPECT_FALSE(wizard(w).holdsNewSource());
     EXPECT_EQ(objects(), 4);
-    w.findChild<QRadioButton*>(qb::app::data_source_wizard::Excel单选框.text())->click();
+    qb::platform::findControl<QRadioButton>(w, qb::app::data_source_wizard::Excel单选框)->click();
     qb::apptest::clickButton(w, qb::app::data_source_wizard::下一步);
     EXPECT_EQ(objects(), 5);
     EXPECT_EQ(doc().objectList[4].name, gbk("＠数据源1"));  // the withdrawn one no longer counts
@@ -272,11 +282,12 @@ TEST_F(DataSourceWizardTest, KindWindowWithoutFieldsStaysOnTheKindPage) {
     SCOPED_TRACE(c.name);
     script->answer = c.answer;
     newSource([this](QWidget& w) {
-      w.findChild<QRadioButton*>(qb::app::data_source_wizard::DBF单选框.text())->click();
+      qb::platform::findControl<QRadioButton>(w, qb::app::data_source_wizard::DBF单选框)->click();
       qb::apptest::clickButton(w, qb::app::data_source_wizard::下一步);
       EXPECT_EQ(wizard(w).pageTag(), "");
-      EXPECT_EQ(w.findChild<QTabWidget*>(u("选择夹1"))->currentIndex(), 0);
-      EXPECT_EQ(w.findChild<QPushButton*>(qb::app::data_source_wizard::下一步.text())->text(),
+      EXPECT_EQ(
+          qb::platform::findControl<QTabWidget>(w, qb::app::data_source_wizard::选择夹1)->currentIndex(), 0);
+      EXPECT_EQ(qb::platform::findControl<QPushButton>(w, qb::app::data_source_wizard::下一步)->text(),
                 u("下一步(&N)"));
       EXPECT_EQ(objects(), 4);
       qb::apptest::clickButton(w, qb::app::data_source_wizard::取消);
@@ -316,7 +327,7 @@ TEST_F(DataSourceWizardTest, EditingAnExistingSourceStartsOnTheBindingPage) {
   qb::apptest::whenModalOpens(kWizard, [this](QWidget& w) {
     EXPECT_EQ(qb::data::sourceWizardFlags().editMode, 1);
     EXPECT_EQ(wizard(w).pageTag(), "1");
-    EXPECT_FALSE(w.findChild<QPushButton*>(qb::app::data_source_wizard::上一步.text())->isEnabled());
+    EXPECT_FALSE(qb::platform::findControl<QPushButton>(w, qb::app::data_source_wizard::上一步)->isEnabled());
     EXPECT_EQ(choices(w), (std::vector<int>{-1, 2, -2, -1}));
     // The first object is selected and shown: text1 has no field of this source.
     EXPECT_TRUE(tickedFields(w).empty());
@@ -342,7 +353,8 @@ TEST_F(DataSourceWizardTest, EditingASourceWithoutFieldsChoosesItsKindAgain) {
   tree()->setCurrentItem(tree()->topLevelItem(0)->child(0));
   qb::apptest::whenModalOpens(kWizard, [this](QWidget& w) {
     EXPECT_EQ(wizard(w).pageTag(), "");
-    EXPECT_TRUE(w.findChild<QRadioButton*>(qb::app::data_source_wizard::MySQL单选框.text())->isChecked());
+    EXPECT_TRUE(
+        qb::platform::findControl<QRadioButton>(w, qb::app::data_source_wizard::MySQL单选框)->isChecked());
     qb::apptest::clickButton(w, qb::app::data_source_wizard::下一步);
     EXPECT_EQ(wizard(w).pageTag(), "1");
     EXPECT_EQ(objects(), 5);  // nothing new in edit mode
@@ -357,7 +369,7 @@ TEST_F(DataSourceWizardTest, EditingASourceWithoutFieldsChoosesItsKindAgain) {
 TEST_F(DataSourceWizardTest, CanvasKeysDoNothingWhileTheWizardIsOpen) {
   const document::LabelDocument before = doc();
   newSource([this](QWidget& w) {
-    QListWidget* objectsList = list(w, "图形列表框");
+    QListWidget* objectsList = list(w, qb::app::data_source_wizard::图形列表框);
     objectsList->setFocus();
     // The keys that would delete or move the current object on the canvas.
     for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Left, Qt::Key_Down}) QTest::keyClick(objectsList, key);

@@ -35,6 +35,7 @@
 #include "data/support/source_fixtures.h"
 #include "editor/combined/combined_data_window_names.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "support/database_window_driver.h"
 
 namespace app = qb::app;
@@ -74,7 +75,7 @@ constexpr const char* kSqlite = "数据源窗口_Sqlite 数据库";
 
 TEST_F(SqliteWindowTest, ConnectListsTablesFieldsAndValuesAndOkStoresTheRange) {
   const bool finished = throughWizard(qb::app::data_source_wizard::Sqlite单选框, kSqlite, [&](QWidget& w) {
-    EXPECT_FALSE(w.findChild<QWidget*>(u("分组框2"))->isEnabled());
+    EXPECT_FALSE(qb::platform::findControl<QWidget>(w, qb::app::source_window::分组框2)->isEnabled());
     typeInto(w, qb::app::source_window::文件名编辑框, path);
     click(w, qb::app::data_source_window_sqlite::连接);
     EXPECT_EQ(items(w, qb::app::source_window::表名列表框),
@@ -93,10 +94,12 @@ TEST_F(SqliteWindowTest, ConnectListsTablesFieldsAndValuesAndOkStoresTheRange) {
     tick(w, qb::app::source_window::字段名列表框, 1);
     tick(w, qb::app::source_window::字段名列表框, 3);
     click(w, qb::app::data_source_window_sqlite::范围单选框Sqlite);
-    EXPECT_EQ(w.findChild<QLineEdit*>(u("结束Sqlite"))->text(), u("25"));
+    EXPECT_EQ(qb::platform::findControl<QLineEdit>(w, qb::app::data_source_window_sqlite::结束Sqlite)->text(),
+              u("25"));
     typeInto(w, qb::app::data_source_window_sqlite::开始Sqlite, u("3"));
     typeInto(w, qb::app::data_source_window_sqlite::结束Sqlite, u("7"));
-    QTest::keyClick(w.findChild<QLineEdit*>(u("结束Sqlite")), Qt::Key_Tab);
+    QTest::keyClick(qb::platform::findControl<QLineEdit>(w, qb::app::data_source_window_sqlite::结束Sqlite),
+                    Qt::Key_Tab);
     EXPECT_EQ(labelText(w, qb::app::source_window::数量标签), u("共: 5 条记录"));
     screenshot(w, "sqlite_source_window");
     click(w, qb::app::source_window::确认);
@@ -116,8 +119,11 @@ TEST_F(SqliteWindowTest, ConnectListsTablesFieldsAndValuesAndOkStoresTheRange) {
   reopen(9, kSqlite, [&](QWidget& w) {
     EXPECT_EQ(currentRow(w, qb::app::source_window::表名列表框), 0);
     EXPECT_EQ(ticked(w, qb::app::source_window::字段名列表框), (std::vector<int>{1, 3}));
-    EXPECT_TRUE(w.findChild<QRadioButton*>(u("范围单选框Sqlite"))->isChecked());
-    EXPECT_EQ(w.findChild<QLineEdit*>(u("开始Sqlite"))->text(), u("3"));
+    EXPECT_TRUE(
+        qb::platform::findControl<QRadioButton>(w, qb::app::data_source_window_sqlite::范围单选框Sqlite)
+            ->isChecked());
+    EXPECT_EQ(qb::platform::findControl<QLineEdit>(w, qb::app::data_source_window_sqlite::开始Sqlite)->text(),
+              u("3"));
     EXPECT_EQ(labelText(w, qb::app::source_window::数量标签), u("共: 5 条记录"));
     click(w, qb::app::source_window::取消);
   });
@@ -129,7 +135,8 @@ TEST_F(SqliteWindowTest, AStatementIsStoredOnlyOnceItRanAndGaveRows) {
     typeInto(w, qb::app::source_window::文件名编辑框, path);
     click(w, qb::app::data_source_window_sqlite::连接);
     click(w, qb::app::data_source_window_sqlite::sql单选框1);
-    EXPECT_FALSE(w.findChild<QListWidget*>(u("字段名列表框"))->isEnabled());
+    EXPECT_FALSE(
+        qb::platform::findControl<QListWidget>(w, qb::app::source_window::字段名列表框)->isEnabled());
     // A statement that writes never runs, and OK keeps the window open.
     typeInto(w, qb::app::data_source_window_sqlite::sql编辑框, u("delete from goods"));
     click(w, qb::app::source_window::确认);
@@ -280,7 +287,8 @@ TEST_F(DatabaseWindowTest, EveryKindOfTheWizardOpensItsWindow) {
       for (const std::string& name : controlsWithoutAccessibleName(w))
         ADD_FAILURE() << caption << ": " << name;
       screenshot(w, std::string("open_") + std::string(radio.utf8()));
-      QTest::mouseClick(w.findChild<QAbstractButton*>(u("取消")), Qt::LeftButton);
+      QTest::mouseClick(qb::platform::findControl<QAbstractButton>(w, qb::app::source_window::取消),
+                        Qt::LeftButton);
     });
     EXPECT_TRUE(opened) << caption;
   }
@@ -337,7 +345,8 @@ TEST_F(CustomWindowTest, ATextThatDoesNotConnectStoresNothing) {
       click(w, qb::app::data_source_window_custom::自定义连接);
       EXPECT_EQ(statusOf(w, qb::app::data_source_window_custom::自定义状态条), u(" 数据库连接失败！"))
           << text;
-      EXPECT_FALSE(w.findChild<QWidget*>(u("分组框2"))->isEnabled()) << text;
+      EXPECT_FALSE(qb::platform::findControl<QWidget>(w, qb::app::source_window::分组框2)->isEnabled())
+          << text;
       click(w, qb::editor::combined_data_window::确认);
     });
     EXPECT_TRUE(doc().objectList.empty()) << text;
@@ -419,7 +428,8 @@ TEST_F(ServerWindowTest, SqlServerStatementsAndConnectionText) {
         typeInto(w, qb::app::data_source_window_mysql::数据库编辑框, u("shop"));
         typeInto(w, qb::app::data_source_window_mysql::用户名编辑框, u("sa"));
         typeInto(w, qb::app::source_window::密码编辑框, u("p;w"));
-        EXPECT_EQ(w.findChild<QLineEdit*>(u("密码编辑框"))->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(qb::platform::findControl<QLineEdit>(w, qb::app::source_window::密码编辑框)->echoMode(),
+                  QLineEdit::Password);
         click(w, qb::app::data_source_window_mysql::连接);
         EXPECT_EQ(items(w, qb::app::source_window::表名列表框), (QStringList{u("goods"), u("o]dd")}));
         EXPECT_EQ(labelText(w, qb::app::source_window::数量标签), u("共: 30条数据！"));
@@ -448,7 +458,7 @@ TEST_F(ServerWindowTest, OracleStatementsAndConnectionText) {
        {"select column_name from user_tab_columns where table_name='GOODS'", {{"C"}, {{"CODE"}, {"NAME"}}}},
        {"select \"NAME\" from \"GOODS\" where rownum <= 22", {{"NAME"}, numbered(22)}}});
   throughWizard(qb::app::data_source_wizard::Oracle单选框, "数据源窗口_Oracle 数据库", [&](QWidget& w) {
-    auto* version = w.findChild<QComboBox*>(u("版本组合框"));
+    auto* version = qb::platform::findControl<QComboBox>(w, qb::app::data_source_window_oracle::版本组合框);
     EXPECT_EQ(version->count(), 5);
     version->setCurrentIndex(3);
     typeInto(w, qb::app::data_source_window_oracle::oracle服务器地址编辑框, u("db1"));
@@ -484,8 +494,10 @@ TEST_F(ServerWindowTest, Db2ListsSchemaTablesAndStoresThem) {
           {"select * from \"DB2INST1\".\"GOODS\" fetch first 21 rows only", {{"CODE"}, numbered(3)}},
           {"select * from \"DB2INST1\".\"GOODS\" fetch first 2 rows only", {{"CODE"}, numbered(2)}}});
   throughWizard(qb::app::data_source_wizard::DB2单选框, "数据源窗口_DB2 数据库", [&](QWidget& w) {
-    EXPECT_EQ(w.findChild<QLineEdit*>(u("端口编辑框"))->text(), u("50000"));
-    EXPECT_EQ(w.findChild<QLineEdit*>(u("协议编辑框"))->text(), u("TCPIP"));
+    EXPECT_EQ(qb::platform::findControl<QLineEdit>(w, qb::app::data_source_window_db2::端口编辑框)->text(),
+              u("50000"));
+    EXPECT_EQ(qb::platform::findControl<QLineEdit>(w, qb::app::data_source_window_db2::协议编辑框)->text(),
+              u("TCPIP"));
     typeInto(w, qb::app::data_source_window_db2::服务器地址编辑框, u("db2host"));
     typeInto(w, qb::app::data_source_window_db2::数据库编辑框, u("SAMPLE"));
     typeInto(w, qb::app::data_source_window_db2::用户名编辑框, u("u"));
@@ -596,7 +608,7 @@ TEST_F(ServerWindowTest, ACustomConnectionWhoseTablesDoNotListHasFailed) {
     typeInto(w, qb::app::data_source_window_custom::连接文本编辑框, u("DSN=shop"));
     click(w, qb::app::data_source_window_custom::自定义连接);
     EXPECT_EQ(statusOf(w, qb::app::data_source_window_custom::自定义状态条), u(" 数据库连接失败！"));
-    EXPECT_FALSE(w.findChild<QWidget*>(u("分组框2"))->isEnabled());
+    EXPECT_FALSE(qb::platform::findControl<QWidget>(w, qb::app::source_window::分组框2)->isEnabled());
     click(w, qb::editor::combined_data_window::确认);
   });
   EXPECT_TRUE(doc().objectList.empty());

@@ -32,10 +32,12 @@
 #include "app/canvas/canvas_context_menus.h"
 #include "app/frame/main_window_names.h"
 #include "app/help/help_window.h"
+#include "app/templates/template_panel_names.h"
 #include "editor/combined/combined_data_window_names.h"
 #include "editor/panel/panel_names.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/file_list_columns.h"
+#include "platform/ui/named_controls.h"
 #include "render/canvas/editing_state.h"
 #include "support/app_fixture.h"
 #include "support/program_windows.h"
@@ -79,7 +81,7 @@ class EverydayEntriesTest : public StartedProgramTest {
 };
 
 TEST_F(EverydayEntriesTest, TheStatusBarNamesThePrinterAndUndoWaitsForAChange) {
-  EXPECT_EQ(window().findChild<QLabel*>(u("状打印机框"))->text(), u("Quilbar PDF"));
+  EXPECT_EQ(platform::findControl<QLabel>(window(), app::main_window::状打印机框)->text(), u("Quilbar PDF"));
   EXPECT_FALSE(enabled("撤消(&U)")) << "an unchanged label has nothing to undo";
   EXPECT_FALSE(enabled("重做(&R)"));
   draw(kRectangleTool, 1000, 1000, 3000, 2000);
@@ -143,8 +145,9 @@ TEST_F(EverydayEntriesTest, UndoAndRedoMakeTheChangedObjectCurrent) {
 TEST_F(EverydayEntriesTest, UndoAndRedoShowTheQrsOwnTextFont) {
   draw(kCode2DTool, 1000, 1000, 3000, 3000);
   const auto boxes = [this] {
-    return window().findChild<QComboBox*>(u("二维码字体组合框"))->currentText() + u(" ") +
-           window().findChild<QComboBox*>(u("二维码字号组合框"))->currentText();
+    return platform::findControl<QComboBox>(window(), editor::panel::二维码字体组合框)->currentText() +
+           u(" ") +
+           platform::findControl<QComboBox>(window(), editor::panel::二维码字号组合框)->currentText();
   };
   const QString drawn = boxes();
   clickNamed(window(), qb::editor::panel::二维_条码90单选框);
@@ -195,12 +198,15 @@ TEST_F(EverydayEntriesTest, ALockedObjectsMenuGreysWhatItCannotDo) {
 // picture library's save says why in its tooltip), and the 帮助 of the
 // data-processing window opens the help over it.
 TEST_F(EverydayEntriesTest, PanelButtonsWithoutAnythingToActOnAreGrey) {
-  for (const char* name : {"编辑数据源按钮", "删除数据源按钮", "打开模板按钮", "保存当前选中图形按钮"}) {
-    QWidget* button = window().findChild<QWidget*>(u(name));
+  for (platform::ControlName name :
+       {app::main_window::编辑数据源按钮, app::main_window::删除数据源按钮, app::template_panel::打开模板按钮,
+        app::main_window::保存当前选中图形按钮}) {
+    QWidget* button = platform::findControl<QWidget>(window(), name);
     ASSERT_NE(button, nullptr) << name;
     EXPECT_FALSE(button->isEnabled()) << name;
   }
-  EXPECT_FALSE(window().findChild<QWidget*>(u("保存当前选中图形按钮"))->toolTip().isEmpty());
+  EXPECT_FALSE(
+      platform::findControl<QWidget>(window(), app::main_window::保存当前选中图形按钮)->toolTip().isEmpty());
   draw(kBarcodeTool, 1000, 1000, 5000, 3000);
   bool helpShown = false;
   EXPECT_TRUE(answerModalWindow(
@@ -243,7 +249,7 @@ TEST_F(EverydayEntriesTest, ANewTextsSerialShowsTheStepItCountsBy) {
   clickNamed(window(), qb::editor::panel::高级_流水号文本单选框2);
   EXPECT_EQ(last().text->contentMode, 2);
   EXPECT_EQ(last().text->serial.step, 1);
-  EXPECT_EQ(window().findChild<QLineEdit*>(u("高级文字_增减量框"))->text(), u("1"));
+  EXPECT_EQ(platform::findControl<QLineEdit>(window(), editor::panel::高级文字_增减量框)->text(), u("1"));
 }
 
 // 另存为 into a folder of the home: the next file dialogs (打开, the

@@ -33,6 +33,7 @@
 #include "platform/paths.h"
 #include "platform/print/printer.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "print/print_mode.h"
 #include "support/app_fixture.h"
 #include "support/decode.h"
@@ -103,8 +104,8 @@ bool answerWindow(const QString& title, const std::function<void()>& open,
 }
 
 template <typename T>
-T* in(QWidget& window, const char* name) {
-  T* w = window.findChild<T*>(u(name));
+T* in(QWidget& window, qb::platform::ControlName name) {
+  T* w = qb::platform::findControl<T>(window, name);
   EXPECT_NE(w, nullptr) << name;
   return w;
 }
@@ -123,7 +124,7 @@ void chooseTab(QWidget& window, const QString& title) {
   ADD_FAILURE() << "no tab " << title.toStdString();
 }
 
-void retype(QWidget& window, const char* name, const QString& text) {
+void retype(QWidget& window, qb::platform::ControlName name, const QString& text) {
   qb::apptest::retypeBox(in<QLineEdit>(window, name), text);
 }
 
@@ -192,9 +193,9 @@ TEST_F(HeaderChosenByTheUser, HeaderFileChosenInTheWindowsPrintsOnEveryPage) {
             [](QDialog& window) {
               clickInWindow(window, qb::app::header_window::页眉_文件单选框);
               // Beside the label, as the box's tip says.
-              retype(window, "眉文件路径框", u("head"));
-              retype(window, "眉顶边距编辑框", u("10"));
-              retype(window, "眉左边距编辑框", u("10"));
+              retype(window, qb::app::header_window::眉文件路径框, u("head"));
+              retype(window, qb::app::header_window::眉顶边距编辑框, u("10"));
+              retype(window, qb::app::header_window::眉左边距编辑框, u("10"));
               qb::apptest::screenshot(window, "header_window_file");
               clickInWindow(window, qb::app::print_settings_window::确认);
             });

@@ -22,6 +22,8 @@
 #include "app/print_windows/imposition_window_names.h"
 #include "app/shell/main_window.h"
 #include "barcode/twod/two_d_symbologies.h"
+#include "editor/panel/panel_names.h"
+#include "platform/ui/named_controls.h"
 #include "print/page_layout.h"
 #include "print/print_engine.h"
 #include "render/canvas/editing_state.h"
@@ -47,15 +49,15 @@ constexpr int kDpi = 300;
 
 class ImpositionWindowTest : public apptest::StartedProgramTest {
  protected:
-  QAction* button(const char* name) {
-    QAction* action = window().findChild<QAction*>(u(name));
+  QAction* button(platform::ControlName name) {
+    QAction* action = platform::findControl<QAction>(window(), name);
     EXPECT_NE(action, nullptr) << name;
     return action;
   }
   // 工具条_拼版再制 clicked; `answer` works in the window that comes up.
   bool impose(const std::function<void(QDialog&)>& answer) {
     return apptest::answerModalWindow(
-        kTitle, [this] { button("工具条_拼版再制")->trigger(); }, answer);
+        kTitle, [this] { button(app::main_window::工具条_拼版再制)->trigger(); }, answer);
   }
   static QLineEdit* box(QDialog& w, qb::platform::ControlName name) {
     return apptest::namedChild<QLineEdit>(w, name);
@@ -77,8 +79,8 @@ class ImpositionWindowTest : public apptest::StartedProgramTest {
     return objects();
   }
   // An item of a panel list picked as a user picks it.
-  void pick(const char* list, const char* item) {
-    auto* combo = window().findChild<QComboBox*>(u(list));
+  void pick(platform::ControlName list, const char* item) {
+    auto* combo = platform::findControl<QComboBox>(window(), list);
     ASSERT_NE(combo, nullptr) << list;
     const int index = combo->findText(u(item));
     ASSERT_GE(index, 0) << list << " has no " << item;
@@ -90,9 +92,9 @@ class ImpositionWindowTest : public apptest::StartedProgramTest {
   // version and mask, as a user picks them on the code page: a fresh
   // designer shows these lists with nothing chosen yet.
   void pickQrCode() {
-    pick("二维_条码类型组合框", "QR Code");
-    pick("QR_型号组合框", "Auto");
-    pick("QR_掩码组合框", "Auto");
+    pick(editor::panel::二维_条码类型组合框, "QR Code");
+    pick(editor::panel::QR_型号组合框, "Auto");
+    pick(editor::panel::QR_掩码组合框, "Auto");
   }
   // The dark pixels the canvas shows inside a box of the label (0.01 mm).
   int inkInside(double x1, double y1, double x2, double y2) {
@@ -107,9 +109,10 @@ class ImpositionWindowTest : public apptest::StartedProgramTest {
 };
 
 TEST_F(ImpositionWindowTest, RefusedWithNothingSelectedAndFilledFromTheSelectedObject) {
-  ASSERT_TRUE(button("工具条_拼版再制")->isEnabled());
-  EXPECT_FALSE(apptest::modalWindowShownBy(kTitle, [this] { button("工具条_拼版再制")->trigger(); }))
-      << "opened with nothing selected";
+  ASSERT_TRUE(button(app::main_window::工具条_拼版再制)->isEnabled());
+  EXPECT_FALSE(apptest::modalWindowShownBy(kTitle, [this] {
+    button(app::main_window::工具条_拼版再制)->trigger();
+  })) << "opened with nothing selected";
   ASSERT_EQ(dialogs().messages().size(), 1u);
   EXPECT_EQ(dialogs().messages()[0].text, u("未选择图形！"));
   EXPECT_EQ(dialogs().messages()[0].title, u("Quilbar:"));
@@ -176,10 +179,10 @@ TEST_F(ImpositionWindowTest, EveryEditRunsLiveAndOkKeepsItAsOneUndoStep) {
   EXPECT_EQ(window().control<QLineEdit>(qb::app::main_window::状左边框)->text(),
             QString::number(drawn.object.points[0].x / 100.0, 'f', 2) + u(" mm"));
   // One undo takes the whole imposition back, one redo brings it again.
-  button("工具条_撤消")->trigger();
+  button(app::main_window::工具条_撤消)->trigger();
   ASSERT_EQ(objects(), 1);
   EXPECT_EQ(doc().objectList[0], drawn);
-  button("工具条_重做")->trigger();
+  button(app::main_window::工具条_重做)->trigger();
   EXPECT_EQ(objects(), 34);
 }
 
@@ -242,9 +245,9 @@ TEST_F(ImpositionWindowTest, SingleCellTakesAStepOnlyWhenItChangedTheLabel) {
     EXPECT_EQ(snapshots(), before + row.steps);
     if (row.steps == 0) continue;
     const std::vector<document::LayerEntry> imposed = doc().objectList;
-    button("工具条_撤消")->trigger();
+    button(app::main_window::工具条_撤消)->trigger();
     EXPECT_EQ(doc().objectList, found);
-    button("工具条_重做")->trigger();
+    button(app::main_window::工具条_重做)->trigger();
     EXPECT_EQ(doc().objectList, imposed);
   }
 }
@@ -433,8 +436,8 @@ TEST_F(ImpositionWindowTest, TextAndQrCodeImposedThreeByTwoPrintWithTheirCropMar
 // it (half the gap and more), the marks clear of every copy.
 TEST_F(ImpositionWindowTest, DataMatrixOpenedFromItsFileImposedWithCropMarksReadsInEveryCell) {
   draw(kCodeTool, 2000, 2000, 3000, 3000);
-  pick("二维_条码类型组合框", "Data Matrix");
-  auto* data = window().findChild<QTextEdit*>(u("二维_条码数字编辑框"));
+  pick(editor::panel::二维_条码类型组合框, "Data Matrix");
+  auto* data = platform::findControl<QTextEdit>(window(), editor::panel::二维_条码数字编辑框);
   ASSERT_NE(data, nullptr);
   data->setFocus();
   QTest::keyClick(data, Qt::Key_A, Qt::ControlModifier);

@@ -32,6 +32,7 @@
 #include "data/support/source_fixtures.h"
 #include "editor/combined/combined_data_window_names.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "support/database_window_driver.h"
 
 namespace app = qb::app;
@@ -111,7 +112,8 @@ TEST_F(MySqlWindowTest, ConnectListPreviewAndStoreARange) {
     click(w, qb::app::data_source_window_mysql::范围单选框mysql);
     typeInto(w, qb::app::data_source_window_mysql::开始mysql, u("3"));
     typeInto(w, qb::app::data_source_window_mysql::结束mysql, u("7"));
-    QTest::keyClick(w.findChild<QLineEdit*>(u("结束mysql")), Qt::Key_Tab);
+    QTest::keyClick(qb::platform::findControl<QLineEdit>(w, qb::app::data_source_window_mysql::结束mysql),
+                    Qt::Key_Tab);
     EXPECT_EQ(labelText(w, qb::app::source_window::数量标签), u("共: 5 条记录"));
     screenshot(w, "mysql_source_window");
     click(w, qb::app::source_window::确认);
@@ -133,7 +135,8 @@ TEST_F(MySqlWindowTest, ConnectListPreviewAndStoreARange) {
   reopen(4, kMySql, [&](QWidget& w) {
     EXPECT_EQ(currentRow(w, qb::app::source_window::表名列表框), 1);
     EXPECT_EQ(ticked(w, qb::app::source_window::字段名列表框), (std::vector<int>{0, 1}));
-    EXPECT_TRUE(w.findChild<QRadioButton*>(u("范围单选框mysql"))->isChecked());
+    EXPECT_TRUE(qb::platform::findControl<QRadioButton>(w, qb::app::data_source_window_mysql::范围单选框mysql)
+                    ->isChecked());
     EXPECT_EQ(labelText(w, qb::app::source_window::数量标签), u("共: 5 条记录"));
     click(w, qb::app::source_window::取消);
   });
@@ -178,7 +181,7 @@ TEST_F(MySqlWindowTest, AWrongPasswordAndARefusedPortFailWithoutShowingThePasswo
       click(w, qb::app::data_source_window_mysql::连接);
       EXPECT_LT(clock.elapsed(), 10000);
       EXPECT_EQ(statusOf(w, qb::app::data_source_window_mysql::my状态条1), u(" 数据库连接失败！"));
-      EXPECT_FALSE(w.findChild<QWidget*>(u("分组框2"))->isEnabled());
+      EXPECT_FALSE(qb::platform::findControl<QWidget>(w, qb::app::source_window::分组框2)->isEnabled());
       click(w, qb::editor::combined_data_window::确认);
     });
     for (const QString& text : dialogs().messageTexts()) EXPECT_FALSE(text.contains(u("Secret")));
@@ -200,12 +203,15 @@ TEST_F(DatabaseWindowTest, ASilentServerLeavesTheWindowUsableAndCancelClosesIt) 
     // While the connection waits, the window's events still run.
     QTimer::singleShot(300, &w, [&] {
       auto& window = dynamic_cast<app::DatabaseSourceWindow&>(w);
-      sawBusy = window.busy() && !w.findChild<QPushButton*>(u("连接"))->isEnabled() &&
-                !w.findChild<QPushButton*>(u("确认"))->isEnabled() &&
-                w.findChild<QPushButton*>(u("取消"))->isEnabled() &&
-                statusOf(w, qb::app::data_source_window_mysql::my状态条1) == u(" 正在连接MySQL...");
+      sawBusy =
+          window.busy() &&
+          !qb::platform::findControl<QPushButton>(w, qb::app::data_source_window_mysql::连接)->isEnabled() &&
+          !qb::platform::findControl<QPushButton>(w, qb::app::source_window::确认)->isEnabled() &&
+          qb::platform::findControl<QPushButton>(w, qb::app::source_window::取消)->isEnabled() &&
+          statusOf(w, qb::app::data_source_window_mysql::my状态条1) == u(" 正在连接MySQL...");
       screenshot(w, "mysql_source_window_busy");
-      QTest::mouseClick(w.findChild<QPushButton*>(u("取消")), Qt::LeftButton);
+      QTest::mouseClick(qb::platform::findControl<QPushButton>(w, qb::app::source_window::取消),
+                        Qt::LeftButton);
     });
     click(w, qb::app::data_source_window_mysql::连接);
     cancelledAfter = clock.elapsed();
@@ -233,7 +239,8 @@ TEST_F(DatabaseWindowTest, ASilentServerIsGivenUpAtTheDeadline) {
     click(w, qb::app::data_source_window_mysql::连接);
     waited = clock.elapsed();
     EXPECT_EQ(statusOf(w, qb::app::data_source_window_mysql::my状态条1), u(" 数据库连接失败！"));
-    EXPECT_TRUE(w.findChild<QPushButton*>(u("连接"))->isEnabled());
+    EXPECT_TRUE(
+        qb::platform::findControl<QPushButton>(w, qb::app::data_source_window_mysql::连接)->isEnabled());
     click(w, qb::app::data_source_wizard::取消);
   });
   EXPECT_GE(waited, 9000);
@@ -328,7 +335,8 @@ TEST_F(MySqlWindowTest, ACustomOdbcRangeOnMariaDbSumsTheRangesRows) {
         click(w, qb::app::data_source_window_custom::范围单选框zdy);
         typeInto(w, qb::app::data_source_window_custom::开始zdy, u(r.first));
         typeInto(w, qb::app::data_source_window_custom::结束zdy, u(r.last));
-        QTest::keyClick(w.findChild<QLineEdit*>(u("结束zdy")), Qt::Key_Tab);
+        QTest::keyClick(qb::platform::findControl<QLineEdit>(w, qb::app::data_source_window_custom::结束zdy),
+                        Qt::Key_Tab);
       }
       click(w, qb::app::source_window::确认);
     });

@@ -19,7 +19,10 @@
 #include "app/shell/main_window.h"
 #include "app/shell/startup.h"
 #include "document/label_document.h"
+#include "newlabel/label_properties_window_names.h"
+#include "newlabel/new_label_window_names.h"
 #include "platform/ini.h"
+#include "platform/ui/named_controls.h"
 #include "support/app_fixture.h"
 
 namespace app = qb::app;
@@ -62,13 +65,13 @@ class NewLabelTest : public qb::apptest::FrameTest {
       drive(*modal);
     });
   }
-  static void setBox(QWidget& w, const char* name, const char* text) {
-    auto* box = w.findChild<QLineEdit*>(u(name));
+  static void setBox(QWidget& w, qb::platform::ControlName name, const char* text) {
+    auto* box = qb::platform::findControl<QLineEdit>(w, name);
     ASSERT_NE(box, nullptr) << name;
     box->setText(u(text));
   }
-  static void press(QWidget& w, const char* name) {
-    auto* button = w.findChild<QPushButton*>(u(name));
+  static void press(QWidget& w, qb::platform::ControlName name) {
+    auto* button = qb::platform::findControl<QPushButton>(w, name);
     ASSERT_NE(button, nullptr) << name;
     button->click();
   }
@@ -116,9 +119,9 @@ TEST_F(NewLabelTest, MenuNewMakesTheLabelOfTheWindow) {
   modifiedLabel();
   doc().documentModified = 0;
   whenModalOpens([](QWidget& w) {
-    setBox(w, "标签宽度框", "40");
-    setBox(w, "标签高度框", "25");
-    press(w, "确认");
+    setBox(w, qb::newlabel::new_label_window::标签宽度框, "40");
+    setBox(w, qb::newlabel::new_label_window::标签高度框, "25");
+    press(w, qb::newlabel::new_label_window::确认);
   });
   window.menuAction(u("新建(&N)"))->trigger();
   ASSERT_EQ(modalTitles, std::vector<QString>{u("新建标签")});
@@ -143,7 +146,7 @@ TEST_F(NewLabelTest, MenuNewMakesTheLabelOfTheWindow) {
 
 TEST_F(NewLabelTest, StartUpShowsTheWindowAndCancelLeavesNoLabel) {
   app::MainWindow window;
-  whenModalOpens([](QWidget& w) { press(w, "取消"); });
+  whenModalOpens([](QWidget& w) { press(w, qb::newlabel::new_label_window::取消); });
   EXPECT_FALSE(app::mainWindowCreated(window, {}).has_value());
   EXPECT_EQ(modalTitles, std::vector<QString>{u("新建标签")});
   EXPECT_EQ(doc().documentOpen, 0);
@@ -158,7 +161,7 @@ TEST_F(NewLabelTest, WindowControlsHaveAccessibleNames) {
   std::vector<std::string> unnamed{"not walked"};
   whenModalOpens([&unnamed](QWidget& w) {
     unnamed = qb::apptest::controlsWithoutAccessibleName(w);
-    press(w, "取消");
+    press(w, qb::newlabel::new_label_window::取消);
   });
   window.menuAction(u("新建(&N)"))->trigger();
   EXPECT_EQ(unnamed, std::vector<std::string>{});
@@ -174,8 +177,8 @@ TEST_F(NewLabelTest, LabelPropertiesEditTheOpenLabel) {
   doc().documentModified = 0;
   app::undoHistory().resetHistory();
   whenModalOpens([](QWidget& w) {
-    setBox(w, "作者编辑框", "Wang");
-    press(w, "确认");
+    setBox(w, qb::newlabel::label_properties_window::作者编辑框, "Wang");
+    press(w, qb::newlabel::label_properties_window::确认);
   });
   window.menuAction(u("标签属性"))->trigger();
   EXPECT_EQ(modalTitles, std::vector<QString>{u("标签属性")});
@@ -190,9 +193,9 @@ TEST_F(NewLabelTest, MessagesFollowTheUiLanguage) {
   app::setMainWindow(&window);
   app::setUpUiLanguage(1);
   whenModalOpens([](QWidget& w) {
-    setBox(w, "标签宽度框", "300");
-    press(w, "确认");
-    press(w, "取消");
+    setBox(w, qb::newlabel::new_label_window::标签宽度框, "300");
+    press(w, qb::newlabel::new_label_window::确认);
+    press(w, qb::newlabel::new_label_window::取消);
   });
   window.menuAction(u("新建(&N)"))->trigger();
   app::setUpUiLanguage(0);
