@@ -49,7 +49,8 @@ class SourceWindowReopeningTest : public qb::apptest::SourceWindowTest {
 // Types `path` into the window's file box, or clicks one of its buttons, as
 // its user does.
 void typeFile(QDialog& window, const std::string& path) {
-  window.findChild<QLineEdit*>(u("文件名编辑框"))->setText(qb::platform::toQString(path));
+  qb::platform::findControl<QLineEdit>(window, qb::app::source_window::文件名编辑框)
+      ->setText(qb::platform::toQString(path));
 }
 void click(QDialog& window, qb::platform::ControlName button) {
   QTest::mouseClick(qb::platform::findControl<QPushButton>(window, button), Qt::LeftButton);
@@ -126,7 +127,7 @@ std::vector<ReopenCase> reopenCases() {
       {"edb", opened<app::EdbSourceWindow>,
        [](QDialog& w, const std::string& path) {
          typeFile(w, path);
-         w.findChild<QLineEdit*>(u("密码编辑框"))->setText(u("pw"));
+         qb::platform::findControl<QLineEdit>(w, qb::app::source_window::密码编辑框)->setText(u("pw"));
          click(w, qb::app::source_window::连接按钮);
        },
        countOf<app::EdbSourceWindow>,
@@ -136,7 +137,10 @@ std::vector<ReopenCase> reopenCases() {
        qb::app::data_source_window_edb::结束edb, "请选择要打开edb数据库文件！"},
       {"access", opened<app::AccessSourceWindow>, [](QDialog&, const std::string&) {},
        countOf<app::AccessSourceWindow>,
-       [](const QDialog& w) { return w.findChild<QListWidget*>(u("表名列表框"))->count() > 0; },
+       [](const QDialog& w) {
+         return qb::platform::findControl<QListWidget>(w, qb::app::data_source_window_access::表名列表框)
+                    ->count() > 0;
+       },
        [](const doc::DataSourceDef& d) { return d.access.path; }, "broken.mdb", "",
        qb::app::data_source_window_access::全部单选框Access,
        qb::app::data_source_window_access::范围单选框Access, qb::app::data_source_window_access::结束Access,

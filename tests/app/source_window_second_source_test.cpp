@@ -25,6 +25,7 @@
 #include "document/label_document.h"
 #include "editor/combined/combined_data_window_names.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "support/source_window_script.h"
 #include "support/started_program.h"
 #include "support/user_steps.h"
@@ -62,7 +63,8 @@ const KindRow kRows[] = {
      qb::app::data_source_window_text::范围单选框txt, qb::app::data_source_window_text::结束txt,
      [](QWidget& w, const QString& path) {
        typeAndConnect(w, path, {});
-       QTest::keyClick(w.findChild<QLineEdit*>(u("文件名编辑框")), Qt::Key_Return);
+       QTest::keyClick(platform::findControl<QLineEdit>(w, app::data_source_window_text::文件名编辑框),
+                       Qt::Key_Return);
      },
      [](const document::DataSourceDef& d) { return d.textFile.path; }},
     {"excel", qb::app::data_source_wizard::Excel单选框, "数据源窗口_Excel 文件(*.xls;*.xlsx)", "goods.xlsx",
@@ -130,15 +132,15 @@ TEST_F(SecondSourceTest, TheKindWindowOpenedAgainStartsFromNothing) {
       clickNamed(wizard, row.radio);
       whenModalOpens(u(row.caption), [&](QWidget& w) {
         row.connect(w, first);
-        firstCount = w.findChild<QLabel*>(u("数量标签"))->text();
+        firstCount = platform::findControl<QLabel>(w, app::source_window::数量标签)->text();
         clickButton(w, qb::app::data_source_wizard::取消);
       });
       clickButton(wizard, qb::app::data_source_wizard::下一步);
 
       clickNamed(wizard, row.radio);
       whenModalOpens(u(row.caption), [&](QWidget& w) {
-        EXPECT_TRUE(w.findChild<QLineEdit*>(u("文件名编辑框"))->text().isEmpty());
-        EXPECT_NE(w.findChild<QLabel*>(u("数量标签"))->text(), firstCount);
+        EXPECT_TRUE(platform::findControl<QLineEdit>(w, app::source_window::文件名编辑框)->text().isEmpty());
+        EXPECT_NE(platform::findControl<QLabel>(w, app::source_window::数量标签)->text(), firstCount);
         for (QTableWidget* grid : w.findChildren<QTableWidget*>()) EXPECT_EQ(grid->rowCount(), 0);
         for (QListWidget* list : w.findChildren<QListWidget*>()) EXPECT_EQ(list->count(), 0);
         // No records yet: the end box has nothing to count up to.
@@ -149,7 +151,8 @@ TEST_F(SecondSourceTest, TheKindWindowOpenedAgainStartsFromNothing) {
         clickNamed(w, row.allRadio);
         row.connect(w, second);
         // The wizard goes on with a source that has a chosen field.
-        if (w.findChild<QPushButton*>(u("全选按钮"))) clickButton(w, qb::app::source_window::全选按钮);
+        if (platform::findControl<QPushButton>(w, app::source_window::全选按钮))
+          clickButton(w, qb::app::source_window::全选按钮);
         clickButton(w, qb::app::source_window::确认);
       });
       clickButton(wizard, qb::app::data_source_wizard::下一步);

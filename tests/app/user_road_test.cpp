@@ -31,11 +31,13 @@
 #include "app/print_windows/print_settings_window_names.h"
 #include "app/templates/template_panel_names.h"
 #include "barcode/linear/check_digits.h"
+#include "editor/panel/main_window_names.h"
 #include "editor/panel/panel_names.h"
 #include "newlabel/new_label_window_names.h"
 #include "newlabel/preview_canvas.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "print/print_command.h"
 #include "support/app_fixture.h"
 #include "support/decode.h"
@@ -98,7 +100,7 @@ class RoadTest : public StartedProgramTest {
   // The wizard of the 数据库 page, which makes a text-file source of `csv`
   // and binds the object named `objectName` to the file's field `field`.
   void bindThroughTheWizard(const fs::path& csv, const std::string& objectName, int field) {
-    auto* panel = window().findChild<QTabWidget*>(u("总选择夹"));
+    auto* panel = platform::findControl<QTabWidget>(window(), editor::main_window::总选择夹);
     QTest::mouseClick(panel->tabBar(), Qt::LeftButton, {}, panel->tabBar()->tabRect(1).center());
     const QString path = QString::fromStdString(csv.string());
     const QString bound = QString::fromStdString(platform::gbkToUtf8(objectName));
@@ -111,8 +113,8 @@ class RoadTest : public StartedProgramTest {
         clickButton(text, qb::app::source_window::确认);
       });
       clickButton(wizard, qb::app::data_source_wizard::下一步);
-      auto* objects = wizard.findChild<QListWidget*>(u("图形列表框"));
-      auto* fields = wizard.findChild<QListWidget*>(u("字段列表框"));
+      auto* objects = platform::findControl<QListWidget>(wizard, app::data_source_wizard::图形列表框);
+      auto* fields = platform::findControl<QListWidget>(wizard, app::data_source_wizard::字段列表框);
       const QList<QListWidgetItem*> found = objects->findItems(bound, Qt::MatchExactly);
       ASSERT_EQ(found.size(), 1) << bound.toStdString();
       QTest::mouseClick(objects->viewport(), Qt::LeftButton, {}, objects->visualItemRect(found[0]).center());
@@ -138,15 +140,19 @@ class RoadTest : public StartedProgramTest {
 class UserRoadTest : public RoadTest {
  protected:
   ProgramStart start() override {
-    return {{}, [](QWidget& newLabel) {
-              pickItem(newLabel, qb::newlabel::new_label_window::纸张组合框, u("A4"));
-              typeKeysInto(newLabel, qb::newlabel::new_label_window::标签宽度框, u("60"));
-              typeKeysInto(newLabel, qb::newlabel::new_label_window::标签高度框, u("40"));
-              EXPECT_TRUE(newLabel.findChild<QCheckBox*>(u("自动计算选择框"))->isChecked());
-              EXPECT_EQ(newLabel.findChild<QLineEdit*>(u("打印列数"))->text(), u("3"));
-              EXPECT_EQ(newLabel.findChild<QLineEdit*>(u("打印行数"))->text(), u("7"));
-              screenshot(newLabel, "road_new_label");
-            }};
+    return {
+        {}, [](QWidget& newLabel) {
+          pickItem(newLabel, qb::newlabel::new_label_window::纸张组合框, u("A4"));
+          typeKeysInto(newLabel, qb::newlabel::new_label_window::标签宽度框, u("60"));
+          typeKeysInto(newLabel, qb::newlabel::new_label_window::标签高度框, u("40"));
+          EXPECT_TRUE(platform::findControl<QCheckBox>(newLabel, newlabel::new_label_window::自动计算选择框)
+                          ->isChecked());
+          EXPECT_EQ(platform::findControl<QLineEdit>(newLabel, newlabel::new_label_window::打印列数)->text(),
+                    u("3"));
+          EXPECT_EQ(platform::findControl<QLineEdit>(newLabel, newlabel::new_label_window::打印行数)->text(),
+                    u("7"));
+          screenshot(newLabel, "road_new_label");
+        }};
   }
 };
 
@@ -317,7 +323,7 @@ TEST_F(UserRoadTest, ABoundTextsContentBoxShowsItsFieldAfterEveryChange) {
   ASSERT_EQ(objects(), 1);
   clickNamed(window(), qb::editor::panel::高级_流水号文本单选框2);
   ASSERT_EQ(object(1).text->contentMode, 2);
-  auto* box = window().findChild<QTextEdit*>(u("高级字内容框"));
+  auto* box = platform::findControl<QTextEdit>(window(), editor::panel::高级字内容框);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->toPlainText(), u("000001"));
   chooseTool(3);
@@ -349,7 +355,7 @@ TEST_F(UserRoadTest, TheTextBoxStoresOnEnterTabAndLeavingTheBox) {
   chooseTool(10);
   drag(at(200, 200), at(3800, 900));
   ASSERT_EQ(objects(), 1);
-  auto* box = window().findChild<QTextEdit*>(u("高级字内容框"));
+  auto* box = platform::findControl<QTextEdit>(window(), editor::panel::高级字内容框);
   ASSERT_NE(box, nullptr);
   struct Way {
     const char* name;
@@ -559,9 +565,9 @@ TEST_F(DrawingRoadTest, LabelKeptAsATemplateComesBackFromTheLibraryAndTheRecentL
   const std::vector<Shape> drawn = shapesOf(doc());
   const std::string qrData = platform::gbkToUtf8(object(1).code2d->data);
 
-  auto* panel = window().findChild<QTabWidget*>(u("总选择夹"));
+  auto* panel = platform::findControl<QTabWidget>(window(), editor::main_window::总选择夹);
   QTest::mouseClick(panel->tabBar(), Qt::LeftButton, {}, panel->tabBar()->tabRect(2).center());
-  auto* tree = window().findChild<QTreeWidget*>(u("模板树型框"));
+  auto* tree = platform::findControl<QTreeWidget>(window(), app::template_panel::模板树型框);
   const auto click = [tree](const QString& caption, bool twice = false) {
     const QList<QTreeWidgetItem*> found = tree->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(found.size(), 1) << caption.toStdString();
@@ -588,7 +594,9 @@ TEST_F(DrawingRoadTest, LabelKeptAsATemplateComesBackFromTheLibraryAndTheRecentL
 
   // The preview draws it and leaves the designer empty; a double click opens it.
   click(u("货架二维码.qbx"));
-  EXPECT_FALSE(window().findChild<newlabel::PreviewCanvas*>(u("模板画板1"))->shownImage().isNull());
+  EXPECT_FALSE(platform::findControl<newlabel::PreviewCanvas>(window(), app::template_panel::模板画板1)
+                   ->shownImage()
+                   .isNull());
   EXPECT_EQ(doc().documentOpen, 0);
   EXPECT_EQ(objects(), 0);
   click(u("货架二维码.qbx"), true);
