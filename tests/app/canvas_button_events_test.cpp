@@ -378,7 +378,7 @@ TEST_F(CanvasButtonsTest, AToolbarZoomLaysTheOpenInPlaceEditorOverItsParagraphAn
   doubleClick(at(3000, 4000));
   auto* editor = window->control<QTextEdit>(qb::app::main_window::文字编辑框);
   ASSERT_TRUE(editor->isVisible());
-  window->menuAction(u("工具条_放大"))->trigger();
+  window->menuAction(qb::app::main_window::工具条_放大.text())->trigger();
   EXPECT_FLOAT_EQ(doc().zoomFactor, 1.25f);
   ASSERT_TRUE(editor->isVisible());
   EXPECT_TRUE(editor->hasFocus());
@@ -386,7 +386,7 @@ TEST_F(CanvasButtonsTest, AToolbarZoomLaysTheOpenInPlaceEditorOverItsParagraphAn
   EXPECT_NEAR(editor->y(), at(1000, 3500).y(), 2);
   // Without the editor the canvas takes the focus.
   editor->hide();
-  window->menuAction(u("工具条_缩小"))->trigger();
+  window->menuAction(qb::app::main_window::工具条_缩小.text())->trigger();
   EXPECT_TRUE(canvas()->hasFocus());
 }
 

@@ -224,7 +224,7 @@ TEST_F(CloseAndExitTest, CloseLeavesTheEmptyDesigner) {
   EXPECT_FALSE(app::buttonShowsEnabled(*window, qb::app::main_window::工具条_撤消));
   EXPECT_FALSE(app::buttonShowsEnabled(*window, qb::app::main_window::工具条_重做));
   // The closed label's steps are out of reach.
-  window->menuAction(u("工具条_撤消"))->trigger();
+  window->menuAction(qb::app::main_window::工具条_撤消.text())->trigger();
   app::commands().run(app::Command::runRedoCommand);
   EXPECT_TRUE(document().objectList.empty());
   EXPECT_EQ(document().documentOpen, 0);
@@ -262,6 +262,6 @@ TEST_F(CloseAndExitTest, TheClipboardGoesOnlyWhenTheSettingSaysSo) {
 
     app::commands().run(app::Command::closeLabelCommand);
     EXPECT_EQ(qb::editor::canvasEditor().hasClipboardContent(), clearing ? 0 : 1);
-    EXPECT_EQ(window->menuAction(u("工具条_粘贴"))->isEnabled(), !clearing);
+    EXPECT_EQ(window->menuAction(qb::app::main_window::工具条_粘贴.text())->isEnabled(), !clearing);
   }
 }

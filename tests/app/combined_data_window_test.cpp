@@ -21,6 +21,7 @@
 #include "app/shell/main_window.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/combined/combined_data_window_names.h"
+#include "editor/panel/panel_names.h"
 #include "platform/text.h"
 #include "platform/ui/named_controls.h"
 #include "print/page_layout.h"
@@ -121,7 +122,9 @@ TEST_F(CombinedWindowTest, AFixedSerialFixedListOnATextObjectIsOneUndoStep) {
 // steps: undo goes back through fixed content to the serial it was.
 TEST_F(CombinedWindowTest, SwitchingToCombinedIsUndoneStepByStep) {
   select(kText);
-  QTest::mouseClick(window->findChild<QAbstractButton*>(u("高级文字_组合数据单选框")), Qt::LeftButton);
+  QTest::mouseClick(
+      qb::platform::findControl<QAbstractButton>(*window, qb::editor::panel::高级文字_组合数据单选框),
+      Qt::LeftButton);
   EXPECT_EQ(object(kText).text->contentMode, 0);
   EXPECT_EQ(snapshots(), 2);
   auto w = open();
@@ -185,7 +188,8 @@ TEST_F(CombinedWindowTest, ListCommandsAndKeys) {
   click(*w, qb::editor::combined_data_window::确认);
   EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(object(kBarcode).barcode->contentMode, 0);
-  EXPECT_TRUE(window->findChild<QRadioButton*>(u("条码_固定单选框"))->isChecked());
+  EXPECT_TRUE(
+      qb::platform::findControl<QRadioButton>(*window, qb::editor::panel::条码_固定单选框)->isChecked());
 }
 
 TEST_F(CombinedWindowTest, ObjectElementsAndRefusals) {
@@ -222,7 +226,9 @@ TEST_F(CombinedWindowTest, ObjectElementsAndRefusals) {
 
 TEST_F(CombinedWindowTest, ThePanelButtonOpensTheWindowModally) {
   select(kBarcode);
-  QTest::mouseClick(window->findChild<QAbstractButton*>(u("条码_组合数据单选框")), Qt::LeftButton);
+  QTest::mouseClick(
+      qb::platform::findControl<QAbstractButton>(*window, qb::editor::panel::条码_组合数据单选框),
+      Qt::LeftButton);
   const int before = snapshots();
   bool opened = false;
   QTimer::singleShot(0, [&opened] {
@@ -235,7 +241,8 @@ TEST_F(CombinedWindowTest, ThePanelButtonOpensTheWindowModally) {
         qb::platform::findControl<QAbstractButton>(*modal, qb::editor::combined_data_window::取消),
         Qt::LeftButton);
   });
-  QTest::mouseClick(window->findChild<QAbstractButton*>(u("组合设置按钮_条码")), Qt::LeftButton);
+  QTest::mouseClick(qb::platform::findControl<QAbstractButton>(*window, qb::editor::panel::组合设置按钮_条码),
+                    Qt::LeftButton);
   EXPECT_TRUE(opened);
   EXPECT_EQ(snapshots(), before) << "cancel stores nothing";
 }

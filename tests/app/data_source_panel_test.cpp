@@ -135,9 +135,9 @@ TEST_F(DataSourcePanelTest, ClickingANodeSelectsItsSource) {
   EXPECT_EQ(doc().currentObject, kMySqlSource);
   EXPECT_TRUE(doc().selection.empty());
   EXPECT_EQ(app::objectListCombo(*window)->currentText(), u("＠数据源2(库存)"));
-  EXPECT_NE(window->control<QTabWidget>(qb::app::main_window::选择夹2)
-                ->currentWidget()
-                ->findChild<QRadioButton*>(u("数据源4_MySQL单选框")),
+  EXPECT_NE(qb::platform::findControl<QRadioButton>(
+                *window->control<QTabWidget>(qb::app::main_window::选择夹2)->currentWidget(),
+                qb::editor::panel::数据源4_MySQL单选框),
             nullptr);
   EXPECT_TRUE(window->control<QRadioButton>(qb::editor::panel::数据源4_MySQL单选框)->isChecked());
 }

@@ -29,6 +29,7 @@
 #include "app/data_sources/source_connection.h"
 #include "app/data_sources/source_window_names.h"
 #include "app/frame/command_registry.h"
+#include "app/frame/main_window_names.h"
 #include "app/print_windows/input_print_window_names.h"
 #include "app/shell/main_window.h"
 #include "data/support/kind_fixtures.h"
@@ -178,7 +179,7 @@ TEST_F(SqliteWindowTest, AMissingFileOpensNothingAndOkWithdrawsTheKind) {
 // The kind lines of the 数据库 page's tree, one per source.
 QStringList kindLines(app::MainWindow& window) {
   QStringList lines;
-  auto* tree = window.findChild<QTreeWidget*>(u("数据源树型框"));
+  auto* tree = qb::platform::findControl<QTreeWidget>(window, qb::app::main_window::数据源树型框);
   if (!tree) return lines;
   for (QTreeWidgetItemIterator it(tree); *it; ++it)
     if ((*it)->text(0).startsWith(u("类型: "))) lines << (*it)->text(0);

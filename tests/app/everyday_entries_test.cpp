@@ -32,8 +32,10 @@
 #include "app/canvas/canvas_context_menus.h"
 #include "app/frame/main_window_names.h"
 #include "app/help/help_window.h"
+#include "app/print_windows/print_settings_window_names.h"
 #include "app/templates/template_panel_names.h"
 #include "editor/combined/combined_data_window_names.h"
+#include "editor/panel/main_window_names.h"
 #include "editor/panel/panel_names.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/file_list_columns.h"
@@ -118,7 +120,7 @@ TEST_F(EverydayEntriesTest, UndoAndRedoMakeTheChangedObjectCurrent) {
   draw(kRectangleTool, 1000, 1000, 3000, 2000);
   draw(kRectangleTool, 4000, 3000, 6000, 5000);
   clickToSelect(1);
-  auto* width = window().findChild<QLineEdit*>(u("属性_总宽框"));
+  auto* width = platform::findControl<QLineEdit>(window(), editor::main_window::属性_总宽框);
   ASSERT_NE(width, nullptr);
   const QString drawnWidth = width->text();
   const float drawn = object(1).points[1].x - object(1).points[0].x;
@@ -282,7 +284,7 @@ TEST_F(EverydayEntriesTest, ThePrintSettingsShowTheWholeSheet) {
   const bool shown = answerModalWindow(
       "打印设置", [this] { window().menuAction(u("打印设置(&U)"))->trigger(); },
       [](QDialog& w) {
-        auto* sheet = w.findChild<QLabel*>(u("画板1"));
+        auto* sheet = platform::findControl<QLabel>(w, app::print_settings_window::画板1);
         ASSERT_NE(sheet, nullptr);
         ASSERT_FALSE(sheet->pixmap().isNull());
         const QRect inside = sheet->contentsRect();

@@ -48,8 +48,9 @@ TEST_F(FileCommandsTest, FileCommandsWithOwnersAreEnabled) {
   for (const char* entry : {"打开(&O)", "保存(&S)", "关闭(&C)", "撤消(&U)", "重做(&R)"})
     EXPECT_TRUE(window->menuAction(u(entry))->isEnabled()) << entry;
   // The undo button is live exactly while it looks so: while there is a step to undo.
-  EXPECT_EQ(window->menuAction(u("工具条_撤消"))->isEnabled(), undoLooksEnabled());
-  EXPECT_EQ(window->menuAction(u("工具条_撤消"))->isEnabled(), app::undoHistory().canUndo());
+  EXPECT_EQ(window->menuAction(qb::app::main_window::工具条_撤消.text())->isEnabled(), undoLooksEnabled());
+  EXPECT_EQ(window->menuAction(qb::app::main_window::工具条_撤消.text())->isEnabled(),
+            app::undoHistory().canUndo());
   // New belongs to the new-label commands (tests/app/new_label_test.cpp).
   EXPECT_FALSE(window->menuAction(u("新建(&N)"))->isEnabled());
 }
@@ -309,7 +310,7 @@ TEST_F(FileCommandsTest, UndoAndRedoStepThroughTwoEdits) {
   EXPECT_TRUE(undoLooksEnabled());
   EXPECT_FALSE(redoLooksEnabled());
 
-  window->menuAction(u("工具条_撤消"))->trigger();
+  window->menuAction(qb::app::main_window::工具条_撤消.text())->trigger();
   EXPECT_EQ(document().labelPage.width, 20.0f);
   EXPECT_TRUE(undoLooksEnabled());
   EXPECT_TRUE(redoLooksEnabled());

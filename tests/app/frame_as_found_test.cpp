@@ -31,6 +31,7 @@
 #include "app/print_windows/images_window.h"
 #include "app/print_windows/images_window_names.h"
 #include "app/print_windows/input_print_window.h"
+#include "app/print_windows/input_print_window_names.h"
 #include "app/print_windows/printer_entries.h"
 #include "app/settings/login.h"
 #include "app/settings/settings_window.h"
@@ -43,9 +44,11 @@
 #include "document/content_modes.h"
 #include "document/label_document.h"
 #include "editor/canvas/canvas_editor.h"
+#include "editor/panel/main_window_names.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "print/document_images.h"
 #include "support/app_fixture.h"
 #include "support/command_stand_ins.h"
@@ -140,7 +143,7 @@ TEST_F(FrameAsFound, LanguageMenuSwitchesEveryOpenWindowAndIsStored) {
 TEST_F(FrameAsFound, ComboListsComeBackInSimplifiedChinese) {
   // The size combo stands in for the property panel's.
   auto* sizes = new QComboBox(window->client());
-  sizes->setObjectName(u("全局字号组合框"));
+  qb::platform::named(sizes, qb::editor::main_window::全局字号组合框);
   sizes->addItems({u("8"), u("72")});
   for (const char* name : {"初号", "小初", "一号", "小一", "二号", "小二", "三号", "小三", "四号", "小四",
                            "五号", "小五", "六号", "小六", "七号"})
@@ -235,7 +238,7 @@ TEST_F(FrameAsFound, BothZoomReadoutsFollowAZoomACommandMade) {
   entry("页面适合窗口")->trigger();
   EXPECT_EQ(window->control<QComboBox>(qb::app::main_window::缩放组合框)->currentText(), u("50%"));
   EXPECT_EQ(window->control<QLabel>(qb::app::main_window::状缩放框)->text(), u("50%"));
-  window->menuAction(u("工具条_页面适合窗口"))->trigger();
+  window->menuAction(qb::app::main_window::工具条_页面适合窗口.text())->trigger();
   EXPECT_EQ(window->control<QLabel>(qb::app::main_window::状缩放框)->text(), u("50%"));
   entry("放大")->trigger();
   EXPECT_EQ(window->control<QComboBox>(qb::app::main_window::缩放组合框)->currentText(),
@@ -269,7 +272,7 @@ TEST_F(FrameAsFound, EveryWindowFitsASmallScreen) {
     qb::apptest::screenshot(w, "settings_window");
     expectFitsAndMnemonicsReachTheirBoxes(w, "系统设置");
     // What no longer fits scrolls: the buttons stay in view.
-    auto* ok = w.findChild<QWidget*>(u("确认"));
+    auto* ok = qb::platform::findControl<QWidget>(w, qb::app::settings_window::确认);
     w.show();
     EXPECT_LE(ok->mapTo(&w, QPoint(0, ok->height())).y(), w.height());
   }
@@ -278,9 +281,10 @@ TEST_F(FrameAsFound, EveryWindowFitsASmallScreen) {
     app::ImagesWindow w(source);
     qb::apptest::screenshot(w, "print_to_images_window");
     expectFitsAndMnemonicsReachTheirBoxes(w, "打印到图片");
-    EXPECT_EQ(w.findChild<QLabel*>(u("标签4"))->buddy(), w.findChild<QWidget*>(u("名称编辑框")));
-    EXPECT_EQ(w.findChild<QLabel*>(qb::app::images_window::目录标签.text())->buddy(),
-              w.findChild<QWidget*>(u("目录编辑框")));
+    EXPECT_EQ(qb::platform::findControl<QLabel>(w, qb::app::images_window::标签4)->buddy(),
+              qb::platform::findControl<QWidget>(w, qb::app::images_window::名称编辑框));
+    EXPECT_EQ(qb::platform::findControl<QLabel>(w, qb::app::images_window::目录标签)->buddy(),
+              qb::platform::findControl<QWidget>(w, qb::app::images_window::目录编辑框));
   }
   {
     app::AboutWindow w;
@@ -317,7 +321,7 @@ TEST_F(FrameAsFound, EveryWindowFitsASmallScreen) {
     expectFitsAndMnemonicsReachTheirBoxes(w, "输入打印");
     ASSERT_EQ(w.inputBoxes().size(), 40u);
     w.show();
-    QWidget* print = w.findChild<QWidget*>(u("打印按钮1"));
+    QWidget* print = qb::platform::findControl<QWidget>(w, qb::app::input_print_window::打印按钮1);
     EXPECT_LE(print->geometry().bottom(), w.height());
     auto* scroll = w.findChild<QScrollArea*>();
     ASSERT_NE(scroll, nullptr);

@@ -139,8 +139,8 @@ TEST_F(ImagesWindowTest, TheChooserStartsAtTheLastFolderOfTheProgram) {
   // A second opening: the edit box starts empty, the chooser at the folder.
   ImagesWindow again(source_);
   dialogs_.cancelFolder();
-  EXPECT_TRUE(again.findChild<QLineEdit*>(QStringLiteral("目录编辑框"))->text().isEmpty());
-  again.findChild<QPushButton*>(QStringLiteral("选择目录"))->click();
+  EXPECT_TRUE(platform::findControl<QLineEdit>(again, app::images_window::目录编辑框)->text().isEmpty());
+  platform::findControl<QPushButton>(again, app::images_window::选择目录)->click();
   ASSERT_EQ(dialogs_.folders().size(), 2u);
   EXPECT_EQ(dialogs_.folders()[1].initialFolder, QStringLiteral("/tmp/labels/"));
 }
@@ -149,7 +149,7 @@ TEST_F(ImagesWindowTest, EscapeDuringAJobStopsItAndClosesAfterwards) {
   QTemporaryDir dir;
   TwoLabels labels;
   ImagesWindow window(labels);
-  window.findChild<QLineEdit*>(QStringLiteral("目录编辑框"))->setText(dir.path() + "/");
+  platform::findControl<QLineEdit>(window, app::images_window::目录编辑框)->setText(dir.path() + "/");
   window.show();
   bool visibleAfterEscape = false;
   int drawn = 0;
@@ -158,7 +158,7 @@ TEST_F(ImagesWindowTest, EscapeDuringAJobStopsItAndClosesAfterwards) {
     window.reject();  // what Esc and the title bar's close do
     visibleAfterEscape = window.isVisible();
   };
-  window.findChild<QPushButton*>(QStringLiteral("确认"))->click();
+  platform::findControl<QPushButton>(window, app::images_window::确认)->click();
   EXPECT_TRUE(visibleAfterEscape);
   EXPECT_FALSE(window.isVisible());
   EXPECT_FALSE(window.controller().running());

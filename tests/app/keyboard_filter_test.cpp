@@ -50,6 +50,7 @@
 #include "editor/canvas/canvas_editor.h"
 #include "editor/combined/combined_data_window.h"
 #include "editor/combined/interface_variables_window.h"
+#include "editor/panel/panel_names.h"
 #include "editor/tools/tool_defaults.h"
 #include "export/batch_export_window.h"
 #include "platform/ui/window_names.h"
@@ -268,7 +269,7 @@ TEST_F(KeyboardFilterWindowTest, TextBoxesAndFontListsKeepTheirArrows) {
   box->setFocus();
   QTest::keyClick(box, Qt::Key_Left);
   auto* list = new QComboBox(window.get());
-  list->setObjectName(u("条码类型组合框"));
+  list->setObjectName(qb::editor::panel::条码类型组合框.text());
   list->addItems({u("a"), u("b")});
   QTest::keyClick(list, Qt::Key_Down);
   EXPECT_EQ(list->currentIndex(), 1);  // the list took its arrow

@@ -20,6 +20,7 @@
 #include "app/templates/template_panel_names.h"
 #include "document/label_document.h"
 #include "editor/panel/panel_widgets.h"
+#include "platform/ui/named_controls.h"
 #include "support/app_fixture.h"
 #include "support/command_stand_ins.h"
 
@@ -64,7 +65,7 @@ TEST_F(MainWindowTest, ControlsAndMenusCarryTheirNames) {
   for (QAction* a : window->menuBar()->actions()) menus << a->text();
   EXPECT_EQ(menus.size(), 8);
   EXPECT_EQ(menus.first(), u(" 标签(&F) "));
-  EXPECT_NE(window->menuAction(u("工具条_拼版再制")), nullptr);
+  EXPECT_NE(window->menuAction(qb::app::main_window::工具条_拼版再制.text()), nullptr);
 }
 
 // A window made on demand (print mode's) has no menus until one is asked
@@ -96,7 +97,7 @@ TEST_F(MainWindowTest, CommandsWithoutOwnerAreDisabled) {
   qb::apptest::CommandStandIns standIns(command);
   ASSERT_FALSE(app::commands().has(command));
   EXPECT_FALSE(window->menuAction(entry)->isEnabled());
-  EXPECT_FALSE(window->menuAction(u("工具条_新建"))->isEnabled());
+  EXPECT_FALSE(window->menuAction(qb::app::main_window::工具条_新建.text())->isEnabled());
   EXPECT_TRUE(window->menuAction(u("系统设置..."))->isEnabled());
   EXPECT_TRUE(window->menuAction(u("放大"))->isEnabled());
   int runs = 0;
@@ -224,7 +225,7 @@ TEST_F(MainWindowTest, ZoomSteps) {
   EXPECT_FALSE(app::zoomOutStep(0.3f).has_value());
   for (int i = 0; i < 40; ++i) window->zoomIn();
   EXPECT_FLOAT_EQ(window->zoomFactor(), 11.0f);
-  EXPECT_EQ(window->findChild<QLabel*>(qb::app::main_window::状缩放框.text())->text(), u("1100%"));
+  EXPECT_EQ(qb::platform::findControl<QLabel>(*window, qb::app::main_window::状缩放框)->text(), u("1100%"));
 }
 
 TEST_F(MainWindowTest, LockingHidesTheEditingEntries) {

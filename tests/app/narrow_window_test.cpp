@@ -18,6 +18,8 @@
 #include <QWidgetAction>
 
 #include "app/frame/main_window_names.h"
+#include "editor/panel/main_window_names.h"
+#include "editor/panel/panel_names.h"
 #include "platform/ui/named_controls.h"
 #include "support/started_designer.h"
 
@@ -37,7 +39,7 @@ class NarrowWindowTest : public qb::apptest::StartedDesignerTest {
     return w && w->isVisibleTo(&window()) && window().client()->rect().contains(inClient(w));
   }
   QWidget* styleButton(const char* caption) {
-    auto* styles = window().findChild<QToolBar*>(u("全局字型工具条"));
+    auto* styles = qb::platform::findControl<QToolBar>(window(), qb::editor::main_window::全局字型工具条);
     for (QAction* a : styles->actions())
       if (a->text() == u(caption)) return styles->widgetForAction(a);
     return nullptr;
@@ -128,7 +130,7 @@ TEST_F(NarrowWindowTest, PanelPageStripsShowEveryCaption) {
   ASSERT_NE(pages, nullptr);
   int strips = 0;
   for (QTabWidget* tabs : pages->findChildren<QTabWidget*>()) {
-    if (tabs == pages || tabs->objectName() == u("二维_高级选择夹1")) continue;
+    if (tabs == pages || tabs->objectName() == qb::editor::panel::二维_高级选择夹1.text()) continue;
     ++strips;
     QTabBar* bar = tabs->tabBar();
     QStringList captions;

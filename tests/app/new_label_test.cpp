@@ -105,7 +105,7 @@ TEST_F(NewLabelTest, ModifiedLabelIsOfferedForSavingFirst) {
   modifiedLabel();
   const document::LabelDocument before = doc();
   dialogs.answerMessage(MessageAnswer::Cancel);
-  window.menuAction(u("工具条_新建"))->trigger();
+  window.menuAction(qb::app::main_window::工具条_新建.text())->trigger();
   ASSERT_EQ(dialogs.messageTexts().size(), 1u);
   EXPECT_EQ(dialogs.messageTexts()[0], u("当前标签已经被修改，请问是否保存？"));
   EXPECT_EQ(doc(), before);

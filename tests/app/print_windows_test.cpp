@@ -33,6 +33,7 @@
 #include "platform/ini.h"
 #include "platform/print/printer.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "support/app_fixture.h"
 
 namespace qb::app {
@@ -185,7 +186,7 @@ TEST_F(PrintWindowsTest, InputWindowStacksOnePromptPerObjectAndPrintsFromTheLast
   EXPECT_EQ(child<QLabel>(window, app::input_print_window::数量标签)->text(), u("复制次数:"));
   EXPECT_EQ(child<QGroupBox>(window, app::input_print_window::分组框1)->title(), u("打印数据:"));
 
-  const QList<QLabel*> labels = window.findChildren<QLabel*>(u("提示说明标签"));
+  const QList<QLabel*> labels = window.findChildren<QLabel*>(app::input_print_window::提示说明标签.text());
   const std::vector<QLineEdit*>& boxes = window.inputBoxes();
   ASSERT_EQ(labels.size(), 3);
   ASSERT_EQ(boxes.size(), 3u);

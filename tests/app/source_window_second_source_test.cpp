@@ -24,6 +24,7 @@
 #include "data/support/kind_fixtures.h"
 #include "document/label_document.h"
 #include "editor/combined/combined_data_window_names.h"
+#include "editor/panel/main_window_names.h"
 #include "platform/text.h"
 #include "platform/ui/named_controls.h"
 #include "support/source_window_script.h"
@@ -121,7 +122,7 @@ class SecondSourceTest : public StartedProgramTest {
 
 TEST_F(SecondSourceTest, TheKindWindowOpenedAgainStartsFromNothing) {
   makeFiles();
-  auto* panel = window().findChild<QTabWidget*>(u("总选择夹"));
+  auto* panel = platform::findControl<QTabWidget>(window(), editor::main_window::总选择夹);
   QTest::mouseClick(panel->tabBar(), Qt::LeftButton, {}, panel->tabBar()->tabRect(1).center());
   for (const KindRow& row : kRows) {
     SCOPED_TRACE(row.kind);

@@ -34,6 +34,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "support/canvas_window.h"
 #include "support/label_file_window.h"
 #include "support/read_only_folder.h"
@@ -128,7 +129,10 @@ class TemplatePanelTest : public qb::apptest::CanvasWindowTest {
     return QStringList(texts.begin(), texts.end());
   }
   QString selectedCaption() { return tree->currentItem() ? tree->currentItem()->text(0) : QString(); }
-  QImage preview() { return window->findChild<qb::newlabel::PreviewCanvas*>(u("模板画板1"))->shownImage(); }
+  QImage preview() {
+    return qb::platform::findControl<qb::newlabel::PreviewCanvas>(*window, qb::app::template_panel::模板画板1)
+        ->shownImage();
+  }
   // A label with unsaved changes, a selection, guides and undo steps.
   void openEditedLabel() {
     document::LabelDocument label = qb::apptest::whiteLabel();
@@ -461,8 +465,11 @@ TEST_F(TemplatePanelTest, PreviewLeavesTheOpenLabelAsItWas) {
   EXPECT_NE(wide, blank);
   EXPECT_EQ(wide.pixel(2, 82) & 0xFFFFFF, 0xFFFFFFu);
   EXPECT_EQ(wide.pixel(98, 2) & 0xFFFFFF, 0xDADFD9u) << "the preview's ground above the page";
-  EXPECT_EQ(window->findChild<qb::newlabel::PreviewCanvas*>(u("模板画板2"))->picture().width(),
-            qRound(90 * 96 / 25.4));
+  EXPECT_EQ(
+      qb::platform::findControl<qb::newlabel::PreviewCanvas>(*window, qb::app::template_panel::模板画板2)
+          ->picture()
+          .width(),
+      qRound(90 * 96 / 25.4));
   EXPECT_EQ(doc(), edited);
   EXPECT_EQ(app::undoHistory().count(), steps);
   EXPECT_EQ(doc().documentModified, 1);

@@ -25,6 +25,8 @@
 #include "barcode_ui/windows/linear_control_symbol_window_names.h"
 #include "editor/combined/combined_data_window_names.h"
 #include "editor/panel/panel_names.h"
+#include "newlabel/new_label_window_names.h"
+#include "platform/ui/named_controls.h"
 #include "support/app_fixture.h"
 #include "support/barcode_window_program.h"
 #include "support/decode.h"
@@ -100,7 +102,7 @@ class BarcodeWindowsPrintTest : public qb::barcodeuitest::BarcodeWindowProgramTe
   qb::apptest::ProgramStart start() override {
     qb::apptest::ProgramStart s;
     s.newLabel = [](QWidget& window) {
-      auto* width = window.findChild<QLineEdit*>(u("标签宽度框"));
+      auto* width = qb::platform::findControl<QLineEdit>(window, qb::newlabel::new_label_window::标签宽度框);
       ASSERT_NE(width, nullptr);
       retype(width, u("150"));
     };
@@ -307,10 +309,12 @@ TEST_F(BarcodeWindowsPrintTest, AFiveDigitAddOnIsStoredAndPrinted) {
 qb::apptest::ProgramStart pixelDriverStart() {
   qb::apptest::ProgramStart s;
   s.newLabel = [](QWidget& window) {
-    auto* pixel = window.findChild<QAbstractButton*>(u("像素驱动单选框"));
+    auto* pixel =
+        qb::platform::findControl<QAbstractButton>(window, qb::newlabel::new_label_window::像素驱动单选框);
     ASSERT_NE(pixel, nullptr);
     pixel->click();
-    auto* dpi = window.findChild<QComboBox*>(u("打印机分辨率组合框"));
+    auto* dpi =
+        qb::platform::findControl<QComboBox>(window, qb::newlabel::new_label_window::打印机分辨率组合框);
     ASSERT_NE(dpi, nullptr);
     ASSERT_TRUE(dpi->isEnabled());
     const int item = dpi->findData(kDpi);

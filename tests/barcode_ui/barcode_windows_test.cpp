@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/frame/main_window_names.h"
 #include "app/print_windows/images_window_names.h"
 #include "app/print_windows/page_number_window_names.h"
 #include "app/print_windows/page_range_window_names.h"
@@ -37,6 +38,7 @@
 #include "editor/combined/combined_data_window_names.h"
 #include "editor/panel/panel_names.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "support/barcode_window_program.h"
 
 namespace doc = qb::document;
@@ -686,10 +688,10 @@ TEST_F(BarcodeWindowsTest, OkChangesTheObjectInOneStepAndTheOtherWaysOutLeaveItA
     EXPECT_EQ(snapshots(), steps + 1);
     // One undo takes the whole change back, one redo brings it again.
     const std::string changed = r.sets(last());
-    window().findChild<QAction*>(u("工具条_撤消"))->trigger();
+    qb::platform::findControl<QAction>(window(), qb::app::main_window::工具条_撤消)->trigger();
     QApplication::processEvents();
     EXPECT_EQ(r.sets(last()), r.sets(before));
-    window().findChild<QAction*>(u("工具条_重做"))->trigger();
+    qb::platform::findControl<QAction>(window(), qb::app::main_window::工具条_重做)->trigger();
     QApplication::processEvents();
     EXPECT_EQ(r.sets(last()), changed);
   }

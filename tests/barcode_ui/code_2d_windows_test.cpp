@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/frame/main_window_names.h"
 #include "app/print_windows/images_window_names.h"
 #include "app/text_windows/data_processing_window_names.h"
 #include "barcode/twod/two_d_symbologies.h"
@@ -515,7 +516,7 @@ TEST_F(Code2DWindowsTest, TextWindowChangesShowAtOnceAndOkKeepsThemInOneStep) {
     EXPECT_EQ(after.customBreak, "/");
     EXPECT_FLOAT_EQ(after.lineSpacing, 1.5F);
     EXPECT_EQ(snapshots(), steps + 1);
-    window().findChild<QAction*>(u("工具条_撤消"))->trigger();
+    qb::platform::findControl<QAction>(window(), qb::app::main_window::工具条_撤消)->trigger();
     QApplication::processEvents();
     EXPECT_EQ(code().textSettings, before);
   }

@@ -31,6 +31,7 @@
 #include "editor/panel/panel_names.h"
 #include "export/batch_export_window_names.h"
 #include "platform/files.h"
+#include "platform/ui/named_controls.h"
 #include "render/canvas/editing_state.h"
 #include "support/app_fixture.h"
 #include "support/barcode_window_program.h"
@@ -551,7 +552,7 @@ TEST_F(BatchExportTest, StopEndsTheRunKeepingWhatWasWritten) {
   b.whileOpen = [&stopper](QDialog& w) {
     // 取消 pressed as soon as the run shows its progress.
     QObject::connect(&stopper, &QTimer::timeout, [&w, &stopper] {
-      auto* progress = w.findChild<QLabel*>(u("进度标签"));
+      auto* progress = platform::findControl<QLabel>(w, exporting::batch_export_window::进度标签);
       if (!progress || progress->text().isEmpty()) return;
       stopper.stop();
       clickIn(w, qb::editor::combined_data_window::取消);

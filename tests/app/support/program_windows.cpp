@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/frame/main_window_names.h"
 #include "app/print_windows/print_service.h"
 #include "platform/print/printer.h"
 #include "platform/ui/named_controls.h"
@@ -95,7 +96,7 @@ QImage printFirstPdfPage(StartedProgram& program, int dpi) {
   app::setFramePrinter(platform::gdi::kBuiltInPdfPrinter);
   const QDir pdfFolder(QString::fromStdString((program.home() / "Quilbar" / "PDF").string()));
   const QStringList before = pdfFolder.entryList({u("*.pdf")});
-  QAction* print = program.window().findChild<QAction*>(u("工具条_打印"));
+  QAction* print = platform::findControl<QAction>(program.window(), app::main_window::工具条_打印);
   EXPECT_NE(print, nullptr);
   if (!print) return {};
   print->trigger();
