@@ -53,6 +53,7 @@
 #include "editor/panel/panel_names.h"
 #include "editor/tools/tool_defaults.h"
 #include "export/batch_export_window.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 #include "print/document_images.h"
 #include "support/open_label_fixture.h"
@@ -268,8 +269,7 @@ TEST_F(KeyboardFilterWindowTest, TextBoxesAndFontListsKeepTheirArrows) {
   ASSERT_TRUE(box);
   box->setFocus();
   QTest::keyClick(box, Qt::Key_Left);
-  auto* list = new QComboBox(window.get());
-  list->setObjectName(qb::editor::panel::条码类型组合框.text());
+  auto* list = qb::platform::named(new QComboBox(window.get()), qb::editor::panel::条码类型组合框);
   list->addItems({u("a"), u("b")});
   QTest::keyClick(list, Qt::Key_Down);
   EXPECT_EQ(list->currentIndex(), 1);  // the list took its arrow

@@ -30,11 +30,7 @@ class CombinedDataWindow::PageGrid {
  public:
   explicit PageGrid(QWidget* page) : page_(page), grid_(new QGridLayout(page)) {}
   QWidget* page() const { return page_; }
-  void line(const char* caption, QWidget* w, const char* labelName = nullptr) {
-    auto* label = new QLabel(u(caption), page_);
-    if (labelName) label->setObjectName(u(labelName));
-    pair(label, w);
-  }
+  void line(const char* caption, QWidget* w) { pair(new QLabel(u(caption), page_), w); }
   QLineEdit* edit(platform::ControlName name, const char* text) {
     return named(new QLineEdit(u(text), page_), name);
   }
