@@ -9,6 +9,7 @@
 
 #include "data/label_content.h"
 #include "document/label_document.h"
+#include "render/drawing_run.h"
 #include "render/label_renderer.h"
 #include "render/raster_surface.h"
 
@@ -38,10 +39,21 @@ struct BitmapLabelEvents {
   std::function<bool()> cancelled;
 };
 
-// Stopped on a cancel or a stop marker; the label then stays partly drawn
-// without cut marks.
+// The printer's slot of a page-image slot: its place, cut marks and mark
+// texts (page images ask no barcode check).
+LabelSlot printerSlotOf(const BitmapLabelSlot& slot);
+
+// Settles the label and draws it (settleLabel with the device of
+// `context`, then drawSettledLabelOnBitmap). Stopped on a cancel or a stop
+// marker; the label then stays partly drawn without cut marks.
 LabelOutcome renderLabelToBitmap(RasterSurface& page, const document::LabelDocument& document,
                                  const data::LabelTexts& texts, const data::LabelContext& context,
-                                 const BitmapLabelSlot& slot, const BitmapLabelEvents& events = {});
+                                 const BitmapLabelSlot& slot, const BitmapLabelEvents& events = {},
+                                 const DrawingRun& run = {});
+
+// Draws a settled label on the page bitmap: the background in its outline
+// shape, its objects, then (unless it stopped) its cut marks.
+void drawSettledLabelOnBitmap(RasterSurface& page, const document::LabelDocument& document,
+                              const SettledLabel& label, const BitmapLabelSlot& slot, const DrawingRun& run);
 
 }  // namespace qb::render

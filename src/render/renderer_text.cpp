@@ -65,7 +65,7 @@ void writeOnPrinter(gdi::DeviceContext& dc, const document::TextSettings& settin
 }  // namespace
 
 void drawTextStep(gdi::DeviceContext& dc, const document::LabelObject& object, LabelOrigin origin,
-                  const std::string& text, int objectIndex) {
+                  const std::string& text, int objectIndex, const DrawingRun& run) {
   const document::TextSettings& settings = object.text;
   PrintedTextLine line;
   line.text = displayedText(settings, text, dc.caps());
@@ -76,7 +76,7 @@ void drawTextStep(gdi::DeviceContext& dc, const document::LabelObject& object, L
                                 line.spacing, line.font.face, extra);
   std::optional<double> offset;
   if (textNeedsFit(settings.widthLock, line.width, settings.areaWidth)) {
-    offset = fitTextObjectFont(settings, line.text, line.font, extra);
+    offset = fitTextObjectFont(settings, line.text, line.font, extra, run.fits);
     line.width = std::trunc(settings.areaWidth);
   }
   const double boxLength = settings.rotation == 0 || settings.rotation == 180

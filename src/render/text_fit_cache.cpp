@@ -2,15 +2,24 @@
 
 namespace qb::render {
 
-const TextFitResult* TextFitCache::find(const TextFitKey& key) const {
-  const std::lock_guard<std::mutex> lock(mutex_);
-  for (const Entry& entry : entries_)
-    if (entry.key == key) return &entry.result;
+const TextFitCache::Entry* TextFitCache::findLocked(const TextFitKey& key) const {
+  // The latest first: a label's texts are mostly those of the one before.
+  for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry)
+    if (entry->key == key) return &*entry;
   return nullptr;
+}
+
+std::optional<TextFitResult> TextFitCache::find(const TextFitKey& key) const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (const Entry* entry = findLocked(key)) return entry->result;
+  return std::nullopt;
 }
 
 void TextFitCache::store(TextFitKey key, const TextFitResult& result) {
   const std::lock_guard<std::mutex> lock(mutex_);
+  // Threads that fitted the same text at once keep one of their equal fits.
+  if (findLocked(key) != nullptr) return;
+  if (entries_.size() >= kKeptFits) entries_.pop_front();
   entries_.push_back({std::move(key), result});
 }
 
@@ -22,11 +31,6 @@ void TextFitCache::clear() {
 size_t TextFitCache::size() const {
   const std::lock_guard<std::mutex> lock(mutex_);
   return entries_.size();
-}
-
-TextFitCache& textFitCache() {
-  static TextFitCache cache;
-  return cache;
 }
 
 }  // namespace qb::render

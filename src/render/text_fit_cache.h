@@ -1,13 +1,14 @@
 #pragma once
-// The fits of one print run: a text printed on every label is fitted to its
-// box once. The key holds everything a fit depends on (the whole font with
-// its style and angle, the installed face record, the incoming line height
-// and extra spacing), so two objects that differ in any of them never share
-// a result.
+// The fits of one run of drawings (a print run, the design canvas, a
+// thumbnail): a text printed on every label is fitted to its box once. The
+// key holds everything a fit depends on (the whole font with its style and
+// angle, the installed face record, the incoming line height and extra
+// spacing), so two objects that differ in any of them never share a result.
 
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "document/font_records.h"
@@ -36,13 +37,18 @@ struct TextFitResult {
   bool operator==(const TextFitResult&) const = default;
 };
 
-// Pages drawn on several threads share the run's fits: finding and storing
-// take the cache's lock, and a stored result stays where it is until the
-// cache is cleared (between runs, when no page is drawn).
+// Pages drawn on several threads share their run's fits: finding and
+// storing take the cache's lock. The cache keeps the latest fits only (a
+// job whose fitted text differs on every label would otherwise grow it,
+// and every search, with each label); each owner keeps its own
+// (render/drawing_run.h).
 class TextFitCache {
  public:
-  // The stored result of an equal key, searched from the first entry.
-  const TextFitResult* find(const TextFitKey& key) const;
+  static constexpr std::size_t kKeptFits = 256;
+
+  // The stored result of an equal key.
+  std::optional<TextFitResult> find(const TextFitKey& key) const;
+  // Keeps the result, unless an equal key is kept already.
   void store(TextFitKey key, const TextFitResult& result);
   void clear();
   size_t size() const;
@@ -52,12 +58,10 @@ class TextFitCache {
     TextFitKey key;
     TextFitResult result;
   };
-  mutable std::mutex mutex_;
-  std::deque<Entry> entries_;
-};
+  const Entry* findLocked(const TextFitKey& key) const;
 
-// The cache of the run in progress; the print engine empties it before and
-// after every run.
-TextFitCache& textFitCache();
+  mutable std::mutex mutex_;
+  std::deque<Entry> entries_;  // the oldest first
+};
 
 }  // namespace qb::render

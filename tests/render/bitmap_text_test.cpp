@@ -23,7 +23,6 @@ class BitmapTextTest : public ::testing::Test {
   static void SetUpTestSuite() { app_ = test::guiApplicationIfNone(); }
   static void TearDownTestSuite() { app_.reset(); }
   void SetUp() override {
-    textFitCache().clear();
     context_.device = data::OutputDevice::Bitmap;
     doc_.labelPage.width = 70;
     doc_.labelPage.height = 45;

@@ -28,7 +28,6 @@ class PrinterTextTest : public ::testing::TestWithParam<bool> {
  protected:
   static void SetUpTestSuite() { app_ = test::guiApplicationIfNone(); }
   static void TearDownTestSuite() { app_.reset(); }
-  void SetUp() override { textFitCache().clear(); }
   void TearDown() override { setMulticolorPicker(nullptr); }
 
   // With the pixel driver one unit is a dot at the page's resolution.
@@ -56,7 +55,8 @@ class PrinterTextTest : public ::testing::TestWithParam<bool> {
     return test::probeTextObject(rotation, along);
   }
   static void print(gdi::RasterDc& dc, const document::LabelObject& o, const std::string& text) {
-    drawTextStep(dc, o, LabelOrigin{1000, 1000, 0, 0}, text, 3);
+    TextFitCache fits;
+    drawTextStep(dc, o, LabelOrigin{1000, 1000, 0, 0}, text, 3, {.fits = &fits});
   }
   static InkBounds fill(const gdi::Dib& dib) { return test::probeFill(dib); }
   static InkBounds text(const gdi::Dib& dib) { return test::probeText(dib); }

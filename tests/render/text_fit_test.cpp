@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/gdi/mapping.h"
 #include "render/text_fit_cache.h"
@@ -17,8 +19,10 @@ namespace {
 
 class RenderTextFit : public ::testing::Test {
  protected:
-  void SetUp() override { textFitCache().clear(); }
-  void TearDown() override { textFitCache().clear(); }
+  std::int32_t fit(const TextFitRequest& request, TextFitState& state) {
+    return fitTextToBox(request, state, &cache_);
+  }
+  TextFitCache cache_;
 };
 
 TextFitKey baseKey() {
@@ -58,13 +62,13 @@ TEST_F(RenderTextFit, CacheKeyTellsApartEveryInputOfTheFit) {
   TextFitCache cache;
   const TextFitResult stored{100, 500, 50, 5};
   cache.store(baseKey(), stored);
-  ASSERT_NE(cache.find(baseKey()), nullptr);
+  ASSERT_TRUE(cache.find(baseKey()));
   EXPECT_EQ(*cache.find(baseKey()), stored);
   for (const Variant& v : variants) {
     SCOPED_TRACE(v.line);
     TextFitKey key = baseKey();
     v.change(key);
-    EXPECT_EQ(cache.find(key), nullptr);
+    EXPECT_FALSE(cache.find(key));
   }
 }
 
@@ -82,12 +86,12 @@ TEST_F(RenderTextFit, ShrinkStopsAtTheFirstSizeThatFits) {
   while (expected > 1 && widthAt(expected) > request.boxWidth) --expected;
   ASSERT_LT(expected, 23);
   TextFitState state{0, 0, 1500};
-  const int32_t offset = fitTextToBox(request, state);
+  const int32_t offset = fit(request, state);
   const FontMetricsResult metrics = measureFontMetrics(expected, request.font);
   EXPECT_EQ(state.lineHeight, metrics.lineHeight);
   EXPECT_EQ(state.charWidth, metrics.averageCharWidth);
   EXPECT_EQ(offset, (1500 - metrics.lineHeight) / 2);
-  EXPECT_EQ(textFitCache().size(), 1u);
+  EXPECT_EQ(cache_.size(), 1u);
 }
 
 TEST_F(RenderTextFit, ShrinkEdgeSizes) {
@@ -96,13 +100,13 @@ TEST_F(RenderTextFit, ShrinkEdgeSizes) {
   request.boxWidth = 1;
   request.font.size = 8;
   TextFitState state{0, 0, 400};
-  fitTextToBox(request, state);
+  fit(request, state);
   const FontMetricsResult one = measureFontMetrics(1, request.font);
   EXPECT_EQ(state.lineHeight, one.lineHeight);
   // A size of 1 tries nothing: the line collapses and the offset is half the old height.
   request.font.size = 1;
   state = {0, 77, 400};
-  EXPECT_EQ(fitTextToBox(request, state), 200);
+  EXPECT_EQ(fit(request, state), 200);
   EXPECT_EQ(state.charWidth, 0);
   EXPECT_EQ(state.lineHeight, 0);
 }
@@ -114,13 +118,13 @@ TEST_F(RenderTextFit, NarrowSingleCharacters) {
   request.letterSpacing = 30;
   request.text = "A";
   TextFitState state{20, 0, 500};
-  EXPECT_EQ(fitTextToBox(request, state), 0);
+  EXPECT_EQ(fit(request, state), 0);
   EXPECT_EQ(state.charWidth, 900);
   EXPECT_EQ(state.extraSpacing, 0);
   EXPECT_EQ(state.lineHeight, 500);
   request.text = "\xD6\xD0";  // one two-byte character
   state = {20, 0, 500};
-  fitTextToBox(request, state);
+  fit(request, state);
   EXPECT_EQ(state.charWidth, (900 - 30 - 20) / 2);
 }
 
@@ -131,19 +135,45 @@ TEST_F(RenderTextFit, ObjectsDifferingInHeightOrStyleAreFittedApart) {
   request.boxWidth = 1500;
   TextFitState tall{0, 0, 2000};
   TextFitState low{0, 0, 1000};
-  const int32_t tallOffset = fitTextToBox(request, tall);
-  const int32_t lowOffset = fitTextToBox(request, low);
+  const int32_t tallOffset = fit(request, tall);
+  const int32_t lowOffset = fit(request, low);
   EXPECT_EQ(tallOffset - lowOffset, 500);
   request.font.italic = 1;
   TextFitState italic{0, 0, 2000};
-  fitTextToBox(request, italic);
-  EXPECT_EQ(textFitCache().size(), 3u);
+  fit(request, italic);
+  EXPECT_EQ(cache_.size(), 3u);
   // The same object again is answered from the cache.
   request.font.italic = 0;
   TextFitState again{0, 0, 2000};
-  EXPECT_EQ(fitTextToBox(request, again), tallOffset);
+  EXPECT_EQ(fit(request, again), tallOffset);
   EXPECT_EQ(again.lineHeight, tall.lineHeight);
-  EXPECT_EQ(textFitCache().size(), 3u);
+  EXPECT_EQ(cache_.size(), 3u);
+}
+
+// A run whose fitted text differs on every label keeps only the latest
+// fits: the cache stays small, and what it answers is what a fresh fit
+// measures.
+TEST_F(RenderTextFit, TheCacheKeepsTheLatestFitsOnly) {
+  TextFitRequest request;
+  request.font.size = 12;
+  request.boxWidth = 800;
+  std::vector<std::string> texts;
+  for (size_t i = 0; i <= TextFitCache::kKeptFits; ++i) texts.push_back("LABEL-" + std::to_string(i));
+  std::vector<TextFitState> fitted;
+  for (const std::string& text : texts) {
+    request.text = text;
+    TextFitState state{0, 0, 500};
+    fit(request, state);
+    fitted.push_back(state);
+  }
+  EXPECT_EQ(cache_.size(), TextFitCache::kKeptFits);
+  for (size_t i : {size_t{0}, texts.size() - 1}) {
+    request.text = texts[i];
+    TextFitState fresh{0, 0, 500};
+    fitTextToBox(request, fresh, nullptr);
+    EXPECT_EQ(fresh.charWidth, fitted[i].charWidth) << texts[i];
+    EXPECT_EQ(fresh.lineHeight, fitted[i].lineHeight) << texts[i];
+  }
 }
 
 }  // namespace

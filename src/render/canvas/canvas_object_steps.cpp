@@ -39,7 +39,8 @@ DeviceBox documentBox(const LabelObject& o) {
 
 void drawByPrinterStep(const CanvasStepContext& c, int i, const LabelObject& copy, const std::string& text) {
   c.canvas.useDocumentUnits(c.zoom, c.originX, c.originY);
-  drawObjectStep(c.canvas.dc(), c.document, copy, documentBox(copy), {}, text, i, CaptionBox::Measured);
+  drawObjectStep(c.canvas.dc(), c.document, copy, documentBox(copy), {}, text, i, CaptionBox::Measured,
+                 c.run);
   c.canvas.useCanvasUnits();
 }
 
