@@ -12,6 +12,7 @@ find_package(GTest REQUIRED)
 find_package(Cups REQUIRED)
 
 pkg_check_modules(DMTX REQUIRED IMPORTED_TARGET libdmtx)
+pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
 pkg_check_modules(MARIADB REQUIRED IMPORTED_TARGET libmariadb)
 pkg_check_modules(ODBC REQUIRED IMPORTED_TARGET odbc)
 pkg_check_modules(FREEXL REQUIRED IMPORTED_TARGET freexl)

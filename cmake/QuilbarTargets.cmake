@@ -72,3 +72,26 @@ function(qb_library folder)
   endif()
 endfunction()
 
+# qb_program_module(<name> SOURCES <files...> LIBS <targets...>)
+#   The module quilbar-<name>.so beside the programs in bin/: the calls into
+#   libraries that only some work needs, loaded by the program the first time
+#   that work is asked for (src/platform/program_modules.h). A module links
+#   only outside libraries, never a folder library of ours: it would hold a
+#   second copy of that library's state. Every program that may load one
+#   depends on qb_program_modules.
+add_custom_target(qb_program_modules)
+function(qb_program_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  set(target qb_module_${name})
+  add_library(${target} MODULE ${ARG_SOURCES})
+  target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/src")
+  target_compile_options(${target} PRIVATE ${QB_WARNING_FLAGS})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+  # Every symbol of the module resolved when it is built: a module that
+  # missed one would fail only when it is first loaded.
+  target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME "quilbar-${name}"
+                        LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
+  add_dependencies(qb_program_modules ${target})
+  set_property(GLOBAL APPEND PROPERTY QB_PROGRAM_MODULE_TARGETS ${target})
+endfunction()

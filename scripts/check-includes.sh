@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Fails when a file of src/ includes a header of a library above its own,
-# when a room of src/app includes a room that the table below does not allow,
-# or when a library without windows includes a widget header: one of
-# QtWidgets or QtPrintSupport (which links QtWidgets), the dialogs of
-# platform/ui, or (below print) the printers of platform/print.
+# when a room of src/app, src/editor or src/barcode_ui includes a room of its
+# library that the tables below do not allow, when a file of those libraries
+# stands outside their rooms, or when a library without windows includes a
+# widget header: one of QtWidgets or QtPrintSupport (which links QtWidgets),
+# the dialogs of platform/ui, or (below print) the printers of platform/print.
 # The libraries' order is the build's: a library may use those below it,
-# never one above. The rooms of src/app list what each may include today;
+# never one above. The rooms' tables list what each room may include today;
 # a new edge between rooms is a decision, made here, not by accident.
 # Usage: scripts/check-includes.sh [source folder]   (default: src)
 set -euo pipefail
@@ -57,7 +58,46 @@ ROOMS = {
     "templates": "canvas common frame label language",
     "text_windows": "canvas frame help language",
 }
-ROOMS = {room: set(allowed.split()) for room, allowed in ROOMS.items()}
+
+# The rooms of src/editor, lowest first: geometry/ (coordinates, shape
+# points, hit tests, object extents) and dialogs/ are the base, which
+# include no room; panel/ holds the panel's controls, names and widgets;
+# canvas/ the CanvasEditor and the views it writes to; properties/ the way
+# between panel and object both ways. The rooms above them include those
+# below and never each other back.
+EDITOR_ROOMS = {
+    "geometry": "",
+    "dialogs": "",
+    "panel": "dialogs",
+    "selection": "geometry",
+    "canvas": "dialogs geometry panel",
+    "tools": "canvas panel",
+    "properties": "canvas geometry panel tools",
+    "sizing": "canvas geometry panel properties",
+    "text": "canvas dialogs panel properties",
+    "factory": "canvas geometry panel properties sizing text tools",
+    "gestures": "canvas factory geometry panel properties selection tools",
+    "arrange": "canvas geometry",
+    "clipboard": "canvas factory geometry tools",
+    "objects": "canvas dialogs panel",
+    "colour": "canvas dialogs geometry panel text",
+    "content": "canvas dialogs panel properties",
+    "combined": "canvas content dialogs panel",
+}
+
+# The rooms of src/barcode_ui: the linear page and the two-dimensional page
+# (each on its own), and the barcode windows above both.
+BARCODE_UI_ROOMS = {
+    "linear": "",
+    "code_2d": "",
+    "windows": "code_2d linear",
+}
+
+# The libraries in rooms: a file of one stands in one of its rooms.
+LIBRARY_ROOMS = {
+    lib: {room: set(allowed.split()) for room, allowed in rooms.items()}
+    for lib, rooms in (("app", ROOMS), ("editor", EDITOR_ROOMS), ("barcode_ui", BARCODE_UI_ROOMS))
+}
 
 # The libraries without windows (and platform/ but for its two parts below):
 # none includes a widget header. platform/ui holds the windows' dialogs;
@@ -122,7 +162,12 @@ def problems(src):
             if len(rel) < 2:
                 continue  # the programs' main files may include anything
             lib = rel[0]
-            room = rel[1] if lib == "app" and len(rel) > 2 else None
+            rooms = LIBRARY_ROOMS.get(lib)
+            room = rel[1] if rooms is not None and len(rel) > 2 else None
+            if rooms is not None and name != "CMakeLists.txt" and room not in rooms:
+                where = os.path.relpath(path, os.path.dirname(src))
+                found.append(f"{where}: {lib} keeps its files in its rooms, and this one is in none of them")
+                continue
             with open(path, encoding="utf-8", errors="replace") as f:
                 text = f.read()
             if windowless(lib, rel):
@@ -138,15 +183,39 @@ def problems(src):
                     continue  # not one of ours (a Qt or system header in quotes)
                 if not library_allows(lib, target):
                     found.append(f"{where}: {lib} includes {target}/, which stands above it")
-                elif room and target == "app" and sub and sub != room and sub in ROOMS:
-                    if sub not in ROOMS.get(room, set()):
-                        found.append(f"{where}: room app/{room} includes app/{sub}/, not in its list")
+                elif room and target == lib and sub and sub != room and sub in rooms:
+                    if sub not in rooms[room]:
+                        found.append(f"{where}: room {lib}/{room} includes {lib}/{sub}/, not in its list")
     return found
 
 
+def way_back(rooms, start, goal):
+    """The rooms from `start` to `goal` along the table's lists, or None."""
+    paths, seen = [[start]], {start}
+    while paths:
+        path = paths.pop(0)
+        if path[-1] == goal:
+            return path
+        for nxt in sorted(rooms.get(path[-1], set())):
+            if nxt not in seen:
+                seen.add(nxt)
+                paths.append(path + [nxt])
+    return None
+
+
 def two_way_rooms():
-    return [f"scripts/check-includes.sh: rooms app/{a} and app/{b} may include each other"
-            for a in sorted(ROOMS) for b in sorted(ROOMS[a]) if a < b and a in ROOMS.get(b, set())]
+    """Each pair of rooms that the tables let include each other, directly or
+    through other rooms."""
+    found = []
+    for lib, rooms in LIBRARY_ROOMS.items():
+        for a in sorted(rooms):
+            for b in sorted(rooms[a]):
+                back = way_back(rooms, b, a)
+                if back is None or (len(back) == 2 and b < a):
+                    continue  # one way, or a direct pair already named from its other side
+                through = "" if len(back) == 2 else f" (back through {', '.join(back[1:-1])})"
+                found.append(f"scripts/check-includes.sh: rooms {lib}/{a} and {lib}/{b} may include each other{through}")
+    return found
 
 
 def main():
@@ -155,7 +224,7 @@ def main():
     for p in found:
         print(p)
     if found:
-        print(f"check-includes: {len(found)} include(s) against the order (scripts/check-includes.sh)")
+        print(f"check-includes: {len(found)} against the order or the rooms (scripts/check-includes.sh)")
         return 1
     print("check-includes: every include follows the libraries' order and the rooms' list, "
           "and no library without windows includes a widget header")

@@ -19,6 +19,8 @@ packages=(
   libfreexl-dev libzip-dev libexpat1-dev libxlsxwriter-dev libshp-dev
   # the deflate of the PDF files the built-in printer writes
   libdeflate-dev
+  # the login password's digest (PBKDF2)
+  nettle-dev
   # jobs for CUPS queues, handed over once they were written whole
   libcups2-dev
   # fonts the program relies on

@@ -39,8 +39,9 @@ struct ReadContext {
   // The narrow module width the barcode panel shows, for early EAN/UPC
   // barcodes stored without a magnification.
   std::function<float()> panelModuleWidth;
-  // Nominal resolution of the current printer, 0 when unknown.
-  std::int32_t printerNominalDpi = 0;
+  // Nominal resolution of the current printer, 0 when unknown; asked only
+  // of the early files that need it (asking may mean asking CUPS).
+  std::function<std::int32_t()> printerNominalDpi;
   // Set for a label read as the page header of another: its objects come as
   // the file keeps them, the layer names of early files without the
   // paragraph rename and a text's face details as stored (fixed ones where

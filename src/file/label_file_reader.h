@@ -35,7 +35,7 @@ struct OpenOptions {
   // screen answers the text heights when none is given.
   std::function<float(const std::string& text, const document::FontSpec& font)> textHeight;
   std::function<float()> panelModuleWidth;
-  std::int32_t printerNominalDpi = 0;
+  std::function<std::int32_t()> printerNominalDpi;
   // Sums the quantity field of the named data-source object of the document
   // just read. Without it the source counts as unreachable.
   std::function<QuantityCheck(const document::LabelDocument&, const document::LayerEntry& source,

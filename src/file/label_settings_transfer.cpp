@@ -115,7 +115,8 @@ void transferDesignDpi(Archive& ar, LabelSettings& s) {
   if (!ar.inVersions(3.5f, 3.6f)) return;
   const auto& list = designResolutions();
   const bool listed = s.designDpi >= 1 && s.designDpi <= static_cast<std::int32_t>(list.size());
-  s.designDpi = listed ? list[static_cast<std::size_t>(s.designDpi - 1)] : ar.context().printerNominalDpi;
+  const auto& printerDpi = ar.context().printerNominalDpi;
+  s.designDpi = listed ? list[static_cast<std::size_t>(s.designDpi - 1)] : printerDpi ? printerDpi() : 0;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "newlabel/label_creation.h"
 
 #include "document/colours.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "newlabel/field_texts.h"
 #include "newlabel/label_header.h"
 #include "newlabel/label_layout.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "editor/shape_points.h"
+#include "editor/geometry/shape_points.h"
 #include "platform/gdi/brush.h"
 #include "platform/numbers.h"
 #include "platform/text.h"

@@ -1,6 +1,7 @@
 #include "print/printer_access.h"
 
 #include <array>
+#include <optional>
 
 #include "platform/print/printer.h"
 
@@ -30,8 +31,11 @@ constexpr std::array<NominalWindow, 12> kWindows{{
     {1440, 1435, 1445},
 }};
 
-int& nominalDpi() {
-  static int value = 0;
+// Nothing until it is first read after a refresh: reading it asks CUPS
+// for the default printer, which a run that never reads it (a label that
+// does not open) need not load.
+std::optional<int>& nominalDpi() {
+  static std::optional<int> value;
   return value;
 }
 
@@ -50,10 +54,12 @@ int normalizePrinterResolution(int dpi) {
   return 0;
 }
 
-int printerNominalDpi() { return nominalDpi(); }
-
-void refreshPrinterNominalDpi() {
-  nominalDpi() = normalizePrinterResolution(getPrinterPrintQuality(getDefaultPrinterName()));
+int printerNominalDpi() {
+  if (!nominalDpi())
+    nominalDpi() = normalizePrinterResolution(getPrinterPrintQuality(getDefaultPrinterName()));
+  return *nominalDpi();
 }
+
+void refreshPrinterNominalDpi() { nominalDpi().reset(); }
 
 }  // namespace qb::print

@@ -16,7 +16,8 @@ int getPrinterPrintQuality(const std::string& printerName);
 int normalizePrinterResolution(int dpi);
 
 // The default printer's nominal resolution, refreshed by
-// refreshPrinterNominalDpi (at start-up and when a new label is made).
+// refreshPrinterNominalDpi (at start-up and when a new label is made): the
+// first read after a refresh asks the default printer.
 int printerNominalDpi();
 void refreshPrinterNominalDpi();
 

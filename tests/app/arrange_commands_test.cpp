@@ -17,7 +17,7 @@
 #include "app/shell/document_views.h"
 #include "app/shell/main_window.h"
 #include "document/label_document.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "file/load_refresh.h"
 #include "support/app_fixture.h"
 #include "support/fixture_objects.h"

@@ -23,8 +23,9 @@
 #include "app/canvas/design_canvas.h"
 #include "app/canvas/double_click_editors.h"
 #include "app/frame/command_registry.h"
-#include "editor/tool_defaults.h"
+#include "editor/tools/tool_defaults.h"
 #include "platform/text.h"
+#include "support/command_stand_ins.h"
 #include "support/open_label_fixture.h"
 
 namespace app = qb::app;
@@ -390,14 +391,14 @@ TEST_F(CanvasButtonsTest, AToolbarZoomLaysTheOpenInPlaceEditorOverItsParagraphAn
 
 TEST_F(CanvasButtonsTest, DoubleClickOnATextRunsItsWindowsCommandAndOnAHandleNothing) {
   std::vector<int> opened;
-  app::commands().registerCommand(u("openFontPropertiesWindow"), [&](int) { opened.push_back(1); });
+  qb::apptest::CommandStandIns standIn(app::Command::openFontPropertiesWindow,
+                                       [&](int) { opened.push_back(1); });
   doc().objectList[0].object.objectType = document::typeCode(ObjectType::Text);
   doubleClick(at(2500, 2000));
   EXPECT_EQ(opened.size(), 1u);
   // The top-left handle of the selected object opens nothing.
   doubleClick(at(1000, 1000) - QPoint(3, 3));
   EXPECT_EQ(opened.size(), 1u);
-  app::commands().unregisterCommand(u("openFontPropertiesWindow"));
 }
 
 class CanvasFiguresTest : public CanvasButtonsTest {

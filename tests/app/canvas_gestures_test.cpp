@@ -16,17 +16,19 @@
 
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
+#include "app/canvas/draw_tool_choice.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
+#include "app/frame/services.h"
 #include "app/shell/draw_tool_strip.h"
 #include "app/shell/main_window.h"
 #include "document/colours.h"
 #include "document/label_document.h"
-#include "editor/canvas_editor.h"
-#include "editor/inverted_outlines.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/gestures/inverted_outlines.h"
 #include "editor/panel/panel_controls.h"
-#include "editor/tool_defaults.h"
+#include "editor/tools/tool_defaults.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
 #include "platform/text.h"
@@ -38,8 +40,6 @@ namespace document = qb::document;
 using document::ObjectType;
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 // 100 x 60 mm: a box, a locked box and a polygon flat as a line.
 document::LabelDocument sampleLabel() {
@@ -144,7 +144,7 @@ TEST_F(CanvasGesturesTest, ClicksAndOneAxisDragsMakeWhatTheirToolAllows) {
       EXPECT_GT(last().points[1].x - last().points[0].x, 0);
       EXPECT_GT(last().points[1].y - last().points[0].y, 0);
     }
-    app::commands().run(u("resetToolToPointer"));
+    app::resetToolToPointer();
   }
 }
 
@@ -181,7 +181,7 @@ TEST_F(CanvasGesturesTest, FramesAndBandsLeaveTheScreenAsItWas) {
   EXPECT_EQ(snapshots(), steps);
 
   // A band dragged along one axis selects nothing and is taken away.
-  app::commands().run(u("resetToolToPointer"));
+  app::resetToolToPointer();
   const QPoint empty = at(5000, 500);
   moveTo(empty);
   press(empty);
@@ -298,7 +298,7 @@ TEST_F(CanvasGesturesTest, ResizingStopsAtTheMinimumAndZeroHeightStaysFinite) {
   // handle scale nothing into NaN, and the file keeps finite numbers.
   // A shape without area is not hit by a click: chosen as the object combo would.
   doc().currentObject = 3;
-  app::commands().run(u("redrawCanvas"));
+  app::redrawDesignCanvas();
   for (const auto& [code, keys] :
        {std::pair{7, Qt::KeyboardModifiers{}}, std::pair{8, Qt::KeyboardModifiers{Qt::ShiftModifier}},
         std::pair{7, Qt::KeyboardModifiers{Qt::ShiftModifier}}}) {
@@ -323,7 +323,7 @@ TEST_F(CanvasGesturesTest, ResizingStopsAtTheMinimumAndZeroHeightStaysFinite) {
   // Points on one line have nothing to scale across: the shape keeps its line.
   EXPECT_FLOAT_EQ(object(3).points[1].y - object(3).points[0].y, 0);
   EXPECT_GT(object(3).points[1].x - object(3).points[0].x, 3000) << "the corner widened it";
-  app::commands().run(u("saveLabelCommand"));
+  app::commands().run(app::Command::saveLabelCommand);
   document::LabelDocument reread;
   std::string file = path;
   ASSERT_TRUE(qb::file::openLabelFile(file, reread, {}).opened);
@@ -448,7 +448,7 @@ TEST_F(CanvasGesturesTest, CurvesTakeThePressAndEveryReleaseAsPointsAndEndByBoth
     EXPECT_EQ(state().curveInProgress, 0);
     EXPECT_EQ(state().gestureMode, qb::render::kPointerMode);
     EXPECT_EQ(snapshots(), steps + 1);
-    app::commands().run(u("resetToolToPointer"));
+    app::resetToolToPointer();
   }
 }
 

@@ -19,7 +19,7 @@
 #include "app/shell/main_window.h"
 #include "document/colours.h"
 #include "document/label_document.h"
-#include "editor/canvas_coordinates.h"
+#include "editor/geometry/canvas_coordinates.h"
 #include "file/label_file_writer.h"
 #include "platform/text.h"
 #include "render/canvas/canvas_units.h"
@@ -183,7 +183,7 @@ TEST_F(CanvasSelectionTest, GuideDraggedOutOfARulerSurvivesSaveAndReopen) {
   EXPECT_EQ(window->designCanvas().editor().editing().selectedGuide, 1);
   EXPECT_EQ(doc().documentModified, 1);
   // The selected guide takes the arrow keys, and the label is changed by them.
-  app::commands().run(u("saveLabelCommand"));
+  app::commands().run(app::Command::saveLabelCommand);
   ASSERT_EQ(doc().documentModified, 0);
   const int before = snapshots();
   canvas()->setFocus();
@@ -191,7 +191,7 @@ TEST_F(CanvasSelectionTest, GuideDraggedOutOfARulerSurvivesSaveAndReopen) {
   EXPECT_FLOAT_EQ(doc().guideLines[0].position, expected + 100);
   EXPECT_EQ(doc().documentModified, 1);
   EXPECT_GT(snapshots(), before);
-  app::commands().run(u("saveLabelCommand"));
+  app::commands().run(app::Command::saveLabelCommand);
   // Reopened, the label still has its guide.
   doc() = {};
   openSavedLabel();

@@ -20,7 +20,7 @@
 #include "app/shell/document_views.h"
 #include "app/shell/main_window.h"
 #include "document/label_document.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
 #include "platform/text.h"
@@ -223,7 +223,7 @@ TEST_F(CloseAndExitTest, CloseLeavesTheEmptyDesigner) {
   EXPECT_FALSE(app::buttonShowsEnabled(*window, "工具条_重做"));
   // The closed label's steps are out of reach.
   window->menuAction(u("工具条_撤消"))->trigger();
-  app::commands().run(u("runRedoCommand"));
+  app::commands().run(app::Command::runRedoCommand);
   EXPECT_TRUE(document().objectList.empty());
   EXPECT_EQ(document().documentOpen, 0);
   EXPECT_EQ(dialogs.messages().size(), 1u);
@@ -255,10 +255,10 @@ TEST_F(CloseAndExitTest, TheClipboardGoesOnlyWhenTheSettingSaysSo) {
     ASSERT_TRUE(qb::file::saveLabelFile(path, stored));
     openThroughCommand(path);
     document().currentObject = 1;
-    app::commands().run(u("runCopyCommand"));
+    app::commands().run(app::Command::runCopyCommand);
     ASSERT_EQ(qb::editor::canvasEditor().hasClipboardContent(), 1);
 
-    app::commands().run(u("closeLabelCommand"));
+    app::commands().run(app::Command::closeLabelCommand);
     EXPECT_EQ(qb::editor::canvasEditor().hasClipboardContent(), clearing ? 0 : 1);
     EXPECT_EQ(window->menuAction(u("工具条_粘贴"))->isEnabled(), !clearing);
   }

@@ -19,7 +19,7 @@
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/shell/main_window.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "platform/text.h"
 #include "print/page_layout.h"
 #include "print/print_engine.h"

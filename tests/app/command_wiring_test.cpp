@@ -1,8 +1,9 @@
 // The wiring of the designer's commands, on the program as it starts: every
 // declared command is registered by the start-up unless it is listed as not
-// built yet (and then it is not), nothing registers an undeclared name, no
-// visible menu entry, pop-up item or toolbar button is without a command,
-// the entries without effect stay hidden, and a misspelt or unregistered
+// built yet (and then it is not), and the start-up's own check says which
+// one a room left out; no visible menu entry, pop-up item or toolbar button
+// is without a command; the entries without effect stay hidden; a text
+// where a command is expected does not compile, and an unregistered
 // command is a failure that names it.
 #include <gtest/gtest.h>
 
@@ -15,13 +16,15 @@
 #include <iostream>
 #include <set>
 #include <string>
+#include <type_traits>
 
-#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
+#include "app/frame/room_commands.h"
 #include "app/help/about_help.h"
 #include "app/shell/main_window.h"
 #include "app/shell/menu_commands.h"
 #include "platform/programming_errors.h"
+#include "support/command_stand_ins.h"
 #include "support/started_program.h"
 
 namespace app = qb::app;
@@ -64,28 +67,62 @@ struct CollectedErrors {
   qb::platform::ProgrammingErrorScope scope{[this](const std::string& m) { messages.push_back(m); }};
 };
 
+// Whether each entry point of the registry takes an `Arg` where it expects a
+// command: only app::Command does, a text or a number does not compile.
+template <typename Arg>
+concept RegistryTakes = requires(app::CommandRegistry& r, const app::CommandRegistry& c, Arg a) {
+  c.run(a);
+  c.runIfRegistered(a);
+  c.has(a);
+  c.available(a);
+  c.actsNow(a);
+  r.exchange(a, app::CommandRegistry::Handler());
+};
+template <typename Arg>
+concept RoomTakes = requires(const app::RoomCommands<app::Room::editing>& room, Arg a) {
+  room.add(a, app::CommandRegistry::Handler());
+};
+
+static_assert(RegistryTakes<app::Command>);
+static_assert(!RegistryTakes<const char*>);
+static_assert(!RegistryTakes<QString>);
+static_assert(!RegistryTakes<std::string>);
+static_assert(!RegistryTakes<int>);
+static_assert(!RoomTakes<const char*>);
+static_assert(!RoomTakes<QString>);
+static_assert(!RoomTakes<int>);
+static_assert(std::is_constructible_v<app::MenuEntry, const char*, app::Command>);
+static_assert(!std::is_constructible_v<app::MenuEntry, const char*, const char*>);
+static_assert(!std::is_constructible_v<app::MenuEntry, const char*, QString>);
+static_assert(!std::is_constructible_v<app::MenuEntry, const char*, int>);
+
 }  // namespace
 
 TEST_F(CommandWiringTest, StartUpRegistersEveryDeclaredCommandExceptThoseNotBuilt) {
-  std::cout << "command                          registered  owner\n";
+  std::cout << "command                          registered  room\n";
   for (const app::CommandDeclaration& d : app::declaredCommands()) {
-    const QString name = u(d.name);
-    const bool registered = app::commands().has(name);
+    const bool registered = app::commands().has(d.command);
+    const bool notBuilt = app::isCommandNotBuilt(d.command);
     std::cout << std::left << std::setw(33) << d.name << std::setw(12)
-              << (registered                     ? "yes"
-                  : app::isCommandNotBuilt(name) ? "not built"
-                                                 : "NO")
-              << d.owner << "\n";
-    if (app::isCommandNotBuilt(name))
+              << (registered ? "yes"
+                  : notBuilt ? "not built"
+                             : "NO")
+              << "app/" << app::roomFolder(d.room) << "\n";
+    if (notBuilt)
       EXPECT_FALSE(registered) << d.name << " is registered now: remove its line from commands_not_built.cpp";
     else
-      EXPECT_TRUE(registered) << d.name << " (owner " << d.owner << ") is not registered by the start-up";
+      EXPECT_TRUE(registered) << d.name << " (room app/" << app::roomFolder(d.room)
+                              << ") is not registered by the start-up";
   }
-  for (const QString& name : app::commands().registeredNames())
-    EXPECT_TRUE(app::isDeclaredCommand(name)) << name.toStdString();
-  std::set<std::string> notBuilt;
+  // The start-up's own check finds nothing either.
+  {
+    CollectedErrors errors;
+    EXPECT_TRUE(app::commands().checkEveryCommandRegistered().empty());
+    EXPECT_TRUE(errors.messages.empty());
+  }
+  std::set<app::Command> notBuilt;
   for (const app::CommandNotBuilt& n : app::commandsNotBuilt())
-    EXPECT_TRUE(notBuilt.insert(n.name).second) << n.name << " is listed twice";
+    EXPECT_TRUE(notBuilt.insert(n.command).second) << app::commandName(n.command) << " is listed twice";
 }
 
 TEST_F(CommandWiringTest, EveryEntryThatCanBeChosenRunsADeclaredCommand) {
@@ -94,12 +131,9 @@ TEST_F(CommandWiringTest, EveryEntryThatCanBeChosenRunsADeclaredCommand) {
     // A disabled entry runs nothing (登录... without a stored password).
     if (!a->isVisible() || !a->isEnabled() || a->isSeparator() || a->menu()) continue;
     ++entries;
-    const QVariant command = a->property("qbCommand");
-    EXPECT_TRUE(command.isValid()) << a->objectName().toStdString() << " in "
-                                   << a->parent()->objectName().toStdString() << " is shown but runs nothing";
-    if (command.isValid()) {
-      EXPECT_TRUE(app::isDeclaredCommand(command.toString())) << command.toString().toStdString();
-    }
+    EXPECT_TRUE(app::entryCommand(a))
+        << a->objectName().toStdString() << " in " << a->parent()->objectName().toStdString()
+        << " is shown but runs nothing";
   }
   EXPECT_GT(entries, 80);
   // The tables themselves: nothing but submenu parents goes without a command.
@@ -107,7 +141,7 @@ TEST_F(CommandWiringTest, EveryEntryThatCanBeChosenRunsADeclaredCommand) {
     for (const app::MenuDefinition& menu : tables)
       for (size_t i = 0; i < menu.entries.size(); ++i) {
         const app::MenuEntry& e = menu.entries[i];
-        if (e.command) continue;
+        if (e.kind != app::MenuEntry::Kind::OpensSubmenu) continue;
         const bool opensSubmenu = i + 1 < menu.entries.size() && menu.entries[i + 1].submenu &&
                                   u(menu.entries[i + 1].submenu) == u(e.caption);
         EXPECT_TRUE(opensSubmenu) << e.caption << " has no command";
@@ -117,43 +151,44 @@ TEST_F(CommandWiringTest, EveryEntryThatCanBeChosenRunsADeclaredCommand) {
 // Each standard toolbar button runs the command of its code, and each align
 // button its own arrangement (the area pick aside).
 TEST_F(CommandWiringTest, ToolbarButtonsRunTheCommandsOfTheirCodes) {
-  const std::pair<const char*, const char*> standard[] = {
-      {"工具条_新建", "newLabelCommand"},
-      {"工具条_打开", "openLabelCommand"},
-      {"工具条_保存", "saveLabelCommand"},
-      {"工具条_剪切", "runCutCommand"},
-      {"工具条_复制", "runCopyCommand"},
-      {"工具条_粘贴", "runPasteCommand"},
-      {"工具条_再制", "runDuplicateCommand"},
-      {"工具条_撤消", "runUndoCommand"},
-      {"工具条_重做", "runRedoCommand"},
-      {"工具条_放大", "zoomIn"},
-      {"工具条_缩小", "zoomOut"},
-      {"工具条_页面适合窗口", "zoomToFitCommand"},
-      {"工具条_实际大小", "zoomActualSizeCommand"},
-      {"工具条_打印设置", "onPrintSettingsMenu"},
-      {"工具条_打印预览", "onPrintPreviewMenu"},
-      {"工具条_打印", "runPrintButton"},
-      {"工具条_条码批量编制", "openBatchCompileWindow"},
-      {"工具条_系统设置", "openSettingsWindow"},
-      {"工具条_帮助教程", "openHelp"},
-      {"工具条_在线升级", "checkNewVersion"},
-      {"工具条_拼版再制", "openImpositionWindow"},
+  using C = app::Command;
+  const std::pair<const char*, app::Command> standard[] = {
+      {"工具条_新建", C::newLabelCommand},
+      {"工具条_打开", C::openLabelCommand},
+      {"工具条_保存", C::saveLabelCommand},
+      {"工具条_剪切", C::runCutCommand},
+      {"工具条_复制", C::runCopyCommand},
+      {"工具条_粘贴", C::runPasteCommand},
+      {"工具条_再制", C::runDuplicateCommand},
+      {"工具条_撤消", C::runUndoCommand},
+      {"工具条_重做", C::runRedoCommand},
+      {"工具条_放大", C::zoomIn},
+      {"工具条_缩小", C::zoomOut},
+      {"工具条_页面适合窗口", C::zoomToFitCommand},
+      {"工具条_实际大小", C::zoomActualSizeCommand},
+      {"工具条_打印设置", C::onPrintSettingsMenu},
+      {"工具条_打印预览", C::onPrintPreviewMenu},
+      {"工具条_打印", C::runPrintButton},
+      {"工具条_条码批量编制", C::openBatchCompileWindow},
+      {"工具条_系统设置", C::openSettingsWindow},
+      {"工具条_帮助教程", C::openHelp},
+      {"工具条_在线升级", C::checkNewVersion},
+      {"工具条_拼版再制", C::openImpositionWindow},
   };
   for (const auto& [button, command] : standard) {
     QAction* a = designer->findChild<QToolBar*>(u("标准工具条组件"))->findChild<QAction*>(u(button));
     ASSERT_NE(a, nullptr) << button;
-    EXPECT_EQ(a->property("qbCommand").toString(), u(command)) << button;
+    EXPECT_EQ(app::entryCommand(a), command) << button;
   }
   std::set<int> alignCodes;
   for (QAction* a : designer->findChild<QToolBar*>(u("对齐工具条组件"))->actions()) {
     if (qobject_cast<QWidgetAction*>(a) || a->isSeparator()) continue;
-    const QString command = a->property("qbCommand").toString();
+    const std::optional<app::Command> command = app::entryCommand(a);
     if (a->objectName() == u("工具条_区域居中对齐")) {
-      EXPECT_EQ(command, u(app::cmd::areaCentreMode));
+      EXPECT_EQ(command, C::areaCentreMode);
       continue;
     }
-    EXPECT_EQ(command, u(app::cmd::runAlignToolbarCommand)) << a->objectName().toStdString();
+    EXPECT_EQ(command, C::runAlignToolbarCommand) << a->objectName().toStdString();
     EXPECT_TRUE(alignCodes.insert(a->property("qbArgument").toInt()).second)
         << a->objectName().toStdString() << " repeats another button's code";
   }
@@ -185,36 +220,47 @@ TEST_F(CommandWiringTest, EntriesWithoutEffectStayHiddenAlsoAfterAnOperatorLogin
   EXPECT_TRUE(designer->menuAction(u("系统设置..."))->isVisible());
 }
 
-TEST_F(CommandWiringTest, AMisspeltOrUnregisteredCommandIsAnErrorThatNamesIt) {
+TEST_F(CommandWiringTest, AnUnregisteredCommandIsAnErrorThatNamesIt) {
   app::CommandRegistry& r = app::commands();
-  {
-    CollectedErrors errors;
-    EXPECT_FALSE(r.run(u("openLabelComand")));
-    r.registerCommand(u("openLabelWindw"), [](int) {});
-    r.unregisterCommand(u("openLabelWindw"));
-    EXPECT_FALSE(r.has(u("saveLabelComand")));
-    ASSERT_EQ(errors.messages.size(), 3u);
-    EXPECT_NE(errors.messages[0].find("\"openLabelComand\" is run but not declared"), std::string::npos)
-        << errors.messages[0];
-    EXPECT_NE(errors.messages[1].find("\"openLabelWindw\" is registered but not declared"), std::string::npos)
-        << errors.messages[1];
-    EXPECT_NE(errors.messages[2].find("saveLabelComand"), std::string::npos) << errors.messages[2];
-  }
   {
     // A declared command whose owner went away.
     CollectedErrors errors;
-    r.unregisterCommand(u(app::cmd::openAboutWindow));
-    EXPECT_FALSE(r.run(u(app::cmd::openAboutWindow)));
+    qb::apptest::CommandStandIns ownerGone(app::Command::openAboutWindow);
+    EXPECT_FALSE(r.run(app::Command::openAboutWindow));
+    EXPECT_FALSE(r.runIfRegistered(app::Command::openAboutWindow));
     ASSERT_EQ(errors.messages.size(), 1u);
     EXPECT_NE(errors.messages[0].find("\"openAboutWindow\" is run but nothing registered it"),
               std::string::npos)
         << errors.messages[0];
+    // The start-up's check names it with the room that should have registered it.
+    EXPECT_EQ(r.checkEveryCommandRegistered(), std::vector<app::Command>{app::Command::openAboutWindow});
+    ASSERT_EQ(errors.messages.size(), 2u);
+    EXPECT_NE(errors.messages[1].find("\"openAboutWindow\" is declared"), std::string::npos)
+        << errors.messages[1];
+    EXPECT_NE(errors.messages[1].find("(app/help)"), std::string::npos) << errors.messages[1];
   }
+  EXPECT_TRUE(r.has(app::Command::openAboutWindow));
   if (!app::commandsNotBuilt().empty()) {
     // A command whose window is not built yet only logs (any of them: the
     // list shrinks as the windows come).
     CollectedErrors errors;
-    EXPECT_FALSE(r.run(u(app::commandsNotBuilt().front().name)));
+    EXPECT_FALSE(r.run(app::commandsNotBuilt().front().command));
     EXPECT_TRUE(errors.messages.empty());
   }
+}
+
+// The check runs once the designer is whole: a command that no room
+// registered by then is a programming error of the start-up itself. The
+// new-label window of the start stands in for a room that forgot one.
+TEST(CommandStartUpCheck, AStartWithACommandNoRoomRegisteredIsAnErrorThatNamesIt) {
+  CollectedErrors errors;
+  qb::apptest::CommandStandIns forgotten;
+  qb::apptest::ProgramStart start;
+  start.newLabel = [&forgotten](QWidget&) { forgotten.replace(app::Command::checkNewVersion); };
+  std::unique_ptr<qb::apptest::StartedProgram> program = qb::apptest::startedProgram(start);
+  ASSERT_TRUE(program->running());
+  ASSERT_EQ(errors.messages.size(), 1u);
+  EXPECT_NE(errors.messages[0].find("\"checkNewVersion\" is declared"), std::string::npos)
+      << errors.messages[0];
+  EXPECT_NE(errors.messages[0].find("(app/help)"), std::string::npos) << errors.messages[0];
 }

@@ -18,7 +18,7 @@
 #include "app/frame/label_history.h"
 #include "app/shell/main_window.h"
 #include "data/ui/source_lists.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "platform/clock.h"
 #include "platform/text.h"
 #include "support/app_fixture.h"

@@ -14,7 +14,7 @@
 
 #include "app/frame/main_window_names.h"
 #include "app/templates/template_panel_names.h"
-#include "editor/main_window_names.h"
+#include "editor/panel/main_window_names.h"
 #include "support/control_name_checks.h"
 #include "support/started_program.h"
 

@@ -13,11 +13,12 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "app/data_sources/data_source_combos.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/shell/object_list_combo.h"
 #include "data/ui/wizard_flags.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "editor/panel/panel_controls.h"
 #include "platform/text.h"
 #include "support/canvas_window.h"
@@ -113,14 +114,14 @@ TEST_F(DataSourcePanelTest, TreeAndPickersFollowTheOpenedLabel) {
     EXPECT_EQ(pickerItems(picker), (QStringList{u("＠不连接"), u("＠数据源1"), u("＠数据源2")})) << picker;
   qb::apptest::screenshot(*window, "data-source-panel");
   // Saved and opened again: the same tree.
-  app::commands().run(u("saveLabelCommand"));
+  app::commands().run(app::Command::saveLabelCommand);
   dialogs.answerFile(qb::platform::toQString(path));
-  app::commands().run(u("openLabelCommand"));
+  app::commands().run(app::Command::openLabelCommand);
   QApplication::processEvents();
   EXPECT_EQ(treeLines(), kTwoSources);
   // A new label has no source.
   doc() = document::LabelDocument{};
-  app::commands().run(u("refillDataSourceCombos"));
+  app::refillDataSourceCombos(false);
   EXPECT_EQ(treeLines(), QStringList{u("全部数据源")});
   EXPECT_EQ(pickerItems("条码数据源组合框"), QStringList{u("＠不连接")});
 }
@@ -209,7 +210,7 @@ TEST_F(DataSourcePanelTest, DeletingASourceUnbindsItsObjects) {
                                       u("    记录数: 0"), u("    字段数: 1")}));
   EXPECT_EQ(pickerItems("高级文字_数据源组合框"), (QStringList{u("＠不连接"), u("＠数据源2")}));
   // Undo brings the source and its binding back.
-  app::commands().run(u("runUndoCommand"));
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(objects(), 4);
   EXPECT_EQ(object(2).barcode->contentMode, 1);
 }

@@ -17,12 +17,12 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "app/data_sources/data_source_combos.h"
 #include "app/data_sources/data_source_windows.h"
-#include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/shell/object_list_combo.h"
 #include "data/ui/wizard_flags.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "editor/panel/panel_controls.h"
 #include "platform/text.h"
 #include "support/canvas_window.h"
@@ -329,7 +329,7 @@ TEST_F(DataSourceWizardTest, EditingASourceWithoutFieldsChoosesItsKindAgain) {
   document::LayerEntry source = qb::editortest::dataSourceFixture();  // a MySQL source
   source.object.dataSource->fieldNames.clear();
   doc().objectList.push_back(source);
-  app::commands().run(u("refillDataSourceCombos"), 1);
+  app::refillDataSourceCombos(true);
   tree()->setCurrentItem(tree()->topLevelItem(0)->child(0));
   qb::apptest::whenModalOpens(kWizard, [this](QWidget& w) {
     EXPECT_EQ(wizard(w).pageTag(), "");

@@ -19,7 +19,6 @@
 
 #include "app/data_sources/database_source_window.h"
 #include "app/data_sources/source_connection.h"
-#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/shell/main_window.h"
 #include "data/support/kind_fixtures.h"
@@ -225,7 +224,7 @@ TEST_F(SqliteWindowTest, ARelativeNameIsReadBesideTheLabelFile) {
   std::filesystem::create_directories(labels);
   makeShop(labels / "near.sdb");
   dialogs().answerFile(qb::platform::toQString((labels / "shop.qbx").string()));
-  app::commands().run(app::cmd::saveLabelCommand);
+  app::commands().run(app::Command::saveLabelCommand);
   ASSERT_EQ(doc().currentFilePath, (labels / "shop.qbx").string());
   ASSERT_NE(std::filesystem::current_path(), labels);
 

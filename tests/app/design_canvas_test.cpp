@@ -16,6 +16,7 @@
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
+#include "app/frame/services.h"
 #include "app/shell/main_window.h"
 #include "document/label_document.h"
 #include "file/label_file_writer.h"
@@ -51,7 +52,7 @@ class DesignCanvasTest : public qb::apptest::FrameTest {
   }
   void open(const std::string& path) {
     dialogs.answerFile(qb::platform::toQString(path));
-    app::commands().run(u("openLabelCommand"));
+    app::commands().run(app::Command::openLabelCommand);
     QApplication::processEvents();
   }
   QImage picture() { return window->canvas()->image(); }
@@ -126,9 +127,9 @@ TEST_F(DesignCanvasTest, ZoomChangesThePictureAndTheReadouts) {
   QApplication::processEvents();
   EXPECT_FLOAT_EQ(doc().zoomFactor, start);
   EXPECT_EQ(picture(), atStart);
-  app::commands().run(u("zoomToFitCommand"));
+  app::commands().run(app::Command::zoomToFitCommand);
   EXPECT_NE(doc().zoomFactor, start);
-  app::commands().run(u("zoomActualSizeCommand"));
+  app::commands().run(app::Command::zoomActualSizeCommand);
   EXPECT_FLOAT_EQ(doc().zoomFactor, 1.0f);
 }
 
@@ -148,14 +149,14 @@ TEST_F(DesignCanvasTest, UndoRedrawsTheRestoredLabel) {
   open(kExample);
   ASSERT_FALSE(doc().objectList.empty());
   doc().currentObject = 1;
-  app::commands().run(u("redrawCanvas"));
+  app::redrawDesignCanvas();
   const QImage original = picture();
   doc().objectList[0].hidden = doc().objectList[0].hidden ? 0 : 1;
-  app::commands().run(u("takeSnapshot"));
-  app::commands().run(u("redrawCanvas"));
+  app::takeFrameSnapshot();
+  app::redrawDesignCanvas();
   const QImage edited = picture();
   EXPECT_NE(edited, original);
-  app::commands().run(u("runUndoCommand"));
+  app::commands().run(app::Command::runUndoCommand);
   QApplication::processEvents();
   EXPECT_EQ(doc().currentObject, 1);
   EXPECT_EQ(picture(), original);
@@ -184,7 +185,7 @@ TEST_F(DesignCanvasTest, LabelWithEveryObjectTypeAtActualSizeAndZoomed) {
   open(path);
   ASSERT_EQ(doc().objectList.size(), stored.objectList.size());
   doc().currentObject = 14;  // the QR Code, marked in green
-  app::commands().run(u("redrawCanvas"));
+  app::redrawDesignCanvas();
   qb::apptest::screenshot(*window, "canvas_every_object_100");
   const QImage actual = picture();
   window->designCanvas().view().setZoom(2.5f);

@@ -14,6 +14,7 @@
 #include "app/canvas/canvas_cursors.h"
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
+#include "app/canvas/draw_tool_choice.h"
 #include "app/editing/object_commands.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
@@ -21,7 +22,7 @@
 #include "app/shell/document_views.h"
 #include "app/shell/main_window.h"
 #include "document/label_document.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "file/load_refresh.h"
 #include "platform/text.h"
 #include "support/app_fixture.h"
@@ -105,12 +106,12 @@ TEST_F(EditToolCommandsTest, ObjectListFollowsADeletion) {
 
 TEST_F(EditToolCommandsTest, DrawToolsSetTheirCursor) {
   const auto& state = qb::editor::canvasEditor().editing();
-  app::commands().run(u("selectDrawTool"), 6);
+  app::selectDrawTool(6);
   EXPECT_EQ(state.toolMode, 1);
   EXPECT_EQ(state.chosenTool, 3);
   EXPECT_EQ(window->canvas()->cursor().pixmap().size(), QSize(24, 24));
   EXPECT_EQ(window->canvas()->cursor().hotSpot(), QPoint(12, 12));
-  app::commands().run(u("selectDrawTool"), 0);
+  app::selectDrawTool(0);
   EXPECT_EQ(state.toolMode, 2);
   EXPECT_EQ(window->canvas()->cursor().shape(), Qt::ArrowCursor);
 }
@@ -128,9 +129,9 @@ TEST_F(EditToolCommandsTest, UndoWaitsForTheInPlaceEditor) {
 }
 
 TEST_F(EditToolCommandsTest, PasteButtonLooks) {
-  app::commands().run(u("showPasteButtonEnabled"));
+  window->documentViews().showPasteButtonLook(true);
   EXPECT_TRUE(app::buttonShowsEnabled(*window, "工具条_粘贴"));
-  app::commands().run(u("showPasteButtonDisabled"));
+  window->documentViews().showPasteButtonLook(false);
   EXPECT_FALSE(app::buttonShowsEnabled(*window, "工具条_粘贴"));
 }
 

@@ -1,95 +1,179 @@
-#include "app/editing/editor_commands.h"
-
+// The 编辑 menu's selection entries and the 图层 menu's order on the
+// designer the program starts, with two rectangles drawn by the mouse: a
+// selection is no edit (no undo step, the label's state kept), it puts the
+// tool back on the pointer and the readouts follow it; a layer order takes
+// one undo step after a change only; the entries are the start-up's and
+// act only on what they can act on; 清空剪贴板 empties the clipboard
+// whatever the setting says and keeps the label's modified flag.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "app/frame/command_registry.h"
-#include "app/frame/frame.h"
 #include "app/settings/editor_settings.h"
-#include "app/shell/main_window.h"
-#include "app/shell/menu_commands.h"
-#include "document/label_document.h"
-#include "support/app_fixture.h"
+#include "editor/canvas/canvas_editor.h"
+#include "render/canvas/editing_state.h"
+#include "support/started_program.h"
+#include "support/user_steps.h"
 
-namespace app = qb::app;
-
+namespace qb::apptest {
 namespace {
+
+using app::Command;
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-class EditorCommandsTest : public qb::apptest::FrameTest {
+constexpr int kRectangleTool = render::drawTool(document::ObjectType::Rectangle);
+constexpr int kTextTool = render::drawTool(document::ObjectType::Text);
+
+class EditorCommandsTest : public StartedProgramTest {
  protected:
+  ProgramStart start() override { return {{}, labelOfSize("100", "70")}; }
   void SetUp() override {
-    FrameTest::SetUp();
-    app::EditorHooks hooks;
-    hooks.selectAll = [this] { return answer; };
-    hooks.selectByKind = [this](int kind) {
-      kinds.push_back(kind);
-      return 1;
-    };
-    hooks.bringForward = [this] { return answer; };
-    hooks.clearClipboard = [this] {
-      clipboardClearedWhileAllowed = app::editorSettings().clearClipboardOnNew;
-    };
-    hooks.takeSnapshot = [this] { ++snapshots; };
-    hooks.resetToolToPointer = [this] { ++resets; };
-    hooks.showPositionReadout = [this] { ++readouts; };
-    hooks.restartHistory = [] { app::labelDocument().documentModified = 0; };
-    app::installEditorHooks(hooks);
+    StartedProgramTest::SetUp();
+    if (HasFatalFailure()) return;
+    // 矩形1 at 10 mm, 10 mm, under 矩形2 at 40 mm, 30 mm.
+    draw(1000, 1000, 3000, 2000);
+    draw(4000, 3000, 6000, 5000);
   }
-  void TearDown() override {
-    app::installEditorHooks({});
-    FrameTest::TearDown();
+  void draw(double x1, double y1, double x2, double y2) {
+    chooseTool(kRectangleTool);
+    drag(at(x1, y1), at(x2, y2));
+    ASSERT_EQ(last().objectType, kRectangleTool);
   }
-  int answer = 0;
-  std::vector<int> kinds;
-  int snapshots = 0, resets = 0, readouts = 0;
-  bool clipboardClearedWhileAllowed = false;
+  // The text tool chosen on the strip, so that a command's return to the
+  // pointer shows.
+  void chooseTextTool() {
+    chooseTool(kTextTool);
+    ASSERT_EQ(state().chosenTool, kTextTool);
+    ASSERT_EQ(state().toolMode, render::kDrawingMode);
+  }
+  void expectPointerTool() {
+    EXPECT_EQ(state().chosenTool, render::kPointerTool);
+    EXPECT_EQ(state().toolMode, render::kPointerMode);
+  }
+  // The status bar's position readouts, "x y".
+  std::string readouts() {
+    const auto text = [this](const char* name) {
+      auto* box = window().findChild<QLineEdit*>(u(name));
+      return box ? box->text().toStdString() : std::string("(none)");
+    };
+    return text("状左边框") + " " + text("状顶边框");
+  }
+  // A readout pair as the status bar shows the corner (0.01 mm).
+  static std::string shown(float left, float top) {
+    return QString::asprintf("%.2f mm %.2f mm", left / 100.0, top / 100.0).toStdString();
+  }
+  std::string shownFor(int index) { return shown(object(index).points[0].x, object(index).points[0].y); }
+  std::string shownForBoth() {
+    return shown(std::min(object(1).points[0].x, object(2).points[0].x),
+                 std::min(object(1).points[0].y, object(2).points[0].y));
+  }
+  // Where the rectangle drawn from `x` (0.01 mm; the mouse lands within a
+  // pixel of it) is in the object list, from 1.
+  int layerOf(float x) {
+    for (int i = 1; i <= objects(); ++i)
+      if (std::abs(object(i).points[0].x - x) < 100) return i;
+    return 0;
+  }
 };
 
 }  // namespace
 
-// Selecting is no edit: select all takes no snapshot whether or not it
-// changed the selection; a layer order takes one after a change.
-TEST_F(EditorCommandsTest, SelectAllTakesNoSnapshotLayerOrderOnlyAfterAChange) {
-  for (const int result : {0, 1}) {
-    answer = result;
-    app::selectAllCommand();
+// Selecting is no edit: 全选 and 反选 take no snapshot whether or not they
+// changed the selection, the tool goes back to the pointer and the readouts
+// show the selection; 上移一层 takes one snapshot when it moved the object
+// and none when it could not.
+TEST_F(EditorCommandsTest, SelectionsTakeNoSnapshotLayerOrderOnlyAfterAChange) {
+  const int drawn = snapshots();
+  const int modified = doc().documentModified;
+  ASSERT_EQ(readouts(), shownFor(layerOf(4000)));  // the rectangle drawn last is current
+  for (const char* entry : {"全选(&A)", "全选(&A)", "反选(&E)", "反选(&E)"}) {
+    SCOPED_TRACE(entry);
+    chooseTextTool();
+    runMenu(window(), entry);
+    expectPointerTool();
+    EXPECT_EQ(snapshots(), drawn);
+    EXPECT_EQ(doc().documentModified, modified);
   }
-  EXPECT_EQ(snapshots, 0);
-  EXPECT_EQ(resets, 2);
-  EXPECT_EQ(readouts, 2);
-  answer = 0;
-  app::layerOrderCommand(0);
-  EXPECT_EQ(snapshots, 0);
-  answer = 1;
-  app::layerOrderCommand(0);
-  EXPECT_EQ(snapshots, 1);
+  // Twice inverted, both rectangles are selected again.
+  EXPECT_EQ(doc().selection.size(), 2u);
+  EXPECT_EQ(readouts(), shownForBoth());
+  // A click on the bare page ends the selection; then 矩形1 alone.
+  press(at(8500, 6500));
+  release(at(8500, 6500));
+  clickToSelect(layerOf(1000));
+  ASSERT_EQ(layerOf(1000), 1);
+  runMenu(window(), "上移一层");
+  EXPECT_EQ(layerOf(1000), 2);
+  EXPECT_EQ(snapshots(), drawn + 1);
+  runMenu(window(), "上移一层");  // already on top
+  EXPECT_EQ(layerOf(1000), 2);
+  EXPECT_EQ(snapshots(), drawn + 1);
 }
 
+// 分类选择 by an object type selects those objects and shows their
+// readouts; by the hidden objects (none here) it leaves the readouts as
+// they were. Neither is an undo step; both put the tool on the pointer.
 TEST_F(EditorCommandsTest, SelectByKindTakesNoSnapshot) {
-  app::commands().run(u("selectByKind"), 1001);
-  app::commands().run(u("selectByKind"), 8);
-  EXPECT_EQ(kinds, (std::vector<int>{1001, 8}));
-  EXPECT_EQ(snapshots, 0);
-  EXPECT_EQ(resets, 2);
-  EXPECT_EQ(readouts, 1);
+  const int drawn = snapshots();
+  const std::string lastDrawn = shownFor(layerOf(4000));
+  ASSERT_EQ(readouts(), lastDrawn);
+  chooseTextTool();
+  runMenu(window(), "所有隐藏图形");
+  expectPointerTool();
+  EXPECT_EQ(readouts(), lastDrawn);
+  chooseTextTool();
+  runMenu(window(), "矩形");
+  expectPointerTool();
+  EXPECT_EQ(doc().selection.size(), 2u);
+  EXPECT_EQ(readouts(), shownForBoth());
+  EXPECT_EQ(snapshots(), drawn);
 }
 
-TEST_F(EditorCommandsTest, OnlyHookedCommandsAreRegistered) {
-  EXPECT_TRUE(app::commands().has(u("selectAllCommand")));
-  EXPECT_TRUE(app::commands().has(u("bringForward")));
-  EXPECT_FALSE(app::commands().has(u("sendToBack")));
-  EXPECT_FALSE(app::commands().has(u("invertSelectionCommand")));
+// The selection and layer entries are the start-up's; they act while there
+// is something to act on: the selections while the label has objects, the
+// order while the selection has nothing locked.
+TEST_F(EditorCommandsTest, SelectionAndLayerEntriesActOnlyOnWhatTheyCan) {
+  const Command selections[] = {Command::selectAllCommand, Command::invertSelectionCommand,
+                                Command::selectByKind};
+  const Command layers[] = {Command::bringForward, Command::sendBackward, Command::bringToFront,
+                            Command::sendToBack};
+  for (Command c : selections) EXPECT_TRUE(app::commands().actsNow(c)) << app::commandName(c);
+  for (Command c : layers) EXPECT_TRUE(app::commands().actsNow(c)) << app::commandName(c);
+  runMenu(window(), "锁定");
+  for (Command c : selections) EXPECT_TRUE(app::commands().actsNow(c)) << app::commandName(c);
+  for (Command c : layers) {
+    EXPECT_TRUE(app::commands().has(c)) << app::commandName(c);
+    EXPECT_FALSE(app::commands().actsNow(c)) << app::commandName(c) << " on a locked object";
+  }
+  // Without objects nothing is there to select.
+  runMenu(window(), "解除锁定");
+  runMenu(window(), "全选(&A)");
+  runMenu(window(), "删除...");
+  ASSERT_EQ(objects(), 0);
+  for (Command c : selections) EXPECT_FALSE(app::commands().actsNow(c)) << app::commandName(c);
 }
 
+// 清空剪贴板 empties the clipboard though the setting keeps it for a new
+// label, says so, leaves the setting as it was and the label modified, and
+// starts the history afresh.
 TEST_F(EditorCommandsTest, ClearClipboardKeepsSettingAndModifiedFlag) {
-  qb::platform::ScriptedDialogs dialogs;
-  qb::platform::DialogsScope scope(dialogs);
-  app::editorSettings().clearClipboardOnNew = false;
-  app::labelDocument().documentModified = 1;
-  app::commands().run(u("clearClipboardCommand"));
-  EXPECT_TRUE(clipboardClearedWhileAllowed);
+  ASSERT_FALSE(app::editorSettings().clearClipboardOnNew) << "a fresh program folder keeps the clipboard";
+  runMenu(window(), "复制(&C)");
+  ASSERT_TRUE(app::commands().available(Command::runPasteCommand));
+  ASSERT_EQ(doc().documentModified, 1);
+  runMenu(window(), "清空剪贴板(&M)");
+  EXPECT_FALSE(app::commands().available(Command::runPasteCommand));
+  EXPECT_EQ(editor::canvasEditor().hasClipboardContent(), 0);
   EXPECT_FALSE(app::editorSettings().clearClipboardOnNew);
-  EXPECT_EQ(app::labelDocument().documentModified, 1);
-  EXPECT_EQ(dialogs.messageTexts(), std::vector<QString>{u("清空剪贴板完毕！")});
+  EXPECT_EQ(doc().documentModified, 1);
+  EXPECT_FALSE(app::commands().actsNow(Command::runUndoCommand)) << "the history starts afresh";
+  EXPECT_NE(messagesOf(dialogs()).find("清空剪贴板完毕！"), std::string::npos) << messagesOf(dialogs());
 }
+
+}  // namespace qb::apptest

@@ -18,7 +18,7 @@
 #include "app/shell/main_window.h"
 #include "document/label_document.h"
 #include "document/picture_pool.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
 #include "platform/paths.h"
@@ -179,7 +179,7 @@ TEST_F(FileCommandsTest, ATypedNameGetsTheLabelExtension) {
   document().documentOpen = 1;
   document().labelPage.width = 36.0f;
   dialogs.answerFile(qb::platform::toQString((folder / "typed").string()));
-  app::commands().run(u("saveLabelCommand"));
+  app::commands().run(app::Command::saveLabelCommand);
   const std::string saved = (folder / "typed.qbx").string();
   EXPECT_EQ(document().currentFilePath, saved);
   EXPECT_EQ(widthOnDisk(saved), 36.0f);
@@ -248,7 +248,7 @@ TEST_F(FileCommandsTest, SaveWritesTheLabelThatReopens) {
   openThroughCommand(path);
   editWidth(75.0f);
   EXPECT_EQ(document().documentModified, 1);
-  app::commands().run(u("saveLabelCommand"));
+  app::commands().run(app::Command::saveLabelCommand);
   EXPECT_EQ(document().documentModified, 0);
   EXPECT_EQ(widthOnDisk(path), 75.0f);
   // After a save the history starts again from the saved label.
@@ -264,7 +264,7 @@ TEST_F(FileCommandsTest, SaveWithoutPathAsksOneAndTakesIt) {
   document().labelPage.width = 33.0f;
   std::string path = (folder / "fresh.qbx").string();
   dialogs.answerFile(qb::platform::toQString(path));
-  app::commands().run(u("saveLabelCommand"));
+  app::commands().run(app::Command::saveLabelCommand);
   ASSERT_EQ(dialogs.files().size(), 1u);
   EXPECT_TRUE(dialogs.files()[0].save);
   EXPECT_EQ(document().currentFilePath, path);
@@ -276,7 +276,7 @@ TEST_F(FileCommandsTest, SaveFailureIsReported) {
   document().documentModified = 1;
   const std::string path = (folder / "no" / "such" / "label.qbx").string();
   document().currentFilePath = path;
-  app::commands().run(u("saveLabelCommand"));
+  app::commands().run(app::Command::saveLabelCommand);
   // The message says which file and why.
   EXPECT_EQ(
       dialogs.messageTexts(),
@@ -286,17 +286,17 @@ TEST_F(FileCommandsTest, SaveFailureIsReported) {
 
 TEST_F(FileCommandsTest, SaveDoesNothingWithoutALabelOrCanvas) {
   document().currentFilePath = (folder / "none.qbx").string();
-  app::commands().run(u("saveLabelCommand"));
+  app::commands().run(app::Command::saveLabelCommand);
   document().documentOpen = 1;
   window->lockDesigner();
-  app::commands().run(u("saveLabelCommand"));
+  app::commands().run(app::Command::saveLabelCommand);
   EXPECT_FALSE(std::filesystem::exists(document().currentFilePath));
   EXPECT_TRUE(dialogs.messages().empty());
 }
 
 TEST_F(FileCommandsTest, CloseOfAnUnmodifiedLabelDoesNotAsk) {
   openThroughCommand(writeLabel("plain.qbx", 20.0f));
-  app::commands().run(u("closeLabelCommand"));
+  app::commands().run(app::Command::closeLabelCommand);
   EXPECT_TRUE(dialogs.messages().empty());
   EXPECT_EQ(document().documentOpen, 0);
 }
@@ -312,15 +312,15 @@ TEST_F(FileCommandsTest, UndoAndRedoStepThroughTwoEdits) {
   EXPECT_EQ(document().labelPage.width, 20.0f);
   EXPECT_TRUE(undoLooksEnabled());
   EXPECT_TRUE(redoLooksEnabled());
-  app::commands().run(u("runUndoCommand"));
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(document().labelPage.width, 10.0f);
   // Back at the label as opened: unmodified, nothing more to undo.
   EXPECT_EQ(document().documentModified, 0);
   EXPECT_FALSE(undoLooksEnabled());
   EXPECT_TRUE(redoLooksEnabled());
 
-  app::commands().run(u("runRedoCommand"));
-  app::commands().run(u("runRedoCommand"));
+  app::commands().run(app::Command::runRedoCommand);
+  app::commands().run(app::Command::runRedoCommand);
   EXPECT_EQ(document().labelPage.width, 30.0f);
   EXPECT_EQ(document().documentModified, 1);
   EXPECT_TRUE(undoLooksEnabled());
@@ -340,7 +340,7 @@ TEST_F(FileCommandsTest, OpenCentresTheViewAndUndoKeepsIt) {
   EXPECT_EQ(down->value(), 16384);
   editWidth(20.0f);
   across->setValue(30);
-  app::commands().run(u("runUndoCommand"));
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(across->value(), 30);
 }
 
@@ -348,14 +348,14 @@ TEST_F(FileCommandsTest, UndoNeedsAnOpenLabelAndAnEnabledCanvas) {
   openThroughCommand(writeLabel("guarded.qbx", 10.0f));
   editWidth(20.0f);
   window->lockDesigner();
-  app::commands().run(u("runUndoCommand"));
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(document().labelPage.width, 20.0f);
   window->unlockDesigner();
   document().documentOpen = 0;
-  app::commands().run(u("runUndoCommand"));
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(document().labelPage.width, 20.0f);
   document().documentOpen = 1;
-  app::commands().run(u("runUndoCommand"));
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(document().labelPage.width, 10.0f);
 }
 
@@ -364,11 +364,11 @@ TEST_F(FileCommandsTest, SaveAsMarksTheCurrentStepSaved) {
   editWidth(20.0f);
   std::string copy = (folder / "copy.qbx").string();
   dialogs.answerFile(qb::platform::toQString(copy));
-  app::commands().run(u("saveAsCommand"));
+  app::commands().run(app::Command::saveAsCommand);
   EXPECT_EQ(document().documentModified, 0);
   // The steps before the save stay; undoing one modifies the label again.
-  app::commands().run(u("runUndoCommand"));
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(document().documentModified, 1);
-  app::commands().run(u("runRedoCommand"));
+  app::commands().run(app::Command::runRedoCommand);
   EXPECT_EQ(document().documentModified, 0);
 }

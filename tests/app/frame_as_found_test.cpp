@@ -37,12 +37,13 @@
 #include "app/shell/ui_language.h"
 #include "document/content_modes.h"
 #include "document/label_document.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "platform/text.h"
 #include "print/document_images.h"
 #include "support/app_fixture.h"
+#include "support/command_stand_ins.h"
 #include "support/source_tree.h"
 
 namespace app = qb::app;
@@ -69,16 +70,14 @@ class FrameAsFound : public qb::apptest::FrameTest {
   }
   void TearDown() override {
     app::closeHelpWindow();
-    for (const QString& name : recorded) app::commands().unregisterCommand(name);
     app::setUpUiLanguage(0);
     app::loadQtTranslations(0);
     window.reset();
     FrameTest::TearDown();
   }
-  // Replaces a command by one that counts its runs.
-  void record(const QString& name) {
-    recorded << name;
-    app::commands().registerCommand(name, [this, name](int) { ran << name; });
+  // Replaces a command by one that records its runs.
+  void record(app::Command command) {
+    recorded.replace(command, [this, command](int) { ran.push_back(command); });
   }
   void showActive() {
     window->resize(1024, 768);
@@ -91,8 +90,8 @@ class FrameAsFound : public qb::apptest::FrameTest {
   QAction* entry(const char* caption) { return window->menuAction(u(caption)); }
 
   std::unique_ptr<app::MainWindow> window;
-  QStringList recorded;
-  QStringList ran;
+  qb::apptest::CommandStandIns recorded;
+  std::vector<app::Command> ran;
 };
 
 // ---- language ----
@@ -180,25 +179,25 @@ TEST_F(FrameAsFound, QtsOwnTextsFollowTheLanguage) {
 TEST_F(FrameAsFound, MenuShortcutsRunTheirCommandsFromTheMainWindow) {
   const struct {
     const char* keys;
-    const char* command;
+    app::Command command;
   } rows[] = {
-      {"Ctrl+N", "newLabelCommand"},
-      {"Ctrl+O", "openLabelCommand"},
-      {"Ctrl+S", "saveLabelCommand"},
-      {"Ctrl+Z", "runUndoCommand"},
-      {"Ctrl+Y", "runRedoCommand"},
-      {"Ctrl+X", "runCutCommand"},
-      {"Ctrl+C", "runCopyCommand"},
-      {"Ctrl+V", "runPasteCommand"},
-      {"Ctrl+D", "runDuplicateCommand"},
-      {"Del", "runDeleteCommand"},
-      {"Ctrl+A", "selectAllCommand"},
-      {"Ctrl+P", "printCommand"},
-      {"F1", "openHelp"},
-      {"Ctrl+Q", "exitCommand"},
-      {"Ctrl+Shift+S", "saveAsCommand"},
+      {"Ctrl+N", app::Command::newLabelCommand},
+      {"Ctrl+O", app::Command::openLabelCommand},
+      {"Ctrl+S", app::Command::saveLabelCommand},
+      {"Ctrl+Z", app::Command::runUndoCommand},
+      {"Ctrl+Y", app::Command::runRedoCommand},
+      {"Ctrl+X", app::Command::runCutCommand},
+      {"Ctrl+C", app::Command::runCopyCommand},
+      {"Ctrl+V", app::Command::runPasteCommand},
+      {"Ctrl+D", app::Command::runDuplicateCommand},
+      {"Del", app::Command::runDeleteCommand},
+      {"Ctrl+A", app::Command::selectAllCommand},
+      {"Ctrl+P", app::Command::printCommand},
+      {"F1", app::Command::openHelp},
+      {"Ctrl+Q", app::Command::exitCommand},
+      {"Ctrl+Shift+S", app::Command::saveAsCommand},
   };
-  for (const auto& row : rows) record(u(row.command));
+  for (const auto& row : rows) record(row.command);
   // Paste is offered only while the clipboard holds an object.
   qb::editor::canvasEditor().clipboardObject.object.objectType = 3;
   app::commands().availabilityChanged();
@@ -207,7 +206,7 @@ TEST_F(FrameAsFound, MenuShortcutsRunTheirCommandsFromTheMainWindow) {
   for (const auto& row : rows) {
     ran.clear();
     QTest::keySequence(window.get(), QKeySequence(QString::fromLatin1(row.keys)));
-    EXPECT_EQ(ran, QStringList{u(row.command)}) << row.keys;
+    EXPECT_EQ(ran, std::vector<app::Command>{row.command}) << row.keys;
   }
   qb::editor::canvasEditor().clearClipboard(true);
   // The zoom keys go to the frame's own zoom.
@@ -227,8 +226,7 @@ TEST_F(FrameAsFound, EveryShortcutBelongsToOneMainMenuEntry) {
 // ---- zoom ----
 
 TEST_F(FrameAsFound, BothZoomReadoutsFollowAZoomACommandMade) {
-  app::commands().registerCommand(u("zoomToFitCommand"), [](int) { app::labelDocument().zoomFactor = 0.5f; });
-  recorded << u("zoomToFitCommand");
+  recorded.replace(app::Command::zoomToFitCommand, [](int) { app::labelDocument().zoomFactor = 0.5f; });
   entry("页面适合窗口")->trigger();
   EXPECT_EQ(window->control<QComboBox>(u("缩放组合框"))->currentText(), u("50%"));
   EXPECT_EQ(window->control<QLabel>(u("状缩放框"))->text(), u("50%"));
@@ -416,12 +414,12 @@ TEST_F(FrameAsFound, PrinterEntriesSpeakWhenOnlyThePdfPrinterIsThere) {
   qb::platform::gdi::PrinterInfo queue;
   queue.name = "labels";
   app::feedLabelCommand({pdf});
-  app::choosePrinterCommand({pdf});
+  app::choosePrinterCommand({pdf}, app::mainWindowSource());
   ASSERT_EQ(dialogs.messageTexts().size(), 2u);
   EXPECT_EQ(dialogs.messageTexts()[0], u("没有发现安装打印机，无法打印！"));
   EXPECT_TRUE(dialogs.messageTexts()[1].contains(u("Quilbar PDF")));
   app::feedLabelCommand({pdf, queue});
-  app::choosePrinterCommand({pdf, queue});
+  app::choosePrinterCommand({pdf, queue}, app::mainWindowSource());
   EXPECT_EQ(dialogs.messageTexts().size(), 2u);
   EXPECT_TRUE(entry("标签走纸")->isEnabled());
   EXPECT_TRUE(entry("选择打印机(&R)...")->isEnabled());

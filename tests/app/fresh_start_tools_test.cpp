@@ -15,7 +15,7 @@
 #include <QTextEdit>
 #include <algorithm>
 
-#include "app/frame/command_registry.h"
+#include "app/canvas/draw_tool_choice.h"
 #include "app/shell/draw_tool_strip.h"
 #include "document/label_document.h"
 #include "platform/text.h"
@@ -216,7 +216,7 @@ TEST_F(FreshStartToolsTest, EveryObjectTypeDrawsSavesAndPrints) {
   // Tables are not drawn by this designer: their button says so.
   const int steps = snapshots();
   for (size_t i = 0; i < app::drawToolButtons().size(); ++i)
-    if (app::drawToolButtons()[i].tool == 11) app::commands().run(QStringLiteral("selectDrawTool"), int(i));
+    if (app::drawToolButtons()[i].tool == 11) app::selectDrawTool(int(i));
   EXPECT_EQ(state().chosenTool, 0);
   EXPECT_EQ(dialogs().messageTexts(), std::vector<QString>{u("表格工具暂不可用。")});
   EXPECT_EQ(snapshots(), steps);

@@ -29,16 +29,19 @@ class HelpOverModalTest : public qb::apptest::StartedDesignerTest {
 
 TEST_F(HelpOverModalTest, HelpOfEveryModalWindowStandsOnIt) {
   const struct {
-    const char* command;
+    app::Command command;
     const char* title;
   } windows[] = {
-      {"openLabelPropertiesWindow", "标签属性"},        {"onPrintSettingsMenu", "打印设置"},
-      {"openPrintToImageWindow", "打印标签图片设置"},   {"openSettingsWindow", "系统设置"},
-      {"openPasswordWindow", "登录密码设置"},           {"newLabelCommand", "新建标签"},
-      {"openInterfaceVariablesWindow", "设置接口变量"},
+      {app::Command::openLabelPropertiesWindow, "标签属性"},
+      {app::Command::onPrintSettingsMenu, "打印设置"},
+      {app::Command::openPrintToImageWindow, "打印标签图片设置"},
+      {app::Command::openSettingsWindow, "系统设置"},
+      {app::Command::openPasswordWindow, "登录密码设置"},
+      {app::Command::newLabelCommand, "新建标签"},
+      {app::Command::openInterfaceVariablesWindow, "设置接口变量"},
   };
   for (const auto& w : windows) {
-    SCOPED_TRACE(w.command);
+    SCOPED_TRACE(app::commandName(w.command));
     app::closeHelpWindow();
     QString opened;
     bool helpOnModal = false, helpShown = false;
@@ -54,7 +57,7 @@ TEST_F(HelpOverModalTest, HelpOfEveryModalWindowStandsOnIt) {
       }
       if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
     });
-    ASSERT_TRUE(app::commands().run(u(w.command)));
+    ASSERT_TRUE(app::commands().run(w.command));
     EXPECT_TRUE(opened.startsWith(u(w.title))) << opened.toStdString();
     EXPECT_TRUE(helpShown);
     EXPECT_TRUE(helpOnModal);

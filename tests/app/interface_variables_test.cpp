@@ -38,7 +38,7 @@ class InterfaceVariablesTest : public qb::apptest::CanvasWindowTest {
       drive(*modal, *modal->findChild<QListWidget*>(u("选择列表框1")));
       QTest::mouseClick(modal->findChild<QAbstractButton*>(u(closeWith)), Qt::LeftButton);
     });
-    ASSERT_TRUE(app::commands().run(u("openInterfaceVariablesWindow")));
+    ASSERT_TRUE(app::commands().run(app::Command::openInterfaceVariablesWindow));
     EXPECT_TRUE(ran);
   }
   QStringList texts(QListWidget& list) {
@@ -83,7 +83,7 @@ TEST_F(InterfaceVariablesTest, MarksSurviveSaveAndReopen) {
   // Saved and opened again, the same items are checked.
   ASSERT_TRUE(qb::file::saveLabelFile(path, doc()));
   dialogs.answerFile(QString::fromStdString(path));
-  app::commands().run(u("openLabelCommand"));
+  app::commands().run(app::Command::openLabelCommand);
   EXPECT_EQ(doc().objectList[13].object.interfaceVariable, 1);
   runWindow(
       [](QWidget&, QListWidget& list) {

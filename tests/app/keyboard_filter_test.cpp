@@ -40,16 +40,16 @@
 #include "app/text_windows/font_properties_window.h"
 #include "app/text_windows/grouping_window.h"
 #include "app/text_windows/multicolour_windows.h"
-#include "barcode_ui/add_on_window.h"
-#include "barcode_ui/affix_window.h"
-#include "barcode_ui/barcode_input_window.h"
-#include "barcode_ui/bearer_bar_window.h"
-#include "barcode_ui/linear_control_symbol_window.h"
-#include "barcode_ui/maxicode_window.h"
-#include "editor/canvas_editor.h"
+#include "barcode_ui/windows/add_on_window.h"
+#include "barcode_ui/windows/affix_window.h"
+#include "barcode_ui/windows/barcode_input_window.h"
+#include "barcode_ui/windows/bearer_bar_window.h"
+#include "barcode_ui/windows/linear_control_symbol_window.h"
+#include "barcode_ui/windows/maxicode_window.h"
+#include "editor/canvas/canvas_editor.h"
 #include "editor/combined/combined_data_window.h"
 #include "editor/combined/interface_variables_window.h"
-#include "editor/tool_defaults.h"
+#include "editor/tools/tool_defaults.h"
 #include "export/batch_export_window.h"
 #include "platform/ui/window_names.h"
 #include "print/document_images.h"
@@ -358,28 +358,33 @@ TEST_F(KeyboardFilterWindowTest, EscSwallowedOnlyWhenItCancelsAResize) {
 }
 
 TEST_F(KeyboardFilterWindowTest, BracketsChangeTheDrawingOrderWithOneUndoStep) {
-  std::vector<const char*> calls;
-  app::EditorHooks& hooks = app::editorHooks();
-  const auto hook = [&](const char* name, int result) {
-    return [&calls, name, result] {
-      calls.push_back(name);
-      return result;
-    };
+  // 矩形1 starts at the bottom of the four objects; each key moves it and
+  // leaves it current, and a refused move takes no undo step.
+  const auto layerOfFirstBox = [this] {
+    for (size_t i = 0; i < doc().objectList.size(); ++i)
+      if (doc().objectList[i].object.points[0].x == 1000 && doc().objectList[i].object.points[0].y == 1000)
+        return int(i + 1);
+    return 0;
   };
-  hooks.bringForward = hook("forward", 1);
-  hooks.sendBackward = hook("backward", 1);
-  hooks.bringToFront = hook("front", 1);
-  hooks.sendToBack = hook("back", 0);  // refused: no undo step
+  const struct {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int layer;  // where 矩形1 is after the key
+  } keys[] = {
+      {Qt::Key_BracketRight, {}, 2},                                     // one up
+      {Qt::Key_BracketLeft, Qt::ControlModifier, 1},                     // one down
+      {Qt::Key_BraceLeft, Qt::ShiftModifier, 1},                         // one down: at the bottom already
+      {Qt::Key_BraceRight, Qt::ShiftModifier | Qt::ControlModifier, 4},  // to the top
+      {Qt::Key_BraceLeft, Qt::ShiftModifier | Qt::ControlModifier, 1},   // to the bottom
+  };
   select(1);
   const int before = snapshots();
-  QTest::keyClick(canvas(), Qt::Key_BracketRight);
-  QTest::keyClick(canvas(), Qt::Key_BracketLeft, Qt::ControlModifier);
-  QTest::keyClick(canvas(), Qt::Key_BraceLeft, Qt::ShiftModifier);
-  QTest::keyClick(canvas(), Qt::Key_BraceRight, Qt::ShiftModifier | Qt::ControlModifier);
-  QTest::keyClick(canvas(), Qt::Key_BraceLeft, Qt::ShiftModifier | Qt::ControlModifier);
-  EXPECT_EQ(calls, (std::vector<const char*>{"forward", "backward", "backward", "front", "back"}));
+  for (const auto& k : keys) {
+    QTest::keyClick(canvas(), Qt::Key(k.key), k.modifiers);
+    EXPECT_EQ(layerOfFirstBox(), k.layer) << k.key << " " << int(k.modifiers);
+    EXPECT_EQ(doc().currentObject, k.layer);
+  }
   EXPECT_EQ(snapshots(), before + 4);
-  hooks = app::EditorHooks{};
 }
 
 TEST_F(KeyboardFilterWindowTest, SpaceTogglesBetweenThePointerAndTheLastTool) {

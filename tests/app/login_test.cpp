@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <fstream>
 
-#include "app/frame/command_registry.h"
+#include "app/frame/command_names.h"
 #include "app/frame/frame.h"
 #include "app/settings/login_store.h"
 #include "app/shell/main_window.h"
@@ -16,6 +16,7 @@
 #include "document/label_document.h"
 #include "platform/ini.h"
 #include "support/app_fixture.h"
+#include "support/command_stand_ins.h"
 
 namespace app = qb::app;
 
@@ -29,11 +30,7 @@ class LoginTest : public qb::apptest::FrameTest {
     FrameTest::SetUp();
     window = std::make_unique<app::MainWindow>();
     app::setMainWindow(window.get());
-    app::commands().registerCommand(u("newLabelCommand"), [this](int) { ++newLabels; });
-  }
-  void TearDown() override {
-    app::commands().unregisterCommand(u("newLabelCommand"));
-    FrameTest::TearDown();
+    standIns.replace(app::Command::newLabelCommand, [this](int) { ++newLabels; });
   }
   void store(const std::string& text) {
     ASSERT_TRUE(app::createLoginStore());
@@ -43,6 +40,7 @@ class LoginTest : public qb::apptest::FrameTest {
   qb::platform::DialogsScope scope{dialogs};
   std::unique_ptr<app::MainWindow> window;
   int newLabels = 0;
+  qb::apptest::CommandStandIns standIns;
 };
 
 }  // namespace
@@ -59,6 +57,13 @@ TEST(PasswordHash, SaltedAndChecked) {
   EXPECT_EQ(app::hashPassword(""), "");
   // A plain text from an older store compares directly.
   EXPECT_TRUE(app::passwordMatches("old", "old"));
+  // A store written before keeps its password: PBKDF2-HMAC-SHA-256 of
+  // "passwd" and the salt "salt" at one iteration (the published test
+  // vector's first 32 bytes).
+  const std::string published =
+      "pbkdf2-sha256$1$73616c74$55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc";
+  EXPECT_TRUE(app::passwordMatches("passwd", published));
+  EXPECT_FALSE(app::passwordMatches("passwe", published));
 }
 
 TEST_F(LoginTest, ThreeWrongTriesThenCancel) {

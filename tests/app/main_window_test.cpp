@@ -19,6 +19,7 @@
 #include "document/label_document.h"
 #include "editor/panel/panel_widgets.h"
 #include "support/app_fixture.h"
+#include "support/command_stand_ins.h"
 
 namespace app = qb::app;
 using qb::platform::MessageAnswer;
@@ -58,22 +59,45 @@ TEST_F(MainWindowTest, ControlsAndMenusCarryTheirNames) {
   EXPECT_NE(window->menuAction(u("工具条_拼版再制")), nullptr);
 }
 
+// A window made on demand (print mode's) has no menus until one is asked
+// for; what was said of the login entry before holds in the menus made
+// after it, in a window made whole too.
+TEST_F(MainWindowTest, MenusMadeLaterKeepTheLoginEntrysState) {
+  for (const bool enabled : {false, true}) {
+    SCOPED_TRACE(enabled);
+    app::MainWindow onDemand(nullptr, app::MainWindow::Contents::OnDemand);
+    EXPECT_TRUE(onDemand.findChildren<QMenu*>().isEmpty());
+    onDemand.setLoginEntryEnabled(enabled);
+    EXPECT_TRUE(onDemand.findChildren<QMenu*>().isEmpty());
+    QAction* login = onDemand.menuAction(u("登录..."));
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(login->isEnabled(), enabled);
+    EXPECT_EQ(login->property("qbCommand").isValid(), enabled);
+    EXPECT_EQ(onDemand.menus().actions().size(), window->menuBar()->actions().size());
+    window->setLoginEntryEnabled(enabled);
+    EXPECT_EQ(window->menuAction(u("登录..."))->isEnabled(), enabled);
+  }
+  app::setMainWindow(window.get());
+}
+
 TEST_F(MainWindowTest, CommandsWithoutOwnerAreDisabled) {
   // Every entry's command is registered by now: one is taken away to see
   // its entry greyed out, then given back.
-  const QString entry = u("条码批量编制"), command = u("openBatchCompileWindow");
-  app::commands().unregisterCommand(command);
+  const QString entry = u("条码批量编制");
+  const app::Command command = app::Command::openBatchCompileWindow;
+  qb::apptest::CommandStandIns standIns(command);
   ASSERT_FALSE(app::commands().has(command));
   EXPECT_FALSE(window->menuAction(entry)->isEnabled());
   EXPECT_FALSE(window->menuAction(u("工具条_新建"))->isEnabled());
   EXPECT_TRUE(window->menuAction(u("系统设置..."))->isEnabled());
   EXPECT_TRUE(window->menuAction(u("放大"))->isEnabled());
   int runs = 0;
-  app::commands().registerCommand(command, [&runs](int) { ++runs; });
-  EXPECT_TRUE(window->menuAction(entry)->isEnabled());
-  window->menuAction(entry)->trigger();
-  EXPECT_EQ(runs, 1);
-  app::commands().unregisterCommand(command);
+  {
+    qb::apptest::CommandStandIns counting(command, [&runs](int) { ++runs; });
+    EXPECT_TRUE(window->menuAction(entry)->isEnabled());
+    window->menuAction(entry)->trigger();
+    EXPECT_EQ(runs, 1);
+  }
   EXPECT_FALSE(window->menuAction(entry)->isEnabled());
 }
 

@@ -36,8 +36,10 @@ class NewLabelTest : public qb::apptest::FrameTest {
     app::installNewLabelCommands(app::mainWindowSource());
   }
   void TearDown() override {
-    for (const char* name : {"newLabelFromDefaults", "newLabelCommand", "openLabelPropertiesWindow"})
-      app::commands().unregisterCommand(u(name));
+    // The next test's frame starts without them, as the frame does.
+    for (const app::Command command :
+         {app::Command::newLabelCommand, app::Command::openLabelPropertiesWindow})
+      app::commands().exchange(command, {});
     FrameTest::TearDown();
   }
   document::LabelDocument& doc() { return document::labelDocument(); }
@@ -130,8 +132,8 @@ TEST_F(NewLabelTest, MenuNewMakesTheLabelOfTheWindow) {
   EXPECT_EQ(window.control<QTabWidget>(u("选择夹2"))->currentIndex(), 1);
   // One change of the new label, then undo: the empty page again.
   doc().labelPage.width = 50.0f;
-  app::commands().run(u("takeSnapshot"));
-  app::commands().run(u("runUndoCommand"));
+  app::takeFrameSnapshot();
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_FLOAT_EQ(doc().labelPage.width, 40.0f);
   EXPECT_EQ(doc().currentFilePath, "");
   qb::apptest::screenshot(window, "new-label-40x25");
@@ -165,7 +167,7 @@ TEST_F(NewLabelTest, LabelPropertiesEditTheOpenLabel) {
   app::MainWindow window;
   app::setMainWindow(&window);
   // No label: the entry does nothing.
-  app::commands().run(u("openLabelPropertiesWindow"));
+  app::commands().run(app::Command::openLabelPropertiesWindow);
   EXPECT_TRUE(modalTitles.empty());
   modifiedLabel();
   doc().documentModified = 0;

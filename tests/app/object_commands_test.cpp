@@ -7,12 +7,11 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/shell/main_window.h"
 #include "document/label_document.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "support/app_fixture.h"
 #include "support/fixture_objects.h"
 

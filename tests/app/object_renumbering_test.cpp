@@ -7,7 +7,7 @@
 #include <QLineEdit>
 
 #include "document/label_document.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "platform/text.h"
 #include "support/started_program.h"
 

@@ -9,7 +9,7 @@
 
 #include "app/shell/property_panel.h"
 #include "editor/panel/panel_widgets.h"
-#include "editor/panel_events.h"
+#include "editor/properties/panel_events.h"
 #include "platform/programming_errors.h"
 #include "support/started_program.h"
 

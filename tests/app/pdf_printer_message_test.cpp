@@ -55,7 +55,7 @@ TEST_F(PdfPrinterMessageTest, PrintButtonNamesTheFileWritten) {
     app::setUpUiLanguage(language);
     const QStringList before = pdfFiles();
     const size_t shown = dialogs().messages().size();
-    app::commands().run(u("runPrintButton"));
+    app::commands().run(app::Command::runPrintButton);
     QApplication::processEvents();
     const QStringList after = pdfFiles();
     ASSERT_EQ(after.size(), before.size() + 1);

@@ -46,7 +46,7 @@ class PdfTextLayerTest : public qb::apptest::StartedDesignerTest {
     for (const QString& old : QDir(folder).entryList({u("*.pdf")}, QDir::Files)) QDir(folder).remove(old);
     EXPECT_TRUE(qb::platform::settingsFile().writeString("Print", "PdfFolder", folder.toStdString()));
     app::setFramePrinter(qb::platform::gdi::kBuiltInPdfPrinter);
-    app::commands().run(u("runPrintButton"));
+    app::commands().run(app::Command::runPrintButton);
     QApplication::processEvents();
     app::setFramePrinter({});
     const QStringList files = QDir(folder).entryList({u("*.pdf")}, QDir::Files);

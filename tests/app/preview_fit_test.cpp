@@ -92,7 +92,7 @@ TEST_F(PreviewFitTest, OutlinesStayVisibleWhenThePageIsMadeSmaller) {
     picture = QRect(QPoint(left, top), QPoint(right, bottom));
     preview->reject();
   });
-  ASSERT_TRUE(qb::app::commands().run(u("onPrintPreviewMenu")));
+  ASSERT_TRUE(qb::app::commands().run(qb::app::Command::onPrintPreviewMenu));
   ASSERT_FALSE(page.isNull());
   ASSERT_FALSE(fit.isNull());
   ASSERT_LT(picture.width(), page.width()) << "the view does not make the page smaller";

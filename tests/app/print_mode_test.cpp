@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
@@ -66,7 +67,6 @@ class PrintModeTest : public qb::apptest::FrameTest {
   void TearDown() override {
     app::setFramePrinter({});
     app::installPrintService(nullptr);
-    app::commands().unregisterCommand(u("newLabelFromDefaults"));
     FrameTest::TearDown();
   }
   // The exit code of `quilbar -Print path`; the designer is never shown.
@@ -74,10 +74,11 @@ class PrintModeTest : public qb::apptest::FrameTest {
   // menus alone; whether the run made its other controls, and whether the
   // canvas was then enabled, are kept.
   int printMode(const std::string& path) {
-    app::MainWindow window(nullptr, app::MainWindow::Contents::MenusFirst);
+    app::MainWindow window(nullptr, app::MainWindow::Contents::OnDemand);
     const std::optional<int> code = app::mainWindowCreated(window, {"-Print", path});
     EXPECT_FALSE(window.isVisible());
     controlsMade = window.control(u("选择夹2")) != nullptr;
+    menusMade = !window.findChildren<QMenu*>().isEmpty();
     canvasEnabled = controlsMade && window.control(u("主画板组件"))->isEnabled();
     app::setMainWindow(nullptr);
     return code.value_or(-1);
@@ -99,6 +100,7 @@ class PrintModeTest : public qb::apptest::FrameTest {
   }
 
   bool controlsMade = false;
+  bool menusMade = false;
   bool canvasEnabled = false;
   qb::platform::ScriptedDialogs dialogs;
   qb::platform::DialogsScope scope{dialogs};
@@ -229,7 +231,7 @@ TEST_F(PrintModeTest, TheDesignersPrintIsCancelledByAStatementsLimits) {
     doc.objectList[2].object.dataSource->sqlite.range = std::string("sql|") + c.statement;
     app::MainWindow window;
     ASSERT_FALSE(app::mainWindowCreated(window, {saved(doc, "limits.qbx")}).has_value());
-    app::commands().run(u("runPrintButton"));
+    app::commands().run(app::Command::runPrintButton);
     int told = 0;
     for (std::size_t i = before; i < dialogs.messages().size(); ++i)
       if (const auto& m = dialogs.messages()[i]; m.text.contains(u(c.message))) {
@@ -272,18 +274,20 @@ TEST_F(PrintModeTest, InputAtPrintWaitsForNobodyWithoutADisplay) {
   EXPECT_EQ(pdfs().size(), 1);
 }
 
-// A print needs none of the designer's controls; a stored operator login
-// locks them as in any start, so they are made for it, and the label still
-// prints.
+// A print needs none of the designer's controls, not even its menus; a
+// stored operator login locks them as in any start, so they are made for
+// it (the locked menu entries hidden), and the label still prints.
 TEST_F(PrintModeTest, ControlsAreMadeOnlyWhenTheRunNeedsThem) {
   const std::string path = saved(ptest::sampleSheetLabel(2), "plain.qbx");
   ASSERT_EQ(printMode(path), qb::print::kPrintedExit) << allShown().toStdString();
   EXPECT_FALSE(controlsMade);
+  EXPECT_FALSE(menusMade);
 
   // A login store that does not open locks the designer.
   std::ofstream(qb::platform::programFolderPath() / "systemqbx.fno") << "not a database";
   ASSERT_EQ(printMode(path), qb::print::kPrintedExit) << allShown().toStdString();
   EXPECT_TRUE(controlsMade);
+  EXPECT_TRUE(menusMade);
   EXPECT_FALSE(canvasEnabled);
 }
 

@@ -39,8 +39,8 @@ class PrintServiceTest : public qb::apptest::FrameTest {
 
 TEST_F(PrintServiceTest, InstallsPrintCommands) {
   ASSERT_NE(app::services().print, nullptr);
-  for (const char* name : {"printCommand", "runPrintButton"})
-    EXPECT_TRUE(app::commands().has(u(name))) << name;
+  for (const app::Command command : {app::Command::printCommand, app::Command::runPrintButton})
+    EXPECT_TRUE(app::commands().has(command)) << app::commandName(command);
 }
 
 TEST_F(PrintServiceTest, RefusalIsShownAndNothingPrinted) {

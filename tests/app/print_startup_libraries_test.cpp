@@ -2,7 +2,11 @@
 // clients, ODBC, the spreadsheet and table readers) only when the label has
 // a source of that kind: a plain label starts without any of them, and a
 // label with a DBF source loads the DBF reader and still prints its records.
-// The program's own loader reports every library it loads (LD_DEBUG=files).
+// The program's own modules load only for their work: a label that does not
+// open loads none, a plain label only the printers module (the default
+// printer is asked of CUPS), never the network (the version check) or TIFF
+// module; the menus' picture plugins are not loaded either. The program's
+// own loader reports every library it loads (LD_DEBUG=files).
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -11,6 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,13 +38,45 @@ using qb::platform::gbk;
 
 namespace {
 
-const std::vector<const char*>& clientLibraries() {
-  static const std::vector<const char*> libraries = {
-      qb::data::kMariaDbLibrary,  qb::data::kOdbcLibrary,       qb::data::kFreeXlLibrary,
-      qb::data::kLibZipLibrary,   qb::data::kXlsxWriterLibrary, qb::data::kMdbLibrary,
+// The libraries watched: the client libraries, the program's modules and
+// what they hold, and the picture plugins the menus would load.
+const std::vector<std::string>& watchedLibraries() {
+  static const std::vector<std::string> libraries = {
+      qb::data::kMariaDbLibrary,
+      qb::data::kOdbcLibrary,
+      qb::data::kFreeXlLibrary,
+      qb::data::kLibZipLibrary,
+      qb::data::kXlsxWriterLibrary,
+      qb::data::kMdbLibrary,
       qb::data::kShapelibLibrary,
+      "quilbar-printers.so",
+      "libcups.so.2",
+      "libQt6PrintSupport.so.6",
+      "quilbar-network.so",
+      "libQt6Network.so.6",
+      "quilbar-tiff.so",
+      "libtiff.so.6",
+      "libqsvg.so",
   };
   return libraries;
+}
+
+// What the printers module brings: the run asks CUPS for the default printer.
+const std::vector<std::string> kPrinters = {"quilbar-printers.so", "libcups.so.2", "libQt6PrintSupport.so.6"};
+
+// The file names of the libraries the loader's report says it loaded
+// ("file=/…/name [0];  needed by …", "file=name [0];  dynamically loaded by …").
+std::set<std::string> loadedLibraries(const std::string& report) {
+  std::set<std::string> names;
+  std::istringstream lines(report);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t at = line.find("file=");
+    if (at == std::string::npos) continue;
+    const std::size_t end = line.find(" [", at);
+    if (end == std::string::npos) continue;
+    names.insert(fs::path(line.substr(at + 5, end - at - 5)).filename().string());
+  }
+  return names;
 }
 
 // A label of one page: the sample's objects, and what the case adds.
@@ -71,17 +109,25 @@ document::LabelDocument withDbfSource(const fs::path& folder) {
   return doc;
 }
 
+std::vector<std::string> with(std::vector<std::string> libraries, const std::vector<std::string>& more) {
+  libraries.insert(libraries.end(), more.begin(), more.end());
+  return libraries;
+}
+
 struct StartCase {
   const char* name;
+  // Empty: the label is not written, and the run is asked for a missing file.
   std::function<document::LabelDocument(const fs::path&)> label;
-  std::vector<std::string> loaded;  // of the client libraries, the ones the run loads
+  int exitCode;
+  std::vector<std::string> loaded;  // of the watched libraries, the ones the run loads
 };
 
-TEST(PrintStartupLibraries, ClientLibrariesLoadOnlyForASourceOfTheirKind) {
+TEST(PrintStartupLibraries, LibrariesLoadOnlyForTheWorkThatNeedsThem) {
   const StartCase cases[] = {
-      {"plain label", plainLabel, {}},
-      {"CSV source", withCsvSource, {}},
-      {"DBF source", withDbfSource, {qb::data::kShapelibLibrary}},
+      {"missing file", nullptr, qb::print::kNotOpenedExit, {}},
+      {"plain label", plainLabel, qb::print::kPrintedExit, kPrinters},
+      {"CSV source", withCsvSource, qb::print::kPrintedExit, kPrinters},
+      {"DBF source", withDbfSource, qb::print::kPrintedExit, with(kPrinters, {qb::data::kShapelibLibrary})},
   };
   ASSERT_EQ(setenv("LD_DEBUG", "files", 1), 0);
   for (const StartCase& c : cases) {
@@ -90,20 +136,46 @@ TEST(PrintStartupLibraries, ClientLibrariesLoadOnlyForASourceOfTheirKind) {
     ASSERT_TRUE(folder.isValid());
     const fs::path dir = folder.path().toStdString();
     const std::string label = (dir / "job.qbx").string();
-    document::LabelDocument doc = c.label(dir);
-    ASSERT_TRUE(qb::file::saveLabelFile(qb::platform::fromNativePath(label), doc));
+    if (c.label) {
+      document::LabelDocument doc = c.label(dir);
+      ASSERT_TRUE(qb::file::saveLabelFile(qb::platform::fromNativePath(label), doc));
+    }
     qb::apptest::PrintModeProgram program{QB_QUILBAR_PROGRAM};
+    // The modules are found beside the executable, as an installed copy finds them.
+    program.setEnvironment("QUILBAR_MODULE_FOLDER", "");
     const qb::apptest::ProgramRun run = program.printMode(label);
     const std::string said = run.standardError.toStdString();
-    EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << said;
-    EXPECT_EQ(program.pdfFiles().size(), 1);
+    EXPECT_EQ(run.exitCode, c.exitCode) << said;
+    EXPECT_EQ(program.pdfFiles().size(), c.exitCode == qb::print::kPrintedExit ? 1 : 0);
     ASSERT_NE(said.find("file="), std::string::npos) << "no loader report: " << said.substr(0, 2000);
-    for (const char* library : clientLibraries()) {
+    EXPECT_EQ(said.find("cannot be loaded"), std::string::npos) << said.substr(0, 2000);
+    const std::set<std::string> loaded = loadedLibraries(said);
+    for (const std::string& library : watchedLibraries()) {
       const bool expected = std::find(c.loaded.begin(), c.loaded.end(), library) != c.loaded.end();
-      EXPECT_EQ(said.find(std::string("file=") + library) != std::string::npos, expected) << library;
+      EXPECT_EQ(loaded.count(library) == 1, expected) << library;
     }
   }
   unsetenv("LD_DEBUG");
+}
+
+// The modules missing beside the program: the run says which and why, and a
+// plain label still prints to the built-in printer, which needs none.
+TEST(PrintStartupLibraries, AModuleThatDoesNotLoadIsToldAndThePdfPrinterStillPrints) {
+  QTemporaryDir folder, noModules;
+  ASSERT_TRUE(folder.isValid() && noModules.isValid());
+  const std::string label = (fs::path(folder.path().toStdString()) / "job.qbx").string();
+  document::LabelDocument doc = ptest::sampleSheetLabel(3);
+  ASSERT_TRUE(qb::file::saveLabelFile(qb::platform::fromNativePath(label), doc));
+  qb::apptest::PrintModeProgram program{QB_QUILBAR_PROGRAM};
+  program.setEnvironment("QUILBAR_MODULE_FOLDER", noModules.path().toStdString());
+  const qb::apptest::ProgramRun run = program.printMode(label);
+  const std::string said = run.standardError.toStdString();
+  EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << said;
+  EXPECT_EQ(program.pdfFiles().size(), 1);
+  EXPECT_NE(said.find("the module quilbar-printers.so cannot be loaded: " + noModules.path().toStdString() +
+                      "/quilbar-printers.so"),
+            std::string::npos)
+      << said;
 }
 
 }  // namespace

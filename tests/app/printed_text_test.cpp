@@ -180,7 +180,7 @@ class PrintedTextTest : public StartedDesignerTest {
   std::vector<fs::path> printedFromToolbar() {
     const std::vector<fs::path> before = pdfsWritten();
     app::setFramePrinter(platform::gdi::kBuiltInPdfPrinter);
-    app::commands().run(u("runPrintButton"));
+    app::commands().run(app::Command::runPrintButton);
     QApplication::processEvents();
     app::setFramePrinter({});
     std::vector<fs::path> written;
@@ -289,7 +289,7 @@ class PrintedTextTest : public StartedDesignerTest {
       clickButton(images, "确认");
       clickButton(images, "取消");
     });
-    app::commands().run(u("openPrintToImageWindow"));
+    app::commands().run(app::Command::openPrintToImageWindow);
     QApplication::processEvents();
     std::vector<fs::path> written;
     for (const auto& entry : fs::directory_iterator(folder)) written.push_back(entry.path());

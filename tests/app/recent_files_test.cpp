@@ -16,7 +16,7 @@
 #include "app/frame/label_history.h"
 #include "app/shell/main_window.h"
 #include "document/label_document.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
 #include "platform/ini.h"
@@ -133,7 +133,7 @@ TEST_F(RecentFilesTest, PathsDifferingInCaseAreTwoEntries) {
 TEST_F(RecentFilesTest, GapsInTheFileAreClosedUp) {
   qb::platform::settingsFile().writeString("Recent File List", "1", "");
   qb::platform::settingsFile().writeString("Recent File List", "5", "/l/only.qbx");
-  app::commands().run(u("loadRecentFiles"));
+  app::loadRecentFiles();
   EXPECT_EQ(shownItems(), std::vector<QString>{u("&1 only")});
   EXPECT_TRUE(separatorShown());
   app::addRecentFile("/l/next.qbx");
@@ -152,11 +152,11 @@ TEST_F(RecentFilesTest, OpeningAndSavingFeedTheList) {
 
   const std::string copy = (folder / "copy.qbx").string();
   dialogs.answerFile(qb::platform::toQString(copy));
-  app::commands().run(u("saveAsCommand"));
+  app::commands().run(app::Command::saveAsCommand);
   EXPECT_EQ(app::recentFiles(), (std::vector<std::string>{copy, opened}));
 
   app::addRecentFile(opened);
-  app::commands().run(u("saveLabelCommand"));
+  app::commands().run(app::Command::saveLabelCommand);
   EXPECT_EQ(app::recentFiles(), (std::vector<std::string>{opened, copy}));
 
   // A label never saved: Save asks for the path and lists it.
@@ -164,7 +164,7 @@ TEST_F(RecentFilesTest, OpeningAndSavingFeedTheList) {
   document().documentOpen = 1;
   const std::string fresh = (folder / "fresh.qbx").string();
   dialogs.answerFile(qb::platform::toQString(fresh));
-  app::commands().run(u("saveLabelCommand"));
+  app::commands().run(app::Command::saveLabelCommand);
   EXPECT_EQ(app::recentFiles(), (std::vector<std::string>{fresh, opened, copy}));
   EXPECT_EQ(stored(), keys({fresh, opened, copy}));
 }

@@ -56,7 +56,7 @@ TEST_F(ScreenReaderTest, RadiosInAGroupReadTheirOwnCaptions) {
       names << accessible(radio)->text(QAccessible::Name);
     if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
   });
-  ASSERT_TRUE(qb::app::commands().run(u("printCommand")));
+  ASSERT_TRUE(qb::app::commands().run(qb::app::Command::printCommand));
   EXPECT_EQ(names, QStringList({u("全部"), u("当前页"), u("页码范围")}));
 }
 
@@ -112,7 +112,7 @@ TEST_F(ScreenReaderTest, NoControlReadsBlankOrItsInternalName) {
     settings = blankOrInternalNames(*w);
     if (auto* cancel = qb::apptest::buttonCaptioned(w, u("取消"))) cancel->click();
   });
-  qb::app::commands().run(u("onPrintSettingsMenu"));
+  qb::app::commands().run(qb::app::Command::onPrintSettingsMenu);
   EXPECT_EQ(settings, std::vector<std::string>{});
 }
 

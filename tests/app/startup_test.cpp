@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "app/frame/command_registry.h"
+#include "app/frame/command_names.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/frame/services.h"
@@ -15,6 +15,7 @@
 #include "platform/process.h"
 #include "print/print_mode.h"
 #include "support/app_fixture.h"
+#include "support/source_window_script.h"
 #include "support/started_program.h"
 
 namespace app = qb::app;
@@ -118,15 +119,17 @@ TEST_F(StartupTest, LabelArgumentOpensAndShows) {
 }
 
 TEST_F(StartupTest, OtherArgumentsOpenNothingAndStartAsWithoutArguments) {
-  // The new-label window stands in for what a plain start asks for.
+  // A plain start asks for a new label: its window opens, and is cancelled here.
   int newLabels = 0;
-  app::commands().registerCommand(u("newLabelCommand"), [&newLabels](int) { ++newLabels; });
+  qb::apptest::whenModalOpens(u("新建标签"), [&newLabels](QWidget& newLabel) {
+    ++newLabels;
+    qb::apptest::clickButton(newLabel, "取消");
+  });
   app::MainWindow window;
   EXPECT_FALSE(app::mainWindowCreated(window, {"notes.txt"}).has_value());
   EXPECT_TRUE(opened.empty());
   EXPECT_EQ(newLabels, 1);
   EXPECT_EQ(qb::document::labelDocument().documentOpen, 0);
-  app::commands().unregisterCommand(u("newLabelCommand"));
   window.hide();
 }
 

@@ -23,10 +23,9 @@
 #include <fstream>
 
 #include "app/canvas/canvas_context_menus.h"
-#include "app/frame/command_registry.h"
 #include "app/frame/label_history.h"
 #include "app/label/recent_files.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
 #include "newlabel/preview_canvas.h"
@@ -138,7 +137,7 @@ class TemplatePanelTest : public qb::apptest::CanvasWindowTest {
     doc().selection = {1, 2};
     doc().guideLines.push_back({1, 2500.0f});
     doc().labelPage.width = 80;
-    app::commands().run(u("takeSnapshot"));
+    app::takeFrameSnapshot();
   }
 
   QTemporaryDir userHome;
@@ -349,7 +348,7 @@ TEST_F(TemplatePanelTest, SavingTheLabelAsATemplate) {
   EXPECT_TRUE(dialogs.messages().empty());
   // A write that fails keeps the label's path, caption, list and history.
   doc().labelPage.width = 91;
-  app::commands().run(u("takeSnapshot"));
+  app::takeFrameSnapshot();
   fs::create_directories(library / "taken.qbx");
   const std::string before = doc().currentFilePath;
   const QString title = window->windowTitle();
@@ -413,7 +412,7 @@ TEST_F(TemplatePanelTest, OpeningATemplate) {
   EXPECT_TRUE(tree->hasFocus());
   // The same template again, even changed: nothing is asked, nothing reloaded.
   doc().labelPage.width = 70;
-  app::commands().run(u("takeSnapshot"));
+  app::takeFrameSnapshot();
   const size_t asked = dialogs.messages().size();
   doubleClick("shelf.qbx");
   EXPECT_EQ(dialogs.messages().size(), asked);

@@ -263,13 +263,13 @@ TEST_F(TextFileSourceWindowTest, TheCommandOpensTheWindowOfTheKindModally) {
         static_cast<QDialog*>(modal)->reject();
       }
     });
-    EXPECT_TRUE(qb::app::commands().run(u("openDataSourceWindow"), c.kind));
+    EXPECT_TRUE(qb::app::commands().run(app::Command::openDataSourceWindow, c.kind));
     EXPECT_EQ(opened, u(c.window)) << c.kind;
   }
 }
 
 TEST_F(TextFileSourceWindowTest, TheCommandOpensOnlyForADataSourceObject) {
-  EXPECT_TRUE(qb::app::commands().has(u("openDataSourceWindow")));
+  EXPECT_TRUE(qb::app::commands().has(app::Command::openDataSourceWindow));
   useSource({});
   qb::app::labelDocument().currentObject = 1;
   EXPECT_FALSE(app::openDataSourceWindow(1));

@@ -26,7 +26,7 @@
 #include "app/text_windows/multicolour_windows.h"
 #include "data/row_data.h"
 #include "document/colours.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "platform/random_source.h"
 #include "platform/text.h"
 #include "platform/ui/scripted_dialogs.h"

@@ -22,7 +22,7 @@
 #include "app/shell/main_window.h"
 #include "document/label_document.h"
 #include "document/shape_styles.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "file/load_refresh.h"
 #include "support/decode.h"
 #include "support/fixture_objects.h"

@@ -18,7 +18,7 @@
 
 #include "app/canvas/design_canvas.h"
 #include "app/settings/editor_settings.h"
-#include "editor/object_property_editor.h"
+#include "editor/properties/object_property_editor.h"
 #include "platform/ini.h"
 #include "platform/text.h"
 #include "support/open_label_fixture.h"

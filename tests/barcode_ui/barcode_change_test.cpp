@@ -1,7 +1,7 @@
 // One changed property of the linear page reaching the barcode: stored on a
 // working copy, the box refitted where the property calls for it, and only
 // a different value written back, encoded, drawn and recorded.
-#include "barcode_ui/barcode_change.h"
+#include "barcode_ui/linear/barcode_change.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // 校对条码的正确性 over a label: each wrong EAN, UPC or ITF-14 check digit
 // is offered for correction; what was corrected is drawn and recorded once.
-#include "barcode_ui/barcode_check_command.h"
+#include "barcode_ui/linear/barcode_check_command.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "barcode_ui/gs1_row_controls.h"
+#include "barcode_ui/windows/gs1_row_controls.h"
 #include "support/app_fixture.h"
 #include "support/barcode_window_program.h"
 #include "support/decode.h"

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "barcode_ui/gs1_row_controls.h"
+#include "barcode_ui/windows/gs1_row_controls.h"
 #include "platform/text.h"
 #include "support/barcode_window_program.h"
 

@@ -1,7 +1,7 @@
 // The one road by which the code page changes a code: which value applies
 // when several are given, what an unchanged value does, which symbologies a
 // value suits, and the box kept with the MaxiCode size and the quarter turns.
-#include "barcode_ui/code_2d_apply.h"
+#include "barcode_ui/code_2d/code_2d_apply.h"
 
 #include <gtest/gtest.h>
 

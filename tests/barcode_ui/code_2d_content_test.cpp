@@ -1,7 +1,7 @@
 // The content assistant's layouts: the exact text of each, the text read
 // back into the same boxes, values with the characters that end a field in
 // their format, and stored texts that are not of their layout.
-#include "barcode_ui/code_2d_content.h"
+#include "barcode_ui/code_2d/code_2d_content.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The code page's control events through its route: each control's value
 // as the record stores it, the switches that write the record themselves,
 // and what happens with no code selected.
-#include "barcode_ui/code_2d_events.h"
+#include "barcode_ui/code_2d/code_2d_events.h"
 
 #include <gtest/gtest.h>
 

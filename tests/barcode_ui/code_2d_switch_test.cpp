@@ -1,14 +1,14 @@
 // The symbology switch of the code page: for every symbology the page's
 // state afterwards (option page, sample data, the controls it enables and
 // the entries it offers) and the rebuilt record, in one undo step.
-#include "barcode_ui/code_2d_switch.h"
+#include "barcode_ui/code_2d/code_2d_switch.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "editor/panel/page_tables.h"
-#include "editor/tool_defaults.h"
+#include "editor/tools/tool_defaults.h"
 #include "support/panel_test_base.h"
 
 namespace qb::barcode_ui {

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "barcode/twod/two_d_symbologies.h"
-#include "barcode_ui/gs1_row_controls.h"
+#include "barcode_ui/windows/gs1_row_controls.h"
 #include "platform/text.h"
 #include "render/canvas/editing_state.h"
 #include "support/app_fixture.h"

@@ -1,7 +1,7 @@
 // The pattern-style pictures of the colour code window: a small QR Code in
 // each style, its finders in the first three colours, squares or rings, and
 // as many colours as the style has regions.
-#include "barcode_ui/code_colour_pattern_pictures.h"
+#include "barcode_ui/code_2d/code_colour_pattern_pictures.h"
 
 #include <gtest/gtest.h>
 

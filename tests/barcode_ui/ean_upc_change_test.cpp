@@ -1,7 +1,7 @@
 // The EAN/UPC group: a magnification step sets the whole standard geometry,
 // the typed module width finds its step again, the switches change one
 // option each.
-#include "barcode_ui/ean_upc_change.h"
+#include "barcode_ui/linear/ean_upc_change.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,9 @@
 #include "barcode/gs1/ai_table.h"
 #include "barcode/gs1/element_strings.h"
 #include "barcode/linear/check_digits.h"
-#include "barcode_ui/affix_settings.h"
-#include "barcode_ui/control_symbol_insert.h"
-#include "barcode_ui/gs1_ai_rows.h"
+#include "barcode_ui/windows/affix_settings.h"
+#include "barcode_ui/windows/control_symbol_insert.h"
+#include "barcode_ui/windows/gs1_ai_rows.h"
 #include "platform/text.h"
 
 namespace bu = qb::barcode_ui;

@@ -20,7 +20,7 @@
 #include "barcode/linear/check_digits.h"
 #include "document/label_document.h"
 #include "document/shape_styles.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "platform/text.h"
 #include "support/decode.h"
 #include "support/fixture_window.h"

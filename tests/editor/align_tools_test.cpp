@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "editor/canvas_coordinates.h"
+#include "editor/geometry/canvas_coordinates.h"
 #include "support/panel_test_base.h"
 
 namespace qb::editortest {

@@ -1,11 +1,11 @@
 // The status bar's colour palette: swatch geometry, the hover frame that a
 // second drawing removes, and the colour dialog's custom colours.
-#include "editor/colour_palette.h"
+#include "editor/colour/colour_palette.h"
 
 #include <gtest/gtest.h>
 
 #include "document/colours.h"
-#include "editor/colour_dialog.h"
+#include "editor/dialogs/colour_dialog.h"
 #include "platform/ui/scripted_dialogs.h"
 
 namespace editor = qb::editor;

@@ -6,10 +6,10 @@
 
 #include <cmath>
 
-#include "editor/canvas_coordinates.h"
-#include "editor/handle_finding.h"
-#include "editor/hit_tests.h"
-#include "editor/shape_points.h"
+#include "editor/geometry/canvas_coordinates.h"
+#include "editor/geometry/handle_finding.h"
+#include "editor/geometry/hit_tests.h"
+#include "editor/geometry/shape_points.h"
 #include "render/canvas/canvas_units.h"
 
 namespace qb::editor {

@@ -10,11 +10,11 @@
 #include <cmath>
 #include <limits>
 
-#include "editor/drawing_feedback.h"
-#include "editor/inverted_outlines.h"
-#include "editor/move_apply.h"
-#include "editor/move_feedback.h"
-#include "editor/resize_feedback.h"
+#include "editor/gestures/drawing_feedback.h"
+#include "editor/gestures/inverted_outlines.h"
+#include "editor/gestures/move_apply.h"
+#include "editor/gestures/move_feedback.h"
+#include "editor/gestures/resize_feedback.h"
 #include "platform/gdi/brush.h"
 
 namespace qb::editor {

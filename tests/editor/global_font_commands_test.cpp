@@ -6,8 +6,8 @@
 #include <functional>
 #include <map>
 
-#include "editor/font_combos.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/text/font_combos.h"
 #include "platform/text.h"
 #include "support/panel_test_base.h"
 

@@ -1,7 +1,7 @@
 // The multicolour windows' boxes: the count as typed, the random colours
 // drawn from the platform's source, the boxes kept or renewed, and the
 // ranges a text's colours may cover.
-#include "editor/multicolour_boxes.h"
+#include "editor/colour/multicolour_boxes.h"
 
 #include <gtest/gtest.h>
 

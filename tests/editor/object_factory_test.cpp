@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "document/object_names.h"
-#include "editor/letter_extent.h"
-#include "editor/tool_defaults.h"
+#include "editor/text/letter_extent.h"
+#include "editor/tools/tool_defaults.h"
 #include "platform/text.h"
 #include "support/panel_test_base.h"
 

@@ -9,8 +9,8 @@
 
 #include "document/colours.h"
 #include "editor/panel/page_tables.h"
-#include "editor/panel/panel_fill.h"
 #include "editor/panel/panel_text.h"
+#include "editor/properties/panel_fill.h"
 #include "platform/text.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "support/panel_test_base.h"

@@ -3,7 +3,7 @@
 // that a fill never changes the document nor raises an apply.
 #include <gtest/gtest.h>
 
-#include "editor/tool_defaults.h"
+#include "editor/tools/tool_defaults.h"
 #include "support/panel_test_base.h"
 
 namespace qb::editortest {

@@ -7,11 +7,11 @@
 
 #include <set>
 
-#include "editor/click_selection.h"
-#include "editor/guide_lines.h"
-#include "editor/nudging.h"
-#include "editor/rubber_band.h"
-#include "editor/selection_commands.h"
+#include "editor/gestures/rubber_band.h"
+#include "editor/selection/click_selection.h"
+#include "editor/selection/guide_lines.h"
+#include "editor/selection/nudging.h"
+#include "editor/selection/selection_commands.h"
 #include "render/canvas/canvas_units.h"
 
 namespace qb::editor {

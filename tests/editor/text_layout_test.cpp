@@ -1,7 +1,7 @@
 // The text layout: a text's box from its font size, or its font fitted to
 // its box, in each rotation, measured as the canvas shows the text; the
 // expected figures are the measuring routines' own results.
-#include "editor/text_layout.h"
+#include "editor/text/text_layout.h"
 
 #include <gtest/gtest.h>
 

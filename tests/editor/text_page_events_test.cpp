@@ -2,7 +2,7 @@
 // font toolbar, driven through the panel's events: what each stores in the
 // current object, which redraws and undo steps follow, and what the
 // font-size combos read and show.
-#include "editor/text_page_events.h"
+#include "editor/text/text_page_events.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 
 #include "document/colours.h"
 #include "document/multi_colour_settings.h"
-#include "editor/font_combos.h"
-#include "editor/object_property_editor.h"
 #include "editor/panel/page_tables.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/properties/object_property_editor.h"
+#include "editor/text/font_combos.h"
 #include "platform/text.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "support/panel_test_base.h"

@@ -1,14 +1,14 @@
 // The records a new object gets: the panel page of its type reset (or left
 // as the user set it, Ctrl held) and captured into the tool defaults.
-#include "editor/tool_defaults.h"
+#include "editor/tools/tool_defaults.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "document/colours.h"
-#include "editor/barcode_samples.h"
-#include "editor/tool_panel_reset.h"
+#include "editor/tools/barcode_samples.h"
+#include "editor/tools/tool_panel_reset.h"
 #include "file/magnification_widths.h"
 #include "platform/text.h"
 #include "support/panel_test_base.h"

@@ -1,6 +1,6 @@
 // The panel pages put back to their starting values, and the sample data of
 // the barcode page, which every encoder must accept as it stands.
-#include "editor/tool_panel_reset.h"
+#include "editor/tools/tool_panel_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 
 #include "barcode/linear/data_check.h"
 #include "barcode/linear/pipeline.h"
-#include "editor/barcode_samples.h"
 #include "editor/panel/code_panel_lists.h"
+#include "editor/tools/barcode_samples.h"
 #include "platform/ini.h"
 #include "platform/ui/control_events.h"
 #include "support/panel_test_base.h"

@@ -6,13 +6,13 @@
 
 #include <cmath>
 
-#include "editor/canvas_coordinates.h"
-#include "editor/code_module_size.h"
+#include "editor/geometry/canvas_coordinates.h"
 #include "editor/panel/code_panel_lists.h"
 #include "editor/panel/page_tables.h"
-#include "editor/panel/panel_fill.h"
 #include "editor/panel/panel_text.h"
-#include "editor/typed_lengths.h"
+#include "editor/properties/panel_fill.h"
+#include "editor/sizing/code_module_size.h"
+#include "editor/sizing/typed_lengths.h"
 #include "platform/ui/control_events.h"
 #include "render/barcode/barcode_painter.h"
 #include "support/panel_test_base.h"

@@ -188,10 +188,10 @@ class BarcodeExportTest : public barcodeuitest::BarcodeWindowProgramTest {
     EXPECT_EQ(object(index).code2d->data, c.data);
     return index;
   }
-  void run(const QString& command) { EXPECT_TRUE(app::commands().run(command)); }
+  void run(app::Command command) { EXPECT_TRUE(app::commands().run(command)); }
   void exportSelected(const fs::path& path) {
     dialogs().answerFile(QString::fromStdString(path.string()));
-    run(app::cmd::exportSelectedBarcodeImage);
+    run(app::Command::exportSelectedBarcodeImage);
   }
   QString lastMessage() {
     const auto texts = dialogs().messageTexts();
@@ -227,7 +227,7 @@ class BarcodeExportTest : public barcodeuitest::BarcodeWindowProgramTest {
 
 TEST_F(BarcodeExportTest, RasterFilesHoldTheCodeAtItsBoxAndDecode) {
   // The pictures have the codes' true size whatever the canvas's zoom.
-  run(app::cmd::zoomIn);
+  run(app::Command::zoomIn);
   const float zoom = doc().zoomFactor;
   ASSERT_GT(zoom, 1.0f);
   for (const Code& c : kCodes) {
@@ -379,8 +379,8 @@ TEST_F(BarcodeExportTest, PicturesKeepWholeModulesAndDecodeAtEveryModuleWidth) {
 
 TEST_F(BarcodeExportTest, RefusalsCancelAndFailedWrites) {
   // Nothing selected on the new label: the warning, no dialog.
-  run(app::cmd::exportSelectedBarcodeImage);
-  run(app::cmd::openBatchBarcodeExportWindow);
+  run(app::Command::exportSelectedBarcodeImage);
+  run(app::Command::openBatchBarcodeExportWindow);
   EXPECT_EQ(dialogs().messageTexts(),
             (std::vector<QString>{u("请选择要导出的条码！"), u("请选择要导出的条码！")}));
   EXPECT_TRUE(dialogs().files().empty());
@@ -388,7 +388,7 @@ TEST_F(BarcodeExportTest, RefusalsCancelAndFailedWrites) {
   const int index = drawCode(kCodes[1]);
   const float zoom = doc().zoomFactor;
   dialogs().cancelFile();
-  run(app::cmd::exportSelectedBarcodeImage);
+  run(app::Command::exportSelectedBarcodeImage);
   EXPECT_EQ(dialogs().messages().size(), 2u) << "a cancelled dialog says nothing";
   EXPECT_EQ(doc().zoomFactor, zoom);
 
@@ -420,7 +420,7 @@ class BatchExportTest : public BarcodeExportTest {
  protected:
   void setLabelCount(int count) {
     const bool seen = answerWindow(
-        "打印设置", [this] { run(app::cmd::onPrintSettingsMenu); },
+        "打印设置", [this] { run(app::Command::onPrintSettingsMenu); },
         [count](QDialog& w) {
           // The count box never stands empty: the typed count replaces it.
           auto* box = in<QLineEdit>(w, "标签数量编辑框");
@@ -441,7 +441,7 @@ class BatchExportTest : public BarcodeExportTest {
   };
   void runBatch(const Batch& b) {
     const bool seen = answerWindow(
-        "批量导出条码图片", [this] { run(app::cmd::openBatchBarcodeExportWindow); },
+        "批量导出条码图片", [this] { run(app::Command::openBatchBarcodeExportWindow); },
         [&b](QDialog& w) {
           EXPECT_EQ(in<QLabel>(w, "标签9")->text(), u(".emf"));
           typeLine(in<QLineEdit>(w, "目录编辑框"), b.folder);

@@ -45,7 +45,8 @@ class PictureNameToolTest : public barcodeuitest::BarcodeWindowProgramTest {
   // closed with 退出 when `inside` leaves it open.
   void withTool(const std::function<void(QDialog&)>& inside) {
     const bool seen = answerWindow(
-        "图片文件名整理工具", [this] { EXPECT_TRUE(app::commands().run(app::cmd::openPictureFileNameTool)); },
+        "图片文件名整理工具",
+        [this] { EXPECT_TRUE(app::commands().run(app::Command::openPictureFileNameTool)); },
         [&inside](QDialog& w) {
           inside(w);
           if (w.isVisible()) clickIn(w, "超级按钮4");

@@ -92,8 +92,9 @@ TEST_F(DesktopIntegration, InstallsUnattendedPrintsAndUninstallsAgain) {
     ASSERT_EQ(install.exitCode, 0) << time << ": " << install.output.toStdString();
     EXPECT_FALSE(fs::exists(dataFile));
   }
-  for (const char* shipped : {"quilbar", "uninstall", "uninstall.ini", "help/index.htm",
-                              "examples/sample-labels.qbx", "icons/barcode.svg"})
+  for (const char* shipped :
+       {"quilbar", "quilbar-printers.so", "quilbar-network.so", "quilbar-tiff.so", "uninstall",
+        "uninstall.ini", "help/index.htm", "examples/sample-labels.qbx", "icons/barcode.svg"})
     EXPECT_TRUE(fs::exists(folder / shipped)) << shipped;
   // The product's fonts went into the user's font folder, and are in the
   // uninstall list.
@@ -128,10 +129,13 @@ TEST_F(DesktopIntegration, InstallsUnattendedPrintsAndUninstallsAgain) {
   QProcessEnvironment env = withoutDisplay();
   env.insert("QUILBAR_HOME", settings.path());
   env.insert("XDG_RUNTIME_DIR", runtime.path());
+  // The installed copy loads its modules from its own folder, not the build's.
+  env.remove("QUILBAR_MODULE_FOLDER");
   Ran print = runProgram(
       QString::fromStdString((folder / "quilbar").string()),
       {"-Print", QString::fromStdString((folder / "examples" / "sample-labels.qbx").string())}, env);
   EXPECT_EQ(print.exitCode, 0) << print.output.toStdString();
+  EXPECT_FALSE(print.output.contains("cannot be loaded")) << print.output.toStdString();
   std::vector<fs::path> pdfs;
   for (const auto& e : fs::directory_iterator(pdf.path().toStdString()))
     if (e.path().extension() == ".pdf") pdfs.push_back(e.path());

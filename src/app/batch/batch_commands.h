@@ -6,6 +6,10 @@
 
 namespace qb::app {
 
+// 条码批量编制 over the main window `frame`; the first opening takes the
+// batch file the command line named.
+void openBatchCompileCommand(FrameWindow* frame);
+
 void registerBatchCommands(const FrameWindowSource& frame);
 
 }  // namespace qb::app

@@ -12,19 +12,18 @@
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
 #include "app/canvas/double_click_editors.h"
-#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/main_window_names.h"
-#include "editor/canvas_coordinates.h"
-#include "editor/canvas_editor.h"
-#include "editor/click_selection.h"
-#include "editor/handle_finding.h"
-#include "editor/hit_tests.h"
-#include "editor/in_place_editor.h"
-#include "editor/move_apply.h"
-#include "editor/object_property_editor.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/canvas/in_place_editor.h"
+#include "editor/geometry/canvas_coordinates.h"
+#include "editor/geometry/handle_finding.h"
+#include "editor/geometry/hit_tests.h"
+#include "editor/gestures/move_apply.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
+#include "editor/properties/object_property_editor.h"
+#include "editor/selection/click_selection.h"
 #include "render/canvas/cursor_codes.h"
 
 namespace qb::app {
@@ -169,11 +168,11 @@ void CanvasButtonEvents::handleCanvasDoubleClick(int x, int y, int /*keyState*/)
     // A source never connected has no kind of its own yet: the kind the
     // page shows decides, as its ↑连接设置↓ button does.
     clickSourceSettingsButton();
-  else if (choice.editor == DoubleClickEditor::Window)
-    commands().run(u(choice.command), choice.argument);
+  else if (choice.editor == DoubleClickEditor::Window && choice.command)
+    commands().run(*choice.command, choice.argument);
   else if (doc.currentObject == 0 && doc.selection.empty() && e.selectedGuide == 0)
     // A double click on the bare label page edits the label itself.
-    commands().runIfRegistered(cmd::openLabelPropertiesWindow);
+    commands().runIfRegistered(Command::openLabelPropertiesWindow);
 }
 
 bool CanvasButtonEvents::unconnectedSourceCurrent(const document::LabelDocument& doc) const {

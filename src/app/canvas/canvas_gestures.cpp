@@ -10,16 +10,16 @@
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
 #include "app/editing/editor_commands.h"
-#include "app/frame/command_names.h"
-#include "app/frame/command_registry.h"
+#include "app/editing/object_commands.h"
 #include "app/frame/label_history.h"
 #include "app/frame/main_window_names.h"
+#include "app/frame/room_commands.h"
 #include "app/settings/editor_settings.h"
-#include "editor/canvas_editor.h"
-#include "editor/editor_views.h"
-#include "editor/nudging.h"
-#include "editor/object_property_editor.h"
-#include "editor/selection_commands.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/canvas/editor_views.h"
+#include "editor/properties/object_property_editor.h"
+#include "editor/selection/nudging.h"
+#include "editor/selection/selection_commands.h"
 #include "platform/numbers.h"
 #include "render/canvas/cursor_codes.h"
 #include "render/canvas/editing_state.h"
@@ -59,33 +59,50 @@ document::LabelDocument& CanvasGestures::document() { return document::labelDocu
 
 void CanvasGestures::installSelectionCommands() {
   // The Edit menu's entries run on the program's canvas, whichever window shows it.
-  EditorHooks hooks = editorHooks();
   QPointer<CanvasGestures> self(this);
-  const auto run = [self](auto op) {
-    return [self, op]() -> int {
-      if (!self) return 0;
-      editor::SelectionContext c = self->context();
-      return op(c);
-    };
-  };
-  hooks.selectAll = run([](editor::SelectionContext& c) { return editor::selectAll(c); });
-  hooks.invertSelection = run([](editor::SelectionContext& c) { return editor::invertSelection(c); });
-  hooks.selectByKind = [self](int kind) {
-    if (!self) return 0;
-    editor::SelectionContext c = self->context();
-    return editor::selectByKind(c, kind);
-  };
-  hooks.resetToolToPointer = [self] {
-    if (!self) return;
-    render::EditingState& e = self->editing();
-    if (e.toolMode == render::kDrawingMode) e.toolMode = kPointerMode;
-    e.chosenTool = render::kPointerTool;
-  };
-  hooks.showPositionReadout = [] { commands().run(cmd::showPositionReadout); };
-  hooks.showSelectionInPanel = [self] {
-    if (self) self->showSelectionInPanel();
-  };
-  installEditorHooks(hooks);
+  const RoomCommands<Room::canvas> room;
+  room.add(Command::selectAllCommand, [self] {
+    if (self) self->selectAllCommand();
+  });
+  room.add(Command::invertSelectionCommand, [self] {
+    if (self) self->invertSelectionCommand();
+  });
+  room.add(Command::selectByKind, [self](int kind) {
+    if (self) self->selectByKindCommand(kind);
+  });
+  // Selecting needs objects on the label.
+  room.setActsNow({Command::selectAllCommand, Command::invertSelectionCommand, Command::selectByKind},
+                  [] { return !document::labelDocument().objectList.empty(); });
+}
+
+// A selection is no edit of the label: it takes no undo step and leaves the
+// label unmodified, as a click selection does, so that closing or opening
+// another label does not ask to save a label nobody changed.
+void CanvasGestures::afterMenuSelection() {
+  pointerToolAfterCommand();
+  app::showPositionReadout();
+  showSelectionInPanel();
+}
+
+void CanvasGestures::selectAllCommand() {
+  editor::SelectionContext c = context();
+  editor::selectAll(c);
+  afterMenuSelection();
+}
+
+void CanvasGestures::invertSelectionCommand() {
+  editor::SelectionContext c = context();
+  editor::invertSelection(c);
+  afterMenuSelection();
+}
+
+void CanvasGestures::selectByKindCommand(int kind) {
+  editor::SelectionContext c = context();
+  editor::selectByKind(c, kind);
+  pointerToolAfterCommand();
+  // The hidden and the locked objects (kinds beyond the object types) keep
+  // the readouts as they were.
+  if (kind >= 1 && kind <= 14) app::showPositionReadout();
 }
 
 // --- the views -------------------------------------------------------------
@@ -113,7 +130,7 @@ void CanvasGestures::setCanvasCursor(int code) {
   if (visible_) app::setCanvasCursor(*visible_, code, editing().draggedGuide.orientation, guideCursor);
 }
 
-void CanvasGestures::showPositionReadout() { commands().run(cmd::showPositionReadout); }
+void CanvasGestures::showPositionReadout() { app::showPositionReadout(); }
 
 void CanvasGestures::showDrawnSize(int type) { editor::canvasEditor().showDrawnSize(type); }
 

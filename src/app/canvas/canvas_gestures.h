@@ -9,9 +9,9 @@
 #include <QPoint>
 #include <functional>
 
-#include "editor/gesture_context.h"
-#include "editor/rubber_band.h"
-#include "editor/selection_views.h"
+#include "editor/gestures/gesture_context.h"
+#include "editor/gestures/rubber_band.h"
+#include "editor/selection/selection_views.h"
 
 class QMouseEvent;
 
@@ -49,6 +49,12 @@ class CanvasGestures : public QObject, public editor::SelectionViews {
   bool handleArrowKey(int key, int keyState);
   // The panel after a selection change: the one object's page, else the label page.
   void showSelectionInPanel();
+  // The 编辑 menu's 全选, 反选 and 分类选择 (an ObjectType code, or
+  // editor::kHiddenObjects / kLockedObjects): the selection changes, the
+  // tool goes back to the pointer and the readouts follow; no undo step.
+  void selectAllCommand();
+  void invertSelectionCommand();
+  void selectByKindCommand(int kind);
 
   // SelectionViews
   editor::ViewTransform view() const override;
@@ -79,6 +85,7 @@ class CanvasGestures : public QObject, public editor::SelectionViews {
  private:
   bool rulerEvent(QObject* ruler, QEvent* event);
   void installSelectionCommands();
+  void afterMenuSelection();
   void takeToolOver();
   void turnPanelToTool(int tool);
   void drawingPress(int x, int y, int keyState);

@@ -1,9 +1,8 @@
 #pragma once
 // What the design canvas and its event handlers ask of the window that
 // holds them, beyond what every window asks of the frame: the visible
-// canvas widget, the zoom and its read-outs, the toolbar states and the
-// rulers' cursor marks. The main window implements it; the canvas never
-// needs to know its other controls.
+// canvas widget, the zoom and its read-outs and the rulers' cursor marks. The main window implements it; the
+// canvas never needs to know its other controls.
 #include "app/frame/frame_window.h"
 
 namespace qb::app {
@@ -20,8 +19,6 @@ class CanvasHost : public FrameWindow {
   virtual void zoomIn() = 0;
   virtual void zoomOut() = 0;
   virtual void updateZoomStatus(float zoom) = 0;
-  // The toolbar buttons show what their commands can do now.
-  virtual void refreshToolbarStates() = 0;
   virtual void hideCursorMarks() = 0;
 
  protected:

@@ -13,14 +13,13 @@
 #include "app/canvas/keyboard_filter.h"
 #include "app/canvas/text_editor_growth.h"
 #include "app/canvas/view_controls.h"
-#include "app/frame/command_names.h"
-#include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
+#include "app/frame/room_commands.h"
 #include "app/frame/services.h"
 #include "app/settings/editor_settings.h"
 #include "document/label_document.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "platform/settings_table.h"
 #include "render/canvas/rulers.h"
 
@@ -98,18 +97,13 @@ void DesignCanvas::registerCommands() {
   // The commands outlive a window that closes before the program ends (the
   // tests open several): a closed window's canvas does nothing.
   QPointer<DesignCanvas> self(this);
-  const auto on = [self](const char* name, std::function<void(DesignCanvas&)> f) {
-    commands().registerCommand(u(name), [self, f](int) {
-      if (self) f(*self);
-    });
-  };
-  on(cmd::redrawCanvas, [](DesignCanvas& c) { c.redrawCanvas(); });
-  on(cmd::setCanvasZoom, [](DesignCanvas& c) { c.view().setZoom(document::labelDocument().zoomFactor); });
-  on(cmd::drawRulers, [](DesignCanvas& c) { c.drawRulers(); });
-  on(cmd::resizeWorkCanvases, [](DesignCanvas& c) { c.resizeWorkCanvases(); });
-  on(cmd::moveRulerCursorMarks, [](DesignCanvas& c) { c.moveRulerCursorMarks(0, 0); });
-  on(cmd::zoomToFitCommand, [](DesignCanvas& c) { c.view().zoomToFit(); });
-  on(cmd::zoomActualSizeCommand, [](DesignCanvas& c) { c.view().zoomActualSize(); });
+  const RoomCommands<Room::canvas> room;
+  room.add(Command::zoomToFitCommand, [self] {
+    if (self) self->view().zoomToFit();
+  });
+  room.add(Command::zoomActualSizeCommand, [self] {
+    if (self) self->view().zoomActualSize();
+  });
   services().redrawCanvas = [self] {
     if (self) self->redrawCanvas();
   };

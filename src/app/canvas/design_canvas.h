@@ -1,8 +1,8 @@
 #pragma once
 // The design canvas of the main window: its three canvas controls, the
 // rulers, the scroll bars and the cursor marks, bound to the canvas view
-// and the master redraw. It registers the canvas's commands (redraw, zoom,
-// rulers, cursor marks) and follows the view settings of the settings file.
+// and the master redraw (the frame's redraw slot). It registers the zoom
+// commands it answers and follows the view settings of the settings file.
 #include <QObject>
 #include <memory>
 

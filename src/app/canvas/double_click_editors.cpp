@@ -2,7 +2,7 @@
 
 #include "app/editing/barcode_commands.h"
 #include "app/frame/command_names.h"
-#include "barcode_ui/barcode_window_buttons.h"
+#include "barcode_ui/windows/barcode_window_buttons.h"
 #include "document/content_modes.h"
 #include "render/canvas/editing_state.h"
 
@@ -26,7 +26,7 @@ bool opensWhenLockedOrHidden(std::int32_t type) {
          type == typeCode(ObjectType::DataSource) || type == typeCode(ObjectType::Barcode);
 }
 
-DoubleClickChoice window(const platform::WindowName& name, const char* command, int argument = 0) {
+DoubleClickChoice window(const platform::WindowName& name, std::optional<Command> command, int argument = 0) {
   return {DoubleClickEditor::Window, &name, command, argument};
 }
 
@@ -56,12 +56,13 @@ DoubleClickChoice chooseDoubleClickEditor(const document::LabelDocument& doc, in
     case ObjectType::DataSource: {
       const int kind = o.dataSource->kind;
       const bool known = kind >= 1 && kind <= int(std::size(kDataSourceWindows));
-      return window(*kDataSourceWindows[known ? kind - 1 : 0], cmd::openDataSourceWindow, known ? kind : 1);
+      return window(*kDataSourceWindows[known ? kind - 1 : 0], Command::openDataSourceWindow,
+                    known ? kind : 1);
     }
     case ObjectType::Text:
-      return window(window_name::kFontPropertiesWindow, cmd::openFontPropertiesWindow);
+      return window(window_name::kFontPropertiesWindow, Command::openFontPropertiesWindow);
     case ObjectType::Barcode:
-      return window(window_name::kBarcodeInputWindow, cmd::openBarcodeInputAssistant);
+      return window(window_name::kBarcodeInputWindow, Command::openBarcodeInputAssistant);
     case ObjectType::Code2D:
       return code2dWindow(o.code2d->symbology);
     default:

@@ -5,8 +5,9 @@
 // click must land on the object's centre, its line body or inside its box;
 // password-locked objects open nothing, other locked or hidden ones only
 // for paragraphs, texts, data sources and barcodes.
-#include <QString>
+#include <optional>
 
+#include "app/frame/command_names.h"
 #include "document/label_document.h"
 #include "platform/ui/window_names.h"
 
@@ -16,9 +17,9 @@ enum class DoubleClickEditor { None, InPlaceText, Window };
 
 struct DoubleClickChoice {
   DoubleClickEditor editor = DoubleClickEditor::None;
-  const platform::WindowName* window = nullptr;  // the window to open
-  const char* command = nullptr;                 // the command that opens it
-  int argument = 0;                              // the data-source kind for the data-source windows
+  const platform::WindowName* window = nullptr;   // the window to open
+  std::optional<Command> command = std::nullopt;  // the command that opens it
+  int argument = 0;                               // the data-source kind for the data-source windows
 };
 
 DoubleClickChoice chooseDoubleClickEditor(const document::LabelDocument& doc, int hoverHandle,

@@ -7,23 +7,22 @@
 
 #include "app/canvas/canvas_gestures.h"
 #include "app/canvas/canvas_widget.h"
+#include "app/canvas/draw_tool_choice.h"
 #include "app/canvas/draw_tools.h"
 #include "app/canvas/gesture_positions.h"
-#include "app/frame/command_names.h"
-#include "app/frame/command_registry.h"
 #include "app/frame/main_window_names.h"
-#include "editor/canvas_editor.h"
-#include "editor/click_selection.h"
-#include "editor/drawing_feedback.h"
-#include "editor/editor_views.h"
-#include "editor/figure_finishes.h"
-#include "editor/guide_lines.h"
-#include "editor/inverted_outlines.h"
-#include "editor/object_property_editor.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/canvas/editor_views.h"
+#include "editor/gestures/drawing_feedback.h"
+#include "editor/gestures/figure_finishes.h"
+#include "editor/gestures/inverted_outlines.h"
 #include "editor/panel/panel_controls.h"
-#include "editor/panel_events.h"
-#include "editor/selection_commands.h"
-#include "editor/tool_panel_reset.h"
+#include "editor/properties/object_property_editor.h"
+#include "editor/properties/panel_events.h"
+#include "editor/selection/click_selection.h"
+#include "editor/selection/guide_lines.h"
+#include "editor/selection/selection_commands.h"
+#include "editor/tools/tool_panel_reset.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/ui/dialogs.h"
@@ -103,7 +102,7 @@ void CanvasGestures::takeToolOver() {
   if (std::fabs(first.x) > 1e-7 && std::fabs(first.y) > 1e-7 &&
       e.gestureTool != render::drawTool(document::ObjectType::Polygon)) {
     // While a polygon is open every press continues it, whatever tool is chosen.
-    commands().run(cmd::selectDrawTool, drawToolIndexOf(render::drawTool(document::ObjectType::Polygon)));
+    selectDrawTool(drawToolIndexOf(render::drawTool(document::ObjectType::Polygon)));
     e.gestureTool = render::drawTool(document::ObjectType::Polygon);
     e.gestureMode = kDrawingMode;
   }

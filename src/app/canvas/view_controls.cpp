@@ -19,7 +19,7 @@
 #include "app/frame/main_window_names.h"
 #include "app/settings/editor_settings.h"
 #include "document/label_document.h"
-#include "editor/object_property_editor.h"
+#include "editor/properties/object_property_editor.h"
 #include "platform/numbers.h"
 #include "platform/settings_table.h"
 #include "platform/text.h"

@@ -16,15 +16,16 @@
 #include <filesystem>
 
 #include "app/common/small_dialogs_names.h"
-#include "app/frame/command_names.h"
-#include "app/frame/command_registry.h"
 #include "app/frame/dialog_parent.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
+#include "app/frame/room_commands.h"
 #include "app/language/translation.h"
 #include "document/content_modes.h"
 #include "document/label_document.h"
 #include "document/object_names.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/canvas/editor_views.h"
 #include "platform/text.h"
 #include "platform/ui/window_names.h"
 
@@ -170,7 +171,9 @@ bool applyLayerAlias(document::LabelDocument& document, const std::string& typed
   document::LayerEntry& entry = document.objectList[size_t(current - 1)];
   if (typed != entry.name) entry.object.alias = typed;
   renameCombinedReferences(document);
-  commands().run(cmd::refillObjectCombo);
+  // 图层组合框 shows the object by its new name.
+  if (editor::CanvasEditor& editor = editor::canvasEditor(); editor.attached())
+    editor.views().objectListChanged();
   takeFrameSnapshot();
   return true;
 }
@@ -202,6 +205,15 @@ void openLayerAliasWindow(QWidget* parent) {
   ok->setAutoDefault(false);
   cancel->setAutoDefault(false);
   window.exec();
+}
+
+void registerLayerAliasCommand(const FrameWindowSource& frame) {
+  const RoomCommands<Room::common> room;
+  room.add(Command::openLayerAliasWindow, [frame] { openLayerAliasWindow(parentWidgetOf(frame)); });
+  room.setActsNow(Command::openLayerAliasWindow, [] {
+    const document::LabelDocument& doc = labelDocument();
+    return doc.currentObject >= 1 && doc.currentObject <= std::int32_t(doc.objectList.size());
+  });
 }
 
 bool fileExists(const std::string& path) {

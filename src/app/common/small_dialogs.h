@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/frame/frame_window.h"
 #include "platform/ui/dialogs.h"
 
 class QComboBox;
@@ -53,6 +54,8 @@ void openLayerAliasWindow(QWidget* parent);
 // to it in combined data; false when no object is current.
 bool applyLayerAlias(document::LabelDocument& document, const std::string& typed);
 void renameCombinedReferences(document::LabelDocument& document);
+// Registers 设置图层别名, offered while an object is current.
+void registerLayerAliasCommand(const FrameWindowSource& frame);
 
 bool fileExists(const std::string& path);
 void pumpPendingMessages();

@@ -2,8 +2,7 @@
 
 #include <QComboBox>
 
-#include "app/frame/command_names.h"
-#include "app/frame/command_registry.h"
+#include "app/data_sources/data_source_combos.h"
 #include "app/frame/frame_window.h"
 #include "app/language/translation.h"
 #include "platform/text.h"
@@ -20,7 +19,7 @@ data::AddSourceHooks addedSourceHooks(FrameWindow* frame) {
     combo->insertItem(0, platform::toQString(name));
     combo->setCurrentIndex(0);
   };
-  hooks.listsChanged = [] { commands().run(cmd::refillDataSourceCombos, 0); };
+  hooks.listsChanged = [] { refillDataSourceCombos(false); };
   return hooks;
 }
 

@@ -9,8 +9,8 @@
 #include "app/frame/main_window_names.h"
 #include "data/ui/source_lists.h"
 #include "data/ui/wizard_flags.h"
-#include "editor/canvas_editor.h"
-#include "editor/editor_views.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/canvas/editor_views.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
@@ -92,6 +92,10 @@ void refillDataSourceCombos(CanvasHost& window, bool skipRedraw) {
   if (editor.attached()) refillSourcePickers(editor.controls(), editor.document());
   if (!skipRedraw) editor.views().redrawCanvas();
   refreshDataSourceTree(window);
+}
+
+void refillDataSourceCombos(bool skipRedraw) {
+  if (CanvasHost* window = currentCanvasHost()) refillDataSourceCombos(*window, skipRedraw);
 }
 
 }  // namespace qb::app

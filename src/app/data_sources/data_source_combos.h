@@ -28,6 +28,8 @@ void refreshDataSourceTree(CanvasHost& window);
 
 // The pickers, the canvas (unless skipRedraw) and then the tree.
 void refillDataSourceCombos(CanvasHost& window, bool skipRedraw);
+// The same on the main window of this moment; nothing while there is none.
+void refillDataSourceCombos(bool skipRedraw);
 
 // Images of the tree's nodes by their image number (0 root, 1 detail, 2 source).
 inline constexpr int kSourceTreeImages = 3;

@@ -1,23 +1,13 @@
 #include "app/data_sources/data_source_commands.h"
 
-#include "app/canvas/canvas_host.h"
-#include "app/data_sources/data_source_combos.h"
 #include "app/data_sources/data_source_panel.h"
-#include "app/frame/command_names.h"
-#include "app/frame/command_registry.h"
-#include "app/frame/frame.h"
+#include "app/frame/room_commands.h"
 
 namespace qb::app {
 
 void registerDataSourceCommands() {
-  CommandRegistry& r = commands();
-  r.registerCommand(cmd::refillDataSourceCombos, [](int skipRedraw) {
-    if (CanvasHost* w = currentCanvasHost()) refillDataSourceCombos(*w, skipRedraw != 0);
-  });
-  r.registerCommand(cmd::refreshDataSourceTree, [](int) {
-    if (CanvasHost* w = currentCanvasHost()) refreshDataSourceTree(*w);
-  });
-  r.registerCommand(cmd::refreshAllConnections, [](int) { refreshAllConnections(); });
+  const RoomCommands<Room::dataSources> room;
+  room.add(Command::refreshAllConnections, refreshAllConnections);
 }
 
 }  // namespace qb::app

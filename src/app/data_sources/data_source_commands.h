@@ -1,10 +1,9 @@
 #pragma once
-// The commands of the data-source lists, the 数据库 page and the wizard.
+// The commands of the data sources on the label.
 
 namespace qb::app {
 
-// "refillDataSourceCombos" (argument: skipRedraw), "refreshDataSourceTree"
-// and "refreshAllConnections".
+// 刷新所有连接.
 void registerDataSourceCommands();
 
 }  // namespace qb::app

@@ -14,19 +14,18 @@
 #include "app/data_sources/data_source_wizard.h"
 #include "app/data_sources/held_buttons.h"
 #include "app/editing/object_commands.h"
-#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
 #include "app/language/translation.h"
 #include "data/ui/source_lists.h"
 #include "data/ui/wizard_flags.h"
-#include "editor/canvas_editor.h"
-#include "editor/click_selection.h"
-#include "editor/editor_views.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/canvas/editor_views.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
-#include "editor/selection_commands.h"
+#include "editor/selection/click_selection.h"
+#include "editor/selection/selection_commands.h"
 
 namespace qb::app {
 namespace {
@@ -73,7 +72,7 @@ class EditModeScope {
 
 SourceWindowOpeners frameSourceWindowOpeners(FrameWindow& frame) {
   SourceWindowOpeners openers;
-  openers.kindWindow = [](int kind) { commands().run(cmd::openDataSourceWindow, kind); };
+  openers.kindWindow = [](int kind) { commands().run(Command::openDataSourceWindow, kind); };
   openers.wizard = [&frame](QWidget* owner) {
     DataSourceWizard wizard(labelDocument(), frameWizardHooks(&frame), owner);
     wizard.exec();

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <functional>
 
-#include "editor/panel_events.h"
+#include "editor/properties/panel_events.h"
 
 class QPushButton;
 class QTreeWidget;

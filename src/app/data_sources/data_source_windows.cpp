@@ -3,9 +3,8 @@
 #include <QString>
 
 #include "app/data_sources/window_table.h"
-#include "app/frame/command_names.h"
-#include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
+#include "app/frame/room_commands.h"
 #include "document/label_document.h"
 #include "document/label_object.h"
 
@@ -25,8 +24,9 @@ bool openDataSourceWindow(int kind, QWidget* owner) {
 }
 
 void registerDataSourceWindowCommands(const FrameWindowSource& frame) {
-  commands().registerCommand(cmd::openDataSourceWindow,
-                             [frame](int kind) { openDataSourceWindow(kind, parentWidgetOf(frame)); });
+  const RoomCommands<Room::dataSources> room;
+  room.add(Command::openDataSourceWindow,
+           [frame](int kind) { openDataSourceWindow(kind, parentWidgetOf(frame)); });
 }
 
 }  // namespace qb::app

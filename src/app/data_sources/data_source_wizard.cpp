@@ -16,10 +16,10 @@
 #include <QVBoxLayout>
 
 #include "app/common/control_names.h"
+#include "app/data_sources/data_source_combos.h"
 #include "app/data_sources/data_source_windows.h"
 #include "app/data_sources/data_source_wizard_names.h"
 #include "app/data_sources/held_buttons.h"
-#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_views.h"
@@ -31,7 +31,7 @@
 #include "data/ui/wizard_flags.h"
 #include "document/object_names.h"
 #include "editor/panel/panel_text.h"
-#include "editor/tool_defaults.h"
+#include "editor/tools/tool_defaults.h"
 #include "platform/ui/window_names.h"
 
 namespace qb::app {
@@ -97,11 +97,13 @@ QPixmap bannerPicture(QSize size) {
 
 WizardHooks frameWizardHooks(FrameWindow* frame) {
   WizardHooks hooks;
-  hooks.openKindWindow = [](int kind, QWidget*) { commands().run(cmd::openDataSourceWindow, kind); };
+  // The wizard's button opens the kind's window as the panel's button and
+  // the double click on the source do: the one command of the three.
+  hooks.openKindWindow = [](int kind, QWidget*) { commands().run(Command::openDataSourceWindow, kind); };
   if (frame) hooks.objectCombo = frame->objectListCombo();
   hooks.translate = [](const std::string& gbk) { return translateText(gbk); };
   hooks.listsChanged = [frame] {
-    if (frame) commands().run(cmd::refillDataSourceCombos, 0);
+    if (frame) refillDataSourceCombos(false);
   };
   hooks.takeSnapshot = takeFrameSnapshot;
   hooks.showSelection = [frame] {

@@ -3,14 +3,14 @@
 #include <QString>
 #include <filesystem>
 
-#include "app/frame/command_names.h"
-#include "app/frame/command_registry.h"
+#include "app/data_sources/data_source_combos.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
+#include "app/frame/services.h"
 #include "data/ui/source_lists.h"
 #include "data/ui/wizard_flags.h"
 #include "document/label_document.h"
-#include "editor/tool_defaults.h"
+#include "editor/tools/tool_defaults.h"
 #include "platform/paths.h"
 
 namespace qb::app {
@@ -18,10 +18,10 @@ namespace {
 
 void afterChange(bool refillPickers) {
   if (data::sourceWizardFlags().active) return;
-  if (refillPickers) commands().run(cmd::refillDataSourceCombos);
+  if (refillPickers) refillDataSourceCombos(false);
   data::repairSourceBindings(labelDocument());
   // A window opened without the designer's canvas has nothing to redraw.
-  commands().runIfRegistered(cmd::redrawCanvas);
+  redrawDesignCanvas();
   takeFrameSnapshot();
 }
 

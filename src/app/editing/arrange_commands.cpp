@@ -3,14 +3,15 @@
 #include <map>
 
 #include "app/editing/editor_commands.h"
-#include "app/frame/command_names.h"
+#include "app/editing/object_commands.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/label_history.h"
+#include "app/frame/room_commands.h"
 #include "app/frame/services.h"
-#include "editor/canvas_editor.h"
-#include "editor/editor_views.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/canvas/editor_views.h"
 #include "render/canvas/cursor_codes.h"
 
 namespace qb::app {
@@ -61,19 +62,19 @@ bool canvasReady() {
 
 // The align buttons that do what a menu entry does: the entry's command
 // decides for both whether they can act.
-const std::map<int, const char*>& buttonsOfMenuCommands() {
-  static const std::map<int, const char*> table = {
-      {align_code::kBringForward, cmd::bringForward},
-      {align_code::kSendBackward, cmd::sendBackward},
-      {align_code::kBringToFront, cmd::bringToFront},
-      {align_code::kSendToBack, cmd::sendToBack},
-      {align_code::kShow, cmd::runShowCommand},
-      {align_code::kHide, cmd::hideSelection},
-      {align_code::kLock, cmd::lockSelection},
-      {align_code::kUnlock, cmd::unlockSelection},
-      {align_code::kLockWithPassword, cmd::lockSelectionWithPassword},
-      {align_code::kNotPrinted, cmd::setNonPrinting},
-      {align_code::kPrinted, cmd::setNonPrinting},
+const std::map<int, Command>& buttonsOfMenuCommands() {
+  static const std::map<int, Command> table = {
+      {align_code::kBringForward, Command::bringForward},
+      {align_code::kSendBackward, Command::sendBackward},
+      {align_code::kBringToFront, Command::bringToFront},
+      {align_code::kSendToBack, Command::sendToBack},
+      {align_code::kShow, Command::runShowCommand},
+      {align_code::kHide, Command::hideSelection},
+      {align_code::kLock, Command::lockSelection},
+      {align_code::kUnlock, Command::unlockSelection},
+      {align_code::kLockWithPassword, Command::lockSelectionWithPassword},
+      {align_code::kNotPrinted, Command::setNonPrinting},
+      {align_code::kPrinted, Command::setNonPrinting},
   };
   return table;
 }
@@ -104,7 +105,7 @@ bool alignActsNow(int code) {
   if (!canvasReady()) return false;
   if (code == align_code::kAreaCentre) return true;
   if (const auto it = buttonsOfMenuCommands().find(code); it != buttonsOfMenuCommands().end())
-    return commands().actsNow(QString::fromUtf8(it->second));
+    return commands().actsNow(it->second);
   const document::LabelDocument& doc = labelDocument();
   if (const auto it = multiSelectionNeeded().find(code); it != multiSelectionNeeded().end())
     return doc.selection.size() >= it->second && selectionUnlocked();
@@ -112,8 +113,6 @@ bool alignActsNow(int code) {
   const bool nothingSelected = doc.currentObject == 0 && doc.selection.empty();
   return selectionUnlocked() || (nothingSelected && editor::canvasEditor().editing().selectedGuide != 0);
 }
-
-void showPositionReadout() { commands().run(cmd::showPositionReadout); }
 
 void setCanvasCursor(int code) { editor::canvasEditor().views().setCanvasCursor(code); }
 
@@ -144,17 +143,10 @@ void centreInDraggedArea() {
 }
 
 void registerArrangeCommands() {
-  CommandRegistry& r = commands();
-  r.registerCommand(cmd::runAlignToolbarCommand, [](int code) { runAlignToolbarCommand(code); });
-  r.setActsNowByArgument(QString::fromUtf8(cmd::runAlignToolbarCommand), alignActsNow);
-  r.registerCommand(cmd::areaCentreMode, [](int) { startAreaCentrePick(); });
-  r.registerCommand(cmd::centreInDraggedArea, [](int) { centreInDraggedArea(); });
-  EditorHooks hooks = editorHooks();
-  hooks.bringForward = [] { return editor::canvasEditor().bringForward(); };
-  hooks.sendBackward = [] { return editor::canvasEditor().sendBackward(); };
-  hooks.bringToFront = [] { return editor::canvasEditor().bringToFront(); };
-  hooks.sendToBack = [] { return editor::canvasEditor().sendToBack(); };
-  installEditorHooks(hooks);
+  const RoomCommands<Room::editing> room;
+  room.add(Command::runAlignToolbarCommand, runAlignToolbarCommand);
+  room.setActsNowByArgument(Command::runAlignToolbarCommand, alignActsNow);
+  room.add(Command::areaCentreMode, startAreaCentrePick);
   services().applyPaletteColour = [](std::optional<std::int32_t> first, std::optional<std::int32_t> second) {
     if (editor::canvasEditor().attached()) editor::canvasEditor().applyPaletteColour(first, second);
   };

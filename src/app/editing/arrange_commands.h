@@ -5,7 +5,7 @@
 // selection, as the frame runs them on the program's canvas editor.
 namespace qb::app {
 
-// The align toolbar's codes, the argument of cmd::runAlignToolbarCommand:
+// The align toolbar's codes, the argument of Command::runAlignToolbarCommand:
 // each an arrangement of the current object or the selection.
 namespace align_code {
 inline constexpr int kAreaCentre = 0;  // starts the area pick instead
@@ -44,7 +44,7 @@ inline constexpr int kPageBottom = 34;
 void runAlignToolbarCommand(int code);
 // 区域居中对齐: the next drag on the canvas picks the area to centre in.
 void startAreaCentrePick();
-// The end of that drag (the canvas's release runs it by name): the current
+// The end of that drag (the canvas's release calls it): the current
 // object or the selection centred between the press and the last mouse
 // position; the operation records its own snapshot.
 void centreInDraggedArea();

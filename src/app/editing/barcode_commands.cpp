@@ -1,93 +1,83 @@
 #include "app/editing/barcode_commands.h"
 
-#include <utility>
+#include <optional>
 
-#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
+#include "app/frame/room_commands.h"
 #include "app/help/about_help.h"
-#include "barcode_ui/add_on_window.h"
-#include "barcode_ui/advanced_placement_window.h"
-#include "barcode_ui/affix_window.h"
-#include "barcode_ui/barcode_check_command.h"
-#include "barcode_ui/barcode_input_window.h"
-#include "barcode_ui/bearer_bar_window.h"
-#include "barcode_ui/code_2d_control_symbol_window.h"
-#include "barcode_ui/linear_control_symbol_window.h"
-#include "barcode_ui/module_width_steps.h"
-#include "editor/canvas_editor.h"
+#include "barcode_ui/linear/barcode_check_command.h"
+#include "barcode_ui/windows/add_on_window.h"
+#include "barcode_ui/windows/advanced_placement_window.h"
+#include "barcode_ui/windows/affix_window.h"
+#include "barcode_ui/windows/barcode_input_window.h"
+#include "barcode_ui/windows/bearer_bar_window.h"
+#include "barcode_ui/windows/code_2d_control_symbol_window.h"
+#include "barcode_ui/windows/linear_control_symbol_window.h"
+#include "editor/canvas/canvas_editor.h"
 
 namespace qb::app {
-namespace {
 
-using Opener = void (*)(editor::CanvasEditor&, QWidget*);
-
-}  // namespace
-
-const char* barcodeWindowCommand(barcode_ui::BarcodeWindow window) {
+std::optional<Command> barcodeWindowCommand(barcode_ui::BarcodeWindow window) {
   using W = barcode_ui::BarcodeWindow;
   switch (window) {
     case W::CharacterInput:
-      return cmd::openBarcodeInputAssistant;
+      return Command::openBarcodeInputAssistant;
     case W::LinearControlSymbols:
-      return cmd::openLinearControlSymbolWindow;
+      return Command::openLinearControlSymbolWindow;
     case W::Code2DControlSymbols:
-      return cmd::openCode2DControlSymbolWindow;
+      return Command::openCode2DControlSymbolWindow;
     case W::AdvancedPlacement:
-      return cmd::openBarcodeAdvancedSettingsWindow;
+      return Command::openBarcodeAdvancedSettingsWindow;
     case W::BearerBars:
-      return cmd::openBearerBarSettingsWindow;
+      return Command::openBearerBarSettingsWindow;
     case W::AddOn:
-      return cmd::openAddOnSettingsWindow;
+      return Command::openAddOnSettingsWindow;
     case W::Affixes:
-      return cmd::openAffixWindow;
+      return Command::openAffixWindow;
     case W::CharacterGrouping:
-      return cmd::openCharacterGroupingWindow;
+      return Command::openCharacterGroupingWindow;
     case W::MultiColourText:
-      return cmd::openMultiColourTextWindow;
+      return Command::openMultiColourTextWindow;
     case W::DataProcessing:
-      return cmd::openDataProcessingWindow;
+      return Command::openDataProcessingWindow;
     case W::MaxiCode:
-      return cmd::openMaxiCodeWindow;
+      return Command::openMaxiCodeWindow;
     case W::Gs1Code2D:
-      return cmd::openGs1IdentifierWindow;
+      return Command::openGs1IdentifierWindow;
     case W::Code2DContent:
-      return cmd::openCode2DInputAssistant;
+      return Command::openCode2DInputAssistant;
     case W::Code2DText:
-      return cmd::openCode2DTextSettingsWindow;
+      return Command::openCode2DTextSettingsWindow;
     case W::MultiColourCode:
-      return cmd::openMultiColourCodeWindow;
+      return Command::openMultiColourCodeWindow;
     case W::Code2DAssistant:
       break;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 bool openBarcodeWindow(barcode_ui::BarcodeWindow window) {
-  const char* command = barcodeWindowCommand(window);
-  return command && commands().run(command);
+  const std::optional<Command> command = barcodeWindowCommand(window);
+  return command && commands().run(*command);
 }
 
 void registerBarcodeCommands(const FrameWindowSource& frame) {
-  CommandRegistry& r = commands();
-  r.registerCommand(cmd::checkLabelBarcodes,
-                    [](int) { barcode_ui::verifyBarcodesCommand(editor::canvasEditor()); });
-  r.registerCommand(cmd::stepBarcodeModuleWidth, [](int direction) {
-    barcode_ui::stepBarcodeModuleWidth(editor::canvasEditor(), direction);
-  });
+  const RoomCommands<Room::editing> room;
+  room.add(Command::checkLabelBarcodes, [] { barcode_ui::verifyBarcodesCommand(editor::canvasEditor()); });
   // The barcode input windows, owned by the main window.
-  const std::pair<const char*, Opener> windows[] = {
-      {cmd::openBarcodeInputAssistant, barcode_ui::openBarcodeInputWindow},
-      {cmd::openLinearControlSymbolWindow, barcode_ui::openLinearControlSymbolWindow},
-      {cmd::openCode2DControlSymbolWindow, barcode_ui::openCode2DControlSymbolWindow},
-      {cmd::openBearerBarSettingsWindow, barcode_ui::openBearerBarWindow},
-      {cmd::openAddOnSettingsWindow, barcode_ui::openAddOnWindow},
-      {cmd::openAffixWindow, barcode_ui::openAffixWindow},
+  const PageWindowCommand windows[] = {
+      {Command::openBarcodeInputAssistant, barcode_ui::openBarcodeInputWindow},
+      {Command::openLinearControlSymbolWindow, barcode_ui::openLinearControlSymbolWindow},
+      {Command::openCode2DControlSymbolWindow, barcode_ui::openCode2DControlSymbolWindow},
+      {Command::openBearerBarSettingsWindow, barcode_ui::openBearerBarWindow},
+      {Command::openAddOnSettingsWindow, barcode_ui::openAddOnWindow},
+      {Command::openAffixWindow, barcode_ui::openAffixWindow},
   };
-  for (const auto& [name, open] : windows)
-    r.registerCommand(name, [open, frame](int) { open(editor::canvasEditor(), parentWidgetOf(frame)); });
-  r.registerCommand(cmd::openBarcodeAdvancedSettingsWindow, [frame](int) {
+  for (const auto& [command, open] : windows)
+    room.add(command, [open, frame] { open(editor::canvasEditor(), parentWidgetOf(frame)); });
+  room.add(Command::openBarcodeAdvancedSettingsWindow, [frame] {
     barcode_ui::openAdvancedPlacementWindow(editor::canvasEditor(), parentWidgetOf(frame),
                                             [] { openHelpTopic("/practical/8.htm"); });
   });

@@ -16,6 +16,8 @@ void copyAndPasteSelection();
 // 清空剪贴板: the clipboard emptied whatever the setting says, the undo
 // buttons greyed and the history restarted, the label's modified flag kept.
 void clearClipboardCommand();
+// A new or closed label empties the clipboard while the settings ask for it.
+void clearClipboardForNewLabel();
 
 void registerClipboardCommands();
 

@@ -3,19 +3,20 @@
 #include <QWidget>
 
 #include "app/editing/editor_commands.h"
-#include "app/frame/command_names.h"
-#include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/label_history.h"
+#include "app/frame/room_commands.h"
+#include "app/frame/services.h"
 #include "data/ui/source_lists.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/canvas/editor_views.h"
 
 namespace qb::app {
 namespace {
 
 void redraw() {
-  if (!commands().runIfRegistered(cmd::redrawCanvas))
+  if (!redrawDesignCanvas())
     if (FrameWindow* w = currentFrameWindow()) w->widget().update();
 }
 
@@ -34,12 +35,22 @@ void showLabelPageReadouts() {
   w->clearPositionReadouts();
 }
 
+void showPositionReadout() {
+  editor::canvasEditor().showPositionReadout();
+  if (FrameWindow* w = currentFrameWindow()) w->refreshToolbarStates();
+}
+
+void refillDataSourceChoices() {
+  editor::CanvasEditor& editor = editor::canvasEditor();
+  if (editor.attached()) editor.views().refillDataSourceCombos();
+}
+
 void runDeleteCommand() {
   if (editor::canvasEditor().deleteSelection() != 1) return;
   document::LabelDocument& doc = labelDocument();
   // Objects bound to a data source that went with the deletion fall back to fixed content.
   data::repairSourceBindings(doc);
-  commands().run(cmd::refillDataSourceCombos);
+  refillDataSourceChoices();
   redraw();
   takeFrameSnapshot();
   showLabelPageReadouts();
@@ -51,24 +62,20 @@ void runFlagCommand(int (*operation)()) {
 }
 
 void registerObjectCommands() {
-  CommandRegistry& r = commands();
-  r.registerCommand(cmd::runDeleteCommand, [](int) { runDeleteCommand(); });
-  r.registerCommand(cmd::lockSelection, [](int) { runFlagCommand(lock); });
-  r.registerCommand(cmd::lockSelectionWithPassword, [](int) { runFlagCommand(lockWithPassword); });
-  r.registerCommand(cmd::unlockSelection, [](int) { runFlagCommand(unlock); });
-  r.registerCommand(cmd::hideSelection, [](int) { runFlagCommand(hide); });
-  r.registerCommand(cmd::runShowCommand, [](int) { runFlagCommand(show); });
-  r.registerCommand(cmd::setNonPrinting, [](int on) {
+  const RoomCommands<Room::editing> room;
+  room.add(Command::runDeleteCommand, runDeleteCommand);
+  room.add(Command::lockSelection, [] { runFlagCommand(lock); });
+  room.add(Command::lockSelectionWithPassword, [] { runFlagCommand(lockWithPassword); });
+  room.add(Command::unlockSelection, [] { runFlagCommand(unlock); });
+  room.add(Command::hideSelection, [] { runFlagCommand(hide); });
+  room.add(Command::runShowCommand, [] { runFlagCommand(show); });
+  room.add(Command::setNonPrinting, [](int on) {
     if (editor::canvasEditor().setNonPrinting(on) == 1) takeFrameSnapshot();
   });
-  // The flags and the alias belong to the selected objects: grey without one.
-  for (const char* name : {cmd::lockSelection, cmd::lockSelectionWithPassword, cmd::unlockSelection,
-                           cmd::hideSelection, cmd::runShowCommand, cmd::setNonPrinting})
-    r.setActsNow(QString::fromUtf8(name), somethingSelected);
-  r.setActsNow(QString::fromUtf8(cmd::openLayerAliasWindow), [] {
-    const document::LabelDocument& doc = labelDocument();
-    return doc.currentObject >= 1 && doc.currentObject <= std::int32_t(doc.objectList.size());
-  });
+  // The flags belong to the selected objects: grey without one.
+  room.setActsNow({Command::lockSelection, Command::lockSelectionWithPassword, Command::unlockSelection,
+                   Command::hideSelection, Command::runShowCommand, Command::setNonPrinting},
+                  somethingSelected);
 }
 
 }  // namespace qb::app

@@ -11,6 +11,11 @@ void runDeleteCommand();
 // After objects left the label: the panel on the label page and the
 // position readouts at "0.00 mm".
 void showLabelPageReadouts();
+// The position readouts of the selection (every change of the selection
+// ends here); the toolbar buttons that act on a selection follow it.
+void showPositionReadout();
+// The panel's data-source choices and tree after objects came or went.
+void refillDataSourceChoices();
 // A state-flag operation of the canvas editor; a change is recorded as one
 // undo snapshot.
 void runFlagCommand(int (*operation)());

@@ -1,11 +1,10 @@
 #include "app/export/export_commands.h"
 
 #include "app/data_sources/added_source_views.h"
-#include "app/frame/command_names.h"
-#include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/label_history.h"
+#include "app/frame/room_commands.h"
 #include "app/help/about_help.h"
 #include "data/ui/add_source.h"
 #include "document/label_document.h"
@@ -31,14 +30,14 @@ void openPictureTool(FrameWindow* frame, int caller) {
 }  // namespace
 
 void registerExportCommands(const FrameWindowSource& frame) {
-  CommandRegistry& r = commands();
-  r.registerCommand(cmd::exportSelectedBarcodeImage,
-                    [](int) { exporting::exportSelectedBarcodeImage(labelDocument()); });
-  r.registerCommand(cmd::openBatchBarcodeExportWindow, [frame](int) {
+  const RoomCommands<Room::imageExport> room;
+  room.add(Command::exportSelectedBarcodeImage,
+           [] { exporting::exportSelectedBarcodeImage(labelDocument()); });
+  room.add(Command::openBatchBarcodeExportWindow, [frame] {
     exporting::openBatchExportWindow(labelDocument(), parentWidgetOf(frame),
                                      [] { openHelpTopic("/jqcz1/EMF.htm"); });
   });
-  r.registerCommand(cmd::openPictureFileNameTool, [frame](int caller) { openPictureTool(frame(), caller); });
+  room.add(Command::openPictureFileNameTool, [frame](int caller) { openPictureTool(frame(), caller); });
 }
 
 }  // namespace qb::app

@@ -1,94 +1,88 @@
 #include "app/frame/command_registry.h"
 
-#include "app/frame/command_names.h"
+#include <string>
+
 #include "platform/programming_errors.h"
 
 namespace qb::app {
 namespace {
 
-void checkDeclared(const QString& name, const char* use) {
-  if (!isDeclaredCommand(name))
-    platform::reportProgrammingError("the command \"" + name.toStdString() + "\" is " + use +
-                                     " but not declared in app/frame/command_table.inc");
-}
+std::string quoted(Command command) { return std::string("the command \"") + commandName(command) + "\""; }
 
 }  // namespace
 
-void CommandRegistry::registerCommand(const QString& name, Handler handler) {
-  checkDeclared(name, "registered");
-  handlers_[name] = std::move(handler);
+void CommandRegistry::install(Command command, Handler handler) {
+  entry(command).handler = std::move(handler);
   emit commandsChanged();
 }
 
-void CommandRegistry::unregisterCommand(const QString& name) {
-  if (handlers_.erase(name)) emit commandsChanged();
-}
-
-bool CommandRegistry::has(const QString& name) const {
-  checkDeclared(name, "asked for");
-  return handlers_.count(name) != 0;
-}
-
-void CommandRegistry::setAvailability(const QString& name, std::function<bool()> available) {
-  checkDeclared(name, "given an availability");
-  availability_[name] = std::move(available);
+void CommandRegistry::remove(Command command) {
+  Handler& handler = entry(command).handler;
+  if (!handler) return;
+  handler = nullptr;
   emit commandsChanged();
 }
 
-bool CommandRegistry::available(const QString& name) const {
-  if (!has(name)) return false;
-  auto it = availability_.find(name);
-  return it == availability_.end() || !it->second || it->second();
+CommandRegistry::Handler CommandRegistry::exchange(Command command, Handler handler) {
+  Handler previous = std::move(entry(command).handler);
+  entry(command).handler = std::move(handler);
+  emit commandsChanged();
+  return previous;
 }
 
-void CommandRegistry::setActsNow(const QString& name, std::function<bool()> acts) {
-  if (!acts) {
-    actsNow_.erase(name);
-    return;
-  }
-  actsNow_[name] = [acts = std::move(acts)](int) { return acts(); };
+bool CommandRegistry::has(Command command) const { return static_cast<bool>(entry(command).handler); }
+
+void CommandRegistry::setAvailability(Command command, std::function<bool()> available) {
+  entry(command).available = std::move(available);
+  emit commandsChanged();
 }
 
-void CommandRegistry::setActsNowByArgument(const QString& name, std::function<bool(int argument)> acts) {
-  actsNow_[name] = std::move(acts);
+bool CommandRegistry::available(Command command) const {
+  const Entry& e = entry(command);
+  return e.handler && (!e.available || e.available());
 }
 
-bool CommandRegistry::actsNow(const QString& name, int argument) const {
-  if (!available(name)) return false;
-  auto it = actsNow_.find(name);
-  return it == actsNow_.end() || !it->second || it->second(argument);
+void CommandRegistry::setActsNow(Command command, std::function<bool(int)> acts) {
+  entry(command).actsNow = std::move(acts);
 }
 
-bool CommandRegistry::run(const QString& name, int argument) const {
-  auto it = handlers_.find(name);
-  if (it == handlers_.end()) {
-    reportUnregistered(name);
+bool CommandRegistry::actsNow(Command command, int argument) const {
+  if (!available(command)) return false;
+  const std::function<bool(int)>& acts = entry(command).actsNow;
+  return !acts || acts(argument);
+}
+
+bool CommandRegistry::run(Command command, int argument) const {
+  if (!has(command)) {
+    reportUnregistered(command);
     return false;
   }
-  Handler handler = it->second;  // the command may replace its own entry
+  Handler handler = entry(command).handler;  // the command may replace its own entry
   handler(argument);
   return true;
 }
 
-bool CommandRegistry::runIfRegistered(const QString& name, int argument) const {
-  return has(name) && run(name, argument);
+bool CommandRegistry::runIfRegistered(Command command, int argument) const {
+  return has(command) && run(command, argument);
 }
 
-std::vector<QString> CommandRegistry::registeredNames() const {
-  std::vector<QString> names;
-  for (const auto& [name, handler] : handlers_) names.push_back(name);
-  return names;
-}
-
-void CommandRegistry::reportUnregistered(const QString& name) {
-  if (!isDeclaredCommand(name)) {
-    checkDeclared(name, "run");
-  } else if (isCommandNotBuilt(name)) {
-    platform::reportKnownGap("the command \"" + name.toStdString() + "\" has no window yet");
-  } else {
-    platform::reportProgrammingError("the command \"" + name.toStdString() +
-                                     "\" is run but nothing registered it");
+std::vector<Command> CommandRegistry::checkEveryCommandRegistered() const {
+  std::vector<Command> missing;
+  for (const CommandDeclaration& declared : declaredCommands()) {
+    if (has(declared.command) || isCommandNotBuilt(declared.command)) continue;
+    missing.push_back(declared.command);
+    platform::reportProgrammingError(quoted(declared.command) +
+                                     " is declared in app/frame/command_table.inc" + " but its room (app/" +
+                                     std::string(roomFolder(declared.room)) + ") did not register it");
   }
+  return missing;
+}
+
+void CommandRegistry::reportUnregistered(Command command) {
+  if (isCommandNotBuilt(command))
+    platform::reportKnownGap(quoted(command) + " has no window yet");
+  else
+    platform::reportProgrammingError(quoted(command) + " is run but nothing registered it");
 }
 
 CommandRegistry& commands() {

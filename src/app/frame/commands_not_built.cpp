@@ -4,11 +4,19 @@
 // goes when its window comes.
 //
 // Every declared command is registered now. A command declared before its
-// window exists gets a line {cmd::name, "window, issue N"} in a table here.
+// window exists gets a line {Command::name, "window, issue N"} in a table here.
+#include <algorithm>
+
 #include "app/frame/command_names.h"
 
 namespace qb::app {
 
 std::span<const CommandNotBuilt> commandsNotBuilt() { return {}; }
+
+bool isCommandNotBuilt(Command command) {
+  const std::span<const CommandNotBuilt> rows = commandsNotBuilt();
+  return std::any_of(rows.begin(), rows.end(),
+                     [command](const CommandNotBuilt& row) { return row.command == command; });
+}
 
 }  // namespace qb::app

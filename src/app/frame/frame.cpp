@@ -4,7 +4,7 @@
 #include "app/frame/frame_window.h"
 #include "app/language/translation.h"
 #include "document/label_document.h"
-#include "editor/object_property_editor.h"
+#include "editor/properties/object_property_editor.h"
 
 namespace qb::app {
 namespace {

@@ -53,6 +53,9 @@ class FrameWindow {
   virtual void coverDesign(bool covered) = 0;
   // The position read-outs 状左边框 and 状顶边框 back to "0.00 mm".
   virtual void clearPositionReadouts() = 0;
+  // The toolbar buttons show what their commands can do now (after a change
+  // of the selection or the label).
+  virtual void refreshToolbarStates() = 0;
 
  protected:
   ~FrameWindow() = default;

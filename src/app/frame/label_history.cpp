@@ -3,6 +3,7 @@
 #include "app/frame/frame.h"
 #include "app/frame/frame_views.h"
 #include "app/frame/frame_window.h"
+#include "app/frame/room_commands.h"
 #include "app/frame/services.h"
 #include "app/language/translation.h"
 #include "document/label_document.h"
@@ -89,6 +90,15 @@ void runUndoCommand() {
 
 void runRedoCommand() {
   if (stepAllowed()) undoHistory().redo();
+}
+
+void registerHistoryCommands() {
+  const RoomCommands<Room::frame> room;
+  room.add(Command::runUndoCommand, runUndoCommand);
+  room.add(Command::runRedoCommand, runRedoCommand);
+  // An unchanged label has no step to take back or to take again.
+  room.setActsNow(Command::runUndoCommand, [] { return undoHistory().canUndo(); });
+  room.setActsNow(Command::runRedoCommand, [] { return undoHistory().canRedo(); });
 }
 
 void takeFrameSnapshot() { undoHistory().takeSnapshot(); }

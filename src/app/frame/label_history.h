@@ -17,6 +17,8 @@ void showNoSteps();
 // 撤消 and 重做: only while a label is open and the canvas is enabled.
 void runUndoCommand();
 void runRedoCommand();
+// Registers 撤消 and 重做, which act while there is a step to take.
+void registerHistoryCommands();
 // The frame changed the document: one step of the history.
 void takeFrameSnapshot();
 // The label as it is was just saved without a fresh start of the history.

@@ -3,9 +3,9 @@
 // builds each control under main_window::<name> and the code that reaches it
 // uses the same constant, so that a misspelt name does not compile. The
 // controls the editing reaches too are declared below it, in
-// editor/main_window_names.h, and named here under the same prefix; the
+// editor/panel/main_window_names.h, and named here under the same prefix; the
 // property pages and the template page have tables of their own.
-#include "editor/main_window_names.h"
+#include "editor/panel/main_window_names.h"
 #include "platform/ui/control_names.h"
 
 namespace qb::app::main_window {

@@ -7,4 +7,11 @@ FrameServices& services() {
   return instance;
 }
 
+bool redrawDesignCanvas() {
+  const std::function<void()>& redraw = services().redrawCanvas;
+  if (!redraw) return false;
+  redraw();
+  return true;
+}
+
 }  // namespace qb::app

@@ -55,4 +55,9 @@ struct FrameServices {
 
 FrameServices& services();
 
+// The design canvas's master redraw, for the rooms below the canvas: the
+// slot the canvas fills as it is built. False while there is no canvas (a
+// window opened without the designer's).
+bool redrawDesignCanvas();
+
 }  // namespace qb::app

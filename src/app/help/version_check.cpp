@@ -1,13 +1,9 @@
 #include "app/help/version_check.h"
 
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QTimer>
-
 #include "app/frame/frame.h"
 #include "app/language/translation.h"
 #include "platform/settings_table.h"
+#include "platform/url_download.h"
 
 namespace qb::app {
 
@@ -23,38 +19,13 @@ const char* versionFilePath(int language) {
   return "/xqvz/ver_en.txt";
 }
 
-Download downloadVersionText(const QString& url, int timeoutMs) {
-  QNetworkAccessManager manager;
-  QNetworkRequest request{QUrl(url)};
-  request.setTransferTimeout(timeoutMs);
-  QNetworkReply* reply = manager.get(request);
-  QEventLoop loop;
-  QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-  loop.exec();
-  Download result;
-  QNetworkReply::NetworkError error = reply->error();
-  int httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  if (error == QNetworkReply::NoError && (httpStatus == 0 || httpStatus == 200)) {
-    result.status = DownloadStatus::Done;
-    result.bytes = reply->readAll().toStdString();
-  } else if (error == QNetworkReply::ConnectionRefusedError || error == QNetworkReply::HostNotFoundError ||
-             error == QNetworkReply::TimeoutError || error == QNetworkReply::OperationCanceledError ||
-             error == QNetworkReply::TemporaryNetworkFailureError ||
-             error == QNetworkReply::NetworkSessionFailedError ||
-             error == QNetworkReply::UnknownNetworkError) {
-    result.status = DownloadStatus::Unreachable;
-  }
-  reply->deleteLater();
-  return result;
-}
-
 void checkNewVersion() {
   QString url = versionServerAddress() + versionFilePath(uiLanguage());
-  Download download = downloadVersionText(url);
+  const platform::UrlDownload download = platform::downloadUrl(url, kVersionCheckTimeoutMs);
   using platform::MessageIcon;
-  if (download.status == DownloadStatus::Unreachable) {
+  if (download.status == platform::DownloadStatus::Unreachable) {
     showMessage("无法连接网络，请检查网络是否正常连接！", MessageIcon::Stop);
-  } else if (download.status == DownloadStatus::Failed) {
+  } else if (download.status == platform::DownloadStatus::Failed) {
     // Not knowing the newest version is not the same as having it.
     showMessage("无法获取新版本信息，请稍后再试！", MessageIcon::Stop);
   } else if (!download.bytes.empty() && download.bytes != kBuildStamp) {

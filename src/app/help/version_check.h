@@ -13,13 +13,8 @@ QString versionServerAddress();
 // The version file's path for a UI language.
 const char* versionFilePath(int uiLanguage);
 
-enum class DownloadStatus { Done, Unreachable, Failed };
-struct Download {
-  DownloadStatus status = DownloadStatus::Failed;
-  std::string bytes;
-};
-// Fetches a URL, waiting at most `timeoutMs` while the window keeps serving events.
-Download downloadVersionText(const QString& url, int timeoutMs = 10000);
+// How long the check waits for the version file.
+inline constexpr int kVersionCheckTimeoutMs = 10000;
 
 // Compares the downloaded text with the build stamp and tells the user.
 void checkNewVersion();

@@ -5,16 +5,15 @@
 
 #include "app/canvas/canvas_host.h"
 #include "app/canvas/design_canvas.h"
-#include "app/editing/editor_commands.h"
-#include "app/frame/command_names.h"
-#include "app/frame/command_registry.h"
+#include "app/canvas/draw_tool_choice.h"
+#include "app/editing/clipboard_commands.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_views.h"
 #include "app/frame/main_window_names.h"
 #include "app/label/shut_down.h"
 #include "app/language/translation.h"
 #include "document/label_document.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 
 namespace qb::app {
 namespace {
@@ -32,7 +31,7 @@ void emptyDocument(document::LabelDocument& document, CanvasHost* window) {
   document.objectList.clear();
   document.guideLines.clear();
   // While the label is still open, so that the pointer's own handling runs.
-  if (window) commands().run(cmd::resetToolToPointer);
+  if (window) resetToolToPointer();
   document.labelPage = document::LabelPage{};
   document.labelSettings = document::LabelSettings{};
   document.documentOpen = 0;
@@ -73,7 +72,7 @@ void showNoLabel(CanvasHost& window) {
   showPlaceholderInObjectCombo(window);
   if (QWidget* size = window.control(u(main_window::属性_总底))) size->hide();
   // The clipboard goes with the label only while the settings ask for it.
-  if (editorHooks().clearClipboard) editorHooks().clearClipboard();
+  clearClipboardForNewLabel();
   views.showRedoDisabled();
   views.showUndoDisabled();
 }

@@ -48,7 +48,7 @@ void writeModuleWidth(bool twoD, float mils) {
 }
 
 void redrawWithSnapshot() {
-  if (services().redrawCanvas) services().redrawCanvas();
+  redrawDesignCanvas();
   takeFrameSnapshot();
 }
 

@@ -2,12 +2,11 @@
 
 #include "app/common/small_dialogs.h"
 #include "app/editing/editor_commands.h"
-#include "app/frame/command_names.h"
-#include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_views.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/label_history.h"
+#include "app/frame/room_commands.h"
 #include "app/frame/services.h"
 #include "app/label/close_label.h"
 #include "app/label/driver_hooks.h"
@@ -16,7 +15,7 @@
 #include "app/language/translation.h"
 #include "data/run/print_quantity.h"
 #include "document/label_document.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
 #include "platform/text.h"
@@ -87,7 +86,7 @@ file::OpenOptions frameOpenOptions() {
   options.findInstalledFont = installedFace;
   options.checkQuantity = data::checkQuantityField;
   // Labels that name no design resolution take the default printer's.
-  options.printerNominalDpi = print::printerNominalDpi();
+  options.printerNominalDpi = print::printerNominalDpi;
   return options;
 }
 
@@ -202,12 +201,13 @@ bool saveAsCommand() {
 }
 
 void registerFileCommands(const FrameWindowSource& frame) {
-  CommandRegistry& r = commands();
-  r.registerCommand(cmd::openLabelCommand, [frame](int) { openLabelCommand(frame()); });
-  r.registerCommand(cmd::saveLabelCommand, [frame](int) { saveLabelCommand(frame()); });
-  r.registerCommand(cmd::closeLabelCommand, [](int) { closeLabelCommand(); });
-  r.registerCommand(cmd::saveAsCommand, [](int) { saveAsCommand(); });
-  registerRecentFileCommands();
+  const RoomCommands<Room::label> room;
+  room.add(Command::openLabelCommand, [frame] { openLabelCommand(frame()); });
+  room.add(Command::saveLabelCommand, [frame] { saveLabelCommand(frame()); });
+  room.add(Command::closeLabelCommand, closeLabelCommand);
+  room.add(Command::saveAsCommand, saveAsCommand);
+  room.add(Command::exitCommand, exitCommand);
+  room.add(Command::openRecentFile, openRecentFile);
 }
 
 }  // namespace qb::app

@@ -91,6 +91,7 @@ void saveLabelCommand(FrameWindow* frame);
 // succeeds.
 bool saveAsCommand();
 
+// Registers the 标签 menu's open, save, save as, close, recent files and 退出.
 void registerFileCommands(const FrameWindowSource& frame);
 
 }  // namespace qb::app

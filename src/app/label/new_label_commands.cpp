@@ -1,13 +1,12 @@
 #include "app/label/new_label_commands.h"
 
 #include "app/common/small_dialogs.h"
-#include "app/editing/editor_commands.h"
-#include "app/frame/command_names.h"
-#include "app/frame/command_registry.h"
+#include "app/editing/clipboard_commands.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_views.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/label_history.h"
+#include "app/frame/room_commands.h"
 #include "app/frame/services.h"
 #include "app/help/about_help.h"
 #include "app/label/driver_hooks.h"
@@ -16,9 +15,9 @@
 #include "app/label/shut_down.h"
 #include "app/language/translation.h"
 #include "document/label_document.h"
-#include "editor/canvas_editor.h"
-#include "editor/editor_views.h"
-#include "editor/tool_panel_reset.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/canvas/editor_views.h"
+#include "editor/tools/tool_panel_reset.h"
 #include "file/undo_history.h"
 #include "newlabel/label_properties_window.h"
 #include "newlabel/new_label_window.h"
@@ -61,9 +60,7 @@ class MainWindowViews final : public newlabel::NewLabelViews {
     views_.showUndoDisabled();
     views_.showRedoDisabled();
   }
-  void clearClipboard() override {
-    if (editorHooks().clearClipboard) editorHooks().clearClipboard();
-  }
+  void clearClipboard() override { clearClipboardForNewLabel(); }
   bool openLabelFile(std::string& path, document::LabelDocument& into) override {
     return openLabelWithCodecInto(path, into);
   }
@@ -129,11 +126,9 @@ void openLabelPropertiesWindow(QWidget* parent) {
 }
 
 void installNewLabelCommands(const FrameWindowSource& frame) {
-  CommandRegistry& r = commands();
-  r.registerCommand(cmd::openLabelPropertiesWindow,
-                    [frame](int) { openLabelPropertiesWindow(parentWidgetOf(frame)); });
-  r.registerCommand(cmd::newLabelFromDefaults, [frame](int) { newLabelFromDefaultsCommand(frame()); });
-  r.registerCommand(cmd::newLabelCommand, [frame](int) { newLabelCommand(frame()); });
+  const RoomCommands<Room::label> room;
+  room.add(Command::openLabelPropertiesWindow, [frame] { openLabelPropertiesWindow(parentWidgetOf(frame)); });
+  room.add(Command::newLabelCommand, [frame] { newLabelCommand(frame()); });
 }
 
 }  // namespace qb::app

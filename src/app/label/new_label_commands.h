@@ -22,8 +22,7 @@ void newLabelCommand(FrameWindow* frame);
 // 标签属性: the label-properties window, while a label is open.
 void openLabelPropertiesWindow(QWidget* parent);
 
-// Registers "newLabelFromDefaults", "newLabelCommand" and
-// "openLabelPropertiesWindow".
+// Registers 新建 and 标签属性.
 void installNewLabelCommands(const FrameWindowSource& frame);
 
 }  // namespace qb::app

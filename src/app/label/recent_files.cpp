@@ -4,8 +4,6 @@
 #include <QMenu>
 #include <algorithm>
 
-#include "app/frame/command_names.h"
-#include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/label/file_commands.h"
@@ -136,12 +134,6 @@ void openRecentFile(int n) {
   files.insert(files.begin(), path);
   storeAndReload(files);
   openLabelAndShow(*window, path, {.addToRecentFiles = false, .pointerTool = false});
-}
-
-void registerRecentFileCommands() {
-  CommandRegistry& r = commands();
-  r.registerCommand(cmd::loadRecentFiles, [](int) { loadRecentFiles(); });
-  r.registerCommand(cmd::openRecentFile, [](int n) { openRecentFile(n); });
 }
 
 }  // namespace qb::app

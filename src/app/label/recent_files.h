@@ -36,7 +36,4 @@ void addRecentFile(const std::string& path);
 // moves to the top and its label opens.
 void openRecentFile(int n);
 
-// Registers loadRecentFiles and openRecentFile.
-void registerRecentFileCommands();
-
 }  // namespace qb::app

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <exception>
 
-#include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/label_history.h"

@@ -1,12 +1,12 @@
 #include "app/panel/variable_data_commands.h"
 
 #include "app/export/export_commands.h"
-#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
+#include "app/frame/room_commands.h"
 #include "app/help/about_help.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "editor/combined/combined_data_window.h"
 #include "editor/combined/interface_variables_window.h"
 
@@ -18,13 +18,14 @@ editor::ContentRouteHooks contentRouteHooks(QWidget* parent) {
     editor::openCombinedDataWindow(editor::canvasEditor(), parent, [] { openHelpTopic("/practical/5.htm"); });
   };
   hooks.runPictureFileNameTool = [] {
-    commands().run(cmd::openPictureFileNameTool, static_cast<int>(PictureToolCaller::PicturePanel));
+    commands().run(Command::openPictureFileNameTool, static_cast<int>(PictureToolCaller::PicturePanel));
   };
   return hooks;
 }
 
 void registerVariableDataCommands(const FrameWindowSource& frame) {
-  commands().registerCommand(cmd::openInterfaceVariablesWindow, [frame](int) {
+  const RoomCommands<Room::panel> room;
+  room.add(Command::openInterfaceVariablesWindow, [frame] {
     editor::openInterfaceVariablesWindow(editor::canvasEditor(), parentWidgetOf(frame),
                                          [] { openHelpTopic("/jqcz/comd.html"); });
   });

@@ -3,10 +3,9 @@
 #include <iostream>
 #include <optional>
 
-#include "app/frame/command_names.h"
-#include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
+#include "app/frame/room_commands.h"
 #include "app/frame/services.h"
 #include "app/label/driver_hooks.h"
 #include "app/label/file_commands.h"
@@ -175,12 +174,13 @@ void printButtonCommand() {
 
 void installPrintService(PrintService* service) {
   services().print = service;
+  const RoomCommands<Room::printWindows> room;
   if (service) {
-    commands().registerCommand(cmd::printCommand, [](int) { printCommand(true); });
-    commands().registerCommand(cmd::runPrintButton, [](int) { printButtonCommand(); });
+    room.add(Command::printCommand, [] { printCommand(true); });
+    room.add(Command::runPrintButton, printButtonCommand);
   } else {
-    commands().unregisterCommand(cmd::printCommand);
-    commands().unregisterCommand(cmd::runPrintButton);
+    room.remove(Command::printCommand);
+    room.remove(Command::runPrintButton);
   }
 }
 

@@ -8,30 +8,30 @@
 #include <optional>
 
 #include "app/canvas/design_canvas.h"
-#include "app/editing/editor_commands.h"
-#include "app/frame/command_names.h"
-#include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_views.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/label_history.h"
 #include "app/frame/main_window_names.h"
+#include "app/frame/room_commands.h"
 #include "app/frame/services.h"
 #include "app/help/about_help.h"
 #include "app/label/driver_hooks.h"
 #include "app/label/file_commands.h"
 #include "app/language/translation.h"
 #include "app/print_windows/header_window.h"
+#include "app/print_windows/images_window.h"
 #include "app/print_windows/imposition_window.h"
 #include "app/print_windows/page_number_window.h"
 #include "app/print_windows/print_settings_window.h"
+#include "app/print_windows/printer_entries.h"
 #include "app/print_windows/window_placement.h"
 #include "data/barcode_rules.h"
 #include "data/run/record_count.h"
 #include "data/run/source_cache.h"
 #include "document/label_document.h"
-#include "editor/canvas_editor.h"
-#include "editor/editor_views.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/canvas/editor_views.h"
 #include "editor/panel/panel_controls.h"
 #include "print/driver_resolution.h"
 #include "print/page_layout.h"
@@ -52,7 +52,7 @@ PrintSettingsHooks frameSettingsHooks(const FrameWindowSource& frame) {
     if (FrameWindow* w = frame()) w->documentViews().setPaperSize(width, height);
   };
   hooks.takeSnapshot = takeFrameSnapshot;
-  hooks.redrawCanvas = [] { commands().run(cmd::redrawCanvas); };
+  hooks.redrawCanvas = [] { redrawDesignCanvas(); };
   hooks.help = [](std::string_view topic) { openHelpTopic(topic); };
   hooks.openPageNumbers = [](QWidget* owner, document::LabelSettings& settings) {
     PageNumberWindow window(settings.pageNumbers, labelDocument(), owner);
@@ -86,14 +86,16 @@ std::optional<print::BlockBox> selectedBlock(const editor::CanvasEditor& editor,
   return box;
 }
 
-ImpositionHooks frameImpositionHooks(editor::CanvasEditor& editor) {
+ImpositionHooks frameImpositionHooks(FrameWindow& w, editor::CanvasEditor& editor) {
   ImpositionHooks hooks;
-  hooks.redrawCanvas = [] { commands().run(cmd::redrawCanvas); };
+  hooks.redrawCanvas = [] { redrawDesignCanvas(); };
   hooks.takeSnapshot = takeFrameSnapshot;
-  hooks.refreshViews = [] {
-    commands().run(cmd::refillObjectCombo);
-    if (editorHooks().showSelectionInPanel) editorHooks().showSelectionInPanel();
-    commands().run(cmd::refillDataSourceCombos, 0);
+  // The copies join the object list, the panel and the data-source choices.
+  hooks.refreshViews = [&w, &editor] {
+    if (!editor.attached()) return;
+    editor.views().objectListChanged();
+    w.documentViews().showSelectionInPanel();
+    editor.views().refillDataSourceCombos();
   };
   hooks.showPosition = [&editor](const QString& left, const QString& top) {
     if (!editor.attached()) return;
@@ -146,7 +148,7 @@ void openImpositionWindow(FrameWindow* w) {
   }
   editor::CanvasEditor& editor = editor::canvasEditor();
   const std::optional<print::BlockBox> block = selectedBlock(editor, document);
-  ImpositionWindow window(document, block, frameImpositionHooks(editor), &w->widget());
+  ImpositionWindow window(document, block, frameImpositionHooks(*w, editor), &w->widget());
   {
     SuppressControlEvents quiet;
     translateNewWindow(&window);
@@ -205,21 +207,24 @@ void preparePreviewRun(document::LabelDocument& document) {
   engine.prepareRun(document, frameOpenOptions());
 }
 
+void loadHeaderFileIfNeeded() {
+  print::printEngine().readHeaderFileAhead(labelDocument(), frameOpenOptions());
+}
+
 void registerPrintWindowCommands(const FrameWindowSource& frame) {
-  CommandRegistry& r = commands();
-  r.registerCommand(cmd::onPrintSettingsMenu, [frame](int) { openPrintSettingsWindow(frame); });
-  r.registerCommand(cmd::openImpositionWindow, [frame](int) { openImpositionWindow(frame()); });
-  // A label printed from the command line reads its header file as it
-  // opens; the print run takes what was read.
-  r.registerCommand(cmd::loadHeaderFileIfNeeded, [](int) {
-    print::printEngine().readHeaderFileAhead(labelDocument(), frameOpenOptions());
-  });
-  r.registerCommand(cmd::onPrintPreviewMenu, [frame](int) {
+  const RoomCommands<Room::printWindows> room;
+  room.add(Command::onPrintSettingsMenu, [frame] { openPrintSettingsWindow(frame); });
+  room.add(Command::openImpositionWindow, [frame] { openImpositionWindow(frame()); });
+  room.add(Command::onPrintPreviewMenu, [frame] {
     if (printWindowsRefused(frame()) || !services().print) return;
     PrintRequest request;
     request.print = false;
     services().print->runPrintOrPreview(labelDocument(), request);
   });
+  room.add(Command::openPrintToImageWindow, [frame] { openPrintToImageWindow(parentWidgetOf(frame)); });
+  room.add(Command::choosePrinterCommand,
+           [frame] { choosePrinterCommand(platform::gdi::installedPrinters(), frame); });
+  room.add(Command::feedLabelCommand, [] { feedLabelCommand(platform::gdi::installedPrinters()); });
 }
 
 }  // namespace qb::app

@@ -1,5 +1,6 @@
 #pragma once
-// The frame's commands of the print windows: 打印设置, 打印预览 and 拼版再制.
+// The commands of the print windows: 打印设置, 打印预览, 打印到图片, 拼版再制
+// and the 打印 menu's printer entries.
 
 #include "app/frame/frame_window.h"
 
@@ -25,6 +26,10 @@ void preparePreviewRun(document::LabelDocument& document);
 // 工具条_拼版再制: the imposition window over the main window for the current
 // object or the multi-selection; "未选择图形！" when nothing is selected.
 void openImpositionWindow(FrameWindow* frame);
+
+// A label printed from the command line reads its header file as it
+// opens; the print run takes what was read.
+void loadHeaderFileIfNeeded();
 
 void registerPrintWindowCommands(const FrameWindowSource& frame);
 

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "app/frame/command_names.h"
-#include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
+#include "app/print_windows/print_window_commands.h"
 
 namespace qb::app {
 
@@ -13,11 +12,12 @@ bool onlyBuiltInPrinter(const std::vector<platform::gdi::PrinterInfo>& printers)
                      [](const platform::gdi::PrinterInfo& p) { return p.builtIn; });
 }
 
-void choosePrinterCommand(const std::vector<platform::gdi::PrinterInfo>& printers) {
+void choosePrinterCommand(const std::vector<platform::gdi::PrinterInfo>& printers,
+                          const FrameWindowSource& frame) {
   if (onlyBuiltInPrinter(printers))
     showMessage("没有发现安装打印机，标签将打印到内置的 PDF 打印机“Quilbar PDF”。",
                 platform::MessageIcon::Information);
-  commands().run(cmd::onPrintSettingsMenu);
+  openPrintSettingsWindow(frame);
 }
 
 void feedLabelCommand(const std::vector<platform::gdi::PrinterInfo>& printers) {

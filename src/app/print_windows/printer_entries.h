@@ -4,6 +4,7 @@
 // from one with queues.
 #include <vector>
 
+#include "app/frame/frame_window.h"
 #include "platform/print/printer.h"
 
 namespace qb::app {
@@ -13,8 +14,9 @@ bool onlyBuiltInPrinter(const std::vector<platform::gdi::PrinterInfo>& printers)
 
 // 选择打印机(&R)...: without a CUPS queue the user learns that labels go to
 // the built-in PDF printer; then the print settings, where a label's printer
-// is chosen, open when they are built.
-void choosePrinterCommand(const std::vector<platform::gdi::PrinterInfo>& printers);
+// is chosen, open over the main window.
+void choosePrinterCommand(const std::vector<platform::gdi::PrinterInfo>& printers,
+                          const FrameWindowSource& frame);
 
 // 标签走纸: a label printer feeds by itself; without one the user is told
 // that there is no printer to feed.

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
@@ -58,7 +57,7 @@ void loginCommand(FrameWindow* frame) {
     frame->setLoginEntryEnabled(false);
     frame->unlockDesigner();
   }
-  if (labelDocument().documentOpen == 0) commands().run(cmd::newLabelCommand);
+  if (labelDocument().documentOpen == 0) commands().run(Command::newLabelCommand);
 }
 
 bool applyStartupLogin(FrameWindow* frame) {

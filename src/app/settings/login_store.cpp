@@ -3,12 +3,11 @@
 #include <sqlite3.h>
 
 #include <QByteArrayList>
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <memory>
 
 #include "platform/files.h"
+#include "platform/password_digest.h"
 #include "platform/settings_table.h"
 
 namespace qb::app {
@@ -43,8 +42,7 @@ Statement prepare(sqlite3* db, const char* sql) {
 }
 
 QByteArray derive(const std::string& password, const QByteArray& salt, int iterations) {
-  return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, QByteArray::fromStdString(password),
-                                            salt, iterations, kHashBytes);
+  return platform::pbkdf2Sha256(QByteArray::fromStdString(password), salt, iterations, kHashBytes);
 }
 
 // Compares without stopping at the first difference.
@@ -126,7 +124,7 @@ std::string hashPassword(const std::string& password) {
   if (password.empty()) return {};
   QByteArray salt(kSaltBytes, Qt::Uninitialized);
   QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), kSaltBytes / 4);
-  QByteArray hash = derive(password, salt, kIterations);
+  const QByteArray hash = derive(password, salt, kIterations);
   return kPrefix + std::to_string(kIterations) + "$" + salt.toHex().toStdString() + "$" +
          hash.toHex().toStdString();
 }

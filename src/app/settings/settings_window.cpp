@@ -266,7 +266,7 @@ void SettingsWindow::applySettings() {
   storeSetting(key::kGuidePenColour, decimal(guideColour_->colour()));
   s.guidePen = readGuidePen();
   if (frame_) frame_->applyViewColours();
-  if (services().redrawCanvas) services().redrawCanvas();
+  redrawDesignCanvas();
   accept();
 }
 

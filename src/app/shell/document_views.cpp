@@ -8,20 +8,19 @@
 #include "app/canvas/canvas_gestures.h"
 #include "app/canvas/design_canvas.h"
 #include "app/common/small_dialogs.h"
-#include "app/frame/command_names.h"
-#include "app/frame/command_registry.h"
+#include "app/data_sources/data_source_combos.h"
+#include "app/editing/object_commands.h"
 #include "app/frame/label_history.h"
 #include "app/frame/main_window_names.h"
 #include "app/language/translation.h"
-#include "app/shell/geometry_boxes.h"
 #include "app/shell/main_window.h"
 #include "app/shell/object_list_combo.h"
 #include "app/shell/property_panel.h"
 #include "app/shell/toolbar_icons.h"
 #include "data/ui/source_lists.h"
-#include "editor/canvas_editor.h"
-#include "editor/panel/panel_fill.h"
+#include "editor/canvas/canvas_editor.h"
 #include "editor/panel/panel_widgets.h"
+#include "editor/properties/panel_fill.h"
 #include "platform/text.h"
 
 namespace qb::app {
@@ -116,7 +115,8 @@ void DocumentViews::showLabelTip(const std::string& /*workName*/, const std::str
   qb::app::showLabelTip(labelDocument());
 }
 
-void DocumentViews::refillDataSourceCombos() { commands().run(cmd::refillDataSourceCombos, 1); }
+// The load refresh redraws the canvas itself afterwards.
+void DocumentViews::refillDataSourceCombos() { app::refillDataSourceCombos(true); }
 
 void DocumentViews::repairSourceBindings() { data::repairSourceBindings(labelDocument()); }
 

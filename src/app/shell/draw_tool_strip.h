@@ -1,8 +1,9 @@
 #pragma once
 // 画图工具条组件, the draw-tool strip beside the canvas: the pointer and one
 // button per drawing tool. A click chooses the tool the next gesture on the
-// canvas draws with; the buttons are exclusive, and resetToolToPointer puts
-// the strip back on the pointer.
+// canvas draws with (selectDrawTool of app/canvas/draw_tool_choice.h); the
+// buttons are exclusive.
+#include "app/canvas/draw_tool_choice.h"
 #include "app/canvas/draw_tools.h"
 
 class QToolBar;
@@ -10,12 +11,5 @@ class QToolBar;
 namespace qb::app {
 
 void buildDrawToolStrip(QToolBar* strip);
-
-// selectDrawTool: the strip's button `index` chosen.
-void selectDrawTool(int index);
-void resetToolToPointer();
-
-// Registers selectDrawTool and resetToolToPointer.
-void registerDrawToolCommands();
 
 }  // namespace qb::app

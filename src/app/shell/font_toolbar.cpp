@@ -7,7 +7,7 @@
 
 #include "app/frame/main_window_names.h"
 #include "editor/panel/page_tables.h"
-#include "editor/panel/panel_wiring.h"
+#include "editor/properties/panel_wiring.h"
 
 namespace qb::app {
 namespace {

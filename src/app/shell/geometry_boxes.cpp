@@ -4,14 +4,12 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "app/frame/command_names.h"
-#include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
 #include "app/shell/main_window.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "editor/panel/panel_widgets.h"
-#include "editor/panel_events.h"
+#include "editor/properties/panel_events.h"
 
 namespace qb::app {
 namespace {
@@ -91,21 +89,6 @@ std::unique_ptr<QObject> connectGeometryBoxes(MainWindow& window, editor::PanelE
   connectPositionBox(window, events, main_window::状左边框, owner.get());
   connectPositionBox(window, events, main_window::状顶边框, owner.get());
   return owner;
-}
-
-void showPositionReadout() {
-  editor::canvasEditor().showPositionReadout();
-  if (MainWindow* w = mainWindow()) w->refreshToolbarStates();
-}
-
-void registerGeometryCommands() {
-  // Every change of the selection ends here; the toolbar buttons that act
-  // on a selection follow it with the readouts.
-  commands().registerCommand(cmd::showPositionReadout, [](int) { showPositionReadout(); });
-  commands().registerCommand(cmd::showSizeReadout, [](int) { editor::canvasEditor().showSizeReadout(); });
-  // The size of the box being drawn or dragged (the drag box in screen pixels).
-  commands().registerCommand(cmd::showDrawnSize,
-                             [](int type) { editor::canvasEditor().showDrawnSize(type); });
 }
 
 }  // namespace qb::app

@@ -18,11 +18,4 @@ class MainWindow;
 // which must go before `events` does.
 std::unique_ptr<QObject> connectGeometryBoxes(MainWindow& window, editor::PanelEvents& events);
 
-// The canvas editor's readouts as commands: the position on the status
-// boxes, the current object's size and the size of a box being drawn.
-// The position read-outs of the selection, and the toolbar buttons that act
-// on it, after a change of the selection.
-void showPositionReadout();
-void registerGeometryCommands();
-
 }  // namespace qb::app

@@ -19,11 +19,10 @@
 #include <QTreeWidget>
 #include <cmath>
 
+#include "app/canvas/canvas_gestures.h"
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
 #include "app/common/colour_picker.h"
-#include "app/editing/editor_commands.h"
-#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
@@ -92,12 +91,20 @@ MainWindow::MainWindow(QWidget* parent, Contents contents)
   client_->setObjectName(u(main_window::主窗口客户区));
   client_->installEventFilter(this);
   setCentralWidget(client_);
+  if (contents == Contents::Whole) buildInterior();
+  connect(&commands(), &CommandRegistry::commandsChanged, this, &MainWindow::refreshCommandStates);
+}
+
+// The menu bar asks the style for its pictures, which loads Qt's image
+// plugins: print mode, which shows no menu, makes it only when asked.
+void MainWindow::buildMenuBar() {
+  if (menusBuilt_) return;
+  menusBuilt_ = true;
   ensureIconTheme();
   buildMenus(menuBar(), this);
   prepareLanguageMenu(menuBar());
-  if (contents == Contents::Whole) buildInterior();
-  connect(&commands(), &CommandRegistry::commandsChanged, this, &MainWindow::refreshCommandStates);
   refreshCommandStates();
+  applyLoginEntry();
   for (const char* caption : {"画图工具条", "对齐工具条", "属性栏", "状态条"}) {
     if (QAction* a = menuAction(u(caption))) {
       a->setCheckable(true);
@@ -106,8 +113,14 @@ MainWindow::MainWindow(QWidget* parent, Contents contents)
   }
 }
 
+QMenuBar& MainWindow::menus() {
+  buildMenuBar();
+  return *menuBar();
+}
+
 void MainWindow::buildInterior() {
   if (panel_) return;
+  buildMenuBar();
   buildControls();
   panel_ = std::make_unique<PropertyPanel>(*this);
   designCanvas_ = new DesignCanvas(*this);
@@ -142,6 +155,7 @@ QWidget* MainWindow::control(const QString& name) const {
 FrameViews& MainWindow::documentViews() { return *views_; }
 
 QAction* MainWindow::menuAction(const QString& caption) const {
+  const_cast<MainWindow*>(this)->buildMenuBar();
   for (QAction* action : findChildren<QAction*>(caption)) return action;
   return nullptr;
 }
@@ -239,10 +253,17 @@ void MainWindow::setRulerCursorColour(std::uint32_t rgb) {
 }
 
 void MainWindow::setLoginEntryEnabled(bool enabled) {
+  loginEntryEnabled_ = enabled;
+  // Menus not made yet take the state when they are.
+  if (menusBuilt_) applyLoginEntry();
+}
+
+void MainWindow::applyLoginEntry() {
+  if (!loginEntryEnabled_) return;
   if (QAction* a = menuAction(u("登录..."))) {
     // The entry stays registered; the window's flag decides.
-    a->setProperty("qbCommand", enabled ? QVariant(cmd::loginCommand) : QVariant());
-    a->setEnabled(enabled);
+    setEntryCommand(*a, *loginEntryEnabled_ ? std::optional(Command::loginCommand) : std::nullopt);
+    a->setEnabled(*loginEntryEnabled_);
   }
 }
 
@@ -296,7 +317,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == control(u(main_window::画图工具条组件)) && event->type() == QEvent::MouseButtonDblClick) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     int y = int(mouse->position().y());
-    if (canvasEnabled() && y >= 3 && y <= 26) selectAllCommand();
+    if (canvasEnabled() && y >= 3 && y <= 26) designCanvas().gestures().selectAllCommand();
   }
   return QMainWindow::eventFilter(watched, event);
 }

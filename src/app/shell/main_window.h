@@ -15,6 +15,7 @@
 
 class QComboBox;
 class QLabel;
+class QMenuBar;
 class QScrollBar;
 class QTabWidget;
 class QToolBar;
@@ -33,9 +34,10 @@ class MainWindow : public QMainWindow, public CanvasHost {
 
  public:
   // What the window makes at once. Print mode never shows it and starts
-  // with the menus alone: the toolbars, the panel, the canvas and the status
-  // bar are made the first time anything that needs them is called.
-  enum class Contents { Whole, MenusFirst };
+  // with none of its controls: the menus, the toolbars, the panel, the
+  // canvas and the status bar are made the first time anything that needs
+  // them is called.
+  enum class Contents { Whole, OnDemand };
   explicit MainWindow(QWidget* parent = nullptr, Contents contents = Contents::Whole);
   ~MainWindow() override;
 
@@ -43,6 +45,8 @@ class MainWindow : public QMainWindow, public CanvasHost {
   QWidget* control(const QString& name) const override;
   using FrameWindow::control;
   QAction* menuAction(const QString& caption) const override;
+  // The menu bar with every menu, made on the first call.
+  QMenuBar& menus();
   QWidget* client() const { return client_; }
   CanvasWidget* canvas() const override { return canvas_; }
   // What the refresh after loading and the undo history ask of this window.
@@ -109,7 +113,10 @@ class MainWindow : public QMainWindow, public CanvasHost {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // The controls below the menus, made once.
+  // The menus, made once.
+  void buildMenuBar();
+  void applyLoginEntry();
+  // The controls below the menus (and the menus), made once.
   void buildInterior();
   void buildControls();
   void buildPanel();
@@ -130,6 +137,9 @@ class MainWindow : public QMainWindow, public CanvasHost {
   int panelWidth_ = 0;
   int statusBarHeight_ = 0;
   bool cursorMarksShown_ = false;
+  bool menusBuilt_ = false;
+  // What setLoginEntryEnabled last said, for menus made after it.
+  std::optional<bool> loginEntryEnabled_;
   float shownZoom_ = -1;
 };
 

@@ -22,8 +22,6 @@
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
 #include "app/common/colour_picker.h"
-#include "app/frame/command_names.h"
-#include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
 #include "app/help/about_help.h"
@@ -124,7 +122,7 @@ void MainWindow::togglePropertyPanel() {
                            main_window::属性栏显隐按钮2, main_window::属性栏显隐按钮3})
     if (auto* b = control<QToolButton>(u(name))) b->setArrowType(shown ? Qt::LeftArrow : Qt::RightArrow);
   relayoutMainWindow();
-  commands().run(cmd::moveRulerCursorMarks);
+  if (designCanvas_) designCanvas_->moveRulerCursorMarks(0, 0);
   setBarCheck("属性栏", !shown);
   hideCursorMarks();
 }
@@ -135,9 +133,10 @@ void MainWindow::relayoutMainWindow() {
   if (frameState().mainWindowClosing) return;
   hideCursorMarks();
   layoutMainWindowControls(*this);
-  commands().run(cmd::resizeWorkCanvases);
-  commands().run(cmd::drawRulers);
-  if (labelDocument().documentOpen) commands().run(cmd::redrawCanvas);
+  if (!designCanvas_) return;
+  designCanvas_->resizeWorkCanvases();
+  designCanvas_->drawRulers();
+  if (labelDocument().documentOpen) designCanvas_->redrawCanvas();
 }
 
 void MainWindow::hideCursorMarks() {

@@ -23,7 +23,6 @@
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
 #include "app/common/colour_picker.h"
-#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
@@ -146,7 +145,7 @@ void MainWindow::buildPanel() {
     button->setGeometry(0, 0, 12, 60);
     button->setToolTip(u("属性栏"));
     button->setArrowType(Qt::RightArrow);
-    connect(button, &QToolButton::clicked, this, [] { commands().run(cmd::togglePropertyPanel); });
+    connect(button, &QToolButton::clicked, this, [] { commands().run(Command::togglePropertyPanel); });
     return c;
   };
   QWidget* properties = page("属性栏", main_window::容器选择夹, main_window::属性栏显隐按钮);

@@ -18,72 +18,52 @@
 #include "app/editing/editor_commands.h"
 #include "app/editing/object_commands.h"
 #include "app/export/export_commands.h"
-#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
-#include "app/frame/frame.h"
 #include "app/frame/label_history.h"
-#include "app/frame/services.h"
-#include "app/help/about_help.h"
-#include "app/help/version_check.h"
+#include "app/frame/room_commands.h"
+#include "app/help/help_commands.h"
 #include "app/label/file_commands.h"
-#include "app/label/recent_files.h"
-#include "app/label/shut_down.h"
-#include "app/language/translation.h"
 #include "app/panel/variable_data_commands.h"
-#include "app/print_windows/images_window.h"
 #include "app/print_windows/print_service.h"
 #include "app/print_windows/print_window_commands.h"
-#include "app/print_windows/printer_entries.h"
-#include "app/settings/editor_settings.h"
-#include "app/settings/login.h"
-#include "app/settings/settings_window.h"
-#include "app/shell/draw_tool_strip.h"
-#include "app/shell/geometry_boxes.h"
+#include "app/settings/settings_commands.h"
 #include "app/shell/main_window.h"
-#include "app/shell/object_list_combo.h"
-#include "app/shell/paste_button_look.h"
 #include "app/shell/toolbar_icons.h"
 #include "app/shell/ui_language.h"
 #include "app/templates/template_commands.h"
 #include "app/text_windows/text_commands.h"
-#include "document/label_document.h"
-#include "editor/object_property_editor.h"
-#include "file/label_file_writer.h"
-#include "platform/text.h"
 
 namespace qb::app {
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
+// The command of an entry's action, by its place in the command table, and
+// the entry's argument.
 const char* const kCommandProperty = "qbCommand";
+const char* const kArgumentProperty = "qbArgument";
 
 // A command of a menu entry or a toolbar button; the zoom readouts follow
 // whatever zoom the command left.
-void runEntryCommand(const QString& name, int argument) {
-  commands().run(name, argument);
+void runEntryCommand(Command command, int argument) {
+  commands().run(command, argument);
   if (MainWindow* w = mainWindow()) w->followZoomChange();
 }
-const char* const kArgumentProperty = "qbArgument";
 
-QAction* commandAction(const QString& caption, const char* command, int argument, QObject* parent) {
+QAction* commandAction(const QString& caption, Command command, int argument, QObject* parent) {
   auto* action = new QAction(caption, parent);
   action->setObjectName(caption);
-  if (command) {
-    action->setProperty(kCommandProperty, u(command));
-    action->setProperty(kArgumentProperty, argument);
-    QString name = u(command);
-    QObject::connect(action, &QAction::triggered, action,
-                     [name, argument] { runEntryCommand(name, argument); });
-  }
+  action->setProperty(kCommandProperty, static_cast<int>(commandIndex(command)));
+  action->setProperty(kArgumentProperty, argument);
+  QObject::connect(action, &QAction::triggered, action,
+                   [command, argument] { runEntryCommand(command, argument); });
   return action;
 }
 
 // Whether the command of a menu entry or a toolbar button, with the
 // entry's argument, would act at this moment.
-bool entryActsNow(const QAction* action) {
-  return commands().actsNow(action->property(kCommandProperty).toString(),
-                            action->property(kArgumentProperty).toInt());
+bool entryActsNow(const QAction* action, Command command) {
+  return commands().actsNow(command, action->property(kArgumentProperty).toInt());
 }
 
 // Each time a menu opens, its entries show whether their commands can act
@@ -91,9 +71,9 @@ bool entryActsNow(const QAction* action) {
 void refreshOnShow(QMenu* menu) {
   const auto follow = [menu](bool shown) {
     for (QAction* action : menu->actions()) {
-      const QVariant command = action->property(kCommandProperty);
-      if (!command.isValid()) continue;
-      action->setEnabled(shown ? entryActsNow(action) : commands().available(command.toString()));
+      const std::optional<Command> command = entryCommand(action);
+      if (!command) continue;
+      action->setEnabled(shown ? entryActsNow(action, *command) : commands().available(*command));
     }
   };
   QObject::connect(menu, &QMenu::aboutToShow, menu, [follow] { follow(true); });
@@ -107,12 +87,13 @@ void fillMenu(QMenu* menu, std::span<const MenuEntry> entries) {
   for (const MenuEntry& entry : entries) {
     QMenu* target = menu;
     if (entry.submenu) target = submenus.at(u(entry.submenu));
-    if (entry.command && QString(entry.command) == kSeparator) {
+    if (entry.kind == MenuEntry::Kind::Separator) {
       target->addSeparator();
       continue;
     }
-    bool opensSubmenu = !entry.command && &entry + 1 != entries.data() + entries.size() &&
-                        (&entry + 1)->submenu && u((&entry + 1)->submenu) == u(entry.caption);
+    bool opensSubmenu = entry.kind == MenuEntry::Kind::OpensSubmenu &&
+                        &entry + 1 != entries.data() + entries.size() && (&entry + 1)->submenu &&
+                        u((&entry + 1)->submenu) == u(entry.caption);
     if (opensSubmenu) {
       QMenu* sub = target->addMenu(u(entry.caption));
       refreshOnShow(sub);
@@ -134,44 +115,45 @@ void fillMenu(QMenu* menu, std::span<const MenuEntry> entries) {
 // A menu whose entries all have no effect is not offered at all.
 void hideMenuWithoutEffect(QMenu* menu, std::span<const MenuEntry> entries) {
   const bool anyEffect = std::any_of(entries.begin(), entries.end(), [](const MenuEntry& entry) {
-    return !isNoEffectEntry(entry) && !(entry.command && QString(entry.command) == kSeparator);
+    return entry.kind != MenuEntry::Kind::NoEffect && entry.kind != MenuEntry::Kind::Separator;
   });
   if (!anyEffect) menu->menuAction()->setVisible(false);
 }
 
-const std::map<int, const char*>& toolbarCommands() {
-  static const std::map<int, const char*> table = {
-      {toolbar_code::kNewLabel, cmd::newLabelCommand},
-      {toolbar_code::kOpenLabel, cmd::openLabelCommand},
-      {toolbar_code::kSaveLabel, cmd::saveLabelCommand},
-      {toolbar_code::kCut, cmd::runCutCommand},
-      {toolbar_code::kCopy, cmd::runCopyCommand},
-      {toolbar_code::kPaste, cmd::runPasteCommand},
-      {toolbar_code::kDuplicate, cmd::runDuplicateCommand},
-      {toolbar_code::kUndo, cmd::runUndoCommand},
-      {toolbar_code::kRedo, cmd::runRedoCommand},
-      {toolbar_code::kZoomIn, cmd::zoomIn},
-      {toolbar_code::kZoomOut, cmd::zoomOut},
-      {toolbar_code::kZoomToFit, cmd::zoomToFitCommand},
-      {toolbar_code::kActualSize, cmd::zoomActualSizeCommand},
-      {toolbar_code::kPrintSettings, cmd::onPrintSettingsMenu},
-      {toolbar_code::kPrintPreview, cmd::onPrintPreviewMenu},
-      {toolbar_code::kPrint, cmd::runPrintButton},
-      {toolbar_code::kBatchCompile, cmd::openBatchCompileWindow},
-      {toolbar_code::kSettings, cmd::openSettingsWindow},
-      {toolbar_code::kHelp, cmd::openHelp},
-      {toolbar_code::kCheckNewVersion, cmd::checkNewVersion},
+const std::map<int, Command>& toolbarCommands() {
+  static const std::map<int, Command> table = {
+      {toolbar_code::kNewLabel, Command::newLabelCommand},
+      {toolbar_code::kOpenLabel, Command::openLabelCommand},
+      {toolbar_code::kSaveLabel, Command::saveLabelCommand},
+      {toolbar_code::kCut, Command::runCutCommand},
+      {toolbar_code::kCopy, Command::runCopyCommand},
+      {toolbar_code::kPaste, Command::runPasteCommand},
+      {toolbar_code::kDuplicate, Command::runDuplicateCommand},
+      {toolbar_code::kUndo, Command::runUndoCommand},
+      {toolbar_code::kRedo, Command::runRedoCommand},
+      {toolbar_code::kZoomIn, Command::zoomIn},
+      {toolbar_code::kZoomOut, Command::zoomOut},
+      {toolbar_code::kZoomToFit, Command::zoomToFitCommand},
+      {toolbar_code::kActualSize, Command::zoomActualSizeCommand},
+      {toolbar_code::kPrintSettings, Command::onPrintSettingsMenu},
+      {toolbar_code::kPrintPreview, Command::onPrintPreviewMenu},
+      {toolbar_code::kPrint, Command::runPrintButton},
+      {toolbar_code::kBatchCompile, Command::openBatchCompileWindow},
+      {toolbar_code::kSettings, Command::openSettingsWindow},
+      {toolbar_code::kHelp, Command::openHelp},
+      {toolbar_code::kCheckNewVersion, Command::checkNewVersion},
   };
   return table;
 }
 
 void addToolbarButtons(QToolBar* toolbar, std::span<const ToolbarButton> buttons, bool align) {
   for (const ToolbarButton& button : buttons) {
-    const char* command = nullptr;
+    Command command;
     if (align) {
-      command = button.code == align_code::kAreaCentre ? cmd::areaCentreMode : cmd::runAlignToolbarCommand;
+      command =
+          button.code == align_code::kAreaCentre ? Command::areaCentreMode : Command::runAlignToolbarCommand;
     } else if (button.code == toolbar_code::kImposition) {
-      command = cmd::openImpositionWindow;
+      command = Command::openImpositionWindow;
     } else {
       command = toolbarCommands().at(button.code);
     }
@@ -189,9 +171,36 @@ void addToolbarButtons(QToolBar* toolbar, std::span<const ToolbarButton> buttons
   }
 }
 
+void registerShellCommands() {
+  const RoomCommands<Room::shell> room;
+  room.add(Command::switchUiLanguage, switchUiLanguage);
+  const auto onWindow = [&room](RoomCommand<Room::shell> command, void (MainWindow::*change)()) {
+    room.add(command, [change] {
+      if (MainWindow* w = mainWindow()) (w->*change)();
+    });
+  };
+  onWindow(Command::zoomIn, &MainWindow::zoomIn);
+  onWindow(Command::zoomOut, &MainWindow::zoomOut);
+  onWindow(Command::toggleDrawToolbar, &MainWindow::toggleDrawToolbar);
+  onWindow(Command::toggleAlignToolbar, &MainWindow::toggleAlignToolbar);
+  onWindow(Command::togglePropertyPanel, &MainWindow::togglePropertyPanel);
+  onWindow(Command::toggleStatusBar, &MainWindow::toggleStatusBar);
+}
+
 }  // namespace
 
-bool isNoEffectEntry(const MenuEntry& entry) { return entry.command && QString(entry.command) == kNoEffect; }
+bool isNoEffectEntry(const MenuEntry& entry) { return entry.kind == MenuEntry::Kind::NoEffect; }
+
+void setEntryCommand(QAction& action, std::optional<Command> command) {
+  action.setProperty(kCommandProperty, command ? QVariant(int(commandIndex(*command))) : QVariant());
+}
+
+std::optional<Command> entryCommand(const QAction* action) {
+  bool ok = false;
+  const int index = action->property(kCommandProperty).toInt(&ok);
+  if (!ok || index < 0 || std::size_t(index) >= kCommandCount) return std::nullopt;
+  return declaredCommands()[std::size_t(index)].command;
+}
 
 void buildMenus(QMenuBar* bar, QWidget* owner) {
   for (const MenuDefinition& definition : mainMenus()) {
@@ -217,19 +226,20 @@ void buildAlignToolbar(QToolBar* toolbar) { addToolbarButtons(toolbar, alignTool
 
 void refreshCommandStates(QWidget* owner) {
   for (QAction* action : owner->findChildren<QAction*>()) {
-    QVariant command = action->property(kCommandProperty);
-    if (!command.isValid()) continue;
+    const std::optional<Command> command = entryCommand(action);
+    if (!command) continue;
     // A toolbar button is always in view: it shows at once what its command
     // would do now; a menu entry asks when its menu opens.
     const bool onToolbar = qobject_cast<QToolBar*>(action->parent()) != nullptr;
-    action->setEnabled(onToolbar ? entryActsNow(action) : commands().available(command.toString()));
+    action->setEnabled(onToolbar ? entryActsNow(action, *command) : commands().available(*command));
   }
 }
 
 void refreshToolbarStates(QWidget* owner) {
   for (QToolBar* toolbar : owner->findChildren<QToolBar*>())
     for (QAction* action : toolbar->actions())
-      if (action->property(kCommandProperty).isValid()) action->setEnabled(entryActsNow(action));
+      if (const std::optional<Command> command = entryCommand(action))
+        action->setEnabled(entryActsNow(action, *command));
 }
 
 void runToolbarCommand(int code) {
@@ -239,73 +249,33 @@ void runToolbarCommand(int code) {
   }
   auto it = toolbarCommands().find(code);
   if (it == toolbarCommands().end()) return;
-  runEntryCommand(u(it->second), 0);
+  runEntryCommand(it->second, 0);
   focusCanvasUnlessEditing();
 }
 
-void registerFrameCommands() {
-  CommandRegistry& r = commands();
+void registerRoomCommands() {
   const FrameWindowSource frame = mainWindowSource();
-  auto on = [&r](const char* name, std::function<void()> f) {
-    r.registerCommand(u(name), [f](int) { f(); });
-  };
   installUndoHistory();
-  fillHistoryHooks(editorHooks());
+  registerHistoryCommands();
   registerFileCommands(frame);
   registerObjectCommands();
   registerArrangeCommands();
+  registerEditorCommands();
   registerBarcodeCommands(frame);
   registerClipboardCommands();
-  registerDrawToolCommands();
-  registerGeometryCommands();
-  registerObjectListCommands();
   registerCode2DCommands();
+  registerLayerAliasCommand(frame);
   registerDataSourceCommands();
   registerBatchCommands(frame);
-  registerPasteButtonLooks();
   registerDataSourceWindowCommands(frame);
   registerPrintWindowCommands(frame);
   registerVariableDataCommands(frame);
   registerExportCommands(frame);
   registerTextCommands();
   registerTemplateCommands();
-  on(cmd::runUndoCommand, runUndoCommand);
-  on(cmd::runRedoCommand, runRedoCommand);
-  // An unchanged label has no step to take back or to take again.
-  r.setActsNow(u(cmd::runUndoCommand), [] { return undoHistory().canUndo(); });
-  r.setActsNow(u(cmd::runRedoCommand), [] { return undoHistory().canRedo(); });
-  on(cmd::takeSnapshot, takeFrameSnapshot);
-  on(cmd::openSettingsWindow, [] { openSettingsWindow(mainWindow()); });
-  on(cmd::openHelp, [] { openHelp(); });
-  on(cmd::openAboutWindow, [] { openAboutWindow(); });
-  on(cmd::checkNewVersion, [] { checkNewVersion(); });
-  on(cmd::loginCommand, [] { loginCommand(mainWindow()); });
-  on(cmd::openPasswordWindow, [] { openPasswordWindow(mainWindow()); });
-  on(cmd::openLayerAliasWindow, [] { openLayerAliasWindow(mainWindow()); });
-  on(cmd::openPrintToImageWindow, [] { openPrintToImageWindow(mainWindow()); });
-  on(cmd::exitCommand, [] { exitCommand(); });
-  on(cmd::choosePrinterCommand, [] { choosePrinterCommand(platform::gdi::installedPrinters()); });
-  on(cmd::feedLabelCommand, [] { feedLabelCommand(platform::gdi::installedPrinters()); });
-  r.registerCommand(cmd::switchUiLanguage, [](int language) { switchUiLanguage(language); });
-  on(cmd::runCalculator, [] { runCalculator(); });
-  on(cmd::zoomIn, [] {
-    if (MainWindow* w = mainWindow()) w->zoomIn();
-  });
-  on(cmd::zoomOut, [] {
-    if (MainWindow* w = mainWindow()) w->zoomOut();
-  });
-  on(cmd::toggleDrawToolbar, [] {
-    if (MainWindow* w = mainWindow()) w->toggleDrawToolbar();
-  });
-  on(cmd::toggleAlignToolbar, [] {
-    if (MainWindow* w = mainWindow()) w->toggleAlignToolbar();
-  });
-  on(cmd::togglePropertyPanel, [] {
-    if (MainWindow* w = mainWindow()) w->togglePropertyPanel();
-  });
-  on(cmd::toggleStatusBar, [] {
-    if (MainWindow* w = mainWindow()) w->toggleStatusBar();
-  });
+  registerSettingsCommands(frame);
+  registerHelpCommands();
+  registerShellCommands();
 }
 
 }  // namespace qb::app

@@ -1,12 +1,16 @@
 #pragma once
 // The main window's menus, pop-up menus and toolbars: which entry runs which
-// command. Commands are run through the command registry by name; an entry
-// whose command is not registered yet is shown disabled.
+// command. Commands are run through the command registry; an entry whose
+// command is not registered yet is shown disabled.
 #include <QString>
+#include <cstddef>
+#include <optional>
 #include <span>
 
 #include "app/editing/arrange_commands.h"
+#include "app/frame/command_names.h"
 
+class QAction;
 class QMenu;
 class QMenuBar;
 class QToolBar;
@@ -14,20 +18,32 @@ class QWidget;
 
 namespace qb::app {
 
+// What a menu entry is besides a command's: a separator; an entry that has
+// no effect in this program (it exists, its caption is kept by the
+// translation like the others, but it is never shown, so that no visible
+// entry does nothing; a menu left with no visible entry is hidden); or the
+// entry that opens the submenu whose entries follow (given as nullptr).
+struct Separator {};
+inline constexpr Separator kSeparator;
+struct NoEffect {};
+inline constexpr NoEffect kNoEffect;
+
 struct MenuEntry {
+  enum class Kind { Command, Separator, NoEffect, OpensSubmenu };
+
+  constexpr MenuEntry(const char* caption, Command command, int argument = 0, const char* submenu = nullptr)
+      : caption(caption), kind(Kind::Command), command(command), argument(argument), submenu(submenu) {}
+  constexpr MenuEntry(const char* caption, Separator) : caption(caption), kind(Kind::Separator) {}
+  constexpr MenuEntry(const char* caption, NoEffect) : caption(caption), kind(Kind::NoEffect) {}
+  constexpr MenuEntry(const char* caption, std::nullptr_t) : caption(caption), kind(Kind::OpensSubmenu) {}
+
   const char* caption;  // also the action's objectName
-  // cmd::<name>; kSeparator; kNoEffect; nullptr only for an entry that opens
-  // the submenu whose entries follow
-  const char* command;
+  Kind kind;
+  Command command{};  // for Kind::Command
   int argument = 0;
   const char* submenu = nullptr;  // entries of a submenu follow with this parent caption
 };
 
-inline constexpr char kSeparator[] = "-";
-// An entry that has no effect in this program: it exists (its caption is
-// kept by the translation like the others) but is never shown, so that no
-// visible entry does nothing. A menu left with no visible entry is hidden.
-inline constexpr char kNoEffect[] = "~";
 bool isNoEffectEntry(const MenuEntry& entry);
 
 struct MenuDefinition {
@@ -84,6 +100,12 @@ std::span<const ToolbarButton> alignToolbarButtons();
 void buildMenus(QMenuBar* bar, QWidget* owner);
 void buildStandardToolbar(QToolBar* toolbar);
 void buildAlignToolbar(QToolBar* toolbar);
+// The command a menu entry or toolbar button runs, none for one that runs
+// nothing (a separator, a submenu's parent, an entry without effect).
+std::optional<Command> entryCommand(const QAction* action);
+// Gives an entry its command back, or takes it away: an entry without one
+// stays as it is when the commands' states are refreshed.
+void setEntryCommand(QAction& action, std::optional<Command> command);
 // Enables every action whose command is registered, disables the others;
 // a toolbar button also greys while its command cannot act now.
 void refreshCommandStates(QWidget* owner);
@@ -93,7 +115,8 @@ void refreshToolbarStates(QWidget* owner);
 // The standard toolbar's buttons: the command of the code, then the focus
 // goes to the design canvas.
 void runToolbarCommand(int code);
-// Registers the commands the frame itself owns.
-void registerFrameCommands();
+// Registers every room's commands: the shell composes the rooms, each of
+// which registers its own.
+void registerRoomCommands();
 
 }  // namespace qb::app

@@ -5,19 +5,17 @@
 
 #include "app/canvas/canvas_gestures.h"
 #include "app/canvas/design_canvas.h"
-#include "app/frame/command_names.h"
-#include "app/frame/command_registry.h"
+#include "app/canvas/draw_tool_choice.h"
+#include "app/editing/object_commands.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
-#include "app/shell/draw_tool_strip.h"
-#include "app/shell/geometry_boxes.h"
 #include "app/shell/main_window.h"
 #include "document/object_names.h"
-#include "editor/canvas_editor.h"
-#include "editor/click_selection.h"
-#include "editor/in_place_editor.h"
-#include "editor/object_property_editor.h"
-#include "editor/selection_commands.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/canvas/in_place_editor.h"
+#include "editor/properties/object_property_editor.h"
+#include "editor/selection/click_selection.h"
+#include "editor/selection/selection_commands.h"
 #include "file/undo_history.h"
 #include "platform/text.h"
 
@@ -107,15 +105,6 @@ void selectObjectFromCombo(MainWindow& window, int line) {
   showPositionReadout();
   resetToolToPointer();
   if (labelPage) gestures.showLabelPage();
-}
-
-void registerObjectListCommands() {
-  commands().registerCommand(cmd::refillObjectCombo, [](int) {
-    if (MainWindow* w = mainWindow()) refillObjectCombo(*w);
-  });
-  commands().registerCommand(cmd::selectObjectFromCombo, [](int line) {
-    if (MainWindow* w = mainWindow()) selectObjectFromCombo(*w, line);
-  });
 }
 
 }  // namespace qb::app

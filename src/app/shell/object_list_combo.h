@@ -24,6 +24,4 @@ void selectObjectFromCombo(MainWindow& window, int line);
 // The first line showing `gbkText`; nothing when none does.
 void selectObjectComboLine(MainWindow& window, const std::string& gbkText);
 
-void registerObjectListCommands();
-
 }  // namespace qb::app

@@ -17,7 +17,7 @@
 #include "document/colours.h"
 #include "document/object_names.h"
 #include "document/picture_pool.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "platform/files.h"
 #include "render/clip_art.h"
 #include "render/picture_files.h"

@@ -9,10 +9,9 @@
 
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
+#include "app/data_sources/data_source_combos.h"
 #include "app/data_sources/data_source_panel.h"
 #include "app/editing/barcode_commands.h"
-#include "app/frame/command_names.h"
-#include "app/frame/command_registry.h"
 #include "app/frame/label_history.h"
 #include "app/frame/main_window_names.h"
 #include "app/frame/services.h"
@@ -23,22 +22,25 @@
 #include "app/shell/font_toolbar.h"
 #include "app/shell/geometry_boxes.h"
 #include "app/shell/main_window.h"
+#include "app/shell/object_list_combo.h"
 #include "app/shell/picture_library_panel.h"
 #include "app/templates/template_panel.h"
 #include "app/text_windows/text_commands.h"
-#include "barcode_ui/barcode_window_buttons.h"
-#include "barcode_ui/code_2d_events.h"
-#include "barcode_ui/linear_panel_events.h"
-#include "editor/canvas_editor.h"
-#include "editor/editor_views.h"
-#include "editor/font_combos.h"
-#include "editor/in_place_editor_widget.h"
-#include "editor/object_property_editor.h"
+#include "barcode_ui/code_2d/code_2d_events.h"
+#include "barcode_ui/code_2d/code_2d_module_size.h"
+#include "barcode_ui/linear/linear_panel_events.h"
+#include "barcode_ui/linear/module_width_steps.h"
+#include "barcode_ui/windows/barcode_window_buttons.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/canvas/editor_views.h"
+#include "editor/canvas/in_place_editor_widget.h"
 #include "editor/panel/panel_widgets.h"
-#include "editor/panel/panel_wiring.h"
-#include "editor/panel_events.h"
-#include "editor/text_layout.h"
-#include "editor/text_page_events.h"
+#include "editor/properties/object_property_editor.h"
+#include "editor/properties/panel_events.h"
+#include "editor/properties/panel_wiring.h"
+#include "editor/text/font_combos.h"
+#include "editor/text/text_layout.h"
+#include "editor/text/text_page_events.h"
 #include "platform/ui/control_events.h"
 #include "render/canvas/cursor_codes.h"
 #include "render/canvas/label_page_change.h"
@@ -72,10 +74,7 @@ class FrameEditorViews : public editor::EditorViews {
   // One road for every redraw the editing asks for: the canvas view's master
   // redraw once it is installed, the frame's repaint until then.
   void redrawCanvas() override {
-    if (services().redrawCanvas)
-      services().redrawCanvas();
-    else if (!commands().runIfRegistered(cmd::redrawCanvas))
-      window_.documentViews().redrawCanvas();
+    if (!redrawDesignCanvas()) window_.documentViews().redrawCanvas();
   }
   void takeSnapshot() override { takeFrameSnapshot(); }
   void focusCanvas() override { window_.focusCanvas(); }
@@ -102,13 +101,16 @@ class FrameEditorViews : public editor::EditorViews {
   void showPositionReadout() override { editor::canvasEditor().showPositionReadout(); }
   void showSizeReadout() override { editor::canvasEditor().showSizeReadout(); }
   bool stepModuleSize(int objectType, int direction) override {
-    return commands().run(
-        objectType == document::ObjectType::Barcode ? cmd::stepBarcodeModuleWidth : cmd::stepCode2DModuleSize,
-        direction);
+    editor::CanvasEditor& editing = editor::canvasEditor();
+    if (objectType == document::ObjectType::Barcode)
+      barcode_ui::stepBarcodeModuleWidth(editing, direction);
+    else
+      barcode_ui::stepCode2DModuleSize(editing, direction);
+    return true;
   }
-  void objectListChanged() override { commands().run(cmd::refillObjectCombo); }
+  void objectListChanged() override { refillObjectCombo(window_); }
   bool openingTemplate() const override { return templateOpening(); }
-  void refillDataSourceCombos() override { commands().run(cmd::refillDataSourceCombos); }
+  void refillDataSourceCombos() override { app::refillDataSourceCombos(false); }
   // The drawing cross or the arrow.
   void setCanvasCursor(int code) override {
     if (QWidget* canvas = window_.control(u(main_window::主画板组件)))

@@ -13,9 +13,10 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/batch/batch_commands.h"
 #include "app/canvas/canvas_widget.h"
+#include "app/canvas/design_canvas.h"
 #include "app/common/small_dialogs.h"
-#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
@@ -27,6 +28,7 @@
 #include "app/label/shut_down.h"
 #include "app/language/translation.h"
 #include "app/print_windows/print_service.h"
+#include "app/print_windows/print_window_commands.h"
 #include "app/settings/editor_settings.h"
 #include "app/settings/login.h"
 #include "app/shell/main_window.h"
@@ -36,11 +38,11 @@
 #include "app/shell/ui_language.h"
 #include "barcode/aztec/aztec_code.h"
 #include "barcode/linear/pipeline.h"
-#include "barcode_ui/barcode_type_selection.h"
-#include "barcode_ui/code_2d_switch.h"
+#include "barcode_ui/code_2d/code_2d_switch.h"
+#include "barcode_ui/linear/barcode_type_selection.h"
 #include "document/label_document.h"
-#include "editor/canvas_editor.h"
-#include "editor/panel_start.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/properties/panel_start.h"
 #include "file/undo_capacity.h"
 #include "platform/gbk_chars.h"
 #include "platform/gdi/gui_application.h"
@@ -70,11 +72,9 @@ void initEditorState(MainWindow& window) {
   readEditingSettings(editorSettings());
   if (auto* step = window.control<QLineEdit>(u(main_window::微调框)))
     step->setText(nudgeStepText(editorSettings().nudgeStep));
-  // The design resolution new labels and labels without one take.
+  // The design resolution new labels and labels without one take, asked of
+  // the default printer when first needed.
   print::refreshPrinterNominalDpi();
-  // The encoders' tables are made once here rather than at the first symbol drawn.
-  barcode::buildLinearSymbolTables();
-  barcode::buildAztecTables();
 }
 
 bool startLoginWanted() { return platform::settingText(platform::setting::kLoginAtStart) == "1"; }
@@ -83,9 +83,9 @@ void startWithoutLabel() {
   if (startLoginWanted()) {
     loginCommand(mainWindow());
   } else if (platform::settingText(platform::setting::kNoWindowAtStart) == "1") {
-    commands().run(cmd::newLabelFromDefaults);
+    newLabelFromDefaultsCommand(currentFrameWindow());
   } else if (MainWindow* w = mainWindow(); !w || w->canvasEnabled()) {
-    commands().run(cmd::newLabelCommand);
+    newLabelCommand(currentFrameWindow());
   }
 }
 
@@ -104,6 +104,10 @@ void prepareStartPanel() {
 }
 
 void interactivePreparation(MainWindow& window) {
+  // The encoders' tables are made here rather than at the first symbol the
+  // designer draws; print mode makes each when a symbol first needs it.
+  barcode::buildLinearSymbolTables();
+  barcode::buildAztecTables();
   loadViewSettings(window);
   loadRecentFiles();
   // The keyboard filter comes with the design canvas, which the window builds
@@ -155,6 +159,9 @@ bool openLabelFromCommandLine(MainWindow& window, std::string path) {
 }
 
 int runPrintMode(const std::string& fileArgument) {
+  // One printer list for the run: its questions about the printers are
+  // asked of CUPS once.
+  const platform::gdi::PrinterListScope printers;
   std::string path = fileArgument;
   if (!startupHooks().openLabel(path)) {
     beforeExit();
@@ -163,7 +170,7 @@ int runPrintMode(const std::string& fileArgument) {
   document::LabelDocument& document = labelDocument();
   document.documentOpen = 1;
   document.currentFilePath = path;
-  commands().run(cmd::loadHeaderFileIfNeeded);
+  loadHeaderFileIfNeeded();
   checkDriverOfOpenedLabel(document);
   if (!services().print) {
     std::fprintf(stderr, "quilbar: %s was read, but printing is not built into this program yet.\n",
@@ -201,9 +208,9 @@ std::optional<int> mainWindowCreated(MainWindow& window, const std::vector<std::
       break;
     case StartAction::Batch:
       interactivePreparation(window);
-      commands().run(cmd::newLabelFromDefaults);
+      newLabelFromDefaultsCommand(&window);
       frameState().batchFilePath = args[0];
-      commands().run(cmd::openBatchCompileWindow);
+      openBatchCompileCommand(&window);
       break;
     case StartAction::OpenLabel:
       interactivePreparation(window);
@@ -211,7 +218,7 @@ std::optional<int> mainWindowCreated(MainWindow& window, const std::vector<std::
       break;
     case StartAction::Plain:
       interactivePreparation(window);
-      commands().run(cmd::moveRulerCursorMarks);
+      window.designCanvas().moveRulerCursorMarks(0, 0);
       startWithoutLabel();
       break;
   }
@@ -234,12 +241,18 @@ struct DesignerRun::Parts {
   void createMainWindow() {
     // Print mode never shows the designer: its controls are made only if
     // the run asks for them.
-    window = new MainWindow(nullptr, action == StartAction::Print ? MainWindow::Contents::MenusFirst
-                                                                  : MainWindow::Contents::Whole);
+    window = new MainWindow(
+        nullptr, action == StartAction::Print ? MainWindow::Contents::OnDemand : MainWindow::Contents::Whole);
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (start) start->hide();
     exitCode = mainWindowCreated(*window, args);
-    if (exitCode) QCoreApplication::exit(*exitCode);
+    if (exitCode)
+      QCoreApplication::exit(*exitCode);
+    else
+      // The designer is whole and its first label made: every command of
+      // the table has its room's handler now (print mode builds no
+      // designer, and with it not the canvas's commands).
+      commands().checkEveryCommandRegistered();
   }
 };
 
@@ -277,7 +290,7 @@ std::optional<int> DesignerRun::begin() {
     platform::installDialogs(nullptr);
     return refused;
   }
-  registerFrameCommands();
+  registerRoomCommands();
   installPrinting(mainWindowSource());
   installNewLabelCommands(mainWindowSource());
   // Print mode goes to the main window's creation at once; it ends inside.

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <random>
 
-#include "editor/colour_palette.h"
+#include "editor/colour/colour_palette.h"
 
 namespace qb::app {
 

@@ -17,7 +17,7 @@
 #include "app/frame/main_window_names.h"
 #include "app/language/translation.h"
 #include "app/shell/main_window.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "editor/panel/panel_names.h"
 #include "platform/settings_table.h"
 
@@ -59,7 +59,7 @@ bool kept(const QString& caption) {
 }
 
 void translateMenuCaptions(MainWindow& window) {
-  for (QAction* action : window.menuBar()->findChildren<QAction*>()) {
+  for (QAction* action : window.menus().findChildren<QAction*>()) {
     QString caption = action->objectName();
     if (action->isSeparator() || caption.isEmpty() || caption.startsWith("Recent") || kept(caption)) continue;
     if (uiLanguage() != 0) {
@@ -183,7 +183,7 @@ void switchUiLanguage(int language) {
       }
     }
   }
-  if (MainWindow* w = mainWindow()) showLanguageCheck(w->menuBar());
+  if (MainWindow* w = mainWindow()) showLanguageCheck(&w->menus());
 }
 
 void prepareLanguageMenu(QMenuBar* bar) {

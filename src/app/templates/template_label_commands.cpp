@@ -3,9 +3,8 @@
 #include <system_error>
 
 #include "app/canvas/canvas_host.h"
-#include "app/frame/command_names.h"
-#include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
+#include "app/frame/room_commands.h"
 #include "app/frame/services.h"
 #include "app/label/file_commands.h"
 #include "app/label/recent_files.h"
@@ -83,22 +82,15 @@ void openTemplateCommand() {
 }
 
 void registerTemplateCommands() {
-  CommandRegistry& r = commands();
-  const struct {
-    const char* name;
-    void (*run)();
-  } entries[] = {{cmd::openTemplate, openTemplateCommand},
-                 {cmd::saveAsTemplate, saveLabelAsTemplateCommand},
-                 {cmd::renameTemplate, renameTemplateItemCommand},
-                 {cmd::createTemplateFolder, createTemplateFolderCommand},
-                 {cmd::deleteTemplate, deleteTemplateItemCommand}};
-  for (const auto& entry : entries) {
-    void (*run)() = entry.run;
-    r.registerCommand(QString::fromUtf8(entry.name), [run](int) { run(); });
-  }
+  const RoomCommands<Room::templates> room;
+  room.add(Command::openTemplate, openTemplateCommand);
+  room.add(Command::saveAsTemplate, saveLabelAsTemplateCommand);
+  room.add(Command::renameTemplate, renameTemplateItemCommand);
+  room.add(Command::createTemplateFolder, createTemplateFolderCommand);
+  room.add(Command::deleteTemplate, deleteTemplateItemCommand);
   // 打开模板 opens the template chosen in the tree: with a folder or nothing
   // chosen it is grey.
-  r.setActsNow(QString::fromUtf8(cmd::openTemplate), [] {
+  room.setActsNow(Command::openTemplate, [] {
     CanvasHost* w = currentCanvasHost();
     const std::optional<TemplateTreeItem> item = w ? selectedTemplateItem(*w) : std::nullopt;
     return item && isTemplateItem(*item, LetterCase::Small);

@@ -13,7 +13,6 @@
 #include "app/canvas/canvas_context_menus.h"
 #include "app/canvas/canvas_host.h"
 #include "app/common/small_dialogs.h"
-#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
@@ -114,7 +113,7 @@ void connectTemplatePanel(CanvasHost& window) {
   auto* open = window.control<QPushButton>(u(names::打开模板按钮));
   open->setEnabled(false);
   QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree, [&window, open] {
-    open->setEnabled(commands().actsNow(QString::fromUtf8(cmd::openTemplate)));
+    open->setEnabled(commands().actsNow(Command::openTemplate));
     previewSelectedTemplate(window);
   });
   QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree, [] { openTemplateCommand(); });

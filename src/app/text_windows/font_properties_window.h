@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "editor/font_properties.h"
+#include "editor/text/font_properties.h"
 
 namespace qb::editor {
 class CanvasEditor;

@@ -7,8 +7,8 @@
 
 #include "app/frame/frame.h"
 #include "app/text_windows/grouping_window_names.h"
-#include "editor/canvas_editor.h"
-#include "editor/processing_and_grouping.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/text/processing_and_grouping.h"
 #include "platform/text.h"
 #include "platform/ui/window_names.h"
 

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <optional>
 
-#include "editor/multicolour_boxes.h"
+#include "editor/colour/multicolour_boxes.h"
 
 class QLineEdit;
 class QRadioButton;

@@ -2,7 +2,7 @@
 // The frame's commands of texts and paragraphs: the text windows the panel
 // and the canvas open, and the style and alignment items of the
 // paragraph's pop-up menus.
-#include "editor/text_page_events.h"
+#include "editor/text/text_page_events.h"
 
 namespace qb::app {
 

@@ -14,7 +14,7 @@
 #include "data/combined_data.h"
 #include "data/combined_tables.h"
 #include "data/field_choice.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "editor/combined/combined_data_window_names.h"
 #include "editor/combined/combined_window_parts.h"
 #include "text/date_time_format.h"

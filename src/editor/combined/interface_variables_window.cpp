@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 
 #include "document/object_names.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/canvas/editor_views.h"
 #include "editor/combined/interface_variables_window_names.h"
-#include "editor/editor_views.h"
 #include "platform/text.h"
 #include "platform/ui/window_names.h"
 

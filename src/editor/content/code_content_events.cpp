@@ -4,15 +4,15 @@
 
 #include "barcode/symbology_table.h"
 #include "data/field_choice.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/canvas/editor_views.h"
 #include "editor/content/content_support.h"
-#include "editor/editor_messages.h"
-#include "editor/editor_views.h"
+#include "editor/dialogs/editor_messages.h"
 #include "editor/panel/panel_controls.h"
-#include "editor/panel/panel_fill.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/panel/serial_alphabet.h"
+#include "editor/properties/panel_fill.h"
 #include "platform/ui/control_events.h"
 
 namespace qb::editor {

@@ -5,7 +5,7 @@
 
 #include "document/label_object.h"
 #include "editor/panel/content_names.h"
-#include "editor/panel_events.h"
+#include "editor/properties/panel_events.h"
 
 namespace qb::document {
 struct LayerEntry;

@@ -5,7 +5,7 @@
 #include "editor/content/code_content_events.h"
 #include "editor/content/paragraph_picture_content_events.h"
 #include "editor/content/text_content_events.h"
-#include "editor/object_property_editor.h"
+#include "editor/properties/object_property_editor.h"
 
 namespace qb::editor {
 

@@ -3,7 +3,7 @@
 // pages as one route of the property panel's events.
 #include <functional>
 
-#include "editor/panel_events.h"
+#include "editor/properties/panel_events.h"
 
 namespace qb::editor {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "editor/canvas_editor.h"
-#include "editor/editor_views.h"
-#include "editor/object_property_editor.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/canvas/editor_views.h"
 #include "editor/panel/panel_controls.h"
-#include "editor/panel/panel_fill.h"
 #include "editor/panel/panel_text.h"
+#include "editor/properties/object_property_editor.h"
+#include "editor/properties/panel_fill.h"
 #include "platform/numbers.h"
 
 namespace qb::editor {

@@ -1,16 +1,16 @@
 #include "editor/content/paragraph_picture_content_events.h"
 
 #include "data/field_choice.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/canvas/editor_views.h"
+#include "editor/canvas/in_place_editor.h"
 #include "editor/content/content_support.h"
-#include "editor/editor_views.h"
-#include "editor/in_place_editor.h"
-#include "editor/main_window_names.h"
-#include "editor/object_property_editor.h"
+#include "editor/panel/main_window_names.h"
 #include "editor/panel/panel_controls.h"
-#include "editor/panel/panel_fill.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
+#include "editor/properties/object_property_editor.h"
+#include "editor/properties/panel_fill.h"
 #include "platform/ui/control_events.h"
 
 namespace qb::editor {

@@ -3,7 +3,7 @@
 // at print) and of the picture page (linked, embedded, data-source field).
 #include <functional>
 
-#include "editor/panel_events.h"
+#include "editor/properties/panel_events.h"
 
 namespace qb::editor {
 

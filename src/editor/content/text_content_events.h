@@ -3,7 +3,7 @@
 // boxes of the serial, date, time, data-source and input pages.
 #include <functional>
 
-#include "editor/panel_events.h"
+#include "editor/properties/panel_events.h"
 
 namespace qb::editor {
 

@@ -1,7 +1,7 @@
 #include "editor/content/text_variable_settings.h"
 
-#include "editor/canvas_editor.h"
-#include "editor/editor_views.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/canvas/editor_views.h"
 
 namespace qb::editor {
 namespace {

@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "document/colours.h"
-#include "editor/colour_dialog.h"
+#include "editor/dialogs/colour_dialog.h"
 
 namespace qb::editor {
 

@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <map>
 
-#include "editor/colour_dialog.h"
+#include "editor/dialogs/colour_dialog.h"
 #include "editor/panel/colour_well.h"
 #include "editor/panel/page_tables.h"
 #include "editor/panel/panel_control_factories.h"

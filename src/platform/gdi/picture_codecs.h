@@ -1,5 +1,6 @@
 #pragma once
-// The picture codecs on libpng, libjpeg and libtiff.
+// The picture codecs on libpng, libjpeg and libtiff (through the TIFF
+// module, tiff_module.h).
 
 #include <QImage>
 #include <filesystem>

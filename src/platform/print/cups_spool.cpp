@@ -1,13 +1,13 @@
 #include "platform/print/cups_spool.h"
 
-#include <cups/cups.h>
-
 #include <cerrno>
 #include <string_view>
 #include <system_error>
 
 #include "platform/files.h"
 #include "platform/gdi/pdf_file_check.h"
+#include "platform/print/cups_module.h"
+#include "platform/program_modules.h"
 #include "platform/text.h"
 
 namespace qb::platform::gdi {
@@ -33,19 +33,18 @@ bool CupsSpool::submit(const std::string& queue, const std::string& title, const
     remove();
     return false;
   }
-  cups_option_t* list = nullptr;
-  int count = 0;
-  if (!options.media.empty()) count = cupsAddOption("media", options.media.c_str(), count, &list);
-  if (options.copies > 1) {
-    count = cupsAddOption("copies", std::to_string(options.copies).c_str(), count, &list);
-    count = cupsAddOption("Collate", "True", count, &list);
+  if (const std::optional<std::string> failure = programModuleFailure(ProgramModule::Printers)) {
+    error_ = "the job could not be handed to the printer: " + utf8ToGbk(*failure);
+    remove();
+    return false;
   }
-  count = cupsAddOption("sides", "one-sided", count, &list);
-  const int job = cupsPrintFile(queue.c_str(), file_.c_str(), title.c_str(), count, list);
-  cupsFreeOptions(count, list);
+  static const auto hand = QB_MODULE_FUNCTION(ProgramModule::Printers, qb_cups_submit);
+  const CupsSubmission job{queue, file_.string(), title, options.media, options.copies};
+  std::string refusal;
+  const bool handed = hand(job, refusal);
   remove();
-  if (job == 0) {
-    error_ = "the printer refused the job: " + gbk(cupsLastErrorString());
+  if (!handed) {
+    error_ = "the printer refused the job: " + utf8ToGbk(refusal);
     return false;
   }
   return true;

@@ -1,14 +1,12 @@
 #include "platform/print/printer.h"
 
 #include <QPageSize>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QProcess>
-#include <QRegularExpression>
 #include <cmath>
+#include <mutex>
 
-#include "platform/gdi/font_engine.h"
 #include "platform/gdi/gui_application.h"
+#include "platform/print/cups_module.h"
+#include "platform/program_modules.h"
 #include "platform/text.h"
 
 namespace qb::platform::gdi {
@@ -34,51 +32,73 @@ PrinterInfo builtInPrinter() {
   return info;
 }
 
-// The resolution CUPS gives the queue by default (its PPD's Resolution
-// choice), as the standard client lists it: "Resolution/...: 150dpi
-// *300dpi". Qt reports its own 72 dpi for many queues instead. 0 when
-// the client cannot tell.
-int cupsDefaultResolution(const QString& queue) {
-  QProcess lpoptions;
-  lpoptions.start("lpoptions", {"-p", queue, "-l"});
-  if (!lpoptions.waitForStarted(3000) || !lpoptions.waitForFinished(5000) || lpoptions.exitCode() != 0)
-    return 0;
-  const QString out = QString::fromLocal8Bit(lpoptions.readAllStandardOutput());
-  static const QRegularExpression choice(R"(^(?:Resolution|PrinterResolution)/[^:]*:.*\*(\d+)(?:x\d+)?dpi)",
-                                         QRegularExpression::MultilineOption);
-  const QRegularExpressionMatch match = choice.match(out);
-  return match.hasMatch() ? match.captured(1).toInt() : 0;
-}
-
-PrinterInfo cupsPrinter(const QPrinterInfo& q) {
+PrinterInfo cupsPrinter(const CupsQueue& queue) {
   PrinterInfo info;
-  info.name = fromQString(q.printerName());
-  info.isDefault = q.isDefault();
-  // The printer's own resolution, not Qt's high-resolution mode (which
-  // would make every page a 1200-dpi bitmap).
-  const int cupsDpi = cupsDefaultResolution(q.printerName());
-  info.defaultDpi = cupsDpi > 0 ? cupsDpi : QPrinter(q, QPrinter::PrinterResolution).resolution();
-  for (int dpi : q.supportedResolutions()) info.resolutions.push_back(dpi);
-  if (info.resolutions.empty()) info.resolutions = {info.defaultDpi};
-  for (const QPageSize& size : q.supportedPageSizes()) info.papers.push_back(paperOf(size));
-  info.defaultPaper = paperOf(q.defaultPageSize());
+  info.name = fromQString(queue.name);
+  info.isDefault = queue.isDefault;
+  info.defaultDpi = queue.defaultDpi;
+  info.resolutions = queue.resolutions;
+  for (const QPageSize& size : queue.papers) info.papers.push_back(paperOf(size));
+  info.defaultPaper = paperOf(queue.defaultPaper);
   return info;
 }
 
-}  // namespace
+// The CUPS queues, through the printers module; none when the module does
+// not load (it says why on standard error), so the built-in printer stays.
+std::vector<CupsQueue> cupsQueues() {
+  std::vector<CupsQueue> queues;
+  if (programModuleFailure(ProgramModule::Printers)) return queues;
+  static const auto list = QB_MODULE_FUNCTION(ProgramModule::Printers, qb_cups_queues);
+  list(queues);
+  return queues;
+}
 
-std::vector<PrinterInfo> installedPrinters() {
+std::vector<PrinterInfo> listPrinters() {
   requireGuiApplication();
   std::vector<PrinterInfo> out;
   bool anyDefault = false;
-  for (const QPrinterInfo& q : QPrinterInfo::availablePrinters()) {
-    out.push_back(cupsPrinter(q));
+  for (const CupsQueue& queue : cupsQueues()) {
+    out.push_back(cupsPrinter(queue));
     anyDefault |= out.back().isDefault;
   }
   PrinterInfo pdf = builtInPrinter();
   pdf.isDefault = !anyDefault;
   out.push_back(pdf);
   return out;
+}
+
+// The list a PrinterListScope keeps, and how many scopes live.
+struct KeptList {
+  std::mutex mutex;
+  int scopes = 0;
+  std::optional<std::vector<PrinterInfo>> printers;
+};
+
+KeptList& keptList() {
+  static KeptList kept;
+  return kept;
+}
+
+}  // namespace
+
+PrinterListScope::PrinterListScope() {
+  KeptList& kept = keptList();
+  const std::lock_guard<std::mutex> lock(kept.mutex);
+  ++kept.scopes;
+}
+
+PrinterListScope::~PrinterListScope() {
+  KeptList& kept = keptList();
+  const std::lock_guard<std::mutex> lock(kept.mutex);
+  if (--kept.scopes == 0) kept.printers.reset();
+}
+
+std::vector<PrinterInfo> installedPrinters() {
+  KeptList& kept = keptList();
+  const std::lock_guard<std::mutex> lock(kept.mutex);
+  if (kept.scopes == 0) return listPrinters();
+  if (!kept.printers) kept.printers = listPrinters();
+  return *kept.printers;
 }
 
 std::optional<PrinterInfo> findPrinter(const std::string& gbkName) {

@@ -33,6 +33,19 @@ struct PrinterInfo {
 };
 
 std::vector<PrinterInfo> installedPrinters();
+
+// While one lives, installedPrinters() answers what CUPS listed at the first
+// asking within it: a print asks for the printers several times (the
+// default printer, their count, the job's own printer), and every asking is
+// a round trip to CUPS and a run of lpoptions for each queue. Print mode
+// holds one for its run; scopes nest (the outermost keeps the list).
+class PrinterListScope {
+ public:
+  PrinterListScope();
+  ~PrinterListScope();
+  PrinterListScope(const PrinterListScope&) = delete;
+  PrinterListScope& operator=(const PrinterListScope&) = delete;
+};
 std::optional<PrinterInfo> findPrinter(const std::string& gbkName);
 // The default printer's name: the CUPS default, else the built-in printer.
 std::string defaultPrinterName();

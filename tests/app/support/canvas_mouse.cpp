@@ -8,10 +8,10 @@
 #include <cmath>
 
 #include "app/canvas/design_canvas.h"
-#include "app/frame/command_registry.h"
+#include "app/canvas/draw_tool_choice.h"
 #include "app/frame/label_history.h"
 #include "app/shell/draw_tool_strip.h"
-#include "editor/canvas_editor.h"
+#include "editor/canvas/canvas_editor.h"
 #include "render/canvas/canvas_units.h"
 
 namespace qb::apptest {
@@ -68,7 +68,7 @@ void CanvasMouse::clickToSelect(int index, double inset) {
 void CanvasMouse::chooseTool(int tool) {
   const auto buttons = app::drawToolButtons();
   for (size_t i = 0; i < buttons.size(); ++i)
-    if (buttons[i].tool == tool) app::commands().run(QStringLiteral("selectDrawTool"), int(i));
+    if (buttons[i].tool == tool) app::selectDrawTool(int(i));
   ASSERT_EQ(state().chosenTool, tool);
 }
 

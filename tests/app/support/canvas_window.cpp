@@ -34,7 +34,7 @@ void CanvasWindowTest::openLabel(document::LabelDocument label, const char* file
 
 void CanvasWindowTest::openSavedLabel() {
   dialogs.answerFile(platform::toQString(path));
-  app::commands().run(QStringLiteral("openLabelCommand"));
+  app::commands().run(app::Command::openLabelCommand);
   QApplication::processEvents();
   ASSERT_EQ(doc().documentOpen, 1);
 }

@@ -14,7 +14,6 @@
 
 #include "app/data_sources/data_source_wizard.h"
 #include "app/data_sources/database_source_window.h"
-#include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
 #include "platform/ui/window_names.h"
 #include "support/source_window_script.h"
@@ -104,7 +103,7 @@ bool DatabaseWindowTest::throughWizard(const char* radio, const char* caption,
 
 void DatabaseWindowTest::reopen(int kind, const char* caption, std::function<void(QWidget&)> drive) {
   whenSourceWindowReady(u(caption), drive);
-  app::commands().run(app::cmd::openDataSourceWindow, kind);
+  app::commands().run(app::Command::openDataSourceWindow, kind);
 }
 
 const document::DataSourceDef& DatabaseWindowTest::source() {

@@ -2,7 +2,8 @@
 
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "editor/canvas_editor.h"
+#include "app/frame/label_history.h"
+#include "editor/canvas/canvas_editor.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
 #include "platform/text.h"
@@ -60,12 +61,12 @@ float LabelFileWindowTest::widthOnDisk(std::string path) {
 
 void LabelFileWindowTest::openThroughCommand(const std::string& path) {
   dialogs.answerFile(platform::toQString(path));
-  app::commands().run(QStringLiteral("openLabelCommand"));
+  app::commands().run(app::Command::openLabelCommand);
 }
 
 void LabelFileWindowTest::editWidth(float width) {
   document().labelPage.width = width;
-  app::commands().run(QStringLiteral("takeSnapshot"));
+  app::takeFrameSnapshot();
 }
 
 document::LabelDocument& LabelFileWindowTest::document() { return document::labelDocument(); }

@@ -8,18 +8,14 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/frame/command_registry.h"
+#include "app/frame/command_names.h"
 #include "app/frame/frame.h"
 
 namespace qb::apptest {
-namespace {
-
-const QString kCommand = QStringLiteral("openDataSourceWindow");
-
-}  // namespace
+namespace {}  // namespace
 
 SourceWindowScript::SourceWindowScript() {
-  app::commands().registerCommand(kCommand, [this](int kind) {
+  standIn_.replace(app::Command::openDataSourceWindow, [this](int kind) {
     kindsOpened.push_back(kind);
     if (whileOpen) whileOpen();
     document::LabelDocument& doc = app::labelDocument();
@@ -28,7 +24,7 @@ SourceWindowScript::SourceWindowScript() {
   });
 }
 
-SourceWindowScript::~SourceWindowScript() { app::commands().unregisterCommand(kCommand); }
+SourceWindowScript::~SourceWindowScript() = default;
 
 document::DataSourceDef textFileSource(const std::string& path, const std::vector<std::string>& fields,
                                        int recordCount) {

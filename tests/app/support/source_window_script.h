@@ -1,6 +1,6 @@
 #pragma once
-// A scripted stand-in for the per-kind data-source windows, registered as
-// the command "openDataSourceWindow": it records the kind it was opened
+// A scripted stand-in for the per-kind data-source windows, in the place of
+// the command Command::openDataSourceWindow: it records the kind it was opened
 // for and, answered with a definition, stores it into the object at
 // currentObject as the window's OK does; unanswered it changes nothing, as
 // a cancelled window. And a driver for the modal windows the panel opens.
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/label_document.h"
+#include "support/command_stand_ins.h"
 
 class QWidget;
 
@@ -26,6 +27,9 @@ class SourceWindowScript {
   // Runs while the window is "open", after the kinds are recorded.
   std::function<void()> whileOpen;
   std::vector<int> kindsOpened;
+
+ private:
+  CommandStandIns standIn_;
 };
 
 // A text-file source over `path` with its chosen fields (GBK names).

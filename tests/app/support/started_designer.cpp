@@ -60,7 +60,7 @@ void StartedDesignerTest::openLabel(document::LabelDocument label, const char* f
   const std::string path = (program->folder() / fileName).string();
   ASSERT_TRUE(file::saveLabelFile(path, label));
   dialogs().answerFile(platform::toQString(path));
-  app::commands().run(QStringLiteral("openLabelCommand"));
+  app::commands().run(app::Command::openLabelCommand);
   QApplication::processEvents();
   ASSERT_EQ(doc().documentOpen, 1);
   ASSERT_EQ(doc().currentFilePath, path);

@@ -12,7 +12,7 @@
 #include "app/settings/editor_settings.h"
 #include "app/shell/startup.h"
 #include "document/label_document.h"
-#include "editor/tool_defaults.h"
+#include "editor/tools/tool_defaults.h"
 #include "support/app_fixture.h"
 #include "support/source_tree.h"
 

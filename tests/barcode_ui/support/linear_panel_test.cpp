@@ -1,6 +1,6 @@
 #include "support/linear_panel_test.h"
 
-#include "barcode_ui/linear_panel_events.h"
+#include "barcode_ui/linear/linear_panel_events.h"
 #include "editor/panel/panel_controls.h"
 
 namespace qb::barcodeuitest {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "editor/main_window_names.h"
+#include "editor/panel/main_window_names.h"
 #include "editor/panel/page_tables.h"
 
 namespace qb::editortest {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_views.h"
-#include "editor/in_place_editor.h"
+#include "editor/canvas/editor_views.h"
+#include "editor/canvas/in_place_editor.h"
 #include "editor/panel/panel_controls.h"
 #include "render/canvas/label_page_change.h"
 

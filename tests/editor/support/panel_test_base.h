@@ -6,10 +6,10 @@
 #include <QGuiApplication>
 #include <memory>
 
-#include "editor/canvas_editor.h"
-#include "editor/object_property_editor.h"
-#include "editor/panel_events.h"
-#include "editor/text_page_events.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/properties/object_property_editor.h"
+#include "editor/properties/panel_events.h"
+#include "editor/text/text_page_events.h"
 #include "support/fixture_objects.h"
 #include "support/panel_model.h"
 

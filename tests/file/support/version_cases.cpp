@@ -23,7 +23,7 @@ OpenOptions openOptions() {
   OpenOptions options;
   options.textHeight = [](const std::string&, const FontSpec&) { return kTextHeight; };
   options.panelModuleWidth = [] { return kPanelModuleWidth; };
-  options.printerNominalDpi = 600;
+  options.printerNominalDpi = [] { return 600; };
   options.findInstalledFont = [](const std::string&) { return std::optional(installedArial()); };
   return options;
 }

@@ -1,0 +1,181 @@
+#include "barcode_ui/code_2d/code_2d_events.h"
+
+#include <cstring>
+#include <functional>
+
+#include "barcode_ui/code_2d/code_2d_apply.h"
+#include "barcode_ui/code_2d/code_2d_current.h"
+#include "barcode_ui/code_2d/code_2d_module_size.h"
+#include "barcode_ui/code_2d/code_2d_record_edits.h"
+#include "barcode_ui/code_2d/code_2d_switch.h"
+#include "barcode_ui/code_2d/code_2d_text_switches.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/panel/code_panel_lists.h"
+#include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
+#include "editor/panel/panel_text.h"
+#include "editor/properties/panel_events.h"
+
+namespace qb::barcode_ui {
+namespace {
+
+using editor::CanvasEditor;
+using editor::PanelControls;
+using editor::PanelEvent;
+using Kind = editor::PanelEventKind;
+
+constexpr const char* kDataBox = editor::panel::二维_条码数字编辑框;
+
+bool hasCurrentObject(CanvasEditor& editor) { return currentObject(editor) != nullptr; }
+
+void apply(CanvasEditor& editor, const Code2DChange& change) {
+  applyCode2DChange(editor, editor.document().currentObject, change);
+}
+
+// A change of one value read from the control that raised the event.
+template <class T>
+void applyValue(CanvasEditor& editor, std::optional<T> Code2DChange::*member, T value) {
+  Code2DChange change;
+  change.*member = value;
+  apply(editor, change);
+}
+
+void rotate(CanvasEditor& editor, int degrees) {
+  applyValue(editor, &Code2DChange::rotation, degrees);
+  editor.showPositionReadout();
+}
+
+int checkedFlag(const PanelControls& c, const std::string& name) { return c.checked(name) ? 1 : 0; }
+
+// 0 for the row combo's first item ("Auto"), else the number its item shows.
+int microPdfRowsChosen(const PanelControls& c) {
+  const int index = c.currentIndex(editor::panel::mPDF_行组合框);
+  return index <= 0 ? 0 : int(editor::numberOf(c.itemText(editor::panel::mPDF_行组合框, index)));
+}
+
+using Handler = std::function<void(CanvasEditor&, const PanelEvent&)>;
+
+struct Route {
+  Kind kind;
+  const char* control;
+  Handler handler;
+};
+
+// A list choice handed over as the item's value, its index, or its index plus a shift.
+Handler byItemValue(std::optional<int> Code2DChange::*member) {
+  return [member](CanvasEditor& e, const PanelEvent& ev) {
+    applyValue(e, member, editor::selectedItemValue(e.controls(), ev.control));
+  };
+}
+Handler byIndex(std::optional<int> Code2DChange::*member, int shift = 0) {
+  return [member, shift](CanvasEditor& e, const PanelEvent& ev) {
+    applyValue(e, member, e.controls().currentIndex(ev.control) + shift);
+  };
+}
+// A check box's or radio's state; `whenChecked` is the value it stands for when checked.
+Handler byState(std::optional<int> Code2DChange::*member, int whenChecked = 1) {
+  return [member, whenChecked](CanvasEditor& e, const PanelEvent& ev) {
+    const int on = checkedFlag(e.controls(), ev.control);
+    applyValue(e, member, on ? whenChecked : 1 - whenChecked);
+  };
+}
+Handler byColour(std::optional<int> Code2DChange::*member) {
+  return [member](CanvasEditor& e, const PanelEvent& ev) {
+    applyValue(e, member, int(e.controls().colour(ev.control)));
+  };
+}
+Handler onlyWithObject(Handler handler) {
+  return [handler](CanvasEditor& e, const PanelEvent& ev) {
+    if (hasCurrentObject(e)) handler(e, ev);
+  };
+}
+Handler plain(void (*f)(CanvasEditor&)) {
+  return [f](CanvasEditor& e, const PanelEvent&) { f(e); };
+}
+
+const std::vector<Route>& routes() {
+  using C = Code2DChange;
+  const auto commitData = [](CanvasEditor& e, const PanelEvent&) {
+    applyValue(e, &C::data, editor::toGbkLines(e.controls().text(kDataBox)));
+  };
+  static const std::vector<Route> table = {
+      {Kind::EnterKey, kDataBox, commitData},
+      // Leaving the box keeps what was typed; the same data again changes nothing.
+      {Kind::FocusLost, kDataBox, commitData},
+      {Kind::Clicked, editor::panel::二维_条码0单选框,
+       [](CanvasEditor& e, const PanelEvent&) { rotate(e, 0); }},
+      {Kind::Clicked, editor::panel::二维_条码90单选框,
+       [](CanvasEditor& e, const PanelEvent&) { rotate(e, 90); }},
+      {Kind::Clicked, editor::panel::二维_条码180单选框,
+       [](CanvasEditor& e, const PanelEvent&) { rotate(e, 180); }},
+      {Kind::Clicked, editor::panel::二维_条码270单选框,
+       [](CanvasEditor& e, const PanelEvent&) { rotate(e, 270); }},
+      {Kind::ColourChanged, editor::panel::二维_条码颜色器1, byColour(&C::moduleColour)},
+      {Kind::ColourChanged, editor::panel::二维_条码颜色器2, byColour(&C::backgroundColour)},
+      {Kind::Spinner, editor::panel::二维条码窄单元值,
+       [](CanvasEditor& e, const PanelEvent& ev) { stepCode2DModuleSize(e, ev.value); }},
+      {Kind::EnterKey, editor::panel::二维条码窄单元值, plain(commitCode2DModuleSize)},
+      {Kind::ItemSelected, editor::panel::PDF_纠错组合框, byItemValue(&C::errorLevel)},
+      {Kind::ItemSelected, editor::panel::QR_纠错组合框, byIndex(&C::errorLevel)},
+      {Kind::ItemSelected, editor::panel::Aztex_纠错, byItemValue(&C::errorLevel)},
+      {Kind::ItemSelected, editor::panel::PDF_行组合框, byItemValue(&C::rows)},
+      {Kind::ItemSelected, editor::panel::mPDF_行组合框,
+       onlyWithObject([](CanvasEditor& e, const PanelEvent&) {
+         applyValue(e, &C::rows, microPdfRowsChosen(e.controls()));
+       })},
+      {Kind::ItemSelected, editor::panel::PDF_列组合框, byItemValue(&C::columns)},
+      {Kind::ItemSelected, editor::panel::mPDF_列组合框,
+       onlyWithObject([](CanvasEditor& e, const PanelEvent& ev) {
+         editor::fillMicroPdfRowCombo(e.controls());
+         byIndex (&C::columns)(e, ev);
+       })},
+      {Kind::ItemSelected, editor::panel::PDF_高宽比组合框, byIndex(&C::aspect, 1)},
+      {Kind::ItemSelected, editor::panel::mPDF_高宽比组合框, onlyWithObject(byIndex(&C::aspect, 1))},
+      {Kind::ItemSelected, editor::panel::QR_掩码组合框, byIndex(&C::qrMask, -1)},
+      {Kind::ItemSelected, editor::panel::QR_型号组合框, byIndex(&C::versionOrSize)},
+      {Kind::ItemSelected, editor::panel::DataMatrix_大小, byItemValue(&C::versionOrSize)},
+      {Kind::ItemSelected, editor::panel::Aztex_大小, byItemValue(&C::versionOrSize)},
+      {Kind::ItemSelected, editor::panel::QR_开始模式组合框, byItemValue(&C::qrStartMode)},
+      {Kind::Clicked, editor::panel::PDF_截短选择框, byState(&C::truncated)},
+      {Kind::ItemSelected, editor::panel::DataMatrix_字符集, byIndex(&C::dataMatrixCharset)},
+      {Kind::Clicked, editor::panel::Maxicode固定尺寸选择框, onlyWithObject(byState(&C::maxiCodeFixedSize))},
+      {Kind::Clicked, editor::panel::QR编码_ANSI, byState(&C::utf8, 0)},
+      {Kind::Clicked, editor::panel::QR编码_UTF8, byState(&C::utf8)},
+      {Kind::Clicked, editor::panel::DM编码_ANSI, byState(&C::utf8, 0)},
+      {Kind::Clicked, editor::panel::DM编码_UTF8, byState(&C::utf8)},
+      {Kind::Clicked, editor::panel::Az编码_ANSI, byState(&C::utf8, 0)},
+      {Kind::Clicked, editor::panel::Az编码_UTF8, byState(&C::utf8)},
+      {Kind::ItemSelected, editor::panel::二维_条码类型组合框, plain(changeCode2DSymbology)},
+      {Kind::Clicked, editor::panel::二维条码_显示字符选择框, plain(toggleCode2DText)},
+      {Kind::Clicked, editor::panel::QR_彩码选择框, plain(toggleQrMulticolour)},
+      {Kind::EnterKey, editor::panel::二维码字号组合框, plain(changeCode2DTextSize)},
+      {Kind::ItemSelected, editor::panel::二维码字号组合框, plain(changeCode2DTextSize)},
+      {Kind::ToolbarButton, editor::panel::二维码字型工具条,
+       [](CanvasEditor& e, const PanelEvent& ev) { changeCode2DTextStyle(e, ev.value); }},
+      {Kind::ItemSelected, editor::panel::二维码字体组合框, plain(changeCode2DTextFace)},
+      {Kind::TextChanged, editor::panel::二维_条码_提示说明文字框, plain(changeCode2DPrompt)},
+      {Kind::TextChanged, editor::panel::二维条码码表编辑框, plain(changeCode2DSerialAlphabet)},
+      {Kind::TextChanged, editor::panel::二维条码阈值框, plain(changeCode2DThreshold)},
+      {Kind::Clicked, editor::panel::二维条码_阈值选择框, plain(toggleCode2DThreshold)},
+      {Kind::Clicked, editor::panel::二维条码_是否附加字符选择框, plain(toggleCode2DAffixes)},
+  };
+  return table;
+}
+
+}  // namespace
+
+bool routeCode2DEvent(CanvasEditor& editor, const PanelEvent& event) {
+  if (!editor.attached()) return false;
+  for (const Route& route : routes())
+    if (route.kind == event.kind && event.control == route.control) {
+      route.handler(editor, event);
+      return true;
+    }
+  return false;
+}
+
+void connectCode2DPanel(editor::PanelEvents& events, CanvasEditor& editor) {
+  events.addRoute([&editor](const PanelEvent& event) { return routeCode2DEvent(editor, event); });
+}
+
+}  // namespace qb::barcode_ui

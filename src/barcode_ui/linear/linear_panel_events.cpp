@@ -1,0 +1,317 @@
+#include "barcode_ui/linear/linear_panel_events.h"
+
+#include <algorithm>
+#include <map>
+
+#include "barcode_ui/linear/barcode_change.h"
+#include "barcode_ui/linear/barcode_type_selection.h"
+#include "barcode_ui/linear/current_barcode.h"
+#include "barcode_ui/linear/ean_upc_change.h"
+#include "barcode_ui/linear/linear_entry_checks.h"
+#include "barcode_ui/linear/linear_panel_switches.h"
+#include "barcode_ui/linear/module_width_steps.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/canvas/editor_views.h"
+#include "editor/panel/main_window_names.h"
+#include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
+#include "editor/panel/panel_text.h"
+#include "editor/properties/object_property_editor.h"
+#include "platform/ui/control_events.h"
+
+namespace qb::barcode_ui {
+namespace {
+
+using editor::PanelControls;
+using editor::PanelEventKind;
+using Kind = PanelEventKind;
+using Handler = void (*)(editor::CanvasEditor&, const editor::PanelEvent&);
+
+int state(const PanelControls& c, const std::string& box) { return c.checked(box) ? 1 : 0; }
+double number(const PanelControls& c, const char* box) { return editor::numberOf(c.text(box)); }
+
+void change(editor::CanvasEditor& e, BarcodeChange ch) { applyBarcodeChange(e, ch); }
+void eanChange(editor::CanvasEditor& e, EanUpcChange ch) { applyEanUpcChange(e, ch); }
+
+void rotate(editor::CanvasEditor& e, int degrees) {
+  BarcodeChange ch;
+  ch.rotation = degrees;
+  change(e, ch);
+  e.showPositionReadout(editor::main_window::状左边框, editor::main_window::状顶边框);
+}
+
+void align(editor::CanvasEditor& e, int alignment) {
+  BarcodeChange ch;
+  ch.alignment = alignment;
+  change(e, ch);
+  PanelControls& c = e.controls();
+  if (alignment == 3) c.setText(editor::panel::条码字字间距, QStringLiteral("0.0"));
+  c.setEnabled(editor::panel::条码字字间距, alignment != 3);
+}
+
+// A number box stepped by a tenth, written back with two decimals.
+float stepTenth(PanelControls& c, const char* box, int direction) {
+  c.setText(box, editor::fixedText(number(c, box) + (direction == 1 ? 0.1 : -0.1), 2));
+  return float(number(c, box));
+}
+
+void fontSize(editor::CanvasEditor& e) {
+  PanelControls& c = e.controls();
+  BarcodeChange ch;
+  ch.fontSize = editor::readFontSizeCombo(c, editor::panel::条码字号组合框);
+  change(e, ch);
+  if (c.has(editor::main_window::全局字号组合框))
+    editor::selectComboItemByValue(c, editor::main_window::全局字号组合框, *ch.fontSize);
+}
+
+void fontStyle(editor::CanvasEditor& e, int button) {
+  const int on = e.controls().buttonChecked(editor::panel::条码字型工具条, button) ? 1 : 0;
+  BarcodeChange ch;
+  if (button == 0)
+    ch.bold = on;
+  else if (button == 1)
+    ch.italic = on;
+  else if (button == 2)
+    ch.underline = on;
+  else
+    ch.strikeOut = on;
+  change(e, ch);
+  e.views().syncGlobalFontCombos();
+}
+
+void checkDigitClicked(editor::CanvasEditor& e) {
+  PanelControls& c = e.controls();
+  BarcodeChange ch;
+  ch.addCheckDigit = state(c, editor::panel::条码自校验选择框);
+  change(e, ch);
+  c.setEnabled(editor::panel::MOD组合框, *ch.addCheckDigit == 1);
+  c.setTextColour(editor::panel::MOD标签, *ch.addCheckDigit == 1 ? 0x000000 : 0x808080);
+}
+
+void truncatedClicked(editor::CanvasEditor& e) {
+  PanelControls& c = e.controls();
+  EanUpcChange ch;
+  ch.truncated = state(c, editor::panel::条码截断条选择框);
+  eanChange(e, ch);
+  const bool on = *ch.truncated == 1;
+  for (const char* box :
+       {editor::panel::符号条值, editor::panel::警戒拦高度, editor::panel::条码静区标记选择框})
+    c.setEnabled(box, !on);
+  if (on) c.setChecked(editor::panel::条码静区标记选择框, false);
+}
+
+void ratioSelected(editor::CanvasEditor& e) {
+  PanelControls& c = e.controls();
+  if (c.currentIndex(editor::panel::条码选择夹) == 0 && c.currentIndex(editor::panel::条码比率组合框) > 0)
+    c.setCurrentIndex(editor::panel::条码缩放组合框, 0);
+  BarcodeChange ch;
+  ch.ratio = float(editor::numberOf(
+      c.itemText(editor::panel::条码比率组合框, c.currentIndex(editor::panel::条码比率组合框))));
+  change(e, ch);
+}
+
+void barHeightStepped(editor::CanvasEditor& e, int direction) {
+  PanelControls& c = e.controls();
+  const double h = number(c, editor::panel::条码条净高值);
+  if (direction != 1 && h - 0.1 <= 1e-7) return;
+  BarcodeChange ch;
+  ch.barHeight = stepTenth(c, editor::panel::条码条净高值, direction);
+  change(e, ch);
+}
+
+void barHeightEntered(editor::CanvasEditor& e) {
+  PanelControls& c = e.controls();
+  const double h = number(c, editor::panel::条码条净高值);
+  if (h <= 0.1 + 1e-7) return;
+  BarcodeChange ch;
+  ch.barHeight = float(h);
+  change(e, ch);
+  c.setText(editor::panel::条码条净高值, editor::fixedText(h, 2));
+}
+
+void guardEntered(editor::CanvasEditor& e) {
+  PanelControls& c = e.controls();
+  EanUpcChange ch;
+  ch.guardHeight = float(std::max(number(c, editor::panel::警戒拦高度), 0.0));
+  eanChange(e, ch);
+  c.setText(editor::panel::警戒拦高度, editor::fixedText(*ch.guardHeight, 2));
+}
+
+void textGap(editor::CanvasEditor& e, int direction, bool spun) {
+  PanelControls& c = e.controls();
+  BarcodeChange ch;
+  if (spun) {
+    c.setText(editor::panel::条码字符间距,
+              editor::fixedText(number(c, editor::panel::条码字符间距) + direction / 10.0, 2));
+  } else {
+    c.setText(editor::panel::条码字符间距, editor::fixedText(number(c, editor::panel::条码字符间距), 2));
+  }
+  ch.textGap = float(number(c, editor::panel::条码字符间距));
+  change(e, ch);
+}
+
+void letterSpacing(editor::CanvasEditor& e, int direction, bool spun) {
+  PanelControls& c = e.controls();
+  BarcodeChange ch;
+  ch.letterSpacing = spun ? stepTenth(c, editor::panel::条码字字间距, direction)
+                          : float(number(c, editor::panel::条码字字间距));
+  change(e, ch);
+}
+
+void guardStepped(editor::CanvasEditor& e, int direction) {
+  PanelControls& c = e.controls();
+  EanUpcChange ch;
+  ch.guardHeight = stepTenth(c, editor::panel::警戒拦高度, direction);
+  // The guard bars reach below the others by a height, never above them.
+  if (*ch.guardHeight < 0) {
+    ch.guardHeight = 0.0f;
+    c.setText(editor::panel::警戒拦高度, editor::fixedText(0.0, 2));
+  }
+  eanChange(e, ch);
+}
+
+void addOnClicked(editor::CanvasEditor& e) {
+  PanelControls& c = e.controls();
+  {
+    platform::SuppressControlEvents quiet;
+    applyAddOnLength(e);
+  }
+  EanUpcChange ch;
+  ch.addOn = state(c, editor::panel::条码附加码选择框);
+  eanChange(e, ch);
+  c.setEnabled(editor::panel::条码附加码设置按钮, *ch.addOn == 1);
+}
+
+template <typename T>
+BarcodeChange with(std::optional<T> BarcodeChange::*member, T value) {
+  BarcodeChange ch;
+  ch.*member = value;
+  return ch;
+}
+
+template <typename T>
+EanUpcChange withEan(std::optional<T> EanUpcChange::*member, T value) {
+  EanUpcChange ch;
+  ch.*member = value;
+  return ch;
+}
+
+using E = editor::CanvasEditor;
+using V = const editor::PanelEvent&;
+
+// The page's events and what each does.
+const std::map<std::pair<Kind, std::string>, Handler>& handlers() {
+  static const std::map<std::pair<Kind, std::string>, Handler> table = {
+      {{Kind::ItemSelected, editor::panel::条码类型组合框}, [](E& e, V) { onBarcodeTypeSelected(e); }},
+      {{Kind::EnterKey, editor::panel::条码数字编辑框}, [](E& e, V) { commitBarcodeData(e, kEnterKey); }},
+      {{Kind::Clicked, editor::panel::条码0单选框}, [](E& e, V) { rotate(e, 0); }},
+      {{Kind::Clicked, editor::panel::条码90单选框}, [](E& e, V) { rotate(e, 90); }},
+      {{Kind::Clicked, editor::panel::条码180单选框}, [](E& e, V) { rotate(e, 180); }},
+      {{Kind::Clicked, editor::panel::条码270单选框}, [](E& e, V) { rotate(e, 270); }},
+      {{Kind::Clicked, editor::panel::条码中间对齐}, [](E& e, V) { align(e, 0); }},
+      {{Kind::Clicked, editor::panel::条码左对齐}, [](E& e, V) { align(e, 1); }},
+      {{Kind::Clicked, editor::panel::条码右对齐}, [](E& e, V) { align(e, 2); }},
+      {{Kind::Clicked, editor::panel::条码等宽对齐}, [](E& e, V) { align(e, 3); }},
+      {{Kind::ColourChanged, editor::panel::条码前景颜色器},
+       [](E& e, V) {
+         change(e, with(&BarcodeChange::barColour, int(e.controls().colour(editor::panel::条码前景颜色器))));
+       }},
+      {{Kind::ColourChanged, editor::panel::条码背景颜色器},
+       [](E& e, V) {
+         change(e, with(&BarcodeChange::backgroundColour,
+                        int(e.controls().colour(editor::panel::条码背景颜色器))));
+       }},
+      {{Kind::ColourChanged, editor::panel::条码字符颜色器},
+       [](E& e, V) {
+         change(e, with(&BarcodeChange::textColour, int(e.controls().colour(editor::panel::条码字符颜色器))));
+       }},
+      {{Kind::Clicked, editor::panel::条码显示字符选择框},
+       [](E& e, V) {
+         change(e, with(&BarcodeChange::showText, state(e.controls(), editor::panel::条码显示字符选择框)));
+         e.views().syncGlobalFontCombos();
+       }},
+      {{Kind::Clicked, editor::panel::条码字符位于上方},
+       [](E& e, V) {
+         change(e, with(&BarcodeChange::textAbove, state(e.controls(), editor::panel::条码字符位于上方)));
+       }},
+      {{Kind::Clicked, editor::panel::条码显示起终符选择框},
+       [](E& e, V) {
+         change(e, with(&BarcodeChange::showStartStop,
+                        state(e.controls(), editor::panel::条码显示起终符选择框)));
+       }},
+      {{Kind::Clicked, editor::panel::条码_不显示字符括号选择框},
+       [](E& e, V) {
+         change(e, with(&BarcodeChange::hideAiParentheses,
+                        state(e.controls(), editor::panel::条码_不显示字符括号选择框)));
+       }},
+      {{Kind::Clicked, editor::panel::条码自校验选择框}, [](E& e, V) { checkDigitClicked(e); }},
+      {{Kind::ItemSelected, editor::panel::MOD组合框},
+       [](E& e, V) {
+         change(e, with(&BarcodeChange::checkMethod, e.controls().currentIndex(editor::panel::MOD组合框)));
+       }},
+      {{Kind::ItemSelected, editor::panel::AUTOab组合框},
+       [](E& e, V) {
+         change(e, with(&BarcodeChange::code128SetChoice,
+                        e.controls().currentIndex(editor::panel::AUTOab组合框)));
+       }},
+      {{Kind::ItemSelected, editor::panel::条码字体组合框},
+       [](E& e, V) {
+         PanelControls& c = e.controls();
+         const QString face =
+             c.itemText(editor::panel::条码字体组合框, c.currentIndex(editor::panel::条码字体组合框));
+         change(e, with(&BarcodeChange::fontFace, editor::toGbk(face)));
+         if (c.has(editor::main_window::全局字体组合框))
+           editor::selectComboItemByText(c, editor::main_window::全局字体组合框, face);
+       }},
+      {{Kind::EnterKey, editor::panel::条码字号组合框}, [](E& e, V) { fontSize(e); }},
+      {{Kind::ItemSelected, editor::panel::条码字号组合框}, [](E& e, V) { fontSize(e); }},
+      {{Kind::ToolbarButton, editor::panel::条码字型工具条}, [](E& e, V v) { fontStyle(e, v.value); }},
+      {{Kind::ItemSelected, editor::panel::条码比率组合框}, [](E& e, V) { ratioSelected(e); }},
+      {{Kind::Spinner, editor::panel::条码窄单元值}, [](E& e, V v) { stepBarcodeModuleWidth(e, v.value); }},
+      {{Kind::EnterKey, editor::panel::条码窄单元值}, [](E& e, V) { moduleWidthEntered(e); }},
+      {{Kind::Spinner, editor::panel::条码条净高值}, [](E& e, V v) { barHeightStepped(e, v.value); }},
+      {{Kind::EnterKey, editor::panel::条码条净高值}, [](E& e, V) { barHeightEntered(e); }},
+      {{Kind::Spinner, editor::panel::条码字符间距}, [](E& e, V v) { textGap(e, v.value, true); }},
+      {{Kind::EnterKey, editor::panel::条码字符间距}, [](E& e, V) { textGap(e, 0, false); }},
+      {{Kind::Spinner, editor::panel::条码字字间距}, [](E& e, V v) { letterSpacing(e, v.value, true); }},
+      {{Kind::EnterKey, editor::panel::条码字字间距}, [](E& e, V) { letterSpacing(e, 0, false); }},
+      {{Kind::ItemSelected, editor::panel::条码缩放组合框},
+       [](E& e, V) {
+         eanChange(e, withEan(&EanUpcChange::magnification,
+                              e.controls().currentIndex(editor::panel::条码缩放组合框)));
+       }},
+      {{Kind::Clicked, editor::panel::条码静区标记选择框},
+       [](E& e, V) {
+         eanChange(e, withEan(&EanUpcChange::quietZoneMarks,
+                              state(e.controls(), editor::panel::条码静区标记选择框)));
+       }},
+      {{Kind::Clicked, editor::panel::条码截断条选择框}, [](E& e, V) { truncatedClicked(e); }},
+      {{Kind::Clicked, editor::panel::条码附加码选择框}, [](E& e, V) { addOnClicked(e); }},
+      {{Kind::EnterKey, editor::panel::警戒拦高度}, [](E& e, V) { guardEntered(e); }},
+      {{Kind::Spinner, editor::panel::警戒拦高度}, [](E& e, V v) { guardStepped(e, v.value); }},
+      {{Kind::Clicked, editor::panel::条码_是否附加字符选择框}, [](E& e, V) { affixesClicked(e); }},
+      {{Kind::Clicked, editor::panel::条码_是否分段效果选择框}, [](E& e, V) { groupingClicked(e); }},
+      {{Kind::Clicked, editor::panel::一维_彩码选择框}, [](E& e, V) { multiColourClicked(e); }},
+      {{Kind::Clicked, editor::panel::条码_显示支承条选择框}, [](E& e, V) { bearerBarsClicked(e); }},
+      {{Kind::TextChanged, editor::panel::条码码表编辑框}, [](E& e, V) { serialAlphabetChanged(e); }},
+      {{Kind::Clicked, editor::panel::条码_阈值选择框}, [](E& e, V) { thresholdClicked(e); }},
+      {{Kind::TextChanged, editor::panel::条码阈值框}, [](E& e, V) { thresholdChanged(e); }},
+  };
+  return table;
+}
+
+}  // namespace
+
+bool linearPanelEvent(editor::CanvasEditor& editor, const editor::PanelEvent& event) {
+  const auto& table = handlers();
+  auto it = table.find({event.kind, event.control});
+  if (it == table.end()) return false;
+  it->second(editor, event);
+  return true;
+}
+
+editor::PanelRoute linearPanelRoute(editor::CanvasEditor& editor) {
+  return [&editor](const editor::PanelEvent& event) { return linearPanelEvent(editor, event); };
+}
+
+}  // namespace qb::barcode_ui

@@ -1,0 +1,136 @@
+#include "barcode_ui/windows/gs1_row_controls.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <algorithm>
+
+#include "barcode_ui/windows/dialog_parts.h"
+#include "editor/panel/panel_text.h"
+
+namespace qb::barcode_ui {
+
+std::string gs1AiListName(int row) { return "AI值组合框" + std::to_string(row); }
+std::string gs1DataBoxName(int row) { return "条码数字" + std::to_string(row); }
+std::string gs1CheckDigitName(int row) { return "条码校验码" + std::to_string(row); }
+
+namespace {
+
+constexpr int kCheckDigitWidth = 22;
+
+QRect textRoom(const QComboBox& list) {
+  QStyleOptionComboBox option;
+  option.initFrom(&list);
+  option.editable = list.isEditable();
+  return list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list);
+}
+
+// A combo whose closed face keeps an item's identifier and length readable.
+class Gs1AiList : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText = gs1AiListShownText(*this);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+  }
+};
+
+}  // namespace
+
+QString gs1AiListShownText(const QComboBox& list) {
+  const QString item = list.currentText();
+  const QStringList words = item.split(u' ', Qt::SkipEmptyParts);
+  if (words.size() < 3) return item;
+  const QString ai = words.first(), length = words.last();
+  const QString description = QStringList(words.mid(1, words.size() - 2)).join(u' ');
+  const QString gap = QStringLiteral("  ");
+  const QFontMetrics metrics = list.fontMetrics();
+  const int room = textRoom(list).width() - metrics.horizontalAdvance(ai + gap + gap + length);
+  return ai + gap + metrics.elidedText(description, Qt::ElideRight, std::max(room, 0)) + gap + length;
+}
+
+Gs1RowControls::Gs1RowControls(QWidget* frame, int count, QRect firstList, QRect firstBox, int pitch)
+    : QObject(frame) {
+  // The identifier, description and length of an item stand in columns.
+  const QFont columns = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  for (int i = 0; i < count; ++i) {
+    QComboBox* list =
+        placed(new Gs1AiList(frame), gs1AiListName(i + 1).c_str(), firstList.translated(0, i * pitch));
+    list->view()->setFont(columns);
+    list->view()->setMinimumWidth(460);
+    lists_.push_back(list);
+    const QRect place = firstBox.translated(0, i * pitch);
+    QLineEdit* box =
+        addEdit(frame, gs1DataBoxName(i + 1).c_str(), place.adjusted(0, 0, -kCheckDigitWidth, 0));
+    boxes_.push_back(box);
+    QLabel* digit = addLabel(frame, gs1CheckDigitName(i + 1).c_str(), "",
+                             place.adjusted(place.width() - kCheckDigitWidth + 4, 0, 0, 0));
+    digit->setAlignment(Qt::AlignCenter);
+    digit->setToolTip(utf8("校验码"));
+    digit->setAccessibleName(utf8("校验码"));
+    checkDigits_.push_back(digit);
+    connect(list, &QComboBox::activated, this, [this, i] { chooseAi(i); });
+    connect(list, &QComboBox::currentIndexChanged, this, [list] { list->setToolTip(list->currentText()); });
+    connect(box, &QLineEdit::textChanged, this, [this, i] { showCheckDigit(i); });
+  }
+}
+
+void Gs1RowControls::fillAiLists() {
+  const std::vector<std::string> items = gs1AiComboItems();
+  for (QComboBox* list : lists_) {
+    list->clear();
+    for (const std::string& item : items) list->addItem(QString::fromLatin1(item.c_str()));
+    list->setCurrentIndex(0);
+  }
+}
+
+std::vector<Gs1Row> Gs1RowControls::rows() const {
+  std::vector<Gs1Row> rows;
+  for (size_t i = 0; i < lists_.size(); ++i)
+    rows.push_back({std::max(lists_[i]->currentIndex(), 0), editor::toGbk(boxes_[i]->text())});
+  return rows;
+}
+
+void Gs1RowControls::showRows(const std::vector<Gs1Row>& rows) {
+  for (size_t i = 0; i < rows.size() && i < lists_.size(); ++i) {
+    lists_[i]->setCurrentIndex(rows[i].aiRow);
+    chooseAi(int(i));
+    boxes_[i]->setText(editor::fromGbk(rows[i].text));
+  }
+}
+
+void Gs1RowControls::chooseAi(int row) {
+  QLineEdit* box = boxes_[size_t(row)];
+  box->clear();
+  const int limit = gs1RowMaxLength(std::max(lists_[size_t(row)]->currentIndex(), 0));
+  box->setMaxLength(limit > 0 ? limit : 32767);
+  if (limit > 0) box->setFocus();
+}
+
+void Gs1RowControls::showCheckDigit(int row) {
+  const Gs1Row typed{std::max(lists_[size_t(row)]->currentIndex(), 0),
+                     editor::toGbk(boxes_[size_t(row)]->text())};
+  checkDigits_[size_t(row)]->setText(editor::fromGbk(gs1RowCheckDigit(typed)));
+}
+
+void Gs1RowControls::showProblem(const Gs1RowProblem& problem) {
+  if (problem.row < 0 || problem.row >= int(lists_.size())) return;
+  if (problem.onCombo) {
+    lists_[size_t(problem.row)]->setFocus();
+    return;
+  }
+  boxes_[size_t(problem.row)]->setFocus();
+  if (problem.selectText) boxes_[size_t(problem.row)]->selectAll();
+}
+
+}  // namespace qb::barcode_ui

@@ -1,0 +1,60 @@
+#pragma once
+// The GS1 identifier rows of a window as controls: per row an AI combo
+// (AI值组合框k) and a data box (条码数字k), k from 1, one row under the other.
+// Choosing an AI empties the row's box and limits it to the AI's length
+// (applyGs1AiChoice); the rows are read, shown and told where a refused
+// composition puts the focus, in the terms of gs1_ai_rows.
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "barcode_ui/windows/gs1_ai_rows.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace qb::barcode_ui {
+
+// The names of row `row`'s controls (from 1).
+std::string gs1AiListName(int row);
+std::string gs1DataBoxName(int row);
+std::string gs1CheckDigitName(int row);
+
+// What a closed AI combo shows of its chosen item: the identifier and the
+// length in full, the description between them shortened to what the
+// combo's room leaves (the open list and the tooltip hold the whole item).
+QString gs1AiListShownText(const QComboBox& list);
+
+class Gs1RowControls : public QObject {
+ public:
+  // `count` rows in `frame`: the first row's combo and box at these places,
+  // each further row `pitch` pixels lower. The end of the box's place shows
+  // the check digit the row will add (条码校验码k).
+  Gs1RowControls(QWidget* frame, int count, QRect firstList, QRect firstBox, int pitch);
+
+  // fillGs1AiCombos: the empty item and every row of the AI table in each
+  // combo, the empty item chosen.
+  void fillAiLists();
+  std::vector<Gs1Row> rows() const;
+  // rebuildGs1AiRows' rows into the controls.
+  void showRows(const std::vector<Gs1Row>& rows);
+  void chooseAi(int row);
+  // The focus where a refused row or composition puts it.
+  void showProblem(const Gs1RowProblem& problem);
+
+  QComboBox* list(int row) const { return lists_[size_t(row)]; }
+  QLineEdit* box(int row) const { return boxes_[size_t(row)]; }
+
+ private:
+  std::vector<QComboBox*> lists_;
+  std::vector<QLineEdit*> boxes_;
+  std::vector<QLabel*> checkDigits_;
+
+  void showCheckDigit(int row);
+};
+
+}  // namespace qb::barcode_ui

@@ -1,0 +1,30 @@
+#include "editor/canvas/canvas_editor.h"
+
+#include "editor/canvas/editor_views.h"
+
+namespace qb::editor {
+namespace {
+
+EditorViews& noViews() {
+  static EditorViews views;
+  return views;
+}
+
+}  // namespace
+
+CanvasEditor::CanvasEditor(document::LabelDocument& document) : document_(document), views_(&noViews()) {}
+
+CanvasEditor::~CanvasEditor() = default;
+
+void CanvasEditor::attach(PanelControls* controls, EditorViews* views, InPlaceEditor* textEditor) {
+  controls_ = controls;
+  views_ = views ? views : &noViews();
+  textEditor_ = textEditor;
+}
+
+CanvasEditor& canvasEditor() {
+  static CanvasEditor editor(document::labelDocument());
+  return editor;
+}
+
+}  // namespace qb::editor

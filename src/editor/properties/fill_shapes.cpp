@@ -1,0 +1,190 @@
+// Page branches of the drawing objects: pen, fill and hatch of the shapes,
+// the line's arrows, the rectangle's corners, the gradient and the picture.
+#include "document/colours.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/panel/main_window_names.h"
+#include "editor/panel/page_tables.h"
+#include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_name_groups.h"
+#include "editor/panel/panel_text.h"
+#include "editor/properties/panel_fill.h"
+#include "platform/ui/control_events.h"
+
+namespace qb::editor {
+namespace {
+
+using document::ObjectType;
+
+struct Pen {
+  int type;
+  float width;
+  std::int32_t colour;
+};
+
+struct Fill {
+  std::int32_t colour;
+  int hatch;
+  std::int32_t hatchColour;
+};
+
+void fillPen(PanelControls& c, const ShapeNames& n, const Pen& pen) {
+  c.setCurrentIndex(n.penType, pen.type - 1);
+  c.setText(n.penWidth, fixedText(pen.width, 1));
+  c.setEnabled(n.penWidth, c.currentIndex(n.penType) == 0);
+  c.setColour(n.penColour, pen.colour);
+}
+
+void fillFill(PanelControls& c, const ShapeNames& n, const Fill& fill) {
+  c.setColour(n.fill, fill.colour);
+  c.setCurrentIndex(n.hatch, hatchStyleToComboIndex(fill.hatch));
+  c.setColour(n.hatchColour, fill.hatchColour);
+  c.setEnabled(n.hatchColour, c.currentIndex(n.hatch) != 0);
+}
+
+template <typename S>
+void fillClosedShape(PanelControls& c, const ShapeNames& n, const S& s) {
+  fillPen(c, n, {s.penStyle, s.borderWidth, s.borderColour});
+  fillFill(c, n, {s.fillColour, s.hatchStyle, s.hatchColour});
+}
+
+void fillLine(PanelControls& c, const document::LineStyle& line) {
+  fillPen(c, kLineShape, {line.penStyle, line.width, line.colour});
+  c.setChecked(panel::直线首箭头, line.startArrow != 0);
+  c.setChecked(panel::直线尾箭头, line.endArrow != 0);
+  c.setText(panel::直线箭头大小, intText(line.arrowSize == 0 ? 1 : line.arrowSize));
+}
+
+void fillRectangle(PanelControls& c, const document::RectangleStyle& r) {
+  fillClosedShape(c, kRectangleShape, r);
+  bool rounded = r.rounded == 1;
+  c.setChecked(panel::矩形圆角选择框, rounded);
+  c.setEnabled(panel::矩形圆角角度, rounded);
+  c.setText(panel::矩形圆角角度, rounded ? fixedText(r.cornerWidth, 1) : QStringLiteral("3.0"));
+}
+
+void fillGradient(PanelControls& c, const document::GradientFill& g) {
+  std::int32_t first = g.colours.empty() ? 0 : g.colours[0];
+  std::int32_t second = g.colours.size() > 1 ? g.colours[1] : first;
+  c.setColour(panel::渐变矩形颜色1, first);
+  if (g.direction == 0) {
+    c.setEnabled(panel::渐变矩形颜色2, false);
+    c.setCurrentIndex(panel::渐变方向组合框, 0);
+  } else {
+    c.setEnabled(panel::渐变矩形颜色2, true);
+    c.setColour(panel::渐变矩形颜色2, second);
+    c.setCurrentIndex(panel::渐变方向组合框, g.direction);
+  }
+}
+
+void fillCurve(PanelControls& c, const document::CurveShape& curve) {
+  fillPen(c, kCurveShape, {curve.penStyle, curve.width, curve.colour});
+  c.setText(panel::曲线粗糙值, intText(curve.roughness));
+}
+
+}  // namespace
+
+void fillShapePage(PanelControls& c, const document::LabelObject& o) {
+  switch (ObjectType(o.objectType)) {
+    case ObjectType::Line:
+      fillLine(c, o.line);
+      break;
+    case ObjectType::Circle:
+      fillClosedShape(c, kEllipseShape, *o.circle);
+      break;
+    case ObjectType::Rectangle:
+      fillRectangle(c, o.rectangle);
+      break;
+    case ObjectType::FilledRectangle:
+      fillGradient(c, o.gradient);
+      break;
+    case ObjectType::Diamond:
+      fillClosedShape(c, kDiamondShape, *o.diamond);
+      break;
+    case ObjectType::Curve:
+      fillCurve(c, o.curve);
+      break;
+    case ObjectType::Polygon:
+      fillClosedShape(c, kPolygonShape, *o.polygon);
+      break;
+    default:
+      break;
+  }
+}
+
+void fillLabelPageColours(PanelControls& c, const document::LabelPage& page) {
+  c.setColour(panel::底色选择器, page.backgroundColour);
+  // The hatch combo shows the stored brush code by its item value.
+  c.setCurrentIndex(panel::底纹组合框, hatchStyleToComboIndex(page.texture));
+  c.setColour(panel::底纹颜色选择器, page.textureColour);
+  c.setEnabled(panel::底纹颜色选择器, page.texture != document::kHatchNone);
+  c.setEnabled(panel::标签圆角角度, page.shape == 2);
+  c.setText(panel::标签圆角角度, fixedText(page.cornerSize, 1));
+  // The outline's radio by the stored shape: 0 rectangle, 1 ellipse, 2 rounded, 3 diamond.
+  const char* const shapes[] = {panel::标签矩形单选框, panel::标签圆形单选框, panel::标签圆角矩形单选框,
+                                panel::标签菱形单选框};
+  for (int shape = 0; shape < 4; ++shape) c.setChecked(shapes[shape], page.shape == shape);
+}
+
+void showLabelPageInPanel(PanelControls& c, const document::LabelPage& page) {
+  platform::SuppressControlEvents suppressed;
+  c.setVisible(main_window::属性_总底, true);
+  c.setEnabled(main_window::属性_总宽框, true);
+  c.setEnabled(main_window::属性_总高框, true);
+  c.setText(main_window::属性_总宽框, fixedText(page.width, 2));
+  c.setText(main_window::属性_总高框, fixedText(page.height, 2));
+  fillLabelPageColours(c, page);
+}
+
+void fillPicturePage(CanvasEditor& editor, const document::LabelObject& o) {
+  PanelControls& c = editor.controls();
+  const document::PictureSettings& p = o.picture;
+  if (p.transparentColour == document::kNoColour) {
+    c.setEnabled(panel::图片透明色器, false);
+    c.setChecked(panel::图片透明色选择框, false);
+  } else {
+    c.setChecked(panel::图片透明色选择框, true);
+    c.setEnabled(panel::图片透明色器, true);
+    c.setColour(panel::图片透明色器, p.transparentColour);
+  }
+  c.setEnabled(panel::图片更换按钮, true);
+  for (const char* radio : {panel::图片链接单选框, panel::图片嵌入单选框, panel::图片数据库单选框})
+    c.setChecked(radio, false);
+  c.setEnabled(panel::图片_数据源组合框, false);
+  c.setEnabled(panel::图片_字段组合框, false);
+  c.setCurrentIndex(panel::图片_数据源组合框, 0);
+  c.setCurrentIndex(panel::图片_字段组合框, -1);
+  switch (p.sourceKind) {
+    case 1:
+      c.setText(main_window::图片路径, fromGbk(p.path));
+      c.setChecked(panel::图片链接单选框, true);
+      c.setEnabled(panel::数据源向导按钮_图片, false);
+      break;
+    case 2:
+      c.setText(main_window::图片路径, QString());
+      c.setChecked(panel::图片嵌入单选框, true);
+      c.setEnabled(panel::数据源向导按钮_图片, false);
+      break;
+    case 3:
+      c.setEnabled(panel::图片_数据源组合框, true);
+      c.setEnabled(panel::图片_字段组合框, true);
+      c.setText(main_window::图片路径, QString());
+      c.setEnabled(panel::图片更换按钮, false);
+      c.setChecked(panel::图片数据库单选框, true);
+      fillSourceCombos(editor, panel::图片_数据源组合框, panel::图片_字段组合框, p.sourceName, p.fieldName);
+      c.setEnabled(panel::数据源向导按钮_图片, true);
+      break;
+    default:
+      break;
+  }
+  c.setChecked(panel::图片锁定比例选择框, p.lockAspect != 0);
+  for (const char* radio : {panel::颜色效果单选框1, panel::颜色效果单选框2, panel::颜色效果单选框3})
+    c.setChecked(radio, false);
+  if (p.colourEffect == 0) c.setChecked(panel::颜色效果单选框1, true);
+  if (p.colourEffect == 1) c.setChecked(panel::颜色效果单选框2, true);
+  if (p.colourEffect == 2) {
+    c.setChecked(panel::颜色效果单选框3, true);
+    c.setText(panel::二值化编辑框, intText(p.threshold));
+  }
+}
+
+}  // namespace qb::editor

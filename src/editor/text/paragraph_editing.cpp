@@ -1,0 +1,199 @@
+// The paragraph group of the panel and the in-place paragraph editor.
+#include <algorithm>
+#include <cmath>
+
+#include "editor/canvas/canvas_editor.h"
+#include "editor/canvas/editor_views.h"
+#include "editor/canvas/in_place_editor.h"
+#include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
+#include "editor/panel/panel_text.h"
+#include "editor/properties/object_property_editor.h"
+#include "platform/numbers.h"
+#include "render/line_wrap.h"
+#include "text/character_grouping.h"
+
+namespace qb::editor {
+namespace {
+
+float zoomOf(const document::LabelDocument& doc) { return doc.zoomFactor > 0 ? doc.zoomFactor : 1.0f; }
+
+document::LabelObject* currentObject(CanvasEditor& editor) {
+  document::LabelDocument& doc = editor.document();
+  int n = doc.currentObject;
+  if (n < 1 || n > int(doc.objectList.size())) return nullptr;
+  return &doc.objectList[size_t(n - 1)].object;
+}
+
+int alignmentOfToolbar(const PanelControls& c) {
+  if (c.buttonChecked(panel::字对齐工具条, 0)) return 0;
+  if (c.buttonChecked(panel::字对齐工具条, 1)) return 1;
+  return 2;
+}
+
+bool lastByteIsSingle(const std::string& line) {
+  auto last = static_cast<unsigned char>(line.back());
+  return last >= 1 && last <= 127;
+}
+
+// The lines of `text` for a box `bytesPerLine` bytes wide.
+std::vector<std::string> breakIntoLines(std::string text, size_t bytesPerLine, bool grouping) {
+  std::vector<std::string> lines;
+  size_t passes = (text.size() + bytesPerLine - 1) / bytesPerLine;
+  size_t parts = 1;
+  for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++parts;
+  if (parts > passes) passes = parts;
+  for (size_t pass = 0; pass < passes; ++pass) {
+    size_t j = render::countBytesFittingWidth(text, bytesPerLine);
+    std::string line = text.substr(0, j);
+    // A full line is broken after its last space, unless it ends inside a word of double-byte characters.
+    if (j == bytesPerLine && j < text.size() && text[j] != ' ' && !line.empty() && line.back() != ' ' &&
+        line.find(' ') != std::string::npos && lastByteIsSingle(line))
+      line = line.substr(0, line.rfind(' ') + 1);
+    text.erase(0, line.size());
+    line = render::stripLineBreaks(line);
+    if (grouping) line.erase(std::remove(line.begin(), line.end(), '\t'), line.end());
+    lines.push_back(line);
+  }
+  if (!text.empty()) lines.push_back(render::stripLineBreaks(text));
+  return lines;
+}
+
+}  // namespace
+
+int ObjectPropertyEditor::commitTextEditor() {
+  document::LabelObject* o = currentObject(editor_);
+  InPlaceEditor* box = editor_.textEditor();
+  if (!o || !box || o->objectType != document::ObjectType::Paragraph) return 0;
+  document::ParagraphSettings& p = o->paragraph;
+  p.lines.clear();
+  const float zoom = zoomOf(editor_.document());
+  int size = int(std::lround(box->font().size / zoom));
+  double b = editor_.views().measureTextWidth(p.font, size, "b");
+  if (b <= 0) return 0;
+  const std::string typed = toGbk(box->text());
+  std::string text = typed;
+  if (p.groupingOn != 0) {
+    std::string separator = p.groupSeparator;
+    size_t tabs = separator.empty() ? 1 : separator.size();
+    separator = std::string(tabs, '\t');
+    text = text::applyCharacterGrouping(typed, p.groupRule, separator);
+  }
+  int width = platform::truncToInt(o->points[1].x - o->points[0].x);
+  size_t bytesPerLine = size_t(std::max(1, platform::truncToInt(width / b)));
+  p.lines = breakIntoLines(text, bytesPerLine, p.groupingOn != 0);
+  p.text = typed;
+  return 1;
+}
+
+void ObjectPropertyEditor::placeTextEditor(float x1, float y1, float x2, float y2, bool addOrigin) {
+  InPlaceEditor* box = editor_.textEditor();
+  if (!box) return;
+  const float zoom = zoomOf(editor_.document());
+  double ox = 0, oy = 0;
+  if (addOrigin) {
+    ox = editor_.views().originX() * zoom * 100;
+    oy = editor_.views().originY() * zoom * 100;
+  }
+  int left = platform::truncToInt(ox + x1 * zoom);
+  int top = platform::truncToInt(oy + y1 * zoom);
+  int right = platform::truncToInt(ox + x2 * zoom);
+  int bottom = platform::truncToInt(oy + y2 * zoom);
+  box->setPlace(QRect(left, top, right - left, bottom - top));
+  if (document::LabelObject* o = currentObject(editor_)) {
+    EditorFont font = box->font();
+    font.size = platform::truncToInt(o->paragraph->font.size * zoom);
+    box->setFont(font);
+  }
+}
+
+void ObjectPropertyEditor::openEmptyTextEditor() {
+  InPlaceEditor* box = editor_.textEditor();
+  if (!box) return;
+  box->setText(QString());
+  box->showEditor();
+  box->focusEditor();
+  EditorFont font = box->font();
+  font.size = platform::truncToInt(font.size * zoomOf(editor_.document()));
+  box->setFont(font);
+}
+
+void ObjectPropertyEditor::loadTextEditor() {
+  document::LabelObject* o = currentObject(editor_);
+  InPlaceEditor* box = editor_.textEditor();
+  if (!o || !box) return;
+  const document::ParagraphSettings& p = o->paragraph;
+  const PanelControls& c = editor_.controls();
+  EditorFont font;
+  font.face = p.font.face;
+  font.size = platform::truncToInt(p.font.size * zoomOf(editor_.document()));
+  // The style toolbar decides, not the record.
+  font.bold = c.buttonChecked(panel::字型工具条, 0);
+  font.italic = c.buttonChecked(panel::字型工具条, 1);
+  font.underline = c.buttonChecked(panel::字型工具条, 2);
+  font.strikeOut = c.buttonChecked(panel::字型工具条, 3);
+  box->setFont(font);
+  box->setTextColour(p.textColour);
+  box->setAlignment(alignmentOfToolbar(c));
+  box->setText(fromGbk(p.text));
+}
+
+int ObjectPropertyEditor::repositionTextEditor() {
+  document::LabelDocument& doc = editor_.document();
+  if (doc.currentObject > int(doc.objectList.size())) return 0;
+  document::LabelObject* o = currentObject(editor_);
+  InPlaceEditor* box = editor_.textEditor();
+  if (!o || !box || o->objectType != document::ObjectType::Paragraph || !box->isShown()) return 0;
+  placeTextEditor(o->points[0].x, o->points[0].y, o->points[1].x, o->points[1].y, true);
+  box->focusEditor();
+  return 1;
+}
+
+void ObjectPropertyEditor::applyParagraphPanel() {
+  document::LayerEntry* entry = editableEntry();
+  if (!entry) return;
+  commitTextEditor();
+  const PanelControls& c = editor_.controls();
+  document::ParagraphSettings p = entry->object.paragraph;
+  if (InPlaceEditor* box = editor_.textEditor()) p.text = toGbk(box->text());
+  p.alignment = alignmentOfToolbar(c);
+  p.textColour = c.colour(panel::字颜色);
+  p.backgroundColour = c.colour(panel::字背景色);
+  int face = c.currentIndex(panel::段落字体组合框);
+  if (face >= 0) p.font.face = toGbk(c.itemText(panel::段落字体组合框, face));
+  p.font.size = readFontSizeCombo(editor_.controls(), panel::段落字号组合框);
+  p.font.bold = c.buttonChecked(panel::字型工具条, 0) ? 1 : 0;
+  p.font.italic = c.buttonChecked(panel::字型工具条, 1) ? 1 : 0;
+  p.font.underline = c.buttonChecked(panel::字型工具条, 2) ? 1 : 0;
+  p.font.strikeOut = c.buttonChecked(panel::字型工具条, 3) ? 1 : 0;
+  entry->object.paragraph = p;
+  loadTextEditor();
+  commitTextEditor();
+  InPlaceEditor* box = editor_.textEditor();
+  if (box && box->isShown()) {
+    // While the paragraph is edited in place the change is recorded when the editor closes.
+    box->focusEditor();
+    box->moveCaretToEnd();
+  } else {
+    finishApply();
+  }
+  editor_.views().syncGlobalFontCombos();
+}
+
+int readFontSizeCombo(PanelControls& c, std::string_view combo) {
+  const QString typed = c.text(combo);
+  if (QString(typed).remove(' ').isEmpty()) {
+    c.setText(combo, QStringLiteral("11"));
+    return 11;
+  }
+  // The first item that begins with what was typed: "小" is 小初.
+  int index = findItemByPrefix(c, combo, typed);
+  if (index >= 0) {
+    c.setCurrentIndex(combo, index);
+    return c.itemValue(combo, index);
+  }
+  c.setText(combo, typed);
+  return platform::leadingInteger(toGbk(typed));
+}
+
+}  // namespace qb::editor

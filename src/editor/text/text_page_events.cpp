@@ -1,0 +1,284 @@
+#include "editor/text/text_page_events.h"
+
+#include <memory>
+
+#include "data/serial_style.h"
+#include "document/multi_colour_settings.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/canvas/editor_views.h"
+#include "editor/dialogs/editor_messages.h"
+#include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_name_groups.h"
+#include "editor/panel/panel_text.h"
+#include "editor/properties/object_property_editor.h"
+#include "platform/ui/control_events.h"
+
+namespace qb::editor {
+namespace {
+
+using K = PanelEventKind;
+
+const char* const kSpacingBox = panel::高级字间距框;
+const char* const kAreaWidthBox = panel::区域总宽度编辑框;
+
+// The check boxes that switch a text's setting on and enable its button.
+struct SwitchRow {
+  const char* box;
+  const char* button;
+  void (*store)(document::TextSettings&, bool on);
+  bool sizeReadout;
+};
+
+void storeGrouping(document::TextSettings& t, bool on) { t.groupingOn = on ? 1 : 0; }
+void storeAffix(document::TextSettings& t, bool on) { t.affixOn = on ? 1 : 0; }
+void storeMultiColour(document::TextSettings& t, bool on) {
+  document::MultiColourSettings& m = t.multiColour;
+  m.enabled = on ? 1 : 0;
+  if (!m.colours.empty()) return;
+  m.colours = document::defaultMultiColours();
+  m.order = 0;
+  m.range = document::kAllCharactersRange;
+}
+
+const SwitchRow kSwitches[] = {
+    {panel::高级文字_是否分段效果选择框, panel::高级文字_是否分段效果按钮, storeGrouping, false},
+    {panel::高级文字_是否附加字符选择框, panel::高级文字_是否附加字符按钮, storeAffix, true},
+    {panel::高级文字_彩码选择框, panel::高级文字_彩码设置按钮, storeMultiColour, false},
+};
+
+// The buttons that open a window for the current object.
+struct WindowButton {
+  const char* button;
+  TextWindow window;
+};
+const WindowButton kWindowButtons[] = {
+    {panel::高级文字属性按钮, TextWindow::FontProperties},
+    {panel::高级文字_特殊处理, TextWindow::DataProcessing},
+    {panel::高级文字_是否分段效果按钮, TextWindow::CharacterGrouping},
+    {panel::高级文字_是否附加字符按钮, TextWindow::Affixes},
+    {panel::高级文字_彩码设置按钮, TextWindow::MultiColourText},
+};
+
+class TextPage {
+ public:
+  explicit TextPage(TextPageContext& context)
+      : editor_(context.editor),
+        properties_(context.properties),
+        open_(context.open),
+        c_(editor_.controls()) {}
+
+  bool handle(const PanelEvent& e) {
+    const std::string& n = e.control;
+    switch (e.kind) {
+      case K::ColourChanged:
+        if (n != panel::高级字颜色 && n != panel::高级字背景色) return false;
+        colour(n == panel::高级字颜色);
+        return true;
+      case K::ToolbarButton:
+        if (n == panel::高级字型工具条)
+          fontStyle(e.value);
+        else if (n == panel::高级文字对齐工具条)
+          printAlignment(e.value);
+        else
+          return false;
+        return true;
+      case K::Spinner:
+        if (n != kSpacingBox && n != kAreaWidthBox) return false;
+        step(n, e.value);
+        if (n == kSpacingBox)
+          storeLetterSpacing(false);
+        else
+          storeAreaWidth(false);
+        return true;
+      case K::EnterKey:
+        if (n == kSpacingBox)
+          storeLetterSpacing(true);
+        else if (n == kAreaWidthBox)
+          storeAreaWidth(true);
+        else if (n == panel::高级字内容框)
+          storeContent();
+        else
+          return false;
+        return true;
+      case K::FocusLost:
+        // Leaving the box keeps what was typed there; an unchanged text
+        // is no change, and a box the content mode locks (a date, a time)
+        // holds nothing typed.
+        if (n != panel::高级字内容框) return false;
+        if (const document::TextSettings* t = text(); t && c_.enabled(n) && toGbk(c_.text(n)) != t->text)
+          storeContent();
+        return true;
+      case K::ItemSelected:
+        if (n != panel::高级文字锁定宽度组合框) return false;
+        widthLock();
+        return true;
+      case K::Clicked:
+        return clicked(n);
+      default:
+        return false;
+    }
+  }
+
+ private:
+  document::LayerEntry* entry() {
+    return editor_.document().currentObject != 0 ? properties_.editableEntry() : nullptr;
+  }
+  document::TextSettings* text() {
+    document::LayerEntry* e = entry();
+    return e ? &*e->object.text : nullptr;
+  }
+  EditorViews& views() { return editor_.views(); }
+
+  void colour(bool foreground) {
+    document::TextSettings* t = text();
+    if (!t) return;
+    (foreground ? t->textColour : t->backgroundColour) =
+        c_.colour(foreground ? panel::高级字颜色 : panel::高级字背景色);
+    views().redrawCanvas();
+    views().takeSnapshot();
+  }
+
+  void fontStyle(int button) {
+    document::TextSettings* t = text();
+    if (!t) return;
+    const int on = c_.buttonChecked(panel::高级字型工具条, button) ? 1 : 0;
+    if (button == 0)
+      t->font.bold = on;
+    else if (button == 1)
+      t->font.italic = on;
+    else if (button == 2)
+      t->font.underline = on;
+    else
+      t->font.strikeOut = on;
+    views().redrawCanvas();
+    views().takeSnapshot();
+    views().syncGlobalFontCombos();
+  }
+
+  void printAlignment(int button) {
+    // The alignment buttons act as one choice.
+    for (int i = 0; i < 4; ++i) c_.setButtonChecked(panel::高级文字对齐工具条, i, i == button);
+    document::TextSettings* t = text();
+    if (!t) return;
+    t->printAlignment = button;
+    // Only the output changes: the canvas stays as it is.
+    views().takeSnapshot();
+  }
+
+  // The box steps by a tenth with or without a current object.
+  void step(const std::string& box, int direction) {
+    const double v = numberOf(c_.text(box)) + (direction == 1 ? 0.1 : -0.1);
+    c_.setText(box, fixedText(v, 2));
+  }
+
+  void storeLetterSpacing(bool reformat) {
+    document::TextSettings* t = text();
+    if (!t) return;
+    const float spacing = float(numberOf(c_.text(kSpacingBox)));
+    if (spacing == t->letterSpacing) return;
+    t->letterSpacing = spacing;
+    views().redrawCanvas();
+    views().showSizeReadout();
+    views().takeSnapshot();
+    if (reformat) c_.setText(kSpacingBox, fixedText(numberOf(c_.text(kSpacingBox)), 2));
+  }
+
+  // Every store counts, the same width again included.
+  void storeAreaWidth(bool reformat) {
+    document::TextSettings* t = text();
+    if (!t) return;
+    t->areaWidth = float(double(float(numberOf(c_.text(kAreaWidthBox)))) * 100);
+    t->areaWidthSet = 1;
+    views().redrawCanvas();
+    views().takeSnapshot();
+    if (reformat) c_.setText(kAreaWidthBox, fixedText(numberOf(c_.text(kAreaWidthBox)), 2));
+  }
+
+  void storeContent() {
+    document::TextSettings* t = text();
+    if (!t) return;
+    const std::string typed = toGbk(c_.text(panel::高级字内容框));
+    if (auto problem = data::serialCharacterProblem(typed, t->contentMode, t->serial.style)) {
+      showEditorMessage(fromGbk(*problem).toUtf8().constData(), platform::MessageIcon::Exclamation);
+      return;
+    }
+    t->text = typed;
+    views().redrawCanvas();
+    views().takeSnapshot();
+    views().showSizeReadout();
+  }
+
+  void widthLock() {
+    document::TextSettings* t = text();
+    if (!t) return;
+    t->widthLock = c_.currentIndex(panel::高级文字锁定宽度组合框);
+    views().takeSnapshot();
+  }
+
+  bool clicked(const std::string& n) {
+    for (const char* button : kTextRotation)
+      if (n == button) {
+        applyTextRotation(editor_, properties_);
+        return true;
+      }
+    for (const SwitchRow& row : kSwitches)
+      if (n == row.box) {
+        switchClicked(row);
+        return true;
+      }
+    for (const WindowButton& w : kWindowButtons)
+      if (n == w.button) {
+        if (editor_.document().currentObject != 0 && open_) open_(w.window);
+        return true;
+      }
+    if (n == panel::高级文字_右排列选择框) {
+      if (platform::controlEventsSuppressed()) return true;
+      if (document::TextSettings* t = text()) {
+        t->rightToLeft = c_.checked(n) ? 1 : 0;
+        views().redrawCanvas();
+        views().takeSnapshot();
+      }
+      return true;
+    }
+    if (n == panel::高级文字_图片方式选择框) {
+      if (document::TextSettings* t = text()) {
+        t->printAsPicture = c_.checked(n) ? 1 : 0;
+        views().takeSnapshot();
+      }
+      return true;
+    }
+    return false;
+  }
+
+  void switchClicked(const SwitchRow& row) {
+    const bool on = c_.checked(row.box);
+    c_.setEnabled(row.button, on);
+    document::LayerEntry* e = entry();
+    if (!e || e->object.objectType != document::ObjectType::Text) return;
+    row.store(e->object.text, on);
+    views().redrawCanvas();
+    views().takeSnapshot();
+    if (row.sizeReadout) views().showSizeReadout();
+  }
+
+  CanvasEditor& editor_;
+  ObjectPropertyEditor& properties_;
+  TextWindowOpener& open_;
+  PanelControls& c_;
+};
+
+}  // namespace
+
+bool textPageEvent(TextPageContext& context, const PanelEvent& event) {
+  return TextPage(context).handle(event);
+}
+
+PanelRoute textPageRoute(CanvasEditor& editor, ObjectPropertyEditor& properties, TextWindowOpener open) {
+  auto context = std::make_shared<TextPageContext>(TextPageContext{editor, properties, std::move(open)});
+  return [context](const PanelEvent& event) {
+    return textPageEvent(*context, event) || fontCommandEvent(*context, event) ||
+           paragraphGroupEvent(*context, event);
+  };
+}
+
+}  // namespace qb::editor

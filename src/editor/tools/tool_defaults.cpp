@@ -1,0 +1,139 @@
+// captureToolDefaults for the line, shape, picture, curve and polygon tools,
+// and the dispatch to the text and code branches.
+#include "editor/tools/tool_defaults.h"
+
+#include "editor/canvas/canvas_editor.h"
+#include "editor/panel/main_window_names.h"
+#include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
+#include "editor/panel/panel_reads.h"
+#include "editor/panel/panel_text.h"
+#include "platform/numbers.h"
+#include "render/picture_files.h"
+
+namespace qb::editor {
+namespace {
+
+using render::CanvasDrawStyleChange;
+
+double zoomOf(CanvasEditor& editor) {
+  float zoom = editor.document().zoomFactor;
+  return zoom > 0 ? zoom : 1.0;
+}
+
+// The rubber band of a line or curve: its pen; the width only for a solid
+// pen, since the surfaces draw wide pens solid whatever their style.
+CanvasDrawStyleChange penFeedback(int penStyle, float width, std::int32_t colour, double zoom) {
+  CanvasDrawStyleChange change;
+  change.penStyle = penStyle;
+  if (penStyle == int(document::PenStyle::Solid)) change.penWidth = width * zoom;
+  change.penColor = platform::gdi::Rgb(colour);
+  return change;
+}
+
+// A closed shape adds its brush: the fill alone, or the hatch in its colour
+// over the fill as text background.
+template <typename S>
+CanvasDrawStyleChange shapeFeedback(const S& s, double zoom) {
+  CanvasDrawStyleChange change = penFeedback(s.penStyle, s.borderWidth, s.borderColour, zoom);
+  if (s.hatchStyle == document::kHatchNone) {
+    change.brushStyle = s.fillColour == document::kNoColour ? 0 : 1;
+    change.brushColor = platform::gdi::Rgb(s.fillColour);
+  } else {
+    change.brushStyle = s.hatchStyle;
+    change.brushColor = platform::gdi::Rgb(s.hatchColour);
+    change.textBackColor = platform::gdi::Rgb(s.fillColour);
+  }
+  return change;
+}
+
+void capturePicture(PanelControls& c, document::PictureSettings& p) {
+  p = {};
+  p.path = toGbk(c.text(main_window::图片路径));
+  p.transparentColour = document::kNoColour;
+  render::LoadedPicture loaded = render::readPictureFile(p.path);
+  p.pictureData = loaded.bytes;
+  p.dpi = loaded.dpi;
+  p.mirrorHorizontal = 0;
+  p.rotation = 0;
+  if (c.checked(panel::图片嵌入单选框)) {
+    // The path stays in the record; only the box is emptied.
+    p.sourceKind = int(document::PictureSourceKind::Embedded);
+    c.setText(main_window::图片路径, QString());
+  } else if (c.checked(panel::图片链接单选框)) {
+    p.sourceKind = int(document::PictureSourceKind::LinkedFile);
+  } else {
+    c.setText(main_window::图片路径, QString());
+    p.sourceKind = int(document::PictureSourceKind::SourceField);
+    int source = c.currentIndex(panel::图片_数据源组合框);
+    int field = c.currentIndex(panel::图片_字段组合框);
+    if (source > 0 && field != -1) {
+      p.sourceName = toGbk(c.itemText(panel::图片_数据源组合框, source));
+      p.fieldName = toGbk(c.itemText(panel::图片_字段组合框, field));
+    }
+  }
+}
+
+}  // namespace
+
+ToolDefaults& toolDefaults() {
+  static ToolDefaults defaults;
+  return defaults;
+}
+
+int captureToolDefaults(CanvasEditor& editor, ToolDefaults& d, int type) {
+  if (type == document::ObjectType::Table || type < document::typeCode(document::ObjectType::Line) ||
+      type > document::typeCode(document::ObjectType::Code2D))
+    return 1;
+  if (captureCodeDefaults(editor, d, type)) {
+    d.feedbackStyle = render::canvasDrawStyle({});
+    return 1;
+  }
+  PanelControls& c = editor.controls();
+  const double zoom = zoomOf(editor);
+  CanvasDrawStyleChange feedback;
+  switch (type) {
+    case document::typeCode(document::ObjectType::Line):
+      d.line = readLineStyle(c);
+      feedback = penFeedback(d.line.penStyle, d.line.width, d.line.colour, zoom);
+      break;
+    case document::typeCode(document::ObjectType::Curve):
+      d.curve = {};
+      readCurvePen(c, d.curve);
+      d.curve.roughness = platform::truncToInt(numberOf(c.text(panel::曲线粗糙值)));
+      feedback = penFeedback(d.curve.penStyle, d.curve.width, d.curve.colour, zoom);
+      break;
+    case document::typeCode(document::ObjectType::Circle):
+      d.circle = {};
+      readClosedShape(c, kEllipseShape, d.circle);
+      feedback = shapeFeedback(d.circle, zoom);
+      break;
+    case document::typeCode(document::ObjectType::Diamond):
+      d.diamond = {};
+      readClosedShape(c, kDiamondShape, d.diamond);
+      feedback = shapeFeedback(d.diamond, zoom);
+      break;
+    case document::typeCode(document::ObjectType::Polygon):
+      d.polygon = {};
+      readClosedShape(c, kPolygonShape, d.polygon);
+      feedback = shapeFeedback(d.polygon, zoom);
+      break;
+    case document::typeCode(document::ObjectType::Rectangle):
+      d.rectangle = {};
+      readRectangleStyle(c, d.rectangle);
+      feedback = shapeFeedback(d.rectangle, zoom);
+      break;
+    case document::typeCode(document::ObjectType::FilledRectangle):
+      d.gradient = readGradientFill(c);
+      break;
+    case document::typeCode(document::ObjectType::Picture):
+      capturePicture(c, d.picture);
+      break;
+    default:
+      break;
+  }
+  d.feedbackStyle = render::canvasDrawStyle(feedback);
+  return 1;
+}
+
+}  // namespace qb::editor

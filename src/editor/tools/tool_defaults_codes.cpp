@@ -1,0 +1,332 @@
+// captureToolDefaults for the records shared with the text and code
+// subsystems: paragraph, text, linear barcode, two-dimensional code and the
+// data source drawn with its tool.
+#include <algorithm>
+#include <string>
+
+#include "barcode/linear/magnification.h"
+#include "barcode/symbology_table.h"
+#include "barcode/twod/two_d_symbologies.h"
+#include "document/maxicode_message.h"
+#include "document/multi_colour_settings.h"
+#include "editor/canvas/canvas_editor.h"
+#include "editor/canvas/in_place_editor.h"
+#include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
+#include "editor/panel/panel_text.h"
+#include "editor/tools/tool_defaults.h"
+#include "file/magnification_widths.h"
+#include "platform/numbers.h"
+#include "platform/ui/control_events.h"
+#include "print/driver_resolution.h"
+#include "render/barcode/barcode_painter.h"
+#include "render/barcode/output_units.h"
+
+namespace qb::editor {
+namespace {
+
+constexpr int kMagnification100 = 4;  // the scale list's "1.00"
+constexpr const char* kGs1Layout = "2-14";
+
+bool pressed(const PanelControls& c, const char* toolbar, int button) {
+  return c.buttonChecked(toolbar, button);
+}
+
+int flag(bool on) { return on ? 1 : 0; }
+
+std::string selectedText(const PanelControls& c, const char* combo) {
+  int index = c.currentIndex(combo);
+  return index >= 0 ? toGbk(c.itemText(combo, index)) : std::string();
+}
+
+int rotationOf(const PanelControls& c, const char* r0, const char* r90, const char* r180) {
+  if (c.checked(r0)) return 0;
+  if (c.checked(r90)) return 90;
+  if (c.checked(r180)) return 180;
+  return 270;
+}
+
+void captureParagraph(CanvasEditor& editor, document::ParagraphSettings& p) {
+  const PanelControls& c = editor.controls();
+  p = {};
+  p.lines.clear();
+  p.text.clear();
+  p.alignment = pressed(c, panel::字对齐工具条, 0) ? 0 : pressed(c, panel::字对齐工具条, 1) ? 1 : 2;
+  p.textColour = c.colour(panel::字颜色);
+  p.backgroundColour = c.colour(panel::字背景色);
+  p.font.face = selectedText(c, panel::段落字体组合框);
+  // A new paragraph always starts at 11 points, whatever the size combo shows.
+  p.font.size = 11;
+  p.font.escapement = 0;
+  p.font.bold = flag(pressed(c, panel::字型工具条, 0));
+  p.font.italic = flag(pressed(c, panel::字型工具条, 1));
+  p.font.underline = flag(pressed(c, panel::字型工具条, 2));
+  p.font.strikeOut = flag(pressed(c, panel::字型工具条, 3));
+  p.contentMode = 0;
+  p.rightToLeft = flag(c.checked(panel::段落_右排列选择框));
+  if (InPlaceEditor* box = editor.textEditor()) {
+    EditorFont font;
+    font.face = p.font.face;
+    font.size = p.font.size;
+    font.bold = p.font.bold;
+    font.italic = p.font.italic;
+    font.underline = p.font.underline;
+    font.strikeOut = p.font.strikeOut;
+    box->setFont(font);
+  }
+}
+
+void captureText(const PanelControls& c, document::TextSettings& t) {
+  t = {};
+  t.text = "000001";
+  t.letterSpacing = float(numberOf(c.text(panel::高级字间距框)));
+  t.font = {};
+  t.font.face = "Arial";
+  t.font.size = 18;
+  t.fontSize = 18.0f;
+  t.textColour = 0;
+  t.backgroundColour = document::kNoColour;
+  t.contentMode = 0;
+  t.combinedElements.clear();
+  t.rightToLeft = flag(c.checked(panel::高级文字_右排列选择框));
+  t.printAsPicture = flag(c.checked(panel::高级文字_图片方式选择框));
+  t.multiColour.colours.clear();
+  t.multiColour.range = document::kAllCharactersRange;
+}
+
+// The symbologies drawn with wide and narrow elements, whose ratio starts at 3.
+bool widensToThree(int code) {
+  static constexpr int kCodes[] = {10, 11, 12, 13, 14, 20, 22, 36, 39, 46, 48};
+  return std::find(std::begin(kCodes), std::end(kCodes), code) != std::end(kCodes);
+}
+
+void rewriteSnapped(PanelControls& c, const char* box, const render::OutputResolution& units) {
+  platform::SuppressControlEvents suppressed;
+  c.setText(box, plainNumber(render::snapModuleWidthToPrinterDots(units, float(numberOf(c.text(box))))));
+}
+
+void captureEanUpc(PanelControls& c, document::BarcodeSettings& b) {
+  document::EanUpcOptions& e = b.options.eanUpc;
+  e = {};
+  e.magnification = float(kMagnification100);
+  {
+    platform::SuppressControlEvents suppressed;
+    c.setText(panel::条码窄单元值, plainNumber(file::magnificationWidths()[kMagnification100 - 1]));
+  }
+  b.options.ratio = 2.0f;
+  b.font.size = 11;
+  b.barHeight = float(barcode::eanBarHeightForMagnification(kMagnification100, b.symbology));
+  b.textGap = barcode::eanTextSpacingForMagnification(kMagnification100, b.symbology);
+  e.guardExtension = render::barcodePainter().halfTextHeight(b.data, b.font);
+  // EAN and UPC always carry their check digit.
+  b.options.addCheckDigit = 1;
+}
+
+void captureBarcodeData(const PanelControls& c, document::BarcodeSettings& b) {
+  const std::string text = toGbk(c.text(panel::条码数字编辑框));
+  b.data = text;
+  switch (b.symbology) {
+    case barcode::kSupervisionCode:
+      b.data = "21" + text;
+      [[fallthrough]];
+    case barcode::kDrugSupervisionCode:
+      b.groupingOn = 1;
+      b.groupRule = "5,5,5,5";
+      break;
+    case barcode::kSscc18Code:
+      b.groupingOn = 1;
+      b.groupRule = c.enabled(panel::条码显示起终符选择框) && c.checked(panel::条码显示起终符选择框)
+                        ? "1,7,9,1"
+                        : "4,1,7,9,1";
+      b.options.addCheckDigit = 1;
+      break;
+    case barcode::kPostalCode:
+      b.groupingOn = 1;
+      b.groupRule = "2,4,4,1";
+      b.affixOn = 1;
+      b.prefix = "SA";
+      b.suffix = "11";
+      break;
+    case barcode::kCodabarCode:
+      b.affixOn = 1;
+      b.prefix = "A";
+      b.suffix = "A";
+      break;
+    default:
+      break;
+  }
+}
+
+void captureBarcode(PanelControls& c, document::BarcodeSettings& b) {
+  b = {};
+  b.symbology = selectedItemValue(c, panel::条码类型组合框);
+  b.rotation = rotationOf(c, panel::条码0单选框, panel::条码90单选框, panel::条码180单选框);
+  b.barColour = c.colour(panel::条码前景颜色器);
+  b.backgroundColour = c.colour(panel::条码背景颜色器);
+  b.textColour = c.colour(panel::条码字符颜色器);
+  b.showText = flag(c.checked(panel::条码显示字符选择框));
+  b.font.face = selectedText(c, panel::条码字体组合框);
+  b.font.size = 9;
+  b.textGap = 0.2f;
+  b.letterSpacing = 0.0f;
+  b.options.addCheckDigit = flag(c.checked(panel::条码自校验选择框));
+  const int code = b.symbology;
+  if (c.enabled(panel::条码_支承条设置按钮) && barcode::isItf14Symbol(code)) {
+    b.bearerBars.show = 1;
+    // Positions in the bearer-bar dialog's lists: a frame, "10 X" quiet zone, "5 X" bars.
+    b.bearerBars.kind = 0;
+    b.bearerBars.quietZone = 9;
+    b.bearerBars.thickness = 4;
+  } else if (barcode::isEanUpc(code)) {
+    captureEanUpc(c, b);
+  } else if (code == barcode::kGs1128MultiCode) {
+    b.gs1Layout = kGs1Layout;
+  }
+  rewriteSnapped(c, panel::条码窄单元值, print::designResolution());
+  const bool wide = widensToThree(code);
+  b.options.ratio = wide ? 3.0f : 2.0f;
+  if (int items = c.count(panel::条码比率组合框); items > 0) {
+    platform::SuppressControlEvents suppressed;
+    c.setCurrentIndex(panel::条码比率组合框, wide ? items - 1 : 0);
+  }
+  b.options.showStartStop = flag(c.checked(panel::条码显示起终符选择框));
+  b.options.moduleWidth = float(numberOf(c.text(panel::条码窄单元值)));
+  b.options.textAbove = flag(c.checked(panel::条码字符位于上方));
+  b.options.code128SetChoice =
+      c.visible(panel::AutoAB外形框) ? std::max(0, c.currentIndex(panel::AUTOab组合框)) : 0;
+  b.contentMode = 0;
+  b.textAlignment = barcode::isEanUpc(code) ? 3 : 0;
+  captureBarcodeData(c, b);
+  b.multiColour.colours.clear();
+  b.multiColour.range = document::kAllCharactersRange;
+  b.combinedElements.clear();
+}
+
+void captureSymbolOptions(const PanelControls& c, document::Code2DSettings& s) {
+  switch (s.symbology) {
+    case barcode::kPdf417Code: {
+      document::Pdf417Options& o = s.pdf417;
+      o.errorLevel = c.currentIndex(panel::PDF_纠错组合框) - 1;
+      int rows = c.currentIndex(panel::PDF_行组合框);
+      o.rows = rows <= 0 ? -1 : rows + 2;
+      int columns = c.currentIndex(panel::PDF_列组合框);
+      o.columns = columns <= 0 ? -1 : columns;
+      o.aspect = c.currentIndex(panel::PDF_高宽比组合框) + 1;
+      o.truncated = flag(c.checked(panel::PDF_截短选择框));
+      break;
+    }
+    case barcode::kQrCode:
+    case barcode::kGs1QrCode: {
+      document::QrCodeOptions& o = s.qr;
+      o.errorLevel = c.currentIndex(panel::QR_纠错组合框);
+      o.version = c.currentIndex(panel::QR_型号组合框);
+      o.startMode = selectedItemValue(c, panel::QR_开始模式组合框);
+      o.mask = c.currentIndex(panel::QR_掩码组合框) - 1;
+      o.utf8 = flag(!c.checked(panel::QR编码_ANSI));
+      if (s.symbology == barcode::kGs1QrCode) s.gs1Layout = kGs1Layout;
+      break;
+    }
+    case barcode::kDataMatrixCode:
+    case barcode::kGs1DataMatrixCode: {
+      document::DataMatrixOptions& o = s.dataMatrix;
+      o.size = selectedItemValue(c, panel::DataMatrix_大小);
+      o.charset = std::max(0, c.currentIndex(panel::DataMatrix_字符集));
+      o.utf8 = flag(!c.checked(panel::DM编码_ANSI));
+      if (s.symbology == barcode::kGs1DataMatrixCode) s.gs1Layout = kGs1Layout;
+      break;
+    }
+    case barcode::kMaxiCode:
+      s.maxiCode.fixedSize = flag(c.checked(panel::Maxicode固定尺寸选择框));
+      document::parseMaxiCodeMessage(s.data, s.maxiCode);
+      break;
+    case barcode::kMicroPdf417Code: {
+      document::MicroPdf417Options& o = s.microPdf417;
+      o.request.columns = std::max(0, c.currentIndex(panel::mPDF_列组合框));
+      int rows = c.currentIndex(panel::mPDF_行组合框);
+      o.request.rows =
+          rows <= 0 ? 0 : platform::leadingInteger(toGbk(c.itemText(panel::mPDF_行组合框, rows)));
+      o.aspect = c.currentIndex(panel::mPDF_高宽比组合框) + 1;
+      break;
+    }
+    case barcode::kAztecCode: {
+      document::AztecOptions& o = s.aztec;
+      o.gs1 = 0;
+      o.size = selectedItemValue(c, panel::Aztex_大小);
+      o.errorLevel = selectedItemValue(c, panel::Aztex_纠错);
+      o.utf8 = flag(!c.checked(panel::Az编码_ANSI));
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void captureCode2D(PanelControls& c, document::Code2DSettings& s) {
+  s = {};
+  s.symbology = selectedItemValue(c, panel::二维_条码类型组合框);
+  s.data = toGbkLines(c.text(panel::二维_条码数字编辑框));
+  s.rotation = rotationOf(c, panel::二维_条码0单选框, panel::二维_条码90单选框, panel::二维_条码180单选框);
+  s.moduleColour = c.colour(panel::二维_条码颜色器1);
+  s.backgroundColour = c.colour(panel::二维_条码颜色器2);
+  rewriteSnapped(c, panel::二维条码窄单元值, print::designResolution());
+  s.moduleSize = float(numberOf(c.text(panel::二维条码窄单元值)));
+  captureSymbolOptions(c, s);
+  s.contentMode = 0;
+  s.affixOn = 0;
+  s.multiColour.colours.clear();
+  s.multiColour.range = document::kDefaultCodePatternStyle;
+  s.combinedElements.clear();
+  s.textSettings.font.face = selectedText(c, panel::二维码字体组合框);
+  s.textSettings.font.size = 12;
+  s.textSettings.background = document::kNoColour;
+  s.textSettings.show = flag(c.checked(panel::二维条码_显示字符选择框));
+}
+
+}  // namespace
+
+// A data source drawn with its tool starts without a connection: every list
+// of the definition is emptied; the data-source windows fill it later.
+document::DataSourceDef emptiedDataSourceDef() {
+  document::DataSourceDef d;
+  d.fieldNames.clear();
+  d.sampleValues.clear();
+  d.excel.fieldNumbers.clear();
+  d.access.tableNames.clear();
+  d.access.allFieldNames.clear();
+  d.access.fieldNumbers.clear();
+  d.mySql.fieldNumbers.clear();
+  d.sqlServer.fieldNumbers.clear();
+  d.edb.allFieldNames.clear();
+  d.edb.fieldNumbers.clear();
+  d.dbf.allFieldNames.clear();
+  d.dbf.fieldNumbers.clear();
+  d.oracle.fieldNumbers.clear();
+  d.sqlite.fieldNumbers.clear();
+  d.db2.fieldNumbers.clear();
+  d.custom.fieldNumbers.clear();
+  return d;
+}
+
+int captureCodeDefaults(CanvasEditor& editor, ToolDefaults& d, int type) {
+  switch (type) {
+    case document::typeCode(document::ObjectType::Paragraph):
+      captureParagraph(editor, d.paragraph);
+      return 1;
+    case document::typeCode(document::ObjectType::Barcode):
+      captureBarcode(editor.controls(), d.barcode);
+      return 1;
+    case document::typeCode(document::ObjectType::DataSource):
+      d.dataSource = emptiedDataSourceDef();
+      return 1;
+    case document::typeCode(document::ObjectType::Text):
+      captureText(editor.controls(), d.text);
+      return 1;
+    case document::typeCode(document::ObjectType::Code2D):
+      captureCode2D(editor.controls(), d.code2d);
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace qb::editor
