@@ -27,15 +27,10 @@ namespace {
 
 render::BitmapLabelSlot imageSlotOf(const render::LabelSlot& slot, const PageLayout& layout) {
   render::BitmapLabelSlot at;
-  at.labelX = slot.labelX;
-  at.labelY = slot.labelY;
-  at.cutLineStyle = slot.cutLineStyle;
-  at.cutLineWidth = slot.cutLineWidth;
-  at.cutLineColour = slot.cutLineColour;
+  static_cast<render::LabelSlot&>(at) = slot;
   at.pageWidth = layout.pageWidth;
   at.pageHeight = layout.pageHeight;
   at.orientation = layout.orientation;
-  at.firstOnPage = slot.firstOnPage;
   return at;
 }
 

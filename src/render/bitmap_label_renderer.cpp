@@ -188,19 +188,6 @@ void drawObject(RasterSurface& page, const document::LabelDocument& document,
 
 }  // namespace
 
-LabelSlot printerSlotOf(const BitmapLabelSlot& slot) {
-  LabelSlot printer;
-  printer.labelX = slot.labelX;
-  printer.labelY = slot.labelY;
-  printer.cutLineStyle = slot.cutLineStyle;
-  printer.cutLineWidth = slot.cutLineWidth;
-  printer.cutLineColour = slot.cutLineColour;
-  printer.firstOnPage = slot.firstOnPage;
-  printer.firstMarkText = slot.firstMarkText;
-  printer.lastMarkText = slot.lastMarkText;
-  return printer;
-}
-
 void drawSettledLabelOnBitmap(RasterSurface& page, const document::LabelDocument& document,
                               const SettledLabel& label, const BitmapLabelSlot& slot, const DrawingRun& run) {
   const LabelBox box = labelBoxOf(page.outputResolution(), document, slot);
@@ -217,7 +204,9 @@ LabelOutcome renderLabelToBitmap(RasterSurface& page, const document::LabelDocum
                                  const data::LabelTexts& texts, const data::LabelContext& context,
                                  const BitmapLabelSlot& slot, const BitmapLabelEvents& events,
                                  const DrawingRun& run) {
-  const SettledLabel settled = settleLabel(document, texts, context, printerSlotOf(slot), [&] {
+  LabelSlot unchecked = slot;
+  unchecked.barcodeCheck = nullptr;
+  const SettledLabel settled = settleLabel(document, texts, context, unchecked, [&] {
     if (events.cancelled && events.cancelled()) return true;
     if (events.processEvents) events.processEvents();
     return false;
