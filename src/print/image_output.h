@@ -41,7 +41,9 @@ class ImageOutput final : public PageOutput {
   void cancelDocument() override;
   int nominalDpi() const override { return 0; }
   PageOutputKind kind() const override {
-    return {.device = data::OutputDevice::Bitmap, .sheetSlots = true, .keepsFinishedPages = true,
+    return {.device = data::OutputDevice::Bitmap,
+            .sheetSlots = true,
+            .keepsFinishedPages = true,
             .advancesSerials = false};
   }
 

@@ -38,7 +38,8 @@ PageHeaderCopies settlePageHeader(document::LabelDocument& document, HeaderFileR
   return settled;
 }
 
-PageHeaderDrawing settledHeaderDrawing(platform::gdi::DeviceContext& dc, const document::LabelDocument& document,
+PageHeaderDrawing settledHeaderDrawing(platform::gdi::DeviceContext& dc,
+                                       const document::LabelDocument& document,
                                        const HeaderFileRun* headerFile, const PageHeaderCopies& copies,
                                        const render::DrawingRun& run) {
   PageHeaderDrawing drawing;

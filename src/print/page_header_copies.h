@@ -41,7 +41,8 @@ PageHeaderCopies settlePageHeader(document::LabelDocument& document, HeaderFileR
 
 // How drawPageHeaderOnPrinter draws the settled copies on `dc`; `headerFile`
 // is the run's header file (null when it prints none).
-PageHeaderDrawing settledHeaderDrawing(platform::gdi::DeviceContext& dc, const document::LabelDocument& document,
+PageHeaderDrawing settledHeaderDrawing(platform::gdi::DeviceContext& dc,
+                                       const document::LabelDocument& document,
                                        const HeaderFileRun* headerFile, const PageHeaderCopies& copies,
                                        const render::DrawingRun& run);
 

@@ -71,8 +71,8 @@ bool PrintEngine::openPlan(Job& job) {
   return true;
 }
 
-void PrintEngine::settlePageMarks(document::LabelDocument& document, PagePlan& plan, data::OutputDevice device,
-                                  const PrintHooks& hooks, bool withCutLines) {
+void PrintEngine::settlePageMarks(document::LabelDocument& document, PagePlan& plan,
+                                  data::OutputDevice device, const PrintHooks& hooks, bool withCutLines) {
   plan.marked = true;
   plan.withCutLines = withCutLines;
   plan.firstText = firstPageText_;
@@ -191,9 +191,9 @@ render::LabelSlot PrintEngine::labelSlot(const SlotDrawing& drawing) {
   return slot;
 }
 
-render::LabelOutcome PrintEngine::settleSlotLabel(document::LabelDocument& document, const data::RowValues& row,
-                                                  const SlotDrawing& drawing, const PrintHooks& hooks,
-                                                  PagePlan& plan) {
+render::LabelOutcome PrintEngine::settleSlotLabel(document::LabelDocument& document,
+                                                  const data::RowValues& row, const SlotDrawing& drawing,
+                                                  const PrintHooks& hooks, PagePlan& plan) {
   data::LabelContext context;
   context.device = drawing.device;
   context.copyNumber = drawing.copy;
@@ -281,7 +281,8 @@ JobEnd PrintEngine::runSlots(Job& job, std::vector<int>& pageList, bool filterPa
       advanceSlot(layout_, count_, row_, col_);
       if (i >= layout_.startSlot && job.printing) {
         const SlotDrawing drawing{job.kind.device, j, position, job.firstOnPage, &barcodeCheck};
-        if (settleSlotLabel(document, rowValues, drawing, hooks, *job.plan) == render::LabelOutcome::Stopped) {
+        if (settleSlotLabel(document, rowValues, drawing, hooks, *job.plan) ==
+            render::LabelOutcome::Stopped) {
           if (!endedByPrompt)
             return dataStopped(job, cache, labelRefused_ ? JobEnd::ContentRefused : JobEnd::DataStopped);
           dropOpenPage(job);

@@ -398,6 +398,69 @@ TEST(PrintParallelPages, AFullDiskEndsTheJobAndLeavesNothing) {
     EXPECT_EQ(entry.path().filename(), "filler") << entry.path();
 }
 
+// The stop button as the 50th label comes: the pages drawn so far are
+// printed, the last one as far as it got, with workers as on the job's own
+// thread.
+TEST(PrintParallelPages, TheStopButtonPrintsWhatWasDrawnAsOnOneThread) {
+  QTemporaryDir dir;
+  std::map<int, std::vector<QImage>> pages;
+  for (int workers : {0, 3}) {
+    SCOPED_TRACE(std::to_string(workers) + " workers");
+    document::LabelDocument doc = batchLabel(dir.filePath("items.csv").toStdString(), 140, 140);
+    PrintCommandOptions options;
+    options.printerName = platform::gdi::kBuiltInPdfPrinter;
+    options.pdfFile = dir.filePath("stopped-" + QString::number(workers) + ".pdf").toStdString();
+    options.hooks.pageWorkers = workers;
+    options.hooks.stopRequested = [] { return printEngine().labelNumber() == 50; };
+    const PrintCommandResult result = runPrintCommand(doc, options);
+    EXPECT_EQ(result.job.end, JobEnd::Stopped);
+    ASSERT_EQ(result.pdfFiles.size(), 1u);
+    pages[workers] = test::rasterPages(result.pdfFiles.front().string());
+  }
+  if (pages[3].empty()) GTEST_SKIP() << "poppler-utils is not installed";
+  ASSERT_EQ(pages[3].size(), 3u);
+  ASSERT_EQ(pages[0].size(), 3u);
+  for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(pages[3][i] == pages[0][i]) << "page " << i + 1;
+  // Labels 43 to 49 on the last page, its other slots empty.
+  expectBatchLabel(pages[3][2], {}, 6, 49, itemUrl(49));
+  const SlotPosition empty = slotPosition(printEngine().layout(), 7 / 3, 7 % 3);
+  EXPECT_LT(test::darkShare(pages[3][2], empty.x, empty.y, empty.x + 6000, empty.y + 4000), 0.001);
+}
+
+// Pictures named by the records: labels 81 and 100 name files that do not
+// read, the others none. The run's message names the first of them,
+// whichever page a worker finishes first.
+TEST(PrintParallelPages, TheMissingPictureMessageFollowsThePageOrder) {
+  QTemporaryDir dir;
+  const std::string csv = dir.filePath("items.csv").toStdString();
+  const auto picture = [&](int n) {
+    return n == 81 || n == 100 ? dir.filePath("p" + QString::number(n) + ".png").toStdString()
+                               : std::string();
+  };
+  for (int n : {81, 100}) std::ofstream(picture(n)) << "not a picture";
+  for (int workers : {0, 3}) {
+    SCOPED_TRACE(std::to_string(workers) + " workers");
+    document::LabelDocument doc = batchLabel(csv, 140, 140);
+    {
+      std::ofstream out(csv);
+      for (int n = 1; n <= 140; ++n) out << itemText(n) << ',' << itemUrl(n) << ',' << picture(n) << '\n';
+    }
+    document::LayerEntry named;
+    named.object.objectType = document::typeCode(ObjectType::Picture);
+    named.object.points = {document::DocPoint{5000, 200}, document::DocPoint{5800, 800}};
+    named.object.picture->sourceKind = static_cast<std::int32_t>(document::PictureSourceKind::SourceField);
+    named.object.picture->sourceName = kSource;
+    named.object.picture->fieldNumber = 3;
+    doc.objectList.push_back(named);
+    std::vector<std::string> shown;
+    printEngine().setMissingPictureSink([&](const std::string& path) { shown.push_back(path); });
+    const Printed printed = printPdf(doc, dir.filePath("pictures.pdf").toStdString(), workers, false);
+    printEngine().setMissingPictureSink({});
+    EXPECT_TRUE(printed.printed) << printed.said;
+    EXPECT_EQ(shown, std::vector<std::string>{platform::fromNativePath(picture(81))});
+  }
+}
+
 // The CSV goes away after the 60th label: the PDF is not printed and says
 // why, and of the page images those before the page that found it stay;
 // with workers as on the job's own thread.
