@@ -3,14 +3,20 @@
 // page), in a Chinese face and in a Latin face whose Chinese characters
 // come from the fallback, at the face's own width and stretched, and prints
 // the time per character: the fonts, their metrics and each character's
-// glyph are looked up once, not per character drawn.
+// glyph are looked up once, not per character drawn. Then what a page
+// worker's start costs in text: the first text a new thread measures, in
+// fonts the process already uses (found again per thread before fonts
+// were shared).
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/gdi/gui_application.h"
 #include "platform/gdi/raster_dc.h"
@@ -23,6 +29,7 @@ namespace gdi = qb::platform::gdi;
 namespace {
 
 constexpr int kRounds = 400;
+constexpr int kNewThreads = 9;
 
 // Draws `text` a character at a time along a line, `rounds` lines.
 void drawLines(gdi::DeviceContext& dc, const std::string& text, int rounds) {
@@ -37,6 +44,25 @@ void drawLines(gdi::DeviceContext& dc, const std::string& text, int rounds) {
       i += length;
     }
   }
+}
+
+// The median time a new thread takes to measure `text` in each of `fonts`.
+double microsecondsOnANewThread(const std::vector<gdi::FontRequest>& fonts, const std::string& text) {
+  std::vector<double> times;
+  for (int i = 0; i < kNewThreads; ++i) {
+    std::thread worker([&] {
+      const auto start = std::chrono::steady_clock::now();
+      gdi::RasterDc dc = gdi::referenceScreenDc();
+      for (const gdi::FontRequest& font : fonts) {
+        dc.selectFont(font);
+        dc.textExtent(text);
+      }
+      times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() * 1e6);
+    });
+    worker.join();
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
 }
 
 double nanosecondsPerCharacter(const std::function<void()>& draw, long characters) {
@@ -57,11 +83,13 @@ int main() {
     const char* face;
     int32_t width;
   } fonts[] = {{"宋体", 0}, {"Arial", 0}, {"Arial", 14}};
+  std::vector<gdi::FontRequest> used;
   for (const auto& f : fonts) {
     gdi::FontRequest font;
     font.height = 18;
     font.width = f.width;
     font.faceName = qb::platform::gbk(f.face);
+    used.push_back(font);
 
     auto dib = gdi::Dib::create(1200, 900, gdi::DibOptions{24, 0, 0});
     std::memset(dib->bits(), 0xFF, dib->imageByteSize());
@@ -86,5 +114,7 @@ int main() {
     std::printf("%-6s width %2d: raster %8.0f ns per character, vector %8.0f ns per character\n", f.face,
                 f.width, onRaster, onVector);
   }
+  std::printf("first text on a new thread, in these 3 fonts: %8.0f us (median of %d threads)\n",
+              microsecondsOnANewThread(used, text), kNewThreads);
   return 0;
 }

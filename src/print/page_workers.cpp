@@ -1,5 +1,7 @@
 #include "print/page_workers.h"
 
+#include <sched.h>
+
 #include <algorithm>
 
 namespace qb::print {
@@ -8,16 +10,37 @@ namespace {
 // Pages in flight per worker: enough that no worker waits for the job's
 // thread, few enough that memory stays flat.
 constexpr size_t kPagesPerWorker = 3;
-// Each worker holds fonts of its own (Qt's font engines belong to a thread;
-// a CJK face alone takes some 7 MB a thread): this many keep a job of any
-// length under 100 MB.
-constexpr int kMostWorkers = 6;
+// A job of this many pages or fewer is drawn on the job's own thread.
+constexpr int kPagesDrawnAlone = 4;
+// A worker for every this many pages: each starts with a canvas, a
+// compressor and an allocator arena of its own and warms the caches of its
+// drawing, and threads beyond what a short job keeps busy spend CPU for
+// little time won (a 56-page job is done in a fifth of a second).
+constexpr int kPagesPerWorkerStarted = 16;
+// What a worker holds while it draws (its canvas and the pages in flight:
+// some 2 MB a worker on pages of text and codes, measured with the user
+// job benchmark), and what all workers may hold, so that a job of any
+// length stays within 100 MB on a machine of any size. Fonts are not
+// among it: workers share the process's (device_font.h).
+constexpr int kMemoryPerWorkerMb = 2;
+constexpr int kWorkersMemoryMb = 40;
+
+// The processors this process may run on (a container or a CPU set may
+// give fewer than the machine has).
+int usableCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return CPU_COUNT(&set);
+  return static_cast<int>(std::thread::hardware_concurrency());
+}
 
 }  // namespace
 
-int PageWorkers::threadsForJob() {
-  const int cores = static_cast<int>(std::thread::hardware_concurrency());
-  return std::clamp(cores - 1, 0, kMostWorkers);
+int PageWorkers::threadsForJob(int pages) {
+  if (pages <= kPagesDrawnAlone) return 0;
+  const int cores = usableCores();
+  const int byPages = (pages + kPagesPerWorkerStarted - 1) / kPagesPerWorkerStarted;
+  return std::clamp(std::min(cores - 1, byPages), 0, kWorkersMemoryMb / kMemoryPerWorkerMb);
 }
 
 PageWorkers::PageWorkers(PageOutput& output, int workers, const PlanSources& sources,
@@ -43,8 +66,8 @@ PageWorkers::~PageWorkers() {
   for (std::thread& thread : threads_) thread.join();
 }
 
-// A worker's loop. The surface, the fonts it made and the pictures'
-// reports stay on this thread and end with it.
+// A worker's loop. The surface and the pictures' reports stay on this
+// thread and end with it.
 void PageWorkers::work(std::unique_ptr<PageSurface> surface) {
   render::KeptPictureReports reports;
   const render::DrawingRun run{&fits_, &reports};

@@ -46,9 +46,10 @@ class PageWorkers {
   // Waits for every queued page and hands them over.
   bool finish();
 
-  // Threads for a job's pages on this machine: every core but the job's
-  // own, as many as memory allows; 0 on a single core.
-  static int threadsForJob();
+  // Threads for a job of `pages` pages on this machine: every core but the
+  // job's own, no more than the pages keep busy and memory allows; 0 for a
+  // job of a few pages and on a single core.
+  static int threadsForJob(int pages);
 
  private:
   struct Page {

@@ -186,6 +186,9 @@ class PrintEngine {
   // Ends the printed page: its marks settled, its plan drawn; false when
   // the output failed.
   bool finishPage(Job& job, bool withCutLines);
+  // The threads that draw this job's pages besides its own (none: the
+  // job's own thread draws them).
+  int pageWorkers(const PrintHooks& hooks) const;
   // Gives the open page's plan, as it stands, to be drawn.
   bool submitPlan(Job& job);
   // What every page of the run is drawn from besides its plan.

@@ -34,12 +34,6 @@ struct PrintEngine::Job {
 
 namespace {
 
-// A job of this many pages or fewer is drawn on the job's own thread: the
-// workers' start would cost more than they win.
-constexpr int kPagesDrawnAlone = 4;
-
-int pageWorkers(const PrintHooks& hooks) { return hooks.pageWorkers.value_or(PageWorkers::threadsForJob()); }
-
 PageLayout slotLayoutOf(const PageLayout& layout, const PageOutputKind& kind) {
   PageLayout slots = layout;
   if (kind.sheetSlots) slots.labelPrinter = false;
@@ -47,6 +41,10 @@ PageLayout slotLayoutOf(const PageLayout& layout, const PageOutputKind& kind) {
 }
 
 }  // namespace
+
+int PrintEngine::pageWorkers(const PrintHooks& hooks) const {
+  return hooks.pageWorkers.value_or(PageWorkers::threadsForJob(count_.pages));
+}
 
 PlanSources PrintEngine::planSources(const document::LabelDocument& document) const {
   return {document, layout_, cutSegments_, headerFile_.loaded ? &headerFile_ : nullptr};
@@ -151,8 +149,8 @@ JobReport PrintEngine::printCycle(document::LabelDocument& document, PageOutput&
   } closeProgress{hooks};
   const PageOutputKind kind = output.kind();
   Job job{document, output, hooks, report, kind, slotLayoutOf(layout_, kind)};
-  const int workers = count_.pages > kPagesDrawnAlone ? pageWorkers(hooks) : 0;
-  job.pages = std::make_unique<PageWorkers>(output, workers, planSources(document), fits_, pictures_);
+  job.pages =
+      std::make_unique<PageWorkers>(output, pageWorkers(hooks), planSources(document), fits_, pictures_);
   // A cycle that goes on inside a page prints on the new document's first
   // sheet, as the page the last cycle left.
   if (row_ != 0 || col_ != 0) {

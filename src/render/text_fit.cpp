@@ -48,9 +48,9 @@ TextFitResult narrowToFit(const TextFitRequest& r, const TextFitState& in) {
 std::int32_t fitTextToBox(const TextFitRequest& request, TextFitState& state, TextFitCache* cache) {
   TextFitKey key{request.font,          request.face,       std::string(request.text), request.boxWidth,
                  request.letterSpacing, state.extraSpacing, state.lineHeight,          request.mode};
-  const std::optional<TextFitResult> found = cache ? cache->find(key) : std::nullopt;
+  const TextFitResult* found = cache ? cache->find(key) : nullptr;
   TextFitResult result;
-  if (found) {
+  if (found != nullptr) {
     result = *found;
   } else {
     result = request.mode == kFitNarrow ? narrowToFit(request, state) : shrinkToFit(request, state);

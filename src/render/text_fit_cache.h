@@ -5,11 +5,11 @@
 // angle, the installed face record, the incoming line height and extra
 // spacing), so two objects that differ in any of them never share a result.
 
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <mutex>
-#include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "document/font_records.h"
 
@@ -37,31 +37,30 @@ struct TextFitResult {
   bool operator==(const TextFitResult&) const = default;
 };
 
+struct TextFitKeyHash {
+  size_t operator()(const TextFitKey& key) const;
+};
+
 // Pages drawn on several threads share their run's fits: finding and
-// storing take the cache's lock. The cache keeps the latest fits only (a
-// job whose fitted text differs on every label would otherwise grow it,
-// and every search, with each label); each owner keeps its own
-// (render/drawing_run.h).
+// storing take the cache's lock, and a stored result stays where it is
+// until the cache is cleared (between runs, when no page is drawn); threads
+// that fitted the same text at once keep one of their equal fits. A run
+// whose every label fits a text of its own (a data field) keeps the first
+// kEntries and fits the others each time: memory stays flat. Each owner
+// keeps its own cache (render/drawing_run.h).
 class TextFitCache {
  public:
-  static constexpr std::size_t kKeptFits = 256;
+  static constexpr size_t kEntries = 4096;
 
   // The stored result of an equal key.
-  std::optional<TextFitResult> find(const TextFitKey& key) const;
-  // Keeps the result, unless an equal key is kept already.
+  const TextFitResult* find(const TextFitKey& key) const;
   void store(TextFitKey key, const TextFitResult& result);
   void clear();
   size_t size() const;
 
  private:
-  struct Entry {
-    TextFitKey key;
-    TextFitResult result;
-  };
-  const Entry* findLocked(const TextFitKey& key) const;
-
   mutable std::mutex mutex_;
-  std::deque<Entry> entries_;  // the oldest first
+  std::unordered_map<TextFitKey, TextFitResult, TextFitKeyHash> entries_;
 };
 
 }  // namespace qb::render

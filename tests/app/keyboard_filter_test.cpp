@@ -114,6 +114,43 @@ TEST(KeyboardDecisions, KeyModifiersFocusAndBlockingWindowGiveTheAction) {
   }
 }
 
+struct TakenRow {
+  const char* name;
+  int key;
+  bool release;
+  FocusKind focus;
+  bool blocked, selected;
+  bool taken;
+};
+
+constexpr bool kRelease = true, kSelected = true, kTaken = true;
+
+// Which presses stop at the filter, so that the focused control does not
+// take them as well.
+const TakenRow kTakenRows[] = {
+    {"an arrow on a list, something selected", app::kVkDown, false, FocusKind::Other, false, kSelected,
+     kTaken},
+    {"an arrow on the canvas", app::kVkLeft, false, FocusKind::None, false, kSelected, kTaken},
+    {"a bracket on a font list", app::kVkOpenBracket, false, FocusKind::FontCombo, false, kSelected, kTaken},
+    {"a bracket on a button", app::kVkCloseBracket, false, FocusKind::Other, false, kSelected, kTaken},
+    {"an arrow on a list, nothing selected", app::kVkDown, false, FocusKind::Other, false, false, false},
+    {"an arrow on a font list", app::kVkUp, false, FocusKind::FontCombo, false, kSelected, false},
+    {"an arrow in a text box", app::kVkRight, false, FocusKind::TextBox, false, kSelected, false},
+    {"a bracket in a text box", app::kVkOpenBracket, false, FocusKind::TextBox, false, kSelected, false},
+    {"an arrow under a blocking window", app::kVkRight, false, FocusKind::Other, kBlocked, kSelected, false},
+    {"the release of an arrow", app::kVkRight, kRelease, FocusKind::Other, false, kSelected, false},
+    {"Space", app::kVkSpace, false, FocusKind::Other, false, kSelected, false},
+    {"Esc", app::kVkEscape, false, FocusKind::Other, false, kSelected, false},
+    {"a letter", 'A', false, FocusKind::Other, false, kSelected, false},
+};
+
+TEST(KeyboardDecisions, AKeyThatActsOnTheSelectionStopsAtTheFilter) {
+  for (const TakenRow& row : kTakenRows) {
+    const app::KeyInput in{row.key, row.release, false, false, row.focus, row.blocked};
+    EXPECT_EQ(app::canvasTakesKey(in, row.selected), row.taken) << row.name;
+  }
+}
+
 TEST(KeyboardDecisions, AHeldKeyActsOnceUntilAnotherKeyIsReleased) {
   int last = 0;
   const auto press = [&](int key) { return app::decideKey({key, false}, last); };
@@ -243,12 +280,16 @@ TEST_F(KeyboardFilterWindowTest, TextBoxesAndFontListsKeepTheirArrows) {
   menu.addAction(u("b"));
   QTest::keyClick(&menu, Qt::Key_Down);
   EXPECT_FLOAT_EQ(top(1), 1000);
-  // Any other list both nudges and takes the arrow.
+  // Any other list: the arrow nudges and stops there, one press one change.
   auto* other = new QComboBox(window.get());
-  other->addItems({u("a"), u("b")});
+  other->addItems({u("a"), u("b"), u("c")});
+  QTest::keyClick(other, Qt::Key_Down);
+  EXPECT_EQ(other->currentIndex(), 0);
+  EXPECT_FLOAT_EQ(top(1), 1100);
+  // With nothing selected the arrow is the list's.
+  select(0);
   QTest::keyClick(other, Qt::Key_Down);
   EXPECT_EQ(other->currentIndex(), 1);
-  EXPECT_FLOAT_EQ(top(1), 1100);
 }
 
 // The program's own windows, each built as its command builds it: it takes

@@ -16,6 +16,7 @@
 #include "platform/gdi/raster_dc.h"
 #include "platform/print/print_job.h"
 #include "platform/text.h"
+#include "support/fallback_script_scope.h"
 #include "support/gdi_probe.h"
 #include "support/vector_pages.h"
 
@@ -42,14 +43,7 @@ const char* const kTexts[] = {"香蕉 橙子 西瓜 直骨", "香蕉 Banana 橙�
 // Widths as a share of the face's own average width; 0 is the record's 0.
 constexpr double kWidths[] = {0, 1, 0.4, 2.5};
 
-class ScriptScope {
- public:
-  explicit ScriptScope(FallbackScript script) : kept_(fallbackScript()) { setFallbackScript(script); }
-  ~ScriptScope() { setFallbackScript(kept_); }
-
- private:
-  FallbackScript kept_;
-};
+using ScriptScope = test::FallbackScriptScope;
 
 FontRequest requestOf(const char* face, double widthShare) {
   FontRequest font;
@@ -81,14 +75,15 @@ TEST(TextFallback, EveryCharacterIsDrawnByAFontThatHasIt) {
           SCOPED_TRACE(std::string(face.name) + " / " + std::to_string(width) + " / " + utf8 +
                        (script == FallbackScript::Simplified ? " SC" : " TC"));
           const QString text = QString::fromUtf8(utf8);
-          const std::vector<TextGlyphRun> runs = glyphRunsOf(*font, text, QPointF(5, 7), 50, 2);
+          const std::vector<TextGlyphRun> runs = glyphRunsOf(font, text, QPointF(5, 7), 50, 2);
           QString drawn;
           double x = 5;
           for (const TextGlyphRun& run : runs) {
-            ASSERT_TRUE(run.font.isValid());
+            const QRawFont drawing = run.rawFont();
+            ASSERT_TRUE(drawing.isValid());
             ASSERT_EQ(run.glyphs.size(), run.characters.size());
-            EXPECT_EQ(run.horizontalScale, font->horizontalScale());
-            const QString family = run.font.familyName();
+            EXPECT_EQ(run.horizontalScale(), font->horizontalScale());
+            const QString family = drawing.familyName();
             if (family != font->fontOf(GlyphFace::Primary).family()) {
               EXPECT_EQ(family, expectedFallback(face, script));
             }
@@ -96,7 +91,7 @@ TEST(TextFallback, EveryCharacterIsDrawnByAFontThatHasIt) {
               const QChar c = run.characters[i];
               // Not the empty box: the glyph the drawing font maps the character to.
               EXPECT_NE(run.glyphs[i], 0u) << QString(c).toStdString();
-              EXPECT_EQ(run.font.glyphIndexesForString(QString(c)).value(0), run.glyphs[i]);
+              EXPECT_EQ(drawing.glyphIndexesForString(QString(c)).value(0), run.glyphs[i]);
               EXPECT_EQ(run.positions[i], QPointF(x, 57));
               x += font->glyphOf(c.unicode()).advance + 2;
             }

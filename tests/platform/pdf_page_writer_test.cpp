@@ -6,15 +6,14 @@
 
 #include <QFile>
 #include <QFont>
-#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
-#include <QRawFont>
 #include <QTemporaryDir>
 
 #include "platform/gdi/glyph_runs.h"
 #include "platform/gdi/pdf_page_device.h"
+#include "platform/text.h"
 
 namespace qb::platform::gdi {
 namespace {
@@ -71,39 +70,32 @@ TEST(PdfPageWriter, PagesCompressedOnWorkersAreTheSameBytesInOrder) {
 // A CJK font draws the hanzi 香 and the radical ⾹ with one glyph: a run
 // that draws both says both, in the order drawn.
 TEST(PdfPageWriter, OneGlyphForTwoCharactersSaysEach) {
-  QFont font("Noto Sans CJK SC");
-  font.setPixelSize(60);
-  const QRawFont raw = QRawFont::fromFont(font);
-  ASSERT_TRUE(raw.isValid());
-  const QList<quint32> hanzi = raw.glyphIndexesForString(QString::fromUtf8("香"));
-  const QList<quint32> radical = raw.glyphIndexesForString(QString::fromUtf8("⾹"));
-  ASSERT_EQ(hanzi.size(), 1);
-  if (radical != hanzi) GTEST_SKIP() << "this font draws the radical with a glyph of its own";
+  FontRequest request;
+  request.height = -60;
+  request.faceName = gbk("黑体");
+  const std::shared_ptr<const DeviceFont> font = resolveDeviceFont(request, Mapping());
+  const QString text = QString::fromUtf8("香⾹香");
+  const std::vector<TextGlyphRun> runs = glyphRunsOf(font, text, QPointF(0, 0), 0, 0);
+  ASSERT_EQ(runs.size(), 1u);
+  ASSERT_EQ(runs[0].glyphs.size(), 3);
+  if (runs[0].glyphs[1] != runs[0].glyphs[0])
+    GTEST_SKIP() << "this font draws the radical with a glyph of its own";
   QTemporaryDir dir;
   const QString path = dir.filePath("shared.pdf");
   {
     PdfPageDevice device(kPage, 2);
     ASSERT_TRUE(device.open(path.toStdString(), "shared"));
     QPainter painter(&device);
-    TextGlyphRun run;
-    run.font = raw;
-    run.glyphs = {hanzi[0], hanzi[0], hanzi[0]};
-    run.positions = {QPointF(0, 0), QPointF(60, 0), QPointF(120, 0)};
-    run.characters = QString::fromUtf8("香⾹香");
-    QGlyphRun glyphs;
-    glyphs.setRawFont(raw);
-    glyphs.setGlyphIndexes(run.glyphs);
-    glyphs.setPositions(run.positions);
     static_cast<GlyphRunSink*>(static_cast<PdfPaintEngine*>(device.paintEngine()))
-        ->expectGlyphRun(QPointF(50, 200), run);
-    painter.drawGlyphRun(QPointF(50, 200), glyphs);
+        ->drawGlyphRun(QPointF(50, 200), runs[0], Qt::black, QTransform());
     painter.end();
     ASSERT_TRUE(device.finish()) << device.error();
   }
-  QProcess text;
-  text.start("pdftotext", {path, "-"});
-  if (!text.waitForStarted() || !text.waitForFinished()) GTEST_SKIP() << "pdftotext is not installed";
-  EXPECT_EQ(QString::fromUtf8(text.readAllStandardOutput()).trimmed(), QString::fromUtf8("香⾹香"));
+  QProcess pdftotext;
+  pdftotext.start("pdftotext", {path, "-"});
+  if (!pdftotext.waitForStarted() || !pdftotext.waitForFinished())
+    GTEST_SKIP() << "pdftotext is not installed";
+  EXPECT_EQ(QString::fromUtf8(pdftotext.readAllStandardOutput()).trimmed(), text);
 }
 
 }  // namespace

@@ -72,6 +72,29 @@ TEST_F(RenderTextFit, CacheKeyTellsApartEveryInputOfTheFit) {
   }
 }
 
+// A run whose every label fits a text of its own (a data field) keeps
+// memory flat: the first fits stay, later ones are fitted each time.
+TEST_F(RenderTextFit, ACacheOfManyDifferentTextsStaysBounded) {
+  TextFitCache cache;
+  const TextFitResult stored{100, 500, 50, 5};
+  const size_t labels = TextFitCache::kEntries + 500;
+  for (size_t i = 0; i < labels; ++i) {
+    TextFitKey key = baseKey();
+    key.text = "QUILBAR " + std::to_string(i);
+    cache.store(std::move(key), stored);
+  }
+  EXPECT_EQ(cache.size(), TextFitCache::kEntries);
+  for (const size_t i : {size_t{0}, TextFitCache::kEntries - 1}) {
+    TextFitKey key = baseKey();
+    key.text = "QUILBAR " + std::to_string(i);
+    ASSERT_NE(cache.find(key), nullptr) << i;
+    EXPECT_EQ(*cache.find(key), stored);
+  }
+  TextFitKey later = baseKey();
+  later.text = "QUILBAR " + std::to_string(labels - 1);
+  EXPECT_EQ(cache.find(later), nullptr);
+}
+
 TEST_F(RenderTextFit, ShrinkStopsAtTheFirstSizeThatFits) {
   TextFitRequest request;
   request.text = "QUILBAR-LABEL-0001";
@@ -148,32 +171,6 @@ TEST_F(RenderTextFit, ObjectsDifferingInHeightOrStyleAreFittedApart) {
   EXPECT_EQ(fit(request, again), tallOffset);
   EXPECT_EQ(again.lineHeight, tall.lineHeight);
   EXPECT_EQ(cache_.size(), 3u);
-}
-
-// A run whose fitted text differs on every label keeps only the latest
-// fits: the cache stays small, and what it answers is what a fresh fit
-// measures.
-TEST_F(RenderTextFit, TheCacheKeepsTheLatestFitsOnly) {
-  TextFitRequest request;
-  request.font.size = 12;
-  request.boxWidth = 800;
-  std::vector<std::string> texts;
-  for (size_t i = 0; i <= TextFitCache::kKeptFits; ++i) texts.push_back("LABEL-" + std::to_string(i));
-  std::vector<TextFitState> fitted;
-  for (const std::string& text : texts) {
-    request.text = text;
-    TextFitState state{0, 0, 500};
-    fit(request, state);
-    fitted.push_back(state);
-  }
-  EXPECT_EQ(cache_.size(), TextFitCache::kKeptFits);
-  for (size_t i : {size_t{0}, texts.size() - 1}) {
-    request.text = texts[i];
-    TextFitState fresh{0, 0, 500};
-    fitTextToBox(request, fresh, nullptr);
-    EXPECT_EQ(fresh.charWidth, fitted[i].charWidth) << texts[i];
-    EXPECT_EQ(fresh.lineHeight, fitted[i].lineHeight) << texts[i];
-  }
 }
 
 }  // namespace

@@ -77,6 +77,13 @@ KeyAction decideKey(const KeyInput& in, int& lastKey) {
   return actionOf(in);
 }
 
+bool canvasTakesKey(const KeyInput& in, bool somethingSelected) {
+  if (in.release || in.blocked || !somethingSelected) return false;
+  if (in.focus == FocusKind::TextBox) return false;
+  if (in.key == kVkOpenBracket || in.key == kVkCloseBracket) return true;
+  return isArrow(in.key) && in.focus != FocusKind::FontCombo;
+}
+
 EscapeResult escapeKey(EscapeState s) {
   EscapeResult r;
   if (s.resizeActive == 1) {

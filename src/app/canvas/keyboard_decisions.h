@@ -29,7 +29,7 @@ int virtualKeyOf(int qtKey, bool keypad);
 // Where the keyboard focus is.
 enum class FocusKind {
   None,       // no focused control
-  TextBox,    // a text box or an open menu: keeps its keys
+  TextBox,    // a text box, an open menu or drop-down list: keeps its keys
   FontCombo,  // a font or symbology drop-down list: keeps the arrows
   Other,
 };
@@ -58,6 +58,15 @@ enum class KeyAction {
 // the last accepted press: a held key acts once, until any release of a
 // key other than the modifiers and Esc.
 KeyAction decideKey(const KeyInput& input, int& lastKey);
+
+// Whether a press stops at the filter: a key of the canvas (an arrow
+// outside the font lists, a bracket) while no text box has the focus and no
+// blocking window exists, with something on the canvas for it to act on.
+// One press does one thing: the focused control does not also take the
+// key, nor the repeats of a held one, which would otherwise change a list
+// or a choice of the panel behind the user's back. With nothing selected
+// the key is the focused control's.
+bool canvasTakesKey(const KeyInput& input, bool somethingSelected);
 
 // The gesture flags Esc reads and clears.
 struct EscapeState {

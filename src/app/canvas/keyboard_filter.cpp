@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -68,8 +67,10 @@ FocusKind KeyboardFilter::focusKindOf(const QWidget* focus) {
     return FocusKind::TextBox;
   if (auto* combo = qobject_cast<const QComboBox*>(focus); combo && combo->isEditable())
     return FocusKind::TextBox;
-  // An open menu's arrows choose its items; they must not move the label's objects.
-  if (qobject_cast<const QMenu*>(focus) || qobject_cast<const QMenuBar*>(focus)) return FocusKind::TextBox;
+  // An open menu's or drop-down list's arrows choose its items; they must
+  // not move the label's objects.
+  if (focus->window()->windowType() == Qt::Popup || qobject_cast<const QMenuBar*>(focus))
+    return FocusKind::TextBox;
   if (isFontCombo(focus)) return FocusKind::FontCombo;
   return FocusKind::Other;
 }
@@ -114,11 +115,16 @@ bool KeyboardFilter::handleKey(QWidget* receiver, QKeyEvent& key) {
   in.blocked = !release && in.key != kVkEscape && in.focus != FocusKind::TextBox && keyBlocked();
   const KeyAction action = decideKey(in, lastKey_);
   if (action == KeyAction::Escape) return escape();
+  const bool taken = canvasTakesKey(in, canvasHasSelection());
   act(action, in.key);
   const bool onCanvas = receiver == window_.canvas();
   if (onCanvas && !release) canvasKeyPressed(in.key);
   // The canvas does nothing more with the arrows: they were this filter's.
-  return onCanvas && in.key >= kVkLeft && in.key <= kVkDown;
+  return taken || (onCanvas && in.key >= kVkLeft && in.key <= kVkDown);
+}
+
+bool KeyboardFilter::canvasHasSelection() {
+  return somethingSelected() || canvas_.editor().editing().selectedGuide != 0;
 }
 
 bool KeyboardFilter::escape() {

@@ -5,7 +5,8 @@
 // selection; "[" and "]" change the drawing order. The canvas's own
 // key-pressed event toggles the pointer with Space and duplicates the
 // selection with the keypad's +. Text boxes keep all their keys, and while a
-// blocking window exists only Esc acts.
+// blocking window exists only Esc acts. A key that acts on the selection
+// stops here: the focused control does not take it as well.
 #include <QObject>
 #include <QPointer>
 
@@ -36,6 +37,8 @@ class KeyboardFilter : public QObject {
   bool firstReceiver(QObject* watched, const QEvent* event);
   bool keyBlocked() const;
   bool handleKey(QWidget* receiver, QKeyEvent& key);
+  // A guide line, the current object or a multi-selection.
+  bool canvasHasSelection();
   bool escape();
   void act(KeyAction action, int key);
   void canvasKeyPressed(int key);

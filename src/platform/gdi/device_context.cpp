@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/gdi/device_font.h"
 #include "platform/gdi/dib.h"
 #include "platform/gdi/font_engine.h"
-#include "platform/text.h"
+#include "platform/gdi/font_script.h"
 
 namespace qb::platform::gdi {
 
@@ -27,22 +28,27 @@ void DeviceContext::setOutputResolution(const OutputResolution& resolution) {
 
 MapMode DeviceContext::setMapMode(MapMode mode) {
   ++stateVersion_;
+  fontOrMappingChanged();
   return state_.mapping.setMode(mode);
 }
 bool DeviceContext::setWindowExt(Size ext, Size* previous) {
   ++stateVersion_;
+  fontOrMappingChanged();
   return state_.mapping.setWindowExt(ext, previous);
 }
 bool DeviceContext::setViewportExt(Size ext, Size* previous) {
   ++stateVersion_;
+  fontOrMappingChanged();
   return state_.mapping.setViewportExt(ext, previous);
 }
 Point DeviceContext::setWindowOrg(Point org) {
   ++stateVersion_;
+  fontOrMappingChanged();
   return state_.mapping.setWindowOrg(org);
 }
 Point DeviceContext::setViewportOrg(Point org) {
   ++stateVersion_;
+  fontOrMappingChanged();
   return state_.mapping.setViewportOrg(org);
 }
 
@@ -63,7 +69,10 @@ Brush DeviceContext::selectBrush(const Brush& brush) {
 FontRequest DeviceContext::selectFont(const FontRequest& font) {
   FontRequest previous = state_.font;
   state_.font = font;
-  if (!(state_.font == previous)) ++stateVersion_;
+  if (!(state_.font == previous)) {
+    ++stateVersion_;
+    fontOrMappingChanged();
+  }
   return previous;
 }
 
@@ -137,12 +146,14 @@ bool DeviceContext::restoreDc(int level) {
   state_ = saved_[level - 1];
   saved_.resize(level - 1);
   ++stateVersion_;
+  fontOrMappingChanged();
   return true;
 }
 
 void DeviceContext::adoptState(const State& state) {
   state_ = state;
   ++stateVersion_;
+  fontOrMappingChanged();
 }
 
 Rect DeviceContext::toDevice(Rect logical) const {
@@ -174,17 +185,27 @@ Rect DeviceContext::deviceClip(Rect deviceExtent) const {
   return clip;
 }
 
+const std::shared_ptr<const DeviceFont>& DeviceContext::selectedDeviceFont() const {
+  const uint64_t generation = fallbackGeneration();
+  if (resolved_.fontVersion != fontVersion_ || resolved_.generation != generation || !resolved_.font) {
+    resolved_.font = resolveDeviceFont(state_.font, state_.mapping);
+    resolved_.fontVersion = fontVersion_;
+    resolved_.generation = generation;
+  }
+  return resolved_.font;
+}
+
 Size DeviceContext::textExtent(std::string_view gbk) const {
-  const std::shared_ptr<const DeviceFont> font = resolveDeviceFont(state_.font, state_.mapping);
-  const TextMetrics& metrics = font->metrics();
+  const DeviceFont& font = *selectedDeviceFont();
+  const TextMetrics& metrics = font.metrics();
   int32_t extraDevice = state_.mapping.lengthXToDevice(state_.characterExtra);
-  int32_t width = deviceTextWidth(*font, toQString(gbk), extraDevice);
+  int32_t width = deviceTextWidth(font, gbk, extraDevice);
   return Size{magnitude(state_.mapping.lengthXToLogical(width)),
               magnitude(state_.mapping.lengthYToLogical(metrics.height))};
 }
 
 TextMetrics DeviceContext::textMetrics() const {
-  TextMetrics m = resolveDeviceFont(state_.font, state_.mapping)->metrics();
+  TextMetrics m = selectedDeviceFont()->metrics();
   auto ly = [&](int32_t v) { return magnitude(state_.mapping.lengthYToLogical(v)); };
   auto lx = [&](int32_t v) { return magnitude(state_.mapping.lengthXToLogical(v)); };
   m.height = ly(m.height);

@@ -23,6 +23,7 @@
 
 namespace qb::platform::gdi {
 
+class DeviceFont;
 class Dib;
 
 enum class BkMode : int { Transparent = 1, Opaque = 2 };
@@ -147,6 +148,10 @@ class DeviceContext {
   // Extent of a text with the selected font and character extra.
   Size textExtent(std::string_view gbk) const;
   TextMetrics textMetrics() const;
+  // The device font of the selected font at this mapping: text is
+  // measured and drawn a character at a time, and the font is resolved
+  // again only when the font, the mapping or the fallback script changed.
+  const std::shared_ptr<const DeviceFont>& selectedDeviceFont() const;
 
   // Transfers. The source of stretchBlt/bitBlt/transparentBlt is a context
   // that holds a bitmap (RasterDc); its rectangle is in its logical units.
@@ -201,10 +206,20 @@ class DeviceContext {
   Rect deviceClip(Rect deviceExtent) const;
 
  private:
+  // What the selected device font depends on changed.
+  void fontOrMappingChanged() { ++fontVersion_; }
+
   DeviceCaps caps_;
   State state_;
   std::vector<State> saved_;
   uint64_t stateVersion_ = 0;
+  uint64_t fontVersion_ = 0;
+  struct ResolvedFont {
+    uint64_t fontVersion = ~uint64_t{0};
+    uint64_t generation = ~uint64_t{0};
+    std::shared_ptr<const DeviceFont> font;
+  };
+  mutable ResolvedFont resolved_;
 };
 
 }  // namespace qb::platform::gdi

@@ -1,24 +1,20 @@
 #include "platform/gdi/device_font.h"
 
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
-#include <vector>
 
 #include "platform/gdi/font_aliases.h"
 #include "platform/gdi/font_engine.h"
-#include "platform/gdi/font_script.h"
-#include "platform/gdi/geometry.h"
-#include "platform/gdi/gui_application.h"
+#include "platform/gdi/font_engines.h"
+#include "platform/gdi/font_thread.h"
+#include "platform/gdi/thread_fonts.h"
 
 namespace qb::platform::gdi {
 namespace {
 
-// A request without a height asks for the default cell of 16 pixels.
-constexpr int32_t kDefaultCellPixels = 16;
 constexpr int kReferencePixels = 1000;
 // Glyphs beyond this size are drawn at it: nothing larger fits a device,
 // and the font engine would allocate without bound.
@@ -26,18 +22,6 @@ constexpr int kMaxPixelSize = 16384;
 // Percent of the face's own width; the bounds of what a stretch may be.
 constexpr double kOwnWidth = 100.0;
 constexpr double kMinStretch = 1.0, kMaxStretch = 4000.0;
-
-QFont styledFont(const FontRequest& request, const QString& family) {
-  QFont font(family);
-  font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
-  font.setKerning(false);
-  const int weight = request.weight <= 0 ? 400 : request.weight;
-  font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 100, 900)));
-  font.setItalic(request.italic != 0);
-  font.setUnderline(request.underline != 0);
-  font.setStrikeOut(request.strikeOut != 0);
-  return font;
-}
 
 // The em of the face that gives `height`: a positive request height is the
 // whole cell, a negative one the em itself.
@@ -95,106 +79,73 @@ quint32 glyphIn(const QRawFont& font, char32_t character) {
   return glyphs[0];
 }
 
-}  // namespace
-
-DeviceFont::DeviceFont(const FontRequest& request, int32_t height, int32_t width) {
-  primary_ = styledFont(request, installedFamilyFor(request.faceName));
-  primary_.setPixelSize(emPixels(request, primary_, height));
-  const QString fallbackFamily = fallbackFamilyFor(request.faceName);
-  fallback_ = styledFont(request, fallbackFamily.isEmpty() ? primary_.family() : fallbackFamily);
-  fallback_.setPixelSize(primary_.pixelSize());
-  // The glyphs at the face's own width: a run scales them as the stretch
-  // scales the drawn ones.
-  primaryRaw_ = QRawFont::fromFont(primary_);
-  fallbackRaw_ = QRawFont::fromFont(fallback_);
-  const int stretch = stretchFor(request, primary_, width);
-  if (stretch != QFont::AnyStretch) {
-    primary_.setStretch(stretch);
-    fallback_.setStretch(stretch);
-    horizontalScale_ = stretch / kOwnWidth;
-  }
-  merged_ = primary_;
-  merged_.setFamilies(familiesFor(request.faceName));
-  metrics_ = metricsOf(primary_, request);
-}
-
-const CharacterGlyph& DeviceFont::glyphOf(char32_t character) const {
-  auto it = glyphs_.find(character);
-  if (it == glyphs_.end()) it = glyphs_.emplace(character, lookUp(character)).first;
-  return it->second;
-}
-
-CharacterGlyph DeviceFont::lookUp(char32_t character) const {
-  // The face draws what it has; the fallback what it lacks. A character
-  // neither has keeps the face's empty box.
+// The face draws what it has; the fallback what it lacks. A character
+// neither has keeps the face's empty box.
+CharacterGlyph lookUpCharacter(const ThreadFonts& fonts, char32_t character) {
   CharacterGlyph found;
-  found.glyph = glyphIn(primaryRaw_, character);
+  found.glyph = glyphIn(fonts.rawFontOf(GlyphFace::Primary), character);
   if (found.glyph == 0) {
-    if (const quint32 fallback = glyphIn(fallbackRaw_, character); fallback != 0) {
+    if (const quint32 fallback = glyphIn(fonts.rawFontOf(GlyphFace::Fallback), character); fallback != 0) {
       found.glyph = fallback;
       found.face = GlyphFace::Fallback;
     }
   }
   const QString text = QString::fromUcs4(&character, 1);
-  found.advance = QFontMetrics(fontOf(found.face), referenceDevice()).horizontalAdvance(text);
+  found.advance = QFontMetrics(fonts.fontOf(found.face), referenceDevice()).horizontalAdvance(text);
   return found;
 }
 
-namespace {
-
-// The last device fonts made. Text is drawn and measured a character at a
-// time in a few fonts; a kept font reuses the glyphs it found.
-struct DeviceFontMemo {
-  struct Entry {
-    FontRequest request;
-    int32_t height = 0;
-    int32_t width = 0;
-    std::shared_ptr<const DeviceFont> font;
-  };
-  static constexpr size_t kEntries = 8;
-  std::vector<Entry> entries;
-  size_t next = 0;
-  uint64_t generation = 0;
-
-  std::shared_ptr<const DeviceFont> find(const FontRequest& request, int32_t height, int32_t width) {
-    // Fonts made for the other script fall back to the other fonts.
-    if (generation != fallbackGeneration()) {
-      entries.clear();
-      next = 0;
-      generation = fallbackGeneration();
-    }
-    for (const Entry& e : entries)
-      if (e.height == height && e.width == width && e.request == request) return e.font;
-    Entry made{request, height, width, std::make_shared<const DeviceFont>(request, height, width)};
-    if (entries.size() < kEntries) return entries.emplace_back(std::move(made)).font;
-    Entry& slot = entries[next];
-    next = (next + 1) % kEntries;
-    slot = std::move(made);
-    return slot.font;
-  }
-};
-
-// Each thread that draws keeps fonts of its own: a font's glyph look-ups
-// and Qt's font engines belong to one thread. The UI thread's are never
-// destroyed (a font must not outlive the application object, and the
-// process ends with it); another thread's go with that thread.
-DeviceFontMemo& memoOfThisThread() {
-  static DeviceFontMemo* const uiMemo = new DeviceFontMemo;
-  const QCoreApplication* app = QCoreApplication::instance();
-  if (app == nullptr || QThread::currentThread() == app->thread()) return *uiMemo;
-  thread_local DeviceFontMemo own;
-  return own;
+uint64_t nextSerial() {
+  static std::atomic<uint64_t> serial{0};
+  return ++serial;
 }
 
 }  // namespace
 
-std::shared_ptr<const DeviceFont> resolveDeviceFont(const FontRequest& request, const Mapping& mapping) {
-  requireGuiApplication();
-  int32_t height =
-      request.height == 0 ? kDefaultCellPixels : magnitude(mapping.lengthYToDevice(request.height));
-  if (height < 1) height = 1;
-  const int32_t width = request.width == 0 ? 0 : magnitude(mapping.lengthXToDevice(request.width));
-  return memoOfThisThread().find(request, height, width);
+DeviceFont::DeviceFont(const FontRequest& request, int32_t height, int32_t width)
+    : request_(request), serial_(nextSerial()) {
+  onFontThread([&](FontEngines& engines) { settle(engines, height, width); });
 }
+
+void DeviceFont::settle(FontEngines& engines, int32_t height, int32_t width) {
+  primaryFamily_ = installedFamilyFor(request_.faceName);
+  QFont primary = styledFont(request_, primaryFamily_);
+  pixelSize_ = emPixels(request_, primary, height);
+  primary.setPixelSize(pixelSize_);
+  const QString fallbackFamily = fallbackFamilyFor(request_.faceName);
+  fallbackFamily_ = fallbackFamily.isEmpty() ? primary.family() : fallbackFamily;
+  families_ = familiesFor(request_.faceName);
+  stretch_ = stretchFor(request_, primary, width);
+  if (stretch_ != QFont::AnyStretch) horizontalScale_ = stretch_ / kOwnWidth;
+  const ThreadFonts& fonts = threadFontsOf(*this);
+  metrics_ = metricsOf(fonts.primary, request_);
+  primaryFace_ = engines.faceOf(fonts.rawFontOf(GlyphFace::Primary));
+  fallbackFace_ = engines.faceOf(fonts.rawFontOf(GlyphFace::Fallback));
+}
+
+const CharacterGlyph& DeviceFont::glyphOf(char32_t character) const {
+  if (const CharacterGlyph* known = glyphs_.find(character)) return *known;
+  lookUp(QString::fromUcs4(&character, 1));
+  return *glyphs_.find(character);
+}
+
+void DeviceFont::lookUp(const QString& text) const {
+  bool missing = false;
+  forEachCharacter(text, [&](char32_t c, qsizetype, qsizetype) { missing = missing || !glyphs_.find(c); });
+  if (missing) onFontThread([&](FontEngines&) { lookUpOnFontThread(text); });
+}
+
+void DeviceFont::lookUpOnFontThread(const QString& text) const {
+  const ThreadFonts& fonts = threadFontsOf(*this);
+  forEachCharacter(text, [&](char32_t c, qsizetype, qsizetype) {
+    if (!glyphs_.find(c)) glyphs_.store(c, lookUpCharacter(fonts, c));
+  });
+}
+
+QFont DeviceFont::font() const { return threadFontsOf(*this).merged; }
+
+QFont DeviceFont::fontOf(GlyphFace face) const { return threadFontsOf(*this).fontOf(face); }
+
+QRawFont DeviceFont::rawFontOf(GlyphFace face) const { return threadFontsOf(*this).rawFontOf(face); }
 
 }  // namespace qb::platform::gdi

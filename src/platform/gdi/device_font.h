@@ -1,68 +1,92 @@
 #pragma once
 // A font request made at a device's size: the face's own font and the
 // Chinese fallback of the interface language, with what text needs of them
-// looked up once (metrics) or once per character (which of the two fonts
-// draws it, its glyph and its advance). Canvas, page images and printed
-// pages all place and draw characters from here, so they agree.
+// found once for the whole process (the size, the metrics) or once per
+// character (which of the two fonts draws it, its glyph and its advance).
+// Canvas, page images and printed pages all place and draw characters from
+// here, so they agree; page workers read the same font at once, each
+// without font engines of its own.
 
 #include <QFont>
 #include <QRawFont>
+#include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 
+#include "platform/gdi/font_face.h"
 #include "platform/gdi/font_request.h"
+#include "platform/gdi/glyph_table.h"
 #include "platform/gdi/mapping.h"
 
 namespace qb::platform::gdi {
 
-// Which of a device font's two fonts draws a character.
-enum class GlyphFace : uint8_t { Primary, Fallback };
-
-struct CharacterGlyph {
-  // In the font that draws it; 0 (the empty box) only when neither font
-  // has the character.
-  quint32 glyph = 0;
-  // Whole device pixels, as the font that draws the character gives it.
-  int32_t advance = 0;
-  GlyphFace face = GlyphFace::Primary;
-};
+class FontEngines;
 
 class DeviceFont {
  public:
   // `height` and `width` in device pixels, as the request asks them.
   DeviceFont(const FontRequest& request, int32_t height, int32_t width);
 
-  // One font with both families, the fallback ahead of Qt's own: for Qt's
-  // text drawing and for widgets.
-  const QFont& font() const { return merged_; }
-  // The font of one face alone, stretched as the request asks.
-  const QFont& fontOf(GlyphFace face) const { return face == GlyphFace::Primary ? primary_ : fallback_; }
-  // The glyphs of one face at the em height, not stretched: a glyph run
-  // stretches them by horizontalScale.
-  const QRawFont& rawFontOf(GlyphFace face) const {
-    return face == GlyphFace::Primary ? primaryRaw_ : fallbackRaw_;
+  const FontRequest& request() const { return request_; }
+  // The family each face's font draws in.
+  const QString& familyOf(GlyphFace face) const {
+    return face == GlyphFace::Primary ? primaryFamily_ : fallbackFamily_;
   }
+  // Both, for a font that draws either (the canvas's widgets).
+  const QStringList& families() const { return families_; }
+  // The em in device pixels.
+  int pixelSize() const { return pixelSize_; }
+  // Qt's stretch in percent, QFont::AnyStretch at the face's own width.
+  int stretch() const { return stretch_; }
   // The stretch of a request with a width: 1 at the face's own width.
   double horizontalScale() const { return horizontalScale_; }
   // Device pixels.
   const TextMetrics& metrics() const { return metrics_; }
+  // The face each of the two fonts draws in; nullptr when no font is
+  // installed to draw it.
+  const std::shared_ptr<const FontFace>& faceOf(GlyphFace face) const {
+    return face == GlyphFace::Primary ? primaryFace_ : fallbackFace_;
+  }
   // The font, glyph and advance of one character (a code point).
   const CharacterGlyph& glyphOf(char32_t character) const;
+  // The same when it was found already, else nullptr.
+  const CharacterGlyph* knownGlyphOf(char32_t character) const { return glyphs_.find(character); }
+  // Finds every character of `text` not yet known, in one visit to the
+  // font thread: measuring or drawing a text then finds each of them.
+  void lookUp(const QString& text) const;
+  // Tells this font from every other made in the process.
+  uint64_t serial() const { return serial_; }
+
+  // The calling thread's Qt fonts (font engines of its own): one font with
+  // both families, the fallback ahead of Qt's own; one face's font,
+  // stretched as the request asks; one face's glyphs at the em height, not
+  // stretched (a glyph run stretches them by horizontalScale).
+  QFont font() const;
+  QFont fontOf(GlyphFace face) const;
+  QRawFont rawFontOf(GlyphFace face) const;
 
  private:
-  CharacterGlyph lookUp(char32_t character) const;
+  // On the font thread.
+  void settle(FontEngines& engines, int32_t height, int32_t width);
+  void lookUpOnFontThread(const QString& text) const;
 
-  QFont primary_, fallback_, merged_;
-  QRawFont primaryRaw_, fallbackRaw_;
+  FontRequest request_;
+  uint64_t serial_;
+  QString primaryFamily_, fallbackFamily_;
+  QStringList families_;
+  int pixelSize_ = 1;
+  int stretch_ = QFont::AnyStretch;
   double horizontalScale_ = 1.0;
   TextMetrics metrics_;
+  std::shared_ptr<const FontFace> primaryFace_, fallbackFace_;
   // Text is measured and drawn a character at a time, over and over.
-  mutable std::unordered_map<char32_t, CharacterGlyph> glyphs_;
+  mutable GlyphTable glyphs_;
 };
 
-// The device font of `request` on a device with `mapping`: kept for the
-// fonts in use, and made again after the fallback script changes.
+// The device font of `request` on a device with `mapping`: one for the
+// whole process while it is in use, made again after the fallback script
+// changes.
 std::shared_ptr<const DeviceFont> resolveDeviceFont(const FontRequest& request, const Mapping& mapping);
 
 // Calls `each(character, index, length)` for every code point of `text`,

@@ -3,6 +3,8 @@
 #include <QImage>
 
 #include "platform/gdi/geometry.h"
+#include "platform/gdi/thread_fonts.h"
+#include "platform/text.h"
 
 namespace qb::platform::gdi {
 
@@ -23,20 +25,37 @@ QFont deviceFont(const FontRequest& request, const Mapping& mapping) {
 int32_t deviceTextWidth(const DeviceFont& font, const QString& text, int32_t extraPerCharacter) {
   // Whole-pixel advances per character, as the platform lays text out, so
   // that a text measures the sum of its characters.
+  font.lookUp(text);
   int64_t width = 0;
   forEachCharacter(
       text, [&](char32_t c, qsizetype, qsizetype) { width += font.glyphOf(c).advance + extraPerCharacter; });
   return saturate(width);
 }
 
+int32_t deviceTextWidth(const DeviceFont& font, std::string_view gbk, int32_t extraPerCharacter) {
+  // ASCII is its own code points: measured from the bytes, without a
+  // decoded copy (labels measure digits and letters one at a time).
+  int64_t width = 0;
+  for (const char byte : gbk) {
+    const auto c = static_cast<unsigned char>(byte);
+    if (c >= 0x80) return deviceTextWidth(font, toQString(gbk), extraPerCharacter);
+    const CharacterGlyph* known = font.knownGlyphOf(c);
+    if (known == nullptr) return deviceTextWidth(font, toQString(gbk), extraPerCharacter);
+    width += known->advance + extraPerCharacter;
+  }
+  return saturate(width);
+}
+
 void drawDeviceGlyphs(QPainter& painter, const DeviceFont& font, const QString& text, int ascent,
                       int extraPerCharacter) {
+  font.lookUp(text);
+  const ThreadFonts& fonts = threadFontsOf(font);
   std::optional<GlyphFace> selected;
   int64_t x = 0;
   forEachCharacter(text, [&](char32_t c, qsizetype index, qsizetype length) {
     const CharacterGlyph& glyph = font.glyphOf(c);
     if (selected != glyph.face) {
-      painter.setFont(font.fontOf(glyph.face));
+      painter.setFont(fonts.fontOf(glyph.face));
       selected = glyph.face;
     }
     painter.drawText(QPointF(double(x), ascent), text.mid(index, length));

@@ -6,6 +6,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QString>
+#include <string_view>
 
 #include "platform/gdi/device_font.h"
 #include "platform/gdi/font_request.h"
@@ -24,6 +25,8 @@ QFont deviceFont(const FontRequest& request, const Mapping& mapping);
 // after every character: each character at the whole-pixel advance of the
 // font that draws it.
 int32_t deviceTextWidth(const DeviceFont& font, const QString& text, int32_t extraPerCharacter);
+// The same of a GBK text.
+int32_t deviceTextWidth(const DeviceFont& font, std::string_view gbk, int32_t extraPerCharacter);
 // Draws the text character by character at the advances deviceTextWidth
 // adds up, each in the font that has it, the baseline `ascent` below the
 // painter's origin.

@@ -42,14 +42,15 @@ std::vector<FontFamilyInfo> enumerateFamilies() {
 
 }  // namespace
 
-std::vector<FontFamilyInfo> installedFontFamilies() {
-  // Listed once: fonts installed while the program runs appear after a restart.
+const std::vector<FontFamilyInfo>& installedFontFamilies() {
+  // Listed once: fonts installed while the program runs appear after a
+  // restart. Every text object's measure looks a face up in the list.
   static const std::vector<FontFamilyInfo> families = enumerateFamilies();
   return families;
 }
 
 std::optional<FontFamilyInfo> findInstalledFamily(std::string_view gbkFace) {
-  for (FontFamilyInfo& info : installedFontFamilies()) {
+  for (const FontFamilyInfo& info : installedFontFamilies()) {
     if (info.faceName == gbkFace) return info;
   }
   return std::nullopt;

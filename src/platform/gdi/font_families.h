@@ -22,7 +22,7 @@ struct FontFamilyInfo {
   uint8_t pitchAndFamily = 0;
 };
 
-std::vector<FontFamilyInfo> installedFontFamilies();
+const std::vector<FontFamilyInfo>& installedFontFamilies();
 // The family whose face equals the GBK name byte for byte.
 std::optional<FontFamilyInfo> findInstalledFamily(std::string_view gbkFace);
 // The system's standard interface font (the icon-title font): the default

@@ -12,7 +12,10 @@ namespace qb::platform::gdi {
 
 void setFallbackScript(FallbackScript script);
 FallbackScript fallbackScript();
-// Changes whenever the script does.
+// Changes whenever the script does, and when the fonts found so far are
+// let go.
 uint64_t fallbackGeneration();
+// Lets go of every font found so far: each is made again when next asked.
+void forgetFontsFound();
 
 }  // namespace qb::platform::gdi

@@ -1,37 +1,39 @@
 #include "platform/gdi/glyph_runs.h"
 
-#include <optional>
-
 namespace qb::platform::gdi {
+namespace {
 
-std::vector<TextGlyphRun> glyphRunsOf(const DeviceFont& font, const QString& text, QPointF origin, int ascent,
-                                      int extra) {
-  std::vector<TextGlyphRun> runs;
-  std::optional<GlyphFace> face;
+// Whether a run in `font`'s `face` may go on after `run`: the same face at
+// the same size and stretch draws the same glyphs.
+bool continues(const TextGlyphRun& run, const DeviceFont& font, GlyphFace face) {
+  if (run.font.get() == &font) return run.face == face;
+  return run.fontFace() == font.faceOf(face) && run.pixelSize() == font.pixelSize() &&
+         run.horizontalScale() == font.horizontalScale();
+}
+
+}  // namespace
+
+void appendGlyphRuns(std::vector<TextGlyphRun>& runs, const std::shared_ptr<const DeviceFont>& font,
+                     const QString& text, QPointF origin, int ascent, int extra) {
+  font->lookUp(text);
   int64_t x = 0;
   forEachCharacter(text, [&](char32_t c, qsizetype index, qsizetype length) {
-    const CharacterGlyph& glyph = font.glyphOf(c);
-    if (face != glyph.face) {
-      runs.push_back(TextGlyphRun{font.rawFontOf(glyph.face), {}, {}, {}, font.horizontalScale()});
-      face = glyph.face;
-    }
+    const CharacterGlyph& glyph = font->glyphOf(c);
+    if (runs.empty() || !continues(runs.back(), *font, glyph.face))
+      runs.push_back(TextGlyphRun{font, glyph.face, {}, {}, {}});
     TextGlyphRun& run = runs.back();
     run.glyphs.append(glyph.glyph);
     run.positions.append(origin + QPointF(double(x), ascent));
-    run.characters.append(text.mid(index, length));
+    run.characters.append(QStringView(text).mid(index, length));
     x += glyph.advance + extra;
   });
+}
+
+std::vector<TextGlyphRun> glyphRunsOf(const std::shared_ptr<const DeviceFont>& font, const QString& text,
+                                      QPointF origin, int ascent, int extra) {
+  std::vector<TextGlyphRun> runs;
+  appendGlyphRuns(runs, font, text, origin, ascent, extra);
   return runs;
-}
-
-bool continuesRun(const TextGlyphRun& run, const TextGlyphRun& next) {
-  return run.font == next.font && run.horizontalScale == next.horizontalScale;
-}
-
-void appendRun(TextGlyphRun& run, const TextGlyphRun& next) {
-  run.glyphs.append(next.glyphs);
-  run.positions.append(next.positions);
-  run.characters.append(next.characters);
 }
 
 }  // namespace qb::platform::gdi

@@ -2,13 +2,15 @@
 // A text as the glyph runs that draw it: each character in the font that
 // has it (the face's, else the Chinese fallback's), at the whole-pixel
 // advance that font gives it, so that pages say the same text the canvas
-// and page images show. The runs are what a page writer embeds: fonts,
-// glyph ids, positions and the characters each glyph stands for.
+// and page images show. The runs are what a page writer embeds: faces,
+// glyph ids, positions and the characters each glyph stands for. A run
+// holds no font engine: any thread may hand it on.
 
 #include <QList>
 #include <QPointF>
 #include <QRawFont>
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "platform/gdi/device_font.h"
@@ -16,26 +18,33 @@
 namespace qb::platform::gdi {
 
 struct TextGlyphRun {
-  // At the face's own width; `horizontalScale` stretches each glyph about
-  // its position.
-  QRawFont font;
+  // The device font, and which of its two fonts draws the run.
+  std::shared_ptr<const DeviceFont> font;
+  GlyphFace face = GlyphFace::Primary;
   QList<quint32> glyphs;
   // Of each glyph's origin on the baseline, in device pixels.
   QList<QPointF> positions;
   // What each glyph drew, one character (code point) per glyph, in order.
   QString characters;
-  double horizontalScale = 1.0;
+
+  // The face drawn, at the em of `pixelSize` device pixels and the face's
+  // own width: `horizontalScale` stretches each glyph about its position.
+  const std::shared_ptr<const FontFace>& fontFace() const { return font->faceOf(face); }
+  double pixelSize() const { return font->pixelSize(); }
+  double horizontalScale() const { return font->horizontalScale(); }
+  // The face's glyphs on the calling thread (a font engine of its own),
+  // for drawing the run through Qt.
+  QRawFont rawFont() const { return font->rawFontOf(face); }
 };
 
-// The runs of `text` with the top left of its cell at `origin`: the
-// baseline `ascent` below, `extra` pixels added after every character.
-// Characters drawn by the same font follow each other in one run.
-std::vector<TextGlyphRun> glyphRunsOf(const DeviceFont& font, const QString& text, QPointF origin, int ascent,
-                                      int extra);
-
-// Whether `next` may continue `run` (the same font and stretch).
-bool continuesRun(const TextGlyphRun& run, const TextGlyphRun& next);
-// Appends `next` to `run`, which it continues.
-void appendRun(TextGlyphRun& run, const TextGlyphRun& next);
+// Appends the runs of `text` with the top left of its cell at `origin`
+// to `runs`: the baseline `ascent` below, `extra` pixels added after every
+// character. Characters drawn by the same face at the same size and
+// stretch follow each other in one run, also after a run `runs` ends with.
+void appendGlyphRuns(std::vector<TextGlyphRun>& runs, const std::shared_ptr<const DeviceFont>& font,
+                     const QString& text, QPointF origin, int ascent, int extra);
+// The runs of `text` alone.
+std::vector<TextGlyphRun> glyphRunsOf(const std::shared_ptr<const DeviceFont>& font, const QString& text,
+                                      QPointF origin, int ascent, int extra);
 
 }  // namespace qb::platform::gdi

@@ -313,7 +313,7 @@ bool MetafileDc::textOut(Point p, std::string_view gbk, const TextOutOptions& op
   if (!fits(pts) || !ready(false, false, true)) return false;
   if (gbk.empty()) return true;
   // Advances measured on the reference screen, in logical units.
-  const std::shared_ptr<const DeviceFont> device = resolveDeviceFont(font(), mapping());
+  const DeviceFont* device = selectedDeviceFont().get();
   const int32_t extra = mapping().lengthXToDevice(textCharacterExtra());
   std::vector<int32_t> dx;
   int32_t total = 0;

@@ -68,11 +68,11 @@ PdfPageContent PdfPaintEngine::takePage() {
   return page;
 }
 
-size_t PdfPaintEngine::faceOf(const QRawFont& font) {
-  if (auto it = faceByFont_.constFind(font); it != faceByFont_.constEnd()) return *it;
-  const size_t face = fonts_.faceOf(font);
-  faceByFont_.insert(font, face);
-  return face;
+size_t PdfPaintEngine::faceOf(const std::shared_ptr<const FontFace>& face) {
+  if (auto it = faceByFont_.constFind(face.get()); it != faceByFont_.constEnd()) return it->second;
+  const size_t index = fonts_.faceOf(*face);
+  faceByFont_.insert(face.get(), {face, index});
+  return index;
 }
 
 void PdfPaintEngine::forgetGraphicsState() {

@@ -11,9 +11,9 @@
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPen>
-#include <QRawFont>
 #include <QStringList>
 #include <QTransform>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -60,6 +60,8 @@ class PdfPaintEngine : public QPaintEngine, public GlyphRunSink {
                  Qt::ImageConversionFlags flags = Qt::AutoColor) override;
   void drawTextItem(const QPointF& position, const QTextItem& item) override;
 
+  void drawGlyphRun(QPointF origin, const TextGlyphRun& run, const QColor& ink,
+                    const QTransform& toDevice) override;
   void expectGlyphRun(QPointF origin, const TextGlyphRun& run) override;
 
   // Ends the page being drawn (it goes to the document) and starts a blank one.
@@ -83,17 +85,32 @@ class PdfPaintEngine : public QPaintEngine, public GlyphRunSink {
   void drawModuleMask(const ModuleMask& mask);
   void placeImage(const QRectF& target, const QImage& image);
   int writeImage(const QImage& image);
-  // `characters`: what each glyph drew.
-  void writeGlyphRun(QPointF origin, const TextGlyphRun& run, const QStringList& characters);
+  // Glyphs of one face at one size, with what each drew.
+  struct GlyphsToWrite {
+    size_t face;  // of the shared fonts
+    double pixelSize;
+    double horizontalScale;
+    const QList<quint32>& glyphs;
+    const QList<QPointF>& positions;
+    const QStringList& characters;
+  };
+  // In `ink`, `toDevice` taking the run's coordinates to the device's.
+  void writeRun(QPointF origin, const TextGlyphRun& run, const QColor& ink, const QTransform& toDevice);
+  void writeGlyphRun(QPointF origin, const GlyphsToWrite& run, const PdfType3Fonts::OutlineSource& outline,
+                     const QColor& ink, const QTransform& toDevice);
   void drawLaidOutText(QPointF baseline, const QTextItem& item);
   void matrix(const QTransform& m);
-  // The shared face of one of this thread's fonts.
-  size_t faceOf(const QRawFont& font);
+  // The shared fonts' index of a face.
+  size_t faceOf(const std::shared_ptr<const FontFace>& face);
+  PdfType3Fonts::Slot slotOf(size_t face, quint32 glyph, const QString& characters,
+                             const PdfType3Fonts::OutlineSource& outline);
 
   PdfDocument& document_;
   PdfPageGeometry page_;
   PdfType3Fonts& fonts_;
-  QHash<QRawFont, size_t> faceByFont_;
+  // Faces and codes the shared fonts gave, kept for their life.
+  QHash<const FontFace*, std::pair<std::shared_ptr<const FontFace>, size_t>> faceByFont_;
+  QHash<std::pair<quint64, QString>, PdfType3Fonts::Slot> slots_;
   std::string ops_;
   std::vector<PdfHeldObject> pageObjects_;  // the images of the page being drawn
   std::set<int> pageFonts_;

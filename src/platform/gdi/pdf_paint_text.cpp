@@ -6,7 +6,9 @@
 #include <QTextItem>
 #include <QTextLayout>
 #include <cmath>
+#include <optional>
 
+#include "platform/gdi/font_engines.h"
 #include "platform/gdi/pdf_paint_engine.h"
 #include "platform/gdi/pdf_syntax.h"
 
@@ -38,6 +40,11 @@ QStringList charactersPerGlyph(const QString& text, qsizetype glyphs) {
 
 }  // namespace
 
+void PdfPaintEngine::drawGlyphRun(QPointF origin, const TextGlyphRun& run, const QColor& ink,
+                                  const QTransform& toDevice) {
+  writeRun(origin, run, ink, toDevice);
+}
+
 void PdfPaintEngine::expectGlyphRun(QPointF origin, const TextGlyphRun& run) {
   pendingRun_.emplace(origin, run);
 }
@@ -46,10 +53,25 @@ void PdfPaintEngine::drawTextItem(const QPointF& position, const QTextItem& item
   if (pendingRun_) {
     const std::pair<QPointF, TextGlyphRun> run = std::move(*pendingRun_);
     pendingRun_.reset();
-    writeGlyphRun(run.first, run.second, charactersPerGlyph(run.second.characters, run.second.glyphs.size()));
+    writeRun(run.first, run.second, pen_.color(), transform_);
     return;
   }
   drawLaidOutText(position, item);
+}
+
+void PdfPaintEngine::writeRun(QPointF origin, const TextGlyphRun& run, const QColor& ink,
+                              const QTransform& toDevice) {
+  const std::shared_ptr<const FontFace>& face = run.fontFace();
+  if (!face) return;
+  // Outlines of glyphs met first come from the font thread, which keeps
+  // the face's engine.
+  const PdfType3Fonts::OutlineSource outline = [&](quint32 glyph) {
+    return glyphOutlineOnFontThread(*face, glyph, PdfType3Fonts::kUnitsPerEm);
+  };
+  writeGlyphRun(origin,
+                GlyphsToWrite{faceOf(face), run.pixelSize(), run.horizontalScale(), run.glyphs, run.positions,
+                              charactersPerGlyph(run.characters, run.glyphs.size())},
+                outline, ink, toDevice);
 }
 
 // Text the painter lays out itself (no run announced): laid out again
@@ -76,25 +98,48 @@ void PdfPaintEngine::drawLaidOutText(QPointF baseline, const QTextItem& item) {
   const QStringList characters = charactersPerGlyph(text, total);
   qsizetype next = 0;
   for (const QGlyphRun& r : runs) {
-    TextGlyphRun run;
-    run.font = r.rawFont();
-    run.glyphs = r.glyphIndexes();
-    run.horizontalScale = scale;
-    for (const QPointF& p : r.positions())
-      run.positions.append(QPointF(p.x() * scale, p.y() - line.ascent()));
-    const QStringList said = characters.mid(next, run.glyphs.size());
-    next += run.glyphs.size();
-    writeGlyphRun(baseline, run, said);
+    const QRawFont raw = r.rawFont();
+    QList<QPointF> positions;
+    for (const QPointF& p : r.positions()) positions.append(QPointF(p.x() * scale, p.y() - line.ascent()));
+    const QStringList said = characters.mid(next, r.glyphIndexes().size());
+    next += r.glyphIndexes().size();
+    if (!raw.isValid()) continue;
+    // This thread's own font draws this text: the outlines come from it.
+    std::optional<QRawFont> em;
+    const PdfType3Fonts::OutlineSource outline = [&](quint32 glyph) {
+      if (!em) {
+        em = raw;
+        em->setPixelSize(PdfType3Fonts::kUnitsPerEm);
+      }
+      return glyphOutlineOf(*em, glyph);
+    };
+    writeGlyphRun(baseline,
+                  GlyphsToWrite{fonts_.faceOf(fontFaceOf(raw)), raw.pixelSize(), scale, r.glyphIndexes(),
+                                positions, said},
+                  outline, pen_.color(), transform_);
   }
 }
 
-void PdfPaintEngine::writeGlyphRun(QPointF origin, const TextGlyphRun& run, const QStringList& characters) {
-  const double size = run.font.pixelSize();
+PdfType3Fonts::Slot PdfPaintEngine::slotOf(size_t face, quint32 glyph, const QString& characters,
+                                           const PdfType3Fonts::OutlineSource& outline) {
+  // A code, once given, stays: this page's writer asks the shared fonts
+  // (and takes their lock) once per glyph it draws.
+  const std::pair<quint64, QString> key{(quint64{face} << 32) | glyph, characters};
+  if (auto it = slots_.constFind(key); it != slots_.constEnd()) return *it;
+  const PdfType3Fonts::Slot slot = fonts_.slotFor(face, glyph, characters, outline, document_);
+  slots_.insert(key, slot);
+  return slot;
+}
+
+void PdfPaintEngine::writeGlyphRun(QPointF origin, const GlyphsToWrite& run,
+                                   const PdfType3Fonts::OutlineSource& outline, const QColor& ink,
+                                   const QTransform& toDevice) {
+  const double size = run.pixelSize;
   const double scale = run.horizontalScale > 0 ? run.horizontalScale : 1.0;
   const qsizetype n = std::min(run.glyphs.size(), run.positions.size());
-  if (n == 0 || size <= 0 || !run.font.isValid()) return;
+  if (n == 0 || size <= 0) return;
   ensureClip();
-  setFillColor(pen_.color());
+  setFillColor(ink);
   pdf::op(ops_, "BT");
   int font = -1;
   bool arrayOpen = false, stringOpen = false;
@@ -109,9 +154,8 @@ void PdfPaintEngine::writeGlyphRun(QPointF origin, const TextGlyphRun& run, cons
     arrayOpen = false;
   };
   for (qsizetype i = 0; i < n; ++i) {
-    const QString said = i < characters.size() ? characters[i] : QString();
-    const PdfType3Fonts::Slot slot =
-        fonts_.slotFor(faceOf(run.font), run.font, run.glyphs[i], said, document_);
+    const QString said = i < run.characters.size() ? run.characters[i] : QString();
+    const PdfType3Fonts::Slot slot = slotOf(run.face, run.glyphs[i], said, outline);
     const QPointF at = run.positions[i];
     if (slot.font != font) {
       closeArray();
@@ -124,7 +168,7 @@ void PdfPaintEngine::writeGlyphRun(QPointF origin, const TextGlyphRun& run, cons
     if (i == 0 || at.y() != baselineY) {
       closeArray();
       // Text space y up on a page whose device pixels run down.
-      matrix(QTransform(scale, 0, 0, -1, origin.x() + at.x(), origin.y() + at.y()) * transform_);
+      matrix(QTransform(scale, 0, 0, -1, origin.x() + at.x(), origin.y() + at.y()) * toDevice);
       ops_ += "Tm\n";
       baselineY = at.y();
       penX = at.x();

@@ -3,7 +3,6 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "platform/gdi/font_postscript_name.h"
 #include "platform/gdi/pdf_document.h"
 #include "platform/gdi/pdf_syntax.h"
 
@@ -49,38 +48,31 @@ std::string outlineOperators(const QPainterPath& path) {
   return out;
 }
 
-QString faceName(const QRawFont& font) {
-  const QByteArray head = font.fontTable("head");
-  return font.familyName() + QChar(0x1F) + font.styleName() + QChar(0x1F) + QString::number(font.weight()) +
-         QChar(0x1F) + QString::number(int(font.style())) + QChar(0x1F) + QString::fromLatin1(head.toHex());
-}
-
 }  // namespace
 
-size_t PdfType3Fonts::faceOf(const QRawFont& font) {
-  const QString name = faceName(font);
+size_t PdfType3Fonts::faceOf(const FontFace& font) {
   const std::lock_guard<std::mutex> lock(mutex_);
-  if (auto it = faceByName_.constFind(name); it != faceByName_.constEnd()) return *it;
+  if (auto it = faceByName_.constFind(font.key); it != faceByName_.constEnd()) return *it;
   const size_t index = faces_.size();
   Face face;
-  face.name = fontPostScriptName(font);
+  face.name = font.postScriptName;
   if (face.name.empty()) face.name = "Face" + std::to_string(faces_.size());
   faces_.push_back(std::move(face));
-  faceByName_.insert(name, index);
+  faceByName_.insert(font.key, index);
   return index;
 }
 
-PdfType3Fonts::Slot PdfType3Fonts::slotFor(size_t faceIndex, const QRawFont& font, quint32 glyph,
-                                           const QString& characters, PdfDocument& document) {
+PdfType3Fonts::Slot PdfType3Fonts::slotFor(size_t faceIndex, quint32 glyph, const QString& characters,
+                                           const OutlineSource& outline, PdfDocument& document) {
   const std::lock_guard<std::mutex> lock(mutex_);
   Face& face = faces_[faceIndex];
   if (auto it = face.slotByGlyph.constFind({glyph, characters}); it != face.slotByGlyph.constEnd())
     return *it;
-  return addGlyph(face, font, glyph, characters, document);
+  return addGlyph(face, glyph, characters, outline(glyph), document);
 }
 
-PdfType3Fonts::Slot PdfType3Fonts::addGlyph(Face& face, const QRawFont& drawn, quint32 glyph,
-                                            const QString& characters, PdfDocument& document) {
+PdfType3Fonts::Slot PdfType3Fonts::addGlyph(Face& face, quint32 glyph, const QString& characters,
+                                            const GlyphOutline& drawn, PdfDocument& document) {
   if (face.fonts.empty() || fonts_[static_cast<size_t>(face.fonts.back())].glyphs.size() >= kCodesPerFont) {
     face.fonts.push_back(static_cast<int>(fonts_.size()));
     fonts_.push_back(Type3Font{document.newObject(), face.name, {}, {0, 0, 0, 0}});
@@ -89,16 +81,10 @@ PdfType3Fonts::Slot PdfType3Fonts::addGlyph(Face& face, const QRawFont& drawn, q
     procedure += "0 0 0 0 0 d1\n";
     fonts_.back().glyphs.push_back(Glyph{0, QString(), kSizeGlyphAdvance, std::move(procedure)});
   }
-  // The face at one em of kUnitsPerEm pixels, made from the calling
-  // thread's font and left with it.
-  QRawFont em = drawn;
-  em.setPixelSize(kUnitsPerEm);
   const int index = face.fonts.back();
   Type3Font& font = fonts_[static_cast<size_t>(index)];
-  const QList<quint32> ids{glyph};
-  const QList<QPointF> advances = em.advancesForGlyphIndexes(ids);
-  const double advance = advances.isEmpty() ? 0.0 : advances.front().x();
-  const QPainterPath outline = em.pathForGlyph(glyph);
+  const double advance = drawn.advance;
+  const QPainterPath& outline = drawn.path;
   const QRectF box = outline.boundingRect();
   std::string procedure;
   pdf::number(procedure, advance);

@@ -5,15 +5,18 @@
 // shows. A glyph drawn for two different characters (a hanzi and the
 // radical a CJK font draws with the same outline) gets a code for each.
 // Written once, at the end of the document. Pages drawn on several threads
-// share one set: every call takes its lock, and no font of one thread is
-// kept for another (Qt's font engines belong to the thread that made them).
+// share one set: every call takes its lock. The outlines come from whoever
+// asks for a glyph first (Qt's font engines belong to the thread that made
+// them: the table keeps none).
 
 #include <QHash>
-#include <QRawFont>
 #include <QString>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "platform/gdi/font_face.h"
 
 namespace qb::platform::gdi {
 
@@ -30,12 +33,16 @@ class PdfType3Fonts {
     double advance = 0;  // in glyph space units
   };
 
-  // The face `font` draws in, the same for every thread's copy of it; the
-  // caller keeps it for that copy.
-  size_t faceOf(const QRawFont& font);
-  // The code of `glyph` of `font` (of face `face`) drawing `characters`,
-  // with a new font object numbered by `document` when the face needs one.
-  Slot slotFor(size_t face, const QRawFont& font, quint32 glyph, const QString& characters,
+  // A glyph's advance and outline at one em of kUnitsPerEm.
+  using OutlineSource = std::function<GlyphOutline(quint32 glyph)>;
+
+  // The index of `face`, the same for every font and thread that draws in
+  // it; the caller keeps it.
+  size_t faceOf(const FontFace& face);
+  // The code of `glyph` of face `face` drawing `characters`, with a new
+  // font object numbered by `document` when the face needs one; a glyph
+  // met first takes its outline from `outline`.
+  Slot slotFor(size_t face, quint32 glyph, const QString& characters, const OutlineSource& outline,
                PdfDocument& document);
   // The resource name of font `index` ("/T3") and its object number.
   std::string resourceName(int index) const;
@@ -60,7 +67,7 @@ class PdfType3Fonts {
     std::vector<int> fonts;
     QHash<QPair<quint32, QString>, Slot> slotByGlyph;
   };
-  Slot addGlyph(Face& face, const QRawFont& drawn, quint32 glyph, const QString& characters,
+  Slot addGlyph(Face& face, quint32 glyph, const QString& characters, const GlyphOutline& outline,
                 PdfDocument& document);
   void writeFont(Type3Font& font, PdfDocument& document);
 

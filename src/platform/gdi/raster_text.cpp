@@ -27,7 +27,7 @@ std::vector<QPointF> turnedCell(const QTransform& turn, double width, double hei
 bool RasterDc::textOut(Point p, std::string_view gbk, const TextOutOptions& options) {
   if (gbk.empty()) return true;
   const QString text = toQString(gbk);
-  const std::shared_ptr<const DeviceFont> font = resolveDeviceFont(state().font, mapping());
+  const DeviceFont* font = selectedDeviceFont().get();
   const TextMetrics& metrics = font->metrics();
   const int32_t extra = mapping().lengthXToDevice(state().characterExtra);
   const int32_t width = deviceTextWidth(*font, text, extra);

@@ -102,19 +102,17 @@ class VectorDc : public DeviceContext {
   bool drawShape(Rect logical, const ShapeSpec& spec, Call call);
   bool drawPoints(const std::vector<Point>& devicePoints, bool closed, bool fill, Call call);
   void drawImage(const QRectF& target, const QImage& image);
-  // The runs of a text, its characters recorded for the text layer; none
-  // when a font cannot say it as glyphs.
-  std::optional<std::vector<TextGlyphRun>> glyphsOf(const DeviceFont& font, const QString& text,
-                                                    QPointF origin, int ascent, int extra);
-  // One run at `origin` plus its positions, stretched by its scale.
-  void paintRun(QPointF origin, const TextGlyphRun& run, bool underline, bool strikeOut);
+  // One run at `origin` plus its positions, stretched by its scale;
+  // `decorated`: the font underlines or strikes out.
+  void paintRun(QPointF origin, const TextGlyphRun& run, bool decorated);
   // The text as glyph runs; false when a font cannot say it so.
-  bool drawGlyphRun(QPointF origin, const DeviceFont& font, const QString& text, int ascent, int extra);
+  bool drawGlyphRun(QPointF origin, const std::shared_ptr<const DeviceFont>& font, const QString& text,
+                    int ascent, int extra);
   // Glyphs of upright, undecorated text: added to the held-back runs of the
   // same colour, so that characters written one at a time reach the page as
   // one run per font; false when a font cannot say the text as glyphs.
-  bool holdGlyphs(QPointF origin, const DeviceFont& font, const QString& text, int ascent, int extra,
-                  const QColor& ink);
+  bool holdGlyphs(QPointF origin, const std::shared_ptr<const DeviceFont>& font, const QString& text,
+                  int ascent, int extra, const QColor& ink);
   void flushGlyphs();
   void flushRects();
 

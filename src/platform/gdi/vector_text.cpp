@@ -17,31 +17,36 @@ namespace qb::platform::gdi {
 
 namespace {
 
-bool drawable(const std::vector<TextGlyphRun>& runs) {
-  for (const TextGlyphRun& run : runs)
-    if (!run.font.isValid()) return false;
-  return true;
+// Whether each character of `text` has a font installed to draw it, so
+// that the text can be said as glyph runs.
+bool sayableAsGlyphs(const DeviceFont& font, const QString& text) {
+  font.lookUp(text);
+  bool sayable = true;
+  forEachCharacter(text, [&](char32_t c, qsizetype, qsizetype) {
+    sayable = sayable && font.faceOf(font.glyphOf(c).face) != nullptr;
+  });
+  return sayable;
 }
 
 }  // namespace
 
-std::optional<std::vector<TextGlyphRun>> VectorDc::glyphsOf(const DeviceFont& font, const QString& text,
-                                                            QPointF origin, int ascent, int extra) {
-  std::vector<TextGlyphRun> runs = glyphRunsOf(font, text, origin, ascent, extra);
-  if (!drawable(runs)) return std::nullopt;
-  return runs;
-}
-
-void VectorDc::paintRun(QPointF origin, const TextGlyphRun& glyphs, bool underline, bool strikeOut) {
-  QGlyphRun run;
-  run.setRawFont(glyphs.font);
-  run.setGlyphIndexes(glyphs.glyphs);
-  run.setUnderline(underline);
-  run.setStrikeOut(strikeOut);
-  const double scale = glyphs.horizontalScale;
+void VectorDc::paintRun(QPointF origin, const TextGlyphRun& glyphs, bool decorated) {
   // A device with a text layer of its own takes the run as it is, with
-  // the characters each glyph drew and the stretch.
+  // the characters each glyph drew and the stretch: no font engine of this
+  // thread's is needed.
   auto* sink = dynamic_cast<GlyphRunSink*>(painter_.paintEngine());
+  if (sink && !decorated) {
+    sink->drawGlyphRun(origin, glyphs, painter_.pen().color(), painter_.deviceTransform());
+    return;
+  }
+  // Qt draws the lines of an underlined or struck-out font from the
+  // metrics of the font engine that draws the glyphs.
+  QGlyphRun run;
+  run.setRawFont(glyphs.rawFont());
+  run.setGlyphIndexes(glyphs.glyphs);
+  run.setUnderline(glyphs.font->request().underline != 0);
+  run.setStrikeOut(glyphs.font->request().strikeOut != 0);
+  const double scale = glyphs.horizontalScale();
   if (sink) sink->expectGlyphRun(origin, glyphs);
   if (scale == 1.0 || sink) {
     run.setPositions(glyphs.positions);
@@ -61,26 +66,21 @@ void VectorDc::paintRun(QPointF origin, const TextGlyphRun& glyphs, bool underli
   painter_.setTransform(kept);
 }
 
-bool VectorDc::drawGlyphRun(QPointF origin, const DeviceFont& font, const QString& text, int ascent,
-                            int extra) {
-  const std::optional<std::vector<TextGlyphRun>> runs = glyphsOf(font, text, QPointF(0, 0), ascent, extra);
-  if (!runs) return false;
-  const QFont& face = font.font();
-  for (const TextGlyphRun& run : *runs) paintRun(origin, run, face.underline(), face.strikeOut());
+bool VectorDc::drawGlyphRun(QPointF origin, const std::shared_ptr<const DeviceFont>& font,
+                            const QString& text, int ascent, int extra) {
+  if (!sayableAsGlyphs(*font, text)) return false;
+  const FontRequest& request = font->request();
+  const bool decorated = request.underline != 0 || request.strikeOut != 0;
+  for (const TextGlyphRun& run : glyphRunsOf(font, text, QPointF(0, 0), ascent, extra))
+    paintRun(origin, run, decorated);
   return true;
 }
 
-bool VectorDc::holdGlyphs(QPointF origin, const DeviceFont& font, const QString& text, int ascent, int extra,
-                          const QColor& ink) {
+bool VectorDc::holdGlyphs(QPointF origin, const std::shared_ptr<const DeviceFont>& font, const QString& text,
+                          int ascent, int extra, const QColor& ink) {
   if (!pendingRuns_.empty() && ink != pendingInk_) flushGlyphs();
-  std::optional<std::vector<TextGlyphRun>> runs = glyphsOf(font, text, origin, ascent, extra);
-  if (!runs) return false;
-  for (TextGlyphRun& run : *runs) {
-    if (!pendingRuns_.empty() && continuesRun(pendingRuns_.back(), run))
-      appendRun(pendingRuns_.back(), run);
-    else
-      pendingRuns_.push_back(std::move(run));
-  }
+  if (!sayableAsGlyphs(*font, text)) return false;
+  appendGlyphRuns(pendingRuns_, font, text, origin, ascent, extra);
   pendingInk_ = ink;
   return true;
 }
@@ -88,7 +88,7 @@ bool VectorDc::holdGlyphs(QPointF origin, const DeviceFont& font, const QString&
 void VectorDc::flushGlyphs() {
   if (pendingRuns_.empty()) return;
   painter_.setPen(pendingInk_);
-  for (const TextGlyphRun& run : pendingRuns_) paintRun(QPointF(0, 0), run, false, false);
+  for (const TextGlyphRun& run : pendingRuns_) paintRun(QPointF(0, 0), run, false);
   pendingRuns_.clear();
 }
 
@@ -96,26 +96,23 @@ bool VectorDc::textOut(Point p, std::string_view gbk, const TextOutOptions& opti
   if (gbk.empty()) return true;
   keep([p, text = std::string(gbk), options](DeviceContext& dc) { return dc.textOut(p, text, options); });
   const QString text = toQString(gbk);
-  const std::shared_ptr<const DeviceFont> font = resolveDeviceFont(state().font, mapping());
+  // Held by this context until its font or mapping changes.
+  const std::shared_ptr<const DeviceFont>& font = selectedDeviceFont();
   const TextMetrics& metrics = font->metrics();
   const int32_t extra = mapping().lengthXToDevice(state().characterExtra);
   const int32_t width = deviceTextWidth(*font, text, extra);
   const Point origin = lpToDp(p);
 
-  QTransform turn;
-  turn.translate(origin.x, origin.y);
-  turn.rotate(-double(state().font.escapement) / 10.0);  // counter-clockwise as seen
-
   applyClip();
   const QColor bk = toQColor(bkColor()), ink = toQColor(textColor());
   const bool opaque = bkMode() == BkMode::Opaque;
   const bool upright = state().font.escapement % 3600 == 0 && !options.clip;
-  const bool decorated = font->font().underline() || font->font().strikeOut();
+  const bool decorated = state().font.underline != 0 || state().font.strikeOut != 0;
   // Upright text without a box, a clip or lines of its own joins the text
   // before it: characters written one by one make one run on the page.
   if (upright && !opaque && !decorated) {
     flushRects();
-    if (holdGlyphs(QPointF(origin.x, origin.y), *font, text, metrics.ascent, extra, ink)) return true;
+    if (holdGlyphs(QPointF(origin.x, origin.y), font, text, metrics.ascent, extra, ink)) return true;
   }
   flushFills();
   // Upright text without a clip of its own needs no state of its own: the
@@ -123,8 +120,11 @@ bool VectorDc::textOut(Point p, std::string_view gbk, const TextOutOptions& opti
   if (upright) {
     if (opaque) painter_.fillRect(QRectF(origin.x, origin.y, width, metrics.height), bk);
     painter_.setPen(ink);
-    if (drawGlyphRun(QPointF(origin.x, origin.y), *font, text, metrics.ascent, extra)) return true;
+    if (drawGlyphRun(QPointF(origin.x, origin.y), font, text, metrics.ascent, extra)) return true;
   }
+  QTransform turn;
+  turn.translate(origin.x, origin.y);
+  turn.rotate(-double(state().font.escapement) / 10.0);  // counter-clockwise as seen
   painter_.save();
   if (options.clip) {
     const Rect c = toDevice(*options.clip);
@@ -139,7 +139,7 @@ bool VectorDc::textOut(Point p, std::string_view gbk, const TextOutOptions& opti
   }
   painter_.setTransform(turn);
   painter_.setPen(ink);
-  if (!drawGlyphRun(QPointF(0, 0), *font, text, metrics.ascent, extra))
+  if (!drawGlyphRun(QPointF(0, 0), font, text, metrics.ascent, extra))
     drawDeviceGlyphs(painter_, *font, text, metrics.ascent, extra);
   painter_.restore();
   return true;
