@@ -13,10 +13,15 @@ if(QB_WERROR)
   endif()
 endif()
 
-# Test code is compiled for debugging (-Og, after the build type's level):
-# it is most of what the compiler has to optimise in a build, and what it
-# tests, the libraries, keeps the build type's optimisation.
-set(QB_TEST_FLAGS ${QB_WARNING_FLAGS} -Og)
+# Test code is compiled for debugging (after the build type's level): it is
+# most of what the compiler has to optimise in a build, and what it tests,
+# the libraries, keeps the build type's optimisation. -Og keeps GCC's
+# warnings that come from its optimiser's analysis (a variable that may be
+# used uninitialised); the instrumented build (clang, whose warnings do not
+# depend on the level) takes -O0, half the compile of -Og there, and its
+# sanitizers then see the test code as written.
+set(QB_TEST_OPTIMIZATION -Og CACHE STRING "The optimisation flag of test code (after the build type's)")
+set(QB_TEST_FLAGS ${QB_WARNING_FLAGS} ${QB_TEST_OPTIMIZATION})
 
 # The libraries of windows: they reuse the precompiled headers that hold
 # QtWidgets; the others see only the model set.
@@ -88,8 +93,11 @@ function(qb_program_module name)
   target_compile_options(${target} PRIVATE ${QB_WARNING_FLAGS})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS})
   # Every symbol of the module resolved when it is built: a module that
-  # missed one would fail only when it is first loaded.
-  target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  # missed one would fail only when it is first loaded. Not under the
+  # sanitizers, whose runtime the program that loads the module holds.
+  if(NOT QB_SANITIZE)
+    target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  endif()
   set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME "quilbar-${name}"
                         LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
   add_dependencies(qb_program_modules ${target})

@@ -13,8 +13,10 @@
 # in most of the designer). Every file is still a ctest test of its own: it
 # runs the folder's program with --qb_test_file=<subject>_test.cpp, which
 # runs only the cases that file defines (tests/support/main/test_main.cpp),
-# in a process and a program folder of its own. Each file is compiled as the
-# object library <folder>_<subject>, the target the lines above name.
+# in a process and a program folder of its own. Each file is the object
+# library <folder>_<subject>, the target the lines above name; its source is
+# compiled in a batch with others of the folder that ask for the same
+# (qb_batch_test_files below).
 #
 # Test files of one folder share a program: a helper that two of them define
 # outside an anonymous namespace under the same name is one function to the
@@ -90,6 +92,7 @@ function(qb_test_folder folder)
   if(ARG_COMMA_LOCALE)
     message(FATAL_ERROR "tests/${folder}: no test for the comma-locale subjects ${ARG_COMMA_LOCALE}")
   endif()
+  qb_batch_test_files(${folder} ${program} ${headers})
 endfunction()
 
 # qb_test_file(<name> <file> <program> LIBS <targets...> HEADERS <set> [LABELS <labels...>] [COMMA_LOCALE])
@@ -103,6 +106,7 @@ function(qb_test_file name file program)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest)
   qb_use_precompiled_headers(${name} ${ARG_HEADERS})
   target_link_libraries(${program} PRIVATE ${name})
+  set_property(DIRECTORY APPEND PROPERTY QB_TEST_FILES_OF_${program} "${name}|${file}")
   qb_forward_dependencies(${name} ${program})
   get_filename_component(file_name "${file}" NAME)
   # gtest would set a global environment up in every test of the program.
@@ -118,6 +122,153 @@ function(qb_test_file name file program)
     set(comma COMMA_LOCALE)
   endif()
   qb_add_test(${name} COMMAND ${program} "--qb_test_file=${file_name}" LABELS ${ARG_LABELS} ${comma})
+endfunction()
+
+# Test files compiled in batches. Most of a test file's compile time went
+# into the GoogleTest and Qt templates and headers its neighbours instantiate
+# and parse as well; several files of a folder compiled as one translation
+# unit do that once (eight files of tests/app took a third of the CPU time
+# of their compiles one by one). cmake/test_batches.py chooses the batches
+# so that no name of one file reaches a line of another, and writes their
+# sources; it says how. A batch holds files that ask for the same things
+# (definitions, libraries, dependencies). Each file stays the ctest test of
+# its own cases. A change to a test file or a header it reads plans the
+# batches anew at the next build. QB_TEST_BATCH_SIZE=1 compiles every file
+# alone, as does a machine without universal-ctags or Python.
+set(QB_TEST_BATCH_SIZE 8 CACHE STRING "Test files compiled as one translation unit (1: each file alone)")
+find_package(Python3 COMPONENTS Interpreter QUIET)
+find_program(QB_CTAGS NAMES ctags-universal universal-ctags ctags)
+set(QB_TEST_BATCHES OFF)
+if(QB_TEST_BATCH_SIZE GREATER 1 AND Python3_Interpreter_FOUND AND QB_CTAGS)
+  execute_process(COMMAND "${QB_CTAGS}" --version OUTPUT_VARIABLE ctags_version ERROR_QUIET)
+  if(ctags_version MATCHES "Universal Ctags" AND ctags_version MATCHES "\\+json")
+    set(QB_TEST_BATCHES ON)
+  endif()
+endif()
+if(NOT QB_TEST_BATCHES AND QB_TEST_BATCH_SIZE GREATER 1)
+  message(STATUS "Test files are compiled one by one: batches need Python 3 and universal-ctags with JSON")
+endif()
+
+# qb_batch_test_files(<folder> <program> <headers>)
+#   Once every folder's CMakeLists.txt has been read (its lines may still
+#   give a file's target a definition or a library), the files of each
+#   program that ask for the same things are compiled in batches, planned
+#   by one run of cmake/test_batches.py.
+function(qb_batch_test_files folder program headers)
+  if(NOT QB_TEST_BATCHES)
+    return()
+  endif()
+  set_property(GLOBAL APPEND PROPERTY QB_TEST_BATCH_PROGRAMS "${folder}|${program}|${headers}|${CMAKE_CURRENT_SOURCE_DIR}")
+  get_property(armed GLOBAL PROPERTY QB_TEST_BATCHES_ARMED)
+  if(NOT armed)
+    set_property(GLOBAL PROPERTY QB_TEST_BATCHES_ARMED TRUE)
+    cmake_language(DEFER DIRECTORY "${PROJECT_SOURCE_DIR}" CALL qb_batch_test_files_now)
+  endif()
+endfunction()
+
+# What a file's target asks for beyond its source: files that ask for the
+# same can share a batch.
+function(qb_test_file_settings target out)
+  set(settings "")
+  foreach(property IN ITEMS COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FEATURES INCLUDE_DIRECTORIES
+                            LINK_LIBRARIES MANUALLY_ADDED_DEPENDENCIES)
+    get_target_property(value ${target} ${property})
+    if(NOT value)
+      set(value "")
+    endif()
+    string(APPEND settings "${property}=${value}\n")
+  endforeach()
+  set(${out} "${settings}" PARENT_SCOPE)
+endfunction()
+
+function(qb_batch_test_files_now)
+  get_property(programs GLOBAL PROPERTY QB_TEST_BATCH_PROGRAMS)
+  set(arguments "")
+  foreach(program_entry IN LISTS programs)
+    string(REPLACE "|" ";" program_entry "${program_entry}")
+    qb_group_test_files(${program_entry})
+  endforeach()
+  execute_process(
+    COMMAND "${Python3_EXECUTABLE}" "${PROJECT_SOURCE_DIR}/cmake/test_batches.py" --ctags "${QB_CTAGS}"
+            --size ${QB_TEST_BATCH_SIZE} --top "${PROJECT_SOURCE_DIR}" --out "${PROJECT_BINARY_DIR}/test_batches"
+            ${arguments}
+    OUTPUT_VARIABLE plan RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake/test_batches.py failed (exit ${result})")
+  endif()
+  string(STRIP "${plan}" plan)
+  string(REPLACE "\n" ";" lines "${plan}")
+  foreach(line IN LISTS lines)
+    string(REPLACE "|" ";" line "${line}")
+    list(POP_FRONT line kind group)
+    if(kind STREQUAL "read")
+      # What the plan was made from: a change to any of them plans anew.
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${line})
+      continue()
+    endif()
+    list(POP_FRONT line source)
+    list(GET line 0 first)
+    string(MD5 file_key "${first}")
+    qb_test_batch(${program_of_${group}} "${source}" ${target_of_${file_key}} ${headers_of_${group}}
+                  "${directory_of_${group}}" ${line})
+  endforeach()
+endfunction()
+
+# qb_group_test_files(<folder> <program> <headers> <directory>)
+#   Parts the files of <program> (in the test folder <directory>) into groups
+#   that ask for the same, each named <folder>_batch_<n>: it appends them to
+#   `arguments` as the planner's --group, and sets what each group's batches
+#   are built with (program_of_, headers_of_, directory_of_<group>) and each
+#   file's target (target_of_<MD5 of the file>) in the caller's scope.
+macro(qb_group_test_files folder program headers directory)
+  get_property(entries DIRECTORY "${directory}" PROPERTY QB_TEST_FILES_OF_${program})
+  set(keys "")
+  set(groups 0)
+  foreach(entry IN LISTS entries)
+    string(REPLACE "|" ";" entry "${entry}")
+    list(GET entry 0 target)
+    list(GET entry 1 file)
+    qb_test_file_settings(${target} settings)
+    string(MD5 key "${program}${settings}")
+    if(NOT key IN_LIST keys)
+      list(APPEND keys ${key})
+      math(EXPR groups "${groups} + 1")
+      set(group_of_${key} ${folder}_batch_${groups})
+      set(program_of_${folder}_batch_${groups} ${program})
+      set(headers_of_${folder}_batch_${groups} ${headers})
+      set(directory_of_${folder}_batch_${groups} "${directory}")
+    endif()
+    list(APPEND files_of_${group_of_${key}} "${file}")
+    string(MD5 file_key "${file}")
+    set(target_of_${file_key} ${target})
+  endforeach()
+  foreach(key IN LISTS keys)
+    list(APPEND arguments --group ${group_of_${key}} ${files_of_${group_of_${key}}})
+  endforeach()
+endmacro()
+
+# qb_test_batch(<program> <source> <model target> <headers> <directory> <files...>)
+#   The batch <source> as an object library of <program>, compiled as the
+#   file target <model target> is; its files (of the test folder
+#   <directory>) are no longer compiled alone. Their own targets stay,
+#   linked into the program, for what they link.
+function(qb_test_batch program source model headers directory)
+  get_filename_component(batch "${source}" NAME_WE)
+  add_library(${batch} OBJECT "${source}")
+  foreach(property IN ITEMS COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FEATURES INCLUDE_DIRECTORIES
+                            LINK_LIBRARIES)
+    get_target_property(value ${model} ${property})
+    if(value)
+      set_property(TARGET ${batch} PROPERTY ${property} "${value}")
+    endif()
+  endforeach()
+  get_target_property(waits ${model} MANUALLY_ADDED_DEPENDENCIES)
+  if(waits)
+    add_dependencies(${batch} ${waits})
+  endif()
+  qb_use_precompiled_headers(${batch} ${headers})
+  set_source_files_properties(${ARGN} DIRECTORY "${directory}" PROPERTIES HEADER_FILE_ONLY ON)
+  target_link_libraries(${program} PRIVATE ${batch})
 endfunction()
 
 # qb_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [COMMA_LOCALE])

@@ -11,6 +11,12 @@ export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 # Clones in other folders (CI) share the cache: paths are hashed relative to the top.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$top}"
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
+# Every object's hash takes in its precompiled header (up to 200 MB):
+# with the inode cache ccache hashes each file once while it is unchanged,
+# not once per object. A build with an empty cache took 6 % more CPU than
+# one without ccache this way, 22 % without it; a build from a full cache
+# an eighth of the CPU.
+export CCACHE_INODECACHE="${CCACHE_INODECACHE:-true}"
 # Line tables only: every one of the ~300 test programs links most of the
 # designer, and full debug information made the build folder grow past 15 GB
 # (enough to fill a CI machine's disk); file and line stay in backtraces. A

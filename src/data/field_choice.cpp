@@ -1,18 +1,12 @@
 #include "data/field_choice.h"
 
 #include "data/sources/kind_table.h"
+#include "data/ui/source_lists.h"
 
 namespace qb::data {
 
 using document::DataSourceDef;
 using document::DataSourceKind;
-
-int findDataSourceObject(const document::LabelDocument& doc, const std::string& name) {
-  for (size_t i = 0; i < doc.objectList.size(); ++i)
-    if (doc.objectList[i].name == name && doc.objectList[i].object.dataSource->kind != 0)
-      return static_cast<int>(i) + 1;
-  return -1;
-}
 
 int fieldNumberForChoice(const document::LabelDocument& doc, const std::string& sourceName, int choice) {
   int index = findDataSourceObject(doc, sourceName);

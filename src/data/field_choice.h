@@ -9,10 +9,6 @@
 
 namespace qb::data {
 
-// The 1-based index of the first object with that name whose data-source
-// definition has a kind; -1 when there is none.
-int findDataSourceObject(const document::LabelDocument& document, const std::string& name);
-
 // The field number of the field at 0-based position `choice` among the
 // enabled fields of the named data source: choice + 1 for a text file, the
 // kind's own field number otherwise; 0 when there is no such source or entry.

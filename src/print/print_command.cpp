@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "data/barcode_rules.h"
-#include "data/field_choice.h"
 #include "data/run/record_count.h"
 #include "data/run/source_cache.h"
+#include "data/ui/source_lists.h"
 #include "document/label_object.h"
 #include "platform/paths.h"
 #include "platform/print/printer.h"

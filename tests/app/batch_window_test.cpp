@@ -22,6 +22,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -308,16 +309,22 @@ TEST_F(BatchWindowTest, AFailedSaveSaysSoAndLeavesTheOldFile) {
   EXPECT_EQ(qb::apptest::readFile(saved), "the old list");
 }
 
+// A machine may make even the window's largest list (1,000,000 rows) in
+// less than the time after which the progress window shows: here that time
+// is none, so that the window shows at the generation's first report
+// however fast the machine, and the check runs in the events the
+// generation lets through right after.
 TEST_F(BatchWindowTest, ALongGenerationShowsProgressRefusesToCloseAndCancels) {
   inBatchWindow([&](QDialog& w) {
     QTest::keyClicks(in<QLineEdit>(w, "条码数字"), u("1"));
     click(w, "生成按钮");
     ASSERT_EQ(shownRecords(w), 10);
     retype(w, "数量编辑框", u("1000000"));
+    dynamic_cast<qb::app::BatchWindow&>(w).setProgressAfter(std::chrono::milliseconds(0));
     bool closeRefused = false;
     bool cancelled = false;
     QTimer poll;
-    poll.setInterval(20);
+    poll.setInterval(0);
     QObject::connect(&poll, &QTimer::timeout, [&] {
       auto* progress = w.findChild<QProgressDialog*>(qb::platform::window::kBatchProgressWindow.text());
       if (!progress || !progress->isVisible()) return;

@@ -104,7 +104,8 @@ class ImpositionWindowTest : public apptest::StartedProgramTest {
 
 TEST_F(ImpositionWindowTest, RefusedWithNothingSelectedAndFilledFromTheSelectedObject) {
   ASSERT_TRUE(button("工具条_拼版再制")->isEnabled());
-  EXPECT_FALSE(impose([](QDialog&) { ADD_FAILURE() << "opened with nothing selected"; }));
+  EXPECT_FALSE(apptest::modalWindowShownBy(kTitle, [this] { button("工具条_拼版再制")->trigger(); }))
+      << "opened with nothing selected";
   ASSERT_EQ(dialogs().messages().size(), 1u);
   EXPECT_EQ(dialogs().messages()[0].text, u("未选择图形！"));
   EXPECT_EQ(dialogs().messages()[0].title, u("Quilbar:"));

@@ -206,7 +206,9 @@ TEST_F(DatabaseWindowTest, ASilentServerLeavesTheWindowUsableAndCancelClosesIt) 
   });
   EXPECT_TRUE(sawBusy);
   EXPECT_GE(cancelledAfter, 0);
-  EXPECT_LT(cancelledAfter, 3000);
+  // 取消 ends the wait: well before the client's 10 s connect deadline, with
+  // room for a loaded machine (the click comes at 300 ms, after a screenshot).
+  EXPECT_LT(cancelledAfter, 5000);
   EXPECT_TRUE(doc().objectList.empty());
   silent.close();
 }

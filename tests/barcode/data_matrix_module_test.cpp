@@ -47,7 +47,7 @@ ModuleRunRows encode(const std::string& data, int size, int scheme, int utf8 = 0
 }
 
 TEST(DataMatrixModule, AllThirtySizesDecode) {
-  for (int size = 0; size < kDataMatrixSizeCount; ++size) {
+  for (int size = 0; size < kDataMatrixModuleSizeCount; ++size) {
     auto [rowsExpected, columnsExpected] = sizeOf(size);
     std::string data = "D" + std::to_string(size);  // fits the smallest size
     ModuleRunRows rows = encode(data, size, 0);

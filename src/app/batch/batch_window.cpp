@@ -20,6 +20,7 @@
 #include "app/batch/batch_grid_model.h"
 #include "app/batch/batch_types.h"
 #include "app/batch/batch_window_names.h"
+#include "app/batch/batch_work.h"
 #include "app/common/control_names.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
@@ -73,7 +74,7 @@ QPushButton* button(const char* name, const char* caption, QWidget* parent) {
 }  // namespace
 
 BatchWindow::BatchWindow(const std::string& batchFile, FrameWindow* frame)
-    : QDialog(frame ? &frame->widget() : nullptr), frame_(frame) {
+    : QDialog(frame ? &frame->widget() : nullptr), frame_(frame), progressAfter_(kBatchProgressAfter) {
   platform::nameWindow(*this, platform::window::kBatchWindow);
   setWindowTitle(platform::window::kBatchWindow.text());
   setModal(true);

@@ -6,6 +6,7 @@
 // text files and workbooks (batch_window_files.cpp).
 
 #include <QDialog>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -43,6 +44,9 @@ class BatchWindow : public QDialog {
   ~BatchWindow() override;
 
   bool busy() const { return busy_; }
+  // Work that lasts longer than this shows its progress window (after
+  // kBatchProgressAfter unless set).
+  void setProgressAfter(std::chrono::milliseconds after) { progressAfter_ = after; }
   const data::BatchGrid& grid() const;
   QTableView* gridView() const { return view_; }
 
@@ -103,6 +107,7 @@ class BatchWindow : public QDialog {
   void keepAsDataSource(const document::DataSourceDef& definition);
 
   bool busy_ = false;
+  std::chrono::milliseconds progressAfter_;
   std::string batchAccessPassword_;
   QString lastDataFile_;
 

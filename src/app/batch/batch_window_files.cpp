@@ -95,7 +95,7 @@ void BatchWindow::saveBatchDataFile() {
   lastDataFile_ = platform::toQString(*path);
   bool written = false;
   {
-    BatchWork work(busy_, this, "正在保存编制数据……");
+    BatchWork work(busy_, this, "正在保存编制数据……", progressAfter_);
     written = platform::writeWholeFile(platform::toNativePath(*path), data::writeBatchData(grid()));
   }
   if (written)
@@ -108,7 +108,7 @@ void BatchWindow::openBatchDataFile() {
   const std::optional<std::string> path = chooseFile("", "编制数据(*.xdb)", lastDataFile_, false);
   if (!path) return;
   lastDataFile_ = platform::toQString(*path);
-  BatchWork work(busy_, this, "正在打开编制数据……");
+  BatchWork work(busy_, this, "正在打开编制数据……", progressAfter_);
   loadBatchFile(*path);
 }
 
@@ -136,7 +136,7 @@ void BatchWindow::importBatchData() {
 bool BatchWindow::importText(const std::string& path) {
   const ImportSettings answer = askSeparator("导入文本设置:", this);
   data::BatchGrid read;
-  BatchWork work(busy_, this, "正在导入数据……");
+  BatchWork work(busy_, this, "正在导入数据……", progressAfter_);
   const data::BatchTextImport outcome =
       data::importBatchText(path, answer.separator, headerWords(), read, work.progress());
   if (outcome.result == data::BatchImportResult::Cancelled) return false;
@@ -154,7 +154,7 @@ bool BatchWindow::importText(const std::string& path) {
 
 bool BatchWindow::importSheet(const std::string& path) {
   data::BatchGrid read;
-  BatchWork work(busy_, this, "正在导入数据……");
+  BatchWork work(busy_, this, "正在导入数据……", progressAfter_);
   const data::BatchSheetImport outcome = data::importBatchSheet(path, headerWords(), read, work.progress());
   if (!outcome.opened) reportNotRead(path);
   if (outcome.result != data::BatchImportResult::Read) return false;
@@ -186,7 +186,7 @@ bool BatchWindow::importAccess(const std::string& path) {
   }
   const std::string table = settings.chosenTable;
   data::BatchGrid read;
-  BatchWork work(busy_, this, "正在导入数据……");
+  BatchWork work(busy_, this, "正在导入数据……", progressAfter_);
   const data::BatchImportResult result = data::importBatchAccessTable(
       path, batchAccessPassword_, table, labelFile, headerWords(), read, work.progress());
   if (result == data::BatchImportResult::NotRead) showMessage("Access 库打开失败！", MessageIcon::Stop);
@@ -231,7 +231,7 @@ std::optional<document::DataSourceDef> BatchWindow::exportText(const std::string
   const std::string& separator = answer.separator;
   bool written = false;
   {
-    BatchWork work(busy_, this, "正在导出数据……");
+    BatchWork work(busy_, this, "正在导出数据……", progressAfter_);
     const std::optional<std::string> bytes = data::batchTextExport(grid(), separator, work.progress());
     if (!bytes) return std::nullopt;
     written = platform::writeWholeFile(platform::toNativePath(path), *bytes);
@@ -247,7 +247,7 @@ std::optional<document::DataSourceDef> BatchWindow::exportText(const std::string
 std::optional<document::DataSourceDef> BatchWindow::exportExcel(const std::string& path) {
   data::BatchExcelResult result;
   {
-    BatchWork work(busy_, this, "正在导出数据……");
+    BatchWork work(busy_, this, "正在导出数据……", progressAfter_);
     result = data::exportBatchExcel(grid(), path, headerWords().field, work.progress());
   }
   switch (result) {

@@ -152,7 +152,7 @@ void BatchWindow::generateBatch() {
     count_->setFocus();
     return;
   }
-  std::optional<BatchWork> work(std::in_place, busy_, this, "正在生成条码数据……");
+  std::optional<BatchWork> work(std::in_place, busy_, this, "正在生成条码数据……", progressAfter_);
   if (startRefused(type)) return;
   options.head = typed(head_);
   options.tail = typed(tail_);

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
+#include <chrono>
 
 #include "data/batch/batch_progress.h"
 
@@ -29,10 +30,14 @@ class BatchBusy {
   bool was_;
 };
 
+// Work that ends sooner than this shows no progress window.
+inline constexpr std::chrono::milliseconds kBatchProgressAfter{400};
+
 class BatchWork {
  public:
-  // `caption` is shown in the progress window (UTF-8, translated here).
-  BatchWork(bool& busy, QWidget* window, const char* caption);
+  // `caption` is shown in the progress window (UTF-8, translated here),
+  // from the first report after `progressAfter`.
+  BatchWork(bool& busy, QWidget* window, const char* caption, std::chrono::milliseconds progressAfter);
   ~BatchWork();
   BatchWork(const BatchWork&) = delete;
   BatchWork& operator=(const BatchWork&) = delete;
@@ -43,10 +48,12 @@ class BatchWork {
 
  private:
   bool report(std::int64_t done, std::int64_t total);
+  void showProgressWindow();
 
   BatchBusy busy_;
   QWidget* window_;
   QString caption_;
+  std::chrono::milliseconds progressAfter_;
   QElapsedTimer clock_;
   qint64 lastPump_ = 0;
   QPointer<QProgressDialog> dialog_;

@@ -18,7 +18,7 @@ constexpr size_t kMaxDataBytes = 4096;
 constexpr int kMargin = 0;
 constexpr int kModulePixels = 1;
 
-constexpr std::array<const char*, kDataMatrixSizeCount> kSizeNames = {
+constexpr std::array<const char*, kDataMatrixModuleSizeCount> kSizeNames = {
     "10x10",   "12x12",   "14x14",   "16x16",   "18x18", "20x20", "22x22", "24x24", "26x26", "32x32",
     "36x36",   "40x40",   "44x44",   "48x48",   "52x52", "64x64", "72x72", "80x80", "88x88", "96x96",
     "104x104", "120x120", "132x132", "144x144", "8x18",  "8x32",  "12x26", "12x36", "16x36", "16x48",
@@ -32,7 +32,7 @@ using EncoderHandle = std::unique_ptr<DmtxEncode, EncoderDeleter>;
 // The program numbers its automatic sizes -1 (square) and -2 (rectangle);
 // libdmtx has its own codes for them.
 int libdmtxSizeRequest(int size) {
-  if (size >= 0 && size < kDataMatrixSizeCount) return size;
+  if (size >= 0 && size < kDataMatrixModuleSizeCount) return size;
   return size == kDataMatrixAutoRectangle ? DmtxSymbolRectAuto : DmtxSymbolSquareAuto;
 }
 
@@ -80,7 +80,7 @@ std::string symbolRunText(DmtxEncode& encoder) {
 }  // namespace
 
 const char* dataMatrixSizeName(int size) {
-  return size >= 0 && size < kDataMatrixSizeCount ? kSizeNames[static_cast<size_t>(size)] : "";
+  return size >= 0 && size < kDataMatrixModuleSizeCount ? kSizeNames[static_cast<size_t>(size)] : "";
 }
 
 ModuleRawText enDataMatrixCode(const char* text, int size, int scheme) {

@@ -14,7 +14,7 @@ namespace qb::barcode {
 
 // Size index 0..29 (the sizes of dataMatrixSizeName), kDataMatrixAutoRectangle,
 // anything else the smallest square.
-inline constexpr int kDataMatrixSizeCount = 30;
+inline constexpr int kDataMatrixModuleSizeCount = 30;
 
 // "10x10" .. "16x48" (rows x columns) for the size indexes 0..29.
 const char* dataMatrixSizeName(int size);

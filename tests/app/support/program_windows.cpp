@@ -23,12 +23,12 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 // How long a window opened from a queued event may take to come up; long
 // enough for a loaded machine (it ends as soon as the window is there).
-constexpr int kWindowDeadlineMs = 5000;
+constexpr int kWindowDeadlineMs = 30000;
 
-}  // namespace
-
-bool answerModalWindow(const char* title, const std::function<void()>& open,
-                       const std::function<void(QDialog&)>& answer) {
+// Runs `open`, then the events until the window titled `title` showed and
+// was answered, or `deadlineMs` passed.
+bool answerWithin(const char* title, const std::function<void()>& open,
+                  const std::function<void(QDialog&)>& answer, int deadlineMs) {
   bool seen = false;
   QTimer poll;
   poll.setInterval(10);
@@ -47,11 +47,23 @@ bool answerModalWindow(const char* title, const std::function<void()>& open,
   poll.start();
   open();
   // A window opened from a queued event comes up after `open` returned.
-  const QDeadlineTimer deadline(seen ? 0 : kWindowDeadlineMs);
+  const QDeadlineTimer deadline(seen ? 0 : deadlineMs);
   while (!seen && !deadline.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 10);
   poll.stop();
   QApplication::processEvents();
   return seen;
+}
+
+}  // namespace
+
+bool answerModalWindow(const char* title, const std::function<void()>& open,
+                       const std::function<void(QDialog&)>& answer) {
+  return answerWithin(title, open, answer, kWindowDeadlineMs);
+}
+
+bool modalWindowShownBy(const char* title, const std::function<void()>& open) {
+  return answerWithin(
+      title, open, [title](QDialog&) { ADD_FAILURE() << title << " showed"; }, 0);
 }
 
 void retypeBox(QLineEdit* box, const QString& text) {

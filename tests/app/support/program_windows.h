@@ -19,6 +19,10 @@ namespace qb::apptest {
 // when no such window came up.
 bool answerModalWindow(const char* title, const std::function<void()>& open,
                        const std::function<void(QDialog&)>& answer);
+// Whether `open`, or an event it left queued, showed the modal window
+// titled `title` (closed with a failure if so): for a command that refuses
+// at once, without waiting for a window that does not come.
+bool modalWindowShownBy(const char* title, const std::function<void()>& open);
 // Replaces a line edit's text from the keyboard (the box takes the focus).
 void retypeBox(QLineEdit* box, const QString& text);
 // The window's own button clicked with the mouse: a check box or radio

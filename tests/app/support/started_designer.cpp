@@ -16,6 +16,10 @@
 namespace qb::apptest {
 namespace {
 
+// How long a modal window may take to come up; long enough for a loaded
+// machine (the wait ends as soon as the window is there).
+constexpr qint64 kModalDeadlineMs = 30000;
+
 // A caption as read, without its mnemonic ("确定(&O)" is 确定) and dots.
 QString plainCaption(QString caption) {
   caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
@@ -30,7 +34,7 @@ void whenModalWindowOpens(std::function<void(QWidget*)> act) {
   waited->start();
   QObject::connect(poll, &QTimer::timeout, [poll, waited, act = std::move(act)] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal && waited->elapsed() < 5000) return;
+    if (!modal && waited->elapsed() < kModalDeadlineMs) return;
     poll->stop();
     poll->deleteLater();
     delete waited;

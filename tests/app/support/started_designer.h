@@ -15,7 +15,7 @@ class QAbstractButton;
 
 namespace qb::apptest {
 
-// Runs `act` on the next modal window that opens (within a few seconds),
+// Runs `act` on the next modal window that opens (within half a minute),
 // from the event loop that window runs.
 void whenModalWindowOpens(std::function<void(QWidget*)> act);
 // The shown, enabled button of `window` captioned `caption`, its mnemonic
