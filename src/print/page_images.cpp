@@ -7,7 +7,7 @@
 #include "platform/files.h"
 #include "platform/gdi/picture_codecs.h"
 #include "platform/paths.h"
-#include "render/drawing_state.h"
+#include "render/barcode/output_units.h"
 
 namespace qb::print {
 

@@ -173,10 +173,10 @@ void drawObject(RasterSurface& page, const document::LabelDocument& document,
       drawShapeBitmap(page, object, box);
       break;
     case ObjectType::Text:
-      drawTextBitmap(page, object, slot.labelX, slot.labelY, text, index, run);
+      drawTextBitmap(page, object, slot.labelX, slot.labelY, text, run);
       break;
     case ObjectType::Barcode:
-      drawBarcodeBitmap(page, object, box, text, index, way);
+      drawBarcodeBitmap(page, object, box, text, way);
       break;
     case ObjectType::Code2D:
       drawCode2DBitmap(page, object, box, text, way);

@@ -12,10 +12,10 @@
 
 namespace qb::render {
 
-// `labelX`, `labelY`: the label's corner on the page (0.01 mm);
-// `objectIndex`: the object's place in the list (its multicolour settings);
-// the text is fitted with the fits of `run`.
+// `labelX`, `labelY`: the label's corner on the page (0.01 mm); the
+// object's own multicolour settings colour it; the text is fitted with the
+// fits of `run`.
 void drawTextBitmap(RasterSurface& page, const document::LabelObject& object, float labelX, float labelY,
-                    const std::string& text, int objectIndex, const DrawingRun& run);
+                    const std::string& text, const DrawingRun& run);
 
 }  // namespace qb::render

@@ -36,10 +36,10 @@ void drawObjectStep(gdi::DeviceContext& dc, const document::LabelDocument& docum
       drawShapeStep(dc, object, box);
       break;
     case ObjectType::Text:
-      drawTextStep(dc, object, origin, text, index, run);
+      drawTextStep(dc, object, origin, text, run);
       break;
     case ObjectType::Barcode:
-      drawBarcodeStep(dc, object, box, text, index);
+      drawBarcodeStep(dc, object, box, text);
       break;
     case ObjectType::Code2D:
       drawCode2DStep(dc, object, box, text, captionBox);

@@ -13,10 +13,9 @@
 
 namespace qb::render {
 
-// `origin` places the object's corners on the page; `objectIndex` is the
-// object's place in the list, whose multicolour settings colour it; the
-// text is fitted with the fits of `run`.
+// `origin` places the object's corners on the page; the object's own
+// multicolour settings colour it; the text is fitted with the fits of `run`.
 void drawTextStep(platform::gdi::DeviceContext& dc, const document::LabelObject& object, LabelOrigin origin,
-                  const std::string& text, int objectIndex, const DrawingRun& run);
+                  const std::string& text, const DrawingRun& run);
 
 }  // namespace qb::render
