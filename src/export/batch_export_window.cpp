@@ -55,7 +55,7 @@ void BatchExportWindow::buildControls() {
   type_ = named(new QComboBox(page), names::图片类型组合框);
   for (const char* item : kTypes) type_->addItem(u(item));
   type_->setCurrentIndex(kEmfItem);
-  auto caption = [page](const char* text, const char* name, QWidget* buddy) {
+  auto caption = [page](const char* text, platform::ControlName name, QWidget* buddy) {
     auto* label = named(new QLabel(u(text), page), name);
     label->setBuddy(buddy);
     return label;

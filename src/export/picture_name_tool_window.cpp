@@ -31,7 +31,7 @@ namespace {
 // A radio button of a group, at its row and column; the first of a group
 // spans the group's columns.
 struct RadioItem {
-  const char* name;
+  platform::ControlName name;
   const char* caption;
   int row;
   int column;
@@ -72,8 +72,8 @@ class BusyScope {
 };
 
 template <size_t N>
-QGroupBox* radioGroup(QWidget* parent, const char* name, const char* caption, const RadioItem (&items)[N],
-                      QRadioButton* (&buttons)[N], int columns) {
+QGroupBox* radioGroup(QWidget* parent, platform::ControlName name, const char* caption,
+                      const RadioItem (&items)[N], QRadioButton* (&buttons)[N], int columns) {
   auto* group = named(new QGroupBox(u(caption), parent), name);
   auto* grid = new QGridLayout(group);
   for (size_t i = 0; i < N; ++i) {

@@ -6,14 +6,12 @@
 #include <QString>
 #include <QWidget>
 
+#include "platform/ui/named_controls.h"
+
 namespace qb::exporting {
 
 inline QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
-template <typename W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(u(name));
-  return widget;
-}
+using platform::named;
 
 }  // namespace qb::exporting

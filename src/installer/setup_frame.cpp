@@ -8,6 +8,7 @@
 #include "installer/setup_frame_names.h"
 #include "platform/gdi/color.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 
 namespace qb::installer {
 
@@ -16,9 +17,9 @@ namespace names = setup_frame;
 SetupFrame::SetupFrame(SetupHeader& header, QWidget* parent) : QWidget(parent), header_(header) {
   setObjectName(QStringLiteral("Quilbar setup"));
   background_ = new QLabel(this);
-  background_->setObjectName(QString::fromUtf8(names::背景标签));
+  platform::named(background_, names::背景标签);
   banner_ = new QLabel(this);
-  banner_->setObjectName(QString::fromUtf8(names::宣传板图片框));
+  platform::named(banner_, names::宣传板图片框);
   banner_->hide();
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
   if (header_.titleCaptionOn) {

@@ -25,6 +25,7 @@
 #include "platform/text.h"
 #include "platform/ui/accessible_names.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/named_controls.h"
 
 namespace qb::installer {
 
@@ -40,9 +41,9 @@ const QColor kPageBackground(237, 236, 242);
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 template <typename W>
-W* place(QWidget* parent, const char* name, int x, int y, int w, int h, const QString& text = {}) {
+W* place(QWidget* parent, platform::ControlName name, int x, int y, int w, int h, const QString& text = {}) {
   auto* widget = new W(parent);
-  widget->setObjectName(u(name));
+  platform::named(widget, name);
   widget->setGeometry(x, y, w, h);
   if constexpr (std::is_base_of_v<QLabel, W> || std::is_base_of_v<QAbstractButton, W>) {
     if (!text.isEmpty()) widget->setText(text);
@@ -50,7 +51,7 @@ W* place(QWidget* parent, const char* name, int x, int y, int w, int h, const QS
   return widget;
 }
 
-QLabel* pageTitle(QWidget* page, const char* name, int width, const char* text) {
+QLabel* pageTitle(QWidget* page, platform::ControlName name, int width, const char* text) {
   auto* title = place<QLabel>(page, name, 16, 10, width, 24, u(text));
   title->setFont(songti(16, true));
   return title;
@@ -62,7 +63,7 @@ QLabel* wrapped(QLabel* label) {
   return label;
 }
 
-QPlainTextEdit* textBox(QWidget* page, const char* name) {
+QPlainTextEdit* textBox(QWidget* page, platform::ControlName name) {
   auto* box = place<QPlainTextEdit>(page, name, 8, 86, 494, 170);
   box->setReadOnly(true);
   box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -92,11 +93,11 @@ void SetupWizard::buildPages() {
   QPalette palette = pages_->palette();
   palette.setColor(QPalette::Window, kPageBackground);
   pages_->setPalette(palette);
-  static const char* pageNames[kWizardPageCount] = {names::欢迎, names::协议, names::自述, names::目录,
-                                                    names::准备, names::进度, names::信息};
-  for (const char* name : pageNames) {
+  static const platform::ControlName pageNames[kWizardPageCount] = {
+      names::欢迎, names::协议, names::自述, names::目录, names::准备, names::进度, names::信息};
+  for (platform::ControlName name : pageNames) {
     auto* page = new QWidget(pages_);
-    page->setObjectName(u(name));
+    platform::named(page, name);
     pages_->addWidget(page);
   }
   buildWelcomePage(pages_->widget(kWelcomePage));
@@ -175,7 +176,7 @@ void SetupWizard::buildDonePage(QWidget* page) {
 
 void SetupWizard::buildFrameControls() {
   header_ = new PageHeader(pictureFromBlock(state_.header.pageHeaderPicture), this);
-  header_->setObjectName(u(names::画板1));
+  platform::named(header_, names::画板1);
   header_->setGeometry(13, 10, 493, 70);
   // The footer lies over the foot of the page control, transparent, so that
   // the controls at the foot of a page stay visible; the buttons stand on it.

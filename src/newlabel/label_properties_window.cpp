@@ -16,6 +16,7 @@
 #include "platform/text.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 #include "text/translation_hook.h"
 
@@ -46,11 +47,12 @@ LabelPropertiesWindow::LabelPropertiesWindow(document::DesignHeader& header, Lab
   fillFromHeader();
 }
 
-QLineEdit* LabelPropertiesWindow::addBox(QWidget* page, int row, const char* caption, const char* name) {
+QLineEdit* LabelPropertiesWindow::addBox(QWidget* page, int row, const char* caption,
+                                         platform::ControlName name) {
   auto* grid = static_cast<QGridLayout*>(page->layout());
   auto* label = new QLabel(u(caption), page);
   auto* box = new QLineEdit(page);
-  box->setObjectName(u(name));
+  platform::named(box, name);
   box->setAccessibleName(QString(u(caption)).remove(u(":")));
   label->setBuddy(box);
   grid->addWidget(label, row, 0);
@@ -63,7 +65,7 @@ void LabelPropertiesWindow::buildControls() {
   setWindowTitle(u("标签属性"));
   auto* layout = new QVBoxLayout(this);
   auto* tabs = new QTabWidget(this);
-  tabs->setObjectName(u(names::高级选择夹1));
+  platform::named(tabs, names::高级选择夹1);
   layout->addWidget(tabs);
   QWidget* pages[3];
   const char* captions[] = {"通常信息 ", "作者信息 ", "标签密码 "};
@@ -76,29 +78,29 @@ void LabelPropertiesWindow::buildControls() {
   texts_[0] = addBox(pages[0], 0, "标签名称:", names::作品名称编辑框);
   auto* descriptionCaption = new QLabel(u("说明信息:"), pages[0]);
   description_ = new QPlainTextEdit(pages[0]);
-  description_->setObjectName(u(names::作品说明编辑框));
+  platform::named(description_, names::作品说明编辑框);
   description_->setAccessibleName(u("说明信息"));
   descriptionCaption->setBuddy(description_);
   general->addWidget(descriptionCaption, 1, 0, Qt::AlignTop);
   general->addWidget(description_, 1, 1);
   showTip_ = new QCheckBox(u("标签打开时提示"), pages[0]);
-  showTip_->setObjectName(u(names::标签打开时提示));
+  platform::named(showTip_, names::标签打开时提示);
   general->addWidget(showTip_, 2, 1);
   const struct {
     const char* caption;
-    const char* name;
+    platform::ControlName name;
     QLabel** label;
   } times[] = {{"创建时间:", names::创建时间标签, &created_}, {"修改时间:", names::修改时间标签, &modified_}};
   int row = 3;
   for (const auto& t : times) {
     general->addWidget(new QLabel(u(t.caption), pages[0]), row, 0);
     *t.label = new QLabel(pages[0]);
-    (*t.label)->setObjectName(u(t.name));
+    platform::named(*t.label, t.name);
     general->addWidget(*t.label, row++, 1);
   }
   const struct {
     const char* caption;
-    const char* name;
+    platform::ControlName name;
   } author[] = {{"作者:", names::作者编辑框},         {"邮编:", names::邮编编辑框},
                 {"联系地址:", names::联系地址编辑框}, {"电话:", names::电话编辑框},
                 {"传真:", names::传真编辑框},         {"邮件:", names::邮件编辑框},
@@ -117,19 +119,21 @@ void LabelPropertiesWindow::buildControls() {
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   const struct {
-    const char* name;
+    platform::ControlName name;
     const char* text;
   } buttonTexts[] = {{names::确认, "确定(&O)"}, {names::取消, "取消(&C)"}, {names::帮助, "帮助(&H)"}};
   for (const auto& b : buttonTexts) {
     auto* button = new QPushButton(u(b.text), this);
-    button->setObjectName(u(b.name));
+    platform::named(button, b.name);
     button->setAutoDefault(false);
     buttons->addWidget(button);
   }
   layout->addLayout(buttons);
-  connect(findChild<QPushButton*>(u(names::确认)), &QPushButton::clicked, this, [this] { confirm(); });
-  connect(findChild<QPushButton*>(u(names::取消)), &QPushButton::clicked, this, [this] { reject(); });
-  connect(findChild<QPushButton*>(u(names::帮助)), &QPushButton::clicked, this, [this] {
+  connect(platform::findControl<QPushButton>(*this, names::确认), &QPushButton::clicked, this,
+          [this] { confirm(); });
+  connect(platform::findControl<QPushButton>(*this, names::取消), &QPushButton::clicked, this,
+          [this] { reject(); });
+  connect(platform::findControl<QPushButton>(*this, names::帮助), &QPushButton::clicked, this, [this] {
     if (hooks_.help) hooks_.help("/jqcz/1.htm");
   });
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "document/design_header.h"
+#include "platform/ui/control_names.h"
 
 class QCheckBox;
 class QLabel;
@@ -33,7 +34,7 @@ class LabelPropertiesWindow : public QDialog {
 
  private:
   void buildControls();
-  QLineEdit* addBox(QWidget* page, int row, const char* caption, const char* name);
+  QLineEdit* addBox(QWidget* page, int row, const char* caption, platform::ControlName name);
   void fillFromHeader();
 
   document::DesignHeader& header_;

@@ -28,6 +28,7 @@
 #include "platform/text.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/named_controls.h"
 #include "print/printer_access.h"
 #include "text/translation_hook.h"
 
@@ -259,10 +260,14 @@ void NewLabelWindow::connectHandlers() {
           [this] { change([](NewLabelFields& f) { f.columnByColumn = false; }); });
   connect(columnByColumn_, &QAbstractButton::clicked, this,
           [this] { change([](NewLabelFields& f) { f.columnByColumn = true; }); });
-  connect(findChild<QPushButton*>(u(names::确认)), &QPushButton::clicked, this, [this] { confirm(); });
-  connect(findChild<QPushButton*>(u(names::取消)), &QPushButton::clicked, this, [this] { reject(); });
-  connect(findChild<QPushButton*>(u(names::打开)), &QPushButton::clicked, this, [this] { openOtherLabel(); });
-  connect(findChild<QPushButton*>(u(names::帮助)), &QPushButton::clicked, this, [this] { showHelp(); });
+  connect(platform::findControl<QPushButton>(*this, names::确认), &QPushButton::clicked, this,
+          [this] { confirm(); });
+  connect(platform::findControl<QPushButton>(*this, names::取消), &QPushButton::clicked, this,
+          [this] { reject(); });
+  connect(platform::findControl<QPushButton>(*this, names::打开), &QPushButton::clicked, this,
+          [this] { openOtherLabel(); });
+  connect(platform::findControl<QPushButton>(*this, names::帮助), &QPushButton::clicked, this,
+          [this] { showHelp(); });
   connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
     if (item)
       fillTemplateList(

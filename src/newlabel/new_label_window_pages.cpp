@@ -28,6 +28,7 @@
 #include "newlabel/preview_canvas.h"
 #include "newlabel/template_preview.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 
 namespace qb::newlabel {
@@ -37,20 +38,17 @@ namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
-template <typename T>
-T* named(T* widget, const char* name) {
-  widget->setObjectName(u(name));
-  return widget;
-}
+using platform::ControlName;
+using platform::named;
 
-QRadioButton* radio(const char* name, const char* text, QWidget* parent) {
+QRadioButton* radio(ControlName name, const char* text, QWidget* parent) {
   auto* button = named(new QRadioButton(u(text), parent), name);
   // The window decides which radio of a group is checked; none may be.
   button->setAutoExclusive(false);
   return button;
 }
 
-QCheckBox* check(const char* name, const char* text, QWidget* parent) {
+QCheckBox* check(ControlName name, const char* text, QWidget* parent) {
   return named(new QCheckBox(u(text), parent), name);
 }
 
@@ -63,7 +61,7 @@ void acceptNumbers(QLineEdit* box, bool decimals) {
 
 // A caption and its box in one row of a grid; `spinner` puts the up and
 // down buttons beside the box.
-QLineEdit* box(QGridLayout* grid, int row, const char* caption, const char* name, bool spinner, bool decimals,
+QLineEdit* box(QGridLayout* grid, int row, const char* caption, ControlName name, bool spinner, bool decimals,
                QLabel** captionLabel = nullptr) {
   QWidget* parent = grid->parentWidget();
   auto* label = new QLabel(u(caption), parent);
@@ -71,7 +69,7 @@ QLineEdit* box(QGridLayout* grid, int row, const char* caption, const char* name
   grid->addWidget(label, row, 0);
   QLineEdit* edit = nullptr;
   if (spinner) {
-    auto* spin = new editor::SpinEdit(u(name), parent);
+    auto* spin = new editor::SpinEdit(name, parent);
     edit = spin->edit();
     grid->addWidget(spin, row, 1);
   } else {
@@ -153,7 +151,7 @@ void NewLabelWindow::buildControls() {
   buttons->addWidget(noWindowAtStart_);
   buttons->addStretch();
   const struct {
-    const char* name;
+    ControlName name;
     const char* text;
   } buttonTexts[] = {{names::确认, "确定(&O)"},
                      {names::取消, "取消(&C)"},
@@ -246,7 +244,7 @@ void NewLabelWindow::buildPaperPage(QWidget* page) {
   orientationLayout->addWidget(landscape_);
   grid->addWidget(orientation, 3, 0, 1, 2);
   leftMargin_ = box(grid, 4, "左边留空:", names::左边位置编辑框, true, true, &leftMarginCaption_);
-  leftMarginCaption_->setObjectName(u(names::透明标签9));
+  named(leftMarginCaption_, names::透明标签9);
   topMargin_ = box(grid, 5, "顶边留空:", names::顶边位置编辑框, true, true);
   mirror_ = check(names::打印镜像选择框, "镜像位置", page);
   grid->addWidget(mirror_, 6, 0, 1, 2);
@@ -274,9 +272,9 @@ void NewLabelWindow::buildLabelPage(QWidget* page) {
   auto* outline = named(new QGroupBox(u("外形"), page), names::外形框1);
   auto* outlineLayout = new QGridLayout(outline);
   const struct {
-    const char* name;
+    ControlName name;
     const char* text;
-    const char* picture;
+    ControlName picture;
   } shapes[] = {{names::标签矩形单选框, "   矩形", names::图片框4},
                 {names::标签圆形单选框, "   圆形", names::图片框5},
                 {names::标签圆角矩形单选框, "   圆角矩形", names::图片框6},
@@ -299,7 +297,7 @@ void NewLabelWindow::buildLabelPage(QWidget* page) {
   }
   auto* cornerRow = new QHBoxLayout;
   cornerCaption_ = named(new QLabel(u("圆角大小:"), outline), names::标签圆角);
-  auto* cornerSpin = new editor::SpinEdit(u(names::标签圆角角度), outline);
+  auto* cornerSpin = new editor::SpinEdit(names::标签圆角角度, outline);
   corner_ = cornerSpin->edit();
   corner_->setAccessibleName(u("圆角大小"));
   cornerCaption_->setBuddy(corner_);
@@ -322,7 +320,7 @@ void NewLabelWindow::buildInfoPage(QWidget* page) {
   grid->addWidget(showTip_, 1, 1);
   const struct {
     const char* caption;
-    const char* name;
+    ControlName name;
     QLineEdit** box;
   } passwords[] = {{"请输入密码:", names::密码编辑框1, &password_},
                    {"重复输入:", names::密码编辑框2, &passwordAgain_}};

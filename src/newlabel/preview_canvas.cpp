@@ -3,19 +3,20 @@
 #include <QPainter>
 
 #include "newlabel/new_label_window_names.h"
+#include "platform/ui/named_controls.h"
 
 namespace qb::newlabel {
 
 namespace names = new_label_window;
 
 PreviewCanvas::PreviewCanvas(QWidget* parent) : QWidget(parent) {
-  setObjectName(QString::fromUtf8(names::画板3));
+  platform::named(this, names::画板3);
   setAccessibleName(QString::fromUtf8("预览"));
 }
 
-PreviewCanvas::PreviewCanvas(const QString& name, PictureFit fit, QColor ground, QWidget* parent)
+PreviewCanvas::PreviewCanvas(platform::ControlName name, PictureFit fit, QColor ground, QWidget* parent)
     : QWidget(parent), fit_(fit), ground_(ground) {
-  setObjectName(name);
+  platform::named(this, name);
 }
 
 void PreviewCanvas::setPicture(QImage picture) {

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include "platform/ui/control_names.h"
+
 namespace qb::newlabel {
 
 enum class PictureFit { ShrinkToFit, ActualSize };
@@ -19,7 +21,7 @@ class PreviewCanvas : public QWidget {
   // 画板3, the page preview.
   explicit PreviewCanvas(QWidget* parent = nullptr);
   // A canvas of that name and fit on a ground of its own.
-  PreviewCanvas(const QString& name, PictureFit fit, QColor ground, QWidget* parent);
+  PreviewCanvas(platform::ControlName name, PictureFit fit, QColor ground, QWidget* parent);
 
   void setPicture(QImage picture);
   const QImage& picture() const { return picture_; }

@@ -14,8 +14,8 @@ std::string translated(const char* utf8) { return text::translated(platform::gbk
 
 }  // namespace
 
-PreviewCanvas* makeTemplatePreviewCanvas(const char* name, QWidget* parent) {
-  return new PreviewCanvas(QString::fromUtf8(name), PictureFit::ActualSize, kPreviewGround, parent);
+PreviewCanvas* makeTemplatePreviewCanvas(platform::ControlName name, QWidget* parent) {
+  return new PreviewCanvas(name, PictureFit::ActualSize, kPreviewGround, parent);
 }
 
 std::optional<render::LabelFilePreview> previewTemplate(const std::string& path, PreviewCanvas& display,

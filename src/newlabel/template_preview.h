@@ -16,7 +16,7 @@ namespace qb::newlabel {
 
 // A template preview's display canvas (模板画板1, 画板1) or its hidden
 // render canvas (模板画板2, 画板2).
-PreviewCanvas* makeTemplatePreviewCanvas(const char* name, QWidget* parent);
+PreviewCanvas* makeTemplatePreviewCanvas(platform::ControlName name, QWidget* parent);
 
 // Reads the template and, when it opened, shows it: the label (or the notice
 // of a protected label) on `display`, the whole picture on `whole` (the hidden render canvas). A file

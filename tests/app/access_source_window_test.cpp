@@ -8,7 +8,10 @@
 #include <QtTest/QTest>
 
 #include "app/data_sources/data_source_window_access.h"
+#include "app/data_sources/data_source_window_access_names.h"
 #include "app/data_sources/source_definition_store.h"
+#include "app/data_sources/source_window_names.h"
+#include "app/print_windows/input_print_window_names.h"
 #include "platform/text.h"
 #include "support/source_window_fixture.h"
 
@@ -56,12 +59,17 @@ TEST_F(AccessSourceWindowTest, ConnectReportsAMissingFileAndAFileThatDoesNotOpen
   for (const ConnectCase& c : cases) {
     useSource({});
     app::AccessSourceWindow window;
-    child<QLineEdit>(window, "文件名编辑框")->setText(qb::platform::toQString(fixturePath(c.file)));
-    QTest::mouseClick(child<QRadioButton>(window, "sql单选框1"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>(window, "连接按钮"), Qt::LeftButton);
-    EXPECT_EQ(statusText(window, "ACCESS状态条"), u(c.status)) << c.file;
-    EXPECT_EQ(child<QListWidget>(window, "表名列表框")->count(), 0) << c.file;
-    EXPECT_TRUE(child<QRadioButton>(window, "全部单选框Access")->isChecked()) << c.file;
+    child<QLineEdit>(window, qb::app::source_window::文件名编辑框)
+        ->setText(qb::platform::toQString(fixturePath(c.file)));
+    QTest::mouseClick(child<QRadioButton>(window, qb::app::data_source_window_access::sql单选框1),
+                      Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(window, qb::app::source_window::连接按钮), Qt::LeftButton);
+    EXPECT_EQ(statusText(window, qb::app::data_source_window_access::ACCESS状态条), u(c.status)) << c.file;
+    EXPECT_EQ(child<QListWidget>(window, qb::app::data_source_window_access::表名列表框)->count(), 0)
+        << c.file;
+    EXPECT_TRUE(
+        child<QRadioButton>(window, qb::app::data_source_window_access::全部单选框Access)->isChecked())
+        << c.file;
     EXPECT_TRUE(dialogs_.messages().empty()) << c.file;
     EXPECT_FALSE(window.state().connection.isOpen()) << c.file;
   }
@@ -73,13 +81,13 @@ TEST_F(AccessSourceWindowTest, AStoredDefinitionComesBackWhenItsFileIsMissing) {
   ASSERT_EQ(dialogs_.messages().size(), 1u);
   EXPECT_EQ(dialogs_.messages()[0].text, u("Access 库文件不存在！"));
   EXPECT_EQ(dialogs_.messages()[0].icon, qb::platform::MessageIcon::Stop);
-  auto* tables = child<QListWidget>(window, "表名列表框");
+  auto* tables = child<QListWidget>(window, qb::app::data_source_window_access::表名列表框);
   ASSERT_EQ(tables->count(), 2);
   EXPECT_EQ(tables->item(0)->checkState(), Qt::Checked);
-  EXPECT_EQ(child<QLineEdit>(window, "密码编辑框")->text(), u("secret"));
-  EXPECT_TRUE(child<QRadioButton>(window, "范围单选框Access")->isChecked());
-  EXPECT_EQ(child<QLineEdit>(window, "开始Access")->text(), u("5"));
-  EXPECT_EQ(child<QLabel>(window, "数量标签")->text(), u("共: 6 条记录"));
+  EXPECT_EQ(child<QLineEdit>(window, qb::app::source_window::密码编辑框)->text(), u("secret"));
+  EXPECT_TRUE(child<QRadioButton>(window, qb::app::data_source_window_access::范围单选框Access)->isChecked());
+  EXPECT_EQ(child<QLineEdit>(window, qb::app::data_source_window_access::开始Access)->text(), u("5"));
+  EXPECT_EQ(child<QLabel>(window, qb::app::source_window::数量标签)->text(), u("共: 6 条记录"));
   qb::apptest::screenshot(window, "access_source_window");
   window.confirm();
   EXPECT_EQ(storedDefinition().kind, 0);
@@ -89,10 +97,10 @@ TEST_F(AccessSourceWindowTest, AStoredDefinitionComesBackWhenItsFileIsMissing) {
 TEST_F(AccessSourceWindowTest, OkStoresWhatTheListsHoldWhenTheFileExists) {
   useSource(stored(fixturePath("broken.mdb"), "5-10"));
   app::AccessSourceWindow window;
-  EXPECT_EQ(statusText(window, "ACCESS状态条"), u(" 取字段列表失败！"));
-  auto* tables = child<QListWidget>(window, "表名列表框");
+  EXPECT_EQ(statusText(window, qb::app::data_source_window_access::ACCESS状态条), u(" 取字段列表失败！"));
+  auto* tables = child<QListWidget>(window, qb::app::data_source_window_access::表名列表框);
   tables->item(1)->setCheckState(Qt::Checked);
-  child<QLineEdit>(window, "密码编辑框")->setText(u("  other "));
+  child<QLineEdit>(window, qb::app::source_window::密码编辑框)->setText(u("  other "));
   window.confirm();
   const doc::DataSourceDef& def = storedDefinition();
   EXPECT_EQ(def.kind, 3);
@@ -116,10 +124,11 @@ TEST_F(AccessSourceWindowTest, TheEndBoundIsNeverCarriedFromAnEarlierOpening) {
   app::AccessSourceWindow window;
   EXPECT_EQ(window.state().rangeLimit, 0);
   EXPECT_EQ(window.state().recordCount, 0);
-  QTest::mouseClick(child<QRadioButton>(window, "范围单选框Access"), Qt::LeftButton);
-  child<QLineEdit>(window, "结束Access")->setText(u("50"));
-  QTest::keyClick(child<QLineEdit>(window, "结束Access"), Qt::Key_Return);
-  EXPECT_EQ(child<QLineEdit>(window, "结束Access")->text(), u("0"));
+  QTest::mouseClick(child<QRadioButton>(window, qb::app::data_source_window_access::范围单选框Access),
+                    Qt::LeftButton);
+  child<QLineEdit>(window, qb::app::data_source_window_access::结束Access)->setText(u("50"));
+  QTest::keyClick(child<QLineEdit>(window, qb::app::data_source_window_access::结束Access), Qt::Key_Return);
+  EXPECT_EQ(child<QLineEdit>(window, qb::app::data_source_window_access::结束Access)->text(), u("0"));
 }
 
 }  // namespace

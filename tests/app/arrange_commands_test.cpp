@@ -13,6 +13,7 @@
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
+#include "app/frame/main_window_names.h"
 #include "app/frame/services.h"
 #include "app/shell/document_views.h"
 #include "app/shell/main_window.h"
@@ -69,21 +70,24 @@ class ArrangeCommandsTest : public qb::apptest::FrameTest {
   }
   doc::LabelDocument& d() { return app::labelDocument(); }
   float x1(int n) { return d().objectList[size_t(n - 1)].object.points[0].x; }
-  QWidget* canvas() { return window->control(u("主画板组件")); }
+  QWidget* canvas() { return window->control(qb::app::main_window::主画板组件); }
   QImage canvasImage() {
     QApplication::processEvents();
     return window->canvas()->image();
   }
   int snapshots() const { return app::undoHistory().count(); }
-  QAction* entry(const char* caption) {
-    QAction* a = window->menuAction(u(caption));
-    EXPECT_NE(a, nullptr) << caption;
+  QAction* entry(const QString& caption) {
+    QAction* a = window->menuAction(caption);
+    EXPECT_NE(a, nullptr) << caption.toStdString();
     return a;
   }
+  QAction* entry(const char* caption) { return entry(u(caption)); }
+  // A toolbar button's entry, named by its control name.
+  QAction* entry(qb::platform::ControlName button) { return entry(button.text()); }
   // A click on a button of the align toolbar, as a user makes it.
-  void clickAlignButton(const char* name) {
+  void clickAlignButton(qb::platform::ControlName name) {
     QAction* action = entry(name);
-    auto* bar = window->control<QToolBar>(u("对齐工具条组件"));
+    auto* bar = window->control<QToolBar>(qb::app::main_window::对齐工具条组件);
     QWidget* button = bar ? bar->widgetForAction(action) : nullptr;
     ASSERT_NE(button, nullptr) << name;
     QTest::mouseClick(button, Qt::LeftButton);
@@ -106,7 +110,7 @@ TEST_F(ArrangeCommandsTest, AlignLeftFromTheToolbarAndUndo) {
   window->designCanvas().redrawCanvas();
   const QImage before = canvasImage();
   qb::apptest::screenshot(*window, "align_before");
-  clickAlignButton("工具条_左对齐");
+  clickAlignButton(qb::app::main_window::工具条_左对齐);
   EXPECT_FLOAT_EQ(x1(1), 1500);
   EXPECT_FLOAT_EQ(x1(2), 1500);
   EXPECT_FLOAT_EQ(x1(3), 1500);
@@ -119,20 +123,23 @@ TEST_F(ArrangeCommandsTest, AlignLeftFromTheToolbarAndUndo) {
 }
 
 TEST_F(ArrangeCommandsTest, ToolbarButtonsAreEnabledAndRefusalsRecordNothing) {
-  const char* const taking[] = {"工具条_左对齐", "工具条_水平平均分布", "等工具条_宽",
-                                "工具条_上移",   "工具条_移到最下",     "工具条_页面右对齐"};
+  const qb::platform::ControlName taking[] = {
+      qb::app::main_window::工具条_左对齐,   qb::app::main_window::工具条_水平平均分布,
+      qb::app::main_window::等工具条_宽,     qb::app::main_window::工具条_上移,
+      qb::app::main_window::工具条_移到最下, qb::app::main_window::工具条_页面右对齐};
   // Nothing selected: only the area pick, which waits for a drag, is live.
-  for (const char* name : taking) EXPECT_FALSE(entry(name)->isEnabled()) << name << " with nothing selected";
-  EXPECT_TRUE(entry("工具条_区域居中对齐")->isEnabled());
+  for (qb::platform::ControlName name : taking)
+    EXPECT_FALSE(entry(name)->isEnabled()) << name << " with nothing selected";
+  EXPECT_TRUE(entry(qb::app::main_window::工具条_区域居中对齐)->isEnabled());
   d().selection = {1, 2, 3};
   window->designCanvas().redrawCanvas();
-  for (const char* name : taking) EXPECT_TRUE(entry(name)->isEnabled()) << name;
+  for (qb::platform::ControlName name : taking) EXPECT_TRUE(entry(name)->isEnabled()) << name;
   d().selection.clear();
   d().currentObject = 1;
-  clickAlignButton("工具条_左对齐");
+  clickAlignButton(qb::app::main_window::工具条_左对齐);
   EXPECT_EQ(snapshots(), 1) << "one object is no multi-selection";
   d().objectList[0].locked = 1;
-  clickAlignButton("工具条_页面右对齐");
+  clickAlignButton(qb::app::main_window::工具条_页面右对齐);
   EXPECT_EQ(snapshots(), 1);
   EXPECT_FLOAT_EQ(x1(1), 500);
 }
@@ -140,9 +147,9 @@ TEST_F(ArrangeCommandsTest, ToolbarButtonsAreEnabledAndRefusalsRecordNothing) {
 TEST_F(ArrangeCommandsTest, PageAlignmentOfTheCurrentObject) {
   d().currentObject = 2;
   window->designCanvas().redrawCanvas();
-  clickAlignButton("工具条_页面右对齐");
+  clickAlignButton(qb::app::main_window::工具条_页面右对齐);
   EXPECT_FLOAT_EQ(d().objectList[1].object.points[1].x, 8000);
-  clickAlignButton("工具条_页面水平居中");
+  clickAlignButton(qb::app::main_window::工具条_页面水平居中);
   EXPECT_FLOAT_EQ(x1(2), 3500);
   EXPECT_EQ(snapshots(), 3);
   app::runUndoCommand();
@@ -152,7 +159,7 @@ TEST_F(ArrangeCommandsTest, PageAlignmentOfTheCurrentObject) {
 
 TEST_F(ArrangeCommandsTest, AreaCentreByADragOnTheCanvas) {
   d().currentObject = 1;
-  clickAlignButton("工具条_区域居中对齐");
+  clickAlignButton(qb::app::main_window::工具条_区域居中对齐);
   EXPECT_EQ(window->designCanvas().editor().editing().toolMode, 3);
   const QPoint from(300, 200), to(400, 300);
   QTest::mousePress(canvas(), Qt::LeftButton, {}, from);
@@ -201,7 +208,7 @@ TEST_F(ArrangeCommandsTest, CopyAndPasteKeysWithThePasteEntryFollowingTheClipboa
   d().currentObject = 2;
   key(Qt::Key_C, Qt::ControlModifier);
   EXPECT_TRUE(entry("粘贴(&V)")->isEnabled());
-  EXPECT_TRUE(entry("工具条_粘贴")->isEnabled());
+  EXPECT_TRUE(entry(qb::app::main_window::工具条_粘贴)->isEnabled());
   EXPECT_EQ(snapshots(), 1) << "a copy changes nothing";
   key(Qt::Key_V, Qt::ControlModifier);
   ASSERT_EQ(d().objectList.size(), 4u);
@@ -261,7 +268,8 @@ TEST_F(ArrangeCommandsTest, KeypadPlusPastesACopyOnlyWhenTheCopyWorked) {
 TEST_F(ArrangeCommandsTest, PaletteColoursTheSelection) {
   d().selection = {1, 2};
   ASSERT_TRUE(app::services().applyPaletteColour);
-  QTest::mouseClick(window->control(u("颜色画板2")), Qt::LeftButton, {}, QPoint(15 * 4 + 6, 6));
+  QTest::mouseClick(window->control(qb::app::main_window::颜色画板2), Qt::LeftButton, {},
+                    QPoint(15 * 4 + 6, 6));
   EXPECT_EQ(d().objectList[0].object.rectangle->fillColour, d().objectList[1].object.rectangle->fillColour);
   EXPECT_NE(d().objectList[0].object.rectangle->fillColour, 0x0000FF);
   EXPECT_EQ(snapshots(), 2);

@@ -27,7 +27,9 @@
 #include <fstream>
 #include <functional>
 
+#include "app/batch/batch_window_names.h"
 #include "app/batch/batch_work.h"
+#include "app/data_sources/import_settings_pickers_names.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "data/batch/batch_data_file.h"
@@ -36,6 +38,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 #include "support/app_fixture.h"
 #include "support/small_file_system.h"
@@ -44,6 +47,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+namespace names = qb::app::batch_window;
+namespace pickers = qb::app::import_settings_pickers;
 using qb::platform::gbk;
 using Texts = QStringList;
 
@@ -73,17 +78,17 @@ bool onModal(const char* title, const std::function<void()>& open,
 }
 
 template <typename T>
-T* in(QWidget& window, const char* name) {
-  T* w = window.findChild<T*>(u(name));
+T* in(QWidget& window, qb::platform::ControlName name) {
+  T* w = qb::platform::findControl<T>(window, name);
   EXPECT_NE(w, nullptr) << name;
   return w;
 }
 
-void click(QWidget& window, const char* button) {
+void click(QWidget& window, qb::platform::ControlName button) {
   QTest::mouseClick(in<QPushButton>(window, button), Qt::LeftButton);
 }
 
-void retype(QWidget& window, const char* box, const QString& text) {
+void retype(QWidget& window, qb::platform::ControlName box, const QString& text) {
   QLineEdit* edit = in<QLineEdit>(window, box);
   edit->setFocus();
   edit->selectAll();
@@ -93,14 +98,14 @@ void retype(QWidget& window, const char* box, const QString& text) {
 
 // Moves the type list with the keyboard to the item of `type`.
 void chooseType(QWidget& window, int type) {
-  QComboBox* types = in<QComboBox>(window, "类型组合框");
+  QComboBox* types = in<QComboBox>(window, names::类型组合框);
   types->setFocus();
   const int target = types->findData(type);
   ASSERT_GE(target, 0);
   while (types->currentIndex() < target) QTest::keyClick(types, Qt::Key_Down);
 }
 
-QTableView* view(QWidget& window) { return in<QTableView>(window, "高级表格1"); }
+QTableView* view(QWidget& window) { return in<QTableView>(window, names::高级表格1); }
 
 // A grid row as the view shows it: the check ("1"/"0"), then the texts.
 Texts shownRow(QWidget& window, int record) {
@@ -140,11 +145,11 @@ void typeIntoCell(QWidget& window, int record, int column, const QString& text) 
 }
 
 // Answers the separator window with a radio (and the other separator's text).
-void answerSeparator(QDialog& dialog, const char* radio, const char* other = "") {
+void answerSeparator(QDialog& dialog, qb::platform::ControlName radio, const char* other = "") {
   QTest::mouseClick(in<QRadioButton>(dialog, radio), Qt::LeftButton);
   // Typed through the input method: QTest types ASCII keys only.
-  if (*other) in<QLineEdit>(dialog, "分割符编辑框")->insert(u(other));
-  click(dialog, "确认");
+  if (*other) in<QLineEdit>(dialog, pickers::分割符编辑框)->insert(u(other));
+  click(dialog, pickers::确认);
 }
 
 std::string modelPath(const fs::path& path) { return qb::platform::fromNativePath(path); }
@@ -182,15 +187,15 @@ TEST_F(BatchWindowTest, GeneratesEditsSavesOpensAndExportsAList) {
     EXPECT_LE(w.minimumSizeHint().width(), 1000);
     EXPECT_LE(w.minimumSizeHint().height(), 700);
     chooseType(w, 24);
-    EXPECT_FALSE(in<QCheckBox>(w, "启用自校验选择框")->isEnabled());
-    EXPECT_TRUE(in<QCheckBox>(w, "启用自校验选择框")->isChecked());
-    QTest::keyClicks(in<QLineEdit>(w, "条码数字"), u("69020000009 8x"));  // the box takes digits only
-    EXPECT_EQ(in<QLineEdit>(w, "条码数字")->text(), u("690200000098"));
-    EXPECT_EQ(in<QLineEdit>(w, "条码校验码")->text(), u("8"));
-    retype(w, "数量编辑框", u("3"));
-    click(w, "生成按钮");
+    EXPECT_FALSE(in<QCheckBox>(w, names::启用自校验选择框)->isEnabled());
+    EXPECT_TRUE(in<QCheckBox>(w, names::启用自校验选择框)->isChecked());
+    QTest::keyClicks(in<QLineEdit>(w, names::条码数字), u("69020000009 8x"));  // the box takes digits only
+    EXPECT_EQ(in<QLineEdit>(w, names::条码数字)->text(), u("690200000098"));
+    EXPECT_EQ(in<QLineEdit>(w, names::条码校验码)->text(), u("8"));
+    retype(w, names::数量编辑框, u("3"));
+    click(w, names::生成按钮);
     EXPECT_EQ(lastMessage(), u("生成完毕！"));
-    EXPECT_EQ(in<QLabel>(w, "数量行标签")->text(), u("共计: 3 行"));
+    EXPECT_EQ(in<QLabel>(w, names::数量行标签)->text(), u("共计: 3 行"));
     ASSERT_EQ(shownRecords(w), 3);
     EXPECT_EQ(shownRow(w, 1), (Texts{"1", "1", "6902000000988"}));
     EXPECT_EQ(shownRow(w, 3), (Texts{"1", "1", "6902000001008"}));
@@ -205,25 +210,25 @@ TEST_F(BatchWindowTest, GeneratesEditsSavesOpensAndExportsAList) {
     EXPECT_EQ(shownRow(w, 3), (Texts{"1", "2", "6902000001008"}));
 
     program->dialogs().answerFile(QString::fromStdString(saved.string()));
-    click(w, "保存按钮");
+    click(w, names::保存按钮);
     EXPECT_EQ(lastMessage(), u("编制数据保存成功！"));
-    click(w, "清空按钮");
+    click(w, names::清空按钮);
     EXPECT_EQ(shownRecords(w), 0);
     program->dialogs().answerFile(QString::fromStdString(saved.string()));
-    click(w, "打开按钮");
+    click(w, names::打开按钮);
     EXPECT_EQ(shownRow(w, 2), (Texts{"0", "1", "6902000000995"}));
-    EXPECT_EQ(in<QLabel>(w, "数量行标签")->text(), u("共计: 3 行"));
+    EXPECT_EQ(in<QLabel>(w, names::数量行标签)->text(), u("共计: 3 行"));
     program->dialogs().answerFile(QString::fromStdString(again.string()));
-    click(w, "保存按钮");
+    click(w, names::保存按钮);
 
     // The text export: the disabled row left out, row 3 twice, no line break at the end.
     program->dialogs().answerFile(QString::fromStdString(text.string()));
     program->dialogs().answerMessage(qb::platform::MessageAnswer::No);
     EXPECT_TRUE(onModal(
-        "导出文本设置:", [&] { click(w, "导出按钮"); },
-        [](QDialog& d) { answerSeparator(d, "逗号单选框3"); }));
+        "导出文本设置:", [&] { click(w, names::导出按钮); },
+        [](QDialog& d) { answerSeparator(d, pickers::逗号单选框3); }));
     EXPECT_EQ(lastMessage(), u("导出成功！是否把该文件作为数据源使用？"));
-    click(w, "超级按钮4");
+    click(w, names::超级按钮4);
   });
   EXPECT_EQ(qb::apptest::readFile(again), qb::apptest::readFile(saved));
   EXPECT_EQ(qb::apptest::readFile(text), "A1\r\n6902000001008\r\n6902000001008");
@@ -235,11 +240,11 @@ TEST_F(BatchWindowTest, AWorkbookExportKeptAsDataSourceClosesTheWindowAndIsOneUn
   const fs::path workbook = file("list.xlsx");
   const int steps = qb::app::undoHistory().count();
   inBatchWindow([&](QDialog& w) {
-    QTest::keyClicks(in<QLineEdit>(w, "条码数字"), u("0098"));
-    click(w, "生成按钮");
+    QTest::keyClicks(in<QLineEdit>(w, names::条码数字), u("0098"));
+    click(w, names::生成按钮);
     program->dialogs().answerFile(QString::fromStdString(workbook.string()));
     program->dialogs().answerMessage(qb::platform::MessageAnswer::Yes);
-    click(w, "导出按钮");
+    click(w, names::导出按钮);
     EXPECT_FALSE(w.isVisible()) << "a kept export closes the window";
   });
   qb::data::BatchGrid read;
@@ -264,10 +269,10 @@ TEST_F(BatchWindowTest, ImportsATextFileAndRefusesWhatCannotBeRead) {
   inBatchWindow([&](QDialog& w) {
     program->dialogs().answerFile(QString::fromStdString(csv.string()));
     EXPECT_TRUE(onModal(
-        "导入文本设置:", [&] { click(w, "导入按钮"); },
-        [](QDialog& d) { answerSeparator(d, "其他单选框4", "；"); }));
+        "导入文本设置:", [&] { click(w, names::导入按钮); },
+        [](QDialog& d) { answerSeparator(d, pickers::其他单选框4, "；"); }));
     EXPECT_EQ(lastMessage(), u("导入成功！"));
-    EXPECT_EQ(in<QLabel>(w, "数量行标签")->text(), u("共计: 3 行"));
+    EXPECT_EQ(in<QLabel>(w, names::数量行标签)->text(), u("共计: 3 行"));
     EXPECT_EQ(shownHeader(w), (Texts{u("启用"), u("数量"), u("字段1"), u("字段2")}));
     EXPECT_EQ(shownRow(w, 2), (Texts{"1", "1", "1", u("条码纸")}));
 
@@ -276,18 +281,18 @@ TEST_F(BatchWindowTest, ImportsATextFileAndRefusesWhatCannotBeRead) {
     const int said = messages().size();
     program->dialogs().answerFile(QString::fromStdString(file("broken.mdb").string()));
     program->dialogs().cancelInput();
-    click(w, "导入按钮");
+    click(w, names::导入按钮);
     EXPECT_EQ(messages().size(), said);
     program->dialogs().answerFile(QString::fromStdString(file("broken.mdb").string()));
     program->dialogs().answerInput(u("pw"));
-    click(w, "导入按钮");
+    click(w, names::导入按钮);
     EXPECT_EQ(lastMessage(), u("Access 库打开失败！"));
     program->dialogs().answerFile(QString::fromStdString(file("broken.mdb").string()));
-    click(w, "打开按钮");
+    click(w, names::打开按钮);
     EXPECT_EQ(lastMessage(),
               u("打开文件“") + QString::fromStdString(file("broken.mdb").string()) + u("”失败！"));
     EXPECT_EQ(shownRecords(w), 3) << "what did not read leaves the grid";
-    click(w, "超级按钮4");
+    click(w, names::超级按钮4);
   });
 }
 
@@ -298,13 +303,13 @@ TEST_F(BatchWindowTest, AFailedSaveSaysSoAndLeavesTheOldFile) {
   std::ofstream(saved, std::ios::binary) << "the old list";
   ASSERT_TRUE(disk.fillLeaving(4096));
   inBatchWindow([&](QDialog& w) {
-    QTest::keyClicks(in<QLineEdit>(w, "条码数字"), u("1"));
-    retype(w, "数量编辑框", u("20000"));
-    click(w, "生成按钮");
+    QTest::keyClicks(in<QLineEdit>(w, names::条码数字), u("1"));
+    retype(w, names::数量编辑框, u("20000"));
+    click(w, names::生成按钮);
     program->dialogs().answerFile(QString::fromStdString(saved.string()));
-    click(w, "保存按钮");
+    click(w, names::保存按钮);
     EXPECT_EQ(lastMessage(), u("文件“") + QString::fromStdString(saved.string()) + u("”写入失败！"));
-    click(w, "超级按钮4");
+    click(w, names::超级按钮4);
   });
   EXPECT_EQ(qb::apptest::readFile(saved), "the old list");
 }
@@ -316,10 +321,10 @@ TEST_F(BatchWindowTest, AFailedSaveSaysSoAndLeavesTheOldFile) {
 // generation lets through right after.
 TEST_F(BatchWindowTest, ALongGenerationShowsProgressRefusesToCloseAndCancels) {
   inBatchWindow([&](QDialog& w) {
-    QTest::keyClicks(in<QLineEdit>(w, "条码数字"), u("1"));
-    click(w, "生成按钮");
+    QTest::keyClicks(in<QLineEdit>(w, names::条码数字), u("1"));
+    click(w, names::生成按钮);
     ASSERT_EQ(shownRecords(w), 10);
-    retype(w, "数量编辑框", u("1000000"));
+    retype(w, names::数量编辑框, u("1000000"));
     dynamic_cast<qb::app::BatchWindow&>(w).setProgressAfter(std::chrono::milliseconds(0));
     bool closeRefused = false;
     bool cancelled = false;
@@ -330,45 +335,45 @@ TEST_F(BatchWindowTest, ALongGenerationShowsProgressRefusesToCloseAndCancels) {
       if (!progress || !progress->isVisible()) return;
       poll.stop();
       closeRefused = !w.close() && w.isVisible();
-      click(w, "超级按钮4");
+      click(w, names::超级按钮4);
       closeRefused = closeRefused && w.isVisible();
       QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
       cancelled = true;
     });
     poll.start();
     const int said = messages().size();
-    click(w, "生成按钮");
+    click(w, names::生成按钮);
     EXPECT_TRUE(cancelled) << "no progress window showed";
     EXPECT_TRUE(closeRefused);
     EXPECT_EQ(messages().size(), said) << "a cancelled generation reports nothing";
     EXPECT_EQ(shownRecords(w), 10) << "a cancelled generation leaves the grid";
-    click(w, "超级按钮4");
+    click(w, names::超级按钮4);
   });
 }
 
 TEST_F(BatchWindowTest, RowAndColumnButtonsWorkAtTheCursor) {
   inBatchWindow([&](QDialog& w) {
-    QTest::keyClicks(in<QLineEdit>(w, "条码数字"), u("1"));
-    retype(w, "数量编辑框", u("5"));
-    click(w, "生成按钮");
+    QTest::keyClicks(in<QLineEdit>(w, names::条码数字), u("1"));
+    retype(w, names::数量编辑框, u("5"));
+    click(w, names::生成按钮);
     clickCell(w, 3, 2);
-    click(w, "加行按钮");
+    click(w, names::加行按钮);
     ASSERT_EQ(shownRecords(w), 6);
     EXPECT_EQ(shownRow(w, 4), (Texts{"1", "1", ""}));
     EXPECT_EQ(shownRow(w, 5), (Texts{"1", "1", "4"}));
     clickCell(w, 1, 2);
-    click(w, "加列按钮");
+    click(w, names::加列按钮);
     EXPECT_EQ(shownHeader(w), (Texts{u("启用"), u("数量"), u("字段1"), u("字段2")}));
     EXPECT_EQ(view(w)->columnWidth(1), 48);
     EXPECT_EQ(view(w)->columnWidth(3), 165);
     clickCell(w, 1, 1);
-    click(w, "删除列按钮");
+    click(w, names::删除列按钮);
     EXPECT_EQ(shownHeader(w).size(), 4) << "数量 is never deleted";
     clickCell(w, 1, 3);
-    click(w, "删除列按钮");
+    click(w, names::删除列按钮);
     EXPECT_EQ(shownHeader(w).size(), 3);
     clickCell(w, 1, 2);
-    click(w, "删除行按钮");
+    click(w, names::删除行按钮);
     EXPECT_EQ(shownRow(w, 1), (Texts{"1", "1", "2"}));
 
     // The right button's menu on the grid: 反选 turns every check over.
@@ -377,7 +382,7 @@ TEST_F(BatchWindowTest, RowAndColumnButtonsWorkAtTheCursor) {
     const QPoint at = view(w)->visualRect(view(w)->model()->index(0, 2)).center();
     QContextMenuEvent press(QContextMenuEvent::Mouse, at, view(w)->viewport()->mapToGlobal(at));
     QApplication::sendEvent(view(w)->viewport(), &press);
-    auto* menu = in<QMenu>(w, "右键");
+    auto* menu = in<QMenu>(w, names::右键);
     ASSERT_TRUE(menu->isVisible());
     QAction* invert = menu->actions().at(1);
     EXPECT_EQ(invert->text(), u("反选"));
@@ -385,7 +390,7 @@ TEST_F(BatchWindowTest, RowAndColumnButtonsWorkAtTheCursor) {
     Texts checks;
     for (int r = 1; r <= shownRecords(w); ++r) checks << shownRow(w, r).front();
     EXPECT_EQ(checks, (Texts{"0", "1", "0", "0", "0"}));
-    click(w, "超级按钮4");
+    click(w, names::超级按钮4);
   });
 }
 
@@ -415,12 +420,12 @@ TEST_F(BatchWindowTest, TheCheckDigitBoxShowsTheCheckOfTheTypedStart) {
     SCOPED_TRACE(testing::Message() << "type " << c.type << " start " << c.start);
     inBatchWindow([&](QDialog& w) {
       chooseType(w, c.type);
-      QCheckBox* self = in<QCheckBox>(w, "启用自校验选择框");
+      QCheckBox* self = in<QCheckBox>(w, names::启用自校验选择框);
       if (self->isEnabled() && self->isChecked() != c.tick) QTest::mouseClick(self, Qt::LeftButton);
-      if (*c.head) retype(w, "首部文字框", u(c.head));
-      retype(w, "条码数字", u(c.start));
-      EXPECT_EQ(in<QLineEdit>(w, "条码校验码")->text(), u(c.check));
-      click(w, "超级按钮4");
+      if (*c.head) retype(w, names::首部文字框, u(c.head));
+      retype(w, names::条码数字, u(c.start));
+      EXPECT_EQ(in<QLineEdit>(w, names::条码校验码)->text(), u(c.check));
+      click(w, names::超级按钮4);
     });
   }
 }
@@ -454,11 +459,11 @@ TEST_F(BatchWindowTest, TheHintFollowsTheChosenType) {
     for (const HintCase& c : cases) {
       SCOPED_TRACE(c.type);
       chooseType(w, c.type);
-      const QString hint = in<QPlainTextEdit>(w, "编辑框1")->toPlainText();
+      const QString hint = in<QPlainTextEdit>(w, names::编辑框1)->toPlainText();
       EXPECT_TRUE(hint.startsWith(u("提示：\n") + u(c.begins))) << hint.toStdString();
       EXPECT_TRUE(hint.endsWith(u(c.ends))) << hint.toStdString();
     }
-    click(w, "超级按钮4");
+    click(w, names::超级按钮4);
   });
 }
 
@@ -485,8 +490,8 @@ TEST_F(BatchFileOnCommandLineTest, ABatchDataFileOnTheCommandLineOpensTheWindowW
       [&](QDialog& w) {
         first = shownRow(w, 1);
         second = shownRow(w, 2);
-        count = in<QLabel>(w, "数量行标签")->text();
-        click(w, "超级按钮4");
+        count = in<QLabel>(w, names::数量行标签)->text();
+        click(w, names::超级按钮4);
       });
   EXPECT_TRUE(shown);
   EXPECT_EQ(first, (Texts{"1", "1", u("条码纸")}));

@@ -23,6 +23,7 @@
 #include "app/canvas/design_canvas.h"
 #include "app/canvas/double_click_editors.h"
 #include "app/frame/command_registry.h"
+#include "app/frame/main_window_names.h"
 #include "editor/tools/tool_defaults.h"
 #include "platform/text.h"
 #include "support/command_stand_ins.h"
@@ -346,7 +347,7 @@ TEST_F(CanvasButtonsTest, NoMenuWhileADrawingGestureRuns) {
 TEST_F(CanvasButtonsTest, DoubleClickOnAParagraphOpensTheInPlaceEditor) {
   const int before = snapshots();
   doubleClick(at(3000, 4000));
-  auto* editor = window->control<QTextEdit>(u("文字编辑框"));
+  auto* editor = window->control<QTextEdit>(qb::app::main_window::文字编辑框);
   EXPECT_EQ(doc().currentObject, 3);
   ASSERT_TRUE(editor->isVisible());
   qb::apptest::screenshot(*window, "paragraph_editor");
@@ -375,9 +376,9 @@ TEST_F(CanvasButtonsTest, DoubleClickOnAParagraphOpensTheInPlaceEditor) {
 
 TEST_F(CanvasButtonsTest, AToolbarZoomLaysTheOpenInPlaceEditorOverItsParagraphAndKeepsItsFocus) {
   doubleClick(at(3000, 4000));
-  auto* editor = window->control<QTextEdit>(u("文字编辑框"));
+  auto* editor = window->control<QTextEdit>(qb::app::main_window::文字编辑框);
   ASSERT_TRUE(editor->isVisible());
-  window->menuAction(u("工具条_放大"))->trigger();
+  window->menuAction(qb::app::main_window::工具条_放大.text())->trigger();
   EXPECT_FLOAT_EQ(doc().zoomFactor, 1.25f);
   ASSERT_TRUE(editor->isVisible());
   EXPECT_TRUE(editor->hasFocus());
@@ -385,7 +386,7 @@ TEST_F(CanvasButtonsTest, AToolbarZoomLaysTheOpenInPlaceEditorOverItsParagraphAn
   EXPECT_NEAR(editor->y(), at(1000, 3500).y(), 2);
   // Without the editor the canvas takes the focus.
   editor->hide();
-  window->menuAction(u("工具条_缩小"))->trigger();
+  window->menuAction(qb::app::main_window::工具条_缩小.text())->trigger();
   EXPECT_TRUE(canvas()->hasFocus());
 }
 

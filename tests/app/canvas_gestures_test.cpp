@@ -28,6 +28,7 @@
 #include "editor/canvas/canvas_editor.h"
 #include "editor/gestures/inverted_outlines.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/tools/tool_defaults.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
@@ -65,8 +66,10 @@ class CanvasGesturesTest : public qb::apptest::CanvasWindowTest {
     qb::editor::toolDefaults() = {};
     // A QR Code with the options the fresh code page leaves unchosen.
     qb::editor::PanelControls& c = qb::editor::canvasEditor().controls();
-    qb::editor::selectFirstItemByValue(c, "二维_条码类型组合框", 101);
-    for (const char* combo : {"QR_纠错组合框", "QR_型号组合框", "QR_开始模式组合框", "QR_掩码组合框"})
+    qb::editor::selectFirstItemByValue(c, qb::editor::panel::二维_条码类型组合框, 101);
+    for (qb::platform::ControlName combo :
+         {qb::editor::panel::QR_纠错组合框, qb::editor::panel::QR_型号组合框,
+          qb::editor::panel::QR_开始模式组合框, qb::editor::panel::QR_掩码组合框})
       c.setCurrentIndex(combo, 0);
   }
   void select(int index) {
@@ -152,7 +155,7 @@ TEST_F(CanvasGesturesTest, CtrlKeepsThePageValuesAndWithoutItThePageIsReset) {
   qb::editor::PanelControls& c = qb::editor::canvasEditor().controls();
   for (bool ctrl : {true, false}) {
     chooseTool(3);
-    c.setColour("矩形边框颜色", 0x0000FF);
+    c.setColour(qb::editor::panel::矩形边框颜色, 0x0000FF);
     drag(at(1000, 3000), at(3000, 4000), ctrl ? Qt::ControlModifier : Qt::NoModifier);
     EXPECT_EQ(last().rectangle->borderColour, ctrl ? 0x0000FF : 0) << ctrl;
     EXPECT_EQ(state().chosenTool, ctrl ? 3 : 0) << "Ctrl keeps the tool";

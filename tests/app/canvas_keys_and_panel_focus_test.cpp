@@ -27,6 +27,7 @@
 #include "app/frame/main_window_names.h"
 #include "document/object_shift.h"
 #include "editor/panel/panel_names.h"
+#include "platform/ui/named_controls.h"
 #include "support/started_program.h"
 #include "support/user_steps.h"
 
@@ -128,7 +129,7 @@ class CanvasKeysTest : public StartedProgramTest {
   using StartedProgramTest::dialogs;
 
   QWidget& panelRoot() {
-    auto* tabs = window().findChild<QTabWidget*>(u(editor::main_window::总选择夹));
+    auto* tabs = platform::findControl<QTabWidget>(window(), editor::main_window::总选择夹);
     EXPECT_NE(tabs, nullptr);
     return *tabs;
   }
@@ -146,8 +147,8 @@ class CanvasKeysTest : public StartedProgramTest {
   }
   // The shown control of that name (hidden pages hold their own).
   template <typename T>
-  T* panelControl(const char* name) {
-    for (T* control : window().findChildren<T*>(u(name)))
+  T* panelControl(platform::ControlName name) {
+    for (T* control : window().findChildren<T*>(name.text()))
       if (control->isVisible()) return control;
     ADD_FAILURE() << name << " is not shown";
     return nullptr;

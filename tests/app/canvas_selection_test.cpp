@@ -16,6 +16,7 @@
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
+#include "app/frame/main_window_names.h"
 #include "app/shell/main_window.h"
 #include "document/colours.h"
 #include "document/label_document.h"
@@ -159,7 +160,7 @@ TEST_F(CanvasSelectionTest, ArrowsAndShiftArrowsNudgeOneUndoStepEach) {
 }
 
 TEST_F(CanvasSelectionTest, GuideDraggedOutOfARulerSurvivesSaveAndReopen) {
-  QWidget* ruler = window->control(u("纵尺子画板"));
+  QWidget* ruler = window->control(qb::app::main_window::纵尺子画板);
   ASSERT_TRUE(ruler);
   const QPoint onRuler(ruler->width() / 2, ruler->height() / 2);
   const QPoint target = at(3000, 2000);
@@ -201,7 +202,7 @@ TEST_F(CanvasSelectionTest, GuideDraggedOutOfARulerSurvivesSaveAndReopen) {
 }
 
 TEST_F(CanvasSelectionTest, ARulerPressReleasedOnTheRulerCreatesNothing) {
-  QWidget* ruler = window->control(u("横尺子画板"));
+  QWidget* ruler = window->control(qb::app::main_window::横尺子画板);
   ASSERT_TRUE(ruler);
   const QPoint p(ruler->width() / 3, ruler->height() / 2);
   QTest::mousePress(ruler, Qt::LeftButton, {}, p);

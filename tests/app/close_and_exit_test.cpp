@@ -14,6 +14,7 @@
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
+#include "app/frame/main_window_names.h"
 #include "app/label/close_label.h"
 #include "app/label/shut_down.h"
 #include "app/settings/editor_settings.h"
@@ -166,17 +167,17 @@ TEST_F(CloseAndExitTest, AGrantedCloseStopsTheRelayout) {
   window->resize(1200, 800);
   window->show();
   QApplication::sendPostedEvents();
-  const QRect canvas = window->control(u("主画板组件"))->geometry();
+  const QRect canvas = window->control(qb::app::main_window::主画板组件)->geometry();
   ASSERT_TRUE(window->close());
   window->show();
   window->resize(1500, 950);
   QApplication::sendPostedEvents();
-  EXPECT_EQ(window->control(u("主画板组件"))->geometry(), canvas);
+  EXPECT_EQ(window->control(qb::app::main_window::主画板组件)->geometry(), canvas);
   // The same resize lays the window out again while it is not closing.
   app::frameState().mainWindowClosing = false;
   window->resize(1400, 900);
   QApplication::sendPostedEvents();
-  EXPECT_NE(window->control(u("主画板组件"))->geometry(), canvas);
+  EXPECT_NE(window->control(qb::app::main_window::主画板组件)->geometry(), canvas);
 }
 
 // What Close leaves: no label, every view idle, the next label shown whole.
@@ -206,23 +207,24 @@ TEST_F(CloseAndExitTest, CloseLeavesTheEmptyDesigner) {
   EXPECT_EQ(document().labelSettings, document::LabelSettings{});
   EXPECT_EQ(document().zoomFactor, 1.5f);
   EXPECT_EQ(window->windowTitle(), u("Quilbar 通用条码标签设计系统"));
-  auto* combo = window->control<QComboBox>(u("图层组合框"));
+  auto* combo = window->control<QComboBox>(qb::app::main_window::图层组合框);
   ASSERT_EQ(combo->count(), 1);
   EXPECT_EQ(combo->currentText(), u("---------无对应属性---------"));
   EXPECT_FALSE(combo->isEnabled());
-  EXPECT_EQ(window->control<QTabWidget>(u("选择夹2"))->currentIndex(), 0);
-  EXPECT_FALSE(window->control(u("属性_总底"))->isVisible());
-  for (const char* readout : {"状左边框", "状顶边框"})
-    EXPECT_EQ(window->control<QLineEdit>(u(readout))->text(), u("0.00 mm")) << readout;
+  EXPECT_EQ(window->control<QTabWidget>(qb::app::main_window::选择夹2)->currentIndex(), 0);
+  EXPECT_FALSE(window->control(qb::app::main_window::属性_总底)->isVisible());
+  for (qb::platform::ControlName readout : {qb::app::main_window::状左边框, qb::app::main_window::状顶边框})
+    EXPECT_EQ(window->control<QLineEdit>(readout)->text(), u("0.00 mm")) << readout.utf8();
   // The bars' range starts at 1: position 0 puts them at their start.
-  for (const char* name : {"横向滚动条1", "纵向滚动条1"}) {
-    auto* bar = window->control<QScrollBar>(u(name));
-    EXPECT_EQ(bar->value(), bar->minimum()) << name;
+  for (qb::platform::ControlName name :
+       {qb::app::main_window::横向滚动条1, qb::app::main_window::纵向滚动条1}) {
+    auto* bar = window->control<QScrollBar>(name);
+    EXPECT_EQ(bar->value(), bar->minimum()) << name.utf8();
   }
-  EXPECT_FALSE(app::buttonShowsEnabled(*window, "工具条_撤消"));
-  EXPECT_FALSE(app::buttonShowsEnabled(*window, "工具条_重做"));
+  EXPECT_FALSE(app::buttonShowsEnabled(*window, qb::app::main_window::工具条_撤消));
+  EXPECT_FALSE(app::buttonShowsEnabled(*window, qb::app::main_window::工具条_重做));
   // The closed label's steps are out of reach.
-  window->menuAction(u("工具条_撤消"))->trigger();
+  window->menuAction(qb::app::main_window::工具条_撤消.text())->trigger();
   app::commands().run(app::Command::runRedoCommand);
   EXPECT_TRUE(document().objectList.empty());
   EXPECT_EQ(document().documentOpen, 0);
@@ -237,7 +239,7 @@ TEST_F(CloseAndExitTest, CloseLeavesTheEmptyDesigner) {
   openThroughCommand(path);
   EXPECT_TRUE(combo->isEnabled());
   EXPECT_EQ(combo->count(), 2);
-  EXPECT_TRUE(window->control(u("属性_总底"))->isVisible());
+  EXPECT_TRUE(window->control(qb::app::main_window::属性_总底)->isVisible());
   qb::apptest::screenshot(*window, "reopened_after_close");
 }
 
@@ -260,6 +262,6 @@ TEST_F(CloseAndExitTest, TheClipboardGoesOnlyWhenTheSettingSaysSo) {
 
     app::commands().run(app::Command::closeLabelCommand);
     EXPECT_EQ(qb::editor::canvasEditor().hasClipboardContent(), clearing ? 0 : 1);
-    EXPECT_EQ(window->menuAction(u("工具条_粘贴"))->isEnabled(), !clearing);
+    EXPECT_EQ(window->menuAction(qb::app::main_window::工具条_粘贴.text())->isEnabled(), !clearing);
   }
 }

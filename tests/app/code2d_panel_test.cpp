@@ -21,6 +21,7 @@
 #include "document/label_document.h"
 #include "document/shape_styles.h"
 #include "editor/canvas/canvas_editor.h"
+#include "editor/panel/panel_names.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "support/decode.h"
 #include "support/fixture_window.h"
@@ -55,9 +56,9 @@ class Code2DPanelWindowTest : public qb::apptest::FixtureWindowTest {
 
   doc::LabelObject& code() { return app::labelDocument().objectList[kCode - 1].object; }
   template <typename T>
-  T* control(const char* name) {
-    T* w = window->control<T>(u(name));
-    EXPECT_NE(w, nullptr) << name;
+  T* control(qb::platform::ControlName name) {
+    T* w = window->control<T>(name);
+    EXPECT_NE(w, nullptr) << name.utf8();
     return w;
   }
   int snapshots() const { return app::undoHistory().count(); }
@@ -87,7 +88,7 @@ class Code2DPanelWindowTest : public qb::apptest::FixtureWindowTest {
   }
   // The user's keys on the type combo: Home, then Down to the item.
   void chooseByKeys(int item) {
-    QComboBox* type = control<QComboBox>("二维_条码类型组合框");
+    QComboBox* type = control<QComboBox>(qb::editor::panel::二维_条码类型组合框);
     type->setFocus();
     QApplication::processEvents();
     if (type->currentIndex() > item) QTest::keyClick(type, Qt::Key_Home);
@@ -96,7 +97,7 @@ class Code2DPanelWindowTest : public qb::apptest::FixtureWindowTest {
   }
   // Types into the data box, replacing its text, and presses Enter.
   void typeData(const QString& text) {
-    QTextEdit* box = control<QTextEdit>("二维_条码数字编辑框");
+    QTextEdit* box = control<QTextEdit>(qb::editor::panel::二维_条码数字编辑框);
     box->setFocus();
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
@@ -132,7 +133,7 @@ TEST_F(Code2DPanelWindowTest, EverySymbologyFromTheTypeComboToTheCanvas) {
       {110, "QRCode", "0106901234567892", "0109501101530003", false},
       {111, "DataMatrix", "0106901234567892", "0109501101530003", false},
   };
-  QComboBox* type = control<QComboBox>("二维_条码类型组合框");
+  QComboBox* type = control<QComboBox>(qb::editor::panel::二维_条码类型组合框);
   ASSERT_EQ(type->count(), int(std::size(rows)));
   for (int item = 0; item < type->count(); ++item) {
     const Row& row = rows[item];
@@ -158,7 +159,7 @@ TEST_F(Code2DPanelWindowTest, EverySymbologyFromTheTypeComboToTheCanvas) {
       typeData(u(row.typed));
       EXPECT_EQ(code().code2d->data, row.typed);
       EXPECT_EQ(snapshots(), before + 2);
-      EXPECT_EQ(control<QTextEdit>("二维_条码数字编辑框")->toPlainText(), u(row.typed))
+      EXPECT_EQ(control<QTextEdit>(qb::editor::panel::二维_条码数字编辑框)->toPlainText(), u(row.typed))
           << "Enter is not typed";
       if (*row.format) {
         const qb::test::Decoded typed = readCanvas();
@@ -184,13 +185,13 @@ TEST_F(Code2DPanelWindowTest, OptionsClickedOnTheirPageAndUndone) {
   chooseByKeys(3);  // QR Code
   ASSERT_EQ(code().code2d->symbology, 101);
   const int start = snapshots();
-  QComboBox* level = control<QComboBox>("QR_纠错组合框");
+  QComboBox* level = control<QComboBox>(qb::editor::panel::QR_纠错组合框);
   level->setFocus();
   QTest::keyClick(level, Qt::Key_End);  // "H 30%"
   EXPECT_EQ(code().code2d->qr.errorLevel, 3);
-  QTest::mouseClick(control<QRadioButton>("QR编码_ANSI"), Qt::LeftButton);
+  QTest::mouseClick(control<QRadioButton>(qb::editor::panel::QR编码_ANSI), Qt::LeftButton);
   EXPECT_EQ(code().code2d->qr.utf8, 0);
-  QTest::mouseClick(control<QRadioButton>("二维_条码90单选框"), Qt::LeftButton);
+  QTest::mouseClick(control<QRadioButton>(qb::editor::panel::二维_条码90单选框), Qt::LeftButton);
   EXPECT_EQ(code().code2d->rotation, 90);
   EXPECT_EQ(snapshots(), start + 3);
   const qb::test::Decoded turned = readCanvas();
@@ -204,7 +205,8 @@ TEST_F(Code2DPanelWindowTest, OptionsClickedOnTheirPageAndUndone) {
 TEST_F(Code2DPanelWindowTest, ModuleSpinnerGrowsTheSymbol) {
   const float width = code().points[1].x - code().points[0].x;
   const int start = snapshots();
-  QTest::mouseClick(control<QToolButton>("二维条码窄单元值_上"), Qt::LeftButton);
+  QTest::mouseClick(qb::apptest::stepButton(*window, qb::editor::panel::二维条码窄单元值, "_上"),
+                    Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_NE(code().code2d->moduleSize, 30.0f);
   EXPECT_EQ(snapshots(), start + 1);
@@ -215,7 +217,7 @@ TEST_F(Code2DPanelWindowTest, ModuleSpinnerGrowsTheSymbol) {
 // tests and the align tools holds the symbol and its text.
 TEST_F(Code2DPanelWindowTest, ShownTextJoinsTheDrawnBox) {
   const int start = snapshots();
-  QTest::mouseClick(control<QCheckBox>("二维条码_显示字符选择框"), Qt::LeftButton);
+  QTest::mouseClick(control<QCheckBox>(qb::editor::panel::二维条码_显示字符选择框), Qt::LeftButton);
   QApplication::processEvents();
   const doc::Code2DSettings& c = code().code2d;
   ASSERT_EQ(c.textSettings.show, 1);
@@ -229,7 +231,7 @@ TEST_F(Code2DPanelWindowTest, ShownTextJoinsTheDrawnBox) {
   qb::apptest::screenshot(*window, "code2d_page_text");
   // Turned over, the code keeps that box: the symbol moves below its text.
   const float top = c.outerBox[0].y, symbolTop = code().points[0].y, band = c.outerBox[2].y;
-  QTest::mouseClick(control<QRadioButton>("二维_条码180单选框"), Qt::LeftButton);
+  QTest::mouseClick(control<QRadioButton>(qb::editor::panel::二维_条码180单选框), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_NEAR(code().code2d->outerBox[0].y, top, 1.0f);
   EXPECT_NEAR(code().points[0].y - symbolTop, band, 1.0f);

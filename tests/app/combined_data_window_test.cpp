@@ -20,7 +20,10 @@
 #include "app/frame/label_history.h"
 #include "app/shell/main_window.h"
 #include "editor/canvas/canvas_editor.h"
+#include "editor/combined/combined_data_window_names.h"
+#include "editor/panel/panel_names.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "print/page_layout.h"
 #include "print/print_engine.h"
 #include "render/canvas/display_values.h"
@@ -57,37 +60,37 @@ class CombinedWindowTest : public qb::apptest::FixtureWindowTest {
     return w;
   }
   template <typename T>
-  T* in(QWidget& w, const char* name) {
-    T* found = w.findChild<T*>(u(name));
+  T* in(QWidget& w, qb::platform::ControlName name) {
+    T* found = qb::platform::findControl<T>(w, name);
     EXPECT_NE(found, nullptr) << name;
     return found;
   }
-  void click(QWidget& w, const char* name) {
+  void click(QWidget& w, qb::platform::ControlName name) {
     QTest::mouseClick(in<QAbstractButton>(w, name), Qt::LeftButton);
   }
-  void type(QWidget& w, const char* name, const char* text) {
+  void type(QWidget& w, qb::platform::ControlName name, const char* text) {
     auto* edit = in<QLineEdit>(w, name);
     edit->clear();
     QTest::keyClicks(edit, u(text));
   }
   void addFixed(QWidget& w, const char* text) {
-    click(w, "单选框1_文本");
-    type(w, "组合_固定文本编辑框", text);
-    click(w, "添加");
+    click(w, qb::editor::combined_data_window::单选框1_文本);
+    type(w, qb::editor::combined_data_window::组合_固定文本编辑框, text);
+    click(w, qb::editor::combined_data_window::添加);
   }
   void addSerial(QWidget& w, const char* start) {
-    click(w, "单选框2_流水号");
-    type(w, "组合_起始号编辑框", start);
-    click(w, "添加");
+    click(w, qb::editor::combined_data_window::单选框2_流水号);
+    type(w, qb::editor::combined_data_window::组合_起始号编辑框, start);
+    click(w, qb::editor::combined_data_window::添加);
   }
   QStringList rows(QWidget& w) {
     QStringList texts;
-    auto* tree = in<QTreeWidget>(w, "组合树型框");
+    auto* tree = in<QTreeWidget>(w, qb::editor::combined_data_window::组合树型框);
     for (int i = 0; i < tree->topLevelItemCount(); ++i) texts << tree->topLevelItem(i)->text(0);
     return texts;
   }
   void selectRow(QWidget& w, int row) {
-    auto* tree = in<QTreeWidget>(w, "组合树型框");
+    auto* tree = in<QTreeWidget>(w, qb::editor::combined_data_window::组合树型框);
     tree->setCurrentItem(tree->topLevelItem(row));
   }
   int snapshots() const { return app::undoHistory().count(); }
@@ -101,7 +104,7 @@ TEST_F(CombinedWindowTest, AFixedSerialFixedListOnATextObjectIsOneUndoStep) {
   addFixed(*w, "B");
   EXPECT_EQ(rows(*w).size(), 3);
   EXPECT_EQ(object(kText).text->contentMode, 2) << "nothing is stored before OK";
-  click(*w, "确认");
+  click(*w, qb::editor::combined_data_window::确认);
   EXPECT_FALSE(w->isVisible());
   const doc::TextSettings& t = object(kText).text;
   EXPECT_EQ(t.contentMode, 6);
@@ -119,12 +122,14 @@ TEST_F(CombinedWindowTest, AFixedSerialFixedListOnATextObjectIsOneUndoStep) {
 // steps: undo goes back through fixed content to the serial it was.
 TEST_F(CombinedWindowTest, SwitchingToCombinedIsUndoneStepByStep) {
   select(kText);
-  QTest::mouseClick(window->findChild<QAbstractButton*>(u("高级文字_组合数据单选框")), Qt::LeftButton);
+  QTest::mouseClick(
+      qb::platform::findControl<QAbstractButton>(*window, qb::editor::panel::高级文字_组合数据单选框),
+      Qt::LeftButton);
   EXPECT_EQ(object(kText).text->contentMode, 0);
   EXPECT_EQ(snapshots(), 2);
   auto w = open();
   addFixed(*w, "A");
-  click(*w, "确认");
+  click(*w, qb::editor::combined_data_window::确认);
   EXPECT_EQ(object(kText).text->contentMode, 6);
   EXPECT_EQ(snapshots(), 3);
   app::runUndoCommand();
@@ -147,7 +152,7 @@ TEST_F(CombinedWindowTest, ListCommandsAndKeys) {
   addFixed(*w, "A");
   addFixed(*w, "B");
   addFixed(*w, "C");
-  auto* tree = in<QTreeWidget>(*w, "组合树型框");
+  auto* tree = in<QTreeWidget>(*w, qb::editor::combined_data_window::组合树型框);
   selectRow(*w, 0);
   QTest::keyClick(tree, Qt::Key_Down);
   EXPECT_TRUE(rows(*w)[1].endsWith("A")) << "Down moves the element, not the selection";
@@ -156,17 +161,20 @@ TEST_F(CombinedWindowTest, ListCommandsAndKeys) {
   dialogs.cancelInput();
   dialogs.answerInput("   ");
   dialogs.answerInput(u("前缀 1"));
-  for (int i = 0; i < 3; ++i) w->findChild<QWidget*>(u("组合数据工具条"))->actions()[3]->trigger();
+  for (int i = 0; i < 3; ++i)
+    qb::platform::findControl<QWidget>(*w, qb::editor::combined_data_window::组合数据工具条)
+        ->actions()[3]
+        ->trigger();
   EXPECT_TRUE(rows(*w)[1].startsWith(u("前缀 1")));
   EXPECT_EQ(dialogs.inputs().size(), 3u);
   EXPECT_TRUE(dialogs.inputs()[0].title.endsWith(u("(请输入别名)")));
   // Deleting the middle element shows the one that followed it.
   QTest::keyClick(tree, Qt::Key_Delete);
   EXPECT_EQ(rows(*w).size(), 2);
-  EXPECT_EQ(in<QLineEdit>(*w, "组合_固定文本编辑框")->text(), "C");
+  EXPECT_EQ(in<QLineEdit>(*w, qb::editor::combined_data_window::组合_固定文本编辑框)->text(), "C");
   // Edit needs a selected row; an edit drops the alias.
   tree->setCurrentItem(nullptr);
-  click(*w, "编辑");
+  click(*w, qb::editor::combined_data_window::编辑);
   EXPECT_EQ(dialogs.messageTexts().back(), u("未选择修改项！"));
   // OK with an empty list asks; No keeps the window.
   selectRow(*w, 0);
@@ -174,13 +182,14 @@ TEST_F(CombinedWindowTest, ListCommandsAndKeys) {
   QTest::keyClick(tree, Qt::Key_Delete);
   EXPECT_TRUE(rows(*w).isEmpty());
   dialogs.answerMessage(qb::platform::MessageAnswer::No);
-  click(*w, "确认");
+  click(*w, qb::editor::combined_data_window::确认);
   EXPECT_TRUE(w->isVisible());
   dialogs.answerMessage(qb::platform::MessageAnswer::Yes);
-  click(*w, "确认");
+  click(*w, qb::editor::combined_data_window::确认);
   EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(object(kBarcode).barcode->contentMode, 0);
-  EXPECT_TRUE(window->findChild<QRadioButton*>(u("条码_固定单选框"))->isChecked());
+  EXPECT_TRUE(
+      qb::platform::findControl<QRadioButton>(*window, qb::editor::panel::条码_固定单选框)->isChecked());
 }
 
 TEST_F(CombinedWindowTest, ObjectElementsAndRefusals) {
@@ -188,19 +197,19 @@ TEST_F(CombinedWindowTest, ObjectElementsAndRefusals) {
   qb::platform::DialogsScope scope(dialogs);
   select(kCode2D);
   auto w = open();
-  auto* objects = in<QComboBox>(*w, "组合_图层组合框");
+  auto* objects = in<QComboBox>(*w, qb::editor::combined_data_window::组合_图层组合框);
   // The placeholder, then the text and the barcode, topmost first; never the code itself.
   ASSERT_EQ(objects->count(), 3);
   EXPECT_EQ(objects->itemData(1).toInt(), kText);
   EXPECT_EQ(objects->itemData(2).toInt(), kBarcode);
-  click(*w, "单选框0_图形对象");
-  click(*w, "添加");
+  click(*w, qb::editor::combined_data_window::单选框0_图形对象);
+  click(*w, qb::editor::combined_data_window::添加);
   EXPECT_EQ(dialogs.messageTexts().back(), u("请选择有效的图形对象！"));
   objects->setCurrentIndex(1);
-  click(*w, "添加");
+  click(*w, qb::editor::combined_data_window::添加);
   addSerial(*w, "");
   EXPECT_EQ(dialogs.messageTexts().back(), u("请输入起始号！"));
-  click(*w, "确认");
+  click(*w, qb::editor::combined_data_window::确认);
   EXPECT_EQ(object(kCode2D).code2d->contentMode, 4);
   ASSERT_EQ(object(kCode2D).code2d->combinedElements.size(), 1u);
   EXPECT_EQ(object(kCode2D).code2d->combinedElements[0].objectIndex, kText);
@@ -208,16 +217,18 @@ TEST_F(CombinedWindowTest, ObjectElementsAndRefusals) {
   // The text is referred to now: its window offers no object element.
   select(kText);
   auto again = open();
-  EXPECT_FALSE(in<QComboBox>(*again, "组合_图层组合框")->isEnabled());
-  EXPECT_FALSE(in<QLabel>(*again, "提示标签1")->isHidden());
-  EXPECT_TRUE(in<QRadioButton>(*again, "单选框1_文本")->isChecked());
-  click(*again, "取消");
+  EXPECT_FALSE(in<QComboBox>(*again, qb::editor::combined_data_window::组合_图层组合框)->isEnabled());
+  EXPECT_FALSE(in<QLabel>(*again, qb::editor::combined_data_window::提示标签1)->isHidden());
+  EXPECT_TRUE(in<QRadioButton>(*again, qb::editor::combined_data_window::单选框1_文本)->isChecked());
+  click(*again, qb::editor::combined_data_window::取消);
   EXPECT_EQ(snapshots(), 1) << "cancel stores nothing";
 }
 
 TEST_F(CombinedWindowTest, ThePanelButtonOpensTheWindowModally) {
   select(kBarcode);
-  QTest::mouseClick(window->findChild<QAbstractButton*>(u("条码_组合数据单选框")), Qt::LeftButton);
+  QTest::mouseClick(
+      qb::platform::findControl<QAbstractButton>(*window, qb::editor::panel::条码_组合数据单选框),
+      Qt::LeftButton);
   const int before = snapshots();
   bool opened = false;
   QTimer::singleShot(0, [&opened] {
@@ -226,9 +237,12 @@ TEST_F(CombinedWindowTest, ThePanelButtonOpensTheWindowModally) {
     opened = true;
     EXPECT_EQ(modal->objectName(), u("组合数据设置"));
     qb::apptest::screenshot(*modal, "combined_data_window");
-    QTest::mouseClick(modal->findChild<QAbstractButton*>(u("取消")), Qt::LeftButton);
+    QTest::mouseClick(
+        qb::platform::findControl<QAbstractButton>(*modal, qb::editor::combined_data_window::取消),
+        Qt::LeftButton);
   });
-  QTest::mouseClick(window->findChild<QAbstractButton*>(u("组合设置按钮_条码")), Qt::LeftButton);
+  QTest::mouseClick(qb::platform::findControl<QAbstractButton>(*window, qb::editor::panel::组合设置按钮_条码),
+                    Qt::LeftButton);
   EXPECT_TRUE(opened);
   EXPECT_EQ(snapshots(), before) << "cancel stores nothing";
 }
@@ -243,7 +257,7 @@ TEST_F(CombinedWindowTest, ThreePrintedBarcodesReadA001BToA003B) {
   addFixed(*w, "A");
   addSerial(*w, "001");
   addFixed(*w, "B");
-  click(*w, "确认");
+  click(*w, qb::editor::combined_data_window::确认);
   ASSERT_EQ(object(1).barcode->contentMode, 4);
 
   QTemporaryDir dir;

@@ -19,11 +19,13 @@
 #include <type_traits>
 
 #include "app/frame/command_registry.h"
+#include "app/frame/main_window_names.h"
 #include "app/frame/room_commands.h"
 #include "app/help/about_help.h"
 #include "app/shell/main_window.h"
 #include "app/shell/menu_commands.h"
 #include "platform/programming_errors.h"
+#include "platform/ui/named_controls.h"
 #include "support/command_stand_ins.h"
 #include "support/started_program.h"
 
@@ -52,8 +54,9 @@ class CommandWiringTest : public qb::apptest::StartedProgramTest {
     std::vector<QAction*> actions;
     for (QMenu* menu : designer->findChildren<QMenu*>())
       for (QAction* a : menu->actions()) actions.push_back(a);
-    for (const char* name : {"标准工具条组件", "对齐工具条组件"})
-      for (QAction* a : designer->findChild<QToolBar*>(u(name))->actions())
+    for (qb::platform::ControlName name :
+         {qb::app::main_window::标准工具条组件, qb::app::main_window::对齐工具条组件})
+      for (QAction* a : qb::platform::findControl<QToolBar>(*designer, name)->actions())
         if (!qobject_cast<QWidgetAction*>(a)) actions.push_back(a);
     return actions;
   }
@@ -152,39 +155,41 @@ TEST_F(CommandWiringTest, EveryEntryThatCanBeChosenRunsADeclaredCommand) {
 // button its own arrangement (the area pick aside).
 TEST_F(CommandWiringTest, ToolbarButtonsRunTheCommandsOfTheirCodes) {
   using C = app::Command;
-  const std::pair<const char*, app::Command> standard[] = {
-      {"工具条_新建", C::newLabelCommand},
-      {"工具条_打开", C::openLabelCommand},
-      {"工具条_保存", C::saveLabelCommand},
-      {"工具条_剪切", C::runCutCommand},
-      {"工具条_复制", C::runCopyCommand},
-      {"工具条_粘贴", C::runPasteCommand},
-      {"工具条_再制", C::runDuplicateCommand},
-      {"工具条_撤消", C::runUndoCommand},
-      {"工具条_重做", C::runRedoCommand},
-      {"工具条_放大", C::zoomIn},
-      {"工具条_缩小", C::zoomOut},
-      {"工具条_页面适合窗口", C::zoomToFitCommand},
-      {"工具条_实际大小", C::zoomActualSizeCommand},
-      {"工具条_打印设置", C::onPrintSettingsMenu},
-      {"工具条_打印预览", C::onPrintPreviewMenu},
-      {"工具条_打印", C::runPrintButton},
-      {"工具条_条码批量编制", C::openBatchCompileWindow},
-      {"工具条_系统设置", C::openSettingsWindow},
-      {"工具条_帮助教程", C::openHelp},
-      {"工具条_在线升级", C::checkNewVersion},
-      {"工具条_拼版再制", C::openImpositionWindow},
+  const std::pair<qb::platform::ControlName, app::Command> standard[] = {
+      {qb::app::main_window::工具条_新建, C::newLabelCommand},
+      {qb::app::main_window::工具条_打开, C::openLabelCommand},
+      {qb::app::main_window::工具条_保存, C::saveLabelCommand},
+      {qb::app::main_window::工具条_剪切, C::runCutCommand},
+      {qb::app::main_window::工具条_复制, C::runCopyCommand},
+      {qb::app::main_window::工具条_粘贴, C::runPasteCommand},
+      {qb::app::main_window::工具条_再制, C::runDuplicateCommand},
+      {qb::app::main_window::工具条_撤消, C::runUndoCommand},
+      {qb::app::main_window::工具条_重做, C::runRedoCommand},
+      {qb::app::main_window::工具条_放大, C::zoomIn},
+      {qb::app::main_window::工具条_缩小, C::zoomOut},
+      {qb::app::main_window::工具条_页面适合窗口, C::zoomToFitCommand},
+      {qb::app::main_window::工具条_实际大小, C::zoomActualSizeCommand},
+      {qb::app::main_window::工具条_打印设置, C::onPrintSettingsMenu},
+      {qb::app::main_window::工具条_打印预览, C::onPrintPreviewMenu},
+      {qb::app::main_window::工具条_打印, C::runPrintButton},
+      {qb::app::main_window::工具条_条码批量编制, C::openBatchCompileWindow},
+      {qb::app::main_window::工具条_系统设置, C::openSettingsWindow},
+      {qb::app::main_window::工具条_帮助教程, C::openHelp},
+      {qb::app::main_window::工具条_在线升级, C::checkNewVersion},
+      {qb::app::main_window::工具条_拼版再制, C::openImpositionWindow},
   };
   for (const auto& [button, command] : standard) {
-    QAction* a = designer->findChild<QToolBar*>(u("标准工具条组件"))->findChild<QAction*>(u(button));
+    QAction* a = qb::platform::findControl<QToolBar>(*designer, qb::app::main_window::标准工具条组件)
+                     ->findChild<QAction*>(button.text());
     ASSERT_NE(a, nullptr) << button;
     EXPECT_EQ(app::entryCommand(a), command) << button;
   }
   std::set<int> alignCodes;
-  for (QAction* a : designer->findChild<QToolBar*>(u("对齐工具条组件"))->actions()) {
+  for (QAction* a :
+       qb::platform::findControl<QToolBar>(*designer, qb::app::main_window::对齐工具条组件)->actions()) {
     if (qobject_cast<QWidgetAction*>(a) || a->isSeparator()) continue;
     const std::optional<app::Command> command = app::entryCommand(a);
-    if (a->objectName() == u("工具条_区域居中对齐")) {
+    if (a->objectName() == qb::app::main_window::工具条_区域居中对齐.text()) {
       EXPECT_EQ(command, C::areaCentreMode);
       continue;
     }

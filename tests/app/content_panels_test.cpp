@@ -19,6 +19,8 @@
 #include "app/shell/main_window.h"
 #include "data/ui/source_lists.h"
 #include "editor/canvas/canvas_editor.h"
+#include "editor/panel/content_names.h"
+#include "editor/panel/panel_names.h"
 #include "platform/clock.h"
 #include "platform/text.h"
 #include "support/app_fixture.h"
@@ -28,8 +30,6 @@ namespace app = qb::app;
 namespace doc = qb::document;
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 constexpr int kParagraph = 6, kPicture = 7, kBarcode = 8, kText = 10, kCode2D = 13;
 
@@ -47,26 +47,28 @@ class ContentPanelsTest : public qb::apptest::FixtureWindowTest {
   }
   doc::LabelObject& object(int n) { return app::labelDocument().objectList[size_t(n - 1)].object; }
   template <typename T>
-  T* control(const char* name) {
-    T* w = window->control<T>(u(name));
-    EXPECT_NE(w, nullptr) << name;
+  T* control(qb::platform::ControlName name) {
+    T* w = window->control<T>(name);
+    EXPECT_NE(w, nullptr) << name.utf8();
     return w;
   }
-  void click(const char* name) { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
-  void typeInto(const char* name, const QString& text) {
+  void click(qb::platform::ControlName name) {
+    QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton);
+  }
+  void typeInto(qb::platform::ControlName name, const QString& text) {
     auto* edit = control<QLineEdit>(name);
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
   }
-  void choose(const char* name, int item) {
+  void choose(qb::platform::ControlName name, int item) {
     auto* combo = control<QComboBox>(name);
     combo->setCurrentIndex(item);
     emit combo->activated(item);
   }
   // The sources as the data-source panel lists them.
-  void listSources(const char* name) {
+  void listSources(qb::platform::ControlName name) {
     auto* combo = control<QComboBox>(name);
     combo->clear();
     for (const qb::data::PickerItem& item : qb::data::sourcePickerItems(app::labelDocument()))
@@ -93,30 +95,30 @@ TEST_F(ContentPanelsTest, TextRadiosAndBoxesWithTheClockInPlace) {
   qb::platform::ClockOverride useClock(clock);
   doc::TextSettings& t = select(kText).text;
   const QImage serialLook = canvasImage();
-  click("高级_日期文本单选框3");
+  click(qb::editor::panel::高级_日期文本单选框3);
   EXPECT_EQ(t.contentMode, 3);
-  EXPECT_EQ(control<QTextEdit>("高级字内容框")->toPlainText(), "2026-05-20");
+  EXPECT_EQ(control<QTextEdit>(qb::editor::panel::高级字内容框)->toPlainText(), "2026-05-20");
   EXPECT_NE(canvasImage(), serialLook) << "the canvas shows the date";
-  typeInto("高级文字_日期增减", "-3");
+  typeInto(qb::editor::panel::高级文字_日期增减, "-3");
   EXPECT_EQ(t.date.dayOffset, -3);
-  EXPECT_EQ(control<QTextEdit>("高级字内容框")->toPlainText(), "2026-05-17");
+  EXPECT_EQ(control<QTextEdit>(qb::editor::panel::高级字内容框)->toPlainText(), "2026-05-17");
   const QImage dateLook = canvasImage();
-  click("高级_时间文本单选框4");
+  click(qb::editor::panel::高级_时间文本单选框4);
   EXPECT_EQ(t.contentMode, 4);
   EXPECT_EQ(t.time.style, 1);
-  EXPECT_EQ(control<QTextEdit>("高级字内容框")->toPlainText(), "14:30");
+  EXPECT_EQ(control<QTextEdit>(qb::editor::panel::高级字内容框)->toPlainText(), "14:30");
   EXPECT_NE(canvasImage(), dateLook);
-  click("高级_流水号文本单选框2");
+  click(qb::editor::panel::高级_流水号文本单选框2);
   EXPECT_EQ(t.contentMode, 2);
-  typeInto("高级文字_增减量框", "5");
+  typeInto(qb::editor::panel::高级文字_增减量框, "5");
   EXPECT_EQ(t.serial.step, 5);
-  click("高级_打印输入单选框6");
+  click(qb::editor::panel::高级_打印输入单选框6);
   EXPECT_EQ(t.contentMode, 5);
-  typeInto("高级文字_限制长度文字框", "8");
+  typeInto(qb::editor::panel::高级文字_限制长度文字框, "8");
   EXPECT_EQ(t.inputPrompt.maxLength, 8);
-  click("高级_固定单选框1");
+  click(qb::editor::panel::高级_固定单选框1);
   EXPECT_EQ(t.contentMode, 0);
-  EXPECT_FALSE(control<QWidget>("高级文字_设置选择夹")->isVisible());
+  EXPECT_FALSE(control<QWidget>(qb::editor::panel::高级文字_设置选择夹)->isVisible());
   // One step per change: date, "-", "-3", time, serial, step, input, length, fixed.
   const int steps = snapshots();
   EXPECT_EQ(steps, 10);
@@ -129,36 +131,38 @@ TEST_F(ContentPanelsTest, BarcodeAndCodeRadiosAndSerialBoxes) {
   addCsvSource();
   struct Page {
     int object;
-    const char* prefix;   // of the radios
-    const char* step;     // serial step box
-    const char* sources;  // data-source combo
-    const char* fields;
-  } const pages[] = {
-      {kBarcode, "条码", "条码_增减量框", "条码数据源组合框", "条码字段组合框"},
-      {kCode2D, "二维码", "二维_条码_增减量框", "二维_条码数据源组合框", "二维_条码字段组合框"}};
+    const char* prefix;                       // of the radios
+    const qb::editor::ContentNames* content;  // the radios
+    qb::platform::ControlName step;           // serial step box
+    qb::platform::ControlName sources;        // data-source combo
+    qb::platform::ControlName fields;
+  } const pages[] = {{kBarcode, "条码", &qb::editor::kBarcodeContent, qb::editor::panel::条码_增减量框,
+                      qb::editor::panel::条码数据源组合框, qb::editor::panel::条码字段组合框},
+                     {kCode2D, "二维码", &qb::editor::kCode2DContent, qb::editor::panel::二维_条码_增减量框,
+                      qb::editor::panel::二维_条码数据源组合框, qb::editor::panel::二维_条码字段组合框}};
   for (const Page& p : pages) {
     SCOPED_TRACE(p.prefix);
     doc::LabelObject& o = select(p.object);
     std::int32_t& mode = o.objectType == 8 ? o.barcode->contentMode : o.code2d->contentMode;
     doc::SerialSettings& serial = o.objectType == 8 ? o.barcode->serial : o.code2d->serial;
-    const std::string prefix = p.prefix;
-    click((prefix + "_流水号单选框").c_str());
+    click(p.content->serial);
     EXPECT_EQ(mode, 2);
     typeInto(p.step, "4");
     EXPECT_EQ(serial.step, 4);
-    click((prefix + "_打印输入单选框").c_str());
+    click(p.content->input);
     EXPECT_EQ(mode, 3);
-    click((prefix + "_数据库单选框").c_str());
+    click(p.content->source);
     EXPECT_EQ(mode, 3) << "until a field is chosen";
     listSources(p.sources);
     choose(p.sources, 1);
     choose(p.fields, 0);
     EXPECT_EQ(mode, 1);
-    click((prefix + "_组合数据单选框").c_str());
+    click(p.content->combined);
     EXPECT_EQ(mode, 0);
-    EXPECT_TRUE(
-        control<QWidget>(o.objectType == 8 ? "组合设置按钮_条码" : "组合设置按钮_二维码")->isEnabled());
-    click((prefix + "_固定单选框").c_str());
+    EXPECT_TRUE(control<QWidget>(o.objectType == 8 ? qb::editor::panel::组合设置按钮_条码
+                                                   : qb::editor::panel::组合设置按钮_二维码)
+                    ->isEnabled());
+    click(p.content->fixed);
     EXPECT_EQ(mode, 0);
     // serial, the step box cleared and typed, input, field, combined; fixed
     // changes nothing more.
@@ -175,29 +179,29 @@ TEST_F(ContentPanelsTest, BarcodeAndCodeRadiosAndSerialBoxes) {
 TEST_F(ContentPanelsTest, ParagraphAndPictureRadios) {
   addCsvSource();
   doc::ParagraphSettings& p = select(kParagraph).paragraph;
-  click("段落_固定单选框");
+  click(qb::editor::panel::段落_固定单选框);
   EXPECT_EQ(p.contentMode, 0);
-  click("段落_数据库单选框");
-  listSources("段落_数据源组合框");
-  choose("段落_数据源组合框", 2);
-  choose("段落_字段组合框", 1);
+  click(qb::editor::panel::段落_数据库单选框);
+  listSources(qb::editor::panel::段落_数据源组合框);
+  choose(qb::editor::panel::段落_数据源组合框, 2);
+  choose(qb::editor::panel::段落_字段组合框, 1);
   EXPECT_EQ(p.contentMode, 1);
   EXPECT_EQ(p.source.fieldName, "name");
-  click("段落_打印输入单选框");
+  click(qb::editor::panel::段落_打印输入单选框);
   EXPECT_EQ(p.contentMode, 2);
   EXPECT_EQ(snapshots(), 4);
 
   doc::PictureSettings& picture = select(kPicture).picture;
-  click("图片数据库单选框");
+  click(qb::editor::panel::图片数据库单选框);
   EXPECT_EQ(snapshots(), 1) << "no field yet";
-  listSources("图片_数据源组合框");
-  choose("图片_数据源组合框", 2);
-  choose("图片_字段组合框", 0);
+  listSources(qb::editor::panel::图片_数据源组合框);
+  choose(qb::editor::panel::图片_数据源组合框, 2);
+  choose(qb::editor::panel::图片_字段组合框, 0);
   EXPECT_EQ(picture.sourceKind, 3);
   EXPECT_EQ(picture.fieldName, "code");
-  click("图片嵌入单选框");
+  click(qb::editor::panel::图片嵌入单选框);
   EXPECT_EQ(picture.sourceKind, 2);
-  EXPECT_FALSE(control<QWidget>("图片_数据源组合框")->isEnabled());
+  EXPECT_FALSE(control<QWidget>(qb::editor::panel::图片_数据源组合框)->isEnabled());
   EXPECT_EQ(snapshots(), 3);
 }
 
@@ -210,14 +214,14 @@ TEST_F(ContentPanelsTest, EachContentPageShowsTheChosenRadio) {
   qb::platform::ClockOverride useClock(clock);
   const struct {
     int object;
-    const char* radio;
+    qb::platform::ControlName radio;
     const char* screenshot;
   } pages[] = {
-      {kText, "高级_日期文本单选框3", "content_text_date"},
-      {kText, "高级_流水号文本单选框2", "content_text_serial"},
-      {kBarcode, "条码_流水号单选框", "content_barcode_serial"},
-      {kCode2D, "二维码_打印输入单选框", "content_code2d_input"},
-      {kParagraph, "段落_数据库单选框", "content_paragraph_source"},
+      {kText, qb::editor::panel::高级_日期文本单选框3, "content_text_date"},
+      {kText, qb::editor::panel::高级_流水号文本单选框2, "content_text_serial"},
+      {kBarcode, qb::editor::panel::条码_流水号单选框, "content_barcode_serial"},
+      {kCode2D, qb::editor::panel::二维码_打印输入单选框, "content_code2d_input"},
+      {kParagraph, qb::editor::panel::段落_数据库单选框, "content_paragraph_source"},
   };
   for (const auto& p : pages) {
     select(p.object);

@@ -54,12 +54,12 @@ TEST_F(HelpAndTemplateControlNamesTest, TheHelpWindowsOfTheMenuHoldEachDeclaredC
 }
 
 TEST_F(HelpAndTemplateControlNamesTest, TheTemplatePageHoldsEachDeclaredControlAndNoUndeclaredOne) {
-  QWidget* page = window().control(QStringLiteral("容器选择夹2"));
+  QWidget* page = window().control(qb::app::main_window::容器选择夹2);
   ASSERT_NE(page, nullptr);
   const std::set<std::string> built = qb::test::namedControls(*page);
   qb::test::expectEveryNameBuilt(built, app::template_panel::kControlNames);
   // The page's button that hides the panel belongs to the main window.
-  constexpr const char* kMainWindowControls[] = {app::main_window::属性栏显隐按钮2};
+  constexpr qb::platform::ControlName kMainWindowControls[] = {app::main_window::属性栏显隐按钮2};
   qb::test::expectEveryControlDeclared(built, {app::template_panel::kControlNames, kMainWindowControls});
 }
 

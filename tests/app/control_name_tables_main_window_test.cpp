@@ -12,9 +12,11 @@
 #include <set>
 #include <string>
 
+#include "app/frame/frame_window.h"
 #include "app/frame/main_window_names.h"
 #include "app/templates/template_panel_names.h"
 #include "editor/panel/main_window_names.h"
+#include "editor/panel/panel_controls.h"
 #include "support/control_name_checks.h"
 #include "support/started_program.h"
 
@@ -23,11 +25,26 @@ namespace {
 namespace app = qb::app;
 namespace editing = qb::editor::main_window;
 
+// The main window and the property panel are reached by declared names
+// only: a literal, a text or a misspelt name does not compile.
+template <typename Name>
+concept ReachesAWindowControl = requires(const app::FrameWindow& window, Name name) {
+  window.control(name);
+};
+template <typename Name>
+concept ReachesAPanelControl = requires(const qb::editor::PanelControls& panel, Name name) {
+  panel.text(name);
+};
+static_assert(ReachesAWindowControl<qb::platform::ControlName> &&
+              ReachesAPanelControl<qb::platform::ControlName>);
+static_assert(!ReachesAWindowControl<const char (&)[5]> && !ReachesAPanelControl<const char (&)[5]>);
+static_assert(!ReachesAWindowControl<QString> && !ReachesAPanelControl<std::string>);
+
 class MainWindowControlNamesTest : public qb::apptest::StartedProgramTest {};
 
 TEST_F(MainWindowControlNamesTest, TheMainWindowHoldsEachDeclaredControlAndNoUndeclaredOne) {
   QWidget* client = window().client();
-  QWidget* pages = window().control(QString::fromUtf8(editing::选择夹2));
+  QWidget* pages = window().control(editing::选择夹2);
   ASSERT_NE(client, nullptr);
   ASSERT_NE(pages, nullptr);
   // Every declared name is a control of the window (the picture path
@@ -50,10 +67,10 @@ TEST_F(MainWindowControlNamesTest, TheMainWindowHoldsEachDeclaredControlAndNoUnd
 // A name in both tables would be declared twice, and the frame's constant
 // would hide the editing's.
 TEST(MainWindowControlNames, NoControlIsDeclaredInBothOfTheWindowsTables) {
-  const std::set<std::string> frame(std::begin(app::main_window::kControlNames),
-                                    std::end(app::main_window::kControlNames));
-  for (const char* name : editing::kControlNames) {
-    EXPECT_FALSE(frame.count(name)) << "declared twice: " << name;
+  const std::set<qb::platform::ControlName> frame(std::begin(app::main_window::kControlNames),
+                                                  std::end(app::main_window::kControlNames));
+  for (qb::platform::ControlName name : editing::kControlNames) {
+    EXPECT_FALSE(frame.count(name)) << "declared twice: " << name.utf8();
   }
 }
 

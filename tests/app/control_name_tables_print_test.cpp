@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/batch/batch_window_names.h"
+#include "app/frame/main_window_names.h"
 #include "app/print_windows/barcode_check_prompt_names.h"
 #include "app/print_windows/header_window_names.h"
 #include "app/print_windows/images_window_names.h"
@@ -33,6 +34,7 @@
 #include "editor/panel/panel_names.h"
 #include "export/batch_export_window_names.h"
 #include "platform/print/printer.h"
+#include "platform/ui/named_controls.h"
 #include "render/canvas/editing_state.h"
 #include "support/control_name_table_check.h"
 #include "support/program_windows.h"
@@ -45,7 +47,7 @@ namespace print_settings = qb::app::print_settings_window;
 using qb::apptest::answerModalWindow;
 using qb::apptest::clickInWindow;
 using qb::apptest::expectTableMatches;
-using Names = std::span<const char* const>;
+using Names = qb::test::ControlNames;
 
 // Runs `open`, checks the window titled `title` that comes up against its
 // table, and closes it.
@@ -60,11 +62,11 @@ void expectWindowTable(const char* title, const std::function<void()>& open, Nam
 
 // The page of the window's tabs that holds `control` clicked, as a user
 // turns to it.
-void showPageOf(QDialog& window, const char* tabsName, const char* control) {
-  auto* tabs = window.findChild<QTabWidget*>(QString::fromUtf8(tabsName));
-  ASSERT_NE(tabs, nullptr) << tabsName;
-  QWidget* widget = window.findChild<QWidget*>(QString::fromUtf8(control));
-  ASSERT_NE(widget, nullptr) << control;
+void showPageOf(QDialog& window, qb::platform::ControlName tabsName, qb::platform::ControlName control) {
+  auto* tabs = qb::platform::findControl<QTabWidget>(window, tabsName);
+  ASSERT_NE(tabs, nullptr) << tabsName.utf8();
+  QWidget* widget = qb::platform::findControl<QWidget>(window, control);
+  ASSERT_NE(widget, nullptr) << control.utf8();
   for (int i = 0; i < tabs->count(); ++i)
     if (tabs->widget(i)->isAncestorOf(widget)) {
       QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
@@ -108,8 +110,8 @@ TEST_F(PrintControlNameTablesTest, ThePrintSettingsWindowAndTheWindowsItsSetButt
 
   // 页眉设置 and 页码设置 open from their 设置 buttons once their boxes are ticked.
   const struct {
-    const char* tick;
-    const char* button;
+    qb::platform::ControlName tick;
+    qb::platform::ControlName button;
     const char* title;
     Names names;
   } rows[] = {
@@ -151,7 +153,7 @@ TEST_F(PrintControlNameTablesTest, ThePrintToImagesAndTheImpositionWindows) {
 
   chooseTool(qb::render::drawTool(qb::document::ObjectType::Rectangle));
   drag(at(1000, 1000), at(3000, 2000));
-  auto* impose = window().findChild<QAction*>(QStringLiteral("工具条_拼版再制"));
+  auto* impose = window().findChild<QAction*>(qb::app::main_window::工具条_拼版再制.text());
   ASSERT_NE(impose, nullptr);
   expectWindowTable(
       "拼版再制设置", [impose] { impose->trigger(); }, qb::app::imposition_window::kControlNames);
@@ -172,7 +174,7 @@ TEST_F(PrintControlNameTablesTest, TheBatchAndTheBatchExportWindowsOfTheToolsMen
 // printer), checked while the job runs.
 TEST_F(PrintControlNameTablesTest, TheProgressWindowOfAPrintFromTheToolbar) {
   qb::app::setFramePrinter(qb::platform::gdi::kBuiltInPdfPrinter);
-  auto* print = window().findChild<QAction*>(QStringLiteral("工具条_打印"));
+  auto* print = window().findChild<QAction*>(qb::app::main_window::工具条_打印.text());
   ASSERT_NE(print, nullptr);
   bool checked = false;
   QTimer poll;
@@ -200,11 +202,11 @@ TEST_F(PrintControlNameTablesTest, TheInputAndPrintWindowOfABarcodeTypedAtPrintT
   drag(at(1000, 1000), at(9000, 3500));
   qb::apptest::clickNamed(window(), qb::editor::panel::条码_打印输入单选框);
   qb::app::setFramePrinter(qb::platform::gdi::kBuiltInPdfPrinter);
-  auto* print = window().findChild<QAction*>(QStringLiteral("工具条_打印"));
+  auto* print = window().findChild<QAction*>(qb::app::main_window::工具条_打印.text());
   ASSERT_NE(print, nullptr);
-  std::vector<const char*> built;
-  for (const char* name : input::kControlNames)
-    if (std::string_view(name) != input::分组框滚动区) built.push_back(name);
+  std::vector<qb::platform::ControlName> built;
+  for (qb::platform::ControlName name : input::kControlNames)
+    if (name != input::分组框滚动区) built.push_back(name);
   EXPECT_TRUE(answerModalWindow(
       "输入打印", [print] { print->trigger(); },
       [&](QDialog& w) {
@@ -220,9 +222,9 @@ TEST_F(PrintControlNameTablesTest, TheBarcodeCheckQuestionOfAPrintFromTheToolbar
   chooseTool(qb::render::drawTool(qb::document::ObjectType::Barcode));
   drag(at(1000, 1000), at(9000, 3500));
   qb::apptest::typeKeysInto(window(), qb::editor::panel::条码数字编辑框, QStringLiteral("6901234567895"));
-  QTest::keyClick(window().control(QString::fromUtf8(qb::editor::panel::条码数字编辑框)), Qt::Key_Return);
+  QTest::keyClick(window().control(qb::editor::panel::条码数字编辑框), Qt::Key_Return);
   qb::app::setFramePrinter(qb::platform::gdi::kBuiltInPdfPrinter);
-  auto* print = window().findChild<QAction*>(QStringLiteral("工具条_打印"));
+  auto* print = window().findChild<QAction*>(qb::app::main_window::工具条_打印.text());
   ASSERT_NE(print, nullptr);
   EXPECT_TRUE(answerModalWindow(
       "Quilbar", [print] { print->trigger(); },

@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 
+#include "app/batch/batch_window_names.h"
 #include "app/data_sources/data_source_window_access_names.h"
 #include "app/data_sources/data_source_window_custom_names.h"
 #include "app/data_sources/data_source_window_db2_names.h"
@@ -31,6 +32,7 @@
 #include "app/data_sources/data_source_wizard_names.h"
 #include "app/data_sources/import_settings_pickers_names.h"
 #include "app/data_sources/source_window_names.h"
+#include "app/frame/main_window_names.h"
 #include "platform/text.h"
 #include "platform/ui/window_names.h"
 #include "support/control_name_checks.h"
@@ -60,13 +62,13 @@ TEST_F(SourceControlNameTablesTest, TheWizardAndEveryKindsWindowHoldEachDeclared
   qb::apptest::whenModalOpens(qb::platform::window::kDataSourceWizard.text(), [&](QWidget& wizard) {
     wizardChecked = true;
     expectTablesMatch(qb::test::namedControls(wizard), app::data_source_wizard::kControlNames, {});
-    wizard.findChild<QPushButton*>(u(app::data_source_wizard::取消))->click();
+    wizard.findChild<QPushButton*>(app::data_source_wizard::取消.text())->click();
   });
-  qb::apptest::click(window(), "新建数据源按钮");
+  qb::apptest::click(window(), qb::app::main_window::新建数据源按钮);
   EXPECT_TRUE(wizardChecked) << "the wizard did not open";
 
   const struct {
-    const char* radio;
+    qb::platform::ControlName radio;
     const char* title;
     Names names;
   } rows[] = {
@@ -102,7 +104,7 @@ TEST_F(SourceControlNameTablesTest, TheWizardAndEveryKindsWindowHoldEachDeclared
       std::set<std::string> built = qb::test::namedControls(w);
       builtByAny.insert(built.begin(), built.end());
       // A record box's spinners are named after the box.
-      for (const char* box : r.names) {
+      for (qb::platform::ControlName box : r.names) {
         built.erase(app::source_window::spinnerUpName(box));
         built.erase(app::source_window::spinnerDownName(box));
       }
@@ -112,8 +114,9 @@ TEST_F(SourceControlNameTablesTest, TheWizardAndEveryKindsWindowHoldEachDeclared
     EXPECT_TRUE(shown) << "the window did not open";
   }
   // Each name of the shared frame is built by one window at least.
-  for (const char* name : app::source_window::kControlNames)
-    EXPECT_TRUE(builtByAny.count(name)) << "declared, built by no window: " << name;
+  for (qb::platform::ControlName name : app::source_window::kControlNames)
+    EXPECT_TRUE(builtByAny.count(std::string(name.utf8())))
+        << "declared, built by no window: " << name.utf8();
 }
 
 TEST_F(SourceControlNameTablesTest, TheSeparatorWindowOfTheBatchImportHoldsOnlyDeclaredControls) {
@@ -128,14 +131,15 @@ TEST_F(SourceControlNameTablesTest, TheSeparatorWindowOfTheBatchImportHoldsOnlyD
         program->dialogs().answerFile(QString::fromStdString(csv.string()));
         namespace names = app::import_settings_pickers;
         EXPECT_TRUE(qb::apptest::answerModalWindow(
-            "导入文本设置:", [&] { qb::apptest::clickInWindow(batch, "导入按钮"); },
+            "导入文本设置:", [&] { qb::apptest::clickInWindow(batch, qb::app::batch_window::导入按钮); },
             [&](QDialog& d) {
               separatorShown = true;
               // The table serves the Access window too: its list is not here.
               expectTablesMatch(qb::test::namedControls(d), names::kControlNames, {}, true);
-              for (const char* name : {names::分组框1, names::行单选框0, names::TAB单选框, names::其他单选框4,
-                                       names::分割符编辑框, names::确认}) {
-                EXPECT_NE(d.findChild<QWidget*>(u(name)), nullptr) << "declared, not built: " << name;
+              for (qb::platform::ControlName name : {names::分组框1, names::行单选框0, names::TAB单选框,
+                                                     names::其他单选框4, names::分割符编辑框, names::确认}) {
+                EXPECT_NE(d.findChild<QWidget*>(name.text()), nullptr)
+                    << "declared, not built: " << name.utf8();
               }
               qb::apptest::clickInWindow(d, names::确认);
             }));

@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 
+#include "app/frame/main_window_names.h"
 #include "app/settings/password_window_names.h"
 #include "app/settings/settings_window_names.h"
 #include "editor/combined/interface_variables_window_names.h"
@@ -20,6 +21,8 @@
 #include "export/picture_name_tool_window_names.h"
 #include "newlabel/label_properties_window_names.h"
 #include "newlabel/new_label_window_names.h"
+#include "platform/ui/named_controls.h"
+#include "support/control_name_checks.h"
 #include "support/control_name_table_check.h"
 #include "support/program_windows.h"
 #include "support/started_program.h"
@@ -28,23 +31,27 @@ namespace {
 
 class ControlNameTablesTest : public qb::apptest::StartedProgramTest {};
 
-std::set<std::string> declared(std::span<const char* const> names) { return {names.begin(), names.end()}; }
+std::set<std::string> declared(qb::test::ControlNames names) {
+  std::set<std::string> texts;
+  for (qb::platform::ControlName name : names) texts.emplace(name.utf8());
+  return texts;
+}
 
 using qb::apptest::expectTableMatches;
 
 }  // namespace
 
 TEST_F(ControlNameTablesTest, EveryPropertyPanelNameIsAControlOfThePanelAndEveryPageControlIsDeclared) {
-  QWidget* pages = window().control(QStringLiteral("选择夹2"));
+  QWidget* pages = window().control(qb::app::main_window::选择夹2);
   ASSERT_NE(pages, nullptr);
-  for (const char* name : qb::editor::panel::kControlNames)
-    EXPECT_NE(pages->findChild<QWidget*>(QString::fromUtf8(name)), nullptr) << name;
+  for (qb::platform::ControlName name : qb::editor::panel::kControlNames)
+    EXPECT_NE(qb::platform::findControl<QWidget>(*pages, name), nullptr) << name.utf8();
 
   const std::set<std::string> table = declared(qb::editor::panel::kControlNames);
   for (const qb::editor::PageTable& page : qb::editor::propertyPages())
     for (const qb::editor::ControlEntry& control : page.controls)
       if (!control.name.empty()) {
-        EXPECT_TRUE(table.count(control.name)) << page.caption << ": " << control.name;
+        EXPECT_TRUE(table.count(std::string(control.name.utf8()))) << page.caption << ": " << control.name;
       }
 }
 
@@ -64,7 +71,7 @@ TEST_F(ControlNameTablesTest, EachMenuWindowHasEveryDeclaredControlAndNoUndeclar
   const struct {
     const char* entry;
     const char* title;
-    std::span<const char* const> names;
+    qb::test::ControlNames names;
   } rows[] = {
       {"标签属性", "标签属性", qb::newlabel::label_properties_window::kControlNames},
       {"系统设置...", "系统设置", qb::app::settings_window::kControlNames},

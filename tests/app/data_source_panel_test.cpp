@@ -16,10 +16,12 @@
 #include "app/data_sources/data_source_combos.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
+#include "app/frame/main_window_names.h"
 #include "app/shell/object_list_combo.h"
 #include "data/ui/wizard_flags.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "platform/text.h"
 #include "support/canvas_window.h"
 #include "support/fixture_objects.h"
@@ -63,13 +65,13 @@ class DataSourcePanelTest : public qb::apptest::CanvasWindowTest {
     CanvasWindowTest::SetUp();
     openLabel(panelLabel(), "sources.qbx");
     script = std::make_unique<qb::apptest::SourceWindowScript>();
-    window->control<QTabWidget>(u("总选择夹"))->setCurrentIndex(1);
+    window->control<QTabWidget>(qb::app::main_window::总选择夹)->setCurrentIndex(1);
   }
   void TearDown() override {
     script.reset();
     CanvasWindowTest::TearDown();
   }
-  QTreeWidget* tree() { return window->control<QTreeWidget>(u("数据源树型框")); }
+  QTreeWidget* tree() { return window->control<QTreeWidget>(qb::app::main_window::数据源树型框); }
   QTreeWidgetItem* sourceNode(int i) { return tree()->topLevelItem(0)->child(i); }
   // The tree as lines of text, each indented by its depth.
   QStringList treeLines() {
@@ -93,7 +95,7 @@ class DataSourcePanelTest : public qb::apptest::CanvasWindowTest {
     ASSERT_FALSE(r.isEmpty());
     QTest::mouseDClick(tree()->viewport(), Qt::LeftButton, {}, r.center());
   }
-  QStringList pickerItems(const char* picker) {
+  QStringList pickerItems(qb::platform::ControlName picker) {
     qb::editor::PanelControls& c = qb::editor::canvasEditor().controls();
     QStringList items;
     for (int i = 0; i < c.count(picker); ++i) items << c.itemText(picker, i);
@@ -109,8 +111,10 @@ const QStringList kTwoSources = {
 
 TEST_F(DataSourcePanelTest, TreeAndPickersFollowTheOpenedLabel) {
   EXPECT_EQ(treeLines(), kTwoSources);
-  for (const char* picker : {"条码数据源组合框", "二维_条码数据源组合框", "段落_数据源组合框",
-                             "图片_数据源组合框", "高级文字_数据源组合框"})
+  for (qb::platform::ControlName picker :
+       {qb::editor::panel::条码数据源组合框, qb::editor::panel::二维_条码数据源组合框,
+        qb::editor::panel::段落_数据源组合框, qb::editor::panel::图片_数据源组合框,
+        qb::editor::panel::高级文字_数据源组合框})
     EXPECT_EQ(pickerItems(picker), (QStringList{u("＠不连接"), u("＠数据源1"), u("＠数据源2")})) << picker;
   qb::apptest::screenshot(*window, "data-source-panel");
   // Saved and opened again: the same tree.
@@ -123,7 +127,7 @@ TEST_F(DataSourcePanelTest, TreeAndPickersFollowTheOpenedLabel) {
   doc() = document::LabelDocument{};
   app::refillDataSourceCombos(false);
   EXPECT_EQ(treeLines(), QStringList{u("全部数据源")});
-  EXPECT_EQ(pickerItems("条码数据源组合框"), QStringList{u("＠不连接")});
+  EXPECT_EQ(pickerItems(qb::editor::panel::条码数据源组合框), QStringList{u("＠不连接")});
 }
 
 TEST_F(DataSourcePanelTest, ClickingANodeSelectsItsSource) {
@@ -131,11 +135,11 @@ TEST_F(DataSourcePanelTest, ClickingANodeSelectsItsSource) {
   EXPECT_EQ(doc().currentObject, kMySqlSource);
   EXPECT_TRUE(doc().selection.empty());
   EXPECT_EQ(app::objectListCombo(*window)->currentText(), u("＠数据源2(库存)"));
-  EXPECT_NE(window->control<QTabWidget>(u("选择夹2"))
-                ->currentWidget()
-                ->findChild<QRadioButton*>(u("数据源4_MySQL单选框")),
+  EXPECT_NE(qb::platform::findControl<QRadioButton>(
+                *window->control<QTabWidget>(qb::app::main_window::选择夹2)->currentWidget(),
+                qb::editor::panel::数据源4_MySQL单选框),
             nullptr);
-  EXPECT_TRUE(window->control<QRadioButton>(u("数据源4_MySQL单选框"))->isChecked());
+  EXPECT_TRUE(window->control<QRadioButton>(qb::editor::panel::数据源4_MySQL单选框)->isChecked());
 }
 
 TEST_F(DataSourcePanelTest, RootAloneDoesNothing) {
@@ -143,8 +147,9 @@ TEST_F(DataSourcePanelTest, RootAloneDoesNothing) {
   clickNode(tree()->topLevelItem(0));
   const document::LabelDocument before = doc();
   // The root names no source: 编辑 and 删除 are grey, and a click on them does nothing.
-  for (const char* name : {"编辑数据源按钮", "删除数据源按钮"}) {
-    auto* button = window->findChild<QPushButton*>(QString::fromUtf8(name));
+  for (qb::platform::ControlName name :
+       {qb::app::main_window::编辑数据源按钮, qb::app::main_window::删除数据源按钮}) {
+    auto* button = window->findChild<QPushButton*>(name.text());
     ASSERT_NE(button, nullptr) << name;
     EXPECT_FALSE(button->isEnabled()) << name;
     QTest::mouseClick(button, Qt::LeftButton);
@@ -181,7 +186,7 @@ TEST_F(DataSourcePanelTest, DetailNodeOpensTheKindWindowAndShowsTheNewCounts) {
   sourceNode(1)->setExpanded(true);
   clickNode(sourceNode(1)->child(0));
   script->answer.reset();
-  qb::apptest::clickButton(*window, "编辑数据源按钮");
+  qb::apptest::clickButton(*window, qb::app::main_window::编辑数据源按钮);
   EXPECT_EQ(script->kindsOpened, (std::vector<int>{1, 4}));
 }
 
@@ -200,7 +205,7 @@ TEST_F(DataSourcePanelTest, SourceLockedWithAPasswordIsNotEdited) {
 
 TEST_F(DataSourcePanelTest, DeletingASourceUnbindsItsObjects) {
   clickNode(sourceNode(0)->child(2));
-  qb::apptest::clickButton(*window, "删除数据源按钮");
+  qb::apptest::clickButton(*window, qb::app::main_window::删除数据源按钮);
   ASSERT_EQ(objects(), 3);
   EXPECT_EQ(object(2).barcode->contentMode, 0);
   EXPECT_EQ(object(2).barcode->source.sourceName, "");
@@ -208,7 +213,8 @@ TEST_F(DataSourcePanelTest, DeletingASourceUnbindsItsObjects) {
   EXPECT_EQ(snapshots(), 2);
   EXPECT_EQ(treeLines(), (QStringList{u("全部数据源"), u("  ＠数据源2(库存)"), u("    类型: MySQL 数据库"),
                                       u("    记录数: 0"), u("    字段数: 1")}));
-  EXPECT_EQ(pickerItems("高级文字_数据源组合框"), (QStringList{u("＠不连接"), u("＠数据源2")}));
+  EXPECT_EQ(pickerItems(qb::editor::panel::高级文字_数据源组合框),
+            (QStringList{u("＠不连接"), u("＠数据源2")}));
   // Undo brings the source and its binding back.
   app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(objects(), 4);
@@ -219,18 +225,18 @@ TEST_F(DataSourcePanelTest, SettingsButtonOpensTheCheckedKindForASourceOnly) {
   // A barcode selected: nothing opens.
   doc().currentObject = 2;
   qb::editor::canvasEditor().fillPropertyPanel(8);
-  auto* settings = window->control<QPushButton>(u("数据源设置按钮2"));
+  auto* settings = window->control<QPushButton>(qb::editor::panel::数据源设置按钮2);
   ASSERT_NE(settings, nullptr);
   settings->click();
   EXPECT_TRUE(script->kindsOpened.empty());
   // The text-file source with the MySQL radio checked by the user.
   clickNode(sourceNode(0));
-  window->control<QRadioButton>(u("数据源4_MySQL单选框"))->click();
-  window->control<QTabWidget>(u("总选择夹"))->setCurrentIndex(0);
+  window->control<QRadioButton>(qb::editor::panel::数据源4_MySQL单选框)->click();
+  window->control<QTabWidget>(qb::app::main_window::总选择夹)->setCurrentIndex(0);
   QTest::mouseClick(settings, Qt::LeftButton);
   EXPECT_EQ(script->kindsOpened, std::vector<int>{4});
   // A double click on a radio's caption checks it and opens its window.
-  auto* dbf = window->control<QRadioButton>(u("数据源7_dbf单选框"));
+  auto* dbf = window->control<QRadioButton>(qb::editor::panel::数据源7_dbf单选框);
   const QPoint caption(12, dbf->height() / 2);
   QTest::mouseClick(dbf, Qt::LeftButton, {}, caption);
   EXPECT_EQ(script->kindsOpened.size(), 1u);  // a single click only checks it

@@ -17,13 +17,26 @@
 #include <QTreeWidgetItemIterator>
 #include <map>
 
+#include "app/data_sources/data_source_window_access_names.h"
+#include "app/data_sources/data_source_window_custom_names.h"
+#include "app/data_sources/data_source_window_db2_names.h"
+#include "app/data_sources/data_source_window_mysql_names.h"
+#include "app/data_sources/data_source_window_oracle_names.h"
+#include "app/data_sources/data_source_window_sqlite_names.h"
+#include "app/data_sources/data_source_window_sqlserver_names.h"
+#include "app/data_sources/data_source_wizard_names.h"
 #include "app/data_sources/database_source_window.h"
 #include "app/data_sources/source_connection.h"
+#include "app/data_sources/source_window_names.h"
 #include "app/frame/command_registry.h"
+#include "app/frame/main_window_names.h"
+#include "app/print_windows/input_print_window_names.h"
 #include "app/shell/main_window.h"
 #include "data/support/kind_fixtures.h"
 #include "data/support/source_fixtures.h"
+#include "editor/combined/combined_data_window_names.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "support/database_window_driver.h"
 
 namespace app = qb::app;
@@ -62,31 +75,35 @@ class SqliteWindowTest : public DatabaseWindowTest {
 constexpr const char* kSqlite = "数据源窗口_Sqlite 数据库";
 
 TEST_F(SqliteWindowTest, ConnectListsTablesFieldsAndValuesAndOkStoresTheRange) {
-  const bool finished = throughWizard("Sqlite单选框", kSqlite, [&](QWidget& w) {
-    EXPECT_FALSE(w.findChild<QWidget*>(u("分组框2"))->isEnabled());
-    typeInto(w, "文件名编辑框", path);
-    click(w, "连接");
-    EXPECT_EQ(items(w, "表名列表框"), (QStringList{u("goods"), u("zone"), u("库存")}));  // by name, no view
-    EXPECT_EQ(ticked(w, "表名列表框"), std::vector<int>{0});
-    EXPECT_EQ(items(w, "字段名列表框"), (QStringList{u("code"), u("名称"), u("qty"), u("price")}));
-    EXPECT_EQ(labelText(w, "数量标签"), u("共: 25 条记录"));
-    const QStringList codes = column(w, "Sqlite超级框", 0);
+  const bool finished = throughWizard(qb::app::data_source_wizard::Sqlite单选框, kSqlite, [&](QWidget& w) {
+    EXPECT_FALSE(qb::platform::findControl<QWidget>(w, qb::app::source_window::分组框2)->isEnabled());
+    typeInto(w, qb::app::source_window::文件名编辑框, path);
+    click(w, qb::app::data_source_window_sqlite::连接);
+    EXPECT_EQ(items(w, qb::app::source_window::表名列表框),
+              (QStringList{u("goods"), u("zone"), u("库存")}));  // by name, no view
+    EXPECT_EQ(ticked(w, qb::app::source_window::表名列表框), std::vector<int>{0});
+    EXPECT_EQ(items(w, qb::app::source_window::字段名列表框),
+              (QStringList{u("code"), u("名称"), u("qty"), u("price")}));
+    EXPECT_EQ(labelText(w, qb::app::source_window::数量标签), u("共: 25 条记录"));
+    const QStringList codes = column(w, qb::app::data_source_window_sqlite::Sqlite超级框, 0);
     ASSERT_EQ(codes.size(), 21);
     EXPECT_EQ(codes.front(), u("690001"));
     EXPECT_EQ(codes.back(), u("......"));
-    clickItem(w, "字段名列表框", 1);
-    EXPECT_EQ(titles(w, "Sqlite超级框"), QStringList{u("名称")});
-    EXPECT_EQ(column(w, "Sqlite超级框", 0).at(2), u("标签纸3"));
-    tick(w, "字段名列表框", 1);
-    tick(w, "字段名列表框", 3);
-    click(w, "范围单选框Sqlite");
-    EXPECT_EQ(w.findChild<QLineEdit*>(u("结束Sqlite"))->text(), u("25"));
-    typeInto(w, "开始Sqlite", u("3"));
-    typeInto(w, "结束Sqlite", u("7"));
-    QTest::keyClick(w.findChild<QLineEdit*>(u("结束Sqlite")), Qt::Key_Tab);
-    EXPECT_EQ(labelText(w, "数量标签"), u("共: 5 条记录"));
+    clickItem(w, qb::app::source_window::字段名列表框, 1);
+    EXPECT_EQ(titles(w, qb::app::data_source_window_sqlite::Sqlite超级框), QStringList{u("名称")});
+    EXPECT_EQ(column(w, qb::app::data_source_window_sqlite::Sqlite超级框, 0).at(2), u("标签纸3"));
+    tick(w, qb::app::source_window::字段名列表框, 1);
+    tick(w, qb::app::source_window::字段名列表框, 3);
+    click(w, qb::app::data_source_window_sqlite::范围单选框Sqlite);
+    EXPECT_EQ(qb::platform::findControl<QLineEdit>(w, qb::app::data_source_window_sqlite::结束Sqlite)->text(),
+              u("25"));
+    typeInto(w, qb::app::data_source_window_sqlite::开始Sqlite, u("3"));
+    typeInto(w, qb::app::data_source_window_sqlite::结束Sqlite, u("7"));
+    QTest::keyClick(qb::platform::findControl<QLineEdit>(w, qb::app::data_source_window_sqlite::结束Sqlite),
+                    Qt::Key_Tab);
+    EXPECT_EQ(labelText(w, qb::app::source_window::数量标签), u("共: 5 条记录"));
     screenshot(w, "sqlite_source_window");
-    click(w, "确认");
+    click(w, qb::app::source_window::确认);
   });
   EXPECT_TRUE(finished);
   const document::DataSourceDef& def = source();
@@ -101,38 +118,43 @@ TEST_F(SqliteWindowTest, ConnectListsTablesFieldsAndValuesAndOkStoresTheRange) {
 
   // Opened again, the window shows the stored source as it was left.
   reopen(9, kSqlite, [&](QWidget& w) {
-    EXPECT_EQ(currentRow(w, "表名列表框"), 0);
-    EXPECT_EQ(ticked(w, "字段名列表框"), (std::vector<int>{1, 3}));
-    EXPECT_TRUE(w.findChild<QRadioButton*>(u("范围单选框Sqlite"))->isChecked());
-    EXPECT_EQ(w.findChild<QLineEdit*>(u("开始Sqlite"))->text(), u("3"));
-    EXPECT_EQ(labelText(w, "数量标签"), u("共: 5 条记录"));
-    click(w, "取消");
+    EXPECT_EQ(currentRow(w, qb::app::source_window::表名列表框), 0);
+    EXPECT_EQ(ticked(w, qb::app::source_window::字段名列表框), (std::vector<int>{1, 3}));
+    EXPECT_TRUE(
+        qb::platform::findControl<QRadioButton>(w, qb::app::data_source_window_sqlite::范围单选框Sqlite)
+            ->isChecked());
+    EXPECT_EQ(qb::platform::findControl<QLineEdit>(w, qb::app::data_source_window_sqlite::开始Sqlite)->text(),
+              u("3"));
+    EXPECT_EQ(labelText(w, qb::app::source_window::数量标签), u("共: 5 条记录"));
+    click(w, qb::app::source_window::取消);
   });
   EXPECT_EQ(source().sqlite.range, "3-7");
 }
 
 TEST_F(SqliteWindowTest, AStatementIsStoredOnlyOnceItRanAndGaveRows) {
-  throughWizard("Sqlite单选框", kSqlite, [&](QWidget& w) {
-    typeInto(w, "文件名编辑框", path);
-    click(w, "连接");
-    click(w, "sql单选框1");
-    EXPECT_FALSE(w.findChild<QListWidget*>(u("字段名列表框"))->isEnabled());
+  throughWizard(qb::app::data_source_wizard::Sqlite单选框, kSqlite, [&](QWidget& w) {
+    typeInto(w, qb::app::source_window::文件名编辑框, path);
+    click(w, qb::app::data_source_window_sqlite::连接);
+    click(w, qb::app::data_source_window_sqlite::sql单选框1);
+    EXPECT_FALSE(
+        qb::platform::findControl<QListWidget>(w, qb::app::source_window::字段名列表框)->isEnabled());
     // A statement that writes never runs, and OK keeps the window open.
-    typeInto(w, "sql编辑框", u("delete from goods"));
-    click(w, "确认");
+    typeInto(w, qb::app::data_source_window_sqlite::sql编辑框, u("delete from goods"));
+    click(w, qb::app::source_window::确认);
     EXPECT_EQ(dialogs().messageTexts(), std::vector<QString>{u("执行Sql语句错误！")});
     ASSERT_TRUE(w.isVisible());
     // One that runs and gives no row changes nothing, without a word.
-    const QString counted = labelText(w, "数量标签");
-    const QStringList shown = column(w, "Sqlite超级框", 0);
-    typeInto(w, "sql编辑框", u("select 名称 from goods where qty > 100"));
-    click(w, "Sqlite按钮");
+    const QString counted = labelText(w, qb::app::source_window::数量标签);
+    const QStringList shown = column(w, qb::app::data_source_window_sqlite::Sqlite超级框, 0);
+    typeInto(w, qb::app::data_source_window_sqlite::sql编辑框, u("select 名称 from goods where qty > 100"));
+    click(w, qb::app::data_source_window_sqlite::Sqlite按钮);
     EXPECT_EQ(dialogs().messageTexts().size(), 1u);
-    EXPECT_EQ(labelText(w, "数量标签"), counted);
-    EXPECT_EQ(column(w, "Sqlite超级框", 0), shown);
+    EXPECT_EQ(labelText(w, qb::app::source_window::数量标签), counted);
+    EXPECT_EQ(column(w, qb::app::data_source_window_sqlite::Sqlite超级框, 0), shown);
     // A statement typed but not run yet runs at OK.
-    typeInto(w, "sql编辑框", u("select 名称, price from goods where qty = 3"));
-    click(w, "确认");
+    typeInto(w, qb::app::data_source_window_sqlite::sql编辑框,
+             u("select 名称, price from goods where qty = 3"));
+    click(w, qb::app::source_window::确认);
   });
   const document::DataSourceDef& def = source();
   EXPECT_EQ(def.sqlite.range, gbk("sql|select 名称, price from goods where qty = 3"));
@@ -143,12 +165,13 @@ TEST_F(SqliteWindowTest, AStatementIsStoredOnlyOnceItRanAndGaveRows) {
 }
 
 TEST_F(SqliteWindowTest, AMissingFileOpensNothingAndOkWithdrawsTheKind) {
-  throughWizard("Sqlite单选框", kSqlite, [&](QWidget& w) {
-    typeInto(w, "文件名编辑框", QString::fromStdString((folder / "absent.sdb").string()));
-    click(w, "连接");
-    EXPECT_EQ(statusOf(w, "Sqlite状态条"), u(" Sqlite 打开失败！"));
+  throughWizard(qb::app::data_source_wizard::Sqlite单选框, kSqlite, [&](QWidget& w) {
+    typeInto(w, qb::app::source_window::文件名编辑框,
+             QString::fromStdString((folder / "absent.sdb").string()));
+    click(w, qb::app::data_source_window_sqlite::连接);
+    EXPECT_EQ(statusOf(w, qb::app::data_source_window_sqlite::Sqlite状态条), u(" Sqlite 打开失败！"));
     EXPECT_FALSE(std::filesystem::exists(folder / "absent.sdb"));
-    click(w, "确认");
+    click(w, qb::app::source_window::确认);
   });
   EXPECT_EQ(doc().objectList.size(), 0u);  // the wizard withdrew the source that got no field
 }
@@ -156,7 +179,7 @@ TEST_F(SqliteWindowTest, AMissingFileOpensNothingAndOkWithdrawsTheKind) {
 // The kind lines of the 数据库 page's tree, one per source.
 QStringList kindLines(app::MainWindow& window) {
   QStringList lines;
-  auto* tree = window.findChild<QTreeWidget*>(u("数据源树型框"));
+  auto* tree = qb::platform::findControl<QTreeWidget>(window, qb::app::main_window::数据源树型框);
   if (!tree) return lines;
   for (QTreeWidgetItemIterator it(tree); *it; ++it)
     if ((*it)->text(0).startsWith(u("类型: "))) lines << (*it)->text(0);
@@ -166,17 +189,17 @@ QStringList kindLines(app::MainWindow& window) {
 // A stored source whose file is gone by OK loses its kind, and the 数据库
 // page and the panel's source combos say so at once.
 TEST_F(SqliteWindowTest, AStoredSourceWhoseFileIsGoneAtOkIsShownWithoutItsKind) {
-  throughWizard("Sqlite单选框", kSqlite, [&](QWidget& w) {
-    typeInto(w, "文件名编辑框", path);
-    click(w, "连接");
-    tick(w, "字段名列表框", 0);
-    click(w, "确认");
+  throughWizard(qb::app::data_source_wizard::Sqlite单选框, kSqlite, [&](QWidget& w) {
+    typeInto(w, qb::app::source_window::文件名编辑框, path);
+    click(w, qb::app::data_source_window_sqlite::连接);
+    tick(w, qb::app::source_window::字段名列表框, 0);
+    click(w, qb::app::source_window::确认);
   });
   ASSERT_EQ(source().kind, 9);
   EXPECT_EQ(kindLines(window()), QStringList{u("类型: Sqlite 数据库")});
   reopen(9, kSqlite, [&](QWidget& w) {
-    typeInto(w, "文件名编辑框", QString::fromStdString((folder / "gone.sdb").string()));
-    click(w, "确认");
+    typeInto(w, qb::app::source_window::文件名编辑框, QString::fromStdString((folder / "gone.sdb").string()));
+    click(w, qb::app::source_window::确认);
   });
   EXPECT_EQ(source().kind, 0);
   EXPECT_EQ(kindLines(window()), QStringList{u("类型: 无数据库连接！")});
@@ -191,24 +214,25 @@ TEST_F(SqliteWindowTest, BoundTextsShowTheirFieldsOfTheFirstRecord) {
   drag(at(500, 1600), at(4000, 2400));
   ASSERT_EQ(objects(), 2);
   const bool finished = throughWizard(
-      "Sqlite单选框", kSqlite,
+      qb::app::data_source_wizard::Sqlite单选框, kSqlite,
       [&](QWidget& w) {
-        typeInto(w, "文件名编辑框", path);
-        click(w, "连接");
-        tick(w, "字段名列表框", 1);  // 名称
-        tick(w, "字段名列表框", 3);  // price
-        click(w, "范围单选框Sqlite");
-        typeInto(w, "开始Sqlite", u("3"));
-        typeInto(w, "结束Sqlite", u("7"));
-        click(w, "确认");
+        typeInto(w, qb::app::source_window::文件名编辑框, path);
+        click(w, qb::app::data_source_window_sqlite::连接);
+        tick(w, qb::app::source_window::字段名列表框, 1);  // 名称
+        tick(w, qb::app::source_window::字段名列表框, 3);  // price
+        click(w, qb::app::data_source_window_sqlite::范围单选框Sqlite);
+        typeInto(w, qb::app::data_source_window_sqlite::开始Sqlite, u("3"));
+        typeInto(w, qb::app::data_source_window_sqlite::结束Sqlite, u("7"));
+        click(w, qb::app::source_window::确认);
       },
       [&](QWidget& wizard) {
-        ASSERT_EQ(items(wizard, "字段列表框"), (QStringList{u("名称"), u("price")}));
-        ASSERT_EQ(items(wizard, "图形列表框").size(), 2);
-        clickItem(wizard, "图形列表框", 0);
-        tick(wizard, "字段列表框", 0);
-        clickItem(wizard, "图形列表框", 1);
-        tick(wizard, "字段列表框", 1);
+        ASSERT_EQ(items(wizard, qb::app::data_source_wizard::字段列表框),
+                  (QStringList{u("名称"), u("price")}));
+        ASSERT_EQ(items(wizard, qb::app::data_source_wizard::图形列表框).size(), 2);
+        clickItem(wizard, qb::app::data_source_wizard::图形列表框, 0);
+        tick(wizard, qb::app::data_source_wizard::字段列表框, 0);
+        clickItem(wizard, qb::app::data_source_wizard::图形列表框, 1);
+        tick(wizard, qb::app::data_source_wizard::字段列表框, 1);
       });
   ASSERT_TRUE(finished);
   QApplication::processEvents();
@@ -228,12 +252,12 @@ TEST_F(SqliteWindowTest, ARelativeNameIsReadBesideTheLabelFile) {
   ASSERT_EQ(doc().currentFilePath, (labels / "shop.qbx").string());
   ASSERT_NE(std::filesystem::current_path(), labels);
 
-  throughWizard("Sqlite单选框", kSqlite, [&](QWidget& w) {
-    typeInto(w, "文件名编辑框", u("near.sdb"));
-    click(w, "连接");
-    EXPECT_EQ(items(w, "表名列表框"), (QStringList{u("goods"), u("zone"), u("库存")}));
-    tick(w, "字段名列表框", 0);
-    click(w, "确认");
+  throughWizard(qb::app::data_source_wizard::Sqlite单选框, kSqlite, [&](QWidget& w) {
+    typeInto(w, qb::app::source_window::文件名编辑框, u("near.sdb"));
+    click(w, qb::app::data_source_window_mysql::连接);
+    EXPECT_EQ(items(w, qb::app::source_window::表名列表框), (QStringList{u("goods"), u("zone"), u("库存")}));
+    tick(w, qb::app::source_window::字段名列表框, 0);
+    click(w, qb::app::source_window::确认);
   });
   EXPECT_EQ(source().sqlite.path, "near.sdb");
   EXPECT_EQ(source().recordCount, 25);
@@ -242,18 +266,18 @@ TEST_F(SqliteWindowTest, ARelativeNameIsReadBesideTheLabelFile) {
 
 // The wizard offers eleven kinds; each opens its own window.
 TEST_F(DatabaseWindowTest, EveryKindOfTheWizardOpensItsWindow) {
-  const std::pair<const char*, const char*> kinds[] = {
-      {"文本文件单选框", "数据源窗口_文本文件(*.txt;*.csv)"},
-      {"Excel单选框", "数据源窗口_Excel 文件(*.xls;*.xlsx)"},
-      {"Access单选框", "数据源窗口_Access 数据库(*.mdb;*.accdb)"},
-      {"MySQL单选框", "数据源窗口_MySQL 数据库"},
-      {"SQLServer单选框", "数据源窗口_SQL Server 数据库"},
-      {"EDB单选框", "数据源窗口_EDB数据库(*.edb)"},
-      {"DBF单选框", "数据源窗口_DBF数据库(*.dbf)"},
-      {"Oracle单选框", "数据源窗口_Oracle 数据库"},
-      {"Sqlite单选框", kSqlite},
-      {"DB2单选框", "数据源窗口_DB2 数据库"},
-      {"自定义单选框", "自定义数据源窗口"},
+  const std::pair<qb::platform::ControlName, const char*> kinds[] = {
+      {qb::app::data_source_wizard::文本文件单选框, "数据源窗口_文本文件(*.txt;*.csv)"},
+      {qb::app::data_source_wizard::Excel单选框, "数据源窗口_Excel 文件(*.xls;*.xlsx)"},
+      {qb::app::data_source_wizard::Access单选框, "数据源窗口_Access 数据库(*.mdb;*.accdb)"},
+      {qb::app::data_source_wizard::MySQL单选框, "数据源窗口_MySQL 数据库"},
+      {qb::app::data_source_wizard::SQLServer单选框, "数据源窗口_SQL Server 数据库"},
+      {qb::app::data_source_wizard::EDB单选框, "数据源窗口_EDB数据库(*.edb)"},
+      {qb::app::data_source_wizard::DBF单选框, "数据源窗口_DBF数据库(*.dbf)"},
+      {qb::app::data_source_wizard::Oracle单选框, "数据源窗口_Oracle 数据库"},
+      {qb::app::data_source_wizard::Sqlite单选框, kSqlite},
+      {qb::app::data_source_wizard::DB2单选框, "数据源窗口_DB2 数据库"},
+      {qb::app::data_source_wizard::自定义单选框, "自定义数据源窗口"},
   };
   for (const auto& [radio, caption] : kinds) {
     bool opened = false;
@@ -263,8 +287,9 @@ TEST_F(DatabaseWindowTest, EveryKindOfTheWizardOpensItsWindow) {
       EXPECT_LE(w.size().height(), 768) << caption;
       for (const std::string& name : controlsWithoutAccessibleName(w))
         ADD_FAILURE() << caption << ": " << name;
-      screenshot(w, std::string("open_") + radio);
-      QTest::mouseClick(w.findChild<QAbstractButton*>(u("取消")), Qt::LeftButton);
+      screenshot(w, std::string("open_") + std::string(radio.utf8()));
+      QTest::mouseClick(qb::platform::findControl<QAbstractButton>(w, qb::app::source_window::取消),
+                        Qt::LeftButton);
     });
     EXPECT_TRUE(opened) << caption;
   }
@@ -283,23 +308,26 @@ class CustomWindowTest : public SqliteWindowTest {
 TEST_F(CustomWindowTest, AnOdbcTextListsReadsAndStores) {
   const QString text =
       u("Driver={SQLite3};Database=") + QString::fromStdString((folder / "shop.sdb").string());
-  throughWizard("自定义单选框", "自定义数据源窗口", [&](QWidget& w) {
-    typeInto(w, "连接文本编辑框", text);
-    click(w, "自定义连接");
-    EXPECT_EQ(statusOf(w, "自定义状态条"), u(" 数据库连接成功！"));
+  throughWizard(qb::app::data_source_wizard::自定义单选框, "自定义数据源窗口", [&](QWidget& w) {
+    typeInto(w, qb::app::data_source_window_custom::连接文本编辑框, text);
+    click(w, qb::app::data_source_window_custom::自定义连接);
+    EXPECT_EQ(statusOf(w, qb::app::data_source_window_custom::自定义状态条), u(" 数据库连接成功！"));
     // In the order the driver lists them.
-    EXPECT_EQ(items(w, "表名列表框"), (QStringList{u("zone"), u("goods"), u("库存")}));
-    clickItem(w, "表名列表框", 2);
-    EXPECT_EQ(items(w, "字段名列表框"), (QStringList{u("编号"), u("数量")}));
-    EXPECT_EQ(labelText(w, "数量标签"), u("共: 3 条记录"));
-    clickItem(w, "字段名列表框", 0);
-    EXPECT_EQ(column(w, "自定义超级框", 0), (QStringList{u("A"), u("B"), u("C")}));
-    click(w, "sql单选框1");
-    typeInto(w, "sql编辑框", u("select 编号 from 库存 where 数量 > 1"));
-    click(w, "自定义SQL执行按钮");
-    EXPECT_EQ(labelText(w, "数量标签"), u("共: 2条数据！"));
+    EXPECT_EQ(items(w, qb::app::data_source_window_access::表名列表框),
+              (QStringList{u("zone"), u("goods"), u("库存")}));
+    clickItem(w, qb::app::data_source_window_access::表名列表框, 2);
+    EXPECT_EQ(items(w, qb::app::data_source_window_access::字段名列表框),
+              (QStringList{u("编号"), u("数量")}));
+    EXPECT_EQ(labelText(w, qb::app::input_print_window::数量标签), u("共: 3 条记录"));
+    clickItem(w, qb::app::data_source_window_access::字段名列表框, 0);
+    EXPECT_EQ(column(w, qb::app::data_source_window_custom::自定义超级框, 0),
+              (QStringList{u("A"), u("B"), u("C")}));
+    click(w, qb::app::data_source_window_custom::sql单选框1);
+    typeInto(w, qb::app::data_source_window_custom::sql编辑框, u("select 编号 from 库存 where 数量 > 1"));
+    click(w, qb::app::data_source_window_custom::自定义SQL执行按钮);
+    EXPECT_EQ(labelText(w, qb::app::input_print_window::数量标签), u("共: 2条数据！"));
     screenshot(w, "custom_source_window");
-    click(w, "确认");
+    click(w, qb::editor::combined_data_window::确认);
   });
   const document::DataSourceDef& def = source();
   EXPECT_EQ(def.kind, 11);
@@ -313,12 +341,14 @@ TEST_F(CustomWindowTest, AnOdbcTextListsReadsAndStores) {
 
 TEST_F(CustomWindowTest, ATextThatDoesNotConnectStoresNothing) {
   for (const char* text : {"Driver={Not Installed};Database=x", "DRIVER=/tmp/evil.so;Database=x"}) {
-    throughWizard("自定义单选框", "自定义数据源窗口", [&](QWidget& w) {
-      typeInto(w, "连接文本编辑框", u(text));
-      click(w, "自定义连接");
-      EXPECT_EQ(statusOf(w, "自定义状态条"), u(" 数据库连接失败！")) << text;
-      EXPECT_FALSE(w.findChild<QWidget*>(u("分组框2"))->isEnabled()) << text;
-      click(w, "确认");
+    throughWizard(qb::app::data_source_wizard::自定义单选框, "自定义数据源窗口", [&](QWidget& w) {
+      typeInto(w, qb::app::data_source_window_custom::连接文本编辑框, u(text));
+      click(w, qb::app::data_source_window_custom::自定义连接);
+      EXPECT_EQ(statusOf(w, qb::app::data_source_window_custom::自定义状态条), u(" 数据库连接失败！"))
+          << text;
+      EXPECT_FALSE(qb::platform::findControl<QWidget>(w, qb::app::source_window::分组框2)->isEnabled())
+          << text;
+      click(w, qb::editor::combined_data_window::确认);
     });
     EXPECT_TRUE(doc().objectList.empty()) << text;
   }
@@ -393,21 +423,23 @@ TEST_F(ServerWindowTest, SqlServerStatementsAndConnectionText) {
           {"select count(*) from [goods]", {{""}, {{"30"}}}},
           {"select top 0 * from [goods]", {{"code", "name"}, {}}},
           {"select top 21 * from [goods]", {{"code", "name"}, numbered(21)}}});
-  throughWizard("SQLServer单选框", "数据源窗口_SQL Server 数据库", [&](QWidget& w) {
-    typeInto(w, "服务器地址编辑框", u("srv"));
-    typeInto(w, "数据库编辑框", u("shop"));
-    typeInto(w, "用户名编辑框", u("sa"));
-    typeInto(w, "密码编辑框", u("p;w"));
-    EXPECT_EQ(w.findChild<QLineEdit*>(u("密码编辑框"))->echoMode(), QLineEdit::Password);
-    click(w, "连接");
-    EXPECT_EQ(items(w, "表名列表框"), (QStringList{u("goods"), u("o]dd")}));
-    EXPECT_EQ(labelText(w, "数量标签"), u("共: 30条数据！"));
-    clickItem(w, "字段名列表框", 0);
-    EXPECT_EQ(column(w, "SQLsever超级框", 0).size(), 21);
-    tick(w, "字段名列表框", 1);
-    screenshot(w, "sqlserver_source_window");
-    click(w, "确认");
-  });
+  throughWizard(
+      qb::app::data_source_wizard::SQLServer单选框, "数据源窗口_SQL Server 数据库", [&](QWidget& w) {
+        typeInto(w, qb::app::data_source_window_mysql::服务器地址编辑框, u("srv"));
+        typeInto(w, qb::app::data_source_window_mysql::数据库编辑框, u("shop"));
+        typeInto(w, qb::app::data_source_window_mysql::用户名编辑框, u("sa"));
+        typeInto(w, qb::app::source_window::密码编辑框, u("p;w"));
+        EXPECT_EQ(qb::platform::findControl<QLineEdit>(w, qb::app::source_window::密码编辑框)->echoMode(),
+                  QLineEdit::Password);
+        click(w, qb::app::data_source_window_mysql::连接);
+        EXPECT_EQ(items(w, qb::app::source_window::表名列表框), (QStringList{u("goods"), u("o]dd")}));
+        EXPECT_EQ(labelText(w, qb::app::source_window::数量标签), u("共: 30条数据！"));
+        clickItem(w, qb::app::source_window::字段名列表框, 0);
+        EXPECT_EQ(column(w, qb::app::data_source_window_sqlserver::SQLsever超级框, 0).size(), 21);
+        tick(w, qb::app::source_window::字段名列表框, 1);
+        screenshot(w, "sqlserver_source_window");
+        click(w, qb::app::source_window::确认);
+      });
   ASSERT_EQ(connections.size(), 1u);
   EXPECT_EQ(connections[0], (std::pair<std::int32_t, std::string>{
                                 5, "driver={sql server};server=srv;database=shop;uid=sa;pwd={p;w}"}));
@@ -426,25 +458,25 @@ TEST_F(ServerWindowTest, OracleStatementsAndConnectionText) {
        {"select count(*) from \"GOODS\"", {{""}, {{"2"}}}},
        {"select column_name from user_tab_columns where table_name='GOODS'", {{"C"}, {{"CODE"}, {"NAME"}}}},
        {"select \"NAME\" from \"GOODS\" where rownum <= 22", {{"NAME"}, numbered(22)}}});
-  throughWizard("Oracle单选框", "数据源窗口_Oracle 数据库", [&](QWidget& w) {
-    auto* version = w.findChild<QComboBox*>(u("版本组合框"));
+  throughWizard(qb::app::data_source_wizard::Oracle单选框, "数据源窗口_Oracle 数据库", [&](QWidget& w) {
+    auto* version = qb::platform::findControl<QComboBox>(w, qb::app::data_source_window_oracle::版本组合框);
     EXPECT_EQ(version->count(), 5);
     version->setCurrentIndex(3);
-    typeInto(w, "oracle服务器地址编辑框", u("db1"));
-    typeInto(w, "oracle数据库编辑框", u("ORCL"));
-    typeInto(w, "oracle用户名编辑框", u("scott"));
-    typeInto(w, "oracle密码编辑框", u("tiger"));
-    click(w, "oracle连接");
-    EXPECT_EQ(statusOf(w, "oracle状态条"), u(" 连接表共有2个字段！"));
-    EXPECT_EQ(labelText(w, "Oracle数量标签"), u("共有2条数据！"));
-    clickItem(w, "Oracle字段名列表框", 1);
-    const QStringList values = column(w, "Oracle超级框", 0);
+    typeInto(w, qb::app::data_source_window_oracle::oracle服务器地址编辑框, u("db1"));
+    typeInto(w, qb::app::data_source_window_oracle::oracle数据库编辑框, u("ORCL"));
+    typeInto(w, qb::app::data_source_window_oracle::oracle用户名编辑框, u("scott"));
+    typeInto(w, qb::app::data_source_window_oracle::oracle密码编辑框, u("tiger"));
+    click(w, qb::app::data_source_window_oracle::oracle连接);
+    EXPECT_EQ(statusOf(w, qb::app::data_source_window_oracle::oracle状态条), u(" 连接表共有2个字段！"));
+    EXPECT_EQ(labelText(w, qb::app::data_source_window_oracle::Oracle数量标签), u("共有2条数据！"));
+    clickItem(w, qb::app::data_source_window_oracle::Oracle字段名列表框, 1);
+    const QStringList values = column(w, qb::app::data_source_window_oracle::Oracle超级框, 0);
     ASSERT_EQ(values.size(), 22);  // 21 values and "......"
     EXPECT_EQ(values.back(), u("......"));
     // A column's values do not recount the table.
-    EXPECT_EQ(labelText(w, "Oracle数量标签"), u("共有2条数据！"));
+    EXPECT_EQ(labelText(w, qb::app::data_source_window_oracle::Oracle数量标签), u("共有2条数据！"));
     screenshot(w, "oracle_source_window");
-    click(w, "取消");
+    click(w, qb::app::data_source_wizard::取消);
   });
   ASSERT_EQ(connections.size(), 1u);
   EXPECT_EQ(connections[0].second,
@@ -462,22 +494,25 @@ TEST_F(ServerWindowTest, Db2ListsSchemaTablesAndStoresThem) {
           {"select * from \"DB2INST1\".\"GOODS\" where 1=0", {{"CODE"}, {}}},
           {"select * from \"DB2INST1\".\"GOODS\" fetch first 21 rows only", {{"CODE"}, numbered(3)}},
           {"select * from \"DB2INST1\".\"GOODS\" fetch first 2 rows only", {{"CODE"}, numbered(2)}}});
-  throughWizard("DB2单选框", "数据源窗口_DB2 数据库", [&](QWidget& w) {
-    EXPECT_EQ(w.findChild<QLineEdit*>(u("端口编辑框"))->text(), u("50000"));
-    EXPECT_EQ(w.findChild<QLineEdit*>(u("协议编辑框"))->text(), u("TCPIP"));
-    typeInto(w, "服务器地址编辑框", u("db2host"));
-    typeInto(w, "数据库编辑框", u("SAMPLE"));
-    typeInto(w, "用户名编辑框", u("u"));
-    typeInto(w, "密码编辑框", u("p"));
-    click(w, "DB2连接按钮");
-    EXPECT_EQ(items(w, "表名列表框"), QStringList{u("DB2INST1.GOODS")});
+  throughWizard(qb::app::data_source_wizard::DB2单选框, "数据源窗口_DB2 数据库", [&](QWidget& w) {
+    EXPECT_EQ(qb::platform::findControl<QLineEdit>(w, qb::app::data_source_window_db2::端口编辑框)->text(),
+              u("50000"));
+    EXPECT_EQ(qb::platform::findControl<QLineEdit>(w, qb::app::data_source_window_db2::协议编辑框)->text(),
+              u("TCPIP"));
+    typeInto(w, qb::app::data_source_window_db2::服务器地址编辑框, u("db2host"));
+    typeInto(w, qb::app::data_source_window_db2::数据库编辑框, u("SAMPLE"));
+    typeInto(w, qb::app::data_source_window_db2::用户名编辑框, u("u"));
+    typeInto(w, qb::app::data_source_window_db2::密码编辑框, u("p"));
+    click(w, qb::app::data_source_window_db2::DB2连接按钮);
+    EXPECT_EQ(items(w, qb::app::data_source_window_access::表名列表框), QStringList{u("DB2INST1.GOODS")});
     // The first field's values show at once.
-    EXPECT_EQ(column(w, "DB2超级框", 0), (QStringList{u("N1"), u("N2"), u("N3")}));
-    tick(w, "字段名列表框", 0);
-    click(w, "范围单选框DB2");
-    typeInto(w, "开始DB2", u("2"));
+    EXPECT_EQ(column(w, qb::app::data_source_window_db2::DB2超级框, 0),
+              (QStringList{u("N1"), u("N2"), u("N3")}));
+    tick(w, qb::app::data_source_window_access::字段名列表框, 0);
+    click(w, qb::app::data_source_window_db2::范围单选框DB2);
+    typeInto(w, qb::app::data_source_window_db2::开始DB2, u("2"));
     screenshot(w, "db2_source_window");
-    click(w, "确认");
+    click(w, qb::app::source_window::确认);
   });
   EXPECT_EQ(
       connections.at(0).second,
@@ -493,19 +528,20 @@ TEST_F(ServerWindowTest, AStoredTableComesBackByItsExactName) {
   answer({{"SELECT name From sysobjects WHERE xtype = 'u'", {{"name"}, {{"Goods2"}, {"goods"}}}},
           {"select count(*) from [goods]", {{""}, {{"4"}}}},
           {"select top 0 * from [goods]", {{"a", "b", "c"}, {}}}});
-  throughWizard("SQLServer单选框", "数据源窗口_SQL Server 数据库", [&](QWidget& w) {
-    click(w, "连接");
-    clickItem(w, "表名列表框", 1);
-    tick(w, "字段名列表框", 2);
-    click(w, "确认");
-  });
+  throughWizard(qb::app::data_source_wizard::SQLServer单选框, "数据源窗口_SQL Server 数据库",
+                [&](QWidget& w) {
+                  click(w, qb::app::data_source_window_mysql::连接);
+                  clickItem(w, qb::app::data_source_window_access::表名列表框, 1);
+                  tick(w, qb::app::data_source_window_access::字段名列表框, 2);
+                  click(w, qb::editor::combined_data_window::确认);
+                });
   ASSERT_EQ(source().sqlServer.table, "goods");
   reopen(5, "数据源窗口_SQL Server 数据库", [&](QWidget& w) {
-    EXPECT_EQ(currentRow(w, "表名列表框"), 1);
-    EXPECT_EQ(ticked(w, "表名列表框"), std::vector<int>{1});
-    EXPECT_EQ(ticked(w, "字段名列表框"), std::vector<int>{2});
-    EXPECT_EQ(labelText(w, "数量标签"), u("共: 4条数据！"));
-    click(w, "取消");
+    EXPECT_EQ(currentRow(w, qb::app::data_source_window_access::表名列表框), 1);
+    EXPECT_EQ(ticked(w, qb::app::data_source_window_access::表名列表框), std::vector<int>{1});
+    EXPECT_EQ(ticked(w, qb::app::data_source_window_access::字段名列表框), std::vector<int>{2});
+    EXPECT_EQ(labelText(w, qb::app::input_print_window::数量标签), u("共: 4条数据！"));
+    click(w, qb::app::data_source_wizard::取消);
   });
 }
 
@@ -515,18 +551,20 @@ TEST_F(ServerWindowTest, AStoredTableComesBackByItsExactName) {
 // cannot be counted) changes nothing, without a word.
 TEST_F(ServerWindowTest, SqlServerAndDb2ReadFailuresAndEmptyStatementsChangeNothing) {
   struct Kind {
-    const char* radio;
+    qb::platform::ControlName radio;
     const char* title;
-    const char* connect;
-    const char* grid;
-    const char* run;
+    qb::platform::ControlName connect;
+    qb::platform::ControlName grid;
+    qb::platform::ControlName run;
     const char* table;  // as the statements name it
   };
   const Kind kinds[] = {
-      {"SQLServer单选框", "数据源窗口_SQL Server 数据库", "连接", "SQLsever超级框", "sqlserver按钮",
-       "[goods]"},
-      {"DB2单选框", "数据源窗口_DB2 数据库", "DB2连接按钮", "DB2超级框", "DB2执行sql按钮",
-       "\"DB2INST1\".\"GOODS\""},
+      {qb::app::data_source_wizard::SQLServer单选框, "数据源窗口_SQL Server 数据库",
+       qb::app::data_source_window_sqlserver::连接, qb::app::data_source_window_sqlserver::SQLsever超级框,
+       qb::app::data_source_window_sqlserver::sqlserver按钮, "[goods]"},
+      {qb::app::data_source_wizard::DB2单选框, "数据源窗口_DB2 数据库",
+       qb::app::data_source_window_db2::DB2连接按钮, qb::app::data_source_window_db2::DB2超级框,
+       qb::app::data_source_window_db2::DB2执行sql按钮, "\"DB2INST1\".\"GOODS\""},
   };
   for (const Kind& k : kinds) {
     SCOPED_TRACE(k.title);
@@ -541,24 +579,24 @@ TEST_F(ServerWindowTest, SqlServerAndDb2ReadFailuresAndEmptyStatementsChangeNoth
             {"select count(*) from (select code from goods where 1=0) TARVO", {{""}, {{"0"}}}},
             {"select code from goods where 1=0", {{"code"}, {}}}});
     throughWizard(k.radio, k.title, [&](QWidget& w) {
-      typeInto(w, "服务器地址编辑框", u("srv"));
-      typeInto(w, "数据库编辑框", u("shop"));
+      typeInto(w, qb::app::data_source_window_db2::服务器地址编辑框, u("srv"));
+      typeInto(w, qb::app::data_source_window_db2::数据库编辑框, u("shop"));
       click(w, k.connect);
-      const QString counted = labelText(w, "数量标签");
+      const QString counted = labelText(w, qb::app::input_print_window::数量标签);
       EXPECT_TRUE(counted.contains(u("30"))) << counted.toStdString();
-      clickItem(w, "字段名列表框", 0);
+      clickItem(w, qb::app::data_source_window_access::字段名列表框, 0);
       EXPECT_EQ(dialogs().messageTexts().back(), u("当前字段没有取出记录！"));
-      EXPECT_EQ(labelText(w, "数量标签"), counted);
+      EXPECT_EQ(labelText(w, qb::app::input_print_window::数量标签), counted);
       const std::size_t messages = dialogs().messageTexts().size();
-      click(w, "sql单选框1");
+      click(w, qb::app::data_source_window_db2::sql单选框1);
       for (const char* statement : {"select code from goods where 1=0", "select nothing from nowhere"}) {
-        typeInto(w, "sql编辑框", u(statement));
+        typeInto(w, qb::app::data_source_window_custom::sql编辑框, u(statement));
         click(w, k.run);
         EXPECT_EQ(dialogs().messageTexts().size(), messages) << statement;
-        EXPECT_EQ(labelText(w, "数量标签"), counted) << statement;
+        EXPECT_EQ(labelText(w, qb::app::input_print_window::数量标签), counted) << statement;
         EXPECT_TRUE(titles(w, k.grid).isEmpty()) << statement;
       }
-      click(w, "取消");
+      click(w, qb::app::data_source_wizard::取消);
     });
   }
 }
@@ -567,12 +605,12 @@ TEST_F(ServerWindowTest, SqlServerAndDb2ReadFailuresAndEmptyStatementsChangeNoth
 // connected: it says so, as a connection refused does, and stores nothing.
 TEST_F(ServerWindowTest, ACustomConnectionWhoseTablesDoNotListHasFailed) {
   answer({}, true);
-  throughWizard("自定义单选框", "自定义数据源窗口", [&](QWidget& w) {
-    typeInto(w, "连接文本编辑框", u("DSN=shop"));
-    click(w, "自定义连接");
-    EXPECT_EQ(statusOf(w, "自定义状态条"), u(" 数据库连接失败！"));
-    EXPECT_FALSE(w.findChild<QWidget*>(u("分组框2"))->isEnabled());
-    click(w, "确认");
+  throughWizard(qb::app::data_source_wizard::自定义单选框, "自定义数据源窗口", [&](QWidget& w) {
+    typeInto(w, qb::app::data_source_window_custom::连接文本编辑框, u("DSN=shop"));
+    click(w, qb::app::data_source_window_custom::自定义连接);
+    EXPECT_EQ(statusOf(w, qb::app::data_source_window_custom::自定义状态条), u(" 数据库连接失败！"));
+    EXPECT_FALSE(qb::platform::findControl<QWidget>(w, qb::app::source_window::分组框2)->isEnabled());
+    click(w, qb::editor::combined_data_window::确认);
   });
   EXPECT_TRUE(doc().objectList.empty());
 }

@@ -16,6 +16,7 @@
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
+#include "app/frame/main_window_names.h"
 #include "app/frame/services.h"
 #include "app/shell/main_window.h"
 #include "document/label_document.h"
@@ -30,8 +31,6 @@ namespace app = qb::app;
 namespace document = qb::document;
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 const std::string kExample = std::string(QB_SOURCE_DIR) + "/examples/sample-labels.qbx";
 
@@ -121,8 +120,8 @@ TEST_F(DesignCanvasTest, ZoomChangesThePictureAndTheReadouts) {
   const QImage zoomedIn = picture();
   EXPECT_NE(zoomedIn, atStart);
   const QString readout = QString::number(std::lround((start + 0.25) * 100)) + "%";
-  EXPECT_EQ(window->control<QLabel>(u("状缩放框"))->text(), readout);
-  EXPECT_EQ(window->control<QComboBox>(u("缩放组合框"))->currentText(), readout);
+  EXPECT_EQ(window->control<QLabel>(qb::app::main_window::状缩放框)->text(), readout);
+  EXPECT_EQ(window->control<QComboBox>(qb::app::main_window::缩放组合框)->currentText(), readout);
   window->zoomOut();
   QApplication::processEvents();
   EXPECT_FLOAT_EQ(doc().zoomFactor, start);
@@ -136,7 +135,7 @@ TEST_F(DesignCanvasTest, ZoomChangesThePictureAndTheReadouts) {
 TEST_F(DesignCanvasTest, ScrollBarsMoveTheView) {
   open(kExample);
   const QImage before = picture();
-  auto* bar = window->control<QScrollBar>(u("横向滚动条1"));
+  auto* bar = window->control<QScrollBar>(qb::app::main_window::横向滚动条1);
   bar->setValue(bar->value() + 2000);
   QApplication::processEvents();
   EXPECT_NE(picture(), before);
@@ -168,12 +167,12 @@ TEST_F(DesignCanvasTest, CursorMarksFollowTheMouseOverTheCanvas) {
   QMouseEvent move(QEvent::MouseMove, QPointF(120, 80), canvas->mapToGlobal(QPointF(120, 80)), Qt::NoButton,
                    Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(canvas, &move);
-  QWidget* top = window->control(u("光标上"));
-  QWidget* left = window->control(u("光标左"));
-  QWidget* ruler = window->control(u("横尺子画板"));
+  QWidget* top = window->control(qb::app::main_window::光标上);
+  QWidget* left = window->control(qb::app::main_window::光标左);
+  QWidget* ruler = window->control(qb::app::main_window::横尺子画板);
   EXPECT_FALSE(top->isHidden());
   EXPECT_EQ(top->x(), ruler->x() + 120);
-  EXPECT_EQ(left->y(), window->control(u("纵尺子画板"))->y() + 80);
+  EXPECT_EQ(left->y(), window->control(qb::app::main_window::纵尺子画板)->y() + 80);
 }
 
 TEST_F(DesignCanvasTest, LabelWithEveryObjectTypeAtActualSizeAndZoomed) {

@@ -14,11 +14,13 @@
 #include "app/canvas/design_canvas.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
+#include "app/frame/main_window_names.h"
 #include "app/shell/draw_tool_strip.h"
 #include "app/shell/main_window.h"
 #include "document/label_document.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/tools/tool_defaults.h"
 #include "editor/tools/tool_panel_reset.h"
 #include "platform/text.h"
@@ -54,7 +56,7 @@ class DrawToolsTest : public qb::apptest::FrameTest {
     window.reset();
     FrameTest::TearDown();
   }
-  QToolBar* strip() { return window->control<QToolBar>(u("画图工具条组件")); }
+  QToolBar* strip() { return window->control<QToolBar>(qb::app::main_window::画图工具条组件); }
   void clickTool(int index) {
     QAction* a = strip()->actions().at(index);
     QWidget* button = strip()->widgetForAction(a);
@@ -89,12 +91,14 @@ class DrawToolsTest : public qb::apptest::FrameTest {
   // What the user set on the code pages before drawing: the symbology and its module size.
   void chooseCodes() {
     qb::editor::PanelControls& c = qb::editor::canvasEditor().controls();
-    qb::editor::selectFirstItemByValue(c, "二维_条码类型组合框", 101);
-    c.setText("二维条码窄单元值", u("20"));
-    for (const char* combo : {"QR_纠错组合框", "QR_型号组合框", "QR_开始模式组合框", "QR_掩码组合框"})
+    qb::editor::selectFirstItemByValue(c, qb::editor::panel::二维_条码类型组合框, 101);
+    c.setText(qb::editor::panel::二维条码窄单元值, u("20"));
+    for (qb::platform::ControlName combo :
+         {qb::editor::panel::QR_纠错组合框, qb::editor::panel::QR_型号组合框,
+          qb::editor::panel::QR_开始模式组合框, qb::editor::panel::QR_掩码组合框})
       c.setCurrentIndex(combo, 0);
-    qb::editor::selectFirstItemByValue(c, "条码类型组合框", 33);
-    c.setText("条码窄单元值", u("13"));
+    qb::editor::selectFirstItemByValue(c, qb::editor::panel::条码类型组合框, 33);
+    c.setText(qb::editor::panel::条码窄单元值, u("13"));
   }
   QRect pixelBox(const doc::LabelObject& o) {
     const qb::render::MmPoint origin = window->designCanvas().view().canvasOrigin();
@@ -210,8 +214,10 @@ TEST_F(DrawToolsTest, CtrlKeepsTheTool) {
 
 TEST_F(DrawToolsTest, ToolbarsLookedAt) {
   qb::apptest::screenshot(*window, "main_window_toolbars");
-  for (const char* bar : {"标准工具条组件", "对齐工具条组件", "画图工具条组件"}) {
-    auto* toolbar = window->control<QToolBar>(u(bar));
+  for (qb::platform::ControlName bar :
+       {qb::app::main_window::标准工具条组件, qb::app::main_window::对齐工具条组件,
+        qb::app::main_window::画图工具条组件}) {
+    auto* toolbar = window->control<QToolBar>(bar);
     ASSERT_TRUE(toolbar) << bar;
     for (QAction* a : toolbar->actions()) {
       if (a->isSeparator() || a->objectName().isEmpty() || !a->icon().availableSizes().size()) continue;

@@ -19,6 +19,7 @@
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
+#include "app/frame/main_window_names.h"
 #include "app/shell/document_views.h"
 #include "app/shell/main_window.h"
 #include "document/label_document.h"
@@ -39,15 +40,15 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 // The label is read in as a file is: the object list gets its lines then.
 class EditToolCommandsTest : public qb::apptest::FixtureWindowTest {
  protected:
-  QComboBox* combo() { return window->control<QComboBox>(u("图层组合框")); }
+  QComboBox* combo() { return window->control<QComboBox>(qb::app::main_window::图层组合框); }
   // The user's choice of a line, as the combo reports it.
   void choose(int line) {
     combo()->setCurrentIndex(line);
     emit combo()->activated(line);
     QApplication::processEvents();
   }
-  QString text(const char* box) { return window->control<QLineEdit>(u(box))->text(); }
-  int page() { return window->control<QTabWidget>(u("选择夹2"))->currentIndex(); }
+  QString text(qb::platform::ControlName box) { return window->control<QLineEdit>(box)->text(); }
+  int page() { return window->control<QTabWidget>(qb::app::main_window::选择夹2)->currentIndex(); }
 };
 
 TEST_F(EditToolCommandsTest, ObjectListShowsTheObjectsTopmostFirst) {
@@ -66,19 +67,20 @@ TEST_F(EditToolCommandsTest, ChoosingALineSelectsItsObject) {
   EXPECT_EQ(d.currentObject, 13) << "line 0 is the topmost object";
   EXPECT_TRUE(d.selection.empty());
   EXPECT_EQ(page(), 14 + 1);
-  EXPECT_EQ(text("状左边框"), "10.00 mm");
+  EXPECT_EQ(text(qb::app::main_window::状左边框), "10.00 mm");
   // The canvas sizes the code to its symbol: the box shows the stored size.
   const doc::LabelObject& code = d.objectList[12].object;
-  EXPECT_EQ(text("属性_总宽框"), QString::number((code.points[1].x - code.points[0].x) / 100.0, 'f', 2));
+  EXPECT_EQ(text(qb::app::main_window::属性_总宽框),
+            QString::number((code.points[1].x - code.points[0].x) / 100.0, 'f', 2));
   choose(10);  // object 3, the rectangle
   EXPECT_EQ(d.currentObject, 3);
   EXPECT_EQ(page(), 3 + 1);
-  EXPECT_EQ(text("状顶边框"), "2.00 mm");
+  EXPECT_EQ(text(qb::app::main_window::状顶边框), "2.00 mm");
   // The label page's line: nothing selected, the label page shown.
   choose(combo()->count() - 1);
   EXPECT_EQ(d.currentObject, 0);
   EXPECT_EQ(page(), 1);
-  EXPECT_EQ(text("状左边框"), "0.00 mm");
+  EXPECT_EQ(text(qb::app::main_window::状左边框), "0.00 mm");
   EXPECT_EQ(app::undoHistory().count(), start) << "choosing records nothing";
 }
 
@@ -120,19 +122,19 @@ TEST_F(EditToolCommandsTest, UndoWaitsForTheInPlaceEditor) {
   doc::LabelDocument& d = app::labelDocument();
   d.objectList[2].object.points[1].x = 4000;
   app::takeFrameSnapshot();
-  window->control(u("文字编辑框"))->show();
+  window->control(qb::app::main_window::文字编辑框)->show();
   app::runUndoCommand();
   EXPECT_EQ(app::labelDocument().objectList[2].object.points[1].x, 4000);
-  window->control(u("文字编辑框"))->hide();
+  window->control(qb::app::main_window::文字编辑框)->hide();
   app::runUndoCommand();
   EXPECT_EQ(app::labelDocument().objectList[2].object.points[1].x, 2100);
 }
 
 TEST_F(EditToolCommandsTest, PasteButtonLooks) {
   window->documentViews().showPasteButtonLook(true);
-  EXPECT_TRUE(app::buttonShowsEnabled(*window, "工具条_粘贴"));
+  EXPECT_TRUE(app::buttonShowsEnabled(*window, qb::app::main_window::工具条_粘贴));
   window->documentViews().showPasteButtonLook(false);
-  EXPECT_FALSE(app::buttonShowsEnabled(*window, "工具条_粘贴"));
+  EXPECT_FALSE(app::buttonShowsEnabled(*window, qb::app::main_window::工具条_粘贴));
 }
 
 TEST(CanvasCursorsTest, GuideCursorIsSetOncePerVisit) {

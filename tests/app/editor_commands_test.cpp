@@ -16,6 +16,8 @@
 #include "app/frame/command_registry.h"
 #include "app/settings/editor_settings.h"
 #include "editor/canvas/canvas_editor.h"
+#include "editor/panel/main_window_names.h"
+#include "platform/ui/named_controls.h"
 #include "render/canvas/editing_state.h"
 #include "support/started_program.h"
 #include "support/user_steps.h"
@@ -24,8 +26,6 @@ namespace qb::apptest {
 namespace {
 
 using app::Command;
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 constexpr int kRectangleTool = render::drawTool(document::ObjectType::Rectangle);
 constexpr int kTextTool = render::drawTool(document::ObjectType::Text);
@@ -58,11 +58,11 @@ class EditorCommandsTest : public StartedProgramTest {
   }
   // The status bar's position readouts, "x y".
   std::string readouts() {
-    const auto text = [this](const char* name) {
-      auto* box = window().findChild<QLineEdit*>(u(name));
+    const auto text = [this](platform::ControlName name) {
+      auto* box = platform::findControl<QLineEdit>(window(), name);
       return box ? box->text().toStdString() : std::string("(none)");
     };
-    return text("状左边框") + " " + text("状顶边框");
+    return text(editor::main_window::状左边框) + " " + text(editor::main_window::状顶边框);
   }
   // A readout pair as the status bar shows the corner (0.01 mm).
   static std::string shown(float left, float top) {

@@ -30,9 +30,16 @@
 #include <map>
 
 #include "app/canvas/canvas_context_menus.h"
+#include "app/frame/main_window_names.h"
 #include "app/help/help_window.h"
+#include "app/print_windows/print_settings_window_names.h"
+#include "app/templates/template_panel_names.h"
+#include "editor/combined/combined_data_window_names.h"
+#include "editor/panel/main_window_names.h"
+#include "editor/panel/panel_names.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/file_list_columns.h"
+#include "platform/ui/named_controls.h"
 #include "render/canvas/editing_state.h"
 #include "support/app_fixture.h"
 #include "support/program_windows.h"
@@ -76,7 +83,7 @@ class EverydayEntriesTest : public StartedProgramTest {
 };
 
 TEST_F(EverydayEntriesTest, TheStatusBarNamesThePrinterAndUndoWaitsForAChange) {
-  EXPECT_EQ(window().findChild<QLabel*>(u("状打印机框"))->text(), u("Quilbar PDF"));
+  EXPECT_EQ(platform::findControl<QLabel>(window(), app::main_window::状打印机框)->text(), u("Quilbar PDF"));
   EXPECT_FALSE(enabled("撤消(&U)")) << "an unchanged label has nothing to undo";
   EXPECT_FALSE(enabled("重做(&R)"));
   draw(kRectangleTool, 1000, 1000, 3000, 2000);
@@ -113,11 +120,11 @@ TEST_F(EverydayEntriesTest, UndoAndRedoMakeTheChangedObjectCurrent) {
   draw(kRectangleTool, 1000, 1000, 3000, 2000);
   draw(kRectangleTool, 4000, 3000, 6000, 5000);
   clickToSelect(1);
-  auto* width = window().findChild<QLineEdit*>(u("属性_总宽框"));
+  auto* width = platform::findControl<QLineEdit>(window(), editor::main_window::属性_总宽框);
   ASSERT_NE(width, nullptr);
   const QString drawnWidth = width->text();
   const float drawn = object(1).points[1].x - object(1).points[0].x;
-  typeKeysInto(window(), "属性_总宽框", u("35"));
+  typeKeysInto(window(), qb::app::main_window::属性_总宽框, u("35"));
   QTest::keyClick(width, Qt::Key_Return);
   QApplication::processEvents();
   const float changed = object(1).points[1].x - object(1).points[0].x;
@@ -140,11 +147,12 @@ TEST_F(EverydayEntriesTest, UndoAndRedoMakeTheChangedObjectCurrent) {
 TEST_F(EverydayEntriesTest, UndoAndRedoShowTheQrsOwnTextFont) {
   draw(kCode2DTool, 1000, 1000, 3000, 3000);
   const auto boxes = [this] {
-    return window().findChild<QComboBox*>(u("二维码字体组合框"))->currentText() + u(" ") +
-           window().findChild<QComboBox*>(u("二维码字号组合框"))->currentText();
+    return platform::findControl<QComboBox>(window(), editor::panel::二维码字体组合框)->currentText() +
+           u(" ") +
+           platform::findControl<QComboBox>(window(), editor::panel::二维码字号组合框)->currentText();
   };
   const QString drawn = boxes();
-  clickNamed(window(), "二维_条码90单选框");
+  clickNamed(window(), qb::editor::panel::二维_条码90单选框);
   ASSERT_EQ(boxes(), drawn);
   runMenu(window(), "撤消(&U)");
   EXPECT_EQ(doc().currentObject, 1);
@@ -192,18 +200,21 @@ TEST_F(EverydayEntriesTest, ALockedObjectsMenuGreysWhatItCannotDo) {
 // picture library's save says why in its tooltip), and the 帮助 of the
 // data-processing window opens the help over it.
 TEST_F(EverydayEntriesTest, PanelButtonsWithoutAnythingToActOnAreGrey) {
-  for (const char* name : {"编辑数据源按钮", "删除数据源按钮", "打开模板按钮", "保存当前选中图形按钮"}) {
-    QWidget* button = window().findChild<QWidget*>(u(name));
+  for (platform::ControlName name :
+       {app::main_window::编辑数据源按钮, app::main_window::删除数据源按钮, app::template_panel::打开模板按钮,
+        app::main_window::保存当前选中图形按钮}) {
+    QWidget* button = platform::findControl<QWidget>(window(), name);
     ASSERT_NE(button, nullptr) << name;
     EXPECT_FALSE(button->isEnabled()) << name;
   }
-  EXPECT_FALSE(window().findChild<QWidget*>(u("保存当前选中图形按钮"))->toolTip().isEmpty());
+  EXPECT_FALSE(
+      platform::findControl<QWidget>(window(), app::main_window::保存当前选中图形按钮)->toolTip().isEmpty());
   draw(kBarcodeTool, 1000, 1000, 5000, 3000);
   bool helpShown = false;
   EXPECT_TRUE(answerModalWindow(
-      "数据特殊处理", [this] { clickNamed(window(), "一维码_特殊处理"); },
+      "数据特殊处理", [this] { clickNamed(window(), qb::editor::panel::一维码_特殊处理); },
       [&helpShown](QDialog& w) {
-        clickNamed(w, "帮助");
+        clickNamed(w, qb::editor::combined_data_window::帮助);
         helpShown = app::helpWindow().isVisible();
         app::closeHelpWindow();
         w.reject();
@@ -215,7 +226,7 @@ TEST_F(EverydayEntriesTest, PanelButtonsWithoutAnythingToActOnAreGrey) {
 // its icon opens the window of the kind its page shows, as ↑连接设置↓ does.
 TEST_F(EverydayEntriesTest, ADoubleClickOnANewSourceOpensTheKindThePageShows) {
   draw(render::drawTool(document::ObjectType::DataSource), 1000, 1000, 1600, 1600);
-  clickNamed(window(), "数据源2_Excel表格选框");
+  clickNamed(window(), qb::editor::panel::数据源2_Excel表格选框);
   const document::LabelObject& source = last();
   const QPoint icon =
       at((source.points[0].x + source.points[1].x) / 2, (source.points[0].y + source.points[1].y) / 2);
@@ -237,10 +248,10 @@ TEST_F(EverydayEntriesTest, ADoubleClickOnANewSourceOpensTheKindThePageShows) {
 
 TEST_F(EverydayEntriesTest, ANewTextsSerialShowsTheStepItCountsBy) {
   draw(kTextTool, 1000, 1000, 4000, 1600);
-  clickNamed(window(), "高级_流水号文本单选框2");
+  clickNamed(window(), qb::editor::panel::高级_流水号文本单选框2);
   EXPECT_EQ(last().text->contentMode, 2);
   EXPECT_EQ(last().text->serial.step, 1);
-  EXPECT_EQ(window().findChild<QLineEdit*>(u("高级文字_增减量框"))->text(), u("1"));
+  EXPECT_EQ(platform::findControl<QLineEdit>(window(), editor::panel::高级文字_增减量框)->text(), u("1"));
 }
 
 // 另存为 into a folder of the home: the next file dialogs (打开, the
@@ -273,7 +284,7 @@ TEST_F(EverydayEntriesTest, ThePrintSettingsShowTheWholeSheet) {
   const bool shown = answerModalWindow(
       "打印设置", [this] { window().menuAction(u("打印设置(&U)"))->trigger(); },
       [](QDialog& w) {
-        auto* sheet = w.findChild<QLabel*>(u("画板1"));
+        auto* sheet = platform::findControl<QLabel>(w, app::print_settings_window::画板1);
         ASSERT_NE(sheet, nullptr);
         ASSERT_FALSE(sheet->pixmap().isNull());
         const QRect inside = sheet->contentsRect();

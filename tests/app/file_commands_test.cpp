@@ -14,6 +14,7 @@
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
+#include "app/frame/main_window_names.h"
 #include "app/shell/document_views.h"
 #include "app/shell/main_window.h"
 #include "document/label_document.h"
@@ -37,8 +38,8 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 class FileCommandsTest : public qb::apptest::LabelFileWindowTest {
  protected:
-  bool undoLooksEnabled() { return app::buttonShowsEnabled(*window, "工具条_撤消"); }
-  bool redoLooksEnabled() { return app::buttonShowsEnabled(*window, "工具条_重做"); }
+  bool undoLooksEnabled() { return app::buttonShowsEnabled(*window, qb::app::main_window::工具条_撤消); }
+  bool redoLooksEnabled() { return app::buttonShowsEnabled(*window, qb::app::main_window::工具条_重做); }
 };
 
 }  // namespace
@@ -47,8 +48,9 @@ TEST_F(FileCommandsTest, FileCommandsWithOwnersAreEnabled) {
   for (const char* entry : {"打开(&O)", "保存(&S)", "关闭(&C)", "撤消(&U)", "重做(&R)"})
     EXPECT_TRUE(window->menuAction(u(entry))->isEnabled()) << entry;
   // The undo button is live exactly while it looks so: while there is a step to undo.
-  EXPECT_EQ(window->menuAction(u("工具条_撤消"))->isEnabled(), undoLooksEnabled());
-  EXPECT_EQ(window->menuAction(u("工具条_撤消"))->isEnabled(), app::undoHistory().canUndo());
+  EXPECT_EQ(window->menuAction(qb::app::main_window::工具条_撤消.text())->isEnabled(), undoLooksEnabled());
+  EXPECT_EQ(window->menuAction(qb::app::main_window::工具条_撤消.text())->isEnabled(),
+            app::undoHistory().canUndo());
   // New belongs to the new-label commands (tests/app/new_label_test.cpp).
   EXPECT_FALSE(window->menuAction(u("新建(&N)"))->isEnabled());
 }
@@ -63,7 +65,7 @@ TEST_F(FileCommandsTest, OpenReadsTheLabelAndShowsItsPath) {
   EXPECT_EQ(document().documentModified, 0);
   EXPECT_EQ(document().currentFilePath, path);
   EXPECT_EQ(window->windowTitle(), u("Quilbar 通用条码标签设计系统 - ") + qb::platform::toQString(path));
-  EXPECT_EQ(window->control<QTabWidget>(u("选择夹2"))->currentIndex(), 1);
+  EXPECT_EQ(window->control<QTabWidget>(qb::app::main_window::选择夹2)->currentIndex(), 1);
   // A fresh history: one state, nothing to undo or redo.
   EXPECT_EQ(app::undoHistory().count(), 1);
   EXPECT_FALSE(undoLooksEnabled());
@@ -308,7 +310,7 @@ TEST_F(FileCommandsTest, UndoAndRedoStepThroughTwoEdits) {
   EXPECT_TRUE(undoLooksEnabled());
   EXPECT_FALSE(redoLooksEnabled());
 
-  window->menuAction(u("工具条_撤消"))->trigger();
+  window->menuAction(qb::app::main_window::工具条_撤消.text())->trigger();
   EXPECT_EQ(document().labelPage.width, 20.0f);
   EXPECT_TRUE(undoLooksEnabled());
   EXPECT_TRUE(redoLooksEnabled());
@@ -330,8 +332,8 @@ TEST_F(FileCommandsTest, UndoAndRedoStepThroughTwoEdits) {
 }
 
 TEST_F(FileCommandsTest, OpenCentresTheViewAndUndoKeepsIt) {
-  auto* across = window->control<QScrollBar>(u("横向滚动条1"));
-  auto* down = window->control<QScrollBar>(u("纵向滚动条1"));
+  auto* across = window->control<QScrollBar>(qb::app::main_window::横向滚动条1);
+  auto* down = window->control<QScrollBar>(qb::app::main_window::纵向滚动条1);
   // The bars run from 0 to 32767; an open puts both in the middle.
   EXPECT_EQ(across->maximum(), 32767);
   across->setValue(7);

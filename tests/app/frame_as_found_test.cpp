@@ -23,24 +23,32 @@
 #include "app/common/small_dialogs.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
+#include "app/frame/main_window_names.h"
 #include "app/help/about_help.h"
 #include "app/help/help_window.h"
+#include "app/help/help_window_names.h"
 #include "app/language/translation.h"
 #include "app/print_windows/images_window.h"
+#include "app/print_windows/images_window_names.h"
 #include "app/print_windows/input_print_window.h"
+#include "app/print_windows/input_print_window_names.h"
 #include "app/print_windows/printer_entries.h"
 #include "app/settings/login.h"
 #include "app/settings/settings_window.h"
+#include "app/settings/settings_window_names.h"
 #include "app/shell/main_window.h"
 #include "app/shell/menu_commands.h"
 #include "app/shell/start_window.h"
 #include "app/shell/ui_language.h"
+#include "app/templates/template_panel_names.h"
 #include "document/content_modes.h"
 #include "document/label_document.h"
 #include "editor/canvas/canvas_editor.h"
+#include "editor/panel/main_window_names.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "print/document_images.h"
 #include "support/app_fixture.h"
 #include "support/command_stand_ins.h"
@@ -99,7 +107,7 @@ class FrameAsFound : public qb::apptest::FrameTest {
 TEST_F(FrameAsFound, LanguageMenuSwitchesEveryOpenWindowAndIsStored) {
   app::SettingsWindow settings(window.get());
   settings.show();
-  auto* backup = settings.findChild<QCheckBox*>(u("自动备份"));
+  auto* backup = settings.findChild<QCheckBox*>(qb::app::settings_window::自动备份.text());
   ASSERT_NE(backup, nullptr);
   const QString backupCaption = backup->text();
 
@@ -135,7 +143,7 @@ TEST_F(FrameAsFound, LanguageMenuSwitchesEveryOpenWindowAndIsStored) {
 TEST_F(FrameAsFound, ComboListsComeBackInSimplifiedChinese) {
   // The size combo stands in for the property panel's.
   auto* sizes = new QComboBox(window->client());
-  sizes->setObjectName(u("全局字号组合框"));
+  qb::platform::named(sizes, qb::editor::main_window::全局字号组合框);
   sizes->addItems({u("8"), u("72")});
   for (const char* name : {"初号", "小初", "一号", "小一", "二号", "小二", "三号", "小三", "四号", "小四",
                            "五号", "小五", "六号", "小六", "七号"})
@@ -152,7 +160,7 @@ TEST_F(FrameAsFound, ComboListsComeBackInSimplifiedChinese) {
 
 TEST_F(FrameAsFound, TextsWrittenAfterATranslationAreNotTakenBack) {
   app::switchUiLanguage(1);
-  auto* printer = window->control<QLabel>(u("状打印机框"));
+  auto* printer = window->control<QLabel>(qb::app::main_window::状打印机框);
   printer->setText(u("Office"));
   app::switchUiLanguage(0);
   EXPECT_EQ(printer->text(), u("Office"));
@@ -228,13 +236,13 @@ TEST_F(FrameAsFound, EveryShortcutBelongsToOneMainMenuEntry) {
 TEST_F(FrameAsFound, BothZoomReadoutsFollowAZoomACommandMade) {
   recorded.replace(app::Command::zoomToFitCommand, [](int) { app::labelDocument().zoomFactor = 0.5f; });
   entry("页面适合窗口")->trigger();
-  EXPECT_EQ(window->control<QComboBox>(u("缩放组合框"))->currentText(), u("50%"));
-  EXPECT_EQ(window->control<QLabel>(u("状缩放框"))->text(), u("50%"));
-  window->menuAction(u("工具条_页面适合窗口"))->trigger();
-  EXPECT_EQ(window->control<QLabel>(u("状缩放框"))->text(), u("50%"));
+  EXPECT_EQ(window->control<QComboBox>(qb::app::main_window::缩放组合框)->currentText(), u("50%"));
+  EXPECT_EQ(window->control<QLabel>(qb::app::main_window::状缩放框)->text(), u("50%"));
+  window->menuAction(qb::app::main_window::工具条_页面适合窗口.text())->trigger();
+  EXPECT_EQ(window->control<QLabel>(qb::app::main_window::状缩放框)->text(), u("50%"));
   entry("放大")->trigger();
-  EXPECT_EQ(window->control<QComboBox>(u("缩放组合框"))->currentText(),
-            window->control<QLabel>(u("状缩放框"))->text());
+  EXPECT_EQ(window->control<QComboBox>(qb::app::main_window::缩放组合框)->currentText(),
+            window->control<QLabel>(qb::app::main_window::状缩放框)->text());
 }
 
 // ---- windows on a 1024 x 768 screen ----
@@ -264,7 +272,7 @@ TEST_F(FrameAsFound, EveryWindowFitsASmallScreen) {
     qb::apptest::screenshot(w, "settings_window");
     expectFitsAndMnemonicsReachTheirBoxes(w, "系统设置");
     // What no longer fits scrolls: the buttons stay in view.
-    auto* ok = w.findChild<QWidget*>(u("确认"));
+    auto* ok = qb::platform::findControl<QWidget>(w, qb::app::settings_window::确认);
     w.show();
     EXPECT_LE(ok->mapTo(&w, QPoint(0, ok->height())).y(), w.height());
   }
@@ -273,8 +281,10 @@ TEST_F(FrameAsFound, EveryWindowFitsASmallScreen) {
     app::ImagesWindow w(source);
     qb::apptest::screenshot(w, "print_to_images_window");
     expectFitsAndMnemonicsReachTheirBoxes(w, "打印到图片");
-    EXPECT_EQ(w.findChild<QLabel*>(u("标签4"))->buddy(), w.findChild<QWidget*>(u("名称编辑框")));
-    EXPECT_EQ(w.findChild<QLabel*>(u("目录标签"))->buddy(), w.findChild<QWidget*>(u("目录编辑框")));
+    EXPECT_EQ(qb::platform::findControl<QLabel>(w, qb::app::images_window::标签4)->buddy(),
+              qb::platform::findControl<QWidget>(w, qb::app::images_window::名称编辑框));
+    EXPECT_EQ(qb::platform::findControl<QLabel>(w, qb::app::images_window::目录标签)->buddy(),
+              qb::platform::findControl<QWidget>(w, qb::app::images_window::目录编辑框));
   }
   {
     app::AboutWindow w;
@@ -311,7 +321,7 @@ TEST_F(FrameAsFound, EveryWindowFitsASmallScreen) {
     expectFitsAndMnemonicsReachTheirBoxes(w, "输入打印");
     ASSERT_EQ(w.inputBoxes().size(), 40u);
     w.show();
-    QWidget* print = w.findChild<QWidget*>(u("打印按钮1"));
+    QWidget* print = qb::platform::findControl<QWidget>(w, qb::app::input_print_window::打印按钮1);
     EXPECT_LE(print->geometry().bottom(), w.height());
     auto* scroll = w.findChild<QScrollArea*>();
     ASSERT_NE(scroll, nullptr);
@@ -329,12 +339,14 @@ TEST_F(FrameAsFound, TheMainWindowOnALargeScreen) {
   app::layoutMainWindowControls(*window);
   QApplication::processEvents();
   qb::apptest::screenshot(*window, "main_window");
-  EXPECT_EQ(window->control<QComboBox>(u("缩放组合框"))->currentText(),
-            window->control<QLabel>(u("状缩放框"))->text());
+  EXPECT_EQ(window->control<QComboBox>(qb::app::main_window::缩放组合框)->currentText(),
+            window->control<QLabel>(qb::app::main_window::状缩放框)->text());
   // The status bar and the panel end inside the client area.
   const QRect client = window->client()->rect();
-  for (const char* name : {"状态条组件", "总选择夹", "主画板组件"})
-    EXPECT_TRUE(client.contains(window->control(u(name))->geometry())) << name;
+  for (qb::platform::ControlName name : std::initializer_list<qb::platform::ControlName>{
+           qb::app::main_window::状态条组件, qb::app::main_window::总选择夹,
+           qb::app::main_window::主画板组件})
+    EXPECT_TRUE(client.contains(window->control(name)->geometry())) << name;
 }
 
 TEST_F(FrameAsFound, PanelPagesKeepTheirControlsApart) {
@@ -345,22 +357,23 @@ TEST_F(FrameAsFound, PanelPagesKeepTheirControlsApart) {
     app::layoutMainWindowControls(*window);
     // The page scroll bar is shown only when the pages need it, and then
     // runs the whole height of their container.
-    QWidget* scroll = window->control(u("页面滚动条"));
-    QWidget* container = window->control(u("容器选择夹"));
+    QWidget* scroll = window->control(qb::app::main_window::页面滚动条);
+    QWidget* container = window->control(qb::app::main_window::容器选择夹);
     if (!scroll->isHidden()) {
       EXPECT_EQ(scroll->y(), 0);
       EXPECT_EQ(scroll->height(), container->height());
     }
     // The picture library's two buttons stand side by side below the list.
-    QWidget* list = window->control(u("缩略图列表框"));
-    QWidget* import = window->control(u("打开图形文件按钮"));
-    QWidget* save = window->control(u("保存当前选中图形按钮"));
+    QWidget* list = window->control(qb::app::main_window::缩略图列表框);
+    QWidget* import = window->control(qb::app::main_window::打开图形文件按钮);
+    QWidget* save = window->control(qb::app::main_window::保存当前选中图形按钮);
     EXPECT_EQ(save->y(), import->y());
     EXPECT_GE(save->y(), list->geometry().bottom());
     EXPECT_FALSE(save->geometry().intersects(list->geometry()));
   }
-  for (const char* tree : {"数据源树型框", "模板树型框"})
-    EXPECT_TRUE(window->control<QTreeWidget>(u(tree))->isHeaderHidden()) << tree;
+  for (qb::platform::ControlName tree : std::initializer_list<qb::platform::ControlName>{
+           qb::app::main_window::数据源树型框, qb::app::template_panel::模板树型框})
+    EXPECT_TRUE(window->control<QTreeWidget>(tree)->isHeaderHidden()) << tree;
 }
 
 // ---- help ----
@@ -387,7 +400,7 @@ TEST_F(HelpInTheProgram, TopicsShowInTheProgramsOwnWindow) {
   EXPECT_TRUE(help.browser()->toPlainText().contains(u("分辨率")));
   qb::apptest::screenshot(help, "help_window");
   // The contents page links to every topic; a link opens in the same window.
-  help.findChild<QAbstractButton*>(u("目录按钮"))->click();
+  help.findChild<QAbstractButton*>(qb::app::help_window::目录按钮.text())->click();
   EXPECT_TRUE(help.browser()->source().toLocalFile().endsWith(u("/help/index.htm")));
   emit help.browser()->anchorClicked(QUrl(u("jqcz/6.htm")));
   EXPECT_TRUE(help.browser()->source().toLocalFile().endsWith(u("/help/jqcz/6.htm")));

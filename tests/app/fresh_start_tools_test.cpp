@@ -16,9 +16,12 @@
 #include <algorithm>
 
 #include "app/canvas/draw_tool_choice.h"
+#include "app/frame/main_window_names.h"
 #include "app/shell/draw_tool_strip.h"
 #include "document/label_document.h"
+#include "editor/panel/panel_names.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "render/canvas/editing_state.h"
 #include "support/decode.h"
 #include "support/started_program.h"
@@ -82,7 +85,7 @@ class FreshStartToolsTest : public StartedProgramTest {
     if (d.tool == 6) {
       // A new paragraph opens its editor in place: the user types the words
       // and clicks beside the label to end.
-      auto* editor = window().findChild<QTextEdit*>(u("文字编辑框"));
+      auto* editor = platform::findControl<QTextEdit>(window(), app::main_window::文字编辑框);
       ASSERT_TRUE(editor && editor->isVisible()) << "no editor for the paragraph";
       typeText(editor, u("段落 Quilbar"));
       const QPoint beside = at(-2000, -2000);
@@ -91,15 +94,16 @@ class FreshStartToolsTest : public StartedProgramTest {
       release(beside);
     }
     if (!d.type.isEmpty()) {
-      const char* list = d.tool == kBarcodeTool ? "条码类型组合框" : "二维_条码类型组合框";
+      const qb::platform::ControlName list =
+          d.tool == kBarcodeTool ? qb::editor::panel::条码类型组合框 : qb::editor::panel::二维_条码类型组合框;
       pickItem(window(), list, d.type);
     }
   }
 
   // The text of every item of a type list, as the user finds them.
-  QStringList typeList(const char* combo) {
+  QStringList typeList(platform::ControlName combo) {
     QStringList items;
-    auto* list = window().findChild<QComboBox*>(u(combo));
+    auto* list = platform::findControl<QComboBox>(window(), combo);
     for (int i = 0; list && i < list->count(); ++i) items << list->itemText(i);
     return items;
   }
@@ -235,7 +239,7 @@ TEST_F(FreshStartToolsTest, EveryObjectTypeDrawsSavesAndPrints) {
 }
 
 TEST_F(FreshStartToolsTest, EveryLinearSymbologyDrawsSavesPrintsAndDecodes) {
-  const QStringList types = typeList("条码类型组合框");
+  const QStringList types = typeList(editor::panel::条码类型组合框);
   ASSERT_GT(types.size(), 30);
   // Five to a label; each further label made with 新建.
   for (qsizetype start = 0; start < types.size(); start += 5) {
@@ -248,7 +252,7 @@ TEST_F(FreshStartToolsTest, EveryLinearSymbologyDrawsSavesPrintsAndDecodes) {
 }
 
 TEST_F(FreshStartToolsTest, EveryTwoDimensionalSymbologyDrawsSavesPrintsAndDecodes) {
-  const QStringList types = typeList("二维_条码类型组合框");
+  const QStringList types = typeList(editor::panel::二维_条码类型组合框);
   ASSERT_EQ(types.size(), 8);
   std::vector<Drawn> drawing;
   for (qsizetype i = 0; i < types.size(); ++i) {
@@ -271,15 +275,16 @@ TEST_F(SmallLabelTest, TheCanvasShowsTheDataMatrixThatPrintsAtEveryZoom) {
   chooseTool(kCode2DTool);
   drag(at(500, 500), at(2000, 2000));
   ASSERT_EQ(objects(), 1);
-  pickItem(window(), "二维_条码类型组合框", u("Data Matrix"));
-  typeKeysInto(window(), "二维_条码数字编辑框", u("QB-DM-0001 zoom"));
-  QTest::keyClick(window().findChild<QWidget*>(u("二维_条码数字编辑框")), Qt::Key_Return);
+  pickItem(window(), qb::editor::panel::二维_条码类型组合框, u("Data Matrix"));
+  typeKeysInto(window(), qb::editor::panel::二维_条码数字编辑框, u("QB-DM-0001 zoom"));
+  QTest::keyClick(platform::findControl<QWidget>(window(), editor::panel::二维_条码数字编辑框),
+                  Qt::Key_Return);
   ASSERT_EQ(object(1).code2d->data, "QB-DM-0001 zoom");
   for (const char* size : {"自动_正方形", "自动_长方形", "24 x 24", "12 x 36"}) {
     SCOPED_TRACE(size);
-    pickItem(window(), "缩放组合框", u("100%"));
+    pickItem(window(), qb::app::main_window::缩放组合框, u("100%"));
     clickToSelect(1, 100);
-    pickItem(window(), "DataMatrix_大小", u(size));
+    pickItem(window(), qb::editor::panel::DataMatrix_大小, u(size));
     ASSERT_EQ(object(1).runtimeFlag, 1) << "the code did not encode";
     const std::vector<fs::path> pdfs = printFromMenu(*program);
     ASSERT_EQ(pdfs.size(), 1u);
@@ -291,7 +296,7 @@ TEST_F(SmallLabelTest, TheCanvasShowsTheDataMatrixThatPrintsAtEveryZoom) {
     }
     for (const char* zoom : {"75%", "100%", "150%", "200%", "250%", "300%", "350%", "400%"}) {
       SCOPED_TRACE(zoom);
-      pickItem(window(), "缩放组合框", u(zoom));
+      pickItem(window(), qb::app::main_window::缩放组合框, u(zoom));
       const QPoint away = at(-300, -300);
       moveTo(away);
       press(away);
@@ -336,7 +341,7 @@ TEST_F(SmallLabelTest, BarcodeDigitsStayInsideTheBoxAndTheBoxOnTheLabel) {
   };
   digitsInside();
   clickToSelect(1, 100);
-  QAction* pageTop = window().findChild<QAction*>(u("工具条_页面顶对齐"));
+  QAction* pageTop = platform::findControl<QAction>(window(), app::main_window::工具条_页面顶对齐);
   ASSERT_NE(pageTop, nullptr);
   pageTop->trigger();
   EXPECT_FLOAT_EQ(object(1).points[0].y, 0);
@@ -347,7 +352,7 @@ TEST_F(SmallLabelTest, BarcodeDigitsStayInsideTheBoxAndTheBoxOnTheLabel) {
   const QPoint grip = at(object(1).points[0].x + 300, object(1).points[0].y + 300);
   drag(grip, at(object(1).points[0].x + 1500, object(1).points[0].y + 1800));
   clickToSelect(1, 100);
-  pickItem(window(), "条码类型组合框", u("UPC-A"));
+  pickItem(window(), qb::editor::panel::条码类型组合框, u("UPC-A"));
   const auto& p = object(1).points;
   EXPECT_GE(std::min(p[0].x, p[1].x), 0);
   EXPECT_LE(std::max(p[0].x, p[1].x), 4000);

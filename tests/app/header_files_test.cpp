@@ -19,15 +19,21 @@
 #include <functional>
 
 #include "app/frame/label_history.h"
+#include "app/print_windows/header_window_names.h"
+#include "app/print_windows/page_range_window_names.h"
 #include "app/print_windows/preview_window.h"
+#include "app/print_windows/preview_window_names.h"
 #include "app/print_windows/print_service.h"
+#include "app/print_windows/print_settings_window_names.h"
 #include "app/shell/main_window.h"
 #include "barcode/linear/check_digits.h"
 #include "document/label_document.h"
+#include "editor/combined/combined_data_window_names.h"
 #include "file/label_file_reader.h"
 #include "platform/paths.h"
 #include "platform/print/printer.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "print/print_mode.h"
 #include "support/app_fixture.h"
 #include "support/decode.h"
@@ -98,8 +104,8 @@ bool answerWindow(const QString& title, const std::function<void()>& open,
 }
 
 template <typename T>
-T* in(QWidget& window, const char* name) {
-  T* w = window.findChild<T*>(u(name));
+T* in(QWidget& window, qb::platform::ControlName name) {
+  T* w = qb::platform::findControl<T>(window, name);
   EXPECT_NE(w, nullptr) << name;
   return w;
 }
@@ -118,7 +124,7 @@ void chooseTab(QWidget& window, const QString& title) {
   ADD_FAILURE() << "no tab " << title.toStdString();
 }
 
-void retype(QWidget& window, const char* name, const QString& text) {
+void retype(QWidget& window, qb::platform::ControlName name, const QString& text) {
   qb::apptest::retypeBox(in<QLineEdit>(window, name), text);
 }
 
@@ -160,8 +166,8 @@ class HeaderFilesProgram : public qb::apptest::StartedProgramTest {
     const bool asked = answerWindow(
         u("打印页码设置"), [&] { window().menuAction(u("打印"))->trigger(); },
         [](QDialog& pages) {
-          clickInWindow(pages, "单选框1");
-          clickInWindow(pages, "确认");
+          clickInWindow(pages, qb::app::page_range_window::单选框1);
+          clickInWindow(pages, qb::app::print_settings_window::确认);
         });
     EXPECT_TRUE(asked) << "the page-range window";
   }
@@ -181,20 +187,20 @@ TEST_F(HeaderChosenByTheUser, HeaderFileChosenInTheWindowsPrintsOnEveryPage) {
       u("打印设置"), [&] { window().menuAction(u("打印设置(&U)"))->trigger(); },
       [](QDialog& settings) {
         chooseTab(settings, u("高级"));
-        clickInWindow(settings, "打印页眉");
+        clickInWindow(settings, qb::app::print_settings_window::打印页眉);
         const bool header = answerWindow(
-            u("页眉设置"), [&] { clickInWindow(settings, "页眉设置按钮"); },
+            u("页眉设置"), [&] { clickInWindow(settings, qb::app::print_settings_window::页眉设置按钮); },
             [](QDialog& window) {
-              clickInWindow(window, "页眉_文件单选框");
+              clickInWindow(window, qb::app::header_window::页眉_文件单选框);
               // Beside the label, as the box's tip says.
-              retype(window, "眉文件路径框", u("head"));
-              retype(window, "眉顶边距编辑框", u("10"));
-              retype(window, "眉左边距编辑框", u("10"));
+              retype(window, qb::app::header_window::眉文件路径框, u("head"));
+              retype(window, qb::app::header_window::眉顶边距编辑框, u("10"));
+              retype(window, qb::app::header_window::眉左边距编辑框, u("10"));
               qb::apptest::screenshot(window, "header_window_file");
-              clickInWindow(window, "确认");
+              clickInWindow(window, qb::app::print_settings_window::确认);
             });
         EXPECT_TRUE(header) << "the header window";
-        clickInWindow(settings, "确认");
+        clickInWindow(settings, qb::app::print_settings_window::确认);
       });
   ASSERT_TRUE(set) << "the print settings window";
   const auto& header = doc().labelSettings.header;
@@ -234,7 +240,7 @@ TEST_F(HeaderFilesProgram, PreviewShowsEachPagesHeaderAndChangesNothing) {
           const qb::test::Decoded decoded = headerEan(preview.pagePicture(), 96);
           EXPECT_TRUE(decoded.ok) << "page " << page << ": " << decoded.error;
           shown.push_back(decoded.text);
-          if (page == 1) clickInWindow(preview, "下一页按钮2");
+          if (page == 1) clickInWindow(preview, qb::app::preview_window::下一页按钮2);
         }
         dialog.reject();
       });
@@ -253,8 +259,8 @@ TEST_F(HeaderFilesProgram, MissingHeaderIsToldOncePerRun) {
   const bool previewed = answerWindow(
       u("打印预览"), [&] { window().menuAction(u("打印预览(&V)"))->trigger(); },
       [&](QDialog& dialog) {
-        clickInWindow(dialog, "下一页按钮2");
-        clickInWindow(dialog, "下一页按钮2");
+        clickInWindow(dialog, qb::app::preview_window::下一页按钮2);
+        clickInWindow(dialog, qb::app::preview_window::下一页按钮2);
         dialog.reject();
       });
   ASSERT_TRUE(previewed);

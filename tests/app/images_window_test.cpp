@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 
 #include "app/language/translation.h"
+#include "app/print_windows/images_window_names.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "support/app_fixture.h"
 
@@ -66,8 +68,8 @@ class TwoLabels : public NoLabels {
 class ImagesWindowTest : public ::testing::Test {
  protected:
   template <typename W>
-  W* child(const char* name) {
-    W* widget = window_.findChild<W*>(QString::fromUtf8(name));
+  W* child(platform::ControlName name) {
+    W* widget = platform::findControl<W>(window_, name);
     EXPECT_NE(widget, nullptr) << name;
     return widget;
   }
@@ -82,9 +84,9 @@ class ImagesWindowTest : public ::testing::Test {
 
 TEST_F(ImagesWindowTest, PresetsFillAndLockTheResolutionBoxes) {
   EXPECT_EQ(window_.windowTitle(), QStringLiteral("打印标签图片设置"));
-  auto* presets = child<QComboBox>("分辨率组合框");
-  auto* x = child<QLineEdit>("分辨率编辑框1");
-  auto* y = child<QLineEdit>("分辨率编辑框2");
+  auto* presets = child<QComboBox>(app::images_window::分辨率组合框);
+  auto* x = child<QLineEdit>(app::images_window::分辨率编辑框1);
+  auto* y = child<QLineEdit>(app::images_window::分辨率编辑框2);
   EXPECT_EQ(x->text(), "300");
   const int index = presets->findText(QStringLiteral("300 × 360"));
   ASSERT_GT(index, 0);
@@ -99,8 +101,8 @@ TEST_F(ImagesWindowTest, PresetsFillAndLockTheResolutionBoxes) {
 }
 
 TEST_F(ImagesWindowTest, TypesShowTheirExtension) {
-  auto* types = child<QComboBox>("位深度组合框");
-  auto* extension = child<QLabel>("标签9");
+  auto* types = child<QComboBox>(app::images_window::位深度组合框);
+  auto* extension = child<QLabel>(app::images_window::标签9);
   const int expected[] = {1, 4, 8, 24, 32, kImageFormatJpeg, kImageFormatTiff};
   ASSERT_EQ(types->count(), 7);
   for (int i = 0; i < 7; ++i) EXPECT_EQ(types->itemData(i).toInt(), expected[i]) << i;
@@ -115,23 +117,23 @@ TEST_F(ImagesWindowTest, TypesShowTheirExtension) {
 TEST_F(ImagesWindowTest, FolderChooserAndRefusals) {
   // The program's one folder chooser, answered with blanks around the folder.
   dialogs_.answerFolder(QStringLiteral(" /tmp/out\u3000"));
-  child<QPushButton>("选择目录")->click();
+  child<QPushButton>(app::images_window::选择目录)->click();
   ASSERT_EQ(dialogs_.folders().size(), 1u);
   EXPECT_EQ(dialogs_.folders()[0].prompt, QStringLiteral("请选择要保存的目录："));
-  EXPECT_EQ(child<QLineEdit>("目录编辑框")->text(), "/tmp/out/");
+  EXPECT_EQ(child<QLineEdit>(app::images_window::目录编辑框)->text(), "/tmp/out/");
   dialogs_.cancelFolder();
-  child<QPushButton>("选择目录")->click();
-  EXPECT_EQ(child<QLineEdit>("目录编辑框")->text(), "/tmp/out/");
+  child<QPushButton>(app::images_window::选择目录)->click();
+  EXPECT_EQ(child<QLineEdit>(app::images_window::目录编辑框)->text(), "/tmp/out/");
 
-  child<QLineEdit>("分辨率编辑框1")->setText("abc");
-  child<QPushButton>("确认")->click();
+  child<QLineEdit>(app::images_window::分辨率编辑框1)->setText("abc");
+  child<QPushButton>(app::images_window::确认)->click();
   ASSERT_EQ(dialogs_.messages().size(), 1u);
   EXPECT_EQ(dialogs_.messages()[0].text, QStringLiteral("分辨率无效！"));
   EXPECT_EQ(dialogs_.messages()[0].title, QStringLiteral("Quilbar:"));
   EXPECT_EQ(source_.prepared, 0);
 
-  child<QLineEdit>("分辨率编辑框1")->setText("300");
-  child<QPushButton>("确认")->click();
+  child<QLineEdit>(app::images_window::分辨率编辑框1)->setText("300");
+  child<QPushButton>(app::images_window::确认)->click();
   ASSERT_EQ(dialogs_.messages().size(), 2u);
   EXPECT_EQ(dialogs_.messages()[1].text, QStringLiteral("您好，页面尺寸或标签数量无效！"));
   EXPECT_EQ(source_.prepared, 1);
@@ -139,12 +141,12 @@ TEST_F(ImagesWindowTest, FolderChooserAndRefusals) {
 
 TEST_F(ImagesWindowTest, TheChooserStartsAtTheLastFolderOfTheProgram) {
   dialogs_.answerFolder(QStringLiteral("/tmp/labels"));
-  child<QPushButton>("选择目录")->click();
+  child<QPushButton>(app::images_window::选择目录)->click();
   // A second opening: the edit box starts empty, the chooser at the folder.
   ImagesWindow again(source_);
   dialogs_.cancelFolder();
-  EXPECT_TRUE(again.findChild<QLineEdit*>(QStringLiteral("目录编辑框"))->text().isEmpty());
-  again.findChild<QPushButton*>(QStringLiteral("选择目录"))->click();
+  EXPECT_TRUE(platform::findControl<QLineEdit>(again, app::images_window::目录编辑框)->text().isEmpty());
+  platform::findControl<QPushButton>(again, app::images_window::选择目录)->click();
   ASSERT_EQ(dialogs_.folders().size(), 2u);
   EXPECT_EQ(dialogs_.folders()[1].initialFolder, QStringLiteral("/tmp/labels/"));
 }
@@ -153,7 +155,7 @@ TEST_F(ImagesWindowTest, EscapeDuringAJobStopsItAndClosesAfterwards) {
   QTemporaryDir dir;
   TwoLabels labels;
   ImagesWindow window(labels);
-  window.findChild<QLineEdit*>(QStringLiteral("目录编辑框"))->setText(dir.path() + "/");
+  platform::findControl<QLineEdit>(window, app::images_window::目录编辑框)->setText(dir.path() + "/");
   window.show();
   bool visibleAfterEscape = false;
   int drawn = 0;
@@ -162,7 +164,7 @@ TEST_F(ImagesWindowTest, EscapeDuringAJobStopsItAndClosesAfterwards) {
     window.reject();  // what Esc and the title bar's close do
     visibleAfterEscape = window.isVisible();
   };
-  window.findChild<QPushButton*>(QStringLiteral("确认"))->click();
+  platform::findControl<QPushButton>(window, app::images_window::确认)->click();
   EXPECT_TRUE(visibleAfterEscape);
   EXPECT_FALSE(window.isVisible());
   EXPECT_FALSE(window.controller().running());
@@ -171,7 +173,7 @@ TEST_F(ImagesWindowTest, EscapeDuringAJobStopsItAndClosesAfterwards) {
 
 TEST_F(ImagesWindowTest, ItsMessagesFollowTheInterfaceLanguage) {
   setUpUiLanguage(1);
-  child<QPushButton>("确认")->click();  // no folder
+  child<QPushButton>(app::images_window::确认)->click();  // no folder
   setUpUiLanguage(0);
   ASSERT_EQ(dialogs_.messages().size(), 1u);
   const QString simplified = QStringLiteral("请选择要保存的目录！");

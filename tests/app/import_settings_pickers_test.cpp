@@ -8,7 +8,9 @@
 #include <QRadioButton>
 #include <QtTest/QTest>
 
+#include "app/data_sources/import_settings_pickers_names.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "support/app_fixture.h"
 
 namespace app = qb::app;
@@ -22,22 +24,29 @@ class ImportSettingsPickersTest : public qb::apptest::FrameTest {};
 
 TEST_F(ImportSettingsPickersTest, EachRadioGivesItsSeparatorAndCode) {
   struct RadioCase {
-    const char* radio;  // null: none checked, the other separator counts
+    qb::platform::ControlName radio;
     const char* other;
     std::string separator;
     std::int32_t code;
   };
   const RadioCase cases[] = {
-      {"行单选框0", "", "\r\n", 0},   {"空格单选框1", "", " ", 1}, {"斜杠单选框2", "", "/", 2},
-      {"逗号单选框3", "", ",", 3},    {"TAB单选框", "", "\t", 6},  {"其他单选框4", "；", ";", 4},
-      {"其他单选框4", "AB", "ab", 4}, {"其他单选框4", "", "", 4},
+      {qb::app::import_settings_pickers::行单选框0, "", "\r\n", 0},
+      {qb::app::import_settings_pickers::空格单选框1, "", " ", 1},
+      {qb::app::import_settings_pickers::斜杠单选框2, "", "/", 2},
+      {qb::app::import_settings_pickers::逗号单选框3, "", ",", 3},
+      {qb::app::import_settings_pickers::TAB单选框, "", "\t", 6},
+      {qb::app::import_settings_pickers::其他单选框4, "；", ";", 4},
+      {qb::app::import_settings_pickers::其他单选框4, "AB", "ab", 4},
+      {qb::app::import_settings_pickers::其他单选框4, "", "", 4},
   };
   for (const RadioCase& c : cases) {
     app::ImportSettings settings;
     app::TextSeparatorDialog dialog(settings);
-    dialog.findChild<QRadioButton*>(u(c.radio))->setChecked(true);
-    dialog.findChild<QLineEdit*>(u("分割符编辑框"))->setText(u(c.other));
-    QTest::mouseClick(dialog.findChild<QPushButton*>(u("确认")), Qt::LeftButton);
+    qb::platform::findControl<QRadioButton>(dialog, c.radio)->setChecked(true);
+    qb::platform::findControl<QLineEdit>(dialog, qb::app::import_settings_pickers::分割符编辑框)
+        ->setText(u(c.other));
+    QTest::mouseClick(qb::platform::findControl<QPushButton>(dialog, qb::app::import_settings_pickers::确认),
+                      Qt::LeftButton);
     EXPECT_EQ(settings.separator, c.separator) << c.radio << " " << c.other;
     EXPECT_EQ(settings.separatorCode, c.code) << c.radio;
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -49,7 +58,8 @@ TEST_F(ImportSettingsPickersTest, TheTextWindowShowsTheCallersCaptionAndRefusesT
   settings.caption = gbk("导出文本设置:");
   app::TextSeparatorDialog dialog(settings);
   EXPECT_EQ(dialog.windowTitle(), u("导出文本设置:"));
-  EXPECT_TRUE(dialog.findChild<QRadioButton*>(u("行单选框0"))->isChecked());
+  EXPECT_TRUE(qb::platform::findControl<QRadioButton>(dialog, qb::app::import_settings_pickers::行单选框0)
+                  ->isChecked());
   dialog.show();
   EXPECT_FALSE(dialog.close());
   QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -61,7 +71,7 @@ TEST_F(ImportSettingsPickersTest, TheAccessPickerAnswersTheCurrentTableNotTheChe
   app::ImportSettings settings;
   settings.tableNames = {"goods", gbk("库存"), "orders"};
   app::AccessImportDialog dialog(settings);
-  auto* list = dialog.findChild<QListWidget*>(u("选择列表框1"));
+  auto* list = qb::platform::findControl<QListWidget>(dialog, qb::app::import_settings_pickers::选择列表框1);
   ASSERT_EQ(list->count(), 3);
   EXPECT_EQ(list->item(0)->checkState(), Qt::Checked);
   list->item(2)->setCheckState(Qt::Checked);

@@ -18,8 +18,12 @@
 #include <cmath>
 #include <functional>
 
+#include "app/frame/main_window_names.h"
+#include "app/print_windows/imposition_window_names.h"
 #include "app/shell/main_window.h"
 #include "barcode/twod/two_d_symbologies.h"
+#include "editor/panel/panel_names.h"
+#include "platform/ui/named_controls.h"
 #include "print/page_layout.h"
 #include "print/print_engine.h"
 #include "render/canvas/editing_state.h"
@@ -45,24 +49,26 @@ constexpr int kDpi = 300;
 
 class ImpositionWindowTest : public apptest::StartedProgramTest {
  protected:
-  QAction* button(const char* name) {
-    QAction* action = window().findChild<QAction*>(u(name));
+  QAction* button(platform::ControlName name) {
+    QAction* action = platform::findControl<QAction>(window(), name);
     EXPECT_NE(action, nullptr) << name;
     return action;
   }
   // 工具条_拼版再制 clicked; `answer` works in the window that comes up.
   bool impose(const std::function<void(QDialog&)>& answer) {
     return apptest::answerModalWindow(
-        kTitle, [this] { button("工具条_拼版再制")->trigger(); }, answer);
+        kTitle, [this] { button(app::main_window::工具条_拼版再制)->trigger(); }, answer);
   }
-  static QLineEdit* box(QDialog& w, const char* name) { return apptest::namedChild<QLineEdit>(w, name); }
+  static QLineEdit* box(QDialog& w, qb::platform::ControlName name) {
+    return apptest::namedChild<QLineEdit>(w, name);
+  }
   // Typed into a box of the window and Enter pressed.
-  static void enter(QDialog& w, const char* name, const QString& text) {
+  static void enter(QDialog& w, qb::platform::ControlName name, const QString& text) {
     QLineEdit* b = box(w, name);
     apptest::retypeBox(b, text);
     QTest::keyClick(b, Qt::Key_Return);
   }
-  static QString labelText(QDialog& w, const char* name) {
+  static QString labelText(QDialog& w, qb::platform::ControlName name) {
     return apptest::namedChild<QLabel>(w, name)->text();
   }
 
@@ -73,8 +79,8 @@ class ImpositionWindowTest : public apptest::StartedProgramTest {
     return objects();
   }
   // An item of a panel list picked as a user picks it.
-  void pick(const char* list, const char* item) {
-    auto* combo = window().findChild<QComboBox*>(u(list));
+  void pick(platform::ControlName list, const char* item) {
+    auto* combo = platform::findControl<QComboBox>(window(), list);
     ASSERT_NE(combo, nullptr) << list;
     const int index = combo->findText(u(item));
     ASSERT_GE(index, 0) << list << " has no " << item;
@@ -86,9 +92,9 @@ class ImpositionWindowTest : public apptest::StartedProgramTest {
   // version and mask, as a user picks them on the code page: a fresh
   // designer shows these lists with nothing chosen yet.
   void pickQrCode() {
-    pick("二维_条码类型组合框", "QR Code");
-    pick("QR_型号组合框", "Auto");
-    pick("QR_掩码组合框", "Auto");
+    pick(editor::panel::二维_条码类型组合框, "QR Code");
+    pick(editor::panel::QR_型号组合框, "Auto");
+    pick(editor::panel::QR_掩码组合框, "Auto");
   }
   // The dark pixels the canvas shows inside a box of the label (0.01 mm).
   int inkInside(double x1, double y1, double x2, double y2) {
@@ -103,9 +109,10 @@ class ImpositionWindowTest : public apptest::StartedProgramTest {
 };
 
 TEST_F(ImpositionWindowTest, RefusedWithNothingSelectedAndFilledFromTheSelectedObject) {
-  ASSERT_TRUE(button("工具条_拼版再制")->isEnabled());
-  EXPECT_FALSE(apptest::modalWindowShownBy(kTitle, [this] { button("工具条_拼版再制")->trigger(); }))
-      << "opened with nothing selected";
+  ASSERT_TRUE(button(app::main_window::工具条_拼版再制)->isEnabled());
+  EXPECT_FALSE(apptest::modalWindowShownBy(kTitle, [this] {
+    button(app::main_window::工具条_拼版再制)->trigger();
+  })) << "opened with nothing selected";
   ASSERT_EQ(dialogs().messages().size(), 1u);
   EXPECT_EQ(dialogs().messages()[0].text, u("未选择图形！"));
   EXPECT_EQ(dialogs().messages()[0].title, u("Quilbar:"));
@@ -115,20 +122,24 @@ TEST_F(ImpositionWindowTest, RefusedWithNothingSelectedAndFilledFromTheSelectedO
   const document::LabelObject drawn = last();
   const auto mm = [](double units) { return QString::number(units / 100.0, 'f', 2); };
   EXPECT_TRUE(impose([&](QDialog& w) {
-    EXPECT_EQ(box(w, "左边距编辑框")->text(), mm(drawn.points[0].x));
-    EXPECT_EQ(box(w, "顶边距编辑框")->text(), mm(drawn.points[0].y));
-    EXPECT_EQ(labelText(w, "总宽标签"), u("总宽: ") + mm(drawn.points[1].x - drawn.points[0].x) + u(" mm"));
-    EXPECT_EQ(labelText(w, "总高标签"), u("总高: ") + mm(drawn.points[1].y - drawn.points[0].y) + u(" mm"));
-    for (const char* name : {"复制列数", "复制行数"}) EXPECT_EQ(box(w, name)->text(), u("1"));
-    EXPECT_EQ(box(w, "线长编辑框")->text(), u("5.00"));
-    EXPECT_EQ(box(w, "线宽编辑框")->text(), u("0.10"));
-    EXPECT_EQ(box(w, "出血编辑框")->text(), u("3.00"));
-    EXPECT_TRUE(apptest::namedChild<QAbstractButton>(w, "单选框0")->isChecked());
+    EXPECT_EQ(box(w, qb::app::imposition_window::左边距编辑框)->text(), mm(drawn.points[0].x));
+    EXPECT_EQ(box(w, qb::app::imposition_window::顶边距编辑框)->text(), mm(drawn.points[0].y));
+    EXPECT_EQ(labelText(w, qb::app::imposition_window::总宽标签),
+              u("总宽: ") + mm(drawn.points[1].x - drawn.points[0].x) + u(" mm"));
+    EXPECT_EQ(labelText(w, qb::app::imposition_window::总高标签),
+              u("总高: ") + mm(drawn.points[1].y - drawn.points[0].y) + u(" mm"));
+    for (qb::platform::ControlName name :
+         {qb::app::imposition_window::复制列数, qb::app::imposition_window::复制行数})
+      EXPECT_EQ(box(w, name)->text(), u("1"));
+    EXPECT_EQ(box(w, qb::app::imposition_window::线长编辑框)->text(), u("5.00"));
+    EXPECT_EQ(box(w, qb::app::imposition_window::线宽编辑框)->text(), u("0.10"));
+    EXPECT_EQ(box(w, qb::app::imposition_window::出血编辑框)->text(), u("3.00"));
+    EXPECT_TRUE(apptest::namedChild<QAbstractButton>(w, qb::app::imposition_window::单选框0)->isChecked());
     EXPECT_LE(w.width(), 1024);
     EXPECT_LE(w.height(), 768);
     EXPECT_EQ(apptest::controlsWithoutAccessibleName(w), std::vector<std::string>{});
     apptest::screenshot(w, "imposition_window");
-    apptest::clickInWindow(w, "取消");
+    apptest::clickInWindow(w, qb::app::imposition_window::取消);
   }));
   EXPECT_EQ(dialogs().messages().size(), 1u);
 }
@@ -143,35 +154,35 @@ TEST_F(ImpositionWindowTest, EveryEditRunsLiveAndOkKeepsItAsOneUndoStep) {
   };
   EXPECT_EQ(copyEdge(), 0);
   EXPECT_TRUE(impose([&](QDialog& w) {
-    enter(w, "复制列数", u("3"));
+    enter(w, qb::app::imposition_window::复制列数, u("3"));
     EXPECT_EQ(objects(), 3);
     // The canvas behind the window shows the copy.
     EXPECT_GT(copyEdge(), 0);
-    apptest::clickInWindow(w, "复制行数_增加");
-    EXPECT_EQ(box(w, "复制行数")->text(), u("2"));
+    apptest::clickButton(apptest::stepButton(w, qb::app::imposition_window::复制行数, "_增加"));
+    EXPECT_EQ(box(w, qb::app::imposition_window::复制行数)->text(), u("2"));
     EXPECT_EQ(objects(), 6);
-    enter(w, "水平间距编辑框", u("1.5"));
-    EXPECT_EQ(box(w, "水平间距编辑框")->text(), u("1.50"));
+    enter(w, qb::app::imposition_window::水平间距编辑框, u("1.5"));
+    EXPECT_EQ(box(w, qb::app::imposition_window::水平间距编辑框)->text(), u("1.50"));
     const float cell = std::trunc(drawn.object.points[1].x - drawn.object.points[0].x);
     EXPECT_EQ(doc().objectList[3].object.points[0].x, drawn.object.points[0].x + cell + 150);
-    apptest::clickInWindow(w, "单选框1");
+    apptest::clickInWindow(w, qb::app::imposition_window::单选框1);
     // Corners, columns and rows; the gaps (1.5 mm, 0) hold no two bleeds
     // of 3 mm, so no dotted marks.
     EXPECT_EQ(objects(), 6 + 8 + 12 + 8);
     EXPECT_EQ(snapshots(), before) << "no step while the window is open";
-    apptest::clickInWindow(w, "确认");
+    apptest::clickInWindow(w, qb::app::imposition_window::确认);
   }));
   EXPECT_EQ(objects(), 34);
   EXPECT_EQ(snapshots(), before + 1);
   EXPECT_EQ(doc().documentModified, 1);
   EXPECT_EQ(doc().currentObject, rectangle);
-  EXPECT_EQ(window().control<QLineEdit>(u("状左边框"))->text(),
+  EXPECT_EQ(window().control<QLineEdit>(qb::app::main_window::状左边框)->text(),
             QString::number(drawn.object.points[0].x / 100.0, 'f', 2) + u(" mm"));
   // One undo takes the whole imposition back, one redo brings it again.
-  button("工具条_撤消")->trigger();
+  button(app::main_window::工具条_撤消)->trigger();
   ASSERT_EQ(objects(), 1);
   EXPECT_EQ(doc().objectList[0], drawn);
-  button("工具条_重做")->trigger();
+  button(app::main_window::工具条_重做)->trigger();
   EXPECT_EQ(objects(), 34);
 }
 
@@ -186,17 +197,17 @@ TEST_F(ImpositionWindowTest, CancelEscAndTheCloseBoxPutTheListBackWithoutAStep) 
     const char* closer;
     std::function<void(QDialog&)> close;
   } closers[] = {
-      {"取消", [](QDialog& w) { apptest::clickInWindow(w, "取消"); }},
+      {"取消", [](QDialog& w) { apptest::clickInWindow(w, qb::app::imposition_window::取消); }},
       {"Esc", [](QDialog& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
       {"the close box", [](QDialog& w) { w.close(); }},
   };
   for (const auto& c : closers) {
     SCOPED_TRACE(c.closer);
     EXPECT_TRUE(impose([&](QDialog& w) {
-      enter(w, "复制列数", u("4"));
-      enter(w, "复制行数", u("2"));
-      enter(w, "左边距编辑框", u("20"));
-      apptest::clickInWindow(w, "单选框2");
+      enter(w, qb::app::imposition_window::复制列数, u("4"));
+      enter(w, qb::app::imposition_window::复制行数, u("2"));
+      enter(w, qb::app::imposition_window::左边距编辑框, u("20"));
+      apptest::clickInWindow(w, qb::app::imposition_window::单选框2);
       EXPECT_GT(objects(), 16);
       c.close(w);
     }));
@@ -215,10 +226,12 @@ TEST_F(ImpositionWindowTest, SingleCellTakesAStepOnlyWhenItChangedTheLabel) {
     int objects;
     int steps;
   } rows[] = {
-      {"nothing changed", [](QDialog& w) { enter(w, "复制列数", u("1")); }, 1, 0},
-      {"no column", [](QDialog& w) { enter(w, "复制列数", u("0")); }, 1, 0},
-      {"the block moved", [](QDialog& w) { enter(w, "顶边距编辑框", u("30")); }, 1, 1},
-      {"crop marks around one cell", [](QDialog& w) { apptest::clickInWindow(w, "单选框1"); }, 1 + 16, 1},
+      {"nothing changed", [](QDialog& w) { enter(w, qb::app::imposition_window::复制列数, u("1")); }, 1, 0},
+      {"no column", [](QDialog& w) { enter(w, qb::app::imposition_window::复制列数, u("0")); }, 1, 0},
+      {"the block moved", [](QDialog& w) { enter(w, qb::app::imposition_window::顶边距编辑框, u("30")); }, 1,
+       1},
+      {"crop marks around one cell",
+       [](QDialog& w) { apptest::clickInWindow(w, qb::app::imposition_window::单选框1); }, 1 + 16, 1},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
@@ -226,15 +239,15 @@ TEST_F(ImpositionWindowTest, SingleCellTakesAStepOnlyWhenItChangedTheLabel) {
     const std::vector<document::LayerEntry> found = doc().objectList;
     EXPECT_TRUE(impose([&](QDialog& w) {
       row.edit(w);
-      apptest::clickInWindow(w, "确认");
+      apptest::clickInWindow(w, qb::app::imposition_window::确认);
     }));
     EXPECT_EQ(objects(), row.objects);
     EXPECT_EQ(snapshots(), before + row.steps);
     if (row.steps == 0) continue;
     const std::vector<document::LayerEntry> imposed = doc().objectList;
-    button("工具条_撤消")->trigger();
+    button(app::main_window::工具条_撤消)->trigger();
     EXPECT_EQ(doc().objectList, found);
-    button("工具条_重做")->trigger();
+    button(app::main_window::工具条_重做)->trigger();
     EXPECT_EQ(doc().objectList, imposed);
   }
 }
@@ -242,18 +255,18 @@ TEST_F(ImpositionWindowTest, SingleCellTakesAStepOnlyWhenItChangedTheLabel) {
 TEST_F(ImpositionWindowTest, SpinnersAndBoundsOfTheBoxes) {
   draw(kRectangleTool, 1000, 1000, 2000, 1500);
   EXPECT_TRUE(impose([&](QDialog& w) {
-    apptest::clickInWindow(w, "复制列数_减少");
-    EXPECT_EQ(box(w, "复制列数")->text(), u("1"));
-    apptest::clickInWindow(w, "线宽编辑框_减少");
-    EXPECT_EQ(box(w, "线宽编辑框")->text(), u("0.10"));
-    enter(w, "出血编辑框", u("0.5"));
-    EXPECT_EQ(box(w, "出血编辑框")->text(), u("1.00"));
-    apptest::clickInWindow(w, "水平间距编辑框_减少");
-    EXPECT_EQ(box(w, "水平间距编辑框")->text(), u("-1.00"));
+    apptest::clickButton(apptest::stepButton(w, qb::app::imposition_window::复制列数, "_减少"));
+    EXPECT_EQ(box(w, qb::app::imposition_window::复制列数)->text(), u("1"));
+    apptest::clickButton(apptest::stepButton(w, qb::app::imposition_window::线宽编辑框, "_减少"));
+    EXPECT_EQ(box(w, qb::app::imposition_window::线宽编辑框)->text(), u("0.10"));
+    enter(w, qb::app::imposition_window::出血编辑框, u("0.5"));
+    EXPECT_EQ(box(w, qb::app::imposition_window::出血编辑框)->text(), u("1.00"));
+    apptest::clickButton(apptest::stepButton(w, qb::app::imposition_window::水平间距编辑框, "_减少"));
+    EXPECT_EQ(box(w, qb::app::imposition_window::水平间距编辑框)->text(), u("-1.00"));
     // Letters do not get into a number box.
-    apptest::retypeBox(box(w, "垂直间距编辑框"), u("x2"));
-    EXPECT_EQ(box(w, "垂直间距编辑框")->text(), u("2"));
-    apptest::clickInWindow(w, "取消");
+    apptest::retypeBox(box(w, qb::app::imposition_window::垂直间距编辑框), u("x2"));
+    EXPECT_EQ(box(w, qb::app::imposition_window::垂直间距编辑框)->text(), u("2"));
+    apptest::clickInWindow(w, qb::app::imposition_window::取消);
   }));
 }
 
@@ -261,19 +274,19 @@ TEST_F(ImpositionWindowTest, GridTooLargeIsRefusedWithAMessage) {
   draw(kRectangleTool, 1000, 1000, 2000, 1500);
   const int before = snapshots();
   EXPECT_TRUE(impose([&](QDialog& w) {
-    enter(w, "复制列数", u("3"));
+    enter(w, qb::app::imposition_window::复制列数, u("3"));
     ASSERT_EQ(objects(), 3);
-    enter(w, "复制行数", u("1000"));
+    enter(w, qb::app::imposition_window::复制行数, u("1000"));
     ASSERT_EQ(dialogs().messages().size(), 1u);
     EXPECT_TRUE(dialogs().messages()[0].text.contains(u("2000")))
         << dialogs().messages()[0].text.toStdString();
     EXPECT_EQ(dialogs().messages()[0].icon, platform::MessageIcon::Exclamation);
     // The counts of the last run come back and stay in force.
-    EXPECT_EQ(box(w, "复制行数")->text(), u("1"));
+    EXPECT_EQ(box(w, qb::app::imposition_window::复制行数)->text(), u("1"));
     EXPECT_EQ(objects(), 3);
-    enter(w, "复制行数", u("2"));
+    enter(w, qb::app::imposition_window::复制行数, u("2"));
     EXPECT_EQ(objects(), 6);
-    apptest::clickInWindow(w, "确认");
+    apptest::clickInWindow(w, qb::app::imposition_window::确认);
   }));
   EXPECT_EQ(snapshots(), before + 1);
 }
@@ -285,9 +298,9 @@ TEST_F(ImpositionWindowTest, MultiSelectionIsImposedWholeAndStaysSelected) {
   const std::vector<std::int32_t> selected = doc().selection;
   const document::LabelDocument found = doc();
   EXPECT_TRUE(impose([&](QDialog& w) {
-    enter(w, "复制列数", u("2"));
-    enter(w, "水平间距编辑框", u("2"));
-    apptest::clickInWindow(w, "确认");
+    enter(w, qb::app::imposition_window::复制列数, u("2"));
+    enter(w, qb::app::imposition_window::水平间距编辑框, u("2"));
+    apptest::clickInWindow(w, qb::app::imposition_window::确认);
   }));
   ASSERT_EQ(objects(), 4);
   // One cell is the selection's box, whole hundredths of a millimetre.
@@ -352,18 +365,18 @@ TEST_F(ImpositionWindowTest, TextAndQrCodeImposedThreeByTwoPrintWithTheirCropMar
     bottom = std::max(bottom, e.object.points[1].y);
   }
   EXPECT_TRUE(impose([](QDialog& w) {
-    enter(w, "复制列数", u("3"));
-    enter(w, "复制行数", u("2"));
-    enter(w, "水平间距编辑框", u("2"));
-    enter(w, "垂直间距编辑框", u("3"));
-    enter(w, "左边距编辑框", u("10"));
-    enter(w, "顶边距编辑框", u("6"));
-    enter(w, "线长编辑框", u("4"));
-    enter(w, "线宽编辑框", u("0.3"));
-    enter(w, "出血编辑框", u("1"));
-    apptest::clickInWindow(w, "单选框1");
+    enter(w, qb::app::imposition_window::复制列数, u("3"));
+    enter(w, qb::app::imposition_window::复制行数, u("2"));
+    enter(w, qb::app::imposition_window::水平间距编辑框, u("2"));
+    enter(w, qb::app::imposition_window::垂直间距编辑框, u("3"));
+    enter(w, qb::app::imposition_window::左边距编辑框, u("10"));
+    enter(w, qb::app::imposition_window::顶边距编辑框, u("6"));
+    enter(w, qb::app::imposition_window::线长编辑框, u("4"));
+    enter(w, qb::app::imposition_window::线宽编辑框, u("0.3"));
+    enter(w, qb::app::imposition_window::出血编辑框, u("1"));
+    apptest::clickInWindow(w, qb::app::imposition_window::单选框1);
     apptest::screenshot(w, "imposition_three_by_two");
-    apptest::clickInWindow(w, "确认");
+    apptest::clickInWindow(w, qb::app::imposition_window::确认);
   }));
   apptest::screenshot(window(), "imposition_three_by_two_canvas");
   // 2 objects in 6 cells, then 8 + 4 x 3 + 4 x 2 marks and 2 x 2 + 2 x 1 dotted ones.
@@ -423,8 +436,8 @@ TEST_F(ImpositionWindowTest, TextAndQrCodeImposedThreeByTwoPrintWithTheirCropMar
 // it (half the gap and more), the marks clear of every copy.
 TEST_F(ImpositionWindowTest, DataMatrixOpenedFromItsFileImposedWithCropMarksReadsInEveryCell) {
   draw(kCodeTool, 2000, 2000, 3000, 3000);
-  pick("二维_条码类型组合框", "Data Matrix");
-  auto* data = window().findChild<QTextEdit*>(u("二维_条码数字编辑框"));
+  pick(editor::panel::二维_条码类型组合框, "Data Matrix");
+  auto* data = platform::findControl<QTextEdit>(window(), editor::panel::二维_条码数字编辑框);
   ASSERT_NE(data, nullptr);
   data->setFocus();
   QTest::keyClick(data, Qt::Key_A, Qt::ControlModifier);
@@ -444,15 +457,15 @@ TEST_F(ImpositionWindowTest, DataMatrixOpenedFromItsFileImposedWithCropMarksRead
   ASSERT_EQ(doc().currentObject, 1) << "the one code is current";
   const document::LabelObject code = object(1);
   EXPECT_TRUE(impose([](QDialog& w) {
-    EXPECT_EQ(box(w, "出血编辑框")->text(), u("3.00"));
-    enter(w, "复制列数", u("2"));
-    enter(w, "复制行数", u("2"));
-    enter(w, "水平间距编辑框", u("4"));
-    enter(w, "垂直间距编辑框", u("4"));
-    enter(w, "左边距编辑框", u("20"));
-    enter(w, "顶边距编辑框", u("20"));
-    apptest::clickInWindow(w, "单选框1");
-    apptest::clickInWindow(w, "确认");
+    EXPECT_EQ(box(w, qb::app::imposition_window::出血编辑框)->text(), u("3.00"));
+    enter(w, qb::app::imposition_window::复制列数, u("2"));
+    enter(w, qb::app::imposition_window::复制行数, u("2"));
+    enter(w, qb::app::imposition_window::水平间距编辑框, u("4"));
+    enter(w, qb::app::imposition_window::垂直间距编辑框, u("4"));
+    enter(w, qb::app::imposition_window::左边距编辑框, u("20"));
+    enter(w, qb::app::imposition_window::顶边距编辑框, u("20"));
+    apptest::clickInWindow(w, qb::app::imposition_window::单选框1);
+    apptest::clickInWindow(w, qb::app::imposition_window::确认);
   }));
   ASSERT_GT(objects(), 4);
   const QImage page = apptest::printFirstPdfPage(*program, kDpi);
@@ -505,10 +518,10 @@ TEST_F(ImpositionOnSmallLabelTest, OpensBesideTheLabelAndWarnsOfABlockOffIt) {
     if (w.screen()->availableGeometry().width() - label.right() > placed.width()) {
       EXPECT_FALSE(placed.intersects(label));
     }
-    QLabel* warning = apptest::namedChild<QLabel>(w, "超出标签提示");
+    QLabel* warning = apptest::namedChild<QLabel>(w, qb::app::imposition_window::超出标签提示);
     EXPECT_FALSE(warning->isVisible()) << "one cell lies on the label";
-    enter(w, "复制列数", u("2"));
-    enter(w, "复制行数", u("2"));
+    enter(w, qb::app::imposition_window::复制列数, u("2"));
+    enter(w, qb::app::imposition_window::复制行数, u("2"));
     EXPECT_TRUE(warning->isVisible());
     const QString text = warning->text();
     // The block of two by two cells of the drawn size, without gaps.
@@ -518,10 +531,10 @@ TEST_F(ImpositionOnSmallLabelTest, OpensBesideTheLabelAndWarnsOfABlockOffIt) {
     EXPECT_TRUE(text.contains(block)) << text.toStdString() << " holds no " << block.toStdString();
     EXPECT_TRUE(text.contains(u("100.00 × 70.00 mm"))) << text.toStdString();
     apptest::screenshot(w, "imposition_off_label");
-    enter(w, "复制列数", u("1"));
-    enter(w, "复制行数", u("1"));
+    enter(w, qb::app::imposition_window::复制列数, u("1"));
+    enter(w, qb::app::imposition_window::复制行数, u("1"));
     EXPECT_FALSE(warning->isVisible());
-    apptest::clickInWindow(w, "取消");
+    apptest::clickInWindow(w, qb::app::imposition_window::取消);
   }));
   EXPECT_EQ(objects(), 1);
 }
@@ -546,7 +559,7 @@ TEST_F(ImpositionOnSmallLabelTest, LeavesASelectionAtTheLabelsEdgeInView) {
         onScreen(drawn.points[0].x, drawn.points[0].y, drawn.points[1].x, drawn.points[1].y);
     EXPECT_TRUE(impose([&](QDialog& w) {
       EXPECT_FALSE(w.frameGeometry().intersects(selection)) << "the window covers the selection it copies";
-      apptest::clickInWindow(w, "取消");
+      apptest::clickInWindow(w, qb::app::imposition_window::取消);
     }));
   }
 }

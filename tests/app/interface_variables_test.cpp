@@ -13,8 +13,10 @@
 #include "app/frame/command_registry.h"
 #include "app/frame/label_history.h"
 #include "document/object_names.h"
+#include "editor/combined/interface_variables_window_names.h"
 #include "file/label_file_writer.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "support/canvas_window.h"
 #include "support/fixture_objects.h"
 
@@ -28,15 +30,17 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 class InterfaceVariablesTest : public qb::apptest::CanvasWindowTest {
  protected:
   // Runs the menu's command; `drive` works the modal window, then OK or Cancel.
-  void runWindow(const std::function<void(QWidget&, QListWidget&)>& drive, const char* closeWith) {
+  void runWindow(const std::function<void(QWidget&, QListWidget&)>& drive,
+                 qb::platform::ControlName closeWith) {
     bool ran = false;
     QTimer::singleShot(0, [&] {
       QWidget* modal = QApplication::activeModalWidget();
       ASSERT_NE(modal, nullptr);
       ASSERT_EQ(modal->objectName(), u("设置接口变量"));
       ran = true;
-      drive(*modal, *modal->findChild<QListWidget*>(u("选择列表框1")));
-      QTest::mouseClick(modal->findChild<QAbstractButton*>(u(closeWith)), Qt::LeftButton);
+      drive(*modal, *qb::platform::findControl<QListWidget>(
+                        *modal, qb::editor::interface_variables_window::选择列表框1));
+      QTest::mouseClick(qb::platform::findControl<QAbstractButton>(*modal, closeWith), Qt::LeftButton);
     });
     ASSERT_TRUE(app::commands().run(app::Command::openInterfaceVariablesWindow));
     EXPECT_TRUE(ran);
@@ -66,12 +70,14 @@ TEST_F(InterfaceVariablesTest, MarksSurviveSaveAndReopen) {
         EXPECT_EQ(texts(list), expected);
         EXPECT_TRUE(texts(list)[5].endsWith(u("(价格)")));
         list.setCurrentRow(2);
-        EXPECT_EQ(w.findChild<QLineEdit*>(u("编辑框1"))->text(), "690123456789");
+        EXPECT_EQ(
+            qb::platform::findControl<QLineEdit>(w, qb::editor::interface_variables_window::编辑框1)->text(),
+            "690123456789");
         list.item(3)->setCheckState(Qt::Checked);
         list.item(5)->setCheckState(Qt::Checked);
         qb::apptest::screenshot(w, "interface_variables_window");
       },
-      "超级按钮4");
+      qb::editor::interface_variables_window::超级按钮4);
   const auto& objects = doc().objectList;
   for (size_t i = 0; i < objects.size(); ++i)
     EXPECT_EQ(objects[i].object.interfaceVariable, i == 9 || i == 13 ? 1 : 0) << objects[i].name;
@@ -91,7 +97,7 @@ TEST_F(InterfaceVariablesTest, MarksSurviveSaveAndReopen) {
           EXPECT_EQ(list.item(i)->checkState(), i == 3 || i == 5 ? Qt::Checked : Qt::Unchecked) << i;
         list.item(3)->setCheckState(Qt::Unchecked);
       },
-      "超级按钮1");
+      qb::editor::interface_variables_window::超级按钮1);
   EXPECT_EQ(doc().objectList[9].object.interfaceVariable, 1) << "cancel changes nothing";
 }
 
@@ -99,7 +105,7 @@ TEST_F(InterfaceVariablesTest, UnlistedObjectsKeepTheirFlagAndOkAlwaysTakesAStep
   doc::LabelDocument label = qb::editortest::fixtureDocument();
   label.objectList[0].object.interfaceVariable = 1;  // a line
   openLabel(label);
-  runWindow([](QWidget&, QListWidget&) {}, "超级按钮4");
+  runWindow([](QWidget&, QListWidget&) {}, qb::editor::interface_variables_window::超级按钮4);
   EXPECT_EQ(doc().objectList[0].object.interfaceVariable, 1);
   EXPECT_EQ(snapshots(), 2) << "confirming without changes still counts";
 }

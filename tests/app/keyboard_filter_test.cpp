@@ -29,6 +29,7 @@
 #include "app/data_sources/data_source_window_text.h"
 #include "app/editing/editor_commands.h"
 #include "app/frame/frame.h"
+#include "app/frame/main_window_names.h"
 #include "app/help/about_help.h"
 #include "app/help/help_window.h"
 #include "app/print_windows/header_window.h"
@@ -49,8 +50,10 @@
 #include "editor/canvas/canvas_editor.h"
 #include "editor/combined/combined_data_window.h"
 #include "editor/combined/interface_variables_window.h"
+#include "editor/panel/panel_names.h"
 #include "editor/tools/tool_defaults.h"
 #include "export/batch_export_window.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 #include "print/document_images.h"
 #include "support/open_label_fixture.h"
@@ -262,12 +265,11 @@ TEST_F(KeyboardFilterWindowTest, ArrowsNudgeOncePerPressAndHeldKeysDoNotRepeat) 
 TEST_F(KeyboardFilterWindowTest, TextBoxesAndFontListsKeepTheirArrows) {
   select(1);
   const int before = snapshots();
-  auto* box = window->control<QLineEdit>(u("状左边框"));
+  auto* box = window->control<QLineEdit>(qb::app::main_window::状左边框);
   ASSERT_TRUE(box);
   box->setFocus();
   QTest::keyClick(box, Qt::Key_Left);
-  auto* list = new QComboBox(window.get());
-  list->setObjectName(u("条码类型组合框"));
+  auto* list = qb::platform::named(new QComboBox(window.get()), qb::editor::panel::条码类型组合框);
   list->addItems({u("a"), u("b")});
   QTest::keyClick(list, Qt::Key_Down);
   EXPECT_EQ(list->currentIndex(), 1);  // the list took its arrow
@@ -362,8 +364,8 @@ TEST_F(KeyboardFilterWindowTest, TheProgramsWindowsHoldKeysBackAsTheirRowSays) {
 
 TEST_F(KeyboardFilterWindowTest, ThePictureLibraryWithAFolderChosenHoldsKeysBack) {
   select(1);
-  auto* panel = window->control<QTabWidget>(u("总选择夹"));
-  auto* folders = window->control<QComboBox>(u("图片库目录组合框"));
+  auto* panel = window->control<QTabWidget>(qb::app::main_window::总选择夹);
+  auto* folders = window->control<QComboBox>(qb::app::main_window::图片库目录组合框);
   folders->addItem(u("clip-art"));
   folders->setCurrentIndex(0);
   panel->setCurrentIndex(3);
@@ -429,7 +431,7 @@ TEST_F(KeyboardFilterWindowTest, BracketsChangeTheDrawingOrderWithOneUndoStep) {
 }
 
 TEST_F(KeyboardFilterWindowTest, SpaceTogglesBetweenThePointerAndTheLastTool) {
-  auto* strip = window->control<QToolBar>(u("画图工具条组件"));
+  auto* strip = window->control<QToolBar>(qb::app::main_window::画图工具条组件);
   const QList<QAction*> buttons = strip->actions();
   QTest::keyClick(canvas(), Qt::Key_Space);  // nothing remembered: the pointer stays
   EXPECT_TRUE(buttons.at(0)->isChecked());
@@ -451,7 +453,7 @@ TEST_F(KeyboardFilterWindowTest, SpaceTogglesBetweenThePointerAndTheLastTool) {
 namespace {
 
 TEST_F(KeyboardFilterWindowTest, EditShortcutsReachAFocusedTextBoxAndTheMenuStillSelectsObjects) {
-  auto* box = window->control<QLineEdit>(u("状左边框"));
+  auto* box = window->control<QLineEdit>(qb::app::main_window::状左边框);
   box->setText(u("12.00 mm"));
   box->setFocus();
   box->setCursorPosition(0);

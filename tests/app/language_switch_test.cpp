@@ -10,15 +10,19 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include "app/frame/main_window_names.h"
 #include "app/language/translation.h"
+#include "editor/panel/panel_names.h"
 #include "support/started_designer.h"
 
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-constexpr const char* kSizeCombos[] = {"段落字号组合框", "条码字号组合框", "高级文字字号组合框",
-                                       "二维码字号组合框", "全局字号组合框"};
+constexpr qb::platform::ControlName kSizeCombos[] = {
+    qb::editor::panel::段落字号组合框, qb::editor::panel::条码字号组合框,
+    qb::editor::panel::高级文字字号组合框, qb::editor::panel::二维码字号组合框,
+    qb::app::main_window::全局字号组合框};
 
 class LanguageSwitchTest : public qb::apptest::StartedDesignerTest {
  protected:
@@ -30,24 +34,24 @@ class LanguageSwitchTest : public qb::apptest::StartedDesignerTest {
     if (QAction* a = window().menuAction(u(entry))) a->trigger();
     QApplication::processEvents();
   }
-  QStringList items(const char* combo) {
+  QStringList items(qb::platform::ControlName combo) {
     QStringList texts;
-    auto* c = window().control<QComboBox>(u(combo));
+    auto* c = window().control<QComboBox>(combo);
     for (int i = 0; c && i < c->count(); ++i) texts << c->itemText(i);
     return texts;
   }
 };
 
 TEST_F(LanguageSwitchTest, SizeNamesLeaveAndComeBackInTheirPlace) {
-  std::map<std::string, QStringList> stored;
-  for (const char* combo : kSizeCombos) {
+  std::map<qb::platform::ControlName, QStringList> stored;
+  for (qb::platform::ControlName combo : kSizeCombos) {
     stored[combo] = items(combo);
     ASSERT_EQ(stored[combo].last(), u("七号")) << combo;
   }
   // A text drawn with the mouse, its size chosen by name.
   chooseTool(10);
   drag(at(500, 500), at(3000, 1200));
-  auto* size = window().control<QComboBox>(u("高级文字字号组合框"));
+  auto* size = window().control<QComboBox>(qb::editor::panel::高级文字字号组合框);
   const int named = size->findText(u("小二"));
   ASSERT_GE(named, 0);
   size->setCurrentIndex(named);
@@ -57,7 +61,7 @@ TEST_F(LanguageSwitchTest, SizeNamesLeaveAndComeBackInTheirPlace) {
   EXPECT_EQ(size->currentText(), u("小二"));
 
   chooseLanguage("繁体中文");
-  for (const char* combo : kSizeCombos) EXPECT_EQ(items(combo).last(), u("72")) << combo;
+  for (qb::platform::ControlName combo : kSizeCombos) EXPECT_EQ(items(combo).last(), u("72")) << combo;
   // The text keeps its size, and the combo shows it as the list now has it.
   EXPECT_EQ(last().text->font.size, 18);
   EXPECT_EQ(size->currentText(), u("18"));
@@ -67,7 +71,7 @@ TEST_F(LanguageSwitchTest, SizeNamesLeaveAndComeBackInTheirPlace) {
   EXPECT_TRUE(fontCaption);
 
   chooseLanguage("简体中文");
-  for (const char* combo : kSizeCombos) EXPECT_EQ(items(combo), stored[combo]) << combo;
+  for (qb::platform::ControlName combo : kSizeCombos) EXPECT_EQ(items(combo), stored[combo]) << combo;
   EXPECT_EQ(size->currentText(), u("小二"));
   EXPECT_EQ(last().text->font.size, 18);
 }
@@ -75,13 +79,14 @@ TEST_F(LanguageSwitchTest, SizeNamesLeaveAndComeBackInTheirPlace) {
 // Without an object the combos keep the value they showed (the toolbar's
 // 小四 reads 12), not whatever item moved into the place of a name.
 TEST_F(LanguageSwitchTest, SizeCombosKeepTheirValueWithoutAnObject) {
-  std::map<std::string, QVariant> shown;
-  for (const char* combo : kSizeCombos) shown[combo] = window().control<QComboBox>(u(combo))->currentData();
-  ASSERT_EQ(window().control<QComboBox>(u("全局字号组合框"))->currentText(), u("小四"));
+  std::map<qb::platform::ControlName, QVariant> shown;
+  for (qb::platform::ControlName combo : kSizeCombos)
+    shown[combo] = window().control<QComboBox>(combo)->currentData();
+  ASSERT_EQ(window().control<QComboBox>(qb::app::main_window::全局字号组合框)->currentText(), u("小四"));
   chooseLanguage("繁体中文");
-  for (const char* combo : kSizeCombos)
-    EXPECT_EQ(window().control<QComboBox>(u(combo))->currentData(), shown[combo]) << combo;
-  EXPECT_EQ(window().control<QComboBox>(u("全局字号组合框"))->currentText(), u("12"));
+  for (qb::platform::ControlName combo : kSizeCombos)
+    EXPECT_EQ(window().control<QComboBox>(combo)->currentData(), shown[combo]) << combo;
+  EXPECT_EQ(window().control<QComboBox>(qb::app::main_window::全局字号组合框)->currentText(), u("12"));
 }
 
 }  // namespace

@@ -11,10 +11,12 @@
 #include "app/frame/command_names.h"
 #include "app/frame/frame.h"
 #include "app/settings/login_store.h"
+#include "app/settings/password_window_names.h"
 #include "app/shell/main_window.h"
 #include "app/shell/menu_commands.h"
 #include "document/label_document.h"
 #include "platform/ini.h"
+#include "platform/ui/named_controls.h"
 #include "support/app_fixture.h"
 #include "support/command_stand_ins.h"
 
@@ -121,16 +123,17 @@ TEST_F(LoginTest, PasswordWindowStoresAHash) {
   ASSERT_TRUE(app::createLoginStore());
   app::PasswordWindow w;
   ASSERT_TRUE(w.storeOpened());
-  EXPECT_FALSE(w.findChild<QLineEdit*>(u("密码编辑框0"))->isEnabled());
-  w.findChild<QLineEdit*>(u("密码编辑框1"))->setText("abc");
-  w.findChild<QLineEdit*>(u("密码编辑框2"))->setText("abd");
+  EXPECT_FALSE(qb::platform::findControl<QLineEdit>(w, qb::app::password_window::密码编辑框0)->isEnabled());
+  qb::platform::findControl<QLineEdit>(w, qb::app::password_window::密码编辑框1)->setText("abc");
+  qb::platform::findControl<QLineEdit>(w, qb::app::password_window::密码编辑框2)->setText("abd");
   w.savePasswordCommand();
   EXPECT_EQ(dialogs.messageTexts().back(), u("密码校验错误，请重新输入！"));
-  EXPECT_TRUE(w.findChild<QLineEdit*>(u("密码编辑框1"))->text().isEmpty());
+  EXPECT_TRUE(
+      qb::platform::findControl<QLineEdit>(w, qb::app::password_window::密码编辑框1)->text().isEmpty());
   EXPECT_EQ(app::readStoredPassword().text, "");
-  w.findChild<QLineEdit*>(u("密码编辑框1"))->setText("abc");
-  w.findChild<QLineEdit*>(u("密码编辑框2"))->setText("abc");
-  w.findChild<QCheckBox*>(u("选择框1"))->setChecked(true);
+  qb::platform::findControl<QLineEdit>(w, qb::app::password_window::密码编辑框1)->setText("abc");
+  qb::platform::findControl<QLineEdit>(w, qb::app::password_window::密码编辑框2)->setText("abc");
+  qb::platform::findControl<QCheckBox>(w, qb::app::password_window::选择框1)->setChecked(true);
   w.savePasswordCommand();
   EXPECT_EQ(dialogs.messageTexts().back(), u("密码设置成功！"));
   EXPECT_TRUE(app::passwordMatches("abc", app::readStoredPassword().text));
@@ -140,11 +143,11 @@ TEST_F(LoginTest, PasswordWindowStoresAHash) {
 TEST_F(LoginTest, EmptyPasswordWithTheBoxTickedStoresZero) {
   store(app::hashPassword("old"));
   app::PasswordWindow w;
-  w.findChild<QLineEdit*>(u("密码编辑框0"))->setText("bad");
+  qb::platform::findControl<QLineEdit>(w, qb::app::password_window::密码编辑框0)->setText("bad");
   w.savePasswordCommand();
   EXPECT_EQ(dialogs.messageTexts().back(), u("原密码输入错误！"));
-  w.findChild<QLineEdit*>(u("密码编辑框0"))->setText("old");
-  w.findChild<QCheckBox*>(u("选择框1"))->setChecked(true);
+  qb::platform::findControl<QLineEdit>(w, qb::app::password_window::密码编辑框0)->setText("old");
+  qb::platform::findControl<QCheckBox>(w, qb::app::password_window::选择框1)->setChecked(true);
   w.savePasswordCommand();
   EXPECT_EQ(app::readStoredPassword().text, "");
   EXPECT_EQ(qb::platform::settingsFile().readString("Password", "P", ""), "0");

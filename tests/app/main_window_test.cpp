@@ -12,16 +12,20 @@
 
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
+#include "app/frame/main_window_names.h"
 #include "app/label/file_commands.h"
 #include "app/label/shut_down.h"
 #include "app/settings/editor_settings.h"
 #include "app/shell/menu_commands.h"
+#include "app/templates/template_panel_names.h"
 #include "document/label_document.h"
 #include "editor/panel/panel_widgets.h"
+#include "platform/ui/named_controls.h"
 #include "support/app_fixture.h"
 #include "support/command_stand_ins.h"
 
 namespace app = qb::app;
+namespace mw = qb::app::main_window;
 using qb::platform::MessageAnswer;
 
 namespace {
@@ -40,23 +44,28 @@ class MainWindowTest : public qb::apptest::FrameTest {
     window->client()->resize(width, height);
     app::layoutMainWindowControls(*window);
   }
-  QRect rect(const char* name) { return window->control(u(name))->geometry(); }
+  QRect rect(qb::platform::ControlName name) { return window->control(name)->geometry(); }
   std::unique_ptr<app::MainWindow> window;
 };
 
 }  // namespace
 
 TEST_F(MainWindowTest, ControlsAndMenusCarryTheirNames) {
-  for (const char* name :
-       {"主画板组件", "临时画板组件1", "临时画板组件2", "图片临时画板组件", "段落临时画板组件", "横尺子画板",
-        "纵尺子画板", "临时尺子画板1", "临时尺子画板2", "标准工具条组件", "对齐工具条组件", "画图工具条组件",
-        "总选择夹", "状态条组件", "缩放组合框"})
-    EXPECT_NE(window->control(u(name)), nullptr) << name;
+  for (qb::platform::ControlName name : std::initializer_list<qb::platform::ControlName>{
+           qb::app::main_window::主画板组件, qb::app::main_window::临时画板组件1,
+           qb::app::main_window::临时画板组件2, qb::app::main_window::图片临时画板组件,
+           qb::app::main_window::段落临时画板组件, qb::app::main_window::横尺子画板,
+           qb::app::main_window::纵尺子画板, qb::app::main_window::临时尺子画板1,
+           qb::app::main_window::临时尺子画板2, qb::app::main_window::标准工具条组件,
+           qb::app::main_window::对齐工具条组件, qb::app::main_window::画图工具条组件,
+           qb::app::main_window::总选择夹, qb::app::main_window::状态条组件,
+           qb::app::main_window::缩放组合框})
+    EXPECT_NE(window->control(name), nullptr) << name;
   QStringList menus;
   for (QAction* a : window->menuBar()->actions()) menus << a->text();
   EXPECT_EQ(menus.size(), 8);
   EXPECT_EQ(menus.first(), u(" 标签(&F) "));
-  EXPECT_NE(window->menuAction(u("工具条_拼版再制")), nullptr);
+  EXPECT_NE(window->menuAction(qb::app::main_window::工具条_拼版再制.text()), nullptr);
 }
 
 // A window made on demand (print mode's) has no menus until one is asked
@@ -88,7 +97,7 @@ TEST_F(MainWindowTest, CommandsWithoutOwnerAreDisabled) {
   qb::apptest::CommandStandIns standIns(command);
   ASSERT_FALSE(app::commands().has(command));
   EXPECT_FALSE(window->menuAction(entry)->isEnabled());
-  EXPECT_FALSE(window->menuAction(u("工具条_新建"))->isEnabled());
+  EXPECT_FALSE(window->menuAction(qb::app::main_window::工具条_新建.text())->isEnabled());
   EXPECT_TRUE(window->menuAction(u("系统设置..."))->isEnabled());
   EXPECT_TRUE(window->menuAction(u("放大"))->isEnabled());
   int runs = 0;
@@ -105,35 +114,41 @@ TEST_F(MainWindowTest, LayoutAtTwoSizes) {
   for (QSize size : {QSize(1024, 768), QSize(1600, 1000)}) {
     layOut(size.width(), size.height());
     const int W = size.width(), H = size.height();
-    QRect standard = rect("标准工具条组件"), align = rect("对齐工具条组件"), status = rect("状态条组件");
-    QRect panel = rect("总选择夹"), draw = rect("画图工具条组件"), canvas = rect("主画板组件");
+    QRect standard = rect(qb::app::main_window::标准工具条组件),
+          align = rect(qb::app::main_window::对齐工具条组件), status = rect(qb::app::main_window::状态条组件);
+    QRect panel = rect(qb::app::main_window::总选择夹), draw = rect(qb::app::main_window::画图工具条组件),
+          canvas = rect(qb::app::main_window::主画板组件);
     // The font toolbar ends the align row, or has a row of its own below it.
-    const QRect font = rect("字体工具条组件");
+    const QRect font = rect(qb::app::main_window::字体工具条组件);
     const int alignArea = std::max(align.bottom(), font.bottom()) + 1 - align.y();
     int middle = H - standard.height() - alignArea - status.height();
     EXPECT_EQ(standard, QRect(0, 0, W, standard.height()));
     EXPECT_EQ(align, QRect(0, standard.bottom() + 1, W, align.height()));
     EXPECT_LE(font.right(), W - 1);
     EXPECT_EQ(font.y(), W < 1280 ? align.bottom() + 1 : align.y());
-    EXPECT_EQ(rect("容器框1"), QRect(0, align.y() + alignArea + 1, W - panel.width() - 1, middle + 2));
+    EXPECT_EQ(rect(qb::app::main_window::容器框1),
+              QRect(0, align.y() + alignArea + 1, W - panel.width() - 1, middle + 2));
     EXPECT_EQ(panel,
               QRect(W - panel.width() - 1, standard.height() + alignArea - 1, panel.width(), middle + 2));
     EXPECT_EQ(status, QRect(0, H - status.height(), W, status.height()));
     EXPECT_EQ(draw, QRect(2, align.y() + alignArea + 18, draw.width(), panel.height() - 20));
     EXPECT_EQ(canvas.x(), draw.x() + draw.width() + 23 + 1);
-    EXPECT_EQ(canvas.y(), rect("容器框1").y() + 24);
+    EXPECT_EQ(canvas.y(), rect(qb::app::main_window::容器框1).y() + 24);
     EXPECT_EQ(canvas.width(), W - panel.width() - draw.width() - 23 - 17 - 4);
     EXPECT_EQ(canvas.height(), middle - 17 - 23);
-    EXPECT_EQ(rect("横尺子画板"), QRect(canvas.x(), canvas.y() - 23, canvas.width(), 23));
-    EXPECT_EQ(rect("纵尺子画板"), QRect(canvas.x() - 23, canvas.y(), 23, canvas.height()));
-    EXPECT_EQ(rect("纵向滚动条1"),
-              QRect(canvas.x() + canvas.width(), rect("容器框1").y() + 1, 17, canvas.height() + 23));
-    EXPECT_EQ(rect("横向滚动条1"),
+    EXPECT_EQ(rect(qb::app::main_window::横尺子画板), QRect(canvas.x(), canvas.y() - 23, canvas.width(), 23));
+    EXPECT_EQ(rect(qb::app::main_window::纵尺子画板),
+              QRect(canvas.x() - 23, canvas.y(), 23, canvas.height()));
+    EXPECT_EQ(rect(qb::app::main_window::纵向滚动条1),
+              QRect(canvas.x() + canvas.width(), rect(qb::app::main_window::容器框1).y() + 1, 17,
+                    canvas.height() + 23));
+    EXPECT_EQ(rect(qb::app::main_window::横向滚动条1),
               QRect(canvas.x() - 23, canvas.y() + canvas.height(), canvas.width() + 23, 17));
-    const int tallest = qb::editor::tallestPageHeight(window->control<QTabWidget>(u("选择夹2")));
+    const int tallest =
+        qb::editor::tallestPageHeight(window->control<QTabWidget>(qb::app::main_window::选择夹2));
     bool tall = panel.height() - 64 >= tallest;
-    EXPECT_EQ(window->control(u("页面滚动条"))->isHidden(), tall);
-    EXPECT_EQ(rect("选择夹2").height(), tall ? panel.height() - 64 : tallest);
+    EXPECT_EQ(window->control(qb::app::main_window::页面滚动条)->isHidden(), tall);
+    EXPECT_EQ(rect(qb::app::main_window::选择夹2).height(), tall ? panel.height() - 64 : tallest);
   }
 }
 
@@ -160,12 +175,13 @@ TEST(PositionReadoutPlace, BesideTheAlignRowOrOnTheFirstRow) {
 // the page: a control reaching below it is cut off for the user.
 TEST_F(MainWindowTest, SidePagesShowTheirControlsWhole) {
   const struct {
-    const char* container;
-    std::vector<const char*> controls;
+    qb::platform::ControlName container;
+    std::vector<qb::platform::ControlName> controls;
   } pages[] = {
-      {"容器选择夹1", {"新建数据源按钮", "编辑数据源按钮", "删除数据源按钮", "数据源树型框"}},
-      {"容器选择夹2", {"模板树型框", "模板预览分组框"}},
-      {"容器选择夹3", {"图片库目录组合框", "缩略图列表框", "打开图形文件按钮", "保存当前选中图形按钮"}},
+      {mw::容器选择夹1, {mw::新建数据源按钮, mw::编辑数据源按钮, mw::删除数据源按钮, mw::数据源树型框}},
+      {mw::容器选择夹2, {qb::app::template_panel::模板树型框, qb::app::template_panel::模板预览分组框}},
+      {mw::容器选择夹3,
+       {mw::图片库目录组合框, mw::缩略图列表框, mw::打开图形文件按钮, mw::保存当前选中图形按钮}},
   };
   for (QSize size : {QSize(1024, 768), QSize(1600, 1000)}) {
     // The tab pages take their size from the panel through its own layout.
@@ -173,33 +189,35 @@ TEST_F(MainWindowTest, SidePagesShowTheirControlsWhole) {
     window->resize(size);
     QApplication::processEvents();
     for (const auto& page : pages) {
-      QWidget* container = window->control(u(page.container));
+      QWidget* container = window->control(page.container);
       // A tab page takes its size when it is shown.
-      auto* panel = qobject_cast<QTabWidget*>(window->control(u("总选择夹")));
+      auto* panel = qobject_cast<QTabWidget*>(window->control(qb::app::main_window::总选择夹));
       panel->setCurrentWidget(container->parentWidget());
       QApplication::processEvents();
       const QRect shown = container->rect() & container->parentWidget()->rect().translated(-container->pos());
-      for (const char* name : page.controls)
+      for (qb::platform::ControlName name : page.controls)
         EXPECT_TRUE(shown.contains(rect(name))) << name << " at " << size.width() << " x " << size.height();
-      qb::apptest::screenshot(
-          *window, std::string("side_page_") + page.container + "_" + std::to_string(size.width()));
+      qb::apptest::screenshot(*window, std::string("side_page_") + std::string(page.container.utf8()) + "_" +
+                                           std::to_string(size.width()));
     }
   }
 }
 
 TEST_F(MainWindowTest, HidingThePanelKeepsAStripAndRestoresTheWidth) {
   layOut(1024, 768);
-  int width = rect("总选择夹").width();
+  int width = rect(qb::app::main_window::总选择夹).width();
   window->togglePropertyPanel();
-  EXPECT_EQ(rect("总选择夹").width(), rect("属性栏显隐按钮").width() + 1);
+  EXPECT_EQ(rect(qb::app::main_window::总选择夹).width(),
+            rect(qb::app::main_window::属性栏显隐按钮).width() + 1);
   EXPECT_FALSE(window->menuAction(u("属性栏"))->isChecked());
   window->togglePropertyPanel();
-  EXPECT_EQ(rect("总选择夹").width(), width);
+  EXPECT_EQ(rect(qb::app::main_window::总选择夹).width(), width);
   EXPECT_TRUE(window->menuAction(u("属性栏"))->isChecked());
   window->toggleStatusBar();
   // The font toolbar's row below the align row at this width.
-  EXPECT_EQ(rect("主画板组件").height(),
-            768 - rect("标准工具条组件").height() - 2 * rect("对齐工具条组件").height() - 40);
+  EXPECT_EQ(rect(qb::app::main_window::主画板组件).height(),
+            768 - rect(qb::app::main_window::标准工具条组件).height() -
+                2 * rect(qb::app::main_window::对齐工具条组件).height() - 40);
 }
 
 TEST_F(MainWindowTest, ZoomSteps) {
@@ -207,7 +225,7 @@ TEST_F(MainWindowTest, ZoomSteps) {
   EXPECT_FALSE(app::zoomOutStep(0.3f).has_value());
   for (int i = 0; i < 40; ++i) window->zoomIn();
   EXPECT_FLOAT_EQ(window->zoomFactor(), 11.0f);
-  EXPECT_EQ(window->findChild<QLabel*>(u("状缩放框"))->text(), u("1100%"));
+  EXPECT_EQ(qb::platform::findControl<QLabel>(*window, qb::app::main_window::状缩放框)->text(), u("1100%"));
 }
 
 TEST_F(MainWindowTest, LockingHidesTheEditingEntries) {

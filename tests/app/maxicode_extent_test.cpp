@@ -9,6 +9,9 @@
 #include <QRect>
 #include <utility>
 
+#include "editor/panel/main_window_names.h"
+#include "editor/panel/panel_names.h"
+#include "platform/ui/named_controls.h"
 #include "render/canvas/editing_state.h"
 #include "support/started_program.h"
 #include "support/user_steps.h"
@@ -36,16 +39,17 @@ TEST_F(MaxiCodeExtentTest, TheCanvasTheBoxAndThePrintShowOneSize) {
   chooseTool(kCode2DTool);
   drag(at(1000, 1000), at(3000, 3000));
   ASSERT_EQ(last().objectType, kCode2DTool);
-  pickItem(window(), "二维_条码类型组合框", QStringLiteral("MaxiCode"));
+  pickItem(window(), qb::editor::panel::二维_条码类型组合框, QStringLiteral("MaxiCode"));
   const document::LabelObject& o = last();
   ASSERT_EQ(o.code2d->symbology, 103) << "the type list did not change the code";
   const double boxWidth = o.points[1].x - o.points[0].x, boxHeight = o.points[1].y - o.points[0].y;
   EXPECT_GT(boxWidth, 1000) << "the box is no MaxiCode's";
   EXPECT_LT(boxWidth, 3000);
   // 宽度 and 高度 show the box the canvas draws (in mm).
-  const std::pair<const char*, double> sizeBoxes[] = {{"属性_总宽框", boxWidth}, {"属性_总高框", boxHeight}};
+  const std::pair<platform::ControlName, double> sizeBoxes[] = {
+      {editor::main_window::属性_总宽框, boxWidth}, {editor::main_window::属性_总高框, boxHeight}};
   for (const auto& [name, extent] : sizeBoxes) {
-    auto* box = window().findChild<QLineEdit*>(QString::fromUtf8(name));
+    auto* box = platform::findControl<QLineEdit>(window(), name);
     ASSERT_NE(box, nullptr) << name;
     EXPECT_NEAR(box->text().toDouble() * 100, extent, 1) << name << " shows " << box->text().toStdString();
   }

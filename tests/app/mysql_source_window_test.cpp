@@ -17,14 +17,22 @@
 #include <algorithm>
 #include <random>
 
+#include "app/data_sources/data_source_window_access_names.h"
+#include "app/data_sources/data_source_window_custom_names.h"
+#include "app/data_sources/data_source_window_mysql_names.h"
+#include "app/data_sources/data_source_wizard_names.h"
 #include "app/data_sources/database_source_window.h"
+#include "app/data_sources/source_window_names.h"
+#include "app/print_windows/input_print_window_names.h"
 #include "data/db/odbc_texts.h"
 #include "data/run/field_sums.h"
 #include "data/run/record_count.h"
 #include "data/run/row_readers.h"
 #include "data/run/source_cache.h"
 #include "data/support/source_fixtures.h"
+#include "editor/combined/combined_data_window_names.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "support/database_window_driver.h"
 
 namespace app = qb::app;
@@ -72,42 +80,43 @@ class MySqlWindowTest : public DatabaseWindowTest {
     DatabaseWindowTest::TearDown();
   }
   void fillConnection(QWidget& w, const std::string& password, int port = 0) {
-    typeInto(w, "服务器地址编辑框", q(server->host));
-    typeInto(w, "端口编辑框", QString::number(port ? port : server->port));
-    typeInto(w, "用户名编辑框", q(server->user));
-    typeInto(w, "密码编辑框", q(password));
-    typeInto(w, "数据库编辑框", q(database));
+    typeInto(w, qb::app::data_source_window_mysql::服务器地址编辑框, q(server->host));
+    typeInto(w, qb::app::data_source_window_mysql::端口编辑框, QString::number(port ? port : server->port));
+    typeInto(w, qb::app::data_source_window_mysql::用户名编辑框, q(server->user));
+    typeInto(w, qb::app::source_window::密码编辑框, q(password));
+    typeInto(w, qb::app::data_source_window_mysql::数据库编辑框, q(database));
   }
   std::optional<testing_::MySqlServer> server;
   std::string database;
 };
 
 TEST_F(MySqlWindowTest, ConnectListPreviewAndStoreARange) {
-  throughWizard("MySQL单选框", kMySql, [&](QWidget& w) {
+  throughWizard(qb::app::data_source_wizard::MySQL单选框, kMySql, [&](QWidget& w) {
     fillConnection(w, server->password);
-    click(w, "连接");
-    EXPECT_EQ(statusOf(w, "my状态条1"), u(" 连接表共有1个字段！"));
-    EXPECT_EQ(items(w, "表名列表框"), (QStringList{u("Goods2"), u("goods")}));
-    const QString untouched = labelText(w, "数量标签");
-    clickItem(w, "表名列表框", 1);
-    EXPECT_EQ(items(w, "字段名列表框"), (QStringList{u("code"), u("name"), u("qty")}));
+    click(w, qb::app::data_source_window_mysql::连接);
+    EXPECT_EQ(statusOf(w, qb::app::data_source_window_mysql::my状态条1), u(" 连接表共有1个字段！"));
+    EXPECT_EQ(items(w, qb::app::source_window::表名列表框), (QStringList{u("Goods2"), u("goods")}));
+    const QString untouched = labelText(w, qb::app::source_window::数量标签);
+    clickItem(w, qb::app::source_window::表名列表框, 1);
+    EXPECT_EQ(items(w, qb::app::source_window::字段名列表框), (QStringList{u("code"), u("name"), u("qty")}));
     // Choosing a table lists its fields without counting them; a column's values count.
-    EXPECT_EQ(labelText(w, "数量标签"), untouched);
-    clickItem(w, "字段名列表框", 1);
-    EXPECT_EQ(labelText(w, "数量标签"), u("共有25条数据！"));
-    const QStringList names = column(w, "MYSQL超级框", 0);
+    EXPECT_EQ(labelText(w, qb::app::source_window::数量标签), untouched);
+    clickItem(w, qb::app::source_window::字段名列表框, 1);
+    EXPECT_EQ(labelText(w, qb::app::source_window::数量标签), u("共有25条数据！"));
+    const QStringList names = column(w, qb::app::data_source_window_mysql::MYSQL超级框, 0);
     ASSERT_EQ(names.size(), 21);
     EXPECT_EQ(names.at(0), u("标签纸1"));
     EXPECT_EQ(names.back(), u("......"));
-    tick(w, "字段名列表框", 0);
-    tick(w, "字段名列表框", 1);
-    click(w, "范围单选框mysql");
-    typeInto(w, "开始mysql", u("3"));
-    typeInto(w, "结束mysql", u("7"));
-    QTest::keyClick(w.findChild<QLineEdit*>(u("结束mysql")), Qt::Key_Tab);
-    EXPECT_EQ(labelText(w, "数量标签"), u("共: 5 条记录"));
+    tick(w, qb::app::source_window::字段名列表框, 0);
+    tick(w, qb::app::source_window::字段名列表框, 1);
+    click(w, qb::app::data_source_window_mysql::范围单选框mysql);
+    typeInto(w, qb::app::data_source_window_mysql::开始mysql, u("3"));
+    typeInto(w, qb::app::data_source_window_mysql::结束mysql, u("7"));
+    QTest::keyClick(qb::platform::findControl<QLineEdit>(w, qb::app::data_source_window_mysql::结束mysql),
+                    Qt::Key_Tab);
+    EXPECT_EQ(labelText(w, qb::app::source_window::数量标签), u("共: 5 条记录"));
     screenshot(w, "mysql_source_window");
-    click(w, "确认");
+    click(w, qb::app::source_window::确认);
   });
   const document::DataSourceDef& def = source();
   EXPECT_EQ(def.kind, 4);
@@ -124,29 +133,30 @@ TEST_F(MySqlWindowTest, ConnectListPreviewAndStoreARange) {
 
   // Opened again: connected anew, goods (not Goods2) found by its exact name.
   reopen(4, kMySql, [&](QWidget& w) {
-    EXPECT_EQ(currentRow(w, "表名列表框"), 1);
-    EXPECT_EQ(ticked(w, "字段名列表框"), (std::vector<int>{0, 1}));
-    EXPECT_TRUE(w.findChild<QRadioButton*>(u("范围单选框mysql"))->isChecked());
-    EXPECT_EQ(labelText(w, "数量标签"), u("共: 5 条记录"));
-    click(w, "取消");
+    EXPECT_EQ(currentRow(w, qb::app::source_window::表名列表框), 1);
+    EXPECT_EQ(ticked(w, qb::app::source_window::字段名列表框), (std::vector<int>{0, 1}));
+    EXPECT_TRUE(qb::platform::findControl<QRadioButton>(w, qb::app::data_source_window_mysql::范围单选框mysql)
+                    ->isChecked());
+    EXPECT_EQ(labelText(w, qb::app::source_window::数量标签), u("共: 5 条记录"));
+    click(w, qb::app::source_window::取消);
   });
 }
 
 TEST_F(MySqlWindowTest, AStatementIsStoredWithItsColumnsAndOneThatWritesIsRefused) {
-  throughWizard("MySQL单选框", kMySql, [&](QWidget& w) {
+  throughWizard(qb::app::data_source_wizard::MySQL单选框, kMySql, [&](QWidget& w) {
     fillConnection(w, server->password);
-    click(w, "连接");
-    click(w, "sql单选框1");
+    click(w, qb::app::data_source_window_mysql::连接);
+    click(w, qb::app::data_source_window_mysql::sql单选框1);
     for (const char* writes : {"update goods set qty = 0", "show tables", "select 1; drop table goods"}) {
-      typeInto(w, "sql编辑框", u(writes));
-      click(w, "mysql按钮");
+      typeInto(w, qb::app::data_source_window_mysql::sql编辑框, u(writes));
+      click(w, qb::app::data_source_window_mysql::mysql按钮);
     }
     EXPECT_EQ(dialogs().messageTexts(), std::vector<QString>(3, u("执行Sql语句错误！")));
-    typeInto(w, "sql编辑框", u("select name, qty from goods where qty = 3"));
-    click(w, "mysql按钮");
-    EXPECT_EQ(titles(w, "MYSQL超级框"), (QStringList{u("name"), u("qty")}));
-    EXPECT_EQ(labelText(w, "数量标签"), u("共有4条数据！"));
-    click(w, "确认");
+    typeInto(w, qb::app::data_source_window_mysql::sql编辑框, u("select name, qty from goods where qty = 3"));
+    click(w, qb::app::data_source_window_mysql::mysql按钮);
+    EXPECT_EQ(titles(w, qb::app::data_source_window_mysql::MYSQL超级框), (QStringList{u("name"), u("qty")}));
+    EXPECT_EQ(labelText(w, qb::app::source_window::数量标签), u("共有4条数据！"));
+    click(w, qb::app::source_window::确认);
   });
   EXPECT_EQ(source().mySql.range, "sql|select name, qty from goods where qty = 3");
   EXPECT_EQ(source().fieldNames, (document::TextList{"name", "qty"}));
@@ -164,15 +174,15 @@ TEST_F(MySqlWindowTest, AWrongPasswordAndARefusedPortFailWithoutShowingThePasswo
     int port;
   } cases[] = {{"wrong-Secret-1", 0}, {"wrong-Secret-2", closedPort}};
   for (const auto& c : cases) {
-    throughWizard("MySQL单选框", kMySql, [&](QWidget& w) {
+    throughWizard(qb::app::data_source_wizard::MySQL单选框, kMySql, [&](QWidget& w) {
       fillConnection(w, c.password, c.port);
       QElapsedTimer clock;
       clock.start();
-      click(w, "连接");
+      click(w, qb::app::data_source_window_mysql::连接);
       EXPECT_LT(clock.elapsed(), 10000);
-      EXPECT_EQ(statusOf(w, "my状态条1"), u(" 数据库连接失败！"));
-      EXPECT_FALSE(w.findChild<QWidget*>(u("分组框2"))->isEnabled());
-      click(w, "确认");
+      EXPECT_EQ(statusOf(w, qb::app::data_source_window_mysql::my状态条1), u(" 数据库连接失败！"));
+      EXPECT_FALSE(qb::platform::findControl<QWidget>(w, qb::app::source_window::分组框2)->isEnabled());
+      click(w, qb::editor::combined_data_window::确认);
     });
     for (const QString& text : dialogs().messageTexts()) EXPECT_FALSE(text.contains(u("Secret")));
     EXPECT_TRUE(doc().objectList.empty());
@@ -185,22 +195,25 @@ TEST_F(DatabaseWindowTest, ASilentServerLeavesTheWindowUsableAndCancelClosesIt) 
   ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
   bool sawBusy = false;
   qint64 cancelledAfter = -1;
-  throughWizard("MySQL单选框", kMySql, [&](QWidget& w) {
-    typeInto(w, "服务器地址编辑框", u("127.0.0.1"));
-    typeInto(w, "端口编辑框", QString::number(silent.serverPort()));
+  throughWizard(qb::app::data_source_wizard::MySQL单选框, kMySql, [&](QWidget& w) {
+    typeInto(w, qb::app::data_source_window_mysql::服务器地址编辑框, u("127.0.0.1"));
+    typeInto(w, qb::app::data_source_window_mysql::端口编辑框, QString::number(silent.serverPort()));
     QElapsedTimer clock;
     clock.start();
     // While the connection waits, the window's events still run.
     QTimer::singleShot(300, &w, [&] {
       auto& window = dynamic_cast<app::DatabaseSourceWindow&>(w);
-      sawBusy = window.busy() && !w.findChild<QPushButton*>(u("连接"))->isEnabled() &&
-                !w.findChild<QPushButton*>(u("确认"))->isEnabled() &&
-                w.findChild<QPushButton*>(u("取消"))->isEnabled() &&
-                statusOf(w, "my状态条1") == u(" 正在连接MySQL...");
+      sawBusy =
+          window.busy() &&
+          !qb::platform::findControl<QPushButton>(w, qb::app::data_source_window_mysql::连接)->isEnabled() &&
+          !qb::platform::findControl<QPushButton>(w, qb::app::source_window::确认)->isEnabled() &&
+          qb::platform::findControl<QPushButton>(w, qb::app::source_window::取消)->isEnabled() &&
+          statusOf(w, qb::app::data_source_window_mysql::my状态条1) == u(" 正在连接MySQL...");
       screenshot(w, "mysql_source_window_busy");
-      QTest::mouseClick(w.findChild<QPushButton*>(u("取消")), Qt::LeftButton);
+      QTest::mouseClick(qb::platform::findControl<QPushButton>(w, qb::app::source_window::取消),
+                        Qt::LeftButton);
     });
-    click(w, "连接");
+    click(w, qb::app::data_source_window_mysql::连接);
     cancelledAfter = clock.elapsed();
     EXPECT_FALSE(w.isVisible());
   });
@@ -218,16 +231,17 @@ TEST_F(DatabaseWindowTest, ASilentServerIsGivenUpAtTheDeadline) {
   QTcpServer silent;
   ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
   qint64 waited = -1;
-  throughWizard("MySQL单选框", kMySql, [&](QWidget& w) {
-    typeInto(w, "服务器地址编辑框", u("127.0.0.1"));
-    typeInto(w, "端口编辑框", QString::number(silent.serverPort()));
+  throughWizard(qb::app::data_source_wizard::MySQL单选框, kMySql, [&](QWidget& w) {
+    typeInto(w, qb::app::data_source_window_mysql::服务器地址编辑框, u("127.0.0.1"));
+    typeInto(w, qb::app::data_source_window_mysql::端口编辑框, QString::number(silent.serverPort()));
     QElapsedTimer clock;
     clock.start();
-    click(w, "连接");
+    click(w, qb::app::data_source_window_mysql::连接);
     waited = clock.elapsed();
-    EXPECT_EQ(statusOf(w, "my状态条1"), u(" 数据库连接失败！"));
-    EXPECT_TRUE(w.findChild<QPushButton*>(u("连接"))->isEnabled());
-    click(w, "取消");
+    EXPECT_EQ(statusOf(w, qb::app::data_source_window_mysql::my状态条1), u(" 数据库连接失败！"));
+    EXPECT_TRUE(
+        qb::platform::findControl<QPushButton>(w, qb::app::data_source_window_mysql::连接)->isEnabled());
+    click(w, qb::app::data_source_wizard::取消);
   });
   EXPECT_GE(waited, 9000);
   EXPECT_LT(waited, 20000);
@@ -251,22 +265,23 @@ TEST_F(MySqlWindowTest, ACustomOdbcTextForMariaDbQuotesNamesAsTheEngineDoes) {
       error))
       << error;
   const QString text = mariaDbOdbcText();
-  throughWizard("自定义单选框", "自定义数据源窗口", [&](QWidget& w) {
-    typeInto(w, "连接文本编辑框", text);
-    click(w, "自定义连接");
-    EXPECT_EQ(statusOf(w, "自定义状态条"), u(" 数据库连接成功！"));
-    QStringList tables = items(w, "表名列表框");
+  throughWizard(qb::app::data_source_wizard::自定义单选框, "自定义数据源窗口", [&](QWidget& w) {
+    typeInto(w, qb::app::data_source_window_custom::连接文本编辑框, text);
+    click(w, qb::app::data_source_window_custom::自定义连接);
+    EXPECT_EQ(statusOf(w, qb::app::data_source_window_custom::自定义状态条), u(" 数据库连接成功！"));
+    QStringList tables = items(w, qb::app::data_source_window_access::表名列表框);
     tables.sort();
     EXPECT_EQ(tables, (QStringList{u("Goods2"), u("a`b.c"), u("goods")}));
-    const int odd = items(w, "表名列表框").indexOf(u("a`b.c"));
+    const int odd = items(w, qb::app::data_source_window_access::表名列表框).indexOf(u("a`b.c"));
     ASSERT_GE(odd, 0);
-    clickItem(w, "表名列表框", odd);
-    EXPECT_EQ(items(w, "字段名列表框"), QStringList{u("x")});
-    EXPECT_EQ(labelText(w, "数量标签"), u("共: 3 条记录"));
-    clickItem(w, "字段名列表框", 0);
-    EXPECT_EQ(column(w, "自定义超级框", 0), (QStringList{u("1"), u("2"), u("3")}));
-    tick(w, "字段名列表框", 0);
-    click(w, "确认");
+    clickItem(w, qb::app::data_source_window_access::表名列表框, odd);
+    EXPECT_EQ(items(w, qb::app::data_source_window_access::字段名列表框), QStringList{u("x")});
+    EXPECT_EQ(labelText(w, qb::app::input_print_window::数量标签), u("共: 3 条记录"));
+    clickItem(w, qb::app::data_source_window_access::字段名列表框, 0);
+    EXPECT_EQ(column(w, qb::app::data_source_window_custom::自定义超级框, 0),
+              (QStringList{u("1"), u("2"), u("3")}));
+    tick(w, qb::app::data_source_window_access::字段名列表框, 0);
+    click(w, qb::editor::combined_data_window::确认);
   });
   const document::DataSourceDef& def = source();
   EXPECT_EQ(def.custom.table, "a`b.c");
@@ -308,21 +323,22 @@ TEST_F(MySqlWindowTest, ACustomOdbcRangeOnMariaDbSumsTheRangesRows) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.line);
-    throughWizard("自定义单选框", "自定义数据源窗口", [&](QWidget& w) {
-      typeInto(w, "连接文本编辑框", text);
-      click(w, "自定义连接");
-      ASSERT_EQ(statusOf(w, "自定义状态条"), u(" 数据库连接成功！"));
-      const int lots = items(w, "表名列表框").indexOf(u("lots"));
+    throughWizard(qb::app::data_source_wizard::自定义单选框, "自定义数据源窗口", [&](QWidget& w) {
+      typeInto(w, qb::app::data_source_window_custom::连接文本编辑框, text);
+      click(w, qb::app::data_source_window_custom::自定义连接);
+      ASSERT_EQ(statusOf(w, qb::app::data_source_window_custom::自定义状态条), u(" 数据库连接成功！"));
+      const int lots = items(w, qb::app::data_source_window_access::表名列表框).indexOf(u("lots"));
       ASSERT_GE(lots, 0);
-      clickItem(w, "表名列表框", lots);
-      tick(w, "字段名列表框", 1);
+      clickItem(w, qb::app::data_source_window_access::表名列表框, lots);
+      tick(w, qb::app::data_source_window_access::字段名列表框, 1);
       if (*r.first) {
-        click(w, "范围单选框zdy");
-        typeInto(w, "开始zdy", u(r.first));
-        typeInto(w, "结束zdy", u(r.last));
-        QTest::keyClick(w.findChild<QLineEdit*>(u("结束zdy")), Qt::Key_Tab);
+        click(w, qb::app::data_source_window_custom::范围单选框zdy);
+        typeInto(w, qb::app::data_source_window_custom::开始zdy, u(r.first));
+        typeInto(w, qb::app::data_source_window_custom::结束zdy, u(r.last));
+        QTest::keyClick(qb::platform::findControl<QLineEdit>(w, qb::app::data_source_window_custom::结束zdy),
+                        Qt::Key_Tab);
       }
-      click(w, "确认");
+      click(w, qb::app::source_window::确认);
     });
     const document::DataSourceDef& def = source();
     EXPECT_EQ(def.custom.range, *r.first ? std::string(r.first) + "-" + r.last : std::string());
@@ -340,23 +356,23 @@ TEST_F(MySqlWindowTest, TheTablesAreWhatShowTablesGivesAndTheirFailureIsTold) {
       *server,
       {"create view " + database + ".cheap as select code from " + database + ".goods where qty < 3"}, error))
       << error;
-  throughWizard("MySQL单选框", kMySql, [&](QWidget& w) {
+  throughWizard(qb::app::data_source_wizard::MySQL单选框, kMySql, [&](QWidget& w) {
     fillConnection(w, server->password);
-    click(w, "连接");
-    QStringList tables = items(w, "表名列表框");
+    click(w, qb::app::data_source_window_mysql::连接);
+    QStringList tables = items(w, qb::app::source_window::表名列表框);
     tables.sort();
     EXPECT_EQ(tables, (QStringList{u("Goods2"), u("cheap"), u("goods")}));
-    click(w, "取消");
+    click(w, qb::app::source_window::取消);
   });
-  throughWizard("MySQL单选框", kMySql, [&](QWidget& w) {
-    typeInto(w, "服务器地址编辑框", q(server->host));
-    typeInto(w, "端口编辑框", QString::number(server->port));
-    typeInto(w, "用户名编辑框", q(server->user));
-    typeInto(w, "密码编辑框", q(server->password));
-    click(w, "连接");
-    EXPECT_EQ(statusOf(w, "my状态条1"), u(" 取表失败！"));
-    EXPECT_TRUE(items(w, "表名列表框").isEmpty());
-    click(w, "取消");
+  throughWizard(qb::app::data_source_wizard::MySQL单选框, kMySql, [&](QWidget& w) {
+    typeInto(w, qb::app::data_source_window_mysql::服务器地址编辑框, q(server->host));
+    typeInto(w, qb::app::data_source_window_mysql::端口编辑框, QString::number(server->port));
+    typeInto(w, qb::app::data_source_window_mysql::用户名编辑框, q(server->user));
+    typeInto(w, qb::app::data_source_window_mysql::密码编辑框, q(server->password));
+    click(w, qb::app::data_source_window_mysql::连接);
+    EXPECT_EQ(statusOf(w, qb::app::data_source_window_mysql::my状态条1), u(" 取表失败！"));
+    EXPECT_TRUE(items(w, qb::app::source_window::表名列表框).isEmpty());
+    click(w, qb::app::data_source_wizard::取消);
   });
 }
 

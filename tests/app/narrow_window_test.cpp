@@ -17,6 +17,10 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
+#include "app/frame/main_window_names.h"
+#include "editor/panel/main_window_names.h"
+#include "editor/panel/panel_names.h"
+#include "platform/ui/named_controls.h"
 #include "support/started_designer.h"
 
 namespace {
@@ -35,7 +39,7 @@ class NarrowWindowTest : public qb::apptest::StartedDesignerTest {
     return w && w->isVisibleTo(&window()) && window().client()->rect().contains(inClient(w));
   }
   QWidget* styleButton(const char* caption) {
-    auto* styles = window().findChild<QToolBar*>(u("全局字型工具条"));
+    auto* styles = qb::platform::findControl<QToolBar>(window(), qb::editor::main_window::全局字型工具条);
     for (QAction* a : styles->actions())
       if (a->text() == u(caption)) return styles->widgetForAction(a);
     return nullptr;
@@ -45,13 +49,14 @@ class NarrowWindowTest : public qb::apptest::StartedDesignerTest {
 constexpr const char* kStyles[] = {"加粗", "斜体", "下划线", "删除线"};
 
 TEST_F(NarrowWindowTest, FontToolbarIsReachableAndWorksOnANewText) {
-  for (const char* bar : {"对齐工具条组件", "字体工具条组件"}) {
+  for (qb::platform::ControlName bar :
+       {qb::app::main_window::对齐工具条组件, qb::app::main_window::字体工具条组件}) {
     // Qt's overflow button of a toolbar whose controls do not fit.
-    auto* more = window().control<QToolBar>(u(bar))->findChild<QToolButton*>("qt_toolbar_ext_button");
+    auto* more = window().control<QToolBar>(bar)->findChild<QToolButton*>("qt_toolbar_ext_button");
     EXPECT_TRUE(!more || !more->isVisibleTo(&window())) << bar;
   }
-  auto* face = window().control<QComboBox>(u("全局字体组合框"));
-  auto* size = window().control<QComboBox>(u("全局字号组合框"));
+  auto* face = window().control<QComboBox>(qb::app::main_window::全局字体组合框);
+  auto* size = window().control<QComboBox>(qb::app::main_window::全局字号组合框);
   EXPECT_TRUE(reachable(face));
   EXPECT_TRUE(reachable(size));
   for (const char* style : kStyles) EXPECT_TRUE(reachable(styleButton(style))) << style;
@@ -73,11 +78,12 @@ TEST_F(NarrowWindowTest, FontToolbarIsReachableAndWorksOnANewText) {
 }
 
 TEST_F(NarrowWindowTest, EveryToolbarButtonIsNamed) {
-  for (const char* bar : {"标准工具条组件", "对齐工具条组件"})
-    for (QAction* a : window().control<QToolBar>(u(bar))->actions()) {
+  for (qb::platform::ControlName bar :
+       {qb::app::main_window::标准工具条组件, qb::app::main_window::对齐工具条组件})
+    for (QAction* a : window().control<QToolBar>(bar)->actions()) {
       if (a->isSeparator() || qobject_cast<QWidgetAction*>(a)) continue;
       EXPECT_FALSE(a->toolTip().isEmpty()) << a->objectName().toStdString();
-      QWidget* button = window().control<QToolBar>(u(bar))->widgetForAction(a);
+      QWidget* button = window().control<QToolBar>(bar)->widgetForAction(a);
       ASSERT_NE(button, nullptr) << a->objectName().toStdString();
       EXPECT_FALSE(button->accessibleName().isEmpty() && a->text().isEmpty())
           << a->objectName().toStdString();
@@ -87,7 +93,7 @@ TEST_F(NarrowWindowTest, EveryToolbarButtonIsNamed) {
 // A box shows its whole text: the step box its "1.00 mm" of the start and
 // a step typed there, the size boxes a label 100 mm wide.
 TEST_F(NarrowWindowTest, PanelBoxesShowTheirWholeText) {
-  auto* step = window().control<QLineEdit>(u("微调框"));
+  auto* step = window().control<QLineEdit>(qb::app::main_window::微调框);
   ASSERT_NE(step, nullptr);
   const auto fits = [](QLineEdit* box) {
     const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
@@ -102,8 +108,9 @@ TEST_F(NarrowWindowTest, PanelBoxesShowTheirWholeText) {
   QTest::keyClick(step, Qt::Key_Return);
   EXPECT_EQ(step->text(), u("2.50 mm"));
   EXPECT_TRUE(fits(step)) << step->width();
-  for (const char* name : {"属性_总宽框", "属性_总高框"}) {
-    auto* box = window().findChild<QLineEdit*>(u(name));
+  for (qb::platform::ControlName name :
+       {qb::app::main_window::属性_总宽框, qb::app::main_window::属性_总高框}) {
+    auto* box = qb::platform::findControl<QLineEdit>(window(), name);
     ASSERT_NE(box, nullptr) << name;
     box->setFocus();
     box->selectAll();
@@ -119,11 +126,11 @@ TEST_F(NarrowWindowTest, PanelBoxesShowTheirWholeText) {
 // reached through scroll arrows past a fragment of another's caption. The
 // six symbologies of the 2D page need twice the width: they keep arrows.
 TEST_F(NarrowWindowTest, PanelPageStripsShowEveryCaption) {
-  auto* pages = window().control<QTabWidget>(u("选择夹2"));
+  auto* pages = window().control<QTabWidget>(qb::app::main_window::选择夹2);
   ASSERT_NE(pages, nullptr);
   int strips = 0;
   for (QTabWidget* tabs : pages->findChildren<QTabWidget*>()) {
-    if (tabs == pages || tabs->objectName() == u("二维_高级选择夹1")) continue;
+    if (tabs == pages || tabs->objectName() == qb::editor::panel::二维_高级选择夹1.text()) continue;
     ++strips;
     QTabBar* bar = tabs->tabBar();
     QStringList captions;
@@ -136,7 +143,7 @@ TEST_F(NarrowWindowTest, PanelPageStripsShowEveryCaption) {
 // The radio buttons and check boxes of the property pages show their whole
 // caption in the place the page gives them.
 TEST_F(NarrowWindowTest, PanelCaptionsAreWhole) {
-  auto* pages = window().control<QTabWidget>(u("选择夹2"));
+  auto* pages = window().control<QTabWidget>(qb::app::main_window::选择夹2);
   ASSERT_NE(pages, nullptr);
   std::vector<QAbstractButton*> buttons;
   for (auto* b : pages->findChildren<QRadioButton*>()) buttons.push_back(b);

@@ -13,12 +13,16 @@
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
+#include "app/frame/main_window_names.h"
 #include "app/label/new_label_commands.h"
 #include "app/language/translation.h"
 #include "app/shell/main_window.h"
 #include "app/shell/startup.h"
 #include "document/label_document.h"
+#include "newlabel/label_properties_window_names.h"
+#include "newlabel/new_label_window_names.h"
 #include "platform/ini.h"
+#include "platform/ui/named_controls.h"
 #include "support/app_fixture.h"
 
 namespace app = qb::app;
@@ -61,13 +65,13 @@ class NewLabelTest : public qb::apptest::FrameTest {
       drive(*modal);
     });
   }
-  static void setBox(QWidget& w, const char* name, const char* text) {
-    auto* box = w.findChild<QLineEdit*>(u(name));
+  static void setBox(QWidget& w, qb::platform::ControlName name, const char* text) {
+    auto* box = qb::platform::findControl<QLineEdit>(w, name);
     ASSERT_NE(box, nullptr) << name;
     box->setText(u(text));
   }
-  static void press(QWidget& w, const char* name) {
-    auto* button = w.findChild<QPushButton*>(u(name));
+  static void press(QWidget& w, qb::platform::ControlName name) {
+    auto* button = qb::platform::findControl<QPushButton>(w, name);
     ASSERT_NE(button, nullptr) << name;
     button->click();
   }
@@ -89,7 +93,7 @@ TEST_F(NewLabelTest, StartUpMakesTheLabelFromTheDefaultsWhenAsked) {
   EXPECT_FLOAT_EQ(doc().labelSettings.paperWidth, 210.0f);
   EXPECT_EQ(doc().currentFilePath, "");
   EXPECT_EQ(doc().documentModified, 0);
-  EXPECT_EQ(window.control<QTabWidget>(u("选择夹2"))->currentIndex(), 1);
+  EXPECT_EQ(window.control<QTabWidget>(qb::app::main_window::选择夹2)->currentIndex(), 1);
   EXPECT_TRUE(window.menuAction(u("新建(&N)"))->isEnabled());
   qb::apptest::screenshot(window, "new-label-from-defaults");
   window.hide();
@@ -101,7 +105,7 @@ TEST_F(NewLabelTest, ModifiedLabelIsOfferedForSavingFirst) {
   modifiedLabel();
   const document::LabelDocument before = doc();
   dialogs.answerMessage(MessageAnswer::Cancel);
-  window.menuAction(u("工具条_新建"))->trigger();
+  window.menuAction(qb::app::main_window::工具条_新建.text())->trigger();
   ASSERT_EQ(dialogs.messageTexts().size(), 1u);
   EXPECT_EQ(dialogs.messageTexts()[0], u("当前标签已经被修改，请问是否保存？"));
   EXPECT_EQ(doc(), before);
@@ -115,9 +119,9 @@ TEST_F(NewLabelTest, MenuNewMakesTheLabelOfTheWindow) {
   modifiedLabel();
   doc().documentModified = 0;
   whenModalOpens([](QWidget& w) {
-    setBox(w, "标签宽度框", "40");
-    setBox(w, "标签高度框", "25");
-    press(w, "确认");
+    setBox(w, qb::newlabel::new_label_window::标签宽度框, "40");
+    setBox(w, qb::newlabel::new_label_window::标签高度框, "25");
+    press(w, qb::newlabel::new_label_window::确认);
   });
   window.menuAction(u("新建(&N)"))->trigger();
   ASSERT_EQ(modalTitles, std::vector<QString>{u("新建标签")});
@@ -129,7 +133,7 @@ TEST_F(NewLabelTest, MenuNewMakesTheLabelOfTheWindow) {
   EXPECT_FLOAT_EQ(doc().zoomFactor, 1.0f);  // a designer that showed no label yet shows 100 %
   EXPECT_EQ(app::undoHistory().count(), 1);
   EXPECT_EQ(window.windowTitle(), u("Quilbar 通用条码标签设计系统"));
-  EXPECT_EQ(window.control<QTabWidget>(u("选择夹2"))->currentIndex(), 1);
+  EXPECT_EQ(window.control<QTabWidget>(qb::app::main_window::选择夹2)->currentIndex(), 1);
   // One change of the new label, then undo: the empty page again.
   doc().labelPage.width = 50.0f;
   app::takeFrameSnapshot();
@@ -142,7 +146,7 @@ TEST_F(NewLabelTest, MenuNewMakesTheLabelOfTheWindow) {
 
 TEST_F(NewLabelTest, StartUpShowsTheWindowAndCancelLeavesNoLabel) {
   app::MainWindow window;
-  whenModalOpens([](QWidget& w) { press(w, "取消"); });
+  whenModalOpens([](QWidget& w) { press(w, qb::newlabel::new_label_window::取消); });
   EXPECT_FALSE(app::mainWindowCreated(window, {}).has_value());
   EXPECT_EQ(modalTitles, std::vector<QString>{u("新建标签")});
   EXPECT_EQ(doc().documentOpen, 0);
@@ -157,7 +161,7 @@ TEST_F(NewLabelTest, WindowControlsHaveAccessibleNames) {
   std::vector<std::string> unnamed{"not walked"};
   whenModalOpens([&unnamed](QWidget& w) {
     unnamed = qb::apptest::controlsWithoutAccessibleName(w);
-    press(w, "取消");
+    press(w, qb::newlabel::new_label_window::取消);
   });
   window.menuAction(u("新建(&N)"))->trigger();
   EXPECT_EQ(unnamed, std::vector<std::string>{});
@@ -173,8 +177,8 @@ TEST_F(NewLabelTest, LabelPropertiesEditTheOpenLabel) {
   doc().documentModified = 0;
   app::undoHistory().resetHistory();
   whenModalOpens([](QWidget& w) {
-    setBox(w, "作者编辑框", "Wang");
-    press(w, "确认");
+    setBox(w, qb::newlabel::label_properties_window::作者编辑框, "Wang");
+    press(w, qb::newlabel::label_properties_window::确认);
   });
   window.menuAction(u("标签属性"))->trigger();
   EXPECT_EQ(modalTitles, std::vector<QString>{u("标签属性")});
@@ -189,9 +193,9 @@ TEST_F(NewLabelTest, MessagesFollowTheUiLanguage) {
   app::setMainWindow(&window);
   app::setUpUiLanguage(1);
   whenModalOpens([](QWidget& w) {
-    setBox(w, "标签宽度框", "300");
-    press(w, "确认");
-    press(w, "取消");
+    setBox(w, qb::newlabel::new_label_window::标签宽度框, "300");
+    press(w, qb::newlabel::new_label_window::确认);
+    press(w, qb::newlabel::new_label_window::取消);
   });
   window.menuAction(u("新建(&N)"))->trigger();
   app::setUpUiLanguage(0);

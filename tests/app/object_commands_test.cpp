@@ -9,6 +9,7 @@
 
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
+#include "app/frame/main_window_names.h"
 #include "app/shell/main_window.h"
 #include "document/label_document.h"
 #include "editor/canvas/canvas_editor.h"
@@ -69,14 +70,14 @@ TEST_F(ObjectCommandsTest, EntriesAreEnabled) {
 TEST_F(ObjectCommandsTest, DeleteKeyRemovesTheSelectedObject) {
   const std::vector<std::string> before = names();
   select(3);
-  window->control(u("主画板组件"))->setFocus();
-  QTest::keyClick(window->control(u("主画板组件")), Qt::Key_Delete);
+  window->control(qb::app::main_window::主画板组件)->setFocus();
+  QTest::keyClick(window->control(qb::app::main_window::主画板组件), Qt::Key_Delete);
   std::vector<std::string> expected = before;
   expected.erase(expected.begin() + 2);
   EXPECT_EQ(names(), expected);
   EXPECT_EQ(app::labelDocument().currentObject, 0);
   EXPECT_EQ(snapshots(), 2);
-  EXPECT_EQ(window->control<QLineEdit>(u("状左边框"))->text(), "0.00 mm");
+  EXPECT_EQ(window->control<QLineEdit>(qb::app::main_window::状左边框)->text(), "0.00 mm");
   app::runUndoCommand();
   EXPECT_EQ(names(), before);
 }
@@ -100,7 +101,7 @@ TEST_F(ObjectCommandsTest, PasswordLockThroughTheLayerMenu) {
   ASSERT_EQ(dialogs.inputs().size(), 1u);
   EXPECT_EQ(dialogs.inputs()[0].mode, qb::platform::InputMode::Password);
   EXPECT_EQ(app::labelDocument().objectList[7].lockPassword, "pw");
-  EXPECT_FALSE(window->control(u("属性_总底"))->isVisibleTo(window.get()));
+  EXPECT_FALSE(window->control(qb::app::main_window::属性_总底)->isVisibleTo(window.get()));
   dialogs.answerInput("wrong");
   entry("解除锁定")->trigger();
   EXPECT_EQ(app::labelDocument().objectList[7].locked, 1);

@@ -6,9 +6,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "app/frame/main_window_names.h"
 #include "document/label_document.h"
 #include "editor/canvas/canvas_editor.h"
+#include "editor/panel/main_window_names.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "support/started_program.h"
 
 namespace {
@@ -32,7 +35,7 @@ TEST_F(ObjectRenumberingTest, DrawnLinesAreNumberedAgainAfterADeletion) {
   editor.renumberObjectNames();
   EXPECT_EQ(doc().objectList[0].name, qb::platform::gbk("＼直线1"));
   EXPECT_EQ(doc().objectList[1].name, qb::platform::gbk("＼直线2"));
-  auto* combo = window().findChild<QComboBox*>(u("图层组合框"));
+  auto* combo = qb::platform::findControl<QComboBox>(window(), qb::app::main_window::图层组合框);
   ASSERT_NE(combo, nullptr);
   EXPECT_GE(combo->findText(u("＼直线1")), 0);
   EXPECT_GE(combo->findText(u("＼直线2")), 0);
@@ -42,8 +45,10 @@ TEST_F(ObjectRenumberingTest, DrawnLinesAreNumberedAgainAfterADeletion) {
 TEST_F(ObjectRenumberingTest, AReferenceBoxShowsItsSizeAsATextWould) {
   const double zoom = doc().zoomFactor > 0 ? doc().zoomFactor : 1.0;
   qb::editor::canvasEditor().setReferenceRectangle(0, 0, float(2000 * zoom), float(1250 * zoom));
-  EXPECT_EQ(window().findChild<QLineEdit*>(u("属性_总宽框"))->text(), u("20.00"));
-  EXPECT_EQ(window().findChild<QLineEdit*>(u("属性_总高框"))->text(), u("12.50"));
+  EXPECT_EQ(qb::platform::findControl<QLineEdit>(window(), qb::editor::main_window::属性_总宽框)->text(),
+            u("20.00"));
+  EXPECT_EQ(qb::platform::findControl<QLineEdit>(window(), qb::editor::main_window::属性_总高框)->text(),
+            u("12.50"));
 }
 
 }  // namespace

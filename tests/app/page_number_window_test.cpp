@@ -14,6 +14,9 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "app/print_windows/images_window_names.h"
+#include "app/print_windows/page_number_window_names.h"
+#include "editor/combined/combined_data_window_names.h"
 #include "platform/text.h"
 #include "support/app_fixture.h"
 
@@ -54,15 +57,15 @@ TEST_F(PageNumberWindowTest, CaptionsFollowPositionAndAlignment) {
   PageNumberWindow window(record, doc);
   window.show();
   EXPECT_EQ(window.windowTitle(), u("页码设置"));
-  EXPECT_EQ(namedChild<QLabel>(window, "标签10")->text(), u("左边距:"));
-  EXPECT_EQ(namedChild<QLabel>(window, "标签9")->text(), u("顶边距:"));
-  auto* alignment = namedChild<QComboBox>(window, "页对齐组合框");
+  EXPECT_EQ(namedChild<QLabel>(window, qb::app::page_number_window::标签10)->text(), u("左边距:"));
+  EXPECT_EQ(namedChild<QLabel>(window, qb::app::page_number_window::标签9)->text(), u("顶边距:"));
+  auto* alignment = namedChild<QComboBox>(window, qb::app::page_number_window::页对齐组合框);
   EXPECT_EQ(alignment->itemText(0), u("左侧"));  // no renaming at opening
-  choose(namedChild<QComboBox>(window, "页位置组合框"), 2);
+  choose(namedChild<QComboBox>(window, qb::app::page_number_window::页位置组合框), 2);
   EXPECT_EQ(alignment->itemText(0), u("顶边"));
   EXPECT_EQ(alignment->itemText(2), u("底边"));
 
-  auto* offset = namedChild<QLineEdit>(window, "码左边距编辑框");
+  auto* offset = namedChild<QLineEdit>(window, qb::app::page_number_window::码左边距编辑框);
   offset->setText(u("3.00"));
   choose(alignment, 1);
   EXPECT_EQ(offset->text(), u("0.00"));
@@ -70,23 +73,24 @@ TEST_F(PageNumberWindowTest, CaptionsFollowPositionAndAlignment) {
   choose(alignment, 2);
   EXPECT_TRUE(offset->isEnabled());
   EXPECT_EQ(offset->text(), u("0.00"));
-  EXPECT_EQ(namedChild<QLabel>(window, "标签9")->text(), u("底边距:"));
+  EXPECT_EQ(namedChild<QLabel>(window, qb::app::page_number_window::标签9)->text(), u("底边距:"));
   apptest::screenshot(window, "page_number_window");
 }
 
 TEST_F(PageNumberWindowTest, OkStoresTheRecordAsTheBoxesSay) {
   PageNumberWindow window(record, doc);
-  namedChild<QLineEdit>(window, "页起始编辑框")->setText(u("0.5"));
-  namedChild<QLineEdit>(window, "首部文字框")->setText(u("第"));
-  namedChild<QLineEdit>(window, "页边距编辑框")->setText(u("7.5"));
-  namedChild<QToolButton>(window, "页边距编辑框_增加")->click();
-  namedChild<QCheckBox>(window, "打印生产线选择框")->click();  // the placeholder stays chosen
-  namedChild<QRadioButton>(window, "跳页单选框")->click();
-  namedChild<QLineEdit>(window, "页码_增减量框")->setText(u("2"));
-  auto* marks = namedChild<QComboBox>(window, "线图层组合框");
+  namedChild<QLineEdit>(window, qb::app::page_number_window::页起始编辑框)->setText(u("0.5"));
+  namedChild<QLineEdit>(window, qb::app::page_number_window::首部文字框)->setText(u("第"));
+  namedChild<QLineEdit>(window, qb::app::page_number_window::页边距编辑框)->setText(u("7.5"));
+  qb::apptest::stepButton(window, qb::app::page_number_window::页边距编辑框, "_增加")->click();
+  namedChild<QCheckBox>(window, qb::app::page_number_window::打印生产线选择框)
+      ->click();  // the placeholder stays chosen
+  namedChild<QRadioButton>(window, qb::app::page_number_window::跳页单选框)->click();
+  namedChild<QLineEdit>(window, qb::app::page_number_window::页码_增减量框)->setText(u("2"));
+  auto* marks = namedChild<QComboBox>(window, qb::app::page_number_window::线图层组合框);
   ASSERT_EQ(marks->count(), 2);  // the placeholder and the text, not the rectangle
   EXPECT_EQ(marks->itemText(1), u("文字1(批号)"));
-  namedChild<QPushButton>(window, "确认")->click();
+  namedChild<QPushButton>(window, qb::app::page_number_window::确认)->click();
   EXPECT_EQ(record.startNumber, 1);
   EXPECT_EQ(record.headText, platform::gbk("第"));
   EXPECT_FLOAT_EQ(record.edgeMargin, 8.5f);
@@ -97,9 +101,9 @@ TEST_F(PageNumberWindowTest, OkStoresTheRecordAsTheBoxesSay) {
 
 TEST_F(PageNumberWindowTest, ProductionMarkStoresTheChosenObject) {
   PageNumberWindow window(record, doc);
-  namedChild<QCheckBox>(window, "打印生产线选择框")->click();
-  namedChild<QComboBox>(window, "线图层组合框")->setCurrentIndex(1);
-  namedChild<QPushButton>(window, "确认")->click();
+  namedChild<QCheckBox>(window, qb::app::page_number_window::打印生产线选择框)->click();
+  namedChild<QComboBox>(window, qb::app::page_number_window::线图层组合框)->setCurrentIndex(1);
+  namedChild<QPushButton>(window, qb::app::page_number_window::确认)->click();
   EXPECT_EQ(record.productionMark, 1);
   EXPECT_EQ(record.markObjectIndex, 2);
 }
@@ -107,9 +111,9 @@ TEST_F(PageNumberWindowTest, ProductionMarkStoresTheChosenObject) {
 TEST_F(PageNumberWindowTest, CancelStoresNothing) {
   const document::PageNumberSettings before = record;
   PageNumberWindow window(record, doc);
-  namedChild<QLineEdit>(window, "页起始编辑框")->setText(u("9"));
-  namedChild<QRadioButton>(window, "偶数单选框")->click();
-  namedChild<QPushButton>(window, "取消")->click();
+  namedChild<QLineEdit>(window, qb::app::page_number_window::页起始编辑框)->setText(u("9"));
+  namedChild<QRadioButton>(window, qb::app::page_number_window::偶数单选框)->click();
+  namedChild<QPushButton>(window, qb::app::page_number_window::取消)->click();
   EXPECT_EQ(record, before);
 }
 

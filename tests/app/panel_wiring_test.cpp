@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/settings/settings_window_names.h"
 #include "app/shell/property_panel.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_widgets.h"
 #include "editor/properties/panel_events.h"
 #include "platform/programming_errors.h"
@@ -28,7 +30,8 @@ TEST_F(PanelWiringTest, AnEventOrAnAccessForANameThePanelHasNotIsAnErrorThatName
   qb::app::PropertyPanel& panel = window().propertyPanel();
   qb::editor::PanelEvents& events = panel.events();
   qb::editor::WidgetControls& controls = panel.controls();
-  const std::string missing = "矩形圆角选择框X";  // one character off a real control
+  // A real name, of another window: a misspelt one does not compile.
+  const qb::platform::ControlName missing = qb::app::settings_window::自动备份;
   struct Case {
     const char* what;
     std::function<void()> run;
@@ -48,13 +51,13 @@ TEST_F(PanelWiringTest, AnEventOrAnAccessForANameThePanelHasNotIsAnErrorThatName
     CollectedErrors errors;
     c.run();
     ASSERT_FALSE(errors.messages.empty()) << c.what;
-    EXPECT_NE(errors.messages.front().find(missing), std::string::npos)
+    EXPECT_NE(errors.messages.front().find(missing.utf8()), std::string::npos)
         << c.what << ": " << errors.messages.front();
   }
   // Asking whether a control is there is no fault, and the real name is known.
   CollectedErrors errors;
   EXPECT_FALSE(controls.has(missing));
-  EXPECT_TRUE(controls.has("矩形圆角选择框"));
-  (void)controls.checked("矩形圆角选择框");
+  EXPECT_TRUE(controls.has(qb::editor::panel::矩形圆角选择框));
+  (void)controls.checked(qb::editor::panel::矩形圆角选择框);
   EXPECT_TRUE(errors.messages.empty()) << errors.messages.front();
 }

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <fstream>
 
+#include "app/frame/main_window_names.h"
 #include "app/frame/services.h"
 #include "app/help/about_help.h"
 #include "app/help/help_window.h"
@@ -44,8 +45,8 @@ TEST_F(PanelsTest, PictureLibraryCategoriesAndThumbnails) {
   };
   app::MainWindow window;
   app::fillPictureLibraryFolders(window);
-  auto* combo = window.control<QComboBox>(u("图片库目录组合框"));
-  auto* list = window.control<QListWidget>(u("缩略图列表框"));
+  auto* combo = window.control<QComboBox>(qb::app::main_window::图片库目录组合框);
+  auto* list = window.control<QListWidget>(qb::app::main_window::缩略图列表框);
   ASSERT_EQ(combo->count(), 2);
   EXPECT_EQ(combo->itemText(0), u("动物"));
   ASSERT_EQ(list->count(), 2);
@@ -61,8 +62,8 @@ TEST_F(PanelsTest, PictureLibraryCategoriesAndThumbnails) {
 TEST_F(PanelsTest, MissingLibraryLeavesThePageEmpty) {
   app::MainWindow window;
   app::fillPictureLibraryFolders(window);
-  EXPECT_EQ(window.control<QComboBox>(u("图片库目录组合框"))->count(), 0);
-  EXPECT_EQ(window.control<QListWidget>(u("缩略图列表框"))->count(), 0);
+  EXPECT_EQ(window.control<QComboBox>(qb::app::main_window::图片库目录组合框)->count(), 0);
+  EXPECT_EQ(window.control<QListWidget>(qb::app::main_window::缩略图列表框)->count(), 0);
 }
 
 TEST_F(PanelsTest, StartWindowWaitsUnlessAskedNotTo) {

@@ -8,14 +8,14 @@
 
 #include "app/frame/command_registry.h"
 #include "app/print_windows/preview_window.h"
+#include "app/print_windows/preview_window_names.h"
+#include "platform/ui/named_controls.h"
 #include "support/app_fixture.h"
 #include "support/started_designer.h"
 
 namespace document = qb::document;
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 constexpr int kDark = 128;   // a page pixel of an outline
 constexpr int kShown = 200;  // a view pixel that shows one
@@ -77,7 +77,7 @@ TEST_F(PreviewFitTest, OutlinesStayVisibleWhenThePageIsMadeSmaller) {
   qb::apptest::whenModalWindowOpens([&](QWidget* modal) {
     auto* preview = dynamic_cast<qb::app::PreviewWindow*>(modal);
     if (!preview) return;
-    auto* zoom = preview->findChild<QComboBox*>(u("缩放组合框"));
+    auto* zoom = qb::platform::findControl<QComboBox>(*preview, qb::app::preview_window::缩放组合框);
     if (zoom) zoom->setCurrentIndex(0);
     preview->showPreviewZoom();
     page = preview->pagePicture().convertToFormat(QImage::Format_RGB32);

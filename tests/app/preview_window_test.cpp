@@ -16,6 +16,8 @@
 
 #include "app/frame/frame.h"
 #include "app/frame/services.h"
+#include "app/print_windows/page_range_window_names.h"
+#include "app/print_windows/preview_window_names.h"
 #include "app/print_windows/print_service.h"
 #include "app/shell/main_window.h"
 #include "app/shell/menu_commands.h"
@@ -58,7 +60,7 @@ class PreviewWindowTest : public apptest::FrameTest {
       ASSERT_NE(window, nullptr);
       ran = true;
       inWindow(*window);
-      namedChild<QPushButton>(*window, "关闭按钮4")->click();
+      namedChild<QPushButton>(*window, qb::app::preview_window::关闭按钮4)->click();
     });
     PrintRequest request;
     request.print = false;
@@ -66,13 +68,13 @@ class PreviewWindowTest : public apptest::FrameTest {
     EXPECT_TRUE(ran);
   }
   // Answers the page-range window that the next print opens.
-  static void chooseInPageRange(const char* choice) {
+  static void chooseInPageRange(qb::platform::ControlName choice) {
     QTimer::singleShot(0, [choice] {
       QWidget* range = QApplication::activeModalWidget();
       ASSERT_NE(range, nullptr);
       EXPECT_EQ(range->windowTitle(), u("打印页码设置"));
       namedChild<QRadioButton>(*range, choice)->click();
-      namedChild<QPushButton>(*range, "确认")->click();
+      namedChild<QPushButton>(*range, qb::app::page_range_window::确认)->click();
     });
   }
   QStringList pdfFiles() const { return QDir(folder).entryList({u("*.pdf")}); }
@@ -96,14 +98,17 @@ class PreviewWindowTest : public apptest::FrameTest {
 TEST_F(PreviewWindowTest, PagesStepAndTheCaptionFollows) {
   preview([&](PreviewWindow& w) {
     EXPECT_EQ(w.windowTitle(), u("打印预览 - 共3页/ 第1页"));
-    auto* previous = namedChild<QPushButton>(w, "上一页按钮3");
-    auto* next = namedChild<QPushButton>(w, "下一页按钮2");
+    auto* previous = namedChild<QPushButton>(w, qb::app::preview_window::上一页按钮3);
+    auto* next = namedChild<QPushButton>(w, qb::app::preview_window::下一页按钮2);
     const struct {
-      const char* name;
+      qb::platform::ControlName name;
       const char* text;
-    } buttons[] = {{"上一页按钮3", "上一页(&V)"},    {"下一页按钮2", "下一页(&N)"},
-                   {"到指定页按钮", "到指定页(&V)"}, {"设置按钮2", "打印设置(&U)"},
-                   {"打印按钮1", "打印(&P)"},        {"关闭按钮4", "关闭(&C)"}};
+    } buttons[] = {{qb::app::preview_window::上一页按钮3, "上一页(&V)"},
+                   {qb::app::preview_window::下一页按钮2, "下一页(&N)"},
+                   {qb::app::preview_window::到指定页按钮, "到指定页(&V)"},
+                   {qb::app::preview_window::设置按钮2, "打印设置(&U)"},
+                   {qb::app::preview_window::打印按钮1, "打印(&P)"},
+                   {qb::app::preview_window::关闭按钮4, "关闭(&C)"}};
     for (const auto& b : buttons) EXPECT_EQ(namedChild<QPushButton>(w, b.name)->text(), u(b.text));
     EXPECT_FALSE(previous->isEnabled());
     EXPECT_TRUE(next->isEnabled());
@@ -113,17 +118,17 @@ TEST_F(PreviewWindowTest, PagesStepAndTheCaptionFollows) {
     EXPECT_EQ(w.windowTitle(), u("打印预览 - 共3页/ 第2页"));
     EXPECT_TRUE(previous->isEnabled());
     dialogs.answerInput(u("3"));
-    namedChild<QPushButton>(w, "到指定页按钮")->click();
+    namedChild<QPushButton>(w, qb::app::preview_window::到指定页按钮)->click();
     EXPECT_EQ(w.page(), 3);
     EXPECT_FALSE(next->isEnabled());
     EXPECT_TRUE(previous->isEnabled());
     for (const char* typed : {"0", "-1", "x", "4"}) {
       dialogs.answerInput(u(typed));
-      namedChild<QPushButton>(w, "到指定页按钮")->click();
+      namedChild<QPushButton>(w, qb::app::preview_window::到指定页按钮)->click();
       EXPECT_EQ(w.page(), 3) << typed;
     }
     dialogs.cancelInput();
-    namedChild<QPushButton>(w, "到指定页按钮")->click();
+    namedChild<QPushButton>(w, qb::app::preview_window::到指定页按钮)->click();
     EXPECT_EQ(w.page(), 3);
     previous->click();
     previous->click();
@@ -138,14 +143,14 @@ TEST_F(PreviewWindowTest, OnePageRunHasNoPageToStepTo) {
   labelDocument() = print::test::sampleSheetLabel(4, kQrText);
   preview([&](PreviewWindow& w) {
     EXPECT_EQ(w.windowTitle(), u("打印预览 - 共1页/ 第1页"));
-    EXPECT_FALSE(namedChild<QPushButton>(w, "上一页按钮3")->isEnabled());
-    EXPECT_FALSE(namedChild<QPushButton>(w, "下一页按钮2")->isEnabled());
+    EXPECT_FALSE(namedChild<QPushButton>(w, qb::app::preview_window::上一页按钮3)->isEnabled());
+    EXPECT_FALSE(namedChild<QPushButton>(w, qb::app::preview_window::下一页按钮2)->isEnabled());
   });
 }
 
 TEST_F(PreviewWindowTest, ZoomScalesThePagePictureIntoTheView) {
   preview([&](PreviewWindow& w) {
-    auto* zoom = namedChild<QComboBox>(w, "缩放组合框");
+    auto* zoom = namedChild<QComboBox>(w, qb::app::preview_window::缩放组合框);
     const QImage page = w.pagePicture();
     ASSERT_GT(page.width(), 1);
     const struct {
@@ -160,18 +165,18 @@ TEST_F(PreviewWindowTest, ZoomScalesThePagePictureIntoTheView) {
     }
     zoom->setCurrentIndex(0);
     emit zoom->activated(0);
-    EXPECT_FALSE(namedChild<QWidget>(w, "纵向滚动条")->isEnabled());
+    EXPECT_FALSE(namedChild<QWidget>(w, qb::app::preview_window::纵向滚动条)->isEnabled());
     apptest::screenshot(w, "preview_window_3x7");
   });
 }
 
 TEST_F(PreviewWindowTest, CurrentPagePrintsExactlyThePageShown) {
   preview([&](PreviewWindow& w) {
-    namedChild<QPushButton>(w, "下一页按钮2")->click();
-    namedChild<QPushButton>(w, "下一页按钮2")->click();
+    namedChild<QPushButton>(w, qb::app::preview_window::下一页按钮2)->click();
+    namedChild<QPushButton>(w, qb::app::preview_window::下一页按钮2)->click();
     ASSERT_EQ(w.page(), 3);
-    chooseInPageRange("单选框2");
-    namedChild<QPushButton>(w, "打印按钮1")->click();
+    chooseInPageRange(qb::app::page_range_window::单选框2);
+    namedChild<QPushButton>(w, qb::app::preview_window::打印按钮1)->click();
   });
   const QStringList files = pdfFiles();
   ASSERT_EQ(files.size(), 1);
@@ -188,9 +193,10 @@ TEST_F(PreviewWindowTest, CurrentPagePrintsExactlyThePageShown) {
 }
 
 TEST_F(PreviewWindowTest, CurrentPageAfterThePreviewClosedIsPageOne) {
-  preview([&](PreviewWindow& w) { namedChild<QPushButton>(w, "下一页按钮2")->click(); });
+  preview(
+      [&](PreviewWindow& w) { namedChild<QPushButton>(w, qb::app::preview_window::下一页按钮2)->click(); });
   labelDocument() = print::test::sampleSheetLabel(30, kQrText);
-  chooseInPageRange("单选框2");
+  chooseInPageRange(qb::app::page_range_window::单选框2);
   PrintRequest request;
   request.askPageRange = true;
   services().print->runPrintOrPreview(labelDocument(), request);

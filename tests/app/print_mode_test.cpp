@@ -15,6 +15,7 @@
 
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
+#include "app/frame/main_window_names.h"
 #include "app/frame/services.h"
 #include "app/print_windows/print_service.h"
 #include "app/shell/main_window.h"
@@ -77,9 +78,9 @@ class PrintModeTest : public qb::apptest::FrameTest {
     app::MainWindow window(nullptr, app::MainWindow::Contents::OnDemand);
     const std::optional<int> code = app::mainWindowCreated(window, {"-Print", path});
     EXPECT_FALSE(window.isVisible());
-    controlsMade = window.control(u("选择夹2")) != nullptr;
+    controlsMade = window.control(qb::app::main_window::选择夹2) != nullptr;
     menusMade = !window.findChildren<QMenu*>().isEmpty();
-    canvasEnabled = controlsMade && window.control(u("主画板组件"))->isEnabled();
+    canvasEnabled = controlsMade && window.control(qb::app::main_window::主画板组件)->isEnabled();
     app::setMainWindow(nullptr);
     return code.value_or(-1);
   }

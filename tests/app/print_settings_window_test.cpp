@@ -19,6 +19,8 @@
 #include <QToolButton>
 
 #include "app/frame/frame.h"
+#include "app/print_windows/print_settings_window_names.h"
+#include "editor/combined/combined_data_window_names.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
 #include "platform/text.h"
@@ -72,15 +74,19 @@ class PrintSettingsWindowTest : public apptest::FrameTest {
     return window;
   }
   template <typename W>
-  static W* child(QWidget& window, const char* name) {
+  static W* child(QWidget& window, qb::platform::ControlName name) {
     return apptest::namedChild<W>(window, name);
   }
-  static QLineEdit* box(QWidget& window, const char* name) { return child<QLineEdit>(window, name); }
+  static QLineEdit* box(QWidget& window, qb::platform::ControlName name) {
+    return child<QLineEdit>(window, name);
+  }
   static void loseFocus(QLineEdit* edit) {
     QFocusEvent out(QEvent::FocusOut);
     QApplication::sendEvent(edit, &out);
   }
-  static QString status(QWidget& window) { return child<QLabel>(window, "提示标签")->text(); }
+  static QString status(QWidget& window) {
+    return child<QLabel>(window, qb::app::print_settings_window::提示标签)->text();
+  }
 
   platform::ScriptedDialogs dialogs;
   platform::DialogsScope scope{dialogs};
@@ -97,30 +103,34 @@ TEST_F(PrintSettingsWindowTest, OpensWithItsPagesCaptionsAndTheRecordsValues) {
   const char* titles[] = {"打印驱动", "纸张", "位置", "高级", "多份打印"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(tabs->tabText(i), u(titles[i]));
   const struct {
-    const char* name;
+    qb::platform::ControlName name;
     const char* text;
-  } buttons[] = {{"打印", "打印(&P)"},        {"预览", "打印预览(&V)"}, {"确认", "确定(&O)"},
-                 {"取消", "取消(&C)"},        {"帮助", "帮助(&H)"},     {"页眉设置按钮", "设置(&H)"},
-                 {"页码设置按钮", "设置(&U)"}};
+  } buttons[] = {{qb::app::print_settings_window::打印, "打印(&P)"},
+                 {qb::app::print_settings_window::预览, "打印预览(&V)"},
+                 {qb::app::print_settings_window::确认, "确定(&O)"},
+                 {qb::app::print_settings_window::取消, "取消(&C)"},
+                 {qb::app::print_settings_window::帮助, "帮助(&H)"},
+                 {qb::app::print_settings_window::页眉设置按钮, "设置(&H)"},
+                 {qb::app::print_settings_window::页码设置按钮, "设置(&U)"}};
   for (const auto& b : buttons) EXPECT_EQ(child<QPushButton>(*window, b.name)->text(), u(b.text));
-  EXPECT_TRUE(child<QRadioButton>(*window, "普通打印机单选框")->isChecked());
+  EXPECT_TRUE(child<QRadioButton>(*window, qb::app::print_settings_window::普通打印机单选框)->isChecked());
   const struct {
-    const char* name;
+    qb::platform::ControlName name;
     const char* text;
-  } boxes[] = {{"纸张宽度编辑框", "210.00"},
-               {"纸张高度编辑框", "297.00"},
-               {"左边位置编辑框", "5.00"},
-               {"顶边位置编辑框", "4.00"},
-               {"水平间距编辑框", "2.00"},
-               {"打印列数", "3"},
-               {"打印行数", "8"},
-               {"标签数量编辑框", "30"},
-               {"单条复制编辑框", "1"},
-               {"裁切出血编辑框", "3.00"},
-               {"水平校正编辑框", "0.00"}};
+  } boxes[] = {{qb::app::print_settings_window::纸张宽度编辑框, "210.00"},
+               {qb::app::print_settings_window::纸张高度编辑框, "297.00"},
+               {qb::app::print_settings_window::左边位置编辑框, "5.00"},
+               {qb::app::print_settings_window::顶边位置编辑框, "4.00"},
+               {qb::app::print_settings_window::水平间距编辑框, "2.00"},
+               {qb::app::print_settings_window::打印列数, "3"},
+               {qb::app::print_settings_window::打印行数, "8"},
+               {qb::app::print_settings_window::标签数量编辑框, "30"},
+               {qb::app::print_settings_window::单条复制编辑框, "1"},
+               {qb::app::print_settings_window::裁切出血编辑框, "3.00"},
+               {qb::app::print_settings_window::水平校正编辑框, "0.00"}};
   for (const auto& b : boxes) EXPECT_EQ(box(*window, b.name)->text(), u(b.text)) << b.name;
-  EXPECT_EQ(child<QComboBox>(*window, "纸张组合框")->currentText(), u("A4"));
-  EXPECT_FALSE(box(*window, "纸张宽度编辑框")->isEnabled());
+  EXPECT_EQ(child<QComboBox>(*window, qb::app::print_settings_window::纸张组合框)->currentText(), u("A4"));
+  EXPECT_FALSE(box(*window, qb::app::print_settings_window::纸张宽度编辑框)->isEnabled());
   EXPECT_EQ(status(*window), u("可以打印 2 页/每页 24 个( 共 30 个)"));
   EXPECT_FALSE(window->thumbnail().isNull());
   EXPECT_LE(window->sizeHint().width(), 1024);
@@ -134,18 +144,18 @@ TEST_F(PrintSettingsWindowTest, OpensWithItsPagesCaptionsAndTheRecordsValues) {
 TEST_F(PrintSettingsWindowTest, StartSlotBeyondThePageComesBackToItsLastSlot) {
   doc().labelSettings.startPosition = 30;
   auto window = open();
-  EXPECT_EQ(box(*window, "打印起始位置编辑框")->text(), u("24"));
+  EXPECT_EQ(box(*window, qb::app::print_settings_window::打印起始位置编辑框)->text(), u("24"));
   EXPECT_EQ(window->editedSettings().startPosition, 24);
   // The start spinner stops at the page's slots.
-  child<QToolButton>(*window, "打印起始位置编辑框_增加")->click();
-  EXPECT_EQ(box(*window, "打印起始位置编辑框")->text(), u("24"));
-  child<QToolButton>(*window, "打印起始位置编辑框_减少")->click();
-  EXPECT_EQ(box(*window, "打印起始位置编辑框")->text(), u("23"));
+  qb::apptest::stepButton(*window, qb::app::print_settings_window::打印起始位置编辑框, "_增加")->click();
+  EXPECT_EQ(box(*window, qb::app::print_settings_window::打印起始位置编辑框)->text(), u("24"));
+  qb::apptest::stepButton(*window, qb::app::print_settings_window::打印起始位置编辑框, "_减少")->click();
+  EXPECT_EQ(box(*window, qb::app::print_settings_window::打印起始位置编辑框)->text(), u("23"));
 }
 
 TEST_F(PrintSettingsWindowTest, CountBoxesTakeWholeLabelsOfAtLeastOne) {
   auto window = open();
-  QLineEdit* columns = box(*window, "打印列数");
+  QLineEdit* columns = box(*window, qb::app::print_settings_window::打印列数);
   const struct {
     const char* typed;
     const char* shown;
@@ -163,16 +173,16 @@ TEST_F(PrintSettingsWindowTest, CountBoxesTakeWholeLabelsOfAtLeastOne) {
 TEST_F(PrintSettingsWindowTest, CountBoxesStopAtTheMostALabelMayHold) {
   auto window = open();
   const struct {
-    const char* box;
+    qb::platform::ControlName box;
     const char* typed;
     const char* shown;
   } rows[] = {
-      {"标签数量编辑框", "1000000", "999999"},
-      {"标签数量编辑框", "999999", "999999"},
-      {"单条复制编辑框", "1e9", "9999"},
-      {"单条复制编辑框", "10000", "9999"},
-      {"打印列数", "1000", "999"},
-      {"打印行数", "99999999999", "999"},
+      {qb::app::print_settings_window::标签数量编辑框, "1000000", "999999"},
+      {qb::app::print_settings_window::标签数量编辑框, "999999", "999999"},
+      {qb::app::print_settings_window::单条复制编辑框, "1e9", "9999"},
+      {qb::app::print_settings_window::单条复制编辑框, "10000", "9999"},
+      {qb::app::print_settings_window::打印列数, "1000", "999"},
+      {qb::app::print_settings_window::打印行数, "99999999999", "999"},
   };
   for (const auto& r : rows) {
     box(*window, r.box)->setText(u(r.typed));
@@ -185,14 +195,14 @@ TEST_F(PrintSettingsWindowTest, CountBoxesStopAtTheMostALabelMayHold) {
 TEST_F(PrintSettingsWindowTest, LengthBoxesRewriteTwoDecimalsAndKeepTheirBounds) {
   auto window = open();
   const struct {
-    const char* name;
+    qb::platform::ControlName name;
     const char* typed;
     const char* shown;
-  } rows[] = {{"裁切出血编辑框", "0.5", "1.00"},
-              {"线宽编辑框", "0.05", "0.10"},
-              {"线长编辑框", "-4", "1.00"},
-              {"水平间距编辑框", "3.456", "3.46"},
-              {"顶边位置编辑框", "-1", "-1.00"}};
+  } rows[] = {{qb::app::print_settings_window::裁切出血编辑框, "0.5", "1.00"},
+              {qb::app::print_settings_window::线宽编辑框, "0.05", "0.10"},
+              {qb::app::print_settings_window::线长编辑框, "-4", "1.00"},
+              {qb::app::print_settings_window::水平间距编辑框, "3.456", "3.46"},
+              {qb::app::print_settings_window::顶边位置编辑框, "-1", "-1.00"}};
   for (const auto& r : rows) {
     QLineEdit* edit = box(*window, r.name);
     edit->setEnabled(true);
@@ -200,52 +210,58 @@ TEST_F(PrintSettingsWindowTest, LengthBoxesRewriteTwoDecimalsAndKeepTheirBounds)
     loseFocus(edit);
     EXPECT_EQ(edit->text(), u(r.shown)) << r.name;
   }
-  child<QToolButton>(*window, "线宽编辑框_减少")->click();
-  EXPECT_EQ(box(*window, "线宽编辑框")->text(), u("0.10"));
-  child<QToolButton>(*window, "水平间距编辑框_增加")->click();
-  EXPECT_EQ(box(*window, "水平间距编辑框")->text(), u("4.46"));
+  qb::apptest::stepButton(*window, qb::app::print_settings_window::线宽编辑框, "_减少")->click();
+  EXPECT_EQ(box(*window, qb::app::print_settings_window::线宽编辑框)->text(), u("0.10"));
+  qb::apptest::stepButton(*window, qb::app::print_settings_window::水平间距编辑框, "_增加")->click();
+  EXPECT_EQ(box(*window, qb::app::print_settings_window::水平间距编辑框)->text(), u("4.46"));
   EXPECT_FLOAT_EQ(window->editedSettings().horizontalGap, 4.46f);
 }
 
 TEST_F(PrintSettingsWindowTest, ModeSwitchesEnableWhatTheModeUses) {
   auto window = open();
-  auto radio = [&](const char* name) { return child<QRadioButton>(*window, name); };
-  auto enabled = [&](const char* name) { return window->findChild<QWidget*>(u(name))->isEnabled(); };
-  radio("裁切线_边框")->click();
-  EXPECT_TRUE(enabled("线宽编辑框"));
-  EXPECT_FALSE(enabled("线长编辑框"));
-  EXPECT_FALSE(enabled("裁切出血编辑框"));
-  radio("裁切线_裁切线1")->click();
-  for (const char* name : {"线宽编辑框", "线长编辑框", "裁切出血编辑框"}) EXPECT_TRUE(enabled(name)) << name;
-  radio("裁切线_定位点")->click();
-  for (const char* name : {"线宽编辑框", "线长编辑框", "裁切出血编辑框"}) EXPECT_FALSE(enabled(name)) << name;
+  auto radio = [&](qb::platform::ControlName name) { return child<QRadioButton>(*window, name); };
+  auto enabled = [&](qb::platform::ControlName name) { return child<QWidget>(*window, name)->isEnabled(); };
+  radio(qb::app::print_settings_window::裁切线_边框)->click();
+  EXPECT_TRUE(enabled(qb::app::print_settings_window::线宽编辑框));
+  EXPECT_FALSE(enabled(qb::app::print_settings_window::线长编辑框));
+  EXPECT_FALSE(enabled(qb::app::print_settings_window::裁切出血编辑框));
+  radio(qb::app::print_settings_window::裁切线_裁切线1)->click();
+  for (qb::platform::ControlName name :
+       {qb::app::print_settings_window::线宽编辑框, qb::app::print_settings_window::线长编辑框,
+        qb::app::print_settings_window::裁切出血编辑框})
+    EXPECT_TRUE(enabled(name)) << name;
+  radio(qb::app::print_settings_window::裁切线_定位点)->click();
+  for (qb::platform::ControlName name :
+       {qb::app::print_settings_window::线宽编辑框, qb::app::print_settings_window::线长编辑框,
+        qb::app::print_settings_window::裁切出血编辑框})
+    EXPECT_FALSE(enabled(name)) << name;
 
-  EXPECT_FALSE(enabled("打印机分辨率组合框"));
-  radio("像素驱动单选框")->click();
-  EXPECT_TRUE(enabled("打印机分辨率组合框"));
+  EXPECT_FALSE(enabled(qb::app::print_settings_window::打印机分辨率组合框));
+  radio(qb::app::print_settings_window::像素驱动单选框)->click();
+  EXPECT_TRUE(enabled(qb::app::print_settings_window::打印机分辨率组合框));
 
-  EXPECT_FALSE(enabled("页码设置按钮"));
-  child<QCheckBox>(*window, "打印页码")->click();
-  EXPECT_TRUE(enabled("页码设置按钮"));
+  EXPECT_FALSE(enabled(qb::app::print_settings_window::页码设置按钮));
+  child<QCheckBox>(*window, qb::app::print_settings_window::打印页码)->click();
+  EXPECT_TRUE(enabled(qb::app::print_settings_window::页码设置按钮));
   EXPECT_EQ(window->editedSettings().pageNumbers.alignment, 1);
   EXPECT_FLOAT_EQ(window->editedSettings().pageNumbers.edgeMargin, 5.0f);
 
-  child<QCheckBox>(*window, "打印镜像选择框")->click();
+  child<QCheckBox>(*window, qb::app::print_settings_window::打印镜像选择框)->click();
   EXPECT_TRUE(window->findChild<QLabel*>(u("右边留空:")) != nullptr || [&] {
     for (QLabel* l : window->findChildren<QLabel*>())
       if (l->text() == u("右边留空:")) return true;
     return false;
   }());
 
-  QComboBox* papers = child<QComboBox>(*window, "纸张组合框");
+  QComboBox* papers = child<QComboBox>(*window, qb::app::print_settings_window::纸张组合框);
   const QString before = status(*window);
   papers->setCurrentIndex(papers->count() - 1);
   emit papers->activated(papers->count() - 1);
-  EXPECT_TRUE(enabled("纸张宽度编辑框"));
+  EXPECT_TRUE(enabled(qb::app::print_settings_window::纸张宽度编辑框));
   EXPECT_EQ(status(*window), before);  // no redraw until a size changes
 
-  child<QCheckBox>(*window, "自动计算选择框")->click();
-  EXPECT_FALSE(enabled("打印列数"));
+  child<QCheckBox>(*window, qb::app::print_settings_window::自动计算选择框)->click();
+  EXPECT_FALSE(enabled(qb::app::print_settings_window::打印列数));
   EXPECT_EQ(window->editedSettings().autoFit, 1);
 }
 
@@ -253,20 +269,23 @@ TEST_F(PrintSettingsWindowTest, LabelPrinterWhileLandscapeWithPageNumbersWarnsOn
   doc().labelSettings.orientation = 1;
   doc().labelSettings.printPageNumbers = 1;
   auto window = open();
-  child<QRadioButton>(*window, "标签打印机单选框")->click();
+  child<QRadioButton>(*window, qb::app::print_settings_window::标签打印机单选框)->click();
   ASSERT_EQ(dialogs.messageTexts().size(), 1u);
   EXPECT_EQ(dialogs.messageTexts()[0], u("不支持标签横向的<页眉、页码>打印！"));
-  EXPECT_FALSE(child<QCheckBox>(*window, "打印页码")->isChecked());
-  EXPECT_FALSE(child<QCheckBox>(*window, "打印页眉")->isChecked());
+  EXPECT_FALSE(child<QCheckBox>(*window, qb::app::print_settings_window::打印页码)->isChecked());
+  EXPECT_FALSE(child<QCheckBox>(*window, qb::app::print_settings_window::打印页眉)->isChecked());
   const document::LabelSettings& s = window->editedSettings();
   EXPECT_EQ(s.printerKind, 1);
   EXPECT_EQ(s.printPageNumbers, 0);
-  for (const char* name : {"垂直间距编辑框", "打印起始位置编辑框", "水平排列单选框", "自动计算选择框",
-                           "纸张组合框", "打印行数", "裁切线_裁切线1"})
-    EXPECT_FALSE(window->findChild<QWidget*>(u(name))->isEnabled()) << name;
+  for (qb::platform::ControlName name :
+       {qb::app::print_settings_window::垂直间距编辑框, qb::app::print_settings_window::打印起始位置编辑框,
+        qb::app::print_settings_window::水平排列单选框, qb::app::print_settings_window::自动计算选择框,
+        qb::app::print_settings_window::纸张组合框, qb::app::print_settings_window::打印行数,
+        qb::app::print_settings_window::裁切线_裁切线1})
+    EXPECT_FALSE(window->findChild<QWidget*>(name.text())->isEnabled()) << name;
   // The roll's page: a label on its side, one column.
-  EXPECT_EQ(box(*window, "纸张宽度编辑框")->text(), u("30.00"));
-  EXPECT_EQ(box(*window, "纸张高度编辑框")->text(), u("50.00"));
+  EXPECT_EQ(box(*window, qb::app::print_settings_window::纸张宽度编辑框)->text(), u("30.00"));
+  EXPECT_EQ(box(*window, qb::app::print_settings_window::纸张高度编辑框)->text(), u("50.00"));
   EXPECT_TRUE(status(*window).contains(u(" 排/每排 ")));
   apptest::screenshot(*window, "print_settings_window_label_printer");
 }
@@ -276,19 +295,19 @@ TEST_F(PrintSettingsWindowTest, RollColumnsOfNothingShowOne) {
   doc().labelSettings.columns = 0;
   doc().labelSettings.autoFit = 0;
   auto window = open();
-  EXPECT_EQ(box(*window, "打印列数")->text(), u("1"));
+  EXPECT_EQ(box(*window, qb::app::print_settings_window::打印列数)->text(), u("1"));
 }
 
 TEST_F(PrintSettingsWindowTest, CancelAndTheCloseBoxLeaveTheLabelAsItWas) {
   const document::LabelSettings before = doc().labelSettings;
   for (bool closeBox : {false, true}) {
     auto window = open();
-    box(*window, "水平间距编辑框")->setText(u("7"));
-    child<QCheckBox>(*window, "打印镜像选择框")->click();
+    box(*window, qb::app::print_settings_window::水平间距编辑框)->setText(u("7"));
+    child<QCheckBox>(*window, qb::app::print_settings_window::打印镜像选择框)->click();
     if (closeBox)
       window->close();
     else
-      child<QPushButton>(*window, "取消")->click();
+      child<QPushButton>(*window, qb::app::print_settings_window::取消)->click();
     EXPECT_EQ(window->outcome(), PrintSettingsWindow::Outcome::Cancelled);
     EXPECT_EQ(doc().labelSettings, before);
     EXPECT_EQ(doc().documentModified, 0);
@@ -298,7 +317,7 @@ TEST_F(PrintSettingsWindowTest, CancelAndTheCloseBoxLeaveTheLabelAsItWas) {
 
 TEST_F(PrintSettingsWindowTest, OkWithoutChangesTakesNoStep) {
   auto window = open();
-  child<QPushButton>(*window, "确认")->click();
+  child<QPushButton>(*window, qb::app::print_settings_window::确认)->click();
   EXPECT_EQ(window->outcome(), PrintSettingsWindow::Outcome::Stored);
   EXPECT_EQ(snapshots, 0);
   EXPECT_EQ(doc().documentModified, 0);
@@ -306,16 +325,16 @@ TEST_F(PrintSettingsWindowTest, OkWithoutChangesTakesNoStep) {
 
 TEST_F(PrintSettingsWindowTest, OkStoresTheChangesOnceAndTheyComeBackFromTheFile) {
   auto window = open();
-  box(*window, "水平间距编辑框")->setText(u("3.5"));
-  box(*window, "顶边位置编辑框")->setText(u("6"));
-  child<QRadioButton>(*window, "垂直排列单选框")->click();
-  child<QCheckBox>(*window, "打印镜像选择框")->click();
-  child<QRadioButton>(*window, "裁切线_裁切线2")->click();
-  box(*window, "线长编辑框")->setText(u("4"));
-  box(*window, "单条复制编辑框")->setText(u("2"));
-  box(*window, "打印起始位置编辑框")->setText(u("5"));
-  box(*window, "水平校正编辑框")->setText(u("0.25"));
-  child<QPushButton>(*window, "确认")->click();
+  box(*window, qb::app::print_settings_window::水平间距编辑框)->setText(u("3.5"));
+  box(*window, qb::app::print_settings_window::顶边位置编辑框)->setText(u("6"));
+  child<QRadioButton>(*window, qb::app::print_settings_window::垂直排列单选框)->click();
+  child<QCheckBox>(*window, qb::app::print_settings_window::打印镜像选择框)->click();
+  child<QRadioButton>(*window, qb::app::print_settings_window::裁切线_裁切线2)->click();
+  box(*window, qb::app::print_settings_window::线长编辑框)->setText(u("4"));
+  box(*window, qb::app::print_settings_window::单条复制编辑框)->setText(u("2"));
+  box(*window, qb::app::print_settings_window::打印起始位置编辑框)->setText(u("5"));
+  box(*window, qb::app::print_settings_window::水平校正编辑框)->setText(u("0.25"));
+  child<QPushButton>(*window, qb::app::print_settings_window::确认)->click();
   EXPECT_EQ(snapshots, 1);
   EXPECT_EQ(doc().documentModified, 1);
   EXPECT_FLOAT_EQ(paper.first, 210.0f);

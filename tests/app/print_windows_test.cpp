@@ -16,11 +16,16 @@
 #include <QTimer>
 
 #include "app/frame/frame.h"
+#include "app/frame/main_window_names.h"
 #include "app/frame/services.h"
 #include "app/print_windows/barcode_check_prompt.h"
+#include "app/print_windows/barcode_check_prompt_names.h"
 #include "app/print_windows/input_print_window.h"
+#include "app/print_windows/input_print_window_names.h"
 #include "app/print_windows/page_range_window.h"
+#include "app/print_windows/page_range_window_names.h"
 #include "app/print_windows/print_progress_window.h"
+#include "app/print_windows/print_progress_window_names.h"
 #include "app/print_windows/print_service.h"
 #include "app/shell/main_window.h"
 #include "app/shell/menu_commands.h"
@@ -28,6 +33,7 @@
 #include "platform/ini.h"
 #include "platform/print/printer.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "support/app_fixture.h"
 
 namespace qb::app {
@@ -36,8 +42,8 @@ namespace {
 QString u(const char* s) { return QString::fromUtf8(s); }
 
 template <typename W>
-W* child(QWidget& window, const char* name) {
-  W* widget = window.findChild<W*>(u(name));
+W* child(QWidget& window, platform::ControlName name) {
+  W* widget = platform::findControl<W>(window, name);
   EXPECT_NE(widget, nullptr) << name;
   return widget;
 }
@@ -78,34 +84,35 @@ TEST_F(PrintWindowsTest, PageRangeWindowTypesPagesOnlyForItsRangeChoice) {
   PageRangeWindow window(run);
   EXPECT_EQ(window.windowTitle(), u("打印页码设置"));
   struct Caption {
-    const char* name;
+    platform::ControlName name;
     const char* text;
   };
-  for (const Caption& c : {Caption{"单选框1", "全部(&A)"}, Caption{"单选框2", "当前页(&U)"},
-                           Caption{"单选框3", "页码范围(&G):"}})
+  for (const Caption& c : {Caption{app::page_range_window::单选框1, "全部(&A)"},
+                           Caption{app::page_range_window::单选框2, "当前页(&U)"},
+                           Caption{app::page_range_window::单选框3, "页码范围(&G):"}})
     EXPECT_EQ(child<QRadioButton>(window, c.name)->text(), u(c.text));
-  EXPECT_EQ(child<QPushButton>(window, "确认")->text(), u("确定(&O)"));
-  EXPECT_EQ(child<QPushButton>(window, "取消")->text(), u("取消(&C)"));
+  EXPECT_EQ(child<QPushButton>(window, app::page_range_window::确认)->text(), u("确定(&O)"));
+  EXPECT_EQ(child<QPushButton>(window, app::page_range_window::取消)->text(), u("取消(&C)"));
   EXPECT_EQ(window.findChild<QGroupBox*>()->title(), u("页码范围:"));
-  auto* pages = child<QLineEdit>(window, "编辑框1");
+  auto* pages = child<QLineEdit>(window, app::page_range_window::编辑框1);
   EXPECT_FALSE(pages->isEnabled());
   EXPECT_EQ(pages->palette().color(QPalette::Base), QColor(0xEC, 0xEC, 0xEC));
   screenshot(window, "page_range_window");
 
-  child<QRadioButton>(window, "单选框3")->click();
+  child<QRadioButton>(window, app::page_range_window::单选框3)->click();
   EXPECT_TRUE(pages->isEnabled());
   EXPECT_EQ(pages->palette().color(QPalette::Base), QColor(Qt::white));
   pages->setText(u("1，3-4"));
-  child<QPushButton>(window, "确认")->click();
+  child<QPushButton>(window, app::page_range_window::确认)->click();
   EXPECT_EQ(run.prints, 1);
   EXPECT_EQ(run.pages, (std::vector<int>{1, 3, 4}));
   EXPECT_TRUE(run.filtered);
   EXPECT_EQ(window.result(), QDialog::Accepted);
 
   PageRangeWindow refused(run);
-  child<QRadioButton>(refused, "单选框3")->click();
-  child<QLineEdit>(refused, "编辑框1")->setText(u("2-9"));
-  child<QPushButton>(refused, "确认")->click();
+  child<QRadioButton>(refused, app::page_range_window::单选框3)->click();
+  child<QLineEdit>(refused, app::page_range_window::编辑框1)->setText(u("2-9"));
+  child<QPushButton>(refused, app::page_range_window::确认)->click();
   EXPECT_EQ(run.prints, 1);
   ASSERT_EQ(dialogs.messageTexts().size(), 1u);
   EXPECT_EQ(dialogs.messageTexts()[0], u("页码范围无效！"));
@@ -114,7 +121,7 @@ TEST_F(PrintWindowsTest, PageRangeWindowTypesPagesOnlyForItsRangeChoice) {
 TEST_F(PrintWindowsTest, ProgressWindowStopsTheJobCoversTheDesignAndRefusesToClose) {
   MainWindow main;
   setMainWindow(&main);
-  auto* cover = main.control<QLabel>(u("禁止编辑透明标签"));
+  auto* cover = main.control<QLabel>(qb::app::main_window::禁止编辑透明标签);
   ASSERT_NE(cover, nullptr);
   PrintProgressWindows windows(&main);
   windows.progress().open();
@@ -123,16 +130,16 @@ TEST_F(PrintWindowsTest, ProgressWindowStopsTheJobCoversTheDesignAndRefusesToClo
   EXPECT_TRUE(window->isVisible());
   EXPECT_FALSE(cover->isHidden());
   EXPECT_EQ(window->windowTitle(), u("正在进行打印,请稍后......"));
-  EXPECT_EQ(child<QPushButton>(*window, "终止打印按钮")->text(), u("终止打印(&P)"));
+  EXPECT_EQ(child<QPushButton>(*window, app::print_progress_window::终止打印按钮)->text(), u("终止打印(&P)"));
   windows.progress().showPage(7);
-  EXPECT_EQ(child<QLabel>(*window, "页号标签")->text(), u("7"));
-  EXPECT_EQ(child<QLabel>(*window, "份数标签")->text(), u("1"));
+  EXPECT_EQ(child<QLabel>(*window, app::print_progress_window::页号标签)->text(), u("7"));
+  EXPECT_EQ(child<QLabel>(*window, app::print_progress_window::份数标签)->text(), u("1"));
   screenshot(*window, "print_progress_window");
 
   window->close();
   EXPECT_TRUE(window->isVisible());
   EXPECT_FALSE(windows.progress().stopRequested());
-  child<QPushButton>(*window, "终止打印按钮")->click();
+  child<QPushButton>(*window, app::print_progress_window::终止打印按钮)->click();
   EXPECT_TRUE(windows.progress().stopRequested());
   windows.progress().close();
   EXPECT_EQ(windows.window(), nullptr);
@@ -162,21 +169,24 @@ TEST_F(PrintWindowsTest, InputWindowStacksOnePromptPerObjectAndPrintsFromTheLast
   InputPrintWindow window(doc, print::collectInputObjects(doc), state);
   EXPECT_EQ(window.windowTitle(), u("输入打印"));
   struct Caption {
-    const char* name;
+    platform::ControlName name;
     const char* text;
   };
-  for (const Caption& c :
-       {Caption{"打印按钮1", "打印(&P)"}, Caption{"结束按钮1", "结束(&C)"}, Caption{"帮助按钮1", "帮助(&H)"}})
+  for (const Caption& c : {Caption{app::input_print_window::打印按钮1, "打印(&P)"},
+                           Caption{app::input_print_window::结束按钮1, "结束(&C)"},
+                           Caption{app::input_print_window::帮助按钮1, "帮助(&H)"}})
     EXPECT_EQ(child<QPushButton>(window, c.name)->text(), u(c.text));
-  for (const char* name : {"打印按钮", "取消按钮", "帮助按钮"}) child<QPushButton>(window, name);
-  for (const Caption& c :
-       {Caption{"输入后回车打印", "输入内容回车打印"}, Caption{"打印后继续显示选择框", "打印后继续显示"},
-        Caption{"打印后清除变量选择框", "打印后清除输入"}})
+  for (platform::ControlName name : {app::input_print_window::打印按钮, app::input_print_window::取消按钮,
+                                     app::input_print_window::帮助按钮})
+    child<QPushButton>(window, name);
+  for (const Caption& c : {Caption{app::input_print_window::输入后回车打印, "输入内容回车打印"},
+                           Caption{app::input_print_window::打印后继续显示选择框, "打印后继续显示"},
+                           Caption{app::input_print_window::打印后清除变量选择框, "打印后清除输入"}})
     EXPECT_EQ(child<QCheckBox>(window, c.name)->text(), u(c.text));
-  EXPECT_EQ(child<QLabel>(window, "数量标签")->text(), u("复制次数:"));
-  EXPECT_EQ(child<QGroupBox>(window, "分组框1")->title(), u("打印数据:"));
+  EXPECT_EQ(child<QLabel>(window, app::input_print_window::数量标签)->text(), u("复制次数:"));
+  EXPECT_EQ(child<QGroupBox>(window, app::input_print_window::分组框1)->title(), u("打印数据:"));
 
-  const QList<QLabel*> labels = window.findChildren<QLabel*>(u("提示说明标签"));
+  const QList<QLabel*> labels = window.findChildren<QLabel*>(app::input_print_window::提示说明标签.text());
   const std::vector<QLineEdit*>& boxes = window.inputBoxes();
   ASSERT_EQ(labels.size(), 3);
   ASSERT_EQ(boxes.size(), 3u);
@@ -189,8 +199,9 @@ TEST_F(PrintWindowsTest, InputWindowStacksOnePromptPerObjectAndPrintsFromTheLast
   }
   // Everything below the prompts moved down by the two further rows.
   const int d = 2 * (labels[0]->height() + 10);
-  EXPECT_GT(child<QPushButton>(window, "打印按钮1")->y(), boxes[2]->geometry().bottom());
-  EXPECT_EQ(child<QGroupBox>(window, "分组框1")->height(), 62 + d);
+  EXPECT_GT(child<QPushButton>(window, app::input_print_window::打印按钮1)->y(),
+            boxes[2]->geometry().bottom());
+  EXPECT_EQ(child<QGroupBox>(window, app::input_print_window::分组框1)->height(), 62 + d);
   EXPECT_EQ(window.height(), 180 + d);
   screenshot(window, "input_print_window");
 
@@ -199,15 +210,15 @@ TEST_F(PrintWindowsTest, InputWindowStacksOnePromptPerObjectAndPrintsFromTheLast
   boxes[0]->insert(u("多"));
   EXPECT_EQ(boxes[0]->text(), u("品名"));
 
-  child<QCheckBox>(window, "打印后继续显示选择框")->setChecked(true);
+  child<QCheckBox>(window, app::input_print_window::打印后继续显示选择框)->setChecked(true);
   pressEnter(boxes[0]);
   EXPECT_EQ(window.focusWidget(), boxes[1]);
   // Unticked, Enter in the last box leads to the print button.
-  child<QCheckBox>(window, "输入后回车打印")->setChecked(false);
+  child<QCheckBox>(window, app::input_print_window::输入后回车打印)->setChecked(false);
   pressEnter(boxes[2]);
-  EXPECT_EQ(window.focusWidget(), child<QPushButton>(window, "打印按钮1"));
+  EXPECT_EQ(window.focusWidget(), child<QPushButton>(window, app::input_print_window::打印按钮1));
   EXPECT_FALSE(window.printed());
-  child<QCheckBox>(window, "输入后回车打印")->setChecked(true);
+  child<QCheckBox>(window, app::input_print_window::输入后回车打印)->setChecked(true);
   boxes[1]->setText(u("6901234567892"));
   pressEnter(boxes[2]);
   EXPECT_TRUE(window.printed());
@@ -221,7 +232,7 @@ TEST_F(PrintWindowsTest, EnterOnThePrintButtonPrints) {
   print::InputPrintState state;
   InputPrintWindow window(doc, print::collectInputObjects(doc), state);
   window.inputBoxes()[2]->setText(u("https://quilbar.example"));
-  pressEnter(child<QPushButton>(window, "打印按钮1"));
+  pressEnter(child<QPushButton>(window, app::input_print_window::打印按钮1));
   EXPECT_TRUE(window.printed());
   EXPECT_EQ(doc.objectList[2].object.text->inputPrompt.typedValue, "https://quilbar.example");
   EXPECT_FALSE(state.repeat);
@@ -237,7 +248,7 @@ TEST_F(PrintWindowsTest, InputWindowEndsByItsButtonOrCloseBox) {
     if (closeBox) {
       window.close();
     } else {
-      child<QPushButton>(window, "结束按钮1")->click();
+      child<QPushButton>(window, app::input_print_window::结束按钮1)->click();
     }
     EXPECT_FALSE(window.printed());
     EXPECT_TRUE(state.cancelled);
@@ -248,11 +259,19 @@ TEST_F(PrintWindowsTest, InputWindowEndsByItsButtonOrCloseBox) {
 TEST_F(PrintWindowsTest, BarcodeCheckPromptOffersFixOnlyForAWrongCheckDigit) {
   struct Row {
     int kind;
-    std::vector<const char*> shown, hidden;
+    std::vector<platform::ControlName> shown, hidden;
     int silentLeft;
   };
-  const Row rows[] = {{0, {"修正按钮", "跳过按钮", "结束打印按钮"}, {"跳过按钮1", "结束打印按钮1"}, 16},
-                      {1, {"跳过按钮1", "结束打印按钮1"}, {"修正按钮", "跳过按钮", "结束打印按钮"}, 353}};
+  const Row rows[] = {{0,
+                       {app::barcode_check_prompt::修正按钮, app::barcode_check_prompt::跳过按钮,
+                        app::barcode_check_prompt::结束打印按钮},
+                       {app::barcode_check_prompt::跳过按钮1, app::barcode_check_prompt::结束打印按钮1},
+                       16},
+                      {1,
+                       {app::barcode_check_prompt::跳过按钮1, app::barcode_check_prompt::结束打印按钮1},
+                       {app::barcode_check_prompt::修正按钮, app::barcode_check_prompt::跳过按钮,
+                        app::barcode_check_prompt::结束打印按钮},
+                       353}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.kind);
     barcode::BarcodeCheckResult result;
@@ -261,17 +280,22 @@ TEST_F(PrintWindowsTest, BarcodeCheckPromptOffersFixOnlyForAWrongCheckDigit) {
     BarcodeCheckPrompt prompt(result);
     prompt.show();
     EXPECT_EQ(prompt.windowTitle(), u("Quilbar"));
-    EXPECT_EQ(child<QLabel>(prompt, "标签1")->text(), platform::toQString(result.question));
-    for (const char* name : row.shown) EXPECT_TRUE(child<QPushButton>(prompt, name)->isVisible()) << name;
-    for (const char* name : row.hidden) EXPECT_FALSE(child<QPushButton>(prompt, name)->isVisible()) << name;
-    auto* silent = child<QCheckBox>(prompt, "静默选择框");
+    EXPECT_EQ(child<QLabel>(prompt, app::barcode_check_prompt::标签1)->text(),
+              platform::toQString(result.question));
+    for (platform::ControlName name : row.shown)
+      EXPECT_TRUE(child<QPushButton>(prompt, name)->isVisible()) << name;
+    for (platform::ControlName name : row.hidden)
+      EXPECT_FALSE(child<QPushButton>(prompt, name)->isVisible()) << name;
+    auto* silent = child<QCheckBox>(prompt, app::barcode_check_prompt::静默选择框);
     EXPECT_EQ(silent->text(), u("不再提示"));
     EXPECT_EQ(silent->x(), row.silentLeft);
     screenshot(prompt, row.kind == 0 ? "barcode_check_fix" : "barcode_check_format");
     prompt.close();
     EXPECT_TRUE(prompt.isVisible());
     silent->setChecked(true);
-    child<QPushButton>(prompt, row.kind == 0 ? "跳过按钮" : "跳过按钮1")->click();
+    child<QPushButton>(
+        prompt, row.kind == 0 ? app::barcode_check_prompt::跳过按钮 : app::barcode_check_prompt::跳过按钮1)
+        ->click();
     EXPECT_FALSE(prompt.isVisible());
     EXPECT_EQ(prompt.reply().answer, print::BarcodeCheckAnswer::Skip);
     EXPECT_TRUE(prompt.reply().silent);
@@ -319,7 +343,7 @@ TEST_F(PrintWindowsTest, ProgressWindowRunsWithTheFramesJobAndStopsIt) {
       QWidget* modal = QApplication::activeModalWidget();
       ASSERT_NE(modal, nullptr);
       title = modal->windowTitle();
-      if (stop) child<QPushButton>(*modal, "终止打印按钮")->click();
+      if (stop) child<QPushButton>(*modal, app::print_progress_window::终止打印按钮)->click();
     });
     EXPECT_EQ(services().print->runPrintOrPreview(doc, PrintRequest{}), !stop);
     EXPECT_EQ(title, u("正在进行打印,请稍后......"));
@@ -358,12 +382,12 @@ TEST_F(PrintWindowsTest, PrintMenuOpensThePageRangeWindow) {
       ASSERT_NE(modal, nullptr);
       title = modal->windowTitle();
       if (row.typed == nullptr) {
-        child<QPushButton>(*modal, "取消")->click();
+        child<QPushButton>(*modal, app::page_range_window::取消)->click();
         return;
       }
-      child<QRadioButton>(*modal, "单选框3")->click();
-      child<QLineEdit>(*modal, "编辑框1")->setText(u(row.typed));
-      child<QPushButton>(*modal, "确认")->click();
+      child<QRadioButton>(*modal, app::page_range_window::单选框3)->click();
+      child<QLineEdit>(*modal, app::page_range_window::编辑框1)->setText(u(row.typed));
+      child<QPushButton>(*modal, app::page_range_window::确认)->click();
     });
     PrintRequest request;
     request.askPageRange = true;

@@ -15,6 +15,7 @@
 #include <fstream>
 
 #include "app/frame/command_registry.h"
+#include "app/print_windows/images_window_names.h"
 #include "app/print_windows/print_service.h"
 #include "app/shell/ui_language.h"
 #include "platform/print/printer.h"
@@ -283,11 +284,11 @@ class PrintedTextTest : public StartedDesignerTest {
     fs::remove_all(folder);
     fs::create_directories(folder);
     whenModalOpens(u("打印标签图片设置"), [folder](QWidget& images) {
-      typeKeysInto(images, "目录编辑框", QString::fromStdString(folder.string()));
-      pickItem(images, "位深度组合框", u("24位位图 (*.bmp)"));
-      pickItem(images, "分辨率组合框", u("300 × 300"));
-      clickButton(images, "确认");
-      clickButton(images, "取消");
+      typeKeysInto(images, qb::app::images_window::目录编辑框, QString::fromStdString(folder.string()));
+      pickItem(images, qb::app::images_window::位深度组合框, u("24位位图 (*.bmp)"));
+      pickItem(images, qb::app::images_window::分辨率组合框, u("300 × 300"));
+      clickButton(images, qb::app::images_window::确认);
+      clickButton(images, qb::app::images_window::取消);
     });
     app::commands().run(app::Command::openPrintToImageWindow);
     QApplication::processEvents();

@@ -27,6 +27,7 @@
 #include "app/canvas/design_canvas.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
+#include "app/frame/main_window_names.h"
 #include "app/frame/services.h"
 #include "app/shell/document_views.h"
 #include "app/shell/main_window.h"
@@ -36,6 +37,7 @@
 #include "document/label_document.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/panel/colour_well.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_widgets.h"
 #include "editor/properties/object_property_editor.h"
 #include "file/load_refresh.h"
@@ -80,9 +82,9 @@ class PropertyPanelTest : public qb::apptest::FixtureWindowTest {
     app::undoHistory().resetHistory();
   }
   template <typename T>
-  T* control(const char* name) {
-    T* w = window->control<T>(u(name));
-    EXPECT_NE(w, nullptr) << name;
+  T* control(qb::platform::ControlName name) {
+    T* w = window->control<T>(name);
+    EXPECT_NE(w, nullptr) << name.utf8();
     return w;
   }
   void typeInto(QLineEdit* edit, const QString& text) {
@@ -100,7 +102,7 @@ class PropertyPanelTest : public qb::apptest::FixtureWindowTest {
 };
 
 TEST_F(PropertyPanelTest, PagesSwitchWithTheObjectType) {
-  auto* pages = control<QTabWidget>("选择夹2");
+  auto* pages = control<QTabWidget>(qb::app::main_window::选择夹2);
   ASSERT_EQ(pages->count(), 16);
   const int types[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14};
   for (int i = 0; i < 13; ++i) {
@@ -114,9 +116,9 @@ TEST_F(PropertyPanelTest, PagesSwitchWithTheObjectType) {
 // where the page rests or where the page scroll bar raises it, and every
 // toolbar button stands on the page, none in an overflow menu.
 TEST_F(PropertyPanelTest, EveryControlOfThePagesIsReachableAt1024By768) {
-  auto* container = control<QWidget>("容器选择夹");
-  auto* pages = control<QTabWidget>("选择夹2");
-  auto* scroll = control<QScrollBar>("页面滚动条");
+  auto* container = control<QWidget>(qb::app::main_window::容器选择夹);
+  auto* pages = control<QTabWidget>(qb::app::main_window::选择夹2);
+  auto* scroll = control<QScrollBar>(qb::app::main_window::页面滚动条);
   for (int n = 1; n <= 13; ++n) {
     select(n);
     QApplication::processEvents();
@@ -158,7 +160,7 @@ TEST_F(PropertyPanelTest, PenWidthTypedIntoTheCircleBox) {
   isolate(2);
   select(2);
   const QImage before = canvasImage();
-  auto* width = control<QLineEdit>("圆形边框粗细");
+  auto* width = control<QLineEdit>(qb::editor::panel::圆形边框粗细);
   EXPECT_EQ(width->text(), "0.5");
   typeInto(width, "1.46");
   EXPECT_EQ(width->text(), "1.5");
@@ -177,7 +179,7 @@ TEST_F(PropertyPanelTest, FillColourFromTheColourDialog) {
   isolate(3);
   select(3);
   const QImage before = canvasImage();
-  QTest::mouseClick(control<QWidget>("矩形底色选择器"), Qt::LeftButton);
+  QTest::mouseClick(control<QWidget>(qb::editor::panel::矩形底色选择器), Qt::LeftButton);
   const QImage yellow = canvasImage();
   EXPECT_NE(yellow, before);
   ASSERT_EQ(dialogs.colours().size(), 1u);
@@ -185,7 +187,7 @@ TEST_F(PropertyPanelTest, FillColourFromTheColourDialog) {
   EXPECT_EQ(object(3).rectangle->fillColour, 0x00FFFF);
   // A cancelled dialog changes nothing.
   dialogs.cancelColour();
-  QTest::mouseClick(control<QWidget>("矩形底色选择器"), Qt::LeftButton);
+  QTest::mouseClick(control<QWidget>(qb::editor::panel::矩形底色选择器), Qt::LeftButton);
   EXPECT_EQ(object(3).rectangle->fillColour, 0x00FFFF);
   EXPECT_EQ(canvasImage(), yellow);
   EXPECT_EQ(snapshots(), 2);
@@ -198,7 +200,7 @@ TEST_F(PropertyPanelTest, ParagraphFontSizeTypedIntoTheCombo) {
   isolate(6);
   select(6);
   const QImage before = canvasImage();
-  auto* size = control<QComboBox>("段落字号组合框");
+  auto* size = control<QComboBox>(qb::editor::panel::段落字号组合框);
   typeInto(size->lineEdit(), "20");
   EXPECT_EQ(object(6).paragraph->font.size, 20);
   EXPECT_NE(canvasImage(), before);
@@ -226,7 +228,7 @@ TEST_F(PropertyPanelTest, PictureMirroredByItsToolbarButton) {
   isolate(7);
   select(7);
   const QImage before = canvasImage();
-  auto* bar = control<QToolBar>("图片工具条");
+  auto* bar = control<QToolBar>(qb::editor::panel::图片工具条);
   QAction* mirror = bar->actions().at(0);
   EXPECT_EQ(mirror->text(), "水平镜像");
   QTest::mouseClick(bar->widgetForAction(mirror), Qt::LeftButton);
@@ -255,11 +257,11 @@ TEST_F(PropertyPanelTest, LabelBackgroundFromThePagePicker) {
   qb::platform::DialogsScope scope(dialogs);
   dialogs.answerColour(0x00FFFF);
   app::labelDocument().currentObject = 0;
-  control<QTabWidget>("选择夹2")->setCurrentIndex(1);
+  control<QTabWidget>(qb::app::main_window::选择夹2)->setCurrentIndex(1);
   qb::editor::canvasEditor().fillPropertyPanel(0);
   window->designCanvas().redrawCanvas();
   const QImage before = canvasImage();
-  QTest::mouseClick(control<QWidget>("底色选择器"), Qt::LeftButton);
+  QTest::mouseClick(control<QWidget>(qb::editor::panel::底色选择器), Qt::LeftButton);
   EXPECT_EQ(app::labelDocument().labelPage.backgroundColour, 0x00FFFF);
   EXPECT_NE(canvasImage(), before);
   EXPECT_EQ(snapshots(), 2);
@@ -269,11 +271,11 @@ TEST_F(PropertyPanelTest, LabelBackgroundFromThePagePicker) {
 }
 
 TEST_F(PropertyPanelTest, PageScrollBarMovesThePages) {
-  auto* scroll = control<QScrollBar>("页面滚动条");
-  auto* pages = control<QWidget>("选择夹2");
-  auto* base = control<QWidget>("属性_总底");
-  QWidget* container = control<QWidget>("容器选择夹");
-  const int tallest = qb::editor::tallestPageHeight(control<QTabWidget>("选择夹2"));
+  auto* scroll = control<QScrollBar>(qb::app::main_window::页面滚动条);
+  auto* pages = control<QWidget>(qb::app::main_window::选择夹2);
+  auto* base = control<QWidget>(qb::app::main_window::属性_总底);
+  QWidget* container = control<QWidget>(qb::app::main_window::容器选择夹);
+  const int tallest = qb::editor::tallestPageHeight(control<QTabWidget>(qb::app::main_window::选择夹2));
   ASSERT_LT(container->height(), tallest) << "at 1024 x 768 the pages need the bar";
   ASSERT_TRUE(scroll->isVisible());
   const int d = tallest - container->height();
@@ -295,9 +297,9 @@ TEST_F(PropertyPanelTest, PageScrollBarMovesThePages) {
 // Raised by the bar, every page shows its lowest control inside the
 // container: nothing of a page is out of the user's reach at 1024 x 768.
 TEST_F(PropertyPanelTest, RaisedPagesShowTheirLowestControls) {
-  auto* pages = control<QTabWidget>("选择夹2");
-  QWidget* container = control<QWidget>("容器选择夹");
-  auto* scroll = control<QScrollBar>("页面滚动条");
+  auto* pages = control<QTabWidget>(qb::app::main_window::选择夹2);
+  QWidget* container = control<QWidget>(qb::app::main_window::容器选择夹);
+  auto* scroll = control<QScrollBar>(qb::app::main_window::页面滚动条);
   scroll->setValue(scroll->maximum());
   ASSERT_LT(pages->y(), 0);
   for (int i = 0; i < pages->count(); ++i) {
@@ -313,7 +315,7 @@ TEST_F(PropertyPanelTest, RaisedPagesShowTheirLowestControls) {
 }
 
 TEST_F(PropertyPanelTest, PicturePathShowsOnThePicturePageOnly) {
-  auto* path = control<QWidget>("图片路径");
+  auto* path = control<QWidget>(qb::app::main_window::图片路径);
   select(2);
   EXPECT_FALSE(path->isVisible());
   select(7);
@@ -322,8 +324,8 @@ TEST_F(PropertyPanelTest, PicturePathShowsOnThePicturePageOnly) {
 
 TEST_F(PropertyPanelTest, CanvasAndEditorHaveAccessibleNames) {
   EXPECT_FALSE(window->canvas()->accessibleName().isEmpty());
-  EXPECT_FALSE(control<QWidget>("文字编辑框")->accessibleName().isEmpty());
-  EXPECT_FALSE(control<QWidget>("颜色画板2")->accessibleName().isEmpty());
+  EXPECT_FALSE(control<QWidget>(qb::app::main_window::文字编辑框)->accessibleName().isEmpty());
+  EXPECT_FALSE(control<QWidget>(qb::app::main_window::颜色画板2)->accessibleName().isEmpty());
   EXPECT_EQ(qb::apptest::controlsWithoutAccessibleName(*window), std::vector<std::string>{});
 }
 
@@ -349,17 +351,17 @@ TEST_F(PropertyPanelTest, LibraryPictureImportedAtTheOrigin) {
   picture.fill(Qt::blue);
   std::ofstream(folder / "sign.qbm", std::ios::binary) << clipArtFile(picture);
   app::fillPictureLibraryFolders(*window);
-  auto* list = control<QListWidget>("缩略图列表框");
+  auto* list = control<QListWidget>(qb::app::main_window::缩略图列表框);
   ASSERT_EQ(list->count(), 1);
   const size_t objects = app::labelDocument().objectList.size();
   // Nothing is chosen in the list yet: nothing happens.
   list->setCurrentRow(-1);
-  QTest::mouseClick(control<QWidget>("打开图形文件按钮"), Qt::LeftButton);
+  QTest::mouseClick(control<QWidget>(qb::app::main_window::打开图形文件按钮), Qt::LeftButton);
   ASSERT_EQ(app::labelDocument().objectList.size(), objects);
   select(3);
   const QImage before = canvasImage();
   list->setCurrentRow(0);
-  QTest::mouseClick(control<QWidget>("打开图形文件按钮"), Qt::LeftButton);
+  QTest::mouseClick(control<QWidget>(qb::app::main_window::打开图形文件按钮), Qt::LeftButton);
   doc::LabelDocument& d = app::labelDocument();
   ASSERT_EQ(d.objectList.size(), objects + 1);
   EXPECT_EQ(d.currentObject, int(objects + 1));
@@ -372,7 +374,7 @@ TEST_F(PropertyPanelTest, LibraryPictureImportedAtTheOrigin) {
   EXPECT_FLOAT_EQ(o.points[0].y, 0.0f);
   EXPECT_GT(o.points[1].x, o.points[1].y) << "the clip art's own proportions";
   EXPECT_FALSE(d.objectList.back().name.empty());
-  EXPECT_EQ(control<QTabWidget>("选择夹2")->currentIndex(), 8);
+  EXPECT_EQ(control<QTabWidget>(qb::app::main_window::选择夹2)->currentIndex(), 8);
   EXPECT_NE(canvasImage(), before);
   EXPECT_EQ(snapshots(), 2);
 }
@@ -380,7 +382,7 @@ TEST_F(PropertyPanelTest, LibraryPictureImportedAtTheOrigin) {
 TEST_F(PropertyPanelTest, LockedObjectRefusesTheChange) {
   app::labelDocument().objectList[1].locked = 1;
   select(2);
-  auto* width = control<QLineEdit>("圆形边框粗细");
+  auto* width = control<QLineEdit>(qb::editor::panel::圆形边框粗细);
   typeInto(width, "3");
   EXPECT_FLOAT_EQ(object(2).circle->borderWidth, 0.5f);
   EXPECT_EQ(width->text(), "0.5");
@@ -391,7 +393,7 @@ TEST_F(PropertyPanelTest, InPlaceEditorTakesChineseAndAsciiText) {
   select(6);
   qb::editor::ObjectPropertyEditor& properties = qb::editor::objectPropertyEditor();
   properties.openEmptyTextEditor();
-  auto* box = control<QTextEdit>("文字编辑框");
+  auto* box = control<QTextEdit>(qb::app::main_window::文字编辑框);
   ASSERT_TRUE(box->isVisible());
   commitText(box, u("品名"));
   QTest::keyClicks(box, " Tea");
@@ -425,8 +427,8 @@ class StatusPaletteTest : public PropertyPanelTest {
   }
   // The middle of swatch n on the strip.
   static QPoint swatch(int n) { return QPoint(15 * (n - 1) + 6, 6); }
-  QWidget* strip() { return control<QWidget>("颜色画板2"); }
-  QImage well(const char* name) { return control<app::PictureCanvas>(name)->image(); }
+  QWidget* strip() { return control<QWidget>(qb::app::main_window::颜色画板2); }
+  QImage well(qb::platform::ControlName name) { return control<app::PictureCanvas>(name)->image(); }
 
   std::vector<Call> calls;
 };
@@ -436,8 +438,8 @@ TEST_F(StatusPaletteTest, LeftClickWithNothingSelectedColoursTheLabel) {
   const QImage before = canvasImage();
   QTest::mouseClick(strip(), Qt::LeftButton, {}, swatch(14));
   EXPECT_EQ(app::labelDocument().labelPage.backgroundColour, 0x0000FF) << "红色";
-  EXPECT_EQ(control<qb::editor::ColourWell>("底色选择器")->colour(), 0x0000FF);
-  EXPECT_EQ(QColor(well("颜色画板3").pixel(5, 5)), QColor(255, 0, 0));
+  EXPECT_EQ(control<qb::editor::ColourWell>(qb::editor::panel::底色选择器)->colour(), 0x0000FF);
+  EXPECT_EQ(QColor(well(qb::app::main_window::颜色画板3).pixel(5, 5)), QColor(255, 0, 0));
   EXPECT_NE(canvasImage(), before);
   EXPECT_TRUE(calls.empty());
   EXPECT_EQ(snapshots(), 2);
@@ -447,7 +449,8 @@ TEST_F(StatusPaletteTest, LeftClickWithNothingSelectedColoursTheLabel) {
   EXPECT_EQ(calls[0].first, qb::document::kNoColour);
   EXPECT_FALSE(calls[0].second);
   EXPECT_EQ(app::labelDocument().labelPage.backgroundColour, 0x0000FF);
-  EXPECT_EQ(QColor(well("颜色画板3").pixel(0, 0)), QColor(Qt::black)) << "a white well with a cross";
+  EXPECT_EQ(QColor(well(qb::app::main_window::颜色画板3).pixel(0, 0)), QColor(Qt::black))
+      << "a white well with a cross";
 }
 
 TEST_F(StatusPaletteTest, RightClickGivesTheSecondColour) {
@@ -456,7 +459,7 @@ TEST_F(StatusPaletteTest, RightClickGivesTheSecondColour) {
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_FALSE(calls[0].first);
   EXPECT_EQ(calls[0].second, 0);
-  EXPECT_EQ(QColor(well("颜色画板4").pixel(5, 5)), QColor(Qt::black));
+  EXPECT_EQ(QColor(well(qb::app::main_window::颜色画板4).pixel(5, 5)), QColor(Qt::black));
   // With an object current a first colour goes to it, not to the page.
   QTest::mouseClick(strip(), Qt::LeftButton, {}, swatch(11));
   ASSERT_EQ(calls.size(), 2u);
@@ -474,7 +477,7 @@ TEST_F(StatusPaletteTest, DoubleClickOnAWellOpensTheColourDialog) {
   qb::platform::DialogsScope scope(dialogs);
   select(2);
   dialogs.answerColour(0x123456);
-  QTest::mouseDClick(control<QWidget>("颜色画板4"), Qt::LeftButton);
+  QTest::mouseDClick(control<QWidget>(qb::app::main_window::颜色画板4), Qt::LeftButton);
   ASSERT_EQ(dialogs.colours().size(), 1u);
   const auto& request = dialogs.colours()[0];
   EXPECT_EQ(request.colour, 0xFFFFFFu) << "the well's colour";
@@ -485,7 +488,7 @@ TEST_F(StatusPaletteTest, DoubleClickOnAWellOpensTheColourDialog) {
   EXPECT_EQ(window->statusPalette().wellColour(4), 0x123456);
   // A cancelled dialog changes nothing.
   dialogs.cancelColour();
-  QTest::mouseDClick(control<QWidget>("颜色画板3"), Qt::LeftButton);
+  QTest::mouseDClick(control<QWidget>(qb::app::main_window::颜色画板3), Qt::LeftButton);
   EXPECT_EQ(calls.size(), 1u);
 }
 
@@ -512,8 +515,8 @@ TEST_F(PropertyPanelTest, ScreenshotsOfEveryPage) {
   window->resize(1024, 768);
   QApplication::processEvents();
   save(*window, "main_window.png");
-  auto* panel = control<QWidget>("总选择夹");
-  auto* scroll = control<QScrollBar>("页面滚动条");
+  auto* panel = control<QWidget>(qb::app::main_window::总选择夹);
+  auto* scroll = control<QScrollBar>(qb::app::main_window::页面滚动条);
   auto shoot = [&](const QString& name) {
     QApplication::processEvents();
     save(*panel, name + ".png");
@@ -529,10 +532,10 @@ TEST_F(PropertyPanelTest, ScreenshotsOfEveryPage) {
     shoot(QString("panel_page_%1").arg(o.objectType + 1, 2, 10, QChar('0')));
   }
   app::labelDocument().currentObject = 0;
-  control<QTabWidget>("选择夹2")->setCurrentIndex(1);
+  control<QTabWidget>(qb::app::main_window::选择夹2)->setCurrentIndex(1);
   qb::editor::canvasEditor().fillPropertyPanel(0);
   shoot("panel_page_01");
-  save(*control<QWidget>("状态条组件"), "status_bar.png");
+  save(*control<QWidget>(qb::app::main_window::状态条组件), "status_bar.png");
 }
 
 }  // namespace

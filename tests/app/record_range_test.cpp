@@ -9,10 +9,14 @@
 #include <QtTest/QTest>
 #include <optional>
 
+#include "app/data_sources/data_source_window_access_names.h"
 #include "app/data_sources/record_range_controls.h"
+#include "app/data_sources/source_window_names.h"
+#include "platform/ui/named_controls.h"
 #include "support/app_fixture.h"
 
 namespace app = qb::app;
+namespace access_window = qb::app::data_source_window_access;
 
 namespace {
 
@@ -109,11 +113,12 @@ class RecordRangeControlsTest : public qb::apptest::FrameTest {
     FrameTest::TearDown();
   }
   app::RecordRangeControls* make(bool withStatement, std::int32_t* total = nullptr) {
-    app::RecordRangeNames names{"开始", "结束", "全部", "范围", "序号从"};
+    app::RecordRangeNames names{access_window::开始Access, access_window::结束Access,
+                                access_window::全部单选框Access, access_window::范围单选框Access, "序号从"};
     if (withStatement) {
-      names.statement = "sql单选框1";
-      names.statementBox = "sql编辑框";
-      names.execute = "执行按钮";
+      names.statement = access_window::sql单选框1;
+      names.statementBox = access_window::sql编辑框;
+      names.execute = access_window::access按钮;
     }
     app::RecordRangeHooks hooks;
     hooks.recordCount = &count_;
@@ -127,8 +132,12 @@ class RecordRangeControlsTest : public qb::apptest::FrameTest {
     return controls_.get();
   }
   template <typename W>
-  W* child(const char* name) {
-    return controls_->findChild<W*>(u(name));
+  W* child(qb::platform::ControlName name) {
+    return qb::platform::findControl<W>(*controls_, name);
+  }
+  // A spinner beside a record box, named after the box.
+  QToolButton* spinner(const std::string& name) {
+    return controls_->findChild<QToolButton*>(QString::fromStdString(name));
   }
 
   qb::platform::ScriptedDialogs dialogs_;
@@ -141,10 +150,10 @@ class RecordRangeControlsTest : public qb::apptest::FrameTest {
 
 TEST_F(RecordRangeControlsTest, TheRangeRadioFallsBackToAllRecordsWhileNothingIsLoaded) {
   make(false);
-  QTest::mouseClick(child<QRadioButton>("范围"), Qt::LeftButton);
-  EXPECT_TRUE(child<QRadioButton>("全部")->isChecked());
-  EXPECT_FALSE(child<QLineEdit>("开始")->isEnabled());
-  EXPECT_EQ(child<QLabel>("数量标签")->text(), u("共: 0 条记录"));
+  QTest::mouseClick(child<QRadioButton>(access_window::范围单选框Access), Qt::LeftButton);
+  EXPECT_TRUE(child<QRadioButton>(access_window::全部单选框Access)->isChecked());
+  EXPECT_FALSE(child<QLineEdit>(access_window::开始Access)->isEnabled());
+  EXPECT_EQ(child<QLabel>(qb::app::source_window::数量标签)->text(), u("共: 0 条记录"));
   EXPECT_TRUE(dialogs_.messages().empty());
   EXPECT_EQ(controls_->rangeText(), "");
 }
@@ -152,11 +161,11 @@ TEST_F(RecordRangeControlsTest, TheRangeRadioFallsBackToAllRecordsWhileNothingIs
 TEST_F(RecordRangeControlsTest, TheRangeRadioPutsTheCountIntoTheEndAndKeepsTheStart) {
   make(false);
   count_ = 300;
-  child<QLineEdit>("开始")->setText(u("20"));
-  QTest::mouseClick(child<QRadioButton>("范围"), Qt::LeftButton);
-  EXPECT_EQ(child<QLineEdit>("结束")->text(), u("300"));
-  EXPECT_EQ(child<QLineEdit>("开始")->text(), u("20"));
-  EXPECT_EQ(child<QLabel>("数量标签")->text(), u("共: 281 条记录"));
+  child<QLineEdit>(access_window::开始Access)->setText(u("20"));
+  QTest::mouseClick(child<QRadioButton>(access_window::范围单选框Access), Qt::LeftButton);
+  EXPECT_EQ(child<QLineEdit>(access_window::结束Access)->text(), u("300"));
+  EXPECT_EQ(child<QLineEdit>(access_window::开始Access)->text(), u("20"));
+  EXPECT_EQ(child<QLabel>(qb::app::source_window::数量标签)->text(), u("共: 281 条记录"));
   EXPECT_EQ(controls_->rangeText(), "20-300");
   EXPECT_EQ(controls_->chosenCount(), 281);
 }
@@ -164,65 +173,67 @@ TEST_F(RecordRangeControlsTest, TheRangeRadioPutsTheCountIntoTheEndAndKeepsTheSt
 TEST_F(RecordRangeControlsTest, AnEndBeforeTheStartMovesItIntoTheStartAndWarns) {
   make(false);
   count_ = 10;
-  QTest::mouseClick(child<QRadioButton>("范围"), Qt::LeftButton);
-  const QString before = child<QLabel>("数量标签")->text();
-  child<QLineEdit>("开始")->setText(u("8"));
-  child<QLineEdit>("结束")->setText(u("5"));
+  QTest::mouseClick(child<QRadioButton>(access_window::范围单选框Access), Qt::LeftButton);
+  const QString before = child<QLabel>(qb::app::source_window::数量标签)->text();
+  child<QLineEdit>(access_window::开始Access)->setText(u("8"));
+  child<QLineEdit>(access_window::结束Access)->setText(u("5"));
   controls_->leaveEnd();
-  EXPECT_EQ(child<QLineEdit>("开始")->text(), u("5"));
+  EXPECT_EQ(child<QLineEdit>(access_window::开始Access)->text(), u("5"));
   ASSERT_EQ(dialogs_.messages().size(), 1u);
   EXPECT_EQ(dialogs_.messages()[0].text, u(app::kRangeOrderMessage));
   EXPECT_EQ(dialogs_.messages()[0].icon, qb::platform::MessageIcon::Exclamation);
-  EXPECT_EQ(child<QLabel>("数量标签")->text(), before);
+  EXPECT_EQ(child<QLabel>(qb::app::source_window::数量标签)->text(), before);
   controls_->leaveStart();
-  EXPECT_EQ(child<QLabel>("数量标签")->text(), u("共: 1 条记录"));
+  EXPECT_EQ(child<QLabel>(qb::app::source_window::数量标签)->text(), u("共: 1 条记录"));
 }
 
 TEST_F(RecordRangeControlsTest, TheEndSpinnerStopsAtTheStoredTotal) {
   std::int32_t total = 0;
   make(false, &total);
   count_ = 57;
-  QTest::mouseClick(child<QRadioButton>("范围"), Qt::LeftButton);
-  QTest::mouseClick(child<QToolButton>("结束_up"), Qt::LeftButton);
+  QTest::mouseClick(child<QRadioButton>(access_window::范围单选框Access), Qt::LeftButton);
+  QTest::mouseClick(spinner(qb::app::source_window::spinnerUpName(access_window::结束Access)),
+                    Qt::LeftButton);
   EXPECT_EQ(total, 57);
-  EXPECT_EQ(child<QLineEdit>("结束")->text(), u("57"));
-  QTest::mouseClick(child<QToolButton>("开始_down"), Qt::LeftButton);
-  EXPECT_EQ(child<QLineEdit>("开始")->text(), u("1"));
-  child<QLineEdit>("结束")->setText(u("60"));
-  QTest::keyClick(child<QLineEdit>("结束"), Qt::Key_Return);
-  EXPECT_EQ(child<QLineEdit>("结束")->text(), u("57"));
+  EXPECT_EQ(child<QLineEdit>(access_window::结束Access)->text(), u("57"));
+  QTest::mouseClick(spinner(qb::app::source_window::spinnerDownName(access_window::开始Access)),
+                    Qt::LeftButton);
+  EXPECT_EQ(child<QLineEdit>(access_window::开始Access)->text(), u("1"));
+  child<QLineEdit>(access_window::结束Access)->setText(u("60"));
+  QTest::keyClick(child<QLineEdit>(access_window::结束Access), Qt::Key_Return);
+  EXPECT_EQ(child<QLineEdit>(access_window::结束Access)->text(), u("57"));
 }
 
 TEST_F(RecordRangeControlsTest, TheStatementRadioDisablesTheListsAndTheAllRadioRecounts) {
   make(true);
   count_ = 4;
-  QTest::mouseClick(child<QRadioButton>("sql单选框1"), Qt::LeftButton);
+  QTest::mouseClick(child<QRadioButton>(access_window::sql单选框1), Qt::LeftButton);
   EXPECT_FALSE(listsEnabled_);
-  EXPECT_TRUE(child<QLineEdit>("sql编辑框")->isEnabled());
-  child<QLineEdit>("sql编辑框")->setText(u("select code from goods"));
+  EXPECT_TRUE(child<QLineEdit>(access_window::sql编辑框)->isEnabled());
+  child<QLineEdit>(access_window::sql编辑框)->setText(u("select code from goods"));
   EXPECT_EQ(controls_->rangeText(), "sql|select code from goods");
   EXPECT_EQ(controls_->chosenCount(), 4);
-  QTest::mouseClick(child<QRadioButton>("全部"), Qt::LeftButton);
+  QTest::mouseClick(child<QRadioButton>(access_window::全部单选框Access), Qt::LeftButton);
   EXPECT_TRUE(listsEnabled_);
   EXPECT_EQ(recounts_, 1);
-  EXPECT_FALSE(child<QLineEdit>("sql编辑框")->isEnabled());
-  EXPECT_EQ(child<QLabel>("数量标签")->text(), u("共: 4 条记录"));
+  EXPECT_FALSE(child<QLineEdit>(access_window::sql编辑框)->isEnabled());
+  EXPECT_EQ(child<QLabel>(qb::app::source_window::数量标签)->text(), u("共: 4 条记录"));
 }
 
 TEST_F(RecordRangeControlsTest, StoredRangesComeBackInTheirOwnForm) {
   make(true);
   count_ = 100;
   controls_->restore("5-10");
-  EXPECT_TRUE(child<QRadioButton>("范围")->isChecked());
-  EXPECT_EQ(child<QLineEdit>("开始")->text(), u("5"));
-  EXPECT_EQ(child<QLineEdit>("结束")->text(), u("10"));
-  EXPECT_EQ(child<QLabel>("数量标签")->text(), u("共: 6 条记录"));
+  EXPECT_TRUE(child<QRadioButton>(access_window::范围单选框Access)->isChecked());
+  EXPECT_EQ(child<QLineEdit>(access_window::开始Access)->text(), u("5"));
+  EXPECT_EQ(child<QLineEdit>(access_window::结束Access)->text(), u("10"));
+  EXPECT_EQ(child<QLabel>(qb::app::source_window::数量标签)->text(), u("共: 6 条记录"));
   controls_->restore("sql|select * from t");
-  EXPECT_TRUE(child<QRadioButton>("sql单选框1")->isChecked());
-  EXPECT_EQ(child<QLineEdit>("sql编辑框")->text(), u("select * from t"));
+  EXPECT_TRUE(child<QRadioButton>(access_window::sql单选框1)->isChecked());
+  EXPECT_EQ(child<QLineEdit>(access_window::sql编辑框)->text(), u("select * from t"));
   EXPECT_FALSE(listsEnabled_);
   controls_->restore("");
-  EXPECT_TRUE(child<QRadioButton>("全部")->isChecked());
+  EXPECT_TRUE(child<QRadioButton>(access_window::全部单选框Access)->isChecked());
 }
 
 }  // namespace

@@ -16,6 +16,10 @@
 #include <vector>
 
 #include "app/frame/command_registry.h"
+#include "app/frame/main_window_names.h"
+#include "editor/panel/main_window_names.h"
+#include "editor/panel/panel_names.h"
+#include "platform/ui/named_controls.h"
 #include "support/started_designer.h"
 
 namespace {
@@ -38,7 +42,7 @@ TEST_F(ScreenReaderTest, RadioButtonsAreRadioButtonsWithTheirState) {
   }
   // The label page's outline radios: 矩形 is ticked for a new label; the
   // reader's press ticks another.
-  auto* round = window().findChild<QRadioButton*>(u("标签圆形单选框"));
+  auto* round = qb::platform::findControl<QRadioButton>(window(), qb::editor::panel::标签圆形单选框);
   ASSERT_NE(round, nullptr);
   ASSERT_NE(accessible(round)->actionInterface(), nullptr);
   accessible(round)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -62,20 +66,22 @@ TEST_F(ScreenReaderTest, RadiosInAGroupReadTheirOwnCaptions) {
 
 TEST_F(ScreenReaderTest, BoxesAreNamedByWhatStandsBesideThem) {
   const struct {
-    const char* control;
+    qb::platform::ControlName control;
     const char* name;
   } cases[] = {
-      {"微调框", "微调距离"},  // tooltips where nothing stands beside
-      {"属性_总宽框", "宽度"},  {"属性_总高框", "高度"},      {"状左边框", "X坐标"},
-      {"状顶边框", "Y坐标"},    {"标签圆角角度", "圆角大小"},  // the label left of its spinner box
-      {"条码阈值框", "阈值"},                                  // the check box that switches it on
-      {"高级字内容框", "内容"}, {"数据源树型框", "数据源"},   {"缩略图列表框", "图片"},
+      {qb::app::main_window::微调框, "微调距离"},  // tooltips where nothing stands beside
+      {qb::editor::main_window::属性_总宽框, "宽度"}, {qb::editor::main_window::属性_总高框, "高度"},
+      {qb::editor::main_window::状左边框, "X坐标"},   {qb::editor::main_window::状顶边框, "Y坐标"},
+      {qb::editor::panel::标签圆角角度, "圆角大小"},  // the label left of its spinner box
+      {qb::editor::panel::条码阈值框, "阈值"},        // the check box that switches it on
+      {qb::editor::panel::高级字内容框, "内容"},      {qb::app::main_window::数据源树型框, "数据源"},
+      {qb::app::main_window::缩略图列表框, "图片"},
   };
   for (const auto& c : cases) {
-    QWidget* w = window().findChild<QWidget*>(u(c.control));
+    QWidget* w = qb::platform::findControl<QWidget>(window(), c.control);
     ASSERT_NE(w, nullptr) << c.control;
     EXPECT_EQ(accessible(w)->text(QAccessible::Name), u(c.name)) << c.control;
-    EXPECT_EQ(w->objectName(), u(c.control));
+    EXPECT_EQ(w->objectName(), c.control.text());
   }
 }
 

@@ -10,8 +10,10 @@
 
 #include "app/frame/services.h"
 #include "app/settings/editor_settings.h"
+#include "app/settings/settings_window_names.h"
 #include "platform/files.h"
 #include "platform/ini.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "support/app_fixture.h"
 
@@ -41,8 +43,8 @@ class SettingsWindowTest : public qb::apptest::FrameTest {
     FrameTest::TearDown();
   }
   template <typename T>
-  T* find(app::SettingsWindow& w, const char* name) {
-    T* control = w.findChild<T*>(u(name));
+  T* find(app::SettingsWindow& w, qb::platform::ControlName name) {
+    T* control = qb::platform::findControl<T>(w, name);
     EXPECT_NE(control, nullptr) << name;
     return control;
   }
@@ -57,8 +59,8 @@ TEST_F(SettingsWindowTest, OpeningAndCancellingWritesNothing) {
   std::string before = qb::apptest::readFile(folder / "Qsystem.ini");
   {
     app::SettingsWindow window;
-    EXPECT_TRUE(find<QCheckBox>(window, "启动时不显示启动画面")->isChecked());
-    find<QPushButton>(window, "取消")->click();
+    EXPECT_TRUE(find<QCheckBox>(window, qb::app::settings_window::启动时不显示启动画面)->isChecked());
+    find<QPushButton>(window, qb::app::settings_window::取消)->click();
   }
   EXPECT_EQ(qb::apptest::readFile(folder / "Qsystem.ini"), before);
   EXPECT_EQ(fileValue("Open", "Start screen", "0"), "1");
@@ -70,12 +72,12 @@ TEST_F(SettingsWindowTest, ControlsFollowTheFile) {
   putFileValue("Undo", "once", "12.7");
   putFileValue("Pic", "read", "2");
   app::SettingsWindow window;
-  EXPECT_TRUE(find<QRadioButton>(window, "辅助线单选框4")->isChecked());
-  EXPECT_TRUE(find<QRadioButton>(window, "连接后单选框3")->isChecked());
+  EXPECT_TRUE(find<QRadioButton>(window, qb::app::settings_window::辅助线单选框4)->isChecked());
+  EXPECT_TRUE(find<QRadioButton>(window, qb::app::settings_window::连接后单选框3)->isChecked());
   EXPECT_EQ(app::editorSettings().boundFieldDisplay, 5);
-  EXPECT_TRUE(find<QRadioButton>(window, "图链接单选框")->isChecked());
-  EXPECT_EQ(find<QComboBox>(window, "辅助线类型组合框")->currentText(), u("点线"));
-  find<QPushButton>(window, "确认")->click();
+  EXPECT_TRUE(find<QRadioButton>(window, qb::app::settings_window::图链接单选框)->isChecked());
+  EXPECT_EQ(find<QComboBox>(window, qb::app::settings_window::辅助线类型组合框)->currentText(), u("点线"));
+  find<QPushButton>(window, qb::app::settings_window::确认)->click();
   EXPECT_EQ(fileValue("Ssistance", "yangshi", ""), "0");
   EXPECT_EQ(fileValue("dbshow", "Default", ""), "2");
   EXPECT_EQ(fileValue("Undo", "once", ""), "12");
@@ -89,12 +91,12 @@ TEST_F(SettingsWindowTest, ControlsFollowTheFile) {
 
 TEST_F(SettingsWindowTest, ConfirmWritesTheTickedBoxes) {
   app::SettingsWindow window;
-  find<QCheckBox>(window, "启动时不显示启动画面")->setChecked(true);
-  find<QCheckBox>(window, "启动时新版检查")->setChecked(false);
-  find<QRadioButton>(window, "假编辑单选框")->setChecked(true);
-  find<QRadioButton>(window, "厘米单选框")->setChecked(true);
-  find<QComboBox>(window, "辅助线类型组合框")->setCurrentIndex(5);
-  find<QPushButton>(window, "确认")->click();
+  find<QCheckBox>(window, qb::app::settings_window::启动时不显示启动画面)->setChecked(true);
+  find<QCheckBox>(window, qb::app::settings_window::启动时新版检查)->setChecked(false);
+  find<QRadioButton>(window, qb::app::settings_window::假编辑单选框)->setChecked(true);
+  find<QRadioButton>(window, qb::app::settings_window::厘米单选框)->setChecked(true);
+  find<QComboBox>(window, qb::app::settings_window::辅助线类型组合框)->setCurrentIndex(5);
+  find<QPushButton>(window, qb::app::settings_window::确认)->click();
   EXPECT_EQ(fileValue("Open", "Start screen", ""), "1");
   EXPECT_EQ(fileValue("verchk", "new", ""), "1");
   EXPECT_EQ(fileValue("Edit", "Always", ""), "2");
@@ -109,7 +111,7 @@ TEST_F(SettingsWindowTest, DefaultsAreWrittenWithoutClosing) {
   putFileValue("Color", "ruler", "255");
   app::SettingsWindow window;
   window.show();
-  find<QPushButton>(window, "置默认值")->click();
+  find<QPushButton>(window, qb::app::settings_window::置默认值)->click();
   EXPECT_TRUE(window.isVisible());
   const std::tuple<const char*, const char*, const char*> expected[] = {
       {"Open", "newfiles", "0"},      {"Open", "Start screen", "0"},  {"Pic", "read", "0"},
@@ -121,8 +123,8 @@ TEST_F(SettingsWindowTest, DefaultsAreWrittenWithoutClosing) {
   for (auto [section, key, value] : expected)
     EXPECT_EQ(fileValue(section, key, "?"), value) << section << key;
   EXPECT_EQ(capacity, 11);
-  EXPECT_EQ(find<QLineEdit>(window, "撤消次数编辑框")->text(), "10");
-  find<QPushButton>(window, "取消")->click();
+  EXPECT_EQ(find<QLineEdit>(window, qb::app::settings_window::撤消次数编辑框)->text(), "10");
+  find<QPushButton>(window, qb::app::settings_window::取消)->click();
   EXPECT_EQ(fileValue("Color", "ruler", "?"), "15133397");
 }
 
@@ -135,13 +137,13 @@ TEST_F(SettingsWindowTest, ColourButtonsAskTheProgramsColourDialog) {
   qb::platform::DialogsScope scope(dialogs);
   app::SettingsWindow window;
   dialogs.answerColour(16711680);
-  find<QPushButton>(window, "标尺颜色选择器")->click();
+  find<QPushButton>(window, qb::app::settings_window::标尺颜色选择器)->click();
   dialogs.cancelColour();
-  find<QPushButton>(window, "环境颜色选择器")->click();
+  find<QPushButton>(window, qb::app::settings_window::环境颜色选择器)->click();
   ASSERT_EQ(dialogs.colours().size(), 2u);
   EXPECT_EQ(dialogs.colours()[0].colour, std::optional<std::uint32_t>(255));
   EXPECT_EQ(dialogs.colours()[1].colour, std::optional<std::uint32_t>(65280));
-  find<QPushButton>(window, "确认")->click();
+  find<QPushButton>(window, qb::app::settings_window::确认)->click();
   EXPECT_EQ(fileValue("Color", "ruler", ""), "16711680");
   EXPECT_EQ(fileValue("Color", "background", ""), "65280");
 }

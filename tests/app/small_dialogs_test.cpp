@@ -10,10 +10,12 @@
 #include <QValidator>
 #include <fstream>
 
+#include "app/common/small_dialogs_names.h"
 #include "document/content_modes.h"
 #include "document/label_document.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "support/app_fixture.h"
 
 namespace app = qb::app;
@@ -47,15 +49,17 @@ class SmallDialogsTest : public qb::apptest::FrameTest {};
 
 TEST_F(SmallDialogsTest, InputBoxWithoutPromptShrinks) {
   app::InputBoxWindow blank({u("   "), u(""), u("abc"), qb::platform::InputMode::Password});
-  EXPECT_TRUE(blank.findChild<QLabel*>(u("说明标签"))->isHidden());
+  EXPECT_TRUE(qb::platform::findControl<QLabel>(blank, qb::app::input_box_window::说明标签)->isHidden());
   EXPECT_EQ(blank.height(), 132);
-  EXPECT_EQ(blank.findChild<QLineEdit*>(u("编辑框1"))->y(), 19);
-  EXPECT_EQ(blank.findChild<QPushButton*>(u("确认"))->y(), 55);
+  EXPECT_EQ(qb::platform::findControl<QLineEdit>(blank, qb::app::input_box_window::编辑框1)->y(), 19);
+  EXPECT_EQ(qb::platform::findControl<QPushButton>(blank, qb::app::input_box_window::确认)->y(), 55);
   EXPECT_EQ(blank.windowTitle(), u("请输入："));
-  EXPECT_EQ(blank.findChild<QLineEdit*>(u("编辑框1"))->echoMode(), QLineEdit::Password);
-  EXPECT_EQ(blank.findChild<QLineEdit*>(u("编辑框1"))->cursorPosition(), 3);
+  EXPECT_EQ(qb::platform::findControl<QLineEdit>(blank, qb::app::input_box_window::编辑框1)->echoMode(),
+            QLineEdit::Password);
+  EXPECT_EQ(qb::platform::findControl<QLineEdit>(blank, qb::app::input_box_window::编辑框1)->cursorPosition(),
+            3);
   app::InputBoxWindow prompted({u("数量:"), u("标题"), u(""), qb::platform::InputMode::Text});
-  EXPECT_FALSE(prompted.findChild<QLabel*>(u("说明标签"))->isHidden());
+  EXPECT_FALSE(qb::platform::findControl<QLabel>(prompted, qb::app::input_box_window::说明标签)->isHidden());
   EXPECT_EQ(prompted.windowTitle(), u("标题"));
 }
 
@@ -75,7 +79,8 @@ TEST_F(SmallDialogsTest, NumberInputTakesAPointUnderAnyLocale) {
   };
   for (const Case& c : cases) {
     app::InputBoxWindow box({u("数量:"), u("标题"), u(""), c.mode});
-    const QValidator* validator = box.findChild<QLineEdit*>(u("编辑框1"))->validator();
+    const QValidator* validator =
+        qb::platform::findControl<QLineEdit>(box, qb::app::input_box_window::编辑框1)->validator();
     ASSERT_NE(validator, nullptr) << c.text;
     QString text = u(c.text);
     int at = 0;

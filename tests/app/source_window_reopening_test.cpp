@@ -10,14 +10,21 @@
 #include <memory>
 
 #include "app/data_sources/data_source_window_access.h"
+#include "app/data_sources/data_source_window_access_names.h"
 #include "app/data_sources/data_source_window_dbf.h"
+#include "app/data_sources/data_source_window_dbf_names.h"
 #include "app/data_sources/data_source_window_edb.h"
+#include "app/data_sources/data_source_window_edb_names.h"
 #include "app/data_sources/data_source_window_excel.h"
+#include "app/data_sources/data_source_window_excel_names.h"
 #include "app/data_sources/data_source_window_text.h"
+#include "app/data_sources/data_source_window_text_names.h"
 #include "app/data_sources/source_definition_store.h"
+#include "app/data_sources/source_window_names.h"
 #include "data/edb/csv_import.h"
 #include "data/support/kind_fixtures.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "support/source_window_fixture.h"
 
 namespace app = qb::app;
@@ -42,10 +49,11 @@ class SourceWindowReopeningTest : public qb::apptest::SourceWindowTest {
 // Types `path` into the window's file box, or clicks one of its buttons, as
 // its user does.
 void typeFile(QDialog& window, const std::string& path) {
-  window.findChild<QLineEdit*>(u("文件名编辑框"))->setText(qb::platform::toQString(path));
+  qb::platform::findControl<QLineEdit>(window, qb::app::source_window::文件名编辑框)
+      ->setText(qb::platform::toQString(path));
 }
-void click(QDialog& window, const char* button) {
-  QTest::mouseClick(window.findChild<QPushButton*>(u(button)), Qt::LeftButton);
+void click(QDialog& window, qb::platform::ControlName button) {
+  QTest::mouseClick(qb::platform::findControl<QPushButton>(window, button), Qt::LeftButton);
 }
 
 struct ReopenCase {
@@ -58,9 +66,9 @@ struct ReopenCase {
   std::function<std::string(const doc::DataSourceDef&)> storedPath;
   std::string first;
   std::string second;
-  const char* allRadio;
-  const char* rangeRadio;
-  const char* endBox;
+  qb::platform::ControlName allRadio;
+  qb::platform::ControlName rangeRadio;
+  qb::platform::ControlName endBox;
   const char* askForFile;  // the message of a connect with an empty box; none when null
   // The first source as a stored definition of `first` the window restores
   // (no program here writes Access files to connect); none for the others.
@@ -96,38 +104,47 @@ std::vector<ReopenCase> reopenCases() {
          return !static_cast<const app::TextFileSourceWindow&>(w).state().readPath.empty();
        },
        [](const doc::DataSourceDef& d) { return d.textFile.path; }, "goods.csv", "second.csv",
-       "全部单选框txt", "范围单选框txt", "结束txt", nullptr},
+       qb::app::data_source_window_text::全部单选框txt, qb::app::data_source_window_text::范围单选框txt,
+       qb::app::data_source_window_text::结束txt, nullptr},
       {"excel", opened<app::ExcelSourceWindow>,
        [](QDialog& w, const std::string& path) {
          typeFile(w, path);
-         click(w, "刷新按钮");
+         click(w, qb::app::data_source_window_excel::刷新按钮);
        },
        countOf<app::ExcelSourceWindow>, connectionOf<app::ExcelSourceWindow>,
        [](const doc::DataSourceDef& d) { return d.excel.path; }, "goods.xlsx", "second.xlsx",
-       "excel全部单选框", "excel范围单选框", "excel结束", nullptr},
+       qb::app::data_source_window_excel::excel全部单选框, qb::app::data_source_window_excel::excel范围单选框,
+       qb::app::data_source_window_excel::excel结束, nullptr},
       {"dbf", opened<app::DbfSourceWindow>,
        [](QDialog& w, const std::string& path) {
          typeFile(w, path);
-         click(w, "连接按钮");
+         click(w, qb::app::source_window::连接按钮);
        },
        countOf<app::DbfSourceWindow>, connectionOf<app::DbfSourceWindow>,
-       [](const doc::DataSourceDef& d) { return d.dbf.path; }, "goods.dbf", "second.dbf", "全部单选框dbf",
-       "范围单选框dbf", "结束dbf", "请选择要打开dbf数据库文件！"},
+       [](const doc::DataSourceDef& d) { return d.dbf.path; }, "goods.dbf", "second.dbf",
+       qb::app::data_source_window_dbf::全部单选框dbf, qb::app::data_source_window_dbf::范围单选框dbf,
+       qb::app::data_source_window_dbf::结束dbf, "请选择要打开dbf数据库文件！"},
       {"edb", opened<app::EdbSourceWindow>,
        [](QDialog& w, const std::string& path) {
          typeFile(w, path);
-         w.findChild<QLineEdit*>(u("密码编辑框"))->setText(u("pw"));
-         click(w, "连接按钮");
+         qb::platform::findControl<QLineEdit>(w, qb::app::source_window::密码编辑框)->setText(u("pw"));
+         click(w, qb::app::source_window::连接按钮);
        },
        countOf<app::EdbSourceWindow>,
        [](const QDialog& w) { return !static_cast<const app::EdbSourceWindow&>(w).state().openPath.empty(); },
-       [](const doc::DataSourceDef& d) { return d.edb.path; }, "goods.edb", "second.edb", "全部单选框edb",
-       "范围单选框edb", "结束edb", "请选择要打开edb数据库文件！"},
+       [](const doc::DataSourceDef& d) { return d.edb.path; }, "goods.edb", "second.edb",
+       qb::app::data_source_window_edb::全部单选框edb, qb::app::data_source_window_edb::范围单选框edb,
+       qb::app::data_source_window_edb::结束edb, "请选择要打开edb数据库文件！"},
       {"access", opened<app::AccessSourceWindow>, [](QDialog&, const std::string&) {},
        countOf<app::AccessSourceWindow>,
-       [](const QDialog& w) { return w.findChild<QListWidget*>(u("表名列表框"))->count() > 0; },
-       [](const doc::DataSourceDef& d) { return d.access.path; }, "broken.mdb", "", "全部单选框Access",
-       "范围单选框Access", "结束Access", nullptr,
+       [](const QDialog& w) {
+         return qb::platform::findControl<QListWidget>(w, qb::app::data_source_window_access::表名列表框)
+                    ->count() > 0;
+       },
+       [](const doc::DataSourceDef& d) { return d.access.path; }, "broken.mdb", "",
+       qb::app::data_source_window_access::全部单选框Access,
+       qb::app::data_source_window_access::范围单选框Access, qb::app::data_source_window_access::结束Access,
+       nullptr,
        [](const std::string& path) {
          doc::DataSourceDef def;
          def.kind = int(doc::DataSourceKind::Access);
@@ -172,7 +189,7 @@ TEST_F(SourceWindowReopeningTest, ASecondSourceSeesNothingOfTheFirst) {
     std::unique_ptr<QDialog> window = c.open();
     EXPECT_EQ(c.recordCount(*window), 0);
     EXPECT_FALSE(c.connected(*window));
-    EXPECT_TRUE(child<QLineEdit>(*window, "文件名编辑框")->text().isEmpty());
+    EXPECT_TRUE(child<QLineEdit>(*window, qb::app::source_window::文件名编辑框)->text().isEmpty());
     for (QTableWidget* grid : window->findChildren<QTableWidget*>()) EXPECT_EQ(grid->rowCount(), 0);
     for (QListWidget* list : window->findChildren<QListWidget*>()) EXPECT_EQ(list->count(), 0);
     // No records yet: the end box has nothing to count up to.
@@ -183,7 +200,7 @@ TEST_F(SourceWindowReopeningTest, ASecondSourceSeesNothingOfTheFirst) {
     EXPECT_EQ(end->text(), u("0"));
     QTest::mouseClick(child<QRadioButton>(*window, c.rangeRadio), Qt::LeftButton);
     if (c.askForFile) {
-      click(*window, "连接按钮");
+      click(*window, qb::app::source_window::连接按钮);
       ASSERT_EQ(dialogs_.messages().size(), 1u);
       EXPECT_EQ(dialogs_.messages()[0].text, u(c.askForFile));
     }
@@ -193,7 +210,7 @@ TEST_F(SourceWindowReopeningTest, ASecondSourceSeesNothingOfTheFirst) {
     QTest::mouseClick(child<QRadioButton>(*window, c.allRadio), Qt::LeftButton);
     c.connect(*window, fixturePath(c.second));
     const std::int32_t secondCount = c.recordCount(*window);
-    click(*window, "确认");
+    click(*window, qb::app::source_window::确认);
     EXPECT_NE(storedDefinition().kind, 0);
     EXPECT_EQ(c.storedPath(storedDefinition()), fixturePath(c.second));
     EXPECT_EQ(storedDefinition().recordCount, secondCount);

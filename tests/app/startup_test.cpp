@@ -12,6 +12,7 @@
 #include "app/shell/main_window.h"
 #include "app/shell/menu_commands.h"
 #include "document/label_document.h"
+#include "editor/combined/combined_data_window_names.h"
 #include "platform/process.h"
 #include "print/print_mode.h"
 #include "support/app_fixture.h"
@@ -123,7 +124,7 @@ TEST_F(StartupTest, OtherArgumentsOpenNothingAndStartAsWithoutArguments) {
   int newLabels = 0;
   qb::apptest::whenModalOpens(u("新建标签"), [&newLabels](QWidget& newLabel) {
     ++newLabels;
-    qb::apptest::clickButton(newLabel, "取消");
+    qb::apptest::clickButton(newLabel, qb::editor::combined_data_window::取消);
   });
   app::MainWindow window;
   EXPECT_FALSE(app::mainWindowCreated(window, {"notes.txt"}).has_value());

@@ -24,7 +24,9 @@
 
 #include "app/canvas/canvas_context_menus.h"
 #include "app/frame/label_history.h"
+#include "app/frame/main_window_names.h"
 #include "app/label/recent_files.h"
+#include "app/templates/template_panel_names.h"
 #include "editor/canvas/canvas_editor.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
@@ -32,6 +34,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "support/canvas_window.h"
 #include "support/label_file_window.h"
 #include "support/read_only_folder.h"
@@ -52,7 +55,7 @@ class TemplatePanelTest : public qb::apptest::CanvasWindowTest {
     ASSERT_TRUE(userHome.isValid());
     ::setenv("XDG_DATA_HOME", userHome.path().toUtf8().constData(), 1);
     library = folder / "Template";
-    tree = qb::apptest::namedChild<QTreeWidget>(*window, "模板树型框");
+    tree = qb::apptest::namedChild<QTreeWidget>(*window, qb::app::template_panel::模板树型框);
   }
 
   // A template of the given size in the library, named in UTF-8 below it:
@@ -79,7 +82,7 @@ class TemplatePanelTest : public qb::apptest::CanvasWindowTest {
 
   // The user brings the page "模板" to the front.
   void showTemplatePage() {
-    auto* panel = qb::apptest::namedChild<QTabWidget>(*window, "总选择夹");
+    auto* panel = qb::apptest::namedChild<QTabWidget>(*window, qb::app::main_window::总选择夹);
     int page = -1;
     for (int i = 0; i < panel->count(); ++i)
       if (panel->tabText(i) == u("模板")) page = i;
@@ -126,7 +129,10 @@ class TemplatePanelTest : public qb::apptest::CanvasWindowTest {
     return QStringList(texts.begin(), texts.end());
   }
   QString selectedCaption() { return tree->currentItem() ? tree->currentItem()->text(0) : QString(); }
-  QImage preview() { return window->findChild<qb::newlabel::PreviewCanvas*>(u("模板画板1"))->shownImage(); }
+  QImage preview() {
+    return qb::platform::findControl<qb::newlabel::PreviewCanvas>(*window, qb::app::template_panel::模板画板1)
+        ->shownImage();
+  }
   // A label with unsaved changes, a selection, guides and undo steps.
   void openEditedLabel() {
     document::LabelDocument label = qb::apptest::whiteLabel();
@@ -324,8 +330,9 @@ TEST_F(TemplatePanelTest, SavingTheLabelAsATemplate) {
   for (const auto& row : rows) {
     if (row.selected) select(row.selected);
     dialogs.answerInput(u(row.typed));
-    QTest::mouseClick(qb::apptest::namedChild<QPushButton>(*window, "保存当前标签为模板按钮"),
-                      Qt::LeftButton);
+    QTest::mouseClick(
+        qb::apptest::namedChild<QPushButton>(*window, qb::app::template_panel::保存当前标签为模板按钮),
+        Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(dialogs.inputs().back().prompt, u("请输入要保存的模板名:"));
     ASSERT_TRUE(fs::exists(row.written)) << row.typed;
@@ -388,7 +395,8 @@ TEST_F(TemplatePanelTest, OpeningATemplate) {
   const int steps = app::undoHistory().count();
   select("broken.qbx");
   dialogs.answerMessage(MessageAnswer::No);
-  QTest::mouseClick(qb::apptest::namedChild<QPushButton>(*window, "打开模板按钮"), Qt::LeftButton);
+  QTest::mouseClick(qb::apptest::namedChild<QPushButton>(*window, qb::app::template_panel::打开模板按钮),
+                    Qt::LeftButton);
   EXPECT_EQ(messageTexts().back(), u("文件打开失败！"));
   EXPECT_EQ(doc(), edited);
   EXPECT_EQ(app::undoHistory().count(), steps);
@@ -405,9 +413,11 @@ TEST_F(TemplatePanelTest, OpeningATemplate) {
   EXPECT_EQ(app::undoHistory().count(), 1);
   EXPECT_EQ(app::readRecentFiles(), recent);
   EXPECT_EQ(window->windowTitle(), u("Quilbar 通用条码标签设计系统 - ") + qb::platform::toQString(shelf));
-  EXPECT_EQ(qb::apptest::namedChild<QTabWidget>(*window, "总选择夹")
-                ->tabText(qb::apptest::namedChild<QTabWidget>(*window, "总选择夹")->currentIndex()),
-            u("模板"));
+  EXPECT_EQ(
+      qb::apptest::namedChild<QTabWidget>(*window, qb::app::main_window::总选择夹)
+          ->tabText(
+              qb::apptest::namedChild<QTabWidget>(*window, qb::app::main_window::总选择夹)->currentIndex()),
+      u("模板"));
   EXPECT_EQ(selectedCaption(), u("shelf.qbx"));
   EXPECT_TRUE(tree->hasFocus());
   // The same template again, even changed: nothing is asked, nothing reloaded.
@@ -455,8 +465,11 @@ TEST_F(TemplatePanelTest, PreviewLeavesTheOpenLabelAsItWas) {
   EXPECT_NE(wide, blank);
   EXPECT_EQ(wide.pixel(2, 82) & 0xFFFFFF, 0xFFFFFFu);
   EXPECT_EQ(wide.pixel(98, 2) & 0xFFFFFF, 0xDADFD9u) << "the preview's ground above the page";
-  EXPECT_EQ(window->findChild<qb::newlabel::PreviewCanvas*>(u("模板画板2"))->picture().width(),
-            qRound(90 * 96 / 25.4));
+  EXPECT_EQ(
+      qb::platform::findControl<qb::newlabel::PreviewCanvas>(*window, qb::app::template_panel::模板画板2)
+          ->picture()
+          .width(),
+      qRound(90 * 96 / 25.4));
   EXPECT_EQ(doc(), edited);
   EXPECT_EQ(app::undoHistory().count(), steps);
   EXPECT_EQ(doc().documentModified, 1);
@@ -553,12 +566,13 @@ TEST_F(TemplatePanelTest, PageFitsAt1024x768) {
   QApplication::processEvents();
   showTemplatePage();
   select("标签 60x40.qbx");
-  QWidget* container = qb::apptest::namedChild<QWidget>(*window, "容器选择夹2");
-  QWidget* group = qb::apptest::namedChild<QGroupBox>(*window, "模板预览分组框");
-  QWidget* canvas = qb::apptest::namedChild<QWidget>(*window, "模板画板1");
-  std::vector<QWidget*> controls = {qb::apptest::namedChild<QPushButton>(*window, "打开模板按钮"),
-                                    qb::apptest::namedChild<QPushButton>(*window, "保存当前标签为模板按钮"),
-                                    tree, group};
+  QWidget* container = qb::apptest::namedChild<QWidget>(*window, qb::app::main_window::容器选择夹2);
+  QWidget* group = qb::apptest::namedChild<QGroupBox>(*window, qb::app::template_panel::模板预览分组框);
+  QWidget* canvas = qb::apptest::namedChild<QWidget>(*window, qb::app::template_panel::模板画板1);
+  std::vector<QWidget*> controls = {
+      qb::apptest::namedChild<QPushButton>(*window, qb::app::template_panel::打开模板按钮),
+      qb::apptest::namedChild<QPushButton>(*window, qb::app::template_panel::保存当前标签为模板按钮), tree,
+      group};
   // What the page shows of its container.
   const QRect page = container->rect() & container->parentWidget()->rect();
   for (size_t i = 0; i < controls.size(); ++i) {
@@ -574,7 +588,7 @@ TEST_F(TemplatePanelTest, PageFitsAt1024x768) {
   EXPECT_EQ(canvas->size(), QSize(197, 165));
   EXPECT_TRUE(group->rect().contains(canvas->geometry()));
   EXPECT_TRUE(canvas->isVisible());
-  EXPECT_FALSE(qb::apptest::namedChild<QWidget>(*window, "模板画板2")->isVisible());
+  EXPECT_FALSE(qb::apptest::namedChild<QWidget>(*window, qb::app::template_panel::模板画板2)->isVisible());
   qb::apptest::screenshot(*window, "template_page_1024x768");
   window->resize(1600, 1000);
   QApplication::processEvents();

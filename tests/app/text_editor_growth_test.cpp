@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "app/frame/main_window_names.h"
 #include "platform/text.h"
 #include "support/open_label_fixture.h"
 
@@ -41,7 +42,7 @@ class TextEditorGrowthTest : public qb::apptest::OpenLabelTest {
     release(p);
     QTest::mouseDClick(canvas(), Qt::LeftButton, {}, p);
     release(p);
-    return window->control<QTextEdit>(QStringLiteral("文字编辑框"));
+    return window->control<QTextEdit>(qb::app::main_window::文字编辑框);
   }
 };
 

@@ -10,12 +10,17 @@
 #include <QtTest/QTest>
 
 #include "app/data_sources/data_source_window_text.h"
+#include "app/data_sources/data_source_window_text_names.h"
 #include "app/data_sources/data_source_windows.h"
+#include "app/data_sources/import_settings_pickers_names.h"
 #include "app/data_sources/source_definition_store.h"
+#include "app/data_sources/source_window_names.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
+#include "app/print_windows/input_print_window_names.h"
 #include "data/ui/wizard_flags.h"
 #include "document/label_document.h"
+#include "editor/combined/combined_data_window_names.h"
 #include "platform/ini.h"
 #include "platform/text.h"
 #include "support/source_window_fixture.h"
@@ -62,14 +67,18 @@ TEST_F(TextFileSourceWindowTest, EveryEncodingRestoresAndListsTheChineseRows) {
   for (const EncodingCase& c : cases) {
     useSource(storedText(writeFile(c.file, c.bytes), 3, ","));
     app::TextFileSourceWindow window;
-    EXPECT_TRUE(child<QRadioButton>(window, "逗号单选框3")->isChecked()) << c.file;
-    EXPECT_EQ(gridTitles(window, "超级列表框1"),
+    EXPECT_TRUE(child<QRadioButton>(window, qb::app::data_source_window_text::逗号单选框3)->isChecked())
+        << c.file;
+    EXPECT_EQ(gridTitles(window, qb::app::data_source_window_text::超级列表框1),
               (QStringList{u("序号"), u("字段 1"), u("字段 2"), u("字段 3")}))
         << c.file;
-    EXPECT_EQ(gridRow(window, "超级列表框1", 1), (QStringList{u("2"), u("A01"), u("苹果"), u("3")}))
+    EXPECT_EQ(gridRow(window, qb::app::data_source_window_text::超级列表框1, 1),
+              (QStringList{u("2"), u("A01"), u("苹果"), u("3")}))
         << c.file;
-    EXPECT_EQ(gridRow(window, "超级列表框1", 2), (QStringList{u("3"), u("A02"), u("香蕉"), u("")})) << c.file;
-    EXPECT_EQ(child<QLabel>(window, "数量标签")->text(), u("共: 4 条记录")) << c.file;
+    EXPECT_EQ(gridRow(window, qb::app::data_source_window_text::超级列表框1, 2),
+              (QStringList{u("3"), u("A02"), u("香蕉"), u("")}))
+        << c.file;
+    EXPECT_EQ(child<QLabel>(window, qb::app::source_window::数量标签)->text(), u("共: 4 条记录")) << c.file;
     qb::apptest::screenshot(window, std::string("text_source_window_") + c.file);
   }
 }
@@ -80,17 +89,21 @@ TEST_F(TextFileSourceWindowTest, OkStoresTheChangedFileCutAndRange) {
   useSource(storedText(first, 1, " ", "2-2"));
   const std::size_t stepsBefore = historySteps();
   app::TextFileSourceWindow window;
-  EXPECT_TRUE(child<QRadioButton>(window, "范围单选框txt")->isChecked());
-  EXPECT_EQ(child<QLineEdit>(window, "开始txt")->text(), u("2"));
-  EXPECT_EQ(child<QLabel>(window, "数量标签")->text(), u("共: 1 条记录"));
-  EXPECT_EQ(gridRow(window, "超级列表框1", 0), (QStringList{u("1"), u("甲"), u("乙")}));
+  EXPECT_TRUE(child<QRadioButton>(window, qb::app::data_source_window_text::范围单选框txt)->isChecked());
+  EXPECT_EQ(child<QLineEdit>(window, qb::app::data_source_window_text::开始txt)->text(), u("2"));
+  EXPECT_EQ(child<QLabel>(window, qb::app::source_window::数量标签)->text(), u("共: 1 条记录"));
+  EXPECT_EQ(gridRow(window, qb::app::data_source_window_text::超级列表框1, 0),
+            (QStringList{u("1"), u("甲"), u("乙")}));
 
-  child<QLineEdit>(window, "文件名编辑框")->setText(qb::platform::toQString(second));
-  QTest::mouseClick(child<QRadioButton>(window, "逗号单选框3"), Qt::LeftButton);
-  EXPECT_TRUE(child<QRadioButton>(window, "全部单选框txt")->isChecked());
-  QTest::mouseClick(child<QRadioButton>(window, "范围单选框txt"), Qt::LeftButton);
-  child<QLineEdit>(window, "开始txt")->setText(u("3"));
-  QTest::mouseClick(child<QPushButton>(window, "确认"), Qt::LeftButton);
+  child<QLineEdit>(window, qb::app::data_source_window_text::文件名编辑框)
+      ->setText(qb::platform::toQString(second));
+  QTest::mouseClick(child<QRadioButton>(window, qb::app::data_source_window_text::逗号单选框3),
+                    Qt::LeftButton);
+  EXPECT_TRUE(child<QRadioButton>(window, qb::app::data_source_window_text::全部单选框txt)->isChecked());
+  QTest::mouseClick(child<QRadioButton>(window, qb::app::data_source_window_text::范围单选框txt),
+                    Qt::LeftButton);
+  child<QLineEdit>(window, qb::app::data_source_window_text::开始txt)->setText(u("3"));
+  QTest::mouseClick(child<QPushButton>(window, qb::app::source_window::确认), Qt::LeftButton);
 
   const doc::DataSourceDef& def = storedDefinition();
   EXPECT_EQ(def.kind, 1);
@@ -110,7 +123,8 @@ TEST_F(TextFileSourceWindowTest, OkReadsAFileTypedAfterTheLastRead) {
   useSource(storedText(first, 3, ","));
   app::TextFileSourceWindow window;
   EXPECT_EQ(window.state().recordCount, 3);
-  child<QLineEdit>(window, "文件名编辑框")->setText(qb::platform::toQString(second));
+  child<QLineEdit>(window, qb::app::data_source_window_text::文件名编辑框)
+      ->setText(qb::platform::toQString(second));
   window.confirm();
   EXPECT_EQ(storedDefinition().textFile.path, second);
   EXPECT_EQ(storedDefinition().fieldNames, (std::vector<std::string>{gbk("字段 1"), gbk("字段 2")}));
@@ -123,20 +137,22 @@ TEST_F(TextFileSourceWindowTest, LongFilesShowTwentyRowsAndAMarker) {
   for (int i = 1; i <= 25; ++i) lines += "L" + std::to_string(i) + "\r\n";
   useSource(storedText(writeFile("long.txt", lines), 0, ""));
   app::TextFileSourceWindow window;
-  auto* grid = child<QTableWidget>(window, "超级列表框1");
+  auto* grid = child<QTableWidget>(window, qb::app::data_source_window_text::超级列表框1);
   ASSERT_EQ(grid->rowCount(), 21);
-  EXPECT_EQ(gridRow(window, "超级列表框1", 19), (QStringList{u("20"), u("L20")}));
-  EXPECT_EQ(gridRow(window, "超级列表框1", 20), (QStringList{u("..."), u("......")}));
-  EXPECT_EQ(child<QLabel>(window, "数量标签")->text(), u("共: 25 条记录"));
+  EXPECT_EQ(gridRow(window, qb::app::data_source_window_text::超级列表框1, 19),
+            (QStringList{u("20"), u("L20")}));
+  EXPECT_EQ(gridRow(window, qb::app::data_source_window_text::超级列表框1, 20),
+            (QStringList{u("..."), u("......")}));
+  EXPECT_EQ(child<QLabel>(window, qb::app::source_window::数量标签)->text(), u("共: 25 条记录"));
   EXPECT_EQ(qb::apptest::controlsWithoutAccessibleName(window), std::vector<std::string>{});
   // A screen reader hears the caption beside a box, not its control name.
   const struct {
-    const char* control;
+    qb::platform::ControlName control;
     const char* name;
-  } spoken[] = {{"文件名编辑框", "文件名"},
-                {"分割符编辑框", "其他分割符"},
-                {"分段符编辑框", "特殊分段"},
-                {"超级列表框1", "数据预览"}};
+  } spoken[] = {{qb::app::data_source_window_text::文件名编辑框, "文件名"},
+                {qb::app::data_source_window_text::分割符编辑框, "其他分割符"},
+                {qb::app::data_source_window_text::分段符编辑框, "特殊分段"},
+                {qb::app::data_source_window_text::超级列表框1, "数据预览"}};
   for (const auto& s : spoken)
     EXPECT_EQ(child<QWidget>(window, s.control)->accessibleName(), u(s.name)) << s.control;
 }
@@ -146,19 +162,20 @@ TEST_F(TextFileSourceWindowTest, GroupRulesAndOtherSeparatorsComeBackWithTheirCo
   useSource(storedText(file, 5, "1,2,3,4"));
   {
     app::TextFileSourceWindow window;
-    EXPECT_TRUE(child<QLineEdit>(window, "分段符编辑框")->isEnabled());
-    EXPECT_TRUE(child<QPushButton>(window, "读入按钮1")->isEnabled());
-    EXPECT_FALSE(child<QPushButton>(window, "读入按钮2")->isEnabled());
-    EXPECT_EQ(gridRow(window, "超级列表框1", 0),
+    EXPECT_TRUE(child<QLineEdit>(window, qb::app::data_source_window_text::分段符编辑框)->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(window, qb::app::data_source_window_text::读入按钮1)->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(window, qb::app::data_source_window_text::读入按钮2)->isEnabled());
+    EXPECT_EQ(gridRow(window, qb::app::data_source_window_text::超级列表框1, 0),
               (QStringList{u("1"), u("a"), u("bc"), u("def"), u("ghij"), u("k")}));
   }
   useSource(storedText(writeFile("semi.txt", "x;y\r\n"), 4, ";"));
   app::TextFileSourceWindow window;
-  EXPECT_TRUE(child<QRadioButton>(window, "其他单选框4")->isChecked());
-  EXPECT_EQ(child<QLineEdit>(window, "分割符编辑框")->text(), u(";"));
-  EXPECT_TRUE(child<QPushButton>(window, "读入按钮2")->isEnabled());
-  EXPECT_FALSE(child<QPushButton>(window, "读入按钮1")->isEnabled());
-  EXPECT_EQ(gridRow(window, "超级列表框1", 0), (QStringList{u("1"), u("x"), u("y")}));
+  EXPECT_TRUE(child<QRadioButton>(window, qb::app::data_source_window_text::其他单选框4)->isChecked());
+  EXPECT_EQ(child<QLineEdit>(window, qb::app::data_source_window_text::分割符编辑框)->text(), u(";"));
+  EXPECT_TRUE(child<QPushButton>(window, qb::app::data_source_window_text::读入按钮2)->isEnabled());
+  EXPECT_FALSE(child<QPushButton>(window, qb::app::data_source_window_text::读入按钮1)->isEnabled());
+  EXPECT_EQ(gridRow(window, qb::app::data_source_window_text::超级列表框1, 0),
+            (QStringList{u("1"), u("x"), u("y")}));
 }
 
 TEST_F(TextFileSourceWindowTest, BrowsingReadsAtOnceUnlessTheNameHoldsADot) {
@@ -167,13 +184,14 @@ TEST_F(TextFileSourceWindowTest, BrowsingReadsAtOnceUnlessTheNameHoldsADot) {
   const std::string plain = writeFile("ab.txt", "1\r\n2\r\n");
   app::TextFileSourceWindow window;
   dialogs_.answerFile(qb::platform::toQString(dotted));
-  QTest::mouseClick(child<QPushButton>(window, "txt按钮1"), Qt::LeftButton);
+  QTest::mouseClick(child<QPushButton>(window, qb::app::data_source_window_text::txt按钮1), Qt::LeftButton);
   ASSERT_EQ(dialogs_.messages().size(), 1u);
   EXPECT_EQ(dialogs_.messages()[0].text, u("文件名“a.b”含有符号字符，请更改名称后再连接！"));
-  EXPECT_EQ(child<QTableWidget>(window, "超级列表框1")->rowCount(), 0);
+  EXPECT_EQ(child<QTableWidget>(window, qb::app::data_source_window_text::超级列表框1)->rowCount(), 0);
   dialogs_.answerFile(qb::platform::toQString(plain));
-  QTest::mouseDClick(child<QLineEdit>(window, "文件名编辑框"), Qt::LeftButton);
-  EXPECT_EQ(child<QTableWidget>(window, "超级列表框1")->rowCount(), 2);
+  QTest::mouseDClick(child<QLineEdit>(window, qb::app::data_source_window_text::文件名编辑框),
+                     Qt::LeftButton);
+  EXPECT_EQ(child<QTableWidget>(window, qb::app::data_source_window_text::超级列表框1)->rowCount(), 2);
   EXPECT_EQ(dialogs_.files().size(), 2u);
   EXPECT_EQ(dialogs_.files()[1].title, u("请选择"));
 }
@@ -187,13 +205,13 @@ TEST_F(TextFileSourceWindowTest, EnterInTheFileBoxReadsTheTypedPath) {
   app::TextFileSourceWindow window;
   window.show();
   QApplication::processEvents();
-  auto* box = child<QLineEdit>(window, "文件名编辑框");
+  auto* box = child<QLineEdit>(window, qb::app::data_source_window_text::文件名编辑框);
   box->setFocus();
   QTest::keyClicks(box, qb::platform::toQString(typed));
   QTest::keyClick(box, Qt::Key_Return);
   QApplication::processEvents();
   EXPECT_TRUE(dialogs_.files().empty());
-  EXPECT_EQ(child<QTableWidget>(window, "超级列表框1")->rowCount(), 3);
+  EXPECT_EQ(child<QTableWidget>(window, qb::app::data_source_window_text::超级列表框1)->rowCount(), 3);
   EXPECT_EQ(window.state().recordCount, 3);
   EXPECT_TRUE(window.isVisible());
 }
@@ -217,10 +235,10 @@ TEST_F(TextFileSourceWindowTest, AFileWithALineOverTheBoundIsReported) {
   const std::string file = writeFile("wide.txt", "a\r\n" + std::string(1500, 'x') + "\r\n");
   app::TextFileSourceWindow window;
   dialogs_.answerFile(qb::platform::toQString(file));
-  QTest::mouseClick(child<QPushButton>(window, "txt按钮1"), Qt::LeftButton);
+  QTest::mouseClick(child<QPushButton>(window, qb::app::data_source_window_text::txt按钮1), Qt::LeftButton);
   ASSERT_EQ(dialogs_.messages().size(), 1u);
   EXPECT_EQ(dialogs_.messages()[0].text, u("文本文件“wide.txt”第 2 行超过 1 KB"));
-  EXPECT_EQ(child<QTableWidget>(window, "超级列表框1")->rowCount(), 0);
+  EXPECT_EQ(child<QTableWidget>(window, qb::app::data_source_window_text::超级列表框1)->rowCount(), 0);
   qb::platform::settingsFile().writeString("Database", "TextLineLimit", "");
 }
 

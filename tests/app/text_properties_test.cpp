@@ -21,14 +21,20 @@
 #include "app/frame/label_history.h"
 #include "app/shell/main_window.h"
 #include "app/text_windows/data_processing_window.h"
+#include "app/text_windows/data_processing_window_names.h"
 #include "app/text_windows/font_properties_window.h"
+#include "app/text_windows/font_properties_window_names.h"
 #include "app/text_windows/grouping_window.h"
+#include "app/text_windows/grouping_window_names.h"
 #include "app/text_windows/multicolour_windows.h"
+#include "app/text_windows/multicolour_windows_names.h"
 #include "data/row_data.h"
 #include "document/colours.h"
 #include "editor/canvas/canvas_editor.h"
+#include "editor/panel/panel_names.h"
 #include "platform/random_source.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "render/bitmap_label_renderer.h"
 #include "support/fixture_window.h"
@@ -80,9 +86,9 @@ class TextPropertiesTest : public qb::apptest::FixtureWindowTest {
     window->designCanvas().redrawCanvas();
   }
   template <typename T>
-  T* control(const char* name) {
-    T* w = window->control<T>(u(name));
-    EXPECT_NE(w, nullptr) << name;
+  T* control(qb::platform::ControlName name) {
+    T* w = window->control<T>(name);
+    EXPECT_NE(w, nullptr) << name.utf8();
     return w;
   }
   // Undo steps since the test began.
@@ -127,7 +133,7 @@ class TextPropertiesTest : public qb::apptest::FixtureWindowTest {
 TEST_F(TextPropertiesTest, SizeTypedIntoTheComboGrowsTheTextAndItsBox) {
   const Ink before = ink();
   ASSERT_FALSE(before.bounds.isEmpty());
-  auto* size = control<QComboBox>("高级文字字号组合框");
+  auto* size = control<QComboBox>(qb::editor::panel::高级文字字号组合框);
   size->setFocus();
   size->lineEdit()->selectAll();
   QTest::keyClicks(size->lineEdit(), "48");
@@ -141,7 +147,7 @@ TEST_F(TextPropertiesTest, SizeTypedIntoTheComboGrowsTheTextAndItsBox) {
 }
 
 TEST_F(TextPropertiesTest, FaceChosenFromTheListKeepsTheBox) {
-  auto* face = control<QComboBox>("高级文字字体组合框");
+  auto* face = control<QComboBox>(qb::editor::panel::高级文字字体组合框);
   const int tahoma = face->findText("Tahoma");
   ASSERT_GE(tahoma, 0);
   // An item chosen from the list, as its pop-up reports it.
@@ -159,7 +165,7 @@ TEST_F(TextPropertiesTest, FaceChosenFromTheListKeepsTheBox) {
 
 TEST_F(TextPropertiesTest, BoldButtonThickensTheLetters) {
   const Ink before = ink();
-  auto* styles = control<QToolBar>("高级字型工具条");
+  auto* styles = control<QToolBar>(qb::editor::panel::高级字型工具条);
   QWidget* bold = styles->widgetForAction(styles->actions().at(0));
   QTest::mouseClick(bold, Qt::LeftButton);
   EXPECT_EQ(text().text->font.bold, 1);
@@ -174,13 +180,13 @@ TEST_F(TextPropertiesTest, RotationInEveryDirectionTurnsTheInk) {
   const Ink lying = ink();
   ASSERT_GT(lying.bounds.width(), lying.bounds.height());
   struct Row {
-    const char* button;
+    qb::platform::ControlName button;
     int rotation;
     bool standing;
-  } rows[] = {{"高级文字90单选框", 90, true},
-              {"高级文字180单选框", 180, false},
-              {"高级文字270单选框", 270, true},
-              {"高级文字0单选框", 0, false}};
+  } rows[] = {{qb::editor::panel::高级文字90单选框, 90, true},
+              {qb::editor::panel::高级文字180单选框, 180, false},
+              {qb::editor::panel::高级文字270单选框, 270, true},
+              {qb::editor::panel::高级文字0单选框, 0, false}};
   int steps = 0;
   for (const Row& r : rows) {
     clickRadio(control<QRadioButton>(r.button));
@@ -234,9 +240,10 @@ TEST_F(TextPropertiesTest, RotatedTextPrintsTurnedInEveryDirection) {
   const QRect lying = printedInk(app::labelDocument(), textIndex);
   ASSERT_FALSE(lying.isEmpty());
   ASSERT_GT(lying.width(), lying.height());
-  for (const auto& [button, standing] :
-       {std::pair{"高级文字90单选框", true}, std::pair{"高级文字180单选框", false},
-        std::pair{"高级文字270单选框", true}, std::pair{"高级文字0单选框", false}}) {
+  for (const auto& [button, standing] : {std::pair{qb::editor::panel::高级文字90单选框, true},
+                                         std::pair{qb::editor::panel::高级文字180单选框, false},
+                                         std::pair{qb::editor::panel::高级文字270单选框, true},
+                                         std::pair{qb::editor::panel::高级文字0单选框, false}}) {
     clickRadio(control<QRadioButton>(button));
     const QRect printed = printedInk(app::labelDocument(), textIndex);
     SCOPED_TRACE(button);
@@ -258,7 +265,7 @@ TEST_F(TextPropertiesTest, RotatedTextPrintsTurnedInEveryDirection) {
 TEST_F(TextPropertiesTest, TextColourFromThePickerPaintsTheLettersRed) {
   EXPECT_EQ(ink().red, 0);
   dialogs.answerColour(0x0000FF);
-  QTest::mouseClick(control<QWidget>("高级字颜色"), Qt::LeftButton);
+  QTest::mouseClick(control<QWidget>(qb::editor::panel::高级字颜色), Qt::LeftButton);
   EXPECT_EQ(text().text->textColour, 0x0000FF);
   EXPECT_EQ(snapshots(), 1);
   EXPECT_GT(ink().red, 20);
@@ -267,16 +274,17 @@ TEST_F(TextPropertiesTest, TextColourFromThePickerPaintsTheLettersRed) {
 TEST_F(TextPropertiesTest, FontPropertiesWindowStoresSizeStylesAndContent) {
   app::FontPropertiesWindow w(qb::editor::canvasEditor());
   qb::apptest::screenshot(w, "font_properties_window");
-  auto* size = w.findChild<QComboBox*>(u("高级字号组合框"));
-  auto* content = w.findChild<QLineEdit*>(u("高级字内容框"));
+  auto* size = qb::platform::findControl<QComboBox>(w, qb::app::font_properties_window::高级字号组合框);
+  auto* content = qb::platform::findControl<QLineEdit>(w, qb::app::font_properties_window::高级字内容框);
   ASSERT_TRUE(size && content);
   EXPECT_EQ(content->text(), "QUILBAR");
   EXPECT_EQ(content->selectedText(), "QUILBAR") << "an editable content is selected whole";
   size->setEditText(u("小初"));
   content->setText("ABC");
-  auto* styles = w.findChild<QToolBar*>(u("高级字型工具条"));
+  auto* styles = qb::platform::findControl<QToolBar>(w, qb::app::font_properties_window::高级字型工具条);
   styles->actions().at(2)->setChecked(true);
-  QTest::mouseClick(w.findChild<QPushButton*>(u("确认")), Qt::LeftButton);
+  QTest::mouseClick(qb::platform::findControl<QPushButton>(w, qb::app::font_properties_window::确认),
+                    Qt::LeftButton);
   EXPECT_EQ(text().text->font.size, 36);
   EXPECT_EQ(text().text->text, "ABC");
   EXPECT_EQ(text().text->font.underline, 1);
@@ -288,8 +296,9 @@ TEST_F(TextPropertiesTest, FontPropertiesRefusesASerialOutsideItsStyle) {
   text().text->contentMode = 2;
   text().text->serial.style = 1;
   app::FontPropertiesWindow w(qb::editor::canvasEditor());
-  w.findChild<QLineEdit*>(u("高级字内容框"))->setText("12G");
-  QTest::mouseClick(w.findChild<QPushButton*>(u("确认")), Qt::LeftButton);
+  qb::platform::findControl<QLineEdit>(w, qb::app::font_properties_window::高级字内容框)->setText("12G");
+  QTest::mouseClick(qb::platform::findControl<QPushButton>(w, qb::app::font_properties_window::确认),
+                    Qt::LeftButton);
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(text().text->text, "QUILBAR");
   EXPECT_EQ(snapshots(), 0);
@@ -301,13 +310,20 @@ TEST_F(TextPropertiesTest, DataProcessingWindowLoadsAndStoresTheRule) {
   text().text->processing.lengthOrStyle = 3;
   app::DataProcessingWindow w(qb::editor::canvasEditor());
   qb::apptest::screenshot(w, "data_processing_window");
-  EXPECT_TRUE(w.findChild<QRadioButton*>(u("单选框2_左边"))->isChecked());
-  EXPECT_EQ(w.findChild<QLineEdit*>(u("左边长度编辑框"))->text(), "3");
-  EXPECT_FALSE(w.findChild<QLineEdit*>(u("右边长度编辑框"))->isEnabled());
-  clickRadio(w.findChild<QRadioButton*>(u("单选框13_中间")));
-  EXPECT_TRUE(w.findChild<QLineEdit*>(u("中间长度编辑框1"))->isEnabled());
-  EXPECT_EQ(w.findChild<QLineEdit*>(u("中间长度编辑框2"))->text(), "2") << "design text kept";
-  QTest::mouseClick(w.findChild<QPushButton*>(u("确认")), Qt::LeftButton);
+  EXPECT_TRUE(
+      qb::platform::findControl<QRadioButton>(w, qb::app::data_processing_window::单选框2_左边)->isChecked());
+  EXPECT_EQ(qb::platform::findControl<QLineEdit>(w, qb::app::data_processing_window::左边长度编辑框)->text(),
+            "3");
+  EXPECT_FALSE(
+      qb::platform::findControl<QLineEdit>(w, qb::app::data_processing_window::右边长度编辑框)->isEnabled());
+  clickRadio(qb::platform::findControl<QRadioButton>(w, qb::app::data_processing_window::单选框13_中间));
+  EXPECT_TRUE(
+      qb::platform::findControl<QLineEdit>(w, qb::app::data_processing_window::中间长度编辑框1)->isEnabled());
+  EXPECT_EQ(qb::platform::findControl<QLineEdit>(w, qb::app::data_processing_window::中间长度编辑框2)->text(),
+            "2")
+      << "design text kept";
+  QTest::mouseClick(qb::platform::findControl<QPushButton>(w, qb::app::data_processing_window::确认),
+                    Qt::LeftButton);
   EXPECT_EQ(text().text->processing.mode, 13);
   EXPECT_EQ(text().text->processing.lengthOrStyle, 1);
   EXPECT_EQ(text().text->processing.middleLength, 2);
@@ -319,29 +335,41 @@ TEST_F(TextPropertiesTest, DataProcessingWindowLoadsAndStoresTheRule) {
 TEST_F(TextPropertiesTest, DataProcessingWindowRulesAreWhatTheCanvasApplies) {
   struct Row {
     int line;
-    const char* radio;
-    std::vector<std::pair<const char*, const char*>> boxes;
+    qb::platform::ControlName radio;
+    std::vector<std::pair<qb::platform::ControlName, const char*>> boxes;
     doc::DataProcessingRule expected;
   } rows[] = {
-      {__LINE__, "单选框1_小数点", {{"小数点位编辑框", "1"}}, {1, 1, 0, 0, 0, 0, "", ""}},
-      {__LINE__, "单选框2_左边", {{"左边长度编辑框", "五"}}, {2, 0, 0, 0, 0, 0, "", ""}},
-      {__LINE__, "单选框12_右边", {{"右边长度编辑框", "3"}}, {12, 0, 0, 0, 3, 0, "", ""}},
       {__LINE__,
-       "单选框13_中间",
-       {{"中间长度编辑框1", "2"}, {"中间长度编辑框2", "3"}},
+       qb::app::data_processing_window::单选框1_小数点,
+       {{qb::app::data_processing_window::小数点位编辑框, "1"}},
+       {1, 1, 0, 0, 0, 0, "", ""}},
+      {__LINE__,
+       qb::app::data_processing_window::单选框2_左边,
+       {{qb::app::data_processing_window::左边长度编辑框, "五"}},
+       {2, 0, 0, 0, 0, 0, "", ""}},
+      {__LINE__,
+       qb::app::data_processing_window::单选框12_右边,
+       {{qb::app::data_processing_window::右边长度编辑框, "3"}},
+       {12, 0, 0, 0, 3, 0, "", ""}},
+      {__LINE__,
+       qb::app::data_processing_window::单选框13_中间,
+       {{qb::app::data_processing_window::中间长度编辑框1, "2"},
+        {qb::app::data_processing_window::中间长度编辑框2, "3"}},
        {13, 0, 0, 0, 2, 3, "", ""}},
-      {__LINE__, "单选框4_大小写", {}, {4, 0, 0, 0, 0, 0, "", ""}},
+      {__LINE__, qb::app::data_processing_window::单选框4_大小写, {}, {4, 0, 0, 0, 0, 0, "", ""}},
       {__LINE__,
-       "单选框16_替换",
-       {{"替换字符1编辑框", "34"}, {"替换字符2编辑框", "-"}},
+       qb::app::data_processing_window::单选框16_替换,
+       {{qb::app::data_processing_window::替换字符1编辑框, "34"},
+        {qb::app::data_processing_window::替换字符2编辑框, "-"}},
        {16, 0, 0, 0, 0, 0, "34", "-"}},
   };
   text().text->text = "1234.5678 AB";
   for (const Row& r : rows) {
     app::DataProcessingWindow w(qb::editor::canvasEditor());
-    clickRadio(w.findChild<QRadioButton*>(u(r.radio)));
-    for (const auto& [box, typed] : r.boxes) w.findChild<QLineEdit*>(u(box))->setText(u(typed));
-    QTest::mouseClick(w.findChild<QPushButton*>(u("确认")), Qt::LeftButton);
+    clickRadio(qb::platform::findControl<QRadioButton>(w, r.radio));
+    for (const auto& [box, typed] : r.boxes) qb::platform::findControl<QLineEdit>(w, box)->setText(u(typed));
+    QTest::mouseClick(qb::platform::findControl<QPushButton>(w, qb::app::data_processing_window::确认),
+                      Qt::LeftButton);
     SCOPED_TRACE(r.line);
     EXPECT_EQ(text().text->processing, r.expected);
     EXPECT_EQ(app::labelDocument().objectList[size_t(textIndex - 1)].runtimeText,
@@ -349,9 +377,9 @@ TEST_F(TextPropertiesTest, DataProcessingWindowRulesAreWhatTheCanvasApplies) {
         << "the canvas shows the engine's result";
     // Reopened, the window shows the stored rule.
     app::DataProcessingWindow again(qb::editor::canvasEditor());
-    EXPECT_TRUE(again.findChild<QRadioButton*>(u(r.radio))->isChecked());
+    EXPECT_TRUE(qb::platform::findControl<QRadioButton>(again, r.radio)->isChecked());
     for (const auto& [box, typed] : r.boxes)
-      EXPECT_TRUE(again.findChild<QLineEdit*>(u(box))->isEnabled()) << box;
+      EXPECT_TRUE(qb::platform::findControl<QLineEdit>(again, box)->isEnabled()) << box;
   }
 }
 
@@ -361,11 +389,12 @@ TEST_F(TextPropertiesTest, GroupingWindowStoresAndMarksTheLabelModified) {
   app::labelDocument().documentModified = 0;
   app::GroupingWindow w(qb::editor::canvasEditor());
   qb::apptest::screenshot(w, "grouping_window");
-  auto* separator = w.findChild<QLineEdit*>(u("分段符号编辑框"));
+  auto* separator = qb::platform::findControl<QLineEdit>(w, qb::app::grouping_window::分段符号编辑框);
   EXPECT_EQ(separator->text(), " ");
   separator->setText("-");
-  w.findChild<QLineEdit*>(u("分段规则编辑框"))->setText("3,4");
-  QTest::mouseClick(w.findChild<QPushButton*>(u("确认")), Qt::LeftButton);
+  qb::platform::findControl<QLineEdit>(w, qb::app::grouping_window::分段规则编辑框)->setText("3,4");
+  QTest::mouseClick(qb::platform::findControl<QPushButton>(w, qb::app::grouping_window::确认),
+                    Qt::LeftButton);
   EXPECT_EQ(text().text->groupSeparator, "-");
   EXPECT_EQ(text().text->groupRule, "3,4");
   EXPECT_EQ(snapshots(), 1);
@@ -379,12 +408,14 @@ TEST_F(TextPropertiesTest, MulticolourWindowColoursTheLetters) {
   text().text->multiColour.colours = {0x000000};
   text().text->multiColour.range = doc::kAllCharactersRange;
   app::MultiColourWindow w(qb::editor::canvasEditor(), app::MultiColourKind::Text);
-  auto* count = w.findChild<QLineEdit*>(u("颜色组_个数"));
+  auto* count = qb::platform::findControl<QLineEdit>(w, qb::app::multicolour_windows::颜色组_个数);
   EXPECT_EQ(count->text(), "1");
   count->setText("2");
-  QTest::mouseClick(w.findChild<QPushButton*>(u("颜色组_随机")), Qt::LeftButton);
+  QTest::mouseClick(qb::platform::findControl<QPushButton>(w, qb::app::multicolour_windows::颜色组_随机),
+                    Qt::LeftButton);
   qb::apptest::screenshot(w, "multicolour_text_window");
-  QTest::mouseClick(w.findChild<QPushButton*>(u("确认")), Qt::LeftButton);
+  QTest::mouseClick(qb::platform::findControl<QPushButton>(w, qb::app::multicolour_windows::确认),
+                    Qt::LeftButton);
   EXPECT_EQ(text().text->multiColour.colours, (std::vector<std::int32_t>{0x0000FF, 0x0000FF}));
   EXPECT_EQ(snapshots(), 1);
   EXPECT_GT(ink().red, 20);
@@ -392,18 +423,22 @@ TEST_F(TextPropertiesTest, MulticolourWindowColoursTheLetters) {
 
 TEST_F(TextPropertiesTest, MulticolourWindowRefusesABadCountAndRange) {
   app::MultiColourWindow w(qb::editor::canvasEditor(), app::MultiColourKind::Text);
-  w.findChild<QLineEdit*>(u("颜色组_个数"))->setText("21");
+  qb::platform::findControl<QLineEdit>(w, qb::app::multicolour_windows::颜色组_个数)->setText("21");
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messages()[0].text, u("颜色组个数在1-20之间！"));
-  w.findChild<QLineEdit*>(u("颜色组_个数"))->setText("3");
+  qb::platform::findControl<QLineEdit>(w, qb::app::multicolour_windows::颜色组_个数)->setText("3");
   // The chosen radio clicked again stays chosen.
-  clickRadio(w.findChild<QRadioButton*>(u("颜色范围_单选框2")));
-  clickRadio(w.findChild<QRadioButton*>(u("颜色范围_单选框2")));
-  EXPECT_TRUE(w.findChild<QRadioButton*>(u("颜色范围_单选框2"))->isChecked());
-  clickRadio(w.findChild<QRadioButton*>(u("排列方式_单选框2")));
-  EXPECT_TRUE(w.findChild<QRadioButton*>(u("颜色范围_单选框2"))->isChecked()) << "the order chooses apart";
-  w.findChild<QLineEdit*>(u("颜色范围_编辑框"))->setText("5-");
-  QTest::mouseClick(w.findChild<QPushButton*>(u("确认")), Qt::LeftButton);
+  clickRadio(qb::platform::findControl<QRadioButton>(w, qb::app::multicolour_windows::颜色范围_单选框2));
+  clickRadio(qb::platform::findControl<QRadioButton>(w, qb::app::multicolour_windows::颜色范围_单选框2));
+  EXPECT_TRUE(qb::platform::findControl<QRadioButton>(w, qb::app::multicolour_windows::颜色范围_单选框2)
+                  ->isChecked());
+  clickRadio(qb::platform::findControl<QRadioButton>(w, qb::app::multicolour_windows::排列方式_单选框2));
+  EXPECT_TRUE(
+      qb::platform::findControl<QRadioButton>(w, qb::app::multicolour_windows::颜色范围_单选框2)->isChecked())
+      << "the order chooses apart";
+  qb::platform::findControl<QLineEdit>(w, qb::app::multicolour_windows::颜色范围_编辑框)->setText("5-");
+  QTest::mouseClick(qb::platform::findControl<QPushButton>(w, qb::app::multicolour_windows::确认),
+                    Qt::LeftButton);
   ASSERT_EQ(dialogs.messages().size(), 2u);
   EXPECT_EQ(dialogs.messages()[1].text, u("颜色范围设置无效！"));
   EXPECT_EQ(snapshots(), 0);
@@ -422,12 +457,15 @@ TEST_F(TextPropertiesTest, MulticolourCodeWindowKeepsThePatternStyle) {
   d.currentObject = code;
   app::MultiColourWindow w(qb::editor::canvasEditor(), app::MultiColourKind::Code);
   qb::apptest::screenshot(w, "multicolour_code_window");
-  EXPECT_TRUE(w.findChild<QRadioButton*>(u("单选框3"))->isChecked());
-  EXPECT_TRUE(w.findChild<QRadioButton*>(u("排列方式_单选框2"))->isChecked());
-  EXPECT_EQ(w.findChild<QLineEdit*>(u("颜色组_个数"))->text(), "9");
-  clickRadio(w.findChild<QRadioButton*>(u("单选框7")));
-  w.findChild<QLineEdit*>(u("颜色组_个数"))->setText("4");
-  QTest::mouseClick(w.findChild<QPushButton*>(u("确认")), Qt::LeftButton);
+  EXPECT_TRUE(
+      qb::platform::findControl<QRadioButton>(w, qb::app::multicolour_numbered::单选框3)->isChecked());
+  EXPECT_TRUE(qb::platform::findControl<QRadioButton>(w, qb::app::multicolour_windows::排列方式_单选框2)
+                  ->isChecked());
+  EXPECT_EQ(qb::platform::findControl<QLineEdit>(w, qb::app::multicolour_windows::颜色组_个数)->text(), "9");
+  clickRadio(qb::platform::findControl<QRadioButton>(w, qb::app::multicolour_numbered::单选框7));
+  qb::platform::findControl<QLineEdit>(w, qb::app::multicolour_windows::颜色组_个数)->setText("4");
+  QTest::mouseClick(qb::platform::findControl<QPushButton>(w, qb::app::multicolour_windows::确认),
+                    Qt::LeftButton);
   EXPECT_EQ(m.range, "7");
   EXPECT_EQ(m.colours.size(), 4u);
   EXPECT_EQ(m.order, 1);

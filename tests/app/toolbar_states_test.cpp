@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/frame/main_window_names.h"
+#include "platform/ui/named_controls.h"
 #include "render/canvas/editing_state.h"
 #include "support/started_program.h"
 #include "support/user_steps.h"
@@ -26,8 +27,8 @@ constexpr int kRectangleTool = render::drawTool(document::ObjectType::Rectangle)
 // The buttons that take a selection, and whether each still acts once
 // everything selected is locked.
 struct SelectionButton {
-  const char* toolbar;
-  const char* name;
+  qb::platform::ControlName toolbar;
+  qb::platform::ControlName name;
   bool actsWhenLocked;
 };
 constexpr SelectionButton kSelectionButtons[] = {
@@ -52,14 +53,14 @@ class ToolbarStatesTest : public StartedProgramTest {
  protected:
   ProgramStart start() override { return {{}, labelOfSize("100", "70")}; }
 
-  QAction* button(const char* toolbar, const char* name) {
-    auto* bar = window().findChild<QToolBar*>(QString::fromUtf8(toolbar));
+  QAction* button(qb::platform::ControlName toolbar, qb::platform::ControlName name) {
+    auto* bar = window().control<QToolBar>(toolbar);
     EXPECT_NE(bar, nullptr) << toolbar;
-    return bar ? bar->findChild<QAction*>(QString::fromUtf8(name)) : nullptr;
+    return bar ? qb::platform::findControl<QAction>(*bar, name) : nullptr;
   }
-  std::map<std::string, bool> states() {
+  std::map<qb::platform::ControlName, bool> states() {
     QApplication::processEvents();
-    std::map<std::string, bool> on;
+    std::map<qb::platform::ControlName, bool> on;
     for (const SelectionButton& b : kSelectionButtons) {
       QAction* a = button(b.toolbar, b.name);
       EXPECT_NE(a, nullptr) << b.name;
@@ -67,8 +68,8 @@ class ToolbarStatesTest : public StartedProgramTest {
     }
     return on;
   }
-  void click(const char* toolbar, const char* name) {
-    auto* bar = window().findChild<QToolBar*>(QString::fromUtf8(toolbar));
+  void click(qb::platform::ControlName toolbar, qb::platform::ControlName name) {
+    auto* bar = window().control<QToolBar>(toolbar);
     QAction* a = button(toolbar, name);
     ASSERT_NE(a, nullptr) << name;
     QWidget* w = bar->widgetForAction(a);
@@ -90,7 +91,7 @@ TEST_F(ToolbarStatesTest, SelectionButtonsFollowTheSelectionAndItsLocks) {
   for (const auto& [name, on] : states()) EXPECT_TRUE(on) << name << " with three rectangles selected";
   click(mw::对齐工具条组件, mw::工具条_锁定);
   ASSERT_EQ(doc().objectList.front().locked, 1);
-  const std::map<std::string, bool> locked = states();
+  const std::map<qb::platform::ControlName, bool> locked = states();
   for (const SelectionButton& b : kSelectionButtons)
     EXPECT_EQ(locked.at(b.name), b.actsWhenLocked) << b.name << " with the selection locked";
   click(mw::对齐工具条组件, mw::工具条_解除锁定);

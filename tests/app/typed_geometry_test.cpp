@@ -18,11 +18,13 @@
 #include "app/canvas/design_canvas.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
+#include "app/frame/main_window_names.h"
 #include "app/shell/document_views.h"
 #include "app/shell/main_window.h"
 #include "document/label_document.h"
 #include "document/shape_styles.h"
 #include "editor/canvas/canvas_editor.h"
+#include "editor/panel/panel_names.h"
 #include "file/load_refresh.h"
 #include "support/decode.h"
 #include "support/fixture_objects.h"
@@ -32,8 +34,6 @@ namespace app = qb::app;
 namespace doc = qb::document;
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 constexpr int kRectangle = 3;  // rect1 of the fixture, (100, 200)-(2100, 1200)
 
@@ -59,12 +59,12 @@ class TypedGeometryWindowTest : public qb::apptest::FixtureWindowTest {
   }
   doc::LabelObject& rectangle() { return app::labelDocument().objectList[kRectangle - 1].object; }
   template <typename T>
-  T* control(const char* name) {
-    T* w = window->control<T>(u(name));
-    EXPECT_NE(w, nullptr) << name;
+  T* control(qb::platform::ControlName name) {
+    T* w = window->control<T>(name);
+    EXPECT_NE(w, nullptr) << name.utf8();
     return w;
   }
-  QLineEdit* edit(const char* name) { return control<QLineEdit>(name); }
+  QLineEdit* edit(qb::platform::ControlName name) { return control<QLineEdit>(name); }
   // Types into a box that has the focus, replacing its text.
   void typeInto(QLineEdit* box, const QString& text) {
     box->setFocus();
@@ -87,7 +87,7 @@ class TypedGeometryWindowTest : public qb::apptest::FixtureWindowTest {
 TEST_F(TypedGeometryWindowTest, WidthTypedWithEnterAppliesOnce) {
   const QImage before = canvasImage();
   const int start = snapshots();
-  QLineEdit* width = edit("属性_总宽框");
+  QLineEdit* width = edit(qb::app::main_window::属性_总宽框);
   typeInto(width, "40");
   QTest::keyClick(width, Qt::Key_Return);
   EXPECT_EQ(rectangle().points[1].x, 4100);
@@ -104,7 +104,7 @@ TEST_F(TypedGeometryWindowTest, WidthTypedWithEnterAppliesOnce) {
 
 TEST_F(TypedGeometryWindowTest, HeightTypedAndLeftAppliesOnFocusLoss) {
   const int start = snapshots();
-  QLineEdit* height = edit("属性_总高框");
+  QLineEdit* height = edit(qb::app::main_window::属性_总高框);
   typeInto(height, "25");
   EXPECT_EQ(rectangle().points[1].y, 1200) << "nothing before the box is left";
   leave();
@@ -116,11 +116,13 @@ TEST_F(TypedGeometryWindowTest, HeightTypedAndLeftAppliesOnFocusLoss) {
 TEST_F(TypedGeometryWindowTest, SpinnersStepOneMillimetre) {
   const int start = snapshots();
   const QImage before = canvasImage();
-  QTest::mouseClick(control<QToolButton>("属性_总宽框_上"), Qt::LeftButton);
-  EXPECT_EQ(edit("属性_总宽框")->text(), "21.00");
+  QTest::mouseClick(qb::apptest::stepButton(*window, qb::app::main_window::属性_总宽框, "_上"),
+                    Qt::LeftButton);
+  EXPECT_EQ(edit(qb::app::main_window::属性_总宽框)->text(), "21.00");
   EXPECT_EQ(rectangle().points[1].x, 2200);
-  QTest::mouseClick(control<QToolButton>("属性_总高框_下"), Qt::LeftButton);
-  EXPECT_EQ(edit("属性_总高框")->text(), "9.00");
+  QTest::mouseClick(qb::apptest::stepButton(*window, qb::app::main_window::属性_总高框, "_下"),
+                    Qt::LeftButton);
+  EXPECT_EQ(edit(qb::app::main_window::属性_总高框)->text(), "9.00");
   EXPECT_EQ(rectangle().points[1].y, 1100);
   EXPECT_EQ(snapshots(), start + 2);
   EXPECT_NE(canvasImage(), before);
@@ -128,7 +130,7 @@ TEST_F(TypedGeometryWindowTest, SpinnersStepOneMillimetre) {
 
 TEST_F(TypedGeometryWindowTest, WheelOverTheWidthBoxOnlyMovesTheFocus) {
   const int start = snapshots();
-  QLineEdit* width = edit("属性_总宽框");
+  QLineEdit* width = edit(qb::app::main_window::属性_总宽框);
   width->setFocus();
   QApplication::processEvents();
   QWheelEvent wheel(QPointF(10, 10), width->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120),
@@ -142,8 +144,8 @@ TEST_F(TypedGeometryWindowTest, WheelOverTheWidthBoxOnlyMovesTheFocus) {
 }
 
 TEST_F(TypedGeometryWindowTest, PositionTypedIntoTheStatusBoxes) {
-  QLineEdit* x = edit("状左边框");
-  QLineEdit* y = edit("状顶边框");
+  QLineEdit* x = edit(qb::app::main_window::状左边框);
+  QLineEdit* y = edit(qb::app::main_window::状顶边框);
   EXPECT_EQ(x->text(), "1.00 mm");
   EXPECT_EQ(y->text(), "2.00 mm");
   const int start = snapshots();
@@ -176,14 +178,15 @@ TEST_F(TypedGeometryWindowTest, QrCodeTypedWidthIsAWholeSymbolThatStillReads) {
   code.code2d->qr = {1, 0, 9, -1, 0, 0, 0, {}};
   select(kCode);
   const int start = snapshots();
-  EXPECT_FALSE(edit("属性_总高框")->isEnabled()) << "the width governs the module at 0 degrees";
-  QLineEdit* width = edit("属性_总宽框");
+  EXPECT_FALSE(edit(qb::app::main_window::属性_总高框)->isEnabled())
+      << "the width governs the module at 0 degrees";
+  QLineEdit* width = edit(qb::app::main_window::属性_总宽框);
   typeInto(width, "30");
   QTest::keyClick(width, Qt::Key_Return);
   // 21 modules across 30 mm.
   EXPECT_FLOAT_EQ(code.code2d->moduleSize, 56.243f);
   EXPECT_EQ(width->text(), "30.00");
-  EXPECT_EQ(edit("属性_总高框")->text(), "30.00");
+  EXPECT_EQ(edit(qb::app::main_window::属性_总高框)->text(), "30.00");
   EXPECT_EQ(snapshots(), start + 1);
   const qb::render::MmPoint origin = window->designCanvas().view().canvasOrigin();
   const double z = d.zoomFactor, ppu = 96.0 / 2540.0;
@@ -199,20 +202,20 @@ TEST_F(TypedGeometryWindowTest, QrCodeTypedWidthIsAWholeSymbolThatStillReads) {
 TEST_F(TypedGeometryWindowTest, LabelOutlineFromTheRadiosAndPictures) {
   doc::LabelDocument& d = app::labelDocument();
   d.currentObject = 0;
-  control<QTabWidget>("选择夹2")->setCurrentIndex(1);
+  control<QTabWidget>(qb::app::main_window::选择夹2)->setCurrentIndex(1);
   qb::editor::canvasEditor().fillPropertyPanel(0);
   const int start = snapshots();
-  QTest::mouseClick(control<QRadioButton>("标签圆形单选框"), Qt::LeftButton);
+  QTest::mouseClick(control<QRadioButton>(qb::editor::panel::标签圆形单选框), Qt::LeftButton);
   EXPECT_EQ(d.labelPage.shape, 1);
   EXPECT_EQ(snapshots(), start + 1);
-  EXPECT_FALSE(edit("标签圆角角度")->isEnabled());
-  QTest::mouseClick(control<QLabel>("图片框8"), Qt::LeftButton);
+  EXPECT_FALSE(edit(qb::editor::panel::标签圆角角度)->isEnabled());
+  QTest::mouseClick(control<QLabel>(qb::editor::panel::图片框8), Qt::LeftButton);
   EXPECT_EQ(d.labelPage.shape, 3);
-  EXPECT_TRUE(control<QRadioButton>("标签菱形单选框")->isChecked());
-  EXPECT_FALSE(control<QRadioButton>("标签圆形单选框")->isChecked());
-  QTest::mouseClick(control<QRadioButton>("标签圆角矩形单选框"), Qt::LeftButton);
+  EXPECT_TRUE(control<QRadioButton>(qb::editor::panel::标签菱形单选框)->isChecked());
+  EXPECT_FALSE(control<QRadioButton>(qb::editor::panel::标签圆形单选框)->isChecked());
+  QTest::mouseClick(control<QRadioButton>(qb::editor::panel::标签圆角矩形单选框), Qt::LeftButton);
   EXPECT_EQ(d.labelPage.shape, 2);
-  QLineEdit* corner = edit("标签圆角角度");
+  QLineEdit* corner = edit(qb::editor::panel::标签圆角角度);
   EXPECT_TRUE(corner->isEnabled());
   typeInto(corner, "2.46");
   QTest::keyClick(corner, Qt::Key_Return);
@@ -220,7 +223,8 @@ TEST_F(TypedGeometryWindowTest, LabelOutlineFromTheRadiosAndPictures) {
   EXPECT_FLOAT_EQ(d.labelPage.cornerSize, 2.5f);
   EXPECT_EQ(snapshots(), start + 4);
   // The label's size from the size boxes with nothing selected.
-  QTest::mouseClick(control<QToolButton>("属性_总高框_上"), Qt::LeftButton);
+  QTest::mouseClick(qb::apptest::stepButton(*window, qb::app::main_window::属性_总高框, "_上"),
+                    Qt::LeftButton);
   EXPECT_FLOAT_EQ(d.labelPage.height, 51);
   EXPECT_EQ(snapshots(), start + 5);
   qb::apptest::screenshot(*window, "typed_geometry_label_page");

@@ -24,10 +24,20 @@
 #include <fstream>
 
 #include "app/canvas/design_canvas.h"
+#include "app/data_sources/data_source_wizard_names.h"
+#include "app/data_sources/import_settings_pickers_names.h"
+#include "app/data_sources/source_window_names.h"
+#include "app/frame/main_window_names.h"
+#include "app/print_windows/print_settings_window_names.h"
+#include "app/templates/template_panel_names.h"
 #include "barcode/linear/check_digits.h"
+#include "editor/panel/main_window_names.h"
+#include "editor/panel/panel_names.h"
+#include "newlabel/new_label_window_names.h"
 #include "newlabel/preview_canvas.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "print/print_command.h"
 #include "support/app_fixture.h"
 #include "support/decode.h"
@@ -82,29 +92,29 @@ class RoadTest : public StartedProgramTest {
       shown().save(QString::fromUtf8(shots) + "/" + name + "_canvas.png");
   }
   // Types into a panel box and ends with `key` (Enter or Tab).
-  void typeAndEnd(const char* box, const char* text, Qt::Key key = Qt::Key_Return) {
+  void typeAndEnd(qb::platform::ControlName box, const char* text, Qt::Key key = Qt::Key_Return) {
     typeKeysInto(window(), box, u(text));
-    QTest::keyClick(window().findChild<QWidget*>(u(box)), key);
+    QTest::keyClick(window().findChild<QWidget*>(box.text()), key);
     QApplication::processEvents();
   }
   // The wizard of the 数据库 page, which makes a text-file source of `csv`
   // and binds the object named `objectName` to the file's field `field`.
   void bindThroughTheWizard(const fs::path& csv, const std::string& objectName, int field) {
-    auto* panel = window().findChild<QTabWidget*>(u("总选择夹"));
+    auto* panel = platform::findControl<QTabWidget>(window(), editor::main_window::总选择夹);
     QTest::mouseClick(panel->tabBar(), Qt::LeftButton, {}, panel->tabBar()->tabRect(1).center());
     const QString path = QString::fromStdString(csv.string());
     const QString bound = QString::fromStdString(platform::gbkToUtf8(objectName));
     whenModalOpens(u("数据源创建向导"), [path, bound, field](QWidget& wizard) {
       // The text-file window: the file typed in, cut at commas, confirmed.
       whenModalOpens(u("数据源窗口_文本文件(*.txt;*.csv)"), [path](QWidget& text) {
-        typeKeysInto(text, "文件名编辑框", path);
-        clickNamed(text, "逗号单选框3");
+        typeKeysInto(text, qb::app::source_window::文件名编辑框, path);
+        clickNamed(text, qb::app::import_settings_pickers::逗号单选框3);
         screenshot(text, "road_text_source_window");
-        clickButton(text, "确认");
+        clickButton(text, qb::app::source_window::确认);
       });
-      clickButton(wizard, "下一步");
-      auto* objects = wizard.findChild<QListWidget*>(u("图形列表框"));
-      auto* fields = wizard.findChild<QListWidget*>(u("字段列表框"));
+      clickButton(wizard, qb::app::data_source_wizard::下一步);
+      auto* objects = platform::findControl<QListWidget>(wizard, app::data_source_wizard::图形列表框);
+      auto* fields = platform::findControl<QListWidget>(wizard, app::data_source_wizard::字段列表框);
       const QList<QListWidgetItem*> found = objects->findItems(bound, Qt::MatchExactly);
       ASSERT_EQ(found.size(), 1) << bound.toStdString();
       QTest::mouseClick(objects->viewport(), Qt::LeftButton, {}, objects->visualItemRect(found[0]).center());
@@ -114,9 +124,9 @@ class RoadTest : public StartedProgramTest {
       QTest::keyClick(fields->viewport(), Qt::Key_Space);
       EXPECT_EQ(chosen->checkState(), Qt::Checked);
       screenshot(wizard, "road_wizard_binding");
-      clickButton(wizard, "下一步");
+      clickButton(wizard, qb::app::data_source_wizard::下一步);
     });
-    clickNamed(window(), "新建数据源按钮");
+    clickNamed(window(), qb::app::main_window::新建数据源按钮);
     QTest::mouseClick(panel->tabBar(), Qt::LeftButton, {}, panel->tabBar()->tabRect(0).center());
   }
   const document::LayerEntry* sourceEntry() {
@@ -130,15 +140,19 @@ class RoadTest : public StartedProgramTest {
 class UserRoadTest : public RoadTest {
  protected:
   ProgramStart start() override {
-    return {{}, [](QWidget& newLabel) {
-              pickItem(newLabel, "纸张组合框", u("A4"));
-              typeKeysInto(newLabel, "标签宽度框", u("60"));
-              typeKeysInto(newLabel, "标签高度框", u("40"));
-              EXPECT_TRUE(newLabel.findChild<QCheckBox*>(u("自动计算选择框"))->isChecked());
-              EXPECT_EQ(newLabel.findChild<QLineEdit*>(u("打印列数"))->text(), u("3"));
-              EXPECT_EQ(newLabel.findChild<QLineEdit*>(u("打印行数"))->text(), u("7"));
-              screenshot(newLabel, "road_new_label");
-            }};
+    return {
+        {}, [](QWidget& newLabel) {
+          pickItem(newLabel, qb::newlabel::new_label_window::纸张组合框, u("A4"));
+          typeKeysInto(newLabel, qb::newlabel::new_label_window::标签宽度框, u("60"));
+          typeKeysInto(newLabel, qb::newlabel::new_label_window::标签高度框, u("40"));
+          EXPECT_TRUE(platform::findControl<QCheckBox>(newLabel, newlabel::new_label_window::自动计算选择框)
+                          ->isChecked());
+          EXPECT_EQ(platform::findControl<QLineEdit>(newLabel, newlabel::new_label_window::打印列数)->text(),
+                    u("3"));
+          EXPECT_EQ(platform::findControl<QLineEdit>(newLabel, newlabel::new_label_window::打印行数)->text(),
+                    u("7"));
+          screenshot(newLabel, "road_new_label");
+        }};
   }
 };
 
@@ -153,7 +167,7 @@ TEST_F(UserRoadTest, FromANewLabelToPrintedAndDecodedPages) {
   chooseTool(10);
   drag(at(200, 200), at(3800, 900));
   ASSERT_EQ(objects(), 1);
-  typeAndEnd("高级字内容框", "Quilbar 苹果");
+  typeAndEnd(qb::editor::panel::高级字内容框, "Quilbar 苹果");
   EXPECT_EQ(object(1).text->text, gbk("Quilbar 苹果"));
 
   // An EAN-13 with its twelve digits typed, counting up as a serial.
@@ -161,9 +175,9 @@ TEST_F(UserRoadTest, FromANewLabelToPrintedAndDecodedPages) {
   drag(at(200, 1100), at(3900, 3300));
   ASSERT_EQ(objects(), 2);
   ASSERT_EQ(object(2).barcode->symbology, kEan13);
-  typeAndEnd("条码数字编辑框", "6901234567892");
+  typeAndEnd(qb::editor::panel::条码数字编辑框, "6901234567892");
   EXPECT_EQ(object(2).barcode->data, "6901234567892");
-  clickNamed(window(), "条码_流水号单选框");
+  clickNamed(window(), qb::editor::panel::条码_流水号单选框);
   EXPECT_EQ(object(2).barcode->contentMode, 2);
 
   // A QR Code and a Data Matrix, their data typed into the code's box.
@@ -171,14 +185,14 @@ TEST_F(UserRoadTest, FromANewLabelToPrintedAndDecodedPages) {
   drag(at(4200, 200), at(5700, 1700));
   ASSERT_EQ(objects(), 3);
   ASSERT_EQ(object(3).code2d->symbology, kQrCode);
-  typeAndEnd("二维_条码数字编辑框", "https://quilbar.example/road");
+  typeAndEnd(qb::editor::panel::二维_条码数字编辑框, "https://quilbar.example/road");
   EXPECT_EQ(object(3).code2d->data, "https://quilbar.example/road");
   chooseTool(14);
   drag(at(4300, 2300), at(5500, 3500));
   ASSERT_EQ(objects(), 4);
-  pickItem(window(), "二维_条码类型组合框", u("Data Matrix"));
+  pickItem(window(), qb::editor::panel::二维_条码类型组合框, u("Data Matrix"));
   ASSERT_EQ(object(4).code2d->symbology, kDataMatrix);
-  typeAndEnd("二维_条码数字编辑框", "QB-DM-0001");
+  typeAndEnd(qb::editor::panel::二维_条码数字编辑框, "QB-DM-0001");
   EXPECT_EQ(object(4).code2d->data, "QB-DM-0001");
   saveShots("road_drawn");
 
@@ -193,9 +207,10 @@ TEST_F(UserRoadTest, FromANewLabelToPrintedAndDecodedPages) {
   EXPECT_EQ(object(1).text->contentMode, 1);
   EXPECT_EQ(object(1).text->source.fieldNumber, 2);
   clickToSelect(3);
-  clickNamed(window(), "二维码_数据库单选框");
-  pickItem(window(), "二维_条码数据源组合框", QString::fromStdString(platform::gbkToUtf8(source->name)));
-  pickItem(window(), "二维_条码字段组合框", u("字段 1"));
+  clickNamed(window(), qb::editor::panel::二维码_数据库单选框);
+  pickItem(window(), qb::editor::panel::二维_条码数据源组合框,
+           QString::fromStdString(platform::gbkToUtf8(source->name)));
+  pickItem(window(), qb::editor::panel::二维_条码字段组合框, u("字段 1"));
   EXPECT_EQ(object(3).code2d->contentMode, 1);
   EXPECT_EQ(object(3).code2d->source.fieldNumber, 1);
   saveShots("road_bound");
@@ -306,9 +321,9 @@ TEST_F(UserRoadTest, ABoundTextsContentBoxShowsItsFieldAfterEveryChange) {
   chooseTool(10);
   drag(at(200, 200), at(3800, 900));
   ASSERT_EQ(objects(), 1);
-  clickNamed(window(), "高级_流水号文本单选框2");
+  clickNamed(window(), qb::editor::panel::高级_流水号文本单选框2);
   ASSERT_EQ(object(1).text->contentMode, 2);
-  auto* box = window().findChild<QTextEdit*>(u("高级字内容框"));
+  auto* box = platform::findControl<QTextEdit>(window(), editor::panel::高级字内容框);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->toPlainText(), u("000001"));
   chooseTool(3);
@@ -323,8 +338,9 @@ TEST_F(UserRoadTest, ABoundTextsContentBoxShowsItsFieldAfterEveryChange) {
   EXPECT_EQ(box->toPlainText(), u("苹果"));
   const document::LayerEntry* source = sourceEntry();
   ASSERT_NE(source, nullptr);
-  pickItem(window(), "高级文字_数据源组合框", QString::fromStdString(platform::gbkToUtf8(source->name)));
-  pickItem(window(), "高级文字_字段组合框", u("字段 1"));
+  pickItem(window(), qb::editor::panel::高级文字_数据源组合框,
+           QString::fromStdString(platform::gbkToUtf8(source->name)));
+  pickItem(window(), qb::editor::panel::高级文字_字段组合框, u("字段 1"));
   ASSERT_EQ(object(1).text->source.fieldNumber, 1);
   EXPECT_EQ(box->toPlainText(), u("QB-0001")) << "the box follows the field chosen";
   clickToSelect(2);
@@ -339,7 +355,7 @@ TEST_F(UserRoadTest, TheTextBoxStoresOnEnterTabAndLeavingTheBox) {
   chooseTool(10);
   drag(at(200, 200), at(3800, 900));
   ASSERT_EQ(objects(), 1);
-  auto* box = window().findChild<QTextEdit*>(u("高级字内容框"));
+  auto* box = platform::findControl<QTextEdit>(window(), editor::panel::高级字内容框);
   ASSERT_NE(box, nullptr);
   struct Way {
     const char* name;
@@ -356,7 +372,7 @@ TEST_F(UserRoadTest, TheTextBoxStoresOnEnterTabAndLeavingTheBox) {
     SCOPED_TRACE(way.name);
     clickToSelect(1);
     const int steps = snapshots();
-    typeKeysInto(window(), "高级字内容框", u(way.text));
+    typeKeysInto(window(), qb::editor::panel::高级字内容框, u(way.text));
     way.end();
     QApplication::processEvents();
     EXPECT_EQ(object(1).text->text, gbk(way.text));
@@ -389,8 +405,8 @@ TEST_F(UserRoadTest, SelectingAllIsNoChange) {
 // Undo and redo show the object they restore in the panel: its data box and
 // its size, not what the panel held before nor the label page's size.
 TEST_F(UserRoadTest, UndoAndRedoShowTheRestoredObjectInThePanel) {
-  const auto shown = [this](const char* name) {
-    QWidget* box = window().findChild<QWidget*>(u(name));
+  const auto shown = [this](qb::platform::ControlName name) {
+    QWidget* box = window().control(name);
     if (auto* line = qobject_cast<QLineEdit*>(box)) return line->text();
     if (auto* text = qobject_cast<QTextEdit*>(box)) return text->toPlainText();
     ADD_FAILURE() << "no box " << name;
@@ -400,31 +416,37 @@ TEST_F(UserRoadTest, UndoAndRedoShowTheRestoredObjectInThePanel) {
     const char* kind;
     int tool;
     QRect drawn;
-    const char* box;
+    qb::platform::ControlName box;
     const char* first;
     const char* second;
   } cases[] = {
-      {"text", 10, {200, 200, 3000, 700}, "高级字内容框", "第一行", "第二行"},
-      {"EAN-13", 8, {200, 1100, 3700, 2200}, "条码数字编辑框", "6901234567892", "4006381333931"},
-      {"QR Code", 14, {4200, 200, 1500, 1500}, "二维_条码数字编辑框", "first", "second"},
+      {"text", 10, {200, 200, 3000, 700}, qb::editor::panel::高级字内容框, "第一行", "第二行"},
+      {"EAN-13",
+       8,
+       {200, 1100, 3700, 2200},
+       qb::editor::panel::条码数字编辑框,
+       "6901234567892",
+       "4006381333931"},
+      {"QR Code", 14, {4200, 200, 1500, 1500}, qb::editor::panel::二维_条码数字编辑框, "first", "second"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     chooseTool(c.tool);
     drag(at(c.drawn.left(), c.drawn.top()), at(c.drawn.right(), c.drawn.bottom()));
     typeAndEnd(c.box, c.first);
-    const QString width = shown("属性_总宽框"), height = shown("属性_总高框");
+    const QString width = shown(qb::app::main_window::属性_总宽框),
+                  height = shown(qb::app::main_window::属性_总高框);
     typeAndEnd(c.box, c.second);
     runMenu(window(), "撤消(&U)");
     EXPECT_EQ(shown(c.box), u(c.first));
-    EXPECT_EQ(shown("属性_总宽框"), width);
-    EXPECT_EQ(shown("属性_总高框"), height);
+    EXPECT_EQ(shown(qb::app::main_window::属性_总宽框), width);
+    EXPECT_EQ(shown(qb::app::main_window::属性_总高框), height);
     runMenu(window(), "重做(&R)");
     EXPECT_EQ(shown(c.box), u(c.second));
   }
   // The last restored object keeps its data when the user goes on typing elsewhere.
   clickToSelect(1);
-  EXPECT_EQ(shown("高级字内容框"), u("第二行"));
+  EXPECT_EQ(shown(qb::editor::panel::高级字内容框), u("第二行"));
 }
 
 // A label of 100 x 60 mm, one to an A4 page.
@@ -543,9 +565,9 @@ TEST_F(DrawingRoadTest, LabelKeptAsATemplateComesBackFromTheLibraryAndTheRecentL
   const std::vector<Shape> drawn = shapesOf(doc());
   const std::string qrData = platform::gbkToUtf8(object(1).code2d->data);
 
-  auto* panel = window().findChild<QTabWidget*>(u("总选择夹"));
+  auto* panel = platform::findControl<QTabWidget>(window(), editor::main_window::总选择夹);
   QTest::mouseClick(panel->tabBar(), Qt::LeftButton, {}, panel->tabBar()->tabRect(2).center());
-  auto* tree = window().findChild<QTreeWidget*>(u("模板树型框"));
+  auto* tree = platform::findControl<QTreeWidget>(window(), app::template_panel::模板树型框);
   const auto click = [tree](const QString& caption, bool twice = false) {
     const QList<QTreeWidgetItem*> found = tree->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(found.size(), 1) << caption.toStdString();
@@ -558,7 +580,7 @@ TEST_F(DrawingRoadTest, LabelKeptAsATemplateComesBackFromTheLibraryAndTheRecentL
   };
   click(u("_画条码图形"));
   dialogs().answerInput(u("货架二维码"));
-  clickNamed(window(), "保存当前标签为模板按钮");
+  clickNamed(window(), qb::app::template_panel::保存当前标签为模板按钮);
   ASSERT_FALSE(doc().currentFilePath.empty());
   const fs::path kept = platform::toNativePath(doc().currentFilePath);
   EXPECT_EQ(kept.filename(), "货架二维码.qbx");
@@ -572,7 +594,9 @@ TEST_F(DrawingRoadTest, LabelKeptAsATemplateComesBackFromTheLibraryAndTheRecentL
 
   // The preview draws it and leaves the designer empty; a double click opens it.
   click(u("货架二维码.qbx"));
-  EXPECT_FALSE(window().findChild<newlabel::PreviewCanvas*>(u("模板画板1"))->shownImage().isNull());
+  EXPECT_FALSE(platform::findControl<newlabel::PreviewCanvas>(window(), app::template_panel::模板画板1)
+                   ->shownImage()
+                   .isNull());
   EXPECT_EQ(doc().documentOpen, 0);
   EXPECT_EQ(objects(), 0);
   click(u("货架二维码.qbx"), true);

@@ -17,6 +17,7 @@
 #include <QWheelEvent>
 
 #include "app/canvas/design_canvas.h"
+#include "app/frame/main_window_names.h"
 #include "app/settings/editor_settings.h"
 #include "editor/properties/object_property_editor.h"
 #include "platform/ini.h"
@@ -72,9 +73,10 @@ TEST(ViewControlRules, WheelZoomsWithAltAloneAndOtherwiseScrollsOneStep) {
 class ViewControlsTest : public qb::apptest::OpenLabelTest {
  protected:
   QScrollBar* bar(bool vertical) {
-    return window->control<QScrollBar>(u(vertical ? "纵向滚动条1" : "横向滚动条1"));
+    return window->control<QScrollBar>(vertical ? qb::app::main_window::纵向滚动条1
+                                                : qb::app::main_window::横向滚动条1);
   }
-  QComboBox* zoomBox() { return window->control<QComboBox>(u("缩放组合框")); }
+  QComboBox* zoomBox() { return window->control<QComboBox>(qb::app::main_window::缩放组合框); }
   qb::render::MmPoint origin() { return window->designCanvas().view().canvasOrigin(); }
   void wheel(int distance, Qt::KeyboardModifiers keys = {}) {
     const QPointF p(200, 200);
@@ -169,7 +171,7 @@ TEST_F(ViewControlsTest, ChoosingAZoomItemSetsItsZoom) {
 }
 
 TEST_F(ViewControlsTest, NudgeStepBoxSetsTheArrowStepAndKeepsIt) {
-  auto* box = window->control<QLineEdit>(u("微调框"));
+  auto* box = window->control<QLineEdit>(qb::app::main_window::微调框);
   box->setFocus();
   box->setText(u("2.5 mm"));
   QTest::keyClick(box, Qt::Key_Return);
@@ -190,7 +192,7 @@ TEST_F(ViewControlsTest, NudgeStepBoxSetsTheArrowStepAndKeepsIt) {
 }
 
 TEST_F(ViewControlsTest, ScrollingCommitsTheInPlaceEditorsTextWithOneUndoStep) {
-  auto* editor = window->control<QTextEdit>(u("文字编辑框"));
+  auto* editor = window->control<QTextEdit>(qb::app::main_window::文字编辑框);
   doc().currentObject = 3;
   qb::editor::objectPropertyEditor().loadTextEditor();
   editor->show();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/ui/control_events.h"
 #include "support/linear_panel_test.h"
@@ -110,7 +111,7 @@ TEST_F(BarcodeChangeTest, TurningTheTextOffGivesTheBarsTheWholeBox) {
   apply(change);
   const float across = object().points[1].y - object().points[0].y;
   EXPECT_FLOAT_EQ(barcode().barHeight, across);
-  EXPECT_EQ(text("条码条净高值"), editor::fixedText(across / 100.0, 2));
+  EXPECT_EQ(text(qb::editor::panel::条码条净高值), editor::fixedText(across / 100.0, 2));
   EXPECT_TRUE(refreshed());
 }
 
@@ -130,7 +131,7 @@ TEST_F(BarcodeChangeTest, ALargerFontGrowsTheBoxAndANewHeightStretchesTheBars) {
   apply(height);
   EXPECT_FLOAT_EQ(barcode().barHeight, 2000);
   EXPECT_NEAR(object().points[1].y - object().points[0].y, grown + 500, 1);
-  EXPECT_EQ(panel.currentIndex("条码缩放组合框"), -1);
+  EXPECT_EQ(panel.currentIndex(qb::editor::panel::条码缩放组合框), -1);
   EXPECT_TRUE(refreshed());
 }
 
@@ -145,17 +146,17 @@ TEST_F(BarcodeChangeTest, ANewModuleWidthIsShownStoredAndMeasured) {
   views = editortest::RecordingViews{};
   change.moduleWidth = 20.0f;
   apply(change);
-  EXPECT_EQ(text("条码窄单元值"), "20");
+  EXPECT_EQ(text(qb::editor::panel::条码窄单元值), "20");
   EXPECT_NEAR(object().points[1].x - object().points[0].x, 2 * narrow, 1);
   EXPECT_TRUE(refreshed());
   // The stored width again: the box is rewritten in the six-digit form, nothing else.
   views = editortest::RecordingViews{};
   barcode().options.moduleWidth = 10.393f;
-  panel.setText("条码窄单元值", "10.3930");
+  panel.setText(qb::editor::panel::条码窄单元值, "10.3930");
   const document::LabelObject before = object();
   change.moduleWidth = 10.393f;
   apply(change);
-  EXPECT_EQ(text("条码窄单元值"), "10.393");
+  EXPECT_EQ(text(qb::editor::panel::条码窄单元值), "10.393");
   EXPECT_TRUE(untouched(before));
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/panel/panel_names.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "support/linear_panel_test.h"
 
@@ -50,7 +51,7 @@ TEST_F(BarcodeCheckCommandTest, CorrectionsAreDrawnAndRecordedOnce) {
                 QString::fromUtf8("条码“15400141288760”校验码不正确，应该等于3，请问是否修正？")}));
   EXPECT_EQ(at(1).data, "4006381333931");
   EXPECT_EQ(at(3).data, "15400141288763");
-  EXPECT_EQ(text("条码数字编辑框"), "4006381333931") << "the current barcode's box follows";
+  EXPECT_EQ(text(qb::editor::panel::条码数字编辑框), "4006381333931") << "the current barcode's box follows";
   EXPECT_EQ(views.redraws, 1);
   EXPECT_EQ(views.snapshots, 1);
 }

@@ -16,7 +16,17 @@
 #include <string>
 #include <vector>
 
+#include "barcode_ui/windows/add_on_window_names.h"
+#include "barcode_ui/windows/advanced_placement_window_names.h"
+#include "barcode_ui/windows/barcode_input_window_names.h"
+#include "barcode_ui/windows/bearer_bar_window_names.h"
+#include "barcode_ui/windows/code_2d_assistant_window_names.h"
 #include "barcode_ui/windows/gs1_row_controls.h"
+#include "barcode_ui/windows/linear_control_symbol_window_names.h"
+#include "editor/combined/combined_data_window_names.h"
+#include "editor/panel/panel_names.h"
+#include "newlabel/new_label_window_names.h"
+#include "platform/ui/named_controls.h"
 #include "support/app_fixture.h"
 #include "support/barcode_window_program.h"
 #include "support/decode.h"
@@ -92,7 +102,7 @@ class BarcodeWindowsPrintTest : public qb::barcodeuitest::BarcodeWindowProgramTe
   qb::apptest::ProgramStart start() override {
     qb::apptest::ProgramStart s;
     s.newLabel = [](QWidget& window) {
-      auto* width = window.findChild<QLineEdit*>(u("标签宽度框"));
+      auto* width = qb::platform::findControl<QLineEdit>(window, qb::newlabel::new_label_window::标签宽度框);
       ASSERT_NE(width, nullptr);
       retype(width, u("150"));
     };
@@ -125,17 +135,17 @@ class BarcodeWindowsPrintTest : public qb::barcodeuitest::BarcodeWindowProgramTe
 // rows, printed and read back as GS1 data.
 TEST_F(BarcodeWindowsPrintTest, Gs1RowsPrintAsGs1128) {
   const int index = drawLinearBarcode(kCode128Auto);
-  ASSERT_TRUE(answerButton("辅助输入按钮", "条码字符辅助输入", [&](QDialog& w) {
-    auto* types = in<QComboBox>(w, "类型组合框辅助");
+  ASSERT_TRUE(answerButton(qb::editor::panel::辅助输入按钮, "条码字符辅助输入", [&](QDialog& w) {
+    auto* types = in<QComboBox>(w, qb::barcode_ui::barcode_input_window::类型组合框辅助);
     pickItem(types, types->findData(kGs1Rows));
     const char* ais[] = {"01", "17", "10"};
     const char* texts[] = {"0950110153000", "261231", "ABC123"};
     for (int row = 1; row <= 3; ++row) {
-      auto* list = in<QComboBox>(w, qb::barcode_ui::gs1AiListName(row).c_str());
+      auto* list = in<QComboBox>(w, qb::barcode_ui::gs1AiListName(row));
       pickItem(list, itemStarting(list, u(ais[row - 1])));
-      retype(in<QLineEdit>(w, qb::barcode_ui::gs1DataBoxName(row).c_str()), u(texts[row - 1]));
+      retype(in<QLineEdit>(w, qb::barcode_ui::gs1DataBoxName(row)), u(texts[row - 1]));
     }
-    clickIn(w, "确认");
+    clickIn(w, qb::barcode_ui::linear_control_symbol_window::确认);
   }));
   ASSERT_EQ(object(index).barcode->symbology, kGs1Rows);
   ASSERT_EQ(doc().labelPage.width, 150.0f);
@@ -154,16 +164,16 @@ TEST_F(BarcodeWindowsPrintTest, Gs1RowsPrintAsGs1128) {
 // the token prints as the character.
 TEST_F(BarcodeWindowsPrintTest, AControlSymbolPrintsAsItsCharacter) {
   const int index = drawLinearBarcode(kCode128Auto);
-  typeInto("条码数字编辑框", u("ABC123"));
-  ASSERT_TRUE(answerButton("一维码控制符号按钮", "一维码控制符号输入", [&](QDialog& w) {
-    auto* box = in<QLineEdit>(w, "TXT编辑框");
+  typeInto(qb::editor::panel::条码数字编辑框, u("ABC123"));
+  ASSERT_TRUE(answerButton(qb::editor::panel::一维码控制符号按钮, "一维码控制符号输入", [&](QDialog& w) {
+    auto* box = in<QLineEdit>(w, qb::barcode_ui::linear_control_symbol_window::TXT编辑框);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Home);
     for (int n = 0; n < 3; ++n) QTest::keyClick(box, Qt::Key_Right);
-    auto* symbols = in<QComboBox>(w, "一维码_控制符号组合框");
+    auto* symbols = in<QComboBox>(w, qb::barcode_ui::linear_control_symbol_window::一维码_控制符号组合框);
     pickItem(symbols, itemStarting(symbols, u("GS")));
-    clickIn(w, "一维条码_插入控制符号按钮");
-    clickIn(w, "确认");
+    clickIn(w, qb::barcode_ui::linear_control_symbol_window::一维条码_插入控制符号按钮);
+    clickIn(w, qb::barcode_ui::linear_control_symbol_window::确认);
   }));
   ASSERT_EQ(object(index).barcode->data, "ABC<GS>123");
   const qb::test::Decoded read =
@@ -192,15 +202,15 @@ TEST_F(BarcodeWindowsPrintTest, BearerBarsAreStoredAndPrinted) {
     SCOPED_TRACE(testing::Message() << "row at line " << r.line);
     restart();
     const int index = drawLinearBarcode(kItf14);
-    typeInto("条码数字编辑框", u("1540014128876"));
-    tick("条码_显示支承条选择框");
-    ASSERT_TRUE(answerButton("条码_支承条设置按钮", "支承条设置", [&](QDialog& w) {
-      pickItem(in<QComboBox>(w, "组合框1"), r.kind);
-      auto* quiet = in<QComboBox>(w, "组合框2");
+    typeInto(qb::editor::panel::条码数字编辑框, u("1540014128876"));
+    tick(qb::editor::panel::条码_显示支承条选择框);
+    ASSERT_TRUE(answerButton(qb::editor::panel::条码_支承条设置按钮, "支承条设置", [&](QDialog& w) {
+      pickItem(in<QComboBox>(w, qb::barcode_ui::bearer_bar_window::组合框1), r.kind);
+      auto* quiet = in<QComboBox>(w, qb::barcode_ui::bearer_bar_window::组合框2);
       pickItem(quiet, quiet->findText(u("12 X")));
-      auto* thickness = in<QComboBox>(w, "组合框3");
+      auto* thickness = in<QComboBox>(w, qb::barcode_ui::bearer_bar_window::组合框3);
       pickItem(thickness, thickness->findText(u("6 X")));
-      clickIn(w, "确认");
+      clickIn(w, qb::barcode_ui::bearer_bar_window::确认);
     }));
     const doc::BearerBarSettings& bars = object(index).barcode->bearerBars;
     EXPECT_EQ(bars.show, 1);
@@ -253,25 +263,25 @@ TEST_F(BarcodeWindowsPrintTest, BearerBarsAreStoredAndPrinted) {
 // typed in the character input window, printed and read with the add-on.
 TEST_F(BarcodeWindowsPrintTest, AFiveDigitAddOnIsStoredAndPrinted) {
   const int index = drawLinearBarcode(kEan13);
-  tick("条码附加码选择框");
-  ASSERT_TRUE(answerButton("条码附加码设置按钮", "附加码设置窗口", [&](QDialog& w) {
-    pickItem(in<QComboBox>(w, "样式组合框"), 1);  // 5
-    auto* gap = in<QComboBox>(w, "左边空白区组合框");
+  tick(qb::editor::panel::条码附加码选择框);
+  ASSERT_TRUE(answerButton(qb::editor::panel::条码附加码设置按钮, "附加码设置窗口", [&](QDialog& w) {
+    pickItem(in<QComboBox>(w, qb::barcode_ui::add_on_window::样式组合框), 1);  // 5
+    auto* gap = in<QComboBox>(w, qb::barcode_ui::add_on_window::左边空白区组合框);
     pickItem(gap, gap->findText(u("3 X")));  // 10 modules from the main symbol
-    clickIn(w, "样式2单选框");
-    clickIn(w, "确认");
+    clickIn(w, qb::barcode_ui::add_on_window::样式2单选框);
+    clickIn(w, qb::barcode_ui::add_on_window::确认);
   }));
   const doc::EanUpcOptions& e = object(index).barcode->options.eanUpc;
   EXPECT_EQ(e.addOnLength, 1);
   EXPECT_EQ(e.addOnGap, 3.0f);
   EXPECT_EQ(e.addOnStyle, 1);
-  ASSERT_TRUE(answerButton("辅助输入按钮", "条码字符辅助输入", [&](QDialog& w) {
-    retype(in<QLineEdit>(w, "条码数字辅助"), u("690123456789"));
-    auto* addOn = in<QLineEdit>(w, "附加条码数字辅助");
+  ASSERT_TRUE(answerButton(qb::editor::panel::辅助输入按钮, "条码字符辅助输入", [&](QDialog& w) {
+    retype(in<QLineEdit>(w, qb::barcode_ui::barcode_input_window::条码数字辅助), u("690123456789"));
+    auto* addOn = in<QLineEdit>(w, qb::barcode_ui::barcode_input_window::附加条码数字辅助);
     EXPECT_TRUE(addOn->isEnabled());
     EXPECT_EQ(addOn->maxLength(), 5);
     retype(addOn, u("52495"));
-    clickIn(w, "确认");
+    clickIn(w, qb::barcode_ui::add_on_window::确认);
   }));
   EXPECT_EQ(object(index).barcode->data,
             "6901234567892"
@@ -299,10 +309,12 @@ TEST_F(BarcodeWindowsPrintTest, AFiveDigitAddOnIsStoredAndPrinted) {
 qb::apptest::ProgramStart pixelDriverStart() {
   qb::apptest::ProgramStart s;
   s.newLabel = [](QWidget& window) {
-    auto* pixel = window.findChild<QAbstractButton*>(u("像素驱动单选框"));
+    auto* pixel =
+        qb::platform::findControl<QAbstractButton>(window, qb::newlabel::new_label_window::像素驱动单选框);
     ASSERT_NE(pixel, nullptr);
     pixel->click();
-    auto* dpi = window.findChild<QComboBox*>(u("打印机分辨率组合框"));
+    auto* dpi =
+        qb::platform::findControl<QComboBox>(window, qb::newlabel::new_label_window::打印机分辨率组合框);
     ASSERT_NE(dpi, nullptr);
     ASSERT_TRUE(dpi->isEnabled());
     const int item = dpi->findData(kDpi);
@@ -320,36 +332,39 @@ TEST_F(BarcodeWindowsPrintTest, TheBarCorrectionWidensEveryBarByItsUnits) {
   struct Row {
     int line;
     bool pixelDriver;
-    const char* option;  // 单选框2 wider bars, 单选框3 wider spaces
-    const char* box;
+    qb::platform::ControlName option;  // 单选框2 wider bars, 单选框3 wider spaces
+    qb::platform::ControlName box;
     int units;         // as stored: + bars, − spaces
     double low, high;  // what each bar may gain, in pixels
     double mean;       // and on average
     double tolerance;
   } rows[] = {
-      {__LINE__, true, "单选框2", "条编辑框", 3, 2.7, 3.3, 3.0, 0.1},
-      {__LINE__, true, "单选框3", "空编辑框", -2, -2.3, -1.7, -2.0, 0.1},
-      {__LINE__, false, "单选框2", "条编辑框", 3, -0.2, 1.2, 3 * kPixelsPerMm100, 0.3},
+      {__LINE__, true, qb::barcode_ui::advanced_placement_window::单选框2,
+       qb::barcode_ui::advanced_placement_window::条编辑框, 3, 2.7, 3.3, 3.0, 0.1},
+      {__LINE__, true, qb::barcode_ui::advanced_placement_window::单选框3,
+       qb::barcode_ui::advanced_placement_window::空编辑框, -2, -2.3, -1.7, -2.0, 0.1},
+      {__LINE__, false, qb::barcode_ui::advanced_placement_window::单选框2,
+       qb::barcode_ui::advanced_placement_window::条编辑框, 3, -0.2, 1.2, 3 * kPixelsPerMm100, 0.3},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "row at line " << r.line);
     restart(r.pixelDriver ? pixelDriverStart() : start());
     ASSERT_EQ(doc().labelSettings.pixelDriver, r.pixelDriver ? 1 : 0);
     const int index = drawLinearBarcode(kCode128Auto);
-    typeInto("条码数字编辑框", u("QB1234"));
+    typeInto(qb::editor::panel::条码数字编辑框, u("QB1234"));
     // Modules of eight dots: a narrow space keeps five of them under the
     // widest correction here.
-    typeInto("条码窄单元值", u("27"));
+    typeInto(qb::editor::panel::条码窄单元值, u("27"));
     page = printFirstPage(kDpi);
     if (page.isNull()) GTEST_SKIP() << "the PDF could not be read back (pdftoppm)";
     const Bars plain = printedBars(index, 0.3);
     QString unit;
-    ASSERT_TRUE(answerButton("Mil高级设置按钮", "条码高级设置", [&](QDialog& w) {
-      unit = in<QLabel>(w, "mm标签3")->text();
+    ASSERT_TRUE(answerButton(qb::editor::panel::Mil高级设置按钮, "条码高级设置", [&](QDialog& w) {
+      unit = in<QLabel>(w, qb::barcode_ui::advanced_placement_window::mm标签3)->text();
       clickIn(w, r.option);
       retype(in<QLineEdit>(w, r.box), QString::number(std::abs(r.units)));
       if (r.line == rows[0].line) shoot(w, "advanced_placement_pixel_driver");
-      clickIn(w, "确认");
+      clickIn(w, qb::barcode_ui::advanced_placement_window::确认);
     }));
     EXPECT_EQ(unit, u(r.pixelDriver ? "(dots)" : "(0.01mm)"));
     EXPECT_EQ(object(index).barcode->barAdjustment, r.units);
@@ -374,32 +389,37 @@ TEST_F(BarcodeWindowsPrintTest, TheBarCorrectionWidensEveryBarByItsUnits) {
 TEST_F(BarcodeWindowsPrintTest, TheWidthLockFitsAndPlacesTheSymbolInItsArea) {
   struct Row {
     int line;
-    const char* lock;       // 单选框5 at most the area, 单选框6 the whole area
-    const char* alignment;  // 条码打印左对齐 …
-    double area;            // mm
-    bool fitted;            // the symbol is as wide as the area
-    int placed;             // 0 left, 1 right, 2 centre
+    qb::platform::ControlName lock;       // 单选框5 at most the area, 单选框6 the whole area
+    qb::platform::ControlName alignment;  // 条码打印左对齐 …
+    double area;                          // mm
+    bool fitted;                          // the symbol is as wide as the area
+    int placed;                           // 0 left, 1 right, 2 centre
   } rows[] = {
-      {__LINE__, "单选框6", "条码打印左对齐", 60, true, 0},
-      {__LINE__, "单选框5", "条码打印左对齐", 15, true, 0},
-      {__LINE__, "单选框5", "条码打印右对齐", 60, false, 1},
-      {__LINE__, "单选框5", "条码打印中间对齐", 60, false, 2},
+      {__LINE__, qb::barcode_ui::advanced_placement_window::单选框6,
+       qb::barcode_ui::advanced_placement_window::条码打印左对齐, 60, true, 0},
+      {__LINE__, qb::barcode_ui::advanced_placement_window::单选框5,
+       qb::barcode_ui::advanced_placement_window::条码打印左对齐, 15, true, 0},
+      {__LINE__, qb::barcode_ui::advanced_placement_window::单选框5,
+       qb::barcode_ui::advanced_placement_window::条码打印右对齐, 60, false, 1},
+      {__LINE__, qb::barcode_ui::advanced_placement_window::单选框5,
+       qb::barcode_ui::advanced_placement_window::条码打印中间对齐, 60, false, 2},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "row at line " << r.line);
     restart();
     const int index = drawLinearBarcode(kCode128Auto);
-    click("条码_流水号单选框");
+    click(qb::editor::panel::条码_流水号单选框);
     ASSERT_NE(object(index).barcode->contentMode, 0);
     if (printFirstPage(kDpi).isNull()) GTEST_SKIP() << "the PDF could not be read back (pdftoppm)";
     page = printFirstPage(kDpi);
     const double reach = r.area * 100;
     const Bars free = printedBars(index, 0.3, reach);
-    ASSERT_TRUE(answerButton("Mil高级设置按钮", "条码高级设置", [&](QDialog& w) {
-      retype(in<QLineEdit>(w, "区域总宽度编辑框"), QString::number(r.area));
+    ASSERT_TRUE(answerButton(qb::editor::panel::Mil高级设置按钮, "条码高级设置", [&](QDialog& w) {
+      retype(in<QLineEdit>(w, qb::barcode_ui::advanced_placement_window::区域总宽度编辑框),
+             QString::number(r.area));
       clickIn(w, r.lock);
       clickIn(w, r.alignment);
-      clickIn(w, "确认");
+      clickIn(w, qb::barcode_ui::advanced_placement_window::确认);
     }));
     EXPECT_EQ(object(index).barcode->areaWidth, float(r.area * 100));
     const qb::test::Decoded read =

@@ -21,8 +21,24 @@
 #include <string>
 #include <vector>
 
+#include "app/frame/main_window_names.h"
+#include "app/print_windows/images_window_names.h"
+#include "app/print_windows/page_number_window_names.h"
+#include "app/print_windows/page_range_window_names.h"
+#include "barcode_ui/windows/add_on_window_names.h"
+#include "barcode_ui/windows/advanced_placement_window_names.h"
+#include "barcode_ui/windows/barcode_input_window_names.h"
+#include "barcode_ui/windows/bearer_bar_window_names.h"
+#include "barcode_ui/windows/code_2d_assistant_window_names.h"
+#include "barcode_ui/windows/code_2d_text_window_names.h"
 #include "barcode_ui/windows/gs1_row_controls.h"
+#include "barcode_ui/windows/gs1_row_names.h"
+#include "barcode_ui/windows/linear_control_symbol_window_names.h"
+#include "barcode_ui/windows/maxicode_window_names.h"
+#include "editor/combined/combined_data_window_names.h"
+#include "editor/panel/panel_names.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "support/barcode_window_program.h"
 
 namespace doc = qb::document;
@@ -43,14 +59,14 @@ class BarcodeWindowsTest : public qb::barcodeuitest::BarcodeWindowProgramTest {
   // The barcode of a row drawn: a symbology of the linear page's list, 0 a
   // QR Code, 100 and over one of the two-dimensional page's; and the page's
   // check box `ticked` (when not null) ticked.
-  void drawWithSwitch(int code, const char* ticked) {
+  void drawWithSwitch(int code, qb::platform::ControlName ticked) {
     if (code > 0 && code < 100) {
       drawLinearBarcode(code);
     } else {
       drawCode2D();
-      pick("二维_条码类型组合框", code ? code : kQrCode);
+      pick(qb::editor::panel::二维_条码类型组合框, code ? code : kQrCode);
     }
-    if (ticked) tick(ticked);
+    if (!ticked.empty()) tick(ticked);
   }
 
  public:
@@ -62,7 +78,8 @@ class BarcodeWindowsTest : public qb::barcodeuitest::BarcodeWindowProgramTest {
     QTest::keyClicks(box, text);
   }
   // Picks the control symbol whose item starts with `name` and clicks 插入.
-  static void insertSymbol(QDialog& w, const char* list, const char* insert, const char* name) {
+  static void insertSymbol(QDialog& w, qb::platform::ControlName list, qb::platform::ControlName insert,
+                           const char* name) {
     auto* symbols = in<QComboBox>(w, list);
     ASSERT_NE(symbols, nullptr);
     const int item = itemStarting(symbols, u(name));
@@ -75,9 +92,9 @@ class BarcodeWindowsTest : public qb::barcodeuitest::BarcodeWindowProgramTest {
 // One row per window: what the barcode is, and a change made in the window.
 struct WindowRow {
   int line;
-  int code;            // as BarcodeWindowsTest::drawWithSwitch takes it
-  const char* ticked;  // the page's check box the button needs, or nullptr
-  const char* button;
+  int code;                          // as BarcodeWindowsTest::drawWithSwitch takes it
+  qb::platform::ControlName ticked;  // the page's check box the button needs, or none
+  qb::platform::ControlName button;
   const char* title;
   std::function<void(QDialog&)> change;
   // What the window sets, in a form to compare.
@@ -90,46 +107,93 @@ std::vector<WindowRow> windowRows() {
   using T = BarcodeWindowsTest;
   using O = const doc::LabelObject&;
   return {
-      {__LINE__, kCode128Auto, nullptr, "辅助输入按钮", "条码字符辅助输入",
-       [](QDialog& w) { T::retype(T::in<QLineEdit>(w, "条码数字辅助"), u("QB42")); },
-       [](O o) { return text(o.barcode); }},
-      {__LINE__, kCode128Auto, nullptr, "一维码控制符号按钮", "一维码控制符号输入",
-       [](QDialog& w) { T::insertSymbol(w, "一维码_控制符号组合框", "一维条码_插入控制符号按钮", "GS"); },
-       [](O o) { return text(o.barcode); }},
-      {__LINE__, kCode128Auto, nullptr, "Mil高级设置按钮", "条码高级设置",
+      {__LINE__,
+       kCode128Auto,
+       {},
+       qb::editor::panel::辅助输入按钮,
+       "条码字符辅助输入",
        [](QDialog& w) {
-         T::clickIn(w, "单选框2");
-         T::retype(T::in<QLineEdit>(w, "条编辑框"), u("3"));
+         T::retype(T::in<QLineEdit>(w, qb::barcode_ui::barcode_input_window::条码数字辅助), u("QB42"));
+       },
+       [](O o) { return text(o.barcode); }},
+      {__LINE__,
+       kCode128Auto,
+       {},
+       qb::editor::panel::一维码控制符号按钮,
+       "一维码控制符号输入",
+       [](QDialog& w) {
+         T::insertSymbol(w, qb::barcode_ui::linear_control_symbol_window::一维码_控制符号组合框,
+                         qb::barcode_ui::linear_control_symbol_window::一维条码_插入控制符号按钮, "GS");
+       },
+       [](O o) { return text(o.barcode); }},
+      {__LINE__,
+       kCode128Auto,
+       {},
+       qb::editor::panel::Mil高级设置按钮,
+       "条码高级设置",
+       [](QDialog& w) {
+         T::clickIn(w, qb::barcode_ui::code_2d_assistant_window::单选框2);
+         T::retype(T::in<QLineEdit>(w, qb::barcode_ui::advanced_placement_window::条编辑框), u("3"));
        },
        [](O o) { return std::to_string(o.barcode->barAdjustment); }},
-      {__LINE__, kCode128Auto, "条码_是否附加字符选择框", "条码_是否附加字符按钮", "附加字符设置",
-       [](QDialog& w) { T::retype(T::in<QLineEdit>(w, "首部文字框"), u("X-")); },
+      {__LINE__, kCode128Auto, qb::editor::panel::条码_是否附加字符选择框,
+       qb::editor::panel::条码_是否附加字符按钮, "附加字符设置",
+       [](QDialog& w) { T::retype(T::in<QLineEdit>(w, qb::app::page_number_window::首部文字框), u("X-")); },
        [](O o) { return text(o.barcode); }},
-      {__LINE__, kItf14, "条码_显示支承条选择框", "条码_支承条设置按钮", "支承条设置",
-       [](QDialog& w) { T::pickItem(T::in<QComboBox>(w, "组合框1"), 2); },
+      {__LINE__, kItf14, qb::editor::panel::条码_显示支承条选择框, qb::editor::panel::条码_支承条设置按钮,
+       "支承条设置",
+       [](QDialog& w) { T::pickItem(T::in<QComboBox>(w, qb::barcode_ui::bearer_bar_window::组合框1), 2); },
        [](O o) { return std::to_string(o.barcode->bearerBars.kind); }},
-      {__LINE__, kEan13, "条码附加码选择框", "条码附加码设置按钮", "附加码设置窗口",
-       [](QDialog& w) { T::pickItem(T::in<QComboBox>(w, "样式组合框"), 1); },
+      {__LINE__, kEan13, qb::editor::panel::条码附加码选择框, qb::editor::panel::条码附加码设置按钮,
+       "附加码设置窗口",
+       [](QDialog& w) { T::pickItem(T::in<QComboBox>(w, qb::barcode_ui::add_on_window::样式组合框), 1); },
        [](O o) { return std::to_string(o.barcode->options.eanUpc.addOnLength) + "|" + o.barcode->data; }},
-      {__LINE__, 0, nullptr, "二维码控制符号按钮", "二维码控制符号输入",
-       [](QDialog& w) { T::insertSymbol(w, "二维码_控制符号组合框", "二维条码_插入控制符号按钮", "CR"); },
+      {__LINE__,
+       0,
+       {},
+       qb::editor::panel::二维码控制符号按钮,
+       "二维码控制符号输入",
+       [](QDialog& w) {
+         T::insertSymbol(w, qb::barcode_ui::code_2d_assistant_window::二维码_控制符号组合框,
+                         qb::barcode_ui::code_2d_assistant_window::二维条码_插入控制符号按钮, "CR");
+       },
        [](O o) { return o.code2d->data; }},
-      {__LINE__, kQrCode, nullptr, "二维码辅助输入按钮", "二维码辅助输入",
-       [](QDialog& w) { T::retypeText(T::in<QTextEdit>(w, "TXT编辑框"), u("QB 2D")); },
+      {__LINE__,
+       kQrCode,
+       {},
+       qb::editor::panel::二维码辅助输入按钮,
+       "二维码辅助输入",
+       [](QDialog& w) {
+         T::retypeText(T::in<QTextEdit>(w, qb::barcode_ui::code_2d_assistant_window::TXT编辑框), u("QB 2D"));
+       },
        [](O o) { return o.code2d->data; }},
-      {__LINE__, kMaxiCode, nullptr, "二维条码_MaxiCode向导按钮", "MaxiCode属性设置",
-       [](QDialog& w) { T::retype(T::in<QLineEdit>(w, "包裹号编辑框"), u("1")); },
+      {__LINE__,
+       kMaxiCode,
+       {},
+       qb::editor::panel::二维条码_MaxiCode向导按钮,
+       "MaxiCode属性设置",
+       [](QDialog& w) {
+         T::retype(T::in<QLineEdit>(w, qb::barcode_ui::maxicode_window::包裹号编辑框), u("1"));
+       },
        [](O o) { return o.code2d->data + "|" + o.code2d->maxiCode.message2; }},
-      {__LINE__, kGs1DataMatrix, nullptr, "二维码辅助输入按钮", "GS1应用标识符设置",
-       [](QDialog& w) { T::retype(T::in<QLineEdit>(w, "条码数字1"), u("09501101530003")); },
+      {__LINE__,
+       kGs1DataMatrix,
+       {},
+       qb::editor::panel::二维码辅助输入按钮,
+       "GS1应用标识符设置",
+       [](QDialog& w) {
+         T::retype(T::in<QLineEdit>(w, qb::barcode_ui::gs1_rows::条码数字1), u("09501101530003"));
+       },
        [](O o) { return o.code2d->data + "|" + o.code2d->gs1Layout; }},
-      {__LINE__, kQrCode, "QR_彩码选择框", "QR_彩码设置按钮", "多彩二维码设置",
-       [](QDialog& w) { T::clickIn(w, "单选框3"); }, [](O o) { return o.code2d->multiColour.range; }},
+      {__LINE__, kQrCode, qb::editor::panel::QR_彩码选择框, qb::editor::panel::QR_彩码设置按钮,
+       "多彩二维码设置", [](QDialog& w) { T::clickIn(w, qb::barcode_ui::code_2d_assistant_window::单选框3); },
+       [](O o) { return o.code2d->multiColour.range; }},
       // The text window shows each change on the label at once; every way
       // out but OK takes it back.
-      {__LINE__, kQrCode, "二维条码_显示字符选择框", "二维码字体属性按钮", "二维码字符设置",
+      {__LINE__, kQrCode, qb::editor::panel::二维条码_显示字符选择框, qb::editor::panel::二维码字体属性按钮,
+       "二维码字符设置",
        [](QDialog& w) {
-         auto* position = T::in<QComboBox>(w, "字符位置组合框");
+         auto* position = T::in<QComboBox>(w, qb::barcode_ui::code_2d_text_window::字符位置组合框);
          T::pickItem(position, (position->currentIndex() + 1) % position->count());
        },
        [](O o) { return std::to_string(o.code2d->textSettings.position); }},
@@ -141,34 +205,59 @@ std::vector<WindowRow> windowRows() {
 TEST_F(BarcodeWindowsTest, EachButtonOpensItsWindow) {
   struct Row {
     int line;
-    int code;            // the barcode drawn, as BarcodeWindowsTest::drawWithSwitch takes it
-    const char* ticked;  // the check box the button waits for, or nullptr
-    const char* button;
+    int code;                          // the barcode drawn, as BarcodeWindowsTest::drawWithSwitch takes it
+    qb::platform::ControlName ticked;  // the check box the button waits for, or none
+    qb::platform::ControlName button;
     const char* title;
     const char* shot;
   } rows[] = {
-      {__LINE__, kCode128Auto, nullptr, "辅助输入按钮", "条码字符辅助输入", "char_input_code128"},
-      {__LINE__, kCode128Auto, nullptr, "一维码控制符号按钮", "一维码控制符号输入", "linear_control_symbols"},
-      {__LINE__, kCode128Auto, nullptr, "Mil高级设置按钮", "条码高级设置", "advanced_placement"},
-      {__LINE__, kCode128Auto, "条码_是否附加字符选择框", "条码_是否附加字符按钮", "附加字符设置", "affixes"},
-      {__LINE__, kItf14, "条码_显示支承条选择框", "条码_支承条设置按钮", "支承条设置", "bearer_bars"},
-      {__LINE__, kEan13, "条码附加码选择框", "条码附加码设置按钮", "附加码设置窗口", "add_on"},
-      {__LINE__, kEan13, nullptr, "辅助输入按钮", "条码字符辅助输入", "char_input_ean13"},
-      {__LINE__, kCode128Auto, "条码_是否分段效果选择框", "条码_是否分段效果按钮", "字符分段设置",
-       "grouping"},
-      {__LINE__, kCode128Auto, "一维_彩码选择框", "一维_彩码设置按钮", "多彩字符设置", "multicolour"},
-      {__LINE__, kCode128Auto, nullptr, "一维码_特殊处理", "数据特殊处理", "data_processing"},
-      {__LINE__, 0, nullptr, "二维码控制符号按钮", "二维码控制符号输入", "code2d_control_symbols"},
-      {__LINE__, kQrCode, nullptr, "二维码辅助输入按钮", "二维码辅助输入", "code2d_assistant"},
-      {__LINE__, kMaxiCode, nullptr, "二维码辅助输入按钮", "MaxiCode属性设置", "maxicode"},
-      {__LINE__, kMaxiCode, nullptr, "二维条码_MaxiCode向导按钮", "MaxiCode属性设置",
+      {__LINE__, kCode128Auto, {}, qb::editor::panel::辅助输入按钮, "条码字符辅助输入", "char_input_code128"},
+      {__LINE__,
+       kCode128Auto,
+       {},
+       qb::editor::panel::一维码控制符号按钮,
+       "一维码控制符号输入",
+       "linear_control_symbols"},
+      {__LINE__, kCode128Auto, {}, qb::editor::panel::Mil高级设置按钮, "条码高级设置", "advanced_placement"},
+      {__LINE__, kCode128Auto, qb::editor::panel::条码_是否附加字符选择框,
+       qb::editor::panel::条码_是否附加字符按钮, "附加字符设置", "affixes"},
+      {__LINE__, kItf14, qb::editor::panel::条码_显示支承条选择框, qb::editor::panel::条码_支承条设置按钮,
+       "支承条设置", "bearer_bars"},
+      {__LINE__, kEan13, qb::editor::panel::条码附加码选择框, qb::editor::panel::条码附加码设置按钮,
+       "附加码设置窗口", "add_on"},
+      {__LINE__, kEan13, {}, qb::editor::panel::辅助输入按钮, "条码字符辅助输入", "char_input_ean13"},
+      {__LINE__, kCode128Auto, qb::editor::panel::条码_是否分段效果选择框,
+       qb::editor::panel::条码_是否分段效果按钮, "字符分段设置", "grouping"},
+      {__LINE__, kCode128Auto, qb::editor::panel::一维_彩码选择框, qb::editor::panel::一维_彩码设置按钮,
+       "多彩字符设置", "multicolour"},
+      {__LINE__, kCode128Auto, {}, qb::editor::panel::一维码_特殊处理, "数据特殊处理", "data_processing"},
+      {__LINE__,
+       0,
+       {},
+       qb::editor::panel::二维码控制符号按钮,
+       "二维码控制符号输入",
+       "code2d_control_symbols"},
+      {__LINE__, kQrCode, {}, qb::editor::panel::二维码辅助输入按钮, "二维码辅助输入", "code2d_assistant"},
+      {__LINE__, kMaxiCode, {}, qb::editor::panel::二维码辅助输入按钮, "MaxiCode属性设置", "maxicode"},
+      {__LINE__,
+       kMaxiCode,
+       {},
+       qb::editor::panel::二维条码_MaxiCode向导按钮,
+       "MaxiCode属性设置",
        "maxicode_wizard_button"},
-      {__LINE__, kGs1DataMatrix, nullptr, "二维码辅助输入按钮", "GS1应用标识符设置", "gs1_code2d"},
-      {__LINE__, kQrCode, "二维条码_显示字符选择框", "二维码字体属性按钮", "二维码字符设置", "code2d_text"},
-      {__LINE__, kQrCode, "QR_彩码选择框", "QR_彩码设置按钮", "多彩二维码设置", "qr_colour_code"},
-      {__LINE__, kQrCode, nullptr, "二维码_特殊处理", "数据特殊处理", "code2d_data_processing"},
-      {__LINE__, kQrCode, "二维条码_是否附加字符选择框", "二维条码_是否附加字符按钮", "附加字符设置",
-       "code2d_affixes"},
+      {__LINE__,
+       kGs1DataMatrix,
+       {},
+       qb::editor::panel::二维码辅助输入按钮,
+       "GS1应用标识符设置",
+       "gs1_code2d"},
+      {__LINE__, kQrCode, qb::editor::panel::二维条码_显示字符选择框, qb::editor::panel::二维码字体属性按钮,
+       "二维码字符设置", "code2d_text"},
+      {__LINE__, kQrCode, qb::editor::panel::QR_彩码选择框, qb::editor::panel::QR_彩码设置按钮,
+       "多彩二维码设置", "qr_colour_code"},
+      {__LINE__, kQrCode, {}, qb::editor::panel::二维码_特殊处理, "数据特殊处理", "code2d_data_processing"},
+      {__LINE__, kQrCode, qb::editor::panel::二维条码_是否附加字符选择框,
+       qb::editor::panel::二维条码_是否附加字符按钮, "附加字符设置", "code2d_affixes"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "row at line " << r.line);
@@ -177,7 +266,7 @@ TEST_F(BarcodeWindowsTest, EachButtonOpensItsWindow) {
     const int steps = snapshots();
     const bool shown = answerButton(r.button, r.title, [&](QDialog& w) {
       shoot(w, r.shot);
-      clickIn(w, "取消");
+      clickIn(w, qb::editor::combined_data_window::取消);
     });
     EXPECT_TRUE(shown) << r.button;
     EXPECT_EQ(last(), before) << "取消 leaves the object as it was";
@@ -190,20 +279,20 @@ constexpr int kGs1Rows = 43;
 // The character input window's GS1 rows: an identifier picked from the
 // row's list, its data typed beside it.
 void chooseAi(QDialog& w, int row, const char* ai) {
-  auto* list = BarcodeWindowsTest::in<QComboBox>(w, qb::barcode_ui::gs1AiListName(row).c_str());
+  auto* list = BarcodeWindowsTest::in<QComboBox>(w, qb::barcode_ui::gs1AiListName(row));
   ASSERT_NE(list, nullptr);
   const int item = BarcodeWindowsTest::itemStarting(list, u(ai));
   ASSERT_GE(item, 1) << ai;
   BarcodeWindowsTest::pickItem(list, item);
 }
 QLineEdit* rowBox(QDialog& w, int row) {
-  return BarcodeWindowsTest::in<QLineEdit>(w, qb::barcode_ui::gs1DataBoxName(row).c_str());
+  return BarcodeWindowsTest::in<QLineEdit>(w, qb::barcode_ui::gs1DataBoxName(row));
 }
 void typeRow(QDialog& w, int row, const char* text) { BarcodeWindowsTest::retype(rowBox(w, row), u(text)); }
 // GS1-128 with several identifiers picked, its rows a shipment's GTIN,
 // expiry date and batch.
 void fillShipmentRows(QDialog& w) {
-  auto* types = BarcodeWindowsTest::in<QComboBox>(w, "类型组合框辅助");
+  auto* types = BarcodeWindowsTest::in<QComboBox>(w, qb::barcode_ui::barcode_input_window::类型组合框辅助);
   BarcodeWindowsTest::pickItem(types, types->findData(kGs1Rows));
   chooseAi(w, 1, "01");
   typeRow(w, 1, "0950110153000");
@@ -226,23 +315,24 @@ TEST_F(BarcodeWindowsTest, Gs1RowsComposeTheDataAndRefuseWhatCannotBeRead) {
   QWidget* focus = nullptr;
   auto okRefused = [&](QDialog& w) {
     const size_t shown = dialogs().messages().size();
-    clickIn(w, "确认");
+    clickIn(w, qb::barcode_ui::barcode_input_window::确认);
     QApplication::processEvents();
     EXPECT_TRUE(w.isVisible()) << "a refusal keeps the window open";
     EXPECT_EQ(object(index), drawn);
     EXPECT_EQ(dialogs().messages().size(), shown + 1);
     focus = w.focusWidget();
   };
-  ASSERT_TRUE(answerButton("辅助输入按钮", "条码字符辅助输入", [&](QDialog& w) {
-    auto* types = in<QComboBox>(w, "类型组合框辅助");
+  ASSERT_TRUE(answerButton(qb::editor::panel::辅助输入按钮, "条码字符辅助输入", [&](QDialog& w) {
+    auto* types = in<QComboBox>(w, qb::barcode_ui::barcode_input_window::类型组合框辅助);
     pickItem(types, types->findData(kGs1Rows));
-    EXPECT_TRUE(in<QWidget>(w, "外形框1")->isVisible()) << "the rows show for GS1-128 with several AIs";
+    EXPECT_TRUE(in<QWidget>(w, qb::barcode_ui::barcode_input_window::外形框1)->isVisible())
+        << "the rows show for GS1-128 with several AIs";
     chooseAi(w, 1, "01");
     EXPECT_EQ(rowBox(w, 1)->maxLength(), 13) << "the check digit is computed, not typed";
     typeRow(w, 1, "0950110153000");
     typeRow(w, 2, "261231");
     okRefused(w);
-    EXPECT_EQ(focus, in<QComboBox>(w, "AI值组合框2"));
+    EXPECT_EQ(focus, in<QComboBox>(w, qb::barcode_ui::gs1_rows::AI值组合框2));
     chooseAi(w, 2, "17");
     typeRow(w, 2, "26123");
     okRefused(w);
@@ -252,7 +342,7 @@ TEST_F(BarcodeWindowsTest, Gs1RowsComposeTheDataAndRefuseWhatCannotBeRead) {
     EXPECT_EQ(rowBox(w, 3)->maxLength(), 20);
     typeRow(w, 3, "ABC123");
     shoot(w, "char_input_gs1_rows");
-    clickIn(w, "确认");
+    clickIn(w, qb::barcode_ui::barcode_input_window::确认);
   }));
   // The two refusals, then the warning that the code now runs off the label.
   ASSERT_GE(dialogs().messages().size(), 3u);
@@ -270,18 +360,18 @@ TEST_F(BarcodeWindowsTest, Gs1RowsComposeTheDataAndRefuseWhatCannotBeRead) {
 
   // Opened again, the rows are back; OK changes nothing and records nothing.
   const doc::LabelObject composed = object(index);
-  ASSERT_TRUE(answerButton("辅助输入按钮", "条码字符辅助输入", [&](QDialog& w) {
+  ASSERT_TRUE(answerButton(qb::editor::panel::辅助输入按钮, "条码字符辅助输入", [&](QDialog& w) {
     const char* ais[] = {"01", "17", "10"};
     const char* texts[] = {"0950110153000", "261231", "ABC123"};
     for (int row = 1; row <= 3; ++row) {
-      EXPECT_TRUE(in<QComboBox>(w, qb::barcode_ui::gs1AiListName(row).c_str())
+      EXPECT_TRUE(in<QComboBox>(w, qb::barcode_ui::gs1AiListName(row))
                       ->currentText()
                       .startsWith(u(ais[row - 1]) + u(" ")))
           << row;
       EXPECT_EQ(rowBox(w, row)->text(), u(texts[row - 1])) << row;
     }
-    EXPECT_EQ(in<QComboBox>(w, "AI值组合框4")->currentIndex(), 0);
-    clickIn(w, "确认");
+    EXPECT_EQ(in<QComboBox>(w, qb::barcode_ui::gs1_rows::AI值组合框4)->currentIndex(), 0);
+    clickIn(w, qb::editor::combined_data_window::确认);
   }));
   EXPECT_EQ(object(index), composed);
   EXPECT_EQ(snapshots(), steps + 1);
@@ -308,34 +398,35 @@ TEST_F(BarcodeWindowsTest, Gs1RowsShowTheirLengthsAndTheCheckDigitTheyAdd) {
     for (const Row& r : rows) {
       SCOPED_TRACE(testing::Message() << "AI " << r.ai << " typed " << r.typed);
       chooseAi(w, number, r.ai);
-      auto* list = in<QComboBox>(w, qb::barcode_ui::gs1AiListName(number).c_str());
+      auto* list = in<QComboBox>(w, qb::barcode_ui::gs1AiListName(number));
       const QString shown = qb::barcode_ui::gs1AiListShownText(*list);
       EXPECT_TRUE(shown.startsWith(u(r.ai) + u(" "))) << shown.toStdString();
       EXPECT_TRUE(shown.endsWith(u(" ") + u(r.length))) << shown.toStdString();
       EXPECT_LT(list->fontMetrics().horizontalAdvance(shown), list->width()) << shown.toStdString();
       EXPECT_EQ(list->toolTip(), list->currentText());
       typeRow(w, number, r.typed);
-      EXPECT_EQ(in<QLabel>(w, qb::barcode_ui::gs1CheckDigitName(number).c_str())->text(), u(r.digit));
+      EXPECT_EQ(in<QLabel>(w, qb::barcode_ui::gs1CheckDigitName(number))->text(), u(r.digit));
       ++number;
     }
   };
   drawLinearBarcode(kCode128Auto);
-  ASSERT_TRUE(answerButton("辅助输入按钮", "条码字符辅助输入", [&](QDialog& w) {
-    auto* types = in<QComboBox>(w, "类型组合框辅助");
+  ASSERT_TRUE(answerButton(qb::editor::panel::辅助输入按钮, "条码字符辅助输入", [&](QDialog& w) {
+    auto* types = in<QComboBox>(w, qb::barcode_ui::barcode_input_window::类型组合框辅助);
     pickItem(types, types->findData(kGs1Rows));
-    const QRect ok = in<QWidget>(w, "确认")->geometry(), cancel = in<QWidget>(w, "取消")->geometry();
+    const QRect ok = in<QWidget>(w, qb::editor::combined_data_window::确认)->geometry(),
+                cancel = in<QWidget>(w, qb::editor::combined_data_window::取消)->geometry();
     EXPECT_FALSE(ok.intersects(cancel))
         << "完成 at " << ok.x() << "-" << ok.right() << ", 取消 at " << cancel.x();
     EXPECT_TRUE(w.rect().contains(cancel));
     check(w);
     shoot(w, "char_input_gs1_lengths");
-    clickIn(w, "取消");
+    clickIn(w, qb::editor::combined_data_window::取消);
   }));
-  drawWithSwitch(kGs1DataMatrix, nullptr);
-  ASSERT_TRUE(answerButton("二维码辅助输入按钮", "GS1应用标识符设置", [&](QDialog& w) {
+  drawWithSwitch(kGs1DataMatrix, {});
+  ASSERT_TRUE(answerButton(qb::editor::panel::二维码辅助输入按钮, "GS1应用标识符设置", [&](QDialog& w) {
     check(w);
     shoot(w, "gs1_code2d_lengths");
-    clickIn(w, "取消");
+    clickIn(w, qb::editor::combined_data_window::取消);
   }));
 }
 
@@ -343,9 +434,9 @@ TEST_F(BarcodeWindowsTest, Gs1RowsShowTheirLengthsAndTheCheckDigitTheyAdd) {
 // whole composed data, longer than the 13 digits the EAN-13 took.
 TEST_F(BarcodeWindowsTest, AnEan13MadeGs1RowsKeepsTheWholeData) {
   const int index = drawLinearBarcode(kEan13);
-  ASSERT_TRUE(answerButton("辅助输入按钮", "条码字符辅助输入", [&](QDialog& w) {
+  ASSERT_TRUE(answerButton(qb::editor::panel::辅助输入按钮, "条码字符辅助输入", [&](QDialog& w) {
     fillShipmentRows(w);
-    clickIn(w, "确认");
+    clickIn(w, qb::editor::combined_data_window::确认);
   }));
   EXPECT_EQ(object(index).barcode->symbology, kGs1Rows);
   EXPECT_EQ(object(index).barcode->data,
@@ -382,15 +473,15 @@ TEST_F(BarcodeWindowsTest, OkThatMakesTheCodeRunOffTheLabelSaysSo) {
       ASSERT_GT(object(index).points[1].x, page.width * 100);
     }
     const size_t shown = dialogs().messages().size();
-    ASSERT_TRUE(answerButton("辅助输入按钮", "条码字符辅助输入", [&](QDialog& w) {
+    ASSERT_TRUE(answerButton(qb::editor::panel::辅助输入按钮, "条码字符辅助输入", [&](QDialog& w) {
       if (r.rows) {
         fillShipmentRows(w);
       } else {
-        auto* types = in<QComboBox>(w, "类型组合框辅助");
+        auto* types = in<QComboBox>(w, qb::barcode_ui::barcode_input_window::类型组合框辅助);
         pickItem(types, types->findData(kCode128Auto));
-        retype(in<QLineEdit>(w, "条码数字辅助"), u("QB-1"));
+        retype(in<QLineEdit>(w, qb::barcode_ui::barcode_input_window::条码数字辅助), u("QB-1"));
       }
-      clickIn(w, "确认");
+      clickIn(w, qb::barcode_ui::barcode_input_window::确认);
     }));
     const doc::LabelObject& o = object(index);
     EXPECT_EQ(o.barcode->symbology, r.rows ? kGs1Rows : kCode128Auto) << "the change is made either way";
@@ -416,11 +507,11 @@ TEST_F(BarcodeWindowsTest, TheContentAssistantSaysWhyItsPagesAreGrey) {
   for (const int code : {102, kQrCode}) {
     SCOPED_TRACE(code);
     const bool grey = code != kQrCode;
-    drawWithSwitch(code, nullptr);
-    ASSERT_TRUE(answerButton("二维码辅助输入按钮", "二维码辅助输入", [&](QDialog& w) {
-      auto* pages = in<QTabWidget>(w, "高级选择夹");
+    drawWithSwitch(code, {});
+    ASSERT_TRUE(answerButton(qb::editor::panel::二维码辅助输入按钮, "二维码辅助输入", [&](QDialog& w) {
+      auto* pages = in<QTabWidget>(w, qb::barcode_ui::code_2d_assistant_window::高级选择夹);
       ASSERT_NE(pages, nullptr);
-      EXPECT_EQ(in<QLabel>(w, "格式说明标签")->isVisible(), grey);
+      EXPECT_EQ(in<QLabel>(w, qb::barcode_ui::code_2d_assistant_window::格式说明标签)->isVisible(), grey);
       for (int page = 1; page < pages->count(); ++page) {
         EXPECT_EQ(pages->isTabEnabled(page), !grey) << page;
         EXPECT_EQ(pages->tabToolTip(page).isEmpty(), !grey) << page;
@@ -439,7 +530,7 @@ TEST_F(BarcodeWindowsTest, TheContentAssistantSaysWhyItsPagesAreGrey) {
       EXPECT_FALSE(first->state().disabled) << "文本 is always open";
       EXPECT_TRUE(first->state().selected);
       if (grey) shoot(w, "code2d_assistant_data_matrix");
-      clickIn(w, "取消");
+      clickIn(w, qb::barcode_ui::barcode_input_window::取消);
     }));
   }
 }
@@ -452,16 +543,16 @@ TEST_F(BarcodeWindowsTest, ANewSymbologysPresetsComeOnlyWithDataThatPasses) {
   const int index = drawLinearBarcode(kCode128Auto);
   const doc::LabelObject drawn = object(index);
   const int steps = snapshots();
-  ASSERT_TRUE(answerButton("辅助输入按钮", "条码字符辅助输入", [&](QDialog& w) {
-    auto* types = in<QComboBox>(w, "类型组合框辅助");
+  ASSERT_TRUE(answerButton(qb::editor::panel::辅助输入按钮, "条码字符辅助输入", [&](QDialog& w) {
+    auto* types = in<QComboBox>(w, qb::barcode_ui::barcode_input_window::类型组合框辅助);
     pickItem(types, types->findData(kMail));
-    retype(in<QLineEdit>(w, "条码数字辅助"), u("123"));
-    clickIn(w, "确认");
+    retype(in<QLineEdit>(w, qb::barcode_ui::barcode_input_window::条码数字辅助), u("123"));
+    clickIn(w, qb::barcode_ui::barcode_input_window::确认);
     QApplication::processEvents();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(object(index), drawn) << "nothing of the mail barcode before its data passes";
-    retype(in<QLineEdit>(w, "条码数字辅助"), u("12345678"));
-    clickIn(w, "确认");
+    retype(in<QLineEdit>(w, qb::barcode_ui::barcode_input_window::条码数字辅助), u("12345678"));
+    clickIn(w, qb::barcode_ui::barcode_input_window::确认);
   }));
   ASSERT_EQ(dialogs().messages().size(), 1u);
   EXPECT_EQ(dialogs().messages()[0].text, u("条码长度应该是 8"));
@@ -507,20 +598,25 @@ TEST_F(BarcodeWindowsTest, ControlSymbolsGoInAtTheCaret) {
     int index = 0;
     if (r.linear) {
       index = drawLinearBarcode(kCode128Auto);
-      typeInto("条码数字编辑框", u("ABC123"));
+      typeInto(qb::editor::panel::条码数字编辑框, u("ABC123"));
       ASSERT_EQ(object(index).barcode->data, "ABC123");
     } else {
       index = drawCode2D();
-      pick("二维_条码类型组合框", kQrCode);
+      pick(qb::editor::panel::二维_条码类型组合框, kQrCode);
       ASSERT_EQ(object(index).code2d->data, "Quilbar");
     }
     const char* title = r.linear ? "一维码控制符号输入" : "二维码控制符号输入";
-    const char* list = r.linear ? "一维码_控制符号组合框" : "二维码_控制符号组合框";
-    const char* insert = r.linear ? "一维条码_插入控制符号按钮" : "二维条码_插入控制符号按钮";
-    const char* button = r.linear ? "一维码控制符号按钮" : "二维码控制符号按钮";
+    qb::platform::ControlName list = r.linear
+                                         ? qb::barcode_ui::linear_control_symbol_window::一维码_控制符号组合框
+                                         : qb::barcode_ui::code_2d_assistant_window::二维码_控制符号组合框;
+    qb::platform::ControlName insert =
+        r.linear ? qb::barcode_ui::linear_control_symbol_window::一维条码_插入控制符号按钮
+                 : qb::barcode_ui::code_2d_assistant_window::二维条码_插入控制符号按钮;
+    qb::platform::ControlName button =
+        r.linear ? qb::editor::panel::一维码控制符号按钮 : qb::editor::panel::二维码控制符号按钮;
     QString shown;
     ASSERT_TRUE(answerButton(button, title, [&](QDialog& w) {
-      QWidget* box = in<QWidget>(w, "TXT编辑框");
+      QWidget* box = in<QWidget>(w, qb::barcode_ui::code_2d_assistant_window::TXT编辑框);
       box->setFocus();
       QTest::keyClick(box, Qt::Key_Home, r.linear ? Qt::NoModifier : Qt::ControlModifier);
       for (const Key& k : r.keys)
@@ -528,7 +624,7 @@ TEST_F(BarcodeWindowsTest, ControlSymbolsGoInAtTheCaret) {
       insertSymbol(w, list, insert, r.symbol);
       if (auto* line = qobject_cast<QLineEdit*>(box)) shown = line->text();
       if (auto* lines = qobject_cast<QPlainTextEdit*>(box)) shown = lines->toPlainText();
-      clickIn(w, "确认");
+      clickIn(w, qb::barcode_ui::code_2d_assistant_window::确认);
     }));
     EXPECT_EQ(shown, u(r.expected));
     EXPECT_EQ(r.linear ? object(index).barcode->data : object(index).code2d->data, r.expected);
@@ -545,8 +641,8 @@ TEST_F(BarcodeWindowsTest, ADoubleClickOnALinearBarcodeOpensTheCharacterInputWin
   EXPECT_TRUE(answerWindow(
       "条码字符辅助输入", [&] { QTest::mouseDClick(canvas(), Qt::LeftButton, {}, inside); },
       [&](QDialog& w) {
-        shownType = in<QComboBox>(w, "类型组合框辅助")->currentText();
-        clickIn(w, "取消");
+        shownType = in<QComboBox>(w, qb::barcode_ui::barcode_input_window::类型组合框辅助)->currentText();
+        clickIn(w, qb::editor::combined_data_window::取消);
       }));
   EXPECT_EQ(shownType, u("EAN-13/JAN-13"));
 }
@@ -561,7 +657,8 @@ TEST_F(BarcodeWindowsTest, OkChangesTheObjectInOneStepAndTheOtherWaysOutLeaveItA
     drawWithSwitch(r.code, r.ticked);
     const doc::LabelObject before = last();
     const int steps = snapshots();
-    EXPECT_TRUE(answerButton(r.button, r.title, [](QDialog& w) { clickIn(w, "确认"); }));
+    EXPECT_TRUE(answerButton(r.button, r.title,
+                             [](QDialog& w) { clickIn(w, qb::editor::combined_data_window::确认); }));
     EXPECT_EQ(last(), before) << "OK without a change";
     EXPECT_EQ(snapshots(), steps);
 
@@ -569,7 +666,7 @@ TEST_F(BarcodeWindowsTest, OkChangesTheObjectInOneStepAndTheOtherWaysOutLeaveItA
       const char* name;
       std::function<void(QDialog&)> leave;
     } ways[] = {
-        {"取消", [](QDialog& w) { clickIn(w, "取消"); }},
+        {"取消", [](QDialog& w) { clickIn(w, qb::editor::combined_data_window::取消); }},
         {"Escape", [](QDialog& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
         {"closed", [](QDialog& w) { w.close(); }},
     };
@@ -585,16 +682,16 @@ TEST_F(BarcodeWindowsTest, OkChangesTheObjectInOneStepAndTheOtherWaysOutLeaveItA
 
     EXPECT_TRUE(answerButton(r.button, r.title, [&](QDialog& w) {
       r.change(w);
-      clickIn(w, "确认");
+      clickIn(w, qb::editor::combined_data_window::确认);
     }));
     EXPECT_NE(r.sets(last()), r.sets(before)) << "OK after a change";
     EXPECT_EQ(snapshots(), steps + 1);
     // One undo takes the whole change back, one redo brings it again.
     const std::string changed = r.sets(last());
-    window().findChild<QAction*>(u("工具条_撤消"))->trigger();
+    qb::platform::findControl<QAction>(window(), qb::app::main_window::工具条_撤消)->trigger();
     QApplication::processEvents();
     EXPECT_EQ(r.sets(last()), r.sets(before));
-    window().findChild<QAction*>(u("工具条_重做"))->trigger();
+    qb::platform::findControl<QAction>(window(), qb::app::main_window::工具条_重做)->trigger();
     QApplication::processEvents();
     EXPECT_EQ(r.sets(last()), changed);
   }

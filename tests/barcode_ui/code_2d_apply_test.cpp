@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include "editor/panel/main_window_names.h"
+#include "editor/panel/panel_names.h"
 #include "platform/ui/control_events.h"
 #include "support/panel_test_base.h"
 
@@ -208,11 +210,11 @@ TEST_F(Code2DApplyTest, MicroPdfColumnsTakeTheRowsTheRowComboShows) {
   code() = Code2DSettings{};
   code().symbology = 104;
   code().microPdf417.request.rows = 20;
-  panel.setCurrentIndex("mPDF_列组合框", 3);
-  panel.clearItems("mPDF_行组合框");
-  panel.addItem("mPDF_行组合框", "Auto", 0);
-  panel.addItem("mPDF_行组合框", "6", 6);
-  panel.setCurrentIndex("mPDF_行组合框", 0);
+  panel.setCurrentIndex(qb::editor::panel::mPDF_列组合框, 3);
+  panel.clearItems(qb::editor::panel::mPDF_行组合框);
+  panel.addItem(qb::editor::panel::mPDF_行组合框, "Auto", 0);
+  panel.addItem(qb::editor::panel::mPDF_行组合框, "6", 6);
+  panel.setCurrentIndex(qb::editor::panel::mPDF_行组合框, 0);
   Code2DChange change;
   change.columns = 3;
   apply(change);
@@ -248,7 +250,7 @@ TEST_F(Code2DApplyTest, FixedSizeMaxiCodeKeepsItsModule) {
     change.moduleSize = 40.0f;
     apply(change);
     EXPECT_FLOAT_EQ(code().moduleSize, row.standard);
-    EXPECT_FLOAT_EQ(panel.text("二维条码窄单元值").toFloat(), row.standard);
+    EXPECT_FLOAT_EQ(panel.text(qb::editor::panel::二维条码窄单元值).toFloat(), row.standard);
   }
   // Switching the fixed size off keeps the module and sizes the box by it.
   doc.labelSettings.pixelDriver = 0;
@@ -267,14 +269,14 @@ TEST_F(Code2DApplyTest, QuarterTurnsSwapTheBoxAboutItsCentre) {
   struct Row {
     int from, to;
     float x1, y1, x2, y2;
-    const char* disabledSizeBox;
+    qb::platform::ControlName disabledSizeBox;
   };
   // A 1000 x 400 symbol at (1000, 1000) without text.
   const Row rows[] = {
-      {0, 90, 1300, 700, 1700, 1700, "属性_总宽框"},
-      {0, 180, 1000, 1000, 2000, 1400, "属性_总高框"},
-      {90, 270, 1000, 1000, 2000, 1400, "属性_总宽框"},
-      {270, 0, 1300, 700, 1700, 1700, "属性_总高框"},
+      {0, 90, 1300, 700, 1700, 1700, qb::editor::main_window::属性_总宽框},
+      {0, 180, 1000, 1000, 2000, 1400, qb::editor::main_window::属性_总高框},
+      {90, 270, 1000, 1000, 2000, 1400, qb::editor::main_window::属性_总宽框},
+      {270, 0, 1300, 700, 1700, 1700, qb::editor::main_window::属性_总高框},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << row.from << " to " << row.to);

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "editor/panel/code_panel_lists.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/ui/control_events.h"
 #include "support/panel_test_base.h"
@@ -40,11 +41,11 @@ class Code2DEventsTest : public editortest::PanelLogicTest {
   }
 
  public:
-  void chooseItem(const char* combo, int item) {
+  void chooseItem(qb::platform::ControlName combo, int item) {
     panel.setCurrentIndex(combo, item);
     events.itemSelected(combo);
   }
-  void click(const char* control, bool checked) {
+  void click(qb::platform::ControlName control, bool checked) {
     panel.setChecked(control, checked);
     events.clicked(control);
   }
@@ -64,46 +65,47 @@ TEST_F(Code2DEventsTest, ControlValuesAsTheRecordStoresThem) {
   };
   using T = Code2DEventsTest;
   const Row rows[] = {
-      {101, "QR_纠错组合框 H 30%", [](T& t) { t.chooseItem("QR_纠错组合框", 3); },
+      {101, "QR_纠错组合框 H 30%", [](T& t) { t.chooseItem(qb::editor::panel::QR_纠错组合框, 3); },
        [](auto& s) { return s.qr.errorLevel; }, 3},
-      {100, "QR_纠错组合框 H 30%", [](T& t) { t.chooseItem("QR_纠错组合框", 3); },
+      {100, "QR_纠错组合框 H 30%", [](T& t) { t.chooseItem(qb::editor::panel::QR_纠错组合框, 3); },
        [](auto& s) { return s.pdf417.errorLevel; }, 3},
-      {100, "PDF_纠错组合框 Auto", [](T& t) { t.chooseItem("PDF_纠错组合框", 0); },
+      {100, "PDF_纠错组合框 Auto", [](T& t) { t.chooseItem(qb::editor::panel::PDF_纠错组合框, 0); },
        [](auto& s) { return s.pdf417.errorLevel; }, -1},
-      {100, "PDF_行组合框 5", [](T& t) { t.chooseItem("PDF_行组合框", 3); },
+      {100, "PDF_行组合框 5", [](T& t) { t.chooseItem(qb::editor::panel::PDF_行组合框, 3); },
        [](auto& s) { return s.pdf417.rows; }, 5},
-      {100, "PDF_列组合框 Auto", [](T& t) { t.chooseItem("PDF_列组合框", 0); },
+      {100, "PDF_列组合框 Auto", [](T& t) { t.chooseItem(qb::editor::panel::PDF_列组合框, 0); },
        [](auto& s) { return s.pdf417.columns; }, -1},
-      {100, "PDF_高宽比组合框 10 X", [](T& t) { t.chooseItem("PDF_高宽比组合框", 9); },
+      {100, "PDF_高宽比组合框 10 X", [](T& t) { t.chooseItem(qb::editor::panel::PDF_高宽比组合框, 9); },
        [](auto& s) { return s.pdf417.aspect; }, 10},
-      {104, "PDF_高宽比组合框 10 X", [](T& t) { t.chooseItem("PDF_高宽比组合框", 9); },
+      {104, "PDF_高宽比组合框 10 X", [](T& t) { t.chooseItem(qb::editor::panel::PDF_高宽比组合框, 9); },
        [](auto& s) { return s.microPdf417.aspect; }, 10},
-      {104, "mPDF_高宽比组合框 3 X", [](T& t) { t.chooseItem("mPDF_高宽比组合框", 2); },
+      {104, "mPDF_高宽比组合框 3 X", [](T& t) { t.chooseItem(qb::editor::panel::mPDF_高宽比组合框, 2); },
        [](auto& s) { return s.microPdf417.aspect; }, 3},
-      {101, "QR_掩码组合框 Auto", [](T& t) { t.chooseItem("QR_掩码组合框", 0); },
+      {101, "QR_掩码组合框 Auto", [](T& t) { t.chooseItem(qb::editor::panel::QR_掩码组合框, 0); },
        [](auto& s) { return s.qr.mask; }, -1},
-      {101, "QR_型号组合框 Auto", [](T& t) { t.chooseItem("QR_型号组合框", 0); },
+      {101, "QR_型号组合框 Auto", [](T& t) { t.chooseItem(qb::editor::panel::QR_型号组合框, 0); },
        [](auto& s) { return s.qr.version; }, 0},
-      {101, "QR_型号组合框 7", [](T& t) { t.chooseItem("QR_型号组合框", 7); },
+      {101, "QR_型号组合框 7", [](T& t) { t.chooseItem(qb::editor::panel::QR_型号组合框, 7); },
        [](auto& s) { return s.qr.version; }, 7},
-      {101, "QR_开始模式组合框 二进制", [](T& t) { t.chooseItem("QR_开始模式组合框", 3); },
+      {101, "QR_开始模式组合框 二进制", [](T& t) { t.chooseItem(qb::editor::panel::QR_开始模式组合框, 3); },
        [](auto& s) { return s.qr.startMode; }, 12},
-      {101, "DataMatrix_字符集 Edifact", [](T& t) { t.chooseItem("DataMatrix_字符集", 4); },
+      {101, "DataMatrix_字符集 Edifact", [](T& t) { t.chooseItem(qb::editor::panel::DataMatrix_字符集, 4); },
        [](auto& s) { return s.dataMatrix.charset; }, 4},
-      {101, "PDF_截短选择框", [](T& t) { t.click("PDF_截短选择框", true); },
+      {101, "PDF_截短选择框", [](T& t) { t.click(qb::editor::panel::PDF_截短选择框, true); },
        [](auto& s) { return s.pdf417.truncated; }, 1},
-      {101, "QR编码_UTF8", [](T& t) { t.click("QR编码_UTF8", true); }, [](auto& s) { return s.qr.utf8; }, 1},
-      {102, "QR编码_UTF8 on a Data Matrix", [](T& t) { t.click("QR编码_UTF8", true); },
+      {101, "QR编码_UTF8", [](T& t) { t.click(qb::editor::panel::QR编码_UTF8, true); },
+       [](auto& s) { return s.qr.utf8; }, 1},
+      {102, "QR编码_UTF8 on a Data Matrix", [](T& t) { t.click(qb::editor::panel::QR编码_UTF8, true); },
        [](auto& s) { return s.dataMatrix.utf8; }, 1},
-      {106, "Az编码_ANSI", [](T& t) { t.click("Az编码_ANSI", false); }, [](auto& s) { return s.aztec.utf8; },
-       1},
-      {102, "DM编码_UTF8", [](T& t) { t.click("DM编码_UTF8", true); },
+      {106, "Az编码_ANSI", [](T& t) { t.click(qb::editor::panel::Az编码_ANSI, false); },
+       [](auto& s) { return s.aztec.utf8; }, 1},
+      {102, "DM编码_UTF8", [](T& t) { t.click(qb::editor::panel::DM编码_UTF8, true); },
        [](auto& s) { return s.dataMatrix.utf8; }, 1},
-      {106, "Aztex_纠错 36%", [](T& t) { t.chooseItem("Aztex_纠错", 3); },
+      {106, "Aztex_纠错 36%", [](T& t) { t.chooseItem(qb::editor::panel::Aztex_纠错, 3); },
        [](auto& s) { return s.aztec.errorLevel; }, 3},
-      {101, "二维_条码180单选框", [](T& t) { t.click("二维_条码180单选框", true); },
+      {101, "二维_条码180单选框", [](T& t) { t.click(qb::editor::panel::二维_条码180单选框, true); },
        [](auto& s) { return s.rotation; }, 180},
-      {101, "二维_条码270单选框", [](T& t) { t.click("二维_条码270单选框", true); },
+      {101, "二维_条码270单选框", [](T& t) { t.click(qb::editor::panel::二维_条码270单选框, true); },
        [](auto& s) { return s.rotation; }, 270},
   };
   for (const Row& row : rows) {
@@ -117,21 +119,21 @@ TEST_F(Code2DEventsTest, ControlValuesAsTheRecordStoresThem) {
 }
 
 TEST_F(Code2DEventsTest, ColoursFromTheirPickers) {
-  panel.setColour("二维_条码颜色器1", 0x0000FF);
-  events.colourChanged("二维_条码颜色器1");
-  panel.setColour("二维_条码颜色器2", 0x00FF00);
-  events.colourChanged("二维_条码颜色器2");
+  panel.setColour(qb::editor::panel::二维_条码颜色器1, 0x0000FF);
+  events.colourChanged(qb::editor::panel::二维_条码颜色器1);
+  panel.setColour(qb::editor::panel::二维_条码颜色器2, 0x00FF00);
+  events.colourChanged(qb::editor::panel::二维_条码颜色器2);
   EXPECT_EQ(code().moduleColour, 0x0000FF);
   EXPECT_EQ(code().backgroundColour, 0x00FF00);
   EXPECT_EQ(views.snapshots, 2);
 }
 
 TEST_F(Code2DEventsTest, DataEnterOnlyWhenChanged) {
-  panel.setText("二维_条码数字编辑框", code().data.c_str());
-  events.enterKey("二维_条码数字编辑框");
+  panel.setText(qb::editor::panel::二维_条码数字编辑框, code().data.c_str());
+  events.enterKey(qb::editor::panel::二维_条码数字编辑框);
   EXPECT_EQ(views.snapshots, 0);
-  panel.setText("二维_条码数字编辑框", "line one\nline two");
-  events.enterKey("二维_条码数字编辑框");
+  panel.setText(qb::editor::panel::二维_条码数字编辑框, "line one\nline two");
+  events.enterKey(qb::editor::panel::二维_条码数字编辑框);
   EXPECT_EQ(code().data, "line one\r\nline two");
   EXPECT_EQ(views.snapshots, 1);
 }
@@ -139,23 +141,24 @@ TEST_F(Code2DEventsTest, DataEnterOnlyWhenChanged) {
 TEST_F(Code2DEventsTest, MicroPdfColumnsRefillTheRows) {
   asCode(104);
   code().microPdf417.request.rows = 20;
-  chooseItem("mPDF_列组合框", 3);
+  chooseItem(qb::editor::panel::mPDF_列组合框, 3);
   EXPECT_EQ(code().microPdf417.request.columns, 3);
   EXPECT_EQ(code().microPdf417.request.rows, 0);
   const QStringList rows = {"Auto", "6", "8", "10", "12", "15", "20", "26", "32", "38", "44"};
-  ASSERT_EQ(panel.count("mPDF_行组合框"), rows.size());
-  for (int i = 0; i < rows.size(); ++i) EXPECT_EQ(panel.itemText("mPDF_行组合框", i), rows[i]);
-  chooseItem("mPDF_行组合框", 6);
+  ASSERT_EQ(panel.count(qb::editor::panel::mPDF_行组合框), rows.size());
+  for (int i = 0; i < rows.size(); ++i)
+    EXPECT_EQ(panel.itemText(qb::editor::panel::mPDF_行组合框, i), rows[i]);
+  chooseItem(qb::editor::panel::mPDF_行组合框, 6);
   EXPECT_EQ(code().microPdf417.request.rows, 20);
 }
 
 TEST_F(Code2DEventsTest, MaxiCodeFixedSizeResizesTheBox) {
   asCode(103);
   code().moduleSize = 30.0f;
-  click("Maxicode固定尺寸选择框", true);
+  click(qb::editor::panel::Maxicode固定尺寸选择框, true);
   EXPECT_EQ(code().maxiCode.fixedSize, 1);
   EXPECT_FLOAT_EQ(code().moduleSize, 29.742f);
-  EXPECT_EQ(panel.text("二维条码窄单元值"), "29.742");
+  EXPECT_EQ(panel.text(qb::editor::panel::二维条码窄单元值), "29.742");
   const document::LabelObject& o = doc.objectList[size_t(index - 1)].object;
   EXPECT_NEAR(o.points[1].x - o.points[0].x, 2814, 1);
 }
@@ -166,36 +169,36 @@ TEST_F(Code2DEventsTest, ThresholdBoxAndSwitch) {
     int stored;
   };
   for (const Row row : {Row{"12.9", 12}, Row{"-3.7", -3}, Row{"abc", 0}, Row{"", 0}, Row{"4294967297", 1}}) {
-    panel.setText("二维条码阈值框", QString::fromUtf8(row.text));
-    events.textChanged("二维条码阈值框");
+    panel.setText(qb::editor::panel::二维条码阈值框, QString::fromUtf8(row.text));
+    events.textChanged(qb::editor::panel::二维条码阈值框);
     EXPECT_EQ(code().serial.threshold, row.stored) << row.text;
   }
   EXPECT_EQ(views.snapshots, 5);
   {
     // The panel's own fill stores nothing.
     platform::SuppressControlEvents suppressed;
-    panel.setText("二维条码阈值框", "77");
-    events.textChanged("二维条码阈值框");
+    panel.setText(qb::editor::panel::二维条码阈值框, "77");
+    events.textChanged(qb::editor::panel::二维条码阈值框);
   }
   EXPECT_EQ(code().serial.threshold, 1);
-  panel.setText("二维条码阈值框", "25");
-  click("二维条码_阈值选择框", false);
-  EXPECT_FALSE(panel.enabled("二维条码阈值框"));
+  panel.setText(qb::editor::panel::二维条码阈值框, "25");
+  click(qb::editor::panel::二维条码_阈值选择框, false);
+  EXPECT_FALSE(panel.enabled(qb::editor::panel::二维条码阈值框));
   EXPECT_EQ(code().serial.thresholdOn, 0);
   EXPECT_EQ(code().serial.threshold, 25);
   EXPECT_EQ(views.snapshots, 6);
 }
 
 TEST_F(Code2DEventsTest, PromptAndSerialAlphabet) {
-  panel.setText("二维_条码_提示说明文字框", "批号");
-  events.textChanged("二维_条码_提示说明文字框");
+  panel.setText(qb::editor::panel::二维_条码_提示说明文字框, "批号");
+  events.textChanged(qb::editor::panel::二维_条码_提示说明文字框);
   EXPECT_EQ(code().inputPrompt.prompt, editor::toGbk(QStringLiteral("批号")));
-  panel.setText("二维条码码表编辑框", "  ");
-  events.textChanged("二维条码码表编辑框");
-  EXPECT_EQ(panel.focused, "二维条码码表编辑框");
+  panel.setText(qb::editor::panel::二维条码码表编辑框, "  ");
+  events.textChanged(qb::editor::panel::二维条码码表编辑框);
+  EXPECT_EQ(panel.focused, qb::editor::panel::二维条码码表编辑框);
   EXPECT_EQ(code().serial.style, 0);
-  panel.setText("二维条码码表编辑框", "0123456789AB");
-  events.textChanged("二维条码码表编辑框");
+  panel.setText(qb::editor::panel::二维条码码表编辑框, "0123456789AB");
+  events.textChanged(qb::editor::panel::二维条码码表编辑框);
   EXPECT_EQ(code().serial.style, 7);
   EXPECT_EQ(code().serial.alphabet, "0123456789AB");
   EXPECT_EQ(views.snapshots, 2);
@@ -206,37 +209,37 @@ TEST_F(Code2DEventsTest, ShowTextFillsEmptyFontValues) {
   code().textSettings = {};
   code().textSettings.font.face.clear();
   code().textSettings.font.size = 0;
-  click("二维条码_显示字符选择框", true);
+  click(qb::editor::panel::二维条码_显示字符选择框, true);
   EXPECT_EQ(code().textSettings.show, 1);
   EXPECT_EQ(code().textSettings.font.face, "Arial");
   EXPECT_EQ(code().textSettings.font.size, 12);
   EXPECT_EQ(code().textSettings.background, document::kNoColour);
-  EXPECT_TRUE(panel.enabled("二维码字号组合框"));
+  EXPECT_TRUE(panel.enabled(qb::editor::panel::二维码字号组合框));
   code().textSettings.font.face = "Tahoma";
   code().textSettings.font.size = 20;
-  click("二维条码_显示字符选择框", true);
+  click(qb::editor::panel::二维条码_显示字符选择框, true);
   EXPECT_EQ(code().textSettings.font.face, "Tahoma");
   EXPECT_EQ(code().textSettings.font.size, 20);
-  click("二维条码_显示字符选择框", false);
+  click(qb::editor::panel::二维条码_显示字符选择框, false);
   EXPECT_EQ(code().textSettings.show, 0);
-  EXPECT_FALSE(panel.enabled("二维码字体组合框"));
+  EXPECT_FALSE(panel.enabled(qb::editor::panel::二维码字体组合框));
   EXPECT_EQ(views.snapshots, 3);
 }
 
 TEST_F(Code2DEventsTest, FontFaceSizeAndStyles) {
-  panel.clearItems("二维码字体组合框");
-  panel.addItem("二维码字体组合框", "Arial", 0);
-  panel.addItem("二维码字体组合框", "Tahoma", 1);
-  chooseItem("二维码字体组合框", 1);
+  panel.clearItems(qb::editor::panel::二维码字体组合框);
+  panel.addItem(qb::editor::panel::二维码字体组合框, "Arial", 0);
+  panel.addItem(qb::editor::panel::二维码字体组合框, "Tahoma", 1);
+  chooseItem(qb::editor::panel::二维码字体组合框, 1);
   EXPECT_EQ(code().textSettings.font.face, "Tahoma");
-  panel.setText("二维码字号组合框", "16");
-  events.enterKey("二维码字号组合框");
+  panel.setText(qb::editor::panel::二维码字号组合框, "16");
+  events.enterKey(qb::editor::panel::二维码字号组合框);
   EXPECT_EQ(code().textSettings.font.size, 16);
-  panel.setButtonChecked("二维码字型工具条", 1, true);
-  events.toolbarButton("二维码字型工具条", 1);
+  panel.setButtonChecked(qb::editor::panel::二维码字型工具条, 1, true);
+  events.toolbarButton(qb::editor::panel::二维码字型工具条, 1);
   EXPECT_EQ(code().textSettings.font.italic, 1);
-  panel.setButtonChecked("二维码字型工具条", 3, true);
-  events.toolbarButton("二维码字型工具条", 3);
+  panel.setButtonChecked(qb::editor::panel::二维码字型工具条, 3, true);
+  events.toolbarButton(qb::editor::panel::二维码字型工具条, 3);
   EXPECT_EQ(code().textSettings.font.strikeOut, 1);
   EXPECT_EQ(views.snapshots, 4);
   EXPECT_EQ(views.redraws, 4);
@@ -244,14 +247,14 @@ TEST_F(Code2DEventsTest, FontFaceSizeAndStyles) {
 
 TEST_F(Code2DEventsTest, ColourCodeKeepsColoursOnceSet) {
   code().multiColour.colours.clear();
-  click("QR_彩码选择框", true);
-  EXPECT_TRUE(panel.enabled("QR_彩码设置按钮"));
+  click(qb::editor::panel::QR_彩码选择框, true);
+  EXPECT_TRUE(panel.enabled(qb::editor::panel::QR_彩码设置按钮));
   EXPECT_EQ(code().multiColour.enabled, 1);
   EXPECT_EQ(code().multiColour.colours, document::defaultMultiColours());
   EXPECT_EQ(code().multiColour.order, 0);
   EXPECT_EQ(code().multiColour.range, "1");
   code().multiColour.colours = {0x123456};
-  click("QR_彩码选择框", false);
+  click(qb::editor::panel::QR_彩码选择框, false);
   EXPECT_EQ(code().multiColour.colours, std::vector<std::int32_t>{0x123456});
   EXPECT_EQ(views.snapshots, 2);
 }
@@ -259,10 +262,10 @@ TEST_F(Code2DEventsTest, ColourCodeKeepsColoursOnceSet) {
 // Affixes on or off are a change the user can undo.
 TEST_F(Code2DEventsTest, AffixSwitchTakesASnapshot) {
   code().lastData = "old";
-  click("二维条码_是否附加字符选择框", true);
+  click(qb::editor::panel::二维条码_是否附加字符选择框, true);
   EXPECT_EQ(code().affixOn, 1);
   EXPECT_TRUE(code().lastData.empty());
-  EXPECT_TRUE(panel.enabled("二维条码_是否附加字符按钮"));
+  EXPECT_TRUE(panel.enabled(qb::editor::panel::二维条码_是否附加字符按钮));
   EXPECT_EQ(views.snapshots, 1);
   EXPECT_EQ(views.redraws, 1);
 }
@@ -270,22 +273,22 @@ TEST_F(Code2DEventsTest, AffixSwitchTakesASnapshot) {
 TEST_F(Code2DEventsTest, NothingChangesWithoutCurrentObject) {
   doc.currentObject = 0;
   const document::LabelDocument before = doc;
-  chooseItem("QR_纠错组合框", 3);
-  click("Maxicode固定尺寸选择框", true);
-  chooseItem("mPDF_列组合框", 2);
-  click("二维条码_显示字符选择框", true);
-  panel.setText("二维条码阈值框", "9");
-  events.textChanged("二维条码阈值框");
-  click("二维条码_阈值选择框", true);
-  click("二维条码_是否附加字符选择框", true);
+  chooseItem(qb::editor::panel::QR_纠错组合框, 3);
+  click(qb::editor::panel::Maxicode固定尺寸选择框, true);
+  chooseItem(qb::editor::panel::mPDF_列组合框, 2);
+  click(qb::editor::panel::二维条码_显示字符选择框, true);
+  panel.setText(qb::editor::panel::二维条码阈值框, "9");
+  events.textChanged(qb::editor::panel::二维条码阈值框);
+  click(qb::editor::panel::二维条码_阈值选择框, true);
+  click(qb::editor::panel::二维条码_是否附加字符选择框, true);
   EXPECT_EQ(doc.objectList, before.objectList);
   EXPECT_EQ(views.snapshots, 0);
 }
 
 TEST_F(Code2DEventsTest, OtherPagesControlsAreNotAnswered) {
-  EXPECT_FALSE(routeCode2DEvent(editor, {Kind::Clicked, "条码0单选框", 0}));
-  EXPECT_FALSE(routeCode2DEvent(editor, {Kind::TextChanged, "二维_条码数字编辑框", 0}));
-  EXPECT_TRUE(routeCode2DEvent(editor, {Kind::EnterKey, "二维_条码数字编辑框", 0}));
+  EXPECT_FALSE(routeCode2DEvent(editor, {Kind::Clicked, qb::editor::panel::条码0单选框, 0}));
+  EXPECT_FALSE(routeCode2DEvent(editor, {Kind::TextChanged, qb::editor::panel::二维_条码数字编辑框, 0}));
+  EXPECT_TRUE(routeCode2DEvent(editor, {Kind::EnterKey, qb::editor::panel::二维_条码数字编辑框, 0}));
 }
 
 }  // namespace

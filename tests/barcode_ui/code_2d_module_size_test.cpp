@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "barcode_ui/code_2d/code_2d_events.h"
+#include "editor/panel/panel_names.h"
 #include "print/driver_resolution.h"
 #include "render/barcode/output_units.h"
 #include "support/panel_test_base.h"
@@ -40,9 +41,9 @@ TEST_F(Code2DModuleSizeTest, SpinnerStepsWholeMils) {
       {"10.7", 1, "11"}, {"10.7", -1, "9"}, {"1", 1, "2"},    {"20", 5, "21"},  // any direction but −1 is up
   };
   for (const Row& row : rows) {
-    panel.setText("二维条码窄单元值", QString::fromUtf8(row.shown));
+    panel.setText(qb::editor::panel::二维条码窄单元值, QString::fromUtf8(row.shown));
     stepCode2DModuleSize(editor, row.direction);
-    EXPECT_EQ(panel.text("二维条码窄单元值"), QString::fromUtf8(row.after))
+    EXPECT_EQ(panel.text(qb::editor::panel::二维条码窄单元值), QString::fromUtf8(row.after))
         << row.shown << " " << row.direction;
     EXPECT_FLOAT_EQ(moduleSize(), QString::fromUtf8(row.after).toFloat());
   }
@@ -57,15 +58,15 @@ TEST_F(Code2DModuleSizeTest, SpinnerStepsWholeDotsWithThePixelDriver) {
   };
   const Row rows[] = {{"7.87", 1, "11.81"}, {"3.94", -1, "3.94"}, {"11.81", -1, "7.87"}, {"0", 1, "3.94"}};
   for (const Row& row : rows) {
-    panel.setText("二维条码窄单元值", QString::fromUtf8(row.shown));
+    panel.setText(qb::editor::panel::二维条码窄单元值, QString::fromUtf8(row.shown));
     stepCode2DModuleSize(editor, row.direction);
-    EXPECT_EQ(panel.text("二维条码窄单元值"), QString::fromUtf8(row.after))
+    EXPECT_EQ(panel.text(qb::editor::panel::二维条码窄单元值), QString::fromUtf8(row.after))
         << row.shown << " " << row.direction;
   }
 }
 
 TEST_F(Code2DModuleSizeTest, EnterTakesTheTypedSize) {
-  panel.setText("二维条码窄单元值", "15.5");
+  panel.setText(qb::editor::panel::二维条码窄单元值, "15.5");
   commitCode2DModuleSize(editor);
   EXPECT_FLOAT_EQ(moduleSize(), 15.5f);
   EXPECT_EQ(views.snapshots, 1);
@@ -73,26 +74,26 @@ TEST_F(Code2DModuleSizeTest, EnterTakesTheTypedSize) {
   commitCode2DModuleSize(editor);
   EXPECT_EQ(views.snapshots, 1);
   usePixelDriver(254);
-  panel.setText("二维条码窄单元值", "9");
+  panel.setText(qb::editor::panel::二维条码窄单元值, "9");
   commitCode2DModuleSize(editor);
-  EXPECT_EQ(panel.text("二维条码窄单元值"), "7.87");
+  EXPECT_EQ(panel.text(qb::editor::panel::二维条码窄单元值), "7.87");
   EXPECT_FLOAT_EQ(moduleSize(), 7.87f);
 }
 
 TEST_F(Code2DModuleSizeTest, NothingWithoutCurrentObject) {
   doc.currentObject = 0;
-  panel.setText("二维条码窄单元值", "10");
+  panel.setText(qb::editor::panel::二维条码窄单元值, "10");
   stepCode2DModuleSize(editor, 1);
   commitCode2DModuleSize(editor);
-  EXPECT_EQ(panel.text("二维条码窄单元值"), "10");
+  EXPECT_EQ(panel.text(qb::editor::panel::二维条码窄单元值), "10");
   EXPECT_EQ(views.snapshots, 0);
 }
 
 // The size boxes' spinners step the module through the panel's route too.
 TEST_F(Code2DModuleSizeTest, SpinnerEventGoesThroughThePageRoute) {
   connectCode2DPanel(events, editor);
-  panel.setText("二维条码窄单元值", "20");
-  events.spinner("二维条码窄单元值", 1);
+  panel.setText(qb::editor::panel::二维条码窄单元值, "20");
+  events.spinner(qb::editor::panel::二维条码窄单元值, 1);
   EXPECT_FLOAT_EQ(moduleSize(), 21.0f);
   EXPECT_EQ(views.snapshots, 1);
 }

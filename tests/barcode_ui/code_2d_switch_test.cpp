@@ -8,13 +8,14 @@
 #include <map>
 
 #include "editor/panel/page_tables.h"
+#include "editor/panel/panel_names.h"
 #include "editor/tools/tool_defaults.h"
 #include "support/panel_test_base.h"
 
 namespace qb::barcode_ui {
 namespace {
 
-using Expected = std::map<std::pair<std::string, std::string>, QString>;
+using Expected = std::map<std::pair<qb::platform::ControlName, std::string>, QString>;
 
 class Code2DSwitchTest : public editortest::PanelLogicTest {
  protected:
@@ -26,9 +27,9 @@ class Code2DSwitchTest : public editortest::PanelLogicTest {
   document::Code2DSettings& code() { return doc.objectList[size_t(index - 1)].object.code2d; }
   // The user's choice in the type combo.
   void choose(int symbology) {
-    const int item = editor::findItemByValue(panel, "二维_条码类型组合框", symbology);
+    const int item = editor::findItemByValue(panel, qb::editor::panel::二维_条码类型组合框, symbology);
     ASSERT_GE(item, 0) << symbology;
-    panel.setCurrentIndex("二维_条码类型组合框", item);
+    panel.setCurrentIndex(qb::editor::panel::二维_条码类型组合框, item);
     changeCode2DSymbology(editor);
   }
   int index = 0;
@@ -46,68 +47,72 @@ TEST_F(Code2DSwitchTest, PageStateForEverySymbology) {
   const QString gs1Sample = QStringLiteral("0106901234567892");
   const Row rows[] = {
       {106,
-       {{{"二维_高级选择夹1", "index"}, "5"},
-        {{"二维_条码数字编辑框", "text"}, "Quilbar"},
-        {{"Aztex_大小", "count"}, "37"},
-        {{"Aztex_大小", "item"}, "自动"},
-        {{"Aztex_纠错", "count"}, "5"},
-        {{"Az编码_ANSI", "checked"}, kYes},
-        {{"Az编码_UTF8", "checked"}, kNo},
-        {{"二维码控制符号按钮", "enabled"}, kYes},
-        {{"二维码辅助输入按钮", "text"}, "二维码辅助输入"}}},
+       {{{qb::editor::panel::二维_高级选择夹1, "index"}, "5"},
+        {{qb::editor::panel::二维_条码数字编辑框, "text"}, "Quilbar"},
+        {{qb::editor::panel::Aztex_大小, "count"}, "37"},
+        {{qb::editor::panel::Aztex_大小, "item"}, "自动"},
+        {{qb::editor::panel::Aztex_纠错, "count"}, "5"},
+        {{qb::editor::panel::Az编码_ANSI, "checked"}, kYes},
+        {{qb::editor::panel::Az编码_UTF8, "checked"}, kNo},
+        {{qb::editor::panel::二维码控制符号按钮, "enabled"}, kYes},
+        {{qb::editor::panel::二维码辅助输入按钮, "text"}, "二维码辅助输入"}}},
       {100,
-       {{{"二维_高级选择夹1", "index"}, "0"},
-        {{"二维_条码数字编辑框", "text"}, "Quilbar"},
-        {{"二维码控制符号按钮", "enabled"}, kYes}}},
-      {104, {{{"二维_高级选择夹1", "index"}, "4"}, {{"二维_条码数字编辑框", "text"}, "Quilbar"}}},
+       {{{qb::editor::panel::二维_高级选择夹1, "index"}, "0"},
+        {{qb::editor::panel::二维_条码数字编辑框, "text"}, "Quilbar"},
+        {{qb::editor::panel::二维码控制符号按钮, "enabled"}, kYes}}},
+      {104,
+       {{{qb::editor::panel::二维_高级选择夹1, "index"}, "4"},
+        {{qb::editor::panel::二维_条码数字编辑框, "text"}, "Quilbar"}}},
       {101,
-       {{{"二维_高级选择夹1", "index"}, "1"},
-        {{"QR_纠错组合框", "item"}, "M 15%"},
-        {{"QR编码_UTF8", "checked"}, kYes},
-        {{"QR编码_ANSI", "checked"}, kNo},
-        {{"QR_开始模式组合框", "count"}, "5"},
-        {{"QR_开始模式组合框", "item"}, "Auto"},
-        {{"QR_开始模式组合框", "enabled"}, kYes}}},
+       {{{qb::editor::panel::二维_高级选择夹1, "index"}, "1"},
+        {{qb::editor::panel::QR_纠错组合框, "item"}, "M 15%"},
+        {{qb::editor::panel::QR编码_UTF8, "checked"}, kYes},
+        {{qb::editor::panel::QR编码_ANSI, "checked"}, kNo},
+        {{qb::editor::panel::QR_开始模式组合框, "count"}, "5"},
+        {{qb::editor::panel::QR_开始模式组合框, "item"}, "Auto"},
+        {{qb::editor::panel::QR_开始模式组合框, "enabled"}, kYes}}},
       {102,
-       {{{"二维_高级选择夹1", "index"}, "2"},
-        {{"DataMatrix_大小", "count"}, "32"},
-        {{"DataMatrix_大小", "value"}, "-1"},
-        {{"DataMatrix_字符集", "enabled"}, kYes},
-        {{"DM编码_ANSI", "checked"}, kYes},
-        {{"DM编码_UTF8", "checked"}, kNo}}},
+       {{{qb::editor::panel::二维_高级选择夹1, "index"}, "2"},
+        {{qb::editor::panel::DataMatrix_大小, "count"}, "32"},
+        {{qb::editor::panel::DataMatrix_大小, "value"}, "-1"},
+        {{qb::editor::panel::DataMatrix_字符集, "enabled"}, kYes},
+        {{qb::editor::panel::DM编码_ANSI, "checked"}, kYes},
+        {{qb::editor::panel::DM编码_UTF8, "checked"}, kNo}}},
       {103,
-       {{{"二维_高级选择夹1", "index"}, "3"},
-        {{"二维条码窄单元值", "text"}, "29.742"},
-        {{"二维条码_显示字符选择框", "enabled"}, kNo},
-        {{"二维条码_显示字符选择框", "checked"}, kNo},
-        {{"二维码字体组合框", "enabled"}, kNo},
-        {{"二维条码_是否附加字符选择框", "enabled"}, kNo},
-        {{"二维码控制符号按钮", "enabled"}, kNo}}},
+       {{{qb::editor::panel::二维_高级选择夹1, "index"}, "3"},
+        {{qb::editor::panel::二维条码窄单元值, "text"}, "29.742"},
+        {{qb::editor::panel::二维条码_显示字符选择框, "enabled"}, kNo},
+        {{qb::editor::panel::二维条码_显示字符选择框, "checked"}, kNo},
+        {{qb::editor::panel::二维码字体组合框, "enabled"}, kNo},
+        {{qb::editor::panel::二维条码_是否附加字符选择框, "enabled"}, kNo},
+        {{qb::editor::panel::二维码控制符号按钮, "enabled"}, kNo}}},
       {110,
-       {{{"二维_高级选择夹1", "index"}, "1"},
-        {{"二维_条码数字编辑框", "text"}, gs1Sample},
-        {{"QR_纠错组合框", "item"}, "L 7%"},
-        {{"QR编码_ANSI", "checked"}, kYes},
-        {{"QR_开始模式组合框", "count"}, "6"},
-        {{"QR_开始模式组合框", "item"}, "GS1"},
-        {{"QR_开始模式组合框", "enabled"}, kNo},
-        {{"二维码控制符号按钮", "enabled"}, kNo},
-        {{"二维码辅助输入按钮", "text"}, "GS1 标识符向导"}}},
+       {{{qb::editor::panel::二维_高级选择夹1, "index"}, "1"},
+        {{qb::editor::panel::二维_条码数字编辑框, "text"}, gs1Sample},
+        {{qb::editor::panel::QR_纠错组合框, "item"}, "L 7%"},
+        {{qb::editor::panel::QR编码_ANSI, "checked"}, kYes},
+        {{qb::editor::panel::QR_开始模式组合框, "count"}, "6"},
+        {{qb::editor::panel::QR_开始模式组合框, "item"}, "GS1"},
+        {{qb::editor::panel::QR_开始模式组合框, "enabled"}, kNo},
+        {{qb::editor::panel::二维码控制符号按钮, "enabled"}, kNo},
+        {{qb::editor::panel::二维码辅助输入按钮, "text"}, "GS1 标识符向导"}}},
       {111,
-       {{{"二维_高级选择夹1", "index"}, "2"},
-        {{"二维_条码数字编辑框", "text"}, gs1Sample},
-        {{"DataMatrix_大小", "count"}, "41"},
-        {{"DataMatrix_大小", "value"}, "-1"},
-        {{"DataMatrix_字符集", "enabled"}, kNo},
-        {{"二维码控制符号按钮", "enabled"}, kNo}}},
+       {{{qb::editor::panel::二维_高级选择夹1, "index"}, "2"},
+        {{qb::editor::panel::二维_条码数字编辑框, "text"}, gs1Sample},
+        {{qb::editor::panel::DataMatrix_大小, "count"}, "41"},
+        {{qb::editor::panel::DataMatrix_大小, "value"}, "-1"},
+        {{qb::editor::panel::DataMatrix_字符集, "enabled"}, kNo},
+        {{qb::editor::panel::二维码控制符号按钮, "enabled"}, kNo}}},
   };
   // Every choice: the text box usable again (but MaxiCode), affixes off,
   // fixed content, the content tabs hidden.
-  const Expected common = {
-      {{"二维条码_是否附加字符按钮", "enabled"}, kNo}, {{"二维条码_是否附加字符选择框", "checked"}, kNo},
-      {{"二维码_固定单选框", "checked"}, kYes},        {{"二维码_打印输入单选框", "checked"}, kNo},
-      {{"二维_设置选择夹", "visible"}, kNo},           {{"组合设置按钮_二维码", "enabled"}, kNo}};
-  panel.setChecked("Maxicode固定尺寸选择框", true);
+  const Expected common = {{{qb::editor::panel::二维条码_是否附加字符按钮, "enabled"}, kNo},
+                           {{qb::editor::panel::二维条码_是否附加字符选择框, "checked"}, kNo},
+                           {{qb::editor::panel::二维码_固定单选框, "checked"}, kYes},
+                           {{qb::editor::panel::二维码_打印输入单选框, "checked"}, kNo},
+                           {{qb::editor::panel::二维_设置选择夹, "visible"}, kNo},
+                           {{qb::editor::panel::组合设置按钮_二维码, "enabled"}, kNo}};
+  panel.setChecked(qb::editor::panel::Maxicode固定尺寸选择框, true);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.symbology);
     choose(row.symbology);
@@ -151,7 +156,7 @@ TEST_F(Code2DSwitchTest, MaxiCodeTakesItsMessageAndStandardModule) {
     SCOPED_TRACE(testing::Message() << row.fixed << row.pixelDriver);
     choose(101);
     doc.labelSettings.pixelDriver = row.pixelDriver;
-    panel.setChecked("Maxicode固定尺寸选择框", row.fixed);
+    panel.setChecked(qb::editor::panel::Maxicode固定尺寸选择框, row.fixed);
     views = editortest::RecordingViews{};
     choose(103);
     EXPECT_FLOAT_EQ(code().moduleSize, row.module);
@@ -170,14 +175,14 @@ TEST_F(Code2DSwitchTest, GS1StartModeAddedOnceAndRemovedAgain) {
   choose(110);
   choose(101);
   choose(110);
-  EXPECT_EQ(panel.count("QR_开始模式组合框"), 6);
+  EXPECT_EQ(panel.count(qb::editor::panel::QR_开始模式组合框), 6);
   choose(101);
-  EXPECT_EQ(panel.count("QR_开始模式组合框"), 5);
-  EXPECT_TRUE(panel.enabled("QR_开始模式组合框"));
+  EXPECT_EQ(panel.count(qb::editor::panel::QR_开始模式组合框), 5);
+  EXPECT_TRUE(panel.enabled(qb::editor::panel::QR_开始模式组合框));
 }
 
 TEST_F(Code2DSwitchTest, QrColourCodeFollowsItsBoxInTheSameStep) {
-  panel.setChecked("QR_彩码选择框", true);
+  panel.setChecked(qb::editor::panel::QR_彩码选择框, true);
   choose(110);
   EXPECT_EQ(code().multiColour.enabled, 1);
   EXPECT_EQ(code().multiColour.colours.size(), 9u);
@@ -190,7 +195,7 @@ TEST_F(Code2DSwitchTest, QrColourCodeFollowsItsBoxInTheSameStep) {
 TEST_F(Code2DSwitchTest, WithoutCodeOnlyThePageIsShaped) {
   doc.currentObject = 0;
   choose(110);
-  EXPECT_EQ(panel.property("二维码辅助输入按钮", "text"), "GS1 标识符向导");
+  EXPECT_EQ(panel.property(qb::editor::panel::二维码辅助输入按钮, "text"), "GS1 标识符向导");
   EXPECT_EQ(views.snapshots, 0);
   // A current object of another type is not turned into a code either.
   select(10);
@@ -204,10 +209,11 @@ TEST_F(Code2DSwitchTest, WithoutCodeOnlyThePageIsShaped) {
 // The PDF417 row and column lists: "Auto", then every count with its own number as the item's value.
 TEST_F(Code2DSwitchTest, PdfRowAndColumnLists) {
   struct Row {
-    const char* combo;
+    qb::platform::ControlName combo;
     int first, last;
   };
-  for (const Row row : {Row{"PDF_行组合框", 3, 90}, Row{"PDF_列组合框", 1, 30}}) {
+  for (const Row row :
+       {Row{qb::editor::panel::PDF_行组合框, 3, 90}, Row{qb::editor::panel::PDF_列组合框, 1, 30}}) {
     ASSERT_EQ(panel.count(row.combo), row.last - row.first + 2) << row.combo;
     EXPECT_EQ(panel.itemText(row.combo, 0), "Auto");
     for (int n = row.first; n <= row.last; ++n) {

@@ -21,9 +21,19 @@
 #include <string>
 #include <vector>
 
+#include "app/frame/main_window_names.h"
+#include "app/print_windows/images_window_names.h"
+#include "app/text_windows/data_processing_window_names.h"
 #include "barcode/twod/two_d_symbologies.h"
+#include "barcode_ui/windows/code_2d_assistant_window_names.h"
+#include "barcode_ui/windows/code_2d_text_window_names.h"
 #include "barcode_ui/windows/gs1_row_controls.h"
+#include "barcode_ui/windows/gs1_row_names.h"
+#include "barcode_ui/windows/maxicode_window_names.h"
+#include "editor/combined/combined_data_window_names.h"
+#include "editor/panel/panel_names.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "render/canvas/editing_state.h"
 #include "support/app_fixture.h"
 #include "support/barcode_window_program.h"
@@ -44,7 +54,7 @@ constexpr int kGs1DataMatrix = qb::barcode::kGs1DataMatrixCode;
 
 // A box of a window and what is typed into it.
 struct Typed {
-  const char* box;
+  qb::platform::ControlName box;
   const char* text;
 };
 
@@ -53,7 +63,7 @@ class Code2DWindowsTest : public qb::barcodeuitest::BarcodeWindowProgramTest {
   // A code of `symbology` drawn on the label and current.
   void drawCode(int symbology) {
     drawCode2D();
-    pick("二维_条码类型组合框", symbology);
+    pick(qb::editor::panel::二维_条码类型组合框, symbology);
     ASSERT_EQ(last().code2d->symbology, symbology);
   }
   const doc::Code2DSettings& code() { return last().code2d; }
@@ -79,7 +89,7 @@ class Code2DWindowsTest : public qb::barcodeuitest::BarcodeWindowProgramTest {
  public:
   static void typeAll(QDialog& w, const std::vector<Typed>& typed) {
     for (const Typed& t : typed) {
-      QWidget* box = w.findChild<QWidget*>(u(t.box));
+      QWidget* box = w.findChild<QWidget*>(t.box.text());
       ASSERT_NE(box, nullptr) << t.box;
       ASSERT_TRUE(box->isVisible()) << t.box;
       if (auto* list = qobject_cast<QComboBox*>(box)) {
@@ -122,8 +132,8 @@ class Code2DWindowsTest : public qb::barcodeuitest::BarcodeWindowProgramTest {
       }
     }
   }
-  static QString shownText(QDialog& w, const char* name) {
-    QWidget* box = w.findChild<QWidget*>(u(name));
+  static QString shownText(QDialog& w, qb::platform::ControlName name) {
+    QWidget* box = qb::platform::findControl<QWidget>(w, name);
     if (auto* line = qobject_cast<QLineEdit*>(box)) return line->text();
     if (auto* text = qobject_cast<QTextEdit*>(box)) return text->toPlainText();
     if (auto* list = qobject_cast<QComboBox*>(box)) return list->currentText();
@@ -138,7 +148,7 @@ class Code2DWindowsTest : public qb::barcodeuitest::BarcodeWindowProgramTest {
     QApplication::processEvents();
     ASSERT_EQ(tabs->currentIndex(), index);
   }
-  static void clickRadio(QDialog& w, const char* name) {
+  static void clickRadio(QDialog& w, qb::platform::ControlName name) {
     auto* radio = in<QRadioButton>(w, name);
     ASSERT_NE(radio, nullptr);
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
@@ -154,20 +164,20 @@ TEST_F(Code2DWindowsTest, AssistantLayoutsBecomeTheCodesTextAndOpenAgainAsTyped)
   struct Row {
     int line;
     int page;
-    const char* radio;
+    qb::platform::ControlName radio;
     std::vector<Typed> typed;
     const char* data;     // what the code stores
     const char* decoded;  // what the printed symbol reads as (UTF-8)
   } rows[] = {
       {__LINE__,
        1,
-       "单选框4",
-       {{"姓名框", "Zhang"},
-        {"姓名框1", "Wei"},
-        {"公司框", "Quilbar, Ltd; Labels"},
-        {"电话框", "037112345678"},
-        {"电话框1", "801"},
-        {"邮件框", "wei@example.com"}},
+       qb::barcode_ui::code_2d_assistant_window::单选框4,
+       {{qb::barcode_ui::code_2d_assistant_window::姓名框, "Zhang"},
+        {qb::barcode_ui::code_2d_assistant_window::姓名框1, "Wei"},
+        {qb::barcode_ui::code_2d_assistant_window::公司框, "Quilbar, Ltd; Labels"},
+        {qb::barcode_ui::code_2d_assistant_window::电话框, "037112345678"},
+        {qb::barcode_ui::code_2d_assistant_window::电话框1, "801"},
+        {qb::barcode_ui::code_2d_assistant_window::邮件框, "wei@example.com"}},
        "BEGIN:VCARD\r\nN:Zhang;Wei\r\nFN:Wei Zhang\r\nTITLE:\r\nDIV:\r\nORG:Quilbar\\, Ltd\\; "
        "Labels\r\nADR:\r\n"
        "ZIP:\r\nTEL:037112345678P801\r\nM:\r\nFAX:\r\nEMAIL:wei@example.com\r\nURL:\r\nEND:VCARD",
@@ -175,51 +185,58 @@ TEST_F(Code2DWindowsTest, AssistantLayoutsBecomeTheCodesTextAndOpenAgainAsTyped)
       // A Chinese name goes into the symbol as GBK.
       {__LINE__,
        1,
-       "单选框3",
-       {{"姓名框", "张"}, {"姓名框1", "伟"}, {"地址框", "金水路 1:2"}, {"电话框", "037112345678"}},
+       qb::barcode_ui::code_2d_assistant_window::单选框3,
+       {{qb::barcode_ui::code_2d_assistant_window::姓名框, "张"},
+        {qb::barcode_ui::code_2d_assistant_window::姓名框1, "伟"},
+        {qb::barcode_ui::code_2d_assistant_window::地址框, "金水路 1:2"},
+        {qb::barcode_ui::code_2d_assistant_window::电话框, "037112345678"}},
        "MECARD:N:\xD5\xC5,\xCE\xB0;TIL:;DIV:;COR:;ADR:\xBD\xF0\xCB\xAE\xC2\xB7 "
        "1\\:2;ZIP:;TEL:037112345678;M:;FAX:;"
        "EMAIL:;URL:;;",
        "MECARD:N:张,伟;TIL:;DIV:;COR:;ADR:金水路 1\\:2;ZIP:;TEL:037112345678;M:;FAX:;EMAIL:;URL:;;"},
       {__LINE__,
        2,
-       "单选框6",
-       {{"接收人框", "13800000000"}, {"短信内容框", "Ready; at 9:30"}},
+       qb::barcode_ui::code_2d_assistant_window::单选框6,
+       {{qb::barcode_ui::code_2d_assistant_window::接收人框, "13800000000"},
+        {qb::barcode_ui::code_2d_assistant_window::短信内容框, "Ready; at 9:30"}},
        "<DC1><DLE>SMS:SM:13800000000;TXT:Ready\\; at 9\\:30;;",
        "\x11\x10SMS:SM:13800000000;TXT:Ready\\; at 9\\:30;;"},
       {__LINE__,
        3,
-       "单选框7",
-       {{"URL编辑框", "https://example.com/a?b=1;c=2"}},
+       qb::barcode_ui::code_2d_assistant_window::单选框7,
+       {{qb::barcode_ui::code_2d_assistant_window::URL编辑框, "https://example.com/a?b=1;c=2"}},
        "URL:https://example.com/a?b=1;c=2",
        nullptr},
       {__LINE__,
        3,
-       "单选框8",
-       {{"书签框1", "Quilbar"}, {"书签框2", "https://example.com"}},
+       qb::barcode_ui::code_2d_assistant_window::单选框8,
+       {{qb::barcode_ui::code_2d_assistant_window::书签框1, "Quilbar"},
+        {qb::barcode_ui::code_2d_assistant_window::书签框2, "https://example.com"}},
        "<SOH><DLE>BOOKMARK:SUB:Quilbar;URL:https\\://example.com;;",
        "\x01\x10"
        "BOOKMARK:SUB:Quilbar;URL:https\\://example.com;;"},
       {__LINE__,
        4,
-       nullptr,
-       {{"收件人框", "a@example.com"}, {"邮件主题", "Labels"}, {"邮件内容框", "Two\nlines"}},
+       {},
+       {{qb::barcode_ui::code_2d_assistant_window::收件人框, "a@example.com"},
+        {qb::barcode_ui::code_2d_assistant_window::邮件主题, "Labels"},
+        {qb::barcode_ui::code_2d_assistant_window::邮件内容框, "Two\nlines"}},
        "<SOH><DLE>MAIL:TO:a@example.com;SUB:Labels;TXT:Two\r\nlines;;",
        "\x01\x10MAIL:TO:a@example.com;SUB:Labels;TXT:Two\r\nlines;;"},
       // A password with the layout's separators in it.
       {__LINE__,
        5,
-       nullptr,
-       {{"WiFi名称框", "Quilbar Lab"},
-        {"WiFi加密组合框", "WPA/WPA2"},
-        {"WiFi密码框", "se;cr:et,\"1\""},
-        {"WiFi隐藏选择框", "ticked"}},
+       {},
+       {{qb::barcode_ui::code_2d_assistant_window::WiFi名称框, "Quilbar Lab"},
+        {qb::barcode_ui::code_2d_assistant_window::WiFi加密组合框, "WPA/WPA2"},
+        {qb::barcode_ui::code_2d_assistant_window::WiFi密码框, "se;cr:et,\"1\""},
+        {qb::barcode_ui::code_2d_assistant_window::WiFi隐藏选择框, "ticked"}},
        "WIFI:T:WPA;S:Quilbar Lab;P:se\\;cr\\:et\\,\\\"1\\\";H:true;;",
        nullptr},
       {__LINE__,
        0,
-       nullptr,
-       {{"TXT编辑框", "Quilbar 2D\nsecond line"}},
+       {},
+       {{qb::barcode_ui::code_2d_assistant_window::TXT编辑框, "Quilbar 2D\nsecond line"}},
        "Quilbar 2D\r\nsecond line",
        nullptr},
   };
@@ -229,29 +246,30 @@ TEST_F(Code2DWindowsTest, AssistantLayoutsBecomeTheCodesTextAndOpenAgainAsTyped)
     restart();
     drawCode(kQrCode);
     // Modules of 15 mils: a card's symbol stays on the label.
-    typeInto("二维条码窄单元值", u("15"));
-    ASSERT_TRUE(answerButton("二维码辅助输入按钮", "二维码辅助输入", [&](QDialog& w) {
-      clickTab(in<QTabWidget>(w, "高级选择夹"), r.page);
-      if (r.radio) clickRadio(w, r.radio);
+    typeInto(qb::editor::panel::二维条码窄单元值, u("15"));
+    ASSERT_TRUE(answerButton(qb::editor::panel::二维码辅助输入按钮, "二维码辅助输入", [&](QDialog& w) {
+      clickTab(in<QTabWidget>(w, qb::barcode_ui::code_2d_assistant_window::高级选择夹), r.page);
+      if (!r.radio.empty()) clickRadio(w, r.radio);
       typeAll(w, r.typed);
-      shoot(w, ("code2d_assistant_page" + std::to_string(r.page) + (r.radio ? r.radio : "")).c_str());
-      clickIn(w, "确认");
+      shoot(w, ("code2d_assistant_page" + std::to_string(r.page) + std::string(r.radio.utf8())).c_str());
+      clickIn(w, qb::barcode_ui::code_2d_assistant_window::确认);
     }));
     EXPECT_EQ(code().data, r.data);
     const qb::test::Decoded read = printedCode("QRCode");
     EXPECT_TRUE(read.ok) << read.error;
     EXPECT_EQ(read.text, r.decoded ? r.decoded : r.data);
 
-    ASSERT_TRUE(answerButton("二维码辅助输入按钮", "二维码辅助输入", [&](QDialog& w) {
-      EXPECT_EQ(in<QTabWidget>(w, "高级选择夹")->currentIndex(), r.page);
-      if (r.radio) {
+    ASSERT_TRUE(answerButton(qb::editor::panel::二维码辅助输入按钮, "二维码辅助输入", [&](QDialog& w) {
+      EXPECT_EQ(in<QTabWidget>(w, qb::barcode_ui::code_2d_assistant_window::高级选择夹)->currentIndex(),
+                r.page);
+      if (!r.radio.empty()) {
         EXPECT_TRUE(in<QRadioButton>(w, r.radio)->isChecked());
       }
       for (const Typed& t : r.typed) {
         // A multi-line box shows its lines as typed.
         EXPECT_EQ(shownText(w, t.box), u(t.text)) << t.box;
       }
-      clickIn(w, "取消");
+      clickIn(w, qb::barcode_ui::code_2d_assistant_window::取消);
     }));
   }
 }
@@ -261,18 +279,18 @@ TEST_F(Code2DWindowsTest, AssistantLayoutsBecomeTheCodesTextAndOpenAgainAsTyped)
 // symbol inserted is the code's text.
 TEST_F(Code2DWindowsTest, AssistantOfOtherCodesTakesPlainTextWithControlSymbols) {
   drawCode(kDataMatrix);
-  ASSERT_TRUE(answerButton("二维码辅助输入按钮", "二维码辅助输入", [&](QDialog& w) {
-    auto* pages = in<QTabWidget>(w, "高级选择夹");
+  ASSERT_TRUE(answerButton(qb::editor::panel::二维码辅助输入按钮, "二维码辅助输入", [&](QDialog& w) {
+    auto* pages = in<QTabWidget>(w, qb::barcode_ui::code_2d_assistant_window::高级选择夹);
     EXPECT_EQ(pages->currentIndex(), 0);
     for (int page = 1; page < pages->count(); ++page) EXPECT_FALSE(pages->isTabEnabled(page)) << page;
-    typeAll(w, {{"TXT编辑框", "AB"}});
-    auto* symbols = in<QComboBox>(w, "二维码_控制符号组合框");
+    typeAll(w, {{qb::barcode_ui::code_2d_assistant_window::TXT编辑框, "AB"}});
+    auto* symbols = in<QComboBox>(w, qb::barcode_ui::code_2d_assistant_window::二维码_控制符号组合框);
     const int gs = itemStarting(symbols, u("GS"));
     ASSERT_GE(gs, 0);
     pickItem(symbols, gs);
-    clickIn(w, "二维条码_插入控制符号按钮");
-    QTest::keyClicks(in<QTextEdit>(w, "TXT编辑框"), u("CD"));
-    clickIn(w, "确认");
+    clickIn(w, qb::barcode_ui::code_2d_assistant_window::二维条码_插入控制符号按钮);
+    QTest::keyClicks(in<QTextEdit>(w, qb::barcode_ui::code_2d_assistant_window::TXT编辑框), u("CD"));
+    clickIn(w, qb::barcode_ui::code_2d_assistant_window::确认);
   }));
   EXPECT_EQ(code().data, "AB<GS>CD");
   const qb::test::Decoded read = printedCode("DataMatrix");
@@ -293,30 +311,51 @@ TEST_F(Code2DWindowsTest, MaxiCodeWindowRefusesWhatTheMessageCannotHoldAndStores
     int mode;  // the item of MaxiCode_模式
     std::vector<Typed> typed;
     const char* message;
-    const char* box;  // where the caret goes
+    qb::platform::ControlName box;  // where the caret goes
   } refusals[] = {
-      {__LINE__, 0, {{"索引号编辑框", ""}}, "索引号不能为空！", "索引号编辑框"},
-      {__LINE__, 0, {{"包裹重量编辑框", ""}}, "包裹重量不能为空！", "包裹重量编辑框"},
+      {__LINE__,
+       0,
+       {{qb::barcode_ui::maxicode_window::索引号编辑框, ""}},
+       "索引号不能为空！",
+       qb::barcode_ui::maxicode_window::索引号编辑框},
+      {__LINE__,
+       0,
+       {{qb::barcode_ui::maxicode_window::包裹重量编辑框, ""}},
+       "包裹重量不能为空！",
+       qb::barcode_ui::maxicode_window::包裹重量编辑框},
       // Mode 2 carries a numeric postal code of up to nine digits.
-      {__LINE__, 0, {{"邮政编码编辑框", "W1A1AA"}}, nullptr, "邮政编码编辑框"},
-      {__LINE__, 0, {{"国家码编辑框", "CHN"}}, nullptr, "国家码编辑框"},
+      {__LINE__,
+       0,
+       {{qb::barcode_ui::maxicode_window::邮政编码编辑框, "W1A1AA"}},
+       nullptr,
+       qb::barcode_ui::maxicode_window::邮政编码编辑框},
+      {__LINE__,
+       0,
+       {{qb::barcode_ui::maxicode_window::国家码编辑框, "CHN"}},
+       nullptr,
+       qb::barcode_ui::maxicode_window::国家码编辑框},
       // More than the secondary message holds.
-      {__LINE__, 1, {{"收货街道地址编辑框", longAddress.c_str()}}, nullptr, "索引号编辑框"},
+      {__LINE__,
+       1,
+       {{qb::barcode_ui::maxicode_window::收货街道地址编辑框, longAddress.c_str()}},
+       nullptr,
+       qb::barcode_ui::maxicode_window::索引号编辑框},
   };
   for (const Refusal& r : refusals) {
     SCOPED_TRACE(testing::Message() << "row at line " << r.line);
     const doc::Code2DSettings before = code();
     const int steps = snapshots();
     const size_t shown = dialogs().messages().size();
-    ASSERT_TRUE(answerButton("二维条码_MaxiCode向导按钮", "MaxiCode属性设置", [&](QDialog& w) {
-      pickItem(in<QComboBox>(w, "MaxiCode_模式"), r.mode);
-      typeAll(w, r.typed);
-      clickIn(w, "确认");
-      QApplication::processEvents();
-      EXPECT_TRUE(w.isVisible()) << "the window stays open";
-      EXPECT_EQ(w.focusWidget(), w.findChild<QWidget*>(u(r.box)));
-      clickIn(w, "取消");
-    }));
+    ASSERT_TRUE(
+        answerButton(qb::editor::panel::二维条码_MaxiCode向导按钮, "MaxiCode属性设置", [&](QDialog& w) {
+          pickItem(in<QComboBox>(w, qb::barcode_ui::maxicode_window::MaxiCode_模式), r.mode);
+          typeAll(w, r.typed);
+          clickIn(w, qb::barcode_ui::maxicode_window::确认);
+          QApplication::processEvents();
+          EXPECT_TRUE(w.isVisible()) << "the window stays open";
+          EXPECT_EQ(w.focusWidget(), w.findChild<QWidget*>(r.box.text()));
+          clickIn(w, qb::barcode_ui::maxicode_window::取消);
+        }));
     ASSERT_EQ(dialogs().messages().size(), shown + 1);
     if (r.message) {
       EXPECT_EQ(dialogs().messages().back().text, u(r.message));
@@ -326,15 +365,15 @@ TEST_F(Code2DWindowsTest, MaxiCodeWindowRefusesWhatTheMessageCannotHoldAndStores
     EXPECT_EQ(snapshots(), steps);
   }
 
-  ASSERT_TRUE(answerButton("二维条码_MaxiCode向导按钮", "MaxiCode属性设置", [&](QDialog& w) {
-    pickItem(in<QComboBox>(w, "MaxiCode_模式"), 1);
-    typeAll(w, {{"邮政编码编辑框", "W1A1AA"},
-                {"国家码编辑框", "826"},
-                {"服务等级编辑框", "001"},
-                {"索引号编辑框", "1Z12345"},
-                {"收货街道地址编辑框", "1 MAIN ST"},
-                {"收货地城市编辑框", "LONDON"}});
-    clickIn(w, "确认");
+  ASSERT_TRUE(answerButton(qb::editor::panel::二维条码_MaxiCode向导按钮, "MaxiCode属性设置", [&](QDialog& w) {
+    pickItem(in<QComboBox>(w, qb::barcode_ui::maxicode_window::MaxiCode_模式), 1);
+    typeAll(w, {{qb::barcode_ui::maxicode_window::邮政编码编辑框, "W1A1AA"},
+                {qb::barcode_ui::maxicode_window::国家码编辑框, "826"},
+                {qb::barcode_ui::maxicode_window::服务等级编辑框, "001"},
+                {qb::barcode_ui::maxicode_window::索引号编辑框, "1Z12345"},
+                {qb::barcode_ui::maxicode_window::收货街道地址编辑框, "1 MAIN ST"},
+                {qb::barcode_ui::maxicode_window::收货地城市编辑框, "LONDON"}});
+    clickIn(w, qb::barcode_ui::maxicode_window::确认);
   }));
   EXPECT_EQ(code().maxiCode.mode, "3");
   EXPECT_EQ(code().maxiCode.postalCode, "W1A1AA");
@@ -355,12 +394,12 @@ TEST_F(Code2DWindowsTest, MaxiCodeWindowRefusesWhatTheMessageCannotHoldAndStores
             "6.5\x1dY\x1d"
             "1 MAIN ST\x1dLONDON\x1d\x1e\x04");
 
-  ASSERT_TRUE(answerButton("二维码辅助输入按钮", "MaxiCode属性设置", [&](QDialog& w) {
-    EXPECT_EQ(in<QComboBox>(w, "MaxiCode_模式")->currentIndex(), 1);
-    EXPECT_EQ(shownText(w, "邮政编码编辑框"), u("W1A1AA"));
-    EXPECT_EQ(shownText(w, "收货街道地址编辑框"), u("1 MAIN ST"));
-    EXPECT_EQ(shownText(w, "收货地城市编辑框"), u("LONDON"));
-    clickIn(w, "取消");
+  ASSERT_TRUE(answerButton(qb::editor::panel::二维码辅助输入按钮, "MaxiCode属性设置", [&](QDialog& w) {
+    EXPECT_EQ(in<QComboBox>(w, qb::barcode_ui::maxicode_window::MaxiCode_模式)->currentIndex(), 1);
+    EXPECT_EQ(shownText(w, qb::barcode_ui::maxicode_window::邮政编码编辑框), u("W1A1AA"));
+    EXPECT_EQ(shownText(w, qb::barcode_ui::maxicode_window::收货街道地址编辑框), u("1 MAIN ST"));
+    EXPECT_EQ(shownText(w, qb::barcode_ui::maxicode_window::收货地城市编辑框), u("LONDON"));
+    clickIn(w, qb::barcode_ui::maxicode_window::取消);
   }));
 }
 
@@ -387,19 +426,19 @@ TEST_F(Code2DWindowsTest, Gs1WindowRowsBecomeTheElementStringAndOpenAgain) {
     restart();
     drawCode(r.code);
     // The button reads, and a screen reader names it, after the GS1 code.
-    auto* wizard = control<QAbstractButton>("二维码辅助输入按钮");
+    auto* wizard = control<QAbstractButton>(qb::editor::panel::二维码辅助输入按钮);
     EXPECT_EQ(wizard->text(), u("GS1 标识符向导"));
     EXPECT_EQ(wizard->accessibleName(), u("GS1 标识符向导"));
-    ASSERT_TRUE(answerButton("二维码辅助输入按钮", "GS1应用标识符设置", [&](QDialog& w) {
+    ASSERT_TRUE(answerButton(qb::editor::panel::二维码辅助输入按钮, "GS1应用标识符设置", [&](QDialog& w) {
       for (size_t i = 0; i < typed.size(); ++i) {
         const int row = int(i) + 1;
-        auto* list = in<QComboBox>(w, qb::barcode_ui::gs1AiListName(row).c_str());
+        auto* list = in<QComboBox>(w, qb::barcode_ui::gs1AiListName(row));
         const int item = itemStarting(list, u(typed[i].first));
         ASSERT_GE(item, 0) << typed[i].first;
         pickItem(list, item);
-        retype(in<QLineEdit>(w, qb::barcode_ui::gs1DataBoxName(row).c_str()), u(typed[i].second));
+        retype(in<QLineEdit>(w, qb::barcode_ui::gs1DataBoxName(row)), u(typed[i].second));
       }
-      clickIn(w, "确认");
+      clickIn(w, qb::editor::combined_data_window::确认);
     }));
     const qb::test::Decoded read = printedCode(r.format);
     ASSERT_TRUE(read.ok) << read.error;
@@ -409,17 +448,18 @@ TEST_F(Code2DWindowsTest, Gs1WindowRowsBecomeTheElementStringAndOpenAgain) {
               "10LOT42\x1d"
               "17261231");
 
-    ASSERT_TRUE(answerButton("二维码辅助输入按钮", "GS1应用标识符设置", [&](QDialog& w) {
+    ASSERT_TRUE(answerButton(qb::editor::panel::二维码辅助输入按钮, "GS1应用标识符设置", [&](QDialog& w) {
       for (size_t i = 0; i < typed.size(); ++i) {
         const int row = int(i) + 1;
-        EXPECT_TRUE(in<QComboBox>(w, qb::barcode_ui::gs1AiListName(row).c_str())
+        EXPECT_TRUE(in<QComboBox>(w, qb::barcode_ui::gs1AiListName(row))
                         ->currentText()
                         .startsWith(u(typed[i].first)));
-        EXPECT_EQ(shownText(w, qb::barcode_ui::gs1DataBoxName(row).c_str()), u(typed[i].second));
+        EXPECT_EQ(shownText(w, qb::barcode_ui::gs1DataBoxName(row)), u(typed[i].second));
       }
-      EXPECT_EQ(in<QComboBox>(w, "AI值组合框4")->currentIndex(), 0) << "no identifier";
-      EXPECT_EQ(shownText(w, "条码数字4"), QString());
-      clickIn(w, "取消");
+      EXPECT_EQ(in<QComboBox>(w, qb::barcode_ui::gs1_rows::AI值组合框4)->currentIndex(), 0)
+          << "no identifier";
+      EXPECT_EQ(shownText(w, qb::barcode_ui::gs1_rows::条码数字4), QString());
+      clickIn(w, qb::editor::combined_data_window::取消);
     }));
   }
 }
@@ -439,16 +479,16 @@ TEST_F(Code2DWindowsTest, TextWindowChangesShowAtOnceAndOkKeepsThemInOneStep) {
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "row at line " << r.line);
     drawCode(r.code);
-    tick("二维条码_显示字符选择框");
+    tick(qb::editor::panel::二维条码_显示字符选择框);
     const doc::Code2DTextSettings before = code().textSettings;
     const int steps = snapshots();
-    ASSERT_TRUE(answerButton("二维码字体属性按钮", "二维码字符设置", [&](QDialog& w) {
-      auto* breaks = in<QComboBox>(w, "换行方式组合框");
+    ASSERT_TRUE(answerButton(qb::editor::panel::二维码字体属性按钮, "二维码字符设置", [&](QDialog& w) {
+      auto* breaks = in<QComboBox>(w, qb::barcode_ui::code_2d_text_window::换行方式组合框);
       EXPECT_EQ(breaks->findText(u("(GS1 AI)")) >= 0, r.gs1Break);
       EXPECT_EQ(breaks->findText(u("数据库字段")), -1);
 
-      auto* position = in<QComboBox>(w, "字符位置组合框");
-      auto* alignment = in<QComboBox>(w, "字符对齐组合框");
+      auto* position = in<QComboBox>(w, qb::barcode_ui::code_2d_text_window::字符位置组合框);
+      auto* alignment = in<QComboBox>(w, qb::barcode_ui::code_2d_text_window::字符对齐组合框);
       for (int place = 0; place < position->count(); ++place) {
         pickItem(position, place);
         EXPECT_EQ(code().textSettings.position, place) << "shown while the window is open";
@@ -461,13 +501,13 @@ TEST_F(Code2DWindowsTest, TextWindowChangesShowAtOnceAndOkKeepsThemInOneStep) {
       const int custom = breaks->findText(u("自定义"));
       ASSERT_GE(custom, 0);
       pickItem(breaks, custom);
-      auto* customBox = in<QLineEdit>(w, "自定义换行符");
+      auto* customBox = in<QLineEdit>(w, qb::barcode_ui::code_2d_text_window::自定义换行符);
       EXPECT_TRUE(customBox->isEnabled());
       EXPECT_EQ(w.focusWidget(), customBox);
       QTest::keyClicks(customBox, u("/"));
-      retype(in<QLineEdit>(w, "行距"), u("1.5"));
+      retype(in<QLineEdit>(w, qb::barcode_ui::code_2d_text_window::行距), u("1.5"));
       EXPECT_EQ(code().textSettings.customBreak, "/");
-      clickIn(w, "确认");
+      clickIn(w, qb::barcode_ui::code_2d_text_window::确认);
     }));
     const doc::Code2DTextSettings& after = code().textSettings;
     EXPECT_EQ(after.position, 1);
@@ -476,7 +516,7 @@ TEST_F(Code2DWindowsTest, TextWindowChangesShowAtOnceAndOkKeepsThemInOneStep) {
     EXPECT_EQ(after.customBreak, "/");
     EXPECT_FLOAT_EQ(after.lineSpacing, 1.5F);
     EXPECT_EQ(snapshots(), steps + 1);
-    window().findChild<QAction*>(u("工具条_撤消"))->trigger();
+    qb::platform::findControl<QAction>(window(), qb::app::main_window::工具条_撤消)->trigger();
     QApplication::processEvents();
     EXPECT_EQ(code().textSettings, before);
   }
@@ -487,32 +527,36 @@ TEST_F(Code2DWindowsTest, TextWindowChangesShowAtOnceAndOkKeepsThemInOneStep) {
 // when the button is clicked again, and 取消 there keeps what was given.
 TEST_F(Code2DWindowsTest, CombinedDataElementProcessingOpensTheProcessingWindow) {
   drawCode(kQrCode);
-  click("二维码_组合数据单选框");
+  click(qb::editor::panel::二维码_组合数据单选框);
   const auto processing = [&](QDialog& combined, const std::function<void(QDialog&)>& answer) {
     EXPECT_TRUE(answerWindow(
-        "数据特殊处理", [&] { clickIn(combined, "组合_数据特殊处理按钮"); }, answer));
+        "数据特殊处理", [&] { clickIn(combined, qb::editor::combined_data_window::组合_数据特殊处理按钮); },
+        answer));
   };
-  ASSERT_TRUE(answerButton("组合设置按钮_二维码", "组合数据设置", [&](QDialog& w) {
-    clickRadio(w, "单选框3_数据库");
-    auto* special = in<QAbstractButton>(w, "组合_数据特殊处理选择框");
-    EXPECT_FALSE(in<QAbstractButton>(w, "组合_数据特殊处理按钮")->isEnabled());
+  ASSERT_TRUE(answerButton(qb::editor::panel::组合设置按钮_二维码, "组合数据设置", [&](QDialog& w) {
+    clickRadio(w, qb::editor::combined_data_window::单选框3_数据库);
+    auto* special = in<QAbstractButton>(w, qb::editor::combined_data_window::组合_数据特殊处理选择框);
+    EXPECT_FALSE(
+        in<QAbstractButton>(w, qb::editor::combined_data_window::组合_数据特殊处理按钮)->isEnabled());
     QTest::mouseClick(special, Qt::LeftButton, {}, QPoint(8, special->height() / 2));
     ASSERT_TRUE(special->isChecked());
     processing(w, [](QDialog& p) {
-      EXPECT_TRUE(in<QRadioButton>(p, "单选框0_默认")->isChecked());
-      clickRadio(p, "单选框3_小大写");
-      clickIn(p, "确认");
+      EXPECT_TRUE(in<QRadioButton>(p, qb::app::data_processing_window::单选框0_默认)->isChecked());
+      clickRadio(p, qb::app::data_processing_window::单选框3_小大写);
+      clickIn(p, qb::editor::combined_data_window::确认);
     });
     processing(w, [](QDialog& p) {
-      EXPECT_TRUE(in<QRadioButton>(p, "单选框3_小大写")->isChecked()) << "the rule given before";
-      clickRadio(p, "单选框11_全部空");
-      clickIn(p, "取消");
+      EXPECT_TRUE(in<QRadioButton>(p, qb::app::data_processing_window::单选框3_小大写)->isChecked())
+          << "the rule given before";
+      clickRadio(p, qb::app::data_processing_window::单选框11_全部空);
+      clickIn(p, qb::editor::combined_data_window::取消);
     });
     processing(w, [](QDialog& p) {
-      EXPECT_TRUE(in<QRadioButton>(p, "单选框3_小大写")->isChecked()) << "取消 keeps it";
-      clickIn(p, "取消");
+      EXPECT_TRUE(in<QRadioButton>(p, qb::app::data_processing_window::单选框3_小大写)->isChecked())
+          << "取消 keeps it";
+      clickIn(p, qb::editor::combined_data_window::取消);
     });
-    clickIn(w, "取消");
+    clickIn(w, qb::editor::combined_data_window::取消);
   }));
 }
 
@@ -536,7 +580,7 @@ TEST_F(Code2DWindowsTest, DoubleClickOpensTheWindowOfTheSymbology) {
     const QPoint centre = at((o.points[0].x + o.points[1].x) / 2.0, (o.points[0].y + o.points[1].y) / 2.0);
     EXPECT_TRUE(answerWindow(
         r.title, [&] { QTest::mouseDClick(canvas(), Qt::LeftButton, {}, centre); },
-        [](QDialog& w) { clickIn(w, "取消"); }));
+        [](QDialog& w) { clickIn(w, qb::editor::combined_data_window::取消); }));
   }
 }
 

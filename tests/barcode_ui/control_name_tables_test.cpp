@@ -35,6 +35,7 @@
 #include "editor/combined/combined_data_window_names.h"
 #include "editor/panel/panel_names.h"
 #include "support/barcode_window_program.h"
+#include "support/control_name_checks.h"
 
 namespace {
 
@@ -54,11 +55,11 @@ constexpr int kText = 10;
 
 struct WindowRow {
   int line;
-  int code;            // a linear symbology, or 100 and over a two-dimensional one
-  const char* ticked;  // the page's check box or radio the button needs, or nullptr
-  const char* button;
+  int code;                          // a linear symbology, or 100 and over a two-dimensional one
+  qb::platform::ControlName ticked;  // the page's check box or radio the button needs, or none
+  qb::platform::ControlName button;
   const char* title;
-  std::span<const char* const> names;
+  qb::test::ControlNames names;
   int gs1Rows;  // the rows of AI combos and data boxes the window holds
   // Numbered controls the window holds besides: colour boxes, pattern radios.
   int colourBoxes = 0;
@@ -69,14 +70,34 @@ struct WindowRow {
 };
 
 const WindowRow kRows[] = {
-    {__LINE__, kCode128Auto, nullptr, panel::辅助输入按钮, "条码字符辅助输入",
-     ui::barcode_input_window::kControlNames, ui::kGs1RowCount},
-    {__LINE__, kGs1_128, nullptr, panel::辅助输入按钮, "条码字符辅助输入",
-     ui::barcode_input_window::kControlNames, ui::kGs1RowCount},
-    {__LINE__, kCode128Auto, nullptr, panel::一维码控制符号按钮, "一维码控制符号输入",
-     ui::linear_control_symbol_window::kControlNames, 0},
-    {__LINE__, kCode128Auto, nullptr, panel::Mil高级设置按钮, "条码高级设置",
-     ui::advanced_placement_window::kControlNames, 0},
+    {__LINE__,
+     kCode128Auto,
+     {},
+     panel::辅助输入按钮,
+     "条码字符辅助输入",
+     ui::barcode_input_window::kControlNames,
+     ui::kGs1RowCount},
+    {__LINE__,
+     kGs1_128,
+     {},
+     panel::辅助输入按钮,
+     "条码字符辅助输入",
+     ui::barcode_input_window::kControlNames,
+     ui::kGs1RowCount},
+    {__LINE__,
+     kCode128Auto,
+     {},
+     panel::一维码控制符号按钮,
+     "一维码控制符号输入",
+     ui::linear_control_symbol_window::kControlNames,
+     0},
+    {__LINE__,
+     kCode128Auto,
+     {},
+     panel::Mil高级设置按钮,
+     "条码高级设置",
+     ui::advanced_placement_window::kControlNames,
+     0},
     {__LINE__, kCode128Auto, panel::条码_是否附加字符选择框, panel::条码_是否附加字符按钮, "附加字符设置",
      ui::affix_window::kControlNames, 0},
     {__LINE__, kItf14, panel::条码_显示支承条选择框, panel::条码_支承条设置按钮, "支承条设置",
@@ -85,22 +106,52 @@ const WindowRow kRows[] = {
      ui::add_on_window::kControlNames, 0},
     {__LINE__, kCode128Auto, panel::条码_是否分段效果选择框, panel::条码_是否分段效果按钮, "字符分段设置",
      app::grouping_window::kControlNames, 0},
-    {__LINE__, kCode128Auto, nullptr, panel::一维码_特殊处理, "数据特殊处理",
-     app::data_processing_window::kControlNames, 0},
-    {__LINE__, kQrCode, nullptr, panel::二维码控制符号按钮, "二维码控制符号输入",
-     ui::code_2d_control_symbol_window::kControlNames, 0},
-    {__LINE__, kQrCode, nullptr, panel::二维码辅助输入按钮, "二维码辅助输入",
-     ui::code_2d_assistant_window::kControlNames, 0},
-    {__LINE__, kMaxiCode, nullptr, panel::二维条码_MaxiCode向导按钮, "MaxiCode属性设置",
-     ui::maxicode_window::kControlNames, 0},
-    {__LINE__, kGs1DataMatrix, nullptr, panel::二维码辅助输入按钮, "GS1应用标识符设置",
-     ui::gs1_code_2d_window::kControlNames, ui::kGs1Code2DRows},
+    {__LINE__,
+     kCode128Auto,
+     {},
+     panel::一维码_特殊处理,
+     "数据特殊处理",
+     app::data_processing_window::kControlNames,
+     0},
+    {__LINE__,
+     kQrCode,
+     {},
+     panel::二维码控制符号按钮,
+     "二维码控制符号输入",
+     ui::code_2d_control_symbol_window::kControlNames,
+     0},
+    {__LINE__,
+     kQrCode,
+     {},
+     panel::二维码辅助输入按钮,
+     "二维码辅助输入",
+     ui::code_2d_assistant_window::kControlNames,
+     0},
+    {__LINE__,
+     kMaxiCode,
+     {},
+     panel::二维条码_MaxiCode向导按钮,
+     "MaxiCode属性设置",
+     ui::maxicode_window::kControlNames,
+     0},
+    {__LINE__,
+     kGs1DataMatrix,
+     {},
+     panel::二维码辅助输入按钮,
+     "GS1应用标识符设置",
+     ui::gs1_code_2d_window::kControlNames,
+     ui::kGs1Code2DRows},
     {__LINE__, kQrCode, panel::二维条码_显示字符选择框, panel::二维码字体属性按钮, "二维码字符设置",
      ui::code_2d_text_window::kControlNames, 0},
     {__LINE__, kCode128Auto, panel::条码_组合数据单选框, panel::组合设置按钮_条码, "组合数据设置",
      qb::editor::combined_data_window::kControlNames, 0},
-    {__LINE__, kText, nullptr, panel::高级文字属性按钮, "字体属性设置",
-     app::font_properties_window::kControlNames, 0},
+    {__LINE__,
+     kText,
+     {},
+     panel::高级文字属性按钮,
+     "字体属性设置",
+     app::font_properties_window::kControlNames,
+     0},
     {__LINE__, kCode128Auto, panel::一维_彩码选择框, panel::一维_彩码设置按钮, "多彩字符设置",
      app::multicolour_windows::kControlNames, 0, qb::editor::kColourBoxes, 0, true},
     {__LINE__, kQrCode, panel::QR_彩码选择框, panel::QR_彩码设置按钮, "多彩二维码设置",
@@ -120,8 +171,8 @@ class ControlNameTablesTest : public qb::barcodeuitest::BarcodeWindowProgramTest
       drawCode2D();
       pick(panel::二维_条码类型组合框, r.code);
     }
-    if (!r.ticked) return;
-    if (window().control<QRadioButton>(QString::fromUtf8(r.ticked)))
+    if (r.ticked.empty()) return;
+    if (window().control<QRadioButton>(r.ticked))
       click(r.ticked);
     else
       tick(r.ticked);
@@ -151,23 +202,23 @@ TEST_F(ControlNameTablesTest, EachWindowHasEveryDeclaredControlAndNoUndeclaredOn
           EXPECT_NE(w.findChild<QWidget*>(name), nullptr) << "declared, not built: " << name.toStdString();
         }
       };
-      for (const char* name : r.names) expect(QString::fromUtf8(name), !r.sharedTable);
+      for (qb::platform::ControlName name : r.names) expect(name.text(), !r.sharedTable);
       for (int row = 1; row <= r.gs1Rows; ++row) {
-        expect(QString::fromStdString(ui::gs1AiListName(row)), true);
-        expect(QString::fromStdString(ui::gs1DataBoxName(row)), true);
-        expect(QString::fromStdString(ui::gs1CheckDigitName(row)), true);
+        expect(ui::gs1AiListName(row).text(), true);
+        expect(ui::gs1DataBoxName(row).text(), true);
+        expect(ui::gs1CheckDigitName(row).text(), true);
       }
       for (int n = 1; n <= r.colourBoxes; ++n)
-        expect(QString::fromStdString(app::multicolour_windows::colourBoxName(n)), true);
+        expect(app::multicolour_windows::colourBoxName(n).text(), true);
       for (int n = 1; n <= r.patternRadios; ++n)
-        expect(QString::fromStdString(app::multicolour_windows::patternRadioName(n)), true);
+        expect(app::multicolour_windows::patternRadioName(n).text(), true);
       for (const QObject* child : w.findChildren<QObject*>()) {
         const QString name = child->objectName();
         if (!name.isEmpty() && !toolkitPart(name)) {
           EXPECT_TRUE(declared.count(name)) << "built, not declared: " << name.toStdString();
         }
       }
-      clickIn(w, "取消");
+      clickIn(w, qb::editor::combined_data_window::取消);
     });
     EXPECT_TRUE(shown);
   }
@@ -183,8 +234,9 @@ TEST_F(ControlNameTablesTest, EveryNameOfTheMulticolourTableIsAControlOfOneOfIts
     drawFor(r);
     EXPECT_TRUE(answerButton(r.button, r.title, [&](QDialog& w) {
       for (const QObject* child : w.findChildren<QObject*>()) built.insert(child->objectName().toStdString());
-      clickIn(w, "取消");
+      clickIn(w, qb::editor::combined_data_window::取消);
     }));
   }
-  for (const char* name : app::multicolour_windows::kControlNames) EXPECT_TRUE(built.count(name)) << name;
+  for (qb::platform::ControlName name : app::multicolour_windows::kControlNames)
+    EXPECT_TRUE(built.count(std::string(name.utf8()))) << name.utf8();
 }

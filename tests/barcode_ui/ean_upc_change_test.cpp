@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/panel/code_panel_lists.h"
+#include "editor/panel/panel_names.h"
 #include "render/barcode/barcode_painter.h"
 #include "support/linear_panel_test.h"
 
@@ -54,17 +55,17 @@ TEST_F(EanUpcChangeTest, AStepSetsTheStandardGeometry) {
     apply(step(r.step));
     const document::BarcodeSettings& b = barcode();
     EXPECT_FLOAT_EQ(b.options.moduleWidth, r.mils);
-    EXPECT_EQ(text("条码窄单元值"), QString::number(double(r.mils), 'g', 6));
+    EXPECT_EQ(text(qb::editor::panel::条码窄单元值), QString::number(double(r.mils), 'g', 6));
     EXPECT_FLOAT_EQ(b.options.ratio, 2.0f);
-    EXPECT_EQ(panel.currentIndex("条码比率组合框"), 0);
+    EXPECT_EQ(panel.currentIndex(qb::editor::panel::条码比率组合框), 0);
     EXPECT_FLOAT_EQ(object().points[1].y, 2000 + r.height);
     EXPECT_EQ(b.font.size, r.size);
     EXPECT_FLOAT_EQ(b.barHeight, r.bars);
-    EXPECT_EQ(text("条码条净高值"), QString::number(r.bars / 100.0, 'f', 2));
+    EXPECT_EQ(text(qb::editor::panel::条码条净高值), QString::number(r.bars / 100.0, 'f', 2));
     EXPECT_FLOAT_EQ(b.textGap, r.gap);
     EXPECT_FLOAT_EQ(b.options.eanUpc.guardExtension, render::barcodePainter().halfTextHeight(b.data, b.font));
     EXPECT_EQ(b.textAlignment, 3);
-    EXPECT_TRUE(panel.checked("条码等宽对齐"));
+    EXPECT_TRUE(panel.checked(qb::editor::panel::条码等宽对齐));
     EXPECT_EQ(b.options.eanUpc.magnification, float(r.step));
     EXPECT_EQ(views.redraws, 1);
     EXPECT_EQ(views.snapshots, 1);
@@ -80,7 +81,7 @@ TEST_F(EanUpcChangeTest, AnEan13AtThirteenMilsIsItsModulesLong) {
   // 95 modules of the symbol and 18 of quiet zone.
   EXPECT_NEAR(object().points[1].x - object().points[0].x, 3731.26f, 0.01f);
   EXPECT_FLOAT_EQ(object().points[1].y, 4500) << "the height stays";
-  EXPECT_EQ(panel.currentIndex("条码缩放组合框"), 0);
+  EXPECT_EQ(panel.currentIndex(qb::editor::panel::条码缩放组合框), 0);
   barcode().rotation = 90;
   change.moduleWidth = 13.5f;
   apply(change);
@@ -114,7 +115,7 @@ TEST_F(EanUpcChangeTest, ATypedWidthFindsItsStep) {
     EanUpcChange change;
     change.moduleWidth = r.mils;
     apply(change);
-    EXPECT_EQ(panel.currentIndex("条码缩放组合框"), r.shown);
+    EXPECT_EQ(panel.currentIndex(qb::editor::panel::条码缩放组合框), r.shown);
     EXPECT_EQ(editor::magnificationIndexOfModuleWidth(r.mils), r.shown);
   }
 }
@@ -126,7 +127,7 @@ TEST_F(EanUpcChangeTest, SwitchesChangeOneOptionEach) {
   apply(truncated);
   EXPECT_EQ(barcode().options.eanUpc.hideGuardExtension, 1);
   EXPECT_EQ(barcode().options.eanUpc.quietZoneMarks, 0) << "truncated bars have no quiet-zone marks";
-  EXPECT_EQ(panel.currentIndex("条码缩放组合框"), 0);
+  EXPECT_EQ(panel.currentIndex(qb::editor::panel::条码缩放组合框), 0);
   EXPECT_EQ(views.snapshots, 1);
   apply(truncated);
   EXPECT_EQ(views.snapshots, 1) << "the stored value again";

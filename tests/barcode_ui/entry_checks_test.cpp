@@ -3,6 +3,7 @@
 // digit, affixes included.
 #include <gtest/gtest.h>
 
+#include "editor/panel/panel_names.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "support/linear_panel_test.h"
 
@@ -83,7 +84,8 @@ TEST_F(EntryChecksTest, EachSymbologysRuleDecidesWhatIsStored) {
       EXPECT_EQ(dialogs.messages().back().icon, r.icon);
       EXPECT_EQ(dialogs.messages().back().title, "Quilbar:");
       EXPECT_EQ(object(), before);
-      EXPECT_EQ(text("条码数字编辑框"), QString::fromUtf8(r.typed)) << "the box keeps what was typed";
+      EXPECT_EQ(text(qb::editor::panel::条码数字编辑框), QString::fromUtf8(r.typed))
+          << "the box keeps what was typed";
       EXPECT_EQ(views.snapshots, 0);
       continue;
     }
@@ -107,8 +109,8 @@ TEST_F(EntryChecksTest, AnEanWithAnAddOnTakesTheAddOnsDigits) {
     chooseType(24);
     barcode().options.eanUpc.addOnLength = r.addOnLength;
     // A choice from the list starts without add-on; ticking it lengthens the box.
-    panel.setChecked("条码附加码选择框", true);
-    events.clicked("条码附加码选择框");
+    panel.setChecked(qb::editor::panel::条码附加码选择框, true);
+    events.clicked(qb::editor::panel::条码附加码选择框);
     commit(r.typed);
     EXPECT_TRUE(dialogs.messages().empty()) << dialogs.messageTexts().front().toStdString();
     EXPECT_EQ(barcode().data, r.typed);
@@ -160,7 +162,7 @@ TEST_F(EntryChecksTest, AWrongCheckDigitIsCorrectedWhereItStands) {
     }
     EXPECT_EQ(barcode().data, r.data);
     EXPECT_EQ(barcode().suffix, r.newSuffix);
-    EXPECT_EQ(text("条码数字编辑框"), QString::fromUtf8(r.data));
+    EXPECT_EQ(text(qb::editor::panel::条码数字编辑框), QString::fromUtf8(r.data));
     EXPECT_EQ(views.redraws, 1);
     EXPECT_EQ(views.snapshots, 1);
   }
@@ -168,11 +170,11 @@ TEST_F(EntryChecksTest, AWrongCheckDigitIsCorrectedWhereItStands) {
 
 TEST_F(EntryChecksTest, OnlyEnterWithABarcodeCurrentCommits) {
   const document::LabelObject before = object();
-  panel.setText("条码数字编辑框", "123");
-  events.textChanged("条码数字编辑框");
+  panel.setText(qb::editor::panel::条码数字编辑框, "123");
+  events.textChanged(qb::editor::panel::条码数字编辑框);
   EXPECT_EQ(object(), before) << "typing changes nothing";
   doc.currentObject = 0;
-  events.enterKey("条码数字编辑框");
+  events.enterKey(qb::editor::panel::条码数字编辑框);
   EXPECT_EQ(views.snapshots, 0);
   EXPECT_TRUE(dialogs.messages().empty());
 }

@@ -21,6 +21,7 @@
 #include "document/label_document.h"
 #include "document/shape_styles.h"
 #include "editor/canvas/canvas_editor.h"
+#include "editor/panel/panel_names.h"
 #include "platform/text.h"
 #include "support/decode.h"
 #include "support/fixture_window.h"
@@ -118,15 +119,15 @@ class LinearPageWindowTest : public qb::apptest::FixtureWindowTest {
   }
   int snapshots() const { return app::undoHistory().count(); }
   template <typename T>
-  T* control(const char* name) {
-    T* w = window->control<T>(u(name));
-    EXPECT_NE(w, nullptr) << name;
+  T* control(qb::platform::ControlName name) {
+    T* w = window->control<T>(name);
+    EXPECT_NE(w, nullptr) << name.utf8();
     return w;
   }
 
   // Opens the list and clicks the symbology's entry.
   void choose(int code) {
-    auto* combo = control<QComboBox>("条码类型组合框");
+    auto* combo = control<QComboBox>(qb::editor::panel::条码类型组合框);
     const int item = combo->findData(code);
     ASSERT_GE(item, 0) << code;
     combo->showPopup();
@@ -139,7 +140,7 @@ class LinearPageWindowTest : public qb::apptest::FixtureWindowTest {
     ASSERT_EQ(combo->currentIndex(), item);
   }
   void type(const char* text) {
-    auto* box = control<QLineEdit>("条码数字编辑框");
+    auto* box = control<QLineEdit>(qb::editor::panel::条码数字编辑框);
     box->setFocus();
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Backspace);
@@ -222,7 +223,7 @@ TEST_F(LinearPageWindowTest, AWrongCheckDigitIsOfferedForCorrection) {
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messages().back().text, u("条码“6901234567890”校验码不正确，应该等于2，请问是否修正？"));
   EXPECT_EQ(barcode().data, "6901234567892");
-  EXPECT_EQ(control<QLineEdit>("条码数字编辑框")->text(), "6901234567892");
+  EXPECT_EQ(control<QLineEdit>(qb::editor::panel::条码数字编辑框)->text(), "6901234567892");
   EXPECT_EQ(snapshots(), start + 1);
   const QImage image = shownBarcode();
   qb::apptest::saveScreenshot(image, "linear_page_ean13_canvas");
@@ -244,7 +245,7 @@ TEST_F(LinearPageWindowTest, TheToolsMenuCorrectsTheLabelsCheckDigits) {
   QApplication::processEvents();
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(barcode().data, "4006381333931");
-  EXPECT_EQ(control<QLineEdit>("条码数字编辑框")->text(), "4006381333931");
+  EXPECT_EQ(control<QLineEdit>(qb::editor::panel::条码数字编辑框)->text(), "4006381333931");
   EXPECT_EQ(snapshots(), start + 1);
   const qb::test::Decoded read =
       qb::test::decodeImage(shownBarcode(), {.format = "EAN13", .characterSet = {}});

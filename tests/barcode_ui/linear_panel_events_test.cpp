@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "document/multi_colour_settings.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "print/driver_resolution.h"
@@ -40,10 +41,10 @@ TEST_F(LinearPanelEventsTest, ModuleWidthSpinnerStepsWholeMilsOrPrinterDots) {
     doc.labelSettings.designDpi = r.dpi;
     print::setRunDesignDpi(r.dpi);
     barcode().symbology = 13;
-    panel.setCurrentIndex("条码选择夹", 2);
-    panel.setText("条码窄单元值", r.from);
-    events.spinner("条码窄单元值", r.direction);
-    EXPECT_EQ(text("条码窄单元值"), r.to);
+    panel.setCurrentIndex(qb::editor::panel::条码选择夹, 2);
+    panel.setText(qb::editor::panel::条码窄单元值, r.from);
+    events.spinner(qb::editor::panel::条码窄单元值, r.direction);
+    EXPECT_EQ(text(qb::editor::panel::条码窄单元值), r.to);
     EXPECT_FLOAT_EQ(barcode().options.moduleWidth, float(editor::numberOf(QString::fromUtf8(r.to))));
   }
 }
@@ -51,20 +52,22 @@ TEST_F(LinearPanelEventsTest, ModuleWidthSpinnerStepsWholeMilsOrPrinterDots) {
 TEST_F(LinearPanelEventsTest, ModuleWidthOfTheRatioSymbologiesRebuildsTheRatioList) {
   barcode().symbology = 13;
   barcode().options.ratio = 2.45f;
-  panel.setCurrentIndex("条码选择夹", 2);
-  panel.setText("条码窄单元值", "4");
-  events.spinner("条码窄单元值", 1);
+  panel.setCurrentIndex(qb::editor::panel::条码选择夹, 2);
+  panel.setText(qb::editor::panel::条码窄单元值, "4");
+  events.spinner(qb::editor::panel::条码窄单元值, 1);
   // Five mils: 2.00, 2.20, 2.40, 2.60, 2.80, 3.00; 2.45 snaps to 2.40.
-  ASSERT_EQ(panel.count("条码比率组合框"), 6);
-  EXPECT_EQ(panel.itemText("条码比率组合框", panel.currentIndex("条码比率组合框")), "2.40");
+  ASSERT_EQ(panel.count(qb::editor::panel::条码比率组合框), 6);
+  EXPECT_EQ(panel.itemText(qb::editor::panel::条码比率组合框,
+                           panel.currentIndex(qb::editor::panel::条码比率组合框)),
+            "2.40");
   EXPECT_FLOAT_EQ(barcode().options.ratio, 2.4f);
   // The EAN/UPC page goes through the EAN/UPC change and leaves the list alone.
   barcode().symbology = 24;
-  panel.setCurrentIndex("条码选择夹", 0);
-  panel.setText("条码窄单元值", "11.993");
-  events.spinner("条码窄单元值", 1);
+  panel.setCurrentIndex(qb::editor::panel::条码选择夹, 0);
+  panel.setText(qb::editor::panel::条码窄单元值, "11.993");
+  events.spinner(qb::editor::panel::条码窄单元值, 1);
   EXPECT_FLOAT_EQ(barcode().options.moduleWidth, 12.0f);
-  EXPECT_EQ(panel.count("条码比率组合框"), 6);
+  EXPECT_EQ(panel.count(qb::editor::panel::条码比率组合框), 6);
 }
 
 TEST_F(LinearPanelEventsTest, BarHeightSpinnerStaysAboveZero) {
@@ -77,17 +80,17 @@ TEST_F(LinearPanelEventsTest, BarHeightSpinnerStaysAboveZero) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.from);
     views = editortest::RecordingViews{};
-    panel.setText("条码条净高值", r.from);
-    events.spinner("条码条净高值", r.direction);
-    EXPECT_EQ(text("条码条净高值"), r.to);
+    panel.setText(qb::editor::panel::条码条净高值, r.from);
+    events.spinner(qb::editor::panel::条码条净高值, r.direction);
+    EXPECT_EQ(text(qb::editor::panel::条码条净高值), r.to);
     EXPECT_EQ(views.snapshots, r.snapshots);
     if (r.snapshots) {
       EXPECT_FLOAT_EQ(barcode().barHeight, float(editor::numberOf(QString::fromUtf8(r.to)) * 100));
     }
   }
   views = editortest::RecordingViews{};
-  panel.setText("条码条净高值", "0.05");
-  events.enterKey("条码条净高值");
+  panel.setText(qb::editor::panel::条码条净高值, "0.05");
+  events.enterKey(qb::editor::panel::条码条净高值);
   EXPECT_EQ(views.snapshots, 0) << "a height of 0.1 mm or less is ignored";
 }
 
@@ -102,12 +105,12 @@ TEST_F(LinearPanelEventsTest, GuardBarsStayAtOrBelowTheOtherBars) {
               {"0.00", 1, "0.10"},  {"-0.30", 0, "0.00"}, {"1.5", 0, "1.50"}};
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << r.from << " " << r.direction);
-    panel.setText("警戒拦高度", r.from);
+    panel.setText(qb::editor::panel::警戒拦高度, r.from);
     if (r.direction)
-      events.spinner("警戒拦高度", r.direction);
+      events.spinner(qb::editor::panel::警戒拦高度, r.direction);
     else
-      events.enterKey("警戒拦高度");
-    EXPECT_EQ(text("警戒拦高度"), r.to);
+      events.enterKey(qb::editor::panel::警戒拦高度);
+    EXPECT_EQ(text(qb::editor::panel::警戒拦高度), r.to);
     EXPECT_NEAR(barcode().options.eanUpc.guardExtension, editor::numberOf(QString::fromUtf8(r.to)) * 100,
                 0.5);
   }
@@ -115,44 +118,48 @@ TEST_F(LinearPanelEventsTest, GuardBarsStayAtOrBelowTheOtherBars) {
 
 TEST_F(LinearPanelEventsTest, CheckDigitBoxEnablesTheMethods) {
   chooseType(13);
-  panel.setChecked("条码自校验选择框", true);
-  events.clicked("条码自校验选择框");
-  EXPECT_TRUE(panel.enabled("MOD组合框"));
-  EXPECT_EQ(panel.textColour("MOD标签"), 0x000000);
+  panel.setChecked(qb::editor::panel::条码自校验选择框, true);
+  events.clicked(qb::editor::panel::条码自校验选择框);
+  EXPECT_TRUE(panel.enabled(qb::editor::panel::MOD组合框));
+  EXPECT_EQ(panel.textColour(qb::editor::panel::MOD标签), 0x000000);
   EXPECT_EQ(barcode().options.addCheckDigit, 1);
-  panel.setCurrentIndex("MOD组合框", 2);
-  events.itemSelected("MOD组合框");
+  panel.setCurrentIndex(qb::editor::panel::MOD组合框, 2);
+  events.itemSelected(qb::editor::panel::MOD组合框);
   EXPECT_EQ(barcode().options.checkMethod, 2);
-  panel.setChecked("条码自校验选择框", false);
-  events.clicked("条码自校验选择框");
-  EXPECT_FALSE(panel.enabled("MOD组合框"));
-  EXPECT_EQ(panel.textColour("MOD标签"), 0x808080);
+  panel.setChecked(qb::editor::panel::条码自校验选择框, false);
+  events.clicked(qb::editor::panel::条码自校验选择框);
+  EXPECT_FALSE(panel.enabled(qb::editor::panel::MOD组合框));
+  EXPECT_EQ(panel.textColour(qb::editor::panel::MOD标签), 0x808080);
 }
 
 TEST_F(LinearPanelEventsTest, AlignmentAndRotationRadios) {
-  panel.setChecked("条码等宽对齐", true);
-  events.clicked("条码等宽对齐");
+  panel.setChecked(qb::editor::panel::条码等宽对齐, true);
+  events.clicked(qb::editor::panel::条码等宽对齐);
   EXPECT_EQ(barcode().textAlignment, 3);
-  EXPECT_EQ(text("条码字字间距"), "0.0");
-  EXPECT_FALSE(panel.enabled("条码字字间距"));
-  events.clicked("条码左对齐");
+  EXPECT_EQ(text(qb::editor::panel::条码字字间距), "0.0");
+  EXPECT_FALSE(panel.enabled(qb::editor::panel::条码字字间距));
+  events.clicked(qb::editor::panel::条码左对齐);
   EXPECT_EQ(barcode().textAlignment, 1);
-  EXPECT_TRUE(panel.enabled("条码字字间距"));
-  events.clicked("条码180单选框");
+  EXPECT_TRUE(panel.enabled(qb::editor::panel::条码字字间距));
+  events.clicked(qb::editor::panel::条码180单选框);
   EXPECT_EQ(barcode().rotation, 180) << "degrees, not tenths";
 }
 
 TEST_F(LinearPanelEventsTest, TruncatedBarsDisableTheQuietZoneAndGuards) {
   chooseType(24);
-  panel.setChecked("条码静区标记选择框", true);
-  panel.setChecked("条码截断条选择框", true);
-  events.clicked("条码截断条选择框");
-  for (const char* c : {"符号条值", "警戒拦高度", "条码静区标记选择框"}) EXPECT_FALSE(panel.enabled(c)) << c;
-  EXPECT_FALSE(panel.checked("条码静区标记选择框"));
-  panel.setChecked("条码截断条选择框", false);
-  events.clicked("条码截断条选择框");
-  for (const char* c : {"符号条值", "警戒拦高度", "条码静区标记选择框"}) EXPECT_TRUE(panel.enabled(c)) << c;
-  EXPECT_FALSE(panel.checked("条码静区标记选择框"));
+  panel.setChecked(qb::editor::panel::条码静区标记选择框, true);
+  panel.setChecked(qb::editor::panel::条码截断条选择框, true);
+  events.clicked(qb::editor::panel::条码截断条选择框);
+  for (qb::platform::ControlName c :
+       {qb::editor::panel::符号条值, qb::editor::panel::警戒拦高度, qb::editor::panel::条码静区标记选择框})
+    EXPECT_FALSE(panel.enabled(c)) << c;
+  EXPECT_FALSE(panel.checked(qb::editor::panel::条码静区标记选择框));
+  panel.setChecked(qb::editor::panel::条码截断条选择框, false);
+  events.clicked(qb::editor::panel::条码截断条选择框);
+  for (qb::platform::ControlName c :
+       {qb::editor::panel::符号条值, qb::editor::panel::警戒拦高度, qb::editor::panel::条码静区标记选择框})
+    EXPECT_TRUE(panel.enabled(c)) << c;
+  EXPECT_FALSE(panel.checked(qb::editor::panel::条码静区标记选择框));
 }
 
 TEST_F(LinearPanelEventsTest, AddOnSwitchLengthensOrCutsTheData) {
@@ -172,47 +179,47 @@ TEST_F(LinearPanelEventsTest, AddOnSwitchLengthensOrCutsTheData) {
     barcode().symbology = r.code;
     barcode().options.eanUpc.addOnOn = 0;
     barcode().options.eanUpc.addOnLength = r.length;
-    panel.setText("条码数字编辑框", r.box);
-    panel.setChecked("条码附加码选择框", r.on);
-    events.clicked("条码附加码选择框");
-    EXPECT_EQ(panel.editRules("条码数字编辑框").maxLength, r.limit);
-    EXPECT_EQ(text("条码数字编辑框"), r.shown);
+    panel.setText(qb::editor::panel::条码数字编辑框, r.box);
+    panel.setChecked(qb::editor::panel::条码附加码选择框, r.on);
+    events.clicked(qb::editor::panel::条码附加码选择框);
+    EXPECT_EQ(panel.editRules(qb::editor::panel::条码数字编辑框).maxLength, r.limit);
+    EXPECT_EQ(text(qb::editor::panel::条码数字编辑框), r.shown);
     EXPECT_EQ(barcode().data, r.shown);
     EXPECT_EQ(barcode().options.eanUpc.addOnOn, 1);
-    EXPECT_TRUE(panel.enabled("条码附加码设置按钮"));
+    EXPECT_TRUE(panel.enabled(qb::editor::panel::条码附加码设置按钮));
   }
   // Off: the box shows the stored data cut to the symbol.
   barcode().symbology = 23;
   barcode().data = "9638507412";
-  panel.setText("条码数字编辑框", "whatever");
-  panel.setChecked("条码附加码选择框", false);
-  events.clicked("条码附加码选择框");
-  EXPECT_EQ(panel.editRules("条码数字编辑框").maxLength, 8);
-  EXPECT_EQ(text("条码数字编辑框"), "96385074");
-  EXPECT_FALSE(panel.enabled("条码附加码设置按钮"));
+  panel.setText(qb::editor::panel::条码数字编辑框, "whatever");
+  panel.setChecked(qb::editor::panel::条码附加码选择框, false);
+  events.clicked(qb::editor::panel::条码附加码选择框);
+  EXPECT_EQ(panel.editRules(qb::editor::panel::条码数字编辑框).maxLength, 8);
+  EXPECT_EQ(text(qb::editor::panel::条码数字编辑框), "96385074");
+  EXPECT_FALSE(panel.enabled(qb::editor::panel::条码附加码设置按钮));
 }
 
 TEST_F(LinearPanelEventsTest, SwitchesThatWriteTheBarcodeThemselves) {
   // Affixes on: redrawn, nothing recorded yet; off: encoded and recorded.
-  panel.setChecked("条码_是否附加字符选择框", true);
-  events.clicked("条码_是否附加字符选择框");
+  panel.setChecked(qb::editor::panel::条码_是否附加字符选择框, true);
+  events.clicked(qb::editor::panel::条码_是否附加字符选择框);
   EXPECT_EQ(barcode().affixOn, 1);
-  EXPECT_TRUE(panel.enabled("条码_是否附加字符按钮"));
+  EXPECT_TRUE(panel.enabled(qb::editor::panel::条码_是否附加字符按钮));
   EXPECT_EQ(views.redraws, 1);
   EXPECT_EQ(views.snapshots, 0);
-  panel.setChecked("条码_是否附加字符选择框", false);
-  events.clicked("条码_是否附加字符选择框");
+  panel.setChecked(qb::editor::panel::条码_是否附加字符选择框, false);
+  events.clicked(qb::editor::panel::条码_是否附加字符选择框);
   EXPECT_EQ(barcode().affixOn, 0);
   EXPECT_EQ(views.snapshots, 1);
   // Digit groups are recorded like every change.
-  panel.setChecked("条码_是否分段效果选择框", true);
-  events.clicked("条码_是否分段效果选择框");
+  panel.setChecked(qb::editor::panel::条码_是否分段效果选择框, true);
+  events.clicked(qb::editor::panel::条码_是否分段效果选择框);
   EXPECT_EQ(barcode().groupingOn, 1);
   EXPECT_EQ(views.snapshots, 2);
   // Multicolour gets the nine colours once.
   barcode().multiColour.colours.clear();
-  panel.setChecked("一维_彩码选择框", true);
-  events.clicked("一维_彩码选择框");
+  panel.setChecked(qb::editor::panel::一维_彩码选择框, true);
+  events.clicked(qb::editor::panel::一维_彩码选择框);
   const document::MultiColourSettings& m = barcode().multiColour;
   EXPECT_EQ(m.enabled, 1);
   EXPECT_EQ(m.colours, (std::vector<std::int32_t>{0x0000FF, 0x00FF00, 0xFF0000, 0x000000, 0x808000, 0xFF0090,
@@ -221,10 +228,10 @@ TEST_F(LinearPanelEventsTest, SwitchesThatWriteTheBarcodeThemselves) {
   EXPECT_EQ(m.order, 0);
   EXPECT_EQ(views.snapshots, 3);
   barcode().multiColour.order = 2;
-  panel.setChecked("一维_彩码选择框", false);
-  events.clicked("一维_彩码选择框");
-  panel.setChecked("一维_彩码选择框", true);
-  events.clicked("一维_彩码选择框");
+  panel.setChecked(qb::editor::panel::一维_彩码选择框, false);
+  events.clicked(qb::editor::panel::一维_彩码选择框);
+  panel.setChecked(qb::editor::panel::一维_彩码选择框, true);
+  events.clicked(qb::editor::panel::一维_彩码选择框);
   EXPECT_EQ(barcode().multiColour.order, 2) << "the settings made stay";
 }
 
@@ -242,8 +249,8 @@ TEST_F(LinearPanelEventsTest, SerialCodeTableAndThreshold) {
     barcode().symbology = r.code;
     barcode().serial.style = 0;
     const size_t shown = dialogs.messages().size();
-    panel.setText("条码码表编辑框", r.table);
-    events.textChanged("条码码表编辑框");
+    panel.setText(qb::editor::panel::条码码表编辑框, r.table);
+    events.textChanged(qb::editor::panel::条码码表编辑框);
     EXPECT_EQ(barcode().serial.style, r.stored ? 7 : 0);
     EXPECT_EQ(views.snapshots, r.stored ? 1 : 0);
     EXPECT_EQ(views.redraws, 0);
@@ -258,14 +265,14 @@ TEST_F(LinearPanelEventsTest, SerialCodeTableAndThreshold) {
     int stored;
   } thresholds[] = {{"12.9", 12}, {"-3.7", -3}, {"１５", 15}};
   for (const Threshold& t : thresholds) {
-    panel.setText("条码阈值框", QString::fromUtf8(t.typed));
-    events.textChanged("条码阈值框");
+    panel.setText(qb::editor::panel::条码阈值框, QString::fromUtf8(t.typed));
+    events.textChanged(qb::editor::panel::条码阈值框);
     EXPECT_EQ(barcode().serial.threshold, t.stored) << t.typed;
   }
-  panel.setChecked("条码_阈值选择框", true);
-  events.clicked("条码_阈值选择框");
+  panel.setChecked(qb::editor::panel::条码_阈值选择框, true);
+  events.clicked(qb::editor::panel::条码_阈值选择框);
   EXPECT_EQ(barcode().serial.thresholdOn, 1);
-  EXPECT_TRUE(panel.enabled("条码阈值框"));
+  EXPECT_TRUE(panel.enabled(qb::editor::panel::条码阈值框));
 }
 
 TEST_F(LinearPanelEventsTest, BearerBarsOnlyForTheSymbologiesThatCarryThem) {
@@ -278,9 +285,9 @@ TEST_F(LinearPanelEventsTest, BearerBarsOnlyForTheSymbologiesThatCarryThem) {
     doc = editortest::fixtureDocument();
     selectBarcode();
     barcode().symbology = r.symbology;
-    panel.setChecked("条码_显示支承条选择框", true);
-    events.clicked("条码_显示支承条选择框");
-    EXPECT_TRUE(panel.enabled("条码_支承条设置按钮"));
+    panel.setChecked(qb::editor::panel::条码_显示支承条选择框, true);
+    events.clicked(qb::editor::panel::条码_显示支承条选择框);
+    EXPECT_TRUE(panel.enabled(qb::editor::panel::条码_支承条设置按钮));
     const document::BearerBarSettings& bars = barcode().bearerBars;
     EXPECT_EQ(bars.show, r.changes ? 1 : 0);
     EXPECT_EQ(views.snapshots, r.changes ? 1 : 0);
@@ -289,10 +296,10 @@ TEST_F(LinearPanelEventsTest, BearerBarsOnlyForTheSymbologiesThatCarryThem) {
     EXPECT_EQ(bars.kind, 0);
     EXPECT_EQ(bars.quietZone, 9);
     EXPECT_EQ(bars.thickness, 4);
-    EXPECT_EQ(text("条码条净高值"), editor::fixedText(barcode().barHeight / 100.0, 2));
-    panel.setChecked("条码_显示支承条选择框", false);
-    events.clicked("条码_显示支承条选择框");
-    EXPECT_FALSE(panel.enabled("条码_支承条设置按钮"));
+    EXPECT_EQ(text(qb::editor::panel::条码条净高值), editor::fixedText(barcode().barHeight / 100.0, 2));
+    panel.setChecked(qb::editor::panel::条码_显示支承条选择框, false);
+    events.clicked(qb::editor::panel::条码_显示支承条选择框);
+    EXPECT_FALSE(panel.enabled(qb::editor::panel::条码_支承条设置按钮));
     EXPECT_EQ(bars.show, 0);
     EXPECT_EQ(bars.quietZone, 9) << "switching off keeps the settings";
     EXPECT_EQ(views.snapshots, 2);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "editor/panel/panel_names.h"
 #include "render/barcode/barcode_painter.h"
 #include "support/linear_panel_test.h"
 
@@ -49,20 +50,21 @@ TEST_F(TypeChangeTest, EanAndUpcStartAtTheStandardMagnification) {
     EXPECT_GE(across(), r.height);
     EXPECT_NEAR(render::barcodePainter().computeBarHeight(object()), r.bars, 0.5f);
     EXPECT_FLOAT_EQ(b.barHeight, r.bars);
-    EXPECT_EQ(text("条码条净高值"), QString::number(r.bars / 100.0, 'f', 2));
+    EXPECT_EQ(text(qb::editor::panel::条码条净高值), QString::number(r.bars / 100.0, 'f', 2));
     EXPECT_FLOAT_EQ(b.options.moduleWidth, 12.992f);
-    EXPECT_EQ(text("条码窄单元值"), "12.992");
+    EXPECT_EQ(text(qb::editor::panel::条码窄单元值), "12.992");
     EXPECT_FLOAT_EQ(b.textGap, 0.17f);
-    EXPECT_EQ(text("条码字符间距"), "0.17");
+    EXPECT_EQ(text(qb::editor::panel::条码字符间距), "0.17");
     EXPECT_EQ(b.font.size, 11);
     EXPECT_EQ(b.textAlignment, 3);
-    EXPECT_TRUE(panel.checked("条码等宽对齐"));
-    EXPECT_FALSE(panel.enabled("条码字字间距"));
+    EXPECT_TRUE(panel.checked(qb::editor::panel::条码等宽对齐));
+    EXPECT_FALSE(panel.enabled(qb::editor::panel::条码字字间距));
     EXPECT_EQ(b.options.eanUpc.magnification, 4.0f);
-    EXPECT_EQ(panel.currentIndex("条码缩放组合框"), 4);
+    EXPECT_EQ(panel.currentIndex(qb::editor::panel::条码缩放组合框), 4);
     EXPECT_EQ(b.options.eanUpc.addOnOn, 0);
     EXPECT_GT(b.options.eanUpc.guardExtension, 0.0f) << "half the digits' height";
-    EXPECT_EQ(text("警戒拦高度"), QString::number(b.options.eanUpc.guardExtension / 100.0, 'f', 2));
+    EXPECT_EQ(text(qb::editor::panel::警戒拦高度),
+              QString::number(b.options.eanUpc.guardExtension / 100.0, 'f', 2));
     const bool along = r.rotation == 0 || r.rotation == 180;
     const float length = along ? object().points[1].x - 1000 : object().points[1].y - 2000;
     // 95 modules and 18 of quiet zone (EAN-13, UPC-A); EAN-8 67 and 14; UPC-E 51 and 16.
@@ -109,18 +111,20 @@ TEST_F(TypeChangeTest, TheOtherSymbologiesStartCentredAtThirteenMils) {
   EXPECT_FLOAT_EQ(object().points[1].y - 2000, 1607);
   EXPECT_FLOAT_EQ(b.options.moduleWidth, 13.33f);
   EXPECT_FLOAT_EQ(b.options.ratio, 3.0f);
-  EXPECT_EQ(panel.itemText("条码比率组合框", panel.currentIndex("条码比率组合框")), "3.00");
-  EXPECT_TRUE(panel.enabled("条码比率组合框"));
+  EXPECT_EQ(panel.itemText(qb::editor::panel::条码比率组合框,
+                           panel.currentIndex(qb::editor::panel::条码比率组合框)),
+            "3.00");
+  EXPECT_TRUE(panel.enabled(qb::editor::panel::条码比率组合框));
   EXPECT_EQ(b.font.size, 9);
   EXPECT_EQ(b.textAlignment, 0);
-  EXPECT_TRUE(panel.checked("条码中间对齐"));
+  EXPECT_TRUE(panel.checked(qb::editor::panel::条码中间对齐));
   EXPECT_LT(b.barHeight, 1607) << "the text and its gap take their share of the box";
   EXPECT_EQ(b.options.eanUpc, document::EanUpcOptions{});
   // Without a ratio of its own the list offers 2.00 to 3.00, disabled.
   chooseType(16);
   EXPECT_FLOAT_EQ(barcode().options.ratio, 2.0f);
-  EXPECT_EQ(panel.currentIndex("条码比率组合框"), 0);
-  EXPECT_FALSE(panel.enabled("条码比率组合框"));
+  EXPECT_EQ(panel.currentIndex(qb::editor::panel::条码比率组合框), 0);
+  EXPECT_FALSE(panel.enabled(qb::editor::panel::条码比率组合框));
 }
 
 TEST_F(TypeChangeTest, TypeDefaultsOfTheSpecialSymbologies) {

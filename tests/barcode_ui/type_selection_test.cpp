@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "barcode/symbology_table.h"
+#include "editor/panel/panel_names.h"
 #include "support/linear_panel_test.h"
 
 namespace qb::barcodeuitest {
@@ -105,37 +106,38 @@ TEST_F(TypeSelectionTest, EveryListedSymbologyShapesThePageAndTheBarcode) {
     selectBarcode();
     barcode().options.eanUpc.addOnOn = 0;
     chooseType(r.code);
-    EXPECT_EQ(text("条码数字编辑框"), QString::fromUtf8(r.sample));
-    const editor::EditRules rules = panel.editRules("条码数字编辑框");
+    EXPECT_EQ(text(qb::editor::panel::条码数字编辑框), QString::fromUtf8(r.sample));
+    const editor::EditRules rules = panel.editRules(qb::editor::panel::条码数字编辑框);
     EXPECT_EQ(rules.inputMode, r.input);
     EXPECT_EQ(rules.caseConversion, r.letters);
     EXPECT_EQ(rules.maxLength, r.maxLength);
-    EXPECT_EQ(panel.currentIndex("条码选择夹"), r.page);
-    EXPECT_EQ(panel.checked("条码自校验选择框"), r.checkDigit);
-    EXPECT_EQ(panel.enabled("条码自校验选择框"), r.checkDigitEnabled);
-    EXPECT_EQ(panel.enabled("条码显示起终符选择框"), r.startStop != nullptr);
-    EXPECT_EQ(text("条码显示起终符选择框"), QString::fromUtf8(r.startStop ? r.startStop : kStar));
-    EXPECT_EQ(panel.checked("条码显示起终符选择框"), r.startStopChecked);
-    EXPECT_EQ(panel.visible("MOD组合框"), r.methods > 0);
-    EXPECT_EQ(panel.visible("MOD标签"), r.methods > 0);
+    EXPECT_EQ(panel.currentIndex(qb::editor::panel::条码选择夹), r.page);
+    EXPECT_EQ(panel.checked(qb::editor::panel::条码自校验选择框), r.checkDigit);
+    EXPECT_EQ(panel.enabled(qb::editor::panel::条码自校验选择框), r.checkDigitEnabled);
+    EXPECT_EQ(panel.enabled(qb::editor::panel::条码显示起终符选择框), r.startStop != nullptr);
+    EXPECT_EQ(text(qb::editor::panel::条码显示起终符选择框),
+              QString::fromUtf8(r.startStop ? r.startStop : kStar));
+    EXPECT_EQ(panel.checked(qb::editor::panel::条码显示起终符选择框), r.startStopChecked);
+    EXPECT_EQ(panel.visible(qb::editor::panel::MOD组合框), r.methods > 0);
+    EXPECT_EQ(panel.visible(qb::editor::panel::MOD标签), r.methods > 0);
     if (r.methods > 0) {
-      EXPECT_EQ(panel.count("MOD组合框"), r.methods);
-      EXPECT_EQ(panel.currentIndex("MOD组合框"), 0);
-      EXPECT_FALSE(panel.enabled("MOD组合框"));
+      EXPECT_EQ(panel.count(qb::editor::panel::MOD组合框), r.methods);
+      EXPECT_EQ(panel.currentIndex(qb::editor::panel::MOD组合框), 0);
+      EXPECT_FALSE(panel.enabled(qb::editor::panel::MOD组合框));
     }
-    EXPECT_EQ(panel.visible("AutoAB外形框"), r.subsets);
-    EXPECT_EQ(panel.currentIndex("AUTOab组合框"), 0);
-    EXPECT_EQ(panel.visible("支承条外形框"), r.bearer > 0);
+    EXPECT_EQ(panel.visible(qb::editor::panel::AutoAB外形框), r.subsets);
+    EXPECT_EQ(panel.currentIndex(qb::editor::panel::AUTOab组合框), 0);
+    EXPECT_EQ(panel.visible(qb::editor::panel::支承条外形框), r.bearer > 0);
     if (r.bearer > 0) {
-      EXPECT_EQ(panel.checked("条码_显示支承条选择框"), r.bearer == 2);
-      EXPECT_TRUE(panel.enabled("条码_支承条设置按钮"));
+      EXPECT_EQ(panel.checked(qb::editor::panel::条码_显示支承条选择框), r.bearer == 2);
+      EXPECT_TRUE(panel.enabled(qb::editor::panel::条码_支承条设置按钮));
     }
-    EXPECT_EQ(panel.visible("条码_不显示字符括号选择框"), r.aiBrackets);
-    EXPECT_EQ(panel.checked("条码_是否附加字符选择框"), r.affixes);
-    EXPECT_EQ(panel.checked("条码_是否分段效果选择框"), r.grouping);
-    EXPECT_EQ(panel.enabled("一维码控制符号按钮"), r.code == 14 || r.code == 15 || r.code == 16 ||
-                                                       r.code == 30 || r.code == 31 || r.code == 33 ||
-                                                       r.code == 34 || r.code == 47);
+    EXPECT_EQ(panel.visible(qb::editor::panel::条码_不显示字符括号选择框), r.aiBrackets);
+    EXPECT_EQ(panel.checked(qb::editor::panel::条码_是否附加字符选择框), r.affixes);
+    EXPECT_EQ(panel.checked(qb::editor::panel::条码_是否分段效果选择框), r.grouping);
+    EXPECT_EQ(panel.enabled(qb::editor::panel::一维码控制符号按钮),
+              r.code == 14 || r.code == 15 || r.code == 16 || r.code == 30 || r.code == 31 || r.code == 33 ||
+                  r.code == 34 || r.code == 47);
     // The barcode takes the type and the sample, drawn once and recorded once.
     EXPECT_EQ(barcode().symbology, r.code);
     EXPECT_EQ(barcode().data, (r.code == 35 ? "21" : "") + std::string(r.sample));
@@ -145,7 +147,7 @@ TEST_F(TypeSelectionTest, EveryListedSymbologyShapesThePageAndTheBarcode) {
     EXPECT_EQ(views.redraws, 1);
     EXPECT_EQ(views.snapshots, 1);
     EXPECT_EQ(views.sizeReadouts, 1);
-    EXPECT_EQ(panel.focused, "条码类型组合框");
+    EXPECT_EQ(panel.focused, qb::editor::panel::条码类型组合框);
   }
 }
 
@@ -176,22 +178,22 @@ TEST_F(TypeSelectionTest, EanUpcDataBoxCountsTheAddOnOfTheBarcodeItCommitsTo) {
     barcode().options.eanUpc.addOnOn = r.addOn >= 0 ? 1 : 0;
     barcode().options.eanUpc.addOnLength = r.addOn > 0 ? 1 : 0;
     chooseType(r.code);
-    EXPECT_EQ(panel.editRules("条码数字编辑框").maxLength, r.maxLength);
+    EXPECT_EQ(panel.editRules(qb::editor::panel::条码数字编辑框).maxLength, r.maxLength);
     EXPECT_EQ(barcode().options.eanUpc.addOnOn, r.locked && r.addOn >= 0 ? 1 : 0);
   }
 }
 
 TEST_F(TypeSelectionTest, StartStopBoxCarriesOverBetweenTheSymbologiesThatShareIt) {
   chooseType(13);
-  panel.setChecked("条码显示起终符选择框", true);
+  panel.setChecked(qb::editor::panel::条码显示起终符选择框, true);
   chooseType(38);
-  EXPECT_TRUE(panel.checked("条码显示起终符选择框"));
-  EXPECT_TRUE(panel.enabled("条码显示起终符选择框"));
-  EXPECT_EQ(text("条码显示起终符选择框"), "不显示AI符");
+  EXPECT_TRUE(panel.checked(qb::editor::panel::条码显示起终符选择框));
+  EXPECT_TRUE(panel.enabled(qb::editor::panel::条码显示起终符选择框));
+  EXPECT_EQ(text(qb::editor::panel::条码显示起终符选择框), "不显示AI符");
   chooseType(15);
-  EXPECT_FALSE(panel.checked("条码显示起终符选择框"));
-  EXPECT_FALSE(panel.enabled("条码显示起终符选择框"));
-  EXPECT_EQ(text("条码显示起终符选择框"), QString::fromUtf8(kStar));
+  EXPECT_FALSE(panel.checked(qb::editor::panel::条码显示起终符选择框));
+  EXPECT_FALSE(panel.enabled(qb::editor::panel::条码显示起终符选择框));
+  EXPECT_EQ(text(qb::editor::panel::条码显示起终符选择框), QString::fromUtf8(kStar));
 }
 
 TEST_F(TypeSelectionTest, WithoutABarcodeCurrentOnlyThePageChanges) {
@@ -209,8 +211,9 @@ TEST_F(TypeSelectionTest, WithoutABarcodeCurrentOnlyThePageChanges) {
       for (size_t i = 0; i < doc.objectList.size(); ++i)
         if (doc.objectList[i].object.objectType == -r.current) doc.currentObject = int(i) + 1;
     chooseType(24);
-    EXPECT_EQ(text("条码数字编辑框"), "6901234567892");
-    EXPECT_EQ(panel.editRules("条码数字编辑框").maxLength, 13) << "no add-on without a barcode";
+    EXPECT_EQ(text(qb::editor::panel::条码数字编辑框), "6901234567892");
+    EXPECT_EQ(panel.editRules(qb::editor::panel::条码数字编辑框).maxLength, 13)
+        << "no add-on without a barcode";
     EXPECT_EQ(doc.objectList, before.objectList);
     EXPECT_EQ(views.snapshots, 0);
     EXPECT_EQ(views.redraws, 0);
@@ -237,13 +240,13 @@ TEST_F(TypeSelectionTest, PrintTimeInputTakesTheFixedLength) {
     const char* length;
     bool enabled;
   } rows[] = {{37, "17", false}, {46, "0", true}, {24, "13", false}, {21, "0", true}};
-  panel.setChecked("条码_打印输入单选框", true);
+  panel.setChecked(qb::editor::panel::条码_打印输入单选框, true);
   for (const Row& r : rows) {
     SCOPED_TRACE(r.code);
     views = editortest::RecordingViews{};
     chooseType(r.code);
-    EXPECT_EQ(text("条码_限制长度文字框"), r.length);
-    EXPECT_EQ(panel.enabled("条码_限制长度文字框"), r.enabled);
+    EXPECT_EQ(text(qb::editor::panel::条码_限制长度文字框), r.length);
+    EXPECT_EQ(panel.enabled(qb::editor::panel::条码_限制长度文字框), r.enabled);
     EXPECT_EQ(barcode().inputPrompt.maxLength, std::stoi(r.length));
     EXPECT_EQ(views.snapshots, 2) << "the type change and the input length";
   }

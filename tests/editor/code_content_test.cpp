@@ -72,11 +72,11 @@ class CodeContentTest : public PanelLogicTest {
       panel.addItem(n->sourceCombo, editor::fromGbk(item.text), item.value);
     panel.setCurrentIndex(n->sourceCombo, 0);
   }
-  void choose(const char* combo, int item) {
+  void choose(qb::platform::ControlName combo, int item) {
     panel.setCurrentIndex(combo, item);
     events.itemSelected(combo);
   }
-  void type(const char* box, const QString& value) {
+  void type(qb::platform::ControlName box, const QString& value) {
     panel.setText(box, value);
     events.textChanged(box);
   }
@@ -86,7 +86,7 @@ class CodeContentTest : public PanelLogicTest {
 
 TEST_F(CodeContentTest, EachRadioFromCombinedData) {
   struct Case {
-    const char* editor::ContentNames::*radio;
+    qb::platform::ControlName editor::ContentNames::*radio;
     int mode;
     int snapshots;
     bool listKept;
@@ -103,8 +103,8 @@ TEST_F(CodeContentTest, EachRadioFromCombinedData) {
   for (const Page& p : kPages)
     for (const Case& c : cases) {
       start(p, 4);
-      const char* radio = n->*c.radio;
-      SCOPED_TRACE(std::string(p.label) + " " + radio);
+      const qb::platform::ControlName radio = n->*c.radio;
+      SCOPED_TRACE(std::string(p.label) + " " + std::string(radio.utf8()));
       events.clicked(radio);
       EXPECT_EQ(*members().mode, c.mode);
       EXPECT_EQ(members().list->empty(), !c.listKept);

@@ -6,7 +6,9 @@
 #include <functional>
 #include <map>
 
+#include "editor/panel/main_window_names.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/text/font_combos.h"
 #include "platform/text.h"
 #include "support/panel_test_base.h"
@@ -31,12 +33,13 @@ class GlobalFontTest : public PanelLogicTest {
     for (int type : types) doc.selection.push_back(indexOf(type));
   }
   void chooseSize(const char* size) {
-    panel.setText("全局字号组合框", u(size));
-    events.itemSelected("全局字号组合框");
+    panel.setText(qb::editor::main_window::全局字号组合框, u(size));
+    events.itemSelected(qb::editor::main_window::全局字号组合框);
   }
   void chooseFace(const char* face) {
-    panel.setCurrentIndex("全局字体组合框", editor::findItemByText(panel, "全局字体组合框", u(face)));
-    events.itemSelected("全局字体组合框");
+    panel.setCurrentIndex(qb::editor::main_window::全局字体组合框,
+                          editor::findItemByText(panel, qb::editor::main_window::全局字体组合框, u(face)));
+    events.itemSelected(qb::editor::main_window::全局字体组合框);
   }
 };
 
@@ -47,15 +50,21 @@ TEST_F(GlobalFontTest, SizeForTheCurrentObjectByType) {
     std::function<void(document::LabelObject&)> prepare;
     std::function<int(const document::LabelObject&)> size;
     bool changes;
-    const char* ownCombo;
+    qb::platform::ControlName ownCombo;
   } rows[] = {
-      {__LINE__, 10, [](auto&) {}, [](auto& o) { return o.text->font.size; }, true, "高级文字字号组合框"},
-      {__LINE__, 6, [](auto&) {}, [](auto& o) { return o.paragraph->font.size; }, true, "段落字号组合框"},
-      {__LINE__, 8, [](auto& o) { o.barcode->showText = 0; }, [](auto& o) { return o.barcode->font.size; },
-       false, nullptr},
+      {__LINE__, 10, [](auto&) {}, [](auto& o) { return o.text->font.size; }, true,
+       qb::editor::panel::高级文字字号组合框},
+      {__LINE__, 6, [](auto&) {}, [](auto& o) { return o.paragraph->font.size; }, true,
+       qb::editor::panel::段落字号组合框},
+      {__LINE__,
+       8,
+       [](auto& o) { o.barcode->showText = 0; },
+       [](auto& o) { return o.barcode->font.size; },
+       false,
+       {}},
       {__LINE__, 14, [](auto& o) { o.code2d->textSettings.show = 0; },
-       [](auto& o) { return o.code2d->textSettings.font.size; }, true, "二维码字号组合框"},
-      {__LINE__, 1, [](auto&) {}, [](auto&) { return 20; }, false, nullptr},
+       [](auto& o) { return o.code2d->textSettings.font.size; }, true, qb::editor::panel::二维码字号组合框},
+      {__LINE__, 1, [](auto&) {}, [](auto&) { return 20; }, false, {}},
   };
   for (const Row& r : rows) {
     const int n = select(r.type);
@@ -65,7 +74,7 @@ TEST_F(GlobalFontTest, SizeForTheCurrentObjectByType) {
     SCOPED_TRACE(r.line);
     EXPECT_EQ(r.size(object(n)) == 20, r.changes || r.type == 1);
     EXPECT_EQ(views.snapshots, r.changes ? 1 : 0);
-    if (r.ownCombo) {
+    if (!r.ownCombo.empty()) {
       EXPECT_EQ(panel.text(r.ownCombo), "20");
     }
   }
@@ -87,9 +96,9 @@ TEST_F(GlobalFontTest, TextSizeIsLaidOutFromTheSizeAndTheSameSizeDoesNothing) {
 
 TEST_F(GlobalFontTest, BlankSizeWithEnterAppliesEleven) {
   const int n = select(6);
-  panel.setText("全局字号组合框", "");
-  events.enterKey("全局字号组合框");
-  EXPECT_EQ(panel.text("全局字号组合框"), "11");
+  panel.setText(qb::editor::main_window::全局字号组合框, "");
+  events.enterKey(qb::editor::main_window::全局字号组合框);
+  EXPECT_EQ(panel.text(qb::editor::main_window::全局字号组合框), "11");
   EXPECT_EQ(object(n).paragraph->font.size, 11);
 }
 
@@ -123,7 +132,7 @@ TEST_F(GlobalFontTest, FaceOfATextIsFittedIntoItsBox) {
   chooseFace("Tahoma");
   EXPECT_EQ(object(n).text->font.face, "Tahoma");
   EXPECT_EQ(views.calls, (std::vector<std::string>{"relayout " + std::to_string(n), "redraw", "snapshot"}));
-  EXPECT_EQ(panel.text("高级文字字体组合框"), "Tahoma");
+  EXPECT_EQ(panel.text(qb::editor::panel::高级文字字体组合框), "Tahoma");
 }
 
 TEST_F(GlobalFontTest, StyleToolbarChangesShownFontsOnly) {
@@ -133,25 +142,29 @@ TEST_F(GlobalFontTest, StyleToolbarChangesShownFontsOnly) {
     std::function<void(document::LabelObject&)> prepare;
     std::function<int(const document::LabelObject&)> bold;
     bool changes;
-    const char* ownToolbar;
+    qb::platform::ControlName ownToolbar;
   } rows[] = {
       {__LINE__, 10, [](auto& o) { o.text->font.bold = 0; }, [](auto& o) { return o.text->font.bold; }, true,
-       "高级字型工具条"},
-      {__LINE__, 8, [](auto& o) { o.barcode->showText = 0; }, [](auto& o) { return o.barcode->font.bold; },
-       false, nullptr},
+       qb::editor::panel::高级字型工具条},
+      {__LINE__,
+       8,
+       [](auto& o) { o.barcode->showText = 0; },
+       [](auto& o) { return o.barcode->font.bold; },
+       false,
+       {}},
       {__LINE__, 14, [](auto& o) { o.code2d->textSettings.show = 1; },
-       [](auto& o) { return o.code2d->textSettings.font.bold; }, true, "二维码字型工具条"},
+       [](auto& o) { return o.code2d->textSettings.font.bold; }, true, qb::editor::panel::二维码字型工具条},
   };
   for (const Row& r : rows) {
     const int n = select(r.type);
     r.prepare(object(n));
     views = RecordingViews{};
-    for (int i = 0; i < 4; ++i) panel.setButtonChecked("全局字型工具条", i, i == 0);
-    events.toolbarButton("全局字型工具条", 0);
+    for (int i = 0; i < 4; ++i) panel.setButtonChecked(qb::editor::main_window::全局字型工具条, i, i == 0);
+    events.toolbarButton(qb::editor::main_window::全局字型工具条, 0);
     SCOPED_TRACE(r.line);
     EXPECT_EQ(r.bold(object(n)), r.changes ? 1 : 0);
     EXPECT_EQ(views.snapshots, r.changes ? 1 : 0);
-    if (r.ownToolbar) {
+    if (!r.ownToolbar.empty()) {
       EXPECT_TRUE(panel.buttonChecked(r.ownToolbar, 0));
     }
   }
@@ -185,9 +198,9 @@ TEST_F(GlobalFontTest, ToolbarFollowsTheSelection) {
     r.select();
     editor::syncGlobalFontCombos(panel, doc);
     SCOPED_TRACE(r.line);
-    EXPECT_EQ(panel.enabled("全局字号组合框"), r.enabled);
-    EXPECT_EQ(panel.text("全局字号组合框"), r.size);
-    EXPECT_EQ(panel.buttonChecked("全局字型工具条", 0), r.bold);
+    EXPECT_EQ(panel.enabled(qb::editor::main_window::全局字号组合框), r.enabled);
+    EXPECT_EQ(panel.text(qb::editor::main_window::全局字号组合框), r.size);
+    EXPECT_EQ(panel.buttonChecked(qb::editor::main_window::全局字型工具条, 0), r.bold);
   }
 }
 

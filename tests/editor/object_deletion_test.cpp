@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "document/content_modes.h"
+#include "editor/panel/main_window_names.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "support/panel_test_base.h"
 
@@ -160,10 +161,11 @@ TEST_F(ObjectDeletionTest, GuideLineGoesWithoutTheObjects) {
 TEST_F(ObjectDeletionTest, ToolStateAfterDeleting) {
   doc.documentOpen = 1;
   doc.currentObject = 2;
-  panel.setVisible("属性_总底", false);
+  panel.setVisible(qb::editor::main_window::属性_总底, false);
   EXPECT_EQ(editor.deleteSelection(), 1);
-  EXPECT_EQ(panel.currentIndex("选择夹2"), 1) << "the pointer tool shows the label page";
-  EXPECT_TRUE(panel.visible("属性_总底"));
+  EXPECT_EQ(panel.currentIndex(qb::editor::main_window::选择夹2), 1)
+      << "the pointer tool shows the label page";
+  EXPECT_TRUE(panel.visible(qb::editor::main_window::属性_总底));
   editor.editing().gestureTool = 3;
   doc.currentObject = 2;
   EXPECT_EQ(editor.deleteSelection(), 1);

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "document/object_names.h"
+#include "editor/panel/panel_names.h"
 #include "editor/text/letter_extent.h"
 #include "editor/tools/tool_defaults.h"
 #include "platform/text.h"
@@ -267,7 +268,7 @@ TEST_F(ObjectFactoryTest, MaxiCodeFixedSize) {
   EXPECT_FLOAT_EQ(last().code2d->moduleSize, 29.742f);
   EXPECT_NEAR(last().points[1].x - 1000, 2814.04f, 0.02f);
   EXPECT_NEAR(last().points[1].y - 1000, 2677.19f, 0.02f);
-  EXPECT_EQ(panel.text("二维条码窄单元值"), "29.742");
+  EXPECT_EQ(panel.text(qb::editor::panel::二维条码窄单元值), "29.742");
   // Without the fixed size the drag width decides.
   s.maxiCode.fixedSize = 0;
   draw(14, 1000, 1000, 4000, 3000);

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "editor/panel/main_window_names.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "support/panel_test_base.h"
 
@@ -156,8 +157,8 @@ TEST_F(ObjectFlagsTest, PasswordLockRightWrongAndCancelled) {
   dialogs.answerInput("s3cret");
   EXPECT_EQ(editor.lockSelectionWithPassword(), 1);
   expectFlags(entry(8), {1, 0, 0, "s3cret"});
-  EXPECT_FALSE(panel.visible("属性_总底"));
-  EXPECT_EQ(panel.currentIndex("选择夹2"), 0);
+  EXPECT_FALSE(panel.visible(qb::editor::main_window::属性_总底));
+  EXPECT_EQ(panel.currentIndex(qb::editor::main_window::选择夹2), 0);
 
   dialogs.answerInput("S3CRET");
   EXPECT_EQ(editor.unlockSelection(), 0);
@@ -175,8 +176,8 @@ TEST_F(ObjectFlagsTest, PasswordLockRightWrongAndCancelled) {
   dialogs.answerInput("s3cret");
   EXPECT_EQ(editor.unlockSelection(), 1);
   expectFlags(entry(8), {});
-  EXPECT_TRUE(panel.visible("属性_总底"));
-  EXPECT_EQ(panel.currentIndex("选择夹2"), 9) << "the barcode's page";
+  EXPECT_TRUE(panel.visible(qb::editor::main_window::属性_总底));
+  EXPECT_EQ(panel.currentIndex(qb::editor::main_window::选择夹2), 9) << "the barcode's page";
   for (const platform::InputRequest& r : dialogs.inputs()) EXPECT_EQ(r.mode, platform::InputMode::Password);
 }
 
@@ -185,10 +186,10 @@ TEST_F(ObjectFlagsTest, EmptyPasswordLocksWithoutOne) {
   dialogs.answerInput("");
   EXPECT_EQ(editor.lockSelectionWithPassword(), 1);
   expectFlags(entry(2), {1, 0, 0});
-  EXPECT_FALSE(panel.visible("属性_总底"));
+  EXPECT_FALSE(panel.visible(qb::editor::main_window::属性_总底));
   EXPECT_EQ(editor.unlockSelection(), 1);
   EXPECT_EQ(dialogs.inputs().size(), 1u) << "no password to ask for";
-  EXPECT_FALSE(panel.visible("属性_总底"));
+  EXPECT_FALSE(panel.visible(qb::editor::main_window::属性_总底));
 }
 
 TEST_F(ObjectFlagsTest, SelectionSharesOnePassword) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "document/colours.h"
+#include "editor/panel/panel_names.h"
 #include "platform/text.h"
 #include "support/panel_test_base.h"
 
@@ -24,9 +25,9 @@ struct ApplyCase {
 const ApplyCase kCases[] = {
     {"line width spun up", 1,
      [](PanelModel& p, editor::PanelEvents& e) {
-       p.setCurrentIndex("直线笔类型组合框", 0);
-       p.setText("直线边框粗细", "0.3");
-       e.spinner("直线边框粗细", +1);
+       p.setCurrentIndex(qb::editor::panel::直线笔类型组合框, 0);
+       p.setText(qb::editor::panel::直线边框粗细, "0.3");
+       e.spinner(qb::editor::panel::直线边框粗细, +1);
      },
      [](const LabelObject& o) {
        EXPECT_EQ(o.line->penStyle, 1);
@@ -35,20 +36,20 @@ const ApplyCase kCases[] = {
      }},
     {"line width never below 0.1", 1,
      [](PanelModel& p, editor::PanelEvents& e) {
-       p.setText("直线边框粗细", "abc");
-       e.enterKey("直线边框粗细");
+       p.setText(qb::editor::panel::直线边框粗细, "abc");
+       e.enterKey(qb::editor::panel::直线边框粗细);
      },
      [](const LabelObject& o) { EXPECT_FLOAT_EQ(o.line->width, 0.1f); }},
     {"arrow size truncated", 1,
      [](PanelModel& p, editor::PanelEvents& e) {
-       p.setText("直线箭头大小", "2.9");
-       e.textChanged("直线箭头大小");
+       p.setText(qb::editor::panel::直线箭头大小, "2.9");
+       e.textChanged(qb::editor::panel::直线箭头大小);
      },
      [](const LabelObject& o) { EXPECT_EQ(o.line->arrowSize, 2); }},
     {"circle pattern hatch gets a white fill", 2,
      [](PanelModel& p, editor::PanelEvents& e) {
-       p.setCurrentIndex("圆形底纹组合框", 7);
-       e.itemSelected("圆形底纹组合框");
+       p.setCurrentIndex(qb::editor::panel::圆形底纹组合框, 7);
+       e.itemSelected(qb::editor::panel::圆形底纹组合框);
      },
      [](const LabelObject& o) {
        EXPECT_EQ(o.circle->hatchStyle, 10);
@@ -56,16 +57,16 @@ const ApplyCase kCases[] = {
      }},
     {"circle fill colour", 2,
      [](PanelModel& p, editor::PanelEvents& e) {
-       p.setColour("圆形底色选择器", 0x123456);
-       e.colourChanged("圆形底色选择器");
+       p.setColour(qb::editor::panel::圆形底色选择器, 0x123456);
+       e.colourChanged(qb::editor::panel::圆形底色选择器);
      },
      [](const LabelObject& o) { EXPECT_EQ(o.circle->fillColour, 0x123456); }},
     {"rectangle rounded corners", 3,
      [](PanelModel& p, editor::PanelEvents& e) {
        // Ticking the box enables the corner size and applies it.
-       p.setChecked("矩形圆角选择框", true);
-       e.clicked("矩形圆角选择框");
-       EXPECT_TRUE(p.enabled("矩形圆角角度"));
+       p.setChecked(qb::editor::panel::矩形圆角选择框, true);
+       e.clicked(qb::editor::panel::矩形圆角选择框);
+       EXPECT_TRUE(p.enabled(qb::editor::panel::矩形圆角角度));
      },
      [](const LabelObject& o) {
        EXPECT_EQ(o.rectangle->rounded, 1);
@@ -74,8 +75,8 @@ const ApplyCase kCases[] = {
      }},
     {"gradient without direction repeats colour 1", 4,
      [](PanelModel& p, editor::PanelEvents& e) {
-       p.setCurrentIndex("渐变方向组合框", 0);
-       e.itemSelected("渐变方向组合框");
+       p.setCurrentIndex(qb::editor::panel::渐变方向组合框, 0);
+       e.itemSelected(qb::editor::panel::渐变方向组合框);
      },
      [](const LabelObject& o) {
        EXPECT_EQ(o.gradient->direction, 0);
@@ -83,14 +84,14 @@ const ApplyCase kCases[] = {
      }},
     {"diamond border colour", 5,
      [](PanelModel& p, editor::PanelEvents& e) {
-       p.setColour("菱形边框颜色", 0xABCDEF);
-       e.colourChanged("菱形边框颜色");
+       p.setColour(qb::editor::panel::菱形边框颜色, 0xABCDEF);
+       e.colourChanged(qb::editor::panel::菱形边框颜色);
      },
      [](const LabelObject& o) { EXPECT_EQ(o.diamond->borderColour, 0xABCDEF); }},
     {"polygon keeps its vertices", 13,
      [](PanelModel& p, editor::PanelEvents& e) {
-       p.setText("多边形边框粗细", "0.26");
-       e.enterKey("多边形边框粗细");
+       p.setText(qb::editor::panel::多边形边框粗细, "0.26");
+       e.enterKey(qb::editor::panel::多边形边框粗细);
      },
      [](const LabelObject& o) {
        EXPECT_FLOAT_EQ(o.polygon->borderWidth, 0.3f);
@@ -98,8 +99,8 @@ const ApplyCase kCases[] = {
      }},
     {"curve roughness moves the box", 12,
      [](PanelModel& p, editor::PanelEvents& e) {
-       p.setText("曲线粗糙值", "8");
-       e.enterKey("曲线粗糙值");
+       p.setText(qb::editor::panel::曲线粗糙值, "8");
+       e.enterKey(qb::editor::panel::曲线粗糙值);
      },
      [](const LabelObject& o) {
        EXPECT_EQ(o.curve->roughness, 8);
@@ -110,8 +111,8 @@ const ApplyCase kCases[] = {
      }},
     {"paragraph font size typed as 小四", 6,
      [](PanelModel& p, editor::PanelEvents& e) {
-       p.setText("段落字号组合框", "小四");
-       e.enterKey("段落字号组合框");
+       p.setText(qb::editor::panel::段落字号组合框, "小四");
+       e.enterKey(qb::editor::panel::段落字号组合框);
      },
      [](const LabelObject& o) {
        EXPECT_EQ(o.paragraph->font.size, 12);
@@ -120,22 +121,22 @@ const ApplyCase kCases[] = {
      }},
     {"paragraph alignment and colour", 6,
      [](PanelModel& p, editor::PanelEvents& e) {
-       p.setColour("字颜色", 0x00FF00);
-       e.toolbarButton("字对齐工具条", 2);
+       p.setColour(qb::editor::panel::字颜色, 0x00FF00);
+       e.toolbarButton(qb::editor::panel::字对齐工具条, 2);
      },
      [](const LabelObject& o) {
        EXPECT_EQ(o.paragraph->alignment, 2);
        EXPECT_EQ(o.paragraph->textColour, 0x00FF00);
      }},
     {"picture mirrored left to right", 7,
-     [](PanelModel&, editor::PanelEvents& e) { e.toolbarButton("图片工具条", 0); },
+     [](PanelModel&, editor::PanelEvents& e) { e.toolbarButton(qb::editor::panel::图片工具条, 0); },
      [](const LabelObject& o) {
        EXPECT_EQ(o.picture->mirrorHorizontal, 1);
        EXPECT_EQ(o.picture->mirrorVertical, 0);
        EXPECT_FLOAT_EQ(o.points[1].x, 1200.0f);
      }},
     {"picture turned clockwise about its centre", 7,
-     [](PanelModel&, editor::PanelEvents& e) { e.toolbarButton("图片工具条", 2); },
+     [](PanelModel&, editor::PanelEvents& e) { e.toolbarButton(qb::editor::panel::图片工具条, 2); },
      [](const LabelObject& o) {
        EXPECT_EQ(o.picture->rotation, 90);
        EXPECT_FLOAT_EQ(o.points[0].x, 450.0f);
@@ -144,10 +145,10 @@ const ApplyCase kCases[] = {
        EXPECT_FLOAT_EQ(o.points[1].y, 1050.0f);
      }},
     {"picture transparent colour off", 7,
-     [](PanelModel&, editor::PanelEvents& e) { e.clicked("图片透明色选择框"); },
+     [](PanelModel&, editor::PanelEvents& e) { e.clicked(qb::editor::panel::图片透明色选择框); },
      [](const LabelObject& o) { EXPECT_EQ(o.picture->transparentColour, document::kNoColour); }},
     {"picture greyscale keeps the threshold", 7,
-     [](PanelModel&, editor::PanelEvents& e) { e.clicked("颜色效果单选框2"); },
+     [](PanelModel&, editor::PanelEvents& e) { e.clicked(qb::editor::panel::颜色效果单选框2); },
      [](const LabelObject& o) {
        EXPECT_EQ(o.picture->colourEffect, 1);
        EXPECT_EQ(o.picture->threshold, 5);
@@ -174,12 +175,12 @@ TEST_F(PanelApplyTest, FourClockwiseTurnsComeBack) {
   LabelObject before = doc.objectList[size_t(n - 1)].object;
   int rotations[4];
   for (int i = 0; i < 4; ++i) {
-    events.toolbarButton("图片工具条", 2);
+    events.toolbarButton(qb::editor::panel::图片工具条, 2);
     rotations[i] = doc.objectList[size_t(n - 1)].object.picture->rotation;
   }
   EXPECT_EQ(std::vector<int>(rotations, rotations + 4), (std::vector<int>{90, 180, -90, 0}));
   EXPECT_EQ(doc.objectList[size_t(n - 1)].object.points, before.points);
-  events.toolbarButton("图片工具条", 3);
+  events.toolbarButton(qb::editor::panel::图片工具条, 3);
   EXPECT_EQ(doc.objectList[size_t(n - 1)].object.picture->rotation, -90);
 }
 
@@ -191,14 +192,14 @@ TEST_F(PanelApplyTest, HiddenAndLockedObjectsKeepTheirValues) {
     (flag == 0 ? entry.hidden : entry.locked) = 1;
     document::LabelObject before = entry.object;
     views = RecordingViews();
-    panel.setText("圆形边框粗细", "2.0");
-    events.enterKey("圆形边框粗细");
+    panel.setText(qb::editor::panel::圆形边框粗细, "2.0");
+    events.enterKey(qb::editor::panel::圆形边框粗细);
     EXPECT_EQ(entry.object, before) << (flag == 0 ? "hidden" : "locked");
     EXPECT_EQ(views.snapshots, 0);
     EXPECT_EQ(views.redraws, 0);
     // A locked object's page shows its own value again.
     if (flag == 1) {
-      EXPECT_EQ(panel.text("圆形边框粗细"), "0.5");
+      EXPECT_EQ(panel.text(qb::editor::panel::圆形边框粗细), "0.5");
     }
   }
 }
@@ -207,18 +208,18 @@ TEST_F(PanelApplyTest, NoCurrentObjectOnlyNormalisesTheControl) {
   select(1);
   doc.currentObject = 0;
   document::LabelDocument before = doc;
-  panel.setText("直线边框粗细", "0.26");
-  events.enterKey("直线边框粗细");
-  EXPECT_EQ(panel.text("直线边框粗细"), "0.3");
+  panel.setText(qb::editor::panel::直线边框粗细, "0.26");
+  events.enterKey(qb::editor::panel::直线边框粗细);
+  EXPECT_EQ(panel.text(qb::editor::panel::直线边框粗细), "0.3");
   EXPECT_TRUE(doc == before);
   EXPECT_EQ(views.snapshots, 0);
 }
 
 TEST_F(PanelApplyTest, PenOtherThanSolidDisablesTheWidthButStoresIt) {
   int n = select(2);
-  panel.setCurrentIndex("圆形笔类型组合框", 1);
-  events.itemSelected("圆形笔类型组合框");
-  EXPECT_FALSE(panel.enabled("圆形边框粗细"));
+  panel.setCurrentIndex(qb::editor::panel::圆形笔类型组合框, 1);
+  events.itemSelected(qb::editor::panel::圆形笔类型组合框);
+  EXPECT_FALSE(panel.enabled(qb::editor::panel::圆形边框粗细));
   EXPECT_EQ(doc.objectList[size_t(n - 1)].object.circle->penStyle, 2);
   EXPECT_FLOAT_EQ(doc.objectList[size_t(n - 1)].object.circle->borderWidth, 0.5f);
 }

@@ -11,8 +11,10 @@
 
 #include "document/colours.h"
 #include "document/multi_colour_settings.h"
+#include "editor/panel/main_window_names.h"
 #include "editor/panel/page_tables.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 #include "editor/properties/object_property_editor.h"
 #include "editor/text/font_combos.h"
 #include "platform/text.h"
@@ -52,10 +54,10 @@ TEST_F(TextPageEventsTest, FontSizeComboReadsNamedAndTypedSizes) {
       {__LINE__, "１５", 15, "１５"},
   };
   for (const Row& r : rows) {
-    panel.setText("高级文字字号组合框", u(r.typed));
+    panel.setText(qb::editor::panel::高级文字字号组合框, u(r.typed));
     SCOPED_TRACE(r.line);
-    EXPECT_EQ(editor::readFontSizeCombo(panel, "高级文字字号组合框"), r.size);
-    EXPECT_EQ(panel.text("高级文字字号组合框"), u(r.shown));
+    EXPECT_EQ(editor::readFontSizeCombo(panel, qb::editor::panel::高级文字字号组合框), r.size);
+    EXPECT_EQ(panel.text(qb::editor::panel::高级文字字号组合框), u(r.shown));
   }
 }
 
@@ -69,38 +71,46 @@ TEST_F(TextPageEventsTest, EveryItemOfTheSizeListReadsAsItsValueAndShowsByTheBac
                                             {8, "六号"},  {7, "小六"},  {5, "七号"}};
   for (const editor::ComboItem& item : items) {
     SCOPED_TRACE(item.text);
-    panel.setText("段落字号组合框", u(item.text.c_str()));
-    EXPECT_EQ(editor::readFontSizeCombo(panel, "段落字号组合框"), item.value);
-    editor::selectComboItemByValue(panel, "段落字号组合框", item.value);
+    panel.setText(qb::editor::panel::段落字号组合框, u(item.text.c_str()));
+    EXPECT_EQ(editor::readFontSizeCombo(panel, qb::editor::panel::段落字号组合框), item.value);
+    editor::selectComboItemByValue(panel, qb::editor::panel::段落字号组合框, item.value);
     auto it = named.find(item.value);
-    EXPECT_EQ(panel.text("段落字号组合框"), it != named.end() ? u(it->second) : QString::number(item.value));
+    EXPECT_EQ(panel.text(qb::editor::panel::段落字号组合框),
+              it != named.end() ? u(it->second) : QString::number(item.value));
   }
-  editor::selectComboItemByValue(panel, "段落字号组合框", 13);
-  EXPECT_EQ(panel.text("段落字号组合框"), "13") << "a size without an item is written as its number";
+  editor::selectComboItemByValue(panel, qb::editor::panel::段落字号组合框, 13);
+  EXPECT_EQ(panel.text(qb::editor::panel::段落字号组合框), "13")
+      << "a size without an item is written as its number";
 }
 
 TEST_F(TextPageEventsTest, RotationTurnsTheBoxOnlyBetweenLyingAndStanding) {
   struct Row {
     int line;
     int from;
-    const char* button;
+    qb::platform::ControlName button;
     int to;
     bool turned;
   } rows[] = {
-      {__LINE__, 0, "高级文字90单选框", 90, true},     {__LINE__, 0, "高级文字270单选框", 270, true},
-      {__LINE__, 0, "高级文字180单选框", 180, false},  {__LINE__, 0, "高级文字0单选框", 0, false},
-      {__LINE__, 90, "高级文字270单选框", 270, false}, {__LINE__, 270, "高级文字90单选框", 90, false},
-      {__LINE__, 180, "高级文字0单选框", 0, false},    {__LINE__, 90, "高级文字0单选框", 0, true},
-      {__LINE__, 270, "高级文字180单选框", 180, true}, {__LINE__, 45, "高级文字270单选框", 270, true},
+      {__LINE__, 0, qb::editor::panel::高级文字90单选框, 90, true},
+      {__LINE__, 0, qb::editor::panel::高级文字270单选框, 270, true},
+      {__LINE__, 0, qb::editor::panel::高级文字180单选框, 180, false},
+      {__LINE__, 0, qb::editor::panel::高级文字0单选框, 0, false},
+      {__LINE__, 90, qb::editor::panel::高级文字270单选框, 270, false},
+      {__LINE__, 270, qb::editor::panel::高级文字90单选框, 90, false},
+      {__LINE__, 180, qb::editor::panel::高级文字0单选框, 0, false},
+      {__LINE__, 90, qb::editor::panel::高级文字0单选框, 0, true},
+      {__LINE__, 270, qb::editor::panel::高级文字180单选框, 180, true},
+      {__LINE__, 45, qb::editor::panel::高级文字270单选框, 270, true},
   };
-  const char* const buttons[] = {"高级文字0单选框", "高级文字90单选框", "高级文字180单选框",
-                                 "高级文字270单选框"};
+  const qb::platform::ControlName buttons[] = {
+      qb::editor::panel::高级文字0单选框, qb::editor::panel::高级文字90单选框,
+      qb::editor::panel::高级文字180单选框, qb::editor::panel::高级文字270单选框};
   for (const Row& r : rows) {
     const int n = currentText();
     object(n).points[0] = {1000, 1000};
     object(n).points[1] = {5000, 2000};
     text(n).rotation = r.from;
-    for (const char* b : buttons) panel.setChecked(b, std::string(b) == r.button);
+    for (qb::platform::ControlName b : buttons) panel.setChecked(b, b == r.button);
     events.clicked(r.button);
     SCOPED_TRACE(r.line);
     EXPECT_EQ(text(n).rotation, r.to);
@@ -119,12 +129,12 @@ TEST_F(TextPageEventsTest, TurningTwiceGivesTheBoxBack) {
   const int n = currentText();
   object(n).points[0] = {1000, 1000};
   object(n).points[1] = {5000, 2000};
-  panel.setChecked("高级文字90单选框", true);
-  panel.setChecked("高级文字0单选框", false);
-  events.clicked("高级文字90单选框");
-  panel.setChecked("高级文字90单选框", false);
-  panel.setChecked("高级文字0单选框", true);
-  events.clicked("高级文字0单选框");
+  panel.setChecked(qb::editor::panel::高级文字90单选框, true);
+  panel.setChecked(qb::editor::panel::高级文字0单选框, false);
+  events.clicked(qb::editor::panel::高级文字90单选框);
+  panel.setChecked(qb::editor::panel::高级文字90单选框, false);
+  panel.setChecked(qb::editor::panel::高级文字0单选框, true);
+  events.clicked(qb::editor::panel::高级文字0单选框);
   EXPECT_EQ(object(n).points[0], (document::DocPoint{1000, 1000}));
   EXPECT_EQ(object(n).points[1], (document::DocPoint{5000, 2000}));
   EXPECT_EQ(views.snapshots, 2);
@@ -133,40 +143,40 @@ TEST_F(TextPageEventsTest, TurningTwiceGivesTheBoxBack) {
 TEST_F(TextPageEventsTest, LetterSpacingStepsStoresAndSkipsTheSameValue) {
   const int n = currentText();
   text(n).letterSpacing = 0;
-  panel.setText("高级字间距框", "0.00");
-  events.spinner("高级字间距框", 1);
-  EXPECT_EQ(panel.text("高级字间距框"), "0.10");
+  panel.setText(qb::editor::panel::高级字间距框, "0.00");
+  events.spinner(qb::editor::panel::高级字间距框, 1);
+  EXPECT_EQ(panel.text(qb::editor::panel::高级字间距框), "0.10");
   EXPECT_FLOAT_EQ(text(n).letterSpacing, 0.1f);
-  events.spinner("高级字间距框", -1);
-  events.spinner("高级字间距框", -1);
-  EXPECT_EQ(panel.text("高级字间距框"), "-0.10");
+  events.spinner(qb::editor::panel::高级字间距框, -1);
+  events.spinner(qb::editor::panel::高级字间距框, -1);
+  EXPECT_EQ(panel.text(qb::editor::panel::高级字间距框), "-0.10");
   EXPECT_FLOAT_EQ(text(n).letterSpacing, -0.1f);
   EXPECT_EQ(views.snapshots, 3);
   EXPECT_EQ(views.sizeReadouts, 3);
-  panel.setText("高级字间距框", "1.5");
-  events.enterKey("高级字间距框");
+  panel.setText(qb::editor::panel::高级字间距框, "1.5");
+  events.enterKey(qb::editor::panel::高级字间距框);
   EXPECT_FLOAT_EQ(text(n).letterSpacing, 1.5f);
-  EXPECT_EQ(panel.text("高级字间距框"), "1.50");
-  events.enterKey("高级字间距框");
+  EXPECT_EQ(panel.text(qb::editor::panel::高级字间距框), "1.50");
+  events.enterKey(qb::editor::panel::高级字间距框);
   EXPECT_EQ(views.snapshots, 4) << "the same spacing again is no change";
   // Without a current object the box still steps.
   doc.currentObject = 0;
-  events.spinner("高级字间距框", 1);
-  EXPECT_EQ(panel.text("高级字间距框"), "1.60");
+  events.spinner(qb::editor::panel::高级字间距框, 1);
+  EXPECT_EQ(panel.text(qb::editor::panel::高级字间距框), "1.60");
   EXPECT_EQ(views.snapshots, 4);
 }
 
 TEST_F(TextPageEventsTest, AreaWidthIsStoredOnEveryEnter) {
   const int n = currentText();
-  panel.setText("区域总宽度编辑框", "12.3");
-  events.enterKey("区域总宽度编辑框");
+  panel.setText(qb::editor::panel::区域总宽度编辑框, "12.3");
+  events.enterKey(qb::editor::panel::区域总宽度编辑框);
   EXPECT_FLOAT_EQ(text(n).areaWidth, 1230.0f);
   EXPECT_EQ(text(n).areaWidthSet, 1);
-  EXPECT_EQ(panel.text("区域总宽度编辑框"), "12.30");
-  events.enterKey("区域总宽度编辑框");
+  EXPECT_EQ(panel.text(qb::editor::panel::区域总宽度编辑框), "12.30");
+  events.enterKey(qb::editor::panel::区域总宽度编辑框);
   EXPECT_EQ(views.snapshots, 2);
-  events.spinner("区域总宽度编辑框", 1);
-  EXPECT_EQ(panel.text("区域总宽度编辑框"), "12.40");
+  events.spinner(qb::editor::panel::区域总宽度编辑框, 1);
+  EXPECT_EQ(panel.text(qb::editor::panel::区域总宽度编辑框), "12.40");
   EXPECT_FLOAT_EQ(text(n).areaWidth, 1240.0f);
 }
 
@@ -179,68 +189,68 @@ TEST_F(TextPageEventsTest, SingleControlsStoreTheirPropertyWithTheirSteps) {
   } rows[] = {
       {__LINE__,
        [](PanelModel& p, editor::PanelEvents& e) {
-         p.setColour("高级字颜色", 0x0000FF);
-         e.colourChanged("高级字颜色");
+         p.setColour(qb::editor::panel::高级字颜色, 0x0000FF);
+         e.colourChanged(qb::editor::panel::高级字颜色);
        },
        [](const document::TextSettings& t) { return t.textColour == 0x0000FF; },
        {"redraw", "snapshot"}},
       {__LINE__,
        [](PanelModel& p, editor::PanelEvents& e) {
-         p.setColour("高级字背景色", 0x00FFFF);
-         e.colourChanged("高级字背景色");
+         p.setColour(qb::editor::panel::高级字背景色, 0x00FFFF);
+         e.colourChanged(qb::editor::panel::高级字背景色);
        },
        [](const document::TextSettings& t) { return t.backgroundColour == 0x00FFFF; },
        {"redraw", "snapshot"}},
       {__LINE__,
        [](PanelModel& p, editor::PanelEvents& e) {
-         p.setButtonChecked("高级字型工具条", 0, true);
-         e.toolbarButton("高级字型工具条", 0);
+         p.setButtonChecked(qb::editor::panel::高级字型工具条, 0, true);
+         e.toolbarButton(qb::editor::panel::高级字型工具条, 0);
        },
        [](const document::TextSettings& t) { return t.font.bold == 1; },
        {"redraw", "snapshot"}},
       {__LINE__,
        [](PanelModel& p, editor::PanelEvents& e) {
-         p.setButtonChecked("高级字型工具条", 3, true);
-         e.toolbarButton("高级字型工具条", 3);
+         p.setButtonChecked(qb::editor::panel::高级字型工具条, 3, true);
+         e.toolbarButton(qb::editor::panel::高级字型工具条, 3);
        },
        [](const document::TextSettings& t) { return t.font.strikeOut == 1; },
        {"redraw", "snapshot"}},
       {__LINE__,
-       [](PanelModel&, editor::PanelEvents& e) { e.toolbarButton("高级文字对齐工具条", 2); },
+       [](PanelModel&, editor::PanelEvents& e) { e.toolbarButton(qb::editor::panel::高级文字对齐工具条, 2); },
        [](const document::TextSettings& t) { return t.printAlignment == 2; },
        {"snapshot"}},
       {__LINE__,
        [](PanelModel& p, editor::PanelEvents& e) {
-         p.setCurrentIndex("高级文字锁定宽度组合框", 1);
-         e.itemSelected("高级文字锁定宽度组合框");
+         p.setCurrentIndex(qb::editor::panel::高级文字锁定宽度组合框, 1);
+         e.itemSelected(qb::editor::panel::高级文字锁定宽度组合框);
        },
        [](const document::TextSettings& t) { return t.widthLock == 1; },
        {"snapshot"}},
       {__LINE__,
        [](PanelModel& p, editor::PanelEvents& e) {
-         p.setChecked("高级文字_右排列选择框", true);
-         e.clicked("高级文字_右排列选择框");
+         p.setChecked(qb::editor::panel::高级文字_右排列选择框, true);
+         e.clicked(qb::editor::panel::高级文字_右排列选择框);
        },
        [](const document::TextSettings& t) { return t.rightToLeft == 1; },
        {"redraw", "snapshot"}},
       {__LINE__,
        [](PanelModel& p, editor::PanelEvents& e) {
-         p.setChecked("高级文字_图片方式选择框", true);
-         e.clicked("高级文字_图片方式选择框");
+         p.setChecked(qb::editor::panel::高级文字_图片方式选择框, true);
+         e.clicked(qb::editor::panel::高级文字_图片方式选择框);
        },
        [](const document::TextSettings& t) { return t.printAsPicture == 1; },
        {"snapshot"}},
       {__LINE__,
        [](PanelModel& p, editor::PanelEvents& e) {
-         p.setChecked("高级文字_是否分段效果选择框", true);
-         e.clicked("高级文字_是否分段效果选择框");
+         p.setChecked(qb::editor::panel::高级文字_是否分段效果选择框, true);
+         e.clicked(qb::editor::panel::高级文字_是否分段效果选择框);
        },
        [](const document::TextSettings& t) { return t.groupingOn == 1; },
        {"redraw", "snapshot"}},
       {__LINE__,
        [](PanelModel& p, editor::PanelEvents& e) {
-         p.setChecked("高级文字_是否附加字符选择框", true);
-         e.clicked("高级文字_是否附加字符选择框");
+         p.setChecked(qb::editor::panel::高级文字_是否附加字符选择框, true);
+         e.clicked(qb::editor::panel::高级文字_是否附加字符选择框);
        },
        [](const document::TextSettings& t) { return t.affixOn == 1; },
        {"redraw", "snapshot"}},
@@ -262,9 +272,11 @@ TEST_F(TextPageEventsTest, SingleControlsStoreTheirPropertyWithTheirSteps) {
 
 TEST_F(TextPageEventsTest, SwitchBoxesEnableTheirButtonsWithOrWithoutAnObject) {
   doc.currentObject = 0;
-  for (const auto& [box, button] : {std::pair{"高级文字_是否分段效果选择框", "高级文字_是否分段效果按钮"},
-                                    std::pair{"高级文字_是否附加字符选择框", "高级文字_是否附加字符按钮"},
-                                    std::pair{"高级文字_彩码选择框", "高级文字_彩码设置按钮"}}) {
+  namespace names = qb::editor::panel;
+  for (const auto& [box, button] :
+       {std::pair{names::高级文字_是否分段效果选择框, names::高级文字_是否分段效果按钮},
+        std::pair{names::高级文字_是否附加字符选择框, names::高级文字_是否附加字符按钮},
+        std::pair{names::高级文字_彩码选择框, names::高级文字_彩码设置按钮}}) {
     for (bool on : {true, false}) {
       panel.setChecked(box, on);
       events.clicked(box);
@@ -277,8 +289,8 @@ TEST_F(TextPageEventsTest, SwitchBoxesEnableTheirButtonsWithOrWithoutAnObject) {
 TEST_F(TextPageEventsTest, MultiColourFillsAnEmptyListOnceWithTheDefaults) {
   const int n = currentText();
   text(n).multiColour.colours.clear();
-  panel.setChecked("高级文字_彩码选择框", true);
-  events.clicked("高级文字_彩码选择框");
+  panel.setChecked(qb::editor::panel::高级文字_彩码选择框, true);
+  events.clicked(qb::editor::panel::高级文字_彩码选择框);
   const document::MultiColourSettings& m = text(n).multiColour;
   EXPECT_EQ(m.enabled, 1);
   EXPECT_EQ(m.colours, document::defaultMultiColours());
@@ -286,8 +298,8 @@ TEST_F(TextPageEventsTest, MultiColourFillsAnEmptyListOnceWithTheDefaults) {
   EXPECT_EQ(m.range, "-65535");
   text(n).multiColour.colours = {0x123456};
   text(n).multiColour.order = 2;
-  panel.setChecked("高级文字_彩码选择框", false);
-  events.clicked("高级文字_彩码选择框");
+  panel.setChecked(qb::editor::panel::高级文字_彩码选择框, false);
+  events.clicked(qb::editor::panel::高级文字_彩码选择框);
   EXPECT_EQ(m.enabled, 0);
   EXPECT_EQ(m.colours, (std::vector<std::int32_t>{0x123456})) << "a list that holds colours keeps them";
   EXPECT_EQ(m.order, 2);
@@ -301,14 +313,14 @@ TEST_F(TextPageEventsTest, ContentOfASerialIsCheckedAgainstItsStyle) {
   text(n).contentMode = 2;
   text(n).serial.style = 1;
   text(n).text = "0001";
-  panel.setText("高级字内容框", "00G1");
-  events.enterKey("高级字内容框");
+  panel.setText(qb::editor::panel::高级字内容框, "00G1");
+  events.enterKey(qb::editor::panel::高级字内容框);
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messages()[0].text, u("输入数据不合法，应该在 0123456789ABCDEF 范围内！"));
   EXPECT_EQ(text(n).text, "0001");
   EXPECT_EQ(views.snapshots, 0);
   text(n).serial.style = 0;
-  events.enterKey("高级字内容框");
+  events.enterKey(qb::editor::panel::高级字内容框);
   EXPECT_EQ(text(n).text, "00G1");
   EXPECT_EQ(views.calls, (std::vector<std::string>{"redraw", "snapshot"}));
   EXPECT_EQ(views.sizeReadouts, 1);
@@ -316,13 +328,13 @@ TEST_F(TextPageEventsTest, ContentOfASerialIsCheckedAgainstItsStyle) {
 
 TEST_F(TextPageEventsTest, WindowButtonsOpenTheirWindowsOnlyWithACurrentObject) {
   using editor::TextWindow;
-  const std::pair<const char*, TextWindow> buttons[] = {
-      {"高级文字属性按钮", TextWindow::FontProperties},
-      {"高级文字_特殊处理", TextWindow::DataProcessing},
-      {"高级文字_是否分段效果按钮", TextWindow::CharacterGrouping},
-      {"高级文字_彩码设置按钮", TextWindow::MultiColourText},
-      {"段落_特殊处理", TextWindow::DataProcessing},
-      {"段落_是否分段效果按钮", TextWindow::CharacterGrouping},
+  const std::pair<qb::platform::ControlName, TextWindow> buttons[] = {
+      {qb::editor::panel::高级文字属性按钮, TextWindow::FontProperties},
+      {qb::editor::panel::高级文字_特殊处理, TextWindow::DataProcessing},
+      {qb::editor::panel::高级文字_是否分段效果按钮, TextWindow::CharacterGrouping},
+      {qb::editor::panel::高级文字_彩码设置按钮, TextWindow::MultiColourText},
+      {qb::editor::panel::段落_特殊处理, TextWindow::DataProcessing},
+      {qb::editor::panel::段落_是否分段效果按钮, TextWindow::CharacterGrouping},
   };
   currentText();
   for (const auto& [button, window] : buttons) {
@@ -338,28 +350,28 @@ TEST_F(TextPageEventsTest, WindowButtonsOpenTheirWindowsOnlyWithACurrentObject) 
 
 TEST_F(TextPageEventsTest, TextSizeComboLaysTheTextOutFromTheSize) {
   const int n = currentText();
-  panel.setText("高级文字字号组合框", u("小四"));
-  events.itemSelected("高级文字字号组合框");
+  panel.setText(qb::editor::panel::高级文字字号组合框, u("小四"));
+  events.itemSelected(qb::editor::panel::高级文字字号组合框);
   EXPECT_EQ(text(n).font.size, 12);
   EXPECT_EQ(views.calls,
             (std::vector<std::string>{"relayout " + std::to_string(n) + " from size", "redraw", "snapshot"}));
-  EXPECT_EQ(panel.text("全局字号组合框"), u("小四"));
-  events.itemSelected("高级文字字号组合框");
+  EXPECT_EQ(panel.text(qb::editor::main_window::全局字号组合框), u("小四"));
+  events.itemSelected(qb::editor::panel::高级文字字号组合框);
   EXPECT_EQ(views.snapshots, 1) << "the size it has already";
 }
 
 TEST_F(TextPageEventsTest, TextFaceComboFitsTheFontAndShowsTheFittedSize) {
   const int n = currentText();
   views.onRelayout = [&] { text(n).font.size = 26; };
-  const int index = editor::findItemByText(panel, "高级文字字体组合框", "Tahoma");
+  const int index = editor::findItemByText(panel, qb::editor::panel::高级文字字体组合框, "Tahoma");
   ASSERT_GE(index, 0);
-  panel.setCurrentIndex("高级文字字体组合框", index);
-  events.itemSelected("高级文字字体组合框");
+  panel.setCurrentIndex(qb::editor::panel::高级文字字体组合框, index);
+  events.itemSelected(qb::editor::panel::高级文字字体组合框);
   EXPECT_EQ(text(n).font.face, "Tahoma");
   EXPECT_EQ(views.calls, (std::vector<std::string>{"relayout " + std::to_string(n), "redraw", "snapshot"}));
-  EXPECT_EQ(panel.text("高级文字字号组合框"), u("一号"));
-  EXPECT_EQ(panel.text("全局字号组合框"), u("一号"));
-  EXPECT_EQ(panel.text("全局字体组合框"), "Tahoma");
+  EXPECT_EQ(panel.text(qb::editor::panel::高级文字字号组合框), u("一号"));
+  EXPECT_EQ(panel.text(qb::editor::main_window::全局字号组合框), u("一号"));
+  EXPECT_EQ(panel.text(qb::editor::main_window::全局字体组合框), "Tahoma");
 }
 
 }  // namespace

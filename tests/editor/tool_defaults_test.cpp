@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "document/colours.h"
+#include "editor/panel/main_window_names.h"
+#include "editor/panel/panel_names.h"
 #include "editor/tools/barcode_samples.h"
 #include "editor/tools/tool_panel_reset.h"
 #include "file/magnification_widths.h"
@@ -18,7 +20,7 @@ namespace {
 
 using editor::ToolDefaults;
 
-int selectByValue(PanelModel& p, const char* combo, int value) {
+int selectByValue(PanelModel& p, qb::platform::ControlName combo, int value) {
   for (int i = 0; i < p.count(combo); ++i)
     if (p.itemValue(combo, i) == value) {
       p.setCurrentIndex(combo, i);
@@ -49,8 +51,8 @@ const CaptureCase kCases[] = {
      }},
     {"dashed line keeps the default feedback width", 1, 0,
      [](PanelModel& p) {
-       selectByValue(p, "直线笔类型组合框", 2);
-       p.setText("直线边框粗细", "2.5");
+       selectByValue(p, qb::editor::panel::直线笔类型组合框, 2);
+       p.setText(qb::editor::panel::直线边框粗细, "2.5");
      },
      [](const ToolDefaults& d, PanelModel&) {
        EXPECT_EQ(d.line.penStyle, 2);
@@ -63,13 +65,13 @@ const CaptureCase kCases[] = {
        EXPECT_EQ(d.rectangle.hatchStyle, 1);
        EXPECT_EQ(d.rectangle.rounded, 0);
        EXPECT_FLOAT_EQ(d.rectangle.cornerWidth, 0.0f);
-       EXPECT_EQ(p.text("矩形圆角角度"), "3.0");
+       EXPECT_EQ(p.text(qb::editor::panel::矩形圆角角度), "3.0");
        EXPECT_EQ(d.feedbackStyle.brushStyle, 0);
      }},
     {"rounded rectangle stores the corner twice", 3, 0,
      [](PanelModel& p) {
-       p.setChecked("矩形圆角选择框", true);
-       p.setText("矩形圆角角度", "2.5");
+       p.setChecked(qb::editor::panel::矩形圆角选择框, true);
+       p.setText(qb::editor::panel::矩形圆角角度, "2.5");
      },
      [](const ToolDefaults& d, PanelModel&) {
        EXPECT_EQ(d.rectangle.rounded, 1);
@@ -78,16 +80,16 @@ const CaptureCase kCases[] = {
      }},
     {"gradient without direction repeats its first colour", 4, 0,
      [](PanelModel& p) {
-       p.setColour("渐变矩形颜色1", 0x0000FF);
-       p.setColour("渐变矩形颜色2", 0x00FF00);
+       p.setColour(qb::editor::panel::渐变矩形颜色1, 0x0000FF);
+       p.setColour(qb::editor::panel::渐变矩形颜色2, 0x00FF00);
      },
      [](const ToolDefaults& d, PanelModel&) {
        EXPECT_EQ(d.gradient.colours, (std::vector<std::int32_t>{0x0000FF, 0x0000FF}));
      }},
     {"circle hatch stores the code and draws the hatch", 2, 0,
      [](PanelModel& p) {
-       selectByValue(p, "圆形底纹组合框", 6);
-       p.setColour("圆形底纹颜色选择器", 0x0000FF);
+       selectByValue(p, qb::editor::panel::圆形底纹组合框, 6);
+       p.setColour(qb::editor::panel::圆形底纹颜色选择器, 0x0000FF);
      },
      [](const ToolDefaults& d, PanelModel&) {
        EXPECT_EQ(d.circle.hatchStyle, 6);
@@ -96,7 +98,7 @@ const CaptureCase kCases[] = {
        EXPECT_EQ(d.feedbackStyle.textBackColor, platform::gdi::kNoColor);
      }},
     {"diamond solid-diamond hatch stores 55", 5, 0,
-     [](PanelModel& p) { selectByValue(p, "菱形底纹组合框", 55); },
+     [](PanelModel& p) { selectByValue(p, qb::editor::panel::菱形底纹组合框, 55); },
      [](const ToolDefaults& d, PanelModel&) { EXPECT_EQ(d.diamond.hatchStyle, 55); }},
     {"curve and polygon start with one point", 12, 0, [](PanelModel&) {},
      [](const ToolDefaults& d, PanelModel&) {
@@ -105,7 +107,7 @@ const CaptureCase kCases[] = {
        EXPECT_EQ(d.polygon.vertices.size(), 1u);
      }},
     {"paragraph is left-aligned at 11 points with no lines", 6, 0,
-     [](PanelModel& p) { p.setText("段落字号组合框", "20"); },
+     [](PanelModel& p) { p.setText(qb::editor::panel::段落字号组合框, "20"); },
      [](const ToolDefaults& d, PanelModel&) {
        EXPECT_EQ(d.paragraph.alignment, 0);
        EXPECT_EQ(d.paragraph.font.size, 11);
@@ -133,11 +135,11 @@ const CaptureCase kCases[] = {
        EXPECT_EQ(b.options.addCheckDigit, 1);
        EXPECT_GT(b.options.eanUpc.guardExtension, 0.0f);
        EXPECT_FLOAT_EQ(b.options.moduleWidth, file::magnificationWidths()[3]);
-       EXPECT_FLOAT_EQ(float(p.text("条码窄单元值").toDouble()), 12.992f);
+       EXPECT_FLOAT_EQ(float(p.text(qb::editor::panel::条码窄单元值).toDouble()), 12.992f);
        EXPECT_EQ(b.data, editor::ean13Sample());
      }},
     {"ITF-14 gets bearer bars and ratio 3", 8, 0,
-     [](PanelModel& p) { selectByValue(p, "条码类型组合框", 36); },
+     [](PanelModel& p) { selectByValue(p, qb::editor::panel::条码类型组合框, 36); },
      [](const ToolDefaults& d, PanelModel&) {
        const document::BarcodeSettings& b = d.barcode;
        EXPECT_EQ(b.bearerBars.show, 1);
@@ -148,15 +150,15 @@ const CaptureCase kCases[] = {
      }},
     {"electronic supervision code puts 21 in front", 8, 0,
      [](PanelModel& p) {
-       selectByValue(p, "条码类型组合框", 35);
-       p.setText("条码数字编辑框", "12345");
+       selectByValue(p, qb::editor::panel::条码类型组合框, 35);
+       p.setText(qb::editor::panel::条码数字编辑框, "12345");
      },
      [](const ToolDefaults& d, PanelModel&) {
        EXPECT_EQ(d.barcode.data, "2112345");
        EXPECT_EQ(d.barcode.groupRule, "5,5,5,5");
      }},
     {"Codabar gets A affixes without grouping", 8, 0,
-     [](PanelModel& p) { selectByValue(p, "条码类型组合框", 22); },
+     [](PanelModel& p) { selectByValue(p, qb::editor::panel::条码类型组合框, 22); },
      [](const ToolDefaults& d, PanelModel&) {
        EXPECT_EQ(d.barcode.affixOn, 1);
        EXPECT_EQ(d.barcode.prefix, "A");
@@ -165,8 +167,10 @@ const CaptureCase kCases[] = {
      }},
     {"PDF417 on Auto", 14, 0,
      [](PanelModel& p) {
-       selectByValue(p, "二维_条码类型组合框", 100);
-       for (const char* c : {"PDF_纠错组合框", "PDF_行组合框", "PDF_列组合框"}) p.setCurrentIndex(c, 0);
+       selectByValue(p, qb::editor::panel::二维_条码类型组合框, 100);
+       for (qb::platform::ControlName c : {qb::editor::panel::PDF_纠错组合框, qb::editor::panel::PDF_行组合框,
+                                           qb::editor::panel::PDF_列组合框})
+         p.setCurrentIndex(c, 0);
      },
      [](const ToolDefaults& d, PanelModel&) {
        EXPECT_EQ(d.code2d.symbology, 100);
@@ -176,15 +180,15 @@ const CaptureCase kCases[] = {
      }},
     {"PDF417 row item 1 is three rows", 14, 0,
      [](PanelModel& p) {
-       selectByValue(p, "二维_条码类型组合框", 100);
-       p.setCurrentIndex("PDF_行组合框", 1);
+       selectByValue(p, qb::editor::panel::二维_条码类型组合框, 100);
+       p.setCurrentIndex(qb::editor::panel::PDF_行组合框, 1);
      },
      [](const ToolDefaults& d, PanelModel&) { EXPECT_EQ(d.code2d.pdf417.rows, 3); }},
     {"QR with automatic mask and level H", 14, 0,
      [](PanelModel& p) {
-       selectByValue(p, "二维_条码类型组合框", 101);
-       p.setCurrentIndex("QR_掩码组合框", 0);
-       p.setCurrentIndex("QR_纠错组合框", 3);
+       selectByValue(p, qb::editor::panel::二维_条码类型组合框, 101);
+       p.setCurrentIndex(qb::editor::panel::QR_掩码组合框, 0);
+       p.setCurrentIndex(qb::editor::panel::QR_纠错组合框, 3);
      },
      [](const ToolDefaults& d, PanelModel&) {
        EXPECT_EQ(d.code2d.qr.mask, -1);
@@ -195,8 +199,8 @@ const CaptureCase kCases[] = {
      }},
     {"MicroPDF417 rows on Auto are 0", 14, 0,
      [](PanelModel& p) {
-       selectByValue(p, "二维_条码类型组合框", 104);
-       p.setCurrentIndex("mPDF_行组合框", 0);
+       selectByValue(p, qb::editor::panel::二维_条码类型组合框, 104);
+       p.setCurrentIndex(qb::editor::panel::mPDF_行组合框, 0);
      },
      [](const ToolDefaults& d, PanelModel&) { EXPECT_EQ(d.code2d.microPdf417.request.rows, 0); }},
     {"data source starts without a connection", 9, 0, [](PanelModel&) {},
@@ -213,8 +217,11 @@ TEST_P(ToolDefaultsTest, ResetThenCapture) {
   const CaptureCase& c = GetParam();
   ToolDefaults defaults;
   // The page shows what the user last had: the reset puts it back.
-  panel.setText("直线边框粗细", "9");
-  if (c.code) selectByValue(panel, c.type == 8 ? "条码类型组合框" : "二维_条码类型组合框", c.code);
+  panel.setText(qb::editor::panel::直线边框粗细, "9");
+  if (c.code)
+    selectByValue(panel,
+                  c.type == 8 ? qb::editor::panel::条码类型组合框 : qb::editor::panel::二维_条码类型组合框,
+                  c.code);
   editor::resetToolPanel(editor, c.type);
   c.panel(panel);
   EXPECT_EQ(editor::captureToolDefaults(editor, defaults, c.type), 1);
@@ -232,7 +239,7 @@ class ToolCaptureTest : public PanelLogicTest {};
 TEST_F(ToolCaptureTest, CtrlHeldKeepsWhatThePageShowed) {
   ToolDefaults defaults;
   editor::resetToolPanel(editor, 3);
-  panel.setText("矩形边框粗细", "1.7");
+  panel.setText(qb::editor::panel::矩形边框粗细, "1.7");
   editor::captureToolDefaults(editor, defaults, 3);
   EXPECT_FLOAT_EQ(defaults.rectangle.borderWidth, 1.7f);
   editor::resetToolPanel(editor, 3);
@@ -253,17 +260,17 @@ TEST_F(ToolCaptureTest, TableAndUnknownTypesChangeNothing) {
 TEST_F(ToolCaptureTest, PictureModes) {
   ToolDefaults defaults;
   editor::resetToolPanel(editor, 7);
-  EXPECT_TRUE(panel.checked("图片嵌入单选框"));
-  panel.setText("图片路径", "/nowhere/picture.png");
+  EXPECT_TRUE(panel.checked(qb::editor::panel::图片嵌入单选框));
+  panel.setText(qb::editor::main_window::图片路径, "/nowhere/picture.png");
   editor::captureToolDefaults(editor, defaults, 7);
   EXPECT_EQ(defaults.picture.sourceKind, 2);
   EXPECT_EQ(defaults.picture.path, "/nowhere/picture.png");
-  EXPECT_EQ(panel.text("图片路径"), "");
+  EXPECT_EQ(panel.text(qb::editor::main_window::图片路径), "");
   EXPECT_EQ(defaults.picture.dpi, -1);
   EXPECT_EQ(defaults.picture.transparentColour, document::kNoColour);
   // Data-source mode without a chosen field keeps the binding empty.
-  panel.setChecked("图片嵌入单选框", false);
-  panel.setChecked("图片数据库单选框", true);
+  panel.setChecked(qb::editor::panel::图片嵌入单选框, false);
+  panel.setChecked(qb::editor::panel::图片数据库单选框, true);
   editor::captureToolDefaults(editor, defaults, 7);
   EXPECT_EQ(defaults.picture.sourceKind, 3);
   EXPECT_TRUE(defaults.picture.sourceName.empty());
@@ -272,7 +279,7 @@ TEST_F(ToolCaptureTest, PictureModes) {
 TEST_F(ToolCaptureTest, ParagraphGivesTheEditorItsFont) {
   ToolDefaults defaults;
   editor::resetToolPanel(editor, 6);
-  panel.setButtonChecked("字型工具条", 0, true);
+  panel.setButtonChecked(qb::editor::panel::字型工具条, 0, true);
   editor::captureToolDefaults(editor, defaults, 6);
   EXPECT_EQ(defaults.paragraph.font.bold, 1);
   EXPECT_TRUE(textEditor.editorFont.bold);

@@ -9,6 +9,7 @@
 #include "barcode/linear/data_check.h"
 #include "barcode/linear/pipeline.h"
 #include "editor/panel/code_panel_lists.h"
+#include "editor/panel/panel_names.h"
 #include "editor/tools/barcode_samples.h"
 #include "platform/ini.h"
 #include "platform/ui/control_events.h"
@@ -19,7 +20,7 @@ namespace {
 
 class ToolPanelResetTest : public PanelLogicTest {
  protected:
-  void selectCode(const char* combo, int value) {
+  void selectCode(qb::platform::ControlName combo, int value) {
     for (int i = 0; i < panel.count(combo); ++i)
       if (panel.itemValue(combo, i) == value) return panel.setCurrentIndex(combo, i);
     FAIL() << combo << " lacks " << value;
@@ -44,51 +45,52 @@ TEST_F(ToolPanelResetTest, EverySampleEncodesAsItStands) {
 }
 
 TEST_F(ToolPanelResetTest, BarcodePageTakesTheSampleOfItsSymbology) {
-  selectCode("条码类型组合框", 24);
+  selectCode(qb::editor::panel::条码类型组合框, 24);
   editor::resetToolPanel(editor, 8);
-  EXPECT_EQ(panel.text("条码数字编辑框").toStdString(), editor::ean13Sample());
+  EXPECT_EQ(panel.text(qb::editor::panel::条码数字编辑框).toStdString(), editor::ean13Sample());
   EXPECT_EQ(editor::ean13Sample().substr(0, 3), "690");
   EXPECT_EQ(editor::ean13Sample().size(), 13u);
-  selectCode("条码类型组合框", 47);
+  selectCode(qb::editor::panel::条码类型组合框, 47);
   editor::resetToolPanel(editor, 8);
-  EXPECT_EQ(panel.text("条码数字编辑框"), "12345678");
-  panel.setCurrentIndex("条码类型组合框", -1);
-  panel.setText("条码数字编辑框", "kept");
+  EXPECT_EQ(panel.text(qb::editor::panel::条码数字编辑框), "12345678");
+  panel.setCurrentIndex(qb::editor::panel::条码类型组合框, -1);
+  panel.setText(qb::editor::panel::条码数字编辑框, "kept");
   editor::resetToolPanel(editor, 8);
-  EXPECT_EQ(panel.text("条码数字编辑框"), "kept");
-  EXPECT_TRUE(panel.checked("条码0单选框"));
-  EXPECT_TRUE(panel.checked("条码_固定单选框"));
-  EXPECT_EQ(panel.currentIndex("条码缩放组合框"), 4);
+  EXPECT_EQ(panel.text(qb::editor::panel::条码数字编辑框), "kept");
+  EXPECT_TRUE(panel.checked(qb::editor::panel::条码0单选框));
+  EXPECT_TRUE(panel.checked(qb::editor::panel::条码_固定单选框));
+  EXPECT_EQ(panel.currentIndex(qb::editor::panel::条码缩放组合框), 4);
 }
 
 TEST_F(ToolPanelResetTest, CodePageSampleFollowsTheCodeType) {
-  selectCode("二维_条码类型组合框", 110);
+  selectCode(qb::editor::panel::二维_条码类型组合框, 110);
   editor::resetToolPanel(editor, 14);
-  EXPECT_EQ(panel.text("二维_条码数字编辑框").toStdString(), "010" + editor::ean13Sample());
-  selectCode("二维_条码类型组合框", 101);
+  EXPECT_EQ(panel.text(qb::editor::panel::二维_条码数字编辑框).toStdString(), "010" + editor::ean13Sample());
+  selectCode(qb::editor::panel::二维_条码类型组合框, 101);
   editor::resetToolPanel(editor, 14);
-  EXPECT_EQ(panel.text("二维_条码数字编辑框"), "Quilbar");
+  EXPECT_EQ(panel.text(qb::editor::panel::二维_条码数字编辑框), "Quilbar");
   // Data Matrix sizes go back to "自动_正方形".
-  selectCode("二维_条码类型组合框", 102);
+  selectCode(qb::editor::panel::二维_条码类型组合框, 102);
   editor::fillCode2DSizeCombos(panel, 102);
-  panel.setCurrentIndex("DataMatrix_大小", 5);
+  panel.setCurrentIndex(qb::editor::panel::DataMatrix_大小, 5);
   editor::resetToolPanel(editor, 14);
-  EXPECT_EQ(panel.text("DataMatrix_大小"), QString::fromUtf8("自动_正方形"));
+  EXPECT_EQ(panel.text(qb::editor::panel::DataMatrix_大小), QString::fromUtf8("自动_正方形"));
 }
 
 TEST_F(ToolPanelResetTest, CodeFontsPreferOcrB) {
   editor::resetToolPanel(editor, 8);
   editor::resetToolPanel(editor, 14);
-  EXPECT_EQ(panel.text("条码字体组合框"), "OCR-B 10 BT");
-  EXPECT_EQ(panel.text("二维码字体组合框"), "OCR-B 10 BT");
+  EXPECT_EQ(panel.text(qb::editor::panel::条码字体组合框), "OCR-B 10 BT");
+  EXPECT_EQ(panel.text(qb::editor::panel::二维码字体组合框), "OCR-B 10 BT");
   // Without an OCR-B face in the list both fall back to Arial.
-  for (const char* combo : {"条码字体组合框", "二维码字体组合框"})
+  for (qb::platform::ControlName combo :
+       {qb::editor::panel::条码字体组合框, qb::editor::panel::二维码字体组合框})
     for (const char* face : {"OCR-B 10 BT", "OCR-B-10 BT"})
       if (int i = editor::findItemByText(panel, combo, face); i >= 0) panel.removeItem(combo, i);
   editor::resetToolPanel(editor, 8);
   editor::resetToolPanel(editor, 14);
-  EXPECT_EQ(panel.text("条码字体组合框"), "Arial");
-  EXPECT_EQ(panel.text("二维码字体组合框"), "Arial");
+  EXPECT_EQ(panel.text(qb::editor::panel::条码字体组合框), "Arial");
+  EXPECT_EQ(panel.text(qb::editor::panel::二维码字体组合框), "Arial");
 }
 
 TEST_F(ToolPanelResetTest, PicturePreselectionFollowsTheSetting) {
@@ -96,22 +98,22 @@ TEST_F(ToolPanelResetTest, PicturePreselectionFollowsTheSetting) {
   const QByteArray previous = qgetenv("QUILBAR_HOME");
   qputenv("QUILBAR_HOME", home.path().toUtf8());
   editor::resetToolPanel(editor, 7);
-  EXPECT_TRUE(panel.checked("图片嵌入单选框")) << "no [Pic] read: embedding";
+  EXPECT_TRUE(panel.checked(qb::editor::panel::图片嵌入单选框)) << "no [Pic] read: embedding";
   platform::settingsFile().writeString("Pic", "read", "1");
   editor::resetToolPanel(editor, 7);
-  EXPECT_TRUE(panel.checked("图片链接单选框"));
-  EXPECT_FALSE(panel.checked("图片嵌入单选框"));
+  EXPECT_TRUE(panel.checked(qb::editor::panel::图片链接单选框));
+  EXPECT_FALSE(panel.checked(qb::editor::panel::图片嵌入单选框));
   platform::settingsFile().writeString("Pic", "read", "0");
   editor::resetToolPanel(editor, 7);
-  EXPECT_TRUE(panel.checked("图片嵌入单选框"));
-  EXPECT_FALSE(panel.checked("图片链接单选框"));
+  EXPECT_TRUE(panel.checked(qb::editor::panel::图片嵌入单选框));
+  EXPECT_FALSE(panel.checked(qb::editor::panel::图片链接单选框));
   qputenv("QUILBAR_HOME", previous);
 }
 
 TEST_F(ToolPanelResetTest, WritesReachNoObject) {
   std::vector<std::string> changed;
-  panel.onTextChanged = [&changed](const std::string& name) {
-    if (!platform::controlEventsSuppressed()) changed.push_back(name);
+  panel.onTextChanged = [&changed](platform::ControlName name) {
+    if (!platform::controlEventsSuppressed()) changed.emplace_back(name.utf8());
   };
   for (int type = 1; type <= 14; ++type) editor::resetToolPanel(editor, type);
   EXPECT_TRUE(changed.empty()) << changed.front();
@@ -119,14 +121,14 @@ TEST_F(ToolPanelResetTest, WritesReachNoObject) {
 }
 
 TEST_F(ToolPanelResetTest, ShapePagesStartThin) {
-  panel.setText("矩形边框粗细", "4");
-  panel.setChecked("矩形圆角选择框", true);
+  panel.setText(qb::editor::panel::矩形边框粗细, "4");
+  panel.setChecked(qb::editor::panel::矩形圆角选择框, true);
   editor::resetToolPanel(editor, 3);
-  EXPECT_EQ(panel.text("矩形边框粗细"), "0.3");
-  EXPECT_FALSE(panel.checked("矩形圆角选择框"));
-  EXPECT_EQ(panel.text("矩形圆角角度"), "3.0");
-  EXPECT_FALSE(panel.enabled("矩形圆角角度"));
-  EXPECT_FALSE(panel.enabled("矩形底纹颜色选择器"));
+  EXPECT_EQ(panel.text(qb::editor::panel::矩形边框粗细), "0.3");
+  EXPECT_FALSE(panel.checked(qb::editor::panel::矩形圆角选择框));
+  EXPECT_EQ(panel.text(qb::editor::panel::矩形圆角角度), "3.0");
+  EXPECT_FALSE(panel.enabled(qb::editor::panel::矩形圆角角度));
+  EXPECT_FALSE(panel.enabled(qb::editor::panel::矩形底纹颜色选择器));
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 
 #include "editor/geometry/canvas_coordinates.h"
 #include "editor/panel/code_panel_lists.h"
+#include "editor/panel/main_window_names.h"
 #include "editor/panel/page_tables.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/properties/panel_fill.h"
 #include "editor/sizing/code_module_size.h"
@@ -30,11 +32,11 @@ class TypedGeometryTest : public PanelLogicTest {
   document::LabelObject& object(int n) { return entry(n).object; }
   // Types a size into the boxes, as Enter would leave them, and applies it.
   int typeSize(const char* width, const char* height) {
-    panel.setText("属性_总宽框", QString::fromUtf8(width));
-    panel.setText("属性_总高框", QString::fromUtf8(height));
+    panel.setText(qb::editor::main_window::属性_总宽框, QString::fromUtf8(width));
+    panel.setText(qb::editor::main_window::属性_总高框, QString::fromUtf8(height));
     return editor.applyTypedSize();
   }
-  QString box(const char* name) const { return panel.text(name); }
+  QString box(qb::platform::ControlName name) const { return panel.text(name); }
   // A code of `symbology` made current with a fresh panel.
   int selectCode(int symbology, const std::string& data, int rotation = 0) {
     int n = select(14);
@@ -50,7 +52,7 @@ TEST_F(TypedGeometryTest, ShapesTakeTheBoxAndRefusalsRestoreTheBoxes) {
   const int n = select(3);  // rect1: (100, 200)-(2100, 1200)
   EXPECT_EQ(typeSize("40", "10"), 1);
   EXPECT_EQ(object(n).points[1], (DocPoint{4100, 1200}));
-  EXPECT_EQ(box("属性_总宽框"), "40.00");
+  EXPECT_EQ(box(qb::editor::main_window::属性_总宽框), "40.00");
   EXPECT_EQ(views.snapshots, 1);
   EXPECT_EQ(views.redraws, 1);
 
@@ -78,8 +80,8 @@ TEST_F(TypedGeometryTest, ShapesTakeTheBoxAndRefusalsRestoreTheBoxes) {
     if (r.prepare) r.prepare(entry(n), editor.editing());
     const int snapshots = views.snapshots;
     EXPECT_EQ(typeSize(r.width, r.height), 0);
-    EXPECT_EQ(box("属性_总宽框"), "40.00");
-    EXPECT_EQ(box("属性_总高框"), "10.00");
+    EXPECT_EQ(box(qb::editor::main_window::属性_总宽框), "40.00");
+    EXPECT_EQ(box(qb::editor::main_window::属性_总高框), "10.00");
     EXPECT_EQ(object(n).points, before.object.points);
     EXPECT_EQ(views.snapshots, snapshots);
     entry(n).hidden = entry(n).locked = 0;
@@ -133,9 +135,10 @@ TEST_F(TypedGeometryTest, TextAndParagraphFollowTheirBox) {
   int n = select(10);
   EXPECT_EQ(typeSize("30", "5.00"), 1);
   EXPECT_EQ(views.calls.front(), "relayout " + std::to_string(n));
-  EXPECT_EQ(panel.text("高级文字字号组合框"),
-            panel.itemText("高级文字字号组合框", panel.currentIndex("高级文字字号组合框")));
-  EXPECT_EQ(box("区域总宽度编辑框"), "20.00");
+  EXPECT_EQ(panel.text(qb::editor::panel::高级文字字号组合框),
+            panel.itemText(qb::editor::panel::高级文字字号组合框,
+                           panel.currentIndex(qb::editor::panel::高级文字字号组合框)));
+  EXPECT_EQ(box(qb::editor::panel::区域总宽度编辑框), "20.00");
   n = select(6);  // para1: (1000, 1000)-(5000, 1800)
   textEditor.value = QString::fromUtf8("标签 label");
   EXPECT_EQ(typeSize("20", "8.00"), 1);
@@ -147,7 +150,7 @@ TEST_F(TypedGeometryTest, BarcodeLengthGivesTheModuleAndTheOtherSideTheBarHeight
   const int n = select(8);  // EAN-13 at 12.992 mils, rotation 0
   document::BarcodeSettings& b = object(n).barcode;
   const float barHeight = b.barHeight;
-  EXPECT_EQ(typeSize("50", box("属性_总高框").toUtf8().constData()), 1);
+  EXPECT_EQ(typeSize("50", box(qb::editor::main_window::属性_总高框).toUtf8().constData()), 1);
   EXPECT_NE(b.options.moduleWidth, 12.992f);
   // The box takes the symbol's real length, not the typed one.
   const float length = object(n).points[1].x - object(n).points[0].x;
@@ -156,14 +159,14 @@ TEST_F(TypedGeometryTest, BarcodeLengthGivesTheModuleAndTheOtherSideTheBarHeight
   render::barcodePainter().encodeObject(doc, n);
   EXPECT_NEAR(object(n).points[1].x, x2, 0.01);
   EXPECT_EQ(b.barHeight, barHeight);
-  EXPECT_EQ(box("条码窄单元值"), editor::plainNumber(b.options.moduleWidth));
+  EXPECT_EQ(box(qb::editor::panel::条码窄单元值), editor::plainNumber(b.options.moduleWidth));
 
   // Height only: the module follows the unchanged width, the bar height the new height.
   const float module = b.options.moduleWidth;
-  EXPECT_EQ(typeSize(box("属性_总宽框").toUtf8().constData(), "30"), 1);
+  EXPECT_EQ(typeSize(box(qb::editor::main_window::属性_总宽框).toUtf8().constData(), "30"), 1);
   EXPECT_NEAR(b.options.moduleWidth, module, 0.01);
   EXPECT_NE(b.barHeight, barHeight);
-  EXPECT_EQ(box("条码条净高值"), editor::fixedText(b.barHeight / 100.0, 2));
+  EXPECT_EQ(box(qb::editor::panel::条码条净高值), editor::fixedText(b.barHeight / 100.0, 2));
 
   // Turned by 90 degrees the height box is the length.
   b.rotation = 90;
@@ -183,11 +186,12 @@ TEST_F(TypedGeometryTest, EanModuleOfTheMagnificationTableShowsItsMagnification)
   editor.fillPropertyPanel(8);
   EXPECT_EQ(typeSize(editor::fixedText(realLength / 100.0, 2).toUtf8().constData(), "18.28"), 1);
   EXPECT_FLOAT_EQ(o.barcode->options.moduleWidth, 12.992f);
-  EXPECT_EQ(panel.currentIndex("条码缩放组合框"), editor::magnificationIndexOfModuleWidth(12.992f));
-  EXPECT_GT(panel.currentIndex("条码缩放组合框"), 0);
+  EXPECT_EQ(panel.currentIndex(qb::editor::panel::条码缩放组合框),
+            editor::magnificationIndexOfModuleWidth(12.992f));
+  EXPECT_GT(panel.currentIndex(qb::editor::panel::条码缩放组合框), 0);
   // A width between the table's steps shows the first item.
   EXPECT_EQ(typeSize("41.3", "18.28"), 1);
-  EXPECT_EQ(panel.currentIndex("条码缩放组合框"), 0);
+  EXPECT_EQ(panel.currentIndex(qb::editor::panel::条码缩放组合框), 0);
 }
 
 TEST_F(TypedGeometryTest, QrCodeBecomesAWholeSquareSymbol) {
@@ -199,8 +203,8 @@ TEST_F(TypedGeometryTest, QrCodeBecomesAWholeSquareSymbol) {
   const float side = 21 * 47.619f * 2.54f;
   EXPECT_NEAR(object(n).points[1].x - object(n).points[0].x, side, 0.01);
   EXPECT_NEAR(object(n).points[1].y - object(n).points[0].y, side, 0.01);
-  EXPECT_EQ(box("属性_总宽框"), "25.40");
-  EXPECT_EQ(box("属性_总高框"), "25.40");
+  EXPECT_EQ(box(qb::editor::main_window::属性_总宽框), "25.40");
+  EXPECT_EQ(box(qb::editor::main_window::属性_总高框), "25.40");
   EXPECT_EQ(views.snapshots, 1);
 }
 
@@ -278,7 +282,7 @@ TEST_F(TypedGeometryTest, MaxiCodeFixedAndFree) {
   EXPECT_FLOAT_EQ(o.code2d->moduleSize, 29.742f);
   EXPECT_NEAR(x2 - x1, 2814.04f, 0.02f);
   EXPECT_NEAR(y2 - y1, 2677.19f, 0.02f);
-  EXPECT_EQ(panel.text("二维条码窄单元值"), "29.742");
+  EXPECT_EQ(panel.text(qb::editor::panel::二维条码窄单元值), "29.742");
   o.code2d->maxiCode.fixedSize = 0;
   x2 = 4000;
   y2 = 3000;
@@ -361,22 +365,22 @@ TEST_F(TypedGeometryTest, DrawnSizeInTheSizeBoxes) {
   editor.dragY1 = 100;
   editor.dragY2 = 1100;
   editor.showDrawnSize(3);
-  EXPECT_EQ(box("属性_总宽框"), "20.00");
-  EXPECT_EQ(box("属性_总高框"), "5.00");
+  EXPECT_EQ(box(qb::editor::main_window::属性_总宽框), "20.00");
+  EXPECT_EQ(box(qb::editor::main_window::属性_总高框), "5.00");
   EXPECT_EQ(views.focusToCanvas, 1);
   // A code at 0 degrees: only the width governs its module.
-  panel.setChecked("二维_条码0单选框", true);
+  panel.setChecked(qb::editor::panel::二维_条码0单选框, true);
   editor.showDrawnSize(14);
-  EXPECT_TRUE(panel.enabled("属性_总宽框"));
-  EXPECT_FALSE(panel.enabled("属性_总高框"));
+  EXPECT_TRUE(panel.enabled(qb::editor::main_window::属性_总宽框));
+  EXPECT_FALSE(panel.enabled(qb::editor::main_window::属性_总高框));
   editor.showDrawnSize(9);
-  EXPECT_FALSE(panel.visible("属性_总底"));
+  EXPECT_FALSE(panel.visible(qb::editor::main_window::属性_总底));
   // A click without movement leaves the boxes.
   editor.dragX2 = editor.dragX1;
   editor.dragY2 = editor.dragY1;
-  panel.setText("属性_总宽框", "7.00");
+  panel.setText(qb::editor::main_window::属性_总宽框, "7.00");
   editor.showDrawnSize(3);
-  EXPECT_EQ(box("属性_总宽框"), "7.00");
+  EXPECT_EQ(box(qb::editor::main_window::属性_总宽框), "7.00");
   EXPECT_EQ(views.focusToCanvas, 4);
 }
 
@@ -385,40 +389,40 @@ TEST_F(TypedGeometryTest, ReadoutsInMillimetres) {
   object(line).points = {DocPoint{3000, 1000}, DocPoint{1000, 4000}};
   editor.showPositionReadout();
   editor.showSizeReadout();
-  EXPECT_EQ(box("状左边框"), "30.00 mm");
-  EXPECT_EQ(box("状顶边框"), "10.00 mm");
-  EXPECT_EQ(box("属性_总宽框"), "20.00");
-  EXPECT_EQ(box("属性_总高框"), "30.00");
+  EXPECT_EQ(box(qb::editor::main_window::状左边框), "30.00 mm");
+  EXPECT_EQ(box(qb::editor::main_window::状顶边框), "10.00 mm");
+  EXPECT_EQ(box(qb::editor::main_window::属性_总宽框), "20.00");
+  EXPECT_EQ(box(qb::editor::main_window::属性_总高框), "30.00");
   // A horizontal guide: only the Y box, rounded to two decimals.
   doc.currentObject = 0;
   doc.guideLines = {document::GuideLine{1, 2500}, document::GuideLine{0, 1456.7f}};
   editor.editing().selectedGuide = 2;
   editor.showPositionReadout();
-  EXPECT_EQ(box("状左边框"), "0.00 mm");
-  EXPECT_FALSE(panel.enabled("状左边框"));
-  EXPECT_EQ(box("状顶边框"), "14.57 mm");
+  EXPECT_EQ(box(qb::editor::main_window::状左边框), "0.00 mm");
+  EXPECT_FALSE(panel.enabled(qb::editor::main_window::状左边框));
+  EXPECT_EQ(box(qb::editor::main_window::状顶边框), "14.57 mm");
   // A stale guide index changes nothing, not even the boxes' state.
   editor.editing().selectedGuide = 3;
-  panel.setText("状顶边框", "x");
+  panel.setText(qb::editor::main_window::状顶边框, "x");
   editor.showPositionReadout();
-  EXPECT_EQ(box("状顶边框"), "x");
-  EXPECT_FALSE(panel.enabled("状左边框"));
+  EXPECT_EQ(box(qb::editor::main_window::状顶边框), "x");
+  EXPECT_FALSE(panel.enabled(qb::editor::main_window::状左边框));
   // Nothing selected: both boxes "0.00 mm"; the size readout writes nothing.
   editor.editing().selectedGuide = 0;
-  panel.setText("属性_总宽框", "9.99");
+  panel.setText(qb::editor::main_window::属性_总宽框, "9.99");
   editor.showPositionReadout();
   editor.showSizeReadout();
-  EXPECT_TRUE(panel.enabled("状左边框"));
-  EXPECT_EQ(box("状左边框"), "0.00 mm");
-  EXPECT_EQ(box("状顶边框"), "0.00 mm");
-  EXPECT_EQ(box("属性_总宽框"), "9.99");
+  EXPECT_TRUE(panel.enabled(qb::editor::main_window::状左边框));
+  EXPECT_EQ(box(qb::editor::main_window::状左边框), "0.00 mm");
+  EXPECT_EQ(box(qb::editor::main_window::状顶边框), "0.00 mm");
+  EXPECT_EQ(box(qb::editor::main_window::属性_总宽框), "9.99");
   // A selection: each edge taken on its own.
   object(2).points = {DocPoint{500, 800}, DocPoint{900, 1000}};
   object(3).points = {DocPoint{200, 900}, DocPoint{600, 1200}};
   doc.selection = {2, 3};
   editor.showPositionReadout();
-  EXPECT_EQ(box("状左边框"), "2.00 mm");
-  EXPECT_EQ(box("状顶边框"), "8.00 mm");
+  EXPECT_EQ(box(qb::editor::main_window::状左边框), "2.00 mm");
+  EXPECT_EQ(box(qb::editor::main_window::状顶边框), "8.00 mm");
   float l = 0, t = 0, r = 0, b = 0;
   editor.getSelectionBounds(l, t, r, b);
   EXPECT_EQ((DragBox{l, t, r, b}), (DragBox{200, 800, 900, 1200}));
@@ -504,7 +508,7 @@ TEST_F(TypedGeometryTest, TypedMoveOfACaptionedCodeTakesItsDrawnBox) {
   // Drawn with its text below, in canvas units (the view's origin is 0 here).
   c.outerBox = {DocPoint{900, 1000}, DocPoint{2100, 2300}, DocPoint{0, 300}};
   editor.showPositionReadout();
-  EXPECT_EQ(box("状左边框"), "9.00 mm");
+  EXPECT_EQ(box(qb::editor::main_window::状左边框), "9.00 mm");
   QString x = "10", y = "10";
   EXPECT_TRUE(editor.moveSelectionToTypedPosition(x, y));
   EXPECT_EQ(object(n).points[0], (DocPoint{1100, 1000}));
@@ -513,30 +517,30 @@ TEST_F(TypedGeometryTest, TypedMoveOfACaptionedCodeTakesItsDrawnBox) {
 TEST_F(TypedGeometryTest, SizeBoxHandlers) {
   const int n = select(3);
   // Enter applies, and the focus leaving afterwards does not apply again.
-  panel.setText("属性_总宽框", "40");
-  events.sizeBoxEnter("属性_总宽框");
+  panel.setText(qb::editor::main_window::属性_总宽框, "40");
+  events.sizeBoxEnter(qb::editor::main_window::属性_总宽框);
   EXPECT_EQ(object(n).points[1].x, 4100);
-  EXPECT_EQ(box("属性_总宽框"), "40.00");
-  panel.setText("属性_总宽框", "45");
-  events.sizeBoxFocusLost("属性_总宽框");
+  EXPECT_EQ(box(qb::editor::main_window::属性_总宽框), "40.00");
+  panel.setText(qb::editor::main_window::属性_总宽框, "45");
+  events.sizeBoxFocusLost(qb::editor::main_window::属性_总宽框);
   EXPECT_EQ(object(n).points[1].x, 4100);
-  EXPECT_EQ(box("属性_总宽框"), "45.00") << "normalised, not applied";
+  EXPECT_EQ(box(qb::editor::main_window::属性_总宽框), "45.00") << "normalised, not applied";
   EXPECT_EQ(views.snapshots, 1);
   // Leaving without Enter applies.
-  panel.setText("属性_总宽框", "30");
-  events.sizeBoxFocusLost("属性_总宽框");
+  panel.setText(qb::editor::main_window::属性_总宽框, "30");
+  events.sizeBoxFocusLost(qb::editor::main_window::属性_总宽框);
   EXPECT_EQ(object(n).points[1].x, 3100);
   EXPECT_EQ(views.snapshots, 2);
   // While the panel is filled, leaving applies nothing.
   {
     platform::SuppressControlEvents filling;
-    panel.setText("属性_总宽框", "35");
-    events.sizeBoxFocusLost("属性_总宽框");
+    panel.setText(qb::editor::main_window::属性_总宽框, "35");
+    events.sizeBoxFocusLost(qb::editor::main_window::属性_总宽框);
   }
   EXPECT_EQ(object(n).points[1].x, 3100);
   // The spinner steps 1 mm a click.
-  events.sizeBoxStep("属性_总高框", -1);
-  EXPECT_EQ(box("属性_总高框"), "9.00");
+  events.sizeBoxStep(qb::editor::main_window::属性_总高框, -1);
+  EXPECT_EQ(box(qb::editor::main_window::属性_总高框), "9.00");
   EXPECT_EQ(object(n).points[1].y, 1100);
   EXPECT_EQ(views.snapshots, 3);
 }
@@ -544,40 +548,40 @@ TEST_F(TypedGeometryTest, SizeBoxHandlers) {
 TEST_F(TypedGeometryTest, SizeBoxesOfTheLabelPage) {
   doc.currentObject = 0;
   doc.labelPage.height = 30;
-  panel.setText("属性_总高框", "30.00");
-  events.sizeBoxStep("属性_总高框", +1);
-  EXPECT_EQ(box("属性_总高框"), "31.00");
+  panel.setText(qb::editor::main_window::属性_总高框, "30.00");
+  events.sizeBoxStep(qb::editor::main_window::属性_总高框, +1);
+  EXPECT_EQ(box(qb::editor::main_window::属性_总高框), "31.00");
   ASSERT_EQ(views.pageChanges.size(), 1u);
   EXPECT_FLOAT_EQ(*views.pageChanges[0].height, 31);
   EXPECT_FALSE(views.pageChanges[0].width);
   // A label of no width is refused: the box shows the label's width again.
-  panel.setText("属性_总宽框", "0");
-  events.sizeBoxEnter("属性_总宽框");
-  EXPECT_EQ(box("属性_总宽框"), "80.00");
+  panel.setText(qb::editor::main_window::属性_总宽框, "0");
+  events.sizeBoxEnter(qb::editor::main_window::属性_总宽框);
+  EXPECT_EQ(box(qb::editor::main_window::属性_总宽框), "80.00");
   EXPECT_EQ(views.pageChanges.size(), 1u);
 }
 
 TEST_F(TypedGeometryTest, PositionBoxEnter) {
   const int n = select(3);
-  panel.setText("状左边框", "12.5");
-  panel.setText("状顶边框", "2");
+  panel.setText(qb::editor::main_window::状左边框, "12.5");
+  panel.setText(qb::editor::main_window::状顶边框, "2");
   events.positionBoxEnter();
   EXPECT_EQ(object(n).points[0], (DocPoint{1250, 200}));
-  EXPECT_EQ(box("状左边框"), "12.50 mm");
+  EXPECT_EQ(box(qb::editor::main_window::状左边框), "12.50 mm");
   EXPECT_EQ(views.focusToCanvas, 1);
   // A locked current object: nothing moves and the text stays as typed.
   entry(n).locked = 1;
-  panel.setText("状左边框", "40");
+  panel.setText(qb::editor::main_window::状左边框, "40");
   events.positionBoxEnter();
   EXPECT_EQ(object(n).points[0].x, 1250);
-  EXPECT_EQ(box("状左边框"), "40");
+  EXPECT_EQ(box(qb::editor::main_window::状左边框), "40");
   EXPECT_EQ(views.snapshots, 1);
   // A paragraph edited in place is committed with its own undo step first.
   const int para = select(6);
   textEditor.shown = true;
   textEditor.value = QString::fromUtf8("新的");
-  panel.setText("状左边框", "1");
-  panel.setText("状顶边框", "1");
+  panel.setText(qb::editor::main_window::状左边框, "1");
+  panel.setText(qb::editor::main_window::状顶边框, "1");
   events.positionBoxEnter();
   EXPECT_FALSE(textEditor.shown);
   EXPECT_EQ(object(para).points[0], (DocPoint{100, 100}));
@@ -595,29 +599,30 @@ TEST_F(TypedGeometryTest, LabelOutlineControls) {
     const char* cornerText;
   };
   const Step steps[] = {
-      {"rectangle radio", [&] { events.clicked("标签矩形单选框"); }, 0, 0, false, nullptr},
+      {"rectangle radio", [&] { events.clicked(qb::editor::panel::标签矩形单选框); }, 0, 0, false, nullptr},
       {"rounded radio",
        [&] {
-         panel.setText("标签圆角角度", "3.0");
-         events.clicked("标签圆角矩形单选框");
+         panel.setText(qb::editor::panel::标签圆角角度, "3.0");
+         events.clicked(qb::editor::panel::标签圆角矩形单选框);
        },
        2, 3, true, "3.0"},
       {"corner typed 2.46",
        [&] {
-         panel.setText("标签圆角角度", "2.46");
-         events.enterKey("标签圆角角度");
+         panel.setText(qb::editor::panel::标签圆角角度, "2.46");
+         events.enterKey(qb::editor::panel::标签圆角角度);
        },
        2, 2.5f, true, "2.5"},
       {"corner typed -2",
        [&] {
-         panel.setText("标签圆角角度", "-2");
-         events.enterKey("标签圆角角度");
+         panel.setText(qb::editor::panel::标签圆角角度, "-2");
+         events.enterKey(qb::editor::panel::标签圆角角度);
        },
        2, 0, true, "0.0"},
-      {"spinner down at 0.0", [&] { events.spinner("标签圆角角度", -1); }, 2, 0, true, "0.0"},
-      {"spinner up", [&] { events.spinner("标签圆角角度", +1); }, 2, 1, true, "1.0"},
-      {"diamond picture", [&] { events.picturePressed("图片框8"); }, 3, 0, false, nullptr},
-      {"ellipse picture", [&] { events.picturePressed("图片框5"); }, 1, 0, false, nullptr},
+      {"spinner down at 0.0", [&] { events.spinner(qb::editor::panel::标签圆角角度, -1); }, 2, 0, true,
+       "0.0"},
+      {"spinner up", [&] { events.spinner(qb::editor::panel::标签圆角角度, +1); }, 2, 1, true, "1.0"},
+      {"diamond picture", [&] { events.picturePressed(qb::editor::panel::图片框8); }, 3, 0, false, nullptr},
+      {"ellipse picture", [&] { events.picturePressed(qb::editor::panel::图片框5); }, 1, 0, false, nullptr},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.name);
@@ -629,26 +634,28 @@ TEST_F(TypedGeometryTest, LabelOutlineControls) {
     if (s.shape == 2) {
       EXPECT_FLOAT_EQ(change.cornerSize, s.corner);
     }
-    EXPECT_EQ(panel.enabled("标签圆角角度"), s.cornerEnabled);
+    EXPECT_EQ(panel.enabled(qb::editor::panel::标签圆角角度), s.cornerEnabled);
     if (s.cornerText) {
-      EXPECT_EQ(box("标签圆角角度"), s.cornerText);
+      EXPECT_EQ(box(qb::editor::panel::标签圆角角度), s.cornerText);
     }
   }
   // A picture leaves exactly its own radio on.
   int on = 0;
-  for (const char* radio : {"标签矩形单选框", "标签圆形单选框", "标签圆角矩形单选框", "标签菱形单选框"})
+  for (qb::platform::ControlName radio :
+       {qb::editor::panel::标签矩形单选框, qb::editor::panel::标签圆形单选框,
+        qb::editor::panel::标签圆角矩形单选框, qb::editor::panel::标签菱形单选框})
     on += panel.checked(radio) ? 1 : 0;
   EXPECT_EQ(on, 1);
-  EXPECT_TRUE(panel.checked("标签圆形单选框"));
-  EXPECT_EQ(panel.focused, "标签圆角角度");
+  EXPECT_TRUE(panel.checked(qb::editor::panel::标签圆形单选框));
+  EXPECT_EQ(panel.focused, qb::editor::panel::标签圆角角度);
   // A label read with a rounded outline shows its radio and its corner size.
   doc.labelPage.shape = 2;
   doc.labelPage.cornerSize = 4;
   editor::showLabelPageInPanel(panel, doc.labelPage);
-  EXPECT_TRUE(panel.checked("标签圆角矩形单选框"));
-  EXPECT_FALSE(panel.checked("标签圆形单选框"));
-  EXPECT_EQ(box("标签圆角角度"), "4.0");
-  EXPECT_TRUE(panel.enabled("标签圆角角度"));
+  EXPECT_TRUE(panel.checked(qb::editor::panel::标签圆角矩形单选框));
+  EXPECT_FALSE(panel.checked(qb::editor::panel::标签圆形单选框));
+  EXPECT_EQ(box(qb::editor::panel::标签圆角角度), "4.0");
+  EXPECT_TRUE(panel.enabled(qb::editor::panel::标签圆角角度));
 }
 
 }  // namespace

@@ -23,9 +23,15 @@
 
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
+#include "app/print_windows/images_window_names.h"
+#include "app/print_windows/print_settings_window_names.h"
 #include "barcode/symbology_table.h"
 #include "barcode/twod/two_d_symbologies.h"
+#include "editor/combined/combined_data_window_names.h"
+#include "editor/panel/panel_names.h"
+#include "export/batch_export_window_names.h"
 #include "platform/files.h"
+#include "platform/ui/named_controls.h"
 #include "render/canvas/editing_state.h"
 #include "support/app_fixture.h"
 #include "support/barcode_window_program.h"
@@ -164,23 +170,23 @@ class BarcodeExportTest : public barcodeuitest::BarcodeWindowProgramTest {
     if (c.linear) {
       chooseTool(kLinearTool);
       drag(at(1000, 1000), at(9000, 3500));
-      pick("条码类型组合框", c.symbology);
+      pick(qb::editor::panel::条码类型组合框, c.symbology);
       const int index = objects();
-      typeInto("条码数字编辑框", u(c.data));
+      typeInto(qb::editor::panel::条码数字编辑框, u(c.data));
       EXPECT_EQ(object(index).barcode->data, c.data);
       // The panel's own module width: the picture keeps it whole pixels.
       return index;
     }
     const int index = drawCode2D();
-    pick("二维_条码类型组合框", c.symbology);
+    pick(qb::editor::panel::二维_条码类型组合框, c.symbology);
     if (c.symbology == kQrCode) {
       // A code drawn at start-up has no version and mask yet (a known fault
       // of the panel's start items, mended with the QR page): both "Auto".
-      pickItem(control<QComboBox>("QR_型号组合框"), 0);
-      pickItem(control<QComboBox>("QR_掩码组合框"), 0);
+      pickItem(control<QComboBox>(qb::editor::panel::QR_型号组合框), 0);
+      pickItem(control<QComboBox>(qb::editor::panel::QR_掩码组合框), 0);
     }
     // The code's data box takes several lines; Enter keeps what it holds.
-    auto* box = control<QTextEdit>("二维_条码数字编辑框");
+    auto* box = control<QTextEdit>(qb::editor::panel::二维_条码数字编辑框);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(box, u(c.data));
@@ -353,7 +359,7 @@ TEST_F(BarcodeExportTest, PicturesKeepWholeModulesAndDecodeAtEveryModuleWidth) {
     const int index = drawCode(c.code);
     for (const char* m : mils) {
       SCOPED_TRACE(std::string(c.code.name) + " at " + m + " mil");
-      typeInto(c.code.linear ? "条码窄单元值" : "二维条码窄单元值", u(m));
+      typeInto(c.code.linear ? qb::editor::panel::条码窄单元值 : qb::editor::panel::二维条码窄单元值, u(m));
       ASSERT_NEAR(moduleMils(index), std::stod(m), 1e-3);
       const fs::path path = folder() / ("m" + std::to_string(++file) + ".bmp");
       exportSelected(path);
@@ -423,11 +429,11 @@ class BatchExportTest : public BarcodeExportTest {
         "打印设置", [this] { run(app::Command::onPrintSettingsMenu); },
         [count](QDialog& w) {
           // The count box never stands empty: the typed count replaces it.
-          auto* box = in<QLineEdit>(w, "标签数量编辑框");
+          auto* box = in<QLineEdit>(w, qb::app::print_settings_window::标签数量编辑框);
           box->setFocus();
           box->selectAll();
           QTest::keyClicks(box, QString::number(count));
-          clickIn(w, "确认");
+          clickIn(w, qb::app::images_window::确认);
         });
     ASSERT_TRUE(seen);
     ASSERT_EQ(doc().labelSettings.labelQuantity, count);
@@ -443,14 +449,14 @@ class BatchExportTest : public BarcodeExportTest {
     const bool seen = answerWindow(
         "批量导出条码图片", [this] { run(app::Command::openBatchBarcodeExportWindow); },
         [&b](QDialog& w) {
-          EXPECT_EQ(in<QLabel>(w, "标签9")->text(), u(".emf"));
-          typeLine(in<QLineEdit>(w, "目录编辑框"), b.folder);
-          typeLine(in<QLineEdit>(w, "名称编辑框"), b.startName);
-          pickItem(in<QComboBox>(w, "图片类型组合框"), b.type);
-          if (b.nameByData) clickIn(w, "以条码文件名选择框");
+          EXPECT_EQ(in<QLabel>(w, qb::app::images_window::标签9)->text(), u(".emf"));
+          typeLine(in<QLineEdit>(w, qb::app::images_window::目录编辑框), b.folder);
+          typeLine(in<QLineEdit>(w, qb::app::images_window::名称编辑框), b.startName);
+          pickItem(in<QComboBox>(w, qb::exporting::batch_export_window::图片类型组合框), b.type);
+          if (b.nameByData) clickIn(w, qb::exporting::batch_export_window::以条码文件名选择框);
           if (b.whileOpen) b.whileOpen(w);
-          clickIn(w, "确认");
-          clickIn(w, "取消");
+          clickIn(w, qb::app::images_window::确认);
+          clickIn(w, qb::app::images_window::取消);
         });
     ASSERT_TRUE(seen);
   }
@@ -465,8 +471,8 @@ class BatchExportTest : public BarcodeExportTest {
 
 TEST_F(BatchExportTest, SerialBatchWritesEveryPictureThatDecodes) {
   const int index = drawCode(kCodes[1]);
-  typeInto("条码数字编辑框", u("1001"));
-  click("条码_流水号单选框");
+  typeInto(qb::editor::panel::条码数字编辑框, u("1001"));
+  click(qb::editor::panel::条码_流水号单选框);
   ASSERT_EQ(object(index).barcode->contentMode, 2);
   setLabelCount(100);
   runBatch({QString::fromStdString(folder().string()), u("p"), false, 0, {}});
@@ -483,9 +489,9 @@ TEST_F(BatchExportTest, SerialBatchWritesEveryPictureThatDecodes) {
 
 TEST_F(BatchExportTest, CountingDownPastZeroSkipsAndNamesByData) {
   const int index = drawCode(kCodes[1]);
-  typeInto("条码数字编辑框", u("3"));
-  click("条码_流水号单选框");
-  click("条码_递减单选框");
+  typeInto(qb::editor::panel::条码数字编辑框, u("3"));
+  click(qb::editor::panel::条码_流水号单选框);
+  click(qb::editor::panel::条码_递减单选框);
   ASSERT_EQ(object(index).barcode->serial.decrement, 1);
   setLabelCount(6);
   runBatch({QString::fromStdString(folder().string()), u("n"), true, 1, {}});
@@ -513,12 +519,12 @@ TEST_F(BatchExportTest, SerialStepsAndRestartsGiveTheSequenceOfTheLabels) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.step) + " / " + c.restart);
     const int index = drawCode(kCodes[1]);
-    typeInto("条码数字编辑框", u("10"));
-    click("条码_流水号单选框");
-    typeInto("条码_增减量框", u(c.step));
+    typeInto(qb::editor::panel::条码数字编辑框, u("10"));
+    click(qb::editor::panel::条码_流水号单选框);
+    typeInto(qb::editor::panel::条码_增减量框, u(c.step));
     if (*c.restart) {
-      tick("条码_阈值选择框");
-      typeInto("条码阈值框", u(c.restart));
+      tick(qb::editor::panel::条码_阈值选择框);
+      typeInto(qb::editor::panel::条码阈值框, u(c.restart));
       ASSERT_EQ(object(index).barcode->serial.thresholdOn, 1);
     }
     const fs::path out = folder() / std::to_string(++run);
@@ -538,18 +544,18 @@ TEST_F(BatchExportTest, SerialStepsAndRestartsGiveTheSequenceOfTheLabels) {
 
 TEST_F(BatchExportTest, StopEndsTheRunKeepingWhatWasWritten) {
   drawCode(kCodes[1]);
-  typeInto("条码数字编辑框", u("1"));
-  click("条码_流水号单选框");
+  typeInto(qb::editor::panel::条码数字编辑框, u("1"));
+  click(qb::editor::panel::条码_流水号单选框);
   setLabelCount(5000);
   Batch b{QString::fromStdString(folder().string()), u("s"), false, 0, {}};
   QTimer stopper;
   b.whileOpen = [&stopper](QDialog& w) {
     // 取消 pressed as soon as the run shows its progress.
     QObject::connect(&stopper, &QTimer::timeout, [&w, &stopper] {
-      auto* progress = w.findChild<QLabel*>(u("进度标签"));
+      auto* progress = platform::findControl<QLabel>(w, exporting::batch_export_window::进度标签);
       if (!progress || progress->text().isEmpty()) return;
       stopper.stop();
-      clickIn(w, "取消");
+      clickIn(w, qb::editor::combined_data_window::取消);
     });
     stopper.start(1);
   };

@@ -13,8 +13,12 @@
 #include <fstream>
 #include <set>
 
+#include "app/batch/batch_window_names.h"
 #include "app/frame/command_names.h"
 #include "app/frame/command_registry.h"
+#include "editor/combined/interface_variables_window_names.h"
+#include "editor/panel/panel_names.h"
+#include "export/picture_name_tool_window_names.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "render/canvas/editing_state.h"
@@ -49,12 +53,12 @@ class PictureNameToolTest : public barcodeuitest::BarcodeWindowProgramTest {
         [this] { EXPECT_TRUE(app::commands().run(app::Command::openPictureFileNameTool)); },
         [&inside](QDialog& w) {
           inside(w);
-          if (w.isVisible()) clickIn(w, "超级按钮4");
+          if (w.isVisible()) clickIn(w, qb::exporting::picture_name_tool_window::超级按钮4);
         });
     ASSERT_TRUE(seen);
   }
   static std::vector<std::string> column(QDialog& w, int c) {
-    auto* grid = in<QTableWidget>(w, "高级表格1");
+    auto* grid = in<QTableWidget>(w, qb::exporting::picture_name_tool_window::高级表格1);
     std::vector<std::string> texts;
     for (int r = 0; r < grid->rowCount(); ++r) texts.push_back(grid->item(r, c)->text().toStdString());
     return texts;
@@ -67,32 +71,44 @@ TEST_F(PictureNameToolTest, ListsByFilterFormAndOrder) {
   const std::string folder = pictures().string();
   dialogs().answerFolder(QString::fromStdString(folder));
   withTool([&](QDialog& w) {
-    clickIn(w, "浏览按钮");
+    clickIn(w, qb::exporting::picture_name_tool_window::浏览按钮);
     // BMP first, then JPG, GIF and PNG; folders and other files left out.
     EXPECT_EQ(column(w, 1), (std::vector<std::string>{" " + folder + "/c.BMP", " " + folder + "/a.jpg",
                                                       " " + folder + "/x.y.gif", " " + folder + "/b.png"}));
     EXPECT_EQ(column(w, 0), (std::vector<std::string>{"1", "2", "3", "4"}));
-    EXPECT_EQ(in<QLabel>(w, "透明标签1")->text(), u("共: 4 个文件"));
+    EXPECT_EQ(in<QLabel>(w, qb::exporting::picture_name_tool_window::透明标签1)->text(), u("共: 4 个文件"));
 
     struct Case {
-      const char* filter;
-      const char* form;
-      const char* order;
+      qb::platform::ControlName filter;
+      qb::platform::ControlName form;
+      qb::platform::ControlName order;
       std::vector<std::string> shown;
     } const cases[] = {
-        {"全部单选框", "只文件名2单选框", "倒序单选框", {" b", " x.y", " a", " c"}},
-        {"GIF单选框", "只文件名1单选框", "顺序单选框", {" x.y.gif"}},
-        {"JPG单选框", "只文件名2单选框", "打乱单选框", {" a"}},
+        {qb::exporting::picture_name_tool_window::全部单选框,
+         qb::exporting::picture_name_tool_window::只文件名2单选框,
+         qb::exporting::picture_name_tool_window::倒序单选框,
+         {" b", " x.y", " a", " c"}},
+        {qb::exporting::picture_name_tool_window::GIF单选框,
+         qb::exporting::picture_name_tool_window::只文件名1单选框,
+         qb::exporting::picture_name_tool_window::顺序单选框,
+         {" x.y.gif"}},
+        {qb::exporting::picture_name_tool_window::JPG单选框,
+         qb::exporting::picture_name_tool_window::只文件名2单选框,
+         qb::exporting::picture_name_tool_window::打乱单选框,
+         {" a"}},
     };
     for (const Case& c : cases) {
       SCOPED_TRACE(c.filter);
-      for (const char* radio : {c.filter, c.form, c.order}) clickIn(w, radio);
-      clickIn(w, "整理按钮");
+      for (qb::platform::ControlName radio : {c.filter, c.form, c.order}) clickIn(w, radio);
+      clickIn(w, qb::exporting::picture_name_tool_window::整理按钮);
       EXPECT_EQ(column(w, 1), c.shown);
     }
     // A shuffle shows the same names.
-    for (const char* radio : {"全部单选框", "只文件名1单选框", "打乱单选框"}) clickIn(w, radio);
-    clickIn(w, "整理按钮");
+    for (qb::platform::ControlName radio : {qb::exporting::picture_name_tool_window::全部单选框,
+                                            qb::exporting::picture_name_tool_window::只文件名1单选框,
+                                            qb::exporting::picture_name_tool_window::打乱单选框})
+      clickIn(w, radio);
+    clickIn(w, qb::exporting::picture_name_tool_window::整理按钮);
     const std::vector<std::string> shuffled = column(w, 1);
     EXPECT_EQ(std::set<std::string>(shuffled.begin(), shuffled.end()),
               (std::set<std::string>{" c.BMP", " a.jpg", " x.y.gif", " b.png"}));
@@ -100,7 +116,7 @@ TEST_F(PictureNameToolTest, ListsByFilterFormAndOrder) {
 
     // A cancelled browse keeps the rows shown.
     dialogs().cancelFolder();
-    clickIn(w, "浏览按钮");
+    clickIn(w, qb::exporting::picture_name_tool_window::浏览按钮);
     EXPECT_EQ(column(w, 1).size(), 4u);
   });
 }
@@ -112,13 +128,13 @@ TEST_F(PictureNameToolTest, TextExportIsByteExactAndBecomesTheCurrentSource) {
   const int before = static_cast<int>(doc().objectList.size());
   std::string first;
   withTool([&](QDialog& w) {
-    clickIn(w, "浏览按钮");
-    clickIn(w, "只文件名1单选框");
-    clickIn(w, "整理按钮");
+    clickIn(w, qb::exporting::picture_name_tool_window::浏览按钮);
+    clickIn(w, qb::exporting::picture_name_tool_window::只文件名1单选框);
+    clickIn(w, qb::exporting::picture_name_tool_window::整理按钮);
     // Declined: the file stays, nothing is added, the tool stays open.
     dialogs().answerFile(QString::fromStdString(list.string()));
     dialogs().answerMessage(MessageAnswer::No);
-    clickIn(w, "导出按钮");
+    clickIn(w, qb::exporting::picture_name_tool_window::导出按钮);
     // The names as shown (in the order the folder lists them), without the
     // shown blank, CR LF between them and none after the last.
     const std::vector<std::string> shown = column(w, 1);
@@ -131,7 +147,7 @@ TEST_F(PictureNameToolTest, TextExportIsByteExactAndBecomesTheCurrentSource) {
     // Accepted: the tool closes on the new source.
     dialogs().answerFile(QString::fromStdString(list.string()));
     dialogs().answerMessage(MessageAnswer::Yes);
-    clickIn(w, "导出按钮");
+    clickIn(w, qb::exporting::picture_name_tool_window::导出按钮);
     EXPECT_FALSE(w.isVisible());
   });
   ASSERT_EQ(static_cast<int>(doc().objectList.size()), before + 1);
@@ -146,20 +162,20 @@ TEST_F(PictureNameToolTest, EmptyListWorkbookAndOtherTypes) {
   touch("only.png");
   dialogs().answerFolder(QString::fromStdString(pictures().string()));
   withTool([&](QDialog& w) {
-    clickIn(w, "导出按钮");
+    clickIn(w, qb::exporting::picture_name_tool_window::导出按钮);
     EXPECT_EQ(dialogs().messageTexts().back(), u("没有需要导出的数据！"));
     EXPECT_TRUE(dialogs().files().empty());
-    clickIn(w, "浏览按钮");
+    clickIn(w, qb::exporting::picture_name_tool_window::浏览按钮);
     // A name of another type writes nothing.
     const fs::path other = program->home() / "list.csv";
     dialogs().answerFile(QString::fromStdString(other.string()));
-    clickIn(w, "导出按钮");
+    clickIn(w, qb::exporting::picture_name_tool_window::导出按钮);
     EXPECT_FALSE(fs::exists(other));
     // A workbook: a compound document that holds the path.
     const fs::path book = program->home() / "list.xls";
     dialogs().answerFile(QString::fromStdString(book.string()));
     dialogs().answerMessage(MessageAnswer::No);
-    clickIn(w, "导出按钮");
+    clickIn(w, qb::exporting::picture_name_tool_window::导出按钮);
     const std::string bytes = bytesOf(book);
     ASSERT_GE(bytes.size(), 512u);
     EXPECT_EQ(bytes.substr(0, 8), std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
@@ -197,15 +213,16 @@ TEST_F(PictureNameToolTest, PicturePanelBindsThePictureToTheExportedList) {
   ASSERT_EQ(last().objectType, kPictureTool);
   const int picture = objects();
   // The button serves the picture that takes its file from a data source.
-  click("图片数据库单选框");
+  click(qb::editor::panel::图片数据库单选框);
   const int steps = snapshots();
   dialogs().answerFolder(QString::fromStdString(pictures().string()));
   dialogs().answerFile(QString::fromStdString((program->home() / "pictures.txt").string()));
   dialogs().answerMessage(MessageAnswer::Yes);
-  const bool seen = answerButton("数据源向导按钮_图片", "图片文件名整理工具", [](QDialog& w) {
-    clickIn(w, "浏览按钮");
-    clickIn(w, "导出按钮");
-  });
+  const bool seen =
+      answerButton(qb::editor::panel::数据源向导按钮_图片, "图片文件名整理工具", [](QDialog& w) {
+        clickIn(w, qb::exporting::picture_name_tool_window::浏览按钮);
+        clickIn(w, qb::exporting::picture_name_tool_window::导出按钮);
+      });
   ASSERT_TRUE(seen);
   ASSERT_EQ(objects(), picture + 1);
   EXPECT_EQ(object(picture + 1).objectType, kDataSourceType);

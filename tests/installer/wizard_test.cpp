@@ -25,8 +25,10 @@
 #include "installer/setup_frame.h"
 #include "installer/setup_run.h"
 #include "installer/setup_wizard.h"
+#include "installer/setup_wizard_names.h"
 #include "installer/wizard_flow.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "support/setup_fixture.h"
 #include "support/widget_tests.h"
@@ -59,22 +61,24 @@ class Wizard : public ::testing::Test {
   }
 
   template <typename W>
-  static W* control(SetupRun& run, const char* name) {
-    W* w = run.wizard()->findChild<W*>(u(name));
+  static W* control(SetupRun& run, platform::ControlName name) {
+    W* w = platform::findControl<W>(*run.wizard(), name);
     EXPECT_TRUE(w) << name;
     return w;
   }
-  static void click(SetupRun& run, const char* button) {
+  static void click(SetupRun& run, platform::ControlName button) {
     QTest::mouseClick(control<QPushButton>(run, button), Qt::LeftButton);
   }
-  static void next(SetupRun& run) { click(run, "下一步按钮"); }
-  static void back(SetupRun& run) { click(run, "上一步按钮"); }
+  static void next(SetupRun& run) { click(run, installer::setup_wizard::下一步按钮); }
+  static void back(SetupRun& run) { click(run, installer::setup_wizard::上一步按钮); }
   static void accept(SetupRun& run) {
-    QTest::mouseClick(control<QRadioButton>(run, "接受单选框"), Qt::LeftButton);
+    QTest::mouseClick(control<QRadioButton>(run, installer::setup_wizard::接受单选框), Qt::LeftButton);
   }
-  static QString caption(SetupRun& run) { return control<PageHeader>(run, "画板1")->caption(); }
+  static QString caption(SetupRun& run) {
+    return control<PageHeader>(run, installer::setup_wizard::画板1)->caption();
+  }
   static void typeFolder(SetupRun& run, const fs::path& folder) {
-    QLineEdit* edit = control<QLineEdit>(run, "目录编辑框");
+    QLineEdit* edit = control<QLineEdit>(run, installer::setup_wizard::目录编辑框);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, QString::fromStdString(folder.string()));
@@ -135,8 +139,8 @@ TEST_F(Wizard, PagesWithoutTextArePassedOverBothWays) {
     EXPECT_EQ(seen, c.backward);
     // The licence page is always entered with "我不接受" selected and Next off.
     if (run->wizard()->currentPage() == kLicencePage) {
-      EXPECT_TRUE(control<QRadioButton>(*run, "不接受单选框")->isChecked());
-      EXPECT_FALSE(control<QPushButton>(*run, "下一步按钮")->isEnabled());
+      EXPECT_TRUE(control<QRadioButton>(*run, installer::setup_wizard::不接受单选框)->isChecked());
+      EXPECT_FALSE(control<QPushButton>(*run, installer::setup_wizard::下一步按钮)->isEnabled());
     }
     EXPECT_TRUE(dialogs.messages().empty());
   }
@@ -146,8 +150,8 @@ TEST_F(Wizard, RefusingTheLicenceAsksBeforeQuitting) {
   auto run = start(test::sampleHeader(4));
   next(*run);
   ASSERT_EQ(run->wizard()->currentPage(), kLicencePage);
-  EXPECT_TRUE(control<QPushButton>(*run, "上一步按钮")->isEnabled());
-  EXPECT_FALSE(control<QPushButton>(*run, "下一步按钮")->isEnabled());
+  EXPECT_TRUE(control<QPushButton>(*run, installer::setup_wizard::上一步按钮)->isEnabled());
+  EXPECT_FALSE(control<QPushButton>(*run, installer::setup_wizard::下一步按钮)->isEnabled());
   dialogs.answerMessage(MessageAnswer::No);
   back(*run);
   ASSERT_EQ(dialogs.messages().size(), 1u);
@@ -184,7 +188,7 @@ TEST_F(Wizard, EnterOnTheQuitQuestionKeepsInstalling) {
 
 TEST_F(Wizard, InstallsThroughThePagesAndFinishes) {
   auto run = start(test::sampleHeader(4));
-  const QString proposed = control<QLineEdit>(*run, "目录编辑框")->text();
+  const QString proposed = control<QLineEdit>(*run, installer::setup_wizard::目录编辑框)->text();
   EXPECT_EQ(proposed.toStdString(), (home.path() / ".local" / "opt" / "quilbar").string());
   next(*run);
   accept(*run);
@@ -193,19 +197,19 @@ TEST_F(Wizard, InstallsThroughThePagesAndFinishes) {
   const fs::path folder = home.path() / "Label Apps" / "quilbar";
   typeFolder(*run, folder);
   // Enter in the folder box is Next.
-  QTest::keyClick(control<QLineEdit>(*run, "目录编辑框"), Qt::Key_Return);
+  QTest::keyClick(control<QLineEdit>(*run, installer::setup_wizard::目录编辑框), Qt::Key_Return);
   ASSERT_EQ(run->wizard()->currentPage(), kReadyPage);
   next(*run);
   ASSERT_TRUE(fatal.empty()) << fatal.front();
   EXPECT_EQ(run->wizard()->currentPage(), kDonePage);
   EXPECT_EQ(caption(*run), u("安装成功!"));
-  EXPECT_EQ(control<QPushButton>(*run, "取消按钮")->text(), u("完成(&F)"));
-  EXPECT_TRUE(control<QPushButton>(*run, "下一步按钮")->isHidden());
-  EXPECT_FALSE(control<QCheckBox>(*run, "退出启动选择框")->isHidden());
-  EXPECT_EQ(control<QProgressBar>(*run, "复制进度条")->value(), 100);
+  EXPECT_EQ(control<QPushButton>(*run, installer::setup_wizard::取消按钮)->text(), u("完成(&F)"));
+  EXPECT_TRUE(control<QPushButton>(*run, installer::setup_wizard::下一步按钮)->isHidden());
+  EXPECT_FALSE(control<QCheckBox>(*run, installer::setup_wizard::退出启动选择框)->isHidden());
+  EXPECT_EQ(control<QProgressBar>(*run, installer::setup_wizard::复制进度条)->value(), 100);
   EXPECT_TRUE(fs::exists(folder / "data" / "a.txt"));
   qb::test::screenshot(*run->wizard(), "installer_done_page");
-  click(*run, "取消按钮");
+  click(*run, installer::setup_wizard::取消按钮);
   EXPECT_TRUE(run->ended());
   EXPECT_TRUE(dialogs.messages().empty());  // Finish asks nothing
   EXPECT_FALSE(fs::exists(dataFile));       // the one-use data file is gone after the install
@@ -223,7 +227,7 @@ TEST_F(Wizard, AnEmptyFolderIsRefusedOnTheReadyPage) {
   EXPECT_EQ(dialogs.messages()[0].text, u("所输入安装目录不能为空。"));
   EXPECT_EQ(dialogs.messages()[0].title, u("错误"));
   EXPECT_EQ(run->wizard()->currentPage(), kReadyPage);
-  EXPECT_FALSE(control<QPushButton>(*run, "下一步按钮")->isHidden());
+  EXPECT_FALSE(control<QPushButton>(*run, installer::setup_wizard::下一步按钮)->isHidden());
 }
 
 TEST_F(Wizard, CancelDuringTheCopyAsksAtTheNextPause) {
@@ -242,7 +246,8 @@ TEST_F(Wizard, CancelDuringTheCopyAsksAtTheNextPause) {
     typeFolder(*run, folder);
     next(*run);
     dialogs.answerMessage(c.answer);
-    QTimer::singleShot(0, control<QPushButton>(*run, "取消按钮"), [&] { click(*run, "取消按钮"); });
+    QTimer::singleShot(0, control<QPushButton>(*run, installer::setup_wizard::取消按钮),
+                       [&] { click(*run, installer::setup_wizard::取消按钮); });
     next(*run);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].title, u("询问"));
@@ -278,13 +283,13 @@ TEST_F(Wizard, BrowseTakesTheChosenFolderAndKeepsTheTextOnCancel) {
   accept(*run);
   next(*run);
   next(*run);
-  QLineEdit* edit = control<QLineEdit>(*run, "目录编辑框");
+  QLineEdit* edit = control<QLineEdit>(*run, installer::setup_wizard::目录编辑框);
   const QString before = edit->text();
   dialogs.cancelFolder();
-  click(*run, "浏览目录按钮");
+  click(*run, installer::setup_wizard::浏览目录按钮);
   EXPECT_EQ(edit->text(), before);
   dialogs.answerFolder("/srv/labels");
-  click(*run, "浏览目录按钮");
+  click(*run, installer::setup_wizard::浏览目录按钮);
   EXPECT_EQ(edit->text(), u("/srv/labels"));
   ASSERT_EQ(dialogs.folders().size(), 2u);
   EXPECT_EQ(dialogs.folders()[0].prompt, u("请输入欲安装到的目录:"));

@@ -12,13 +12,16 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "newlabel/label_properties_window_names.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "support/widget_tests.h"
 
 using namespace qb;
 using newlabel::LabelPropertiesWindow;
 using platform::gbk;
+namespace names = newlabel::label_properties_window;
 
 namespace {
 
@@ -49,12 +52,12 @@ class LabelPropertiesTest : public ::testing::Test {
     return w;
   }
   template <typename T>
-  static T* find(QWidget& w, const char* name) {
-    T* control = w.findChild<T*>(u(name));
+  static T* find(QWidget& w, platform::ControlName name) {
+    T* control = platform::findControl<T>(w, name);
     EXPECT_NE(control, nullptr) << name;
     return control;
   }
-  static void type(QWidget& w, const char* box, const QString& text) {
+  static void type(QWidget& w, platform::ControlName box, const QString& text) {
     QLineEdit* edit = find<QLineEdit>(w, box);
     edit->selectAll();
     QTest::keyClicks(edit, text);
@@ -70,31 +73,31 @@ class LabelPropertiesTest : public ::testing::Test {
 
 TEST_F(LabelPropertiesTest, ShowsTheHeader) {
   auto w = open();
-  EXPECT_EQ(find<QLineEdit>(*w, "作品名称编辑框")->text(), u("货架标签"));
-  EXPECT_EQ(find<QPlainTextEdit>(*w, "作品说明编辑框")->toPlainText(), u("two\nlines"));
-  EXPECT_EQ(find<QLineEdit>(*w, "作者编辑框")->text(), u("Li"));
-  EXPECT_EQ(find<QLineEdit>(*w, "邮编编辑框")->text(), u("100080"));
-  EXPECT_EQ(find<QLineEdit>(*w, "主页编辑框")->text(), u("example.org"));
-  EXPECT_EQ(find<QLineEdit>(*w, "密码编辑框1")->text(), u("pw"));
-  EXPECT_EQ(find<QLineEdit>(*w, "密码编辑框2")->text(), u("pw"));
-  EXPECT_EQ(find<QLineEdit>(*w, "密码编辑框1")->echoMode(), QLineEdit::Password);
-  EXPECT_EQ(find<QLabel>(*w, "创建时间标签")->text(), u("2024年3月5日"));
-  EXPECT_EQ(find<QLabel>(*w, "修改时间标签")->text(), u("2024年3月6日9时"));
-  EXPECT_TRUE(find<QCheckBox>(*w, "标签打开时提示")->isChecked());
-  QTest::mouseClick(find<QPushButton>(*w, "帮助"), Qt::LeftButton);
+  EXPECT_EQ(find<QLineEdit>(*w, names::作品名称编辑框)->text(), u("货架标签"));
+  EXPECT_EQ(find<QPlainTextEdit>(*w, names::作品说明编辑框)->toPlainText(), u("two\nlines"));
+  EXPECT_EQ(find<QLineEdit>(*w, names::作者编辑框)->text(), u("Li"));
+  EXPECT_EQ(find<QLineEdit>(*w, names::邮编编辑框)->text(), u("100080"));
+  EXPECT_EQ(find<QLineEdit>(*w, names::主页编辑框)->text(), u("example.org"));
+  EXPECT_EQ(find<QLineEdit>(*w, names::密码编辑框1)->text(), u("pw"));
+  EXPECT_EQ(find<QLineEdit>(*w, names::密码编辑框2)->text(), u("pw"));
+  EXPECT_EQ(find<QLineEdit>(*w, names::密码编辑框1)->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(find<QLabel>(*w, names::创建时间标签)->text(), u("2024年3月5日"));
+  EXPECT_EQ(find<QLabel>(*w, names::修改时间标签)->text(), u("2024年3月6日9时"));
+  EXPECT_TRUE(find<QCheckBox>(*w, names::标签打开时提示)->isChecked());
+  QTest::mouseClick(find<QPushButton>(*w, names::帮助), Qt::LeftButton);
   EXPECT_EQ(help, std::vector<std::string>{"/jqcz/1.htm"});
 }
 
 TEST_F(LabelPropertiesTest, ConfirmWritesTheFieldsWithOneUndoStep) {
   auto w = open();
-  type(*w, "作者编辑框", u("Wang "));
-  type(*w, "邮编编辑框", u("12ab3"));  // whole numbers only
-  type(*w, "电话编辑框", u("010-1"));
-  find<QLineEdit>(*w, "密码编辑框1")->setText(u("　new "));  // an ideographic blank first
-  type(*w, "密码编辑框2", u("new"));
-  QCheckBox* tip = find<QCheckBox>(*w, "标签打开时提示");
+  type(*w, names::作者编辑框, u("Wang "));
+  type(*w, names::邮编编辑框, u("12ab3"));  // whole numbers only
+  type(*w, names::电话编辑框, u("010-1"));
+  find<QLineEdit>(*w, names::密码编辑框1)->setText(u("　new "));  // an ideographic blank first
+  type(*w, names::密码编辑框2, u("new"));
+  QCheckBox* tip = find<QCheckBox>(*w, names::标签打开时提示);
   QTest::mouseClick(tip, Qt::LeftButton, {}, QPoint(6, tip->height() / 2));
-  QTest::mouseClick(find<QPushButton>(*w, "确认"), Qt::LeftButton);
+  QTest::mouseClick(find<QPushButton>(*w, names::确认), Qt::LeftButton);
   EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(snapshots, 1);
   EXPECT_EQ(header.author, "Wang ");  // texts as typed
@@ -112,7 +115,7 @@ TEST_F(LabelPropertiesTest, UnchangedConfirmStillRecordsAStep) {
   header.showTipOnOpen = 2;  // only exactly 1 shows the box ticked
   const document::DesignHeader before = header;
   auto w = open();
-  EXPECT_FALSE(find<QCheckBox>(*w, "标签打开时提示")->isChecked());
+  EXPECT_FALSE(find<QCheckBox>(*w, names::标签打开时提示)->isChecked());
   w->confirm();
   EXPECT_EQ(snapshots, 1);
   EXPECT_EQ(header.showTipOnOpen, 0);
@@ -124,19 +127,19 @@ TEST_F(LabelPropertiesTest, UnchangedConfirmStillRecordsAStep) {
 TEST_F(LabelPropertiesTest, DifferentPasswordsAndCancelChangeNothing) {
   const document::DesignHeader before = header;
   auto w = open();
-  type(*w, "作者编辑框", u("Zhao"));
-  type(*w, "密码编辑框1", u("Secret"));
-  type(*w, "密码编辑框2", u("secret"));
+  type(*w, names::作者编辑框, u("Zhao"));
+  type(*w, names::密码编辑框1, u("Secret"));
+  type(*w, names::密码编辑框2, u("secret"));
   w->confirm();
   ASSERT_EQ(dialogs.messageTexts().size(), 1u);
   EXPECT_EQ(dialogs.messageTexts()[0], u("重复输入的密码不相同！"));
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(find<QLineEdit>(*w, "作者编辑框")->text(), u("Zhao"));
+  EXPECT_EQ(find<QLineEdit>(*w, names::作者编辑框)->text(), u("Zhao"));
   EXPECT_EQ(header, before);
-  QTest::mouseClick(find<QPushButton>(*w, "取消"), Qt::LeftButton);
+  QTest::mouseClick(find<QPushButton>(*w, names::取消), Qt::LeftButton);
   EXPECT_FALSE(w->isVisible());
   auto again = open();
-  type(*again, "作者编辑框", u("Zhao"));
+  type(*again, names::作者编辑框, u("Zhao"));
   again->close();
   EXPECT_EQ(header, before);
   EXPECT_EQ(snapshots, 0);

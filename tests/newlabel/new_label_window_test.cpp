@@ -28,11 +28,13 @@
 #include "document/shape_styles.h"
 #include "file/label_file_writer.h"
 #include "newlabel/label_layout.h"
+#include "newlabel/new_label_window_names.h"
 #include "newlabel/preview_canvas.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "support/recording_views.h"
 #include "support/settings_folder.h"
@@ -40,6 +42,7 @@
 
 using namespace qb;
 using newlabel::NewLabelWindow;
+namespace names = newlabel::new_label_window;
 
 namespace {
 
@@ -58,13 +61,15 @@ class NewLabelWindowTest : public newlabeltest::SettingsTest {
     return window;
   }
   template <typename T>
-  static T* find(QWidget& window, const char* name) {
-    T* control = window.findChild<T*>(u(name));
+  static T* find(QWidget& window, platform::ControlName name) {
+    T* control = platform::findControl<T>(window, name);
     EXPECT_NE(control, nullptr) << name;
     return control;
   }
-  static QString text(QWidget& window, const char* box) { return find<QLineEdit>(window, box)->text(); }
-  static void type(QWidget& window, const char* box, const char* typed) {
+  static QString text(QWidget& window, platform::ControlName box) {
+    return find<QLineEdit>(window, box)->text();
+  }
+  static void type(QWidget& window, platform::ControlName box, const char* typed) {
     QLineEdit* edit = find<QLineEdit>(window, box);
     showPageOf(edit);
     edit->selectAll();
@@ -79,8 +84,16 @@ class NewLabelWindowTest : public newlabeltest::SettingsTest {
         tabs->setCurrentWidget(w);
     QApplication::processEvents();
   }
-  static void click(QWidget& window, const char* name) {
-    QAbstractButton* button = find<QAbstractButton>(window, name);
+  static void click(QWidget& window, platform::ControlName name) {
+    clickButton(find<QAbstractButton>(window, name));
+  }
+  // A step button beside its box: `suffix` is "_上" or "_下".
+  static void clickStep(QWidget& window, platform::ControlName box, const char* suffix) {
+    auto* button = window.findChild<QAbstractButton*>(box.text() + u(suffix));
+    EXPECT_NE(button, nullptr) << box << suffix;
+    clickButton(button);
+  }
+  static void clickButton(QAbstractButton* button) {
     showPageOf(button);
     // On the indicator of a radio or check box, the middle of a button.
     const bool indicator = qobject_cast<QRadioButton*>(button) || qobject_cast<QCheckBox*>(button);
@@ -121,19 +134,19 @@ class NewLabelWindowTest : public newlabeltest::SettingsTest {
 TEST_F(NewLabelWindowTest, OpensWithTheDefaultsAndOneLayout) {
   auto w = open();
   EXPECT_EQ(w->recomputations(), 1);
-  EXPECT_EQ(find<QComboBox>(*w, "纸张组合框")->currentText(), u("A4"));
-  EXPECT_FALSE(find<QLineEdit>(*w, "纸张宽度编辑框")->isEnabled());
-  EXPECT_TRUE(find<QRadioButton>(*w, "普通打印机单选框")->isChecked());
-  EXPECT_TRUE(find<QRadioButton>(*w, "标准驱动单选框")->isChecked());
-  EXPECT_TRUE(find<QRadioButton>(*w, "标签矩形单选框")->isChecked());
-  EXPECT_TRUE(find<QCheckBox>(*w, "自动计算选择框")->isChecked());
-  EXPECT_FALSE(find<QCheckBox>(*w, "启动时不再显示")->isChecked());
+  EXPECT_EQ(find<QComboBox>(*w, names::纸张组合框)->currentText(), u("A4"));
+  EXPECT_FALSE(find<QLineEdit>(*w, names::纸张宽度编辑框)->isEnabled());
+  EXPECT_TRUE(find<QRadioButton>(*w, names::普通打印机单选框)->isChecked());
+  EXPECT_TRUE(find<QRadioButton>(*w, names::标准驱动单选框)->isChecked());
+  EXPECT_TRUE(find<QRadioButton>(*w, names::标签矩形单选框)->isChecked());
+  EXPECT_TRUE(find<QCheckBox>(*w, names::自动计算选择框)->isChecked());
+  EXPECT_FALSE(find<QCheckBox>(*w, names::启动时不再显示)->isChecked());
   // A 90 × 55 mm label fits twice across and five times down an A4 sheet.
-  EXPECT_EQ(text(*w, "打印列数"), u("2"));
-  EXPECT_EQ(text(*w, "打印行数"), u("5"));
+  EXPECT_EQ(text(*w, names::打印列数), u("2"));
+  EXPECT_EQ(text(*w, names::打印行数), u("5"));
   EXPECT_EQ(doc.labelSettings.columns, 2);
   EXPECT_FLOAT_EQ(doc.labelPage.width, 90.0f);
-  EXPECT_TRUE(find<QLabel>(*w, "警告标签")->isHidden());
+  EXPECT_TRUE(find<QLabel>(*w, names::警告标签)->isHidden());
   EXPECT_FALSE(w->previewPicture().isNull());
   test::screenshot(*w, "new-label-window");
   // The window fits a 1024 × 768 screen.
@@ -144,74 +157,71 @@ TEST_F(NewLabelWindowTest, OpensWithTheDefaultsAndOneLayout) {
 // Each spinner step writes its box and recomputes once.
 TEST_F(NewLabelWindowTest, SpinnerStepsRecomputeOnce) {
   const struct Row {
-    const char* box;
-    const char* button;
+    platform::ControlName box;
+    const char* step;
     const char* before;
     const char* after;
   } rows[] = {
-      {"标签宽度框", "标签宽度框_上", "40.00", "41.00"},
-      {"标签高度框", "标签高度框_下", "25.00", "24.00"},
-      {"水平间距编辑框", "水平间距编辑框_上", "", "1.00"},
-      {"垂直间距编辑框", "垂直间距编辑框_下", "2", "1.00"},
-      {"左边位置编辑框", "左边位置编辑框_下", "0.50", "-0.50"},
-      {"顶边位置编辑框", "顶边位置编辑框_上", "4", "5.00"},
+      {names::标签宽度框, "_上", "40.00", "41.00"},    {names::标签高度框, "_下", "25.00", "24.00"},
+      {names::水平间距编辑框, "_上", "", "1.00"},      {names::垂直间距编辑框, "_下", "2", "1.00"},
+      {names::左边位置编辑框, "_下", "0.50", "-0.50"}, {names::顶边位置编辑框, "_上", "4", "5.00"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.box);
     auto w = open();
     find<QLineEdit>(*w, row.box)->setText(u(row.before));
     const int before = w->recomputations();
-    click(*w, row.button);
+    clickStep(*w, row.box, row.step);
     EXPECT_EQ(text(*w, row.box), u(row.after));
     EXPECT_EQ(w->recomputations(), before + 1);
   }
   auto w = open();
-  type(*w, "标签宽度框", "40");
+  type(*w, names::标签宽度框, "40");
   int before = w->recomputations();
-  click(*w, "标签宽度框_上");
+  clickStep(*w, names::标签宽度框, "_上");
   EXPECT_FLOAT_EQ(doc.labelPage.width, 41.0f);
   EXPECT_EQ(w->recomputations(), before + 1);
   // Counts: auto fit off, then the column spinner stays at one.
-  click(*w, "自动计算选择框");
-  find<QLineEdit>(*w, "打印列数")->setText(u("1"));
+  click(*w, names::自动计算选择框);
+  find<QLineEdit>(*w, names::打印列数)->setText(u("1"));
   before = w->recomputations();
-  click(*w, "打印列数_下");
-  EXPECT_EQ(text(*w, "打印列数"), u("1"));
+  clickStep(*w, names::打印列数, "_下");
+  EXPECT_EQ(text(*w, names::打印列数), u("1"));
   EXPECT_EQ(w->recomputations(), before + 1);
-  click(*w, "打印行数_上");
+  clickStep(*w, names::打印行数, "_上");
   EXPECT_EQ(doc.labelSettings.rows, 6);
   EXPECT_EQ(w->recomputations(), before + 2);
 }
 
 TEST_F(NewLabelWindowTest, TypedFieldsReachTheLabel) {
   auto w = open();
-  type(*w, "标签宽度框", "40");
-  type(*w, "标签高度框", "25");
-  type(*w, "左边位置编辑框", "5");
-  type(*w, "顶边位置编辑框", "4");
+  type(*w, names::标签宽度框, "40");
+  type(*w, names::标签高度框, "25");
+  type(*w, names::左边位置编辑框, "5");
+  type(*w, names::顶边位置编辑框, "4");
   EXPECT_FLOAT_EQ(doc.labelPage.width, 40.0f);
   EXPECT_FLOAT_EQ(doc.labelSettings.leftMargin, 5.0f);
-  EXPECT_EQ(text(*w, "打印列数"), u("4"));
-  EXPECT_EQ(text(*w, "打印行数"), u("10"));
-  click(*w, "横向单选框");
+  EXPECT_EQ(text(*w, names::打印列数), u("4"));
+  EXPECT_EQ(text(*w, names::打印行数), u("10"));
+  click(*w, names::横向单选框);
   EXPECT_EQ(doc.labelSettings.orientation, 1);
-  EXPECT_EQ(text(*w, "打印列数"), u("7"));
-  EXPECT_EQ(text(*w, "打印行数"), u("7"));
-  showPageOf(find<QWidget>(*w, "标签宽度框"));
+  EXPECT_EQ(text(*w, names::打印列数), u("7"));
+  EXPECT_EQ(text(*w, names::打印行数), u("7"));
+  showPageOf(find<QWidget>(*w, names::标签宽度框));
   test::screenshot(*w, "new-label-window-landscape");
-  click(*w, "垂直排列单选框");
+  click(*w, names::垂直排列单选框);
   EXPECT_EQ(doc.labelSettings.arrangement, 1);
-  EXPECT_FALSE(find<QRadioButton>(*w, "水平排列单选框")->isChecked());
-  click(*w, "打印镜像选择框");
+  EXPECT_FALSE(find<QRadioButton>(*w, names::水平排列单选框)->isChecked());
+  click(*w, names::打印镜像选择框);
   EXPECT_EQ(doc.labelSettings.mirror, 1);
-  EXPECT_EQ(find<QLabel>(*w, "透明标签9")->text(), u("右边留空:"));
+  EXPECT_EQ(find<QLabel>(*w, names::透明标签9)->text(), u("右边留空:"));
   // The custom paper's boxes open; leaving one tidies it without a layout.
-  QComboBox* paper = find<QComboBox>(*w, "纸张组合框");
+  QComboBox* paper = find<QComboBox>(*w, names::纸张组合框);
   paper->setCurrentIndex(9);
   emit paper->activated(9);
-  QLineEdit* paperWidth = find<QLineEdit>(*w, "纸张宽度编辑框");
+  QLineEdit* paperWidth = find<QLineEdit>(*w, names::纸张宽度编辑框);
   ASSERT_TRUE(paperWidth->isEnabled());
-  type(*w, "纸张宽度编辑框", "150");
+  type(*w, names::纸张宽度编辑框, "150");
   EXPECT_FLOAT_EQ(doc.labelSettings.paperWidth, 150.0f);
   const int before = w->recomputations();
   QFocusEvent leave(QEvent::FocusOut);
@@ -224,61 +234,61 @@ TEST_F(NewLabelWindowTest, TypedFieldsReachTheLabel) {
   EXPECT_EQ(paperWidth->text(), u("297.00"));
   EXPECT_FALSE(paperWidth->isEnabled());
   // Shapes, by radio and by picture.
-  QTest::mouseClick(find<QLabel>(*w, "图片框6"), Qt::LeftButton);
-  EXPECT_TRUE(find<QRadioButton>(*w, "标签圆角矩形单选框")->isChecked());
-  EXPECT_FALSE(find<QRadioButton>(*w, "标签矩形单选框")->isChecked());
-  EXPECT_TRUE(find<QLineEdit>(*w, "标签圆角角度")->isEnabled());
-  type(*w, "标签圆角角度", "3");
+  QTest::mouseClick(find<QLabel>(*w, names::图片框6), Qt::LeftButton);
+  EXPECT_TRUE(find<QRadioButton>(*w, names::标签圆角矩形单选框)->isChecked());
+  EXPECT_FALSE(find<QRadioButton>(*w, names::标签矩形单选框)->isChecked());
+  EXPECT_TRUE(find<QLineEdit>(*w, names::标签圆角角度)->isEnabled());
+  type(*w, names::标签圆角角度, "3");
   EXPECT_EQ(doc.labelPage.shape, 2);
   EXPECT_FLOAT_EQ(doc.labelPage.cornerSize, 3.0f);
-  click(*w, "标签圆角角度_上");
+  clickStep(*w, names::标签圆角角度, "_上");
   EXPECT_FLOAT_EQ(doc.labelPage.cornerSize, 4.0f);
-  click(*w, "标签菱形单选框");
+  click(*w, names::标签菱形单选框);
   EXPECT_EQ(doc.labelPage.shape, 3);
-  EXPECT_FALSE(find<QLineEdit>(*w, "标签圆角角度")->isEnabled());
+  EXPECT_FALSE(find<QLineEdit>(*w, names::标签圆角角度)->isEnabled());
   // The driver radios choose the resolution combo's use only.
-  click(*w, "像素驱动单选框");
-  EXPECT_TRUE(find<QComboBox>(*w, "打印机分辨率组合框")->isEnabled());
+  click(*w, names::像素驱动单选框);
+  EXPECT_TRUE(find<QComboBox>(*w, names::打印机分辨率组合框)->isEnabled());
 }
 
 TEST_F(NewLabelWindowTest, PrinterKindAndAutoFit) {
   auto w = open();
-  type(*w, "标签宽度框", "40");
-  type(*w, "标签高度框", "25");
-  click(*w, "标签打印机单选框");
+  type(*w, names::标签宽度框, "40");
+  type(*w, names::标签高度框, "25");
+  click(*w, names::标签打印机单选框);
   EXPECT_EQ(doc.labelSettings.printerKind, 1);
-  EXPECT_FALSE(find<QComboBox>(*w, "纸张组合框")->isEnabled());
-  EXPECT_EQ(find<QComboBox>(*w, "纸张组合框")->currentIndex(), 9);
-  EXPECT_FALSE(find<QCheckBox>(*w, "自动计算选择框")->isChecked());
-  EXPECT_FALSE(find<QLineEdit>(*w, "打印行数")->isEnabled());
-  EXPECT_TRUE(find<QLineEdit>(*w, "打印列数")->isEnabled());
-  type(*w, "打印列数", "3");
-  EXPECT_EQ(text(*w, "纸张宽度编辑框"), u("124.00"));
-  EXPECT_EQ(text(*w, "纸张高度编辑框"), u("25.00"));
+  EXPECT_FALSE(find<QComboBox>(*w, names::纸张组合框)->isEnabled());
+  EXPECT_EQ(find<QComboBox>(*w, names::纸张组合框)->currentIndex(), 9);
+  EXPECT_FALSE(find<QCheckBox>(*w, names::自动计算选择框)->isChecked());
+  EXPECT_FALSE(find<QLineEdit>(*w, names::打印行数)->isEnabled());
+  EXPECT_TRUE(find<QLineEdit>(*w, names::打印列数)->isEnabled());
+  type(*w, names::打印列数, "3");
+  EXPECT_EQ(text(*w, names::纸张宽度编辑框), u("124.00"));
+  EXPECT_EQ(text(*w, names::纸张高度编辑框), u("25.00"));
   EXPECT_FLOAT_EQ(engine.layout().pageWidth, 1240.0f);
   EXPECT_EQ(doc.labelSettings.rollColumns, 3);
   // Emptying a count box gives one label.
-  type(*w, "打印列数", "");
-  QTest::keyClick(find<QLineEdit>(*w, "打印列数"), Qt::Key_Backspace);
-  EXPECT_EQ(text(*w, "打印列数"), u("1"));
-  click(*w, "普通打印机单选框");
-  EXPECT_EQ(text(*w, "顶边位置编辑框"), u("4.00"));
-  EXPECT_EQ(text(*w, "左边位置编辑框"), u("5.00"));
-  EXPECT_EQ(find<QComboBox>(*w, "纸张组合框")->currentText(), u("A4"));
-  EXPECT_TRUE(find<QCheckBox>(*w, "自动计算选择框")->isChecked());
-  EXPECT_EQ(text(*w, "打印列数"), u("4"));
+  type(*w, names::打印列数, "");
+  QTest::keyClick(find<QLineEdit>(*w, names::打印列数), Qt::Key_Backspace);
+  EXPECT_EQ(text(*w, names::打印列数), u("1"));
+  click(*w, names::普通打印机单选框);
+  EXPECT_EQ(text(*w, names::顶边位置编辑框), u("4.00"));
+  EXPECT_EQ(text(*w, names::左边位置编辑框), u("5.00"));
+  EXPECT_EQ(find<QComboBox>(*w, names::纸张组合框)->currentText(), u("A4"));
+  EXPECT_TRUE(find<QCheckBox>(*w, names::自动计算选择框)->isChecked());
+  EXPECT_EQ(text(*w, names::打印列数), u("4"));
   // Auto fit off keeps the fitted counts, ready to edit, without a layout.
   const int before = w->recomputations();
-  click(*w, "自动计算选择框");
+  click(*w, names::自动计算选择框);
   EXPECT_EQ(w->recomputations(), before);
-  EXPECT_TRUE(find<QLineEdit>(*w, "打印行数")->isEnabled());
-  EXPECT_EQ(text(*w, "打印行数"), u("11"));  // the roll left no vertical gap
+  EXPECT_TRUE(find<QLineEdit>(*w, names::打印行数)->isEnabled());
+  EXPECT_EQ(text(*w, names::打印行数), u("11"));  // the roll left no vertical gap
   // Fitted again, an unusable layout warns and keeps the last picture.
-  click(*w, "自动计算选择框");
+  click(*w, names::自动计算选择框);
   const QImage picture = w->previewPicture();
-  type(*w, "标签宽度框", "400");
-  EXPECT_FALSE(find<QLabel>(*w, "警告标签")->isHidden());
-  EXPECT_EQ(find<QLabel>(*w, "警告标签")->text(), u("纸张尺寸小于标签尺寸！"));
+  type(*w, names::标签宽度框, "400");
+  EXPECT_FALSE(find<QLabel>(*w, names::警告标签)->isHidden());
+  EXPECT_EQ(find<QLabel>(*w, names::警告标签)->text(), u("纸张尺寸小于标签尺寸！"));
   EXPECT_EQ(w->previewPicture(), picture);
 }
 
@@ -288,15 +298,15 @@ TEST_F(NewLabelWindowTest, OkMakesTheLabelOfTheFields) {
   openLabel();
   doc.zoomFactor = 2.0f;
   auto w = open();
-  type(*w, "标签宽度框", "40");
-  type(*w, "标签高度框", "25");
-  click(*w, "标签圆形单选框");
-  find<QPlainTextEdit>(*w, "作品说明编辑框")->setPlainText(u("货架"));
-  click(*w, "标签打开时提示");
-  type(*w, "密码编辑框1", "abc ");
-  type(*w, "密码编辑框2", "abc");
+  type(*w, names::标签宽度框, "40");
+  type(*w, names::标签高度框, "25");
+  click(*w, names::标签圆形单选框);
+  find<QPlainTextEdit>(*w, names::作品说明编辑框)->setPlainText(u("货架"));
+  click(*w, names::标签打开时提示);
+  type(*w, names::密码编辑框1, "abc ");
+  type(*w, names::密码编辑框2, "abc");
   const newlabel::NewLabelFields fields = w->fields();
-  click(*w, "确认");
+  click(*w, names::确认);
   EXPECT_FALSE(w->isVisible());
   document::LabelPage page;
   page.width = 40.0f;
@@ -329,13 +339,13 @@ TEST_F(NewLabelWindowTest, OkMakesTheLabelOfTheFields) {
 TEST_F(NewLabelWindowTest, OkIsRefusedBeforeAnythingChanges) {
   const struct Row {
     const char* name;
-    const char* box;
+    platform::ControlName box;
     const char* typed;
     const char* message;
   } rows[] = {
-      {"passwords differ", "密码编辑框1", "abc", "重复输入的密码不相同！"},
-      {"label larger than the paper", "标签宽度框", "300", "纸张尺寸小于标签尺寸！"},
-      {"label without height", "标签高度框", "0", "纸张尺寸小于标签尺寸！"},
+      {"passwords differ", names::密码编辑框1, "abc", "重复输入的密码不相同！"},
+      {"label larger than the paper", names::标签宽度框, "300", "纸张尺寸小于标签尺寸！"},
+      {"label without height", names::标签高度框, "0", "纸张尺寸小于标签尺寸！"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -345,7 +355,7 @@ TEST_F(NewLabelWindowTest, OkIsRefusedBeforeAnythingChanges) {
     auto w = open();
     type(*w, row.box, row.typed);
     const int messages = int(dialogs.messages().size());
-    click(*w, "确认");
+    click(*w, names::确认);
     ASSERT_EQ(int(dialogs.messages().size()), messages + 1);
     EXPECT_EQ(dialogs.messages().back().text, u(row.message));
     EXPECT_EQ(dialogs.messages().back().icon, platform::MessageIcon::Stop);
@@ -364,7 +374,9 @@ TEST_F(NewLabelWindowTest, CancelAndCloseBoxChangeNothing) {
     std::function<void(NewLabelWindow&)> leave;
   } rows[] = {
       {"取消",
-       [](NewLabelWindow& w) { QTest::mouseClick(w.findChild<QPushButton*>(u("取消")), Qt::LeftButton); }},
+       [](NewLabelWindow& w) {
+         QTest::mouseClick(platform::findControl<QPushButton>(w, names::取消), Qt::LeftButton);
+       }},
       {"close box", [](NewLabelWindow& w) { w.close(); }},
       {"Esc", [](NewLabelWindow& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
   };
@@ -374,7 +386,7 @@ TEST_F(NewLabelWindowTest, CancelAndCloseBoxChangeNothing) {
     openLabel();
     const document::LabelDocument before = doc;
     auto w = open();
-    type(*w, "标签宽度框", "44");
+    type(*w, names::标签宽度框, "44");
     EXPECT_FLOAT_EQ(doc.labelPage.width, 44.0f);
     row.leave(*w);
     EXPECT_FALSE(w->isVisible());
@@ -397,10 +409,10 @@ TEST_F(NewLabelWindowTest, TemplatePageOpensTheChosenTemplate) {
   }
   openLabel();
   auto w = open();
-  w->findChild<QTabWidget*>(u("高级选择夹"))->setCurrentIndex(0);
+  platform::findControl<QTabWidget>(*w, names::高级选择夹)->setCurrentIndex(0);
   QApplication::processEvents();
-  auto* tree = find<QTreeWidget>(*w, "树型框1");
-  auto* list = find<QListWidget>(*w, "模板列表框");
+  auto* tree = find<QTreeWidget>(*w, names::树型框1);
+  auto* list = find<QListWidget>(*w, names::模板列表框);
   // No user folder: the tree starts on "其他类".
   ASSERT_NE(tree->currentItem(), nullptr);
   EXPECT_EQ(tree->currentItem()->text(0), u("其他类"));
@@ -425,13 +437,13 @@ TEST_F(NewLabelWindowTest, TemplatePageOpensTheChosenTemplate) {
   };
   chooseEntry("broken");
   const document::LabelDocument before = doc;
-  click(*w, "确认");
+  click(*w, names::确认);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(doc.objectList, before.objectList);
   EXPECT_EQ(doc.currentFilePath, before.currentFilePath);
   // The good one becomes the label at its path in the library.
   chooseEntry("shelf");
-  click(*w, "确认");
+  click(*w, names::确认);
   EXPECT_FALSE(w->isVisible());
   EXPECT_FLOAT_EQ(doc.labelPage.width, 62.0f);
   EXPECT_EQ(doc.currentFilePath, shelf);
@@ -443,9 +455,9 @@ TEST_F(NewLabelWindowTest, TemplatePageOpensTheChosenTemplate) {
 TEST_F(NewLabelWindowTest, DoubleClickOpensATemplateWithoutStoringDefaults) {
   const std::string shelf = writeTemplate("其他类", "shelf.qbx", 62.0f);
   auto w = open();
-  w->findChild<QTabWidget*>(u("高级选择夹"))->setCurrentIndex(0);
+  platform::findControl<QTabWidget>(*w, names::高级选择夹)->setCurrentIndex(0);
   QApplication::processEvents();
-  auto* list = find<QListWidget>(*w, "模板列表框");
+  auto* list = find<QListWidget>(*w, names::模板列表框);
   ASSERT_EQ(list->count(), 1);
   const QPoint entry = list->visualItemRect(list->item(0)).center();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry);
@@ -457,13 +469,13 @@ TEST_F(NewLabelWindowTest, DoubleClickOpensATemplateWithoutStoringDefaults) {
 
 TEST_F(NewLabelWindowTest, HelpAndOpenButtons) {
   auto w = open();
-  click(*w, "帮助");
-  w->findChild<QTabWidget*>(u("高级选择夹"))->setCurrentIndex(0);
-  click(*w, "帮助");
+  click(*w, names::帮助);
+  platform::findControl<QTabWidget>(*w, names::高级选择夹)->setCurrentIndex(0);
+  click(*w, names::帮助);
   EXPECT_EQ(views.help, (std::vector<std::string>{"/gnjs/1.htm", "/gnjs/2.htm"}));
   // 打开 cancelled: the window stays as it was.
   const newlabel::NewLabelFields fields = w->fields();
-  click(*w, "打开");
+  click(*w, names::打开);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->fields(), fields);
   EXPECT_FALSE(w->labelToOpen().has_value());
@@ -500,16 +512,16 @@ TEST_F(NewLabelWindowTest, TemplatePagePreviewsTheSelectedTemplate) {
                 platform::gbkToUtf8(platform::gbk("_画条码图形")) / "broken.qbx")
       << "not a label";
   auto w = open();
-  auto* info = find<QLabel>(*w, "标签信息标签");
-  auto* shown = find<newlabel::PreviewCanvas>(*w, "画板1");
-  auto* whole = find<newlabel::PreviewCanvas>(*w, "画板2");
+  auto* info = find<QLabel>(*w, names::标签信息标签);
+  auto* shown = find<newlabel::PreviewCanvas>(*w, names::画板1);
+  auto* whole = find<newlabel::PreviewCanvas>(*w, names::画板2);
   EXPECT_EQ(info->text(), u("标签尺寸:\r\n纸张尺寸:\r\n打印数量:"));
   EXPECT_EQ(shown->size(), QSize(133, 190));
   EXPECT_TRUE(shown->picture().isNull());
   const document::LabelDocument before = doc;
-  w->findChild<QTabWidget*>(u("高级选择夹"))->setCurrentIndex(0);
+  platform::findControl<QTabWidget>(*w, names::高级选择夹)->setCurrentIndex(0);
   QApplication::processEvents();
-  auto* list = find<QListWidget>(*w, "模板列表框");
+  auto* list = find<QListWidget>(*w, names::模板列表框);
   EXPECT_EQ(list->currentRow(), 0);
   EXPECT_EQ(info->text(), u("标签尺寸: 90.00mm × 55.00mm\r\n纸张尺寸: 210.00mm × 297.00mm\r\n打印数量: 1"));
   EXPECT_FALSE(whole->isVisible());
@@ -518,7 +530,7 @@ TEST_F(NewLabelWindowTest, TemplatePagePreviewsTheSelectedTemplate) {
   EXPECT_EQ(doc, before) << "the preview reads the template into a document of its own";
   test::screenshot(*w, "new_label_template_page");
   // Another category; a broken template changes nothing, a protected one shows its notice.
-  auto* tree = find<QTreeWidget>(*w, "树型框1");
+  auto* tree = find<QTreeWidget>(*w, names::树型框1);
   QTreeWidgetItem* barcodes = tree->topLevelItem(0)->child(1);
   tree->setCurrentItem(barcodes);
   QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(barcodes).center());
@@ -542,8 +554,8 @@ TEST_F(NewLabelWindowTest, TemplatePagePreviewsTheSelectedTemplate) {
   EXPECT_TRUE(dialogs.inputs().empty()) << "no password is asked";
   // Coming back to the page with a row chosen draws nothing new.
   const QImage notice = shown->picture();
-  w->findChild<QTabWidget*>(u("高级选择夹"))->setCurrentIndex(1);
-  w->findChild<QTabWidget*>(u("高级选择夹"))->setCurrentIndex(0);
+  platform::findControl<QTabWidget>(*w, names::高级选择夹)->setCurrentIndex(1);
+  platform::findControl<QTabWidget>(*w, names::高级选择夹)->setCurrentIndex(0);
   EXPECT_EQ(shown->picture(), notice);
   EXPECT_LE(w->frameGeometry().width(), 1024);
   EXPECT_LE(w->frameGeometry().height(), 768);

@@ -36,13 +36,15 @@ std::set<std::string> namedControls(const QWidget& window, const QObject* apart)
 }
 
 void expectEveryNameBuilt(const std::set<std::string>& built, ControlNames table) {
-  for (const char* name : table) EXPECT_TRUE(built.count(name)) << "declared, not built: " << name;
+  for (platform::ControlName name : table)
+    EXPECT_TRUE(built.count(std::string(name.utf8()))) << "declared, not built: " << name.utf8();
 }
 
 void expectEveryControlDeclared(const std::set<std::string>& built,
                                 std::initializer_list<ControlNames> tables) {
   std::set<std::string> declared;
-  for (ControlNames table : tables) declared.insert(table.begin(), table.end());
+  for (ControlNames table : tables)
+    for (platform::ControlName name : table) declared.emplace(name.utf8());
   for (const std::string& name : built) EXPECT_TRUE(declared.count(name)) << "built, not declared: " << name;
 }
 

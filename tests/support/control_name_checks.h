@@ -7,12 +7,14 @@
 #include <span>
 #include <string>
 
+#include "platform/ui/control_names.h"
+
 class QObject;
 class QWidget;
 
 namespace qb::test {
 
-using ControlNames = std::span<const char* const>;
+using ControlNames = std::span<const platform::ControlName>;
 
 // The object names below `window`, without those the toolkit gives the parts
 // of its own widgets (qt_…, a tab bar's scroll buttons), the step buttons a

@@ -21,7 +21,6 @@
 #include "app/batch/batch_types.h"
 #include "app/batch/batch_window_names.h"
 #include "app/batch/batch_work.h"
-#include "app/common/control_names.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/help/about_help.h"
@@ -29,9 +28,12 @@
 #include "data/batch_list.h"
 #include "document/label_document.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 
 namespace qb::app {
+
+using platform::named;
 
 namespace names = batch_window;
 
@@ -43,9 +45,9 @@ constexpr int kNarrowColumn = 48;
 constexpr int kDataColumn = 165;
 constexpr int kRowHeight = 22;
 
-QLabel* label(const char* caption, QWidget* parent, const char* name = nullptr) {
+QLabel* label(const char* caption, QWidget* parent, platform::ControlName name = {}) {
   auto* l = new QLabel(u(caption), parent);
-  if (name) l->setObjectName(u(name));
+  if (!name.empty()) named(l, name);
   return l;
 }
 
@@ -57,13 +59,13 @@ QLabel* caption(const char* text, QWidget* box) {
   return l;
 }
 
-QLineEdit* edit(const char* name, const char* text, QWidget* parent, int width = 0) {
+QLineEdit* edit(platform::ControlName name, const char* text, QWidget* parent, int width = 0) {
   auto* e = named(new QLineEdit(u(text), parent), name);
   if (width > 0) e->setFixedWidth(width);
   return e;
 }
 
-QPushButton* button(const char* name, const char* caption, QWidget* parent) {
+QPushButton* button(platform::ControlName name, const char* caption, QWidget* parent) {
   auto* b = named(new QPushButton(u(caption), parent), name);
   // Enter finishes a cell's edit; it must not press a button of the window.
   b->setAutoDefault(false);
@@ -298,8 +300,8 @@ QWidget* BatchWindow::buildHintArea() {
 }
 
 void BatchWindow::connectControls() {
-  auto clicked = [this](const char* name, void (BatchWindow::*handler)()) {
-    connect(findChild<QPushButton*>(u(name)), &QPushButton::clicked, this, [this, handler] {
+  auto clicked = [this](platform::ControlName name, void (BatchWindow::*handler)()) {
+    connect(platform::findControl<QPushButton>(*this, name), &QPushButton::clicked, this, [this, handler] {
       if (!busy_) (this->*handler)();
     });
   };
@@ -313,10 +315,10 @@ void BatchWindow::connectControls() {
   clicked(names::加列按钮, &BatchWindow::addColumn);
   clicked(names::删除列按钮, &BatchWindow::deleteColumn);
   clicked(names::清空按钮, &BatchWindow::resetBatchGrid);
-  connect(findChild<QPushButton*>(u(names::超级按钮4)), &QPushButton::clicked, this, [this] {
+  connect(platform::findControl<QPushButton>(*this, names::超级按钮4), &QPushButton::clicked, this, [this] {
     if (!busy_) accept();
   });
-  connect(findChild<QPushButton*>(u(names::超级按钮1)), &QPushButton::clicked, this,
+  connect(platform::findControl<QPushButton>(*this, names::超级按钮1), &QPushButton::clicked, this,
           [] { openHelpTopic("/code/9.htm"); });
   connect(view_, &QTableView::customContextMenuRequested, this, &BatchWindow::showCheckMenu);
   connect(types_, &QComboBox::activated, this, [this] { applyBatchDataType(); });

@@ -24,6 +24,7 @@
 #include "editor/panel/panel_names.h"
 #include "editor/properties/object_property_editor.h"
 #include "editor/selection/click_selection.h"
+#include "platform/ui/named_controls.h"
 #include "render/canvas/cursor_codes.h"
 
 namespace qb::app {
@@ -50,7 +51,7 @@ void check(QMenu& menu, const char* caption, bool on) {
 
 void syncTextMenuChecks(QWidget& window) {
   editor::CanvasEditor& editing = editor::canvasEditor();
-  const auto pressed = [&](const char* toolbar, int button) {
+  const auto pressed = [&](platform::ControlName toolbar, int button) {
     return editing.attached() && editing.controls().buttonChecked(toolbar, button);
   };
   for (const char* caption : {"文字1", "文字2"}) {
@@ -75,7 +76,7 @@ CanvasButtonEvents::CanvasButtonEvents(CanvasHost& window, DesignCanvas& canvas)
     : QObject(&canvas), window_(window), canvas_(canvas) {
   if (CanvasWidget* c = window_.canvas()) c->installEventFilter(this);
   // The in-place editor's right click shows the text menu, not the edit box's own.
-  if (auto* editor = window_.control<QTextEdit>(u(main_window::文字编辑框))) {
+  if (auto* editor = window_.control<QTextEdit>(main_window::文字编辑框)) {
     editor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(editor, &QWidget::customContextMenuRequested, this, [this, editor](const QPoint& at) {
       syncTextMenuChecks(window_.widget());
@@ -85,7 +86,7 @@ CanvasButtonEvents::CanvasButtonEvents(CanvasHost& window, DesignCanvas& canvas)
 }
 
 bool CanvasButtonEvents::textEditorVisible() const {
-  auto* editor = window_.control<QTextEdit>(u(main_window::文字编辑框));
+  auto* editor = window_.control<QTextEdit>(main_window::文字编辑框);
   return editor && editor->isVisible();
 }
 
@@ -182,7 +183,7 @@ bool CanvasButtonEvents::unconnectedSourceCurrent(const document::LabelDocument&
 }
 
 void CanvasButtonEvents::clickSourceSettingsButton() {
-  if (auto* button = window_.widget().findChild<QAbstractButton*>(u(editor::panel::数据源设置按钮2)))
+  if (auto* button = platform::findControl<QAbstractButton>(window_.widget(), editor::panel::数据源设置按钮2))
     button->click();
 }
 
@@ -215,7 +216,7 @@ bool CanvasButtonEvents::eventFilter(QObject* watched, QEvent* event) {
   const int keys = keyStateOf(mouse->modifiers());
   // A right press in the open in-place editor, which the editor passes on,
   // is the editor's: it shows the text menu itself.
-  auto* editor = window_.control<QTextEdit>(u(main_window::文字编辑框));
+  auto* editor = window_.control<QTextEdit>(main_window::文字编辑框);
   const bool inEditor = editor && editor->isVisible() && editor->geometry().contains(p);
   if (type == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton && !inEditor)
     handleCanvasRightPress(x, y, keys);

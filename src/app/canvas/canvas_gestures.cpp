@@ -27,8 +27,6 @@
 namespace qb::app {
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
 using render::kGuideTool;
 using render::kPointerMode;
 
@@ -44,9 +42,9 @@ int keyStateOf(Qt::KeyboardModifiers modifiers) {
 
 CanvasGestures::CanvasGestures(CanvasHost& window, DesignCanvas& canvas)
     : QObject(&canvas), window_(window), canvas_(canvas) {
-  visible_ = window.control<CanvasWidget>(u(main_window::主画板组件));
-  rulers_[0] = window.control(u(main_window::横尺子画板));
-  rulers_[1] = window.control(u(main_window::纵尺子画板));
+  visible_ = window.control<CanvasWidget>(main_window::主画板组件);
+  rulers_[0] = window.control(main_window::横尺子画板);
+  rulers_[1] = window.control(main_window::纵尺子画板);
   if (visible_) visible_->installEventFilter(this);
   for (QObject* ruler : rulers_)
     if (ruler) ruler->installEventFilter(this);
@@ -156,12 +154,12 @@ void CanvasGestures::resetDuplicateOffset() {
 render::CanvasSurface* CanvasGestures::visibleCanvas() { return visible_ ? &visible_->surface() : nullptr; }
 
 render::CanvasSurface* CanvasGestures::workCanvas() {
-  auto* w = window_.control<CanvasWidget>(u(main_window::临时画板组件1));
+  auto* w = window_.control<CanvasWidget>(main_window::临时画板组件1);
   return w ? &w->surface() : nullptr;
 }
 
 render::CanvasSurface* CanvasGestures::backingCanvas() {
-  auto* w = window_.control<CanvasWidget>(u(main_window::临时画板组件2));
+  auto* w = window_.control<CanvasWidget>(main_window::临时画板组件2);
   return w ? &w->surface() : nullptr;
 }
 

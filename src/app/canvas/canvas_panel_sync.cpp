@@ -19,8 +19,6 @@
 namespace qb::app {
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
 using render::kGuideTool;
 
 // The page of 选择夹2 that holds the label's own properties.
@@ -31,34 +29,34 @@ constexpr int kLabelPage = 1;
 bool CanvasGestures::textEditorVisible() const { return window_.inPlaceEditorVisible(); }
 
 void CanvasGestures::hideTextEditor() {
-  if (auto* editor = window_.control<QTextEdit>(u(main_window::文字编辑框))) editor->hide();
+  if (auto* editor = window_.control<QTextEdit>(main_window::文字编辑框)) editor->hide();
 }
 
 void CanvasGestures::selectObjectComboItem(const std::string& gbkText) {
-  auto* combo = window_.control<QComboBox>(u(main_window::图层组合框));
+  auto* combo = window_.control<QComboBox>(main_window::图层组合框);
   if (!combo) return;
   const int item = combo->findText(platform::toQString(gbkText), Qt::MatchExactly);
   if (item >= 0) combo->setCurrentIndex(item);
 }
 
 void CanvasGestures::selectLabelPageItem() {
-  auto* combo = window_.control<QComboBox>(u(main_window::图层组合框));
+  auto* combo = window_.control<QComboBox>(main_window::图层组合框);
   if (combo && combo->count() > 0) combo->setCurrentIndex(combo->count() - 1);
 }
 
 bool CanvasGestures::labelPageShown() const {
-  auto* pages = window_.control<QTabWidget>(u(main_window::选择夹2));
+  auto* pages = window_.control<QTabWidget>(main_window::选择夹2);
   return !pages || pages->currentIndex() == kLabelPage;
 }
 
 void CanvasGestures::showLabelPage() {
-  if (auto* pages = window_.control<QTabWidget>(u(main_window::选择夹2))) pages->setCurrentIndex(kLabelPage);
+  if (auto* pages = window_.control<QTabWidget>(main_window::选择夹2)) pages->setCurrentIndex(kLabelPage);
   editor::canvasEditor().fillPropertyPanel(0);
-  if (QWidget* size = window_.control(u(main_window::属性_总底))) size->setVisible(true);
+  if (QWidget* size = window_.control(main_window::属性_总底)) size->setVisible(true);
 }
 
 bool CanvasGestures::editorShowsText() const {
-  auto* editor = window_.control<QTextEdit>(u(main_window::文字编辑框));
+  auto* editor = window_.control<QTextEdit>(main_window::文字编辑框);
   return editor && editor->isVisible() && !editor->toPlainText().isEmpty();
 }
 

@@ -3,10 +3,12 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include "platform/ui/named_controls.h"
+
 namespace qb::app {
 
-CanvasWidget::CanvasWidget(const QString& name, QWidget* parent) : QWidget(parent) {
-  setObjectName(name);
+CanvasWidget::CanvasWidget(platform::ControlName name, QWidget* parent) : QWidget(parent) {
+  platform::named(this, name);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   showSurface();

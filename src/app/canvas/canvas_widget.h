@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "platform/ui/control_names.h"
 #include "render/canvas/canvas_surface.h"
 
 namespace qb::app {
@@ -14,7 +15,7 @@ class CanvasWidget : public QWidget {
   Q_OBJECT
 
  public:
-  CanvasWidget(const QString& name, QWidget* parent);
+  CanvasWidget(platform::ControlName name, QWidget* parent);
   // The picture drawn on; it has the widget's size in pixels.
   render::CanvasSurface& surface() { return surface_; }
   // What the widget shows: the picture as it was at the last showSurface.

@@ -27,8 +27,6 @@ namespace qb::app {
 
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // Positions beyond this come from a pointer outside the canvas.
 constexpr int kLargestMousePosition = 65000;
 
@@ -43,7 +41,7 @@ DesignCanvas::DesignCanvas(CanvasHost& window) : QObject(&window.widget()), wind
   editor_ = std::make_unique<render::CanvasEditor>(document::labelDocument(), *view_, canvases, settings_);
   editor_->inPlaceEditor = [this] {
     render::InPlaceEditorState state;
-    if (auto* editor = window_.control<QTextEdit>(u(main_window::文字编辑框))) {
+    if (auto* editor = window_.control<QTextEdit>(main_window::文字编辑框)) {
       state.visible = editor->isVisible();
       state.heightPixels = editor->height();
       state.lineCount = editor->document()->lineCount();
@@ -60,7 +58,7 @@ DesignCanvas::DesignCanvas(CanvasHost& window) : QObject(&window.widget()), wind
   canvas_->installEventFilter(this);
   rulers_[0] = widget(main_window::横尺子画板);
   rulers_[1] = widget(main_window::纵尺子画板);
-  rulerCorner_ = window_.control(u(main_window::尺子图片框1));
+  rulerCorner_ = window_.control(main_window::尺子图片框1);
   for (QWidget* w : {static_cast<QWidget*>(rulers_[0]), static_cast<QWidget*>(rulers_[1]), rulerCorner_})
     if (w) w->installEventFilter(this);
   registerCommands();
@@ -91,7 +89,9 @@ void DesignCanvas::readSettings() {
   rulerUnitDisplay_ = s.rulerUnit == 2 ? 2 : 1;
 }
 
-CanvasWidget* DesignCanvas::widget(const char* name) const { return window_.control<CanvasWidget>(u(name)); }
+CanvasWidget* DesignCanvas::widget(platform::ControlName name) const {
+  return window_.control<CanvasWidget>(name);
+}
 
 void DesignCanvas::registerCommands() {
   // The commands outlive a window that closes before the program ends (the
@@ -113,12 +113,12 @@ int DesignCanvas::canvasWidthPixels() const { return widget(main_window::主画�
 int DesignCanvas::canvasHeightPixels() const { return widget(main_window::主画板组件)->height(); }
 
 int DesignCanvas::scrollPosition(bool vertical) const {
-  auto* bar = window_.control<QScrollBar>(u(vertical ? main_window::纵向滚动条1 : main_window::横向滚动条1));
+  auto* bar = window_.control<QScrollBar>(vertical ? main_window::纵向滚动条1 : main_window::横向滚动条1);
   return bar ? bar->value() : 0;
 }
 
 void DesignCanvas::setScrollPosition(bool vertical, int position) {
-  auto* bar = window_.control<QScrollBar>(u(vertical ? main_window::纵向滚动条1 : main_window::横向滚动条1));
+  auto* bar = window_.control<QScrollBar>(vertical ? main_window::纵向滚动条1 : main_window::横向滚动条1);
   if (!bar) return;
   settingBars_ = true;
   bar->setValue(position);
@@ -140,7 +140,7 @@ void DesignCanvas::redrawCanvas() {
 void DesignCanvas::resizeWorkCanvases() {
   CanvasWidget* visible = widget(main_window::主画板组件);
   visible->syncSurfaceSize();
-  for (const char* name : {main_window::临时画板组件1, main_window::临时画板组件2})
+  for (platform::ControlName name : {main_window::临时画板组件1, main_window::临时画板组件2})
     widget(name)->surface().resize(visible->surface().widthPixels(), visible->surface().heightPixels());
 }
 
@@ -148,8 +148,8 @@ void DesignCanvas::drawRulers() {
   window_.updateZoomStatus(view_->zoom());
   const render::MmPoint offset = view_->viewOffset();
   struct Ruler {
-    const char* shown;
-    const char* buffer;
+    platform::ControlName shown;
+    platform::ControlName buffer;
     bool vertical;
     double offset;
   };
@@ -179,8 +179,8 @@ void DesignCanvas::setRulerUnitDisplay(bool millimetres) {
 void DesignCanvas::moveRulerCursorMarks(int x, int y) {
   if (x > kLargestMousePosition) x = 0;
   if (y > kLargestMousePosition) y = 0;
-  QWidget* top = window_.control(u(main_window::光标上));
-  QWidget* left = window_.control(u(main_window::光标左));
+  QWidget* top = window_.control(main_window::光标上);
+  QWidget* left = window_.control(main_window::光标左);
   QWidget* horizontal = widget(main_window::横尺子画板);
   QWidget* vertical = widget(main_window::纵尺子画板);
   if (!top || !left || x < 0 || x > horizontal->width()) return;

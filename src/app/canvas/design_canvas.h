@@ -6,6 +6,7 @@
 #include <QObject>
 #include <memory>
 
+#include "platform/ui/control_names.h"
 #include "render/canvas/canvas_redraw.h"
 #include "render/canvas/canvas_view.h"
 
@@ -51,7 +52,7 @@ class DesignCanvas : public QObject, public render::CanvasViewHost {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  CanvasWidget* widget(const char* name) const;
+  CanvasWidget* widget(platform::ControlName name) const;
   void registerCommands();
 
   CanvasHost& window_;

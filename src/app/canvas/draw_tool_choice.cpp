@@ -20,7 +20,7 @@ namespace qb::app {
 namespace {
 
 QToolBar* strip(CanvasHost* window) {
-  return window ? window->control<QToolBar>(QString::fromUtf8(main_window::画图工具条组件)) : nullptr;
+  return window ? window->control<QToolBar>(main_window::画图工具条组件) : nullptr;
 }
 
 void checkButton(CanvasHost* window, int index) {
@@ -30,7 +30,7 @@ void checkButton(CanvasHost* window, int index) {
 
 // The picture page preselects embedding or linking by [Pic] read.
 void preparePicturePage(editor::PanelControls& c) {
-  for (const char* radio :
+  for (platform::ControlName radio :
        {editor::panel::图片嵌入单选框, editor::panel::图片链接单选框, editor::panel::图片数据库单选框})
     c.setChecked(radio, false);
   const bool embed = platform::settingText(platform::setting::kPicturesLinked) == "0";

@@ -4,12 +4,14 @@
 // canvas finds a tool's button by it; the strip is built from it.
 #include <span>
 
+#include "platform/ui/control_names.h"
+
 namespace qb::app {
 
 struct DrawToolButton {
-  const char* name;     // objectName
-  const char* caption;  // tooltip and accessible name
-  int tool;             // DrawTool: the ObjectType drawn, 0 the pointer
+  platform::ControlName name;  // objectName
+  const char* caption;         // tooltip and accessible name
+  int tool;                    // DrawTool: the ObjectType drawn, 0 the pointer
 };
 
 // In the strip's order; a button's index is its position.

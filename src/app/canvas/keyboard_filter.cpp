@@ -31,20 +31,18 @@
 namespace qb::app {
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // The drop-down lists whose arrows choose an item and nudge nothing.
-const char* const kFontCombos[] = {editor::panel::条码字体组合框, editor::panel::二维码字体组合框,
-                                   editor::panel::条码类型组合框, editor::panel::二维_条码类型组合框,
-                                   editor::panel::段落字体组合框, main_window::全局字体组合框};
+const platform::ControlName kFontCombos[] = {
+    editor::panel::条码字体组合框,      editor::panel::二维码字体组合框, editor::panel::条码类型组合框,
+    editor::panel::二维_条码类型组合框, editor::panel::段落字体组合框,   main_window::全局字体组合框};
 
 constexpr int kPictureLibraryPage = 3;
 
 bool isFontCombo(const QWidget* w) {
   for (; w; w = w->parentWidget()) {
     if (!qobject_cast<const QComboBox*>(w)) continue;
-    for (const char* name : kFontCombos)
-      if (w->objectName() == u(name)) return true;
+    for (platform::ControlName name : kFontCombos)
+      if (w->objectName() == name.text()) return true;
   }
   return false;
 }
@@ -86,8 +84,8 @@ bool KeyboardFilter::firstReceiver(QObject* watched, const QEvent* event) {
 
 bool KeyboardFilter::keyBlocked() const {
   if (keysBlockedByWindow()) return true;
-  auto* panel = window_.control<QTabWidget>(u(main_window::总选择夹));
-  auto* folders = window_.control<QComboBox>(u(main_window::图片库目录组合框));
+  auto* panel = window_.control<QTabWidget>(main_window::总选择夹);
+  auto* folders = window_.control<QComboBox>(main_window::图片库目录组合框);
   return panel && folders && panel->currentIndex() == kPictureLibraryPage && folders->currentIndex() >= 0;
 }
 
@@ -174,7 +172,7 @@ void KeyboardFilter::canvasKeyPressed(int key) {
 }
 
 void KeyboardFilter::toggleSpaceTool() {
-  auto* strip = window_.control<QToolBar>(u(main_window::画图工具条组件));
+  auto* strip = window_.control<QToolBar>(main_window::画图工具条组件);
   if (!strip) return;
   const QList<QAction*> buttons = strip->actions();
   const auto tools = drawToolButtons();

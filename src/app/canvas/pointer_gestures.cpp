@@ -30,8 +30,6 @@
 namespace qb::app {
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
 using render::kDrawingMode;
 using render::kGuideTool;
 using render::kPointerMode;
@@ -263,7 +261,7 @@ void CanvasGestures::handleCanvasLeftRelease(int x, int y, int keyState) {
     return;
   }
   if (e.refocusEditorOnRelease == 1) {
-    if (auto* editor = window_.control<QTextEdit>(u(main_window::文字编辑框))) editor->setFocus();
+    if (auto* editor = window_.control<QTextEdit>(main_window::文字编辑框)) editor->setFocus();
     e.refocusEditorOnRelease = 0;
     return;
   }

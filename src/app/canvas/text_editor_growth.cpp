@@ -27,7 +27,7 @@ int editorLineHeight(DesignCanvas& canvas) {
 }  // namespace
 
 void focusTextEditorAfterRelease(CanvasHost& window, DesignCanvas& canvas) {
-  auto* editor = window.control<QTextEdit>(QString::fromUtf8(main_window::文字编辑框));
+  auto* editor = window.control<QTextEdit>(main_window::文字编辑框);
   if (document::labelDocument().currentObject == 0 || !editor || !editor->isVisible() ||
       editor->toPlainText().isEmpty())
     return;
@@ -46,13 +46,13 @@ std::optional<int> grownEditorHeight(int h, int n, int height) {
 
 TextEditorGrowth::TextEditorGrowth(CanvasHost& window, DesignCanvas& canvas)
     : QObject(&canvas), window_(window), canvas_(canvas) {
-  if (auto* editor = window_.control<QTextEdit>(QString::fromUtf8(main_window::文字编辑框)))
+  if (auto* editor = window_.control<QTextEdit>(main_window::文字编辑框))
     connect(editor, &QTextEdit::textChanged, this, &TextEditorGrowth::handleTextEditorTextChanged);
 }
 
 void TextEditorGrowth::handleTextEditorTextChanged() {
   document::LabelDocument& doc = document::labelDocument();
-  auto* editor = window_.control<QTextEdit>(QString::fromUtf8(main_window::文字编辑框));
+  auto* editor = window_.control<QTextEdit>(main_window::文字编辑框);
   if (doc.currentObject <= 0 || doc.currentObject > int(doc.objectList.size()) || !editor ||
       !editor->isVisible() || editor->toPlainText().isEmpty() ||
       canvas_.editor().editing().suppressEditorResize == 1)

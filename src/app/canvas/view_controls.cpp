@@ -27,8 +27,6 @@
 namespace qb::app {
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
 constexpr double kEpsilon = 1e-7;
 constexpr int kBarMinimum = 1;
 constexpr int kBarStep = 100;
@@ -78,7 +76,7 @@ ViewControls::ViewControls(CanvasHost& window, DesignCanvas& canvas)
     });
   }
   if (CanvasWidget* c = window_.canvas()) c->installEventFilter(this);
-  if (auto* zoom = window_.control<QComboBox>(u(main_window::缩放组合框))) {
+  if (auto* zoom = window_.control<QComboBox>(main_window::缩放组合框)) {
     // A typed zoom is neither completed to an item nor added as one.
     zoom->setInsertPolicy(QComboBox::NoInsert);
     zoom->setCompleter(nullptr);
@@ -86,14 +84,14 @@ ViewControls::ViewControls(CanvasHost& window, DesignCanvas& canvas)
     zoom->installEventFilter(this);
     connect(zoom, &QComboBox::activated, this, &ViewControls::handleZoomComboChoice);
   }
-  if (auto* step = window_.control<QLineEdit>(u(main_window::微调框))) {
+  if (auto* step = window_.control<QLineEdit>(main_window::微调框)) {
     step->installEventFilter(this);
     connect(step, &QLineEdit::returnPressed, this, &ViewControls::handleNudgeStepBoxLostFocus);
   }
 }
 
 QScrollBar* ViewControls::bar(bool vertical) const {
-  return window_.control<QScrollBar>(u(vertical ? main_window::纵向滚动条1 : main_window::横向滚动条1));
+  return window_.control<QScrollBar>(vertical ? main_window::纵向滚动条1 : main_window::横向滚动条1);
 }
 
 void ViewControls::handleHorizontalScroll() { scrolled(false); }
@@ -109,7 +107,7 @@ void ViewControls::scrolled(bool vertical) {
   view.setScrollOffsetFromPixels(shift, !vertical, shift, vertical);
   view.drawRulers();
   if (document::labelDocument().documentOpen == 0) return;
-  auto* editor = window_.control<QTextEdit>(u(main_window::文字编辑框));
+  auto* editor = window_.control<QTextEdit>(main_window::文字编辑框);
   if (editor && editor->isVisible() && !editor->toPlainText().isEmpty()) {
     editor::objectPropertyEditor().commitTextEditor();
     editor->hide();
@@ -142,14 +140,14 @@ void ViewControls::handleCanvasWheel(int distance, int keyState) {
 }
 
 void ViewControls::setZoomKeepingText(float zoom) {
-  auto* combo = window_.control<QComboBox>(u(main_window::缩放组合框));
+  auto* combo = window_.control<QComboBox>(main_window::缩放组合框);
   const QString typed = combo ? combo->currentText() : QString();
   canvas_.view().setZoom(zoom);
   if (combo) combo->setEditText(typed);
 }
 
 void ViewControls::handleZoomComboEnter() {
-  auto* combo = window_.control<QComboBox>(u(main_window::缩放组合框));
+  auto* combo = window_.control<QComboBox>(main_window::缩放组合框);
   if (!combo) return;
   const float current = document::labelDocument().zoomFactor;
   const std::optional<float> z = typedZoom(combo->currentText());
@@ -165,7 +163,7 @@ void ViewControls::handleZoomComboEnter() {
 }
 
 void ViewControls::handleZoomComboChoice(int index) {
-  auto* combo = window_.control<QComboBox>(u(main_window::缩放组合框));
+  auto* combo = window_.control<QComboBox>(main_window::缩放组合框);
   if (!combo || index < 0) return;
   // The last items carry no value: they always set the zoom again.
   const float chosen = static_cast<float>(combo->itemData(index).toInt() / 100.0);
@@ -177,7 +175,7 @@ void ViewControls::handleZoomComboChoice(int index) {
 }
 
 void ViewControls::handleNudgeStepBoxLostFocus() {
-  auto* box = window_.control<QLineEdit>(u(main_window::微调框));
+  auto* box = window_.control<QLineEdit>(main_window::微调框);
   if (!box) return;
   const float step = nudgeStepOfText(box->text());
   editorSettings().nudgeStep = step;
@@ -194,14 +192,14 @@ bool ViewControls::eventFilter(QObject* watched, QEvent* event) {
     handleCanvasWheel(delta.y() != 0 ? delta.y() : delta.x(), keyStateOf(wheel->modifiers()));
     return true;
   }
-  if (watched == window_.control(u(main_window::缩放组合框)) && event->type() == QEvent::KeyPress) {
+  if (watched == window_.control(main_window::缩放组合框) && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
       handleZoomComboEnter();
       return true;
     }
   }
-  if (watched == window_.control(u(main_window::微调框)) && event->type() == QEvent::FocusOut)
+  if (watched == window_.control(main_window::微调框) && event->type() == QEvent::FocusOut)
     handleNudgeStepBoxLostFocus();
   return QObject::eventFilter(watched, event);
 }

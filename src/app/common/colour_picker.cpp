@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/ui/dialogs.h"
+#include "platform/ui/named_controls.h"
 
 namespace qb::app {
 namespace {
@@ -24,8 +25,8 @@ std::uint32_t fromQColor(const QColor& colour) {
          std::uint32_t(colour.blue()) << 16;
 }
 
-ColourPicker::ColourPicker(const QString& name, QWidget* parent) : QPushButton(parent) {
-  setObjectName(name);
+ColourPicker::ColourPicker(platform::ControlName name, QWidget* parent) : QPushButton(parent) {
+  platform::named(this, name);
   setFixedSize(48, 20);
   connect(this, &QPushButton::clicked, this, &ColourPicker::choose);
 }

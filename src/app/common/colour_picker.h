@@ -4,13 +4,15 @@
 #include <QPushButton>
 #include <cstdint>
 
+#include "platform/ui/control_names.h"
+
 namespace qb::app {
 
 class ColourPicker : public QPushButton {
   Q_OBJECT
 
  public:
-  explicit ColourPicker(const QString& name, QWidget* parent = nullptr);
+  explicit ColourPicker(platform::ControlName name, QWidget* parent = nullptr);
   std::uint32_t colour() const { return colour_; }
   void setColour(std::uint32_t rgb);
 

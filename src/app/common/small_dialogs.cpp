@@ -27,6 +27,7 @@
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 
 namespace qb::app {
@@ -34,9 +35,9 @@ namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
-QPushButton* button(QWidget* parent, const char* name, const char* text, int left, int top) {
+QPushButton* button(QWidget* parent, platform::ControlName name, const char* text, int left, int top) {
   auto* b = new QPushButton(u(text), parent);
-  b->setObjectName(u(name));
+  platform::named(b, name);
   b->setGeometry(left, top, 90, 26);
   return b;
 }
@@ -64,10 +65,10 @@ InputBoxWindow::InputBoxWindow(const platform::InputRequest& request, QWidget* p
   platform::nameWindow(*this, platform::window::kInputBox);
   resize(360, 160);
   prompt_ = new QLabel(this);
-  prompt_->setObjectName(u(input_box_window::说明标签));
+  platform::named(prompt_, input_box_window::说明标签);
   prompt_->setGeometry(12, 10, 336, 20);
   edit_ = new QLineEdit(this);
-  edit_->setObjectName(u(input_box_window::编辑框1));
+  platform::named(edit_, input_box_window::编辑框1);
   edit_->setGeometry(12, 40, 336, 24);
   QPushButton* ok = button(this, input_box_window::确认, "确定输入(&O)", 80, 80);
   QPushButton* cancel = button(this, input_box_window::取消, "取消(&C)", 190, 80);
@@ -109,7 +110,7 @@ void showNoticeWindow(const QString& text) {
   QDialog window(dialogParent());
   platform::nameWindow(window, platform::window::kNoticeWindow);
   auto* label = new QLabel(&window);
-  label->setObjectName(u(notice_window::标签1));
+  platform::named(label, notice_window::标签1);
   QPushButton* ok = button(&window, notice_window::按钮1, "确定(&O)", 0, 50);
   QObject::connect(ok, &QPushButton::clicked, &window, &QDialog::accept);
   translateNewWindow(&window);
@@ -137,11 +138,11 @@ void showLabelTip(const document::LabelDocument& document) {
   window.resize(360, 260);
   (new QLabel(u("标签名称:"), &window))->setGeometry(12, 8, 200, 20);
   auto* name = new QLineEdit(&window);
-  name->setObjectName(u(label_tip_window::作品名称编辑框));
+  platform::named(name, label_tip_window::作品名称编辑框);
   name->setGeometry(12, 30, 336, 24);
   (new QLabel(u("说明信息:"), &window))->setGeometry(12, 60, 200, 20);
   auto* description = new QPlainTextEdit(&window);
-  description->setObjectName(u(label_tip_window::作品说明编辑框));
+  platform::named(description, label_tip_window::作品说明编辑框);
   description->setGeometry(12, 82, 336, 120);
   QPushButton* ok = button(&window, label_tip_window::确认, "确定(&O)", 135, 215);
   QObject::connect(ok, &QPushButton::clicked, &window, &QDialog::accept);
@@ -188,7 +189,7 @@ void openLayerAliasWindow(QWidget* parent) {
   window.resize(300, 110);
   (new QLabel(u(" 请输入:"), &window))->setGeometry(12, 8, 200, 20);
   auto* edit = new QLineEdit(&window);
-  edit->setObjectName(u(layer_alias_window::编辑框1));
+  platform::named(edit, layer_alias_window::编辑框1);
   edit->setGeometry(12, 30, 276, 24);
   QPushButton* ok = button(&window, layer_alias_window::修改图层名按钮1, "确定(&O)", 60, 70);
   QPushButton* cancel = button(&window, layer_alias_window::修改图层名取消1, "取消(&C)", 160, 70);

@@ -4,16 +4,19 @@
 #include <QPushButton>
 #include <string>
 
-#include "app/common/control_names.h"
+#include "app/common/window_buttons_names.h"
 #include "app/help/about_help.h"
+#include "platform/ui/named_controls.h"
 
 namespace qb::app {
 
+using platform::named;
+
 WindowButtons windowButtons(QWidget* window, std::string_view helpTopic, WindowButtonStyle style) {
   WindowButtons b;
-  b.ok = named(new QPushButton(QStringLiteral("确定(&O)"), window), "确认");
-  b.cancel = named(new QPushButton(QStringLiteral("取消(&C)"), window), "取消");
-  b.help = named(new QPushButton(QStringLiteral("帮助(&H)"), window), "帮助");
+  b.ok = named(new QPushButton(QStringLiteral("确定(&O)"), window), window_buttons::确认);
+  b.cancel = named(new QPushButton(QStringLiteral("取消(&C)"), window), window_buttons::取消);
+  b.help = named(new QPushButton(QStringLiteral("帮助(&H)"), window), window_buttons::帮助);
   b.row = new QHBoxLayout;
   if (style.helpFirst) {
     b.row->addWidget(b.help);

@@ -6,13 +6,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/common/control_names.h"
 #include "app/data_sources/source_window_names.h"
+#include "platform/ui/named_controls.h"
 
 namespace qb::app {
 
+using platform::named;
+
 ConnectionEdits connectionEdits(const char* caption, std::initializer_list<EditRow> rows,
-                                const char* connectName, QWidget* parent) {
+                                platform::ControlName connectName, QWidget* parent) {
   ConnectionEdits c;
   c.group = named(new QGroupBox(QString::fromUtf8(caption), parent), source_window::分组框1);
   c.grid = new QGridLayout(c.group);

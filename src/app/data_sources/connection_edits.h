@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "platform/ui/control_names.h"
+
 class QGridLayout;
 class QGroupBox;
 class QLineEdit;
@@ -14,9 +16,9 @@ class QWidget;
 namespace qb::app {
 
 struct EditRow {
-  const char* label;  // the label's name
+  platform::ControlName label;  // the label's name
   const char* caption;
-  const char* edit;  // the edit box's name
+  platform::ControlName edit;  // the edit box's name
   const char* text = "";
   bool password = false;
 };
@@ -32,6 +34,6 @@ struct ConnectionEdits {
 // The group `caption` named 分组框1 with the edits and the button "连接(&E)"
 // named `connectName`, at the right of the last row.
 ConnectionEdits connectionEdits(const char* caption, std::initializer_list<EditRow> rows,
-                                const char* connectName, QWidget* parent);
+                                platform::ControlName connectName, QWidget* parent);
 
 }  // namespace qb::app

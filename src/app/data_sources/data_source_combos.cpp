@@ -19,8 +19,8 @@ namespace qb::app {
 namespace {
 
 struct PickerPair {
-  const char* source;
-  const char* field;
+  platform::ControlName source;
+  platform::ControlName field;
   bool enable;  // the picture's pair follows its picture-source radios instead
 };
 
@@ -83,7 +83,7 @@ void refreshDataSourceTree(QTreeWidget& tree, const document::LabelDocument& doc
 }
 
 void refreshDataSourceTree(CanvasHost& window) {
-  if (auto* tree = window.control<QTreeWidget>(QString::fromUtf8(main_window::数据源树型框)))
+  if (auto* tree = window.control<QTreeWidget>(main_window::数据源树型框))
     refreshDataSourceTree(*tree, editor::canvasEditor().document());
 }
 

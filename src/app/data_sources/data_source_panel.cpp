@@ -33,7 +33,7 @@ namespace {
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The kind radios of a data-source object's page, kind 1 to 11 in order.
-constexpr const char* kKindRadios[] = {
+constexpr platform::ControlName kKindRadios[] = {
     editor::panel::数据源1_文本单选框,      editor::panel::数据源2_Excel表格选框,
     editor::panel::数据源3_Access单选框,    editor::panel::数据源4_MySQL单选框,
     editor::panel::数据源5_SQLServer单选框, editor::panel::数据源6_edb单选框,
@@ -47,8 +47,8 @@ constexpr const char* kConnectionNotes =
     "    数据源的图标只在设计时可见，并不打印到标签上。\n"
     "    数据源允许连接“文本型”、“数值型”、“日期时间型”字段，图片以文件路径连接。";
 
-constexpr const char* kPanelButtons[] = {main_window::新建数据源按钮, main_window::编辑数据源按钮,
-                                         main_window::删除数据源按钮};
+constexpr platform::ControlName kPanelButtons[] = {main_window::新建数据源按钮, main_window::编辑数据源按钮,
+                                                   main_window::删除数据源按钮};
 
 int valueOf(const QTreeWidgetItem* item) { return item ? item->data(0, Qt::UserRole).toInt() : 0; }
 
@@ -81,8 +81,8 @@ SourceWindowOpeners frameSourceWindowOpeners(FrameWindow& frame) {
 }
 
 DataSourcePanel::DataSourcePanel(CanvasHost& window, SourceWindowOpeners openers)
-    : QObject(window.control(u(main_window::数据源树型框))), window_(window), openers_(std::move(openers)) {
-  tree_ = window.control<QTreeWidget>(u(main_window::数据源树型框));
+    : QObject(window.control(main_window::数据源树型框)), window_(window), openers_(std::move(openers)) {
+  tree_ = window.control<QTreeWidget>(main_window::数据源树型框);
   // A double click opens a window; it does not fold or unfold the node.
   tree_->setExpandsOnDoubleClick(false);
   connect(tree_, &QTreeWidget::currentItemChanged, this, [this] {
@@ -95,13 +95,13 @@ DataSourcePanel::DataSourcePanel(CanvasHost& window, SourceWindowOpeners openers
                                             [this] { editSelectedSource(); },
                                             [this] { deleteSelectedSource(); }};
   for (int i = 0; i < 3; ++i) {
-    buttons_[i] = window.control<QPushButton>(u(kPanelButtons[i]));
+    buttons_[i] = window.control<QPushButton>(kPanelButtons[i]);
     if (buttons_[i]) connect(buttons_[i], &QPushButton::clicked, this, handlers[i]);
   }
   showButtonStates();
-  for (const char* radio : kKindRadios)
-    if (QWidget* w = window.control(u(radio))) w->installEventFilter(this);
-  if (auto* notes = window.control<QTextEdit>(u(editor::panel::数据源连接说明))) {
+  for (platform::ControlName radio : kKindRadios)
+    if (QWidget* w = window.control(radio)) w->installEventFilter(this);
+  if (auto* notes = window.control<QTextEdit>(editor::panel::数据源连接说明)) {
     notes->setReadOnly(true);
     notes->setPlainText(translateText(u(kConnectionNotes)));
   }
@@ -235,7 +235,7 @@ void DataSourcePanel::openCheckedKindWindow() {
   const document::LayerEntry* current = entryAt(doc().currentObject);
   if (!current || current->object.objectType != document::ObjectType::DataSource) return;
   for (int kind = 1; kind <= int(std::size(kKindRadios)); ++kind) {
-    auto* radio = window_.control<QRadioButton>(u(kKindRadios[kind - 1]));
+    auto* radio = window_.control<QRadioButton>(kKindRadios[kind - 1]);
     if (radio && radio->isChecked()) {
       openWindow([this, kind] { openers_.kindWindow(kind); });
       return;

@@ -9,7 +9,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/common/control_names.h"
 #include "app/data_sources/data_source_window_access_names.h"
 #include "app/data_sources/record_range_controls.h"
 #include "app/data_sources/source_definition_store.h"
@@ -21,9 +20,12 @@
 #include "app/language/translation.h"
 #include "data/sources/connection_texts.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 
 namespace qb::app {
+
+using platform::named;
 
 namespace names = data_source_window_access;
 namespace {

@@ -12,7 +12,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/common/control_names.h"
 #include "app/data_sources/data_source_window_dbf_names.h"
 #include "app/data_sources/record_range_controls.h"
 #include "app/data_sources/source_definition_store.h"
@@ -26,9 +25,12 @@
 #include "data/sources/kind_table.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 
 namespace qb::app {
+
+using platform::named;
 
 namespace names = data_source_window_dbf;
 namespace {

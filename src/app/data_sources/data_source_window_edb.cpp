@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "app/common/control_names.h"
 #include "app/common/small_dialogs.h"
 #include "app/data_sources/data_source_window_edb_names.h"
 #include "app/data_sources/record_range_controls.h"
@@ -19,9 +18,12 @@
 #include "app/frame/frame.h"
 #include "data/sources/range_rules.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 
 namespace qb::app {
+
+using platform::named;
 
 namespace names = data_source_window_edb;
 namespace {

@@ -10,7 +10,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/common/control_names.h"
 #include "app/common/small_dialogs.h"
 #include "app/data_sources/data_source_window_excel_names.h"
 #include "app/data_sources/record_range_controls.h"
@@ -27,9 +26,12 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 
 namespace qb::app {
+
+using platform::named;
 
 namespace names = data_source_window_excel;
 namespace {

@@ -5,15 +5,17 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/common/control_names.h"
 #include "app/data_sources/connection_edits.h"
 #include "app/data_sources/data_source_window_oracle_names.h"
 #include "app/data_sources/database_source_window.h"
 #include "app/frame/frame.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 
 namespace qb::app {
+
+using platform::named;
 
 namespace names = data_source_window_oracle;
 

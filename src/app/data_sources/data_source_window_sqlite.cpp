@@ -12,6 +12,7 @@
 #include "app/frame/frame.h"
 #include "document/label_document.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 
 namespace qb::app {
@@ -80,7 +81,7 @@ QWidget* SqliteSourceWindow::buildConnectionGroup() {
   FileBox box =
       fileBox({"选择 Sqlite 数据库文件:", names::标签1, names::Sqlite选择文件}, this, [this] { browse(); });
   box.grid->itemAtPosition(0, 0)->widget()->setProperty("text", QStringLiteral("路径:"));
-  box.connect->setObjectName(QString::fromUtf8(names::连接));
+  platform::named(box.connect, names::连接);
   fileName_ = box.fileName;
   password_ = box.password;
   connectButton_ = box.connect;

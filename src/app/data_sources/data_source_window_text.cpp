@@ -12,7 +12,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/common/control_names.h"
 #include "app/data_sources/data_source_window_text_names.h"
 #include "app/data_sources/record_range_controls.h"
 #include "app/data_sources/source_definition_store.h"
@@ -24,9 +23,12 @@
 #include "app/language/translation.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 
 namespace qb::app {
+
+using platform::named;
 
 namespace names = data_source_window_text;
 namespace {
@@ -34,7 +36,7 @@ namespace {
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 struct SeparatorRadio {
-  const char* name;
+  platform::ControlName name;
   const char* caption;
 };
 

@@ -15,7 +15,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/common/control_names.h"
 #include "app/data_sources/data_source_combos.h"
 #include "app/data_sources/data_source_windows.h"
 #include "app/data_sources/data_source_wizard_names.h"
@@ -32,9 +31,12 @@
 #include "document/object_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/tools/tool_defaults.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 
 namespace qb::app {
+
+using platform::named;
 
 namespace names = data_source_wizard;
 namespace {
@@ -43,7 +45,7 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The kinds on the kind page, in the order the next step tests them.
 struct KindRadio {
-  const char* name;
+  platform::ControlName name;
   const char* caption;
   int kind;
 };

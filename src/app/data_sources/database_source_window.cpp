@@ -8,7 +8,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/common/control_names.h"
 #include "app/data_sources/source_connection.h"
 #include "app/data_sources/source_definition_store.h"
 #include "app/data_sources/source_window_frame.h"
@@ -21,8 +20,11 @@
 #include "data/sources/kind_table.h"
 #include "document/label_document.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 
 namespace qb::app {
+
+using platform::named;
 
 namespace {
 

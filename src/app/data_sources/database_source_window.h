@@ -57,7 +57,6 @@ inline SourcePartsProfile databaseParts() {
   p.tableGroup = source_window::分组框2;
   p.fieldGroup = source_window::分组框3;
   p.rangeGroup = source_window::分组框4;
-  p.statusBar = "";
   return p;
 }
 

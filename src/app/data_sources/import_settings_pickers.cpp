@@ -10,15 +10,17 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/common/control_names.h"
 #include "app/data_sources/import_settings_pickers_names.h"
 #include "app/data_sources/source_window_lists.h"
 #include "app/frame/frame.h"
 #include "platform/gbk_chars.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 
 namespace qb::app {
+
+using platform::named;
 
 namespace names = import_settings_pickers;
 namespace {
@@ -26,7 +28,7 @@ namespace {
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 struct RadioName {
-  const char* name;
+  platform::ControlName name;
   const char* caption;
 };
 

@@ -11,15 +11,17 @@
 #include <QToolButton>
 #include <tuple>
 
-#include "app/common/control_names.h"
 #include "app/data_sources/record_range.h"
 #include "app/frame/frame.h"
 #include "app/language/translation.h"
 #include "data/sources/range_rules.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 
 namespace qb::app {
+
+using platform::named;
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -91,7 +93,7 @@ void RecordRangeControls::build(const RecordRangeNames& names) {
   grid->addWidget(all_, 0, 0);
   grid->addWidget(count_, 0, 1, Qt::AlignRight);
   grid->addLayout(rangeRow, 1, 0, 1, 2);
-  if (names.statement) {
+  if (!names.statement.empty()) {
     statement_ = named(new QRadioButton(u("sql语句:"), this), names.statement);
     statementBox_ = named(new QLineEdit(this), names.statementBox);
     statementBox_->setAccessibleName(u("sql语句:"));

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/data_sources/source_window_names.h"
+#include "platform/ui/control_names.h"
 
 class QLabel;
 class QLineEdit;
@@ -22,15 +23,15 @@ class QToolButton;
 namespace qb::app {
 
 struct RecordRangeNames {
-  const char* start;
-  const char* end;
-  const char* all;
-  const char* range;
-  const char* rangeCaption;         // "序号从" or "记录号从"
-  const char* statement = nullptr;  // no statement radio when null
-  const char* statementBox = nullptr;
-  const char* execute = nullptr;
-  const char* countLabel = source_window::数量标签;
+  platform::ControlName start;
+  platform::ControlName end;
+  platform::ControlName all;
+  platform::ControlName range;
+  const char* rangeCaption = "";      // "序号从" or "记录号从"
+  platform::ControlName statement{};  // no statement radio when empty
+  platform::ControlName statementBox{};
+  platform::ControlName execute{};
+  platform::ControlName countLabel = source_window::数量标签;
 };
 
 struct RecordRangeHooks {

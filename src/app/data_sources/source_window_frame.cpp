@@ -14,13 +14,15 @@
 #include <QVBoxLayout>
 #include <string>
 
-#include "app/common/control_names.h"
 #include "app/data_sources/source_window_lists.h"
 #include "app/data_sources/source_window_names.h"
 #include "app/language/translation.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/named_controls.h"
 
 namespace qb::app {
+
+using platform::named;
 
 void prepareSourceWindow(QDialog* window, const platform::WindowName& name) {
   platform::nameWindow(*window, name);
@@ -49,7 +51,7 @@ FileBox fileBox(const FileBoxNames& names, QWidget* parent, std::function<void()
   return b;
 }
 
-FieldGroup fieldGroup(const char* groupName, const char* listName, QWidget* parent) {
+FieldGroup fieldGroup(platform::ControlName groupName, platform::ControlName listName, QWidget* parent) {
   FieldGroup g;
   g.group = named(new QGroupBox(QStringLiteral("选择启用的列名:"), parent), groupName);
   g.list = fieldCheckList(listName, g.group);
@@ -95,8 +97,8 @@ QString relativePathTooltip(const char* example) {
                        QString::fromUtf8("文件。"));
 }
 
-SourceStatusBar::SourceStatusBar(const char* name, QWidget* parent) : QWidget(parent) {
-  setObjectName(QString::fromUtf8(name));
+SourceStatusBar::SourceStatusBar(platform::ControlName name, QWidget* parent) : QWidget(parent) {
+  platform::named(this, name);
   auto* first = new QLabel(translateText(QStringLiteral("  状态:")), this);
   message_ = new QLabel(this);
   for (QLabel* part : {first, message_}) part->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -14,6 +14,7 @@
 
 #include "app/common/window_buttons.h"
 #include "app/data_sources/held_buttons.h"
+#include "platform/ui/control_names.h"
 #include "platform/ui/window_names.h"
 
 class QDialog;
@@ -43,8 +44,8 @@ struct FileBox {
 };
 struct FileBoxNames {
   const char* caption;
-  const char* fileLabel;  // the label "文件名:"
-  const char* browse;
+  platform::ControlName fileLabel;  // the label "文件名:"
+  platform::ControlName browse;
 };
 FileBox fileBox(const FileBoxNames& names, QWidget* parent, std::function<void()> browse);
 
@@ -54,7 +55,7 @@ struct FieldGroup {
   QListWidget* list = nullptr;
   QHBoxLayout* buttons = nullptr;  // a window may add its own button here
 };
-FieldGroup fieldGroup(const char* groupName, const char* listName, QWidget* parent);
+FieldGroup fieldGroup(platform::ControlName groupName, platform::ControlName listName, QWidget* parent);
 
 // The parts of a database window, laid out top to bottom, the field group
 // beside the preview.
@@ -90,7 +91,7 @@ using BusyButtons = HeldButtons;
 // The two-part status bar; setMessage translates the message first.
 class SourceStatusBar : public QWidget {
  public:
-  SourceStatusBar(const char* name, QWidget* parent);
+  SourceStatusBar(platform::ControlName name, QWidget* parent);
   void setMessage(const QString& untranslated);
   QString message() const { return message_->text(); }
 

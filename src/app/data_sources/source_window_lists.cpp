@@ -8,11 +8,13 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "app/common/control_names.h"
 #include "app/data_sources/source_window_names.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 
 namespace qb::app {
+
+using platform::named;
 namespace {
 
 void setEveryCheck(QListWidget* list, Qt::CheckState (*state)(Qt::CheckState)) {
@@ -21,9 +23,9 @@ void setEveryCheck(QListWidget* list, Qt::CheckState (*state)(Qt::CheckState)) {
 
 }  // namespace
 
-QListWidget* fieldCheckList(const char* name, QWidget* parent) {
+QListWidget* fieldCheckList(platform::ControlName name, QWidget* parent) {
   auto* list = named(new QListWidget(parent), name);
-  list->setAccessibleName(QString::fromUtf8(name));
+  list->setAccessibleName(name.text());
   return list;
 }
 
@@ -105,7 +107,7 @@ ChosenFields chosenFields(const QListWidget* list, const QTableWidget* grid, boo
   return fields;
 }
 
-QTableWidget* previewGrid(const char* name, QWidget* parent) {
+QTableWidget* previewGrid(platform::ControlName name, QWidget* parent) {
   auto* grid = named(new QTableWidget(parent), name);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);

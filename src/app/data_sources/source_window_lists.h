@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/control_names.h"
+
 class QHBoxLayout;
 class QListWidget;
 class QTableWidget;
@@ -17,7 +19,7 @@ class QWidget;
 namespace qb::app {
 
 // A check list of field names (item values from `firstValue` on).
-QListWidget* fieldCheckList(const char* name, QWidget* parent);
+QListWidget* fieldCheckList(platform::ControlName name, QWidget* parent);
 void fillFieldList(QListWidget* list, const QStringList& names, int firstValue = 1);
 // A stored definition's fields: every name (GBK, item values from 0), the
 // stored positions ticked.
@@ -44,7 +46,7 @@ struct ChosenFields {
 ChosenFields chosenFields(const QListWidget* list, const QTableWidget* grid, bool statementMode);
 
 // A report-style preview list, read only.
-QTableWidget* previewGrid(const char* name, QWidget* parent);
+QTableWidget* previewGrid(platform::ControlName name, QWidget* parent);
 void clearPreview(QTableWidget* grid);
 void addPreviewColumn(QTableWidget* grid, const QString& title, int width = 50);
 void appendPreviewRow(QTableWidget* grid, const QStringList& cells, int firstColumn = 0);

@@ -38,6 +38,6 @@ QB_DECLARE_CONTROLS(QB_CONTROLS)
 #undef QB_CONTROLS
 
 // The spinners beside a record box of the range are named after the box.
-inline std::string spinnerUpName(const char* box) { return std::string(box) + "_up"; }
-inline std::string spinnerDownName(const char* box) { return std::string(box) + "_down"; }
+inline std::string spinnerUpName(platform::ControlName box) { return std::string(box.utf8()) + "_up"; }
+inline std::string spinnerDownName(platform::ControlName box) { return std::string(box.utf8()) + "_down"; }
 }  // namespace qb::app::source_window

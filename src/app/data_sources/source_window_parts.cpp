@@ -8,11 +8,13 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "app/common/control_names.h"
 #include "app/data_sources/source_window_frame.h"
 #include "app/data_sources/source_window_lists.h"
+#include "platform/ui/named_controls.h"
 
 namespace qb::app {
+
+using platform::named;
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -35,7 +37,7 @@ void buildFieldList(const SourcePartsProfile& profile, QDialog* window, SourcePa
   const FieldGroup g = fieldGroup(profile.fieldGroup, profile.fieldList, window);
   parts.fieldGroup = g.group;
   parts.fields = g.list;
-  if (profile.fieldButton) {
+  if (!profile.fieldButton.empty()) {
     parts.fieldButton = named(new QPushButton(u(profile.fieldButtonCaption), g.group), profile.fieldButton);
     g.buttons->addWidget(parts.fieldButton);
   }
@@ -55,13 +57,13 @@ QWidget* stackedLists(QDialog* window, const SourceParts& parts) {
 
 SourceParts buildSourceParts(const SourcePartsProfile& profile, RecordRangeHooks hooks, QDialog* window) {
   SourceParts parts;
-  if (profile.tableGroup) buildTableChoice(profile, window, parts);
-  if (profile.fieldGroup) buildFieldList(profile, window, parts);
+  if (!profile.tableGroup.empty()) buildTableChoice(profile, window, parts);
+  if (!profile.fieldGroup.empty()) buildFieldList(profile, window, parts);
   parts.lists = parts.tableGroup && parts.fieldGroup ? stackedLists(window, parts) : parts.fieldGroup;
   parts.preview = previewGrid(profile.grid, window);
   parts.range = new RecordRangeControls(profile.range, std::move(hooks), window);
-  parts.range->setObjectName(u(profile.rangeGroup));
-  if (profile.statusBar) parts.status = new SourceStatusBar(profile.statusBar, window);
+  named(parts.range, profile.rangeGroup);
+  if (!profile.statusBar.empty()) parts.status = new SourceStatusBar(profile.statusBar, window);
   parts.buttons = windowButtons(window, profile.helpTopic);
   return parts;
 }

@@ -8,6 +8,7 @@
 #include "app/common/window_buttons.h"
 #include "app/data_sources/record_range_controls.h"
 #include "app/data_sources/source_window_names.h"
+#include "platform/ui/control_names.h"
 
 class QDialog;
 class QGroupBox;
@@ -22,21 +23,21 @@ class SourceStatusBar;
 
 struct SourcePartsProfile {
   const char* helpTopic = "";
-  // The table choice above the field list; none when null.
-  const char* tableGroup = nullptr;
-  const char* tableList = source_window::表名列表框;
+  // The table choice above the field list; none when empty.
+  platform::ControlName tableGroup;
+  platform::ControlName tableList = source_window::表名列表框;
   const char* tableCaption = "选择启用的表名:";
-  // The field list; none when null (a text file has no field names).
-  const char* fieldGroup = nullptr;
-  const char* fieldList = source_window::字段名列表框;
+  // The field list; none when empty (a text file has no field names).
+  platform::ControlName fieldGroup;
+  platform::ControlName fieldList = source_window::字段名列表框;
   bool fieldButtons = true;  // 全选, 反选 and 取消 below the list
-  // A button of the window's own beside those three; none when null.
-  const char* fieldButton = nullptr;
+  // A button of the window's own beside those three; none when empty.
+  platform::ControlName fieldButton;
   const char* fieldButtonCaption = "";
-  const char* grid = "";
-  const char* rangeGroup = "";
+  platform::ControlName grid;
+  platform::ControlName rangeGroup;
   RecordRangeNames range{};
-  const char* statusBar = nullptr;  // none when null
+  platform::ControlName statusBar;  // none when empty
 };
 
 struct SourceParts {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/ui/control_names.h"
+
 class QAction;
 class QComboBox;
 
@@ -23,11 +25,11 @@ class FrameWindow {
   virtual QWidget& widget() = 0;
   // A control of the window by its name (its objectName); nullptr when it
   // has none.
-  virtual QWidget* control(const QString& name) const = 0;
+  virtual QWidget* control(platform::ControlName name) const = 0;
   // A menu entry by its caption (its objectName); nullptr when there is none.
   virtual QAction* menuAction(const QString& caption) const = 0;
   template <typename T>
-  T* control(const QString& name) const {
+  T* control(platform::ControlName name) const {
     return qobject_cast<T*>(control(name));
   }
   virtual bool canvasEnabled() const = 0;

@@ -10,6 +10,7 @@
 #include "app/language/translation.h"
 #include "platform/files.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 
 namespace qb::app {
@@ -45,10 +46,10 @@ QString findCalculator() {
   return {};
 }
 
-QLabel* link(const char* name, const QString& text, const QString& target) {
+QLabel* link(platform::ControlName name, const QString& text, const QString& target) {
   auto* label =
       new QLabel(QString("<a href=\"%1\">%2</a>").arg(target.toHtmlEscaped(), text.toHtmlEscaped()));
-  label->setObjectName(u(name));
+  platform::named(label, name);
   label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
   QObject::connect(label, &QLabel::linkActivated,
                    [](const QString& url) { platform::desktop().openUrl(url); });
@@ -87,14 +88,14 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle(u("关于 Quilbar"));
   auto* layout = new QVBoxLayout(this);
   auto* picture = new QLabel;
-  picture->setObjectName(u(names::图片框1));
+  platform::named(picture, names::图片框1);
   picture->setPixmap(
       QPixmap(QString::fromStdString(platform::programFolderPath().string()) + "/icons/quilbar.png"));
   layout->addWidget(picture);
   auto* title = new QLabel(u("Quilbar 通用条码标签设计系统"));
   layout->addWidget(title);
   auto* version = new QLabel;
-  version->setObjectName(u(names::版本标签));
+  platform::named(version, names::版本标签);
   layout->addWidget(version);
   QString home = uiLanguage() == 1   ? u("https://quilbar.example/cht/")
                  : uiLanguage() == 2 ? u("https://quilbar.example/en/")
@@ -103,7 +104,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
   layout->addWidget(
       link(names::超级链接框4, u("support@quilbar.example"), u("mailto:support@quilbar.example")));
   auto* ok = new QPushButton(u("确定(&O)"));
-  ok->setObjectName(u(names::超级按钮4));
+  platform::named(ok, names::超级按钮4);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   layout->addWidget(ok);
   translateNewWindow(this);

@@ -17,6 +17,7 @@
 #include "app/help/help_window_names.h"
 #include "app/language/translation.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 
 namespace qb::app {
@@ -73,7 +74,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle(u("Quilbar 帮助教程"));
   setModal(false);
   browser_ = new QTextBrowser(this);
-  browser_->setObjectName(u(names::帮助浏览框));
+  platform::named(browser_, names::帮助浏览框);
   // Topics open here; anything else (web and mail addresses) on the desktop.
   browser_->setOpenLinks(false);
   connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
@@ -87,11 +88,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     }
   });
   auto* contents = new QPushButton(u("目录(&C)"));
-  contents->setObjectName(u(names::目录按钮));
+  platform::named(contents, names::目录按钮);
   auto* back = new QPushButton(u("后退(&B)"));
-  back->setObjectName(u(names::后退按钮));
+  platform::named(back, names::后退按钮);
   auto* close = new QPushButton(u("关闭(&X)"));
-  close->setObjectName(u(names::关闭按钮));
+  platform::named(close, names::关闭按钮);
   connect(contents, &QPushButton::clicked, this, [this] { showTopic(""); });
   connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
   connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);

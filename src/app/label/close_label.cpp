@@ -61,7 +61,7 @@ void showNoLabel(CanvasHost& window) {
   views.refillDataSourceCombos();
   views.redrawCanvas();
   resetCanvasView(window);
-  if (auto* pages = window.control<QTabWidget>(u(main_window::选择夹2))) pages->setCurrentIndex(0);
+  if (auto* pages = window.control<QTabWidget>(main_window::选择夹2)) pages->setCurrentIndex(0);
   {
     SuppressControlEvents quiet;
     window.clearPositionReadouts();
@@ -70,7 +70,7 @@ void showNoLabel(CanvasHost& window) {
   view.setScrollOffsetFromPixels(0.0f, true, 0.0f, true);
   view.drawRulers();
   showPlaceholderInObjectCombo(window);
-  if (QWidget* size = window.control(u(main_window::属性_总底))) size->hide();
+  if (QWidget* size = window.control(main_window::属性_总底)) size->hide();
   // The clipboard goes with the label only while the settings ask for it.
   clearClipboardForNewLabel();
   views.showRedoDisabled();

@@ -14,12 +14,10 @@
 namespace qb::app {
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
 template <typename T>
-T* panelControl(const char* name) {
+T* panelControl(platform::ControlName name) {
   FrameWindow* window = currentFrameWindow();
-  return window ? window->control<T>(u(name)) : nullptr;
+  return window ? window->control<T>(name) : nullptr;
 }
 
 void enableMagnification(bool enabled) {

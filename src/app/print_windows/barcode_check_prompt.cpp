@@ -5,11 +5,13 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/common/control_names.h"
 #include "app/print_windows/barcode_check_prompt_names.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 
 namespace qb::app {
+
+using platform::named;
 
 namespace names = barcode_check_prompt;
 
@@ -31,7 +33,7 @@ BarcodeCheckPrompt::BarcodeCheckPrompt(const barcode::BarcodeCheckResult& result
   silent_ = named(new QCheckBox(QStringLiteral("不再提示"), this), names::静默选择框);
   silent_->setGeometry(16, 92, 96, 24);
   struct Button {
-    const char* name;
+    platform::ControlName name;
     const char* caption;
     print::BarcodeCheckAnswer answer;
     int x;

@@ -12,7 +12,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/common/control_names.h"
 #include "app/common/window_buttons.h"
 #include "app/frame/frame.h"
 #include "app/language/translation.h"
@@ -20,11 +19,14 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 #include "print/header_source_check.h"
 #include "print/print_settings_layout.h"
 
 namespace qb::app {
+
+using platform::named;
 
 namespace names = header_window;
 namespace {

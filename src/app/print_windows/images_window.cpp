@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "app/common/control_names.h"
 #include "app/frame/frame.h"
 #include "app/help/about_help.h"
 #include "app/language/translation.h"
@@ -19,10 +18,13 @@
 #include "export/folder_chooser.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 #include "print/document_images.h"
 
 namespace qb::app {
+
+using platform::named;
 
 namespace names = images_window;
 
@@ -70,7 +72,7 @@ void ImagesWindow::buildControls() {
   dpiX_ = named(new QLineEdit(QStringLiteral("300"), page), names::分辨率编辑框1);
   dpiY_ = named(new QLineEdit(QStringLiteral("300"), page), names::分辨率编辑框2);
   // Each caption is the label of the box beside it, so its mnemonic reaches the box.
-  auto caption = [page](const char* text, const char* name, QWidget* buddy) {
+  auto caption = [page](const char* text, platform::ControlName name, QWidget* buddy) {
     auto* label = named(new QLabel(QString::fromUtf8(text), page), name);
     label->setBuddy(buddy);
     return label;

@@ -16,16 +16,18 @@
 #include <QVBoxLayout>
 #include <string>
 
-#include "app/common/control_names.h"
 #include "app/common/window_buttons.h"
 #include "app/frame/frame.h"
 #include "app/language/translation.h"
 #include "app/print_windows/imposition_window_names.h"
 #include "app/print_windows/spinner_buttons.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 
 namespace qb::app {
+
+using platform::named;
 
 namespace names = imposition_window;
 namespace {
@@ -43,7 +45,7 @@ constexpr int kCaptionWidth = 72;
 // Each box's control name, the caption beside it, and whether a unit follows it.
 struct BoxCaption {
   ImpositionBox box;
-  const char* name;
+  platform::ControlName name;
   const char* caption;
   bool unit;
 };
@@ -207,7 +209,7 @@ QGroupBox* ImpositionWindow::buildMarksBox() {
   auto* markRows = new QGridLayout(marks);
   auto* styleRow = new QHBoxLayout;
   const char* const styleCaptions[] = {"无", "样式 1", "样式 2"};
-  const char* const styleNames[] = {names::单选框0, names::单选框1, names::单选框2};
+  const platform::ControlName styleNames[] = {names::单选框0, names::单选框1, names::单选框2};
   for (int i = 0; i < 3; ++i) {
     styles_[size_t(i)] = named(new QRadioButton(u(styleCaptions[i]), marks), styleNames[i]);
     styleRow->addWidget(styles_[size_t(i)]);

@@ -15,12 +15,14 @@
 #include <QValidator>
 #include <algorithm>
 
-#include "app/common/control_names.h"
 #include "app/language/translation.h"
 #include "app/print_windows/input_print_window_names.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 
 namespace qb::app {
+
+using platform::named;
 
 namespace names = input_print_window;
 
@@ -89,8 +91,8 @@ void InputPrintWindow::buildControls() {
   place(clearAfter_, 300, 110, 130, kRowHeight);
   // The picture buttons of the skinned form stay hidden beside the captioned ones.
   struct Button {
-    const char* picture;
-    const char* captioned;
+    platform::ControlName picture;
+    platform::ControlName captioned;
     const char* caption;
     int x;
     void (InputPrintWindow::*action)();  // null: 帮助 does nothing

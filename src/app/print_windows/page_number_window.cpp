@@ -14,7 +14,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/common/control_names.h"
 #include "app/common/window_buttons.h"
 #include "app/frame/frame.h"
 #include "app/language/translation.h"
@@ -23,11 +22,14 @@
 #include "document/label_object.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 #include "print/page_number_form.h"
 #include "print/print_settings_layout.h"
 
 namespace qb::app {
+
+using platform::named;
 
 namespace names = page_number_window;
 namespace {
@@ -49,8 +51,8 @@ PageNumberWindow::PageNumberWindow(document::PageNumberSettings& record,
   fill();
 }
 
-QLineEdit* PageNumberWindow::marginBox(const char* name, QLabel*& caption, const char* captionName, int row,
-                                       QGridLayout* grid) {
+QLineEdit* PageNumberWindow::marginBox(platform::ControlName name, QLabel*& caption,
+                                       platform::ControlName captionName, int row, QGridLayout* grid) {
   caption = named(new QLabel(this), captionName);
   auto* edit = named(new QLineEdit(u("0.00"), this), name);
   edit->setMaximumWidth(90);
@@ -97,7 +99,8 @@ void PageNumberWindow::buildControls() {
 // Position, alignment, style, start number, margins and the font button.
 void PageNumberWindow::buildNumberRows(QGridLayout* grid) {
   int row = 0;
-  auto addCombo = [&](const char* caption, const char* name, std::initializer_list<const char*> items) {
+  auto addCombo = [&](const char* caption, platform::ControlName name,
+                      std::initializer_list<const char*> items) {
     auto* combo = named(new QComboBox(this), name);
     for (const char* item : items) combo->addItem(u(item));
     grid->addWidget(new QLabel(u(caption), this), row, 0);
@@ -152,7 +155,7 @@ QGroupBox* PageNumberWindow::buildRangeBox() {
   auto* range = new QGroupBox(u("页码范围:"), this);
   auto* rangeRow = new QHBoxLayout(range);
   const struct {
-    const char* name;
+    platform::ControlName name;
     const char* text;
   } radios[] = {{names::全部单选框, "全部"},
                 {names::奇数单选框, "奇数页"},

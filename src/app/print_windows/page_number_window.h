@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include "document/label_document.h"
+#include "platform/ui/control_names.h"
 
 class QCheckBox;
 class QComboBox;
@@ -31,8 +32,8 @@ class PageNumberWindow : public QDialog {
   QGroupBox* buildTextsBox();
   QGroupBox* buildMarkBox();
   QGroupBox* buildRangeBox();
-  QLineEdit* marginBox(const char* name, QLabel*& caption, const char* captionName, int row,
-                       QGridLayout* grid);
+  QLineEdit* marginBox(platform::ControlName name, QLabel*& caption, platform::ControlName captionName,
+                       int row, QGridLayout* grid);
   void fill();
   void fillProductionMarkObjects();
   void applyPositionCaptions();

@@ -9,13 +9,15 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/common/control_names.h"
 #include "app/frame/frame.h"
 #include "app/print_windows/page_range_window_names.h"
 #include "platform/gdi/color.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 
 namespace qb::app {
+
+using platform::named;
 
 namespace names = page_range_window;
 

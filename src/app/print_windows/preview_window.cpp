@@ -11,7 +11,6 @@
 #include <QScrollBar>
 #include <QStatusBar>
 
-#include "app/common/control_names.h"
 #include "app/frame/frame.h"
 #include "app/language/translation.h"
 #include "app/print_windows/preview_window_names.h"
@@ -19,12 +18,15 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 #include "print/preview_pages.h"
 #include "print/preview_zoom.h"
 #include "print/print_engine.h"
 
 namespace qb::app {
+
+using platform::named;
 
 namespace names = preview_window;
 namespace {
@@ -83,7 +85,7 @@ void PreviewWindow::buildControls() {
   zoom_->setAccessibleName(u("缩放"));
   row->addWidget(zoom_);
   const struct {
-    const char* name;
+    platform::ControlName name;
     const char* text;
   } captions[] = {{names::上一页按钮3, "上一页(&V)"},    {names::下一页按钮2, "下一页(&N)"},
                   {names::到指定页按钮, "到指定页(&V)"}, {names::设置按钮2, "打印设置(&U)"},
@@ -97,9 +99,9 @@ void PreviewWindow::buildControls() {
   busy_ = named(new QLabel(u("正在生成预览图片…"), buttons), names::标签1);
   busy_->hide();
   row->addWidget(busy_);
-  previous_ = findChild<QPushButton*>(u(names::上一页按钮3));
-  next_ = findChild<QPushButton*>(u(names::下一页按钮2));
-  close_ = findChild<QPushButton*>(u(names::关闭按钮4));
+  previous_ = platform::findControl<QPushButton>(*this, names::上一页按钮3);
+  next_ = platform::findControl<QPushButton>(*this, names::下一页按钮2);
+  close_ = platform::findControl<QPushButton>(*this, names::关闭按钮4);
 
   background_ = named(new QLabel(this), names::背景标签);
   background_->setGeometry(5, 55, 900, 600);
@@ -126,11 +128,12 @@ void PreviewWindow::buildControls() {
   connect(zoom_, &QComboBox::activated, this, [this] { showPreviewZoom(); });
   connect(previous_, &QPushButton::clicked, this, [this] { showPage(page_ - 1); });
   connect(next_, &QPushButton::clicked, this, [this] { showPage(page_ + 1); });
-  connect(findChild<QPushButton*>(u(names::到指定页按钮)), &QPushButton::clicked, this,
+  connect(platform::findControl<QPushButton>(*this, names::到指定页按钮), &QPushButton::clicked, this,
           [this] { goToPage(); });
-  connect(findChild<QPushButton*>(u(names::设置按钮2)), &QPushButton::clicked, this,
+  connect(platform::findControl<QPushButton>(*this, names::设置按钮2), &QPushButton::clicked, this,
           [this] { openSettings(); });
-  connect(findChild<QPushButton*>(u(names::打印按钮1)), &QPushButton::clicked, this, [this] { print(); });
+  connect(platform::findControl<QPushButton>(*this, names::打印按钮1), &QPushButton::clicked, this,
+          [this] { print(); });
   connect(close_, &QPushButton::clicked, this, [this] { reject(); });
   connect(vertical_, &QScrollBar::valueChanged, this,
           [this](int position) { view_->move(view_->x(), viewTop_ - position); });

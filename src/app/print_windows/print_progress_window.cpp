@@ -6,13 +6,15 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/common/control_names.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/language/translation.h"
 #include "app/print_windows/print_progress_window_names.h"
+#include "platform/ui/named_controls.h"
 
 namespace qb::app {
+
+using platform::named;
 
 namespace names = print_progress_window;
 

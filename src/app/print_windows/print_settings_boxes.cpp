@@ -17,14 +17,13 @@ using platform::controlEventsSuppressed;
 using platform::SuppressControlEvents;
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 std::string typed(const QLineEdit* edit) { return platform::fromQString(edit->text()); }
 
 // How a number box of the window behaves: its spinner step (0 none), whether
 // code writes into it with control events suppressed, whether a spinner press
 // and a change of its text refresh the layout, and its lower bound.
 struct BoxRule {
-  const char* name;
+  platform::ControlName name;
   double step;
   bool suppressedWrite;
   bool refreshAfterSpin;
@@ -57,13 +56,13 @@ constexpr BoxRule kBoxRules[] = {
 const BoxRule* ruleOf(const QLineEdit* edit) {
   const QString name = edit->objectName();
   for (const BoxRule& rule : kBoxRules)
-    if (name == u(rule.name)) return &rule;
+    if (name == rule.name.text()) return &rule;
   return nullptr;
 }
 
 // The count boxes and the bound a label may hold for each.
 struct CountBoxName {
-  const char* name;
+  platform::ControlName name;
   print::CountBox box;
 };
 
@@ -80,7 +79,7 @@ constexpr CountBoxName kCountBoxes[] = {
 const print::CountBound* boxBound(const QLineEdit* edit) {
   const QString name = edit->objectName();
   for (const CountBoxName& count : kCountBoxes)
-    if (name == u(count.name)) return &print::countBound(count.box);
+    if (name == count.name.text()) return &print::countBound(count.box);
   return nullptr;
 }
 

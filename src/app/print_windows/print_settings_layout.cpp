@@ -137,8 +137,8 @@ void PrintSettingsWindow::applySettingsFromWindow() {
   s.cutLineColour = static_cast<std::int32_t>(cutColour_->colour());
   s.cutLineLength = length(box(names::线长编辑框));
   s.cutLineWidth = length(box(names::线宽编辑框));
-  const char* styles[] = {names::裁切线_无, names::裁切线_定位点, names::裁切线_边框, names::裁切线_裁切线1,
-                          names::裁切线_裁切线2};
+  const platform::ControlName styles[] = {names::裁切线_无, names::裁切线_定位点, names::裁切线_边框,
+                                          names::裁切线_裁切线1, names::裁切线_裁切线2};
   for (int style = 0; style < 5; ++style)
     if (chosen(styles[style])) {
       s.cutLineStyle = style;

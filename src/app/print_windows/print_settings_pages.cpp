@@ -16,15 +16,17 @@
 #include <QVBoxLayout>
 
 #include "app/common/colour_picker.h"
-#include "app/common/control_names.h"
 #include "app/print_windows/print_settings_window.h"
 #include "app/print_windows/print_settings_window_names.h"
 #include "app/print_windows/spinner_buttons.h"
 #include "newlabel/paper_tables.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 #include "print/layout_thumbnail.h"
 
 namespace qb::app {
+
+using platform::named;
 
 namespace names = print_settings_window;
 namespace {
@@ -41,7 +43,7 @@ QGroupBox* group(QWidget* parent, const char* title, QGridLayout*& grid) {
 
 }  // namespace
 
-QLineEdit* PrintSettingsWindow::addBox(QWidget* parent, const char* name, const char* text) {
+QLineEdit* PrintSettingsWindow::addBox(QWidget* parent, platform::ControlName name, const char* text) {
   auto* edit = named(new QLineEdit(u(text), parent), name);
   edit->setMinimumWidth(72);
   edit->setMaximumWidth(96);
@@ -200,7 +202,7 @@ QWidget* PrintSettingsWindow::buildAdvancedPage() {
   QGridLayout* grid = nullptr;
   layout->addWidget(group(page, "打印定位裁切(mm):", grid), 0, 0, 2, 1);
   const struct {
-    const char* name;
+    platform::ControlName name;
     const char* text;
   } styles[] = {{names::裁切线_无, "无"},
                 {names::裁切线_定位点, "定位点"},
@@ -215,7 +217,7 @@ QWidget* PrintSettingsWindow::buildAdvancedPage() {
   grid->addWidget(caption(page, "线宽:"), row, 0);
   grid->addWidget(withSpinner(addBox(page, names::线宽编辑框, "")), row++, 1);
   grid->addWidget(caption(page, "颜色:"), row, 0);
-  cutColour_ = new ColourPicker(u(names::裁切线颜色选择器), page);
+  cutColour_ = new ColourPicker(names::裁切线颜色选择器, page);
   grid->addWidget(cutColour_, row++, 1);
   grid->addWidget(caption(page, "出血:"), row, 0);
   grid->addWidget(withSpinner(addBox(page, names::裁切出血编辑框, "3.00")), row, 1);
@@ -228,7 +230,7 @@ QWidget* PrintSettingsWindow::buildAdvancedPage() {
   layout->addWidget(group(page, "印刷偏斜校正(mm):", grid), 1, 1);
   const struct {
     const char* caption;
-    const char* name;
+    platform::ControlName name;
   } corrections[] = {{"横向校正:", names::水平校正编辑框},
                      {"纵向校正:", names::垂直校正编辑框},
                      {"横向间距:", names::水平间距校正编辑框},
@@ -270,7 +272,7 @@ void PrintSettingsWindow::buildButtons(QBoxLayout* layout) {
   auto* row = new QHBoxLayout;
   row->addStretch();
   const struct {
-    const char* name;
+    platform::ControlName name;
     const char* text;
   } buttons[] = {{names::打印, "打印(&P)"},
                  {names::预览, "打印预览(&V)"},
@@ -286,8 +288,8 @@ void PrintSettingsWindow::buildButtons(QBoxLayout* layout) {
 }
 
 void PrintSettingsWindow::connectEvents() {
-  auto onClick = [this](const char* name, auto handler) {
-    auto* button = findChild<QAbstractButton*>(u(name));
+  auto onClick = [this](platform::ControlName name, auto handler) {
+    auto* button = platform::findControl<QAbstractButton>(*this, name);
     connect(button, &QAbstractButton::clicked, this, handler);
   };
   auto refresh = [this] { refreshPrintLayout(); };
@@ -295,7 +297,7 @@ void PrintSettingsWindow::connectEvents() {
   onClick(names::标签打印机单选框, [this] { labelPrinterClicked(); });
   onClick(names::自动计算选择框, [this] { autoFitClicked(); });
   onClick(names::横向单选框, [this] { landscapeClicked(); });
-  for (const char* name : {names::纵向单选框, names::水平排列单选框, names::垂直排列单选框})
+  for (platform::ControlName name : {names::纵向单选框, names::水平排列单选框, names::垂直排列单选框})
     onClick(name, refresh);
   onClick(names::打印镜像选择框, [this] {
     showMarginCaption();
@@ -304,7 +306,7 @@ void PrintSettingsWindow::connectEvents() {
   onClick(names::标准驱动单选框, [this] { combo(names::打印机分辨率组合框)->setEnabled(false); });
   onClick(names::像素驱动单选框, [this] { combo(names::打印机分辨率组合框)->setEnabled(true); });
   const struct {
-    const char* name;
+    platform::ControlName name;
     int style;
   } styles[] = {{names::裁切线_无, 0},
                 {names::裁切线_定位点, 1},

@@ -20,6 +20,7 @@
 #include "newlabel/paper_tables.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "print/page_layout.h"
 #include "print/print_command.h"
 #include "print/print_settings_layout.h"
@@ -39,8 +40,8 @@ constexpr const char* kNoRecords = "连接的数据源可打印记录数为0，�
 QString twoDecimals(double value) { return QString::fromStdString(platform::formatFixed(value, 2)); }
 
 // The cut-line style radios in style order.
-constexpr const char* kCutLineRadios[] = {names::裁切线_无, names::裁切线_定位点, names::裁切线_边框,
-                                          names::裁切线_裁切线1, names::裁切线_裁切线2};
+constexpr platform::ControlName kCutLineRadios[] = {
+    names::裁切线_无, names::裁切线_定位点, names::裁切线_边框, names::裁切线_裁切线1, names::裁切线_裁切线2};
 
 }  // namespace
 
@@ -49,15 +50,15 @@ PrintSettingsWindow::PrintSettingsWindow(document::LabelDocument& document, Prin
     : QDialog(parent), document_(document), hooks_(std::move(hooks)), edit_(document.labelSettings) {
   buildControls();
   const bool offerRun = document_.documentOpen != 0 && !hooks_.fromPreview;
-  findChild<QPushButton*>(u(names::预览))->setVisible(offerRun);
-  findChild<QPushButton*>(u(names::打印))->setVisible(offerRun);
+  platform::findControl<QPushButton>(*this, names::预览)->setVisible(offerRun);
+  platform::findControl<QPushButton>(*this, names::打印)->setVisible(offerRun);
   if (!fillPrintSettingsWindow()) return;
   fillDataSources();
   if (edit_.quantity.quantityFromField == 1) {
     SuppressControlEvents writing;
     radio(names::字段数量单选框)->setChecked(true);
     box(names::单条复制编辑框)->setEnabled(false);
-    findChild<QWidget*>(u(names::数据库外形框))->setEnabled(true);
+    platform::findControl<QWidget>(*this, names::数据库外形框)->setEnabled(true);
     document::LabelDocument probe = document_;
     probe.labelSettings = edit_;
     const std::int32_t sum = data::computeQuantityFromSource(probe);
@@ -75,7 +76,7 @@ PrintSettingsWindow::PrintSettingsWindow(document::LabelDocument& document, Prin
   }
   if (edit_.quantity.quantityFromField != 1) {
     SuppressControlEvents writing;
-    findChild<QWidget*>(u(names::数据库外形框))->setEnabled(false);
+    platform::findControl<QWidget>(*this, names::数据库外形框)->setEnabled(false);
     radio(names::单条复制单选框)->setChecked(true);
     box(names::单条复制编辑框)->setEnabled(true);
     box(names::单条复制编辑框)->setText(QString::number(edit_.quantity.copiesPerLabel));
@@ -94,11 +95,21 @@ PrintSettingsWindow::PrintSettingsWindow(document::LabelDocument& document, Prin
   refreshPrintLayout();
 }
 
-QLineEdit* PrintSettingsWindow::box(const char* name) const { return findChild<QLineEdit*>(u(name)); }
-QRadioButton* PrintSettingsWindow::radio(const char* name) const { return findChild<QRadioButton*>(u(name)); }
-QCheckBox* PrintSettingsWindow::check(const char* name) const { return findChild<QCheckBox*>(u(name)); }
-QComboBox* PrintSettingsWindow::combo(const char* name) const { return findChild<QComboBox*>(u(name)); }
-bool PrintSettingsWindow::chosen(const char* radioName) const { return radio(radioName)->isChecked(); }
+QLineEdit* PrintSettingsWindow::box(platform::ControlName name) const {
+  return platform::findControl<QLineEdit>(*this, name);
+}
+QRadioButton* PrintSettingsWindow::radio(platform::ControlName name) const {
+  return platform::findControl<QRadioButton>(*this, name);
+}
+QCheckBox* PrintSettingsWindow::check(platform::ControlName name) const {
+  return platform::findControl<QCheckBox>(*this, name);
+}
+QComboBox* PrintSettingsWindow::combo(platform::ControlName name) const {
+  return platform::findControl<QComboBox>(*this, name);
+}
+bool PrintSettingsWindow::chosen(platform::ControlName radioName) const {
+  return radio(radioName)->isChecked();
+}
 
 std::int32_t PrintSettingsWindow::boundRecordCount() const {
   if (data::hasDataBoundObjects(document_) == 0) return 0;
@@ -115,10 +126,10 @@ bool PrintSettingsWindow::fillPrintSettingsWindow() {
   radio(names::标签打印机单选框)->setChecked(labelPrinter);
   box(names::垂直间距编辑框)->setEnabled(!labelPrinter);
   box(names::打印起始位置编辑框)->setEnabled(!labelPrinter);
-  for (const char* name :
+  for (platform::ControlName name :
        {names::水平排列单选框, names::垂直排列单选框, names::裁切线_裁切线1, names::裁切线_裁切线2})
     radio(name)->setEnabled(!labelPrinter);
-  for (const char* name : {names::线长编辑框, names::线宽编辑框, names::裁切出血编辑框})
+  for (platform::ControlName name : {names::线长编辑框, names::线宽编辑框, names::裁切出血编辑框})
     box(name)->setEnabled(!labelPrinter);
   if (labelPrinter) {
     check(names::自动计算选择框)->setEnabled(false);
@@ -131,7 +142,7 @@ bool PrintSettingsWindow::fillPrintSettingsWindow() {
   box(names::线长编辑框)->setText(twoDecimals(s.cutLineLength));
   box(names::线宽编辑框)->setText(twoDecimals(s.cutLineWidth));
   cutColour_->setColour(static_cast<std::uint32_t>(s.cutLineColour));
-  for (const char* name : kCutLineRadios) {
+  for (platform::ControlName name : kCutLineRadios) {
     radio(name)->setAutoExclusive(false);
     radio(name)->setChecked(false);
     radio(name)->setAutoExclusive(true);
@@ -177,8 +188,8 @@ bool PrintSettingsWindow::fillPrintSettingsWindow() {
   if (unsetRoll) box(names::打印列数)->setText(u("1"));
   check(names::打印页码)->setChecked(s.printPageNumbers == 1);
   check(names::打印页眉)->setChecked(s.printHeader == 1);
-  findChild<QPushButton*>(u(names::页码设置按钮))->setEnabled(s.printPageNumbers == 1);
-  findChild<QPushButton*>(u(names::页眉设置按钮))->setEnabled(s.printHeader == 1);
+  platform::findControl<QPushButton>(*this, names::页码设置按钮)->setEnabled(s.printPageNumbers == 1);
+  platform::findControl<QPushButton>(*this, names::页眉设置按钮)->setEnabled(s.printHeader == 1);
   box(names::水平校正编辑框)->setText(twoDecimals(s.skewCorrectionX));
   box(names::垂直校正编辑框)->setText(twoDecimals(s.skewCorrectionY));
   box(names::水平间距校正编辑框)->setText(twoDecimals(s.gapCorrectionX));
@@ -228,7 +239,7 @@ void PrintSettingsWindow::sheetPrinterClicked() {
     edit_.autoFit = 1;
     box(names::打印列数)->setEnabled(false);
     box(names::打印行数)->setEnabled(false);
-    for (const char* name :
+    for (platform::ControlName name :
          {names::水平排列单选框, names::垂直排列单选框, names::裁切线_裁切线1, names::裁切线_裁切线2})
       radio(name)->setEnabled(true);
   }
@@ -241,15 +252,15 @@ void PrintSettingsWindow::labelPrinterClicked() {
     showMessage(kLandscapeRefusal, platform::MessageIcon::Exclamation);
     check(names::打印页眉)->setChecked(false);
     check(names::打印页码)->setChecked(false);
-    findChild<QPushButton*>(u(names::页眉设置按钮))->setEnabled(false);
-    findChild<QPushButton*>(u(names::页码设置按钮))->setEnabled(false);
+    platform::findControl<QPushButton>(*this, names::页眉设置按钮)->setEnabled(false);
+    platform::findControl<QPushButton>(*this, names::页码设置按钮)->setEnabled(false);
   }
   box(names::垂直间距编辑框)->setEnabled(false);
   radio(names::标准驱动单选框)->setChecked(true);
   combo(names::打印机分辨率组合框)->setEnabled(false);
   {
     SuppressControlEvents writing;
-    for (const char* name : {names::垂直间距编辑框, names::顶边位置编辑框, names::左边位置编辑框})
+    for (platform::ControlName name : {names::垂直间距编辑框, names::顶边位置编辑框, names::左边位置编辑框})
       box(name)->setText(u("0.00"));
     radio(names::水平排列单选框)->setEnabled(false);
     radio(names::垂直排列单选框)->setEnabled(false);
@@ -318,7 +329,7 @@ void PrintSettingsWindow::headerClicked() {
     header->setChecked(false);
     return;
   }
-  findChild<QPushButton*>(u(names::页眉设置按钮))->setEnabled(header->isChecked());
+  platform::findControl<QPushButton>(*this, names::页眉设置按钮)->setEnabled(header->isChecked());
   edit_.printHeader = header->isChecked() ? 1 : 0;
 }
 
@@ -329,7 +340,7 @@ void PrintSettingsWindow::pageNumbersClicked() {
     numbers->setChecked(false);
     return;
   }
-  findChild<QPushButton*>(u(names::页码设置按钮))->setEnabled(numbers->isChecked());
+  platform::findControl<QPushButton>(*this, names::页码设置按钮)->setEnabled(numbers->isChecked());
   if (!numbers->isChecked()) {
     edit_.printPageNumbers = 0;
     return;
@@ -343,7 +354,7 @@ void PrintSettingsWindow::pageNumbersClicked() {
 
 void PrintSettingsWindow::copiesModeClicked() {
   box(names::单条复制编辑框)->setEnabled(true);
-  findChild<QWidget*>(u(names::数据库外形框))->setEnabled(false);
+  platform::findControl<QWidget>(*this, names::数据库外形框)->setEnabled(false);
   edit_.quantity.quantityFromField = 0;
   edit_.quantity.copiesPerLabel = print::boxCount(typed(box(names::单条复制编辑框)));
   const std::int32_t records = boundRecordCount();
@@ -366,7 +377,7 @@ void PrintSettingsWindow::copiesModeClicked() {
 
 void PrintSettingsWindow::fieldModeClicked() {
   box(names::单条复制编辑框)->setEnabled(false);
-  findChild<QWidget*>(u(names::数据库外形框))->setEnabled(true);
+  platform::findControl<QWidget>(*this, names::数据库外形框)->setEnabled(true);
 }
 
 void PrintSettingsWindow::sourceSelected() {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "document/label_document.h"
+#include "platform/ui/control_names.h"
 #include "render/canvas/canvas_surface.h"
 
 class QCheckBox;
@@ -70,7 +71,7 @@ class PrintSettingsWindow : public QDialog {
   QWidget* buildAdvancedPage();
   QWidget* buildCopiesPage();
   void buildButtons(class QBoxLayout* layout);
-  QLineEdit* addBox(QWidget* parent, const char* name, const char* text);
+  QLineEdit* addBox(QWidget* parent, platform::ControlName name, const char* text);
   QWidget* withSpinner(QLineEdit* box);
   void connectEvents();
 
@@ -111,11 +112,11 @@ class PrintSettingsWindow : public QDialog {
   void showFitCounts();
   int countPages(document::LabelSettings& settings);
 
-  QLineEdit* box(const char* name) const;
-  QRadioButton* radio(const char* name) const;
-  QCheckBox* check(const char* name) const;
-  QComboBox* combo(const char* name) const;
-  bool chosen(const char* radioName) const;
+  QLineEdit* box(platform::ControlName name) const;
+  QRadioButton* radio(platform::ControlName name) const;
+  QCheckBox* check(platform::ControlName name) const;
+  QComboBox* combo(platform::ControlName name) const;
+  bool chosen(platform::ControlName radioName) const;
 
   document::LabelDocument& document_;
   PrintSettingsHooks hooks_;

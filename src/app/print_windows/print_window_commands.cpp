@@ -33,6 +33,7 @@
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/panel/panel_controls.h"
+#include "platform/ui/named_controls.h"
 #include "print/driver_resolution.h"
 #include "print/page_layout.h"
 #include "print/print_command.h"
@@ -123,7 +124,7 @@ QRect onScreen(QWidget& canvas, editor::CanvasEditor& editor, const document::La
 // The window opens where the label it changes stays in view.
 void openBesideLabel(QDialog& window, FrameWindow& w, editor::CanvasEditor& editor,
                      const document::LabelDocument& document, const std::optional<print::BlockBox>& block) {
-  auto* canvas = w.widget().findChild<QWidget*>(QString::fromUtf8(main_window::主画板组件));
+  auto* canvas = platform::findControl<QWidget>(w.widget(), main_window::主画板组件);
   QScreen* screen = w.widget().screen();
   if (!canvas || !screen || !editor.attached()) return;
   const print::BlockBox page{0, 0, document.labelPage.width * 100.0f, document.labelPage.height * 100.0f};

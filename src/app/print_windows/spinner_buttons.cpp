@@ -4,9 +4,11 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "app/common/control_names.h"
+#include "platform/ui/named_controls.h"
 
 namespace qb::app {
+
+using platform::named;
 
 void addSpinnerButtons(QHBoxLayout* row, QLineEdit* box, QWidget* owner,
                        const std::function<void(int)>& step) {

@@ -16,6 +16,7 @@
 #include "app/settings/password_window_names.h"
 #include "document/label_document.h"
 #include "platform/settings_table.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 
 namespace qb::app {
@@ -83,13 +84,13 @@ PasswordWindow::PasswordWindow(FrameWindow* frame) : QDialog(parentWidgetOf(fram
       new QLabel(u("注意：\n    "
                    "如果设置了系统登录密码，只有正确登录后才可以使用全部功能，否则只能对标签文件打印操作，不"
                    "能编辑修改。"));
-  note->setObjectName(u(names::标签1));
+  platform::named(note, names::标签1);
   note->setWordWrap(true);
   grid->addWidget(note, 0, 0, 1, 2);
-  auto edit = [&](const char* name, const char* caption, int row) {
+  auto edit = [&](platform::ControlName name, const char* caption, int row) {
     grid->addWidget(new QLabel(u(caption)), row, 0);
     auto* e = new QLineEdit;
-    e->setObjectName(u(name));
+    platform::named(e, name);
     e->setEchoMode(QLineEdit::Password);
     grid->addWidget(e, row, 1);
     return e;
@@ -98,12 +99,12 @@ PasswordWindow::PasswordWindow(FrameWindow* frame) : QDialog(parentWidgetOf(fram
   newPassword_ = edit(names::密码编辑框1, "新密码:", 2);
   repeated_ = edit(names::密码编辑框2, "确认新密码:", 3);
   askAtStart_ = new QCheckBox(u("启动时显示登录提示"));
-  askAtStart_->setObjectName(u(names::选择框1));
+  platform::named(askAtStart_, names::选择框1);
   grid->addWidget(askAtStart_, 4, 0, 1, 2);
   auto* buttons = new QHBoxLayout;
-  auto button = [&](const char* name, const char* text, auto handler) {
+  auto button = [&](platform::ControlName name, const char* text, auto handler) {
     auto* b = new QPushButton(u(text));
-    b->setObjectName(u(name));
+    platform::named(b, name);
     connect(b, &QPushButton::clicked, this, handler);
     buttons->addWidget(b);
   };

@@ -23,6 +23,7 @@
 #include "app/settings/settings_window_names.h"
 #include "platform/numbers.h"
 #include "platform/settings_table.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 
 namespace qb::app {
@@ -73,25 +74,25 @@ SettingsWindow::SettingsWindow(FrameWindow* frame) : QDialog(parentWidgetOf(fram
   fillFromSettings();
 }
 
-QRadioButton* SettingsWindow::radio(const char* name, const char* text) {
+QRadioButton* SettingsWindow::radio(platform::ControlName name, const char* text) {
   auto* button = new QRadioButton(u(text));
-  button->setObjectName(u(name));
+  platform::named(button, name);
   return button;
 }
 
-QCheckBox* SettingsWindow::check(const char* name, const char* text) {
+QCheckBox* SettingsWindow::check(platform::ControlName name, const char* text) {
   auto* box = new QCheckBox(u(text));
-  box->setObjectName(u(name));
+  platform::named(box, name);
   return box;
 }
 
 void SettingsWindow::buildControls() {
   auto* tabs = new QTabWidget(this);
-  tabs->setObjectName(u(names::高级选择夹1));
+  platform::named(tabs, names::高级选择夹1);
   // The settings are longer than a small screen is high: the page scrolls
   // and the buttons below it stay in view.
   auto* scroll = new QScrollArea;
-  scroll->setObjectName(u(names::设置滚动区));
+  platform::named(scroll, names::设置滚动区);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   auto* page = new QWidget;
@@ -151,7 +152,7 @@ void SettingsWindow::buildChoiceGroups(QGridLayout* grid, int& row) {
   assistLine_[1] = radio(names::辅助线单选框2, "2");
   assistLine_[2] = radio(names::辅助线单选框3, "3");
   assistLine_[3] = radio(names::辅助线单选框4, "不使用");
-  assistColour_ = new ColourPicker(u(names::辅助线色选择器));
+  assistColour_ = new ColourPicker(names::辅助线色选择器);
   group("辅助线", {assistLine_[0], assistLine_[1], assistLine_[2], assistLine_[3], assistColour_});
 }
 
@@ -161,32 +162,32 @@ void SettingsWindow::buildColourRows(QGridLayout* grid, int& row) {
     grid->addWidget(new QLabel(u(text)), row, 0);
     grid->addWidget(control, row++, 1);
   };
-  rulerColour_ = new ColourPicker(u(names::标尺颜色选择器));
-  cursorColour_ = new ColourPicker(u(names::标尺光标选择器));
-  backgroundColour_ = new ColourPicker(u(names::环境颜色选择器));
-  shadowColour_ = new ColourPicker(u(names::阴影颜色选择器));
+  rulerColour_ = new ColourPicker(names::标尺颜色选择器);
+  cursorColour_ = new ColourPicker(names::标尺光标选择器);
+  backgroundColour_ = new ColourPicker(names::环境颜色选择器);
+  shadowColour_ = new ColourPicker(names::阴影颜色选择器);
   labelled("标尺底色:", rulerColour_);
   labelled("光标颜色:", cursorColour_);
   labelled("页面外颜色:", backgroundColour_);
   labelled("页面阴影色:", shadowColour_);
   undoCount_ = new QLineEdit;
-  undoCount_->setObjectName(u(names::撤消次数编辑框));
+  platform::named(undoCount_, names::撤消次数编辑框);
   labelled("设置撤消次数:", undoCount_);
   grid->addWidget(new QLabel(u("(数值越大占用系统资源越多)")), row++, 1);
   grid->addWidget(new QLabel(u("页面辅助线设置:")), row++, 0);
   guideStyle_ = new QComboBox;
-  guideStyle_->setObjectName(u(names::辅助线类型组合框));
+  platform::named(guideStyle_, names::辅助线类型组合框);
   for (int i = 0; i < 6; ++i) guideStyle_->addItem(u(kLineTypes[i]), i + 1);
   labelled("线    型:", guideStyle_);
-  guideColour_ = new ColourPicker(u(names::辅助线色选择器1));
+  guideColour_ = new ColourPicker(names::辅助线色选择器1);
   labelled("线   色:", guideColour_);
 }
 
 QHBoxLayout* SettingsWindow::buildButtons() {
   auto* buttons = new QHBoxLayout;
-  auto button = [&](const char* name, const char* text, auto handler) {
+  auto button = [&](platform::ControlName name, const char* text, auto handler) {
     auto* b = new QPushButton(u(text));
-    b->setObjectName(u(name));
+    platform::named(b, name);
     connect(b, &QPushButton::clicked, this, handler);
     buttons->addWidget(b);
   };

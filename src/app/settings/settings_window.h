@@ -4,6 +4,8 @@
 // 置默认值 writes every default, 取消 leaves the file as it was.
 #include <QDialog>
 
+#include "platform/ui/control_names.h"
+
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -38,8 +40,8 @@ class SettingsWindow : public QDialog {
   QHBoxLayout* buildButtons();
   void fillFromSettings();
   void writeViewSettings();
-  QRadioButton* radio(const char* name, const char* text);
-  QCheckBox* check(const char* name, const char* text);
+  QRadioButton* radio(platform::ControlName name, const char* text);
+  QCheckBox* check(platform::ControlName name, const char* text);
   void showHelp();
 
   QCheckBox* noNewWindow_ = nullptr;          // 启动时不再显示

@@ -22,16 +22,17 @@
 #include "editor/panel/panel_widgets.h"
 #include "editor/properties/panel_fill.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 
 namespace qb::app {
 namespace {
 
 const char* const kEnabledLookProperty = "qbEnabledLook";
 
-QAction* toolbarAction(const MainWindow& window, const char* buttonName) {
-  auto* toolbar = window.control<QToolBar>(QString::fromUtf8(main_window::标准工具条组件));
+QAction* toolbarAction(const MainWindow& window, platform::ControlName buttonName) {
+  auto* toolbar = window.control<QToolBar>(main_window::标准工具条组件);
   if (!toolbar) return nullptr;
-  return toolbar->findChild<QAction*>(QString::fromUtf8(buttonName));
+  return platform::findControl<QAction>(*toolbar, buttonName);
 }
 
 }  // namespace
@@ -50,8 +51,7 @@ void DocumentViews::redrawCanvas() { window_.designCanvas().redrawCanvas(); }
 
 void DocumentViews::selectLabelPageItem() {
   // Page 1 of the property pages is the label-page group.
-  if (auto* pages = window_.control<QTabWidget>(QString::fromUtf8(main_window::选择夹2)))
-    pages->setCurrentIndex(1);
+  if (auto* pages = window_.control<QTabWidget>(main_window::选择夹2)) pages->setCurrentIndex(1);
   // A label just read gets its lines; the label page's line is chosen.
   fillObjectComboLines(window_);
 }
@@ -128,10 +128,10 @@ void DocumentViews::refreshAfterRestore() {
   file::refreshAfterLoad(labelDocument(), *this, options);
 }
 
-void DocumentViews::showButtonPicture(const char* buttonName, bool enabledLook) {
+void DocumentViews::showButtonPicture(platform::ControlName buttonName, bool enabledLook) {
   QAction* action = toolbarAction(window_, buttonName);
   if (!action) return;
-  QIcon picture = toolbarIcon(action->objectName(), action->toolTip());
+  QIcon picture = toolbarIcon(buttonName, action->toolTip());
   if (!enabledLook) picture = QIcon(picture.pixmap(QSize(22, 22), QIcon::Disabled));
   action->setIcon(picture);
   action->setProperty(kEnabledLookProperty, enabledLook);
@@ -139,7 +139,7 @@ void DocumentViews::showButtonPicture(const char* buttonName, bool enabledLook) 
   action->setEnabled(enabledLook);
 }
 
-bool buttonShowsEnabled(const MainWindow& window, const char* buttonName) {
+bool buttonShowsEnabled(const MainWindow& window, platform::ControlName buttonName) {
   QAction* action = toolbarAction(window, buttonName);
   return action && action->property(kEnabledLookProperty).toBool();
 }

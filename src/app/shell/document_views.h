@@ -8,6 +8,7 @@
 #include "app/frame/frame.h"
 #include "app/frame/frame_views.h"
 #include "app/frame/main_window_names.h"
+#include "platform/ui/control_names.h"
 
 namespace qb::app {
 
@@ -55,7 +56,7 @@ class DocumentViews : public FrameViews {
 
  private:
   // The button stays enabled; only its picture shows whether a step can be taken.
-  void showButtonPicture(const char* buttonName, bool enabledLook);
+  void showButtonPicture(platform::ControlName buttonName, bool enabledLook);
 
   MainWindow& window_;
   std::optional<SuppressControlEvents> suppressed_;
@@ -63,6 +64,6 @@ class DocumentViews : public FrameViews {
 
 // Whether the toolbar button's picture has the enabled look (tests, and the
 // views themselves).
-bool buttonShowsEnabled(const MainWindow& window, const char* buttonName);
+bool buttonShowsEnabled(const MainWindow& window, platform::ControlName buttonName);
 
 }  // namespace qb::app

@@ -5,6 +5,7 @@
 #include <QToolBar>
 
 #include "app/shell/toolbar_icons.h"
+#include "platform/ui/named_controls.h"
 
 namespace qb::app {
 namespace {
@@ -21,10 +22,10 @@ void buildDrawToolStrip(QToolBar* s) {
   for (int i = 0; i < int(drawToolButtons().size()); ++i) {
     const DrawToolButton& b = drawToolButtons()[i];
     auto* action = new QAction(u(b.caption), s);
-    action->setObjectName(u(b.name));
+    platform::named(action, b.name);
     action->setToolTip(u(b.caption));
     action->setCheckable(true);
-    action->setIcon(toolbarIcon(u(b.name), u(b.caption)));
+    action->setIcon(toolbarIcon(b.name, u(b.caption)));
     group->addAction(action);
     s->addAction(action);
     QObject::connect(action, &QAction::triggered, action, [i] { selectDrawTool(i); });

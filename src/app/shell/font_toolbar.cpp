@@ -8,6 +8,7 @@
 #include "app/frame/main_window_names.h"
 #include "editor/panel/page_tables.h"
 #include "editor/properties/panel_wiring.h"
+#include "platform/ui/named_controls.h"
 
 namespace qb::app {
 namespace {
@@ -19,7 +20,7 @@ using K = editor::ControlKind;
 // The controls as entries, so that they are wired as the panel's are.
 const std::vector<editor::ControlEntry>& fontToolbarEntries() {
   static const std::vector<editor::ControlEntry> entries = [] {
-    const auto entry = [](K kind, const char* name, const char* caption) {
+    const auto entry = [](K kind, platform::ControlName name, const char* caption) {
       editor::ControlEntry e;
       e.kind = kind;
       e.name = name;
@@ -38,7 +39,7 @@ const std::vector<editor::ControlEntry>& fontToolbarEntries() {
 
 QComboBox* combo(QToolBar* toolbar, const editor::ControlEntry& entry, int width, bool editable) {
   auto* c = new QComboBox(toolbar);
-  c->setObjectName(u(entry.name));
+  platform::named(c, entry.name);
   c->setAccessibleName(u(entry.caption));
   c->setToolTip(u(entry.caption));
   c->setEditable(editable);
@@ -65,7 +66,7 @@ void buildFontToolbar(QToolBar* toolbar) {
       break;
     }
   auto* styles = new QToolBar(toolbar);
-  styles->setObjectName(u(entries[2].name));
+  platform::named(styles, entries[2].name);
   styles->setToolButtonStyle(Qt::ToolButtonTextOnly);
   styles->setMovable(false);
   for (const QString& caption : u(entries[2].caption).split('|')) {
@@ -78,7 +79,7 @@ void buildFontToolbar(QToolBar* toolbar) {
 
 void connectFontToolbar(QWidget* window, editor::PanelEvents& events) {
   for (const editor::ControlEntry& entry : fontToolbarEntries())
-    if (QWidget* w = window->findChild<QWidget*>(u(entry.name)))
+    if (QWidget* w = platform::findControl<QWidget>(*window, entry.name))
       editor::connectPanelControl(w, entry, events);
 }
 

@@ -14,8 +14,6 @@
 namespace qb::app {
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // The events of one box that Qt does not offer as signals.
 class BoxEvents : public QObject {
  public:
@@ -50,11 +48,11 @@ class BoxEvents : public QObject {
   Handlers handlers_;
 };
 
-void connectSizeBox(MainWindow& window, editor::PanelEvents& events, const char* name, bool wheelToCanvas,
-                    QObject* owner) {
-  auto* box = window.control<QLineEdit>(u(name));
+void connectSizeBox(MainWindow& window, editor::PanelEvents& events, platform::ControlName name,
+                    bool wheelToCanvas, QObject* owner) {
+  auto* box = window.control<QLineEdit>(name);
   if (!box) return;
-  const std::string control = name;
+  const platform::ControlName control = name;
   editor::PanelEvents* e = &events;
   QObject::connect(box, &QLineEdit::returnPressed, owner, [e, control] { e->sizeBoxEnter(control); });
   if (auto* spin = qobject_cast<editor::SpinEdit*>(box->parentWidget()))
@@ -67,8 +65,9 @@ void connectSizeBox(MainWindow& window, editor::PanelEvents& events, const char*
   new BoxEvents(box, handlers, owner);
 }
 
-void connectPositionBox(MainWindow& window, editor::PanelEvents& events, const char* name, QObject* owner) {
-  auto* box = window.control<QLineEdit>(u(name));
+void connectPositionBox(MainWindow& window, editor::PanelEvents& events, platform::ControlName name,
+                        QObject* owner) {
+  auto* box = window.control<QLineEdit>(name);
   if (!box) return;
   editor::PanelEvents* e = &events;
   QObject::connect(box, &QLineEdit::returnPressed, owner, [e] { e->positionBoxEnter(); });

@@ -18,11 +18,9 @@ namespace {
 // Pixels the page scroll bar's arrows move the property pages.
 constexpr int kPageScrollStep = 20;
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
 struct Placer {
   MainWindow& window;
-  QWidget* operator()(const char* name) const { return window.control(u(name)); }
+  QWidget* operator()(platform::ControlName name) const { return window.control(name); }
   static void place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(left, top, width, height);
   }
@@ -50,7 +48,8 @@ void placePanelPages(const Placer& c, int panelHeight) {
   // The three other pages hold their controls in what the tab control shows
   // of a page (its tab bar is taller here than the panel's own margin).
   const int shown = shownPageHeight(c(main_window::总选择夹));
-  for (const char* name : {main_window::容器选择夹1, main_window::容器选择夹2, main_window::容器选择夹3}) {
+  for (platform::ControlName name :
+       {main_window::容器选择夹1, main_window::容器选择夹2, main_window::容器选择夹3}) {
     QWidget* w = c(name);
     P::place(w, P::L(w), P::T(w), P::Wd(w), std::min(panelHeight - P::T(w) - 7, shown - P::T(w)));
   }
@@ -90,8 +89,8 @@ void placePanelPages(const Placer& c, int panelHeight) {
   }
   QWidget* path = c(main_window::图片路径);
   P::place(path, P::L(path), P::T(path), P::Wd(path), panelHeight - 70 - P::T(path));
-  for (const char* name : {main_window::属性栏显隐按钮, main_window::属性栏显隐按钮1,
-                           main_window::属性栏显隐按钮2, main_window::属性栏显隐按钮3}) {
+  for (platform::ControlName name : {main_window::属性栏显隐按钮, main_window::属性栏显隐按钮1,
+                                     main_window::属性栏显隐按钮2, main_window::属性栏显隐按钮3}) {
     QWidget* b = c(name);
     P::place(b, P::L(b), (panelHeight - P::Ht(b)) / 2 - 10, P::Wd(b), P::Ht(b));
   }

@@ -45,6 +45,7 @@
 #include "editor/panel/panel_widgets.h"
 #include "platform/text.h"
 #include "platform/ui/accessible_names.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 
 namespace qb::app {
@@ -59,6 +60,10 @@ const char* const kLockedEntries[] = {"新建(&N)",     "保存(&S)",         "�
                                       "刷新所有连接", "导出选中条码图片", "图片文件名整理工具",
                                       "系统设置...",  "计算器",           "登录密码设置"};
 const char* const kLockedMenus[] = {" 编辑(&E) ", " 图层(&L) "};
+// The controls operator mode disables.
+const platform::ControlName kLockedControls[] = {
+    main_window::主画板组件, main_window::横尺子画板, main_window::纵尺子画板, main_window::选择夹2,
+    main_window::属性_总底,  main_window::状左边框,   main_window::状顶边框};
 
 MainWindow* theMainWindow = nullptr;
 
@@ -88,7 +93,7 @@ MainWindow::MainWindow(QWidget* parent, Contents contents)
   platform::nameWindow(*this, platform::window::kMainWindow);
   setWindowTitle(u("Quilbar 通用条码标签设计系统"));
   client_ = new QWidget(this);
-  client_->setObjectName(u(main_window::主窗口客户区));
+  platform::named(client_, main_window::主窗口客户区);
   client_->installEventFilter(this);
   setCentralWidget(client_);
   if (contents == Contents::Whole) buildInterior();
@@ -147,9 +152,9 @@ MainWindow::~MainWindow() {
   if (mainWindow() == this) setMainWindow(nullptr);
 }
 
-QWidget* MainWindow::control(const QString& name) const {
-  if (name == client_->objectName()) return client_;
-  return findChild<QWidget*>(name);
+QWidget* MainWindow::control(platform::ControlName name) const {
+  if (name.text() == client_->objectName()) return client_;
+  return platform::findControl<QWidget>(*this, name);
 }
 
 FrameViews& MainWindow::documentViews() { return *views_; }
@@ -166,8 +171,8 @@ void MainWindow::updateZoomStatus(float zoom) {
   buildInterior();
   shownZoom_ = zoom;
   QString text = QString::number(std::lround(double(zoom) * 100)) + "%";
-  if (auto* combo = control<QComboBox>(u(main_window::缩放组合框))) combo->setEditText(text);
-  if (auto* cell = control<QLabel>(u(main_window::状缩放框))) cell->setText(text);
+  if (auto* combo = control<QComboBox>(main_window::缩放组合框)) combo->setEditText(text);
+  if (auto* cell = control<QLabel>(main_window::状缩放框)) cell->setText(text);
 }
 
 void MainWindow::followZoomChange() {
@@ -177,7 +182,7 @@ void MainWindow::followZoomChange() {
 
 void MainWindow::updatePrinterStatus(const QString& printerName) {
   buildInterior();
-  if (auto* cell = control<QLabel>(u(main_window::状打印机框)))
+  if (auto* cell = control<QLabel>(main_window::状打印机框))
     cell->setText(printerName.isEmpty() ? translateText(u("未安装打印机")) : printerName);
 }
 
@@ -196,11 +201,8 @@ void MainWindow::zoomOut() {
 void MainWindow::lockDesigner() {
   buildInterior();
   hideCursorMarks();
-  for (const char* name :
-       {main_window::主画板组件, main_window::横尺子画板, main_window::纵尺子画板, main_window::选择夹2,
-        main_window::属性_总底, main_window::状左边框, main_window::状顶边框})
-    control(u(name))->setEnabled(false);
-  control<QTabWidget>(u(main_window::选择夹2))->setCurrentIndex(0);
+  for (platform::ControlName name : kLockedControls) control(name)->setEnabled(false);
+  control<QTabWidget>(main_window::选择夹2)->setCurrentIndex(0);
   for (const char* caption : kLockedEntries)
     if (QAction* a = menuAction(u(caption))) a->setVisible(false);
   for (const char* caption : kLockedMenus)
@@ -209,11 +211,8 @@ void MainWindow::lockDesigner() {
 
 void MainWindow::unlockDesigner() {
   buildInterior();
-  for (const char* name :
-       {main_window::主画板组件, main_window::横尺子画板, main_window::纵尺子画板, main_window::选择夹2,
-        main_window::属性_总底, main_window::状左边框, main_window::状顶边框})
-    control(u(name))->setEnabled(true);
-  control<QTabWidget>(u(main_window::选择夹2))->setCurrentIndex(labelDocument().documentOpen ? 1 : 0);
+  for (platform::ControlName name : kLockedControls) control(name)->setEnabled(true);
+  control<QTabWidget>(main_window::选择夹2)->setCurrentIndex(labelDocument().documentOpen ? 1 : 0);
   for (const char* caption : kLockedEntries)
     if (QAction* a = menuAction(u(caption))) a->setVisible(true);
   for (const char* caption : kLockedMenus)
@@ -227,7 +226,7 @@ bool MainWindow::canvasEnabled() const {
 
 bool MainWindow::inPlaceEditorVisible() const {
   const_cast<MainWindow*>(this)->buildInterior();
-  return control(u(main_window::文字编辑框))->isVisible();
+  return control(main_window::文字编辑框)->isVisible();
 }
 
 void MainWindow::focusCanvas() {
@@ -244,8 +243,8 @@ void MainWindow::showDocumentCaption() {
 
 void MainWindow::setRulerCursorColour(std::uint32_t rgb) {
   buildInterior();
-  for (const char* mark : {main_window::光标上, main_window::光标左}) {
-    QWidget* m = control(u(mark));
+  for (platform::ControlName mark : {main_window::光标上, main_window::光标左}) {
+    QWidget* m = control(mark);
     QPalette palette = m->palette();
     palette.setColor(QPalette::Window, toQColor(rgb));
     m->setPalette(palette);
@@ -270,12 +269,12 @@ void MainWindow::applyLoginEntry() {
 QComboBox* MainWindow::objectListCombo() { return app::objectListCombo(*this); }
 
 void MainWindow::clearPositionReadouts() {
-  for (const char* box : {main_window::状左边框, main_window::状顶边框})
-    if (auto* edit = control<QLineEdit>(u(box))) edit->setText(u("0.00 mm"));
+  for (platform::ControlName box : {main_window::状左边框, main_window::状顶边框})
+    if (auto* edit = control<QLineEdit>(box)) edit->setText(u("0.00 mm"));
 }
 
 void MainWindow::coverDesign(bool covered) {
-  auto* block = control<QLabel>(u(main_window::禁止编辑透明标签));
+  auto* block = control<QLabel>(main_window::禁止编辑透明标签);
   if (block == nullptr) return;
   if (covered) {
     block->setText(QString());
@@ -290,10 +289,9 @@ void MainWindow::applyViewColours() {
   buildInterior();
   const EditorSettings& s = editorSettings();
   canvas_->setBackground(s.canvasBackground);
-  if (auto* work = control<CanvasWidget>(u(main_window::临时画板组件1)))
-    work->setBackground(s.canvasBackground);
-  for (const char* ruler : {main_window::横尺子画板, main_window::纵尺子画板})
-    if (auto* r = control<CanvasWidget>(u(ruler))) r->setBackground(s.rulerColour);
+  if (auto* work = control<CanvasWidget>(main_window::临时画板组件1)) work->setBackground(s.canvasBackground);
+  for (platform::ControlName ruler : {main_window::横尺子画板, main_window::纵尺子画板})
+    if (auto* r = control<CanvasWidget>(ruler)) r->setBackground(s.rulerColour);
   setRulerCursorColour(s.rulerCursorColour);
 }
 
@@ -314,7 +312,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) { QMainWindow::resizeEvent(eve
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == client_ && event->type() == QEvent::Resize) relayoutMainWindow();
   if (watched == canvas_ && event->type() == QEvent::FocusOut) hideCursorMarks();
-  if (watched == control(u(main_window::画图工具条组件)) && event->type() == QEvent::MouseButtonDblClick) {
+  if (watched == control(main_window::画图工具条组件) && event->type() == QEvent::MouseButtonDblClick) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     int y = int(mouse->position().y());
     if (canvasEnabled() && y >= 3 && y <= 26) designCanvas().gestures().selectAllCommand();

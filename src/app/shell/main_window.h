@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "app/canvas/canvas_host.h"
+#include "platform/ui/control_names.h"
 
 class QComboBox;
 class QLabel;
@@ -42,7 +43,7 @@ class MainWindow : public QMainWindow, public CanvasHost {
   ~MainWindow() override;
 
   // A control of the window by its name; nullptr when there is none.
-  QWidget* control(const QString& name) const override;
+  QWidget* control(platform::ControlName name) const override;
   using FrameWindow::control;
   QAction* menuAction(const QString& caption) const override;
   // The menu bar with every menu, made on the first call.

@@ -57,7 +57,7 @@ void MainWindow::setBarCheck(const char* caption, bool shown) {
 
 void MainWindow::toggleDrawToolbar() {
   buildInterior();
-  QWidget* bar = control(u(main_window::画图工具条组件));
+  QWidget* bar = control(main_window::画图工具条组件);
   bool shown = drawToolbarWidth_ == 0;
   if (shown) {
     drawToolbarWidth_ = bar->width();
@@ -66,8 +66,8 @@ void MainWindow::toggleDrawToolbar() {
     bar->resize(drawToolbarWidth_, bar->height());
     drawToolbarWidth_ = 0;
   }
-  control(u(main_window::画图工具顶分隔条1))->setVisible(!shown);
-  control(u(main_window::画图工具顶分隔条2))->setVisible(!shown);
+  control(main_window::画图工具顶分隔条1)->setVisible(!shown);
+  control(main_window::画图工具顶分隔条2)->setVisible(!shown);
   relayoutMainWindow();
   setBarCheck("画图工具条", !shown);
   hideCursorMarks();
@@ -75,7 +75,7 @@ void MainWindow::toggleDrawToolbar() {
 
 void MainWindow::toggleAlignToolbar() {
   buildInterior();
-  auto* bar = control<QToolBar>(u(main_window::对齐工具条组件));
+  auto* bar = control<QToolBar>(main_window::对齐工具条组件);
   bool shown = alignToolbarHeight_ == 0;
   if (shown) {
     alignToolbarHeight_ = bar->height();
@@ -91,7 +91,7 @@ void MainWindow::toggleAlignToolbar() {
 
 void MainWindow::toggleStatusBar() {
   buildInterior();
-  QWidget* bar = control(u(main_window::状态条组件));
+  QWidget* bar = control(main_window::状态条组件);
   bool shown = statusBarHeight_ == 0;
   if (shown) {
     statusBarHeight_ = bar->height();
@@ -108,19 +108,19 @@ void MainWindow::toggleStatusBar() {
 
 void MainWindow::togglePropertyPanel() {
   buildInterior();
-  QWidget* panel = control(u(main_window::总选择夹));
+  QWidget* panel = control(main_window::总选择夹);
   bool shown = panelWidth_ == 0;
   if (shown) {
     panelWidth_ = panel->width();
-    panel->resize(control(u(main_window::属性栏显隐按钮))->width() + 1, panel->height());
+    panel->resize(control(main_window::属性栏显隐按钮)->width() + 1, panel->height());
   } else {
     panel->resize(panelWidth_, panel->height());
     panelWidth_ = 0;
   }
   panel->setProperty("collapsed", shown);
-  for (const char* name : {main_window::属性栏显隐按钮, main_window::属性栏显隐按钮1,
-                           main_window::属性栏显隐按钮2, main_window::属性栏显隐按钮3})
-    if (auto* b = control<QToolButton>(u(name))) b->setArrowType(shown ? Qt::LeftArrow : Qt::RightArrow);
+  for (platform::ControlName name : {main_window::属性栏显隐按钮, main_window::属性栏显隐按钮1,
+                                     main_window::属性栏显隐按钮2, main_window::属性栏显隐按钮3})
+    if (auto* b = control<QToolButton>(name)) b->setArrowType(shown ? Qt::LeftArrow : Qt::RightArrow);
   relayoutMainWindow();
   if (designCanvas_) designCanvas_->moveRulerCursorMarks(0, 0);
   setBarCheck("属性栏", !shown);
@@ -142,8 +142,8 @@ void MainWindow::relayoutMainWindow() {
 void MainWindow::hideCursorMarks() {
   buildInterior();
   cursorMarksShown_ = false;
-  control(u(main_window::光标上))->hide();
-  control(u(main_window::光标左))->hide();
+  control(main_window::光标上)->hide();
+  control(main_window::光标左)->hide();
 }
 
 }  // namespace qb::app

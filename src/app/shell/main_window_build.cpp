@@ -45,21 +45,18 @@
 #include "editor/panel/panel_widgets.h"
 #include "platform/text.h"
 #include "platform/ui/accessible_names.h"
+#include "platform/ui/named_controls.h"
 
 namespace qb::app {
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
-template <typename T>
-T* named(const char* name, QWidget* parent) {
-  auto* w = new T(parent);
-  w->setObjectName(u(name));
-  return w;
-}
+using platform::ControlName;
+using platform::named;
 
-QFrame* frame(const char* name, QWidget* parent) {
-  auto* f = named<QFrame>(name, parent);
+QFrame* frame(ControlName name, QWidget* parent) {
+  auto* f = named(new QFrame(parent), name);
   f->setFrameShape(QFrame::StyledPanel);
   return f;
 }
@@ -71,16 +68,16 @@ const char* const kZoomEntries[] = {"50%",  "75%",  "100%", "150%", "200%", "250
 }  // namespace
 
 void MainWindow::buildControls() {
-  auto* standard = named<QToolBar>(main_window::标准工具条组件, client_);
+  auto* standard = named(new QToolBar(client_), main_window::标准工具条组件);
   standard->setFixedHeight(30);
   standard->setMovable(false);
   standard->setToolButtonStyle(Qt::ToolButtonIconOnly);
   standard->setIconSize(QSize(22, 22));
-  auto* background = named<QLabel>(main_window::图片框标准工具条, standard);
+  auto* background = named(new QLabel(standard), main_window::图片框标准工具条);
   background->setGeometry(600, 0, 100, 30);
   background->lower();
   buildStandardToolbar(standard);
-  auto* zoom = named<QComboBox>(main_window::缩放组合框, standard);
+  auto* zoom = named(new QComboBox(standard), main_window::缩放组合框);
   for (int i = 0; i < 11; ++i)
     zoom->addItem(u(kZoomEntries[i]),
                   i < 7 ? QVariant(QString(kZoomEntries[i]).chopped(1).toInt()) : QVariant());
@@ -93,16 +90,16 @@ void MainWindow::buildControls() {
   standard->addWidget(zoom);
   auto* position = frame(main_window::坐标外形框, client_);
   position->setGeometry(781, 6, 180, 22);
-  auto* left = named<QLineEdit>(main_window::状左边框, position);
+  auto* left = named(new QLineEdit(position), main_window::状左边框);
   left->setGeometry(2, 1, 86, 20);
-  auto* top = named<QLineEdit>(main_window::状顶边框, position);
+  auto* top = named(new QLineEdit(position), main_window::状顶边框);
   top->setGeometry(92, 1, 86, 20);
   // No caption stands beside these boxes: their tooltips name them, also
   // for screen readers.
   left->setToolTip(u("X坐标"));
   top->setToolTip(u("Y坐标"));
 
-  auto* align = named<QToolBar>(main_window::对齐工具条组件, client_);
+  auto* align = named(new QToolBar(client_), main_window::对齐工具条组件);
   align->setFixedHeight(kAlignRowHeight);
   align->setMovable(false);
   align->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -110,13 +107,13 @@ void MainWindow::buildControls() {
   buildAlignToolbar(align);
   buildObjectListCombo(align);
   // A bar of its own, placed by the layout after the align row or below it.
-  auto* font = named<QToolBar>(main_window::字体工具条组件, client_);
+  auto* font = named(new QToolBar(client_), main_window::字体工具条组件);
   font->setFixedHeight(kAlignRowHeight);
   font->setMovable(false);
   buildFontToolbar(font);
 
   frame(main_window::容器框1, client_)->lower();
-  auto* drawTools = named<QToolBar>(main_window::画图工具条组件, client_);
+  auto* drawTools = named(new QToolBar(client_), main_window::画图工具条组件);
   drawTools->setOrientation(Qt::Vertical);
   drawTools->setMovable(false);
   drawTools->resize(30, 400);
@@ -128,20 +125,20 @@ void MainWindow::buildControls() {
   buildPanel();
   buildCanvasArea();
   buildStatusBar();
-  auto* block = named<QLabel>(main_window::禁止编辑透明标签, client_);
+  auto* block = named(new QLabel(client_), main_window::禁止编辑透明标签);
   block->setAttribute(Qt::WA_TransparentForMouseEvents, false);
   block->hide();
 }
 
 void MainWindow::buildPanel() {
-  auto* panel = named<QTabWidget>(main_window::总选择夹, client_);
+  auto* panel = named(new QTabWidget(client_), main_window::总选择夹);
   panel->resize(262, 600);
-  auto page = [&](const char* caption, const char* container, const char* toggle) {
+  auto page = [&](const char* caption, ControlName container, ControlName toggle) {
     auto* p = new QWidget;
     panel->addTab(p, u(caption));
-    auto* c = named<QWidget>(container, p);
+    auto* c = named(new QWidget(p), container);
     c->setGeometry(14, 0, 240, 560);
-    auto* button = named<QToolButton>(toggle, p);
+    auto* button = named(new QToolButton(p), toggle);
     button->setGeometry(0, 0, 12, 60);
     button->setToolTip(u("属性栏"));
     button->setArrowType(Qt::RightArrow);
@@ -149,60 +146,62 @@ void MainWindow::buildPanel() {
     return c;
   };
   QWidget* properties = page("属性栏", main_window::容器选择夹, main_window::属性栏显隐按钮);
-  auto* pages = named<QTabWidget>(main_window::选择夹2, properties);
+  auto* pages = named(new QTabWidget(properties), main_window::选择夹2);
   pages->setGeometry(0, 0, 226, 540);
   pages->addTab(new QWidget, QString());
   pages->addTab(new QWidget, u("标签"));
   auto* base = frame(main_window::属性_总底, properties);
   base->setGeometry(0, 7, 226, 40);
-  auto* step = named<QLineEdit>(main_window::微调框, base);
+  auto* step = named(new QLineEdit(base), main_window::微调框);
   step->setGeometry(4, 8, 64, 22);
   // The step box as wide as "1.00 mm" needs. The size boxes have spinners:
   // ±1 mm a click; wide enough for "100.00" beside the two buttons.
-  auto* width = new editor::SpinEdit(u(main_window::属性_总宽框), base);
+  auto* width = new editor::SpinEdit(main_window::属性_总宽框, base);
   width->setGeometry(70, 8, 76, 22);
-  auto* height = new editor::SpinEdit(u(main_window::属性_总高框), base);
+  auto* height = new editor::SpinEdit(main_window::属性_总高框, base);
   height->setGeometry(148, 8, 76, 22);
   step->setToolTip(u("微调距离"));
   width->edit()->setToolTip(u("宽度"));
   height->edit()->setToolTip(u("高度"));
   frame(main_window::外形框t, properties)->resize(226, 20);
-  auto* pageScroll = named<QScrollBar>(main_window::页面滚动条, properties);
+  auto* pageScroll = named(new QScrollBar(properties), main_window::页面滚动条);
   pageScroll->setOrientation(Qt::Vertical);
   pageScroll->resize(14, 200);
-  auto* path = named<QLabel>(main_window::图片路径, properties);
+  auto* path = named(new QLabel(properties), main_window::图片路径);
   path->setGeometry(4, 450, 214, 20);
   path->setWordWrap(true);
   path->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   QWidget* data = page("数据库", main_window::容器选择夹1, main_window::属性栏显隐按钮1);
   // The trees have one unnamed column: no header above it.
-  const char* const sourceButtons[][2] = {{main_window::新建数据源按钮, "连接向导"},
-                                          {main_window::编辑数据源按钮, "编辑"},
-                                          {main_window::删除数据源按钮, "删除"}};
+  const struct {
+    ControlName name;
+    const char* caption;
+  } sourceButtons[] = {{main_window::新建数据源按钮, "连接向导"},
+                       {main_window::编辑数据源按钮, "编辑"},
+                       {main_window::删除数据源按钮, "删除"}};
   for (int i = 0; i < 3; ++i) {
-    auto* button = named<QPushButton>(sourceButtons[i][0], data);
-    button->setText(u(sourceButtons[i][1]));
+    auto* button = named(new QPushButton(u(sourceButtons[i].caption), data), sourceButtons[i].name);
     button->setGeometry(4 + i * 78, 8, 74, 26);
   }
-  auto* sources = named<QTreeWidget>(main_window::数据源树型框, data);
+  auto* sources = named(new QTreeWidget(data), main_window::数据源树型框);
   sources->setGeometry(4, 40, 232, 468);
   sources->setHeaderHidden(true);
   sources->setAccessibleName(u("数据源"));
   buildTemplatePage(page("模板", main_window::容器选择夹2, main_window::属性栏显隐按钮2));
   QWidget* pictures = page("图片库", main_window::容器选择夹3, main_window::属性栏显隐按钮3);
-  auto* folders = named<QComboBox>(main_window::图片库目录组合框, pictures);
+  auto* folders = named(new QComboBox(pictures), main_window::图片库目录组合框);
   folders->setGeometry(4, 8, 232, 24);
   folders->setAccessibleName(u("图片库目录"));
-  auto* thumbnails = named<QListWidget>(main_window::缩略图列表框, pictures);
+  auto* thumbnails = named(new QListWidget(pictures), main_window::缩略图列表框);
   thumbnails->setGeometry(4, 40, 232, 400);
   thumbnails->setAccessibleName(u("图片"));
   thumbnails->setViewMode(QListView::IconMode);
   thumbnails->setIconSize(QSize(58, 58));
-  auto* import = named<QPushButton>(main_window::打开图形文件按钮, pictures);
+  auto* import = named(new QPushButton(pictures), main_window::打开图形文件按钮);
   import->setText(u("导入图片到标签"));
   import->setGeometry(4, 446, 110, 24);
-  auto* save = named<QPushButton>(main_window::保存当前选中图形按钮, pictures);
+  auto* save = named(new QPushButton(pictures), main_window::保存当前选中图形按钮);
   save->setText(u("保存选择图形"));
   save->setGeometry(122, 446, 110, 24);
   // Nothing writes the library's clip-art files yet: the button is grey and
@@ -212,32 +211,32 @@ void MainWindow::buildPanel() {
 }
 
 void MainWindow::buildCanvasArea() {
-  canvas_ = new CanvasWidget(u(main_window::主画板组件), client_);
+  canvas_ = new CanvasWidget(main_window::主画板组件, client_);
   // Screen readers and desktop automation find the canvas by this name.
   canvas_->setAccessibleName(u("标签设计画板"));
   canvas_->installEventFilter(this);
-  (new CanvasWidget(u(main_window::横尺子画板), client_))->resize(100, 23);
-  (new CanvasWidget(u(main_window::纵尺子画板), client_))->resize(23, 100);
-  for (const char* hidden :
+  (new CanvasWidget(main_window::横尺子画板, client_))->resize(100, 23);
+  (new CanvasWidget(main_window::纵尺子画板, client_))->resize(23, 100);
+  for (ControlName hidden :
        {main_window::临时画板组件1, main_window::临时画板组件2, main_window::图片临时画板组件,
         main_window::段落临时画板组件, main_window::临时尺子画板1, main_window::临时尺子画板2})
-    (new CanvasWidget(u(hidden), client_))->hide();
-  named<QLabel>(main_window::尺子图片框1, client_);
-  named<QLabel>(main_window::尺子图片框2, client_)->resize(17, 17);
-  auto* vertical = named<QScrollBar>(main_window::纵向滚动条1, client_);
+    (new CanvasWidget(hidden, client_))->hide();
+  named(new QLabel(client_), main_window::尺子图片框1);
+  named(new QLabel(client_), main_window::尺子图片框2)->resize(17, 17);
+  auto* vertical = named(new QScrollBar(client_), main_window::纵向滚动条1);
   vertical->setOrientation(Qt::Vertical);
   vertical->resize(17, 100);
-  auto* horizontal = named<QScrollBar>(main_window::横向滚动条1, client_);
+  auto* horizontal = named(new QScrollBar(client_), main_window::横向滚动条1);
   horizontal->setOrientation(Qt::Horizontal);
   horizontal->resize(100, 17);
-  for (const char* mark : {main_window::光标上, main_window::光标左}) {
-    auto* m = named<QFrame>(mark, client_);
+  for (ControlName mark : {main_window::光标上, main_window::光标左}) {
+    auto* m = named(new QFrame(client_), mark);
     m->resize(1, 23);
     m->setAutoFillBackground(true);
     m->hide();
   }
   control(main_window::光标左)->resize(23, 1);
-  auto* editor = named<QTextEdit>(main_window::文字编辑框, canvas_);
+  auto* editor = named(new QTextEdit(canvas_), main_window::文字编辑框);
   editor->setAccessibleName(u("段落文字"));
   editor->hide();
 }
@@ -246,8 +245,8 @@ void MainWindow::buildStatusBar() {
   auto* bar = frame(main_window::状态条组件, client_);
   bar->resize(800, 24);
   int x = 2;
-  auto cell = [&](const char* name, int width) {
-    auto* c = named<QLabel>(name, bar);
+  auto cell = [&](ControlName name, int width) {
+    auto* c = named(new QLabel(bar), name);
     c->setFrameShape(QFrame::Panel);
     c->setFrameShadow(QFrame::Sunken);
     c->setGeometry(x, 2, width, 20);

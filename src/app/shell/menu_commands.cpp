@@ -32,6 +32,7 @@
 #include "app/shell/ui_language.h"
 #include "app/templates/template_commands.h"
 #include "app/text_windows/text_commands.h"
+#include "platform/ui/named_controls.h"
 
 namespace qb::app {
 namespace {
@@ -158,9 +159,9 @@ void addToolbarButtons(QToolBar* toolbar, std::span<const ToolbarButton> buttons
       command = toolbarCommands().at(button.code);
     }
     QAction* action = commandAction(u(button.caption), command, button.code, toolbar);
-    action->setObjectName(u(button.name));
+    platform::named(action, button.name);
     action->setToolTip(u(button.caption));
-    action->setIcon(toolbarIcon(u(button.name), u(button.caption)));
+    action->setIcon(toolbarIcon(button.name, u(button.caption)));
     if (!align && button.code != toolbar_code::kImposition) {
       // Every standard button runs through runToolbarCommand for its common ending.
       action->disconnect();

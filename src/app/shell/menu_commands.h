@@ -9,6 +9,7 @@
 
 #include "app/editing/arrange_commands.h"
 #include "app/frame/command_names.h"
+#include "platform/ui/control_names.h"
 
 class QAction;
 class QMenu;
@@ -89,9 +90,9 @@ inline constexpr int kCheckNewVersion = 33;
 }  // namespace toolbar_code
 
 struct ToolbarButton {
-  const char* name;     // objectName
-  const char* caption;  // text and tip
-  int code;             // a toolbar_code or an align_code
+  platform::ControlName name;  // objectName
+  const char* caption;         // text and tip
+  int code;                    // a toolbar_code or an align_code
 };
 std::span<const ToolbarButton> standardToolbarButtons();
 std::span<const ToolbarButton> alignToolbarButtons();

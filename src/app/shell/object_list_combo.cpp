@@ -18,6 +18,7 @@
 #include "editor/selection/selection_commands.h"
 #include "file/undo_history.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 
 namespace qb::app {
 namespace {
@@ -30,7 +31,7 @@ constexpr int kLabelPage = 1;
 
 QComboBox* buildObjectListCombo(QToolBar* toolbar) {
   auto* combo = new QComboBox(toolbar);
-  combo->setObjectName(u(main_window::图层组合框));
+  platform::named(combo, main_window::图层组合框);
   combo->setAccessibleName(u("图层"));
   combo->setToolTip(u("图层"));
   combo->setMinimumWidth(160);
@@ -42,9 +43,7 @@ QComboBox* buildObjectListCombo(QToolBar* toolbar) {
   return combo;
 }
 
-QComboBox* objectListCombo(MainWindow& window) {
-  return window.control<QComboBox>(u(main_window::图层组合框));
-}
+QComboBox* objectListCombo(MainWindow& window) { return window.control<QComboBox>(main_window::图层组合框); }
 
 void selectObjectComboLine(MainWindow& window, const std::string& gbkText) {
   QComboBox* combo = objectListCombo(window);

@@ -23,18 +23,12 @@
 #include "render/picture_files.h"
 
 namespace qb::app {
-namespace {
-
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
-}  // namespace
-
 QString pictureLibraryFolder() {
   return QString::fromStdString(platform::programFolderPath().string()) + "/Picture Library";
 }
 
 void fillPictureLibraryFolders(MainWindow& window) {
-  auto* combo = window.control<QComboBox>(u(main_window::图片库目录组合框));
+  auto* combo = window.control<QComboBox>(main_window::图片库目录组合框);
   if (!combo) return;
   combo->clear();
   QDir library(pictureLibraryFolder());
@@ -49,10 +43,10 @@ void fillPictureLibraryFolders(MainWindow& window) {
 }
 
 void onPictureFolderSelected(MainWindow& window) {
-  auto* combo = window.control<QComboBox>(u(main_window::图片库目录组合框));
+  auto* combo = window.control<QComboBox>(main_window::图片库目录组合框);
   if (!combo || combo->currentIndex() < 0) return;
   fillThumbnailList(pictureLibraryFolder() + "/" + combo->currentText(),
-                    window.control<QListWidget>(u(main_window::缩略图列表框)));
+                    window.control<QListWidget>(main_window::缩略图列表框));
 }
 
 QImage thumbnailOf(const std::string& pictureBytes) {
@@ -82,8 +76,8 @@ void fillThumbnailList(const QString& folder, QListWidget* list) {
 }
 
 void insertLibraryPicture(MainWindow& window) {
-  auto* list = window.control<QListWidget>(u(main_window::缩略图列表框));
-  auto* folders = window.control<QComboBox>(u(main_window::图片库目录组合框));
+  auto* list = window.control<QListWidget>(main_window::缩略图列表框);
+  auto* folders = window.control<QComboBox>(main_window::图片库目录组合框);
   document::LabelDocument& doc = labelDocument();
   if (!list || !list->currentItem() || !window.canvasEnabled() || doc.documentOpen == 0) return;
   const QString folder = folders && folders->currentIndex() >= 0 ? folders->currentText() : QString();

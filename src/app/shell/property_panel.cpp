@@ -48,8 +48,6 @@
 namespace qb::app {
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // The page of 选择夹2 that shows pictures (ObjectType 7 + 1).
 constexpr int kPicturePage = 8;
 
@@ -58,8 +56,8 @@ constexpr int kPicturePage = 8;
 // tallest page ends at the container's bottom. (Two places were once
 // enough; the pages have grown taller than two views of a small panel.)
 void scrollPanelPages(MainWindow& window, int value) {
-  QWidget* pages = window.control(u(main_window::选择夹2));
-  QWidget* base = window.control(u(main_window::属性_总底));
+  QWidget* pages = window.control(main_window::选择夹2);
+  QWidget* base = window.control(main_window::属性_总底);
   pages->move(pages->x(), -value);
   base->move(base->x(), 7 - value);
 }
@@ -113,7 +111,7 @@ class FrameEditorViews : public editor::EditorViews {
   void refillDataSourceCombos() override { app::refillDataSourceCombos(false); }
   // The drawing cross or the arrow.
   void setCanvasCursor(int code) override {
-    if (QWidget* canvas = window_.control(u(main_window::主画板组件)))
+    if (QWidget* canvas = window_.control(main_window::主画板组件))
       canvas->setCursor(code == render::kDrawingCursor ? Qt::CrossCursor : Qt::ArrowCursor);
   }
   bool editAfterDrawing() const override { return editorSettings().editAfterDrawing; }
@@ -127,27 +125,27 @@ class FrameEditorViews : public editor::EditorViews {
 };
 
 PropertyPanel::PropertyPanel(MainWindow& window) : window_(window) {
-  auto* pages = window.control<QTabWidget>(u(main_window::选择夹2));
+  auto* pages = window.control<QTabWidget>(main_window::选择夹2);
   // The pages follow the object, never a click: their tabs stay hidden, and
   // the size frame lies over the top of every page.
   pages->tabBar()->hide();
-  QWidget* base = window.control(u(main_window::属性_总底));
+  QWidget* base = window.control(main_window::属性_总底);
   editor::buildPropertyPages(pages, base->y() + base->height());
   // The picture's path is shown on the picture page only.
-  QWidget* path = window.control(u(main_window::图片路径));
+  QWidget* path = window.control(main_window::图片路径);
   path->setParent(pages->widget(kPicturePage));
   path->show();
-  auto* scroll = window.control<QScrollBar>(u(main_window::页面滚动条));
+  auto* scroll = window.control<QScrollBar>(main_window::页面滚动条);
   QObject::connect(scroll, &QScrollBar::valueChanged, pages,
                    [&window](int value) { scrollPanelPages(window, value); });
-  auto* import = window.control<QPushButton>(u(main_window::打开图形文件按钮));
+  auto* import = window.control<QPushButton>(main_window::打开图形文件按钮);
   QObject::connect(import, &QPushButton::clicked, pages, [&window] { insertLibraryPicture(window); });
-  auto* thumbnails = window.control<QListWidget>(u(main_window::缩略图列表框));
+  auto* thumbnails = window.control<QListWidget>(main_window::缩略图列表框);
   QObject::connect(thumbnails, &QListWidget::itemDoubleClicked, pages,
                    [&window] { insertLibraryPicture(window); });
   controls_ = std::make_unique<editor::WidgetControls>(&window);
   textEditor_ =
-      std::make_unique<editor::TextEditorWidget>(window.control<QTextEdit>(u(main_window::文字编辑框)));
+      std::make_unique<editor::TextEditorWidget>(window.control<QTextEdit>(main_window::文字编辑框));
   views_ = std::make_unique<FrameEditorViews>(window);
   editor::CanvasEditor& canvas = editor::canvasEditor();
   canvas.attach(controls_.get(), views_.get(), textEditor_.get());

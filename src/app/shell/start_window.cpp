@@ -8,6 +8,7 @@
 #include "app/language/translation.h"
 #include "app/shell/start_window_names.h"
 #include "platform/settings_table.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 
 namespace qb::app {
@@ -29,10 +30,10 @@ StartWindow::StartWindow(std::function<void()> loadMainWindow, QWidget* parent)
   title->setFont(font);
   layout->addWidget(title);
   auto* version = new QLabel(versionText());
-  version->setObjectName(u(start_window::版本标签));
+  platform::named(version, start_window::版本标签);
   layout->addWidget(version);
   auto* maker = new QLabel(translateText(u("Quilbar 开发团队 版权所有")));
-  maker->setObjectName(u(start_window::著作权标签));
+  platform::named(maker, start_window::著作权标签);
   layout->addWidget(maker);
   QString contact = u("主页: https://quilbar.example\r\n邮件: support@quilbar.example");
   if (uiLanguage() == 1 || uiLanguage() == 2) {
@@ -41,7 +42,7 @@ StartWindow::StartWindow(std::function<void()> loadMainWindow, QWidget* parent)
               " support@quilbar.example";
   }
   auto* copyright = new QLabel(contact);
-  copyright->setObjectName(u(start_window::版权文字));
+  platform::named(copyright, start_window::版权文字);
   layout->addWidget(copyright);
   timer_.setObjectName(u("时钟1"));
   connect(&timer_, &QTimer::timeout, this, &StartWindow::load);

@@ -70,7 +70,7 @@ void initEditorState(MainWindow& window) {
   document.currentObject = 0;
   document.documentOpen = 0;
   readEditingSettings(editorSettings());
-  if (auto* step = window.control<QLineEdit>(u(main_window::微调框)))
+  if (auto* step = window.control<QLineEdit>(main_window::微调框))
     step->setText(nudgeStepText(editorSettings().nudgeStep));
   // The design resolution new labels and labels without one take, asked of
   // the default printer when first needed.
@@ -137,10 +137,10 @@ void applyMainWindowLanguage(MainWindow& window) {
 void loadViewSettings(MainWindow& window) {
   // The property pages are switched by the panel itself, never by the user:
   // their tabs are not shown.
-  if (auto* pages = window.control<QTabWidget>(u(main_window::选择夹2)))
+  if (auto* pages = window.control<QTabWidget>(main_window::选择夹2))
     if (auto* tabs = pages->findChild<QTabBar*>()) tabs->hide();
   window.setWindowTitle(translateText(u("Quilbar 通用条码标签设计系统")));
-  if (auto* zoom = window.control<QComboBox>(u(main_window::缩放组合框))) zoom->setCurrentIndex(2);
+  if (auto* zoom = window.control<QComboBox>(main_window::缩放组合框)) zoom->setCurrentIndex(2);
   readViewSettings(editorSettings());
   labelDocument().zoomFactor = editorSettings().zoomFactor;
   window.updateZoomStatus(editorSettings().zoomFactor);

@@ -16,6 +16,7 @@
 #include "editor/dialogs/colour_dialog.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_widgets.h"
+#include "platform/ui/named_controls.h"
 #include "render/canvas/label_page_change.h"
 
 namespace qb::app {
@@ -28,8 +29,8 @@ constexpr int kWellHeight = 14;
 
 }  // namespace
 
-PictureCanvas::PictureCanvas(const QString& name, QWidget* parent) : QWidget(parent) {
-  setObjectName(name);
+PictureCanvas::PictureCanvas(platform::ControlName name, QWidget* parent) : QWidget(parent) {
+  platform::named(this, name);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -46,9 +47,9 @@ void PictureCanvas::paintEvent(QPaintEvent*) {
 
 int buildStatusPalette(QWidget* statusBar, int x) {
   auto* frame = new QFrame(statusBar);
-  frame->setObjectName(u(main_window::颜色画板1));
+  platform::named(frame, main_window::颜色画板1);
   frame->setFrameShape(QFrame::Box);
-  auto* strip = new PictureCanvas(u(main_window::颜色画板2), statusBar);
+  auto* strip = new PictureCanvas(main_window::颜色画板2, statusBar);
   strip->setAccessibleName(u("颜色画板"));
   strip->setGeometry(x + 2, 5, editor::kSwatchCount * editor::kSwatchStep, editor::kSwatchSize);
   strip->setMouseTracking(true);
@@ -57,25 +58,25 @@ int buildStatusPalette(QWidget* statusBar, int x) {
   strip->raise();
   x = frame->x() + frame->width() + 4;
   auto* wells = new QFrame(statusBar);
-  wells->setObjectName(u(main_window::颜色外形框));
+  platform::named(wells, main_window::颜色外形框);
   wells->setFrameShape(QFrame::StyledPanel);
   wells->setGeometry(x, 2, 2 * kWellWidth + 8, 20);
   int left = 3;
-  for (const char* name : {main_window::颜色画板3, main_window::颜色画板4}) {
-    auto* well = new PictureCanvas(u(name), wells);
+  for (platform::ControlName name : {main_window::颜色画板3, main_window::颜色画板4}) {
+    auto* well = new PictureCanvas(name, wells);
     well->setGeometry(left, 3, kWellWidth, kWellHeight);
     left += kWellWidth + 2;
   }
-  wells->findChild<QWidget*>(u(main_window::颜色画板3))->setAccessibleName(u("第一颜色"));
-  wells->findChild<QWidget*>(u(main_window::颜色画板4))->setAccessibleName(u("第二颜色"));
+  platform::findControl<QWidget>(*wells, main_window::颜色画板3)->setAccessibleName(u("第一颜色"));
+  platform::findControl<QWidget>(*wells, main_window::颜色画板4)->setAccessibleName(u("第二颜色"));
   return wells->x() + wells->width() + 2;
 }
 
 StatusPalette::StatusPalette(MainWindow& window)
     : window_(window), random_(unsigned(std::chrono::system_clock::now().time_since_epoch().count())) {
-  strip_ = window.control<PictureCanvas>(u(main_window::颜色画板2));
-  wells_[0] = window.control<PictureCanvas>(u(main_window::颜色画板3));
-  wells_[1] = window.control<PictureCanvas>(u(main_window::颜色画板4));
+  strip_ = window.control<PictureCanvas>(main_window::颜色画板2);
+  wells_[0] = window.control<PictureCanvas>(main_window::颜色画板3);
+  wells_[1] = window.control<PictureCanvas>(main_window::颜色画板4);
   drawColourPalette();
   strip_->installEventFilter(this);
   for (PictureCanvas* well : wells_) well->installEventFilter(this);

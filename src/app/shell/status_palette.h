@@ -10,6 +10,7 @@
 #include <random>
 
 #include "editor/colour/colour_palette.h"
+#include "platform/ui/control_names.h"
 
 namespace qb::app {
 
@@ -20,7 +21,7 @@ class PictureCanvas : public QWidget {
   Q_OBJECT
 
  public:
-  PictureCanvas(const QString& name, QWidget* parent);
+  PictureCanvas(platform::ControlName name, QWidget* parent);
   QImage& image() { return image_; }
   const QImage& image() const { return image_; }
   void setImage(const QImage& image);

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStandardPaths>
-#include <map>
 
 #include "app/frame/main_window_names.h"
 
@@ -15,9 +14,9 @@ namespace {
 constexpr const char* kShippedTheme = "Adwaita";
 
 struct ButtonPicture {
-  const char* button;      // objectName of the toolbar button
-  const char* themeName;   // freedesktop icon name, or nullptr
-  const char* ownPicture;  // our own picture under :/icons/, or nullptr
+  platform::ControlName button;  // objectName of the toolbar button
+  const char* themeName;         // freedesktop icon name, or nullptr
+  const char* ownPicture;        // our own picture under :/icons/, or nullptr
 };
 
 // One row per button of the standard, align and draw-tool bars.
@@ -84,14 +83,10 @@ constexpr ButtonPicture kPictures[] = {
     {main_window::画图工具_数据源, nullptr, "data-source"},
 };
 
-const ButtonPicture* pictureOf(const QString& button) {
-  static const std::map<QString, const ButtonPicture*> byName = [] {
-    std::map<QString, const ButtonPicture*> m;
-    for (const ButtonPicture& p : kPictures) m[QString::fromUtf8(p.button)] = &p;
-    return m;
-  }();
-  auto it = byName.find(button);
-  return it == byName.end() ? nullptr : it->second;
+const ButtonPicture* pictureOf(platform::ControlName button) {
+  for (const ButtonPicture& p : kPictures)
+    if (p.button == button) return &p;
+  return nullptr;
 }
 
 // A button without any picture (none should remain) shows its caption's
@@ -125,7 +120,7 @@ void ensureIconTheme() {
   if (QIcon::fallbackThemeName().isEmpty()) QIcon::setFallbackThemeName(QString::fromLatin1(kShippedTheme));
 }
 
-QIcon toolbarIcon(const QString& buttonName, const QString& caption) {
+QIcon toolbarIcon(platform::ControlName buttonName, const QString& caption) {
   ensureIconTheme();
   if (const ButtonPicture* p = pictureOf(buttonName)) {
     if (p->themeName && QIcon::hasThemeIcon(QString::fromLatin1(p->themeName)))
@@ -135,7 +130,7 @@ QIcon toolbarIcon(const QString& buttonName, const QString& caption) {
       if (QFile::exists(path)) return QIcon(path);
     }
   }
-  return captionPicture(caption.isEmpty() ? buttonName.right(2) : caption);
+  return captionPicture(caption.isEmpty() ? buttonName.text().right(2) : caption);
 }
 
 }  // namespace qb::app

@@ -6,12 +6,14 @@
 #include <QIcon>
 #include <QString>
 
+#include "platform/ui/control_names.h"
+
 namespace qb::app {
 
 // Picks the freedesktop theme the program ships with when the desktop has
 // set none (an offscreen or bare X session); a desktop's own theme stays.
 void ensureIconTheme();
 
-QIcon toolbarIcon(const QString& buttonName, const QString& caption);
+QIcon toolbarIcon(platform::ControlName buttonName, const QString& caption);
 
 }  // namespace qb::app

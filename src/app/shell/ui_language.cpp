@@ -42,7 +42,7 @@ const char* const kKeptCaptions[] = {"到指定层上", "选择打印机(&R)..."
 // with three Chinese-only kinds: how many items each drops outside
 // simplified Chinese.
 struct TrimmedCombo {
-  const char* name;
+  platform::ControlName name;
   int items;
 };
 const TrimmedCombo kTrimmedCombos[] = {
@@ -74,7 +74,7 @@ void translateMenuCaptions(MainWindow& window) {
 // it; the dropped items wait on the combo.
 void trimCombos(MainWindow& window) {
   for (const TrimmedCombo& trimmed : kTrimmedCombos) {
-    auto* combo = window.control<QComboBox>(u(trimmed.name));
+    auto* combo = window.control<QComboBox>(trimmed.name);
     if (!combo) continue;
     QVariantList removed = combo->property(kRemovedItems).toList();
     const QVariant shown = combo->currentData();

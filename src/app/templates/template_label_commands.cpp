@@ -20,7 +20,7 @@ namespace qb::app {
 namespace {
 
 void focusTree(CanvasHost& window) {
-  if (QWidget* tree = window.control(QString::fromUtf8(template_panel::模板树型框))) tree->setFocus();
+  if (QWidget* tree = window.control(template_panel::模板树型框)) tree->setFocus();
 }
 
 // Writes the label as `path`, which it carries inside; the label keeps its

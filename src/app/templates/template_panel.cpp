@@ -22,6 +22,7 @@
 #include "app/templates/template_panel_names.h"
 #include "newlabel/template_preview.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 
 namespace qb::app {
 
@@ -41,7 +42,7 @@ constexpr int kGroupHeight = kPreviewHeight + 32;
 
 int openingDepth = 0;
 
-QTreeWidget* treeOf(CanvasHost& window) { return window.control<QTreeWidget>(u(names::模板树型框)); }
+QTreeWidget* treeOf(CanvasHost& window) { return window.control<QTreeWidget>(names::模板树型框); }
 
 QByteArray bytes(const std::string& gbk) { return QByteArray::fromStdString(gbk); }
 
@@ -77,31 +78,31 @@ void showTemplatePopupMenu(CanvasHost& window, const QPoint& at) {
 
 bool isTemplatePage(QTabWidget* panel, int index) {
   QWidget* page = panel->widget(index);
-  return page && page->findChild<QWidget*>(u(main_window::容器选择夹2));
+  return page && platform::findControl<QWidget>(*page, main_window::容器选择夹2);
 }
 
 }  // namespace
 
 void buildTemplatePage(QWidget* container) {
   const struct {
-    const char* name;
+    platform::ControlName name;
     const char* caption;
     int left, width;
   } buttons[] = {{names::打开模板按钮, "打开模板", 4, 110},
                  {names::保存当前标签为模板按钮, "保存标签为模板", 118, 118}};
   for (const auto& b : buttons) {
     auto* button = new QPushButton(u(b.caption), container);
-    button->setObjectName(u(b.name));
+    platform::named(button, b.name);
     button->setGeometry(b.left, 8, b.width, 26);
   }
   auto* tree = new QTreeWidget(container);
-  tree->setObjectName(u(names::模板树型框));
+  platform::named(tree, names::模板树型框);
   tree->setAccessibleName(u("模板"));
   tree->setGeometry(4, 40, kGroupWidth, 270);
   tree->setHeaderHidden(true);
   tree->setContextMenuPolicy(Qt::CustomContextMenu);
   auto* group = new QGroupBox(u("预览:"), container);
-  group->setObjectName(u(names::模板预览分组框));
+  platform::named(group, names::模板预览分组框);
   group->setGeometry(4, 320, kGroupWidth, kGroupHeight);
   QWidget* display = newlabel::makeTemplatePreviewCanvas(names::模板画板1, group);
   display->setGeometry((kGroupWidth - kPreviewWidth) / 2, 24, kPreviewWidth, kPreviewHeight);
@@ -110,7 +111,7 @@ void buildTemplatePage(QWidget* container) {
 
 void connectTemplatePanel(CanvasHost& window) {
   QTreeWidget* tree = treeOf(window);
-  auto* open = window.control<QPushButton>(u(names::打开模板按钮));
+  auto* open = window.control<QPushButton>(names::打开模板按钮);
   open->setEnabled(false);
   QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree, [&window, open] {
     open->setEnabled(commands().actsNow(Command::openTemplate));
@@ -120,9 +121,9 @@ void connectTemplatePanel(CanvasHost& window) {
   QObject::connect(tree, &QTreeWidget::customContextMenuRequested, tree,
                    [&window](const QPoint& at) { showTemplatePopupMenu(window, at); });
   QObject::connect(open, &QPushButton::clicked, tree, [] { openTemplateCommand(); });
-  QObject::connect(window.control<QPushButton>(u(names::保存当前标签为模板按钮)), &QPushButton::clicked, tree,
+  QObject::connect(window.control<QPushButton>(names::保存当前标签为模板按钮), &QPushButton::clicked, tree,
                    [] { saveLabelAsTemplateCommand(); });
-  auto* panel = window.control<QTabWidget>(u(main_window::总选择夹));
+  auto* panel = window.control<QTabWidget>(main_window::总选择夹);
   QObject::connect(panel, &QTabWidget::currentChanged, tree, [&window, panel](int index) {
     if (isTemplatePage(panel, index) && !templateOpening()) fillTemplateTree(window);
   });
@@ -179,8 +180,8 @@ int templateTreeItemCount(CanvasHost& window) {
 void previewSelectedTemplate(CanvasHost& window) {
   const std::optional<TemplateTreeItem> item = selectedTemplateItem(window);
   if (!item || !isTemplateItem(*item, LetterCase::Small)) return;
-  auto* display = window.control<newlabel::PreviewCanvas>(u(names::模板画板1));
-  auto* whole = window.control<newlabel::PreviewCanvas>(u(names::模板画板2));
+  auto* display = window.control<newlabel::PreviewCanvas>(names::模板画板1);
+  auto* whole = window.control<newlabel::PreviewCanvas>(names::模板画板2);
   newlabel::previewTemplate(item->path, *display, *whole, frameOpenOptions());
 }
 

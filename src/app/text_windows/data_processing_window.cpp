@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 #include "text/date_time_format.h"
 
@@ -28,7 +29,7 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The radios in mode order, with their captions.
 struct ModeRow {
-  const char* name;
+  platform::ControlName name;
   const char* caption;
 };
 constexpr ModeRow kModes[17] = {
@@ -61,9 +62,9 @@ text::Moment now() {
 // the digits (full-width ones too); anything else 0.
 int wholeNumber(const QLineEdit* box) { return platform::leadingInteger(platform::fromQString(box->text())); }
 
-QLineEdit* edit(QWidget* parent, const char* name, const char* text, QRect place) {
+QLineEdit* edit(QWidget* parent, platform::ControlName name, const char* text, QRect place) {
   auto* e = new QLineEdit(u(text), parent);
-  e->setObjectName(u(name));
+  platform::named(e, name);
   e->setGeometry(place);
   return e;
 }
@@ -102,7 +103,7 @@ void DataProcessingWindow::build() {
   for (int mode = 0; mode < 17; ++mode) {
     const int column = mode < 9 ? 0 : 1, row = mode < 9 ? mode : mode - 9;
     auto* radio = new QRadioButton(u(kModes[mode].caption), options);
-    radio->setObjectName(u(kModes[mode].name));
+    platform::named(radio, kModes[mode].name);
     radio->setGeometry(10 + column * 270, 14 + row * rowHeight, 130, 24);
     connect(radio, &QRadioButton::clicked, this, [this, mode] { showDataProcessingOptions(mode); });
     radios_[mode] = radio;
@@ -113,10 +114,10 @@ void DataProcessingWindow::build() {
   };
   decimals_ = edit(options, names::小数点位编辑框, "2", beside(1, 0, 30));
   thousands_ = new QCheckBox(u("使用千分位分隔符,"), options);
-  thousands_->setObjectName(u(names::千分位框));
+  platform::named(thousands_, names::千分位框);
   thousands_->setGeometry(QRect(40, 14 + 9 * rowHeight - 4, 140, 24));
   roundHalfUp_ = new QCheckBox(u("四舍五入"), options);
-  roundHalfUp_->setObjectName(u(names::四舍五入框));
+  platform::named(roundHalfUp_, names::四舍五入框);
   roundHalfUp_->setGeometry(QRect(180, 14 + 9 * rowHeight - 4, 90, 24));
   left_ = edit(options, names::左边长度编辑框, "2", beside(2, 0, 40));
   right_ = edit(options, names::右边长度编辑框, "2", beside(12, 0, 40));
@@ -126,13 +127,13 @@ void DataProcessingWindow::build() {
   middleLength_ = edit(options, names::中间长度编辑框2, "2", beside(13, 54, 36));
   label(options, ")", beside(13, 92, 8));
   dateStyle_ = new QComboBox(options);
-  dateStyle_->setObjectName(u(names::日期样式组合框));
+  platform::named(dateStyle_, names::日期样式组合框);
   dateStyle_->setGeometry(beside(14, 0, 120));
   for (const std::string& item : text::dateStyleChoices(now(), false))
     dateStyle_->addItem(platform::toQString(item));
   dateStyle_->setCurrentIndex(0);
   timeStyle_ = new QComboBox(options);
-  timeStyle_->setObjectName(u(names::时间样式组合框));
+  platform::named(timeStyle_, names::时间样式组合框);
   timeStyle_->setGeometry(beside(15, 0, 120));
   for (const std::string& item : text::timeStyleChoices(now(), false))
     timeStyle_->addItem(platform::toQString(item));
@@ -144,12 +145,12 @@ void DataProcessingWindow::build() {
   auto* sample = new QGroupBox(u("示例:"), this);
   sample->setGeometry(10, 344, 250, 64);
   auto* example = label(sample, "1234.56", QRect(10, 24, 200, 24));
-  example->setObjectName(u(names::示例标签));
+  platform::named(example, names::示例标签);
   auto* note = label(this, "", QRect(270, 344, 10, 10));
-  note->setObjectName(u(names::说明标签));
-  auto button = [this](const char* name, const char* caption, int left) {
+  platform::named(note, names::说明标签);
+  auto button = [this](platform::ControlName name, const char* caption, int left) {
     auto* b = new QPushButton(u(caption), this);
-    b->setObjectName(u(name));
+    platform::named(b, name);
     b->setGeometry(left, 370, 86, 28);
     return b;
   };

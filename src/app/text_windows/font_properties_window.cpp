@@ -21,6 +21,7 @@
 #include "editor/properties/object_property_editor.h"
 #include "editor/text/processing_and_grouping.h"
 #include "platform/gdi/font_aliases.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 
 namespace qb::app {
@@ -30,16 +31,16 @@ namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
-constexpr const char* kFace = names::高级字体组合框;
-constexpr const char* kSize = names::高级字号组合框;
-constexpr const char* kStyles = names::高级字型工具条;
-constexpr const char* kContent = names::高级字内容框;
+constexpr platform::ControlName kFace = names::高级字体组合框;
+constexpr platform::ControlName kSize = names::高级字号组合框;
+constexpr platform::ControlName kStyles = names::高级字型工具条;
+constexpr platform::ControlName kContent = names::高级字内容框;
 constexpr int kChineseSizeNames = 15;
 
-QLabel* label(QWidget* parent, const char* text, QRect place, const char* name = nullptr) {
+QLabel* label(QWidget* parent, const char* text, QRect place, platform::ControlName name = {}) {
   auto* l = new QLabel(u(text), parent);
   l->setGeometry(place);
-  if (name) l->setObjectName(u(name));
+  if (!name.empty()) platform::named(l, name);
   return l;
 }
 
@@ -51,7 +52,7 @@ FontPropertiesWindow::FontPropertiesWindow(editor::CanvasEditor& editor, QWidget
   if (uiLanguage() != 0) {
     translateNewWindow(this);
     // The Chinese size names are left out of a translated list.
-    auto* sizes = findChild<QComboBox*>(u(kSize));
+    auto* sizes = platform::findControl<QComboBox>(*this, kSize);
     for (int i = 0; i < kChineseSizeNames && sizes->count() > 0; ++i) sizes->removeItem(sizes->count() - 1);
   }
   load();
@@ -66,11 +67,11 @@ void FontPropertiesWindow::build() {
   resize(600, 330);
   label(this, "字体:", {12, 14, 60, 24});
   auto* face = new QComboBox(this);
-  face->setObjectName(u(kFace));
+  platform::named(face, kFace);
   face->setGeometry(76, 14, 190, 24);
   label(this, "字型:", {280, 14, 50, 24});
   auto* styles = new QToolBar(this);
-  styles->setObjectName(u(kStyles));
+  platform::named(styles, kStyles);
   styles->setGeometry(330, 12, 260, 28);
   styles->setToolButtonStyle(Qt::ToolButtonTextOnly);
   for (const char* caption : {"加粗", "斜体", "下划线", "删除线"}) {
@@ -79,7 +80,7 @@ void FontPropertiesWindow::build() {
   }
   label(this, "字号:", {12, 50, 60, 24});
   auto* size = new QComboBox(this);
-  size->setObjectName(u(kSize));
+  platform::named(size, kSize);
   size->setEditable(true);
   size->setGeometry(76, 50, 100, 24);
   for (const editor::ComboItem& item : editor::fontSizeItems())
@@ -87,14 +88,14 @@ void FontPropertiesWindow::build() {
   size->setEditText(u("1"));
   label(this, "文字颜色:", {190, 50, 70, 24});
   auto* colour = new editor::ColourWell(this);
-  colour->setObjectName(u(names::高级字颜色));
+  platform::named(colour, names::高级字颜色);
   colour->setGeometry(260, 50, 60, 24);
   label(this, "背景颜色:", {330, 50, 70, 24});
   auto* background = new editor::ColourWell(this);
-  background->setObjectName(u(names::高级字背景色));
+  platform::named(background, names::高级字背景色);
   background->setGeometry(400, 50, 60, 24);
   auto* tabs = new QTabWidget(this);
-  tabs->setObjectName(u(names::高级选择夹1));
+  platform::named(tabs, names::高级选择夹1);
   tabs->setGeometry(12, 88, 576, 120);
   auto* page = new QWidget;
   tabs->addTab(page, u("字体属性"));
@@ -102,13 +103,13 @@ void FontPropertiesWindow::build() {
   sample->setAlignment(Qt::AlignCenter);
   label(this, "内容:", {12, 222, 60, 24}, names::角度标签1);
   auto* content = new QLineEdit(this);
-  content->setObjectName(u(kContent));
+  platform::named(content, kContent);
   content->setGeometry(76, 222, 512, 24);
   auto* ok = new QPushButton(u("确定(&O)"), this);
-  ok->setObjectName(u(names::确认));
+  platform::named(ok, names::确认);
   ok->setGeometry(402, 284, 90, 28);
   auto* cancel = new QPushButton(u("取消(&C)"), this);
-  cancel->setObjectName(u(names::取消));
+  platform::named(cancel, names::取消);
   cancel->setGeometry(498, 284, 90, 28);
   connect(face, &QComboBox::activated, this, [this] { showSampleFace(); });
   connect(ok, &QPushButton::clicked, this, [this] {
@@ -118,7 +119,7 @@ void FontPropertiesWindow::build() {
 }
 
 void FontPropertiesWindow::showSampleFace() {
-  auto* sample = findChild<QLabel*>(u(names::字体演示标签));
+  auto* sample = platform::findControl<QLabel>(*this, names::字体演示标签);
   QFont font = sample->font();
   font.setFamilies(platform::gdi::familiesFor(editor::toGbk(controls_->text(kFace))));
   font.setPointSize(18);
@@ -143,7 +144,7 @@ void FontPropertiesWindow::load() {
   c.setText(kContent, editor::fromGbk(editor::fontPropertiesContent(t)));
   editor::selectComboItemByValue(c, kSize, t.font.size);
   editor::FontStyles::of(t.font).showOn(c, kStyles);
-  auto* content = findChild<QLineEdit*>(u(kContent));
+  auto* content = platform::findControl<QLineEdit>(*this, kContent);
   if (editor::fontPropertiesContentEditable(t))
     content->selectAll();
   else

@@ -10,6 +10,7 @@
 #include "editor/canvas/canvas_editor.h"
 #include "editor/text/processing_and_grouping.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 
 namespace qb::app {
@@ -20,10 +21,10 @@ namespace {
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // One row of the group: the label, the box and its hint.
-QLineEdit* row(QWidget* group, const char* caption, const char* name, const char* hint, int top) {
+QLineEdit* row(QWidget* group, const char* caption, platform::ControlName name, const char* hint, int top) {
   (new QLabel(u(caption), group))->setGeometry(12, top, 70, 24);
   auto* box = new QLineEdit(group);
-  box->setObjectName(u(name));
+  platform::named(box, name);
   box->setGeometry(84, top, 110, 24);
   (new QLabel(u(hint), group))->setGeometry(200, top, 190, 24);
   return box;
@@ -42,10 +43,10 @@ GroupingWindow::GroupingWindow(editor::CanvasEditor& editor, QWidget* parent)
   separator_ = row(group, "分段符号:", names::分段符号编辑框, "(默认空格)", 28);
   rule_ = row(group, "分段规则:", names::分段规则编辑框, "(逗号分割,如: 1,2,3,4)", 62);
   auto* ok = new QPushButton(u("确定(&O)"), this);
-  ok->setObjectName(u(names::确认));
+  platform::named(ok, names::确认);
   ok->setGeometry(120, 124, 86, 28);
   auto* cancel = new QPushButton(u("取消(&C)"), this);
-  cancel->setObjectName(u(names::取消));
+  platform::named(cancel, names::取消);
   cancel->setGeometry(216, 124, 86, 28);
   translateNewWindow(this);
   if (document::LayerEntry* entry = editor::currentLayerEntry(editor_.document()))

@@ -18,11 +18,14 @@
 #include "editor/text/processing_and_grouping.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 
 namespace qb::app {
 
 namespace names = multicolour_windows;
+static_assert(multicolour_numbered::kColourBoxes.size() == size_t(editor::kColourBoxes),
+              "a colour box without a name");
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -39,9 +42,9 @@ QLabel* label(QWidget* parent, const char* text, QRect place) {
   return l;
 }
 
-QFrame* shapeBox(QWidget* parent, const char* name, QRect place) {
+QFrame* shapeBox(QWidget* parent, platform::ControlName name, QRect place) {
   auto* f = new QFrame(parent);
-  f->setObjectName(u(name));
+  platform::named(f, name);
   f->setFrameShape(QFrame::StyledPanel);
   f->setGeometry(place);
   return f;
@@ -101,17 +104,17 @@ void MultiColourWindow::buildColours(QWidget* container, int top) {
   colourContainer_ = container;
   label(container, "个数:", {12, top, 40, 24});
   count_ = new QLineEdit(u("6"), container);
-  count_->setObjectName(u(names::颜色组_个数));
+  platform::named(count_, names::颜色组_个数);
   count_->setGeometry(52, top, 50, 24);
   auto* random = new QPushButton(u("随机颜色"), container);
-  random->setObjectName(u(names::颜色组_随机));
+  platform::named(random, names::颜色组_随机);
   random->setGeometry(112, top - 2, 90, 28);
   connect(random, &QPushButton::clicked, this, [this] { randomColours(); });
   label(container, "(单击颜色块可以修改)", {212, top, 200, 24});
   label(container, "颜色:", {12, top + 36, 40, 24});
   for (int i = 0; i < editor::kColourBoxes; ++i) {
     auto* box = new ColourBox(container);
-    box->setObjectName(QString::fromStdString(names::colourBoxName(i + 1)));
+    platform::named(box, names::colourBoxName(i + 1));
     box->setGeometry(52 + (i % 10) * (kBoxSize + 16), top + 36 + (i / 10) * (kBoxSize + 14), kBoxSize,
                      kBoxSize);
     connect(box, &ColourBox::pressed, this, [this, i] { chooseBoxColour(i); });
@@ -122,11 +125,11 @@ void MultiColourWindow::buildColours(QWidget* container, int top) {
 void MultiColourWindow::buildTextStyle() {
   resize(500, 330);
   auto* colours = new QGroupBox(u("颜色组:"), this);
-  colours->setObjectName(u(names::分组框2));
+  platform::named(colours, names::分组框2);
   colours->setGeometry(10, 8, 480, 150);
   buildColours(colours, 24);
   auto* style = new QGroupBox(u("多彩方式:"), this);
-  style->setObjectName(u(names::分组框1));
+  platform::named(style, names::分组框1);
   style->setGeometry(10, 166, 480, 110);
   // The range radios and the order radios sit in containers of their own:
   // radios that share an ancestor would choose as one group.
@@ -134,14 +137,14 @@ void MultiColourWindow::buildTextStyle() {
   ranges->setGeometry(0, 16, 480, 40);
   label(ranges, "颜色范围:", {12, 8, 70, 24});
   allCharacters_ = new QRadioButton(u("全部"), ranges);
-  allCharacters_->setObjectName(u(names::颜色范围_单选框1));
+  platform::named(allCharacters_, names::颜色范围_单选框1);
   allCharacters_->setGeometry(84, 8, 60, 24);
   allCharacters_->setChecked(true);
   someCharacters_ = new QRadioButton(u("范围:"), ranges);
-  someCharacters_->setObjectName(u(names::颜色范围_单选框2));
+  platform::named(someCharacters_, names::颜色范围_单选框2);
   someCharacters_->setGeometry(150, 8, 60, 24);
   range_ = new QLineEdit(ranges);
-  range_->setObjectName(u(names::颜色范围_编辑框));
+  platform::named(range_, names::颜色范围_编辑框);
   range_->setGeometry(212, 8, 80, 24);
   label(ranges, "(格式如: 2-5 )", {298, 8, 120, 24});
   buildOrders(style, {0, 60, 480, 40});
@@ -151,7 +154,7 @@ void MultiColourWindow::buildTextStyle() {
 void MultiColourWindow::buildCodeStyle() {
   resize(500, 508);
   auto* group = new QGroupBox(u("多彩方式:"), this);
-  group->setObjectName(u(names::分组框1));
+  platform::named(group, names::分组框1);
   group->setGeometry(10, 8, 480, 448);
   label(shapeBox(group, names::外形框5, {10, 20, 460, 26}), "颜色设置:", {6, 1, 120, 24});
   buildColours(shapeBox(group, names::外形框1, {10, 50, 460, 120}), 10);
@@ -161,7 +164,7 @@ void MultiColourWindow::buildCodeStyle() {
   const int side = barcode_ui::kPatternPictureSide;
   for (int i = 0; i < 8; ++i) {
     styles_[i] = new QRadioButton(QString::number(i + 1), styles);
-    styles_[i]->setObjectName(QString::fromStdString(names::patternRadioName(i + 1)));
+    platform::named(styles_[i], names::patternRadioName(i + 1));
     styles_[i]->setIcon(barcode_ui::codeColourPatternPicture(i + 1));
     styles_[i]->setIconSize({side, side});
     styles_[i]->setGeometry(10 + (i % 4) * 112, 8 + (i / 4) * (side + 30), 106, side + 20);
@@ -175,12 +178,12 @@ QWidget* MultiColourWindow::buildOrders(QWidget* parent, const QRect& place) {
   auto* orders = new QWidget(parent);
   orders->setGeometry(place);
   label(orders, "颜色排列:", {12, 8, 70, 24});
-  const char* const orderNames[] = {names::排列方式_单选框1, names::排列方式_单选框2,
-                                    names::排列方式_单选框3};
+  const platform::ControlName orderNames[] = {names::排列方式_单选框1, names::排列方式_单选框2,
+                                              names::排列方式_单选框3};
   const char* const captions[] = {"顺序", "随机", "系统随机"};
   for (int i = 0; i < 3; ++i) {
     orders_[i] = new QRadioButton(u(captions[i]), orders);
-    orders_[i]->setObjectName(u(orderNames[i]));
+    platform::named(orders_[i], orderNames[i]);
     orders_[i]->setGeometry(84 + i * 80, 8, 80, 24);
   }
   orders_[0]->setChecked(true);
@@ -189,10 +192,10 @@ QWidget* MultiColourWindow::buildOrders(QWidget* parent, const QRect& place) {
 
 void MultiColourWindow::buildButtons(int top) {
   auto* ok = new QPushButton(u("确定(&O)"), this);
-  ok->setObjectName(u(names::确认));
+  platform::named(ok, names::确认);
   ok->setGeometry(304, top, 90, 28);
   auto* cancel = new QPushButton(u("取消(&C)"), this);
-  cancel->setObjectName(u(names::取消));
+  platform::named(cancel, names::取消);
   cancel->setGeometry(400, top, 90, 28);
   connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

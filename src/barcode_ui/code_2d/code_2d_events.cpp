@@ -24,7 +24,7 @@ using editor::PanelControls;
 using editor::PanelEvent;
 using Kind = editor::PanelEventKind;
 
-constexpr const char* kDataBox = editor::panel::二维_条码数字编辑框;
+constexpr platform::ControlName kDataBox = editor::panel::二维_条码数字编辑框;
 
 bool hasCurrentObject(CanvasEditor& editor) { return currentObject(editor) != nullptr; }
 
@@ -45,7 +45,7 @@ void rotate(CanvasEditor& editor, int degrees) {
   editor.showPositionReadout();
 }
 
-int checkedFlag(const PanelControls& c, const std::string& name) { return c.checked(name) ? 1 : 0; }
+int checkedFlag(const PanelControls& c, platform::ControlName name) { return c.checked(name) ? 1 : 0; }
 
 // 0 for the row combo's first item ("Auto"), else the number its item shows.
 int microPdfRowsChosen(const PanelControls& c) {
@@ -57,7 +57,7 @@ using Handler = std::function<void(CanvasEditor&, const PanelEvent&)>;
 
 struct Route {
   Kind kind;
-  const char* control;
+  platform::ControlName control;
   Handler handler;
 };
 

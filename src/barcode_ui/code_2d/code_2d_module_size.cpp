@@ -15,7 +15,7 @@
 namespace qb::barcode_ui {
 namespace {
 
-constexpr const char* kBox = editor::panel::二维条码窄单元值;
+constexpr platform::ControlName kBox = editor::panel::二维条码窄单元值;
 constexpr double kSlack = 1e-7;
 constexpr double kSmallestMils = 2.0;
 

@@ -16,8 +16,8 @@
 namespace qb::barcode_ui {
 namespace {
 
-constexpr const char* kThresholdBox = editor::panel::二维条码阈值框;
-constexpr const char* kAlphabetBox = editor::panel::二维条码码表编辑框;
+constexpr platform::ControlName kThresholdBox = editor::panel::二维条码阈值框;
+constexpr platform::ControlName kAlphabetBox = editor::panel::二维条码码表编辑框;
 
 // The typed number truncated toward zero to 64 bits, its low 32 bits kept;
 // a text without a number, or one beyond 64 bits, gives 0.

@@ -20,13 +20,13 @@ namespace {
 
 using editor::PanelControls;
 
-constexpr const char* kTypeCombo = editor::panel::二维_条码类型组合框;
-constexpr const char* kStartMode = editor::panel::QR_开始模式组合框;
+constexpr platform::ControlName kTypeCombo = editor::panel::二维_条码类型组合框;
+constexpr platform::ControlName kStartMode = editor::panel::QR_开始模式组合框;
 constexpr int kStartModeItems = 5;
 // The sixth start mode a GS1 QR Code shows, and its item value.
 constexpr int kGs1StartMode = 14;
 
-void checkPair(PanelControls& c, const char* on, const char* off) {
+void checkPair(PanelControls& c, platform::ControlName on, platform::ControlName off) {
   c.setChecked(on, true);
   c.setChecked(off, false);
 }
@@ -106,9 +106,10 @@ void resetContentControls(PanelControls& c) {
   c.setCurrentIndex(editor::panel::二维_条码数据源组合框, 0);
   c.setCurrentIndex(editor::panel::二维_条码字段组合框, -1);
   c.setVisible(editor::panel::二维_设置选择夹, false);
-  for (const char* radio : {editor::panel::二维码_固定单选框, editor::panel::二维码_流水号单选框,
-                            editor::panel::二维码_数据库单选框, editor::panel::二维码_打印输入单选框,
-                            editor::panel::二维码_组合数据单选框})
+  for (platform::ControlName radio :
+       {editor::panel::二维码_固定单选框, editor::panel::二维码_流水号单选框,
+        editor::panel::二维码_数据库单选框, editor::panel::二维码_打印输入单选框,
+        editor::panel::二维码_组合数据单选框})
     c.setChecked(radio, false);
   c.setChecked(editor::panel::二维码_固定单选框, true);
   c.setEnabled(editor::panel::组合设置按钮_二维码, false);

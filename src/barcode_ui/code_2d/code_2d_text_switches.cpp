@@ -14,10 +14,10 @@
 namespace qb::barcode_ui {
 namespace {
 
-constexpr const char* kShowText = editor::panel::二维条码_显示字符选择框;
-constexpr const char* kSizeCombo = editor::panel::二维码字号组合框;
-constexpr const char* kFaceCombo = editor::panel::二维码字体组合框;
-constexpr const char* kStyleBar = editor::panel::二维码字型工具条;
+constexpr platform::ControlName kShowText = editor::panel::二维条码_显示字符选择框;
+constexpr platform::ControlName kSizeCombo = editor::panel::二维码字号组合框;
+constexpr platform::ControlName kFaceCombo = editor::panel::二维码字体组合框;
+constexpr platform::ControlName kStyleBar = editor::panel::二维码字型工具条;
 constexpr const char* kDefaultFace = "Arial";
 constexpr int kDefaultSize = 12;
 
@@ -29,7 +29,7 @@ void redrawAndRecord(editor::CanvasEditor& editor) {
 }  // namespace
 
 void enableCode2DTextControls(editor::PanelControls& c, bool on) {
-  for (const char* name : {editor::panel::二维码字体属性按钮, kFaceCombo, kSizeCombo, kStyleBar})
+  for (platform::ControlName name : {editor::panel::二维码字体属性按钮, kFaceCombo, kSizeCombo, kStyleBar})
     c.setEnabled(name, on);
 }
 

@@ -135,8 +135,8 @@ void freshBox(document::LabelObject& work) {
 void textLayout(editor::CanvasEditor& editor, document::LabelObject& work) {
   PanelControls& c = editor.controls();
   document::BarcodeSettings& b = work.barcode;
-  for (const char* radio : {editor::panel::条码左对齐, editor::panel::条码右对齐, editor::panel::条码中间对齐,
-                            editor::panel::条码等宽对齐})
+  for (platform::ControlName radio : {editor::panel::条码左对齐, editor::panel::条码右对齐,
+                                      editor::panel::条码中间对齐, editor::panel::条码等宽对齐})
     c.setChecked(radio, false);
   render::BarcodePainter& painter = render::barcodePainter();
   if (barcode::isEanUpc(b.symbology)) {

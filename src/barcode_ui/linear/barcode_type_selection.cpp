@@ -26,7 +26,7 @@ using editor::PanelControls;
 
 QString translated(const char* utf8) { return editor::fromGbk(text::translated(platform::gbk(utf8))); }
 
-void uncheckAndDisable(PanelControls& c, const char* box) {
+void uncheckAndDisable(PanelControls& c, platform::ControlName box) {
   c.setChecked(box, false);
   c.setEnabled(box, false);
 }
@@ -46,12 +46,14 @@ void commonSteps(PanelControls& c, int code, bool fromList, int windowCheckMetho
   c.setEnabled(editor::panel::条码窄单元值, true);
   c.setCurrentIndex(editor::panel::条码选择夹, 2);
   if (fromList) {
-    for (const char* box : {editor::panel::条码自校验选择框, editor::panel::条码字符位于上方,
-                            editor::panel::条码_是否分段效果选择框, editor::panel::条码_是否附加字符选择框,
-                            editor::panel::条码附加码选择框})
+    for (platform::ControlName box :
+         {editor::panel::条码自校验选择框, editor::panel::条码字符位于上方,
+          editor::panel::条码_是否分段效果选择框, editor::panel::条码_是否附加字符选择框,
+          editor::panel::条码附加码选择框})
       c.setChecked(box, false);
-    for (const char* button : {editor::panel::条码_是否分段效果按钮, editor::panel::条码_是否附加字符按钮,
-                               editor::panel::条码附加码设置按钮})
+    for (platform::ControlName button :
+         {editor::panel::条码_是否分段效果按钮, editor::panel::条码_是否附加字符按钮,
+          editor::panel::条码附加码设置按钮})
       c.setEnabled(button, false);
     c.setVisible(editor::panel::条码_不显示字符括号选择框, false);
     c.setChecked(editor::panel::条码_不显示字符括号选择框, false);

@@ -48,8 +48,8 @@ void applyStep(editor::CanvasEditor& editor, document::LabelObject& work, int st
   b.options.eanUpc.guardExtension = render::barcodePainter().halfTextHeight(b.data, b.font);
   c.setText(editor::panel::警戒拦高度, editor::fixedText(b.options.eanUpc.guardExtension / 100.0, 2));
   b.textAlignment = 3;
-  for (const char* radio : {editor::panel::条码左对齐, editor::panel::条码右对齐, editor::panel::条码中间对齐,
-                            editor::panel::条码等宽对齐})
+  for (platform::ControlName radio : {editor::panel::条码左对齐, editor::panel::条码右对齐,
+                                      editor::panel::条码中间对齐, editor::panel::条码等宽对齐})
     c.setChecked(radio, false);
   c.setChecked(editor::panel::条码等宽对齐, true);
 }

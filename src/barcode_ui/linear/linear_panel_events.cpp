@@ -27,8 +27,8 @@ using editor::PanelEventKind;
 using Kind = PanelEventKind;
 using Handler = void (*)(editor::CanvasEditor&, const editor::PanelEvent&);
 
-int state(const PanelControls& c, const std::string& box) { return c.checked(box) ? 1 : 0; }
-double number(const PanelControls& c, const char* box) { return editor::numberOf(c.text(box)); }
+int state(const PanelControls& c, platform::ControlName box) { return c.checked(box) ? 1 : 0; }
+double number(const PanelControls& c, platform::ControlName box) { return editor::numberOf(c.text(box)); }
 
 void change(editor::CanvasEditor& e, BarcodeChange ch) { applyBarcodeChange(e, ch); }
 void eanChange(editor::CanvasEditor& e, EanUpcChange ch) { applyEanUpcChange(e, ch); }
@@ -50,7 +50,7 @@ void align(editor::CanvasEditor& e, int alignment) {
 }
 
 // A number box stepped by a tenth, written back with two decimals.
-float stepTenth(PanelControls& c, const char* box, int direction) {
+float stepTenth(PanelControls& c, platform::ControlName box, int direction) {
   c.setText(box, editor::fixedText(number(c, box) + (direction == 1 ? 0.1 : -0.1), 2));
   return float(number(c, box));
 }
@@ -94,7 +94,7 @@ void truncatedClicked(editor::CanvasEditor& e) {
   ch.truncated = state(c, editor::panel::条码截断条选择框);
   eanChange(e, ch);
   const bool on = *ch.truncated == 1;
-  for (const char* box :
+  for (platform::ControlName box :
        {editor::panel::符号条值, editor::panel::警戒拦高度, editor::panel::条码静区标记选择框})
     c.setEnabled(box, !on);
   if (on) c.setChecked(editor::panel::条码静区标记选择框, false);
@@ -200,8 +200,8 @@ using E = editor::CanvasEditor;
 using V = const editor::PanelEvent&;
 
 // The page's events and what each does.
-const std::map<std::pair<Kind, std::string>, Handler>& handlers() {
-  static const std::map<std::pair<Kind, std::string>, Handler> table = {
+const std::map<std::pair<Kind, platform::ControlName>, Handler>& handlers() {
+  static const std::map<std::pair<Kind, platform::ControlName>, Handler> table = {
       {{Kind::ItemSelected, editor::panel::条码类型组合框}, [](E& e, V) { onBarcodeTypeSelected(e); }},
       {{Kind::EnterKey, editor::panel::条码数字编辑框}, [](E& e, V) { commitBarcodeData(e, kEnterKey); }},
       {{Kind::Clicked, editor::panel::条码0单选框}, [](E& e, V) { rotate(e, 0); }},

@@ -63,7 +63,8 @@ bool digitsOnlySerial(int code) {
 
 // The check box enables its settings button; the barcode is returned when
 // the switch may reach it.
-document::LayerEntry* switchWithButton(editor::CanvasEditor& editor, const char* box, const char* button) {
+document::LayerEntry* switchWithButton(editor::CanvasEditor& editor, platform::ControlName box,
+                                       platform::ControlName button) {
   PanelControls& c = editor.controls();
   c.setEnabled(button, c.checked(box));
   document::LayerEntry* entry = currentBarcode(editor.document());

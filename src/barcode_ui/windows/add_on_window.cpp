@@ -27,7 +27,7 @@ namespace qb::barcode_ui {
 namespace names = add_on_window;
 namespace {
 
-const char* const kStyleRadios[] = {names::样式1单选框, names::样式2单选框, names::样式3单选框};
+const platform::ControlName kStyleRadios[] = {names::样式1单选框, names::样式2单选框, names::样式3单选框};
 constexpr int kMostGap = 20;
 
 }  // namespace

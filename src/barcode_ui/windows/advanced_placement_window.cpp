@@ -41,14 +41,14 @@ const char* const kLockWarning =
     "警告：\n    由于条码“字符长度”不同或“数字+字母”组合不同，出现了条码宽度不一样的现象，本功能锁定总宽度，"
     "会自动计算最适合的窄单元X值来匹配，打印输出的条码请做严格的扫描测试，以确保条码的正确识读。";
 
-QRadioButton* radio(QWidget* parent, QButtonGroup* group, int id, const char* name, const char* caption,
-                    QRect place) {
+QRadioButton* radio(QWidget* parent, QButtonGroup* group, int id, platform::ControlName name,
+                    const char* caption, QRect place) {
   auto* button = placed(new QRadioButton(utf8(caption), parent), name, place);
   group->addButton(button, id);
   return button;
 }
 
-QLabel* warning(QWidget* parent, const char* name, const char* text, QRect place) {
+QLabel* warning(QWidget* parent, platform::ControlName name, const char* text, QRect place) {
   QLabel* label = addLabel(parent, name, text, place);
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -56,8 +56,8 @@ QLabel* warning(QWidget* parent, const char* name, const char* text, QRect place
 }
 
 // A whole-number box with its spin buttons.
-QLineEdit* spinBox(QWidget* parent, const char* name, QRect place, editor::SpinEdit** spin) {
-  *spin = placed(new editor::SpinEdit(utf8(name), parent), nullptr, place);
+QLineEdit* spinBox(QWidget* parent, platform::ControlName name, QRect place, editor::SpinEdit** spin) {
+  *spin = placed(new editor::SpinEdit(name, parent), {}, place);
   (*spin)->edit()->setText(QStringLiteral("1"));
   return (*spin)->edit();
 }
@@ -127,7 +127,8 @@ void AdvancedPlacementWindow::buildLock() {
   radio(group, lock_, 2, names::单选框6, "锁定“全部宽度”为区域宽度", {16, 110, 490, 24});
   addLabel(group, names::对齐方式标签, "对齐方式:", {16, 142, 80, 26});
   alignment_ = new QButtonGroup(this);
-  const char* const names[] = {names::条码打印左对齐, names::条码打印右对齐, names::条码打印中间对齐};
+  const platform::ControlName names[] = {names::条码打印左对齐, names::条码打印右对齐,
+                                         names::条码打印中间对齐};
   const char* const captions[] = {"左对齐", "右对齐", "中间对齐"};
   for (int a = 0; a < 3; ++a) {
     QRadioButton* button = radio(group, alignment_, a, names[a], captions[a], {98 + a * 120, 142, 116, 26});
@@ -149,7 +150,8 @@ void AdvancedPlacementWindow::load() {
   const CorrectionUnit unit = correctionUnit(editor_.document(), b);
   limit_ = unit.limit;
   const QString unitText = QString::fromUtf8(unit.dots ? "(dots)" : "(0.01mm)");
-  for (const char* name : {names::mm标签3, names::mm标签4}) findChild<QLabel*>(utf8(name))->setText(unitText);
+  for (platform::ControlName name : {names::mm标签3, names::mm标签4})
+    platform::findControl<QLabel>(*this, name)->setText(unitText);
   const int n = b.barAdjustment;
   choose(correction_, n == 0 ? kNoCorrection : n > 0 ? kWiderBars : kWiderSpaces);
   chooseCorrection(correction_->checkedId());

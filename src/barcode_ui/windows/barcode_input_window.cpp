@@ -50,12 +50,13 @@ const QRect kPlainCancel{341, 45, 86, 26};
 const QRect kGs1Ok{341, 17, 70, 26};
 const QRect kGs1Cancel{415, 17, 70, 26};
 
-const char* const kDataBox = names::条码数字辅助;
-const char* const kCheckBox = names::条码校验码;
-const char* const kAddOnBox = names::附加条码数字辅助;
-const char* const kSelfCheck = names::启用自校验选择框;
+const platform::ControlName kDataBox = names::条码数字辅助;
+const platform::ControlName kCheckBox = names::条码校验码;
+const platform::ControlName kAddOnBox = names::附加条码数字辅助;
+const platform::ControlName kSelfCheck = names::启用自校验选择框;
 // The controls that the GS1 rows' frame takes the place of.
-const char* const kPlainInput[] = {names::透明标签2, kDataBox, names::透明标签3, kCheckBox, kSelfCheck};
+const platform::ControlName kPlainInput[] = {names::透明标签2, kDataBox, names::透明标签3, kCheckBox,
+                                             kSelfCheck};
 
 editor::EditRules rulesOf(const CharInputRow& row) {
   return {row.input == CharInputKind::Digits ? 3 : 0, row.input == CharInputKind::Capitals ? 2 : 0,
@@ -168,12 +169,12 @@ void BarcodeInputWindow::setUpForType() {
   const bool gs1 = charInputType_ == barcode::kGs1128MultiCode;
   setFixedSize(gs1 ? kGs1Size : kPlainSize);
   own_.setVisible(names::外形框1, gs1);
-  for (const char* name : kPlainInput) own_.setVisible(name, !gs1);
+  for (platform::ControlName name : kPlainInput) own_.setVisible(name, !gs1);
   // Side by side the two buttons take the narrower width, so that they do
   // not overlap and read as one.
   own_.widget(names::确认)->setGeometry(gs1 ? kGs1Ok : kPlainOk);
   own_.widget(names::取消)->setGeometry(gs1 ? kGs1Cancel : kPlainCancel);
-  for (const char* box : {kCheckBox, kDataBox, kAddOnBox}) own_.setText(box, {});
+  for (platform::ControlName box : {kCheckBox, kDataBox, kAddOnBox}) own_.setText(box, {});
   own_.setEditRules(kDataBox, {});
   own_.setEnabled(kSelfCheck, false);
   own_.setChecked(kSelfCheck, false);
@@ -202,7 +203,7 @@ void BarcodeInputWindow::setUpForType() {
     own_.setVisible(kAddOnBox, true);
     own_.setVisible(names::透明标签4, true);
   }
-  own_.setFocus(gs1 ? gs1AiListName(1) : std::string(kDataBox));
+  own_.setFocus(gs1 ? gs1AiListName(1) : kDataBox);
 }
 
 std::string BarcodeInputWindow::affixed(const std::string& typed, bool typeChanging) const {
@@ -296,9 +297,11 @@ void BarcodeInputWindow::commit() {
                            panel.enabled(editor::panel::条码显示起终符选择框) &&
                                panel.checked(editor::panel::条码显示起终符选择框));
     if (presetsClearSwitches(charInputType_)) {
-      for (const char* box : {editor::panel::条码_是否分段效果选择框, editor::panel::条码_是否附加字符选择框})
+      for (platform::ControlName box :
+           {editor::panel::条码_是否分段效果选择框, editor::panel::条码_是否附加字符选择框})
         panel.setChecked(box, false);
-      for (const char* button : {editor::panel::条码_是否分段效果按钮, editor::panel::条码_是否附加字符按钮})
+      for (platform::ControlName button :
+           {editor::panel::条码_是否分段效果按钮, editor::panel::条码_是否附加字符按钮})
         panel.setEnabled(button, false);
     }
   }

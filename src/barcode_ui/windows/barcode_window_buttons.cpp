@@ -46,7 +46,7 @@ editor::PanelRoute barcodeWindowButtonsRoute(editor::CanvasEditor& editor, Barco
     for (const WindowButton& b : barcodeWindowButtons()) {
       if (event.control != b.button) continue;
       if (b.needsCurrentObject && editor.document().currentObject == 0) return true;
-      if (b.requiredBox && !editor.controls().checked(b.requiredBox)) return true;
+      if (!b.requiredBox.empty() && !editor.controls().checked(b.requiredBox)) return true;
       if (b.window != BarcodeWindow::Code2DAssistant) {
         if (open) open(b.window);
       } else if (const document::LabelObject* code = currentCode(editor)) {

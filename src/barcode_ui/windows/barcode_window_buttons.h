@@ -36,11 +36,11 @@ enum class BarcodeWindow {
 };
 
 struct WindowButton {
-  const char* button;
+  platform::ControlName button;
   BarcodeWindow window;
   bool needsCurrentObject;
-  // The check box that must be ticked for the button to open its window.
-  const char* requiredBox = nullptr;
+  // The check box that must be ticked for the button to open its window; none when empty.
+  platform::ControlName requiredBox{};
 };
 // Every button of the barcode pages that opens a window, with its window.
 const std::vector<WindowButton>& barcodeWindowButtons();

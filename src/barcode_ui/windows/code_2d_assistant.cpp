@@ -31,9 +31,17 @@ constexpr RadioGroup kRadioGroups[] = {
     {ContentPage::Web, F::WebAddress, F::Bookmark},
 };
 
-const char* const kRadios[] = {nullptr,        names::单选框1, names::单选框2, names::单选框3,
-                               names::单选框4, names::单选框5, names::单选框6, names::单选框7,
-                               names::单选框8, nullptr,        nullptr};
+const platform::ControlName kRadios[] = {{},
+                                         names::单选框1,
+                                         names::单选框2,
+                                         names::单选框3,
+                                         names::单选框4,
+                                         names::单选框5,
+                                         names::单选框6,
+                                         names::单选框7,
+                                         names::单选框8,
+                                         {},
+                                         {}};
 
 bool knownFormat(int format) { return format >= 0 && format <= int(F::WifiLogin); }
 
@@ -77,9 +85,9 @@ void showWifiPasswordBox(editor::PanelControls& window) {
                     chosen < 0 || wifiSecurityItems()[size_t(chosen)].second != std::string("nopass"));
 }
 
-const char* contentFormatRadio(F format) {
+platform::ControlName contentFormatRadio(F format) {
   const int n = int(format);
-  return knownFormat(n) ? kRadios[n] : nullptr;
+  return knownFormat(n) ? kRadios[n] : platform::ControlName{};
 }
 
 ContentView code2DContentView(const document::Code2DSettings& code) {
@@ -107,7 +115,8 @@ void showCode2DContent(editor::PanelControls& window, const ContentView& view) {
                                            : editor::fromGbk(view.fields.*box.field));
   // Each group starts on its first button; the view's layout takes its own.
   for (const RadioGroup& group : kRadioGroups) window.setChecked(contentFormatRadio(group.first), true);
-  if (const char* radio = contentFormatRadio(view.format)) window.setChecked(radio, true);
+  if (const platform::ControlName radio = contentFormatRadio(view.format); !radio.empty())
+    window.setChecked(radio, true);
   window.setCurrentIndex(kWifiSecurityCombo, securityItem(view.fields.wifiSecurity));
   window.setChecked(kWifiHiddenBox, view.fields.wifiHidden);
   showWifiPasswordBox(window);

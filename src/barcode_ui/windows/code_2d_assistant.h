@@ -18,32 +18,32 @@ class PanelControls;
 
 namespace qb::barcode_ui {
 
-inline constexpr const char* kContentPages = code_2d_assistant_window::高级选择夹;
+inline constexpr platform::ControlName kContentPages = code_2d_assistant_window::高级选择夹;
 // The line under the pages that says why some of them are grey.
-inline constexpr const char* kGreyPagesNote = code_2d_assistant_window::格式说明标签;
-inline constexpr const char* kWebPages = code_2d_assistant_window::高级选择夹1;
+inline constexpr platform::ControlName kGreyPagesNote = code_2d_assistant_window::格式说明标签;
+inline constexpr platform::ControlName kWebPages = code_2d_assistant_window::高级选择夹1;
 
 // The pages of 高级选择夹, by index (their captions are translated).
 enum class ContentPage { Text = 0, Card = 1, Sms = 2, Web = 3, Mail = 4, Wifi = 5 };
 
 // The Wi-Fi page's security list, by item: WPA/WPA2, WEP, none.
-inline constexpr const char* kWifiSecurityCombo = code_2d_assistant_window::WiFi加密组合框;
-inline constexpr const char* kWifiHiddenBox = code_2d_assistant_window::WiFi隐藏选择框;
-inline constexpr const char* kWifiPasswordBox = code_2d_assistant_window::WiFi密码框;
+inline constexpr platform::ControlName kWifiSecurityCombo = code_2d_assistant_window::WiFi加密组合框;
+inline constexpr platform::ControlName kWifiHiddenBox = code_2d_assistant_window::WiFi隐藏选择框;
+inline constexpr platform::ControlName kWifiPasswordBox = code_2d_assistant_window::WiFi密码框;
 const std::vector<std::pair<const char*, const char*>>& wifiSecurityItems();
 // The password box is open unless the network has none.
 void showWifiPasswordBox(editor::PanelControls& window);
 
 // One box of the assistant and the field it holds.
 struct ContentBox {
-  const char* name;
+  platform::ControlName name;
   std::string Code2DContentFields::*field;
   bool multiLine;
 };
 const std::vector<ContentBox>& code2DContentBoxes();
 
 // The radio of each layout that has one (单选框1 … 单选框8), or nullptr.
-const char* contentFormatRadio(Code2DContentFormat format);
+platform::ControlName contentFormatRadio(Code2DContentFormat format);
 
 struct ContentView {
   ContentPage page = ContentPage::Text;

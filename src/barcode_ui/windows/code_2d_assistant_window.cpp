@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kBoxHeight = 24;
 
-QTextEdit* addTextBox(QWidget* parent, const char* name, QRect place) {
+QTextEdit* addTextBox(QWidget* parent, platform::ControlName name, QRect place) {
   auto* box = placed(new QTextEdit(parent), name, place);
   box->setAcceptRichText(false);
   return box;
@@ -35,15 +35,16 @@ QTextEdit* addTextBox(QWidget* parent, const char* name, QRect place) {
 
 // A caption and its box on one row: at `x`, caption `captionWidth` wide.
 // The caption names the box for a screen reader.
-void addRow(QWidget* page, const char* caption, const char* box, int x, int y, int captionWidth,
+void addRow(QWidget* page, const char* caption, platform::ControlName box, int x, int y, int captionWidth,
             int boxWidth) {
-  QLabel* label = addLabel(page, nullptr, caption, {x, y, captionWidth, kBoxHeight});
+  QLabel* label = addLabel(page, {}, caption, {x, y, captionWidth, kBoxHeight});
   label->setBuddy(addEdit(page, box, {x + captionWidth + 4, y, boxWidth, kBoxHeight}));
 }
 
 // The page's "格式:" radios, side by side.
-void addFormatRadios(QWidget* page, std::initializer_list<std::pair<const char*, const char*>> radios) {
-  addLabel(page, nullptr, "格式:", {12, 12, 44, kBoxHeight});
+void addFormatRadios(QWidget* page,
+                     std::initializer_list<std::pair<platform::ControlName, const char*>> radios) {
+  addLabel(page, {}, "格式:", {12, 12, 44, kBoxHeight});
   int x = 60;
   for (const auto& [name, caption] : radios) {
     placed(new QRadioButton(utf8(caption), page), name, {x, 12, 110, kBoxHeight});
@@ -104,7 +105,7 @@ void Code2DAssistantWindow::build() {
 QWidget* Code2DAssistantWindow::buildTextPage() {
   auto* page = new QWidget;
   text_ = addTextBox(page, names::TXT编辑框, {12, 12, 586, 284});
-  QLabel* symbolsCaption = addLabel(page, nullptr, "控制符号:", {12, 310, 72, kBoxHeight});
+  QLabel* symbolsCaption = addLabel(page, {}, "控制符号:", {12, 310, 72, kBoxHeight});
   symbols_ = addList(page, names::二维码_控制符号组合框, {88, 310, 250, kBoxHeight});
   symbolsCaption->setBuddy(symbols_);
   fillControlSymbolList(symbols_);
@@ -124,15 +125,15 @@ QWidget* Code2DAssistantWindow::buildCardPage() {
                          {names::单选框4, "vCard"}});
   struct Row {
     const char* caption;
-    const char* box;
+    platform::ControlName box;
     const char* caption2;
-    const char* box2;
+    platform::ControlName box2;
   };
   const Row rows[] = {
       {"*姓:", names::姓名框, "*名:", names::姓名框1},
       {"职位:", names::职位框, "部门:", names::部门框},
-      {"公司:", names::公司框, nullptr, nullptr},
-      {"地址:", names::地址框, nullptr, nullptr},
+      {"公司:", names::公司框, nullptr, {}},
+      {"地址:", names::地址框, nullptr, {}},
       {"邮编:", names::邮编框, "手机:", names::手机框},
       {"*电话:", names::电话框, "- 分机:", names::电话框1},
       {"传真:", names::传真框, "- 分机:", names::传真框1},
@@ -140,8 +141,8 @@ QWidget* Code2DAssistantWindow::buildCardPage() {
   };
   int y = 48;
   for (const Row& row : rows) {
-    addRow(page, row.caption, row.box, 12, y, 56, row.box2 ? 220 : 512);
-    if (row.box2) addRow(page, row.caption2, row.box2, 310, y, 56, 224);
+    addRow(page, row.caption, row.box, 12, y, 56, row.box2.empty() ? 512 : 220);
+    if (!row.box2.empty()) addRow(page, row.caption2, row.box2, 310, y, 56, 224);
     y += 38;
   }
   return page;
@@ -151,7 +152,7 @@ QWidget* Code2DAssistantWindow::buildSmsPage() {
   auto* page = new QWidget;
   addFormatRadios(page, {{names::单选框5, "中国移动"}, {names::单选框6, "中国联通"}});
   addRow(page, "接 收 人:", names::接收人框, 12, 52, 72, 300);
-  addLabel(page, nullptr, "短信内容:", {12, 90, 72, kBoxHeight})
+  addLabel(page, {}, "短信内容:", {12, 90, 72, kBoxHeight})
       ->setBuddy(addTextBox(page, names::短信内容框, {88, 90, 510, 200}));
   return page;
 }
@@ -169,9 +170,9 @@ QWidget* Code2DAssistantWindow::buildWebPage() {
   addRow(bookmark, "网址:", names::书签框2, 8, 50, 56, 500);
   webPages_->addTab(address, utf8("网址"));
   webPages_->addTab(bookmark, utf8("书签"));
-  connect(page->findChild<QRadioButton*>(utf8(names::单选框7)), &QRadioButton::clicked, this,
+  connect(platform::findControl<QRadioButton>(*page, names::单选框7), &QRadioButton::clicked, this,
           [this] { webPages_->setCurrentIndex(0); });
-  connect(page->findChild<QRadioButton*>(utf8(names::单选框8)), &QRadioButton::clicked, this,
+  connect(platform::findControl<QRadioButton>(*page, names::单选框8), &QRadioButton::clicked, this,
           [this] { webPages_->setCurrentIndex(1); });
   return page;
 }
@@ -180,7 +181,7 @@ QWidget* Code2DAssistantWindow::buildMailPage() {
   auto* page = new QWidget;
   addRow(page, "收 件 人:", names::收件人框, 12, 12, 72, 300);
   addRow(page, "邮件主题:", names::邮件主题, 12, 50, 72, 510);
-  addLabel(page, nullptr, "邮件内容:", {12, 88, 72, kBoxHeight})
+  addLabel(page, {}, "邮件内容:", {12, 88, 72, kBoxHeight})
       ->setBuddy(addTextBox(page, names::邮件内容框, {88, 88, 510, 220}));
   return page;
 }
@@ -188,7 +189,7 @@ QWidget* Code2DAssistantWindow::buildMailPage() {
 QWidget* Code2DAssistantWindow::buildWifiPage() {
   auto* page = new QWidget;
   addRow(page, "网络名称:", names::WiFi名称框, 12, 12, 72, 300);
-  QLabel* securityCaption = addLabel(page, nullptr, "加密方式:", {12, 50, 72, kBoxHeight});
+  QLabel* securityCaption = addLabel(page, {}, "加密方式:", {12, 50, 72, kBoxHeight});
   QComboBox* security = addList(page, kWifiSecurityCombo, {88, 50, 160, kBoxHeight});
   securityCaption->setBuddy(security);
   for (const auto& [caption, value] : wifiSecurityItems()) security->addItem(utf8(caption));

@@ -21,16 +21,16 @@ namespace qb::barcode_ui {
 namespace names = code_2d_control_symbol_window;
 namespace {
 
-constexpr const char* kPanelDataBox = editor::panel::二维_条码数字编辑框;
+constexpr platform::ControlName kPanelDataBox = editor::panel::二维_条码数字编辑框;
 
 }  // namespace
 
 Code2DControlSymbolWindow::Code2DControlSymbolWindow(editor::CanvasEditor& editor, QWidget* parent)
     : QDialog(parent), editor_(editor) {
   shapeDialog(*this, platform::window::kCode2DControlSymbolWindow, {470, 230});
-  addLabel(this, "", "字符数据:", {12, 12, 76, 24});
+  addLabel(this, {}, "字符数据:", {12, 12, 76, 24});
   text_ = placed(new QPlainTextEdit(this), names::TXT编辑框, {90, 12, 368, 110});
-  addLabel(this, "", "控制符号:", {12, 136, 76, 24});
+  addLabel(this, {}, "控制符号:", {12, 136, 76, 24});
   symbols_ = addList(this, names::二维码_控制符号组合框, {90, 136, 240, 24});
   fillControlSymbolList(symbols_);
   QPushButton* insert = addButton(this, names::二维条码_插入控制符号按钮, "插入", {338, 135, 80, 26});

@@ -22,16 +22,16 @@ namespace names = code_2d_text_window;
 namespace {
 
 // The window repeats the names of the code page's font controls.
-constexpr const char* kFace = editor::panel::二维码字体组合框;
-constexpr const char* kSize = editor::panel::二维码字号组合框;
-constexpr const char* kStyles = editor::panel::二维码字型工具条;
-constexpr const char* kPosition = names::字符位置组合框;
-constexpr const char* kAlignment = names::字符对齐组合框;
-constexpr const char* kLineBreak = names::换行方式组合框;
-constexpr const char* kCustomBreak = names::自定义换行符;
-constexpr const char* kLineSpacing = names::行距;
-constexpr const char* kHorizontal = names::水平偏移;
-constexpr const char* kVertical = names::垂直偏移;
+constexpr platform::ControlName kFace = editor::panel::二维码字体组合框;
+constexpr platform::ControlName kSize = editor::panel::二维码字号组合框;
+constexpr platform::ControlName kStyles = editor::panel::二维码字型工具条;
+constexpr platform::ControlName kPosition = names::字符位置组合框;
+constexpr platform::ControlName kAlignment = names::字符对齐组合框;
+constexpr platform::ControlName kLineBreak = names::换行方式组合框;
+constexpr platform::ControlName kCustomBreak = names::自定义换行符;
+constexpr platform::ControlName kLineSpacing = names::行距;
+constexpr platform::ControlName kHorizontal = names::水平偏移;
+constexpr platform::ControlName kVertical = names::垂直偏移;
 using Break = document::Code2DLineBreak;
 constexpr int mode(Break b) { return static_cast<int>(b); }
 constexpr int kCustomMode = mode(Break::Custom);
@@ -177,22 +177,22 @@ void Code2DTextEditing::customBreakChanged() {
   redraw();
 }
 
-float* Code2DTextEditing::memberOf(const char* box) {
+float* Code2DTextEditing::memberOf(platform::ControlName box) {
   document::Code2DTextSettings* r = record();
   if (!r) return nullptr;
-  if (std::strcmp(box, kLineSpacing) == 0) return &r->lineSpacing;
-  if (std::strcmp(box, kHorizontal) == 0) return &r->horizontalOffset;
-  if (std::strcmp(box, kVertical) == 0) return &r->verticalOffset;
+  if (box == kLineSpacing) return &r->lineSpacing;
+  if (box == kHorizontal) return &r->horizontalOffset;
+  if (box == kVertical) return &r->verticalOffset;
   return nullptr;
 }
 
-void Code2DTextEditing::numberChanged(const char* box) {
+void Code2DTextEditing::numberChanged(platform::ControlName box) {
   if (platform::controlEventsSuppressed()) return;
   if (float* member = memberOf(box)) *member = float(editor::numberOf(window_.text(box)));
   redraw();
 }
 
-void Code2DTextEditing::numberStepped(const char* box, int direction) {
+void Code2DTextEditing::numberStepped(platform::ControlName box, int direction) {
   platform::SuppressControlEvents guard;
   window_.setText(box, twoDecimals(float(editor::numberOf(window_.text(box)) + direction)));
   if (float* member = memberOf(box)) *member = float(editor::numberOf(window_.text(box)));

@@ -10,6 +10,7 @@
 
 #include "document/code2d_settings.h"
 #include "editor/panel/page_tables.h"
+#include "platform/ui/control_names.h"
 
 namespace qb::editor {
 class CanvasEditor;
@@ -44,8 +45,8 @@ class Code2DTextEditing {
   void lineBreakChosen();
   void customBreakChanged();
   // 行距, 水平偏移 and 垂直偏移: typed, and stepped by their spin buttons.
-  void numberChanged(const char* box);
-  void numberStepped(const char* box, int direction);
+  void numberChanged(platform::ControlName box);
+  void numberStepped(platform::ControlName box, int direction);
 
   // OK: the panel shows the record; one undo step when it changed.
   void confirm();
@@ -54,7 +55,7 @@ class Code2DTextEditing {
 
  private:
   document::Code2DTextSettings* record();
-  float* memberOf(const char* box);
+  float* memberOf(platform::ControlName box);
   void redraw();
 
   editor::CanvasEditor& editor_;

@@ -22,7 +22,7 @@ namespace qb::barcode_ui {
 namespace names = code_2d_text_window;
 namespace {
 
-constexpr const char* kSize = names::二维码字号组合框;
+constexpr platform::ControlName kSize = names::二维码字号组合框;
 constexpr int kChineseSizeNames = 15;
 
 void addItems(QComboBox* combo, std::initializer_list<const char*> captions) {
@@ -38,7 +38,7 @@ Code2DTextWindow::Code2DTextWindow(editor::CanvasEditor& editor, QWidget* parent
   platform::applyWindowConvention(this);
   if (!showsStoredTexts()) {
     // The Chinese size names are left out of a translated list.
-    auto* sizes = findChild<QComboBox*>(utf8(kSize));
+    auto* sizes = platform::findControl<QComboBox>(*this, kSize);
     for (int i = 0; i < kChineseSizeNames && sizes->count() > 0; ++i) sizes->removeItem(sizes->count() - 1);
   }
   editing_ = std::make_unique<Code2DTextEditing>(editor, *controls_);
@@ -64,9 +64,9 @@ void Code2DTextWindow::build() {
 }
 
 void Code2DTextWindow::buildFont() {
-  addLabel(this, nullptr, "字体:", {12, 14, 52, 24});
+  addLabel(this, {}, "字体:", {12, 14, 52, 24});
   QComboBox* face = addList(this, names::二维码字体组合框, {66, 14, 200, 24});
-  addLabel(this, nullptr, "字号:", {282, 14, 44, 24});
+  addLabel(this, {}, "字号:", {282, 14, 44, 24});
   QComboBox* size = addList(this, kSize, {328, 14, 130, 24});
   size->setEditable(true);
   size->setInsertPolicy(QComboBox::NoInsert);
@@ -81,9 +81,9 @@ void Code2DTextWindow::buildFont() {
     connect(a, &QAction::triggered, this, [this, button] { editing_->styleClicked(button); });
     ++button;
   }
-  addLabel(this, nullptr, "字符色:", {12, 84, 52, 24});
+  addLabel(this, {}, "字符色:", {12, 84, 52, 24});
   auto* colour = placed(new editor::ColourWell(this), names::二维条码字符颜色器, {66, 84, 70, 24});
-  addLabel(this, nullptr, "背景色:", {150, 84, 52, 24});
+  addLabel(this, {}, "背景色:", {150, 84, 52, 24});
   auto* background = placed(new editor::ColourWell(this), names::二维条码字符背景颜色器, {204, 84, 70, 24});
   connect(face, &QComboBox::activated, this, [this] { editing_->faceChosen(); });
   connect(size, &QComboBox::activated, this, [this] { editing_->sizeChosen(); });
@@ -94,10 +94,9 @@ void Code2DTextWindow::buildFont() {
           [this](std::int32_t rgb) { editing_->colourChosen(false, rgb); });
 }
 
-void Code2DTextWindow::addNumberBox(const char* name, const char* caption, QRect place) {
-  QLabel* label = addLabel(this, nullptr, caption, {place.x(), place.y(), 96, 24});
-  auto* box =
-      placed(new editor::SpinEdit(utf8(name), this), nullptr, {place.x() + 98, place.y(), place.width(), 24});
+void Code2DTextWindow::addNumberBox(platform::ControlName name, const char* caption, QRect place) {
+  QLabel* label = addLabel(this, {}, caption, {place.x(), place.y(), 96, 24});
+  auto* box = placed(new editor::SpinEdit(name, this), {}, {place.x() + 98, place.y(), place.width(), 24});
   label->setBuddy(box->edit());
   box->edit()->setText(QStringLiteral("0.0"));
   connect(box->edit(), &QLineEdit::textChanged, this, [this, name] { editing_->numberChanged(name); });
@@ -106,12 +105,12 @@ void Code2DTextWindow::addNumberBox(const char* name, const char* caption, QRect
 }
 
 void Code2DTextWindow::buildPlace() {
-  addLabel(this, nullptr, "位置:", {12, 124, 60, 22});
-  QLabel* positionCaption = addLabel(this, nullptr, "字符位置:", {24, 150, 70, 24});
+  addLabel(this, {}, "位置:", {12, 124, 60, 22});
+  QLabel* positionCaption = addLabel(this, {}, "字符位置:", {24, 150, 70, 24});
   QComboBox* position = addList(this, names::字符位置组合框, {96, 150, 110, 24});
   positionCaption->setBuddy(position);
   addItems(position, {"下", "上", "左", "右"});
-  QLabel* alignmentCaption = addLabel(this, nullptr, "对齐方式:", {236, 150, 70, 24});
+  QLabel* alignmentCaption = addLabel(this, {}, "对齐方式:", {236, 150, 70, 24});
   QComboBox* alignment = addList(this, names::字符对齐组合框, {308, 150, 110, 24});
   alignmentCaption->setBuddy(alignment);
   addItems(alignment, {"中间", "左", "右"});
@@ -122,8 +121,8 @@ void Code2DTextWindow::buildPlace() {
 }
 
 void Code2DTextWindow::buildLines() {
-  addLabel(this, nullptr, "多行:", {12, 222, 60, 22});
-  QLabel* breaksCaption = addLabel(this, nullptr, "换行方式:", {24, 248, 70, 24});
+  addLabel(this, {}, "多行:", {12, 222, 60, 22});
+  QLabel* breaksCaption = addLabel(this, {}, "换行方式:", {24, 248, 70, 24});
   QComboBox* breaks = addList(this, names::换行方式组合框, {96, 248, 140, 24});
   breaksCaption->setBuddy(breaks);
   QLineEdit* custom = addEdit(this, names::自定义换行符, {244, 248, 100, 24});

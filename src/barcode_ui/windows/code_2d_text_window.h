@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <memory>
 
+#include "platform/ui/control_names.h"
+
 namespace qb::editor {
 class CanvasEditor;
 class WidgetControls;
@@ -28,7 +30,7 @@ class Code2DTextWindow : public QDialog {
   void buildFont();
   void buildPlace();
   void buildLines();
-  void addNumberBox(const char* name, const char* caption, QRect place);
+  void addNumberBox(platform::ControlName name, const char* caption, QRect place);
 
   std::unique_ptr<editor::WidgetControls> controls_;
   std::unique_ptr<Code2DTextEditing> editing_;

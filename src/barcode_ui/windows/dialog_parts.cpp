@@ -10,19 +10,19 @@
 
 namespace qb::barcode_ui {
 
-QLabel* addLabel(QWidget* parent, const char* name, const char* text, QRect place) {
+QLabel* addLabel(QWidget* parent, platform::ControlName name, const char* text, QRect place) {
   return placed(new QLabel(utf8(text), parent), name, place);
 }
 
-QLineEdit* addEdit(QWidget* parent, const char* name, QRect place, const char* text) {
+QLineEdit* addEdit(QWidget* parent, platform::ControlName name, QRect place, const char* text) {
   return placed(new QLineEdit(utf8(text), parent), name, place);
 }
 
-QComboBox* addList(QWidget* parent, const char* name, QRect place) {
+QComboBox* addList(QWidget* parent, platform::ControlName name, QRect place) {
   return placed(new QComboBox(parent), name, place);
 }
 
-QPushButton* addButton(QWidget* parent, const char* name, const char* caption, QRect place) {
+QPushButton* addButton(QWidget* parent, platform::ControlName name, const char* caption, QRect place) {
   return placed(new QPushButton(utf8(caption), parent), name, place);
 }
 

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 
 class QComboBox;
@@ -18,17 +19,18 @@ namespace qb::barcode_ui {
 
 inline QString utf8(const char* text) { return QString::fromUtf8(text); }
 
+// Named unless `name` is empty.
 template <typename W>
-W* placed(W* widget, const char* name, QRect place) {
-  if (name && *name) widget->setObjectName(utf8(name));
+W* placed(W* widget, platform::ControlName name, QRect place) {
+  if (!name.empty()) platform::named(widget, name);
   widget->setGeometry(place);
   return widget;
 }
 
-QLabel* addLabel(QWidget* parent, const char* name, const char* text, QRect place);
-QLineEdit* addEdit(QWidget* parent, const char* name, QRect place, const char* text = "");
-QComboBox* addList(QWidget* parent, const char* name, QRect place);
-QPushButton* addButton(QWidget* parent, const char* name, const char* caption, QRect place);
+QLabel* addLabel(QWidget* parent, platform::ControlName name, const char* text, QRect place);
+QLineEdit* addEdit(QWidget* parent, platform::ControlName name, QRect place, const char* text = "");
+QComboBox* addList(QWidget* parent, platform::ControlName name, QRect place);
+QPushButton* addButton(QWidget* parent, platform::ControlName name, const char* caption, QRect place);
 
 // A modal window named and titled `caption`, of a fixed size.
 void shapeDialog(QDialog& window, const platform::WindowName& name, QSize size);

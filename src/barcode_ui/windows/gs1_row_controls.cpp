@@ -10,13 +10,14 @@
 #include <algorithm>
 
 #include "barcode_ui/windows/dialog_parts.h"
+#include "barcode_ui/windows/gs1_row_names.h"
 #include "editor/panel/panel_text.h"
 
 namespace qb::barcode_ui {
 
-std::string gs1AiListName(int row) { return "AI值组合框" + std::to_string(row); }
-std::string gs1DataBoxName(int row) { return "条码数字" + std::to_string(row); }
-std::string gs1CheckDigitName(int row) { return "条码校验码" + std::to_string(row); }
+platform::ControlName gs1AiListName(int row) { return gs1_rows::kAiLists.at(size_t(row - 1)); }
+platform::ControlName gs1DataBoxName(int row) { return gs1_rows::kDataBoxes.at(size_t(row - 1)); }
+platform::ControlName gs1CheckDigitName(int row) { return gs1_rows::kCheckDigits.at(size_t(row - 1)); }
 
 namespace {
 
@@ -64,16 +65,14 @@ Gs1RowControls::Gs1RowControls(QWidget* frame, int count, QRect firstList, QRect
   // The identifier, description and length of an item stand in columns.
   const QFont columns = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   for (int i = 0; i < count; ++i) {
-    QComboBox* list =
-        placed(new Gs1AiList(frame), gs1AiListName(i + 1).c_str(), firstList.translated(0, i * pitch));
+    QComboBox* list = placed(new Gs1AiList(frame), gs1AiListName(i + 1), firstList.translated(0, i * pitch));
     list->view()->setFont(columns);
     list->view()->setMinimumWidth(460);
     lists_.push_back(list);
     const QRect place = firstBox.translated(0, i * pitch);
-    QLineEdit* box =
-        addEdit(frame, gs1DataBoxName(i + 1).c_str(), place.adjusted(0, 0, -kCheckDigitWidth, 0));
+    QLineEdit* box = addEdit(frame, gs1DataBoxName(i + 1), place.adjusted(0, 0, -kCheckDigitWidth, 0));
     boxes_.push_back(box);
-    QLabel* digit = addLabel(frame, gs1CheckDigitName(i + 1).c_str(), "",
+    QLabel* digit = addLabel(frame, gs1CheckDigitName(i + 1), "",
                              place.adjusted(place.width() - kCheckDigitWidth + 4, 0, 0, 0));
     digit->setAlignment(Qt::AlignCenter);
     digit->setToolTip(utf8("校验码"));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "barcode_ui/windows/gs1_ai_rows.h"
+#include "platform/ui/control_names.h"
 
 class QComboBox;
 class QLabel;
@@ -19,10 +20,10 @@ class QWidget;
 
 namespace qb::barcode_ui {
 
-// The names of row `row`'s controls (from 1).
-std::string gs1AiListName(int row);
-std::string gs1DataBoxName(int row);
-std::string gs1CheckDigitName(int row);
+// The names of row `row`'s controls (from 1 to gs1_rows::kMostRows).
+platform::ControlName gs1AiListName(int row);
+platform::ControlName gs1DataBoxName(int row);
+platform::ControlName gs1CheckDigitName(int row);
 
 // What a closed AI combo shows of its chosen item: the identifier and the
 // length in full, the description between them shortened to what the

@@ -33,9 +33,9 @@ int caretOf(const QLineEdit* box) {
 LinearControlSymbolWindow::LinearControlSymbolWindow(editor::CanvasEditor& editor, QWidget* parent)
     : QDialog(parent), editor_(editor) {
   shapeDialog(*this, platform::window::kLinearControlSymbolWindow, {470, 160});
-  addLabel(this, "", "字符数据:", {12, 14, 76, 24});
+  addLabel(this, {}, "字符数据:", {12, 14, 76, 24});
   text_ = addEdit(this, names::TXT编辑框, {90, 14, 368, 24});
-  addLabel(this, "", "控制符号:", {12, 50, 76, 24});
+  addLabel(this, {}, "控制符号:", {12, 50, 76, 24});
   symbols_ = addList(this, names::一维码_控制符号组合框, {90, 50, 240, 24});
   fillControlSymbolList(symbols_);
   QPushButton* insert = addButton(this, names::一维条码_插入控制符号按钮, "插入", {338, 49, 80, 26});

@@ -23,7 +23,7 @@ const ModeItem kModes[] = {{"2 - U.S.A", 2}, {"3 - International", 3}};
 
 // The box a refusal of the encoder puts the focus on; the secondary message
 // starts with the tracking number.
-const char* boxOfField(barcode::MaxiCodeField field) {
+platform::ControlName boxOfField(barcode::MaxiCodeField field) {
   switch (field) {
     case barcode::MaxiCodeField::Mode:
       return kMaxiCodeModeCombo;

@@ -18,13 +18,13 @@ class PanelControls;
 
 namespace qb::barcode_ui {
 
-inline constexpr const char* kMaxiCodeModeCombo = maxicode_window::MaxiCode_模式;
-inline constexpr const char* kMaxiCodePostalBox = maxicode_window::邮政编码编辑框;
+inline constexpr platform::ControlName kMaxiCodeModeCombo = maxicode_window::MaxiCode_模式;
+inline constexpr platform::ControlName kMaxiCodePostalBox = maxicode_window::邮政编码编辑框;
 
 // One text box of the window and the field it shows; `emptyMessage` is the
 // refusal of an empty box (nullptr: the box may stay empty).
 struct MaxiCodeBox {
-  const char* name;
+  platform::ControlName name;
   std::string document::MaxiCodeMessageFields::*field;
   const char* emptyMessage;
 };
@@ -43,8 +43,8 @@ document::MaxiCodeMessageFields readMaxiCodeFields(const editor::PanelControls& 
 void applyMaxiCodeModeLimit(editor::PanelControls& window);
 
 struct MaxiCodeEntryProblem {
-  std::string box;      // the control that takes the focus
-  const char* message;  // UTF-8, in the stored UI language
+  platform::ControlName box;  // the control that takes the focus
+  const char* message;        // UTF-8, in the stored UI language
 };
 // The first problem of the fields: the mode-3 postal code's length, then the
 // empty boxes in their order, a missing mode, then the encoder's refusal of

@@ -23,11 +23,11 @@ namespace {
 
 // A text box and its caption, in two columns of rows inside a group.
 struct BoxPlace {
-  const char* name;
+  platform::ControlName name;
   const char* caption;
 };
 
-QGroupBox* group(QWidget* parent, const char* caption, QRect place, const char* name) {
+QGroupBox* group(QWidget* parent, const char* caption, QRect place, platform::ControlName name) {
   return placed(new QGroupBox(utf8(caption), parent), name, place);
 }
 
@@ -36,7 +36,7 @@ void addBoxes(QGroupBox* group, std::initializer_list<BoxPlace> boxes) {
   for (const BoxPlace& box : boxes) {
     const int x = (k % 2) * 262 + 12, y = (k / 2) * 32 + 26;
     // The caption names the box for a screen reader.
-    addLabel(group, nullptr, box.caption, {x, y, 104, 24})
+    addLabel(group, {}, box.caption, {x, y, 104, 24})
         ->setBuddy(addEdit(group, box.name, {x + 106, y, 140, 24}));
     ++k;
   }
@@ -61,7 +61,7 @@ MaxiCodeWindow::~MaxiCodeWindow() = default;
 
 void MaxiCodeWindow::build() {
   shapeDialog(*this, platform::window::kMaxiCodeWindow, {560, 476});
-  QLabel* modeCaption = addLabel(this, nullptr, "模    式:", {24, 16, 88, 24});
+  QLabel* modeCaption = addLabel(this, {}, "模    式:", {24, 16, 88, 24});
   QComboBox* mode = addList(this, kMaxiCodeModeCombo, {118, 16, 180, 24});
   modeCaption->setBuddy(mode);
   fillMaxiCodeModes(*controls_);

@@ -44,8 +44,8 @@ class CanvasEditor {
   // The readouts: the position of the selected guide, the current object
   // or the selection in the two status boxes ("12.50 mm"), and the current
   // object's size in the size boxes. Neither changes the document.
-  void showPositionReadout(std::string_view xBox = main_window::状左边框,
-                           std::string_view yBox = main_window::状顶边框);
+  void showPositionReadout(platform::ControlName xBox = main_window::状左边框,
+                           platform::ControlName yBox = main_window::状顶边框);
   // An object's effective corners (a code with its text shown: the box it
   // was last drawn in); false, nothing written, for an index outside the list.
   bool getObjectBounds(int index, float& left, float& top, float& right, float& bottom) const;
@@ -66,8 +66,8 @@ class CanvasEditor {
   // The typed total width and height (mm) given to the current object by
   // the rules of its type; 1 applied (or no object), 0 refused, the boxes
   // then showing the current size again.
-  int applyTypedSize(std::string_view widthBox = main_window::属性_总宽框,
-                     std::string_view heightBox = main_window::属性_总高框);
+  int applyTypedSize(platform::ControlName widthBox = main_window::属性_总宽框,
+                     platform::ControlName heightBox = main_window::属性_总高框);
 
   // The drag box: the size of the box being drawn in the size boxes
   // (screen pixels in, millimetres shown); the corners put in order (a line

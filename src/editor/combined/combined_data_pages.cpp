@@ -30,13 +30,11 @@ class CombinedDataWindow::PageGrid {
  public:
   explicit PageGrid(QWidget* page) : page_(page), grid_(new QGridLayout(page)) {}
   QWidget* page() const { return page_; }
-  void line(const char* caption, QWidget* w, const char* labelName = nullptr) {
-    auto* label = new QLabel(u(caption), page_);
-    if (labelName) label->setObjectName(u(labelName));
-    pair(label, w);
+  void line(const char* caption, QWidget* w) { pair(new QLabel(u(caption), page_), w); }
+  QLineEdit* edit(platform::ControlName name, const char* text) {
+    return named(new QLineEdit(u(text), page_), name);
   }
-  QLineEdit* edit(const char* name, const char* text) { return named(new QLineEdit(u(text), page_), name); }
-  QCheckBox* check(const char* name, const char* caption) {
+  QCheckBox* check(platform::ControlName name, const char* caption) {
     auto* box = named(new QCheckBox(u(caption), page_), name);
     across(box);
     return box;
@@ -203,12 +201,16 @@ void CombinedDataWindow::showElement() {
   const int row = tree_->indexOfTopLevelItem(tree_->currentItem());
   if (row < 0 || treeFilling_ || row >= int(edited_.size())) return;
   const document::CombinedElement& e = edited_[size_t(row)];
-  for (const char* radio : kKindRadios) find<QRadioButton>(radio)->setChecked(false);
+  for (platform::ControlName radio : kKindRadios) find<QRadioButton>(radio)->setChecked(false);
   if (e.kind < 0 || e.kind >= data::kCombinedKindCount) return;
   find<QRadioButton>(kKindRadios[e.kind])->setChecked(true);
   kindChosen(e.kind);
-  auto setIndex = [this](const char* combo, int index) { find<QComboBox>(combo)->setCurrentIndex(index); };
-  auto setText = [this](const char* box, const QString& text) { find<QLineEdit>(box)->setText(text); };
+  auto setIndex = [this](platform::ControlName combo, int index) {
+    find<QComboBox>(combo)->setCurrentIndex(index);
+  };
+  auto setText = [this](platform::ControlName box, const QString& text) {
+    find<QLineEdit>(box)->setText(text);
+  };
   switch (Kind(e.kind)) {
     case Kind::ObjectValue: {
       auto* combo = find<QComboBox>(names::组合_图层组合框);
@@ -244,7 +246,9 @@ void CombinedDataWindow::showElement() {
 }
 
 void CombinedDataWindow::showSerial(const document::CombinedSerial& s) {
-  auto setText = [this](const char* box, const QString& text) { find<QLineEdit>(box)->setText(text); };
+  auto setText = [this](platform::ControlName box, const QString& text) {
+    find<QLineEdit>(box)->setText(text);
+  };
   setText(names::组合_起始号编辑框, fromModel(s.startText));
   find<QComboBox>(names::组合_流水样式组合框)->setCurrentIndex(s.style);
   find<QRadioButton>(names::组合_递增单选框)->setChecked(s.decrement == 0);

@@ -257,12 +257,14 @@ bool CombinedDataWindow::validateInput() {
 document::CombinedElement CombinedDataWindow::buildElement() const {
   document::CombinedElement e;
   e.kind = checkedKind();
-  auto number = [this](const char* box) {
+  auto number = [this](platform::ControlName box) {
     return platform::truncToInt(numberOf(find<QLineEdit>(box)->text()));
   };
-  auto text = [this](const char* box) { return toGbk(find<QLineEdit>(box)->text()); };
-  auto index = [this](const char* combo) { return find<QComboBox>(combo)->currentIndex(); };
-  auto checked = [this](const char* box) { return find<QAbstractButton>(box)->isChecked() ? 1 : 0; };
+  auto text = [this](platform::ControlName box) { return toGbk(find<QLineEdit>(box)->text()); };
+  auto index = [this](platform::ControlName combo) { return find<QComboBox>(combo)->currentIndex(); };
+  auto checked = [this](platform::ControlName box) {
+    return find<QAbstractButton>(box)->isChecked() ? 1 : 0;
+  };
   switch (Kind(e.kind)) {
     case Kind::ObjectValue: {
       auto* combo = find<QComboBox>(names::组合_图层组合框);
@@ -394,10 +396,11 @@ bool CombinedDataWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void CombinedDataWindow::conversionChosen() {
   const bool on = find<QCheckBox>(names::组合_转为流水选择框)->isChecked();
-  for (const char* name : {names::转流水外形框, names::组合_转流水样式组合框, names::组合_转递增单选框,
-                           names::组合_转递减单选框, names::组合_转增减量框})
+  for (platform::ControlName name :
+       {names::转流水外形框, names::组合_转流水样式组合框, names::组合_转递增单选框, names::组合_转递减单选框,
+        names::组合_转增减量框})
     find<QWidget>(name)->setEnabled(on);
-  for (const char* name : {names::标签3, names::标签4, names::标签6}) {
+  for (platform::ControlName name : {names::标签3, names::标签4, names::标签6}) {
     QPalette palette = find<QLabel>(name)->palette();
     palette.setColor(QPalette::WindowText, on ? QColor(0, 0, 0) : QColor(128, 128, 128));
     find<QLabel>(name)->setPalette(palette);
@@ -423,9 +426,9 @@ void storeCombinedList(CanvasEditor& editor, const document::CombinedElementList
   document::LabelObject& o = entry->object;
   struct Radios {
     int type;
-    const char* fixed;
-    std::vector<const char*> others;
-    const char* contentBox;
+    platform::ControlName fixed;
+    std::vector<platform::ControlName> others;
+    platform::ControlName contentBox;
   };
   static const Radios kRadios[] = {
       {10,
@@ -437,20 +440,20 @@ void storeCombinedList(CanvasEditor& editor, const document::CombinedElementList
        panel::条码_固定单选框,
        {panel::条码_流水号单选框, panel::条码_数据库单选框, panel::条码_打印输入单选框,
         panel::条码_组合数据单选框},
-       nullptr},
+       {}},
       {14,
        panel::二维码_固定单选框,
        {panel::二维码_流水号单选框, panel::二维码_数据库单选框, panel::二维码_打印输入单选框,
         panel::二维码_组合数据单选框},
-       nullptr},
+       {}},
   };
   if (list.empty())
     for (const Radios& r : kRadios)
       if (r.type == o.objectType) {
         PanelControls& c = editor.controls();
-        for (const char* other : r.others) c.setChecked(other, false);
+        for (platform::ControlName other : r.others) c.setChecked(other, false);
         c.setChecked(r.fixed, true);
-        if (r.contentBox) c.setEnabled(r.contentBox, true);
+        if (!r.contentBox.empty()) c.setEnabled(r.contentBox, true);
       }
   const bool combined = !list.empty();
   if (o.objectType == document::ObjectType::Text) {

@@ -7,6 +7,7 @@
 
 #include "document/combined_element.h"
 #include "document/data_processing_rule.h"
+#include "platform/ui/control_names.h"
 
 class QTreeWidget;
 
@@ -64,7 +65,7 @@ class CombinedDataWindow : public QDialog {
   void checkMethodChosen();
 
   template <typename T>
-  T* find(const char* name) const;
+  T* find(platform::ControlName name) const;
 
   CanvasEditor& editor_;
   document::CombinedElementList edited_;

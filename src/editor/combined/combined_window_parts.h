@@ -16,13 +16,14 @@
 #include "platform/clock.h"
 #include "platform/text.h"
 #include "platform/ui/control_events.h"
+#include "platform/ui/named_controls.h"
 #include "text/moment.h"
 
 namespace qb::editor {
 
 template <typename T>
-T* CombinedDataWindow::find(const char* name) const {
-  return findChild<T*>(QString::fromUtf8(name));
+T* CombinedDataWindow::find(platform::ControlName name) const {
+  return platform::findControl<T>(*this, name);
 }
 
 namespace combined_window {
@@ -32,7 +33,7 @@ using Kind = document::CombinedElementKind;
 inline constexpr int kCheckMethods = 11;
 
 // The radio button of each element kind, in the order of the kinds.
-inline constexpr const char* kKindRadios[] = {
+inline constexpr platform::ControlName kKindRadios[] = {
     combined_data_window::单选框0_图形对象, combined_data_window::单选框1_文本,
     combined_data_window::单选框2_流水号,   combined_data_window::单选框3_数据库,
     combined_data_window::单选框4_日期,     combined_data_window::单选框5_时间,
@@ -54,11 +55,7 @@ inline document::DataProcessingRule& editedProcessingRule() {
   return rule;
 }
 
-template <typename W>
-W* named(W* w, const char* name) {
-  w->setObjectName(u(name));
-  return w;
-}
+using platform::named;
 
 inline void fillSerialStyles(QComboBox* combo) {
   for (const ComboItem& item : serialStyleItems())

@@ -12,6 +12,7 @@
 #include "editor/canvas/editor_views.h"
 #include "editor/combined/interface_variables_window_names.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 
 namespace qb::editor {
@@ -60,20 +61,15 @@ InterfaceVariablesWindow::InterfaceVariablesWindow(CanvasEditor& editor, QWidget
   setWindowTitle(u("设置接口变量"));
   setModal(true);
   auto* layout = new QVBoxLayout(this);
-  auto* caption = new QLabel(u(" 请选择设为接口变量的图形："), this);
-  caption->setObjectName(u(names::说明标签));
-  layout->addWidget(caption);
-  list_ = new QListWidget(this);
-  list_->setObjectName(u(names::选择列表框1));
+  layout->addWidget(platform::named(new QLabel(u(" 请选择设为接口变量的图形："), this), names::说明标签));
+  list_ = platform::named(new QListWidget(this), names::选择列表框1);
   layout->addWidget(list_, 1);
-  content_ = new QLineEdit(u("*"), this);
-  content_->setObjectName(u(names::编辑框1));
+  content_ = platform::named(new QLineEdit(u("*"), this), names::编辑框1);
   content_->setReadOnly(true);
   layout->addWidget(content_);
   auto* buttons = new QHBoxLayout;
-  auto button = [this, buttons](const char* name, const char* caption) {
-    auto* b = new QPushButton(u(caption), this);
-    b->setObjectName(u(name));
+  auto button = [this, buttons](platform::ControlName name, const char* caption) {
+    auto* b = platform::named(new QPushButton(u(caption), this), name);
     buttons->addWidget(b);
     return b;
   };

@@ -76,7 +76,7 @@ bool CodeContentEvents::handle(const PanelEvent& e) {
   }
 }
 
-bool CodeContentEvents::clicked(const std::string& control) {
+bool CodeContentEvents::clicked(platform::ControlName control) {
   PanelControls& c = editor_.controls();
   const SerialNames& s = *n_.serialNames;
   CodeContentMembers m;
@@ -110,15 +110,13 @@ bool CodeContentEvents::clicked(const std::string& control) {
   } else if (control == s.updateAfterPrint) {
     // Kept for the next print; not an edit of the label's design.
     if (members(m, false)) m.serial->updateAfterPrint = c.checked(control) ? 1 : 0;
-  } else if (control == (linear_ ? "数据源向导按钮_条码" : "数据源向导按钮_二维")) {
-    // The data sources are set up on the data-source panel.
   } else {
     return false;
   }
   return true;
 }
 
-bool CodeContentEvents::itemSelected(const std::string& control) {
+bool CodeContentEvents::itemSelected(platform::ControlName control) {
   if (control == n_.sourceCombo) {
     sourceChosen();
   } else if (control == n_.fieldCombo) {
@@ -131,7 +129,7 @@ bool CodeContentEvents::itemSelected(const std::string& control) {
   return true;
 }
 
-bool CodeContentEvents::textChanged(const std::string& control) {
+bool CodeContentEvents::textChanged(platform::ControlName control) {
   const SerialNames& s = *n_.serialNames;
   const bool owned = control == s.step || control == s.threshold || control == s.alphabet ||
                      control == n_.prompt || control == n_.maxLength;
@@ -339,7 +337,7 @@ void CodeContentEvents::alphabetTyped() {
   CodeContentMembers m;
   if (!members(m, true)) return;
   PanelControls& c = editor_.controls();
-  const char* box = n_.serialNames->alphabet;
+  platform::ControlName box = n_.serialNames->alphabet;
   const QString text = c.text(box);
   if (blankText(text)) {
     c.setFocus(box);

@@ -26,9 +26,9 @@ class CodeContentEvents {
   bool handle(const PanelEvent& event);
 
  private:
-  bool clicked(const std::string& control);
-  bool itemSelected(const std::string& control);
-  bool textChanged(const std::string& control);
+  bool clicked(platform::ControlName control);
+  bool itemSelected(platform::ControlName control);
+  bool textChanged(platform::ControlName control);
 
   void fixedRadio();
   void sourceRadio();

@@ -23,7 +23,7 @@ document::LayerEntry* currentEntry(CanvasEditor& editor) {
   return &doc.objectList[size_t(n - 1)];
 }
 
-int boxNumber(const PanelControls& c, std::string_view box) {
+int boxNumber(const PanelControls& c, platform::ControlName box) {
   return platform::truncToInt(numberOf(c.text(box)));
 }
 
@@ -45,11 +45,12 @@ document::CombinedElementList madeCombinedElements(const document::CombinedEleme
   return made;
 }
 
-void ensureSourceChoices(CanvasEditor& editor, std::string_view sourceCombo) {
+void ensureSourceChoices(CanvasEditor& editor, platform::ControlName sourceCombo) {
   if (editor.controls().count(sourceCombo) == 0) editor.views().refillDataSourceCombos();
 }
 
-bool showFieldsOfChosenSource(CanvasEditor& editor, std::string_view sourceCombo, const char* fieldCombo) {
+bool showFieldsOfChosenSource(CanvasEditor& editor, platform::ControlName sourceCombo,
+                              platform::ControlName fieldCombo) {
   PanelControls& c = editor.controls();
   const int i = c.currentIndex(sourceCombo);
   if (i != 0) {
@@ -61,8 +62,8 @@ bool showFieldsOfChosenSource(CanvasEditor& editor, std::string_view sourceCombo
   return true;
 }
 
-std::optional<FieldChoice> chosenField(const PanelControls& c, std::string_view sourceCombo,
-                                       std::string_view fieldCombo) {
+std::optional<FieldChoice> chosenField(const PanelControls& c, platform::ControlName sourceCombo,
+                                       platform::ControlName fieldCombo) {
   const int k = c.currentIndex(fieldCombo);
   if (k < 0) return std::nullopt;
   return FieldChoice{toGbk(c.itemText(sourceCombo, c.currentIndex(sourceCombo))),

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "document/label_document.h"
+#include "platform/ui/control_names.h"
 
 namespace qb::editor {
 
@@ -22,7 +23,7 @@ document::LayerEntry* currentEntry(CanvasEditor& editor);
 
 // The number a box holds, read as a decimal and truncated toward zero; 0
 // when it holds none.
-int boxNumber(const PanelControls& c, std::string_view box);
+int boxNumber(const PanelControls& c, platform::ControlName box);
 
 // True when the text is empty once its blanks are removed.
 bool blankText(const QString& text);
@@ -34,12 +35,13 @@ bool emptyCombinedList(document::CombinedElementList& list);
 document::CombinedElementList madeCombinedElements(const document::CombinedElementList& list);
 
 // The data-source choices asked for when the combo has none yet.
-void ensureSourceChoices(CanvasEditor& editor, std::string_view sourceCombo);
+void ensureSourceChoices(CanvasEditor& editor, platform::ControlName sourceCombo);
 
 // A data-source combo's choice: the chosen source's fields listed in the
 // field combo, or, for "＠不连接" (item 0), the field combo emptied and
 // enabled; true for "＠不连接".
-bool showFieldsOfChosenSource(CanvasEditor& editor, std::string_view sourceCombo, const char* fieldCombo);
+bool showFieldsOfChosenSource(CanvasEditor& editor, platform::ControlName sourceCombo,
+                              platform::ControlName fieldCombo);
 
 // The source and field a field combo's choice names (GBK); nothing when no
 // field is chosen.
@@ -48,8 +50,8 @@ struct FieldChoice {
   std::string fieldName;
   int position = 0;  // 0-based in the field combo
 };
-std::optional<FieldChoice> chosenField(const PanelControls& c, std::string_view sourceCombo,
-                                       std::string_view fieldCombo);
+std::optional<FieldChoice> chosenField(const PanelControls& c, platform::ControlName sourceCombo,
+                                       platform::ControlName fieldCombo);
 
 // The redraw, the undo snapshot and the size readout, in that order.
 void refreshAfterChange(CanvasEditor& editor);

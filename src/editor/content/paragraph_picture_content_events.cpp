@@ -19,13 +19,13 @@ namespace {
 
 using ParagraphMode = document::ParagraphContentMode;
 
-constexpr const char* kTabs = panel::段落_高级选择夹;
-constexpr const char* kSourceCombo = panel::段落_数据源组合框;
-constexpr const char* kFieldCombo = panel::段落_字段组合框;
-constexpr const char* kPrompt = panel::段落_提示说明文字框;
-constexpr const char* kMaxLength = panel::段落_限制长度文字框;
-constexpr const char* kPictureSources = panel::图片_数据源组合框;
-constexpr const char* kPictureFields = panel::图片_字段组合框;
+constexpr platform::ControlName kTabs = panel::段落_高级选择夹;
+constexpr platform::ControlName kSourceCombo = panel::段落_数据源组合框;
+constexpr platform::ControlName kFieldCombo = panel::段落_字段组合框;
+constexpr platform::ControlName kPrompt = panel::段落_提示说明文字框;
+constexpr platform::ControlName kMaxLength = panel::段落_限制长度文字框;
+constexpr platform::ControlName kPictureSources = panel::图片_数据源组合框;
+constexpr platform::ControlName kPictureFields = panel::图片_字段组合框;
 
 enum ParagraphPage { kSourcePage = 0, kInputPage = 1 };
 
@@ -48,7 +48,7 @@ bool tabsShowing(const PanelControls& c, int page) {
 }  // namespace
 
 bool ParagraphContentEvents::handle(const PanelEvent& e) {
-  const std::string& control = e.control;
+  platform::ControlName control = e.control;
   if (e.kind == PanelEventKind::TextChanged) return textChanged(control);
   if (e.kind == PanelEventKind::Clicked) {
     if (control == panel::段落_固定单选框) {
@@ -58,8 +58,7 @@ bool ParagraphContentEvents::handle(const PanelEvent& e) {
     } else if (control == panel::段落_打印输入单选框) {
       inputRadio();
     } else {
-      // 数据源向导按钮_段落: the data sources are set up on the data-source panel.
-      return control == "数据源向导按钮_段落";
+      return false;
     }
     return true;
   }
@@ -159,7 +158,7 @@ void ParagraphContentEvents::fieldChosen() {
   editor_.views().takeSnapshot();
 }
 
-bool ParagraphContentEvents::textChanged(const std::string& control) {
+bool ParagraphContentEvents::textChanged(platform::ControlName control) {
   if (control != kPrompt && control != kMaxLength) return false;
   document::ParagraphSettings* p =
       platform::controlEventsSuppressed() ? nullptr : changeableParagraph(editor_);
@@ -180,7 +179,7 @@ bool ParagraphContentEvents::textChanged(const std::string& control) {
 }
 
 bool PictureContentEvents::handle(const PanelEvent& e) {
-  const std::string& control = e.control;
+  platform::ControlName control = e.control;
   if (e.kind == PanelEventKind::Clicked) {
     if (control == panel::图片嵌入单选框 || control == panel::图片链接单选框) {
       fileRadio();

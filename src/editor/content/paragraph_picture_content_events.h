@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "editor/properties/panel_events.h"
+#include "platform/ui/control_names.h"
 
 namespace qb::editor {
 
@@ -21,7 +22,7 @@ class ParagraphContentEvents {
   void inputRadio();
   void sourceChosen();
   void fieldChosen();
-  bool textChanged(const std::string& control);
+  bool textChanged(platform::ControlName control);
   // The in-place editor's text goes into the paragraph before it changes mode.
   bool commitOpenEditor();
   void unbindCombos();

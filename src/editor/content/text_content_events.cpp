@@ -18,13 +18,13 @@ namespace {
 
 using Mode = document::TextContentMode;
 
-constexpr const char* kTabs = panel::高级文字_设置选择夹;
-constexpr const char* kContentBox = panel::高级字内容框;
-constexpr const char* kCombinedButton = panel::组合设置按钮_高级文字;
-constexpr const char* kSourceCombo = panel::高级文字_数据源组合框;
-constexpr const char* kFieldCombo = panel::高级文字_字段组合框;
-constexpr const char* kDateOffset = panel::高级文字_日期增减;
-constexpr const char* kTimeOffset = panel::高级文字_时间增减;
+constexpr platform::ControlName kTabs = panel::高级文字_设置选择夹;
+constexpr platform::ControlName kContentBox = panel::高级字内容框;
+constexpr platform::ControlName kCombinedButton = panel::组合设置按钮_高级文字;
+constexpr platform::ControlName kSourceCombo = panel::高级文字_数据源组合框;
+constexpr platform::ControlName kFieldCombo = panel::高级文字_字段组合框;
+constexpr platform::ControlName kDateOffset = panel::高级文字_日期增减;
+constexpr platform::ControlName kTimeOffset = panel::高级文字_时间增减;
 constexpr const char* kDigits = "0123456789";
 const SerialNames& kSerial = kTextSerialNames;
 
@@ -56,7 +56,7 @@ bool TextContentEvents::handle(const PanelEvent& e) {
   }
 }
 
-bool TextContentEvents::clicked(const std::string& control) {
+bool TextContentEvents::clicked(platform::ControlName control) {
   PanelControls& c = editor_.controls();
   if (control == panel::高级_固定单选框1) {
     fixedRadio();
@@ -88,15 +88,13 @@ bool TextContentEvents::clicked(const std::string& control) {
     if (document::LayerEntry* entry = currentEntry(editor_);
         entry && entry->object.objectType == document::ObjectType::Text)
       entry->object.text->serial.updateAfterPrint = c.checked(control) ? 1 : 0;
-  } else if (control == "数据源向导按钮_文字") {
-    // The data sources are set up on the data-source panel.
   } else {
     return false;
   }
   return true;
 }
 
-bool TextContentEvents::itemSelected(const std::string& control) {
+bool TextContentEvents::itemSelected(platform::ControlName control) {
   PanelControls& c = editor_.controls();
   if (control == kSerial.style) {
     styleChosen();
@@ -118,7 +116,7 @@ bool TextContentEvents::itemSelected(const std::string& control) {
   return true;
 }
 
-bool TextContentEvents::textChanged(const std::string& control) {
+bool TextContentEvents::textChanged(platform::ControlName control) {
   const bool owned = control == kSerial.step || control == kSerial.alphabet || control == kSerial.threshold ||
                      control == kDateOffset || control == kTimeOffset ||
                      control == panel::高级文字_提示说明文字框 || control == panel::高级文字_限制长度文字框;
@@ -140,7 +138,7 @@ bool TextContentEvents::textChanged(const std::string& control) {
   return true;
 }
 
-bool TextContentEvents::spinner(const std::string& control, int direction) {
+bool TextContentEvents::spinner(platform::ControlName control, int direction) {
   if (control != kDateOffset && control != kTimeOffset) return false;
   // No bounds: the new text arrives through the text-changed handler.
   PanelControls& c = editor_.controls();
@@ -221,7 +219,7 @@ void TextContentEvents::dateOrTimeRadio(bool date) {
   unbindCombos();
   showSettingsPage(date ? kDatePage : kTimePage);
   // A new choice starts from the first date style or from "H:mm".
-  const char* combo = date ? panel::日期样式组合框 : panel::时间样式组合框;
+  platform::ControlName combo = date ? panel::日期样式组合框 : panel::时间样式组合框;
   if (date)
     fillDateStyleCombo(c, combo, 0);
   else

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "editor/properties/panel_events.h"
+#include "platform/ui/control_names.h"
 
 namespace qb::editor {
 
@@ -19,10 +20,10 @@ class TextContentEvents {
   bool handle(const PanelEvent& event);
 
  private:
-  bool clicked(const std::string& control);
-  bool itemSelected(const std::string& control);
-  bool textChanged(const std::string& control);
-  bool spinner(const std::string& control, int direction);
+  bool clicked(platform::ControlName control);
+  bool itemSelected(platform::ControlName control);
+  bool textChanged(platform::ControlName control);
+  bool spinner(platform::ControlName control, int direction);
 
   void fixedRadio();
   void serialRadio();

@@ -73,7 +73,7 @@ void addContentTabs(PageWriter& w, const ContentNames& n, int serialGroup) {
                      {n.sourceCombo, n.fieldCombo, n.prompt, n.maxLength});
   w.intoTab(n.tabs, kCodeSerialPage);
   addSerialControls(w, *n.serialNames, serialGroup);
-  w.into("");
+  w.intoPage();
 }
 
 void addRotationRadios(PageWriter& w, const RotationNames& n) {
@@ -137,7 +137,7 @@ PageTable barcodePage() {
   w.next(K::Button, panel::条码_支承条设置按钮, "设置", 50);
   w.into(panel::AutoAB外形框);
   w.combo(panel::AUTOab组合框, "代码集:", {{"自动", 0}, {"Auto A", 1}, {"Auto B", 2}});
-  w.into("");
+  w.intoPage();
   addContentRadios(w, kBarcodeContent);
   addContentTabs(w, kBarcodeContent, 4);
   w.add(K::Check, panel::条码_是否附加字符选择框, "附加字符", 120);
@@ -152,23 +152,26 @@ PageTable barcodePage() {
 
 PageTable dataSourcePage() {
   PageWriter w("数据源");
-  w.add(K::Caption, "", "连接方式:");
+  w.add(K::Caption, {}, "连接方式:");
   w.radioGroup(1);
-  const char* const kinds[][2] = {{panel::数据源1_文本单选框, "文本文件(*.txt;*.csv)"},
-                                  {panel::数据源2_Excel表格选框, "Excel 文件(*.xls;*.xlsx)"},
-                                  {panel::数据源3_Access单选框, "Access 数据库(*.mdb;*.accdb)"},
-                                  {panel::数据源4_MySQL单选框, "MySQL 数据库"},
-                                  {panel::数据源5_SQLServer单选框, "SQL Server 数据库"},
-                                  {panel::数据源6_edb单选框, "EDB 数据库(*.edb)"},
-                                  {panel::数据源7_dbf单选框, "DBF 数据库(*.dbf)"},
-                                  {panel::数据源8_oracle单选框, "Oracle 数据库"},
-                                  {panel::数据源9_Sqlite单选框, "Sqlite 数据库"},
-                                  {panel::数据源10_DB2单选框, "IBM DB2 数据库"},
-                                  {panel::数据源11_自定义单选框, "自定义连接..."}};
-  for (const auto& kind : kinds) w.add(K::Radio, kind[0], kind[1], 200);
+  const struct {
+    platform::ControlName name;
+    const char* caption;
+  } kinds[] = {{panel::数据源1_文本单选框, "文本文件(*.txt;*.csv)"},
+               {panel::数据源2_Excel表格选框, "Excel 文件(*.xls;*.xlsx)"},
+               {panel::数据源3_Access单选框, "Access 数据库(*.mdb;*.accdb)"},
+               {panel::数据源4_MySQL单选框, "MySQL 数据库"},
+               {panel::数据源5_SQLServer单选框, "SQL Server 数据库"},
+               {panel::数据源6_edb单选框, "EDB 数据库(*.edb)"},
+               {panel::数据源7_dbf单选框, "DBF 数据库(*.dbf)"},
+               {panel::数据源8_oracle单选框, "Oracle 数据库"},
+               {panel::数据源9_Sqlite单选框, "Sqlite 数据库"},
+               {panel::数据源10_DB2单选框, "IBM DB2 数据库"},
+               {panel::数据源11_自定义单选框, "自定义连接..."}};
+  for (const auto& kind : kinds) w.add(K::Radio, kind.name, kind.caption, 200);
   w.radioGroup(0);
   w.add(K::Button, panel::数据源设置按钮2, "↑连接设置↓", 120);
-  w.add(K::Caption, "", "连接说明:");
+  w.add(K::Caption, {}, "连接说明:");
   w.add(K::TextBox, panel::数据源连接说明, "连接说明").rows = 9;
   return w.take();
 }
@@ -227,7 +230,7 @@ PageTable code2DPage() {
   w.add(K::Radio, panel::Az编码_ANSI, "ANSI", 70);
   w.next(K::Radio, panel::Az编码_UTF8, "UTF-8");
   w.radioGroup(0);
-  w.into("");
+  w.intoPage();
   addContentRadios(w, kCode2DContent);
   w.next(K::Button, panel::二维码_特殊处理, "特殊处理", 80);
   addContentTabs(w, kCode2DContent, 8);
@@ -263,7 +266,7 @@ const std::vector<PageTable>& propertyPages() {
   return pages;
 }
 
-const ControlEntry* findControlEntry(const std::string& name) {
+const ControlEntry* findControlEntry(platform::ControlName name) {
   for (const PageTable& page : propertyPages())
     for (const ControlEntry& entry : page.controls)
       if (entry.name == name) return &entry;

@@ -30,8 +30,8 @@ bool usesRatioCombo(int code) {
   return info && info->usesRatio;
 }
 
-void fillBarcodeRatioCombo(const document::LabelDocument& document, PanelControls& c, const char* combo,
-                           float mils, int code) {
+void fillBarcodeRatioCombo(const document::LabelDocument& document, PanelControls& c,
+                           platform::ControlName combo, float mils, int code) {
   c.clearItems(combo);
   if (usesRatioCombo(code)) {
     int dpi = document.labelSettings.designDpi;
@@ -45,7 +45,7 @@ void fillBarcodeRatioCombo(const document::LabelDocument& document, PanelControl
   }
 }
 
-void fillCheckMethodCombo(PanelControls& c, const char* combo, int code) {
+void fillCheckMethodCombo(PanelControls& c, platform::ControlName combo, int code) {
   c.clearItems(combo);
   if (const barcode::SymbologyInfo* info = barcode::findSymbology(code))
     for (size_t i = 0; i < info->checkMethods.size(); ++i)

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "document/label_document.h"
+#include "platform/ui/control_names.h"
 
 namespace qb::editor {
 
@@ -21,10 +22,10 @@ int magnificationIndexOfModuleWidth(float mils);
 // Symbologies whose ratio the user chooses.
 bool usesRatioCombo(int code);
 // fillBarcodeRatioCombo: the ratios offered for the module width.
-void fillBarcodeRatioCombo(const document::LabelDocument& document, PanelControls& c, const char* combo,
-                           float mils, int code);
+void fillBarcodeRatioCombo(const document::LabelDocument& document, PanelControls& c,
+                           platform::ControlName combo, float mils, int code);
 // fillCheckMethodCombo: the symbology's check methods, item 0 selected, disabled.
-void fillCheckMethodCombo(PanelControls& c, const char* combo, int code);
+void fillCheckMethodCombo(PanelControls& c, platform::ControlName combo, int code);
 // fillLinearBarcodePanel: the page shaped for the symbology selected in 条码类型组合框.
 void fillLinearBarcodePanel(PanelControls& c);
 // fillCode2DSizeCombos: the size combos refilled for Data Matrix and Aztec.

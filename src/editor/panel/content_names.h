@@ -7,17 +7,17 @@
 namespace qb::editor {
 
 struct ContentNames {
-  const char* fixed;
-  const char* serial;
-  const char* source;
-  const char* input;
-  const char* combined;
-  const char* combinedButton;
-  const char* tabs;
-  const char* sourceCombo;
-  const char* fieldCombo;
-  const char* prompt;
-  const char* maxLength;
+  platform::ControlName fixed;
+  platform::ControlName serial;
+  platform::ControlName source;
+  platform::ControlName input;
+  platform::ControlName combined;
+  platform::ControlName combinedButton;
+  platform::ControlName tabs;
+  platform::ControlName sourceCombo;
+  platform::ControlName fieldCombo;
+  platform::ControlName prompt;
+  platform::ControlName maxLength;
   const SerialNames* serialNames;
 };
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "editor/panel/page_tables.h"
+#include "platform/ui/control_names.h"
 
 namespace qb::editor {
 
@@ -11,10 +12,10 @@ class PageWriter {
  public:
   explicit PageWriter(std::string caption) { page_.caption = std::move(caption); }
 
-  ControlEntry& add(ControlKind kind, std::string name, std::string caption = {}, int width = 0) {
+  ControlEntry& add(ControlKind kind, platform::ControlName name, std::string caption = {}, int width = 0) {
     ControlEntry entry;
     entry.kind = kind;
-    entry.name = std::move(name);
+    entry.name = name;
     entry.caption = std::move(caption);
     entry.width = width;
     entry.parent = parent_;
@@ -23,28 +24,30 @@ class PageWriter {
     return page_.controls.back();
   }
   // The same on the row of the control before.
-  ControlEntry& next(ControlKind kind, std::string name, std::string caption = {}, int width = 0) {
-    ControlEntry& entry = add(kind, std::move(name), std::move(caption), width);
+  ControlEntry& next(ControlKind kind, platform::ControlName name, std::string caption = {}, int width = 0) {
+    ControlEntry& entry = add(kind, name, std::move(caption), width);
     entry.sameRow = true;
     return entry;
   }
-  ControlEntry& combo(std::string name, std::string caption, const std::vector<ComboItem>& items,
+  ControlEntry& combo(platform::ControlName name, std::string caption, const std::vector<ComboItem>& items,
                       int width = 0) {
-    ControlEntry& entry = add(ControlKind::Combo, std::move(name), std::move(caption), width);
+    ControlEntry& entry = add(ControlKind::Combo, name, std::move(caption), width);
     entry.items = items;
     return entry;
   }
   // A combo that shows item `start` until something chooses another.
-  ControlEntry& comboFrom(int start, std::string name, std::string caption,
+  ControlEntry& comboFrom(int start, platform::ControlName name, std::string caption,
                           const std::vector<ComboItem>& items) {
-    ControlEntry& entry = combo(std::move(name), std::move(caption), items);
+    ControlEntry& entry = combo(name, std::move(caption), items);
     entry.start = start;
     return entry;
   }
-  // Controls added next go into this container ("" the page itself).
-  void into(std::string parent) { parent_ = std::move(parent); }
+  // Controls added next go into this frame.
+  void into(platform::ControlName frame) { parent_ = {frame}; }
   // Controls added next go onto page `page` of the tab control `tabs`.
-  void intoTab(const std::string& tabs, int page) { into(tabs + "|" + std::to_string(page)); }
+  void intoTab(platform::ControlName tabs, int page) { parent_ = {tabs, page}; }
+  // Controls added next go onto the page itself.
+  void intoPage() { parent_ = {}; }
   // Radios added next belong to this group (0 none).
   void radioGroup(int group) { group_ = group; }
 
@@ -52,31 +55,31 @@ class PageWriter {
 
  private:
   PageTable page_;
-  std::string parent_;
+  ControlPlace parent_;
   int group_ = 0;
 };
 
 // The serial controls of the text, barcode and code pages differ only in their names.
 struct SerialNames {
-  const char* style;
-  const char* up;
-  const char* down;
-  const char* step;
-  const char* thresholdOn;
-  const char* threshold;
-  const char* updateAfterPrint;
-  const char* alphabet;
+  platform::ControlName style;
+  platform::ControlName up;
+  platform::ControlName down;
+  platform::ControlName step;
+  platform::ControlName thresholdOn;
+  platform::ControlName threshold;
+  platform::ControlName updateAfterPrint;
+  platform::ControlName alphabet;
 };
 void addSerialControls(PageWriter& w, const SerialNames& names, int radioGroup);
 
 // The data-source and print-time input controls of a content tab control.
 struct SourcePromptNames {
-  const char* sourceCombo;
-  const char* fieldCombo;
-  const char* prompt;
-  const char* maxLength;
+  platform::ControlName sourceCombo;
+  platform::ControlName fieldCombo;
+  platform::ControlName prompt;
+  platform::ControlName maxLength;
 };
-void addSourceAndPrompt(PageWriter& w, const std::string& tabs, int sourcePage, int promptPage,
+void addSourceAndPrompt(PageWriter& w, platform::ControlName tabs, int sourcePage, int promptPage,
                         const SourcePromptNames& names);
 
 // Pages built by their own files.

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/control_names.h"
+
 namespace qb::editor {
 
 enum class ControlKind {
@@ -29,13 +31,22 @@ struct ComboItem {
   int value = 0;
 };
 
+// Where a row's control goes: onto the page itself (no container), into a
+// frame, or onto a page of a tab control.
+struct ControlPlace {
+  platform::ControlName container;  // the frame or the tab control; empty: the page
+  int tabPage = -1;                 // the tab control's page; -1 for a frame
+  bool onPage() const { return container.empty(); }
+  auto operator<=>(const ControlPlace&) const = default;
+};
+
 struct ControlEntry {
   ControlKind kind = ControlKind::Caption;
-  std::string name;      // objectName, UTF-8
-  std::string caption;   // the control's text, or the caption before a box
-  int width = 0;         // pixels; 0 the kind's own width
-  bool sameRow = false;  // continues the row of the control before it
-  std::string parent{};  // a frame's name, or "tab control|page"; empty: the page
+  platform::ControlName name;  // objectName; empty: an unnamed control
+  std::string caption;         // the control's text, or the caption before a box
+  int width = 0;               // pixels; 0 the kind's own width
+  bool sameRow = false;        // continues the row of the control before it
+  ControlPlace parent{};
   std::vector<ComboItem> items{};
   int start = -1;  // the item a combo shows before anything chose one; -1 none
   int rows = 1;    // rows of height: frames, tab controls, text boxes
@@ -50,7 +61,7 @@ struct PageTable {
 // The 16 pages of 选择夹2: 0 "无", 1 "页面", then ObjectType + 1.
 const std::vector<PageTable>& propertyPages();
 // The control of that name on any page; nullptr when there is none.
-const ControlEntry* findControlEntry(const std::string& name);
+const ControlEntry* findControlEntry(platform::ControlName name);
 
 // Page numbers of 选择夹2.
 inline constexpr int kLockedPage = 0;

@@ -18,6 +18,7 @@
 
 #include "editor/panel/colour_well.h"
 #include "editor/panel/panel_widgets.h"
+#include "platform/ui/named_controls.h"
 
 namespace qb::editor {
 namespace {
@@ -50,7 +51,7 @@ QWidget* makeCaption(const Making& m) { return new QLabel(m.caption, m.parent); 
 QWidget* makeEdit(const Making& m) { return new QLineEdit(m.parent); }
 
 QWidget* makeSpin(const Making& m) {
-  auto* spin = new SpinEdit(m.name, m.parent);
+  auto* spin = new SpinEdit(m.entry.name, m.parent);
   if (!m.caption.isEmpty()) spin->edit()->setAccessibleName(m.caption);
   return spin;
 }
@@ -114,7 +115,7 @@ QWidget* makeTabs(const Making& m) {
     auto* page = new QWidget;
     page->resize(tabs->width() - 6, height - 28);
     tabs->addTab(page, pages[i]);
-    m.placement.addContainer(m.entry.name + "|" + std::to_string(i), page);
+    m.placement.addContainer({m.entry.name, i}, page);
   }
   auto* narrow = new NarrowTabsStyle;
   narrow->setParent(tabs);
@@ -186,12 +187,12 @@ int panelControlHeight(const ControlEntry& s) {
 }
 
 QWidget* createPanelControl(const ControlEntry& entry, QWidget* parent, ControlPlacement& placement) {
-  const QString name = u(entry.name);
+  const QString name = entry.name.text();
   const QString caption = u(entry.caption);
   const Factory& factory = kFactories[size_t(entry.kind)];
   QWidget* w = factory.make(Making{entry, name, caption, parent, placement});
   if (!factory.named) return w;
-  if (!name.isEmpty()) w->setObjectName(name);
+  if (!entry.name.empty()) platform::named(w, entry.name);
   // A control without a caption is named by the label beside it when the
   // window names its controls for screen readers.
   if (!caption.isEmpty()) w->setAccessibleName(caption);

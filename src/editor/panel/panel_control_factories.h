@@ -20,8 +20,8 @@ class ControlPlacement {
  public:
   // The exclusive group of the row's radio buttons (its parent and group number).
   virtual QButtonGroup* radioGroup(const ControlEntry& entry, QWidget* parent) = 0;
-  // A container later rows place controls into, under `name`.
-  virtual void addContainer(const std::string& name, QWidget* container) = 0;
+  // A container later rows place controls into, at `place`.
+  virtual void addContainer(const ControlPlace& place, QWidget* container) = 0;
 
  protected:
   ~ControlPlacement() = default;

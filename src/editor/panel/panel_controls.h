@@ -6,7 +6,8 @@
 // boundary.
 #include <QString>
 #include <cstdint>
-#include <string_view>
+
+#include "platform/ui/control_names.h"
 
 namespace qb::editor {
 
@@ -22,69 +23,69 @@ class PanelControls {
  public:
   virtual ~PanelControls() = default;
 
-  virtual bool has(std::string_view name) const = 0;
+  virtual bool has(platform::ControlName name) const = 0;
 
-  virtual QString text(std::string_view name) const = 0;
+  virtual QString text(platform::ControlName name) const = 0;
   // Raises the text-changed event, as the run time does for text set by code.
-  virtual void setText(std::string_view name, const QString& text) = 0;
-  virtual bool checked(std::string_view name) const = 0;
-  virtual void setChecked(std::string_view name, bool on) = 0;
-  virtual bool enabled(std::string_view name) const = 0;
-  virtual void setEnabled(std::string_view name, bool on) = 0;
-  virtual bool visible(std::string_view name) const = 0;
-  virtual void setVisible(std::string_view name, bool on) = 0;
+  virtual void setText(platform::ControlName name, const QString& text) = 0;
+  virtual bool checked(platform::ControlName name) const = 0;
+  virtual void setChecked(platform::ControlName name, bool on) = 0;
+  virtual bool enabled(platform::ControlName name) const = 0;
+  virtual void setEnabled(platform::ControlName name, bool on) = 0;
+  virtual bool visible(platform::ControlName name) const = 0;
+  virtual void setVisible(platform::ControlName name, bool on) = 0;
 
   // Combo boxes (index -1: none) and tab controls (the current page).
-  virtual int currentIndex(std::string_view name) const = 0;
-  virtual void setCurrentIndex(std::string_view name, int index) = 0;
-  virtual int count(std::string_view name) const = 0;
-  virtual QString itemText(std::string_view name, int index) const = 0;
-  virtual int itemValue(std::string_view name, int index) const = 0;
-  virtual void clearItems(std::string_view name) = 0;
-  virtual void addItem(std::string_view name, const QString& text, int value) = 0;
-  virtual void removeItem(std::string_view name, int index) = 0;
+  virtual int currentIndex(platform::ControlName name) const = 0;
+  virtual void setCurrentIndex(platform::ControlName name, int index) = 0;
+  virtual int count(platform::ControlName name) const = 0;
+  virtual QString itemText(platform::ControlName name, int index) const = 0;
+  virtual int itemValue(platform::ControlName name, int index) const = 0;
+  virtual void clearItems(platform::ControlName name) = 0;
+  virtual void addItem(platform::ControlName name, const QString& text, int value) = 0;
+  virtual void removeItem(platform::ControlName name, int index) = 0;
 
   // Colour pickers and colour wells, and the background of an edit box: a
   // Windows RGB integer, 0xFF000000 none.
-  virtual std::int32_t colour(std::string_view name) const = 0;
-  virtual void setColour(std::string_view name, std::int32_t rgb) = 0;
+  virtual std::int32_t colour(platform::ControlName name) const = 0;
+  virtual void setColour(platform::ControlName name, std::int32_t rgb) = 0;
   // The text colour of a caption label.
-  virtual void setTextColour(std::string_view name, std::int32_t rgb) = 0;
-  virtual std::int32_t textColour(std::string_view name) const = 0;
+  virtual void setTextColour(platform::ControlName name, std::int32_t rgb) = 0;
+  virtual std::int32_t textColour(platform::ControlName name) const = 0;
 
   // Toolbar buttons, by position from 0.
-  virtual bool buttonChecked(std::string_view name, int button) const = 0;
-  virtual void setButtonChecked(std::string_view name, int button, bool on) = 0;
+  virtual bool buttonChecked(platform::ControlName name, int button) const = 0;
+  virtual void setButtonChecked(platform::ControlName name, int button, bool on) = 0;
 
-  virtual EditRules editRules(std::string_view name) const = 0;
-  virtual void setEditRules(std::string_view name, const EditRules& rules) = 0;
+  virtual EditRules editRules(platform::ControlName name) const = 0;
+  virtual void setEditRules(platform::ControlName name, const EditRules& rules) = 0;
 
-  virtual void setFocus(std::string_view name) = 0;
+  virtual void setFocus(platform::ControlName name) = 0;
 };
 
 // Combo helpers shared by the fill and the handlers.
 // The item value of the selected item; 0 when nothing is selected.
-int selectedItemValue(const PanelControls& c, std::string_view combo);
+int selectedItemValue(const PanelControls& c, platform::ControlName combo);
 // The first item, from index 0 upwards, whose value equals `value`; -1 when none.
-int findItemByValue(const PanelControls& c, std::string_view combo, int value);
+int findItemByValue(const PanelControls& c, platform::ControlName combo, int value);
 // The first item whose text equals `text` exactly; -1 when none.
-int findItemByText(const PanelControls& c, std::string_view combo, const QString& text);
+int findItemByText(const PanelControls& c, platform::ControlName combo, const QString& text);
 // The first item whose text begins with `text`, case ignored; -1 when none.
-int findItemByPrefix(const PanelControls& c, std::string_view combo, const QString& text);
+int findItemByPrefix(const PanelControls& c, platform::ControlName combo, const QString& text);
 // selectComboItemByText: selects the exact match; no match leaves the combo.
-void selectComboItemByText(PanelControls& c, std::string_view combo, const QString& text);
+void selectComboItemByText(PanelControls& c, platform::ControlName combo, const QString& text);
 // Selects the first item from index 0 whose value matches; no match leaves the combo.
-void selectFirstItemByValue(PanelControls& c, std::string_view combo, int value);
+void selectFirstItemByValue(PanelControls& c, platform::ControlName combo, int value);
 // selectComboItemByValue: searches from the last item to the first; when none
 // matches the number becomes the combo's text.
-void selectComboItemByValue(PanelControls& c, std::string_view combo, int value);
+void selectComboItemByValue(PanelControls& c, platform::ControlName combo, int value);
 // Selects by prefix; -1 (nothing) when no item begins with the text.
-void selectComboItemByPrefix(PanelControls& c, std::string_view combo, const QString& text);
+void selectComboItemByPrefix(PanelControls& c, platform::ControlName combo, const QString& text);
 
 // A check box and the settings button that it enables.
-void checkWithButton(PanelControls& c, std::string_view box, std::string_view button, bool on);
+void checkWithButton(PanelControls& c, platform::ControlName box, platform::ControlName button, bool on);
 // The four buttons of a style toolbar: bold, italic, underline, strike-out.
-void showFontStyles(PanelControls& c, std::string_view toolbar, int bold, int italic, int underline,
+void showFontStyles(PanelControls& c, platform::ControlName toolbar, int bold, int italic, int underline,
                     int strikeOut);
 
 }  // namespace qb::editor

@@ -5,25 +5,24 @@
 // pages. The content and serial groups are in content_names.h and
 // serial_alphabet.h.
 #include <array>
-#include <string_view>
 
 #include "editor/panel/panel_names.h"
 
 namespace qb::editor {
 
-// nullptr where a page has no such control.
+// Empty where a page has no such control.
 struct ShapeNames {
   const char* page;  // the part every name of the page begins with ("" the label page)
-  const char* penType;
-  const char* penWidth;
-  const char* penColour;
-  const char* fill;
-  const char* hatch;
-  const char* hatchColour;
+  platform::ControlName penType;
+  platform::ControlName penWidth;
+  platform::ControlName penColour;
+  platform::ControlName fill;
+  platform::ControlName hatch;
+  platform::ControlName hatchColour;
 };
 
 inline constexpr ShapeNames kLineShape = {
-    "直线", panel::直线笔类型组合框, panel::直线边框粗细, panel::直线颜色, nullptr, nullptr, nullptr};
+    "直线", panel::直线笔类型组合框, panel::直线边框粗细, panel::直线颜色, {}, {}, {}};
 inline constexpr ShapeNames kEllipseShape = {"圆形",
                                              panel::圆形笔类型组合框,
                                              panel::圆形边框粗细,
@@ -46,7 +45,7 @@ inline constexpr ShapeNames kDiamondShape = {"菱形",
                                              panel::菱形底纹组合框,
                                              panel::菱形底纹颜色选择器};
 inline constexpr ShapeNames kCurveShape = {
-    "曲线", panel::曲线笔类型组合框, panel::曲线边框粗细, panel::曲线颜色, nullptr, nullptr, nullptr};
+    "曲线", panel::曲线笔类型组合框, panel::曲线边框粗细, panel::曲线颜色, {}, {}, {}};
 inline constexpr ShapeNames kPolygonShape = {"多边形",
                                              panel::多边形笔类型组合框,
                                              panel::多边形边框粗细,
@@ -55,7 +54,7 @@ inline constexpr ShapeNames kPolygonShape = {"多边形",
                                              panel::多边形底纹组合框,
                                              panel::多边形底纹颜色选择器};
 inline constexpr ShapeNames kLabelFill = {
-    "", nullptr, nullptr, nullptr, panel::底色选择器, panel::底纹组合框, panel::底纹颜色选择器};
+    "", {}, {}, {}, panel::底色选择器, panel::底纹组合框, panel::底纹颜色选择器};
 
 // The line and shape pages, in the order their names are told apart.
 inline constexpr std::array<const ShapeNames*, 6> kShapePages = {
@@ -63,14 +62,14 @@ inline constexpr std::array<const ShapeNames*, 6> kShapePages = {
 
 // The line or shape page whose names `control` begins with; nullptr for a
 // control of another page.
-inline const ShapeNames* shapePageOf(std::string_view control) {
+inline const ShapeNames* shapePageOf(platform::ControlName control) {
   for (const ShapeNames* shape : kShapePages)
-    if (control.starts_with(shape->page)) return shape;
+    if (control.utf8().starts_with(shape->page)) return shape;
   return nullptr;
 }
 
 // The radios 0°, 90°, 180° and 270° of a page.
-using RotationNames = std::array<const char*, 4>;
+using RotationNames = std::array<platform::ControlName, 4>;
 inline constexpr RotationNames kTextRotation = {panel::高级文字0单选框, panel::高级文字90单选框,
                                                 panel::高级文字180单选框, panel::高级文字270单选框};
 inline constexpr RotationNames kBarcodeRotation = {panel::条码0单选框, panel::条码90单选框,

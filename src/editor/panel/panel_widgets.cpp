@@ -27,6 +27,7 @@
 #include "editor/panel/panel_control_factories.h"
 #include "editor/panel/panel_names.h"
 #include "platform/programming_errors.h"
+#include "platform/ui/named_controls.h"
 
 namespace qb::editor {
 namespace {
@@ -117,7 +118,7 @@ class PageRows : public QObject {
 class PageBuilder : private ControlPlacement {
  public:
   PageBuilder(QWidget* page, int top) : rows_(new PageRows(page)) {
-    cursors_[""] = Cursor{page, kMargin, kMargin + 2 + top};
+    cursors_[ControlPlace{}] = Cursor{page, kMargin, kMargin + 2 + top};
   }
 
   void add(const ControlEntry& entry) {
@@ -130,7 +131,7 @@ class PageBuilder : private ControlPlacement {
       c.rowHeight = 0;
     }
     // Only the page's own rows move up; a frame or tab page keeps its places.
-    const bool pageRow = entry.parent.empty();
+    const bool pageRow = entry.parent.onPage();
     if (pageRow && newRow) rows_->startRow(c.y);
     int right = c.widget->width() - kMargin;
     if (hasCaptionBefore(entry) && !entry.caption.empty()) {
@@ -148,7 +149,7 @@ class PageBuilder : private ControlPlacement {
     c.x += width + 4;
     c.rowHeight = std::max(c.rowHeight, height + (kRowHeight - kBoxHeight));
     if (pageRow) rows_->addToRow(w, c.rowHeight);
-    if (entry.kind == ControlKind::Frame) cursors_[entry.name] = Cursor{w, kMargin, 2};
+    if (entry.kind == ControlKind::Frame) cursors_[ControlPlace{entry.name}] = Cursor{w, kMargin, 2};
   }
 
  private:
@@ -188,12 +189,12 @@ class PageBuilder : private ControlPlacement {
     return group;
   }
 
-  void addContainer(const std::string& name, QWidget* container) override {
-    cursors_[name] = Cursor{container};
+  void addContainer(const ControlPlace& place, QWidget* container) override {
+    cursors_[place] = Cursor{container};
   }
 
-  std::map<std::string, Cursor> cursors_;
-  std::map<std::pair<std::string, int>, QButtonGroup*> groups_;
+  std::map<ControlPlace, Cursor> cursors_;
+  std::map<std::pair<ControlPlace, int>, QButtonGroup*> groups_;
   PageRows* rows_;
 };
 
@@ -211,8 +212,9 @@ QList<QAction*> buttonsOf(QToolBar* bar) {
 
 }  // namespace
 
-SpinEdit::SpinEdit(const QString& name, QWidget* parent) : QWidget(parent), edit_(new QLineEdit(this)) {
-  edit_->setObjectName(name);
+SpinEdit::SpinEdit(platform::ControlName name, QWidget* parent)
+    : QWidget(parent), edit_(new QLineEdit(this)) {
+  platform::named(edit_, name);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -220,7 +222,7 @@ SpinEdit::SpinEdit(const QString& name, QWidget* parent) : QWidget(parent), edit
   for (int direction : {+1, -1}) {
     auto* b = new QToolButton(this);
     b->setArrowType(direction > 0 ? Qt::UpArrow : Qt::DownArrow);
-    b->setObjectName(name + (direction > 0 ? "_上" : "_下"));
+    b->setObjectName(name.text() + (direction > 0 ? "_上" : "_下"));
     b->setAccessibleName(direction > 0 ? "+" : "-");
     b->setFixedWidth(14);
     layout->addWidget(b);
@@ -234,9 +236,9 @@ void ClickPicture::mousePressEvent(QMouseEvent* event) {
 }
 
 void paintLabelOutlinePictures(QWidget* root) {
-  const char* const names[] = {panel::图片框4, panel::图片框5, panel::图片框6, panel::图片框8};
+  const platform::ControlName names[] = {panel::图片框4, panel::图片框5, panel::图片框6, panel::图片框8};
   for (int shape = 0; shape < 4; ++shape) {
-    auto* picture = root->findChild<QLabel*>(QString::fromUtf8(names[shape]));
+    auto* picture = platform::findControl<QLabel>(*root, names[shape]);
     if (!picture) continue;
     QPixmap pixmap(18, 14);
     pixmap.fill(Qt::transparent);
@@ -295,17 +297,18 @@ int tallestPageHeight(const QTabWidget* pages) {
   return height.toInt();
 }
 
-QWidget* WidgetControls::widget(std::string_view name) const {
+QWidget* WidgetControls::widget(platform::ControlName name) const {
   QWidget* w = find(name);
   // Once the panel is gone (closing down) nothing is there to address.
   if (!w && root_)
-    platform::reportProgrammingError("the property panel has no control \"" + std::string(name) + "\"");
+    platform::reportProgrammingError("the property panel has no control \"" + std::string(name.utf8()) +
+                                     "\"");
   return w;
 }
 
-QWidget* WidgetControls::find(std::string_view name) const {
+QWidget* WidgetControls::find(platform::ControlName name) const {
   if (!root_) return nullptr;
-  QString key = u(name);
+  QString key = name.text();
   auto it = cache_.find(key);
   if (it != cache_.end() && it.value()) return it.value();
   QWidget* w = root_->objectName() == key ? root_.data() : root_->findChild<QWidget*>(key);
@@ -313,7 +316,7 @@ QWidget* WidgetControls::find(std::string_view name) const {
   return w;
 }
 
-QString WidgetControls::text(std::string_view name) const {
+QString WidgetControls::text(platform::ControlName name) const {
   QWidget* w = widget(name);
   if (auto* e = as<QLineEdit>(w)) return e->text();
   if (auto* c = as<QComboBox>(w)) return c->currentText();
@@ -323,7 +326,7 @@ QString WidgetControls::text(std::string_view name) const {
   return {};
 }
 
-void WidgetControls::setText(std::string_view name, const QString& text) {
+void WidgetControls::setText(platform::ControlName name, const QString& text) {
   QWidget* w = widget(name);
   if (auto* e = as<QLineEdit>(w)) {
     e->setText(text);
@@ -341,12 +344,12 @@ void WidgetControls::setText(std::string_view name, const QString& text) {
   }
 }
 
-bool WidgetControls::checked(std::string_view name) const {
+bool WidgetControls::checked(platform::ControlName name) const {
   auto* b = as<QAbstractButton>(widget(name));
   return b && b->isChecked();
 }
 
-void WidgetControls::setChecked(std::string_view name, bool on) {
+void WidgetControls::setChecked(platform::ControlName name, bool on) {
   auto* b = as<QAbstractButton>(widget(name));
   if (!b) return;
   // Radios may all be unchecked: the group lets go for the one write.
@@ -357,77 +360,77 @@ void WidgetControls::setChecked(std::string_view name, bool on) {
   if (exclusive && !on) group->setExclusive(true);
 }
 
-bool WidgetControls::enabled(std::string_view name) const {
+bool WidgetControls::enabled(platform::ControlName name) const {
   QWidget* w = widget(name);
   return w && w->isEnabled();
 }
 
-void WidgetControls::setEnabled(std::string_view name, bool on) {
+void WidgetControls::setEnabled(platform::ControlName name, bool on) {
   QWidget* w = widget(name);
   if (!w) return;
   if (auto* spin = as<SpinEdit>(w->parentWidget())) w = spin;
   w->setEnabled(on);
 }
 
-bool WidgetControls::visible(std::string_view name) const {
+bool WidgetControls::visible(platform::ControlName name) const {
   QWidget* w = widget(name);
   return w && !w->isHidden();
 }
 
-void WidgetControls::setVisible(std::string_view name, bool on) {
+void WidgetControls::setVisible(platform::ControlName name, bool on) {
   if (QWidget* w = widget(name)) w->setVisible(on);
 }
 
-int WidgetControls::currentIndex(std::string_view name) const {
+int WidgetControls::currentIndex(platform::ControlName name) const {
   QWidget* w = widget(name);
   if (auto* c = as<QComboBox>(w)) return c->currentIndex();
   if (auto* t = as<QTabWidget>(w)) return t->currentIndex();
   return -1;
 }
 
-void WidgetControls::setCurrentIndex(std::string_view name, int index) {
+void WidgetControls::setCurrentIndex(platform::ControlName name, int index) {
   QWidget* w = widget(name);
   if (auto* c = as<QComboBox>(w)) c->setCurrentIndex(index < c->count() ? index : -1);
   if (auto* t = as<QTabWidget>(w)) t->setCurrentIndex(index);
 }
 
-int WidgetControls::count(std::string_view name) const {
+int WidgetControls::count(platform::ControlName name) const {
   QWidget* w = widget(name);
   if (auto* c = as<QComboBox>(w)) return c->count();
   if (auto* t = as<QTabWidget>(w)) return t->count();
   return 0;
 }
 
-QString WidgetControls::itemText(std::string_view name, int index) const {
+QString WidgetControls::itemText(platform::ControlName name, int index) const {
   auto* c = as<QComboBox>(widget(name));
   return c ? c->itemText(index) : QString();
 }
 
-int WidgetControls::itemValue(std::string_view name, int index) const {
+int WidgetControls::itemValue(platform::ControlName name, int index) const {
   auto* c = as<QComboBox>(widget(name));
   return c ? c->itemData(index).toInt() : 0;
 }
 
-void WidgetControls::clearItems(std::string_view name) {
+void WidgetControls::clearItems(platform::ControlName name) {
   if (auto* c = as<QComboBox>(widget(name))) c->clear();
 }
 
-void WidgetControls::addItem(std::string_view name, const QString& text, int value) {
+void WidgetControls::addItem(platform::ControlName name, const QString& text, int value) {
   if (auto* c = as<QComboBox>(widget(name))) c->addItem(text, value);
 }
 
-void WidgetControls::removeItem(std::string_view name, int index) {
+void WidgetControls::removeItem(platform::ControlName name, int index) {
   if (auto* c = as<QComboBox>(widget(name))) c->removeItem(index);
 }
 
-std::int32_t WidgetControls::colour(std::string_view name) const {
+std::int32_t WidgetControls::colour(platform::ControlName name) const {
   QWidget* w = widget(name);
   if (auto* well = as<ColourWell>(w)) return well->colour();
   if (auto* edit = as<QLineEdit>(w)) return fromWindowsColour(edit->palette().color(QPalette::Base));
   return 0;
 }
 
-void WidgetControls::setColour(std::string_view name, std::int32_t rgb) {
+void WidgetControls::setColour(platform::ControlName name, std::int32_t rgb) {
   QWidget* w = widget(name);
   if (auto* well = as<ColourWell>(w)) {
     well->setColour(rgb);
@@ -438,7 +441,7 @@ void WidgetControls::setColour(std::string_view name, std::int32_t rgb) {
   }
 }
 
-void WidgetControls::setTextColour(std::string_view name, std::int32_t rgb) {
+void WidgetControls::setTextColour(platform::ControlName name, std::int32_t rgb) {
   QWidget* w = widget(name);
   if (!w) return;
   QPalette palette = w->palette();
@@ -446,26 +449,26 @@ void WidgetControls::setTextColour(std::string_view name, std::int32_t rgb) {
   w->setPalette(palette);
 }
 
-std::int32_t WidgetControls::textColour(std::string_view name) const {
+std::int32_t WidgetControls::textColour(platform::ControlName name) const {
   QWidget* w = widget(name);
   return w ? fromWindowsColour(w->palette().color(QPalette::WindowText)) : 0;
 }
 
-bool WidgetControls::buttonChecked(std::string_view name, int button) const {
+bool WidgetControls::buttonChecked(platform::ControlName name, int button) const {
   auto* bar = as<QToolBar>(widget(name));
   if (!bar) return false;
   QList<QAction*> buttons = buttonsOf(bar);
   return button >= 0 && button < buttons.size() && buttons[button]->isChecked();
 }
 
-void WidgetControls::setButtonChecked(std::string_view name, int button, bool on) {
+void WidgetControls::setButtonChecked(platform::ControlName name, int button, bool on) {
   auto* bar = as<QToolBar>(widget(name));
   if (!bar) return;
   QList<QAction*> buttons = buttonsOf(bar);
   if (button >= 0 && button < buttons.size()) buttons[button]->setChecked(on);
 }
 
-EditRules WidgetControls::editRules(std::string_view name) const {
+EditRules WidgetControls::editRules(platform::ControlName name) const {
   QWidget* w = widget(name);
   if (!w) return {};
   QVariant v = w->property(kRulesProperty);
@@ -481,11 +484,11 @@ void applyEditRules(QLineEdit* e, const EditRules& rules) {
   if (rules.inputMode != 0 || rules.caseConversion != 0) e->setValidator(new EditRulesValidator(rules, e));
 }
 
-void WidgetControls::setEditRules(std::string_view name, const EditRules& rules) {
+void WidgetControls::setEditRules(platform::ControlName name, const EditRules& rules) {
   if (auto* e = as<QLineEdit>(widget(name))) applyEditRules(e, rules);
 }
 
-void WidgetControls::setFocus(std::string_view name) {
+void WidgetControls::setFocus(platform::ControlName name) {
   if (QWidget* w = widget(name)) w->setFocus();
 }
 

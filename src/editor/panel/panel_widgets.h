@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "editor/panel/panel_controls.h"
+#include "platform/ui/control_names.h"
 
 class QTabWidget;
 
@@ -20,7 +21,7 @@ class SpinEdit : public QWidget {
   Q_OBJECT
 
  public:
-  SpinEdit(const QString& name, QWidget* parent);
+  SpinEdit(platform::ControlName name, QWidget* parent);
   QLineEdit* edit() const { return edit_; }
 
  signals:
@@ -69,37 +70,37 @@ class WidgetControls : public PanelControls {
 
   // The control of that name. A name the panel does not have is a fault of
   // the caller's wiring, reported as a programming error (nullptr then).
-  QWidget* widget(std::string_view name) const;
+  QWidget* widget(platform::ControlName name) const;
 
-  bool has(std::string_view name) const override { return find(name) != nullptr; }
-  QString text(std::string_view name) const override;
-  void setText(std::string_view name, const QString& text) override;
-  bool checked(std::string_view name) const override;
-  void setChecked(std::string_view name, bool on) override;
-  bool enabled(std::string_view name) const override;
-  void setEnabled(std::string_view name, bool on) override;
-  bool visible(std::string_view name) const override;
-  void setVisible(std::string_view name, bool on) override;
-  int currentIndex(std::string_view name) const override;
-  void setCurrentIndex(std::string_view name, int index) override;
-  int count(std::string_view name) const override;
-  QString itemText(std::string_view name, int index) const override;
-  int itemValue(std::string_view name, int index) const override;
-  void clearItems(std::string_view name) override;
-  void addItem(std::string_view name, const QString& text, int value) override;
-  void removeItem(std::string_view name, int index) override;
-  std::int32_t colour(std::string_view name) const override;
-  void setColour(std::string_view name, std::int32_t rgb) override;
-  void setTextColour(std::string_view name, std::int32_t rgb) override;
-  std::int32_t textColour(std::string_view name) const override;
-  bool buttonChecked(std::string_view name, int button) const override;
-  void setButtonChecked(std::string_view name, int button, bool on) override;
-  EditRules editRules(std::string_view name) const override;
-  void setEditRules(std::string_view name, const EditRules& rules) override;
-  void setFocus(std::string_view name) override;
+  bool has(platform::ControlName name) const override { return find(name) != nullptr; }
+  QString text(platform::ControlName name) const override;
+  void setText(platform::ControlName name, const QString& text) override;
+  bool checked(platform::ControlName name) const override;
+  void setChecked(platform::ControlName name, bool on) override;
+  bool enabled(platform::ControlName name) const override;
+  void setEnabled(platform::ControlName name, bool on) override;
+  bool visible(platform::ControlName name) const override;
+  void setVisible(platform::ControlName name, bool on) override;
+  int currentIndex(platform::ControlName name) const override;
+  void setCurrentIndex(platform::ControlName name, int index) override;
+  int count(platform::ControlName name) const override;
+  QString itemText(platform::ControlName name, int index) const override;
+  int itemValue(platform::ControlName name, int index) const override;
+  void clearItems(platform::ControlName name) override;
+  void addItem(platform::ControlName name, const QString& text, int value) override;
+  void removeItem(platform::ControlName name, int index) override;
+  std::int32_t colour(platform::ControlName name) const override;
+  void setColour(platform::ControlName name, std::int32_t rgb) override;
+  void setTextColour(platform::ControlName name, std::int32_t rgb) override;
+  std::int32_t textColour(platform::ControlName name) const override;
+  bool buttonChecked(platform::ControlName name, int button) const override;
+  void setButtonChecked(platform::ControlName name, int button, bool on) override;
+  EditRules editRules(platform::ControlName name) const override;
+  void setEditRules(platform::ControlName name, const EditRules& rules) override;
+  void setFocus(platform::ControlName name) override;
 
  private:
-  QWidget* find(std::string_view name) const;
+  QWidget* find(platform::ControlName name) const;
 
   QPointer<QWidget> root_;
   mutable QHash<QString, QPointer<QWidget>> cache_;

@@ -7,7 +7,7 @@
 
 namespace qb::editor {
 
-void showSerialAlphabet(PanelControls& c, const char* box, int style) {
+void showSerialAlphabet(PanelControls& c, platform::ControlName box, int style) {
   platform::SuppressControlEvents guard;
   c.setEnabled(box, false);
   if (const char* alphabet = data::alphabetOfSerialStyle(style)) {

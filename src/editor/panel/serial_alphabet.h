@@ -23,7 +23,7 @@ inline constexpr SerialNames kCode2DSerialNames = {
 // showSerialAlphabet: the style's alphabet into the box, which only the
 // custom style enables; the suppression flag is raised for the writes and
 // put back.
-void showSerialAlphabet(PanelControls& c, const char* box, int style);
+void showSerialAlphabet(PanelControls& c, platform::ControlName box, int style);
 // The style, direction, step, threshold and alphabet of a serial content.
 void fillSerialControls(PanelControls& c, const SerialNames& names, const document::SerialSettings& serial);
 

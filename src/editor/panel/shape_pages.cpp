@@ -39,7 +39,7 @@ PageTable labelPagePage() {
   w.radioGroup(0);
   w.add(K::Caption, panel::标签圆角, "圆角大小:");
   w.next(K::Spin, panel::标签圆角角度, "", 70);
-  w.into("");
+  w.intoPage();
   return w.take();
 }
 

@@ -24,7 +24,7 @@ void addSerialControls(PageWriter& w, const SerialNames& n, int group) {
   w.add(K::Edit, n.alphabet, "码表");
 }
 
-void addSourceAndPrompt(PageWriter& w, const std::string& tabs, int sourcePage, int promptPage,
+void addSourceAndPrompt(PageWriter& w, platform::ControlName tabs, int sourcePage, int promptPage,
                         const SourcePromptNames& n) {
   w.intoTab(tabs, sourcePage);
   w.combo(n.sourceCombo, "数据源", {});
@@ -32,7 +32,7 @@ void addSourceAndPrompt(PageWriter& w, const std::string& tabs, int sourcePage, 
   w.intoTab(tabs, promptPage);
   w.add(K::Edit, n.prompt, "提示");
   w.add(K::Edit, n.maxLength, "长度", 60);
-  w.into("");
+  w.intoPage();
 }
 
 PageTable paragraphPage() {

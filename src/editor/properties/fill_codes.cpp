@@ -19,13 +19,13 @@ namespace qb::editor {
 namespace {
 
 void checkRotation(PanelControls& c, const RotationNames& radios, int rotation) {
-  for (const char* radio : radios) c.setChecked(radio, false);
+  for (platform::ControlName radio : radios) c.setChecked(radio, false);
   const int shown = rotation == 0 ? 0 : rotation == 90 ? 1 : rotation == 180 ? 2 : 3;
   c.setChecked(radios[size_t(shown)], true);
 }
 
 // The face by prefix, "Arial" by prefix when no item begins with it.
-void selectCodeFace(PanelControls& c, const char* combo, const std::string& face) {
+void selectCodeFace(PanelControls& c, platform::ControlName combo, const std::string& face) {
   int index = findItemByPrefix(c, combo, fromGbk(face));
   if (index < 0) index = findItemByPrefix(c, combo, QStringLiteral("Arial"));
   c.setCurrentIndex(combo, index);
@@ -35,7 +35,8 @@ void selectCodeFace(PanelControls& c, const char* combo, const std::string& face
 template <typename S>
 void fillCodeContent(CanvasEditor& editor, const ContentNames& n, const S& s) {
   PanelControls& c = editor.controls();
-  for (const char* radio : {n.fixed, n.serial, n.source, n.input, n.combined}) c.setChecked(radio, false);
+  for (platform::ControlName radio : {n.fixed, n.serial, n.source, n.input, n.combined})
+    c.setChecked(radio, false);
   c.setEnabled(n.combinedButton, false);
   auto page = [&c, &n](int index) {
     c.setVisible(n.tabs, true);
@@ -76,7 +77,7 @@ void fillCodeContent(CanvasEditor& editor, const ContentNames& n, const S& s) {
 void fillEanUpcOptions(CanvasEditor& editor, const document::BarcodeSettings& b) {
   PanelControls& c = editor.controls();
   const document::EanUpcOptions& e = b.options.eanUpc;
-  for (const char* box : {panel::条码_是否附加字符选择框, panel::条码_是否分段效果选择框}) {
+  for (platform::ControlName box : {panel::条码_是否附加字符选择框, panel::条码_是否分段效果选择框}) {
     c.setChecked(box, false);
     c.setEnabled(box, false);
   }
@@ -94,7 +95,7 @@ void fillEanUpcOptions(CanvasEditor& editor, const document::BarcodeSettings& b)
   }
   bool truncated = e.hideGuardExtension != 0;
   c.setChecked(panel::条码截断条选择框, truncated);
-  for (const char* box : {panel::符号条值, panel::警戒拦高度, panel::条码静区标记选择框})
+  for (platform::ControlName box : {panel::符号条值, panel::警戒拦高度, panel::条码静区标记选择框})
     c.setEnabled(box, !truncated);
   if (truncated) c.setChecked(panel::条码静区标记选择框, false);
   c.setText(panel::警戒拦高度, fixedText(e.guardExtension / 100.0, 2));
@@ -168,9 +169,10 @@ void fillBarcodePage(CanvasEditor& editor, const document::LabelObject& o) {
   c.setEditRules(panel::条码数字编辑框, rules);
   c.setEnabled(panel::条码显示起终符选择框, false);
   c.setEnabled(panel::条码字号组合框, true);
-  for (const char* r : {panel::条码左对齐, panel::条码右对齐, panel::条码中间对齐, panel::条码等宽对齐})
+  for (platform::ControlName r :
+       {panel::条码左对齐, panel::条码右对齐, panel::条码中间对齐, panel::条码等宽对齐})
     c.setChecked(r, false);
-  const char* const aligned[] = {panel::条码中间对齐, panel::条码左对齐, panel::条码右对齐};
+  platform::ControlName aligned[] = {panel::条码中间对齐, panel::条码左对齐, panel::条码右对齐};
   bool even = b.textAlignment < 0 || b.textAlignment > 2;
   c.setChecked(even ? panel::条码等宽对齐 : aligned[b.textAlignment], true);
   c.setEnabled(panel::条码字字间距, !even);
@@ -193,7 +195,7 @@ namespace {
 
 void fillCode2DOptions(PanelControls& c, const document::Code2DSettings& s) {
   const int code = s.symbology;
-  auto utf8Radios = [&c](const char* ansi, const char* utf8, int flag) {
+  auto utf8Radios = [&c](platform::ControlName ansi, platform::ControlName utf8, int flag) {
     c.setChecked(ansi, flag == 0);
     c.setChecked(utf8, flag != 0);
   };
@@ -274,7 +276,7 @@ void fillCode2DPage(CanvasEditor& editor, const document::LabelObject& o) {
   const document::Code2DTextSettings& t = s.textSettings;
   c.setChecked(panel::二维条码_显示字符选择框, t.show != 0);
   bool fontOn = (t.show & 1) != 0;
-  for (const char* name :
+  for (platform::ControlName name :
        {panel::二维码字体属性按钮, panel::二维码字体组合框, panel::二维码字号组合框, panel::二维码字型工具条})
     c.setEnabled(name, fontOn);
   selectCodeFace(c, panel::二维码字体组合框, t.font.face);

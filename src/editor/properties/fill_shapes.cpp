@@ -120,8 +120,8 @@ void fillLabelPageColours(PanelControls& c, const document::LabelPage& page) {
   c.setEnabled(panel::标签圆角角度, page.shape == 2);
   c.setText(panel::标签圆角角度, fixedText(page.cornerSize, 1));
   // The outline's radio by the stored shape: 0 rectangle, 1 ellipse, 2 rounded, 3 diamond.
-  const char* const shapes[] = {panel::标签矩形单选框, panel::标签圆形单选框, panel::标签圆角矩形单选框,
-                                panel::标签菱形单选框};
+  platform::ControlName shapes[] = {panel::标签矩形单选框, panel::标签圆形单选框, panel::标签圆角矩形单选框,
+                                    panel::标签菱形单选框};
   for (int shape = 0; shape < 4; ++shape) c.setChecked(shapes[shape], page.shape == shape);
 }
 
@@ -147,7 +147,7 @@ void fillPicturePage(CanvasEditor& editor, const document::LabelObject& o) {
     c.setColour(panel::图片透明色器, p.transparentColour);
   }
   c.setEnabled(panel::图片更换按钮, true);
-  for (const char* radio : {panel::图片链接单选框, panel::图片嵌入单选框, panel::图片数据库单选框})
+  for (platform::ControlName radio : {panel::图片链接单选框, panel::图片嵌入单选框, panel::图片数据库单选框})
     c.setChecked(radio, false);
   c.setEnabled(panel::图片_数据源组合框, false);
   c.setEnabled(panel::图片_字段组合框, false);
@@ -177,7 +177,7 @@ void fillPicturePage(CanvasEditor& editor, const document::LabelObject& o) {
       break;
   }
   c.setChecked(panel::图片锁定比例选择框, p.lockAspect != 0);
-  for (const char* radio : {panel::颜色效果单选框1, panel::颜色效果单选框2, panel::颜色效果单选框3})
+  for (platform::ControlName radio : {panel::颜色效果单选框1, panel::颜色效果单选框2, panel::颜色效果单选框3})
     c.setChecked(radio, false);
   if (p.colourEffect == 0) c.setChecked(panel::颜色效果单选框1, true);
   if (p.colourEffect == 1) c.setChecked(panel::颜色效果单选框2, true);

@@ -27,14 +27,15 @@ text::Moment currentMoment() {
 }
 
 // The face by prefix; no match leaves the combo as it was.
-void selectFace(PanelControls& c, const char* combo, const std::string& face) {
+void selectFace(PanelControls& c, platform::ControlName combo, const std::string& face) {
   int index = findItemByPrefix(c, combo, fromGbk(face));
   if (index >= 0) c.setCurrentIndex(combo, index);
 }
 
 void fillParagraphContent(CanvasEditor& editor, const document::ParagraphSettings& p) {
   PanelControls& c = editor.controls();
-  for (const char* radio : {panel::段落_固定单选框, panel::段落_数据库单选框, panel::段落_打印输入单选框})
+  for (platform::ControlName radio :
+       {panel::段落_固定单选框, panel::段落_数据库单选框, panel::段落_打印输入单选框})
     c.setChecked(radio, false);
   c.setVisible(panel::段落_高级选择夹, true);
   switch (document::ParagraphContentMode(p.contentMode)) {
@@ -80,7 +81,8 @@ QString previewText(CanvasEditor& editor, int index, const document::TextSetting
   }
 }
 
-void fillStyleCombo(PanelControls& c, const char* combo, const std::vector<std::string>& items, int index) {
+void fillStyleCombo(PanelControls& c, platform::ControlName combo, const std::vector<std::string>& items,
+                    int index) {
   c.clearItems(combo);
   for (size_t i = 0; i < items.size(); ++i) c.addItem(combo, fromGbk(items[i]), int(i));
   c.setCurrentIndex(combo, index);
@@ -89,7 +91,7 @@ void fillStyleCombo(PanelControls& c, const char* combo, const std::vector<std::
 void fillTextContent(CanvasEditor& editor, int index, const document::TextSettings& t) {
   using M = document::TextContentMode;
   PanelControls& c = editor.controls();
-  for (const char* radio :
+  for (platform::ControlName radio :
        {panel::高级_固定单选框1, panel::高级_流水号文本单选框2, panel::高级_日期文本单选框3,
         panel::高级_时间文本单选框4, panel::高级_数据源文本单选框5, panel::高级_打印输入单选框6,
         panel::高级文字_组合数据单选框})
@@ -175,9 +177,9 @@ void fillParagraphPage(CanvasEditor& editor, const document::LabelObject& o) {
 void fillTextPage(CanvasEditor& editor, const document::LabelObject& o) {
   PanelControls& c = editor.controls();
   const document::TextSettings& t = o.text;
-  const char* const rotations[] = {panel::高级文字0单选框, panel::高级文字90单选框, panel::高级文字180单选框,
-                                   panel::高级文字270单选框};
-  for (const char* radio : rotations) c.setChecked(radio, false);
+  platform::ControlName rotations[] = {panel::高级文字0单选框, panel::高级文字90单选框,
+                                       panel::高级文字180单选框, panel::高级文字270单选框};
+  for (platform::ControlName radio : rotations) c.setChecked(radio, false);
   c.setChecked(rotations[t.rotation == 0 ? 0 : t.rotation == 90 ? 1 : t.rotation == 180 ? 2 : 3], true);
   c.setText(panel::高级字间距框, fixedText(t.letterSpacing, 2));
   c.setCurrentIndex(panel::高级文字锁定宽度组合框, t.widthLock);
@@ -197,11 +199,11 @@ void fillTextPage(CanvasEditor& editor, const document::LabelObject& o) {
   c.setColour(panel::高级字背景色, t.backgroundColour);
 }
 
-void fillDateStyleCombo(PanelControls& c, const char* combo, int index) {
+void fillDateStyleCombo(PanelControls& c, platform::ControlName combo, int index) {
   fillStyleCombo(c, combo, text::dateStyleChoices(currentMoment(), false), index);
 }
 
-void fillTimeStyleCombo(PanelControls& c, const char* combo, int index) {
+void fillTimeStyleCombo(PanelControls& c, platform::ControlName combo, int index) {
   fillStyleCombo(c, combo, text::timeStyleChoices(currentMoment(), false), index);
 }
 

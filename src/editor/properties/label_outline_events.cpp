@@ -16,11 +16,11 @@ namespace {
 
 constexpr double kTolerance = 1e-7;
 constexpr int kRoundedShape = 2;
-const char* const kCornerBox = panel::标签圆角角度;
+const platform::ControlName kCornerBox = panel::标签圆角角度;
 
 struct OutlineControls {
-  const char* radio;
-  const char* picture;
+  platform::ControlName radio;
+  platform::ControlName picture;
 };
 
 // By LabelPage shape: 0 rectangle, 1 ellipse, 2 rounded rectangle, 3 diamond.
@@ -43,7 +43,7 @@ void PanelEvents::applyLabelShape(int shape) {
   editor_.views().applyLabelPageChange(change);
 }
 
-bool PanelEvents::labelOutlineEvent(const std::string& control, int direction, bool spun) {
+bool PanelEvents::labelOutlineEvent(platform::ControlName control, int direction, bool spun) {
   PanelControls& c = editor_.controls();
   if (control == kCornerBox) {
     c.setText(kCornerBox, cornerText(numberOf(c.text(kCornerBox)) + (spun ? direction : 0)));
@@ -66,7 +66,7 @@ bool PanelEvents::labelOutlineEvent(const std::string& control, int direction, b
   return false;
 }
 
-void PanelEvents::picturePressed(const std::string& control) {
+void PanelEvents::picturePressed(platform::ControlName control) {
   if (routed(PanelEventKind::PicturePressed, control)) return;
   labelOutlineEvent(control, 0, false);
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "document/label_object.h"
+#include "platform/ui/control_names.h"
 
 namespace qb::editor {
 
@@ -58,7 +59,7 @@ class ObjectPropertyEditor {
 class PanelControls;
 // readFontSizeCombo: the size in points a font-size combo shows (empty: 11,
 // written back; an item's text: its value; else the number typed).
-int readFontSizeCombo(PanelControls& c, std::string_view combo);
+int readFontSizeCombo(PanelControls& c, platform::ControlName combo);
 
 // The program's one instance, over the program's canvas editor.
 ObjectPropertyEditor& objectPropertyEditor();

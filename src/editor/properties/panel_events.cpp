@@ -75,11 +75,11 @@ void PanelEvents::hatchRule(const ShapeNames& shape) {
   if (c.colour(shape.fill) == document::kNoColour && index > 6) c.setColour(shape.fill, 0xFFFFFF);
 }
 
-bool PanelEvents::routed(PanelEventKind kind, const std::string& control, int value) const {
+bool PanelEvents::routed(PanelEventKind kind, platform::ControlName control, int value) const {
   // An event names a control of the panel; any other name is a fault of the
   // wiring that raised it, not an event to drop.
   if (!editor_.controls().has(control))
-    platform::reportProgrammingError("a panel event names \"" + control +
+    platform::reportProgrammingError("a panel event names \"" + std::string(control.utf8()) +
                                      "\", which the property panel has not");
   const PanelEvent event{kind, control, value};
   for (const PanelRoute& route : routes_)
@@ -87,7 +87,7 @@ bool PanelEvents::routed(PanelEventKind kind, const std::string& control, int va
   return false;
 }
 
-bool PanelEvents::widthBox(const std::string& control, int direction, bool spun) {
+bool PanelEvents::widthBox(platform::ControlName control, int direction, bool spun) {
   const ShapeNames* shape = shapePageOf(control);
   if (!shape || control != shape->penWidth) return false;
   PanelControls& c = editor_.controls();
@@ -98,14 +98,14 @@ bool PanelEvents::widthBox(const std::string& control, int direction, bool spun)
   return true;
 }
 
-void PanelEvents::itemSelected(const std::string& control) {
+void PanelEvents::itemSelected(platform::ControlName control) {
   if (routed(PanelEventKind::ItemSelected, control)) return;
   PanelControls& c = editor_.controls();
   const ShapeNames* shape = shapePageOf(control);
   if (shape && control == shape->penType) {
     penRule(*shape);
     applyPage(*shape);
-  } else if (shape && shape->hatch && control == shape->hatch) {
+  } else if (shape && !shape->hatch.empty() && control == shape->hatch) {
     hatchRule(*shape);
     applyPage(*shape);
   } else if (control == panel::渐变方向组合框) {
@@ -118,7 +118,7 @@ void PanelEvents::itemSelected(const std::string& control) {
 
 // The label page's background controls: only the values of the control
 // that changed are given.
-bool PanelEvents::labelPageEvent(const std::string& control) {
+bool PanelEvents::labelPageEvent(platform::ControlName control) {
   PanelControls& c = editor_.controls();
   render::LabelPageChange change;
   if (control == panel::底色选择器) {
@@ -138,7 +138,7 @@ bool PanelEvents::labelPageEvent(const std::string& control) {
   return true;
 }
 
-void PanelEvents::spinner(const std::string& control, int direction) {
+void PanelEvents::spinner(platform::ControlName control, int direction) {
   if (routed(PanelEventKind::Spinner, control, direction)) return;
   if (widthBox(control, direction, true)) return;
   PanelControls& c = editor_.controls();
@@ -161,7 +161,7 @@ void PanelEvents::spinner(const std::string& control, int direction) {
   }
 }
 
-void PanelEvents::enterKey(const std::string& control) {
+void PanelEvents::enterKey(platform::ControlName control) {
   if (routed(PanelEventKind::EnterKey, control)) return;
   if (widthBox(control, 0, false)) return;
   PanelControls& c = editor_.controls();
@@ -180,7 +180,7 @@ void PanelEvents::enterKey(const std::string& control) {
   }
 }
 
-void PanelEvents::clicked(const std::string& control) {
+void PanelEvents::clicked(platform::ControlName control) {
   if (routed(PanelEventKind::Clicked, control)) return;
   PanelControls& c = editor_.controls();
   if (control == panel::直线首箭头 || control == panel::直线尾箭头) {
@@ -218,7 +218,7 @@ void PanelEvents::clicked(const std::string& control) {
   }
 }
 
-void PanelEvents::colourChanged(const std::string& control) {
+void PanelEvents::colourChanged(platform::ControlName control) {
   if (routed(PanelEventKind::ColourChanged, control)) return;
   if (const ShapeNames* shape = shapePageOf(control)) {
     applyPage(*shape);
@@ -233,15 +233,15 @@ void PanelEvents::colourChanged(const std::string& control) {
   }
 }
 
-void PanelEvents::focusLost(const std::string& control) { routed(PanelEventKind::FocusLost, control); }
+void PanelEvents::focusLost(platform::ControlName control) { routed(PanelEventKind::FocusLost, control); }
 
-void PanelEvents::textChanged(const std::string& control) {
+void PanelEvents::textChanged(platform::ControlName control) {
   if (routed(PanelEventKind::TextChanged, control)) return;
   if (control != panel::直线箭头大小 || platform::controlEventsSuppressed()) return;
   if (numberOf(editor_.controls().text(control)) > kTolerance) properties_.applyLinePanel();
 }
 
-void PanelEvents::toolbarButton(const std::string& toolbar, int button) {
+void PanelEvents::toolbarButton(platform::ControlName toolbar, int button) {
   if (routed(PanelEventKind::ToolbarButton, toolbar, button)) return;
   if (toolbar == panel::图片工具条) {
     PictureChange change;

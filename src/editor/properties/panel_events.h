@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/panel/main_window_names.h"
+#include "platform/ui/control_names.h"
 
 namespace qb::editor {
 
@@ -31,7 +32,7 @@ enum class PanelEventKind {
 
 struct PanelEvent {
   PanelEventKind kind = PanelEventKind::Clicked;
-  std::string control;
+  platform::ControlName control;
   // The spinner's direction or the toolbar button's position; 0 otherwise.
   int value = 0;
 };
@@ -47,30 +48,30 @@ class PanelEvents {
       : editor_(editor), properties_(properties) {}
 
   // A combo's item chosen by the user.
-  void itemSelected(const std::string& control);
+  void itemSelected(platform::ControlName control);
   // A spinner's up (+1) or down (−1) button.
-  void spinner(const std::string& control, int direction);
+  void spinner(platform::ControlName control, int direction);
   // Enter in an edit box or a combo's edit box.
-  void enterKey(const std::string& control);
+  void enterKey(platform::ControlName control);
   // A text box that loses the keyboard focus; only the routes answer it.
-  void focusLost(const std::string& control);
-  void clicked(const std::string& control);
-  void colourChanged(const std::string& control);
-  void textChanged(const std::string& control);
+  void focusLost(platform::ControlName control);
+  void clicked(platform::ControlName control);
+  void colourChanged(platform::ControlName control);
+  void textChanged(platform::ControlName control);
   // A toolbar's button, by position from 0.
-  void toolbarButton(const std::string& toolbar, int button);
+  void toolbarButton(platform::ControlName toolbar, int button);
   // A picture used as a click target (the label outline's 图片框4 ...).
-  void picturePressed(const std::string& control);
+  void picturePressed(platform::ControlName control);
 
   // The typed geometry: the total-size boxes (属性_总宽框, 属性_总高框) on
   // Enter, on losing the focus and by their spinners, resizing the current
   // object or, with nothing selected, the label; Enter in the X/Y status
   // boxes moving the selection.
-  void sizeBoxEnter(const std::string& box);
-  void sizeBoxFocusLost(const std::string& box);
-  void sizeBoxStep(const std::string& box, int direction);
-  void positionBoxEnter(const std::string& xBox = main_window::状左边框,
-                        const std::string& yBox = main_window::状顶边框);
+  void sizeBoxEnter(platform::ControlName box);
+  void sizeBoxFocusLost(platform::ControlName box);
+  void sizeBoxStep(platform::ControlName box, int direction);
+  void positionBoxEnter(platform::ControlName xBox = main_window::状左边框,
+                        platform::ControlName yBox = main_window::状顶边框);
 
   // Routes are asked in the order they were added, before the panel's own
   // handlers; the first that answers ends the event.
@@ -81,17 +82,17 @@ class PanelEvents {
   bool suppressSizeBoxApply = false;
 
  private:
-  bool widthBox(const std::string& control, int direction, bool spun);
+  bool widthBox(platform::ControlName control, int direction, bool spun);
   void applyPage(const ShapeNames& shape);
   void penRule(const ShapeNames& shape);
   void hatchRule(const ShapeNames& shape);
-  bool labelPageEvent(const std::string& control);
+  bool labelPageEvent(platform::ControlName control);
   void replacePicture();
-  void applySizeBox(const std::string& box);
-  bool labelOutlineEvent(const std::string& control, int direction, bool spun);
+  void applySizeBox(platform::ControlName box);
+  bool labelOutlineEvent(platform::ControlName control, int direction, bool spun);
   void applyLabelShape(int shape);
 
-  bool routed(PanelEventKind kind, const std::string& control, int value = 0) const;
+  bool routed(PanelEventKind kind, platform::ControlName control, int value = 0) const;
 
   CanvasEditor& editor_;
   ObjectPropertyEditor& properties_;

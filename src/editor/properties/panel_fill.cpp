@@ -18,7 +18,7 @@ namespace {
 
 using document::ObjectType;
 
-const char* const kSourceKindRadios[] = {
+const platform::ControlName kSourceKindRadios[] = {
     panel::数据源1_文本单选框,  panel::数据源2_Excel表格选框,   panel::数据源3_Access单选框,
     panel::数据源4_MySQL单选框, panel::数据源5_SQLServer单选框, panel::数据源6_edb单选框,
     panel::数据源7_dbf单选框,   panel::数据源8_oracle单选框,    panel::数据源9_Sqlite单选框,
@@ -63,7 +63,7 @@ void CanvasEditor::bringPropertyTabForward(int type) {
 void CanvasEditor::fillDataSourcePage(const document::LabelObject& object) {
   PanelControls& c = *controls_;
   if (c.currentIndex(main_window::总选择夹) == 1) views_->refreshDataSourceTree();
-  for (const char* radio : kSourceKindRadios) c.setChecked(radio, false);
+  for (platform::ControlName radio : kSourceKindRadios) c.setChecked(radio, false);
   int kind = object.dataSource->kind;
   c.setChecked(kSourceKindRadios[kind >= 1 && kind <= 11 ? kind - 1 : 0], true);
 }
@@ -149,7 +149,7 @@ void CanvasEditor::fillPropertyPanel(int type) {
   }
 }
 
-bool fillFieldCombo(CanvasEditor& editor, const std::string& sourceName, const char* fieldCombo) {
+bool fillFieldCombo(CanvasEditor& editor, const std::string& sourceName, platform::ControlName fieldCombo) {
   PanelControls& c = editor.controls();
   c.clearItems(fieldCombo);
   c.setEnabled(fieldCombo, true);
@@ -166,8 +166,9 @@ bool fillFieldCombo(CanvasEditor& editor, const std::string& sourceName, const c
   return true;
 }
 
-void fillSourceCombos(CanvasEditor& editor, const char* sourceCombo, const char* fieldCombo,
-                      const std::string& sourceName, const std::string& fieldName) {
+void fillSourceCombos(CanvasEditor& editor, platform::ControlName sourceCombo,
+                      platform::ControlName fieldCombo, const std::string& sourceName,
+                      const std::string& fieldName) {
   PanelControls& c = editor.controls();
   const document::LabelDocument& doc = editor.document();
   if (c.count(sourceCombo) == 0)

@@ -3,6 +3,7 @@
 // from one object (already a working copy), inside the fill's suppression.
 #include "document/label_object.h"
 #include "document/label_page.h"
+#include "platform/ui/control_names.h"
 
 namespace qb::editor {
 
@@ -28,15 +29,16 @@ void fillCode2DPage(CanvasEditor& editor, const document::LabelObject& object);
 
 // The content radios' data-source combos: the source selected by name, its
 // fields listed, the field selected.
-void fillSourceCombos(CanvasEditor& editor, const char* sourceCombo, const char* fieldCombo,
-                      const std::string& sourceName, const std::string& fieldName);
+void fillSourceCombos(CanvasEditor& editor, platform::ControlName sourceCombo,
+                      platform::ControlName fieldCombo, const std::string& sourceName,
+                      const std::string& fieldName);
 // fillFieldCombo: the combo emptied, enabled and given the fields chosen in
 // the data-source object of that name; false when no object has the name.
-bool fillFieldCombo(CanvasEditor& editor, const std::string& sourceName, const char* fieldCombo);
+bool fillFieldCombo(CanvasEditor& editor, const std::string& sourceName, platform::ControlName fieldCombo);
 
 // fillDateStyleCombo, fillTimeStyleCombo: every style as it shows the
 // clock's moment, with item `index` current.
-void fillDateStyleCombo(PanelControls& c, const char* combo, int index);
-void fillTimeStyleCombo(PanelControls& c, const char* combo, int index);
+void fillDateStyleCombo(PanelControls& c, platform::ControlName combo, int index);
+void fillTimeStyleCombo(PanelControls& c, platform::ControlName combo, int index);
 
 }  // namespace qb::editor

@@ -23,13 +23,14 @@ void preparePanelAtStart(CanvasEditor& editor) {
   platform::SuppressControlEvents quiet;
   PanelControls& c = editor.controls();
   selectComboItemByText(c, panel::段落字体组合框, fromGbk(document::kDefaultFontFace));
-  for (const char* combo : {main_window::全局字体组合框, panel::二维码字体组合框, panel::条码字体组合框})
+  for (platform::ControlName combo :
+       {main_window::全局字体组合框, panel::二维码字体组合框, panel::条码字体组合框})
     if (c.has(combo)) selectComboItemByText(c, combo, QStringLiteral("Arial"));
   chooseCodeFont(editor, panel::条码字体组合框);
   // A new linear barcode shows its human-readable digits, as printed codes
   // usually do; the page keeps what the user last chose from then on.
   c.setChecked(panel::条码显示字符选择框, true);
-  for (const char* combo : {panel::二维码字号组合框, main_window::全局字号组合框})
+  for (platform::ControlName combo : {panel::二维码字号组合框, main_window::全局字号组合框})
     if (c.has(combo)) selectComboItemByValue(c, combo, kStartTextSize);
   fillCode2DSizeCombos(c, barcode::kAztecCode);
   fillMicroPdfRowCombo(c);

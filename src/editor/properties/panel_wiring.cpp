@@ -14,6 +14,7 @@
 #include "editor/panel/page_tables.h"
 #include "editor/panel/panel_widgets.h"
 #include "editor/properties/panel_events.h"
+#include "platform/ui/named_controls.h"
 
 namespace qb::editor {
 namespace {
@@ -44,8 +45,8 @@ class EnterKeyFilter : public QObject {
 // the box keeps what was typed there.
 class TextBoxKeys : public QObject {
  public:
-  TextBoxKeys(QObject* owner, QTextEdit* box, PanelEvents& events, std::string name)
-      : QObject(owner), events_(events), name_(std::move(name)) {
+  TextBoxKeys(QObject* owner, QTextEdit* box, PanelEvents& events, platform::ControlName name)
+      : QObject(owner), events_(events), name_(name) {
     box->setTabChangesFocus(true);
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -63,11 +64,11 @@ class TextBoxKeys : public QObject {
 
  private:
   PanelEvents& events_;
-  std::string name_;
+  platform::ControlName name_;
 };
 
 void connectControl(QWidget* w, const ControlEntry& entry, PanelEvents& events, QObject* filters) {
-  const std::string name = entry.name;
+  const platform::ControlName name = entry.name;
   PanelEvents* e = &events;
   switch (entry.kind) {
     case ControlKind::Combo:
@@ -144,7 +145,7 @@ std::unique_ptr<QObject> connectPanelEvents(QWidget* root, PanelEvents& events) 
   for (const PageTable& page : propertyPages())
     for (const ControlEntry& entry : page.controls) {
       if (entry.name.empty()) continue;
-      if (QWidget* w = root->findChild<QWidget*>(QString::fromStdString(entry.name)))
+      if (QWidget* w = platform::findControl<QWidget>(*root, entry.name))
         connectControl(w, entry, events, filters.get());
     }
   return filters;

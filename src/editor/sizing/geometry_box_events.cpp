@@ -18,17 +18,17 @@ namespace {
 
 constexpr double kTolerance = 1e-7;
 
-bool isWidthBox(const std::string& box) { return box == main_window::属性_总宽框; }
+bool isWidthBox(platform::ControlName box) { return box == main_window::属性_总宽框; }
 bool alongX(int rotation) { return rotation == 0 || rotation == 180; }
 
 // The box's leading number with two decimals (0.00 for no number).
-void normaliseSizeBox(PanelControls& c, const std::string& box) {
+void normaliseSizeBox(PanelControls& c, platform::ControlName box) {
   c.setText(box, fixedText(numberOf(c.text(box)), 2));
 }
 
 }  // namespace
 
-void PanelEvents::applySizeBox(const std::string& box) {
+void PanelEvents::applySizeBox(platform::ControlName box) {
   document::LabelDocument& doc = editor_.document();
   if (doc.currentObject != 0) {
     editor_.applyTypedSize();
@@ -48,19 +48,19 @@ void PanelEvents::applySizeBox(const std::string& box) {
   editor_.views().applyLabelPageChange(change);
 }
 
-void PanelEvents::sizeBoxEnter(const std::string& box) {
+void PanelEvents::sizeBoxEnter(platform::ControlName box) {
   suppressSizeBoxApply = true;
   normaliseSizeBox(editor_.controls(), box);
   applySizeBox(box);
 }
 
-void PanelEvents::sizeBoxFocusLost(const std::string& box) {
+void PanelEvents::sizeBoxFocusLost(platform::ControlName box) {
   normaliseSizeBox(editor_.controls(), box);
   if (!suppressSizeBoxApply && !platform::controlEventsSuppressed()) applySizeBox(box);
   suppressSizeBoxApply = false;
 }
 
-void PanelEvents::sizeBoxStep(const std::string& box, int direction) {
+void PanelEvents::sizeBoxStep(platform::ControlName box, int direction) {
   document::LabelDocument& doc = editor_.document();
   const int n = doc.currentObject;
   if (doc.labelSettings.pixelDriver == 1 && n >= 1 && n <= int(doc.objectList.size())) {
@@ -81,7 +81,7 @@ void PanelEvents::sizeBoxStep(const std::string& box, int direction) {
   applySizeBox(box);
 }
 
-void PanelEvents::positionBoxEnter(const std::string& xBox, const std::string& yBox) {
+void PanelEvents::positionBoxEnter(platform::ControlName xBox, platform::ControlName yBox) {
   document::LabelDocument& doc = editor_.document();
   const int n = doc.currentObject;
   if (n >= 1 && n <= int(doc.objectList.size()) && doc.objectList[size_t(n - 1)].locked != 0) return;

@@ -64,7 +64,7 @@ void CanvasEditor::getSelectionBounds(float& left, float& top, float& right, flo
   }
 }
 
-void CanvasEditor::showPositionReadout(std::string_view xBox, std::string_view yBox) {
+void CanvasEditor::showPositionReadout(platform::ControlName xBox, platform::ControlName yBox) {
   if (!controls_) return;
   const render::EditingState& state = editing();
   const int guides = int(document_.guideLines.size());

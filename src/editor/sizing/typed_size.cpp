@@ -89,7 +89,7 @@ bool fitBarcodeToTypedSize(PanelControls& c, document::LabelObject& copy, const 
 
 }  // namespace
 
-int CanvasEditor::applyTypedSize(std::string_view widthBox, std::string_view heightBox) {
+int CanvasEditor::applyTypedSize(platform::ControlName widthBox, platform::ControlName heightBox) {
   if (!controls_) return 0;
   PanelControls& c = *controls_;
   const QString widthText = c.text(widthBox).trimmed(), heightText = c.text(heightBox).trimmed();

@@ -105,7 +105,7 @@ document::FontSpec* fontForChange(document::LabelObject& o) {
   return fontForStyle(o);
 }
 
-FontStyles FontStyles::fromToolbar(const PanelControls& c, std::string_view toolbar) {
+FontStyles FontStyles::fromToolbar(const PanelControls& c, platform::ControlName toolbar) {
   return {c.buttonChecked(toolbar, 0), c.buttonChecked(toolbar, 1), c.buttonChecked(toolbar, 2),
           c.buttonChecked(toolbar, 3)};
 }
@@ -121,7 +121,7 @@ void FontStyles::applyTo(document::FontSpec& font) const {
   font.strikeOut = strikeOut ? 1 : 0;
 }
 
-void FontStyles::showOn(PanelControls& c, std::string_view toolbar) const {
+void FontStyles::showOn(PanelControls& c, platform::ControlName toolbar) const {
   c.setButtonChecked(toolbar, 0, bold);
   c.setButtonChecked(toolbar, 1, italic);
   c.setButtonChecked(toolbar, 2, underline);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "document/label_document.h"
+#include "platform/ui/control_names.h"
 
 namespace qb::editor {
 
@@ -12,9 +13,9 @@ class PanelControls;
 
 // The page controls that show an object type's font.
 struct FontCombos {
-  const char* face;
-  const char* size;
-  const char* styleToolbar;
+  platform::ControlName face;
+  platform::ControlName size;
+  platform::ControlName styleToolbar;
 };
 // Texts, paragraphs, linear barcodes and two-dimensional codes; nullptr
 // for the other types.
@@ -33,10 +34,10 @@ document::FontSpec* fontForChange(document::LabelObject& object);
 // toolbar show them.
 struct FontStyles {
   bool bold = false, italic = false, underline = false, strikeOut = false;
-  static FontStyles fromToolbar(const PanelControls& c, std::string_view toolbar);
+  static FontStyles fromToolbar(const PanelControls& c, platform::ControlName toolbar);
   static FontStyles of(const document::FontSpec& font);
   void applyTo(document::FontSpec& font) const;
-  void showOn(PanelControls& c, std::string_view toolbar) const;
+  void showOn(PanelControls& c, platform::ControlName toolbar) const;
 };
 
 // The font toolbar (全局字体组合框, 全局字号组合框, 全局字型工具条) from the

@@ -20,8 +20,8 @@ namespace {
 
 using K = PanelEventKind;
 
-const char* const kTextFace = panel::高级文字字体组合框;
-const char* const kTextSize = panel::高级文字字号组合框;
+const platform::ControlName kTextFace = panel::高级文字字体组合框;
+const platform::ControlName kTextSize = panel::高级文字字号组合框;
 
 // What a change of one font property does to the object's box.
 enum class FontProperty { Size, Face };
@@ -32,7 +32,7 @@ class FontCommands {
       : editor_(context.editor), properties_(context.properties), c_(editor_.controls()) {}
 
   bool handle(const PanelEvent& e) {
-    const std::string& n = e.control;
+    const platform::ControlName n = e.control;
     if (e.kind == K::ItemSelected || e.kind == K::EnterKey) {
       if (n == main_window::全局字号组合框)
         globalSize();
@@ -97,7 +97,7 @@ class FontCommands {
       showSize(main_window::全局字号组合框, font->size);
   }
 
-  void showSize(const char* combo, int size) {
+  void showSize(platform::ControlName combo, int size) {
     if (c_.has(combo)) selectComboItemByValue(c_, combo, size);
   }
 

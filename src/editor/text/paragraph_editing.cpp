@@ -180,7 +180,7 @@ void ObjectPropertyEditor::applyParagraphPanel() {
   editor_.views().syncGlobalFontCombos();
 }
 
-int readFontSizeCombo(PanelControls& c, std::string_view combo) {
+int readFontSizeCombo(PanelControls& c, platform::ControlName combo) {
   const QString typed = c.text(combo);
   if (QString(typed).remove(' ').isEmpty()) {
     c.setText(combo, QStringLiteral("11"));

@@ -18,8 +18,8 @@ namespace {
 
 using K = PanelEventKind;
 
-const char* const kStyleToolbar = panel::字型工具条;
-const char* const kAlignmentToolbar = panel::字对齐工具条;
+const platform::ControlName kStyleToolbar = panel::字型工具条;
+const platform::ControlName kAlignmentToolbar = panel::字对齐工具条;
 
 class ParagraphGroup {
  public:
@@ -30,7 +30,7 @@ class ParagraphGroup {
         c_(editor_.controls()) {}
 
   bool handle(const PanelEvent& e) {
-    const std::string& n = e.control;
+    const platform::ControlName n = e.control;
     switch (e.kind) {
       case K::ItemSelected:
         if (n == panel::段落字体组合框)
@@ -90,7 +90,7 @@ class ParagraphGroup {
       selectComboItemByValue(c_, main_window::全局字号组合框, readFontSizeCombo(c_, panel::段落字号组合框));
   }
 
-  bool clicked(const std::string& n) {
+  bool clicked(platform::ControlName n) {
     if (n == panel::段落_右排列选择框) {
       if (platform::controlEventsSuppressed() || editor_.document().currentObject == 0) return true;
       if (document::LayerEntry* e = properties_.editableEntry()) {

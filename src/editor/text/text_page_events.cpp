@@ -18,13 +18,13 @@ namespace {
 
 using K = PanelEventKind;
 
-const char* const kSpacingBox = panel::高级字间距框;
-const char* const kAreaWidthBox = panel::区域总宽度编辑框;
+const platform::ControlName kSpacingBox = panel::高级字间距框;
+const platform::ControlName kAreaWidthBox = panel::区域总宽度编辑框;
 
 // The check boxes that switch a text's setting on and enable its button.
 struct SwitchRow {
-  const char* box;
-  const char* button;
+  platform::ControlName box;
+  platform::ControlName button;
   void (*store)(document::TextSettings&, bool on);
   bool sizeReadout;
 };
@@ -48,7 +48,7 @@ const SwitchRow kSwitches[] = {
 
 // The buttons that open a window for the current object.
 struct WindowButton {
-  const char* button;
+  platform::ControlName button;
   TextWindow window;
 };
 const WindowButton kWindowButtons[] = {
@@ -68,7 +68,7 @@ class TextPage {
         c_(editor_.controls()) {}
 
   bool handle(const PanelEvent& e) {
-    const std::string& n = e.control;
+    const platform::ControlName n = e.control;
     switch (e.kind) {
       case K::ColourChanged:
         if (n != panel::高级字颜色 && n != panel::高级字背景色) return false;
@@ -166,7 +166,7 @@ class TextPage {
   }
 
   // The box steps by a tenth with or without a current object.
-  void step(const std::string& box, int direction) {
+  void step(platform::ControlName box, int direction) {
     const double v = numberOf(c_.text(box)) + (direction == 1 ? 0.1 : -0.1);
     c_.setText(box, fixedText(v, 2));
   }
@@ -215,8 +215,8 @@ class TextPage {
     views().takeSnapshot();
   }
 
-  bool clicked(const std::string& n) {
-    for (const char* button : kTextRotation)
+  bool clicked(platform::ControlName n) {
+    for (platform::ControlName button : kTextRotation)
       if (n == button) {
         applyTextRotation(editor_, properties_);
         return true;

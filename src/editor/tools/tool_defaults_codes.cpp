@@ -28,18 +28,19 @@ namespace {
 constexpr int kMagnification100 = 4;  // the scale list's "1.00"
 constexpr const char* kGs1Layout = "2-14";
 
-bool pressed(const PanelControls& c, const char* toolbar, int button) {
+bool pressed(const PanelControls& c, platform::ControlName toolbar, int button) {
   return c.buttonChecked(toolbar, button);
 }
 
 int flag(bool on) { return on ? 1 : 0; }
 
-std::string selectedText(const PanelControls& c, const char* combo) {
+std::string selectedText(const PanelControls& c, platform::ControlName combo) {
   int index = c.currentIndex(combo);
   return index >= 0 ? toGbk(c.itemText(combo, index)) : std::string();
 }
 
-int rotationOf(const PanelControls& c, const char* r0, const char* r90, const char* r180) {
+int rotationOf(const PanelControls& c, platform::ControlName r0, platform::ControlName r90,
+               platform::ControlName r180) {
   if (c.checked(r0)) return 0;
   if (c.checked(r90)) return 90;
   if (c.checked(r180)) return 180;
@@ -100,7 +101,7 @@ bool widensToThree(int code) {
   return std::find(std::begin(kCodes), std::end(kCodes), code) != std::end(kCodes);
 }
 
-void rewriteSnapped(PanelControls& c, const char* box, const render::OutputResolution& units) {
+void rewriteSnapped(PanelControls& c, platform::ControlName box, const render::OutputResolution& units) {
   platform::SuppressControlEvents suppressed;
   c.setText(box, plainNumber(render::snapModuleWidthToPrinterDots(units, float(numberOf(c.text(box))))));
 }

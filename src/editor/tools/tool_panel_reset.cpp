@@ -28,8 +28,9 @@ constexpr int kMagnification100 = 4;
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Radios of one group: all off first, then the starting one on.
-void checkOnly(PanelControls& c, std::initializer_list<const char*> group, const char* on) {
-  for (const char* radio : group) c.setChecked(radio, false);
+void checkOnly(PanelControls& c, std::initializer_list<platform::ControlName> group,
+               platform::ControlName on) {
+  for (platform::ControlName radio : group) c.setChecked(radio, false);
   c.setChecked(on, true);
 }
 
@@ -50,7 +51,7 @@ void resetClosedShape(PanelControls& c, const ShapeNames& n) {
 
 }  // namespace
 
-void chooseCodeFont(CanvasEditor& editor, const char* combo) {
+void chooseCodeFont(CanvasEditor& editor, platform::ControlName combo) {
   PanelControls& c = editor.controls();
   int index = findItemByText(c, combo, u("OCR-B 10 BT"));
   if (index < 0) index = findItemByText(c, combo, u("OCR-B-10 BT"));
@@ -114,9 +115,10 @@ void resetText(PanelControls& c) {
   checkOnly(c, {panel::高级文字_递增单选框, panel::高级文字_递减单选框}, panel::高级文字_递增单选框);
   c.setText(panel::高级文字_增减量框, u("1"));
   c.setText(panel::高级文字_提示说明文字框, u("请输入:"));
-  for (const char* box : {panel::高级文字_限制长度文字框, panel::高级文字_日期增减, panel::高级文字_时间增减})
+  for (platform::ControlName box :
+       {panel::高级文字_限制长度文字框, panel::高级文字_日期增减, panel::高级文字_时间增减})
     c.setText(box, u("0"));
-  for (const char* box :
+  for (platform::ControlName box :
        {panel::高级文字_右排列选择框, panel::高级文字_图片方式选择框, panel::打印后更新选择框_高级文字})
     c.setChecked(box, false);
   for (int b = 0; b < 4; ++b) c.setButtonChecked(panel::高级文字对齐工具条, b, b == 0);

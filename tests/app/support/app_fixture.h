@@ -3,12 +3,14 @@
 // program folder, and scripted dialogs.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QWidget>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "document/label_document.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/scripted_dialogs.h"
 
 class QImage;
@@ -45,12 +47,22 @@ document::LabelDocument whiteLabel();
 document::LayerEntry outlinedObject(document::ObjectType type, document::DocPoint a, document::DocPoint b,
                                     const char* name, int locked = 0);
 
-// The window's control of that name (UTF-8); a failure when there is none.
+// The window's control of that name; a failure when there is none.
 template <typename W>
-W* namedChild(QWidget& window, const char* name) {
-  W* widget = window.findChild<W*>(QString::fromUtf8(name));
-  EXPECT_NE(widget, nullptr) << name;
+W* namedChild(QWidget& window, platform::ControlName name) {
+  W* widget = platform::findControl<W>(window, name);
+  EXPECT_NE(widget, nullptr) << name.utf8();
   return widget;
+}
+
+// A step button named after its box: `suffix` is "_上" or "_下" beside a
+// panel box, "_增加" or "_减少" beside a print window's; a failure when
+// there is none.
+template <typename W = QAbstractButton>
+W* stepButton(QWidget& window, platform::ControlName box, const char* suffix) {
+  W* button = window.findChild<W*>(box.text() + QString::fromUtf8(suffix));
+  EXPECT_NE(button, nullptr) << box << suffix;
+  return button;
 }
 
 class FrameTest : public ::testing::Test {

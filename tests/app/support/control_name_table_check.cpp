@@ -22,8 +22,9 @@ bool spinnerOf(const std::set<std::string>& table, const std::string& name) {
 
 }  // namespace
 
-void expectTableMatches(const QWidget& window, std::span<const char* const> names) {
-  const std::set<std::string> table(names.begin(), names.end());
+void expectTableMatches(const QWidget& window, test::ControlNames names) {
+  std::set<std::string> table;
+  for (platform::ControlName name : names) table.emplace(name.utf8());
   std::set<std::string> built = test::namedControls(window);
   test::expectEveryNameBuilt(built, names);
   std::erase_if(built, [&](const std::string& name) { return spinnerOf(table, name); });

@@ -3,10 +3,11 @@
 // checks of support/control_name_checks.h; the step buttons the print
 // windows name after their boxes count as declared with the box.
 #include <QWidget>
-#include <span>
+
+#include "support/control_name_checks.h"
 
 namespace qb::apptest {
 
-void expectTableMatches(const QWidget& window, std::span<const char* const> names);
+void expectTableMatches(const QWidget& window, test::ControlNames names);
 
 }  // namespace qb::apptest

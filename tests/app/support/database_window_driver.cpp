@@ -13,8 +13,12 @@
 #include <QTimer>
 
 #include "app/data_sources/data_source_wizard.h"
+#include "app/data_sources/data_source_wizard_names.h"
 #include "app/data_sources/database_source_window.h"
 #include "app/frame/command_registry.h"
+#include "app/frame/main_window_names.h"
+#include "editor/combined/combined_data_window_names.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 #include "support/source_window_script.h"
 
@@ -25,9 +29,9 @@ namespace {
 QString u(const char* s) { return QString::fromUtf8(s); }
 
 template <typename W>
-W* find(QWidget& window, const char* name) {
-  W* w = window.findChild<W*>(u(name));
-  EXPECT_NE(w, nullptr) << name;
+W* find(QWidget& window, platform::ControlName name) {
+  W* w = platform::findControl<W>(window, name);
+  EXPECT_NE(w, nullptr) << name.utf8();
   return w;
 }
 
@@ -75,29 +79,29 @@ void DatabaseWindowTest::SetUp() {
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   // The user works on the 数据库 page.
-  window().control<QTabWidget>(u("总选择夹"))->setCurrentIndex(1);
+  window().control<QTabWidget>(qb::app::main_window::总选择夹)->setCurrentIndex(1);
 }
 
-bool DatabaseWindowTest::throughWizard(const char* radio, const char* caption,
+bool DatabaseWindowTest::throughWizard(platform::ControlName radio, const char* caption,
                                        std::function<void(QWidget&)> drive,
                                        std::function<void(QWidget&)> bind) {
   bool finished = false;
   whenModalOpens(qb::platform::window::kDataSourceWizard.text(), [&](QWidget& wizard) {
-    QRadioButton* kind = wizard.findChild<QRadioButton*>(u(radio));
-    ASSERT_NE(kind, nullptr) << radio;
+    QRadioButton* kind = platform::findControl<QRadioButton>(wizard, radio);
+    ASSERT_NE(kind, nullptr) << radio.utf8();
     kind->click();
     whenSourceWindowReady(u(caption), drive);
-    clickButton(wizard, "下一步");
+    clickButton(wizard, qb::app::data_source_wizard::下一步);
     auto& w = dynamic_cast<app::DataSourceWizard&>(wizard);
     if (w.pageTag() == u("1")) {
       if (bind) bind(wizard);
-      clickButton(wizard, "下一步");
+      clickButton(wizard, qb::app::data_source_wizard::下一步);
       finished = true;
     } else {
-      clickButton(wizard, "取消");
+      clickButton(wizard, qb::app::data_source_wizard::取消);
     }
   });
-  clickButton(window(), "新建数据源按钮");
+  clickButton(window(), qb::app::main_window::新建数据源按钮);
   return finished;
 }
 
@@ -112,42 +116,44 @@ const document::DataSourceDef& DatabaseWindowTest::source() {
   return doc().objectList.empty() ? none : doc().objectList.back().object.dataSource;
 }
 
-void typeInto(QWidget& window, const char* edit, const QString& text) {
+void typeInto(QWidget& window, platform::ControlName edit, const QString& text) {
   QLineEdit* box = find<QLineEdit>(window, edit);
   box->selectAll();
   QTest::keyClick(box, Qt::Key_Delete);
   box->insert(text);  // as typed: Chinese goes through the input method
 }
 
-void click(QWidget& window, const char* button) {
+void click(QWidget& window, platform::ControlName button) {
   auto* b = find<QAbstractButton>(window, button);
-  ASSERT_TRUE(b->isEnabled()) << button;
+  ASSERT_TRUE(b->isEnabled()) << button.utf8();
   QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
 }
 
-void clickItem(QWidget& window, const char* list, int row) {
+void clickItem(QWidget& window, platform::ControlName list, int row) {
   QListWidget* l = find<QListWidget>(window, list);
-  ASSERT_LT(row, l->count()) << list;
+  ASSERT_LT(row, l->count()) << list.utf8();
   const QRect r = l->visualItemRect(l->item(row));
   QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(r.right() - 4, r.center().y()));
 }
 
-void tick(QWidget& window, const char* list, int row) {
+void tick(QWidget& window, platform::ControlName list, int row) {
   QListWidget* l = find<QListWidget>(window, list);
-  ASSERT_LT(row, l->count()) << list;
+  ASSERT_LT(row, l->count()) << list.utf8();
   l->item(row)->setCheckState(l->item(row)->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 }
 
-QStringList items(QWidget& window, const char* list) {
+QStringList items(QWidget& window, platform::ControlName list) {
   QStringList texts;
   QListWidget* l = find<QListWidget>(window, list);
   for (int i = 0; l && i < l->count(); ++i) texts << l->item(i)->text();
   return texts;
 }
 
-int currentRow(QWidget& window, const char* list) { return find<QListWidget>(window, list)->currentRow(); }
+int currentRow(QWidget& window, platform::ControlName list) {
+  return find<QListWidget>(window, list)->currentRow();
+}
 
-std::vector<int> ticked(QWidget& window, const char* list) {
+std::vector<int> ticked(QWidget& window, platform::ControlName list) {
   std::vector<int> rows;
   QListWidget* l = find<QListWidget>(window, list);
   for (int i = 0; l && i < l->count(); ++i)
@@ -155,23 +161,25 @@ std::vector<int> ticked(QWidget& window, const char* list) {
   return rows;
 }
 
-QStringList column(QWidget& window, const char* grid, int c) {
+QStringList column(QWidget& window, platform::ControlName grid, int c) {
   QStringList cells;
   QTableWidget* g = find<QTableWidget>(window, grid);
   for (int r = 0; g && r < g->rowCount(); ++r) cells << (g->item(r, c) ? g->item(r, c)->text() : QString());
   return cells;
 }
 
-QStringList titles(QWidget& window, const char* grid) {
+QStringList titles(QWidget& window, platform::ControlName grid) {
   QStringList texts;
   QTableWidget* g = find<QTableWidget>(window, grid);
   for (int c = 0; g && c < g->columnCount(); ++c) texts << g->horizontalHeaderItem(c)->text();
   return texts;
 }
 
-QString labelText(QWidget& window, const char* label) { return find<QLabel>(window, label)->text(); }
+QString labelText(QWidget& window, platform::ControlName label) {
+  return find<QLabel>(window, label)->text();
+}
 
-QString statusOf(QWidget& window, const char* bar) {
+QString statusOf(QWidget& window, platform::ControlName bar) {
   QWidget* found = find<QWidget>(window, bar);
   return found ? found->findChildren<QLabel*>().at(1)->text() : QString();
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "document/label_document.h"
+#include "platform/ui/control_names.h"
 #include "support/app_fixture.h"
 #include "support/started_program.h"
 
@@ -28,7 +29,7 @@ class DatabaseWindowTest : public StartedProgramTest {
   // window; afterwards, when the wizard reached its binding page, `bind` runs
   // on the wizard and it finishes (完成); otherwise it is cancelled. Answers
   // whether it finished.
-  bool throughWizard(const char* radio, const char* caption, std::function<void(QWidget&)> drive,
+  bool throughWizard(platform::ControlName radio, const char* caption, std::function<void(QWidget&)> drive,
                      std::function<void(QWidget&)> bind = {});
   // The current data-source object's window, opened again by its command.
   void reopen(int kind, const char* caption, std::function<void(QWidget&)> drive);
@@ -40,16 +41,16 @@ class DatabaseWindowTest : public StartedProgramTest {
 };
 
 // Control helpers on a window.
-void typeInto(QWidget& window, const char* edit, const QString& text);
-void click(QWidget& window, const char* button);
-void clickItem(QWidget& window, const char* list, int row);
-void tick(QWidget& window, const char* list, int row);
-QStringList items(QWidget& window, const char* list);
-int currentRow(QWidget& window, const char* list);
-std::vector<int> ticked(QWidget& window, const char* list);
-QStringList column(QWidget& window, const char* grid, int c);
-QStringList titles(QWidget& window, const char* grid);
-QString labelText(QWidget& window, const char* label);
-QString statusOf(QWidget& window, const char* bar);
+void typeInto(QWidget& window, platform::ControlName edit, const QString& text);
+void click(QWidget& window, platform::ControlName button);
+void clickItem(QWidget& window, platform::ControlName list, int row);
+void tick(QWidget& window, platform::ControlName list, int row);
+QStringList items(QWidget& window, platform::ControlName list);
+int currentRow(QWidget& window, platform::ControlName list);
+std::vector<int> ticked(QWidget& window, platform::ControlName list);
+QStringList column(QWidget& window, platform::ControlName grid, int c);
+QStringList titles(QWidget& window, platform::ControlName grid);
+QString labelText(QWidget& window, platform::ControlName label);
+QString statusOf(QWidget& window, platform::ControlName bar);
 
 }  // namespace qb::apptest

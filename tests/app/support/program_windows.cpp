@@ -12,8 +12,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/frame/main_window_names.h"
 #include "app/print_windows/print_service.h"
 #include "platform/print/printer.h"
+#include "platform/ui/named_controls.h"
 #include "support/pdf_pages.h"
 
 namespace qb::apptest {
@@ -74,10 +76,15 @@ void retypeBox(QLineEdit* box, const QString& text) {
   QTest::keyClicks(box, text);
 }
 
-void clickInWindow(QWidget& window, const char* name) {
-  auto* button = window.findChild<QAbstractButton*>(u(name));
-  ASSERT_NE(button, nullptr) << name;
-  ASSERT_TRUE(button->isVisible() && button->isEnabled()) << name;
+void clickInWindow(QWidget& window, platform::ControlName name) {
+  auto* button = platform::findControl<QAbstractButton>(window, name);
+  ASSERT_NE(button, nullptr) << name.utf8();
+  clickButton(button);
+}
+
+void clickButton(QAbstractButton* button) {
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->isVisible() && button->isEnabled()) << button->objectName().toStdString();
   // A check box or radio button takes the click on its mark (its box may
   // reach far past its caption).
   const bool marked = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
@@ -89,7 +96,7 @@ QImage printFirstPdfPage(StartedProgram& program, int dpi) {
   app::setFramePrinter(platform::gdi::kBuiltInPdfPrinter);
   const QDir pdfFolder(QString::fromStdString((program.home() / "Quilbar" / "PDF").string()));
   const QStringList before = pdfFolder.entryList({u("*.pdf")});
-  QAction* print = program.window().findChild<QAction*>(u("工具条_打印"));
+  QAction* print = platform::findControl<QAction>(program.window(), app::main_window::工具条_打印);
   EXPECT_NE(print, nullptr);
   if (!print) return {};
   print->trigger();

@@ -10,6 +10,9 @@
 #include <QString>
 #include <functional>
 
+class QAbstractButton;
+
+#include "platform/ui/control_names.h"
 #include "support/started_program.h"
 
 namespace qb::apptest {
@@ -27,7 +30,9 @@ bool modalWindowShownBy(const char* title, const std::function<void()>& open);
 void retypeBox(QLineEdit* box, const QString& text);
 // The window's own button clicked with the mouse: a check box or radio
 // button on its mark.
-void clickInWindow(QWidget& window, const char* name);
+void clickInWindow(QWidget& window, platform::ControlName name);
+// The same click on a button found by other means (a step button named after its box).
+void clickButton(QAbstractButton* button);
 // The label printed with 工具条_打印 on the built-in PDF printer; its first
 // page at `dpi`, null when no single new PDF can be read back.
 QImage printFirstPdfPage(StartedProgram& program, int dpi = 300);

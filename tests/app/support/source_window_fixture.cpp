@@ -53,28 +53,28 @@ QString cell(const QTableWidget* grid, int row, int column) {
 
 }  // namespace
 
-QStringList SourceWindowTest::gridRow(QWidget& window, const char* grid, int row) {
+QStringList SourceWindowTest::gridRow(QWidget& window, platform::ControlName grid, int row) {
   QStringList cells;
   if (auto* g = child<QTableWidget>(window, grid))
     for (int c = 0; c < g->columnCount(); ++c) cells << cell(g, row, c);
   return cells;
 }
 
-QStringList SourceWindowTest::gridColumn(QWidget& window, const char* grid, int column) {
+QStringList SourceWindowTest::gridColumn(QWidget& window, platform::ControlName grid, int column) {
   QStringList cells;
   if (auto* g = child<QTableWidget>(window, grid))
     for (int r = 0; r < g->rowCount(); ++r) cells << cell(g, r, column);
   return cells;
 }
 
-QStringList SourceWindowTest::gridTitles(QWidget& window, const char* grid) {
+QStringList SourceWindowTest::gridTitles(QWidget& window, platform::ControlName grid) {
   QStringList titles;
   if (auto* g = child<QTableWidget>(window, grid))
     for (int c = 0; c < g->columnCount(); ++c) titles << g->horizontalHeaderItem(c)->text();
   return titles;
 }
 
-QString SourceWindowTest::statusText(QWidget& window, const char* bar) {
+QString SourceWindowTest::statusText(QWidget& window, platform::ControlName bar) {
   QWidget* found = child<QWidget>(window, bar);
   return found ? found->findChildren<QLabel*>().at(1)->text() : QString();
 }

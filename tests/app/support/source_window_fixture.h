@@ -10,6 +10,7 @@
 
 #include "data/support/source_fixtures.h"
 #include "document/data_source_def.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "support/app_fixture.h"
 
@@ -31,17 +32,17 @@ class SourceWindowTest : public FrameTest {
 
   // A named control of a window; a failure when there is none.
   template <typename W>
-  W* child(QWidget& window, const char* name) {
-    W* found = window.findChild<W*>(QString::fromUtf8(name));
-    EXPECT_NE(found, nullptr) << name;
+  W* child(QWidget& window, platform::ControlName name) {
+    W* found = platform::findControl<W>(window, name);
+    EXPECT_NE(found, nullptr) << name.utf8();
     return found;
   }
   // The cells of a row or a column of a window's preview grid.
-  QStringList gridRow(QWidget& window, const char* grid, int row);
-  QStringList gridColumn(QWidget& window, const char* grid, int column);
-  QStringList gridTitles(QWidget& window, const char* grid);
+  QStringList gridRow(QWidget& window, platform::ControlName grid, int row);
+  QStringList gridColumn(QWidget& window, platform::ControlName grid, int column);
+  QStringList gridTitles(QWidget& window, platform::ControlName grid);
   // The message part of a window's status bar.
-  QString statusText(QWidget& window, const char* bar);
+  QString statusText(QWidget& window, platform::ControlName bar);
 
   data::testing::TempFolder folder_;
   platform::ScriptedDialogs dialogs_;

@@ -10,6 +10,7 @@
 
 #include "app/frame/command_names.h"
 #include "app/frame/frame.h"
+#include "platform/ui/named_controls.h"
 
 namespace qb::apptest {
 namespace {}  // namespace
@@ -55,10 +56,10 @@ void whenModalOpens(const QString& caption, std::function<void(QWidget&)> drive)
   });
 }
 
-void clickButton(QWidget& window, const char* name) {
-  auto* button = window.findChild<QPushButton*>(QString::fromUtf8(name));
-  ASSERT_NE(button, nullptr) << name;
-  ASSERT_TRUE(button->isEnabled()) << name;
+void clickButton(QWidget& window, platform::ControlName name) {
+  auto* button = platform::findControl<QPushButton>(window, name);
+  ASSERT_NE(button, nullptr) << name.utf8();
+  ASSERT_TRUE(button->isEnabled()) << name.utf8();
   QTest::mouseClick(button, Qt::LeftButton);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/label_document.h"
+#include "platform/ui/control_names.h"
 #include "support/command_stand_ins.h"
 
 class QWidget;
@@ -41,6 +42,6 @@ document::DataSourceDef textFileSource(const std::string& path, const std::vecto
 void whenModalOpens(const QString& caption, std::function<void(QWidget&)> drive);
 
 // A real click on the named button of a window.
-void clickButton(QWidget& window, const char* name);
+void clickButton(QWidget& window, platform::ControlName name);
 
 }  // namespace qb::apptest

@@ -13,6 +13,8 @@
 #include "app/shell/startup.h"
 #include "document/label_document.h"
 #include "editor/tools/tool_defaults.h"
+#include "newlabel/new_label_window_names.h"
+#include "platform/ui/named_controls.h"
 #include "support/app_fixture.h"
 #include "support/source_tree.h"
 
@@ -78,7 +80,7 @@ StartedProgram::StartedProgram(ProgramStart start) {
     newLabelShown_ = true;
     if (start.newLabel) start.newLabel(*modal);
     if (!modal->isVisible()) return;
-    auto* ok = modal->findChild<QPushButton*>(u("确认"));
+    auto* ok = platform::findControl<QPushButton>(*modal, newlabel::new_label_window::确认);
     ASSERT_NE(ok, nullptr);
     QTest::mouseClick(ok, Qt::LeftButton);
   });

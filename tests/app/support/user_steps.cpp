@@ -14,6 +14,8 @@
 #include <set>
 
 #include "app/shell/main_window.h"
+#include "newlabel/new_label_window_names.h"
+#include "platform/ui/named_controls.h"
 #include "print/page_layout.h"
 #include "print/print_command.h"
 #include "print/print_engine.h"
@@ -36,10 +38,10 @@ std::set<std::filesystem::path> pdfFiles() {
 
 }  // namespace
 
-void typeKeysInto(QWidget& root, const char* name, const QString& text) {
-  QWidget* box = root.findChild<QWidget*>(u(name));
-  ASSERT_NE(box, nullptr) << name;
-  ASSERT_TRUE(qobject_cast<QLineEdit*>(box) || qobject_cast<QTextEdit*>(box)) << name;
+void typeKeysInto(QWidget& root, platform::ControlName name, const QString& text) {
+  QWidget* box = platform::findControl<QWidget>(root, name);
+  ASSERT_NE(box, nullptr) << name.utf8();
+  ASSERT_TRUE(qobject_cast<QLineEdit*>(box) || qobject_cast<QTextEdit*>(box)) << name.utf8();
   QWidget* input = box;
   if (auto* edit = qobject_cast<QTextEdit*>(box)) input = edit->viewport();
   QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(4, 4));
@@ -86,13 +88,13 @@ void pickItem(QComboBox* combo, const QString& text) {
   ASSERT_EQ(combo->currentIndex(), item) << text.toStdString();
 }
 
-void pickItem(QWidget& root, const char* comboName, const QString& text) {
-  auto* combo = root.findChild<QComboBox*>(u(comboName));
-  ASSERT_NE(combo, nullptr) << comboName;
+void pickItem(QWidget& root, platform::ControlName comboName, const QString& text) {
+  auto* combo = platform::findControl<QComboBox>(root, comboName);
+  ASSERT_NE(combo, nullptr) << comboName.utf8();
   pickItem(combo, text);
 }
 
-void clickNamed(QWidget& root, const char* name) {
+void clickNamed(QWidget& root, platform::ControlName name) {
   clickInWindow(root, name);
   QApplication::processEvents();
 }
@@ -100,8 +102,8 @@ void clickNamed(QWidget& root, const char* name) {
 std::function<void(QWidget&)> labelOfSize(const char* width, const char* height) {
   const QString w = u(width), h = u(height);
   return [w, h](QWidget& window) {
-    typeKeysInto(window, "标签宽度框", w);
-    typeKeysInto(window, "标签高度框", h);
+    typeKeysInto(window, newlabel::new_label_window::标签宽度框, w);
+    typeKeysInto(window, newlabel::new_label_window::标签高度框, h);
   };
 }
 
@@ -122,14 +124,15 @@ void runMenu(app::MainWindow& window, const char* caption) {
 void newLabelFromMenu(app::MainWindow& window, std::function<void(QWidget&)> answer) {
   whenModalOpens(u("新建标签"), [answer](QWidget& newLabel) {
     if (answer) answer(newLabel);
-    clickButton(newLabel, "确认");
+    clickButton(newLabel, qb::newlabel::new_label_window::确认);
   });
   runMenu(window, "新建(&N)");
 }
 
 std::vector<std::filesystem::path> printFromMenu(StartedProgram& program) {
   const std::set<std::filesystem::path> before = pdfFiles();
-  whenModalOpens(u("打印页码设置"), [](QWidget& pages) { clickButton(pages, "确认"); });
+  whenModalOpens(u("打印页码设置"),
+                 [](QWidget& pages) { clickButton(pages, qb::newlabel::new_label_window::确认); });
   runMenu(program.window(), "打印");
   std::vector<std::filesystem::path> written;
   for (const std::filesystem::path& file : pdfFiles())

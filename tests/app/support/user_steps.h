@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "document/label_object.h"
+#include "platform/ui/control_names.h"
 #include "support/decode.h"
 #include "support/started_program.h"
 
@@ -20,17 +21,17 @@ namespace qb::apptest {
 
 // Clicks into a line edit or text box of `root`, selects what it holds and
 // types `text` key by key.
-void typeKeysInto(QWidget& root, const char* name, const QString& text);
+void typeKeysInto(QWidget& root, platform::ControlName name, const QString& text);
 // Types into the widget that has the keyboard: key by key, and Chinese as
 // an input method commits it.
 void typeText(QWidget* widget, const QString& text);
 // Opens the list of `combo` and clicks the item that reads `text`; a
 // failure of the test when there is none.
 void pickItem(QComboBox* combo, const QString& text);
-void pickItem(QWidget& root, const char* comboName, const QString& text);
+void pickItem(QWidget& root, platform::ControlName comboName, const QString& text);
 // Clicks a button, check box or radio button of `root` by its name (as
 // clickInWindow does) and lets the program answer the click.
-void clickNamed(QWidget& root, const char* name);
+void clickNamed(QWidget& root, platform::ControlName name);
 
 // The answer to 新建标签 for a label of `width` x `height` mm on the window's
 // default paper (A4), its columns and rows computed by the window.

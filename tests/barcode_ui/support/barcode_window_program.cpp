@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "app/print_windows/print_service.h"
+#include "editor/panel/panel_names.h"
 #include "print/page_layout.h"
 #include "print/print_engine.h"
 #include "render/canvas/editing_state.h"
@@ -44,7 +45,7 @@ int BarcodeWindowProgramTest::drawLinearBarcode(int code) {
   drag(at(1000, 1000), at(6000, 3500));
   EXPECT_EQ(last().objectType, kLinearTool);
   EXPECT_EQ(doc().currentObject, objects());
-  pick("条码类型组合框", code);
+  pick(qb::editor::panel::条码类型组合框, code);
   EXPECT_EQ(last().barcode->symbology, code);
   return objects();
 }
@@ -56,7 +57,7 @@ int BarcodeWindowProgramTest::drawCode2D() {
   return objects();
 }
 
-void BarcodeWindowProgramTest::pick(const char* name, int value) {
+void BarcodeWindowProgramTest::pick(platform::ControlName name, int value) {
   auto* combo = control<QComboBox>(name);
   ASSERT_NE(combo, nullptr);
   const int item = combo->findData(value);
@@ -88,7 +89,7 @@ int BarcodeWindowProgramTest::itemStarting(const QComboBox* combo, const QString
   return -1;
 }
 
-void BarcodeWindowProgramTest::typeInto(const char* name, const QString& text) {
+void BarcodeWindowProgramTest::typeInto(platform::ControlName name, const QString& text) {
   auto* box = control<QLineEdit>(name);
   ASSERT_NE(box, nullptr);
   retype(box, text);
@@ -96,7 +97,7 @@ void BarcodeWindowProgramTest::typeInto(const char* name, const QString& text) {
   QApplication::processEvents();
 }
 
-void BarcodeWindowProgramTest::click(const char* name) {
+void BarcodeWindowProgramTest::click(platform::ControlName name) {
   auto* button = control<QAbstractButton>(name);
   ASSERT_NE(button, nullptr);
   ASSERT_TRUE(button->isVisible()) << name;
@@ -105,7 +106,7 @@ void BarcodeWindowProgramTest::click(const char* name) {
   QApplication::processEvents();
 }
 
-void BarcodeWindowProgramTest::tick(const char* name) {
+void BarcodeWindowProgramTest::tick(platform::ControlName name) {
   auto* box = control<QCheckBox>(name);
   ASSERT_NE(box, nullptr);
   if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
@@ -120,13 +121,13 @@ bool BarcodeWindowProgramTest::answerWindow(const char* title, const std::functi
   return apptest::answerModalWindow(title, open, answer);
 }
 
-bool BarcodeWindowProgramTest::answerButton(const char* button, const char* title,
+bool BarcodeWindowProgramTest::answerButton(platform::ControlName button, const char* title,
                                             const std::function<void(QDialog&)>& answer) {
   return answerWindow(
       title, [&] { click(button); }, answer);
 }
 
-void BarcodeWindowProgramTest::clickIn(QDialog& window, const char* name) {
+void BarcodeWindowProgramTest::clickIn(QDialog& window, platform::ControlName name) {
   apptest::clickInWindow(window, name);
 }
 

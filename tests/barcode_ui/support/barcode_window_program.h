@@ -11,6 +11,7 @@
 #include <QString>
 #include <functional>
 
+#include "platform/ui/named_controls.h"
 #include "support/started_program.h"
 
 namespace qb::barcodeuitest {
@@ -23,9 +24,9 @@ class BarcodeWindowProgramTest : public apptest::StartedProgramTest {
   void restart();
   void restart(const apptest::ProgramStart& start);
   template <typename T>
-  T* control(const char* name) {
-    T* w = window().control<T>(QString::fromUtf8(name));
-    EXPECT_NE(w, nullptr) << name;
+  T* control(qb::platform::ControlName name) {
+    T* w = window().control<T>(name);
+    EXPECT_NE(w, nullptr) << name.utf8();
     return w;
   }
   // A linear barcode drawn with the barcode tool, current, and its symbology
@@ -34,7 +35,7 @@ class BarcodeWindowProgramTest : public apptest::StartedProgramTest {
   // A two-dimensional code drawn with its tool; its object index.
   int drawCode2D();
   // Opens the combo's list and clicks the item holding `value`.
-  void pick(const char* combo, int value);
+  void pick(platform::ControlName combo, int value);
 
  public:
   // What a test does inside a window (public for tables of such steps).
@@ -48,10 +49,10 @@ class BarcodeWindowProgramTest : public apptest::StartedProgramTest {
 
  protected:
   // Types into a line edit of the panel and presses Enter.
-  void typeInto(const char* box, const QString& text);
-  void click(const char* button);
+  void typeInto(platform::ControlName box, const QString& text);
+  void click(platform::ControlName button);
   // Ticks one of the page's check boxes with the mouse when it is not ticked.
-  void tick(const char* box);
+  void tick(platform::ControlName box);
 
   // Runs `open`, and `answer` on the modal window titled `title` once it
   // shows. A window the answer leaves open is closed with a failure; false
@@ -59,17 +60,18 @@ class BarcodeWindowProgramTest : public apptest::StartedProgramTest {
   bool answerWindow(const char* title, const std::function<void()>& open,
                     const std::function<void(QDialog&)>& answer);
   // The same, the window opened by a click on a panel button.
-  bool answerButton(const char* button, const char* title, const std::function<void(QDialog&)>& answer);
+  bool answerButton(platform::ControlName button, const char* title,
+                    const std::function<void(QDialog&)>& answer);
 
  public:
   template <typename T>
-  static T* in(QDialog& window, const char* name) {
-    T* w = window.findChild<T*>(QString::fromUtf8(name));
+  static T* in(QDialog& window, platform::ControlName name) {
+    T* w = platform::findControl<T>(window, name);
     EXPECT_NE(w, nullptr) << name;
     return w;
   }
   // The window's own button clicked with the mouse.
-  static void clickIn(QDialog& window, const char* name);
+  static void clickIn(QDialog& window, platform::ControlName name);
   // The window's screenshot for a person to look at (QB_SCREENSHOTS).
   static void shoot(QDialog& window, const char* name);
 

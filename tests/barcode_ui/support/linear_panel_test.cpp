@@ -2,6 +2,7 @@
 
 #include "barcode_ui/linear/linear_panel_events.h"
 #include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_names.h"
 
 namespace qb::barcodeuitest {
 
@@ -20,15 +21,15 @@ int LinearPanelTest::selectBarcode() {
 document::LayerEntry& LinearPanelTest::entry() { return doc.objectList[size_t(index - 1)]; }
 
 void LinearPanelTest::chooseType(int code) {
-  const int item = editor::findItemByValue(panel, "条码类型组合框", code);
+  const int item = editor::findItemByValue(panel, qb::editor::panel::条码类型组合框, code);
   ASSERT_GE(item, 0) << code;
-  panel.setCurrentIndex("条码类型组合框", item);
-  events.itemSelected("条码类型组合框");
+  panel.setCurrentIndex(qb::editor::panel::条码类型组合框, item);
+  events.itemSelected(qb::editor::panel::条码类型组合框);
 }
 
 void LinearPanelTest::commit(const char* utf8) {
-  panel.setText("条码数字编辑框", QString::fromUtf8(utf8));
-  events.enterKey("条码数字编辑框");
+  panel.setText(qb::editor::panel::条码数字编辑框, QString::fromUtf8(utf8));
+  events.enterKey(qb::editor::panel::条码数字编辑框);
 }
 
 }  // namespace qb::barcodeuitest

@@ -19,7 +19,7 @@ class LinearPanelTest : public editortest::PanelLogicTest {
   void chooseType(int code);
   // Types into the data box and presses Enter.
   void commit(const char* utf8);
-  QString text(const char* control) const { return panel.text(control); }
+  QString text(qb::platform::ControlName control) const { return panel.text(control); }
 
   int index = 0;
 };

@@ -34,49 +34,49 @@ class PanelModel : public editor::PanelControls {
  public:
   PanelModel();
 
-  ControlState& state(std::string_view name);
-  const ControlState& state(std::string_view name) const;
+  ControlState& state(platform::ControlName name);
+  const ControlState& state(platform::ControlName name) const;
   // Called for every text written, as the run time raises text-changed.
-  std::function<void(const std::string&)> onTextChanged;
+  std::function<void(platform::ControlName)> onTextChanged;
   // The control that last got the focus.
-  std::string focused;
+  platform::ControlName focused;
 
-  bool has(std::string_view name) const override;
-  QString text(std::string_view name) const override;
-  void setText(std::string_view name, const QString& text) override;
-  bool checked(std::string_view name) const override { return state(name).checked; }
-  void setChecked(std::string_view name, bool on) override { state(name).checked = on; }
-  bool enabled(std::string_view name) const override { return state(name).enabled; }
-  void setEnabled(std::string_view name, bool on) override { state(name).enabled = on; }
-  bool visible(std::string_view name) const override { return state(name).visible; }
-  void setVisible(std::string_view name, bool on) override { state(name).visible = on; }
-  int currentIndex(std::string_view name) const override { return state(name).index; }
-  void setCurrentIndex(std::string_view name, int index) override;
-  int count(std::string_view name) const override { return int(state(name).items.size()); }
-  QString itemText(std::string_view name, int index) const override;
-  int itemValue(std::string_view name, int index) const override;
-  void clearItems(std::string_view name) override;
-  void addItem(std::string_view name, const QString& text, int value) override;
-  void removeItem(std::string_view name, int index) override;
-  std::int32_t colour(std::string_view name) const override { return state(name).colour; }
-  void setColour(std::string_view name, std::int32_t rgb) override { state(name).colour = rgb; }
-  void setTextColour(std::string_view name, std::int32_t rgb) override { state(name).textColour = rgb; }
-  std::int32_t textColour(std::string_view name) const override { return state(name).textColour; }
-  bool buttonChecked(std::string_view name, int button) const override;
-  void setButtonChecked(std::string_view name, int button, bool on) override {
+  bool has(platform::ControlName name) const override;
+  QString text(platform::ControlName name) const override;
+  void setText(platform::ControlName name, const QString& text) override;
+  bool checked(platform::ControlName name) const override { return state(name).checked; }
+  void setChecked(platform::ControlName name, bool on) override { state(name).checked = on; }
+  bool enabled(platform::ControlName name) const override { return state(name).enabled; }
+  void setEnabled(platform::ControlName name, bool on) override { state(name).enabled = on; }
+  bool visible(platform::ControlName name) const override { return state(name).visible; }
+  void setVisible(platform::ControlName name, bool on) override { state(name).visible = on; }
+  int currentIndex(platform::ControlName name) const override { return state(name).index; }
+  void setCurrentIndex(platform::ControlName name, int index) override;
+  int count(platform::ControlName name) const override { return int(state(name).items.size()); }
+  QString itemText(platform::ControlName name, int index) const override;
+  int itemValue(platform::ControlName name, int index) const override;
+  void clearItems(platform::ControlName name) override;
+  void addItem(platform::ControlName name, const QString& text, int value) override;
+  void removeItem(platform::ControlName name, int index) override;
+  std::int32_t colour(platform::ControlName name) const override { return state(name).colour; }
+  void setColour(platform::ControlName name, std::int32_t rgb) override { state(name).colour = rgb; }
+  void setTextColour(platform::ControlName name, std::int32_t rgb) override { state(name).textColour = rgb; }
+  std::int32_t textColour(platform::ControlName name) const override { return state(name).textColour; }
+  bool buttonChecked(platform::ControlName name, int button) const override;
+  void setButtonChecked(platform::ControlName name, int button, bool on) override {
     state(name).buttons[button] = on;
   }
-  editor::EditRules editRules(std::string_view name) const override { return state(name).rules; }
-  void setEditRules(std::string_view name, const editor::EditRules& rules) override {
+  editor::EditRules editRules(platform::ControlName name) const override { return state(name).rules; }
+  void setEditRules(platform::ControlName name, const editor::EditRules& rules) override {
     state(name).rules = rules;
   }
-  void setFocus(std::string_view name) override { focused = std::string(name); }
+  void setFocus(platform::ControlName name) override { focused = name; }
 
   // One property of a control as text, for the state tables: "text",
   // "checked", "enabled", "visible", "index", "item" (the selected item's
   // text), "value" (its item value), "colour" (hex), "b0".."b3" (toolbar
   // buttons), "max" (maximum length), "count".
-  QString property(const std::string& name, const std::string& property) const;
+  QString property(platform::ControlName name, const std::string& property) const;
 
  private:
   std::map<std::string, ControlState, std::less<>> controls_;
