@@ -4,12 +4,21 @@
 #include <cmath>
 
 namespace qb::platform::gdi::pdf {
+namespace {
+
+// Appends [begin, end) of a local buffer: by its length, which copies at
+// once, where a pair of pointers takes the string's general replace.
+void appendChars(std::string& out, const char* begin, const char* end) {
+  out.append(begin, static_cast<size_t>(end - begin));
+}
+
+}  // namespace
 
 void integer(std::string& out, int64_t value) {
   char buffer[24];
   char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
   *end++ = ' ';
-  out.append(buffer, end);
+  appendChars(out, buffer, end);
 }
 
 namespace {
@@ -47,7 +56,7 @@ void number(std::string& out, double value) {
       }
     }
     *end++ = ' ';
-    out.append(buffer, end);
+    appendChars(out, buffer, end);
     return;
   }
   const double rounded = std::round(scaled) / 1000.0;
@@ -57,7 +66,7 @@ void number(std::string& out, double value) {
   char buffer[40];
   auto end = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, 3).ptr;
   while (end[-1] == '0') --end;
-  out.append(buffer, end);
+  appendChars(out, buffer, end);
   out += ' ';
 }
 
