@@ -9,11 +9,12 @@
 namespace qb::platform::gdi::pdf {
 
 // The level the page writer compresses at, measured on the streams of the
-// user's label job (bench_pdf_deflate): level 1 takes 45 ms where level 6
-// takes 120 (zlib's 6, 226) for a file 15 % larger, which is still a
-// third smaller than the pages Qt's engine wrote. Time is what the job is
-// short of, so the fastest level.
-inline constexpr int kDeflateLevel = 1;
+// user's label job (bench_pdf_deflate, 2D codes as image masks): level 3
+// writes the 1,000 labels' 3.0 MB of operators into 778 KB in about 20 ms,
+// level 1 into 841 KB in about 9 ms, level 5 into 737 KB in about 37 ms.
+// Level 3 is the fastest whose file is no larger than the pages of the
+// engine before ours, and the job's CPU stays within its limit.
+inline constexpr int kDeflateLevel = 3;
 
 std::string deflate(std::string_view bytes, int level = kDeflateLevel);
 
