@@ -1,6 +1,6 @@
 // Writes 1,000 labels of the sample label to 300-dpi one-bit BMP page images
-// through the print-to-images job and reports labels per second and the
-// peak memory. Usage: bench_print_images [sample.qbx] (default
+// through the print-to-images job and reports labels per second, the wall
+// and CPU time of the whole process and the peak memory. Usage: bench_print_images [sample.qbx] (default
 // examples/sample-labels.qbx of the working folder).
 
 #include <sys/resource.h>
@@ -52,12 +52,15 @@ int main(int argc, char** argv) {
   options.formatCode = 1;
   Quiet progress;
   const auto start = std::chrono::steady_clock::now();
-  const print::ImageJobResult result = print::printPagesToImages(layout, count, options, images, progress);
+  const print::ImageJobResult result = images.printImages(options, progress);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   images.resetRun();
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::printf("labels: %d on %lld page images in %.2f s: %.1f labels/s; peak memory %.1f MB\n", kLabels,
-              static_cast<long long>(result.pages), seconds, kLabels / seconds, usage.ru_maxrss / 1024.0);
+  const auto cpu = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  std::printf(
+      "labels: %d on %lld page images in %.2f s wall, %.2f s CPU: %.1f labels/s; peak memory %.1f MB\n",
+      kLabels, static_cast<long long>(result.pages), seconds, cpu(usage.ru_utime) + cpu(usage.ru_stime),
+      kLabels / seconds, usage.ru_maxrss / 1024.0);
   return result.failedFiles.empty() ? 0 : 1;
 }

@@ -58,8 +58,8 @@ bool makesOnePicture(const LabelObject& o) {
 
 class PictureWriter {
  public:
-  PictureWriter(const BatchExportSettings& settings, const LabelObject& object, int objectIndex)
-      : settings_(settings), object_(object), index_(objectIndex) {
+  PictureWriter(const BatchExportSettings& settings, const LabelObject& object)
+      : settings_(settings), object_(object) {
     if (settings.type != PictureType::Emf)
       sized_ = canvas_.resize(object.points[1].x - object.points[0].x,
                               object.points[1].y - object.points[0].y, pictureResolutionOf(object));
@@ -79,10 +79,10 @@ class PictureWriter {
  private:
   bool writePicture(const std::string& path, const std::string& text) {
     if (settings_.type == PictureType::Emf)
-      return writeCodeMetafile(path, object_, index_, text, MetafileKind::Enhanced);
+      return writeCodeMetafile(path, object_, text, MetafileKind::Enhanced);
     if (!sized_) return false;
     canvas_.clear();
-    if (!drawCode(canvas_, object_, index_, text)) return false;
+    if (!drawCode(canvas_, object_, text)) return false;
     const BarcodePicture picture = canvas_.picture();
     switch (settings_.type) {
       case PictureType::Bmp:
@@ -99,7 +99,6 @@ class PictureWriter {
 
   const BatchExportSettings& settings_;
   const LabelObject& object_;
-  int index_;
   ExportCanvas canvas_;
   bool sized_ = true;  // the canvas holds the box at its resolution
 };
@@ -117,7 +116,7 @@ void recordLoop(document::LabelDocument& document, int index, const BatchExportS
   // The run draws from a copy taken now; the values are computed on the
   // live object, whose serial state the end of the run puts back.
   const LabelObject object = document.objectList[static_cast<size_t>(index - 1)].object;
-  PictureWriter writer(settings, object, index);
+  PictureWriter writer(settings, object);
   ExportValueRun values;
   for (std::int64_t i = 1; i <= report.records; ++i) {
     if (progress && progress->stopRequested()) {
@@ -170,7 +169,7 @@ BatchExportReport exportBarcodeImageBatch(document::LabelDocument& document,
   const LabelObject backup = live;
   if (makesOnePicture(live)) {
     report.records = 1;
-    PictureWriter(settings, live, index)
+    PictureWriter(settings, live)
         .write(singlePictureName(live, settings), storedCodeText(document, index), report);
     if (progress) progress->recordPassed(1, 1);
   } else {

@@ -37,11 +37,10 @@ std::string storedCodeText(const document::LabelDocument& document, int objectIn
   return o.code2d->affixOn == 1 ? o.code2d->prefix + data + o.code2d->suffix : data;
 }
 
-bool drawCode(ExportCanvas& canvas, const document::LabelObject& object, int objectIndex,
-              const std::string& text) {
+bool drawCode(ExportCanvas& canvas, const document::LabelObject& object, const std::string& text) {
   if (isLinearBarcode(object)) {
     if (linearTextRefused(object.barcode, text)) return false;
-    canvas.drawLinear(object.barcode, text, objectIndex);
+    canvas.drawLinear(object.barcode, text);
     return true;
   }
   const std::optional<render::EncodedSymbol> symbol = symbolOf(object, text);
@@ -58,12 +57,12 @@ BarcodePicture renderSelectedCodeForExport(const document::LabelDocument& docume
   ExportCanvas canvas;
   if (!canvas.resize(o.points[1].x - o.points[0].x, o.points[1].y - o.points[0].y, pictureResolutionOf(o)))
     return {};
-  if (!drawCode(canvas, o, objectIndex, storedCodeText(document, objectIndex))) return {};
+  if (!drawCode(canvas, o, storedCodeText(document, objectIndex))) return {};
   return canvas.picture();
 }
 
-bool writeCodeMetafile(const std::string& path, const document::LabelObject& object, int objectIndex,
-                       const std::string& text, MetafileKind kind) {
+bool writeCodeMetafile(const std::string& path, const document::LabelObject& object, const std::string& text,
+                       MetafileKind kind) {
   document::LabelObject copy = object;
   if (isLinearBarcode(copy)) {
     if (linearTextRefused(copy.barcode, text)) return false;
@@ -75,7 +74,7 @@ bool writeCodeMetafile(const std::string& path, const document::LabelObject& obj
   render::VectorSurface surface;
   // The text is given whole (processed, with its affixes), so the export
   // draws it as it is.
-  return render::renderBarcodeToPictureFile(surface, copy, objectIndex, print::designResolution(),
+  return render::renderBarcodeToPictureFile(surface, copy, print::designResolution(),
                                             platform::toNativePath(path).string(),
                                             kind == MetafileKind::Windows, text)
       .written;

@@ -19,8 +19,7 @@ std::string storedCodeText(const document::LabelDocument& document, int objectIn
 
 // Draws `object` with `text` on the canvas, which already has the object's
 // box; false, and the canvas left blank, when the text cannot be encoded.
-bool drawCode(ExportCanvas& canvas, const document::LabelObject& object, int objectIndex,
-              const std::string& text);
+bool drawCode(ExportCanvas& canvas, const document::LabelObject& object, const std::string& text);
 
 // The picture of object i alone with its stored text, on a canvas of its
 // box; empty when the object is hidden, its text cannot be encoded or no
@@ -31,7 +30,7 @@ enum class MetafileKind { Enhanced, Windows };
 
 // `object` with `text` as a metafile at `path` (a model path, GBK); false
 // when the text cannot be encoded or the file was not written.
-bool writeCodeMetafile(const std::string& path, const document::LabelObject& object, int objectIndex,
-                       const std::string& text, MetafileKind kind);
+bool writeCodeMetafile(const std::string& path, const document::LabelObject& object, const std::string& text,
+                       MetafileKind kind);
 
 }  // namespace qb::exporting

@@ -59,8 +59,7 @@ void ExportCanvas::useUnits(int fineness) {
 
 void ExportCanvas::clear() { surface_.clear(); }
 
-void ExportCanvas::drawLinear(const document::BarcodeSettings& settings, const std::string& text,
-                              int objectIndex) {
+void ExportCanvas::drawLinear(const document::BarcodeSettings& settings, const std::string& text) {
   useUnits(kLinearFineness);
   render::DeviceLinearTarget target(surface_.dc(), kCanvasUnitsPerPoint);
   render::BarcodePainter& painter = render::barcodePainter();
@@ -70,7 +69,7 @@ void ExportCanvas::drawLinear(const document::BarcodeSettings& settings, const s
   setup.units = print::designResolution();
   painter.setup(&target, setup);
   constexpr float fine = kLinearFineness;
-  painter.draw({0, 0, width_ * fine, height_ * fine}, render::symbolOptionsFrom(settings, objectIndex));
+  painter.draw({0, 0, width_ * fine, height_ * fine}, render::symbolOptionsFrom(settings));
 }
 
 void ExportCanvas::drawCode2D(const document::Code2DSettings& settings, const render::EncodedSymbol& symbol) {

@@ -28,9 +28,8 @@ class ExportCanvas {
   void clear();
 
   // The barcode with `text` as its data (affixes already added), drawn into
-  // the box from (0, 0); `objectIndex` names the object whose multicolour
-  // settings apply.
-  void drawLinear(const document::BarcodeSettings& settings, const std::string& text, int objectIndex);
+  // the box from (0, 0) in the colours of its multicolour settings.
+  void drawLinear(const document::BarcodeSettings& settings, const std::string& text);
   // The symbol into the box by the code's module size, rotation and colours.
   void drawCode2D(const document::Code2DSettings& settings, const render::EncodedSymbol& symbol);
 

@@ -43,7 +43,7 @@ std::optional<std::string> chooseTarget() {
 bool writeAs(FileType type, const std::string& path, const document::LabelDocument& document, int index) {
   const document::LabelObject& object = document.objectList[static_cast<size_t>(index - 1)].object;
   if (type == FileType::Wmf || type == FileType::Emf)
-    return writeCodeMetafile(path, object, index, storedCodeText(document, index),
+    return writeCodeMetafile(path, object, storedCodeText(document, index),
                              type == FileType::Wmf ? MetafileKind::Windows : MetafileKind::Enhanced);
   const BarcodePicture picture = renderSelectedCodeForExport(document, index);
   switch (type) {

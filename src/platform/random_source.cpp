@@ -8,6 +8,7 @@ SystemRandom::SystemRandom() : engine_(std::random_device{}()) {}
 
 int32_t SystemRandom::between(int32_t low, int32_t high) {
   if (high <= low) return low;
+  const std::lock_guard<std::mutex> lock(mutex_);
   return std::uniform_int_distribution<int32_t>(low, high)(engine_);
 }
 

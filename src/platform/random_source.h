@@ -3,7 +3,9 @@
 // Code asks activeRandom(); tests put a ScriptedRandom in place with a
 // RandomOverride so that every draw is known.
 
+#include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <random>
 #include <vector>
 
@@ -19,12 +21,15 @@ class RandomSource {
 };
 
 // Uniform draws from a generator seeded once from the operating system.
+// Page workers draw random colours on several threads at once: each draw
+// takes the generator's lock.
 class SystemRandom final : public RandomSource {
  public:
   SystemRandom();
   int32_t between(int32_t low, int32_t high) override;
 
  private:
+  std::mutex mutex_;
   std::mt19937_64 engine_;
 };
 
@@ -39,7 +44,7 @@ class ScriptedRandom final : public RandomSource {
 
  private:
   std::vector<int32_t> values_;
-  size_t draws_ = 0;
+  std::atomic<size_t> draws_ = 0;
 };
 
 // The random source in use: the system's unless an override is in place.

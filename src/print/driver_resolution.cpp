@@ -6,6 +6,7 @@
 #include "document/label_object.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "print/print_engine.h"
 #include "render/barcode/barcode_painter.h"
 #include "render/barcode/output_units.h"
 
@@ -85,19 +86,12 @@ void applyStandardDriver(document::LabelDocument& document, DriverCheckMode mode
 
 }  // namespace
 
-namespace {
-// The driver in force for the designer's session (UI thread). The outputs
-// never read it while they draw: each takes it as a value when it starts,
-// in the context of the device it draws on.
-int& sessionDesignDpi() {
-  static int dpi = 0;
-  return dpi;
-}
-}  // namespace
+// The driver in force is the print engine's: the outputs never read it
+// while they draw, each takes it as a value when it starts, in the context
+// of the device it draws on.
+int runDesignDpi() { return printEngine().designDpi(); }
 
-int runDesignDpi() { return sessionDesignDpi(); }
-
-void setRunDesignDpi(int dpi) { sessionDesignDpi() = dpi > 0 ? dpi : 0; }
+void setRunDesignDpi(int dpi) { printEngine().setDesignDpi(dpi); }
 
 render::OutputResolution designResolution() { return render::withPixelDriverDpi(runDesignDpi()); }
 

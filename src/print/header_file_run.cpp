@@ -28,9 +28,9 @@ HeaderFileRun prepareHeaderFile(const document::LabelDocument& label, file::Head
   return run;
 }
 
-bool drawHeaderFileOnPage(platform::gdi::DeviceContext& dc, HeaderFileRun& header, int copyNumber,
-                          platform::gdi::Point at, data::OutputDevice device,
-                          const std::function<text::Moment()>& now) {
+render::SettledHeaderFile settleHeaderFileCopy(HeaderFileRun& header, int copyNumber,
+                                               data::OutputDevice device,
+                                               const std::function<text::Moment()>& now) {
   data::RowValues row;
   readLabelRow(header.document, data::runSourceCache(), copyNumber, row);
   data::LabelContext context;
@@ -42,7 +42,7 @@ bool drawHeaderFileOnPage(platform::gdi::DeviceContext& dc, HeaderFileRun& heade
   // count by their copy and leave the run's last serial to the labels.
   data::LabelRunState run;
   run.dataRow = copyNumber;
-  return render::renderHeaderFileToPrinter(dc, header.document, run, context, at);
+  return render::settleHeaderFile(header.document, run, context);
 }
 
 }  // namespace qb::print

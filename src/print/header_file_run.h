@@ -11,7 +11,7 @@
 #include "document/label_document.h"
 #include "file/header_file_objects.h"
 #include "file/header_file_reader.h"
-#include "platform/gdi/device_context.h"
+#include "render/header_file_renderer.h"
 #include "text/moment.h"
 
 namespace qb::print {
@@ -36,11 +36,10 @@ std::string labelHeaderFilePath(const document::LabelDocument& label);
 HeaderFileRun prepareHeaderFile(const document::LabelDocument& label, file::HeaderFileRead read,
                                 const document::TextTranslator& translate);
 
-// Draws header copy `copyNumber` (from 1) with the block's top-left corner
-// at `at`: the copy's record of the header's data sources is read first.
-// False when an object ended the copy.
-bool drawHeaderFileOnPage(platform::gdi::DeviceContext& dc, HeaderFileRun& header, int copyNumber,
-                          platform::gdi::Point at, data::OutputDevice device,
-                          const std::function<text::Moment()>& now);
+// Settles header copy `copyNumber` (from 1): the copy's record of the
+// header's data sources is read, and each object's content worked out.
+render::SettledHeaderFile settleHeaderFileCopy(HeaderFileRun& header, int copyNumber,
+                                               data::OutputDevice device,
+                                               const std::function<text::Moment()>& now);
 
 }  // namespace qb::print

@@ -4,13 +4,15 @@
 // writes every finished page as an image file.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "document/label_document.h"
 #include "print/page_images.h"
 #include "print/page_layout.h"
-#include "render/raster_surface.h"
+#include "text/moment.h"
 
 namespace qb::print {
 
@@ -23,24 +25,6 @@ struct ImageJobOptions {
   bool zeroPad = false;
   std::vector<int> pageList;  // 1-based pages, read only with filterPages
   bool filterPages = false;
-};
-
-// What the run provides: the per-label data, the label renderer and the
-// page-level drawing of the device (page number, header, cut lines).
-class ImageJobRun {
- public:
-  virtual ~ImageJobRun() = default;
-  // Nothing when the quantity field's source failed: the job stops.
-  virtual std::optional<int> copiesForLabel(std::int64_t labelNumber) = 0;
-  virtual void readLabelRow(std::int64_t labelNumber) = 0;
-  // Draws one copy at the slot; false when the job must stop (stop marker
-  // in the data, or the job cancelled during the label).
-  virtual bool renderLabel(render::RasterSurface& page, const SlotPosition& slot, int depth, int copy,
-                           bool firstOnPage) = 0;
-  virtual void drawPageMarks(render::RasterSurface& page, int pageNumber) = 0;  // number and header
-  virtual void drawCutLines(render::RasterSurface& page) = 0;
-  // What the data sources reported during the job (GBK, one a line).
-  virtual std::string dataMessages() const { return {}; }
 };
 
 // The window's side of a running job.
@@ -72,8 +56,11 @@ struct ImageJobResult {
 // the sheet turned when landscape.
 PageImageRequest pageImageRequest(const PageLayout& layout, const ImageJobOptions& options);
 
-ImageJobResult printPagesToImages(const PageLayout& layout, const PageCount& count,
-                                  const ImageJobOptions& options, ImageJobRun& run,
-                                  ImageJobProgress& progress);
+// Prints the run the print engine has prepared for `document` to page
+// images: the engine's job, with a page-image output. The window's cancel
+// is polled before every label; `pageWorkers` as PrintHooks has it.
+ImageJobResult printPagesToImages(document::LabelDocument& document, const ImageJobOptions& options,
+                                  ImageJobProgress& progress, const std::function<text::Moment()>& now = {},
+                                  std::optional<int> pageWorkers = {});
 
 }  // namespace qb::print

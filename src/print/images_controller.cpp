@@ -83,7 +83,7 @@ void ImagesController::confirm(const ImagesWindowFields& fields) {
   ImageJobResult result;
   {
     RunningGuard guard(running_, cancelled_);
-    result = printPagesToImages(layout, count, options, source_.labels(), *this);
+    result = source_.printImages(options, *this);
     source_.resetRun();
   }
   if (closeWhenDone_) {

@@ -38,7 +38,8 @@ class ImagesWindowHost {
 };
 
 // The print engine's side: the label's refusals, the run's preparation
-// (layout, page count, header file, data sources, cut lines) and its reset.
+// (layout, page count, header file, data sources, cut lines), the job of
+// the prepared run and the run's reset.
 class ImagesRunSource {
  public:
   virtual ~ImagesRunSource() = default;
@@ -47,7 +48,8 @@ class ImagesRunSource {
   // Lays the run out; false with a page count of 0 or less.
   virtual bool prepareRun(PageLayout& layout, PageCount& count) = 0;
   virtual void resetRun() = 0;
-  virtual ImageJobRun& labels() = 0;
+  // Prints the prepared run to page images.
+  virtual ImageJobResult printImages(const ImageJobOptions& options, ImageJobProgress& progress) = 0;
 };
 
 class ImagesController : public ImageJobProgress {

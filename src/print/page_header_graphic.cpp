@@ -3,13 +3,12 @@
 #include "data/label_content.h"
 #include "data/run/source_cache.h"
 #include "print/label_row.h"
-#include "render/label_renderer.h"
 
 namespace qb::print {
 
-bool drawHeaderGraphicOnPrinter(platform::gdi::DeviceContext& dc, document::LabelDocument& document,
-                                int objectIndex, int labelNumber, platform::gdi::Point at,
-                                const std::function<text::Moment()>& now) {
+render::SettledHeaderGraphic settleHeaderGraphicCopy(document::LabelDocument& document, int objectIndex,
+                                                     int labelNumber,
+                                                     const std::function<text::Moment()>& now) {
   data::RowValues row;
   readLabelRow(document, data::runSourceCache(), labelNumber, row);
   data::LabelContext context;
@@ -22,7 +21,7 @@ bool drawHeaderGraphicOnPrinter(platform::gdi::DeviceContext& dc, document::Labe
   data::LabelRunState run;
   run.dataRow = labelNumber;
   const data::LabelTexts texts = data::computeObjectTexts(document, run, context);
-  return render::renderHeaderGraphicToPrinter(dc, document, texts, context, objectIndex, at);
+  return render::settleHeaderGraphic(document, texts, context, objectIndex);
 }
 
 }  // namespace qb::print

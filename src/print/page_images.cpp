@@ -7,7 +7,7 @@
 #include "platform/files.h"
 #include "platform/gdi/picture_codecs.h"
 #include "platform/paths.h"
-#include "render/drawing_state.h"
+#include "render/barcode/output_units.h"
 
 namespace qb::print {
 
@@ -72,12 +72,16 @@ PageImageSizes pageImageSizes(const PageImageRequest& request) {
           render::toPixelsAtDpi(w, request.dpiX), render::toPixelsAtDpi(h, request.dpiY)};
 }
 
+std::int64_t pageImageBytes(const PageImageSizes& sizes, int depth) {
+  const int bits = std::max(depth, 1);
+  return std::max(bitmapBytes(sizes.surfaceWidth, sizes.surfaceHeight, bits),
+                  bitmapBytes(sizes.imageWidth, sizes.imageHeight, bits));
+}
+
 bool pageImageFits(const PageImageSizes& sizes, int depth) {
   if (sizes.surfaceWidth < 1 || sizes.surfaceHeight < 1 || sizes.imageWidth < 1 || sizes.imageHeight < 1)
     return false;
-  const int bits = std::max(depth, 1);
-  return bitmapBytes(sizes.surfaceWidth, sizes.surfaceHeight, bits) <= kMaxPageImageBytes &&
-         bitmapBytes(sizes.imageWidth, sizes.imageHeight, bits) <= kMaxPageImageBytes;
+  return pageImageBytes(sizes, depth) <= kMaxPageImageBytes;
 }
 
 bool writePageImage(const render::RasterSurfaceBase& page, const PageImageWrite& write) {

@@ -54,6 +54,8 @@ PageImageSizes pageImageSizes(const PageImageRequest& request);
 // pixel and the larger of surface and image bitmap within the bound below.
 inline constexpr std::int64_t kMaxPageImageBytes = std::int64_t{768} << 20;
 bool pageImageFits(const PageImageSizes& sizes, int depth);
+// The larger of the surface and the image bitmap, in bytes.
+std::int64_t pageImageBytes(const PageImageSizes& sizes, int depth);
 
 // Writes the page surface as one image file of the image size at dpiX and
 // dpiY. False when the bitmap cannot be read out or the file not written.

@@ -154,6 +154,36 @@ bool headerContentSize(const document::LabelDocument& document, const PageHeader
 
 }  // namespace
 
+namespace {
+
+int headerAreaCount(const document::LabelDocument& document) {
+  const auto& settings = document.labelSettings;
+  return settings.printerKind == 1 ? settings.rollColumns : 1;
+}
+
+// The number of area i's header copy on page p; 0 or less: the area gets
+// none.
+int headerCopyNumber(const document::LabelDocument& document, const PageLayout& layout, int page, int count,
+                     int i) {
+  int s = count * (page - 1) + i;
+  if (document.labelSettings.printerKind == 1) s -= layout.startSlot - 1;
+  return s;
+}
+
+bool placedAlignment(int alignment) { return alignment >= 0 && alignment <= 3; }
+
+}  // namespace
+
+std::vector<int> pageHeaderCopies(const document::LabelDocument& document, const PageLayout& layout,
+                                  int page) {
+  std::vector<int> copies;
+  if (!placedAlignment(document.labelSettings.header.alignment)) return copies;
+  const int count = headerAreaCount(document);
+  for (int i = 1; i <= count; ++i)
+    if (const int s = headerCopyNumber(document, layout, page, count, i); s > 0) copies.push_back(s);
+  return copies;
+}
+
 bool drawPageHeaderOnPrinter(gdi::DeviceContext& dc, const document::LabelDocument& document,
                              const PageLayout& layout, int page, const PageHeaderDrawing& drawing) {
   const auto& settings = document.labelSettings;
@@ -175,8 +205,7 @@ bool drawPageHeaderOnPrinter(gdi::DeviceContext& dc, const document::LabelDocume
   HeaderContentSize size;
   if (!notOnImages && !headerContentSize(document, drawing, target, size)) return false;
   for (int i = 1; i <= areas.count; ++i) {
-    int s = areas.count * (page - 1) + i;
-    if (settings.printerKind == 1) s -= layout.startSlot - 1;
+    const int s = headerCopyNumber(document, layout, page, areas.count, i);
     if (s <= 0) continue;
     if (notOnImages) {
       if (drawing.refused)

@@ -47,6 +47,11 @@ struct PageHeaderDrawing {
 // header copy ended early; the remaining columns then get none.
 bool drawPageHeaderOnPrinter(platform::gdi::DeviceContext& dc, const document::LabelDocument& document,
                              const PageLayout& layout, int page, const PageHeaderDrawing& drawing = {});
+// The header copies page p draws, in drawing order: the number (the label
+// a graphic header shows, the copy of a header file) of each area that
+// gets one.
+std::vector<int> pageHeaderCopies(const document::LabelDocument& document, const PageLayout& layout,
+                                  int page);
 // Cut line styles 3 and 4.
 void drawCutLinesOnPrinter(platform::gdi::DeviceContext& dc, const PageLayout& layout,
                            const std::vector<CutSegment>& segments);

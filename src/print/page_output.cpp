@@ -9,7 +9,6 @@
 #include "platform/gdi/pdf_file_check.h"
 #include "platform/settings_table.h"
 #include "platform/text.h"
-#include "print/driver_resolution.h"
 #include "print/pdf_file_names.h"
 #include "print/printer_access.h"
 #include "render/barcode/output_units.h"
@@ -51,7 +50,7 @@ PrinterOutput::~PrinterOutput() {
   cancelDocument();
 }
 
-bool PrinterOutput::startDocument(const PageLayout& layout) {
+bool PrinterOutput::startDocument(const PageLayout& layout, const render::OutputResolution& units) {
   gdi::PrintJobOptions job;
   job.printerName = options_.printerName;
   job.documentName = options_.documentName;
@@ -84,7 +83,12 @@ bool PrinterOutput::startDocument(const PageLayout& layout) {
     return false;
   }
   ++documentsStarted_;
-  if (gdi::DeviceContext* dc = job_->dc()) mapToPrinterUnits(*dc);
+  units_ = units;
+  own_.reset();
+  if (gdi::DeviceContext* dc = job_->dc()) {
+    mapToPrinterUnits(*dc);
+    own_ = std::make_unique<SheetSurface>(*dc, [this] { return newPage(); });
+  }
   return true;
 }
 
@@ -92,7 +96,7 @@ bool PrinterOutput::startDocument(const PageLayout& layout) {
 // driver's resolution, whatever the page's own resolution. The page's
 // context carries the units to the renderers.
 void PrinterOutput::mapToPrinterUnits(gdi::DeviceContext& dc) const {
-  const render::OutputResolution r = designResolution();
+  const render::OutputResolution& r = units_;
   dc.setOutputResolution(r);
   const int unitsPerInch = r.pixelDriver && r.pixelDriverDpi > 0 ? r.pixelDriverDpi : 2540;
   const int dpi = job_->pageCaps().logPixelsX;
@@ -101,13 +105,36 @@ void PrinterOutput::mapToPrinterUnits(gdi::DeviceContext& dc) const {
   dc.setViewportExt({dpi, dpi});
 }
 
-gdi::DeviceContext* PrinterOutput::page() { return job_ ? job_->dc() : nullptr; }
+namespace {
 
-std::unique_ptr<gdi::PageCanvas> PrinterOutput::newPageCanvas() {
+// A worker's vector page on the job's document: each finished page is
+// compressed on the worker and added to the document by the job's thread.
+class CanvasSurface final : public PageSurface {
+ public:
+  CanvasSurface(std::unique_ptr<gdi::PageCanvas> canvas, std::function<bool(gdi::PdfPageContent)> add)
+      : canvas_(std::move(canvas)), add_(std::move(add)) {}
+  void draw(const PlanSources& sources, const PagePlan& plan, const render::DrawingRun& run) override {
+    drawPagePlan(canvas_->dc(), sources, plan, run);
+  }
+  std::function<bool()> finish() override {
+    auto page = std::make_shared<gdi::PdfPageContent>(canvas_->finishPage());
+    return [add = add_, page] { return add(std::move(*page)); };
+  }
+
+ private:
+  std::unique_ptr<gdi::PageCanvas> canvas_;
+  std::function<bool(gdi::PdfPageContent)> add_;
+};
+
+}  // namespace
+
+std::unique_ptr<PageSurface> PrinterOutput::newSurface() {
   if (!job_) return nullptr;
   std::unique_ptr<gdi::PageCanvas> canvas = job_->newPageCanvas();
-  if (canvas) mapToPrinterUnits(canvas->dc());
-  return canvas;
+  if (!canvas) return nullptr;
+  mapToPrinterUnits(canvas->dc());
+  return std::make_unique<CanvasSurface>(
+      std::move(canvas), [this](gdi::PdfPageContent page) { return addCanvasPage(std::move(page)); });
 }
 
 bool PrinterOutput::addCanvasPage(gdi::PdfPageContent page) {
@@ -132,6 +159,7 @@ std::filesystem::path PrinterOutput::documentFile() const {
 }
 
 bool PrinterOutput::endDocument() {
+  own_.reset();
   if (!job_ || !job_->end()) {
     if (job_) error_ = job_->error();
     removePartialFile();
@@ -172,6 +200,7 @@ bool PrinterOutput::publishDocument() {
 }
 
 void PrinterOutput::cancelDocument() {
+  own_.reset();
   if (job_) job_->abort();
   removePartialFile();
 }

@@ -1,38 +1,54 @@
 #pragma once
 // Where a print job's pages go: a printer (a CUPS queue or the built-in PDF
-// printer) or, in tests, anything that offers a page to draw on.
+// printer), page images, or, in tests, anything that offers a page to draw
+// on.
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "data/label_content.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/page_canvas.h"
 #include "platform/print/print_job.h"
 #include "print/page_layout.h"
+#include "print/page_surface.h"
+#include "render/barcode/output_units.h"
 
 namespace qb::print {
+
+// What a job draws for an output, and what its ends leave.
+struct PageOutputKind {
+  data::OutputDevice device = data::OutputDevice::Printer;
+  // Labels are placed as on a sheet, also on a roll (page images).
+  bool sheetSlots = false;
+  // Pages handed over stay when the job stops on its data or is cancelled
+  // (image files): the pages before the open one are finished first.
+  bool keepsFinishedPages = false;
+  // A finished job advances the serials past the labels it printed.
+  bool advancesSerials = true;
+};
 
 class PageOutput {
  public:
   virtual ~PageOutput() = default;
-  // Starts the document with its first page; false when it cannot start.
-  virtual bool startDocument(const PageLayout& layout) = 0;
-  // The current page, in printer units; null unless started.
-  virtual platform::gdi::DeviceContext* page() = 0;
-  virtual bool newPage() = 0;
+  // Starts the document with its first page, its pages in `units` (the
+  // run's printer units); false when it cannot start.
+  virtual bool startDocument(const PageLayout& layout, const render::OutputResolution& units) = 0;
+  // The surface the job's own thread draws every page on; null unless
+  // started.
+  virtual PageSurface* ownSurface() = 0;
+  // A surface for a worker thread; null when this output draws on its own
+  // surface only, or has room for no more. A document draws every page on
+  // its own surface or every page on workers' surfaces.
+  virtual std::unique_ptr<PageSurface> newSurface() { return nullptr; }
   virtual bool endDocument() = 0;
   virtual void cancelDocument() = 0;
   // The printer's nominal resolution, 0 when unknown.
   virtual int nominalDpi() const = 0;
   virtual std::string error() const { return {}; }
-  // Pages drawn on other threads: a canvas for each thread, in printer
-  // units, null when this output draws on its own page only. A document
-  // draws every page on its page() or every page on canvases.
-  virtual std::unique_ptr<platform::gdi::PageCanvas> newPageCanvas() { return nullptr; }
-  // A page drawn on a canvas, as the document's next page.
-  virtual bool addCanvasPage(platform::gdi::PdfPageContent) { return false; }
+  virtual PageOutputKind kind() const { return {}; }
 };
 
 struct PrinterOutputOptions {
@@ -58,15 +74,13 @@ class PrinterOutput : public PageOutput {
   explicit PrinterOutput(PrinterOutputOptions options);
   ~PrinterOutput() override;
 
-  bool startDocument(const PageLayout& layout) override;
-  platform::gdi::DeviceContext* page() override;
-  bool newPage() override;
+  bool startDocument(const PageLayout& layout, const render::OutputResolution& units) override;
+  PageSurface* ownSurface() override { return own_.get(); }
+  std::unique_ptr<PageSurface> newSurface() override;
   bool endDocument() override;
   void cancelDocument() override;
   int nominalDpi() const override;
   std::string error() const override;
-  std::unique_ptr<platform::gdi::PageCanvas> newPageCanvas() override;
-  bool addCanvasPage(platform::gdi::PdfPageContent page) override;
   int pagesPrinted() const;
   // The built-in printer's files: `pdfFile` for the first document, then
   // "<name>-2.pdf", "<name>-3.pdf", ... for each further one (with
@@ -76,6 +90,9 @@ class PrinterOutput : public PageOutput {
   const std::vector<std::filesystem::path>& outputFiles() const { return outputFiles_; }
 
  private:
+  bool newPage();
+  // A page drawn on a worker's canvas, as the document's next page.
+  bool addCanvasPage(platform::gdi::PdfPageContent page);
   void mapToPrinterUnits(platform::gdi::DeviceContext& dc) const;
   std::filesystem::path documentFile() const;
   bool publishDocument();
@@ -83,6 +100,8 @@ class PrinterOutput : public PageOutput {
 
   PrinterOutputOptions options_;
   std::unique_ptr<platform::gdi::PrintJob> job_;
+  std::unique_ptr<PageSurface> own_;
+  render::OutputResolution units_;  // the open document's printer units
   std::string error_;
   std::vector<std::filesystem::path> outputFiles_;
   std::filesystem::path pendingFile_;  // the open document's file, until it has ended

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "render/picture_run.h"
-
 namespace qb::print {
 namespace {
 
@@ -45,12 +43,17 @@ int PageWorkers::threadsForJob(int pages) {
   return std::clamp(std::min(cores - 1, byPages), 0, kWorkersMemoryMb / kMemoryPerWorkerMb);
 }
 
-PageWorkers::PageWorkers(PageOutput& output, int workers)
-    : output_(output), inFlight_(static_cast<size_t>(std::max(workers, 1)) * kPagesPerWorker) {
+PageWorkers::PageWorkers(PageOutput& output, int workers, const PlanSources& sources,
+                         render::TextFitCache& fits, render::MissingPictures& pictures)
+    : output_(output),
+      sources_(sources),
+      fits_(fits),
+      pictures_(pictures),
+      inFlight_(static_cast<size_t>(std::max(workers, 1)) * kPagesPerWorker) {
   for (int i = 0; i < workers; ++i) {
-    std::unique_ptr<platform::gdi::PageCanvas> canvas = output_.newPageCanvas();
-    if (!canvas) break;
-    threads_.emplace_back([this, c = std::move(canvas)]() mutable { work(std::move(c)); });
+    std::unique_ptr<PageSurface> surface = output_.newSurface();
+    if (!surface) break;
+    threads_.emplace_back([this, s = std::move(surface)]() mutable { work(std::move(s)); });
   }
 }
 
@@ -63,10 +66,11 @@ PageWorkers::~PageWorkers() {
   for (std::thread& thread : threads_) thread.join();
 }
 
-// A worker's loop. The canvas, the fonts it made and the pictures' reports
-// stay on this thread and end with it.
-void PageWorkers::work(std::unique_ptr<platform::gdi::PageCanvas> canvas) {
+// A worker's loop. The surface and the pictures' reports stay on this
+// thread and end with it.
+void PageWorkers::work(std::unique_ptr<PageSurface> surface) {
   render::KeptPictureReports reports;
+  const render::DrawingRun run{&fits_, &reports};
   std::unique_lock<std::mutex> lock(mutex_);
   while (true) {
     auto next = std::find_if(pages_.begin(), pages_.end(), [](const Page& p) { return !p.taken; });
@@ -77,23 +81,23 @@ void PageWorkers::work(std::unique_ptr<platform::gdi::PageCanvas> canvas) {
     }
     next->taken = true;
     // A page's place in the deque moves as the front is handed over: its
-    // drawing is held here, and the page found again by its address, which
-    // a deque keeps while pages are added at the back and taken from the
+    // plan is held here, and the page found again by its address, which a
+    // deque keeps while pages are added at the back and taken from the
     // front before it.
     Page& page = *next;
-    const DrawPage draw = std::move(page.draw);
+    const std::shared_ptr<const PagePlan> plan = page.plan;
     lock.unlock();
-    draw(canvas->dc());
-    platform::gdi::PdfPageContent content = canvas->finishPage();
+    surface->draw(sources_, *plan, run);
+    std::function<bool()> handOver = surface->finish();
     std::vector<std::string> missing = reports.take();
     lock.lock();
-    page.content = std::move(content);
+    page.handOver = std::move(handOver);
     page.missingPictures = std::move(missing);
     page.done = true;
     finished_.notify_all();
   }
   lock.unlock();
-  canvas.reset();
+  surface.reset();
 }
 
 bool PageWorkers::handOver(size_t keep) {
@@ -107,19 +111,27 @@ bool PageWorkers::handOver(size_t keep) {
     Page page = std::move(pages_.front());
     pages_.pop_front();
     lock.unlock();
-    // Shown in page order, as a job drawn on one thread shows them.
-    for (const std::string& path : page.missingPictures) render::reportMissingPicture(path);
-    if (!output_.addCanvasPage(std::move(page.content))) return false;
+    // Shown in page order, as the job's thread shows its own pages'.
+    for (const std::string& path : page.missingPictures) pictures_.report(path);
+    if (!page.handOver()) return false;
     lock.lock();
   }
   return true;
 }
 
-bool PageWorkers::add(DrawPage draw) {
+bool PageWorkers::drawHere(const PagePlan& plan) {
+  PageSurface* surface = output_.ownSurface();
+  if (surface == nullptr) return false;
+  surface->draw(sources_, plan, {&fits_, &pictures_});
+  return surface->finish()();
+}
+
+bool PageWorkers::add(PagePlan plan) {
+  if (!running()) return drawHere(plan);
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     Page page;
-    page.draw = std::move(draw);
+    page.plan = std::make_shared<const PagePlan>(std::move(plan));
     pages_.push_back(std::move(page));
   }
   queued_.notify_one();

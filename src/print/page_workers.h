@@ -1,45 +1,48 @@
 #pragma once
-// Printed pages drawn on worker threads. The job's thread settles every
-// page's inputs in order (records, serials, texts, page numbers) and gives
-// the page's drawing to the workers; each worker draws on a canvas of its
-// own, and the job's thread hands the finished pages to the output in
-// their order. At most a few pages per worker are in flight, so memory
-// stays flat however long the job.
+// The pages of a job drawn from their plans. The job's thread settles every
+// page's inputs in order (records, serials, texts, page numbers, headers)
+// and gives the page's plan here; each worker thread draws on a surface of
+// its own, and the job's thread hands the finished pages to the output in
+// their order. Without workers the job's thread draws each page at once on
+// the output's own surface: one way for every job. At most a few pages per
+// worker are in flight, so memory stays flat however long the job.
 
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "platform/gdi/page_canvas.h"
 #include "print/page_output.h"
+#include "print/page_plan.h"
+#include "render/picture_run.h"
+#include "render/text_fit_cache.h"
 
 namespace qb::print {
 
 class PageWorkers {
  public:
-  // One page's drawing; it runs on a worker and reads only what the job
-  // leaves unchanged while pages are drawn (the document, the layout).
-  using DrawPage = std::function<void(platform::gdi::DeviceContext& page)>;
-
-  // `workers` threads, each with a canvas of `output`.
-  PageWorkers(PageOutput& output, int workers);
+  // `workers` threads, each with a surface of `output` (as many as the
+  // output gives; none draws every page on the job's thread). Every page is
+  // drawn from `sources` with the run's `fits`; the pictures a page could
+  // not read are told to `pictures` on the job's thread, in page order.
+  PageWorkers(PageOutput& output, int workers, const PlanSources& sources, render::TextFitCache& fits,
+              render::MissingPictures& pictures);
   // Stops the workers; pages not yet handed over are dropped.
   ~PageWorkers();
   PageWorkers(const PageWorkers&) = delete;
   PageWorkers& operator=(const PageWorkers&) = delete;
 
-  // Whether any worker runs (the output gave canvases).
+  // Whether pages are drawn on worker threads.
   bool running() const { return !threads_.empty(); }
-  // Queues the next page and hands over the pages before it that are
-  // done, waiting while too many are in flight; false when the output
-  // refused a page (its error says why).
-  bool add(DrawPage draw);
+  // Draws the page: queued for the workers (the pages before it that are
+  // done are handed over, waiting while too many are in flight), or drawn
+  // and handed over at once without workers. False when the output refused
+  // a page (its error says why).
+  bool add(PagePlan plan);
   // Waits for every queued page and hands them over.
   bool finish();
 
@@ -50,18 +53,22 @@ class PageWorkers {
 
  private:
   struct Page {
-    DrawPage draw;
+    std::shared_ptr<const PagePlan> plan;
     bool taken = false;  // a worker is drawing it
     bool done = false;
-    platform::gdi::PdfPageContent content;
+    std::function<bool()> handOver;
     std::vector<std::string> missingPictures;
   };
-  void work(std::unique_ptr<platform::gdi::PageCanvas> canvas);
+  void work(std::unique_ptr<PageSurface> surface);
   // Hands over the finished pages at the front, waiting until no more than
   // `keep` pages are in flight.
   bool handOver(size_t keep);
+  bool drawHere(const PagePlan& plan);
 
   PageOutput& output_;
+  const PlanSources sources_;
+  render::TextFitCache& fits_;
+  render::MissingPictures& pictures_;
   size_t inFlight_;
   std::mutex mutex_;
   std::condition_variable queued_;    // a page to draw, or the end

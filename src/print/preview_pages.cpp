@@ -7,7 +7,7 @@
 #include "platform/text.h"
 #include "print/driver_resolution.h"
 #include "print/label_row.h"
-#include "print/page_marks.h"
+#include "print/page_plan.h"
 #include "print/print_engine.h"
 #include "render/canvas/canvas_surface.h"
 #include "render/canvas/canvas_units.h"
@@ -57,15 +57,24 @@ std::string pageSizeText(const PageLayout& layout) {
 
 std::string labelSizeText(const document::LabelPage& label) { return sizeText(label.width, label.height); }
 
-int PrintEngine::renderPreviewPage(document::LabelDocument& document, render::CanvasSurface& canvas, int page,
-                                   const PrintHooks& hooks) {
-  const PreviewExtent extent = previewPageExtent(layout_);
+namespace {
+
+// The canvas cleared white at the page's size.
+void readyPreviewCanvas(render::CanvasSurface& canvas, const PageLayout& layout, const PrintHooks& hooks) {
+  const PreviewExtent extent = previewPageExtent(layout);
   canvas.setBackground(0xFFFFFF);
   canvas.resize(render::convertCanvasUnits(extent.width, render::CanvasConversion::LogicalToPixelsX),
                 render::convertCanvasUnits(extent.height, render::CanvasConversion::LogicalToPixelsY));
   canvas.clear();
   canvas.useCanvasUnits();
   if (hooks.pumpEvents) hooks.pumpEvents();
+}
+
+}  // namespace
+
+int PrintEngine::renderPreviewPage(document::LabelDocument& document, render::CanvasSurface& canvas, int page,
+                                   const PrintHooks& hooks) {
+  readyPreviewCanvas(canvas, layout_, hooks);
   platform::gdi::DeviceContext& dc = canvas.dc();
 
   const std::int64_t perPage = std::int64_t{count_.labelsAcross} * count_.labelsDown;
@@ -80,8 +89,12 @@ int PrintEngine::renderPreviewPage(document::LabelDocument& document, render::Ca
   bool firstOnPage = false;
   data::RowValues rowValues;
   data::SourceCache& cache = data::runSourceCache();
+  // The page is settled as a printed page is, and drawn from its plan.
+  PagePlan plan;
+  plan.page = plan.sheet = page;
   auto endPage = [&](bool withCutLines) {
-    drawPageMarksOn(dc, document, page, data::OutputDevice::Preview, hooks, withCutLines);
+    settlePageMarks(document, plan, data::OutputDevice::Preview, hooks, withCutLines);
+    drawPagePlan(dc, planSources(document), plan, {&fits_, &pictures_});
   };
   for (std::int64_t i = 1; i <= last; ++i) {
     int copies = 1;
@@ -97,20 +110,13 @@ int PrintEngine::renderPreviewPage(document::LabelDocument& document, render::Ca
     }
     for (int k = 1; k <= copies; ++k) {
       ++slotCounter;
-      if (row_ == 0 && col_ == 0) {
-        ++pageCounter;
-        drawing = pageCounter == page;
-        if (drawing) {
-          firstOnPage = true;
-          firstPageText_.clear();
-          lastPageText_.clear();
-        }
-      } else if (i == layout_.startSlot) {
-        firstOnPage = true;
+      // A page, and the slot where the run starts, begin the page's texts.
+      const bool pageStarts = row_ == 0 && col_ == 0;
+      if (pageStarts) drawing = ++pageCounter == page;
+      firstOnPage = pageStarts || i == layout_.startSlot;
+      if (firstOnPage) {
         firstPageText_.clear();
         lastPageText_.clear();
-      } else {
-        firstOnPage = false;
       }
       if (pageCounter == page && i >= layout_.startSlot && textSlot != i) {
         textSlot = i;
@@ -120,7 +126,11 @@ int PrintEngine::renderPreviewPage(document::LabelDocument& document, render::Ca
       advanceSlot(layout_, count_, row_, col_);
       if (i >= layout_.startSlot && drawing) {
         const SlotDrawing label{data::OutputDevice::Preview, k, position, firstOnPage, nullptr};
-        if (drawSlotLabel(dc, document, rowValues, label, hooks) == render::LabelOutcome::Stopped) return 0;
+        if (settleSlotLabel(document, rowValues, label, hooks, plan) == render::LabelOutcome::Stopped) {
+          // What the labels drew up to the stop stays shown.
+          drawPagePlan(dc, planSources(document), plan, {&fits_, &pictures_});
+          return 0;
+        }
       }
       if (slotCounter % perPage == 0 || (i == last && k == copies)) {
         if (pageCounter == page) {

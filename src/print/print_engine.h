@@ -1,8 +1,11 @@
 #pragma once
 // The one print engine: the layout of a run, its page count, its cut lines,
 // and the print job that walks the label slots of every page in fill order,
-// reads each label's data row once, draws every copy through the label
-// renderer and finishes each page with its number, header and cut lines.
+// reads each label's data row once, settles every copy and each page's
+// number, header and cut lines into the page's plan, and has the plans
+// drawn for its output (a printer, page images) on the job's thread or on
+// page workers. The run's own state (its text fits, its missing-picture
+// message, the design's driver resolution) lives here.
 
 #include <functional>
 #include <memory>
@@ -21,8 +24,11 @@
 #include "print/input_print.h"
 #include "print/page_layout.h"
 #include "print/page_output.h"
+#include "print/page_plan.h"
 #include "render/canvas_draw_style.h"
 #include "render/label_renderer.h"
+#include "render/picture_run.h"
+#include "render/text_fit_cache.h"
 #include "render/vector_surface.h"
 
 namespace qb::render {
@@ -32,8 +38,12 @@ class CanvasSurface;
 namespace qb::print {
 
 struct PrintHooks {
-  // Polled before every slot and every copy (the progress window's stop).
+  // Polled before every slot and every copy (the progress window's stop):
+  // what was drawn is printed.
   std::function<bool()> stopRequested;
+  // Polled likewise (the print-to-images window's cancel): the open page is
+  // dropped, the pages before it end as the output ends them.
+  std::function<bool()> cancelRequested;
   // A page starts printing (the progress window's page caption).
   std::function<void(int page)> pageStarted;
   // The progress window of a job without input at print time: opened once
@@ -60,7 +70,8 @@ enum class JobEnd {
   Finished,        // every slot passed; the serials were advanced
   Stopped,         // the stop button: what was drawn is printed
   Cancelled,       // a printer resolution declined, the printer failed, the
-                   // input-and-print window or the barcode-check prompt ended it
+                   // input-and-print window or the barcode-check prompt ended
+                   // it, or the job was cancelled
   DataStopped,     // a data source failed (a stop marker): nothing is printed
   ContentRefused,  // an object's content passed the run's bound: nothing is printed
   Failed,          // the printer or its file failed (a full disk): nothing is printed
@@ -151,6 +162,15 @@ class PrintEngine {
   // The bound on one content value of the prepared run (content_limit.h).
   std::size_t contentLimit() const { return contentLimit_; }
 
+  // Where the run's missing-picture message goes (the designer's message
+  // box, the print mode's output); it is shown once a run.
+  void setMissingPictureSink(render::MissingPictureSink sink) { pictures_.setSink(std::move(sink)); }
+  render::PictureRun& pictureRun() { return pictures_; }
+  // The driver the session's designs and runs are in: the pixel driver's
+  // resolution, 0 with the standard driver. Outputs take it when they start.
+  int designDpi() const { return designDpi_; }
+  void setDesignDpi(int dpi) { designDpi_ = dpi > 0 ? dpi : 0; }
+
  private:
   struct Job;
   JobReport printCycle(document::LabelDocument& document, PageOutput& output, std::vector<int> pageList,
@@ -161,15 +181,21 @@ class PrintEngine {
   bool beginSlot(Job& job, std::vector<int>& pageList, bool filterPages, bool runStart);
   bool startDocument(document::LabelDocument& document, PageOutput& output, const PrintHooks& hooks,
                      JobReport& report);
-  // Ends the printed page: its marks drawn, or its plan given to the
-  // workers; false when the output failed.
+  // Begins the plan of the printed page the job passes.
+  bool openPlan(Job& job);
+  // Ends the printed page: its marks settled, its plan drawn; false when
+  // the output failed.
   bool finishPage(Job& job, bool withCutLines);
-  // Whether the job's pages are drawn on worker threads.
-  bool drawsOnWorkers(const document::LabelDocument& document, const PrintHooks& hooks) const;
-  // The threads that draw this job's pages besides its own.
+  // The threads that draw this job's pages besides its own (none: the
+  // job's own thread draws them).
   int pageWorkers(const PrintHooks& hooks) const;
-  // Gives the open page's plan, as it stands, to the workers.
+  // Gives the open page's plan, as it stands, to be drawn.
   bool submitPlan(Job& job);
+  // What every page of the run is drawn from besides its plan.
+  PlanSources planSources(const document::LabelDocument& document) const;
+  // The page's marks into its plan: the mark texts, the header's copies.
+  void settlePageMarks(document::LabelDocument& document, PagePlan& plan, data::OutputDevice device,
+                       const PrintHooks& hooks, bool withCutLines);
 
   // One label of the run at its slot, with the texts of its copy.
   struct SlotDrawing {
@@ -179,24 +205,18 @@ class PrintEngine {
     bool firstOnPage;
     const render::BarcodeCheck* barcodeCheck;  // null: data printed unchecked
   };
-  render::LabelOutcome drawSlotLabel(platform::gdi::DeviceContext& dc, document::LabelDocument& document,
-                                     const data::RowValues& row, const SlotDrawing& drawing,
-                                     const PrintHooks& hooks);
-  // The label's texts and its slot, as drawSlotLabel draws them.
-  data::LabelTexts slotTexts(document::LabelDocument& document, const data::RowValues& row,
-                             const SlotDrawing& drawing, const PrintHooks& hooks,
-                             data::LabelContext& context);
+  // The label settled at its slot into the page's plan (a stopped one too,
+  // with what it drew before it stopped).
+  render::LabelOutcome settleSlotLabel(document::LabelDocument& document, const data::RowValues& row,
+                                       const SlotDrawing& drawing, const PrintHooks& hooks, PagePlan& plan);
   render::LabelSlot labelSlot(const SlotDrawing& drawing);
-  // The job's label at its slot: drawn on the page, or settled into the
-  // page's plan.
-  render::LabelOutcome placeSlotLabel(Job& job, const data::RowValues& row, const SlotDrawing& drawing);
   JobEnd dataStopped(Job& job, const data::SourceCache& cache, JobEnd end = JobEnd::DataStopped);
   JobEnd stoppedByUser(Job& job);
+  JobEnd cancelledByUser(Job& job);
   JobEnd failed(Job& job);
-  bool ensurePage(Job& job);
-  // The page's number, header and (with `withCutLines`) cut lines.
-  void drawPageMarksOn(platform::gdi::DeviceContext& dc, document::LabelDocument& document, int page,
-                       data::OutputDevice device, const PrintHooks& hooks, bool withCutLines);
+  // The open page dropped, and the pages before it finished when the
+  // output keeps them, before the document is cancelled.
+  void dropOpenPage(Job& job);
 
   PageLayout layout_;
   CanvasTarget previewCanvas_;
@@ -212,8 +232,6 @@ class PrintEngine {
   data::LabelRunState runState_;
   // The label drawn last was stopped by an object's own content, not by a source.
   bool labelRefused_ = false;
-  // The cycle asked for values typed in at print time.
-  bool cycleAsksInput_ = false;
   std::size_t contentLimit_ = text::kDefaultContentLimit;
   HeaderFileRun headerFile_;
   // A read of the header file ahead of its run, and the file it read.
@@ -222,6 +240,11 @@ class PrintEngine {
     file::HeaderFileRead read;
   };
   std::optional<HeaderReadAhead> headerReadAhead_;
+  // The run's text fits and missing-picture message, shared by the pages
+  // of its jobs and its preview.
+  render::TextFitCache fits_;
+  render::PictureRun pictures_;
+  int designDpi_ = 0;
 };
 
 // The program's one engine.

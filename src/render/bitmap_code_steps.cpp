@@ -43,12 +43,12 @@ RasterSymbolStyle symbolStyleOf(const document::Code2DSettings& settings) {
 }  // namespace
 
 void drawBarcodeBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box,
-                       const std::string& text, int objectIndex, CodeWay way) {
+                       const std::string& text, CodeWay way) {
   const auto& settings = object.barcode;
   applyBarStyle(page);
   RasterSurfaceBarcode barcode(page);
   barcode.setBarcodeParameters(settings, text);
-  LinearSymbolOptions options = symbolOptionsFrom(settings, objectIndex);
+  LinearSymbolOptions options = symbolOptionsFrom(settings);
   SymbolBox symbol{box.x1, box.y1, box.x2, box.y2};
   lockBarcodeWidthAndPosition(barcode.renderer(), LockDevice::Bitmap, page.outputResolution(), settings,
                               options, symbol);

@@ -19,7 +19,7 @@ enum class CodeWay {
 
 // The width lock and alignment of the object move and size the box first.
 void drawBarcodeBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box,
-                       const std::string& text, int objectIndex, CodeWay way);
+                       const std::string& text, CodeWay way);
 
 // Then its caption, beside the box (every code but MaxiCode, also when the
 // symbology refused the text). With the caption shown the box shrinks or

@@ -6,7 +6,6 @@
 #include "platform/gdi/raster_dc.h"
 #include "platform/numbers.h"
 #include "render/device_text.h"
-#include "render/drawing_state.h"
 #include "render/text_metrics.h"
 
 namespace qb::render {
@@ -147,7 +146,7 @@ std::optional<Dib> renderMulticolourTextBitmap(int32_t width, int32_t height, co
   text.lineHeight = r.height;
   text.letterSpacing = r.spacing;
   text.extraSpacing = r.extraSpacing;
-  text.objectIndex = r.objectIndex;
+  text.multiColour = r.multiColour;
   drawTextOnDc(dc, text, r.origin);
   return dc.dib();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/font_records.h"
+#include "document/multi_colour_settings.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/dib.h"
 
@@ -40,7 +41,7 @@ struct MulticolourText {
   double spacing = 0;
   document::FontFaceDetails face;
   double extraSpacing = 0;
-  int objectIndex = 0;
+  const document::MultiColourSettings* multiColour = nullptr;  // null: the default colour
   platform::gdi::Point origin{};  // where the text starts (0.01 mm, y up), see rotatedTextOrigin
 };
 // A 24-bit bitmap of the given pixel size with the text drawn over the

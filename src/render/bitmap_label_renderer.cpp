@@ -8,8 +8,6 @@
 #include "render/bitmap_renderer_steps.h"
 #include "render/bitmap_text_step.h"
 #include "render/label_clip.h"
-#include "render/object_text_source.h"
-#include "render/page_mark_text.h"
 #include "render/pixel_driver_units.h"
 #include "render/renderer_paragraph.h"
 #include "render/renderer_picture.h"
@@ -139,7 +137,7 @@ PixelBox pixelBoxOf(const OutputResolution& r, const document::LabelObject& obje
 // Paragraphs and pictures are the printer's steps, drawn in page pixels.
 void drawPrinterStep(RasterSurface& page, const document::LabelDocument& document,
                      const document::LabelObject& object, const PixelBox& box, const std::string& text,
-                     int index) {
+                     int index, const DrawingRun& run) {
   if (!page.dc()) return;
   PixelDriverUnits pixels(*page.dc());
   const DeviceBox device{platform::truncToInt(box.x1), platform::truncToInt(box.y1),
@@ -147,18 +145,18 @@ void drawPrinterStep(RasterSurface& page, const document::LabelDocument& documen
   if (object.objectType == document::typeCode(ObjectType::Paragraph))
     drawParagraphStep(*page.dc(), document, index, device, paragraphSourceLines(object.paragraph, text));
   else
-    drawPictureStep(*page.dc(), object, device, document.currentFilePath, text);
+    drawPictureStep(*page.dc(), object, device, document.currentFilePath, text, run);
 }
 
 void drawObject(RasterSurface& page, const document::LabelDocument& document,
                 const document::LabelObject& object, const BitmapLabelSlot& slot, const std::string& text,
-                int index) {
+                int index, const DrawingRun& run) {
   PixelBox box = pixelBoxOf(page.outputResolution(), object, slot);
   const CodeWay way = document.labelSettings.pixelDriver == 1 ? CodeWay::Direct : CodeWay::Scratch;
   switch (static_cast<ObjectType>(object.objectType)) {
     case ObjectType::Paragraph:
     case ObjectType::Picture:
-      drawPrinterStep(page, document, object, box, text, index);
+      drawPrinterStep(page, document, object, box, text, index, run);
       break;
     case ObjectType::Line:
       drawLineBitmap(page, object, box);
@@ -175,10 +173,10 @@ void drawObject(RasterSurface& page, const document::LabelDocument& document,
       drawShapeBitmap(page, object, box);
       break;
     case ObjectType::Text:
-      drawTextBitmap(page, object, slot.labelX, slot.labelY, text, index);
+      drawTextBitmap(page, object, slot.labelX, slot.labelY, text, run);
       break;
     case ObjectType::Barcode:
-      drawBarcodeBitmap(page, object, box, text, index, way);
+      drawBarcodeBitmap(page, object, box, text, way);
       break;
     case ObjectType::Code2D:
       drawCode2DBitmap(page, object, box, text, way);
@@ -188,59 +186,33 @@ void drawObject(RasterSurface& page, const document::LabelDocument& document,
   }
 }
 
-enum class PassEnd { Done, Stop };
-
-PassEnd drawObjects(RasterSurface& page, const document::LabelDocument& document,
-                    const data::LabelTexts& texts, const data::LabelContext& context,
-                    const BitmapLabelSlot& slot, const BitmapLabelEvents& events) {
-  const int count = static_cast<int>(document.objectList.size());
-  for (int i = 1; i <= count; ++i) {
-    if (events.cancelled && events.cancelled()) return PassEnd::Stop;
-    if (events.processEvents) events.processEvents();
-    const data::ObjectFilter filter = data::filterObject(document, i, context);
-    if (filter == data::ObjectFilter::EndPass) break;
-    if (filter == data::ObjectFilter::Skip) continue;
-    // A private copy: drawing never writes to the design.
-    const document::LabelObject object = document.objectList[static_cast<size_t>(i - 1)].object;
-    std::string text;
-    if (takesLabelText(object.objectType)) {
-      const data::ContentValue none;
-      const data::ContentValue& value =
-          static_cast<size_t>(i) <= texts.size() ? texts[static_cast<size_t>(i - 1)] : none;
-      if (value.isStop()) return PassEnd::Stop;
-      if (!value.drawn()) continue;
-      text = value.text;
-    } else if (takesRowText(object)) {
-      // The data row's value; its markers act as a text's.
-      const data::ContentValue value = context.row ? context.row->objectValue(i) : data::ContentValue();
-      if (value.isStop()) return PassEnd::Stop;
-      // An empty picture path is not left out: it reads no picture, and
-      // still marks the page.
-      const bool picture = object.objectType == document::typeCode(ObjectType::Picture);
-      if (picture ? value.isSkip() : !value.drawn()) continue;
-      text = value.text;
-    }
-    std::string* mark = slot.firstOnPage ? slot.firstMarkText : slot.lastMarkText;
-    if (i == document.labelSettings.pageNumbers.markObjectIndex && mark) {
-      if (auto markText = pageMarkText(object, text, document.currentFilePath)) *mark = std::move(*markText);
-    }
-    drawObject(page, document, object, slot, text, i);
-  }
-  return PassEnd::Done;
-}
-
 }  // namespace
+
+void drawSettledLabelOnBitmap(RasterSurface& page, const document::LabelDocument& document,
+                              const SettledLabel& label, const BitmapLabelSlot& slot, const DrawingRun& run) {
+  const LabelBox box = labelBoxOf(page.outputResolution(), document, slot);
+  drawBackground(page, document, box);
+  for (const SettledLabel::Object& object : label.objects)
+    drawObject(page, document, document.objectList[static_cast<size_t>(object.index - 1)].object, slot,
+               object.text, object.index, run);
+  if (label.outcome == LabelOutcome::Stopped) return;
+  clipToPage(page, slot);
+  drawCutMarks(page, labelBoxOf(page.outputResolution(), document, slot), slot);
+}
 
 LabelOutcome renderLabelToBitmap(RasterSurface& page, const document::LabelDocument& document,
                                  const data::LabelTexts& texts, const data::LabelContext& context,
-                                 const BitmapLabelSlot& slot, const BitmapLabelEvents& events) {
-  const LabelBox label = labelBoxOf(page.outputResolution(), document, slot);
-  drawBackground(page, document, label);
-  if (drawObjects(page, document, texts, context, slot, events) == PassEnd::Stop)
-    return LabelOutcome::Stopped;
-  clipToPage(page, slot);
-  drawCutMarks(page, labelBoxOf(page.outputResolution(), document, slot), slot);
-  return LabelOutcome::Drawn;
+                                 const BitmapLabelSlot& slot, const BitmapLabelEvents& events,
+                                 const DrawingRun& run) {
+  LabelSlot unchecked = slot;
+  unchecked.barcodeCheck = nullptr;
+  const SettledLabel settled = settleLabel(document, texts, context, unchecked, [&] {
+    if (events.cancelled && events.cancelled()) return true;
+    if (events.processEvents) events.processEvents();
+    return false;
+  });
+  drawSettledLabelOnBitmap(page, document, settled, slot, run);
+  return settled.outcome;
 }
 
 }  // namespace qb::render

@@ -9,27 +9,19 @@
 
 #include "data/label_content.h"
 #include "document/label_document.h"
+#include "render/drawing_run.h"
 #include "render/label_renderer.h"
 #include "render/raster_surface.h"
 
 namespace qb::render {
 
-struct BitmapLabelSlot {
-  float labelX = 0.0f;  // top-left corner of the slot, 0.01 mm
-  float labelY = 0.0f;
-  int cutLineStyle = 0;       // 1 registration marks and 2 frames are drawn here
-  float cutLineWidth = 0.0f;  // mm
-  int cutLineColour = 0;
+// The printer's slot (place, cut marks, mark texts; page images ask no
+// barcode check) and the page it lies on.
+struct BitmapLabelSlot : LabelSlot {
   // Page size in 0.1 mm, turned when landscape: the clip after the objects.
   float pageWidth = 0.0f;
   float pageHeight = 0.0f;
   int orientation = 0;
-  // The production mark of the page number: the text of the object at
-  // markObjectIndex goes to firstMarkText on the page's first label, else
-  // to lastMarkText.
-  bool firstOnPage = false;
-  std::string* firstMarkText = nullptr;
-  std::string* lastMarkText = nullptr;
 };
 
 // Polled once per object: pending window events, then the job's cancel.
@@ -38,10 +30,17 @@ struct BitmapLabelEvents {
   std::function<bool()> cancelled;
 };
 
-// Stopped on a cancel or a stop marker; the label then stays partly drawn
-// without cut marks.
+// Settles the label and draws it (settleLabel with the device of
+// `context`, then drawSettledLabelOnBitmap). Stopped on a cancel or a stop
+// marker; the label then stays partly drawn without cut marks.
 LabelOutcome renderLabelToBitmap(RasterSurface& page, const document::LabelDocument& document,
                                  const data::LabelTexts& texts, const data::LabelContext& context,
-                                 const BitmapLabelSlot& slot, const BitmapLabelEvents& events = {});
+                                 const BitmapLabelSlot& slot, const BitmapLabelEvents& events = {},
+                                 const DrawingRun& run = {});
+
+// Draws a settled label on the page bitmap: the background in its outline
+// shape, its objects, then (unless it stopped) its cut marks.
+void drawSettledLabelOnBitmap(RasterSurface& page, const document::LabelDocument& document,
+                              const SettledLabel& label, const BitmapLabelSlot& slot, const DrawingRun& run);
 
 }  // namespace qb::render

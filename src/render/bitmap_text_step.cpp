@@ -47,7 +47,7 @@ TextLinePlacement pixelPlacement(const OutputResolution& r, const document::Labe
 }  // namespace
 
 void drawTextBitmap(RasterSurface& page, const document::LabelObject& object, float labelX, float labelY,
-                    const std::string& content, int objectIndex) {
+                    const std::string& content, const DrawingRun& run) {
   const OutputResolution& r = page.outputResolution();
   const document::TextSettings& settings = object.text;
   DrawStyle style;
@@ -66,7 +66,7 @@ void drawTextBitmap(RasterSurface& page, const document::LabelObject& object, fl
   std::optional<double> offset;
   if (textNeedsFit(settings.widthLock, width, line.area)) {
     width = line.area;
-    const std::int32_t inset = fitTextObjectFont(settings, text, f, extra100);
+    const std::int32_t inset = fitTextObjectFont(settings, text, f, extra100, run.fits);
     line = pixelLineOf(r, settings, f, extra100);
     offset = toOutputPixels(r, inset);
   }
@@ -82,7 +82,7 @@ void drawTextBitmap(RasterSurface& page, const document::LabelObject& object, fl
   page.selectFont(line.font, line.charWidth, line.lineHeight, f.face);
   const float extra = page.fitCharacterSpacing(text, static_cast<float>(width), line.spacing) +
                       static_cast<float>(layout.gap);
-  page.drawTextLine(b.left, b.top, b.right, b.bottom, text, line.spacing, extra, objectIndex);
+  page.drawTextLine(b.left, b.top, b.right, b.bottom, text, line.spacing, extra, &settings.multiColour);
 }
 
 }  // namespace qb::render

@@ -7,13 +7,15 @@
 #include <string>
 
 #include "document/label_object.h"
+#include "render/drawing_run.h"
 #include "render/raster_surface.h"
 
 namespace qb::render {
 
-// `labelX`, `labelY`: the label's corner on the page (0.01 mm);
-// `objectIndex`: the object's place in the list (its multicolour settings).
+// `labelX`, `labelY`: the label's corner on the page (0.01 mm); the
+// object's own multicolour settings colour it; the text is fitted with the
+// fits of `run`.
 void drawTextBitmap(RasterSurface& page, const document::LabelObject& object, float labelX, float labelY,
-                    const std::string& text, int objectIndex);
+                    const std::string& text, const DrawingRun& run);
 
 }  // namespace qb::render

@@ -2,8 +2,8 @@
 
 #include "platform/gbk_chars.h"
 #include "platform/numbers.h"
+#include "render/barcode/multicolour.h"
 #include "render/barcode/symbol_frame.h"
-#include "render/drawing_state.h"
 #include "render/text_metrics.h"
 
 namespace qb::render {
@@ -26,7 +26,7 @@ void writeCharacters(gdi::DeviceContext& dc, const CharacterRun& run, gdi::Point
   double x = origin.x, y = origin.y;
   int i = 0;
   for (const std::string_view c : platform::splitCharacters(run.text)) {
-    dc.setTextColor(pickMulticolorColor(run.objectIndex, ++i, run.defaultColor));
+    dc.setTextColor(pickCharacterColor(run.multiColour, ++i, run.defaultColor));
     dc.textOut({truncToInt(x), truncToInt(y)}, c);
     const double d = dc.textExtent(c).cx + run.letterSpacing + run.extraSpacing;
     switch (run.escapement) {
@@ -50,7 +50,7 @@ void drawTextOnDc(gdi::DeviceContext& dc, const DeviceTextRequest& r, gdi::Point
   if (r.text.empty()) return;
   const gdi::FontRequest previous = dc.selectFont(recordFromFace(r.font, r.face, r.charWidth, r.lineHeight));
   writeCharacters(dc,
-                  {r.text, r.defaultColor, r.letterSpacing, r.extraSpacing, r.objectIndex, r.font.escapement},
+                  {r.text, r.defaultColor, r.letterSpacing, r.extraSpacing, r.multiColour, r.font.escapement},
                   origin);
   dc.selectFont(previous);
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "document/font_records.h"
+#include "document/multi_colour_settings.h"
 #include "platform/gdi/device_context.h"
 
 namespace qb::render {
@@ -21,7 +22,9 @@ struct DeviceTextRequest {
   std::int32_t lineHeight = 0;  // device units, cell height
   double letterSpacing = 0;     // device units
   double extraSpacing = 0;      // device units
-  int objectIndex = 0;          // whose multicolour settings colour the characters
+  // The drawn object's multicolour settings; null: every character in the
+  // default colour.
+  const document::MultiColourSettings* multiColour = nullptr;
 };
 
 // Writes the text from `origin` (logical units) with a transparent
@@ -39,7 +42,7 @@ struct CharacterRun {
   platform::gdi::Rgb defaultColor = 0;
   double letterSpacing = 0;
   double extraSpacing = 0;
-  int objectIndex = 0;
+  const document::MultiColourSettings* multiColour = nullptr;
   std::int32_t escapement = 0;
 };
 void writeCharacters(platform::gdi::DeviceContext& dc, const CharacterRun& run, platform::gdi::Point origin);

@@ -20,26 +20,36 @@ DeviceBox boxAt(const gdi::OutputResolution& r, const document::LabelObject& obj
 
 }  // namespace
 
-bool renderHeaderFileToPrinter(gdi::DeviceContext& page, document::LabelDocument& header,
-                               data::LabelRunState& run, const data::LabelContext& context, gdi::Point at) {
-  const int saved = page.saveDc();
-  bool whole = true;
+SettledHeaderFile settleHeaderFile(document::LabelDocument& header, data::LabelRunState& run,
+                                   const data::LabelContext& context) {
+  SettledHeaderFile settled;
+  settled.device = context.device;
   const int count = static_cast<int>(header.objectList.size());
-  for (int i = 1; i <= count && whole; ++i) {
+  for (int i = 1; i <= count && settled.whole; ++i) {
     const document::LayerEntry& entry = header.objectList[static_cast<size_t>(i - 1)];
     // A hidden object is left out alone: the objects above it still belong
     // to the header.
     if (entry.hidden == 1 || entry.nonPrinting == 1) continue;
     document::LabelObject copy = entry.object;
-    const data::HeaderContent content = data::headerObjectContent(header, i, copy, run, context);
-    if (content.step == data::HeaderStep::EndCopy) whole = false;
+    data::HeaderContent content = data::headerObjectContent(header, i, copy, run, context);
+    if (content.step == data::HeaderStep::EndCopy) settled.whole = false;
     if (content.step != data::HeaderStep::Draw) continue;
-    const DeviceBox box = boxAt(page.outputResolution(), copy, at);
-    drawObjectStep(page, header, copy, box, {0.0f, 0.0f, at.x, at.y}, content.text, i, CaptionBox::Measured);
-    markInputAtPrint(page, copy, box, context.device);
+    settled.objects.push_back({i, std::move(copy), std::move(content.text)});
+  }
+  return settled;
+}
+
+bool drawSettledHeaderFile(gdi::DeviceContext& page, const document::LabelDocument& header,
+                           const SettledHeaderFile& settled, gdi::Point at, const DrawingRun& drawing) {
+  const int saved = page.saveDc();
+  for (const SettledHeaderFile::Object& object : settled.objects) {
+    const DeviceBox box = boxAt(page.outputResolution(), object.copy, at);
+    drawObjectStep(page, header, object.copy, box, {0.0f, 0.0f, at.x, at.y}, object.text, object.index,
+                   CaptionBox::Measured, drawing);
+    markInputAtPrint(page, object.copy, box, settled.device);
   }
   page.restoreDc(saved);
-  return whole;
+  return settled.whole;
 }
 
 }  // namespace qb::render

@@ -126,7 +126,11 @@ ObjectStep objectText(const document::LabelDocument& document, const data::Label
     value = context.row->objectValue(i);
   }
   if (value.isStop()) return ObjectStep::Stop;
-  if (!value.drawn()) return ObjectStep::Leave;
+  // A page image still draws a picture whose row names no file: it reads
+  // none, and still marks the page.
+  const bool marksPage = context.device == data::OutputDevice::Bitmap &&
+                         object.objectType == document::typeCode(ObjectType::Picture);
+  if (marksPage ? value.isSkip() : !value.drawn()) return ObjectStep::Leave;
   text = value.text;
   return ObjectStep::Draw;
 }
@@ -152,10 +156,6 @@ ObjectStep checkedBarcodeData(const document::LabelObject& object, int index, co
   return ObjectStep::Stop;
 }
 
-}  // namespace
-
-namespace {
-
 // Settles object `i` of the label: whether it draws, and with which text.
 ObjectStep settleObject(const document::LabelDocument& document, const data::LabelTexts& texts,
                         const data::LabelContext& context, const LabelSlot& slot, int i, std::string& text) {
@@ -170,102 +170,92 @@ ObjectStep settleObject(const document::LabelDocument& document, const data::Lab
 }
 
 void drawSettledObject(gdi::DeviceContext& page, const document::LabelDocument& document,
-                       const LabelSlot& slot, data::OutputDevice device, int i, const std::string& text) {
+                       const LabelSlot& slot, data::OutputDevice device, int i, const std::string& text,
+                       const DrawingRun& run) {
   const document::LabelObject& object = document.objectList[static_cast<size_t>(i - 1)].object;
   const DeviceBox box = boxOf(page.outputResolution(), object, slot);
-  drawObjectStep(page, document, object, box, {slot.labelX, slot.labelY, 0, 0}, text, i,
-                 CaptionBox::Measured);
+  drawObjectStep(page, document, object, box, {slot.labelX, slot.labelY, 0, 0}, text, i, CaptionBox::Measured,
+                 run);
   markInputAtPrint(page, object, box, device);
-}
-
-// Starts a label on the page: its clip and background; the saved state the
-// label ends with.
-int beginLabel(gdi::DeviceContext& page, const document::LabelDocument& document, const LabelFrame& frame) {
-  const int saved = page.saveDc();
-  // The background and every object are cut at the label's shape.
-  clipToLabelOutline(page, {frame.box, frame.shape, frame.corner});
-  drawBackground(page, document, frame);
-  return saved;
-}
-
-void endLabel(gdi::DeviceContext& page, const LabelFrame& frame, const LabelSlot& slot, int saved) {
-  // The marks sit on the label's box, outside a shaped label's outline.
-  page.setClipRegion(std::nullopt);
-  drawCutMarks(page, frame, slot);
-  page.restoreDc(saved);
 }
 
 }  // namespace
 
-namespace {
-
-// Settles every printable object of the label in drawing order and gives
-// each that draws, with its text, to `draw`; Stopped at the first object
-// that stops the label.
-LabelOutcome settleObjects(const document::LabelDocument& document, const data::LabelTexts& texts,
-                           const data::LabelContext& context, const LabelSlot& slot,
-                           const std::function<void(int index, std::string text)>& draw) {
+SettledLabel settleLabel(const document::LabelDocument& document, const data::LabelTexts& texts,
+                         const data::LabelContext& context, const LabelSlot& slot,
+                         const SettleInterrupt& interrupt) {
+  SettledLabel settled;
+  settled.device = context.device;
   const int count = static_cast<int>(document.objectList.size());
   for (int i = 1; i <= count; ++i) {
+    if (interrupt && interrupt()) {
+      settled.outcome = LabelOutcome::Stopped;
+      break;
+    }
     const data::ObjectFilter filter = data::filterObject(document, i, context);
     if (filter == data::ObjectFilter::EndPass) break;
     if (filter == data::ObjectFilter::Skip) continue;
     std::string text;
     const ObjectStep step = settleObject(document, texts, context, slot, i, text);
-    if (step == ObjectStep::Stop) return LabelOutcome::Stopped;
-    if (step == ObjectStep::Draw) draw(i, std::move(text));
+    if (step == ObjectStep::Stop) {
+      settled.outcome = LabelOutcome::Stopped;
+      break;
+    }
+    if (step == ObjectStep::Draw) settled.objects.push_back({i, std::move(text)});
   }
-  return LabelOutcome::Drawn;
-}
-
-}  // namespace
-
-LabelOutcome renderLabelToPrinter(gdi::DeviceContext& page, const document::LabelDocument& document,
-                                  const data::LabelTexts& texts, const data::LabelContext& context,
-                                  const LabelSlot& slot) {
-  const LabelFrame frame = frameOf(page.outputResolution(), document, slot);
-  const int saved = beginLabel(page, document, frame);
-  const LabelOutcome outcome = settleObjects(document, texts, context, slot, [&](int i, std::string text) {
-    drawSettledObject(page, document, slot, context.device, i, text);
-  });
-  if (outcome == LabelOutcome::Stopped) {
-    page.restoreDc(saved);
-    return outcome;
-  }
-  endLabel(page, frame, slot, saved);
-  return LabelOutcome::Drawn;
-}
-
-SettledLabel settleLabelForPrinter(const document::LabelDocument& document, const data::LabelTexts& texts,
-                                   const data::LabelContext& context, const LabelSlot& slot) {
-  SettledLabel settled;
-  settled.device = context.device;
-  settled.outcome = settleObjects(document, texts, context, slot, [&](int i, std::string text) {
-    settled.objects.push_back({i, std::move(text)});
-  });
-  if (settled.outcome == LabelOutcome::Stopped) settled.objects.clear();
   return settled;
 }
 
 void drawSettledLabel(gdi::DeviceContext& page, const document::LabelDocument& document,
-                      const SettledLabel& label, const LabelSlot& slot) {
-  if (label.outcome == LabelOutcome::Stopped) return;
+                      const SettledLabel& label, const LabelSlot& slot, const DrawingRun& run) {
   const LabelFrame frame = frameOf(page.outputResolution(), document, slot);
-  const int saved = beginLabel(page, document, frame);
+  const int saved = page.saveDc();
+  // The background and every object are cut at the label's shape.
+  clipToLabelOutline(page, {frame.box, frame.shape, frame.corner});
+  drawBackground(page, document, frame);
   for (const SettledLabel::Object& object : label.objects)
-    drawSettledObject(page, document, slot, label.device, object.index, object.text);
-  endLabel(page, frame, slot, saved);
+    drawSettledObject(page, document, slot, label.device, object.index, object.text, run);
+  if (label.outcome == LabelOutcome::Drawn) {
+    // The marks sit on the label's box, outside a shaped label's outline.
+    page.setClipRegion(std::nullopt);
+    drawCutMarks(page, frame, slot);
+  }
+  page.restoreDc(saved);
 }
 
-bool renderHeaderGraphicToPrinter(gdi::DeviceContext& page, const document::LabelDocument& document,
-                                  const data::LabelTexts& texts, const data::LabelContext& context, int index,
-                                  gdi::Point topLeft) {
-  if (index < 1 || index > static_cast<int>(document.objectList.size())) return false;
+LabelOutcome renderLabelToPrinter(gdi::DeviceContext& page, const document::LabelDocument& document,
+                                  const data::LabelTexts& texts, const data::LabelContext& context,
+                                  const LabelSlot& slot, const DrawingRun& run) {
+  const SettledLabel settled = settleLabel(document, texts, context, slot);
+  drawSettledLabel(page, document, settled, slot, run);
+  return settled.outcome;
+}
+
+SettledHeaderGraphic settleHeaderGraphic(const document::LabelDocument& document,
+                                         const data::LabelTexts& texts, const data::LabelContext& context,
+                                         int index) {
+  SettledHeaderGraphic settled;
+  settled.device = context.device;
+  if (index < 1 || index > static_cast<int>(document.objectList.size())) return settled;
+  switch (objectText(document, texts, context, index, settled.text)) {
+    case ObjectStep::Draw:
+      settled.step = SettledHeaderGraphic::Step::Draw;
+      break;
+    case ObjectStep::Leave:
+      settled.step = SettledHeaderGraphic::Step::Leave;
+      break;
+    case ObjectStep::Stop:
+      break;
+  }
+  return settled;
+}
+
+bool drawSettledHeaderGraphic(gdi::DeviceContext& page, const document::LabelDocument& document, int index,
+                              const SettledHeaderGraphic& settled, gdi::Point topLeft,
+                              const DrawingRun& run) {
+  if (settled.step == SettledHeaderGraphic::Step::Stop) return false;
+  if (settled.step == SettledHeaderGraphic::Step::Leave) return true;
   const document::LabelObject& object = document.objectList[static_cast<size_t>(index - 1)].object;
-  std::string text;
-  const ObjectStep step = objectText(document, texts, context, index, text);
-  if (step == ObjectStep::Stop) return false;
-  if (step == ObjectStep::Leave) return true;
   const gdi::OutputResolution& r = page.outputResolution();
   const DeviceBox box{topLeft.x, topLeft.y, topLeft.x + toPixelDriverDots(r, headerObjectWidth(object)),
                       topLeft.y + toPixelDriverDots(r, headerObjectHeight(object))};
@@ -274,8 +264,8 @@ bool renderHeaderGraphicToPrinter(gdi::DeviceContext& page, const document::Labe
   // object's first corner.
   const LabelOrigin origin{0.0f, 0.0f, topLeft.x - toPixelDriverDots(r, object.points[0].x),
                            topLeft.y - toPixelDriverDots(r, object.points[0].y)};
-  drawObjectStep(page, document, object, box, origin, text, index, CaptionBox::Stored);
-  markInputAtPrint(page, object, box, context.device);
+  drawObjectStep(page, document, object, box, origin, settled.text, index, CaptionBox::Stored, run);
+  markInputAtPrint(page, object, box, settled.device);
   page.restoreDc(saved);
   return true;
 }

@@ -13,6 +13,7 @@
 #include "data/label_content.h"
 #include "document/label_document.h"
 #include "platform/gdi/device_context.h"
+#include "render/drawing_run.h"
 
 namespace qb::render {
 
@@ -44,15 +45,16 @@ enum class LabelOutcome { Drawn = 1, Stopped = 0 };
 // ends the label (and the job) at once; a skip marker or an empty text
 // leaves the object out.
 // Hidden, non-printing and page-header objects are left out as
-// data::filterObject says for `context`.
+// data::filterObject says for `context`. Settles the label, then draws it.
 LabelOutcome renderLabelToPrinter(platform::gdi::DeviceContext& page, const document::LabelDocument& document,
                                   const data::LabelTexts& texts, const data::LabelContext& context,
-                                  const LabelSlot& slot);
+                                  const LabelSlot& slot, const DrawingRun& run = {});
 
 // A label settled for drawing: every object that prints with the text it
 // draws, after the stop markers, the barcode checks (and their prompts) and
 // the page-number mark. Drawing it reads nothing but the document, so that
-// it can be drawn on another thread than the one that settled it.
+// it can be drawn on another thread than the one that settled it. A
+// stopped label keeps the objects before the one that stopped it.
 struct SettledLabel {
   struct Object {
     int index = 0;  // 1-based
@@ -63,22 +65,38 @@ struct SettledLabel {
   std::vector<Object> objects;
 };
 
-// What renderLabelToPrinter decides before it draws, for the same
-// arguments (the mark texts are written here).
-SettledLabel settleLabelForPrinter(const document::LabelDocument& document, const data::LabelTexts& texts,
-                                   const data::LabelContext& context, const LabelSlot& slot);
-// Draws a settled label at its slot as renderLabelToPrinter would have;
-// nothing for a stopped one.
-void drawSettledLabel(platform::gdi::DeviceContext& page, const document::LabelDocument& document,
-                      const SettledLabel& label, const LabelSlot& slot);
+// Polled before each object is settled; true ends the label as stopped.
+using SettleInterrupt = std::function<bool()>;
 
-// Draws object `index` (1-based) alone as the page header, its top-left
-// corner at `topLeft` in printer units, with `texts` computed for the label
-// the header shows. False when the object does not exist or its content
+// Decides what the label draws at the slot for `context.device` (the mark
+// texts are written here, the slot's barcode check asked). On page images
+// a picture whose data row holds no path still draws (it marks the page).
+SettledLabel settleLabel(const document::LabelDocument& document, const data::LabelTexts& texts,
+                         const data::LabelContext& context, const LabelSlot& slot,
+                         const SettleInterrupt& interrupt = {});
+// Draws a settled label at its slot on the printer's page: its background,
+// its objects, its cut marks; a stopped one without its cut marks.
+void drawSettledLabel(platform::gdi::DeviceContext& page, const document::LabelDocument& document,
+                      const SettledLabel& label, const LabelSlot& slot, const DrawingRun& run);
+
+// The object a graphic page header draws for one label, settled: whether it
+// draws (with which text), is left out, or stops the header.
+struct SettledHeaderGraphic {
+  enum class Step { Draw, Leave, Stop } step = Step::Stop;
+  std::string text;
+  data::OutputDevice device = data::OutputDevice::Printer;
+};
+// Settles object `index` (1-based) as the page header of the label whose
+// texts `texts` are; Stop when the object does not exist or its content
 // stops the label.
-bool renderHeaderGraphicToPrinter(platform::gdi::DeviceContext& page, const document::LabelDocument& document,
-                                  const data::LabelTexts& texts, const data::LabelContext& context, int index,
-                                  platform::gdi::Point topLeft);
+SettledHeaderGraphic settleHeaderGraphic(const document::LabelDocument& document,
+                                         const data::LabelTexts& texts, const data::LabelContext& context,
+                                         int index);
+// Draws the settled header object alone, its top-left corner at `topLeft`
+// in printer units. False when it stopped the header.
+bool drawSettledHeaderGraphic(platform::gdi::DeviceContext& page, const document::LabelDocument& document,
+                              int index, const SettledHeaderGraphic& settled, platform::gdi::Point topLeft,
+                              const DrawingRun& run);
 
 // The object's extent across and down in whole 0.01 mm (second point minus
 // first).

@@ -12,13 +12,13 @@ using document::ObjectType;
 
 void drawObjectStep(gdi::DeviceContext& dc, const document::LabelDocument& document,
                     const document::LabelObject& object, const DeviceBox& box, LabelOrigin origin,
-                    const std::string& text, int index, CaptionBox captionBox) {
+                    const std::string& text, int index, CaptionBox captionBox, const DrawingRun& run) {
   switch (static_cast<ObjectType>(object.objectType)) {
     case ObjectType::Paragraph:
       drawParagraphStep(dc, document, index, box, paragraphSourceLines(object.paragraph, text));
       break;
     case ObjectType::Picture:
-      drawPictureStep(dc, object, box, document.currentFilePath, text);
+      drawPictureStep(dc, object, box, document.currentFilePath, text, run);
       break;
     case ObjectType::Line:
       drawLineStep(dc, object, box);
@@ -36,10 +36,10 @@ void drawObjectStep(gdi::DeviceContext& dc, const document::LabelDocument& docum
       drawShapeStep(dc, object, box);
       break;
     case ObjectType::Text:
-      drawTextStep(dc, object, origin, text, index);
+      drawTextStep(dc, object, origin, text, run);
       break;
     case ObjectType::Barcode:
-      drawBarcodeStep(dc, object, box, text, index);
+      drawBarcodeStep(dc, object, box, text);
       break;
     case ObjectType::Code2D:
       drawCode2DStep(dc, object, box, text, captionBox);

@@ -4,9 +4,9 @@
 
 #include "platform/gbk_chars.h"
 #include "platform/numbers.h"
+#include "render/barcode/multicolour.h"
 #include "render/barcode/output_units.h"
 #include "render/device_text.h"
-#include "render/drawing_state.h"
 
 namespace qb::render {
 
@@ -58,7 +58,7 @@ void RasterSurface::drawSpacedText(std::string_view text, int32_t available, int
   double px = x, py = y;
   for (int j = 1; j <= n; ++j) {
     const std::string c = midCharacters(text, j, 1);
-    textColor(pickMulticolorColor(barcodeText_.objectIndex, offset + j, barcodeText_.humanReadableColor));
+    textColor(pickCharacterColor(barcodeText_.multiColour, offset + j, barcodeText_.humanReadableColor));
     textOut(truncToInt(px), truncToInt(py), c);
     if (j == n) break;
     const double step = textWidth(c) + gap;
@@ -145,7 +145,8 @@ std::vector<int32_t> RasterSurface::diamondPoints(float x1, float y1, float x2, 
 }
 
 void RasterSurface::drawTextLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, std::string_view text,
-                                 float spacing, float extraSpacing, int objectIndex) {
+                                 float spacing, float extraSpacing,
+                                 const document::MultiColourSettings* multiColour) {
   RasterDc* context = dc();
   if (!context) return;
   const int32_t escapement = currentFont().escapement;
@@ -168,7 +169,7 @@ void RasterSurface::drawTextLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
     else if (escapement == 2700)
       at = {x2, -y1};
   }
-  writeCharacters(*context, {text, textColor(), spacing, extraSpacing, objectIndex, escapement}, at);
+  writeCharacters(*context, {text, textColor(), spacing, extraSpacing, multiColour, escapement}, at);
   // The surface keeps the colour of the last character, as the context does.
   textColor(context->textColor());
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "document/multi_colour_settings.h"
 #include "render/curve_smoothing.h"
 #include "render/raster_surface_base.h"
 
@@ -20,7 +21,8 @@ struct BarcodeTextParameters {
   std::array<float, 4> elementWidths{};
   float letterSpacing = 0;  // pixels between characters
   Rgb humanReadableColor = 0;
-  int objectIndex = 0;  // the object whose multicolour settings colour the text
+  // The barcode's multicolour settings; null: the text in its one colour.
+  const document::MultiColourSettings* multiColour = nullptr;
 };
 
 // The font attributes that setTextFont replaces; the others stay.
@@ -71,7 +73,7 @@ class RasterSurface : public RasterSurfaceBase {
   // The text character by character from the corner of the box that the
   // font's escapement calls for, each character in its multicolour colour.
   void drawTextLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, std::string_view text, float spacing,
-                    float extraSpacing, int objectIndex);
+                    float extraSpacing, const document::MultiColourSettings* multiColour);
 
  private:
   BarcodeTextParameters barcodeText_;

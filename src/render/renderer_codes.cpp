@@ -18,13 +18,13 @@ namespace qb::render {
 namespace gdi = platform::gdi;
 
 void drawBarcodeStep(gdi::DeviceContext& dc, const document::LabelObject& object, const DeviceBox& box,
-                     const std::string& text, int objectIndex) {
+                     const std::string& text) {
   const auto& settings = object.barcode;
   PrinterRenderer printer(dc);
   printer.setBarcodeParameters(settings, text);
   SymbolBox symbol{static_cast<float>(box.x1), static_cast<float>(box.y1), static_cast<float>(box.x2),
                    static_cast<float>(box.y2)};
-  LinearSymbolOptions options = symbolOptionsFrom(settings, objectIndex);
+  LinearSymbolOptions options = symbolOptionsFrom(settings);
   lockBarcodeWidthAndPosition(printer.renderer(), LockDevice::Printer, dc.outputResolution(), settings,
                               options, symbol);
   printer.drawLinearBarcode(symbol, options);

@@ -12,7 +12,7 @@
 namespace qb::render {
 
 void drawBarcodeStep(platform::gdi::DeviceContext& dc, const document::LabelObject& object,
-                     const DeviceBox& box, const std::string& text, int objectIndex);
+                     const DeviceBox& box, const std::string& text);
 // Where a two-dimensional code's caption is placed: against the measured
 // symbol (the label body) or against the object's stored box (the header
 // graphic).

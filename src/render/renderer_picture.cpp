@@ -90,7 +90,7 @@ std::string pictureSourcePath(const std::string& fieldPath, const std::string& l
 
 PictureOutcome drawPictureStep(gdi::DeviceContext& dc, const document::LabelObject& object,
                                const DeviceBox& box, const std::string& labelFilePath,
-                               const std::string& fieldPath) {
+                               const std::string& fieldPath, const DrawingRun& run) {
   const document::PictureSettings& settings = object.picture;
   const gdi::PictureBounds bounds = boundsOf(dc, box, settings);
   gdi::Picture decoded;
@@ -99,7 +99,7 @@ PictureOutcome drawPictureStep(gdi::DeviceContext& dc, const document::LabelObje
     case PictureSourceKind::LinkedFile:
       // The linked path is used as stored.
       if (!file::fileExists(settings.path)) {
-        reportMissingPicture(settings.path);
+        if (run.pictures) run.pictures->report(settings.path);
         return PictureOutcome::MissingFile;
       }
       // The file is read only when the label holds none of its bytes.
@@ -126,7 +126,7 @@ PictureOutcome drawPictureStep(gdi::DeviceContext& dc, const document::LabelObje
   if (!picture) {
     // A picture that does not read, or claims more than its file can hold,
     // is left out with the picture message.
-    reportMissingPicture(shownPath);
+    if (run.pictures) run.pictures->report(shownPath);
     return PictureOutcome::Nothing;
   }
   drawIntoBox(dc, *picture, box, settings);

@@ -10,6 +10,7 @@
 
 #include "document/label_object.h"
 #include "platform/gdi/device_context.h"
+#include "render/drawing_run.h"
 #include "render/renderer_shapes.h"
 
 namespace qb::render {
@@ -17,7 +18,7 @@ namespace qb::render {
 enum class PictureOutcome {
   Drawn,
   Nothing,      // no picture could be had (an empty or unreadable one)
-  MissingFile,  // the linked file is missing: reported once per run, left out
+  MissingFile,  // the linked file is missing: reported to the run, left out
 };
 
 // The file a data-source picture is read from: a relative path completed
@@ -25,9 +26,10 @@ enum class PictureOutcome {
 std::string pictureSourcePath(const std::string& fieldPath, const std::string& labelFilePath);
 
 // `fieldPath` is the data row's value for a picture taken from a data-source
-// field; `labelFilePath` the open label's path (empty for a new label).
+// field; `labelFilePath` the open label's path (empty for a new label). A
+// picture that cannot be read is told to the run's picture reports.
 PictureOutcome drawPictureStep(platform::gdi::DeviceContext& dc, const document::LabelObject& object,
                                const DeviceBox& box, const std::string& labelFilePath,
-                               const std::string& fieldPath = {});
+                               const std::string& fieldPath, const DrawingRun& run);
 
 }  // namespace qb::render

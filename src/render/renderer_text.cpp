@@ -36,7 +36,7 @@ TextLinePlacement printerPlacement(const OutputResolution& r, const document::La
 // The text written straight on the printer, its glyph widths spread to the
 // measured width.
 void writeOnPrinter(gdi::DeviceContext& dc, const document::TextSettings& settings,
-                    const PrintedTextLine& line, int objectIndex) {
+                    const PrintedTextLine& line) {
   const gdi::Rect& b = line.layout.box;
   const auto background = static_cast<gdi::Rgb>(settings.backgroundColour);
   if (background != gdi::kNoColor) dc.fillRect(b, gdi::Brush::solid(background));
@@ -58,14 +58,14 @@ void writeOnPrinter(gdi::DeviceContext& dc, const document::TextSettings& settin
   request.lineHeight = toPixelDriverDots(r, static_cast<float>(line.font.lineHeight));
   request.letterSpacing = toPixelDriverDots(r, line.spacing);
   request.extraSpacing = toPixelDriverDots(r, static_cast<float>(extra));
-  request.objectIndex = objectIndex;
+  request.multiColour = &settings.multiColour;
   drawTextOnDc(dc, request, rotatedTextOrigin(b.left, -b.top, b.right, -b.bottom, settings.rotation * 10));
 }
 
 }  // namespace
 
 void drawTextStep(gdi::DeviceContext& dc, const document::LabelObject& object, LabelOrigin origin,
-                  const std::string& text, int objectIndex) {
+                  const std::string& text, const DrawingRun& run) {
   const document::TextSettings& settings = object.text;
   PrintedTextLine line;
   line.text = displayedText(settings, text, dc.caps());
@@ -76,7 +76,7 @@ void drawTextStep(gdi::DeviceContext& dc, const document::LabelObject& object, L
                                 line.spacing, line.font.face, extra);
   std::optional<double> offset;
   if (textNeedsFit(settings.widthLock, line.width, settings.areaWidth)) {
-    offset = fitTextObjectFont(settings, line.text, line.font, extra);
+    offset = fitTextObjectFont(settings, line.text, line.font, extra, run.fits);
     line.width = std::trunc(settings.areaWidth);
   }
   const double boxLength = settings.rotation == 0 || settings.rotation == 180
@@ -86,9 +86,9 @@ void drawTextStep(gdi::DeviceContext& dc, const document::LabelObject& object, L
   request.fitOffset = offset;
   line.layout = layoutTextLine(request, printerPlacement(dc.outputResolution(), object, origin));
   if (settings.printAsPicture == 1)
-    printTextAsPicture(dc, settings, line, objectIndex);
+    printTextAsPicture(dc, settings, line);
   else
-    writeOnPrinter(dc, settings, line, objectIndex);
+    writeOnPrinter(dc, settings, line);
 }
 
 }  // namespace qb::render

@@ -8,13 +8,14 @@
 
 #include "document/label_object.h"
 #include "platform/gdi/device_context.h"
+#include "render/drawing_run.h"
 #include "render/renderer_shapes.h"
 
 namespace qb::render {
 
-// `origin` places the object's corners on the page; `objectIndex` is the
-// object's place in the list, whose multicolour settings colour it.
+// `origin` places the object's corners on the page; the object's own
+// multicolour settings colour it; the text is fitted with the fits of `run`.
 void drawTextStep(platform::gdi::DeviceContext& dc, const document::LabelObject& object, LabelOrigin origin,
-                  const std::string& text, int objectIndex);
+                  const std::string& text, const DrawingRun& run);
 
 }  // namespace qb::render

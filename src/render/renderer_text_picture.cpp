@@ -30,7 +30,7 @@ gdi::Size screenPixels(std::int32_t widthMm100, std::int32_t heightMm100) {
 gdi::Rgb textPictureKey(gdi::Rgb textColour) { return textColour == kWhite ? 0x000000 : kWhite; }
 
 void printTextAsPicture(gdi::DeviceContext& dc, const document::TextSettings& settings,
-                        const PrintedTextLine& line, int objectIndex) {
+                        const PrintedTextLine& line) {
   const gdi::Rect& b = line.layout.box;
   const std::int32_t wm = fromPixelDriverDots(dc.outputResolution(), static_cast<float>(b.width()));
   const std::int32_t hm = fromPixelDriverDots(dc.outputResolution(), static_cast<float>(b.height()));
@@ -54,7 +54,7 @@ void printTextAsPicture(gdi::DeviceContext& dc, const document::TextSettings& se
       fitCharacterSpacing(line.text, line.font.font, platform::truncToInt(line.width), line.font.charWidth,
                           line.font.lineHeight, line.spacing, line.font.face) +
       line.layout.gap;
-  request.objectIndex = objectIndex;
+  request.multiColour = &settings.multiColour;
   const std::optional<gdi::Dib> picture = renderMulticolourTextBitmap(pixels.cx, pixels.cy, request);
   if (!picture) return;
   const gdi::BlitRect to{b.left, b.top, b.width(), b.height()};

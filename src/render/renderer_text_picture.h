@@ -26,6 +26,6 @@ struct PrintedTextLine {
 platform::gdi::Rgb textPictureKey(platform::gdi::Rgb textColour);
 
 void printTextAsPicture(platform::gdi::DeviceContext& dc, const document::TextSettings& settings,
-                        const PrintedTextLine& line, int objectIndex);
+                        const PrintedTextLine& line);
 
 }  // namespace qb::render

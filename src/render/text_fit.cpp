@@ -3,7 +3,6 @@
 #include "platform/gdi/mapping.h"
 #include "platform/numbers.h"
 #include "render/measuring_context.h"
-#include "render/text_fit_cache.h"
 #include "render/text_metrics.h"
 
 namespace qb::render {
@@ -46,17 +45,16 @@ TextFitResult narrowToFit(const TextFitRequest& r, const TextFitState& in) {
 
 }  // namespace
 
-std::int32_t fitTextToBox(const TextFitRequest& request, TextFitState& state) {
+std::int32_t fitTextToBox(const TextFitRequest& request, TextFitState& state, TextFitCache* cache) {
   TextFitKey key{request.font,          request.face,       std::string(request.text), request.boxWidth,
                  request.letterSpacing, state.extraSpacing, state.lineHeight,          request.mode};
-  TextFitCache& cache = textFitCache();
-  const TextFitResult* found = cache.find(key);
+  const TextFitResult* found = cache ? cache->find(key) : nullptr;
   TextFitResult result;
   if (found != nullptr) {
     result = *found;
   } else {
     result = request.mode == kFitNarrow ? narrowToFit(request, state) : shrinkToFit(request, state);
-    cache.store(std::move(key), result);
+    if (cache) cache->store(std::move(key), result);
   }
   state.charWidth = result.charWidth;
   state.lineHeight = result.lineHeight;

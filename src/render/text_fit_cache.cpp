@@ -48,9 +48,4 @@ size_t TextFitCache::size() const {
   return entries_.size();
 }
 
-TextFitCache& textFitCache() {
-  static TextFitCache cache;
-  return cache;
-}
-
 }  // namespace qb::render

@@ -1,9 +1,9 @@
 #pragma once
-// The fits of one print run: a text printed on every label is fitted to its
-// box once. The key holds everything a fit depends on (the whole font with
-// its style and angle, the installed face record, the incoming line height
-// and extra spacing), so two objects that differ in any of them never share
-// a result.
+// The fits of one run of drawings (a print run, the design canvas, a
+// thumbnail): a text printed on every label is fitted to its box once. The
+// key holds everything a fit depends on (the whole font with its style and
+// angle, the installed face record, the incoming line height and extra
+// spacing), so two objects that differ in any of them never share a result.
 
 #include <cstddef>
 #include <cstdint>
@@ -41,11 +41,13 @@ struct TextFitKeyHash {
   size_t operator()(const TextFitKey& key) const;
 };
 
-// Pages drawn on several threads share the run's fits: finding and storing
-// take the cache's lock, and a stored result stays where it is until the
-// cache is cleared (between runs, when no page is drawn). A run whose
-// every label fits a text of its own (a data field) keeps the first
-// kEntries and fits the others each time: memory stays flat.
+// Pages drawn on several threads share their run's fits: finding and
+// storing take the cache's lock, and a stored result stays where it is
+// until the cache is cleared (between runs, when no page is drawn); threads
+// that fitted the same text at once keep one of their equal fits. A run
+// whose every label fits a text of its own (a data field) keeps the first
+// kEntries and fits the others each time: memory stays flat. Each owner
+// keeps its own cache (render/drawing_run.h).
 class TextFitCache {
  public:
   static constexpr size_t kEntries = 4096;
@@ -60,9 +62,5 @@ class TextFitCache {
   mutable std::mutex mutex_;
   std::unordered_map<TextFitKey, TextFitResult, TextFitKeyHash> entries_;
 };
-
-// The cache of the run in progress; the print engine empties it before and
-// after every run.
-TextFitCache& textFitCache();
 
 }  // namespace qb::render

@@ -57,11 +57,11 @@ float letterSpacingOf(const document::TextSettings& settings) {
 }
 
 std::int32_t fitTextObjectFont(const document::TextSettings& settings, std::string_view text,
-                               TextObjectFont& font, float& extraSpacing) {
+                               TextObjectFont& font, float& extraSpacing, TextFitCache* fits) {
   const TextFitRequest request{text,      std::trunc(settings.areaWidth), font.font,
                                font.face, letterSpacingOf(settings),      settings.widthLock};
   TextFitState state{extraSpacing, font.charWidth, font.lineHeight};
-  const std::int32_t offset = fitTextToBox(request, state);
+  const std::int32_t offset = fitTextToBox(request, state, fits);
   font.charWidth = state.charWidth;
   font.lineHeight = state.lineHeight;
   extraSpacing = state.extraSpacing;

@@ -13,6 +13,7 @@
 
 #include "document/text_settings.h"
 #include "platform/gdi/device_context.h"
+#include "render/text_fit_cache.h"
 #include "render/text_line_layout.h"
 
 namespace qb::render {
@@ -46,9 +47,10 @@ float letterSpacingOf(const document::TextSettings& settings);
 
 // Fits the font to the area with the object's width lock (all in 0.01 mm)
 // and returns the inward offset; the fitted character width, line height
-// and extra spacing are written back.
+// and extra spacing are written back. `fits` keeps the run's fits (none:
+// measured every time).
 std::int32_t fitTextObjectFont(const document::TextSettings& settings, std::string_view text,
-                               TextObjectFont& font, float& extraSpacing);
+                               TextObjectFont& font, float& extraSpacing, TextFitCache* fits);
 
 // The box request of the line; `width` and `area` in the layout's units.
 TextLineRequest textLineRequest(const document::TextSettings& settings, std::string_view text, double width,

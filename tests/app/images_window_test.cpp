@@ -21,7 +21,7 @@ namespace {
 
 using namespace print;
 
-class NoLabels : public ImagesRunSource, public ImageJobRun {
+class NoLabels : public ImagesRunSource {
  public:
   int prepared = 0;
   bool pageHasTexture() const override { return false; }
@@ -31,15 +31,11 @@ class NoLabels : public ImagesRunSource, public ImageJobRun {
     return false;
   }
   void resetRun() override {}
-  ImageJobRun& labels() override { return *this; }
-  std::optional<int> copiesForLabel(std::int64_t) override { return 1; }
-  void readLabelRow(std::int64_t) override {}
-  bool renderLabel(render::RasterSurface&, const SlotPosition&, int, int, bool) override { return true; }
-  void drawPageMarks(render::RasterSurface&, int) override {}
-  void drawCutLines(render::RasterSurface&) override {}
+  ImageJobResult printImages(const ImageJobOptions&, ImageJobProgress&) override { return {}; }
 };
 
-// One page of two labels; `duringLabel` runs while each label is drawn.
+// One page of two labels; `duringLabel` runs while each label is drawn, and
+// the window's cancel is asked after it, as the job asks it.
 class TwoLabels : public NoLabels {
  public:
   std::function<void()> duringLabel;
@@ -53,9 +49,19 @@ class TwoLabels : public NoLabels {
     pages = {1, 2, 1, 2};
     return true;
   }
-  bool renderLabel(render::RasterSurface&, const SlotPosition&, int, int, bool) override {
-    if (duringLabel) duringLabel();
-    return true;
+  ImageJobResult printImages(const ImageJobOptions&, ImageJobProgress& progress) override {
+    for (int label = 0; label < 2; ++label) {
+      if (duringLabel) duringLabel();
+      progress.processEvents();
+      if (progress.cancelled())
+        return {.end = ImageJobEnd::Cancelled,
+                .pages = 0,
+                .failedFiles = {},
+                .failureReason = {},
+                .dataMessages = {}};
+    }
+    return {
+        .end = ImageJobEnd::Finished, .pages = 1, .failedFiles = {}, .failureReason = {}, .dataMessages = {}};
   }
 };
 

@@ -11,7 +11,7 @@
 #include "document/label_document.h"
 #include "platform/ini.h"
 #include "platform/text.h"
-#include "render/picture_run.h"
+#include "print/print_engine.h"
 #include "support/app_fixture.h"
 
 namespace app = qb::app;
@@ -28,7 +28,7 @@ class PrintServiceTest : public qb::apptest::FrameTest {
   }
   void TearDown() override {
     app::installPrintService(nullptr);
-    qb::render::installMissingPictureSink({});
+    qb::print::printEngine().setMissingPictureSink({});
     FrameTest::TearDown();
   }
   qb::platform::ScriptedDialogs dialogs;
@@ -62,8 +62,12 @@ TEST_F(PrintServiceTest, RefusalIsShownAndNothingPrinted) {
 
 TEST_F(PrintServiceTest, MissingPictureIsAStopMessageWithThePathUnchanged) {
   const std::string path = qb::platform::gbk("/标签/图片/a.png");
-  qb::render::resetPictureRun();
-  qb::render::reportMissingPicture(path);
+  // The run's message, as a picture that is missing reports it.
+  auto report = [&] {
+    qb::print::printEngine().resetPrintRun(qb::document::labelDocument());
+    qb::print::printEngine().pictureRun().report(path);
+  };
+  report();
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messages()[0].icon, qb::platform::MessageIcon::Stop);
   EXPECT_EQ(dialogs.messages()[0].title, u("Quilbar:"));
@@ -71,10 +75,8 @@ TEST_F(PrintServiceTest, MissingPictureIsAStopMessageWithThePathUnchanged) {
             u("读取“/标签/图片/a.png”图片失败！\r\n请检查图片连接文件是否存在！"));
   // In traditional Chinese the fixed pieces turn, the path stays as stored.
   app::setUpUiLanguage(1);
-  qb::render::resetPictureRun();
-  qb::render::reportMissingPicture(path);
+  report();
   app::setUpUiLanguage(0);
-  qb::render::resetPictureRun();
   ASSERT_EQ(dialogs.messages().size(), 2u);
   EXPECT_TRUE(dialogs.messages()[1].text.startsWith(u("讀取“/标签/图片/a.png”圖片")))
       << dialogs.messages()[1].text.toStdString();

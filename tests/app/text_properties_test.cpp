@@ -37,7 +37,6 @@
 #include "platform/ui/named_controls.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "render/bitmap_label_renderer.h"
-#include "render/drawing_state.h"
 #include "support/fixture_window.h"
 #include "text/character_grouping.h"
 #include "text/data_processing.h"

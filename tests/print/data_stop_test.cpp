@@ -37,13 +37,7 @@ void writeCsv(const std::string& path, int rows) {
   for (int n = 1; n <= rows; ++n) out << n << ",QB-" << 1000 + n << "\n";
 }
 
-// The CSV source gone while the run holds it: its store is dropped, as a
-// share that went away would be, and the file is removed, so that the next
-// record the run reads has to open it again and cannot.
-void dropCsvSource(const std::string& csv) {
-  if (data::SourceCacheEntry* entry = data::runSourceCache().find(kCsvSource)) entry->textTable.close();
-  std::filesystem::remove(csv);
-}
+void dropCsvSource(const std::string& csv) { test::dropCsvSource(kCsvSource, csv); }
 
 struct DataFiles {
   QTemporaryDir dir;
@@ -270,6 +264,10 @@ void writeImages(document::LabelDocument& doc, const DataFiles& data, ImagesRun&
   std::filesystem::create_directories(folder);
   run.window.csv = data.csv;
   DocumentImages images(doc);
+  // Drawn on the job's thread, each image written as its page ends: the
+  // window's count says where the run stands. (Page workers hand the images
+  // over later; parallel_pages_test has a source fail under them.)
+  images.pageWorkers = 0;
   ImagesController controller(run.window, images);
   ImagesWindowFields fields;
   fields.folder = platform::fromNativePath(folder) + "/";

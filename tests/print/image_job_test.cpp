@@ -3,47 +3,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QImage>
 #include <filesystem>
-#include <map>
 
 #include "platform/paths.h"
-#include "render/barcode/output_units.h"
+#include "print/document_images.h"
+#include "print/print_engine.h"
+#include "support/sample_labels.h"
 
 namespace qb::print {
 namespace {
-
-// A run whose labels are black boxes of the label size and whose data rows
-// give a fixed copy count; it can stop at a chosen label.
-class FakeRun : public ImageJobRun {
- public:
-  int copies = 1;
-  std::int64_t stopAtLabel = 0;
-  std::int64_t currentLabel = 0;
-  std::vector<SlotPosition> drawn;
-  std::vector<int> markedPages;
-  int cutLinePasses = 0;
-  float labelWidth = 50;
-  float labelHeight = 30;
-
-  std::optional<int> copiesForLabel(std::int64_t) override { return copies; }
-  void readLabelRow(std::int64_t labelNumber) override { currentLabel = labelNumber; }
-  bool renderLabel(render::RasterSurface& page, const SlotPosition& slot, int, int, bool) override {
-    if (currentLabel == stopAtLabel) return false;
-    drawn.push_back(slot);
-    render::DrawStyle black;
-    black.penStyle = 0;
-    black.filled = true;
-    black.fillColor = 0;
-    page.applyDrawStyle(black);
-    const render::OutputResolution& r = page.outputResolution();
-    page.fillRect(render::toOutputPixels(r, slot.x), render::toOutputPixels(r, slot.y),
-                  render::toOutputPixels(r, slot.x + labelWidth * 100),
-                  render::toOutputPixels(r, slot.y + labelHeight * 100));
-    return true;
-  }
-  void drawPageMarks(render::RasterSurface&, int pageNumber) override { markedPages.push_back(pageNumber); }
-  void drawCutLines(render::RasterSurface&) override { ++cutLinePasses; }
-};
 
 class FakeProgress : public ImageJobProgress {
  public:
@@ -55,6 +24,8 @@ class FakeProgress : public ImageJobProgress {
   }
   void pageWritten(std::int64_t counter) override { written.push_back(counter); }
 };
+
+using test::blackBoxSheet;
 
 class ImageJobTest : public ::testing::Test {
  protected:
@@ -70,16 +41,6 @@ class ImageJobTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
 
-  // A sheet of across x down labels of 50 x 30 mm without gaps or margins.
-  void sheet(int across, int down, int labels, int startSlot = 1) {
-    layout_.pageWidth = across * 500.0f;
-    layout_.pageHeight = down * 300.0f;
-    layout_.labelWidth = 50;
-    layout_.labelHeight = 30;
-    layout_.labelCount = labels;
-    layout_.startSlot = startSlot;
-    count_ = {1, across, down, labels};
-  }
   std::vector<std::string> files() const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder_))
@@ -87,32 +48,48 @@ class ImageJobTest : public ::testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
-  ImageJobResult runJob() { return printPagesToImages(layout_, count_, options_, run_, progress_); }
+  void emptyFolder() {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  ImageJobResult runJob(document::LabelDocument& doc) {
+    DocumentImages images(doc);
+    PageLayout layout;
+    PageCount count;
+    EXPECT_TRUE(images.prepareRun(layout, count));
+    const ImageJobResult result = images.printImages(options_, progress_);
+    images.resetRun();
+    return result;
+  }
+  // Whether slot `slot` (fill order) of page image `name` holds a label.
+  bool black(const std::string& name, int across, int slot) const {
+    const QImage page(QString::fromStdString((folder_ / name).string()));
+    const int x = (slot % across) * 189 + 90, y = (slot / across) * 113 + 56;  // 50 x 30 mm at 96 dpi
+    return !page.isNull() && page.pixel(x, y) == qRgb(0, 0, 0);
+  }
 
   std::filesystem::path folder_;
-  PageLayout layout_;
-  PageCount count_;
   ImageJobOptions options_;
-  FakeRun run_;
   FakeProgress progress_;
 };
 
 TEST_F(ImageJobTest, PartlyFilledLastPageIsWrittenAfterTheLoop) {
-  sheet(2, 5, 25);
-  const ImageJobResult result = runJob();
+  document::LabelDocument doc = blackBoxSheet(2, 5, 25);
+  const ImageJobResult result = runJob(doc);
   EXPECT_EQ(result.end, ImageJobEnd::Finished);
   EXPECT_EQ(result.pages, 3);
   EXPECT_EQ(files(), (std::vector<std::string>{"p1.bmp", "p2.bmp", "p3.bmp"}));
-  EXPECT_EQ(run_.drawn.size(), 25u);
-  EXPECT_EQ(run_.markedPages, (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(run_.cutLinePasses, 3);
+  EXPECT_EQ(progress_.written, (std::vector<std::int64_t>{1, 2, 3}));
+  EXPECT_TRUE(black("p2.bmp", 2, 9));
+  EXPECT_TRUE(black("p3.bmp", 2, 4));
+  EXPECT_FALSE(black("p3.bmp", 2, 5));
   EXPECT_TRUE(result.failedFiles.empty());
 }
 
 TEST_F(ImageJobTest, LeadingEmptySlotsAndPixelProbes) {
-  sheet(2, 2, 3, 3);
+  document::LabelDocument doc = blackBoxSheet(2, 2, 3, 3);
   options_.formatCode = 24;
-  EXPECT_EQ(runJob().pages, 2);
+  EXPECT_EQ(runJob(doc).pages, 2);
   // Slots 3 and 4 of the first page hold labels: the bottom row is black,
   // the top row white.
   const QImage first(QString::fromStdString((folder_ / "p1.bmp").string()));
@@ -129,69 +106,48 @@ TEST_F(ImageJobTest, LeadingEmptySlotsAndPixelProbes) {
 }
 
 TEST_F(ImageJobTest, PaddingWidthComesFromTheSlotTotal) {
-  sheet(2, 5, 2);
+  document::LabelDocument copies = blackBoxSheet(2, 5, 2);
+  copies.labelSettings.quantity.copiesPerLabel = 60;
   options_.zeroPad = true;
-  run_.copies = 60;
-  EXPECT_EQ(runJob().pages, 12);
+  EXPECT_EQ(runJob(copies).pages, 12);
   const auto names = files();
   EXPECT_EQ(names.size(), 12u);
   EXPECT_TRUE(std::count(names.begin(), names.end(), "p9.bmp"));
   EXPECT_TRUE(std::count(names.begin(), names.end(), "p12.bmp"));
-  sheet(2, 5, 120);
-  std::filesystem::remove_all(folder_);
-  std::filesystem::create_directories(folder_);
-  run_.copies = 1;
-  EXPECT_EQ(runJob().pages, 12);
+  emptyFolder();
+  document::LabelDocument many = blackBoxSheet(2, 5, 120);
+  EXPECT_EQ(runJob(many).pages, 12);
   EXPECT_EQ(files().front(), "p001.bmp");
   EXPECT_EQ(files().back(), "p012.bmp");
 }
 
-TEST_F(ImageJobTest, StopsCancelsAndFailures) {
-  sheet(2, 2, 10);
-  run_.stopAtLabel = 6;
-  ImageJobResult result = runJob();
-  EXPECT_EQ(result.end, ImageJobEnd::Stopped);
-  EXPECT_EQ(files(), (std::vector<std::string>{"p1.bmp"}));  // page two is left unwritten
-
-  std::filesystem::remove_all(folder_);
-  std::filesystem::create_directories(folder_);
-  run_.stopAtLabel = 0;
-  progress_.written.clear();
+TEST_F(ImageJobTest, CancelsAndFailedWrites) {
+  document::LabelDocument doc = blackBoxSheet(2, 2, 10);
   progress_.cancelAfterPage = 1;
-  result = runJob();
+  ImageJobResult result = runJob(doc);
   EXPECT_EQ(result.end, ImageJobEnd::Cancelled);
-  EXPECT_EQ(files(), (std::vector<std::string>{"p1.bmp"}));
+  EXPECT_EQ(files(), (std::vector<std::string>{"p1.bmp"}));  // the page in progress is dropped
 
-  // A label that stops while the window has cancelled is the cancel, not a
-  // data failure.
-  std::filesystem::remove_all(folder_);
-  std::filesystem::create_directories(folder_);
-  progress_ = {};
-  progress_.cancelAfterPage = 1;
-  run_.stopAtLabel = 6;
-  EXPECT_EQ(runJob().end, ImageJobEnd::Cancelled);
-  run_.stopAtLabel = 0;
-
+  emptyFolder();
   progress_ = {};
   options_.folder += "missing/";
-  result = runJob();
+  result = runJob(doc);
   EXPECT_EQ(result.end, ImageJobEnd::Finished);
   EXPECT_EQ(result.failedFiles.size(), 3u);
+  EXPECT_FALSE(result.failureReason.empty());
 }
 
 TEST_F(ImageJobTest, FilteredPagesAndRefusedSizes) {
-  sheet(2, 2, 10);
+  document::LabelDocument doc = blackBoxSheet(2, 2, 10);
   options_.filterPages = true;
   options_.pageList = {2};
-  EXPECT_EQ(runJob().pages, 1);
+  EXPECT_EQ(runJob(doc).pages, 1);
   EXPECT_EQ(files(), (std::vector<std::string>{"p1.bmp"}));
-  EXPECT_EQ(run_.drawn.size(), 4u);
+  for (int slot = 0; slot < 4; ++slot) EXPECT_TRUE(black("p1.bmp", 2, slot)) << slot;
 
   options_.filterPages = false;
   options_.dpiX = options_.dpiY = 100000;
-  EXPECT_EQ(runJob().end, ImageJobEnd::PageTooLarge);
-  count_.pages = 0;
-  EXPECT_EQ(runJob().end, ImageJobEnd::NoPages);
+  EXPECT_EQ(runJob(doc).end, ImageJobEnd::PageTooLarge);
 }
 
 ImageJobOptions dpi300x360() {

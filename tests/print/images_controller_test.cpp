@@ -7,6 +7,8 @@
 
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "print/document_images.h"
+#include "support/sample_labels.h"
 #include "support/small_file_system.h"
 
 namespace qb::print {
@@ -15,19 +17,8 @@ namespace {
 using platform::gbk;
 using platform::MessageIcon;
 
-class LabelsRun : public ImageJobRun {
- public:
-  std::function<void()> duringLabel;
-  std::optional<int> copiesForLabel(std::int64_t) override { return 1; }
-  void readLabelRow(std::int64_t) override {}
-  bool renderLabel(render::RasterSurface&, const SlotPosition&, int, int, bool) override {
-    if (duringLabel) duringLabel();
-    return true;
-  }
-  void drawPageMarks(render::RasterSurface&, int) override {}
-  void drawCutLines(render::RasterSurface&) override {}
-};
-
+// The window over a label of 8 black boxes, 2 x 2 on a sheet: its run goes
+// through the print engine like the program's.
 class Window : public ImagesWindowHost, public ImagesRunSource {
  public:
   std::vector<std::pair<std::string, MessageIcon>> messages;
@@ -42,7 +33,8 @@ class Window : public ImagesWindowHost, public ImagesRunSource {
   int labelCount = 8;
   ImagesController* controller = nullptr;
   std::function<void()> onEvents;
-  LabelsRun run;
+  document::LabelDocument doc = test::blackBoxSheet(2, 2, 8);
+  DocumentImages images{doc};
 
   void showStatus(const std::string& text) override { statuses.push_back(text); }
   void showCount(const std::string& text) override { count = text; }
@@ -58,16 +50,15 @@ class Window : public ImagesWindowHost, public ImagesRunSource {
   bool headerIsGraphicOrFile() const override { return header; }
   bool prepareRun(PageLayout& layout, PageCount& pages) override {
     ++prepared;
-    layout.pageWidth = 1000;
-    layout.pageHeight = 600;
-    layout.labelWidth = 50;
-    layout.labelHeight = 30;
-    layout.labelCount = labelCount;
-    pages = {labelCount > 0 ? 2 : 0, 2, 2, labelCount};
-    return labelCount > 0;
+    return labelCount > 0 && images.prepareRun(layout, pages);
   }
-  void resetRun() override { ++resets; }
-  ImageJobRun& labels() override { return run; }
+  void resetRun() override {
+    ++resets;
+    images.resetRun();
+  }
+  ImageJobResult printImages(const ImageJobOptions& options, ImageJobProgress& progress) override {
+    return images.printImages(options, progress);
+  }
 };
 
 class ImagesControllerTest : public ::testing::Test {
@@ -136,9 +127,9 @@ TEST_F(ImagesControllerTest, CompletionAfterEveryImageAndSecondConfirmIgnored) {
 }
 
 TEST_F(ImagesControllerTest, CancelClosesOnlyAfterTheJobReturned) {
-  int labels = 0;
-  window_.run.duringLabel = [&] {
-    if (++labels == 5) controller_.cancel();
+  // Cancelled once the first page is written, while the second is drawn.
+  window_.onEvents = [&] {
+    if (window_.count == "1") controller_.cancel();
   };
   controller_.confirm(fields_);
   EXPECT_TRUE(window_.closed);
@@ -167,7 +158,7 @@ TEST_F(ImagesControllerTest, FailedWritesAndOversizedPagesAreReported) {
 // A page that cannot be written says why, and leaves no partial file: a
 // folder that is not there and a disk with no room left.
 TEST_F(ImagesControllerTest, FailedWritesSayWhy) {
-  test::SmallFileSystem disk(1 << 20);
+  ::qb::test::SmallFileSystem disk(1 << 20);
   if (!disk.mounted()) GTEST_SKIP() << disk.refusal();
   ASSERT_TRUE(disk.fillLeaving(0));
   const struct {

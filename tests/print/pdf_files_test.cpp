@@ -54,10 +54,20 @@ TEST(PdfFiles, OnlyAWholeDocumentAppearsUnderItsName) {
       options.printerName = platform::gdi::kBuiltInPdfPrinter;
       options.pdfFile = pdf;
       PrinterOutput output(options);
-      ASSERT_TRUE(output.startDocument(a6())) << row.name << ": " << output.error();
-      ASSERT_NE(output.page(), nullptr);
-      output.page()->fillRect({100, 100, 2000, 2000}, platform::gdi::Brush::solid(0));
-      ASSERT_TRUE(output.newPage()) << row.name;
+      ASSERT_TRUE(output.startDocument(a6(), {})) << row.name << ": " << output.error();
+      ASSERT_NE(output.ownSurface(), nullptr);
+      // Two pages of a framed label.
+      document::LabelDocument label;
+      label.labelPage.width = label.labelPage.height = 20;
+      const PageLayout layout = a6();
+      const std::vector<CutSegment> noCuts;
+      PagePlan plan;
+      plan.labels.push_back({{}, {.labelX = 1000, .labelY = 1000, .cutLineStyle = 2, .cutLineWidth = 0.5f}});
+      for (int page = 1; page <= 2; ++page) {
+        plan.page = plan.sheet = page;
+        output.ownSurface()->draw({label, layout, noCuts}, plan, {});
+        ASSERT_TRUE(output.ownSurface()->finish()()) << row.name;
+      }
       // A job cut off now leaves nothing under the PDF's name.
       EXPECT_FALSE(fs::exists(pdf)) << row.name;
       if (row.ending == Ending::End) {

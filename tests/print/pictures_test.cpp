@@ -24,6 +24,17 @@
 namespace qb::print {
 namespace {
 
+// The run's missing-picture message, caught for one test.
+struct CaughtPictureMessages {
+  std::vector<std::string> shown;
+  CaughtPictureMessages() {
+    printEngine().setMissingPictureSink([this](const std::string& path) { shown.push_back(path); });
+  }
+  ~CaughtPictureMessages() { printEngine().setMissingPictureSink({}); }
+  CaughtPictureMessages(const CaughtPictureMessages&) = delete;
+  CaughtPictureMessages& operator=(const CaughtPictureMessages&) = delete;
+};
+
 using document::PictureSourceKind;
 
 constexpr auto kNoColour = static_cast<std::int32_t>(0xFF000000u);
@@ -164,8 +175,8 @@ TEST(PrintPictures, DataSourcePicturesAreReadForEveryRecord) {
   picture.object.picture->lockAspect = 1;
   picture.object.picture->rotation = -90;
   doc.objectList.push_back(picture);
-  std::vector<std::string> shown;
-  render::MissingPictureSinkScope sink([&](const std::string& path) { shown.push_back(path); });
+  CaughtPictureMessages caught;
+  const std::vector<std::string>& shown = caught.shown;
   const test::PrintedPdf printed = test::printLabelToPdf(doc, dir);
   ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
   EXPECT_EQ(printed.result.job.labelsDrawn, 3);
@@ -202,13 +213,13 @@ document::LabelDocument missingPictureLabels(const QTemporaryDir& dir, int label
 TEST(PrintPictures, MissingLinkedFileIsReportedOncePerRun) {
   QTemporaryDir dir;
   document::LabelDocument doc = missingPictureLabels(dir, 10);
-  std::vector<std::string> shown;
-  render::MissingPictureSinkScope sink([&](const std::string& path) { shown.push_back(path); });
+  CaughtPictureMessages caught;
+  const std::vector<std::string>& shown = caught.shown;
   const test::PrintedPdf printed = test::printLabelToPdf(doc, dir, "first.pdf");
   ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
   EXPECT_EQ(printed.result.job.labelsDrawn, 10);
   EXPECT_EQ(shown, std::vector<std::string>{doc.objectList[1].object.picture->path});
-  EXPECT_FALSE(render::pictureErrorShown());  // reset after the run
+  EXPECT_FALSE(printEngine().pictureRun().shown());  // reset after the run
   test::printLabelToPdf(doc, dir, "second.pdf");
   EXPECT_EQ(shown.size(), 2u);
   const QImage page = test::rasterPage(printed.pdf, 1);
@@ -257,8 +268,8 @@ TEST(PrintPictures, PageImagesTurnKeepAspectAndLeaveTheTransparentColour) {
 TEST(PrintPictures, PageImagesReportAMissingFileOncePerRun) {
   QTemporaryDir dir;
   document::LabelDocument doc = missingPictureLabels(dir, 4);
-  std::vector<std::string> shown;
-  render::MissingPictureSinkScope sink([&](const std::string& path) { shown.push_back(path); });
+  CaughtPictureMessages caught;
+  const std::vector<std::string>& shown = caught.shown;
   ASSERT_EQ(test::writeLabelImages(doc, dir, 1, 203).end, ImageJobEnd::Finished);
   EXPECT_EQ(shown, std::vector<std::string>{doc.objectList[1].object.picture->path});
   ASSERT_EQ(test::writeLabelImages(doc, dir, 1, 203).end, ImageJobEnd::Finished);

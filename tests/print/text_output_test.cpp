@@ -11,7 +11,6 @@
 #include <functional>
 
 #include "document/label_document.h"
-#include "render/barcode/multicolour.h"
 #include "support/print_to_pdf.h"
 #include "support/sample_labels.h"
 
@@ -46,12 +45,12 @@ bool isDark(QColor c) { return c.red() < 100 && c.green() < 100 && c.blue() < 10
 
 int px(double hundredthsMm) { return static_cast<int>(hundredthsMm / 2540.0 * 300); }
 
-// The global document (the one the multicolour settings are read from): the
-// sample label's frame and one text of 14 pt Arial with a 5 mm line.
-document::LabelDocument& labelWithText(const std::string& text, float x1, float y1, float x2, float y2,
-                                       const std::function<void(document::TextSettings&)>& adjust) {
-  document::LabelDocument& doc = document::labelDocument();
-  doc = test::sampleSheetLabel(1);
+// A label of its own, not the program's open one (the colours are those of
+// the printed label's objects): the sample label's frame and one text of
+// 14 pt Arial with a 5 mm line.
+document::LabelDocument labelWithText(const std::string& text, float x1, float y1, float x2, float y2,
+                                      const std::function<void(document::TextSettings&)>& adjust) {
+  document::LabelDocument doc = test::sampleSheetLabel(1);
   doc.labelSettings.printPageNumbers = 0;
   doc.labelSettings.cutLineStyle = 0;
   doc.objectList.resize(1);  // the frame only
@@ -88,14 +87,12 @@ TEST(PrintTextOutput, RotatedMulticolourTextStartsAtItsCorner) {
   for (const Row& r : {Row{__LINE__, 90}, Row{__LINE__, 270}}) {
     SCOPED_TRACE(r.line);
     // A text down the label from (5, 3) mm, 5 mm wide, its first character red.
-    document::LabelDocument& doc =
-        labelWithText("HHHH", 500, 300, 1000, 3500, [&](document::TextSettings& t) {
-          t.rotation = r.rotation;
-          t.multiColour.enabled = 1;
-          t.multiColour.colours = {0x0000FF};
-          t.multiColour.range = "1-1";
-        });
-    render::installDocumentMulticolorPicker();
+    document::LabelDocument doc = labelWithText("HHHH", 500, 300, 1000, 3500, [&](document::TextSettings& t) {
+      t.rotation = r.rotation;
+      t.multiColour.enabled = 1;
+      t.multiColour.colours = {0x0000FF};
+      t.multiColour.range = "1-1";
+    });
     SlotPosition p;
     const QImage page = printInColour(doc, p);
     if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
@@ -118,7 +115,6 @@ TEST(PrintTextOutput, RotatedMulticolourTextStartsAtItsCorner) {
       EXPECT_GT(red.top - ink.top, (ink.bottom - ink.top) / 2);
     }
   }
-  document::labelDocument() = document::LabelDocument();
 }
 
 TEST(PrintTextOutput, SpreadAndNarrowedTextsFillTheirAreaOnThePage) {
@@ -138,7 +134,7 @@ TEST(PrintTextOutput, SpreadAndNarrowedTextsFillTheirAreaOnThePage) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.line);
-    document::LabelDocument& doc =
+    document::LabelDocument doc =
         labelWithText(r.text, 500, 300, r.boxEnd, 800, [&](document::TextSettings& t) {
           t.backgroundColour = 0x00FFFF;
           t.widthLock = r.lock;
@@ -160,7 +156,6 @@ TEST(PrintTextOutput, SpreadAndNarrowedTextsFillTheirAreaOnThePage) {
     EXPECT_LE(ink.right, fill.right);
     EXPECT_GT(ink.right, areaEnd - px(150));
   }
-  document::labelDocument() = document::LabelDocument();
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ Exported exportAndRasterise(const document::LabelObject& object, double scale) {
   VectorSurface surface;
   Exported e;
   const BarcodePictureExport written =
-      renderBarcodeToPictureFile(surface, object, 0, {}, emf.toStdString(), false);
+      renderBarcodeToPictureFile(surface, object, {}, emf.toStdString(), false);
   e.ok = written.written;
   e.state = written.state;
   const QString svg = test::convertEmfToSvg(emf, dir.filePath("barcode.svg"));
@@ -104,7 +104,7 @@ TEST(BarcodeExport, StoredMatrixOfTheWrongSizeDrawsNothing) {
   VectorSurface surface;
   QTemporaryDir dir;
   const BarcodePictureExport bad =
-      renderBarcodeToPictureFile(surface, qr, 0, {}, dir.filePath("bad.emf").toStdString(), false);
+      renderBarcodeToPictureFile(surface, qr, {}, dir.filePath("bad.emf").toStdString(), false);
   EXPECT_TRUE(bad);
   EXPECT_EQ(bad.state.outerWidth, 0);
 }
@@ -119,7 +119,7 @@ TEST(BarcodeExport, CaptionGrowsThePictureAndMovesTheSymbol) {
   VectorSurface surface;
   QTemporaryDir dir;
   const BarcodePictureExport below =
-      renderBarcodeToPictureFile(surface, qr, 0, {}, dir.filePath("c.emf").toStdString(), false);
+      renderBarcodeToPictureFile(surface, qr, {}, dir.filePath("c.emf").toStdString(), false);
   ASSERT_TRUE(below);
   const BarcodeExportState& s = below.state;
   const float side = static_cast<float>(qr.code2d->qr.matrixSize * 20 * 2.54);
@@ -131,7 +131,7 @@ TEST(BarcodeExport, CaptionGrowsThePictureAndMovesTheSymbol) {
   qr.code2d->textSettings.position = 2;
   qr.code2d->textSettings.horizontalOffset = 1.0f;
   const BarcodePictureExport left =
-      renderBarcodeToPictureFile(surface, qr, 0, {}, dir.filePath("d.emf").toStdString(), false);
+      renderBarcodeToPictureFile(surface, qr, {}, dir.filePath("d.emf").toStdString(), false);
   ASSERT_TRUE(left);
   EXPECT_GT(left.state.symbolBox.x1, 100);
   EXPECT_NEAR(left.state.outerWidth - left.state.symbolBox.x1, side, 1e-2);
@@ -144,7 +144,7 @@ TEST(BarcodeExport, WindowsMetafileWithPlaceableHeader) {
   QTemporaryDir dir;
   const document::LabelObject o = linearObject(24, "9780201379624", 0);
   const BarcodePictureExport wmf =
-      renderBarcodeToPictureFile(surface, o, 0, {}, dir.filePath("b.wmf").toStdString(), true);
+      renderBarcodeToPictureFile(surface, o, {}, dir.filePath("b.wmf").toStdString(), true);
   ASSERT_TRUE(wmf);
   QFile file(dir.filePath("b.wmf"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -40,7 +40,7 @@ TEST(PrinterBarcode, DecodesWithEitherDriver) {
       const float depth = 1500 * scale, start = 500 * scale;
       const SymbolBox box = horizontal ? SymbolBox{start, start, start, start + depth}
                                        : SymbolBox{start, start, start + depth, start};
-      const float length = printer.drawLinearBarcode(box, symbolOptionsFrom(b, 0));
+      const float length = printer.drawLinearBarcode(box, symbolOptionsFrom(b));
       EXPECT_NEAR(length, (95 + 18) * 13 * 2.54 * scale, pixelDriver ? 113 : 1);
       const test::Decoded decoded =
           test::decodeImage(page.dib().toImage(), {.format = "EAN13", .characterSet = {}});

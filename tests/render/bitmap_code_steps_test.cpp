@@ -12,7 +12,6 @@
 #include "render/barcode/output_units.h"
 #include "render/barcode/raster_surface_barcode.h"
 #include "render/barcode/raster_surface_symbols.h"
-#include "render/drawing_state.h"
 #include "support/decode.h"
 #include "support/raster_barcode_image.h"
 #include "support/sample_codes.h"
@@ -69,7 +68,6 @@ class BitmapCodeTest : public ::testing::Test {
     ASSERT_TRUE(page_.create(1400, 700, {.background = kWhite, .depth = 24, .dpiX = kDpi, .dpiY = kDpi}));
     page_.setOutputResolution({.dpi = kDpi});
   }
-  void TearDown() override { setMulticolorPicker({}); }
   // A Code 128 object of 10-mil modules (3 pixels), bars only.
   static document::LabelObject code128(const std::string& data, int rotation = 0) {
     document::LabelObject object;
@@ -83,7 +81,7 @@ class BitmapCodeTest : public ::testing::Test {
   int naturalWidth(const document::LabelObject& object, const std::string& data) {
     RasterSurfaceBarcode barcode(page_);
     barcode.setBarcodeParameters(object.barcode, data);
-    barcode.renderer().measure({0, 0, 100, 100}, symbolOptionsFrom(object.barcode, 1));
+    barcode.renderer().measure({0, 0, 100, 100}, symbolOptionsFrom(object.barcode));
     return static_cast<int>(barcode.renderer().totalWidth());
   }
   void fillUnder(int x1, int y1, int x2, int y2) {
@@ -118,7 +116,7 @@ TEST_F(BitmapCodeTest, LinearBarcodesFillTheirBoxOnTheScratchWayAndKeepTheirSize
     SCOPED_TRACE(row.line);
     page_.clearArea(0, 0);
     const PixelBox box{100, 100, static_cast<float>(100 + row.boxWidth), 300};
-    drawBarcodeBitmap(page_, object, box, data, 1, row.way);
+    drawBarcodeBitmap(page_, object, box, data, row.way);
     const Extent along = darkAlongRow(page_, 200);
     EXPECT_EQ(along.from, 100);
     EXPECT_EQ(along.to, 100 + row.inkWidth);
@@ -151,8 +149,7 @@ TEST_F(BitmapCodeTest, ScratchStartsAsThePageUnderTheBox) {
     document::LabelObject object = code128(data);
     object.barcode->backgroundColour = row.background;
     const int natural = naturalWidth(object, data);
-    drawBarcodeBitmap(page_, object, {100, 100, static_cast<float>(100 + natural * 2), 300}, data, 1,
-                      row.way);
+    drawBarcodeBitmap(page_, object, {100, 100, static_cast<float>(100 + natural * 2), 300}, data, row.way);
     const int inBox = row.way == CodeWay::Direct ? natural : natural * 2;
     const int red = countColour(page_, kYellow, 100, 150, 100 + inBox, 151);
     const int white = countColour(page_, kWhite, 100, 150, 100 + inBox, 151);
@@ -207,7 +204,7 @@ TEST_F(BitmapCodeTest, WidthLockMovesAndFitsTheSymbolInItsArea) {
     const int offset = row.place == Place::Start ? 0 : (row.place == Place::End ? spare : spare / 2);
     const bool horizontal = row.rotation == 0 || row.rotation == 180;
     const PixelBox box = horizontal ? PixelBox{100, 100, 700, 300} : PixelBox{100, 50, 300, 650};
-    drawBarcodeBitmap(page_, object, box, data, 1, row.way);
+    drawBarcodeBitmap(page_, object, box, data, row.way);
     const Extent e = horizontal ? darkAlongRow(page_, 200) : darkAlongColumn(page_, 200);
     const int start = horizontal ? 100 : 50;
     EXPECT_NEAR(e.from, start + offset, 1);
@@ -367,22 +364,26 @@ TEST_F(BitmapCodeTest, TurnedRectangularMatrixExchangesItsSides) {
 }
 
 TEST_F(BitmapCodeTest, HumanReadableCharactersTakeTheObjectsColoursOnBothWays) {
-  // The picker answers for object 7 only: its characters are red.
+  // The multicoloured object's characters are red, the other's black.
   constexpr Rgb kRed = 0x0000FF;
-  setMulticolorPicker([](int objectIndex, int, Rgb fallback) { return objectIndex == 7 ? kRed : fallback; });
   const std::string data = "QB2026";
-  document::LabelObject object = code128(data);
-  object.barcode->showText = 1;
-  const int natural = naturalWidth(object, data);
+  document::LabelObject plain = code128(data);
+  plain.barcode->showText = 1;
+  document::LabelObject coloured = plain;
+  coloured.barcode->multiColour.enabled = 1;
+  coloured.barcode->multiColour.colours = {static_cast<std::int32_t>(kRed)};
+  coloured.barcode->multiColour.range = document::kAllCharactersRange;
+  const int natural = naturalWidth(plain, data);
   for (const CodeWay way : {CodeWay::Direct, CodeWay::Scratch}) {
-    for (const int index : {7, 3}) {
-      SCOPED_TRACE(std::to_string(index) + (way == CodeWay::Direct ? " direct" : " scratch"));
+    for (const bool red : {true, false}) {
+      SCOPED_TRACE(std::string(red ? "coloured" : "plain") +
+                   (way == CodeWay::Direct ? " direct" : " scratch"));
       page_.clearArea(0, 0);
-      drawBarcodeBitmap(page_, object, {100, 100, static_cast<float>(100 + natural), 400}, data, index, way);
+      drawBarcodeBitmap(page_, red ? coloured : plain, {100, 100, static_cast<float>(100 + natural), 400},
+                        data, way);
       // Below the 118-pixel bars and their gap.
-      const int red = countColour(page_, kRed, 100, 218, 100 + natural, 400);
-      EXPECT_EQ(red > 0, index == 7);
-      EXPECT_EQ(countColour(page_, 0, 100, 240, 100 + natural, 400) > 0, index != 7);
+      EXPECT_EQ(countColour(page_, kRed, 100, 218, 100 + natural, 400) > 0, red);
+      EXPECT_EQ(countColour(page_, 0, 100, 240, 100 + natural, 400) > 0, !red);
     }
   }
 }

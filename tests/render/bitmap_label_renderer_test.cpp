@@ -7,7 +7,6 @@
 #include <QImage>
 
 #include "data/row_data.h"
-#include "render/drawing_state.h"
 
 namespace qb::render {
 namespace {

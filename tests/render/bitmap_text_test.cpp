@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "render/bitmap_label_renderer.h"
-#include "render/drawing_state.h"
 #include "render/text_fit_cache.h"
 #include "support/text_line_probe.h"
 
@@ -23,7 +22,6 @@ class BitmapTextTest : public ::testing::Test {
   static void SetUpTestSuite() { app_ = test::guiApplicationIfNone(); }
   static void TearDownTestSuite() { app_.reset(); }
   void SetUp() override {
-    textFitCache().clear();
     context_.device = data::OutputDevice::Bitmap;
     doc_.labelPage.width = 70;
     doc_.labelPage.height = 45;
@@ -36,7 +34,6 @@ class BitmapTextTest : public ::testing::Test {
     slot_.pageWidth = 900;
     slot_.pageHeight = 700;
   }
-  void TearDown() override { setMulticolorPicker(nullptr); }
 
   static document::LayerEntry textObject(int rotation, float along = 3000) {
     document::LayerEntry entry;
@@ -62,10 +59,11 @@ class BitmapTextTest : public ::testing::Test {
 };
 
 TEST_F(BitmapTextTest, EveryRotationStartsAtItsCornerAndReadsAwayFromIt) {
-  test::colourFirstCharacter(1);
   for (int rotation : {0, 90, 180, 270}) {
     SCOPED_TRACE(rotation);
-    test::expectTextRunsFromItsCorner(render(textObject(rotation), "HHHH"), rotation);
+    document::LayerEntry entry = textObject(rotation);
+    test::colourFirstCharacter(entry.object);
+    test::expectTextRunsFromItsCorner(render(entry, "HHHH"), rotation);
   }
 }
 

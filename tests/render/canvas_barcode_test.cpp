@@ -29,7 +29,7 @@ TEST(CanvasBarcode, PainterDrawingDecodesInEveryRotation) {
     painter.setup(&canvas, painterSetupFrom(b, b.data));
     const bool horizontal = rotation == 0 || rotation == 180;
     const SymbolBox box = horizontal ? SymbolBox{60, 60, 600, 260} : SymbolBox{60, 60, 260, 600};
-    const float width = painter.draw(box, symbolOptionsFrom(b, 0));
+    const float width = painter.draw(box, symbolOptionsFrom(b));
     EXPECT_NEAR(width, 113 * 13 * 2.54 * 0.12, 0.5);
     QImage image = canvas.dc().dib().toImage();
     if (rotation != 0) image = image.transformed(QTransform().rotate(-rotation));

@@ -14,7 +14,6 @@
 #include "render/barcode/output_units.h"
 #include "render/barcode/raster_surface_symbols.h"
 #include "render/bitmap_code_steps.h"
-#include "render/drawing_state.h"
 #include "render/renderer_codes.h"
 #include "support/decode.h"
 #include "support/recording_linear_target.h"

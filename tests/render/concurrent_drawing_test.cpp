@@ -1,7 +1,7 @@
 // Linear barcodes of several objects drawn with their text on several threads
 // at once, each on a surface of its own, come out pixel for pixel as they do
-// drawn alone: the renderer keeps the object whose multicolour settings colour
-// its text to itself instead of in a process-wide value another drawing could
+// drawn alone: the renderer keeps the multicolour settings that colour its
+// text to itself instead of in a process-wide value another drawing could
 // change.
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "render/drawing_state.h"
+#include "document/multi_colour_settings.h"
 #include "support/raster_barcode_image.h"
 #include "support/sample_codes.h"
 
@@ -22,7 +22,7 @@ struct DrawCase {
   int symbology;
   std::string data;
   int rotation;
-  int objectIndex;  // each object's text takes a colour of its own
+  int colourSeed;  // each object's text takes a colour of its own
 };
 
 const DrawCase kCases[] = {
@@ -32,12 +32,14 @@ const DrawCase kCases[] = {
 };
 
 QImage drawnAlone(const DrawCase& c) {
-  return test::rasterBarcodeImage(test::sampleBarcode(c.symbology, c.data, c.rotation), 300, 20,
-                                  c.objectIndex);
+  document::BarcodeSettings b = test::sampleBarcode(c.symbology, c.data, c.rotation);
+  b.multiColour.enabled = 1;
+  b.multiColour.colours = {static_cast<std::int32_t>(c.colourSeed * 0x1F0F07)};
+  b.multiColour.range = document::kAllCharactersRange;
+  return test::rasterBarcodeImage(b, 300, 20);
 }
 
 TEST(ConcurrentDrawing, LinearBarcodesMatchTheirSingleThreadPixels) {
-  setMulticolorPicker([](int object, int, Rgb) { return static_cast<Rgb>(object) * 0x1F0F07u; });
   std::vector<QImage> alone;
   for (const DrawCase& c : kCases) {
     alone.push_back(drawnAlone(c));
@@ -59,7 +61,6 @@ TEST(ConcurrentDrawing, LinearBarcodesMatchTheirSingleThreadPixels) {
     });
   }
   for (std::thread& thread : threads) thread.join();
-  setMulticolorPicker(nullptr);
   for (int t = 0; t < kThreads; ++t)
     EXPECT_TRUE(mismatches[static_cast<size_t>(t)].empty())
         << "thread " << t << " first differs at symbology " << mismatches[static_cast<size_t>(t)].front();

@@ -2,7 +2,9 @@
 // page images at 150 and 300 dpi, printer pages with the pixel driver and in
 // 0.01 mm — comes out pixel for pixel as each drawing does alone: the
 // resolution travels with the page being drawn, so that a drawing at one
-// resolution cannot change the lengths of another.
+// resolution cannot change the lengths of another. So does what a run keeps
+// between its labels (text fits, missing pictures): it travels with the
+// drawing, so that threads drawing at once neither share nor lose it.
 
 #include <gtest/gtest.h>
 
@@ -20,8 +22,9 @@
 #include "platform/gdi/raster_dc.h"
 #include "render/barcode/output_units.h"
 #include "render/bitmap_label_renderer.h"
-#include "render/drawing_state.h"
 #include "render/label_renderer.h"
+#include "render/picture_run.h"
+#include "render/text_fit_cache.h"
 #include "support/decode.h"
 #include "support/source_tree.h"
 #include "support/text_line_probe.h"
@@ -62,7 +65,8 @@ data::LabelContext contextFor(data::OutputDevice device) {
   return context;
 }
 
-QImage asPageImage(const document::LabelDocument& label, const data::LabelTexts& texts, const Drawing& d) {
+QImage asPageImage(const document::LabelDocument& label, const data::LabelTexts& texts, const Drawing& d,
+                   const DrawingRun& run) {
   const int dpi = d.resolution.dpi;
   const PageSize size = pageSizeFor(label, dpi);
   RasterSurface page;
@@ -75,13 +79,14 @@ QImage asPageImage(const document::LabelDocument& label, const data::LabelTexts&
   slot.cutLineWidth = 0.2f;
   slot.pageWidth = static_cast<float>(label.labelPage.width * 10.0 + 100);
   slot.pageHeight = static_cast<float>(label.labelPage.height * 10.0 + 100);
-  if (renderLabelToBitmap(page, label, texts, contextFor(data::OutputDevice::Bitmap), slot) !=
+  if (renderLabelToBitmap(page, label, texts, contextFor(data::OutputDevice::Bitmap), slot, {}, run) !=
       LabelOutcome::Drawn)
     return {};
   return page.bitmapHandle()->toImage();
 }
 
-QImage asPrinterPage(const document::LabelDocument& label, const data::LabelTexts& texts, const Drawing& d) {
+QImage asPrinterPage(const document::LabelDocument& label, const data::LabelTexts& texts, const Drawing& d,
+                     const DrawingRun& run) {
   const int dpi = d.resolution.dpi;
   const PageSize size = pageSizeFor(label, dpi);
   gdi::DeviceCaps caps;
@@ -100,14 +105,16 @@ QImage asPrinterPage(const document::LabelDocument& label, const data::LabelText
   slot.labelX = slot.labelY = 500;
   slot.cutLineStyle = 1;
   slot.firstOnPage = true;
-  if (renderLabelToPrinter(page, label, texts, contextFor(data::OutputDevice::Printer), slot) !=
+  if (renderLabelToPrinter(page, label, texts, contextFor(data::OutputDevice::Printer), slot, run) !=
       LabelOutcome::Drawn)
     return {};
   return page.dib().toImage();
 }
 
-QImage drawn(const document::LabelDocument& label, const data::LabelTexts& texts, const Drawing& d) {
-  return d.output == Output::PageImage ? asPageImage(label, texts, d) : asPrinterPage(label, texts, d);
+QImage drawn(const document::LabelDocument& label, const data::LabelTexts& texts, const Drawing& d,
+             const DrawingRun& run = {}) {
+  return d.output == Output::PageImage ? asPageImage(label, texts, d, run)
+                                       : asPrinterPage(label, texts, d, run);
 }
 
 class ConcurrentResolutions : public ::testing::Test {
@@ -153,6 +160,70 @@ TEST_F(ConcurrentResolutions, EachDrawingMatchesItsSingleThreadPixels) {
   for (std::thread& thread : threads) thread.join();
   for (size_t t = 0; t < kCount; ++t)
     EXPECT_TRUE(mismatches[t].empty()) << kDrawings[t].name << " first differs in " << mismatches[t].front();
+}
+
+// Texts that only fit their areas once fitted (a smaller size, narrowed
+// characters) and a linked picture whose file is gone, on the sample label.
+void addRunObjects(document::LabelDocument& label) {
+  for (int mode : {1, 2}) {
+    document::LayerEntry text;
+    text.object = test::probeTextObject(0, 2000);
+    text.object.points[0].y = mode == 1 ? 200 : 3400;
+    text.object.points[1].y = text.object.points[0].y + 500;
+    text.object.text->text = "QUILBAR FITTED LABEL TEXT " + std::to_string(mode);
+    text.object.text->widthLock = mode;
+    text.object.text->areaWidth = 2000;
+    label.objectList.push_back(text);
+  }
+  document::LayerEntry picture;
+  picture.object.objectType = document::typeCode(document::ObjectType::Picture);
+  picture.object.points[0] = {4000, 200};
+  picture.object.points[1] = {5000, 700};
+  picture.object.picture->sourceKind = static_cast<std::int32_t>(document::PictureSourceKind::LinkedFile);
+  picture.object.picture->path = "/nowhere/quilbar-gone.png";
+  label.objectList.push_back(picture);
+}
+
+TEST_F(ConcurrentResolutions, RunStateTravelsWithEachDrawing) {
+  addRunObjects(label_);
+  data::LabelRunState run;
+  texts_ = data::computeObjectTexts(label_, run, contextFor(data::OutputDevice::Bitmap));
+  std::vector<QImage> alone;
+  for (const Drawing& d : kDrawings) {
+    TextFitCache fits;
+    KeptPictureReports reports;
+    alone.push_back(drawn(label_, texts_, d, {&fits, &reports}));
+    ASSERT_FALSE(alone.back().isNull()) << d.name;
+    EXPECT_EQ(reports.take(), std::vector<std::string>{"/nowhere/quilbar-gone.png"}) << d.name;
+    EXPECT_EQ(fits.size(), 2u) << d.name;  // one fit a fitted text
+  }
+  // A fit kept is the fit measured: without a cache the pixels are the same.
+  EXPECT_TRUE(drawn(label_, texts_, kDrawings[1]) == alone[1]);
+  // Threads sharing one run's fits, as page workers do, each with its own
+  // reports, drawing every output for several rounds.
+  constexpr int kThreads = 6, kRounds = 4;
+  TextFitCache shared;
+  std::vector<std::vector<std::string>> mismatches(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      KeptPictureReports reports;
+      for (int round = 0; round < kRounds; ++round)
+        for (size_t d = 0; d < std::size(kDrawings); ++d) {
+          const std::string at = kDrawings[d].name + std::string(", round ") + std::to_string(round);
+          if (drawn(label_, texts_, kDrawings[d], {&shared, &reports}) != alone[d])
+            mismatches[static_cast<size_t>(t)].push_back(at + ": the pixels differ");
+          if (reports.take() != std::vector<std::string>{"/nowhere/quilbar-gone.png"})
+            mismatches[static_cast<size_t>(t)].push_back(
+                at + ": the missing picture was not told to this drawing");
+        }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (const std::vector<std::string>& found : mismatches) EXPECT_TRUE(found.empty()) << found.front();
+  EXPECT_EQ(shared.size(), 2u);
+  const qb::test::Decoded qr = qb::test::decodeImage(alone[1], {.format = "QRCode", .characterSet = {}});
+  EXPECT_TRUE(qr.ok) << qr.error;
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "platform/gdi/brush.h"
 #include "platform/gdi/raster_dc.h"
 #include "platform/text.h"
-#include "render/drawing_state.h"
 #include "support/text_line_probe.h"
 
 namespace qb::render {
@@ -24,7 +23,6 @@ class DeviceTextTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { app_ = test::guiApplicationIfNone(); }
   static void TearDownTestSuite() { app_.reset(); }
-  void TearDown() override { setMulticolorPicker(nullptr); }
 
   static gdi::RasterDc whitePage(int w, int h) {
     gdi::RasterDc dc(*gdi::Dib::create(w, h, {24, 96, 96}));
@@ -141,21 +139,17 @@ TEST_F(DeviceTextTest, LetterAndExtraSpacingWidenEveryGap) {
 }
 
 TEST_F(DeviceTextTest, EveryCharacterTakesItsOwnColourAndTwoByteCharactersStayWhole) {
-  std::vector<int> asked;
-  setMulticolorPicker([&](int object, int element, Rgb fallback) {
-    EXPECT_EQ(object, 4);
-    EXPECT_EQ(fallback, 0x123456u);
-    asked.push_back(element);
-    const Rgb colours[] = {0x0000FF, 0x00FF00, 0xFF0000};
-    return colours[(element - 1) % 3];
-  });
+  document::MultiColourSettings colours;
+  colours.enabled = 1;
+  colours.colours = {0x0000FF, 0x00FF00, 0xFF0000};
+  colours.range = document::kAllCharactersRange;
   gdi::RasterDc dc = whitePage(300, 100);
   const std::string text = "H" + platform::gbk("中") + "H";
   DeviceTextRequest r = request(text, 0, 30);
   r.defaultColor = 0x123456;
-  r.objectIndex = 4;
+  r.multiColour = &colours;
   drawTextOnDc(dc, r, {10, 10});
-  EXPECT_EQ(asked, (std::vector<int>{1, 2, 3}));
+  EXPECT_TRUE(test::inkOfColour(dc.dib(), 0x123456).empty()) << "every character is coloured";
   const InkBounds red = test::inkOfColour(dc.dib(), 0x0000FF);
   const InkBounds green = test::inkOfColour(dc.dib(), 0x00FF00);
   const InkBounds blue = test::inkOfColour(dc.dib(), 0xFF0000);

@@ -10,7 +10,6 @@
 
 #include "platform/text.h"
 #include "render/bitmap_conversions.h"
-#include "render/drawing_state.h"
 #include "render/raster_surface.h"
 #include "render/vector_surface.h"
 #include "support/surface_probe.h"
@@ -99,12 +98,11 @@ void drawTexts(RasterSurface& s) {
   font.size = 12;
   font.bold = 1;
   s.font(&font);
-  setMulticolorPicker([](int, int element, Rgb) {
-    const Rgb colours[] = {0x0000FF, 0x00A000, 0xFF0000, 0x008080};
-    return colours[element % 4];
-  });
-  s.drawTextLine(420, 400, 820, 430, gbk("多色文字 Multicolour"), 2, 4, 1);
-  setMulticolorPicker(nullptr);
+  document::MultiColourSettings colours;
+  colours.enabled = 1;
+  colours.colours = {0x00A000, 0xFF0000, 0x008080, 0x0000FF};
+  colours.range = document::kAllCharactersRange;
+  s.drawTextLine(420, 400, 820, 430, gbk("多色文字 Multicolour"), 2, 4, &colours);
   s.textColor(0);
   const std::vector<CurvePoint> curve{{0, 0}, {800, 1200}, {1600, -300}, {2400, 800}};
   s.penColor(0x0080FF);

@@ -18,7 +18,6 @@
 #include "platform/gdi/brush.h"
 #include "platform/gdi/raster_dc.h"
 #include "render/bitmap_label_renderer.h"
-#include "render/drawing_state.h"
 #include "render/label_renderer.h"
 #include "support/source_tree.h"
 

@@ -71,10 +71,9 @@ class PictureStepTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    resetPictureRun();
+    pictures_.setSink([this](const std::string& path) { shown_.push_back(path); });
     clearPage(kWhite);
   }
-  void TearDown() override { resetPictureRun(); }
 
   void clearPage(gdi::Rgb colour) {
     std::optional<gdi::Dib> dib = gdi::Dib::create(120, 120);
@@ -90,12 +89,14 @@ class PictureStepTest : public ::testing::Test {
   // The object drawn into the box 0..100 across and down.
   PictureOutcome draw(const document::LabelObject& object, const std::string& fieldPath = {},
                       const std::string& labelFile = {}) {
-    return drawPictureStep(*page_, object, {0, 0, 100, 100}, labelFile, fieldPath);
+    return drawPictureStep(*page_, object, {0, 0, 100, 100}, labelFile, fieldPath, {.pictures = &pictures_});
   }
   gdi::Rgb at(int x, int y) const { return page_->getPixel({x, y}); }
 
   QTemporaryDir dir_;
   std::unique_ptr<gdi::RasterDc> page_;
+  PictureRun pictures_;  // the run's message
+  std::vector<std::string> shown_;
 };
 
 TEST(PicturePlacement, FitsTheBoxOrStretchesOverIt) {
@@ -298,8 +299,7 @@ TEST_F(PictureStepTest, TransparentColourLeavesTheBackground) {
 }
 
 TEST_F(PictureStepTest, MissingLinkedFileIsReportedOncePerRun) {
-  std::vector<std::string> shown;
-  MissingPictureSinkScope sink([&](const std::string& path) { shown.push_back(path); });
+  const std::vector<std::string>& shown = shown_;
   document::LabelObject first = pictureObject(PictureSourceKind::LinkedFile);
   first.picture->path = platform::gbk("/nowhere/标志.png");
   // Held bytes do not stand in for a missing file.
@@ -311,10 +311,10 @@ TEST_F(PictureStepTest, MissingLinkedFileIsReportedOncePerRun) {
     EXPECT_EQ(draw(second), PictureOutcome::MissingFile);
   }
   EXPECT_EQ(shown, std::vector<std::string>{first.picture->path});
-  EXPECT_TRUE(pictureErrorShown());
+  EXPECT_TRUE(pictures_.shown());
   EXPECT_EQ(at(50, 50), kWhite);
   // The next run shows it again.
-  resetPictureRun();
+  pictures_.reset();
   draw(second);
   EXPECT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown.back(), second.picture->path);
@@ -333,8 +333,7 @@ TEST(PictureRun, MessageTextNamesThePathOnItsFirstLine) {
 }
 
 TEST_F(PictureStepTest, DataSourcePathsAndClipArtFiles) {
-  std::vector<std::string> shown;
-  MissingPictureSinkScope sink([&](const std::string& path) { shown.push_back(path); });
+  const std::vector<std::string>& shown = shown_;
   ASSERT_TRUE(QDir(dir_.path()).mkpath("pic"));
   writeFile("pic/a.png", pngOf(plainImage(4, 4, kBlue)));
   const std::string labelFile = platform::fromNativePath(dir_.filePath("x.qbx").toStdString());

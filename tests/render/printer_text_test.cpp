@@ -8,7 +8,6 @@
 #include "platform/gdi/raster_dc.h"
 #include "render/barcode/output_units.h"
 #include "render/bitmap_label_renderer.h"
-#include "render/drawing_state.h"
 #include "render/renderer_text.h"
 #include "render/text_fit_cache.h"
 #include "support/text_line_probe.h"
@@ -28,8 +27,6 @@ class PrinterTextTest : public ::testing::TestWithParam<bool> {
  protected:
   static void SetUpTestSuite() { app_ = test::guiApplicationIfNone(); }
   static void TearDownTestSuite() { app_.reset(); }
-  void SetUp() override { textFitCache().clear(); }
-  void TearDown() override { setMulticolorPicker(nullptr); }
 
   // With the pixel driver one unit is a dot at the page's resolution.
   OutputResolution resolution() const {
@@ -56,7 +53,8 @@ class PrinterTextTest : public ::testing::TestWithParam<bool> {
     return test::probeTextObject(rotation, along);
   }
   static void print(gdi::RasterDc& dc, const document::LabelObject& o, const std::string& text) {
-    drawTextStep(dc, o, LabelOrigin{1000, 1000, 0, 0}, text, 3);
+    TextFitCache fits;
+    drawTextStep(dc, o, LabelOrigin{1000, 1000, 0, 0}, text, {.fits = &fits});
   }
   static InkBounds fill(const gdi::Dib& dib) { return test::probeFill(dib); }
   static InkBounds text(const gdi::Dib& dib) { return test::probeText(dib); }
@@ -65,21 +63,22 @@ class PrinterTextTest : public ::testing::TestWithParam<bool> {
 };
 
 TEST_P(PrinterTextTest, EveryRotationStartsAtItsCornerAndReadsAwayFromIt) {
-  test::colourFirstCharacter(3);
   for (int rotation : {0, 90, 180, 270}) {
     SCOPED_TRACE(rotation);
     gdi::RasterDc dc = page();
-    print(dc, textObject(rotation), "HHHH");
+    document::LabelObject o = textObject(rotation);
+    test::colourFirstCharacter(o);
+    print(dc, o, "HHHH");
     test::expectTextRunsFromItsCorner(dc.dib(), rotation);
   }
 }
 
 TEST_P(PrinterTextTest, APictureOfTheTextRunsFromTheSameCorner) {
-  test::colourFirstCharacter(3);
   for (int rotation : {0, 90, 180, 270}) {
     SCOPED_TRACE(rotation);
     gdi::RasterDc dc = page();
     document::LabelObject o = textObject(rotation);
+    test::colourFirstCharacter(o);
     o.text->printAsPicture = 1;
     print(dc, o, "HHHH");
     test::expectTextRunsFromItsCorner(dc.dib(), rotation);

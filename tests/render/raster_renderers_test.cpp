@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "render/drawing_state.h"
 #include "render/raster_surface.h"
 #include "support/surface_probe.h"
 
@@ -72,16 +71,12 @@ TEST(RasterRenderers, SpacedTextAndTextLineAdvance) {
       if (spread.getPixel(x, y) != 0xFFFFFF) rightmost = x;
   EXPECT_GT(rightmost, 140);
 
-  int calls = 0;
-  setMulticolorPicker([&](int object, int element, Rgb) {
-    ++calls;
-    EXPECT_EQ(object, 7);
-    return element == 2 ? 0x0000FFu : 0x00FF00u;
-  });
+  document::MultiColourSettings colours;
+  colours.enabled = 1;
+  colours.colours = {0x00FF00, 0x0000FF};
+  colours.range = document::kAllCharactersRange;
   RasterSurface line = test::whiteSurface(200, 40);
-  line.drawTextLine(10, 5, 190, 35, "HH", 4, 0, 7);
-  setMulticolorPicker(nullptr);
-  EXPECT_EQ(calls, 2);
+  line.drawTextLine(10, 5, 190, 35, "HH", 4, 0, &colours);
   int red = 0, green = 0;
   for (int x = 0; x < 200; ++x)
     for (int y = 0; y < 40; ++y) {

@@ -10,7 +10,6 @@
 #include "platform/gdi/dib.h"
 #include "platform/text.h"
 #include "render/barcode/raster_surface_symbols.h"
-#include "render/drawing_state.h"
 #include "support/decode.h"
 #include "support/module_sampler.h"
 #include "support/run_rows_image.h"

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/gdi/mapping.h"
 #include "render/text_fit_cache.h"
@@ -17,8 +19,10 @@ namespace {
 
 class RenderTextFit : public ::testing::Test {
  protected:
-  void SetUp() override { textFitCache().clear(); }
-  void TearDown() override { textFitCache().clear(); }
+  std::int32_t fit(const TextFitRequest& request, TextFitState& state) {
+    return fitTextToBox(request, state, &cache_);
+  }
+  TextFitCache cache_;
 };
 
 TextFitKey baseKey() {
@@ -58,13 +62,13 @@ TEST_F(RenderTextFit, CacheKeyTellsApartEveryInputOfTheFit) {
   TextFitCache cache;
   const TextFitResult stored{100, 500, 50, 5};
   cache.store(baseKey(), stored);
-  ASSERT_NE(cache.find(baseKey()), nullptr);
+  ASSERT_TRUE(cache.find(baseKey()));
   EXPECT_EQ(*cache.find(baseKey()), stored);
   for (const Variant& v : variants) {
     SCOPED_TRACE(v.line);
     TextFitKey key = baseKey();
     v.change(key);
-    EXPECT_EQ(cache.find(key), nullptr);
+    EXPECT_FALSE(cache.find(key));
   }
 }
 
@@ -105,12 +109,12 @@ TEST_F(RenderTextFit, ShrinkStopsAtTheFirstSizeThatFits) {
   while (expected > 1 && widthAt(expected) > request.boxWidth) --expected;
   ASSERT_LT(expected, 23);
   TextFitState state{0, 0, 1500};
-  const int32_t offset = fitTextToBox(request, state);
+  const int32_t offset = fit(request, state);
   const FontMetricsResult metrics = measureFontMetrics(expected, request.font);
   EXPECT_EQ(state.lineHeight, metrics.lineHeight);
   EXPECT_EQ(state.charWidth, metrics.averageCharWidth);
   EXPECT_EQ(offset, (1500 - metrics.lineHeight) / 2);
-  EXPECT_EQ(textFitCache().size(), 1u);
+  EXPECT_EQ(cache_.size(), 1u);
 }
 
 TEST_F(RenderTextFit, ShrinkEdgeSizes) {
@@ -119,13 +123,13 @@ TEST_F(RenderTextFit, ShrinkEdgeSizes) {
   request.boxWidth = 1;
   request.font.size = 8;
   TextFitState state{0, 0, 400};
-  fitTextToBox(request, state);
+  fit(request, state);
   const FontMetricsResult one = measureFontMetrics(1, request.font);
   EXPECT_EQ(state.lineHeight, one.lineHeight);
   // A size of 1 tries nothing: the line collapses and the offset is half the old height.
   request.font.size = 1;
   state = {0, 77, 400};
-  EXPECT_EQ(fitTextToBox(request, state), 200);
+  EXPECT_EQ(fit(request, state), 200);
   EXPECT_EQ(state.charWidth, 0);
   EXPECT_EQ(state.lineHeight, 0);
 }
@@ -137,13 +141,13 @@ TEST_F(RenderTextFit, NarrowSingleCharacters) {
   request.letterSpacing = 30;
   request.text = "A";
   TextFitState state{20, 0, 500};
-  EXPECT_EQ(fitTextToBox(request, state), 0);
+  EXPECT_EQ(fit(request, state), 0);
   EXPECT_EQ(state.charWidth, 900);
   EXPECT_EQ(state.extraSpacing, 0);
   EXPECT_EQ(state.lineHeight, 500);
   request.text = "\xD6\xD0";  // one two-byte character
   state = {20, 0, 500};
-  fitTextToBox(request, state);
+  fit(request, state);
   EXPECT_EQ(state.charWidth, (900 - 30 - 20) / 2);
 }
 
@@ -154,19 +158,19 @@ TEST_F(RenderTextFit, ObjectsDifferingInHeightOrStyleAreFittedApart) {
   request.boxWidth = 1500;
   TextFitState tall{0, 0, 2000};
   TextFitState low{0, 0, 1000};
-  const int32_t tallOffset = fitTextToBox(request, tall);
-  const int32_t lowOffset = fitTextToBox(request, low);
+  const int32_t tallOffset = fit(request, tall);
+  const int32_t lowOffset = fit(request, low);
   EXPECT_EQ(tallOffset - lowOffset, 500);
   request.font.italic = 1;
   TextFitState italic{0, 0, 2000};
-  fitTextToBox(request, italic);
-  EXPECT_EQ(textFitCache().size(), 3u);
+  fit(request, italic);
+  EXPECT_EQ(cache_.size(), 3u);
   // The same object again is answered from the cache.
   request.font.italic = 0;
   TextFitState again{0, 0, 2000};
-  EXPECT_EQ(fitTextToBox(request, again), tallOffset);
+  EXPECT_EQ(fit(request, again), tallOffset);
   EXPECT_EQ(again.lineHeight, tall.lineHeight);
-  EXPECT_EQ(textFitCache().size(), 3u);
+  EXPECT_EQ(cache_.size(), 3u);
 }
 
 }  // namespace

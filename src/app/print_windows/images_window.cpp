@@ -182,8 +182,6 @@ void openPrintToImageWindow(QWidget* parent) {
   if (document.documentOpen != 1) return;
   print::DocumentImages source(document);
   ImagesWindow window(source, parent);
-  source.events.processEvents = [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); };
-  source.events.cancelled = [&window] { return window.controller().cancelled(); };
   window.setHelp([] { openHelpTopic("/jqcz1/DPI.htm"); });
   translateWindow(&window);
   window.exec();

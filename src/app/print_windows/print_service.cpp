@@ -188,7 +188,7 @@ void installPrinting(const FrameWindowSource& frame) {
   static std::optional<EnginePrintService> service;
   service.emplace(frame);
   installPrintService(&*service);
-  render::installMissingPictureSink(showMissingPicture);
+  print::printEngine().setMissingPictureSink(showMissingPicture);
 }
 
 }  // namespace qb::app

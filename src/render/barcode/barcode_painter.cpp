@@ -76,7 +76,7 @@ PainterSetup painterSetupFrom(const document::BarcodeSettings& b, std::string da
   return s;
 }
 
-LinearSymbolOptions symbolOptionsFrom(const document::BarcodeSettings& b, int objectIndex) {
+LinearSymbolOptions symbolOptionsFrom(const document::BarcodeSettings& b) {
   LinearSymbolOptions o;
   o.ratio = b.options.ratio;
   o.addCheck = b.options.addCheckDigit;
@@ -89,7 +89,7 @@ LinearSymbolOptions symbolOptionsFrom(const document::BarcodeSettings& b, int ob
   o.gs1Layout = b.gs1Layout;
   o.hideAiParentheses = b.hideAiParentheses;
   o.code128Mode = b.options.code128SetChoice;
-  o.objectIndex = objectIndex;
+  o.multiColour = &b.multiColour;
   return o;
 }
 
@@ -115,11 +115,7 @@ NaturalBox naturalBoxFrom(const document::LabelObject& box, const document::Barc
   return n;
 }
 
-BarcodePainter::BarcodePainter() : canvas_(canvasRules(1.0f)), units_(LinearOutputRules{}) {
-  // The painter is built at start-up with the other global objects: from then
-  // on every renderer colours characters by the objects' multicolour settings.
-  installDocumentMulticolorPicker();
-}
+BarcodePainter::BarcodePainter() : canvas_(canvasRules(1.0f)), units_(LinearOutputRules{}) {}
 
 BarcodePainter& barcodePainter() {
   static BarcodePainter painter;

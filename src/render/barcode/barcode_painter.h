@@ -47,8 +47,9 @@ struct PainterSetup {
 
 // The setup fields of a barcode object with the data text to draw.
 PainterSetup painterSetupFrom(const document::BarcodeSettings& settings, std::string dataText);
-// The symbol options of a barcode object.
-LinearSymbolOptions symbolOptionsFrom(const document::BarcodeSettings& settings, int objectIndex);
+// The symbol options of a barcode object; they point at its multicolour
+// settings, so they are used while `settings` lives.
+LinearSymbolOptions symbolOptionsFrom(const document::BarcodeSettings& settings);
 
 // In and out of `computeNaturalBox`: the near corner, the far corner (in and
 // out), the ratio and module width (in and out) and the symbol's data.

@@ -24,10 +24,8 @@ std::string withAffixes(int on, const std::string& prefix, const std::string& da
   return on == 1 ? prefix + data + suffix : data;
 }
 
-void loadState(BarcodeExportState& s, const document::LabelObject& o, int objectIndex,
-               const std::string& data) {
+void loadState(BarcodeExportState& s, const document::LabelObject& o, const std::string& data) {
   s.symbolBox = {0, 0, o.points[1].x - o.points[0].x, o.points[1].y - o.points[0].y};
-  s.objectIndex = objectIndex;
   if (o.objectType == document::typeCode(document::ObjectType::Barcode)) {
     const document::BarcodeSettings& b = o.barcode;
     s.symbology = b.symbology;
@@ -212,24 +210,23 @@ void drawLinear(VectorSurface& surface, const BarcodeExportState& s, const docum
   LinearStyle style = outputStyle(o.barcode, s.text, OutputKind::Export, s.units);
   style.backgroundColor = s.backgroundColour;
   renderer.setStyle(std::move(style));
-  renderer.draw(s.symbolBox, symbolOptionsFrom(o.barcode, s.objectIndex));
+  renderer.draw(s.symbolBox, symbolOptionsFrom(o.barcode));
 }
 
 }  // namespace
 
 BarcodePictureExport renderBarcodeToPictureFile(VectorSurface& surface, const document::LabelObject& object,
-                                                int objectIndex, const OutputResolution& units,
-                                                const std::string& path, bool windowsMetafile,
-                                                const std::string& dataText) {
+                                                const OutputResolution& units, const std::string& path,
+                                                bool windowsMetafile, const std::string& dataText) {
   BarcodePictureExport result;
   BarcodeExportState& s = result.state;
-  loadState(s, object, objectIndex, dataText);
+  loadState(s, object, dataText);
   s.units = units;
   Code2DDrawing code;
   if (barcode::isLinearCode(s.symbology)) {
     LinearSymbolRenderer measuring(exportRules());
     measuring.setStyle(outputStyle(object.barcode, s.text, OutputKind::Export, s.units));
-    s.symbolBox = measuring.measure(s.symbolBox, symbolOptionsFrom(object.barcode, objectIndex));
+    s.symbolBox = measuring.measure(s.symbolBox, symbolOptionsFrom(object.barcode));
     s.outerWidth = measuring.totalWidth();
   } else if (s.symbology >= barcode::kFirstTwoDCode) {
     code = storedSymbol(object.code2d);

@@ -23,7 +23,6 @@ struct BarcodeExportState {
   int rotation = 0;
   WinColor barColour = 0;
   WinColor backgroundColour = 0xFFFFFF;
-  int objectIndex = 0;
   OutputResolution units;  // the printer units of the bar widening and MaxiCode's size
 };
 
@@ -42,9 +41,8 @@ struct BarcodePictureExport {
 // Written when the recording was closed and written. `units` are the
 // printer units the object's settings are designed in.
 BarcodePictureExport renderBarcodeToPictureFile(VectorSurface& surface, const document::LabelObject& object,
-                                                int objectIndex, const OutputResolution& units,
-                                                const std::string& path, bool windowsMetafile,
-                                                const std::string& dataText = {});
+                                                const OutputResolution& units, const std::string& path,
+                                                bool windowsMetafile, const std::string& dataText = {});
 
 // Keeps `symbol` in the code's settings (its run rows or its module matrix
 // and size), where the export above draws a two-dimensional code from.

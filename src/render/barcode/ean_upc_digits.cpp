@@ -7,8 +7,8 @@
 #include "barcode/symbology_table.h"
 #include "platform/numbers.h"
 #include "render/barcode/linear_symbol.h"
+#include "render/barcode/multicolour.h"
 #include "render/barcode/symbol_frame.h"
-#include "render/drawing_state.h"
 
 namespace qb::render {
 
@@ -36,7 +36,7 @@ std::string_view piece(std::string_view text, size_t first, size_t last) {
 }  // namespace
 
 WinColor LinearSymbolRenderer::characterColor(int element) const {
-  return pickMulticolorColor(objectIndex_, element, style_.textColor);
+  return pickCharacterColor(multiColour_, element, style_.textColor);
 }
 
 void LinearSymbolRenderer::writeSpacedText(std::string_view text, int target, int natural, float x, float y,

@@ -4,7 +4,6 @@
 #include "barcode/linear/pipeline.h"
 #include "platform/numbers.h"
 #include "render/barcode/linear_symbol.h"
-#include "render/drawing_state.h"
 
 namespace qb::render {
 
@@ -73,7 +72,7 @@ SymbolBox LinearSymbolRenderer::measure(SymbolBox box, const LinearSymbolOptions
 }
 
 float LinearSymbolRenderer::draw(SymbolBox box, const LinearSymbolOptions& options) {
-  objectIndex_ = options.objectIndex;
+  multiColour_ = options.multiColour;
   Prepared p = prepare(box, options);
   const float width = totalWidth_;
   fillBackground(box);
@@ -82,6 +81,7 @@ float LinearSymbolRenderer::draw(SymbolBox box, const LinearSymbolOptions& optio
   } else {
     drawWithAddOn(box, p, options);
   }
+  multiColour_ = nullptr;
   return width;
 }
 

@@ -79,7 +79,9 @@ struct LinearSymbolOptions {
   std::string gs1Layout;
   int hideAiParentheses = 0;
   int code128Mode = 0;
-  int objectIndex = 0;  // 1-based, for the multicolour text
+  // The barcode's multicolour settings, which colour its text while it is
+  // drawn; null: the text in its one colour.
+  const document::MultiColourSettings* multiColour = nullptr;
 };
 
 struct SymbolBox {
@@ -175,7 +177,8 @@ class LinearSymbolRenderer {
   float textHeight_ = 0;
   float barHeight_ = 0;
   int textAbove_ = 0;
-  int objectIndex_ = 0;  // the object whose multicolour settings colour the text being drawn
+  // The multicolour settings of the barcode being drawn (null between draws).
+  const document::MultiColourSettings* multiColour_ = nullptr;
   document::BearerBarSettings bearerBars_;
   document::EanUpcOptions eanUpc_;
 };

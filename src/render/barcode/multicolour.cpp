@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "document/label_document.h"
 #include "platform/numbers.h"
 #include "platform/random_source.h"
-#include "render/drawing_state.h"
 
 namespace qb::render {
 
@@ -57,18 +55,9 @@ WinColor pickCharacterColor(const document::MultiColourSettings& s, int n, WinCo
   }
 }
 
-WinColor documentMulticolorColor(int objectIndex, int n, WinColor fallback) {
-  const auto& objects = document::labelDocument().objectList;
-  if (objectIndex < 1 || objectIndex > static_cast<int>(objects.size())) return fallback;
-  const document::LabelObject& object = objects[static_cast<size_t>(objectIndex - 1)].object;
-  if (object.objectType == document::typeCode(document::ObjectType::Text))
-    return pickCharacterColor(object.text->multiColour, n, fallback);
-  if (object.objectType == document::typeCode(document::ObjectType::Barcode))
-    return pickCharacterColor(object.barcode->multiColour, n, fallback);
-  return fallback;
+WinColor pickCharacterColor(const document::MultiColourSettings* settings, int n, WinColor fallback) {
+  return settings ? pickCharacterColor(*settings, n, fallback) : fallback;
 }
-
-void installDocumentMulticolorPicker() { setMulticolorPicker(documentMulticolorColor); }
 
 std::vector<int> shuffleIndices(int n) {
   std::vector<int> left;

@@ -13,10 +13,9 @@ namespace qb::render {
 
 // Colour of character `n` (from 1) under the settings; the default when off.
 WinColor pickCharacterColor(const document::MultiColourSettings& settings, int n, WinColor fallback);
-// The same for the object `objectIndex` of the document (text or linear
-// barcode); installed as the drawing state's multicolour picker.
-WinColor documentMulticolorColor(int objectIndex, int n, WinColor fallback);
-void installDocumentMulticolorPicker();
+// The same for the settings a drawing carries (a text object's or a linear
+// barcode's own); null, a drawing of no object, keeps the default.
+WinColor pickCharacterColor(const document::MultiColourSettings* settings, int n, WinColor fallback);
 
 // A colour region of a module grid, 1-based inclusive module coordinates.
 inline constexpr int kNoRegionColor = -1;

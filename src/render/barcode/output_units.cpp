@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/numbers.h"
-#include "render/drawing_state.h"
 
 namespace qb::render {
 
@@ -15,6 +14,10 @@ OutputResolution pixelDriverAtOutputDpi(const OutputResolution& r) { return {tru
 
 OutputResolution withPixelDriverDpi(int dpi, const OutputResolution& base) {
   return {dpi > 0, dpi > 0 ? dpi : 0, base.dpi};
+}
+
+int toPixelsAtDpi(double hundredthsMm, int dpi) {
+  return truncToInt(roundHalfAway(hundredthsMm / 100.0 * dpi / 25.4, 0));
 }
 
 int toOutputPixels(const OutputResolution& r, double hundredthsMm) {

@@ -21,8 +21,10 @@ OutputResolution pixelDriverAtOutputDpi(const OutputResolution& r);
 // output dpi of `base`.
 OutputResolution withPixelDriverDpi(int dpi, const OutputResolution& base = {});
 
-// A length in 0.01 mm as pixels of the output: round(length / 100 × r.dpi
-// / 25.4), halves away from zero.
+// A length in 0.01 mm as pixels at `dpi`: round(length / 100 × dpi / 25.4),
+// halves away from zero.
+int toPixelsAtDpi(double hundredthsMm, int dpi);
+// The same at the output's resolution r.dpi.
 int toOutputPixels(const OutputResolution& r, double hundredthsMm);
 
 // Printer dots (pixel driver) or 0.01 mm to whole 0.01 mm.

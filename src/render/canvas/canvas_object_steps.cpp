@@ -39,7 +39,8 @@ DeviceBox documentBox(const LabelObject& o) {
 
 void drawByPrinterStep(const CanvasStepContext& c, int i, const LabelObject& copy, const std::string& text) {
   c.canvas.useDocumentUnits(c.zoom, c.originX, c.originY);
-  drawObjectStep(c.canvas.dc(), c.document, copy, documentBox(copy), {}, text, i, CaptionBox::Measured);
+  drawObjectStep(c.canvas.dc(), c.document, copy, documentBox(copy), {}, text, i, CaptionBox::Measured,
+                 c.run);
   c.canvas.useCanvasUnits();
 }
 
@@ -85,7 +86,7 @@ void barcodeStep(const CanvasStepContext& c, int i, LabelObject& copy, const std
   setup.units = c.canvas.dc().outputResolution();
   BarcodePainter& painter = barcodePainter();
   painter.setup(&target, setup);
-  const float w = painter.draw({box.x1, box.y1, box.x2, box.y2}, symbolOptionsFrom(b, i));
+  const float w = painter.draw({box.x1, box.y1, box.x2, box.y2}, symbolOptionsFrom(b));
   if (std::isfinite(w) && w > 0.0f && c.zoom > 0.0) {
     if (turned(b.rotation)) {
       stored.points[1].y = static_cast<float>(stored.points[0].y + w / c.zoom);

@@ -75,7 +75,8 @@ void CanvasEditor::drawPage() {
 }
 
 void CanvasEditor::drawObjects(const DisplayValues& values, MmPoint origin) {
-  CanvasStepContext context{document_, canvases_.work, settings_, view_.zoom(), origin.x, origin.y, &codes_};
+  CanvasStepContext context{document_, canvases_.work, settings_, view_.zoom(),
+                            origin.x,  origin.y,       &codes_,   {.fits = &fits_}};
   const int count = static_cast<int>(document_.objectList.size());
   for (int i = 1; i <= count && i <= static_cast<int>(document_.objectList.size()); ++i) {
     const document::LayerEntry& entry = document_.objectList[static_cast<size_t>(i - 1)];

@@ -19,6 +19,7 @@
 #include "render/canvas/display_values.h"
 #include "render/canvas/editing_state.h"
 #include "render/canvas/selection_marks.h"
+#include "render/text_fit_cache.h"
 
 namespace qb::render {
 
@@ -84,6 +85,8 @@ class CanvasEditor {
   CanvasBox handleBox_;
   float paragraphLineHeight_ = 0.0f;
   Code2DSymbolCache codes_;
+  // The canvas's own text fits, kept between redraws.
+  TextFitCache fits_;
 };
 
 }  // namespace qb::render

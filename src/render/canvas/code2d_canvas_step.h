@@ -13,6 +13,7 @@
 #include "render/barcode/raster_surface_symbols.h"
 #include "render/canvas/canvas_frames.h"
 #include "render/canvas/canvas_settings.h"
+#include "render/drawing_run.h"
 
 namespace qb::render {
 
@@ -41,6 +42,8 @@ struct CanvasStepContext {
   double zoom = 1.0;
   double originX = 0.0, originY = 0.0;  // canvas units
   Code2DSymbolCache* codes = nullptr;
+  // What the canvas's drawings keep between redraws (its own text fits).
+  DrawingRun run{};
 
   CanvasBox boxOf(const document::LabelObject& object) const;
 };

@@ -10,6 +10,7 @@
 #include "render/canvas/canvas_units.h"
 #include "render/canvas/display_values.h"
 #include "render/canvas/label_page_drawing.h"
+#include "render/text_fit_cache.h"
 
 namespace qb::render {
 
@@ -47,7 +48,8 @@ QImage renderLabelPreview(const document::LabelDocument& source, const CanvasSet
   DisplayValues values = computeDisplayValues(document, {settings.dataSourceDisplay, {}});
   storedCombinedContent(document, values);
   Code2DSymbolCache codes;
-  CanvasStepContext context{document, canvas, settings, 1.0, 0.0, 0.0, &codes};
+  TextFitCache fits;
+  CanvasStepContext context{document, canvas, settings, 1.0, 0.0, 0.0, &codes, {.fits = &fits}};
   const int count = static_cast<int>(document.objectList.size());
   for (int i = 1; i <= count; ++i) {
     const document::LayerEntry& entry = document.objectList[static_cast<size_t>(i - 1)];

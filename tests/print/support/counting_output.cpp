@@ -6,14 +6,13 @@ namespace qb::print::test {
 
 CountingOutput::CountingOutput() : dc_(*platform::gdi::Dib::create(64, 64)) {}
 
-bool CountingOutput::startDocument(const PageLayout&) {
+bool CountingOutput::startDocument(const PageLayout&, const render::OutputResolution&) {
   ++started;
   sheets = 1;
-  return true;
-}
-
-bool CountingOutput::newPage() {
-  ++sheets;
+  own_ = std::make_unique<SheetSurface>(dc_, [this] {
+    ++sheets;
+    return true;
+  });
   return true;
 }
 

@@ -2,6 +2,8 @@
 // A page output that counts what the print job asks of it, drawing on a
 // small bitmap nobody reads.
 
+#include <memory>
+
 #include "platform/gdi/raster_dc.h"
 #include "print/page_output.h"
 
@@ -10,9 +12,8 @@ namespace qb::print::test {
 class CountingOutput : public PageOutput {
  public:
   CountingOutput();
-  bool startDocument(const PageLayout&) override;
-  platform::gdi::DeviceContext* page() override { return &dc_; }
-  bool newPage() override;
+  bool startDocument(const PageLayout&, const render::OutputResolution&) override;
+  PageSurface* ownSurface() override { return own_.get(); }
   bool endDocument() override;
   void cancelDocument() override { ++cancelled; }
   int nominalDpi() const override { return 300; }
@@ -22,6 +23,7 @@ class CountingOutput : public PageOutput {
 
  private:
   platform::gdi::RasterDc dc_;
+  std::unique_ptr<PageSurface> own_;
 };
 
 }  // namespace qb::print::test

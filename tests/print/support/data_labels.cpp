@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
+
+#include "data/run/source_cache.h"
 #include "platform/text.h"
 #include "support/sample_labels.h"
 
@@ -39,6 +42,11 @@ void writeItemsDatabase(const std::string& path, int rows) {
            std::to_string(n) + "');";
   ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(db);
+}
+
+void dropCsvSource(const std::string& source, const std::string& csv) {
+  if (data::SourceCacheEntry* entry = data::runSourceCache().find(source)) entry->textTable.close();
+  std::filesystem::remove(csv);
 }
 
 }  // namespace qb::print::test

@@ -21,4 +21,9 @@ document::LabelDocument csvAndSqliteLabel(const std::string& csv, const std::str
 // Table items(id, url) with rows 1..rows, url "https://quilbar.example/item/<id>".
 void writeItemsDatabase(const std::string& path, int rows);
 
+// The CSV source `source` (at `csv`) gone while the run holds it: its store
+// is dropped, as a share that went away would be, and the file is removed,
+// so that the next record the run reads has to open it again and cannot.
+void dropCsvSource(const std::string& source, const std::string& csv);
+
 }  // namespace qb::print::test

@@ -29,7 +29,7 @@ ImageJobResult writeLabelImages(document::LabelDocument& doc, const QTemporaryDi
   options.formatCode = format;
   options.dpiX = options.dpiY = dpi;
   QuietProgress progress;
-  const ImageJobResult result = printPagesToImages(layout, count, options, images, progress);
+  const ImageJobResult result = images.printImages(options, progress);
   images.resetRun();
   return result;
 }

@@ -49,6 +49,23 @@ QImage rasterPage(const std::string& path, int page, int dpi) {
   return runPdftoppm(path, page, dpi, {"-gray"}).convertToFormat(QImage::Format_Grayscale8);
 }
 
+std::vector<QImage> rasterPages(const std::string& path, int dpi) {
+  const PdfInfo info = pdfInfo(path);
+  QTemporaryDir dir;
+  const QString stem = dir.filePath("page");
+  QProcess p;
+  // Uncompressed grey maps: no PNG to write and read again.
+  p.start("pdftoppm", {"-r", QString::number(dpi), "-gray", QString::fromStdString(path), stem});
+  std::vector<QImage> pages;
+  if (!p.waitForStarted() || !p.waitForFinished(300000) || p.exitCode() != 0) return pages;
+  // pdftoppm pads the page numbers to the digits of the last one.
+  const int digits = static_cast<int>(QString::number(info.pages).size());
+  for (int page = 1; page <= info.pages; ++page)
+    pages.push_back(QImage(stem + "-" + QString::number(page).rightJustified(digits, '0') + ".pgm")
+                        .convertToFormat(QImage::Format_Grayscale8));
+  return pages;
+}
+
 QImage rasterPageInColour(const std::string& path, int page, int dpi) {
   return runPdftoppm(path, page, dpi, {}).convertToFormat(QImage::Format_RGB32);
 }

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <string>
+#include <vector>
 
 namespace qb::print::test {
 
@@ -18,6 +19,9 @@ PdfInfo pdfInfo(const std::string& path);
 // Page `page` (from 1) as an 8-bit grey image at `dpi`; a null image when
 // pdftoppm fails.
 QImage rasterPage(const std::string& path, int page, int dpi = 300);
+// Every page, in order, as 8-bit grey images at `dpi` (one pdftoppm run);
+// empty when pdftoppm fails.
+std::vector<QImage> rasterPages(const std::string& path, int dpi = 300);
 // The same page in colour (32-bit RGB).
 QImage rasterPageInColour(const std::string& path, int page, int dpi = 300);
 

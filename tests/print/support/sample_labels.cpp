@@ -176,6 +176,27 @@ document::LabelPage labelOf(float w, float h) {
   return page;
 }
 
+document::LabelDocument blackBoxSheet(int across, int down, int labels, int startSlot) {
+  document::LabelDocument doc = sampleSheetLabel(labels);
+  doc.labelPage = labelOf(50, 30);
+  document::LayerEntry box = rectangleObject(0, 0, 5000, 3000);
+  box.object.objectType = document::typeCode(ObjectType::FilledRectangle);
+  box.object.rectangle->fillColour = 0;
+  doc.objectList = {box};
+  auto& s = doc.labelSettings;
+  s.autoFit = 0;
+  s.columns = across;
+  s.rows = down;
+  s.paperWidth = 50.0f * static_cast<float>(across);
+  s.paperHeight = 30.0f * static_cast<float>(down);
+  s.topMargin = s.leftMargin = 0;
+  s.horizontalGap = s.verticalGap = 0;
+  s.printPageNumbers = 0;
+  s.cutLineStyle = 0;
+  s.startPosition = startSlot;
+  return doc;
+}
+
 document::LabelDocument plainTextLabel(const document::DataSourceDef* def) {
   document::LabelDocument doc = sampleSheetLabel(1);
   doc.labelSettings.printPageNumbers = 0;

@@ -30,6 +30,11 @@ document::LayerEntry eanSerialObject(const std::string& start, float x1, float y
 document::LayerEntry qrObject(const std::string& text, float x1, float y1, float x2, float y2);
 document::LayerEntry rectangleObject(float x1, float y1, float x2, float y2);
 
+// Labels of 50 x 30 mm that are black boxes, `across` x `down` on a sheet
+// without gaps, margins, page numbers or cut lines; the first
+// `startSlot - 1` slots left empty.
+document::LabelDocument blackBoxSheet(int across, int down, int labels, int startSlot = 1);
+
 }  // namespace qb::print::test
 
 namespace qb::print::test {

@@ -9,7 +9,7 @@ namespace qb::test {
 
 using namespace render;
 
-QImage rasterBarcodeImage(const document::BarcodeSettings& b, int dpi, int margin, int objectIndex) {
+QImage rasterBarcodeImage(const document::BarcodeSettings& b, int dpi, int margin) {
   const OutputResolution resolution{.dpi = dpi};
   // The depth across the bars as the box refit makes it: bars, gap, text
   // line and both bearer bars; measured on a scratch surface.
@@ -23,7 +23,7 @@ QImage rasterBarcodeImage(const document::BarcodeSettings& b, int dpi, int margi
   float depth = style.barHeight + style.textGap + (b.showText ? scratch.textHeight(b.data) : 0);
   if (b.bearerBars.show == 1)
     depth += 2.0f * b.bearerBars.thickness * measuring.renderer().rules().module(b.options.moduleWidth);
-  const LinearSymbolOptions options = symbolOptionsFrom(b, objectIndex);
+  const LinearSymbolOptions options = symbolOptionsFrom(b);
   const bool horizontal = b.rotation == 0 || b.rotation == 180;
   const float m = static_cast<float>(margin);
   SymbolBox box{m, m, m, m};

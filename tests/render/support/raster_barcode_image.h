@@ -9,9 +9,7 @@
 namespace qb::test {
 
 // Draws the barcode at `dpi` with a quiet margin of `margin` pixels around
-// its box, the text coloured as the multicolour settings of object
-// `objectIndex` say.
-QImage rasterBarcodeImage(const document::BarcodeSettings& settings, int dpi = 300, int margin = 80,
-                          int objectIndex = 0);
+// its box, the text coloured as its multicolour settings say.
+QImage rasterBarcodeImage(const document::BarcodeSettings& settings, int dpi = 300, int margin = 80);
 
 }  // namespace qb::test

@@ -4,8 +4,6 @@
 
 #include <cstdlib>
 
-#include "render/drawing_state.h"
-
 namespace qb::render::test {
 
 using platform::gdi::Rgb;
@@ -39,11 +37,11 @@ InkBounds probeText(const platform::gdi::Dib& dib) {
   return inkWhere(dib, [](Rgb c) { return c != kProbeWhite && c != kProbeFill; });
 }
 
-void colourFirstCharacter(int objectIndex) {
-  setMulticolorPicker([objectIndex](int object, int element, Rgb fallback) {
-    EXPECT_EQ(object, objectIndex);
-    return element == 1 ? kProbeFirst : fallback;
-  });
+void colourFirstCharacter(document::LabelObject& object) {
+  document::MultiColourSettings& colours = object.text->multiColour;
+  colours.enabled = 1;
+  colours.colours = {static_cast<std::int32_t>(kProbeFirst)};
+  colours.range = "1-1";
 }
 
 void expectTextRunsFromItsCorner(const platform::gdi::Dib& dib, int rotation) {

@@ -26,8 +26,9 @@ document::LabelObject probeTextObject(int rotation, float along = 3000);
 InkBounds probeFill(const platform::gdi::Dib& dib);
 InkBounds probeText(const platform::gdi::Dib& dib);
 
-// Colours the first character of object `objectIndex` in the probe red.
-void colourFirstCharacter(int objectIndex);
+// Colours the first character of the text object in the probe red by its
+// multicolour settings.
+void colourFirstCharacter(document::LabelObject& object);
 
 // The text drawn with its box from pixel (150, 150), 5 mm (50 pixels)
 // across: inside the box, its first character at the corner the rotation
