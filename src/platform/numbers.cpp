@@ -63,7 +63,7 @@ double parseCDecimal(const std::string& number, const char** end = nullptr) {
 
 }  // namespace
 
-int32_t truncToInt(double value) {
+int32_t truncToIntSaturating(double value) {
   if (std::isnan(value)) return 0;
   double t = std::trunc(value);
   if (t >= static_cast<double>(std::numeric_limits<int32_t>::max())) {

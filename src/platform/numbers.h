@@ -11,7 +11,13 @@ namespace qb::platform {
 
 // A floating-point value becomes an integer by truncation toward zero. Values
 // outside int32 saturate and NaN gives 0, instead of being undefined.
-int32_t truncToInt(double value);
+int32_t truncToIntSaturating(double value);
+// Inline for the values of drawing (every module edge of a symbol takes
+// one), the rest through the saturating form.
+inline int32_t truncToInt(double value) {
+  if (value > -2147483648.0 && value < 2147483647.0) return static_cast<int32_t>(value);
+  return truncToIntSaturating(value);
+}
 
 // Rounds to `decimals` decimals with halves away from zero: zero stays zero;
 // otherwise 1e-12 is added to the scaled magnitude before its fraction is

@@ -67,6 +67,45 @@ TEST(Mapping, AnisotropicWithOriginsAndRounding) {
   EXPECT_EQ(m.lengthYToDevice(30), -20);
 }
 
+// Every point of a run of coordinates, both ways, at the scales pages use
+// and at extents near the ends of the range: what the platform's
+// multiply-divide gives, ties (x.5) away from zero included.
+TEST(Mapping, EveryCoordinateAsTheMultiplyDivideGivesIt) {
+  const struct {
+    Size window, viewport;
+  } scales[] = {
+      {{2540, 2540}, {300, 300}},
+      {{2540, -2540}, {600, 600}},
+      {{300, 300}, {300, 300}},
+      {{2, 2}, {1, -1}},
+      {{1000, 1000}, {8467, 8467}},
+      {{71582, -71582}, {3, -5}},
+      {{7000, 3}, {-2147483, 70000}},
+      {{-96, 96}, {-2540, 2540}},
+      {{6, 10}, {1, -1}},
+      {{1000, 14}, {3, 7}},
+      {{254, 762}, {75, 75}},
+      {{637, 13}, {98, 2}},
+  };
+  for (const auto& scale : scales) {
+    Mapping m;
+    m.setMode(MapMode::Anisotropic);
+    ASSERT_TRUE(m.setWindowExt(scale.window));
+    ASSERT_TRUE(m.setViewportExt(scale.viewport));
+    m.setWindowOrg({37, -11});
+    m.setViewportOrg({-5, 9});
+    for (int32_t v = -30000; v <= 30000; v += 7) {
+      SCOPED_TRACE("window " + std::to_string(scale.window.cx) + ", point " + std::to_string(v));
+      const Point d = m.lpToDp({v, v});
+      ASSERT_EQ(d.x, mulDiv(v - 37, scale.viewport.cx, scale.window.cx) - 5);
+      ASSERT_EQ(d.y, mulDiv(v + 11, scale.viewport.cy, scale.window.cy) + 9);
+      const Point l = m.dpToLp({v, v});
+      ASSERT_EQ(l.x, mulDiv(v + 5, scale.window.cx, scale.viewport.cx) + 37);
+      ASSERT_EQ(l.y, mulDiv(v - 9, scale.window.cy, scale.viewport.cy) - 11);
+    }
+  }
+}
+
 TEST(Mapping, IsotropicKeepsEqualScales) {
   Mapping m;
   m.setMode(MapMode::Isotropic);

@@ -56,14 +56,10 @@ Line<W> modules(const QrPackedLine& line) {
   return out;
 }
 
-// Set bits of a word in a few inline operations: a build for any x86-64
-// has no population-count instruction, and std::popcount becomes a call.
-int bits(uint64_t v) {
-  v -= (v >> 1) & 0x5555555555555555ULL;
-  v = (v & 0x3333333333333333ULL) + ((v >> 2) & 0x3333333333333333ULL);
-  v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
-  return static_cast<int>((v * 0x0101010101010101ULL) >> 56);
-}
+// Set bits of a word: one instruction where the processor has it (the
+// penalty below is built twice, and the loader picks the build), a call
+// otherwise.
+inline int bits(uint64_t v) { return __builtin_popcountll(v); }
 
 template <size_t W>
 int popcount(const Line<W>& w) {
@@ -151,7 +147,10 @@ int penalty(const QrPackedSymbol& symbol) {
 
 }  // namespace
 
-int qrPackedPenalty(const QrPackedSymbol& symbol) {
+// Every rule inlined, so that the build for processors with a population
+// count uses it throughout.
+__attribute__((flatten, target_clones("popcnt", "default"))) int qrPackedPenalty(
+    const QrPackedSymbol& symbol) {
   if (symbol.side <= 64) return penalty<1>(symbol);
   if (symbol.side <= 128) return penalty<2>(symbol);
   return penalty<3>(symbol);

@@ -42,6 +42,8 @@ void DeviceSymbolCanvas::fillRectangle(int x1, int y1, int x2, int y2) {
   dc_.fillRect(gdi::normalized(gdi::Rect{x1, y1, x2, y2}), gdi::Brush::solid(fill_));
 }
 
+void DeviceSymbolCanvas::fillModules(const gdi::ModuleGrid& grid) { dc_.fillModuleGrid(grid); }
+
 void DeviceSymbolCanvas::drawEllipse(int x1, int y1, int x2, int y2) {
   dc_.ellipse(gdi::normalized(gdi::Rect{x1, y1, x2, y2}));
 }

@@ -22,6 +22,8 @@ class DeviceSymbolCanvas : public SymbolCanvas {
   void fillRectangle(int x1, int y1, int x2, int y2) override;
   void drawEllipse(int x1, int y1, int x2, int y2) override;
   void fillPolygon(const std::vector<CanvasPoint>& points) override;
+  bool drawsModuleGrids() const override { return true; }
+  void fillModules(const platform::gdi::ModuleGrid& grid) override;
 
  private:
   void selectBrush();

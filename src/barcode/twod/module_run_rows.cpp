@@ -1,21 +1,60 @@
 #include "barcode/twod/module_run_rows.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
 namespace qb::barcode {
 
+namespace {
+
+// A run as strtol reads it, 0 when it does not start with a number.
+long unusualRunValue(std::string_view item) {
+  const std::string copy(item);
+  char* stop = nullptr;
+  const long value = std::strtol(copy.c_str(), &stop, 10);
+  return stop == copy.c_str() ? 0 : value;
+}
+
+}  // namespace
+
+std::vector<long> runValues(std::string_view row) {
+  std::vector<long> values;
+  values.reserve(row.size() / 2 + 1);
+  // The encoders write plain digits with an optional minus: read in one
+  // pass; any other run as strtol reads it.
+  size_t start = 0;
+  long value = 0;
+  int digits = 0;
+  bool negative = false, plain = true;
+  for (size_t i = 0; i <= row.size(); ++i) {
+    const char c = i < row.size() ? row[i] : ',';
+    if (c != ',') {
+      if (c >= '0' && c <= '9' && digits < 18) {
+        value = value * 10 + (c - '0');
+        ++digits;
+      } else if (c == '-' && i == start) {
+        negative = true;
+      } else {
+        plain = false;
+      }
+      continue;
+    }
+    const std::string_view item = row.substr(start, i - start);
+    values.push_back(plain && digits > 0 ? (negative ? -value : value) : unusualRunValue(item));
+    start = i + 1;
+    value = 0;
+    negative = false;
+    plain = true;
+    digits = 0;
+  }
+  return values;
+}
+
 long runRowModules(std::string_view row) {
   long modules = 0;
-  size_t start = 0;
-  while (true) {
-    const size_t comma = row.find(',', start);
-    const std::string run(
-        row.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-    modules += std::labs(std::strtol(run.c_str(), nullptr, 10));
-    if (comma == std::string_view::npos) return modules;
-    start = comma + 1;
-  }
+  for (const long v : runValues(row)) modules += std::labs(v);
+  return modules;
 }
 
 ModuleRunRows splitRawRunRows(std::string_view raw) {

@@ -18,6 +18,9 @@ using ModuleRunRows = std::vector<std::string>;
 // not read as a number counts as 0).
 long runRowModules(std::string_view row);
 
+// The runs of a row in order; a run that does not read as a number is 0.
+std::vector<long> runValues(std::string_view row);
+
 // Splits a module's raw result (every row followed by '#') into rows; the
 // empty piece after the final '#' is not a row.
 ModuleRunRows splitRawRunRows(std::string_view raw);

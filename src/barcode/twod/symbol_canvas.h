@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/gdi/module_grid.h"
+
 namespace qb::barcode {
 
 // Windows RGB (0x00BBGGRR); kNoColor means "none" (no background).
@@ -36,6 +38,13 @@ class SymbolCanvas {
   virtual void drawEllipse(int x1, int y1, int x2, int y2) = 0;
   // A polygon filled with the fill colour.
   virtual void fillPolygon(const std::vector<CanvasPoint>& points) = 0;
+  // A canvas that fills a whole grid of modules in one call answers true;
+  // the drawers then hand it the grid of a symbol's modules instead of a
+  // fill per module or run, and leave its pen and brush as the fills would.
+  virtual bool drawsModuleGrids() const { return false; }
+  // The grid's dark modules (edges in canvas units), each filled as
+  // fillRectangle fills it, in the grid's colours and order.
+  virtual void fillModules(const platform::gdi::ModuleGrid& grid) { (void)grid; }
 };
 
 // Where and how a symbol is drawn. One module is moduleMils x 2.54 x zoom

@@ -1,7 +1,11 @@
 #include "barcode/twod/symbol_drawers.h"
 
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
+#include "barcode/twod/strip_geometry.h"
+#include "barcode/twod/symbol_grids.h"
 #include "platform/numbers.h"
 
 namespace qb::barcode {
@@ -9,80 +13,23 @@ namespace {
 
 using platform::truncToInt;
 
-// Rows are strips laid from the edge where the symbol's top lies after
-// rotation; pieces run along a strip from the edge where its left lies.
-// `strip` points across the rows, `advance` along them.
-class StripGeometry {
- public:
-  StripGeometry(const SymbolPlacement& p, float thickness) : thickness_(thickness) {
-    switch (p.rotation) {
-      case 90:
-        origin_ = {p.x2, p.y1}, strip_ = {-1, 0}, advance_ = {0, 1};
-        break;
-      case 180:
-        origin_ = {p.x2, p.y2}, strip_ = {0, -1}, advance_ = {-1, 0};
-        break;
-      case 270:
-        origin_ = {p.x1, p.y2}, strip_ = {1, 0}, advance_ = {0, -1};
-        break;
-      default:
-        origin_ = {p.x1, p.y1}, strip_ = {0, 1}, advance_ = {1, 0};
-        break;
-    }
-  }
-
-  void startRow(int index) {
-    offset_ = thickness_ * static_cast<float>(index);
-    position_ = 0.0f;
-  }
-  // The corner of the current piece moved by `across` along the strip
-  // direction and `along` along the advance direction.
-  CanvasPoint corner(float across, float along) const {
-    float x = origin_.x + strip_.x * (offset_ + across) + advance_.x * (position_ + along);
-    float y = origin_.y + strip_.y * (offset_ + across) + advance_.y * (position_ + along);
-    return {truncToInt(x), truncToInt(y)};
-  }
-  void fillPiece(SymbolCanvas& canvas, float length) const {
-    CanvasPoint a = corner(0, 0);
-    CanvasPoint b = corner(thickness_, length);
-    canvas.fillRectangle(a.x, a.y, b.x, b.y);
-  }
-  void advance(float length) { position_ += length; }
-
- private:
-  struct Vec {
-    float x = 0, y = 0;
-  };
-  float thickness_;
-  Vec origin_, strip_, advance_;
-  float offset_ = 0;
-  float position_ = 0;
-};
-
-// The numeric value of one run item; an item that is not a number is 0.
-long runValue(const std::string& item) {
-  char* end = nullptr;
-  long value = std::strtol(item.c_str(), &end, 10);
-  return end == item.c_str() ? 0 : value;
-}
-
 void drawRuns(SymbolCanvas& canvas, const ModuleRunRows& rows, float thickness,
               const SymbolPlacement& placement) {
   paintSymbolBackground(canvas, placement);
   const float d = placement.moduleUnits();
   StripGeometry geometry(placement, thickness);
+  if (canvas.drawsModuleGrids()) {
+    if (std::optional<platform::gdi::ModuleGrid> grid = runRowsGrid(geometry, rows, d, placement.barColor)) {
+      if (!grid->empty()) canvas.fillModules(*grid);
+      return;
+    }
+  }
   for (size_t k = 0; k < rows.size(); ++k) {
     geometry.startRow(static_cast<int>(k));
-    const std::string& row = rows[k];
-    size_t start = 0;
-    while (start <= row.size()) {
-      size_t end = row.find(',', start);
-      if (end == std::string::npos) end = row.size();
-      long v = runValue(row.substr(start, end - start));
+    for (const long v : runValues(rows[k])) {
       float length = static_cast<float>(std::labs(v)) * d;
       if (v > 0) geometry.fillPiece(canvas, length);
       geometry.advance(length);
-      start = end + 1;
     }
   }
 }
@@ -110,6 +57,104 @@ void drawFinderRings(SymbolCanvas& canvas, const StripGeometry& geometry, float 
   canvas.drawEllipse(a.x, a.y, b.x, b.y);
 }
 
+// A dark module of a matrix with the colour and finder flag it is drawn
+// with: the picker is asked once a module, in the matrix's order, whatever
+// the canvas (it may draw random colours).
+struct PickedModule {
+  int row = 0, column = 0;
+  WinColor color = 0;
+  int flag = 0;
+};
+
+std::vector<PickedModule> pickModules(std::span<const uint8_t> matrix, int width, int rows,
+                                      const SymbolPlacement& placement, const MulticolorPicker& picker) {
+  std::vector<PickedModule> picked;
+  int flag = 0;
+  for (int i = 0; i < rows; ++i)
+    for (int j = 0; j < width; ++j) {
+      if (matrix[static_cast<size_t>(i * width + j)] != 1) continue;
+      const WinColor color =
+          picker ? picker(j + 1, i + 1, placement.barColor, width, flag) : placement.barColor;
+      picked.push_back({i, j, color, flag});
+    }
+  return picked;
+}
+
+// Module by module, the geometry walking the matrix as the fills need it.
+void drawPickedModules(SymbolCanvas& canvas, const std::vector<PickedModule>& picked, int width, float d,
+                       StripGeometry& geometry) {
+  auto next = picked.begin();
+  while (next != picked.end()) {
+    const int row = next->row;
+    geometry.startRow(row);
+    for (int j = 0; j < width && next != picked.end() && next->row == row; ++j, geometry.advance(d)) {
+      if (next->column != j) continue;
+      canvas.setFillColor(next->color);
+      if (next->flag == 1)
+        drawFinderRings(canvas, geometry, d, next->color);
+      else if (next->flag != 2)
+        fillSquareModule(canvas, geometry, d, next->color);
+      ++next;
+    }
+  }
+}
+
+// The modules as one grid, the finders the picker makes rings drawn after
+// it (no module of the grid lies in a finder), the pen and brush then set as
+// the last module drawn one by one would have left them; false, with
+// nothing drawn, for more colours than a grid holds.
+bool fillPickedGrid(SymbolCanvas& canvas, const std::vector<PickedModule>& picked, int width, int rows,
+                    float d, StripGeometry& geometry) {
+  platform::gdi::ModuleGrid grid = matrixGrid(geometry, width, rows, d);
+  for (const PickedModule& m : picked)
+    if (m.flag == 0 && !grid.setDark(static_cast<size_t>(m.row), static_cast<size_t>(m.column), m.color))
+      return false;
+  if (!grid.empty()) canvas.fillModules(grid);
+  for (const PickedModule& m : picked) {
+    if (m.flag != 1) continue;
+    geometry.startRow(m.row);
+    for (int j = 0; j < m.column; ++j) geometry.advance(d);
+    canvas.setFillColor(m.color);
+    drawFinderRings(canvas, geometry, d, m.color);
+  }
+  canvas.setFillColor(picked.back().color);
+  canvas.setPenWidth(0);
+  canvas.setBrushStyle(BrushStyle::Solid);
+  return true;
+}
+
+// A matrix of one colour as a grid straight from its bytes, the pen and
+// brush then set as the last module's fill would have left them.
+void fillOneColourGrid(SymbolCanvas& canvas, std::span<const uint8_t> matrix, int width, int rows,
+                       const SymbolPlacement& placement) {
+  const float d = placement.moduleUnits();
+  StripGeometry geometry(placement, d);
+  platform::gdi::ModuleGrid grid = matrixGrid(geometry, width, rows, d);
+  grid.colors.push_back(placement.barColor);
+  bool any = false;
+  for (size_t i = 0; i < grid.cells.size(); ++i) {
+    grid.cells[i] = matrix[i] == 1 ? 1 : 0;
+    any = any || grid.cells[i];
+  }
+  if (!any) return;
+  canvas.fillModules(grid);
+  canvas.setFillColor(placement.barColor);
+  canvas.setPenWidth(0);
+  canvas.setBrushStyle(BrushStyle::Solid);
+}
+
+void drawMatrix(SymbolCanvas& canvas, std::span<const uint8_t> matrix, int width, int rows,
+                const SymbolPlacement& placement, const MulticolorPicker& picker) {
+  paintSymbolBackground(canvas, placement);
+  if (!picker && canvas.drawsModuleGrids()) return fillOneColourGrid(canvas, matrix, width, rows, placement);
+  const std::vector<PickedModule> picked = pickModules(matrix, width, rows, placement, picker);
+  if (picked.empty()) return;
+  const float d = placement.moduleUnits();
+  StripGeometry geometry(placement, d);
+  if (canvas.drawsModuleGrids() && fillPickedGrid(canvas, picked, width, rows, d, geometry)) return;
+  drawPickedModules(canvas, picked, width, d, geometry);
+}
+
 }  // namespace
 
 void drawRunRowsSymbol(SymbolCanvas& canvas, const ModuleRunRows& rows, int rowHeight,
@@ -123,36 +168,12 @@ void drawRunRowsMatrix(SymbolCanvas& canvas, const ModuleRunRows& rows, const Sy
 
 void drawModuleMatrix(SymbolCanvas& canvas, std::span<const uint8_t> matrix, int side,
                       const SymbolPlacement& placement, const MulticolorPicker& picker) {
-  paintSymbolBackground(canvas, placement);
-  const float d = placement.moduleUnits();
-  StripGeometry geometry(placement, d);
-  int flag = 0;
-  for (int i = 1; i <= side; ++i) {
-    geometry.startRow(i - 1);
-    for (int j = 1; j <= side; ++j, geometry.advance(d)) {
-      if (matrix[static_cast<size_t>((i - 1) * side + (j - 1))] != 1) continue;
-      WinColor color = picker ? picker(j, i, placement.barColor, side, flag) : placement.barColor;
-      canvas.setFillColor(color);
-      if (flag == 1) {
-        drawFinderRings(canvas, geometry, d, color);
-      } else if (flag != 2) {
-        fillSquareModule(canvas, geometry, d, color);
-      }
-    }
-  }
+  drawMatrix(canvas, matrix, side, side, placement, picker);
 }
 
 void drawModuleMatrixRect(SymbolCanvas& canvas, std::span<const uint8_t> matrix, int width, int rows,
                           const SymbolPlacement& placement) {
-  paintSymbolBackground(canvas, placement);
-  const float d = placement.moduleUnits();
-  StripGeometry geometry(placement, d);
-  for (int i = 1; i <= rows; ++i) {
-    geometry.startRow(i - 1);
-    for (int j = 1; j <= width; ++j, geometry.advance(d))
-      if (matrix[static_cast<size_t>((i - 1) * width + (j - 1))] == 1)
-        fillSquareModule(canvas, geometry, d, placement.barColor);
-  }
+  drawMatrix(canvas, matrix, width, rows, placement, {});
 }
 
 }  // namespace qb::barcode

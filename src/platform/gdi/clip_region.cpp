@@ -24,8 +24,7 @@ ClipRegion ClipRegion::rectangle(Rect r, const Rect& within) {
   r = normalized(r);
   ClipRegion region(within);
   const Rows rows = rowsWithin(r.top, r.bottom, within);
-  if (!r.isEmpty())
-    for (int32_t y = rows.top; y < rows.bottom; ++y) region.addSpan(y, r.left, r.right);
+  if (!r.isEmpty()) region.addRows(rows.top, rows.bottom, r.left, r.right);
   region.finish();
   return region;
 }
@@ -84,40 +83,75 @@ void ClipRegion::addSpan(int32_t y, int32_t from, int32_t to) {
   from = std::max(from, within_.left);
   to = std::min(to, within_.right);
   if (from >= to || y < within_.top || y >= within_.bottom) return;
-  if (!spans_.empty() && spanRows_.back() == y && spans_.back().to >= from) {
-    spans_.back().to = std::max(spans_.back().to, to);
-    return;
+  if (rowOpen_ && y == openRow_) {
+    if (spans_.size() > openFirst_ && spans_.back().to >= from) {
+      spans_.back().to = std::max(spans_.back().to, to);
+      return;
+    }
+  } else {
+    closeRow();
+    rowOpen_ = true;
+    openRow_ = y;
+    openFirst_ = static_cast<uint32_t>(spans_.size());
   }
   spans_.push_back({from, to});
-  spanRows_.push_back(y);
+}
+
+void ClipRegion::addRows(int32_t top, int32_t bottom, int32_t from, int32_t to) {
+  top = std::max(top, within_.top);
+  bottom = std::min(bottom, within_.bottom);
+  from = std::max(from, within_.left);
+  to = std::min(to, within_.right);
+  if (top >= bottom || from >= to) return;
+  addSpan(top, from, to);
+  closeRow();
+  bands_.back().bottom = bottom;
+}
+
+void ClipRegion::closeRow() {
+  if (!rowOpen_) return;
+  rowOpen_ = false;
+  const auto end = static_cast<uint32_t>(spans_.size());
+  if (!bands_.empty()) {
+    Band& above = bands_.back();
+    const std::span<const Span> row = std::span<const Span>(spans_).subspan(openFirst_);
+    if (above.bottom == openRow_ && std::ranges::equal(spansOf(above), row)) {
+      ++above.bottom;
+      spans_.resize(openFirst_);
+      return;
+    }
+  }
+  bands_.push_back({openRow_, openRow_ + 1, openFirst_, end});
 }
 
 void ClipRegion::finish() {
-  rowStarts_.clear();
-  if (spans_.empty()) {
+  closeRow();
+  if (bands_.empty()) {
     bounds_ = Rect{};
-    spanRows_.clear();
+    spans_.clear();
     return;
   }
-  bounds_ = Rect{std::numeric_limits<int32_t>::max(), spanRows_.front(), std::numeric_limits<int32_t>::min(),
-                 saturate(int64_t{spanRows_.back()} + 1)};
+  bounds_ = Rect{std::numeric_limits<int32_t>::max(), bands_.front().top, std::numeric_limits<int32_t>::min(),
+                 bands_.back().bottom};
   for (const Span& s : spans_) {
     bounds_.left = std::min(bounds_.left, s.from);
     bounds_.right = std::max(bounds_.right, s.to);
   }
-  rowStarts_.assign(static_cast<size_t>(bounds_.height()) + 1, 0);
-  // Counts per row, then running sums: the runs of row r are
-  // [rowStarts_[r], rowStarts_[r + 1]).
-  for (int32_t y : spanRows_) ++rowStarts_[static_cast<size_t>(y - bounds_.top) + 1];
-  for (size_t r = 1; r < rowStarts_.size(); ++r) rowStarts_[r] += rowStarts_[r - 1];
-  spanRows_.clear();
-  spanRows_.shrink_to_fit();
+  spans_.shrink_to_fit();
+  bands_.shrink_to_fit();
+}
+
+std::span<const ClipRegion::Span> ClipRegion::spansOf(const Band& band) const {
+  return std::span<const Span>(spans_).subspan(band.first, band.end - band.first);
 }
 
 std::span<const ClipRegion::Span> ClipRegion::rowSpans(int32_t y) const {
-  if (spans_.empty() || y < bounds_.top || y >= bounds_.bottom) return {};
-  const size_t r = static_cast<size_t>(y - bounds_.top);
-  return std::span<const Span>(spans_).subspan(rowStarts_[r], rowStarts_[r + 1] - rowStarts_[r]);
+  if (bands_.empty() || y < bounds_.top || y >= bounds_.bottom) return {};
+  // The first band that ends below y.
+  const auto band = std::upper_bound(bands_.begin(), bands_.end(), y,
+                                     [](int32_t row, const Band& b) { return row < b.bottom; });
+  if (band == bands_.end() || y < band->top) return {};
+  return spansOf(*band);
 }
 
 bool ClipRegion::contains(int32_t x, int32_t y) const {
@@ -135,18 +169,9 @@ void ClipRegion::forEachSpan(int32_t y, int32_t x0, int32_t x1, const SpanFn& f)
 
 std::vector<Rect> ClipRegion::rectangles() const {
   std::vector<Rect> out;
-  auto same = [](std::span<const Span> a, std::span<const Span> b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const Span& p, const Span& q) { return p.from == q.from && p.to == q.to; });
-  };
-  int32_t y = bounds_.top;
-  while (y < bounds_.bottom) {
-    const std::span<const Span> band = rowSpans(y);
-    int32_t end = y + 1;
-    while (end < bounds_.bottom && same(band, rowSpans(end))) ++end;
-    for (const Span& s : band) out.push_back(Rect{s.from, y, s.to, end});
-    y = end;
-  }
+  out.reserve(spans_.size());
+  for (const Band& band : bands_)
+    for (const Span& s : spansOf(band)) out.push_back(Rect{s.from, band.top, s.to, band.bottom});
   return out;
 }
 

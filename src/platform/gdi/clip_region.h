@@ -1,6 +1,6 @@
 #pragma once
 // A clip region in device pixels: the pixels that drawing may change, held
-// as runs of whole pixels row by row. The shapes cover the pixels that the
+// as runs of whole pixels in bands of rows that have the same runs. The shapes cover the pixels that the
 // same shape filled without a pen covers, so that a label's background and
 // the objects cut at its outline meet exactly.
 
@@ -38,7 +38,7 @@ class ClipRegion {
 
   // The smallest rectangle holding every pixel; empty for the empty region.
   const Rect& bounds() const { return bounds_; }
-  bool isEmpty() const { return spans_.empty(); }
+  bool isEmpty() const { return bands_.empty(); }
   bool contains(int32_t x, int32_t y) const;
   // The region's runs of row y that lie in [x0, x1), left to right.
   void forEachSpan(int32_t y, int32_t x0, int32_t x1, const SpanFn& f) const;
@@ -48,18 +48,31 @@ class ClipRegion {
  private:
   struct Span {
     int32_t from, to;
+    friend bool operator==(const Span&, const Span&) = default;
+  };
+  // Rows [top, bottom) with the runs [first, end) of spans_.
+  struct Band {
+    int32_t top, bottom;
+    uint32_t first, end;
   };
   explicit ClipRegion(const Rect& within) : within_(within) {}
   // Rows are added top to bottom, runs left to right; cut to within_.
   void addSpan(int32_t y, int32_t from, int32_t to);
+  // Rows [top, bottom) of one run, below every row added so far.
+  void addRows(int32_t top, int32_t bottom, int32_t from, int32_t to);
+  // Ends the row being added: it joins the band above when it has its runs.
+  void closeRow();
   void finish();
+  std::span<const Span> spansOf(const Band& band) const;
   std::span<const Span> rowSpans(int32_t y) const;
 
   Rect within_ = kEverywhere;
   Rect bounds_{};
-  std::vector<uint32_t> rowStarts_;  // per row from bounds_.top, plus the end
+  std::vector<Band> bands_;  // top to bottom
   std::vector<Span> spans_;
-  std::vector<int32_t> spanRows_;  // row of each run while building
+  int32_t openRow_ = 0;  // the row being added, whose runs start at openFirst_
+  uint32_t openFirst_ = 0;
+  bool rowOpen_ = false;
 };
 
 }  // namespace qb::platform::gdi

@@ -156,6 +156,14 @@ void DeviceContext::adoptState(const State& state) {
   fontOrMappingChanged();
 }
 
+bool DeviceContext::fillModuleGrid(const ModuleGrid& grid) {
+  bool done = true;
+  grid.forEachRun([&](size_t row, size_t first, size_t end, uint8_t color) {
+    done = fillRect(grid.runRect(row, first, end), Brush::solid(grid.colors[color - 1u])) && done;
+  });
+  return done;
+}
+
 Rect DeviceContext::toDevice(Rect logical) const {
   Point a = lpToDp({logical.left, logical.top});
   Point b = lpToDp({logical.right, logical.bottom});

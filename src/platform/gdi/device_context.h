@@ -17,6 +17,7 @@
 #include "platform/gdi/font_request.h"
 #include "platform/gdi/geometry.h"
 #include "platform/gdi/mapping.h"
+#include "platform/gdi/module_grid.h"
 #include "platform/gdi/output_resolution.h"
 #include "platform/gdi/pen.h"
 #include "platform/gdi/rop.h"
@@ -133,6 +134,10 @@ class DeviceContext {
   virtual bool polygon(std::span<const Point> points) = 0;
   // Fills with the given brush, no outline, whatever is selected.
   virtual bool fillRect(Rect r, const Brush& brush) = 0;
+  // The dark modules of a two-dimensional symbol, each as fillRect fills it
+  // with a solid brush of its colour, in the grid's order: here a fill per
+  // run of modules, which devices that can say the grid at once replace.
+  virtual bool fillModuleGrid(const ModuleGrid& grid);
   virtual bool invertRect(Rect r) = 0;
   // The colour set (nearest the device holds), or kInvalidColor outside.
   virtual Rgb setPixel(Point p, Rgb color) = 0;

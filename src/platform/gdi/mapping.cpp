@@ -33,6 +33,14 @@ DeviceCaps referenceScreen() {
 
 Mapping::Mapping(const DeviceCaps& caps) : caps_(caps) {}
 
+void Mapping::extentsChanged() {
+  auto divisor = [](int32_t extent) { return extent == 0 ? 0.0 : 1.0 / (2.0 * std::fabs(double(extent))); };
+  windowDivisor_[0] = divisor(windowExt_.cx);
+  windowDivisor_[1] = divisor(windowExt_.cy);
+  viewportDivisor_[0] = divisor(viewportExt_.cx);
+  viewportDivisor_[1] = divisor(viewportExt_.cy);
+}
+
 MapMode Mapping::setMode(MapMode mode) {
   MapMode previous = mode_;
   mode_ = mode;
@@ -44,6 +52,7 @@ MapMode Mapping::setMode(MapMode mode) {
     // makes the scales equal.
     adjustIsotropic();
   }
+  extentsChanged();
   return previous;
 }
 
@@ -93,6 +102,7 @@ bool Mapping::setWindowExt(Size ext, Size* previous) {
   if (ext.cx == 0 || ext.cy == 0) return false;
   windowExt_ = ext;
   adjustIsotropic();
+  extentsChanged();
   return true;
 }
 
@@ -102,6 +112,7 @@ bool Mapping::setViewportExt(Size ext, Size* previous) {
   if (ext.cx == 0 || ext.cy == 0) return false;
   viewportExt_ = ext;
   adjustIsotropic();
+  extentsChanged();
   return true;
 }
 
@@ -119,9 +130,23 @@ Point Mapping::setViewportOrg(Point org) {
 
 namespace {
 
+// (2a + b) / (2b) rounded down, for 0 <= a < 2^31 and 0 < b < 2^31, from
+// the reciprocal 1 / (2b): the product is within a unit of the quotient,
+// and the step after it makes it exact.
+int64_t halvesAwayQuotient(int64_t a, int64_t b, double divisor) {
+  const int64_t n = 2 * a + b, d = 2 * b;
+  auto r = static_cast<int64_t>(static_cast<double>(n) * divisor);
+  if (r * d > n)
+    --r;
+  else if ((r + 1) * d <= n)
+    ++r;
+  return r;
+}
+
 // (v - from) × num / den + to in 64 bits, halves away from zero, saturated
-// to 32 bits so that coordinates at the ends of the range stay defined.
-int32_t mapCoordinate(int32_t v, int32_t from, int32_t num, int32_t den, int32_t to) {
+// to 32 bits so that coordinates at the ends of the range stay defined;
+// `divisor` is 1 / (2 |den|).
+int32_t mapCoordinate(int32_t v, int32_t from, int32_t num, int32_t den, double divisor, int32_t to) {
   if (den == 0) return to;
   // Coordinates of a page or a label: whole numbers give the same result
   // as the long double path below, where both are exact, without its cost.
@@ -130,7 +155,9 @@ int32_t mapCoordinate(int32_t v, int32_t from, int32_t num, int32_t den, int32_t
   const int64_t q = difference > -kExact && difference < kExact ? difference * num : kExact;
   if (q > -kExact && q < kExact) {
     const int64_t a = q < 0 ? -q : q, b = den < 0 ? -int64_t{den} : den;
-    const int64_t r = (2 * a + b) / (2 * b);
+    // Equal extents map one to one, as most printed pages in printer dots do.
+    const int64_t r = num == den || num == -den ? (difference < 0 ? -difference : difference)
+                                                : halvesAwayQuotient(a, b, divisor);
     const int64_t result = ((q < 0) != (den < 0) ? -r : r) + to;
     return static_cast<int32_t>(std::clamp<int64_t>(result, std::numeric_limits<int32_t>::min(),
                                                     std::numeric_limits<int32_t>::max()));
@@ -146,13 +173,15 @@ int32_t mapCoordinate(int32_t v, int32_t from, int32_t num, int32_t den, int32_t
 }  // namespace
 
 Point Mapping::lpToDp(Point p) const {
-  return {mapCoordinate(p.x, windowOrg_.x, viewportExt_.cx, windowExt_.cx, viewportOrg_.x),
-          mapCoordinate(p.y, windowOrg_.y, viewportExt_.cy, windowExt_.cy, viewportOrg_.y)};
+  return {
+      mapCoordinate(p.x, windowOrg_.x, viewportExt_.cx, windowExt_.cx, windowDivisor_[0], viewportOrg_.x),
+      mapCoordinate(p.y, windowOrg_.y, viewportExt_.cy, windowExt_.cy, windowDivisor_[1], viewportOrg_.y)};
 }
 
 Point Mapping::dpToLp(Point p) const {
-  return {mapCoordinate(p.x, viewportOrg_.x, windowExt_.cx, viewportExt_.cx, windowOrg_.x),
-          mapCoordinate(p.y, viewportOrg_.y, windowExt_.cy, viewportExt_.cy, windowOrg_.y)};
+  return {
+      mapCoordinate(p.x, viewportOrg_.x, windowExt_.cx, viewportExt_.cx, viewportDivisor_[0], windowOrg_.x),
+      mapCoordinate(p.y, viewportOrg_.y, windowExt_.cy, viewportExt_.cy, viewportDivisor_[1], windowOrg_.y)};
 }
 
 namespace {

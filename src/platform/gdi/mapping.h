@@ -74,6 +74,8 @@ class Mapping {
  private:
   void applyFixedExtents();
   void adjustIsotropic();
+  // The reciprocals the conversions divide by, kept with the extents.
+  void extentsChanged();
 
   DeviceCaps caps_;
   MapMode mode_ = MapMode::Text;
@@ -81,6 +83,9 @@ class Mapping {
   Size viewportExt_{1, 1};
   Point windowOrg_{};
   Point viewportOrg_{};
+  // 1 / (2 |extent|) of the window and of the viewport, x and y.
+  double windowDivisor_[2] = {0.5, 0.5};
+  double viewportDivisor_[2] = {0.5, 0.5};
 };
 
 }  // namespace qb::platform::gdi

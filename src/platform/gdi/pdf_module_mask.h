@@ -1,28 +1,30 @@
 #pragma once
-// Rectangles that are the modules of a two-dimensional code: a batch of
-// fills whose every edge lies on one square grid is the same area as a
-// one-bit picture of that grid, which a page says in a fraction of the
-// bytes (a QR Code's 165 rectangles become one mask of its modules).
+// The modules of a two-dimensional code as one-bit pictures: a page says a
+// grid of modules in a picture of a bit per module (a QR Code's 165
+// rectangles become one mask of its modules), or of a bit per pixel along
+// an axis whose modules are not all as wide.
 
 #include <QRect>
-#include <QRectF>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <vector>
+
+#include "platform/gdi/color.h"
+#include "platform/gdi/module_grid.h"
 
 namespace qb::platform::gdi {
 
 struct ModuleMask {
-  QRect area;      // device pixels the mask covers
-  int module = 0;  // pixels per module, across and down
+  QRect area;  // device pixels the mask covers
   int columns = 0, rows = 0;
   std::vector<uint8_t> bits;  // rows top first, each padded to a byte; 1 = filled
+  Rgb color = 0;
 };
 
-// The mask that covers exactly the union of `rects` (device pixels), or
-// none when they are not whole pixels on one square grid of two pixels or
-// more, or too few for a mask to pay.
-std::optional<ModuleMask> moduleMaskOf(std::span<const QRectF> rects);
+// One mask per colour of `deviceGrid` (spans in device pixels, each from
+// its lower edge to its higher one) that together fill exactly the pixels
+// its modules fill, a later module's colour staying where two share a
+// pixel; none when the grid is too large for pictures.
+std::optional<std::vector<ModuleMask>> moduleMasksOf(const ModuleGrid& deviceGrid);
 
 }  // namespace qb::platform::gdi

@@ -7,7 +7,6 @@
 
 #include "platform/gdi/pdf_deflate.h"
 #include "platform/gdi/pdf_document.h"
-#include "platform/gdi/pdf_module_mask.h"
 #include "platform/gdi/pdf_syntax.h"
 
 namespace qb::platform::gdi {
@@ -118,6 +117,7 @@ void PdfPaintEngine::applyClip(const QPainterPath& path, Qt::ClipOperation opera
 // clip once set, only leave the group that set it.
 void PdfPaintEngine::ensureClip() {
   pendingRun_.reset();
+  pendingMasks_.reset();
   if (!clipDirty_) return;
   clipDirty_ = false;
   if (inClipGroup_) {
@@ -148,14 +148,18 @@ std::string colorOperands(const QColor& color) {
 }  // namespace
 
 void PdfPaintEngine::setFillColor(const QColor& color) {
+  if (!fillColor_.empty() && color == fillQColor_) return;
   std::string operands = colorOperands(color);
+  fillQColor_ = color;
   if (operands == fillColor_) return;
   ops_ += operands + "rg\n";
   fillColor_ = std::move(operands);
 }
 
 void PdfPaintEngine::setStrokeColor(const QColor& color) {
+  if (!strokeColor_.empty() && color == strokeQColor_) return;
   std::string operands = colorOperands(color);
+  strokeQColor_ = color;
   if (operands == strokeColor_) return;
   ops_ += operands + "RG\n";
   strokeColor_ = std::move(operands);
@@ -166,6 +170,10 @@ void PdfPaintEngine::setStroke() {
   // Widths in device pixels: a cosmetic pen is as wide on every device, a
   // pen of width 0 is one pixel.
   const double scale = std::sqrt(std::fabs(transform_.determinant()));
+  // The same pen at the same scale says the same style.
+  if (!strokeStyle_.empty() && scale == strokeScale_ && pen_ == strokePen_) return;
+  strokePen_ = pen_;
+  strokeScale_ = scale;
   double width = pen_.widthF();
   if (width <= 0)
     width = 1;
@@ -253,19 +261,34 @@ void PdfPaintEngine::fillAndStroke(const QPainterPath& path, bool fill, bool str
 
 void PdfPaintEngine::drawPath(const QPainterPath& path) { fillAndStroke(path, drawsFill(), drawsStroke()); }
 
+bool PdfPaintEngine::expectModuleGrid(const ModuleGrid& deviceGrid) {
+  std::optional<std::vector<ModuleMask>> masks = moduleMasksOf(deviceGrid);
+  if (!masks) return false;
+  QRectF area;
+  if (!masks->empty()) area = masks->front().area;
+  pendingMasks_ = PendingMasks{area, std::move(*masks)};
+  return true;
+}
+
 void PdfPaintEngine::drawRects(const QRectF* rects, int count) {
   if (count <= 0) return;
+  if (pendingMasks_) {
+    // The fill of an announced grid's area draws the grid's masks.
+    PendingMasks pending = std::move(*pendingMasks_);
+    pendingMasks_.reset();
+    if (count == 1 && rects[0] == pending.area) {
+      ensureClip();
+      for (const ModuleMask& mask : pending.masks) {
+        setFillColor(toQColor(mask.color));
+        drawModuleMask(mask);
+      }
+      return;
+    }
+  }
   const bool fill = drawsFill(), stroke = drawsStroke();
   if (!fill && !stroke) return;
   ensureClip();
   const bool upright = transform_.type() <= QTransform::TxScale;
-  if (fill && !stroke && transform_.type() == QTransform::TxNone) {
-    if (const std::optional<ModuleMask> mask = moduleMaskOf({rects, static_cast<size_t>(count)})) {
-      setFillColor(brush_.color());
-      drawModuleMask(*mask);
-      return;
-    }
-  }
   if (!upright) {
     QPainterPath path;
     for (int i = 0; i < count; ++i) path.addRect(rects[i]);
@@ -309,15 +332,15 @@ void PdfPaintEngine::drawPolygon(const QPoint* points, int count, PolygonDrawMod
 }
 
 // The modules as an image mask over their area: its samples paint in the
-// fill colour where set, and the area is whole module pixels, so that the
-// mask covers exactly the pixels the rectangles would.
+// fill colour where set, and each sample is whole pixels, so that the mask
+// covers exactly the pixels the modules' fills would.
 void PdfPaintEngine::drawModuleMask(const ModuleMask& mask) {
   pdf::op(ops_, "q");
   // A hundredth of a pixel inside the area: readers round an image's box
   // outwards, which would grow it by a pixel to the right and below.
   constexpr double kInside = 0.01;
   const QRectF box = QRectF(mask.area).adjusted(kInside, kInside, -kInside, -kInside);
-  matrix(QTransform(box.width(), 0, 0, -box.height(), box.left(), box.top() + box.height()));
+  matrix(QTransform(box.width(), 0, 0, -box.height(), box.left(), box.top() + box.height()) * transform_);
   ops_ += "cm\nBI /W ";
   pdf::integer(ops_, mask.columns);
   ops_ += "/H ";

@@ -18,14 +18,15 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/gdi/glyph_run_sink.h"
+#include "platform/gdi/module_grid_sink.h"
 #include "platform/gdi/pdf_document.h"
+#include "platform/gdi/pdf_module_mask.h"
 #include "platform/gdi/pdf_type3_fonts.h"
 
 namespace qb::platform::gdi {
-
-struct ModuleMask;
 
 struct PdfPageGeometry {
   int widthPx = 0, heightPx = 0;
@@ -37,7 +38,7 @@ struct PdfPageGeometry {
   double heightPt() const { return paperHeightPt > 0 ? paperHeightPt : heightPx * 72.0 / dpi; }
 };
 
-class PdfPaintEngine : public QPaintEngine, public GlyphRunSink {
+class PdfPaintEngine : public QPaintEngine, public GlyphRunSink, public ModuleGridSink {
  public:
   static constexpr QPaintEngine::Type kType = QPaintEngine::Type(QPaintEngine::User + 36);
 
@@ -63,6 +64,7 @@ class PdfPaintEngine : public QPaintEngine, public GlyphRunSink {
   void drawGlyphRun(QPointF origin, const TextGlyphRun& run, const QColor& ink,
                     const QTransform& toDevice) override;
   void expectGlyphRun(QPointF origin, const TextGlyphRun& run) override;
+  bool expectModuleGrid(const ModuleGrid& deviceGrid) override;
 
   // Ends the page being drawn (it goes to the document) and starts a blank one.
   void finishPage();
@@ -127,8 +129,18 @@ class PdfPaintEngine : public QPaintEngine, public GlyphRunSink {
 
   // What the page's operators have set, to set only what changes.
   std::string fillColor_, strokeColor_, strokeStyle_;
+  // What those were made from, to make them again only from something else.
+  QColor fillQColor_, strokeQColor_;
+  QPen strokePen_;
+  double strokeScale_ = 0;
 
   std::optional<std::pair<QPointF, TextGlyphRun>> pendingRun_;
+  // The masks of an announced grid and the area whose fill draws them.
+  struct PendingMasks {
+    QRectF area;
+    std::vector<ModuleMask> masks;
+  };
+  std::optional<PendingMasks> pendingMasks_;
 };
 
 }  // namespace qb::platform::gdi

@@ -4,11 +4,13 @@
 #include "platform/gdi/vector_dc.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 #include <cstring>
 
 #include "platform/gdi/dib.h"
+#include "platform/gdi/module_grid_sink.h"
 #include "platform/gdi/raster_dc.h"
 
 namespace qb::platform::gdi {
@@ -25,8 +27,8 @@ void VectorDc::finishPage() { flushFills(); }
 void VectorDc::startPage() {
   flushFills();
   recorded_.clear();
+  states_.clear();
   recordedBytes_ = 0;
-  lastState_.reset();
   rasterCopy_.reset();
   bands_ = 0;
   // A new page starts with the painter's whole state again.
@@ -39,19 +41,41 @@ namespace {
 constexpr size_t kMaxRecordedBytes = size_t{64} << 20;
 }  // namespace
 
-void VectorDc::keep(Call call, size_t bytes) {
+bool VectorDc::replay(const Replay& call, DeviceContext& dc) {
+  if (const FillCall* fill = std::get_if<FillCall>(&call)) return dc.fillRect(fill->rect, fill->brush);
+  if (const Call* other = std::get_if<Call>(&call)) return (*other)(dc);
+  const ShapeCall& shape = std::get<ShapeCall>(call);
+  const ShapeSpec& s = shape.spec;
+  switch (s.kind) {
+    case Shape::Rectangle:
+      return dc.rectangle(shape.rect);
+    case Shape::Ellipse:
+      return dc.ellipse(shape.rect);
+    case Shape::RoundRect:
+      return dc.roundRect(shape.rect, s.corner);
+    case Shape::Arc:
+      return dc.arc(shape.rect, s.start, s.end);
+    case Shape::Chord:
+      return dc.chord(shape.rect, s.start, s.end);
+    case Shape::Pie:
+      return dc.pie(shape.rect, s.start, s.end);
+  }
+  return false;
+}
+
+void VectorDc::keep(Replay call, size_t bytes) {
   recordedBytes_ += bytes;
   if (!rasterCopy_ && recordedBytes_ > kMaxRecordedBytes) ensureRasterCopy();
   if (rasterCopy_) {
     rasterCopy_->adoptState(state());
-    call(*rasterCopy_);
+    replay(call, *rasterCopy_);
     return;
   }
-  if (!lastState_ || lastStateVersion_ != stateVersion()) {
-    lastState_ = std::make_shared<const State>(state());
+  if (states_.empty() || lastStateVersion_ != stateVersion()) {
+    states_.push_back(state());
     lastStateVersion_ = stateVersion();
   }
-  recorded_.push_back({lastState_, std::move(call)});
+  recorded_.push_back({states_.size() - 1, std::move(call)});
 }
 
 void VectorDc::ensureRasterCopy() {
@@ -62,12 +86,12 @@ void VectorDc::ensureRasterCopy() {
   std::memset(dib->bits(), 0xFF, dib->imageByteSize());
   rasterCopy_ = std::make_unique<RasterDc>(std::move(*dib), caps());
   for (const Recorded& r : recorded_) {
-    rasterCopy_->adoptState(*r.state);
-    r.call(*rasterCopy_);
+    rasterCopy_->adoptState(states_[r.state]);
+    replay(r.call, *rasterCopy_);
   }
   recorded_.clear();
+  states_.clear();
   recordedBytes_ = 0;
-  lastState_.reset();
 }
 
 namespace {
@@ -85,11 +109,11 @@ QImage imageOfArea(const Dib& dib, const Rect& area) {
 
 }  // namespace
 
-bool VectorDc::band(const Call& call, Rect area) {
+bool VectorDc::band(const Replay& call, Rect area) {
   ensureRasterCopy();
   if (!rasterCopy_) return false;
   rasterCopy_->adoptState(state());
-  const bool done = call(*rasterCopy_);
+  const bool done = replay(call, *rasterCopy_);
   area = intersected(area, deviceClip(pageExtent()));
   if (area.isEmpty()) return done;
   ++bands_;
@@ -130,6 +154,9 @@ QColor VectorDc::inkOf(Rgb color) const {
 }
 
 void VectorDc::applyClip() {
+  // Nothing of the state changed since the clip was last checked.
+  if (clipApplied_ && clipVersion_ == stateVersion()) return;
+  clipVersion_ = stateVersion();
   std::optional<Rect> clip;
   if (state().clip) clip = toDevice(*state().clip);
   if (clipApplied_ && clip == appliedClip_ && state().region == appliedRegion_) return;
@@ -205,6 +232,36 @@ void VectorDc::strokePath(const QPainterPath& path, const QColor& ink, double wi
     pen.setDashPattern(lengths);
   }
   painter_.strokePath(path, pen);
+}
+
+bool VectorDc::fillModuleGrid(const ModuleGrid& grid) {
+  if (grid.empty()) return true;
+  auto kept = std::make_shared<const ModuleGrid>(grid);
+  keep([kept](DeviceContext& dc) { return dc.fillModuleGrid(*kept); });
+  const ModuleGrid device = grid.toDevice(mapping());
+  const Rect page = pageExtent();
+  auto spanHull = [](const std::vector<GridSpan>& spans) {
+    GridSpan hull = spans.front();
+    for (const GridSpan& s : spans) hull = {std::min(hull.from, s.from), std::max(hull.to, s.to)};
+    return hull;
+  };
+  const GridSpan hx = spanHull(device.rowsAlongX ? device.rows : device.columns);
+  const GridSpan hy = spanHull(device.rowsAlongX ? device.columns : device.rows);
+  if (intersected(Rect{hx.from, hy.from, hx.to, hy.to}, page).isEmpty()) return true;
+  applyClip();
+  flushFills();
+  auto* sink = dynamic_cast<ModuleGridSink*>(painter_.paintEngine());
+  if (sink && sink->expectModuleGrid(device)) {
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(toQColor(grid.colors.front()));
+    painter_.drawRect(QRectF(hx.from, hy.from, hx.to - hx.from, hy.to - hy.from));
+    return true;
+  }
+  grid.forEachRun([&](size_t row, size_t first, size_t end, uint8_t color) {
+    const Rect d = toDevice(grid.runRect(row, first, end));
+    fillRectF(QRectF(d.left, d.top, d.width(), d.height()), toQColor(grid.colors[color - 1u]));
+  });
+  return true;
 }
 
 void VectorDc::drawImage(const QRectF& target, const QImage& image) {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "platform/gdi/device_context.h"
@@ -52,6 +53,7 @@ class VectorDc : public DeviceContext {
   bool pie(Rect r, Point start, Point end) override;
   bool polygon(std::span<const Point> points) override;
   bool fillRect(Rect r, const Brush& brush) override;
+  bool fillModuleGrid(const ModuleGrid& grid) override;
   bool invertRect(Rect r) override;
   Rgb setPixel(Point p, Rgb color) override;
   Rgb getPixel(Point p) const override;
@@ -63,12 +65,6 @@ class VectorDc : public DeviceContext {
   bool plgBlt(const std::array<Point, 3>& dst, const DeviceContext& source, const BlitRect& src) override;
 
  private:
-  // A drawing call as it can be made again on the raster copy of the page.
-  using Call = std::function<bool(DeviceContext&)>;
-  struct Recorded {
-    std::shared_ptr<const State> state;
-    Call call;
-  };
   enum class Shape { Rectangle, Ellipse, RoundRect, Arc, Chord, Pie };
   struct ShapeSpec {
     Shape kind = Shape::Rectangle;
@@ -76,15 +72,33 @@ class VectorDc : public DeviceContext {
     Point start{};
     Point end{};
   };
+  // A drawing call as it can be made again on the raster copy of the page:
+  // fills and shapes, the calls of every label, as plain values; the rest
+  // as a callable.
+  using Call = std::function<bool(DeviceContext&)>;
+  struct FillCall {
+    Rect rect;
+    Brush brush;
+  };
+  struct ShapeCall {
+    Rect rect;
+    ShapeSpec spec;
+  };
+  using Replay = std::variant<FillCall, ShapeCall, Call>;
+  static bool replay(const Replay& call, DeviceContext& dc);
+  struct Recorded {
+    size_t state;  // in states_
+    Replay call;
+  };
 
   // The page's extent in device pixels.
   Rect pageExtent() const { return Rect{0, 0, caps().horzRes, caps().vertRes}; }
   // Keeps a call drawn as vectors, for a later band's copy of the page;
   // `bytes` is what the call holds (a picture's copy).
-  void keep(Call call, size_t bytes = 0);
+  void keep(Replay call, size_t bytes = 0);
   // Draws a call on the raster copy of the page and places the part of
   // `area` (device pixels) it may change as an image.
-  bool band(const Call& call, Rect area);
+  bool band(const Replay& call, Rect area);
   void ensureRasterCopy();
   // Whether the pen and brush of shapes can be drawn as paths, and the
   // colours they then have.
@@ -99,7 +113,7 @@ class VectorDc : public DeviceContext {
   // A styled pen strokes its dashes, in pixels.
   void strokePath(const QPainterPath& path, const QColor& ink, double width, bool roundEnds);
 
-  bool drawShape(Rect logical, const ShapeSpec& spec, Call call);
+  bool drawShape(Rect logical, const ShapeSpec& spec);
   bool drawPoints(const std::vector<Point>& devicePoints, bool closed, bool fill, Call call);
   void drawImage(const QRectF& target, const QImage& image);
   // One run at `origin` plus its positions, stretched by its scale;
@@ -118,8 +132,9 @@ class VectorDc : public DeviceContext {
 
   QPainter& painter_;
   std::vector<Recorded> recorded_;
+  // The states the recorded calls were made in, each once.
+  std::vector<State> states_;
   size_t recordedBytes_ = 0;
-  std::shared_ptr<const State> lastState_;
   uint64_t lastStateVersion_ = ~uint64_t{0};
   std::unique_ptr<RasterDc> rasterCopy_;
   int bands_ = 0;
@@ -131,6 +146,7 @@ class VectorDc : public DeviceContext {
   std::vector<TextGlyphRun> pendingRuns_;
   QColor pendingInk_;
   bool clipApplied_ = false;
+  uint64_t clipVersion_ = 0;  // the state the painter's clip was last checked in
   std::optional<Rect> appliedClip_;
   std::shared_ptr<const ClipRegion> appliedRegion_;
 };

@@ -92,11 +92,11 @@ Rect boundsOf(const std::vector<Point>& points) {
 
 }  // namespace
 
-bool VectorDc::drawShape(Rect logical, const ShapeSpec& spec, Call call) {
+bool VectorDc::drawShape(Rect logical, const ShapeSpec& spec) {
   const Rect d = toDevice(logical);
   const int32_t w = devicePenWidth();
-  if (!shapesAreVectors()) return band(call, grown(d, w + 2));
-  keep(std::move(call));
+  if (!shapesAreVectors()) return band(ShapeCall{logical, spec}, grown(d, w + 2));
+  keep(ShapeCall{logical, spec});
   if (rop2() == Rop2::Nop) return true;
   const Pen& pen = state().pen;
   const bool fill = spec.kind != Shape::Arc && state().brush.style != BrushStyle::Null;
@@ -173,33 +173,17 @@ bool VectorDc::drawShape(Rect logical, const ShapeSpec& spec, Call call) {
   return true;
 }
 
-bool VectorDc::rectangle(Rect r) {
-  return drawShape(r, {Shape::Rectangle, {}, {}, {}}, [r](DeviceContext& dc) { return dc.rectangle(r); });
-}
+bool VectorDc::rectangle(Rect r) { return drawShape(r, {Shape::Rectangle, {}, {}, {}}); }
 
-bool VectorDc::ellipse(Rect r) {
-  return drawShape(r, {Shape::Ellipse, {}, {}, {}}, [r](DeviceContext& dc) { return dc.ellipse(r); });
-}
+bool VectorDc::ellipse(Rect r) { return drawShape(r, {Shape::Ellipse, {}, {}, {}}); }
 
-bool VectorDc::roundRect(Rect r, Size corner) {
-  return drawShape(r, {Shape::RoundRect, corner, {}, {}},
-                   [r, corner](DeviceContext& dc) { return dc.roundRect(r, corner); });
-}
+bool VectorDc::roundRect(Rect r, Size corner) { return drawShape(r, {Shape::RoundRect, corner, {}, {}}); }
 
-bool VectorDc::arc(Rect r, Point start, Point end) {
-  return drawShape(r, {Shape::Arc, {}, start, end},
-                   [r, start, end](DeviceContext& dc) { return dc.arc(r, start, end); });
-}
+bool VectorDc::arc(Rect r, Point start, Point end) { return drawShape(r, {Shape::Arc, {}, start, end}); }
 
-bool VectorDc::chord(Rect r, Point start, Point end) {
-  return drawShape(r, {Shape::Chord, {}, start, end},
-                   [r, start, end](DeviceContext& dc) { return dc.chord(r, start, end); });
-}
+bool VectorDc::chord(Rect r, Point start, Point end) { return drawShape(r, {Shape::Chord, {}, start, end}); }
 
-bool VectorDc::pie(Rect r, Point start, Point end) {
-  return drawShape(r, {Shape::Pie, {}, start, end},
-                   [r, start, end](DeviceContext& dc) { return dc.pie(r, start, end); });
-}
+bool VectorDc::pie(Rect r, Point start, Point end) { return drawShape(r, {Shape::Pie, {}, start, end}); }
 
 bool VectorDc::drawPoints(const std::vector<Point>& pts, bool closed, bool fill, Call call) {
   const int32_t w = devicePenWidth();
@@ -248,10 +232,9 @@ bool VectorDc::polygon(std::span<const Point> points) {
 
 bool VectorDc::fillRect(Rect r, const Brush& brush) {
   if (brush.style == BrushStyle::Null) return true;
-  Call call = [r, brush](DeviceContext& dc) { return dc.fillRect(r, brush); };
   const Rect d = toDevice(r);
-  if (brush.style != BrushStyle::Solid) return band(call, d);
-  keep(std::move(call));
+  if (brush.style != BrushStyle::Solid) return band(FillCall{r, brush}, d);
+  keep(FillCall{r, brush});
   // A pattern copy, whatever the raster operation.
   const Rgb c = brush.color;
   fillRectF(QRectF(d.left, d.top, d.width(), d.height()), QColor(redOf(c), greenOf(c), blueOf(c)));

@@ -112,8 +112,12 @@ bool PrintJob::flushPage() {
     return true;
   }
   QImage image = page_->dib().toImage();
-  // The page image covers the whole sheet, whatever rounding Qt gave it.
-  painter_->drawImage(QRect(0, 0, pdf_->width(), pdf_->height()), image);
+  // The page image covers the whole sheet, whatever rounding Qt gave it, a
+  // hundredth of a pixel inside its edges: a reader that rounds an image's
+  // box outwards would stretch it by a pixel.
+  constexpr double kInside = 0.01;
+  painter_->drawImage(QRectF(kInside, kInside, pdf_->width() - 2 * kInside, pdf_->height() - 2 * kInside),
+                      image);
   ++pages_;
   return true;
 }
