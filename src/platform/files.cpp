@@ -245,11 +245,6 @@ std::optional<std::filesystem::path> createUniqueFile(const std::filesystem::pat
   return name;
 }
 
-bool syncFile(const std::filesystem::path& path) {
-  FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
-  return file.valid() && ::fsync(file.get()) == 0;
-}
-
 namespace {
 
 // Removes what the folder holds, going on past what refuses to go.

@@ -73,10 +73,6 @@ inline constexpr std::size_t kUniqueNameBytes = 36;
 // cannot be made.
 std::optional<std::filesystem::path> createUniqueFile(const std::filesystem::path& target);
 
-// Syncs a file that another writer wrote to the disk; false, with errno
-// telling why, when it does not open or the sync fails.
-bool syncFile(const std::filesystem::path& path);
-
 // Removes a folder with everything in it. Links are removed, never
 // followed. A file that cannot be removed stays with the folders that hold
 // it while everything else goes; true when the folder itself is gone. A

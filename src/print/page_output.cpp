@@ -175,14 +175,14 @@ bool PrinterOutput::endDocument() {
   return true;
 }
 
-// The whole document, on the disk, under its name.
+// The whole document, on the disk, under its name. The job's writer synced
+// the file to the disk before it closed it (a sync that failed failed the
+// job): the rename is all that is left. A second sync here would cost a
+// journal commit of its own, the check's read having changed the file's
+// access time.
 bool PrinterOutput::publishDocument() {
   if (!gdi::pdfEndsWhole(partialFile_)) {
     error_ = "the PDF file could not be written whole";
-    return false;
-  }
-  if (!platform::syncFile(partialFile_)) {
-    error_ = pdfWriteFailure(errno);
     return false;
   }
   std::optional<std::filesystem::path> named;
