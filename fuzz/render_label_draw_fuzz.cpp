@@ -15,7 +15,6 @@
 #include "platform/gdi/raster_dc.h"
 #include "render/barcode/output_units.h"
 #include "render/bitmap_label_renderer.h"
-#include "render/drawing_state.h"
 #include "render/label_renderer.h"
 #include "windowless_application.h"
 

@@ -148,9 +148,16 @@ int penalty(const QrPackedSymbol& symbol) {
 }  // namespace
 
 // Every rule inlined, so that the build for processors with a population
-// count uses it throughout.
-__attribute__((flatten, target_clones("popcnt", "default"))) int qrPackedPenalty(
-    const QrPackedSymbol& symbol) {
+// count uses it throughout. Clang cannot make clones of a flattened
+// function; it builds only the instrumented tests, which need no speed, so
+// there the function is one plain build.
+#if defined(__clang__)
+#define QB_PENALTY_BUILDS
+#else
+#define QB_PENALTY_BUILDS __attribute__((flatten, target_clones("popcnt", "default")))
+#endif
+
+QB_PENALTY_BUILDS int qrPackedPenalty(const QrPackedSymbol& symbol) {
   if (symbol.side <= 64) return penalty<1>(symbol);
   if (symbol.side <= 128) return penalty<2>(symbol);
   return penalty<3>(symbol);
