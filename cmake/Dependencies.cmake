@@ -22,6 +22,9 @@ pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
 pkg_check_modules(MDB REQUIRED IMPORTED_TARGET libmdb)
 pkg_check_modules(SHP REQUIRED IMPORTED_TARGET shapelib)
 pkg_check_modules(ZXING REQUIRED IMPORTED_TARGET zxing)
+# The sorted list of installed fonts a character missing from a face is
+# drawn from.
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 
 # The data sources' client libraries (database clients, ODBC, the spreadsheet
 # and table readers, the Excel writer). The program is built with their

@@ -11,6 +11,10 @@ namespace qb::document {
 // that building a record never needs a code-page conversion.
 inline constexpr const char* kDefaultFontFace = "\xCB\xCE\xCC\xE5";
 inline constexpr std::int32_t kDefaultFontSize = 9;
+// The largest point size a font is drawn at: 16384 device pixels, the
+// largest em a device font has, at 720 dpi. A label file's larger size is
+// read as this one.
+inline constexpr std::int32_t kLargestFontSize = 1638;
 
 struct FontSpec {
   std::int32_t escapement = 0;  // tenths of a degree

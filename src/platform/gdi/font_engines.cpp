@@ -4,9 +4,9 @@
 
 namespace qb::platform::gdi {
 
-std::shared_ptr<const FontFace> FontEngines::faceOf(const QRawFont& font) {
-  if (!font.isValid()) return nullptr;
-  FontFace face = fontFaceOf(font);
+std::shared_ptr<const FontFace> FontEngines::faceOf(const QRawFont& font, const Synthesis& synthesis) {
+  if (!drawsFromAFont(font)) return nullptr;
+  FontFace face = fontFaceOf(font, synthesis);
   auto it = faces_.find(face.key);
   if (it == faces_.end()) {
     const QString key = face.key;
@@ -23,7 +23,7 @@ GlyphOutline FontEngines::outlineOf(const FontFace& face, uint32_t glyph, int un
     known.em = known.font;
     known.em->setPixelSize(unitsPerEm);
   }
-  return glyphOutlineOf(*known.em, glyph);
+  return glyphOutlineOf(*known.em, glyph, face.synthesis);
 }
 
 GlyphOutline glyphOutlineOnFontThread(const FontFace& face, uint32_t glyph, int unitsPerEm) {

@@ -17,7 +17,8 @@ class FontEngines {
  public:
   // The face `font` draws in: the one object of that face for the whole
   // process.
-  std::shared_ptr<const FontFace> faceOf(const QRawFont& font);
+  // `synthesis`: what the face makes of the file's glyphs.
+  std::shared_ptr<const FontFace> faceOf(const QRawFont& font, const Synthesis& synthesis = {});
   // A glyph of `face` at one em of `unitsPerEm` units; empty for a face
   // this thread never met.
   GlyphOutline outlineOf(const FontFace& face, uint32_t glyph, int unitsPerEm);

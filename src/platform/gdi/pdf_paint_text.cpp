@@ -103,7 +103,7 @@ void PdfPaintEngine::drawLaidOutText(QPointF baseline, const QTextItem& item) {
     for (const QPointF& p : r.positions()) positions.append(QPointF(p.x() * scale, p.y() - line.ascent()));
     const QStringList said = characters.mid(next, r.glyphIndexes().size());
     next += r.glyphIndexes().size();
-    if (!raw.isValid()) continue;
+    if (!drawsFromAFont(raw)) continue;
     // This thread's own font draws this text: the outlines come from it.
     std::optional<QRawFont> em;
     const PdfType3Fonts::OutlineSource outline = [&](quint32 glyph) {
