@@ -1,6 +1,4 @@
 // Records nested in object blocks and in the label settings.
-#include <algorithm>
-
 #include "file/record_transfers.h"
 
 namespace qb::file {
@@ -8,13 +6,6 @@ namespace qb::file {
 using namespace qb::document;
 
 namespace {
-
-// A point size as drawing takes it: a size no device can draw (a file
-// may say a million points) is read as the largest one that can.
-void fontSize(Archive& ar, std::int32_t& size) {
-  ar.measure(size);
-  if (ar.repairing()) size = std::clamp(size, -kLargestFontSize, kLargestFontSize);
-}
 
 void styleFlags(Archive& ar, FontSpec& font) {
   ar.boolean(font.bold);
@@ -33,7 +24,7 @@ void angleFirstStyleFlags(Archive& ar, FontSpec& font) {
 
 void faceFirst(Archive& ar, FontSpec& font) {
   ar.text(font.face);
-  fontSize(ar, font.size);
+  ar.measure(font.size);
   styleFlags(ar, font);
 }
 
@@ -52,7 +43,7 @@ void transfer(Archive& ar, FontSpec& font, FontForm form) {
     case FontForm::AngleFirst:
       ar.measure(font.escapement);
       angleFirstStyleFlags(ar, font);
-      fontSize(ar, font.size);
+      ar.measure(font.size);
       ar.text(font.face);
       break;
     case FontForm::FaceFirst:
@@ -61,7 +52,7 @@ void transfer(Archive& ar, FontSpec& font, FontForm form) {
       break;
     case FontForm::NoAngle:
       styleFlags(ar, font);
-      fontSize(ar, font.size);
+      ar.measure(font.size);
       ar.text(font.face);
       break;
     case FontForm::FaceFirstNoAngle:

@@ -20,9 +20,10 @@ struct Synthesis {
 };
 
 // The slant of a made italic: x grows by this much of the height above
-// the baseline.
-inline constexpr double kSyntheticSlant = 0.2;
-// A made bold thickens each stem by this much of the em.
+// the baseline (FreeType's oblique shear, as the PDF's text matrix slants).
+inline constexpr double kSyntheticSlant = 0x0366A / 65536.0;
+// A made bold thickens each stem by this much of the em (its outline
+// stroked half of it on either side, as the PDF strokes its glyphs).
 inline constexpr double kSyntheticBoldStroke = 1.0 / 24.0;
 
 // Before the program makes its application object.
