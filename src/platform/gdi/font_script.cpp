@@ -1,5 +1,10 @@
 #include "platform/gdi/font_script.h"
 
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QThread>
 #include <atomic>
 
 namespace qb::platform::gdi {
@@ -18,7 +23,27 @@ ScriptState& state() {
 
 }  // namespace
 
+void useFallbackInTheInterface(FallbackScript script) {
+  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  if (app == nullptr || QThread::currentThread() != app->thread()) return;
+  QString chinese;
+  for (const FallbackFamilies& entry : fallbackFamilies()) {
+    if (entry.style != CjkStyle::Sans || entry.script != script) continue;
+    const QStringList installed = QFontDatabase::families();
+    for (const char* family : entry.families)
+      if (chinese.isEmpty() && installed.contains(QString::fromUtf8(family)))
+        chinese = QString::fromUtf8(family);
+  }
+  if (chinese.isEmpty()) return;
+  QFont font = QGuiApplication::font();
+  const QString own = font.families().isEmpty() ? font.family() : font.families().front();
+  if (font.families() == QStringList{own, chinese}) return;
+  font.setFamilies({own, chinese});
+  QGuiApplication::setFont(font);
+}
+
 void setFallbackScript(FallbackScript script) {
+  useFallbackInTheInterface(script);
   ScriptState& s = state();
   if (s.script.exchange(script) == script) return;
   ++s.generation;
