@@ -5,12 +5,12 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPainter>
+#include <cstdint>
 
 #include "app/common/small_dialogs.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/frame/main_window_names.h"
-#include "app/frame/services.h"
 #include "app/language/translation.h"
 #include "app/shell/document_views.h"
 #include "app/shell/main_window.h"
@@ -19,6 +19,7 @@
 #include "document/picture_pool.h"
 #include "editor/canvas/canvas_editor.h"
 #include "platform/files.h"
+#include "platform/gdi/picture.h"
 #include "render/clip_art.h"
 #include "render/picture_files.h"
 
@@ -52,11 +53,13 @@ void onPictureFolderSelected(MainWindow& window) {
 QImage thumbnailOf(const std::string& pictureBytes) {
   QImage thumbnail(kThumbnailSize, kThumbnailSize, QImage::Format_RGB32);
   thumbnail.fill(Qt::white);
-  QImage picture;
-  if (!pictureBytes.empty() &&
-      picture.loadFromData(reinterpret_cast<const uchar*>(pictureBytes.data()), int(pictureBytes.size()))) {
+  // The picture loader the label's pictures use, so that every format a
+  // clip-art file may hold (BMP, JPEG, GIF, PNG, the metafiles) shows.
+  const auto* data = reinterpret_cast<const std::uint8_t*>(pictureBytes.data());
+  const platform::gdi::Picture picture = platform::gdi::loadPicture({data, pictureBytes.size()});
+  if (!picture.isEmpty()) {
     QPainter painter(&thumbnail);
-    painter.drawImage(QRect(0, 0, kThumbnailSize, kThumbnailSize), picture);
+    painter.drawImage(QRect(0, 0, kThumbnailSize, kThumbnailSize), picture.image);
   }
   return thumbnail;
 }
@@ -68,10 +71,8 @@ void fillThumbnailList(const QString& folder, QListWidget* list) {
   QDir dir(folder);
   for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
     pumpPendingMessages();
-    std::string bytes;
-    if (services().readClipArtFile) bytes = services().readClipArtFile(dir.filePath(name).toStdString());
-    auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(thumbnailOf(bytes))), name, list);
-    (void)item;
+    const std::string bytes = render::readClipArtFile(dir.filePath(name).toStdString());
+    new QListWidgetItem(QIcon(QPixmap::fromImage(thumbnailOf(bytes))), name, list);
   }
 }
 
@@ -84,9 +85,7 @@ void insertLibraryPicture(MainWindow& window) {
   const QString path = pictureLibraryFolder() + "/" + folder + "/" + list->currentItem()->text();
   if (!QFileInfo(path).isFile()) return;
   const std::string file = path.toStdString();
-  const std::string clipArt =
-      services().readClipArtFile ? services().readClipArtFile(file) : render::readClipArtFile(file);
-  const render::SizedBitmap bitmap = render::pictureBytesToBitmapSized(clipArt);
+  const render::SizedBitmap bitmap = render::pictureBytesToBitmapSized(render::readClipArtFile(file));
   // A new embedded picture of the clip art's own size, at the label's origin.
   document::LayerEntry entry;
   document::LabelObject& o = entry.object;
