@@ -199,18 +199,21 @@ TEST_F(RecentFilesTest, ReopeningFromTheMenuMovesTheEntryFirst) {
   EXPECT_EQ(editing.openingLabelFile, 0);
 }
 
-// The open label's own entry is left alone, even for a modified label: no
-// question, no reorder.
-TEST_F(RecentFilesTest, TheOpenLabelsEntryDoesNothing) {
+// The open label's own entry reads it again after the save question, as
+// another entry does: 否 gives the saved label back.
+TEST_F(RecentFilesTest, TheOpenLabelsEntryReadsItAgainAfterTheQuestion) {
   const std::string current = writeLabel("current.qbx", 20.0f);
   openThroughCommand(current);
-  listExactly({writeLabel("other.qbx", 30.0f), current});
+  const std::string other = writeLabel("other.qbx", 30.0f);
+  listExactly({other, current});
   editWidth(21.0f);
+  dialogs = qb::apptest::OpeningWatchDialogs{};
+  dialogs.answerMessage(MessageAnswer::No);
   recentItem(2)->trigger();
-  EXPECT_TRUE(dialogs.messages().empty());
-  EXPECT_EQ(app::recentFiles()[1], current);
-  EXPECT_EQ(document().labelPage.width, 21.0f);
-  EXPECT_EQ(document().documentModified, 1);
+  EXPECT_EQ(dialogs.messageTexts(), std::vector<QString>{u("当前标签已经被修改，请问是否保存？")});
+  EXPECT_EQ(app::recentFiles()[0], current);
+  EXPECT_EQ(document().labelPage.width, 20.0f);
+  EXPECT_EQ(document().documentModified, 0);
 }
 
 // A gone file, or a folder under the entry's name: one message, the entry

@@ -118,8 +118,8 @@ void openRecentFile(int n) {
   std::vector<std::string> files = memoryList();
   FrameWindow* window = currentFrameWindow();
   if (!window || n < 1 || n > static_cast<int>(files.size())) return;
+  // The open label's own entry reads it again after the save question.
   const std::string path = files[size_t(n - 1)];
-  if (path == labelDocument().currentFilePath) return;
   // The entry as stored is tested, before the open adds ".qbx" to it.
   if (!file::fileExists(path)) {
     reportMissingLabel(path);
