@@ -119,6 +119,27 @@ void interactivePreparation(MainWindow& window) {
 
 }  // namespace
 
+std::optional<int> answerInformationRequest(const std::vector<std::string>& args, std::ostream& out) {
+  if (args.size() != 1) return std::nullopt;
+  if (args[0] == "--version") {
+    out << "Quilbar " << kVersionText << kBuildStamp << '\n';
+    return 0;
+  }
+  if (args[0] != "--help" && args[0] != "-h") return std::nullopt;
+  out << "Usage: quilbar [label.qbx | list.xdb]\n"
+         "       quilbar -Print label.qbx\n"
+         "       quilbar --help | --version\n"
+         "\n"
+         "Quilbar designs barcode labels and prints them (a desktop session is needed\n"
+         "for the designer). A label file opens in the designer, a batch data file\n"
+         "(.xdb) in the batch window; -Print prints a label without the designer,\n"
+         "also without a display, and ends with exit code 0 when every page was\n"
+         "printed, 1 when the label did not open, 2 when nothing was printed and 3\n"
+         "when another copy of the program is running. The settings file Qsystem.ini\n"
+         "lives in the program folder ($QUILBAR_HOME, else the executable's folder).\n";
+  return 0;
+}
+
 StartAction classifyCommandLine(const std::vector<std::string>& args) {
   if (args.size() == 2 && args[0] == "-Print") return StartAction::Print;
   if (args.size() == 1) {
@@ -309,6 +330,7 @@ int runDesigner(int argc, char** argv) {
   // paths as model texts (GBK), so that a label named "标签/job.qbx" opens.
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.push_back(platform::fromNativePath(std::filesystem::path(argv[i])));
+  if (std::optional<int> answered = answerInformationRequest(args, std::cout)) return *answered;
   const StartAction action = classifyCommandLine(args);
   // Print mode shows no window of its own: it runs on a machine without a
   // display as well. Any other start there is refused below with a message
