@@ -22,6 +22,8 @@ pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
 pkg_check_modules(MDB REQUIRED IMPORTED_TARGET libmdb)
 pkg_check_modules(SHP REQUIRED IMPORTED_TARGET shapelib)
 pkg_check_modules(ZXING REQUIRED IMPORTED_TARGET zxing)
+# Traditional Chinese by phrases for the interface.
+pkg_check_modules(OPENCC REQUIRED IMPORTED_TARGET opencc)
 
 # The data sources' client libraries (database clients, ODBC, the spreadsheet
 # and table readers, the Excel writer). The program is built with their

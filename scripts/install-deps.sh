@@ -17,6 +17,8 @@ packages=(
   zlib1g-dev libpng-dev libjpeg-dev libtiff-dev libsqlite3-dev libmariadb-dev
   libboost-regex-dev libdmtx-dev libicu-dev unixodbc-dev mdbtools-dev mdbtools
   libfreexl-dev libzip-dev libexpat1-dev libxlsxwriter-dev libshp-dev
+  # traditional Chinese by phrases (the interface's 繁体中文)
+  libopencc-dev
   # the deflate of the PDF files the built-in printer writes
   libdeflate-dev
   # the login password's digest (PBKDF2)
