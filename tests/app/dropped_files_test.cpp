@@ -106,7 +106,7 @@ TEST_F(DroppedFilesTest, AFileThatDoesNotOpenLeavesTheLabelAsItWas) {
   const int before = snapshots();
   drop({broken});
   ASSERT_EQ(dialogs.messages().size(), 1u);
-  EXPECT_EQ(dialogs.messages().back().text, u("文件打开失败！"));
+  EXPECT_EQ(dialogs.messages().back().text, u("文件打开失败！\n") + qb::platform::toQString(broken));
   expectFirstLabelUntouched(before, "broken file");
   EXPECT_EQ(window->designCanvas().editor().editing().openingLabelFile, 0);
 }

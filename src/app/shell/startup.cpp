@@ -299,7 +299,10 @@ std::optional<int> DesignerRun::begin() {
   // and each box is answered as a cautious user would: no window waits for
   // a click, with a display or without one.
   if (p.action == StartAction::Print) {
-    p.printModeDialogs.emplace(nullptr, std::cerr);
+    // In a desktop session the one window print mode shows is a protected
+    // label's password box; everything else goes to standard error alone.
+    p.printModeDialogs.emplace(platform::displayAvailable() ? p.answering : nullptr, std::cerr,
+                               platform::EchoShows::PasswordsOnly);
     platform::installDialogs(&*p.printModeDialogs);
   } else {
     platform::installDialogs(p.answering);
