@@ -4,6 +4,7 @@
 // it with the dialogs answered from a script.
 #include "app/label/recent_files.h"
 
+#include <glib.h>
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -20,6 +21,8 @@
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
 #include "platform/ini.h"
+#include "platform/paths.h"
+#include "platform/recent_documents.h"
 #include "platform/text.h"
 #include "support/label_file_window.h"
 
@@ -281,4 +284,35 @@ TEST_F(RecentFilesTest, TheOpenIsUnderWayDuringItsQuestions) {
   EXPECT_EQ(dialogs.flagsSeen, std::vector<int>{1});
   EXPECT_EQ(document().labelPage.width, 44.0f);
   EXPECT_EQ(qb::editor::canvasEditor().editing().openingLabelFile, 0);
+}
+
+// An opened label reaches the desktop's list of recent files too, read
+// back with GLib as the desktops read it: its URI, its MIME type, the
+// program that opened it; the other programs' entries stay.
+TEST_F(RecentFilesTest, OpenedLabelsReachTheDesktopsRecentList) {
+  const std::filesystem::path list = qb::platform::desktopRecentListPath();
+  std::filesystem::create_directories(list.parent_path());
+  std::ofstream(list)
+      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<xbel version=\"1.0\" xmlns:bookmark=\"http://www.freedesktop.org/standards/"
+         "desktop-bookmarks\" xmlns:mime=\"http://www.freedesktop.org/standards/shared-mime-info\">"
+         "<bookmark href=\"file:///tmp/other.txt\" added=\"2026-01-01T00:00:00Z\" "
+         "modified=\"2026-01-01T00:00:00Z\" visited=\"2026-01-01T00:00:00Z\"><info><metadata "
+         "owner=\"http://freedesktop.org\"><mime:mime-type type=\"text/plain\"/><bookmark:"
+         "applications><bookmark:application name=\"gedit\" exec=\"gedit %u\" "
+         "modified=\"2026-01-01T00:00:00Z\" count=\"1\"/></bookmark:applications></metadata>"
+         "</info></bookmark></xbel>\n";
+  const std::string path = writeLabel("shelf label.qbx", 40.0f);
+  openThroughCommand(path);
+  GBookmarkFile* read = g_bookmark_file_new();
+  ASSERT_TRUE(g_bookmark_file_load_from_file(read, list.c_str(), nullptr));
+  gchar* uri = g_filename_to_uri(qb::platform::toNativePath(path).c_str(), nullptr, nullptr);
+  EXPECT_TRUE(g_bookmark_file_has_item(read, uri));
+  gchar* mime = g_bookmark_file_get_mime_type(read, uri, nullptr);
+  EXPECT_STREQ(mime, "application/x-quilbar-label");
+  EXPECT_TRUE(g_bookmark_file_has_application(read, uri, "Quilbar", nullptr));
+  EXPECT_TRUE(g_bookmark_file_has_item(read, "file:///tmp/other.txt"));
+  g_free(mime);
+  g_free(uri);
+  g_bookmark_file_free(read);
 }

@@ -12,6 +12,7 @@
 #include "document/label_document.h"
 #include "file/file_access.h"
 #include "platform/paths.h"
+#include "platform/recent_documents.h"
 #include "platform/settings_table.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
@@ -112,6 +113,8 @@ void addRecentFile(const std::string& path) {
   storeAndReload(files);
   // The next file dialog starts beside the label the user works on.
   platform::rememberDialogFolder(platform::toQString(path));
+  // The desktop's own list too: its file dialogs, file managers and docks.
+  platform::addToDesktopRecentList(platform::toNativePath(path), "application/x-quilbar-label");
 }
 
 void openRecentFile(int n) {
