@@ -19,6 +19,8 @@ packages=(
   libfreexl-dev libzip-dev libexpat1-dev libxlsxwriter-dev libshp-dev
   # traditional Chinese by phrases (the interface's 繁体中文)
   libopencc-dev
+  # the desktop's list of recent files (GLib's bookmark files)
+  libglib2.0-dev
   # the deflate of the PDF files the built-in printer writes
   libdeflate-dev
   # the login password's digest (PBKDF2)
