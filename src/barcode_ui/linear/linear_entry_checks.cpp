@@ -75,6 +75,9 @@ std::optional<EntryProblem> entryRuleProblem(const barcode::SymbologyInfo& info,
       if (full.empty() || !isAbcd(full.front()))
         return problem(messagePiece("起始符号无效，应是A、B、C、D组合"));
       if (!isAbcd(full.back())) return problem(messagePiece("终止符号无效，应是A、B、C、D组合"));
+      // A start or stop character inside ends the symbol there for a reader.
+      if (full.size() < 2 || std::any_of(full.begin() + 1, full.end() - 1, isAbcd))
+        return problem(messagePiece("起始符号和终止符号（A、B、C、D）只能在条码的两端"));
       return std::nullopt;
     case barcode::EntryRule::Code11Characters:
       if (!std::all_of(full.begin(), full.end(),

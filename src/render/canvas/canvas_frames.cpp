@@ -40,6 +40,9 @@ class PixelScope {
 
 }  // namespace
 
+// Windows RGB of the frame of a symbol past the label's edge (red).
+constexpr gdi::Rgb kOffLabelColour = 0x0000E0;
+
 void drawVariableFrame(CanvasSurface& canvas, const CanvasBox& box, float margin) {
   gdi::DeviceContext& dc = canvas.dc();
   dc.selectPen(gdi::Pen{gdi::PenStyle::Dot, 0, kVariableFrameColour});
@@ -74,6 +77,14 @@ void drawFailurePicture(CanvasSurface& canvas, const CanvasBox& box) {
   dc.lineTo({truncToInt(box.x2), truncToInt(box.y2)});
   dc.moveTo({truncToInt(box.x1), truncToInt(box.y2)});
   dc.lineTo({truncToInt(box.x2), truncToInt(box.y1)});
+  drawFailureIcon(canvas, box);
+}
+
+void drawOffLabelMark(CanvasSurface& canvas, const CanvasBox& box) {
+  gdi::DeviceContext& dc = canvas.dc();
+  dc.selectPen(gdi::Pen{gdi::PenStyle::Solid, 2, kOffLabelColour});
+  dc.selectBrush(gdi::Brush::null());
+  dc.rectangle(rectOf(box.x1, box.y1, box.x2, box.y2));
   drawFailureIcon(canvas, box);
 }
 
