@@ -6,6 +6,7 @@
 #include "barcode/linear/code128.h"
 #include "barcode/linear/control_symbols.h"
 #include "barcode/linear/data_bytes.h"
+#include "barcode/linear/gs1_segments.h"
 #include "barcode/linear/pattern_tables.h"
 #include "barcode/symbology_table.h"
 #include "platform/gbk_chars.h"
@@ -156,6 +157,23 @@ BarcodeCheckResult barcodeDataCheck(int code, std::string_view data) {
   std::string digit = computeCheckDigit(code, data.substr(0, position - 1), 0);
   if (digit.empty() || digit == data.substr(position - 1, 1)) return {};
   return refused(0, checkDigitQuestion(data, digit), std::string(data).replace(position - 1, 1, digit));
+}
+
+std::string droppedLinearData(int code, std::string_view data, int addOnDigits,
+                              const std::string& gs1Layout) {
+  if (isEanUpc(code)) {
+    const size_t kept = static_cast<size_t>(eanUpcLength(code) + addOnDigits);
+    return data.size() > kept ? std::string(data.substr(kept)) : std::string();
+  }
+  if (code != kGs1128MultiCode || gs1Layout.empty()) return {};
+  std::string left(data);
+  splitGs1Segments(left, gs1Layout, true);
+  return left;
+}
+
+std::string droppedDataMessage(std::string_view dropped) {
+  return piece("条码数据末尾的") + piece("“") + shownBarcodeData(dropped) + piece("”") +
+         piece("超出了条码能容纳的长度，不会打印！");
 }
 
 int checkBarcodeData(int code, std::string_view data) {

@@ -29,6 +29,15 @@ int checkBarcodeData(int code, std::string_view data);
 // padding it.
 bool linearDataEncodable(int code, std::string_view data);
 
+// What of the data (with its affixes) the symbol leaves out by its rule:
+// the digits of an EAN/UPC main symbol past its length and its add-on's
+// `addOnDigits` (0 without an add-on), the GS1-128 data its segment layout
+// does not take; empty when everything is printed.
+std::string droppedLinearData(int code, std::string_view data, int addOnDigits, const std::string& gs1Layout);
+
+// The message (GBK, UI language) that the symbol leaves `dropped` out.
+std::string droppedDataMessage(std::string_view dropped);
+
 // The UI-language translation of each fixed message piece; the application
 // frame installs it at start-up. Without one the pieces stay simplified Chinese.
 void setBarcodeCheckTranslator(std::function<std::string(std::string_view)> translate);

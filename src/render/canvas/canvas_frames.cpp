@@ -42,6 +42,7 @@ class PixelScope {
 
 // Windows RGB of the frame of a symbol past the label's edge (red).
 constexpr gdi::Rgb kOffLabelColour = 0x0000E0;
+constexpr int kOffLabelFramePixels = 3;
 
 void drawVariableFrame(CanvasSurface& canvas, const CanvasBox& box, float margin) {
   gdi::DeviceContext& dc = canvas.dc();
@@ -81,10 +82,14 @@ void drawFailurePicture(CanvasSurface& canvas, const CanvasBox& box) {
 }
 
 void drawOffLabelMark(CanvasSurface& canvas, const CanvasBox& box) {
-  gdi::DeviceContext& dc = canvas.dc();
-  dc.selectPen(gdi::Pen{gdi::PenStyle::Solid, 2, kOffLabelColour});
-  dc.selectBrush(gdi::Brush::null());
-  dc.rectangle(rectOf(box.x1, box.y1, box.x2, box.y2));
+  {
+    const gdi::Point a = pixelOf(box.x1, box.y1), b = pixelOf(box.x2, box.y2);
+    PixelScope pixels(canvas);
+    gdi::DeviceContext& dc = canvas.dc();
+    dc.selectPen(gdi::Pen{gdi::PenStyle::Solid, kOffLabelFramePixels, kOffLabelColour});
+    dc.selectBrush(gdi::Brush::null());
+    dc.rectangle({a.x, a.y, b.x, b.y});
+  }
   drawFailureIcon(canvas, box);
 }
 

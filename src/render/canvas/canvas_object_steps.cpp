@@ -74,6 +74,8 @@ void textStep(const CanvasStepContext& c, int i, LabelObject& copy, const std::s
   } else if (t.contentMode != 0) {
     drawVariableFrame(c.canvas, box, 0.0f);
   }
+  // A text past the label's edge prints cut: the canvas says so.
+  if (objectRunsOffLabel(stored, c.document.labelPage)) drawOffLabelMark(c.canvas, c.boxOf(stored));
 }
 
 void barcodeStep(const CanvasStepContext& c, int i, LabelObject& copy, const std::string& value) {
