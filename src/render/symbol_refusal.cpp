@@ -4,6 +4,7 @@
 
 #include "barcode/twod/symbol_boxes.h"
 #include "barcode/twod/two_d_symbologies.h"
+#include "platform/gbk_chars.h"
 #include "platform/numbers.h"
 #include "render/barcode/output_units.h"
 
@@ -20,6 +21,14 @@ constexpr float kEdgeTolerance = 0.5f;
 constexpr float kDefaultModuleMils = 10.0f;
 
 std::string millimetres(float units) { return platform::formatFixed(units / kUnitsPerMm, 2); }
+
+// A code's data as a message shows it: its start, so that a line of data
+// without a break fits the question's window.
+std::string shownCodeData(std::string_view data) {
+  constexpr int kShownCharacters = 24;
+  const std::string start = platform::midCharacters(data, 1, kShownCharacters);
+  return start.size() < data.size() ? start + barcode::checkPiece("…") : start;
+}
 
 LabelBox normalisedBox(const document::LabelObject& object) {
   const auto& p = object.points;
@@ -115,7 +124,7 @@ SymbolSettle settleSymbol(const document::LabelDocument& document, const documen
 }
 
 std::string unencodableCodeMessage(std::string_view data) {
-  return barcode::checkPiece("二维码") + barcode::checkPiece("“") + barcode::shownBarcodeData(data) +
+  return barcode::checkPiece("二维码") + barcode::checkPiece("“") + shownCodeData(data) +
          barcode::checkPiece("”") +
          barcode::checkPiece("的数据超出所选大小和纠错级别的容量（或有不能编码的字符），生成不了条码！");
 }

@@ -13,36 +13,35 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QLabel>
-#include <QTest>
-
 #include <QDir>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/print_windows/barcode_check_prompt_names.h"
 #include "barcode/symbology_table.h"
 #include "barcode/twod/two_d_symbologies.h"
 #include "document/content_modes.h"
 #include "document/label_document.h"
+#include "editor/panel/panel_names.h"
 #include "file/label_file_writer.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/ui/named_controls.h"
 #include "print/print_mode.h"
 #include "render/barcode/raster_surface_symbols.h"
 #include "render/symbol_refusal.h"
+#include "support/app_fixture.h"
 #include "support/decode.h"
 #include "support/pdf_pages.h"
 #include "support/print_mode_program.h"
 #include "support/sample_codes.h"
 #include "support/sample_labels.h"
-#include "support/app_fixture.h"
 #include "support/started_designer.h"
 #include "support/user_steps.h"
-#include "app/print_windows/barcode_check_prompt_names.h"
-#include "editor/panel/panel_names.h"
-#include "platform/ui/named_controls.h"
 
 namespace fs = std::filesystem;
 namespace document = qb::document;
@@ -151,8 +150,7 @@ void addCapacityCases(std::vector<Case>& cases) {
       EXPECT_EQ(held, size.standardDigits) << size.what;
     }
     entry.object.code2d->data = digits(held);
-    cases.push_back({std::string(size.what) + " at its capacity", entry,
-                     prints(size.format, digits(held))});
+    cases.push_back({std::string(size.what) + " at its capacity", entry, prints(size.format, digits(held))});
     entry.object.code2d->data = digits(held + 1);
     cases.push_back({std::string(size.what) + " one digit over", entry, kRefused});
   }
@@ -177,7 +175,8 @@ void addCapacityCases(std::vector<Case>& cases) {
 void addEdgeCases(std::vector<Case>& cases) {
   const std::string data = "QB edge";
   const float side = [&] {
-    const auto symbol = qb::render::encodeCode2D(code(barcode::kQrCode, data, 0, 0, 1, 1).object.code2d, data);
+    const auto symbol =
+        qb::render::encodeCode2D(code(barcode::kQrCode, data, 0, 0, 1, 1).object.code2d, data);
     float w = 0, h = 0;
     EXPECT_TRUE(symbol && qb::render::measureSymbolExtent(*symbol, kModule, 0, w, h));
     return w;
@@ -203,8 +202,9 @@ void addEdgeCases(std::vector<Case>& cases) {
       document::LayerEntry entry = code(barcode::kQrCode, data, x1, y1, x1 + box, y1 + box);
       entry.object.code2d->rotation = rotation;
       const bool inside = by > 0;
-      cases.push_back({"QR Code at " + std::to_string(rotation) + (inside ? " one module inside" : " one module over"),
-                       entry, inside ? prints("QRCode", data) : kRefused});
+      cases.push_back(
+          {"QR Code at " + std::to_string(rotation) + (inside ? " one module inside" : " one module over"),
+           entry, inside ? prints("QRCode", data) : kRefused});
     }
   }
   // The PDF417: 200 characters asked for 3 rows, far wider than the label.
@@ -214,8 +214,8 @@ void addEdgeCases(std::vector<Case>& cases) {
   cases.push_back({"PDF417 of 3 rows past the label", wide, kRefused});
   document::LayerEntry narrow = code(barcode::kPdf417Code, "QB pdf", 300, 300, 2000, 1000);
   cases.push_back({"PDF417 inside the label", narrow, prints("PDF417", "QB pdf")});
-  cases.push_back({"Code 128 past the right edge", linear(barcode::kCode128BCode, "QB-EDGE", 3500, 6500),
-                   kRefused});
+  cases.push_back(
+      {"Code 128 past the right edge", linear(barcode::kCode128BCode, "QB-EDGE", 3500, 6500), kRefused});
 }
 
 void addLinearCases(std::vector<Case>& cases) {
@@ -223,7 +223,8 @@ void addLinearCases(std::vector<Case>& cases) {
                    prints("Code128", "01234567", "01234567")});
   cases.push_back({"Code 128 C of 8 digits", linear(barcode::kCode128CCode, "12345678"),
                    prints("Code128", "12345678", "12345678")});
-  cases.push_back({"Code 39 with its stop character inside", linear(barcode::kCode39Code, "QB*39"), kRefused});
+  cases.push_back(
+      {"Code 39 with its stop character inside", linear(barcode::kCode39Code, "QB*39"), kRefused});
   cases.push_back({"Code 39", linear(barcode::kCode39Code, "QB-39"), prints("Code39", "QB-39", "QB-39")});
   document::LayerEntry affixed = linear(barcode::kCodabarCode, "A1234B");
   affixed.object.barcode->affixOn = 1;
@@ -307,9 +308,9 @@ class UnprintableSymbols : public ::testing::Test {
     // box's whole area.
     const qb::render::LabelBox box = readBox(c.object);
     const double margin = c.expected.pure ? 0 : kReadMargin;
-    const QImage label = qb::print::test::cropMm100(page, kLabelLeft + box.x1 - margin,
-                                                    kLabelTop + box.y1 - margin, kLabelLeft + box.x2 + margin,
-                                                    kLabelTop + box.y2 + margin);
+    const QImage label =
+        qb::print::test::cropMm100(page, kLabelLeft + box.x1 - margin, kLabelTop + box.y1 - margin,
+                                   kLabelLeft + box.x2 + margin, kLabelTop + box.y2 + margin);
     if (c.expected.format.empty()) {
       EXPECT_GT(qb::print::test::darkShare(page, kLabelLeft, kLabelTop, kLabelLeft + c.labelWidth,
                                            kLabelTop + c.labelHeight),
@@ -367,7 +368,8 @@ class UnprintableSymbolsInTheDesigner : public qb::apptest::StartedProgramTest {
   }
   void typeData(const QString& data) {
     qb::apptest::typeKeysInto(window(), qb::editor::panel::二维_条码数字编辑框, data);
-    QTest::keyClick(window().findChild<QWidget*>(qb::editor::panel::二维_条码数字编辑框.text()), Qt::Key_Return);
+    QTest::keyClick(window().findChild<QWidget*>(qb::editor::panel::二维_条码数字编辑框.text()),
+                    Qt::Key_Return);
     QApplication::processEvents();
   }
 
@@ -414,7 +416,8 @@ class UnprintableSymbolsInTheDesigner : public qb::apptest::StartedProgramTest {
     const qb::apptest::ProgramRun run = printMode.printMode(file.string());
     const std::string said = run.standardError.toStdString();
     EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit) << said;
-    const std::string named = "barcode object 1 \"" + qb::platform::gbkToUtf8(doc().objectList[0].name) + "\"";
+    const std::string named =
+        "barcode object 1 \"" + qb::platform::gbkToUtf8(doc().objectList[0].name) + "\"";
     EXPECT_NE(said.find(named), std::string::npos) << said;
     EXPECT_TRUE(printMode.pdfFolderEntries().isEmpty());
     ::testing::Test::RecordProperty("print_mode_said", said);
