@@ -12,6 +12,7 @@
 #include "app/frame/main_window_names.h"
 #include "app/help/about_help.h"
 #include "app/help/help_window.h"
+#include "app/language/translation.h"
 #include "app/settings/editor_settings.h"
 #include "app/shell/main_window.h"
 #include "app/shell/picture_library_panel.h"
@@ -89,6 +90,14 @@ TEST_F(PanelsTest, PictureLibraryCategoriesAndThumbnails) {
   EXPECT_GT(darkShare(list->item(0)->icon()), 0.95);
   EXPECT_EQ(list->item(1)->text(), u("text.qbm"));
   EXPECT_EQ(darkShare(list->item(1)->icon()), 0.0);
+  // 繁体中文 shows the category 标志 as 標誌; choosing it still finds its folder.
+  app::setUpUiLanguage(1);
+  app::translateWindow(&window);
+  EXPECT_EQ(combo->itemText(1), u("標誌"));
+  combo->setCurrentIndex(1);
+  app::onPictureFolderSelected(window);
+  app::setUpUiLanguage(0);
+  EXPECT_EQ(list->count(), 2);
 }
 
 TEST_F(PanelsTest, MissingLibraryLeavesThePageEmpty) {

@@ -24,6 +24,19 @@
 #include "render/picture_files.h"
 
 namespace qb::app {
+namespace {
+
+// The folder's own name beside the item's text, which the interface
+// language may change (标志 reads 標誌 in 繁体中文).
+constexpr int kFolderRole = Qt::UserRole + 1;
+
+QString chosenFolder(const QComboBox* combo) {
+  const QString folder = combo->currentData(kFolderRole).toString();
+  return folder.isEmpty() ? combo->currentText() : folder;
+}
+
+}  // namespace
+
 QString pictureLibraryFolder() {
   return QString::fromStdString(platform::programFolderPath().string()) + "/Picture Library";
 }
@@ -34,7 +47,10 @@ void fillPictureLibraryFolders(MainWindow& window) {
   combo->clear();
   QDir library(pictureLibraryFolder());
   for (const QString& name : library.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name))
-    if (!name.startsWith('.')) combo->addItem(name);
+    if (!name.startsWith('.')) {
+      combo->addItem(name);
+      combo->setItemData(combo->count() - 1, name, kFolderRole);
+    }
   if (!combo->property("qbConnected").toBool()) {
     combo->setProperty("qbConnected", true);
     QObject::connect(combo, &QComboBox::activated, &window, [&window] { onPictureFolderSelected(window); });
@@ -46,7 +62,7 @@ void fillPictureLibraryFolders(MainWindow& window) {
 void onPictureFolderSelected(MainWindow& window) {
   auto* combo = window.control<QComboBox>(main_window::图片库目录组合框);
   if (!combo || combo->currentIndex() < 0) return;
-  fillThumbnailList(pictureLibraryFolder() + "/" + combo->currentText(),
+  fillThumbnailList(pictureLibraryFolder() + "/" + chosenFolder(combo),
                     window.control<QListWidget>(main_window::缩略图列表框));
 }
 
@@ -81,7 +97,7 @@ void insertLibraryPicture(MainWindow& window) {
   auto* folders = window.control<QComboBox>(main_window::图片库目录组合框);
   document::LabelDocument& doc = labelDocument();
   if (!list || !list->currentItem() || !window.canvasEnabled() || doc.documentOpen == 0) return;
-  const QString folder = folders && folders->currentIndex() >= 0 ? folders->currentText() : QString();
+  const QString folder = folders && folders->currentIndex() >= 0 ? chosenFolder(folders) : QString();
   const QString path = pictureLibraryFolder() + "/" + folder + "/" + list->currentItem()->text();
   if (!QFileInfo(path).isFile()) return;
   const std::string file = path.toStdString();
