@@ -1,7 +1,9 @@
 #include "data/db/number_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "platform/numbers.h"
@@ -148,6 +150,42 @@ std::pair<std::string, std::string> roundedDigits(double value, int decimals) {
   return {fixed.substr(0, point), fixed.substr(point + 1)};
 }
 
+// A number in scientific form: the mantissa's digits and the exponent with
+// at least `exponentZeros` digits ("##0.0E+0" keeps exponents in steps of
+// the integer places).
+std::string scientificDigits(double v, int integerPlaces, int decimals, int exponentZeros,
+                             bool exponentPlus) {
+  int power = v == 0.0 ? 0 : int(std::floor(std::log10(std::fabs(v))));
+  if (integerPlaces > 1) power -= ((power % integerPlaces) + integerPlaces) % integerPlaces;
+  auto [whole, fraction] = roundedDigits(v / std::pow(10.0, power), decimals);
+  if (whole.size() > std::size_t(std::max(1, integerPlaces))) {  // 9.99 rounded up to 10.0
+    ++power;
+    std::tie(whole, fraction) = roundedDigits(v / std::pow(10.0, power), decimals);
+  }
+  std::string e = std::to_string(std::abs(power));
+  while (int(e.size()) < exponentZeros) e.insert(e.begin(), '0');
+  return whole + (decimals > 0 ? "." + fraction : "") + "E" + (power < 0 ? "-" : exponentPlus ? "+" : "") + e;
+}
+
+// Optional decimals drop their trailing zeros (#) or show a blank (?).
+void trimOptionalDecimals(std::string& fraction, const std::vector<Token>& t) {
+  std::string places;
+  bool afterPoint = false;
+  for (const Token& token : t) {
+    if (token.kind == Token::Point) afterPoint = true;
+    if (afterPoint && token.kind == Token::Digit) places += token.text;
+  }
+  while (!fraction.empty() && fraction.back() == '0' && places.size() >= fraction.size() &&
+         places[fraction.size() - 1] != '0') {
+    const char place = places[fraction.size() - 1];
+    fraction.pop_back();
+    if (place == '?') {
+      fraction += ' ';
+      break;
+    }
+  }
+}
+
 std::string formatNumber(double value, const std::vector<Token>& t, bool withSign) {
   int percents = 0, integerZeros = 0, integerPlaces = 0, decimals = 0, exponentZeros = 0;
   bool point = false, exponent = false, thousands = false, exponentPlus = false;
@@ -184,42 +222,13 @@ std::string formatNumber(double value, const std::vector<Token>& t, bool withSig
   double v = value * std::pow(100.0, percents) / std::pow(1000.0, scaleCommas);
   std::string number;
   if (exponent) {
-    int power = v == 0.0 ? 0 : int(std::floor(std::log10(std::fabs(v))));
-    if (integerPlaces > 1) power -= ((power % integerPlaces) + integerPlaces) % integerPlaces;
-    double mantissa = v / std::pow(10.0, power);
-    auto [whole, fraction] = roundedDigits(mantissa, decimals);
-    if (whole.size() > std::size_t(std::max(1, integerPlaces))) {  // 9.99 rounded up to 10.0
-      ++power;
-      std::tie(whole, fraction) = roundedDigits(v / std::pow(10.0, power), decimals);
-    }
-    std::string e = std::to_string(std::abs(power));
-    while (int(e.size()) < exponentZeros) e.insert(e.begin(), '0');
-    number = whole + (decimals > 0 ? "." + fraction : "") + "E" +
-             (power < 0      ? "-"
-              : exponentPlus ? "+"
-                             : "") +
-             e;
+    number = scientificDigits(v, integerPlaces, decimals, exponentZeros, exponentPlus);
   } else {
     auto [whole, fraction] = roundedDigits(v, decimals);
     if (whole == "0" && integerZeros == 0) whole.clear();
     while (int(whole.size()) < integerZeros) whole.insert(whole.begin(), '0');
     if (thousands) whole = grouped(whole);
-    // Optional decimals drop their trailing zeros (#) or show a blank (?).
-    std::string places;
-    bool afterPoint = false;
-    for (const Token& token : t) {
-      if (token.kind == Token::Point) afterPoint = true;
-      if (afterPoint && token.kind == Token::Digit) places += token.text;
-    }
-    while (!fraction.empty() && fraction.back() == '0' && places.size() >= fraction.size() &&
-           places[fraction.size() - 1] != '0') {
-      const char place = places[fraction.size() - 1];
-      fraction.pop_back();
-      if (place == '?') {
-        fraction += ' ';
-        break;
-      }
-    }
+    trimOptionalDecimals(fraction, t);
     number = whole + (point ? "." + fraction : "");
   }
   const bool negative =
@@ -367,88 +376,62 @@ bool isGeneral(std::string_view code) {
 
 }  // namespace
 
+// The built-in formats of a Chinese (PRC) spreadsheet program by id.
+struct BuiltInFormat {
+  int id;
+  std::string_view code;
+};
+constexpr BuiltInFormat kBuiltInFormats[] = {
+    {1, "0"},
+    {2, "0.00"},
+    {3, "#,##0"},
+    {4, "#,##0.00"},
+    {9, "0%"},
+    {10, "0.00%"},
+    {11, "0.00E+00"},
+    {14, "yyyy/m/d"},
+    {15, "d-mmm-yy"},
+    {16, "d-mmm"},
+    {17, "mmm-yy"},
+    {18, "h:mm AM/PM"},
+    {19, "h:mm:ss AM/PM"},
+    {20, "h:mm"},
+    {21, "h:mm:ss"},
+    {22, "yyyy/m/d h:mm"},
+    {27, "yyyy\"年\"m\"月\""},
+    {28, "m\"月\"d\"日\""},
+    {29, "m\"月\"d\"日\""},
+    {30, "m-d-yy"},
+    {31, "yyyy\"年\"m\"月\"d\"日\""},
+    {32, "h\"时\"mm\"分\""},
+    {33, "h\"时\"mm\"分\"ss\"秒\""},
+    {34, "上午/下午h\"时\"mm\"分\""},
+    {35, "上午/下午h\"时\"mm\"分\"ss\"秒\""},
+    {36, "yyyy\"年\"m\"月\""},
+    {37, "#,##0 ;(#,##0)"},
+    {38, "#,##0 ;[Red](#,##0)"},
+    {39, "#,##0.00;(#,##0.00)"},
+    {40, "#,##0.00;[Red](#,##0.00)"},
+    {45, "mm:ss"},
+    {46, "[h]:mm:ss"},
+    {47, "mm:ss.0"},
+    {48, "##0.0E+0"},
+    {49, "@"},
+    {50, "yyyy\"年\"m\"月\""},
+    {51, "m\"月\"d\"日\""},
+    {52, "yyyy\"年\"m\"月\""},
+    {53, "m\"月\"d\"日\""},
+    {54, "m\"月\"d\"日\""},
+    {55, "上午/下午h\"时\"mm\"分\""},
+    {56, "上午/下午h\"时\"mm\"分\"ss\"秒\""},
+    {57, "yyyy\"年\"m\"月\""},
+    {58, "m\"月\"d\"日\""},
+};
+
 std::string_view builtInNumberFormat(int id) {
-  switch (id) {
-    case 1:
-      return "0";
-    case 2:
-      return "0.00";
-    case 3:
-      return "#,##0";
-    case 4:
-      return "#,##0.00";
-    case 9:
-      return "0%";
-    case 10:
-      return "0.00%";
-    case 11:
-      return "0.00E+00";
-    case 14:
-      return "yyyy/m/d";
-    case 15:
-      return "d-mmm-yy";
-    case 16:
-      return "d-mmm";
-    case 17:
-      return "mmm-yy";
-    case 18:
-      return "h:mm AM/PM";
-    case 19:
-      return "h:mm:ss AM/PM";
-    case 20:
-      return "h:mm";
-    case 21:
-      return "h:mm:ss";
-    case 22:
-      return "yyyy/m/d h:mm";
-    case 27:
-    case 36:
-    case 50:
-    case 52:
-    case 57:
-      return "yyyy\"年\"m\"月\"";
-    case 28:
-    case 29:
-    case 51:
-    case 53:
-    case 54:
-    case 58:
-      return "m\"月\"d\"日\"";
-    case 30:
-      return "m-d-yy";
-    case 31:
-      return "yyyy\"年\"m\"月\"d\"日\"";
-    case 32:
-      return "h\"时\"mm\"分\"";
-    case 33:
-      return "h\"时\"mm\"分\"ss\"秒\"";
-    case 34:
-    case 55:
-      return "上午/下午h\"时\"mm\"分\"";
-    case 35:
-    case 56:
-      return "上午/下午h\"时\"mm\"分\"ss\"秒\"";
-    case 37:
-      return "#,##0 ;(#,##0)";
-    case 38:
-      return "#,##0 ;[Red](#,##0)";
-    case 39:
-      return "#,##0.00;(#,##0.00)";
-    case 40:
-      return "#,##0.00;[Red](#,##0.00)";
-    case 45:
-      return "mm:ss";
-    case 46:
-      return "[h]:mm:ss";
-    case 47:
-      return "mm:ss.0";
-    case 48:
-      return "##0.0E+0";
-    case 49:
-      return "@";
-    default:
-      return "General";
-  }
+  for (const BuiltInFormat& format : kBuiltInFormats)
+    if (format.id == id) return format.code;
+  return "General";
 }
 
 bool isDateFormat(std::string_view code) { return hasDateCodes(tokens(sections(code).front())); }
