@@ -8,19 +8,13 @@
 namespace qb::platform {
 namespace {
 
-// Byte offset of the last single-byte `separator` of a GBK text, skipping the
-// second bytes of two-byte characters (which may have the same value).
+// Byte offset of the last single-byte `separator` of a model text, skipping
+// the trail bytes of characters of several bytes (which may have the same
+// value).
 std::string_view::size_type lastSeparator(std::string_view text, char separator) {
   std::string_view::size_type found = std::string_view::npos;
-  size_t p = 0;
-  while (p < text.size()) {
-    if (isLeadByte(static_cast<unsigned char>(text[p]))) {
-      p += 2;
-      continue;
-    }
+  for (size_t p = 0; p < text.size(); p += characterLength(text, p))
     if (text[p] == separator) found = p;
-    ++p;
-  }
   return found;
 }
 
