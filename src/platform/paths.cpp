@@ -83,6 +83,23 @@ std::string resolveStoredPath(std::string_view storedPath, std::string_view labe
   return labelFolderOf(labelFilePath) + std::string(storedPath);
 }
 
+std::string shownNativeName(std::string_view bytes) {
+  std::string shown;
+  for (size_t i = 0; i < bytes.size();) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length > 0 && i + length <= bytes.size() && isValidUtf8(bytes.substr(i, length))) {
+      shown.append(bytes.substr(i, length));
+      i += length;
+      continue;
+    }
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    shown += {'\\', 'x', kHex[lead >> 4], kHex[lead & 0x0F]};
+    ++i;
+  }
+  return shown;
+}
+
 std::string cutNativeName(std::string_view name, std::size_t bytes) {
   if (name.size() <= bytes) return std::string(name);
   // A UTF-8 continuation byte (10xxxxxx) never begins a character.
