@@ -59,7 +59,7 @@ struct Refuser {
 }  // namespace
 
 std::filesystem::path pdfFolder() {
-  const std::string configured = platform::settingText(platform::setting::kPdfFolder);
+  const std::string configured = platform::settingPath(platform::setting::kPdfFolder);
   if (!configured.empty()) return platform::toNativePath(configured);
   return std::filesystem::path(QDir::homePath().toStdString()) / "Quilbar" / "PDF";
 }
@@ -100,6 +100,13 @@ PrintCommandResult runPrintCommand(document::LabelDocument& document, const Prin
   using enum MessageSeverity;
   PrintCommandResult result;
   Refuser refuse{options, result};
+  // A folder whose name cannot be read is no folder the user named: nothing
+  // is made in its stead.
+  if (usesBuiltInPrinter(options.printerName) && options.pdfFile.empty() &&
+      platform::settingUnreadable(platform::setting::kPdfFolder))
+    return refuse(platform::gbk("设置文件 Qsystem.ini 中 [Print] PdfFolder 的文件夹名既不是 GBK 也不是 UTF-8 "
+                                "文本，无法打印到该文件夹！"),
+                  Error);
   auto& settings = document.labelSettings;
   if ((settings.printHeader == 1 || settings.printPageNumbers == 1) && settings.printerKind == 1 &&
       settings.orientation == 1)
