@@ -157,6 +157,7 @@ PrintCommandResult runPrintCommand(document::LabelDocument& document, const Prin
     result.pdfFiles = printer.outputFiles();
     result.pdfFile = result.pdfFiles.empty() ? output.pdfFile : result.pdfFiles.front();
     if (!result.job.error.empty()) show(options, result.job.error, Error);
+    if (!result.job.notice.empty()) show(options, result.job.notice, Warning);
     const bool drawn = result.job.end == JobEnd::Finished || result.job.end == JobEnd::Stopped;
     if (drawn && !result.pdfFiles.empty() && options.pdfWritten) options.pdfWritten(result.pdfFiles);
   };

@@ -288,3 +288,55 @@ TEST(EveryCharacter, PrintsFromAMySqlServer) {
 }
 
 }  // namespace
+
+namespace {
+
+// A code that writes its data's own bytes (ANSI) cannot give a GBK reader a
+// character outside GBK: it holds the GB18030 bytes, whole, and the job
+// says so once; the same data in UTF-8 mode, and GBK data in ANSI mode, say
+// nothing.
+TEST(EveryCharacter, CodesOfOwnBytesSayWhatGbkCannotHold) {
+  const struct {
+    const char* name;
+    const char* utf8;
+    int utf8Flag;
+    bool told;
+  } cases[] = {
+      {"Korean in ANSI", "한국어 라벨", 0, true},
+      {"Korean in UTF-8", "한국어 라벨", 1, false},
+      {"Chinese in ANSI", "条码标签", 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    document::LabelDocument doc = ptest::sampleSheetLabel(3);
+    doc.labelSettings.printPageNumbers = 0;
+    doc.objectList.resize(2);
+    document::LayerEntry qr =
+        ptest::qrObject(gbk(c.utf8), ptest::kQrX1, ptest::kQrY1, ptest::kQrX2, ptest::kQrY2);
+    qr.object.code2d->qr.utf8 = c.utf8Flag;
+    doc.objectList.push_back(qr);
+    const fs::path label = fs::path(folder.path().toStdString()) / "codes.qbx";
+    ASSERT_TRUE(qb::file::saveLabelFile(qb::platform::fromNativePath(label), doc));
+    qb::apptest::PrintModeProgram program{QB_QUILBAR_PROGRAM};
+    const qb::apptest::ProgramRun run = program.printMode(label.string());
+    const QString said = run.standardError;
+    EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << said.toStdString();
+    EXPECT_EQ(said.count(QString::fromUtf8("不是 GBK 字符")), c.told ? 1 : 0) << said.toStdString();
+    if (c.told) {
+      EXPECT_TRUE(said.contains(QString::fromUtf8("”的数据中的“한”"))) << said.toStdString();
+    }
+    const QStringList pdfs = program.pdfFiles();
+    ASSERT_EQ(pdfs.size(), 1);
+    const QImage page =
+        ptest::rasterPage((program.pdfFolder() / pdfs.front().toStdString()).string(), 1, kDpi);
+    const qb::test::Decoded read =
+        qb::test::decodeImage(ptest::cropMm100(page, 500 + ptest::kQrX1 - 300, 400 + ptest::kQrY1 - 300,
+                                               500 + ptest::kQrX2 + 300, 400 + ptest::kQrY2 + 300, kDpi),
+                              {.format = "QRCode"});
+    EXPECT_EQ(read.bytes, c.utf8Flag ? std::string(c.utf8) : gbk(c.utf8));
+  }
+}
+
+}  // namespace
