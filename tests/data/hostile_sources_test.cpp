@@ -220,7 +220,7 @@ TEST(HostileConnections, ServerValuesNoDriverReadsAlikeAreRefused) {
   }
   def.sqlServer.password = "p=w'\"x";
   EXPECT_EQ(db::odbcConnectionText(def.kind, connectionText(def, ""), installed),
-            "DRIVER={FreeTDS};SERVER=h;DATABASE=d;UID=;PWD=p=w'\"x;");
+            "DRIVER={FreeTDS};SERVER=h;DATABASE=d;UID=;PWD=p=w'\"x;ClientCharset=UTF-8;");
 }
 
 // The stored statements of hostile labels, each read by the rules of the
