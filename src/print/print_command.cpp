@@ -56,6 +56,17 @@ struct Refuser {
   }
 };
 
+// A PDF folder whose name cannot be read is no folder the user named:
+// nothing is made in its stead, and the job says why.
+std::optional<std::string> unreadablePdfFolder(const PrintCommandOptions& options) {
+  if (!usesBuiltInPrinter(options.printerName) || !options.pdfFile.empty() ||
+      !platform::settingUnreadable(platform::setting::kPdfFolder))
+    return std::nullopt;
+  return platform::gbk(
+      "设置文件 Qsystem.ini 中 [Print] PdfFolder 的文件夹名既不是 GBK 也不是 UTF-8 "
+      "文本，无法打印到该文件夹！");
+}
+
 }  // namespace
 
 std::filesystem::path pdfFolder() {
@@ -100,13 +111,7 @@ PrintCommandResult runPrintCommand(document::LabelDocument& document, const Prin
   using enum MessageSeverity;
   PrintCommandResult result;
   Refuser refuse{options, result};
-  // A folder whose name cannot be read is no folder the user named: nothing
-  // is made in its stead.
-  if (usesBuiltInPrinter(options.printerName) && options.pdfFile.empty() &&
-      platform::settingUnreadable(platform::setting::kPdfFolder))
-    return refuse(platform::gbk("设置文件 Qsystem.ini 中 [Print] PdfFolder 的文件夹名既不是 GBK 也不是 UTF-8 "
-                                "文本，无法打印到该文件夹！"),
-                  Error);
+  if (const auto unreadable = unreadablePdfFolder(options)) return refuse(*unreadable, Error);
   auto& settings = document.labelSettings;
   if ((settings.printHeader == 1 || settings.printPageNumbers == 1) && settings.printerKind == 1 &&
       settings.orientation == 1)

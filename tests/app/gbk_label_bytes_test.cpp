@@ -64,7 +64,7 @@ std::vector<std::string> textsOf(const document::LayerEntry& e) {
 }
 
 std::vector<std::string> headerTextsOf(const document::DesignHeader& h) {
-  return {h.fileTag, h.workName, h.workDescription, h.author, h.postcode, h.address,
+  return {h.fileTag, h.workName, h.workDescription, h.author,   h.postcode, h.address,
           h.phone,   h.fax,      h.email,           h.homePage, h.password};
 }
 
