@@ -1,0 +1,164 @@
+#include "platform/gdi/font_subset.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_CID_H
+#include <hb-ot.h>
+#include <hb-subset.h>
+#include <hb.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/gdi/font_face.h"
+
+namespace qb::platform::gdi {
+namespace {
+
+constexpr uint32_t kGlyf = fontTableTag("glyf"), kCff = fontTableTag("CFF ");
+// What a PDF's font program needs of a face, and what the subsetter reads
+// to cut it: the outlines and the metrics. Layout, hinting, names and
+// character maps are left out (a PDF addresses glyphs, not characters).
+constexpr uint32_t kTablesKept[] = {fontTableTag("head"), fontTableTag("hhea"),
+                                    fontTableTag("hmtx"), fontTableTag("maxp"),
+                                    fontTableTag("OS/2"), fontTableTag("post"),
+                                    fontTableTag("name"), kGlyf,
+                                    fontTableTag("loca"), kCff};
+constexpr double kThousandths = 1000.0;
+
+struct HbBlobFree {
+  void operator()(hb_blob_t* b) const { hb_blob_destroy(b); }
+};
+struct HbFaceFree {
+  void operator()(hb_face_t* f) const { hb_face_destroy(f); }
+};
+struct HbFontFree {
+  void operator()(hb_font_t* f) const { hb_font_destroy(f); }
+};
+struct HbInputFree {
+  void operator()(hb_subset_input_t* i) const { hb_subset_input_destroy(i); }
+};
+struct HbPlanFree {
+  void operator()(hb_subset_plan_t* p) const { hb_subset_plan_destroy(p); }
+};
+using Blob = std::unique_ptr<hb_blob_t, HbBlobFree>;
+using Face = std::unique_ptr<hb_face_t, HbFaceFree>;
+
+std::string bytesOf(hb_blob_t* blob) {
+  unsigned length = 0;
+  const char* data = hb_blob_get_data(blob, &length);
+  return std::string(data ? data : "", data ? length : 0);
+}
+
+// The face's tables as one font file, for the subsetter.
+Face faceOfTables(const FontTables& tables, FontSubset::Outlines& outlines) {
+  Face builder(hb_face_builder_create());
+  outlines = FontSubset::Outlines::None;
+  for (const uint32_t tag : kTablesKept) {
+    auto* table = new QByteArray(tables(tag));
+    if (table->isEmpty()) {
+      delete table;
+      continue;
+    }
+    if (tag == kGlyf) outlines = FontSubset::Outlines::TrueType;
+    if (tag == kCff && outlines == FontSubset::Outlines::None) outlines = FontSubset::Outlines::Cff;
+    Blob blob(hb_blob_create(table->constData(), static_cast<unsigned>(table->size()),
+                             HB_MEMORY_MODE_READONLY, table,
+                             [](void* bytes) { delete static_cast<QByteArray*>(bytes); }));
+    hb_face_builder_add_table(builder.get(), tag, blob.get());
+  }
+  Blob file(hb_face_reference_blob(builder.get()));
+  return Face(hb_face_create(file.get(), 0));
+}
+
+struct FtLibraryFree {
+  void operator()(FT_Library l) const { FT_Done_FreeType(l); }
+};
+struct FtFaceFree {
+  void operator()(FT_Face f) const { FT_Done_Face(f); }
+};
+
+// What selects each glyph of a CFF program: its CID when the program is
+// CID-keyed (FreeType reads its charset), else the glyph number itself.
+void cffSelectors(const std::string& program, std::vector<uint32_t>& selectors) {
+  FT_Library library = nullptr;
+  if (FT_Init_FreeType(&library) != 0) return;
+  const std::unique_ptr<FT_LibraryRec_, FtLibraryFree> ownLibrary(library);
+  FT_Face face = nullptr;
+  if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(program.data()), FT_Long(program.size()),
+                         0, &face) != 0)
+    return;
+  const std::unique_ptr<FT_FaceRec_, FtFaceFree> ownFace(face);
+  FT_Bool cidKeyed = 0;
+  if (FT_Get_CID_Is_Internally_CID_Keyed(face, &cidKeyed) != 0 || !cidKeyed) return;
+  for (uint32_t& selector : selectors) {
+    FT_UInt cid = 0;
+    if (FT_Get_CID_From_Glyph_Index(face, selector, &cid) == 0) selector = cid;
+  }
+}
+
+void readMetrics(hb_face_t* face, const std::vector<uint32_t>& glyphs, FontSubset& out) {
+  const std::unique_ptr<hb_font_t, HbFontFree> font(hb_font_create(face));
+  const unsigned upem = hb_face_get_upem(face);
+  const double scale = kThousandths / (upem > 0 ? upem : 1000);
+  hb_position_t value = 0;
+  if (hb_ot_metrics_get_position(font.get(), HB_OT_METRICS_TAG_HORIZONTAL_ASCENDER, &value))
+    out.ascent = value * scale;
+  if (hb_ot_metrics_get_position(font.get(), HB_OT_METRICS_TAG_HORIZONTAL_DESCENDER, &value))
+    out.descent = value * scale;
+  out.capHeight = hb_ot_metrics_get_position(font.get(), HB_OT_METRICS_TAG_CAP_HEIGHT, &value) && value > 0
+                      ? value * scale
+                      : out.ascent;
+  out.italicAngle = hb_style_get_value(font.get(), HB_STYLE_TAG_SLANT_ANGLE);
+  bool first = true;
+  for (const uint32_t glyph : glyphs) {
+    hb_glyph_extents_t e;
+    if (!hb_font_get_glyph_extents(font.get(), glyph, &e) || e.width == 0 || e.height == 0) continue;
+    const double box[4] = {e.x_bearing * scale, (e.y_bearing + e.height) * scale,
+                           (e.x_bearing + e.width) * scale, e.y_bearing * scale};
+    for (int i = 0; i < 4; ++i)
+      out.bbox[i] = first ? box[i] : i < 2 ? std::min(out.bbox[i], box[i]) : std::max(out.bbox[i], box[i]);
+    first = false;
+  }
+}
+
+// The program of `face` as it is embedded: the whole file, or its CFF.
+std::string programOf(hb_face_t* face, FontSubset::Outlines outlines) {
+  if (outlines == FontSubset::Outlines::Cff) return bytesOf(Blob(hb_face_reference_table(face, kCff)).get());
+  return bytesOf(Blob(hb_face_reference_blob(face)).get());
+}
+
+}  // namespace
+
+FontSubset subsetFont(const FontTables& tables, const std::vector<uint32_t>& glyphs) {
+  FontSubset out;
+  const Face face = faceOfTables(tables, out.outlines);
+  if (out.outlines == FontSubset::Outlines::None) return out;
+  readMetrics(face.get(), glyphs, out);
+  out.selectors = glyphs;
+
+  const std::unique_ptr<hb_subset_input_t, HbInputFree> input(hb_subset_input_create_or_fail());
+  std::unique_ptr<hb_subset_plan_t, HbPlanFree> plan;
+  if (input) {
+    hb_set_t* kept = hb_subset_input_glyph_set(input.get());
+    for (const uint32_t glyph : glyphs) hb_set_add(kept, glyph);
+    hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_NO_HINTING);
+    plan.reset(hb_subset_plan_create_or_fail(face.get(), input.get()));
+  }
+  const Face cut(plan ? hb_subset_plan_execute_or_fail(plan.get()) : nullptr);
+  if (cut) {
+    const hb_map_t* newGlyphs = hb_subset_plan_old_to_new_glyph_mapping(plan.get());
+    for (uint32_t& selector : out.selectors) {
+      const hb_codepoint_t renumbered = hb_map_get(newGlyphs, selector);
+      selector = renumbered == HB_MAP_VALUE_INVALID ? 0 : renumbered;
+    }
+    out.program = programOf(cut.get(), out.outlines);
+    out.subset = true;
+  } else {
+    out.program = programOf(face.get(), out.outlines);
+  }
+  if (out.outlines == FontSubset::Outlines::Cff) cffSelectors(out.program, out.selectors);
+  return out;
+}
+
+}  // namespace qb::platform::gdi
