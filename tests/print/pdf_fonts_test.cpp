@@ -13,7 +13,6 @@
 #include <QTemporaryDir>
 #include <set>
 
-#include "platform/ini.h"
 #include "platform/text.h"
 #include "print/page_layout.h"
 #include "print/print_engine.h"
@@ -159,13 +158,6 @@ long inkOf(const QImage& image) {
   return ink;
 }
 
-// `[Print] Pages` for the life of the object.
-class PagesSetting {
- public:
-  explicit PagesSetting(const char* value) { platform::settingsFile().writeString("Print", "Pages", value); }
-  ~PagesSetting() { platform::settingsFile().writeString("Print", "Pages", ""); }
-};
-
 TEST(PdfFonts, EveryFaceStyleRotationAndTextIsAnEmbeddedFontThatReadsBackAndDrawsAsTheRasterPage) {
   QTemporaryDir dir;
   std::set<QString> fontNames;
@@ -180,7 +172,7 @@ TEST(PdfFonts, EveryFaceStyleRotationAndTextIsAnEmbeddedFontThatReadsBackAndDraw
       const SlotPosition slot = slotPosition(printEngine().layout(), 0, 0);
       QImage raster;
       {
-        PagesSetting pages("raster");
+        test::PagesSetting pages("raster");
         document::LabelDocument again = tableLabel(row, rotation);
         const test::PrintedPdf rasterPdf = test::printLabelToPdf(again, dir, "raster.pdf");
         ASSERT_TRUE(rasterPdf.result.printed);
