@@ -8,9 +8,12 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
+#include <optional>
 
 #include "platform/gdi/font_face.h"
+#include "platform/gdi/font_files.h"
 
 namespace qb::platform::gdi {
 namespace {
@@ -50,18 +53,36 @@ std::string bytesOf(hb_blob_t* blob) {
   return std::string(data ? data : "", data ? length : 0);
 }
 
-// The face's tables as one font file, for the subsetter.
-Face faceOfTables(const FontTables& tables, FontSubset::Outlines& outlines) {
+bool kept(uint32_t tag) {
+  return std::find(std::begin(kTablesKept), std::end(kTablesKept), tag) != std::end(kTablesKept);
+}
+
+bool hasTable(hb_face_t* face, uint32_t tag) {
+  return hb_blob_get_length(Blob(hb_face_reference_table(face, tag)).get()) > 0;
+}
+
+FontSubset::Outlines outlinesOf(hb_face_t* face) {
+  if (hasTable(face, kGlyf)) return FontSubset::Outlines::TrueType;
+  return hasTable(face, kCff) ? FontSubset::Outlines::Cff : FontSubset::Outlines::None;
+}
+
+// The installed font file's face, read in place.
+Face faceOfFile(const FontFileFace& file) {
+  Blob blob(hb_blob_create_from_file_or_fail(file.path.c_str()));
+  if (!blob || file.index >= hb_face_count(blob.get())) return nullptr;
+  return Face(hb_face_create(blob.get(), file.index));
+}
+
+// The face's tables, copied, as one font file (a face fontconfig does not
+// list: a font an application added).
+Face faceOfTables(const FontTables& tables) {
   Face builder(hb_face_builder_create());
-  outlines = FontSubset::Outlines::None;
   for (const uint32_t tag : kTablesKept) {
     auto* table = new QByteArray(tables(tag));
     if (table->isEmpty()) {
       delete table;
       continue;
     }
-    if (tag == kGlyf) outlines = FontSubset::Outlines::TrueType;
-    if (tag == kCff && outlines == FontSubset::Outlines::None) outlines = FontSubset::Outlines::Cff;
     Blob blob(hb_blob_create(table->constData(), static_cast<unsigned>(table->size()),
                              HB_MEMORY_MODE_READONLY, table,
                              [](void* bytes) { delete static_cast<QByteArray*>(bytes); }));
@@ -69,6 +90,20 @@ Face faceOfTables(const FontTables& tables, FontSubset::Outlines& outlines) {
   }
   Blob file(hb_face_reference_blob(builder.get()));
   return Face(hb_face_create(file.get(), 0));
+}
+
+// Every table of `face` the subset leaves out.
+void dropTablesNotKept(hb_face_t* face, hb_subset_input_t* input) {
+  hb_set_t* dropped = hb_subset_input_set(input, HB_SUBSET_SETS_DROP_TABLE_TAG);
+  hb_tag_t tags[64];
+  unsigned offset = 0, count = 0;
+  do {
+    count = std::size(tags);
+    hb_face_get_table_tags(face, offset, &count, tags);
+    for (unsigned i = 0; i < count; ++i)
+      if (!kept(tags[i])) hb_set_add(dropped, tags[i]);
+    offset += count;
+  } while (count == std::size(tags));
 }
 
 struct FtLibraryFree {
@@ -130,9 +165,13 @@ std::string programOf(hb_face_t* face, FontSubset::Outlines outlines) {
 
 }  // namespace
 
-FontSubset subsetFont(const FontTables& tables, const std::vector<uint32_t>& glyphs) {
+FontSubset subsetFont(const std::string& postScriptName, const FontTables& tables,
+                      const std::vector<uint32_t>& glyphs) {
   FontSubset out;
-  const Face face = faceOfTables(tables, out.outlines);
+  const std::optional<FontFileFace> file = installedFontFile(postScriptName, tables(fontTableTag("head")));
+  Face face = file ? faceOfFile(*file) : nullptr;
+  if (!face) face = faceOfTables(tables);
+  out.outlines = outlinesOf(face.get());
   if (out.outlines == FontSubset::Outlines::None) return out;
   readMetrics(face.get(), glyphs, out);
   out.selectors = glyphs;
@@ -143,6 +182,7 @@ FontSubset subsetFont(const FontTables& tables, const std::vector<uint32_t>& gly
     hb_set_t* kept = hb_subset_input_glyph_set(input.get());
     for (const uint32_t glyph : glyphs) hb_set_add(kept, glyph);
     hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_NO_HINTING);
+    dropTablesNotKept(face.get(), input.get());
     plan.reset(hb_subset_plan_create_or_fail(face.get(), input.get()));
   }
   const Face cut(plan ? hb_subset_plan_execute_or_fail(plan.get()) : nullptr);

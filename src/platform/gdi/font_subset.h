@@ -34,7 +34,10 @@ struct FontSubset {
   double italicAngle = 0;         // degrees, counter-clockwise
 };
 
-// `glyphs` of the face whose tables `tables` gives.
-FontSubset subsetFont(const FontTables& tables, const std::vector<uint32_t>& glyphs);
+// `glyphs` of the face named `postScriptName` whose tables `tables` gives:
+// read from its installed font file when fontconfig lists it, else from
+// copies of its tables.
+FontSubset subsetFont(const std::string& postScriptName, const FontTables& tables,
+                      const std::vector<uint32_t>& glyphs);
 
 }  // namespace qb::platform::gdi

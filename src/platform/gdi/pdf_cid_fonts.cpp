@@ -64,6 +64,7 @@ size_t PdfCidFonts::faceOf(const FontFace& font, FontTables tables) {
   if (auto it = faceByFile_.constFind(font.fileKey); it != faceByFile_.constEnd()) return *it;
   const size_t index = faces_.size();
   Face face;
+  face.postScriptName = font.postScriptName;
   face.name = font.postScriptName;
   if (face.name.empty()) face.name = "Face" + std::to_string(index);
   face.tables = std::move(tables);
@@ -116,7 +117,7 @@ void PdfCidFonts::writeFace(size_t faceIndex, PdfDocument& document) {
     for (const Code& c : fonts_[static_cast<size_t>(f)].codes) glyphs.push_back(c.glyph);
   std::sort(glyphs.begin(), glyphs.end());
   glyphs.erase(std::unique(glyphs.begin(), glyphs.end()), glyphs.end());
-  const FontSubset subset = subsetFont(face.tables, glyphs);
+  const FontSubset subset = subsetFont(face.postScriptName, face.tables, glyphs);
   const std::string name = subsetName(faceIndex, face.name);
   const int descriptor = writeDescriptor(name, subset, document);
   for (const int f : face.fonts) {

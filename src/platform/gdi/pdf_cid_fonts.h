@@ -65,6 +65,7 @@ class PdfCidFonts {
     std::vector<Code> codes;  // from kFirstCode on
   };
   struct Face {
+    std::string postScriptName;  // as the font file gives it, maybe empty
     std::string name;
     FontTables tables;
     std::vector<int> fonts;
