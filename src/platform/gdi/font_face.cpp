@@ -1,24 +1,16 @@
 #include "platform/gdi/font_face.h"
 
-#include <hb.h>
-
 #include <QList>
 #include <memory>
 
 #include "platform/gdi/font_postscript_name.h"
+#include "platform/gdi/hb_handles.h"
 
 namespace qb::platform::gdi {
 namespace {
 
 // Weights from this one on are bold (OpenType's semibold and heavier).
 constexpr float kBoldWeight = 600;
-
-struct HbFaceFree {
-  void operator()(hb_face_t* face) const { hb_face_destroy(face); }
-};
-struct HbFontFree {
-  void operator()(hb_font_t* font) const { hb_font_destroy(font); }
-};
 
 hb_blob_t* tableOfRawFont(hb_face_t*, hb_tag_t tag, void* font) {
   QByteArray* table = new QByteArray(fontTableOf(*static_cast<const QRawFont*>(font), tag));
@@ -33,9 +25,8 @@ hb_blob_t* tableOfRawFont(hb_face_t*, hb_tag_t tag, void* font) {
 // The file's own weight and slant, from its OS/2 and head tables as
 // HarfBuzz reads them.
 void readStyle(const QRawFont& font, FontFace& face) {
-  std::unique_ptr<hb_face_t, HbFaceFree> hbFace(
-      hb_face_create_for_tables(tableOfRawFont, const_cast<QRawFont*>(&font), nullptr));
-  std::unique_ptr<hb_font_t, HbFontFree> hbFont(hb_font_create(hbFace.get()));
+  hb::Face hbFace(hb_face_create_for_tables(tableOfRawFont, const_cast<QRawFont*>(&font), nullptr));
+  hb::Font hbFont(hb_font_create(hbFace.get()));
   face.bold = hb_style_get_value(hbFont.get(), HB_STYLE_TAG_WEIGHT) >= kBoldWeight;
   face.italic = hb_style_get_value(hbFont.get(), HB_STYLE_TAG_ITALIC) != 0 ||
                 hb_style_get_value(hbFont.get(), HB_STYLE_TAG_SLANT_ANGLE) != 0;

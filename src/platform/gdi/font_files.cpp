@@ -1,36 +1,26 @@
 #include "platform/gdi/font_files.h"
 
 #include <fontconfig/fontconfig.h>
-#include <hb.h>
 
 #include <memory>
+
+#include "platform/gdi/hb_handles.h"
 
 namespace qb::platform::gdi {
 namespace {
 
-struct PatternFree {
+struct FcDestroy {
   void operator()(FcPattern* p) const { FcPatternDestroy(p); }
-};
-struct ObjectSetFree {
   void operator()(FcObjectSet* s) const { FcObjectSetDestroy(s); }
-};
-struct FontSetFree {
   void operator()(FcFontSet* s) const { FcFontSetDestroy(s); }
-};
-struct BlobFree {
-  void operator()(hb_blob_t* b) const { hb_blob_destroy(b); }
-};
-struct FaceFree {
-  void operator()(hb_face_t* f) const { hb_face_destroy(f); }
 };
 
 // Whether face `index` of the file at `path` has the head table `head`.
 bool hasHead(const char* path, unsigned index, const QByteArray& head) {
-  const std::unique_ptr<hb_blob_t, BlobFree> file(hb_blob_create_from_file_or_fail(path));
+  const hb::Blob file(hb_blob_create_from_file_or_fail(path));
   if (!file) return false;
-  const std::unique_ptr<hb_face_t, FaceFree> face(hb_face_create(file.get(), index));
-  const std::unique_ptr<hb_blob_t, BlobFree> table(
-      hb_face_reference_table(face.get(), HB_TAG('h', 'e', 'a', 'd')));
+  const hb::Face face(hb_face_create(file.get(), index));
+  const hb::Blob table(hb_face_reference_table(face.get(), HB_TAG('h', 'e', 'a', 'd')));
   unsigned length = 0;
   const char* data = hb_blob_get_data(table.get(), &length);
   return data != nullptr && QByteArray::fromRawData(data, int(length)) == head;
@@ -40,11 +30,11 @@ bool hasHead(const char* path, unsigned index, const QByteArray& head) {
 
 std::optional<FontFileFace> installedFontFile(const std::string& postScriptName, const QByteArray& head) {
   if (postScriptName.empty() || head.isEmpty()) return std::nullopt;
-  const std::unique_ptr<FcPattern, PatternFree> pattern(FcPatternCreate());
+  const std::unique_ptr<FcPattern, FcDestroy> pattern(FcPatternCreate());
   FcPatternAddString(pattern.get(), FC_POSTSCRIPT_NAME,
                      reinterpret_cast<const FcChar8*>(postScriptName.c_str()));
-  const std::unique_ptr<FcObjectSet, ObjectSetFree> objects(FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr));
-  const std::unique_ptr<FcFontSet, FontSetFree> fonts(FcFontList(nullptr, pattern.get(), objects.get()));
+  const std::unique_ptr<FcObjectSet, FcDestroy> objects(FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr));
+  const std::unique_ptr<FcFontSet, FcDestroy> fonts(FcFontList(nullptr, pattern.get(), objects.get()));
   if (!fonts) return std::nullopt;
   for (int i = 0; i < fonts->nfont; ++i) {
     FcChar8* file = nullptr;

@@ -4,8 +4,6 @@
 #include FT_FREETYPE_H
 #include FT_CID_H
 #include <hb-ot.h>
-#include <hb-subset.h>
-#include <hb.h>
 
 #include <algorithm>
 #include <iterator>
@@ -14,6 +12,7 @@
 
 #include "platform/gdi/font_face.h"
 #include "platform/gdi/font_files.h"
+#include "platform/gdi/hb_handles.h"
 
 namespace qb::platform::gdi {
 namespace {
@@ -29,23 +28,8 @@ constexpr uint32_t kTablesKept[] = {fontTableTag("head"), fontTableTag("hhea"),
                                     fontTableTag("loca"), kCff};
 constexpr double kThousandths = 1000.0;
 
-struct HbBlobFree {
-  void operator()(hb_blob_t* b) const { hb_blob_destroy(b); }
-};
-struct HbFaceFree {
-  void operator()(hb_face_t* f) const { hb_face_destroy(f); }
-};
-struct HbFontFree {
-  void operator()(hb_font_t* f) const { hb_font_destroy(f); }
-};
-struct HbInputFree {
-  void operator()(hb_subset_input_t* i) const { hb_subset_input_destroy(i); }
-};
-struct HbPlanFree {
-  void operator()(hb_subset_plan_t* p) const { hb_subset_plan_destroy(p); }
-};
-using Blob = std::unique_ptr<hb_blob_t, HbBlobFree>;
-using Face = std::unique_ptr<hb_face_t, HbFaceFree>;
+using hb::Blob;
+using hb::Face;
 
 std::string bytesOf(hb_blob_t* blob) {
   unsigned length = 0;
@@ -106,10 +90,8 @@ void dropTablesNotKept(hb_face_t* face, hb_subset_input_t* input) {
   } while (count == std::size(tags));
 }
 
-struct FtLibraryFree {
+struct FtDestroy {
   void operator()(FT_Library l) const { FT_Done_FreeType(l); }
-};
-struct FtFaceFree {
   void operator()(FT_Face f) const { FT_Done_Face(f); }
 };
 
@@ -118,12 +100,12 @@ struct FtFaceFree {
 void cffSelectors(const std::string& program, std::vector<uint32_t>& selectors) {
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) != 0) return;
-  const std::unique_ptr<FT_LibraryRec_, FtLibraryFree> ownLibrary(library);
+  const std::unique_ptr<FT_LibraryRec_, FtDestroy> ownLibrary(library);
   FT_Face face = nullptr;
   if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(program.data()), FT_Long(program.size()),
                          0, &face) != 0)
     return;
-  const std::unique_ptr<FT_FaceRec_, FtFaceFree> ownFace(face);
+  const std::unique_ptr<FT_FaceRec_, FtDestroy> ownFace(face);
   FT_Bool cidKeyed = 0;
   if (FT_Get_CID_Is_Internally_CID_Keyed(face, &cidKeyed) != 0 || !cidKeyed) return;
   for (uint32_t& selector : selectors) {
@@ -133,7 +115,7 @@ void cffSelectors(const std::string& program, std::vector<uint32_t>& selectors) 
 }
 
 void readMetrics(hb_face_t* face, const std::vector<uint32_t>& glyphs, FontSubset& out) {
-  const std::unique_ptr<hb_font_t, HbFontFree> font(hb_font_create(face));
+  const hb::Font font(hb_font_create(face));
   const unsigned upem = hb_face_get_upem(face);
   const double scale = kThousandths / (upem > 0 ? upem : 1000);
   hb_position_t value = 0;
@@ -176,8 +158,8 @@ FontSubset subsetFont(const std::string& postScriptName, const FontTables& table
   readMetrics(face.get(), glyphs, out);
   out.selectors = glyphs;
 
-  const std::unique_ptr<hb_subset_input_t, HbInputFree> input(hb_subset_input_create_or_fail());
-  std::unique_ptr<hb_subset_plan_t, HbPlanFree> plan;
+  const hb::SubsetInput input(hb_subset_input_create_or_fail());
+  hb::SubsetPlan plan;
   if (input) {
     hb_set_t* kept = hb_subset_input_glyph_set(input.get());
     for (const uint32_t glyph : glyphs) hb_set_add(kept, glyph);
