@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <set>
@@ -106,7 +107,8 @@ void expectEmbeddedCidFonts(const std::string& pdf, std::set<QString>& names) {
     SCOPED_TRACE(line.toStdString());
     const QStringList columns = line.split(' ', Qt::SkipEmptyParts);
     ASSERT_GE(columns.size(), 7);
-    EXPECT_TRUE(line.contains("CID TrueType") || line.contains("CID Type 0C"));
+    // A TrueType face's characters in simple fonts, the rest in CID fonts.
+    EXPECT_TRUE(columns[1] == "TrueType" || line.contains("CID TrueType") || line.contains("CID Type 0C"));
     // name … emb sub uni object ID
     const qsizetype n = columns.size();
     EXPECT_EQ(columns[n - 5], "yes");
@@ -216,6 +218,44 @@ TEST(PdfFonts, EveryFaceStyleRotationAndTextIsAnEmbeddedFontThatReadsBackAndDraw
     EXPECT_TRUE(std::any_of(fontNames.begin(), fontNames.end(), [&](const QString& n) {
       return n.startsWith(face);
     })) << face;
+}
+
+// The texts of the TrueType faces (simple fonts whose glyphs are named
+// after their characters) as a PDF turned into PostScript and back reads
+// them: by poppler's converter, and by Ghostscript's, which CUPS's filters
+// use. The CFF faces' composite fonts keep no text there (the converters
+// write their glyphs by number alone).
+TEST(PdfFonts, TrueTypeFacesKeepTheirTextThroughPostScript) {
+  QTemporaryDir dir;
+  for (const TextRow& row : {kTexts[1], kTexts[2], kTexts[3]}) {
+    SCOPED_TRACE(row.name);
+    document::LabelDocument label = tableLabel(row, 0);
+    const test::PrintedPdf printed = test::printLabelToPdf(label, dir, "vector.pdf");
+    ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
+    const SlotPosition slot = slotPosition(printEngine().layout(), 0, 0);
+    const QString pdf = QString::fromStdString(printed.pdf);
+    const QString ps = dir.filePath("page.ps"), gsPs = dir.filePath("gs.ps");
+    if (run("pdftops", {pdf, ps}).startsWith("no ") ||
+        run("gs", {"-q", "-dNOPAUSE", "-dBATCH", "-sDEVICE=ps2write", "-sOutputFile=" + gsPs, pdf})
+            .startsWith("no "))
+      GTEST_SKIP() << "poppler's or Ghostscript's converters are not installed";
+    QString typed = QString::fromUtf8(row.utf8);
+    typed.remove(QRegularExpression("\\s"));
+    for (const QString& converted : {ps, gsPs}) {
+      SCOPED_TRACE(converted.toStdString());
+      const QString back = dir.filePath("back.pdf");
+      QFile::remove(back);
+      ASSERT_FALSE(run("ps2pdf", {converted, back}).startsWith("no "));
+      for (int f = 0; f < int(std::size(kFaces)); ++f) {
+        const std::string face = kFaces[f];
+        if (face != "Arial" && face != "Times New Roman" && face != "Courier New") continue;
+        for (int s = 0; s < kColumns; ++s) {
+          SCOPED_TRACE(face + " " + kStyles[s].name);
+          EXPECT_EQ(cellText(back.toStdString(), slot, cellOf(f, s)), typed);
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

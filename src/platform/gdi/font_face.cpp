@@ -11,6 +11,9 @@ namespace {
 
 // Weights from this one on are bold (OpenType's semibold and heavier).
 constexpr float kBoldWeight = 600;
+// The maxp table's version of a face with TrueType outlines (a CFF face's
+// is 0.5).
+const char kTrueTypeMaxpVersion[] = {0, 1, 0, 0};
 
 hb_blob_t* tableOfRawFont(hb_face_t*, hb_tag_t tag, void* font) {
   QByteArray* table = new QByteArray(fontTableOf(*static_cast<const QRawFont*>(font), tag));
@@ -48,6 +51,7 @@ FontFace fontFaceOf(const QRawFont& font) {
   face.key = font.familyName() + separator + font.styleName() + separator + QString::number(font.weight()) +
              separator + QString::number(int(font.style())) + separator + face.fileKey;
   readStyle(font, face);
+  face.trueTypeOutlines = font.fontTable("maxp").startsWith(QByteArray(kTrueTypeMaxpVersion, 4));
   return face;
 }
 

@@ -23,6 +23,8 @@ struct FontFace {
   // What the font file's face is by itself, whatever was asked of it.
   bool bold = false;
   bool italic = false;
+  // The face's outlines are TrueType's (glyf), not CFF's.
+  bool trueTypeOutlines = false;
 };
 
 // The face `font` draws in.

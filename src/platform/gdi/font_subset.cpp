@@ -19,13 +19,20 @@ namespace {
 
 constexpr uint32_t kGlyf = fontTableTag("glyf"), kCff = fontTableTag("CFF ");
 // What a PDF's font program needs of a face, and what the subsetter reads
-// to cut it: the outlines and the metrics. Layout, hinting, names and
-// character maps are left out (a PDF addresses glyphs, not characters).
-constexpr uint32_t kTablesKept[] = {fontTableTag("head"), fontTableTag("hhea"),
-                                    fontTableTag("hmtx"), fontTableTag("maxp"),
-                                    fontTableTag("OS/2"), fontTableTag("post"),
-                                    fontTableTag("name"), kGlyf,
-                                    fontTableTag("loca"), kCff};
+// to cut it: the outlines, the metrics, and the character map of the
+// characters simple fonts find their glyphs by. Layout and hinting are left
+// out.
+constexpr uint32_t kTablesKept[] = {fontTableTag("head"),
+                                    fontTableTag("hhea"),
+                                    fontTableTag("hmtx"),
+                                    fontTableTag("maxp"),
+                                    fontTableTag("OS/2"),
+                                    fontTableTag("post"),
+                                    fontTableTag("name"),
+                                    fontTableTag("cmap"),
+                                    kGlyf,
+                                    fontTableTag("loca"),
+                                    kCff};
 constexpr double kThousandths = 1000.0;
 
 using hb::Blob;
@@ -148,7 +155,7 @@ std::string programOf(hb_face_t* face, FontSubset::Outlines outlines) {
 }  // namespace
 
 FontSubset subsetFont(const std::string& postScriptName, const FontTables& tables,
-                      const std::vector<uint32_t>& glyphs) {
+                      const std::vector<uint32_t>& glyphs, const std::vector<uint32_t>& characters) {
   FontSubset out;
   const std::optional<FontFileFace> file = installedFontFile(postScriptName, tables(fontTableTag("head")));
   Face face = file ? faceOfFile(*file) : nullptr;
@@ -163,6 +170,8 @@ FontSubset subsetFont(const std::string& postScriptName, const FontTables& table
   if (input) {
     hb_set_t* kept = hb_subset_input_glyph_set(input.get());
     for (const uint32_t glyph : glyphs) hb_set_add(kept, glyph);
+    hb_set_t* mapped = hb_subset_input_unicode_set(input.get());
+    for (const uint32_t c : characters) hb_set_add(mapped, c);
     hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_NO_HINTING);
     dropTablesNotKept(face.get(), input.get());
     plan.reset(hb_subset_plan_create_or_fail(face.get(), input.get()));

@@ -34,10 +34,11 @@ struct FontSubset {
   double italicAngle = 0;         // degrees, counter-clockwise
 };
 
-// `glyphs` of the face named `postScriptName` whose tables `tables` gives:
-// read from its installed font file when fontconfig lists it, else from
-// copies of its tables.
+// `glyphs` of the face named `postScriptName` whose tables `tables` gives,
+// with a character map of `characters` to their glyphs: read from its
+// installed font file when fontconfig lists it, else from copies of its
+// tables.
 FontSubset subsetFont(const std::string& postScriptName, const FontTables& tables,
-                      const std::vector<uint32_t>& glyphs);
+                      const std::vector<uint32_t>& glyphs, const std::vector<uint32_t>& characters);
 
 }  // namespace qb::platform::gdi

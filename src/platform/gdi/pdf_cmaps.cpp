@@ -11,27 +11,29 @@ namespace {
 constexpr size_t kEntriesPerBlock = 100;
 constexpr char kSystemInfo[] = "/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>";
 
-std::string head(const std::string& name, int type, const char* systemInfo) {
+std::string head(const std::string& name, int type, const char* systemInfo, int codeBytes = 2) {
   std::string out =
       "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n" + std::string(systemInfo) + " def\n";
   out += "/CMapName /" + name + " def\n/CMapType " + std::to_string(type) + " def\n";
-  out += "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+  out += codeBytes == 1 ? "1 begincodespacerange\n<00> <FF>\nendcodespacerange\n"
+                        : "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
   return out;
 }
 
 const char kTail[] = "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
 
-void code(std::string& out, uint32_t value) {
+void code(std::string& out, uint32_t value, int bytes = 2) {
+  static const char digits[] = "0123456789ABCDEF";
   out += '<';
-  pdf::hex16(out, static_cast<uint16_t>(value));
+  for (int shift = bytes * 8 - 4; shift >= 0; shift -= 4) out += digits[(value >> shift) & 0xF];
   out += '>';
 }
 
 }  // namespace
 
-std::string toUnicodeCMap(uint16_t firstCode, const std::vector<QString>& characters) {
-  std::string out =
-      head("Adobe-Identity-UCS", 2, "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >>");
+std::string toUnicodeCMap(int codeBytes, uint16_t firstCode, const std::vector<QString>& characters) {
+  std::string out = head("Adobe-Identity-UCS", 2,
+                         "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >>", codeBytes);
   std::vector<size_t> said;
   for (size_t i = 0; i < characters.size(); ++i)
     if (!characters[i].isEmpty()) said.push_back(i);
@@ -39,7 +41,7 @@ std::string toUnicodeCMap(uint16_t firstCode, const std::vector<QString>& charac
     const size_t end = std::min(said.size(), start + kEntriesPerBlock);
     out += std::to_string(end - start) + " beginbfchar\n";
     for (size_t i = start; i < end; ++i) {
-      code(out, firstCode + said[i]);
+      code(out, firstCode + said[i], codeBytes);
       out += " <";
       for (const QChar c : characters[said[i]]) pdf::hex16(out, c.unicode());
       out += ">\n";

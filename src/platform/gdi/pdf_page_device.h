@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/gdi/pdf_cid_fonts.h"
+#include "platform/gdi/pdf_fonts.h"
 #include "platform/gdi/pdf_document.h"
 #include "platform/gdi/pdf_paint_engine.h"
 
@@ -52,9 +52,9 @@ class PdfPageDevice : public QPaintDevice {
  private:
   PdfPageGeometry page_;
   std::unique_ptr<PdfDocument> ownDocument_;  // none on another thread's device
-  std::unique_ptr<PdfCidFonts> ownFonts_;
+  std::unique_ptr<PdfFonts> ownFonts_;
   PdfDocument& document_;
-  PdfCidFonts& fonts_;
+  PdfFonts& fonts_;
   std::unique_ptr<PdfPaintEngine> engine_;
 };
 

@@ -11,7 +11,7 @@
 
 namespace qb::platform::gdi {
 
-PdfPaintEngine::PdfPaintEngine(PdfDocument& document, PdfCidFonts& fonts, PdfPageGeometry page)
+PdfPaintEngine::PdfPaintEngine(PdfDocument& document, PdfFonts& fonts, PdfPageGeometry page)
     : QPaintEngine(QPaintEngine::AllFeatures), document_(document), page_(page), fonts_(fonts) {
   startPage();
 }

@@ -22,8 +22,8 @@
 
 #include "platform/gdi/glyph_run_sink.h"
 #include "platform/gdi/module_grid_sink.h"
-#include "platform/gdi/pdf_cid_fonts.h"
 #include "platform/gdi/pdf_document.h"
+#include "platform/gdi/pdf_fonts.h"
 #include "platform/gdi/pdf_module_mask.h"
 
 namespace qb::platform::gdi {
@@ -44,7 +44,7 @@ class PdfPaintEngine : public QPaintEngine, public GlyphRunSink, public ModuleGr
 
   // Draws the pages of `document` in the glyphs of `fonts` (one set per
   // document, whichever engine draws its pages).
-  PdfPaintEngine(PdfDocument& document, PdfCidFonts& fonts, PdfPageGeometry page);
+  PdfPaintEngine(PdfDocument& document, PdfFonts& fonts, PdfPageGeometry page);
 
   bool begin(QPaintDevice* device) override;
   bool end() override;
@@ -94,29 +94,31 @@ class PdfPaintEngine : public QPaintEngine, public GlyphRunSink, public ModuleGr
     double horizontalScale;
     // Asked of a face that has no bold or no italic of its own.
     bool syntheticBold, syntheticItalic;
+    // Each glyph is the one the face's character map gives its character.
+    bool nominal;
     const QList<quint32>& glyphs;
     const QList<QPointF>& positions;
     const QStringList& characters;
   };
   // In `ink`, `toDevice` taking the run's coordinates to the device's.
   void writeRun(QPointF origin, const TextGlyphRun& run, const QColor& ink, const QTransform& toDevice);
-  void writeGlyphRun(QPointF origin, const GlyphsToWrite& run, const PdfCidFonts::AdvanceSource& advance,
+  void writeGlyphRun(QPointF origin, const GlyphsToWrite& run, const PdfFonts::AdvanceSource& advance,
                      const QColor& ink, const QTransform& toDevice);
-  void writeGlyphs(QPointF origin, const GlyphsToWrite& run, const PdfCidFonts::AdvanceSource& advance,
+  void writeGlyphs(QPointF origin, const GlyphsToWrite& run, const PdfFonts::AdvanceSource& advance,
                    const QTransform& toDevice);
   void drawLaidOutText(QPointF baseline, const QTextItem& item);
   void matrix(const QTransform& m);
   // The shared fonts' index of a face.
   size_t faceOf(const std::shared_ptr<const FontFace>& face);
-  PdfCidFonts::Slot slotOf(size_t face, quint32 glyph, const QString& characters,
-                           const PdfCidFonts::AdvanceSource& advance);
+  PdfFonts::Slot slotOf(size_t face, quint32 glyph, const QString& characters, bool nominal,
+                        const PdfFonts::AdvanceSource& advance);
 
   PdfDocument& document_;
   PdfPageGeometry page_;
-  PdfCidFonts& fonts_;
+  PdfFonts& fonts_;
   // Faces and codes the shared fonts gave, kept for their life.
   QHash<const FontFace*, std::pair<std::shared_ptr<const FontFace>, size_t>> faceByFont_;
-  QHash<std::pair<quint64, QString>, PdfCidFonts::Slot> slots_;
+  QHash<std::pair<quint64, QString>, PdfFonts::Slot> slots_;
   std::string ops_;
   std::vector<PdfHeldObject> pageObjects_;  // the images of the page being drawn
   std::set<int> pageFonts_;

@@ -27,9 +27,9 @@ constexpr double kSyntheticBoldPerEm = 1.0 / 24;
 // Text render mode: fill the glyphs, then stroke their outlines as well.
 constexpr int kFillAndStroke = 2;
 
-void hexCode(std::string& out, uint16_t code) {
+void hexCode(std::string& out, uint16_t code, int bytes) {
   static const char digits[] = "0123456789ABCDEF";
-  for (int shift = 12; shift >= 0; shift -= 4) out += digits[(code >> shift) & 0xF];
+  for (int shift = bytes * 8 - 4; shift >= 0; shift -= 4) out += digits[(code >> shift) & 0xF];
 }
 
 // The characters of `text` one per glyph of `glyphs`: a code point each
@@ -96,14 +96,14 @@ void PdfPaintEngine::writeRun(QPointF origin, const TextGlyphRun& run, const QCo
   if (!face) return;
   // Advances of glyphs met first come from the font thread, which keeps
   // the face's engine.
-  const PdfCidFonts::AdvanceSource advance = [&](quint32 glyph) {
-    return glyphAdvanceOnFontThread(*face, glyph, PdfCidFonts::kUnitsPerEm);
+  const PdfFonts::AdvanceSource advance = [&](quint32 glyph) {
+    return glyphAdvanceOnFontThread(*face, glyph, PdfFonts::kUnitsPerEm);
   };
   const FontRequest& request = run.font->request();
   writeGlyphRun(
       origin,
       GlyphsToWrite{faceOf(face), run.pixelSize(), run.horizontalScale(),
-                    request.weight >= kBoldWeight && !face->bold, request.italic != 0 && !face->italic,
+                    request.weight >= kBoldWeight && !face->bold, request.italic != 0 && !face->italic, true,
                     run.glyphs, run.positions, charactersPerGlyph(run.characters, run.glyphs.size())},
       advance, ink, toDevice);
 }
@@ -140,10 +140,10 @@ void PdfPaintEngine::drawLaidOutText(QPointF baseline, const QTextItem& item) {
     if (!raw.isValid()) continue;
     // This thread's own font draws this text: the advances come from it.
     std::optional<QRawFont> em;
-    const PdfCidFonts::AdvanceSource advance = [&](quint32 glyph) {
+    const PdfFonts::AdvanceSource advance = [&](quint32 glyph) {
       if (!em) {
         em = raw;
-        em->setPixelSize(PdfCidFonts::kUnitsPerEm);
+        em->setPixelSize(PdfFonts::kUnitsPerEm);
       }
       return glyphAdvanceOf(*em, glyph);
     };
@@ -151,24 +151,24 @@ void PdfPaintEngine::drawLaidOutText(QPointF baseline, const QTextItem& item) {
     writeGlyphRun(baseline,
                   GlyphsToWrite{fonts_.faceOf(face, tablesCopiedFrom(raw)), raw.pixelSize(), scale,
                                 font.weight() >= kBoldWeight && !face.bold, font.italic() && !face.italic,
-                                r.glyphIndexes(), positions, said},
+                                false, r.glyphIndexes(), positions, said},
                   advance, pen_.color(), transform_);
   }
 }
 
-PdfCidFonts::Slot PdfPaintEngine::slotOf(size_t face, quint32 glyph, const QString& characters,
-                                         const PdfCidFonts::AdvanceSource& advance) {
+PdfFonts::Slot PdfPaintEngine::slotOf(size_t face, quint32 glyph, const QString& characters, bool nominal,
+                                      const PdfFonts::AdvanceSource& advance) {
   // A code, once given, stays: this page's writer asks the shared fonts
   // (and takes their lock) once per glyph it draws.
   const std::pair<quint64, QString> key{(quint64{face} << 32) | glyph, characters};
   if (auto it = slots_.constFind(key); it != slots_.constEnd()) return *it;
-  const PdfCidFonts::Slot slot = fonts_.slotFor(face, glyph, characters, advance, document_);
+  const PdfFonts::Slot slot = fonts_.slotFor(face, glyph, characters, nominal, advance, document_);
   slots_.insert(key, slot);
   return slot;
 }
 
 void PdfPaintEngine::writeGlyphRun(QPointF origin, const GlyphsToWrite& run,
-                                   const PdfCidFonts::AdvanceSource& advance, const QColor& ink,
+                                   const PdfFonts::AdvanceSource& advance, const QColor& ink,
                                    const QTransform& toDevice) {
   if (std::min(run.glyphs.size(), run.positions.size()) == 0 || run.pixelSize <= 0) return;
   ensureClip();
@@ -190,7 +190,7 @@ void PdfPaintEngine::writeGlyphRun(QPointF origin, const GlyphsToWrite& run,
 }
 
 void PdfPaintEngine::writeGlyphs(QPointF origin, const GlyphsToWrite& run,
-                                 const PdfCidFonts::AdvanceSource& advance, const QTransform& toDevice) {
+                                 const PdfFonts::AdvanceSource& advance, const QTransform& toDevice) {
   const double size = run.pixelSize;
   const double scale = run.horizontalScale > 0 ? run.horizontalScale : 1.0;
   const QTransform slant = run.syntheticItalic ? QTransform(1, 0, kSyntheticSlant, 1, 0, 0) : QTransform();
@@ -210,7 +210,7 @@ void PdfPaintEngine::writeGlyphs(QPointF origin, const GlyphsToWrite& run,
   };
   for (qsizetype i = 0; i < n; ++i) {
     const QString said = i < run.characters.size() ? run.characters[i] : QString();
-    const PdfCidFonts::Slot slot = slotOf(run.face, run.glyphs[i], said, advance);
+    const PdfFonts::Slot slot = slotOf(run.face, run.glyphs[i], said, run.nominal, advance);
     const QPointF at = run.positions[i];
     if (slot.font != font) {
       closeArray();
@@ -241,8 +241,8 @@ void PdfPaintEngine::writeGlyphs(QPointF origin, const GlyphsToWrite& run,
       ops_ += '<';
       stringOpen = true;
     }
-    hexCode(ops_, slot.code);
-    penX = at.x() + slot.advance * size / PdfCidFonts::kUnitsPerEm * scale;
+    hexCode(ops_, slot.code, slot.bytes);
+    penX = at.x() + slot.advance * size / PdfFonts::kUnitsPerEm * scale;
   }
   closeArray();
   pdf::op(ops_, "ET");
