@@ -74,6 +74,17 @@ std::string glyphName(char32_t c) {
   return name;
 }
 
+// Ends the dictionary `dict` of font object `object` with its ToUnicode map
+// and writes it.
+void finishFont(int object, std::string& dict, const std::string& toUnicode, PdfDocument& document) {
+  const int map = document.newObject();
+  document.writeCompressedStream(map, "", toUnicode);
+  dict += "/ToUnicode ";
+  pdf::reference(dict, map);
+  dict += ">>";
+  document.writeObject(object, dict);
+}
+
 }  // namespace
 
 size_t PdfFonts::faceOf(const FontFace& font, FontTables tables) {
@@ -228,12 +239,7 @@ void PdfFonts::writeSimpleFont(const Font& font, const std::string& name, int de
   }
   dict += "] " + differences + "] >> /FontDescriptor ";
   pdf::reference(dict, descriptor);
-  dict += "/ToUnicode ";
-  const int toUnicode = document.newObject();
-  document.writeCompressedStream(toUnicode, "", toUnicodeCMap(1, kFirstCode, characters));
-  pdf::reference(dict, toUnicode);
-  dict += ">>";
-  document.writeObject(font.object, dict);
+  finishFont(font.object, dict, toUnicodeCMap(1, kFirstCode, characters), document);
 }
 
 void PdfFonts::writeCompositeFont(const Font& font, const std::string& name, const FontSubset& subset,
@@ -281,12 +287,8 @@ void PdfFonts::writeCompositeFont(const Font& font, const std::string& name, con
   }
   type0 += "/DescendantFonts [";
   pdf::reference(type0, cidFontObject);
-  type0 += "] /ToUnicode ";
-  const int toUnicode = document.newObject();
-  document.writeCompressedStream(toUnicode, "", toUnicodeCMap(2, kFirstCode, characters));
-  pdf::reference(type0, toUnicode);
-  type0 += ">>";
-  document.writeObject(font.object, type0);
+  type0 += "] ";
+  finishFont(font.object, type0, toUnicodeCMap(2, kFirstCode, characters), document);
 }
 
 }  // namespace qb::platform::gdi

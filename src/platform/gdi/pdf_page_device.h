@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/gdi/pdf_fonts.h"
 #include "platform/gdi/pdf_document.h"
+#include "platform/gdi/pdf_fonts.h"
 #include "platform/gdi/pdf_paint_engine.h"
 
 namespace qb::platform::gdi {
