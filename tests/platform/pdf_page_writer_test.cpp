@@ -98,5 +98,48 @@ TEST(PdfPageWriter, OneGlyphForTwoCharactersSaysEach) {
   EXPECT_EQ(QString::fromUtf8(pdftotext.readAllStandardOutput()).trimmed(), text);
 }
 
+// Characters beyond the Basic Multilingual Plane read back as themselves:
+// hanzi of CJK Extension B in the CJK face's composite font, an emoji in a
+// TrueType face's simple font (the ToUnicode maps say each as its
+// surrogate pair); Latin text of a TrueType face beside them.
+TEST(PdfPageWriter, CharactersBeyondTheBmpReadBack) {
+  const QString hanzi = QString::fromUtf8("𠮷𠀋 香");
+  const QString emoji = QString::fromUtf8("OK 😀");
+  const QString latin = QString::fromUtf8("Größe àéü");
+  QTemporaryDir dir;
+  const QString path = dir.filePath("astral.pdf");
+  {
+    PdfPageDevice device(kPage, 2);
+    ASSERT_TRUE(device.open(path.toStdString(), "astral"));
+    QPainter painter(&device);
+    auto* sink = static_cast<GlyphRunSink*>(static_cast<PdfPaintEngine*>(device.paintEngine()));
+    float y = 100;
+    for (const auto& [face, text] :
+         {std::pair{"黑体", hanzi}, std::pair{"Verdana", emoji}, std::pair{"Arial", latin}}) {
+      FontRequest request;
+      request.height = -60;
+      request.faceName = gbk(face);
+      const std::shared_ptr<const DeviceFont> font = resolveDeviceFont(request, Mapping());
+      for (const TextGlyphRun& run : glyphRunsOf(font, text, QPointF(50, y), 0, 0)) {
+        for (const quint32 glyph : run.glyphs)
+          if (glyph == 0) GTEST_SKIP() << face << " has no glyph for a character of " << text.toStdString();
+        sink->drawGlyphRun(QPointF(0, 0), run, Qt::black, QTransform());
+      }
+      y += 100;
+    }
+    painter.end();
+    ASSERT_TRUE(device.finish()) << device.error();
+  }
+  QProcess pdftotext;
+  pdftotext.start("pdftotext", {path, "-"});
+  if (!pdftotext.waitForStarted() || !pdftotext.waitForFinished())
+    GTEST_SKIP() << "pdftotext is not installed";
+  const QStringList lines =
+      QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+  EXPECT_TRUE(lines.contains(hanzi)) << lines.join('|').toStdString();
+  EXPECT_TRUE(lines.contains(emoji)) << lines.join('|').toStdString();
+  EXPECT_TRUE(lines.contains(latin)) << lines.join('|').toStdString();
+}
+
 }  // namespace
 }  // namespace qb::platform::gdi
