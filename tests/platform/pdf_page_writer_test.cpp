@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "platform/gdi/glyph_runs.h"
 #include "platform/gdi/pdf_page_device.h"
@@ -50,6 +51,14 @@ QByteArray written(int workers, int pages, const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// What pdftotext reads in the file; none when it cannot be run.
+std::optional<QString> textOf(const QString& path) {
+  QProcess pdftotext;
+  pdftotext.start("pdftotext", {path, "-"});
+  if (!pdftotext.waitForStarted() || !pdftotext.waitForFinished()) return std::nullopt;
+  return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
 TEST(PdfPageWriter, PagesCompressedOnWorkersAreTheSameBytesInOrder) {
   QTemporaryDir dir;
   const QByteArray alone = written(0, 60, dir.filePath("alone.pdf"));
@@ -58,11 +67,9 @@ TEST(PdfPageWriter, PagesCompressedOnWorkersAreTheSameBytesInOrder) {
     SCOPED_TRACE(workers);
     EXPECT_EQ(written(workers, 60, dir.filePath("workers.pdf")), alone);
   }
-  QProcess text;
-  text.start("pdftotext", {dir.filePath("alone.pdf"), "-"});
-  if (!text.waitForStarted() || !text.waitForFinished()) GTEST_SKIP() << "pdftotext is not installed";
-  const QStringList pages =
-      QString::fromUtf8(text.readAllStandardOutput()).split(QChar('\f'), Qt::SkipEmptyParts);
+  const std::optional<QString> text = textOf(dir.filePath("alone.pdf"));
+  if (!text) GTEST_SKIP() << "pdftotext is not installed";
+  const QStringList pages = text->split(QChar('\f'), Qt::SkipEmptyParts);
   ASSERT_EQ(pages.size(), 60);
   for (int page = 0; page < 60; ++page) EXPECT_EQ(pages[page].trimmed(), QString("Page %1").arg(page + 1));
 }
@@ -91,11 +98,9 @@ TEST(PdfPageWriter, OneGlyphForTwoCharactersSaysEach) {
     painter.end();
     ASSERT_TRUE(device.finish()) << device.error();
   }
-  QProcess pdftotext;
-  pdftotext.start("pdftotext", {path, "-"});
-  if (!pdftotext.waitForStarted() || !pdftotext.waitForFinished())
-    GTEST_SKIP() << "pdftotext is not installed";
-  EXPECT_EQ(QString::fromUtf8(pdftotext.readAllStandardOutput()).trimmed(), text);
+  const std::optional<QString> read = textOf(path);
+  if (!read) GTEST_SKIP() << "pdftotext is not installed";
+  EXPECT_EQ(read->trimmed(), text);
 }
 
 // Characters beyond the Basic Multilingual Plane read back as themselves:
@@ -130,12 +135,9 @@ TEST(PdfPageWriter, CharactersBeyondTheBmpReadBack) {
     painter.end();
     ASSERT_TRUE(device.finish()) << device.error();
   }
-  QProcess pdftotext;
-  pdftotext.start("pdftotext", {path, "-"});
-  if (!pdftotext.waitForStarted() || !pdftotext.waitForFinished())
-    GTEST_SKIP() << "pdftotext is not installed";
-  const QStringList lines =
-      QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+  const std::optional<QString> read = textOf(path);
+  if (!read) GTEST_SKIP() << "pdftotext is not installed";
+  const QStringList lines = read->split(u'\n', Qt::SkipEmptyParts);
   EXPECT_TRUE(lines.contains(hanzi)) << lines.join('|').toStdString();
   EXPECT_TRUE(lines.contains(emoji)) << lines.join('|').toStdString();
   EXPECT_TRUE(lines.contains(latin)) << lines.join('|').toStdString();
