@@ -21,8 +21,10 @@ packages=(
   libopencc-dev
   # the desktop's list of recent files (GLib's bookmark files)
   libglib2.0-dev
-  # the deflate of the PDF files the built-in printer writes
-  libdeflate-dev
+  # the deflate of the PDF files the built-in printer writes, and the subsets
+  # of the fonts it embeds (HarfBuzz's subsetter; FreeType reads their CIDs,
+  # fontconfig finds their files)
+  libdeflate-dev libharfbuzz-dev libfreetype-dev libfontconfig-dev
   # the login password's digest (PBKDF2)
   nettle-dev
   # jobs for CUPS queues, handed over once they were written whole
