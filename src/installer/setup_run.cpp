@@ -13,6 +13,7 @@
 #include "installer/desktop_entries.h"
 #include "installer/fatal_error.h"
 #include "installer/install_paths.h"
+#include "installer/runtime_packages.h"
 #include "installer/setup_frame.h"
 #include "installer/setup_wizard.h"
 #include "installer/uninstall.h"
@@ -159,6 +160,9 @@ int runUnattendedInstall(const std::string& dataFile, const std::string& folder,
   afterInstall(state);
   removeDataFile(state);
   std::printf("quilbar-setup: installed into %s\n", state.installFolder.c_str());
+  if (const std::string notice = missingPackagesNotice(missingPackages(designerRuntimePackages()));
+      !notice.empty())
+    std::fprintf(stderr, "quilbar-setup: %s\n", notice.c_str());
   return 0;
 }
 

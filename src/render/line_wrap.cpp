@@ -18,7 +18,7 @@ constexpr double kFitTolerance = 0.0000001;
 
 // Byte length of the character at `at`: two for a lead byte with its trail.
 size_t characterLength(std::string_view text, size_t at) {
-  return platform::isLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
+  return platform::boundedCharacterLength(text, at);
 }
 
 // One character of a line: its bytes, its width, and whether a line may
