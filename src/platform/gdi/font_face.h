@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/gdi/font_synthesis.h"
+
 namespace qb::platform::gdi {
 
 struct FontFace {
