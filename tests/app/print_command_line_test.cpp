@@ -160,27 +160,29 @@ TEST_F(PrintCommandLine, TextsWithoutFontsOrOfHugeSizesPrintAndEnd) {
   EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << run.standardError.toStdString();
   EXPECT_EQ(program.pdfFiles().size(), 2);
   EXPECT_EQ(pdfFolderEntries().size(), 2) << pdfFolderEntries().join(", ").toStdString();
-  // --help and --version answer and end, on a server and in a desktop
-  // session alike: the designer does not open (it would wait for ever here).
-  TEST_F(PrintCommandLine, HelpAndVersionAnswerAndEndWithOrWithoutADisplay) {
-    std::ostringstream help, version;
-    EXPECT_EQ(qb::app::answerInformationRequest({"--help"}, help), 0);
-    EXPECT_NE(help.str().find("quilbar -Print label.qbx"), std::string::npos);
-    EXPECT_EQ(qb::app::answerInformationRequest({"--version"}, version), 0);
-    EXPECT_EQ(version.str(), "Quilbar 9.0.V190312\n");
-    EXPECT_FALSE(qb::app::answerInformationRequest({"label.qbx"}, help));
-    qb::apptest::PrivateDisplay x;
-    for (const char* argument : {"--help", "-h", "--version"}) {
-      SCOPED_TRACE(argument);
-      const qb::apptest::ProgramRun server = program.run({argument}, "offscreen");
-      EXPECT_EQ(server.exitCode, 0) << server.standardError.toStdString();
-      EXPECT_TRUE(server.standardError.isEmpty()) << server.standardError.toStdString();
-      if (!x.display()) continue;
-      const qb::apptest::ProgramRun desktop =
-          program.runOnDisplay({argument}, *x.display(), std::chrono::seconds(30));
-      EXPECT_EQ(desktop.exitCode, 0) << desktop.standardError.toStdString();
-    }
-    if (!x.display()) GTEST_SKIP() << "Xvfb could not be started";
+}
+
+// --help and --version answer and end, on a server and in a desktop
+// session alike: the designer does not open (it would wait for ever here).
+TEST_F(PrintCommandLine, HelpAndVersionAnswerAndEndWithOrWithoutADisplay) {
+  std::ostringstream help, version;
+  EXPECT_EQ(qb::app::answerInformationRequest({"--help"}, help), 0);
+  EXPECT_NE(help.str().find("quilbar -Print label.qbx"), std::string::npos);
+  EXPECT_EQ(qb::app::answerInformationRequest({"--version"}, version), 0);
+  EXPECT_EQ(version.str(), "Quilbar 9.0.V190312\n");
+  EXPECT_FALSE(qb::app::answerInformationRequest({"label.qbx"}, help));
+  qb::apptest::PrivateDisplay x;
+  for (const char* argument : {"--help", "-h", "--version"}) {
+    SCOPED_TRACE(argument);
+    const qb::apptest::ProgramRun server = program.run({argument}, "offscreen");
+    EXPECT_EQ(server.exitCode, 0) << server.standardError.toStdString();
+    EXPECT_TRUE(server.standardError.isEmpty()) << server.standardError.toStdString();
+    if (!x.display()) continue;
+    const qb::apptest::ProgramRun desktop =
+        program.runOnDisplay({argument}, *x.display(), std::chrono::seconds(30));
+    EXPECT_EQ(desktop.exitCode, 0) << desktop.standardError.toStdString();
   }
+  if (!x.display()) GTEST_SKIP() << "Xvfb could not be started";
+}
 
 }  // namespace
